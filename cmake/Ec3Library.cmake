@@ -1,0 +1,25 @@
+# One static library per subsystem folder.  Every .cpp of the folder belongs
+# to it; headers are included as "<folder>/<name>.h" from src/.
+function(ec3_add_subsystem_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(ec3_${name} STATIC ${sources})
+  target_include_directories(ec3_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(ec3_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+endfunction()
+
+# One GoogleTest executable per subsystem test folder: every *_test.cpp of the
+# folder.  Tests run from the build tree with EC3_TEST_DATA pointing at
+# tests/data.
+function(ec3_add_subsystem_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPENDS} ec3_test_support GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE
+    EC3_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    EC3_EXECUTABLE="$<TARGET_FILE:ec3details>")
+  gtest_discover_tests(${name}_tests
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

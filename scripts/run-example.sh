@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the program and runs a batch calculation of the sample position in
+# the example environment (examples/).  Usage: scripts/run-example.sh [160|162|163]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+edition=${1:-160}
+
+scripts/install-dependencies.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
+cmake --build build -j"$(nproc)" --target ec3details
+
+# The position is computed in a copy of the component directory, so that the
+# run writes its list and sketch files outside the repository.
+run=$(mktemp -d "${TMPDIR:-/tmp}/ec3details-example.XXXXXX")
+cp -r examples/component/. "$run/"
+mkdir -p "$run/TEMP"
+
+export EXEC="$root/examples/environment/EXEC"
+export DATA="$root/examples/environment/DATA"
+export DRAM="$run/DRAM"
+export TEMP="$run/TEMP"
+export WKE_APPLICATION_NUMBER="$edition"
+export WKE_PRIVATE_DATAPATH="$root/examples/environment/private"
+export WKE_TRACE="$run/environment-trace.txt"
+mkdir -p "$DRAM"
+
+cd "$run"
+set +e
+"$root/build/src/app/ec3details" B001 1 1 1 -refresh
+code=$?
+set -e
+
+echo "ec3details B001 1 1 1 -refresh (edition $edition) ended with exit code $code (a batch run ends with 1)."
+echo "Run directory: $run"
+ls -1 "$run"

@@ -1,0 +1,47 @@
+// Environment calls of the WKE desktop environment: the current object, the
+// environment's variables, the frame window, and starting other programs.
+//
+// Configuration of this machine's environment (all optional):
+//   WKE_APPLICATION_NUMBER  the edition the environment starts (160, 162,
+//                           163); unset or not a number: 0
+//   WKE_PRIVATE_DATAPATH    the module's private data directory (help
+//                           files); unset: none
+//   WKE_TRACE, WKE_SCRIPT   see wke_trace.h and wke_script.h
+#pragma once
+
+// Application number of the current object (the edition).
+int CurOb_Application_Number();
+
+// Private data directory of the current object, or none.
+const char* CurOb_Privat_Datapath();
+
+// Value of one of the environment's variables (EXEC, DATA, DRAM, TEMP), or
+// none when it is not set.
+const char* WKEGetEnv(const char* name);
+
+// Title of the program's frame window.
+void WKESetFrameTitle(const char* title);
+const char* WKEGetFrameTitle();  // the title last set (stand-in query)
+
+// Close callback of the frame window: it returns 0 to keep the window open
+// and 0x8000 to let the environment end the program.
+using WKE_Close_Function = int (*)();
+void WKESetCloseFct(WKE_Close_Function function);
+WKE_Close_Function WKEGetCloseFct();  // stand-in query
+
+// Waits the given number of milliseconds.
+void WKESleep(int milliseconds);
+
+// 1 when a top-level window with the first length bytes of title exists.
+// No other program's windows exist on this machine: always 0.
+int FindWKEWindow(const char* title, int length);
+
+// Starts the program at path with the argument vector argv (null-terminated,
+// argv[0] by convention the program itself).  The program is started
+// directly, never through a shell.  Mode 0 waits for its end and returns its
+// exit code; mode 1 returns at once with its process id.  -1 when it cannot
+// be started.  A '\\' in path is read as the directory separator.
+int WKESpawnv(int mode, const char* path, const char* const* argv);
+
+// Mouse-wheel reporting of the property sheets on (1) or off (0).
+void Set_MouseWheel_Activity(int on);

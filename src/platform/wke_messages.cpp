@@ -1,0 +1,63 @@
+#include "platform/wke_messages.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/graphics_mode.h"
+#include "platform/wke_script.h"
+#include "platform/wke_trace.h"
+
+namespace {
+
+struct Message_Box {
+  std::string title;
+  std::vector<std::string> lines;
+};
+
+Message_Box& Box() {
+  static Message_Box box;
+  return box;
+}
+
+// Shows the current box; returns the scripted answer (none without one or
+// without graphics mode).
+Script_Answer Show_Box(const char* kind) {
+  const Message_Box& box = Box();
+  Trace_Environment_Call("%s %s", kind, Trace_Text(box.title.c_str()));
+  for (const std::string& line : box.lines)
+    Trace_Environment_Call("  %s", Trace_Text(line.c_str()));
+  if (!Grafik_Mode_Active()) {
+    if (!box.title.empty()) std::fprintf(stderr, "%s\n", box.title.c_str());
+    for (const std::string& line : box.lines) std::fprintf(stderr, "%s\n", line.c_str());
+    return Script_Answer::none;
+  }
+  return Take_Script_Answer();
+}
+
+}  // namespace
+
+void Init_Message() { Box() = Message_Box{}; }
+
+void Set_Message_Title(const char* title) { Box().title = title ? title : ""; }
+
+void Fill_Message(const char* line) { Box().lines.emplace_back(line ? line : ""); }
+
+void Draw_Message() { Show_Box("Draw_Message"); }
+
+int Answer_is_Yes(int style) {
+  const Script_Answer answer = Show_Box("Answer_is_Yes");
+  const int yes = answer == Script_Answer::yes || answer == Script_Answer::ok;
+  Trace_Environment_Call("Answer_is_Yes %d -> %d", style, yes);
+  return yes;
+}
+
+void PrintMessage(const char* text) {
+  Init_Message();
+  const std::string all = text ? text : "";
+  std::size_t start = 0;
+  for (std::size_t end; (end = all.find('\n', start)) != std::string::npos; start = end + 1)
+    Fill_Message(all.substr(start, end - start).c_str());
+  Fill_Message(all.substr(start).c_str());
+  Show_Box("PrintMessage");
+}

@@ -1,0 +1,24 @@
+// Trace of the calls the program makes to the environment.
+//
+// With the environment variable WKE_TRACE naming a file, every call of the
+// environment writes one line to that file: the call's name and its
+// arguments, numbers with "%g" or "%d", texts in «» (code-page-850 bytes
+// 0xAE and 0xAF), a missing text as "-".  The file is opened on the first
+// call and appended to, so several runs can share one trace.
+#pragma once
+
+// Writes one trace line (printf format, no line end needed).  Nothing when
+// tracing is off.
+void Trace_Environment_Call(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));
+
+// 1 when WKE_TRACE is set and its file could be opened.
+int Trace_Is_On();
+
+// Shuts the trace file (the next call reopens it); for tests that change
+// WKE_TRACE.
+void Reset_Environment_Trace();
+
+// A text argument for a trace line: the text in «», or "-" for none.  The
+// result lives until the next call with the same slot (0 to 3).
+const char* Trace_Text(const char* text, int slot = 0);

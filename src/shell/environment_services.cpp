@@ -1,0 +1,335 @@
+#include "shell/environment_services.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/wke_environment.h"
+#include "platform/wke_messages.h"
+#include "platform/wke_stdio.h"
+#include "shell/cp850_text.h"
+
+// ---------------------------------------------------------------------------
+// Stdio table
+
+namespace {
+
+// The variadic slots forward to the runtime's v-functions.
+int Forward_Fscanf(std::FILE* stream, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = std::vfscanf(stream, format, args);
+  va_end(args);
+  return result;
+}
+
+int Forward_Fprintf(std::FILE* stream, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = std::vfprintf(stream, format, args);
+  va_end(args);
+  return result;
+}
+
+int Forward_Sscanf(const char* text, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = std::vsscanf(text, format, args);
+  va_end(args);
+  return result;
+}
+
+int Forward_Sprintf(char* buffer, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = std::vsprintf(buffer, format, args);
+  va_end(args);
+  return result;
+}
+
+Stdio_Function_Table stdio_function_table = {
+    STDIO_FUNCTION_COUNT,
+    std::fopen,
+    std::fclose,
+    std::fread,
+    std::fwrite,
+    std::ferror,
+    Forward_Fscanf,
+    Forward_Fprintf,
+    std::fseek,
+    std::ftell,
+    std::fsetpos,
+    std::fgetpos,
+    std::fgets,
+    std::fgetc,
+    std::fputs,
+    std::fputc,
+    std::ungetc,
+    Forward_Sscanf,
+    Forward_Sprintf,
+};
+
+}  // namespace
+
+void Register_Stdio_Table() { WKESetStdioFctPtr(&stdio_function_table); }
+
+void Connect_Environment_Stdio() {
+  Register_Stdio_Table();
+  Set_MouseWheel_Activity(1);
+}
+
+// ---------------------------------------------------------------------------
+// Component id and file names
+
+namespace {
+std::string component_id;
+std::string component_directory;
+}  // namespace
+
+Position_Title Current_Position_Title;
+
+const char* Set_Component_Id(const char* id) {
+  component_id.assign(id ? id : "");
+  if (component_id.size() > MAX_PATH_LENGTH) component_id.resize(MAX_PATH_LENGTH);
+
+  const std::size_t separator = component_id.find_last_of("\\/");
+  const std::size_t drive = component_id.rfind(':');
+  if (separator != std::string::npos) {
+    component_directory = component_id.substr(0, separator);
+  } else if (drive != std::string::npos) {
+    component_directory = component_id.substr(0, drive + 1);
+  } else {
+    std::error_code error;
+    component_directory = std::filesystem::current_path(error).string();
+    if (error || component_directory.size() > MAX_PATH_LENGTH + 1) component_directory.clear();
+  }
+  return component_id.c_str();
+}
+
+const std::string& Get_Component_Id() { return component_id; }
+const std::string& Get_Component_Directory() { return component_directory; }
+
+char* Build_Component_Path(char* buffer, const char* suffix, std::size_t size) {
+  if (!buffer || size == 0) return nullptr;
+  std::string path = component_id + (suffix ? suffix : "");
+  if (path.size() > size - 1) path.resize(size - 1);
+  std::memcpy(buffer, path.c_str(), path.size() + 1);
+  return buffer;
+}
+
+File_Handle Open_Component_File(const char* suffix, const char* mode) {
+  const std::string path = component_id + (suffix ? suffix : "");
+  if (path.size() > MAX_PATH_LENGTH) return nullptr;  // would not be the file meant
+  return File_Handle(std::fopen(path.c_str(), mode));
+}
+
+namespace {
+
+// The line without its line end ("\n" or "\r\n").
+std::string Without_Line_End(std::string line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+std::string Cut(const std::string& text, std::size_t length) {
+  return text.substr(0, std::min(text.size(), length));
+}
+
+}  // namespace
+
+void Load_Position_Title(const char* id, const char* suffix) {
+  constexpr std::size_t number_length = 6;
+  constexpr std::size_t title_length = 50;
+  Current_Position_Title = Position_Title{};
+
+  const std::string name = Cut(id ? id : "", 4) + (suffix ? suffix : "");
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return;
+  std::vector<std::string> lines;
+  for (std::string line; lines.size() < 3 && std::getline(in, line);)
+    lines.push_back(Without_Line_End(line));
+  if (lines.empty()) return;
+
+  if (lines.size() >= 3) {
+    Current_Position_Title.number = Cut(lines[1], number_length);
+    Current_Position_Title.title = Cut(lines[2], title_length);
+    return;
+  }
+  const std::string& line = lines[0];
+  const std::size_t colon = line.find(':');
+  Current_Position_Title.number = Cut(line.substr(0, colon), number_length);
+  if (colon != std::string::npos) Current_Position_Title.title = Cut(line.substr(colon + 1), title_length);
+}
+
+// ---------------------------------------------------------------------------
+// Readers of data files
+
+namespace {
+
+constexpr int OPEN_QUOTE = 0xAE;   // «
+constexpr int CLOSE_QUOTE = 0xAF;  // »
+
+// Skips blanks, tabs and line ends; returns the next character (or EOF),
+// consumed.
+int Next_Significant_Character(std::FILE* file) {
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  return c;
+}
+
+// Reads after an opening quote up to the closing one or the end of the
+// file, keeping at most limit characters.  Returns the number kept.
+int Read_Until_Close_Quote(std::FILE* file, std::string& text, std::size_t limit) {
+  text.clear();
+  int c;
+  while (text.size() < limit && (c = std::fgetc(file)) != EOF && c != CLOSE_QUOTE)
+    text.push_back(static_cast<char>(c));
+  return static_cast<int>(text.size());
+}
+
+}  // namespace
+
+int Read_Quoted_Text(std::FILE* file, std::string& text) {
+  text.clear();
+  if (!file) return -1;
+  if (Next_Significant_Character(file) != OPEN_QUOTE) return -1;
+  return Read_Until_Close_Quote(file, text, 255);
+}
+
+int Read_Quoted_Name(std::FILE* file, std::string& name) {
+  name.clear();
+  if (!file) return 0;
+  if (Next_Significant_Character(file) != OPEN_QUOTE) return 0;
+  return Read_Until_Close_Quote(file, name, 99);
+}
+
+namespace {
+
+// Reads one whole line without its line end; false at the end of the file.
+bool Read_Line(std::FILE* file, std::string& line) {
+  line.clear();
+  int c;
+  while ((c = std::fgetc(file)) != EOF) {
+    if (c == '\n') return true;
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
+}  // namespace
+
+int Find_Key_Line(const char* key, std::FILE* file, int* value) {
+  constexpr std::size_t line_length = 510;
+  if (!key || !file) return 0;
+  std::rewind(file);
+  const std::size_t key_length = std::strlen(key);
+  for (std::string line; Read_Line(file, line);) {
+    if (line.size() > line_length) line.resize(line_length);
+    if (line.compare(0, key_length, key) != 0) continue;
+    int number = 0;
+    if (value && std::sscanf(line.c_str() + key_length, "%d", &number) == 1) *value = number;
+    return 1;
+  }
+  return 0;
+}
+
+int Find_Keyword_Line(std::FILE* file, const char* keyword, int rewind) {
+  if (!file || !keyword || !*keyword) return 0;
+  if (rewind) std::rewind(file);
+  const std::size_t n = std::min<std::size_t>(std::strlen(keyword), 100);
+  std::string head;
+  for (;;) {
+    head.clear();
+    int c = 0;
+    while (head.size() < n && (c = std::fgetc(file)) != EOF && c != '\n')
+      head.push_back(static_cast<char>(c));
+    if (c == EOF) return 0;
+    if (head.size() < n) continue;  // line shorter than the keyword; c was '\n'
+    while ((c = std::fgetc(file)) != EOF && c != '\n') {
+    }
+    if (head.compare(0, n, keyword, n) == 0) return 1;
+    if (c == EOF) return 0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Strings
+
+std::size_t Trim_Whitespace(char* text, int flags) {
+  if (!text) return 0;
+  std::size_t length = std::strlen(text);
+  if (flags & TRIM_END)
+    while (length > 0 && std::isspace(static_cast<unsigned char>(text[length - 1]))) text[--length] = '\0';
+  if (flags & TRIM_START) {
+    std::size_t start = 0;
+    while (start < length && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+    if (start > 0) {
+      std::memmove(text, text + start, length - start + 1);
+      length -= start;
+    }
+  }
+  return length;
+}
+
+std::size_t Copy_Trimmed_String(const char* source, char* target, int size, int flags) {
+  if (!target || size < 1) return 0;
+  const std::size_t capacity = static_cast<std::size_t>(size) - 1;
+  std::size_t length = source ? strnlen(source, capacity) : 0;
+  if (length > 0) std::memcpy(target, source, length);
+  target[length] = '\0';
+  length = Trim_Whitespace(target, flags & (TRIM_START | TRIM_END));
+  if (flags & PAD_BLANKS) {
+    std::memset(target + length, ' ', capacity - length);
+    length = capacity;
+    target[length] = '\0';
+  }
+  return length;
+}
+
+// ---------------------------------------------------------------------------
+// Memory
+
+void* Allocate_Memory(const char*, int, const char*, std::size_t size) { return std::malloc(size); }
+
+void* Allocate_Zeroed_Memory(const char*, int, const char*, std::size_t count, std::size_t size) {
+  return std::calloc(count, size);
+}
+
+void* Reallocate_Memory(const char*, int, const char*, void* block, std::size_t size) {
+  return std::realloc(block, size);
+}
+
+char* Duplicate_String(const char*, int, const char*, const char* text) {
+  return text ? strdup(text) : nullptr;
+}
+
+void Free_Memory(const char*, int, const char*, void* block) { std::free(block); }
+
+void Abort_Out_Of_Memory() {
+  Init_Message();
+  Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
+  Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
+  Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
+  Draw_Message();
+  std::exit(0);
+}
+
+// ---------------------------------------------------------------------------
+// Processor-time deadline
+
+namespace {
+double timeout_deadline = 0.0;
+
+double Processor_Seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+}  // namespace
+
+void Start_Timeout(double seconds) { timeout_deadline = Processor_Seconds() + seconds; }
+
+int Timeout_Expired() { return Processor_Seconds() > timeout_deadline ? 1 : 0; }

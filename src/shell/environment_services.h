@@ -1,0 +1,144 @@
+// Services the whole program shares: the stdio table handed to the
+// environment, the component id and the file names built from it, the
+// position text file, readers of «» texts and keyword lines in data files,
+// string trimming, the allocation wrappers and the end of the program when
+// memory runs out, and a processor-time deadline.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// ---------------------------------------------------------------------------
+// Files
+
+struct File_Closer {
+  void operator()(std::FILE* file) const {
+    if (file) std::fclose(file);
+  }
+};
+// An open stream that closes itself.
+using File_Handle = std::unique_ptr<std::FILE, File_Closer>;
+
+// Directory separator of this machine.  Names that the environment gives with
+// '\\' are accepted too (see Set_Component_Id).
+inline constexpr char DIRECTORY_SEPARATOR = '/';
+
+// Longest path the environment handles, in characters.
+inline constexpr std::size_t MAX_PATH_LENGTH = 260;
+
+// ---------------------------------------------------------------------------
+// Stdio table
+
+// Registers the program's table of 18 stdio functions with the environment
+// (WKESetStdioFctPtr), so that the list-layout calls write into the
+// program's streams.
+void Register_Stdio_Table();
+
+// Register_Stdio_Table, then mouse-wheel reporting on.
+void Connect_Environment_Stdio();
+
+// ---------------------------------------------------------------------------
+// Component id and file names
+
+// Stores the component id (none gives an empty id; longer ids are cut to 260
+// characters) and its directory: the id up to its last '\\' or '/'; without
+// one, up to and including its last ':'; without either, the current working
+// directory (empty when that cannot be read).  Returns the stored id.
+const char* Set_Component_Id(const char* id);
+const std::string& Get_Component_Id();
+const std::string& Get_Component_Directory();
+
+// The stored id followed by suffix, cut to size - 1 characters and
+// terminated.  Returns buffer (none for a null buffer or size 0).
+char* Build_Component_Path(char* buffer, const char* suffix, std::size_t size);
+
+// Opens the stored id followed by suffix.  None when the joined path would
+// be longer than 260 characters (nothing is opened then) or the file does
+// not open.
+File_Handle Open_Component_File(const char* suffix, const char* mode);
+
+// Position number (at most 6 characters) and title (at most 50) of the
+// position, read from the position text file by Load_Position_Title.
+struct Position_Title {
+  std::string number;
+  std::string title;
+};
+extern Position_Title Current_Position_Title;
+
+// Reads the position text file: the first four characters of id followed by
+// suffix ("_%02d.TXT" with the file number).  Three or more lines: line 2 is
+// the number, line 3 the title.  Fewer lines: the first line holds the number
+// before its first ':' and the title after it.  A missing or empty file
+// leaves both empty.
+void Load_Position_Title(const char* id, const char* suffix);
+
+// ---------------------------------------------------------------------------
+// Readers of data files
+
+// Skips blanks, tabs and line ends; when the next character is not '«'
+// (0xAE) it is consumed and the result is -1.  Otherwise reads up to the
+// closing '»' (0xAF) or the end of the file into text and returns its
+// length.  At most 255 characters are kept; the rest of a longer text stays
+// unread in the file.
+int Read_Quoted_Text(std::FILE* file, std::string& text);
+
+// As Read_Quoted_Text for names of at most 99 characters: without an opening
+// '«' the name is empty and the result 0; a longer name is cut to 99 and 99
+// returned.
+int Read_Quoted_Name(std::FILE* file, std::string& name);
+
+// Rewinds the file and reads lines until one begins with key.  0 when none
+// does.  Otherwise, when value is given and the rest of the line reads as an
+// integer, stores it; returns 1.  Lines count up to 510 characters.
+int Find_Key_Line(const char* key, std::FILE* file, int* value);
+
+// 0 for a missing file or an empty keyword.  With rewind set the file is
+// rewound first.  Compares the first n characters of each line with the
+// keyword (n its length, at most 100; shorter lines are passed over) and
+// returns 1 with the file at the start of the line after the first match;
+// 0 at the end of the file.
+int Find_Keyword_Line(std::FILE* file, const char* keyword, int rewind);
+
+// ---------------------------------------------------------------------------
+// Strings
+
+inline constexpr int TRIM_START = 1;
+inline constexpr int TRIM_END = 2;
+inline constexpr int PAD_BLANKS = 4;
+
+// Removes white space at the start (TRIM_START) and the end (TRIM_END) in
+// place; returns the new length.
+std::size_t Trim_Whitespace(char* text, int flags);
+
+// Copies at most size - 1 characters of source (an empty text for none) into
+// target, trims as Trim_Whitespace (flags 1, 2), pads with blanks to size - 1
+// characters (flag 4) and terminates.  Returns the resulting length; 0 for a
+// null target or a size below 1.
+std::size_t Copy_Trimmed_String(const char* source, char* target, int size, int flags);
+
+// ---------------------------------------------------------------------------
+// Memory
+
+// Wrappers of malloc, calloc, realloc, strdup and free.  File, line and tag
+// identify the caller.  A caller that cannot go on without the memory calls
+// Abort_Out_Of_Memory when the result is none.
+void* Allocate_Memory(const char* file, int line, const char* tag, std::size_t size);
+void* Allocate_Zeroed_Memory(const char* file, int line, const char* tag, std::size_t count,
+                             std::size_t size);
+void* Reallocate_Memory(const char* file, int line, const char* tag, void* block, std::size_t size);
+char* Duplicate_String(const char* file, int line, const char* tag, const char* text);
+void Free_Memory(const char* file, int line, const char* tag, void* block);
+
+// Tells the user that the session must end and ends the program with exit
+// code 0, in every mode (in batch runs the box goes to standard error).
+[[noreturn]] void Abort_Out_Of_Memory();
+
+// ---------------------------------------------------------------------------
+// Processor-time deadline
+
+// Sets the program-wide deadline to the processor time now plus seconds.
+void Start_Timeout(double seconds);
+// 1 when the deadline has passed.
+int Timeout_Expired();

@@ -1,0 +1,75 @@
+#include "shell/program_entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/graphics_mode.h"
+#include "platform/wke_environment.h"
+#include "shell/environment_services.h"
+
+Program_Values Program;
+
+namespace {
+
+std::string Format_Number(const char* format, int number) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, number);
+  return buffer;
+}
+
+int Read_Decimal(const char* text) {
+  int value = 0;
+  std::sscanf(text, "%d", &value);  // not a number: 0, as the environment never passes one
+  return value;
+}
+
+bool Is_Refresh_Argument(const char* text) {
+  char token[16] = "";
+  return std::sscanf(text, "%15s", token) == 1 && std::strcmp(token, "-refresh") == 0;
+}
+
+}  // namespace
+
+int Program_Main(int argc, char** argv) {
+  Program = Program_Values{};
+  Program.application_number = CurOb_Application_Number();
+
+  if (argc < 5) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argc > 0 ? argv[0] : "");
+    return 0;
+  }
+
+  Program.component_id = argv[1];
+  Program.icon_id = Read_Decimal(argv[2]);
+  Program.file_number = Read_Decimal(argv[3]);
+  Program.position_id = Read_Decimal(argv[4]);
+  Program.batch_mode = argc > 5 && Is_Refresh_Argument(argv[5]);
+
+  Set_Component_Id(Program.component_id.c_str());
+
+  Program.position_file_suffix = Format_Number("_%02d.INP", Program.file_number);
+  Program.list_file_suffix = Format_Number("_%02d.OLI", Program.file_number);
+  Program.position_text_suffix = Format_Number("_%02d.TXT", Program.file_number);
+  Program.sketch_file_name = Program.component_id + Format_Number("%04d.SPF", Program.position_id);
+
+  Load_Position_Title(Program.component_id.c_str(), Program.position_text_suffix.c_str());
+
+  const char* exec = std::getenv("EXEC");
+  if (!exec) return 0;
+  Program.environment_directory = exec;
+
+  const char* private_data = CurOb_Privat_Datapath();
+  if (!private_data) return 0;
+  Program.private_data_directory = private_data;
+
+  Connect_Environment_Stdio();
+  Init_RFont();
+
+  if (Program.batch_mode) {
+    // A batch run recomputes the position and rewrites its list; it always
+    // ends with exit code 1.
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+// Program entry: the command line, the file names of the position, the
+// checks of the environment and the branch into the batch mode or the
+// interactive start.
+#pragma once
+
+#include <string>
+
+// Values that start-up fills and that live for the whole run.
+struct Program_Values {
+  int application_number = 0;         // edition reported by the environment (160, 162, 163)
+  std::string component_id;           // argv[1], unchanged
+  int icon_id = 0;                    // argv[2]; not used further
+  int file_number = 0;                // argv[3]
+  int position_id = 0;                // argv[4]
+  std::string position_file_suffix;   // "_%02d.INP" with the file number
+  std::string list_file_suffix;       // "_%02d.OLI" with the file number
+  std::string position_text_suffix;   // "_%02d.TXT" with the file number
+  std::string sketch_file_name;       // "%s%04d.SPF" with the id and the position number
+  std::string environment_directory;  // value of EXEC
+  std::string private_data_directory; // help files
+  bool batch_mode = false;            // fifth argument "-refresh"
+  int import_flag = 0;                // set while position data are imported
+};
+
+extern Program_Values Program;
+
+// Runs the program for one position: argv is
+// "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]".  Returns the exit code:
+// 0 after the usage line and when EXEC or the private data directory is
+// missing; 1 after a batch run.
+int Program_Main(int argc, char** argv);

@@ -1,0 +1,133 @@
+// The stand-in for the desktop environment: directory search, starting
+// programs, message boxes, the interaction script and the call trace.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/dos_find.h"
+#include "platform/graphics_mode.h"
+#include "platform/wke_environment.h"
+#include "platform/wke_messages.h"
+#include "platform/wke_script.h"
+#include "platform/wke_trace.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Read_File;
+using test_support::Scoped_Environment_Variable;
+using test_support::Temporary_Directory;
+using test_support::Write_File;
+
+std::string All_Matches(bool directories, const std::string& pattern) {
+  DOS_Find_Record record;
+  std::string names;
+  const int first = directories ? DOSFindFirstDirectory(pattern.c_str(), &record)
+                                : DOSFindFirstFile(pattern.c_str(), &record);
+  if (first == 0) {
+    do names += std::string(record.name) + ";";
+    while (DOSFindNext(&record) == 0);
+  }
+  DOSFindClose(&record);
+  return names;
+}
+
+TEST(DirectorySearch, WindowsPatternsMatchWithoutRegardToCase) {
+  Temporary_Directory tree;
+  std::filesystem::create_directories(tree.path() / "Z9-STRIX");
+  std::filesystem::create_directories(tree.path() / "Z9-STRUN");
+  Write_File(tree.file("Z9-STRIX/APP0160.DEF"), "");
+  Write_File(tree.file("Z9-STRIX/app0161.def"), "");
+  Write_File(tree.file("Z9-STRIX/APPX.TXT"), "");
+  Write_File(tree.file("README"), "");
+
+  EXPECT_EQ(All_Matches(true, tree.file("*.*")), "Z9-STRIX;Z9-STRUN;");
+  EXPECT_EQ(All_Matches(false, tree.file("*.*")), "README;");
+  EXPECT_EQ(All_Matches(false, tree.path().string() + "\\Z9-STRIX\\APP*.DEF"), "APP0160.DEF;app0161.def;");
+  EXPECT_EQ(All_Matches(false, tree.file("Z9-STRIX/*.NAD")), "");
+  EXPECT_EQ(All_Matches(false, tree.file("missing/*.*")), "");
+}
+
+TEST(DirectorySearch, WildcardMatcher) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    int match;
+  } cases[] = {
+      {"*.NAD", "1.nad", 1},       {"*.NAD", "1.NADX", 0},   {"APP*.DEF", "APP0160.DEF", 1},
+      {"APP*.DEF", "XAPP.DEF", 0}, {"?.NAD", "12.NAD", 0},   {"*.*", "VERSION", 1},
+      {"*", "", 1},                {"a*b*c", "aXbYc", 1},     {"a*b*c", "aXbY", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " " + c.name);
+    EXPECT_EQ(Match_Wildcard_Name(c.pattern, c.name), c.match);
+  }
+}
+
+TEST(StartingPrograms, ArgumentsReachTheProgramUnchangedWithoutAShell) {
+  // A shell would split or act on these; test(1) compares them verbatim.
+  const char* same[] = {"test", "a; rm -rf x $(y)", "=", "a; rm -rf x $(y)", nullptr};
+  EXPECT_EQ(WKESpawnv(0, "/usr/bin/test", same), 0);
+  const char* differ[] = {"test", "a b", "=", "a", nullptr};
+  EXPECT_EQ(WKESpawnv(0, "/usr/bin/test", differ), 1);
+  EXPECT_EQ(WKESpawnv(0, "/no/such/program", same), -1);
+  EXPECT_GT(WKESpawnv(1, "/usr/bin/true", nullptr), 0);
+}
+
+TEST(EnvironmentValues, ApplicationNumberAndPrivateDataPath) {
+  {
+    Scoped_Environment_Variable number("WKE_APPLICATION_NUMBER", "162");
+    Scoped_Environment_Variable path("WKE_PRIVATE_DATAPATH", "/srv/wke/private");
+    EXPECT_EQ(CurOb_Application_Number(), 162);
+    EXPECT_STREQ(CurOb_Privat_Datapath(), "/srv/wke/private");
+  }
+  Scoped_Environment_Variable number("WKE_APPLICATION_NUMBER", "abc");
+  Scoped_Environment_Variable path("WKE_PRIVATE_DATAPATH", nullptr);
+  EXPECT_EQ(CurOb_Application_Number(), 0);
+  EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);
+}
+
+TEST(MessageBoxes, WithoutGraphicsTheyGoToStandardErrorAndNeverWait) {
+  Temporary_Directory directory;
+  Write_File(directory.file("script"), "answer yes\n");
+  Scoped_Environment_Variable script("WKE_SCRIPT", directory.file("script").c_str());
+  Reset_Interaction_Script();
+  ASSERT_EQ(Grafik_Mode_Active(), 0);
+
+  testing::internal::CaptureStderr();
+  Init_Message();
+  Fill_Message("Aktuelle Bearbeitung abbrechen?");
+  const int answer = Answer_is_Yes(1);
+  PrintMessage("Zeile 1\nZeile 2");
+  const std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(answer, 0);  // the script is not consulted without graphics
+  EXPECT_EQ(shown, "Aktuelle Bearbeitung abbrechen?\nZeile 1\nZeile 2\n");
+  Reset_Interaction_Script();
+}
+
+TEST(MessageBoxes, InGraphicsModeTheScriptAnswersAndTheTraceRecords) {
+  Temporary_Directory directory;
+  Write_File(directory.file("script"), "# answers in order\nanswer yes\n\nmove 1 2\nanswer no\n");
+  Scoped_Environment_Variable script("WKE_SCRIPT", directory.file("script").c_str());
+  Scoped_Environment_Variable trace("WKE_TRACE", directory.file("trace").c_str());
+  Reset_Interaction_Script();
+  Reset_Environment_Trace();
+  Init_Grafik_Mode();
+
+  Init_Message();
+  Set_Message_Title("Frage");
+  Fill_Message("Speichern?");
+  EXPECT_EQ(Answer_is_Yes(1), 1);
+  EXPECT_EQ(Answer_is_Yes(1), 0);
+  EXPECT_EQ(Answer_is_Yes(1), 0);  // script used up: default no
+  Exit_Grafik_Mode();
+  Reset_Environment_Trace();
+  Reset_Interaction_Script();
+
+  const std::string log = Read_File(directory.file("trace"));
+  EXPECT_NE(log.find("Answer_is_Yes \xAE" "Frage\xAF\n  \xAESpeichern?\xAF\nAnswer_is_Yes 1 -> 1\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("Answer_is_Yes 1 -> 0\n"), std::string::npos);
+}
+
+}  // namespace

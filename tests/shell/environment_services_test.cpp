@@ -1,0 +1,264 @@
+#include "shell/environment_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/oli_layout.h"
+#include "platform/wke_stdio.h"
+#include "shell/cp850_text.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Temporary_Directory;
+using test_support::Write_File;
+
+// A stream over a byte string for the readers.
+File_Handle Stream_Of(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  return File_Handle(file);
+}
+
+// Runs a test inside a directory of its own and restores the working
+// directory afterwards.
+class In_Temporary_Directory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_.path());
+  }
+  void TearDown() override { std::filesystem::current_path(old_); }
+  Temporary_Directory directory_;
+  std::filesystem::path old_;
+};
+
+TEST(ComponentId, LongIdIsCutTo260Characters) {
+  const std::string id(300, 'k');
+  EXPECT_EQ(std::string(Set_Component_Id(id.c_str())), std::string(260, 'k'));
+}
+
+TEST(ComponentId, DirectoryFromSeparatorDriveOrWorkingDirectory) {
+  Set_Component_Id("C:pos");
+  EXPECT_EQ(Get_Component_Directory(), "C:");
+  Set_Component_Id("C:\\wke\\projekt\\B001");
+  EXPECT_EQ(Get_Component_Directory(), "C:\\wke\\projekt");
+  Set_Component_Id("/srv/wke/projekt/B001");
+  EXPECT_EQ(Get_Component_Directory(), "/srv/wke/projekt");
+  Set_Component_Id("B001");
+  EXPECT_EQ(Get_Component_Directory(), std::filesystem::current_path().string());
+  Set_Component_Id(nullptr);
+  EXPECT_EQ(Get_Component_Id(), "");
+}
+
+TEST(ComponentId, BuildPathCutsToTheBuffer) {
+  Set_Component_Id("B001");
+  char buffer[8];
+  EXPECT_EQ(Build_Component_Path(buffer, "_01.INP", sizeof buffer), buffer);
+  EXPECT_STREQ(buffer, "B001_01");
+  EXPECT_EQ(Build_Component_Path(nullptr, "_01.INP", 8), nullptr);
+}
+
+TEST_F(In_Temporary_Directory, OpenComponentFileRefusesAPathThatWouldBeCut) {
+  // 255 + 6 = 261 characters: refused without trying, even though a file
+  // with the first 260 characters exists.
+  const std::string id(255, 'p');
+  Set_Component_Id(id.c_str());
+  Write_File(id + "_01.IN", "x");
+  EXPECT_EQ(Open_Component_File("_01.IN", "rb").get(), nullptr);
+  EXPECT_EQ(Open_Component_File("_01.INP", "rb").get(), nullptr);  // 262 characters
+
+  Set_Component_Id("B001");
+  Write_File("B001_01.INP", "x");
+  EXPECT_NE(Open_Component_File("_01.INP", "rb").get(), nullptr);
+}
+
+TEST_F(In_Temporary_Directory, PositionTitleLayouts) {
+  struct Case {
+    const char* file;  // none: no position text file
+    const char* number;
+    const char* title;
+  } cases[] = {
+      {"12:Hallendach\n", "12", "Hallendach"},
+      {"12:Hallendach", "12", "Hallendach"},
+      {"Kopf\r\n7\r\nKranbahn Achse B\r\n", "7", "Kranbahn Achse B"},
+      // Limits count code-page-850 characters: 6 for the number, 50 for the title.
+      {"Kopf\n1234567890\nEin Titel, der deutlich länger ist als fünfzig Zeichen erlaubt\n"_cp, "123456",
+       "Ein Titel, der deutlich länger ist als fünfzig Zei"_cp},
+      {"", "", ""},
+      {nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file ? c.file : "(no file)");
+    std::filesystem::remove("B001_03.TXT");
+    if (c.file) Write_File("B001_03.TXT", c.file);
+    Current_Position_Title = {"old", "old"};
+    Load_Position_Title("B0010099", "_03.TXT");  // first four characters name the file
+    EXPECT_EQ(Current_Position_Title.number, c.number);
+    EXPECT_EQ(Current_Position_Title.title, c.title);
+  }
+}
+
+TEST(QuotedTexts, NamesAndTexts) {
+  std::string text;
+  auto file = Stream_Of("  \n\t\xAE" "ACTIV\xAF rest");
+  EXPECT_EQ(Read_Quoted_Name(file.get(), text), 5);
+  EXPECT_EQ(text, "ACTIV");
+
+  file = Stream_Of("ACTIV");
+  EXPECT_EQ(Read_Quoted_Name(file.get(), text), 0);
+  EXPECT_EQ(text, "");
+
+  file = Stream_Of("x\xAE" "a\xAF");
+  EXPECT_EQ(Read_Quoted_Text(file.get(), text), -1);
+  EXPECT_EQ(std::fgetc(file.get()), 0xAE);  // only the 'x' was consumed
+
+  file = Stream_Of("\xAE" "ohne Ende");
+  EXPECT_EQ(Read_Quoted_Text(file.get(), text), 9);
+  EXPECT_EQ(text, "ohne Ende");
+}
+
+TEST(QuotedTexts, LongTextsAreCutAndTheRestStaysUnread) {
+  std::string text;
+  auto file = Stream_Of("\xAE" + std::string(300, 't') + "\xAF");
+  EXPECT_EQ(Read_Quoted_Text(file.get(), text), 255);
+  EXPECT_EQ(text.size(), 255u);
+  EXPECT_EQ(std::fgetc(file.get()), 't');
+
+  file = Stream_Of("\xAE" + std::string(150, 'n') + "\xAF");
+  EXPECT_EQ(Read_Quoted_Name(file.get(), text), 99);
+  EXPECT_EQ(text, std::string(99, 'n'));
+}
+
+TEST(KeywordLines, OnlyTheFirstCharactersOfALineCount) {
+  auto file = Stream_Of("#EC3\nAC\nACTIV_NADNAME_X \xAE" "B\xAF\nACTIV_NADNAME\nnext\n");
+  // The _X line matches first: only the keyword's length counts.
+  ASSERT_EQ(Find_Keyword_Line(file.get(), "ACTIV_NADNAME", 1), 1);
+  ASSERT_EQ(Find_Keyword_Line(file.get(), "ACTIV_NADNAME", 0), 1);
+  char line[32] = "";
+  ASSERT_NE(std::fgets(line, sizeof line, file.get()), nullptr);
+  EXPECT_STREQ(line, "next\n");  // positioned at the line after the match
+  EXPECT_EQ(Find_Keyword_Line(file.get(), "ACTIV_NADNAME", 0), 0);
+  ASSERT_EQ(Find_Keyword_Line(file.get(), "ACTIV_NADNAME", 1), 1);  // rewound
+
+  EXPECT_EQ(Find_Keyword_Line(file.get(), "", 1), 0);
+  EXPECT_EQ(Find_Keyword_Line(nullptr, "ACTIV", 1), 0);
+}
+
+TEST(KeywordLines, KeyLineWithValue) {
+  auto file = Stream_Of("A 1\nVERSION_NAD 7\n");
+  int value = -1;
+  EXPECT_EQ(Find_Key_Line("VERSION_NAD", file.get(), &value), 1);
+  EXPECT_EQ(value, 7);
+  value = -1;
+  EXPECT_EQ(Find_Key_Line("A", file.get(), &value), 1);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(Find_Key_Line("MISSING", file.get(), &value), 0);
+
+  // A long line is one line, not several: its tail never counts as a line start.
+  file = Stream_Of(std::string(600, 'x') + "KEY 5\nKEY 6\n");
+  EXPECT_EQ(Find_Key_Line("KEY", file.get(), &value), 1);
+  EXPECT_EQ(value, 6);
+}
+
+TEST(Strings, TrimAndCopy) {
+  char target[8];
+  EXPECT_EQ(Copy_Trimmed_String("  ab ", target, 8, TRIM_START | TRIM_END | PAD_BLANKS), 7u);
+  EXPECT_STREQ(target, "ab     ");
+
+  EXPECT_EQ(Copy_Trimmed_String("abcdefghij", target, 8, 0), 7u);
+  EXPECT_STREQ(target, "abcdefg");
+  EXPECT_EQ(Copy_Trimmed_String(nullptr, target, 8, 0), 0u);
+  EXPECT_STREQ(target, "");
+  EXPECT_EQ(Copy_Trimmed_String("x", nullptr, 8, 0), 0u);
+  EXPECT_EQ(Copy_Trimmed_String("x", target, 0, 0), 0u);
+
+  char text[] = " \t mitte \n";
+  EXPECT_EQ(Trim_Whitespace(text, TRIM_END), 8u);
+  EXPECT_STREQ(text, " \t mitte");
+  EXPECT_EQ(Trim_Whitespace(text, TRIM_START), 5u);
+  EXPECT_STREQ(text, "mitte");
+}
+
+// A forwarder that counts the calls of the fprintf slot and passes them on.
+int counted_fprintf_calls = 0;
+int (*original_fprintf)(std::FILE*, const char*, ...) = nullptr;
+
+int Counting_Fprintf(std::FILE* stream, const char* format, ...) {
+  ++counted_fprintf_calls;
+  va_list args;
+  va_start(args, format);
+  const int result = std::vfprintf(stream, format, args);
+  va_end(args);
+  return result;
+}
+
+TEST(StdioTable, ListLayoutCallsWriteThroughTheRegisteredTable) {
+  Register_Stdio_Table();
+  ASSERT_NE(WKE_STDIO_FCT, nullptr);
+  EXPECT_EQ(WKE_STDIO_FCT->count, 18);
+  original_fprintf = WKE_STDIO_FCT->fprintf;
+  WKE_STDIO_FCT->fprintf = Counting_Fprintf;
+  counted_fprintf_calls = 0;
+
+  File_Handle list(std::tmpfile());
+  EXPECT_EQ(OLI_setFlags(list.get(), 896), 0);
+  EXPECT_EQ(OLI_setMarginsCM(list.get(), 1, 12.5, 0), 0);
+  EXPECT_EQ(OLI_setBookmark(list.get(), 16, "Nachweise"), 0);
+  EXPECT_EQ(OLI_setBookmark(list.get(), 17, nullptr), 0);
+  EXPECT_EQ(OLI_reserveSpaceCM(list.get(), 3.0), 0);
+  EXPECT_EQ(OLI_setYPositionCM(list.get(), 1, -0.5), 0);
+  EXPECT_EQ(OLI_storeYPosition(list.get(), 1), 0);
+  EXPECT_EQ(OLI_restoreYPosition(list.get(), 1), 0);
+  EXPECT_EQ(OLI_setFlags(nullptr, 640), 1);
+  WKE_STDIO_FCT->fprintf = original_fprintf;
+
+  EXPECT_EQ(counted_fprintf_calls, 8);
+  std::rewind(list.get());
+  std::string written;
+  for (int c; (c = std::fgetc(list.get())) != EOF;) written.push_back(static_cast<char>(c));
+  EXPECT_EQ(written,
+            "#OLI setFlags 896\n"
+            "#OLI setMarginsCM 1 12.5 0\n"
+            "#OLI setBookmark 16 \xAENachweise\xAF\n"
+            "#OLI setBookmark 17\n"
+            "#OLI reserveSpaceCM 3\n"
+            "#OLI setYPositionCM 1 -0.5\n"
+            "#OLI storeYPosition 1\n"
+            "#OLI restoreYPosition 1\n");
+}
+
+TEST(Memory, WrappersForwardToTheRuntime) {
+  char* copy = Duplicate_String(__FILE__, __LINE__, "test", "Blech");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(copy, "Blech");
+  copy = static_cast<char*>(Reallocate_Memory(__FILE__, __LINE__, "test", copy, 64));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(copy, "Blech");
+  Free_Memory(__FILE__, __LINE__, "test", copy);
+  auto* zeroed = static_cast<int*>(Allocate_Zeroed_Memory(__FILE__, __LINE__, "test", 4, sizeof(int)));
+  ASSERT_NE(zeroed, nullptr);
+  EXPECT_EQ(zeroed[3], 0);
+  Free_Memory(__FILE__, __LINE__, "test", zeroed);
+  EXPECT_EQ(Duplicate_String(__FILE__, __LINE__, "test", nullptr), nullptr);
+}
+
+TEST(MemoryDeathTest, OutOfMemoryShowsItsBoxAndEndsWithCodeZero) {
+  // Without graphics mode the box goes to standard error.
+  EXPECT_EXIT(Abort_Out_Of_Memory(), ::testing::ExitedWithCode(0),
+              "Die Aktion erfordert eine Speicherkapazit");
+}
+
+TEST(Timeout, DeadlineInProcessorTime) {
+  Start_Timeout(1000.0);
+  EXPECT_EQ(Timeout_Expired(), 0);
+  Start_Timeout(-1.0);
+  EXPECT_EQ(Timeout_Expired(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Helpers for tests: a temporary directory that removes itself, files read
+// and written whole, and the program run as a child process.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object goes.
+class Temporary_Directory {
+ public:
+  Temporary_Directory();
+  ~Temporary_Directory();
+  Temporary_Directory(const Temporary_Directory&) = delete;
+  Temporary_Directory& operator=(const Temporary_Directory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void Write_File(const std::string& path, const std::string& bytes);
+std::string Read_File(const std::string& path);
+
+struct Process_Result {
+  int exit_code = -1;  // -1 when the process did not end normally
+  std::string standard_output;
+  std::string standard_error;
+};
+
+// Runs program with the arguments (argv[0] first) in directory, with the
+// given environment variables only (an empty value still sets the
+// variable).  Standard input is empty.
+Process_Result Run_Process(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::map<std::string, std::string>& environment,
+                           const std::string& directory);
+
+// Sets an environment variable of this process for the lifetime of the
+// object and restores the old state afterwards.
+class Scoped_Environment_Variable {
+ public:
+  Scoped_Environment_Variable(const char* name, const char* value);  // none: unset
+  ~Scoped_Environment_Variable();
+  Scoped_Environment_Variable(const Scoped_Environment_Variable&) = delete;
+  Scoped_Environment_Variable& operator=(const Scoped_Environment_Variable&) = delete;
+
+ private:
+  std::string name_;
+  bool had_value_ = false;
+  std::string old_value_;
+};
+
+}  // namespace test_support

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/px_internal.h"
-#include "platform/wke_trace.h"
 
 int Write_Screen_PNG(const char* path) {
   const Pixel_Raster& screen = px_internal::Screen();
@@ -19,7 +18,6 @@ int Write_Screen_Rectangle_PNG(const char* path, int x1, int y1, int x2, int y2)
   const Pixel_Raster& screen = px_internal::Screen();
   const Pixel_Rect rect = Intersect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
                                     screen.Bounds());
-  Trace_Environment_Call("Write_Screen_PNG %s %d %d %d %d", Trace_Text(path), x1, y1, x2, y2);
   if (!path || rect.Is_Empty()) return 1;
   const int width = static_cast<int>(rect.x2 - rect.x1 + 1);
   const int height = static_cast<int>(rect.y2 - rect.y1 + 1);

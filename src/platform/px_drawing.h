@@ -22,7 +22,7 @@ void pxQFgc(int* colour);
 
 // Clip rectangle, both corners included (in either order), cut to the screen
 // when drawing.  Init_Grafik_Mode sets it to the whole screen.  pxQVwp gives
-// back the rectangle as it was set.
+// back the rectangle as it was set, its corners in order.
 void pxView(int x1, int y1, int x2, int y2);
 void pxQVwp(int* x1, int* y1, int* x2, int* y2);
 

@@ -138,70 +138,79 @@ TEST(ScreenPattern, MatchesTheGoldenPictureAndHandDerivedPixels) {
   Small_Screen screen("400x300");
   Draw_Pattern();
 
-  // Lines: both end points, the broken style's 8 on / 8 off from its start.
+  // Pictures of small regions.
+  // Lines: both end points; the broken style 8 on, 8 off from its start.
   EXPECT_EQ(Picture(8, 10, 12, 10) + Picture(127, 10, 131, 10), "..###\n###..\n");
   EXPECT_EQ(Picture(10, 28, 34, 28), "########........########.\n");
   EXPECT_EQ(Picture(10, 16, 17, 16), "##..##..\n");
   EXPECT_EQ(Picture(10, 34, 17, 34), "#.#.#.#.\n");
-  EXPECT_EQ(Screen_Pixel(10, 45), BLACK);
-  EXPECT_EQ(Screen_Pixel(129, 60), BLACK);
   // The thick line: 5 rows, -2 .. 2 around both end points.
   EXPECT_EQ(Picture(150, 7, 150, 13, GREEN), ".\n#\n#\n#\n#\n#\n.\n");
   EXPECT_EQ(Picture(230, 37, 230, 43, GREEN), ".\n#\n#\n#\n#\n#\n.\n");
-  // The ring: hole, ring, outside, and the slit leaves no trace.
-  EXPECT_EQ(Screen_Pixel(300, 40), WHITE);
-  EXPECT_EQ(Screen_Pixel(308, 45), WHITE);
-  EXPECT_EQ(Screen_Pixel(321, 40), RING);
-  EXPECT_EQ(Screen_Pixel(321, 39), RING);
-  EXPECT_EQ(Screen_Pixel(279, 40), RING);
-  EXPECT_EQ(Screen_Pixel(300, 19), RING);
-  EXPECT_EQ(Screen_Pixel(330, 40), WHITE);
-  // The triangle: its inside, the pixel before its top corner, beside the apex.
-  EXPECT_EQ(Screen_Pixel(365, 31), RED);
-  EXPECT_EQ(Screen_Pixel(340, 15), RED);
-  EXPECT_EQ(Screen_Pixel(339, 15), WHITE);
-  EXPECT_EQ(Screen_Pixel(390, 15), WHITE);  // the right edge stays outside
-  EXPECT_EQ(Screen_Pixel(345, 60), WHITE);
-  // Rectangle corners included.
-  for (int px : {10, 49})
-    for (int py : {90, 119}) EXPECT_EQ(Screen_Pixel(px, py), GREEN);
-  EXPECT_EQ(Screen_Pixel(9, 90), WHITE);
-  EXPECT_EQ(Screen_Pixel(50, 119), WHITE);
-  // Circles: the points at the radius on the axes.
-  EXPECT_EQ(Screen_Pixel(92, 105), BLACK);
-  EXPECT_EQ(Screen_Pixel(80, 93), BLACK);
-  EXPECT_EQ(Screen_Pixel(80, 105), WHITE);
   // Masks.
   EXPECT_EQ(Picture(110, 100, 114, 104), ".###.\n#####\n#####\n#####\n.###.\n");
   EXPECT_EQ(Picture(130, 97, 142, 99), "##.........##\n##.......#.##\n##......##.##\n");
   EXPECT_EQ(Picture(150, 99, 161, 99), "##...##...##\n");
   EXPECT_EQ(Picture(170, 100, 182, 101, BLUE), "#.#########.#\n#..#######..#\n");
-  // The bitmap: key colour transparent, the blue square, the red cross; the
-  // enlarged one doubled.
-  EXPECT_EQ(Screen_Pixel(201, 90), WHITE);
-  EXPECT_EQ(Screen_Pixel(200, 90), RED);
-  EXPECT_EQ(Screen_Pixel(205, 94), BLUE);
-  EXPECT_EQ(Screen_Pixel(208, 97), RED);
-  EXPECT_EQ(Screen_Pixel(225 + 10, 90 + 8), BLUE);
-  EXPECT_EQ(Screen_Pixel(225 + 11, 90 + 11), RED);
-  EXPECT_EQ(Screen_Pixel(225 + 2, 90), WHITE);
-  // The missing bitmap: its frame and its name inside.
-  for (int px : {270, 389})
-    for (int py : {90, 115}) EXPECT_EQ(Screen_Pixel(px, py), MAGENTA);
+  // The missing bitmap's name inside its frame; ink in the first lines of text.
   EXPECT_GT(Count(272, 92, 387, 113, MAGENTA), 20);
-  // Texts: ink in each line of text, none between the lines' cells.
   EXPECT_GT(Count(10, 145 - 11, 130, 145 + 3, BLACK), 50);
   EXPECT_GT(Count(140, 145 - 11, 390, 145 + 3, BLACK), 100);
-  // The clipped circle fills its clip rectangle but for the corners, which
-  // lie 42.7 pixels from the centre.
-  EXPECT_EQ(Screen_Pixel(350, 275), RED);
-  EXPECT_EQ(Screen_Pixel(310, 275), RED);
-  EXPECT_EQ(Screen_Pixel(389, 275), RED);
-  EXPECT_EQ(Screen_Pixel(350, 255), RED);
-  EXPECT_EQ(Screen_Pixel(309, 275), WHITE);
-  EXPECT_EQ(Screen_Pixel(391, 275), WHITE);
-  EXPECT_EQ(Screen_Pixel(350, 254), WHITE);
-  EXPECT_EQ(Screen_Pixel(311, 256), WHITE);
+
+  // Single pixels.
+  struct Key_Pixel {
+    int x, y, rgb;
+    const char* what;
+  } key_pixels[] = {
+      {10, 45, BLACK, "slanted solid line, start"},
+      {129, 60, BLACK, "slanted solid line, end"},
+      {300, 40, WHITE, "ring: centre of the hole"},
+      {308, 45, WHITE, "ring: hole, 9.4 from the centre"},
+      {321, 40, RING, "ring: on the slit's row, 21.5 from the centre"},
+      {321, 39, RING, "ring: beside the slit"},
+      {279, 40, RING, "ring: left"},
+      {300, 19, RING, "ring: top"},
+      {330, 40, WHITE, "ring: outside, 30.5 from the centre"},
+      {365, 31, RED, "triangle: inside"},
+      {340, 15, RED, "triangle: top left corner (left edge, top row)"},
+      {339, 15, WHITE, "triangle: left of its corner"},
+      {390, 15, WHITE, "triangle: top right corner, a right edge stays outside"},
+      {345, 60, WHITE, "triangle: beside the apex"},
+      {10, 90, GREEN, "rectangle: corner"},
+      {49, 90, GREEN, "rectangle: corner"},
+      {10, 119, GREEN, "rectangle: corner"},
+      {49, 119, GREEN, "rectangle: corner"},
+      {9, 90, WHITE, "rectangle: left of it"},
+      {50, 119, WHITE, "rectangle: right of it"},
+      {92, 105, BLACK, "circle r 12: right"},
+      {80, 93, BLACK, "circle r 12: top"},
+      {80, 105, WHITE, "circles: centre"},
+      {201, 90, WHITE, "bitmap (1, 0): key colour, transparent"},
+      {200, 90, RED, "bitmap (0, 0): cross"},
+      {205, 94, BLUE, "bitmap (5, 4): square"},
+      {208, 97, RED, "bitmap (8, 7): cross"},
+      {235, 98, BLUE, "bitmap doubled: (5, 4)"},
+      {236, 101, RED, "bitmap doubled: (5, 5)"},
+      {227, 90, WHITE, "bitmap doubled: (1, 0)"},
+      {270, 90, MAGENTA, "missing bitmap: frame corner"},
+      {389, 90, MAGENTA, "missing bitmap: frame corner"},
+      {270, 115, MAGENTA, "missing bitmap: frame corner"},
+      {389, 115, MAGENTA, "missing bitmap: frame corner"},
+      // The circle of radius 40 fills its clip rectangle 81 x 41 but for the
+      // corners, which lie 42.7 from its centre.
+      {350, 275, RED, "clipped circle: centre"},
+      {310, 275, RED, "clipped circle: left end of the clip"},
+      {389, 275, RED, "clipped circle: right"},
+      {350, 255, RED, "clipped circle: top of the clip"},
+      {309, 275, WHITE, "clipped circle: left of the clip"},
+      {391, 275, WHITE, "clipped circle: right of the clip"},
+      {350, 254, WHITE, "clipped circle: above the clip"},
+      {311, 256, WHITE, "clipped circle: clip corner"},
+  };
+  for (const Key_Pixel& k : key_pixels) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(Screen_Pixel(k.x, k.y), k.rgb) << "at " << k.x << ", " << k.y;
+  }
 
   // The whole screen against the committed picture.
   const std::string golden = std::string(EC3_TEST_DATA) + "/platform/screen_pattern.png";

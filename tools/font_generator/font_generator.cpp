@@ -20,7 +20,7 @@
 
 namespace {
 
-struct Font_Spec {
+struct Font_Source {
   int code;
   const char* file;
   const char* face_name;
@@ -32,7 +32,7 @@ struct Font_Spec {
 // (4096, the normal text), 8 px (4097, large) and 5 px (4098, small), which
 // the screen drawings assume when they right-align texts.  Font 0, the font
 // of input fields, is monospaced.
-const Font_Spec specs[] = {
+const Font_Source sources[] = {
     {0, "DejaVuSansMono.ttf", "DejaVu Sans Mono", 11},
     {4096, "DejaVuSans.ttf", "DejaVu Sans", 11},
     {4097, "DejaVuSans.ttf", "DejaVu Sans", 13},
@@ -59,15 +59,15 @@ char32_t Code_Point_Of_Byte(int byte) {
 
 int Ceil_26_6(long value) { return static_cast<int>((value + 63) >> 6); }
 
-bool Generate_Font(FT_Library library, const std::string& directory, const Font_Spec& spec,
+bool Generate_Font(FT_Library library, const std::string& directory, const Font_Source& source,
                    std::FILE* out, std::string& table_entry) {
   FT_Face face = nullptr;
-  const std::string path = directory + "/" + spec.file;
+  const std::string path = directory + "/" + source.file;
   if (FT_New_Face(library, path.c_str(), 0, &face)) {
     std::fprintf(stderr, "cannot open %s\n", path.c_str());
     return false;
   }
-  FT_Set_Pixel_Sizes(face, 0, spec.pixel_size);
+  FT_Set_Pixel_Sizes(face, 0, source.pixel_size);
   const int ascent = Ceil_26_6(face->size->metrics.ascender);
   const int descent = Ceil_26_6(-face->size->metrics.descender);
 
@@ -77,13 +77,13 @@ bool Generate_Font(FT_Library library, const std::string& directory, const Font_
     const char32_t c = Code_Point_Of_Byte(byte);
     const FT_UInt index = FT_Get_Char_Index(face, c);
     if (index == 0) {
-      std::fprintf(stderr, "%s: no glyph for U+%04X (byte 0x%02X)\n", spec.face_name,
+      std::fprintf(stderr, "%s: no glyph for U+%04X (byte 0x%02X)\n", source.face_name,
                    static_cast<unsigned>(c), byte);
       FT_Done_Face(face);
       return false;
     }
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) {
-      std::fprintf(stderr, "%s: cannot render U+%04X\n", spec.face_name, static_cast<unsigned>(c));
+      std::fprintf(stderr, "%s: cannot render U+%04X\n", source.face_name, static_cast<unsigned>(c));
       FT_Done_Face(face);
       return false;
     }
@@ -94,7 +94,7 @@ bool Generate_Font(FT_Library library, const std::string& directory, const Font_
     g.first_row = static_cast<int>(rows.size());
     if (byte < 0x20 || byte == 0x7F || bitmap.rows == 0 || bitmap.width == 0) continue;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO || bitmap.width > 32) {
-      std::fprintf(stderr, "%s: unexpected bitmap for U+%04X\n", spec.face_name,
+      std::fprintf(stderr, "%s: unexpected bitmap for U+%04X\n", source.face_name,
                    static_cast<unsigned>(c));
       FT_Done_Face(face);
       return false;
@@ -124,25 +124,25 @@ bool Generate_Font(FT_Library library, const std::string& directory, const Font_
   const int width = static_cast<int>(std::lround(mean)) - SPACE;
   std::printf("%5d %-22s %2d px: ascent %d descent %d height %d, mean advance %.2f, digit %d, space %d, "
               "'X' %d, 'M' %d\n",
-              spec.code, spec.face_name, spec.pixel_size, ascent, descent, ascent + descent, mean,
+              source.code, source.face_name, source.pixel_size, ascent, descent, ascent + descent, mean,
               glyphs['0'].advance, glyphs[' '].advance, glyphs['X'].advance, glyphs['M'].advance);
 
-  std::fprintf(out, "\n// Font %d: %s, %d px.\nconst Glyph glyphs_%d[256] = {\n", spec.code,
-               spec.face_name, spec.pixel_size, spec.code);
+  std::fprintf(out, "\n// Font %d: %s, %d px.\nconst Glyph glyphs_%d[256] = {\n", source.code,
+               source.face_name, source.pixel_size, source.code);
   for (int byte = 0; byte < 256; ++byte) {
     const Glyph_Out& g = glyphs[byte];
     std::fprintf(out, "    {%d, %d, %d, %d, %d, %d},%s", g.advance, g.left, g.top, g.width, g.height,
                  g.first_row, byte % 4 == 3 ? "\n" : "");
   }
-  std::fprintf(out, "};\nconst std::uint32_t rows_%d[] = {", spec.code);
+  std::fprintf(out, "};\nconst std::uint32_t rows_%d[] = {", source.code);
   for (std::size_t i = 0; i < rows.size(); ++i)
     std::fprintf(out, "%s0x%X,", i % 8 == 0 ? "\n    " : " ", static_cast<unsigned>(rows[i]));
   std::fprintf(out, "\n    0};\n");
 
   char entry[256];
   std::snprintf(entry, sizeof entry, "    {%d, \"%s %d px\", %d, %d, %d, %d, %d, glyphs_%d, rows_%d},\n",
-                spec.code, spec.face_name, spec.pixel_size, ascent, descent, ascent + descent, SPACE,
-                width, spec.code, spec.code);
+                source.code, source.face_name, source.pixel_size, ascent, descent, ascent + descent, SPACE,
+                width, source.code, source.code);
   table_entry += entry;
   return true;
 }
@@ -172,10 +172,10 @@ int main(int argc, char** argv) {
                "namespace {\n");
   std::string entries;
   bool ok = true;
-  for (const Font_Spec& spec : specs) ok = ok && Generate_Font(library, argv[1], spec, out, entries);
+  for (const Font_Source& source : sources) ok = ok && Generate_Font(library, argv[1], source, out, entries);
   std::fprintf(out, "\n}  // namespace\n\nconst Font_Table tables[] = {\n%s};\n", entries.c_str());
   std::fprintf(out, "const int table_count = %zu;\n\n}  // namespace px_font_tables\n",
-               sizeof specs / sizeof specs[0]);
+               sizeof sources / sizeof sources[0]);
   FT_Done_FreeType(library);
   if (std::fclose(out) != 0 || !ok || std::rename(temporary.c_str(), output.c_str()) != 0) {
     std::remove(temporary.c_str());

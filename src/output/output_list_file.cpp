@@ -8,6 +8,7 @@
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
 #include "output/verdict_markers.h"
+#include "output/wrapped_text.h"
 #include "platform/oli_layout.h"
 #include "platform/wke_environment.h"
 #include "shell/cp850_text.h"
@@ -50,6 +51,9 @@ constexpr double MIN_PICTURE_WIDTH_CM = 1.0;
 constexpr double MIN_PICTURE_HEIGHT_CM = 0.5;
 
 constexpr int DEFAULT_ITEMS_PER_LINE = 3;
+
+// Space after the preliminary remarks, in cm.
+constexpr double REMARKS_SPACE_AFTER_CM = 0.3;
 
 // Utilisation cells.
 constexpr double NO_MARKING_REFERENCE = -1.1;  // references below switch the marking off
@@ -142,6 +146,14 @@ int Close_Output_List(File_Handle list) {
   Close_Text_Block(list.get());
   const bool write_error = std::ferror(list.get()) != 0;
   return (std::fclose(list.release()) != 0 || write_error) ? 1 : 0;
+}
+
+int Write_Preliminary_Remarks(std::FILE* list, const char* remarks) {
+  if (!list || !remarks || !*remarks) return 0;
+  if (Write_List_Text(list, "%sVorbemerkungen\n", "╬H"_cp) < 0) return -1;
+  if (Write_Wrapped_Text(list, remarks) < 0) return -1;
+  Add_Paragraph_Space(REMARKS_SPACE_AFTER_CM);
+  return 0;
 }
 
 int Write_Font_Picture_Block(std::FILE* list, const char* picture_name, double width_cm,

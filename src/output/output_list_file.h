@@ -62,6 +62,12 @@ File_Handle Open_Output_List(const char* position_number, const char* position_t
 // Nothing and 0 without a list.
 int Close_Output_List(File_Handle list);
 
+// The user's preliminary remarks: the emphasised line "Vorbemerkungen", the
+// remarks wrapped to the list width (Write_Wrapped_Text), and 0.3 cm of
+// space before what follows.  Nothing without a list or with empty remarks.
+// Returns 0, or -1 when a write fails.
+int Write_Preliminary_Remarks(std::FILE* list, const char* remarks);
+
 // Writes a graphic block holding the picture <name>.ocm of the
 // environment's font directory, width x height cm.  Nothing without a list,
 // without a name, or with a width below 1 cm or a height below 0.5 cm.

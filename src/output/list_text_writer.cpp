@@ -350,5 +350,3 @@ int Write_Table_Block_End(std::FILE* list) {
   if (!list) return -1;
   return Print_If_File(list, "#END_OF_TEXT\n") < 0 ? -1 : 0;
 }
-
-int Text_Block_Is_Open() { return Block_Open() ? 1 : 0; }

@@ -137,7 +137,3 @@ int Write_Table_Block_Start(std::FILE* list, int a, int b, int c);
 
 // Writes "#END_OF_TEXT", the end of a table block.  Returns 0 or -1.
 int Write_Table_Block_End(std::FILE* list);
-
-// 1 while a text block is open (a text was written since the last
-// Close_Text_Block).
-int Text_Block_Is_Open();

@@ -77,8 +77,6 @@ int Set_Marker_Suppression(int on) {
   return previous;
 }
 
-int Marker_Suppression_Active() { return markers_suppressed; }
-
 const char* Get_Blue_Colour_Escape() {
   static char buffer[MARKER_BUFFER_SIZE];
   return Escape_Into(buffer, BLUE, COLOUR_ON);

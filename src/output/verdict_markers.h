@@ -30,7 +30,6 @@ extern int EC3_1_8_Note_Flag;
 // alarm markers and the EC 3 condition) are empty texts and set no flag.
 // Off at start.  Returns the previous setting, for restoring it.
 int Set_Marker_Suppression(int on);
-int Marker_Suppression_Active();
 
 // Colour escapes.
 const char* Get_Blue_Colour_Escape();

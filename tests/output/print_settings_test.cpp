@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "shell/environment_services.h"
@@ -90,13 +89,10 @@ TEST(PrintSettings, WriteAndReadBackEqualForEachEdition) {
   }
 }
 
-struct Version_Case {
-  const char* file;
-  std::function<void(Print_Settings&)> expected;  // applied to the defaults
-};
-
-// The values of the fixtures, version by version.
-void Nine_Values(Print_Settings& s) {
+// What the fixture of a block version holds: the fixtures share their
+// values, and each version ends after the values it knows.
+Print_Settings Fixture_Values(int version, const char* remarks) {
+  Print_Settings s = Defaults();
   s.graphic = 0;
   s.extra_information = 1;
   s.safety_factors = 0;
@@ -106,72 +102,40 @@ void Nine_Values(Print_Settings& s) {
   s.annex_parameters = 1;
   s.regulations = 0;
   s.design_values = 0;
-}
-void Up_To_Version_4(Print_Settings& s) {
-  Nine_Values(s);
-  s.intermediate_results = 0;
-  s.sketches = 0;
-  s.detailed_combination = -5;
-  s.no_numbering = 1;
+  if (version >= 1) s.intermediate_results = 0;
+  if (version >= 2) s.sketches = 0;
+  if (version >= 3) s.detailed_combination = -5;
+  if (version >= 4) s.no_numbering = 1;
+  if (version >= 5) s.remarks = remarks;
+  if (version >= 6) s.further_switch = 1;
+  if (version >= 7) s.tolerance = 2.5;
+  return s;
 }
 
 TEST(PrintSettings, EveryOlderVersionReadsWithTheDefaultsForWhatItLacks) {
   Scoped_Environment_Variable edition("WKE_APPLICATION_NUMBER", "160");
-  const Version_Case cases[] = {
-      {"version_0.txt", Nine_Values},
-      {"version_1.txt",
-       [](Print_Settings& s) {
-         Nine_Values(s);
-         s.intermediate_results = 0;
-       }},
-      {"version_2.txt",
-       [](Print_Settings& s) {
-         Nine_Values(s);
-         s.intermediate_results = 0;
-         s.sketches = 0;
-       }},
-      {"version_3.txt",
-       [](Print_Settings& s) {
-         Nine_Values(s);
-         s.intermediate_results = 0;
-         s.sketches = 0;
-         s.detailed_combination = -5;
-       }},
-      {"version_4.txt", Up_To_Version_4},
-      {"version_5.txt",
-       [](Print_Settings& s) {
-         Up_To_Version_4(s);
-         s.remarks = "Dach mit Schnee";
-       }},
-      {"version_6.txt",
-       [](Print_Settings& s) {
-         Up_To_Version_4(s);
-         s.further_switch = 1;
-         s.remarks = "Dach mit Schnee";
-       }},
-      {"version_7.txt",
-       [](Print_Settings& s) {
-         Up_To_Version_4(s);
-         s.further_switch = 1;
-         s.tolerance = 2.5;
-         s.remarks = "Dach mit Schnee\nund Windsog  !";
-       }},
-      {"version_9999.txt",
-       [](Print_Settings& s) {
-         Up_To_Version_4(s);
-         s.further_switch = 1;
-         s.tolerance = 2.5;
-         s.remarks = "Dach mit Schnee";
-       }},
+  struct Case {
+    const char* file;
+    int version;
+    const char* remarks;
   };
-  for (const Version_Case& c : cases) {
+  const Case cases[] = {
+      {"version_0.txt", 0, ""},
+      {"version_1.txt", 1, ""},
+      {"version_2.txt", 2, ""},
+      {"version_3.txt", 3, ""},
+      {"version_4.txt", 4, ""},
+      {"version_5.txt", 5, "Dach mit Schnee"},
+      {"version_6.txt", 6, "Dach mit Schnee"},
+      {"version_7.txt", 7, "Dach mit Schnee\nund Windsog  !"},
+      {"version_9999.txt", 9999, "Dach mit Schnee"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    Print_Settings expected = Defaults();
-    c.expected(expected);
     Print_Settings read = Defaults();
     File_Handle file = Stream_Of(Read_File(FIXTURES + c.file));
     EXPECT_EQ(Read_Print_Settings(file.get(), &read), 0);
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read, Fixture_Values(c.version, c.remarks));
   }
 }
 

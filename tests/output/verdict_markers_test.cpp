@@ -151,7 +151,7 @@ TEST_F(VerdictMarkers, SuppressedMarkersAreEmptyAndSetNoFlag) {
   EXPECT_EQ(list.text(), Block_Of(" \xCEH" + RED + "Fehler bei der Berechnung" + RESET + " \n"));
   EXPECT_EQ(Verdict_Failure_Flag, 0);
   EXPECT_EQ(Set_Marker_Suppression(0), 1);
-  EXPECT_EQ(Marker_Suppression_Active(), 0);
+  EXPECT_EQ(Set_Marker_Suppression(0), 0);
 }
 
 TEST_F(VerdictMarkers, LinesWithoutAListWriteNothing) {

@@ -69,6 +69,7 @@ struct Tree_Options {
   bool exec = true;
   bool data = true;
   bool dram = true;
+  std::string data_directory = "";  // DATA points here instead of into the tree when not empty
 };
 
 class Annex_Tree {
@@ -79,7 +80,9 @@ class Annex_Tree {
     namespace fs = std::filesystem;
     for (const char* name : {"EXEC", "DATA/NAD", "DRAM"}) fs::create_directories(directory_.path() / name);
     exec_ = Variable("EXEC", options.exec);
-    data_ = Variable("DATA", options.data);
+    data_ = options.data_directory.empty()
+                ? Variable("DATA", options.data)
+                : std::make_unique<test_support::Scoped_Environment_Variable>("DATA", options.data_directory.c_str());
     dram_ = Variable("DRAM", options.dram);
   }
   ~Annex_Tree() {

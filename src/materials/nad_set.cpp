@@ -63,10 +63,9 @@ bool Read_User_Annex_Entry(int file_number, NAD_List_Entry& entry) {
 // and keep the text for the list, so that no result is computed silently
 // with the recommended values under another annex's name.
 void Report_Annex_Not_Loaded(const std::string& name, const std::string& path) {
-  std::string text = "Das NAD \""_cp + name + "\" kann nicht gelesen werden";
-  if (!path.empty()) text += " (Datei " + path + ")";
-  text += "; es gelten die empfohlenen Werte der Eurocodes (EC-Standard)."_cp;
-  std::fprintf(stderr, "%s\n", text.c_str());
+  const std::string text = "Das NAD \"" + name +
+                           "\" kann nicht gelesen werden; es gelten die empfohlenen Werte der Eurocodes (EC-Standard).";
+  std::fprintf(stderr, "%s%s%s\n", text.c_str(), path.empty() ? "" : " Datei: ", path.c_str());
   State().load_problem = text;
 }
 
@@ -156,7 +155,9 @@ int Activate_Linked_NAD(const char* name) {
   if (local || *State().active_name == name) return 0;
 
   // The annex linked with the position is gone and "Deutschland" is in force
-  // instead.  Never a sheet here: the batch mode must not open one.
+  // instead.  The batch mode must never open a sheet, so the user is told on
+  // standard error; the interactive warning sheet with its way into the
+  // annex selection is not built yet, so interactive runs are told the same.
   std::fprintf(stderr, "%s\n",
                ("Das mit dem Programm verknüpfte NAD \""_cp + std::string(name) +
                 "\" kann nicht gefunden werden; es wird auf das NAD \"" + *State().active_name +

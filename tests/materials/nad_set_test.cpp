@@ -191,7 +191,8 @@ TEST(AnnexSetMissingFiles, GermanyWithoutItsFileIsReportedNotComputedSilently) {
     EXPECT_EQ(Current_NAD_Set.code, NAD_CODE_STANDARD);
     EXPECT_NE(diagnostic.find("\"Deutschland\" kann nicht gelesen werden"), std::string::npos) << diagnostic;
     ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
-    EXPECT_EQ(std::string(Get_NAD_Load_Problem()) + "\n", diagnostic);
+    EXPECT_EQ(diagnostic.find(Get_NAD_Load_Problem()), 0u) << diagnostic;
+    EXPECT_EQ(diagnostic.find("Deutschland.NAD") != std::string::npos, data) << diagnostic;
 
     // Once the file is there, the next activation clears the note.
     tree.Write_Built_In_Annexes();

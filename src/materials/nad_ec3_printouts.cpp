@@ -43,8 +43,10 @@ void Write_Title_Block(std::FILE* list, int norm_code) {
   OLI_setYPositionCM(list, 1, -0.5);
 }
 
-// Start of the table block with its column line.
-void Write_Table_Head(std::FILE* list) {
+// The title block of the standard, then the start of the table block with
+// its column line.
+void Write_Table_Start(std::FILE* list, int norm_code) {
+  Write_Title_Block(list, norm_code);
   Write_Table_Block_Start(list, 0, 0, 0);
   Print_If_File(list, "1 0 -1 -1 2\n 12 42\n");
   Print_If_File(list, " Kapitel      Wert                          Bedeutung\n");
@@ -123,16 +125,14 @@ void Print_NAD_EN1993_1_1_Table(std::FILE* list) {
   if (!list) return;
   const EC3_1_Block& b = Prepare_Printout().ec3_1;
   Write_NAD_Load_Note(list);
-  Write_Title_Block(list, NORM_EN1993_1_1);
-  Write_Table_Head(list);
+  Write_Table_Start(list, NORM_EN1993_1_1);
   if (Shown(RULE_IMPERFECTIONS)) Write_Imperfection_Rows(list, b);
   if (Shown(RULE_STEEL_FACTORS)) Write_Partial_Factor_Rows(list, b);
   if (Shown(RULE_LATERAL_TORSIONAL)) Write_Lateral_Torsional_Rows(list, b);
   Write_Table_Block_End(list);
 
   if (!Shown(RULE_FIRE)) return;
-  Write_Title_Block(list, NORM_EN1993_1_2);
-  Write_Table_Head(list);
+  Write_Table_Start(list, NORM_EN1993_1_2);
   Write_Text_Row(list, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
   Write_Factor_Row(list, GAMMA_M_FI, b.gamma_M_fi, "mechanisches Versagen");
   Write_Table_Block_End(list);
@@ -142,8 +142,7 @@ void Print_NAD_EN1993_1_5_Table(std::FILE* list) {
   if (!list) return;
   const EC3_8_Block& b = Prepare_Printout().ec3_8;
   if (!Shown(RULE_EN1993_1_5)) return;
-  Write_Title_Block(list, NORM_EN1993_1_5);
-  Write_Table_Head(list);
+  Write_Table_Start(list, NORM_EN1993_1_5);
   Print_If_File(list, " 3.1(1)       Anmerkung %d                   %s\n", b.shear_lag_note,
                 "zur Berücksichtigung der Schubverzerrungen"_cp);
   Print_If_File(list, " 5.1(2)       %s = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
@@ -155,8 +154,7 @@ void Print_NAD_EN1993_1_9_Table(std::FILE* list) {
   if (!list) return;
   const EC3_8_Block& b = Prepare_Printout().ec3_8;
   if (!Shown(RULE_EN1993_1_9)) return;
-  Write_Title_Block(list, NORM_EN1993_1_9);
-  Write_Table_Head(list);
+  Write_Table_Start(list, NORM_EN1993_1_9);
   Write_Text_Row(list, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
   Write_Text_Row(list, "              niedrig        hoch           \n");
   const char* method_names[2] = {"Schadenstoleranz", "Versagen ohne Vorankündigung"_cp};
@@ -171,8 +169,7 @@ void Print_NAD_EN1993_6_Table(std::FILE* list) {
   if (!list) return;
   const EC3_8_Block& b = Prepare_Printout().ec3_8;
   if (!Shown(RULE_EN1993_6)) return;
-  Write_Title_Block(list, NORM_EN1993_6);
-  Write_Table_Head(list);
+  Write_Table_Start(list, NORM_EN1993_6);
   Print_If_File(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", GAMMA_M_SER,
                 b.gamma_M_ser);
   Write_Table_Block_End(list);

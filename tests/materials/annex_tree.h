@@ -50,6 +50,20 @@ inline std::string Annex_File(int code, const std::string& name, int na_de, cons
   return text;
 }
 
+// The EN 1993 body of the defaults, derived by hand from the file format:
+// each item after one blank, doubles with "%lf", versions 5.
+inline constexpr const char* DEFAULT_EC3_BODY =
+    " EC3-1 Parameter\n"
+    " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
+    " 0.400000 0.750000 0 1.000000 1 1.000000\n"
+    " 350.000000 300.000000 250.000000 200.000000 150.000000"
+    " 300.000000 250.000000 200.000000 150.000000 100.000000\n"
+    " EC3-8 Parameter\n"
+    " 5 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
+    " 3 1.200000\n"
+    " 1.000000 1.150000 1.150000 1.350000\n"
+    " 1.000000 1.100000\n";
+
 // An EN 1993 body with gamma_M0, gamma_M1 and gamma_M2 of the persistent
 // situation given and everything else at the recommended values.
 inline std::string EC3_Body(double gamma_M0, double gamma_M1, double gamma_M2) {

@@ -103,23 +103,11 @@ TEST(NadEc3Defaults, AreTheValuesTheEurocodesRecommend) {
   EXPECT_EQ(b.gamma_M_ser, 1.0);
 }
 
-// The body of the defaults, derived by hand from the file format: each item
-// after one blank, doubles with "%lf".
 TEST(NadEc3Write, DefaultsGiveTheBodyByteForByte) {
   NAD_EC3_Group group;
   File_Handle file(std::tmpfile());
   Write_NAD_EC3_Group(file.get(), &group);
-  EXPECT_EQ(Contents_Of(file.get()),
-            " EC3-1 Parameter\n"
-            " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
-            " 0.400000 0.750000 0 1.000000 1 1.000000\n"
-            " 350.000000 300.000000 250.000000 200.000000 150.000000"
-            " 300.000000 250.000000 200.000000 150.000000 100.000000\n"
-            " EC3-8 Parameter\n"
-            " 5 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
-            " 3 1.200000\n"
-            " 1.000000 1.150000 1.150000 1.350000\n"
-            " 1.000000 1.100000\n");
+  EXPECT_EQ(Contents_Of(file.get()), annex_test::DEFAULT_EC3_BODY);
 }
 
 NAD_EC3_Group Every_Field_Changed() {

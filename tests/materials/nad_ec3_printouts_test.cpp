@@ -40,6 +40,19 @@ std::string Title(const char* designation, const char* annex) {
          "#OLI setYPositionCM 1 -0.5\n";
 }
 
+// The rows of 6.1(1) with rules 0 to 4: the short heading, gamma_M0 to
+// gamma_M2 with the lines on bolts, welds and plates, the accidental rows.
+std::string Partial_Factor_Rows(const char* gamma_M1) {
+  return Cp(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n") +
+         Factor_Row("γ╬\\M0╬r", "1.00", "Querschnittsversagen") + Factor_Row("γ╬\\M1╬r", gamma_M1, "Stabilitätsversagen") +
+         Factor_Row("γ╬\\M2╬r", "1.25", "Bruchversagen infolge Zug") + std::string(44, ' ') +
+         "bzw. Beanspruchbarkeit von Schrauben,\n" + std::string(44, ' ') +
+         Cp("Schweißnähten, Blechen auf Lochleibung\n") + INDENT +
+         Cp("außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n") +
+         Factor_Row("γ╬\\M0╬r", "1.00", "Querschnittsversagen") + Factor_Row("γ╬\\M1╬r", "1.00", "Stabilitätsversagen") +
+         Factor_Row("γ╬\\M2╬r", "1.25", "Bruchversagen infolge Zug");
+}
+
 const std::string TABLE_HEAD =
     "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
 const std::string TABLE_END = "#END_OF_TEXT\n";
@@ -74,16 +87,7 @@ class Printout_Test : public ::testing::Test {
 TEST_F(Printout_Test, En1993_1_1WithTheFirstFiveRules) {
   EXPECT_EQ(Printed(Print_NAD_EN1993_1_1_Table),
             Title("EN 1993-1-1 (EC 3, Hochbau)", "Deutschland") + TABLE_HEAD +
-                Cp(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n") +
-                Factor_Row("γ╬\\M0╬r", "1.00", "Querschnittsversagen") +
-                Factor_Row("γ╬\\M1╬r", "1.10", "Stabilitätsversagen") +
-                Factor_Row("γ╬\\M2╬r", "1.25", "Bruchversagen infolge Zug") +
-                std::string(44, ' ') + "bzw. Beanspruchbarkeit von Schrauben,\n" + std::string(44, ' ') +
-                Cp("Schweißnähten, Blechen auf Lochleibung\n") + INDENT +
-                Cp("außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n") +
-                Factor_Row("γ╬\\M0╬r", "1.00", "Querschnittsversagen") +
-                Factor_Row("γ╬\\M1╬r", "1.00", "Stabilitätsversagen") +
-                Factor_Row("γ╬\\M2╬r", "1.25", "Bruchversagen infolge Zug") + TABLE_END);
+                Partial_Factor_Rows("1.10") + TABLE_END);
 }
 
 // Without a registry entry every rule is shown: imperfections first, then the
@@ -106,16 +110,7 @@ TEST_F(Printout_Test, En1993_1_1WithEveryRule) {
       Cp(" 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors χ╬\\LT╬r\n");
   EXPECT_EQ(Printed(Print_NAD_EN1993_1_1_Table),
             Title("EN 1993-1-1 (EC 3, Hochbau)", "EC-Standardparameter") + TABLE_HEAD + imperfections +
-                Cp(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n") +
-                Factor_Row("γ╬\\M0╬r", "1.00", "Querschnittsversagen") +
-                Factor_Row("γ╬\\M1╬r", "1.00", "Stabilitätsversagen") +
-                Factor_Row("γ╬\\M2╬r", "1.25", "Bruchversagen infolge Zug") +
-                std::string(44, ' ') + "bzw. Beanspruchbarkeit von Schrauben,\n" + std::string(44, ' ') +
-                Cp("Schweißnähten, Blechen auf Lochleibung\n") + INDENT +
-                Cp("außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n") +
-                Factor_Row("γ╬\\M0╬r", "1.00", "Querschnittsversagen") +
-                Factor_Row("γ╬\\M1╬r", "1.00", "Stabilitätsversagen") +
-                Factor_Row("γ╬\\M2╬r", "1.25", "Bruchversagen infolge Zug") + lateral_torsional + TABLE_END +
+                Partial_Factor_Rows("1.00") + lateral_torsional + TABLE_END +
                 Title("EN 1993-1-2 (EC 3, Brandfall)", "EC-Standardparameter") + TABLE_HEAD +
                 Cp(" 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n") +
                 Factor_Row("γ╬\\M,fi╬r", "1.00", "mechanisches Versagen") + TABLE_END);

@@ -14,24 +14,11 @@ namespace {
 using annex_test::Annex_File;
 using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
+using annex_test::DEFAULT_EC3_BODY;
 using annex_test::EC3_Body;
 using annex_test::Fixture;
 using annex_test::Quoted;
 using annex_test::Stream_Of;
-
-// The EN 1993 body of the defaults as the writer gives it (derived by hand
-// from the file format in the EN 1993 group tests).
-const char* DEFAULT_EC3_BODY =
-    " EC3-1 Parameter\n"
-    " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
-    " 0.400000 0.750000 0 1.000000 1 1.000000\n"
-    " 350.000000 300.000000 250.000000 200.000000 150.000000"
-    " 300.000000 250.000000 200.000000 150.000000 100.000000\n"
-    " EC3-8 Parameter\n"
-    " 5 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
-    " 3 1.200000\n"
-    " 1.000000 1.150000 1.150000 1.350000\n"
-    " 1.000000 1.100000\n";
 
 TEST(NadFileWrite, VersionLineHeaderAndTheSectionsHeld) {
   NAD_Set set;

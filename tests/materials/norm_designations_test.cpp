@@ -104,7 +104,7 @@ TEST(LiteratureLines, EurocodeEntriesWithTheGermanAnnexOnlyUnderGermany) {
   }
 }
 
-// Every entry: the Part's number of lines and first line, at most 109
+// Every entry: its number of lines and first line, at most 109
 // characters a line, continuation lines indented by two blanks.
 TEST(LiteratureLines, EveryEntryHasItsLinesAndFitsTheList) {
   struct Case {

@@ -329,6 +329,17 @@ void Joint(Model_Node* node, const Corner_Side& a, const Corner_Side& b) {
   Fill_Corner_Point(b.Corner(), corner_b, face_b.s, b.c);
 }
 
+// The corner at node between the face a arriving and the face b leaving;
+// either may be missing.
+void Outline_Corner(Model_Node* node, const Corner_Side* a, const Corner_Side* b) {
+  if (a && b && a->line->kind != LINE_KIND_NO_AREA && b->line->kind != LINE_KIND_NO_AREA) {
+    Joint(node, *a, *b);
+    return;
+  }
+  if (b) Free_End(node, *b);
+  if (a) Free_End(node, *a);
+}
+
 bool Segment_Set(const Model_Line& line, int number) { return (line.outline[number].flags & SEGMENT_SET) != 0; }
 
 // The neighbour across a corner of line at node: the previous or the next
@@ -482,15 +493,9 @@ int Calc_Line_Node_Rot_Outline(const Model_Node* node, double* s, const Model_Li
 
 void Line_Outline(Model_Node* node, Model_Line* a, int a_face, int a_corner, int a_end, Model_Line* b,
                   int b_face, int b_end, int b_corner) {
-  Corner_Side side_a, side_b;
-  if (a) side_a = Make_Side(a, a_face, true, a_corner, a_end);
-  if (b) side_b = Make_Side(b, b_face, false, b_corner, b_end);
-  if (a && b && a->kind != LINE_KIND_NO_AREA && b->kind != LINE_KIND_NO_AREA) {
-    Joint(node, side_a, side_b);
-    return;
-  }
-  if (b) Free_End(node, side_b);
-  if (a) Free_End(node, side_a);
+  const Corner_Side side_a = a ? Make_Side(a, a_face, true, a_corner, a_end) : Corner_Side{};
+  const Corner_Side side_b = b ? Make_Side(b, b_face, false, b_corner, b_end) : Corner_Side{};
+  Outline_Corner(node, a ? &side_a : nullptr, b ? &side_b : nullptr);
 }
 
 void Set_Line_Outlines() {
@@ -500,41 +505,34 @@ void Set_Line_Outlines() {
   }
 
   // The four corners of every line; a neighbour's segments are filled in the
-  // same call, so every corner is computed once.
+  // same call, so every corner is computed once.  Where the line's face
+  // leaves the node its neighbour is the previous line in angular order
+  // there, where it arrives the next one.
+  struct Line_Corner {
+    int face;
+    bool arriving;     // the line's face arrives at the node (the line is a)
+    bool at_end_node;
+    int corner, end;   // the line's segments
+  };
+  static constexpr Line_Corner corners[4] = {
+      {FACE_RIGHT, false, false, SEGMENT_START_RIGHT_CORNER, SEGMENT_START_TO_RIGHT_CORNER},
+      {FACE_RIGHT, true, true, SEGMENT_END_RIGHT_CORNER, SEGMENT_RIGHT_CORNER_TO_END},
+      {FACE_LEFT, false, true, SEGMENT_END_LEFT_CORNER, SEGMENT_END_TO_LEFT_CORNER},
+      {FACE_LEFT, true, false, SEGMENT_START_LEFT_CORNER, SEGMENT_LEFT_CORNER_TO_START},
+  };
   for (Model_Line* line = model.first_line; line; line = line->next) {
-    Model_Node* start = line->start_node;
-    Model_Node* end = line->end_node;
-    if (!start || !end) continue;
-    auto still_empty = [line](int corner, int end_piece) {
-      return !Segment_Set(*line, corner) && !Segment_Set(*line, end_piece);
-    };
-    Corner_Side neighbour;
-    if (still_empty(SEGMENT_START_RIGHT_CORNER, SEGMENT_START_TO_RIGHT_CORNER)) {
-      Model_Line* a = Corner_Neighbour(*line, start, true);
-      if (Neighbour_Side(*line, a, start, true, neighbour)) {
-        Line_Outline(start, a, neighbour.face, neighbour.corner_segment, neighbour.end_segment, line, FACE_RIGHT,
-                     SEGMENT_START_TO_RIGHT_CORNER, SEGMENT_START_RIGHT_CORNER);
-      }
-    }
-    if (still_empty(SEGMENT_END_RIGHT_CORNER, SEGMENT_RIGHT_CORNER_TO_END)) {
-      Model_Line* b = Corner_Neighbour(*line, end, false);
-      if (Neighbour_Side(*line, b, end, false, neighbour)) {
-        Line_Outline(end, line, FACE_RIGHT, SEGMENT_END_RIGHT_CORNER, SEGMENT_RIGHT_CORNER_TO_END, b,
-                     neighbour.face, neighbour.end_segment, neighbour.corner_segment);
-      }
-    }
-    if (still_empty(SEGMENT_END_LEFT_CORNER, SEGMENT_END_TO_LEFT_CORNER)) {
-      Model_Line* a = Corner_Neighbour(*line, end, true);
-      if (Neighbour_Side(*line, a, end, true, neighbour)) {
-        Line_Outline(end, a, neighbour.face, neighbour.corner_segment, neighbour.end_segment, line, FACE_LEFT,
-                     SEGMENT_END_TO_LEFT_CORNER, SEGMENT_END_LEFT_CORNER);
-      }
-    }
-    if (still_empty(SEGMENT_START_LEFT_CORNER, SEGMENT_LEFT_CORNER_TO_START)) {
-      Model_Line* b = Corner_Neighbour(*line, start, false);
-      if (Neighbour_Side(*line, b, start, false, neighbour)) {
-        Line_Outline(start, line, FACE_LEFT, SEGMENT_START_LEFT_CORNER, SEGMENT_LEFT_CORNER_TO_START, b,
-                     neighbour.face, neighbour.end_segment, neighbour.corner_segment);
+    if (!line->start_node || !line->end_node) continue;
+    for (const Line_Corner& corner : corners) {
+      if (Segment_Set(*line, corner.corner) || Segment_Set(*line, corner.end)) continue;
+      Model_Node* node = corner.at_end_node ? line->end_node : line->start_node;
+      Model_Line* partner = Corner_Neighbour(*line, node, !corner.arriving);
+      Corner_Side other;
+      if (!Neighbour_Side(*line, partner, node, !corner.arriving, other)) continue;
+      const Corner_Side own = Make_Side(line, corner.face, corner.arriving, corner.corner, corner.end);
+      if (corner.arriving) {
+        Outline_Corner(node, &own, partner ? &other : nullptr);
+      } else {
+        Outline_Corner(node, partner ? &other : nullptr, &own);
       }
     }
   }

@@ -12,6 +12,9 @@
 
 namespace {
 
+using section_test::Add_Line;
+using section_test::Build_Semicircle;
+using section_test::Build_T_Joint;
 using section_test::Find_Line;
 using section_test::Standard_Output_Of;
 
@@ -20,6 +23,9 @@ constexpr double EXACT = 1e-9;
 // Corners found by the solver: it stops when the two face points are at
 // most epsilon = 1e-5 cm apart, so a corner is good to about that.
 constexpr double SOLVED = 2e-5;
+// Areas of outlines with solved corners: 1e-5 cm along perimeters of some
+// 100 cm.
+constexpr double SOLVED_AREA = 1e-3;
 // Arc faces integrated as polylines of 20000 chords: the area lost is about
 // R² theta³ / (12 N²), below 1e-6 cm² for the arcs here.
 constexpr double DENSE_POLYLINE = 1e-5;
@@ -40,13 +46,6 @@ std::string Build_Outlines() {
     Winged_Edge_Structure();
     Set_Line_Outlines();
   });
-}
-
-void Add_Line(int id, int start, int end, double t_a, double t_b, double rise = 0.0, double cut_start = 0.0,
-              double cut_end = 0.0, double start_left = 0.0, double start_right = 0.0, double end_left = 0.0,
-              double end_right = 0.0, int kind = LINE_KIND_PLATE) {
-  const double parameters[9] = {t_a, t_b, rise, cut_start, cut_end, start_left, start_right, end_left, end_right};
-  Add_Model_Line(id, kind, start, end, parameters);
 }
 
 void Expect_Point(double y, double z, double y_expected, double z_expected, double tolerance) {
@@ -110,6 +109,15 @@ double Section_Outline_Area() {
 // ---------------------------------------------------------------------------
 // The solver
 
+Face_Intersection Problem(const Line_Geometry& face_1, double c_1, const Line_Geometry& face_2, double c_2) {
+  Face_Intersection problem;
+  problem.face[0] = &face_1;
+  problem.face[1] = &face_2;
+  problem.c[0] = c_1;
+  problem.c[1] = c_2;
+  return problem;
+}
+
 struct Jacobian_Case {
   const char* source;
   double face_1[7];  // y_a, z_a, y_b, z_b, rise, t_a, t_b
@@ -135,11 +143,7 @@ TEST(Face_Intersection, HandWrittenJacobianPassesChkder) {
                       row.face_1[6], LINE_RISE_TOLERANCE, &g_1);
     Set_Line_Geometry(row.face_2[0], row.face_2[1], row.face_2[2], row.face_2[3], row.face_2[4], row.face_2[5],
                       row.face_2[6], LINE_RISE_TOLERANCE, &g_2);
-    Face_Intersection problem;
-    problem.face[0] = &g_1;
-    problem.face[1] = &g_2;
-    problem.c[0] = row.c_1;
-    problem.c[1] = row.c_2;
+    Face_Intersection problem = Problem(g_1, row.c_1, g_2, row.c_2);
 
     double x[2] = {row.x[0], row.x[1]};
     double xp[2], f[2], fp[2], jacobian[4], err[2];
@@ -159,11 +163,7 @@ TEST(Face_Intersection, CornersOfStraightAndArcFaces) {
   Line_Geometry flange, web;
   Set_Line_Geometry(0, 0, 10, 0, 0, 2, 2, LINE_RISE_TOLERANCE, &flange);
   Set_Line_Geometry(5, -5, 5, 5, 0, 2, 2, LINE_RISE_TOLERANCE, &web);
-  Face_Intersection corner;
-  corner.face[0] = &flange;
-  corner.face[1] = &web;
-  corner.c[0] = 1.0;
-  corner.c[1] = -1.0;
+  Face_Intersection corner = Problem(flange, 1.0, web, -1.0);
   double s_1 = 9, s_2 = 9;
   ASSERT_EQ(Intersect_Line_Faces(corner, &s_1, &s_2, -1.0, -1.0), 1);
   EXPECT_NEAR(s_1, 0.2, SOLVED);
@@ -179,9 +179,7 @@ TEST(Face_Intersection, CornersOfStraightAndArcFaces) {
   Line_Geometry arc, line;
   Set_Line_Geometry(-10, 0, 10, 0, 10, 0, 0, LINE_RISE_TOLERANCE, &arc);
   Set_Line_Geometry(-20, 6, 20, 6, 0, 0, 0, LINE_RISE_TOLERANCE, &line);
-  Face_Intersection cut;
-  cut.face[0] = &arc;
-  cut.face[1] = &line;
+  Face_Intersection cut = Problem(arc, 0.0, line, 0.0);
   ASSERT_EQ(Intersect_Line_Faces(cut, &s_1, &s_2, 0.5, 0.3), 1);
   EXPECT_NEAR(s_1, 2.0 / PI * std::asin(0.8), SOLVED);
   EXPECT_NEAR(s_2, 0.4, SOLVED);
@@ -191,11 +189,7 @@ TEST(Face_Intersection, ParallelFacesDoNotMeet) {
   Line_Geometry a, b;
   Set_Line_Geometry(0, 0, 10, 0, 0, 2, 2, LINE_RISE_TOLERANCE, &a);
   Set_Line_Geometry(0, 5, 10, 5, 0, 2, 2, LINE_RISE_TOLERANCE, &b);
-  Face_Intersection problem;
-  problem.face[0] = &a;
-  problem.face[1] = &b;
-  problem.c[0] = 1.0;
-  problem.c[1] = -1.0;
+  Face_Intersection problem = Problem(a, 1.0, b, -1.0);
   double s_1 = 7, s_2 = 7;
   EXPECT_EQ(Intersect_Line_Faces(problem, &s_1, &s_2, 0.0, 0.0), 0);
   EXPECT_EQ(s_1, 7);
@@ -295,7 +289,27 @@ TEST_F(Outline_Test, CollinearLinesMeetOnTheNormalThroughTheNode) {
       EXPECT_NEAR(std::fabs(to_node.z_0), h, SOLVED);
       EXPECT_EQ(from_node.flags & SEGMENT_AT_JOINT, SEGMENT_AT_JOINT);
     }
-    EXPECT_NEAR(Section_Outline_Area(), 30.0, SOLVED);
+    EXPECT_NEAR(Section_Outline_Area(), 30.0, SOLVED_AREA);
+  }
+}
+
+struct Tiling_Case {
+  const char* source;
+  void (*build)();
+  double area;
+};
+
+TEST_F(Outline_Test, OutlinesTileTheTestSections) {
+  const Tiling_Case cases[] = {
+      {"welded I-section: flanges 2 x 30 x 2 + web 58 x 1 between them", section_test::Build_I_Section, 178.0},
+      {"box: 20.8 x 31 outside less 19.2 x 29 inside", section_test::Build_Box, 88.0},
+      {"two-cell box: 41 x 31 outside less two cells 19 x 29", section_test::Build_Two_Cell_Box, 169.0},
+  };
+  for (const Tiling_Case& row : cases) {
+    SCOPED_TRACE(row.source);
+    row.build();
+    EXPECT_EQ(Build_Outlines(), "");
+    EXPECT_NEAR(Section_Outline_Area(), row.area, SOLVED_AREA);
   }
 }
 
@@ -315,20 +329,7 @@ TEST_F(Outline_Test, AngleCornerIntersectsTheFaces) {
   const Model_Line& leg_z = *Find_Line(2);
   Expect_Segment(leg_z.outline[0], 0, 0, 0.5, 0.5, SOLVED);
   Expect_Segment(leg_z.outline[9], -0.5, -0.5, 0, 0, SOLVED);
-  EXPECT_NEAR(Section_Outline_Area(), 20.0, SOLVED);
-}
-
-// T-joint: flange lines 1 (-10, 0) -> (0, 0) and 2 (0, 0) -> (10, 0) of t 2,
-// web 3 (0, 0) -> (0, 20) of t 1, root fillets of radius r at both web
-// corners (given by both lines of each corner).
-void Build_T_Joint(double r_right_flange, double r_right_web, double r = 1.5) {
-  Add_Model_Node(1, -10, 0);
-  Add_Model_Node(2, 0, 0);
-  Add_Model_Node(3, 10, 0);
-  Add_Model_Node(4, 0, 20);
-  Add_Line(1, 1, 2, 2, 2, 0, 0, 0, 0, 0, r, 0);               // end left
-  Add_Line(2, 2, 3, 2, 2, 0, 0, 0, r_right_flange, 0, 0, 0);  // start left
-  Add_Line(3, 2, 4, 1, 1, 0, 0, 0, r, r_right_web, 0, 0);     // start left and right
+  EXPECT_NEAR(Section_Outline_Area(), 20.0, SOLVED_AREA);
 }
 
 TEST_F(Outline_Test, RootFilletsOfATJointAreSplitAtTheirMidpoints) {
@@ -376,7 +377,7 @@ TEST_F(Outline_Test, RootFilletsOfATJointAreSplitAtTheirMidpoints) {
 
   // The outlines tile the section: flange 40 + web 19 + two fillets of
   // r² (1 - pi/4) each.
-  EXPECT_NEAR(Section_Outline_Area(), 40.0 + 19.0 + 2.0 * r * r * (1.0 - PI / 4), SOLVED);
+  EXPECT_NEAR(Section_Outline_Area(), 40.0 + 19.0 + 2.0 * r * r * (1.0 - PI / 4), SOLVED_AREA);
 }
 
 TEST_F(Outline_Test, DifferentRadiiAtOneCornerGiveAMessageAndTheirMean) {
@@ -434,7 +435,7 @@ TEST_F(Outline_Test, EndCutTurnsTheEndFace) {
   Expect_Segment(plate.outline[0], 0, 0, shift, -1, SOLVED);
   Expect_Segment(plate.outline[9], -shift, 1, 0, 0, SOLVED);
   Expect_Segment(plate.outline[4], 10, -1, 10, 0, EXACT);
-  EXPECT_NEAR(Outline_Area(plate), 20.0, SOLVED);
+  EXPECT_NEAR(Outline_Area(plate), 20.0, SOLVED_AREA);
 }
 
 TEST_F(Outline_Test, EndCutAlongTheFaceFallsBackToThePlainEnd) {
@@ -473,16 +474,14 @@ TEST_F(Outline_Test, FilletsAtFreeEndsRoundThePlateCorners) {
   // and meets the face 0.5 along it (s = -1 + 0.5/5).
   EXPECT_NEAR(plate.outline[1].c_0, -0.5, SOLVED);
   EXPECT_NEAR(plate.outline[1].s_1, -0.9, SOLVED);
-  EXPECT_NEAR(Outline_Area(plate), 20.0 - 2.0 * r * r * (1.0 - PI / 4), SOLVED);
+  EXPECT_NEAR(Outline_Area(plate), 20.0 - 2.0 * r * r * (1.0 - PI / 4), SOLVED_AREA);
 }
 
 TEST_F(Outline_Test, ArcLineFacesFollowTheArc) {
   // Semicircle of radius 10, t 1: the faces are arcs of radius 9.5 and 10.5
   // drawn with the line's 20 subdivisions; the half ring has the area
   // pi/2 (10.5² - 9.5²) = 10 pi.
-  Add_Model_Node(1, -10, 0);
-  Add_Model_Node(2, 10, 0);
-  Add_Line(1, 1, 2, 1, 1, 10.0);
+  Build_Semicircle();
   EXPECT_EQ(Build_Outlines(), "");
   const Model_Line& arc = *Find_Line(1);
   for (int face : {SEGMENT_RIGHT_FACE, SEGMENT_LEFT_FACE}) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 #include "section_test_models.h"
 #include "shell/environment_services.h"
@@ -12,8 +13,11 @@
 namespace {
 
 using section_test::Build_Model;
+using section_test::Build_Semicircle;
+using section_test::Build_T_Joint;
 using section_test::Find_Line;
 using section_test::Find_Node;
+using section_test::Standard_Output_Of;
 
 // Closed forms evaluated in double precision: agreement to rounding.
 constexpr double EXACT = 1e-9;
@@ -21,6 +25,9 @@ constexpr double EXACT = 1e-9;
 // digits: half a unit of the last quoted digit.
 constexpr double QUOTED_5_DIGITS = 5e-5;
 constexpr double QUOTED_3_DECIMALS = 5e-4;
+// Outline corners found by the solver, which stops when the two face points
+// are at most 1e-5 cm apart.
+constexpr double SOLVED = 2e-5;
 
 class Section_Model_Test : public ::testing::Test {
  protected:
@@ -430,11 +437,7 @@ TEST_F(Section_Model_Test, OutlineExtentsOfAnInclinedPlateAreItsRectangle) {
 TEST_F(Section_Model_Test, OutlineExtentsFollowTheArcAndTheTSection) {
   // Semicircle of radius 10, t 1, apex at +z: the outer face reaches z = 10.5
   // at s = 0 (a sampled point), the end faces run along y from 9.5 to 10.5.
-  Init_Section_Model();
-  Add_Model_Node(1, -10, 0);
-  Add_Model_Node(2, 10, 0);
-  const double arc[9] = {1.0, 1.0, 10.0};
-  Add_Model_Line(1, 0, 1, 2, arc);
+  Build_Semicircle();
   Current_Section_Model.options = SECTION_OPTION_PARTS_ANALYSIS;
   Expect_Box(Model_Extents(), -10.5, 0.0, 10.5, 10.5, EXACT);
   // The thin-line extents see only the chord.
@@ -443,22 +446,38 @@ TEST_F(Section_Model_Test, OutlineExtentsFollowTheArcAndTheTSection) {
 
   // T-section, flange 20 x 2 on a web 20 x 1 with root fillets r 1.5: the
   // fillets lie inside the box of flange and web.
-  Init_Section_Model();
-  Add_Model_Node(1, -10, 0);
-  Add_Model_Node(2, 0, 0);
-  Add_Model_Node(3, 10, 0);
-  Add_Model_Node(4, 0, 20);
-  const double flange_1[9] = {2, 2, 0, 0, 0, 0, 0, 1.5, 0};
-  const double flange_2[9] = {2, 2, 0, 0, 0, 1.5, 0, 0, 0};
-  const double web[9] = {1, 1, 0, 0, 0, 1.5, 1.5, 0, 0};
-  Add_Model_Line(1, 0, 1, 2, flange_1);
-  Add_Model_Line(2, 0, 2, 3, flange_2);
-  Add_Model_Line(3, 0, 2, 4, web);
+  Build_T_Joint(1.5, 1.5);
   Current_Section_Model.outline_switch = 1;
   const Extents e = Model_Extents();
   Current_Section_Model.outline_switch = 0;
   EXPECT_EQ(e.result, 1);
   Expect_Box(e, -10.0, -1.0, 10.0, 20.0, EXACT);
+}
+
+struct Extents_Case {
+  const char* source;
+  void (*build)();
+  double y_min, z_min, y_max, z_max;
+};
+
+TEST_F(Section_Model_Test, OutlineExtentsOfTheTestSections) {
+  const Extents_Case cases[] = {
+      {"I-section: flange tips at y = +-15, flange faces at z = +-(30 + 1)", section_test::Build_I_Section, -15,
+       -31, 15, 31},
+      {"box 20 x 30: outer faces of the webs (t 0.8) and flanges (t 1)", section_test::Build_Box, -0.4, -0.5, 20.4,
+       30.5},
+      {"two-cell box 40 x 30, all walls t 1", section_test::Build_Two_Cell_Box, -0.5, -0.5, 40.5, 30.5},
+  };
+  for (const Extents_Case& row : cases) {
+    SCOPED_TRACE(row.source);
+    row.build();
+    Current_Section_Model.options = SECTION_OPTION_PARTS_ANALYSIS;
+    Extents e;
+    const std::string output = Standard_Output_Of([&] { e = Model_Extents(); });
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(e.result, 1);
+    Expect_Box(e, row.y_min, row.z_min, row.y_max, row.z_max, SOLVED);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <string>
 
 #include "section_test_models.h"
@@ -14,6 +13,8 @@ namespace {
 using section_test::Build_Box;
 using section_test::Build_I_Section;
 using section_test::Build_Model;
+using section_test::Build_Semicircle;
+using section_test::Build_Star;
 using section_test::Build_Two_Cell_Box;
 using section_test::Build_Two_Plates;
 using section_test::Find_Line;
@@ -195,11 +196,7 @@ TEST_F(Topology_Test, LinesAroundANodeAreLinkedInAngularOrder) {
 // A D-shaped cell: a semicircular arc and the straight plate closing it, both
 // between the same two nodes.  Each line is one step of the cell.
 TEST_F(Topology_Test, CellOfTwoLinesBetweenTheSameNodes) {
-  Init_Section_Model();
-  Add_Model_Node(1, -10, 0);
-  Add_Model_Node(2, 10, 0);
-  const double arc[9] = {1.0, 1.0, 10.0};
-  Add_Model_Line(1, 0, 1, 2, arc);
+  Build_Semicircle();
   Add_Uniform_Model_Line(2, 2, 1, 1.0);
   Find_Closed_Cells();
   ASSERT_EQ(Current_Section_Model.cell_count, 1);
@@ -230,28 +227,15 @@ TEST_F(Topology_Test, EulerFailureIsReportedAndTheAnalysisGoesOn) {
 // Fixed tables: overflow stops with a diagnostic and status 7
 
 TEST_F(Topology_Test, MoreThanOneHundredLinesAtANodeStopTheWingedEdges) {
-  Init_Section_Model();
-  Add_Model_Node(0, 0, 0);
-  for (int i = 1; i <= 101; ++i) {
-    const double angle = 2.0 * std::numbers::pi * i / 101.0;
-    Add_Model_Node(i, 10.0 * std::cos(angle), 10.0 * std::sin(angle));
-    Add_Uniform_Model_Line(i, 0, i, 0.5);
-  }
+  Build_Star(101);
   int parts = 0;
   const std::string output = Standard_Output_Of([&] { parts = Winged_Edge_Structure(); });
   EXPECT_EQ(parts, -1);
   EXPECT_EQ(output, "_Winged_Edge_Structure: Knoten 0 hat mehr als 100 Linien\n");
   EXPECT_EQ(Current_Section_Model.status, SECTION_STATUS_TOPOLOGY_LIMIT);
-}
 
-TEST_F(Topology_Test, ExactlyOneHundredLinesAtANodeAreLinked) {
-  Init_Section_Model();
-  Add_Model_Node(0, 0, 0);
-  for (int i = 1; i <= 100; ++i) {
-    const double angle = 2.0 * std::numbers::pi * i / 100.0;
-    Add_Model_Node(i, 10.0 * std::cos(angle), 10.0 * std::sin(angle));
-    Add_Uniform_Model_Line(i, 0, i, 0.5);
-  }
+  // Exactly 100 fit.
+  Build_Star(100);
   EXPECT_EQ(Winged_Edge_Structure(), 1);
   EXPECT_EQ(Current_Section_Model.status, SECTION_STATUS_VALID);
 }
@@ -293,10 +277,10 @@ void Build_Node_With_51_Arrivals() {
   }
 }
 
-// A ladder of 100 cells.
-void Build_Ladder_Of_100_Cells() {
+// A ladder of n cells 10 x 10.
+void Build_Ladder(int n) {
   Init_Section_Model();
-  for (int i = 0; i <= 100; ++i) {
+  for (int i = 0; i <= n; ++i) {
     Add_Model_Node(i, 10.0 * i, 0);
     Add_Model_Node(1000 + i, 10.0 * i, 10);
     Add_Uniform_Model_Line(2000 + i, i, 1000 + i, 0.5);
@@ -306,6 +290,8 @@ void Build_Ladder_Of_100_Cells() {
     }
   }
 }
+
+void Build_Ladder_Of_100_Cells() { Build_Ladder(100); }
 
 TEST_F(Topology_Test, FullTablesOfTheSpanningTreeStopTheCellSearch) {
   const Tree_Limit_Case cases[] = {
@@ -325,16 +311,7 @@ TEST_F(Topology_Test, FullTablesOfTheSpanningTreeStopTheCellSearch) {
 }
 
 TEST_F(Topology_Test, LadderOf99CellsFitsTheTables) {
-  Init_Section_Model();
-  for (int i = 0; i <= 99; ++i) {
-    Add_Model_Node(i, 10.0 * i, 0);
-    Add_Model_Node(1000 + i, 10.0 * i, 10);
-    Add_Uniform_Model_Line(2000 + i, i, 1000 + i, 0.5);
-    if (i > 0) {
-      Add_Uniform_Model_Line(i, i - 1, i, 0.5);
-      Add_Uniform_Model_Line(1000 + i, 999 + i, 1000 + i, 0.5);
-    }
-  }
+  Build_Ladder(99);
   Find_Closed_Cells();
   ASSERT_EQ(Current_Section_Model.cell_count, 99);
   for (int j = 0; j < 99; ++j) Expect_Closed_Walk(Current_Section_Model.cells[static_cast<std::size_t>(j)]);

@@ -251,6 +251,22 @@ TEST_F(Outline_Test, FlatPlateIsItsRectangleWithTheNodesMidEnd) {
   EXPECT_NEAR(Outline_Area(plate), 20.0, EXACT);
 }
 
+TEST_F(Outline_Test, OneCornerAloneGivesAFreeEnd) {
+  // The right face of a plate leaving its start node with no line across
+  // the corner: the end piece runs from the node to (0, -1), the corner is
+  // that one point.
+  Model_Node* node = Add_Model_Node(1, 0, 0);
+  Add_Model_Node(2, 10, 0);
+  Add_Line(1, 1, 2, 2, 2);
+  Model_Line& plate = *Find_Line(1);
+  Line_Outline(node, nullptr, FACE_RIGHT, SEGMENT_END_RIGHT_CORNER, SEGMENT_RIGHT_CORNER_TO_END, &plate, FACE_RIGHT,
+               SEGMENT_START_TO_RIGHT_CORNER, SEGMENT_START_RIGHT_CORNER);
+  Expect_Segment(plate.outline[0], 0, 0, 0, -1, EXACT);
+  EXPECT_EQ(plate.outline[0].flags, SEGMENT_SET);
+  EXPECT_EQ(plate.outline[1].flags, SEGMENT_SET | SEGMENT_EMPTY);
+  EXPECT_EQ(plate.outline[2].flags, SEGMENT_EMPTY);  // the rest is left alone
+}
+
 struct Collinear_Case {
   const char* source;
   int a_start, a_end, b_start, b_end;

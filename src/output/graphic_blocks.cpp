@@ -1,0 +1,307 @@
+#include "output/graphic_blocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <numbers>
+#include <vector>
+
+#include "output/geometry_rounding.h"
+#include "output/list_text_writer.h"
+#include "output/sketch_file.h"
+#include "shell/cp850_text.h"
+
+Drawing_State Current_Drawing_State;
+
+namespace {
+
+Drawing_State& state = Current_Drawing_State;
+
+constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
+constexpr double PI = std::numbers::pi;
+constexpr int DISC_POINTS = 32;         // points of a disc, at k pi/16
+constexpr int RING_CIRCLE_POINTS = 33;  // points of each circle of a ring, the first repeated
+constexpr double CIRCLE_STEP = PI / 16.0;
+constexpr double FINE_ARC_STEP = PI / 32.0;  // arcs up to 180 degrees
+constexpr double ARC_GRID_END = 4.0 * PI;
+constexpr int ROTATION_DECIMALS = 3;    // a smaller rotation leaves the window as it is
+
+// Anchor numbers of the sketch file by vertical kind (rows top, middle,
+// bottom) and horizontal kind (columns left, centre, right).
+constexpr int SKETCH_ANCHORS[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+constexpr int SKETCH_ANCHOR_CENTRED = 5;
+constexpr int SKETCH_ANCHOR_BASELINE_LEFT = 7;
+
+// The point turned by minus the block's rotation.
+void Turn(double& x, double& y) { Transform_To_Local(&x, &y, 1, 0.0, 0.0, state.rotation, 1.0); }
+
+double Text_Angle_Record_Degrees() { return (state.text_angle - state.rotation) * DEGREES_PER_RADIAN; }
+double Sketch_Text_Degrees() { return (state.rotation + state.text_angle) * DEGREES_PER_RADIAN; }
+
+// Writes the points of a " 18" record, scaled.
+void Write_Scaled_Points(const std::vector<double>& xs, const std::vector<double>& ys) {
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    Print_If_File(state.graphic_stream, " %lf %lf", xs[i] * state.x_scale, ys[i] * state.y_scale);
+}
+
+// Points of a circle about (cx, cy) at k pi/16, k = 0 .. count - 1.
+void Add_Circle_Points(double cx, double cy, double r, int count, std::vector<double>& xs,
+                       std::vector<double>& ys) {
+  for (int k = 0; k < count; ++k) {
+    const double t = k * CIRCLE_STEP;
+    xs.push_back(cx + r * std::cos(t));
+    ys.push_back(cy + r * std::sin(t));
+  }
+}
+
+int List_Anchor_Code(int vertical_kind, int horizontal_kind) {
+  const int h = horizontal_kind == ANCHOR_RIGHT ? 4 : horizontal_kind == ANCHOR_CENTRE ? 2 : 1;
+  const int v = vertical_kind == ANCHOR_TOP ? 0 : vertical_kind == ANCHOR_MIDDLE ? 8 : 24;
+  return 200 + h + v;
+}
+
+int Sketch_Anchor(int vertical_kind, int horizontal_kind) {
+  const int row = vertical_kind == ANCHOR_TOP ? 0 : vertical_kind == ANCHOR_MIDDLE ? 1
+                  : vertical_kind == ANCHOR_BOTTOM ? 2 : -1;
+  const int column = horizontal_kind == ANCHOR_LEFT ? 0 : horizontal_kind == ANCHOR_CENTRE ? 1
+                     : horizontal_kind == ANCHOR_RIGHT ? 2 : -1;
+  return row < 0 || column < 0 ? SKETCH_ANCHOR_CENTRED : SKETCH_ANCHORS[row][column];
+}
+
+// " 9" record: the scaled point twice, the anchor code and the text.
+void Write_Anchored_Record(double x, double y, int code, const char* text) {
+  const double sx = x * state.x_scale, sy = y * state.y_scale;
+  Print_If_File(state.graphic_stream, " 9 %lf %lf %lf %lf %d «%s»\n"_cp, sx, sy, sx, sy, code, text);
+}
+
+}  // namespace
+
+void Begin_Graphic_Block(std::FILE* stream, double x1, double y1, double x2, double y2, double x_scale,
+                         double y_scale, double rotation, const Graphic_Captions* captions) {
+  state.text_angle = 0.0;
+  state.graphic_stream = stream;
+  state.x_scale = x_scale;
+  state.y_scale = y_scale;
+  state.smaller_scale = std::min(x_scale, y_scale);
+  state.larger_scale = std::max(x_scale, y_scale);
+  state.rotation = rotation;
+
+  if (Round_To_Decimals(rotation, ROTATION_DECIMALS) != 0.0) {
+    double xs[4] = {x1, x2, x2, x1};
+    double ys[4] = {y1, y1, y2, y2};
+    Transform_To_Local(xs, ys, 4, 0.0, 0.0, rotation, 1.0);
+    const double x_min = *std::min_element(xs, xs + 4), x_max = *std::max_element(xs, xs + 4);
+    const double y_min = *std::min_element(ys, ys + 4), y_max = *std::max_element(ys, ys + 4);
+    if (x2 > x1) x1 = x_min, x2 = x_max;
+    else x1 = x_max, x2 = x_min;
+    if (y2 > y1) y1 = y_min, y2 = y_max;
+    else y1 = y_max, y2 = y_min;
+  }
+  state.y_sum = y1 + y2;
+  state.mirror_mode = y1 >= y2 ? MIRROR_Y : MIRROR_NONE;
+  state.orientation_code = x2 > x1 ? ORIENTATION_X_RIGHT : ORIENTATION_X_LEFT;
+  state.y_flip = y1 >= y2 ? 1 : 0;
+
+  Print_If_File(stream, "#SHOWGRAFIC\n");
+  for (int line = 0; line < 2; ++line) {
+    const char* texts[3];
+    for (int k = 0; k < 3; ++k) texts[k] = captions ? captions->text[3 * line + k] : "";
+    Print_If_File(stream, " %d %d %d", texts[0][0] != '\0', texts[1][0] != '\0', texts[2][0] != '\0');
+    for (const char* text : texts)
+      if (*text) Print_If_File(stream, " %s", text);
+    Print_If_File(stream, "\n");
+  }
+  Print_If_File(stream, "-1\n%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale);
+}
+
+void Set_Colour_Mode(int on) { state.colour_mode = on; }
+
+void Push_Graphic_State() {
+  Print_If_File(state.graphic_stream, " 30\n");
+  if (state.colour_mode == 1) Print_If_File(state.graphic_stream, " 52\n");
+  state.sketch_state_saved = state.sketch_file ? 1 : 0;
+  if (state.sketch_file) {
+    state.saved_pen = state.current_pen;
+    state.saved_filling = state.current_filling;
+    state.saved_line_type = state.current_line_type;
+    state.saved_font = state.current_font;
+  }
+  state.saved_text_angle = state.text_angle;
+  state.saved_rotation = state.rotation;
+}
+
+void Pop_Graphic_State() {
+  Print_If_File(state.graphic_stream, " 31\n");
+  if (state.colour_mode == 1) Print_If_File(state.graphic_stream, " 53\n");
+  if (state.sketch_state_saved) {
+    state.current_pen = state.saved_pen;
+    state.current_filling = state.saved_filling;
+    state.current_line_type = state.saved_line_type;
+    state.current_font = state.saved_font;
+  }
+  state.text_angle = state.saved_text_angle;
+  state.rotation = state.saved_rotation;
+}
+
+void Set_Fill_Pattern(int n) { Print_If_File(state.graphic_stream, " 20  %d\n", n); }
+
+// The colour would pass through hue, saturation and lightness with a change
+// of lightness of 0 percent; that leaves it as it is.
+void Set_Line_Colour(int r, int g, int b) {
+  state.line_colour[0] = r;
+  state.line_colour[1] = g;
+  state.line_colour[2] = b;
+  if (state.colour_mode == 1) Print_If_File(state.graphic_stream, "50 %d %d %d\n", r, g, b);
+}
+
+void Set_Line_Width(int n) { Print_If_File(state.graphic_stream, " 4 %d\n", n); }
+
+void Set_Text_Font(int n) { Print_If_File(state.graphic_stream, " 8 %d\n", n); }
+
+void Set_Text_Height(double cm) { Print_If_File(state.graphic_stream, " 13 %lf\n", cm); }
+
+void Set_Dash_Pattern(int kind) {
+  struct Dash {
+    int count;
+    const char* lengths;
+  };
+  static constexpr Dash DASHES[] = {
+      {0, " "}, {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
+  const Dash& dash = kind >= 1 && kind <= 4 ? DASHES[kind] : DASHES[0];
+  Print_If_File(state.graphic_stream, " 38 %d %s %d\n", dash.count, dash.lengths, 0);
+}
+
+void Draw_Line(double x1, double y1, double x2, double y2) {
+  Turn(x1, y1);
+  Turn(x2, y2);
+  Print_If_File(state.graphic_stream, " 1  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
+                x2 * state.x_scale, y2 * state.y_scale);
+  Write_Skivo_Line(x1, y1, x2, y2);
+}
+
+void Draw_Polyline(int n, const double xs[], const double ys[]) {
+  const int count = std::abs(n);
+  if (count < 2) return;
+  for (int i = 1; i < count; ++i) Draw_Line(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+  if (n > 0) Draw_Line(xs[0], ys[0], xs[count - 1], ys[count - 1]);
+}
+
+void Draw_Filled_Polygon(int n, const double xs[], const double ys[]) {
+  if (n < 1) return;
+  // The points are turned in a copy, so that the caller's points stay as
+  // they are.
+  std::vector<double> x(xs, xs + n), y(ys, ys + n);
+  Transform_To_Local(x.data(), y.data(), n, 0.0, 0.0, state.rotation, 1.0);
+  Print_If_File(state.graphic_stream, " 18 %d", n);
+  Write_Scaled_Points(x, y);
+  Print_If_File(state.graphic_stream, " \n");
+  Write_Skivo_Area(n, x.data(), y.data());
+}
+
+void Draw_Filled_Triangle(const double xs[3], const double ys[3]) { Draw_Filled_Polygon(3, xs, ys); }
+
+void Fill_Polygon_If_Enabled(int n, const double xs[], const double ys[]) { Draw_Filled_Polygon(n, xs, ys); }
+
+void Draw_Filled_Rectangle(double x1, double y1, double x2, double y2) {
+  Turn(x1, y1);
+  Turn(x2, y2);
+  if ((x1 > x2 && state.orientation_code == ORIENTATION_X_RIGHT) ||
+      (x1 < x2 && state.orientation_code == ORIENTATION_X_LEFT))
+    std::swap(x1, x2);
+  if ((y1 > y2 && state.mirror_mode == MIRROR_NONE) || (y1 < y2 && state.mirror_mode == MIRROR_Y))
+    std::swap(y1, y2);
+  Print_If_File(state.graphic_stream, " 24  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
+                x2 * state.x_scale, y2 * state.y_scale);
+  Write_Skivo_Rectangle(x1, y1, x2, y2);
+}
+
+void Draw_Disc(double cx, double cy, double diameter) {
+  const double r = diameter / 2.0;
+  Turn(cx, cy);
+  std::vector<double> xs, ys;
+  Add_Circle_Points(cx, cy, r, DISC_POINTS, xs, ys);
+  Print_If_File(state.graphic_stream, " 18 %d", DISC_POINTS);
+  Write_Scaled_Points(xs, ys);
+  Print_If_File(state.graphic_stream, "\n");
+  Write_Skivo_Disc(cx, cy, r);
+}
+
+void Draw_Ring(double cx, double cy, double outer_diameter, double inner_diameter) {
+  const double r1 = outer_diameter / 2.0;
+  const double r2 = inner_diameter / 2.0;
+  Turn(cx, cy);
+  std::vector<double> xs, ys;
+  Add_Circle_Points(cx, cy, r1, RING_CIRCLE_POINTS, xs, ys);
+  Add_Circle_Points(cx, cy, r2, RING_CIRCLE_POINTS, xs, ys);
+  Print_If_File(state.graphic_stream, " 18 %d", 2 * RING_CIRCLE_POINTS);
+  Write_Scaled_Points(xs, ys);
+  Print_If_File(state.graphic_stream, "\n");
+  Write_Skivo_Ring(cx, cy, r1, r2);
+}
+
+void Draw_Arc(double cx, double cy, double diameter, double start_degrees, double sweep_degrees) {
+  const double r = diameter / 2.0;
+  double a = start_degrees / DEGREES_PER_RADIAN;
+  const double sweep = sweep_degrees / DEGREES_PER_RADIAN;
+  const double step = sweep_degrees <= 180.0 ? FINE_ARC_STEP : CIRCLE_STEP;
+  Open_Skivo_Group();
+  if (a < 0.0) {
+    double before = 0.0;
+    do {
+      before = a;
+      a += 2.0 * PI;
+    } while (before < -2.0 * PI);
+  }
+  // The end follows from the start brought into 0 .. 2 pi, so that a full
+  // circle from a negative start stays a full circle.
+  double e = a + sweep;
+  while (e < a) e += 2.0 * PI;
+
+  double px = cx + r * std::cos(a), py = cy + r * std::sin(a);
+  for (int k = 0;; ++k) {
+    const double t = k * step;
+    if (a < t && t <= e) {
+      const double qx = cx + r * std::cos(t), qy = cy + r * std::sin(t);
+      Draw_Line(px, py, qx, qy);
+      px = qx;
+      py = qy;
+    }
+    if (Round_To_Decimals(t - e, 5) >= 0.0) break;
+    if ((k + 1) * step >= ARC_GRID_END) break;
+  }
+  Draw_Line(px, py, cx + r * std::cos(e), cy + r * std::sin(e));
+  Close_Skivo_Group();
+}
+
+void Draw_Text_At(double x, double y, const char* text) {
+  Turn(x, y);
+  Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
+  Print_If_File(state.graphic_stream, " 3 %lf %lf «%s»\n"_cp, x * state.x_scale, y * state.y_scale, text);
+  Write_Skivo_Text(x, y, SKETCH_ANCHOR_BASELINE_LEFT, Sketch_Text_Degrees(), 0, text);
+}
+
+void Draw_Rotated_Text(double x, double y, const char* text) {
+  Turn(x, y);
+  Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
+  const double sx = x * state.x_scale, sy = y * state.y_scale;
+  Print_If_File(state.graphic_stream, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, sx, sy, sx, sy, ANCHOR_CODE_CENTRED,
+                text);
+  Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, Sketch_Text_Degrees(), 0, text);
+}
+
+void Draw_Centred_Text(double x, double y, const char* text) {
+  Write_Anchored_Record(x, y, ANCHOR_CODE_CENTRED, text);
+  Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, 0.0, 1, text);
+}
+
+void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_kind, const char* format, ...) {
+  char text[MAX_GRAPHIC_TEXT_LENGTH + 1] = "";
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Write_Anchored_Record(x, y, List_Anchor_Code(vertical_kind, horizontal_kind), text);
+  Write_Skivo_Text(x, y, Sketch_Anchor(vertical_kind, horizontal_kind), Sketch_Text_Degrees(), 0, text);
+}
+
+void End_Graphic_Block(std::FILE* stream) { Print_If_File(stream, " -1\n"); }

@@ -112,10 +112,40 @@ constexpr long Converted_Length(std::string_view utf8) {
 // use Converted_Length first where that matters.
 std::string Utf8_To_Cp850(std::string_view utf8);
 
+// Appends the UTF-8 bytes of a code point of the Basic Multilingual Plane.
+inline void Append_Utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
 // Converts code page 850 to UTF-8.  With font_symbols set the bytes of the
 // list and screen fonts' signs are shown as those signs (0xCC as σ), otherwise
-// as their code-page-850 characters (0xCC as ╠).
-std::string Cp850_To_Utf8(std::string_view text, bool font_symbols);
+// as their code-page-850 characters (0xCC as ╠).  Inline, so that tools that
+// only read the program's files need no library for it.
+inline std::string Cp850_To_Utf8(std::string_view text, bool with_font_symbols) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    char32_t c = byte < 0x80 ? byte : upper_half[byte - 0x80];
+    if (with_font_symbols && byte >= 0x80) {
+      // The first symbol at a byte is the one the fonts draw there.
+      for (const Font_Symbol& s : font_symbols) {
+        if (s.byte == byte) { c = s.code_point; break; }
+      }
+    }
+    Append_Utf8(out, c);
+  }
+  return out;
+}
 
 namespace detail {
 

@@ -1,0 +1,32 @@
+// Graphic blocks of an output list as inline SVG.
+//
+// The block's window "x1 x2 y1 y2" (list cm) becomes the picture: (x1, y1)
+// its lower left corner and (x2, y2) its upper right corner, so a window
+// with x2 < x1 runs leftward and one with y1 > y2 downward.  One SVG user
+// unit is one cm; a list point (x, y) stands at
+//     svg x = (x - x1) sx,  svg y = (y2 - y) sy
+// with sx = 1 when x2 >= x1, else -1, and sy = 1 when y2 > y1, else -1.
+//
+// Records shown: 1 lines, 18 filled polygons (even-odd, so that the inner
+// circle of a ring is a hole), 24 filled rectangles, 3 / 9 / 10 texts, 27
+// pictures (as a frame with the picture's name), and the state records 4
+// (line width class w: w x 0.01 cm, at least 0.005), 13 (text height), 14
+// (text angle), 20 (fill number: every fill is solid in the current colour),
+// 38 (dash lengths in cm), 50 (colour), 30 / 31 (save and restore the
+// state) and 52 / 53 (save and restore the colour).  Texts keep their
+// anchor (text-anchor and dominant-baseline); rotated texts are turned by
+// their angle as the window maps it, and by a further 180 degrees when they
+// would otherwise read from right to left.  Other records are passed over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace oli_viewer {
+
+// The lines of one graphic block after "#SHOWGRAFIC": the two caption
+// lines, "-1", the window and the records, without the final "-1".
+// Returns the HTML of the block: its captions and an <svg>.
+std::string Render_Graphic_Block(const std::vector<std::string>& lines, double left_margin_cm);
+
+}  // namespace oli_viewer

@@ -1,0 +1,547 @@
+#include "platform/oli_viewer/oli_html.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "platform/oli_viewer/oli_graphic.h"
+#include "platform/oli_viewer/oli_text.h"
+
+namespace oli_viewer {
+
+namespace {
+
+// Flag bits of paragraph and block-end records.
+constexpr unsigned FLAG_SPACE = 0x10;
+constexpr unsigned FLAG_INDENT = 0x20;
+constexpr unsigned FLAG_TABS = 0x40;
+constexpr unsigned END_FLAG_NEXT_RECORD = 0x4;
+constexpr unsigned END_FLAG_SPACE = 0x1000;
+constexpr unsigned TABS_REGULAR_WIDTH = 0x2;
+
+constexpr int BOOKMARK_ENTRY = 0;
+constexpr int BOOKMARK_OPEN_GROUP = 16;
+constexpr int BOOKMARK_CLOSE_GROUP = 17;
+constexpr int RELATIVE_MOVE = 1;
+
+constexpr const char* STYLE_SHEET = R"(
+body { margin: 0; background: #e8e8e8; font-family: "DejaVu Sans", Arial, sans-serif; color: #000; }
+nav.toc { position: fixed; top: 0; left: 0; bottom: 0; width: 6.5cm; overflow-y: auto; background: #f7f7f7;
+  border-right: 1px solid #ccc; padding: 0.4cm 0.3cm; box-sizing: border-box; font-size: 9pt; }
+nav.toc h2 { font-size: 10pt; margin: 0 0 0.3cm 0; }
+nav.toc ul { list-style: none; margin: 0; padding-left: 0.4cm; }
+nav.toc > ul { padding-left: 0; }
+nav.toc li { margin: 0.08cm 0; }
+nav.toc a { color: #1a4d8f; text-decoration: none; }
+nav.toc a:hover { text-decoration: underline; }
+main.page { margin: 0.5cm 0.5cm 0.5cm 7cm; width: 18cm; background: #fff; padding: 1.5cm 1.5cm;
+  box-shadow: 0 0 4px rgba(0,0,0,0.3); }
+.contents-entry { font-size: 9pt; color: #555; border-bottom: 1px solid #bbb; padding-bottom: 0.1cm; margin-bottom: 0.3cm; }
+.para { font-size: 10pt; line-height: 1.35; }
+.para.s3 { font-size: 8pt; }
+.para.s5 { font-size: 12.5pt; font-weight: bold; }
+.line { white-space: pre-wrap; min-height: 1.35em; }
+.tab-cell { display: inline-block; white-space: pre; vertical-align: top; }
+.tab-gap { display: inline-block; width: 1cm; }
+.em-h { font-weight: bold; }
+.em-s { font-weight: 600; }
+.em-t { text-decoration: underline; }
+.em-b { font-weight: bold; font-size: 110%; }
+.mark { box-shadow: inset 0 0 0 1px currentColor; padding: 0 0.05em; }
+.sub { vertical-align: sub; font-size: 70%; }
+.sup { vertical-align: super; font-size: 70%; }
+.table { font-size: 10pt; margin: 0.1cm 0; }
+.table-caption { font-weight: bold; margin: 0.05cm 0; }
+table.oli-table { border-collapse: collapse; }
+table.oli-table td { padding: 0.02cm 0.3cm 0.02cm 0; white-space: pre-wrap; vertical-align: baseline; }
+table.oli-table td.num { text-align: right; white-space: pre; font-variant-numeric: tabular-nums; }
+.graphic { margin: 0.2cm 0; }
+.graphic svg { overflow: visible; display: block; }
+.graphic-caption { font-size: 9pt; font-weight: bold; margin: 0.05cm 0; }
+.overlay { position: relative; height: 0; overflow: visible; }
+.overlay-content { position: absolute; left: 0; right: 0; top: 0; }
+.space { height: 0; }
+)";
+
+std::string Number(double value) {
+  if (!std::isfinite(value)) return "0";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  std::string s(text);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+// Lines of the list without their line ends (a carriage return before the
+// line feed is dropped too).
+std::vector<std::string> Split_Lines(std::string_view list) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string_view::npos) end = list.size();
+    std::string line(list.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+class Line_Reader {
+ public:
+  explicit Line_Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool at_end() const { return position_ >= lines_.size(); }
+  const std::string& peek() const { return lines_[position_]; }
+  std::string next() { return at_end() ? std::string() : lines_[position_++]; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t position_ = 0;
+};
+
+bool Is_Item_Start(const std::string& line) { return !line.empty() && line[0] == '#'; }
+
+unsigned Read_Flags(const std::string& line) { return static_cast<unsigned>(std::strtoul(line.c_str(), nullptr, 0)); }
+
+std::vector<double> Read_Numbers(const std::string& line) {
+  std::vector<double> values;
+  const char* p = line.c_str();
+  for (;;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    values.push_back(v);
+    p = end;
+  }
+  return values;
+}
+
+// A paragraph record (lengths in cm; every unit code is read as cm, the only
+// unit this program writes).
+struct Paragraph_Format {
+  int style = 4;
+  double space = 0.0;
+  double left_indent = 0.0;
+  double right_indent = 0.0;
+  std::vector<double> tab_stops;
+  double tab_width = 0.0;  // regular tabs instead of stops when above 0
+};
+
+// Reads a paragraph record up to and including its "-1".
+Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
+  Paragraph_Format format;
+  const unsigned flags = Read_Flags(in.next());
+  format.style = std::atoi(in.next().c_str());
+  if (flags & FLAG_SPACE) {
+    const auto v = Read_Numbers(in.next());
+    if (v.size() >= 2) format.space = v[1];
+  }
+  if (flags & FLAG_INDENT) {
+    const auto v = Read_Numbers(in.next());
+    if (v.size() >= 2) format.left_indent = v[1];
+    if (v.size() >= 4) format.right_indent = v[3];
+  }
+  if (flags & FLAG_TABS) {
+    const std::string head = in.next();
+    const unsigned tab_flags = Read_Flags(head);
+    if (tab_flags & TABS_REGULAR_WIDTH) {
+      const auto v = Read_Numbers(in.next());
+      if (v.size() >= 2) format.tab_width = v[1];
+    } else {
+      const auto v = Read_Numbers(head);
+      const int count = v.size() >= 2 ? static_cast<int>(v[1]) : 0;
+      for (int i = 0; i < count && !in.at_end() && !Is_Item_Start(in.peek()); ++i) {
+        const auto stop = Read_Numbers(in.next());
+        if (stop.size() >= 2) format.tab_stops.push_back(stop[1]);
+      }
+    }
+  }
+  if (!in.at_end() && in.peek() == "-1") in.next();
+  return format;
+}
+
+std::string Span_Classes(const Text_Style& s) {
+  std::string classes;
+  const auto add = [&](bool on, const char* name) {
+    if (on) classes += (classes.empty() ? "" : " ") + std::string(name);
+  };
+  add(s.strong, "em-h");
+  add(s.secondary, "em-s");
+  add(s.title, "em-t");
+  add(s.verdict, "em-b");
+  add(s.mark, "mark");
+  add(s.subscript, "sub");
+  add(s.superscript, "sup");
+  return classes;
+}
+
+std::string Run_Html(const Text_Run& run) {
+  const std::string classes = Span_Classes(run.style);
+  std::string attributes;
+  if (!classes.empty()) attributes += " class=\"" + classes + "\"";
+  if (run.style.coloured)
+    attributes += " style=\"color:rgb(" + std::to_string(run.style.red) + "," + std::to_string(run.style.green) + "," +
+                  std::to_string(run.style.blue) + ")\"";
+  const std::string text = Escape_Html(run.text);
+  return attributes.empty() ? text : "<span" + attributes + ">" + text + "</span>";
+}
+
+bool Is_Number_Text(const std::string& text) {
+  if (text == "---") return true;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') digits = true;
+    else if ((text[i] == '.' || text[i] == ',') && !point) point = true;
+    else return false;
+  }
+  return digits;
+}
+
+// The cells of a table line: the pieces between runs of two or more blanks.
+// A piece without visible text (only escapes) goes with the next piece.
+std::vector<std::string> Split_Cells(const std::string& line) {
+  std::vector<std::string> pieces;
+  std::size_t i = 0;
+  if (i < line.size() && line[0] == ' ') ++i;  // the blank every cell line begins with
+  if (line.compare(i, 2, "  ") == 0) pieces.emplace_back();
+  std::string carried;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size()) break;
+    std::size_t end = line.find("  ", i);
+    if (end == std::string::npos) end = line.size();
+    std::string piece = carried + line.substr(i, end - i);
+    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+    if (Plain_List_Text(piece).empty()) {
+      carried = piece;
+    } else {
+      pieces.push_back(piece);
+      carried.clear();
+    }
+    i = end;
+  }
+  if (!carried.empty()) pieces.push_back(carried);
+  return pieces;
+}
+
+struct Toc_Entry {
+  int depth;
+  std::string text;  // UTF-8
+  std::string id;
+};
+
+class Html_Page {
+ public:
+  void Read(Line_Reader& in) {
+    while (!in.at_end()) {
+      const std::string line = in.next();
+      if (line == "#SHOWPARA") Text_Block(in);
+      else if (line == "#SHOWTABLE") Table(in);
+      else if (line == "#SHOWGRAFIC") Graphic(in);
+      else if (line == "#CONTENTS") Contents_Entry(in);
+      else if (line.rfind("#OLI ", 0) == 0) Layout(line.substr(5));
+      // anything else between items belongs to nothing the page shows
+    }
+    while (!overlay_slots_.empty()) Close_Overlay();
+  }
+
+  std::string Page(std::string_view fallback_title) const {
+    const std::string title = contents_.empty() ? Escape_Html(std::string(fallback_title)) : Escape_Html(contents_.front());
+    std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+                       "</title>\n<style>" + STYLE_SHEET + "</style>\n</head>\n<body>\n";
+    html += "<nav class=\"toc\">\n<h2>" + title + "</h2>\n" + Toc_Html() + "</nav>\n";
+    html += "<main class=\"page\">\n" + body_ + "</main>\n</body>\n</html>\n";
+    return html;
+  }
+
+ private:
+  void Space(double cm) {
+    if (cm > 0) body_ += "<div class=\"space\" style=\"height:" + Number(cm) + "cm\"></div>\n";
+    else if (cm < 0) body_ += "<div class=\"space\" style=\"margin-top:" + Number(cm) + "cm\"></div>\n";
+  }
+
+  std::string Block_Style(double indent, double right_indent) const {
+    return "margin-left:" + Number(left_margin_ + indent) + "cm;margin-right:" + Number(right_margin_ + right_indent) + "cm";
+  }
+
+  // One list line of a text block.
+  std::string Text_Line(const std::string& bytes, const Paragraph_Format& format, Text_Style& style) const {
+    const std::vector<Text_Run> runs = Split_List_Text(bytes, style);
+    const bool has_tabs = !format.tab_stops.empty() || format.tab_width > 0;
+    std::string html = "<div class=\"line\">";
+    if (runs.empty()) return html + "&nbsp;</div>\n";
+    if (!has_tabs) {
+      for (const Text_Run& run : runs) html += run.tab ? "<span class=\"tab-gap\"></span>" : Run_Html(run);
+      return html + "</div>\n";
+    }
+    // Segments between tabs; each but the last is as wide as the distance
+    // to the next stop, so that the next segment begins at that stop (or
+    // after a segment that is wider).
+    const auto stop = [&](std::size_t k) -> double {  // position of tab stop k (1-based), cm
+      if (format.tab_width > 0) return format.tab_width * static_cast<double>(k);
+      return k <= format.tab_stops.size() ? format.tab_stops[k - 1] : -1.0;
+    };
+    std::size_t segment = 0;
+    std::string content;
+    const auto close_segment = [&](bool last) {
+      double width = -1.0;
+      if (!last) {
+        const double begin = segment == 0 ? 0.0 : stop(segment);
+        const double end = stop(segment + 1);
+        if (end > begin && (segment == 0 || begin >= 0)) width = end - begin;
+      }
+      html += "<span class=\"tab-cell\"" + (width > 0 ? " style=\"min-width:" + Number(width) + "cm\"" : std::string()) +
+              ">" + content + "</span>";
+      content.clear();
+      ++segment;
+    };
+    for (const Text_Run& run : runs) {
+      if (run.tab) close_segment(false);
+      else content += Run_Html(run);
+    }
+    close_segment(true);
+    return html + "</div>\n";
+  }
+
+  void Text_Block(Line_Reader& in) {
+    for (;;) {
+      const Paragraph_Format format = Read_Paragraph_Record(in);
+      Space(format.space);
+      body_ += "<div class=\"para s" + std::to_string(format.style) + "\" style=\"" +
+               Block_Style(format.left_indent, format.right_indent) + "\">\n";
+      // Each list line starts in regular text: a marker's emphasis ends with
+      // its line.
+      while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !in.peek().empty() && in.peek()[0] == ' ') {
+        Text_Style style;
+        body_ += Text_Line(in.next().substr(1), format, style);
+      }
+      body_ += "</div>\n";
+      if (in.at_end() || in.peek() != "#END_OF_TEXT") return;  // damaged: the rest is read as items
+      in.next();
+      const unsigned flags = Read_Flags(in.next());
+      if (flags & END_FLAG_SPACE) {
+        const auto v = Read_Numbers(in.next());
+        if (v.size() >= 2) Space(v[1]);
+      }
+      if (!(flags & END_FLAG_NEXT_RECORD)) {
+        if (!in.at_end() && in.peek() == "-1") in.next();
+        return;
+      }
+    }
+  }
+
+  void Table(Line_Reader& in) {
+    const auto counts = Read_Numbers(in.next());
+    int captions = 0;
+    for (std::size_t i = 0; i < counts.size() && i < 3; ++i) captions += std::max(0, static_cast<int>(counts[i]));
+    body_ += "<div class=\"table\" style=\"" + Block_Style(0, 0) + "\">\n";
+    for (int i = 0; i < captions && !in.at_end() && in.peek() != "#END_OF_TEXT"; ++i) {
+      std::string line = in.next();
+      Text_Style style;
+      std::string html;
+      for (const Text_Run& run : Split_List_Text(line.empty() ? line : line.substr(1), style))
+        html += run.tab ? " " : Run_Html(run);
+      body_ += "<div class=\"table-caption\">" + html + "</div>\n";
+    }
+    std::vector<double> columns;
+    bool one_cell = true;
+    if (!in.at_end() && in.peek() != "#END_OF_TEXT") {
+      const auto column_line = Read_Numbers(in.next());
+      if (column_line.size() >= 5 && column_line[4] > 0) {
+        one_cell = false;
+        if (!in.at_end() && in.peek() != "#END_OF_TEXT") columns = Read_Numbers(in.next());
+      }
+    }
+    std::vector<std::vector<std::string>> cell_rows;
+    while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !Is_Item_Start(in.peek())) {
+      const std::string line = in.next();
+      cell_rows.push_back(one_cell ? std::vector<std::string>{line.empty() ? line : line.substr(1)} : Split_Cells(line));
+    }
+    // A column with numbers stands right-aligned, its heads included.
+    std::vector<int> numbers;
+    for (const auto& cells : cell_rows)
+      for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (numbers.size() <= k) numbers.resize(k + 1);
+        if (Is_Number_Text(Plain_List_Text(cells[k]))) ++numbers[k];
+      }
+    std::string rows;
+    for (const auto& cells : cell_rows) {
+      Text_Style style;
+      rows += "<tr>";
+      for (std::size_t k = 0; k < cells.size(); ++k) {
+        std::string html;
+        for (const Text_Run& run : Split_List_Text(cells[k], style)) html += run.tab ? " " : Run_Html(run);
+        rows += numbers[k] > 0 ? "<td class=\"num\">" : "<td>";
+        rows += html + "</td>";
+      }
+      rows += "</tr>\n";
+    }
+    if (!in.at_end() && in.peek() == "#END_OF_TEXT") in.next();
+    if (!rows.empty()) {
+      std::string positions;
+      for (double c : columns) positions += (positions.empty() ? "" : " ") + Number(c);
+      body_ += "<table class=\"oli-table\"" + (positions.empty() ? std::string() : " data-columns=\"" + positions + "\"") +
+               ">\n" + rows + "</table>\n";
+    }
+    body_ += "</div>\n";
+  }
+
+  void Graphic(Line_Reader& in) {
+    std::vector<std::string> lines;
+    // two caption lines, "-1" and the window, then records up to "-1"
+    for (int i = 0; i < 4 && !in.at_end() && !Is_Item_Start(in.peek()); ++i) lines.push_back(in.next());
+    while (!in.at_end() && !Is_Item_Start(in.peek())) {
+      const std::string line = in.next();
+      const auto v = Read_Numbers(line);
+      if (v.size() == 1 && v[0] == -1.0) break;
+      lines.push_back(line);
+    }
+    body_ += Render_Graphic_Block(lines, left_margin_);
+  }
+
+  void Contents_Entry(Line_Reader& in) {
+    if (in.at_end() || Is_Item_Start(in.peek())) return;
+    const std::string line = in.next();
+    const std::string text = Plain_List_Text(line.empty() ? line : line.substr(1));
+    contents_.push_back(text);
+    const std::string id = "contents-" + std::to_string(contents_.size());
+    toc_.push_back({0, text, id});
+    body_ += "<div class=\"contents-entry\" id=\"" + id + "\">" + Escape_Html(text) + "</div>\n";
+  }
+
+  void Layout(const std::string& command_line) {
+    std::istringstream in(command_line);
+    std::string command;
+    in >> command;
+    if (command == "setBookmark") {
+      int code = -1;
+      in >> code;
+      const std::string text = Plain_List_Text(Quoted_Text(command_line));
+      if (code == BOOKMARK_CLOSE_GROUP) {
+        if (bookmark_depth_ > 0) --bookmark_depth_;
+      } else if ((code == BOOKMARK_OPEN_GROUP || code == BOOKMARK_ENTRY) && !text.empty()) {
+        const std::string id = "bookmark-" + std::to_string(toc_.size() + 1);
+        toc_.push_back({1 + bookmark_depth_, text, id});
+        body_ += "<a class=\"bookmark\" id=\"" + id + "\"></a>\n";
+        if (code == BOOKMARK_OPEN_GROUP) ++bookmark_depth_;
+      }
+    } else if (command == "setYPositionCM") {
+      int mode = 0;
+      double y = 0.0;
+      in >> mode >> y;
+      if (in && mode == RELATIVE_MOVE) Space(y);
+    } else if (command == "setMarginsCM") {
+      int mode = 0;
+      double left = 0.0, right = 0.0;
+      in >> mode >> left >> right;
+      if (in) left_margin_ = left, right_margin_ = right;
+    } else if (command == "storeYPosition") {
+      int slot = 0;
+      in >> slot;
+      overlay_slots_.push_back(slot);
+      body_ += "<div class=\"overlay\"><div class=\"overlay-content\">\n";
+    } else if (command == "restoreYPosition") {
+      int slot = 0;
+      in >> slot;
+      for (std::size_t k = overlay_slots_.size(); k > 0; --k)
+        if (overlay_slots_[k - 1] == slot) {
+          while (overlay_slots_.size() >= k) Close_Overlay();
+          break;
+        }
+    }
+    // reserveSpaceCM, setFlags and unknown layout lines change nothing here
+  }
+
+  void Close_Overlay() {
+    overlay_slots_.pop_back();
+    body_ += "</div></div>\n";
+  }
+
+  std::string Toc_Html() const {
+    std::string html;
+    int depth = -1;
+    for (const Toc_Entry& entry : toc_) {
+      const int target = std::min(entry.depth, depth + 1);  // one level deeper at most
+      if (target > depth) {
+        for (; depth < target; ++depth) html += "<ul>\n";
+      } else {
+        html += "</li>\n";
+        for (; depth > target; --depth) html += "</ul></li>\n";
+      }
+      html += "<li><a href=\"#" + entry.id + "\">" + Escape_Html(entry.text) + "</a>";
+    }
+    if (depth >= 0) html += "</li>\n";
+    for (; depth > 0; --depth) html += "</ul></li>\n";
+    if (!toc_.empty()) html += "</ul>\n";
+    return html;
+  }
+
+  std::string body_;
+  std::vector<std::string> contents_;
+  std::vector<Toc_Entry> toc_;
+  int bookmark_depth_ = 0;
+  double left_margin_ = 0.0;
+  double right_margin_ = 0.0;
+  std::vector<int> overlay_slots_;
+};
+
+}  // namespace
+
+std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title) {
+  Line_Reader in(Split_Lines(list));
+  Html_Page page;
+  page.Read(in);
+  return page.Page(fallback_title);
+}
+
+std::string Page_Path_For_List(const std::string& list_path) {
+  const std::size_t slash = list_path.find_last_of("/\\");
+  const std::size_t dot = list_path.find_last_of('.');
+  const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (has_extension ? list_path.substr(0, dot) : list_path) + ".html";
+}
+
+int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
+                     std::string* error) {
+  const auto fail = [&](const std::string& what, const std::string& path) {
+    if (error) *error = what + " " + path + ": " + std::strerror(errno);
+    return 1;
+  };
+  std::FILE* in = std::fopen(list_path.c_str(), "rb");
+  if (!in) return fail("cannot read", list_path);
+  std::string list;
+  char buffer[65536];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) list.append(buffer, got);
+  const bool read_error = std::ferror(in) != 0;
+  std::fclose(in);
+  if (read_error) return fail("cannot read", list_path);
+
+  const std::string html = Render_List_As_Html(list, fallback_title);
+  const std::string temporary = html_path + ".part";
+  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  if (!out) return fail("cannot write", temporary);
+  const bool written = std::fwrite(html.data(), 1, html.size(), out) == html.size();
+  const bool closed = std::fclose(out) == 0;
+  if (!written || !closed) {
+    std::remove(temporary.c_str());
+    return fail("cannot write", temporary);
+  }
+  if (std::rename(temporary.c_str(), html_path.c_str()) != 0) {
+    const int saved = errno;
+    std::remove(temporary.c_str());
+    errno = saved;
+    return fail("cannot write", html_path);
+  }
+  return 0;
+}
+
+}  // namespace oli_viewer

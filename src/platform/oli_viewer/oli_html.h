@@ -1,0 +1,49 @@
+// The list viewer of this machine's environment: an output list (the
+// environment's list markup, code page 850; docs/list-format.md) rendered
+// as one self-contained HTML page in UTF-8.
+//
+// What the page shows:
+//   - text blocks with their text styles (3 small, 4 running text, 5 level-1
+//     headings), vertical spaces, left indents and tab stops, each list line
+//     one line of the page;
+//   - the in-text escapes (oli_text.h): sub- and superscripts, the
+//     emphases, colours and the mark of a governing value; the list font's
+//     symbol bytes as the signs they stand for;
+//   - tables ("#SHOWTABLE") as HTML tables: the caption lines above them,
+//     each cell line a row whose cells are the pieces between runs of two or
+//     more blanks (a line that begins with such a run has an empty first
+//     cell); a table without column positions ("h g -1 -1") has one cell
+//     per line; numbers stand right-aligned;
+//   - graphic blocks as inline SVG (oli_graphic.h);
+//   - the layout lines: vertical moves (setYPositionCM 1), margins
+//     (setMarginsCM), and what stands between storeYPosition and
+//     restoreYPosition of one slot laid over what follows, at the same
+//     height; page reservations and flags are passed over;
+//   - the "#CONTENTS" entry as the page's title and the bookmarks
+//     (setBookmark 16 opens a group, 17 closes it, 0 is a plain entry; 19 and
+//     20 are passed over) as a table of contents linked to their places.
+// A damaged list is shown as far as it can be read; nothing in it stops the
+// renderer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace oli_viewer {
+
+// The page of a list.  fallback_title names the page when the list has no
+// "#CONTENTS" entry.
+std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title);
+
+// Reads the list file and writes its page to html_path (through a temporary
+// file beside it, renamed over the target when complete).  Returns 0, or 1
+// with the reason in *error when the list cannot be read or the page cannot
+// be written.
+int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
+                     std::string* error);
+
+// The page beside a list: its path with ".html" in place of the extension
+// ("POS_01.OLI" gives "POS_01.html"), or with ".html" added.
+std::string Page_Path_For_List(const std::string& list_path);
+
+}  // namespace oli_viewer

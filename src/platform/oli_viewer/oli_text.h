@@ -1,0 +1,56 @@
+// Texts of an output list for the list viewer: code page 850 with the list
+// font's symbol bytes and the in-text escapes, read into runs of one style.
+//
+// Escapes (the byte 0xCE followed by):
+//   \   subscript            /   superscript         r   back to regular text
+//   H   strong emphasis      S   secondary emphasis  _   emphasis of titles
+//   u   mark of a governing value                    B   emphasis of a verdict
+//   t   next tab stop        @   start of a heading (not shown)
+//   {C 1 r g b}  colour on   {C 768}  colour off     {...} others ignored
+// "r" ends sub- and superscripts and the emphases, not the colour.  An
+// unknown escape letter is dropped with its escape byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oli_viewer {
+
+struct Text_Style {
+  bool subscript = false;
+  bool superscript = false;
+  bool strong = false;      // ╬H
+  bool secondary = false;   // ╬S
+  bool title = false;       // ╬_
+  bool mark = false;        // ╬u
+  bool verdict = false;     // ╬B
+  bool coloured = false;    // ╬{C 1 r g b} ... ╬{C 768}
+  int red = 0, green = 0, blue = 0;
+
+  bool operator==(const Text_Style&) const = default;
+};
+
+struct Text_Run {
+  std::string text;  // UTF-8, the list font's symbol bytes as their signs
+  Text_Style style;
+  bool tab = false;  // a jump to the next tab stop (text empty)
+};
+
+// Splits one piece of list text into runs.  The style carries over from
+// and into the caller's state, so that a style set on one line holds on the
+// next.
+std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style);
+
+// The visible text of a piece of list text (escapes removed), UTF-8.
+std::string Plain_List_Text(std::string_view bytes);
+
+// UTF-8 text with &, <, > and " written as HTML entities.
+std::string Escape_Html(std::string_view utf8);
+
+// The text between the first 0xAE (« in code page 850) and the next 0xAF,
+// or the rest of the line without a closing 0xAF; the empty text without an
+// opening one.
+std::string Quoted_Text(std::string_view line);
+
+}  // namespace oli_viewer

@@ -47,6 +47,7 @@ class Sketch_File {
 class GraphicBlocks : public ::testing::Test {
  protected:
   void SetUp() override {
+    Register_Stdio_Table();  // the writers write through it
     Close_Skivo_Drawing();
     Current_Drawing_State = Drawing_State{};
   }

@@ -1,5 +1,6 @@
 #include "platform/graphics_mode.h"
 
+#include "platform/px_internal.h"
 #include "platform/wke_trace.h"
 
 namespace {
@@ -8,6 +9,7 @@ int grafik_mode_active = 0;
 
 void Init_Grafik_Mode() {
   grafik_mode_active = 1;
+  px_internal::Open_Screen();
   Trace_Environment_Call("Init_Grafik_Mode");
 }
 
@@ -17,5 +19,3 @@ void Exit_Grafik_Mode() {
 }
 
 int Grafik_Mode_Active() { return grafik_mode_active; }
-
-void Init_RFont() { Trace_Environment_Call("Init_RFont"); }

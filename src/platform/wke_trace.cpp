@@ -10,6 +10,7 @@ namespace {
 struct Trace_State {
   std::FILE* file = nullptr;
   bool tried = false;
+  bool drawing = false;
   std::string slots[4];
   ~Trace_State() {
     if (file) std::fclose(file);
@@ -27,8 +28,16 @@ std::FILE* Trace_File() {
     s.tried = true;
     const char* path = std::getenv("WKE_TRACE");
     if (path && *path) s.file = std::fopen(path, "a");
+    const char* drawing = std::getenv("WKE_TRACE_DRAWING");
+    s.drawing = drawing && *drawing && std::string(drawing) != "0";
   }
   return s.file;
+}
+
+void Write_Line(std::FILE* file, const char* format, va_list args) {
+  std::vfprintf(file, format, args);
+  std::fputc('\n', file);
+  std::fflush(file);
 }
 
 }  // namespace
@@ -38,13 +47,21 @@ void Trace_Environment_Call(const char* format, ...) {
   if (!file) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(file, format, args);
+  Write_Line(file, format, args);
   va_end(args);
-  std::fputc('\n', file);
-  std::fflush(file);
 }
 
 int Trace_Is_On() { return Trace_File() ? 1 : 0; }
+
+void Trace_Drawing_Call(const char* format, ...) {
+  if (!Trace_Drawing_Is_On()) return;
+  va_list args;
+  va_start(args, format);
+  Write_Line(State().file, format, args);
+  va_end(args);
+}
+
+int Trace_Drawing_Is_On() { return Trace_File() && State().drawing ? 1 : 0; }
 
 void Reset_Environment_Trace() {
   Trace_State& s = State();

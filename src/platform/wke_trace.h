@@ -5,6 +5,10 @@
 // arguments, numbers with "%g" or "%d", texts in «» (code-page-850 bytes
 // 0xAE and 0xAF), a missing text as "-".  The file is opened on the first
 // call and appended to, so several runs can share one trace.
+//
+// The drawing calls (the px calls, fonts, colours, bitmaps, mouse helpers)
+// are many; they are traced only when WKE_TRACE_DRAWING is set as well, to a
+// value other than "0", so that they do not flood the trace of other calls.
 #pragma once
 
 // Writes one trace line (printf format, no line end needed).  Nothing when
@@ -15,8 +19,15 @@ void Trace_Environment_Call(const char* format, ...)
 // 1 when WKE_TRACE is set and its file could be opened.
 int Trace_Is_On();
 
-// Shuts the trace file (the next call reopens it); for tests that change
-// WKE_TRACE.
+// Writes one trace line of a drawing call: only when the trace is on and
+// WKE_TRACE_DRAWING is set.
+void Trace_Drawing_Call(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// 1 when drawing calls are traced.
+int Trace_Drawing_Is_On();
+
+// Shuts the trace file (the next call reopens it and reads
+// WKE_TRACE_DRAWING again); for tests that change WKE_TRACE.
 void Reset_Environment_Trace();
 
 // A text argument for a trace line: the text in «», or "-" for none.  The

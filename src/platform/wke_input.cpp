@@ -447,21 +447,30 @@ void Put_Mouse(Input_State& s, int x, int y) {
 
 }  // namespace
 
+namespace {
+
+Rectangle Ordered(int x1, int y1, int x2, int y2) {
+  return Rectangle{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+}  // namespace
+
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
   const Guard guard(Input_Lock());
   Input_State& s = State();
-  s.restriction = Rectangle{x1, y1, x2, y2};
+  s.restriction = Ordered(x1, y1, x2, y2);
   s.restrictions.clear();
-  Trace_Environment_Call("Init_Mouse_Move_Restriction %d %d %d %d", x1, y1, x2, y2);
+  Put_Mouse(s, s.physical.x, s.physical.y);
+  Trace_Drawing_Call("Init_Mouse_Move_Restriction %d %d %d %d", x1, y1, x2, y2);
 }
 
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
   const Guard guard(Input_Lock());
   Input_State& s = State();
   s.restrictions.push_back(s.restriction);
-  s.restriction = Rectangle{x1, y1, x2, y2};
+  s.restriction = Ordered(x1, y1, x2, y2);
   Put_Mouse(s, s.physical.x, s.physical.y);
-  Trace_Environment_Call("Pop_Mouse_Move_Restriction %d %d %d %d", x1, y1, x2, y2);
+  Trace_Drawing_Call("Pop_Mouse_Move_Restriction %d %d %d %d", x1, y1, x2, y2);
 }
 
 void Push_Mouse_Move_Restriction() {
@@ -471,26 +480,35 @@ void Push_Mouse_Move_Restriction() {
     s.restriction = s.restrictions.back();
     s.restrictions.pop_back();
   }
-  Trace_Environment_Call("Push_Mouse_Move_Restriction");
+  Trace_Drawing_Call("Push_Mouse_Move_Restriction");
+}
+
+void Mouse_Move_Restriction(int* x1, int* y1, int* x2, int* y2) {
+  const Guard guard(Input_Lock());
+  const Rectangle& r = State().restriction;
+  if (x1) *x1 = r.x1;
+  if (y1) *y1 = r.y1;
+  if (x2) *x2 = r.x2;
+  if (y2) *y2 = r.y2;
 }
 
 void Init_Mouse_Position(int x, int y) {
   const Guard guard(Input_Lock());
   Put_Mouse(State(), x, y);
-  Trace_Environment_Call("Init_Mouse_Position %d %d", x, y);
+  Trace_Drawing_Call("Init_Mouse_Position %d %d", x, y);
 }
 
 void msStCu(int x, int y) {
   const Guard guard(Input_Lock());
   Put_Mouse(State(), x, y);
-  Trace_Environment_Call("msStCu %d %d", x, y);
+  Trace_Drawing_Call("msStCu %d %d", x, y);
 }
 
 void Save_Mouse_Position() {
   const Guard guard(Input_Lock());
   Input_State& s = State();
   s.saved_positions.emplace_back(s.physical.x, s.physical.y);
-  Trace_Environment_Call("Save_Mouse_Position");
+  Trace_Drawing_Call("Save_Mouse_Position");
 }
 
 void Restore_Mouse_Position() {
@@ -501,7 +519,7 @@ void Restore_Mouse_Position() {
     s.saved_positions.pop_back();
     Put_Mouse(s, x, y);
   }
-  Trace_Environment_Call("Restore_Mouse_Position");
+  Trace_Drawing_Call("Restore_Mouse_Position");
 }
 
 long long Virtual_Time() {

@@ -107,13 +107,15 @@ extern int M_LEFT;    // 1 while the left button is held
 extern int M_RIGHT;   // 1 while the right button is held
 extern int M_SCROLL;  // notches of the last message when it was a wheel message, else 0
 
-// Confines the mouse to a rectangle (inclusive); the program-wide start
-// value is the whole screen.
+// Keeps the mouse inside the rectangle (both corners included, in either
+// order); the mouse is moved inside it at once.  No restriction at start.
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
-// Confines the mouse to a rectangle until Push_Mouse_Move_Restriction gives
-// the previous one back; the mouse is moved inside it at once.
+// The same until Push_Mouse_Move_Restriction gives the previous restriction
+// back (a stack).
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction();
+// Stand-in query: the restriction in force.
+void Mouse_Move_Restriction(int* x1, int* y1, int* x2, int* y2);
 
 // Puts the mouse at a position (kept within the move restriction); no
 // message is queued.

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/screen_snapshot.h"
+#include "platform/png_dump.h"
 #include "platform/wke_dialogs.h"
 #include "platform/wke_keys.h"
 #include "platform/wke_trace.h"
@@ -252,9 +252,9 @@ bool Read_Arguments(const std::vector<Word>& words, Script_Command* command) {
 bool Read_Declaration(const std::vector<Word>& words, Interaction_Script* script, std::string* error) {
   if (words[0].text == "screen") {
     int width = 0, height = 0;
-    if (words.size() != 3 || !Read_Int(words[1], &width) || !Read_Int(words[2], &height) || width < 64 ||
-        height < 64 || width > 8192 || height > 8192)
-      *error = "usage: screen W H (64 to 8192 pixels)";
+    if (words.size() != 3 || !Read_Int(words[1], &width) || !Read_Int(words[2], &height) || width < 320 ||
+        height < 200 || width > 8192 || height > 8192)
+      *error = "usage: screen W H (320 x 200 to 8192 x 8192 pixels)";
     script->screen_width = width;
     script->screen_height = height;
     return true;
@@ -424,7 +424,7 @@ void Run_Script_Check(const Script_Command& command) {
     Trace_Environment_Call("%smessage \xAE%s\xAF seen", Line_Prefix(command).c_str(), command.text.c_str());
     s.boxes.clear();
   } else if (command.kind == Script_Command_Kind::snapshot) {
-    if (Write_Screen_Snapshot(command.text.c_str()) != 0)
+    if (Write_Screen_PNG(command.text.c_str()) != 0)
       End_Scripted_Run(WKE_EXIT_SCRIPT_ERROR, Line_Prefix(command) + "snapshot " + command.text + " cannot be written");
     Trace_Environment_Call("%ssnapshot %s", Line_Prefix(command).c_str(), Trace_Text(command.text.c_str()));
   }

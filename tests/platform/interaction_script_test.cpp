@@ -75,7 +75,7 @@ TEST(ScriptReader, FaultsNameTheirLine) {
       {"wheel 0\n", "line 1: usage: wheel N (N not 0)"},
       {"answer vielleicht\n", "line 1: usage: answer ok|yes|no|cancel"},
       {"menu 0\n", "line 1: usage: menu N|cancel"},
-      {"screen 10 10\n", "line 1: usage: screen W H (64 to 8192 pixels)"},
+      {"screen 10 10\n", "line 1: usage: screen W H (320 x 200 to 8192 x 8192 pixels)"},
       {"click 1 2 middle\n", "line 1: usage: click X Y [left|right]"},
       {"wait -5\n", "line 1: usage: wait MS"},
   };

@@ -14,6 +14,10 @@
 
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
+#include "platform/px_colours.h"
+#include "platform/px_drawing.h"
+#include "platform/px_fonts.h"
+#include "platform/px_screen.h"
 #include "platform/short_edit.h"
 #include "platform/wke_dialogs.h"
 #include "platform/wke_environment.h"
@@ -102,10 +106,21 @@ int Hover_End() {
   }
 }
 
+// Paints the area: a pale background and a rule with a number every 40
+// content pixels, so that a snapshot shows how far it is scrolled.
 void Paint(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, void* user) {
   Say("paint %d %d %d %d %d %d %s", scroll_x, scroll_y, x1, y1, x2, y2, static_cast<const char*>(user));
-  int x = 0, y = 0;
-  Inquire_Scrollable_Area_PS(area, &x, &y);
+  pxView(x1, y1, x2, y2);
+  pxFgc(Nearest_RGB_Color(255, 251, 240));
+  pxRect(x1, y1, x2, y2);
+  pxFgc(Nearest_RGB_Color(0, 0, 255));
+  for (int y = 0; y < 600; y += 40) {
+    pxLine(x1, y1 + y - scroll_y, x2, y1 + y - scroll_y);
+    char number[8];
+    std::snprintf(number, sizeof number, "%d", y);
+    pxText(x1 + 4 - scroll_x, y1 + y - scroll_y + 14, number, -1);
+  }
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Change_Activity_PS(area, 1);  // a paint inside a paint is skipped
 }
 

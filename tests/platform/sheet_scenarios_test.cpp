@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
+#include "platform/png_dump.h"
 #include "platform/wke_script.h"
 #include "support/test_support.h"
 
@@ -123,6 +125,58 @@ TEST(SheetScenario, RegisterTabsWheelAndSlider) {
                            "id 100 scroll 0 80\npaint 0 63" + paint + "paint 0 233" + paint + "paint 0 250" +
                            paint + "id 8 scroll 0 250\n");
   EXPECT_TRUE(Contains(run.trace(), "skipped: a paint runs"));
+}
+
+// The register dialog after two wheel notches, compared pixel for pixel
+// with tests/data/platform/register_dialog.png.  The picture was drawn by the
+// stand-in and checked by eye; key pixels whose places follow by hand from
+// the geometry (prop_sheet_model.h, sheet_drawing.cpp) are checked as well,
+// so that a picture made again from a broken drawer cannot pass unnoticed.
+// When the pictures differ the snapshot is kept as register_dialog_actual.png
+// in the test's working directory.
+TEST(SheetScenario, RegisterDialogSnapshotMatchesTheGoldenPicture) {
+  const Scenario_Run run("register_scroll",
+                         "screen 640 400\n"
+                         "click 140 65\n"
+                         "move 200 150\n"
+                         "wheel -2\n"
+                         "snapshot register.png\n"
+                         "click 380 295\n");
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  PNG_Image shot, golden;
+  std::string error;
+  ASSERT_EQ(Read_PNG_File(run.file("register.png").c_str(), &shot, &error), 0) << error;
+  ASSERT_EQ(Read_PNG_File(EC3_TEST_DATA "/platform/register_dialog.png", &golden, &error), 0) << error;
+  ASSERT_EQ(shot.width, 640);
+  ASSERT_EQ(shot.height, 400);
+  const auto pixel = [&](int x, int y) { return static_cast<int>(shot.pixels[y * shot.width + x]); };
+  constexpr int TITLE = 0x0A246A, FACE = 0xD4D0C8, WHITE = 0xFFFFFF, BLACK = 0x000000, RULE = 0x0000FF,
+                PAGE = 0xFFFBF0, TRACK = 0xE8E6E2;
+  struct Key_Pixel {
+    const char* what;
+    int x, y, rgb;
+  } keys[] = {
+      {"title bar of the sheet (20, 20): x1 + 3 .. x2 - 3, y1 + 3 .. y1 + 21", 30, 25, TITLE},
+      {"sheet face below the title", 25, 45, FACE},
+      {"OK button (370, 285) 30 x 22: raised, white top left", 370, 285, WHITE},
+      {"OK button: black bottom right (399, 306)", 399, 306, BLACK},
+      {"rule of content y 120 at 90 + 120 - 80 = 130", 200, 130, RULE},
+      {"area background under the rule", 200, 131, PAGE},
+      {"thumb from 107 + (137 - 38) x 80 / 430 = 125: white top", 372, 125, WHITE},
+      {"track above the thumb", 372, 124, TRACK},
+      {"thumb 38 pixels long: black bottom at 162", 372, 162, BLACK},
+      {"tab Eins (34 .. 104) closed: white bottom line at 79", 70, 79, WHITE},
+      {"tab Zwei (105 .. 175) selected: open bottom", 140, 79, FACE},
+  };
+  for (const Key_Pixel& k : keys) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(pixel(k.x, k.y), k.rgb);
+  }
+  if (shot.pixels != golden.pixels) {
+    std::filesystem::copy_file(run.file("register.png"), "register_dialog_actual.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "snapshot differs from the golden picture; see register_dialog_actual.png";
+  }
 }
 
 TEST(SheetScenario, SheetDraggedByItsTitle) {

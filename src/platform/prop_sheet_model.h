@@ -114,6 +114,9 @@ struct Editor_Box {
 };
 Editor_Box Make_Editor_Box(int x, int y, int visible_chars);
 
+// Characters a number field's edit takes however narrow its format is.
+inline constexpr int NUMBER_EDIT_LENGTH = 32;
+
 // Runs an in-place edit in the box until it ends; the key that ended it
 // goes to *end_key (0 for a press outside the box).
 Line_Edit_End Run_Line_Editor(const Editor_Box& box, Line_Edit* edit, int* end_key);

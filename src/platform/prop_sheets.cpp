@@ -162,7 +162,7 @@ int Scroll_For_Thumb(const Slider_Geometry& g, int thumb_start) {
 
 // A press on a slider: an arrow scrolls one step, the track a page, the
 // thumb follows the mouse until the button is released.
-void Track_Slider(Prop_Sheet& sheet, Sheet_Element& slider, int x, int y) {
+void Track_Slider(Prop_Sheet& sheet, const Sheet_Element slider, int x, int y) {
   Sheet_Element* area = Find_Element(slider.area);
   if (!area) return;
   const int area_handle = area->handle;
@@ -279,7 +279,7 @@ void Edit_Text_Field(Prop_Sheet& sheet, Sheet_Element& field) {
 }
 
 void Edit_Number_Field(Prop_Sheet& sheet, Sheet_Element& field) {
-  Line_Edit edit = Start_Line_Edit(Format_Field_Number(field.format, *field.value), 32);
+  Line_Edit edit = Start_Line_Edit(Format_Field_Number(field.format, *field.value), NUMBER_EDIT_LENGTH);
   int key = 0;
   const Line_Edit_End end = Run_Line_Editor(Field_Box(sheet, field), &edit, &key);
   const bool keep = end == Line_Edit_End::moved_on || (sheet.float_auto && end == Line_Edit_End::left);
@@ -289,13 +289,12 @@ void Edit_Number_Field(Prop_Sheet& sheet, Sheet_Element& field) {
   Draw_Sheet_Element(sheet, field, 0);
 }
 
-void Select_Member(Prop_Sheet& sheet, const Sheet_Element& member) {
-  Sheet_Element* tabs = Find_Element(member.parent);
-  if (!tabs) return;
-  tabs->selected_id = member.id;
-  Draw_Sheet_Element(sheet, *tabs, 0);
+// Selects the member of a register with the id and draws the register.
+void Select_Member(Prop_Sheet& sheet, Sheet_Element& tabs, int id) {
+  tabs.selected_id = id;
+  Draw_Sheet_Element(sheet, tabs, 0);
   for (const Sheet_Element& e : sheet.elements)
-    if (e.kind == Element_Kind::register_member && e.parent == member.parent) Draw_Sheet_Element(sheet, e, 0);
+    if (e.kind == Element_Kind::register_member && e.parent == tabs.handle) Draw_Sheet_Element(sheet, e, 0);
 }
 
 // A left press at (x, y): true with *id when an element fires.
@@ -318,7 +317,7 @@ bool Handle_Press(int x, int y, int* id) {
         *id = PS_HELP_ID;
         return true;
       case Element_Kind::register_member:
-        Select_Member(sheet, e);
+        if (Sheet_Element* tabs = Find_Element(e.parent)) Select_Member(sheet, *tabs, e.id);
         *id = e.id;
         return true;
       case Element_Kind::text_field:
@@ -714,9 +713,10 @@ int Add_Member_to_Register(int register_handle, int x1, int x2, const char* labe
 }
 
 void Set_Selected_Register_Member(int register_handle, int id) {
-  if (Sheet_Element* tabs = Find_Element(register_handle); tabs && tabs->kind == Element_Kind::register_tabs)
-    tabs->selected_id = id;
   Trace_Environment_Call("Set_Selected_Register_Member %d %d", register_handle, id);
+  Sheet_Element* tabs = Find_Element(register_handle);
+  Prop_Sheet* sheet = Sheet_Of(register_handle);
+  if (tabs && sheet && tabs->kind == Element_Kind::register_tabs) Select_Member(*sheet, *tabs, id);
 }
 
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int active, int id) {

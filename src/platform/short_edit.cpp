@@ -18,8 +18,6 @@ namespace {
 
 // The editors read at most this much from the clipboard.
 constexpr int PASTE_BUFFER_SIZE = 5000;
-// Characters a number field takes however narrow its format is.
-constexpr int NUMBER_EDIT_LENGTH = 32;
 
 int next_text_max_length = 0;  // Set_Short_Edit_Text_Scrollmode for the next Short_Edit_Text
 

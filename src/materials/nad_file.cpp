@@ -1,0 +1,174 @@
+#include "materials/nad_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "materials/nad_ec3_group.h"
+#include "materials/text_lines.h"
+#include "platform/wke_environment.h"
+#include "shell/cp850_text.h"
+#include "shell/environment_services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* VERSION_LINE = "NAD/Version 1";
+constexpr const char* OLD_LIST_FILE = "NADs-EC2.DEF";
+constexpr const char* OLD_LIST_ENTRY_KEY = "#NAD";
+constexpr std::size_t OLD_LIST_LINE_LENGTH = 299;
+
+// One section of the annex file.  A section without a reader is found by its
+// key and skipped: its group is not held by the set yet and stays at its
+// defaults; without a writer nothing is written in its place.
+struct NAD_Section {
+  const char* key;
+  void (*read)(std::FILE* file, NAD_Set* set);
+  void (*write)(std::FILE* file, const NAD_Set* set);
+};
+
+void Read_EC3_Section(std::FILE* file, NAD_Set* set) {
+  Read_NAD_EC3_Group(file, &set->ec3, NAD_FORMAT_ANNEX_FILE);  // failures inside are not reported
+}
+
+void Write_EC3_Section(std::FILE* file, const NAD_Set* set) { Write_NAD_EC3_Group(file, &set->ec3); }
+
+const NAD_Section NAD_SECTIONS[] = {
+    {"#EC0", nullptr, nullptr},  // EN 1990 load factors: not held yet
+    {"#EC2", nullptr, nullptr},  // EN 1992: not held yet
+    {"#EC3", Read_EC3_Section, Write_EC3_Section},
+    {"#EC5", nullptr, nullptr},  // EN 1995: not held yet
+    {"#EC6", nullptr, nullptr},  // EN 1996: not held yet
+    {"#EC9", nullptr, nullptr},  // EN 1999: not read yet, the group keeps the recommended values
+};
+
+int Report_Safeguard_Error(int error) {
+  std::printf("Safeguard_Proper_Version: ERROR %d\n", error);
+  std::fflush(stdout);
+  return error;
+}
+
+// Writes a file under a temporary name beside path and renames it over path
+// only when every write succeeded, so that path is never left half-written.
+template <typename Writer>
+bool Write_Replacing_File(const std::string& path, Writer write) {
+  const std::string temporary = path + ".tmp";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  write(file);
+  const bool written = std::ferror(file) == 0 && std::fflush(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Converts the sections of the open old annex list into user annex files.
+void Migrate_Old_List(std::FILE* old_list) {
+  int file_number = 1;
+  std::string line;
+  while (Read_Text_Line(old_list, line, OLD_LIST_LINE_LENGTH)) {
+    if (!Begins_With(line, OLD_LIST_ENTRY_KEY)) continue;
+    NAD_Set set;  // every group at its defaults
+    int code = 0;
+    if (std::fscanf(old_list, " %d", &code) != 1) code = 0;
+    std::string name;
+    Read_Quoted_Name(old_list, name);
+    // The old entry holds EN 1992, EN 1993, EN 1995 and the EN 1990 load
+    // factors, in this order.  Only the EN 1993 group is held by the set; the
+    // others are passed over (the next "#NAD" line is found by the loop).
+    Read_NAD_EC3_Group(old_list, &set.ec3, NAD_FORMAT_OLD_LIST);
+    set.code = code;
+    set.na_de = 0;
+    Set_NAD_Set_Name(&set, name);
+
+    const std::string path = NAD_File_Path(file_number, nullptr);
+    if (!path.empty()) Write_Replacing_File(path, [&](std::FILE* file) { Write_NAD_File(file, &set); });
+    ++file_number;  // used up even when the file could not be written
+  }
+}
+
+}  // namespace
+
+std::string NAD_File_Path(int file_number, const char* base_name) {
+  const char* root = WKEGetEnv(file_number != 0 ? "DRAM" : "DATA");
+  if (!root) return {};
+  std::string path(root);
+  path += DIRECTORY_SEPARATOR;
+  if (file_number != 0) {
+    path += "NADS";
+    path += DIRECTORY_SEPARATOR;
+    path += std::to_string(file_number);
+  } else {
+    path += "NAD";
+    path += DIRECTORY_SEPARATOR;
+    path += base_name ? base_name : "";
+  }
+  return path + ".NAD";
+}
+
+void Write_NAD_File(std::FILE* file, const NAD_Set* set) {
+  if (!file || !set) return;
+  std::fprintf(file, "%s\n\n", VERSION_LINE);
+  std::fprintf(file, " %d \xAE%s\xAF %d\n", set->code, set->name.c_str(), set->na_de);
+  for (const NAD_Section& section : NAD_SECTIONS) {
+    if (!section.write) continue;
+    std::fprintf(file, "\n\n%s\n", section.key);
+    section.write(file, set);
+  }
+}
+
+int Read_NAD_File(std::FILE* file, NAD_Set* set) {
+  if (!file || !set) return 0;
+  std::rewind(file);
+  int version = 0;
+  if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
+
+  int number = 0;
+  if (std::fscanf(file, " %d", &number) == 1) set->code = number;
+  std::string name;
+  if (Read_Quoted_Name(file, name) > 0) Set_NAD_Set_Name(set, name);
+  if (std::fscanf(file, " %d", &number) == 1) set->na_de = number;
+
+  for (const NAD_Section& section : NAD_SECTIONS) {
+    if (!Find_Key_Line(section.key, file, nullptr)) continue;
+    if (section.read) section.read(file, set);
+  }
+  return 1;
+}
+
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set) {
+  if (!set) return 0;
+  const std::string path = NAD_File_Path(file_number, base_name);
+  if (path.empty()) return 0;
+  File_Handle file(std::fopen(path.c_str(), "rb"));
+  if (!file || !Read_NAD_File(file.get(), set)) return 0;
+  set->user_flag = file_number > 0 ? 1 : 0;
+  // The EN 1991 wind and snow tables of the annex come from files of their
+  // own; they are not held yet.
+  set->ec3.header = set->na_de;
+  set->ec9.header = set->na_de;
+  return 1;
+}
+
+int Safeguard_Proper_Version() {
+  const char* dram = WKEGetEnv("DRAM");
+  if (!dram) return Report_Safeguard_Error(1);
+  const fs::path directory = fs::path(dram) / "NADS";
+  std::error_code error;
+  if (fs::is_directory(directory, error)) return 0;
+
+  fs::create_directory(directory, error);
+  if (error || !fs::is_directory(directory, error)) return Report_Safeguard_Error(2);
+  fs::directory_iterator probe(directory, error);
+  if (error) return Report_Safeguard_Error(3);
+
+  const std::string old_list = (fs::path(dram) / OLD_LIST_FILE).string();
+  File_Handle file(std::fopen(old_list.c_str(), "rb"));
+  if (file) Migrate_Old_List(file.get());
+  return 0;
+}

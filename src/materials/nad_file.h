@@ -1,0 +1,59 @@
+// Annex files: one text file per national annex (code page 850, numbers
+// whitespace-separated):
+//
+//     NAD/Version 1
+//     (empty line)
+//      <code> «<name>» <NA_DE>
+//     then per section two empty lines, the key line and the section body:
+//     "#EC0" EN 1990, "#EC2" EN 1992, "#EC3" EN 1993, "#EC5" EN 1995,
+//     "#EC6" EN 1996, "#EC9" EN 1999.
+//
+// Sections are found by their key line from the start of the file, so their
+// order does not matter; a missing section leaves its group at its defaults.
+// The EN 1991 tables live in files of their own.  The user flag of a set is
+// not stored: it follows from where the file lies.
+//
+// Paths: DATA/NAD/<base name>.NAD for a built-in annex (base names "Standard"
+// and "Deutschland"), DRAM/NADS/<n>.NAD for user annex n.  DATA and DRAM are
+// the environment's variables.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "materials/nad_set.h"
+
+inline constexpr const char* NAD_BASE_NAME_STANDARD = "Standard";
+inline constexpr const char* NAD_BASE_NAME_GERMANY = "Deutschland";
+
+// The path of annex file n (n != 0: DRAM/NADS/<n>.NAD) or of the built-in
+// file with the base name (n = 0: DATA/NAD/<base>.NAD); empty when the
+// environment variable is not set.
+std::string NAD_File_Path(int file_number, const char* base_name);
+
+// Writes the whole file: the version line, the header line and the sections
+// whose groups the set holds.
+void Write_NAD_File(std::FILE* file, const NAD_Set* set);
+
+// Reads header and sections into the set over whatever it holds.  0 when the
+// file does not begin with "NAD/Version <number>" (the set is not changed);
+// 1 otherwise, whatever the sections hold (a section that cannot be read
+// keeps what was read of it).  The number itself is not tested.  A name
+// longer than the set's field is cut to 27 characters.
+int Read_NAD_File(std::FILE* file, NAD_Set* set);
+
+// Opens and reads annex file n (0: the built-in one with the base name) into
+// the set, sets the user flag (1 for n > 0) and copies NA_DE into the header
+// number of the groups.  1 loaded; 0 when the environment variable is not
+// set, the file does not open or is not an annex file.
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set);
+
+// Prepares the user annex directory DRAM/NADS.  When it exists: 0 at once.
+// Otherwise it is created and the old annex list DRAM/NADs-EC2.DEF, when
+// there is one, is converted into DRAM/NADS/1.NAD, 2.NAD, ... (one file per
+// "#NAD" section, NA_DE 0; the old file stays unchanged).  A file that
+// cannot be written is skipped and its number used up.  Errors are written
+// to standard output as "Safeguard_Proper_Version: ERROR %d\n" and returned:
+// 1 DRAM not set, 2 the directory cannot be created, 3 it cannot be
+// accessed after creating it.
+int Safeguard_Proper_Version();

@@ -1,0 +1,227 @@
+#include "materials/nad_set.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "materials/installed_applications.h"
+#include "materials/nad_file.h"
+#include "materials/text_lines.h"
+#include "platform/wke_environment.h"
+#include "shell/cp850_text.h"
+#include "shell/environment_services.h"
+
+NAD_Set Current_NAD_Set;
+std::vector<NAD_List_Entry> NAD_List;
+
+namespace {
+
+constexpr const char* ACTIVE_NAD_KEY = "ACTIV_NADNAME";
+constexpr const char* USER_ANNEX_SUFFIX = " (benutzerdefiniert)";
+constexpr std::size_t HEADER_LINE_LENGTH = 199;  // first line of a user annex file, skipped
+
+struct Annex_State {
+  std::optional<std::string> active_name;  // the annex that is (or is to be) loaded; none at start
+  std::string display_name;                // buffer of Get_NAD_Display_Name
+  std::optional<std::string> load_problem; // set when the set in force does not hold the annex named
+};
+
+Annex_State& State() {
+  static Annex_State state;
+  return state;
+}
+
+void Set_Active_Name(const std::string& name) { State().active_name = name; }
+
+// Entries 0 and 1, the built-in annexes; user entries are released.
+void Keep_Built_In_Entries() {
+  NAD_List.resize(std::min<std::size_t>(NAD_List.size(), 2));
+  if (NAD_List.size() < 2) {
+    NAD_List.clear();
+    NAD_List.push_back({NAD_NAME_STANDARD, NAD_CODE_STANDARD, 0});
+    NAD_List.push_back({NAD_NAME_GERMANY, NAD_CODE_GERMANY, 0});
+  }
+}
+
+// Reads the list entry of user annex file n; false when the file does not
+// open.
+bool Read_User_Annex_Entry(int file_number, NAD_List_Entry& entry) {
+  const std::string path = NAD_File_Path(file_number, nullptr);
+  File_Handle file(std::fopen(path.c_str(), "rb"));
+  if (!file) return false;
+  std::string line;
+  Read_Text_Line(file.get(), line, HEADER_LINE_LENGTH);  // the version line
+  entry = NAD_List_Entry{};
+  if (std::fscanf(file.get(), "%d", &entry.code) != 1) entry.code = 0;
+  Read_Quoted_Name(file.get(), entry.name);
+  entry.file_number = file_number;
+  return true;
+}
+
+// The set in force does not hold the annex named: say so on standard error
+// and keep the text for the list, so that no result is computed silently
+// with the recommended values under another annex's name.
+void Report_Annex_Not_Loaded(const std::string& name, const std::string& path) {
+  const std::string text = "Das NAD \"" + name +
+                           "\" kann nicht gelesen werden; es gelten die empfohlenen Werte der Eurocodes (EC-Standard).";
+  std::fprintf(stderr, "%s%s%s\n", text.c_str(), path.empty() ? "" : " Datei: ", path.c_str());
+  State().load_problem = text;
+}
+
+// Step 2 of ensuring an active annex: "Deutschland" when none is active.
+void Ensure_Active_Name() {
+  if (State().active_name) return;
+  Build_NAD_List();
+  Set_Active_Name(NAD_NAME_GERMANY);
+  Activate_NAD();
+}
+
+// Ensures an active annex and a set that has been loaded at least once.
+void Ensure_Loaded_Set() {
+  Scan_Installed_Applications();
+  Ensure_Active_Name();
+  if (Current_NAD_Set.code < 0) {
+    Reset_NAD_Set(&Current_NAD_Set);
+    if (*State().active_name != NAD_NAME_STANDARD) Report_Annex_Not_Loaded(*State().active_name, "");
+  }
+}
+
+}  // namespace
+
+void Set_NAD_Set_Name(NAD_Set* set, const std::string& name) {
+  if (set) set->name = name.substr(0, NAD_SET_NAME_LENGTH);
+}
+
+void Reset_NAD_Set(NAD_Set* set) {
+  if (!set) return;
+  set->code = NAD_CODE_STANDARD;
+  set->user_flag = 0;
+  set->na_de = 0;
+  set->name = NAD_SET_NAME_DEFAULTS;
+  Init_NAD_EC3_Group(&set->ec3);
+  Init_NAD_EC9_Group(&set->ec9);
+}
+
+const char* Build_NAD_List() {
+  Safeguard_Proper_Version();
+  Keep_Built_In_Entries();
+  if (!WKEGetEnv("DRAM")) return nullptr;
+  for (int n = 1; NAD_List.size() < NAD_LIST_CAPACITY; ++n) {
+    NAD_List_Entry entry;
+    if (!Read_User_Annex_Entry(n, entry)) break;
+    NAD_List.push_back(std::move(entry));
+  }
+  if (!State().active_name) Set_Active_Name(NAD_NAME_GERMANY);
+  return State().active_name->c_str();
+}
+
+int Activate_NAD() {
+  if (NAD_List.size() < 2) Keep_Built_In_Entries();
+
+  Annex_State& state = State();
+  const NAD_List_Entry* entry = nullptr;
+  if (state.active_name)
+    for (const NAD_List_Entry& candidate : NAD_List)
+      if (candidate.name == *state.active_name) {
+        entry = &candidate;
+        break;
+      }
+  if (!entry) {
+    Set_Active_Name(NAD_NAME_GERMANY);
+    entry = &NAD_List[1];
+  }
+
+  const bool standard = entry == &NAD_List[0];
+  const char* base_name = standard ? NAD_BASE_NAME_STANDARD : NAD_BASE_NAME_GERMANY;
+  Reset_NAD_Set(&Current_NAD_Set);
+  state.load_problem.reset();
+  const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set);
+  if (!loaded && !standard) Report_Annex_Not_Loaded(*state.active_name, NAD_File_Path(entry->file_number, base_name));
+  return loaded;
+}
+
+int Activate_Linked_NAD(const char* name) {
+  Build_NAD_List();
+  State().active_name.reset();
+  if (!name) {
+    Set_Active_Name(NAD_NAME_GERMANY);
+    Activate_NAD();
+    return 0;
+  }
+  const bool local = std::strcmp(name, NAD_NAME_LOCAL) == 0;
+  Set_Active_Name(local ? NAD_NAME_GERMANY : name);
+  Activate_NAD();
+  if (local || *State().active_name == name) return 0;
+
+  // The annex linked with the position is gone and "Deutschland" is in force
+  // instead.  The batch mode must never open a sheet, so the user is told on
+  // standard error; the interactive warning sheet with its way into the
+  // annex selection is not built yet, so interactive runs are told the same.
+  std::fprintf(stderr, "%s\n",
+               ("Das mit dem Programm verknüpfte NAD \""_cp + std::string(name) +
+                "\" kann nicht gefunden werden; es wird auf das NAD \"" + *State().active_name +
+                "\" umgeschaltet.")
+                   .c_str());
+  return 0;
+}
+
+const char* Get_Active_NAD_Name() {
+  Ensure_Loaded_Set();
+  return State().active_name->c_str();
+}
+
+const char* Get_NAD_Display_Name() {
+  Ensure_Loaded_Set();
+  Annex_State& state = State();
+  state.display_name = *state.active_name;
+  if (state.display_name != NAD_NAME_GERMANY && state.display_name != NAD_NAME_STANDARD)
+    state.display_name += USER_ANNEX_SUFFIX;
+  return state.display_name.c_str();
+}
+
+const NAD_EC3_Group& Get_NAD_EC3_Parameters() {
+  Ensure_Loaded_Set();
+  return Current_NAD_Set.ec3;
+}
+
+const NAD_EC9_Group& Get_NAD_EC9_Parameters() {
+  Ensure_Loaded_Set();
+  return Current_NAD_Set.ec9;
+}
+
+int Get_NAD_DE_Switch() {
+  Ensure_Loaded_Set();
+  return Current_NAD_Set.na_de;
+}
+
+int Read_Active_NAD_Key(std::FILE* position_file) {
+  std::string name;
+  if (Find_Key_Line(ACTIVE_NAD_KEY, position_file, nullptr) && Read_Quoted_Name(position_file, name) > 0)
+    return Activate_Linked_NAD(name.c_str());
+  Build_NAD_List();
+  Set_Active_Name(NAD_NAME_GERMANY);
+  return Activate_NAD();
+}
+
+void Write_Active_NAD_Key(std::FILE* position_file) {
+  Ensure_Active_Name();
+  if (!position_file) return;
+  std::fprintf(position_file, "\n\n%s\n", ACTIVE_NAD_KEY);
+  std::fprintf(position_file, "\xAE%s\xAF\n", State().active_name->c_str());
+}
+
+void Save_Active_NAD_Key(std::FILE* position_file) { Write_Active_NAD_Key(position_file); }
+
+void Init_NAD_Hook() {}
+
+const char* Get_NAD_Load_Problem() {
+  const Annex_State& state = State();
+  return state.load_problem ? state.load_problem->c_str() : nullptr;
+}
+
+void Forget_NAD_State() {
+  State() = Annex_State{};
+  NAD_List.clear();
+  Current_NAD_Set = NAD_Set{};
+}

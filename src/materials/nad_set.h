@@ -1,0 +1,137 @@
+// The national annex in force.
+//
+// The program computes with the parameters of one national annex (NAD) at a
+// time.  This module owns that one set, Current_NAD_Set, the list of annexes
+// the user can choose from (NAD_List), the name of the active annex, the
+// rules by which an annex is activated and a missing one replaced by
+// "Deutschland", the accessors through which every verification reads the
+// set, and the key "ACTIV_NADNAME" by which a position file remembers its
+// annex.
+//
+// Every consumer reads the set only through the accessors below.  Each first
+// makes sure that an annex is active ("Deutschland" when none is), so the set
+// is loaded on first use and never read uninitialised.
+//
+// Calling order expected from the shell:
+//   1. at start-up Init_NAD_Hook;
+//   2. after the position file (or an imported export file) has been read,
+//      with the file still open: Read_Active_NAD_Key;
+//   3. when the position or an export file is written: Save_Active_NAD_Key
+//      right after the position data, into the same file.
+//
+// Annexes, their files and paths (nad_file.h): the built-in annexes
+// "EC-Standardparameter" (code 19, DATA/NAD/Standard.NAD, the values the
+// Eurocodes recommend) and "Deutschland" (code 18, DATA/NAD/Deutschland.NAD),
+// and the user annexes DRAM/NADS/1.NAD, 2.NAD, ... written by the
+// environment's annex editor.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "materials/nad_ec3_group.h"
+#include "materials/nad_ec9_group.h"
+
+inline constexpr int NAD_CODE_GERMANY = 18;
+inline constexpr int NAD_CODE_STANDARD = 19;
+inline constexpr const char* NAD_NAME_STANDARD = "EC-Standardparameter";  // list entry 0
+inline constexpr const char* NAD_NAME_GERMANY = "Deutschland";            // list entry 1, the fallback
+inline constexpr const char* NAD_SET_NAME_DEFAULTS = "EC-Standard";       // set name after a reset
+inline constexpr const char* NAD_NAME_LOCAL = "lokale Definitionen";      // annex stored inside an old position file
+inline constexpr std::size_t NAD_SET_NAME_LENGTH = 27;  // the set's name field
+inline constexpr std::size_t NAD_LIST_CAPACITY = 300;   // entries of NAD_List; further user annexes are not listed
+
+// One national-annex parameter set.  The EN 1990, EN 1991, EN 1992, EN 1995
+// and EN 1996 groups of an annex are not held yet: no verification of this
+// program reads them, and their sections of the annex file are skipped.
+struct NAD_Set {
+  int code = -1;       // 19 built-in standard values, 18 "Deutschland", else the user annex's code; -1 before the first load
+  int user_flag = -1;  // 1 when read from a user annex file, else 0; -1 before the first load
+  int na_de = -1;      // German-annex switch: nonzero switches on the rules marked "NA-DE"; -1 before the first load
+  std::string name;    // name from the annex file's header line, at most 27 characters; "EC-Standard" after a reset
+  NAD_EC3_Group ec3;   // EN 1993
+  NAD_EC9_Group ec9;   // EN 1999
+};
+
+// Stores name as the set's name, cut to the field's 27 characters.
+void Set_NAD_Set_Name(NAD_Set* set, const std::string& name);
+
+// Reset to defaults, the first part of every activation: code 19, user flag
+// 0, NA_DE 0, name "EC-Standard", every group at its defaults.
+void Reset_NAD_Set(NAD_Set* set);
+
+// The set in force.  Read it through the accessors below.
+extern NAD_Set Current_NAD_Set;
+
+// One annex that can be chosen.
+struct NAD_List_Entry {
+  std::string name;     // shown to the user and the key of activation (at most 99 characters)
+  int code = 0;         // annex code (selects the flag picture)
+  int file_number = 0;  // 0 built-in, n the user annex file DRAM/NADS/<n>.NAD
+};
+
+// The annexes that can be chosen, rebuilt by Build_NAD_List: entry 0
+// "EC-Standardparameter" (19, 0), entry 1 "Deutschland" (18, 0), then the user
+// annexes in the order of their file numbers.
+extern std::vector<NAD_List_Entry> NAD_List;
+
+// Runs Safeguard_Proper_Version and rebuilds NAD_List from DRAM/NADS/1.NAD,
+// 2.NAD, ... up to the first number whose file does not open (a gap ends the
+// list).  Sets the active name to "Deutschland" when none is set.  Returns
+// the active name, or none when DRAM is not set (then the list holds the two
+// built-in annexes and the active name does not change).
+const char* Build_NAD_List();
+
+// Loads the annex named by the active name into Current_NAD_Set: the first
+// list entry of exactly that name; a name not in the list becomes
+// "Deutschland".  The set is reset to defaults and the annex file read over
+// them.  1 when the annex file was read, else 0: the defaults stay in force
+// while the active name keeps naming the chosen annex; for any annex but
+// "EC-Standardparameter" that is reported on standard error and kept for the
+// list (Get_NAD_Load_Problem).
+int Activate_NAD();
+
+// Activates the annex linked with a position (none: "Deutschland";
+// "lokale Definitionen": "Deutschland" without a warning).  When the annex
+// cannot be found, "Deutschland" is activated and a line on standard error
+// says so; no sheet is ever opened in the batch mode.  Returns 0.
+int Activate_Linked_NAD(const char* name);
+
+// The active name (after ensuring an active annex).
+const char* Get_Active_NAD_Name();
+
+// The active name for print headings: "Deutschland" and
+// "EC-Standardparameter" unchanged, any other name followed by
+// " (benutzerdefiniert)".  Valid until the next call.
+const char* Get_NAD_Display_Name();
+
+// The EN 1993 and EN 1999 groups and the NA_DE switch of the set in force
+// (after ensuring an active annex; a set never loaded is reset to defaults).
+const NAD_EC3_Group& Get_NAD_EC3_Parameters();
+const NAD_EC9_Group& Get_NAD_EC9_Parameters();
+int Get_NAD_DE_Switch();
+
+// Activates the annex named under the key "ACTIV_NADNAME" of an open position
+// file (Activate_Linked_NAD); without the key or with an empty name
+// "Deutschland".  Returns the result of the activation.
+int Read_Active_NAD_Key(std::FILE* position_file);
+
+// Writes "\n\nACTIV_NADNAME\n" and the active name as "«%s»\n" (an annex is
+// activated first when none is).  Save_Active_NAD_Key is the entry the shell
+// calls when it saves or exports a position.
+void Write_Active_NAD_Key(std::FILE* position_file);
+void Save_Active_NAD_Key(std::FILE* position_file);
+
+// Start-up hook of the annex module; it does nothing.
+void Init_NAD_Hook();
+
+// When the annex in force could not be read from its file, so that the
+// recommended values are in force under another annex's name: the text that
+// says so (code page 850), for the list.  None otherwise.
+const char* Get_NAD_Load_Problem();
+
+// Forgets the active name, the list and the set, as at the start of a run.
+// For tests, which stand for several runs in one process.
+void Forget_NAD_State();

@@ -1,0 +1,352 @@
+#include "output/list_text_writer.h"
+
+#include <bit>
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "platform/wke_stdio.h"
+
+namespace {
+
+// Writes the tab part of a paragraph record; returns 1, or 0 on failure.
+using Tab_Record_Writer = int (*)(std::FILE* list, long user_data);
+
+// Paragraph format of a text block.  The list viewer's record also knows a
+// first-line indent, a line factor, two further numbers and hooks that write
+// extra record lines (flag bits 0x800, 0x400, 0x200, 0x1, 0x2); this program
+// never sets them, so the record leaves them out.
+struct Paragraph_Format {
+  std::uint32_t flags = 0;      // stored flag word; the bits below are recomputed when written
+  int style = TEXT_STYLE_RUNNING;  // text style number
+  double space = 0.0;           // vertical space still to be put before the next block
+  int space_unit = LIST_UNIT_CM;   // unit code of space
+  double left_indent = 0.0;     // left indent of the block
+  double right_indent = 0.0;    // never set by this program
+  int left_unit = LIST_UNIT_CM;    // unit code of left_indent
+  int right_unit = LIST_UNIT_CM;   // unit code of right_indent
+  Tab_Record_Writer tab_writer = nullptr;  // set by the tab setters
+  long user_data = 0;           // passed to the tab writer
+};
+
+// Flag bits of a paragraph record.
+constexpr std::uint32_t FLAG_SPACE = 0x10;
+constexpr std::uint32_t FLAG_INDENT = 0x20;
+constexpr std::uint32_t FLAG_TABS = 0x40;
+// Flag bits of a block-end record.
+constexpr std::uint32_t END_FLAG_NEXT_RECORD = 0x4;
+constexpr std::uint32_t END_FLAG_SPACE = 0x1000;
+
+// The formats are compared as whole records, byte for byte: doubles by
+// their bit patterns (so -0.0 differs from 0.0), everything else by value.
+bool Same_Format(const Paragraph_Format& a, const Paragraph_Format& b) {
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  return a.flags == b.flags && a.style == b.style && bits(a.space) == bits(b.space) &&
+         a.space_unit == b.space_unit && bits(a.left_indent) == bits(b.left_indent) &&
+         bits(a.right_indent) == bits(b.right_indent) && a.left_unit == b.left_unit &&
+         a.right_unit == b.right_unit && a.tab_writer == b.tab_writer && a.user_data == b.user_data;
+}
+
+struct Tab_Stop {
+  int unit_code;
+  double position;
+};
+
+// Tab stops of the current format.  count 0: none; count -1: stops[0] holds
+// one regular tab width.
+struct Tab_Stop_Table {
+  Tab_Stop stops[MAX_TAB_STOPS];
+  int count = 0;
+};
+
+enum class Writer_State {
+  not_started,     // nothing done yet
+  no_block,        // format set, no block open
+  at_line_start,   // block open at the start of a line
+  in_line,         // block open in the middle of a line
+};
+
+struct Text_Writer_State {
+  Writer_State state = Writer_State::not_started;
+  Paragraph_Format current;      // what the next text will use
+  Paragraph_Format written;      // the format of the open block
+  Tab_Stop_Table tabs;
+  unsigned change_counter = 0;   // counts operations that force a new block
+  unsigned counter_at_block = 0; // change_counter when the open block was started
+};
+
+Text_Writer_State writer;
+
+bool Block_Open() {
+  return writer.state == Writer_State::at_line_start || writer.state == Writer_State::in_line;
+}
+
+// State 0 -> 1: current and written format := default, counters 0, no stops.
+void Start_Writer() {
+  if (writer.state != Writer_State::not_started) return;
+  writer = Text_Writer_State{};
+  writer.state = Writer_State::no_block;
+}
+
+// A stored unit code as the record carries it: 2 when bit 1 is set,
+// otherwise 1 when bit 0 is set, otherwise 4.
+int Written_Unit_Code(int code) {
+  if (code & 2) return 2;
+  if (code & 1) return 1;
+  return 4;
+}
+
+int Write_Tab_Stop_Record(std::FILE* list, int unit_code, const int* unit_codes,
+                          const double* positions, int count) {
+  if (Print_If_File(list, "0x%x %d\n", 0u, count) < 0) return 0;
+  for (int i = 0; i < count; ++i) {
+    const int code = unit_codes ? unit_codes[i] : unit_code;
+    if (Print_If_File(list, "%d %.6g\n", Written_Unit_Code(code), positions[i]) < 0) return 0;
+  }
+  return 1;
+}
+
+// The tab writer of every format with tab stops: writes the writer's table.
+int Write_Tab_Record_Callback(std::FILE* list, long /*user_data*/) {
+  const Tab_Stop_Table& tabs = writer.tabs;
+  if (tabs.count < 0)
+    return Print_If_File(list, "0x2\n%d %.6g\n", Written_Unit_Code(tabs.stops[0].unit_code),
+                         tabs.stops[0].position) < 0
+               ? 0
+               : 1;
+  int codes[MAX_TAB_STOPS];
+  double positions[MAX_TAB_STOPS];
+  for (int i = 0; i < tabs.count; ++i) {
+    codes[i] = tabs.stops[i].unit_code;
+    positions[i] = tabs.stops[i].position;
+  }
+  return Write_Tab_Stop_Record(list, LIST_UNIT_CM, codes, positions, tabs.count);
+}
+
+// Paragraph record: ["\n#SHOWPARA\n"] flag word, style, then the space, indent
+// and tab lines its flags announce.  The caller writes the closing "-1".
+int Write_Paragraph_Record(std::FILE* list, const Paragraph_Format& format, bool show_para) {
+  std::uint32_t flags = format.flags & ~(FLAG_SPACE | FLAG_INDENT | FLAG_TABS);
+  if (format.space != 0.0) flags |= FLAG_SPACE;
+  if (format.left_indent != 0.0 || format.right_indent != 0.0) flags |= FLAG_INDENT;
+  if (format.tab_writer) flags |= FLAG_TABS;
+
+  if (show_para && Print_If_File(list, "\n#SHOWPARA\n") < 0) return -1;
+  if (Print_If_File(list, "0x%x\n%d\n", flags, format.style) < 0) return -1;
+  if ((flags & FLAG_SPACE) &&
+      Print_If_File(list, "%d %.6g\n", Written_Unit_Code(format.space_unit), format.space) < 0)
+    return -1;
+  if ((flags & FLAG_INDENT) &&
+      Print_If_File(list, "%d %.6g %d %.6g\n", Written_Unit_Code(format.left_unit), format.left_indent,
+                    Written_Unit_Code(format.right_unit), format.right_indent) < 0)
+    return -1;
+  if ((flags & FLAG_TABS) && !format.tab_writer(list, format.user_data)) return -1;
+  return 0;
+}
+
+// Block-end record after "#END_OF_TEXT": flag word, the pending space when
+// there is one, and at the final end of a block "-1".
+int Write_Block_End_Record(std::FILE* list, double space, bool final_end) {
+  std::uint32_t flags = final_end ? 0 : END_FLAG_NEXT_RECORD;
+  if (space != 0.0) flags |= END_FLAG_SPACE;
+  if (Print_If_File(list, "0x%x\n", flags) < 0) return -1;
+  if ((flags & END_FLAG_SPACE) && Print_If_File(list, "%d %.6g\n", LIST_UNIT_CM, space) < 0) return -1;
+  if (final_end && Print_If_File(list, "-1\n") < 0) return -1;
+  return 0;
+}
+
+// Makes the current format the format of the open block.
+void Note_Block_Format() {
+  writer.written = writer.current;
+  writer.counter_at_block = writer.change_counter;
+}
+
+// Opens a block from "no block open": the pending space goes into the
+// paragraph record.
+int Open_Block(std::FILE* list) {
+  if (Write_Paragraph_Record(list, writer.current, true) < 0) return -1;
+  if (Print_If_File(list, "-1\n") < 0) return -1;
+  writer.current.space = 0.0;
+  Note_Block_Format();
+  writer.state = Writer_State::at_line_start;
+  return 0;
+}
+
+// Changes the format in mid-list: the pending space goes into the block-end
+// record, followed by the next paragraph record.
+int Change_Block(std::FILE* list) {
+  if (writer.state == Writer_State::in_line) {
+    if (Print_If_File(list, "\n") < 0) return -1;
+    writer.state = Writer_State::at_line_start;
+  }
+  const double space = writer.current.space;
+  writer.current.space = 0.0;
+  if (Print_If_File(list, "#END_OF_TEXT\n") < 0) return -1;
+  if (Write_Block_End_Record(list, space, false) < 0) return -1;
+  if (Write_Paragraph_Record(list, writer.current, false) < 0) return -1;
+  if (Print_If_File(list, "-1\n") < 0) return -1;
+  Note_Block_Format();
+  return 0;
+}
+
+void Force_New_Block() { ++writer.change_counter; }
+
+void Clear_Tab_Stops() {
+  if (writer.tabs.count == 0) return;
+  writer.tabs.count = 0;
+  writer.current.tab_writer = Write_Tab_Record_Callback;
+  Force_New_Block();
+}
+
+}  // namespace
+
+int Print_If_File(std::FILE* list, const char* format, ...) {
+  if (!list) return 0;
+  if (!WKE_STDIO_FCT || !WKE_STDIO_FCT->fprintf) return -1;
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  char small[512];
+  const int length = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (length < 0) {
+    va_end(copy);
+    return -1;
+  }
+  if (static_cast<std::size_t>(length) < sizeof small) {
+    va_end(copy);
+    return WKE_STDIO_FCT->fprintf(list, "%s", small);
+  }
+  std::string text(static_cast<std::size_t>(length), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, copy);
+  va_end(copy);
+  return WKE_STDIO_FCT->fprintf(list, "%s", text.c_str());
+}
+
+int Write_List_Text(std::FILE* list, const char* format, ...) {
+  if (!list) return -1;
+  char text[MAX_LIST_TEXT_LENGTH + 1];
+  va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
+
+  if (!Block_Open()) {
+    if (Open_Block(list) < 0) return -1;
+  } else if (!Same_Format(writer.written, writer.current) ||
+             writer.change_counter != writer.counter_at_block) {
+    if (Change_Block(list) < 0) return -1;
+  }
+
+  // Pieces between newlines; a piece that starts a list line gets a blank.
+  const char* piece = text;
+  for (;;) {
+    const char* newline = std::strchr(piece, '\n');
+    const int piece_length = static_cast<int>(newline ? newline - piece : std::strlen(piece));
+    if (!newline && piece_length == 0) break;
+    const char* blank = writer.state == Writer_State::in_line ? "" : " ";
+    if (Print_If_File(list, "%s%.*s%s", blank, piece_length, piece, newline ? "\n" : "") < 0) return -1;
+    if (!newline) {
+      writer.state = Writer_State::in_line;
+      break;
+    }
+    writer.state = Writer_State::at_line_start;
+    piece = newline + 1;
+  }
+  return 0;
+}
+
+void Close_Text_Block(std::FILE* list) {
+  Start_Writer();
+  if (list && Block_Open()) {
+    if (writer.state == Writer_State::in_line) Print_If_File(list, "\n");
+    Print_If_File(list, "#END_OF_TEXT\n");
+    Write_Block_End_Record(list, writer.current.space, true);
+  }
+  writer.current = Paragraph_Format{};
+  writer.tabs.count = 0;
+  writer.state = Writer_State::no_block;
+  Force_New_Block();
+}
+
+void Reset_Paragraph_Format() {
+  Start_Writer();
+  writer.current = Paragraph_Format{};
+  writer.tabs.count = 0;
+  Force_New_Block();
+}
+
+void Set_Text_Style(int style) {
+  Start_Writer();
+  writer.current.style = style;
+}
+
+int Get_Text_Style() {
+  Start_Writer();
+  return writer.current.style;
+}
+
+void Add_Paragraph_Space(double cm) {
+  Start_Writer();
+  writer.current.space += cm;
+}
+
+void Set_Paragraph_Indent(double cm) {
+  Start_Writer();
+  writer.current.left_indent = cm;
+}
+
+double Get_Paragraph_Indent() {
+  Start_Writer();
+  return writer.current.left_indent;
+}
+
+void Set_Tab_Stops(int unit_code, const int* unit_codes, const double* positions, int count) {
+  if (count <= 0 || !positions) {
+    Clear_Tab_Stops();
+    return;
+  }
+  if (count > MAX_TAB_STOPS) count = MAX_TAB_STOPS;
+  for (int i = 0; i < count; ++i)
+    writer.tabs.stops[i] = {unit_codes ? unit_codes[i] : unit_code, positions[i]};
+  writer.tabs.count = count;
+  writer.current.tab_writer = Write_Tab_Record_Callback;
+  Force_New_Block();
+}
+
+void Set_Tab_Width(int unit_code, double width) {
+  if (width <= 0.0) {
+    Clear_Tab_Stops();
+    return;
+  }
+  writer.tabs.stops[0] = {unit_code, width};
+  writer.tabs.count = -1;
+  writer.current.tab_writer = Write_Tab_Record_Callback;
+  Force_New_Block();
+}
+
+const char* Get_Relation_Sign_Le(float a, float b) {
+  if (a < b) return "<";
+  if (a > b) return ">";
+  return "≤"_cp;
+}
+
+const char* Get_Relation_Sign_Ge(float a, float b) {
+  if (a > b) return ">";
+  if (a < b) return "<";
+  return "≥"_cp;
+}
+
+int Write_Table_Block_Start(std::FILE* list, int a, int b, int c) {
+  if (!list) return -1;
+  if (Block_Open()) Close_Text_Block(list);
+  return Print_If_File(list, "#SHOWTABLE\n%d %d %d\n", a, b, c) < 0 ? -1 : 0;
+}
+
+int Write_Table_Block_End(std::FILE* list) {
+  if (!list) return -1;
+  return Print_If_File(list, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+}

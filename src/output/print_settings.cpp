@@ -1,0 +1,165 @@
+#include "output/print_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/wke_environment.h"
+#include "shell/position_file_text.h"
+
+Print_Settings Current_Print_Settings;
+
+namespace {
+
+constexpr int CRANE_RUNWAY_FATIGUE_EDITION = 162;
+
+// Remarks of at most this many characters typed into the editor are dropped.
+constexpr std::size_t MIN_EDITED_REMARKS_LENGTH = 5;
+
+// Remarks lines longer than this are wrapped for the list.
+constexpr std::size_t REMARKS_LINE_LENGTH = 110;
+
+// Block versions and what they added.
+constexpr int VERSION_INTERMEDIATE_RESULTS = 1;
+constexpr int VERSION_SKETCHES = 2;
+constexpr int VERSION_DETAILED_COMBINATION = 3;
+constexpr int VERSION_NO_NUMBERING = 4;
+constexpr int VERSION_REMARKS = 5;
+constexpr int VERSION_FURTHER_SWITCH = 6;
+constexpr int VERSION_TOLERANCE = 7;
+
+}  // namespace
+
+void Init_Print_Settings(Print_Settings* settings) {
+  if (!settings) return;
+  *settings = Print_Settings{};
+  settings->detail_level =
+      CurOb_Application_Number() == CRANE_RUNWAY_FATIGUE_EDITION ? DETAIL_STANDARD : DETAIL_TABLE;
+}
+
+void Copy_Print_Settings(const Print_Settings* source, Print_Settings* target) {
+  if (!source || !target || source == target) return;
+  Init_Print_Settings(target);
+  *target = *source;
+}
+
+int Write_Print_Settings(std::FILE* file, const Print_Settings* settings) {
+  if (!file || !settings) return 1;
+  const Print_Settings& s = *settings;
+  if (s.remarks.size() > static_cast<std::size_t>(MAX_REMARKS_LENGTH)) return 1;
+  if (std::fprintf(file, " %d\n", PRINT_SETTINGS_VERSION) < 0) return 1;
+  if (std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", s.graphic,
+                   s.extra_information, s.safety_factors, s.input_parameters, s.detail_level, s.scale,
+                   s.annex_parameters, s.regulations, s.design_values, s.intermediate_results, s.sketches,
+                   s.detailed_combination, s.no_numbering, s.further_switch, s.tolerance) < 0)
+    return 1;
+  const int length = static_cast<int>(s.remarks.size());
+  if (std::fprintf(file, " %d", length) < 0) return 1;
+  if (length > 0) {
+    std::string encoded = s.remarks;
+    Encode_Blanks_As_Tildes(encoded.data());
+    if (std::fprintf(file, " %s", encoded.c_str()) < 0) return 1;
+  }
+  return std::fprintf(file, "\n") < 0 ? 1 : 0;
+}
+
+int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
+  if (!file || !settings) return 1;
+  Print_Settings& s = *settings;
+  int version = 0;
+  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Check_Data_Version(version, PRINT_SETTINGS_VERSION, 0)) return 1;
+
+  if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &s.graphic, &s.extra_information, &s.safety_factors,
+                  &s.input_parameters, &s.detail_level, &s.scale, &s.annex_parameters, &s.regulations,
+                  &s.design_values) != 9)
+    return 1;
+
+  // Each older version ends after the value it introduced.
+  struct Added_Value {
+    int version;
+    int* value;
+  };
+  const Added_Value added[] = {
+      {VERSION_INTERMEDIATE_RESULTS, &s.intermediate_results},
+      {VERSION_SKETCHES, &s.sketches},
+      {VERSION_DETAILED_COMBINATION, &s.detailed_combination},
+      {VERSION_NO_NUMBERING, &s.no_numbering},
+  };
+  for (const Added_Value& a : added) {
+    if (version < a.version) return 0;
+    if (std::fscanf(file, "%d", a.value) != 1) return 1;
+  }
+  if (version >= VERSION_FURTHER_SWITCH && std::fscanf(file, "%d", &s.further_switch) != 1) return 1;
+  if (version >= VERSION_TOLERANCE && std::fscanf(file, "%lf", &s.tolerance) != 1) return 1;
+  if (version < VERSION_REMARKS) return 0;
+
+  int length = 0;
+  if (std::fscanf(file, "%d", &length) != 1) return 1;
+  s.remarks.clear();
+  if (length < 1) return 0;
+  if (length > MAX_REMARKS_LENGTH) return 1;
+  if (std::fgetc(file) == EOF) return 1;  // the blank between length and text
+  std::string remarks;
+  for (int i = 0; i < length; ++i) {
+    const int c = std::fgetc(file);
+    if (c == EOF) return 1;
+    remarks.push_back(static_cast<char>(c));
+  }
+  Decode_Tildes_To_Blanks(remarks.data());
+  s.remarks = std::move(remarks);
+  return 0;
+}
+
+double Clamp_Tolerance_Percent(double value) { return std::clamp(value, 0.0, MAX_TOLERANCE_PERCENT); }
+
+void Take_Detailed_Combination(const Print_Settings* settings, Print_Control_Dialog_State* state) {
+  if (!settings || !state) return;
+  const int detailed = settings->detailed_combination;
+  if (detailed < 0) {
+    state->detailed_mode = 2;
+    state->combination_number = -static_cast<double>(detailed);
+  } else {
+    state->detailed_mode = detailed != 0 ? 1 : 0;
+  }
+  if (state->combination_number < 0.1) state->combination_number = 1;
+}
+
+void Store_Detailed_Combination(const Print_Control_Dialog_State* state, Print_Settings* settings) {
+  if (!settings || !state) return;
+  switch (state->detailed_mode) {
+    case 1:
+      settings->detailed_combination = 1;
+      break;
+    case 2:
+      settings->detailed_combination = -static_cast<int>(std::lround(
+          std::min(state->combination_number + 0.1, static_cast<double>(std::numeric_limits<int>::max()))));
+      break;
+    default:
+      settings->detailed_combination = 0;
+      break;
+  }
+}
+
+void Accept_Edited_Remarks(Print_Settings* settings, const std::string& edited) {
+  if (!settings) return;
+  settings->remarks = edited.size() >= MIN_EDITED_REMARKS_LENGTH ? edited : std::string();
+}
+
+int Wrap_Remarks_For_List(std::string* remarks) {
+  if (!remarks) return 0;
+  std::string& r = *remarks;
+  std::size_t start = 0;
+  for (std::size_t end; (end = r.find('\n', start)) != std::string::npos;) {
+    if (end - start > REMARKS_LINE_LENGTH) {
+      const std::size_t blank = r.rfind(' ', start + REMARKS_LINE_LENGTH - 1);
+      if (blank != std::string::npos && blank >= start) {
+        r[blank] = '\n';
+        start = blank + 1;
+        continue;
+      }
+    }
+    start = end + 1;
+  }
+  return static_cast<int>(std::count(r.begin(), r.end(), '\n'));
+}

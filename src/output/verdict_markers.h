@@ -1,0 +1,82 @@
+// Verdict markers and verdict lines of the output list.
+//
+// Every verification ends its formula lines with a short coloured verdict
+// ("ok", "nicht ok !!", "!!") or writes a whole verdict line.  The marker
+// functions only return text for the caller's own Write_List_Text call; the
+// line functions write a whole line into the list through Write_List_Text.
+//
+// Colours of the list (red, green, blue): blue 40 140 255 fulfilled, red
+// 230 0 0 not fulfilled and errors, purple 165 75 165 recommendations and
+// notes, grey 110 110 110 secondary text.  A colour escape is
+// "╬{C 1 r g b}", the reset escape "╬{C 768}".
+//
+// Each text function returns its own static buffer, rewritten at every call
+// of that function: one result stays valid until the same function is
+// called again, so different markers can be combined in one formatted line.
+#pragma once
+
+#include <cstdio>
+
+// Set to 1 by the red markers (Get_Not_Ok_Marker, Get_Red_Alarm_Marker) and
+// so by every line that ends with one; 0 at start.
+extern int Verdict_Failure_Flag;
+
+// Set to 1 by the weld checks of the connections when a recommended limit of
+// EN 1993-1-8 for a weld throat or plate thickness is not kept; printed and
+// cleared by Write_EC3_1_8_Note.  0 at start.
+extern int EC3_1_8_Note_Flag;
+
+// Marker suppression: while it is on, the markers below (ok, nicht ok, the
+// alarm markers and the EC 3 condition) are empty texts and set no flag.
+// Off at start.  Returns the previous setting, for restoring it.
+int Set_Marker_Suppression(int on);
+
+// Colour escapes.
+const char* Get_Blue_Colour_Escape();
+const char* Get_Red_Colour_Escape();
+const char* Get_Colour_Reset_Escape();
+
+// "ok" in blue with strong emphasis.
+const char* Get_Ok_Marker();
+// "nicht ok !!" in red with strong emphasis; sets Verdict_Failure_Flag.
+const char* Get_Not_Ok_Marker();
+// "EC 3-Bedingung !!" in purple.
+const char* Get_EC3_Condition_Marker();
+// "!!" in red with strong emphasis; sets Verdict_Failure_Flag.  Ends input
+// error lines and invalid resistances.
+const char* Get_Red_Alarm_Marker();
+// "!!" in purple with strong emphasis.  Ends hints and checks not carried out.
+const char* Get_Purple_Alarm_Marker();
+
+// "Nachweis erbracht" in blue.
+const char* Get_Proof_Done_Text();
+// "Tragfähigkeit nicht gewährleistet !!" in red.
+const char* Get_Capacity_Failed_Text();
+// The text in grey.  A text longer than 200 characters gives the red
+// "nicht ok !!" marker text instead (without touching the failure flag).
+const char* Format_Grey_Text(const char* text);
+// Sign of a minimum check a >= b with a tolerance of 0.001 both ways: ">"
+// when a > b + 0.001, "=" when a >= b - 0.001, otherwise a red emphasised
+// "<".
+const char* Get_Minimum_Check_Sign(double a, double b);
+
+// Verdict lines.  Each writes nothing without a list and returns 0, or -1
+// when the list write fails.
+
+// "╬HDer Nachweis konnte nicht erbracht werden", ", s. <reference>" when the
+// reference is not empty, and the red alarm marker.
+int Write_Proof_Failed_Line(std::FILE* list, const char* reference);
+// "╬H", red "Fehler bei der Berechnung", " <text>" when not empty, colour
+// reset and the red alarm marker.
+int Write_Calculation_Error_Line(std::FILE* list, const char* text);
+// The message in red, then the red alarm marker.
+int Write_Failure_Line(std::FILE* list, const char* message);
+// Only when EC3_1_8_Note_Flag is set: the purple line "Bedingung nach
+// EC 3-1-8 sollte eingehalten werden".  Clears the flag in every case, so a
+// note raised by a silent calculation is not printed for a later check.
+int Write_EC3_1_8_Note(std::FILE* list);
+// "<name>: " when a name is given, then "Berechnung nicht durchgeführt" and
+// the purple alarm marker.
+int Write_Not_Calculated_Line(std::FILE* list, const char* name);
+// The message followed by " !" in purple.
+int Write_Purple_Note_Line(std::FILE* list, const char* message);

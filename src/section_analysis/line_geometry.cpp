@@ -1,0 +1,140 @@
+#include "section_analysis/line_geometry.h"
+
+#include <cmath>
+
+#include "section_analysis/section_model.h"
+
+namespace {
+// Bound of the arc subdivisions for degenerate tolerances (0 or negative).
+constexpr int MAX_HALF_SUBDIVISIONS = 100000;
+}  // namespace
+
+Outline_Segment Fresh_Outline_Segment() {
+  Outline_Segment segment;
+  segment.flags = SEGMENT_EMPTY;
+  segment.s_0 = -1.0;
+  segment.s_1 = 1.0;
+  segment.c_0 = -1.0;
+  segment.c_1 = -1.0;
+  return segment;
+}
+
+void Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double rise, double t_a,
+                       double t_b, double tolerance, Line_Geometry* geometry) {
+  if (!geometry) return;
+  Line_Geometry& g = *geometry;
+  g = Line_Geometry{};
+  g.y_a = y_a;
+  g.z_a = z_a;
+  g.y_b = y_b;
+  g.z_b = z_b;
+  g.rise = rise;
+  g.h_m = (t_a + t_b) / 4.0;
+  g.h_d = (t_b - t_a) / 4.0;
+  g.y_m = (y_a + y_b) / 2.0;
+  g.z_m = (z_a + z_b) / 2.0;
+
+  const double dy = y_b - y_a;
+  const double dz = z_b - z_a;
+  const double chord = std::sqrt(dy * dy + dz * dz);
+  g.length = chord;
+  if (chord == 0.0) return;
+
+  g.chord_angle = std::atan2(dz, dy);
+  g.cos_chord = dy / chord;
+  g.sin_chord = dz / chord;
+
+  if (std::fabs(rise) <= chord * tolerance) {
+    g.half_chord = chord / 2.0;
+    return;
+  }
+
+  // Circular arc through both end points with its apex rise to the left of
+  // the chord midpoint.  k is the cosine of the half opening angle.
+  const double c2 = chord * chord;
+  const double f2 = 4.0 * rise * rise;
+  const double k = (c2 - f2) / (c2 + f2);
+  double phi = std::atan2(std::sqrt(1.0 - k * k), k);
+  if (rise < 0.0) phi = -phi;
+  const double radius = (c2 + f2) / (8.0 * rise);
+  const double shift = (rise - radius) / chord;  // along the left normal (-dz, dy), which has length chord
+  g.half_angle = phi;
+  g.radius = radius;
+  g.y_m += shift * -dz;
+  g.z_m += shift * dy;
+  g.length = std::fabs(2.0 * radius * phi);
+
+  // Chords of at most the tolerance's sagitta: the sagitta of a chord over
+  // the angle a is about R a^2 / 8, so a / 2 <= sqrt(6 tolerance) per half.
+  // (A tolerance of 0 or less would ask for endless chords; the count is
+  // bounded so that it stays a number.)
+  const double halves = std::floor(std::fabs(phi) / (2.0 * std::sqrt(6.0 * tolerance)));
+  const int n = halves < MAX_HALF_SUBDIVISIONS ? 2 * static_cast<int>(halves) : 2 * MAX_HALF_SUBDIVISIONS;
+  g.arc_subdivisions = n < 1 ? 1 : n;
+}
+
+const Line_Geometry* Get_Line_Point(double s, double c, const Line_Geometry* geometry, double* y,
+                                    double* z) {
+  double py = 0.0, pz = 0.0;
+  if (geometry) {
+    const Line_Geometry& g = *geometry;
+    const double offset = g.radius + c * (g.h_m + s * g.h_d);
+    double a, b;
+    if (g.arc_subdivisions == 0) {
+      a = s * g.half_chord;
+      b = offset;
+    } else {
+      a = offset * std::sin(s * g.half_angle);
+      b = offset * std::cos(s * g.half_angle);
+    }
+    py = g.y_m + a * g.cos_chord - b * g.sin_chord;
+    pz = g.z_m + a * g.sin_chord + b * g.cos_chord;
+  }
+  if (y) *y = py;
+  if (z) *z = pz;
+  return geometry;
+}
+
+void Get_Line_Tangent(double s, double c, const Line_Geometry* geometry, double* dy, double* dz) {
+  double ty = 0.0, tz = 0.0;
+  if (geometry) {
+    const Line_Geometry& g = *geometry;
+    double da, db;  // derivatives of the chord-frame coordinates of Get_Line_Point
+    if (g.arc_subdivisions == 0) {
+      da = g.half_chord;
+      db = c * g.h_d;
+    } else {
+      const double offset = g.radius + c * (g.h_m + s * g.h_d);
+      const double angle = s * g.half_angle;
+      da = c * g.h_d * std::sin(angle) + offset * g.half_angle * std::cos(angle);
+      db = c * g.h_d * std::cos(angle) - offset * g.half_angle * std::sin(angle);
+    }
+    ty = da * g.cos_chord - db * g.sin_chord;
+    tz = da * g.sin_chord + db * g.cos_chord;
+  }
+  if (dy) *dy = ty;
+  if (dz) *dz = tz;
+}
+
+void Get_Outline_Segment_Point(double s, const Outline_Segment* segment, double* y, double* z) {
+  double py = 0.0, pz = 0.0;
+  if (segment) {
+    const Outline_Segment& g = *segment;
+    if ((g.flags & SEGMENT_ARC) != 0) {
+      if (g.owner) {
+        const double s_line = (s * (g.s_1 - g.s_0) + g.s_0 + g.s_1) / 2.0;
+        const double c_line = (s * (g.c_1 - g.c_0) + g.c_0 + g.c_1) / 2.0;
+        Get_Line_Point(s_line, c_line, &g.owner->geometry, &py, &pz);
+      } else {
+        Line_Geometry arc;
+        Set_Line_Geometry(g.y_0, g.z_0, g.y_1, g.z_1, g.rise, 0.0, 0.0, LINE_RISE_TOLERANCE, &arc);
+        Get_Line_Point(s, 0.0, &arc, &py, &pz);
+      }
+    } else {
+      py = ((g.y_1 - g.y_0) * s + g.y_0 + g.y_1) / 2.0;
+      pz = ((g.z_1 - g.z_0) * s + g.z_0 + g.z_1) / 2.0;
+    }
+  }
+  if (y) *y = py;
+  if (z) *z = pz;
+}

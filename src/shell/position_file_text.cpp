@@ -1,0 +1,84 @@
+#include "shell/position_file_text.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/wke_messages.h"
+#include "shell/program_entry.h"
+
+namespace {
+
+// Block versions from this number on are written by tools that keep the
+// current layout; they are always read.
+constexpr int ALWAYS_READABLE_VERSION = 9999;
+
+constexpr const char* NEWER_POSITION_FILE_TEXT =
+    "!! ACHTUNG !!\n"
+    "Die Eingabedatei ist aktueller als die Programmversion\n"
+    "Bitte aktualisieren Sie das Programm.";
+
+constexpr const char* NEWER_IMPORT_FILE_TEXT =
+    "!! ACHTUNG !!\n"
+    "Die Importdatei ist aktueller als die Programmversion\n"
+    "Bitte fordern Sie eine neue Programmversion an.";
+
+}  // namespace
+
+int Check_Data_Version(int file_version, int program_version, int import_flag) {
+  if (file_version <= program_version || file_version >= ALWAYS_READABLE_VERSION) return 1;
+  if (!Program.batch_mode)
+    PrintMessage(import_flag ? NEWER_IMPORT_FILE_TEXT : NEWER_POSITION_FILE_TEXT);
+  return 0;
+}
+
+int Decode_Tildes_To_Blanks(char* text) {
+  if (!text) return 0;
+  int other_than_tilde = 0;
+  for (char* c = text; *c; ++c) {
+    if (*c == '~')
+      *c = ' ';
+    else
+      other_than_tilde = 1;
+  }
+  return other_than_tilde;
+}
+
+int Encode_Blanks_As_Tildes(char* text) {
+  if (text)
+    for (char* c = text; *c; ++c)
+      if (*c == ' ') *c = '~';
+  return 1;
+}
+
+int Trim_String_Blanks(char* text) {
+  if (!text || !*text) return 0;
+  std::size_t length = std::strlen(text);
+  while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
+  std::size_t start = 0;
+  while (start < length && text[start] == ' ') ++start;
+  if (start > 0) std::memmove(text, text + start, length - start + 1);
+  return 1;
+}
+
+int Remove_All_Blanks(char* text) {
+  if (!text) return 0;
+  Trim_String_Blanks(text);
+  char* out = text;
+  for (const char* in = text; *in; ++in)
+    if (*in != ' ') *out++ = *in;
+  *out = '\0';
+  return *text ? 1 : 0;
+}
+
+void Pad_String_Blanks(char* text, int width) {
+  if (!text || width < 1) return;
+  const std::size_t last = static_cast<std::size_t>(width) - 1;
+  const std::size_t length = strnlen(text, last);
+  std::memset(text + length, ' ', last - length);
+  text[last] = '\0';
+}
+
+void Convert_To_Upper(char* text) {
+  if (!text) return;
+  for (char* c = text; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+}

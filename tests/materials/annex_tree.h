@@ -1,0 +1,131 @@
+// An environment of its own for the annex tests: a temporary directory with
+// EXEC, DATA and DRAM (any of them can be left unset), the environment
+// variables pointing there for the lifetime of the object, and the annex
+// module and the registry of applications forgotten before and after, as at
+// the start of a run.
+#pragma once
+
+#include <filesystem>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "materials/installed_applications.h"
+#include "materials/nad_set.h"
+#include "shell/environment_services.h"
+#include "support/test_support.h"
+
+namespace annex_test {
+
+// A stream over a byte string, at its start.
+inline File_Handle Stream_Of(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  return File_Handle(file);
+}
+
+// Everything written to a stream so far.
+inline std::string Contents_Of(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string bytes;
+  for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
+  return bytes;
+}
+
+// A fixture of tests/data/materials.
+inline std::string Fixture(const std::string& name) {
+  return test_support::Read_File(std::string(EC3_TEST_DATA) + "/materials/" + name);
+}
+
+// «name» in code page 850.
+inline std::string Quoted(const std::string& name) { return "\xAE" + name + "\xAF"; }
+
+// The text of a small annex file: header line and, when ec3_body is not
+// empty, an "#EC3" section with that body.
+inline std::string Annex_File(int code, const std::string& name, int na_de, const std::string& ec3_body = "") {
+  std::string text = "NAD/Version 1\n\n " + std::to_string(code) + " " + Quoted(name) + " " + std::to_string(na_de) + "\n";
+  if (!ec3_body.empty()) text += "\n\n#EC3\n" + ec3_body;
+  return text;
+}
+
+// The EN 1993 body of the defaults, derived by hand from the file format:
+// each item after one blank, doubles with "%lf", versions 5.
+inline constexpr const char* DEFAULT_EC3_BODY =
+    " EC3-1 Parameter\n"
+    " 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
+    " 0.400000 0.750000 0 1.000000 1 1.000000\n"
+    " 350.000000 300.000000 250.000000 200.000000 150.000000"
+    " 300.000000 250.000000 200.000000 150.000000 100.000000\n"
+    " EC3-8 Parameter\n"
+    " 5 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"
+    " 3 1.200000\n"
+    " 1.000000 1.150000 1.150000 1.350000\n"
+    " 1.000000 1.100000\n";
+
+// An EN 1993 body with gamma_M0, gamma_M1 and gamma_M2 of the persistent
+// situation given and everything else at the recommended values.
+inline std::string EC3_Body(double gamma_M0, double gamma_M1, double gamma_M2) {
+  char line[200];
+  std::snprintf(line, sizeof line, " 5 %f %f %f 1.0 1.0 1.25 0 1.0\n", gamma_M0, gamma_M1, gamma_M2);
+  return std::string(" EC3-1 Parameter\n") + line +
+         " 0.4 0.75 0 1.0 1 1.0\n"
+         " 350 300 250 200 150 300 250 200 150 100\n"
+         " EC3-8 Parameter\n"
+         " 5 1.25 1.0 1.0 1.0 1.1 1.1\n"
+         " 3 1.2\n"
+         " 1.0 1.15 1.15 1.35\n"
+         " 1.0 1.1\n";
+}
+
+struct Tree_Options {
+  bool exec = true;
+  bool data = true;
+  bool dram = true;
+  std::string data_directory = "";  // DATA points here instead of into the tree when not empty
+};
+
+class Annex_Tree {
+ public:
+  explicit Annex_Tree(Tree_Options options = {}) {
+    Forget_NAD_State();
+    Forget_Installed_Applications();
+    namespace fs = std::filesystem;
+    for (const char* name : {"EXEC", "DATA/NAD", "DRAM"}) fs::create_directories(directory_.path() / name);
+    exec_ = Variable("EXEC", options.exec);
+    data_ = options.data_directory.empty()
+                ? Variable("DATA", options.data)
+                : std::make_unique<test_support::Scoped_Environment_Variable>("DATA", options.data_directory.c_str());
+    dram_ = Variable("DRAM", options.dram);
+  }
+  ~Annex_Tree() {
+    Forget_NAD_State();
+    Forget_Installed_Applications();
+  }
+
+  // Absolute path of a name inside the tree ("DATA/NAD/Standard.NAD").
+  std::string File(const std::string& name) const { return directory_.file(name); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
+    test_support::Write_File(File(name), bytes);
+  }
+
+  // The two built-in annexes with the German and the recommended gamma_M1.
+  void Write_Built_In_Annexes() const {
+    Write("DATA/NAD/Standard.NAD", Annex_File(19, "EC-Standardparameter", 0, EC3_Body(1.0, 1.0, 1.25)));
+    Write("DATA/NAD/Deutschland.NAD", Annex_File(18, "Deutschland", 1, EC3_Body(1.0, 1.1, 1.25)));
+  }
+
+ private:
+  // The variable set to the directory of its name in the tree, or unset.
+  std::unique_ptr<test_support::Scoped_Environment_Variable> Variable(const char* name, bool set) const {
+    const std::string path = File(name);
+    return std::make_unique<test_support::Scoped_Environment_Variable>(name, set ? path.c_str() : nullptr);
+  }
+
+  test_support::Temporary_Directory directory_;
+  std::unique_ptr<test_support::Scoped_Environment_Variable> exec_, data_, dram_;
+};
+
+}  // namespace annex_test

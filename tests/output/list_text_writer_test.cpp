@@ -1,0 +1,241 @@
+// Golden bytes of the list text writer.  Every expected text below was
+// written by hand from the rules of the paragraph record ("\n#SHOWPARA\n",
+// flag word, style, "2 space", "2 left 2 right", tab part, "-1") and of the
+// block-end record ("#END_OF_TEXT", flag word 0x4 / 0x1000, "2 space",
+// "-1" at the final end).
+#include "output/list_text_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "list_capture.h"
+#include "support/test_support.h"
+#include "shell/cp850_text.h"
+
+namespace {
+
+using output_test::List_Capture;
+
+struct Sequence_Case {
+  const char* source;
+  std::function<void(std::FILE*)> calls;
+  std::string expected;
+};
+
+TEST(ListTextWriter, SequencesWriteTheirRecordsByteForByte) {
+  const double two_stops[] = {3.5, 7.0};
+  const int stop_codes[] = {1, 0, 3};
+  const double three_stops[] = {1.0, 2.0, 3.0};
+  const Sequence_Case cases[] = {
+      {"space into the first record, indent change in mid-list, continued line",
+       [](std::FILE* l) {
+         Close_Text_Block(l);
+         Add_Paragraph_Space(0.3);
+         Write_List_Text(l, "Hallo\n");
+         Set_Paragraph_Indent(0.3);
+         Write_List_Text(l, "Welt");
+         Write_List_Text(l, " und mehr\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n Hallo\n"
+       "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n Welt und mehr\n"
+       "#END_OF_TEXT\n0x0\n-1\n"},
+      {"same format, no setter: one block",
+       [](std::FILE* l) {
+         Write_List_Text(l, "a\n");
+         Write_List_Text(l, "b\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n b\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"a reset forces a new block although the format is equal",
+       [](std::FILE* l) {
+         Write_List_Text(l, "a\n");
+         Reset_Paragraph_Format();
+         Write_List_Text(l, "b\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"clearing tab stops that do not exist changes nothing",
+       [](std::FILE* l) {
+         Write_List_Text(l, "a\n");
+         Set_Tab_Stops(LIST_UNIT_CM, nullptr, nullptr, 0);
+         Set_Tab_Width(LIST_UNIT_CM, 0.0);
+         Write_List_Text(l, "b\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n b\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"explicit stops, then cleared: the next record has the tab part 0x0 0",
+       [&](std::FILE* l) {
+         Set_Tab_Stops(LIST_UNIT_CM, nullptr, two_stops, 2);
+         Write_List_Text(l, "a%sb\n", "╬t"_cp);
+         Set_Tab_Stops(LIST_UNIT_CM, nullptr, nullptr, 0);
+         Write_List_Text(l, "c\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 3.5\n2 7\n-1\n a\xCEtb\n"
+       "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n c\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"a regular tab width",
+       [](std::FILE* l) {
+         Set_Tab_Width(LIST_UNIT_CM, 3.0);
+         Write_List_Text(l, "x\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x40\n4\n0x2\n2 3\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"per-stop unit codes are written as 2 (bit 1), 1 (bit 0) or 4",
+       [&](std::FILE* l) {
+         Set_Tab_Stops(LIST_UNIT_CM, stop_codes, three_stops, 3);
+         Write_List_Text(l, "x\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x40\n4\n0x0 3\n1 1\n4 2\n2 3\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"an open line continues; Close_Text_Block ends it first",
+       [](std::FILE* l) {
+         Write_List_Text(l, "Länge"_cp);
+         Write_List_Text(l, "abc");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n L\x84ngeabc\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"a change in mid-line ends the line; the space goes into the block-end record",
+       [](std::FILE* l) {
+         Write_List_Text(l, "a");
+         Add_Paragraph_Space(0.19);
+         Set_Text_Style(TEXT_STYLE_SMALL);
+         Write_List_Text(l, "b\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x1004\n2 0.19\n0x0\n3\n-1\n b\n"
+       "#END_OF_TEXT\n0x0\n-1\n"},
+      {"space pending at the end goes into the final block-end record",
+       [](std::FILE* l) {
+         Write_List_Text(l, "a\n");
+         Add_Paragraph_Space(0.1);
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n"},
+      {"an empty text opens a block; an empty line is a single blank",
+       [](std::FILE* l) {
+         Write_List_Text(l, "%s", "");
+         Write_List_Text(l, "\n\nz\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n \n \n z\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"space added twice and an indent set back to zero: one record, no indent line",
+       [](std::FILE* l) {
+         Add_Paragraph_Space(0.1);
+         Add_Paragraph_Space(0.2);
+         Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
+         Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
+         Write_List_Text(l, "a\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"closing without an open block writes nothing and drops the pending space",
+       [](std::FILE* l) {
+         Add_Paragraph_Space(0.3);
+         Close_Text_Block(l);
+         Close_Text_Block(l);
+       },
+       ""},
+      {"a table block after text closes the text block; no block-end record after it",
+       [](std::FILE* l) {
+         Write_List_Text(l, "a\n");
+         Write_Table_Block_Start(l, 0, 0, 0);
+         Print_If_File(l, "0 0 -1 -1\n %s\n", "x");
+         Write_Table_Block_End(l);
+         Write_List_Text(l, "b\n");
+         Close_Text_Block(l);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n"
+       "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n x\n#END_OF_TEXT\n"
+       "\n#SHOWPARA\n0x0\n4\n-1\n b\n#END_OF_TEXT\n0x0\n-1\n"},
+  };
+  for (const Sequence_Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    List_Capture list;
+    c.calls(list.get());
+    EXPECT_EQ(list.text(), c.expected);
+  }
+}
+
+TEST(ListTextWriter, TheStyleAndIndentGettersReturnWhatWasSet) {
+  List_Capture list;
+  EXPECT_EQ(Get_Text_Style(), TEXT_STYLE_RUNNING);
+  Set_Text_Style(TEXT_STYLE_HEADING_1);
+  Set_Paragraph_Indent(0.6);
+  EXPECT_EQ(Get_Text_Style(), TEXT_STYLE_HEADING_1);
+  EXPECT_EQ(Get_Paragraph_Indent(), 0.6);
+  Close_Text_Block(list.get());  // back to the default format
+  EXPECT_EQ(Get_Text_Style(), TEXT_STYLE_RUNNING);
+  EXPECT_EQ(Get_Paragraph_Indent(), 0.0);
+}
+
+TEST(ListTextWriter, MoreThanAHundredTabStopsAreCutToAHundred) {
+  List_Capture list;
+  double positions[120];
+  for (int i = 0; i < 120; ++i) positions[i] = i + 1;
+  Set_Tab_Stops(LIST_UNIT_CM, nullptr, positions, 120);
+  Write_List_Text(list.get(), "x\n");
+  const std::string text = list.text();
+  EXPECT_NE(text.find("0x0 100\n2 1\n"), std::string::npos);
+  EXPECT_NE(text.find("2 100\n-1\n x\n"), std::string::npos);
+  EXPECT_EQ(text.find("2 101\n"), std::string::npos);
+  Close_Text_Block(nullptr);
+}
+
+TEST(ListTextWriter, ATextOf1000CharactersIsRefusedAndWritesNothing) {
+  List_Capture list;
+  const std::string longest(999, 'x');
+  const std::string too_long(1000, 'x');
+  EXPECT_EQ(Write_List_Text(list.get(), "%s", too_long.c_str()), -1);
+  EXPECT_EQ(list.text(), "");
+  EXPECT_EQ(Write_List_Text(list.get(), "%s", longest.c_str()), 0);
+  EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longest);
+  Close_Text_Block(nullptr);
+}
+
+TEST(ListTextWriter, WithoutAStreamNothingIsWritten) {
+  List_Capture list;
+  EXPECT_EQ(Write_List_Text(nullptr, "a\n"), -1);
+  EXPECT_EQ(Print_If_File(nullptr, "%d", 12), 0);
+  EXPECT_EQ(Print_If_File(list.get(), "%d", 12), 2);
+  EXPECT_EQ(Write_Table_Block_Start(nullptr, 0, 0, 0), -1);
+  EXPECT_EQ(list.text(), "12");
+}
+
+TEST(ListTextWriter, AFailedWriteIsReported) {
+  test_support::Temporary_Directory directory;
+  const std::string path = directory.file("read-only.OLI");
+  test_support::Write_File(path, "");
+  List_Capture capture;  // registers the stdio table and resets the writer
+  File_Handle list(std::fopen(path.c_str(), "r"));
+  ASSERT_NE(list.get(), nullptr);
+  EXPECT_EQ(Write_List_Text(list.get(), "a\n"), -1);
+  EXPECT_LT(Print_If_File(list.get(), "x"), 0);
+  Close_Text_Block(nullptr);
+}
+
+struct Sign_Case {
+  const char* source;
+  float a, b;
+  const char* le;
+  const char* ge;
+};
+
+TEST(RelationSigns, CompareInSinglePrecision) {
+  const Sign_Case cases[] = {
+      {"equal", 1.0f, 1.0f, "\xF3", "\xF2"},
+      {"less", 1.0f, 2.0f, "<", "<"},
+      {"greater", 2.0f, 1.0f, ">", ">"},
+      {"differ beyond single precision", static_cast<float>(1.0), static_cast<float>(1.0 + 1e-9),
+       "\xF3", "\xF2"},
+  };
+  for (const Sign_Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_STREQ(Get_Relation_Sign_Le(c.a, c.b), c.le);
+    EXPECT_STREQ(Get_Relation_Sign_Ge(c.a, c.b), c.ge);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Running out of memory in the section analysis.  This test program replaces
+// the global allocation functions so that a chosen number of the next
+// allocations fail; it runs apart from the other tests of the subsystem so
+// that they keep the sanitizers' own allocation checks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "section_analysis/section_model.h"
+#include "section_analysis/section_topology.h"
+
+namespace {
+int failing_allocations = 0;  // the next allocations that fail
+
+void* Allocate(std::size_t size) {
+  if (failing_allocations > 0) {
+    --failing_allocations;
+    return nullptr;
+  }
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+// The replacements pair malloc with free by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (void* block = Allocate(size)) return block;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// The text of the out-of-memory box (batch runs write it to standard error).
+const char* const OUT_OF_MEMORY = "Die Aktion erfordert eine Speicherkapazit";
+
+// Uses up the free lists, so that the next record must be allocated.
+void Use_Up_Free_Records() {
+  while (Current_Section_Model.free_nodes) Add_Model_Node(0, 0, 0);
+  while (Current_Section_Model.free_lines) Add_Model_Line(0, 0, 0, 0, nullptr);
+}
+
+TEST(Section_Model_Memory_DeathTest, NodeThatCannotBeAllocatedEndsTheProgram) {
+  Init_Section_Model();
+  EXPECT_EXIT(
+      {
+        Use_Up_Free_Records();
+        failing_allocations = 1;
+        Add_Model_Node(1, 0, 0);
+      },
+      ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
+TEST(Section_Model_Memory_DeathTest, LineThatCannotBeAllocatedEndsTheProgram) {
+  Init_Section_Model();
+  EXPECT_EXIT(
+      {
+        Add_Model_Node(1, 0, 0);
+        Add_Model_Node(2, 10, 0);
+        Use_Up_Free_Records();
+        failing_allocations = 1;
+        Add_Uniform_Model_Line(1, 1, 2, 1.0);
+      },
+      ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
+TEST(Section_Model_Memory, CellBufferThatCannotGrowKeepsTheOldOne) {
+  Closed_Cell_Buffer& buffer = Current_Section_Model.cell_buffer;
+  buffer.count = 0;
+  for (uint32_t k = 0; k < 11; ++k) ASSERT_EQ(Append_Cell_Pair(nullptr, k), 1);
+  ASSERT_EQ(buffer.capacity, 11);
+
+  testing::internal::CaptureStdout();
+  failing_allocations = 1;
+  const int result = Append_Cell_Pair(nullptr, 11);
+  failing_allocations = 0;
+  const std::string output = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(output, "REALLOC_DWQB_CELLS_BUFFER: ncells = 12, Speicherfehler !!!\n");
+  EXPECT_EQ(buffer.count, 11);
+  EXPECT_EQ(buffer.capacity, 11);
+  EXPECT_EQ(buffer.pairs[10].side_flags, 10u);
+  EXPECT_EQ(buffer.system.size(), 11u * 11u + 3u * 11u);
+}
+
+TEST(Section_Model_Memory, CellSearchWithoutRoomForItsTreeReportsMinusTwo) {
+  Init_Section_Model();
+  // More nodes than any earlier search, so that the tree must grow.
+  const int nodes = static_cast<int>(Current_Section_Model.cell_tree.size()) + 5;
+  for (int i = 0; i < nodes; ++i) Add_Model_Node(i, i, 0);
+  for (int i = 1; i < nodes; ++i) Add_Uniform_Model_Line(i, i - 1, i, 1.0);
+  failing_allocations = 1;
+  EXPECT_EQ(Find_Closed_Cells(), nodes);
+  failing_allocations = 0;
+  EXPECT_EQ(Current_Section_Model.cell_count, CELLS_NO_MEMORY);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Small section models for the tests of the section analysis, in cm, and
+// helpers to look at them.  Every builder starts with Init_Section_Model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "section_analysis/section_model.h"
+
+namespace section_test {
+
+struct Node_Spec {
+  int id;
+  double y, z;
+};
+struct Line_Spec {
+  int id, start, end;
+  double t;
+};
+
+// A model of plates of uniform thickness.
+inline void Build_Model(const std::vector<Node_Spec>& nodes, const std::vector<Line_Spec>& lines) {
+  Init_Section_Model();
+  for (const Node_Spec& node : nodes) Add_Model_Node(node.id, node.y, node.z);
+  for (const Line_Spec& line : lines) Add_Uniform_Model_Line(line.id, line.start, line.end, line.t);
+}
+
+// Doubly symmetric welded I-section: flanges 30 wide at z = -30 and z = 30
+// (t 2), web from flange to flange (t 1); lines 1, 2 top flange, 3, 4
+// bottom flange, 5 the web.  One part, no cell.
+inline void Build_I_Section() {
+  Build_Model({{1, -15, -30}, {2, 0, -30}, {3, 15, -30}, {4, -15, 30}, {5, 0, 30}, {6, 15, 30}},
+              {{1, 1, 2, 2.0}, {2, 2, 3, 2.0}, {3, 4, 5, 2.0}, {4, 5, 6, 2.0}, {5, 2, 5, 1.0}});
+}
+
+// Closed box, centre lines 20 x 30, running counter-clockwise 1 -> 2 -> 3 -> 4.
+inline void Build_Box() {
+  Build_Model({{1, 0, 0}, {2, 20, 0}, {3, 20, 30}, {4, 0, 30}},
+              {{1, 1, 2, 1.0}, {2, 2, 3, 0.8}, {3, 3, 4, 1.0}, {4, 4, 1, 0.8}});
+}
+
+// Two-cell box 40 x 30 with a middle web (line 7, from node 2 to node 5).
+inline void Build_Two_Cell_Box() {
+  Build_Model({{1, 0, 0}, {2, 20, 0}, {3, 40, 0}, {4, 40, 30}, {5, 20, 30}, {6, 0, 30}},
+              {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}, {3, 3, 4, 1.0}, {4, 4, 5, 1.0}, {5, 5, 6, 1.0},
+               {6, 6, 1, 1.0}, {7, 2, 5, 1.0}});
+}
+
+// A line with all parameters: thicknesses, rise, end cuts and the fillet
+// radii start-left, start-right, end-left, end-right.
+inline void Add_Line(int id, int start, int end, double t_a, double t_b, double rise = 0.0, double cut_start = 0.0,
+                     double cut_end = 0.0, double start_left = 0.0, double start_right = 0.0, double end_left = 0.0,
+                     double end_right = 0.0, int kind = LINE_KIND_PLATE) {
+  const double parameters[9] = {t_a, t_b, rise, cut_start, cut_end, start_left, start_right, end_left, end_right};
+  Add_Model_Line(id, kind, start, end, parameters);
+}
+
+// Semicircular plate of radius 10 about the origin, t 1, from node 1
+// (-10, 0) to node 2 (10, 0) with its apex at (0, 10).
+inline void Build_Semicircle() {
+  Init_Section_Model();
+  Add_Model_Node(1, -10, 0);
+  Add_Model_Node(2, 10, 0);
+  Add_Line(1, 1, 2, 1.0, 1.0, 10.0);
+}
+
+// T-joint: flange lines 1 (-10, 0) -> (0, 0) and 2 (0, 0) -> (10, 0) of t 2,
+// web 3 (0, 0) -> (0, 20) of t 1, with root fillets at both web corners:
+// radius r on the left, given by both lines; on the right the flange and
+// the web give their own radii.
+inline void Build_T_Joint(double r_right_flange, double r_right_web, double r = 1.5) {
+  Init_Section_Model();
+  Add_Model_Node(1, -10, 0);
+  Add_Model_Node(2, 0, 0);
+  Add_Model_Node(3, 10, 0);
+  Add_Model_Node(4, 0, 20);
+  Add_Line(1, 1, 2, 2, 2, 0, 0, 0, 0, 0, r, 0);               // end left
+  Add_Line(2, 2, 3, 2, 2, 0, 0, 0, r_right_flange, 0, 0, 0);  // start left
+  Add_Line(3, 2, 4, 1, 1, 0, 0, 0, r, r_right_web, 0, 0);     // start left and right
+}
+
+// A star of n plates from node 0 to nodes 1..n on a circle of radius 10.
+inline void Build_Star(int n) {
+  Init_Section_Model();
+  Add_Model_Node(0, 0, 0);
+  for (int i = 1; i <= n; ++i) {
+    const double angle = 2.0 * std::numbers::pi * i / n;
+    Add_Model_Node(i, 10.0 * std::cos(angle), 10.0 * std::sin(angle));
+    Add_Uniform_Model_Line(i, 0, i, 0.5);
+  }
+}
+
+// Two plates that do not touch.
+inline void Build_Two_Plates() {
+  Build_Model({{1, 0, 0}, {2, 10, 0}, {3, 0, 20}, {4, 10, 20}}, {{1, 1, 2, 1.0}, {2, 3, 4, 1.0}});
+}
+
+inline Model_Line* Find_Line(int id) {
+  for (Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
+    if (line->id == id) return line;
+  }
+  return nullptr;
+}
+
+inline Model_Node* Find_Node(int id) {
+  for (Model_Node* node = Current_Section_Model.first_node; node; node = node->next) {
+    if (node->id == id) return node;
+  }
+  return nullptr;
+}
+
+// Standard output written while action runs.
+inline std::string Standard_Output_Of(const std::function<void()>& action) {
+  testing::internal::CaptureStdout();
+  action();
+  return testing::internal::GetCapturedStdout();
+}
+
+}  // namespace section_test

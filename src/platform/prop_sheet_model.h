@@ -1,4 +1,4 @@
-// Records of the property sheets and the pieces that the sheets, the
+// Records of the property sheets and the routines that the sheets, the
 // in-place editors and their drawing share.  Only the environment's own
 // files include this header; the program uses prop_sheets.h and
 // short_edit.h.

@@ -576,6 +576,7 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
   const Prop_Sheet* sheet = Top_Sheet();
   if (dx) *dx = sheet ? sheet->dx : 0;
   if (dy) *dy = sheet ? sheet->dy : 0;
+  Trace_Environment_Call("Inquire_Prop_Sheet_Displacement -> %d %d", sheet ? sheet->dx : 0, sheet ? sheet->dy : 0);
 }
 
 void Set_Windows_Break_Button(int id) {
@@ -767,9 +768,13 @@ void Set_Scrollable_Area_PS(int area, int x, int y) {
 
 void Inquire_Scrollable_Area_PS(int area, int* x, int* y) {
   const Sheet_Element* e = Find_Element(area);
-  if (!e || e->kind != Element_Kind::scrollable_area) return;
+  if (!e || e->kind != Element_Kind::scrollable_area) {
+    Trace_Environment_Call("Inquire_Scrollable_Area_PS %d: no scrollable area", area);
+    return;
+  }
   if (x) *x = e->scroll_x;
   if (y) *y = e->scroll_y;
+  Trace_Environment_Call("Inquire_Scrollable_Area_PS %d -> %d %d", area, e->scroll_x, e->scroll_y);
 }
 
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {

@@ -20,8 +20,8 @@ int M_SCROLL = 0;
 
 namespace {
 
-// Each scripted event happens this long after the previous one, or after the
-// program began to wait for it.
+// Each scripted event happens this long after the event before it, and at
+// least this long after its command was taken from the script.
 constexpr long long SCRIPT_EVENT_STEP_MS = 10;
 
 struct Mouse_State {

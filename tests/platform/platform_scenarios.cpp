@@ -80,11 +80,12 @@ int Short_Keys() {
   Add_Single_Button_to_PS(112, 260, SYMBOLIC_BREAK_RASTER, 1);
   Add_Single_Button_to_PS(350, 260, SYMBOLIC_OK_RASTER, 2);
   Add_Help_to_PS(240, 260, "hilfe_thema");
+  Change_Activity_PS(Add_Single_Button_to_PS(160, 230, SYMBOLIC_MORE_RASTER, 4), 0);  // passive
   Activate_Prop_Sheet();
   Say("id %d", Edit_Prop_Sheet());  // Enter (UseSheetOkShortKey is on); Escape and F1 before it are dropped
   Set_Windows_Break_Button(7);
   Say("id %d", Edit_Prop_Sheet());  // Escape
-  Say("id %d", Edit_Prop_Sheet());  // help button clicked
+  Say("id %d", Edit_Prop_Sheet());  // the passive button does not fire; the help button does
   Undefine_Prop_Sheet();
   return 0;
 }

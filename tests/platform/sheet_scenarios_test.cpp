@@ -79,11 +79,13 @@ TEST(SheetScenario, EscapeKeepsTheOldTextAndCancelEnds) {
 TEST(SheetScenario, ShortKeysActOnlyWhereEnabled) {
   // Escape and F1 are dropped (their settings are off), Enter acts on the OK
   // button (UseSheetOkShortKey 1); after Set_Windows_Break_Button(7) Escape
-  // gives 7; the help button (240, 260) shows its topic.
+  // gives 7; the passive button at (160, 230) does not react; the help
+  // button (240, 260) shows its topic.
   const Scenario_Run run("short_keys",
                          "user_string UseSheetOkShortKey \"1\"\n"
                          "key escape f1 enter\n"
                          "key escape\n"
+                         "click 165 235\n"
                          "click 245 265\n");
   EXPECT_EQ(run.exit_code(), 0) << run.err();
   EXPECT_EQ(run.out(), "id 2\nid 7\nid 32766\n");
@@ -318,6 +320,17 @@ TEST(SheetScenario, ExpectedMessageNotShownEndsTheRun) {
   const Scenario_Run run("dialogs", script.c_str());
   EXPECT_EQ(run.exit_code(), WKE_EXIT_SCRIPT_MISMATCH);
   EXPECT_EQ(run.err(), "WKE: script line 10: no message box showed \xAERechenfehler\xAF\n");
+}
+
+TEST(SheetScenario, ExpectationLeftAtTheEndOfTheRunIsChecked) {
+  // The program ends normally before reaching the last line; the check runs
+  // when it ends and turns the exit status into a mismatch.
+  const Scenario_Run run("number_edit",
+                         "type \"1\"\nkey enter\ntype \"2\"\nkey enter\ntype \"3\"\nkey enter\n"
+                         "type \"4\"\nkey enter\ntype \"x\"\nkey enter\n"
+                         "expect_message \"nie gezeigt\"\n");
+  EXPECT_EQ(run.exit_code(), WKE_EXIT_SCRIPT_MISMATCH);
+  EXPECT_EQ(run.err(), "WKE: script line 11: no message box showed \xAEnie gezeigt\xAF\n");
 }
 
 TEST(SheetScenario, AnswerOfAnotherKindEndsTheRun) {

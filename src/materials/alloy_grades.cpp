@@ -125,32 +125,28 @@ const Alloy_Grade Alloy_Grade_Table[ALLOY_GRADE_COUNT] = {
     Row(96, "6082 T6 (T)", "6082", "T6, transversal", 0, 100, 250, 290, "A"),
 };
 
-double Get_Alloy_Proof_Strength(int id) {
+namespace {
+
+// The member of the id's row, or the fallback.
+template <typename T>
+T Answer(int id, T Alloy_Grade::*member, T fallback) {
   const Alloy_Grade* row = Find_Alloy(id);
-  return row ? row->f_o : FALLBACK_PROOF_STRENGTH;
+  return row ? row->*member : fallback;
 }
 
-double Get_Alloy_Tensile_Strength(int id) {
-  const Alloy_Grade* row = Find_Alloy(id);
-  return row ? row->f_u : FALLBACK_TENSILE_STRENGTH;
-}
+}  // namespace
 
-const char* Get_Alloy_Grade_Name(int id) {
-  const Alloy_Grade* row = Find_Alloy(id);
-  return row ? row->full_name : UNKNOWN_ALLOY;
-}
+double Get_Alloy_Proof_Strength(int id) { return Answer(id, &Alloy_Grade::f_o, FALLBACK_PROOF_STRENGTH); }
 
-const char* Get_Alloy_Designation(int id) {
-  const Alloy_Grade* row = Find_Alloy(id);
-  return row ? row->alloy : UNKNOWN_ALLOY;
-}
+double Get_Alloy_Tensile_Strength(int id) { return Answer(id, &Alloy_Grade::f_u, FALLBACK_TENSILE_STRENGTH); }
 
-const char* Get_Alloy_Temper(int id) {
-  const Alloy_Grade* row = Find_Alloy(id);
-  return row ? row->temper : UNKNOWN_ALLOY;
-}
+const char* Get_Alloy_Grade_Name(int id) { return Answer(id, &Alloy_Grade::full_name, UNKNOWN_ALLOY); }
+
+const char* Get_Alloy_Designation(int id) { return Answer(id, &Alloy_Grade::alloy, UNKNOWN_ALLOY); }
+
+const char* Get_Alloy_Temper(int id) { return Answer(id, &Alloy_Grade::temper, UNKNOWN_ALLOY); }
 
 int Is_Alloy_Buckling_Class_B(int id) {
-  const Alloy_Grade* row = Find_Alloy(id);
-  return row && (row->buckling_class[0] == 'B' || row->buckling_class[0] == 'b') ? 1 : 0;
+  const char* buckling_class = Answer(id, &Alloy_Grade::buckling_class, "A");
+  return buckling_class[0] == 'B' || buckling_class[0] == 'b' ? 1 : 0;
 }

@@ -161,14 +161,6 @@ int Take_Grade_Values(Material_Record* m, double t, const Input_Error_Report& re
 
 bool Differ(double a, double b) { return std::fabs(a - b) > COMPARE_TOLERANCE; }
 
-std::string Trimmed_Name(const Material_Record& m) {
-  char name[MATERIAL_NAME_SIZE];
-  std::memcpy(name, m.name, sizeof name);
-  name[MATERIAL_NAME_SIZE - 1] = '\0';
-  Trim_String_Blanks(name);
-  return name;
-}
-
 // Reads the next whitespace-separated token, keeping its first size - 1
 // characters; false when the file ends first.
 bool Read_Token(std::FILE* file, char* text, std::size_t size) {
@@ -190,7 +182,7 @@ void Print_Material_Lines(const Material_Record* m, std::FILE* list, int flags, 
   if (!m || !list) return;
   if (!suffix) suffix = "";
   const char* prefix = List_Line_Prefix;
-  const std::string name = Trimmed_Name(*m);
+  const std::string name = Get_Trimmed_Material_Name(*m);
   const bool named = name.size() > 1;
   const bool aluminium = m->kind == MATERIAL_KIND_ALUMINIUM;
 
@@ -262,6 +254,14 @@ int Update_Material_Strengths(Material_Record* material, double thickness, std::
   }
   Pad_String_Blanks(m->name, MATERIAL_NAME_SIZE);
   return error;
+}
+
+std::string Get_Trimmed_Material_Name(const Material_Record& material) {
+  char name[MATERIAL_NAME_SIZE];
+  std::memcpy(name, material.name, sizeof name);
+  name[MATERIAL_NAME_SIZE - 1] = '\0';
+  Trim_String_Blanks(name);
+  return name;
 }
 
 void Copy_Material(const Material_Record* source, Material_Record* destination) {

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 inline constexpr int MATERIAL_KIND_STEEL_TABLE = 0;
 inline constexpr int MATERIAL_KIND_STEEL_LIBRARY = 1;
@@ -105,6 +106,9 @@ void Init_Material_With_Strengths(Material_Record* material);
 // Returns 0, or 1 when an input error was found; 0 for no record.
 int Update_Material_Strengths(Material_Record* material, double thickness, std::FILE* list, int message_flag,
                               const char* label);
+
+// The material's free name without the blanks around it.
+std::string Get_Trimmed_Material_Name(const Material_Record& material);
 
 // Resets destination as Init_Material does, then copies every field of
 // source (none: the defaults stay).

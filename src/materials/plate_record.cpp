@@ -7,7 +7,6 @@
 #include "materials/input_error_report.h"
 #include "output/list_text_writer.h"
 #include "shell/cp850_text.h"
-#include "shell/position_file_text.h"
 
 namespace {
 
@@ -34,18 +33,10 @@ bool Is_Round_With_Diameter(unsigned mask) {
   return (mask & PLATE_ROUND) && (mask & (PLATE_LENGTH | PLATE_WIDTH));
 }
 
-std::string Trimmed_Name(const Material_Record& m) {
-  char name[MATERIAL_NAME_SIZE];
-  std::memcpy(name, m.name, sizeof name);
-  name[MATERIAL_NAME_SIZE - 1] = '\0';
-  Trim_String_Blanks(name);
-  return name;
-}
-
 // The concrete line of a plate: "Betongüte <name>, Betonparameter: char.
 // Druckfestigkeit f_ck = ..." (f_ck in the f_y place of the material).
 void Print_Concrete(const Material_Record& m, std::FILE* list, int computing) {
-  const std::string name = Trimmed_Name(m);
+  const std::string name = Get_Trimmed_Material_Name(m);
   const bool named = name.size() > 1;
   Write_List_Text(list, "Betongüte "_cp);
   if (named) Write_List_Text(list, "%s", name.c_str());

@@ -23,9 +23,11 @@ constexpr Steel_Grade_Name Padded(const char* name) {
 // EN 10210-1, EN 10219-1; the EN 10219-1 MH/MLH grades have no values above
 // 40 mm), 26 to 30 stainless steels (EN 1993-1-4), 31 to 34 high-strength
 // quenched and tempered steels, 35 to 43 thermomechanically rolled and 44 to
-// 47 normalised steels for cold forming.  The values above 40 mm of the
-// grades 31 to 43 are the program's own choice; "S350 MC" is the name the
-// program has always shown for the grade with 355 N/mm².
+// 47 normalised steels for cold forming (EN 10149-2, -3).  The grades 31 to
+// 47 keep the values the program has always had, which do not follow the
+// thickness bands of their product standards (EN 10025-6 changes at 50 and
+// 100 mm; EN 10149 covers thin products only); "S350 MC" is the name the
+// program has always shown for S355MC.
 //
 // beta_w is 0 for S315 MC to S460 MC and the NC grades: EN 1993-1-8
 // Table 4.1 gives them no value.  A fillet weld check must refuse a beta_w

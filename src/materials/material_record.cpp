@@ -101,10 +101,8 @@ int Take_Table_Grade(Material_Record* m, double t, const Input_Error_Report& rep
   Set_In_Force(m, m->band[t < BAND_LIMIT_40 ? BAND_TO_40 : BAND_TO_80]);
   m->beta_w = row.beta_w;
   m->E = STEEL_E;
-  if (Get_NAD_EC3_Parameters().header) {
-    if (Is_Grade_S420_Class(m->grade)) m->beta_w = GERMAN_BETA_W_S420;
-    if (Is_Grade_S460_Class(m->grade)) m->beta_w = GERMAN_BETA_W_S460;
-  }
+  const bool s420 = Is_Grade_S420_Class(m->grade), s460 = Is_Grade_S460_Class(m->grade);
+  if ((s420 || s460) && Get_NAD_EC3_Parameters().header) m->beta_w = s420 ? GERMAN_BETA_W_S420 : GERMAN_BETA_W_S460;
   // Grades without values above 40 mm would give zero strengths; say why.
   if (m->f_y < SMALLEST_STRENGTH) return Report_Input_Error(report, YIELD_STRENGTH_MISSING, m->f_y, SMALLEST_STRENGTH);
   return 0;

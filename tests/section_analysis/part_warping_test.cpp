@@ -104,8 +104,9 @@ TEST_F(Part_Warping_Test, WalkerRunsItsCallbacksInOrderAndStopsAtZero) {
   // An empty walker passes over everything; no part, or no group, is 0.
   EXPECT_EQ(Walk_Part(&part(0), Part_Walker{}), 1);
   EXPECT_EQ(Walk_Part(nullptr, Part_Walker{}), 0);
-  part(1).kind = RESULT_KIND_LINE;
-  EXPECT_EQ(Walk_Part(&part(1), Part_Walker{}), 0);
+  Part_Result& second = part(1);
+  second.kind = RESULT_KIND_LINE;
+  EXPECT_EQ(Walk_Part(&second, Part_Walker{}), 0);
   EXPECT_EQ(Walk_All_Parts(Part_Walker{}), 0);
   root().kind = 0;  // no first top record
   log.clear();

@@ -72,7 +72,8 @@ int Add_Line_Cell_Terms(Model_Line* line, int32_t kind);
 int Apply_Line_Cell_Flows(Model_Line* line, int32_t kind);
 
 // The same with the single right-hand side sigma G3 (the warping shear
-// flow), applied to both end values of q3.  Return 1.
+// flow), solved by Solve_Cell_System_Single and applied to both end values
+// of q3.  Both return 1.
 int Add_Line_Warping_Cell_Term(Model_Line* line, int32_t kind);
 int Apply_Line_Warping_Cell_Flow(Model_Line* line, int32_t kind);
 

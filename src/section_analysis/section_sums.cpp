@@ -141,14 +141,10 @@ Principal_Axes Find_Principal_Axes(double i_y, double i_z, double i_yz) {
   }
   const double two_theta = std::atan2(-2.0 * i_yz, i_y - i_z);
   const double r = std::sqrt((i_y - i_z) * (i_y - i_z) + 4.0 * i_yz * i_yz);
+  // (2 theta reaches ±pi only for I_yz = 0, which the test above has taken.)
   axes.theta = two_theta / 2.0;
   axes.i_u = (i_y + i_z + r) / 2.0;
   axes.i_v = (i_y + i_z - r) / 2.0;
-  // At two_theta = ±pi the axis lies on z: turn by a half turn and exchange.
-  if (two_theta >= std::numbers::pi || two_theta <= -std::numbers::pi) {
-    axes.theta += two_theta > 0.0 ? -HALF_PI : HALF_PI;
-    std::swap(axes.i_u, axes.i_v);
-  }
   // The u axis is the principal axis nearer to y.
   if (axes.theta > QUARTER_PI) {
     axes.theta -= HALF_PI;

@@ -236,12 +236,16 @@ TEST_F(Part_Warping_Test, WarpingIntegralsOfALineAgreeWithDenseQuadrature) {
   // origin (here summed densely chord by chord), lowered by its mean; the
   // seven integrals of that ordinate times 1, y, z, omega, y², yz, z² over
   // the area, by a dense midpoint rule.  The closed forms serve a straight
-  // line of constant thickness, the Gauss rule a tapered line and an arc.
+  // line whose thickness changes by at most 1e-4 of its mean; on a line
+  // centred on y = 0 with such a change their taper terms (the /12 terms in
+  // Δt and the /80 terms) make most of ∫omega y² and ∫omega y z.  The Gauss
+  // rule serves a tapered line and an arc.
   struct Row {
     const char* source;
     double y_a, z_a, y_b, z_b, t_a, t_b, rise;
   } rows[] = {
       {"straight, constant thickness", 2, 3, 12, -2, 1.2, 1.2, 0.0},
+      {"straight, taper within the closed forms' bound", -5, 1, 5, 3, 1.0, 1.00015, 0.0},
       {"straight, tapered", 2, 3, 12, -2, 0.5, 2.0, 0.0},
       {"arc, tapered", 3, 1, -4, 6, 0.5, 2.5, -3.0},
   };

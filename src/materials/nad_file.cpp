@@ -6,6 +6,9 @@
 #include <system_error>
 
 #include "materials/nad_ec3_group.h"
+#include "materials/nad_ec5_group.h"
+#include "materials/nad_ec6_group.h"
+#include "materials/nad_ec9_group.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
 #include "shell/cp850_text.h"
@@ -22,26 +25,25 @@ constexpr std::size_t OLD_LIST_LINE_LENGTH = 299;
 
 // One section of the annex file.  A section without a reader is found by its
 // key and skipped: its group is not held by the set yet and stays at its
-// defaults; without a writer nothing is written in its place.
+// defaults; without a writer nothing is written in its place.  Failures
+// inside a section are not reported: the group keeps what was read.
 struct NAD_Section {
   const char* key;
   void (*read)(std::FILE* file, NAD_Set* set);
   void (*write)(std::FILE* file, const NAD_Set* set);
 };
 
-void Read_EC3_Section(std::FILE* file, NAD_Set* set) {
-  Read_NAD_EC3_Group(file, &set->ec3, NAD_FORMAT_ANNEX_FILE);  // failures inside are not reported
-}
-
-void Write_EC3_Section(std::FILE* file, const NAD_Set* set) { Write_NAD_EC3_Group(file, &set->ec3); }
-
 const NAD_Section NAD_SECTIONS[] = {
     {"#EC0", nullptr, nullptr},  // EN 1990 load factors: not held yet
     {"#EC2", nullptr, nullptr},  // EN 1992: not held yet
-    {"#EC3", Read_EC3_Section, Write_EC3_Section},
-    {"#EC5", nullptr, nullptr},  // EN 1995: not held yet
-    {"#EC6", nullptr, nullptr},  // EN 1996: not held yet
-    {"#EC9", nullptr, nullptr},  // EN 1999: not read yet, the group keeps the recommended values
+    {"#EC3", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC3_Group(f, &s->ec3, NAD_FORMAT_ANNEX_FILE); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC3_Group(f, &s->ec3); }},
+    {"#EC5", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC5_Group(f, &s->ec5); }},
+    {"#EC6", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC6_Group(f, &s->ec6); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC6_Group(f, &s->ec6); }},
+    {"#EC9", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC9_Group(f, &s->ec9); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC9_Group(f, &s->ec9); }},
 };
 
 int Report_Safeguard_Error(int error) {
@@ -79,9 +81,10 @@ void Migrate_Old_List(std::FILE* old_list) {
     std::string name;
     Read_Quoted_Name(old_list, name);
     // The old entry holds EN 1992, EN 1993, EN 1995 and the EN 1990 load
-    // factors, in this order.  Only the EN 1993 group is held by the set; the
-    // others are passed over (the next "#NAD" line is found by the loop).
+    // factors, in this order.  The set holds the EN 1993 and EN 1995 groups;
+    // the others are passed over (the next "#NAD" line is found by the loop).
     Read_NAD_EC3_Group(old_list, &set.ec3, NAD_FORMAT_OLD_LIST);
+    Read_NAD_EC5_Group(old_list, &set.ec5, NAD_EC5_FORMAT_OLD_LIST);
     set.code = code;
     set.na_de = 0;
     Set_NAD_Set_Name(&set, name);
@@ -151,6 +154,8 @@ int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set) {
   // The EN 1991 wind and snow tables of the annex come from files of their
   // own; they are not held yet.
   set->ec3.header = set->na_de;
+  set->ec5.header = set->na_de;
+  set->ec6.header = set->na_de;
   set->ec9.header = set->na_de;
   return 1;
 }

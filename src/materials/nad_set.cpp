@@ -100,6 +100,8 @@ void Reset_NAD_Set(NAD_Set* set) {
   set->na_de = 0;
   set->name = NAD_SET_NAME_DEFAULTS;
   Init_NAD_EC3_Group(&set->ec3);
+  Init_NAD_EC5_Group(&set->ec5);
+  Init_NAD_EC6_Group(&set->ec6);
   Init_NAD_EC9_Group(&set->ec9);
 }
 

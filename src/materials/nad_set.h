@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "materials/nad_ec3_group.h"
+#include "materials/nad_ec5_group.h"
+#include "materials/nad_ec6_group.h"
 #include "materials/nad_ec9_group.h"
 
 inline constexpr int NAD_CODE_GERMANY = 18;
@@ -43,15 +45,20 @@ inline constexpr const char* NAD_NAME_LOCAL = "lokale Definitionen";      // ann
 inline constexpr std::size_t NAD_SET_NAME_LENGTH = 27;  // the set's name field
 inline constexpr std::size_t NAD_LIST_CAPACITY = 300;   // entries of NAD_List; further user annexes are not listed
 
-// One national-annex parameter set.  The EN 1990, EN 1991, EN 1992, EN 1995
-// and EN 1996 groups of an annex are not held yet: no verification of this
-// program reads them, and their sections of the annex file are skipped.
+// One national-annex parameter set.  The EN 1990, EN 1991 and EN 1992
+// groups of an annex are not held yet: no verification of this program
+// reads them, and their sections of the annex file are skipped.  Of the
+// EN 1995, EN 1996 and EN 1999 groups only the first two factors of EN 1999
+// are used (aluminium); the groups are held so that an annex file is read
+// and written whole.
 struct NAD_Set {
   int code = -1;       // 19 built-in standard values, 18 "Deutschland", else the user annex's code; -1 before the first load
   int user_flag = -1;  // 1 when read from a user annex file, else 0; -1 before the first load
   int na_de = -1;      // German-annex switch: nonzero switches on the rules marked "NA-DE"; -1 before the first load
   std::string name;    // name from the annex file's header line, at most 27 characters; "EC-Standard" after a reset
   NAD_EC3_Group ec3;   // EN 1993
+  NAD_EC5_Group ec5;   // EN 1995
+  NAD_EC6_Group ec6;   // EN 1996
   NAD_EC9_Group ec9;   // EN 1999
 };
 

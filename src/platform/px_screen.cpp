@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/px_internal.h"
+#include "platform/wke_script.h"
 #include "platform/wke_trace.h"
 
 namespace {
@@ -68,6 +69,11 @@ void Open_Screen() {
                  size, MIN_WIDTH, MIN_HEIGHT, MAX_SIZE, MAX_SIZE, DEFAULT_WIDTH, DEFAULT_HEIGHT);
     Trace_Environment_Call("WKE_SCREEN_SIZE %s invalid, %dx%d used", Trace_Text(size), DEFAULT_WIDTH,
                            DEFAULT_HEIGHT);
+  }
+  const Interaction_Script& script = Current_Interaction_Script();
+  if (script.screen_width > 0) {
+    screen_width = script.screen_width;
+    screen_height = script.screen_height;
   }
   Make_Raster(The_Screen());
 }

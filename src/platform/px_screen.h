@@ -1,8 +1,9 @@
 // The screen of the environment: a true-colour raster of NPIXEL_X × NPIXEL_Y
 // pixels, origin at the top left, y downward.  Its size comes from the
-// environment variable WKE_SCREEN_SIZE ("1280x1024", the default; width 320
-// to 8192, height 200 to 8192), read by Init_Grafik_Mode; before that the
-// default holds.  No window shows the screen on this machine: it is drawn in
+// interaction script's "screen W H" (wke_script.h) or else the environment
+// variable WKE_SCREEN_SIZE ("1280x1024", the default; width 320 to 8192,
+// height 200 to 8192), read by Init_Grafik_Mode; before that the default
+// holds.  No window shows the screen on this machine: it is drawn in
 // memory, and its pixels can be read (Screen_Pixel) or written to a PNG file
 // (png_dump.h).
 #pragma once

@@ -4,12 +4,11 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/wke_input.h"
 #include "platform/wke_trace.h"
 
 extern char** environ;
@@ -70,7 +69,7 @@ WKE_Close_Function WKEGetCloseFct() { return Frame().close_function; }
 
 void WKESleep(int milliseconds) {
   Trace_Environment_Call("WKESleep %d", milliseconds);
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  Let_Time_Pass(milliseconds);
 }
 
 int FindWKEWindow(const char* title, int length) {
@@ -118,3 +117,5 @@ void Set_MouseWheel_Activity(int on) {
   Frame().mouse_wheel = on;
   Trace_Environment_Call("Set_MouseWheel_Activity %d", on);
 }
+
+int MouseWheel_Activity() { return Frame().mouse_wheel; }

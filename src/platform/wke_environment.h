@@ -29,7 +29,9 @@ using WKE_Close_Function = int (*)();
 void WKESetCloseFct(WKE_Close_Function function);
 WKE_Close_Function WKEGetCloseFct();  // stand-in query
 
-// Waits the given number of milliseconds.
+// Waits the given number of milliseconds.  There is no display on this
+// machine: only the virtual clock of the input moves on (wke_input.h), so
+// that events the user makes meanwhile reach the mouse variables.
 void WKESleep(int milliseconds);
 
 // 1 when a top-level window with the first length bytes of title exists.
@@ -45,3 +47,4 @@ int WKESpawnv(int mode, const char* path, const char* const* argv);
 
 // Mouse-wheel reporting of the property sheets on (1) or off (0).
 void Set_MouseWheel_Activity(int on);
+int MouseWheel_Activity();  // the state last set (stand-in query)

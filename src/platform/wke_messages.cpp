@@ -32,7 +32,11 @@ Script_Answer Show_Box(const char* kind) {
     for (const std::string& line : box.lines) std::fprintf(stderr, "%s\n", line.c_str());
     return Script_Answer::none;
   }
-  return Take_Script_Answer();
+  std::string text = box.title;
+  for (const std::string& line : box.lines) text += "\n" + line;
+  Note_Message_Box(text);
+  const Script_Command* answer = Take_Dialog_Answer(Script_Command_Kind::answer, std::string("a message box (") + kind + ")");
+  return answer ? answer->answer : Script_Answer::none;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 // stand (never used as a format).
 //
 // Every box is written to the trace.  In graphics mode the answer comes from
-// the interaction script (wke_script.h), OK or no without one.  Without
+// the interaction script (wke_script.h: "answer ok|yes|no|cancel", where ok
+// counts as yes and cancel as no), OK or no when the script says nothing at
+// that point; the box's text is kept for its "expect_message".  Without
 // graphics mode (batch runs) the box only goes to standard error and the
 // trace: it never waits, a question is answered no.
 #pragma once

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "section_analysis/line_geometry.h"
+#include "section_analysis/part_results.h"
 
-struct Line_Result;   // the line's record in the result buffer of the parts analysis
 struct Section_Mask;  // a mask of the nonlinear section calculation
 
 // ---------------------------------------------------------------------------
@@ -128,8 +128,20 @@ struct Model_Node {
   double carried_warping_moment = 0.0;  // warping walk of the thin-line analysis
   Model_Node* previous = nullptr;   // node list
   Model_Node* next = nullptr;
-  int32_t flags = 0;                // working flags of the shear and warping walk
-  double working[4] = {};           // warping ordinate and carried shear flows of the walk
+  int32_t flags = 0;                // working flags of the shear and warping walk (NODE_*)
+  double working[4] = {};           // warping ordinate and carried shear flows of the walk (Node_Working)
+};
+
+// Flags of Model_Node::flags.
+inline constexpr int32_t NODE_TOUCHED = 0x1000;          // a shear walk has reached the node
+inline constexpr int32_t NODE_ORDINATE_KNOWN = 0x2000;   // the warping spread has given the node its ordinate
+
+// Indices of Model_Node::working.
+enum Node_Working : int {
+  NODE_OMEGA = 0,       // warping ordinate of the spread, cm²
+  NODE_CARRIED_Q1 = 1,  // carried first unit shear flow
+  NODE_CARRIED_Q2 = 2,  // carried second unit shear flow
+  NODE_CARRIED_Q3 = 3   // carried warping shear flow
 };
 
 // Sides of a line, seen from its start node towards its end node.
@@ -336,6 +348,17 @@ struct Section_Model {
   std::vector<Cell_Tree_Entry> cell_tree;  // spanning tree; only grows
 
   Closed_Cell_Buffer cell_buffer;      // closed cells of one part (Append_Cell_Pair)
+
+  // Parts analysis: the result buffer (only grows) and the shear centre
+  // record of the whole section.
+  Result_Buffer result_buffer;
+  Shear_Centre_Record shear_centre;
+
+  // Thin-line analysis: the centroid that the driver sets before the section
+  // sums (area cm², y, z cm), and the centroidal thin-line second moments
+  // that Calc_Second_Moments leaves for the shear flow (cm⁴).
+  double centroid_area = 0.0, centroid_y = 0.0, centroid_z = 0.0;
+  double thin_i_y = 0.0, thin_i_z = 0.0, thin_i_yz = 0.0;
 
   // Owners of every node and line record ever made; records are reused
   // through the free lists and never returned.

@@ -64,6 +64,29 @@ inline constexpr const char* DEFAULT_EC3_BODY =
     " 1.000000 1.150000 1.150000 1.350000\n"
     " 1.000000 1.100000\n";
 
+// The EN 1995, EN 1996 and EN 1999 bodies of the defaults, derived by hand
+// from their layouts (versions 17, 1 and 5).
+inline constexpr const char* DEFAULT_EC5_BODY =
+    " 17\n 0\n 0\n"
+    " 0 0.670000 0.670000 1.000000\n"
+    " 0\n"
+    " 1.300000 1.300000 1.200000 1.300000 1.300000 1.300000\n"
+    " 1.300000 1.300000 1.300000 1.250000 1.000000\n"
+    " 1.300000 1.300000\n"
+    " 0\n 0\n 0\n 0 0\n"
+    " 0 1.30 1.30 1.00\n"
+    " 0.60 0.70 0.80 0.90 1.10\n"
+    " 0.60 0.70 0.80 0.90 1.10\n"
+    " 0.50 0.55 0.65 0.70 0.90\n"
+    " 0.60 0.80 2.00\n"
+    " 300 200 300 150 100 150 1 0.67 1.00 1 1 1.00\n"
+    " 0  \n 0  \n 0  \n 0  \n"
+    " 0.150000 2.000000 1.000000\n"
+    " 1.300000 \n";
+inline constexpr const char* DEFAULT_EC6_BODY = " 1\n 0\n 1.500000 1.500000 1.500000 1.000000\n";
+inline constexpr const char* DEFAULT_EC9_BODY =
+    " 5\n 0\n 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000 1.000000 1.200000 1.100000\n";
+
 // An EN 1993 body with gamma_M0, gamma_M1 and gamma_M2 of the persistent
 // situation given and everything else at the recommended values.
 inline std::string EC3_Body(double gamma_M0, double gamma_M1, double gamma_M2) {

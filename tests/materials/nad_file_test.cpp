@@ -15,6 +15,9 @@ using annex_test::Annex_File;
 using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
 using annex_test::DEFAULT_EC3_BODY;
+using annex_test::DEFAULT_EC5_BODY;
+using annex_test::DEFAULT_EC6_BODY;
+using annex_test::DEFAULT_EC9_BODY;
 using annex_test::EC3_Body;
 using annex_test::Fixture;
 using annex_test::Quoted;
@@ -28,13 +31,46 @@ TEST(NadFileWrite, VersionLineHeaderAndTheSectionsHeld) {
   Set_NAD_Set_Name(&set, "Mein NAD");
   File_Handle file(std::tmpfile());
   Write_NAD_File(file.get(), &set);
-  EXPECT_EQ(Contents_Of(file.get()),
-            "NAD/Version 1\n\n 5 " + Quoted("Mein NAD") + " 1\n\n\n#EC3\n" + DEFAULT_EC3_BODY);
+  EXPECT_EQ(Contents_Of(file.get()), "NAD/Version 1\n\n 5 " + Quoted("Mein NAD") + " 1\n\n\n#EC3\n" +
+                                         DEFAULT_EC3_BODY + "\n\n#EC5\n" + DEFAULT_EC5_BODY + "\n\n#EC6\n" +
+                                         DEFAULT_EC6_BODY + "\n\n#EC9\n" + DEFAULT_EC9_BODY);
+}
+
+// Every group the set holds comes back from its section as it was written.
+TEST(NadFileWrite, ASetWithEveryGroupChangedReadsBackEqual) {
+  NAD_Set set;
+  Reset_NAD_Set(&set);
+  set.code = 7;
+  set.na_de = 1;
+  Set_NAD_Set_Name(&set, "Alle Gruppen");
+  set.ec3.ec3_1.gamma_M1 = 1.1;
+  set.ec5.header = 1;
+  set.ec5.k_mod[2][1] = 0.75;
+  set.ec5.deflection_limits[EC5_W_FIN][EC5_CANTILEVER] = 125;
+  set.ec5.k_cr_choice = 0;
+  set.ec5.tension_reduction = 1;
+  set.ec5.k_shape_factor = 0.05;
+  set.ec5.gamma_M_CLT = 1.25;
+  set.ec6.gamma_M_seismic = 1.2;
+  set.ec9.gamma_M1 = 1.2;
+  set.ec9.C = 1.0;
+  File_Handle file(std::tmpfile());
+  Write_NAD_File(file.get(), &set);
+  NAD_Set back;
+  Reset_NAD_Set(&back);
+  ASSERT_EQ(Read_NAD_File(file.get(), &back), 1);
+  EXPECT_EQ(back.code, 7);
+  EXPECT_EQ(back.name, "Alle Gruppen");
+  EXPECT_EQ(Compare_NAD_EC3_Groups(&back.ec3, &set.ec3), 0);
+  EXPECT_EQ(back.ec5, set.ec5);
+  EXPECT_EQ(back.ec6, set.ec6);
+  EXPECT_EQ(back.ec9, set.ec9);
 }
 
 TEST(NadFileRead, HeaderAndSectionsInAnyOrderAndAnyVersion) {
-  // Version 7 reads like version 1; "#EC9" (skipped) stands before "#EC3".
-  File_Handle file = Stream_Of("NAD/Version 7\n\n 42 " + Quoted("Norge") + " 0\n\n\n#EC9\n 5\n 0\n 1.2 1.3\n\n\n#EC3\n" +
+  // Version 7 reads like version 1; "#EC9" stands before "#EC3".
+  File_Handle file = Stream_Of("NAD/Version 7\n\n 42 " + Quoted("Norge") +
+                               " 0\n\n\n#EC9\n 5\n 0\n 1.2 1.3 1.25 1.25 1.1 1.25 3.0 1.0 1.2 1.15\n\n\n#EC3\n" +
                                EC3_Body(1.05, 1.15, 1.3));
   NAD_Set set;
   Reset_NAD_Set(&set);
@@ -45,7 +81,10 @@ TEST(NadFileRead, HeaderAndSectionsInAnyOrderAndAnyVersion) {
   EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M0, 1.05);
   EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M1, 1.15);
   EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M2, 1.3);
-  EXPECT_DOUBLE_EQ(set.ec9.gamma_M1, 1.1);  // EN 1999-1-1 6.1.3(1): the recommended value stays
+  EXPECT_DOUBLE_EQ(set.ec9.gamma_M0, 1.2);
+  EXPECT_DOUBLE_EQ(set.ec9.gamma_M1, 1.15);
+  EXPECT_DOUBLE_EQ(set.ec9.gamma_M2, 1.3);
+  EXPECT_EQ(set.ec5, NAD_EC5_Group{});  // no "#EC5": the defaults stay
 }
 
 TEST(NadFileRead, NotAnAnnexFileChangesNothing) {
@@ -82,6 +121,8 @@ TEST(NadFileLoad, BuiltInAndUserFilesSetTheUserFlagAndTheGroupHeaders) {
   EXPECT_EQ(Load_NAD_File(0, NAD_BASE_NAME_GERMANY, &set), 1);
   EXPECT_EQ(set.user_flag, 0);
   EXPECT_EQ(set.ec3.header, 1);
+  EXPECT_EQ(set.ec5.header, 1);
+  EXPECT_EQ(set.ec6.header, 1);
   EXPECT_EQ(set.ec9.header, 1);
   EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M1, 1.1);
 
@@ -127,8 +168,22 @@ TEST(NadMigration, OldListBecomesOneAnnexFilePerSectionOnce) {
     EXPECT_EQ(set.name, expected[n - 1].name);
     EXPECT_EQ(set.na_de, 0);
     EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M1, expected[n - 1].gamma_M1);
-    EXPECT_DOUBLE_EQ(set.ec9.gamma_M0, 1.1);  // EN 1999 at the recommended values
+    EXPECT_EQ(set.ec6, NAD_EC6_Group{});  // EN 1996 and EN 1999 at the recommended values
+    EXPECT_EQ(set.ec9, NAD_EC9_Group{});
   }
+  // The third entry's EN 1995 part (version 2 with the German header) is
+  // migrated with the German options that version lacks; the loaded group's
+  // header is the annex's NA_DE.
+  NAD_Set third;
+  Reset_NAD_Set(&third);
+  ASSERT_EQ(Load_NAD_File(3, nullptr, &third), 1);
+  NAD_EC5_Group ec5;
+  ec5.table_NA1 = 1;
+  ec5.NA11 = 1;
+  ec5.increase_NA21 = ec5.reduction_NA20 = ec5.tension_reduction = ec5.hole_diameter_plus_1 = 1;
+  ec5.k_shape_factor = 0.05;
+  ec5.k_shape_maximum = 1.3;
+  EXPECT_EQ(third.ec5, ec5);
   EXPECT_FALSE(std::filesystem::exists(tree.File("DRAM/NADS/4.NAD")));
   EXPECT_EQ(test_support::Read_File(tree.File("DRAM/NADs-EC2.DEF")), old_list);
 

@@ -106,6 +106,8 @@ TEST(MessageBoxes, WithoutGraphicsTheyGoToStandardErrorAndNeverWait) {
 }
 
 TEST(MessageBoxes, InGraphicsModeTheScriptAnswersAndTheTraceRecords) {
+  // The second question meets an input command: the script says nothing for
+  // it there, so it gets its default; the cursor stays on the move.
   Temporary_Directory directory;
   Write_File(directory.file("script"), "# answers in order\nanswer yes\n\nmove 1 2\nanswer no\n");
   Scoped_Environment_Variable script("WKE_SCRIPT", directory.file("script").c_str());
@@ -119,15 +121,17 @@ TEST(MessageBoxes, InGraphicsModeTheScriptAnswersAndTheTraceRecords) {
   Fill_Message("Speichern?");
   EXPECT_EQ(Answer_is_Yes(1), 1);
   EXPECT_EQ(Answer_is_Yes(1), 0);
-  EXPECT_EQ(Answer_is_Yes(1), 0);  // script used up: default no
+  EXPECT_EQ(Answer_is_Yes(1), 0);
   Exit_Grafik_Mode();
   Reset_Environment_Trace();
   Reset_Interaction_Script();
 
   const std::string log = Read_File(directory.file("trace"));
-  EXPECT_NE(log.find("Answer_is_Yes \xAE" "Frage\xAF\n  \xAESpeichern?\xAF\nAnswer_is_Yes 1 -> 1\n"),
+  EXPECT_NE(log.find("Answer_is_Yes \xAE" "Frage\xAF\n  \xAESpeichern?\xAF\n"), std::string::npos);
+  EXPECT_NE(log.find("Answer_is_Yes 1 -> 1\n"), std::string::npos);
+  EXPECT_NE(log.find("script line 4: the script says nothing for a message box (Answer_is_Yes): default answer\n"
+                     "Answer_is_Yes 1 -> 0\n"),
             std::string::npos);
-  EXPECT_NE(log.find("Answer_is_Yes 1 -> 0\n"), std::string::npos);
 }
 
 }  // namespace

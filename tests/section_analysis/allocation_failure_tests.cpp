@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "section_analysis/part_results.h"
 #include "section_analysis/section_model.h"
 #include "section_analysis/section_topology.h"
 
@@ -74,6 +75,31 @@ TEST(Section_Model_Memory_DeathTest, LineThatCannotBeAllocatedEndsTheProgram) {
         Add_Uniform_Model_Line(1, 1, 2, 1.0);
       },
       ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
+TEST(Section_Model_Memory_DeathTest, ResultBufferThatCannotGrowEndsTheProgram) {
+  // Without room for its records the parts analysis cannot go on: stale
+  // records of an earlier section must never pass for this one's.
+  Reserve_Result_Buffer(1, 2);
+  const int lines = static_cast<int>(Current_Section_Model.result_buffer.lines.size()) + 10;
+  EXPECT_EXIT(
+      {
+        failing_allocations = 1;
+        Reserve_Result_Buffer(1, lines);
+      },
+      ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
+TEST(Section_Model_Memory, ResultBufferGrowsAndClearsWhatIsInUse) {
+  Result_Buffer& buffer = Reserve_Result_Buffer(2, 3);
+  buffer.root.kind = RESULT_KIND_GROUP;
+  buffer.lines[2].omega_e = 5.0;
+  buffer.elements[2].flags = WALK_FORWARD;
+  Reserve_Result_Buffer(1, 3);
+  EXPECT_EQ(buffer.root.kind, 0);
+  EXPECT_EQ(buffer.lines[2].omega_e, 0.0);
+  EXPECT_EQ(buffer.elements[2].flags, 0u);
+  EXPECT_GE(buffer.item_links.size(), 5u);  // it never shrinks
 }
 
 TEST(Section_Model_Memory, CellBufferThatCannotGrowKeepsTheOldOne) {

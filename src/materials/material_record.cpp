@@ -1,0 +1,347 @@
+#include "materials/material_record.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "materials/alloy_grades.h"
+#include "materials/input_error_report.h"
+#include "materials/nad_set.h"
+#include "materials/steel_grade_library.h"
+#include "materials/steel_grades.h"
+#include "output/list_text_writer.h"
+#include "shell/cp850_text.h"
+#include "shell/position_file_text.h"
+
+namespace {
+
+constexpr double STRENGTH_THICKNESS_LIMIT = 80.0;  // mm; thicker plates take the values of 80 mm
+constexpr double STEEL_E = 210000.0;               // N/mm², EN 1993-1-1 3.2.6
+constexpr double ALUMINIUM_E = 70000.0;            // N/mm², EN 1999-1-1 3.2.5
+constexpr double SHEAR_MODULUS_DIVISOR = 2.6;      // G = E / (2 (1 + nu)) with nu = 0.3
+constexpr double POISSON_RATIO = 0.3;
+constexpr double STEEL_ALPHA_T = 1.2;              // 10^-5 per kelvin
+constexpr double ALUMINIUM_ALPHA_T = 2.3;          // 10^-5 per kelvin
+constexpr double SMALLEST_STRENGTH = 1.0;          // N/mm²; below this a strength or E counts as missing
+constexpr double STEEL_TENSILE_TOLERANCE = 0.001;  // N/mm² by which f_u may lie below f_y (raised to f_y)
+constexpr double ALUMINIUM_TENSILE_TOLERANCE = 1.0;
+constexpr double COMPARE_TOLERANCE = 0.01;
+constexpr double INDENT_CM = 0.3;
+
+// DIN EN 1993-1-8/NA: beta_w of S420 and S460 under the German annex.
+constexpr double GERMAN_BETA_W_S420 = 0.88;
+constexpr double GERMAN_BETA_W_S460 = 0.85;
+
+// Thicknesses at which a library grade gives its three band yield strengths.
+constexpr double LIBRARY_BAND_THICKNESS[3] = {1.0, 41.0, 81.0};
+
+// Library grades 3 (S450), 7 and 11 (S460) are taken as the grade below.
+struct Grade_Replacement {
+  int grade, replacement;
+};
+constexpr Grade_Replacement LIBRARY_GRADE_REPLACEMENTS[] = {{3, 2}, {7, 6}, {11, 10}};
+constexpr int LIBRARY_GRADE_COUNT = 12;  // kind 1 derives grades 0..11
+
+const Input_Error_Text PROOF_STRENGTH_MISSING = {
+    "0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²"_cp,
+    "0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²"_cp};
+const Input_Error_Text ALUMINIUM_TENSILE_TOO_SMALL = {
+    "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²"_cp,
+    "Zugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²"_cp};
+const Input_Error_Text YIELD_STRENGTH_MISSING = {
+    "Streckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²"_cp,
+    "Streckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp};
+const Input_Error_Text STEEL_TENSILE_TOO_SMALL = {
+    "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²"_cp,
+    "Zugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²"_cp};
+const Input_Error_Text MODULUS_MISSING = {
+    "E-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp,
+    "E-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp};
+
+void Set_In_Force(Material_Record* m, const Strength_Pair& pair) {
+  m->f_y = pair.f_y;
+  m->f_u = pair.f_u;
+}
+
+// Own values: the user's strengths, checked.
+int Take_Own_Values(Material_Record* m, double t, const Input_Error_Report& report) {
+  int error = 0;
+  if (m->kind == MATERIAL_KIND_ALUMINIUM) {
+    Set_In_Force(m, m->band[BAND_TO_40]);
+    if (m->f_y < SMALLEST_STRENGTH)
+      error = Report_Input_Error(report, PROOF_STRENGTH_MISSING, m->f_y, SMALLEST_STRENGTH);
+    else if (m->f_u < m->f_y - ALUMINIUM_TENSILE_TOLERANCE)
+      error = Report_Input_Error(report, ALUMINIUM_TENSILE_TOO_SMALL, m->f_u, m->f_y);
+    else if (m->f_y > m->f_u)
+      m->f_u = m->f_y;
+    m->reference_grade = 0;
+  } else {
+    const bool banded = m->grade <= LAST_BANDED_STEEL_GRADE;
+    if (banded) Set_In_Force(m, m->band[Strength_Band_Of_Thickness(t)]);
+    if (m->f_y < SMALLEST_STRENGTH)
+      error = Report_Input_Error(report, YIELD_STRENGTH_MISSING, m->f_y, SMALLEST_STRENGTH);
+    if (m->f_y - STEEL_TENSILE_TOLERANCE > m->f_u)
+      error = Report_Input_Error(report, STEEL_TENSILE_TOO_SMALL, m->f_u, m->f_y);
+    else if (m->f_y > m->f_u)
+      m->f_u = m->f_y;
+    if (banded) m->reference_grade = Find_Nearest_Steel_Grade(m->f_y, t);
+  }
+  if (m->E < SMALLEST_STRENGTH) error = Report_Input_Error(report, MODULUS_MISSING, m->E, SMALLEST_STRENGTH);
+  return error;
+}
+
+// Kind 0: the row of the built-in grade table.
+int Take_Table_Grade(Material_Record* m, double t, const Input_Error_Report& report) {
+  if (m->grade >= STEEL_GRADE_COUNT) return 0;  // a grade outside the table keeps its values
+  const Steel_Grade_Row& row = Steel_Grade_Table[m->grade];
+  m->band[BAND_TO_40] = {row.f_y_to_40, row.f_u_to_40};
+  m->band[BAND_TO_80] = m->band[BAND_ABOVE_80] = {row.f_y_above_40, row.f_u_above_40};
+  Set_In_Force(m, m->band[t < BAND_LIMIT_40 ? BAND_TO_40 : BAND_TO_80]);
+  m->beta_w = row.beta_w;
+  m->E = STEEL_E;
+  const bool s420 = Is_Grade_S420_Class(m->grade), s460 = Is_Grade_S460_Class(m->grade);
+  if ((s420 || s460) && Get_NAD_EC3_Parameters().header) m->beta_w = s420 ? GERMAN_BETA_W_S420 : GERMAN_BETA_W_S460;
+  // Grades without values above 40 mm would give zero strengths; say why.
+  if (m->f_y < SMALLEST_STRENGTH) return Report_Input_Error(report, YIELD_STRENGTH_MISSING, m->f_y, SMALLEST_STRENGTH);
+  return 0;
+}
+
+// Kind 1: the library row of the built-in grade, set 0.
+void Take_Library_Grade(Material_Record* m, double t) {
+  for (const Grade_Replacement& r : LIBRARY_GRADE_REPLACEMENTS)
+    if (m->grade == r.grade) m->grade = r.replacement;
+  if (m->grade < LIBRARY_GRADE_COUNT) {
+    const int id = Map_Grade_To_Library(m->grade);  // set 0
+    const Steel_Grade row = Find_Steel_Grade(id);
+    m->f_y = Get_Steel_Grade_Yield(id, t);
+    m->f_u = row.f_u;
+    for (int b = 0; b < 3; ++b) m->band[b] = {Get_Steel_Grade_Yield(id, LIBRARY_BAND_THICKNESS[b]), row.f_u};
+    m->beta_w = row.weld_factor;
+  }
+  m->E = STEEL_E;
+}
+
+// Kind 2: the alloy of the grade field.
+void Take_Alloy(Material_Record* m) {
+  const Strength_Pair alloy = {Get_Alloy_Proof_Strength(m->grade), Get_Alloy_Tensile_Strength(m->grade)};
+  for (Strength_Pair& pair : m->band) pair = alloy;
+  Set_In_Force(m, alloy);
+  m->buckling_class_B = Is_Alloy_Buckling_Class_B(m->grade);
+  m->alpha_T = ALUMINIUM_ALPHA_T;
+  m->E = ALUMINIUM_E;
+}
+
+bool Is_Known_Kind(int kind) {
+  return kind == MATERIAL_KIND_STEEL_TABLE || kind == MATERIAL_KIND_STEEL_LIBRARY || kind == MATERIAL_KIND_ALUMINIUM;
+}
+
+// Values from the grade (no own values).
+int Take_Grade_Values(Material_Record* m, double t, const Input_Error_Report& report) {
+  int error = 0;
+  if (m->kind == MATERIAL_KIND_STEEL_TABLE || m->kind == MATERIAL_KIND_STEEL_LIBRARY) {
+    if (m->grade < 0) {
+      m->grade = 0;
+      error = 1;
+    }
+    if (m->kind == MATERIAL_KIND_STEEL_TABLE)
+      error |= Take_Table_Grade(m, t, report);
+    else
+      Take_Library_Grade(m, t);
+    m->alpha_T = STEEL_ALPHA_T;
+  } else if (m->kind == MATERIAL_KIND_ALUMINIUM) {
+    Take_Alloy(m);
+  }
+  m->reference_grade = m->grade;
+  return error;
+}
+
+bool Differ(double a, double b) { return std::fabs(a - b) > COMPARE_TOLERANCE; }
+
+// Reads the next whitespace-separated token, keeping its first size - 1
+// characters; false when the file ends first.
+bool Read_Token(std::FILE* file, char* text, std::size_t size) {
+  int c = 0;
+  while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
+  }
+  if (c == EOF) return false;
+  std::size_t length = 0;
+  for (; c != EOF && !std::isspace(c); c = std::fgetc(file))
+    if (length + 1 < size) text[length++] = static_cast<char>(c);
+  if (c != EOF) std::ungetc(c, file);
+  text[length] = '\0';
+  return true;
+}
+
+// The material lines, shared by Print_Material, Print_Steel_Parameters and
+// the plate printer.
+void Print_Material_Lines(const Material_Record* m, std::FILE* list, int flags, int computing, const char* suffix) {
+  if (!m || !list) return;
+  if (!suffix) suffix = "";
+  const char* prefix = List_Line_Prefix;
+  const std::string name = Get_Trimmed_Material_Name(*m);
+  const bool named = name.size() > 1;
+  const bool aluminium = m->kind == MATERIAL_KIND_ALUMINIUM;
+
+  if (m->own_values) {
+    Write_List_Text(list, "%s%s%s%s", prefix, named ? name.c_str() : "", named ? ", " : "",
+                    aluminium ? "Parameter:\n" : "Stahlparameter:\n");
+  } else {
+    if (aluminium)
+      Write_List_Text(list, "%sLegierung %s, %s", prefix, Get_Alloy_Designation(m->grade), Get_Alloy_Temper(m->grade));
+    else
+      Write_List_Text(list, "%sStahlgüte %s"_cp, prefix, Get_Steel_Grade_Name(0, m->grade));
+    if (named) Write_List_Text(list, "  (%s)", name.c_str());
+    if (!computing) {
+      Write_List_Text(list, "\n");
+      return;
+    }
+    Write_List_Text(list, ", Rechenparameter:\n");
+  }
+
+  const double indent = Get_Paragraph_Indent();
+  Set_Paragraph_Indent(indent + INDENT_CM);
+  if (aluminium) {
+    Write_List_Text(list, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n"_cp, prefix, m->f_y);
+    Write_List_Text(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->f_u);
+    if (flags & PRINT_MATERIAL_E) Write_List_Text(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->E);
+    Write_List_Text(list, "%sBeulklasse %c\n", prefix, m->buckling_class_B ? 'B' : 'A');
+  } else {
+    Write_List_Text(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->f_y);
+    Write_List_Text(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->f_u);
+    if (flags & PRINT_MATERIAL_BETA_W)
+      Write_List_Text(list, "%sKorrelationsbeiwert für Kehlnähte β╬\\w%s╬r = %.2lf\n"_cp, prefix, suffix, m->beta_w);
+    if (flags & PRINT_MATERIAL_E) Write_List_Text(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->E);
+    if (flags & PRINT_MATERIAL_ALPHA_T)
+      Write_List_Text(list, "%sTemperaturausdehnungskoeffizient α╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_cp, prefix, suffix,
+                      m->alpha_T, List_Multiply_Sign);
+  }
+  Set_Paragraph_Indent(indent);
+}
+
+}  // namespace
+
+int Strength_Band_Of_Thickness(double thickness) {
+  if (thickness < BAND_LIMIT_40) return BAND_TO_40;
+  if (thickness < BAND_LIMIT_80) return BAND_TO_80;
+  return BAND_ABOVE_80;
+}
+
+void Init_Material(Material_Record* material) {
+  if (material) *material = Material_Record{};
+}
+
+void Init_Material_With_Strengths(Material_Record* material) {
+  if (!material) return;
+  Init_Material(material);
+  Update_Material_Strengths(material, 0.0, nullptr, 0, nullptr);
+}
+
+int Update_Material_Strengths(Material_Record* material, double thickness, std::FILE* list, int message_flag,
+                              const char* label) {
+  if (!material) return 0;
+  Material_Record* m = material;
+  const Input_Error_Report report = {list, message_flag, label ? label : ""};
+  const double t = std::min(thickness, STRENGTH_THICKNESS_LIMIT);
+
+  const int error = m->own_values ? Take_Own_Values(m, t, report) : Take_Grade_Values(m, t, report);
+  if (Is_Known_Kind(m->kind)) {
+    m->nu = POISSON_RATIO;
+    m->G = m->E / SHEAR_MODULUS_DIVISOR;
+  }
+  Pad_String_Blanks(m->name, MATERIAL_NAME_SIZE);
+  return error;
+}
+
+std::string Get_Trimmed_Material_Name(const Material_Record& material) {
+  char name[MATERIAL_NAME_SIZE];
+  std::memcpy(name, material.name, sizeof name);
+  name[MATERIAL_NAME_SIZE - 1] = '\0';
+  Trim_String_Blanks(name);
+  return name;
+}
+
+void Copy_Material(const Material_Record* source, Material_Record* destination) {
+  if (!destination) return;
+  Init_Material(destination);
+  if (source) *destination = *source;
+}
+
+void Copy_Material_For_Thickness(const Material_Record* source, Material_Record* destination, double thickness) {
+  if (!destination) return;
+  Copy_Material(source, destination);
+  Set_In_Force(destination, destination->band[Strength_Band_Of_Thickness(thickness)]);
+}
+
+int Compare_Materials(const Material_Record* a, const Material_Record* b) {
+  if (!a || !b) return 0;
+  if (a->own_values != b->own_values || a->grade != b->grade || a->buckling_class_B != b->buckling_class_B ||
+      a->kind != b->kind)
+    return 0;
+  if (a->own_values) {
+    for (int i = 0; i < 3; ++i)
+      if (Differ(a->band[i].f_y, b->band[i].f_y) || Differ(a->band[i].f_u, b->band[i].f_u)) return 0;
+    if (Differ(a->E, b->E) || Differ(a->beta_w, b->beta_w)) return 0;
+  }
+  if (Differ(a->f_y, b->f_y) || Differ(a->f_u, b->f_u) || Differ(a->nu, b->nu) || Differ(a->G, b->G) ||
+      Differ(a->alpha_T, b->alpha_T))
+    return 0;
+  return 1;
+}
+
+int Write_Material(std::FILE* file, const Material_Record* material) {
+  if (!file || !material) return 1;
+  const Material_Record& m = *material;
+  char name[MATERIAL_NAME_SIZE];
+  std::memcpy(name, m.name, sizeof name);
+  name[MATERIAL_NAME_SIZE - 1] = '\0';
+  Pad_String_Blanks(name, MATERIAL_NAME_SIZE);
+  Encode_Blanks_As_Tildes(name);
+  const bool written =
+      std::fprintf(file, " %d\n", MATERIAL_BLOCK_VERSION) >= 0 &&
+      std::fprintf(file, " %d %d %lf %lf %lf", m.grade, m.own_values, 0.0, 0.0, m.beta_w) >= 0 &&
+      std::fprintf(file, " %lf %lf %lf %lf", m.E, m.nu, m.G, m.alpha_T) >= 0 &&
+      std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", m.band[0].f_y, m.band[0].f_u, m.band[1].f_y, m.band[1].f_u,
+                   m.band[2].f_y, m.band[2].f_u) >= 0 &&
+      std::fprintf(file, " %s\n", name) >= 0 && std::fprintf(file, " %d\n", m.buckling_class_B) >= 0;
+  return written ? 0 : 1;
+}
+
+int Read_Material(std::FILE* file, Material_Record* material) {
+  if (!file || !material) return 1;
+  int version = 0;
+  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Check_Data_Version(version, MATERIAL_BLOCK_VERSION, 0)) return 1;
+
+  Material_Record m = *material;
+  double f_y = 0.0, f_u = 0.0;  // version 0: the strengths of every band
+  if (std::fscanf(file, "%d%d%lf%lf%lf", &m.grade, &m.own_values, &f_y, &f_u, &m.beta_w) != 5) return 1;
+  if (std::fscanf(file, "%lf%lf%lf%lf", &m.E, &m.nu, &m.G, &m.alpha_T) != 4) return 1;
+  // What each version added.
+  if (version < 1) {
+    for (Strength_Pair& pair : m.band) pair = {f_y, f_u};
+  } else if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m.band[0].f_y, &m.band[0].f_u, &m.band[1].f_y, &m.band[1].f_u,
+                         &m.band[2].f_y, &m.band[2].f_u) != 6) {
+    return 1;
+  }
+  if (version >= 2) {
+    if (!Read_Token(file, m.name, sizeof m.name)) return 1;
+    Decode_Tildes_To_Blanks(m.name);
+  }
+  if (version >= 3 && std::fscanf(file, "%d", &m.buckling_class_B) != 1) return 1;
+
+  Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
+  *material = m;
+  return 0;
+}
+
+void Print_Material(const Material_Record* material, std::FILE* list, int print_flags, int with_computing_values,
+                    const char* suffix) {
+  Print_Material_Lines(material, list, print_flags, with_computing_values, suffix);
+}
+
+void Print_Steel_Parameters(const Material_Record* material, std::FILE* list, int print_flags,
+                            int with_computing_values, const char* suffix) {
+  Print_Material_Lines(material, list, print_flags & ~PRINT_MATERIAL_ALPHA_T, with_computing_values, suffix);
+}

@@ -1,0 +1,244 @@
+#include "platform/short_edit.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/prop_sheet_model.h"
+#include "platform/wke_dialogs.h"
+#include "platform/wke_input.h"
+#include "platform/wke_keys.h"
+#include "platform/wke_trace.h"
+
+int LAST_SHEET_EDIT_KEY = 0;
+
+namespace {
+
+// The editors read at most this much from the clipboard.
+constexpr int PASTE_BUFFER_SIZE = 5000;
+
+int next_text_max_length = 0;  // Set_Short_Edit_Text_Scrollmode for the next Short_Edit_Text
+
+int Size(const Line_Edit& e) { return static_cast<int>(e.text.size()); }
+int Selection_Start(const Line_Edit& e) { return std::min(e.caret, e.anchor); }
+int Selection_End(const Line_Edit& e) { return std::max(e.caret, e.anchor); }
+bool Has_Selection(const Line_Edit& e) { return e.caret != e.anchor; }
+
+void Put_Caret(Line_Edit* e, int position) {
+  e->caret = std::clamp(position, 0, Size(*e));
+  e->anchor = e->caret;
+}
+
+void Delete_Selection(Line_Edit* e) {
+  const int start = Selection_Start(*e);
+  e->text.erase(start, Selection_End(*e) - start);
+  Put_Caret(e, start);
+}
+
+// Replaces the selection by the text's characters, as many as fit.
+void Insert_Text(Line_Edit* e, const std::string& text) {
+  Delete_Selection(e);
+  for (const char c : text) {
+    if (Size(*e) >= e->max_length) break;
+    e->text.insert(e->text.begin() + e->caret, c);
+    Put_Caret(e, e->caret + 1);
+  }
+}
+
+void Copy_Selection(const Line_Edit& e) {
+  if (!Has_Selection(e)) return;
+  const std::string part = e.text.substr(Selection_Start(e), Selection_End(e) - Selection_Start(e));
+  WKESetClipboardText(part.c_str());
+}
+
+// The clipboard's first line, without control characters.
+std::string Clipboard_Line() {
+  char buffer[PASTE_BUFFER_SIZE];
+  const int n = WKEGetClipboardText(buffer, sizeof buffer);
+  std::string line;
+  for (int i = 0; i < n; ++i) {
+    const int c = static_cast<unsigned char>(buffer[i]);
+    if (c == '\r' || c == '\n') break;
+    if (Is_Text_Key(c)) line += static_cast<char>(c);
+  }
+  return line;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+Line_Edit Start_Line_Edit(const std::string& text, int max_length) {
+  Line_Edit e;
+  e.max_length = std::max(max_length, 0);
+  e.text = text.substr(0, e.max_length);
+  e.anchor = 0;
+  e.caret = Size(e);
+  return e;
+}
+
+Line_Edit_End Apply_Line_Edit_Key(Line_Edit* e, int key) {
+  if (Is_Text_Key(key)) {
+    Insert_Text(e, std::string(1, static_cast<char>(key)));
+    return Line_Edit_End::none;
+  }
+  switch (key) {
+    case WKE_KEY_ENTER:
+    case WKE_KEY_TAB:
+      return Line_Edit_End::moved_on;
+    case WKE_KEY_UP:
+    case WKE_KEY_DOWN:
+      return Line_Edit_End::left;
+    case WKE_KEY_ESCAPE:
+      return Line_Edit_End::cancelled;
+    case WKE_KEY_BACKSPACE:
+      if (Has_Selection(*e)) {
+        Delete_Selection(e);
+      } else if (e->caret > 0) {
+        e->text.erase(e->caret - 1, 1);
+        Put_Caret(e, e->caret - 1);
+      }
+      break;
+    case WKE_KEY_DELETE:
+      if (Has_Selection(*e)) Delete_Selection(e);
+      else if (e->caret < Size(*e)) e->text.erase(e->caret, 1);
+      break;
+    case WKE_KEY_LEFT:
+      Put_Caret(e, Has_Selection(*e) ? Selection_Start(*e) : e->caret - 1);
+      break;
+    case WKE_KEY_RIGHT:
+      Put_Caret(e, Has_Selection(*e) ? Selection_End(*e) : e->caret + 1);
+      break;
+    case WKE_KEY_HOME:
+      Put_Caret(e, 0);
+      break;
+    case WKE_KEY_END:
+      Put_Caret(e, Size(*e));
+      break;
+    case WKE_KEY_CTRL_A:
+      e->anchor = 0;
+      e->caret = Size(*e);
+      break;
+    case WKE_KEY_CTRL_C:
+      Copy_Selection(*e);
+      break;
+    case WKE_KEY_CTRL_X:
+      Copy_Selection(*e);
+      Delete_Selection(e);
+      break;
+    case WKE_KEY_CTRL_V:
+      Insert_Text(e, Clipboard_Line());
+      break;
+    default:
+      break;
+  }
+  return Line_Edit_End::none;
+}
+
+int Read_Edited_Number(const std::string& text, double* value) {
+  std::string number = Trimmed(text);
+  std::replace(number.begin(), number.end(), ',', '.');
+  if (!number.empty() && number[0] == '+') {
+    number.erase(0, 1);
+    if (!number.empty() && (number[0] == '+' || number[0] == '-')) return 1;
+  }
+  if (number.empty()) return 1;
+  double read = 0.0;
+  const char* first = number.data();
+  const char* last = first + number.size();
+  const auto [end, fault] = std::from_chars(first, last, read, std::chars_format::general);
+  if (fault != std::errc() || end != last || !std::isfinite(read)) return 1;
+  *value = read;
+  return 0;
+}
+
+std::string Format_Field_Number(const std::string& format, double value) {
+  char text[128];
+  const int n = std::snprintf(text, sizeof text, format.c_str(), value);
+  if (n < 0) return {};
+  return Trimmed(text);
+}
+
+Editor_Box Make_Editor_Box(int x, int y, int visible_chars) {
+  Editor_Box box;
+  box.x1 = x;
+  box.y1 = y;
+  box.x2 = x + Field_Box_Width(visible_chars) - 1;
+  box.y2 = y + FIELD_BOX_HEIGHT - 1;
+  box.visible_chars = visible_chars;
+  return box;
+}
+
+Line_Edit_End Run_Line_Editor(const Editor_Box& box, Line_Edit* edit, int* end_key) {
+  Save_Editor_Background(box);
+  Draw_Line_Editor(box, *edit);
+  Line_Edit_End end = Line_Edit_End::none;
+  *end_key = 0;
+  while (end == Line_Edit_End::none) {
+    WKE_Message message;
+    InitWKEMessage(&message);
+    const int bits =
+        Wait_For_Input(WKE_MSG_KEY | WKE_MSG_LEFT_DOWN | WKE_MSG_RIGHT_DOWN, &message, "an in-place editor");
+    if (bits & (WKE_MSG_LEFT_DOWN | WKE_MSG_RIGHT_DOWN)) {
+      const bool inside =
+          message.x >= box.x1 && message.x <= box.x2 && message.y >= box.y1 && message.y <= box.y2;
+      if (!inside) end = Line_Edit_End::left;
+      continue;
+    }
+    while (end == Line_Edit_End::none && Peek_Key() != -1) {
+      const int key = Take_Key();
+      end = Apply_Line_Edit_Key(edit, key);
+      if (end != Line_Edit_End::none) *end_key = key;
+    }
+    if (end == Line_Edit_End::none) Draw_Line_Editor(box, *edit);
+  }
+  Restore_Editor_Background(box);
+  return end;
+}
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  if (!format || !value) return 0;
+  const int width = std::max(1, static_cast<int>(std::snprintf(nullptr, 0, format, 0.0)));
+  Line_Edit edit = Start_Line_Edit(Format_Field_Number(format, *value), std::max(width, NUMBER_EDIT_LENGTH));
+  int key = 0;
+  const Line_Edit_End end = Run_Line_Editor(Make_Editor_Box(x, y, width), &edit, &key);
+  double typed = 0.0;
+  const bool stored = end != Line_Edit_End::cancelled && Read_Edited_Number(edit.text, &typed) == 0;
+  if (stored) *value = typed;
+  LAST_SHEET_EDIT_KEY = key;
+  const int result = end == Line_Edit_End::moved_on ? 1 : 0;
+  Trace_Environment_Call("Short_Edit_Float %d %d %s -> %d key %d %s %g", x, y, Trace_Text(format, 0), result, key,
+                         Trace_Text(edit.text.c_str(), 1), *value);
+  return result;
+}
+
+int Short_Edit_Text(int x, int y, char* buffer, int visible_width, int flags) {
+  const int max_length = std::max(visible_width, next_text_max_length);
+  next_text_max_length = 0;
+  if (!buffer || max_length < 1) return 0;
+  const std::string old(buffer, strnlen(buffer, max_length));
+  Line_Edit edit = Start_Line_Edit(old, max_length);
+  int key = 0;
+  const Line_Edit_End end = Run_Line_Editor(Make_Editor_Box(x, y, std::max(visible_width, 1)), &edit, &key);
+  if (end != Line_Edit_End::cancelled) {
+    std::memcpy(buffer, edit.text.data(), edit.text.size());
+    buffer[edit.text.size()] = '\0';
+  }
+  LAST_SHEET_EDIT_KEY = key;
+  const int result = end == Line_Edit_End::moved_on ? 1 : 0;
+  Trace_Environment_Call("Short_Edit_Text %d %d %d %d -> %d key %d %s", x, y, visible_width, flags, result, key,
+                         Trace_Text(buffer));
+  return result;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int max_length) {
+  next_text_max_length = std::max(max_length, 0);
+  Trace_Environment_Call("Set_Short_Edit_Text_Scrollmode %d", max_length);
+}

@@ -1,0 +1,68 @@
+// In-place editors of the environment: a one-line box opened over a field
+// of the program's own drawing, for a text or a number.
+//
+// The editor opens with the whole text selected, so that typing replaces it.
+// Keys: characters (32 to 255) insert; Backspace and Delete remove the
+// selection or one character; Left, Right, Home and End move the caret;
+// Ctrl+A selects all; Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste through
+// the clipboard.  The edit ends:
+//   - with Enter or Tab: kept, result 1 (the program moves on to the next
+//     field);
+//   - with Up or Down: kept, result 0 (the table editor then opens the field
+//     one row higher or lower);
+//   - with a left or right press outside the box: kept, result 0 (the press
+//     stays for the sheet);
+//   - with Escape: the old text or value back, result 0.
+// The key that ended the edit is left in LAST_SHEET_EDIT_KEY (0 for a press).
+#pragma once
+
+#include <string>
+
+// Key that ended the last in-place edit, 0 when a press ended it.
+extern int LAST_SHEET_EDIT_KEY;
+
+// Edits the double in place.  (x, y) is the top left corner of the box; its
+// width is the format's width (the length of the format applied to 0.0).
+// The typed number is read in the "C" locale with '.' or ',' as decimal
+// point and blanks around it allowed; text that is not a finite number keeps
+// the old value.  Returns 1 when a key that moves on ended the edit.
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+
+// Edits the text in buffer in place, showing visible_width characters, at
+// most visible_width long, or as long as the last Set_Short_Edit_Text_Scrollmode
+// said (the text then scrolls).  The buffer must hold that many characters
+// plus the terminating zero.  flags is a further code of the environment,
+// kept.  Returns 1 when a key that moves on ended the edit.
+int Short_Edit_Text(int x, int y, char* buffer, int visible_width, int flags);
+
+// The next Short_Edit_Text holds up to max_length characters.
+void Set_Short_Edit_Text_Scrollmode(int max_length);
+
+// ---------------------------------------------------------------------------
+// The editing itself, without screen and input
+
+// State of a one-line edit.
+struct Line_Edit {
+  std::string text;    // the text being edited (code page 850)
+  int max_length = 0;  // characters the text may hold
+  int caret = 0;       // position the caret stands before, 0 .. text length
+  int anchor = 0;      // other end of the selection; equal to caret: none
+};
+
+enum class Line_Edit_End {
+  none,       // the edit goes on
+  moved_on,   // Enter or Tab
+  left,       // Up or Down (or a press outside the box)
+  cancelled,  // Escape
+};
+
+// An edit of text (cut to max_length) with the whole text selected.
+Line_Edit Start_Line_Edit(const std::string& text, int max_length);
+
+// Applies one key to the edit and says whether it ends the edit.
+Line_Edit_End Apply_Line_Edit_Key(Line_Edit* edit, int key);
+
+// Reads an edited number: blanks around it, '.' or ',' as decimal point, an
+// exponent allowed.  0 and the value on success; 1 when the text is not a
+// finite number.
+int Read_Edited_Number(const std::string& text, double* value);

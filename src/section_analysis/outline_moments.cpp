@@ -1,0 +1,95 @@
+#include "section_analysis/outline_moments.h"
+
+#include "section_analysis/section_topology.h"
+
+namespace {
+
+// The edge from (y_1, z_1) to (y_2, z_2) as its midpoint (y, z), its half
+// differences (dy, dz) and half the cross product y_1 z_2 - y_2 z_1.  The
+// integral of y^a z^b over the origin triangle is 2 c/(a + b + 2) times the
+// mean of y^a z^b along the edge, whose point at t in [-1, 1] is
+// (y + dy t, z + dz t); the means of t^k over [-1, 1] are 1, 0, 1/3, 0, 1/5.
+struct Edge {
+  double y, z, dy, dz, c;
+  Edge(double y_1, double z_1, double y_2, double z_2)
+      : y((y_1 + y_2) / 2.0), z((z_1 + z_2) / 2.0), dy((y_2 - y_1) / 2.0), dz((z_2 - z_1) / 2.0),
+        c(y * dz - dy * z) {}
+  double Triangle(int order, double mean) const { return 2.0 * c / (order + 2) * mean; }
+};
+
+}  // namespace
+
+double Calc_Triangle_Moment_Y(int k, double y_1, double z_1, double y_2, double z_2) {
+  const Edge e(y_1, z_1, y_2, z_2);
+  switch (k) {
+    case 0: return e.Triangle(1, e.y);
+    case 1: return e.Triangle(2, e.y * e.z + e.dy * e.dz / 3.0);
+    case 2: return e.Triangle(3, e.y * e.z * e.z + e.y * e.dz * e.dz / 3.0 + 2.0 * e.z * e.dy * e.dz / 3.0);
+    default: return 0.0;
+  }
+}
+
+double Calc_Triangle_Moment_YY(int k, double y_1, double z_1, double y_2, double z_2) {
+  const Edge e(y_1, z_1, y_2, z_2);
+  switch (k) {
+    case 0: return e.Triangle(2, e.y * e.y + e.dy * e.dy / 3.0);
+    case 1: return e.Triangle(3, e.y * e.y * e.z + 2.0 * e.y * e.dy * e.dz / 3.0 + e.dy * e.dy * e.z / 3.0);
+    default: return 0.0;
+  }
+}
+
+double Calc_Triangle_Moment_YYY(double y_1, double z_1, double y_2, double z_2) {
+  const Edge e(y_1, z_1, y_2, z_2);
+  return e.Triangle(3, e.y * (e.y * e.y + e.dy * e.dy));
+}
+
+namespace {
+
+// Widens the extremes [low, high] by an edge from a to b, in the order the
+// outline sums have always used (the box is exact over closed outlines).
+void Widen_Extremes(double& low, double& high, double a, double b) {
+  if (a < low) {
+    low = a;
+    if (a > b) {
+      low = b;
+    } else if (b > high) {
+      high = b;
+    }
+  } else {
+    if (a > high) high = a;
+    if (b < low) {
+      low = b;
+    } else if (b > high) {
+      high = b;
+    }
+  }
+}
+
+}  // namespace
+
+void Add_Edge_Moments(Outline_Moments& sums, int32_t* box_set, double y_1, double z_1, double y_2,
+                      double z_2) {
+  double* s = sums.sum;
+  s[MOMENT_A] += Calc_Triangle_Moment(0, y_1, z_1, y_2, z_2);
+  s[MOMENT_Y] += Calc_Triangle_Moment_Y(0, y_1, z_1, y_2, z_2);
+  s[MOMENT_Z] += Calc_Triangle_Moment(1, y_1, z_1, y_2, z_2);
+  s[MOMENT_YY] += Calc_Triangle_Moment_YY(0, y_1, z_1, y_2, z_2);
+  s[MOMENT_YZ] += Calc_Triangle_Moment_Y(1, y_1, z_1, y_2, z_2);
+  s[MOMENT_ZZ] += Calc_Triangle_Moment(2, y_1, z_1, y_2, z_2);
+  s[MOMENT_YYY] += Calc_Triangle_Moment_YYY(y_1, z_1, y_2, z_2);
+  s[MOMENT_YYZ] += Calc_Triangle_Moment_YY(1, y_1, z_1, y_2, z_2);
+  s[MOMENT_YZZ] += Calc_Triangle_Moment_Y(2, y_1, z_1, y_2, z_2);
+  s[MOMENT_ZZZ] += Calc_Triangle_Moment(3, y_1, z_1, y_2, z_2);
+
+  double* box = sums.box;
+  if (*box_set == 0) {
+    box[EXTENT_Y_MIN] = y_1;
+    box[EXTENT_Y_MAX] = y_2;
+    box[EXTENT_Z_MIN] = z_1;
+    box[EXTENT_Z_MAX] = z_2;
+    *box_set = 1;
+    return;
+  }
+  Widen_Extremes(box[EXTENT_Y_MIN], box[EXTENT_Y_MAX], y_1, y_2);
+  Widen_Extremes(box[EXTENT_Z_MIN], box[EXTENT_Z_MAX], z_1, z_2);
+}

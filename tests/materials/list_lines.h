@@ -1,0 +1,24 @@
+// The running text of a captured output list, for the material printouts:
+// every text line of the text blocks (the lines that begin with the writer's
+// blank), without the paragraph and block-end records.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "shell/cp850_text.h"
+
+namespace materials_test {
+
+inline std::string Text_Lines(const std::string& list) {
+  std::istringstream in(list);
+  std::string line, text;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] == ' ') text += line + "\n";
+  return text;
+}
+
+// Code page 850 of a UTF-8 text.
+inline std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
+
+}  // namespace materials_test

@@ -1,0 +1,584 @@
+// The material record: strengths by thickness band for the three kinds,
+// with and without own values and the German annex's beta_w, the input
+// errors, copy and compare, the block of the position file (one
+// hand-written fixture per older version under tests/data/materials/
+// material) and the printed lines.
+#include "materials/material_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "annex_tree.h"
+#include "list_lines.h"
+#include "materials/nad_set.h"
+#include "output/list_capture.h"
+#include "output/verdict_markers.h"
+#include "shell/program_entry.h"
+
+namespace {
+
+using annex_test::Annex_Tree;
+using annex_test::Contents_Of;
+using annex_test::Fixture;
+using annex_test::Stream_Of;
+using materials_test::Cp;
+using materials_test::Text_Lines;
+using output_test::List_Capture;
+
+// Strengths are table values or copies of them: they must match exactly.
+// Derived values (G = E/2.6) are compared with EXPECT_DOUBLE_EQ.
+
+// Every test runs under a known annex: "EC-Standardparameter" (NA_DE 0)
+// unless it switches to "Deutschland" (NA_DE 1).
+class Material_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Register_Stdio_Table();
+    tree_.Write_Built_In_Annexes();
+    Use_German_Annex(false);
+    Program.batch_mode = false;
+  }
+  void TearDown() override { Program.batch_mode = false; }
+
+  void Use_German_Annex(bool german) {
+    Activate_Linked_NAD(german ? NAD_NAME_GERMANY : NAD_NAME_STANDARD);
+    ASSERT_EQ(Get_NAD_EC3_Parameters().header, german ? 1 : 0);
+  }
+
+  static Material_Record Steel(int grade, int kind = MATERIAL_KIND_STEEL_TABLE) {
+    Material_Record m;
+    Init_Material(&m);
+    m.grade = grade;
+    m.kind = kind;
+    return m;
+  }
+
+  // Own values with the three bands given.
+  static Material_Record Own(int grade, Strength_Pair b1, Strength_Pair b2, Strength_Pair b3) {
+    Material_Record m = Steel(grade);
+    m.own_values = 1;
+    m.band[0] = b1;
+    m.band[1] = b2;
+    m.band[2] = b3;
+    return m;
+  }
+
+  // The list line of an input error as the report writes it.
+  static std::string Error_Line(const std::string& label, const std::string& utf8_text) {
+    return " " + label + Cp(utf8_text) + "  " + Get_Not_Ok_Marker() + "\n";
+  }
+
+  Annex_Tree tree_;
+};
+
+TEST_F(Material_Test, InitGivesSteelDefaultsAndWithStrengthsS235) {
+  Material_Record m;
+  m.grade = 7;
+  m.f_y = 99;
+  std::strcpy(m.name, "alt");
+  Init_Material(&m);
+  EXPECT_EQ(m.grade, 0);
+  EXPECT_EQ(m.kind, MATERIAL_KIND_STEEL_TABLE);
+  EXPECT_STREQ(m.name, std::string(25, ' ').c_str());
+  EXPECT_EQ(m.f_y, 0.0);
+  EXPECT_EQ(m.band[0], Strength_Pair{});
+  EXPECT_EQ(m.E, 210000.0);
+  EXPECT_DOUBLE_EQ(m.G, 210000.0 / 2.6);
+  EXPECT_EQ(m.nu, 0.3);
+  EXPECT_EQ(m.alpha_T, 1.2);
+  EXPECT_EQ(m.beta_w, 0.8);
+
+  Init_Material_With_Strengths(&m);
+  EXPECT_EQ(m.band[BAND_TO_40], (Strength_Pair{235, 360}));  // EN 1993-1-1 Table 3.1, S235
+  EXPECT_EQ(m.band[BAND_TO_80], (Strength_Pair{215, 360}));
+  EXPECT_EQ(m.band[BAND_ABOVE_80], (Strength_Pair{215, 360}));
+  EXPECT_EQ(m.f_y, 235.0);
+  EXPECT_EQ(m.f_u, 360.0);
+}
+
+// Thickness bands and beta_w by grade, with and without the German annex.
+TEST_F(Material_Test, ThicknessBandsAndWeldFactorByGrade) {
+  struct Case {
+    int grade;
+    double t;
+    bool german;
+    double f_y, f_u, beta_w;
+    const char* source;
+  };
+  const Case cases[] = {
+      {2, 40.0, false, 355, 490, 0.9, "S355, EN 1993-1-1 Table 3.1 t <= 40; EN 1993-1-8 Table 4.1"},
+      {2, 40.0005, false, 355, 490, 0.9, "equal to 40 mm within 0.001 mm"},
+      {2, 40.001, false, 335, 470, 0.9, "S355, Table 3.1 40 < t <= 80"},
+      {2, 80.0, false, 335, 470, 0.9, "S355, t = 80"},
+      {2, 100.0, false, 335, 470, 0.9, "S355, thicker than 80 mm: the values of 80 mm"},
+      {2, 40.0, true, 355, 490, 0.9, "German annex: S355 keeps 0.9"},
+      {2, 40.001, true, 335, 470, 0.9, "German annex: S355 keeps 0.9"},
+      {2, 80.0, true, 335, 470, 0.9, "German annex: S355 keeps 0.9"},
+      {6, 20.0, false, 420, 520, 1.0, "S420 N/NL, EN 1993-1-8 Table 4.1"},
+      {6, 20.0, true, 420, 520, 0.88, "S420 N/NL, DIN EN 1993-1-8/NA: 0.88"},
+      {14, 50.0, false, 440, 550, 1.0, "S460 Q/QL/QL1, Table 3.1 40 < t <= 80; Table 4.1"},
+      {14, 50.0, true, 440, 550, 0.85, "S460 Q/QL/QL1, DIN EN 1993-1-8/NA: 0.85"},
+      {25, 10.0, true, 460, 530, 0.85, "S460 MH/MLH, German annex"},
+      {37, 10.0, false, 420, 480, 0.0, "S420 MC: beta_w 0 as the table holds it"},
+      {37, 10.0, true, 420, 480, 0.88, "S420 MC belongs to the S420 class"},
+      {35, 10.0, true, 315, 390, 0.0, "S315 MC: no class the annex changes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    SCOPED_TRACE(c.t);
+    Use_German_Annex(c.german);
+    Material_Record m = Steel(c.grade);
+    EXPECT_EQ(Update_Material_Strengths(&m, c.t, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(m.f_y, c.f_y);
+    EXPECT_EQ(m.f_u, c.f_u);
+    EXPECT_EQ(m.beta_w, c.beta_w);
+    EXPECT_EQ(m.reference_grade, c.grade);
+    EXPECT_EQ(m.E, 210000.0);
+    EXPECT_DOUBLE_EQ(m.G, 210000.0 / 2.6);
+    EXPECT_EQ(m.alpha_T, 1.2);
+  }
+  // The bands of S355: t <= 40 and twice 40 < t.
+  Material_Record m = Steel(2);
+  Update_Material_Strengths(&m, 10.0, nullptr, 0, nullptr);
+  EXPECT_EQ(m.band[BAND_TO_40], (Strength_Pair{355, 490}));
+  EXPECT_EQ(m.band[BAND_TO_80], (Strength_Pair{335, 470}));
+  EXPECT_EQ(m.band[BAND_ABOVE_80], (Strength_Pair{335, 470}));
+}
+
+// Grades without values above 40 mm used to give zero strengths without a
+// word; the list now says why.
+TEST_F(Material_Test, GradesWithoutThickPlateValuesReportTheMissingYieldStrength) {
+  for (int grade : {22, 26, 30}) {
+    SCOPED_TRACE(grade);
+    List_Capture list;
+    Material_Record thin = Steel(grade);
+    EXPECT_EQ(Update_Material_Strengths(&thin, 40.0, list.get(), 0, "Blech 1: "), 0);
+    EXPECT_GT(thin.f_y, 0.0);
+    Material_Record thick = Steel(grade);
+    EXPECT_EQ(Update_Material_Strengths(&thick, 41.0, list.get(), 0, "Blech 1: "), 1);
+    EXPECT_EQ(thick.f_y, 0.0);
+    Close_Text_Block(list.get());
+    EXPECT_EQ(Text_Lines(list.text()), Error_Line("Blech 1: ", "Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²"));
+  }
+}
+
+TEST_F(Material_Test, InputErrorsGoIntoAMessageBoxOnlyWhenAskedAndNeverInBatchMode) {
+  Material_Record m = Steel(26);
+  testing::internal::CaptureStderr();
+  Update_Material_Strengths(&m, 50.0, nullptr, 1, "Blech 2: ");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Blech 2: Streckgrenze fy = 0.0 N/mm" + Cp("²") + " < 1 N/mm" +
+                                                        Cp("²") + "\n");
+  testing::internal::CaptureStderr();
+  Update_Material_Strengths(&m, 50.0, nullptr, 0, "Blech 2: ");
+  Program.batch_mode = true;
+  EXPECT_EQ(Update_Material_Strengths(&m, 50.0, nullptr, 1, "Blech 2: "), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Material_Test, NegativeGradeBecomesS235AndAGradeBeyondTheTableKeepsItsValues) {
+  Material_Record m = Steel(-3);
+  List_Capture list;
+  EXPECT_EQ(Update_Material_Strengths(&m, 10.0, list.get(), 0, nullptr), 1);
+  EXPECT_EQ(m.grade, 0);
+  EXPECT_EQ(m.f_y, 235.0);
+  Close_Text_Block(list.get());
+  EXPECT_EQ(list.text(), "");  // no text
+
+  Material_Record beyond = Steel(48);
+  beyond.f_y = 300;
+  beyond.f_u = 400;
+  beyond.E = 200000;
+  beyond.beta_w = 0.95;
+  EXPECT_EQ(Update_Material_Strengths(&beyond, 10.0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(beyond.f_y, 300.0);
+  EXPECT_EQ(beyond.f_u, 400.0);
+  EXPECT_EQ(beyond.E, 200000.0);
+  EXPECT_EQ(beyond.beta_w, 0.95);
+  EXPECT_EQ(beyond.reference_grade, 48);
+  EXPECT_DOUBLE_EQ(beyond.G, 200000.0 / 2.6);
+}
+
+TEST_F(Material_Test, OwnValuesTakeTheBandOfTheThicknessAndTheNearestReferenceGrade) {
+  struct Case {
+    double t;
+    Strength_Pair in_force;
+    int reference_grade;
+    const char* why;
+  };
+  const Case cases[] = {
+      {10.0, {340, 470}, 2, "t <= 40: 340 nearest to S355's 355"},
+      {50.0, {280, 400}, 1, "40 < t: 280 nearest to S275's 255 (first of the equally near rows)"},
+      {100.0, {280, 400}, 1, "limited to 80 mm: the third band is never taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Material_Record m = Own(2, {340, 470}, {280, 400}, {260, 380});
+    m.E = 205000;
+    m.beta_w = 0.85;
+    EXPECT_EQ(Update_Material_Strengths(&m, c.t, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(m.f_y, c.in_force.f_y);
+    EXPECT_EQ(m.f_u, c.in_force.f_u);
+    EXPECT_EQ(m.reference_grade, c.reference_grade);
+    EXPECT_EQ(m.grade, 2);
+    EXPECT_EQ(m.E, 205000.0);   // the user's E ...
+    EXPECT_EQ(m.beta_w, 0.85);  // ... and beta_w stay
+    EXPECT_DOUBLE_EQ(m.G, 205000.0 / 2.6);
+  }
+  // Grade 30 (1.4462) with own values keeps the strengths in force and the
+  // reference grade.
+  Material_Record stainless = Own(30, {500, 700}, {0, 0}, {0, 0});
+  stainless.f_y = 450;
+  stainless.f_u = 650;
+  stainless.reference_grade = 17;
+  EXPECT_EQ(Update_Material_Strengths(&stainless, 10.0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(stainless.f_y, 450.0);
+  EXPECT_EQ(stainless.f_u, 650.0);
+  EXPECT_EQ(stainless.reference_grade, 17);
+}
+
+TEST_F(Material_Test, OwnValuesAreChecked) {
+  struct Case {
+    int kind;
+    Strength_Pair band;
+    double E;
+    int result;
+    double f_u_after;
+    const char* lines;  // UTF-8, one error per line
+  };
+  const Case cases[] = {
+      {MATERIAL_KIND_STEEL_TABLE, {340, 340 - 0.0005}, 210000, 0, 340, ""},  // raised to f_y
+      {MATERIAL_KIND_STEEL_TABLE, {340, 340 - 0.002}, 210000, 1, 340 - 0.002,
+       "Zugfestigkeit f╬\\u╬r = 340.0 N/mm² < Streckgrenze f╬\\y╬r = 340.0 N/mm²"},
+      {MATERIAL_KIND_STEEL_TABLE, {0, 0}, 210000, 1, 0, "Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²"},
+      {MATERIAL_KIND_STEEL_TABLE, {340, 470}, 0.5, 1, 470, "E-Modul E = 0.5 N/mm² < 1.0 N/mm²"},
+      {MATERIAL_KIND_ALUMINIUM, {200, 199.5}, 70000, 0, 200, ""},  // within 1 N/mm²: raised
+      {MATERIAL_KIND_ALUMINIUM, {200, 198.5}, 70000, 1, 198.5,
+       "Zugfestigkeit f╬\\u╬r = 198.5 N/mm² < f╬\\o╬r = 200 N/mm²"},
+      {MATERIAL_KIND_ALUMINIUM, {0.5, 200}, 70000, 1, 200, "0,2%-Dehngrenze f╬\\o╬r = 0.5 N/mm² < 1 N/mm²"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    Material_Record m = Own(2, c.band, c.band, c.band);
+    m.kind = c.kind;
+    m.E = c.E;
+    List_Capture list;
+    EXPECT_EQ(Update_Material_Strengths(&m, 10.0, list.get(), 0, "Niet: "), c.result);
+    EXPECT_EQ(m.f_u, c.f_u_after);
+    Close_Text_Block(list.get());
+    EXPECT_EQ(Text_Lines(list.text()), *c.lines ? Error_Line("Niet: ", c.lines) : "");
+  }
+}
+
+TEST_F(Material_Test, LibrarySteelTakesTheOlderLibraryValues) {
+  // Grade 3 (S450) is taken as S355 and written back: library row 7 of set
+  // 0, "S355 (St52)", f_y 360 up to 40 mm and 335 above, f_u 490.
+  Material_Record m = Steel(3, MATERIAL_KIND_STEEL_LIBRARY);
+  EXPECT_EQ(Update_Material_Strengths(&m, 20.0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(m.grade, 2);
+  EXPECT_EQ(m.reference_grade, 2);
+  EXPECT_EQ(m.f_y, 360.0);
+  EXPECT_EQ(m.f_u, 490.0);
+  EXPECT_EQ(m.band[0], (Strength_Pair{360, 490}));
+  EXPECT_EQ(m.band[1], (Strength_Pair{335, 490}));
+  EXPECT_EQ(m.band[2], (Strength_Pair{335, 490}));
+  EXPECT_EQ(m.beta_w, 0.8);  // the library's weld factor
+  EXPECT_EQ(m.alpha_T, 1.2);
+
+  Material_Record s235 = Steel(0, MATERIAL_KIND_STEEL_LIBRARY);
+  Update_Material_Strengths(&s235, 50.0, nullptr, 0, nullptr);
+  EXPECT_EQ(s235.f_y, 215.0);  // "S235 (St37)": 240 up to 40 mm, 215 above
+  EXPECT_EQ(s235.band[0].f_y, 240.0);
+
+  for (const auto& [grade, replaced] : {std::pair{7, 6}, std::pair{11, 10}}) {
+    Material_Record r = Steel(grade, MATERIAL_KIND_STEEL_LIBRARY);
+    Update_Material_Strengths(&r, 10.0, nullptr, 0, nullptr);
+    EXPECT_EQ(r.grade, replaced);
+  }
+
+  // Grades from 12 on keep their strengths and beta_w; E becomes 210000.
+  Material_Record kept = Steel(12, MATERIAL_KIND_STEEL_LIBRARY);
+  kept.f_y = 250;
+  kept.beta_w = 0.7;
+  kept.E = 1;
+  EXPECT_EQ(Update_Material_Strengths(&kept, 10.0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(kept.f_y, 250.0);
+  EXPECT_EQ(kept.beta_w, 0.7);
+  EXPECT_EQ(kept.E, 210000.0);
+}
+
+TEST_F(Material_Test, AluminiumTakesTheAlloy) {
+  struct Case {
+    int id;
+    double f_o, f_u;
+    int class_B;
+    const char* source;
+  };
+  const Case cases[] = {
+      {34, 280, 340, 0, "EN AW-5083 H14, EN 1999-1-1 Table 3.2a"},
+      {0, 180, 220, 1, "EN AW-3004 H14, Table 3.2a"},
+      {97, 180, 220, 0, "no such alloy: the fallback answers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Material_Record m = Steel(c.id, MATERIAL_KIND_ALUMINIUM);
+    EXPECT_EQ(Update_Material_Strengths(&m, 30.0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(m.f_y, c.f_o);
+    EXPECT_EQ(m.f_u, c.f_u);
+    for (const Strength_Pair& band : m.band) EXPECT_EQ(band, (Strength_Pair{c.f_o, c.f_u}));
+    EXPECT_EQ(m.buckling_class_B, c.class_B);
+    EXPECT_EQ(m.E, 70000.0);  // EN 1999-1-1 3.2.5
+    EXPECT_DOUBLE_EQ(m.G, 70000.0 / 2.6);
+    EXPECT_EQ(m.alpha_T, 2.3);
+    EXPECT_EQ(m.reference_grade, c.id);
+  }
+}
+
+TEST_F(Material_Test, AnUnknownKindOnlyTakesItsGradeAsReference) {
+  Material_Record m = Steel(5, 7);
+  m.nu = 0.25;
+  m.G = 1.0;
+  m.f_y = 123;
+  EXPECT_EQ(Update_Material_Strengths(&m, 10.0, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(m.reference_grade, 5);
+  EXPECT_EQ(m.nu, 0.25);
+  EXPECT_EQ(m.G, 1.0);
+  EXPECT_EQ(m.f_y, 123.0);
+}
+
+TEST_F(Material_Test, CopyForThicknessTakesTheBandWithoutTheLimitAt80) {
+  const Material_Record source = Own(2, {340, 470}, {280, 400}, {260, 380});
+  Material_Record copy;
+  Copy_Material_For_Thickness(&source, &copy, 100.0);
+  EXPECT_EQ(copy.f_y, 260.0);
+  EXPECT_EQ(copy.f_u, 380.0);
+  Copy_Material_For_Thickness(&source, &copy, 80.0);
+  EXPECT_EQ(copy.f_y, 280.0);
+  Copy_Material(nullptr, &copy);
+  EXPECT_EQ(copy, Material_Record{});
+  Copy_Material(&source, &copy);
+  EXPECT_EQ(copy, source);
+}
+
+TEST_F(Material_Test, CompareWithinTheTolerance) {
+  Material_Record a = Steel(2);
+  Update_Material_Strengths(&a, 10.0, nullptr, 0, nullptr);
+  Material_Record b = a;
+  EXPECT_EQ(Compare_Materials(&a, &b), 1);
+  b.f_y += 0.009;
+  EXPECT_EQ(Compare_Materials(&a, &b), 1);
+  b.f_y += 0.002;
+  EXPECT_EQ(Compare_Materials(&a, &b), 0);
+  b = a;
+  b.band[2].f_y = 1;  // the bands count only with own values
+  EXPECT_EQ(Compare_Materials(&a, &b), 1);
+  a.own_values = b.own_values = 1;
+  EXPECT_EQ(Compare_Materials(&a, &b), 0);
+  b = a;
+  b.kind = MATERIAL_KIND_STEEL_LIBRARY;
+  EXPECT_EQ(Compare_Materials(&a, &b), 0);
+  EXPECT_EQ(Compare_Materials(&a, nullptr), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The block of the position file
+
+std::string Written(const Material_Record& m) {
+  File_Handle file(std::tmpfile());
+  EXPECT_EQ(Write_Material(file.get(), &m), 0);
+  return Contents_Of(file.get());
+}
+
+TEST_F(Material_Test, DefaultBlockByteForByte) {
+  Material_Record m;
+  Init_Material_With_Strengths(&m);
+  EXPECT_EQ(Written(m),
+            " 3\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
+            " 235.000000 360.000000 215.000000 360.000000 215.000000 360.000000\n"
+            " ~~~~~~~~~~~~~~~~~~~~~~~~~\n 0\n");
+  std::strcpy(m.name, "Gurt oben");  // not padded in memory: written padded all the same
+  EXPECT_EQ(Written(m).substr(Written(m).find('\n', 4)), "\n Gurt~oben~~~~~~~~~~~~~~~~\n 0\n");
+  EXPECT_STREQ(m.name, "Gurt oben");
+}
+
+TEST_F(Material_Test, WrittenAndReadBackEqual) {
+  Material_Record m = Own(4, {300, 410}, {280, 400}, {260, 380});
+  std::strcpy(m.name, Cp("Träger 1 (Ersatz)").c_str());
+  m.E = 205000;
+  m.beta_w = 0.85;
+  m.buckling_class_B = 1;
+  Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
+  Material_Record back;
+  back.kind = MATERIAL_KIND_STEEL_TABLE;
+  File_Handle file = Stream_Of(Written(m));
+  EXPECT_EQ(Read_Material(file.get(), &back), 0);
+  EXPECT_EQ(back, m);
+  EXPECT_EQ(Compare_Materials(&back, &m), 1);
+}
+
+TEST_F(Material_Test, EveryOlderVersionReadsWithItsFillIns) {
+  struct Case {
+    const char* file;
+    int grade, own_values;
+    Strength_Pair bands[3];
+    double E, beta_w;
+    const char* name;
+    int class_B;
+  };
+  const std::string blank_name(25, ' ');
+  const Case cases[] = {
+      // Version 0, own values 0: 355/490 first in every band, then the
+      // table's S355 values replace them.
+      {"v0.txt", 2, 0, {{355, 490}, {335, 470}, {335, 470}}, 210000, 0.9, "", 0},
+      // Version 1: own values with their bands, no name.
+      {"v1.txt", 3, 1, {{300, 410}, {280, 400}, {260, 390}}, 200000, 0.95, "", 0},
+      // Version 2: with the name; grade 30 (1.4462) from the table.
+      {"v2.txt", 30, 0, {{450, 650}, {0, 0}, {0, 0}}, 210000, 1.0, "Steg und Gurt", 0},
+      // Version 3 and 9999 (always read as the current layout).
+      {"v3.txt", 12, 0, {{235, 360}, {215, 340}, {215, 340}}, 210000, 0.8, "Wetterfest", 1},
+      {"v9999.txt", 12, 0, {{235, 360}, {215, 340}, {215, 340}}, 210000, 0.8, "Wetterfest", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Material_Record m;
+    File_Handle file = Stream_Of(Fixture(std::string("material/") + c.file));
+    EXPECT_EQ(Read_Material(file.get(), &m), 0);
+    EXPECT_EQ(m.grade, c.grade);
+    EXPECT_EQ(m.own_values, c.own_values);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(m.band[b], c.bands[b]) << b;
+    EXPECT_EQ(m.f_y, c.bands[0].f_y);  // derived for thickness 0
+    EXPECT_EQ(m.E, c.E);
+    EXPECT_DOUBLE_EQ(m.G, c.E / 2.6);
+    EXPECT_EQ(m.beta_w, c.beta_w);
+    std::string name = c.name;
+    name.resize(25, ' ');
+    EXPECT_STREQ(m.name, name.c_str());
+    EXPECT_EQ(m.buckling_class_B, c.class_B);
+    EXPECT_EQ(m.kind, MATERIAL_KIND_STEEL_TABLE);
+  }
+}
+
+TEST_F(Material_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
+  const std::string newer = Fixture("material/v4.txt");
+  Material_Record m = Steel(7);
+  const Material_Record before = m;
+  testing::internal::CaptureStderr();
+  File_Handle file = Stream_Of(newer);
+  EXPECT_EQ(Read_Material(file.get(), &m), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+            "Bitte aktualisieren Sie das Programm.\n");
+  EXPECT_EQ(m, before);
+
+  Program.batch_mode = true;
+  testing::internal::CaptureStderr();
+  File_Handle again = Stream_Of(newer);
+  EXPECT_EQ(Read_Material(again.get(), &m), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Material_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingTheRecord) {
+  Material_Record m = Own(4, {300, 410}, {280, 400}, {260, 380});
+  std::strcpy(m.name, "Blech");
+  Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
+  const std::string block = Written(m);
+  const Material_Record untouched = Steel(9);
+  for (std::size_t length = 0; length <= block.size(); ++length) {
+    SCOPED_TRACE(length);
+    Material_Record read = untouched;
+    File_Handle file = Stream_Of(block.substr(0, length));
+    const int result = Read_Material(file.get(), &read);
+    if (result == 0)
+      EXPECT_EQ(read, m);
+    else
+      EXPECT_EQ(read, untouched);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// List lines
+
+std::string Printed(const Material_Record& m, int flags, int computing, const char* suffix,
+                    bool steel_parameters = false) {
+  List_Capture list;
+  if (steel_parameters)
+    Print_Steel_Parameters(&m, list.get(), flags, computing, suffix);
+  else
+    Print_Material(&m, list.get(), flags, computing, suffix);
+  Close_Text_Block(list.get());
+  return list.text();
+}
+
+// The whole markup once: the grade line, then the indented block (0.3 cm)
+// of the values, written by hand from the paragraph records.
+TEST_F(Material_Test, SteelLinesWithTheIndentedValuesByteForByte) {
+  Material_Record m = Steel(2);
+  Update_Material_Strengths(&m, 10.0, nullptr, 0, nullptr);
+  EXPECT_EQ(Printed(m, PRINT_MATERIAL_BETA_W | PRINT_MATERIAL_E | PRINT_MATERIAL_ALPHA_T, 1, "1"),
+            Cp("\n#SHOWPARA\n0x0\n4\n-1\n Stahlgüte S355, Rechenparameter:\n"
+               "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+               " char. Streckgrenze f╬\\y1╬r = 355.0 N/mm²\n"
+               " char. Zugfestigkeit f╬\\u1╬r = 490.0 N/mm²\n"
+               " Korrelationsbeiwert für Kehlnähte β╬\\w1╬r = 0.90\n"
+               " Elastizitätsmodul E╬\\1╬r = 210000.0 N/mm²\n"
+               " Temperaturausdehnungskoeffizient α╬\\T1╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"
+               "#END_OF_TEXT\n0x0\n-1\n"));
+}
+
+TEST_F(Material_Test, LinesByKindAndOptions) {
+  Material_Record named = Steel(2);
+  std::strcpy(named.name, Cp("Träger").c_str());
+  Update_Material_Strengths(&named, 10.0, nullptr, 0, nullptr);
+  Material_Record own = Own(2, {340, 470}, {280, 400}, {260, 380});
+  std::strcpy(own.name, Cp("Träger").c_str());
+  Update_Material_Strengths(&own, 10.0, nullptr, 0, nullptr);
+  Material_Record unnamed_own = own;
+  std::strcpy(unnamed_own.name, "x");
+  Material_Record beyond = Steel(48);
+  Material_Record alloy = Steel(34, MATERIAL_KIND_ALUMINIUM);
+  Update_Material_Strengths(&alloy, 10.0, nullptr, 0, nullptr);
+  Material_Record alloy_6005A = Steel(75, MATERIAL_KIND_ALUMINIUM);
+  Update_Material_Strengths(&alloy_6005A, 3.0, nullptr, 0, nullptr);
+  Material_Record own_alloy = alloy;
+  own_alloy.own_values = 1;
+
+  const std::string steel_values = " char. Streckgrenze f╬\\y╬r = 340.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n";
+  struct Case {
+    const Material_Record* m;
+    int flags, computing;
+    bool steel_parameters;
+    std::string lines;  // UTF-8
+    const char* what;
+  };
+  const Case cases[] = {
+      {&named, 0, 0, false, " Stahlgüte S355  (Träger)\n", "grade and name, no computing values"},
+      {&own, 0, 0, false, " Träger, Stahlparameter:\n" + steel_values, "own values always show their values"},
+      {&unnamed_own, 0, 0, false, " Stahlparameter:\n" + steel_values, "a one-character name is not shown"},
+      {&beyond, 0, 0, false, " Stahlgüte \n", "a grade beyond the table has no name"},
+      {&own, PRINT_MATERIAL_ALPHA_T, 1, true, " Träger, Stahlparameter:\n" + steel_values,
+       "the driver's lines have no alpha_T"},
+      {&alloy, PRINT_MATERIAL_E | PRINT_MATERIAL_BETA_W, 1, false,
+       " Legierung 5083, H14, Rechenparameter:\n"
+       " char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 280.0 N/mm²\n"
+       " char. Zugfestigkeit f╬\\u╬r = 340.0 N/mm²\n"
+       " Elastizitätsmodul E╬\\╬r = 70000.0 N/mm²\n"
+       " Beulklasse A\n",
+       "aluminium: no beta_w line"},
+      {&alloy_6005A, 0, 0, false, " Legierung 6000A, T6, t ≤ 5 mm\n", "rows 75 to 79 print the alloy 6000A"},
+      {&own_alloy, 0, 0, false,
+       " Parameter:\n char. Wert der 0,2%-Dehngrenze f╬\\o╬r = 280.0 N/mm²\n"
+       " char. Zugfestigkeit f╬\\u╬r = 340.0 N/mm²\n Beulklasse A\n",
+       "aluminium with own values"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Text_Lines(Printed(*c.m, c.flags, c.computing, nullptr, c.steel_parameters)), Cp(c.lines));
+  }
+  List_Capture list;
+  Print_Material(nullptr, list.get(), 0, 1, nullptr);
+  Print_Material(&named, nullptr, 0, 1, nullptr);
+  EXPECT_EQ(list.text(), "");
+}
+
+}  // namespace

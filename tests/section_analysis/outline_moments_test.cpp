@@ -1,0 +1,114 @@
+#include "section_analysis/outline_moments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Closed forms evaluated in double precision: agreement to rounding.
+constexpr double EXACT = 1e-12;
+
+struct Point {
+  double y, z;
+};
+
+Outline_Moments Polygon_Moments(const std::vector<Point>& corners) {
+  Outline_Moments sums;
+  int32_t box_set = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Point& a = corners[i];
+    const Point& b = corners[(i + 1) % corners.size()];
+    Add_Edge_Moments(sums, &box_set, a.y, a.z, b.y, b.z);
+  }
+  return sums;
+}
+
+double Factorial(int n) { return n <= 1 ? 1.0 : n * Factorial(n - 1); }
+
+// ∫y^p z^q dA over the right triangle (0, 0), (a, 0), (0, b):
+// a^(p+1) b^(q+1) p! q! / (p + q + 2)! (Dirichlet's integral).
+double Right_Triangle_Moment(int p, int q, double a, double b) {
+  return std::pow(a, p + 1) * std::pow(b, q + 1) * Factorial(p) * Factorial(q) / Factorial(p + q + 2);
+}
+
+struct Monomial {
+  Moment_Index index;
+  int p, q;  // powers of y and z
+};
+const Monomial MONOMIALS[] = {
+    {MOMENT_A, 0, 0},   {MOMENT_Y, 1, 0},   {MOMENT_Z, 0, 1},   {MOMENT_YY, 2, 0},  {MOMENT_YZ, 1, 1},
+    {MOMENT_ZZ, 0, 2},  {MOMENT_YYY, 3, 0}, {MOMENT_YYZ, 2, 1}, {MOMENT_YZZ, 1, 2}, {MOMENT_ZZZ, 0, 3},
+};
+
+TEST(Outline_Moments, TriangleGivesDirichletsIntegralsWithTheSignOfItsSense) {
+  // Triangle (0, 0), (3, 0), (0, 4): A 6, ∫y 6, ∫z 8, ∫y² 9, ∫yz 6, ∫z² 16,
+  // and the third-order integrals of the same formula.
+  EXPECT_DOUBLE_EQ(Right_Triangle_Moment(1, 1, 3, 4), 6.0);
+  EXPECT_DOUBLE_EQ(Right_Triangle_Moment(0, 2, 3, 4), 16.0);
+  const Outline_Moments counter_clockwise = Polygon_Moments({{0, 0}, {3, 0}, {0, 4}});
+  const Outline_Moments clockwise = Polygon_Moments({{0, 0}, {0, 4}, {3, 0}});
+  for (const Monomial& m : MONOMIALS) {
+    SCOPED_TRACE(testing::Message() << "y^" << m.p << " z^" << m.q);
+    const double expected = Right_Triangle_Moment(m.p, m.q, 3.0, 4.0);
+    EXPECT_NEAR(counter_clockwise.sum[m.index], expected, EXACT * std::fabs(expected));
+    EXPECT_NEAR(clockwise.sum[m.index], -expected, EXACT * std::fabs(expected));
+  }
+  for (const Outline_Moments* sums : {&counter_clockwise, &clockwise}) {
+    EXPECT_EQ(sums->box[EXTENT_Y_MIN], 0.0);
+    EXPECT_EQ(sums->box[EXTENT_Y_MAX], 3.0);
+    EXPECT_EQ(sums->box[EXTENT_Z_MIN], 0.0);
+    EXPECT_EQ(sums->box[EXTENT_Z_MAX], 4.0);
+  }
+}
+
+TEST(Outline_Moments, UnitSquareAwayFromTheOrigin) {
+  // Unit square (0, 0)-(1, 1): A 1, ∫y = ∫z = 1/2, ∫y² = ∫z² = 1/3,
+  // ∫yz = 1/4, ∫y³ = ∫z³ = 1/4, ∫y²z = ∫yz² = 1/6 (integrals of a product of
+  // powers over the unit square); moved by (2, -1) the same by the binomial
+  // expansion of (y + 2)^p (z - 1)^q.
+  const Outline_Moments square = Polygon_Moments({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  const double expected[MOMENT_COUNT] = {1, 0.5, 0.5, 1.0 / 3, 0.25, 1.0 / 3, 0.25, 1.0 / 6, 1.0 / 6, 0.25};
+  for (int i = 0; i < MOMENT_COUNT; ++i) EXPECT_NEAR(square.sum[i], expected[i], EXACT) << i;
+
+  const Outline_Moments moved = Polygon_Moments({{2, -1}, {3, -1}, {3, 0}, {2, 0}});
+  // ∫(y+2)^p (z-1)^q over the unit square, p, q <= 3: ∫y^p = 1/(p+1).
+  auto power_integral = [](int p, int q) {
+    auto one = [](int n, double shift) {  // ∫_0^1 (x + shift)^n dx
+      return (std::pow(1.0 + shift, n + 1) - std::pow(shift, n + 1)) / (n + 1);
+    };
+    return one(p, 2.0) * one(q, -1.0);
+  };
+  for (const Monomial& m : MONOMIALS) {
+    SCOPED_TRACE(testing::Message() << "y^" << m.p << " z^" << m.q);
+    const double expected = power_integral(m.p, m.q);
+    EXPECT_NEAR(moved.sum[m.index], expected, EXACT * std::fabs(expected));
+  }
+}
+
+TEST(Outline_Moments, FirstEdgeRightToLeftLeavesAnUnsortedBoxThatTheOutlineRepairs) {
+  Outline_Moments sums;
+  int32_t box_set = 0;
+  Add_Edge_Moments(sums, &box_set, 1, 1, 0, 1);  // top edge of the unit square, right to left
+  EXPECT_EQ(box_set, 1);
+  EXPECT_EQ(sums.box[EXTENT_Y_MIN], 1.0);
+  EXPECT_EQ(sums.box[EXTENT_Y_MAX], 0.0);
+  Add_Edge_Moments(sums, &box_set, 0, 1, 0, 0);
+  Add_Edge_Moments(sums, &box_set, 0, 0, 1, 0);
+  Add_Edge_Moments(sums, &box_set, 1, 0, 1, 1);
+  EXPECT_EQ(sums.box[EXTENT_Y_MIN], 0.0);
+  EXPECT_EQ(sums.box[EXTENT_Y_MAX], 1.0);
+  EXPECT_EQ(sums.box[EXTENT_Z_MIN], 0.0);
+  EXPECT_EQ(sums.box[EXTENT_Z_MAX], 1.0);
+  EXPECT_NEAR(sums.sum[MOMENT_A], 1.0, EXACT);
+}
+
+TEST(Outline_Moments, EdgeThroughTheOriginAddsNothing) {
+  Outline_Moments sums;
+  int32_t box_set = 0;
+  Add_Edge_Moments(sums, &box_set, -2, -1, 4, 2);
+  for (double value : sums.sum) EXPECT_EQ(value, 0.0);
+}
+
+}  // namespace

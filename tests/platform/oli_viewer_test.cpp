@@ -172,6 +172,17 @@ TEST(ListViewer, EveryCutOfTheSampleRendersAWholePage) {
   }
 }
 
+TEST(ListViewer, NumbersOutOfAnyRangeAreReadWithoutOverflow) {
+  const std::string list =
+      "\n#SHOWPARA\n0x40\n1e99\n0x0 1e40\n2 1e300\n-1\n x\xCEty\n#END_OF_TEXT\n0x0\n-1\n"
+      "#SHOWTABLE\n2000000000 2000000000 2000000000\n caption\n#END_OF_TEXT\n"
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1e308 nan 1\n 18 1e300 1 2\n 18 -7 1 2\n50 1e12 -5 3\n"
+      " 38 -1e20 1 2 0\n 4 1e30\n 9 1 1 1 1 1e40 \xAEt\xAF\n 1e300 0\n -1\n";
+  const std::string html = Render_List_As_Html(list, "B001");
+  EXPECT_TRUE(Contains(html, "<div class=\"table-caption\">caption</div>"));
+  EXPECT_TRUE(Contains(html, "</html>"));
+}
+
 TEST(ListViewer, PageWithoutContentsIsNamedByTheFallback) {
   EXPECT_TRUE(Contains(Render_List_As_Html("", "B<001>"), "<title>B&lt;001&gt;</title>"));
   EXPECT_EQ(oli_viewer::Page_Path_For_List("/a.b/POS_01.OLI"), "/a.b/POS_01.html");

@@ -54,7 +54,8 @@ std::string Number(double value) {
 }
 
 std::string Rgb(const Colour& c) {
-  return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+  const auto component = [](int v) { return std::to_string(std::clamp(v, 0, 255)); };
+  return "rgb(" + component(c.r) + "," + component(c.g) + "," + component(c.b) + ")";
 }
 
 // The numbers of a record line before its text, if any.
@@ -81,7 +82,7 @@ class Svg_Picture {
   void Record(const std::string& line) {
     const std::vector<double> v = Numbers_Of(line);
     if (v.empty()) return;
-    const int kind = static_cast<int>(v[0]);
+    const int kind = Record_Int(v[0]);
     const auto need = [&](std::size_t n) { return v.size() >= n; };
     switch (kind) {
       case LINE:
@@ -91,11 +92,11 @@ class Svg_Picture {
         if (need(3)) Text(v[1], v[2], ANCHOR_BASELINE_LEFT, true, Quoted_Text(line));
         break;
       case LINE_WIDTH:
-        if (need(2)) state_.width_class = static_cast<int>(v[1]);
+        if (need(2)) state_.width_class = Record_Int(v[1]);
         break;
       case ANCHORED_TEXT:
       case ROTATED_TEXT:
-        if (need(6)) Text(v[1], v[2], static_cast<int>(v[5]), kind == ROTATED_TEXT, Quoted_Text(line));
+        if (need(6)) Text(v[1], v[2], Record_Int(v[5]), kind == ROTATED_TEXT, Quoted_Text(line));
         break;
       case TEXT_HEIGHT:
         if (need(2) && v[1] > 0) state_.text_height = v[1];
@@ -118,12 +119,12 @@ class Svg_Picture {
         break;
       case DASH: {
         state_.dashes.clear();
-        const int count = need(2) ? static_cast<int>(v[1]) : 0;
+        const int count = need(2) ? Record_Int(v[1]) : 0;
         for (int i = 0; i < count && static_cast<std::size_t>(i + 2) < v.size(); ++i) state_.dashes.push_back(v[i + 2]);
         break;
       }
       case COLOUR:
-        if (need(4)) state_.colour = {static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+        if (need(4)) state_.colour = {Record_Int(v[1]), Record_Int(v[2]), Record_Int(v[3])};
         break;
       case SAVE_COLOUR: saved_colours_.push_back(state_.colour); break;
       case RESTORE_COLOUR:
@@ -162,7 +163,7 @@ class Svg_Picture {
 
   void Polygon(const std::vector<double>& v) {
     if (v.size() < 2) return;
-    const std::size_t n = static_cast<std::size_t>(std::max(0.0, v[1]));
+    const std::size_t n = static_cast<std::size_t>(std::max(0, Record_Int(v[1])));
     std::string points;
     for (std::size_t i = 0; i < n && 3 + 2 * i < v.size(); ++i)
       points += (i ? " " : "") + Number(X(v[2 + 2 * i])) + "," + Number(Y(v[3 + 2 * i]));

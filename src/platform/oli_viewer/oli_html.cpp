@@ -138,7 +138,7 @@ struct Paragraph_Format {
 Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
   Paragraph_Format format;
   const unsigned flags = Read_Flags(in.next());
-  format.style = std::atoi(in.next().c_str());
+  format.style = Record_Int(std::strtod(in.next().c_str(), nullptr));
   if (flags & FLAG_SPACE) {
     const auto v = Read_Numbers(in.next());
     if (v.size() >= 2) format.space = v[1];
@@ -156,7 +156,7 @@ Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
       if (v.size() >= 2) format.tab_width = v[1];
     } else {
       const auto v = Read_Numbers(head);
-      const int count = v.size() >= 2 ? static_cast<int>(v[1]) : 0;
+      const int count = v.size() >= 2 ? Record_Int(v[1]) : 0;
       for (int i = 0; i < count && !in.at_end() && !Is_Item_Start(in.peek()); ++i) {
         const auto stop = Read_Numbers(in.next());
         if (stop.size() >= 2) format.tab_stops.push_back(stop[1]);
@@ -341,10 +341,10 @@ class Html_Page {
 
   void Table(Line_Reader& in) {
     const auto counts = Read_Numbers(in.next());
-    int captions = 0;
-    for (std::size_t i = 0; i < counts.size() && i < 3; ++i) captions += std::max(0, static_cast<int>(counts[i]));
+    long long captions = 0;
+    for (std::size_t i = 0; i < counts.size() && i < 3; ++i) captions += std::max(0, Record_Int(counts[i]));
     body_ += "<div class=\"table\" style=\"" + Block_Style(0, 0) + "\">\n";
-    for (int i = 0; i < captions && !in.at_end() && in.peek() != "#END_OF_TEXT"; ++i) {
+    for (long long i = 0; i < captions && !in.at_end() && in.peek() != "#END_OF_TEXT"; ++i) {
       std::string line = in.next();
       Text_Style style;
       std::string html;

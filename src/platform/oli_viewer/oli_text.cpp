@@ -1,5 +1,6 @@
 #include "platform/oli_viewer/oli_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "shell/cp850_text.h"
@@ -99,6 +100,14 @@ std::string Quoted_Text(std::string_view line) {
   if (open == std::string_view::npos) return "";
   const std::size_t close = line.find(QUOTE_CLOSE, open + 1);
   return std::string(line.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+}
+
+int Record_Int(double value) {
+  constexpr double LIMIT = 1e9;
+  if (std::isnan(value)) return 0;
+  if (value > LIMIT) return static_cast<int>(LIMIT);
+  if (value < -LIMIT) return static_cast<int>(-LIMIT);
+  return static_cast<int>(value);
 }
 
 }  // namespace oli_viewer

@@ -53,4 +53,8 @@ std::string Escape_Html(std::string_view utf8);
 // opening one.
 std::string Quoted_Text(std::string_view line);
 
+// A number of a record as an int, held within -1e9 .. 1e9 (0 for a value
+// that is not a number), so that a damaged record cannot overflow.
+int Record_Int(double value);
+
 }  // namespace oli_viewer

@@ -74,7 +74,7 @@ TEST(ListText, EscapesBecomeRunsOfOneStyle) {
   EXPECT_TRUE(runs[5].tab);
   EXPECT_EQ(runs[6].text, "x");  // ╬@ and the unknown ╬Z show nothing
   EXPECT_FALSE(runs[6].style.coloured);
-  // the style carries into the next piece of text
+  // the style carries into the next stretch of text
   Text_Style open;
   Split_List_Text("\xCE/", open);
   EXPECT_TRUE(Split_List_Text("2", open).at(0).style.superscript);

@@ -206,31 +206,31 @@ bool Is_Number_Text(const std::string& text) {
   return digits;
 }
 
-// The cells of a table line: the pieces between runs of two or more blanks.
-// A piece without visible text (only escapes) goes with the next piece.
+// The cells of a table line: the stretches between runs of two or more blanks.
+// A stretch without visible text (only escapes) goes with the next one.
 std::vector<std::string> Split_Cells(const std::string& line) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> cells;
   std::size_t i = 0;
   if (i < line.size() && line[0] == ' ') ++i;  // the blank every cell line begins with
-  if (line.compare(i, 2, "  ") == 0) pieces.emplace_back();
+  if (line.compare(i, 2, "  ") == 0) cells.emplace_back();
   std::string carried;
   while (i < line.size()) {
     while (i < line.size() && line[i] == ' ') ++i;
     if (i >= line.size()) break;
     std::size_t end = line.find("  ", i);
     if (end == std::string::npos) end = line.size();
-    std::string piece = carried + line.substr(i, end - i);
-    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
-    if (Plain_List_Text(piece).empty()) {
-      carried = piece;
+    std::string stretch = carried + line.substr(i, end - i);
+    while (!stretch.empty() && stretch.back() == ' ') stretch.pop_back();
+    if (Plain_List_Text(stretch).empty()) {
+      carried = stretch;
     } else {
-      pieces.push_back(piece);
+      cells.push_back(stretch);
       carried.clear();
     }
     i = end;
   }
-  if (!carried.empty()) pieces.push_back(carried);
-  return pieces;
+  if (!carried.empty()) cells.push_back(carried);
+  return cells;
 }
 
 struct Toc_Entry {

@@ -10,7 +10,7 @@
 //     emphases, colours and the mark of a governing value; the list font's
 //     symbol bytes as the signs they stand for;
 //   - tables ("#SHOWTABLE") as HTML tables: the caption lines above them,
-//     each cell line a row whose cells are the pieces between runs of two or
+//     each cell line a row whose cells are the stretches between runs of two or
 //     more blanks (a line that begins with such a run has an empty first
 //     cell); a table without column positions ("h g -1 -1") has one cell
 //     per line; numbers stand right-aligned;

@@ -37,12 +37,12 @@ struct Text_Run {
   bool tab = false;  // a jump to the next tab stop (text empty)
 };
 
-// Splits one piece of list text into runs.  The style carries over from
+// Splits a stretch of list text into runs.  The style carries over from
 // and into the caller's state, so that a style set on one line holds on the
 // next.
 std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style);
 
-// The visible text of a piece of list text (escapes removed), UTF-8.
+// The visible text of a stretch of list text (escapes removed), UTF-8.
 std::string Plain_List_Text(std::string_view bytes);
 
 // UTF-8 text with &, <, > and " written as HTML entities.

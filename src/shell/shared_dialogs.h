@@ -1,4 +1,4 @@
-// Small pieces of the user interface that several pages and the main loop
+// Small elements of the user interface that several pages and the main loop
 // share: the clamp callbacks of number fields and the tooltip text of the
 // force-import button.
 #pragma once

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr double SMALL = 0.001;                 // mm; diameters below count as not given
-constexpr double NOTE_SPACE_CM = 0.3;           // space after the note on the German annex's steels
-constexpr double STRENGTH_TOLERANCE = 0.1;      // N/mm² by which f_ub may lie below f_yb (f_yb is lowered)
-constexpr double HV_TENSILE_STRENGTH = 700.1;   // own strengths above: a high-strength bolt
-constexpr double S235_RIVET_TENSILE = 400.0;    // f_ur of a rivet of an S235 steel, N/mm²
+constexpr double SMALL = 0.001;                // mm; diameters below count as not given
+constexpr double NOTE_SPACE_CM = 0.3;          // space after the note on the German annex's steels
+constexpr double STRENGTH_TOLERANCE = 0.1;     // N/mm² by which f_ub may lie below f_yb (f_yb is lowered)
+constexpr double HV_TENSILE_STRENGTH = 700.1;  // own strengths above: a high-strength bolt
+constexpr double S235_RIVET_TENSILE = 400.0;   // f_ur of a rivet of an S235 steel, N/mm²
 constexpr double OWN_ANCHOR_ELONGATION = 150.0;
-constexpr double FIT_BOLT_OVERSIZE = 1.0;       // a fit bolt's shank is 1 mm thicker than the thread
+constexpr double FIT_BOLT_OVERSIZE = 1.0;  // a fit bolt's shank is 1 mm thicker than the thread
 constexpr double CLEARANCE_2MM = 2.0;
 
 // Anchor bolts: f_yb admitted from 235 N/mm²; in shear up to 640 N/mm²
@@ -51,14 +51,18 @@ const Problem_Text STEEL_GRADE_NA_DE = {"NA-DE: Stahlgüte %s nicht zugelassen"_
                                         "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp};
 const Problem_Text PIN_DIAMETER_MISSING = {"Bolzendurchmesser = %.1lf mm", "Bolzendurchmesser = %.1lf mm"};
 const Problem_Text RIVET_HOLE_MISSING = {"Nietlochdurchmesser = %.1lf mm", "Nietlochdurchmesser = %.1lf mm"};
-const Problem_Text PIN_STEEL_NOTE = {"Bolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"_cp, nullptr};
-const Problem_Text RIVET_STEEL_NOTE = {"Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"_cp, nullptr};
-const Problem_Text SIZE_NOT_ADMITTED = {"Schraubengröße %s nicht zugelassen"_cp, "Schraubengröße %s nicht zugelassen\n"_cp};
+const Problem_Text PIN_STEEL_NOTE = {"Bolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"_cp,
+                                     nullptr};
+const Problem_Text RIVET_STEEL_NOTE = {"Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)"_cp,
+                                       nullptr};
+const Problem_Text SIZE_NOT_ADMITTED = {"Schraubengröße %s nicht zugelassen"_cp,
+                                        "Schraubengröße %s nicht zugelassen\n"_cp};
 const Problem_Text YIELD_ABOVE_TENSILE = {"Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit"};
-const Problem_Text CLASS_NA_DE = {"NA-DE: Schraubenklasse %s nicht zugelassen", "NA-DE: Schraubenklasse %s nicht zugelassen"};
+const Problem_Text CLASS_NA_DE = {"NA-DE: Schraubenklasse %s nicht zugelassen",
+                                  "NA-DE: Schraubenklasse %s nicht zugelassen"};
 const Problem_Text CLASS_NOT_ADMITTED = {"Schraubenklasse %s nicht zugelassen", "Schraubenklasse %s nicht zugelassen"};
 const Problem_Text ANCHOR_YIELD_TOO_LOW = {"Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen",
-                                          "Festigkeit der Ankerschrauben nicht zugelassen"};
+                                           "Festigkeit der Ankerschrauben nicht zugelassen"};
 const Problem_Text ANCHOR_NOT_FOR_SHEAR = {"Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen",
                                            nullptr};
 const Problem_Text ANCHOR_YIELD_TOO_HIGH = {"Festigkeit der Ankerschrauben nicht zugelassen",
@@ -290,8 +294,8 @@ void Decide_Preload(Fastener_Record& f, const Input_Error_Report& report) {
   bool preloadable = false;
   if ((f.type == FASTENER_BOLT || f.type == FASTENER_INJECTION_BOLT) && f.large_flats) {
     const int c = f.strength_class;
-    preloadable = f.own_strengths ? f.f_ub > HV_TENSILE_STRENGTH
-                                  : c == CLASS_8_8 || c == CLASS_10_9 || c == CLASS_STAINLESS_80;
+    preloadable =
+        f.own_strengths ? f.f_ub > HV_TENSILE_STRENGTH : c == CLASS_8_8 || c == CLASS_10_9 || c == CLASS_STAINLESS_80;
   }
   if (preloadable) {
     f.preload_possible = 1;
@@ -357,8 +361,7 @@ int Check_Bolt(Fastener_Record& f, const Input_Error_Report& report) {
   Decide_Preload(f, report);
   Set_Reference_Class(f);
   Set_Reference_Size(f);
-  if (anchor)
-    f.engagement = std::max(f.engagement, f.size == SIZE_M5 ? ANCHOR_MIN_EMBEDMENT_M5 : ANCHOR_MIN_EMBEDMENT);
+  if (anchor) f.engagement = std::max(f.engagement, f.size == SIZE_M5 ? ANCHOR_MIN_EMBEDMENT_M5 : ANCHOR_MIN_EMBEDMENT);
   return error;
 }
 

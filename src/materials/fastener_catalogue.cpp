@@ -9,7 +9,7 @@
 // of hexagon bolts; the large widths across flats, washers and nuts of
 // high-strength structural bolting (EN 14399).
 const Bolt_Size_Row Bolt_Size_Table[BOLT_SIZE_COUNT] = {
-    //  d   A_s    normal  oversize  standard: s  e      t_p  d_p  t_k   t_m    large: s  e      t_p d_p t_k   t_m
+    // d, A_s (cm²), normal and oversize clearance, standard {s, e, t_p, d_p, t_k, t_m}, large {the same}
     {5, 0.142, 1, 0, {8, 8.63, 1, 10, 3.5, 5.6}, {0, 0, 0, 0, 0, 0}},
     {6, 0.201, 1, 0, {10, 10.89, 1.6, 12, 4, 6.1}, {0, 0, 0, 0, 0, 0}},
     {8, 0.366, 1, 0, {13, 14.2, 1.6, 16, 5.3, 7.9}, {0, 0, 0, 0, 0, 0}},
@@ -26,16 +26,21 @@ const Bolt_Size_Row Bolt_Size_Table[BOLT_SIZE_COUNT] = {
     {18, 1.93, 2, 4, {27, 29.56, 3, 34, 11.5, 17.5}, {30, 32.95, 4, 34, 11.5, 15.8}},
 };
 
-// EN 1993-1-8 Table 3.1 for the carbon-steel classes, EN 1993-1-4 Table 3.3
-// (ISO 3506-1) for the stainless ones; elongation of ISO 898-1.
+// f_yb and f_ub of EN 1993-1-8 Table 3.1 for the carbon-steel classes and
+// of EN 1993-1-4 Table 3.3 (ISO 3506-1) for the stainless ones.  The
+// elongation at fracture is the program's: ISO 898-1 gives the same for
+// 5.6, 8.8 and 10.9, 22 % for 4.6 (here 25 %) and none for machined test
+// pieces of 4.8, 5.8 and 6.8.
 const Strength_Class_Row Strength_Class_Table[STRENGTH_CLASS_COUNT] = {
-    {4.6, 240, 400, 25}, {4.8, 320, 400, 14}, {5.6, 300, 500, 20}, {5.8, 400, 500, 10}, {6.8, 480, 600, 8},
-    {8.8, 640, 800, 12}, {10.9, 900, 1000, 9}, {50, 210, 500, 0},  {70, 450, 700, 0},   {80, 600, 800, 0},
+    {4.6, 240, 400, 25}, {4.8, 320, 400, 14},  {5.6, 300, 500, 20}, {5.8, 400, 500, 10}, {6.8, 480, 600, 8},
+    {8.8, 640, 800, 12}, {10.9, 900, 1000, 9}, {50, 210, 500, 0},   {70, 450, 700, 0},   {80, 600, 800, 0},
 };
 
 const Fastener_Steel_Row Rivet_Steel_Table[FASTENER_STEEL_COUNT] = {{"USt 36", 205, 330, 0}, {"RSt 38", 225, 370, 0}};
 const Fastener_Steel_Row Pin_Steel_Table[FASTENER_STEEL_COUNT] = {{"Festigkeitsklasse 4.8", 340, 420, 0},
-                                                                   {"S235J2 + C450", 350, 450, 0}};
+                                                                  {"S235J2 + C450", 350, 450, 0}};
+// B500A and B500B of EN 1992-1-1 Annex C with f_t = 1.05 f_yk for both (B500B
+// could have 1.08 f_yk = 540 N/mm²); elongation in per mille.
 const Fastener_Steel_Row Anchor_Steel_Table[FASTENER_STEEL_COUNT] = {{"B500A", 500, 525, 25}, {"B500B", 500, 525, 50}};
 
 namespace {

@@ -23,8 +23,8 @@ inline constexpr int FASTENER_ANCHOR_BOLT = 4;
 // Hole types (Fastener_Record::hole_type, stored in the position file).
 inline constexpr int HOLE_NORMAL = 0;
 inline constexpr int HOLE_OVERSIZED = 1;
-inline constexpr int HOLE_SLOT_TRANSVERSE = 2;        // short slot transverse to the force
-inline constexpr int HOLE_SLOT_LONGITUDINAL = 3;      // short slot in the force direction
+inline constexpr int HOLE_SLOT_TRANSVERSE = 2;    // short slot transverse to the force
+inline constexpr int HOLE_SLOT_LONGITUDINAL = 3;  // short slot in the force direction
 inline constexpr int HOLE_LONG_SLOT_TRANSVERSE = 4;
 inline constexpr int HOLE_LONG_SLOT_LONGITUDINAL = 5;
 
@@ -67,10 +67,10 @@ struct Bolt_Set_Dimensions {
 
 // One catalogue size.
 struct Bolt_Size_Row {
-  double d;                   // nominal (shank) diameter, mm
-  double A_s;                 // stress area, cm²
-  double normal_clearance;    // nominal clearance of a normal round hole, mm
-  double oversize_clearance;  // nominal clearance of an oversized hole, mm (0: none below M12)
+  double d;                      // nominal (shank) diameter, mm
+  double A_s;                    // stress area, cm²
+  double normal_clearance;       // nominal clearance of a normal round hole, mm
+  double oversize_clearance;     // nominal clearance of an oversized hole, mm (0: none below M12)
   Bolt_Set_Dimensions standard;  // hexagon bolt, nut and washer
   Bolt_Set_Dimensions large;     // large width across flats (high-strength structural bolting), from M12; zeros below
 };

@@ -73,17 +73,17 @@ constexpr Block_Item BLOCK_ITEMS[] = {
 constexpr double INDENT_CM = 0.3;
 constexpr double TO_KN = 0.001;
 constexpr double TO_CM2 = 0.01;
-constexpr double SMALL_LENGTH = 0.001;     // mm; depths and lengths below count as absent
-constexpr double PRELOAD_TOLERANCE = 0.1;  // N
+constexpr double SMALL_LENGTH = 0.001;         // mm; depths and lengths below count as absent
+constexpr double PRELOAD_TOLERANCE = 0.1;      // N
 constexpr double HV_TENSILE_STRENGTH = 700.1;  // own strengths above: a high-strength bolt
 
 const char* const TYPE_NAMES[] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube"};
 
 // The hole types 1..5 of preloaded bolts, and of the others (no text for
 // the long slots, which only preloaded bolts keep).
-const char* const PRELOADED_HOLE_NAMES[] = {"übergroßes Loch"_cp, "kurzes Langloch quer zur Kraftrichtung",
-                                            "kurzes Langloch in Kraftrichtung", "großes Langloch quer zur Kraftrichtung"_cp,
-                                            "großes Langloch in Kraftrichtung"_cp};
+const char* const PRELOADED_HOLE_NAMES[] = {
+    "übergroßes Loch"_cp, "kurzes Langloch quer zur Kraftrichtung", "kurzes Langloch in Kraftrichtung",
+    "großes Langloch quer zur Kraftrichtung"_cp, "großes Langloch in Kraftrichtung"_cp};
 const char* const PLAIN_HOLE_NAMES[] = {"übergroßes Loch"_cp, "Langloch quer zur Kraftrichtung",
                                         "Langloch in Kraftrichtung", "", ""};
 
@@ -91,7 +91,7 @@ const char* const PLAIN_HOLE_NAMES[] = {"übergroßes Loch"_cp, "Langloch quer z
 struct Own_Steel_Texts {
   const char* material_format;  // "%s...werkstoff: %s\n"
   const char* (*steel_name)(int);
-  const char* suffix;          // subscript of the material lines
+  const char* suffix;  // subscript of the material lines
   const char* f_y_format;
   const char* f_u_format;
 };
@@ -241,8 +241,7 @@ void Print_Key_Width_And_Preload(const Fastener_Record& f, std::FILE* list, int 
   if (f.preloaded && f.given_preload > PRELOAD_TOLERANCE) {
     Write_List_Text(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
     const double admissible = Calc_Preload_From_Fub(f.f_ub, f.A_s, 0.0, nullptr, 0) + PRELOAD_TOLERANCE;
-    Write_List_Text(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "_cp, p,
-                    f.given_preload * TO_KN,
+    Write_List_Text(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "_cp, p, f.given_preload * TO_KN,
                     Get_Relation_Sign_Le(static_cast<float>(f.given_preload), static_cast<float>(admissible)));
     Calc_Preload_From_Fub(f.f_ub, f.A_s, 0.0, list, depth);
     Write_List_Text(list, "  %s", f.given_preload < admissible ? Get_Ok_Marker() : Get_Not_Ok_Marker());

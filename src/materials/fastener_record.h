@@ -116,9 +116,9 @@ inline constexpr int SHEAR_PLANE_THREAD = 1;
 // Print flags of Print_Fastener.  The material print flags
 // (PRINT_MATERIAL_BETA_W, PRINT_MATERIAL_E) pass on to the material lines
 // of rivets, pins and anchor bolts of an own material.
-inline constexpr int PRINT_FASTENER_NO_KEY_WIDTH = 0x8;   // leave out the width across flats and preload
-inline constexpr int PRINT_FASTENER_NO_SIZE = 0x20;       // leave out the size and options
-inline constexpr int PRINT_FASTENER_ELONGATION = 0x40;    // add the elongation at fracture
+inline constexpr int PRINT_FASTENER_NO_KEY_WIDTH = 0x8;  // leave out the width across flats and preload
+inline constexpr int PRINT_FASTENER_NO_SIZE = 0x20;      // leave out the size and options
+inline constexpr int PRINT_FASTENER_ELONGATION = 0x40;   // add the elongation at fracture
 
 // The fastener description in the output list, at the list position the
 // caller has reached: with print flags 0 it begins with the type

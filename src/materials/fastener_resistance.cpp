@@ -9,22 +9,22 @@
 
 namespace {
 
-constexpr double PRELOAD_FACTOR = 0.7;          // EN 1993-1-8 3.6.1(2): F_p,C = 0.7 f_ub A_s
-constexpr double LOOSENING_FACTOR = 0.5;        // preload against loosening: half of F_p,C*
-constexpr double RIVET_TENSION_FACTOR = 0.6;    // Table 3.4: F_t,Rd = 0.6 f_ur A_0 / gamma_M2
+constexpr double PRELOAD_FACTOR = 0.7;        // EN 1993-1-8 3.6.1(2): F_p,C = 0.7 f_ub A_s
+constexpr double LOOSENING_FACTOR = 0.5;      // preload against loosening: half of F_p,C*
+constexpr double RIVET_TENSION_FACTOR = 0.6;  // Table 3.4: F_t,Rd = 0.6 f_ur A_0 / gamma_M2
 constexpr double COUNTERSUNK_RIVET_FACTOR = 0.7;
-constexpr double K2_RUPTURE = 1.0;              // tensile rupture of the bolt itself
-constexpr double K2_COUNTERSUNK = 0.63;         // Table 3.4
-constexpr double K2_NORMAL = 0.9;               // Table 3.4
-constexpr double ANCHOR_LENGTH_DIAMETERS = 8.0; // Table 6.2: L_b of anchor bolts 8 d + ...
+constexpr double K2_RUPTURE = 1.0;               // tensile rupture of the bolt itself
+constexpr double K2_COUNTERSUNK = 0.63;          // Table 3.4
+constexpr double K2_NORMAL = 0.9;                // Table 3.4
+constexpr double ANCHOR_LENGTH_DIAMETERS = 8.0;  // Table 6.2: L_b of anchor bolts 8 d + ...
 constexpr double TO_KN = 0.001;
 
-constexpr double GAMMA_ABSENT = 0.001;          // partial factors below count as absent
-constexpr double GAMMA_M7_ABSENT = 0.01;        // the preload limit needs gamma_M7 above this
-constexpr double GAMMA_M7_SHOWN = 0.1;          // the given preload is shown divided by gamma_M7 above this
-constexpr double GIVEN_PRELOAD_ABSENT = 0.01;   // N
-constexpr double FORCE_TOLERANCE = 0.001;       // N
-constexpr double DEPTH_ABSENT = 0.001;          // countersink depths, mm
+constexpr double GAMMA_ABSENT = 0.001;         // partial factors below count as absent
+constexpr double GAMMA_M7_ABSENT = 0.01;       // the preload limit needs gamma_M7 above this
+constexpr double GAMMA_M7_SHOWN = 0.1;         // the given preload is shown divided by gamma_M7 above this
+constexpr double GIVEN_PRELOAD_ABSENT = 0.01;  // N
+constexpr double FORCE_TOLERANCE = 0.001;      // N
+constexpr double DEPTH_ABSENT = 0.001;         // countersink depths, mm
 
 const char* const M = List_Multiply_Sign;
 
@@ -126,8 +126,7 @@ double Calc_Bolt_Tension_Resistance(const Fastener_Record* fastener, int rupture
     Write_Over_Gamma_M2(list, "f╬\\ub╬r"_cp + std::string(M) + "A╬\\s╬r"_cp, unit_gamma, resistance);
     if (depth > 1) Write_List_Text(list, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²"_cp, f.f_ub);
   } else {
-    Write_Over_Gamma_M2(list, "k╬\\2╬r"_cp + std::string(M) + "f╬\\ub╬r"_cp + M + "A╬\\s╬r"_cp, unit_gamma,
-                        resistance);
+    Write_Over_Gamma_M2(list, "k╬\\2╬r"_cp + std::string(M) + "f╬\\ub╬r"_cp + M + "A╬\\s╬r"_cp, unit_gamma, resistance);
     Write_List_Text(list, ",  k╬\\2╬r = %.2lf"_cp, k_2);
     if (depth > 1) {
       if (f.countersunk) Write_List_Text(list, " (Senkschraube)");

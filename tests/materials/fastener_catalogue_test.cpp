@@ -25,9 +25,18 @@ TEST(Fastener_Catalogue, StressAreasAgainstIso898) {
     double kept;  // where the program keeps another value: that value, else 0
   };
   const Row rows[] = {
-      {"M5", 0, 14.2, 0},  {"M6", 1, 20.1, 0},  {"M8", 2, 36.6, 0},   {"M10", 3, 58.0, 0},
-      {"M12", 4, 84.3, 0}, {"M16", 5, 157, 0},  {"M20", 6, 245, 0},   {"M22", 7, 303, 0},
-      {"M24", 8, 353, 0},  {"M27", 9, 459, 0},  {"M30", 10, 561, 0},  {"M36", 11, 817, 0},
+      {"M5", 0, 14.2, 0},
+      {"M6", 1, 20.1, 0},
+      {"M8", 2, 36.6, 0},
+      {"M10", 3, 58.0, 0},
+      {"M12", 4, 84.3, 0},
+      {"M16", 5, 157, 0},
+      {"M20", 6, 245, 0},
+      {"M22", 7, 303, 0},
+      {"M24", 8, 353, 0},
+      {"M27", 9, 459, 0},
+      {"M30", 10, 561, 0},
+      {"M36", 11, 817, 0},
       {"M14", 12, 115, 0},
       // ISO 898-1 gives 192 mm² (pi/4 ((d2 + d3)/2)² = 192.5 mm² for P = 2.5);
       // the program has always used 1.93 cm².  M18 is never filled into a
@@ -57,8 +66,8 @@ TEST(Fastener_Catalogue, HoleClearancesAsTheProgramDefinesThem) {
     int index;
     double normal, oversize;
   };
-  const Row rows[] = {{0, 1, 0}, {1, 1, 0}, {2, 1, 0},  {3, 1, 0},  {4, 1, 3},  {5, 2, 4},  {6, 2, 4},
-                      {7, 2, 4}, {8, 2, 6}, {9, 3, 8},  {10, 3, 8}, {11, 3, 8}, {12, 1, 3}, {13, 2, 4}};
+  const Row rows[] = {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0},  {4, 1, 3},  {5, 2, 4},  {6, 2, 4},
+                      {7, 2, 4}, {8, 2, 6}, {9, 3, 8}, {10, 3, 8}, {11, 3, 8}, {12, 1, 3}, {13, 2, 4}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.index);
     EXPECT_EQ(Bolt_Size_Table[row.index].normal_clearance, row.normal);
@@ -74,9 +83,8 @@ TEST(Fastener_Catalogue, LargeWidthsAcrossFlatsAndWashersAgainstEn14399) {
     int index;
     double s, d_p, t_p;
   };
-  const Row rows[] = {{"M12", 4, 22, 24, 3}, {"M16", 5, 27, 30, 4}, {"M20", 6, 32, 37, 4},
-                      {"M22", 7, 36, 39, 4}, {"M24", 8, 41, 44, 4}, {"M27", 9, 46, 50, 5},
-                      {"M30", 10, 50, 56, 5}, {"M36", 11, 60, 66, 6}};
+  const Row rows[] = {{"M12", 4, 22, 24, 3}, {"M16", 5, 27, 30, 4}, {"M20", 6, 32, 37, 4},  {"M22", 7, 36, 39, 4},
+                      {"M24", 8, 41, 44, 4}, {"M27", 9, 46, 50, 5}, {"M30", 10, 50, 56, 5}, {"M36", 11, 60, 66, 6}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.size);
     const Bolt_Set_Dimensions& large = Bolt_Size_Table[row.index].large;

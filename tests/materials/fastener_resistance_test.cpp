@@ -55,8 +55,8 @@ TEST_F(Fastener_Resistance_Test, PreloadAndTensionResistanceOfHighStrengthBoltsB
                 row.F_t_Rd * SINGLE_PRECISION_AREA);
     Fastener_Record countersunk = bolt;
     countersunk.countersunk = 1;
-    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&countersunk, 0, GAMMA_M2, GAMMA_M7, nullptr, 0),
-                row.F_t_Rd_countersunk, row.F_t_Rd_countersunk * SINGLE_PRECISION_AREA);
+    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&countersunk, 0, GAMMA_M2, GAMMA_M7, nullptr, 0), row.F_t_Rd_countersunk,
+                row.F_t_Rd_countersunk * SINGLE_PRECISION_AREA);
     // The design preload F_p,Cd = F_p,C / gamma_M7.
     EXPECT_NEAR(Calc_Preload_From_Fub(bolt.f_ub, bolt.A_s, GAMMA_M7, nullptr, 0), row.F_p_C / GAMMA_M7,
                 row.F_p_C * SINGLE_PRECISION_AREA);
@@ -169,8 +169,7 @@ TEST_F(Fastener_Resistance_Test, FormulaLines) {
       {"countersunk rivet, depth 2", &rivet, 0, 1.25, 1.1, 2,
        "F╬\\t,Rd╬r = 0.7╬/.╬r(0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r) / γ╬\\M2╬r = 43.06 kN (Senkniet),"
        "  f╬\\ur╬r = 370.0 N/mm²,  A╬\\0╬r = 346.4 mm²"},
-      {"rivet, gamma_M2 = 1", &rivet, 0, 1.0, 1.1, 1,
-       "F╬\\t,Rk╬r = 0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r = 53.82 kN"},
+      {"rivet, gamma_M2 = 1", &rivet, 0, 1.0, 1.1, 1, "F╬\\t,Rk╬r = 0.7╬/.╬r0.6╬/.╬rf╬\\ur╬r╬/.╬rA╬\\0╬r = 53.82 kN"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

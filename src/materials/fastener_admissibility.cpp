@@ -100,38 +100,53 @@ bool German_Annex() { return Get_NAD_EC3_Parameters().header != 0; }
 
 bool Is_Catalogue_Steel(int material_index) { return material_index >= 0 && material_index < FASTENER_STEEL_COUNT; }
 
-// Strengths in force := those of a catalogue steel.
-void Take_Steel(Material_Record& material, const Fastener_Steel_Row& steel) {
-  material.f_y = steel.f_y;
-  material.f_u = steel.f_u;
-}
+bool Rivet_Grade_Admitted(int grade) { return Is_Grade_S235_Class(grade); }
+bool Pin_Grade_Admitted(int grade) { return Is_Grade_S235_Class(grade) || Is_Grade_S355_Class(grade); }
 
-// The note that the catalogue steels are those of the German annex, when
-// another annex is in force.  Returns whether it was written.
-bool Note_German_Steel(const Input_Error_Report& report, const Problem_Text& note) {
-  if (German_Annex()) return false;
-  Report(report, nullptr, note);
-  return true;
+// What the steels of rivets and pins differ in.
+struct Own_Steel_Rules {
+  double Fastener_Record::*diameter;  // the thickness the strengths are derived for; must be given
+  const Fastener_Steel_Row* steels;   // material index 0 and 1
+  const Problem_Text& note;           // that these are the German annex's steels
+  bool (*german_annex_admits)(int grade);
+  const Problem_Text& diameter_missing;
+  double s235_tensile;  // f_u of an own S235 steel (0: the grade's)
+};
+
+const Own_Steel_Rules RIVET_RULES = {&Fastener_Record::d0, Rivet_Steel_Table,  RIVET_STEEL_NOTE,
+                                     Rivet_Grade_Admitted, RIVET_HOLE_MISSING, S235_RIVET_TENSILE};
+const Own_Steel_Rules PIN_RULES = {&Fastener_Record::pin_d, Pin_Steel_Table,      PIN_STEEL_NOTE,
+                                   Pin_Grade_Admitted,      PIN_DIAMETER_MISSING, 0.0};
+
+// The steel of a rivet or pin with its strengths in force, and its
+// diameter.  The catalogue steels are those of the German annex: under
+// another annex the list says so, followed by some space.
+int Check_Steel_And_Diameter(Fastener_Record& f, const Own_Steel_Rules& rules, const Input_Error_Report& report) {
+  const double diameter = f.*rules.diameter;
+  Material_Record& m = f.material;
+  int error = 0;
+  bool noted = false;
+  if (f.material_index == FASTENER_STEEL_OWN_MATERIAL) {
+    error = Update_Material_Strengths(&m, diameter, report.list, report.message_flag, "");
+    if (rules.s235_tensile > 0.0 && !m.own_values && Is_Grade_S235_Class(m.reference_grade)) m.f_u = rules.s235_tensile;
+    if (German_Annex() && !m.own_values && !rules.german_annex_admits(m.grade))
+      error = Report(report, Get_Red_Alarm_Marker, STEEL_GRADE_NA_DE, Get_Steel_Grade_Name(m.own_values, m.grade));
+  } else if (Is_Catalogue_Steel(f.material_index)) {
+    if (!German_Annex()) noted = Report(report, nullptr, rules.note);
+    m.f_y = rules.steels[f.material_index].f_y;
+    m.f_u = rules.steels[f.material_index].f_u;
+  }
+  if (diameter < SMALL) error = Report(report, Get_Red_Alarm_Marker, rules.diameter_missing, diameter);
+  if (report.list && noted) Add_Paragraph_Space(NOTE_SPACE_CM);
+  return error;
 }
 
 int Check_Pin(Fastener_Record& f, const Input_Error_Report& report) {
   f.hole_type = HOLE_NORMAL;
   f.fitted = 0;
   f.countersunk = 0;
-  int error = 0;
-  bool noted = false;
-  Material_Record& m = f.material;
-  if (f.material_index == FASTENER_STEEL_OWN_MATERIAL) {
-    error = Update_Material_Strengths(&m, f.pin_d, report.list, report.message_flag, "");
-    if (German_Annex() && !m.own_values && !Is_Grade_S235_Class(m.grade) && !Is_Grade_S355_Class(m.grade))
-      error = Report(report, Get_Red_Alarm_Marker, STEEL_GRADE_NA_DE, Get_Steel_Grade_Name(m.own_values, m.grade));
-  } else if (Is_Catalogue_Steel(f.material_index)) {
-    noted = Note_German_Steel(report, PIN_STEEL_NOTE);
-    Take_Steel(m, Pin_Steel_Table[f.material_index]);
-  }
-  if (f.pin_d < SMALL) error = Report(report, Get_Red_Alarm_Marker, PIN_DIAMETER_MISSING, f.pin_d);
+  const int error = Check_Steel_And_Diameter(f, PIN_RULES, report);
   f.d0 = std::max(f.d0, f.pin_d);
-  if (report.list && noted) Add_Paragraph_Space(NOTE_SPACE_CM);
   return error;
 }
 
@@ -142,22 +157,7 @@ int Check_Rivet(Fastener_Record& f, const Input_Error_Report& report) {
   f.large_flats = 0;
   f.hole_type = HOLE_NORMAL;
   f.fitted = 0;
-  int error = 0;
-  bool noted = false;
-  Material_Record& m = f.material;
-  if (f.material_index == FASTENER_STEEL_OWN_MATERIAL) {
-    error = Update_Material_Strengths(&m, f.d0, report.list, report.message_flag, "");
-    if (!m.own_values && Is_Grade_S235_Class(m.reference_grade)) m.f_u = S235_RIVET_TENSILE;
-    if (German_Annex() && !m.own_values && !Is_Grade_S235_Class(m.grade))
-      error = Report(report, Get_Red_Alarm_Marker, STEEL_GRADE_NA_DE, Get_Steel_Grade_Name(m.own_values, m.grade));
-    if (f.d0 >= SMALL) return error;
-  } else if (Is_Catalogue_Steel(f.material_index)) {
-    noted = Note_German_Steel(report, RIVET_STEEL_NOTE);
-    Take_Steel(m, Rivet_Steel_Table[f.material_index]);
-  }
-  if (f.d0 < SMALL) error = Report(report, Get_Red_Alarm_Marker, RIVET_HOLE_MISSING, f.d0);
-  if (report.list && noted) Add_Paragraph_Space(NOTE_SPACE_CM);
-  return error;
+  return Check_Steel_And_Diameter(f, RIVET_RULES, report);
 }
 
 // Step 1: the options that apply to the type.

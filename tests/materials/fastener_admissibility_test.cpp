@@ -16,8 +16,8 @@
 namespace {
 
 using fastener_test::Fastener_Test;
-using fastener_test::List_Text_Of;
 using materials_test::Cp;
+using materials_test::List_Text_Of;
 
 // Geometry and strengths come from the catalogue: exact, except the stress
 // area, which is filled in single precision.

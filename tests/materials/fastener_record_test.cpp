@@ -19,8 +19,8 @@ using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
 using fastener_test::Fastener_Test;
-using fastener_test::List_Text_Of;
 using materials_test::Cp;
+using materials_test::List_Text_Of;
 
 class Fastener_Record_Test : public Fastener_Test {
  protected:
@@ -208,22 +208,7 @@ TEST_F(Fastener_Record_Test, EveryOlderVersionLeavesWhatItLacks) {
 }
 
 TEST_F(Fastener_Record_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
-  Fastener_Record f = Hv_Bolt();
-  const Fastener_Record before = f;
-  testing::internal::CaptureStderr();
-  File_Handle file = Stream_Of(Fixture("fastener/v10.txt"));
-  EXPECT_EQ(Read_Fastener(file.get(), &f), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-            "Bitte aktualisieren Sie das Programm.\n");
-  EXPECT_EQ(f, before);
-
-  Program.batch_mode = true;
-  testing::internal::CaptureStderr();
-  File_Handle again = Stream_Of(Fixture("fastener/v10.txt"));
-  EXPECT_EQ(Read_Fastener(again.get(), &f), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(f, before);
+  annex_test::Expect_Newer_Block_Refused(Read_Fastener, Fixture("fastener/v10.txt"), Hv_Bolt());
 }
 
 TEST_F(Fastener_Record_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt) {
@@ -255,6 +240,23 @@ TEST_F(Fastener_Record_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt
 // ---------------------------------------------------------------------------
 // The description in the list.  Expected lines derived by hand from the
 // texts of the description; UTF-8 here, code page 850 in the list.
+
+// The hole and the computing values of a catalogue bolt M16 in a normal
+// hole: A = pi 16²/4 = 201.06 mm², A_s of ISO 898-1, head, nut and washer
+// of the catalogue.
+const std::string M16_CALCULATION_VALUES =
+    " normales Lochspiel\n"
+    " Rechenparameter:\n"
+    " Schaftdurchmesser d = 16.0 mm,  Nennlochspiel Δd = 2.0 mm  →  Lochdurchmesser d╬\\0╬r = 18.0 mm\n"
+    " Bruttoquerschnittsfläche (Schaft) A = 2.011 cm²\n"
+    " Spannungsquerschnittsfläche A╬\\s╬r = 1.570 cm²\n"
+    " Durchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = 24.00 mm\n"
+    " Durchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = 26.17 mm\n"
+    " Schraubenkopfhöhe t╬\\k╬r = 10.0 mm\n"
+    " Höhe der Mutter t╬\\m╬r = 15.9 mm\n"
+    " Durchmesser der Unterlegscheibe d╬\\p╬r = 30.0 mm\n"
+    " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"
+    " Unterlegscheibe einseitig\n";
 
 TEST_F(Fastener_Record_Test, SlipResistantBoltWithTypeAndShearPlane) {
   const Fastener_Record f = Hv_Bolt();
@@ -303,20 +305,8 @@ TEST_F(Fastener_Record_Test, OrdinaryBoltWithComputingValues) {
                " Bruchdehnung ε╬\\ub╬r = 25.0 N/mm²\n"
                " Schraubengröße M16, normale Schlüsselweite (zur Info: Vorspannkraft gegen Lockern"
                " 0.5╬/.╬rF╬\\p,C╬r* = 13.2 kN\n"
-               "   F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 26.4 kN)\n"
-               " normales Lochspiel\n"
-               " Rechenparameter:\n"
-               " Schaftdurchmesser d = 16.0 mm,  Nennlochspiel Δd = 2.0 mm  →  Lochdurchmesser d╬\\0╬r = 18.0 mm\n"
-               " Bruttoquerschnittsfläche (Schaft) A = 2.011 cm²\n"
-               " Spannungsquerschnittsfläche A╬\\s╬r = 1.570 cm²\n"
-               " Durchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = 24.00 mm\n"
-               " Durchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = 26.17 mm\n"
-               " Schraubenkopfhöhe t╬\\k╬r = 10.0 mm\n"
-               " Höhe der Mutter t╬\\m╬r = 15.9 mm\n"
-               " Durchmesser der Unterlegscheibe d╬\\p╬r = 30.0 mm\n"
-               " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"
-               " Unterlegscheibe einseitig\n"
-               " Gewinde in der Scherfuge\n"));
+               "   F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 26.4 kN)\n" +
+               M16_CALCULATION_VALUES + " Gewinde in der Scherfuge\n"));
 }
 
 TEST_F(Fastener_Record_Test, StainlessOwnStrengthsAndNonStandardBolt) {
@@ -351,19 +341,8 @@ TEST_F(Fastener_Record_Test, StainlessOwnStrengthsAndNonStandardBolt) {
           " char. Streckgrenze f╬\\yb╬r = 450.0 N/mm²\n"
           " char. Zugfestigkeit f╬\\ub╬r = 700.0 N/mm²\n"
           " Edelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"
-          " Schraubengröße M16\n"
-          " normales Lochspiel\n"
-          " Rechenparameter:\n"
-          " Schaftdurchmesser d = 16.0 mm,  Nennlochspiel Δd = 2.0 mm  →  Lochdurchmesser d╬\\0╬r = 18.0 mm\n"
-          " Bruttoquerschnittsfläche (Schaft) A = 2.011 cm²\n"
-          " Spannungsquerschnittsfläche A╬\\s╬r = 1.570 cm²\n"
-          " Durchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = 24.00 mm\n"
-          " Durchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = 26.17 mm\n"
-          " Schraubenkopfhöhe t╬\\k╬r = 10.0 mm\n"
-          " Höhe der Mutter t╬\\m╬r = 15.9 mm\n"
-          " Durchmesser der Unterlegscheibe d╬\\p╬r = 30.0 mm\n"
-          " Blechdicke der Unterlegscheibe t╬\\p╬r = 3.0 mm\n"
-          " Unterlegscheibe einseitig\n")},
+          " Schraubengröße M16\n" +
+          M16_CALCULATION_VALUES)},
       {"stainless: no preload for information", &stainless, 0x6, 0,
        Cp(" Festigkeitsklasse 70 (Edelstahl), Schraubengröße M16, normale Schlüsselweite\n")},
       {"own strengths, non-standard, without computing values", &own, 0x6, 0,

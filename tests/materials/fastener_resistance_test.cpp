@@ -13,8 +13,8 @@
 namespace {
 
 using fastener_test::Fastener_Test;
-using fastener_test::List_Text_Of;
 using materials_test::Cp;
+using materials_test::List_Text_Of;
 
 // The catalogue fills A_s in single precision (e.g. 0.843 cm² becomes
 // 84.30000305 mm²): hand calculations with the exact areas agree to about

@@ -22,11 +22,21 @@ std::string Format(const char* format, double a, double b) {
 
 }  // namespace
 
-int Report_Input_Error(const Input_Error_Report& report, const Input_Error_Text& text, double a, double b) {
+int Report_Input_Problem(const Input_Error_Report& report, const std::string& list_text, List_Marker marker,
+                         const std::string* box_text) {
   const char* label = report.label ? report.label : "";
-  if (report.list)
-    Write_List_Text(report.list, "%s%s%s  %s\n", List_Line_Prefix, label, Format(text.list_format, a, b).c_str(),
-                    Get_Not_Ok_Marker());
-  if (report.message_flag && !Program.batch_mode) PrintMessage((label + Format(text.box_format, a, b)).c_str());
+  if (report.list) {
+    if (marker)
+      Write_List_Text(report.list, "%s%s%s %s\n", List_Line_Prefix, label, list_text.c_str(), marker());
+    else
+      Write_List_Text(report.list, "%s%s%s\n", List_Line_Prefix, label, list_text.c_str());
+  }
+  if (box_text && report.message_flag && !Program.batch_mode) PrintMessage((label + *box_text).c_str());
   return 1;
+}
+
+int Report_Input_Error(const Input_Error_Report& report, const Input_Error_Text& text, double a, double b) {
+  // Two blanks before the marker: the list text ends in one.
+  const std::string box = Format(text.box_format, a, b);
+  return Report_Input_Problem(report, Format(text.list_format, a, b) + " ", Get_Not_Ok_Marker, &box);
 }

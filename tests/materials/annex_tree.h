@@ -5,6 +5,8 @@
 // the start of a run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <cstdio>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "materials/installed_applications.h"
 #include "materials/nad_set.h"
 #include "shell/environment_services.h"
+#include "shell/program_entry.h"
 #include "support/test_support.h"
 
 namespace annex_test {
@@ -150,5 +153,53 @@ class Annex_Tree {
   test_support::Temporary_Directory directory_;
   std::unique_ptr<test_support::Scoped_Environment_Variable> exec_, data_, dram_;
 };
+
+// The ground of the material, plate and fastener tests: the built-in
+// annexes written, "EC-Standardparameter" (NA_DE 0) in force unless a test
+// switches to "Deutschland" (NA_DE 1), the list writer ready and the batch
+// mode off.
+class Known_Annex_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Register_Stdio_Table();
+    tree_.Write_Built_In_Annexes();
+    Use_German_Annex(false);
+    Program.batch_mode = false;
+  }
+  void TearDown() override { Program.batch_mode = false; }
+
+  void Use_German_Annex(bool german) {
+    Activate_Linked_NAD(german ? NAD_NAME_GERMANY : NAD_NAME_STANDARD);
+    ASSERT_EQ(Get_NAD_EC3_Parameters().header, german ? 1 : 0);
+    ASSERT_EQ(Get_NAD_DE_Switch(), german ? 1 : 0);
+  }
+
+  Annex_Tree tree_;
+};
+
+// A block newer than the reader's is refused with the message that the
+// input file is newer than the program, and without it in batch mode; the
+// record stays as it was.
+template <typename Record>
+void Expect_Newer_Block_Refused(int (*read)(std::FILE*, Record*), const std::string& block, Record record) {
+  const Record before = record;
+  const bool batch_mode = Program.batch_mode;
+  Program.batch_mode = false;
+  testing::internal::CaptureStderr();
+  File_Handle file = Stream_Of(block);
+  EXPECT_EQ(read(file.get(), &record), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+            "Bitte aktualisieren Sie das Programm.\n");
+  EXPECT_EQ(record, before);
+
+  Program.batch_mode = true;
+  testing::internal::CaptureStderr();
+  File_Handle again = Stream_Of(block);
+  EXPECT_EQ(read(again.get(), &record), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(record, before);
+  Program.batch_mode = batch_mode;
+}
 
 }  // namespace annex_test

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "output/list_capture.h"
+#include "output/list_text_writer.h"
 #include "shell/cp850_text.h"
 
 namespace materials_test {
@@ -16,6 +18,15 @@ inline std::string Text_Lines(const std::string& list) {
   while (std::getline(in, line))
     if (!line.empty() && line[0] == ' ') text += line + "\n";
   return text;
+}
+
+// The text lines a writer puts into a fresh list.
+template <typename Write>
+std::string List_Text_Of(Write write) {
+  output_test::List_Capture list;
+  write(list.get());
+  Close_Text_Block(list.get());
+  return Text_Lines(list.text());
 }
 
 // Code page 850 of a UTF-8 text.

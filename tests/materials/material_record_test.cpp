@@ -19,7 +19,6 @@
 
 namespace {
 
-using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
@@ -30,23 +29,9 @@ using output_test::List_Capture;
 // Strengths are table values or copies of them: they must match exactly.
 // Derived values (G = E/2.6) are compared with EXPECT_DOUBLE_EQ.
 
-// Every test runs under a known annex: "EC-Standardparameter" (NA_DE 0)
-// unless it switches to "Deutschland" (NA_DE 1).
-class Material_Test : public ::testing::Test {
+// Every test runs under a known annex (annex_tree.h).
+class Material_Test : public annex_test::Known_Annex_Test {
  protected:
-  void SetUp() override {
-    Register_Stdio_Table();
-    tree_.Write_Built_In_Annexes();
-    Use_German_Annex(false);
-    Program.batch_mode = false;
-  }
-  void TearDown() override { Program.batch_mode = false; }
-
-  void Use_German_Annex(bool german) {
-    Activate_Linked_NAD(german ? NAD_NAME_GERMANY : NAD_NAME_STANDARD);
-    ASSERT_EQ(Get_NAD_EC3_Parameters().header, german ? 1 : 0);
-  }
-
   static Material_Record Steel(int grade, int kind = MATERIAL_KIND_STEEL_TABLE) {
     Material_Record m;
     Init_Material(&m);
@@ -70,7 +55,6 @@ class Material_Test : public ::testing::Test {
     return " " + label + Cp(utf8_text) + "  " + Get_Not_Ok_Marker() + "\n";
   }
 
-  Annex_Tree tree_;
 };
 
 TEST_F(Material_Test, InitGivesSteelDefaultsAndWithStrengthsS235) {
@@ -460,22 +444,7 @@ TEST_F(Material_Test, EveryOlderVersionReadsWithItsFillIns) {
 }
 
 TEST_F(Material_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
-  const std::string newer = Fixture("material/v4.txt");
-  Material_Record m = Steel(7);
-  const Material_Record before = m;
-  testing::internal::CaptureStderr();
-  File_Handle file = Stream_Of(newer);
-  EXPECT_EQ(Read_Material(file.get(), &m), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-            "Bitte aktualisieren Sie das Programm.\n");
-  EXPECT_EQ(m, before);
-
-  Program.batch_mode = true;
-  testing::internal::CaptureStderr();
-  File_Handle again = Stream_Of(newer);
-  EXPECT_EQ(Read_Material(again.get(), &m), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  annex_test::Expect_Newer_Block_Refused(Read_Material, Fixture("material/v4.txt"), Steel(7));
 }
 
 TEST_F(Material_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingTheRecord) {

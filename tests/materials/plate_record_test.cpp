@@ -17,22 +17,17 @@
 
 namespace {
 
-using annex_test::Annex_Tree;
 using materials_test::Cp;
+using materials_test::List_Text_Of;
 using materials_test::Text_Lines;
 using output_test::List_Capture;
 
 // Resistances are closed forms of the inputs: compared to 1e-9 relative.
 constexpr double CLOSED_FORM = 1e-9;
 
-class Plate_Test : public ::testing::Test {
+// Every test runs under a known annex (annex_tree.h).
+class Plate_Test : public annex_test::Known_Annex_Test {
  protected:
-  void SetUp() override {
-    Register_Stdio_Table();
-    tree_.Write_Built_In_Annexes();
-    Activate_Linked_NAD(NAD_NAME_STANDARD);
-    Program.batch_mode = false;
-  }
 
   static Plate_Record Plate(double t, double b, double l, int grade = 0) {
     Plate_Record p;
@@ -47,17 +42,6 @@ class Plate_Test : public ::testing::Test {
   static std::string Error_Line(const std::string& utf8_text) {
     return " Blech 1: " + Cp(utf8_text) + "  " + Get_Not_Ok_Marker() + "\n";
   }
-
-  // Everything the function writes into a list, as text lines.
-  template <typename Call>
-  static std::string Lines(Call call) {
-    List_Capture list;
-    call(list.get());
-    Close_Text_Block(list.get());
-    return Text_Lines(list.text());
-  }
-
-  Annex_Tree tree_;
 };
 
 TEST_F(Plate_Test, InitAndCopy) {
@@ -97,7 +81,7 @@ TEST_F(Plate_Test, CheckWritesALineForEachInvalidFieldAndCompletesTheRecord) {
     SCOPED_TRACE(c.what);
     Plate_Record p = c.plate;
     int result = -1;
-    const std::string lines = Lines([&](std::FILE* list) { result = Check_Plate(&p, list, 0, c.mask, "Blech 1: "); });
+    const std::string lines = List_Text_Of([&](std::FILE* list) { result = Check_Plate(&p, list, 0, c.mask, "Blech 1: "); });
     EXPECT_EQ(result, c.result);
     std::string expected;
     for (std::size_t start = 0, end; (end = c.lines.find('\n', start)) != std::string::npos; start = end + 1)
@@ -163,10 +147,10 @@ TEST_F(Plate_Test, PrintedLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Lines([&](std::FILE* list) { Print_Plate(c.plate, list, c.mask, c.computing, c.suffix); }),
+    EXPECT_EQ(List_Text_Of([&](std::FILE* list) { Print_Plate(c.plate, list, c.mask, c.computing, c.suffix); }),
               Cp(c.lines));
   }
-  EXPECT_EQ(Lines([&](std::FILE* list) { Print_Plate(&p, list, 0, 1, nullptr); }), "");
+  EXPECT_EQ(List_Text_Of([&](std::FILE* list) { Print_Plate(&p, list, 0, 1, nullptr); }), "");
 }
 
 TEST_F(Plate_Test, DesignStrengths) {
@@ -205,7 +189,7 @@ TEST_F(Plate_Test, ShearResistanceAgainstHandCalculations) {
 
 TEST_F(Plate_Test, ShearResistanceLines) {
   const auto shear = [](double net_length, double gamma_M2, int depth, const char* symbol) {
-    return Lines([&](std::FILE* list) {
+    return List_Text_Of([&](std::FILE* list) {
       Calc_Plate_Shear_Resistance(235, 360, 10, 200, net_length, 1.0, gamma_M2, list, depth, symbol);
     });
   };
@@ -232,7 +216,7 @@ TEST_F(Plate_Test, ShearResistanceLines) {
 }
 
 TEST_F(Plate_Test, ShearWithoutResistanceWritesOnlyTheCaptionWithoutLineEnd) {
-  const std::string lines = Lines([](std::FILE* list) {
+  const std::string lines = List_Text_Of([](std::FILE* list) {
     EXPECT_EQ(Calc_Plate_Shear_Resistance(235, 360, 10, 200, 0, 0, 0, list, 2, nullptr), 0.0);
     Write_List_Text(list, " nicht berechnet\n");
   });
@@ -270,7 +254,7 @@ TEST_F(Plate_Test, TensionResistanceAgainstHandCalculations) {
 
 TEST_F(Plate_Test, TensionResistanceLines) {
   const auto tension = [](double net_width, int by_yield, double gamma_M0, int depth) {
-    return Lines([&](std::FILE* list) {
+    return List_Text_Of([&](std::FILE* list) {
       Calc_Plate_Tension_Resistance(235, 360, 10, 200, net_width, 0.9, by_yield, gamma_M0, 1.25, list, depth);
     });
   };

@@ -192,21 +192,8 @@ TEST_F(Safety_Factors_Test, EveryOlderVersionLeavesWhatItLacks) {
 }
 
 TEST_F(Safety_Factors_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
-  const Partial_Safety_Factors before = Nines(SAFETY_FACTORS_STEEL);
-  Partial_Safety_Factors f = before;
-  testing::internal::CaptureStderr();
-  File_Handle file = Stream_Of(Fixture("safety_factors/v4.txt"));
-  EXPECT_EQ(Read_Safety_Factors(file.get(), &f), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-            "Bitte aktualisieren Sie das Programm.\n");
-  EXPECT_EQ(f, before);
-
-  Program.batch_mode = true;
-  testing::internal::CaptureStderr();
-  File_Handle again = Stream_Of(Fixture("safety_factors/v4.txt"));
-  EXPECT_EQ(Read_Safety_Factors(again.get(), &f), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  annex_test::Expect_Newer_Block_Refused(Read_Safety_Factors, Fixture("safety_factors/v4.txt"),
+                                         Nines(SAFETY_FACTORS_STEEL));
 }
 
 TEST_F(Safety_Factors_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt) {

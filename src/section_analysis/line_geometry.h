@@ -112,3 +112,7 @@ void For_Each_Outline_Point(const Outline_Segment& segment, Visit&& visit) {
     visit(y, z);
   }
 }
+
+// The length of the polyline of For_Each_Outline_Point through the segment:
+// its chord, or for an arc segment the sum of its m chord pieces.
+double Outline_Segment_Length(const Outline_Segment& segment);

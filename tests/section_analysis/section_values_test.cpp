@@ -126,11 +126,6 @@ TEST_F(Section_Values_Test, ChannelAndBoxFromTheirOutlines) {
   }
 }
 
-// ∫∫ y^p z^q over the rectangle [y_0, y_1] x [z_0, z_1].
-double Rectangle_Moment(int p, int q, double y_0, double y_1, double z_0, double z_1) {
-  return (std::pow(y_1, p + 1) - std::pow(y_0, p + 1)) / (p + 1) * (std::pow(z_1, q + 1) - std::pow(z_0, q + 1)) / (q + 1);
-}
-
 TEST_F(Section_Values_Test, AngleSumsPrincipalAxesAndWagnerIntegrals) {
   // Equal-leg angle of two plates t 1 from the origin along y and z (10
   // long): its outline is the rectangles [-0.5, 10] x [-0.5, 0.5] and
@@ -143,9 +138,8 @@ TEST_F(Section_Values_Test, AngleSumsPrincipalAxesAndWagnerIntegrals) {
   Build_Model({{1, 0, 0}, {2, 10, 0}, {3, 0, 10}}, {{1, 1, 2, 1.0}, {2, 1, 3, 1.0}});
   const Section_Values values = Outline_Values();
   const int powers[MOMENT_COUNT][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
-  auto angle_moment = [](int p, int q) {
-    return Rectangle_Moment(p, q, -0.5, 10, -0.5, 0.5) + Rectangle_Moment(p, q, -0.5, 0.5, 0.5, 10);
-  };
+  const std::vector<section_test::Rectangle> legs = {{-0.5, 10, -0.5, 0.5}, {-0.5, 0.5, 0.5, 10}};
+  auto angle_moment = [&legs](int p, int q) { return section_test::Rectangles_Moment(p, q, legs); };
   for (int i = 0; i < MOMENT_COUNT; ++i) {
     SCOPED_TRACE(i);
     Expect_Close(root().sums.outline.sum[i], angle_moment(powers[i][0], powers[i][1]), SOLVED);
@@ -154,17 +148,7 @@ TEST_F(Section_Values_Test, AngleSumsPrincipalAxesAndWagnerIntegrals) {
   const double i = angle_moment(0, 2) - c * c * area;
   const double i_yz = angle_moment(1, 1) - c * c * area;
   // ∫y'(y'² + z'²) = ∫y'³ + ∫y' z'², with y' = y - c, z' = z - c.
-  auto about_centroid = [&](int p, int q) {  // ∫(y - c)^p (z - c)^q, p + q = 3, by the binomial expansion
-    double sum = 0.0;
-    for (int a = 0; a <= p; ++a) {
-      for (int b = 0; b <= q; ++b) {
-        const double binomial = std::tgamma(p + 1) / (std::tgamma(a + 1) * std::tgamma(p - a + 1)) *
-                                std::tgamma(q + 1) / (std::tgamma(b + 1) * std::tgamma(q - b + 1));
-        sum += binomial * std::pow(-c, p - a) * std::pow(-c, q - b) * angle_moment(a, b);
-      }
-    }
-    return sum;
-  };
+  auto about_centroid = [&](int p, int q) { return section_test::Rectangles_Moment_About(p, q, c, c, legs); };
   const double p_y = about_centroid(3, 0) + about_centroid(1, 2);
   const double p_z = about_centroid(0, 3) + about_centroid(2, 1);
   const double theta = std::numbers::pi / 4.0;

@@ -49,18 +49,20 @@ Plate_End Walk_Plate(Model_Line* seed, Model_Node* node, int32_t group, std::vec
 }
 
 // The share of the end line's length that the corner takes at the plate's
-// end: from the right face (segment 2) and the left face (segment 7), the
-// larger (variant 0) or the smaller (variant 1), not below 0.
+// end, from the right face (segment 2) and the left face (segment 7):
+// variant 0 the largest of the two and 0, so that the flat width ends at
+// the inner face of the supporting plate or at its root fillet; variant 1
+// the smallest of the two and 0, which is negative where a face runs past
+// the node to the outer corner, so that the width reaches the outer face.
 double Corner_Share(const Model_Line& line, bool at_start_node, int variant) {
   const Outline_Segment& right = line.outline[SEGMENT_RIGHT_FACE];
   const Outline_Segment& left = line.outline[SEGMENT_LEFT_FACE];
   std::vector<double> shares;
   if (Outline_Segment_In_Use(right)) shares.push_back(at_start_node ? (right.s_0 + 1.0) / 2.0 : (1.0 - right.s_1) / 2.0);
   if (Outline_Segment_In_Use(left)) shares.push_back(at_start_node ? (left.s_1 + 1.0) / 2.0 : (1.0 - left.s_0) / 2.0);
-  if (shares.empty()) return 0.0;
-  const double share = variant == 0 ? *std::max_element(shares.begin(), shares.end())
-                                    : *std::min_element(shares.begin(), shares.end());
-  return std::max(share, 0.0);
+  shares.push_back(0.0);
+  return variant == 0 ? *std::max_element(shares.begin(), shares.end())
+                      : *std::min_element(shares.begin(), shares.end());
 }
 
 int List_Position(const Model_Line* wanted) {

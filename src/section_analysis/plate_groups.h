@@ -34,9 +34,12 @@ Model_Line* Next_Collinear_Line(const Model_Line* seed, const Model_Line* passed
 // Groups every line of the model into plates and writes each line's plate
 // data (Line_Plate_Data); returns the number of plates.  with_outlines (the
 // parts analysis) leaves out the lines without area (support kind
-// PLATE_NO_AREA, group 1) and takes the corner's share of the plate at each
-// supported end from the faces of the plate's end line (line_outlines.h):
-// the larger share of the two faces (variant 0) or the smaller (variant 1).
+// PLATE_NO_AREA, group 1) and takes the corner's share of the plate off at
+// each supported end, from the faces of the plate's end line
+// (line_outlines.h): variant 0 the larger share of the two faces and 0 (the
+// width ends at the supporting plate's inner face or its root fillet),
+// variant 1 the smaller share and 0 (a negative share where a face runs on
+// to the outer corner: the width reaches the outer face, as for angles).
 // Without outlines c is the plate's centre-line length.  t is the plate's
 // mean thickness over its flat width, at least PLATE_MIN_THICKNESS.
 int Group_Plate_Lines(int with_outlines, int variant);

@@ -9,6 +9,7 @@
 
 #include "cross_sections/section_cache.h"
 #include "section_analysis/part_walker.h"
+#include "section_analysis/section_export.h"
 #include "section_analysis/section_topology.h"
 #include "section_test_models.h"
 
@@ -520,6 +521,44 @@ TEST_F(Section_Analysis_Test, OutlineLengthsOfABoxFaceItsCellAndTheOutside) {
   const Result_Sums& sums = buffer().root.sums;
   Expect_Close(sums.cell_outline_length, 2.0 * (19.2 + 29.0), SOLVED);
   Expect_Close(sums.free_outline_length, 2.0 * (20.8 + 31.0), SOLVED);
+}
+
+// ---------------------------------------------------------------------------
+// Model arrays
+
+TEST_F(Section_Analysis_Test, ModelArraysHoldAHundredNodesAndAHundredLines) {
+  // The analysis copies the model: ids, coordinates, node indices and mean
+  // thicknesses.
+  section_test::Build_I_Section();
+  Analyse();
+  const Section_Model_Arrays& arrays = Current_Section_Model.arrays;
+  EXPECT_EQ(arrays.node_count, 6);
+  EXPECT_EQ(arrays.line_count, 5);
+  EXPECT_EQ(arrays.node_id[5], 6);
+  EXPECT_EQ(arrays.node_y[2], 15.0f);
+  EXPECT_EQ(arrays.node_z[2], -30.0f);
+  EXPECT_EQ(arrays.line_id[4], 5);
+  EXPECT_EQ(arrays.start_node_index[4], 1);
+  EXPECT_EQ(arrays.end_node_index[4], 4);
+  EXPECT_EQ(arrays.line_thickness[4], 1.0f);
+
+  // A ring of exactly 100 nodes and 100 lines fits; a 101st line does not
+  // (the first 100 stay), nor a 101st node (the first 100, and no lines).
+  Init_Section_Model();
+  for (int i = 0; i < MODEL_ARRAY_CAPACITY; ++i) Add_Model_Node(i + 1, std::cos(i * 0.0628), std::sin(i * 0.0628));
+  for (int i = 0; i < MODEL_ARRAY_CAPACITY; ++i) Add_Uniform_Model_Line(i + 1, i + 1, (i + 1) % MODEL_ARRAY_CAPACITY + 1, 0.1);
+  EXPECT_EQ(Export_Model_Arrays(), 0);
+  EXPECT_EQ(arrays.node_count, MODEL_ARRAY_CAPACITY);
+  EXPECT_EQ(arrays.line_count, MODEL_ARRAY_CAPACITY);
+  EXPECT_EQ(arrays.end_node_index[MODEL_ARRAY_CAPACITY - 1], 0);
+  Add_Uniform_Model_Line(101, 1, 51, 0.1);
+  EXPECT_EQ(Export_Model_Arrays(), 1);
+  EXPECT_EQ(arrays.line_count, MODEL_ARRAY_CAPACITY);
+  EXPECT_EQ(arrays.line_id[MODEL_ARRAY_CAPACITY - 1], MODEL_ARRAY_CAPACITY);
+  Add_Model_Node(101, 0, 0);
+  EXPECT_EQ(Export_Model_Arrays(), 1);
+  EXPECT_EQ(arrays.node_count, MODEL_ARRAY_CAPACITY);
+  EXPECT_EQ(arrays.line_count, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,13 +6,12 @@
 #include <numbers>
 #include <vector>
 
-#include "section_sums_fixtures.h"
+#include "section_analysis/section_analysis.h"
 #include "section_test_models.h"
 
 namespace {
 
 using section_test::Build_Model;
-using section_test::Build_Result_Buffer;
 
 // Closed forms evaluated in double precision.
 constexpr double EXACT = 1e-9;
@@ -27,15 +26,20 @@ void Expect_Close(double actual, double expected, double relative) {
 
 class Section_Values_Test : public ::testing::Test {
  protected:
-  void SetUp() override { Init_Section_Model(); }
-  void TearDown() override { Init_Section_Model(); }
+  void SetUp() override {
+    Current_Section_Model.outline_switch = 1;
+    Init_Section_Model();
+  }
+  void TearDown() override {
+    Init_Section_Model();
+    Current_Section_Model.outline_switch = 0;
+  }
   Part_Result& root() { return Current_Section_Model.result_buffer.root; }
-  // The section values of the whole section from its outlines.
+  // The section values of the whole section from its outlines, as the
+  // parts analysis leaves them.
   Section_Values Outline_Values() {
-    Build_Result_Buffer({});
-    Section_Values values;
-    Calc_Sums_Section_Values(&root(), root().sums, &values);
-    return values;
+    EXPECT_EQ(section_test::Standard_Output_Of([] { EXPECT_EQ(Analyse_Section_Model(), 0); }), "");
+    return Current_Section_Model.section_values;
   }
 };
 
@@ -178,7 +182,7 @@ TEST_F(Section_Values_Test, NoAreaLineAddsItsCentreLineButNoOutline) {
   Add_Model_Node(3, 10, 5);
   section_test::Add_Line(1, 1, 2, 1.0, 1.0);
   section_test::Add_Line(2, 2, 3, 1.0, 1.0, 0, 0, 0, 0, 0, 0, 0, LINE_KIND_NO_AREA);
-  Build_Result_Buffer({});
+  Outline_Values();
   const Result_Sums& line_1 = section_test::Find_Line(1)->result->sums;
   const Result_Sums& sums = root().sums;
   Expect_Close(sums.outline.sum[MOMENT_A], line_1.outline.sum[MOMENT_A], EXACT);

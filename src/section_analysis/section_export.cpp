@@ -31,19 +31,7 @@ void Apply_Given_Basic_Values(const double* given, double* w) {
   w[VALUE_W_V_MIN] = given[RESULT_W_V_MINUS];
   w[VALUE_S_Y] = area * y_s;
   w[VALUE_S_Z] = area * z_s;
-  if (y_s == 0.0 && z_s == 0.0 && theta == 0.0) {
-    w[VALUE_I_Y] = w[VALUE_I_Y0] = i_u;
-    w[VALUE_I_Z] = w[VALUE_I_Z0] = i_v;
-    w[VALUE_I_YZ] = w[VALUE_I_YZ0] = 0.0;
-    return;
-  }
-  const double c = std::cos(theta), s = std::sin(theta);
-  w[VALUE_I_Y] = i_u * c * c + i_v * s * s;
-  w[VALUE_I_Z] = i_u * s * s + i_v * c * c;
-  w[VALUE_I_YZ] = (i_v - i_u) * s * c;
-  w[VALUE_I_Y0] = w[VALUE_I_Y] + area * z_s * z_s;
-  w[VALUE_I_Z0] = w[VALUE_I_Z] + area * y_s * y_s;
-  w[VALUE_I_YZ0] = w[VALUE_I_YZ] + area * y_s * z_s;
+  Axis_Moments_Of_Principal(area, y_s, z_s, theta, i_u, i_v, &w[VALUE_I_Y], &w[VALUE_I_Y0]);
 }
 
 }  // namespace

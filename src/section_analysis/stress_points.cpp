@@ -40,6 +40,13 @@ void Reference_Point(int32_t reference, double* y, double* z) {
   }
 }
 
+// The point (dy, dz) from a reference point, in model axes.
+void Offset_Point(int32_t reference, double dy, double dz, double* y, double* z) {
+  Reference_Point(reference, y, z);
+  *y += dy;
+  *z += dz;
+}
+
 // The angle of the moment axes from y.
 double Moment_Axes_Angle(int32_t angle_reference, double alpha) {
   return angle_reference == ANGLE_FROM_PRINCIPAL ? alpha + Whole_Section().value[VALUE_THETA] : alpha;
@@ -98,8 +105,8 @@ int Calc_Normal_Coefficients(double y, double z, int32_t load_reference, double 
   const double i_u = v[VALUE_I_U], i_v = v[VALUE_I_V];
 
   double load_y = 0.0, load_z = 0.0;
-  Reference_Point(load_reference, &load_y, &load_z);
-  double e_u = load_y + e_y - y_s, e_v = load_z + e_z - z_s;
+  Offset_Point(load_reference, e_y, e_z, &load_y, &load_z);
+  double e_u = load_y - y_s, e_v = load_z - z_s;
   double u = y - y_s, w = z - z_s;
   if (theta != 0.0) {
     const double c = std::cos(theta), sn = std::sin(theta);
@@ -178,9 +185,7 @@ void Calc_Warping_Coefficients(const Model_Line* line, int32_t pole_reference, d
   double pole_y = 0.0, pole_z = 0.0;
   const Shear_Centre_Record& centre = Current_Section_Model.shear_centre;
   if (mode == 0) {
-    Reference_Point(pole_reference, &pole_y, &pole_z);
-    pole_y += p_y;
-    pole_z += p_z;
+    Offset_Point(pole_reference, p_y, p_z, &pole_y, &pole_z);
   } else {
     if (!Root_Exists() || !(centre.i_omega > 0.0)) return;
     pole_y = centre.y_m;
@@ -233,12 +238,8 @@ int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t
   r.alpha = alpha;
   r.p_y = p_y;
   r.p_z = p_z;
-  Reference_Point(load_reference, &r.e_y_model, &r.e_z_model);
-  r.e_y_model += e_y;
-  r.e_z_model += e_z;
-  Reference_Point(pole_reference, &r.p_y_model, &r.p_z_model);
-  r.p_y_model += p_y;
-  r.p_z_model += p_z;
+  Offset_Point(load_reference, e_y, e_z, &r.e_y_model, &r.e_z_model);
+  Offset_Point(pole_reference, p_y, p_z, &r.p_y_model, &r.p_z_model);
   if (!line) return 1;
 
   if (!(flags & STRESS_NO_NORMAL) && line->result->kind != RESULT_KIND_NO_AREA_LINE) {

@@ -20,16 +20,8 @@ constexpr double SOLVED = 1e-5;
 
 const double SQRT_HALF = std::sqrt(0.5);
 
-class Line_Torsion_Test : public ::testing::Test {
+class Line_Torsion_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 1;
-    Init_Section_Model();
-  }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-  }
   static double Torsion_Constant(int line) {
     double i_t = -1.0;
     Calc_Line_Torsion_Constant(Find_Line(line), &i_t);

@@ -13,6 +13,7 @@
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
 using section_test::Build_Result_Buffer;
 using section_test::Find_Line;
@@ -24,24 +25,13 @@ constexpr double EXACT = 1e-9;
 // below 1e-8 relative.
 constexpr double DENSE = 1e-8;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
 constexpr uint32_t START = WALK_CHAIN_START;
 constexpr uint32_t FORWARD = WALK_FORWARD;
 constexpr uint32_t END = WALK_CHAIN_END;
 
-class Part_Warping_Test : public ::testing::Test {
+class Part_Warping_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 1;
-    Init_Section_Model();
-  }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-  }
   Part_Result& root() { return Current_Section_Model.result_buffer.root; }
   Part_Result& part(int i) { return *Part_Result_Of(root().items[static_cast<std::size_t>(i)]); }
   const Shear_Centre_Record& centre() { return Current_Section_Model.shear_centre; }
@@ -327,7 +317,7 @@ TEST_F(Part_Warping_Test, ChannelShearCentreBehindTheWeb) {
   EXPECT_EQ(Run_Analysis(), "");
   const double e = 300.0 / 78.0;
   Expect_Close(centre().y_m, -e, EXACT);
-  Expect_Close(centre().y_m, -3.84615, 2e-6);  // as the issue rounds it
+  Expect_Close(centre().y_m, -3.84615, 2e-6);  // rounded as quoted
   Expect_Close(centre().z_m, 0.0, EXACT);
   Expect_Close(centre().i_omega, 75000.0 * 66.0 / 78.0, EXACT);
   Expect_Close(centre().i_omega, 63461.54, 1e-7);
@@ -357,7 +347,7 @@ TEST_F(Part_Warping_Test, ClosedBoxesAreBredtBatho) {
       EXPECT_EQ(centre().i_omega, 0.0);
     } else {
       Expect_Close(centre().i_omega, i_omega, EXACT);
-      Expect_Close(centre().i_omega, 61134.22, 1e-7);  // as the issue rounds it
+      Expect_Close(centre().i_omega, 61134.22, 1e-7);  // rounded as quoted
     }
     // The corner (0, 0) against the shear centre.
     const Model_Line* line = Find_Line(1);

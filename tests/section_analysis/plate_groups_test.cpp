@@ -22,18 +22,8 @@ constexpr double SOLVED = 1e-5;
 // Widths at root fillets whose tangent points the solver found.
 constexpr double FILLET = 1e-5;
 
-class Plate_Groups_Test : public ::testing::Test {
+class Plate_Groups_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 1;
-    Current_Section_Model.exact_strip_switch = 1;
-    Init_Section_Model();
-  }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
-  }
   const Plate_Table& table() { return Current_Section_Model.arrays.plates; }
   std::string Standard_Output_Of_Analysis() {
     return section_test::Standard_Output_Of([] { EXPECT_EQ(Compute_Section_Model(), 0); });

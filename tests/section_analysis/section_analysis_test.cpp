@@ -15,6 +15,7 @@
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
 using section_test::Find_Line;
 using section_test::Rectangle;
@@ -37,26 +38,12 @@ constexpr double GAUSS_ARC = 1e-8;
 // The equal-area axes stop when the area difference is below 1e-4 A or the
 // bracket below 0.001 cm.
 constexpr double EQUAL_AREA_AXIS = 1e-3;
-// Values the issue quotes rounded: half a unit of their last digit.
+// Values quoted rounded: half a unit of their last digit.
 constexpr double HALF_UNIT_4 = 0.5e-4;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
-class Section_Analysis_Test : public ::testing::Test {
+class Section_Analysis_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override {
-    // What the first initialisation of a cross-section turns on.
-    Current_Section_Model.outline_switch = 1;
-    Current_Section_Model.exact_strip_switch = 1;
-    Init_Section_Model();
-  }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
-  }
   double* results() { return Current_Section_Model.results.value; }
   Result_Buffer& buffer() { return Current_Section_Model.result_buffer; }
   // The analysis of a sound model: status 0 and nothing on standard output.
@@ -193,7 +180,7 @@ TEST_F(Section_Analysis_Test, WeldedISectionEveryValueByHand) {
       results(),
       {
           {RESULT_A, 178.0, SOLVED, "2 (30)(2) + 58 (1)"},
-          {RESULT_I_Y, 124299.333, HALF_UNIT_4 / 124299.333 * 10, "as the issue rounds it"},
+          {RESULT_I_Y, 124299.333, HALF_UNIT_4 / 124299.333 * 10, "rounded as quoted"},
           {RESULT_I_T, 180.0, EXACT, "Σ t³ l/3 on the centre lines: 4 (2³)(15)/3 + 1 (60)/3"},
           {RESULT_W_U_PLUS, i_y / 31.0, SOLVED, "I_y / 31"},
           {RESULT_W_U_MINUS, -i_y / 31.0, SOLVED, "I_y / -31"},
@@ -219,7 +206,7 @@ TEST_F(Section_Analysis_Test, WeldedISectionEveryValueByHand) {
           // each; web q = (1800 + (900 - z²)/2)/I_y,t, ∫q² dz = 265680000/I²;
           // 180 (8100000 + 265680000)/126000² = 3.1040816.
           {RESULT_KAPPA_Z, 180.0 * (8100000.0 + 265680000.0) / (126000.0 * 126000.0), EXACT, hand},
-          {RESULT_KAPPA_Z, 3.1041, HALF_UNIT_4 / 3.1041, "as the issue rounds it"},
+          {RESULT_KAPPA_Z, 3.1041, HALF_UNIT_4 / 3.1041, "rounded as quoted"},
           {RESULT_W_PL_Y, 4500.0, EXACT, "thin lines: Σ|z| dA = 2 (60)(30) + 2 (30)(15)"},
           {RESULT_W_PL_Z, 900.0, EXACT, "thin lines: 4 (30)(7.5)"},
           {RESULT_OMEGA_MIN, -450.0, EXACT, "flange tips ∓(b/2)(h/2)"},
@@ -272,12 +259,12 @@ TEST_F(Section_Analysis_Test, ChannelShearCentreAndWarping) {
                               {RESULT_R_U, 0.0, SOLVED, "symmetric about y"},
                               {RESULT_R_V, r_v, SOLVED, "rectangles"},
                               {RESULT_Y_M, -e, EXACT, thin},
-                              {RESULT_Y_M, -3.84615, 2e-6, "as the issue rounds it"},
+                              {RESULT_Y_M, -3.84615, 2e-6, "rounded as quoted"},
                               {RESULT_Z_M, 0.0, EXACT, "symmetric about y"},
                               {RESULT_S_OMEGA_Z, (-e - y_c) * i_y_thin, EXACT, thin},
                               {RESULT_S_OMEGA_Y, 0.0, EXACT, "symmetric about y"},
                               {RESULT_I_OMEGA, i_omega, EXACT, thin},
-                              {RESULT_I_OMEGA, 63461.54, 1e-7, "as the issue rounds it"},
+                              {RESULT_I_OMEGA, 63461.54, 1e-7, "rounded as quoted"},
                               {RESULT_I_OMEGA_S, i_omega + (e + y_c) * (e + y_c) * i_y_thin, EXACT, thin},
                               {RESULT_OMEGA_MIN, -15.0 * (10.0 - e), EXACT, thin},
                               {RESULT_OMEGA_MAX, 15.0 * (10.0 - e), EXACT, thin},
@@ -311,7 +298,7 @@ TEST_F(Section_Analysis_Test, ClosedBoxIsBredtPlusItsOpenPart) {
                               {RESULT_Y_M, 10.0, EXACT, "doubly symmetric"},
                               {RESULT_Z_M, 15.0, EXACT, "doubly symmetric"},
                               {RESULT_I_OMEGA, i_omega, EXACT, "Bredt-Batho warping of a box"},
-                              {RESULT_I_OMEGA, 61134.22, 1e-7, "as the issue rounds it"},
+                              {RESULT_I_OMEGA, 61134.22, 1e-7, "rounded as quoted"},
                               {RESULT_I_OMEGA_S, i_omega, EXACT, "pole at the centroid = shear centre"},
                               {RESULT_OMEGA_MIN, -omega_0, EXACT, "corners"},
                               {RESULT_OMEGA_MAX, omega_0, EXACT, "corners"},
@@ -321,7 +308,7 @@ TEST_F(Section_Analysis_Test, ClosedBoxIsBredtPlusItsOpenPart) {
                               {RESULT_W_PL_Z, 680.0, EXACT, "thin lines: 2 (0.8)(30)(10) + 2 (10²)"},
                               {RESULT_T_MAX, 1.0, EXACT, "flanges"},
                           });
-  Expect_Close(results()[RESULT_I_T] - 23.5733333, 12521.739, 0.5e-3 / 12521.739);  // as the issue rounds it
+  Expect_Close(results()[RESULT_I_T] - 23.5733333, 12521.739, 0.5e-3 / 12521.739);  // rounded as quoted
   EXPECT_EQ(Current_Section_Model.cell_count, 1);
 }
 

@@ -14,6 +14,29 @@
 
 namespace section_test {
 
+// |actual - expected| within relative times |expected|, or times 1 for
+// values near 0.
+inline void Expect_Close(double actual, double expected, double relative) {
+  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
+}
+
+// The tests of the parts analysis: the outline switch and the exact-strip
+// switch on, as the first initialisation of a cross-section leaves them,
+// and a fresh model before and after every test.
+class Parts_Analysis_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Current_Section_Model.outline_switch = 1;
+    Current_Section_Model.exact_strip_switch = 1;
+    Init_Section_Model();
+  }
+  void TearDown() override {
+    Init_Section_Model();
+    Current_Section_Model.outline_switch = 0;
+    Current_Section_Model.exact_strip_switch = 0;
+  }
+};
+
 struct Node_Spec {
   int id;
   double y, z;
@@ -82,6 +105,17 @@ inline void Add_Line(int id, int start, int end, double t_a, double t_b, double 
                      double end_right = 0.0, int kind = LINE_KIND_PLATE) {
   const double parameters[9] = {t_a, t_b, rise, cut_start, cut_end, start_left, start_right, end_left, end_right};
   Add_Model_Line(id, kind, start, end, parameters);
+}
+
+// A plate (0, 0)-(10, 0) of t 1 (line 1) with a line of kind 1, which
+// carries no area, from its end up to (10, 5) (line 2).
+inline void Build_Plate_With_A_Line_Without_Area() {
+  Init_Section_Model();
+  Add_Model_Node(1, 0, 0);
+  Add_Model_Node(2, 10, 0);
+  Add_Model_Node(3, 10, 5);
+  Add_Line(1, 1, 2, 1.0, 1.0);
+  Add_Line(2, 2, 3, 1.0, 1.0, 0, 0, 0, 0, 0, 0, 0, LINE_KIND_NO_AREA);
 }
 
 // Semicircular plate of radius 10 about the origin, t 1, from node 1

@@ -11,6 +11,7 @@
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
 
 // Closed forms evaluated in double precision.
@@ -20,20 +21,9 @@ constexpr double EXACT = 1e-9;
 // 1e-6 of their value.
 constexpr double SOLVED = 1e-6;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
-class Section_Values_Test : public ::testing::Test {
+class Section_Values_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 1;
-    Init_Section_Model();
-  }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-  }
   Part_Result& root() { return Current_Section_Model.result_buffer.root; }
   // The section values of the whole section from its outlines, as the
   // parts analysis leaves them.
@@ -62,7 +52,7 @@ TEST_F(Section_Values_Test, WeldedISectionFromItsOutlines) {
   Expect_Close(v[VALUE_Y_S], 0.0, SOLVED);
   Expect_Close(v[VALUE_Z_S], 0.0, SOLVED);
   Expect_Close(v[VALUE_I_Y], i_y, SOLVED);
-  Expect_Close(v[VALUE_I_Y], 124299.333, 3e-9);  // as the issue rounds it
+  Expect_Close(v[VALUE_I_Y], 124299.333, 3e-9);  // rounded as quoted
   Expect_Close(v[VALUE_I_Z], i_z, SOLVED);
   Expect_Close(v[VALUE_I_Z], 9004.833, 4e-8);
   EXPECT_EQ(v[VALUE_THETA], 0.0);
@@ -124,7 +114,7 @@ TEST_F(Section_Values_Test, ChannelAndBoxFromTheirOutlines) {
     Expect_Close(v[VALUE_Z_S], row.z_s, SOLVED);
     Expect_Close(v[VALUE_I_Y], row.i_y, SOLVED);
     Expect_Close(v[VALUE_I_Z], row.i_z, SOLVED);
-    Expect_Close(v[VALUE_I_Y], row.i_y_rounded, 1e-7);  // as the issue rounds them
+    Expect_Close(v[VALUE_I_Y], row.i_y_rounded, 1e-7);  // rounded as quoted
     Expect_Close(v[VALUE_I_Z], row.i_z_rounded, 2e-6);
     Expect_Close(v[VALUE_I_YZ], 0.0, SOLVED);
   }
@@ -176,12 +166,7 @@ TEST_F(Section_Values_Test, NoAreaLineAddsItsCentreLineButNoOutline) {
   // A line of kind 1 between the two flanges of a flat box: the section
   // sums keep only the plates' outline area and extents, while the thin-line
   // sums and I_T,plate take every line.
-  Init_Section_Model();
-  Add_Model_Node(1, 0, 0);
-  Add_Model_Node(2, 10, 0);
-  Add_Model_Node(3, 10, 5);
-  section_test::Add_Line(1, 1, 2, 1.0, 1.0);
-  section_test::Add_Line(2, 2, 3, 1.0, 1.0, 0, 0, 0, 0, 0, 0, 0, LINE_KIND_NO_AREA);
+  section_test::Build_Plate_With_A_Line_Without_Area();
   Outline_Values();
   const Result_Sums& line_1 = section_test::Find_Line(1)->result->sums;
   const Result_Sums& sums = root().sums;

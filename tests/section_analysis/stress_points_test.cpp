@@ -10,6 +10,7 @@
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
 
 // Closed forms evaluated in double precision.
@@ -19,22 +20,9 @@ constexpr double SOLVED = 1e-6;
 // kN/cm² to N/mm².
 constexpr double N_PER_MM2 = 10.0;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
-class Stress_Point_Test : public ::testing::Test {
+class Stress_Point_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 1;
-    Current_Section_Model.exact_strip_switch = 1;
-    Init_Section_Model();
-  }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
-  }
   const double* results() { return Current_Section_Model.results.value; }
   // The point with the cross-sections' settings: every component, the axial
   // force at the centroid, the pole at the shear centre, moment axes y, z.
@@ -43,19 +31,17 @@ class Stress_Point_Test : public ::testing::Test {
     EXPECT_EQ(Set_Stress_Point(line, y, z, 0, REFERENCE_CENTROID, 0, 0, 0, 0, REFERENCE_SHEAR_CENTRE, 0, 0, &record), 1);
     return record;
   }
-  static double Sigma(const Stress_Point_Coefficients& record, int component, double force) {
+  // sigma and tau at the point under one force component.
+  struct Stresses {
+    double sigma, tau;
+  };
+  static Stresses Under(const Stress_Point_Coefficients& record, int component, double force) {
     double forces[POINT_FORCE_COUNT] = {};
     forces[component] = force;
-    double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
-    EXPECT_EQ(Calc_Point_Stresses(&record, forces, &sigma, &tau, &sigma_v), 1);
-    return sigma;
-  }
-  static double Tau(const Stress_Point_Coefficients& record, int component, double force) {
-    double forces[POINT_FORCE_COUNT] = {};
-    forces[component] = force;
-    double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
-    EXPECT_EQ(Calc_Point_Stresses(&record, forces, &sigma, &tau, &sigma_v), 1);
-    return tau;
+    Stresses stresses{};
+    double sigma_v = 0.0;
+    EXPECT_EQ(Calc_Point_Stresses(&record, forces, &stresses.sigma, &stresses.tau, &sigma_v), 1);
+    return stresses;
   }
 };
 
@@ -142,9 +128,9 @@ TEST_F(Stress_Point_Test, WeldedISectionWebAtTheCentroid) {
   EXPECT_NEAR(web.c_m2, 0.0, EXACT);
   EXPECT_NEAR(web.s, 0.0, EXACT);
   EXPECT_EQ(web.t, 1.0);
-  Expect_Close(Tau(web, FORCE_V2, 100.0), 100.0 * 2250.0 / 126000.0, EXACT);
-  EXPECT_NEAR(Tau(web, FORCE_V2, 100.0) * N_PER_MM2, 17.86, 0.005);  // as the issue rounds it
-  EXPECT_NEAR(Tau(web, FORCE_V1, 100.0), 0.0, EXACT);  // V_y runs through the flanges
+  Expect_Close(Under(web, FORCE_V2, 100.0).tau, 100.0 * 2250.0 / 126000.0, EXACT);
+  EXPECT_NEAR(Under(web, FORCE_V2, 100.0).tau * N_PER_MM2, 17.86, 0.005);  // rounded as quoted
+  EXPECT_NEAR(Under(web, FORCE_V1, 100.0).tau, 0.0, EXACT);  // V_y runs through the flanges
 }
 
 TEST_F(Stress_Point_Test, WeldedISectionFlangeTipBendsAndWarps) {
@@ -161,7 +147,7 @@ TEST_F(Stress_Point_Test, WeldedISectionFlangeTipBendsAndWarps) {
   const Stress_Point_Coefficients tip = Point(2, 15, -31);
   Expect_Close(tip.c_m1, -31.0 / i_y, EXACT);
   Expect_Close(tip.c_m2, -15.0 / i_z, EXACT);
-  Expect_Close(Sigma(tip, FORCE_M1, 1000.0), -31000.0 / i_y, EXACT);
+  Expect_Close(Under(tip, FORCE_M1, 1000.0).sigma, -31000.0 / i_y, EXACT);
   EXPECT_NEAR(tip.s, 1.0, EXACT);
   EXPECT_NEAR(tip.c, -1.0, EXACT);  // the right face of a line running +y is at -z
   Expect_Close(std::fabs(tip.omega), 450.0, EXACT);
@@ -269,12 +255,7 @@ TEST_F(Stress_Point_Test, MomentAxesAtAnyAngleOfAnAngleSection) {
 }
 
 TEST_F(Stress_Point_Test, LineWithoutAreaHasNoNormalStress) {
-  Init_Section_Model();
-  Add_Model_Node(1, 0, 0);
-  Add_Model_Node(2, 10, 0);
-  Add_Model_Node(3, 10, 5);
-  section_test::Add_Line(1, 1, 2, 1.0, 1.0);
-  section_test::Add_Line(2, 2, 3, 1.0, 1.0, 0, 0, 0, 0, 0, 0, 0, LINE_KIND_NO_AREA);
+  section_test::Build_Plate_With_A_Line_Without_Area();
   ASSERT_EQ(Compute_Section_Model(), 0);
   const Stress_Point_Coefficients record = Point(2, 10, 5);
   EXPECT_EQ(record.c_n, 0.0);

@@ -57,12 +57,13 @@ Plate_End Walk_Plate(Model_Line* seed, Model_Node* node, int32_t group, std::vec
 double Corner_Share(const Model_Line& line, bool at_start_node, int variant) {
   const Outline_Segment& right = line.outline[SEGMENT_RIGHT_FACE];
   const Outline_Segment& left = line.outline[SEGMENT_LEFT_FACE];
-  std::vector<double> shares;
-  if (Outline_Segment_In_Use(right)) shares.push_back(at_start_node ? (right.s_0 + 1.0) / 2.0 : (1.0 - right.s_1) / 2.0);
-  if (Outline_Segment_In_Use(left)) shares.push_back(at_start_node ? (left.s_1 + 1.0) / 2.0 : (1.0 - left.s_0) / 2.0);
-  shares.push_back(0.0);
-  return variant == 0 ? *std::max_element(shares.begin(), shares.end())
-                      : *std::min_element(shares.begin(), shares.end());
+  double share = 0.0;
+  auto take = [&share, variant](double face_share) {
+    share = variant == 0 ? std::max(share, face_share) : std::min(share, face_share);
+  };
+  if (Outline_Segment_In_Use(right)) take(at_start_node ? (right.s_0 + 1.0) / 2.0 : (1.0 - right.s_1) / 2.0);
+  if (Outline_Segment_In_Use(left)) take(at_start_node ? (left.s_1 + 1.0) / 2.0 : (1.0 - left.s_0) / 2.0);
+  return share;
 }
 
 int List_Position(const Model_Line* wanted) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "cross_sections/section_cache.h"
@@ -16,6 +17,7 @@
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_topology.h"
 #include "section_analysis/section_values.h"
+#include "shell/environment_services.h"
 
 namespace {
 
@@ -144,10 +146,11 @@ class Walk_Order_Builder {
   // 10 k + 1 + 1000000 j for a line that borders cells: k its cells and the
   // further cells that share a line with one of them, j its cells that a line
   // placed before in this part borders too.
-  int Score(const Model_Line& line) const {
+  int Score(const Model_Line& line) {
     const Line_Cells cells(line);
     if (cells.count == 0) return NO_CELL_SCORE;
-    std::vector<Cell_Id> further;
+    std::vector<Cell_Id>& further = further_;
+    further.clear();
     for (const Line_Cells& pair : shared_) {
       for (int k = 0; k < 2; ++k) {
         const Cell_Id& other = pair.cell[1 - k];
@@ -202,6 +205,7 @@ class Walk_Order_Builder {
   int placed_ = 0;
   std::vector<Line_Cells> shared_;             // lines with a cell on both sides
   std::vector<const Model_Line*> cut_faces_;   // cells bordered by the lines placed in the part
+  std::vector<Cell_Id> further_;               // room of Score
 };
 
 // ---------------------------------------------------------------------------
@@ -389,7 +393,12 @@ int Analyse_Section_Model() {
   // The thin-line analysis of a model without outlines (neither option 4096
   // nor the outline switch) is not part of this program yet: such a model
   // gets the parts analysis as well.
-  return Analyse_Parts();
+  try {
+    return Analyse_Parts();
+  } catch (const std::bad_alloc&) {
+    // No results without all of the analysis's working memory.
+    Abort_Out_Of_Memory();
+  }
 }
 
 int Compute_Section_Model() {

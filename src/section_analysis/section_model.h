@@ -187,7 +187,7 @@ struct Line_Plate_Data {
   int32_t last_index = 0;         // list position (from 0) of the plate's last line
   int32_t support_kind = 0;       // PLATE_* bits: start and end supported; PLATE_NO_AREA for a line without area
   double t = 0.0;                 // plate thickness for c/t, cm (at least 1e-6)
-  double c = 0.0;                 // flat width between the root fillets, cm
+  double c = 0.0;                 // flat width c of the c/t check, cm
   double reduction[2] = {};       // share of the plate length taken by the corner at the start and at the end
 };
 
@@ -201,7 +201,7 @@ inline constexpr int32_t PLATE_CODE_START_FREE = 0;      // start free, end supp
 inline constexpr int32_t PLATE_CODE_END_FREE = 1;        // start supported, end free (kind 1)
 inline constexpr int32_t PLATE_CODE_BOTH_SUPPORTED = 2;  // kind 3
 inline constexpr int32_t PLATE_CODE_NONE = -2;           // any other kind, or no plate
-inline constexpr int32_t PLATE_EDGE_NOT_EXPORTED = -1;
+inline constexpr int32_t PLATE_EDGE_NOT_EXPORTED = -1;  // a plate edge on a line beyond the exported lines
 
 // Kinds of a line.
 inline constexpr int32_t LINE_KIND_PLATE = 0;
@@ -409,7 +409,7 @@ struct Section_Model {
   Shear_Centre_Record shear_centre;
   Section_Values section_values;       // from the outline area sums of the first top record
   Thin_Line_Values thin_values;        // from its thin-line sums
-  Section_Values export_values;        // working copy W of the export
+  Section_Values export_values;        // the export's working copy, with the given values of option 2
 
   // The values that Section_Results held when the analysis started; the
   // options SECTION_OPTION_GIVEN_* take their given values from here.

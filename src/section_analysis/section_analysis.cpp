@@ -70,7 +70,7 @@ class Walk_Order_Builder {
   // (the walk order ends there).
   bool Build_Part(Part_Result& part) {
     Walk_Element* first = buffer_.elements.data() + placed_;
-    cut_faces_.clear();
+    bordered_faces_.clear();
     bool complete = true;
     for (;;) {
       Model_Line* line = nullptr;
@@ -162,7 +162,7 @@ class Walk_Order_Builder {
     }
     int already = 0;
     for (int k = 0; k < cells.count; ++k) {
-      if (std::find(cut_faces_.begin(), cut_faces_.end(), cells.cell[k].face) != cut_faces_.end()) ++already;
+      if (std::find(bordered_faces_.begin(), bordered_faces_.end(), cells.cell[k].face) != bordered_faces_.end()) ++already;
     }
     const int bordered = cells.count + static_cast<int>(further.size());
     return SCORE_PER_CELL * bordered + 1 + SCORE_PER_CELL_ALREADY_CUT * already;
@@ -196,7 +196,7 @@ class Walk_Order_Builder {
     line->result->element = &element;
     *last = &element;
     const Line_Cells cells(*line);
-    for (int k = 0; k < cells.count; ++k) cut_faces_.push_back(cells.cell[k].face);
+    for (int k = 0; k < cells.count; ++k) bordered_faces_.push_back(cells.cell[k].face);
     return backward ? start : end;
   }
 
@@ -204,7 +204,7 @@ class Walk_Order_Builder {
   int line_count_;
   int placed_ = 0;
   std::vector<Line_Cells> shared_;             // lines with a cell on both sides
-  std::vector<const Model_Line*> cut_faces_;   // cells bordered by the lines placed in the part
+  std::vector<const Model_Line*> bordered_faces_;   // cells bordered by the lines placed in the part
   std::vector<Cell_Id> further_;               // room of Score
 };
 

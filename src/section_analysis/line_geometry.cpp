@@ -138,3 +138,15 @@ void Get_Outline_Segment_Point(double s, const Outline_Segment* segment, double*
   if (y) *y = py;
   if (z) *z = pz;
 }
+
+double Outline_Segment_Length(const Outline_Segment& segment) {
+  double length = 0.0, y_0 = 0.0, z_0 = 0.0;
+  bool first = true;
+  For_Each_Outline_Point(segment, [&](double y, double z) {
+    if (!first) length += std::hypot(y - y_0, z - z_0);
+    first = false;
+    y_0 = y;
+    z_0 = z;
+  });
+  return length;
+}

@@ -105,10 +105,25 @@ void For_Each_Outline_Point(const Outline_Segment& segment, Visit&& visit) {
     return;
   }
   const int m = segment.subdivisions * 2 < 1 ? 1 : segment.subdivisions * 2;
+  // An arc of its own: its geometry once, then the points of
+  // Get_Outline_Segment_Point on it.
+  Line_Geometry own_arc;
+  if (!segment.owner) {
+    Set_Line_Geometry(segment.y_0, segment.z_0, segment.y_1, segment.z_1, segment.rise, 0.0, 0.0, LINE_RISE_TOLERANCE,
+                      &own_arc);
+  }
   for (int k = 0; k <= m; ++k) {
     const double s = k == m ? 1.0 : -1.0 + 2.0 * k / m;
     double y = 0.0, z = 0.0;
-    Get_Outline_Segment_Point(s, &segment, &y, &z);
+    if (segment.owner) {
+      Get_Outline_Segment_Point(s, &segment, &y, &z);
+    } else {
+      Get_Line_Point(s, 0.0, &own_arc, &y, &z);
+    }
     visit(y, z);
   }
 }
+
+// The length of the polyline of For_Each_Outline_Point through the segment:
+// its chord, or for an arc segment the sum of its m chord pieces.
+double Outline_Segment_Length(const Outline_Segment& segment);

@@ -21,6 +21,7 @@
 
 #include "section_analysis/line_geometry.h"
 #include "section_analysis/part_results.h"
+#include "section_analysis/section_values.h"
 
 struct Section_Mask;  // a mask of the nonlinear section calculation
 
@@ -173,6 +174,35 @@ enum Line_End_Data : int {
 
 inline constexpr int OUTLINE_SEGMENT_COUNT = 10;
 
+// The plate of the c/t check that a line belongs to, written by
+// Group_Plate_Lines (plate_groups.h).  A plate is a run of collinear lines
+// joined at nodes of exactly two lines; its first line in list order holds
+// the values, every other line of the plate a copy with the support kind
+// negated.
+struct Line_Plate_Data {
+  int32_t group = 0;              // plate number, from 1 in order of discovery; 0 before the grouping
+  int32_t start_orientation = 0;  // 0: the plate's start node is the start node of its first line; 1: its end node
+  int32_t end_orientation = 0;    // 0: the plate's end node is the start node of its last line; 1: its end node
+  int32_t first_index = 0;        // list position (from 0) of the plate's first line
+  int32_t last_index = 0;         // list position (from 0) of the plate's last line
+  int32_t support_kind = 0;       // PLATE_* bits: start and end supported; PLATE_NO_AREA for a line without area
+  double t = 0.0;                 // plate thickness for c/t, cm (at least 1e-6)
+  double c = 0.0;                 // flat width c of the c/t check, cm
+  double reduction[2] = {};       // share of the plate length taken by the corner at the start and at the end
+};
+
+// Support kinds of a plate (Line_Plate_Data::support_kind).
+inline constexpr int32_t PLATE_START_SUPPORTED = 1;
+inline constexpr int32_t PLATE_END_SUPPORTED = 2;
+inline constexpr int32_t PLATE_NO_AREA = -2;  // a line that carries no area
+
+// Support codes of the plate table (Plate_Table::support_code).
+inline constexpr int32_t PLATE_CODE_START_FREE = 0;      // start free, end supported (support kind 2)
+inline constexpr int32_t PLATE_CODE_END_FREE = 1;        // start supported, end free (kind 1)
+inline constexpr int32_t PLATE_CODE_BOTH_SUPPORTED = 2;  // kind 3
+inline constexpr int32_t PLATE_CODE_NONE = -2;           // any other kind, or no plate
+inline constexpr int32_t PLATE_EDGE_NOT_EXPORTED = -1;  // a plate edge on a line beyond the exported lines
+
 // Kinds of a line.
 inline constexpr int32_t LINE_KIND_PLATE = 0;
 // A line that carries no area: left out of the area sums and the extents of
@@ -187,11 +217,9 @@ struct Model_Line {
   int32_t kind = LINE_KIND_PLATE;    // LINE_KIND_*; other values behave as 0
   double t_a = 0.0, t_b = 0.0;       // thickness at the start and the end node, cm
   double end_data[LINE_END_DATA_COUNT] = {};  // end cuts and fillet radii (Line_End_Data)
-  int32_t mark = 0;                  // working integer (visit marker, plate group number)
-  int32_t plate_data[5] = {};        // plate groups of the c/t check
+  int32_t mark = 0;                  // working integer (visit marker, remaining lines)
+  Line_Plate_Data plate;             // the plate of the c/t check that the line belongs to (plate_groups.h)
   double t = 0.0;                    // mean thickness (t_a + t_b)/2, cm
-  double plate_thickness = 0.0;      // c/t check
-  double plate_width = 0.0;          // c/t check
   double length = 0.0;               // straight distance between the nodes (set by the analysis), cm
   double area = 0.0;                 // t * length (set by the analysis), cm²
   double omega_a = 0.0, omega_b = 0.0;  // warping ordinates at the start and end node, cm²
@@ -212,7 +240,6 @@ struct Model_Line {
   Line_Geometry geometry;                // built by Set_Line_Geometry
   Outline_Segment outline[OUTLINE_SEGMENT_COUNT];  // outline with root fillets (line_outlines.h)
   Line_Result* result = nullptr;         // record in the result buffer of the parts analysis
-  double end_reduction[2] = {};          // c/t check
 };
 
 // ---------------------------------------------------------------------------
@@ -220,6 +247,30 @@ struct Model_Line {
 
 inline constexpr int MODEL_ARRAY_CAPACITY = 100;
 
+// Rows of the line stress tables per exported line: 11 points along the
+// line, each on the centre line and on both faces.  The row of point k
+// (0 at the start node, 10 at the end node) on the centre line of exported
+// line i is 33 i + 3 k.
+inline constexpr int STRESS_ROWS_PER_LINE = 33;
+inline constexpr int STRESS_ROW_END_NODE = 30;
+
+// One row of the plate table of the c/t check per exported line
+// (Fill_Line_Plate_Data, plate_groups.h).
+struct Plate_Table {
+  int32_t support_code[MODEL_ARRAY_CAPACITY] = {};  // PLATE_CODE_*
+  double c_over_t[MODEL_ARRAY_CAPACITY] = {};       // |c/t|, 0 without a plate or thickness
+  // Stress-table rows where the plate's start and end lie: 33 x (list
+  // position of the plate's first or last line) + 30 when that end is the
+  // line's end node; PLATE_EDGE_NOT_EXPORTED when that line lies beyond the
+  // exported lines (its rows do not exist).
+  int32_t edge_point_start[MODEL_ARRAY_CAPACITY] = {};
+  int32_t edge_point_end[MODEL_ARRAY_CAPACITY] = {};
+  double start_reduction[MODEL_ARRAY_CAPACITY] = {};  // copied from the line
+  double end_reduction[MODEL_ARRAY_CAPACITY] = {};
+};
+
+// The flat copy of the model in fixed arrays, written by Export_Model_Arrays
+// (section_export.h) and by the reader of imported sections.
 struct Section_Model_Arrays {
   int32_t line_count = 0;                            // lines stored, 0..100
   int32_t node_count = 0;                            // nodes stored, 0..100
@@ -230,6 +281,7 @@ struct Section_Model_Arrays {
   float node_y[MODEL_ARRAY_CAPACITY] = {};           // cm
   float node_z[MODEL_ARRAY_CAPACITY] = {};           // cm
   float line_thickness[MODEL_ARRAY_CAPACITY] = {};   // mean thickness, cm
+  Plate_Table plates;                                // one row per exported line
 };
 
 // ---------------------------------------------------------------------------
@@ -349,10 +401,19 @@ struct Section_Model {
 
   Closed_Cell_Buffer cell_buffer;      // closed cells of one part (Append_Cell_Pair)
 
-  // Parts analysis: the result buffer (only grows) and the shear centre
-  // record of the whole section.
+  // Parts analysis: the result buffer (only grows), the shear centre record
+  // and the section values of the whole section (all cleared at the start of
+  // every parts analysis), and the working copy of the section values with
+  // the given values of option 2 that Export_Section_Results leaves.
   Result_Buffer result_buffer;
   Shear_Centre_Record shear_centre;
+  Section_Values section_values;       // from the outline area sums of the first top record
+  Thin_Line_Values thin_values;        // from its thin-line sums
+  Section_Values export_values;        // the export's working copy, with the given values of option 2
+
+  // The values that Section_Results held when the analysis started; the
+  // options SECTION_OPTION_GIVEN_* take their given values from here.
+  Section_Results given;
 
   // Thin-line analysis: the centroid that the driver sets before the section
   // sums (area cm², y, z cm), and the centroidal thin-line second moments

@@ -156,6 +156,23 @@ Principal_Axes Find_Principal_Axes(double i_y, double i_z, double i_yz) {
   return axes;
 }
 
+void Axis_Moments_Of_Principal(double area, double y_s, double z_s, double theta, double i_u, double i_v,
+                               double* centroidal, double* origin) {
+  if (theta == 0.0 && y_s == 0.0 && z_s == 0.0) {
+    origin[0] = centroidal[0] = i_u;
+    origin[1] = centroidal[1] = i_v;
+    origin[2] = centroidal[2] = 0.0;
+    return;
+  }
+  const double c = std::cos(theta), s = std::sin(theta);
+  centroidal[0] = i_u * c * c + i_v * s * s;
+  centroidal[1] = i_u * s * s + i_v * c * c;
+  centroidal[2] = (i_v - i_u) * s * c;
+  origin[0] = centroidal[0] + z_s * z_s * area;
+  origin[1] = centroidal[1] + y_s * y_s * area;
+  origin[2] = centroidal[2] + y_s * z_s * area;
+}
+
 void Strip_Second_Moments(double y_a, double y_b, double z_a, double z_b, double t, double* i_y12,
                           double* i_z12, double* i_yz12) {
   *i_y12 = *i_z12 = *i_yz12 = 0.0;
@@ -217,21 +234,8 @@ void Calc_Second_Moments() {
     r[RESULT_I_V] = axes.i_v;
   } else {
     // 5: the given principal values turned into the y, z axes.
-    const double theta = r[RESULT_THETA], i_u = r[RESULT_I_U], i_v = r[RESULT_I_V];
-    const double area = r[RESULT_A], y_s = r[RESULT_Y_S], z_s = r[RESULT_Z_S];
-    if (theta == 0.0 && y_s == 0.0 && z_s == 0.0) {
-      r[RESULT_I_Y0] = r[RESULT_I_Y] = i_u;
-      r[RESULT_I_Z0] = r[RESULT_I_Z] = i_v;
-      r[RESULT_I_YZ0] = r[RESULT_I_YZ] = 0.0;
-    } else {
-      const double c = std::cos(theta), s = std::sin(theta);
-      r[RESULT_I_Y] = i_u * c * c + i_v * s * s;
-      r[RESULT_I_Z] = i_u * s * s + i_v * c * c;
-      r[RESULT_I_YZ] = (i_v - i_u) * s * c;
-      r[RESULT_I_Y0] = r[RESULT_I_Y] + z_s * z_s * area;
-      r[RESULT_I_Z0] = r[RESULT_I_Z] + y_s * y_s * area;
-      r[RESULT_I_YZ0] = r[RESULT_I_YZ] + y_s * z_s * area;
-    }
+    Axis_Moments_Of_Principal(r[RESULT_A], r[RESULT_Y_S], r[RESULT_Z_S], r[RESULT_THETA], r[RESULT_I_U], r[RESULT_I_V],
+                              &r[RESULT_I_Y], &r[RESULT_I_Y0]);
   }
   const double i_u = r[RESULT_I_U], i_v = r[RESULT_I_V];
   r[RESULT_I_P] = i_u + i_v;

@@ -38,6 +38,14 @@ struct Principal_Axes {
 };
 Principal_Axes Find_Principal_Axes(double i_y, double i_z, double i_yz);
 
+// The second moments of a section given by its area, centroid and
+// principal values: about axes parallel to y and z through the centroid
+// (centroidal: I_y, I_z, I_yz, turned from the principal axes by theta) and
+// about the model origin (origin: the same moved by Steiner's rule).  With
+// theta, y_s and z_s all 0 they are I_u, I_v and 0 themselves.
+void Axis_Moments_Of_Principal(double area, double y_s, double z_s, double theta, double i_u, double i_v,
+                               double* centroidal, double* origin);
+
 // Second moments about the origin and the centroid (slots 5-7, 9-11),
 // principal axes (12-15), elastic moduli (16-19) and Wagner coefficients
 // (20, 21); the nodes' principal coordinates u, v; the thin-line centroidal

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "section_analysis/part_results.h"
+#include "section_analysis/part_shear_flows.h"
+#include "section_analysis/section_analysis.h"
 #include "section_analysis/section_model.h"
 #include "section_analysis/section_topology.h"
 
@@ -88,6 +90,29 @@ TEST(Section_Model_Memory_DeathTest, ResultBufferThatCannotGrowEndsTheProgram) {
         Reserve_Result_Buffer(1, lines);
       },
       ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
+TEST(Section_Model_Memory_DeathTest, CellBufferThatCannotGrowEndsTheShearFlowPasses) {
+  // Without the cell correction the shear flows, the torsion constant and
+  // the warping of a closed section would be those of the section cut open:
+  // plainly wrong values that must never pass for a result.
+  Current_Section_Model.outline_switch = 1;
+  Init_Section_Model();
+  Add_Model_Node(1, 0, 0);
+  Add_Model_Node(2, 20, 0);
+  Add_Model_Node(3, 20, 30);
+  Add_Model_Node(4, 0, 30);
+  for (int i = 1; i <= 4; ++i) Add_Uniform_Model_Line(i, i, i % 4 + 1, 1.0);
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  Part_Result* box = Part_Result_Of(Current_Section_Model.result_buffer.root.items[0]);
+  EXPECT_EXIT(
+      {
+        Current_Section_Model.cell_buffer = Closed_Cell_Buffer{};  // no room: the first cell must allocate
+        failing_allocations = 1;
+        Collect_Part_Cells(box);
+      },
+      ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+  Current_Section_Model.outline_switch = 0;
 }
 
 TEST(Section_Model_Memory, ResultBufferGrowsAndClearsWhatIsInUse) {

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "section_analysis/part_shear_flows.h"
 #include "section_analysis/part_walker.h"
 #include "section_sums_fixtures.h"
 #include "section_test_models.h"
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
 using section_test::Build_Result_Buffer;
 using section_test::Find_Line;
-using section_test::Spread_Part_Warping;
 using section_test::Standard_Output_Of;
-using section_test::Walk_Step;
 
 // Closed forms evaluated in double precision.
 constexpr double EXACT = 1e-9;
@@ -25,55 +25,36 @@ constexpr double EXACT = 1e-9;
 // below 1e-8 relative.
 constexpr double DENSE = 1e-8;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
 constexpr uint32_t START = WALK_CHAIN_START;
 constexpr uint32_t FORWARD = WALK_FORWARD;
-constexpr uint32_t BACKWARD = WALK_BACKWARD;
-constexpr uint32_t CUT = WALK_CELL_CUT;
 constexpr uint32_t END = WALK_CHAIN_END;
 
-class Part_Warping_Test : public ::testing::Test {
+class Part_Warping_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override { Init_Section_Model(); }
-  void TearDown() override { Init_Section_Model(); }
   Part_Result& root() { return Current_Section_Model.result_buffer.root; }
   Part_Result& part(int i) { return *Part_Result_Of(root().items[static_cast<std::size_t>(i)]); }
   const Shear_Centre_Record& centre() { return Current_Section_Model.shear_centre; }
-  // The warping of the parts analysis on the buffer of the walks given.
-  std::string Run_Warping(const std::vector<std::vector<Walk_Step>>& walks) {
-    return Standard_Output_Of([&] {
-      Build_Result_Buffer(walks);
-      Spread_Part_Warping();
-      EXPECT_EQ(Calc_Warping_Integrals(), 1);
-    });
+  // The parts analysis, with its standard output.
+  std::string Run_Analysis() {
+    return Standard_Output_Of([] { EXPECT_EQ(Compute_Section_Model(), 0); });
   }
 };
-
-// The test sections and their walk orders: chains from a free end (or a
-// cut of each closed cell), as the driver places them.
-const std::vector<std::vector<Walk_Step>> I_SECTION_WALK = {
-    {{1, START | FORWARD}, {5, FORWARD}, {3, BACKWARD}, {4, FORWARD | END}, {2, START | FORWARD | END}}};
 
 void Build_Channel() {
   Build_Model({{1, 10, -15}, {2, 0, -15}, {3, 0, 15}, {4, 10, 15}}, {{1, 1, 2, 1.0}, {2, 2, 3, 0.6}, {3, 3, 4, 1.0}});
 }
-const std::vector<std::vector<Walk_Step>> CHANNEL_WALK = {{{1, START | FORWARD}, {2, FORWARD}, {3, FORWARD | END}}};
 
 void Build_Box(double b, double h, double t_f, double t_w) {
   Build_Model({{1, 0, 0}, {2, b, 0}, {3, b, h}, {4, 0, h}}, {{1, 1, 2, t_f}, {2, 2, 3, t_w}, {3, 3, 4, t_f}, {4, 4, 1, t_w}});
 }
-const std::vector<std::vector<Walk_Step>> BOX_WALK = {
-    {{1, START | CUT | FORWARD}, {2, FORWARD}, {3, FORWARD}, {4, FORWARD | END}}};
 
 // ---------------------------------------------------------------------------
 // Walks
 
 TEST_F(Part_Warping_Test, WalkerRunsItsCallbacksInOrderAndStopsAtZero) {
   section_test::Build_Two_Plates();
-  Build_Result_Buffer({{{1, START | FORWARD | END}}, {{2, START | FORWARD | END}}});
+  EXPECT_EQ(Run_Analysis(), "");
   std::string log;
   int stop_at_item = 0, part_end_result = 1;
   Part_Walker walker;
@@ -117,8 +98,10 @@ TEST_F(Part_Warping_Test, WalkerRunsItsCallbacksInOrderAndStopsAtZero) {
 // ---------------------------------------------------------------------------
 // Spread and cells
 
-// Every line's ordinates agree with the ordinates of its nodes.
-void Expect_Ordinates_Meet_At_The_Nodes() {
+// Every line's ordinates agree with the ordinates of its nodes, which a
+// spread gives them once more after the analysis.
+void Expect_Ordinates_Meet_At_The_Nodes(Part_Result& part) {
+  EXPECT_EQ(Standard_Output_Of([&part] { Calc_Part_Warping(&part); }), "");
   for (Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
     SCOPED_TRACE(line->id);
     EXPECT_TRUE(line->start_node->flags & NODE_ORDINATE_KNOWN);
@@ -130,12 +113,8 @@ void Expect_Ordinates_Meet_At_The_Nodes() {
 
 TEST_F(Part_Warping_Test, SpreadOfAnOpenPartKeepsEveryLinesIncrement) {
   section_test::Build_I_Section();
-  const std::string output = Standard_Output_Of([&] {
-    Build_Result_Buffer(I_SECTION_WALK);
-    Spread_Part_Warping();
-  });
-  EXPECT_EQ(output, "");
-  Expect_Ordinates_Meet_At_The_Nodes();
+  EXPECT_EQ(Run_Analysis(), "");
+  Expect_Ordinates_Meet_At_The_Nodes(part(0));
   for (Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
     // y_a z_b - y_b z_a: the doubled area swept from the origin.
     const Line_Geometry& g = line->geometry;
@@ -148,10 +127,13 @@ TEST_F(Part_Warping_Test, LineTheSpreadCannotReachIsReported) {
   // Both plates in the walk of the first part: the second shares no node
   // with the first and keeps its own ordinates.
   section_test::Build_Two_Plates();
-  std::string output = Standard_Output_Of([&] {
-    Build_Result_Buffer({{{1, START | FORWARD | END}, {2, START | FORWARD | END}}});
-    Spread_Part_Warping();
-  });
+  Build_Result_Buffer({{{1, START | FORWARD | END}, {2, START | FORWARD | END}}});
+  for (int id : {1, 2}) {
+    Line_Result& result = *Find_Line(id)->result;
+    result.omega_s = 0.0;
+    result.omega_e = Line_Sectorial_Increment(Find_Line(id), 1.0);
+  }
+  const std::string output = Standard_Output_Of([&] { Calc_Part_Warping(&part(0)); });
   EXPECT_EQ(output, "_Calc_Part_Warping: mlines(=1) != nlines(=2)\n");
   const Line_Result& unreached = *Find_Line(2)->result;
   EXPECT_EQ(unreached.omega_s, 0.0);
@@ -165,35 +147,29 @@ TEST_F(Part_Warping_Test, CellCirculationClosesTheOrdinates) {
   // ordinates meet their nodes once the cell is corrected.  Twin cells 20 x
   // 30 of t 1 with a middle web: by symmetry the web carries nothing and each
   // cell x = 2 A/(its outer path) = 1200/70.
+  // The torsion flow per unit torque is the circulation over the cells'
+  // torsion constant I_T,cell.
   struct Row {
     const char* source;
     void (*build)();
-    std::vector<std::vector<Walk_Step>> walk;
     int cells;
     int outer_line;
     double circulation;
     int middle_line;
   } rows[] = {
-      {"box", [] { Build_Box(20, 30, 1.0, 0.8); }, BOX_WALK, 1, 1, 1200.0 / 115.0, 0},
-      {"two-cell box", section_test::Build_Two_Cell_Box,
-       {{{1, START | CUT | FORWARD}, {2, FORWARD}, {3, FORWARD}, {4, FORWARD}, {5, FORWARD}, {6, FORWARD | END},
-         {7, START | CUT | FORWARD | END}}},
-       2, 1, 1200.0 / 70.0, 7},
+      {"box", [] { Build_Box(20, 30, 1.0, 0.8); }, 1, 1, 1200.0 / 115.0, 0},
+      {"two-cell box", section_test::Build_Two_Cell_Box, 2, 1, 1200.0 / 70.0, 7},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     row.build();
-    const std::string output = Standard_Output_Of([&] {
-      Build_Result_Buffer(row.walk);
-      Spread_Part_Warping();
-    });
-    EXPECT_EQ(output, "");
+    EXPECT_EQ(Run_Analysis(), "");
     EXPECT_EQ(part(0).cell_count, row.cells);
-    Expect_Ordinates_Meet_At_The_Nodes();
+    Expect_Ordinates_Meet_At_The_Nodes(part(0));
     for (Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
       const Line_Result& r = *line->result;
       SCOPED_TRACE(line->id);
-      EXPECT_EQ(r.q_t_s, r.q_t_e);
+      Expect_Close(r.q_t_s, r.q_t_e / root().sums.it_cell, EXACT);
       // The ordinate at the end of the line is omega_e: ∫dl/t up to s = 1 is F.
       Expect_Close(Line_Warping_Ordinate(line, 1.0), r.omega_e, EXACT);
       const double expected = line->id == row.middle_line ? 0.0 : row.circulation;
@@ -208,11 +184,14 @@ TEST_F(Part_Warping_Test, WarpingCellFlowOfOneRightHandSide) {
   // left of every line (sigma = -1), so b = -4 and K = ∮ds/t = 115, x =
   // -4/115, applied with tau = +1 to both end values of q3.
   Build_Box(20, 30, 1.0, 0.8);
-  Build_Result_Buffer(BOX_WALK);
-  Spread_Part_Warping();
-  for (Model_Line* line = Current_Section_Model.first_line; line; line = line->next) line->result->g3 = 1.0;
+  EXPECT_EQ(Run_Analysis(), "");
+  for (Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
+    Line_Result& result = *line->result;
+    result.g3 = 1.0;
+    result.q3[FLOW_START] = result.q3[FLOW_END] = 0.0;
+  }
   Closed_Cell_Buffer& cells = Current_Section_Model.cell_buffer;
-  ASSERT_EQ(cells.count, 1);
+  ASSERT_EQ(Collect_Part_Cells(&part(0)), 1);
   std::fill(cells.system.begin(), cells.system.end(), 0.0);
   Part_Walker assemble;
   assemble.item = Add_Line_Warping_Cell_Term;
@@ -255,7 +234,7 @@ TEST_F(Part_Warping_Test, WarpingIntegralsOfALineAgreeWithDenseQuadrature) {
     Add_Model_Node(1, row.y_a, row.z_a);
     Add_Model_Node(2, row.y_b, row.z_b);
     section_test::Add_Line(1, 1, 2, row.t_a, row.t_b, row.rise);
-    EXPECT_EQ(Run_Warping({{{1, START | FORWARD | END}}}), "");
+    EXPECT_EQ(Run_Analysis(), "");
     const Model_Line* line = Find_Line(1);
     const Line_Geometry& g = line->geometry;
 
@@ -307,7 +286,7 @@ TEST_F(Part_Warping_Test, WeldedISection) {
   // Shear centre at the centroid; I_omega = I_z,flanges h²/4 = 8 100 000 cm⁶;
   // ordinates ∓450 = ∓(b/2)(h/2) at the flange tips (thin-walled theory).
   section_test::Build_I_Section();
-  EXPECT_EQ(Run_Warping(I_SECTION_WALK), "");
+  EXPECT_EQ(Run_Analysis(), "");
   Expect_Close(centre().y_m, 0.0, EXACT);
   Expect_Close(centre().z_m, 0.0, EXACT);
   Expect_Close(centre().i_omega, 8.1e6, EXACT);
@@ -335,10 +314,10 @@ TEST_F(Part_Warping_Test, ChannelShearCentreBehindTheWeb) {
   // 3.84615 behind the web, I_omega = (t_f b³ h²/12)(3 b t_f + 2 h t_w)/
   // (6 b t_f + h t_w) = 63461.54 cm⁶ (thin-walled closed forms).
   Build_Channel();
-  EXPECT_EQ(Run_Warping(CHANNEL_WALK), "");
+  EXPECT_EQ(Run_Analysis(), "");
   const double e = 300.0 / 78.0;
   Expect_Close(centre().y_m, -e, EXACT);
-  Expect_Close(centre().y_m, -3.84615, 2e-6);  // as the issue rounds it
+  Expect_Close(centre().y_m, -3.84615, 2e-6);  // rounded as quoted
   Expect_Close(centre().z_m, 0.0, EXACT);
   Expect_Close(centre().i_omega, 75000.0 * 66.0 / 78.0, EXACT);
   Expect_Close(centre().i_omega, 63461.54, 1e-7);
@@ -359,7 +338,7 @@ TEST_F(Part_Warping_Test, ClosedBoxesAreBredtBatho) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Build_Box(row.b, row.h, row.t_f, row.t_w);
-    EXPECT_EQ(Run_Warping(BOX_WALK), "");
+    EXPECT_EQ(Run_Analysis(), "");
     Expect_Close(centre().y_m, row.b / 2.0, EXACT);
     Expect_Close(centre().z_m, row.h / 2.0, EXACT);
     const double omega_0 = row.b * row.h / 4.0 * (row.h / row.t_w - row.b / row.t_f) / (row.h / row.t_w + row.b / row.t_f);
@@ -368,7 +347,7 @@ TEST_F(Part_Warping_Test, ClosedBoxesAreBredtBatho) {
       EXPECT_EQ(centre().i_omega, 0.0);
     } else {
       Expect_Close(centre().i_omega, i_omega, EXACT);
-      Expect_Close(centre().i_omega, 61134.22, 1e-7);  // as the issue rounds it
+      Expect_Close(centre().i_omega, 61134.22, 1e-7);  // rounded as quoted
     }
     // The corner (0, 0) against the shear centre.
     const Model_Line* line = Find_Line(1);
@@ -397,7 +376,7 @@ TEST_F(Part_Warping_Test, ShiftOfTheSectionSumsTakesEachPartsShare) {
     SCOPED_TRACE(row.source);
     Build_Model({{1, -row.b_bottom / 2, -30}, {2, row.b_bottom / 2, -30}, {3, -row.b_top / 2, 30}, {4, row.b_top / 2, 30}},
                 {{1, 1, 2, 2.0}, {2, 3, 4, 2.0}});
-    EXPECT_EQ(Run_Warping({{{1, START | FORWARD | END}}, {{2, START | FORWARD | END}}}), "");
+    EXPECT_EQ(Run_Analysis(), "");
     const double i_1 = 2.0 * std::pow(row.b_top, 3) / 12.0, i_2 = 2.0 * std::pow(row.b_bottom, 3) / 12.0;
     Expect_Close(centre().y_m, 0.0, EXACT);
     Expect_Close(centre().z_m, 30.0 - 60.0 * i_2 / (i_1 + i_2), EXACT);
@@ -409,7 +388,7 @@ TEST_F(Part_Warping_Test, FlatPlateHasItsShearCentreAtItsCentroid) {
   // Plate (0, 2)-(10, 2): one principal value 0, so the shear centre is the
   // centroid (5, 2) with h = 0, and the plate does not warp about it.
   Build_Model({{1, 0, 2}, {2, 10, 2}}, {{1, 1, 2, 1.0}});
-  EXPECT_EQ(Run_Warping({{{1, START | FORWARD | END}}}), "");
+  EXPECT_EQ(Run_Analysis(), "");
   Expect_Close(centre().y_m, 5.0, EXACT);
   Expect_Close(centre().z_m, 2.0, EXACT);
   EXPECT_EQ(centre().i_omega, 0.0);

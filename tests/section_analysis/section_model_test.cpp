@@ -301,7 +301,7 @@ TEST_F(Section_Model_Test, RecordsFromTheFreeListsAreFullyReset) {
   line->side_flags[LEFT_SIDE] = 41;
   line->part_line = line;
   line->outline[2].flags = SEGMENT_SET;
-  line->end_reduction[1] = 0.5;
+  line->plate.reduction[1] = 0.5;
 
   Init_Section_Model();
   Model_Node* reused_node = Add_Model_Node(5, 1, 2);
@@ -324,7 +324,7 @@ TEST_F(Section_Model_Test, RecordsFromTheFreeListsAreFullyReset) {
   EXPECT_EQ(reused_line->side_flags[LEFT_SIDE], 0u);
   EXPECT_EQ(reused_line->part_line, nullptr);
   EXPECT_EQ(reused_line->outline[2].flags, SEGMENT_EMPTY);
-  EXPECT_EQ(reused_line->end_reduction[1], 0.0);
+  EXPECT_EQ(reused_line->plate.reduction[1], 0.0);
   EXPECT_EQ(reused_line->t, 0.0);
 }
 

@@ -12,6 +12,7 @@
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
 using section_test::Prepare_Thin_Line_Sums;
 
@@ -31,9 +32,6 @@ constexpr double CHANNEL_MODULUS = 1e-4 * 38.0 * CHANNEL_AXIS;
 
 const double PI = std::numbers::pi;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
 class Section_Sums_Test : public ::testing::Test {
  protected:
@@ -484,7 +482,7 @@ TEST_F(Section_Sums_Test, ThinLineWarpingOfClosedBoxesIsBredtBatho) {
     if (i_omega == 0.0) {
       EXPECT_EQ(r[RESULT_I_OMEGA], 0.0);  // below the bound of 1e-6
     } else {
-      Expect_Close(r[RESULT_I_OMEGA], 61134.22, 1e-7);  // as the issue rounds it
+      Expect_Close(r[RESULT_I_OMEGA], 61134.22, 1e-7);  // rounded as quoted
       Expect_Close(r[RESULT_I_OMEGA], i_omega, EXACT);
     }
     Expect_Close(r[RESULT_OMEGA_MAX], std::fabs(omega_0), EXACT);

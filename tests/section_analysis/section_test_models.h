@@ -14,6 +14,29 @@
 
 namespace section_test {
 
+// |actual - expected| within relative times |expected|, or times 1 for
+// values near 0.
+inline void Expect_Close(double actual, double expected, double relative) {
+  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
+}
+
+// The tests of the parts analysis: the outline switch and the exact-strip
+// switch on, as the first initialisation of a cross-section leaves them,
+// and a fresh model before and after every test.
+class Parts_Analysis_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Current_Section_Model.outline_switch = 1;
+    Current_Section_Model.exact_strip_switch = 1;
+    Init_Section_Model();
+  }
+  void TearDown() override {
+    Init_Section_Model();
+    Current_Section_Model.outline_switch = 0;
+    Current_Section_Model.exact_strip_switch = 0;
+  }
+};
+
 struct Node_Spec {
   int id;
   double y, z;
@@ -38,6 +61,30 @@ inline void Build_I_Section() {
               {{1, 1, 2, 2.0}, {2, 2, 3, 2.0}, {3, 4, 5, 2.0}, {4, 5, 6, 2.0}, {5, 2, 5, 1.0}});
 }
 
+// The welded I-section of Build_I_Section with root fillets of radius r
+// (cm) at the four web corners, given alike by the web and the flange half
+// at each corner.
+inline void Build_Filleted_I_Section(double r) {
+  Init_Section_Model();
+  for (const Node_Spec& node :
+       std::vector<Node_Spec>{{1, -15, -30}, {2, 0, -30}, {3, 15, -30}, {4, -15, 30}, {5, 0, 30}, {6, 15, 30}}) {
+    Add_Model_Node(node.id, node.y, node.z);
+  }
+  // Parameters: t_a, t_b, rise, two end cuts, radii start-left, start-right,
+  // end-left, end-right.  The top flange's left side and the bottom
+  // flange's right side face the web.
+  const double top_1[9] = {2, 2, 0, 0, 0, 0, 0, r, 0};
+  const double top_2[9] = {2, 2, 0, 0, 0, r, 0, 0, 0};
+  const double bottom_1[9] = {2, 2, 0, 0, 0, 0, 0, 0, r};
+  const double bottom_2[9] = {2, 2, 0, 0, 0, 0, r, 0, 0};
+  const double web[9] = {1, 1, 0, 0, 0, r, r, r, r};
+  Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
+  Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
+  Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
+  Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
+  Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
+}
+
 // Closed box, centre lines 20 x 30, running counter-clockwise 1 -> 2 -> 3 -> 4.
 inline void Build_Box() {
   Build_Model({{1, 0, 0}, {2, 20, 0}, {3, 20, 30}, {4, 0, 30}},
@@ -58,6 +105,17 @@ inline void Add_Line(int id, int start, int end, double t_a, double t_b, double 
                      double end_right = 0.0, int kind = LINE_KIND_PLATE) {
   const double parameters[9] = {t_a, t_b, rise, cut_start, cut_end, start_left, start_right, end_left, end_right};
   Add_Model_Line(id, kind, start, end, parameters);
+}
+
+// A plate (0, 0)-(10, 0) of t 1 (line 1) with a line of kind 1, which
+// carries no area, from its end up to (10, 5) (line 2).
+inline void Build_Plate_With_A_Line_Without_Area() {
+  Init_Section_Model();
+  Add_Model_Node(1, 0, 0);
+  Add_Model_Node(2, 10, 0);
+  Add_Model_Node(3, 10, 5);
+  Add_Line(1, 1, 2, 1.0, 1.0);
+  Add_Line(2, 2, 3, 1.0, 1.0, 0, 0, 0, 0, 0, 0, 0, LINE_KIND_NO_AREA);
 }
 
 // Semicircular plate of radius 10 about the origin, t 1, from node 1
@@ -112,6 +170,36 @@ inline Model_Node* Find_Node(int id) {
     if (node->id == id) return node;
   }
   return nullptr;
+}
+
+// An axis-parallel rectangle [y_0, y_1] x [z_0, z_1] of a section's
+// material, for closed forms of sections made of rectangles.
+struct Rectangle {
+  double y_0, y_1, z_0, z_1;
+};
+
+// ∫∫ y^p z^q dA over the rectangles (disjoint).
+inline double Rectangles_Moment(int p, int q, const std::vector<Rectangle>& rectangles) {
+  double sum = 0.0;
+  for (const Rectangle& r : rectangles) {
+    sum += (std::pow(r.y_1, p + 1) - std::pow(r.y_0, p + 1)) / (p + 1) *
+           (std::pow(r.z_1, q + 1) - std::pow(r.z_0, q + 1)) / (q + 1);
+  }
+  return sum;
+}
+
+// ∫∫ (y - y_c)^p (z - z_c)^q dA over the rectangles, by the binomial
+// expansion of the moments about the origin.
+inline double Rectangles_Moment_About(int p, int q, double y_c, double z_c, const std::vector<Rectangle>& rectangles) {
+  auto binomial = [](int n, int k) { return std::tgamma(n + 1) / (std::tgamma(k + 1) * std::tgamma(n - k + 1)); };
+  double sum = 0.0;
+  for (int a = 0; a <= p; ++a) {
+    for (int b = 0; b <= q; ++b) {
+      sum += binomial(p, a) * binomial(q, b) * std::pow(-y_c, p - a) * std::pow(-z_c, q - b) *
+             Rectangles_Moment(a, b, rectangles);
+    }
+  }
+  return sum;
 }
 
 // Standard output written while action runs.

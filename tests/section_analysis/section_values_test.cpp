@@ -6,13 +6,13 @@
 #include <numbers>
 #include <vector>
 
-#include "section_sums_fixtures.h"
+#include "section_analysis/section_analysis.h"
 #include "section_test_models.h"
 
 namespace {
 
+using section_test::Expect_Close;
 using section_test::Build_Model;
-using section_test::Build_Result_Buffer;
 
 // Closed forms evaluated in double precision.
 constexpr double EXACT = 1e-9;
@@ -21,21 +21,15 @@ constexpr double EXACT = 1e-9;
 // 1e-6 of their value.
 constexpr double SOLVED = 1e-6;
 
-void Expect_Close(double actual, double expected, double relative) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
-}
 
-class Section_Values_Test : public ::testing::Test {
+class Section_Values_Test : public section_test::Parts_Analysis_Test {
  protected:
-  void SetUp() override { Init_Section_Model(); }
-  void TearDown() override { Init_Section_Model(); }
   Part_Result& root() { return Current_Section_Model.result_buffer.root; }
-  // The section values of the whole section from its outlines.
+  // The section values of the whole section from its outlines, as the
+  // parts analysis leaves them.
   Section_Values Outline_Values() {
-    Build_Result_Buffer({});
-    Section_Values values;
-    Calc_Sums_Section_Values(&root(), root().sums, &values);
-    return values;
+    EXPECT_EQ(section_test::Standard_Output_Of([] { EXPECT_EQ(Analyse_Section_Model(), 0); }), "");
+    return Current_Section_Model.section_values;
   }
 };
 
@@ -58,7 +52,7 @@ TEST_F(Section_Values_Test, WeldedISectionFromItsOutlines) {
   Expect_Close(v[VALUE_Y_S], 0.0, SOLVED);
   Expect_Close(v[VALUE_Z_S], 0.0, SOLVED);
   Expect_Close(v[VALUE_I_Y], i_y, SOLVED);
-  Expect_Close(v[VALUE_I_Y], 124299.333, 3e-9);  // as the issue rounds it
+  Expect_Close(v[VALUE_I_Y], 124299.333, 3e-9);  // rounded as quoted
   Expect_Close(v[VALUE_I_Z], i_z, SOLVED);
   Expect_Close(v[VALUE_I_Z], 9004.833, 4e-8);
   EXPECT_EQ(v[VALUE_THETA], 0.0);
@@ -120,15 +114,10 @@ TEST_F(Section_Values_Test, ChannelAndBoxFromTheirOutlines) {
     Expect_Close(v[VALUE_Z_S], row.z_s, SOLVED);
     Expect_Close(v[VALUE_I_Y], row.i_y, SOLVED);
     Expect_Close(v[VALUE_I_Z], row.i_z, SOLVED);
-    Expect_Close(v[VALUE_I_Y], row.i_y_rounded, 1e-7);  // as the issue rounds them
+    Expect_Close(v[VALUE_I_Y], row.i_y_rounded, 1e-7);  // rounded as quoted
     Expect_Close(v[VALUE_I_Z], row.i_z_rounded, 2e-6);
     Expect_Close(v[VALUE_I_YZ], 0.0, SOLVED);
   }
-}
-
-// ∫∫ y^p z^q over the rectangle [y_0, y_1] x [z_0, z_1].
-double Rectangle_Moment(int p, int q, double y_0, double y_1, double z_0, double z_1) {
-  return (std::pow(y_1, p + 1) - std::pow(y_0, p + 1)) / (p + 1) * (std::pow(z_1, q + 1) - std::pow(z_0, q + 1)) / (q + 1);
 }
 
 TEST_F(Section_Values_Test, AngleSumsPrincipalAxesAndWagnerIntegrals) {
@@ -143,9 +132,8 @@ TEST_F(Section_Values_Test, AngleSumsPrincipalAxesAndWagnerIntegrals) {
   Build_Model({{1, 0, 0}, {2, 10, 0}, {3, 0, 10}}, {{1, 1, 2, 1.0}, {2, 1, 3, 1.0}});
   const Section_Values values = Outline_Values();
   const int powers[MOMENT_COUNT][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
-  auto angle_moment = [](int p, int q) {
-    return Rectangle_Moment(p, q, -0.5, 10, -0.5, 0.5) + Rectangle_Moment(p, q, -0.5, 0.5, 0.5, 10);
-  };
+  const std::vector<section_test::Rectangle> legs = {{-0.5, 10, -0.5, 0.5}, {-0.5, 0.5, 0.5, 10}};
+  auto angle_moment = [&legs](int p, int q) { return section_test::Rectangles_Moment(p, q, legs); };
   for (int i = 0; i < MOMENT_COUNT; ++i) {
     SCOPED_TRACE(i);
     Expect_Close(root().sums.outline.sum[i], angle_moment(powers[i][0], powers[i][1]), SOLVED);
@@ -154,17 +142,7 @@ TEST_F(Section_Values_Test, AngleSumsPrincipalAxesAndWagnerIntegrals) {
   const double i = angle_moment(0, 2) - c * c * area;
   const double i_yz = angle_moment(1, 1) - c * c * area;
   // ∫y'(y'² + z'²) = ∫y'³ + ∫y' z'², with y' = y - c, z' = z - c.
-  auto about_centroid = [&](int p, int q) {  // ∫(y - c)^p (z - c)^q, p + q = 3, by the binomial expansion
-    double sum = 0.0;
-    for (int a = 0; a <= p; ++a) {
-      for (int b = 0; b <= q; ++b) {
-        const double binomial = std::tgamma(p + 1) / (std::tgamma(a + 1) * std::tgamma(p - a + 1)) *
-                                std::tgamma(q + 1) / (std::tgamma(b + 1) * std::tgamma(q - b + 1));
-        sum += binomial * std::pow(-c, p - a) * std::pow(-c, q - b) * angle_moment(a, b);
-      }
-    }
-    return sum;
-  };
+  auto about_centroid = [&](int p, int q) { return section_test::Rectangles_Moment_About(p, q, c, c, legs); };
   const double p_y = about_centroid(3, 0) + about_centroid(1, 2);
   const double p_z = about_centroid(0, 3) + about_centroid(2, 1);
   const double theta = std::numbers::pi / 4.0;
@@ -188,13 +166,8 @@ TEST_F(Section_Values_Test, NoAreaLineAddsItsCentreLineButNoOutline) {
   // A line of kind 1 between the two flanges of a flat box: the section
   // sums keep only the plates' outline area and extents, while the thin-line
   // sums and I_T,plate take every line.
-  Init_Section_Model();
-  Add_Model_Node(1, 0, 0);
-  Add_Model_Node(2, 10, 0);
-  Add_Model_Node(3, 10, 5);
-  section_test::Add_Line(1, 1, 2, 1.0, 1.0);
-  section_test::Add_Line(2, 2, 3, 1.0, 1.0, 0, 0, 0, 0, 0, 0, 0, LINE_KIND_NO_AREA);
-  Build_Result_Buffer({});
+  section_test::Build_Plate_With_A_Line_Without_Area();
+  Outline_Values();
   const Result_Sums& line_1 = section_test::Find_Line(1)->result->sums;
   const Result_Sums& sums = root().sums;
   Expect_Close(sums.outline.sum[MOMENT_A], line_1.outline.sum[MOMENT_A], EXACT);

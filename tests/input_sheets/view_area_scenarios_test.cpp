@@ -103,6 +103,14 @@ TEST(ViewAreaEvents, HotSpotBitmapButtonReadOnlyFieldAndModifier) {
   EXPECT_NE(pixel(400, 165), 0x000000);
 }
 
+TEST(ViewAreaEvents, PressOnAButtonUnderTheMouseIsNotLost) {
+  // The mouse rests on the bitmap button (its hover look is shown) when the
+  // button goes down: the hover ends and the press stores the value.
+  const Scenario_Run run("fields", "move 320 250\nmove 322 252\ndown\nup\nclick 410 370\n");
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(), Fields(1, 0, 1, "1.5", OLD_NAME, 0, 0, 3, 0, 0) + "id 2\n");
+}
+
 TEST(ViewAreaEvents, BreakShortKeyEndsTheHoverWithoutTakingTheKey) {
   // With UseSheetBreakShortKey the hover loop wakes on Escape and leaves it
   // for the sheet, which ends with the cancel button (id 1).  Without the

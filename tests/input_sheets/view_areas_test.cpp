@@ -19,6 +19,7 @@
 #include "platform/prop_sheets.h"
 #include "platform/px_fonts.h"
 #include "platform/screen_test_support.h"
+#include "platform/tree_view_images.h"
 #include "platform/wke_input.h"
 #include "platform/wke_trace.h"
 
@@ -266,6 +267,25 @@ TEST_F(View_Area_Test, CheckBoxGlyphAndBitmapButtonTiles) {
   EXPECT_EQ(Screen_Pixel(140, 45), BLACK);  // the box's left side
   EXPECT_EQ(Screen_Pixel(85, 85), 0xFF0000);
   EXPECT_EQ(Screen_Pixel(115, 85), 0x00FF00);
+}
+
+TEST_F(View_Area_Test, IconIsDrawnCentredLayerByLayer) {
+  // A 3 x 2 image: a red layer 111 / 101 and a layer without a colour of its
+  // own, 010 / 000, drawn in the item's blue.  Item (100, 10)-(110, 20) on
+  // the screen (120, 40)-(130, 50): centre (125, 45), top left (124, 44).
+  static const unsigned char red_bits[] = {0xE0, 0xA0};
+  static const unsigned char own_bits[] = {0x40, 0x00};
+  static const Tree_View_Image_Layer layers[] = {{Nearest_RGB_Color(255, 0, 0), red_bits}, {-1, own_bits}};
+  static const Tree_View_Image image{3, 2, 2, layers};
+  Add_Area_Icon(area_, &image, 100, 10, 110, 20, Nearest_RGB_Color(0, 0, 255));
+  EXPECT_EQ(record_->content_width, 120);
+  Paint();
+  EXPECT_EQ(Screen_Pixel(124, 44), 0xFF0000);
+  EXPECT_EQ(Screen_Pixel(125, 44), 0x0000FF);
+  EXPECT_EQ(Screen_Pixel(126, 44), 0xFF0000);
+  EXPECT_EQ(Screen_Pixel(125, 45), WHITE);  // the area's background
+  EXPECT_EQ(Screen_Pixel(126, 45), 0xFF0000);
+  EXPECT_EQ(Screen_Pixel(127, 44), WHITE);
 }
 
 TEST_F(View_Area_Test, TooltipNearTheCornerEndsNinePixelsInside) {

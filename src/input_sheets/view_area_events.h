@@ -1,0 +1,44 @@
+// Mouse and key input of the scrollable view areas.
+//
+// A view area lies under an escape area of its sheet that fires on presses
+// and, for the main sheet and the dialogs, on mouse moves.  Whenever
+// Edit_Prop_Sheet returns that escape area's id, the owner calls
+// Run_View_Area_Events for the area.  While no button is down it follows
+// the mouse over the area (the hover tiles of bitmap buttons, the cursors
+// and tooltips of hot spots and bitmap buttons) until something happens;
+// then it turns a press into the change of one item: a check box, radio
+// button, hot spot or bitmap button; an in-place edit of a number field,
+// text field or choice list, going on with the following enabled fields
+// while the user ends each edit with a key that moves on; or the editing
+// loop of a text editor.
+//
+// What the owner can rely on when it returns: the bound variables were
+// changed in place, the change callbacks were called, the area was painted
+// again (when it is active), and after a result of 1 the left button is up.
+#pragma once
+
+// Key codes the hover loop reacts to with the sheet short keys on.
+inline constexpr int VIEW_AREA_KEY_BREAK = 27;  // Escape
+inline constexpr int VIEW_AREA_KEY_OK = 13;     // Enter
+inline constexpr int VIEW_AREA_KEY_HELP = 315;  // F1
+
+// 1 when a value was changed or stored (the owner builds the page again
+// and, with online calculation on, recomputes); 0 otherwise: an invalid
+// area, a press with the modifier state 1, a press on nothing, on a
+// read-only item or on a field cut off by the area's border, and after the
+// editing loop of a text editor.
+int Run_View_Area_Events(int area);
+
+// The hover loop: returns when the mouse leaves the area, the left button
+// goes down, the wheel turns, the modifier state is 1, or (with a sheet
+// short key switched on) Escape, Enter or F1 waits as enabled.  Keys stay
+// in the keyboard buffer.
+void Track_View_Area_Hover(int area);
+// Track_View_Area_Hover for a valid area, nothing otherwise.
+void Hover_View_Area(int area);
+
+// show 1: a tooltip box for the text (lines separated by '\n') 20 pixels
+// below the mouse, kept 9 pixels inside the screen's right and bottom
+// edges, the screen under it saved; show 0: the saved screen back.  A
+// missing text does nothing.
+void Show_Tooltip_Box(const char* text, int show);

@@ -23,3 +23,17 @@ function(ec3_add_subsystem_tests name)
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A scenario program: a test executable that runs one named scenario per
+# process (tests/support/scenario_driver.h), for code that keeps once-per-run
+# state.  The folder's GoogleTest executable runs it through
+# test_support::Scenario_Run and finds it through the definition
+# <DEFINE>="path".
+function(ec3_add_scenario_program name source)
+  cmake_parse_arguments(ARG "" "TESTS;DEFINE" "DEPENDS" ${ARGN})
+  add_executable(${name} ${source})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  add_dependencies(${ARG_TESTS} ${name})
+  target_compile_definitions(${ARG_TESTS} PRIVATE ${ARG_DEFINE}="$<TARGET_FILE:${name}>")
+endfunction()

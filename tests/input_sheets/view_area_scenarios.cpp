@@ -30,6 +30,7 @@
 #include "platform/px_colours.h"
 #include "platform/px_mouse.h"
 #include "platform/px_screen.h"
+#include "support/scenario_driver.h"
 
 namespace {
 
@@ -206,12 +207,7 @@ int Many_Areas() {
   return 0;
 }
 
-struct Scenario {
-  const char* name;
-  int (*run)();
-};
-
-const Scenario scenarios[] = {
+const test_support::Scenario scenarios[] = {
     {"fields", Fields},
     {"choice_at_bottom", Choice_At_Bottom},
     {"editor", [] { return Editor("Hallo Welt\n", 30); }},
@@ -222,14 +218,4 @@ const Scenario scenarios[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  alarm(60);  // a scenario that hangs fails instead of stopping the test run
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: view_area_scenarios SCENARIO\n");
-    return 2;
-  }
-  for (const Scenario& scenario : scenarios)
-    if (std::strcmp(argv[1], scenario.name) == 0) return scenario.run();
-  std::fprintf(stderr, "unknown scenario %s\n", argv[1]);
-  return 2;
-}
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

@@ -17,26 +17,10 @@ using test_support::Read_File;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-class Scenario_Run {
- public:
-  Scenario_Run(const std::string& scenario, const std::string& script) {
-    Write_File(directory_.file("script"), script);
-    result_ = test_support::Run_Process(
-        VIEW_AREA_SCENARIOS, {"view_area_scenarios", scenario},
-        {{"WKE_TRACE", directory_.file("trace")}, {"WKE_TRACE_DRAWING", "1"}, {"WKE_SCRIPT", directory_.file("script")}},
-        directory_.path().string());
-    trace_ = Read_File(directory_.file("trace"));
-  }
-  int exit_code() const { return result_.exit_code; }
-  const std::string& out() const { return result_.standard_output; }
-  const std::string& err() const { return result_.standard_error; }
-  const std::string& trace() const { return trace_; }
-  std::string file(const std::string& name) const { return directory_.file(name); }
-
- private:
-  Temporary_Directory directory_;
-  test_support::Process_Result result_;
-  std::string trace_;
+// A scenario run with its script, tracing the drawing calls too.
+struct Scenario_Run : test_support::Scenario_Run {
+  Scenario_Run(const std::string& scenario, const std::string& script)
+      : test_support::Scenario_Run(VIEW_AREA_SCENARIOS, scenario, script.c_str(), {{"WKE_TRACE_DRAWING", "1"}}) {}
 };
 
 // The report line of the "fields" scenario.

@@ -17,6 +17,7 @@
 #include "output/user_comment_editor.h"
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
+#include "support/scenario_driver.h"
 
 namespace {
 
@@ -66,26 +67,11 @@ int Comment() {
   return 0;
 }
 
-struct Scenario {
-  const char* name;
-  int (*run)();
-};
-
-const Scenario scenarios[] = {
+const test_support::Scenario scenarios[] = {
     {"print_control", Print_Control},
     {"comment", Comment},
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  alarm(60);  // a scenario that hangs fails instead of stopping the test run
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: output_dialog_scenarios SCENARIO\n");
-    return 2;
-  }
-  for (const Scenario& scenario : scenarios)
-    if (std::strcmp(argv[1], scenario.name) == 0) return scenario.run();
-  std::fprintf(stderr, "unknown scenario %s\n", argv[1]);
-  return 2;
-}
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

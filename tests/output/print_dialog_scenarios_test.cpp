@@ -31,15 +31,8 @@ struct Dialog_Run {
 };
 
 Dialog_Run Run_Dialog(const std::string& scenario, const std::string& script, const char* edition = "160") {
-  Temporary_Directory directory;
-  Write_File(directory.file("script"), script);
-  const test_support::Process_Result result = test_support::Run_Process(
-      OUTPUT_DIALOG_SCENARIOS, {"output_dialog_scenarios", scenario},
-      {{"WKE_TRACE", directory.file("trace")},
-       {"WKE_SCRIPT", directory.file("script")},
-       {"WKE_APPLICATION_NUMBER", edition}},
-      directory.path().string());
-  return {result.exit_code, result.standard_output, result.standard_error, Read_File(directory.file("trace"))};
+  const test_support::Scenario_Run run(OUTPUT_DIALOG_SCENARIOS, scenario, script.c_str(), {{"WKE_APPLICATION_NUMBER", edition}});
+  return {run.exit_code(), run.out(), run.err(), run.trace()};
 }
 
 // The report of the settings after a dialog, for the fields the tests

@@ -23,6 +23,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
 #include "platform/wke_messages.h"
+#include "support/scenario_driver.h"
 
 namespace {
 
@@ -300,12 +301,7 @@ int Dialogs() {
   return 0;
 }
 
-struct Scenario {
-  const char* name;
-  int (*run)();
-};
-
-constexpr Scenario scenarios[] = {
+constexpr test_support::Scenario scenarios[] = {
     {"text_dialog", Text_Dialog}, {"short_keys", Short_Keys},   {"hover_end", Hover_End},
     {"register_scroll", Register_Scroll}, {"drag", Drag},       {"number_edit", Number_Edit},
     {"no_script", No_Script},     {"clock", Clock},             {"busy", Busy},
@@ -314,14 +310,4 @@ constexpr Scenario scenarios[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  alarm(60);  // a scenario that hangs fails instead of stopping the test run
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: platform_scenarios SCENARIO\n");
-    return 2;
-  }
-  for (const Scenario& scenario : scenarios)
-    if (std::strcmp(argv[1], scenario.name) == 0) return scenario.run();
-  std::fprintf(stderr, "unknown scenario %s\n", argv[1]);
-  return 2;
-}
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

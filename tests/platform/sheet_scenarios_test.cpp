@@ -20,34 +20,10 @@ using test_support::Read_File;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-// A scenario run in its own directory.
-class Scenario_Run {
- public:
-  // Runs the scenario with the script (no WKE_SCRIPT when script is null).
-  Scenario_Run(const std::string& scenario, const char* script) {
-    std::map<std::string, std::string> environment{{"WKE_TRACE", directory_.file("trace")}};
-    if (script) {
-      Write_File(directory_.file("script"), script);
-      environment["WKE_SCRIPT"] = directory_.file("script");
-    }
-    const auto start = std::chrono::steady_clock::now();
-    result_ = test_support::Run_Process(PLATFORM_SCENARIOS, {"platform_scenarios", scenario}, environment,
-                                        directory_.path().string());
-    seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    trace_ = Read_File(directory_.file("trace"));
-  }
-  int exit_code() const { return result_.exit_code; }
-  const std::string& out() const { return result_.standard_output; }
-  const std::string& err() const { return result_.standard_error; }
-  const std::string& trace() const { return trace_; }
-  double seconds() const { return seconds_; }
-  std::string file(const std::string& name) const { return directory_.file(name); }
-
- private:
-  Temporary_Directory directory_;
-  test_support::Process_Result result_;
-  std::string trace_;
-  double seconds_ = 0.0;
+// A scenario run with its script (no WKE_SCRIPT when script is null).
+struct Scenario_Run : test_support::Scenario_Run {
+  Scenario_Run(const std::string& scenario, const char* script)
+      : test_support::Scenario_Run(PLATFORM_SCENARIOS, scenario, script) {}
 };
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -15,6 +15,7 @@
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
 #include "shell/shared_dialogs.h"
+#include "support/scenario_driver.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ int Query(int mode, int width, int height, const char* topic, int lines) {
   return 0;
 }
 
-struct Scenario {
-  const char* name;
-  int (*run)();
-};
-
-const Scenario scenarios[] = {
+const test_support::Scenario scenarios[] = {
     {"end", End_Twice},
     {"question", [] { return Query(QUERY_OK_FIRST, 300, 100, "drucken", 2); }},
     {"question_cancel_first", [] { return Query(QUERY_CANCEL_FIRST, 300, 100, nullptr, 2); }},
@@ -63,14 +59,4 @@ const Scenario scenarios[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  alarm(60);  // a scenario that hangs fails instead of stopping the test run
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: shell_dialog_scenarios SCENARIO\n");
-    return 2;
-  }
-  for (const Scenario& scenario : scenarios)
-    if (std::strcmp(argv[1], scenario.name) == 0) return scenario.run();
-  std::fprintf(stderr, "unknown scenario %s\n", argv[1]);
-  return 2;
-}
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

@@ -20,13 +20,8 @@ struct Dialog_Run {
 };
 
 Dialog_Run Run_Dialog(const std::string& scenario, const std::string& script) {
-  Temporary_Directory directory;
-  Write_File(directory.file("script"), script);
-  const test_support::Process_Result result = test_support::Run_Process(
-      SHELL_DIALOG_SCENARIOS, {"shell_dialog_scenarios", scenario},
-      {{"WKE_TRACE", directory.file("trace")}, {"WKE_TRACE_DRAWING", "1"}, {"WKE_SCRIPT", directory.file("script")}},
-      directory.path().string());
-  return {result.exit_code, result.standard_output, result.standard_error, Read_File(directory.file("trace"))};
+  const test_support::Scenario_Run run(SHELL_DIALOG_SCENARIOS, scenario, script.c_str(), {{"WKE_TRACE_DRAWING", "1"}});
+  return {run.exit_code(), run.out(), run.err(), run.trace()};
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

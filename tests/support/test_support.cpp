@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -104,6 +105,25 @@ Scoped_Environment_Variable::~Scoped_Environment_Variable() {
     setenv(name_.c_str(), old_value_.c_str(), 1);
   else
     unsetenv(name_.c_str());
+}
+
+}  // namespace test_support
+
+namespace test_support {
+
+Scenario_Run::Scenario_Run(const std::string& program, const std::string& scenario, const char* script,
+                           const std::map<std::string, std::string>& environment) {
+  std::map<std::string, std::string> variables = environment;
+  variables["WKE_TRACE"] = directory_.file("trace");
+  if (script) {
+    Write_File(directory_.file("script"), script);
+    variables["WKE_SCRIPT"] = directory_.file("script");
+  }
+  const auto start = std::chrono::steady_clock::now();
+  result_ = Run_Process(program, {std::filesystem::path(program).filename().string(), scenario}, variables,
+                        directory_.path().string());
+  seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  trace_ = Read_File(directory_.file("trace"));
 }
 
 }  // namespace test_support

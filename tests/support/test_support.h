@@ -56,3 +56,30 @@ class Scoped_Environment_Variable {
 };
 
 }  // namespace test_support
+
+namespace test_support {
+
+// One scenario of a scenario program (a test executable that runs the
+// scenario named by its only argument), run in a process and a directory of
+// its own, with WKE_TRACE in that directory and, unless script is none, the
+// script as WKE_SCRIPT.  Programs that keep once-per-run state are tested
+// this way.
+class Scenario_Run {
+ public:
+  Scenario_Run(const std::string& program, const std::string& scenario, const char* script,
+               const std::map<std::string, std::string>& environment = {});
+  int exit_code() const { return result_.exit_code; }
+  const std::string& out() const { return result_.standard_output; }
+  const std::string& err() const { return result_.standard_error; }
+  const std::string& trace() const { return trace_; }
+  double seconds() const { return seconds_; }  // wall-clock time of the run
+  std::string file(const std::string& name) const { return directory_.file(name); }
+
+ private:
+  Temporary_Directory directory_;
+  Process_Result result_;
+  std::string trace_;
+  double seconds_ = 0.0;
+};
+
+}  // namespace test_support

@@ -119,19 +119,6 @@ void Draw_Styled_Text(const Paint_Frame& f, int style, int colour, int x, int y,
   if (style == 1) pxText(x + 1, y, text, length);
 }
 
-// A dotted frame around (x1, y1)-(x2, y2) in the colour.
-void Draw_Dotted_Frame(int colour, int x1, int y1, int x2, int y2) {
-  pxFgc(colour);
-  pxSULn(DOTTED);
-  pxLine(x1, y1, x2, y1);
-  pxSULn(DOTTED);
-  pxLine(x1, y2, x2, y2);
-  pxSULn(DOTTED);
-  pxLine(x1, y1, x1, y2);
-  pxSULn(DOTTED);
-  pxLine(x2, y1, x2, y2);
-  pxSLn(0);
-}
 
 void Paint_Text(const Paint_Frame& f, const Area_Item& item) {
   const int X = f.X(item.x1), Y = f.Y(item.y1);
@@ -537,4 +524,17 @@ void Draw_View_Area_Items(int scroll_x, int scroll_y, int left, int top, int rig
   pxBuff(kept_buffer);
   pxFgc(kept_colour);
   pxView(vx1, vy1, vx2, vy2);
+}
+
+void Draw_Dotted_Frame(int colour, int x1, int y1, int x2, int y2) {
+  pxFgc(colour);
+  pxSULn(DOTTED);
+  pxLine(x1, y1, x2, y1);
+  pxSULn(DOTTED);
+  pxLine(x1, y2, x2, y2);
+  pxSULn(DOTTED);
+  pxLine(x1, y1, x1, y2);
+  pxSULn(DOTTED);
+  pxLine(x2, y1, x2, y2);
+  pxSLn(0);
 }

@@ -123,6 +123,9 @@ struct Item_Paint_Colours {
   int white = 0;
 };
 const Item_Paint_Colours& Paint_Colours();
+// A dotted frame around (x1, y1)-(x2, y2) in the colour; the line style is
+// solid again afterwards.
+void Draw_Dotted_Frame(int colour, int x1, int y1, int x2, int y2);
 // Draws a bitmap button's tile: 0 read-only, 1 normal, 2 under the mouse,
 // 3 pressed, at its screen corners.
 void Draw_Button_Tile(const Area_Item& item, int tile, int x1, int y1, int x2, int y2);

@@ -1,5 +1,7 @@
 #include "input_sheets/choice_popup.h"
 
+#include "input_sheets/area_items.h"
+
 #include <algorithm>
 
 #include "platform/px_colours.h"
@@ -18,7 +20,6 @@ constexpr int POPUP_MASK = 0x14022;
 // Width of the scroll-bar column at the list's right.
 constexpr int SCROLL_COLUMN = 14;
 constexpr int ARROW_REPEAT_MS = 100;
-constexpr unsigned DOTTED = 0xAAAAAAAAu;
 
 constexpr unsigned short UP_ARROW[13] = {0xFFF8, 0x8008, 0x8008, 0x8008, 0x8208, 0x8708, 0x8F88,
                                          0x9FC8, 0xBFE8, 0x8008, 0x8008, 0x8008, 0xFFF8};
@@ -207,16 +208,7 @@ void Draw_Choice_List_Popup(int left, int x, int width, int top, int height, int
   pxQFgc(&kept_colour);
   pxFgc(c.background);
   pxRect(L, T, R, B);
-  pxFgc(c.black);
-  pxSULn(DOTTED);
-  pxLine(L, T, R, T);
-  pxSULn(DOTTED);
-  pxLine(L, B, R, B);
-  pxSULn(DOTTED);
-  pxLine(L, T, L, B);
-  pxSULn(DOTTED);
-  pxLine(R, T, R, B);
-  pxSLn(0);
+  Draw_Dotted_Frame(c.black, L, T, R, B);
   Pop_RFont(font);
   for (int k = 0; k < rows && entries; ++k) {
     const int baseline = T + 13 + 13 * k;

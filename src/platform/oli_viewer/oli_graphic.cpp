@@ -60,17 +60,7 @@ std::string Rgb(const Colour& c) {
 
 // The numbers of a record line before its text, if any.
 std::vector<double> Numbers_Of(const std::string& line) {
-  std::string head = line.substr(0, line.find('\xAE'));
-  std::vector<double> values;
-  const char* p = head.c_str();
-  for (;;) {
-    char* end = nullptr;
-    const double v = std::strtod(p, &end);
-    if (end == p) break;
-    values.push_back(v);
-    p = end;
-  }
-  return values;
+  return Read_Numbers(line.substr(0, line.find('\xAE')));
 }
 
 class Svg_Picture {

@@ -110,19 +110,6 @@ bool Is_Item_Start(const std::string& line) { return !line.empty() && line[0] ==
 
 unsigned Read_Flags(const std::string& line) { return static_cast<unsigned>(std::strtoul(line.c_str(), nullptr, 0)); }
 
-std::vector<double> Read_Numbers(const std::string& line) {
-  std::vector<double> values;
-  const char* p = line.c_str();
-  for (;;) {
-    char* end = nullptr;
-    const double v = std::strtod(p, &end);
-    if (end == p) break;
-    values.push_back(v);
-    p = end;
-  }
-  return values;
-}
-
 // A paragraph record (lengths in cm; every unit code is read as cm, the only
 // unit this program writes).
 struct Paragraph_Format {

@@ -110,4 +110,17 @@ int Record_Int(double value) {
   return static_cast<int>(value);
 }
 
+std::vector<double> Read_Numbers(const std::string& line) {
+  std::vector<double> values;
+  const char* p = line.c_str();
+  for (;;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    values.push_back(v);
+    p = end;
+  }
+  return values;
+}
+
 }  // namespace oli_viewer

@@ -57,4 +57,8 @@ std::string Quoted_Text(std::string_view line);
 // that is not a number), so that a damaged record cannot overflow.
 int Record_Int(double value);
 
+// The numbers at the start of a record line, read one after the other
+// until something that is not a number.
+std::vector<double> Read_Numbers(const std::string& line);
+
 }  // namespace oli_viewer

@@ -23,9 +23,9 @@ struct Edition {
 };
 
 constexpr Edition EDITIONS[] = {
-    {160, "PLAKO", "Z9-STRIX"},
-    {162, "DOSKA", "Z9-STRAV"},
-    {163, "TRAVO", "Z9-STRUN"},
+    {EDITION_PLATE_BUCKLING, "PLAKO", "Z9-STRIX"},
+    {EDITION_FATIGUE, "DOSKA", "Z9-STRAV"},
+    {EDITION_LOAD_INTRODUCTION, "TRAVO", "Z9-STRUN"},
 };
 
 const Edition* Current_Edition() {

@@ -15,6 +15,7 @@
 #include "platform/wke_input.h"
 #include "shell/cp850_text.h"
 #include "shell/shared_dialogs.h"
+#include "shell/program_entry.h"
 
 Print_Control_Dialog_State Print_Control_State;
 
@@ -27,8 +28,6 @@ constexpr int CANCEL_ID = 9;
 // Half the dialog's size around its centre.
 constexpr int HALF_WIDTH = 185;
 constexpr int HALF_HEIGHT = 292;
-// The edition whose results are per notch point.
-constexpr int FATIGUE_EDITION = 162;
 
 void Clamp_Tolerance_Field(double* value) {
   if (value) *value = Clamp_Tolerance_Percent(*value);
@@ -126,7 +125,7 @@ void Build_Print_Control_Page(Print_Settings* settings, int area) {
   Add_Area_Radio_Button(area, 55, 256, "standard", font, c.black, DETAIL_STANDARD, level, editable);
   Add_Area_Radio_Button(area, 55, 274, "minimal", font, c.black, DETAIL_MINIMAL, level, editable);
   int y0 = 0;
-  if (CurOb_Application_Number() == FATIGUE_EDITION) {
+  if (CurOb_Application_Number() == EDITION_FATIGUE) {
     Add_Area_Radio_Button(area, 55, 292, "maßgebender Kerbpunkt"_cp, font, c.black, DETAIL_GOVERNING, level, editable);
     y0 = 297;
   } else {

@@ -6,12 +6,11 @@
 
 #include "platform/wke_environment.h"
 #include "shell/position_file_text.h"
+#include "shell/program_entry.h"
 
 Print_Settings Current_Print_Settings;
 
 namespace {
-
-constexpr int CRANE_RUNWAY_FATIGUE_EDITION = 162;
 
 // Remarks of at most this many characters typed into the editor are dropped.
 constexpr std::size_t MIN_EDITED_REMARKS_LENGTH = 5;
@@ -34,7 +33,7 @@ void Init_Print_Settings(Print_Settings* settings) {
   if (!settings) return;
   *settings = Print_Settings{};
   settings->detail_level =
-      CurOb_Application_Number() == CRANE_RUNWAY_FATIGUE_EDITION ? DETAIL_STANDARD : DETAIL_TABLE;
+      CurOb_Application_Number() == EDITION_FATIGUE ? DETAIL_STANDARD : DETAIL_TABLE;
 }
 
 void Copy_Print_Settings(const Print_Settings* source, Print_Settings* target) {

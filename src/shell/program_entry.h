@@ -5,6 +5,11 @@
 
 #include <string>
 
+// Application numbers of the three editions.
+inline constexpr int EDITION_PLATE_BUCKLING = 160;      // EN 1993-1-5
+inline constexpr int EDITION_FATIGUE = 162;             // EN 1993-1-9, EN 1993-6
+inline constexpr int EDITION_LOAD_INTRODUCTION = 163;   // EN 1993-6, EN 1993-1-5 section 6
+
 // Values that start-up fills and that live for the whole run.
 struct Program_Values {
   int application_number = 0;         // edition reported by the environment (160, 162, 163)

@@ -9,28 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "cross_section_fixtures.h"
+
 namespace {
 
-// Closed forms evaluated in double precision: 1e-9 relative.
-constexpr double CLOSED_FORM = 1e-9;
-
-void Expect_Close(double actual, double expected) {
-  EXPECT_NEAR(actual, expected, CLOSED_FORM * std::fmax(1.0, std::fabs(expected)));
-}
-
-Cross_Section Section(int kind, double h, double t_w, double b_fo, double t_fo, double b_fu = 0.0,
-                      double t_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  s.t_fu = t_fu;
-  return s;
-}
+using cross_section_test::Expect_Close;
+using cross_section_test::Section;
 
 TEST(CrossSectionRecord, InitialisedRecordIsEmptyWithSteelDefaultsAndBlankName) {
   Cross_Section s;
@@ -174,12 +158,7 @@ TEST(CrossSectionGeometry, FilletSizes) {
     s.a_u = 4.0;
     return s;
   };
-  auto rolled = [](Cross_Section s, double r, double r_2) {
-    s.rolled = 1;
-    s.r = r;
-    s.r_2 = r_2;
-    return s;
-  };
+  const auto rolled = cross_section_test::Rolled;
   Cross_Section through = welded_i(200);
   through.through_welded_bottom = 1;
   Cross_Section descriptor = rolled(Section(PROFILE_I, 300, 7, 150, 10, 150, 10), 15, 0);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cross_section_fixtures.h"
 #include "section_analysis/section_analysis.h"
 #include "section_analysis/section_model.h"
 
@@ -73,32 +74,9 @@ void Expect_Model(const std::vector<Node>& nodes, const std::vector<Line>& lines
   }
 }
 
-Cross_Section Section(int kind, double h, double t_w, double b_fo, double t_fo, double b_fu = 0.0,
-                      double t_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);  // also puts the analysis into its outline mode
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  s.t_fu = t_fu;
-  return s;
-}
-
-Cross_Section Rolled(Cross_Section s, double r, double r_2) {
-  s.rolled = 1;
-  s.r = r;
-  s.r_2 = r_2;
-  return s;
-}
-
-Cross_Section Welded(Cross_Section s, double a_o, double a_u) {
-  s.a_o = a_o;
-  s.a_u = a_u;
-  return s;
-}
+using cross_section_test::Rolled;
+using cross_section_test::Section;
+using cross_section_test::Welded;
 
 void Build(const Cross_Section& s, int mirror = 0) {
   Build_Section_Model(s, nullptr, nullptr, mirror, 0, nullptr);

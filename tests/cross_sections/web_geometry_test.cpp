@@ -8,27 +8,13 @@
 #include <cmath>
 #include <string>
 
+#include "cross_section_fixtures.h"
 #include "cross_sections/stiffened_section.h"
 
 namespace {
 
-constexpr double CLOSED_FORM = 1e-9;
-
-void Expect_Close(double actual, double expected) {
-  EXPECT_NEAR(actual, expected, CLOSED_FORM * std::fmax(1.0, std::fabs(expected)));
-}
-
-Cross_Section Section(int kind, double h, double t_w, double b_fo, double t_fo, double b_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  return s;
-}
+using cross_section_test::Expect_Close;
+using cross_section_test::Section;
 
 // Sets the web-width mode for one test and restores the mode of the run.
 class Web_Width_Mode_Scope {

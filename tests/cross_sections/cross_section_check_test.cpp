@@ -351,3 +351,31 @@ TEST(CrossSectionCheck, HotFinishedFromTheLibraryName) {
 }
 
 }  // namespace
+
+namespace {
+
+// UPN 200 (h 200, b 75, t_w 8.5, t_f 11.5 at the middle of the flange, r
+// 11.5, r_2 6): the library's A 32.2 cm², I_y 1910 cm⁴, I_z 148 cm⁴ stand;
+// the parallel-flange closed form would give I_y 1956.5 cm⁴.
+TEST(CrossSectionCheck, SlopedFlangeLibraryProfileKeepsTheLibraryValues) {
+  Cross_Section upn = Rolled(Section(PROFILE_U, 200, 8.5, 75, 11.5), 11.5, 6);
+  upn.source = SECTION_SOURCE_LIBRARY;
+  std::strcpy(upn.name, "UPN200");
+  Pad_String_Blanks(upn.name, PROFILE_NAME_SIZE);
+  upn.flange_slope = 8.0;
+  upn.A = 3220.0;
+  upn.I_y = 19.1e6;
+  upn.I_z = 1.48e6;
+  const Checked sloped = Check(upn);
+  ASSERT_EQ(sloped.result, 0) << sloped.list;
+  EXPECT_EQ(sloped.section.A, 3220.0);
+  EXPECT_EQ(sloped.section.I_y, 19.1e6);
+  EXPECT_EQ(sloped.section.I_z, 1.48e6);
+  Expect_Close(sloped.section.z_s, 100);
+
+  upn.flange_slope = 0.0;  // parallel flanges: the closed forms
+  const Checked parallel = Check(upn);
+  EXPECT_NEAR(parallel.section.I_y / 1e4, 1956.5, 1.0);
+}
+
+}  // namespace

@@ -164,6 +164,21 @@ TEST(CrossSectionCheck, ClosedFormsByKind) {
   }
 }
 
+// A box with top overhangs of 50: the webs stand where the model has them,
+// at ±294 from the axis, not at the edges of the wider top flange.
+// Flanges 700 × 20 and 600 × 20, webs 12 × 960: y_s = -350.
+TEST(CrossSectionCheck, BoxWithOverhangsKeepsItsWebsInPlace) {
+  Cross_Section box = Section(PROFILE_BOX, 1000, 12, 600, 20, 600, 20);
+  box.b_uo = 50.0;
+  const Checked c = Check(box);
+  ASSERT_EQ(c.result, 0) << c.list;
+  Expect_Close(c.section.y_s, -350);
+  Expect_Close(c.section.A, 700 * 20 + 600 * 20 + 2 * 12 * 960);
+  Expect_Close(c.section.I_z, 20 * 700.0 * 700 * 700 / 12 + 20 * 600.0 * 600 * 600 / 12 +
+                                  2 * (960 * 1728 / 12.0 + 11520 * 294.0 * 294));
+  Expect_Close(c.section.U, 2 * (1000 + 50) + 600 + 600);
+}
+
 TEST(ClosedForms, TrapezoidProperties) {
   double area = -1, I = -1, centroid = -1, I_symmetry = -1;
   Calc_Trapezoid_Properties(10, 4, 4, &area, &I, &centroid, &I_symmetry);

@@ -159,6 +159,17 @@ TEST(CrossSectionValues, Failures) {
     }
   }
   {
+    SCOPED_TRACE("a web point at t_fo/2 finds no line: 1, although every value was stored");
+    Cross_Section s = Section(PROFILE_I, 400, 10, 200, 16, 200, 16);
+    Stress_Point point{0, STRESS_POINT_WEB, 0, 0.0, 8.0};
+    EXPECT_EQ(Calc_Section_Values(&s, nullptr, nullptr, 0, 1, &point), 1);
+    EXPECT_EQ(point.line, 0);
+    Expect_Close(s.A, 10080, 1e-9);
+    point.z = 16.0;
+    EXPECT_EQ(Calc_Section_Values(&s, nullptr, nullptr, 0, 1, &point), 0);
+    EXPECT_EQ(point.line, 5);
+  }
+  {
     SCOPED_TRACE("the plastic mode without plastic capacities");
     Plastic_Mode_Scope mode(1);
     Cross_Section s = Section(PROFILE_I, 400, 10, 200, 16, 200, 16);

@@ -567,3 +567,43 @@ TEST_F(Plate_Runs, StressPointsFindTheLineOfTheirPlate) {
     EXPECT_EQ(point.line, c.line);
   }
 }
+
+// Holes of width 20 centred 30 from each tip of the I's top flange: the +y
+// half runs 100 → 80, then 60 → 0, the -y half mirrored; holes in a hollow
+// rectangle's top wall are measured from its +y face.
+TEST_F(Plate_Runs, HolesInFlangesAndHollowWalls) {
+  stiffened.holes[STIFFENER_GROUP_TOP].width[0] = 20;
+  stiffened.holes[STIFFENER_GROUP_TOP].centre[0] = 30;
+  stiffened.points[0] = {0, STRESS_POINT_TOP_FLANGE, 0, 70, 8};   // in the hole
+  stiffened.points[1] = {0, STRESS_POINT_TOP_FLANGE, 0, -50, 8};  // beyond the hole on -y
+  Build_Stiffened(Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 5), 2);
+  Expect_Model({{1, 10, 0.8}, {2, 8, 0.8}, {3, 6, 0.8}, {4, 0, 0.8}, {5, -10, 0.8}, {6, -8, 0.8}, {7, -6, 0.8},
+                {8, 10, 39.2}, {9, 0, 39.2}, {10, -10, 39.2}},
+               {{1, 1, 2, 1.6, {}},
+                {2, 3, 4, 1.6, {}},
+                {3, 5, 6, 1.6, {}},
+                {4, 7, 4, 1.6, {}},
+                {5, 8, 9, 1.6, {}},
+                {6, 10, 9, 1.6, {}},
+                {7, 4, 9, 1.0, {}}});
+  EXPECT_EQ(stiffened.points[0].line, 0);
+  EXPECT_EQ(stiffened.points[1].line, 4);
+
+  // Hollow rectangle 200 × 100 × 8: a hole of 30 centred 50 from y = b/2 in
+  // the top wall (y 15 to -15) and one of 40 centred 100 in both webs.
+  Init_Stiffened_Section(&stiffened);
+  stiffened.holes[STIFFENER_GROUP_TOP].width[0] = 30;
+  stiffened.holes[STIFFENER_GROUP_TOP].centre[0] = 50;
+  stiffened.holes[STIFFENER_GROUP_WEB].width[0] = 40;
+  stiffened.holes[STIFFENER_GROUP_WEB].centre[0] = 100;
+  Build_Stiffened(Section(PROFILE_RHS, 200, 8, 100, 8));
+  Expect_Model({{1, 4.6, 0.4}, {2, 1.5, 0.4}, {3, -1.5, 0.4}, {4, -4.6, 0.4}, {5, 4.6, 19.6}, {6, -4.6, 19.6},
+                {7, 4.6, 8}, {8, 4.6, 12}, {9, -4.6, 8}, {10, -4.6, 12}},
+               {{1, 1, 2, 0.8, {}},
+                {2, 3, 4, 0.8, {}},
+                {3, 5, 6, 0.8, {}},
+                {4, 1, 7, 0.8, {}},
+                {5, 8, 5, 0.8, {}},
+                {6, 4, 9, 0.8, {}},
+                {7, 10, 6, 0.8, {}}});
+}

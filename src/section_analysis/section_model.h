@@ -467,6 +467,10 @@ void Add_Uniform_Model_Line(int32_t id, int32_t start_node_id, int32_t end_node_
 // outlines and topology are left for the next analysis.  Returns 1.
 int Transform_Section_Model(const double* move_and_turn);
 
+// The box of the line ends widened by half the thickness across each line
+// (cm); a box of zeros without lines.
+void Calc_Thin_Line_Box(double* y_min, double* z_min, double* y_max, double* z_max);
+
 // The box around the section (cm).  Returns 0 with the box of slots 44 to
 // 47 of the results when they form a proper box (y_min < y_max and z_min <
 // z_max).  Otherwise returns 1 with: without the parts analysis (option 4096

@@ -355,7 +355,7 @@ void Solve_Cell_System(double* matrix, double* b1, double* b2, double* b3, int n
   }
 }
 
-void Calc_Section_Warping() {
+void Calc_Section_Warping(double* i_omega_computed) {
   Section_Model& model = Current_Section_Model;
   double* r = model.results.value;
   const double y_c = model.centroid_y, z_c = model.centroid_z, area_c = model.centroid_area;
@@ -388,6 +388,7 @@ void Calc_Section_Warping() {
   // 5: the pole at the shear centre.
   double i_omega = i_omega_c + (y_c - y_m) * s_omega_z + (z_m - z_c) * s_omega_y;
   if (std::fabs(i_omega) < 1e-6) i_omega = 0.0;
+  if (i_omega_computed) *i_omega_computed = i_omega;
   double i_omega_s = i_omega + (y_m - y_s) * s_omega_z + (z_s - z_m) * s_omega_y;
 
   // 6: the ordinates about the shear centre, mean 0 again.

@@ -124,6 +124,9 @@ void Init_Section_Model() {
   model.options = 0;
   model.arrays.node_count = 0;
   model.arrays.line_count = 0;
+  model.stress_tables.line_count = 0;
+  model.stress_tables.point_count = 0;
+  model.stress_tables.row_count = 0;
   model.cell_count = 0;
 }
 

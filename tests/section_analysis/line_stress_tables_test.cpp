@@ -11,8 +11,6 @@
 
 namespace {
 
-using section_test::Build_Model;
-
 // Closed forms of thin-walled theory, evaluated in double precision.
 constexpr double EXACT = 1e-9;
 // The model arrays hold the coordinates as floats.
@@ -23,22 +21,9 @@ const Line_Stress_Tables& Tables() { return Current_Section_Model.stress_tables;
 // ---------------------------------------------------------------------------
 // Thin-line analysis
 
-class Thin_Line_Tables_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
-    Init_Section_Model();
-  }
-  void TearDown() override { Init_Section_Model(); }
-};
+class Thin_Line_Tables_Test : public section_test::Thin_Line_Analysis_Test {};
 
-// I-section: flanges 20 x 1.5 at z = -20 (lines 1, 2) and z = 20 (lines 3,
-// 4), each line from the web node out to a tip; web t 0.8 (line 5).
-void Build_Thin_I_Section() {
-  Build_Model({{1, 0, -20}, {2, -10, -20}, {3, 10, -20}, {4, 0, 20}, {5, -10, 20}, {6, 10, 20}},
-              {{1, 1, 2, 1.5}, {2, 1, 3, 1.5}, {3, 4, 5, 1.5}, {4, 4, 6, 1.5}, {5, 1, 4, 0.8}});
-}
+using section_test::Build_Thin_I_Section;
 
 TEST_F(Thin_Line_Tables_Test, ISectionWebCentreAndFlangeTip) {
   Build_Thin_I_Section();

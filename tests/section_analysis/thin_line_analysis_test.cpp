@@ -25,26 +25,11 @@ constexpr double SIMPSON = 1e-4;
 // rule's error (b - a) h⁴/180 times the fourth derivative of q²).
 constexpr double SIMPSON_LONG_PANELS = 2e-4;
 
-// The thin-line analysis: neither switch on, exact strips off, a fresh model
-// before and after every test.
-class Thin_Line_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
-    Init_Section_Model();
-  }
-  void TearDown() override { Init_Section_Model(); }
-};
+class Thin_Line_Test : public section_test::Thin_Line_Analysis_Test {};
 
 const double* Results() { return Current_Section_Model.results.value; }
 
-// I-section: flanges 20 x 1.5 at z = -20 and z = 20, each of two lines from
-// the web node out to the tips; web t 0.8 from flange to flange.
-void Build_I_Section() {
-  Build_Model({{1, 0, -20}, {2, -10, -20}, {3, 10, -20}, {4, 0, 20}, {5, -10, 20}, {6, 10, 20}},
-              {{1, 1, 2, 1.5}, {2, 1, 3, 1.5}, {3, 4, 5, 1.5}, {4, 4, 6, 1.5}, {5, 1, 4, 0.8}});
-}
+using section_test::Build_Thin_I_Section;
 
 // Channel: web 30 (t 1.0) on y = 0, flanges 12 long from its centre line
 // towards +y (t 1.2).
@@ -98,7 +83,7 @@ const std::vector<Expected_Slot> i_section_slots = {
 };
 
 TEST_F(Thin_Line_Test, ISectionClosedForms) {
-  Build_I_Section();
+  Build_Thin_I_Section();
   ASSERT_EQ(Analyse_Section_Model(), 0);
   Expect_Slots(i_section_slots);
   // Extreme flows: the flange flow of V_y at the web, ∓(t_f b²/8)/I_z; the
@@ -178,7 +163,7 @@ TEST_F(Thin_Line_Test, PartsAnalysisGivesTheSameThinLineValues) {
   struct Row {
     const char* source;
     void (*build)();
-  } rows[] = {{"I-section", Build_I_Section}, {"channel", Build_Channel}, {"box", Build_Box},
+  } rows[] = {{"I-section", Build_Thin_I_Section}, {"channel", Build_Channel}, {"box", Build_Box},
               {"two-cell box", Build_Two_Cell_Box}};
   const int slots[] = {RESULT_I_T, RESULT_Y_M, RESULT_Z_M, RESULT_I_OMEGA, RESULT_KAPPA_Y, RESULT_KAPPA_Z};
   for (const Row& row : rows) {
@@ -239,7 +224,7 @@ TEST_F(Thin_Line_Test, GivenTorsionConstantAndTinyCentroid) {
   } rows[] = {{"given 0: the computed one", 0.0, computed}, {"given 99: kept", 99.0, 99.0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Build_I_Section();
+    Build_Thin_I_Section();
     Current_Section_Model.options = SECTION_OPTION_GIVEN_TORSION;
     Current_Section_Model.results.value[RESULT_I_T] = row.given;
     ASSERT_EQ(Analyse_Section_Model(), 0);
@@ -248,7 +233,7 @@ TEST_F(Thin_Line_Test, GivenTorsionConstantAndTinyCentroid) {
 
   // The I-section moved by 1e-11 along y: the centroid y is stored as 0
   // together with its first moment.
-  Build_I_Section();
+  Build_Thin_I_Section();
   const double move[3] = {1e-11, 0.0, 0.0};
   Transform_Section_Model(move);
   ASSERT_EQ(Analyse_Section_Model(), 0);

@@ -52,6 +52,21 @@ void Build_Two_Cell_Box() {
                {6, 6, 1, 1.0}, {7, 2, 5, 1.0}});
 }
 
+// Box 30 x 20 (t 1.0 and 0.6) with a lip of 8 (t 0.8) from its top right
+// corner outwards: a closed cell with an open branch, symmetric about no
+// axis.
+void Build_Box_With_Lip() {
+  Build_Model({{1, 0, 0}, {2, 30, 0}, {3, 30, 20}, {4, 0, 20}, {5, 38, 20}},
+              {{1, 1, 2, 1.0}, {2, 2, 3, 0.6}, {3, 3, 4, 1.0}, {4, 4, 1, 0.6}, {5, 3, 5, 0.8}});
+}
+
+// Two unequal cells 10 and 30 wide, 20 high, walls of three thicknesses.
+void Build_Unequal_Two_Cell_Box() {
+  Build_Model({{1, 0, 0}, {2, 10, 0}, {3, 40, 0}, {4, 40, 20}, {5, 10, 20}, {6, 0, 20}},
+              {{1, 1, 2, 1.2}, {2, 2, 3, 1.0}, {3, 3, 4, 0.6}, {4, 4, 5, 1.0}, {5, 5, 6, 1.2},
+               {6, 6, 1, 0.8}, {7, 2, 5, 0.5}});
+}
+
 struct Expected_Slot {
   int slot;
   double value;
@@ -164,7 +179,8 @@ TEST_F(Thin_Line_Test, PartsAnalysisGivesTheSameThinLineValues) {
     const char* source;
     void (*build)();
   } rows[] = {{"I-section", Build_Thin_I_Section}, {"channel", Build_Channel}, {"box", Build_Box},
-              {"two-cell box", Build_Two_Cell_Box}};
+              {"two-cell box", Build_Two_Cell_Box}, {"box with a lip", Build_Box_With_Lip},
+              {"unequal two-cell box", Build_Unequal_Two_Cell_Box}};
   const int slots[] = {RESULT_I_T, RESULT_Y_M, RESULT_Z_M, RESULT_I_OMEGA, RESULT_KAPPA_Y, RESULT_KAPPA_Z};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

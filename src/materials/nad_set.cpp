@@ -8,6 +8,7 @@
 #include "materials/installed_applications.h"
 #include "materials/nad_file.h"
 #include "materials/nad_legacy_list.h"
+#include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
 #include "shell/cp850_text.h"
@@ -176,21 +177,19 @@ int Activate_Linked_NAD(const char* name) {
   if (local || *State().active_name == name) return 0;
 
   // The annex linked with the position is gone and "Deutschland" is in force
-  // instead.  The batch mode must never open a sheet, so the user is told on
-  // standard error; the interactive warning sheet with its way into the
-  // annex selection is not built yet, so interactive runs are told the same.
-  std::fprintf(stderr, "%s\n",
-               ("Das mit dem Programm verknüpfte NAD \""_cp + std::string(name) +
-                "\" kann nicht gefunden werden; es wird auf das NAD \"" + *State().active_name +
-                "\" umgeschaltet.")
-                   .c_str());
-  return 0;
+  // instead.
+  const std::string active = *State().active_name;
+  return Warn_NAD_Not_Found(name, active.c_str());
 }
 
 const char* Get_Active_NAD_Name() {
   Ensure_Loaded_Set();
   return State().active_name->c_str();
 }
+
+const char* Peek_Active_NAD_Name() { return State().active_name ? State().active_name->c_str() : nullptr; }
+
+void Set_Active_NAD_Name(const std::string& name) { Set_Active_Name(name); }
 
 const char* Get_NAD_Display_Name() {
   Ensure_Loaded_Set();
@@ -247,4 +246,5 @@ void Forget_NAD_State() {
   Current_NAD_Set = NAD_Set{};
   Definitions() = EC1_Definitions{};
   Forget_Legacy_NAD_List();
+  Forget_NAD_Sheets();
 }

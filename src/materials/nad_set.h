@@ -15,8 +15,12 @@
 // Calling order expected from the shell:
 //   1. at start-up Init_NAD_Hook;
 //   2. after the position file (or an imported export file) has been read,
-//      with the file still open: Read_Active_NAD_Key;
-//   3. when the position or an export file is written: Save_Active_NAD_Key
+//      with the file still open: when Read_Legacy_NAD_Key returns 1 (an old
+//      position, nad_legacy_list.h), Activate_Linked_NAD with
+//      Get_Legacy_NAD_Name(); otherwise Read_Active_NAD_Key;
+//   3. icon command 8: Open_NAD_Selection (nad_selection_sheet.h), then the
+//      partial safety factors are refreshed from the set;
+//   4. when the position or an export file is written: Save_Active_NAD_Key
 //      right after the position data, into the same file.
 //
 // Annexes, their files and paths (nad_file.h): the built-in annexes
@@ -109,12 +113,19 @@ int Activate_NAD();
 
 // Activates the annex linked with a position (none: "Deutschland";
 // "lokale Definitionen": "Deutschland" without a warning).  When the annex
-// cannot be found, "Deutschland" is activated and a line on standard error
-// says so; no sheet is ever opened in the batch mode.  Returns 0.
+// cannot be found, "Deutschland" is activated and the sheet "Warnung" says
+// so, with the way into the selection sheet (nad_selection_sheet.h); in the
+// batch mode a line on standard error.  Returns the result of the selection
+// sheet when the user opened it, else 0.
 int Activate_Linked_NAD(const char* name);
 
 // The active name (after ensuring an active annex).
 const char* Get_Active_NAD_Name();
+
+// The active name as it stands, none when no annex has been named yet; and
+// the name that Activate_NAD loads next.  For the selection sheet.
+const char* Peek_Active_NAD_Name();
+void Set_Active_NAD_Name(const std::string& name);
 
 // The active name for print headings: "Deutschland" and
 // "EC-Standardparameter" unchanged, any other name followed by

@@ -50,13 +50,25 @@ constexpr int WARNING_AREA_ID = 1;
 constexpr int WARNING_TEXT_FONT = 0x41003;
 constexpr int WARNING_NAME_FONT = 0x11003;
 
+// The remembered centre of a sheet, in screen pixels; the screen centre
+// until first used.
 struct Sheet_Centre {
-  int x = -1, y = -1;  // screen pixels; the screen centre until first used
-  void Start() {
+  int x = -1, y = -1;
+
+  // The sheet's rectangle from x - left to x + right and y - up to y + down,
+  // moved onto the screen (Check_Prop_Sheet_Frames); the centre follows.
+  void Place(int left, int up, int right, int down, int* x1, int* y1, int* x2, int* y2) {
     if (x < 0 || y < 0) {
       x = NPIXEL_X / 2;
       y = NPIXEL_Y / 2;
     }
+    *x1 = x - left;
+    *y1 = y - up;
+    *x2 = x + right;
+    *y2 = y + down;
+    Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+    x = *x1 + left;
+    y = *y1 + up;
   }
 };
 
@@ -173,12 +185,8 @@ int Select_NAD() {
   state.pending = 0;
   state.editor_button = 0;
 
-  state.centre.Start();
-  int x1 = state.centre.x - SELECTION_HALF, y1 = state.centre.y - SELECTION_HALF;
-  int x2 = state.centre.x + SELECTION_HALF, y2 = state.centre.y + SELECTION_LOWER;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  state.centre.x = x1 + SELECTION_HALF;
-  state.centre.y = y1 + SELECTION_HALF;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  state.centre.Place(SELECTION_HALF, SELECTION_HALF, SELECTION_HALF, SELECTION_LOWER, &x1, &y1, &x2, &y2);
   const int buffer_state = pxBuff(-1);
 
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
@@ -241,13 +249,9 @@ int Warn_NAD_Not_Found(const char* wanted, const char* active) {
     return 0;
   }
 
-  Sheet_Centre& centre = State().warning_centre;
-  centre.Start();
-  int x1 = centre.x - WARNING_HALF_WIDTH, y1 = centre.y - WARNING_HALF_HEIGHT;
-  int x2 = centre.x + WARNING_HALF_WIDTH, y2 = centre.y + WARNING_HALF_HEIGHT;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  centre.x = x1 + WARNING_HALF_WIDTH;
-  centre.y = y1 + WARNING_HALF_HEIGHT;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  State().warning_centre.Place(WARNING_HALF_WIDTH, WARNING_HALF_HEIGHT, WARNING_HALF_WIDTH, WARNING_HALF_HEIGHT, &x1,
+                               &y1, &x2, &y2);
 
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
   Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1, WARNING_AREA_ID));

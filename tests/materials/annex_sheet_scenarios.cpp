@@ -6,6 +6,7 @@
 //
 //     annex_sheet_scenarios SCENARIO
 #include <cstdio>
+#include <string>
 
 #include "materials/nad_selection_sheet.h"
 #include "materials/nad_set.h"
@@ -39,6 +40,16 @@ int Select() {
   return 0;
 }
 
+// The last annex of the list in force, then the selection sheet.
+int Select_Last() {
+  Start();
+  Build_NAD_List();
+  const std::string last = NAD_List.back().name;
+  Activate_Linked_NAD(last.c_str());
+  Report(Open_NAD_Selection());
+  return 0;
+}
+
 // A position names an annex that has been deleted.
 int Warning() {
   Start();
@@ -55,6 +66,7 @@ int Warning_Batch() {
 
 const test_support::Scenario scenarios[] = {
     {"select", Select},
+    {"select_last", Select_Last},
     {"warning", Warning},
     {"warning_batch", Warning_Batch},
 };

@@ -137,6 +137,18 @@ TEST_F(Annex_Sheets_Test, FlagsFromTheFlagPictureOnlyWithData) {
   EXPECT_EQ(without.trace.find("EuroFlags"), std::string::npos);
 }
 
+// With 14 annexes the list (192 pixels high, 367 of content) opens scrolled
+// so that the active last row (top at y 330) is visible: scrolled by about
+// 175, its row lies on the screen from about 582, where an unscrolled list
+// shows row 6.  A click there keeps the last annex.
+TEST_F(Annex_Sheets_Test, ListOpensScrolledToTheActiveRow) {
+  for (int n = 3; n <= 12; ++n)
+    tree_.Write("DRAM/NADS/" + std::to_string(n) + ".NAD", Annex_File(40 + n, "Anhang " + std::to_string(n), 0));
+  const Sheet_Run run = Run("select_last", std::string("click 607 592\n") + OK);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "result 1 active Anhang 12 code 52 user 1\n");
+}
+
 TEST_F(Annex_Sheets_Test, DeletedAnnexWarnsWithBothNames) {
   const Sheet_Run run = Run("warning", "key enter\n", true);
   ASSERT_EQ(run.exit_code, 0) << run.err;

@@ -126,13 +126,16 @@ int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* b) {
   return 0;
 }
 
-int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop) {
+int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop, std::string* found_line) {
   if (!file || !wanted) return SECTION_END_OF_FILE;
   std::fpos_t start;
   if (std::fgetpos(file, &start) != 0) return SECTION_END_OF_FILE;
   std::string line;
   while (Read_Text_Line(file, line, SECTION_LINE_LENGTH)) {
-    if (Begins_With(line, wanted)) return SECTION_FOUND;
+    if (Begins_With(line, wanted)) {
+      if (found_line) *found_line = line;
+      return SECTION_FOUND;
+    }
     if (stop && Begins_With(line, stop)) {
       std::fsetpos(file, &start);
       return SECTION_NEXT_ENTRY;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 // EN 1993-1-1 and EN 1993-1-2 values.  The member initialisers are the
 // defaults (Init_EC3_1_Block).
@@ -132,8 +133,9 @@ inline constexpr int SECTION_NEXT_ENTRY = 2;
 // Reads lines (counted up to 299 characters) from the current file position.
 // A line that begins with wanted gives 1 and leaves the file after that line;
 // a line that begins with stop (always "#NAD") gives 2, the end of the file
-// 0, and both set the file back to where the search started.
-int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop);
+// 0, and both set the file back to where the search started.  When
+// found_line is given it receives the line found (counted as above).
+int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop, std::string* found_line = nullptr);
 
 // ---------------------------------------------------------------------------
 // Rule flags: which values the list prints for the running application.  Flag

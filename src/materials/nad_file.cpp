@@ -5,6 +5,9 @@
 #include <string>
 #include <system_error>
 
+#include "materials/nad_ec0_group.h"
+#include "materials/nad_ec1_tables.h"
+#include "materials/nad_ec2_group.h"
 #include "materials/nad_ec3_group.h"
 #include "materials/nad_ec5_group.h"
 #include "materials/nad_ec6_group.h"
@@ -23,10 +26,8 @@ constexpr const char* OLD_LIST_FILE = "NADs-EC2.DEF";
 constexpr const char* OLD_LIST_ENTRY_KEY = "#NAD";
 constexpr std::size_t OLD_LIST_LINE_LENGTH = 299;
 
-// One section of the annex file.  A section without a reader is found by its
-// key and skipped: its group is not held by the set yet and stays at its
-// defaults; without a writer nothing is written in its place.  Failures
-// inside a section are not reported: the group keeps what was read.
+// One section of the annex file.  Failures inside a section are not
+// reported: the group keeps what was read.
 struct NAD_Section {
   const char* key;
   void (*read)(std::FILE* file, NAD_Set* set);
@@ -34,8 +35,10 @@ struct NAD_Section {
 };
 
 const NAD_Section NAD_SECTIONS[] = {
-    {"#EC0", nullptr, nullptr},  // EN 1990 load factors: not held yet
-    {"#EC2", nullptr, nullptr},  // EN 1992: not held yet
+    {"#EC0", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC0_Group(f, &s->ec0); }},
+    {"#EC2", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC2_Group(f, &s->ec2); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC2_Group(f, &s->ec2); }},
     {"#EC3", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC3_Group(f, &s->ec3, NAD_FORMAT_ANNEX_FILE); },
      [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC3_Group(f, &s->ec3); }},
     {"#EC5", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
@@ -75,16 +78,17 @@ void Migrate_Old_List(std::FILE* old_list) {
   std::string line;
   while (Read_Text_Line(old_list, line, OLD_LIST_LINE_LENGTH)) {
     if (!Begins_With(line, OLD_LIST_ENTRY_KEY)) continue;
-    NAD_Set set;  // every group at its defaults
+    NAD_Set set;  // every group but the EN 1991 tables at its defaults (they are not written)
     int code = 0;
     if (std::fscanf(old_list, " %d", &code) != 1) code = 0;
     std::string name;
     Read_Quoted_Name(old_list, name);
     // The old entry holds EN 1992, EN 1993, EN 1995 and the EN 1990 load
-    // factors, in this order.  The set holds the EN 1993 and EN 1995 groups;
-    // the others are passed over (the next "#NAD" line is found by the loop).
+    // factors, in this order; the next "#NAD" line is found by the loop.
+    Read_NAD_EC2_Group(old_list, &set.ec2);
     Read_NAD_EC3_Group(old_list, &set.ec3, NAD_FORMAT_OLD_LIST);
     Read_NAD_EC5_Group(old_list, &set.ec5, NAD_EC5_FORMAT_OLD_LIST);
+    Read_NAD_EC0_Group(old_list, &set.ec0, NAD_EC0_FORMAT_OLD_LIST);
     set.code = code;
     set.na_de = 0;
     Set_NAD_Set_Name(&set, name);
@@ -152,7 +156,10 @@ int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set) {
   if (!file || !Read_NAD_File(file.get(), set)) return 0;
   set->user_flag = file_number > 0 ? 1 : 0;
   // The EN 1991 wind and snow tables of the annex come from files of their
-  // own; they are not held yet.
+  // own, from the section of the name the annex file gives.
+  Load_NAD_EC1_Values(file_number, set->name, &set->ec1);
+  Apply_EC1_Mode(&set->ec1, set->na_de);
+  set->ec2.header = set->na_de;
   set->ec3.header = set->na_de;
   set->ec5.header = set->na_de;
   set->ec6.header = set->na_de;

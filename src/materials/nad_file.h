@@ -32,7 +32,7 @@ inline constexpr const char* NAD_BASE_NAME_GERMANY = "Deutschland";
 std::string NAD_File_Path(int file_number, const char* base_name);
 
 // Writes the whole file: the version line, the header line and the sections
-// whose groups the set holds.
+// "#EC0", "#EC2", "#EC3", "#EC5", "#EC6" and "#EC9".
 void Write_NAD_File(std::FILE* file, const NAD_Set* set);
 
 // Reads header and sections into the set over whatever it holds.  0 when the
@@ -43,15 +43,18 @@ void Write_NAD_File(std::FILE* file, const NAD_Set* set);
 int Read_NAD_File(std::FILE* file, NAD_Set* set);
 
 // Opens and reads annex file n (0: the built-in one with the base name) into
-// the set, sets the user flag (1 for n > 0) and copies NA_DE into the header
-// number of the groups.  1 loaded; 0 when the environment variable is not
+// the set, sets the user flag (1 for n > 0), loads the EN 1991 table values
+// of the annex's name (user annexes from DRAM/WUSL-NADs.def, built-in ones
+// from DATA/NAD/WUSL-Tabs.val) and applies NA_DE to them, and copies NA_DE
+// into the header number of the EN 1992, 1993, 1995, 1996 and 1999 groups.  1 loaded; 0 when the environment variable is not
 // set, the file does not open or is not an annex file.
 int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set);
 
 // Prepares the user annex directory DRAM/NADS.  When it exists: 0 at once.
 // Otherwise it is created and the old annex list DRAM/NADs-EC2.DEF, when
 // there is one, is converted into DRAM/NADS/1.NAD, 2.NAD, ... (one file per
-// "#NAD" section, NA_DE 0; the old file stays unchanged).  A file that
+// "#NAD" section with its EN 1992, EN 1993, EN 1995 groups and load
+// factors, NA_DE 0; the old file stays unchanged).  A file that
 // cannot be written is skipped and its number used up.  Errors are written
 // to standard output as "Safeguard_Proper_Version: ERROR %d\n" and returned:
 // 1 DRAM not set, 2 the directory cannot be created, 3 it cannot be

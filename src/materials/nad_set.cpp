@@ -7,6 +7,8 @@
 
 #include "materials/installed_applications.h"
 #include "materials/nad_file.h"
+#include "materials/nad_legacy_list.h"
+#include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
 #include "shell/cp850_text.h"
@@ -30,6 +32,17 @@ struct Annex_State {
 Annex_State& State() {
   static Annex_State state;
   return state;
+}
+
+// The EN 1991 table definitions, read on the first reset of the run.
+struct EC1_Definitions {
+  bool unread = true;       // the EC1 definitions flag
+  NAD_EC1_Tables tables;    // the tables as defined, values zero
+};
+
+EC1_Definitions& Definitions() {
+  static EC1_Definitions definitions;
+  return definitions;
 }
 
 void Set_Active_Name(const std::string& name) { State().active_name = name; }
@@ -99,10 +112,17 @@ void Reset_NAD_Set(NAD_Set* set) {
   set->user_flag = 0;
   set->na_de = 0;
   set->name = NAD_SET_NAME_DEFAULTS;
+  EC1_Definitions& definitions = Definitions();
+  if (definitions.unread) Read_EC1_Definitions(&definitions.tables);
+  Init_NAD_EC0_Group(&set->ec0);
+  set->ec1 = definitions.tables;
+  Init_NAD_EC1_Values(&set->ec1);
+  Init_NAD_EC2_Group(&set->ec2);
   Init_NAD_EC3_Group(&set->ec3);
   Init_NAD_EC5_Group(&set->ec5);
   Init_NAD_EC6_Group(&set->ec6);
   Init_NAD_EC9_Group(&set->ec9);
+  definitions.unread = false;
 }
 
 const char* Build_NAD_List() {
@@ -157,21 +177,19 @@ int Activate_Linked_NAD(const char* name) {
   if (local || *State().active_name == name) return 0;
 
   // The annex linked with the position is gone and "Deutschland" is in force
-  // instead.  The batch mode must never open a sheet, so the user is told on
-  // standard error; the interactive warning sheet with its way into the
-  // annex selection is not built yet, so interactive runs are told the same.
-  std::fprintf(stderr, "%s\n",
-               ("Das mit dem Programm verknüpfte NAD \""_cp + std::string(name) +
-                "\" kann nicht gefunden werden; es wird auf das NAD \"" + *State().active_name +
-                "\" umgeschaltet.")
-                   .c_str());
-  return 0;
+  // instead.
+  const std::string active = *State().active_name;
+  return Warn_NAD_Not_Found(name, active.c_str());
 }
 
 const char* Get_Active_NAD_Name() {
   Ensure_Loaded_Set();
   return State().active_name->c_str();
 }
+
+const char* Peek_Active_NAD_Name() { return State().active_name ? State().active_name->c_str() : nullptr; }
+
+void Set_Active_NAD_Name(const std::string& name) { Set_Active_Name(name); }
 
 const char* Get_NAD_Display_Name() {
   Ensure_Loaded_Set();
@@ -226,4 +244,7 @@ void Forget_NAD_State() {
   State() = Annex_State{};
   NAD_List.clear();
   Current_NAD_Set = NAD_Set{};
+  Definitions() = EC1_Definitions{};
+  Forget_Legacy_NAD_List();
+  Forget_NAD_Sheets();
 }

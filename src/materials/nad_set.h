@@ -15,8 +15,12 @@
 // Calling order expected from the shell:
 //   1. at start-up Init_NAD_Hook;
 //   2. after the position file (or an imported export file) has been read,
-//      with the file still open: Read_Active_NAD_Key;
-//   3. when the position or an export file is written: Save_Active_NAD_Key
+//      with the file still open: when Read_Legacy_NAD_Key returns 1 (an old
+//      position, nad_legacy_list.h), Activate_Linked_NAD with
+//      Get_Legacy_NAD_Name(); otherwise Read_Active_NAD_Key;
+//   3. icon command 8: Open_NAD_Selection (nad_selection_sheet.h), then the
+//      partial safety factors are refreshed from the set;
+//   4. when the position or an export file is written: Save_Active_NAD_Key
 //      right after the position data, into the same file.
 //
 // Annexes, their files and paths (nad_file.h): the built-in annexes
@@ -31,6 +35,9 @@
 #include <string>
 #include <vector>
 
+#include "materials/nad_ec0_group.h"
+#include "materials/nad_ec1_tables.h"
+#include "materials/nad_ec2_group.h"
 #include "materials/nad_ec3_group.h"
 #include "materials/nad_ec5_group.h"
 #include "materials/nad_ec6_group.h"
@@ -45,17 +52,17 @@ inline constexpr const char* NAD_NAME_LOCAL = "lokale Definitionen";      // ann
 inline constexpr std::size_t NAD_SET_NAME_LENGTH = 27;  // the set's name field
 inline constexpr std::size_t NAD_LIST_CAPACITY = 300;   // entries of NAD_List; further user annexes are not listed
 
-// One national-annex parameter set.  The EN 1990, EN 1991 and EN 1992
-// groups of an annex are not held yet: no verification of this program
-// reads them, and their sections of the annex file are skipped.  Of the
-// EN 1995, EN 1996 and EN 1999 groups only the first two factors of EN 1999
-// are used (aluminium); the groups are held so that an annex file is read
-// and written whole.
+// One national-annex parameter set.  The verifications read the EN 1993
+// group and the first two factors of EN 1999 (aluminium); the other groups
+// are held so that every annex is read, kept and written back whole.
 struct NAD_Set {
   int code = -1;       // 19 built-in standard values, 18 "Deutschland", else the user annex's code; -1 before the first load
   int user_flag = -1;  // 1 when read from a user annex file, else 0; -1 before the first load
   int na_de = -1;      // German-annex switch: nonzero switches on the rules marked "NA-DE"; -1 before the first load
   std::string name;    // name from the annex file's header line, at most 27 characters; "EC-Standard" after a reset
+  NAD_EC0_Group ec0;   // EN 1990
+  NAD_EC1_Tables ec1;  // EN 1991 wind and snow tables (files of their own)
+  NAD_EC2_Group ec2;   // EN 1992
   NAD_EC3_Group ec3;   // EN 1993
   NAD_EC5_Group ec5;   // EN 1995
   NAD_EC6_Group ec6;   // EN 1996
@@ -66,7 +73,11 @@ struct NAD_Set {
 void Set_NAD_Set_Name(NAD_Set* set, const std::string& name);
 
 // Reset to defaults, the first part of every activation: code 19, user flag
-// 0, NA_DE 0, name "EC-Standard", every group at its defaults.
+// 0, NA_DE 0, name "EC-Standard", every group at its defaults in the order
+// EN 1990, EN 1991 (the tables as defined, with the values of section
+// "EC-Standardparameter"), EN 1992, EN 1993, EN 1995, EN 1996, EN 1999.  The
+// first reset of the run reads the EN 1991 table definitions; they are read
+// once per run.
 void Reset_NAD_Set(NAD_Set* set);
 
 // The set in force.  Read it through the accessors below.
@@ -102,12 +113,19 @@ int Activate_NAD();
 
 // Activates the annex linked with a position (none: "Deutschland";
 // "lokale Definitionen": "Deutschland" without a warning).  When the annex
-// cannot be found, "Deutschland" is activated and a line on standard error
-// says so; no sheet is ever opened in the batch mode.  Returns 0.
+// cannot be found, "Deutschland" is activated and the sheet "Warnung" says
+// so, with the way into the selection sheet (nad_selection_sheet.h); in the
+// batch mode a line on standard error.  Returns the result of the selection
+// sheet when the user opened it, else 0.
 int Activate_Linked_NAD(const char* name);
 
 // The active name (after ensuring an active annex).
 const char* Get_Active_NAD_Name();
+
+// The active name as it stands, none when no annex has been named yet; and
+// the name that Activate_NAD loads next.  For the selection sheet.
+const char* Peek_Active_NAD_Name();
+void Set_Active_NAD_Name(const std::string& name);
 
 // The active name for print headings: "Deutschland" and
 // "EC-Standardparameter" unchanged, any other name followed by
@@ -139,6 +157,7 @@ void Init_NAD_Hook();
 // says so (code page 850), for the list.  None otherwise.
 const char* Get_NAD_Load_Problem();
 
-// Forgets the active name, the list and the set, as at the start of a run.
+// Forgets the active name, the list, the set, the EN 1991 definitions and
+// the old annex list, as at the start of a run.
 // For tests, which stand for several runs in one process.
 void Forget_NAD_State();

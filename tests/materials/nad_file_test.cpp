@@ -14,6 +14,7 @@ namespace {
 using annex_test::Annex_File;
 using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
+using annex_test::DEFAULT_EC2_BODY;
 using annex_test::DEFAULT_EC3_BODY;
 using annex_test::DEFAULT_EC5_BODY;
 using annex_test::DEFAULT_EC6_BODY;
@@ -31,7 +32,11 @@ TEST(NadFileWrite, VersionLineHeaderAndTheSectionsHeld) {
   Set_NAD_Set_Name(&set, "Mein NAD");
   File_Handle file(std::tmpfile());
   Write_NAD_File(file.get(), &set);
-  EXPECT_EQ(Contents_Of(file.get()), "NAD/Version 1\n\n 5 " + Quoted("Mein NAD") + " 1\n\n\n#EC3\n" +
+  // The EN 1990 body is checked line by line with its group.
+  File_Handle ec0(std::tmpfile());
+  Write_NAD_EC0_Group(ec0.get(), &set.ec0);
+  EXPECT_EQ(Contents_Of(file.get()), "NAD/Version 1\n\n 5 " + Quoted("Mein NAD") + " 1\n\n\n#EC0\n" +
+                                         Contents_Of(ec0.get()) + "\n\n#EC2\n" + DEFAULT_EC2_BODY + "\n\n#EC3\n" +
                                          DEFAULT_EC3_BODY + "\n\n#EC5\n" + DEFAULT_EC5_BODY + "\n\n#EC6\n" +
                                          DEFAULT_EC6_BODY + "\n\n#EC9\n" + DEFAULT_EC9_BODY);
 }

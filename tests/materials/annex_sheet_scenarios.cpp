@@ -1,0 +1,76 @@
+// Scenarios of the annex sheets, each run in a process of its own (the
+// sheets and the annex module keep their state for the run) by
+// annex_sheets_test.cpp, with an interaction script in WKE_SCRIPT and the
+// annex directories in DATA, DRAM and EXEC.  Every scenario writes what the
+// program sees to standard output.
+//
+//     annex_sheet_scenarios SCENARIO
+#include <cstdio>
+#include <string>
+
+#include "materials/nad_selection_sheet.h"
+#include "materials/nad_set.h"
+#include "output/plot_colours.h"
+#include "platform/graphics_mode.h"
+#include "platform/prop_sheets.h"
+#include "shell/cp850_text.h"
+#include "shell/program_entry.h"
+#include "support/scenario_driver.h"
+
+namespace {
+
+void Start() {
+  Init_Grafik_Mode();
+  Init_RFont();
+  Init_Prop_Sheets();
+  Init_Screen_Colours();
+}
+
+void Report(int result) {
+  std::printf("result %d active %s code %d user %d\n", result, Get_Active_NAD_Name(), Current_NAD_Set.code,
+              Current_NAD_Set.user_flag);
+  std::fflush(stdout);
+}
+
+// "Projekt A" in force, then the selection sheet of icon command 8.
+int Select() {
+  Start();
+  Activate_Linked_NAD("Projekt A");
+  Report(Open_NAD_Selection());
+  return 0;
+}
+
+// The last annex of the list in force, then the selection sheet.
+int Select_Last() {
+  Start();
+  Build_NAD_List();
+  const std::string last = NAD_List.back().name;
+  Activate_Linked_NAD(last.c_str());
+  Report(Open_NAD_Selection());
+  return 0;
+}
+
+// A position names an annex that has been deleted.
+int Warning() {
+  Start();
+  Report(Activate_Linked_NAD("Gelöschtes NAD"_cp));
+  return 0;
+}
+
+int Warning_Batch() {
+  Program.batch_mode = true;
+  Report(Activate_Linked_NAD("Gelöschtes NAD"_cp));
+  std::printf("selection %d\n", Open_NAD_Selection());
+  return 0;
+}
+
+const test_support::Scenario scenarios[] = {
+    {"select", Select},
+    {"select_last", Select_Last},
+    {"warning", Warning},
+    {"warning_batch", Warning_Batch},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

@@ -11,6 +11,8 @@
 
 #include "materials/plate_record.h"
 
+struct Buckling_Stiffener_Group;
+
 // sigma_E = pi² E t² / (12 (1 - nu²) w²) (EN 1993-1-5 A.1(2)) with E and nu
 // of the plate's material.  0 for a width below 0.001.
 double Calc_Euler_Plate_Stress(const Plate_Record* plate, double t, double w);
@@ -43,3 +45,36 @@ double Calc_Plate_K_Sigma(int internal, double sigma_1, double sigma_2, double* 
 // k_sigma line).  Returns 0 when k_sigma is 0.
 double Calc_Unstiffened_Sigma_Cr_P(const Plate_Record* plate, int internal, double sigma_1, double sigma_2,
                                    std::FILE* list, int depth);
+
+// Which edge stress a stiffener's critical stress is extrapolated to, as
+// the list names it: 0 none, 1 sigma_1, 2 sigma_2.
+inline constexpr int RATIO_NONE = 0;
+inline constexpr int RATIO_SIGMA_1 = 1;
+inline constexpr int RATIO_SIGMA_2 = 2;
+
+// Writes, without a line end, "σ_cr,<x> = σ_cr,<x>,sl·σ_<edge>/σ_sl =
+// <value> N/mm²,  σ_<edge>/σ_sl = <ratio>" or, with RATIO_NONE,
+// "σ_cr,<x> = σ_cr,<x>,sl = <value> N/mm²" (x "p" or "c").
+void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double value, double ratio);
+
+// Elastic critical plate buckling stress sigma_cr,p of a panel (EN 1993-1-5
+// 4.4 and Annex A).
+//   plate        thickness t, width b_p, length a, material E and nu
+//   internal     nonzero: both longitudinal edges supported; 0: outstand
+//                with its free edge at sigma_1
+//   group        stiffener group or none; the stiffened formulas apply with
+//                n > 0, a stiffener (t_w and h above 0.001) and sigma_sl
+//                above 0.001, otherwise those of the unstiffened panel
+//   sigma_1, sigma_2  edge stresses; b the panel width of Annex A.1;
+//                sigma_sl the stress at the stiffener; b_1, b_2 the clear
+//                widths of the sub-panels beside it (A.2)
+//   A_sl, I_sl   area and second moment of stiffener and strip (A.2), or 0
+//                to have them computed
+//   orthotropic  nonzero: equivalent orthotropic plate (A.1) with psi at
+//                least 0.5 and alpha = a/b at least 0.5; 0: strut on an
+//                elastic foundation (A.2.2) with b_1, b_2 measured from the
+//                stiffener's centre line, its critical stress extrapolated
+//                to the more compressed edge
+double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
+                       double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
+                       int orthotropic, std::FILE* list, int depth);

@@ -65,7 +65,8 @@ Group_Plate Plate_Of_Group(const Cross_Section& girder, int group) {
 }
 
 // Walks the stiffeners of one group with the running count k over all
-// groups and cuts the group where k reaches the limit d; then tests that
+// groups (never reset) and cuts the group where k reaches the limit d, so
+// that at most d - 1 counted stiffeners remain; then tests that
 // the stiffeners lie inside the plate and do not overlap.  Returns 1 when
 // they do not.
 int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int show_messages, std::FILE* list) {
@@ -78,7 +79,7 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
   for (int j = 0; j < group.count; ++j) {
     *k += step;
     if (*k >= d) {
-      *k -= step;
+      // k stays at d or above: every later stiffener is cut as well.
       group.count = j;
       if (show_messages) {
         const std::string message = "Max. Anzahl Steifen > " + std::to_string(d) + ": Wird angepasst!";

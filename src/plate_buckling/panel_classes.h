@@ -16,6 +16,7 @@
 
 #include <cstdio>
 
+#include "cross_sections/cross_section.h"
 #include "materials/plate_record.h"
 
 // Element kinds.
@@ -60,3 +61,22 @@ int Classify_Plate_Record(const Plate_Record* plate, int edge_flag, int kind, do
 // line is written at depth 1.
 int Is_Panel_Class_4(const Plate_Record* plate, int kind, double sigma_1, double sigma_2, int no_raise,
                      double gamma_M0, std::FILE* list, int depth);
+
+// Class of the girder's cross-section under N (compression positive, N) and
+// M (positive compresses the bottom fibre, Nmm), f_y of the section's
+// material; the section's derived values (A, z_s, I_y, d_w, c_fo, c_fu)
+// must be set.
+//   third      a third action (M_z); above 0.001 in magnitude, and for flat
+//              and round bars, one alpha for the whole section is used
+//   no_raise   set: no raise of the class-3 limits (stability check)
+//   class_1..3 optional outputs: top flange, bottom flange and web (main
+//              case); first and second element in 1 and 3 (single alpha);
+//              not written for the tube
+//   label      text after "Querschnittsklasse" in the header (depth 2)
+// Main case: the flanges (outstands c/t at their mid-planes) and the web
+// (internal d_w/t_w between the fillets) with their stresses; the largest
+// class, 1 for a section without stress.  Tube: d/t when some compression
+// acts, else -1.
+int Classify_Girder_Section(const Cross_Section& section, double N, double M, double third, int no_raise,
+                            double gamma_M0, int* class_1, int* class_2, int* class_3, std::FILE* list, int depth,
+                            const char* label);

@@ -119,3 +119,97 @@ TEST(Panel_Plate_Class, Panel_line_at_depth_2) {
 }
 
 }  // namespace
+
+namespace {
+
+// Girder G2: web 1000 × 8, flanges 300 × 20, S235, welded without throats.
+// Hand values: A = 20000 mm², z_s = 520 mm, I_y = 8·1000³/12 + 2·(300·20³/12 +
+// 6000·510²) = 3788266667 mm⁴, d_w = 1000, c_f = 146.
+Cross_Section Girder_G2() {
+  Cross_Section g;
+  Init_Cross_Section(&g);
+  g.kind = PROFILE_I;
+  g.h = 1040;
+  g.t_w = 8;
+  g.b_fo = g.b_fu = 300;
+  g.t_fo = g.t_fu = 20;
+  g.material.f_y = 235;
+  g.d_w = 1000;
+  g.c_fo = g.c_fu = 146;
+  g.A = 20000;
+  g.z_s = 520;
+  g.I_y = 8.0 * 1e9 / 12.0 + 2.0 * (300.0 * 8000.0 / 12.0 + 6000.0 * 510.0 * 510.0);
+  return g;
+}
+
+TEST(Girder_Class, G2_in_pure_bending_without_and_with_the_raise) {
+  const Cross_Section g = Girder_G2();
+  // Web edge stress 500e6·500/I_y = 66.0 N/mm²; without the raise 125 > 124: class 4.
+  int top = -1, bottom = -1, web = -1;
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(top, 1);  // in tension
+  EXPECT_EQ(bottom, 1);
+  EXPECT_EQ(web, 4);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 2, "");
+            }),
+            Cp(" Querschnittsklasse für ¥ = (235/f╬\\y╬r)╬/1/2╬r = 1.00: \n"
+               " Flansch oben: Zugblech\n"
+               " Flansch unten: Querschnittsklasse 1 für c/t = 7.30 < 9.00 (einseitig gestützt)\n"
+               " Steg: Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00 (beidseitig gestützt)\n"
+               " Gesamt: Querschnittsklasse 4\n"));
+  // With the raise: 124·(235/66.0)^½ = 234 (factor 1.887): class 3.
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 3);
+  EXPECT_EQ(web, 3);
+  // A negative moment compresses the top flange.
+  EXPECT_EQ(Classify_Girder_Section(g, 0, -500e6, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              Classify_Girder_Section(g, 0, -500e6, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 1, "");
+            }),
+            Cp(" Flansch oben: Querschnittsklasse 1 für c/t = 7.30 < 9.00\n"
+               " Flansch unten: Zugblech\n"
+               " Steg: Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00\n"
+               " Gesamt: Querschnittsklasse 4\n"));
+}
+
+TEST(Girder_Class, Without_stress_class_1_with_the_total_line_only) {
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) {
+              EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 0, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 1);
+            }),
+            Cp(" Gesamt: Querschnittsklasse 1\n"));
+}
+
+TEST(Girder_Class, Compression_and_single_alpha_cases) {
+  // Uniform compression 100 N/mm² with the raise: web 125 > 42 (235/100)^½ = 64.4: class 4.
+  EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 2e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), 4);
+  // Flat bar 100 × 10 in bending: internal, alpha 0.5, h/t 10: class 1.
+  Cross_Section flat;
+  Init_Cross_Section(&flat);
+  flat.kind = PROFILE_FLAT_BAR;
+  flat.h = 100;
+  flat.t_w = 10;
+  flat.material.f_y = 235;
+  int first = -1, second = -1;
+  EXPECT_EQ(Classify_Girder_Section(flat, 0, 1e6, 0, 0, 1.0, &first, nullptr, &second, nullptr, 0, ""), 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  // Tube: without compression -1; d/t 60 of S355 is class 4 (90 eps² = 59.6).
+  Cross_Section tube;
+  Init_Cross_Section(&tube);
+  tube.kind = PROFILE_CHS;
+  tube.h = 600;
+  tube.t_w = 10;
+  tube.material.f_y = 355;
+  tube.A = 18535;
+  tube.z_s = 300;
+  tube.I_y = 8.1e8;
+  EXPECT_EQ(Classify_Girder_Section(tube, -1e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), -1);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              EXPECT_EQ(Classify_Girder_Section(tube, 1e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 4);
+            }),
+            Cp(" Runder Hohlquerschnitt: Querschnittsklasse 4 für 59.58 < c/t = 60.00\n"
+               " Querschnittsklasse 4\n"));
+}
+
+}  // namespace

@@ -228,3 +228,41 @@ TEST(Stiffened_Plate_Lists, Orthotropic_plate_and_column_lines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Stiffened_Plate_Lists, Short_forms_at_depth_1) {
+  const Web_Width_Mode_Scope mode(0);
+  const Plate_Record plate = Steel_Plate(8, 1000, 1500, 235);
+  const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 3);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 1000, 100, 0, 0, 0, 0, 1, l, 1);
+            }),
+            Cp(" ╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):\n"
+               " kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r╬/.╬r╠╬\\E╬r = 419.0 N/mm²,  ╠╬\\E╬r = 12.1 N/mm²,  "
+               "k╬\\╠╬r = 34.50\n"));
+  const Plate_Record strip_plate = Steel_Plate(8, 500, 1500, 235);
+  const Cross_Section flat = Flat_Stiffener(80, 8);
+  // sigma_1 0, sigma_2 80 at the stiffener's 100: extrapolated by 0.8 to sigma_2 (284.05 0.8 = 227.24);
+  // chi_c of lambda_c 1.017 with alpha_e 0.684: 0.476; xi = 325.33/227.24 - 1 = 0.432; rho_c = 0.763.
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              const double lambda_c = std::sqrt(235 / 227.25);
+              Calc_Final_Rho_C(&strip_plate, &flat, l, lambda_c, 0, 80, 100, 325.33, 0.9, 1, "c", 0, 0, nullptr);
+            }),
+            Cp(" kritische Beulspannung ╠╬\\cr,c╬r = ╠╬\\cr,c,sl╬r╬/.╬r╠╬\\2╬r/╠╬\\sl╬r = 227.2 N/mm²,  "
+               "╠╬\\2╬r/╠╬\\sl╬r = 0.800,  ╠╬\\cr,c,sl╬r = 284.1 N/mm²\n"
+               " Abminderungsfaktor ╝╬\\c╬r = 0.476 ¾ 1  für ┼╬\\c╬r > 0.2\n"
+               " endgültiger Abminderungsfaktor ╦╬\\c╬r = (╦╬\\c╬r-╝╬\\c╬r)╬/.╬rÐ╬/.╬r(2-Ð) + ╝╬\\c╬r = 0.763  mit  Ð"
+               " = 0.432\n"));
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              Calc_Column_Reduction_Chi_C(&strip_plate, nullptr, l, 0.2, 1);
+              Calc_Column_Reduction_Chi_C(&strip_plate, nullptr, l, 1.0, 2);
+              Calc_Plate_Slenderness(nullptr, l, 1, 8, 500, 500, 235, 325.33, 0);
+            }),
+            Cp(" Abminderungsfaktor ╝╬\\c╬r = 1  für ┼╬\\c╬r ¾ 0.2\n"
+               " Abminderungsfaktor ╝╬\\c╬r = 1/(Ñ+(Ñ²-┼╬\\c╬r²)╬/1/2╬r) = 0.666 ¾ 1  für ┼╬\\c╬r > 0.2\n"
+               "   mit Ñ = 0.5╬/.╬r(1+║╬/.╬r(┼╬\\c╬r-0.2)+┼╬\\c╬r²) = 1.084,  ║ = 0.21 für Knicklinie 'a'\n"
+               " Beulschlankheitsgrad ┼╬\\p╬r = (f╬\\y╬r/╠╬\\cr,p╬r)╬/1/2╬r = 0.850\n"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "buckling_test_sections.h"
 #include "materials/list_lines.h"
 #include "plate_buckling/plate_reduction.h"
 
@@ -21,14 +22,7 @@ constexpr double HALF_OF_3_DECIMALS = 0.0005;
 // The hand-calculated critical stresses are given to 0.01 N/mm².
 constexpr double HAND_STRESS = 0.005;
 
-Plate_Record Plate(double t, double b, double f_y) {
-  Plate_Record p;
-  Init_Plate(&p);
-  p.material.f_y = f_y;
-  p.t = t;
-  p.b = b;
-  return p;
-}
+Plate_Record Plate(double t, double b, double f_y) { return buckling_test::Steel_Plate(t, b, 0, f_y); }
 
 // Plate slenderness of EN 1993-1-5 4.4(2): sqrt(f_y/sigma_cr).
 double Lambda(double f_y, double sigma_cr) { return std::sqrt(f_y / sigma_cr); }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "buckling_test_sections.h"
 #include "materials/list_lines.h"
 
 namespace {
@@ -64,11 +65,7 @@ TEST(Panel_Plate_Class, Limits_of_Table_5_2) {
 TEST(Panel_Plate_Class, Uniform_stress_stays_uniform_when_the_reference_edge_changes) {
   // Regression: a uniform alpha turned by the edge flag used to read as a plate in tension (class 1).
   EXPECT_EQ(Classify_Panel_Plate(1, PANEL_INTERNAL, nullptr, 50, 235, PANEL_ALPHA_UNIFORM, 0, 1.0, 0, ""), 4);
-  Plate_Record web;
-  Init_Plate(&web);
-  web.material.f_y = 235;
-  web.t = 10;
-  web.b = 500;  // b/t 50 > 42
+  Plate_Record web = buckling_test::Steel_Plate(10, 500, 0, 235);  // b/t 50 > 42
   EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, 100, 100.0005, 1, 1.0, nullptr, 0), 1);
   EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, 100.0005, 100, 1, 1.0, nullptr, 0), 1);
   // More compressed edge as the reference either way round: bending, b/t 120 <= 124.
@@ -108,11 +105,7 @@ TEST(Panel_Plate_Class, List_lines) {
 }
 
 TEST(Panel_Plate_Class, Panel_line_at_depth_2) {
-  Plate_Record web;
-  Init_Plate(&web);
-  web.material.f_y = 235;
-  web.t = 8;
-  web.b = 1000;
+  const Plate_Record web = buckling_test::Steel_Plate(8, 1000, 0, 235);
   EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Is_Panel_Class_4(&web, PANEL_INTERNAL, 66, -66, 1, 1.0, l, 2); }),
             Cp(" Beulfeld:  b = 1000.0 mm, t = 8.0 mm, ╠╬\\1╬r = 66.0 N/mm², ╠╬\\2╬r = -66.0 N/mm²\n"
                " Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00\n"));

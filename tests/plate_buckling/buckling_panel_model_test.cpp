@@ -216,3 +216,26 @@ TEST_F(Panel_Model_Test, Transverse_load_on_a_girder_with_two_webs_is_dropped) {
 }
 
 }  // namespace
+
+#include "plate_buckling/sketch_record.h"
+
+namespace {
+
+TEST(Sketch_Record, Init_clears_sections_groups_holes_and_switches) {
+  Sketch_Record sketch;
+  sketch.groups[1].count = 3;
+  sketch.holes[2].width[200] = 5;
+  sketch.effective_section = 1;
+  sketch.scale = 2;
+  sketch.girder.kind = PROFILE_I;
+  Init_Sketch_Record(&sketch);
+  EXPECT_EQ(sketch.groups[1].count, 0);
+  EXPECT_EQ(sketch.holes[2].width[200], 0.0);
+  EXPECT_EQ(sketch.effective_section, 0);
+  EXPECT_EQ(sketch.scale, 0.0);
+  EXPECT_EQ(sketch.girder.kind, PROFILE_NONE);
+  EXPECT_EQ(std::string(sketch.girder.name), std::string(39, ' '));
+  Init_Sketch_Record(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "cross_sections/cross_section_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "cross_sections/closed_form_values.h"
+#include "cross_sections/cross_section_values.h"
+#include "materials/input_error_report.h"
+#include "output/verdict_markers.h"
+#include "shell/cp850_text.h"
+
+namespace {
+
+// A length below this is missing (mm).
+constexpr double MISSING = 0.001;
+// Smallest effective throat of a fillet weld (EN 1993-1-8 4.5.2(2)), mm;
+// throats up to NO_WELD mean that there is no weld.
+constexpr double MIN_THROAT = 3.0;
+constexpr double NO_WELD = 0.01;
+// The trapezoid's flange widening stops after this many rounds.
+constexpr int MAX_WIDENING_ROUNDS = 100;
+
+bool Missing(double value) { return value < MISSING; }
+
+bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
+
+int Report_Error(const Input_Error_Report& report, const char* text) {
+  const std::string message = text;
+  return Report_Input_Problem(report, message, Get_Red_Alarm_Marker, &message);
+}
+
+int Description_Error(const Input_Error_Report& report) {
+  return Report_Error(report, "Fehler bei der Querschnittsbeschreibung");
+}
+
+void Remove_Welds(Cross_Section& s) {
+  s.rolled = 0;
+  s.r = s.r_2 = s.a_o = s.a_u = 0.0;
+  s.through_welded_top = s.through_welded_bottom = 0;
+}
+
+// Widens the trapezoid's flange to what its two inclined webs need, w =
+// 2·(t_w/cos α - t_fo·tan α), as long as w grows.
+void Widen_Trapezoid_Flange(Cross_Section& s) {
+  double previous = 0.0;
+  for (int round = 0; round < MAX_WIDENING_ROUNDS; ++round) {
+    const double alpha = Get_Web_Inclination(s);
+    const double w = 2.0 * (s.t_w / std::cos(alpha) - s.t_fo * std::tan(alpha));
+    if (round > 0 && w <= previous + MISSING) return;
+    previous = w;
+    if (w - MISSING <= s.b_fo) return;
+    s.b_fo = w;
+    if (s.b_fo > s.b_fu) s.b_fu = s.b_fo;
+  }
+}
+
+// The corrections and resets of the kind; true when the input is valid.
+bool Correct_Kind_Input(Cross_Section& s) {
+  switch (s.kind) {
+    case PROFILE_FLAT_BAR:
+      s.rolled = 1;
+      s.r = s.r_2 = s.a_o = s.a_u = 0.0;
+      s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
+      s.through_welded_top = s.through_welded_bottom = 0;
+      return !Missing(s.h) && !Missing(s.t_w);
+    case PROFILE_ROUND_BAR:
+      s.rolled = 1;
+      s.r = s.r_2 = s.a_o = s.a_u = 0.0;
+      s.t_w = s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
+      s.through_welded_top = s.through_welded_bottom = 0;
+      return !Missing(s.h);
+    case PROFILE_ANGLE:
+      s.b_fu = s.t_fu = 0.0;
+      s.through_welded_top = s.through_welded_bottom = 0;
+      return !Missing(s.t_fo) && s.b_fo >= s.t_w && !Missing(s.t_w) && s.h >= s.t_fo;
+    case PROFILE_CHANNEL:
+    case PROFILE_U:
+    case PROFILE_Z:
+      s.b_fu = s.t_fu = 0.0;
+      s.through_welded_top = s.through_welded_bottom = 0;
+      return !Missing(s.t_fo) && s.b_fo >= s.t_w && !Missing(s.t_w) && s.h >= 2.0 * s.t_fo;
+    case PROFILE_RHS:
+      s.b_fu = s.b_fo;
+      s.t_fu = s.t_fo;
+      s.through_welded_top = s.through_welded_bottom = 0;
+      s.a_u = s.a_o;
+      return !Missing(s.t_w) && !Missing(s.b_fo) && !Missing(s.t_fo) && !Missing(s.h);
+    case PROFILE_CHS:
+      s.rolled = 1;
+      s.r_2 = s.a_o = s.a_u = 0.0;
+      s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
+      s.through_welded_top = s.through_welded_bottom = 0;
+      return !Missing(s.t_w) && s.h >= 2.0 * s.t_w;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+      if (s.b_fo < s.t_w) s.b_fo = s.t_w;
+      if (s.r_2 < MISSING) s.r_2 = 0.0;
+      s.b_fu = s.t_fu = 0.0;
+      s.through_welded_bottom = 0;
+      return !Missing(s.t_fo) && !Missing(s.t_w) && !Missing(s.b_fo) && s.h >= s.t_fo;
+    case PROFILE_BOX:
+      s.b_fo = std::max(s.b_fo, 2.0 * s.t_w);
+      s.b_fu = std::max(s.b_fu, 2.0 * s.t_w);
+      if (Missing(s.t_fo)) s.t_fo = s.t_fu;
+      if (Missing(s.t_fu)) s.t_fu = s.t_fo;
+      Remove_Welds(s);
+      return !Missing(s.t_fo) && !Missing(s.b_fo) && !Missing(s.t_fu) && !Missing(s.b_fu) && !Missing(s.t_w) &&
+             s.h >= s.t_fo + s.t_fu && s.b_uo <= s.b_fo / 2.0 && s.b_uu <= s.b_fu / 2.0 &&
+             s.h >= 3.0 * std::fabs(s.b_fo - s.b_fu);
+    case PROFILE_TRAPEZOID:
+      if (s.b_fu - s.b_fo > s.h) s.b_fu = s.h + s.b_fo;
+      Remove_Welds(s);
+      Widen_Trapezoid_Flange(s);
+      return !Missing(s.t_fo) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) && s.h >= s.t_fo;
+    default:
+      if (!Is_I_Like(s.kind)) return false;
+      s.b_fo = std::max(s.b_fo, s.t_w);
+      s.b_fu = std::max(s.b_fu, s.t_w);
+      if (Missing(s.t_fo))
+        s.t_fo = s.t_fu;
+      else if (Missing(s.t_fu))
+        s.t_fu = s.t_fo;
+      s.r_2 = 0.0;
+      return !(Missing(s.t_fo) && Missing(s.t_fu)) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) &&
+             s.h >= s.t_fo + s.t_fu;
+  }
+}
+
+// A throat of a welded junction: half the web for a full-penetration weld,
+// else at least 3 mm (with a list line) unless there is no weld.
+void Correct_Throat(double& throat, int through_welded, double t_w, const Input_Error_Report& report,
+                    const char* list_format) {
+  if (through_welded) {
+    throat = t_w / 2.0;
+    return;
+  }
+  if (throat > NO_WELD && throat < MIN_THROAT) {
+    throat = MIN_THROAT;
+    char text[200];
+    std::snprintf(text, sizeof text, list_format, MIN_THROAT, MIN_THROAT);
+    Report_Input_Problem(report, text, nullptr, nullptr);
+  }
+}
+
+void Correct_Throats(Cross_Section& s, const Input_Error_Report& report) {
+  if (s.kind == PROFILE_NONE || s.kind == PROFILE_ROUND_BAR || s.kind == PROFILE_CHS || s.kind == PROFILE_FLAT_BAR ||
+      s.kind >= PROFILE_BOX)
+    return;
+  if (!s.rolled) {
+    Correct_Throat(s.a_o, s.through_welded_top, s.t_w, report,
+                   "wirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt."_cp);
+    Correct_Throat(s.a_u, s.through_welded_bottom, s.t_w, report,
+                   "wirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt"_cp);
+  }
+  if (!Is_I_Like(s.kind)) s.a_u = s.a_o;  // one junction type only
+}
+
+// Hollow library profiles: hot-finished unless the name says cold-formed,
+// as "(k)" or "(K)" at its end.
+void Set_Forming_Flag(Cross_Section& s) {
+  if (s.kind != PROFILE_RHS && s.kind != PROFILE_CHS) {
+    s.hot_finished = 0;
+    return;
+  }
+  if (s.source != SECTION_SOURCE_LIBRARY) return;
+  std::string name;
+  for (const char* c = s.name; c < s.name + PROFILE_NAME_SIZE && *c; ++c)
+    if (*c != ' ') name += *c;
+  s.hot_finished = name.size() >= 2 && std::tolower(static_cast<unsigned char>(name[name.size() - 2])) == 'k' ? 0 : 1;
+}
+
+std::size_t Length_Without_Blanks(const char* name) {
+  std::size_t length = 0;
+  for (const char* c = name; c < name + PROFILE_NAME_SIZE && *c; ++c)
+    if (*c != ' ') ++length;
+  return length;
+}
+
+// The derived values, in the order in which each reads the ones before.
+void Compute_Derived_Values(Cross_Section& s) {
+  s.d_w = Calc_Clear_Web_Depth(s);
+  s.c_fo = Calc_Clear_Flange_Width(s, 1);
+  s.c_fu = Calc_Clear_Flange_Width(s, 0);
+  Calc_Section_Values(&s, nullptr, nullptr, 0, 0, nullptr);
+  s.A = Calc_Cross_Section_Area(s);
+  s.U = Calc_Section_Perimeter(s);
+  s.A_vz = Calc_Shear_Area_Vz(s);
+  s.A_vy = Calc_Shear_Area_Vy(s);
+  Calc_Centroid_Z(s, &s.z_s);
+  Calc_Centroid_Y(s, &s.y_s);
+  s.I_y = Calc_Section_I_y(s);
+  s.I_z = Calc_Section_I_z(s);
+  s.I_yz = Calc_Section_I_yz(s);
+  s.symmetric = std::fabs(s.t_fo - s.t_fu) < SECTION_COMPARE_TOLERANCE &&
+                        std::fabs(s.b_fo - s.b_fu) < SECTION_COMPARE_TOLERANCE &&
+                        std::fabs(s.a_o - s.a_u) < SECTION_COMPARE_TOLERANCE
+                    ? 1
+                    : 0;
+  s.I_w = 0.0;
+}
+
+}  // namespace
+
+void Normalize_HE_Profile_Name(char* name) {
+  if (!name) return;
+  const std::size_t size = strnlen(name, PROFILE_NAME_SIZE);
+  std::size_t first = 0;
+  while (first < size && name[first] == ' ') ++first;
+  std::size_t last = size;
+  while (last > first && name[last - 1] == ' ') --last;
+  std::string text(name + first, name + last);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto is_letter = [](char c) { return static_cast<unsigned char>(c) >= 'A'; };
+  if (text.size() < 3 || text.compare(0, 2, "HE") != 0) return;
+  if (text[2] != 'A' && text[2] != 'B' && text[2] != 'M') return;
+  if (is_letter(text.back())) return;
+  std::string rebuilt = "HE";
+  for (std::size_t i = 2; i < text.size(); ++i)
+    if (!is_letter(text[i])) rebuilt += text[i];
+  for (std::size_t i = 2; i < text.size(); ++i)
+    if (is_letter(text[i])) rebuilt += text[i];
+  // The new text stands where the trimmed name stood.
+  if (rebuilt.size() == text.size()) std::memcpy(name + first, rebuilt.data(), rebuilt.size());
+}
+
+int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label) {
+  if (!section) return 0;
+  Cross_Section& s = *section;
+  const Input_Error_Report report{list, message_flag, label};
+  // A section of the descriptor route has no section values here: it must
+  // never pass with zero values.
+  if (s.source == SECTION_SOURCE_DESCRIPTOR) return Description_Error(report);
+  if (s.kind == PROFILE_NONE) return 0;
+  if (s.source == SECTION_SOURCE_LIBRARY) {
+    Normalize_HE_Profile_Name(s.name);
+    if (Length_Without_Blanks(s.name) < 3) return Report_Error(report, "Fehler bei der Profilauswahl");
+  }
+  if (!Correct_Kind_Input(s)) return Description_Error(report);
+  Correct_Throats(s, report);
+  Set_Forming_Flag(s);
+  Compute_Derived_Values(s);
+  return Update_Material_Strengths(&s.material, Get_Max_Plate_Thickness(s), list, message_flag, label) ? 1 : 0;
+}

@@ -1,0 +1,34 @@
+// The check of a cross-section: validates the input fields per profile
+// kind, corrects what it can (dimension order, minimum weld throats,
+// through-welded seams, rolled and welded rules), reports what it cannot,
+// and recomputes every derived field: clear web depth and flange widths,
+// the section values of the thin-walled analysis, then closed-form area,
+// perimeter, shear areas, centroid and second moments, which replace the
+// analysis values.  Last it sets the material's strengths for the
+// governing plate thickness.
+#pragma once
+
+#include <cstdio>
+
+#include "cross_sections/cross_section.h"
+
+// Checks the section.  0 when it is valid or not subject to the check (none,
+// kind 0); 1 on an input error ("Fehler bei der Querschnittsbeschreibung":
+// the corrections stay, no derived value is computed), a library name of
+// fewer than 3 characters without blanks ("Fehler bei der Profilauswahl":
+// nothing changed), a section of the descriptor route (source 2, which has
+// no section values here; "Fehler bei der Querschnittsbeschreibung"), or an
+// error of the material strengths (all derived values set).  Errors go into
+// the list (none: no line) after the label (none: empty) with the red alarm
+// marker, and with the message switch into a message box (never in batch
+// mode).  A weld throat raised to 3 mm gets a list line of its own.
+int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label);
+
+// Rewrites a library name of the HE series with its letter at the end
+// ("HEA200" becomes "HE200A", "HEB 300" becomes "HE 300B"): when the
+// upper-cased, trimmed name starts with "HE", its third character is A, B or
+// M and its last character is not a letter, "HE" is followed by every
+// character from the third on that is not a letter, then every one that is,
+// each in order, and the result replaces the first characters of the name.
+// Any other name is left untouched.  Nothing for none.
+void Normalize_HE_Profile_Name(char* name);

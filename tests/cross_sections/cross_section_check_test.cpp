@@ -1,0 +1,353 @@
+// The check of a cross-section: corrections and errors per kind, the weld
+// throats, the HE names, and the closed-form values it leaves in the
+// record.  Expected values are hand calculations from the plates and the
+// spandrels (1 - π/4) ρ² of the rounded corners, or EN 1993-1-1 6.2.6(3)
+// for the shear areas; each case names its source.
+#include "cross_sections/cross_section_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+#include "cross_section_fixtures.h"
+#include "cross_sections/closed_form_values.h"
+#include "cross_sections/profile_library_link.h"
+#include "materials/list_lines.h"
+#include "shell/position_file_text.h"
+#include "section_analysis/section_model.h"
+
+namespace {
+
+using cross_section_test::Expect_Close;
+using cross_section_test::Rolled;
+using cross_section_test::Section;
+using cross_section_test::Welded;
+using materials_test::Cp;
+using materials_test::List_Text_Of;
+
+constexpr double PI = std::numbers::pi;
+constexpr double SPANDREL = 1.0 - PI / 4.0;
+// Values given to two decimals: half a unit of the last digit.
+constexpr double TWO_DECIMALS = 0.005;
+
+struct Checked {
+  int result;
+  std::string list;
+  Cross_Section section;
+};
+
+Checked Check(Cross_Section s, const char* label = "Träger: ") {
+  Checked c{0, {}, {}};
+  const std::string cp_label = Cp(label);
+  c.list = List_Text_Of([&](std::FILE* list) { c.result = Check_Cross_Section(&s, list, 0, cp_label.c_str()); });
+  c.section = s;
+  return c;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Welded I h 400, t_w 10, flanges 200 × 16, throats 5, S235: plates only.
+TEST(CrossSectionCheck, WeldedIGetsThePlatesClosedForms) {
+  const Checked c = Check(Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 5));
+  ASSERT_EQ(c.result, 0) << c.list;
+  const Cross_Section& s = c.section;
+  Expect_Close(s.A, 2 * 200 * 16 + 368 * 10);                  // 10080
+  Expect_Close(s.U, 2 * (400 + 200 + 200 - 10));               // 1580
+  Expect_Close(s.A_vz, 10 * 368);                              // t_w (h - t_fo - t_fu)
+  Expect_Close(s.A_vy, 2 * 200 * 16);                          // b_fo t_fo + b_fu t_fu
+  Expect_Close(s.z_s, 200);
+  Expect_Close(s.y_s, -100, 1e-6);                             // from the analysis
+  Expect_Close(s.I_y, 10 * 368.0 * 368 * 368 / 12 + 2 * (200 * 16.0 * 16 * 16 / 12 + 3200 * 192.0 * 192));
+  Expect_Close(s.I_z, 2 * 16 * 200.0 * 200 * 200 / 12 + 368 * 1000.0 / 12);  // 21364000
+  Expect_Close(s.d_w, 368 - 10 * std::sqrt(2.0));             // 353.858: h - 2 t_f - 2 a√2
+  Expect_Close(s.c_fo, 95 - 5 * std::sqrt(2.0));              // 87.929
+  Expect_Close(s.c_fu, s.c_fo);
+  EXPECT_EQ(s.symmetric, 1);
+  EXPECT_EQ(s.I_w, 0.0);
+  EXPECT_EQ(s.I_yz, 0.0);
+  // Σ t³ l/3 on the centre lines: 2·16³·200/3 + 10³·384/3 = 674133.
+  EXPECT_NEAR(s.I_T, 2 * 4096 * 200 / 3.0 + 1000 * 384 / 3.0, 1.0);
+  EXPECT_EQ(s.material.f_y, 235.0);
+  EXPECT_EQ(c.list, "");
+}
+
+// Closed forms of the check, by kind.
+TEST(CrossSectionCheck, ClosedFormsByKind) {
+  {
+    SCOPED_TRACE("IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15)");
+    const Checked c = Check(Rolled(Section(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7), 15, 0));
+    ASSERT_EQ(c.result, 0) << c.list;
+    const Cross_Section& s = c.section;
+    const double A = 278.6 * 7.1 + 2 * 150 * 10.7 + 4 * SPANDREL * 225;
+    EXPECT_NEAR(s.A, 5381.20, TWO_DECIMALS);
+    Expect_Close(s.A, A);
+    EXPECT_NEAR(s.I_y / 1e4, 8355.96, TWO_DECIMALS);  // plates and spandrels, their own moments neglected
+    EXPECT_NEAR(s.I_z / 1e4, 603.63, TWO_DECIMALS);
+    // EN 1993-1-1 6.2.6(3)a: A - 2 b t_f + (t_w + 2 r) t_f.
+    Expect_Close(s.A_vz, A - 2 * 150 * 10.7 + (7.1 + 30) * 10.7);
+    EXPECT_NEAR(s.A_vz, 2568.17, TWO_DECIMALS);
+    Expect_Close(s.A_vy, 3210);
+    EXPECT_NEAR(s.U, 1160.05, TWO_DECIMALS);  // 2 (h + 2b - t_w) - 4 (2 - π/2) r
+    Expect_Close(s.d_w, 248.6);
+    Expect_Close(s.c_fo, 56.45);
+  }
+  {
+    SCOPED_TRACE("CHS 200 × 8: A = π t (d - t), I = π (d⁴ - (d - 2t)⁴)/64, A_v = 2A/π");
+    const Checked c = Check(Section(PROFILE_CHS, 200, 8, 0, 0));
+    ASSERT_EQ(c.result, 0) << c.list;
+    Expect_Close(c.section.A, PI * 8 * 192);
+    Expect_Close(c.section.I_y, PI * (std::pow(200.0, 4) - std::pow(184.0, 4)) / 64);
+    EXPECT_NEAR(c.section.I_y, 22274445, 0.5);
+    Expect_Close(c.section.I_z, c.section.I_y);
+    Expect_Close(c.section.A_vz, 2 * 8 * 192);
+    Expect_Close(c.section.A_vy, 2 * 8 * 192);
+    Expect_Close(c.section.U, PI * 200);
+    Expect_Close(c.section.y_s, -100);
+    Expect_Close(c.section.z_s, 100);
+  }
+  {
+    SCOPED_TRACE("RHS 200 × 100 × 8, r 12 outside, r_2 8 inside");
+    Cross_Section rhs = Rolled(Section(PROFILE_RHS, 200, 8, 100, 8), 12, 8);
+    const Checked c = Check(rhs);
+    ASSERT_EQ(c.result, 0) << c.list;
+    const double A = 2 * (8 * 100 + 184 * 8) + 4 * SPANDREL * (64 - 144);
+    Expect_Close(c.section.A, A);
+    EXPECT_NEAR(c.section.A, 4475.33, TWO_DECIMALS);
+    Expect_Close(c.section.A_vz, A * 200 / 300);  // EN 1993-1-1 6.2.6(3)f: A h/(b + h)
+    Expect_Close(c.section.A_vy, A * 100 / 300);
+    EXPECT_NEAR(c.section.U, 579.40, TWO_DECIMALS);
+    Expect_Close(c.section.d_w, 168);
+    Expect_Close(c.section.c_fo, 68);
+    Expect_Close(c.section.z_s, 100);
+    rhs.material.kind = MATERIAL_KIND_ALUMINIUM;  // rolled aluminium: the inner radius is not deducted
+    const Checked aluminium = Check(rhs);
+    Expect_Close(aluminium.section.d_w, 184);
+    Expect_Close(aluminium.section.c_fo, 84);
+  }
+  {
+    SCOPED_TRACE("L 100 × 100 × 10, r 12, r_2 6 (EN 10056-1: A 19.2 cm², I 177 cm⁴)");
+    const Checked c = Check(Rolled(Section(PROFILE_ANGLE, 100, 10, 100, 10), 12, 6));
+    ASSERT_EQ(c.result, 0) << c.list;
+    const Cross_Section& s = c.section;
+    EXPECT_NEAR(s.A, 1915.45, TWO_DECIMALS);
+    Expect_Close(s.A, 1900 + SPANDREL * (144 - 2 * 36));
+    EXPECT_NEAR(s.y_s, -28.22, TWO_DECIMALS);
+    EXPECT_NEAR(s.z_s, 71.78, TWO_DECIMALS);
+    Expect_Close(s.y_s, -(100 - s.z_s));  // symmetric about the diagonal
+    EXPECT_NEAR(s.I_y / 1e4, 176.66, TWO_DECIMALS);
+    Expect_Close(s.I_z, s.I_y);
+    EXPECT_NEAR(s.I_yz / 1e4, -103.66, TWO_DECIMALS);
+    // Principal values I ± |I_yz|: 280.3 and 73.0 cm⁴ (tables 280 and 73.0).
+    EXPECT_NEAR((s.I_y - s.I_yz) / 1e4, 280.3, 0.05);
+    EXPECT_NEAR((s.I_y + s.I_yz) / 1e4, 73.0, 0.05);
+    EXPECT_NEAR(s.U, 369.70, TWO_DECIMALS);
+    Expect_Close(s.d_w, 72);
+    Expect_Close(s.c_fo, 72);
+  }
+  {
+    SCOPED_TRACE("box h 1000, t_w 12, flanges 600 × 20");
+    const Checked c = Check(Section(PROFILE_BOX, 1000, 12, 600, 20, 600, 20));
+    ASSERT_EQ(c.result, 0) << c.list;
+    const Cross_Section& s = c.section;
+    Expect_Close(s.A, 2 * 600 * 20 + 2 * 12 * 960);
+    Expect_Close(s.I_y, 2 * (600 * 8000 / 12.0 + 12000 * 490.0 * 490) + 2 * 12 * 960.0 * 960 * 960 / 12);
+    Expect_Close(s.I_z, 2 * 20 * 600.0 * 600 * 600 / 12 + 2 * (960 * 1728 / 12.0 + 11520 * 294.0 * 294));
+    Expect_Close(s.c_fo, 576);
+    Expect_Close(s.d_w, 960);
+    Expect_Close(s.A_vz, 23040);
+    Expect_Close(s.U, 3200);
+    Expect_Close(s.y_s, -300);
+    Expect_Close(s.z_s, 500);
+  }
+}
+
+TEST(ClosedForms, TrapezoidProperties) {
+  double area = -1, I = -1, centroid = -1, I_symmetry = -1;
+  Calc_Trapezoid_Properties(10, 4, 4, &area, &I, &centroid, &I_symmetry);
+  Expect_Close(area, 40);
+  Expect_Close(centroid, 5);
+  Expect_Close(I, 4000 / 12.0);
+  Expect_Close(I_symmetry, 640 / 12.0);
+  // c = 6: A = a (b + c)/2, centroid a (b + 2c)/(3 (b + c)) from b, I = a³ ((b + c)² + 2bc)/(36 (b + c)).
+  Calc_Trapezoid_Properties(10, 4, 6, &area, &I, &centroid, &I_symmetry);
+  Expect_Close(area, 50);
+  Expect_Close(centroid, 160 / 30.0);
+  Expect_Close(I, 1000 * 148 / 360.0);
+  Expect_Close(I_symmetry, 10 * 10 * 52 / 48.0);
+  Calc_Trapezoid_Properties(10, 4, 3.9, &area, &I, &centroid, &I_symmetry);
+  EXPECT_EQ(area, 0.0);
+  EXPECT_EQ(I, 0.0);
+  EXPECT_EQ(centroid, 0.0);
+  EXPECT_EQ(I_symmetry, 0.0);
+  Calc_Trapezoid_Properties(10, 4, 6, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(CrossSectionCheck, CorrectionsAndErrorsOfTheKinds) {
+  const std::string description_error = Cp("Träger: Fehler bei der Querschnittsbeschreibung");
+  {
+    SCOPED_TRACE("I: a missing top flange thickness takes the bottom one");
+    const Checked c = Check(Section(PROFILE_I, 400, 10, 200, 0, 200, 12));
+    EXPECT_EQ(c.result, 0) << c.list;
+    EXPECT_EQ(c.section.t_fo, 12.0);
+  }
+  {
+    SCOPED_TRACE("I: both flange thicknesses missing fail, r_2 reset");
+    Cross_Section s = Rolled(Section(PROFILE_I, 400, 10, 200, 0, 200, 0), 15, 5);
+    const Checked c = Check(s);
+    EXPECT_EQ(c.result, 1);
+    EXPECT_TRUE(Contains(c.list, description_error)) << c.list;
+    EXPECT_EQ(c.section.r_2, 0.0);
+    EXPECT_EQ(c.section.A, 0.0);  // derived values are not computed
+  }
+  {
+    SCOPED_TRACE("box b_fo 300, b_fu 400 fails at h 250 < 3·100");
+    EXPECT_EQ(Check(Section(PROFILE_BOX, 250, 10, 300, 20, 400, 20)).result, 1);
+    EXPECT_EQ(Check(Section(PROFILE_BOX, 300, 10, 300, 20, 400, 20)).result, 0);
+  }
+  {
+    SCOPED_TRACE("box overhang beyond half the flange");
+    Cross_Section box = Section(PROFILE_BOX, 1000, 12, 600, 20, 600, 20);
+    box.b_uo = 300.5;
+    EXPECT_EQ(Check(box).result, 1);
+  }
+  {
+    SCOPED_TRACE("trapezoid b_fo 10, b_fu 300, h 200: b_fu lowered to h + b_fo");
+    const Checked c = Check(Section(PROFILE_TRAPEZOID, 200, 6, 10, 6, 300));
+    EXPECT_EQ(c.result, 0) << c.list;
+    EXPECT_EQ(c.section.b_fu, 210.0);
+    EXPECT_EQ(c.section.b_fo, 10.0);  // wide enough: 2 (6/cos α - 6 tan α) = 7.42 at tan α = 0.5
+  }
+  {
+    SCOPED_TRACE("trapezoid with webs of 12: the flange widened until it carries both webs");
+    const Checked c = Check(Section(PROFILE_TRAPEZOID, 200, 12, 10, 4, 210));
+    EXPECT_EQ(c.result, 0) << c.list;
+    // 2 (12·√1.25 - 4·0.5) = 22.83 at tan α = 0.5; the wider flange makes α
+    // smaller and the need smaller too, so the widening stops there.
+    Expect_Close(c.section.b_fo, 2 * (12 * std::sqrt(1.25) - 2));
+    const double alpha = Get_Web_Inclination(c.section);
+    EXPECT_GE(c.section.b_fo, 2 * (12 / std::cos(alpha) - 4 * std::tan(alpha)));
+    EXPECT_EQ(c.section.b_fu, 210.0);
+  }
+  {
+    SCOPED_TRACE("kind 18");
+    EXPECT_EQ(Check(Section(18, 100, 10, 100, 10)).result, 1);
+  }
+  {
+    SCOPED_TRACE("kind 0 and no record pass unchanged");
+    EXPECT_EQ(Check(Section(PROFILE_NONE, 100, 10, 100, 10)).result, 0);
+    EXPECT_EQ(Check_Cross_Section(nullptr, nullptr, 0, nullptr), 0);
+  }
+  {
+    SCOPED_TRACE("a descriptor section never passes with zero values");
+    Cross_Section s = Section(PROFILE_I, 400, 10, 200, 16, 200, 16);
+    s.source = SECTION_SOURCE_DESCRIPTOR;
+    const Checked c = Check(s);
+    EXPECT_EQ(c.result, 1);
+    EXPECT_TRUE(Contains(c.list, description_error)) << c.list;
+    EXPECT_EQ(c.section.A, 0.0);
+  }
+}
+
+TEST(CrossSectionCheck, WeldThroats) {
+  const std::string top_line = Cp("Träger: wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n");
+  const std::string bottom_line = Cp("Träger: wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n");
+  {
+    SCOPED_TRACE("welded T, a_o 2: raised with the top line, a_u follows");
+    const Checked c = Check(Welded(Section(PROFILE_T, 200, 10, 150, 12), 2, 0));
+    EXPECT_EQ(c.section.a_o, 3.0);
+    EXPECT_EQ(c.section.a_u, 3.0);
+    EXPECT_TRUE(Contains(c.list, top_line)) << c.list;
+  }
+  {
+    SCOPED_TRACE("welded I, a_u 2.5: the bottom line without full stop");
+    const Checked c = Check(Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 2.5));
+    EXPECT_EQ(c.section.a_o, 5.0);
+    EXPECT_EQ(c.section.a_u, 3.0);
+    EXPECT_TRUE(Contains(c.list, bottom_line)) << c.list;
+    EXPECT_FALSE(Contains(c.list, top_line));
+    EXPECT_EQ(c.section.symmetric, 0);
+  }
+  {
+    SCOPED_TRACE("a_o 0.01 is no weld and stays");
+    const Checked c = Check(Welded(Section(PROFILE_T, 200, 10, 150, 12), 0.01, 0));
+    EXPECT_EQ(c.section.a_o, 0.01);
+    EXPECT_EQ(c.list, "");
+  }
+  {
+    SCOPED_TRACE("through-welded top: t_w/2, no line");
+    Cross_Section s = Welded(Section(PROFILE_T, 200, 10, 150, 12), 1, 0);
+    s.through_welded_top = 1;
+    const Checked c = Check(s);
+    EXPECT_EQ(c.section.a_o, 5.0);
+    EXPECT_EQ(c.list, "");
+  }
+  {
+    SCOPED_TRACE("rolled sections keep their throats; an angle has one junction type");
+    Cross_Section angle = Rolled(Section(PROFILE_ANGLE, 100, 10, 100, 10), 12, 6);
+    angle.a_o = 2.0;
+    angle.a_u = 7.0;
+    const Checked c = Check(angle);
+    EXPECT_EQ(c.section.a_o, 2.0);
+    EXPECT_EQ(c.section.a_u, 2.0);
+  }
+}
+
+TEST(CrossSectionCheck, LibraryNames) {
+  struct Case {
+    const char* name;
+    const char* normalised;
+  } cases[] = {
+      {"HEA200", "HE200A"}, {"HEB 300", "HE 300B"}, {"hem100", "HE100M"}, {"HEA200A", "HEA200A"},
+      {"IPE300", "IPE300"}, {"HEX200", "HEX200"},   {"  HEA200", "  HE200A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char name[PROFILE_NAME_SIZE] = {};
+    std::strcpy(name, c.name);
+    Pad_String_Blanks(name, PROFILE_NAME_SIZE);
+    Normalize_HE_Profile_Name(name);
+    std::string expected = c.normalised;
+    expected.resize(PROFILE_NAME_SIZE - 1, ' ');
+    EXPECT_EQ(std::string(name), expected);
+  }
+
+  Cross_Section s = Rolled(Section(PROFILE_I, 190, 6.5, 200, 10, 200, 10), 18, 0);
+  s.source = SECTION_SOURCE_LIBRARY;
+  std::strcpy(s.name, "HEA200");
+  Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+  const Checked named = Check(s);
+  EXPECT_EQ(named.result, 0) << named.list;
+  EXPECT_EQ(std::string(named.section.name, 6), "HE200A");
+
+  std::strcpy(s.name, " I ");
+  Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+  const Checked short_name = Check(s);
+  EXPECT_EQ(short_name.result, 1);
+  EXPECT_TRUE(Contains(short_name.list, Cp("Träger: Fehler bei der Profilauswahl"))) << short_name.list;
+}
+
+TEST(CrossSectionCheck, HotFinishedFromTheLibraryName) {
+  struct Case {
+    const char* name;
+    int hot_finished;
+  } cases[] = {{"RHS 200x100x8 (k)", 0}, {"RHS 200x100x8 (K)", 0}, {"RHS 200x100x8 (w)", 1}, {"RHS 200x100x8", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cross_Section s = Rolled(Section(PROFILE_RHS, 200, 8, 100, 8), 12, 8);
+    s.source = SECTION_SOURCE_LIBRARY;
+    std::strcpy(s.name, c.name);
+    Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+    EXPECT_EQ(Check(s).section.hot_finished, c.hot_finished);
+  }
+  Cross_Section own = Rolled(Section(PROFILE_RHS, 200, 8, 100, 8), 12, 8);
+  own.hot_finished = 1;  // a parametric section keeps the user's choice
+  EXPECT_EQ(Check(own).section.hot_finished, 1);
+  Cross_Section flat = Section(PROFILE_FLAT_BAR, 100, 10, 0, 0);
+  flat.hot_finished = 1;
+  EXPECT_EQ(Check(flat).section.hot_finished, 0);
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 
 #include "buckling_test_sections.h"
 #include "materials/list_lines.h"
+#include "cross_sections/cross_section_check.h"
 #include "plate_buckling/buckling_panel_model.h"
+#include "plate_buckling/panel_classes.h"
 
 namespace {
 
@@ -80,6 +82,28 @@ TEST(Check_Buckling_Panel_Model, Checks_girder_and_stiffeners_then_the_layout) {
   broken.groups[BUCKLING_WEB].stiffener.h = 0;
   const std::string text = List_Text_Of([&](std::FILE* l) { EXPECT_EQ(Check_Buckling_Panel_Model(&broken, l, 0), 1); });
   EXPECT_NE(text.find(Cp(" interner Datenfehler ╬{C 1 230 0 0}╬H!!╬{C 768}\n")), std::string::npos) << text;
+}
+
+TEST(Stiffened_Section_Values, Computed_into_the_callers_section_and_printed) {
+  Buckling_Panel_Model model;
+  Init_Buckling_Panel_Model(&model);
+  model.girder = Girder_G2();
+  Cross_Section section = model.girder;
+  const std::string text =
+      List_Text_Of([&](std::FILE* l) { EXPECT_EQ(Print_Stiffened_Section_Values(&model, &section, l, 1, 0), 0); });
+  EXPECT_NEAR(section.A, 20000.0, 20000.0 * THIN_WALLED);
+  EXPECT_NE(text.find("Querschnittswerte"), std::string::npos) << text;
+}
+
+TEST(Girder_Class_Of_A_Checked_Section, G2_web_125_is_class_4_in_pure_bending) {
+  // The check derives d_w = 1000 and c_f = 146 (no fillets); 125 > 124 (EN 1993-1-1 Table 5.2).
+  Cross_Section g = Girder_G2();
+  ASSERT_EQ(Check_Cross_Section(&g, nullptr, 0, ""), 0);
+  int web = 0, bottom = 0;
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, nullptr, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(web, 4);
+  EXPECT_EQ(bottom, 1);
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 0, 1.0, nullptr, nullptr, &web, nullptr, 0, ""), 3);
 }
 
 }  // namespace

@@ -27,6 +27,20 @@ inline Cross_Section Flat_Stiffener(double h, double t) {
   return s;
 }
 
+// Girder G2: an I girder with a web 1000 × 8 and flanges 300 × 20, S235,
+// welded through without fillets; only its input fields.
+inline Cross_Section Girder_G2() {
+  Cross_Section g;
+  Init_Cross_Section(&g);
+  g.kind = PROFILE_I;
+  g.h = 1040;
+  g.t_w = 8;
+  g.b_fo = g.b_fu = 300;
+  g.t_fo = g.t_fu = 20;
+  g.through_welded_top = g.through_welded_bottom = 1;
+  return g;
+}
+
 inline Plate_Record Steel_Plate(double t, double b, double l, double f_y) {
   Plate_Record p;
   Init_Plate(&p);

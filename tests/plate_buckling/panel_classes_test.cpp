@@ -119,13 +119,7 @@ namespace {
 // Hand values: A = 20000 mm², z_s = 520 mm, I_y = 8·1000³/12 + 2·(300·20³/12 +
 // 6000·510²) = 3788266667 mm⁴, d_w = 1000, c_f = 146.
 Cross_Section Girder_G2() {
-  Cross_Section g;
-  Init_Cross_Section(&g);
-  g.kind = PROFILE_I;
-  g.h = 1040;
-  g.t_w = 8;
-  g.b_fo = g.b_fu = 300;
-  g.t_fo = g.t_fu = 20;
+  Cross_Section g = buckling_test::Girder_G2();
   g.material.f_y = 235;
   g.d_w = 1000;
   g.c_fo = g.c_fu = 146;

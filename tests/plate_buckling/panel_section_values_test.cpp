@@ -20,18 +20,7 @@ using materials_test::List_Text_Of;
 // rectangles; differences of two analyses of the same model are exact.
 constexpr double THIN_WALLED = 1e-3;
 
-// Girder G2: web 1000 × 8, flanges 300 × 20, S235, welded, no fillets.
-Cross_Section Girder_G2() {
-  Cross_Section g;
-  Init_Cross_Section(&g);
-  g.kind = PROFILE_I;
-  g.h = 1040;
-  g.t_w = 8;
-  g.b_fo = g.b_fu = 300;
-  g.t_fo = g.t_fu = 20;
-  g.through_welded_top = g.through_welded_bottom = 1;
-  return g;
-}
+using buckling_test::Girder_G2;
 
 TEST(Effective_Section_Values, Without_holes_the_gross_section) {
   Buckling_Panel_Model model;

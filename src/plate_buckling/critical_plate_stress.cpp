@@ -120,6 +120,7 @@ double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
   const double t = plate->t;
   const double nu = plate->material.nu;
   const int n = group->count;
+  if (b < ABSENT || t < ABSENT) return 0.0;  // no panel: no critical stress
   double psi = 0.5;
   if (std::fabs(sigma_1 - sigma_2) < ABSENT) {
     psi = 1.0;
@@ -177,12 +178,14 @@ double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Grou
   const double b1 = b_1 + W / 2.0;
   const double b2 = b_2 + W / 2.0;
   const double B = b1 + b2;
+  if (t < ABSENT || a < ABSENT || b1 < ABSENT || b2 < ABSENT) return 0.0;  // no panel or foundation
   if (A_sl < ABSENT || I_sl < ABSENT) {
     A_sl = b_sl * t + stiffener.A;
     I_sl = Calc_Stiffener_Plate_Inertia(1, stiffener, b_sl, t, nullptr);
   }
   const double t3 = t * t * t;
   const double a_c = 4.33 * std::pow(I_sl * b1 * b1 * b2 * b2 / (t3 * B), 0.25);
+  if (A_sl < ABSENT) return 0.0;
   const bool long_panel = a >= a_c - ABSENT;
   const double sigma_cr_sl =
       long_panel ? 1.05 * E * std::sqrt(I_sl * t3 * B) / (A_sl * b1 * b2)

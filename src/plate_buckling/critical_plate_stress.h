@@ -75,6 +75,8 @@ void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double valu
 //                elastic foundation (A.2.2) with b_1, b_2 measured from the
 //                stiffener's centre line, its critical stress extrapolated
 //                to the more compressed edge
+// A stiffened panel without width, thickness or sub-panel widths has no
+// critical stress: 0.
 double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
                        double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
                        int orthotropic, std::FILE* list, int depth);

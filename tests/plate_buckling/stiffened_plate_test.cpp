@@ -266,3 +266,17 @@ TEST(Stiffened_Plate_Lists, Short_forms_at_depth_1) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Stiffened_Plate, Panel_without_dimensions_has_no_critical_stress_instead_of_an_infinite_one) {
+  const Web_Width_Mode_Scope mode(0);
+  const Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80, 8), 1);
+  const Plate_Record no_length = Steel_Plate(8, 500, 0, 235);
+  EXPECT_EQ(Calc_Sigma_Cr_P(&no_length, 1, &group, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 0.0);
+  const Plate_Record plate = Steel_Plate(8, 500, 1500, 235);
+  EXPECT_EQ(Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 0, 100, 0, 750, 0, 0, 0, nullptr, 0), 0.0);
+  EXPECT_EQ(Calc_Sigma_Cr_P(&plate, 1, &group, 100, 100, 0, 100, 0, 0, 0, 0, 1, nullptr, 0), 0.0);  // b = 0
+}
+
+}  // namespace

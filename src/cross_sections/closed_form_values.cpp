@@ -204,10 +204,15 @@ std::vector<Part> Parts_Of(const Cross_Section& s) {
   return parts;
 }
 
-double Area_Of(const std::vector<Part>& parts) {
-  double A = 0.0;
-  for (const Part& p : parts) A += p.a;
-  return A;
+// The sum of a term over the parts of the section; the fallback for a kind
+// without parts.
+template <typename Term>
+double Sum_Over_Parts(const Cross_Section& s, double fallback, Term term) {
+  const std::vector<Part> parts = Parts_Of(s);
+  if (parts.empty()) return fallback;
+  double sum = 0.0;
+  for (const Part& p : parts) sum += term(p);
+  return sum;
 }
 
 }  // namespace
@@ -267,8 +272,7 @@ double Calc_Clear_Flange_Width(const Cross_Section& s, int top) {
 }
 
 double Calc_Cross_Section_Area(const Cross_Section& s) {
-  const std::vector<Part> parts = Parts_Of(s);
-  return parts.empty() ? s.A : Area_Of(parts);
+  return Sum_Over_Parts(s, s.A, [](const Part& p) { return p.a; });
 }
 
 double Calc_Section_Perimeter(const Cross_Section& s) {
@@ -385,12 +389,8 @@ int Calc_Centroid_Z(const Cross_Section& s, double* z_s) {
     default:
       break;
   }
-  const std::vector<Part> parts = Parts_Of(s);
-  double A = 0.0, S = 0.0;
-  for (const Part& p : parts) {
-    A += p.a;
-    S += p.a * p.z;
-  }
+  const double A = Sum_Over_Parts(s, 0.0, [](const Part& p) { return p.a; });
+  const double S = Sum_Over_Parts(s, 0.0, [](const Part& p) { return p.a * p.z; });
   if (A <= ABSENT || S <= ABSENT) return 0;
   *z_s = S / A;
   return 1;
@@ -418,12 +418,8 @@ int Calc_Centroid_Y(const Cross_Section& s, double* y_s) {
     default:
       return 0;
   }
-  const std::vector<Part> parts = Parts_Of(s);
-  double A = 0.0, S = 0.0;
-  for (const Part& p : parts) {
-    A += p.a;
-    S += p.a * p.y;
-  }
+  const double A = Sum_Over_Parts(s, 0.0, [](const Part& p) { return p.a; });
+  const double S = Sum_Over_Parts(s, 0.0, [](const Part& p) { return p.a * p.y; });
   // The first moment is negative (y <= 0): its magnitude must be above 0.001.
   if (A <= ABSENT || std::fabs(S) <= ABSENT) return 0;
   *y_s = S / A;
@@ -431,26 +427,16 @@ int Calc_Centroid_Y(const Cross_Section& s, double* y_s) {
 }
 
 double Calc_Section_I_y(const Cross_Section& s) {
-  const std::vector<Part> parts = Parts_Of(s);
-  if (parts.empty()) return s.I_y;
-  double I = 0.0;
-  for (const Part& p : parts) I += p.I_y + p.a * (p.z - s.z_s) * (p.z - s.z_s);
-  return I;
+  return Sum_Over_Parts(s, s.I_y, [&](const Part& p) { return p.I_y + p.a * (p.z - s.z_s) * (p.z - s.z_s); });
 }
 
 double Calc_Section_I_z(const Cross_Section& s) {
-  const std::vector<Part> parts = Parts_Of(s);
-  if (parts.empty()) return s.I_z;
-  double I = 0.0;
-  for (const Part& p : parts) I += p.I_z + p.a * (p.y - s.y_s) * (p.y - s.y_s);
-  return I;
+  return Sum_Over_Parts(s, s.I_z, [&](const Part& p) { return p.I_z + p.a * (p.y - s.y_s) * (p.y - s.y_s); });
 }
 
 double Calc_Section_I_yz(const Cross_Section& s) {
   if (s.kind != PROFILE_ANGLE && s.kind != PROFILE_Z) return 0.0;
-  double I = 0.0;
-  for (const Part& p : Parts_Of(s)) I += p.a * (p.y - s.y_s) * (p.z - s.z_s);
-  return I;
+  return Sum_Over_Parts(s, 0.0, [&](const Part& p) { return p.a * (p.y - s.y_s) * (p.z - s.z_s); });
 }
 
 void Calc_Trapezoid_Properties(double a, double b, double c, double* area, double* I, double* centroid,

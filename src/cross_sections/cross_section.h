@@ -103,6 +103,9 @@ struct Cross_Section {
   int symmetric = 0;               // derived: 1 when the flanges and throats match within 0.01 mm
   int new_manager = 0;             // 1: the new profile manager was installed when the record was set
                                    // up or read; stored in the position file
+  double flange_slope = 0.0;       // library profiles: slope of the inner flange faces in percent (UPN,
+                                   // IPN ...), 0 for parallel flanges; set with the library values,
+                                   // never stored
   Material_Record material;        // the section's material
   char name[PROFILE_NAME_SIZE] = {};  // profile name, blank-padded to 39 characters
 };

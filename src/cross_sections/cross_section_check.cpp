@@ -180,19 +180,23 @@ std::size_t Length_Without_Blanks(const char* name) {
 }
 
 // The derived values, in the order in which each reads the ones before.
+// Library profiles with sloped flanges keep the library's A, I_y and I_z:
+// the closed forms know parallel flanges only.
 void Compute_Derived_Values(Cross_Section& s) {
+  const bool sloped = s.source == SECTION_SOURCE_LIBRARY && s.flange_slope > 0.0;
+  const double library_A = s.A, library_I_y = s.I_y, library_I_z = s.I_z;
   s.d_w = Calc_Clear_Web_Depth(s);
   s.c_fo = Calc_Clear_Flange_Width(s, 1);
   s.c_fu = Calc_Clear_Flange_Width(s, 0);
   Calc_Section_Values(&s, nullptr, nullptr, 0, 0, nullptr);
-  s.A = Calc_Cross_Section_Area(s);
+  s.A = sloped ? library_A : Calc_Cross_Section_Area(s);
   s.U = Calc_Section_Perimeter(s);
   s.A_vz = Calc_Shear_Area_Vz(s);
   s.A_vy = Calc_Shear_Area_Vy(s);
   Calc_Centroid_Z(s, &s.z_s);
   Calc_Centroid_Y(s, &s.y_s);
-  s.I_y = Calc_Section_I_y(s);
-  s.I_z = Calc_Section_I_z(s);
+  s.I_y = sloped ? library_I_y : Calc_Section_I_y(s);
+  s.I_z = sloped ? library_I_z : Calc_Section_I_z(s);
   s.I_yz = Calc_Section_I_yz(s);
   s.symmetric = std::fabs(s.t_fo - s.t_fu) < SECTION_COMPARE_TOLERANCE &&
                         std::fabs(s.b_fo - s.b_fu) < SECTION_COMPARE_TOLERANCE &&

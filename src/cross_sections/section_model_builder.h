@@ -64,9 +64,26 @@ void Add_Model_Line_Mm(int id, int start, int end, const double* values_mm);
 // returns at once and leaves the model as it is; otherwise the model is
 // emptied (Init_Section_Model) and gets the nodes and lines of the kind.
 // Kind 0 and kinds above 17 give an empty model, which the analysis
-// reports.  groups and holes are the three of a Stiffened_Section, points
-// its stress points (point_count of them); each may be none.  mirror 1
-// builds an angle mirrored about the vertical axis.  Reports nothing.
+// reports.  mirror 1 builds an angle mirrored about the vertical axis.
+//
+// groups and holes are the three of a Stiffened_Section (web, top flange,
+// bottom flange), each may be none; their counts must lie within 0 to 200.
+// Plates are built as runs from their start edge: for each sub-panel its
+// hole (a node at each edge, no line across) and then the next stiffener
+// (Attach_Stiffener) on its foot, or on two feet with a plate line between
+// them for a channel (h - t_f apart) or a trapezoid (Get_Web_Spacing
+// apart).  Stiffeners are taken by the flat bar, the I-like kinds (web with
+// its side code, both halves of each flange alike) and the box (flanges
+// and both webs, pointing into the box); holes by the same kinds and the
+// hollow rectangle.
+//
+// points (point_count of them, may be none): every point with part >= 0
+// gets the id of the line of its plate (STRESS_POINT_* bit) whose stretch of
+// the plate holds its coordinate (z on webs, y on flanges), the line created
+// last where several do, or 0 where none does (a point in a hole, beyond a
+// plate's edge, on a box or a trapezoid).  A ring takes the first of its 32
+// lines whose end nodes enclose the point.  A point on the web of a hollow
+// rectangle goes to the web on its own side of y = 0.  Reports nothing.
 void Build_Section_Model(const Cross_Section& section, const Stiffener_Group* groups, const Plate_Holes* holes,
                          int mirror, int point_count, Stress_Point* points);
 

@@ -164,6 +164,21 @@ TEST(CrossSectionCheck, ClosedFormsByKind) {
   }
 }
 
+// A box with top overhangs of 50: the webs stand where the model has them,
+// at ±294 from the axis, not at the edges of the wider top flange.
+// Flanges 700 × 20 and 600 × 20, webs 12 × 960: y_s = -350.
+TEST(CrossSectionCheck, BoxWithOverhangsKeepsItsWebsInPlace) {
+  Cross_Section box = Section(PROFILE_BOX, 1000, 12, 600, 20, 600, 20);
+  box.b_uo = 50.0;
+  const Checked c = Check(box);
+  ASSERT_EQ(c.result, 0) << c.list;
+  Expect_Close(c.section.y_s, -350);
+  Expect_Close(c.section.A, 700 * 20 + 600 * 20 + 2 * 12 * 960);
+  Expect_Close(c.section.I_z, 20 * 700.0 * 700 * 700 / 12 + 20 * 600.0 * 600 * 600 / 12 +
+                                  2 * (960 * 1728 / 12.0 + 11520 * 294.0 * 294));
+  Expect_Close(c.section.U, 2 * (1000 + 50) + 600 + 600);
+}
+
 TEST(ClosedForms, TrapezoidProperties) {
   double area = -1, I = -1, centroid = -1, I_symmetry = -1;
   Calc_Trapezoid_Properties(10, 4, 4, &area, &I, &centroid, &I_symmetry);
@@ -348,6 +363,34 @@ TEST(CrossSectionCheck, HotFinishedFromTheLibraryName) {
   Cross_Section flat = Section(PROFILE_FLAT_BAR, 100, 10, 0, 0);
   flat.hot_finished = 1;
   EXPECT_EQ(Check(flat).section.hot_finished, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// UPN 200 (h 200, b 75, t_w 8.5, t_f 11.5 at the middle of the flange, r
+// 11.5, r_2 6): the library's A 32.2 cm², I_y 1910 cm⁴, I_z 148 cm⁴ stand;
+// the parallel-flange closed form would give I_y 1956.5 cm⁴.
+TEST(CrossSectionCheck, SlopedFlangeLibraryProfileKeepsTheLibraryValues) {
+  Cross_Section upn = Rolled(Section(PROFILE_U, 200, 8.5, 75, 11.5), 11.5, 6);
+  upn.source = SECTION_SOURCE_LIBRARY;
+  std::strcpy(upn.name, "UPN200");
+  Pad_String_Blanks(upn.name, PROFILE_NAME_SIZE);
+  upn.flange_slope = 8.0;
+  upn.A = 3220.0;
+  upn.I_y = 19.1e6;
+  upn.I_z = 1.48e6;
+  const Checked sloped = Check(upn);
+  ASSERT_EQ(sloped.result, 0) << sloped.list;
+  EXPECT_EQ(sloped.section.A, 3220.0);
+  EXPECT_EQ(sloped.section.I_y, 19.1e6);
+  EXPECT_EQ(sloped.section.I_z, 1.48e6);
+  Expect_Close(sloped.section.z_s, 100);
+
+  upn.flange_slope = 0.0;  // parallel flanges: the closed forms
+  const Checked parallel = Check(upn);
+  EXPECT_NEAR(parallel.section.I_y / 1e4, 1956.5, 1.0);
 }
 
 }  // namespace

@@ -366,3 +366,244 @@ TEST_F(Attached_Stiffener, OtherKindsAddNothing) {
 }
 
 }  // namespace
+
+// --- Stiffener groups, holes and stress points ----------------------------
+
+class Plate_Runs : public Section_Model_Builder {
+ protected:
+  void SetUp() override { Init_Stiffened_Section(&stiffened); }
+  // The stiffener group g: count stiffeners of the section at the positions.
+  void Group(int g, const Cross_Section& stiffener, std::vector<double> positions, int side = 0) {
+    stiffened.groups[g].count = static_cast<int>(positions.size());
+    stiffened.groups[g].stiffener = stiffener;
+    stiffened.groups[g].side = side;
+    for (std::size_t i = 0; i < positions.size(); ++i) stiffened.groups[g].positions[i] = positions[i];
+  }
+  void Build_Stiffened(const Cross_Section& s, int point_count = 0) {
+    Build_Section_Model(s, stiffened.groups, stiffened.holes, 0, point_count, stiffened.points);
+  }
+  static Stiffened_Section stiffened;
+};
+Stiffened_Section Plate_Runs::stiffened;
+
+// Flat bar h 600, t 10 with flats 100 × 10 at 100, 150, 200: the plate
+// nodes at z 0, 100, 250, 450, 600, the tips at 5 + 100 = 105 towards +y,
+// plate and stiffener lines alternating.
+TEST_F(Plate_Runs, FlatBarWithFlatStiffeners) {
+  const Cross_Section flat = Section(PROFILE_FLAT_BAR, 100, 10, 0, 0);
+  Group(STIFFENER_GROUP_WEB, flat, {100, 150, 200});
+  Build_Stiffened(Section(PROFILE_FLAT_BAR, 600, 10, 0, 0));
+  Expect_Model({{1, 0, 0}, {2, 0, 10}, {3, 10.5, 10}, {4, 0, 25}, {5, 10.5, 25}, {6, 0, 45}, {7, 10.5, 45}, {8, 0, 60}},
+               {{1, 1, 2, 1.0, {}},
+                {2, 2, 3, 1.0, {}},
+                {3, 2, 4, 1.0, {}},
+                {4, 4, 5, 1.0, {}},
+                {5, 4, 6, 1.0, {}},
+                {6, 6, 7, 1.0, {}},
+                {7, 6, 8, 1.0, {}}});
+
+  // Holes of 30 at 180 (sub-panel 1) and 40 at 500 (sub-panel 3): nothing
+  // between 165 and 195 nor between 480 and 520; a point in a hole finds no
+  // line, one beside it the plate's line.
+  stiffened.holes[0].width[1] = 30;
+  stiffened.holes[0].centre[1] = 180;
+  stiffened.holes[0].width[3] = 40;
+  stiffened.holes[0].centre[3] = 500;
+  stiffened.points[0] = {0, STRESS_POINT_WEB, 99, 0, 175};
+  stiffened.points[1] = {0, STRESS_POINT_WEB, 99, 0, 200};
+  stiffened.points[2] = {0, STRESS_POINT_WEB, 99, 0, 600};
+  stiffened.points[3] = {-1, STRESS_POINT_WEB, 99, 0, 200};  // skipped
+  Build_Stiffened(Section(PROFILE_FLAT_BAR, 600, 10, 0, 0), 4);
+  Expect_Model({{1, 0, 0},
+                {2, 0, 10},
+                {3, 10.5, 10},
+                {4, 0, 16.5},
+                {5, 0, 19.5},
+                {6, 0, 25},
+                {7, 10.5, 25},
+                {8, 0, 45},
+                {9, 10.5, 45},
+                {10, 0, 48},
+                {11, 0, 52},
+                {12, 0, 60}},
+               {{1, 1, 2, 1.0, {}},
+                {2, 2, 3, 1.0, {}},
+                {3, 2, 4, 1.0, {}},
+                {4, 5, 6, 1.0, {}},
+                {5, 6, 7, 1.0, {}},
+                {6, 6, 8, 1.0, {}},
+                {7, 8, 9, 1.0, {}},
+                {8, 8, 10, 1.0, {}},
+                {9, 11, 12, 1.0, {}}});
+  EXPECT_EQ(stiffened.points[0].line, 0);
+  EXPECT_EQ(stiffened.points[1].line, 4);
+  EXPECT_EQ(stiffened.points[2].line, 9);
+  EXPECT_EQ(stiffened.points[3].line, 99);
+}
+
+// A flat on the web of an I with the side code 2: two stiffener lines from
+// the same foot, to +y and to -y.
+TEST_F(Plate_Runs, WebStiffenerOnBothSides) {
+  Group(STIFFENER_GROUP_WEB, Section(PROFILE_FLAT_BAR, 100, 10, 0, 0), {180}, STIFFENER_SIDE_BOTH);
+  Build_Stiffened(Welded(Section(PROFILE_I, 400, 10, 200, 20, 200, 20), 5, 5));
+  const std::vector<Node> nodes = Nodes();
+  const std::vector<Line> lines = Lines();
+  ASSERT_EQ(nodes.size(), 9u);
+  ASSERT_EQ(lines.size(), 8u);
+  // The web: top junction (node 2) → foot (node 7, z 200) → tips (8, 9), → bottom junction (node 5).
+  EXPECT_NEAR(nodes[6].z, 20.0, MODEL);
+  EXPECT_NEAR(nodes[7].y, 10.5, MODEL);
+  EXPECT_NEAR(nodes[8].y, -10.5, MODEL);
+  EXPECT_EQ(lines[4].start, 2);
+  EXPECT_EQ(lines[4].end, 7);
+  EXPECT_EQ(lines[5].start, 7);
+  EXPECT_EQ(lines[5].end, 8);
+  EXPECT_EQ(lines[6].start, 7);
+  EXPECT_EQ(lines[6].end, 9);
+  EXPECT_EQ(lines[7].start, 7);
+  EXPECT_EQ(lines[7].end, 5);
+  ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
+}
+
+// A channel (h 100, t_f 8) at 400 below the top flange (t_fo 20): feet at
+// 420 ∓ 46 with the web line between them, the channel attached on them.
+TEST_F(Plate_Runs, ChannelOnTheWebStandsOnTwoFeet) {
+  Group(STIFFENER_GROUP_WEB, Rolled(Section(PROFILE_CHANNEL, 100, 10, 60, 8), 8, 4), {400});
+  Build_Stiffened(Welded(Section(PROFILE_I, 1000, 12, 300, 20, 300, 20), 5, 5));
+  const std::vector<Node> nodes = Nodes();
+  const std::vector<Line> lines = Lines();
+  ASSERT_EQ(nodes.size(), 10u);
+  EXPECT_NEAR(nodes[6].z, 37.4, MODEL);
+  EXPECT_NEAR(nodes[7].z, 46.6, MODEL);
+  EXPECT_NEAR(nodes[8].y, 6.1, MODEL);  // 6 + 60 - 5
+  EXPECT_NEAR(nodes[8].z, 46.6, MODEL);
+  EXPECT_NEAR(nodes[9].z, 37.4, MODEL);
+  // Web lines junction → foot 1 → foot 2, the channel from foot 2 round to
+  // foot 1, then the web on to the bottom junction.
+  const int order[][2] = {{2, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 7}, {8, 5}};
+  ASSERT_EQ(lines.size(), 10u);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(lines[4 + k].start, order[k][0]) << "line " << 5 + k;
+    EXPECT_EQ(lines[4 + k].end, order[k][1]) << "line " << 5 + k;
+  }
+  ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
+}
+
+// Top-flange flats of an I at 40 from each tip, pointing down; the
+// junction is shared by both halves.
+TEST_F(Plate_Runs, FlangeStiffenersAreMirroredOnBothHalves) {
+  Group(STIFFENER_GROUP_TOP, Section(PROFILE_FLAT_BAR, 50, 8, 0, 0), {40});
+  Build_Stiffened(Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 5));
+  // Tip +y, foot +y, its tip, junction, tip -y, foot -y, its tip; then the bottom flange.
+  const std::vector<Node> nodes = Nodes();
+  ASSERT_EQ(nodes.size(), 10u);
+  const double tip_z = 0.8 + 0.8 + 5.0;  // t_f/2 + t_f/2 + 50 mm
+  Expect_Model({{1, 10, 0.8}, {2, 6, 0.8}, {3, 6, tip_z}, {4, 0, 0.8}, {5, -10, 0.8}, {6, -6, 0.8}, {7, -6, tip_z},
+                {8, 10, 39.2}, {9, 0, 39.2}, {10, -10, 39.2}},
+               {{1, 1, 2, 1.6, {}},
+                {2, 2, 3, 0.8, {}},
+                {3, 2, 4, 1.6, {}},
+                {4, 5, 6, 1.6, {}},
+                {5, 6, 7, 0.8, {}},
+                {6, 6, 4, 1.6, {}},
+                {7, 8, 9, 1.6, {}},
+                {8, 10, 9, 1.6, {}},
+                {9, 4, 9, 1.0, {}}});
+}
+
+// The trapezoid (h 200, t_w 6, b_fo 100, t_fo 6, b_fu 300) on the bottom
+// flange (t_fu 25) of a box: feet 152.90 either side of its position, the
+// flange line between them, the trapezoid pointing up into the box.
+TEST_F(Plate_Runs, TrapezoidOnABoxFlange) {
+  Group(STIFFENER_GROUP_BOTTOM, Section(PROFILE_TRAPEZOID, 200, 6, 100, 6, 300), {588});
+  Build_Stiffened(Section(PROFILE_BOX, 1500, 12, 1200, 20, 1200, 25));
+  const double half = (312.5 - 6 * std::sqrt(1.25)) / 2.0;
+  // Position y = 600 - 12 - 588 = 0: the feet at ∓ 152.90 (the run goes towards -y).
+  const std::vector<Node> nodes = Nodes();
+  // Top flange N1, N2; bottom flange: junction N3, feet N4 (+y) and N5, the
+  // trapezoid's flange ends N6 (above N5) and N7, junction N8.
+  ASSERT_EQ(nodes.size(), 8u);
+  EXPECT_NEAR(nodes[3].y * 10, half, 1e-6);
+  EXPECT_NEAR(nodes[4].y * 10, -half, 1e-6);
+  EXPECT_NEAR(nodes[3].z, 148.75, MODEL);
+  EXPECT_NEAR(nodes[5].z * 10, 1487.5 - 209.5, 1e-6);  // flange line 200 + 12.5 - 3 above the plate's centre
+  EXPECT_NEAR(nodes[5].y * 10, -(half - 104.75), 1e-6);
+  EXPECT_NEAR(nodes[6].y * 10, half - 104.75, 1e-6);
+  ASSERT_EQ(Compute_Section_Model(), SECTION_STATUS_VALID);
+}
+
+TEST_F(Plate_Runs, StressPointsFindTheLineOfTheirPlate) {
+  struct Case {
+    const char* what;
+    Cross_Section section;
+    Stress_Point point;
+    int line;
+  } cases[] = {
+      {"I web at t_fo/2: above the web's range", Section(PROFILE_I, 400, 10, 200, 16, 200, 16),
+       {0, STRESS_POINT_WEB, 0, 0, 8}, 0},
+      {"I web at t_fo", Section(PROFILE_I, 400, 10, 200, 16, 200, 16), {0, STRESS_POINT_WEB, 0, 0, 16}, 5},
+      {"I top flange +y", Section(PROFILE_I, 400, 10, 200, 16, 200, 16), {0, STRESS_POINT_TOP_FLANGE, 0, 50, 8}, 1},
+      {"I top flange at the junction: the later line", Section(PROFILE_I, 400, 10, 200, 16, 200, 16),
+       {0, STRESS_POINT_TOP_FLANGE, 0, 0, 8}, 2},
+      {"I bottom flange -y", Section(PROFILE_I, 400, 10, 200, 16, 200, 16),
+       {0, STRESS_POINT_BOTTOM_FLANGE, 0, -100, 392}, 4},
+      {"I flange beyond its tip", Section(PROFILE_I, 400, 10, 200, 16, 200, 16),
+       {0, STRESS_POINT_TOP_FLANGE, 0, 101, 8}, 0},
+      {"box: never", Section(PROFILE_BOX, 1000, 12, 600, 20, 600, 20), {0, STRESS_POINT_WEB, 0, 294, 500}, 0},
+      {"angle, second leg", Rolled(Section(PROFILE_ANGLE, 100, 10, 100, 10), 12, 6),
+       {0, STRESS_POINT_BOTTOM_FLANGE, 0, -20, 95}, 1},
+      {"angle, first leg", Rolled(Section(PROFILE_ANGLE, 100, 10, 100, 10), 12, 6), {0, STRESS_POINT_WEB, 0, 45, 50}, 2},
+      {"RHS, -y web", Section(PROFILE_RHS, 200, 8, 100, 8), {0, STRESS_POINT_WEB, 0, -46, 100}, 4},
+      {"RHS, +y web", Section(PROFILE_RHS, 200, 8, 100, 8), {0, STRESS_POINT_WEB, 0, 46, 100}, 3},
+      {"tube at its top node: the first line", Section(PROFILE_CHS, 200, 8, 0, 0), {0, STRESS_POINT_WEB, 0, 0, 96}, 1},
+      {"tube, a point a quarter turn on", Section(PROFILE_CHS, 200, 8, 0, 0), {0, STRESS_POINT_WEB, 0, 96, 0}, 8},
+      {"T web to its end", Section(PROFILE_T, 200, 10, 150, 12), {0, STRESS_POINT_WEB, 0, 0, 200}, 3},
+      {"channel bottom leg", Section(PROFILE_CHANNEL, 200, 8, 80, 10), {0, STRESS_POINT_BOTTOM_FLANGE, 0, 0, 195}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stress_Point point = c.point;
+    Build_Section_Model(c.section, nullptr, nullptr, 0, 1, &point);
+    EXPECT_EQ(point.line, c.line);
+  }
+}
+
+// Holes of width 20 centred 30 from each tip of the I's top flange: the +y
+// half runs 100 → 80, then 60 → 0, the -y half mirrored; holes in a hollow
+// rectangle's top wall are measured from its +y face.
+TEST_F(Plate_Runs, HolesInFlangesAndHollowWalls) {
+  stiffened.holes[STIFFENER_GROUP_TOP].width[0] = 20;
+  stiffened.holes[STIFFENER_GROUP_TOP].centre[0] = 30;
+  stiffened.points[0] = {0, STRESS_POINT_TOP_FLANGE, 0, 70, 8};   // in the hole
+  stiffened.points[1] = {0, STRESS_POINT_TOP_FLANGE, 0, -50, 8};  // beyond the hole on -y
+  Build_Stiffened(Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 5), 2);
+  Expect_Model({{1, 10, 0.8}, {2, 8, 0.8}, {3, 6, 0.8}, {4, 0, 0.8}, {5, -10, 0.8}, {6, -8, 0.8}, {7, -6, 0.8},
+                {8, 10, 39.2}, {9, 0, 39.2}, {10, -10, 39.2}},
+               {{1, 1, 2, 1.6, {}},
+                {2, 3, 4, 1.6, {}},
+                {3, 5, 6, 1.6, {}},
+                {4, 7, 4, 1.6, {}},
+                {5, 8, 9, 1.6, {}},
+                {6, 10, 9, 1.6, {}},
+                {7, 4, 9, 1.0, {}}});
+  EXPECT_EQ(stiffened.points[0].line, 0);
+  EXPECT_EQ(stiffened.points[1].line, 4);
+
+  // Hollow rectangle 200 × 100 × 8: a hole of 30 centred 50 from y = b/2 in
+  // the top wall (y 15 to -15) and one of 40 centred 100 in both webs.
+  Init_Stiffened_Section(&stiffened);
+  stiffened.holes[STIFFENER_GROUP_TOP].width[0] = 30;
+  stiffened.holes[STIFFENER_GROUP_TOP].centre[0] = 50;
+  stiffened.holes[STIFFENER_GROUP_WEB].width[0] = 40;
+  stiffened.holes[STIFFENER_GROUP_WEB].centre[0] = 100;
+  Build_Stiffened(Section(PROFILE_RHS, 200, 8, 100, 8));
+  Expect_Model({{1, 4.6, 0.4}, {2, 1.5, 0.4}, {3, -1.5, 0.4}, {4, -4.6, 0.4}, {5, 4.6, 19.6}, {6, -4.6, 19.6},
+                {7, 4.6, 8}, {8, 4.6, 12}, {9, -4.6, 8}, {10, -4.6, 12}},
+               {{1, 1, 2, 0.8, {}},
+                {2, 3, 4, 0.8, {}},
+                {3, 5, 6, 0.8, {}},
+                {4, 1, 7, 0.8, {}},
+                {5, 8, 5, 0.8, {}},
+                {6, 4, 9, 0.8, {}},
+                {7, 10, 6, 0.8, {}}});
+}

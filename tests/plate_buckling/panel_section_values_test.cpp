@@ -36,8 +36,7 @@ TEST(Effective_Section_Values, Without_holes_the_gross_section) {
   EXPECT_NEAR(again.z_s, gross.z_s, 1e-9);
 }
 
-// Runs once the section model cuts the plate holes out of its plates.
-TEST(Effective_Section_Values, DISABLED_Web_hole_100_wide_300_below_the_top) {
+TEST(Effective_Section_Values, Web_hole_100_wide_300_below_the_top) {
   // Closed form: A = 20000 - 800 = 19200 mm²; z_s = (20000·520 - 800·300)/19200 = 529.17 mm below the top.
   Buckling_Panel_Model model;
   Init_Buckling_Panel_Model(&model);

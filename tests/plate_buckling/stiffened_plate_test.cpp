@@ -280,3 +280,21 @@ TEST(Stiffened_Plate, Panel_without_dimensions_has_no_critical_stress_instead_of
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Strut_On_Elastic_Foundation, Panel_as_long_as_a_c_within_0_001_takes_the_long_panel_formula) {
+  // a_c = 4.33 (I_sl b_1² b_2²/(t³ B))^¼ and the long-panel formula 1.05 E (I_sl t³ B)^½/(A_sl b_1 b_2)
+  // (EN 1993-1-5 A.2.2) evaluated here from the strip's values.
+  const Web_Width_Mode_Scope mode(0);
+  const Cross_Section flat = Flat_Stiffener(80, 8);
+  Stiffener_Strip strip;
+  Calc_Stiffener_Strip(&flat, 500, 8, &strip);
+  const double a_c = 4.33 * std::pow(strip.I_sl * 250.0 * 250.0 * 750.0 * 750.0 / (512.0 * 1000.0), 0.25);
+  const double long_panel = 1.05 * 210000 * std::sqrt(strip.I_sl * 512.0 * 1000.0) / (strip.A_sl * 250.0 * 750.0);
+  EXPECT_NEAR(a_c, 2424.2, 0.05);
+  EXPECT_NEAR(Strut_Sigma(a_c - 0.0005), long_panel, long_panel * 1e-12);
+  EXPECT_GT(std::fabs(Strut_Sigma(a_c - 0.002) - long_panel), 1e-6);
+}
+
+}  // namespace

@@ -156,6 +156,14 @@ void Store_Factors(Plbeul_Result* result, int component, int load_case, const do
   result->computed |= 1 << component;
 }
 
+// Non-finite numbers in the plate or the loads end as non-finite
+// eigenvalues; such a solve fails instead of storing them as factors.
+bool All_Finite(const double* mu, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isfinite(mu[i])) return false;
+  return true;
+}
+
 // Working storage that could not be had: -1 unless a code is set already.
 void Record_Missing_Storage(Plbeul_Result* result) {
   if (result->error_code == 0) result->error_code = -1;
@@ -758,7 +766,7 @@ int Factor_Packed_Cholesky(const double* K, int n, std::size_t packed_size, doub
       if (std::fabs(K[Packed_Size(i) + i] * 1e-16) >= std::fabs(c)) {
         row[i] = 0.0;
         ++zeros;
-      } else if (c < 0.0) {
+      } else if (!(c > 0.0)) {  // negative, or not a number
         result = 2;
       } else {
         row[i] = std::sqrt(c);
@@ -789,8 +797,8 @@ int Solve_Eigen_By_Jacobi(const Plbeul_Model& model, const double* G, const Plbe
   Unpack_Symmetric(G, n, A);
   Unpack_Symmetric(model.K, n, B);
   double achieved = 0.0;
-  const int code =
-      Run_Generalized_Jacobi(A, B, mu, static_cast<int>(n), control.max_sweeps, control.tolerance, &achieved);
+  int code = Run_Generalized_Jacobi(A, B, mu, static_cast<int>(n), control.max_sweeps, control.tolerance, &achieved);
+  if (code == 0 && !All_Finite(mu, n)) code = 3;
   if (code == 0) Store_Factors(result, component, load_case, mu, static_cast<int>(n), achieved);
   else result->error_code = code;
   Free_Memory(__FILE__, __LINE__, "Jacobi work", work);
@@ -858,6 +866,11 @@ int Solve_Eigen_By_Bisection(const Plbeul_Model& model, const double* G, const P
   const double skip = std::max(std::min(largest_diagonal, 1.0), 1e-16) * 1e-16;
   Tridiagonalize(H, n, skip, d, e, scratch);
   const double achieved = Bisect_Tridiagonal(d, e, e2, n, control.tolerance, mu, bounds);
+  if (!All_Finite(mu, n) || !std::isfinite(achieved)) {
+    result->error_code = 2;
+    Free_Memory(__FILE__, __LINE__, "bisection work", work);
+    return 0;
+  }
   Store_Factors(result, component, load_case, mu, static_cast<int>(n), achieved);
   Free_Memory(__FILE__, __LINE__, "bisection work", work);
   return 1;

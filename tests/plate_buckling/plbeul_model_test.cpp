@@ -196,11 +196,13 @@ TEST(Plbeul_Model, Loads_Without_Buckling_Work_Give_Factor_Zero_With_Success) {
     Load load;
     int components;
     int component;
+    int terms;
   };
   const Row rows[] = {
       // One term: p + p' is even, so the shear term vanishes.
-      {"pure shear, one term", Shear(), 16, PLBEUL_COMPONENT_ALL},
-      {"sigma_y component of a sigma_x load", Uniform(), 2, PLBEUL_COMPONENT_SIGMA_Y},
+      {"pure shear, one term", Shear(), 16, PLBEUL_COMPONENT_ALL, 1},
+      // G = 0 of order 9 beside a diagonal K: every mu is 0.
+      {"sigma_y component of a sigma_x load", Uniform(), 2, PLBEUL_COMPONENT_SIGMA_Y, 3},
   };
   for (const Row& row : rows)
     for (int solver : SOLVERS) {
@@ -208,8 +210,10 @@ TEST(Plbeul_Model, Loads_Without_Buckling_Work_Give_Factor_Zero_With_Success) {
       Plate_P p(1.0);
       p.Set_Load(row.load);
       p.control.components = row.components;
-      ASSERT_EQ(p.Solve(1, 1, solver), 1);
+      p.control.modes = 2;
+      ASSERT_EQ(p.Solve(row.terms, row.terms, solver), 1);
       EXPECT_EQ(Get_Plbeul_Critical_Factor(&p.result, 0, 0, row.component), 0.0);
+      EXPECT_EQ(Get_Plbeul_Critical_Factor(&p.result, 0, 1, row.component), 0.0);
       EXPECT_EQ(p.result.error_code, 0);
       EXPECT_EQ(p.result.computed, row.components);
     }
@@ -286,6 +290,30 @@ TEST(Plbeul_Model, Stiffness_Not_Positive_Definite_Fails_With_The_Solvers_Code) 
     EXPECT_EQ(p.result.error_code, row.code);
     EXPECT_EQ(p.Alpha(), 0.0);
     EXPECT_EQ(p.result.computed, 0);
+  }
+}
+
+TEST(Plbeul_Model, Non_Finite_Input_Fails_Instead_Of_Giving_A_Factor) {
+  struct Row {
+    const char* what;
+    int solver;
+    int code;
+    bool in_stiffness;
+  };
+  const Row rows[] = {{"stress, Jacobi", PLBEUL_SOLVER_JACOBI, 3, false},
+                      {"stress, bisection", PLBEUL_SOLVER_BISECTION, 2, false},
+                      {"thickness, Jacobi", PLBEUL_SOLVER_JACOBI, 3, true},
+                      {"thickness, bisection", PLBEUL_SOLVER_BISECTION, 2, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Plate_P p(1.0, {Rib{0.2}});
+    Load load = Bending();
+    if (row.in_stiffness) p.plate.thickness_t = std::nan("");
+    else load.sigma_x[3] = std::nan("");
+    p.Set_Load(load);
+    EXPECT_EQ(p.Solve(3, 3, row.solver), 0);
+    EXPECT_EQ(p.result.error_code, row.code);
+    EXPECT_EQ(p.Alpha(), 0.0);
   }
 }
 

@@ -580,12 +580,7 @@ namespace {
 void Add_Term(double coefficient, const double* t1, const double* t2, const double* t3, const double* t4, int M,
               int N, double* matrix, int* ok, bool poisson = false) {
   if (std::fabs(coefficient) <= NEGLIGIBLE) return;
-  Plbeul_Term term;
-  term.t1 = t1;
-  term.t2 = t2;
-  term.t3 = t3;
-  term.t4 = t4;
-  term.poisson = poisson;
+  const Plbeul_Term term{1.0, t1, t2, t3, t4, poisson};
   if (!Accumulate_Packed_Terms(term, M, N, coefficient, matrix)) *ok = 0;
 }
 

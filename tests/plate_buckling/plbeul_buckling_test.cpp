@@ -16,21 +16,12 @@
 namespace {
 
 using namespace plbeul_test;
-constexpr double PI = std::numbers::pi;
 
 // Half a unit of the fourth decimal of k: the values below are quoted to
 // four decimals.
 constexpr double K_DIGITS = 5e-5;
 // Half a unit of the third decimal (values quoted to three decimals).
 constexpr double K_DIGITS_3 = 5e-4;
-// Relative accuracy of a solve with the tolerance 1e-6: bisection stops at
-// 0.5e-8 of the spectrum's Gershgorin bound, which may lie a few times above
-// the largest eigenvalue.
-constexpr double SOLVED = 1e-7;
-
-constexpr int SOLVERS[] = {PLBEUL_SOLVER_JACOBI, PLBEUL_SOLVER_BISECTION};
-
-std::string Solver_Name(int solver) { return solver == PLBEUL_SOLVER_JACOBI ? "Jacobi" : "bisection"; }
 
 // One-term series of a simply supported plate under uniform compression,
 // exact for every M since K and G are diagonal: k = min over m <= M of

@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "plate_buckling/plbeul.h"
 
 namespace plbeul_test {
 
+constexpr double PI = std::numbers::pi;
 constexpr double E = 2.1e8;       // kN/m^2
 constexpr double NU = 0.3;
 constexpr double B = 150.0;       // cm
@@ -27,6 +29,15 @@ inline double Plate_D() {
   const double t = T * 0.01;
   return E * t * t * t / (12.0 * (1.0 - NU * NU));
 }
+
+// Relative accuracy of a solve with the tolerance 1e-6: bisection stops at
+// 0.5e-8 of the spectrum's Gershgorin bound, which may lie a few times above
+// the largest eigenvalue; the Jacobi solver's row bounds stay far below.
+constexpr double SOLVED = 1e-7;
+
+// Both solvers, for the cases that run with each.
+constexpr int SOLVERS[] = {PLBEUL_SOLVER_JACOBI, PLBEUL_SOLVER_BISECTION};
+inline std::string Solver_Name(int solver) { return solver == PLBEUL_SOLVER_JACOBI ? "Jacobi" : "bisection"; }
 
 // A longitudinal stiffener of plate P by its relative stiffness
 // gamma = E I / (b D) and area ratio delta = A / (b t), at y = eta b,

@@ -17,17 +17,12 @@
 namespace {
 
 using namespace plbeul_test;
-constexpr double PI = std::numbers::pi;
 
 // Closed forms evaluated in double precision.
 constexpr double EXACT = 1e-12;
 // Composite Simpson rule with 2000 intervals on integrands of at most 12
 // half-waves: error below 1e-11.
 constexpr double SIMPSON = 1e-10;
-// Relative accuracy of a solve with tolerance 1e-6 (see the buckling tests).
-constexpr double SOLVED = 1e-7;
-
-constexpr int SOLVERS[] = {PLBEUL_SOLVER_JACOBI, PLBEUL_SOLVER_BISECTION};
 
 double Simpson(const std::function<double(double)>& f) {
   const int intervals = 2000;
@@ -206,7 +201,7 @@ TEST(Plbeul_Model, Loads_Without_Buckling_Work_Give_Factor_Zero_With_Success) {
   };
   for (const Row& row : rows)
     for (int solver : SOLVERS) {
-      SCOPED_TRACE(std::string(row.what) + " " + std::to_string(solver));
+      SCOPED_TRACE(std::string(row.what) + " " + Solver_Name(solver));
       Plate_P p(1.0);
       p.Set_Load(row.load);
       p.control.components = row.components;

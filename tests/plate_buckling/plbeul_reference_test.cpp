@@ -18,7 +18,6 @@
 namespace {
 
 using namespace plbeul_test;
-constexpr double PI = std::numbers::pi;
 
 // Gauss-Legendre with 40 points is exact to rounding for the products of
 // at most 8 half-waves integrated here (polynomials of degree 79 and trig

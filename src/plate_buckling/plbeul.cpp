@@ -4,13 +4,11 @@
 #include "plate_buckling/plbeul.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 #include "plate_buckling/plbeul_internal.h"
 #include "shell/environment_services.h"
@@ -336,20 +334,12 @@ int Resize_Plbeul_Load_Entries(Plbeul_Load_Case* load_case, int count) {
 
 int Resize_Plbeul_Load_Cases(Plbeul_Load_Case_List* list, int count) {
   if (!list) return 0;
-  if (count < 0) count = 0;
-  if (count > list->capacity) {
-    void* grown = Reallocate_Memory(__FILE__, __LINE__, "load cases", list->items,
-                                    sizeof(Plbeul_Load_Case) * static_cast<std::size_t>(count));
-    if (!grown) return 0;
-    list->items = static_cast<Plbeul_Load_Case*>(grown);
-    for (int i = list->capacity; i < count; ++i) list->items[i] = Plbeul_Load_Case{};
-    list->capacity = count;
-  }
-  // Dropped cases are reset now, so that cases coming back into use later
-  // are reset too; their entry storage stays.
+  count = std::max(count, 0);
+  // Dropped cases are reset now (keeping their entry storage), so that the
+  // cases coming back into use later are reset already; cases beyond the
+  // capacity start zeroed.
   for (int i = count; i < list->count; ++i) Reset_Plbeul_Load_Case(&list->items[i]);
-  list->count = count;
-  return 1;
+  return Resize_Items(list, count, [](Plbeul_Load_Case*) { return 1; }, "load cases");
 }
 
 Plbeul_Stiffener* Get_Plbeul_Stiffener(Plbeul_Plate* plate, int i) {
@@ -442,7 +432,7 @@ int Plbeul_Table_Rows() { return *std::min_element(State().table_rows, State().t
 int Plbeul_Last_Solver() { return State().last_solver; }
 
 int Grow_Plbeul_Integral_Tables(const Plbeul_Control* control) {
-  if (!control || control->terms_x < 1 || control->terms_y < 1) return 0;
+  if (!control || Series_Order(control->terms_x, control->terms_y) == 0) return 0;
   const int rows = std::max(control->terms_x, control->terms_y);
   Tool_State& state = State();
   int ok = 1;

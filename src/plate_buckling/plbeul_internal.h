@@ -91,7 +91,7 @@ int Plbeul_Last_Solver();
 
 // Grows every one-dimensional table to max(terms_x, terms_y) rows; rows
 // already there stay.  1 when every table has enough rows; 0 for a null
-// control or terms below 1.
+// control or a series out of range (terms below 1, M N above the ceiling).
 int Grow_Plbeul_Integral_Tables(const Plbeul_Control* control);
 
 // Fills the model from plate and control, grows its work storage for K and

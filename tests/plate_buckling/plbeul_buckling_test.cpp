@@ -110,6 +110,8 @@ TEST(Plbeul_Buckling, Bending_Partial_Compression_And_Shear_Of_The_Unstiffened_P
       {"shear 2x2", 1.0, Shear(), 2, 9 * PI * PI / 8, 1e-7},
       {"shear 10x10", 1.0, Shear(), 10, 9.3259, K_DIGITS},
       {"shear 20x20", 1.0, Shear(), 20, 9.3246, K_DIGITS},
+      // EN 1993-1-5 A.3, 5.34 + 4 (b/a)^2 = 6.34 and 5.78, is a fit that
+      // lies 3.1 % and 1.0 % below these.
       {"shear a/b 2", 2.0, Shear(), 20, 6.5461, K_DIGITS},
       {"shear a/b 3", 3.0, Shear(), 20, 5.8402, K_DIGITS},
   };
@@ -125,8 +127,9 @@ TEST(Plbeul_Buckling, Bending_Partial_Compression_And_Shear_Of_The_Unstiffened_P
 
 TEST(Plbeul_Buckling, Shear_Of_The_Square_Plate_Approaches_Annex_A3) {
   // EN 1993-1-5 A.3: k_tau = 5.34 + 4 (b/a)^2 = 9.34 at a = b.  The sine
-  // series converges from above; 20 x 20 terms lie 0.15 % below that
-  // quoted fit, well within 0.2 %.
+  // series converges from above (Ritz); 20 x 20 terms give 9.3246, 0.16 %
+  // below that fit, and the last step from 10 x 10 changed k by 0.014 %
+  // only, so the series limit lies within 0.2 % of 9.34.
   Plate_P p(1.0);
   p.Set_Load(Shear());
   ASSERT_EQ(p.Solve(20, 20, PLBEUL_SOLVER_BISECTION), 1);

@@ -22,8 +22,12 @@ constexpr double INVERSE_PI = 1.0 / PI;
 constexpr double INVERSE_PI2 = 1.0 / PI2;
 
 // Coefficients and products at or below this magnitude count as zero and
-// their terms are skipped as a whole.
+// their terms are skipped as a whole.  The tests are written so that a
+// coefficient that is not a number is not skipped: it reaches the matrix and
+// fails the solve.
 constexpr double NEGLIGIBLE = 1e-15;
+
+bool Negligible(double x) { return std::fabs(x) <= NEGLIGIBLE; }
 
 // Grows a block of doubles to at least size; keeps it on failure.  1 on
 // success.
@@ -148,7 +152,7 @@ void Store_Factors(Plbeul_Result* result, int component, int load_case, const do
   const bool from_bottom = mu[0] < 0.0;
   for (int mode = 0; mode < modes; ++mode) {
     const double value = from_bottom ? mu[n - 1 - mode] : mu[mode];
-    result->values[base + mode] = std::fabs(value) <= NEGLIGIBLE ? 0.0 : 1.0 / value;
+    result->values[base + mode] = Negligible(value) ? 0.0 : 1.0 / value;
   }
   result->accuracy = std::max(result->accuracy, achieved);
   result->computed |= 1 << component;
@@ -480,8 +484,8 @@ int Build_Plbeul_Model(Plbeul_Model* model, const Plbeul_Plate* plate, const Plb
   Plbeul_Model& m = *model;
   m.a = plate->length_a * 0.01;
   m.b = plate->width_b * 0.01;
-  if (std::fabs(m.a) <= NEGLIGIBLE) m.a = 0.0;
-  if (std::fabs(m.b) <= NEGLIGIBLE) m.b = 0.0;
+  if (Negligible(m.a)) m.a = 0.0;
+  if (Negligible(m.b)) m.b = 0.0;
   m.inverse_a = m.a != 0.0 ? 1.0 / m.a : 0.0;
   m.inverse_b = m.b != 0.0 ? 1.0 / m.b : 0.0;
   m.t = plate->thickness_t * 0.01;
@@ -539,12 +543,12 @@ int Build_Plbeul_Model(Plbeul_Model* model, const Plbeul_Plate* plate, const Plb
 int Accumulate_Packed_Terms(const Plbeul_Term& term, int M, int N, double x, double* matrix) {
   if (!term.t1 || !term.t2 || !term.t3 || !term.t4 || !matrix) return 0;
   const double c = x * term.factor;
-  if (std::fabs(c) <= NEGLIGIBLE) return 1;
+  if (Negligible(c)) return 1;
   for (int q = 1; q <= N; ++q)
     for (int q2 = 1; q2 <= q; ++q2) {
       const std::size_t y_pair = Plbeul_Table_Index(q2, q);
       const double e = c * term.t3[y_pair] * term.t4[y_pair];
-      if (std::fabs(e) <= NEGLIGIBLE) continue;
+      if (Negligible(e)) continue;
       for (int p = 1; p <= M; ++p) {
         const std::size_t row = static_cast<std::size_t>(q - 1) * M + (p - 1);
         double* entries = matrix + Packed_Size(row) + static_cast<std::size_t>(q2 - 1) * M;  // column R(1, q')
@@ -569,7 +573,7 @@ namespace {
 // clears ok when the accumulation fails.
 void Add_Term(double coefficient, const double* t1, const double* t2, const double* t3, const double* t4, int M,
               int N, double* matrix, int* ok, bool poisson = false) {
-  if (std::fabs(coefficient) <= NEGLIGIBLE) return;
+  if (Negligible(coefficient)) return;
   const Plbeul_Term term{1.0, t1, t2, t3, t4, poisson};
   if (!Accumulate_Packed_Terms(term, M, N, coefficient, matrix)) *ok = 0;
 }
@@ -922,7 +926,7 @@ int Assemble_Geometric(const Plbeul_Model& m, const Plbeul_Load_Case& load_case,
   // Plate terms: the coefficient with its stress factor decides, a b scales.
   const auto plate_term = [&](double coefficient, const double* t1, const double* t2, const double* t3,
                               const double* t4) {
-    if (std::fabs(coefficient) > NEGLIGIBLE) Add_Term(coefficient * ab, t1, t2, t3, t4, M, N, G, &ok);
+    if (!Negligible(coefficient)) Add_Term(coefficient * ab, t1, t2, t3, t4, M, N, G, &ok);
   };
   plate_term(sx.constant * m.sigma_x_factor, P1, S, ones, S);
   plate_term(sx.xi * m.sigma_x_factor, P1, Xc, ones, S);
@@ -936,7 +940,7 @@ int Assemble_Geometric(const Plbeul_Model& m, const Plbeul_Load_Case& load_case,
 
   const double shear_factor = tau * m.tau_factor;
   const double shear = shear_factor * ab;
-  if (std::fabs(shear_factor) > NEGLIGIBLE && std::fabs(shear) > NEGLIGIBLE) {
+  if (!Negligible(shear_factor) && !Negligible(shear)) {
     for (int q = 1; q <= N; ++q)
       for (int q2 = 1; q2 <= q; ++q2) {
         if ((q + q2) % 2 == 0) continue;

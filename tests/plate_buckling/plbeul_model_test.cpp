@@ -312,6 +312,24 @@ TEST(Plbeul_Model, Non_Finite_Input_Fails_Instead_Of_Giving_A_Factor) {
   }
 }
 
+TEST(Plbeul_Model, A_Failed_Load_Case_Keeps_Its_Code_And_The_Others_Are_Solved) {
+  // Case 0 fails (a stress that is not a number), case 1 is uniform
+  // compression of the square plate (k = 4, closed form).
+  for (int solver : SOLVERS) {
+    SCOPED_TRACE(Solver_Name(solver));
+    Plate_P p(1.0);
+    ASSERT_EQ(Resize_Plbeul_Load_Cases(&p.cases, 2), 1);
+    Load broken = Uniform();
+    broken.sigma_x[0] = std::nan("");
+    p.Set_Load(broken, 0);
+    p.Set_Load(Uniform(), 1);
+    EXPECT_EQ(p.Solve(2, 2, solver), 0);
+    EXPECT_EQ(p.result.error_code, solver == PLBEUL_SOLVER_JACOBI ? 3 : 2);
+    EXPECT_EQ(p.Alpha(0), 0.0);
+    EXPECT_NEAR(p.Alpha(1) * LOAD / Sigma_E(), 4.0, SOLVED * 4);
+  }
+}
+
 TEST(Plbeul_Model, Cholesky_Codes) {
   const double K[] = {4.0, 2.0, 5.0};  // [[4, 2], [2, 5]] = L L^T, L = [[2, 0], [1, 2]]
   double L[3];

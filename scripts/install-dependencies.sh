@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libcminpack-dev libpng-dev)
+packages=(g++ cmake make pkg-config libgtest-dev libbenchmark-dev libcminpack-dev libpng-dev liblapack-dev)
 
 missing=()
 for package in "${packages[@]}"; do

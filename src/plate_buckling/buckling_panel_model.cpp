@@ -1,0 +1,190 @@
+#include "plate_buckling/buckling_panel_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/wke_messages.h"
+#include "plate_buckling/buckling_units.h"
+#include "shell/cp850_text.h"
+
+using namespace buckling;
+
+int Init_Buckling_Panel_Model(Buckling_Panel_Model* model) {
+  *model = Buckling_Panel_Model{};
+  Init_Cross_Section(&model->girder);
+  for (Buckling_Stiffener_Group& group : model->groups) Init_Cross_Section(&group.stiffener);
+  Init_Cross_Section(&model->transverse_stiffener);
+  return 0;
+}
+
+Transverse_Load_Input* Clear_Transverse_Load_Input(Transverse_Load_Input* record) {
+  if (record) *record = Transverse_Load_Input{};
+  return record;
+}
+
+int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffener_Group* destination) {
+  if (!source || !destination) return 1;
+  if (source->count < 0 || source->count > BUCKLING_STIFFENER_CAPACITY) return 1;
+  if (source == destination) return 0;
+  destination->count = source->count;
+  Copy_Cross_Section(&source->stiffener, &destination->stiffener);
+  std::copy(std::begin(source->positions), std::end(source->positions), destination->positions);
+  destination->side = source->side;
+  std::copy(std::begin(source->sub_panel_numbers), std::end(source->sub_panel_numbers),
+            destination->sub_panel_numbers);
+  destination->sub_panel_alpha_cr = source->sub_panel_alpha_cr;
+  return 0;
+}
+
+namespace {
+
+void Write_Red_Line(std::FILE* list, const char* text) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
+}
+
+void Write_Purple_Line(std::FILE* list, const char* text) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Purple_Alarm_Marker());
+}
+
+const char* const TWO_WEBS_TEXT = "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden"_cp;
+
+// The plate of a group: its width between the supports and its thickness.
+struct Group_Plate {
+  double width = 0.0;
+  double t = 0.0;
+};
+
+Group_Plate Plate_Of_Group(const Cross_Section& girder, int group) {
+  if (group == BUCKLING_TOP_FLANGE) return {girder.b_fo - 2.0 * girder.t_w, girder.t_fo};
+  if (group == BUCKLING_BOTTOM_FLANGE) return {girder.b_fu - 2.0 * girder.t_w, girder.t_fu};
+  return {girder.h - girder.t_fo - girder.t_fu, girder.t_w};
+}
+
+// Walks the stiffeners of one group with the running count k over all
+// groups (never reset) and cuts the group where k reaches the limit d, so
+// that at most d - 1 counted stiffeners remain; then tests that
+// the stiffeners lie inside the plate and do not overlap.  Returns 1 when
+// they do not.
+int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int show_messages, std::FILE* list) {
+  Buckling_Stiffener_Group& group = model->groups[g];
+  const bool box = model->girder.kind == PROFILE_BOX;
+  const int step = box && g == BUCKLING_WEB ? 2 : 1;
+  const Group_Plate plate = Plate_Of_Group(model->girder, g);
+  const double w = Get_Web_Spacing(&group.stiffener, plate.t);
+  double remaining = plate.width;
+  for (int j = 0; j < group.count; ++j) {
+    *k += step;
+    if (*k >= d) {
+      // k stays at d or above: every later stiffener is cut as well.
+      group.count = j;
+      if (show_messages) {
+        const std::string message = "Max. Anzahl Steifen > " + std::to_string(d) + ": Wird angepasst!";
+        PrintMessage(message.c_str());
+      }
+      break;
+    }
+    remaining -= group.positions[j];
+  }
+  if (group.count < 1) return 0;
+  int result = 0;
+  if (group.positions[0] - w / 2.0 < ABSENT || remaining - w / 2.0 < ABSENT) {
+    Write_Red_Line(list, "Mindestens eine Steife liegt außerhalb des Beulfelds"_cp);
+    result = 1;
+  }
+  for (int j = 1; j < group.count; ++j) {
+    if (group.positions[j] < w) {
+      Write_Red_Line(list, "Steifen überlappen sich"_cp);
+      result = 1;
+      break;
+    }
+  }
+  return result;
+}
+
+// Corrections of the transverse load: the stiff bearing length at most a,
+// and a double load only where it fits into the panel.
+void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
+  if (std::fabs(model->F_z_Ed) <= ABSENT) return;
+  if (model->girder.kind == PROFILE_BOX) {
+    Write_Red_Line(list, TWO_WEBS_TEXT);
+    model->F_z_Ed = 0.0;
+    return;
+  }
+  if (model->s_s > model->a + ABSENT) {
+    Write_Purple_Line(list, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst"_cp);
+    model->s_s = model->a;
+  }
+  if (model->a_R <= 0.1) return;
+  const double h_w = model->girder.h - (model->girder.t_fo + model->girder.t_fu);
+  const char* reason = nullptr;
+  if (model->a_R > model->a + ABSENT)
+    reason = "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht untersucht"_cp;
+  else if (model->a_R > h_w + ABSENT)
+    reason = "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast wird nicht untersucht"_cp;
+  else if (model->s_s > model->a_R + ABSENT)
+    reason = "Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast wird nicht "
+             "untersucht"_cp;
+  if (reason) {
+    Write_Purple_Line(list, reason);
+    model->a_R = 0.0;
+  }
+}
+
+}  // namespace
+
+int Stiffener_Model_Points(int kind) {
+  switch (kind) {
+    case PROFILE_FLAT_BAR:
+      return 2;
+    case PROFILE_ANGLE:
+      return 3;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+      return 4;
+    case PROFILE_CHANNEL:
+    case PROFILE_U:
+    case PROFILE_TRAPEZOID:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+int Check_Panel_Stiffener_Layout(Buckling_Panel_Model* model, std::FILE* list, int show_messages) {
+  const char* internal_error = "interner Datenfehler";
+  int c = 0;
+  for (const Buckling_Stiffener_Group& group : model->groups) {
+    if (group.count < 0 || group.count > BUCKLING_STIFFENER_CAPACITY) {
+      Write_Red_Line(list, internal_error);
+      return 1;
+    }
+    if (group.count == 0) continue;
+    const int points = Stiffener_Model_Points(group.stiffener.kind);
+    if (points == 0) {
+      Write_Red_Line(list, internal_error);
+      return 1;
+    }
+    c = std::max(c, points);
+  }
+  const bool box = model->girder.kind == PROFILE_BOX;
+  const int limit = box ? 92 : 95;
+  const int d = c > 0 ? limit / c : limit;
+
+  if (model->girder.kind == PROFILE_RHS) {
+    if (std::fabs(model->F_z_Ed) > ABSENT) {
+      Write_Red_Line(list, TWO_WEBS_TEXT);
+      model->F_z_Ed = 0.0;
+    }
+    return 0;
+  }
+  int k = 0;
+  int result = 0;
+  const int groups = box ? BUCKLING_GROUP_COUNT : 1;
+  for (int g = 0; g < groups; ++g) result |= Check_Group_Positions(model, g, d, &k, show_messages, list);
+  Check_Transverse_Load(model, list);
+  return result;
+}

@@ -1,0 +1,259 @@
+#include "plate_buckling/critical_plate_stress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "plate_buckling/buckling_panel_model.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/stiffener_values.h"
+#include "shell/cp850_text.h"
+
+using namespace buckling;
+
+double Calc_Euler_Plate_Stress(const Plate_Record* plate, double t, double w) {
+  if (w < ABSENT) return 0.0;
+  const double nu = plate->material.nu;
+  return PI_SQUARED_BY_12 * plate->material.E / (1.0 - nu * nu) * (t / w) * (t / w);
+}
+
+void Write_Euler_Stress_Formula(std::FILE* list, const char* symbol, double value, double w) {
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list, "σ╬\\%s╬r = π²%sE/(12%s(1-ν²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp, symbol, dot, dot,
+                  dot, value, w);
+}
+
+namespace {
+
+// k_sigma of Table 4.1 for a compressed internal panel with the ratio psi.
+double Internal_K_Sigma(double psi) {
+  if (psi > 0.0) return 8.2 / (1.05 + psi);
+  if (psi >= -0.999) return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+  if (psi > -1.001) return 23.88;
+  if (psi > -3.0) return 5.98 * (1.0 - psi) * (1.0 - psi);
+  return 23.92;
+}
+
+// k_sigma of Table 4.2, free edge more compressed than the supported one.
+double Free_Edge_K_Sigma(double psi) {
+  if (psi >= -3.0) return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+  return 1.83;
+}
+
+// k_sigma of Table 4.2, supported edge more compressed than the free one.
+double Supported_Edge_K_Sigma(double psi) {
+  if (psi > 0.0) return 0.578 / (psi + 0.34);
+  if (psi >= -1.0) return 1.7 - 5.0 * psi + 17.1 * psi * psi;
+  return 23.8;
+}
+
+}  // namespace
+
+double Calc_Plate_K_Sigma(int internal, double sigma_1, double sigma_2, double* psi_out) {
+  double psi = 1.0;
+  double k = 0.0;
+  if (std::fabs(sigma_1 - sigma_2) < ABSENT) {
+    k = internal ? 4.0 : 0.43;
+  } else {
+    const double larger = std::max(sigma_1, sigma_2);
+    const double smaller = std::min(sigma_1, sigma_2);
+    if (larger > ABSENT) {
+      psi = smaller / larger;
+      if (internal)
+        k = Internal_K_Sigma(psi);
+      else
+        k = sigma_1 > sigma_2 ? Free_Edge_K_Sigma(psi) : Supported_Edge_K_Sigma(psi);
+    } else {
+      psi = -3.0;
+      if (larger < ABSENT) k = internal ? 23.92 : (sigma_1 < sigma_2 ? 23.8 : 1.83);
+    }
+  }
+  if (psi_out) *psi_out = psi;
+  return k;
+}
+
+double Calc_Unstiffened_Sigma_Cr_P(const Plate_Record* plate, int internal, double sigma_1, double sigma_2,
+                                   std::FILE* list, int depth) {
+  double psi = 1.0;
+  const double k = Calc_Plate_K_Sigma(internal, sigma_1, sigma_2, &psi);
+  const bool print = list && depth >= 1;
+  const char* prefix = List_Line_Prefix;
+  if (print && depth >= 2) {
+    Write_List_Text(list, "%s%s", prefix,
+                    internal ? "zweiseitig gestütztes Blechfeld: "_cp : "einseitig gestütztes Blechfeld: "_cp);
+    Write_List_Text(list, "Beulwert k╬\\σ╬r = %.2lf"_cp, k);
+    Write_List_Text(list, ",  ψ = %.3lf\n"_cp, psi);
+  }
+  if (k <= ABSENT) return 0.0;
+  const double sigma_E = Calc_Euler_Plate_Stress(plate, plate->t, plate->b);
+  const double sigma_cr = k * sigma_E;
+  if (print) {
+    Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = k╬\\σ╬r%sσ╬\\E╬r = %.1lf N/mm²"_cp, prefix,
+                    List_Multiply_Sign, sigma_cr);
+    if (depth == 1) {
+      Write_List_Text(list, ",  σ╬\\E╬r = %.1lf N/mm²,  k╬\\σ╬r = %.2lf"_cp, sigma_E, k);
+    } else {
+      Write_List_Text(list, "  mit ");
+      Write_Euler_Stress_Formula(list, "E", sigma_E, plate->b);
+    }
+    Write_List_Text(list, "\n");
+  }
+  return sigma_cr;
+}
+
+void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double value, double ratio) {
+  if (edge == RATIO_NONE) {
+    Write_List_Text(list, "σ╬\\cr,%s╬r = σ╬\\cr,%s,sl╬r = %.1lf N/mm²"_cp, x, x, value);
+    return;
+  }
+  Write_List_Text(list, "σ╬\\cr,%s╬r = σ╬\\cr,%s,sl╬r%sσ╬\\%d╬r/σ╬\\sl╬r = %.1lf N/mm²"_cp, x, x, List_Multiply_Sign,
+                  edge, value);
+  Write_List_Text(list, ",  σ╬\\%d╬r/σ╬\\sl╬r = %.3lf"_cp, edge, ratio);
+}
+
+namespace {
+
+// Annex A.1: equivalent orthotropic plate with all n stiffeners.
+double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_1,
+                              double sigma_2, double b, std::FILE* list, int depth) {
+  const double t = plate->t;
+  const double nu = plate->material.nu;
+  const int n = group->count;
+  if (b < ABSENT || t < ABSENT) return 0.0;  // no panel: no critical stress
+  double psi = 0.5;
+  if (std::fabs(sigma_1 - sigma_2) < ABSENT) {
+    psi = 1.0;
+  } else {
+    const double larger = std::max(sigma_1, sigma_2);
+    if (larger > ABSENT) psi = std::max(0.5, std::min(sigma_1, sigma_2) / larger);
+  }
+  const double I_sl = Calc_Stiffener_Plate_Inertia(n, group->stiffener, b, t, nullptr);
+  const double gamma = 12.0 * (1.0 - nu * nu) * I_sl / (b * t * t * t);
+  const double delta = n * group->stiffener.A / (b * t);
+  const double alpha = std::max(0.5, plate->l / b);
+  const bool short_panel = alpha <= std::pow(gamma, 0.25);
+  const double k = short_panel ? 2.0 * ((1.0 + alpha * alpha) * (1.0 + alpha * alpha) + gamma - 1.0) /
+                                     (alpha * alpha * (psi + 1.0) * (1.0 + delta))
+                               : 4.0 * (1.0 + std::sqrt(gamma)) / ((psi + 1.0) * (1.0 + delta));
+  const double sigma_E = Calc_Euler_Plate_Stress(plate, t, b);
+  const double sigma_cr = k * sigma_E;
+  if (!list || depth < 1) return sigma_cr;
+
+  const char* prefix = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list, "%s╬SEC 3-1-5, Anhang A.1 (Äquivalente orthotrope Platte):\n"_cp, prefix);
+  if (depth >= 2) {
+    Write_List_Text(list, "%sBeulwert k╬\\σ╬r = "_cp, prefix);
+    if (short_panel)
+      Write_List_Text(list, "2%s((1+α²)²+γ-1)/(α²%s(ψ+1)%s(1+¢))"_cp, dot, dot, dot);
+    else
+      Write_List_Text(list, "4%s(1+γ╬/1/2╬r)/((ψ+1)%s(1+¢))"_cp, dot, dot);
+    Write_List_Text(list, " = %.2lf", k);
+    Write_List_Text(list, ", α = %.2lf, γ = %.2lf, ¢ = %.2lf, ψ = %.3lf\n"_cp, alpha, gamma, delta, psi);
+  }
+  Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = k╬\\σ╬r%sσ╬\\E╬r = %.1lf N/mm²"_cp, prefix, dot,
+                  sigma_cr);
+  if (depth == 1) {
+    Write_List_Text(list, ",  σ╬\\E╬r = %.1lf N/mm²,  k╬\\σ╬r = %.2lf"_cp, sigma_E, k);
+  } else {
+    Write_List_Text(list, "  mit ");
+    Write_Euler_Stress_Formula(list, "E", sigma_E, b);
+  }
+  Write_List_Text(list, "\n");
+  return sigma_cr;
+}
+
+// Annex A.2.2: one stiffener as a strut on an elastic foundation.
+double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_1,
+                        double sigma_2, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
+                        std::FILE* list, int depth) {
+  const double t = plate->t;
+  const double a = plate->l;
+  const double E = plate->material.E;
+  const double nu = plate->material.nu;
+  const Cross_Section& stiffener = group->stiffener;
+  const double W = Get_Web_Spacing(&stiffener, t);
+  const double b_sl = plate->b + W;
+  const double b1 = b_1 + W / 2.0;
+  const double b2 = b_2 + W / 2.0;
+  const double B = b1 + b2;
+  if (t < ABSENT || a < ABSENT || b1 < ABSENT || b2 < ABSENT) return 0.0;  // no panel or foundation
+  if (A_sl < ABSENT || I_sl < ABSENT) {
+    A_sl = b_sl * t + stiffener.A;
+    I_sl = Calc_Stiffener_Plate_Inertia(1, stiffener, b_sl, t, nullptr);
+  }
+  const double t3 = t * t * t;
+  const double a_c = 4.33 * std::pow(I_sl * b1 * b1 * b2 * b2 / (t3 * B), 0.25);
+  if (A_sl < ABSENT) return 0.0;
+  const bool long_panel = a >= a_c - ABSENT;
+  const double sigma_cr_sl =
+      long_panel ? 1.05 * E * std::sqrt(I_sl * t3 * B) / (A_sl * b1 * b2)
+                 : PI_SQUARED * E * I_sl / (A_sl * a * a) +
+                       E * t3 * B * a * a * ONE_BY_4_PI_SQUARED / ((1.0 - nu * nu) * A_sl * b1 * b1 * b2 * b2);
+  double sigma_cr = sigma_cr_sl;
+  int edge = RATIO_NONE;
+  if (sigma_1 > sigma_sl) {
+    sigma_cr = sigma_cr_sl * sigma_1 / sigma_sl;
+    edge = RATIO_SIGMA_1;
+  } else if (sigma_2 > sigma_sl) {
+    sigma_cr = sigma_cr_sl * sigma_2 / sigma_sl;
+    edge = RATIO_SIGMA_2;
+  } else if (sigma_1 > ABSENT) {
+    edge = RATIO_SIGMA_1;
+  } else if (sigma_2 > ABSENT) {
+    edge = RATIO_SIGMA_2;
+  }
+  if (!list || depth < 1) return sigma_cr;
+
+  const char* prefix = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+  const double sigma_edge = edge == RATIO_SIGMA_2 ? sigma_2 : sigma_1;
+  Write_List_Text(list, "%s╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"_cp, prefix);
+  if (depth == 1) {
+    Write_List_Text(list, "%skritische Beulspannung ", prefix);
+    Write_Stiffener_Ratio(list, "p", edge, sigma_cr, sigma_edge / sigma_sl);
+    Write_List_Text(list, ",  σ╬\\cr,p,sl╬r = %.1lf N/mm²"_cp, sigma_cr_sl);
+  } else {
+    Write_List_Text(list,
+                    "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm, angrenzende Beulfelder b╬\\1╬r = %.1lf mm, "
+                    "b╬\\2╬r = %.1lf mm\n"_cp,
+                    prefix, b_sl, b1, b2);
+    Write_List_Text(list, "%skritische Beulspannung ", prefix);
+    Write_List_Text(list,
+                    "für a = %.1lf mm %s a╬\\c╬r = 4.33%s((I╬\\sl╬r%sb╬\\1╬r²%sb╬\\2╬r²)/(t³%s(b╬\\1╬r+b╬\\2╬r)))"
+                    "╬/1/4╬r = %.1lf mm:\n%s  "_cp,
+                    a, Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(a_c)), dot, dot, dot, dot, a_c,
+                    prefix);
+    Write_List_Text(list, "σ╬\\cr,p%s╬r"_cp, edge != RATIO_NONE ? ",sl" : "");
+    if (long_panel)
+      Write_List_Text(list, " = 1.05%sE/A╬\\sl╬r%s(I╬\\sl╬r%st³%s(b╬\\1╬r+b╬\\2╬r))╬/1/2╬r/(b╬\\1╬r%sb╬\\2╬r)"_cp, dot,
+                      dot, dot, dot, dot);
+    else
+      Write_List_Text(list,
+                      " = π²%sE%sI╬\\sl╬r/(A╬\\sl╬r%sa²) + E%st³%s(b╬\\1╬r+b╬\\2╬r)%sa²/(4%sπ²%s(1-ν²)%sA╬\\sl╬r%s"
+                      "b╬\\1╬r²%sb╬\\2╬r²)"_cp,
+                      dot, dot, dot, dot, dot, dot, dot, dot, dot, dot, dot);
+    Write_List_Text(list, " = %.1lf N/mm²"_cp, sigma_cr_sl);
+    Write_List_Text(list, ",  I╬\\sl╬r = %.1lf cm╬/4╬r,  A╬\\sl╬r = %.1lf cm²"_cp, I_sl * MM4_TO_CM4,
+                    A_sl * MM2_TO_CM2);
+    if (edge != RATIO_NONE) {
+      Write_List_Text(list, "\n%s    →  "_cp, prefix);
+      Write_Stiffener_Ratio(list, "p", edge, sigma_cr, sigma_edge / sigma_sl);
+      Write_List_Text(list, ",  σ╬\\%d╬r = %.1lf N/mm²,  σ╬\\sl╬r = %.1lf N/mm²"_cp, edge, sigma_edge, sigma_sl);
+    }
+  }
+  Write_List_Text(list, "\n");
+  return sigma_cr;
+}
+
+}  // namespace
+
+double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
+                       double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
+                       int orthotropic, std::FILE* list, int depth) {
+  const bool stiffened = group && group->count > 0 && Is_Stiffener_Given(&group->stiffener) && sigma_sl > ABSENT;
+  if (!stiffened) return Calc_Unstiffened_Sigma_Cr_P(plate, internal, sigma_1, sigma_2, list, depth);
+  if (orthotropic) return Orthotropic_Sigma_Cr_P(plate, group, sigma_1, sigma_2, b, list, depth);
+  return Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);
+}

@@ -1,0 +1,297 @@
+#include "plate_buckling/panel_classes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/geometry_rounding.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/critical_plate_stress.h"
+#include "shell/cp850_text.h"
+
+using namespace buckling;
+
+namespace {
+
+// An alpha at least this large (in magnitude) stands for uniform stress.
+constexpr double UNIFORM_ALPHA_BOUND = 1e19;
+
+struct Class_Limits {
+  double L[3] = {0, 0, 0};  // limits of c/t/epsilon of classes 1, 2, 3
+  bool valid = false;
+};
+
+Class_Limits Limits_Of(int kind, int edge_flag, double alpha, double epsilon, double f_y, double sigma_com,
+                       double gamma_M0) {
+  Class_Limits limits;
+  const double psi = 1.0 - 1.0 / alpha;
+  if (kind == PANEL_INTERNAL) {
+    limits.valid = true;
+    if (alpha > 0.999) {
+      limits.L[0] = 33.0;
+      limits.L[1] = 38.0;
+    } else if (alpha > 0.5) {
+      limits.L[0] = 396.0 / (13.0 * alpha - 1.0);
+      limits.L[1] = 456.0 / (13.0 * alpha - 1.0);
+    } else {
+      limits.L[0] = 36.0 / alpha;
+      limits.L[1] = 41.5 / alpha;
+    }
+    limits.L[2] = psi >= -0.999 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+    if (sigma_com > ABSENT && gamma_M0 > ABSENT) limits.L[2] *= std::sqrt(f_y / (gamma_M0 * sigma_com));
+  } else if (kind == PANEL_OUTSTAND) {
+    limits.valid = true;
+    if (!edge_flag) {
+      limits.L[0] = 9.0;
+      limits.L[1] = 10.0;
+      limits.L[2] = 21.0 * std::sqrt(0.43);
+    } else {
+      // Tip in tension: alpha is the compressed fraction from the supported
+      // edge, at most the whole width.
+      const double a = std::min(alpha, 1.0);
+      limits.L[0] = 9.0 / (a * std::sqrt(a));
+      limits.L[1] = 10.0 / (a * std::sqrt(a));
+      // k_sigma of the outstand whose supported edge carries 1 and whose
+      // free edge carries psi.
+      limits.L[2] = 21.0 * std::sqrt(Calc_Plate_K_Sigma(0, psi, 1.0, nullptr));
+    }
+  } else if (kind == PANEL_CIRCULAR_HOLLOW) {
+    // d/t <= 50 epsilon², 70 epsilon², 90 epsilon² in terms of c/t/epsilon.
+    limits.valid = true;
+    limits.L[0] = 50.0 * epsilon;
+    limits.L[1] = 70.0 * epsilon;
+    limits.L[2] = 90.0 * epsilon;
+  }
+  return limits;
+}
+
+void Write_Name(std::FILE* list, const char* name) {
+  Write_List_Text(list, "%s", List_Line_Prefix);
+  if (name && *name) Write_List_Text(list, "%s: ", name);
+}
+
+}  // namespace
+
+int Classify_Panel_Plate(int edge_flag, int kind, std::FILE* list, double c_t, double f_y, double alpha,
+                         double sigma_com, double gamma_M0, int depth, const char* name) {
+  const double epsilon = Calc_Steel_Epsilon(f_y, 210000.0, nullptr);
+  const double v = epsilon > 0.0 ? c_t / epsilon : 0.0;
+  if (v < ABSENT) return 0;
+  if (edge_flag && std::fabs(alpha) < UNIFORM_ALPHA_BOUND) alpha = 1.0 - alpha;
+  const bool print = list && depth >= 1;
+  if (alpha < ABSENT) {
+    if (print) {
+      Write_Name(list, name);
+      Write_List_Text(list, "Zugblech\n");
+    }
+    return 1;
+  }
+  const Class_Limits limits = Limits_Of(kind, edge_flag, alpha, epsilon, f_y, sigma_com, gamma_M0);
+  int section_class = 0;
+  if (limits.valid) {
+    section_class = 4;
+    for (int i = 2; i >= 0; --i)
+      if (v <= limits.L[i]) section_class = i + 1;
+  }
+  if (!print) return section_class;
+
+  Write_Name(list, name);
+  Write_List_Text(list, "Querschnittsklasse");
+  if (section_class == 0) {
+    Write_List_Text(list, " nicht ermittelbar %s\n", Get_Red_Alarm_Marker());
+    return 0;
+  }
+  const double lower = section_class > 1 ? limits.L[section_class - 2] * epsilon : 0.0;
+  const double upper = section_class < 4 ? limits.L[section_class - 1] * epsilon : c_t;
+  Write_List_Text(list, " %d für"_cp, section_class);
+  if (alpha < 0.999) Write_List_Text(list, " α = %.3lf und"_cp, alpha);
+  if (lower > ABSENT) Write_List_Text(list, " %.2lf <", lower);
+  Write_List_Text(list, " c/t = %.2lf", c_t);
+  if (std::fabs(upper - c_t) > ABSENT) {
+    Write_List_Text(list, " < %.2lf", upper);
+    if (section_class == 3 && kind != PANEL_OUTSTAND && sigma_com > ABSENT)
+      Write_List_Text(list, " (σ╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com);
+  }
+  if (depth != 1)
+    Write_List_Text(list, " (%s gestützt)"_cp, kind == PANEL_OUTSTAND ? "einseitig" : "beidseitig");
+  Write_List_Text(list, "\n");
+  return section_class;
+}
+
+int Classify_Plate_Record(const Plate_Record* plate, int edge_flag, int kind, double alpha, double sigma_com,
+                          double gamma_M0, std::FILE* list, int depth) {
+  const double c_t = plate->t < ABSENT ? 0.0 : plate->b / plate->t;
+  return Classify_Panel_Plate(edge_flag, kind, list, c_t, plate->material.f_y, alpha, sigma_com, gamma_M0, depth, "");
+}
+
+int Is_Panel_Class_4(const Plate_Record* plate, int kind, double sigma_1, double sigma_2, int no_raise,
+                     double gamma_M0, std::FILE* list, int depth) {
+  if (list && depth >= 2)
+    Write_List_Text(list, "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
+                    List_Line_Prefix, plate->b, plate->t, sigma_1, sigma_2);
+  const bool uniform = std::fabs(sigma_1 - sigma_2) <= ABSENT;
+  const double alpha = uniform ? PANEL_ALPHA_UNIFORM : sigma_1 / (sigma_1 - sigma_2);
+  const double sigma_com = no_raise ? 0.0 : std::max(sigma_1, sigma_2);
+  const int section_class = Classify_Plate_Record(plate, !uniform && sigma_1 < sigma_2, kind, alpha, sigma_com,
+                                                  gamma_M0, list, depth >= 1 ? 1 : 0);
+  return section_class == 4;
+}
+
+namespace {
+
+// c/t of an element, 0 for a thickness below 0.001.
+double Ratio(double c, double t) { return t < ABSENT ? 0.0 : c / t; }
+
+// alpha of an element under a uniform stress.
+double Uniform_Alpha(double sigma) {
+  if (sigma > ABSENT) return PANEL_ALPHA_UNIFORM;
+  if (sigma < -ABSENT) return -PANEL_ALPHA_UNIFORM;
+  return 0.0;
+}
+
+void Write_Total_Class(std::FILE* list, int depth, int section_class) {
+  if (list && depth >= 1)
+    Write_List_Text(list, "%sGesamt: Querschnittsklasse %d\n", List_Line_Prefix, section_class);
+}
+
+// The header of the main case and of the tube, with the indent of the
+// class lines.
+void Write_Class_Header(std::FILE* list, const char* label, double epsilon) {
+  Write_List_Text(list, "%sQuerschnittsklasse%s", List_Line_Prefix, label);
+  Write_List_Text(list, " für ε = (235/f╬\\y╬r)╬/1/2╬r = %.2lf: "_cp, epsilon);
+  Write_List_Text(list, "\n");
+  Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
+}
+
+void Set_Output(int* out, int value) {
+  if (out) *out = value;
+}
+
+// Flanges and web of a section under N and M.
+int Classify_Flanges_And_Web(const Cross_Section& s, double N, double M, int no_raise, double gamma_M0, int* class_1,
+                             int* class_2, int* class_3, std::FILE* list, int depth) {
+  const double f_y = s.material.f_y;
+  const double n = s.A >= ABSENT ? N / s.A : 0.0;
+  const double m = s.I_y >= ABSENT ? M / s.I_y : 0.0;
+  const auto stress_at = [&](double z) { return n + m * (z - s.z_s); };
+  const double sigma_o = s.t_fo > ABSENT && s.b_fo > ABSENT ? stress_at(s.t_fo / 2.0) : 0.0;
+  const double sigma_u = s.t_fu > ABSENT && s.b_fu > ABSENT ? stress_at(s.h - s.t_fu / 2.0) : 0.0;
+  double r_o = 0.0, r_u = 0.0;
+  Get_Fillet_Sizes(s, &r_o, &r_u, nullptr);
+  const double sigma_w1 = stress_at(s.t_fo + r_o);
+  const double sigma_w2 = stress_at(s.h - r_u - s.t_fu);
+  const double web_larger = std::max(sigma_w1, sigma_w2);
+  const double web_smaller = std::min(sigma_w1, sigma_w2);
+  const double alpha_w = std::fabs(sigma_w1 - sigma_w2) < ABSENT ? Uniform_Alpha(sigma_w1)
+                                                                   : web_larger / (web_larger - web_smaller);
+  if (std::fabs(sigma_o) < ABSENT && std::fabs(sigma_u) < ABSENT && std::fabs(web_larger) < ABSENT) {
+    Write_Total_Class(list, depth, 1);
+    return 1;
+  }
+  const int top = Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(s.c_fo, s.t_fo), f_y, Uniform_Alpha(sigma_o),
+                                       no_raise ? 0.0 : sigma_o, gamma_M0, depth, "Flansch oben");
+  const int bottom = Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(s.c_fu, s.t_fu), f_y,
+                                          Uniform_Alpha(sigma_u), no_raise ? 0.0 : sigma_u, gamma_M0, depth,
+                                          "Flansch unten");
+  const int web = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha_w,
+                                       no_raise ? 0.0 : web_larger, gamma_M0, depth, "Steg");
+  const int section_class = std::max({top, bottom, web});
+  if (section_class > 0) Write_Total_Class(list, depth, section_class);
+  Set_Output(class_1, top);
+  Set_Output(class_2, bottom);
+  Set_Output(class_3, web);
+  return section_class;
+}
+
+// A tube under N and M: d/t when some compression acts, else -1.
+int Classify_Tube(const Cross_Section& s, double N, double M, double gamma_M0, std::FILE* list, int depth) {
+  const double n = s.A >= ABSENT ? N / s.A : 0.0;
+  const double m = s.I_y >= ABSENT ? M / s.I_y : 0.0;
+  if (n + m * (s.h - s.z_s) <= ABSENT && n - m * s.z_s <= ABSENT) return -1;
+  const int section_class = Classify_Panel_Plate(0, PANEL_CIRCULAR_HOLLOW, list, Ratio(s.h, s.t_w), s.material.f_y,
+                                                 PANEL_ALPHA_UNIFORM, 0.0, gamma_M0, depth, "Runder Hohlquerschnitt");
+  if (section_class > 0 && list && depth >= 1) {
+    Write_List_Text(list, "%sQuerschnittsklasse", List_Line_Prefix);
+    if (depth != 1) Write_List_Text(list, " des Profils:");
+    Write_List_Text(list, " %d\n", section_class);
+  }
+  return section_class;
+}
+
+// One alpha for the whole section (bending or compression), each element
+// without the class-3 raise.
+int Classify_By_Single_Alpha(const Cross_Section& s, double N, double M, double third, double gamma_M0,
+                             int* class_1, int* class_3, std::FILE* list, int depth, const char* label,
+                             double epsilon) {
+  const bool bending = std::fabs(M) >= 0.1 || std::fabs(third) >= 0.1;
+  const double alpha = bending ? 0.5 : (N > ABSENT && std::fabs(N) >= 0.1 ? PANEL_ALPHA_UNIFORM : 0.0);
+  int edge_flag = 0;
+  if (bending) {
+    const bool only_M = std::fabs(third) < 0.1;
+    const bool only_third = std::fabs(M) < 0.1;
+    if (only_M) edge_flag = M < -ABSENT;
+    if (only_third) edge_flag = third > ABSENT;
+  }
+  if (list && depth >= 2) {
+    Write_List_Text(list, "%sQuerschnittsklasse%s", List_Line_Prefix, label);
+    Write_List_Text(list, " (ε = %.2lf): "_cp, epsilon);
+  }
+  const double f_y = s.material.f_y;
+  int first = 0, second = 0;
+  switch (s.kind) {
+    case PROFILE_FLAT_BAR:
+      first = std::max(0, Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.h, s.t_w), f_y, alpha, 0.0,
+                                               gamma_M0, depth, ""));
+      break;
+    case PROFILE_ROUND_BAR:
+      first = 1;
+      break;
+    case PROFILE_ANGLE:
+      first = Classify_Panel_Plate(0, PANEL_OUTSTAND, list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0, gamma_M0, depth, "");
+      second = Classify_Panel_Plate(edge_flag, PANEL_OUTSTAND, list, Ratio(s.b_fo, s.t_fo), f_y, alpha, 0.0,
+                                    gamma_M0, depth, "");
+      break;
+    case PROFILE_CHS:
+      first = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0, gamma_M0, depth, "");
+      break;
+    default:
+      if (Is_Profile_Family(FAMILY_I_LIKE, s.kind) || Is_Profile_Family(FAMILY_CHANNELS, s.kind) ||
+          Is_Profile_Family(FAMILY_T_LIKE, s.kind) || s.kind == PROFILE_BOX || s.kind == PROFILE_RHS) {
+        first = Classify_Panel_Plate(0, PANEL_INTERNAL, list, Ratio(s.c_fo, s.t_fo), f_y, alpha, 0.0, gamma_M0,
+                                     depth, "");
+        second = Classify_Panel_Plate(edge_flag, PANEL_INTERNAL, list, Ratio(s.d_w, s.t_w), f_y, alpha, 0.0,
+                                      gamma_M0, depth, "");
+      }
+      break;
+  }
+  const int section_class = std::max(first, second);
+  if (s.kind != PROFILE_FLAT_BAR && s.kind != PROFILE_ROUND_BAR && s.kind != PROFILE_CHS)
+    Write_Total_Class(list, depth, section_class);
+  Set_Output(class_1, first);
+  Set_Output(class_3, second);
+  return section_class;
+}
+
+}  // namespace
+
+int Classify_Girder_Section(const Cross_Section& section, double N, double M, double third, int no_raise,
+                            double gamma_M0, int* class_1, int* class_2, int* class_3, std::FILE* list, int depth,
+                            const char* label) {
+  if (!label) label = "";
+  const double epsilon = Calc_Steel_Epsilon(section.material.f_y, 210000.0, nullptr);
+  const bool single_alpha =
+      std::fabs(third) > ABSENT || section.kind == PROFILE_FLAT_BAR || section.kind == PROFILE_ROUND_BAR;
+  if (single_alpha)
+    return Classify_By_Single_Alpha(section, N, M, third, gamma_M0, class_1, class_3, list, depth, label, epsilon);
+
+  const bool header = list && depth >= 2;
+  const double indent = Get_Paragraph_Indent();
+  if (header) Write_Class_Header(list, label, epsilon);
+  const int section_class = section.kind == PROFILE_CHS
+                                ? Classify_Tube(section, N, M, gamma_M0, list, depth)
+                                : Classify_Flanges_And_Web(section, N, M, no_raise, gamma_M0, class_1, class_2,
+                                                           class_3, list, depth);
+  if (header) Set_Paragraph_Indent(indent);
+  return section_class;
+}

@@ -1,0 +1,82 @@
+// Cross-section classes of panel plates (EN 1993-1-1 Table 5.2 with the
+// raise of the class-3 limit of EN 1993-1-1 5.5.2(9) / EN 1993-1-5 4.4(6)):
+// one plate element from c/t, a plate record, and a buckling panel with its
+// edge stresses.
+//
+// epsilon = sqrt(235/f_y) (E taken as 210000).  Stresses in N/mm²
+// (compression positive), lengths in mm.  Nothing is written without a list
+// or with a depth below 1.
+//
+// The stress state of an element is the compressed fraction alpha =
+// sigma_1/(sigma_1 - sigma_2) measured from the reference edge (the more
+// compressed one): alpha >= 1 fully compressed (PANEL_ALPHA_UNIFORM for
+// uniform stress), 0 < alpha < 1 partly in tension, alpha <= 0 not
+// compressed; psi = 1 - 1/alpha.
+#pragma once
+
+#include <cstdio>
+
+#include "cross_sections/cross_section.h"
+#include "materials/plate_record.h"
+
+// Element kinds.
+inline constexpr int PANEL_OUTSTAND = 0;         // one free edge ("einseitig")
+inline constexpr int PANEL_INTERNAL = 1;         // both edges supported ("beidseitig")
+inline constexpr int PANEL_CIRCULAR_HOLLOW = 2;  // d/t of a tube
+
+// alpha of a uniformly compressed element (and, negative, of a uniformly
+// stretched one).
+inline constexpr double PANEL_ALPHA_UNIFORM = 1e20;
+
+// Class 1 to 4 of one plate element, 0 when it cannot be determined (an
+// unknown kind; c/t below 0.001 returns 0 without a line).
+//   edge_flag   set: the other edge is the reference; alpha becomes
+//               1 - alpha (a uniform alpha stays as it is).  For an
+//               outstand it marks the free edge (tip) as the less
+//               compressed one
+//   c_t         c/t of the element (for a tube d/t)
+//   sigma_com   design stress sigma_com,Ed; above 0.001 the class-3 limit of
+//               an internal element is raised by sqrt(f_y/(gamma_M0
+//               sigma_com,Ed)); 0 switches the raise off
+//   name        text put before the line ("Flansch oben"), empty or none
+// Limits of c/t/epsilon: internal 33, 38 (alpha 1) or 396/(13 alpha - 1),
+// 456/(13 alpha - 1) (alpha > 0.5) or 36/alpha, 41.5/alpha, class 3
+// 42/(0.67 + 0.33 psi) (psi > -1) or 62 (1 - psi) sqrt(-psi); outstand with
+// its tip compressed 9, 10, 21 sqrt(0.43); with its tip in tension
+// 9/(alpha sqrt alpha), 10/(alpha sqrt alpha) (alpha at most 1) and
+// 21 sqrt(k_sigma(psi)) of EN 1993-1-5 Table 4.2; tube d/t 50, 70, 90
+// times epsilon².
+int Classify_Panel_Plate(int edge_flag, int kind, std::FILE* list, double c_t, double f_y, double alpha,
+                         double sigma_com, double gamma_M0, int depth, const char* name);
+
+// Classify_Panel_Plate with c/t = width/thickness of the plate (0 for a
+// thickness below 0.001), f_y of its material and no name.
+int Classify_Plate_Record(const Plate_Record* plate, int edge_flag, int kind, double alpha, double sigma_com,
+                          double gamma_M0, std::FILE* list, int depth);
+
+// 1 when the panel of width plate->b and thickness plate->t under the edge
+// stresses sigma_1, sigma_2 is class 4, else 0.  The more compressed edge is
+// the reference; sigma_com,Ed is the larger edge stress, or 0 with the
+// no-raise flag.  Depth 2 and more write the panel line first; the class
+// line is written at depth 1.
+int Is_Panel_Class_4(const Plate_Record* plate, int kind, double sigma_1, double sigma_2, int no_raise,
+                     double gamma_M0, std::FILE* list, int depth);
+
+// Class of the girder's cross-section under N (compression positive, N) and
+// M (positive compresses the bottom fibre, Nmm), f_y of the section's
+// material; the section's derived values (A, z_s, I_y, d_w, c_fo, c_fu)
+// must be set.
+//   third      a third action (M_z); above 0.001 in magnitude, and for flat
+//              and round bars, one alpha for the whole section is used
+//   no_raise   set: no raise of the class-3 limits (stability check)
+//   class_1..3 optional outputs: top flange, bottom flange and web (main
+//              case); first and second element in 1 and 3 (single alpha);
+//              not written for the tube
+//   label      text after "Querschnittsklasse" in the header (depth 2)
+// Main case: the flanges (outstands c/t at their mid-planes) and the web
+// (internal d_w/t_w between the fillets) with their stresses; the largest
+// class, 1 for a section without stress.  Tube: d/t when some compression
+// acts, else -1.
+int Classify_Girder_Section(const Cross_Section& section, double N, double M, double third, int no_raise,
+                            double gamma_M0, int* class_1, int* class_2, int* class_3, std::FILE* list, int depth,
+                            const char* label);

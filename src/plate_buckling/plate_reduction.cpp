@@ -1,0 +1,236 @@
+#include "plate_buckling/plate_reduction.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/stiffener_values.h"
+#include "plate_buckling/buckling_units.h"
+#include "shell/cp850_text.h"
+
+using namespace buckling;
+
+double Calc_Plate_Slenderness(const Cross_Section* stiffener, std::FILE* list, int depth, double t, double b,
+                              double b_eff, double f_y, double sigma_cr, int symbol) {
+  if (sigma_cr < ABSENT) return 0.0;
+  const bool stiffened = Is_Stiffener_Given(stiffener);
+  double beta_A = 1.0;
+  double A_sl_eff = 0.0;
+  if (stiffened) {
+    const double W = Get_Web_Spacing(stiffener, t);
+    A_sl_eff = (W + b_eff) * t + stiffener->A;
+    beta_A = A_sl_eff / ((W + b) * t + stiffener->A);
+  }
+  const double lambda = std::sqrt(beta_A * f_y / sigma_cr);
+  if (!list || depth < 1) return lambda;
+
+  const char* letter = symbol == 1 ? "c" : "p";
+  Write_List_Text(list, "%sBeulschlankheitsgrad ", List_Line_Prefix);
+  Write_List_Text(list, "λ╬\\%s%s╬r = ("_cp, letter, "");
+  if (stiffened) Write_List_Text(list, "β╬\\A╬r%s"_cp, List_Multiply_Sign);
+  Write_List_Text(list, "f╬\\y╬r/σ╬\\cr,%s╬r)╬/1/2╬r"_cp, letter);
+  Write_List_Text(list, " = %.3lf", lambda);
+  if (stiffened) {
+    Write_List_Text(list, ",  β╬\\A╬r = A╬\\sl,eff╬r/A╬\\sl╬r = %.3lf"_cp, beta_A);
+    if (std::fabs(beta_A - 1.0) > ABSENT && depth != 1)
+      Write_List_Text(list, ",  A╬\\sl,eff╬r = %.1lf cm²"_cp, A_sl_eff * MM2_TO_CM2);
+  }
+  Write_List_Text(list, "\n");
+  return lambda;
+}
+
+double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double lambda_p, double psi) {
+  if (lambda_p < ABSENT) return 0.0;
+  const double root_term = 0.085 - 0.055 * psi;
+  const double lambda_lim = internal ? (root_term > ABSENT ? 0.5 + std::sqrt(root_term) : 0.5) : 0.748;
+  const bool reduced = lambda_p > lambda_lim;
+  double rho = 1.0;
+  if (reduced) {
+    const double term = internal ? 0.055 * (3.0 + psi) : 0.188;
+    rho = std::min(1.0, (lambda_p - term) / (lambda_p * lambda_p));
+  }
+  if (!list || depth < 1) return rho;
+
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list, "%sAbminderungsfaktor ", List_Line_Prefix);
+  Write_List_Text(list, "ρ = "_cp);
+  if (reduced) {
+    if (internal)
+      Write_List_Text(list, "(λ╬\\p╬r-0.055%s(3+ψ))/λ╬\\p╬r² = %.3lf ≤ "_cp, dot, rho);
+    else
+      Write_List_Text(list, "(λ╬\\p╬r-0.188)/λ╬\\p╬r² = %.3lf ≤ "_cp, rho);
+  }
+  Write_List_Text(list, "1");
+  const char* sign = Get_Relation_Sign_Le(static_cast<float>(lambda_p), static_cast<float>(lambda_lim));
+  if (internal)
+    Write_List_Text(list, "  für λ╬\\p╬r %s 0.5 + (0.085-0.055%sψ)╬/1/2╬r = %.3lf"_cp, sign, dot, lambda_lim);
+  else
+    Write_List_Text(list, "  für λ╬\\p╬r %s 0.748"_cp, sign);
+  Write_List_Text(list, ",  ψ = %.3lf\n"_cp, psi);
+  return rho;
+}
+
+namespace {
+
+// The extrapolation of a stiffener's critical stress to an edge: sigma_1
+// when it is compressed, else sigma_2, else none.
+int Ratio_Edge(double sigma_1, double sigma_2) {
+  if (sigma_1 > ABSENT) return RATIO_SIGMA_1;
+  if (sigma_2 > ABSENT) return RATIO_SIGMA_2;
+  return RATIO_NONE;
+}
+
+}  // namespace
+
+double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
+                                   int remark_2) {
+  const double t = plate->t;
+  const double a = plate->l;
+  const char* prefix = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  Stiffener_Strip strip;
+  if (!Calc_Stiffener_Strip(stiffener, plate->b, t, &strip) || sigma_sl <= ABSENT) {
+    const double sigma_cr_c = Calc_Euler_Plate_Stress(plate, t, a);
+    if (print) {
+      Write_List_Text(list, "%skritische Beulspannung ", prefix);
+      Write_Euler_Stress_Formula(list, "cr,c", sigma_cr_c, a);
+      Write_List_Text(list, "\n");
+    }
+    return sigma_cr_c;
+  }
+  const double sigma_cr_sl = a >= ABSENT && strip.A_sl >= ABSENT
+                                 ? PI_SQUARED * plate->material.E * strip.I_sl / (strip.A_sl * a * a)
+                                 : 0.0;
+  const int edge = Ratio_Edge(sigma_1, sigma_2);
+  const double sigma_edge = edge == RATIO_SIGMA_2 ? sigma_2 : sigma_1;
+  const double ratio = edge == RATIO_NONE ? 1.0 : sigma_edge / sigma_sl;
+  const double sigma_cr_c = sigma_cr_sl * ratio;
+  if (!print) return sigma_cr_c;
+
+  const char* dot = List_Multiply_Sign;
+  if (depth == 1) {
+    Write_List_Text(list, "%skritische Beulspannung ", prefix);
+    Write_Stiffener_Ratio(list, "c", edge, sigma_cr_c, ratio);
+    Write_List_Text(list, ",  σ╬\\cr,c,sl╬r = %.1lf N/mm²"_cp, sigma_cr_sl);
+  } else {
+    Write_List_Text(list, "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm"_cp, prefix, strip.b_sl);
+    if (!remark_1 && !remark_2) Write_List_Text(list, " ╬S(s. Plattenbeulen)╬r"_cp);
+    Write_List_Text(list, "\n");
+    Write_List_Text(list, "%skritische Beulspannung ", prefix);
+    Write_List_Text(list, "σ╬\\cr,c%s╬r"_cp, edge != RATIO_NONE ? ",sl" : "");
+    Write_List_Text(list, " = (π²%sE%sI╬\\sl╬r)/(A╬\\sl╬r%sa²) = %.1lf N/mm²"_cp, dot, dot, dot, sigma_cr_sl);
+    Write_List_Text(list, ",  I╬\\sl╬r = %.1lf cm╬/4╬r,  A╬\\sl╬r = %.1lf cm²"_cp, strip.I_sl * MM4_TO_CM4,
+                    strip.A_sl * MM2_TO_CM2);
+    if (edge != RATIO_NONE) {
+      Write_List_Text(list, "\n%s    →  "_cp, prefix);
+      Write_Stiffener_Ratio(list, "c", edge, sigma_cr_c, ratio);
+      Write_List_Text(list, ",  σ╬\\%d╬r = %.1lf N/mm²,  σ╬\\sl╬r = %.1lf N/mm²"_cp, edge, sigma_edge, sigma_sl);
+    }
+  }
+  Write_List_Text(list, "\n");
+  return sigma_cr_c;
+}
+
+double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+                                   double lambda_c, int depth) {
+  if (lambda_c < ABSENT) return 0.0;
+  const char* prefix = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  if (lambda_c < 0.201) {
+    if (print) Write_List_Text(list, "%sAbminderungsfaktor χ╬\\c╬r = 1  für λ╬\\c╬r ≤ 0.2\n"_cp, prefix);
+    return 1.0;
+  }
+  Stiffener_Strip strip;
+  const bool stiffened = Calc_Stiffener_Strip(stiffener, plate->b, plate->t, &strip);
+  double alpha_base = 0.21;
+  const char* curve = "a";
+  double alpha_e = alpha_base;
+  double i = 0.0;
+  if (stiffened) {
+    const bool closed = Has_Two_Webs(*stiffener);
+    alpha_base = closed ? 0.34 : 0.49;
+    curve = closed ? "b" : "c";
+    i = strip.A_sl >= ABSENT ? std::sqrt(strip.I_sl / strip.A_sl) : 0.0;
+    alpha_e = i > 0.0 ? alpha_base + 0.09 * strip.e / i : alpha_base;
+  }
+  const double phi = 0.5 * (1.0 + alpha_e * (lambda_c - 0.2) + lambda_c * lambda_c);
+  const double chi_c = std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda_c * lambda_c)));
+  if (!print) return chi_c;
+
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list, "%sAbminderungsfaktor χ╬\\c╬r"_cp, prefix);
+  if (depth == 1) {
+    Write_List_Text(list, " = %.3lf ≤ 1  für λ╬\\c╬r > 0.2\n"_cp, chi_c);
+    return chi_c;
+  }
+  Write_List_Text(list, " = 1/(Ñ+(Ñ²-λ╬\\c╬r²)╬/1/2╬r)"_cp);
+  Write_List_Text(list, " = %.3lf ≤ 1  für λ╬\\c╬r > 0.2\n"_cp, chi_c);
+  Write_List_Text(list, "  mit Ñ = 0.5%s(1+α%s(λ╬\\c╬r-0.2)+λ╬\\c╬r²) = %.3lf"_cp, dot, dot, phi);
+  if (stiffened) {
+    Write_List_Text(list, ",  α = α'+0.09/(i/e) = %.3lf,  α' = %.2lf für Knicklinie '%s',\n"_cp, alpha_e, alpha_base,
+                    curve);
+    Write_List_Text(list, "%s  e = %.1lf mm,  i = (I╬\\sl╬r/A╬\\sl╬r)╬/1/2╬r = %.1lf mm"_cp, prefix, strip.e, i);
+    Write_List_Text(list, ",  I╬\\sl╬r = %.1lf cm╬/4╬r, A╬\\sl╬r = %.1lf cm²\n"_cp, strip.I_sl * MM4_TO_CM4,
+                    strip.A_sl * MM2_TO_CM2);
+  } else {
+    Write_List_Text(list, ",  α = %.2lf für Knicklinie '%s'\n"_cp, alpha_base, curve);
+  }
+  return chi_c;
+}
+
+double Calc_Final_Rho_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list, double lambda_c,
+                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
+                        const char* label, int remark_1, int remark_2, double* xi_out) {
+  if (xi_out) *xi_out = 0.0;
+  if (rho <= ABSENT) return rho;
+  if (!label) label = "";
+  const char* prefix = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  const double sigma_cr_c =
+      Calc_Column_Critical_Stress(plate, stiffener, list, sigma_1, sigma_2, sigma_sl, depth, remark_1, remark_2);
+  if (sigma_cr_c <= 1.001) {
+    if (print && depth >= 2) Write_List_Text(list, "%skeine weitere Abminderung\n", prefix);
+    return rho;
+  }
+  if (lambda_c <= ABSENT) {
+    if (print)
+      Write_List_Text(list, "%sλ╬\\%s╬r ≤ 0: Abminderungsfaktor ρ╬\\%s╬r = 0 %s\n"_cp, prefix, label, label,
+                      Get_Red_Alarm_Marker());
+    return 0.0;
+  }
+  const double chi_c = Calc_Column_Reduction_Chi_C(plate, stiffener, list, lambda_c, depth);
+  const double q = sigma_cr_p / sigma_cr_c;
+  double xi = 0.0;
+  double rho_c = chi_c;
+  if (q > 2.0) {
+    xi = 1.0;
+    rho_c = rho;
+  } else if (q >= 1.0) {
+    xi = q - 1.0;
+    rho_c = chi_c + xi * (2.0 - xi) * (rho - chi_c);
+  }
+  if (xi_out) *xi_out = xi;
+  if (!print) return rho_c;
+
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\%s╬r = (ρ╬\\%s╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
+                  prefix, label, label, dot, dot, rho_c);
+  Write_List_Text(list, "  mit  ξ"_cp);
+  if (depth == 1) {
+    Write_List_Text(list, " = %.3lf", xi);
+  } else {
+    Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, q - 1.0);
+    if (q < 1.0)
+      Write_List_Text(list, " < 0  →  ξ = 0"_cp);
+    else if (q > 2.0)
+      Write_List_Text(list, " > 1  →  ξ = 1"_cp);
+    else
+      Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
+  }
+  Write_List_Text(list, "\n");
+  return rho_c;
+}

@@ -1,0 +1,64 @@
+// Plate and column reduction factors of EN 1993-1-5 section 4 for one plate
+// (a web or flange panel, or a sub-panel).
+//
+// Stresses in N/mm² with compression positive, lengths in mm.  Nothing is
+// written without a list or with a depth below 1; depth 1 writes the short
+// form, depth 2 and more the formula lines.
+#pragma once
+
+#include <cstdio>
+
+#include "cross_sections/cross_section.h"
+#include "materials/plate_record.h"
+
+// A stiffener (a Cross_Section with its derived values, or none) counts
+// only when its web thickness t_w and depth h exceed 0.001 mm.  With a
+// stiffener on a plate strip of width b: W = Get_Web_Spacing at t,
+// b_sl = W + b, A_sl = b_sl t + A_s and I_sl of stiffener and strip about
+// their centroid (Calc_Stiffener_Plate_Inertia with one stiffener).
+
+// Relative slenderness lambda = sqrt(beta_A f_y / sigma_cr) (EN 1993-1-5
+// 4.4(2), 4.5.3(4)); 0 for sigma_cr below 0.001.  Without a stiffener
+// beta_A = 1; with one beta_A = ((W + b_eff) t + A_s)/((W + b) t + A_s).
+// symbol 0 prints lambda_p, 1 lambda_c.
+double Calc_Plate_Slenderness(const Cross_Section* stiffener, std::FILE* list, int depth, double t, double b,
+                              double b_eff, double f_y, double sigma_cr, int symbol);
+
+// Plate-like reduction factor rho (EN 1993-1-5 4.4(2)).
+//   internal  nonzero for an internal element, 0 for an outstand
+//   lambda_p  plate slenderness; below 0.001 the result is 0
+//   psi       stress ratio
+// Internal: rho = 1 up to lambda_lim = 0.5 + sqrt(0.085 - 0.055 psi) (0.5
+// when the root term is not above 0.001), else (lambda_p - 0.055 (3 + psi))
+// / lambda_p², at most 1.  Outstand: 1 up to 0.748, else (lambda_p - 0.188)
+// / lambda_p², at most 1.
+double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double lambda_p, double psi);
+
+// Column-like critical stress sigma_cr,c (EN 1993-1-5 4.5.3) of the plate
+// (t, width b, length a = plate->l, E, nu).  Without a stiffener, or with
+// sigma_sl not above 0.001: pi² E t²/(12 (1 - nu²) a²).  With one:
+// sigma_cr,sl = pi² E I_sl/(A_sl a²), extrapolated by sigma_1/sigma_sl when
+// sigma_1 exceeds 0.001, else by sigma_2/sigma_sl when sigma_2 does.  The
+// remark flags leave out the note " (s. Plattenbeulen)" at depth 2.
+double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
+                                   int remark_2);
+
+// Column-like reduction factor chi_c (EN 1993-1-5 4.5.3(5)): 0 for lambda_c
+// below 0.001, 1 below 0.201, else EN 1993-1-1 (6.49) with alpha_e = 0.21
+// (curve a) without a stiffener and alpha_e = alpha' + 0.09 e/i with a
+// stiffener (alpha' 0.34, curve b, for closed stiffeners of kinds 6, 12,
+// 17; 0.49, curve c, for the others), i = sqrt(I_sl/A_sl), e the larger
+// distance of the common centroid from those of strip and stiffener.
+double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+                                   double lambda_c, int depth);
+
+// Final reduction factor rho_c = (rho - chi_c) xi (2 - xi) + chi_c
+// (EN 1993-1-5 4.5.4) with xi = sigma_cr,p/sigma_cr,c - 1 between 0 and 1.
+// rho is returned unchanged when it is not above 0.001 or when
+// sigma_cr,c is not above 1.001 (no column-like buckling); lambda_c not
+// above 0.001 gives 0 with a red line.  label is the subscript of rho in
+// the list; xi_out (optional) receives xi (0 unless interpolated).
+double Calc_Final_Rho_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list, double lambda_c,
+                        double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
+                        const char* label, int remark_1, int remark_2, double* xi_out);

@@ -1,0 +1,9 @@
+#include "plate_buckling/sketch_record.h"
+
+void Init_Sketch_Record(Sketch_Record* sketch) {
+  if (!sketch) return;
+  *sketch = Sketch_Record{};
+  Init_Cross_Section(&sketch->girder);
+  for (Stiffener_Group& group : sketch->groups) Init_Cross_Section(&group.stiffener);
+  Init_Cross_Section(&sketch->transverse_stiffener);
+}

@@ -1,0 +1,61 @@
+// Section values of a longitudinal stiffener together with the plate it is
+// welded to: the second moment of stiffeners with their plate strip, the
+// polar second moment about the line of attachment, the plate share next to
+// a stiffener from the stress distribution, and the stiffener with its
+// plate strip as the column-like steps use it.
+//
+// The stiffener is a Cross_Section whose derived values (A, y_s, z_s, I_y,
+// I_z) are set.  How it stands on the plate, by family:
+//   channels (kinds 6, 12): bending I_s = I_z, centroid at v = l + y_s from
+//     the plate surface (l the leg length b_fo), polar offsets 0, l + y_s;
+//   angle (kind 3): I_y, v = z_s, polar offsets t_w/2 + y_s, z_s;
+//   every other kind: I_y, v = h - z_s, polar offsets 0, h - z_s.
+// Lengths in mm, areas in mm², second moments in mm⁴, stresses in N/mm²
+// with compression positive.
+#pragma once
+
+#include "cross_sections/cross_section.h"
+#include "materials/plate_record.h"
+
+struct Buckling_Stiffener_Group;
+
+// Second moment of n stiffeners (n below 1 counts as 1) with a plate strip
+// b × t about their common centroid:
+//   A_p = t b/n, z_c = (A_s (t + v) + A_p t/2)/(A_s + A_p) from the plate's
+//   free face, I = n (I_s + A_s (t + v - z_c)²) + b t (t²/12 + (z_c - t/2)²).
+// Returns I and writes it into I_out when given.
+double Calc_Stiffener_Plate_Inertia(int n, const Cross_Section& stiffener, double b, double t, double* I_out);
+
+// Polar second moment I_p = I_y + I_z + A (e_1² + e_2²) of the stiffener
+// about its point of attachment on the plate surface (torsional buckling,
+// EN 1993-1-5 9.2.1(8)).
+double Calc_Stiffener_Polar_Moment(const Cross_Section& stiffener);
+
+// Width of the plate next to a stiffener that counts as part of it
+// (EN 1993-1-5 Table 4.1 distribution of b_e1, b_e2 over the two
+// sub-panels).  plate->b is the panel width b and plate->t its thickness;
+// sigma_2 and sigma_1 the edge stresses at y = 0 and y = b; sigma_s the
+// stress at the stiffener; b_1, b_2 the clear widths of the sub-panels left
+// and right of the stiffener's foot.  0 when the stiffener is not
+// compressed (sigma_s below 0.001); a sub-panel partly in tension counts
+// only up to its zero-stress line.
+double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
+                                 double sigma_1, double sigma_s, double b_1, double b_2);
+
+// A stiffener with its plate strip as EN 1993-1-5 4.5.3 and A.2 use it.
+struct Stiffener_Strip {
+  double W = 0.0;     // web spacing of the stiffener at the plate's mid-plane (Get_Web_Spacing), mm
+  double b_sl = 0.0;  // strip width W + b, mm
+  double A_s = 0.0;   // area of the stiffener alone, mm²
+  double A_sl = 0.0;  // area of stiffener and strip b_sl t, mm²
+  double I_sl = 0.0;  // second moment of stiffener and strip about their centroid, mm⁴
+  double e = 0.0;     // larger distance of that centroid from the centroids of strip and stiffener, mm
+};
+
+// 1 when the stiffener counts (given, with a web thickness t_w and a depth
+// h above 0.001 mm), else 0.
+int Is_Stiffener_Given(const Cross_Section* stiffener);
+
+// The stiffener with the plate strip b × t (b the plate width beside its
+// webs); 0 and an empty strip when the stiffener does not count.
+int Calc_Stiffener_Strip(const Cross_Section* stiffener, double b, double t, Stiffener_Strip* strip);

@@ -1,0 +1,68 @@
+// Stiffener sections and plates for the plate-buckling tests, with their
+// section values written in by hand (closed forms of the rectangle), so
+// that the formula steps are tested apart from the section analysis.
+#pragma once
+
+#include "cross_sections/cross_section.h"
+#include "cross_sections/web_geometry.h"
+#include "materials/plate_record.h"
+#include "plate_buckling/buckling_panel_model.h"
+
+namespace buckling_test {
+
+// A flat bar h × t standing on the plate with its narrow side: A = h t,
+// I_y = t h³/12, I_z = h t³/12, centroid at h/2 below the top and t/2 to
+// the -y side of the origin.
+inline Cross_Section Flat_Stiffener(double h, double t) {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.kind = PROFILE_FLAT_BAR;
+  s.h = h;
+  s.t_w = t;
+  s.A = h * t;
+  s.I_y = t * h * h * h / 12.0;
+  s.I_z = h * t * t * t / 12.0;
+  s.z_s = h / 2.0;
+  s.y_s = -t / 2.0;
+  return s;
+}
+
+// Girder G2: an I girder with a web 1000 × 8 and flanges 300 × 20, S235,
+// welded through without fillets; only its input fields.
+inline Cross_Section Girder_G2() {
+  Cross_Section g;
+  Init_Cross_Section(&g);
+  g.kind = PROFILE_I;
+  g.h = 1040;
+  g.t_w = 8;
+  g.b_fo = g.b_fu = 300;
+  g.t_fo = g.t_fu = 20;
+  g.through_welded_top = g.through_welded_bottom = 1;
+  return g;
+}
+
+inline Plate_Record Steel_Plate(double t, double b, double l, double f_y) {
+  Plate_Record p;
+  Init_Plate(&p);
+  p.material.f_y = f_y;
+  p.t = t;
+  p.b = b;
+  p.l = l;
+  return p;
+}
+
+inline Buckling_Stiffener_Group Group_Of(const Cross_Section& stiffener, int count) {
+  Buckling_Stiffener_Group group;
+  group.count = count;
+  Copy_Cross_Section(&stiffener, &group.stiffener);
+  return group;
+}
+
+// Sets the web width mode for one test and restores 1 (its start value).
+class Web_Width_Mode_Scope {
+ public:
+  explicit Web_Width_Mode_Scope(int mode) { Set_Web_Width_Mode(mode); }
+  ~Web_Width_Mode_Scope() { Set_Web_Width_Mode(1); }
+};
+
+}  // namespace buckling_test

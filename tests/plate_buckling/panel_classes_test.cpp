@@ -1,0 +1,202 @@
+// c/t classes of panel plates against EN 1993-1-1 Table 5.2 (hand
+// calculations of the limits), with the class-3 raise and the list lines.
+#include "plate_buckling/panel_classes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "buckling_test_sections.h"
+#include "materials/list_lines.h"
+
+namespace {
+
+using materials_test::Cp;
+using materials_test::List_Text_Of;
+
+constexpr double EPS_355 = 0.81361651;  // sqrt(235/355)
+
+struct Class_Case {
+  const char* source;
+  int edge_flag, kind;
+  double c_t, f_y, alpha, sigma_com;
+  int expected;
+};
+
+TEST(Panel_Plate_Class, Limits_of_Table_5_2) {
+  const Class_Case cases[] = {
+      {"internal uniform 40 eps: 38 < 40 <= 42", 0, PANEL_INTERNAL, 40, 235, PANEL_ALPHA_UNIFORM, 0, 3},
+      {"internal uniform 33 eps", 0, PANEL_INTERNAL, 33, 235, PANEL_ALPHA_UNIFORM, 0, 1},
+      {"internal uniform 42.01 eps", 0, PANEL_INTERNAL, 42.01, 235, PANEL_ALPHA_UNIFORM, 0, 4},
+      {"internal uniform 45 eps raised: 42 sqrt(2) = 59.4", 0, PANEL_INTERNAL, 45, 235, PANEL_ALPHA_UNIFORM, 117.5, 3},
+      {"internal uniform 60 eps raised: above 59.4", 0, PANEL_INTERNAL, 60, 235, PANEL_ALPHA_UNIFORM, 117.5, 4},
+      {"internal bending 72 eps", 0, PANEL_INTERNAL, 72, 235, 0.5, 0, 1},
+      {"internal bending 83 eps", 0, PANEL_INTERNAL, 83, 235, 0.5, 0, 2},
+      {"internal bending 124 eps: 62 2 1", 0, PANEL_INTERNAL, 124, 235, 0.5, 0, 3},
+      {"internal bending 125 eps", 0, PANEL_INTERNAL, 125, 235, 0.5, 0, 4},
+      {"internal alpha 0.75: 396/8.75 = 45.26", 0, PANEL_INTERNAL, 45.2, 235, 0.75, 0, 1},
+      {"internal psi 0.5 (alpha 2): 42/0.835 = 50.30", 0, PANEL_INTERNAL, 50.2, 235, 2, 0, 3},
+      {"internal psi 0.5 (alpha 2): above 50.30", 0, PANEL_INTERNAL, 50.4, 235, 2, 0, 4},
+      {"S355 internal uniform 38 eps", 0, PANEL_INTERNAL, 38 * EPS_355, 355, PANEL_ALPHA_UNIFORM, 0, 2},
+      {"flange in tension", 0, PANEL_OUTSTAND, 20, 235, -PANEL_ALPHA_UNIFORM, 0, 1},
+      {"outstand 9.5 eps", 0, PANEL_OUTSTAND, 9.5, 235, PANEL_ALPHA_UNIFORM, 0, 2},
+      {"outstand 13.77 eps: 21 sqrt(0.43)", 0, PANEL_OUTSTAND, 13.77, 235, PANEL_ALPHA_UNIFORM, 0, 3},
+      {"outstand 13.78 eps", 0, PANEL_OUTSTAND, 13.78, 235, PANEL_ALPHA_UNIFORM, 0, 4},
+      {"outstand not raised", 0, PANEL_OUTSTAND, 13.78, 235, PANEL_ALPHA_UNIFORM, 100, 4},
+      // Tip in tension, alpha 0.8 from the supported edge: psi = -0.25, k_sigma = 1.7 + 1.25 + 1.06875
+      // (EN 1993-1-5 Table 4.2), class-3 limit 21 sqrt(4.01875) = 42.10; class-1 limit 9/(0.8 sqrt 0.8) = 12.58.
+      {"tip in tension alpha 0.8: 12.5 eps", 1, PANEL_OUTSTAND, 12.5, 235, 0.2, 0, 1},
+      {"tip in tension alpha 0.8: 42 eps", 1, PANEL_OUTSTAND, 42, 235, 0.2, 0, 3},
+      {"tip in tension alpha 0.8: 43 eps (not 21 sqrt 23.8)", 1, PANEL_OUTSTAND, 43, 235, 0.2, 0, 4},
+      // Tube: d/t <= 50, 70, 90 eps² (S355: 33.10, 46.34, 59.58).
+      {"tube S355 d/t 33", 0, PANEL_CIRCULAR_HOLLOW, 33, 355, PANEL_ALPHA_UNIFORM, 0, 1},
+      {"tube S355 d/t 59", 0, PANEL_CIRCULAR_HOLLOW, 59, 355, PANEL_ALPHA_UNIFORM, 0, 3},
+      {"tube S355 d/t 60 is class 4", 0, PANEL_CIRCULAR_HOLLOW, 60, 355, PANEL_ALPHA_UNIFORM, 0, 4},
+      {"c/t 0", 0, PANEL_INTERNAL, 0, 235, PANEL_ALPHA_UNIFORM, 0, 0},
+      {"unknown kind", 0, 3, 20, 235, PANEL_ALPHA_UNIFORM, 0, 0},
+  };
+  for (const Class_Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Classify_Panel_Plate(c.edge_flag, c.kind, nullptr, c.c_t, c.f_y, c.alpha, c.sigma_com, 1.0, 0, ""),
+              c.expected);
+  }
+}
+
+TEST(Panel_Plate_Class, Uniform_stress_stays_uniform_when_the_reference_edge_changes) {
+  // Regression: a uniform alpha turned by the edge flag used to read as a plate in tension (class 1).
+  EXPECT_EQ(Classify_Panel_Plate(1, PANEL_INTERNAL, nullptr, 50, 235, PANEL_ALPHA_UNIFORM, 0, 1.0, 0, ""), 4);
+  Plate_Record web = buckling_test::Steel_Plate(10, 500, 0, 235);  // b/t 50 > 42
+  EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, 100, 100.0005, 1, 1.0, nullptr, 0), 1);
+  EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, 100.0005, 100, 1, 1.0, nullptr, 0), 1);
+  // More compressed edge as the reference either way round: bending, b/t 120 <= 124.
+  web.b = 1200;
+  EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, -100, 100, 1, 1.0, nullptr, 0), 0);
+  EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, 100, -100, 1, 1.0, nullptr, 0), 0);
+  web.b = 1300;
+  EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, -100, 100, 1, 1.0, nullptr, 0), 1);
+  // The raise by the larger edge stress: 130 <= 124 sqrt(235/100) = 190.
+  EXPECT_EQ(Is_Panel_Class_4(&web, PANEL_INTERNAL, -100, 100, 0, 1.0, nullptr, 0), 0);
+}
+
+TEST(Panel_Plate_Class, List_lines) {
+  // Web of 1000 x 8 in pure bending: class-3 limit 124, c/t 125.
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) {
+              Classify_Panel_Plate(0, PANEL_INTERNAL, l, 125, 235, 0.5, 0, 1.0, 2, "Steg");
+            }),
+            Cp(" Steg: Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00 (beidseitig gestützt)\n"));
+  // Raised at sigma_com,Ed 66.0: 124 sqrt(235/66) = 233.98.
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) {
+              Classify_Panel_Plate(0, PANEL_INTERNAL, l, 125, 235, 0.5, 66.0, 1.0, 1, "Steg");
+            }),
+            Cp(" Steg: Querschnittsklasse 3 für ║ = 0.500 und 83.00 < c/t = 125.00 < 233.98 "
+               "(╠╬\\com,Ed╬r = 66.0 N/mm²)\n"));
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) {
+              Classify_Panel_Plate(0, PANEL_OUTSTAND, l, 7.3, 235, PANEL_ALPHA_UNIFORM, 0, 1.0, 2, "Flansch oben");
+            }),
+            Cp(" Flansch oben: Querschnittsklasse 1 für c/t = 7.30 < 9.00 (einseitig gestützt)\n"));
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) {
+              Classify_Panel_Plate(0, PANEL_OUTSTAND, l, 7.3, 235, -PANEL_ALPHA_UNIFORM, 0, 1.0, 1, "Flansch unten");
+            }),
+            Cp(" Flansch unten: Zugblech\n"));
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) { Classify_Panel_Plate(0, 7, l, 7.3, 235, 1, 0, 1.0, 1, ""); }),
+            Cp(" Querschnittsklasse nicht ermittelbar ╬{C 1 230 0 0}╬H!!╬{C 768}\n"));
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) { Classify_Panel_Plate(0, PANEL_INTERNAL, l, 0, 235, 1, 0, 1.0, 1, ""); }),
+            "");
+}
+
+TEST(Panel_Plate_Class, Panel_line_at_depth_2) {
+  const Plate_Record web = buckling_test::Steel_Plate(8, 1000, 0, 235);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) { Is_Panel_Class_4(&web, PANEL_INTERNAL, 66, -66, 1, 1.0, l, 2); }),
+            Cp(" Beulfeld:  b = 1000.0 mm, t = 8.0 mm, ╠╬\\1╬r = 66.0 N/mm², ╠╬\\2╬r = -66.0 N/mm²\n"
+               " Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// Girder G2: web 1000 × 8, flanges 300 × 20, S235, welded without throats.
+// Hand values: A = 20000 mm², z_s = 520 mm, I_y = 8·1000³/12 + 2·(300·20³/12 +
+// 6000·510²) = 3788266667 mm⁴, d_w = 1000, c_f = 146.
+Cross_Section Girder_G2() {
+  Cross_Section g = buckling_test::Girder_G2();
+  g.material.f_y = 235;
+  g.d_w = 1000;
+  g.c_fo = g.c_fu = 146;
+  g.A = 20000;
+  g.z_s = 520;
+  g.I_y = 8.0 * 1e9 / 12.0 + 2.0 * (300.0 * 8000.0 / 12.0 + 6000.0 * 510.0 * 510.0);
+  return g;
+}
+
+TEST(Girder_Class, G2_in_pure_bending_without_and_with_the_raise) {
+  const Cross_Section g = Girder_G2();
+  // Web edge stress 500e6·500/I_y = 66.0 N/mm²; without the raise 125 > 124: class 4.
+  int top = -1, bottom = -1, web = -1;
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(top, 1);  // in tension
+  EXPECT_EQ(bottom, 1);
+  EXPECT_EQ(web, 4);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              Classify_Girder_Section(g, 0, 500e6, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 2, "");
+            }),
+            Cp(" Querschnittsklasse für ¥ = (235/f╬\\y╬r)╬/1/2╬r = 1.00: \n"
+               " Flansch oben: Zugblech\n"
+               " Flansch unten: Querschnittsklasse 1 für c/t = 7.30 < 9.00 (einseitig gestützt)\n"
+               " Steg: Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00 (beidseitig gestützt)\n"
+               " Gesamt: Querschnittsklasse 4\n"));
+  // With the raise: 124·(235/66.0)^½ = 234 (factor 1.887): class 3.
+  EXPECT_EQ(Classify_Girder_Section(g, 0, 500e6, 0, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 3);
+  EXPECT_EQ(web, 3);
+  // A negative moment compresses the top flange.
+  EXPECT_EQ(Classify_Girder_Section(g, 0, -500e6, 0, 1, 1.0, &top, &bottom, &web, nullptr, 0, ""), 4);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              Classify_Girder_Section(g, 0, -500e6, 0, 1, 1.0, nullptr, nullptr, nullptr, l, 1, "");
+            }),
+            Cp(" Flansch oben: Querschnittsklasse 1 für c/t = 7.30 < 9.00\n"
+               " Flansch unten: Zugblech\n"
+               " Steg: Querschnittsklasse 4 für ║ = 0.500 und 124.00 < c/t = 125.00\n"
+               " Gesamt: Querschnittsklasse 4\n"));
+}
+
+TEST(Girder_Class, Without_stress_class_1_with_the_total_line_only) {
+  EXPECT_EQ(List_Text_Of([](std::FILE* l) {
+              EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 0, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 1);
+            }),
+            Cp(" Gesamt: Querschnittsklasse 1\n"));
+}
+
+TEST(Girder_Class, Compression_and_single_alpha_cases) {
+  // Uniform compression 100 N/mm² with the raise: web 125 > 42 (235/100)^½ = 64.4: class 4.
+  EXPECT_EQ(Classify_Girder_Section(Girder_G2(), 2e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), 4);
+  // Flat bar 100 × 10 in bending: internal, alpha 0.5, h/t 10: class 1.
+  Cross_Section flat;
+  Init_Cross_Section(&flat);
+  flat.kind = PROFILE_FLAT_BAR;
+  flat.h = 100;
+  flat.t_w = 10;
+  flat.material.f_y = 235;
+  int first = -1, second = -1;
+  EXPECT_EQ(Classify_Girder_Section(flat, 0, 1e6, 0, 0, 1.0, &first, nullptr, &second, nullptr, 0, ""), 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  // Tube: without compression -1; d/t 60 of S355 is class 4 (90 eps² = 59.6).
+  Cross_Section tube;
+  Init_Cross_Section(&tube);
+  tube.kind = PROFILE_CHS;
+  tube.h = 600;
+  tube.t_w = 10;
+  tube.material.f_y = 355;
+  tube.A = 18535;
+  tube.z_s = 300;
+  tube.I_y = 8.1e8;
+  EXPECT_EQ(Classify_Girder_Section(tube, -1e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, nullptr, 0, ""), -1);
+  EXPECT_EQ(List_Text_Of([&](std::FILE* l) {
+              EXPECT_EQ(Classify_Girder_Section(tube, 1e6, 0, 0, 0, 1.0, nullptr, nullptr, nullptr, l, 1, ""), 4);
+            }),
+            Cp(" Runder Hohlquerschnitt: Querschnittsklasse 4 für 59.58 < c/t = 60.00\n"
+               " Querschnittsklasse 4\n"));
+}
+
+}  // namespace

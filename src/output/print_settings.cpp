@@ -6,7 +6,7 @@
 
 #include "platform/wke_environment.h"
 #include "shell/position_file_text.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 Print_Settings Current_Print_Settings;
 

@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "cross_sections/section_cache.h"
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/line_quadrature.h"
 #include "section_analysis/line_torsion.h"
@@ -401,8 +400,10 @@ int Analyse_Section_Model() {
   }
 }
 
+uint64_t Section_Model_Changes = 0;
+
 int Compute_Section_Model() {
   const int status = Analyse_Section_Model();
-  Invalidate_Section_Cache();
+  ++Section_Model_Changes;
   return status;
 }

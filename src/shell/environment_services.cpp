@@ -12,7 +12,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/wke_stdio.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 // ---------------------------------------------------------------------------
 // Stdio table

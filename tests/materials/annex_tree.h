@@ -15,7 +15,7 @@
 #include "materials/installed_applications.h"
 #include "materials/nad_set.h"
 #include "shell/environment_services.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 #include "support/test_support.h"
 
 namespace annex_test {

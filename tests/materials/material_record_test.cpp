@@ -15,7 +15,7 @@
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

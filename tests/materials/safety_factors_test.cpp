@@ -12,7 +12,7 @@
 #include "list_lines.h"
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "output/verdict_markers.h"
 #include "platform/oli_layout.h"
 #include "platform/oli_viewer/oli_html.h"
-#include "shell/cp850_text.h"
-#include "shell/program_entry.h"
+#include "platform/cp850_text.h"
+#include "shell/program_values.h"
 #include "support/test_support.h"
 
 namespace {

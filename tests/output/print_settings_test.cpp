@@ -9,7 +9,7 @@
 #include <string>
 
 #include "shell/environment_services.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 #include "support/test_support.h"
 
 namespace {

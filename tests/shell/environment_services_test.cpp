@@ -9,7 +9,7 @@
 
 #include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {

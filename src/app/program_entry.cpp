@@ -1,4 +1,4 @@
-#include "shell/program_entry.h"
+#include "app/program_entry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,8 +7,6 @@
 #include "platform/graphics_mode.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
-
-Program_Values Program;
 
 namespace {
 

@@ -196,6 +196,15 @@ TEST_F(Safety_Factors_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) 
                                          Nines(SAFETY_FACTORS_STEEL));
 }
 
+// Round trip, every cut at a token boundary and a newer version
+// (support/block_reader_checks.h).  The kind is not stored: both records
+// have the same.
+TEST_F(Safety_Factors_Test, BlockReaderChecks) {
+  Partial_Safety_Factors f = Nines(SAFETY_FACTORS_STEEL);
+  Update_Safety_Factors_From_NAD(&f);
+  test_support::Check_Block_Reader(Read_Safety_Factors, Write_Safety_Factors, f, Nines(SAFETY_FACTORS_STEEL));
+}
+
 TEST_F(Safety_Factors_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt) {
   Partial_Safety_Factors f = Nines(SAFETY_FACTORS_STEEL);
   Update_Safety_Factors_From_NAD(&f);

@@ -9,6 +9,9 @@
 inline constexpr int EDITION_PLATE_BUCKLING = 160;      // EN 1993-1-5
 inline constexpr int EDITION_FATIGUE = 162;             // EN 1993-1-9, EN 1993-6
 inline constexpr int EDITION_LOAD_INTRODUCTION = 163;   // EN 1993-6, EN 1993-1-5 section 6
+// The application number that sets none of the three editions but the
+// program-wide crane-runway switch.
+inline constexpr int APPLICATION_CRANE_RUNWAY_SWITCH = 145;
 
 // Values that start-up fills and that live for the whole run.
 struct Program_Values {

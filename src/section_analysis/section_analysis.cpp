@@ -385,6 +385,8 @@ void Calc_Line_Sums(Line_Result& result) {
 }
 
 int Analyse_Section_Model() {
+  Check_Section_Model_Free("Analysis");
+  const Section_Analysis_Running running;
   Section_Model& model = Current_Section_Model;
   Save_Given_Values(model);
   const int status = Check_Model(model);

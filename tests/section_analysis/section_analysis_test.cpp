@@ -632,3 +632,29 @@ TEST_F(Section_Analysis_Test, GivenWarpingAndShearCentreValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one model serves one section at a time: rebuilding or analysing it
+// while a reader holds its results would hand the reader another section's
+// values.  Debug builds stop there, naming the counts.
+TEST(Section_Model_Debug_Checks, ModelChangedWhileItsResultsAreHeldStopsTheProgram) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release builds check no internal invariants";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  section_test::Build_I_Section();
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  {
+    const Section_Results_Hold reading;
+    EXPECT_EQ(Section_Results_Holds(), 1);
+    EXPECT_DEATH(Compute_Section_Model(), "Analysis of the section model while 1 reader\\(s\\) hold its results");
+    EXPECT_DEATH(Init_Section_Model(), "Release of the section model while 1 reader\\(s\\) hold its results");
+  }
+  EXPECT_EQ(Section_Results_Holds(), 0);
+  EXPECT_EQ(Section_Analyses_Running(), 0);
+  Init_Section_Model();  // free again
+#endif
+}
+
+}  // namespace

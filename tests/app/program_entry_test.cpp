@@ -60,7 +60,7 @@ TEST_F(ProgramStart, WithoutExecItEndsWithOneLineSayingSo) {
   EXPECT_TRUE(Work_Directory_Empty());
 }
 
-TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsSilently) {
+TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsWithCodeZero) {
   environment_.erase("WKE_PRIVATE_DATAPATH");
   const auto result = Run({"ec3details", "B001", "1", "2", "3", "-refresh"});
   EXPECT_EQ(result.exit_code, 0);

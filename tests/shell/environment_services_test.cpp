@@ -13,6 +13,7 @@
 #include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
 #include "platform/cp850_text.h"
+#include "support/file_streams.h"
 #include "support/test_support.h"
 
 namespace {
@@ -20,13 +21,7 @@ namespace {
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-// A stream over a byte string for the readers.
-File_Handle Stream_Of(const std::string& bytes) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  return File_Handle(file);
-}
+using test_support::Stream_Of;  // a stream over a byte string for the readers
 
 // Runs a test inside a directory of its own and restores the working
 // directory afterwards.

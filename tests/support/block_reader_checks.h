@@ -16,27 +16,10 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/environment_services.h"
 #include "shell/program_values.h"
+#include "support/file_streams.h"
 
 namespace test_support {
-
-// A stream over a byte string, at its start.
-inline File_Handle Stream_Of(const std::string& bytes) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  return File_Handle(file);
-}
-
-// Everything written to a stream so far.
-inline std::string Contents_Of(std::FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
-  std::string bytes;
-  for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
-  return bytes;
-}
 
 // The message of a block newer than the program, as the user sees it on
 // standard error outside graphics mode.

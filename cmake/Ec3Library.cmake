@@ -1,8 +1,14 @@
 # One static library per subsystem folder.  Every .cpp of the folder belongs
-# to it; headers are included as "<folder>/<name>.h" from src/.
+# to it but those named by EXCLUDE (an executable's main); headers are
+# included as "<folder>/<name>.h" from src/.  DEPENDS and PRIVATE_DEPENDS
+# name libraries of folders listed before this one in EC3_SUBSYSTEMS only
+# (the test layer_order checks it).
 function(ec3_add_subsystem_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   add_library(ec3_${name} STATIC ${sources})
   target_include_directories(ec3_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(ec3_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program and runs a batch calculation of the sample position in
-# the example environment (examples/).  Usage: scripts/run-example.sh [160|162|163]
+# Builds the program and the list viewer and runs a batch calculation of the
+# sample position in the example environment (examples/).  When the run
+# writes the output list, the list is converted into an HTML page, whose path
+# is printed.  Usage: scripts/run-example.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -8,7 +10,7 @@ edition=${1:-160}
 
 scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
-cmake --build build -j"$(nproc)" --target ec3details
+cmake --build build -j"$(nproc)" --target ec3details oli-view
 
 # The position is computed in a copy of the component directory, so that the
 # run writes its list and sketch files outside the repository.
@@ -34,3 +36,11 @@ set -e
 echo "ec3details B001 1 1 1 -refresh (edition $edition) ended with exit code $code (a batch run ends with 1)."
 echo "Run directory: $run"
 ls -1 "$run"
+
+list="$run/B001_01.OLI"
+if [ -f "$list" ]; then
+  "$root/build/tools/oli_view/oli-view" "$list" "$run/B001_01.html"
+  echo "The output list as a page: $run/B001_01.html"
+else
+  echo "No output list yet: the program ends after its start-up (the calculation is still to come)."
+fi

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "cross_sections/profile_library_link.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 
 namespace {

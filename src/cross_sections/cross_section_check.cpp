@@ -10,7 +10,7 @@
 #include "cross_sections/cross_section_values.h"
 #include "materials/input_error_report.h"
 #include "output/verdict_markers.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

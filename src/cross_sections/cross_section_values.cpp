@@ -11,7 +11,7 @@
 #include "output/verdict_markers.h"
 #include "section_analysis/section_analysis.h"
 #include "section_analysis/section_model.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

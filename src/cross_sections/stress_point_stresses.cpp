@@ -7,7 +7,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "section_analysis/stress_points.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "materials/alloy_grades.h"
 
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

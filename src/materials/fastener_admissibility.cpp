@@ -11,7 +11,7 @@
 #include "materials/steel_grades.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

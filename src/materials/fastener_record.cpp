@@ -3,7 +3,7 @@
 #include "materials/fastener_resistance.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 
 namespace {

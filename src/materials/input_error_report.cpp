@@ -5,7 +5,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/wke_messages.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "materials/steel_grade_library.h"
 #include "materials/steel_grades.h"
 #include "output/list_text_writer.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 
 namespace {

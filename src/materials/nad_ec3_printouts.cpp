@@ -6,7 +6,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/oli_layout.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "materials/nad_ec9_group.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/environment_services.h"
 
 namespace fs = std::filesystem;

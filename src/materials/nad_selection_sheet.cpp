@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/view_area_events.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/area_items.h"
+#include "widgets/view_area_events.h"
+#include "widgets/view_areas.h"
 #include "materials/nad_set.h"
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
@@ -17,9 +17,9 @@
 #include "platform/px_screen.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/environment_services.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/environment_services.h"
 
 NAD_Set Current_NAD_Set;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "materials/nad_set.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "materials/input_error_report.h"
 #include "output/list_text_writer.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "materials/nad_set.h"
 #include "output/list_text_writer.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 
 namespace {

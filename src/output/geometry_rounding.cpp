@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "output/list_text_writer.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

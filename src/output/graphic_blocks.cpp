@@ -9,7 +9,7 @@
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
 #include "output/sketch_file.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 Drawing_State Current_Drawing_State;
 

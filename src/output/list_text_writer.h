@@ -30,7 +30,7 @@
 
 #include <cstdio>
 
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 // Text that stands in front of most list lines (the leading "%s" of their
 // formats).  It is empty throughout the program.

@@ -11,8 +11,8 @@
 #include "output/wrapped_text.h"
 #include "platform/oli_layout.h"
 #include "platform/wke_environment.h"
-#include "shell/cp850_text.h"
-#include "shell/program_entry.h"
+#include "platform/cp850_text.h"
+#include "shell/program_values.h"
 
 namespace {
 

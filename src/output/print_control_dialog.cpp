@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/view_area_events.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/area_items.h"
+#include "widgets/view_area_events.h"
+#include "widgets/view_areas.h"
 #include "output/plot_colours.h"
 #include "output/user_comment_editor.h"
 #include "platform/prop_sheets.h"
@@ -13,9 +13,9 @@
 #include "platform/px_screen.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
-#include "shell/cp850_text.h"
-#include "shell/shared_dialogs.h"
-#include "shell/program_entry.h"
+#include "platform/cp850_text.h"
+#include "output/shared_dialogs.h"
+#include "shell/program_values.h"
 
 Print_Control_Dialog_State Print_Control_State;
 

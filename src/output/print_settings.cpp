@@ -6,7 +6,7 @@
 
 #include "platform/wke_environment.h"
 #include "shell/position_file_text.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 Print_Settings Current_Print_Settings;
 
@@ -26,6 +26,12 @@ constexpr int VERSION_NO_NUMBERING = 4;
 constexpr int VERSION_REMARKS = 5;
 constexpr int VERSION_FURTHER_SWITCH = 6;
 constexpr int VERSION_TOLERANCE = 7;
+
+// The block read whole: the record takes the values read.  Returns 0.
+int Commit(Print_Settings& read, Print_Settings* settings) {
+  *settings = std::move(read);
+  return 0;
+}
 
 }  // namespace
 
@@ -64,7 +70,8 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings) {
 
 int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   if (!file || !settings) return 1;
-  Print_Settings& s = *settings;
+  // Read into a copy: the caller's record changes only with the whole block.
+  Print_Settings s = *settings;
   int version = 0;
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, PRINT_SETTINGS_VERSION, 0)) return 1;
@@ -86,17 +93,17 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
       {VERSION_NO_NUMBERING, &s.no_numbering},
   };
   for (const Added_Value& a : added) {
-    if (version < a.version) return 0;
+    if (version < a.version) return Commit(s, settings);
     if (std::fscanf(file, "%d", a.value) != 1) return 1;
   }
   if (version >= VERSION_FURTHER_SWITCH && std::fscanf(file, "%d", &s.further_switch) != 1) return 1;
   if (version >= VERSION_TOLERANCE && std::fscanf(file, "%lf", &s.tolerance) != 1) return 1;
-  if (version < VERSION_REMARKS) return 0;
+  if (version < VERSION_REMARKS) return Commit(s, settings);
 
   int length = 0;
   if (std::fscanf(file, "%d", &length) != 1) return 1;
   s.remarks.clear();
-  if (length < 1) return 0;
+  if (length < 1) return Commit(s, settings);
   if (length > MAX_REMARKS_LENGTH) return 1;
   if (std::fgetc(file) == EOF) return 1;  // the blank between length and text
   std::string remarks;
@@ -107,7 +114,7 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   }
   Decode_Tildes_To_Blanks(remarks.data());
   s.remarks = std::move(remarks);
-  return 0;
+  return Commit(s, settings);
 }
 
 double Clamp_Tolerance_Percent(double value) { return std::clamp(value, 0.0, MAX_TOLERANCE_PERCENT); }

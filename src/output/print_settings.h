@@ -87,9 +87,10 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings);
 // Reads a block of version 7 or any older version; versions of 9999 and
 // above are read as version 7.  The caller initialises the record first:
 // what an older version lacks keeps its value.  Returns 0, or 1 when a value
-// cannot be read (the values read so far stay in the record), the remarks
-// length exceeds MAX_REMARKS_LENGTH, or the version is newer than 7 (refused
-// through Check_Data_Version with its message, none in batch mode).
+// cannot be read, the remarks length exceeds MAX_REMARKS_LENGTH, or the
+// version is newer than 7 (refused through Check_Data_Version with its
+// message, none in batch mode).  The record changes only when the whole
+// block was read; after a 1 it is as it was.
 int Read_Print_Settings(std::FILE* file, Print_Settings* settings);
 
 // The tolerance of the final verdict limited to 0 to 10 percent.

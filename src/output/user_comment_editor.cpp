@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/text_editor.h"
-#include "input_sheets/view_area_events.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/area_items.h"
+#include "widgets/text_editor.h"
+#include "widgets/view_area_events.h"
+#include "widgets/view_areas.h"
 #include "output/plot_colours.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
 #include "platform/px_screen.h"
 #include "platform/wke_dialogs.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

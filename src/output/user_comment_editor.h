@@ -1,5 +1,5 @@
 // The editor of the user's preliminary remarks ("Vorbemerkungen"): a small
-// modal sheet with a multi-line text editor (input_sheets/text_editor.h),
+// modal sheet with a multi-line text editor (widgets/text_editor.h),
 // a picture, three lines of explanation and the buttons "abbrechen",
 // "Hilfe" and "bestätigen".  It remembers its centre for the run (the
 // screen centre at first, then where the user dragged it).

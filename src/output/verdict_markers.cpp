@@ -4,7 +4,7 @@
 #include <string>
 
 #include "output/list_text_writer.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 int Verdict_Failure_Flag = 0;
 int EC3_1_8_Note_Flag = 0;

@@ -9,7 +9,7 @@
 #include "output/verdict_markers.h"
 #include "platform/wke_messages.h"
 #include "plate_buckling/buckling_units.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

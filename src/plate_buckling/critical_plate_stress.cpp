@@ -8,7 +8,7 @@
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/stiffener_values.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

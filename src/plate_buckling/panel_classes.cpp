@@ -8,7 +8,7 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

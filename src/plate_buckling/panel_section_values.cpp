@@ -10,7 +10,7 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/sketch_record.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/stiffener_values.h"
 #include "plate_buckling/buckling_units.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

@@ -5,7 +5,7 @@
 // px_font_tables_LICENSE.txt) and committed; nothing is rasterised at run
 // time.  Each font has one glyph for every code-page-850 byte; the bytes that
 // the program uses for Greek letters and signs (σ at 0xCC, ≤ at 0xF3, see
-// shell/cp850_text.h) show those signs, the control bytes 0x00 to 0x1F and
+// platform/cp850_text.h) show those signs, the control bytes 0x00 to 0x1F and
 // 0x7F are blanks as wide as the space.
 #pragma once
 

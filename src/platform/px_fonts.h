@@ -2,7 +2,7 @@
 //
 // Texts are code-page-850 bytes, one glyph per byte; the fonts draw the
 // program's Greek letters and signs at the bytes listed in
-// shell/cp850_text.h (σ 0xCC, ≤ 0xF3, ...).  The fonts, made from DejaVu
+// platform/cp850_text.h (σ 0xCC, ≤ 0xF3, ...).  The fonts, made from DejaVu
 // (px_font_tables.h), by code; all sizes in pixels, "mean advance" over the
 // letters and digits:
 //

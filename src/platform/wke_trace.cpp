@@ -22,6 +22,28 @@ Trace_State& State() {
   return state;
 }
 
+// The first line of a run in the trace: "Program_Start" and the process's
+// arguments, each in «», so that runs appended to one trace can be told
+// apart.
+void Mark_Run_Start(std::FILE* file) {
+  std::string line = "Program_Start";
+  std::FILE* command_line = std::fopen("/proc/self/cmdline", "rb");
+  if (command_line) {
+    std::string argument;
+    for (int c; (c = std::fgetc(command_line)) != EOF;) {
+      if (c != '\0') {
+        argument.push_back(static_cast<char>(c));
+        continue;
+      }
+      line.append(" \xAE").append(argument).append("\xAF");
+      argument.clear();
+    }
+    std::fclose(command_line);
+  }
+  std::fprintf(file, "%s\n", line.c_str());
+  std::fflush(file);
+}
+
 std::FILE* Trace_File() {
   Trace_State& s = State();
   if (!s.tried) {
@@ -30,6 +52,11 @@ std::FILE* Trace_File() {
     if (path && *path) s.file = std::fopen(path, "a");
     const char* drawing = std::getenv("WKE_TRACE_DRAWING");
     s.drawing = drawing && *drawing && std::string(drawing) != "0";
+    static bool run_marked = false;
+    if (s.file && !run_marked) {
+      run_marked = true;
+      Mark_Run_Start(s.file);
+    }
   }
   return s.file;
 }

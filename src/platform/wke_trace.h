@@ -4,7 +4,9 @@
 // environment writes one line to that file: the call's name and its
 // arguments, numbers with "%g" or "%d", texts in «» (code-page-850 bytes
 // 0xAE and 0xAF), a missing text as "-".  The file is opened on the first
-// call and appended to, so several runs can share one trace.
+// call and appended to, so several runs can share one trace; the first line
+// a process writes marks the start of its run: "Program_Start" with the
+// process's arguments, each in «».
 //
 // The drawing calls (the px calls, fonts, colours, bitmaps, mouse helpers)
 // are many; they are traced only when WKE_TRACE_DRAWING is set as well, to a

@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "cross_sections/section_cache.h"
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/line_quadrature.h"
 #include "section_analysis/line_torsion.h"
@@ -387,6 +386,8 @@ void Calc_Line_Sums(Line_Result& result) {
 }
 
 int Analyse_Section_Model() {
+  Check_Section_Model_Free("Analysis");
+  const Section_Analysis_Running running;
   Section_Model& model = Current_Section_Model;
   Save_Given_Values(model);
   const int status = Check_Model(model);
@@ -402,8 +403,10 @@ int Analyse_Section_Model() {
   }
 }
 
+uint64_t Section_Model_Changes = 0;
+
 int Compute_Section_Model() {
   const int status = Analyse_Section_Model();
-  Invalidate_Section_Cache();
+  ++Section_Model_Changes;
   return status;
 }

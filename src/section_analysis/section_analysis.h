@@ -21,6 +21,8 @@
 // re-entrant.
 #pragma once
 
+#include <cstdint>
+
 #include "section_analysis/part_results.h"
 
 // Analyses the model: returns the model's status when it is not 0 at entry
@@ -39,11 +41,18 @@
 // memory ends the program (Abort_Out_Of_Memory).
 int Analyse_Section_Model();
 
-// Analyse_Section_Model, then Invalidate_Section_Cache of the cross-sections
-// (the model no longer holds the section analysed last through a section
-// descriptor); returns the analysis result.  The entry for a model built
-// from a cross-section.
+// Analyse_Section_Model, then one more in Section_Model_Changes (the model
+// may no longer hold the section a caller remembered, whatever the result);
+// returns the analysis result.  The entry for a model built from a
+// cross-section.
 int Compute_Section_Model();
+
+// The number of analyses through Compute_Section_Model since the program
+// started.  A caller that remembers the count when it put a section into the
+// one model knows that the model still holds that section while the count is
+// unchanged (the cross-sections' descriptor route compares it,
+// cross_sections/section_cache.h).
+extern uint64_t Section_Model_Changes;
 
 // The result buffer of the model's parts: the two top records, one part
 // record per connected part (in the order of their first lines) with the

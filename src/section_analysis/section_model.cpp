@@ -7,6 +7,7 @@
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/record_allocation.h"
 #include "section_analysis/section_topology.h"
+#include "shell/debug_checks.h"
 #include "shell/environment_services.h"
 
 Section_Model Current_Section_Model;
@@ -99,6 +100,7 @@ void Add_Thin_Line_Box(Box& box) {
 // Building the model
 
 void Release_Section_Model() {
+  Check_Section_Model_Free("Release");
   Section_Model& model = Current_Section_Model;
   model.status = SECTION_STATUS_VALID;
   Release_List(model.first_node, model.last_node, model.free_nodes);
@@ -110,6 +112,24 @@ void Release_Section_Model() {
     slot = Mask_Slot{};
   }
   Release_Closed_Cells();
+}
+
+namespace {
+int results_holds = 0;
+int analyses_running = 0;
+}  // namespace
+
+Section_Results_Hold::Section_Results_Hold() { ++results_holds; }
+Section_Results_Hold::~Section_Results_Hold() { --results_holds; }
+Section_Analysis_Running::Section_Analysis_Running() { ++analyses_running; }
+Section_Analysis_Running::~Section_Analysis_Running() { --analyses_running; }
+int Section_Results_Holds() { return results_holds; }
+int Section_Analyses_Running() { return analyses_running; }
+
+void Check_Section_Model_Free([[maybe_unused]] const char* what) {
+  EC3_DEBUG_CHECK(results_holds == 0 && analyses_running == 0,
+                  "%s of the section model while %d reader(s) hold its results and %d analysis(es) run", what,
+                  results_holds, analyses_running);
 }
 
 void Init_Section_Model() {

@@ -473,6 +473,39 @@ struct Section_Model {
 
 extern Section_Model Current_Section_Model;
 
+// The one section model serves one section at a time.  A caller that reads
+// its results (Section_Results, the result buffer, the model arrays) across
+// other calls holds them with a Section_Results_Hold for as long as it
+// reads; while a hold lives, or while an analysis runs, the model must not
+// be released, built anew or analysed again -- the reader would go on with
+// the values of another section.  Debug builds check it (shell/debug_checks.h).
+class Section_Results_Hold {
+ public:
+  Section_Results_Hold();
+  ~Section_Results_Hold();
+  Section_Results_Hold(const Section_Results_Hold&) = delete;
+  Section_Results_Hold& operator=(const Section_Results_Hold&) = delete;
+};
+
+// Holds alive (Section_Results_Hold) and analyses running
+// (Analyse_Section_Model); both 0 whenever the model may change.
+int Section_Results_Holds();
+int Section_Analyses_Running();
+
+// The model may be changed now: no hold lives and no analysis runs.  A
+// debug check (abort with the counts) otherwise; nothing in release builds.
+void Check_Section_Model_Free(const char* what);
+
+// Counts an analysis of the model as running for the lifetime of the object
+// (Analyse_Section_Model).
+class Section_Analysis_Running {
+ public:
+  Section_Analysis_Running();
+  ~Section_Analysis_Running();
+  Section_Analysis_Running(const Section_Analysis_Running&) = delete;
+  Section_Analysis_Running& operator=(const Section_Analysis_Running&) = delete;
+};
+
 // ---------------------------------------------------------------------------
 // Building the model
 

@@ -1,5 +1,9 @@
 #include "shell/environment_services.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
@@ -12,7 +16,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/wke_stdio.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 // ---------------------------------------------------------------------------
 // Stdio table
@@ -140,6 +144,44 @@ std::string Cut(const std::string& text, std::size_t length) {
   return text.substr(0, std::min(text.size(), length));
 }
 
+// The first `limit` characters of a line as it is read; the rest of the
+// line is only looked at, never held, so that a line of any length costs no
+// more memory than the characters kept.
+struct Kept_Line {
+  explicit Kept_Line(std::size_t limit_) : limit(limit_) {}
+  std::size_t limit;
+  std::string kept;
+  bool beyond = false;          // characters past the limit were read
+  bool beyond_only_cr = true;   // ... and every one of them was '\r'
+
+  void Add(char c) {
+    if (kept.size() < limit) {
+      kept.push_back(c);
+    } else {
+      beyond = true;
+      if (c != '\r') beyond_only_cr = false;
+    }
+  }
+  // Cut(Without_Line_End(whole line), limit): the line end's carriage
+  // returns go only when nothing but them stands after the kept part.
+  std::string Text() const { return !beyond || beyond_only_cr ? Without_Line_End(kept) : kept; }
+};
+
+// Opens a regular file for reading; a FIFO, device or socket in its place is
+// refused (opened without waiting for a writer and closed again).
+File_Handle Open_Regular_File(const std::string& name) {
+  const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return File_Handle();
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    return File_Handle();
+  }
+  std::FILE* file = fdopen(descriptor, "rb");
+  if (!file) close(descriptor);
+  return File_Handle(file);
+}
+
 }  // namespace
 
 void Load_Position_Title(const char* id, const char* suffix) {
@@ -148,22 +190,46 @@ void Load_Position_Title(const char* id, const char* suffix) {
   Current_Position_Title = Position_Title{};
 
   const std::string name = Cut(id ? id : "", 4) + (suffix ? suffix : "");
-  std::ifstream in(name, std::ios::binary);
+  File_Handle in = Open_Regular_File(name);
   if (!in) return;
-  std::vector<std::string> lines;
-  for (std::string line; lines.size() < 3 && std::getline(in, line);)
-    lines.push_back(Without_Line_End(line));
-  if (lines.empty()) return;
+  // Line 1 is kept as number (before its first ':') and title (after it),
+  // lines 2 and 3 as number and title; nothing more is held.
+  Kept_Line first_number{number_length}, first_title{title_length};
+  bool first_colon = false;
+  Kept_Line second{number_length}, third{title_length};
+  int lines = 0;
+  bool line_open = false;  // characters of a line without its line feed yet
+  for (int c; lines < 3 && (c = std::fgetc(in.get())) != EOF;) {
+    if (c == '\n') {
+      ++lines;
+      line_open = false;
+      continue;
+    }
+    line_open = true;
+    const char character = static_cast<char>(c);
+    if (lines == 0) {
+      if (first_colon)
+        first_title.Add(character);
+      else if (character == ':')
+        first_colon = true;
+      else
+        first_number.Add(character);
+    } else {
+      (lines == 1 ? second : third).Add(character);
+    }
+  }
+  if (line_open) ++lines;
+  if (lines == 0) return;
 
-  if (lines.size() >= 3) {
-    Current_Position_Title.number = Cut(lines[1], number_length);
-    Current_Position_Title.title = Cut(lines[2], title_length);
+  if (lines >= 3) {
+    Current_Position_Title.number = second.Text();
+    Current_Position_Title.title = third.Text();
     return;
   }
-  const std::string& line = lines[0];
-  const std::size_t colon = line.find(':');
-  Current_Position_Title.number = Cut(line.substr(0, colon), number_length);
-  if (colon != std::string::npos) Current_Position_Title.title = Cut(line.substr(colon + 1), title_length);
+  // Without a colon the whole line is the number; with one, the line end
+  // belongs to the title.
+  Current_Position_Title.number = first_colon ? first_number.kept : first_number.Text();
+  if (first_colon) Current_Position_Title.title = first_title.Text();
 }
 
 // ---------------------------------------------------------------------------

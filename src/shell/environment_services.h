@@ -71,7 +71,9 @@ extern Position_Title Current_Position_Title;
 // suffix ("_%02d.TXT" with the file number).  Three or more lines: line 2 is
 // the number, line 3 the title.  Fewer lines: the first line holds the number
 // before its first ':' and the title after it.  A missing or empty file
-// leaves both empty.
+// leaves both empty, and so does a FIFO, device or socket of that name
+// (refused without waiting).  Only the characters kept are held in memory,
+// however long a line is.
 void Load_Position_Title(const char* id, const char* suffix);
 
 // ---------------------------------------------------------------------------

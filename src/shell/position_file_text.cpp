@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/wke_messages.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

@@ -46,23 +46,93 @@ TEST_F(ProgramStart, FewerThanFourArgumentsPrintTheUsageLine) {
   EXPECT_TRUE(Work_Directory_Empty());
 }
 
-TEST_F(ProgramStart, WithoutExecItEndsSilently) {
+// A batch run that cannot start says in one line on standard error what is
+// missing (it used to end without a word) and keeps its exit code 0.
+TEST_F(ProgramStart, WithoutExecItEndsWithOneLineSayingSo) {
   environment_.erase("EXEC");
   environment_.erase("WKE_TRACE");
   const auto result = Run({"ec3details", "B001", "1", "2", "3", "-refresh"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.standard_output, "");
-  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.standard_error,
+            "ec3details: Die Umgebungsvariable EXEC (Programmverzeichnis der Umgebung) ist nicht gesetzt; "
+            "das Programm endet.\n");
   EXPECT_TRUE(Work_Directory_Empty());
 }
 
-TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsSilently) {
+TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsWithCodeZero) {
   environment_.erase("WKE_PRIVATE_DATAPATH");
   const auto result = Run({"ec3details", "B001", "1", "2", "3", "-refresh"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.standard_output, "");
   EXPECT_TRUE(Work_Directory_Empty());
   EXPECT_EQ(Read_File(tree_.file("trace")).find("WKESetStdioFctPtr"), std::string::npos);
+}
+
+// What is missing or unknown, in a batch run and in an interactive start
+// (there in a message box, which the environment shows; outside graphics
+// mode its text goes to standard error and the trace).  The exit codes stay
+// those of the start-up: 0 when EXEC or the private data directory is
+// missing; a missing or foreign application number lets the run go on.
+TEST_F(ProgramStart, WhatIsMissingIsSaidInOneLineOrABox) {
+  const std::string no_exec = "Die Umgebungsvariable EXEC (Programmverzeichnis der Umgebung) ist nicht gesetzt; "
+                              "das Programm endet.";
+  const std::string no_private = "Die Umgebung nennt kein privates Datenverzeichnis des Programms (Hilfedateien); "
+                                 "das Programm endet.";
+  const std::string no_edition = "Die Umgebung nennt keine Anwendungsnummer (160, 162 oder 163).";
+  const std::string foreign = "Die Anwendungsnummer 170 ist keine Ausgabe dieses Programms (160, 162 oder 163).";
+  struct Row {
+    const char* source;
+    const char* removed;      // variable taken out of the environment, or none
+    const char* edition;      // WKE_APPLICATION_NUMBER, none: unset
+    std::string message;      // the one problem said
+    int exit_code[2];         // batch, interactive
+  };
+  const Row rows[] = {
+      {"no EXEC", "EXEC", "160", no_exec, {0, 0}},
+      {"no private data directory", "WKE_PRIVATE_DATAPATH", "162", no_private, {0, 0}},
+      {"no application number", nullptr, nullptr, no_edition, {1, 0}},
+      {"a foreign application number", nullptr, "170", foreign, {1, 0}},
+  };
+  for (const Row& row : rows) {
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(std::string(row.source) + (batch ? ", batch run" : ", interactive start"));
+      SetUp();
+      if (row.removed) environment_.erase(row.removed);
+      if (row.edition)
+        environment_["WKE_APPLICATION_NUMBER"] = row.edition;
+      else
+        environment_.erase("WKE_APPLICATION_NUMBER");
+      std::vector<std::string> arguments{"ec3details", "B001", "1", "2", "3"};
+      if (batch) arguments.push_back("-refresh");
+      const auto result = Run(arguments);
+      EXPECT_EQ(result.exit_code, row.exit_code[batch ? 0 : 1]);
+      if (batch) {
+        EXPECT_EQ(result.standard_error, "ec3details: " + row.message + "\n");
+        EXPECT_EQ(Read_File(tree_.file("trace")).find("PrintMessage"), std::string::npos);  // no box
+      } else {
+        EXPECT_NE(result.standard_error.find(row.message), std::string::npos) << result.standard_error;
+        EXPECT_NE(Read_File(tree_.file("trace")).find("PrintMessage"), std::string::npos);
+      }
+      std::filesystem::remove(tree_.file("trace"));
+    }
+  }
+}
+
+// Runs appended to one trace file each begin with a line of their own that
+// names their arguments.
+TEST_F(ProgramStart, EachRunMarksItsStartInTheTrace) {
+  Run({"ec3details", "B001", "1", "2", "12", "-refresh"});
+  Run({"ec3details", "B002", "1", "4", "7"});
+  const std::string trace = Read_File(tree_.file("trace"));
+  const std::size_t first = trace.find("Program_Start \xAE" "ec3details\xAF \xAE" "B001\xAF \xAE" "1\xAF \xAE" "2\xAF \xAE"
+                                       "12\xAF \xAE-refresh\xAF\n");
+  EXPECT_EQ(first, 0u) << trace;
+  const std::size_t second = trace.find("Program_Start \xAE" "ec3details\xAF \xAE" "B002\xAF \xAE" "1\xAF \xAE" "4\xAF \xAE"
+                                        "7\xAF\n");
+  EXPECT_NE(second, std::string::npos) << trace;
+  EXPECT_GT(second, first);
+  EXPECT_EQ(trace.find("Program_Start", first + 1), second);
 }
 
 TEST_F(ProgramStart, BatchRunEndsWithCodeOneAndOpensNoWindow) {

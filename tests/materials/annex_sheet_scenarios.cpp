@@ -13,8 +13,8 @@
 #include "output/plot_colours.h"
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
-#include "shell/cp850_text.h"
-#include "shell/program_entry.h"
+#include "platform/cp850_text.h"
+#include "shell/program_values.h"
 #include "support/scenario_driver.h"
 
 namespace {

@@ -15,27 +15,14 @@
 #include "materials/installed_applications.h"
 #include "materials/nad_set.h"
 #include "shell/environment_services.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
+#include "support/block_reader_checks.h"
 #include "support/test_support.h"
 
 namespace annex_test {
 
-// A stream over a byte string, at its start.
-inline File_Handle Stream_Of(const std::string& bytes) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  return File_Handle(file);
-}
-
-// Everything written to a stream so far.
-inline std::string Contents_Of(std::FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
-  std::string bytes;
-  for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
-  return bytes;
-}
+using test_support::Contents_Of;
+using test_support::Stream_Of;
 
 // A fixture of tests/data/materials.
 inline std::string Fixture(const std::string& name) {
@@ -215,26 +202,6 @@ class Known_Annex_Test : public ::testing::Test {
 // A block newer than the reader's is refused with the message that the
 // input file is newer than the program, and without it in batch mode; the
 // record stays as it was.
-template <typename Record>
-void Expect_Newer_Block_Refused(int (*read)(std::FILE*, Record*), const std::string& block, Record record) {
-  const Record before = record;
-  const bool batch_mode = Program.batch_mode;
-  Program.batch_mode = false;
-  testing::internal::CaptureStderr();
-  File_Handle file = Stream_Of(block);
-  EXPECT_EQ(read(file.get(), &record), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-            "Bitte aktualisieren Sie das Programm.\n");
-  EXPECT_EQ(record, before);
-
-  Program.batch_mode = true;
-  testing::internal::CaptureStderr();
-  File_Handle again = Stream_Of(block);
-  EXPECT_EQ(read(again.get(), &record), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(record, before);
-  Program.batch_mode = batch_mode;
-}
+using test_support::Expect_Newer_Block_Refused;
 
 }  // namespace annex_test

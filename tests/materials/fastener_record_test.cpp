@@ -211,6 +211,30 @@ TEST_F(Fastener_Record_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode)
   annex_test::Expect_Newer_Block_Refused(Read_Fastener, Fixture("fastener/v10.txt"), Hv_Bolt());
 }
 
+// Round trip, every cut at a token boundary and a newer version
+// (support/block_reader_checks.h).  The derived fields are not stored: the
+// record read into holds the same.
+TEST_F(Fastener_Record_Test, BlockReaderChecks) {
+  Fastener_Record all = Hv_Bolt();
+  all.type = FASTENER_INJECTION_BOLT;
+  all.hole_type = HOLE_SLOT_LONGITUDINAL;
+  all.hole_clearance = 7.25;
+  all.countersunk = 1;
+  all.t_ks = 4.5;
+  all.head_diameter = 36.5;
+  all.material.grade = 2;
+  all.f_b_resin = 130;
+  all.given_preload = 150000;
+  all.A = 314.159265;  // six decimals, as the block holds it
+  Update_Material_Strengths(&all.material, 0.0, nullptr, 0, nullptr);
+  Fastener_Record untouched;
+  Init_Fastener(&untouched);
+  untouched.reference_class = all.reference_class;
+  untouched.reference_size = all.reference_size;
+  untouched.preload_possible = all.preload_possible;
+  test_support::Check_Block_Reader(Read_Fastener, Write_Fastener, all, untouched);
+}
+
 TEST_F(Fastener_Record_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt) {
   Fastener_Record f = Hv_Bolt();
   f.A = 314.159265;  // six decimals, as the block holds it

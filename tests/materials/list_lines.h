@@ -8,7 +8,7 @@
 
 #include "output/list_capture.h"
 #include "output/list_text_writer.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace materials_test {
 

@@ -15,7 +15,7 @@
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 
@@ -445,6 +445,17 @@ TEST_F(Material_Test, EveryOlderVersionReadsWithItsFillIns) {
 
 TEST_F(Material_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
   annex_test::Expect_Newer_Block_Refused(Read_Material, Fixture("material/v4.txt"), Steel(7));
+}
+
+// Round trip, every cut at a token boundary and a newer version
+// (support/block_reader_checks.h).
+TEST_F(Material_Test, BlockReaderChecks) {
+  Material_Record m = Own(4, {300, 410}, {280, 400}, {260, 380});
+  std::strcpy(m.name, "Blech");
+  m.buckling_class_B = 1;
+  m.beta_w = 0.85;
+  Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
+  test_support::Check_Block_Reader(Read_Material, Write_Material, m, Steel(9));
 }
 
 TEST_F(Material_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingTheRecord) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "annex_tree.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "shell/environment_services.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "annex_tree.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

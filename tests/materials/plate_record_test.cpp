@@ -13,7 +13,7 @@
 #include "list_lines.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "list_lines.h"
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 
@@ -194,6 +194,15 @@ TEST_F(Safety_Factors_Test, EveryOlderVersionLeavesWhatItLacks) {
 TEST_F(Safety_Factors_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
   annex_test::Expect_Newer_Block_Refused(Read_Safety_Factors, Fixture("safety_factors/v4.txt"),
                                          Nines(SAFETY_FACTORS_STEEL));
+}
+
+// Round trip, every cut at a token boundary and a newer version
+// (support/block_reader_checks.h).  The kind is not stored: both records
+// have the same.
+TEST_F(Safety_Factors_Test, BlockReaderChecks) {
+  Partial_Safety_Factors f = Nines(SAFETY_FACTORS_STEEL);
+  Update_Safety_Factors_From_NAD(&f);
+  test_support::Check_Block_Reader(Read_Safety_Factors, Write_Safety_Factors, f, Nines(SAFETY_FACTORS_STEEL));
 }
 
 TEST_F(Safety_Factors_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt) {

@@ -15,7 +15,7 @@
 #include "list_capture.h"
 #include "output/dimensions.h"
 #include "output/sketch_file.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {

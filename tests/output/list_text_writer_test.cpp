@@ -12,7 +12,7 @@
 
 #include "list_capture.h"
 #include "support/test_support.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

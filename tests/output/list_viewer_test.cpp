@@ -3,7 +3,11 @@
 // cells and picture elements stand where the list puts them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -17,8 +21,8 @@
 #include "output/verdict_markers.h"
 #include "platform/oli_layout.h"
 #include "platform/oli_viewer/oli_html.h"
-#include "shell/cp850_text.h"
-#include "shell/program_entry.h"
+#include "platform/cp850_text.h"
+#include "shell/program_values.h"
 #include "support/test_support.h"
 
 namespace {
@@ -27,6 +31,7 @@ using test_support::Read_File;
 using test_support::Run_Process;
 using test_support::Scoped_Environment_Variable;
 using test_support::Temporary_Directory;
+using test_support::Write_File;
 
 const std::string TEST_EXEC = std::string(EC3_TEST_DATA) + "/output/EXEC";
 constexpr double PICTURE_TOLERANCE = 1e-4;  // the page writes four decimals
@@ -201,6 +206,73 @@ TEST_F(ListViewer, CommandWritesThePageBesideTheListAndReportsErrors) {
   EXPECT_NE(run.standard_error.find("missing.OLI"), std::string::npos);
   run = Run_Process(EC3_OLI_VIEW, {"oli-view"}, {}, directory_.path().string());
   EXPECT_EQ(run.exit_code, 2);
+}
+
+// The page never takes the list's place: the same file named as the output,
+// under another spelling or through a link, is refused and the list stays.
+TEST_F(ListViewer, CommandRefusesToWriteThePageOverTheList) {
+  Write_Sample_List();
+  const std::string list = Read_File(List_Path());
+  std::filesystem::create_directory(directory_.path() / "sub");
+  std::filesystem::create_symlink(List_Path(), directory_.path() / "link.html");
+  const std::string spellings[] = {List_Path(), "B001_01.OLI", "./B001_01.OLI", "sub/../B001_01.OLI",
+                                   directory_.file("link.html")};
+  for (const std::string& page : spellings) {
+    SCOPED_TRACE(page);
+    const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", List_Path(), page}, {}, directory_.path().string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.standard_error.find("itself; the list is left as it is"), std::string::npos) << run.standard_error;
+    EXPECT_EQ(Read_File(List_Path()), list);
+  }
+}
+
+// A list cut short or a file that is no list is rendered as far as it goes,
+// with a warning on standard error; a whole list gives none.  A FIFO is
+// refused instead of waiting for a writer.
+TEST_F(ListViewer, CommandWarnsOfAListCutShortOrNoListAtAll) {
+  Write_Sample_List();
+  const std::string list = Read_File(List_Path());
+  const std::size_t graphic = list.find("#SHOWGRAFIC\n");
+  const std::size_t text = list.find("#SHOWPARA\n");
+  const std::size_t table = list.find("#SHOWTABLE\n");
+  ASSERT_NE(graphic, std::string::npos);
+  ASSERT_NE(text, std::string::npos);
+  ASSERT_NE(table, std::string::npos);
+  const auto line_of = [&](std::size_t at) { return std::to_string(std::count(list.begin(), list.begin() + at, '\n') + 1); };
+  struct Row {
+    std::string source;
+    std::string bytes;
+    std::string warning;  // "" for none
+  };
+  const Row rows[] = {
+      {"the whole list", list, ""},
+      {"cut inside the sketch", list.substr(0, graphic + 40),
+       "ends inside the graphic block that begins in line " + line_of(graphic)},
+      {"cut inside the first text block", list.substr(0, text + 12),
+       "ends inside the text block that begins in line " + line_of(text)},
+      {"cut inside the first table", list.substr(0, table + 12),
+       "ends inside the table that begins in line " + line_of(table)},
+      {"cut inside its last line", list.substr(0, list.size() - 1), "its last line has no line end"},
+      {"a text file", "Hallo Welt\n", "not an output list"},
+      {"an empty file", "", "the list is empty"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Write_File(directory_.file("in.OLI"), row.bytes);
+    const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", "in.OLI"}, {}, directory_.path().string());
+    EXPECT_EQ(run.exit_code, 0) << run.standard_error;
+    if (row.warning.empty())
+      EXPECT_EQ(run.standard_error, "");
+    else
+      EXPECT_NE(run.standard_error.find("oli-view: warning: in.OLI: "), std::string::npos) << run.standard_error;
+    EXPECT_NE(run.standard_error.find(row.warning), std::string::npos) << run.standard_error;
+    EXPECT_NE(Read_File(directory_.file("in.html")).find("<html"), std::string::npos);
+  }
+
+  ASSERT_EQ(mkfifo(directory_.file("pipe.OLI").c_str(), 0600), 0);
+  const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", "pipe.OLI"}, {}, directory_.path().string());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.standard_error.find("not a list file"), std::string::npos) << run.standard_error;
 }
 
 }  // namespace

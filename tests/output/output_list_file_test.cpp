@@ -11,7 +11,7 @@
 #include "list_capture.h"
 #include "output/numbered_headings.h"
 #include "output/verdict_markers.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 #include "support/test_support.h"
 
 namespace {

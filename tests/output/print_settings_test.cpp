@@ -9,22 +9,17 @@
 #include <string>
 
 #include "shell/environment_services.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
+#include "support/block_reader_checks.h"
 #include "support/test_support.h"
 
 namespace {
 
 using test_support::Read_File;
 using test_support::Scoped_Environment_Variable;
+using test_support::Stream_Of;
 
 const std::string FIXTURES = std::string(EC3_TEST_DATA) + "/output/print_settings/";
-
-File_Handle Stream_Of(const std::string& bytes) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  return File_Handle(file);
-}
 
 std::string Written(const Print_Settings& settings) {
   File_Handle file(std::tmpfile());
@@ -183,6 +178,30 @@ TEST(PrintSettings, ABlockCutAtEveryLengthReadsOrFailsCleanly) {
     // Complete once everything but the final line end is there.
     EXPECT_EQ(Read_Print_Settings(file.get(), &read), length + 1 >= block.size() ? 0 : 1);
   }
+}
+
+// Round trip, every cut at a token boundary (the record stays as it was:
+// the reader once left the values read before the cut) and a newer version
+// (support/block_reader_checks.h).
+TEST(PrintSettings, BlockReaderChecks) {
+  Print_Settings s = Defaults();
+  s.graphic = 0;
+  s.extra_information = 1;
+  s.safety_factors = 0;
+  s.input_parameters = 0;
+  s.detail_level = DETAIL_GOVERNING;
+  s.scale = 50.0;
+  s.annex_parameters = 1;
+  s.regulations = 0;
+  s.design_values = 0;
+  s.intermediate_results = 0;
+  s.sketches = 0;
+  s.detailed_combination = -3;
+  s.no_numbering = 1;
+  s.further_switch = 2;
+  s.tolerance = 2.5;
+  s.remarks = "Dach mit Schnee\nzweite Zeile";
+  test_support::Check_Block_Reader(Read_Print_Settings, Write_Print_Settings, s, Defaults());
 }
 
 TEST(PrintSettings, CopyDuplicatesEveryField) {

@@ -8,7 +8,7 @@
 #include "platform/px_colours.h"
 #include "platform/px_fonts.h"
 #include "screen_test_support.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

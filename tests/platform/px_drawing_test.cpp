@@ -12,7 +12,7 @@
 #include "platform/px_screen.h"
 #include "platform/wke_trace.h"
 #include "screen_test_support.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/png_dump.h"
 #include "platform/px_bitmaps.h"
 #include "screen_test_support.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cross_sections/section_cache.h"
 #include "section_analysis/part_walker.h"
 #include "section_analysis/section_export.h"
 #include "section_analysis/section_topology.h"
@@ -138,12 +137,12 @@ TEST_F(Section_Analysis_Test, RefusedModelsGiveTheirStatusAndKeepTheResults) {
     Init_Section_Model();
     row.build();
     results()[RESULT_I_T] = 7.0;
-    Descriptor_Section_Key.fixed.kind = 1;
+    const uint64_t changes = Section_Model_Changes;
     std::string output;
     EXPECT_EQ(Standard_Output_Of([&] { EXPECT_EQ(Compute_Section_Model(), row.status); }).empty(),
               row.status != SECTION_STATUS_TOPOLOGY_LIMIT);
     EXPECT_EQ(results()[RESULT_I_T], 7.0);  // kept
-    EXPECT_EQ(Descriptor_Section_Key.fixed.kind, SECTION_CACHE_KEY_NO_MATCH);
+    EXPECT_EQ(Section_Model_Changes, changes + 1);  // counted though the analysis failed
     // The status stands until the next reset.
     EXPECT_EQ(Analyse_Section_Model(), row.status);
   }
@@ -154,11 +153,11 @@ TEST_F(Section_Analysis_Test, RefusedModelsGiveTheirStatusAndKeepTheResults) {
   EXPECT_EQ(results()[RESULT_A], 0.0);
 }
 
-TEST_F(Section_Analysis_Test, ComputeInvalidatesTheDescriptorKeyAfterASuccess) {
+TEST_F(Section_Analysis_Test, ComputeCountsAChangeOfTheModelAfterASuccess) {
   section_test::Build_I_Section();
-  Descriptor_Section_Key.fixed.kind = 4;
+  const uint64_t changes = Section_Model_Changes;
   Analyse();
-  EXPECT_EQ(Descriptor_Section_Key.fixed.kind, SECTION_CACHE_KEY_NO_MATCH);
+  EXPECT_EQ(Section_Model_Changes, changes + 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -630,6 +629,32 @@ TEST_F(Section_Analysis_Test, GivenWarpingAndShearCentreValues) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(results()[slot], value);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The one model serves one section at a time: rebuilding or analysing it
+// while a reader holds its results would hand the reader another section's
+// values.  Debug builds stop there, naming the counts.
+TEST(Section_Model_Debug_Checks, ModelChangedWhileItsResultsAreHeldStopsTheProgram) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release builds check no internal invariants";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  section_test::Build_I_Section();
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  {
+    const Section_Results_Hold reading;
+    EXPECT_EQ(Section_Results_Holds(), 1);
+    EXPECT_DEATH(Compute_Section_Model(), "Analysis of the section model while 1 reader\\(s\\) hold its results");
+    EXPECT_DEATH(Init_Section_Model(), "Release of the section model while 1 reader\\(s\\) hold its results");
+  }
+  EXPECT_EQ(Section_Results_Holds(), 0);
+  EXPECT_EQ(Section_Analyses_Running(), 0);
+  Init_Section_Model();  // free again
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
@@ -9,7 +12,8 @@
 
 #include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
+#include "support/file_streams.h"
 #include "support/test_support.h"
 
 namespace {
@@ -17,13 +21,7 @@ namespace {
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-// A stream over a byte string for the readers.
-File_Handle Stream_Of(const std::string& bytes) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  return File_Handle(file);
-}
+using test_support::Stream_Of;  // a stream over a byte string for the readers
 
 // Runs a test inside a directory of its own and restores the working
 // directory afterwards.
@@ -92,6 +90,12 @@ TEST_F(In_Temporary_Directory, PositionTitleLayouts) {
        "Ein Titel, der deutlich länger ist als fünfzig Zei"_cp},
       {"", "", ""},
       {nullptr, "", ""},
+      // Line ends and carriage returns beyond the kept characters.
+      {"1234567\r\n", "123456", ""},
+      {"12:Hallendach\r\r\n", "12", "Hallendach"},
+      {"12:\r\n", "12", ""},
+      {"\n", "", ""},
+      {"Kopf\n12\rx\nTitel\n", "12\rx", "Titel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(no file)");
@@ -102,6 +106,38 @@ TEST_F(In_Temporary_Directory, PositionTitleLayouts) {
     EXPECT_EQ(Current_Position_Title.number, c.number);
     EXPECT_EQ(Current_Position_Title.title, c.title);
   }
+}
+
+// A line of megabytes gives the same number and title as a short one
+// (the reader holds only the characters it keeps), and a FIFO in place of
+// the file is refused at once instead of waiting for a writer.
+TEST_F(In_Temporary_Directory, PositionTitleFromAHugeLineOrAFifo) {
+  const std::string filler(2 << 20, 'x');
+  struct Case {
+    std::string file;
+    const char* number;
+    const char* title;
+  } cases[] = {
+      {"12:Hallendach" + filler + "\n", "12", "Hallendach" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" "xxxxxxxx"},
+      {filler + ":Titel\n", "xxxxxx", "Titel"},
+      {"Kopf\n7" + filler + "\r\nKranbahn\r\n", "7xxxxx", "Kranbahn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.substr(0, 16));
+    Write_File("B001_03.TXT", c.file);
+    Load_Position_Title("B001", "_03.TXT");
+    EXPECT_EQ(Current_Position_Title.number, c.number);
+    EXPECT_EQ(Current_Position_Title.title, c.title);
+  }
+
+  std::filesystem::remove("B001_03.TXT");
+  ASSERT_EQ(mkfifo("B001_03.TXT", 0600), 0);
+  alarm(20);  // a reader that waits for a writer would hang here
+  Current_Position_Title = {"old", "old"};
+  Load_Position_Title("B001", "_03.TXT");
+  alarm(0);
+  EXPECT_EQ(Current_Position_Title.number, "");
+  EXPECT_EQ(Current_Position_Title.title, "");
 }
 
 TEST(QuotedTexts, NamesAndTexts) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 namespace {
 

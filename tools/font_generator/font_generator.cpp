@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <sstream>
 #include <vector>
 
@@ -497,12 +498,58 @@ std::string Page_Path_For_List(const std::string& list_path) {
   return (has_extension ? list_path.substr(0, dot) : list_path) + ".html";
 }
 
+std::string Describe_List_Damage(std::string_view list) {
+  if (list.empty()) return "the list is empty";
+  const std::vector<std::string> lines = Split_Lines(list);
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].empty()) ++first;
+  if (first == lines.size() || lines[first].rfind("#OLI ", 0) != 0)
+    return "it does not begin with a layout line (\"#OLI ...\"): not an output list";
+  // A graphic block holds two lines "-1": after its captions and at its end.
+  enum class Open { none, text, table, graphic } open = Open::none;
+  std::size_t opened = 0;
+  int graphic_ends = 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (open == Open::none) {
+      if (line == "#SHOWPARA") open = Open::text;
+      else if (line == "#SHOWTABLE") open = Open::table;
+      else if (line == "#SHOWGRAFIC") open = Open::graphic;
+      opened = i + 1;
+      graphic_ends = 0;
+    } else if (open == Open::graphic) {
+      if ((line == "-1" || line == " -1") && ++graphic_ends == 2) open = Open::none;
+    } else if (line == "#END_OF_TEXT") {
+      open = Open::none;
+    }
+  }
+  const char* const kinds[] = {"", "text block", "table", "graphic block"};
+  if (open != Open::none)
+    return std::string("it ends inside the ") + kinds[static_cast<int>(open)] + " that begins in line " +
+           std::to_string(opened) + ": the list is cut short";
+  if (list.back() != '\n') return "its last line has no line end: the list is cut short";
+  return "";
+}
+
 int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
-                     std::string* error) {
+                     std::string* error, std::string* warning) {
   const auto fail = [&](const std::string& what, const std::string& path) {
     if (error) *error = what + " " + path + ": " + std::strerror(errno);
     return 1;
   };
+  if (warning) warning->clear();
+  // The page must never take the list's place: the same file under another
+  // spelling or through a link is refused as well.
+  struct stat list_status {}, page_status {};
+  if (stat(list_path.c_str(), &list_status) == 0 && stat(html_path.c_str(), &page_status) == 0 &&
+      list_status.st_dev == page_status.st_dev && list_status.st_ino == page_status.st_ino) {
+    if (error) *error = "the page " + html_path + " is the list " + list_path + " itself; the list is left as it is";
+    return 1;
+  }
+  if (S_ISFIFO(list_status.st_mode) || S_ISCHR(list_status.st_mode) || S_ISSOCK(list_status.st_mode)) {
+    errno = EINVAL;
+    return fail("not a list file:", list_path);
+  }
   std::FILE* in = std::fopen(list_path.c_str(), "rb");
   if (!in) return fail("cannot read", list_path);
   std::string list;
@@ -512,6 +559,7 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
   std::fclose(in);
   if (read_error) return fail("cannot read", list_path);
 
+  if (warning) *warning = Describe_List_Damage(list);
   const std::string html = Render_List_As_Html(list, fallback_title);
   const std::string temporary = html_path + ".part";
   std::FILE* out = std::fopen(temporary.c_str(), "wb");

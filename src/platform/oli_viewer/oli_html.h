@@ -35,12 +35,21 @@ namespace oli_viewer {
 // "#CONTENTS" entry.
 std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title);
 
+// What makes a list incomplete or no list at all, for a warning: empty, not
+// beginning with a layout line "#OLI ", ending inside a text block, table
+// or graphic block, or without the line end of its last line.  Empty when
+// the list looks whole.
+std::string Describe_List_Damage(std::string_view list);
+
 // Reads the list file and writes its page to html_path (through a temporary
 // file beside it, renamed over the target when complete).  Returns 0, or 1
-// with the reason in *error when the list cannot be read or the page cannot
-// be written.
+// with the reason in *error when the list cannot be read (a FIFO, device or
+// socket is refused unread), the page cannot be written, or html_path names
+// the list file itself (under any spelling or through a link: the list is
+// never overwritten).  With warning: after a 0 what Describe_List_Damage
+// finds, empty for a whole list; the page is written all the same.
 int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
-                     std::string* error);
+                     std::string* error, std::string* warning = nullptr);
 
 // The page beside a list: its path with ".html" in place of the extension
 // ("POS_01.OLI" gives "POS_01.html"), or with ".html" added.

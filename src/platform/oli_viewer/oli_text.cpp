@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace oli_viewer {
 

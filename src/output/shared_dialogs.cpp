@@ -1,17 +1,17 @@
-#include "shell/shared_dialogs.h"
+#include "output/shared_dialogs.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/view_area_events.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/area_items.h"
+#include "widgets/view_area_events.h"
+#include "widgets/view_areas.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
 #include "platform/px_screen.h"
 #include "platform/wke_input.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 Action_Button_Record Action_Buttons;
 

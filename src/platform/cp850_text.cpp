@@ -1,4 +1,4 @@
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace cp850 {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/text_editor.h"
-#include "input_sheets/view_area_events.h"
-#include "input_sheets/view_areas.h"
-#include "output/plot_colours.h"
+#include "widgets/area_items.h"
+#include "widgets/text_editor.h"
+#include "widgets/view_area_events.h"
+#include "widgets/view_areas.h"
+#include "widgets/screen_colours.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_fonts.h"
 #include "platform/screen_test_support.h"

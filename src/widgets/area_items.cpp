@@ -1,12 +1,12 @@
-#include "input_sheets/area_items.h"
+#include "widgets/area_items.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "input_sheets/text_editor.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/text_editor.h"
+#include "widgets/view_areas.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_bitmaps.h"
 #include "platform/px_colours.h"

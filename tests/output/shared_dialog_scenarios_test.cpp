@@ -20,7 +20,7 @@ struct Dialog_Run {
 };
 
 Dialog_Run Run_Dialog(const std::string& scenario, const std::string& script) {
-  const test_support::Scenario_Run run(SHELL_DIALOG_SCENARIOS, scenario, script.c_str(), {{"WKE_TRACE_DRAWING", "1"}});
+  const test_support::Scenario_Run run(SHARED_DIALOG_SCENARIOS, scenario, script.c_str(), {{"WKE_TRACE_DRAWING", "1"}});
   return {run.exit_code(), run.out(), run.err(), run.trace()};
 }
 

@@ -3,18 +3,18 @@
 // with an interaction script in WKE_SCRIPT.  Every scenario writes what the
 // program sees to standard output, one line per observation.
 //
-//     shell_dialog_scenarios SCENARIO
+//     shared_dialog_scenarios SCENARIO
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "input_sheets/area_items.h"
+#include "widgets/area_items.h"
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
-#include "shell/shared_dialogs.h"
+#include "output/shared_dialogs.h"
 #include "support/scenario_driver.h"
 
 namespace {

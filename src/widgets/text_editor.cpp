@@ -1,4 +1,4 @@
-#include "input_sheets/text_editor.h"
+#include "widgets/text_editor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <new>
 #include <string>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/area_items.h"
+#include "widgets/view_areas.h"
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"

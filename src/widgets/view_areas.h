@@ -21,7 +21,7 @@
 #include <array>
 #include <memory>
 
-#include "input_sheets/view_area_model.h"
+#include "widgets/view_area_model.h"
 
 // The table of areas; a slot is free while its sheet_area is negative.
 extern std::array<Scrollable_View_Area, MAX_VIEW_AREAS> Scrollable_View_Areas;

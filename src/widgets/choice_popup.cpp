@@ -1,6 +1,6 @@
-#include "input_sheets/choice_popup.h"
+#include "widgets/choice_popup.h"
 
-#include "input_sheets/area_items.h"
+#include "widgets/area_items.h"
 
 #include <algorithm>
 

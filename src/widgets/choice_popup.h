@@ -14,7 +14,7 @@
 // B = T + rows x 13 + 6; row k's text has its baseline at T + 13 + 13k.
 #pragma once
 
-#include "input_sheets/view_area_model.h"
+#include "widgets/view_area_model.h"
 
 // Runs the pop-up for the choice-list item whose field is at (X, Y).
 // Returns 1 when an entry was chosen with Enter, 0 when it was chosen with

@@ -1,14 +1,14 @@
-#include "shell/program_entry.h"
+#include "app/program_entry.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/cp850_text.h"
 #include "platform/graphics_mode.h"
 #include "platform/wke_environment.h"
+#include "platform/wke_messages.h"
 #include "shell/environment_services.h"
-
-Program_Values Program;
 
 namespace {
 
@@ -22,6 +22,22 @@ int Read_Decimal(const char* text) {
   int value = 0;
   std::sscanf(text, "%d", &value);  // not a number: 0, as the environment never passes one
   return value;
+}
+
+// Says why the start-up cannot go on, or what it goes on without: one line
+// on standard error in a batch run (which shows no box), a message box
+// otherwise.
+void Report_Start_Problem(const char* text) {
+  if (Program.batch_mode)
+    std::fprintf(stderr, "ec3details: %s\n", text);
+  else
+    PrintMessage(text);
+}
+
+// The application numbers the environment may report for this program.
+bool Is_Known_Application_Number(int number) {
+  return number == EDITION_PLATE_BUCKLING || number == EDITION_FATIGUE || number == EDITION_LOAD_INTRODUCTION ||
+         number == APPLICATION_CRANE_RUNWAY_SWITCH;
 }
 
 bool Is_Refresh_Argument(const char* text) {
@@ -55,12 +71,29 @@ int Program_Main(int argc, char** argv) {
 
   Load_Position_Title(Program.component_id.c_str(), Program.position_text_suffix.c_str());
 
+  if (Program.application_number == 0) {
+    Report_Start_Problem("Die Umgebung nennt keine Anwendungsnummer (160, 162 oder 163).");
+  } else if (!Is_Known_Application_Number(Program.application_number)) {
+    const std::string text = "Die Anwendungsnummer " + std::to_string(Program.application_number) +
+                             " ist keine Ausgabe dieses Programms (160, 162 oder 163)."_cp;
+    Report_Start_Problem(text.c_str());
+  }
+
+  // Without these two the program cannot work: it ends with exit code 0.
   const char* exec = std::getenv("EXEC");
-  if (!exec) return 0;
+  if (!exec) {
+    Report_Start_Problem("Die Umgebungsvariable EXEC (Programmverzeichnis der Umgebung) ist nicht gesetzt; "
+                         "das Programm endet."_cp);
+    return 0;
+  }
   Program.environment_directory = exec;
 
   const char* private_data = CurOb_Privat_Datapath();
-  if (!private_data) return 0;
+  if (!private_data) {
+    Report_Start_Problem("Die Umgebung nennt kein privates Datenverzeichnis des Programms (Hilfedateien); "
+                         "das Programm endet."_cp);
+    return 0;
+  }
   Program.private_data_directory = private_data;
 
   Connect_Environment_Stdio();

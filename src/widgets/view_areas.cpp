@@ -1,12 +1,12 @@
-#include "input_sheets/view_areas.h"
+#include "widgets/view_areas.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "input_sheets/area_items.h"
-#include "output/plot_colours.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
 #include "platform/wke_dialogs.h"

@@ -5,7 +5,7 @@
 // the force-import button.
 //
 // The two dialogs are property sheets with one view area inside
-// (input_sheets/view_areas.h).  Each remembers its centre for the run: the
+// (widgets/view_areas.h).  Each remembers its centre for the run: the
 // screen centre at first, then moved by as far as the user dragged the
 // dialog, so that it opens again where the user left it.
 #pragma once

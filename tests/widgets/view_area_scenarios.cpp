@@ -20,11 +20,11 @@
 #include <memory>
 #include <string>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/text_editor.h"
-#include "input_sheets/view_area_events.h"
-#include "input_sheets/view_areas.h"
-#include "output/plot_colours.h"
+#include "widgets/area_items.h"
+#include "widgets/text_editor.h"
+#include "widgets/view_area_events.h"
+#include "widgets/view_areas.h"
+#include "widgets/screen_colours.h"
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"

@@ -20,7 +20,7 @@
 // more, cut) shown.
 #pragma once
 
-#include "input_sheets/view_area_model.h"
+#include "widgets/view_area_model.h"
 
 // Appends a text editor over (x1, y1)-(x2, y2) (content pixels) on the
 // buffer, holding at most max_length characters, text_colour on

@@ -1,5 +1,5 @@
 // Clamp callbacks of number fields and the import tooltip.
-#include "shell/shared_dialogs.h"
+#include "output/shared_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "input_sheets/view_area_events.h"
+#include "widgets/view_area_events.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "input_sheets/area_items.h"
-#include "input_sheets/choice_popup.h"
-#include "input_sheets/text_editor.h"
-#include "input_sheets/view_areas.h"
+#include "widgets/area_items.h"
+#include "widgets/choice_popup.h"
+#include "widgets/text_editor.h"
+#include "widgets/view_areas.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"

@@ -27,7 +27,7 @@
 
 #include <cstdint>
 
-#include "input_sheets/view_area_model.h"
+#include "widgets/view_area_model.h"
 
 // Style bits of a font code.
 inline constexpr int FONT_BOLD = 0x10000;

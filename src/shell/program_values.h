@@ -1,6 +1,6 @@
-// Program entry: the command line, the file names of the position, the
-// checks of the environment and the branch into the batch mode or the
-// interactive start.
+// Program state: the edition numbers and the values that start-up fills and
+// that live for the whole run (Program).  Every folder reads them; the
+// start-up itself (Program_Main) is the program's top, app/program_entry.h.
 #pragma once
 
 #include <string>
@@ -9,6 +9,9 @@
 inline constexpr int EDITION_PLATE_BUCKLING = 160;      // EN 1993-1-5
 inline constexpr int EDITION_FATIGUE = 162;             // EN 1993-1-9, EN 1993-6
 inline constexpr int EDITION_LOAD_INTRODUCTION = 163;   // EN 1993-6, EN 1993-1-5 section 6
+// The application number that sets none of the three editions but the
+// program-wide crane-runway switch.
+inline constexpr int APPLICATION_CRANE_RUNWAY_SWITCH = 145;
 
 // Values that start-up fills and that live for the whole run.
 struct Program_Values {
@@ -28,9 +31,3 @@ struct Program_Values {
 };
 
 extern Program_Values Program;
-
-// Runs the program for one position: argv is
-// "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]".  Returns the exit code:
-// 0 after the usage line and when EXEC or the private data directory is
-// missing; 1 after a batch run.
-int Program_Main(int argc, char** argv);

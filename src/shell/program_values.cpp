@@ -1,0 +1,3 @@
+#include "shell/program_values.h"
+
+Program_Values Program;

@@ -1,0 +1,87 @@
+// The folder order: the program's own tree keeps it, and the checker finds
+// each kind of fault in a small tree with that one fault, naming file and
+// line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Run_Process;
+using test_support::Temporary_Directory;
+using test_support::Write_File;
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+test_support::Process_Result Check(const std::string& root, const std::vector<std::string>& order) {
+  std::vector<std::string> arguments{EC3_LAYER_ORDER_CHECK, root};
+  arguments.insert(arguments.end(), order.begin(), order.end());
+  return Run_Process(EC3_LAYER_ORDER_CHECK, arguments, {}, root);
+}
+
+TEST(Layer_Order, TheProgramsFoldersReachOnlyFoldersBeforeThem) {
+  const auto result = Check(EC3_SOURCE_ROOT, Words(EC3_SUBSYSTEM_ORDER));
+  EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+}
+
+// A tree of three folders low < mid < high that keeps the order; each row
+// adds one file with one fault.
+TEST(Layer_Order, EveryReachUpwardsIsNamedWithFileAndLine) {
+  struct Row {
+    const char* source;
+    const char* file;
+    const char* text;
+    const char* message;  // "" when the tree stays sound
+  };
+  const Row rows[] = {
+      {"an include of a later folder", "src/low/bad.cpp", "#include <string>\n#include \"high/high.h\"\n",
+       "src/low/bad.cpp:2: 'low' includes 'high', which comes after it"},
+      {"an include with blanks after the hash", "src/mid/bad.h", "#pragma once\n\n#  include \"high/high.h\"\n",
+       "src/mid/bad.h:3: 'mid' includes 'high'"},
+      {"a test including a later folder", "tests/low/low_test.cpp", "#include \"mid/mid.h\"\n",
+       "tests/low/low_test.cpp:1: 'low' includes 'mid'"},
+      {"a header in a subfolder", "src/low/viewer/view.cpp", "#include \"mid/mid.h\"\n",
+       "src/low/viewer/view.cpp:1: 'low' includes 'mid'"},
+      {"a later library in DEPENDS", "src/mid/CMakeLists.txt",
+       "# links ec3_high only in this comment\nec3_add_subsystem_library(mid\n  DEPENDS ec3_low ec3_high)\n",
+       "src/mid/CMakeLists.txt:3: 'mid' links 'high'"},
+      {"a folder missing from the order", "src/stray/stray.cpp", "\n",
+       "folder 'stray' is not listed in EC3_SUBSYSTEMS"},
+      {"lower and own folders, a system header and a comment", "src/high/good.cpp",
+       "#include \"high/high.h\"\n#include \"low/low.h\"\n#include <mid/none.h>\n// see \"mid/mid.h\"\n", ""},
+      {"an unknown folder name", "src/low/other.cpp", "#include \"support/helper.h\"\n", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Temporary_Directory tree;
+    for (const char* folder : {"low", "mid", "high"}) {
+      std::filesystem::create_directories(tree.path() / "src" / folder);
+      Write_File(tree.file("src/" + std::string(folder) + "/" + folder + ".h"), "#pragma once\n");
+      Write_File(tree.file("src/" + std::string(folder) + "/CMakeLists.txt"),
+                 "ec3_add_subsystem_library(" + std::string(folder) + ")\n");
+    }
+    Write_File(tree.file("src/high/high.cpp"), "#include \"mid/mid.h\"\n#include \"low/low.h\"\n");
+    std::filesystem::create_directories((tree.path() / row.file).parent_path());
+    Write_File(tree.file(row.file), row.text);
+
+    const auto result = Check(tree.path().string(), {"low", "mid", "high"});
+    if (*row.message) {
+      EXPECT_EQ(result.exit_code, 1);
+      EXPECT_NE(result.standard_error.find(row.message), std::string::npos) << result.standard_error;
+    } else {
+      EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    }
+  }
+}
+
+}  // namespace

@@ -75,6 +75,16 @@ class Printer {
     else
       Welded_Suffix();
   }
+  // A rectangular hollow section: the suffix and the forming, on a line of
+  // its own after two radii.
+  void Hollow_Suffix() {
+    Plain_Suffix(true);
+    if (Present(s_.r) && Present(s_.r_2))
+      Write("\n%s", P);
+    else
+      Write(", ");
+    Write("%sgefertigt", Forming(s_));
+  }
   void I_Like_Suffix();
   void T_Suffix();
   void Short_Dimensions(bool line_continues);
@@ -165,12 +175,7 @@ void Printer::Short_Dimensions(bool line_continues) {
       break;
     case PROFILE_RHS:
       Write("h = %.1lf mm, t╬\\w╬r = %.1lf mm, b = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, s.h, s.t_w, s.b_fo, s.t_fo);
-      Plain_Suffix(true);
-      if (Present(s.r) && Present(s.r_2))
-        Write("\n%s", P);
-      else
-        Write(", ");
-      Write("%sgefertigt", Forming(s));
+      Hollow_Suffix();
       break;
     case PROFILE_CHS:
       Write("d = %.1lf mm, t = %.1lf mm", s.h, s.t_w);
@@ -265,12 +270,7 @@ void Printer::Long_Dimensions() {
       Write("Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, s.t_w);
       Write("%sGesamtbreite b = %.1lf mm, ", P, s.b_fo);
       Write("Flanschdicke t╬\\f╬r = %.1lf mm"_cp, s.t_fo);
-      Plain_Suffix(true);
-      if (Present(s.r) && Present(s.r_2))
-        Write("\n%s", P);
-      else
-        Write(", ");
-      Write("%sgefertigt", Forming(s));
+      Hollow_Suffix();
       break;
     case PROFILE_CHS:
       Write("%sDurchmesser d = %.1lf mm, ", P, s.h);

@@ -556,7 +556,9 @@ void Print_Cross_Section(Cross_Section* section, std::FILE* list, int detailed, 
     return;
   }
   Printer printer(list, s);
-  printer.Dimensions(detailed != 0, !with_values && options != 0);
+  // A flat bar's short line without values carries the material on it.
+  const bool line_continues = !with_values && (options & PRINT_SECTION_MATERIAL) && s.kind == PROFILE_FLAT_BAR;
+  printer.Dimensions(detailed != 0, line_continues);
   if (detailed) printer.Junction_Line();
   if (with_values) {
     const int previous = Get_Plastic_Moduli_Mode();
@@ -569,6 +571,11 @@ void Print_Cross_Section(Cross_Section* section, std::FILE* list, int detailed, 
       printer.Long_Values();
     else
       printer.Short_Values();
+  }
+  if (line_continues && !detailed) {
+    Print_Material_Option(s, list, with_values, options);
+    Set_Paragraph_Indent(indent);
+    return;
   }
   Set_Paragraph_Indent(indent);
   Print_Material_Option(s, list, with_values, options);

@@ -27,7 +27,9 @@ inline constexpr int PRINT_SECTION_MATERIAL_FLAGS = 0x2 | 0x4;
 //                never printed.  A failed check writes "Querschnittswerte
 //                nicht ermittelbar" instead of the values;
 //   options      PRINT_SECTION_MATERIAL adds the material with the bits
-//                PRINT_SECTION_MATERIAL_FLAGS and with_values passed on.
+//                PRINT_SECTION_MATERIAL_FLAGS and with_values passed on; the
+//                short line of a flat bar without values then continues
+//                with ", " and the material.
 // Head line: "Profilparameter (<kind>):" for a parametric section,
 // "Profil  <name>" for a library profile (without values only that line,
 // the material following on it), none for the descriptor route (only the

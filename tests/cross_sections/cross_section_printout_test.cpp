@@ -109,6 +109,16 @@ TEST(CrossSectionPrintout, PlasticModuliWhereComputed) {
   EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
 }
 
+// A flat bar's short line without values carries the material; without
+// the material option it ends as every line does.
+TEST(CrossSectionPrintout, FlatBarLineCarriesTheMaterial) {
+  const Cross_Section bar = Section(PROFILE_FLAT_BAR, 100, 10, 0, 0);
+  std::string list = Print(bar, 0, 0, PRINT_SECTION_MATERIAL);
+  EXPECT_TRUE(Contains(list, Cp("\n h = 100.0 mm, t = 10.0 mm, Stahlgüte"))) << list;
+  list = Print(bar, 0, 0, PRINT_MATERIAL_E);
+  EXPECT_EQ(list, Cp(" Profilparameter (Flachstahl):\n h = 100.0 mm, t = 10.0 mm\n"));
+}
+
 TEST(CrossSectionPrintout, KindZeroIsNotPossible) {
   EXPECT_EQ(Print(Section(PROFILE_NONE, 0, 0, 0, 0), 0, 1),
             Cp(" Profilparameter (Default):\n ╬HProfil nicht möglich ") + Get_Red_Alarm_Marker() + "\n");

@@ -311,10 +311,10 @@ TEST(SectionClass, BoxOverhangsOnlyWhereTheFlangeHasAClass) {
 
 // Angles in uniform compression, S235, welded without throats
 // (EN 1993-1-1 Table 5.2 sheet 3):
-//   L 100 × 100 × 10: legs c/t 9 and 8: classes 1, h/t 10 <= 15, mean 10
-//     <= 11.5: the legs keep class 1;
-//   L 150 × 150 × 10: legs c/t 14 and 13: class 3 as outstands, h/t 15
-//     <= 15, mean 15 > 11.5: class 4.
+//   L 100 × 100 × 10: legs c/t (100 - 10)/10 = 9: class 1, h/t 10 <= 15,
+//     mean 10 <= 11.5: the legs keep class 1;
+//   L 150 × 150 × 10: legs c/t 14: class 3 as outstands, h/t 15 <= 15, mean
+//     15 > 11.5: class 4.
 TEST(SectionClass, AnglesInUniformCompression) {
   struct Case {
     const char* source;

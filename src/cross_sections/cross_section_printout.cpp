@@ -10,7 +10,7 @@
 #include "materials/material_record.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 namespace {
 

@@ -124,7 +124,9 @@ int Check_Method_Section_Class(const Cross_Section& section, int method, double 
     Write_List_Text(list, "\n");
   }
   const int section_class = Classify_Cross_Section(section, N, M_y, M_z, nullptr, nullptr, nullptr);
-  const int result = section_class > allowed ? 1 : 0;
+  // A profile that cannot be classified (no section, unknown kind: -1) is
+  // never taken as admissible: it needs the more exact verification too.
+  const int result = section_class < 0 || section_class > allowed ? 1 : 0;
   if (list && section_class != 0) {
     Write_List_Text(list, "%sPlattenbeulen: Q-Klasse des Profils %d", List_Line_Prefix, section_class);
     if (result) {

@@ -363,6 +363,19 @@ TEST(SectionClass, MethodLines) {
   EXPECT_EQ(list, "");
 }
 
+TEST(SectionClass, UnclassifiableProfileIsNeverAdmissible) {
+  // A profile of kind "no section" has class -1; "-1 <= 3  ok" would pass a
+  // web that was never classified.
+  Cross_Section none = Ipe300(S355_GRADE);
+  none.kind = PROFILE_NONE;
+  int result = -1;
+  const std::string list = List_Text_Of(
+      [&](std::FILE* l) { result = Check_Method_Section_Class(none, METHOD_ELASTIC_ELASTIC, 1000, 0, 0, 1.0, l, 1); });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(list.find(Get_Ok_Marker()), std::string::npos);
+  EXPECT_NE(list.find(Get_Red_Alarm_Marker()), std::string::npos);
+}
+
 // 72 ε/η with η = 1.2 of the annexes: S235 60.00, S355 48.82.
 TEST(SectionClass, ShearBucklingLimit) {
   int result = -1;

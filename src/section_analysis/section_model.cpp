@@ -6,6 +6,7 @@
 
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/record_allocation.h"
+#include "section_analysis/section_mask.h"
 #include "section_analysis/section_topology.h"
 #include "shell/environment_services.h"
 
@@ -89,7 +90,7 @@ void Release_Section_Model() {
   model.lookup_line_id = 0;
   model.lookup_line = nullptr;
   for (Mask_Slot& slot : model.mask_slot) {
-    if (slot.mask && model.release_mask) model.release_mask(slot.mask);
+    Destroy_Section_Mask(slot.mask);
     slot = Mask_Slot{};
   }
   Release_Closed_Cells();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "section_analysis/line_quadrature.h"
+
 namespace {
 
 struct Weight_State {
@@ -12,14 +14,6 @@ struct Weight_State {
 };
 Weight_State force_weights;  // process-wide
 
-// 3-point Gauss-Legendre on [0, 1].
-constexpr double GAUSS3_POINT[3] = {0.11270166537926, 0.5, 0.88729833462074};
-constexpr double GAUSS3_WEIGHT[3] = {5.0 / 18.0, 4.0 / 9.0, 5.0 / 18.0};
-// 5-point Gauss-Legendre on [0, 1].
-constexpr double GAUSS5_POINT[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
-                                    0.9530899229693319};
-constexpr double GAUSS5_WEIGHT[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
-                                     0.239314335249683, 0.1184634425280945};
 
 // Pieces of a path whose strain runs linearly from eps_a (t = 0) to eps_b
 // (t = 1), cut where the strain meets an upper bound of the line's
@@ -223,11 +217,11 @@ int Integrate_Area_Edge(const Group_Strain& strain, const Stress_Strain_Line* li
                          return;
                        }
                        for (int i = 0; i < 3; ++i) {
-                         const double y = y1 + GAUSS3_POINT[i] * length;
-                         const double z = z1 + GAUSS3_POINT[i] * (z2 - z1);
+                         const double y = y1 + MASK_GAUSS3_POINT[i] * length;
+                         const double z = z1 + MASK_GAUSS3_POINT[i] * (z2 - z1);
                          double sigma, e_t;
                          Eval_Law_Segment(&segment, factor, eps0 + kappa * y, &sigma, &e_t);
-                         const double w = sign * GAUSS3_WEIGHT[i] * length;
+                         const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
                          sums->s0 += w * sigma * z;
                          sums->s_y += w * sigma * y * z;
                          sums->s_z += w * sigma * z * z / 2.0;
@@ -290,10 +284,11 @@ int Integrate_Circle(const Group_Strain& strain, const Stress_Strain_Line* line,
       sums->s_z += sigma * z_c * area;
       continue;
     }
-    for (int g = 0; g < 5; ++g) {
-      const double phi = phi_a + GAUSS5_POINT[g] * d_phi;
+    for (int g = 0; g < GAUSS_POINTS; ++g) {
+      // 5-point Gauss-Legendre over the piece.
+      const double phi = phi_a + 0.5 * (1.0 + GAUSS_ABSCISSA[g]) * d_phi;
       const double half_chord = radius * std::sin(phi);
-      const double area = 2.0 * radius * half_chord * std::sin(phi) * GAUSS5_WEIGHT[g] * d_phi;
+      const double area = 2.0 * radius * half_chord * std::sin(phi) * GAUSS_HALF_WEIGHT[g] * d_phi;
       const double y = y_c - radius * std::cos(phi);
       double sigma, e_t;
       Eval_Law_Segment(segment, factor, eps0 + kappa * y, &sigma, &e_t);
@@ -337,11 +332,11 @@ int Integrate_Line_Group(const Group_Strain& strain, const Stress_Strain_Line* l
                            return;
                          }
                          for (int i = 0; i < 3; ++i) {
-                           const double t = t_a + GAUSS3_POINT[i] * (t_b - t_a);
+                           const double t = t_a + MASK_GAUSS3_POINT[i] * (t_b - t_a);
                            const double y = y_a + t * dy;
                            double sigma, e_t;
                            Eval_Law_Segment(&segment, factor, strain.eps0 + strain.kappa * y, &sigma, &e_t);
-                           Add_Point(*sums, derivatives, GAUSS3_WEIGHT[i] * piece, y, z_a + t * dz, sigma, e_t);
+                           Add_Point(*sums, derivatives, MASK_GAUSS3_WEIGHT[i] * piece, y, z_a + t * dz, sigma, e_t);
                          }
                        });
   }

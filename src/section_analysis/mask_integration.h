@@ -46,6 +46,11 @@ struct Resultants_And_Derivatives {
   double derivative[4][4];  // [variable][resultant]
 };
 
+// 3-point Gauss-Legendre on [0, 1] (points 0.5 ∓ √15/10 and 0.5): exact
+// for polynomials up to degree 5.
+inline constexpr double MASK_GAUSS3_POINT[3] = {0.1127016653792583, 0.5, 0.8872983346207417};
+inline constexpr double MASK_GAUSS3_WEIGHT[3] = {5.0 / 18.0, 4.0 / 9.0, 5.0 / 18.0};
+
 // Flag of Integrate_Mask: add the derivative matrix.
 inline constexpr int INTEGRATE_DERIVATIVES = 0x2;
 inline constexpr int INTEGRATE_ALL = 255;

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr double GAUSS3_POINT[3] = {0.11270166537926, 0.5, 0.88729833462074};
-constexpr double GAUSS3_WEIGHT[3] = {5.0 / 18.0, 4.0 / 9.0, 5.0 / 18.0};
-
 // The extent of the group along y'' of the frame (c, s) turned from the
 // local system.
 int Group_Extent_In_Frame(const Mask_Group* group, double c, double s, double* y_min, double* y_max) {
@@ -273,8 +270,8 @@ int Integrate_Line_Group_Unit(const Mask_Group* group, double factor, Section_Va
     const double weight = std::hypot(dy, dz) * member->thickness * factor;
     // Quadratic integrands along a straight member: 3-point Gauss is exact.
     for (int i = 0; i < 3; ++i) {
-      const double t = GAUSS3_POINT[i];
-      Add_Point_Sums(*sums, GAUSS3_WEIGHT[i] * weight, a.y_local + t * dy, a.z_local + t * dz);
+      const double t = MASK_GAUSS3_POINT[i];
+      Add_Point_Sums(*sums, MASK_GAUSS3_WEIGHT[i] * weight, a.y_local + t * dy, a.z_local + t * dz);
     }
   }
   return 1;
@@ -309,10 +306,10 @@ int Sum_Group_Section_Values(const Section_Mask* mask, const Mask_Group* group, 
         // Green's theorem: ∫∫y^m·z^n dA = ∮ y^m·z^(n+1)/(n+1) dy; the
         // integrands are cubic at most, so 3-point Gauss is exact.
         for (int g = 0; g < 3; ++g) {
-          const double t = GAUSS3_POINT[g];
+          const double t = MASK_GAUSS3_POINT[g];
           const double y = y_a + t * (y_b - y_a);
           const double z = z_a + t * (z_b - z_a);
-          const double w = sign * GAUSS3_WEIGHT[g] * (y_b - y_a);
+          const double w = sign * MASK_GAUSS3_WEIGHT[g] * (y_b - y_a);
           own.area += w * z;
           own.y += w * y * z;
           own.z += w * z * z / 2.0;

@@ -104,6 +104,25 @@ void Add_Point_Sums(Section_Value_Sums& sums, double w, double y, double z) {
   sums.yz += w * y * z;
 }
 
+// Prepares the mask and calls visit(group, type code) for every group; a
+// group without line makes the result 0.  Returns 1 when the preparation
+// succeeded and every group had its line.
+template <class Visit>
+int For_Each_Mask_Group(Section_Mask* mask, Visit&& visit) {
+  int ok = Prepare_Section_Mask(mask, 0);
+  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
+    const Mask_Group* group = Get_Mask_Group(mask, i);
+    if (!group || !group->line) {
+      ok = 0;
+      continue;
+    }
+    if (!visit(group, Get_Line_Type_Code(group->line))) ok = 0;
+  }
+  return ok;
+}
+
+bool Is_Limited_Material(int32_t code) { return code == LINE_CONCRETE_LIKE || code == LINE_STEEL_LIKE; }
+
 }  // namespace
 
 int Get_Group_Extent(const Mask_Group* group, double* y_min, double* y_max) {
@@ -116,17 +135,9 @@ int Calc_Material_Extents(Section_Mask* mask, const Strain_Plane* plane, Materia
   extents.theta = plane->theta;
   extents.concrete_min = extents.steel_min = MASK_NO_LIMIT;
   extents.concrete_max = extents.steel_max = -MASK_NO_LIMIT;
-  int ok = Prepare_Section_Mask(mask, 0);
-  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
-    const Mask_Group* group = Get_Mask_Group(mask, i);
-    if (!group || !group->line) {
-      ok = 0;
-      continue;
-    }
-    const int32_t code = Get_Line_Type_Code(group->line);
-    if (code != LINE_CONCRETE_LIKE && code != LINE_STEEL_LIKE) continue;
+  const int ok = For_Each_Mask_Group(mask, [&](const Mask_Group* group, int32_t code) {
     Strain_Range range;
-    if (!Group_Strain_Range(mask, group, plane, &range)) continue;
+    if (!Is_Limited_Material(code) || !Group_Strain_Range(mask, group, plane, &range)) return true;
     double& low = code == LINE_CONCRETE_LIKE ? extents.concrete_min : extents.steel_min;
     double& high = code == LINE_CONCRETE_LIKE ? extents.concrete_max : extents.steel_max;
     double& y_low = code == LINE_CONCRETE_LIKE ? extents.y_concrete_min : extents.y_steel_min;
@@ -139,7 +150,8 @@ int Calc_Material_Extents(Section_Mask* mask, const Strain_Plane* plane, Materia
       high = range.eps_max;
       y_high = range.y_max;
     }
-  }
+    return true;
+  });
   const bool no_concrete = extents.concrete_min > extents.concrete_max;
   const bool no_steel = extents.steel_min > extents.steel_max;
   if (no_concrete && no_steel) {
@@ -220,13 +232,9 @@ int Calc_Strain_Utilisation(Section_Mask* mask, const Strain_Plane* plane, doubl
   out[0] = out[1] = out[2] = 0.0;
   const double eps_top = extents.concrete_max;
   const Mask_Strain_Limits& limits = mask->limits;
-  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
-    const Mask_Group* group = Get_Mask_Group(mask, i);
-    if (!group || !group->line) continue;
-    const int32_t code = Get_Line_Type_Code(group->line);
-    if (code != LINE_CONCRETE_LIKE && code != LINE_STEEL_LIKE) continue;
+  For_Each_Mask_Group(mask, [&](const Mask_Group* group, int32_t code) {
     Strain_Range range;
-    if (!Group_Strain_Range(mask, group, plane, &range)) continue;
+    if (!Is_Limited_Material(code) || !Group_Strain_Range(mask, group, plane, &range)) return true;
     if (code == LINE_STEEL_LIKE) {
       if (limits.steel_upper > 0.0) {
         Record_Ratio(out, range.eps_min / limits.steel_upper);
@@ -236,14 +244,14 @@ int Calc_Strain_Utilisation(Section_Mask* mask, const Strain_Plane* plane, doubl
         Record_Ratio(out, range.eps_min / limits.steel_lower);
         Record_Ratio(out, range.eps_max / limits.steel_lower);
       }
-      continue;
+      return true;
     }
     const double eps_c2 = limits.concrete_peak;
     const double eps_cu = limits.concrete_limit;
     if (eps_c2 < 0.0 && eps_top <= 0.0 && range.eps_max <= 0.0) {
       const double r = Full_Compression_Ratio(range.eps_min, eps_top, eps_c2, eps_cu);
       if (r > 0.0) out[1] = std::fmax(out[1], r);
-      continue;
+      return true;
     }
     if (eps_c2 > 0.0) {
       Record_Ratio(out, range.eps_min / eps_c2);
@@ -253,7 +261,8 @@ int Calc_Strain_Utilisation(Section_Mask* mask, const Strain_Plane* plane, doubl
       Record_Ratio(out, range.eps_min / eps_cu);
       Record_Ratio(out, range.eps_max / eps_cu);
     }
-  }
+    return true;
+  });
   out[2] = out[1];
   return 1;
 }
@@ -360,18 +369,11 @@ int Calc_Mask_Section_Values(Section_Mask* mask, uint32_t selection, int level, 
   if (!mask || !out) return 0;
   *out = Mask_Section_Values{};
   if (level <= 0) level = 1000;
-  int ok = Prepare_Section_Mask(mask, 0);
   Section_Value_Sums sums{};
-  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
-    const Mask_Group* group = Get_Mask_Group(mask, i);
-    if (!group || !group->line) {
-      ok = 0;
-      continue;
-    }
-    const int32_t code = Get_Line_Type_Code(group->line);
-    if (code >= 32 || !((selection >> code) & 1u)) continue;
-    if (!Sum_Group_Section_Values(mask, group, level, &sums)) ok = 0;
-  }
+  const int ok = For_Each_Mask_Group(mask, [&](const Mask_Group* group, int32_t code) {
+    if (code >= 32 || !((selection >> code) & 1u)) return true;
+    return Sum_Group_Section_Values(mask, group, level, &sums) != 0;
+  });
   out->area = sums.area;
   out->zz = sums.zz;
   out->yy = sums.yy;

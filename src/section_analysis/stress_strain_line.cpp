@@ -29,6 +29,20 @@ struct Segment_List {
   // The segment before the last one appended (for its slope jump); a dummy
   // when there is none.
   Law_Segment& Previous() { return count < 2 ? none : items[count - 2]; }
+  // A branch beyond the strength, just appended with its offset: straight
+  // with slope s (the tangent changes by s at the previous bound and by -s
+  // at its own), or constant when s is 0 and the offset is not.
+  void Set_Branch_Slope(Law_Segment& branch, double s) {
+    if (s != 0.0) {
+      branch.kind = SHAPE_LINEAR;
+      branch.amplitude = s;
+      branch.parameter = 1.0;
+      branch.slope_jump = -s;
+      Previous().slope_jump += s;
+    } else if (branch.offset != 0.0) {
+      branch.kind = SHAPE_CONSTANT;
+    }
+  }
 };
 
 // Joins neighbouring segments that describe one constant or one straight
@@ -162,15 +176,7 @@ int Compile_Stress_Strain_Line(Stress_Strain_Line* line, const Mask_Options*) {
   if (eps_c < eps_d) {
     Law_Segment& branch = list.Append(eps_d, eps_d);
     branch.offset = -beta_d;
-    if (s != 0.0) {
-      branch.kind = SHAPE_LINEAR;
-      branch.amplitude = s;
-      branch.parameter = 1.0;
-      branch.slope_jump = -s;
-      list.Previous().slope_jump += s;
-    } else if (beta_d != 0.0) {
-      branch.kind = SHAPE_CONSTANT;
-    }
+    list.Set_Branch_Slope(branch, s);
   }
   // Compression curve up to the strength.
   if (eps_d < 0.0) {
@@ -223,15 +229,7 @@ int Compile_Stress_Strain_Line(Stress_Strain_Line* line, const Mask_Options*) {
   if (eps_z < eps_t) {
     Law_Segment& branch = list.Append(eps_z, std::fmin(eps_t, MASK_NO_LIMIT));
     branch.offset = concrete ? 0.0 : beta_z;
-    if (s != 0.0) {
-      branch.kind = SHAPE_LINEAR;
-      branch.amplitude = s;
-      branch.parameter = 1.0;
-      branch.slope_jump = -s;
-      list.Previous().slope_jump += s;
-    } else if (branch.offset != 0.0) {
-      branch.kind = SHAPE_CONSTANT;
-    }
+    list.Set_Branch_Slope(branch, s);
   }
   // Rupture plateau.
   if (eps_t < MASK_NO_LIMIT) {

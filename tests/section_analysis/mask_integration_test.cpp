@@ -104,6 +104,18 @@ struct Derivative_Mask {
     Add_Group_Line(lines, edge, 0.01);
     Set_Mask_Transform(mask.get(), 0.05, 0.1, 0.3, 0);
   }
+
+  // Pre-strain of both groups, switched on by the global bit and option
+  // 0x2000.
+  void Switch_On_Prestrain() {
+    Set_Mask_Global_Flags(PRESTRAIN_ACTIVE);
+    const Prestrain_Plane prestrain{0.4, 3.0, -2.0, PRESTRAIN_ACTIVE};
+    Set_Group_Prestrain(area, &prestrain);
+    Set_Group_Prestrain(lines, &prestrain);
+    const Mask_Options options{MASK_OPTION_FOURTH_COMPONENT, 0.0};
+    Set_Mask_Options(mask.get(), &options);
+    Prepare_Section_Mask(mask.get(), MASK_PRESTRAIN_SCANNED);
+  }
 };
 
 // The plane of the variables (eps0, k1, k2, lambda).
@@ -135,13 +147,7 @@ void Expect_Derivatives_Match_Central_Differences(Section_Mask* mask, const doub
 TEST(Mask_Integration, DerivativesAreCentralDifferencesOfTheResultants) {
   Mask_State_Guard guard;
   Derivative_Mask m;
-  Set_Mask_Global_Flags(PRESTRAIN_ACTIVE);
-  const Prestrain_Plane prestrain{0.4, 3.0, -2.0, PRESTRAIN_ACTIVE};
-  Set_Group_Prestrain(m.area, &prestrain);
-  Set_Group_Prestrain(m.lines, &prestrain);
-  const Mask_Options options{MASK_OPTION_FOURTH_COMPONENT, 0.0};
-  Set_Mask_Options(m.mask.get(), &options);
-  Prepare_Section_Mask(m.mask.get(), MASK_PRESTRAIN_SCANNED);
+  m.Switch_On_Prestrain();
 
   // Planes whose strains cross the yield strains ±1.119 mm/m inside the
   // section, with theta ≠ 0 and a group pre-strain taking part.
@@ -166,13 +172,10 @@ TEST(Mask_Integration, WithoutAnyOfItsThreeSwitchesTheGroupPrestrainTakesNoPart)
   for (int off = 0; off < 3; ++off) {
     SCOPED_TRACE(off);
     Derivative_Mask m;
-    Set_Mask_Global_Flags(PRESTRAIN_ACTIVE);
-    const Prestrain_Plane prestrain{0.4, 3.0, -2.0, PRESTRAIN_ACTIVE};
-    Set_Group_Prestrain(m.area, &prestrain);
-    const Mask_Options options{off == 0 ? 0u : MASK_OPTION_FOURTH_COMPONENT, 0.0};
-    Set_Mask_Options(m.mask.get(), &options);
-    if (off == 2) m.area->prestrain.flags = 0;
+    m.Switch_On_Prestrain();
+    if (off == 0) Set_Mask_Options(m.mask.get(), nullptr);
     if (off == 1) Set_Mask_Global_Flags(0);
+    if (off == 2) m.area->prestrain.flags = m.lines->prestrain.flags = 0;
     const Resultants_And_Derivatives r = With_Derivatives(m.mask.get(), Plane_Of(v));
     EXPECT_EQ(r.value[RESULTANT_P], 0.0);
     for (int k = 0; k < 4; ++k) {
@@ -276,12 +279,7 @@ TEST(Mask_Integration, PointAndLineGroupsByHand) {
 TEST(Mask_Integration, ForceWeightsOneOneZeroZero) {
   Mask_State_Guard guard;
   Derivative_Mask m;
-  Set_Mask_Global_Flags(PRESTRAIN_ACTIVE);
-  const Prestrain_Plane prestrain{0.4, 3.0, -2.0, PRESTRAIN_ACTIVE};
-  Set_Group_Prestrain(m.area, &prestrain);
-  const Mask_Options options{MASK_OPTION_FOURTH_COMPONENT, 0.0};
-  Set_Mask_Options(m.mask.get(), &options);
-  Prepare_Section_Mask(m.mask.get(), MASK_PRESTRAIN_SCANNED);
+  m.Switch_On_Prestrain();
   const double v[4] = {0.3, 20.0, 15.0, 0.5};
   const Resultants_And_Derivatives plain = With_Derivatives(m.mask.get(), Plane_Of(v));
 

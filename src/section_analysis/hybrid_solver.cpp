@@ -78,7 +78,7 @@ int Solve_Hybrid_Powell(Hybrid_Callback callback, void* context, int n, double* 
       dogleg(n, r, lr, diag, qtf, delta, wa1, wa2, wa3);
       ++iteration_count;
       for (int j = 0; j < n; ++j) wa1[j] = -wa1[j];
-      if (!call(wa1, wa4, HYBRID_STEP)) return finish(HYBRID_STOPPED);
+      if (!call(x, wa1, HYBRID_STEP)) return finish(HYBRID_STOPPED);
       for (int j = 0; j < n; ++j) {
         wa2[j] = x[j] + wa1[j];
         wa3[j] = diag[j] * wa1[j];

@@ -13,11 +13,12 @@
 // Modes of a callback call.
 inline constexpr int HYBRID_RESIDUALS = 1;  // fill fvec at x
 inline constexpr int HYBRID_JACOBIAN = 2;   // fill fjac (column-major, leading dimension n) at x
-inline constexpr int HYBRID_STEP = 3;       // x holds the proposed step, which may be shortened in place
+inline constexpr int HYBRID_STEP = 3;       // x is the current point, fvec the proposed step (may be shortened in place)
 inline constexpr int HYBRID_STOP = -1;      // set by the callback to stop the solver
 
 // The callback: context as given to the solver; fvec and fjac are to be
-// filled for modes 1 and 2.  Setting *mode to HYBRID_STOP ends the solve.
+// filled at x for modes 1 and 2; for mode 3 fvec holds the step proposed
+// from the current point x.  Setting *mode to HYBRID_STOP ends the solve.
 using Hybrid_Callback = void (*)(void* context, int n, double* x, double* fvec, double* fjac, int ldfjac,
                                  int* mode);
 

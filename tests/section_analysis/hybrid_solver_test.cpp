@@ -69,6 +69,7 @@ const Problem LINEAR = {
     }};
 
 struct Solver_Run {
+  explicit Solver_Run(const Problem* p) : problem(p) {}
   const Problem* problem;
   std::vector<std::vector<double>> trials;  // every residual evaluation after the first
   int evaluations = 0;
@@ -79,7 +80,7 @@ struct Solver_Run {
 void Program_Callback(void* context, int n, double* x, double* fvec, double* fjac, int, int* mode) {
   auto& run = *static_cast<Solver_Run*>(context);
   if (*mode == HYBRID_STEP) {
-    for (int j = 0; j < n; ++j) x[j] *= run.step_factor;
+    for (int j = 0; j < n; ++j) fvec[j] *= run.step_factor;
     return;
   }
   if (*mode == HYBRID_JACOBIAN) {

@@ -52,18 +52,6 @@ double Norm_Of(int n, const double* v) {
   return std::sqrt(sum);
 }
 
-// (F·S)/(F·F) over the first count components; 1e10 when |F·S| >= 1e10·(F·F).
-double Load_Factor(const Stress_Resultants& f, const Stress_Resultants& s, int count) {
-  const double a[4] = {f.n, f.m_y, f.m_z, f.p};
-  const double b[4] = {s.n, s.m_y, s.m_z, s.p};
-  double fs = 0.0, ff = 0.0;
-  for (int i = 0; i < count; ++i) {
-    fs += a[i] * b[i];
-    ff += a[i] * a[i];
-  }
-  return std::fabs(fs) >= 1e10 * ff ? 1e10 : fs / ff;
-}
-
 // The strain utilisation of the plane; false when it cannot be computed.
 bool Utilisation_Of(const Strain_Plane& plane, double* u) {
   double out[3];
@@ -261,6 +249,17 @@ double Theta_In_Full_Turn(double theta) {
 
 // ---------------------------------------------------------------------------
 // Basis, scales and estimates
+
+double Calc_Load_Factor(const Stress_Resultants* f, const Stress_Resultants* s, int count) {
+  const double a[4] = {f->n, f->m_y, f->m_z, f->p};
+  const double b[4] = {s->n, s->m_y, s->m_z, s->p};
+  double fs = 0.0, ff = 0.0;
+  for (int i = 0; i < count && i < 4; ++i) {
+    fs += a[i] * b[i];
+    ff += a[i] * a[i];
+  }
+  return std::fabs(fs) >= 1e10 * ff ? 1e10 : fs / ff;
+}
 
 void Build_Orthogonal_Basis(const Stress_Resultants* target, double y_r, double z_r, double e1[3], double e2[3]) {
   double f[3] = {1.0, 0.0, 0.0};
@@ -482,7 +481,7 @@ int Solve_Limit_Strain_Plane(Section_Mask* mask, const Stress_Resultants* target
   result->iterations = iterations;
   result->residual_norm = Norm_Of(3, residuals);
   Integrate_Resultants(mask, &plane, x, &result->resultants);
-  result->load_factor = Load_Factor(*target, result->resultants, 4);
+  result->load_factor = Calc_Load_Factor(target, &result->resultants, 4);
   result->utilisation = m;
   return result->status == 0 ? 1 : 0;
 }
@@ -535,6 +534,6 @@ int Solve_Limit_Surface_Point(Section_Mask* mask, const Stress_Resultants* targe
   solution->residual_norm = Norm_Of(2, residuals);
   solution->iterations = iterations;
   solution->status = code + 1;
-  solution->load_factor = Load_Factor(*target, solution->resultants, 3);
+  solution->load_factor = Calc_Load_Factor(target, &solution->resultants, 3);
   return solution->status == 0 ? 1 : 0;
 }

@@ -91,6 +91,10 @@ double Initial_Limit_Surface_Parameter(double n, double moment_length);
 // of the lines at the centroid.  1; 0 for a null argument.
 int Estimate_Strain_Plane(Section_Mask* mask, const Stress_Resultants* forces, Strain_Plane* out);
 
+// (F·S)/(F·F) over the first count (3 or 4) components of target F and
+// resultants S; 1e10 when |F·S| >= 1e10·(F·F) (also for a zero target).
+double Calc_Load_Factor(const Stress_Resultants* f, const Stress_Resultants* s, int count);
+
 // The orthonormal pair e1, e2 perpendicular to the target's shifted (N,
 // M_y', M_z') ((1, 0, 0) for a zero target), built from the two coordinate
 // axes farthest from it.

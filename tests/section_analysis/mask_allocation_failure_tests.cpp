@@ -9,7 +9,10 @@
 #include <cstdlib>
 
 #include "section_analysis/mask_integration.h"
+#include "section_analysis/plastic_capacities.h"
 #include "section_analysis/pointer_array.h"
+#include "section_analysis/section_analysis.h"
+#include "section_analysis/section_model.h"
 #include "section_analysis/section_mask.h"
 #include "section_analysis/stress_strain_line.h"
 
@@ -125,6 +128,40 @@ TEST(Section_Mask_Memory, AddThatCannotGrowLeavesObjectAndNumberingAsTheyWere) {
   EXPECT_EQ(mask->nodes->count, 10);
   EXPECT_EQ(Get_Pointer_Array_Item(mask->nodes, 25), nullptr);
   Destroy_Section_Mask(mask);
+}
+
+TEST(Section_Mask_Memory, PlasticCapacitiesWithoutMemoryForTheMaskStayNotComputed) {
+  // A plate analysed with outlines; every allocation of the mask build is
+  // refused in turn: the capacities stay "not computed" (W = -1.0), the
+  // slot is marked invalid and nothing is left behind.
+  Current_Section_Model.outline_switch = 1;
+  auto analyse = [] {
+    Init_Section_Model();
+    Add_Model_Node(1, 5, 2);
+    Add_Model_Node(2, 5, 22);
+    Add_Uniform_Model_Line(1, 1, 2, 1.0);
+    return Compute_Section_Model();
+  };
+  ASSERT_EQ(analyse(), 0);
+  Plastic_Capacity_Set set;
+  allocations = 0;
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+  const int needed = allocations;
+  ASSERT_GT(set.record[0].w, 0.0);
+  int refused_builds = 0;
+  for (int k = 0; k < needed; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(analyse(), 0);  // a new analysis: the mask is built again
+    if (With_Allocation_Refused(k, [&] { return Calc_Plastic_Capacities(&set); }) == 1) continue;  // not the build's
+    ++refused_builds;
+    for (const Plastic_Capacity& record : set.record) EXPECT_EQ(record.w, -1.0);
+    EXPECT_EQ(Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC].mask, nullptr);
+    EXPECT_EQ(Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC].invalid, 1);
+    EXPECT_EQ(Calc_Plastic_Capacities(&set), 0);  // until the model is analysed again
+  }
+  EXPECT_GT(refused_builds, 10);
+  Init_Section_Model();
+  Current_Section_Model.outline_switch = 0;
 }
 
 }  // namespace

@@ -103,6 +103,91 @@ TEST_F(Plastic_Capacities_Test, WeldedTeesByHand) {
   }
 }
 
+TEST_F(Plastic_Capacities_Test, TurnedPlateInItsPrincipalDirections) {
+  // Plate from (3, 1) at 30°, L = 20, t = 2: the principal angle is π/6;
+  // about the plate's own axis L·t²/4 = 20, across it t·L²/4 = 200.
+  Build_Plate(3, 1, 3 + 20 * std::cos(pi / 6), 1 + 20 * std::sin(pi / 6), 2.0);
+  ASSERT_NEAR(Current_Section_Model.section_values.value[VALUE_THETA], pi / 6, 1e-9);
+  Plastic_Capacity_Set set;
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+  EXPECT_NEAR(set.record[2].w, 20.0, 20.0 * PLASTIC_LINE);
+  EXPECT_NEAR(set.record[3].w, 200.0, 200.0 * PLASTIC_LINE);
+  EXPECT_NEAR(set.record[6].w, set.record[2].w, 20.0 * 1e-4);
+  EXPECT_NEAR(set.record[7].w, set.record[3].w, 200.0 * 1e-4);
+}
+
+TEST_F(Plastic_Capacities_Test, RolledISectionWithFilletsAgainstTheTables) {
+  // IPE 300: h = 30, b = 15, t_w = 0.71, t_f = 1.07, r = 1.5 cm; the
+  // profile tables give W_pl,y = 628.4 and W_pl,z = 125.2 cm³ (628.36 and
+  // 125.22 exactly, with the fillets).
+  Init_Section_Model();
+  const double z_f = (30.0 - 1.07) / 2.0;
+  Add_Model_Node(1, -7.5, -z_f);
+  Add_Model_Node(2, 0.0, -z_f);
+  Add_Model_Node(3, 7.5, -z_f);
+  Add_Model_Node(4, -7.5, z_f);
+  Add_Model_Node(5, 0.0, z_f);
+  Add_Model_Node(6, 7.5, z_f);
+  const double r = 1.5;
+  const double top_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, r, 0};
+  const double top_2[9] = {1.07, 1.07, 0, 0, 0, r, 0, 0, 0};
+  const double bottom_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, 0, r};
+  const double bottom_2[9] = {1.07, 1.07, 0, 0, 0, 0, r, 0, 0};
+  const double web[9] = {0.71, 0.71, 0, 0, 0, r, r, r, r};
+  Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
+  Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
+  Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
+  Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
+  Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  Plastic_Capacity_Set set;
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+  EXPECT_NEAR(set.record[0].w, 628.36, 628.36 * PLASTIC_LINE);
+  EXPECT_NEAR(set.record[1].w, 125.22, 125.22 * PLASTIC_LINE);
+
+  // The mask is the analysed section: its area, centroid and second moments
+  // are the outline values (cm², cm, cm⁴) in m; the fillets' arcs are
+  // chords in both.
+  Section_Mask* mask = Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC].mask;
+  ASSERT_NE(mask, nullptr);
+  Mask_Section_Values values;
+  ASSERT_EQ(Calc_Mask_Section_Values(mask, 0xfffffff, 2, &values), 1);
+  const double* v = Current_Section_Model.section_values.value;
+  EXPECT_NEAR(values.area, v[VALUE_A] * 1e-4, v[VALUE_A] * 1e-4 * 1e-8);
+  EXPECT_NEAR(values.z_s, v[VALUE_Z_S] * 0.01, 1e-10);
+  EXPECT_NEAR(values.zz - values.area * values.z_s * values.z_s, v[VALUE_I_Y] * 1e-8, v[VALUE_I_Y] * 1e-8 * 1e-8);
+  EXPECT_NEAR(values.yy - values.area * values.y_s * values.y_s, v[VALUE_I_Z] * 1e-8, v[VALUE_I_Z] * 1e-8 * 1e-8);
+  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
+    Section_Value_Sums sums{};
+    Sum_Group_Section_Values(mask, Get_Mask_Group(mask, i), 1, &sums);
+    EXPECT_GT(sums.area, 0.0) << i;
+  }
+}
+
+TEST_F(Plastic_Capacities_Test, TubeOfFourQuarterArcs) {
+  // Centre-line radius 8, t = 0.5 cm: W_pl = (16.5³ - 15.5³)/6 = 128.042
+  // cm³ exactly; the arc faces as chords make the mask a little smaller.
+  Init_Section_Model();
+  const double radius = 8.0;
+  Add_Model_Node(1, radius, 0);
+  Add_Model_Node(2, 0, radius);
+  Add_Model_Node(3, -radius, 0);
+  Add_Model_Node(4, 0, -radius);
+  const double rise = -radius * (1.0 - std::cos(pi / 4));  // bulging away from the centre
+  const double arc[9] = {0.5, 0.5, rise, 0, 0, 0, 0, 0, 0};
+  for (int i = 1; i <= 4; ++i) Add_Model_Line(i, LINE_KIND_PLATE, i, i % 4 + 1, arc);
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_NEAR(Current_Section_Model.section_values.value[VALUE_A], 2 * pi * radius * 0.5, 0.05);
+  Plastic_Capacity_Set set;
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+  const double exact = (std::pow(16.5, 3) - std::pow(15.5, 3)) / 6.0;
+  for (int k : {0, 1}) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(set.record[k].w, exact, exact * 4e-3);
+    EXPECT_LT(set.record[k].w, exact);
+  }
+}
+
 TEST_F(Plastic_Capacities_Test, WithoutOutlinesOrAnalysisNothingIsComputed) {
   Plastic_Capacity_Set set;
   // No analysis since the reset.

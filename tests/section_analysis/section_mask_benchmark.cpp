@@ -1,4 +1,4 @@
-// Speed of the integration of a section mask: Integrate_Resultants_With_
+// Speed of the nonlinear section calculation.  The integration of a section mask: Integrate_Resultants_With_
 // Derivatives per second on a mask of about 200 edges (a welded I-section
 // 300 x 20 / 600 x 10 mm whose outline is cut into 200 edges, in m) under a
 // partly plastic plane (yield strain reached in the flanges and the outer
@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "section_analysis/mask_integration.h"
+#include "section_analysis/plastic_capacities.h"
+#include "section_analysis/section_analysis.h"
+#include "section_analysis/section_model.h"
 #include "section_analysis/section_mask.h"
 #include "section_analysis/stress_strain_line.h"
 
@@ -71,6 +74,53 @@ void Integrate_I_Section_Mask(benchmark::State& state) {
   Destroy_Section_Mask(mask);
 }
 BENCHMARK(Integrate_I_Section_Mask)->Unit(benchmark::kMicrosecond);
+
+// Calc_Plastic_Capacities of the rolled IPE 300 (fillets r = 15 mm, in cm),
+// with the mask built at every call (argument 1: a new analysis before each
+// call) or reused (argument 0).
+void Plastic_Capacities_Of_IPE_300(benchmark::State& state) {
+  Current_Section_Model.outline_switch = 1;
+  auto analyse = [] {
+    Init_Section_Model();
+    const double z_f = (30.0 - 1.07) / 2.0, r = 1.5;
+    Add_Model_Node(1, -7.5, -z_f);
+    Add_Model_Node(2, 0.0, -z_f);
+    Add_Model_Node(3, 7.5, -z_f);
+    Add_Model_Node(4, -7.5, z_f);
+    Add_Model_Node(5, 0.0, z_f);
+    Add_Model_Node(6, 7.5, z_f);
+    const double top_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, r, 0};
+    const double top_2[9] = {1.07, 1.07, 0, 0, 0, r, 0, 0, 0};
+    const double bottom_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, 0, r};
+    const double bottom_2[9] = {1.07, 1.07, 0, 0, 0, 0, r, 0, 0};
+    const double web[9] = {0.71, 0.71, 0, 0, 0, r, r, r, r};
+    Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
+    Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
+    Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
+    Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
+    Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
+    return Compute_Section_Model();
+  };
+  const bool rebuild = state.range(0) != 0;
+  if (analyse() != 0) state.SkipWithError("the analysis failed");
+  Plastic_Capacity_Set set;
+  for (auto _ : state) {
+    if (rebuild) {
+      state.PauseTiming();
+      analyse();
+      state.ResumeTiming();
+    }
+    if (Calc_Plastic_Capacities(&set) != 1) {
+      state.SkipWithError("no plastic capacities");
+      break;
+    }
+    benchmark::DoNotOptimize(set.record[0].w);
+  }
+  state.counters["calculations"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Init_Section_Model();
+}
+BENCHMARK(Plastic_Capacities_Of_IPE_300)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

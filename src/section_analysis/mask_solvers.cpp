@@ -415,7 +415,10 @@ int Estimate_Strain_Plane(Section_Mask* mask, const Stress_Resultants* forces, S
     const double k1 = (m_z * std::sin(phi) + m_y * std::cos(phi)) * (values.i_1 > 0.0 ? 1.0 / values.i_1 : 1.0);
     const double k2 = (m_z * std::cos(phi) - m_y * std::sin(phi)) * (values.i_2 > 0.0 ? 1.0 / values.i_2 : 1.0);
     if (k1 != 0.0 || k2 != 0.0) {
-      plane.theta = std::atan2(k2, k1) + phi;
+      // k1 and k2 are the principal moments over their second moments:
+      // M_1 = E·I_1·kappa_2 and M_2 = -E·I_2·kappa_1, so the gradient
+      // (kappa_1, kappa_2) points a quarter turn on from (k1, k2).
+      plane.theta = std::atan2(k2, k1) + phi + std::numbers::pi / 2;
       const double g = std::sqrt(values.i_1 * values.i_1 + values.i_2 * values.i_2) *
                        (values.area > 0.0 ? 1.0 / values.area : 1.0);
       plane.kappa = g >= 9.999999999999999e-05 ? 0.01 / std::sqrt(g) : 1.0;

@@ -86,9 +86,10 @@ int Estimate_Limit_Surface_Point(Section_Mask* mask, const Stress_Resultants* ta
 // 2π/15, and 16 for a zero target.
 double Initial_Limit_Surface_Parameter(double n, double moment_length);
 
-// The start plane of Solve_Strain_Plane_For_Forces: elastic curvature from
-// the principal second moments, strain -1e-4 less the mean own pre-strain
-// of the lines at the centroid.  1; 0 for a null argument.
+// The start plane of Solve_Strain_Plane_For_Forces: the direction of the
+// elastic curvature from the principal second moments (M_y alone gives
+// theta = π/2, M_z > 0 alone theta = π), strain -1e-4 less the mean own
+// pre-strain of the lines at the centroid.  1; 0 for a null argument.
 int Estimate_Strain_Plane(Section_Mask* mask, const Stress_Resultants* forces, Strain_Plane* out);
 
 // (F·S)/(F·F) over the first count (3 or 4) components of target F and

@@ -123,4 +123,49 @@ TEST(Mask_Solvers, ZeroTargetHasTheLoadFactorOfNoTarget) {
   EXPECT_EQ(result.status, 1);
 }
 
+TEST(Mask_Solvers, FailureSurfacePointOfPureBending) {
+  // Bending about y: the point on the failure surface whose resultant is
+  // pure M_y has theta = π/2 and d = 16 (-150 at z' = -0.1, +150 at 0.1),
+  // its moment the ultimate moment of the limit-plane test.
+  Rectangle_Mask r;
+  const Stress_Resultants target{0.0, 1.0, 0.0, 0.0};
+  Limit_Surface_Solution solution{};
+  solution.point = Limit_State_Point{1.2, 14.0};
+  const Solver_Settings settings{1e-6, 100};
+  ASSERT_EQ(Solve_Limit_Surface_Point(r.mask.get(), &target, &settings, 1.0, 0.0, 0.0, &solution, SOLVE_START_GIVEN),
+            1);
+  EXPECT_NEAR(solution.point.theta, pi / 2, SOLVED);
+  EXPECT_NEAR(solution.point.d, 16.0, 16.0 * SOLVED);
+  const double y_e = 235.0 / 210.0 / 1500.0;
+  const double m = 235000.0 * 0.1 * 0.04 / 4.0 * (1.0 - std::pow(y_e / 0.1, 2) / 3.0);
+  EXPECT_NEAR(solution.load_factor, m, m * SOLVED);
+  // The estimate for the same target starts right there.
+  Limit_State_Point start;
+  ASSERT_EQ(Estimate_Limit_Surface_Point(r.mask.get(), &target, 1.0, 0.0, 0.0, &start), 1);
+  EXPECT_EQ(start.d, 16.0);
+  EXPECT_NEAR(std::sin(start.theta), 1.0, 1e-9);
+}
+
+TEST(Mask_Solvers, EstimatedPlaneHasItsStrainAtTheCentroid) {
+  // A mask without own pre-strains: -1e-4 at the centroid, the curvature
+  // about the axis of the moment.
+  Mask_Handle mask = New_Mask();
+  Add_Polygon(mask.get(), Add_Line(mask.get(), Steel(210000, 235)), Rectangle(0.1, 0.2, 0.3, -0.4));
+  // The curvature points where the moment puts tension: M_y > 0 towards
+  // +z' (theta = π/2), M_z > 0 towards -y' (theta = π), M_z < 0 towards +y'.
+  struct Case {
+    Stress_Resultants forces;
+    double theta;
+  } const cases[] = {{{0.0, 5.0, 0.0, 0.0}, pi / 2}, {{0.0, 0.0, 5.0, 0.0}, pi}, {{0.0, 0.0, -5.0, 0.0}, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theta);
+    Strain_Plane plane;
+    ASSERT_EQ(Estimate_Strain_Plane(mask.get(), &c.forces, &plane), 1);
+    EXPECT_NEAR(plane.eps0 + plane.kappa * (std::cos(plane.theta) * 0.3 + std::sin(plane.theta) * -0.4), -1e-4,
+                1e-15);
+    EXPECT_NEAR(std::cos(plane.theta - c.theta), 1.0, 1e-12);
+    EXPECT_GT(plane.kappa, 0.0);
+  }
+}
+
 }  // namespace

@@ -245,6 +245,22 @@ double Theta_In_Full_Turn(double theta) {
   return theta < 0.0 ? theta + 2.0 * pi : theta;
 }
 
+// One solve of a plane solver from *plane with the callback: the plane
+// found (theta in [0, 2π)), the norm of the last residuals and the
+// iterations.  Returns the status (0: the callback stopped on convergence).
+int Solve_Plane(Hybrid_Callback callback, const Solver_Settings* settings, Strain_Plane* plane,
+                double* residual_norm, int* iterations) {
+  const Solver_Settings& s = settings ? *settings : DEFAULT_SOLVER_SETTINGS;
+  double variables[3], residuals[3] = {};
+  Variables_From_Plane(*plane, variables);
+  const int code =
+      Solve_Hybrid_Powell(callback, nullptr, 3, variables, residuals, 0.001 * s.tolerance, s.iteration_limit, iterations);
+  *plane = Plane_From_Variables(variables);
+  plane->theta = Theta_In_Full_Turn(plane->theta);
+  *residual_norm = Norm_Of(3, residuals);
+  return code + 1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -457,7 +473,6 @@ int Solve_Limit_Strain_Plane(Section_Mask* mask, const Stress_Resultants* target
                              double x, double y_r, double z_r, Limit_State_Result* result, int flags, double m) {
   if (result) result->status = 1;
   if (!mask || !target || !result) return 0;
-  const Solver_Settings& s = settings ? *settings : DEFAULT_SOLVER_SETTINGS;
   Context_Scope scope;
   Set_Context(mask, target, x, settings);
   context.y_r = y_r;
@@ -472,18 +487,10 @@ int Solve_Limit_Strain_Plane(Section_Mask* mask, const Stress_Resultants* target
       result->plane = Strain_Plane{point.theta, start.eps0, start.kappa, 0.0};
     }
   }
-  double variables[3], residuals[3] = {};
-  Variables_From_Plane(result->plane, variables);
   int iterations = 0;
-  const int code = Solve_Hybrid_Powell(Limit_Plane_Residual, nullptr, 3, variables, residuals, 0.001 * s.tolerance,
-                                       s.iteration_limit, &iterations);
-  Strain_Plane plane = Plane_From_Variables(variables);
-  plane.theta = Theta_In_Full_Turn(plane.theta);
-  result->plane = plane;
-  result->status = code + 1;
+  result->status = Solve_Plane(Limit_Plane_Residual, settings, &result->plane, &result->residual_norm, &iterations);
   result->iterations = iterations;
-  result->residual_norm = Norm_Of(3, residuals);
-  Integrate_Resultants(mask, &plane, x, &result->resultants);
+  Integrate_Resultants(mask, &result->plane, x, &result->resultants);
   result->load_factor = Calc_Load_Factor(target, &result->resultants, 4);
   result->utilisation = m;
   return result->status == 0 ? 1 : 0;
@@ -494,7 +501,6 @@ int Solve_Strain_Plane_For_Forces(Section_Mask* mask, const Stress_Resultants* f
                                   int flags) {
   if (solution) solution->status = 1;
   if (!mask || !forces || !solution) return 0;
-  const Solver_Settings& s = settings ? *settings : DEFAULT_SOLVER_SETTINGS;
   Context_Scope scope;
   Set_Context(mask, forces, x, settings);
   Mask_Section_Values values{};
@@ -503,17 +509,10 @@ int Solve_Strain_Plane_For_Forces(Section_Mask* mask, const Stress_Resultants* f
   context.z_r = values.z_s;
   Set_Residual_Scales(mask, forces, context.scale);
   if (!(flags & SOLVE_START_GIVEN)) Estimate_Strain_Plane(mask, forces, &solution->plane);
-  double variables[3], residuals[3] = {};
-  Variables_From_Plane(solution->plane, variables);
   int iterations = 0;
-  const int code = Solve_Hybrid_Powell(Force_Plane_Residual, nullptr, 3, variables, residuals, 0.001 * s.tolerance,
-                                       s.iteration_limit, &iterations);
-  Strain_Plane plane = Plane_From_Variables(variables);
-  plane.theta = Theta_In_Full_Turn(plane.theta);
-  solution->plane = plane;
-  solution->status = code + 1;
+  solution->status =
+      Solve_Plane(Force_Plane_Residual, settings, &solution->plane, &solution->residual_norm, &iterations);
   solution->iterations = iterations;
-  solution->residual_norm = Norm_Of(3, residuals);
   scope.Restore_Reference();
   return solution->status == 0 ? 1 : 0;
 }

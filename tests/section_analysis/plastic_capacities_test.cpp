@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "mask_test_models.h"
 #include "section_analysis/section_analysis.h"
 #include "section_analysis/section_model.h"
 
@@ -120,25 +121,7 @@ TEST_F(Plastic_Capacities_Test, RolledISectionWithFilletsAgainstTheTables) {
   // IPE 300: h = 30, b = 15, t_w = 0.71, t_f = 1.07, r = 1.5 cm; the
   // profile tables give W_pl,y = 628.4 and W_pl,z = 125.2 cm³ (628.36 and
   // 125.22 exactly, with the fillets).
-  Init_Section_Model();
-  const double z_f = (30.0 - 1.07) / 2.0;
-  Add_Model_Node(1, -7.5, -z_f);
-  Add_Model_Node(2, 0.0, -z_f);
-  Add_Model_Node(3, 7.5, -z_f);
-  Add_Model_Node(4, -7.5, z_f);
-  Add_Model_Node(5, 0.0, z_f);
-  Add_Model_Node(6, 7.5, z_f);
-  const double r = 1.5;
-  const double top_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, r, 0};
-  const double top_2[9] = {1.07, 1.07, 0, 0, 0, r, 0, 0, 0};
-  const double bottom_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, 0, r};
-  const double bottom_2[9] = {1.07, 1.07, 0, 0, 0, 0, r, 0, 0};
-  const double web[9] = {0.71, 0.71, 0, 0, 0, r, r, r, r};
-  Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
-  Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
-  Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
-  Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
-  Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
+  mask_test::Build_IPE_300_Model();
   ASSERT_EQ(Compute_Section_Model(), 0);
   Plastic_Capacity_Set set;
   ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
@@ -185,6 +168,23 @@ TEST_F(Plastic_Capacities_Test, TubeOfFourQuarterArcs) {
     SCOPED_TRACE(k);
     EXPECT_NEAR(set.record[k].w, exact, exact * 4e-3);
     EXPECT_LT(set.record[k].w, exact);
+  }
+}
+
+TEST(Plastic_Steel_Line, GradeStrengthByThicknessInMillimetres) {
+  // Grade id 5: f_y = 240 N/mm² up to 40 mm, 215 above; f_d = f_y/1.1,
+  // reached at 150 mm/m after a hardening of f_d/150 per mm/m.  t_max is in
+  // cm: 4.0 cm is 40 mm, 4.1 cm is 41 mm.
+  struct Case {
+    double t_max, f_y;
+  } const cases[] = {{0.0, 240.0}, {4.0, 240.0}, {4.1, 215.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t_max);
+    const Stress_Strain_Parameters p = Make_Plastic_Steel_Line(c.t_max);
+    const double f_d = c.f_y / 1.1;
+    EXPECT_NEAR(p.beta_z + p.steigung * (p.eps_u - p.eps_z), 1000.0 * f_d, 1e-9 * f_d);
+    EXPECT_NEAR(p.steigung, f_d / 150.0, 1e-12);
+    EXPECT_EQ(p.eps_u, 150.0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "mask_test_models.h"
 #include "section_analysis/mask_integration.h"
 #include "section_analysis/plastic_capacities.h"
 #include "section_analysis/section_analysis.h"
@@ -81,24 +82,7 @@ BENCHMARK(Integrate_I_Section_Mask)->Unit(benchmark::kMicrosecond);
 void Plastic_Capacities_Of_IPE_300(benchmark::State& state) {
   Current_Section_Model.outline_switch = 1;
   auto analyse = [] {
-    Init_Section_Model();
-    const double z_f = (30.0 - 1.07) / 2.0, r = 1.5;
-    Add_Model_Node(1, -7.5, -z_f);
-    Add_Model_Node(2, 0.0, -z_f);
-    Add_Model_Node(3, 7.5, -z_f);
-    Add_Model_Node(4, -7.5, z_f);
-    Add_Model_Node(5, 0.0, z_f);
-    Add_Model_Node(6, 7.5, z_f);
-    const double top_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, r, 0};
-    const double top_2[9] = {1.07, 1.07, 0, 0, 0, r, 0, 0, 0};
-    const double bottom_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, 0, r};
-    const double bottom_2[9] = {1.07, 1.07, 0, 0, 0, 0, r, 0, 0};
-    const double web[9] = {0.71, 0.71, 0, 0, 0, r, r, r, r};
-    Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
-    Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
-    Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
-    Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
-    Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
+    mask_test::Build_IPE_300_Model();
     return Compute_Section_Model();
   };
   const bool rebuild = state.range(0) != 0;

@@ -24,9 +24,55 @@ Plastic_Line_State plastic_line;
 
 // Adds one model line to the mask: its stress-strain line, its area and the
 // polygon of its outline.
+// Sums of the warping fit over the lines (cm units): ∫ω_M² dA exact, and
+// of the fitted planes ∫fit², ∫fit, ∫fit·y, ∫fit·z dA.
+struct Warping_Fit_Sums {
+  double exact_square = 0.0;
+  double fit_square = 0.0, fit = 0.0, fit_y = 0.0, fit_z = 0.0;
+};
+
 struct Mask_Builder {
   Section_Mask* mask;
   const Stress_Strain_Parameters* parameters;
+  double y_m = 0.0, z_m = 0.0;  // shear centre (cm)
+  Warping_Fit_Sums fit{};
+
+  // The least-squares plane a_0 + a_1·y + a_2·z of the line's warping
+  // ordinate about the shear centre, ω_M = ω + k - y_M·z + z_M·y, becomes
+  // the area's pre-strain plane (in m units).
+  void Add_Warping_Field(const Model_Line* line, Mask_Group* area) {
+    const Line_Result* result = line->result;
+    if (!result) return;
+    const double* a = result->sums.outline.sum;
+    const double* t = result->sums.thin;
+    const double* w = result->sums.warping;
+    const double k = result->pole_z * y_m - result->pole_y * z_m;
+    const double w0 = k * t[MOMENT_A] - y_m * t[MOMENT_Z] + z_m * t[MOMENT_Y] + w[WARPING_W];
+    const double wy = k * t[MOMENT_Y] - y_m * t[MOMENT_YZ] + z_m * t[MOMENT_YY] + w[WARPING_WY];
+    const double wz = k * t[MOMENT_Z] - y_m * t[MOMENT_ZZ] + z_m * t[MOMENT_YZ] + w[WARPING_WZ];
+    fit.exact_square += w[WARPING_WW] + k * k * t[MOMENT_A] + y_m * y_m * t[MOMENT_ZZ] + z_m * z_m * t[MOMENT_YY] +
+                        2.0 * (k * w[WARPING_W] - y_m * w[WARPING_WZ] + z_m * w[WARPING_WY] - k * y_m * t[MOMENT_Z] +
+                               k * z_m * t[MOMENT_Y] - y_m * z_m * t[MOMENT_YZ]);
+    const double area_sum = a[MOMENT_A], s_y = a[MOMENT_Y], s_z = a[MOMENT_Z];
+    const double i_yy = a[MOMENT_YY], i_yz = a[MOMENT_YZ], i_zz = a[MOMENT_ZZ];
+    const double d_11 = area_sum * i_yy - s_y * s_y;
+    const double d_12 = area_sum * i_yz - s_y * s_z;
+    const double d_22 = area_sum * i_zz - s_z * s_z;
+    const double delta = d_22 * d_11 - d_12 * d_12;
+    if (delta == 0.0) return;
+    const double r_1 = area_sum * wy - s_y * w0;
+    const double r_2 = area_sum * wz - s_z * w0;
+    const double a_1 = (d_22 * r_1 - d_12 * r_2) / delta;
+    const double a_2 = (d_11 * r_2 - d_12 * r_1) / delta;
+    const double a_0 = area_sum != 0.0 ? (w0 - s_y * a_1 - s_z * a_2) / area_sum : 0.0;
+    fit.fit_square += a_0 * a_0 * area_sum + a_1 * a_1 * i_yy + a_2 * a_2 * i_zz +
+                      2.0 * (a_0 * a_1 * s_y + a_0 * a_2 * s_z + a_1 * a_2 * i_yz);
+    fit.fit += a_0 * area_sum + a_1 * s_y + a_2 * s_z;
+    fit.fit_y += a_0 * s_y + a_1 * i_yy + a_2 * i_yz;
+    fit.fit_z += a_0 * s_z + a_1 * i_yz + a_2 * i_zz;
+    const Prestrain_Plane field{a_0 * 1e-4, a_1 * 0.01, a_2 * 0.01, PRESTRAIN_ACTIVE};
+    Set_Group_Prestrain(area, &field);
+  }
 
   int Add_Line(const Model_Line* line) {
     Stress_Strain_Line* law = Create_Mask_Line(line->id, LINE_STEEL_LIKE, "DWQB", parameters);
@@ -77,6 +123,7 @@ struct Mask_Builder {
       last = node;
     }
     if (first && last && first != last && !Add_Edge(last, first, area)) return 0;
+    Add_Warping_Field(line, area);
     return 1;
   }
 
@@ -89,6 +136,53 @@ struct Mask_Builder {
     return Add_Area_Edge(area, edge);
   }
 };
+
+// Makes the fitted warping fields of all areas orthogonal to 1, y and z
+// over the section (adding one plane to every area) and scales them so that
+// their square sum is the exact one.
+void Normalize_Mask_Warping(Section_Mask* mask, const Warping_Fit_Sums& fit) {
+  const double* a = Current_Section_Model.result_buffer.root.sums.outline.sum;
+  const double m[3][3] = {{a[MOMENT_A], a[MOMENT_Y], a[MOMENT_Z]},
+                          {a[MOMENT_Y], a[MOMENT_YY], a[MOMENT_YZ]},
+                          {a[MOMENT_Z], a[MOMENT_YZ], a[MOMENT_ZZ]}};
+  auto det3 = [](const double x[3][3]) {
+    return x[0][0] * (x[1][1] * x[2][2] - x[1][2] * x[2][1]) - x[0][1] * (x[1][0] * x[2][2] - x[1][2] * x[2][0]) +
+           x[0][2] * (x[1][0] * x[2][1] - x[1][1] * x[2][0]);
+  };
+  const double det = det3(m);
+  double square = fit.fit_square;
+  const int32_t groups = Get_Mask_Group_Count(mask);
+  if (det != 0.0) {
+    // Cramer's rule for M c = -(∫fit, ∫fit·y, ∫fit·z).
+    const double rhs[3] = {-fit.fit, -fit.fit_y, -fit.fit_z};
+    double c[3];
+    for (int k = 0; k < 3; ++k) {
+      double mk[3][3];
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) mk[i][j] = j == k ? rhs[i] : m[i][j];
+      }
+      c[k] = det3(mk) / det;
+    }
+    for (int32_t i = 0; i < groups; ++i) {
+      Mask_Group* group = Get_Mask_Group(mask, i);
+      group->prestrain.eps0 += c[0] * 1e-4;
+      group->prestrain.ky += c[1] * 0.01;
+      group->prestrain.kz += c[2] * 0.01;
+    }
+    square = fit.fit_square + c[0] * fit.fit + c[1] * fit.fit_y + c[2] * fit.fit_z;
+  }
+  const double exact = fit.exact_square;
+  if (std::fabs(square - exact) > 1e-8 * (std::fabs(exact) + std::fabs(square)) &&
+      std::fabs(square) > 1e-8 * std::fabs(exact)) {
+    const double factor = std::sqrt(std::fabs(exact / square));
+    for (int32_t i = 0; i < groups; ++i) {
+      Mask_Group* group = Get_Mask_Group(mask, i);
+      group->prestrain.eps0 *= factor;
+      group->prestrain.ky *= factor;
+      group->prestrain.kz *= factor;
+    }
+  }
+}
 
 // 1 when the current model has been analysed by parts successfully since
 // its last reset.
@@ -145,9 +239,12 @@ int Build_Section_Mask(const Stress_Strain_Parameters* line) {
   int ok = mask != nullptr;
   if (ok) {
     Mask_Builder builder{mask, line};
+    builder.y_m = model.shear_centre.y_m;
+    builder.z_m = model.shear_centre.z_m;
     Part_Walker walker;
     walker.element = [&](Walk_Element& element) { return element.line ? builder.Add_Line(element.line) : 1; };
     ok = Walk_All_Parts(walker);
+    if (ok) Normalize_Mask_Warping(mask, builder.fit);
   }
   if (ok) ok = Prepare_Section_Mask(mask, 0);
   Set_Mask_Global_Flags(saved_flags);

@@ -171,6 +171,43 @@ TEST_F(Plastic_Capacities_Test, TubeOfFourQuarterArcs) {
   }
 }
 
+TEST_F(Plastic_Capacities_Test, WarpingFieldsOfTheAreasAreOrthogonalToOneYAndZ) {
+  // A channel (flanges 10, web 20, t = 1 cm): its areas get the fitted
+  // warping planes as pre-strains, normalised over the section so that
+  // Σ∫eps_p·{1, y, z} dA = 0; a straight plate has no warping and no field.
+  Init_Section_Model();
+  Add_Model_Node(1, 10, 0);
+  Add_Model_Node(2, 0, 0);
+  Add_Model_Node(3, 0, 20);
+  Add_Model_Node(4, 10, 20);
+  for (int i = 1; i <= 3; ++i) Add_Uniform_Model_Line(i, i, i + 1, 1.0);
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  Plastic_Capacity_Set set;
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+  Section_Mask* mask = Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC].mask;
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->flags & MASK_HAS_PRESTRAIN);
+  ASSERT_EQ(Prepare_Section_Mask(mask, 0), 1);  // local coordinates = mask coordinates again
+  double sum[3] = {}, scale = 0.0;
+  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
+    const Mask_Group* group = Get_Mask_Group(mask, i);
+    Section_Value_Sums g{};
+    ASSERT_EQ(Sum_Group_Section_Values(mask, group, 2, &g), 1);
+    const Prestrain_Plane& p = group->prestrain;
+    sum[0] += p.eps0 * g.area + p.ky * g.y + p.kz * g.z;
+    sum[1] += p.eps0 * g.y + p.ky * g.yy + p.kz * g.yz;
+    sum[2] += p.eps0 * g.z + p.ky * g.yz + p.kz * g.zz;
+    scale += std::fabs(p.eps0 * g.area) + std::fabs(p.ky * g.y) + std::fabs(p.kz * g.z);
+  }
+  ASSERT_GT(scale, 0.0);
+  for (double s : sum) EXPECT_NEAR(s, 0.0, scale * 1e-9);
+
+  Build_Plate(5, 2, 5, 22, 1.0);
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+  mask = Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC].mask;
+  EXPECT_FALSE(mask->flags & MASK_HAS_PRESTRAIN);
+}
+
 TEST(Plastic_Steel_Line, GradeStrengthByThicknessInMillimetres) {
   // Grade id 5: f_y = 240 N/mm² up to 40 mm, 215 above; f_d = f_y/1.1,
   // reached at 150 mm/m after a hardening of f_d/150 per mm/m.  t_max is in

@@ -73,6 +73,15 @@ double Direction_Of(const Stress_Resultants& s, double zero_sign, double out[3])
   return length;
 }
 
+// The derivative of the shifted resultant (N, M_y', M_z') by the variable
+// X_j: the integration's rows eps0, k1, k2, the first with reversed sign
+// since X0 = -eps0.
+void Shifted_Derivative(const Resultants_And_Derivatives& all, int j, double out[3]) {
+  const double sign = j == 0 ? -1.0 : 1.0;
+  const double* row = all.derivative[j];
+  Shifted(sign * row[RESULTANT_N], sign * row[RESULTANT_M_Y], sign * row[RESULTANT_M_Z], context.y_r, context.z_r, out);
+}
+
 void Ensure_Basis() {
   if (context.basis_built) return;
   Build_Orthogonal_Basis(&context.target, context.y_r, context.z_r, context.e1, context.e2);
@@ -106,12 +115,8 @@ void Limit_Plane_Residual(void*, int n, double* x, double* fvec, double* fjac, i
   const double r[2] = {Dot3(context.e1, d), Dot3(context.e2, d)};
   const double* e[2] = {context.e1, context.e2};
   for (int j = 0; j < 3; ++j) {
-    // The derivative of the shifted resultant by X_j (X0 = -eps0).
-    const double sign = j == 0 ? -1.0 : 1.0;
-    const double* row = all.derivative[j];
     double dj[3];
-    Shifted(sign * row[RESULTANT_N], sign * row[RESULTANT_M_Y], sign * row[RESULTANT_M_Z], context.y_r, context.z_r,
-            dj);
+    Shifted_Derivative(all, j, dj);
     // A plane without stress has no direction to follow: rows 1 and 2 stay 0.
     if (length > 0.0) {
       for (int i = 0; i < 2; ++i) fjac[i + j * ldfjac] = (Dot3(e[i], dj) - r[i] * Dot3(d, dj)) / length;
@@ -154,11 +159,8 @@ void Force_Plane_Residual(void*, int n, double* x, double* fvec, double* fjac, i
   Resultants_And_Derivatives all;
   if (!Integrate_Resultants_With_Derivatives(context.mask, &plane, context.x, &all)) return;
   for (int j = 0; j < 3; ++j) {
-    const double sign = j == 0 ? -1.0 : 1.0;
-    const double* row = all.derivative[j];
     double dj[3];
-    Shifted(sign * row[RESULTANT_N], sign * row[RESULTANT_M_Y], sign * row[RESULTANT_M_Z], context.y_r, context.z_r,
-            dj);
+    Shifted_Derivative(all, j, dj);
     for (int i = 0; i < 3; ++i) fjac[i + j * ldfjac] = w[i] * dj[i];
   }
 }

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "cross_sections/cross_section_check.h"
-#include "cross_sections/plastic_capacities.h"
+#include "section_analysis/plastic_capacities.h"
 #include "cross_sections/section_model_builder.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -129,7 +129,7 @@ int Take_Analysis_Values(Cross_Section& s, int mirror, int status) {
   if (!Plastic_Moduli_Mode) return 0;
   Plastic_Capacity_Set capacities;
   if (!Calc_Plastic_Capacities(&capacities)) return 1;
-  const double about_y = capacities.record[0].value, about_z = capacities.record[1].value;
+  const double about_y = capacities.record[0].w, about_z = capacities.record[1].w;
   if (about_y < 0.0 || about_z < 0.0) return 1;  // a record left at -1: no plastic modulus
   s.W_pl_y = Negligible_As_Zero(1000.0 * about_y);
   s.W_pl_z = Negligible_As_Zero(1000.0 * about_z);

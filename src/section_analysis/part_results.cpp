@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "section_analysis/plastic_capacities.h"
 #include "section_analysis/record_allocation.h"
 #include "section_analysis/section_model.h"
 
@@ -24,6 +25,8 @@ Result_Buffer& Reserve_Result_Buffer(int parts, int lines) {
   Grow_And_Clear(buffer.elements, lines);
   buffer.root = Part_Result{};
   buffer.all_lines = Part_Result{};
+  // Masks built from the old records would describe another section.
+  Release_Mask_Slots();
   return buffer;
 }
 

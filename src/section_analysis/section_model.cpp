@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "section_analysis/line_outlines.h"
+#include "section_analysis/plastic_capacities.h"
 #include "section_analysis/record_allocation.h"
 #include "section_analysis/section_topology.h"
 #include "shell/debug_checks.h"
@@ -107,10 +108,7 @@ void Release_Section_Model() {
   Release_List(model.first_line, model.last_line, model.free_lines);
   model.lookup_line_id = 0;
   model.lookup_line = nullptr;
-  for (Mask_Slot& slot : model.mask_slot) {
-    if (slot.mask && model.release_mask) model.release_mask(slot.mask);
-    slot = Mask_Slot{};
-  }
+  Release_Mask_Slots();
   Release_Closed_Cells();
 }
 

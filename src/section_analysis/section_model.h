@@ -432,10 +432,7 @@ struct Section_Model {
   int32_t lookup_line_id = 0;          // the line found last by id
   Model_Line* lookup_line = nullptr;
 
-  Mask_Slot mask_slot[2];
-  // Destroys a mask of a slot; set by the plastic calculation, which builds
-  // the masks, so that a reset frees them.
-  void (*release_mask)(Section_Mask*) = nullptr;
+  Mask_Slot mask_slot[2];              // owned: a reset destroys their masks
 
   // Closed cells of the thin-line analysis (Find_Closed_Cells).
   int32_t cell_count = 0;              // cells found; -1 not connected, -2 no memory, -3 table limit

@@ -1,0 +1,507 @@
+#include "section_analysis/mask_integration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "section_analysis/line_quadrature.h"
+
+namespace {
+
+struct Weight_State {
+  Force_Weights weights{1.0, 1.0, 1.0, 1.0};
+  bool in_use = false;
+};
+Weight_State force_weights;  // process-wide
+
+
+// Pieces of a path whose strain runs linearly from eps_a (t = 0) to eps_b
+// (t = 1), cut where the strain meets an upper bound of the line's
+// segments.  piece(t_a, t_b, segment) is called for every piece that
+// carries stress, in order of t.
+template <class Piece>
+void For_Each_Law_Piece(const Stress_Strain_Line& line, double eps_a, double eps_b, Piece&& piece) {
+  double cuts[MAX_LAW_SEGMENTS + 2];
+  int count = 0;
+  cuts[count++] = 0.0;
+  const double low = std::fmin(eps_a, eps_b);
+  const double high = std::fmax(eps_a, eps_b);
+  if (high > low) {
+    for (int32_t k = 0; k < line.segment_count; ++k) {
+      const double bound = line.segments[k].upper_bound;
+      if (bound > low && bound < high) cuts[count++] = (bound - eps_a) / (eps_b - eps_a);
+    }
+    std::sort(cuts + 1, cuts + count);
+  }
+  cuts[count++] = 1.0;
+  for (int i = 0; i + 1 < count; ++i) {
+    const double t_a = cuts[i];
+    const double t_b = cuts[i + 1];
+    if (!(t_b > t_a)) continue;
+    const double middle = eps_a + 0.5 * (t_a + t_b) * (eps_b - eps_a);
+    const Law_Segment* segment = Find_Law_Segment(&line, middle);
+    if (!segment || segment->kind < SHAPE_CONSTANT) continue;
+    piece(t_a, t_b, *segment);
+  }
+}
+
+// One integration point of weight w (area or length times thickness) at
+// (y, z) with stress sigma and tangent e_t.
+void Add_Point(Moment_Sums& sums, int derivatives, double w, double y, double z, double sigma, double e_t) {
+  sums.s0 += w * sigma;
+  sums.s_y += w * sigma * y;
+  sums.s_z += w * sigma * z;
+  if (!derivatives) return;
+  sums.t0 += w * e_t;
+  sums.t_y += w * e_t * y;
+  sums.t_z += w * e_t * z;
+  sums.t_yy += w * e_t * y * y;
+  sums.t_yz += w * e_t * y * z;
+  sums.t_zz += w * e_t * z * z;
+}
+
+// Turns a resultant set from the frame turned by angle back into the local
+// system: the moments and the columns M_y, M_z as (M_y, M_z) = (c·M_y'' -
+// s·M_z'', c·M_z'' + s·M_y''), the rows k1, k2 as (c·k1'' - s·k2'',
+// s·k1'' + c·k2'').
+void Rotate_Back(Resultants_And_Derivatives& set, double c, double s) {
+  const double m_y = set.value[RESULTANT_M_Y];
+  const double m_z = set.value[RESULTANT_M_Z];
+  set.value[RESULTANT_M_Y] = c * m_y - s * m_z;
+  set.value[RESULTANT_M_Z] = c * m_z + s * m_y;
+  auto& d = set.derivative;
+  for (int column = 0; column < 4; ++column) {
+    const double k1 = d[VARIABLE_K1][column];
+    const double k2 = d[VARIABLE_K2][column];
+    d[VARIABLE_K1][column] = c * k1 - s * k2;
+    d[VARIABLE_K2][column] = s * k1 + c * k2;
+  }
+  for (auto& row : d) {
+    const double r_y = row[RESULTANT_M_Y];
+    const double r_z = row[RESULTANT_M_Z];
+    row[RESULTANT_M_Y] = c * r_y - s * r_z;
+    row[RESULTANT_M_Z] = c * r_z + s * r_y;
+  }
+}
+
+void Apply_Force_Weights(Resultants_And_Derivatives& set, int derivatives) {
+  const Force_Weights& w = force_weights.weights;
+  const double weight[4] = {w.n, w.m_y, w.m_z, w.p};
+  // The weight each variable's row pairs with: eps0-N, k1-M_z, k2-M_y, lambda-P.
+  const double pair[4] = {w.n, w.m_z, w.m_y, w.p};
+  const int paired_column[4] = {RESULTANT_N, RESULTANT_M_Z, RESULTANT_M_Y, RESULTANT_P};
+  for (int c = 0; c < 4; ++c) set.value[c] *= weight[c];
+  if (!derivatives) return;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) set.derivative[r][c] *= weight[c] * pair[r];
+    // A variable without weight keeps a small diagonal so that the Jacobian
+    // stays regular.
+    if (pair[r] == 0.0) set.derivative[r][paired_column[r]] = 1e-6;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Force weights
+
+void Set_Force_Weights(const Force_Weights* weights) {
+  if (weights) {
+    force_weights.weights = *weights;
+    force_weights.in_use = true;
+  } else {
+    force_weights = Weight_State{};
+  }
+}
+
+Force_Weights* Get_Force_Weights(Force_Weights* out) {
+  if (out) *out = force_weights.weights;
+  return force_weights.in_use ? out : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Strain of a group
+
+void Build_Group_Strain(const Section_Mask* mask, const Stress_Strain_Line* line, const Strain_Plane* plane,
+                        const Mask_Group* group, Group_Strain* out) {
+  Group_Strain strain{};
+  // The plane in the frame turned by theta: eps = eps0 + a·y'' + b·z''.
+  const double theta = plane->theta;
+  double eps0 = plane->eps0;
+  double a = plane->kappa;
+  double b = 0.0;
+  const Strain_Plane& own = line->own_prestrain;
+  if (own.eps0 != 0.0 || own.kappa != 0.0) {
+    eps0 += own.eps0;
+    a += own.kappa * std::cos(own.theta - theta);
+    b += own.kappa * std::sin(own.theta - theta);
+  }
+  strain.lambda = plane->lambda;
+  strain.prestrain = Group_Prestrain_Takes_Part(mask, group);
+  if (strain.prestrain) {
+    const Mask_Transform& t = mask->applied;
+    Transform_Prestrain_Plane(&group->prestrain, t.y0, t.z0, t.alpha, &strain.local_prestrain);
+    const Prestrain_Plane& p = strain.local_prestrain;
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    eps0 -= plane->lambda * p.eps0;
+    a -= plane->lambda * (c * p.ky + s * p.kz);
+    b -= plane->lambda * (c * p.kz - s * p.ky);
+  }
+  strain.angle = theta;
+  strain.eps0 = eps0;
+  strain.kappa = a;
+  const double length = std::hypot(a, b);
+  const double direction = std::atan2(b, a);
+  if (length != 0.0 && std::fabs(direction) > 1e-10) {
+    strain.angle = theta + direction;
+    strain.kappa = length;
+  }
+  strain.cos_angle = std::cos(strain.angle);
+  strain.sin_angle = std::sin(strain.angle);
+  *out = strain;
+}
+
+void Frame_Coordinates(const Group_Strain& strain, const Mask_Node* node, double* y, double* z) {
+  const double c = strain.cos_angle;
+  const double s = strain.sin_angle;
+  *y = c * node->y_local + s * node->z_local;
+  *z = c * node->z_local - s * node->y_local;
+}
+
+// ---------------------------------------------------------------------------
+// Groups
+
+int Integrate_Point_Group(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
+                          double factor, int derivatives, Moment_Sums* sums) {
+  if (!line || !group || !group->members || !sums) return 0;
+  for (int32_t i = 0; i < group->members->count; ++i) {
+    auto* member = static_cast<const Mask_Point_Member*>(Get_Pointer_Array_Item(group->members, i));
+    if (!member || !member->node) continue;
+    double y, z;
+    Frame_Coordinates(strain, member->node, &y, &z);
+    double sigma, e_t;
+    Eval_Stress_Strain_Line(line, factor, strain.eps0 + strain.kappa * y, &sigma, &e_t);
+    Add_Point(*sums, derivatives, member->area, y, z, sigma, e_t);
+  }
+  return 1;
+}
+
+int Integrate_Area_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge,
+                        double factor, int derivatives, Moment_Sums* sums) {
+  if (!line || !edge || !edge->start || !edge->end || !sums) return 0;
+  double y_a, z_a, y_b, z_b;
+  Frame_Coordinates(strain, edge->start, &y_a, &z_a);
+  Frame_Coordinates(strain, edge->end, &y_b, &z_b);
+  if (y_a == y_b) return 1;
+  const double sign = y_b > y_a ? 1.0 : -1.0;
+  if (y_b < y_a) {
+    std::swap(y_a, y_b);
+    std::swap(z_a, z_b);
+  }
+  const double dy = y_b - y_a;
+  const double dz = z_b - z_a;
+  const double eps0 = strain.eps0;
+  const double kappa = strain.kappa;
+  For_Each_Law_Piece(*line, eps0 + kappa * y_a, eps0 + kappa * y_b,
+                     [&](double t_a, double t_b, const Law_Segment& segment) {
+                       const double y1 = y_a + t_a * dy, y2 = y_a + t_b * dy;
+                       const double z1 = z_a + t_a * dz, z2 = z_a + t_b * dz;
+                       const double length = y2 - y1;
+                       if (segment.kind == SHAPE_CONSTANT) {
+                         // Constant stress: ∫z dy, ∫y·z dy and ∫z²/2 dy in closed form.
+                         const double w = sign * segment.offset * factor * length;
+                         sums->s0 += w * (z1 + z2) / 2.0;
+                         sums->s_y += w * (y1 * (2.0 * z1 + z2) + y2 * (z1 + 2.0 * z2)) / 6.0;
+                         sums->s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+                         return;
+                       }
+                       for (int i = 0; i < 3; ++i) {
+                         const double y = y1 + MASK_GAUSS3_POINT[i] * length;
+                         const double z = z1 + MASK_GAUSS3_POINT[i] * (z2 - z1);
+                         double sigma, e_t;
+                         Eval_Law_Segment(&segment, factor, eps0 + kappa * y, &sigma, &e_t);
+                         const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
+                         sums->s0 += w * sigma * z;
+                         sums->s_y += w * sigma * y * z;
+                         sums->s_z += w * sigma * z * z / 2.0;
+                         if (!derivatives) continue;
+                         sums->t0 += w * e_t * z;
+                         sums->t_y += w * e_t * y * z;
+                         sums->t_z += w * e_t * z * z / 2.0;
+                         sums->t_yy += w * e_t * y * y * z;
+                         sums->t_yz += w * e_t * y * z * z / 2.0;
+                         sums->t_zz += w * e_t * z * z * z / 3.0;
+                       }
+                     });
+  return 1;
+}
+
+int Integrate_Circle(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
+                     double factor, int derivatives, Moment_Sums* sums) {
+  if (!line || !group || !group->centre || !sums) return 0;
+  double radius = group->radius;
+  if (radius == 0.0) return 1;
+  if (radius < 0.0) {
+    radius = -radius;
+    factor = -factor;
+  }
+  double y_c, z_c;
+  Frame_Coordinates(strain, group->centre, &y_c, &z_c);
+  const double eps0 = strain.eps0;
+  const double kappa = strain.kappa;
+  const double r2 = radius * radius;
+  // The disc is swept by phi from 0 to π: y = y_c - R·cos phi, chord 2R·sin phi.
+  double cuts[MAX_LAW_SEGMENTS + 2];
+  int count = 0;
+  cuts[count++] = 0.0;
+  if (kappa != 0.0) {
+    for (int32_t k = 0; k < line->segment_count; ++k) {
+      const double y = (line->segments[k].upper_bound - eps0) / kappa;
+      if (!(y > y_c - radius && y < y_c + radius)) continue;
+      const double u = y_c - y;
+      cuts[count++] = std::atan2(std::sqrt(r2 - u * u), u);
+    }
+    std::sort(cuts + 1, cuts + count);
+  }
+  cuts[count++] = std::numbers::pi;
+  for (int i = 0; i + 1 < count; ++i) {
+    const double phi_a = cuts[i];
+    const double phi_b = cuts[i + 1];
+    const double d_phi = phi_b - phi_a;
+    if (!(d_phi > 0.0)) continue;
+    const double middle = eps0 + kappa * (y_c - radius * std::cos(phi_a + 0.5 * d_phi));
+    const Law_Segment* segment = Find_Law_Segment(line, middle);
+    if (!segment || segment->kind < SHAPE_CONSTANT) continue;
+    if (segment->kind == SHAPE_CONSTANT) {
+      const double sigma = segment->offset * factor;
+      const double sweep = d_phi - std::cos(phi_a + phi_b) * std::sin(d_phi);
+      const double area = r2 * sweep;
+      const double sin_a = std::sin(phi_a), sin_b = std::sin(phi_b);
+      const double first = r2 * (y_c * sweep + (sin_a * sin_a * sin_a - sin_b * sin_b * sin_b) * 2.0 * radius / 3.0);
+      sums->s0 += sigma * area;
+      sums->s_y += sigma * first;
+      sums->s_z += sigma * z_c * area;
+      continue;
+    }
+    for (int g = 0; g < GAUSS_POINTS; ++g) {
+      // 5-point Gauss-Legendre over the piece.
+      const double phi = phi_a + 0.5 * (1.0 + GAUSS_ABSCISSA[g]) * d_phi;
+      const double half_chord = radius * std::sin(phi);
+      const double area = 2.0 * radius * half_chord * std::sin(phi) * GAUSS_HALF_WEIGHT[g] * d_phi;
+      const double y = y_c - radius * std::cos(phi);
+      double sigma, e_t;
+      Eval_Law_Segment(segment, factor, eps0 + kappa * y, &sigma, &e_t);
+      sums->s0 += area * sigma;
+      sums->s_y += area * sigma * y;
+      sums->s_z += area * sigma * z_c;
+      if (!derivatives) continue;
+      sums->t0 += area * e_t;
+      sums->t_y += area * e_t * y;
+      sums->t_z += area * e_t * z_c;
+      sums->t_yy += area * e_t * y * y;
+      sums->t_yz += area * e_t * y * z_c;
+      sums->t_zz += area * e_t * (z_c * z_c + half_chord * half_chord / 3.0);
+    }
+  }
+  return 1;
+}
+
+int Integrate_Line_Group(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
+                         double factor, int derivatives, Moment_Sums* sums) {
+  if (!line || !group || !group->members || !sums) return 0;
+  for (int32_t m = 0; m < group->members->count; ++m) {
+    auto* member = static_cast<const Mask_Line_Member*>(Get_Pointer_Array_Item(group->members, m));
+    if (!member || !member->edge || !member->edge->start || !member->edge->end) continue;
+    double y_a, z_a, y_b, z_b;
+    Frame_Coordinates(strain, member->edge->start, &y_a, &z_a);
+    Frame_Coordinates(strain, member->edge->end, &y_b, &z_b);
+    if (y_b < y_a) {
+      std::swap(y_a, y_b);
+      std::swap(z_a, z_b);
+    }
+    const double dy = y_b - y_a;
+    const double dz = z_b - z_a;
+    const double weight = std::hypot(dy, dz) * member->thickness;
+    For_Each_Law_Piece(*line, strain.eps0 + strain.kappa * y_a, strain.eps0 + strain.kappa * y_b,
+                       [&](double t_a, double t_b, const Law_Segment& segment) {
+                         const double piece = (t_b - t_a) * weight;
+                         if (segment.kind == SHAPE_CONSTANT) {
+                           const double t = 0.5 * (t_a + t_b);
+                           Add_Point(*sums, 0, piece, y_a + t * dy, z_a + t * dz, segment.offset * factor, 0.0);
+                           return;
+                         }
+                         for (int i = 0; i < 3; ++i) {
+                           const double t = t_a + MASK_GAUSS3_POINT[i] * (t_b - t_a);
+                           const double y = y_a + t * dy;
+                           double sigma, e_t;
+                           Eval_Law_Segment(&segment, factor, strain.eps0 + strain.kappa * y, &sigma, &e_t);
+                           Add_Point(*sums, derivatives, MASK_GAUSS3_WEIGHT[i] * piece, y, z_a + t * dz, sigma, e_t);
+                         }
+                       });
+  }
+  return 1;
+}
+
+int Integrate_Group(const Section_Mask* mask, Stress_Strain_Line* line, const Strain_Plane* plane,
+                    const Mask_Group* group, double factor, Resultants_And_Derivatives* result, int flags) {
+  if (!mask || !line || !plane || !group || !result) return 0;
+  if (group->kind < GROUP_POINTS || group->kind > GROUP_LINES) return 0;
+  if (factor == 0.0) return 1;
+  Group_Strain strain;
+  Build_Group_Strain(mask, line, plane, group, &strain);
+  line->evaluation = Strain_Plane{strain.angle, strain.eps0, strain.kappa, strain.lambda};
+
+  const int derivatives = (flags & INTEGRATE_DERIVATIVES) ? 1 : 0;
+  Moment_Sums sums{};
+  int ok = 1;
+  switch (group->kind) {
+    case GROUP_POINTS:
+      ok = Integrate_Point_Group(strain, line, group, factor, derivatives, &sums);
+      break;
+    case GROUP_AREA:
+      if (!group->members) return 0;
+      for (int32_t i = 0; i < group->members->count; ++i) {
+        auto* edge = static_cast<const Mask_Edge*>(Get_Pointer_Array_Item(group->members, i));
+        if (!Integrate_Area_Edge(strain, line, edge, factor, derivatives, &sums)) ok = 0;
+      }
+      break;
+    case GROUP_CIRCLE:
+      ok = Integrate_Circle(strain, line, group, factor, derivatives, &sums);
+      break;
+    default:
+      ok = Integrate_Line_Group(strain, line, group, factor, derivatives, &sums);
+      break;
+  }
+
+  // The group's resultants and derivatives in its frame.
+  Resultants_And_Derivatives own{};
+  own.value[RESULTANT_N] = sums.s0;
+  own.value[RESULTANT_M_Y] = sums.s_z;
+  own.value[RESULTANT_M_Z] = -sums.s_y;
+  auto& d = own.derivative;
+  if (derivatives) {
+    d[VARIABLE_EPS0][RESULTANT_N] = sums.t0;
+    d[VARIABLE_EPS0][RESULTANT_M_Y] = sums.t_z;
+    d[VARIABLE_EPS0][RESULTANT_M_Z] = -sums.t_y;
+    d[VARIABLE_K1][RESULTANT_N] = sums.t_y;
+    d[VARIABLE_K1][RESULTANT_M_Y] = sums.t_yz;
+    d[VARIABLE_K1][RESULTANT_M_Z] = -sums.t_yy;
+    d[VARIABLE_K2][RESULTANT_N] = sums.t_z;
+    d[VARIABLE_K2][RESULTANT_M_Y] = sums.t_zz;
+    d[VARIABLE_K2][RESULTANT_M_Z] = -sums.t_yz;
+  }
+  if (strain.prestrain) {
+    // The pre-strain eps_p = a + b·y'' + c·z'' in the group's frame.
+    const Prestrain_Plane& p = strain.local_prestrain;
+    const double cs = strain.cos_angle, sn = strain.sin_angle;
+    const double a = p.eps0;
+    const double b = cs * p.ky + sn * p.kz;
+    const double c = cs * p.kz - sn * p.ky;
+    own.value[RESULTANT_P] = a * sums.s0 + b * sums.s_y + c * sums.s_z;
+    if (derivatives) {
+      for (int r = 0; r < 3; ++r) {
+        d[r][RESULTANT_P] = a * d[r][RESULTANT_N] - b * d[r][RESULTANT_M_Z] + c * d[r][RESULTANT_M_Y];
+      }
+      d[VARIABLE_LAMBDA][RESULTANT_N] = -d[VARIABLE_EPS0][RESULTANT_P];
+      d[VARIABLE_LAMBDA][RESULTANT_M_Y] = -d[VARIABLE_K2][RESULTANT_P];
+      d[VARIABLE_LAMBDA][RESULTANT_M_Z] = d[VARIABLE_K1][RESULTANT_P];
+      d[VARIABLE_LAMBDA][RESULTANT_P] =
+          -(a * d[VARIABLE_EPS0][RESULTANT_P] + b * d[VARIABLE_K1][RESULTANT_P] + c * d[VARIABLE_K2][RESULTANT_P]);
+    }
+  }
+  if (strain.angle != 0.0) Rotate_Back(own, strain.cos_angle, strain.sin_angle);
+  Add_Resultant_Sets(result, &own, result);
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// The whole mask
+
+int Integrate_Mask(Section_Mask* mask, const Strain_Plane* plane, Resultants_And_Derivatives* result, double,
+                   int flags) {
+  if (!mask || !plane || !result) return 0;
+  int ok = Prepare_Section_Mask(mask, 0);
+  Resultants_And_Derivatives sum{};
+  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
+    const Mask_Group* group = Get_Mask_Group(mask, i);
+    if (!group || !group->line) {
+      ok = 0;
+      continue;
+    }
+    if (!Integrate_Group(mask, group->line, plane, group, group->stress_factor, &sum, flags)) ok = 0;
+  }
+  if (force_weights.in_use) Apply_Force_Weights(sum, flags & INTEGRATE_DERIVATIVES);
+  Add_Resultant_Sets(result, &sum, result);
+  return ok;
+}
+
+int Integrate_Resultants(Section_Mask* mask, const Strain_Plane* plane, double x, Stress_Resultants* out) {
+  if (!out) return 0;
+  Resultants_And_Derivatives work{};
+  const int ok = mask && plane ? Integrate_Mask(mask, plane, &work, x, 0) : 0;
+  *out = Stress_Resultants{work.value[RESULTANT_N], work.value[RESULTANT_M_Y], work.value[RESULTANT_M_Z],
+                           work.value[RESULTANT_P]};
+  return ok;
+}
+
+int Integrate_Resultants_With_Derivatives(Section_Mask* mask, const Strain_Plane* plane, double x,
+                                          Resultants_And_Derivatives* out) {
+  if (!out) return 0;
+  *out = Resultants_And_Derivatives{};
+  if (!mask || !plane) return 0;
+  return Integrate_Mask(mask, plane, out, x, INTEGRATE_ALL);
+}
+
+// ---------------------------------------------------------------------------
+// Small helpers
+
+int Add_Resultant_Sets(const Resultants_And_Derivatives* a, const Resultants_And_Derivatives* b,
+                       Resultants_And_Derivatives* out) {
+  if (!out) return 0;
+  const Resultants_And_Derivatives zero{};
+  const Resultants_And_Derivatives& x = a ? *a : zero;
+  const Resultants_And_Derivatives& y = b ? *b : zero;
+  Resultants_And_Derivatives sum;
+  for (int c = 0; c < 4; ++c) sum.value[c] = x.value[c] + y.value[c];
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) sum.derivative[r][c] = x.derivative[r][c] + y.derivative[r][c];
+  }
+  *out = sum;
+  return 1;
+}
+
+int Add_Polar_Planes(const Strain_Plane* a, const Strain_Plane* b, Strain_Plane* out) {
+  if (!out) return 0;
+  const Strain_Plane zero{};
+  const Strain_Plane& p = a ? *a : zero;
+  const Strain_Plane& q = b ? *b : zero;
+  const double y = p.kappa * std::cos(p.theta) + q.kappa * std::cos(q.theta);
+  const double z = p.kappa * std::sin(p.theta) + q.kappa * std::sin(q.theta);
+  const double length = std::hypot(y, z);
+  *out = Strain_Plane{length != 0.0 ? std::atan2(z, y) : 0.0, p.eps0 + q.eps0, length, p.lambda + q.lambda};
+  return 1;
+}
+
+int Combine_Strain_Planes(const Strain_Plane* a, const Strain_Plane* b, Strain_Plane* out) {
+  return out ? Add_Polar_Planes(a, b, out) : 0;
+}
+
+int Calc_Neutral_Axis(const Section_Mask* mask, const Strain_Plane* plane, Neutral_Axis* out) {
+  if (!mask || !plane || !out) return 0;
+  const double theta = plane->theta;
+  const double eps0 = plane->eps0;
+  const double kappa = plane->kappa;
+  double d;
+  if (eps0 == 0.0 && kappa == 0.0) {
+    d = 0.0;  // a plane without strain: no zero line to speak of; the origin
+  } else if (std::fabs(eps0) > 1e10 * std::fabs(kappa)) {
+    d = eps0 * kappa > 0.0 ? -1e10 : 1e10;
+  } else {
+    d = -eps0 / kappa;
+  }
+  out->angle = theta < -std::numbers::pi / 2.0 ? theta + 2.5 * std::numbers::pi : theta + std::numbers::pi / 2.0;
+  out->y = d * std::cos(theta);
+  out->z = d * std::sin(theta);
+  return 1;
+}

@@ -7,6 +7,7 @@
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/flange_moment_resistance.h"
@@ -20,10 +21,7 @@ using namespace buckling;
 namespace {
 
 constexpr double ONE_BY_SQRT_3 = 0.5773502691896258;
-constexpr double INDENT_STEP = 0.3;  // cm
 
-void Indent() { Set_Paragraph_Indent(Get_Paragraph_Indent() + INDENT_STEP); }
-void Indent_Back() { Set_Paragraph_Indent(Get_Paragraph_Indent() - INDENT_STEP); }
 
 // eta of EN 1993-1-5 5.1(2) from the annex in force.
 double Shear_Eta() { return Get_NAD_EC3_Parameters().ec3_8.eta; }
@@ -169,11 +167,11 @@ double Flange_Contribution(const Shear_Resistance_Input* input, double t_w, doub
   const char* dot = List_Multiply_Sign;
   if (print) {
     Write_List_Text(list, "%sBeitrag der Flansche:\n", prefix);
-    Indent();
+    Indent_List();
     Write_List_Text(list, "%saufnehmbares Moment ", prefix);
     if (depth != 1) {
       Write_List_Text(list, "alleine der wirksamen Flächen der Flansche:\n"_cp);
-      Indent();
+      Indent_List();
     }
   }
   const double M_f_Rd = Calc_Flange_Moment_Resistance(input->flange_1, input->A_f1, input->flange_2, input->A_f2, h_w,
@@ -233,10 +231,10 @@ double Flange_Contribution(const Shear_Resistance_Input* input, double t_w, doub
     }
   }
   if (print) {
-    if (depth != 1) Indent_Back();
-    Indent_Back();
+    if (depth != 1) Indent_List_Back();
+    Indent_List_Back();
     Write_List_Text(list, "%sBeitrag des Stegs:\n", prefix);
-    Indent();
+    Indent_List();
   }
   return V_bf;
 }
@@ -338,7 +336,7 @@ double Calc_Shear_Buckling_Resistance(Shear_Resistance_Input* input, std::FILE* 
     V_bw *= webs;
     if (print) Write_List_Text(list, "%s%d Stege  →  V╬\\bw,Rd╬r = %.2lf kN\n"_cp, prefix, webs, V_bw * N_TO_KN);
   }
-  if (print && flange_part) Indent_Back();
+  if (print && flange_part) Indent_List_Back();
 
   const double sum = V_bf + V_bw;
   const double limit = eta * webs * f_yw * t_w * h_w * ONE_BY_SQRT_3 / input->gamma_M1;

@@ -7,6 +7,7 @@
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/stiffener_values.h"
@@ -18,13 +19,9 @@ namespace {
 
 int stiffness_missed_flag = 0;
 
-constexpr double INDENT_STEP = 0.3;  // cm
 constexpr double MIN_STIFFNESS_RATIO = 25.0;
 
-void Indent() { Set_Paragraph_Indent(Get_Paragraph_Indent() + INDENT_STEP); }
-void Indent_Back() { Set_Paragraph_Indent(Get_Paragraph_Indent() - INDENT_STEP); }
 
-const char* Le_Sign(double a, double b) { return Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
 
 // The marker of a criterion; the not-ok marker also raises the list's
 // verdict-failure flag, so it is asked for with or without a list.
@@ -72,7 +69,7 @@ double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cro
   if (list) {
     Write_List_Text(list, "%s", prefix);
     if (depth >= 1) Write_List_Text(list, "Mindeststeifigkeit der Längssteife "_cp);
-    Write_List_Text(list, "I╬\\sl╬r/I╬\\pl╬r = %.1lf  %s  "_cp, ratio, Le_Sign(ratio, MIN_STIFFNESS_RATIO));
+    Write_List_Text(list, "I╬\\sl╬r/I╬\\pl╬r = %.1lf  %s  "_cp, ratio, Relation_Sign_Le(ratio, MIN_STIFFNESS_RATIO));
     Write_List_Text(list, "%.0lf", MIN_STIFFNESS_RATIO);
     Write_List_Text(list, "  %s╬r"_cp, marker);
     if (depth >= 1)
@@ -105,16 +102,16 @@ int Check_Stiffener_Torsional_Buckling(const Cross_Section* stiffener, const Pla
   const char* marker = Marker(holds);
   if (list) {
     if (depth >= 1) Write_List_Text(list, "%sDrillknicken:\n", prefix);
-    if (depth >= 2) Indent();
+    if (depth >= 2) Indent_List();
     Write_List_Text(list, "%sI╬\\T,st╬r/I╬\\p,st╬r = %.2lf%%  %s  5.3%sf╬\\y╬r/E = %.2lf%%"_cp, prefix, ratio,
-                    Le_Sign(ratio, limit), List_Multiply_Sign, limit);
+                    Relation_Sign_Le(ratio, limit), List_Multiply_Sign, limit);
     Write_List_Text(list, "  %s╬r"_cp, marker);
     if (depth >= 2)
       Write_List_Text(list, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp, I_T * MM4_TO_CM4,
                       I_p * MM4_TO_CM4);
     Write_List_Text(list, "\n");
     if (!holds && depth >= 1) Write_Failure_Line(list, "Drillknicken kann nicht ausgeschlossen werden");
-    if (depth >= 2) Indent_Back();
+    if (depth >= 2) Indent_List_Back();
   }
   return holds ? TORSION_OK : TORSION_FAILED;
 }
@@ -126,7 +123,7 @@ int Check_Longitudinal_Stiffeners(const Cross_Section* stiffener, const Plate_Re
   const char* prefix = List_Line_Prefix;
   if (list && depth >= 1) {
     Write_List_Text(list, "%sLängssteifen:\n"_cp, prefix);
-    if (depth >= 2) Indent();
+    if (depth >= 2) Indent_List();
   }
   bool torsion_failed = false;
   if (!closed)
@@ -135,7 +132,7 @@ int Check_Longitudinal_Stiffeners(const Cross_Section* stiffener, const Plate_Re
                                                         list, depth) == TORSION_FAILED;
   if (stiffness_missed_flag && list && depth >= 2)
     Write_Failure_Line(list, "Erforderliche Mindeststeifigkeit der Steifen nicht eingehalten");
-  if (list && depth >= 2) Indent_Back();
+  if (list && depth >= 2) Indent_List_Back();
   return torsion_failed || stiffness_missed_flag ? 1 : 0;
 }
 
@@ -152,7 +149,7 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
   if (indented) {
     Write_List_Text(list, web_mode ? "%sFlanschinduziertes Stegbeulen:\n" : "%sSteginduziertes Flanschbeulen:\n",
                     prefix);
-    Indent();
+    Indent_List();
   }
   if (plate_class < 1 || plate_class > 4) {
     if (list)
@@ -160,7 +157,7 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
                       web_mode ? "%sflanschinduziertes Stegbeulen: Querschnittsklasse nicht ermittelbar %s\n"
                                : "%ssteginduziertes Flanschbeulen: Querschnittsklasse nicht ermittelbar %s\n",
                       prefix, Get_Red_Alarm_Marker());
-    if (indented) Indent_Back();
+    if (indented) Indent_List_Back();
     return 1;
   }
   const double k = Flange_Induced_K(plate_class);
@@ -184,7 +181,7 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
     // names the flange's slenderness and the compressed web area.
     const char* p = web_mode ? "w" : "f";
     const char* a = web_mode ? "fc" : "wc";
-    Write_List_Text(list, "%sh╬\\%s╬r/t╬\\%s╬r = %.2lf  %s  "_cp, prefix, p, p, h_t, Le_Sign(h_t, F));
+    Write_List_Text(list, "%sh╬\\%s╬r/t╬\\%s╬r = %.2lf  %s  "_cp, prefix, p, p, h_t, Relation_Sign_Le(h_t, F));
     if (std::fabs(d - 1.0) <= ABSENT)
       Write_List_Text(list, "(k%sE)/f╬\\y╬r%s(A╬\\%s╬r/A╬\\%s╬r)╬/1/2╬r"_cp, dot, dot, p, a);
     else
@@ -202,7 +199,7 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
     if (!holds && depth >= 1 && web_mode)
       Write_Failure_Line(list, "flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden");
   }
-  if (indented) Indent_Back();
+  if (indented) Indent_List_Back();
   return holds ? 0 : 1;
 }
 
@@ -233,7 +230,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const bool detail = list && depth >= 2;
   if (print) {
     Write_List_Text(list, "%sQuersteifen:\n", prefix);
-    Indent();
+    Indent_List();
   }
   const double b = web->b;
   const double t = web->t;
@@ -251,13 +248,13 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   if (b < ABSENT || a_1 < ABSENT || gamma_M1 < ABSENT || f_y < ABSENT || E < ABSENT) {
     if (print) {
       Write_List_Text(list, "%sDie Quersteifen sind gesondert nachzuweisen %s\n", prefix, Get_Purple_Alarm_Marker());
-      Indent_Back();
+      Indent_List_Back();
     }
     return 0;
   }
   if (print) {
     Write_List_Text(list, "%sLagerung des Beulfelds:\n", prefix);
-    if (depth >= 2) Indent();
+    if (depth >= 2) Indent_List();
     Write_List_Text(list, "%s╬SAnnahme: Quersteifen ohne Normalkraft"_cp, prefix);
     if (a_2 < ABSENT) Write_List_Text(list, ", benachbarte Beulfelder gleich groß"_cp);
     Write_List_Text(list, ".\n");
@@ -280,13 +277,13 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const char* support_marker = Marker(support_holds);
   if (list) {
     if (depth >= 2) Write_List_Text(list, "%sMinimale Anforderung an das Trägheitsmoment:\n"_cp, prefix);
-    Write_List_Text(list, "%sI╬\\st╬r = %.2lf cm╬/4╬r  %s  "_cp, prefix, I_st * MM4_TO_CM4, Le_Sign(I_st, I_req));
+    Write_List_Text(list, "%sI╬\\st╬r = %.2lf cm╬/4╬r  %s  "_cp, prefix, I_st * MM4_TO_CM4, Relation_Sign_Le(I_st, I_req));
     if (depth >= 1)
       Write_List_Text(list, "σ╬\\m╬r/E %s (b/π)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, dot, dot, dot, dot);
     Write_List_Text(list, "%.2lf cm╬/4╬r"_cp, I_req * MM4_TO_CM4);
     Write_List_Text(list, "  %s╬r\n"_cp, support_marker);
     if (detail) {
-      Indent();
+      Indent_List();
       Write_List_Text(list, "%sσ╬\\m╬r = σ╬\\cr,c╬r/σ╬\\cr,p╬r %s "_cp, prefix, dot);
       Write_List_Text(list, "N╬\\Ed╬r/b %s (1/a╬\\1╬r+1/a╬\\2╬r) = %.2lf N/mm²"_cp, dot, sigma_m);
       Write_List_Text(list, ",  σ╬\\cr,c╬r/σ╬\\cr,p╬r ≈ 1"_cp);
@@ -296,7 +293,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
       Write_List_Text(list, ",  e╬\\max╬r = %.1lf mm\n", e_max);
       Write_List_Text(list, "%sw╬\\0╬r = s/300 = %.2lf mm,  s = min(a╬\\1╬r,a╬\\2╬r,b) = %.1lf mm", prefix, w_0, s);
       Write_List_Text(list, ",  a╬\\1╬r = %.1lf mm,  a╬\\2╬r = %.1lf mm,  b = %.1lf mm\n", a_1, a_2, b);
-      Indent_Back();
+      Indent_List_Back();
     }
     if (!support_holds && depth >= 1)
       Write_Failure_Line(list, "Erforderliches Trägheitsmoment nicht eingehalten"_cp);
@@ -316,18 +313,18 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     if (list) {
       if (depth >= 2) Write_List_Text(list, "%sSpannungsnachweis:\n", prefix);
       Write_List_Text(list, "%sσ╬\\st╬r = M╬\\st╬r/W╬\\st╬r = %.2lf N/mm²  %s  "_cp, prefix, sigma_st,
-                      Le_Sign(sigma_st, limit));
+                      Relation_Sign_Le(sigma_st, limit));
       Write_List_Text(list, "σ╬\\st╬r = f╬\\y╬r/γ╬\\M1╬r = %.2lf N/mm²"_cp, limit);
       Write_List_Text(list, "  %s╬r\n"_cp, stress_marker);
       if (detail) {
-        Indent();
+        Indent_List();
         Write_List_Text(list,
                         "%sM╬\\st╬r = q%s(b/π)² = %.2lf kNm,  q = σ╬\\m╬r%s(w╬\\0╬r+w╬\\el╬r)%sπ/4 = %.2lf kN/m,  "
                         "w╬\\el╬r = b/300 = %.2lf mm\n"_cp,
                         prefix, dot, M_st * NMM_TO_KNM, dot, dot, q, w_el);
         Write_List_Text(list, "%sW╬\\st╬r = I╬\\st╬r/z╬\\st╬r = %.2lf cm³,  z╬\\st╬r = %.1lf mm\n"_cp, prefix,
                         std::fabs(z_st) > ABSENT ? I_st / z_st * MM3_TO_CM3 : 0.0, z_st);
-        Indent_Back();
+        Indent_List_Back();
       }
       if (!stress_holds && depth >= 1) Write_Failure_Line(list, "maximale Spannung überschritten"_cp);
     }
@@ -335,13 +332,13 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     if (list) {
       if (depth >= 2) Write_List_Text(list, "%sDurchbiegungsnachweis:\n", prefix);
       Write_List_Text(list, "%sw╬\\st╬r = q%s(b/π)╬/4╬r/(E%sI╬\\st╬r) = %.3lf mm  %s  "_cp, prefix, dot, dot, w_st,
-                      Le_Sign(w_st, w_el));
+                      Relation_Sign_Le(w_st, w_el));
       Write_List_Text(list, "w╬\\zul╬r = b/300 = %.2lf mm", w_el);
       Write_List_Text(list, "  %s╬r\n"_cp, deflection_marker);
       if (!deflection_holds && depth >= 1) Write_Failure_Line(list, "maximale Durchbiegung überschritten"_cp);
     }
   }
-  if (detail) Indent_Back();
+  if (detail) Indent_List_Back();
 
   // Torsional buckling of an open stiffener (9.2.1(8)).
   bool torsion_failed = false;
@@ -360,9 +357,9 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   if (list) {
     if (depth >= 1) {
       Write_List_Text(list, "%sMindestträgheitsmoment zur Gewährleistung der Randlagerung:\n"_cp, prefix);
-      if (depth >= 2) Indent();
+      if (depth >= 2) Indent_List();
     }
-    Write_List_Text(list, "%sI╬\\sl╬r = %.2lf cm╬/4╬r  %s  "_cp, prefix, I_sl * MM4_TO_CM4, Le_Sign(I_sl, I_min));
+    Write_List_Text(list, "%sI╬\\sl╬r = %.2lf cm╬/4╬r  %s  "_cp, prefix, I_sl * MM4_TO_CM4, Relation_Sign_Le(I_sl, I_min));
     if (depth >= 1) {
       if (long_panel)
         Write_List_Text(list, "0.75%sh╬\\w╬r%st³ = "_cp, dot, dot);
@@ -375,7 +372,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
       Write_List_Text(list, "  für a/h╬\\w╬r = %.2lf %s 2╬/1/2╬r"_cp, a_1 / h_w, long_panel ? "≥"_cp : "<");
     Write_List_Text(list, "\n");
     if (!edge_holds && depth >= 1) Write_Failure_Line(list, "Erforderliches Trägheitsmoment nicht eingehalten"_cp);
-    if (depth >= 2) Indent_Back();
+    if (depth >= 2) Indent_List_Back();
   }
 
   // Rigid end post (9.3.1): two double-sided stiffeners e >= 0.1 h_w apart.
@@ -392,20 +389,20 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
           "%sEs sind zwei doppelseitige Quersteifen im Abstand e ≥ 0.1%sh╬\\w╬r = %.1lf mm voneinander anzuordnen.\n"_cp;
       if (depth == 1) Write_List_Text(list, pair_line, prefix, dot, e);
       if (depth >= 2) {
-        Indent();
+        Indent_List();
         Write_List_Text(list, pair_line, prefix, dot, e);
         Write_List_Text(list, "%sJede der beiden Quersteifen hat die Mindestquerschnittsfläche aufzuweisen.\n"_cp,
                         prefix);
       }
       Write_List_Text(list, "%s2%sA╬\\st╬r = %.2lf cm²  %s  4%sh╬\\w╬r%st²/e = %.2lf cm²"_cp, prefix, dot,
-                      two_A_st * MM2_TO_CM2, Le_Sign(two_A_st, A_req), dot, dot, A_req * MM2_TO_CM2);
+                      two_A_st * MM2_TO_CM2, Relation_Sign_Le(two_A_st, A_req), dot, dot, A_req * MM2_TO_CM2);
       Write_List_Text(list, "  %s╬r"_cp, end_marker);
       Write_List_Text(list, "  mit e = %.1lf mm\n", e);
       if (end_post_failed && depth >= 1)
         Write_Failure_Line(list, "Erforderliche Querschnittsfläche nicht eingehalten"_cp);
-      if (depth >= 2) Indent_Back();
+      if (depth >= 2) Indent_List_Back();
     }
   }
-  if (print) Indent_Back();
+  if (print) Indent_List_Back();
   return !support_holds || torsion_failed || !edge_holds || end_post_failed ? 1 : 0;
 }

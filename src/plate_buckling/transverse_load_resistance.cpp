@@ -7,6 +7,7 @@
 #include "materials/nad_set.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/stiffener_checks.h"
@@ -17,9 +18,7 @@ using namespace buckling;
 
 namespace {
 
-constexpr double INDENT_STEP = 0.3;  // cm
 
-const char* Le_Sign(double a, double b) { return Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
 
 // A relation sign in red when its condition fails.
 std::string Coloured_Sign(const char* sign, bool holds) {
@@ -56,9 +55,9 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
   const bool counts = b1_a > 0.051 && b1_a < 0.301 && b1_h < 0.301;
   if (!counts) {
     if (print) {
-      const std::string s1 = Coloured_Sign(Le_Sign(0.05, b1_a), b1_a > 0.051);
-      const std::string s2 = Coloured_Sign(Le_Sign(b1_a, 0.3), b1_a < 0.301);
-      const std::string s3 = Coloured_Sign(Le_Sign(b1_h, 0.3), b1_h < 0.301);
+      const std::string s1 = Coloured_Sign(Relation_Sign_Le(0.05, b1_a), b1_a > 0.051);
+      const std::string s2 = Coloured_Sign(Relation_Sign_Le(b1_a, 0.3), b1_a < 0.301);
+      const std::string s3 = Coloured_Sign(Relation_Sign_Le(b1_h, 0.3), b1_h < 0.301);
       Write_List_Text(list,
                       "%sSteifen werden nicht berücksichtigt, da  0.05 %s  b╬\\1╬r/a = %.2lf  %s 0.3  bzw.  "
                       "b╬\\1╬r/h╬\\w╬r = %.2lf  %s 0.3"_cp,
@@ -82,7 +81,7 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
     Write_List_Text(list,
                     "%s  wobei γ╬\\s,1╬r = 10.9%sI╬\\sl,1╬r/(h╬\\w╬r%st╬\\w╬r³) = %.2lf  %s  γ╬\\s,2╬r = 13%s(a/h╬\\w╬r)³ + "
                     "210%s(0.3-b╬\\1╬r/a) = %.2lf,  I╬\\sl,1╬r = %.1lf cm╬/4╬r\n"_cp,
-                    prefix, dot, dot, gamma_s_1, Le_Sign(gamma_s_1, gamma_s_2), dot, dot, gamma_s_2,
+                    prefix, dot, dot, gamma_s_1, Relation_Sign_Le(gamma_s_1, gamma_s_2), dot, dot, gamma_s_2,
                     I_sl_1 * MM4_TO_CM4);
   }
   if (k_F_sl <= ABSENT) return k_F;
@@ -318,7 +317,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
       Write_List_Text(list, "Nachweis");
       Write_List_Text(list, "\n");
     }
-    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n", prefix, U, Le_Sign(U, 1.0),
+    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n", prefix, U, Relation_Sign_Le(U, 1.0),
                     U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
   }
   return U;
@@ -377,10 +376,10 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
       else
         Write_List_Text(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n", prefix,
                         List_Multiply_Sign, F * N_TO_KN, s_s);
-      Set_Paragraph_Indent(Get_Paragraph_Indent() + INDENT_STEP);
+      Indent_List();
     }
     const double U = Verify_Pass(input, F, s_s, de_annex, m_1, m_2, sigma_E, list, depth);
-    if (double_load && list) Set_Paragraph_Indent(Get_Paragraph_Indent() - INDENT_STEP);
+    if (double_load && list) Indent_List_Back();
     if (U == PASS_FAILED)
       failed = true;
     else if (U != PASS_NO_VALUE)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "annex_scope.h"
 #include "buckling_test_sections.h"
@@ -113,33 +114,30 @@ TEST(PatchLoad, FlatStiffenerTypeA) {
   const Web_Width_Mode_Scope mode(0);
   Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
   group.positions[0] = 200.0;
-  {
-    const Annex_Scope annex(0);
+  struct Row {
+    const char* source;
+    int na_de;
+    double k_F, F_Rd;
+    std::vector<const char*> k_F_values, resistance_values;
+  } rows[] = {
+      {"standard annex", 0, 8.237, 399.83, {"126.8", "27.05", "146.00"}, {}},
+      {"NA_DE", 1, 4.786, 432.42, {"2.29", "465.1"}, {"0.657"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Annex_Scope annex(row.na_de);
     G2_Patch p(PATCH_LOAD_TYPE_A);
     p.in.groups = &group;
     p.in.b_1 = 200.0;
     p.in.b_2 = 800.0;
     const output_test::List_Capture list;
-    EXPECT_NEAR(Calc_Transverse_Load_K_F(PATCH_LOAD_TYPE_A, &p.web, &group, 200, 800, 100, 0, 20, list.get(), 2), 8.237,
-                0.0005);
-    for (const char* value : {"126.8", "27.05", "146.00"})
-      EXPECT_NE(list.text().find(value), std::string::npos) << value;
-    EXPECT_NEAR(p.F_Rd(), 399.83, 0.01);
-  }
-  {
-    const Annex_Scope annex(1);
-    G2_Patch p(PATCH_LOAD_TYPE_A);
-    p.in.groups = &group;
-    p.in.b_1 = 200.0;
-    p.in.b_2 = 800.0;
-    const output_test::List_Capture list;
-    EXPECT_NEAR(Calc_Transverse_Load_K_F(PATCH_LOAD_TYPE_A, &p.web, &group, 200, 800, 100, 0, 20, list.get(), 2), 4.786,
-                0.0005);
-    EXPECT_NE(list.text().find("2.29"), std::string::npos);
-    EXPECT_NE(list.text().find("465.1"), std::string::npos);
+    EXPECT_NEAR(Calc_Transverse_Load_K_F(PATCH_LOAD_TYPE_A, &p.web, &group, 200, 800, 100, 0, 20, list.get(), 2),
+                row.k_F, 0.0005);
+    for (const char* value : row.k_F_values) EXPECT_NE(list.text().find(value), std::string::npos) << value;
     const output_test::List_Capture resistance;
-    EXPECT_NEAR(p.F_Rd(resistance.get(), 2), 432.42, 0.01);
-    EXPECT_NE(resistance.text().find("0.657"), std::string::npos);
+    EXPECT_NEAR(p.F_Rd(resistance.get(), 2), row.F_Rd, 0.01);
+    for (const char* value : row.resistance_values)
+      EXPECT_NE(resistance.text().find(value), std::string::npos) << value;
   }
 }
 

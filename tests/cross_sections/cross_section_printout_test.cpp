@@ -82,7 +82,27 @@ TEST(CrossSectionPrintout, WeldedIShortValuesBreakTheLineAfterFiveItems) {
 
 TEST(CrossSectionPrintout, WeldedILongForm) {
   const std::string list = Print(Welded_I(), 1, 1);
-  EXPECT_EQ(list, Cp(" Profilparameter (I-Profil):\n"
+  // The plastic moduli come from the limit-state search, which ends at the
+  // steel line's ultimate strain (150 mm/m) with a small elastic core: they
+  // lie just below the rigid-plastic closed forms of the plates,
+  // W_pl,y = b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4 = 1567.36 cm3 and
+  // W_pl,z = t_f b^2 / 2 + (h - 2 t_f) t_w^2 / 4 = 329.20 cm3, within 0.1 %.
+  double w_y = 0.0, w_z = 0.0;
+  const std::string w_line = Cp(" plastische Widerstandsmomente W╬\\pl,y╬r = ");
+  const std::size_t at = list.find(w_line);
+  ASSERT_NE(at, std::string::npos) << list;
+  ASSERT_EQ(std::sscanf(list.c_str() + at + w_line.size(), "%lf", &w_y), 1);
+  const std::size_t at_z = list.find(Cp("W╬\\pl,z╬r = "), at);
+  ASSERT_NE(at_z, std::string::npos);
+  ASSERT_EQ(std::sscanf(list.c_str() + at_z + Cp("W╬\\pl,z╬r = ").size(), "%lf", &w_z), 1);
+  EXPECT_NEAR(w_y, 1567.36, 1567.36e-3);
+  EXPECT_LE(w_y, 1567.36);
+  EXPECT_NEAR(w_z, 329.20, 329.20e-3);
+  EXPECT_LE(w_z, 329.20);
+  char w_y_text[32], w_z_text[32];
+  std::snprintf(w_y_text, sizeof w_y_text, "%.2f", w_y);
+  std::snprintf(w_z_text, sizeof w_z_text, "%.2f", w_z);
+  std::string expected = Cp(" Profilparameter (I-Profil):\n"
                      " Gesamthöhe h = 400.0 mm, Stegdicke t╬\\w╬r = 10.0 mm\n"
                      " Flanschbreite b╬\\f╬r = 200.0 mm, Flanschdicke t╬\\f╬r = 16.0 mm\n"
                      " Kehlnaht a = 5.0 mm\n"
@@ -92,10 +112,13 @@ TEST(CrossSectionPrintout, WeldedILongForm) {
                      " Schwerpunktabstand von oben z╬\\s╬r = 200.0 mm\n"
                      " Querschnittsfläche A = 100.80 cm², Umfang U = 158.00 cm\n"
                      " Flächenträgheitsmomente I╬\\y╬r = 27759.62 cm╬/4╬r, I╬\\z╬r = 2136.40 cm╬/4╬r\n"
+                     " plastische Widerstandsmomente W╬\\pl,y╬r = %W_Y% cm³, W╬\\pl,z╬r = %W_Z% cm³\n"
                      " wirksame Schubflächen A╬\\vy╬r = 64.00 cm², A╬\\vz╬r = 36.80 cm²\n"
-                     " Torsionsträgheitsmoment I╬\\T╬r = 67.41 cm╬/4╬r\n"));
-  // No plastic moduli were computed for it; the warping constant is never printed.
-  EXPECT_FALSE(Contains(list, "pl,y"));
+                     " Torsionsträgheitsmoment I╬\\T╬r = 67.41 cm╬/4╬r\n");
+  expected.replace(expected.find("%W_Y%"), 5, w_y_text);
+  expected.replace(expected.find("%W_Z%"), 5, w_z_text);
+  EXPECT_EQ(list, expected);
+  // The warping constant is never printed.
   EXPECT_FALSE(Contains(list, Cp("I╬\\w")));
   EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
 }

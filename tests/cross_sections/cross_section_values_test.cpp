@@ -170,12 +170,19 @@ TEST(CrossSectionValues, Failures) {
     EXPECT_EQ(point.line, 5);
   }
   {
-    SCOPED_TRACE("the plastic mode without plastic capacities");
+    // Rigid-plastic closed forms of the plates: W_pl,y = b t_f (h - t_f) +
+    // t_w (h - 2 t_f)^2 / 4 = 1 567 360 mm3, W_pl,z = t_f b^2 / 2 +
+    // (h - 2 t_f) t_w^2 / 4 = 329 200 mm3; the limit-state search ends at the
+    // ultimate strain with a small elastic core, just below them (0.1 %).
+    SCOPED_TRACE("the plastic mode takes W_pl from the plastic capacities, in mm3");
     Plastic_Mode_Scope mode(1);
     Cross_Section s = Section(PROFILE_I, 400, 10, 200, 16, 200, 16);
-    EXPECT_EQ(Values(s), 1);
-    EXPECT_EQ(s.W_pl_y, 0.0);
-    Expect_Close(s.A, 10080, 1e-9);  // the values before stay
+    EXPECT_EQ(Values(s), 0);
+    EXPECT_NEAR(s.W_pl_y, 1567360.0, 1567.36);
+    EXPECT_LE(s.W_pl_y, 1567360.0);
+    EXPECT_NEAR(s.W_pl_z, 329200.0, 329.2);
+    EXPECT_LE(s.W_pl_z, 329200.0);
+    Expect_Close(s.A, 10080, 1e-9);
   }
 }
 

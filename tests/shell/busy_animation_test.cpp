@@ -52,5 +52,11 @@ TEST(BusyAnimation, StartAndStopWriteTraceLines) {
     Stop_Busy_Animation();  // nothing runs: no line
   }
   Reset_Environment_Trace();
-  EXPECT_EQ(test_support::Read_File(trace), "Start_Busy_Animation 30 40\nStop_Busy_Animation\n");
+  // The trace begins with the run's start line; the animation adds exactly
+  // its two lines.
+  const std::string text = test_support::Read_File(trace);
+  const std::string lines = "Start_Busy_Animation 30 40\nStop_Busy_Animation\n";
+  ASSERT_GE(text.size(), lines.size());
+  EXPECT_EQ(text.substr(text.size() - lines.size()), lines) << text;
+  EXPECT_EQ(text.find("Stop_Busy_Animation"), text.rfind("Stop_Busy_Animation")) << text;
 }

@@ -17,6 +17,7 @@
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_topology.h"
 #include "section_analysis/section_values.h"
+#include "section_analysis/thin_line_analysis.h"
 #include "shell/environment_services.h"
 
 namespace {
@@ -390,11 +391,11 @@ int Analyse_Section_Model() {
   Save_Given_Values(model);
   const int status = Check_Model(model);
   if (status != SECTION_STATUS_VALID) return status;
-  // The thin-line analysis of a model without outlines (neither option 4096
-  // nor the outline switch) is not part of this program yet: such a model
-  // gets the parts analysis as well.
+  // The parts analysis works on the line outlines (option 4096 or the
+  // outline switch); a model without them gets the thin-line analysis.
+  const bool parts = (model.options & SECTION_OPTION_PARTS_ANALYSIS) || model.outline_switch;
   try {
-    return Analyse_Parts();
+    return parts ? Analyse_Parts() : Analyse_Thin_Lines();
   } catch (const std::bad_alloc&) {
     // No results without all of the analysis's working memory.
     Abort_Out_Of_Memory();

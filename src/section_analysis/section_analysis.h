@@ -13,6 +13,9 @@
 // Section_Results (section_export.h); the plates of the c/t check
 // (plate_groups.h).
 //
+// A model analysed without outlines (neither option 4096 nor the outline
+// switch) gets the thin-line analysis instead (thin_line_analysis.h).
+//
 // Diagnostics go to standard output (printf style) and never stop the
 // analysis; an analysis of a sound model writes none.  Main thread only; not
 // re-entrant.
@@ -23,10 +26,13 @@
 // Analyses the model: returns the model's status when it is not 0 at entry
 // (nothing is computed then), else SECTION_STATUS_NO_NODES_OR_LINES,
 // SECTION_STATUS_ZERO_LENGTH (a line of length 0), SECTION_STATUS_NO_THICKNESS
-// (a line of mean thickness 0 or less) or SECTION_STATUS_TOPOLOGY_LIMIT (a
-// node of more than 100 lines), each of which stays in the model until
-// Init_Section_Model, or 0 with every value of Section_Results, the model
-// arrays and the plate data of the lines written.  The values a caller has
+// (a line of mean thickness 0 or less), SECTION_STATUS_NOT_CONNECTED (thin-line
+// analysis of a model that is not connected) or SECTION_STATUS_TOPOLOGY_LIMIT
+// (a node of more than 100 lines; in the thin-line analysis also closed
+// cells beyond the tables of Find_Closed_Cells), each of which stays in the
+// model until Init_Section_Model, or 0 with every value of Section_Results
+// and the plate data of the lines written (the parts analysis also writes
+// the model arrays).  The values a caller has
 // put into Section_Results before are kept where the options
 // SECTION_OPTION_GIVEN_* ask for it.  Every line's length and area t l are
 // stored.  The buffers grow as needed and never shrink; running out of

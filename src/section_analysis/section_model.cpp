@@ -76,6 +76,23 @@ struct Box {
   }
 };
 
+// The line ends widened by half the thickness across each line.
+void Add_Thin_Line_Box(Box& box) {
+  for (const Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
+    if (!line->start_node || !line->end_node) continue;
+    const double dy = line->end_node->y - line->start_node->y;
+    const double dz = line->end_node->z - line->start_node->z;
+    const double length = std::sqrt(dy * dy + dz * dz);
+    const double half = line->t / 2.0;
+    const double wy = length > 0.0 ? std::fabs(half * dz / length) : std::fabs(half);
+    const double wz = length > 0.0 ? std::fabs(half * dy / length) : std::fabs(half);
+    for (const Model_Node* node : {line->start_node, line->end_node}) {
+      box.Add(node->y - wy, node->z - wz);
+      box.Add(node->y + wy, node->z + wz);
+    }
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -107,6 +124,9 @@ void Init_Section_Model() {
   model.options = 0;
   model.arrays.node_count = 0;
   model.arrays.line_count = 0;
+  model.stress_tables.line_count = 0;
+  model.stress_tables.point_count = 0;
+  model.stress_tables.row_count = 0;
   model.cell_count = 0;
 }
 
@@ -188,6 +208,15 @@ int Transform_Section_Model(const double* move_and_turn) {
   return 1;
 }
 
+void Calc_Thin_Line_Box(double* y_min, double* z_min, double* y_max, double* z_max) {
+  Box box;
+  Add_Thin_Line_Box(box);
+  *y_min = box.y_min;
+  *z_min = box.z_min;
+  *y_max = box.y_max;
+  *z_max = box.z_max;
+}
+
 int Calc_Model_Extents(double* y_min, double* z_min, double* y_max, double* z_max) {
   Section_Model& model = Current_Section_Model;
   const double* value = model.results.value;
@@ -198,20 +227,7 @@ int Calc_Model_Extents(double* y_min, double* z_min, double* y_max, double* z_ma
     box.Add(value[RESULT_Y_MAX], value[RESULT_Z_MAX]);
     result = 0;
   } else if ((model.options & SECTION_OPTION_PARTS_ANALYSIS) == 0 && model.outline_switch == 0) {
-    // Line ends widened by half the thickness across the line.
-    for (const Model_Line* line = model.first_line; line; line = line->next) {
-      if (!line->start_node || !line->end_node) continue;
-      const double dy = line->end_node->y - line->start_node->y;
-      const double dz = line->end_node->z - line->start_node->z;
-      const double length = std::sqrt(dy * dy + dz * dz);
-      const double half = line->t / 2.0;
-      const double wy = length > 0.0 ? std::fabs(half * dz / length) : std::fabs(half);
-      const double wz = length > 0.0 ? std::fabs(half * dy / length) : std::fabs(half);
-      for (const Model_Node* node : {line->start_node, line->end_node}) {
-        box.Add(node->y - wy, node->z - wz);
-        box.Add(node->y + wy, node->z + wz);
-      }
-    }
+    Add_Thin_Line_Box(box);
   } else {
     Winged_Edge_Structure();
     Set_Line_Outlines();

@@ -284,6 +284,49 @@ struct Section_Model_Arrays {
   Plate_Table plates;                                // one row per exported line
 };
 
+// Points per exported line in the line stress tables, and the capacities of
+// the tables: rows (33 per line) and points (11 per line).
+inline constexpr int STRESS_POINTS_PER_LINE = 11;
+inline constexpr int STRESS_ROW_CAPACITY = STRESS_ROWS_PER_LINE * MODEL_ARRAY_CAPACITY;
+inline constexpr int STRESS_POINT_CAPACITY = STRESS_POINTS_PER_LINE * MODEL_ARRAY_CAPACITY;
+
+// Unit-stress coefficients at 11 points of every exported line (the lines
+// of the model arrays), each on the centre line and on both faces, in the
+// principal axes u, v; filled by Fill_Line_Stress_Tables
+// (line_stress_tables.h).  Row 33 i + 3 k + j holds point k (s = 0.2 k - 1:
+// 0 the start node, 10 the end node) of exported line i at position j
+// (Stress_Row_Position); the shear flows S_1, S_2, S_omega are per point,
+// at 11 i + k.  Units cm, so that stresses are per kN, kNcm, kNcm².
+struct Line_Stress_Tables {
+  int32_t line_count = 0;   // exported lines n; 0 after a reset
+  int32_t point_count = 0;  // 11 n
+  int32_t row_count = 0;    // 33 n
+  double theta = 0.0;       // principal angle used, rad
+  double y_s = 0.0, z_s = 0.0;  // centroid used, cm
+  double y_m = 0.0, z_m = 0.0;  // shear centre used, cm
+  double y[STRESS_ROW_CAPACITY] = {};      // the row's point, cm
+  double z[STRESS_ROW_CAPACITY] = {};
+  double omega[STRESS_ROW_CAPACITY] = {};  // warping ordinate, pole at the shear centre, cm²
+  double t[STRESS_ROW_CAPACITY] = {};      // plate thickness at the point, cm
+  double c_n[STRESS_ROW_CAPACITY] = {};    // normal stress per unit N, 1/cm²
+  double c_mu[STRESS_ROW_CAPACITY] = {};   // per unit M_u, 1/cm³
+  double c_mv[STRESS_ROW_CAPACITY] = {};   // per unit M_v, 1/cm³
+  double c_b[STRESS_ROW_CAPACITY] = {};    // per unit bimoment, 1/cm⁴
+  double c_vu[STRESS_ROW_CAPACITY] = {};   // shear stress per unit V_u, 1/cm²
+  double c_vv[STRESS_ROW_CAPACITY] = {};   // per unit V_v, 1/cm²
+  double c_t[STRESS_ROW_CAPACITY] = {};    // per unit torque, 1/cm³
+  double c_t_omega[STRESS_ROW_CAPACITY] = {};  // per unit warping torque, 1/cm³
+  // Shear flow per unit shear force along the first and second axis (y, z
+  // in the thin-line analysis; u, v in the parts analysis), 1/cm, and the
+  // warping shear flow.
+  double s_1[STRESS_POINT_CAPACITY] = {};
+  double s_2[STRESS_POINT_CAPACITY] = {};
+  double s_omega[STRESS_POINT_CAPACITY] = {};
+  double q_t[MODEL_ARRAY_CAPACITY] = {};          // per line: torsion shear flow per unit torque, 1/cm²
+  double omega_start[MODEL_ARRAY_CAPACITY] = {};  // warping ordinates at its start and end, cm²
+  double omega_end[MODEL_ARRAY_CAPACITY] = {};
+};
+
 // ---------------------------------------------------------------------------
 // Working records of the topology (section_topology.h)
 
@@ -373,6 +416,7 @@ struct Section_Model {
   int32_t import_value_2 = -1;
   uint32_t options = 0;                // SECTION_OPTION_* bits; 0 after a reset
   Section_Model_Arrays arrays;         // flat copy of nodes and lines
+  Line_Stress_Tables stress_tables;    // coefficients at the exported lines' points; empty after a reset
   Section_Results results;             // all section values
   int32_t outline_switch = 0;          // 1: outlines with root fillets and the parts analysis; never reset
   int32_t exact_strip_switch = 0;      // 1: exact strips forced on; never reset
@@ -433,7 +477,8 @@ extern Section_Model Current_Section_Model;
 // Building the model
 
 // Release_Section_Model, then name " ", all section values 0, the import
-// values -1, options 0, the counts of the model arrays 0, cell count 0.
+// values -1, options 0, the counts of the model arrays and of the line
+// stress tables 0, cell count 0.
 void Init_Section_Model();
 
 // Analysis status 0; every node and line goes back to its free list and both
@@ -466,6 +511,10 @@ void Add_Uniform_Model_Line(int32_t id, int32_t start_node_id, int32_t end_node_
 // gets its geometry rebuilt with its rise and thicknesses.  Results,
 // outlines and topology are left for the next analysis.  Returns 1.
 int Transform_Section_Model(const double* move_and_turn);
+
+// The box of the line ends widened by half the thickness across each line
+// (cm); a box of zeros without lines.
+void Calc_Thin_Line_Box(double* y_min, double* z_min, double* y_max, double* z_max);
 
 // The box around the section (cm).  Returns 0 with the box of slots 44 to
 // 47 of the results when they form a proper box (y_min < y_max and z_min <

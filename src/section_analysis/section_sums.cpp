@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include "section_analysis/record_allocation.h"
 
 namespace {
 
@@ -355,7 +358,7 @@ void Solve_Cell_System(double* matrix, double* b1, double* b2, double* b3, int n
   }
 }
 
-void Calc_Section_Warping() {
+void Calc_Section_Warping(double* i_omega_computed) {
   Section_Model& model = Current_Section_Model;
   double* r = model.results.value;
   const double y_c = model.centroid_y, z_c = model.centroid_z, area_c = model.centroid_area;
@@ -388,6 +391,7 @@ void Calc_Section_Warping() {
   // 5: the pole at the shear centre.
   double i_omega = i_omega_c + (y_c - y_m) * s_omega_z + (z_m - z_c) * s_omega_y;
   if (std::fabs(i_omega) < 1e-6) i_omega = 0.0;
+  if (i_omega_computed) *i_omega_computed = i_omega;
   double i_omega_s = i_omega + (y_m - y_s) * s_omega_z + (z_s - z_m) * s_omega_y;
 
   // 6: the ordinates about the shear centre, mean 0 again.
@@ -450,37 +454,83 @@ void Calc_Section_Warping() {
 
 namespace {
 
-// The coordinate of a node across one of the two equal-area lines: y for
-// the line y = y_pl, z for z = z_pl.
-using Node_Coordinate = double (*)(const Model_Node&);
-double Node_Y(const Model_Node& node) { return node.y; }
-double Node_Z(const Model_Node& node) { return node.z; }
+// A straight piece of a line for the plastic axes: a straight line whole,
+// an arc of the parts analysis one of its chords.
+struct Plastic_Piece {
+  double a[2] = {};  // start point (y, z), cm
+  double b[2] = {};  // end point (y, z), cm
+  double t = 0.0;    // thickness, cm
+  double length = 0.0;  // length it stands for (the arc length's share of a chord), cm
+  double area = 0.0;    // t length, cm²
+};
 
-// The share of a line from a to b (coordinates across the axis m) that lies
+// The pieces of the model's lines.  The thin-line analysis takes every line
+// by its chord; the parts analysis (option 4096 or the outline switch)
+// integrates an arc along its points s_k = -1 + 2k/m, m twice its
+// subdivisions, each chord standing for 1/m of the arc length, with the
+// thickness of its middle.
+// The room of the pieces; it only grows.
+std::vector<Plastic_Piece> plastic_pieces;
+
+const std::vector<Plastic_Piece>& Plastic_Pieces(const Section_Model& model) {
+  const bool arcs_subdivided = (model.options & SECTION_OPTION_PARTS_ANALYSIS) || model.outline_switch;
+  std::vector<Plastic_Piece>& pieces = plastic_pieces;
+  pieces.clear();
+  for (const Model_Line* line = model.first_line; line; line = line->next) {
+    if (!Has_Nodes(line)) continue;
+    const Line_Geometry& g = line->geometry;
+    if (!arcs_subdivided || g.arc_subdivisions < 1) {
+      Plastic_Piece piece;
+      piece.a[0] = line->start_node->y;
+      piece.a[1] = line->start_node->z;
+      piece.b[0] = line->end_node->y;
+      piece.b[1] = line->end_node->z;
+      piece.t = line->t;
+      piece.length = line->length;
+      piece.area = line->area;
+      Grow_Or_Abort([&] { pieces.push_back(piece); });
+      continue;
+    }
+    const int m = 2 * g.arc_subdivisions;
+    for (int k = 0; k < m; ++k) {
+      const double s_0 = -1.0 + 2.0 * k / m, s_1 = k + 1 == m ? 1.0 : -1.0 + 2.0 * (k + 1) / m;
+      Plastic_Piece piece;
+      Get_Line_Point(s_0, 0.0, &g, &piece.a[0], &piece.a[1]);
+      Get_Line_Point(s_1, 0.0, &g, &piece.b[0], &piece.b[1]);
+      const double s_mid = (s_0 + s_1) / 2.0;
+      piece.t = ((1.0 - s_mid) * line->t_a + (1.0 + s_mid) * line->t_b) / 2.0;
+      piece.length = g.length / m;
+      piece.area = piece.t * piece.length;
+      Grow_Or_Abort([&] { pieces.push_back(piece); });
+    }
+  }
+  return pieces;
+}
+
+// The share of a piece from a to b (coordinates across the axis m) that lies
 // on the side above m, by its length.
 double Share_Above(double a, double b, double m) {
   if ((a - m) * (b - m) < 0.0) return (std::max(a, b) - m) / std::fabs(b - a);
   return (a + b) / 2.0 >= m ? 1.0 : 0.0;
 }
 
-// Area above the axis at m less the area below it.  A line whose both ends
-// lie less than t/2 from m is cut through its thickness; any other line is
-// split where it crosses m.
-double Area_Balance(const Section_Model& model, Node_Coordinate coordinate, double m) {
+// Area above the axis at m less the area below it, across the coordinate
+// axis (0 y, 1 z).  A piece whose both ends lie less than t/2 from m is cut
+// through its thickness; any other piece is split where it crosses m.
+double Area_Balance(const std::vector<Plastic_Piece>& pieces, int axis, double m) {
   double above = 0.0, below = 0.0;
-  for (const Model_Line* line = model.first_line; line; line = line->next) {
-    if (!Has_Nodes(line)) continue;
-    const double a = coordinate(*line->start_node), b = coordinate(*line->end_node);
-    const double half_t = line->t / 2.0;
+  for (const Plastic_Piece& piece : pieces) {
+    const double a = piece.a[axis], b = piece.b[axis];
+    const double half_t = piece.t / 2.0;
     if (std::fabs(a - m) < half_t && std::fabs(b - m) < half_t) {
       const double mean = (a + b) / 2.0;
-      above += line->length * (mean + half_t - m);
-      below += line->length * (m + half_t - mean);
+      above += piece.length * (mean + half_t - m);
+      below += piece.length * (m + half_t - mean);
       continue;
     }
     const double share = Share_Above(a, b, m);
-    above += line->area * share;
-    below += line->area * (1.0 - share);
+    above += piece.area * share;
+    below += piece.area * (1.0 - share);
   }
   return above - below;
 }
@@ -489,16 +539,22 @@ constexpr int PLASTIC_AXIS_TRIALS = 50;
 constexpr double PLASTIC_AXIS_BALANCE = 1e-4;  // of the area
 constexpr double PLASTIC_AXIS_BRACKET = 0.001;  // cm
 
-// The equal-area line across the coordinate: false position averaged with
-// bisection, from the first guess m_0 inside the nodes' range.
-double Equal_Area_Axis(const Section_Model& model, Node_Coordinate coordinate, double area, double m_0) {
+// The equal-area line across the coordinate axis: false position averaged
+// with bisection, from the first guess m_0 inside the range of the nodes
+// (and of the points of subdivided arcs).
+double Equal_Area_Axis(const Section_Model& model, const std::vector<Plastic_Piece>& pieces, int axis, double area,
+                       double m_0) {
   Extremes range;
-  for (const Model_Node* node = model.first_node; node; node = node->next) range.Add(coordinate(*node));
+  for (const Model_Node* node = model.first_node; node; node = node->next) range.Add(axis == 0 ? node->y : node->z);
+  for (const Plastic_Piece& piece : pieces) {
+    range.Add(piece.a[axis]);
+    range.Add(piece.b[axis]);
+  }
   double low = range.low, high = range.high;
   double w_low = area, w_high = -area;
   double m = m_0;
   for (int trial = 1;; ++trial) {
-    const double w = Area_Balance(model, coordinate, m);
+    const double w = Area_Balance(pieces, axis, m);
     if (std::fabs(w) < PLASTIC_AXIS_BALANCE * area || high - low < PLASTIC_AXIS_BRACKET ||
         trial >= PLASTIC_AXIS_TRIALS) {
       break;
@@ -517,18 +573,17 @@ double Equal_Area_Axis(const Section_Model& model, Node_Coordinate coordinate, d
   return m;
 }
 
-// ∫|x - m| dA over the lines as thin lines, each cut at m.
-double Plastic_Modulus(const Section_Model& model, Node_Coordinate coordinate, double m) {
+// ∫|x - m| dA over the pieces as thin lines, each cut at m.
+double Plastic_Modulus(const std::vector<Plastic_Piece>& pieces, int axis, double m) {
   double modulus = 0.0;
-  for (const Model_Line* line = model.first_line; line; line = line->next) {
-    if (!Has_Nodes(line)) continue;
-    const double a = coordinate(*line->start_node), b = coordinate(*line->end_node);
+  for (const Plastic_Piece& piece : pieces) {
+    const double a = piece.a[axis], b = piece.b[axis];
     if ((a - m) * (b - m) < 0.0) {
       const double share_a = std::fabs(m - a) / std::fabs(b - a);
-      modulus += line->area * share_a * std::fabs((a + m) / 2.0 - m);
-      modulus += line->area * (1.0 - share_a) * std::fabs((m + b) / 2.0 - m);
+      modulus += piece.area * share_a * std::fabs((a + m) / 2.0 - m);
+      modulus += piece.area * (1.0 - share_a) * std::fabs((m + b) / 2.0 - m);
     } else {
-      modulus += line->area * std::fabs((a + b) / 2.0 - m);
+      modulus += piece.area * std::fabs((a + b) / 2.0 - m);
     }
   }
   return modulus;
@@ -539,12 +594,13 @@ double Plastic_Modulus(const Section_Model& model, Node_Coordinate coordinate, d
 void Calc_Plastic_Axes(double area, double y_0, double z_0) {
   Section_Model& model = Current_Section_Model;
   double* r = model.results.value;
-  const double y_pl = Equal_Area_Axis(model, Node_Y, area, y_0);
-  const double z_pl = Equal_Area_Axis(model, Node_Z, area, z_0);
+  const std::vector<Plastic_Piece>& pieces = Plastic_Pieces(model);
+  const double y_pl = Equal_Area_Axis(model, pieces, 0, area, y_0);
+  const double z_pl = Equal_Area_Axis(model, pieces, 1, area, z_0);
   r[RESULT_Y_PL] = y_pl;
   r[RESULT_Z_PL] = z_pl;
-  r[RESULT_W_PL_Y] = Plastic_Modulus(model, Node_Z, z_pl);
-  r[RESULT_W_PL_Z] = Plastic_Modulus(model, Node_Y, y_pl);
+  r[RESULT_W_PL_Y] = Plastic_Modulus(pieces, 1, z_pl);
+  r[RESULT_W_PL_Z] = Plastic_Modulus(pieces, 0, y_pl);
 }
 
 namespace {

@@ -88,8 +88,10 @@ void Solve_Cell_System(double* matrix, double* b1, double* b2, double* b3, int n
 // centre and I_T in Section_Results, the closed cells (Find_Closed_Cells)
 // with their circulations per unit rate of twist, and the nodes' principal
 // coordinates of Calc_Second_Moments.  With option 8 a positive I_omega
-// given in Section_Results is kept and the ordinates scaled to it.
-void Calc_Section_Warping();
+// given in Section_Results is kept and the ordinates scaled to it;
+// i_omega_computed (may be null) receives the warping constant about the
+// shear centre as computed, before a given value replaces it.
+void Calc_Section_Warping(double* i_omega_computed = nullptr);
 
 // The lines y = y_pl and z = z_pl that halve the area (slots 30, 31) and the
 // plastic moduli W_pl,y = ∫|z - z_pl| dA and W_pl,z = ∫|y - y_pl| dA (slots

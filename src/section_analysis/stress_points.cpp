@@ -14,7 +14,10 @@ constexpr int DEFAULT_EXTREME_POINTS = 11;
 
 double Quotient_Or_Zero(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
-const Section_Values& Whole_Section() { return Current_Section_Model.section_values; }
+// The whole-section values in use; none: the parts analysis's own.
+const Section_Values* values_in_use = nullptr;
+
+const Section_Values& Whole_Section() { return Section_Values_In_Use(); }
 
 bool Root_Exists() { return Current_Section_Model.result_buffer.root.kind == RESULT_KIND_GROUP; }
 
@@ -56,6 +59,16 @@ double Moment_Axes_Angle(int32_t angle_reference, double alpha) {
 double Thickness_At(const Model_Line& line, double s) { return ((1.0 - s) * line.t_a + (1.0 + s) * line.t_b) / 2.0; }
 
 }  // namespace
+
+const Section_Values* Use_Section_Values(const Section_Values* values) {
+  const Section_Values* previous = values_in_use;
+  values_in_use = values;
+  return previous;
+}
+
+const Section_Values& Section_Values_In_Use() {
+  return values_in_use ? *values_in_use : Current_Section_Model.section_values;
+}
 
 double Eval_Line_Profile(const double* profile, double s) {
   if (!profile) return 0.0;

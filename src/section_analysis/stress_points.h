@@ -96,6 +96,14 @@ enum Warping_Coefficient : int {
   WARPING_T_INVERSE = 4   // 1/t at the point
 };
 
+// The whole-section values (A, y_s, z_s, theta, I_u, I_v) that the
+// coefficients below read: the parts analysis's own Section_Values of the
+// model, unless a caller has put others in use.  Use_Section_Values puts
+// values in use (null: the model's own again) and returns the ones in use
+// before, for the caller to restore.
+const Section_Values* Use_Section_Values(const Section_Values* values);
+const Section_Values& Section_Values_In_Use();
+
 // The value at s of a profile along a line stored as six numbers in
 // Flow_Point order (the values at s = -1 and 1 and the deviations from the
 // straight line between them at s = -0.6, -0.2, 0.2, 0.6): the polynomial of

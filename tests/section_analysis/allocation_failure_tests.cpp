@@ -115,6 +115,50 @@ TEST(Section_Model_Memory_DeathTest, CellBufferThatCannotGrowEndsTheShearFlowPas
   Current_Section_Model.outline_switch = 0;
 }
 
+// A ladder of n closed cells 10 x 10 side by side, t 1.
+void Build_Ladder(int n) {
+  Init_Section_Model();
+  for (int i = 0; i <= n; ++i) {
+    Add_Model_Node(i, 10.0 * i, 0);
+    Add_Model_Node(100 + i, 10.0 * i, 10);
+  }
+  int id = 1;
+  for (int i = 0; i <= n; ++i) {
+    Add_Uniform_Model_Line(id++, i, 100 + i, 1.0);
+    if (i < n) {
+      Add_Uniform_Model_Line(id++, i, i + 1, 1.0);
+      Add_Uniform_Model_Line(id++, 100 + i, 101 + i, 1.0);
+    }
+  }
+}
+
+TEST(Section_Model_Memory_DeathTest, ThinLineCellSystemThatCannotGrowEndsTheProgram) {
+  // Without its cell system the thin-line analysis would report the torsion
+  // constant and the shear flows of the section cut open as a success.
+  Current_Section_Model.outline_switch = 0;
+  Build_Ladder(7);
+  Find_Closed_Cells();  // the spanning tree and the cell lists get their room
+  ASSERT_EQ(Current_Section_Model.cell_count, 7);
+  EXPECT_EXIT(
+      {
+        failing_allocations = 1;
+        Analyse_Section_Model();
+      },
+      ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
+TEST(Section_Model_Memory_DeathTest, ThinLineCellSearchWithoutRoomEndsTheProgram) {
+  // A cell search that ran out of memory leaves no usable cell list.
+  Current_Section_Model.outline_switch = 0;
+  Build_Ladder(static_cast<int>(Current_Section_Model.cell_tree.size()) + 5);
+  EXPECT_EXIT(
+      {
+        failing_allocations = 1;
+        Analyse_Section_Model();
+      },
+      ::testing::ExitedWithCode(0), OUT_OF_MEMORY);
+}
+
 TEST(Section_Model_Memory, ResultBufferGrowsAndClearsWhatIsInUse) {
   Result_Buffer& buffer = Reserve_Result_Buffer(2, 3);
   buffer.root.kind = RESULT_KIND_GROUP;

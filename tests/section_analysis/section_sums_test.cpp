@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "section_analysis/section_analysis.h"
 #include "section_analysis/section_topology.h"
 #include "section_sums_fixtures.h"
 #include "section_test_models.h"
@@ -539,6 +540,37 @@ TEST_F(Section_Sums_Test, EqualAreaAxesAndPlasticModuliOfThinLines) {
     EXPECT_NEAR(r[RESULT_W_PL_Y], row.w_pl_y, row.modulus_tolerance * row.w_pl_y);
     EXPECT_NEAR(r[RESULT_W_PL_Z], row.w_pl_z, row.modulus_tolerance * row.w_pl_z);
   }
+}
+
+// Forty chords (twice the arc's subdivisions) stand for the semicircle:
+// their midpoints lie R (1 - cos(pi/80)) = 7.7e-4 R inside it.
+constexpr double ARC_CHORDS = 1e-3;
+
+class Plastic_Arc_Test : public section_test::Parts_Analysis_Test {
+ protected:
+  const double* results() { return Current_Section_Model.results.value; }
+};
+
+TEST_F(Plastic_Arc_Test, SemicircularPlateIntegratedAlongItsArc) {
+  // Semicircle of radius R = 10 and t = 1, apex at (0, 10).  Closed forms
+  // of the thin arc: the axis of symmetry y = 0 halves the area and
+  // W_pl,z = ∫|y| dA = 2 R² t = 200; the equal-area line z = R sin(pi/4)
+  // leaves half the arc length above it and W_pl,y = R² t (2 sqrt 2 - 2).
+  section_test::Build_Semicircle();
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  const double* r = results();
+  EXPECT_NEAR(r[RESULT_Y_PL], 0.0, ARC_CHORDS);
+  EXPECT_NEAR(r[RESULT_Z_PL], 10.0 * std::sqrt(0.5), ARC_CHORDS * 10.0);
+  EXPECT_NEAR(r[RESULT_W_PL_Z], 200.0, ARC_CHORDS * 200.0);
+  EXPECT_NEAR(r[RESULT_W_PL_Y], 100.0 * (2.0 * std::sqrt(2.0) - 2.0), ARC_CHORDS * 82.8);
+
+  // The thin-line analysis takes the arc by its chord: a straight plate 20
+  // long on z = 0, W_pl,z = 2 (10 x 5) = 100.
+  Current_Section_Model.outline_switch = 0;
+  Current_Section_Model.exact_strip_switch = 0;
+  section_test::Build_Semicircle();
+  Analyse_Section_Model();
+  EXPECT_NEAR(results()[RESULT_W_PL_Z], 100.0, EXACT);
 }
 
 }  // namespace

@@ -37,6 +37,18 @@ class Parts_Analysis_Test : public ::testing::Test {
   }
 };
 
+// The tests of the thin-line analysis: neither switch on (exact strips
+// off), and a fresh model before and after every test.
+class Thin_Line_Analysis_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Current_Section_Model.outline_switch = 0;
+    Current_Section_Model.exact_strip_switch = 0;
+    Init_Section_Model();
+  }
+  void TearDown() override { Init_Section_Model(); }
+};
+
 struct Node_Spec {
   int id;
   double y, z;
@@ -59,6 +71,14 @@ inline void Build_Model(const std::vector<Node_Spec>& nodes, const std::vector<L
 inline void Build_I_Section() {
   Build_Model({{1, -15, -30}, {2, 0, -30}, {3, 15, -30}, {4, -15, 30}, {5, 0, 30}, {6, 15, 30}},
               {{1, 1, 2, 2.0}, {2, 2, 3, 2.0}, {3, 4, 5, 2.0}, {4, 5, 6, 2.0}, {5, 2, 5, 1.0}});
+}
+
+// I-section of thin lines: flanges 20 x 1.5 at z = -20 (lines 1, 2) and
+// z = 20 (lines 3, 4), each line from the web node out to a tip; web t 0.8
+// (line 5) from node 1 (0, -20) to node 4 (0, 20).
+inline void Build_Thin_I_Section() {
+  Build_Model({{1, 0, -20}, {2, -10, -20}, {3, 10, -20}, {4, 0, 20}, {5, -10, 20}, {6, 10, 20}},
+              {{1, 1, 2, 1.5}, {2, 1, 3, 1.5}, {3, 4, 5, 1.5}, {4, 4, 6, 1.5}, {5, 1, 4, 0.8}});
 }
 
 // The welded I-section of Build_I_Section with root fillets of radius r

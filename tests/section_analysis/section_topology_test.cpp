@@ -365,7 +365,7 @@ TEST(Triangle_Moment, RightTriangleMatchesTheMonomialFormula) {
 
 TEST_F(Topology_Test, CellBufferGrowsByElevenAndLaysOutItsSystem) {
   Closed_Cell_Buffer& buffer = Current_Section_Model.cell_buffer;
-  buffer.count = 0;
+  buffer = Closed_Cell_Buffer{};  // earlier analyses of many cells leave a larger capacity
   const Model_Line* lines[13] = {};
   for (int k = 0; k < 13; ++k) {
     ASSERT_EQ(Append_Cell_Pair(lines[k], static_cast<uint32_t>(k)), 1);

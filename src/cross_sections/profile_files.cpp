@@ -312,6 +312,7 @@ const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name) {
   std::string key = Trimmed(name).substr(0, KEY_LENGTH);
   for (char& c : key) c = static_cast<char>(Upper(c));
   const std::size_t length = key.size();
+  if (length == 0) return nullptr;  // an empty key would match the first record
   const char* data = WKEGetEnv("DATA");
   if (!data) return nullptr;
   const std::string path = File_In_Data(data, "PROFIL");

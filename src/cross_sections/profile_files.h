@@ -104,7 +104,8 @@ const Profile_Data_Record* Find_Profile_Data(const char* name);
 // The dimension record of the name (one static record, overwritten by every
 // call): from the database when the link is on and the new manager is
 // installed, else the first PROFIL record whose name begins with the
-// trimmed key (cut to 15 characters, upper case).  None when not found.
+// trimmed key (cut to 15 characters, upper case).  None when not found
+// and for a name of blanks only.
 const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name);
 
 // The database entry as a dimension record (the same static record).

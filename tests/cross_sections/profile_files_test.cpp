@@ -179,7 +179,7 @@ TEST_F(Profile_Files, DatabaseByNameAndByAliasThenFromTheCache) {
   fs::remove(directory / "ProfilData.bin");
   EXPECT_EQ(Find_Profile_Data("l150x100x10"), by_alias);
   EXPECT_EQ(Find_Profile_Data("L 150 X 100 X 10"), by_alias);
-  EXPECT_EQ(Find_Profile_Data("L 120 X 10"), nullptr);
+  EXPECT_EQ(Find_Profile_Data("L 90 X 9"), nullptr);  // not cached: needs the file
 }
 
 TEST_F(Profile_Files, DatabaseFirstAndLastRecordsEveryRotation) {

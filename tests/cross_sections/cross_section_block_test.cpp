@@ -169,3 +169,40 @@ TEST(Cross_Section_Block, NameLongerThanTheFieldIsADamagedBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Version 0 and 1 blocks of a library profile are rebuilt from the library
+// by name, keeping the material read from the block; a name the library
+// does not know keeps that material as well (it used to fall back to the
+// default steel).
+TEST(Cross_Section_Block, Version1LibraryProfilesAreRebuiltKeepingTheMaterial) {
+  setenv("DATA", (std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA").c_str(), 1);
+  Material_Record material;
+  Init_Material_With_Strengths(&material);
+  material.grade = 2;
+  Init_Material_With_Strengths(&material);
+  const std::string m = Material_Block(material);
+  for (const char* name : {"IPE300", "XYZ123"}) {
+    SCOPED_TRACE(name);
+    const std::string text = " 1\n 1 4 100 5 50 6 50 6 1 7 0 0\n " + std::string(name) + "\n" + m;
+    Cross_Section s;
+    Init_Cross_Section(&s);
+    ASSERT_EQ(Read(text, &s), 0);
+    EXPECT_EQ(s.source, SECTION_SOURCE_LIBRARY);
+    Material_Record expected;
+    Init_Material(&expected);
+    std::FILE* file = std::tmpfile();
+    std::fputs(m.c_str(), file);
+    std::rewind(file);
+    ASSERT_EQ(Read_Material(file, &expected), 0);
+    std::fclose(file);
+    EXPECT_EQ(Compare_Materials(&s.material, &expected), 1);
+    if (std::string(name) == "IPE300") {
+      EXPECT_NEAR(s.h, 300, 1e-4);
+      EXPECT_NEAR(s.b_fo, 150, 1e-4);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Scenarios of the library profiles and the cross-section block that depend
+// on the run-wide answer whether the new profile manager is installed, each
+// run in a process of its own by library_scenarios_test.cpp.  Every scenario
+// writes what it sees to standard output, one line per observation.
+//
+//     library_scenarios SCENARIO
+#include <cstdio>
+#include <string>
+
+#include "cross_sections/cross_section_block.h"
+#include "cross_sections/library_profiles.h"
+#include "materials/material_record.h"
+#include "support/scenario_driver.h"
+
+namespace {
+
+// The block of a library profile stored with the given new-manager flag, cut
+// to the given version (3 or 4: up to the r_2 line, without or with flag).
+std::string Library_Block(int version, int stored_flag) {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.source = SECTION_SOURCE_LIBRARY;
+  s.kind = PROFILE_I;
+  s.h = 300;
+  s.t_w = 7.1;
+  s.b_fo = s.b_fu = 150;
+  s.t_fo = s.t_fu = 10.7;
+  s.rolled = 1;
+  s.r = 15;
+  s.new_manager = stored_flag;
+  std::snprintf(s.name, sizeof s.name, "%-39s", "IPE300");
+  Init_Material_With_Strengths(&s.material);
+  std::FILE* file = std::tmpfile();
+  Write_Cross_Section(file, &s);
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+  std::fclose(file);
+  text.replace(0, 3, " " + std::to_string(version));
+  // Cut after the line " r_2 flag" (the third line from the end).
+  std::size_t end = text.size() - 1;
+  for (int lines = 0; lines < 2; ++lines) end = text.rfind('\n', end - 1);
+  text.resize(end + 1);
+  if (version < 4) text.resize(text.rfind(' '));  // without the flag
+  return text;
+}
+
+void Read_Block(const std::string& text, const char* what) {
+  std::FILE* file = std::tmpfile();
+  std::fputs(text.c_str(), file);
+  std::rewind(file);
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  const int result = Read_Cross_Section(file, &s);
+  std::fclose(file);
+  std::printf("%s: result %d, source %d, kind %d, h %.1f, flag %d\n", what, result, s.source, s.kind, s.h,
+              s.new_manager);
+}
+
+int Version_4_Stored_With_Manager() {
+  Read_Block(Library_Block(4, 1), "first");
+  Read_Block(Library_Block(4, 1), "second");
+  Read_Block(Library_Block(4, 0), "stored without");
+  return 0;
+}
+
+int Version_3_Library_Profiles() {
+  Read_Block(Library_Block(3, 0), "first");
+  Read_Block(Library_Block(3, 0), "second");
+  return 0;
+}
+
+const test_support::Scenario scenarios[] = {
+    {"version_4_stored_with_manager", Version_4_Stored_With_Manager},
+    {"version_3_library_profiles", Version_3_Library_Profiles},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

@@ -14,3 +14,12 @@ extern Section_Cache_Key Descriptor_Section_Key;
 // Sets the key's kind to SECTION_CACHE_KEY_NO_MATCH, so that the next
 // comparison finds no match and the model is built again.
 void Invalidate_Section_Cache();
+
+// The key of the section that the descriptor route analysed last, as the
+// route reads it before deciding whether the one model still holds that
+// section.  The one place that tells the route whether the key still stands.
+const Section_Cache_Key* Descriptor_Route_Key();
+
+// Remembers the key of the section that the descriptor route has just
+// analysed (call right after its analysis).
+void Remember_Descriptor_Route_Key(const Section_Cache_Key& key);

@@ -10,6 +10,8 @@
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
 #include "materials/material_record.h"
+#include "cross_sections/descriptor_route.h"
+#include "section_analysis/section_model.h"
 #include "support/scenario_driver.h"
 
 namespace {
@@ -70,7 +72,29 @@ int Version_3_Library_Profiles() {
   return 0;
 }
 
+// The descriptor route where the new manager is installed: the model of
+// the database entry's line model.
+int Route_With_Manager() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.source = SECTION_SOURCE_DESCRIPTOR;
+  Init_Material_With_Strengths(&s.material);
+  const bool done = Calc_Section_Values_By_Descriptor(&s, 1) != nullptr;
+  const Section_Model& m = Current_Section_Model;
+  std::printf("computed %d, status %d, nodes %d, lines %d, A %.2f\n", done, m.status, m.arrays.node_count,
+              m.arrays.line_count, m.results.value[RESULT_A]);
+  for (int i = 0; i < m.arrays.node_count; ++i)
+    std::printf("node %d: %.3f %.3f\n", m.arrays.node_id[i], m.arrays.node_y[i], m.arrays.node_z[i]);
+  for (const Model_Line* line = m.first_line; line; line = line->next)
+    std::printf("line %d: t %.2f %.2f, radii %.2f %.2f %.2f %.2f, c/t %.3f\n", line->id, line->t_a, line->t_b,
+                line->end_data[FILLET_START_LEFT], line->end_data[FILLET_START_RIGHT],
+                line->end_data[FILLET_END_LEFT], line->end_data[FILLET_END_RIGHT],
+                m.arrays.plates.c_over_t[line->id - 1]);
+  return 0;
+}
+
 const test_support::Scenario scenarios[] = {
+    {"route_with_manager", Route_With_Manager},
     {"version_4_stored_with_manager", Version_4_Stored_With_Manager},
     {"version_3_library_profiles", Version_3_Library_Profiles},
 };

@@ -52,3 +52,34 @@ TEST(Cross_Section_Block_Notices, OldBlockWithoutTheManagerShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the new manager the route models IPE 300 from its database entry:
+// the nodes of the six-node I section (b 15, h - t_f = 28.93 cm, centred),
+// the entry's root radius r = 1.5 cm at the web's four corners and on the
+// flanges' faces towards the web, and the c/t of the plate data by hand:
+// (7.5 - 0.355 - 1.5)/1.07 = 5.276, (30 - 2.14 - 3)/0.71 = 35.014.
+TEST(Descriptor_Route_Scenarios, ModelFromTheDatabaseLineModel) {
+  Temporary_Directory exec;
+  Write_File(exec.file("Lorvik.exe"), "");
+  const std::string data = std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA";
+  const Scenario_Run run(LIBRARY_SCENARIOS, "route_with_manager", nullptr,
+                         {{"EXEC", exec.path().string()}, {"DATA", data}});
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(),
+            "computed 1, status 0, nodes 6, lines 5, A 53.81\n"
+            "node 1: 7.500 -14.465\n"
+            "node 2: 0.000 -14.465\n"
+            "node 3: -7.500 -14.465\n"
+            "node 4: 7.500 14.465\n"
+            "node 5: 0.000 14.465\n"
+            "node 6: -7.500 14.465\n"
+            "line 1: t 1.07 1.07, radii 0.00 0.00 0.00 1.50, c/t 5.276\n"
+            "line 2: t 1.07 1.07, radii 0.00 0.00 1.50 0.00, c/t 5.276\n"
+            "line 3: t 0.71 0.71, radii 1.50 1.50 1.50 1.50, c/t 35.014\n"
+            "line 4: t 1.07 1.07, radii 0.00 0.00 1.50 0.00, c/t 5.276\n"
+            "line 5: t 1.07 1.07, radii 0.00 0.00 0.00 1.50, c/t 5.276\n");
+}
+
+}  // namespace

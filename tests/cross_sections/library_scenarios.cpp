@@ -4,7 +4,9 @@
 // writes what it sees to standard output, one line per observation.
 //
 //     library_scenarios SCENARIO
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "cross_sections/cross_section_block.h"
@@ -12,6 +14,8 @@
 #include "materials/material_record.h"
 #include "cross_sections/descriptor_route.h"
 #include "section_analysis/section_model.h"
+#include "cross_sections/profile_manager.h"
+#include "platform/wke_environment.h"
 #include "support/scenario_driver.h"
 
 namespace {
@@ -93,7 +97,38 @@ int Route_With_Manager() {
   return 0;
 }
 
+void Print_Answer(const char* answer) { std::printf("answer: %s\n", answer ? answer : "none"); }
+
+// The manager picks a profile (EXEC/Lorvik or EXEC/PROFILE of the test).
+int Manager_Picks() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  std::printf("new manager: %d\n", s.new_manager);
+  Set_Manager_Default_Profile("HE 300 A");
+  Set_Manager_Filter("F");
+  Print_Answer(Run_Profile_Manager(1));
+  if (const char* temp = std::getenv("TEMP")) {
+    std::FILE* left = std::fopen((std::string(temp) + "/PROFIL").c_str(), "r");
+    std::printf("answer file left: %d\n", left != nullptr);
+    if (left) std::fclose(left);
+  }
+  return 0;
+}
+
+// The manager's window is open already: a second call starts nothing.
+int Manager_Busy() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  const char* const argv[] = {"sleep", "30", nullptr};
+  const int pid = WKESpawnv(1, "/bin/sleep", argv);
+  Print_Answer(Run_Profile_Manager(1));
+  if (pid > 0) kill(pid, SIGTERM);
+  return 0;
+}
+
 const test_support::Scenario scenarios[] = {
+    {"manager_picks", Manager_Picks},
+    {"manager_busy", Manager_Busy},
     {"route_with_manager", Route_With_Manager},
     {"version_4_stored_with_manager", Version_4_Stored_With_Manager},
     {"version_3_library_profiles", Version_3_Library_Profiles},

@@ -2,6 +2,8 @@
 // scenario of library_scenarios.cpp in a process of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "shell/cp850_text.h"
@@ -80,6 +82,76 @@ TEST(Descriptor_Route_Scenarios, ModelFromTheDatabaseLineModel) {
             "line 3: t 0.71 0.71, radii 1.50 1.50 1.50 1.50, c/t 35.014\n"
             "line 4: t 1.07 1.07, radii 0.00 0.00 1.50 0.00, c/t 5.276\n"
             "line 5: t 1.07 1.07, radii 0.00 0.00 0.00 1.50, c/t 5.276\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A profile manager played by a shell script that keeps its "window" open
+// for a moment and then writes the answer (nothing when answer is empty).
+void Write_Manager(const std::string& path, const std::string& answer) {
+  std::string script = "#!/bin/sh\nsleep 0.3\n";
+  if (!answer.empty()) script += "echo '" + answer + "' > \"$TEMP/PROFIL\"\n";
+  Write_File(path, script);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+TEST(Profile_Manager, NewManagerGetsDefaultAndFilterAndTheAnswerIsTrimmed) {
+  Temporary_Directory exec, temp;
+  Write_File(exec.file("Lorvik.exe"), "");
+  Write_Manager(exec.file("Lorvik"), "  HE 300 A  ");
+  const Scenario_Run run(LIBRARY_SCENARIOS, "manager_picks", nullptr,
+                         {{"EXEC", exec.path().string()},
+                          {"TEMP", temp.path().string()},
+                          {"WKE_SPAWNED_WINDOW", "WKE - Profilmanager 2.0"}});
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(), "new manager: 1\nanswer: HE 300 A\nanswer file left: 0\n");
+  EXPECT_NE(run.trace().find("/Lorvik TRANSFER DEFAULT=HE~300~A FILTER=F\xAF] -> started"), std::string::npos)
+      << run.trace();
+  EXPECT_NE(run.trace().find("FindWKEWindow \xAEWKE - Profilmanager 2.0\xAF 23 -> 1"), std::string::npos);
+}
+
+TEST(Profile_Manager, OldManagerGetsTransferOnlyAndAStaleAnswerIsNoAnswer) {
+  Temporary_Directory exec, temp;
+  Write_Manager(exec.file("PROFILE"), "");  // the user closes it without a choice
+  Write_File(temp.file("PROFIL"), "IPE 999\n");  // left from an earlier call
+  const Scenario_Run run(LIBRARY_SCENARIOS, "manager_picks", nullptr,
+                         {{"EXEC", exec.path().string()},
+                          {"TEMP", temp.path().string()},
+                          {"WKE_SPAWNED_WINDOW", "WKE - Profilmanager"}});
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(), "new manager: 0\nanswer: none\nanswer file left: 0\n");
+  EXPECT_NE(run.trace().find("/PROFILE TRANSFER\xAF] -> started"), std::string::npos) << run.trace();
+}
+
+TEST(Profile_Manager, WindowOpenAlreadyStartsNothing) {
+  Temporary_Directory exec, temp;
+  Write_File(exec.file("Lorvik.exe"), "");
+  Write_Manager(exec.file("Lorvik"), "IPE 300");
+  const Scenario_Run run(LIBRARY_SCENARIOS, "manager_busy", nullptr,
+                         {{"EXEC", exec.path().string()},
+                          {"TEMP", temp.path().string()},
+                          {"WKE_SPAWNED_WINDOW", "WKE - Profilmanager 2.0"}});
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(), "answer: none\n");
+  EXPECT_NE(run.err().find("Der Profilmanager ist bereits aktiv."), std::string::npos) << run.err();
+  EXPECT_EQ(run.trace().find("Lorvik TRANSFER"), std::string::npos);
+}
+
+TEST(Profile_Manager, WithoutExecOrTempNoManager) {
+  Temporary_Directory exec, temp;
+  Write_Manager(exec.file("PROFILE"), "IPE 300");
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> environment;
+  } cases[] = {{"no EXEC", {{"TEMP", temp.path().string()}}}, {"no TEMP", {{"EXEC", exec.path().string()}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Scenario_Run run(LIBRARY_SCENARIOS, "manager_picks", nullptr, c.environment);
+    EXPECT_NE(run.out().find("answer: none\n"), std::string::npos) << run.out() << run.err();
+    EXPECT_EQ(run.trace().find("WKESpawnv"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,22 @@ bool Read_Record(std::FILE* file, long index, int size, unsigned char* out) {
   return std::fseek(file, index * size, SEEK_SET) == 0 && std::fread(out, 1, size, file) == static_cast<std::size_t>(size);
 }
 
+// Opens a profile table in the directory data with its record count; none
+// when it cannot be opened or is damaged (the notice of a damaged file once
+// per run and file).
+File Open_Profile_Table(const char* data, const char* name, int record_size, bool& damaged_shown, long* count) {
+  if (!data) return nullptr;
+  const std::string path = File_In_Data(data, name);
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) return nullptr;
+  *count = Record_Count(file.get(), record_size);
+  if (*count < 0) {
+    Report_Damaged_File(path, damaged_shown);
+    return nullptr;
+  }
+  return file;
+}
+
 // The name of PROFIL record number (from 1), cut at its first blank.
 bool Read_File_Name(std::FILE* file, int number, std::string& name) {
   unsigned char record[PROFILE_FILE_RECORD_SIZE];
@@ -223,14 +239,11 @@ int Find_Profile(const char* name, float* floats, char* code) {
       std::strcpy(found_code, "0   ");
       number = PROFILE_DATA_NUMBER;
     }
-  } else if (const char* data = std::getenv("DATA")) {
-    const std::string path = File_In_Data(data, "PROFIL");
-    File file(std::fopen(path.c_str(), "rb"));
-    if (file) {
-      const long count = Record_Count(file.get(), PROFILE_FILE_RECORD_SIZE);
-      if (count < 0) Report_Damaged_File(path, Damaged_Profile_File_Shown);
-      else number = Search_Profile_File(wanted.c_str(), file.get(), static_cast<int>(count), values, found_code);
-    }
+  } else {
+    long count = 0;
+    File file = Open_Profile_Table(std::getenv("DATA"), "PROFIL", PROFILE_FILE_RECORD_SIZE,
+                                   Damaged_Profile_File_Shown, &count);
+    if (file) number = Search_Profile_File(wanted.c_str(), file.get(), static_cast<int>(count), values, found_code);
   }
   if (number == 0) {
     Last = Last_Profile{};
@@ -247,17 +260,11 @@ int Find_Profile(const char* name, float* floats, char* code) {
 }
 
 const Profile_Data_Record* Search_Profile_Data_File(const char* name) {
-  const char* data = WKEGetEnv("DATA");
-  if (!name || !data) return nullptr;
-  const std::string path = File_In_Data(data, "ProfilData.bin");
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return nullptr;
-  const long count = Record_Count(file.get(), PROFILE_DATA_RECORD_SIZE);
-  if (count < 0) {
-    Report_Damaged_File(path, Damaged_Profile_Data_Shown);
-    return nullptr;
-  }
-  if (count == 0) return nullptr;
+  if (!name) return nullptr;
+  long count = 0;
+  File file = Open_Profile_Table(WKEGetEnv("DATA"), "ProfilData.bin", PROFILE_DATA_RECORD_SIZE,
+                                 Damaged_Profile_Data_Shown, &count);
+  if (!file || count == 0) return nullptr;
   const std::string key = name;
   auto entry = std::make_unique<Profile_Data_Record>();
   auto found = [&](long index) { return Read_Data_Entry(file.get(), index, *entry) && Equal_No_Case(entry->name, key); };
@@ -313,16 +320,10 @@ const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name) {
   for (char& c : key) c = static_cast<char>(Upper(c));
   const std::size_t length = key.size();
   if (length == 0) return nullptr;  // an empty key would match the first record
-  const char* data = WKEGetEnv("DATA");
-  if (!data) return nullptr;
-  const std::string path = File_In_Data(data, "PROFIL");
-  File file(std::fopen(path.c_str(), "rb"));
+  long count = 0;
+  File file = Open_Profile_Table(WKEGetEnv("DATA"), "PROFIL", PROFILE_FILE_RECORD_SIZE, Damaged_Profile_File_Shown,
+                                 &count);
   if (!file) return nullptr;
-  const long count = Record_Count(file.get(), PROFILE_FILE_RECORD_SIZE);
-  if (count < 0) {
-    Report_Damaged_File(path, Damaged_Profile_File_Shown);
-    return nullptr;
-  }
   unsigned char record[PROFILE_FILE_RECORD_SIZE];
   for (long i = 0; i < count; ++i) {
     if (!Read_Record(file.get(), i, PROFILE_FILE_RECORD_SIZE, record)) return nullptr;

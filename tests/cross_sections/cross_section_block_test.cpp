@@ -13,9 +13,11 @@
 
 namespace {
 
-std::string Written(const Cross_Section& s) {
+// What a writer puts into a stream.
+template <typename Writer>
+std::string Text_Of(Writer write) {
   std::FILE* file = std::tmpfile();
-  EXPECT_EQ(Write_Cross_Section(file, &s), 0);
+  EXPECT_EQ(write(file), 0);
   std::rewind(file);
   std::string text;
   for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
@@ -23,14 +25,12 @@ std::string Written(const Cross_Section& s) {
   return text;
 }
 
+std::string Written(const Cross_Section& s) {
+  return Text_Of([&](std::FILE* file) { return Write_Cross_Section(file, &s); });
+}
+
 std::string Material_Block(const Material_Record& material) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_EQ(Write_Material(file, &material), 0);
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-  std::fclose(file);
-  return text;
+  return Text_Of([&](std::FILE* file) { return Write_Material(file, &material); });
 }
 
 int Read(const std::string& text, Cross_Section* s) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/cp850_text.h"
+#include "scenario_output.h"
 #include "support/test_support.h"
 
 namespace {
@@ -15,11 +16,7 @@ using test_support::Scenario_Run;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
+using cross_section_test::Count;
 
 TEST(Cross_Section_Block_Notices, StoredWithTheManagerButItIsMissing) {
   Temporary_Directory exec;  // without Lorvik.exe

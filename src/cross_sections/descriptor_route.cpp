@@ -50,6 +50,7 @@ void Register_Section_Grade(const Material_Record& m) {
     }
   } else if (m.kind == MATERIAL_KIND_ALUMINIUM && m.own_values) {
     row = Find_Steel_Grade(STEEL_SET_1 | Slot_Set_1);
+    row.id = STEEL_SET_1 | Slot_Set_1;
   } else {
     return;
   }

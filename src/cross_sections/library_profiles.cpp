@@ -10,6 +10,7 @@
 #include "platform/wke_messages.h"
 #include "shell/cp850_text.h"
 #include "shell/position_file_text.h"
+#include "shell/program_entry.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ void Show_Profile_Type_Message(const char* text, const int* kinds, int count, in
                                           {PROFILE_ROUND_BAR, " 'Rundstahl' "},
                                           {PROFILE_BOX, " 'Hohlkasten' "},
                                           {PROFILE_TRAPEZOID, " 'Trapezprofil' "}};
+  if (Program.batch_mode) return;  // a batch run shows no message
   auto listed = [&](int kind) {
     for (int i = 0; i < count && kinds; ++i)
       if (kinds[i] == 0 || kinds[i] == kind) return true;

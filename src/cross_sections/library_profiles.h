@@ -48,7 +48,7 @@ void Set_Default_Flat_Bar(Cross_Section* section);
 // A message box naming the profile types that the listed kinds allow (a
 // kind 0 stands for all), after the text when it is not empty.  Mode 0:
 // types that cannot be computed; any other mode: types missing in the
-// library.
+// library.  Nothing in batch mode.
 void Show_Profile_Type_Message(const char* text, const int* kinds, int count, int mode);
 // 1 when Show_Profile_Type_Message has been shown in this run.
 int Profile_Type_Message_Shown();

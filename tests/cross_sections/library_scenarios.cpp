@@ -13,6 +13,7 @@
 #include "cross_sections/library_profiles.h"
 #include "materials/material_record.h"
 #include "cross_sections/descriptor_route.h"
+#include "cross_sections/profile_files.h"
 #include "section_analysis/section_model.h"
 #include "cross_sections/profile_manager.h"
 #include "platform/wke_environment.h"
@@ -126,7 +127,17 @@ int Manager_Busy() {
   return 0;
 }
 
+// Families from the database's letters where the new manager is installed.
+int Families_With_Manager() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  for (const char* name : {"RD 20", "IPE 300", "RD20", "XYZ"})
+    std::printf("%s: %d\n", name, Get_Profile_Family(name));
+  return 0;
+}
+
 const test_support::Scenario scenarios[] = {
+    {"families_with_manager", Families_With_Manager},
     {"manager_picks", Manager_Picks},
     {"manager_busy", Manager_Busy},
     {"route_with_manager", Route_With_Manager},

@@ -152,3 +152,40 @@ TEST(Profile_Manager, WithoutExecOrTempNoManager) {
 }
 
 }  // namespace
+
+namespace {
+
+// A database of two entries written by hand: "IPE 300" of family D and the
+// round bar "RD 20" of family O (alias RD20), names rotated by 0 and 5 bits.
+std::string Two_Entry_Database() {
+  std::string bytes;
+  auto entry = [&](int family, int n, const std::string& name, const std::string& alias) {
+    std::string r(200, '\0');
+    r[0] = static_cast<char>(family << 4 | n);
+    r[1] = static_cast<char>(name.size());
+    r[2] = static_cast<char>(alias.size());
+    const std::string block = name + alias;
+    for (std::size_t k = 0; k < block.size(); ++k) {
+      const unsigned c = static_cast<unsigned char>(block[k]);
+      r[5 + k] = static_cast<char>(((c << n) | (c >> ((8 - n) % 8))) & 0xFF);
+    }
+    bytes += r;
+  };
+  entry(0, 0, "IPE 300", "IPE300");
+  entry(9, 5, "RD 20", "RD20");
+  return bytes;
+}
+
+TEST(Profile_Family_Scenarios, DatabaseLettersDecideWithTheManager) {
+  Temporary_Directory exec, data;
+  Write_File(exec.file("Lorvik.exe"), "");
+  Write_File(data.file("ProfilData.bin"), Two_Entry_Database());
+  const Scenario_Run run(LIBRARY_SCENARIOS, "families_with_manager", nullptr,
+                         {{"EXEC", exec.path().string()}, {"DATA", data.path().string()}});
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  // RD 20: family O gives 12 (by its first letters it would be 7); by its
+  // alias as well; a name not in the database falls back to its letters.
+  EXPECT_EQ(run.out(), "RD 20: 12\nIPE 300: 1\nRD20: 12\nXYZ: 0\n");
+}
+
+}  // namespace

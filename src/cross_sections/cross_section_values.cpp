@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "cross_sections/cross_section_check.h"
+#include "cross_sections/descriptor_route.h"
 #include "section_analysis/plastic_capacities.h"
 #include "cross_sections/section_model_builder.h"
 #include "output/list_text_writer.h"
@@ -153,9 +154,14 @@ int Calc_Section_Values(Cross_Section* section, const Stiffener_Group* groups, c
                         int point_count, Stress_Point* points) {
   if (!section) return 1;
   Cross_Section& s = *section;
-  // The descriptor route gives no section values here; never success with
-  // zero values.
-  if (s.source == SECTION_SOURCE_DESCRIPTOR) return 1;
+  // A described section goes through the descriptor route, which computes
+  // the section analysis of its descriptor but writes no value into the
+  // record: the result stays 1 whatever the route reports, never success
+  // with zero values.
+  if (s.source == SECTION_SOURCE_DESCRIPTOR) {
+    Calc_Section_Values_By_Descriptor(section, 1);
+    return 1;
+  }
   if (!Group_Counts_Valid(groups)) return 1;
   if (!points) point_count = 0;
   point_count = std::clamp(point_count, 0, STRESS_POINT_SLOTS);

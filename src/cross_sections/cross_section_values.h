@@ -31,7 +31,8 @@ int Get_Plastic_Moduli_Mode();
 //     (every failed analysis), a failed plastic calculation with the mode
 //     on (no record of the plastic capacities computed), a group count
 //     outside 0 to 200 (nothing built), or a section of the descriptor
-//     route (source 2: no value written);
+//     route (source 2: the route computes its descriptor into the section
+//     analysis, no value is written into the record);
 //   any other non-zero status of the analysis, passed on.
 // Round bars, and flat bars without groups and holes (both none) whose
 // sides differ by less than 5.001 times, take closed forms; without stress

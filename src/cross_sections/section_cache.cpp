@@ -21,3 +21,10 @@ int Remember_Descriptor_Section(const Section_Cache_Key* key) {
   Invalidate_Section_Cache();
   return 0;
 }
+
+const Section_Cache_Key* Descriptor_Route_Key() { return &Current_Descriptor_Section_Key(); }
+
+void Remember_Descriptor_Route_Key(const Section_Cache_Key& key) {
+  Descriptor_Section_Key.fixed = key.fixed;
+  Descriptor_Section_Changes = Section_Model_Changes;
+}

@@ -35,3 +35,12 @@ const Section_Cache_Key& Current_Descriptor_Section_Key();
 // when key is null or the copy's memory could not be had, the cache then
 // invalidated.
 int Remember_Descriptor_Section(const Section_Cache_Key* key);
+
+// The key of the section that the descriptor route analysed last, as the
+// route reads it before deciding whether the one model still holds that
+// section.  The one place that tells the route whether the key still stands.
+const Section_Cache_Key* Descriptor_Route_Key();
+
+// Remembers the key of the section that the descriptor route has just
+// analysed (call right after its analysis), with the model's change count.
+void Remember_Descriptor_Route_Key(const Section_Cache_Key& key);

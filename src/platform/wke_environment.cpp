@@ -2,8 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -72,9 +75,52 @@ void WKESleep(int milliseconds) {
   Let_Time_Pass(milliseconds);
 }
 
+namespace {
+
+constexpr useconds_t SPAWNED_WINDOW_POLL_US = 10000;
+
+// Children started without waiting while WKE_SPAWNED_WINDOW named a window
+// title: each counts as a window of that title until it ends.
+struct Spawned_Window {
+  pid_t pid;
+  std::string title;
+};
+
+std::vector<Spawned_Window>& Spawned_Windows() {
+  static std::vector<Spawned_Window> windows;
+  return windows;
+}
+
+// Forgets the children that have ended.
+void Reap_Spawned_Windows() {
+  auto& windows = Spawned_Windows();
+  for (auto it = windows.begin(); it != windows.end();) {
+    int status = 0;
+    if (waitpid(it->pid, &status, WNOHANG) != 0) it = windows.erase(it);
+    else ++it;
+  }
+}
+
+// The argument vector as one text for the trace.
+std::string Argument_Text(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const std::string& a : arguments) text += (text.empty() ? "" : " ") + a;
+  return text;
+}
+
+}  // namespace
+
 int FindWKEWindow(const char* title, int length) {
-  Trace_Environment_Call("FindWKEWindow %s %d -> 0", Trace_Text(title), length);
-  return 0;
+  Reap_Spawned_Windows();
+  int found = 0;
+  if (title && length > 0)
+    for (const Spawned_Window& window : Spawned_Windows())
+      if (window.title.compare(0, length, title, std::min<std::size_t>(length, std::strlen(title))) == 0) found = 1;
+  Trace_Environment_Call("FindWKEWindow %s %d -> %d", Trace_Text(title), length, found);
+  // The other program runs in real time: a caller that polls the window
+  // gives it a moment (the virtual clock of WKESleep does not).
+  if (found) usleep(SPAWNED_WINDOW_POLL_US);
+  return found;
 }
 
 int WKESpawnv(int mode, const char* path, const char* const* argv) {
@@ -101,7 +147,11 @@ int WKESpawnv(int mode, const char* path, const char* const* argv) {
     return -1;
   }
   if (mode != 0) {
-    Trace_Environment_Call("WKESpawnv %d %s -> started", mode, Trace_Text(program.c_str()));
+    if (const char* window = std::getenv("WKE_SPAWNED_WINDOW"); window && *window)
+      Spawned_Windows().push_back({pid, window});
+    const std::string traced_program = Trace_Text(program.c_str());  // one text buffer per call
+    Trace_Environment_Call("WKESpawnv %d %s [%s] -> started", mode, traced_program.c_str(),
+                           Trace_Text(Argument_Text(storage).c_str()));
     return static_cast<int>(pid);
   }
   int status = 0;

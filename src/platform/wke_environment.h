@@ -35,13 +35,17 @@ WKE_Close_Function WKEGetCloseFct();  // stand-in query
 void WKESleep(int milliseconds);
 
 // 1 when a top-level window with the first length bytes of title exists.
-// No other program's windows exist on this machine: always 0.
+// No other program's windows exist on this machine; a test can play one: a
+// child started by WKESpawnv mode 1 while the environment variable
+// WKE_SPAWNED_WINDOW names a title counts, until it ends, as a window of
+// that title.
 int FindWKEWindow(const char* title, int length);
 
 // Starts the program at path with the argument vector argv (null-terminated,
 // argv[0] by convention the program itself).  The program is started
 // directly, never through a shell.  Mode 0 waits for its end and returns its
-// exit code; mode 1 returns at once with its process id.  -1 when it cannot
+// exit code; mode 1 returns at once with its process id (the trace shows its
+// argument vector).  -1 when it cannot
 // be started.  A '\\' in path is read as the directory separator.
 int WKESpawnv(int mode, const char* path, const char* const* argv);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "scenario_output.h"
 #include "support/test_support.h"
 
 namespace {
@@ -13,11 +14,7 @@ using test_support::Scenario_Run;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
+using cross_section_test::Count;
 
 // The profile manager's program exists: the first record finds it, the
 // second keeps that answer although the program is gone by then; EXEC is

@@ -1,0 +1,107 @@
+#include "cross_sections/cross_section_block.h"
+
+#include <cstring>
+
+#include "cross_sections/library_profiles.h"
+#include "cross_sections/profile_library_link.h"
+#include "materials/material_record.h"
+#include "platform/wke_messages.h"
+#include "platform/cp850_text.h"
+#include "shell/position_file_text.h"
+#include "shell/program_values.h"
+
+namespace {
+
+bool Missing_Manager_Shown = false;    // "nicht verfügbar" notice of this run
+bool Manager_Available_Shown = false;  // "verfügbar" notice of this run
+
+void Show_Once(bool& shown, const char* text) {
+  if (shown) return;
+  shown = true;
+  if (!Program.batch_mode) PrintMessage(text);
+}
+
+bool Read_Int(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Double(std::FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
+
+// The name token: at most 39 characters, tildes turned into blanks, padded.
+bool Read_Name(std::FILE* file, char* name) {
+  char token[PROFILE_NAME_SIZE + 1] = {};
+  if (std::fscanf(file, "%40s", token) != 1) return false;
+  if (std::strlen(token) > PROFILE_NAME_SIZE - 1) return false;  // longer than the field: damaged
+  Decode_Tildes_To_Blanks(token);
+  std::memcpy(name, token, PROFILE_NAME_SIZE);
+  Pad_String_Blanks(name, PROFILE_NAME_SIZE);
+  return true;
+}
+
+// Rebuilds a library profile of a version 0 or 1 block from the library,
+// keeping the material read, also when the name is not found.
+void Rebuild_Library_Profile(Cross_Section& s) {
+  Material_Record material;
+  Copy_Material(&s.material, &material);
+  char name[PROFILE_NAME_SIZE];
+  std::memcpy(name, s.name, sizeof name);
+  if (Set_Library_Profile(&s, name) != 0) Copy_Material(&material, &s.material);
+}
+
+}  // namespace
+
+int Write_Cross_Section(std::FILE* file, const Cross_Section* section) {
+  if (!file || !section) return 1;
+  const Cross_Section& s = *section;
+  char name[PROFILE_NAME_SIZE];
+  std::snprintf(name, sizeof name, "%s", s.name);
+  Pad_String_Blanks(name, PROFILE_NAME_SIZE);  // an empty name must still be one token
+  Encode_Blanks_As_Tildes(name);
+  if (std::fprintf(file, " %d\n", CROSS_SECTION_BLOCK_VERSION) < 0) return 1;
+  if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", s.source, s.kind, s.h, s.t_w, s.b_fo,
+                   s.t_fo, s.b_fu, s.t_fu, s.rolled, s.r, s.a_o, s.a_u) < 0)
+    return 1;
+  if (std::fprintf(file, " %s\n", name) < 0) return 1;
+  if (Write_Material(file, &s.material) != 0) return 1;
+  if (std::fprintf(file, " %lf %d\n", s.r_2, s.new_manager) < 0) return 1;
+  if (std::fprintf(file, " %lf %lf %d %d\n", s.b_uo, s.b_uu, s.through_welded_top, s.through_welded_bottom) < 0)
+    return 1;
+  if (std::fprintf(file, " %d\n", s.hot_finished) < 0) return 1;
+  return 0;
+}
+
+int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
+  if (!file || !section) return 1;
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  int version = 0;
+  if (!Read_Int(file, &version)) return 1;
+  if (!Check_Data_Version(version, CROSS_SECTION_BLOCK_VERSION, 0)) return 1;
+  if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &s.source, &s.kind, &s.h, &s.t_w, &s.b_fo, &s.t_fo,
+                  &s.b_fu, &s.t_fu, &s.rolled, &s.r, &s.a_o, &s.a_u) != 12)
+    return 1;
+  if (version > 0 && !Read_Name(file, s.name)) return 1;
+  if (Read_Material(file, &s.material) != 0) return 1;
+  if (version <= 1) {
+    if (s.source == SECTION_SOURCE_PARAMETRIC && s.kind > PROFILE_FLAT_BAR) ++s.kind;
+    else if (s.source == SECTION_SOURCE_LIBRARY) Rebuild_Library_Profile(s);
+  }
+  if (version >= 3 && !Read_Double(file, &s.r_2)) return 1;
+  const int installed = Check_Profile_Manager(nullptr);
+  if (version >= 4) {
+    int stored = 0;
+    if (!Read_Int(file, &stored)) return 1;
+    if (!installed && stored == 1 && s.source == SECTION_SOURCE_LIBRARY) {
+      s.source = SECTION_SOURCE_PARAMETRIC;
+      Show_Once(Missing_Manager_Shown,
+                "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\n"
+                "Die betroffenen Profile werden parametrisiert angezeigt."_cp);
+    }
+  } else if (installed && s.source == SECTION_SOURCE_LIBRARY) {
+    Show_Once(Manager_Available_Shown,
+              "!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie die gewählten Profile."_cp);
+  }
+  s.new_manager = installed;
+  if (version >= 5 && (!Read_Double(file, &s.b_uo) || !Read_Double(file, &s.b_uu))) return 1;
+  if (version >= 6 && (!Read_Int(file, &s.through_welded_top) || !Read_Int(file, &s.through_welded_bottom))) return 1;
+  if (version >= 10 && !Read_Int(file, &s.hot_finished)) return 1;
+  *section = s;
+  return 0;
+}

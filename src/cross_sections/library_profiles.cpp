@@ -1,0 +1,218 @@
+#include "cross_sections/library_profiles.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "cross_sections/cross_section_check.h"
+#include "cross_sections/profile_files.h"
+#include "cross_sections/profile_library_link.h"
+#include "platform/wke_messages.h"
+#include "platform/cp850_text.h"
+#include "shell/position_file_text.h"
+#include "shell/program_values.h"
+
+namespace {
+
+constexpr double DEGREES = 57.29577951308232;      // per radian
+constexpr double MIN_ANGLE = 0.01;                 // degrees; below it I_yz is 0
+constexpr double MIN_RADIUS = 0.001;               // cm; below it the library has no root radius
+
+bool Message_Shown = false;
+
+void Set_Name(Cross_Section& section, const char* name) {
+  std::snprintf(section.name, sizeof section.name, "%s", name);
+  Pad_String_Blanks(section.name, PROFILE_NAME_SIZE);
+}
+
+void Clear_Profile(Cross_Section& s) {
+  s.rolled = 0;
+  s.r = s.r_2 = 0.0;
+  s.h = s.t_w = s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
+  s.flange_slope = 0.0;
+  Set_Name(s, "???");
+  s.A = s.y_s = s.z_s = s.y_M = s.z_M = s.I_y = s.I_z = s.I_yz = s.I_T = s.I_w = s.alpha = 0.0;
+  s.W_pl_y = s.W_pl_z = 0.0;
+}
+
+char First_Letter(const char* name) {
+  while (name && *name == ' ') ++name;
+  return name && *name ? static_cast<char>(std::toupper(static_cast<unsigned char>(*name))) : '\0';
+}
+
+// Sets up a default section from the library.
+void Set_Default_Library_Profile(Cross_Section* section, int kind, const char* name) {
+  Init_Cross_Section(section);
+  section->source = SECTION_SOURCE_LIBRARY;
+  section->kind = kind;
+  Profile_Lookup lookup;
+  section->new_manager = Check_Profile_Manager(&lookup);
+  Find_Library_Profile(&lookup, name);
+  Apply_Library_Profile(&lookup, section);
+  Trim_String_Blanks(section->name);
+  Init_Material_With_Strengths(&section->material);
+  Check_Cross_Section(section, nullptr, 0, "");
+}
+
+}  // namespace
+
+void Find_Library_Profile(Profile_Lookup* lookup, const char* name) {
+  if (!lookup || !name) return;
+  char trimmed[PROFILE_NAME_SIZE];
+  std::snprintf(trimmed, sizeof trimmed, "%s", Trim_Into_Buffer(name));
+  lookup->dimensions = Get_Profile_Dimensions(trimmed);
+  lookup->data = Find_Profile_Data(trimmed);
+  if (lookup->dimensions) std::memcpy(lookup->name, trimmed, sizeof trimmed);
+  Pad_String_Blanks(lookup->name, PROFILE_NAME_SIZE);
+}
+
+void Apply_Library_Profile(Profile_Lookup* lookup, Cross_Section* section) {
+  if (!lookup || !section) return;
+  if (!lookup->dimensions) {
+    const std::string name = lookup->name;
+    Find_Library_Profile(lookup, name.c_str());
+  }
+  if (!lookup->dimensions) {
+    Clear_Profile(*section);
+    return;
+  }
+  const float* f = lookup->dimensions->f;
+  Cross_Section& s = *section;
+  s.h = 10.0 * f[PF_H];
+  s.b_fo = s.b_fu = 10.0 * f[PF_B];
+  s.t_w = 10.0 * f[PF_T_W];
+  s.t_fo = s.t_fu = 10.0 * f[PF_T_F];
+  s.rolled = 1;
+  s.r = f[PF_R] >= MIN_RADIUS ? 10.0 * f[PF_R] : s.t_fo;
+  s.r_2 = std::max(0.0, 10.0 * f[PF_R_2]);
+  s.flange_slope = std::max(0.0, static_cast<double>(f[PF_SLOPE]));
+  Set_Name(s, Trim_Into_Buffer(lookup->name));
+  s.A = 100.0 * f[PF_A];
+  s.y_s = -10.0 * f[PF_Y_LEFT];
+  s.z_s = 10.0 * (f[PF_H] - f[PF_Z_BOTTOM]);
+  s.I_y = 1e4 * f[PF_I_Y];
+  s.I_z = 1e4 * f[PF_I_Z];
+  s.alpha = std::atan(f[PF_TAN_ALPHA]) * DEGREES;
+  // I_yz = -(I_1 - I_2)/2 · sin 2α, in mm⁴ from cm⁴.
+  s.I_yz = std::fabs(s.alpha) > MIN_ANGLE ? 5000.0 * (f[PF_I_1] - f[PF_I_2]) * std::sin(-2.0 * s.alpha / DEGREES) : 0.0;
+  s.I_T = 1e4 * f[PF_I_T];
+  s.I_w = 1e6 * f[PF_I_W];
+  s.W_pl_y = 1000.0 * f[PF_W_PL_Y];
+  s.W_pl_z = 1000.0 * f[PF_W_PL_Z];
+  s.y_M = lookup->data ? 10.0 * lookup->data->f[PD_SHEAR_CENTRE_Y] : 0.0;
+  s.z_M = 0.0;
+}
+
+int Match_Profile_Kind(const char* name, int* kind) {
+  if (!kind) return 0;
+  const char first = First_Letter(name);
+  const int k = *kind;
+  switch (Get_Descriptor_Type_Of_Profile(name)) {
+    case 0:
+      if (k == 0) {
+        *kind = first == 'H' ? PROFILE_H : first == 'D' ? PROFILE_DIL : first == 'S' ? PROFILE_S
+              : first == 'W' ? PROFILE_W : PROFILE_I;
+        return 1;
+      }
+      return Is_Profile_Family(FAMILY_I_LIKE, k);
+    case 1:
+      if (k == 0) *kind = PROFILE_RHS;
+      return *kind == PROFILE_RHS;
+    case 2:
+      if (k == 0) *kind = first == 'C' ? PROFILE_CHANNEL : PROFILE_U;
+      return *kind == PROFILE_CHANNEL || *kind == PROFILE_U;
+    case 3:
+      if (k == 0) *kind = first == 'T' ? PROFILE_T : PROFILE_HALF_I;
+      return *kind == PROFILE_T || *kind == PROFILE_HALF_I;
+    case 4:
+      if (k == 0) *kind = PROFILE_ANGLE;
+      return *kind == PROFILE_ANGLE;
+    case 5:
+      if (k == 0) *kind = PROFILE_Z;
+      return *kind == PROFILE_Z;
+    case 6:
+      if (k == 0) *kind = PROFILE_CHS;
+      return *kind == PROFILE_CHS;
+    default:
+      return 0;
+  }
+}
+
+int Set_Library_Profile(Cross_Section* section, const char* name) {
+  if (!section) return 1;
+  Material_Record material;
+  Copy_Material(&section->material, &material);
+  Init_Cross_Section(section);
+  section->source = SECTION_SOURCE_LIBRARY;
+  Profile_Lookup lookup;
+  section->new_manager = Check_Profile_Manager(&lookup);
+  Find_Library_Profile(&lookup, name);
+  Apply_Library_Profile(&lookup, section);
+  section->kind = PROFILE_NONE;
+  if (!Match_Profile_Kind(name, &section->kind)) return 1;
+  Copy_Material(&material, &section->material);
+  if (!section->new_manager && section->kind == PROFILE_CHANNEL && section->r < section->r_2)
+    std::swap(section->r, section->r_2);
+  Check_Cross_Section(section, nullptr, 0, "");
+  return 0;
+}
+
+void Set_Profile_HE280A(Cross_Section* section) {
+  if (section) Set_Default_Library_Profile(section, PROFILE_H, "HE280A");
+}
+
+void Set_Profile_L120X10(Cross_Section* section) {
+  if (section) Set_Default_Library_Profile(section, PROFILE_ANGLE, Check_Profile_Manager(nullptr) ? "L 120 X 10" : "L120X10");
+}
+
+void Set_Default_Flat_Bar(Cross_Section* section) {
+  if (!section) return;
+  Init_Cross_Section(section);
+  section->source = SECTION_SOURCE_PARAMETRIC;
+  section->kind = PROFILE_FLAT_BAR;
+  section->h = 100.0;
+  section->t_w = 10.0;
+  Init_Material_With_Strengths(&section->material);
+  Check_Cross_Section(section, nullptr, 0, "");
+}
+
+void Show_Profile_Type_Message(const char* text, const int* kinds, int count, int mode) {
+  struct Type {
+    int kind;
+    const char* letter;
+  };
+  static const Type library_types[] = {{PROFILE_I, "I"},        {PROFILE_H, "H"},       {PROFILE_DIL, "D"},
+                                       {PROFILE_S, "S"},        {PROFILE_W, "W"},       {PROFILE_ANGLE, "L"},
+                                       {PROFILE_U, "U"},        {PROFILE_CHANNEL, "C"}, {PROFILE_T, "T"},
+                                       {PROFILE_HALF_I, "I/2"}, {PROFILE_CHS, "Kreisrohr"},
+                                       {PROFILE_RHS, "Rechteckrohr"}, {PROFILE_Z, "Z"}};
+  static const Type parametric_types[] = {{PROFILE_FLAT_BAR, " 'Flachstahl' "},
+                                          {PROFILE_ROUND_BAR, " 'Rundstahl' "},
+                                          {PROFILE_BOX, " 'Hohlkasten' "},
+                                          {PROFILE_TRAPEZOID, " 'Trapezprofil' "}};
+  if (Program.batch_mode) return;  // a batch run shows no message
+  auto listed = [&](int kind) {
+    for (int i = 0; i < count && kinds; ++i)
+      if (kinds[i] == 0 || kinds[i] == kind) return true;
+    return false;
+  };
+  Init_Message();
+  if (text && *text) Fill_Message(text);
+  if (mode == 0) {
+    Fill_Message("Gewählter Profiltyp kann nicht berechnet werden"_cp);
+  } else {
+    Fill_Message("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp);
+  }
+  Fill_Message("Bitte wählen Sie ein Profil des Typs"_cp);
+  if (mode == 0)
+    for (const Type& type : parametric_types)
+      if (listed(type.kind)) Fill_Message(type.letter);
+  std::string letters;
+  for (const Type& type : library_types)
+    if (listed(type.kind)) letters += std::string(" '") + type.letter + "' ";
+  Fill_Message(letters.c_str());
+  Draw_Message();
+  Message_Shown = true;
+}
+
+int Profile_Type_Message_Shown() { return Message_Shown ? 1 : 0; }

@@ -1,0 +1,54 @@
+// Library profiles: a rolled profile taken by name from the environment's
+// profile library (profile_files.h) and copied into a Cross_Section of
+// source 1, the kind that fits the library family, the three default
+// sections, the message that names the profile types a choice allows, and
+// the call of the environment's profile manager through which the user
+// picks a profile.
+//
+// Main thread only: the manager's default name and filter, and the flag that
+// the profile-type message was shown, live for the run.
+#pragma once
+
+#include "cross_sections/cross_section.h"
+#include "cross_sections/profile_lookup.h"
+
+// Looks the trimmed name up (Get_Profile_Dimensions, Find_Profile_Data) and
+// stores the trimmed name in the lookup when dimensions were found; the
+// lookup's name is then padded to 39 characters.  Nothing without both.
+void Find_Library_Profile(Profile_Lookup* lookup, const char* name);
+
+// Copies the lookup's profile into the section: h, b_fo = b_fu, t_w, t_fo =
+// t_fu, rolled, r (t_fo when the library has none), r_2, the name, the
+// library's A, centroid, I_y, I_z, I_yz (from the principal moments), α, I_T,
+// I_w, W_pl,y, W_pl,z, y_M (database only) in mm units, and the flange slope.
+// A lookup without dimensions is looked up again by its name; a profile
+// still not found clears the section's profile ("???", all values 0).
+// Source, kind, overhangs, throats and material are not touched.  Nothing
+// without a lookup.
+void Apply_Library_Profile(Profile_Lookup* lookup, Cross_Section* section);
+
+// 1 when the kind fits the family of the name (a kind 0 is first set to the
+// family's kind), else 0.
+int Match_Profile_Kind(const char* name, int* kind);
+
+// The library profile of the name into the section, keeping its material:
+// source 1, the new-manager flag, the profile applied, the kind matched
+// from 0 and the section checked silently.  0 on success, 1 without a
+// section or when no kind fits (the section then keeps the applied values
+// with the default material).
+int Set_Library_Profile(Cross_Section* section, const char* name);
+
+// The default sections: the library's HE 280 A (kind 5), the angle
+// L 120 X 10 (kind 3), a flat bar 100 x 10 mm; default steel with strengths,
+// checked silently.
+void Set_Profile_HE280A(Cross_Section* section);
+void Set_Profile_L120X10(Cross_Section* section);
+void Set_Default_Flat_Bar(Cross_Section* section);
+
+// A message box naming the profile types that the listed kinds allow (a
+// kind 0 stands for all), after the text when it is not empty.  Mode 0:
+// types that cannot be computed; any other mode: types missing in the
+// library.  Nothing in batch mode.
+void Show_Profile_Type_Message(const char* text, const int* kinds, int count, int mode);
+// 1 when Show_Profile_Type_Message has been shown in this run.
+int Profile_Type_Message_Shown();

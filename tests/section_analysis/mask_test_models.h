@@ -12,6 +12,7 @@
 #include "section_analysis/section_model.h"
 #include "section_analysis/section_mask.h"
 #include "section_analysis/stress_strain_line.h"
+#include "section_test_models.h"
 
 namespace mask_test {
 
@@ -84,26 +85,7 @@ inline Mask_Group* Add_Circle(Section_Mask* mask, Stress_Strain_Line* line, doub
 // The rolled IPE 300 as a section model (cm): h = 30, b = 15, t_w = 0.71,
 // t_f = 1.07, root fillets r = 1.5; the flanges' sides that face the web
 // carry the fillets.
-inline void Build_IPE_300_Model() {
-  Init_Section_Model();
-  const double z_f = (30.0 - 1.07) / 2.0, r = 1.5;
-  Add_Model_Node(1, -7.5, -z_f);
-  Add_Model_Node(2, 0.0, -z_f);
-  Add_Model_Node(3, 7.5, -z_f);
-  Add_Model_Node(4, -7.5, z_f);
-  Add_Model_Node(5, 0.0, z_f);
-  Add_Model_Node(6, 7.5, z_f);
-  const double top_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, r, 0};
-  const double top_2[9] = {1.07, 1.07, 0, 0, 0, r, 0, 0, 0};
-  const double bottom_1[9] = {1.07, 1.07, 0, 0, 0, 0, 0, 0, r};
-  const double bottom_2[9] = {1.07, 1.07, 0, 0, 0, 0, r, 0, 0};
-  const double web[9] = {0.71, 0.71, 0, 0, 0, r, r, r, r};
-  Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
-  Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
-  Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
-  Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
-  Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
-}
+inline void Build_IPE_300_Model() { section_test::Build_Filleted_I(7.5, (30.0 - 1.07) / 2.0, 1.07, 0.71, 1.5); }
 
 // Restores the process-wide state of the mask module (force weights and
 // global option word) when a test ends.

@@ -81,29 +81,36 @@ inline void Build_Thin_I_Section() {
               {{1, 1, 2, 1.5}, {2, 1, 3, 1.5}, {3, 4, 5, 1.5}, {4, 4, 6, 1.5}, {5, 1, 4, 0.8}});
 }
 
-// The welded I-section of Build_I_Section with root fillets of radius r
-// (cm) at the four web corners, given alike by the web and the flange half
-// at each corner.
-inline void Build_Filleted_I_Section(double r) {
+// An I-section of plates with root fillets of radius r at the four web
+// corners, given alike by the web and the flange half at each corner (cm):
+// flanges of width 2 half_b and thickness t_f at z = -z_f (lines 1, 2) and
+// z = z_f (lines 3, 4), web t_w (line 5).  The flanges' sides that face the
+// web carry the fillets.
+inline void Build_Filleted_I(double half_b, double z_f, double t_f, double t_w, double r) {
   Init_Section_Model();
-  for (const Node_Spec& node :
-       std::vector<Node_Spec>{{1, -15, -30}, {2, 0, -30}, {3, 15, -30}, {4, -15, 30}, {5, 0, 30}, {6, 15, 30}}) {
-    Add_Model_Node(node.id, node.y, node.z);
-  }
+  Add_Model_Node(1, -half_b, -z_f);
+  Add_Model_Node(2, 0.0, -z_f);
+  Add_Model_Node(3, half_b, -z_f);
+  Add_Model_Node(4, -half_b, z_f);
+  Add_Model_Node(5, 0.0, z_f);
+  Add_Model_Node(6, half_b, z_f);
   // Parameters: t_a, t_b, rise, two end cuts, radii start-left, start-right,
-  // end-left, end-right.  The top flange's left side and the bottom
-  // flange's right side face the web.
-  const double top_1[9] = {2, 2, 0, 0, 0, 0, 0, r, 0};
-  const double top_2[9] = {2, 2, 0, 0, 0, r, 0, 0, 0};
-  const double bottom_1[9] = {2, 2, 0, 0, 0, 0, 0, 0, r};
-  const double bottom_2[9] = {2, 2, 0, 0, 0, 0, r, 0, 0};
-  const double web[9] = {1, 1, 0, 0, 0, r, r, r, r};
+  // end-left, end-right.
+  const double top_1[9] = {t_f, t_f, 0, 0, 0, 0, 0, r, 0};
+  const double top_2[9] = {t_f, t_f, 0, 0, 0, r, 0, 0, 0};
+  const double bottom_1[9] = {t_f, t_f, 0, 0, 0, 0, 0, 0, r};
+  const double bottom_2[9] = {t_f, t_f, 0, 0, 0, 0, r, 0, 0};
+  const double web[9] = {t_w, t_w, 0, 0, 0, r, r, r, r};
   Add_Model_Line(1, LINE_KIND_PLATE, 1, 2, top_1);
   Add_Model_Line(2, LINE_KIND_PLATE, 2, 3, top_2);
   Add_Model_Line(3, LINE_KIND_PLATE, 4, 5, bottom_1);
   Add_Model_Line(4, LINE_KIND_PLATE, 5, 6, bottom_2);
   Add_Model_Line(5, LINE_KIND_PLATE, 2, 5, web);
 }
+
+// The welded I-section of Build_I_Section with root fillets of radius r
+// (cm) at the four web corners.
+inline void Build_Filleted_I_Section(double r) { Build_Filleted_I(15.0, 30.0, 2.0, 1.0, r); }
 
 // Closed box, centre lines 20 x 30, running counter-clockwise 1 -> 2 -> 3 -> 4.
 inline void Build_Box() {

@@ -135,6 +135,9 @@ void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail) {
   rail->fastener.size = 5;            // M16
   rail->fastener.strength_class = 5;  // 8.8
   Check_Fastener_Admissibility(&rail->fastener, nullptr, 0);
+  // The bolts' own material with its strengths, as the fastener block reads
+  // it back, so that a position saved with the defaults reads as it was.
+  Init_Material_With_Strengths(&rail->fastener.material);
   rail->e_s = 25.0;
   rail->crane_class = 2;  // S2
   Update_Crane_Rail_Properties(rail);

@@ -71,10 +71,12 @@ inline std::string Section_Block(const Cross_Section& section) {
   return test_support::Contents_Of(out.get());
 }
 
-// A flat bar h x t as a parametric section.
+// A flat bar h x t as a parametric section of S235 with its strengths (as
+// the material block reads it back).
 inline Cross_Section Flat_Bar(double h, double t) {
   Cross_Section s;
   Init_Cross_Section(&s);
+  Init_Material_With_Strengths(&s.material);
   s.kind = PROFILE_FLAT_BAR;
   s.h = h;
   s.t_w = t;

@@ -117,7 +117,7 @@ void Apply_Load_Intro_Defaults(Position_Record* position) {
   const Cross_Section& girder = position->girder;
   Kept = {rib.b_fo, rib.h, position->c_st};
   if (rib.b_fo < ABSENT) rib.b_fo = Web_Height(girder);
-  if (rib.h < ABSENT) rib.h = (std::min(girder.b_fo, girder.b_fu) - girder.t_w) / 2.0;
+  if (rib.h < ABSENT) rib.h = std::max(0.0, (std::min(girder.b_fo, girder.b_fu) - girder.t_w) / 2.0);
   if (position->c_st < ABSENT) position->c_st = 1.5 * Larger_Fillet(girder);
 }
 

@@ -54,12 +54,15 @@ inline std::string With_Next_Version(const std::string& block) {
   return block.substr(0, start) + std::to_string(std::stoi(block.substr(start, end - start)) + 1) + block.substr(end);
 }
 
-// The three checks for one record: `record` should differ from `untouched`
-// in every field the block holds, so that a value dropped or taken from the
-// wrong place shows; `untouched` is what the reader reads into.
+// The first two checks, for blocks that have no version of their own (they
+// follow the version of the file they stand in): the round trip, and the
+// block cut at every token boundary refused with the record as it was.
+// `record` should differ from `untouched` in every field the block holds, so
+// that a value dropped or taken from the wrong place shows; `untouched` is
+// what the reader reads into.
 template <typename Record>
-void Check_Block_Reader(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*),
-                        const Record& record, const Record& untouched) {
+void Check_Block_Round_Trip_And_Cuts(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*),
+                                     const Record& record, const Record& untouched) {
   File_Handle out(std::tmpfile());
   ASSERT_EQ(write(out.get(), &record), 0);
   const std::string block = Contents_Of(out.get());
@@ -86,7 +89,16 @@ void Check_Block_Reader(int (*read)(std::FILE*, Record*), int (*write)(std::FILE
     EXPECT_EQ(read(in.get(), &cut_read), 1);
     EXPECT_EQ(cut_read, untouched);
   }
+}
 
+// The three checks for one record (see Check_Block_Round_Trip_And_Cuts).
+template <typename Record>
+void Check_Block_Reader(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*),
+                        const Record& record, const Record& untouched) {
+  Check_Block_Round_Trip_And_Cuts(read, write, record, untouched);
+  File_Handle out(std::tmpfile());
+  ASSERT_EQ(write(out.get(), &record), 0);
+  const std::string block = Contents_Of(out.get());
   SCOPED_TRACE("newer version");
   Expect_Newer_Block_Refused(read, With_Next_Version(block), untouched);
 }

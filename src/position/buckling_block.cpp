@@ -1,0 +1,254 @@
+#include "position/buckling_block.h"
+
+#include <cmath>
+
+#include "output/list_text_writer.h"
+#include "platform/cp850_text.h"
+#include "platform/wke_messages.h"
+#include "position/cross_section_blocks.h"
+#include "position/position_record.h"
+#include "shell/program_values.h"
+
+namespace {
+
+// Every number of the block is read here: one whitespace-separated item,
+// which must be there and, for a double, finite.
+bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Number(std::FILE* file, double* value) {
+  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
+
+// What an old block puts into the position besides the options: read into a
+// copy with the options, committed together.
+struct Position_Fields {
+  int longitudinal_stiffeners;
+  Stiffener_Layout layouts[3];
+  int transverse_stiffeners;
+  Cross_Section transverse_stiffener;
+  double a;
+};
+
+constexpr const char* TOOL_WITHDRAWN_NOTICE =
+    "Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Z9-Werkzeug\n"
+    "wird für dieses Verfahren nicht mehr unterstützt."_cp;
+
+// The items of the block by the file version (see Read_Buckling_Block).
+bool Read_Items(std::FILE* file, int v, Buckling_Block& b, Position_Fields& p) {
+  if (v >= 6) {
+    for (double& alpha : b.alpha_cr)
+      if (!Read_Number(file, &alpha)) return false;
+    if (v <= 8 && !Read_Number(file, &p.a)) return false;
+  }
+  if (v <= 5) {  // the stiffener layout was stored here
+    for (int g = 0; g < 3; ++g) {
+      Stiffener_Layout& layout = p.layouts[g];
+      if (!Read_Number(file, &layout.count) || !Read_Number(file, &layout.d_st0) ||
+          !Read_Number(file, &layout.d_st) || !Read_Number(file, &b.alpha_cr[g]))
+        return false;
+      int discarded = 0;
+      if ((v == 4 || v == 5) && !Read_Number(file, &discarded)) return false;
+      if (Read_Cross_Section(file, &layout.section) != 0) return false;
+    }
+    if (!Read_Number(file, &p.longitudinal_stiffeners) || !Read_Number(file, &p.a)) return false;
+  }
+  if (!Read_Number(file, &b.shear_lag_length) || !Read_Number(file, &b.location) ||
+      !Read_Number(file, &b.edge_distance_c) || !Read_Number(file, &b.bearing_stiffener) ||
+      !Read_Number(file, &b.orthotropic_plate) || !Read_Number(file, &b.transverse_load) ||
+      !Read_Number(file, &b.suppress_local_buckling) || !Read_Number(file, &b.method) ||
+      !Read_Number(file, &b.flange_radius) || !Read_Number(file, &b.class4_only) ||
+      !Read_Number(file, &b.no_iteration) || !Read_Number(file, &b.member_stability_check) ||
+      !Read_Number(file, &b.separate_effective_properties))
+    return false;
+  if (v <= 9) b.suppress_local_buckling = 1;
+  if (v >= 1 && (!Read_Number(file, &b.shear_lag) || !Read_Number(file, &b.coefficient_source))) return false;
+  if (v >= 2 && v <= 5) {
+    if (!Read_Number(file, &p.transverse_stiffeners)) return false;
+    if (Read_Cross_Section(file, &p.transverse_stiffener) != 0) return false;
+  }
+  if (v >= 3 && (!Read_Number(file, &b.combined_loading) || !Read_Number(file, &b.skip_precondition_check)))
+    return false;
+  if (v >= 5) {
+    if (!Read_Number(file, &b.stress_combinations)) return false;
+    const int combinations = v >= 20 ? 4 : 1;
+    for (int j = 0; j < combinations; ++j)
+      for (int i = 0; i < 4; ++i)
+        if (!Read_Number(file, &b.combination_stresses[i][j])) return false;
+  }
+  return true;
+}
+
+// Rules for files of older versions, after a complete read.
+void Apply_Legacy_Rules(int v, Buckling_Block& b) {
+  if (v <= 10 && b.method == BUCKLING_METHOD_EFFECTIVE_AREA && b.coefficient_source == CRITICAL_STRESS_TOOL) {
+    if (!Program.batch_mode) PrintMessage(TOOL_WITHDRAWN_NOTICE);
+    b.coefficient_source = CRITICAL_STRESS_FORMULAS;
+  }
+  if (v <= 21) {
+    if (b.location == PANEL_IN_SPAN) b.bearing_stiffener = BEARING_STIFFENER_RIGID;
+    else if (b.location == PANEL_AT_GIRDER_END) b.bearing_stiffener = BEARING_STIFFENER_NONE;
+  }
+}
+
+}  // namespace
+
+void Init_Buckling_Block(Buckling_Block* block) {
+  if (block) *block = Buckling_Block{};
+}
+
+void Clear_Buckling_Result(Position_Record* position) {
+  if (!position) return;
+  position->buckling.max_utilisation = 0.0;
+  position->buckling.preconditions_not_met = 0;
+}
+
+int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block) {
+  if (!file || !block) return 1;
+  const Buckling_Block& b = *block;
+  for (const double alpha : b.alpha_cr)
+    if (std::fprintf(file, " %lf", alpha) < 0) return 1;
+  if (std::fprintf(file, " %lf %d %lf %d %d %d %d %d %lf %d %d %d %d %d %d\n", b.shear_lag_length, b.location,
+                   b.edge_distance_c, b.bearing_stiffener, b.orthotropic_plate, b.transverse_load,
+                   b.suppress_local_buckling, b.method, b.flange_radius, b.class4_only, b.no_iteration,
+                   b.member_stability_check, b.separate_effective_properties, b.shear_lag,
+                   b.coefficient_source) < 0)
+    return 1;
+  if (std::fprintf(file, " %d %d\n", b.combined_loading, b.skip_precondition_check) < 0) return 1;
+  if (std::fprintf(file, " %d", b.stress_combinations) < 0) return 1;
+  for (int j = 0; j < 4; ++j)
+    if (std::fprintf(file, " %lf %lf %lf %lf", b.combination_stresses[0][j], b.combination_stresses[1][j],
+                     b.combination_stresses[2][j], b.combination_stresses[3][j]) < 0)
+      return 1;
+  return 0;
+}
+
+int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version) {
+  if (!file || !position) return 1;
+  if (!Is_Readable_File_Version(version)) return 1;
+  const int v = Layout_Version(version);
+  Buckling_Block block = position->buckling;
+  Position_Fields fields{position->longitudinal_stiffeners,
+                         {position->layouts[0], position->layouts[1], position->layouts[2]},
+                         position->transverse_stiffeners,
+                         position->transverse_stiffener,
+                         position->a};
+  if (!Read_Items(file, v, block, fields)) return 1;
+  Apply_Legacy_Rules(v, block);
+  position->buckling = block;
+  position->longitudinal_stiffeners = fields.longitudinal_stiffeners;
+  for (int g = 0; g < 3; ++g) position->layouts[g] = fields.layouts[g];
+  position->transverse_stiffeners = fields.transverse_stiffeners;
+  position->transverse_stiffener = fields.transverse_stiffener;
+  position->a = fields.a;
+  return 0;
+}
+
+void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list) {
+  if (!list || !position || !position->plate_buckling) return;
+  const Buckling_Block& b = position->buckling;
+  const char* p = List_Line_Prefix;
+  const bool box = position->girder.kind == PROFILE_BOX;
+  Write_List_Text(list, "%s╬HParameter\n"_cp, p);
+  if (!position->transverse_stiffeners)
+    Write_List_Text(list, "%sLänge des Beulfelds a = %.1lf cm\n"_cp, p, position->a * 0.1);
+
+  Write_List_Text(list, "%s", p);
+  if (b.method == BUCKLING_METHOD_EFFECTIVE_AREA)
+    Write_List_Text(list, "Verfahren der wirksamen Querschnittsfläche"_cp);
+  else if (b.method == BUCKLING_METHOD_REDUCED_STRESS)
+    Write_List_Text(list, "Methode der reduzierten Spannungen");
+  Write_List_Text(list, "\n");
+
+  Write_List_Text(list, "%s", p);
+  if (b.location == PANEL_IN_SPAN) Write_List_Text(list, "Nachweis im Trägerfeld"_cp);
+  else if (b.location == PANEL_AT_INTERMEDIATE_SUPPORT) Write_List_Text(list, "Nachweis am Zwischenauflager");
+  else if (b.location == PANEL_AT_GIRDER_END)
+    Write_List_Text(list, "Nachweis am Trägerende, Abstand vom freien Rand c = %.1lf mm"_cp, b.edge_distance_c);
+  if (b.bearing_stiffener == BEARING_STIFFENER_RIGID) Write_List_Text(list, ", starre Auflagersteife");
+  else if (b.bearing_stiffener == BEARING_STIFFENER_DEFORMABLE) Write_List_Text(list, ", verformbare Auflagersteife");
+  else if (b.bearing_stiffener == BEARING_STIFFENER_NONE) Write_List_Text(list, ", keine Auflagersteife");
+  Write_List_Text(list, "\n");
+
+  if (b.shear_lag && b.shear_lag_length > 0.001)
+    Write_List_Text(list, "%smittragende Trägerlänge (Schubverzerrung) L╬\\e╬r = %.1lf cm\n"_cp, p,
+                    b.shear_lag_length * 0.1);
+
+  if (b.coefficient_source == CRITICAL_STRESS_FORMULAS) {
+    Write_List_Text(list, "%sBeulwerte nach EC 3-1-5\n", p);
+    if (position->longitudinal_stiffeners && b.orthotropic_plate) {
+      constexpr const char* orthotropic =
+          "%sGesamtfeld%s als äquivalente orthotrope Platte (bei drei oder mehr Längssteifen)\n"_cp;
+      if (box) {
+        int most = 0;
+        for (const Stiffener_Layout& layout : position->layouts) most = layout.count > most ? layout.count : most;
+        if (most > 2) Write_List_Text(list, orthotropic, p, "er ggf.");
+      } else if (position->layouts[LAYOUT_WEB].count >= 3) {
+        Write_List_Text(list, orthotropic, p, "");
+      }
+    }
+  } else if (b.coefficient_source == CRITICAL_STRESS_TOOL) {
+    Write_List_Text(list, "%sBeulwerte mit Z9-Werkzeug%s\n", p,
+                    b.method == BUCKLING_METHOD_EFFECTIVE_AREA && b.combined_loading == 1
+                        ? " (für kombinierte Beanspruchung)"_cp
+                        : "");
+  } else if (b.coefficient_source == CRITICAL_STRESS_GIVEN) {
+    constexpr const char* heading =
+        "%sVergrößerungsfaktor%s zum Erreichen der elastischen Verzweigungslast (nur Gesamtfeld) "_cp;
+    constexpr const char* factor = "║╬\\cr%s╬r = %.3lf"_cp;
+    if (box) {
+      Write_List_Text(list, heading, p, "en");
+      Write_List_Text(list, "\n");
+      const double indent = Get_Paragraph_Indent();
+      Set_Paragraph_Indent(indent + 0.3);
+      Write_List_Text(list, "%s", p);
+      Write_List_Text(list, factor, ",w", b.alpha_cr[0]);
+      Write_List_Text(list, ",  ");
+      Write_List_Text(list, factor, ",fo", b.alpha_cr[1]);
+      Write_List_Text(list, ",  ");
+      Write_List_Text(list, factor, ",fu", b.alpha_cr[2]);
+      Write_List_Text(list, "\n");
+      Set_Paragraph_Indent(indent);
+    } else {
+      Write_List_Text(list, heading, p, "");
+      Write_List_Text(list, factor, "", b.alpha_cr[0]);
+      Write_List_Text(list, "\n");
+    }
+  }
+
+  if (b.method == BUCKLING_METHOD_EFFECTIVE_AREA) {
+    if (b.separate_effective_properties) {
+      Write_List_Text(list,
+                      "%seffektive Querschnittswerte: A╬\\eff╬r allein aus Druck-, W╬\\eff╬r allein aus "
+                      "Biegebeanspruchung\n"_cp,
+                      p);
+    } else {
+      Write_List_Text(list, "%seffektive Querschnittsgrößen aus resultierender Verteilung der Längsspannungen\n"_cp,
+                      p);
+      if (b.no_iteration)
+        Write_List_Text(list,
+                        "%skeine Iteration zur Berücksichtigung von Spannungsumlagerungen infolge ausfallender "
+                        "Querschnittsteile\n"_cp,
+                        p);
+    }
+    if (b.member_stability_check) Write_List_Text(list, "%sStabilitätsnachweis nach EC 3-1-1, 6.3\n"_cp, p);
+  }
+
+  if (b.flange_radius > 0.01)
+    Write_List_Text(list,
+                    "%sflanschinduziertes Stegbeulen bei gekrümmtem Steg: Krümmungsradius des Druckflanschs r = "
+                    "%.1lf mm\n"_cp,
+                    p, b.flange_radius);
+
+  const bool stress_mode = position->direct_stress_input && b.method == BUCKLING_METHOD_REDUCED_STRESS &&
+                           b.stress_combinations;
+  if (b.transverse_load && !stress_mode) {
+    const bool bottom = position->load_flange == 1;
+    Write_List_Text(list, "%sQuerlastbeulen: ", p);
+    Write_List_Text(list, bottom ? "Einzellast am Untergurt " : "Einzellast am Obergurt ");
+    // Plate buckling verifies the transverse load of the serviceability
+    // field: the input check zeroes F_GZT for this edition.
+    Write_List_Text(list, "F╬\\z,Ed╬r = %.2lf kN\n"_cp, position->F_GZG * 0.001);
+    Write_List_Text(list, "%sstarre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p, position->s_s);
+    if (!bottom && position->a_R > 0.1)
+      Write_List_Text(list, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, p, position->a_R * 0.1);
+  }
+}

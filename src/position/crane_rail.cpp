@@ -1,0 +1,265 @@
+#include "position/crane_rail.h"
+
+#include <cmath>
+
+#include "cross_sections/cross_section.h"
+#include "materials/fastener_admissibility.h"
+#include "output/list_text_writer.h"
+#include "platform/cp850_text.h"
+#include "position/file_version.h"
+
+namespace {
+
+// Every number of the block is read here: one whitespace-separated item,
+// which must be there and, for a double, finite.
+bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Number(std::FILE* file, double* value) {
+  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
+
+// Section values of a standard rail in one wear state, in the units of the
+// rail tables: h_r mm, A cm², I_y, I_z, I_t cm⁴.
+struct Rail_State {
+  double h_r, A, I_y, I_z, I_t;
+};
+
+struct Rail_Row {
+  double b_k, b_r, h;
+  Rail_State states[3];  // new, 12.5 % worn, 25 % worn
+};
+
+// Crane rails form A (DIN 536-1) and form F (DIN 536-2), new and worn.
+constexpr Rail_Row A_Rail_Table[A_RAIL_COUNT] = {
+    {45, 125, 55, {{55.0, 28.2, 90, 169, 39.1}, {52.5, 27.1, 78.3, 167, 34.7}, {50.0, 26.0, 67.4, 165, 30.8}}},
+    {55, 150, 65, {{65.0, 40.6, 179, 336, 88.1}, {61.8, 38.8, 155, 332, 77.9}, {58.7, 37.1, 132, 327, 68.5}}},
+    {65, 175, 75, {{75.0, 55.1, 322, 608, 173}, {71.2, 52.7, 276, 599, 152}, {67.5, 50.3, 235, 590, 133}}},
+    {75, 200, 85, {{85.0, 71.8, 536, 1010, 310}, {80.6, 68.5, 459, 995, 271}, {76.2, 65.2, 388, 979, 237}}},
+    {100, 200, 95, {{95.0, 95.1, 870, 1342, 671}, {90.0, 90.0, 744, 1301, 581}, {85.0, 85.1, 629, 1259, 499}}},
+    {120, 220, 105,
+     {{105.0, 128.6, 1382, 2345, 1308}, {99.0, 120.7, 1165, 2258, 1121}, {93.1, 113.6, 973, 2173, 954}}},
+    {150, 220, 150,
+     {{150.0, 193.6, 4413, 3652, 3013}, {143.7, 183.4, 3891, 3475, 2667}, {137.5, 174.5, 3412, 3301, 2359}}},
+};
+constexpr Rail_Row F_Rail_Table[F_RAIL_COUNT] = {
+    {100, 100, 80, {{80.0, 73.6, 413, 548, 604}, {75.0, 68.5, 341, 506, 511}, {70.0, 63.6, 279, 464, 427}}},
+    {120, 120, 80, {{80.0, 89.5, 498, 971, 907}, {75.0, 83.5, 412, 899, 765}, {70.0, 77.6, 336, 827, 637}}},
+};
+
+constexpr double MIN_RAIL_WIDTH = 30.0;  // mm, flat bar and special form
+constexpr double CM2 = 100.0;            // mm² per cm²
+constexpr double CM4 = 10000.0;          // mm⁴ per cm⁴
+
+// Height factor of the worn rail: 12.5 % or 25 % of the height worn.
+double Wear_Factor(int wear) {
+  if (wear == RAIL_WORN_12_5) return 0.875;
+  if (wear == RAIL_WORN_25) return 0.75;
+  return 1.0;
+}
+
+// The table row of a size index: above the table the last row, below it
+// (only from a damaged file) the first.
+void Take_Table_Row(Crane_Rail_Record& r, const Rail_Row* table, int count) {
+  if (r.size_index > count - 1) r.size_index = count - 1;
+  if (r.size_index < 0) r.size_index = 0;
+  const Rail_Row& row = table[r.size_index];
+  r.b_k = row.b_k;
+  r.b_r = row.b_r;
+  r.h = row.h;
+  const int state = r.wear == RAIL_NEW ? 0 : r.wear == RAIL_WORN_12_5 ? 1 : 2;
+  const Rail_State& s = row.states[state];
+  r.h_r = s.h_r;
+  r.A = s.A * CM2;
+  r.I_y = s.I_y * CM4;
+  r.I_z = s.I_z * CM4;
+  r.I_t = s.I_t * CM4;
+}
+
+bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
+  if (!Read_Number(file, &r.kind) || !Read_Number(file, &r.size_index) || !Read_Number(file, &r.b_r) ||
+      !Read_Number(file, &r.h_r) || !Read_Number(file, &r.I_y) || !Read_Number(file, &r.I_z) ||
+      !Read_Number(file, &r.I_t) || !Read_Number(file, &r.A))
+    return false;
+  if (Read_Material(file, &r.material) != 0) return false;
+  if (!Read_Number(file, &r.connection) || !Read_Number(file, &r.means) || !Read_Number(file, &r.a_w) ||
+      !Read_Number(file, &r.l_w))
+    return false;
+  if (v > 7) {
+    if (!Read_Number(file, &r.pad) || !Read_Number(file, &r.e_s)) return false;
+    if (Read_Fastener(file, &r.fastener) != 0) return false;
+  }
+  if (v > 8 && !Read_Number(file, &r.crane_class)) return false;
+  if (v > 11 && !Read_Number(file, &r.b_k)) return false;
+  if (v > 14 && !Read_Number(file, &r.wear)) return false;
+  if (v > 15) {
+    if (!Read_Number(file, &r.h)) return false;
+  } else if (r.kind == RAIL_FLAT_BAR) {  // no nominal height before version 16
+    r.h = r.h_r / Wear_Factor(r.wear);
+  } else if (r.kind == RAIL_SPECIAL) {
+    r.h = r.h_r;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Init_Crane_Rail(Crane_Rail_Record* rail) {
+  if (!rail) return;
+  *rail = Crane_Rail_Record{};
+  Init_Material(&rail->material);
+  Init_Fastener(&rail->fastener);
+}
+
+void Copy_Crane_Rail(const Crane_Rail_Record* source, Crane_Rail_Record* destination) {
+  if (!source || !destination || source == destination) return;
+  Crane_Rail_Record copy = *source;
+  Copy_Material(&source->material, &copy.material);
+  Copy_Fastener(&source->fastener, &copy.fastener);
+  *destination = copy;
+}
+
+void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail) {
+  if (!rail) return;
+  Init_Crane_Rail(rail);
+  rail->kind = RAIL_FLAT_BAR;
+  rail->size_index = 0;
+  rail->wear = RAIL_WORN_25;
+  Init_Material_With_Strengths(&rail->material);
+  rail->b_k = 50.0;
+  rail->b_r = 50.0;
+  rail->h = 30.0;
+  rail->connection = RAIL_SHEAR_RESISTANT;
+  rail->means = RAIL_CONTINUOUS_WELDS;
+  rail->pad = 0;
+  rail->a_w = 5.0;
+  rail->l_w = 60.0;
+  rail->fastener.size = 5;            // M16
+  rail->fastener.strength_class = 5;  // 8.8
+  Check_Fastener_Admissibility(&rail->fastener, nullptr, 0);
+  // The bolts' own material with its strengths, as the fastener block reads
+  // it back, so that a position saved with the defaults reads as it was.
+  Init_Material_With_Strengths(&rail->fastener.material);
+  rail->e_s = 25.0;
+  rail->crane_class = 2;  // S2
+  Update_Crane_Rail_Properties(rail);
+}
+
+void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
+  if (!rail) return;
+  Crane_Rail_Record& r = *rail;
+  if (r.connection < RAIL_SHEAR_RESISTANT) r.connection = RAIL_SHEAR_RESISTANT;
+  if (r.connection > RAIL_FLOATING) r.connection = RAIL_FLOATING;
+  r.e_s = std::fabs(r.e_s);
+  switch (r.kind) {
+    case RAIL_FLAT_BAR:
+      if (r.b_r < MIN_RAIL_WIDTH) r.b_r = MIN_RAIL_WIDTH;
+      r.b_k = r.b_r;
+      r.h_r = Wear_Factor(r.wear) * r.h;
+      r.A = r.b_r * r.h_r;
+      r.I_y = r.b_r * r.h_r * r.h_r * r.h_r / 12.0;
+      r.I_z = r.b_r * r.b_r * r.b_r * r.h_r / 12.0;
+      r.I_t = Calc_Rect_Torsion_Constant(r.b_r, r.h_r, nullptr);
+      break;
+    case RAIL_FORM_A: Take_Table_Row(r, A_Rail_Table, A_RAIL_COUNT); break;
+    case RAIL_FORM_F: Take_Table_Row(r, F_Rail_Table, F_RAIL_COUNT); break;
+    case RAIL_SPECIAL:
+      if (r.b_r < MIN_RAIL_WIDTH) r.b_r = MIN_RAIL_WIDTH;
+      r.b_k = r.b_r;
+      r.h = r.h_r;
+      break;
+    default: break;
+  }
+}
+
+double Get_A_Rail_Size(int index) {
+  return static_cast<unsigned>(index) < static_cast<unsigned>(A_RAIL_COUNT) ? A_Rail_Table[index].b_k : 0.0;
+}
+
+double Get_F_Rail_Size(int index) {
+  return static_cast<unsigned>(index) < static_cast<unsigned>(F_RAIL_COUNT) ? F_Rail_Table[index].b_k : 0.0;
+}
+
+int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail) {
+  if (!file || !rail) return 1;
+  const Crane_Rail_Record& r = *rail;
+  if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf\n", r.kind, r.size_index, r.b_r, r.h_r, r.I_y, r.I_z,
+                   r.I_t, r.A) < 0)
+    return 1;
+  if (Write_Material(file, &r.material) != 0) return 1;
+  if (std::fprintf(file, " %d %d %lf %lf", r.connection, r.means, r.a_w, r.l_w) < 0) return 1;
+  if (std::fprintf(file, " %d %lf\n", r.pad, r.e_s) < 0) return 1;
+  if (Write_Fastener(file, &r.fastener) != 0) return 1;
+  if (std::fprintf(file, " %d", r.crane_class) < 0) return 1;
+  return std::fprintf(file, " %lf %d %lf\n", r.b_k, r.wear, r.h) < 0 ? 1 : 0;
+}
+
+int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version) {
+  if (!file || !rail || !Is_Readable_File_Version(version)) return 1;
+  Crane_Rail_Record read;
+  Copy_Crane_Rail(rail, &read);
+  if (!Read_Items(file, Layout_Version(version), read)) return 1;
+  if (read.connection == RAIL_FLOATING) read.means = RAIL_BOLTED;  // clamps with bolts
+  Update_Crane_Rail_Properties(&read);
+  Copy_Crane_Rail(&read, rail);
+  return 0;
+}
+
+void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int depth) {
+  if (!rail || !list) return;
+  const Crane_Rail_Record& r = *rail;
+  const char* p = List_Line_Prefix;
+  Write_List_Text(list, "%s╬HKranbahn\n"_cp, p);
+
+  Write_List_Text(list, "%s", p);
+  if (r.kind == RAIL_FLAT_BAR) Write_List_Text(list, "Flachstahlschiene");
+  else if (r.kind == RAIL_FORM_A) Write_List_Text(list, "A-Kranschiene %.0lf", Get_A_Rail_Size(r.size_index));
+  else if (r.kind == RAIL_FORM_F) Write_List_Text(list, "F-Kranschiene %.0lf", Get_F_Rail_Size(r.size_index));
+  else Write_List_Text(list, "Sonderform der Kranschiene");
+  if (r.connection == RAIL_SHEAR_RESISTANT) {
+    Write_List_Text(list, ", schubfest");
+  } else if (r.connection == RAIL_FLOATING) {
+    Write_List_Text(list, ", schwimmend");
+    Write_List_Text(list, r.means < 1 ? " mit Klemmen" : " mit Kehlnähten"_cp);
+  }
+  Write_List_Text(list, " mit dem Träger verbunden"_cp);
+  if (r.connection == RAIL_FLOATING && r.pad) Write_List_Text(list, ", Kranschienenunterlage");
+  Write_List_Text(list, "\n");
+
+  if (r.connection == RAIL_FLOATING) {
+    Write_List_Text(list, "%sKlemmverbindung mit Schrauben: ", p);
+    Print_Fastener(&r.fastener, 0, 6, list, depth);
+  } else if (r.means == RAIL_BOLTED) {
+    Write_List_Text(list, "%sVerbindung mit HV-Schrauben: ", p);
+    Print_Fastener(&r.fastener, 0, 14, list, depth);
+  } else {
+    Write_List_Text(list, "%sVerbindung mit Kehlnähten: "_cp, p);
+    Write_List_Text(list, "Nahtdicke a╬\\w╬r = %.1lf mm"_cp, r.a_w);
+    if (r.means == RAIL_CONTINUOUS_WELDS) {
+      Write_List_Text(list, " (durchlaufend)");
+    } else {
+      Write_List_Text(list, ", unterbrochene Naht");
+      if (r.l_w > 0.1) Write_List_Text(list, " mit Abschnittslänge l╬\\w╬r = %.1lf mm"_cp, r.l_w);
+      if (r.means == RAIL_STAGGERED_WELDS) Write_List_Text(list, " (versetzt)");
+    }
+  }
+  Write_List_Text(list, "\n");
+
+  Write_List_Text(list, "%sSchiene: ", p);
+  if (r.kind != RAIL_FLAT_BAR)
+    Write_List_Text(list, "Kopfbreite b╬\\k╬r = %.1lf mm, Fußbreite b╬\\r╬r = %.1lf mm"_cp, r.b_k, r.b_r);
+  else
+    Write_List_Text(list, "Breite b╬\\r╬r = %.1lf mm"_cp, r.b_r);
+  if (r.kind != RAIL_SPECIAL) Write_List_Text(list, ", Höhe h = %.1lf mm"_cp, r.h);
+  if (r.wear == RAIL_WORN_12_5) Write_List_Text(list, ", %s Abnutzung", "12.5%");
+  else if (r.wear == RAIL_WORN_25) Write_List_Text(list, ", %s Abnutzung", "25%");
+  Write_List_Text(list, "\n");
+
+  const bool worn = r.wear == RAIL_WORN_12_5 || r.wear == RAIL_WORN_25;
+  const double indent = Get_Paragraph_Indent();
+  Set_Paragraph_Indent(indent + 0.3);
+  Write_List_Text(list,
+                  "%sHöhe, Querschnittsfläche, Trägheitsmomente der %sSchiene h╬\\r╬r = %.1lf mm, A╬\\r╬r = "
+                  "%.2lf cm²,\n"_cp,
+                  p, worn ? "abgenutzten " : "", r.h_r, r.A / CM2);
+  Write_List_Text(list, "%sI╬\\yr╬r = %.2lf cm╬/4╬r, I╬\\tr╬r = %.2lf cm╬/4╬r\n"_cp, p, r.I_y / CM4, r.I_t / CM4);
+  Set_Paragraph_Indent(indent);
+}

@@ -1,0 +1,99 @@
+// The crane rail on the top flange of a crane-runway girder: form and size,
+// wear, material, section values of the worn rail, fastening (bolts, fillet
+// welds or clamps of a floating rail), rail pad, bolt edge distance and the
+// crane class.  Section values of the A- and F-rails come from the built-in
+// tables, those of a flat bar are computed, those of a special form are the
+// user's.  All lengths in mm, areas in mm², second moments in mm⁴.
+#pragma once
+
+#include <cstdio>
+
+#include "materials/fastener_record.h"
+#include "materials/material_record.h"
+
+// Rail kinds (Crane_Rail_Record::kind), stored.
+inline constexpr int RAIL_FLAT_BAR = 0;
+inline constexpr int RAIL_FORM_A = 1;
+inline constexpr int RAIL_FORM_F = 2;
+inline constexpr int RAIL_SPECIAL = 3;
+
+// Wear states, stored.
+inline constexpr int RAIL_NEW = 0;
+inline constexpr int RAIL_WORN_12_5 = 1;   // 12.5 % of the height worn
+inline constexpr int RAIL_WORN_25 = 2;     // 25 % worn
+
+// Connection to the girder, stored.
+inline constexpr int RAIL_SHEAR_RESISTANT = 1;
+inline constexpr int RAIL_FLOATING = 2;
+
+// Fastening of a shear-resistant rail, stored.
+inline constexpr int RAIL_BOLTED = 0;                // high-strength bolts (floating rail: clamps)
+inline constexpr int RAIL_CONTINUOUS_WELDS = 1;
+inline constexpr int RAIL_INTERMITTENT_WELDS = 2;    // opposite each other
+inline constexpr int RAIL_STAGGERED_WELDS = 3;
+
+inline constexpr int A_RAIL_COUNT = 7;  // A45 .. A150
+inline constexpr int F_RAIL_COUNT = 2;  // F100, F120
+
+struct Crane_Rail_Record {
+  int kind = RAIL_FLAT_BAR;       // RAIL_FLAT_BAR .. RAIL_SPECIAL
+  int size_index = 0;             // A-rail 0..6, F-rail 0..1
+  int wear = RAIL_NEW;            // RAIL_NEW, RAIL_WORN_12_5, RAIL_WORN_25
+  Material_Record material;       // steel of the rail
+  double b_k = 0.0;               // head width (flat bar, special form: = b_r), mm
+  double b_r = 0.0;               // foot width; flat bar and special form: the width, mm
+  double h = 0.0;                 // nominal height of the new rail, mm
+  double h_r = 0.0;               // height of the worn rail, used in every calculation, mm
+  double A = 0.0;                 // area of the worn rail, mm²
+  double I_y = 0.0;               // second moment about the horizontal axis, mm⁴
+  double I_z = 0.0;               // second moment about the vertical axis, mm⁴
+  double I_t = 0.0;               // torsion constant, mm⁴
+  int connection = RAIL_SHEAR_RESISTANT;  // RAIL_SHEAR_RESISTANT, RAIL_FLOATING
+  int means = RAIL_BOLTED;        // RAIL_BOLTED .. RAIL_STAGGERED_WELDS; floating: always 0 (clamps)
+  int pad = 0;                    // 1: floating rail on an elastic rail pad
+  double a_w = 0.0;               // throat of the rail welds, mm
+  double l_w = 0.0;               // length of one section of intermittent welds, mm
+  Fastener_Record fastener;       // high-strength bolts, or the clamp bolts of a floating rail
+  double e_s = 0.0;               // edge distance of the bolts to the edge of the rail foot, mm; never negative
+  int crane_class = 0;            // 0..9 for S0..S9
+
+  bool operator==(const Crane_Rail_Record&) const = default;
+};
+
+// Every number 0, connection 1, material and fastener initialised.
+void Init_Crane_Rail(Crane_Rail_Record* rail);
+
+// Copies every field (material and fastener through their copy functions).
+void Copy_Crane_Rail(const Crane_Rail_Record* source, Crane_Rail_Record* destination);
+
+// The default rail of a new position: flat bar 50 x 30 worn by 25 %, S235
+// with its strengths, continuous fillet welds a_w 5 mm (l_w 60 mm), bolts
+// M16 8.8 (checked for admissibility), e_s 25 mm, crane class S2; then the
+// derived values (h_r 22.5 mm, A 1125 mm²).
+void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
+
+// Clamps the inputs and sets the derived values: connection into 1..2, e_s
+// to its magnitude; flat bar and special form at least 30 mm wide with b_k =
+// b_r; flat bar h_r = h times 1, 0.875 or 0.75 by the wear with A, I_y, I_z
+// and I_t of the solid rectangle; A- and F-rails from their tables by the
+// size index (above the table: the last row; below 0, only from a damaged
+// file: the first) and the wear; special form h = h_r.
+void Update_Crane_Rail_Properties(Crane_Rail_Record* rail);
+
+// Head widths of the A-rails (index 0..6) and F-rails (0..1); 0 for any
+// other index.
+double Get_A_Rail_Size(int index);
+double Get_F_Rail_Size(int index);
+
+// The rail block of the position file.  0, or 1 when a write fails.
+int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
+
+// Reads the rail block of a position file of version `version` (values the
+// version lacks keep the record's), then updates the derived values.  0; 1
+// for a negative version or one from 23 to 9998, a missing or damaged value
+// or a failed material or fastener block: the record is then unchanged.
+int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version);
+
+// The section "Kranbahn" of the input protocol; depth passes on to the
+// fastener description.  Nothing without a list.
+void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int depth);

@@ -1,0 +1,95 @@
+#include "position/fatigue_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "materials/nad_set.h"
+#include "position/file_version.h"
+#include "position/position_record.h"
+
+namespace {
+
+// Every number of the block is read here: one whitespace-separated item,
+// which must be there and, for a double, finite.
+bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Number(std::FILE* file, double* value) {
+  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
+
+bool Read_Point(std::FILE* file, int version, Notch_Point& point) {
+  if (!Read_Number(file, &point.active) || !Read_Number(file, &point.kind) || !Read_Number(file, &point.flags) ||
+      !Read_Number(file, &point.y) || !Read_Number(file, &point.z) || !Read_Number(file, &point.delta_sigma_x_C) ||
+      !Read_Number(file, &point.delta_tau_C))
+    return false;
+  if (version >= 13) return Read_Number(file, &point.delta_sigma_z_C);
+  point.delta_sigma_z_C = point.delta_sigma_x_C;  // no vertical category before version 13
+  return true;
+}
+
+bool Read_Items(std::FILE* file, int version, Fatigue_Block& b) {
+  if (!Read_Number(file, &b.design_concept) || !Read_Number(file, &b.consequence_class) ||
+      !Read_Number(file, &b.gamma_Mf_standard) || !Read_Number(file, &b.gamma_Mf) ||
+      !Read_Number(file, &b.lambda_from_crane_class) || !Read_Number(file, &b.lambda_sigma) ||
+      !Read_Number(file, &b.lambda_tau) || !Read_Number(file, &b.lambda_sigma_next) ||
+      !Read_Number(file, &b.lambda_tau_next) || !Read_Number(file, &b.standard_notch_cases) ||
+      !Read_Number(file, &b.governing_points_only) || !Read_Number(file, &b.point_side) ||
+      !Read_Number(file, &b.point_count))
+    return false;
+  // More points than the block has room for: the file is damaged.
+  if (b.point_count < 0 || b.point_count > MAX_NOTCH_POINTS) return false;
+  for (int i = 0; i < b.point_count; ++i)
+    if (!Read_Point(file, version, b.points[i])) return false;
+  if (version >= 11 && !Read_Number(file, &b.mean_stress_effect)) return false;
+  if (version >= 17 && !Read_Number(file, &b.check_stress_ranges)) return false;
+  return true;
+}
+
+}  // namespace
+
+double Get_Fatigue_Safety_Factor(int design_concept, int consequence) {
+  const int c = std::clamp(design_concept, 0, 1), k = std::clamp(consequence, 0, 1);
+  return Get_NAD_EC3_Parameters().ec3_8.gamma_Mf[k][c];  // stored [consequence][concept]
+}
+
+void Init_Fatigue_Block(Fatigue_Block* block) {
+  if (!block) return;
+  *block = Fatigue_Block{};
+  block->gamma_Mf = Get_Fatigue_Safety_Factor(0, 1);
+}
+
+void Clear_Fatigue_Result(Position_Record* position) {
+  if (!position) return;
+  position->fatigue_block.governing_point = -1;
+  position->fatigue_block.max_utilisation = 0.0;
+}
+
+int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block) {
+  if (!file || !block) return 1;
+  const Fatigue_Block& b = *block;
+  if (b.point_count < 0 || b.point_count > MAX_NOTCH_POINTS) return 1;
+  if (std::fprintf(file, " %d %d %d %lf %d\n", b.design_concept, b.consequence_class, b.gamma_Mf_standard,
+                   b.gamma_Mf, b.lambda_from_crane_class) < 0 ||
+      std::fprintf(file, " %lf %lf %lf %lf\n", b.lambda_sigma, b.lambda_tau, b.lambda_sigma_next,
+                   b.lambda_tau_next) < 0 ||
+      std::fprintf(file, " %d %d %d %d\n", b.standard_notch_cases, b.governing_points_only, b.point_side,
+                   b.point_count) < 0)
+    return 1;
+  for (int i = 0; i < b.point_count; ++i) {
+    const Notch_Point& q = b.points[i];
+    // The vertical category comes last: it came with file version 13.
+    if (std::fprintf(file, " %d %d %d %lf %lf %lf %lf %lf\n", q.active, q.kind, q.flags, q.y, q.z,
+                     q.delta_sigma_x_C, q.delta_tau_C, q.delta_sigma_z_C) < 0)
+      return 1;
+  }
+  return std::fprintf(file, " %d %d\n", b.mean_stress_effect, b.check_stress_ranges) < 0 ? 1 : 0;
+}
+
+int Read_Fatigue_Block(std::FILE* file, Fatigue_Block* block, int version) {
+  if (!file || !block) return 1;
+  if (!Is_Readable_File_Version(version)) return 1;
+  Fatigue_Block read;
+  Init_Fatigue_Block(&read);
+  if (!Read_Items(file, Layout_Version(version), read)) return 1;
+  *block = read;
+  return 0;
+}

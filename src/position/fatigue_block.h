@@ -1,0 +1,89 @@
+// The input and the overall result of the fatigue edition (EN 1993-1-9,
+// EN 1993-6): how gamma_Mf is found, the damage equivalence factors, the
+// notch-point options, up to 50 notch points with their detail categories,
+// the two switches of the verification and the governing result.  The block
+// of the position file follows the file's version.
+#pragma once
+
+#include <cstdio>
+
+struct Position_Record;
+
+inline constexpr int MAX_NOTCH_POINTS = 50;
+inline constexpr int NOTCH_REFERENCE_SIZE = 56;
+
+// Kinds of a notch point (Notch_Point::kind), stored.
+inline constexpr int NOTCH_NONE = -1;
+inline constexpr int NOTCH_GIRDER = 0;
+inline constexpr int NOTCH_TRANSVERSE_STIFFENER = 1;
+inline constexpr int NOTCH_LONGITUDINAL_STIFFENER = 2;
+inline constexpr int NOTCH_CRANE_RUNWAY = 3;
+
+// Bits of Notch_Point::flags, stored.
+inline constexpr int NOTCH_WELD = 0x4;
+inline constexpr int NOTCH_BOLT = 0x10;
+inline constexpr int NOTCH_TOP_FLANGE = 0x20;
+inline constexpr int NOTCH_BOTTOM_FLANGE = 0x40;
+inline constexpr int NOTCH_WEB = 0x80;
+inline constexpr int NOTCH_RAISED_SIGMA_Z = 0x200;
+
+struct Notch_Point {
+  int active = 1;                  // 1 verified, 0 only shown
+  double delta_sigma_x_C = 0.0;    // detail category, longitudinal normal stress, N/mm²
+  double delta_sigma_z_C = 0.0;    // detail category, vertical normal stress from wheel loads, N/mm²
+  double delta_tau_C = 0.0;        // detail category, shear stress, N/mm²
+  double utilisation = 0.0;        // result of the last verification; not stored
+  int kind = NOTCH_NONE;           // NOTCH_*
+  int flags = 0;                   // NOTCH_* bits and further bits of the category assignment
+  double y = 0.0;                  // horizontal coordinate from the web axis, mm
+  double z = 0.0;                  // vertical coordinate downwards from the girder's top face, mm
+  char table_reference[NOTCH_REFERENCE_SIZE] = {};  // EN 1993-1-9 table reference; not stored
+
+  bool operator==(const Notch_Point&) const = default;
+};
+
+struct Fatigue_Block {
+  int design_concept = 0;          // 0 damage tolerant, 1 safe life (EN 1993-1-9 Table 3.1)
+  int consequence_class = 1;       // 0 low, 1 high consequence
+  int gamma_Mf_standard = 1;       // 1: gamma_Mf from the national annex in force
+  double gamma_Mf = 0.0;           // partial factor for fatigue strength
+  int lambda_from_crane_class = 1; // 1: damage equivalence factors from the crane class
+  double lambda_sigma = 0.0;       // damage equivalence factor, normal stresses
+  double lambda_tau = 0.0;         // damage equivalence factor, shear stresses
+  double lambda_sigma_next = 0.0;  // the same for the next higher crane class
+  double lambda_tau_next = 0.0;
+  int standard_notch_cases = 1;    // 1: detail categories from the built-in table
+  int governing_points_only = 1;   // 1: only the governing points of each group are switched on
+  int point_side = 0;              // 0 both sides, 1 right side, 2 left side
+  int point_count = 0;             // notch points in use, 0..50
+  Notch_Point points[MAX_NOTCH_POINTS];
+  int mean_stress_effect = 0;      // mean-stress influence for unwelded details
+  int check_stress_ranges = 1;     // compare the stress ranges with 1.5 f_y and 1.5 f_y/sqrt(3)
+  double max_utilisation = 0.0;    // result: largest U over the points; below -0.001 failed; not stored
+  int governing_point = -1;        // result: point (from 1) of max_utilisation, -1 none; not stored
+
+  bool operator==(const Fatigue_Block&) const = default;
+};
+
+// The initial values (gamma_Mf from the annex in force for damage tolerant,
+// high consequence; the annex is activated, "Deutschland" when none is).
+void Init_Fatigue_Block(Fatigue_Block* block);
+
+// gamma_Mf of EN 1993-1-9 Table 3.1 from the annex in force: concept 0
+// damage tolerant, 1 safe life; consequence 0 low, 1 high.  Indices outside
+// 0..1 are taken as the nearest.
+double Get_Fatigue_Safety_Factor(int design_concept, int consequence);
+
+// governing_point := -1, max_utilisation := 0; the points keep theirs.
+void Clear_Fatigue_Result(Position_Record* position);
+
+// The fatigue block of the position file.  0, or 1 when a write fails or
+// point_count lies outside 0..50.
+int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block);
+
+// Init_Fatigue_Block, then the block of a position file of version
+// `version` (the position reader asks for it from 9 on; versions up to 12 have no vertical category, which
+// then equals the longitudinal one; up to 10 no switches, up to 16 only the
+// first).  0; 1 for a negative version or one from 23 to 9998, a missing or
+// damaged value or a point count outside 0..50: the block is then unchanged.
+int Read_Fatigue_Block(std::FILE* file, Fatigue_Block* block, int version);

@@ -1,0 +1,129 @@
+#include "position/load_introduction_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "position/cross_section_blocks.h"
+#include "position/file_version.h"
+#include "position/position_record.h"
+
+namespace {
+
+// Every number of the block is read here: one whitespace-separated item,
+// which must be there and, for a double, finite.
+bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Number(std::FILE* file, double* value) {
+  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
+
+bool Read_Items(std::FILE* file, int v, Load_Introduction_Block& b) {
+  if (!Read_Number(file, &b.ultimate) || !Read_Number(file, &b.serviceability)) return false;
+  if (v <= 13) {  // one meaningful switch
+    b.serviceability = b.ultimate ? 0 : 1;
+    return true;
+  }
+  if (v <= 17) return true;
+  if (!Read_Number(file, &b.transverse_load) || !Read_Number(file, &b.load_kind) ||
+      !Read_Number(file, &b.location) || !Read_Number(file, &b.plate_thickness) ||
+      !Read_Number(file, &b.plate_weld) || !Read_Number(file, &b.end_distance))
+    return false;
+  if (Read_Cross_Section(file, &b.crossing_girder) != 0) return false;
+  return v < 19 || Read_Number(file, &b.ribs);
+}
+
+// The web height between the flanges and the larger fillet width at the
+// web-flange junctions of the girder.
+double Web_Height(const Cross_Section& girder) { return girder.h - girder.t_fo - girder.t_fu; }
+double Larger_Fillet(const Cross_Section& girder) {
+  double top = 0.0, bottom = 0.0;
+  Get_Fillet_Sizes(girder, &top, &bottom, nullptr);
+  return std::max(top, bottom);
+}
+
+// The rib inputs that Apply_Load_Intro_Defaults keeps for the Restore.
+struct Kept_Rib_Inputs {
+  double length = 0.0;   // transverse stiffener b_fo (rib length), mm
+  double width = 0.0;    // transverse stiffener h (rib width), mm
+  double cut_out = 0.0;  // c_st, mm
+};
+Kept_Rib_Inputs Kept;
+
+constexpr double ABSENT = 0.01;  // mm: a rib input below it was left empty
+
+}  // namespace
+
+void Init_Load_Introduction_Block(Load_Introduction_Block* block) {
+  if (!block) return;
+  *block = Load_Introduction_Block{};
+  Set_Profile_HE280A(&block->crossing_girder);
+}
+
+void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_Introduction_Block* destination) {
+  if (!source || !destination || source == destination) return;
+  Load_Introduction_Block copy = *source;
+  Copy_Cross_Section(&source->crossing_girder, &copy.crossing_girder);
+  *destination = copy;
+}
+
+void Clear_Load_Introduction_Result(Position_Record* position) {
+  if (position) position->load_intro.max_U = 0.0;
+}
+
+int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block* block) {
+  if (!file || !block) return 1;
+  const Load_Introduction_Block& b = *block;
+  if (std::fprintf(file, " %d %d\n", b.ultimate, b.serviceability) < 0) return 1;
+  if (std::fprintf(file, " %d %d %d %lf %lf %lf\n", b.transverse_load, b.load_kind, b.location, b.plate_thickness,
+                   b.plate_weld, b.end_distance) < 0)
+    return 1;
+  if (Write_Cross_Section(file, &b.crossing_girder) != 0) return 1;
+  return std::fprintf(file, " %d\n", b.ribs) < 0 ? 1 : 0;
+}
+
+int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block, int version) {
+  if (!file || !block || !Is_Readable_File_Version(version)) return 1;
+  Load_Introduction_Block read;
+  Init_Load_Introduction_Block(&read);
+  if (!Read_Items(file, Layout_Version(version), read)) return 1;
+  Copy_Load_Introduction_Block(&read, block);
+  return 0;
+}
+
+int Normalize_Load_Introduction(Position_Record* position) {
+  if (!position) return 0;
+  Load_Introduction_Block& b = position->load_intro;
+  if (position->crane_girder) {
+    b.ribs = 0;
+    b.ribs_full_height = 0;
+    return 0;
+  }
+  if (position->transverse_stiffeners && b.ribs) {
+    const double h_w = Web_Height(position->girder);
+    double& length = position->transverse_stiffener.b_fo;
+    if (length > h_w - Larger_Fillet(position->girder)) length = h_w;
+    b.ribs_full_height = length < 0.01 || length > h_w - 0.01 ? 1 : 0;
+  } else {
+    b.ribs_full_height = 0;
+  }
+  const bool support = b.load_kind == LOAD_BY_SUPPORT;
+  const bool other_on_bottom = b.load_kind == LOAD_OTHER && position->load_flange == 1;
+  if ((support || other_on_bottom) && b.location == LOAD_IN_SPAN) b.location = LOAD_AT_INTERMEDIATE_SUPPORT;
+  return 0;
+}
+
+void Apply_Load_Intro_Defaults(Position_Record* position) {
+  if (!position) return;
+  Cross_Section& rib = position->transverse_stiffener;
+  const Cross_Section& girder = position->girder;
+  Kept = {rib.b_fo, rib.h, position->c_st};
+  if (rib.b_fo < ABSENT) rib.b_fo = Web_Height(girder);
+  if (rib.h < ABSENT) rib.h = std::max(0.0, (std::min(girder.b_fo, girder.b_fu) - girder.t_w) / 2.0);
+  if (position->c_st < ABSENT) position->c_st = 1.5 * Larger_Fillet(girder);
+}
+
+void Restore_Load_Intro_Inputs(Position_Record* position) {
+  if (!position) return;
+  position->transverse_stiffener.b_fo = Kept.length;
+  position->transverse_stiffener.h = Kept.width;
+  position->c_st = Kept.cut_out;
+}

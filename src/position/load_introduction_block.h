@@ -1,0 +1,77 @@
+// The block that edition 163 adds to a position: which load-introduction
+// checks are wanted, what kind of load a bending girder carries and where,
+// the crossing girder, the plate or bearing of the other load kinds, ribs,
+// and the utilisations of the last calculation.  Lengths in mm.
+#pragma once
+
+#include <cstdio>
+
+#include "cross_sections/cross_section.h"
+
+struct Position_Record;
+
+// Load kinds of a bending girder (Load_Introduction_Block::load_kind), stored.
+inline constexpr int LOAD_BY_CROSSING_GIRDER = 0;
+inline constexpr int LOAD_BY_WELDED_PLATE = 1;
+inline constexpr int LOAD_BY_SUPPORT = 2;
+inline constexpr int LOAD_OTHER = 3;   // with a given stiff bearing length
+
+// Where the patch-loading check is made (location), stored.
+inline constexpr int LOAD_IN_SPAN = 0;
+inline constexpr int LOAD_AT_INTERMEDIATE_SUPPORT = 1;
+inline constexpr int LOAD_AT_GIRDER_END = 2;
+
+struct Load_Introduction_Block {
+  int serviceability = 1;         // serviceability checks wanted (flange bending, elastic behaviour)
+  int ultimate = 1;               // ultimate checks wanted (web crushing, bottom flange)
+  int transverse_load = 1;        // patch-loading check of the web wanted
+  int load_kind = LOAD_BY_CROSSING_GIRDER;  // LOAD_BY_* / LOAD_OTHER
+  Cross_Section crossing_girder;  // section of the crossing girder (load kind 0); HE280A after Init
+  double plate_thickness = 0.0;   // t_p of the welded-on plate; for a support the bearing length b_eff, mm
+  double plate_weld = 0.0;        // throat a_w of the plate welds, mm
+  int location = LOAD_IN_SPAN;    // LOAD_IN_SPAN .. LOAD_AT_GIRDER_END
+  double end_distance = 0.0;      // c, distance of the load from the girder end (location 2), mm
+  int ribs = 0;                   // load introduced through ribs (the position's transverse stiffeners)
+  double max_U_serviceability = 0.0;  // result over the serviceability combinations; not stored
+  double max_U_ultimate = 0.0;    // result over the ultimate combinations; not stored
+  double U_transverse_load = 0.0; // result: eta_2 of the patch-loading check; not stored
+  double U_ribs = 0.0;            // result: ribs; not stored
+  double U_interaction = 0.0;     // result: patch loading with bending; not stored
+  double max_U = 0.0;             // result: largest utilisation, -1 when a check failed; not stored
+  int ribs_full_height = 0;       // derived: the ribs reach over the whole web; not stored
+};
+
+// The initial values; the crossing girder becomes HE280A.
+void Init_Load_Introduction_Block(Load_Introduction_Block* block);
+
+// Copies every field (the crossing girder through Copy_Cross_Section).
+void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_Introduction_Block* destination);
+
+// max_U of the position's block := 0.
+void Clear_Load_Introduction_Result(Position_Record* position);
+
+// The block of the position file (ultimate switch before serviceability).
+// 0, or 1 when a write fails.
+int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block* block);
+
+// Init, then the values that a position file of version `version` holds: up
+// to 13 the one switch (serviceability := not ultimate); 14 to 17 the two
+// switches; from 18 the load data and the crossing girder; from 19 the ribs
+// switch.  0; 1 for a negative version or one from 23 to 9998, a missing or
+// damaged value or a failed section block: the block is then unchanged.
+int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block, int version);
+
+// Input normalisation of the block against the position: a crane-runway
+// girder has no ribs; ribs of a bending girder end at the web height and
+// reach over it when shorter than 0.01 mm or longer than h_w - 0.01 mm; a
+// support load (or another load on the bottom flange) in the span is
+// verified at an intermediate support.  Returns 0.
+int Normalize_Load_Introduction(Position_Record* position);
+
+// Temporary defaults of the rib inputs (length and width of the transverse
+// stiffener, its cut-out c_st) for those below 0.01 mm: web height h_w,
+// (min(b_fo, b_fu) - t_w)/2 and 1.5 times the larger fillet width.  The
+// kept values are given back by Restore_Load_Intro_Inputs.  One set only:
+// the pair does not nest.
+void Apply_Load_Intro_Defaults(Position_Record* position);
+void Restore_Load_Intro_Inputs(Position_Record* position);

@@ -1,0 +1,358 @@
+#include "position/crane_rail.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "materials/list_lines.h"
+#include "position_test_support.h"
+#include "support/block_reader_checks.h"
+
+using namespace position_test;
+using materials_test::Cp;
+using test_support::Contents_Of;
+using test_support::Stream_Of;
+
+namespace {
+
+// Closed-form section values are compared to about 1e-9 relative.
+constexpr double CLOSED_FORM_TOLERANCE = 1e-9;
+
+std::string Written(const Crane_Rail_Record& rail) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(Write_Crane_Rail_Block(out.get(), &rail), 0);
+  return Contents_Of(out.get());
+}
+
+std::string Material_Block(const Material_Record& material) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(Write_Material(out.get(), &material), 0);
+  return Contents_Of(out.get());
+}
+
+std::string Fastener_Block(const Fastener_Record& fastener) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(Write_Fastener(out.get(), &fastener), 0);
+  return Contents_Of(out.get());
+}
+
+int Read_Current(std::FILE* file, Crane_Rail_Record* rail) { return Read_Crane_Rail_Block(file, rail, 22); }
+
+TEST(Crane_Rail, Defaults_Block_Of_A_Worn_Flat_Bar_50_By_30) {
+  Crane_Rail_Record rail;
+  Set_Crane_Rail_Defaults(&rail);
+  EXPECT_EQ(rail.fastener.size, 5);            // M16
+  EXPECT_EQ(rail.fastener.strength_class, 5);  // 8.8
+  // 50 x 22.5 bar: A = b h = 1125, I_y = b h³/12 = 47460.9375,
+  // I_z = b³ h/12 = 234375, I_t = beta L S³ with beta(2.222) from the
+  // rectangle table (0.2366 to four places) = 134725.78125.
+  const std::string expected = " 0 0 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n" +
+                               Material_Block(rail.material) + " 1 1 5.000000 60.000000" + " 0 25.000000\n" +
+                               Fastener_Block(rail.fastener) + " 2" + " 50.000000 2 30.000000\n";
+  EXPECT_EQ(Written(rail), expected);
+  Material_Record with_strengths;
+  Init_Material_With_Strengths(&with_strengths);
+  EXPECT_EQ(rail.material, with_strengths);
+}
+
+struct Rail_Values {
+  double b_k, b_r, h, h_r, A, I_y, I_z, I_t;  // mm, cm², cm⁴ as the rail tables give them
+};
+
+// DIN 536 rail tables (new, 12.5 % and 25 % worn), typed from the tables.
+const Rail_Values A_Rails[7][3] = {
+    {{45, 125, 55, 55, 28.2, 90, 169, 39.1}, {45, 125, 55, 52.5, 27.1, 78.3, 167, 34.7},
+     {45, 125, 55, 50.0, 26.0, 67.4, 165, 30.8}},
+    {{55, 150, 65, 65, 40.6, 179, 336, 88.1}, {55, 150, 65, 61.8, 38.8, 155, 332, 77.9},
+     {55, 150, 65, 58.7, 37.1, 132, 327, 68.5}},
+    {{65, 175, 75, 75, 55.1, 322, 608, 173}, {65, 175, 75, 71.2, 52.7, 276, 599, 152},
+     {65, 175, 75, 67.5, 50.3, 235, 590, 133}},
+    {{75, 200, 85, 85, 71.8, 536, 1010, 310}, {75, 200, 85, 80.6, 68.5, 459, 995, 271},
+     {75, 200, 85, 76.2, 65.2, 388, 979, 237}},
+    {{100, 200, 95, 95, 95.1, 870, 1342, 671}, {100, 200, 95, 90.0, 90.0, 744, 1301, 581},
+     {100, 200, 95, 85.0, 85.1, 629, 1259, 499}},
+    {{120, 220, 105, 105, 128.6, 1382, 2345, 1308}, {120, 220, 105, 99.0, 120.7, 1165, 2258, 1121},
+     {120, 220, 105, 93.1, 113.6, 973, 2173, 954}},
+    {{150, 220, 150, 150, 193.6, 4413, 3652, 3013}, {150, 220, 150, 143.7, 183.4, 3891, 3475, 2667},
+     {150, 220, 150, 137.5, 174.5, 3412, 3301, 2359}},
+};
+const Rail_Values F_Rails[2][3] = {
+    {{100, 100, 80, 80, 73.6, 413, 548, 604}, {100, 100, 80, 75, 68.5, 341, 506, 511},
+     {100, 100, 80, 70, 63.6, 279, 464, 427}},
+    {{120, 120, 80, 80, 89.5, 498, 971, 907}, {120, 120, 80, 75, 83.5, 412, 899, 765},
+     {120, 120, 80, 70, 77.6, 336, 827, 637}},
+};
+
+void Expect_Rail(const Crane_Rail_Record& r, const Rail_Values& v) {
+  EXPECT_EQ(r.b_k, v.b_k);
+  EXPECT_EQ(r.b_r, v.b_r);
+  EXPECT_EQ(r.h, v.h);
+  EXPECT_NEAR(r.h_r, v.h_r, 1e-9);
+  EXPECT_NEAR(r.A, v.A * 100.0, 1e-9 * v.A * 100.0);
+  EXPECT_NEAR(r.I_y, v.I_y * 1e4, 1e-9 * v.I_y * 1e4);
+  EXPECT_NEAR(r.I_z, v.I_z * 1e4, 1e-9 * v.I_z * 1e4);
+  EXPECT_NEAR(r.I_t, v.I_t * 1e4, 1e-9 * v.I_t * 1e4);
+}
+
+TEST(Crane_Rail, Every_Table_Row_In_Every_Wear_State_In_Mm_Units) {
+  for (int kind : {RAIL_FORM_A, RAIL_FORM_F}) {
+    const int count = kind == RAIL_FORM_A ? 7 : 2;
+    for (int index = 0; index < count; ++index)
+      for (int wear = 0; wear < 3; ++wear) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " index " + std::to_string(index) + " wear " +
+                     std::to_string(wear));
+        Crane_Rail_Record rail;
+        Init_Crane_Rail(&rail);
+        rail.kind = kind;
+        rail.size_index = index;
+        rail.wear = wear;
+        Update_Crane_Rail_Properties(&rail);
+        Expect_Rail(rail, kind == RAIL_FORM_A ? A_Rails[index][wear] : F_Rails[index][wear]);
+      }
+  }
+  EXPECT_EQ(Get_A_Rail_Size(4), 100.0);
+  EXPECT_EQ(Get_A_Rail_Size(7), 0.0);
+  EXPECT_EQ(Get_A_Rail_Size(-1), 0.0);
+  EXPECT_EQ(Get_F_Rail_Size(1), 120.0);
+  EXPECT_EQ(Get_F_Rail_Size(2), 0.0);
+}
+
+TEST(Crane_Rail, Flat_Bar_60_By_40_Worn_12_5_Percent_Closed_Form) {
+  Crane_Rail_Record rail;
+  Init_Crane_Rail(&rail);
+  rail.kind = RAIL_FLAT_BAR;
+  rail.b_r = 60.0;
+  rail.h = 40.0;
+  rail.wear = RAIL_WORN_12_5;
+  Update_Crane_Rail_Properties(&rail);
+  // h_r = 0.875 · 40; A = b h_r; I_y = b h_r³/12; I_z = b³ h_r/12;
+  // I_t = beta L S³ with L/S = 60/35 from the rectangle table: 540592.5.
+  EXPECT_EQ(rail.b_k, 60.0);
+  EXPECT_NEAR(rail.h_r, 35.0, 35.0 * CLOSED_FORM_TOLERANCE);
+  EXPECT_NEAR(rail.A, 2100.0, 2100.0 * CLOSED_FORM_TOLERANCE);
+  EXPECT_NEAR(rail.I_y, 214375.0, 214375.0 * CLOSED_FORM_TOLERANCE);
+  EXPECT_NEAR(rail.I_z, 630000.0, 630000.0 * CLOSED_FORM_TOLERANCE);
+  EXPECT_NEAR(rail.I_t, 540592.5, 0.05);
+}
+
+TEST(Crane_Rail, Update_Clamps_Inputs) {
+  struct Case {
+    const char* source;
+    void (*set)(Crane_Rail_Record&);
+    void (*expect)(const Crane_Rail_Record&);
+  };
+  const Case cases[] = {
+      {"flat bar width 20 becomes 30 with the head width",
+       [](Crane_Rail_Record& r) { r.b_r = 20.0, r.h = 30.0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.b_r, 30.0); EXPECT_EQ(r.b_k, 30.0); }},
+      {"special form width 20 becomes 30, h = h_r, values as entered",
+       [](Crane_Rail_Record& r) { r.kind = RAIL_SPECIAL, r.b_r = 20.0, r.h_r = 33.0, r.h = 50.0, r.A = 777.0; },
+       [](const Crane_Rail_Record& r) {
+         EXPECT_EQ(r.b_k, 30.0); EXPECT_EQ(r.h, 33.0); EXPECT_EQ(r.A, 777.0);
+       }},
+      {"A-rail index 9 becomes A150", [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_A, r.size_index = 9; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.size_index, 6); Expect_Rail(r, A_Rails[6][0]); }},
+      {"F-rail index 5 becomes F120", [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_F, r.size_index = 5; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.size_index, 1); Expect_Rail(r, F_Rails[1][0]); }},
+      {"negative A index (damaged file) becomes A45",
+       [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_A, r.size_index = -3, r.wear = RAIL_WORN_25; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.size_index, 0); Expect_Rail(r, A_Rails[0][2]); }},
+      {"negative F index becomes F100", [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_F, r.size_index = -1; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.size_index, 0); Expect_Rail(r, F_Rails[0][0]); }},
+      {"connection 0 becomes 1", [](Crane_Rail_Record& r) { r.connection = 0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 1); }},
+      {"connection 3 becomes 2", [](Crane_Rail_Record& r) { r.connection = 3; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 2); }},
+      {"e_s -25 becomes 25", [](Crane_Rail_Record& r) { r.e_s = -25.0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.e_s, 25.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Crane_Rail_Record rail;
+    Init_Crane_Rail(&rail);
+    c.set(rail);
+    Update_Crane_Rail_Properties(&rail);
+    c.expect(rail);
+  }
+}
+
+// A record as the reader gives it back: the material and fastener blocks
+// derive their strengths when read.
+Crane_Rail_Record Settled(const Crane_Rail_Record& rail) {
+  File_Handle in = Stream_Of(Written(rail));
+  Crane_Rail_Record read;
+  Init_Crane_Rail(&read);
+  EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &read, 22), 0);
+  return read;
+}
+
+Crane_Rail_Record Every_Field_Set() {
+  Crane_Rail_Record r;
+  Set_Crane_Rail_Defaults(&r);
+  r.kind = RAIL_SPECIAL;
+  r.size_index = 1;
+  r.wear = RAIL_WORN_12_5;
+  r.material.grade = 2;
+  r.b_r = 64.0;
+  r.b_k = 64.0;
+  r.h_r = 41.0;
+  r.h = 41.0;
+  r.A = 2500.0;
+  r.I_y = 300000.0;
+  r.I_z = 700000.0;
+  r.I_t = 500000.0;
+  r.connection = RAIL_FLOATING;
+  r.means = RAIL_BOLTED;
+  r.pad = 1;
+  r.a_w = 6.0;
+  r.l_w = 80.0;
+  r.fastener.size = 6;
+  r.e_s = 30.0;
+  r.crane_class = 5;
+  return Settled(r);
+}
+
+TEST(Crane_Rail, Round_Trip_And_Every_Cut_At_Defaults_And_With_Every_Field_Set) {
+  Crane_Rail_Record untouched;
+  Init_Crane_Rail(&untouched);
+  untouched.crane_class = 9;
+  Crane_Rail_Record defaults;
+  Set_Crane_Rail_Defaults(&defaults);
+  // The admissibility check's reference class and size are not stored; the
+  // bytes of the defaults come back all the same.
+  EXPECT_EQ(Written(Settled(defaults)), Written(defaults));
+  test_support::Check_Block_Round_Trip_And_Cuts(Read_Current, Write_Crane_Rail_Block, Settled(defaults), untouched);
+  test_support::Check_Block_Round_Trip_And_Cuts(Read_Current, Write_Crane_Rail_Block, Every_Field_Set(), untouched);
+}
+
+// A block as a file of the version wrote it.
+std::string Old_Block(int version, const std::string& line1, const std::string& fastening, int wear, double h,
+                      const Crane_Rail_Record& parts) {
+  std::string text = line1 + Material_Block(parts.material) + fastening;
+  if (version > 7) text += " 0 35.000000\n" + Fastener_Block(parts.fastener);
+  if (version > 8) text += " 4";
+  if (version > 11) text += " 66.000000";
+  if (version > 14) text += " " + std::to_string(wear);
+  if (version > 15) text += " " + std::to_string(h);
+  return text + "\n";
+}
+
+TEST(Crane_Rail, Reads_Every_Older_Version) {
+  Crane_Rail_Record parts;
+  Set_Crane_Rail_Defaults(&parts);
+  const std::string flat = " 0 0 60.000000 35.000000 1 1 1 1\n";
+  const std::string special = " 3 0 60.000000 35.000000 1000.0 2000.0 3000.0 4000.0\n";
+  struct Case {
+    const char* source;
+    int version;
+    std::string text;
+    void (*expect)(const Crane_Rail_Record&);
+  };
+  const Case cases[] = {
+      {"version 7: no pad, edge distance, bolts, class", 7, Old_Block(7, flat, " 1 1 5.0 60.0", 0, 0, parts),
+       [](const Crane_Rail_Record& r) {
+         EXPECT_EQ(r.e_s, 0.0); EXPECT_EQ(r.crane_class, 0); EXPECT_EQ(r.h, 35.0); EXPECT_EQ(r.A, 2100.0);
+       }},
+      {"version 8: edge distance and bolts, no class", 8, Old_Block(8, flat, " 1 0 5.0 60.0", 0, 0, parts),
+       [](const Crane_Rail_Record& r) {
+         EXPECT_EQ(r.e_s, 35.0); EXPECT_EQ(r.crane_class, 0); EXPECT_EQ(r.fastener.size, 5);
+       }},
+      {"version 11: the class, no head width", 11, Old_Block(11, flat, " 1 1 5.0 60.0", 0, 0, parts),
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.crane_class, 4); EXPECT_EQ(r.b_k, 60.0); }},
+      {"version 14: no wear, flat bar h = h_r", 14, Old_Block(14, flat, " 1 1 5.0 60.0", 0, 0, parts),
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.wear, 0); EXPECT_EQ(r.h, 35.0); }},
+      {"version 15: flat bar h_r 35 worn 12.5 % gives h 40", 15, Old_Block(15, flat, " 1 1 5.0 60.0", 1, 0, parts),
+       [](const Crane_Rail_Record& r) {
+         EXPECT_EQ(r.wear, 1); EXPECT_EQ(r.h, 40.0); EXPECT_NEAR(r.h_r, 35.0, 1e-12);
+       }},
+      {"version 15: special form h = h_r, values as stored", 15,
+       Old_Block(15, special, " 1 1 5.0 60.0", 2, 0, parts),
+       [](const Crane_Rail_Record& r) {
+         EXPECT_EQ(r.h, 35.0); EXPECT_EQ(r.I_y, 1000.0); EXPECT_EQ(r.A, 4000.0);
+       }},
+      {"version 16: nominal height stored", 16, Old_Block(16, flat, " 1 1 5.0 60.0", 2, 48.0, parts),
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.h, 48.0); EXPECT_EQ(r.h_r, 36.0); }},
+      {"floating rail read with means 2 gets means 0", 16, Old_Block(16, flat, " 2 2 5.0 60.0", 0, 35.0, parts),
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 2); EXPECT_EQ(r.means, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Crane_Rail_Record rail;
+    Init_Crane_Rail(&rail);
+    File_Handle in = Stream_Of(c.text);
+    ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &rail, c.version), 0);
+    c.expect(rail);
+    const Crane_Rail_Record before = [] {
+      Crane_Rail_Record r;
+      Set_Crane_Rail_Defaults(&r);
+      return r;
+    }();
+    For_Each_Token_Start(c.text, [&](std::size_t length) {
+      SCOPED_TRACE("cut before byte " + std::to_string(length));
+      Crane_Rail_Record cut = before;
+      File_Handle part = Stream_Of(c.text.substr(0, length));
+      EXPECT_EQ(Read_Crane_Rail_Block(part.get(), &cut, c.version), 1);
+      EXPECT_EQ(cut, before);
+    });
+  }
+  for (const int version : {-1, 23}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    Crane_Rail_Record rail = Every_Field_Set();
+    File_Handle in = Stream_Of(Written(rail));
+    Crane_Rail_Record read;
+    Init_Crane_Rail(&read);
+    const Crane_Rail_Record before = read;
+    EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &read, version), 1);
+    EXPECT_EQ(read, before);
+  }
+}
+
+TEST(Crane_Rail, Kranbahn_Lines_At_Defaults) {
+  Crane_Rail_Record rail;
+  Set_Crane_Rail_Defaults(&rail);
+  const std::string text =
+      materials_test::List_Text_Of([&](std::FILE* list) { Print_Crane_Rail_Input(&rail, list, 0); });
+  const std::string expected =
+      Cp(" ╬HKranbahn\n Flachstahlschiene, schubfest mit dem Träger verbunden\n"
+         " Verbindung mit Kehlnähten: Nahtdicke a╬\\w╬r = 5.0 mm (durchlaufend)\n"
+         " Schiene: Breite b╬\\r╬r = 50.0 mm, Höhe h = 30.0 mm, 25% Abnutzung\n"
+         " Höhe, Querschnittsfläche, Trägheitsmomente der abgenutzten Schiene h╬\\r╬r = 22.5 mm, "
+         "A╬\\r╬r = 11.25 cm²,\n"
+         " I╬\\yr╬r = 4.75 cm╬/4╬r, I╬\\tr╬r = 13.47 cm╬/4╬r\n");
+  EXPECT_EQ(text, expected);
+}
+
+TEST(Crane_Rail, Kranbahn_Lines_Of_Other_Rails_And_Fastenings) {
+  struct Case {
+    const char* source;
+    void (*set)(Crane_Rail_Record&);
+    const char* second_line;
+    const char* third_line;
+  };
+  const Case cases[] = {
+      {"A-rail, intermittent staggered welds",
+       [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_A, r.size_index = 3, r.means = RAIL_STAGGERED_WELDS; },
+       " A-Kranschiene 75, schubfest mit dem Träger verbunden\n",
+       " Verbindung mit Kehlnähten: Nahtdicke a╬\\w╬r = 5.0 mm, unterbrochene Naht mit Abschnittslänge "
+       "l╬\\w╬r = 60.0 mm (versetzt)\n"},
+      {"F-rail floating with welds on a pad",
+       [](Crane_Rail_Record& r) {
+         r.kind = RAIL_FORM_F, r.connection = RAIL_FLOATING, r.means = RAIL_CONTINUOUS_WELDS, r.pad = 1;
+       },
+       " F-Kranschiene 120, schwimmend mit Kehlnähten mit dem Träger verbunden, Kranschienenunterlage\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Crane_Rail_Record rail;
+    Set_Crane_Rail_Defaults(&rail);
+    c.set(rail);
+    if (rail.kind == RAIL_FORM_F) rail.size_index = 1;
+    const std::string text =
+        materials_test::List_Text_Of([&](std::FILE* list) { Print_Crane_Rail_Input(&rail, list, 0); });
+    EXPECT_NE(text.find(Cp(c.second_line)), std::string::npos) << text;
+    if (c.third_line) EXPECT_NE(text.find(Cp(c.third_line)), std::string::npos) << text;
+  }
+}
+
+}  // namespace

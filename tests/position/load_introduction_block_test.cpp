@@ -1,0 +1,230 @@
+#include "position/load_introduction_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "position/position_record.h"
+#include "position_test_support.h"
+#include "support/block_reader_checks.h"
+
+using namespace position_test;
+using test_support::Contents_Of;
+using test_support::Stream_Of;
+
+// The inputs of the block; of the crossing girder the stored inputs (its
+// derived values are not stored: the position's check computes them).
+bool operator==(const Load_Introduction_Block& a, const Load_Introduction_Block& b) {
+  return a.serviceability == b.serviceability && a.ultimate == b.ultimate && a.transverse_load == b.transverse_load &&
+         a.load_kind == b.load_kind && Same_Input_Dimensions(a.crossing_girder, b.crossing_girder) &&
+         a.crossing_girder.rolled == b.crossing_girder.rolled && a.crossing_girder.r == b.crossing_girder.r &&
+         std::memcmp(a.crossing_girder.name, b.crossing_girder.name, PROFILE_NAME_SIZE) == 0 &&
+         a.plate_thickness == b.plate_thickness && a.plate_weld == b.plate_weld && a.location == b.location &&
+         a.end_distance == b.end_distance && a.ribs == b.ribs && a.max_U_serviceability == b.max_U_serviceability &&
+         a.max_U_ultimate == b.max_U_ultimate && a.U_transverse_load == b.U_transverse_load && a.U_ribs == b.U_ribs &&
+         a.U_interaction == b.U_interaction && a.max_U == b.max_U && a.ribs_full_height == b.ribs_full_height;
+}
+
+namespace {
+
+std::string Written(const Load_Introduction_Block& block) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(Write_Load_Introduction_Block(out.get(), &block), 0);
+  return Contents_Of(out.get());
+}
+
+Cross_Section HE280A() {
+  Cross_Section s;
+  Set_Profile_HE280A(&s);
+  return s;
+}
+
+int Read_Current(std::FILE* file, Load_Introduction_Block* block) {
+  return Read_Load_Introduction_Block(file, block, 22);
+}
+
+TEST(Load_Introduction_Block, Init_Writes_Ultimate_Before_Serviceability_And_The_HE280A_Block) {
+  Load_Introduction_Block block;
+  Init_Load_Introduction_Block(&block);
+  EXPECT_EQ(Written(block), " 1 1\n 1 0 0 0.000000 0.000000 0.000000\n" + Section_Block(HE280A()) + " 0\n");
+  EXPECT_EQ(block.crossing_girder.kind, PROFILE_H);
+}
+
+Load_Introduction_Block Every_Field_Set() {
+  Load_Introduction_Block b;
+  Init_Load_Introduction_Block(&b);
+  b.ultimate = 1;
+  b.serviceability = 0;
+  b.transverse_load = 0;
+  b.load_kind = LOAD_OTHER;
+  b.crossing_girder = Flat_Bar(300.0, 25.0);
+  b.plate_thickness = 22.0;
+  b.plate_weld = 6.5;
+  b.location = LOAD_AT_GIRDER_END;
+  b.end_distance = 150.0;
+  b.ribs = 1;
+  return b;
+}
+
+TEST(Load_Introduction_Block, Round_Trip_And_Every_Cut_At_Init_And_With_Every_Field_Set) {
+  Load_Introduction_Block init;
+  Init_Load_Introduction_Block(&init);
+  Load_Introduction_Block untouched = Every_Field_Set();
+  untouched.crossing_girder = Flat_Bar(100.0, 10.0);
+  untouched.location = 1;
+  untouched.serviceability = 1;
+  untouched.transverse_load = 1;
+  untouched.ribs = 0;
+  test_support::Check_Block_Round_Trip_And_Cuts(Read_Current, Write_Load_Introduction_Block, init, untouched);
+  untouched = init;
+  untouched.plate_weld = 3.0;
+  test_support::Check_Block_Round_Trip_And_Cuts(Read_Current, Write_Load_Introduction_Block, Every_Field_Set(),
+                                                untouched);
+}
+
+TEST(Load_Introduction_Block, Reads_Every_Older_Version) {
+  const std::string line2 = " 0 2 0 20.000000 5.000000 100.000000\n";
+  struct Case {
+    const char* source;
+    int version;
+    std::string text;
+    int ultimate, serviceability, load_kind, ribs;
+    bool he280a;
+  };
+  const Case cases[] = {
+      {"version 12, 1 0", 12, " 1 0\n", 1, 0, 0, 0, true},
+      {"version 12, 0 1", 12, " 0 1\n", 0, 1, 0, 0, true},
+      {"version 12, one switch meaningful: 1 1 is ultimate only", 12, " 1 1\n", 1, 0, 0, 0, true},
+      {"version 16: two switches, HE280A and location 0 kept", 16, " 0 1\n", 0, 1, 0, 0, true},
+      {"version 18: load data and girder, no ribs switch", 18, " 1 1\n" + line2 + Section_Block(Flat_Bar(200, 20)),
+       1, 1, 2, 0, false},
+      {"version 19: the ribs switch", 19, " 1 0\n" + line2 + Section_Block(Flat_Bar(200, 20)) + " 1\n", 1, 0, 2, 1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Load_Introduction_Block block = Every_Field_Set();
+    const Load_Introduction_Block before = block;
+    File_Handle in = Stream_Of(c.text);
+    ASSERT_EQ(Read_Load_Introduction_Block(in.get(), &block, c.version), 0);
+    EXPECT_EQ(block.ultimate, c.ultimate);
+    EXPECT_EQ(block.serviceability, c.serviceability);
+    EXPECT_EQ(block.load_kind, c.load_kind);
+    EXPECT_EQ(block.ribs, c.ribs);
+    EXPECT_EQ(block.location, 0);
+    if (c.he280a) {
+      EXPECT_TRUE(Same_Input_Dimensions(block.crossing_girder, HE280A()));
+      EXPECT_EQ(block.transverse_load, 1);
+    } else {
+      EXPECT_TRUE(Same_Input_Dimensions(block.crossing_girder, Flat_Bar(200, 20)));
+      EXPECT_EQ(block.transverse_load, 0);
+      EXPECT_EQ(block.end_distance, 100.0);
+    }
+    For_Each_Token_Start(c.text, [&](std::size_t length) {
+      SCOPED_TRACE("cut before byte " + std::to_string(length));
+      Load_Introduction_Block cut = before;
+      File_Handle part = Stream_Of(c.text.substr(0, length));
+      EXPECT_EQ(Read_Load_Introduction_Block(part.get(), &cut, c.version), 1);
+      EXPECT_TRUE(cut == before);
+    });
+  }
+  for (const int version : {-1, 23}) {
+    Load_Introduction_Block block = Every_Field_Set();
+    File_Handle in = Stream_Of(" 1 1\n");
+    EXPECT_EQ(Read_Load_Introduction_Block(in.get(), &block, version), 1);
+    EXPECT_TRUE(block == Every_Field_Set());
+  }
+}
+
+// A bending girder: welded I, h 540, flanges 300 x 20, t_w 10, a_o = a_u = 5:
+// h_w = 540 - 2·20 = 500, fillet width a·√2 = 7.07.
+Position_Record Bending_Girder_With_Ribs() {
+  Position_Record p;
+  Init_Test_Position(&p);
+  p.load_introduction = 1;
+  p.girder.kind = PROFILE_I;
+  p.girder.h = 540.0;
+  p.girder.t_w = 10.0;
+  p.girder.b_fo = p.girder.b_fu = 300.0;
+  p.girder.t_fo = p.girder.t_fu = 20.0;
+  p.girder.a_o = p.girder.a_u = 5.0;
+  p.transverse_stiffeners = 1;
+  p.load_intro.ribs = 1;
+  return p;
+}
+
+TEST(Load_Introduction_Block, Normalisation_Of_Rib_Length_Full_Height_And_Location) {
+  struct Case {
+    double rib_length, length_after;
+    int full_height;
+  };
+  // 492 lies below 500 - 7.07 and stays; 495 lies above and becomes h_w.
+  const Case cases[] = {{0.0, 0.0, 1}, {492.0, 492.0, 0}, {495.0, 500.0, 1}, {5000.0, 500.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rib_length);
+    Position_Record p = Bending_Girder_With_Ribs();
+    p.transverse_stiffener.b_fo = c.rib_length;
+    EXPECT_EQ(Normalize_Load_Introduction(&p), 0);
+    EXPECT_NEAR(p.transverse_stiffener.b_fo, c.length_after, 1e-9);
+    EXPECT_EQ(p.load_intro.ribs_full_height, c.full_height);
+  }
+
+  Position_Record p = Bending_Girder_With_Ribs();
+  p.load_intro.load_kind = LOAD_BY_SUPPORT;
+  Normalize_Load_Introduction(&p);
+  EXPECT_EQ(p.load_intro.location, LOAD_AT_INTERMEDIATE_SUPPORT);
+  p.load_intro.location = LOAD_AT_GIRDER_END;
+  Normalize_Load_Introduction(&p);
+  EXPECT_EQ(p.load_intro.location, LOAD_AT_GIRDER_END);
+
+  p = Bending_Girder_With_Ribs();
+  p.load_intro.load_kind = LOAD_OTHER;
+  Normalize_Load_Introduction(&p);
+  EXPECT_EQ(p.load_intro.location, LOAD_IN_SPAN);
+  p.load_flange = 1;
+  Normalize_Load_Introduction(&p);
+  EXPECT_EQ(p.load_intro.location, LOAD_AT_INTERMEDIATE_SUPPORT);
+
+  p = Bending_Girder_With_Ribs();
+  p.crane_girder = 1;
+  p.load_intro.ribs_full_height = 1;
+  p.load_intro.load_kind = LOAD_BY_SUPPORT;
+  Normalize_Load_Introduction(&p);
+  EXPECT_EQ(p.load_intro.ribs, 0);
+  EXPECT_EQ(p.load_intro.ribs_full_height, 0);
+  EXPECT_EQ(p.load_intro.location, LOAD_IN_SPAN);
+}
+
+TEST(Load_Introduction_Block, Temporary_Rib_Defaults_And_Their_Restore) {
+  Position_Record p = Bending_Girder_With_Ribs();
+  Apply_Load_Intro_Defaults(&p);
+  // Rib length h_w = 500; width (300 - 10)/2 = 145; cut-out 1.5 · 5·√2.
+  EXPECT_NEAR(p.transverse_stiffener.b_fo, 500.0, 1e-9);
+  EXPECT_NEAR(p.transverse_stiffener.h, 145.0, 1e-9);
+  EXPECT_NEAR(p.c_st, 1.5 * 5.0 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(p.c_st, 10.61, 0.005);
+  Restore_Load_Intro_Inputs(&p);
+  EXPECT_EQ(p.transverse_stiffener.b_fo, 0.0);
+  EXPECT_EQ(p.transverse_stiffener.h, 0.0);
+  EXPECT_EQ(p.c_st, 0.0);
+
+  p.transverse_stiffener.h = 120.0;
+  Apply_Load_Intro_Defaults(&p);
+  EXPECT_EQ(p.transverse_stiffener.h, 120.0);
+  Restore_Load_Intro_Inputs(&p);
+  EXPECT_EQ(p.transverse_stiffener.h, 120.0);
+  EXPECT_EQ(p.transverse_stiffener.b_fo, 0.0);
+}
+
+TEST(Load_Introduction_Block, Clear_Sets_Max_U_Only) {
+  Position_Record p = Bending_Girder_With_Ribs();
+  p.load_intro.max_U = -1.0;
+  p.load_intro.U_ribs = 0.7;
+  Clear_Load_Introduction_Result(&p);
+  EXPECT_EQ(p.load_intro.max_U, 0.0);
+  EXPECT_EQ(p.load_intro.U_ribs, 0.7);
+}
+
+}  // namespace

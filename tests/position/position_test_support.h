@@ -1,0 +1,96 @@
+// Helpers of the position tests: sections and records compared field by
+// field, a position with the edition blocks initialised, blocks as text.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "position/cross_section_blocks.h"
+#include "position/position_record.h"
+#include "support/file_streams.h"
+
+namespace position_test {
+
+// Every field of the two sections is the same (the name byte for byte).
+inline bool Same_Section(const Cross_Section& a, const Cross_Section& b) {
+  return a.source == b.source && a.kind == b.kind && a.h == b.h && a.t_w == b.t_w && a.b_fo == b.b_fo &&
+         a.t_fo == b.t_fo && a.b_fu == b.b_fu && a.t_fu == b.t_fu && a.b_uo == b.b_uo && a.b_uu == b.b_uu &&
+         a.rolled == b.rolled && a.r == b.r && a.r_2 == b.r_2 && a.a_o == b.a_o && a.a_u == b.a_u &&
+         a.through_welded_top == b.through_welded_top && a.through_welded_bottom == b.through_welded_bottom &&
+         a.hot_finished == b.hot_finished && a.d_w == b.d_w && a.c_fo == b.c_fo && a.c_fu == b.c_fu &&
+         a.A_vy == b.A_vy && a.A_vz == b.A_vz && a.A == b.A && a.U == b.U && a.y_s == b.y_s && a.z_s == b.z_s &&
+         a.y_M == b.y_M && a.z_M == b.z_M && a.I_y == b.I_y && a.I_z == b.I_z && a.I_yz == b.I_yz &&
+         a.I_T == b.I_T && a.I_w == b.I_w && a.alpha == b.alpha && a.W_pl_y == b.W_pl_y && a.W_pl_z == b.W_pl_z &&
+         a.symmetric == b.symmetric && a.new_manager == b.new_manager && a.flange_slope == b.flange_slope &&
+         a.material == b.material && std::memcmp(a.name, b.name, sizeof a.name) == 0;
+}
+
+// The source, kind and the dimensions of the section's input.
+inline bool Same_Input_Dimensions(const Cross_Section& a, const Cross_Section& b) {
+  return a.source == b.source && a.kind == b.kind && a.h == b.h && a.t_w == b.t_w && a.b_fo == b.b_fo &&
+         a.t_fo == b.t_fo && a.b_fu == b.b_fu && a.t_fu == b.t_fu;
+}
+
+inline bool Same_Layout(const Stiffener_Layout& a, const Stiffener_Layout& b) {
+  return a.count == b.count && Same_Section(a.section, b.section) && a.d_st0 == b.d_st0 && a.d_st == b.d_st &&
+         a.extra_length == b.extra_length && a.side == b.side;
+}
+
+// The position fields that an old buckling block fills, and the block.
+inline bool Same_Buckling_Fields(const Position_Record& a, const Position_Record& b) {
+  for (int g = 0; g < 3; ++g)
+    if (!Same_Layout(a.layouts[g], b.layouts[g])) return false;
+  return a.buckling == b.buckling && a.longitudinal_stiffeners == b.longitudinal_stiffeners &&
+         a.transverse_stiffeners == b.transverse_stiffeners &&
+         Same_Section(a.transverse_stiffener, b.transverse_stiffener) && a.a == b.a;
+}
+
+// A position of edition 160 as its initialisation leaves it: the blocks
+// initialised, stiffener sections flat bars.
+inline void Init_Test_Position(Position_Record* p) {
+  *p = Position_Record{};
+  p->plate_buckling = 1;
+  Init_Buckling_Block(&p->buckling);
+  Init_Cross_Section(&p->girder);
+  for (Stiffener_Layout& layout : p->layouts) {
+    Init_Cross_Section(&layout.section);
+    layout.section.kind = PROFILE_FLAT_BAR;
+  }
+  Init_Cross_Section(&p->transverse_stiffener);
+  p->transverse_stiffener.kind = PROFILE_FLAT_BAR;
+  Init_Crane_Rail(&p->crane_rail);
+  Init_Fatigue_Block(&p->fatigue_block);
+  Init_Load_Introduction_Block(&p->load_intro);
+}
+
+// The cross-section block of a section, as its writer writes it.
+inline std::string Section_Block(const Cross_Section& section) {
+  File_Handle out(std::tmpfile());
+  Write_Cross_Section(out.get(), &section);
+  return test_support::Contents_Of(out.get());
+}
+
+// A flat bar h x t as a parametric section of S235 with its strengths (as
+// the material block reads it back).
+inline Cross_Section Flat_Bar(double h, double t) {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  Init_Material_With_Strengths(&s.material);
+  s.kind = PROFILE_FLAT_BAR;
+  s.h = h;
+  s.t_w = t;
+  return s;
+}
+
+// The positions in a text where a token starts.
+template <typename Each>
+void For_Each_Token_Start(const std::string& text, Each each) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = !std::isspace(static_cast<unsigned char>(text[i])) &&
+                        (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1])));
+    if (starts) each(i);
+  }
+}
+
+}  // namespace position_test

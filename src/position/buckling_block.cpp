@@ -5,7 +5,8 @@
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_messages.h"
-#include "position/cross_section_blocks.h"
+#include "cross_sections/cross_section_block.h"
+#include "cross_sections/library_profiles.h"
 #include "position/position_record.h"
 #include "shell/program_values.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "position/cross_section_blocks.h"
+#include "cross_sections/cross_section_block.h"
+#include "cross_sections/library_profiles.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 

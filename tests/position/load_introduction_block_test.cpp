@@ -68,9 +68,22 @@ Load_Introduction_Block Every_Field_Set() {
   return b;
 }
 
+// The block as the position file keeps it: the library's HE280A carries the
+// profile file's single-precision values, which the block stores with six
+// decimals, so a round trip starts from a block written and read once.
+Load_Introduction_Block As_Stored(const Load_Introduction_Block& block) {
+  File_Handle out(std::tmpfile());
+  Write_Load_Introduction_Block(out.get(), &block);
+  Load_Introduction_Block stored = block;
+  File_Handle in = Stream_Of(Contents_Of(out.get()));
+  EXPECT_EQ(Read_Current(in.get(), &stored), 0);
+  return stored;
+}
+
 TEST(Load_Introduction_Block, Round_Trip_And_Every_Cut_At_Init_And_With_Every_Field_Set) {
   Load_Introduction_Block init;
   Init_Load_Introduction_Block(&init);
+  init = As_Stored(init);
   Load_Introduction_Block untouched = Every_Field_Set();
   untouched.crossing_girder = Flat_Bar(100.0, 10.0);
   untouched.location = 1;

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "position/cross_section_blocks.h"
+#include "cross_sections/cross_section_block.h"
+#include "cross_sections/library_profiles.h"
 #include "position/position_record.h"
 #include "support/file_streams.h"
 

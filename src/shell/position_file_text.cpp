@@ -42,7 +42,7 @@ int Scan_Finite_Double(std::FILE* file, double* value) {
   const int converted = std::fscanf(file, "%lf", &read);
   if (converted != 1) return converted;
   if (!Is_Finite_Number(read)) {
-    ++damaged_numbers_seen;
+    Note_Damaged_Number();
     return 0;
   }
   *value = read;
@@ -54,7 +54,7 @@ int Scan_Block_Version(std::FILE* file, int* version) {
   const int converted = std::fscanf(file, "%d", &read);
   if (converted != 1) return converted;
   if (read < 0) {
-    ++damaged_numbers_seen;
+    Note_Damaged_Number();
     return 0;
   }
   *version = read;
@@ -62,6 +62,8 @@ int Scan_Block_Version(std::FILE* file, int* version) {
 }
 
 unsigned long Damaged_Numbers_Seen() { return damaged_numbers_seen; }
+
+void Note_Damaged_Number() { ++damaged_numbers_seen; }
 
 int Decode_Tildes_To_Blanks(char* text) {
   if (!text) return 0;

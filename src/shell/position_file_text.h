@@ -53,6 +53,10 @@ int Scan_Block_Version(std::FILE* file, int* version);
 // the whole block when it went up.
 unsigned long Damaged_Numbers_Seen();
 
+// Counts one damaged number that a reader found by other means (a word it
+// converted itself).
+void Note_Damaged_Number();
+
 // Replaces every '~' by a blank, in place.  Returns 1 when the text held at
 // least one character other than '~'; 0 for none, an empty text or a text of
 // tildes only.

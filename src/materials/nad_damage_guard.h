@@ -13,13 +13,15 @@
 
 // Runs read() (the group reader proper, which returns its own result) and
 // returns that result, unless Scan_Finite_Double or Scan_Block_Version met a
-// damaged number meanwhile: then *group is set back and 1 returned.
+// damaged number meanwhile: then *group is set back and refused returned
+// (the reader's own code of a failed read: 1 for most, 0 for the readers
+// that return fscanf's count).
 template <typename Group, typename Read>
-int Read_Refusing_Damaged_Numbers(Group* group, Read read) {
+int Read_Refusing_Damaged_Numbers(Group* group, Read read, int refused = 1) {
   const Group before = *group;
   const unsigned long seen = Damaged_Numbers_Seen();
   const int result = read();
   if (Damaged_Numbers_Seen() == seen) return result;
   *group = before;
-  return 1;
+  return refused;
 }

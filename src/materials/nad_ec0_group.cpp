@@ -143,7 +143,7 @@ int Read_EC0_Body(std::FILE* file, NAD_EC0_Group* group, int format) {
     std::string line;
     if (Seek_NAD_Section(file, OLD_LIST_KEY, NEXT_ENTRY_KEY, &line) != SECTION_FOUND) return 0;
     v = Old_Version_Of(line);
-    if (v < 0) return 1;  // a damaged section line: refused before anything is read
+    if (v < 0) return 0;  // a damaged section line: refused before anything is read
   }
   NAD_EC0_Group& g = *group;
   Value_Reader r(file);
@@ -179,5 +179,5 @@ int Read_EC0_Body(std::FILE* file, NAD_EC0_Group* group, int format) {
 
 int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format) {
   if (!file || !group) return 0;
-  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC0_Body(file, group, format); });
+  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC0_Body(file, group, format); }, 0);
 }

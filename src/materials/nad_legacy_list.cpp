@@ -126,10 +126,8 @@ int Read_Load_Factors_Body(std::FILE* file, Legacy_Load_Factors* factors) {
 int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors) {
   if (!file || !factors) return 0;
   // A damaged number refuses the factors as a whole; the result is then 0,
-  // as for a part that could not be read (the guard's 1, shifted back).
-  const int shifted =
-      Read_Refusing_Damaged_Numbers(factors, [&] { return Read_Load_Factors_Body(file, factors) + 1; });
-  return shifted - 1;
+  // as for a part that could not be read.
+  return Read_Refusing_Damaged_Numbers(factors, [&] { return Read_Load_Factors_Body(file, factors); }, 0);
 }
 
 int Read_Legacy_Position_NAD(std::FILE* file) {

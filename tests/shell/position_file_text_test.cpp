@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/program_values.h"
+#include "support/file_streams.h"
 
 namespace {
 
@@ -56,16 +57,13 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
                                     "+Inf",     "infinity", "-INFINITY", "1e999", "-1e400", "0x1p99999"};
   for (const char* text : non_finite) {
     SCOPED_TRACE(text);
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    std::fputs(text, file);
-    std::rewind(file);
+    File_Handle stream = test_support::Stream_Of(text);
+    std::FILE* file = stream.get();
     double value = 7.0;
     const unsigned long seen = Damaged_Numbers_Seen();
     EXPECT_EQ(Scan_Finite_Double(file, &value), 0);
     EXPECT_EQ(value, 7.0);
     EXPECT_EQ(Damaged_Numbers_Seen(), seen + 1);
-    std::fclose(file);
   }
   struct Finite {
     const char* text;
@@ -74,15 +72,12 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
   const Finite finite[] = {{"1.05", 1.05}, {"-0.0", 0.0}, {"0x1.8p1", 3.0}, {"1e300", 1e300}, {"4.9e-324", 4.9e-324}};
   for (const Finite& c : finite) {
     SCOPED_TRACE(c.text);
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    std::fputs(c.text, file);
-    std::rewind(file);
+    File_Handle stream = test_support::Stream_Of(c.text);
+    std::FILE* file = stream.get();
     double value = 7.0;
     EXPECT_EQ(Scan_Finite_Double(file, &value), 1);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(Scan_Finite_Double(file, &value), EOF);  // what fscanf gives at the end
-    std::fclose(file);
   }
 }
 
@@ -95,14 +90,11 @@ TEST(ScanBlockVersion, RefusesNegativeVersionsAndReadsTheOthers) {
   const Case cases[] = {{" 5", 1, 5}, {" 0", 1, 0}, {" -1", 0, 3}, {" -2147483648", 0, 3}, {" x", 0, 3}, {"", EOF, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    std::fputs(c.text, file);
-    std::rewind(file);
+    File_Handle stream = test_support::Stream_Of(c.text);
+    std::FILE* file = stream.get();
     int version = 3;
     EXPECT_EQ(Scan_Block_Version(file, &version), c.result);
     EXPECT_EQ(version, c.version);
-    std::fclose(file);
   }
 }
 

@@ -339,6 +339,15 @@ void Print_Bolt(const Fastener_Record& f, int shear_plane, int print_flags, std:
                     shear_plane == SHEAR_PLANE_THREAD ? "Gewinde" : "Schaft");
 }
 
+// Type, size, strength class and hole type select rows of the catalogue and
+// of the list's texts; a value outside them is a damaged block.  The
+// material index is free: anchor bolts keep their strength class in it.
+bool Selects_Catalogue_Rows(const Fastener_Record& f) {
+  return f.type >= FASTENER_BOLT && f.type <= FASTENER_ANCHOR_BOLT && f.size >= 0 && f.size < BOLT_SIZE_COUNT &&
+         f.strength_class >= 0 && f.strength_class < STRENGTH_CLASS_COUNT && f.hole_type >= HOLE_NORMAL &&
+         f.hole_type <= HOLE_LONG_SLOT_LONGITUDINAL;
+}
+
 }  // namespace
 
 void Init_Fastener(Fastener_Record* fastener) {
@@ -376,14 +385,22 @@ int Read_Fastener(std::FILE* file, Fastener_Record* fastener) {
   for (const Block_Item& item : BLOCK_ITEMS) {
     if (item.since > version) break;  // the items are in the order the versions added them
     const int converted = item.int_field ? std::fscanf(file, "%d", &(f.*item.int_field))
-                                         : std::fscanf(file, "%lf", &(f.*item.double_field));
+                                         : Scan_Finite_Double(file, &(f.*item.double_field));
     if (converted != 1) return 1;
   }
-  if (version < VERSION_SIZES_FROM_M5) f.size += VERSION_0_SIZE_OFFSET;
+  // Version 0 counted the sizes from M12: the offset is added only to a size
+  // that has a row after it, so that a damaged size cannot overflow.
+  if (version < VERSION_SIZES_FROM_M5) {
+    if (f.size < 0 || f.size >= BOLT_SIZE_COUNT - VERSION_0_SIZE_OFFSET) return 1;
+    f.size += VERSION_0_SIZE_OFFSET;
+  }
+  if (!Selects_Catalogue_Rows(f)) return 1;
   if (Read_Material(file, &f.material)) return 1;
   int reserved_int = 0;
   double reserved_a = 0.0, reserved_b = 0.0;
-  if (version >= VERSION_RESERVED_THREE && std::fscanf(file, "%d%lf%lf", &reserved_int, &reserved_a, &reserved_b) != 3)
+  if (version >= VERSION_RESERVED_THREE &&
+      (std::fscanf(file, "%d", &reserved_int) != 1 || Scan_Finite_Double(file, &reserved_a) != 1 ||
+       Scan_Finite_Double(file, &reserved_b) != 1))
     return 1;
   if (version >= VERSION_RESERVED_ONE && std::fscanf(file, "%d", &reserved_int) != 1) return 1;
   *fastener = f;

@@ -103,7 +103,10 @@ int Write_Fastener(std::FILE* file, const Fastener_Record* fastener);
 // from version 8 three and from version 9 one more reserved item, read and
 // dropped.  Fields an older block lacks keep their values.  A newer block
 // is refused with the message that the input file is newer than the
-// program (no message in batch mode).  Returns 0, or 1 for a refused or
+// program (no message in batch mode).  Damaged blocks are refused without a
+// message: a negative version, a number that is NaN or infinite, a type,
+// size, strength class or hole type outside its table (a size of version 0
+// is checked before the offset).  Returns 0, or 1 for a refused or
 // unreadable block; the record is changed only when the whole block was
 // read.
 int Read_Fastener(std::FILE* file, Fastener_Record* fastener);

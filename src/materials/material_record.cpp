@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "materials/alloy_grades.h"
@@ -16,6 +17,10 @@
 #include "shell/position_file_text.h"
 
 namespace {
+
+// The largest grade number a block can hold: a user grade of the steel-grade
+// library has the bit 0x8000 and its own number in the 15 bits below.
+constexpr int LARGEST_GRADE_ID = 0xFFFF;
 
 constexpr double STRENGTH_THICKNESS_LIMIT = 80.0;  // mm; thicker plates take the values of 80 mm
 constexpr double STEEL_E = 210000.0;               // N/mm², EN 1993-1-1 3.2.6
@@ -316,13 +321,22 @@ int Read_Material(std::FILE* file, Material_Record* material) {
 
   Material_Record m = *material;
   double f_y = 0.0, f_u = 0.0;  // version 0: the strengths of every band
-  if (std::fscanf(file, "%d%d%lf%lf%lf", &m.grade, &m.own_values, &f_y, &f_u, &m.beta_w) != 5) return 1;
-  if (std::fscanf(file, "%lf%lf%lf%lf", &m.E, &m.nu, &m.G, &m.alpha_T) != 4) return 1;
+  const auto read_numbers = [file](std::initializer_list<double*> numbers) {
+    for (double* number : numbers)
+      if (Scan_Finite_Double(file, number) != 1) return false;
+    return true;
+  };
+  if (std::fscanf(file, "%d%d", &m.grade, &m.own_values) != 2) return 1;
+  // Grades of the table, of the library and the user's own (ids up to
+  // 0xFFFF) are kept, negative ones are set to 0 by the derivation; a
+  // larger number is no grade at all.
+  if (m.grade > LARGEST_GRADE_ID) return 1;
+  if (!read_numbers({&f_y, &f_u, &m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T})) return 1;
   // What each version added.
   if (version < 1) {
     for (Strength_Pair& pair : m.band) pair = {f_y, f_u};
-  } else if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m.band[0].f_y, &m.band[0].f_u, &m.band[1].f_y, &m.band[1].f_u,
-                         &m.band[2].f_y, &m.band[2].f_u) != 6) {
+  } else if (!read_numbers({&m.band[0].f_y, &m.band[0].f_u, &m.band[1].f_y, &m.band[1].f_u, &m.band[2].f_y,
+                            &m.band[2].f_u})) {
     return 1;
   }
   if (version >= 2) {

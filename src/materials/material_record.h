@@ -143,8 +143,10 @@ int Write_Material(std::FILE* file, const Material_Record* material);
 // the name, version 3 the buckling class.  A newer block is refused with
 // the message that the input file is newer than the program (no message in
 // batch mode).  The strengths in force are then derived for thickness 0.
-// The kind is kept.  Returns 0, or 1 for a refused or unreadable block; the
-// record is changed only when the block was read.
+// The kind is kept.  Damaged blocks are refused without a message: a
+// negative version, a number that is NaN or infinite, a grade above 0xFFFF
+// (beyond every user grade).  Returns 0, or 1 for a refused or unreadable
+// block; the record is changed only when the block was read.
 int Read_Material(std::FILE* file, Material_Record* material);
 
 // The material lines of the output list.  Steel (kinds 0, 1): the grade

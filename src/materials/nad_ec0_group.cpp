@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "materials/nad_damage_guard.h"
 #include "materials/nad_ec3_group.h"
 
 const double EC0_BUILDING_FACTOR_DEFAULTS[EC0_SITUATIONS][EC0_BUILDING_ACTIONS][2] = {
@@ -57,14 +58,14 @@ class Value_Reader {
   bool Read(double* value) {
     if (last_ != 1) return false;
     double read = 0.0;
-    last_ = std::fscanf(file_, "%lf", &read);
+    last_ = Scan_Finite_Double(file_, &read);
     if (last_ == 1) *value = read;
     return last_ == 1;
   }
   bool Read(int* value) {
     if (last_ != 1) return false;
     int read = 0;
-    last_ = std::fscanf(file_, "%d", &read);
+    last_ = Scan_Block_Version(file_, &read);  // the group's only integer
     if (last_ == 1) *value = read;
     return last_ == 1;
   }
@@ -134,13 +135,15 @@ void Write_NAD_EC0_Group(std::FILE* file, const NAD_EC0_Group* group) {
   for (const auto& psi : g.building_psi) std::fprintf(file, " %.2f", psi[3]);
 }
 
-int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format) {
-  if (!file || !group) return 0;
+namespace {
+
+int Read_EC0_Body(std::FILE* file, NAD_EC0_Group* group, int format) {
   int v = OLD_VERSION_DEFAULT;
   if (format == NAD_EC0_FORMAT_OLD_LIST) {
     std::string line;
     if (Seek_NAD_Section(file, OLD_LIST_KEY, NEXT_ENTRY_KEY, &line) != SECTION_FOUND) return 0;
     v = Old_Version_Of(line);
+    if (v < 0) return 0;  // a damaged section line: refused before anything is read
   }
   NAD_EC0_Group& g = *group;
   Value_Reader r(file);
@@ -170,4 +173,11 @@ int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format) {
     for (auto& psi : g.building_psi)
       if (!r.Read(&psi[3])) break;
   return r.last();
+}
+
+}  // namespace
+
+int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format) {
+  if (!file || !group) return 0;
+  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC0_Body(file, group, format); }, 0);
 }

@@ -63,5 +63,7 @@ inline constexpr int NAD_EC0_FORMAT_ANNEX_FILE = 1;  // "#EC0" section body
 // pairs per bridge situation, of which the eighth kind of action takes the
 // seventh's pair; psi_2E comes with version 5.  A value that does not
 // convert ends the reading; what was read stays.  Returns the last fscanf
-// result (1 when everything was read).
+// result (1 when everything was read).  A number that is not finite or a
+// negative version (of the bridge part or of the old list's line) refuses
+// the group: 0, and the group is as it was before the call.
 int Read_NAD_EC0_Group(std::FILE* file, NAD_EC0_Group* group, int format);

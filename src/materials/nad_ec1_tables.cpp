@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "materials/nad_damage_guard.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
@@ -94,14 +95,19 @@ void Read_Section_Blocks(std::FILE* file, NAD_EC1_Tables& tables) {
       NAD_EC1_Table& table = *tables.tables[n - 1];
       std::string name;
       if (!Read_Text_Line(file, name, LINE_LENGTH)) return;
-      table.loaded_name = name;
-      bool whole = true;
-      for (double& value : table.values)
-        if (std::fscanf(file, "%lf", &value) != 1) {
-          whole = false;
-          break;
-        }
-      table.loaded = whole ? 1 : 0;
+      // A value that is not a finite number refuses the table's values as a
+      // whole (nad_damage_guard.h); a short block keeps what it read.
+      Read_Refusing_Damaged_Numbers(&table, [&] {
+        table.loaded_name = name;
+        bool whole = true;
+        for (double& value : table.values)
+          if (Scan_Finite_Double(file, &value) != 1) {
+            whole = false;
+            break;
+          }
+        table.loaded = whole ? 1 : 0;
+        return 0;
+      });
     } else if (Begins_With(block, DATA_KEY)) {
       int numbers[3] = {};
       if (Read_Ints(file, numbers, 3)) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "materials/nad_damage_guard.h"
+
 // Section body as written (version 20; ints " %d", doubles " %lf"):
 //
 //   1  k_2, k_4, beams, nu_min, nu_V/nu_T, nu_l,min, nu_l, nu_1, rho_w,min
@@ -81,20 +83,27 @@ class Item_Reader {
   int version() const { return version_; }
   bool version_known() const { return version_known_; }
   bool Version() {
-    if (!I(version_)) return false;
+    if (!Scan(Scan_Block_Version, &version_)) return false;
     version_known_ = true;
     // The word read before the version was known is a value except in
     // version 12.
     if (pending_ && version_ != V_WITH_SKIPPED_WORDS) {
       char* end = nullptr;
       const double value = std::strtod(pending_word_.c_str(), &end);
-      if (end != pending_word_.c_str()) *pending_ = value;
+      if (end != pending_word_.c_str()) {
+        // The same rule as for every other number (Scan_Finite_Double).
+        if (!Is_Finite_Number(value)) {
+          Note_Damaged_Number();
+          return ok_ = false;
+        }
+        *pending_ = value;
+      }
     }
     pending_ = nullptr;
     return true;
   }
   bool I(int& value) { return Scan("%d", &value); }
-  bool D(double& value) { return Scan("%lf", &value); }
+  bool D(double& value) { return Scan(Scan_Finite_Double, &value); }
   bool Word_Double(double& value) {
     if (!Word(pending_word_)) return false;
     pending_ = &value;
@@ -118,14 +127,16 @@ class Item_Reader {
   // that fails sets the file back to where it began, so that the blanks it
   // passed over are still there for the line searches of the readers that
   // follow (the old annex list finds its parts by lines beginning with a
-  // blank).
-  template <typename T>
-  bool Scan(const char* format, T* value) {
+  // blank).  format is a scanf format or one of the shell's scanners.
+  template <typename Format, typename T>
+  bool Scan(Format format, T* value) {
     if (!ok_) return false;
     std::fpos_t start;
     const bool positioned = std::fgetpos(file_, &start) == 0;
     T read{};
-    if constexpr (std::is_same_v<T, std::array<char, 256>>)
+    if constexpr (!std::is_same_v<Format, const char*>)
+      ok_ = format(file_, &read) == 1;
+    else if constexpr (std::is_same_v<T, std::array<char, 256>>)
       ok_ = std::fscanf(file_, format, read.data()) == 1;
     else
       ok_ = std::fscanf(file_, format, &read) == 1;
@@ -379,14 +390,16 @@ void Write_NAD_EC2_Group(std::FILE* file, const NAD_EC2_Group* group) {
 
 int Read_NAD_EC2_Group(std::FILE* file, NAD_EC2_Group* group) {
   if (!file || !group) return 1;
-  Init_NAD_EC2_Group(group);
-  Item_Reader reader(file);
-  const bool whole = Visit_Items(reader, *group);
-  if (reader.version_known()) {
-    Convert_Older_Version(*group, reader.version());
-    group->version = reader.version();
-  }
-  return whole ? 0 : 1;
+  return Read_Refusing_Damaged_Numbers(group, [&] {
+    Init_NAD_EC2_Group(group);
+    Item_Reader reader(file);
+    const bool whole = Visit_Items(reader, *group);
+    if (reader.version_known()) {
+      Convert_Older_Version(*group, reader.version());
+      group->version = reader.version();
+    }
+    return whole ? 0 : 1;
+  });
 }
 
 int Compare_NAD_EC2_Groups(const NAD_EC2_Group* a, const NAD_EC2_Group* b) {

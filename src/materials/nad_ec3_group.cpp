@@ -5,6 +5,7 @@
 #include <string>
 
 #include "materials/installed_applications.h"
+#include "materials/nad_damage_guard.h"
 #include "materials/text_lines.h"
 
 std::array<int, NAD_EC3_RULE_COUNT> NAD_EC3_Rules_Shown{};
@@ -23,7 +24,7 @@ constexpr double COMPARE_TOLERANCE = 0.0001;  // values in the annex files carry
 // Reads the values in order; stops at the first that does not convert.
 bool Read_Values(std::FILE* file, std::initializer_list<double*> values) {
   for (double* value : values)
-    if (std::fscanf(file, "%lf", value) != 1) return false;
+    if (Scan_Finite_Double(file, value) != 1) return false;
   return true;
 }
 
@@ -84,11 +85,13 @@ void Write_NAD_EC3_Group(std::FILE* file, const NAD_EC3_Group* group) {
 // ---------------------------------------------------------------------------
 // Reading
 
-int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* b) {
+namespace {
+
+int Read_EC3_1_Body(std::FILE* file, EC3_1_Block* b) {
   Init_EC3_1_Block(b);
   b->version = 0;
   int v = 0;
-  if (!Read_Value(file, &v)) return 1;
+  if (Scan_Block_Version(file, &v) != 1) return 1;
   b->version = v;
   // What each version added; a version above 5 is read like version 5.
   if (!Read_Values(file, {&b->gamma_M0, &b->gamma_M1, &b->gamma_M2})) return 1;
@@ -109,11 +112,11 @@ int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* b) {
   return 0;
 }
 
-int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* b) {
+int Read_EC3_8_Body(std::FILE* file, EC3_8_Block* b) {
   Init_EC3_8_Block(b);
   b->version = 0;
   int v = 0;
-  if (!Read_Value(file, &v)) return 1;
+  if (Scan_Block_Version(file, &v) != 1) return 1;
   if (!Read_Values(file, {&b->gamma_M3, &b->gamma_M4, &b->gamma_M5, &b->gamma_M6_ser, &b->gamma_M7, &b->gamma_M3_ser}))
     return 1;
   // What each version added; a version above 5 is read like version 5.
@@ -124,6 +127,16 @@ int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* b) {
   if (v >= 5 && !Read_Values(file, {&b->gamma_Mu})) return 1;
   b->version = v;
   return 0;
+}
+
+}  // namespace
+
+int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* block) {
+  return Read_Refusing_Damaged_Numbers(block, [&] { return Read_EC3_1_Body(file, block); });
+}
+
+int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* block) {
+  return Read_Refusing_Damaged_Numbers(block, [&] { return Read_EC3_8_Body(file, block); });
 }
 
 int Seek_NAD_Section(std::FILE* file, const char* wanted, const char* stop, std::string* found_line) {
@@ -152,9 +165,10 @@ namespace {
 int Read_Oldest_EC3_Layout(std::FILE* file, NAD_EC3_Group* group) {
   const int found = Seek_NAD_Section(file, EC3_8_KEY, NEXT_ENTRY_KEY);
   if (found != SECTION_FOUND) return found;
-  const int converted = std::fscanf(file, "%d", &group->header);
-  if (converted != 1) return converted;
-  const int result = Read_EC3_1_Block(file, &group->ec3_1);
+  // A section without its header number is damaged, at the end of the file
+  // too: a failed read.
+  if (std::fscanf(file, "%d", &group->header) != 1) return 1;
+  const int result = Read_EC3_1_Body(file, &group->ec3_1);
   if (result == 0) {
     EC3_8_Block& b = group->ec3_8;
     Read_Values(file, {&b.gamma_M3, &b.gamma_M4, &b.gamma_M5, &b.gamma_M6_ser, &b.gamma_M7, &b.gamma_M3_ser});
@@ -162,26 +176,29 @@ int Read_Oldest_EC3_Layout(std::FILE* file, NAD_EC3_Group* group) {
   return result;
 }
 
-}  // namespace
-
-int Read_NAD_EC3_Group(std::FILE* file, NAD_EC3_Group* group, int format) {
-  if (!file || !group) return format;
+int Read_EC3_Body(std::FILE* file, NAD_EC3_Group* group, int format) {
   Init_NAD_EC3_Group(group);
   group->ec3_1.version = 0;
   group->ec3_8.version = 0;
 
   if (format == NAD_FORMAT_OLD_LIST) {
     if (Seek_NAD_Section(file, OLD_EC3_KEY, NEXT_ENTRY_KEY) != SECTION_FOUND) return Read_Oldest_EC3_Layout(file, group);
-    const int converted = std::fscanf(file, "%d", &group->header);
-    if (converted != 1) return converted;
+    if (std::fscanf(file, "%d", &group->header) != 1) return 1;  // as in the oldest layout
   }
 
   int found = Seek_NAD_Section(file, EC3_1_KEY, NEXT_ENTRY_KEY);
   if (found != SECTION_FOUND) return found;
-  if (Read_EC3_1_Block(file, &group->ec3_1) != 0) return 1;
+  if (Read_EC3_1_Body(file, &group->ec3_1) != 0) return 1;
   found = Seek_NAD_Section(file, EC3_8_KEY, NEXT_ENTRY_KEY);
   if (found != SECTION_FOUND) return found;
-  return Read_EC3_8_Block(file, &group->ec3_8);
+  return Read_EC3_8_Body(file, &group->ec3_8);
+}
+
+}  // namespace
+
+int Read_NAD_EC3_Group(std::FILE* file, NAD_EC3_Group* group, int format) {
+  if (!file || !group) return format;
+  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC3_Body(file, group, format); });
 }
 
 // ---------------------------------------------------------------------------

@@ -99,7 +99,9 @@ void Write_EC3_8_Block(std::FILE* file, const EC3_8_Block* block);
 // Every field is first set to its default.  Versions above 5 are read like
 // version 5.  0 read, 1 failed: the values read before the failure stay, the
 // others keep their defaults.  An EC3_1 block keeps the version it read; an
-// EC3_8 block keeps version 0 unless it was read completely.
+// EC3_8 block keeps version 0 unless it was read completely.  A number that
+// is not finite or a negative version refuses the block as a whole: 1, the
+// block as it was before the call (nad_damage_guard.h).
 int Read_EC3_1_Block(std::FILE* file, EC3_1_Block* block);
 int Read_EC3_8_Block(std::FILE* file, EC3_8_Block* block);
 
@@ -114,9 +116,12 @@ inline constexpr int NAD_FORMAT_ANNEX_FILE = 1; // "#EC3" section of an annex fi
 // oldest files, a line " EC3-8 Parameter" directly followed by the header, an
 // EC3_1 block and gamma_M3 ... gamma_M3,ser.  All searches stop at the next
 // "#NAD" line.
-// Returns the result of the last step: 0 or 1 from a block reader, or 0 (end
-// of file) or 2 (the next "#NAD" section) from a search that failed; without
-// a file or a group, the format unchanged.
+// Returns the result of the last step: 0 or 1 from a block reader, 1 when the
+// header number of format 0 does not convert or the file ends before it, or
+// 0 (end of file) or 2 (the next "#NAD" section) from a search that failed;
+// without a file or a group, the format unchanged.  A number that is not
+// finite or a negative version refuses the group: 1, and the group is as it
+// was before the call.
 int Read_NAD_EC3_Group(std::FILE* file, NAD_EC3_Group* group, int format);
 
 // 0 equal, 1 different.  Headers must be equal; doubles differ when they

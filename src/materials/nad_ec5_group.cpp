@@ -1,5 +1,6 @@
 #include "materials/nad_ec5_group.h"
 
+#include "materials/nad_damage_guard.h"
 #include "materials/nad_ec3_group.h"
 
 // Section body as written (version 17):
@@ -60,7 +61,8 @@ class Item_Reader {
  public:
   explicit Item_Reader(std::FILE* file) : file_(file) {}
   bool Int(int* value) { return ok_ = ok_ && std::fscanf(file_, "%d", value) == 1; }
-  bool Double(double* value) { return ok_ = ok_ && std::fscanf(file_, "%lf", value) == 1; }
+  bool Double(double* value) { return ok_ = ok_ && Scan_Finite_Double(file_, value) == 1; }
+  bool Version(int* value) { return ok_ = ok_ && Scan_Block_Version(file_, value) == 1; }
   bool Skip_Int() {
     int ignored = 0;
     return Int(&ignored);
@@ -181,21 +183,29 @@ void Write_NAD_EC5_Group(std::FILE* file, const NAD_EC5_Group* group) {
   std::fprintf(file, " %lf \n", g.gamma_M_CLT);
 }
 
-int Read_NAD_EC5_Group(std::FILE* file, NAD_EC5_Group* group, int format) {
-  if (!file || !group) return 1;
+namespace {
+
+int Read_EC5_Body(std::FILE* file, NAD_EC5_Group* group, int format) {
   Init_NAD_EC5_Group(group);
   if (format == NAD_EC5_FORMAT_OLD_LIST && Seek_NAD_Section(file, OLD_LIST_KEY, NEXT_ENTRY_KEY) != SECTION_FOUND)
     return 1;
   NAD_EC5_Group& g = *group;
   Item_Reader r(file);
   int v = 0;
-  if (!r.Int(&v) || !r.Int(&g.header)) return 1;
+  if (!r.Version(&v) || !r.Int(&g.header)) return 1;
   g.version = v;
   // A section of version 0 holds one more number and nothing else; it keeps
   // every default but the header.
   if (v == 0) return r.Skip_Double() ? 0 : 1;
   Fill_In_By_Header(g, v);
   return Read_Items(r, g, v) ? 0 : 1;
+}
+
+}  // namespace
+
+int Read_NAD_EC5_Group(std::FILE* file, NAD_EC5_Group* group, int format) {
+  if (!file || !group) return 1;
+  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC5_Body(file, group, format); });
 }
 
 int Compare_NAD_EC5_Groups(const NAD_EC5_Group* a, const NAD_EC5_Group* b) {

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "materials/nad_damage_guard.h"
+
 void Init_NAD_EC6_Group(NAD_EC6_Group* group) {
   if (group) *group = NAD_EC6_Group{};
 }
@@ -16,11 +18,14 @@ void Write_NAD_EC6_Group(std::FILE* file, const NAD_EC6_Group* group) {
 
 int Read_NAD_EC6_Group(std::FILE* file, NAD_EC6_Group* group) {
   if (!file || !group) return 1;
-  *group = NAD_EC6_Group{0, 0.0, 0.0, 0.0, 0.0};
-  int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1 || std::fscanf(file, "%d", &group->header) != 1) return 1;
-  if (version <= 0) return 0;
-  for (double* factor : {&group->gamma_M, &group->gamma_M_accidental, &group->gamma_M_seismic, &group->gamma_M_ser})
-    if (std::fscanf(file, "%lf", factor) != 1) return 1;
-  return 0;
+  return Read_Refusing_Damaged_Numbers(group, [&] {
+    *group = NAD_EC6_Group{0, 0.0, 0.0, 0.0, 0.0};
+    int version = 0;
+    if (Scan_Block_Version(file, &version) != 1 || std::fscanf(file, "%d", &group->header) != 1) return 1;
+    if (version == 0) return 0;
+    for (double* factor :
+         {&group->gamma_M, &group->gamma_M_accidental, &group->gamma_M_seismic, &group->gamma_M_ser})
+      if (Scan_Finite_Double(file, factor) != 1) return 1;
+    return 0;
+  });
 }

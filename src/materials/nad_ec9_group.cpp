@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "materials/nad_damage_guard.h"
+
 namespace {
 
 constexpr int V_MOVED_GAMMA_M1 = 4;  // gamma_M1 stood right after gamma_M0
@@ -11,7 +13,7 @@ constexpr int V_GAMMA_M1_LAST = 5;
 
 bool Read_Values(std::FILE* file, std::initializer_list<double*> values) {
   for (double* value : values)
-    if (std::fscanf(file, "%lf", value) != 1) return false;
+    if (Scan_Finite_Double(file, value) != 1) return false;
   return true;
 }
 
@@ -28,12 +30,13 @@ void Write_NAD_EC9_Group(std::FILE* file, const NAD_EC9_Group* group) {
   std::fprintf(file, " %lf\n", g.gamma_M1);
 }
 
-int Read_NAD_EC9_Group(std::FILE* file, NAD_EC9_Group* group) {
-  if (!file || !group) return 1;
+namespace {
+
+int Read_EC9_Body(std::FILE* file, NAD_EC9_Group* group) {
   Init_NAD_EC9_Group(group);
   NAD_EC9_Group& g = *group;
   int v = 0;
-  if (std::fscanf(file, "%d", &v) != 1) return 1;
+  if (Scan_Block_Version(file, &v) != 1) return 1;
   g.version = v;
   if (std::fscanf(file, "%d", &g.header) != 1) return 1;
   if (v <= 0) return 0;
@@ -51,4 +54,11 @@ int Read_NAD_EC9_Group(std::FILE* file, NAD_EC9_Group* group) {
   if (!Read_Values(file, {&g.C})) return 1;
   if (v < V_GAMMA_M1_LAST) return 0;
   return Read_Values(file, {&g.gamma_M1}) ? 0 : 1;
+}
+
+}  // namespace
+
+int Read_NAD_EC9_Group(std::FILE* file, NAD_EC9_Group* group) {
+  if (!file || !group) return 1;
+  return Read_Refusing_Damaged_Numbers(group, [&] { return Read_EC9_Body(file, group); });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "materials/nad_damage_guard.h"
 #include "materials/nad_set.h"
 #include "materials/text_lines.h"
 #include "platform/wke_environment.h"
@@ -22,7 +23,7 @@ constexpr double COMPARE_TOLERANCE = 0.0001;
 bool Read_Doubles(std::FILE* file, double* values, int count) {
   for (int i = 0; i < count; ++i) {
     double value = 0.0;
-    if (std::fscanf(file, "%lf", &value) != 1) return false;
+    if (Scan_Finite_Double(file, &value) != 1) return false;
     values[i] = value;
   }
   return true;
@@ -105,18 +106,28 @@ Legacy_NAD_Entry* Build_Legacy_NAD_List() {
   return Legacy_NAD_List.current;
 }
 
-int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors) {
-  if (!file || !factors) return 0;
+namespace {
+
+int Read_Load_Factors_Body(std::FILE* file, Legacy_Load_Factors* factors) {
   char word[64] = {};
   int last = std::fscanf(file, "%63s", word);
   if (last != 1 || std::strcmp(word, LOAD_FACTORS_WORD) != 0) return last;
   int v = 0;
-  if ((last = std::fscanf(file, "%d", &v)) != 1) return last;
+  if ((last = Scan_Block_Version(file, &v)) != 1) return last;
   for (int s = 0; s < (v > 0 ? EC0_SITUATIONS : 1); ++s)
     if (!Read_Doubles(file, &factors->building[s][0][0], 2 * EC0_BUILDING_ACTIONS)) return 0;
   for (auto& triple : factors->psi)
     if (!Read_Doubles(file, triple, 3)) return 0;
   return 1;
+}
+
+}  // namespace
+
+int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors) {
+  if (!file || !factors) return 0;
+  // A damaged number refuses the factors as a whole; the result is then 0,
+  // as for a part that could not be read.
+  return Read_Refusing_Damaged_Numbers(factors, [&] { return Read_Load_Factors_Body(file, factors); }, 0);
 }
 
 int Read_Legacy_Position_NAD(std::FILE* file) {

@@ -74,7 +74,8 @@ Legacy_NAD_Entry* Add_Legacy_NAD_Entry();
 
 // Reads item 5: a word that must be "Lastfaktoren" (otherwise nothing more
 // is read), the version, 7 pairs, 21 more when the version is above 0, 12
-// triples.  Returns the last fscanf result.
+// triples.  Returns the last fscanf result.  A number that is not finite or a
+// negative version leaves the factors as they were and returns 0.
 int Read_Legacy_Load_Factors(std::FILE* file, Legacy_Load_Factors* factors);
 
 // Reads the annex stored in an old position file (positioned after

@@ -115,12 +115,12 @@ int Read_Safety_Factors(std::FILE* file, Partial_Safety_Factors* factors) {
   Partial_Safety_Factors f = *factors;
   if (std::fscanf(file, "%d", &f.mode) != 1) return 1;
   for (double* factor : Annex_Factors(f))
-    if (std::fscanf(file, "%lf", factor) != 1) return 1;
+    if (Scan_Finite_Double(file, factor) != 1) return 1;
   // What each version added.
-  if (version >= VERSION_GAMMA_M_SER && std::fscanf(file, "%lf", &f.gamma_M_ser) != 1) return 1;
-  if (version >= VERSION_GAMMA_M_FI && std::fscanf(file, "%lf", &f.gamma_M_fi) != 1) return 1;
+  if (version >= VERSION_GAMMA_M_SER && Scan_Finite_Double(file, &f.gamma_M_ser) != 1) return 1;
+  if (version >= VERSION_GAMMA_M_FI && Scan_Finite_Double(file, &f.gamma_M_fi) != 1) return 1;
   double reserved = 0.0;
-  if (version >= VERSION_RESERVED && std::fscanf(file, "%lf", &reserved) != 1) return 1;
+  if (version >= VERSION_RESERVED && Scan_Finite_Double(file, &reserved) != 1) return 1;
   *factors = f;
   return 0;
 }

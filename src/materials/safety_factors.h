@@ -74,8 +74,9 @@ int Write_Safety_Factors(std::FILE* file, const Partial_Safety_Factors* factors)
 // number (dropped).  Factors an older block lacks keep their values; the
 // kind is kept and the annex is not consulted.  A newer block is refused with
 // the message that the input file is newer than the program (no message in
-// batch mode).  Returns 0, or 1 for a refused or unreadable block; the block
-// is changed only when it was read.
+// batch mode).  A negative version or a factor that is NaN or infinite is a
+// damaged block, refused without a message.  Returns 0, or 1 for a refused
+// or unreadable block; the block is changed only when it was read.
 int Read_Safety_Factors(std::FILE* file, Partial_Safety_Factors* factors);
 
 // Selections of Print_Safety_Factors: each line is printed when the

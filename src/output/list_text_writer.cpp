@@ -1,6 +1,7 @@
 #include "output/list_text_writer.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -329,12 +330,14 @@ void Set_Tab_Width(int unit_code, double width) {
 }
 
 const char* Get_Relation_Sign_Le(float a, float b) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return ">";  // a calculation error never reads as kept
   if (a < b) return "<";
   if (a > b) return ">";
   return "≤"_cp;
 }
 
 const char* Get_Relation_Sign_Ge(float a, float b) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return "<";
   if (a > b) return ">";
   if (a < b) return "<";
   return "≥"_cp;

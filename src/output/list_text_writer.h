@@ -97,9 +97,12 @@ void Set_Tab_Width(int unit_code, double width);
 
 // "<" when a < b, ">" when a > b, the list's ≤ (0xF3) when equal.  The
 // values are compared in single precision, so values that differ only
-// beyond it count as equal.  The texts are constants.
+// beyond it count as equal.  The texts are constants.  When either value is
+// NaN or infinite (a calculation error, or a double beyond single
+// precision) the sign is the failing one: ">".
 const char* Get_Relation_Sign_Le(float a, float b);
-// ">" when a > b, "<" when a < b, the list's ≥ (0xF2) when equal.
+// ">" when a > b, "<" when a < b, the list's ≥ (0xF2) when equal; "<" when
+// either value is NaN or infinite.
 const char* Get_Relation_Sign_Ge(float a, float b);
 
 // printf-style write straight into the stream (markup blocks, table lines,

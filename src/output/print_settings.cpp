@@ -76,10 +76,12 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   if (std::fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, PRINT_SETTINGS_VERSION, 0)) return 1;
 
-  if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &s.graphic, &s.extra_information, &s.safety_factors,
-                  &s.input_parameters, &s.detail_level, &s.scale, &s.annex_parameters, &s.regulations,
-                  &s.design_values) != 9)
+  if (std::fscanf(file, "%d%d%d%d%d", &s.graphic, &s.extra_information, &s.safety_factors, &s.input_parameters,
+                  &s.detail_level) != 5 ||
+      Scan_Finite_Double(file, &s.scale) != 1 ||
+      std::fscanf(file, "%d%d%d", &s.annex_parameters, &s.regulations, &s.design_values) != 3)
     return 1;
+  if (s.detail_level < DETAIL_MINIMAL || s.detail_level > DETAIL_GOVERNING) return 1;
 
   // Each older version ends after the value it introduced.
   struct Added_Value {
@@ -97,7 +99,12 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
     if (std::fscanf(file, "%d", a.value) != 1) return 1;
   }
   if (version >= VERSION_FURTHER_SWITCH && std::fscanf(file, "%d", &s.further_switch) != 1) return 1;
-  if (version >= VERSION_TOLERANCE && std::fscanf(file, "%lf", &s.tolerance) != 1) return 1;
+  if (version >= VERSION_TOLERANCE) {
+    if (Scan_Finite_Double(file, &s.tolerance) != 1) return 1;
+    // The dialog keeps the tolerance of the final verdict within 0 to 10 %;
+    // so does the file, or a damaged tolerance would let any utilisation pass.
+    s.tolerance = Clamp_Tolerance_Percent(s.tolerance);
+  }
   if (version < VERSION_REMARKS) return Commit(s, settings);
 
   int length = 0;

@@ -89,7 +89,10 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings);
 // what an older version lacks keeps its value.  Returns 0, or 1 when a value
 // cannot be read, the remarks length exceeds MAX_REMARKS_LENGTH, or the
 // version is newer than 7 (refused through Check_Data_Version with its
-// message, none in batch mode).  The record changes only when the whole
+// message, none in batch mode); without a message for a damaged block: a
+// negative version, a scale or tolerance that is NaN or infinite, a detail
+// level outside DETAIL_MINIMAL .. DETAIL_GOVERNING.  The tolerance read is
+// limited to 0 to 10 % (Clamp_Tolerance_Percent).  The record changes only when the whole
 // block was read; after a 1 it is as it was.
 int Read_Print_Settings(std::FILE* file, Print_Settings* settings);
 

@@ -1,5 +1,6 @@
 #include "output/verdict_markers.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -24,6 +25,7 @@ constexpr int COLOUR_OFF = 768;
 
 constexpr std::size_t MAX_GREY_TEXT_LENGTH = 200;
 constexpr double MINIMUM_CHECK_TOLERANCE = 0.001;
+constexpr const char* NON_FINITE_UTILISATION_TEXT = "(Ausnutzungsgrad nicht bestimmbar)";
 
 // Room for a colour escape, a marker word and the reset escape; the grey
 // text adds up to 200 characters.
@@ -138,9 +140,19 @@ const char* Format_Grey_Text(const char* text) {
 
 const char* Get_Minimum_Check_Sign(double a, double b) {
   static char buffer[MARKER_BUFFER_SIZE];
+  if (!std::isfinite(a) || !std::isfinite(b)) return Coloured(buffer, RED, "╬H<╬r"_cp);
   if (a > b + MINIMUM_CHECK_TOLERANCE) return ">";
   if (a >= b - MINIMUM_CHECK_TOLERANCE) return "=";
   return Coloured(buffer, RED, "╬H<╬r"_cp);
+}
+
+int Utilisation_Fulfilled(double U) { return std::isfinite(U) && U <= 1.0 ? 1 : 0; }
+
+const char* Get_Utilisation_Marker(double U) { return Utilisation_Fulfilled(U) ? Get_Ok_Marker() : Get_Not_Ok_Marker(); }
+
+int Write_Non_Finite_Utilisation_Line(std::FILE* list, double U) {
+  if (std::isfinite(U)) return 0;
+  return Write_Calculation_Error_Line(list, NON_FINITE_UTILISATION_TEXT) < 0 ? -1 : 1;
 }
 
 int Write_Proof_Failed_Line(std::FILE* list, const char* reference) {

@@ -60,6 +60,22 @@ const char* Format_Grey_Text(const char* text);
 // "<".
 const char* Get_Minimum_Check_Sign(double a, double b);
 
+// Verdicts taken from a utilisation U.  A U that is NaN or infinite comes
+// from a calculation that went wrong (or from a damaged value): it never
+// counts as fulfilled, whatever a comparison with 1 would say (every
+// comparison with NaN is false).
+//
+// 1 when U is finite and at most 1, else 0.
+int Utilisation_Fulfilled(double U);
+// Get_Ok_Marker when Utilisation_Fulfilled (U), else Get_Not_Ok_Marker.
+const char* Get_Utilisation_Marker(double U);
+// For a finite U nothing, result 0.  Otherwise writes the calculation-error
+// line "Fehler bei der Berechnung (Ausnutzungsgrad nicht bestimmbar)" with
+// its red alarm marker (Write_Calculation_Error_Line; nothing without a
+// list), result 1 (-1 when the list write fails): the caller writes this
+// line in place of its verdict line and takes the verdict as failed.
+int Write_Non_Finite_Utilisation_Line(std::FILE* list, double U);
+
 // Verdict lines.  Each writes nothing without a list and returns 0, or -1
 // when the list write fails.
 

@@ -8,17 +8,13 @@
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
 #include "position/position_record.h"
+#include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
 namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
 // which must be there and, for a double, finite.
-bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Number(std::FILE* file, double* value) {
-  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
 // What an old block puts into the position besides the options: read into a
 // copy with the options, committed together.
 struct Position_Fields {
@@ -37,43 +33,43 @@ constexpr const char* TOOL_WITHDRAWN_NOTICE =
 bool Read_Items(std::FILE* file, int v, Buckling_Block& b, Position_Fields& p) {
   if (v >= 6) {
     for (double& alpha : b.alpha_cr)
-      if (!Read_Number(file, &alpha)) return false;
-    if (v <= 8 && !Read_Number(file, &p.a)) return false;
+      if (!Read_Block_Number(file, &alpha)) return false;
+    if (v <= 8 && !Read_Block_Number(file, &p.a)) return false;
   }
   if (v <= 5) {  // the stiffener layout was stored here
     for (int g = 0; g < 3; ++g) {
       Stiffener_Layout& layout = p.layouts[g];
-      if (!Read_Number(file, &layout.count) || !Read_Number(file, &layout.d_st0) ||
-          !Read_Number(file, &layout.d_st) || !Read_Number(file, &b.alpha_cr[g]))
+      if (!Read_Block_Number(file, &layout.count) || !Read_Block_Number(file, &layout.d_st0) ||
+          !Read_Block_Number(file, &layout.d_st) || !Read_Block_Number(file, &b.alpha_cr[g]))
         return false;
       int discarded = 0;
-      if ((v == 4 || v == 5) && !Read_Number(file, &discarded)) return false;
+      if ((v == 4 || v == 5) && !Read_Block_Number(file, &discarded)) return false;
       if (Read_Cross_Section(file, &layout.section) != 0) return false;
     }
-    if (!Read_Number(file, &p.longitudinal_stiffeners) || !Read_Number(file, &p.a)) return false;
+    if (!Read_Block_Number(file, &p.longitudinal_stiffeners) || !Read_Block_Number(file, &p.a)) return false;
   }
-  if (!Read_Number(file, &b.shear_lag_length) || !Read_Number(file, &b.location) ||
-      !Read_Number(file, &b.edge_distance_c) || !Read_Number(file, &b.bearing_stiffener) ||
-      !Read_Number(file, &b.orthotropic_plate) || !Read_Number(file, &b.transverse_load) ||
-      !Read_Number(file, &b.suppress_local_buckling) || !Read_Number(file, &b.method) ||
-      !Read_Number(file, &b.flange_radius) || !Read_Number(file, &b.class4_only) ||
-      !Read_Number(file, &b.no_iteration) || !Read_Number(file, &b.member_stability_check) ||
-      !Read_Number(file, &b.separate_effective_properties))
+  if (!Read_Block_Number(file, &b.shear_lag_length) || !Read_Block_Number(file, &b.location) ||
+      !Read_Block_Number(file, &b.edge_distance_c) || !Read_Block_Number(file, &b.bearing_stiffener) ||
+      !Read_Block_Number(file, &b.orthotropic_plate) || !Read_Block_Number(file, &b.transverse_load) ||
+      !Read_Block_Number(file, &b.suppress_local_buckling) || !Read_Block_Number(file, &b.method) ||
+      !Read_Block_Number(file, &b.flange_radius) || !Read_Block_Number(file, &b.class4_only) ||
+      !Read_Block_Number(file, &b.no_iteration) || !Read_Block_Number(file, &b.member_stability_check) ||
+      !Read_Block_Number(file, &b.separate_effective_properties))
     return false;
   if (v <= 9) b.suppress_local_buckling = 1;
-  if (v >= 1 && (!Read_Number(file, &b.shear_lag) || !Read_Number(file, &b.coefficient_source))) return false;
+  if (v >= 1 && (!Read_Block_Number(file, &b.shear_lag) || !Read_Block_Number(file, &b.coefficient_source))) return false;
   if (v >= 2 && v <= 5) {
-    if (!Read_Number(file, &p.transverse_stiffeners)) return false;
+    if (!Read_Block_Number(file, &p.transverse_stiffeners)) return false;
     if (Read_Cross_Section(file, &p.transverse_stiffener) != 0) return false;
   }
-  if (v >= 3 && (!Read_Number(file, &b.combined_loading) || !Read_Number(file, &b.skip_precondition_check)))
+  if (v >= 3 && (!Read_Block_Number(file, &b.combined_loading) || !Read_Block_Number(file, &b.skip_precondition_check)))
     return false;
   if (v >= 5) {
-    if (!Read_Number(file, &b.stress_combinations)) return false;
+    if (!Read_Block_Number(file, &b.stress_combinations)) return false;
     const int combinations = v >= 20 ? 4 : 1;
     for (int j = 0; j < combinations; ++j)
       for (int i = 0; i < 4; ++i)
-        if (!Read_Number(file, &b.combination_stresses[i][j])) return false;
+        if (!Read_Block_Number(file, &b.combination_stresses[i][j])) return false;
   }
   return true;
 }

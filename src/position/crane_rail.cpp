@@ -6,17 +6,13 @@
 #include "materials/fastener_admissibility.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
+#include "shell/position_file_text.h"
 #include "position/file_version.h"
 
 namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
 // which must be there and, for a double, finite.
-bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Number(std::FILE* file, double* value) {
-  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
 // Section values of a standard rail in one wear state, in the units of the
 // rail tables: h_r mm, A cm², I_y, I_z, I_t cm⁴.
 struct Rail_State {
@@ -75,23 +71,23 @@ void Take_Table_Row(Crane_Rail_Record& r, const Rail_Row* table, int count) {
 }
 
 bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
-  if (!Read_Number(file, &r.kind) || !Read_Number(file, &r.size_index) || !Read_Number(file, &r.b_r) ||
-      !Read_Number(file, &r.h_r) || !Read_Number(file, &r.I_y) || !Read_Number(file, &r.I_z) ||
-      !Read_Number(file, &r.I_t) || !Read_Number(file, &r.A))
+  if (!Read_Block_Number(file, &r.kind) || !Read_Block_Number(file, &r.size_index) || !Read_Block_Number(file, &r.b_r) ||
+      !Read_Block_Number(file, &r.h_r) || !Read_Block_Number(file, &r.I_y) || !Read_Block_Number(file, &r.I_z) ||
+      !Read_Block_Number(file, &r.I_t) || !Read_Block_Number(file, &r.A))
     return false;
   if (Read_Material(file, &r.material) != 0) return false;
-  if (!Read_Number(file, &r.connection) || !Read_Number(file, &r.means) || !Read_Number(file, &r.a_w) ||
-      !Read_Number(file, &r.l_w))
+  if (!Read_Block_Number(file, &r.connection) || !Read_Block_Number(file, &r.means) || !Read_Block_Number(file, &r.a_w) ||
+      !Read_Block_Number(file, &r.l_w))
     return false;
   if (v > 7) {
-    if (!Read_Number(file, &r.pad) || !Read_Number(file, &r.e_s)) return false;
+    if (!Read_Block_Number(file, &r.pad) || !Read_Block_Number(file, &r.e_s)) return false;
     if (Read_Fastener(file, &r.fastener) != 0) return false;
   }
-  if (v > 8 && !Read_Number(file, &r.crane_class)) return false;
-  if (v > 11 && !Read_Number(file, &r.b_k)) return false;
-  if (v > 14 && !Read_Number(file, &r.wear)) return false;
+  if (v > 8 && !Read_Block_Number(file, &r.crane_class)) return false;
+  if (v > 11 && !Read_Block_Number(file, &r.b_k)) return false;
+  if (v > 14 && !Read_Block_Number(file, &r.wear)) return false;
   if (v > 15) {
-    if (!Read_Number(file, &r.h)) return false;
+    if (!Read_Block_Number(file, &r.h)) return false;
   } else if (r.kind == RAIL_FLAT_BAR) {  // no nominal height before version 16
     r.h = r.h_r / Wear_Factor(r.wear);
   } else if (r.kind == RAIL_SPECIAL) {

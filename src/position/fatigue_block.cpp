@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "materials/nad_set.h"
+#include "shell/position_file_text.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 
@@ -11,36 +12,31 @@ namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
 // which must be there and, for a double, finite.
-bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Number(std::FILE* file, double* value) {
-  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
 bool Read_Point(std::FILE* file, int version, Notch_Point& point) {
-  if (!Read_Number(file, &point.active) || !Read_Number(file, &point.kind) || !Read_Number(file, &point.flags) ||
-      !Read_Number(file, &point.y) || !Read_Number(file, &point.z) || !Read_Number(file, &point.delta_sigma_x_C) ||
-      !Read_Number(file, &point.delta_tau_C))
+  if (!Read_Block_Number(file, &point.active) || !Read_Block_Number(file, &point.kind) || !Read_Block_Number(file, &point.flags) ||
+      !Read_Block_Number(file, &point.y) || !Read_Block_Number(file, &point.z) || !Read_Block_Number(file, &point.delta_sigma_x_C) ||
+      !Read_Block_Number(file, &point.delta_tau_C))
     return false;
-  if (version >= 13) return Read_Number(file, &point.delta_sigma_z_C);
+  if (version >= 13) return Read_Block_Number(file, &point.delta_sigma_z_C);
   point.delta_sigma_z_C = point.delta_sigma_x_C;  // no vertical category before version 13
   return true;
 }
 
 bool Read_Items(std::FILE* file, int version, Fatigue_Block& b) {
-  if (!Read_Number(file, &b.design_concept) || !Read_Number(file, &b.consequence_class) ||
-      !Read_Number(file, &b.gamma_Mf_standard) || !Read_Number(file, &b.gamma_Mf) ||
-      !Read_Number(file, &b.lambda_from_crane_class) || !Read_Number(file, &b.lambda_sigma) ||
-      !Read_Number(file, &b.lambda_tau) || !Read_Number(file, &b.lambda_sigma_next) ||
-      !Read_Number(file, &b.lambda_tau_next) || !Read_Number(file, &b.standard_notch_cases) ||
-      !Read_Number(file, &b.governing_points_only) || !Read_Number(file, &b.point_side) ||
-      !Read_Number(file, &b.point_count))
+  if (!Read_Block_Number(file, &b.design_concept) || !Read_Block_Number(file, &b.consequence_class) ||
+      !Read_Block_Number(file, &b.gamma_Mf_standard) || !Read_Block_Number(file, &b.gamma_Mf) ||
+      !Read_Block_Number(file, &b.lambda_from_crane_class) || !Read_Block_Number(file, &b.lambda_sigma) ||
+      !Read_Block_Number(file, &b.lambda_tau) || !Read_Block_Number(file, &b.lambda_sigma_next) ||
+      !Read_Block_Number(file, &b.lambda_tau_next) || !Read_Block_Number(file, &b.standard_notch_cases) ||
+      !Read_Block_Number(file, &b.governing_points_only) || !Read_Block_Number(file, &b.point_side) ||
+      !Read_Block_Number(file, &b.point_count))
     return false;
   // More points than the block has room for: the file is damaged.
   if (b.point_count < 0 || b.point_count > MAX_NOTCH_POINTS) return false;
   for (int i = 0; i < b.point_count; ++i)
     if (!Read_Point(file, version, b.points[i])) return false;
-  if (version >= 11 && !Read_Number(file, &b.mean_stress_effect)) return false;
-  if (version >= 17 && !Read_Number(file, &b.check_stress_ranges)) return false;
+  if (version >= 11 && !Read_Block_Number(file, &b.mean_stress_effect)) return false;
+  if (version >= 17 && !Read_Block_Number(file, &b.check_stress_ranges)) return false;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
+#include "shell/position_file_text.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 
@@ -12,24 +13,19 @@ namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
 // which must be there and, for a double, finite.
-bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Number(std::FILE* file, double* value) {
-  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
 bool Read_Items(std::FILE* file, int v, Load_Introduction_Block& b) {
-  if (!Read_Number(file, &b.ultimate) || !Read_Number(file, &b.serviceability)) return false;
+  if (!Read_Block_Number(file, &b.ultimate) || !Read_Block_Number(file, &b.serviceability)) return false;
   if (v <= 13) {  // one meaningful switch
     b.serviceability = b.ultimate ? 0 : 1;
     return true;
   }
   if (v <= 17) return true;
-  if (!Read_Number(file, &b.transverse_load) || !Read_Number(file, &b.load_kind) ||
-      !Read_Number(file, &b.location) || !Read_Number(file, &b.plate_thickness) ||
-      !Read_Number(file, &b.plate_weld) || !Read_Number(file, &b.end_distance))
+  if (!Read_Block_Number(file, &b.transverse_load) || !Read_Block_Number(file, &b.load_kind) ||
+      !Read_Block_Number(file, &b.location) || !Read_Block_Number(file, &b.plate_thickness) ||
+      !Read_Block_Number(file, &b.plate_weld) || !Read_Block_Number(file, &b.end_distance))
     return false;
   if (Read_Cross_Section(file, &b.crossing_girder) != 0) return false;
-  return v < 19 || Read_Number(file, &b.ribs);
+  return v < 19 || Read_Block_Number(file, &b.ribs);
 }
 
 // The web height between the flanges and the larger fillet width at the

@@ -1,6 +1,7 @@
 #include "shell/position_file_text.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "platform/wke_messages.h"
@@ -22,14 +23,47 @@ constexpr const char* NEWER_IMPORT_FILE_TEXT =
     "Die Importdatei ist aktueller als die Programmversion\n"
     "Bitte fordern Sie eine neue Programmversion an.";
 
+unsigned long damaged_numbers_seen = 0;
+
 }  // namespace
 
 int Check_Data_Version(int file_version, int program_version, int import_flag) {
+  if (file_version < 0) return 0;  // damaged, not an old version
   if (file_version <= program_version || file_version >= ALWAYS_READABLE_VERSION) return 1;
   if (!Program.batch_mode)
     PrintMessage(import_flag ? NEWER_IMPORT_FILE_TEXT : NEWER_POSITION_FILE_TEXT);
   return 0;
 }
+
+int Is_Finite_Number(double value) { return std::isfinite(value) ? 1 : 0; }
+
+int Scan_Finite_Double(std::FILE* file, double* value) {
+  double read = 0.0;
+  const int converted = std::fscanf(file, "%lf", &read);
+  if (converted != 1) return converted;
+  if (!Is_Finite_Number(read)) {
+    Note_Damaged_Number();
+    return 0;
+  }
+  *value = read;
+  return 1;
+}
+
+int Scan_Block_Version(std::FILE* file, int* version) {
+  int read = 0;
+  const int converted = std::fscanf(file, "%d", &read);
+  if (converted != 1) return converted;
+  if (read < 0) {
+    Note_Damaged_Number();
+    return 0;
+  }
+  *version = read;
+  return 1;
+}
+
+unsigned long Damaged_Numbers_Seen() { return damaged_numbers_seen; }
+
+void Note_Damaged_Number() { ++damaged_numbers_seen; }
 
 int Decode_Tildes_To_Blanks(char* text) {
   if (!text) return 0;

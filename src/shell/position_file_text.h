@@ -8,13 +8,60 @@
 // Check_Data_Version before it reads on.
 #pragma once
 
+#include <cstdio>
+
 // Version check of a record block.  Returns 1 when file_version is not newer
 // than program_version, or when it is 9999 or more (such blocks are read as
-// the current layout).  Otherwise returns 0 after telling the user, unless
-// the program runs in batch mode (Program.batch_mode), that the file is newer
-// than the program: with import_flag 0 it speaks of the position file
-// ("Eingabedatei"), with 1 of an imported file ("Importdatei").
+// the current layout).  A negative version is a damaged block (no block was
+// ever written with one): 0 without a message.  Otherwise returns 0 after
+// telling the user, unless the program runs in batch mode
+// (Program.batch_mode), that the file is newer than the program: with
+// import_flag 0 it speaks of the position file ("Eingabedatei"), with 1 of an
+// imported file ("Importdatei").  The position file's own leading version,
+// where -1 means a file without data, is looked at by its reader before it
+// comes here.
 int Check_Data_Version(int file_version, int program_version, int import_flag);
+
+// ---------------------------------------------------------------------------
+// Numbers read from files and typed into fields
+//
+// "%lf" converts "nan", "inf", "infinity" (any case, signed) and hex floats,
+// and a decimal number beyond the double range becomes infinite.  No engineer
+// types such a value, and a partial factor or a length that is not a finite
+// number makes every utilisation NaN, which compares false with every limit.
+// Every number a reader takes from a file goes through Scan_Finite_Double;
+// numbers typed into fields or imported are checked with Is_Finite_Number.
+
+// 1 when value is neither NaN nor infinite, else 0.
+int Is_Finite_Number(double value);
+
+// Reads one number as fscanf(file, "%lf", value) does and returns what that
+// returns (1 converted, 0 not converted, EOF at the end of the file), except
+// that a converted value that is not finite counts as not converted: 0, and
+// Damaged_Numbers_Seen goes up.  value changes only when 1 is returned.
+int Scan_Finite_Double(std::FILE* file, double* value);
+
+// Reads a block version as fscanf(file, "%d", version) does, except that a
+// negative version counts as not converted: 0, and Damaged_Numbers_Seen goes
+// up.  For the blocks that are not checked with Check_Data_Version (the
+// groups of the national annex).  version changes only when 1 is returned.
+int Scan_Block_Version(std::FILE* file, int* version);
+
+// One number of a block, for readers that take a block whole or not at all:
+// true when it was read (a double only when it is finite, through
+// Scan_Finite_Double).
+inline bool Read_Block_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+inline bool Read_Block_Number(std::FILE* file, double* value) { return Scan_Finite_Double(file, value) == 1; }
+
+// How many non-finite numbers and negative versions the two readers above
+// have refused since the start of the program.  A reader that keeps what it
+// read before a damaged spot compares the count before and after and refuses
+// the whole block when it went up.
+unsigned long Damaged_Numbers_Seen();
+
+// Counts one damaged number that a reader found by other means (a word it
+// converted itself).
+void Note_Damaged_Number();
 
 // Replaces every '~' by a blank, in place.  Returns 1 when the text held at
 // least one character other than '~'; 0 for none, an empty text or a text of

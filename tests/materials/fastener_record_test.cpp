@@ -235,6 +235,74 @@ TEST_F(Fastener_Record_Test, BlockReaderChecks) {
   test_support::Check_Block_Reader(Read_Fastener, Write_Fastener, all, untouched);
 }
 
+// Type, strength class, hole type and size select rows of the catalogue: a
+// value outside its table is a damaged block, refused with the record as it
+// was; the first and last rows are read.
+TEST_F(Fastener_Record_Test, IndicesOutsideTheirTablesAreRefused) {
+  const Fastener_Record bolt = Hv_Bolt();
+  File_Handle out(std::tmpfile());
+  ASSERT_EQ(Write_Fastener(out.get(), &bolt), 0);
+  const std::string block = Contents_Of(out.get());
+  struct Case {
+    const char* field;
+    std::size_t token;  // 0 the version; the items of line 2 follow
+    const char* value;
+    int result;
+  };
+  const Case cases[] = {
+      {"type", 1, "-1", 1},           {"type", 1, "5", 1},           {"type", 1, "4", 0},
+      {"strength class", 2, "-1", 1}, {"strength class", 2, "10", 1}, {"strength class", 2, "9", 0},
+      {"hole type", 4, "-1", 1},      {"hole type", 4, "6", 1},      {"hole type", 4, "5", 0},
+      {"size", 8, "-1", 1},           {"size", 8, "14", 1},          {"size", 8, "2147483647", 1},
+      {"size", 8, "13", 0},           {"size", 8, "0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value);
+    Fastener_Record f = Hv_Bolt();
+    f.size = 3;
+    const Fastener_Record before = f;
+    File_Handle in = Stream_Of(test_support::With_Token(block, c.token, c.value));
+    EXPECT_EQ(Read_Fastener(in.get(), &f), c.result);
+    if (c.result) EXPECT_EQ(f, before);
+  }
+}
+
+// A block of version 0 counted the sizes from M12 (index 4): the largest old
+// size that has a row is 9 (M36 ... index 13).  A size near INT_MAX once
+// overflowed when the offset was added and wrapped to an accepted negative
+// size.
+TEST_F(Fastener_Record_Test, OldSizesBeyondTheTableAreRefusedBeforeTheOffset) {
+  const std::string material = " 0\n 0 0 0.0 0.0 0.8 210000.0 0.3 80769.2 1.2\n";
+  struct Case {
+    const char* size;
+    int result;
+    int read_size;
+  };
+  const Case cases[] = {{"0", 0, SIZE_M12}, {"9", 0, BOLT_SIZE_COUNT - 1}, {"10", 1, 0},
+                        {"2147483647", 1, 0}, {"2147483644", 1, 0},         {"-1", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    Fastener_Record f;
+    Init_Fastener(&f);
+    f.size = 2;
+    const Fastener_Record before = f;
+    File_Handle in = Stream_Of(std::string(" 0\n 0 0 0 0 0 0 0 ") + c.size +
+                               " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n" + material);
+    ASSERT_EQ(Read_Fastener(in.get(), &f), c.result);
+    if (c.result)
+      EXPECT_EQ(f, before);
+    else
+      EXPECT_EQ(f.size, c.read_size);
+  }
+  // The reproducer as it was found: cut after the fastener line.
+  Fastener_Record f;
+  Init_Fastener(&f);
+  const Fastener_Record before = f;
+  File_Handle in = Stream_Of(" 0\n 0 0 0 0 0 0 0 2147483647 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+  EXPECT_EQ(Read_Fastener(in.get(), &f), 1);
+  EXPECT_EQ(f, before);
+}
+
 TEST_F(Fastener_Record_Test, ABlockCutAtEveryLengthReadsOrFailsWithoutChangingIt) {
   Fastener_Record f = Hv_Bolt();
   f.A = 314.159265;  // six decimals, as the block holds it

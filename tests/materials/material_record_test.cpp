@@ -447,6 +447,27 @@ TEST_F(Material_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
   annex_test::Expect_Newer_Block_Refused(Read_Material, Fixture("material/v4.txt"), Steel(7));
 }
 
+// Grades of the table, the library and the user's own grades (ids up to
+// 0xFFFF) are read, a negative grade too (the derivation makes it S235); a
+// larger number is no grade and refuses the block.
+TEST_F(Material_Test, GradesBeyondEveryUserGradeAreRefused) {
+  struct Case {
+    const char* grade;
+    int result;
+  };
+  const Case cases[] = {{"47", 0}, {"48", 0}, {"65535", 0}, {"-1", 0}, {"65536", 1}, {"2147483647", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grade);
+    Material_Record m = Steel(9);
+    const Material_Record before = m;
+    File_Handle file = Stream_Of(std::string(" 3\n ") + c.grade +
+                                 " 1 0.0 0.0 0.8 210000.0 0.3 80769.2 1.2 235.0 360.0 215.0 360.0 215.0 360.0"
+                                 " Blech 0\n");
+    EXPECT_EQ(Read_Material(file.get(), &m), c.result);
+    if (c.result) EXPECT_EQ(m, before);
+  }
+}
+
 // Round trip, every cut at a token boundary and a newer version
 // (support/block_reader_checks.h).
 TEST_F(Material_Test, BlockReaderChecks) {

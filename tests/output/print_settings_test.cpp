@@ -166,6 +166,53 @@ TEST(PrintSettings, ANegativeRemarksLengthMeansNoRemarks) {
   EXPECT_EQ(s.remarks, "");
 }
 
+// A refused block leaves the remarks the record held: a length beyond the
+// limit, and remarks cut short at the end of the file.
+TEST(PrintSettings, ARefusedBlockKeepsTheRemarksTheRecordHeld) {
+  const char* const blocks[] = {
+      " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2000000 abc\n",
+      " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 20 Dach~mit",
+  };
+  for (const char* block : blocks) {
+    SCOPED_TRACE(block);
+    Print_Settings s = Defaults();
+    s.remarks = "alte Vorbemerkung";
+    const Print_Settings before = s;
+    File_Handle file = Stream_Of(block);
+    EXPECT_EQ(Read_Print_Settings(file.get(), &s), 1);
+    EXPECT_EQ(s, before);
+  }
+}
+
+// The detail level selects one of five list forms: another number is a
+// damaged block.  The tolerance of the final verdict is limited to 0 to 10 %
+// as in the dialog, so that a damaged tolerance cannot let a girder pass.
+TEST(PrintSettings, DetailLevelOutsideItsFormsIsRefusedAndToleranceIsLimited) {
+  struct Case {
+    const char* detail_level;
+    const char* tolerance;
+    int result;
+    double read_tolerance;
+  };
+  const Case cases[] = {
+      {"-1", "0.0", 1, 0.0}, {"5", "0.0", 1, 0.0},         {"2147483647", "0.0", 1, 0.0},
+      {"0", "2.5", 0, 2.5},  {"4", "1e300", 0, 10.0},      {"4", "-3.0", 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.detail_level) + " " + c.tolerance);
+    Print_Settings s = Defaults();
+    s.tolerance = 1.0;
+    const Print_Settings before = s;
+    File_Handle file = Stream_Of(std::string(" 7\n 1 0 1 1 ") + c.detail_level + " 0.0 0 1 1 1 1 1 0 0 " +
+                                 c.tolerance + " 0\n");
+    ASSERT_EQ(Read_Print_Settings(file.get(), &s), c.result);
+    if (c.result)
+      EXPECT_EQ(s, before);
+    else
+      EXPECT_EQ(s.tolerance, c.read_tolerance);
+  }
+}
+
 TEST(PrintSettings, ABlockCutAtEveryLengthReadsOrFailsCleanly) {
   Print_Settings s = Defaults();
   s.tolerance = 2.5;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -84,6 +85,44 @@ TEST_F(VerdictMarkers, MinimumCheckSignHasATolerateOf0001BothWays) {
     SCOPED_TRACE(testing::Message() << c.a << " against " << c.b);
     EXPECT_EQ(Get_Minimum_Check_Sign(c.a, c.b), c.sign);
   }
+}
+
+// A utilisation that is NaN or infinite never reads as kept: the not-ok
+// marker, the failing relation sign against 1 and the calculation-error
+// line in place of the verdict line.  Finite values as usual, U = 1 kept.
+TEST_F(VerdictMarkers, NonFiniteUtilisationCountsAsFailed) {
+  const std::string OK = BLUE + "\xCEHok" + RESET;
+  const std::string ERROR_LINE = " \xCEH" + RED + "Fehler bei der Berechnung (Ausnutzungsgrad nicht bestimmbar)" + RESET +
+                                 " " + RED_ALARM + "\n";
+  struct Case {
+    double U;
+    int fulfilled;
+    const char* sign;  // U against 1
+    bool error_line;
+  };
+  const Case cases[] = {
+      {std::nan(""), 0, ">", true},  {-std::nan(""), 0, ">", true}, {HUGE_VAL, 0, ">", true},
+      {-HUGE_VAL, 0, ">", true},     {1e300, 0, ">", false},        {1.0, 1, "\xF3", false},
+      {1.0001, 0, ">", false},       {0.5, 1, "<", false},          {-0.5, 1, "<", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "U = " << c.U);
+    Verdict_Failure_Flag = 0;
+    EXPECT_EQ(Utilisation_Fulfilled(c.U), c.fulfilled);
+    EXPECT_EQ(Get_Utilisation_Marker(c.U), c.fulfilled ? OK : NOT_OK);
+    EXPECT_EQ(Verdict_Failure_Flag, 1 - c.fulfilled);
+    EXPECT_STREQ(Get_Relation_Sign_Le(static_cast<float>(c.U), 1.0f), c.sign);
+    EXPECT_STREQ(Get_Relation_Sign_Ge(1.0f, static_cast<float>(c.U)), c.sign[0] == '>' ? "<" : c.sign[0] == '<' ? ">" : "\xF2");
+    Verdict_Failure_Flag = 0;
+    List_Capture list;
+    EXPECT_EQ(Write_Non_Finite_Utilisation_Line(list.get(), c.U), c.error_line ? 1 : 0);
+    Close_Text_Block(list.get());
+    EXPECT_EQ(list.text(), c.error_line ? Block_Of(ERROR_LINE) : "");
+    EXPECT_EQ(Verdict_Failure_Flag, c.error_line ? 1 : 0);
+  }
+  // A minimum check against or of a non-finite value fails too.
+  for (const double a : {std::nan(""), HUGE_VAL}) EXPECT_EQ(Get_Minimum_Check_Sign(a, 5.0), RED + "\xCEH<\xCEr" + RESET);
+  EXPECT_EQ(Get_Minimum_Check_Sign(5.0, std::nan("")), RED + "\xCEH<\xCEr" + RESET);
 }
 
 struct Line_Case {

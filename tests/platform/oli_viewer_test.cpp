@@ -183,6 +183,37 @@ TEST(ListViewer, NumbersOutOfAnyRangeAreReadWithoutOverflow) {
   EXPECT_TRUE(Contains(html, "</html>"));
 }
 
+// The page says it is UTF-8, so it must be: every text of the list, the
+// window line of a graphic block too, is converted from code page 850.
+TEST(ListViewer, ThePageIsValidUtf8WhateverBytesTheListHolds) {
+  const auto valid_utf8 = [](const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                 : lead >= 0xF0 && lead < 0xF5                  ? 4
+                                                                               : 0;
+      if (length == 0 || i + length > text.size()) return false;
+      for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+      i += length;
+    }
+    return true;
+  };
+  std::string every_byte;
+  for (int c = 0x80; c < 0x100; ++c) every_byte.push_back(static_cast<char>(c));
+  const std::string lists[] = {
+      "#SHOWGRAFIC\n\n\n\xFF",  // the window line as it was found
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n" + every_byte + "\n",
+      "\n#SHOWPARA\n0x0\n4\n-1\n" + every_byte + "\n#END_OF_TEXT\n0x0\n-1\n",
+      Read_File(SAMPLE),
+  };
+  for (const std::string& list : lists) {
+    SCOPED_TRACE(list.substr(0, 40));
+    EXPECT_TRUE(valid_utf8(Render_List_As_Html(list, "B001")));
+  }
+  EXPECT_TRUE(Contains(Render_List_As_Html(lists[0], "B001"), "data-window=\"\xC2\xA0\""));  // 0xFF: no-break space
+}
+
 TEST(ListViewer, PageWithoutContentsIsNamedByTheFallback) {
   EXPECT_TRUE(Contains(Render_List_As_Html("", "B<001>"), "<title>B&lt;001&gt;</title>"));
   EXPECT_EQ(oli_viewer::Page_Path_For_List("/a.b/POS_01.OLI"), "/a.b/POS_01.html");

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "shell/program_values.h"
+#include "support/file_streams.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ TEST(CheckDataVersion, AcceptsOlderEqualAndToolVersionsAndRefusesNewerOnes) {
   const Version_Case cases[] = {
       {"older block", 5, 0, false, 1, ""},
       {"same version", 22, 0, false, 1, ""},
-      {"negative (empty file)", -1, 0, false, 1, ""},
+      // A negative block version is damage, not an old version: refused
+      // without the text of a newer file.
+      {"negative block version", -1, 0, false, 0, ""},
+      {"most negative block version", -2147483647 - 1, 1, false, 0, ""},
       {"9999 reads as the current layout", 9999, 0, false, 1, ""},
       {"newer position file", 23, 0, false, 0, NEWER_INPUT},
       {"newer import file", 9998, 1, false, 0, NEWER_IMPORT},
@@ -43,6 +48,54 @@ TEST(CheckDataVersion, AcceptsOlderEqualAndToolVersionsAndRefusesNewerOnes) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
   }
   Program.batch_mode = false;
+}
+
+// Every spelling that "%lf" turns into a non-finite number is refused, and
+// counted; finite spellings, hex floats among them, are read.
+TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
+  const char* const non_finite[] = {"nan",      "NaN",  "-nan", "nan(0x7ff)", "inf", "INF",   "-inf",
+                                    "+Inf",     "infinity", "-INFINITY", "1e999", "-1e400", "0x1p99999"};
+  for (const char* text : non_finite) {
+    SCOPED_TRACE(text);
+    File_Handle stream = test_support::Stream_Of(text);
+    std::FILE* file = stream.get();
+    double value = 7.0;
+    const unsigned long seen = Damaged_Numbers_Seen();
+    EXPECT_EQ(Scan_Finite_Double(file, &value), 0);
+    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(Damaged_Numbers_Seen(), seen + 1);
+  }
+  struct Finite {
+    const char* text;
+    double value;
+  };
+  const Finite finite[] = {{"1.05", 1.05}, {"-0.0", 0.0}, {"0x1.8p1", 3.0}, {"1e300", 1e300}, {"4.9e-324", 4.9e-324}};
+  for (const Finite& c : finite) {
+    SCOPED_TRACE(c.text);
+    File_Handle stream = test_support::Stream_Of(c.text);
+    std::FILE* file = stream.get();
+    double value = 7.0;
+    EXPECT_EQ(Scan_Finite_Double(file, &value), 1);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(Scan_Finite_Double(file, &value), EOF);  // what fscanf gives at the end
+  }
+}
+
+TEST(ScanBlockVersion, RefusesNegativeVersionsAndReadsTheOthers) {
+  struct Case {
+    const char* text;
+    int result;
+    int version;
+  };
+  const Case cases[] = {{" 5", 1, 5}, {" 0", 1, 0}, {" -1", 0, 3}, {" -2147483648", 0, 3}, {" x", 0, 3}, {"", EOF, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    File_Handle stream = test_support::Stream_Of(c.text);
+    std::FILE* file = stream.get();
+    int version = 3;
+    EXPECT_EQ(Scan_Block_Version(file, &version), c.result);
+    EXPECT_EQ(version, c.version);
+  }
 }
 
 TEST(PositionFileText, TildesAndBlanks) {

@@ -1,9 +1,11 @@
-// The three checks every reader of a record block of the position file
+// The four checks every reader of a record block of the position file
 // takes: the block written and read back gives the record and the same bytes
 // again; the block cut at every token boundary is refused and leaves the
 // caller's record as it was; a block of a newer version is refused with the
 // message that the input file is newer than the program (no message in
-// batch mode), the record again as it was.
+// batch mode), the record again as it was; a damaged block (a negative
+// version, or any number of the block spelt as NaN or infinity, or too large
+// for a double) is refused without a message, the record as it was.
 //
 // Readers have the form `int Read_X(std::FILE*, X*)` (0 read, 1 refused),
 // writers `int Write_X(std::FILE*, const X*)` (0 written); the record type
@@ -14,7 +16,10 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/program_values.h"
 #include "support/file_streams.h"
@@ -54,6 +59,81 @@ inline std::string With_Next_Version(const std::string& block) {
   return block.substr(0, start) + std::to_string(std::stoi(block.substr(start, end - start)) + 1) + block.substr(end);
 }
 
+// The block with its token number index (0 the leading version) replaced by
+// text; the block unchanged when it has fewer tokens.
+inline std::string With_Token(const std::string& block, std::size_t index, const std::string& text) {
+  std::size_t at = 0;
+  for (std::size_t token = 0;; ++token) {
+    while (at < block.size() && std::isspace(static_cast<unsigned char>(block[at]))) ++at;
+    if (at == block.size()) return block;
+    std::size_t end = at;
+    while (end < block.size() && !std::isspace(static_cast<unsigned char>(block[end]))) ++end;
+    if (token == index) return block.substr(0, at) + text + block.substr(end);
+    at = end;
+  }
+}
+
+// The spellings of numbers that "%lf" converts to NaN or infinity.
+inline const std::vector<std::string>& Non_Finite_Spellings() {
+  static const std::vector<std::string> spellings = {"nan",      "-NaN",  "nan(0x1)", "inf",      "-inf",
+                                                     "INF",      "+Inf",  "Infinity", "-INFINITY", "1e999",
+                                                     "-1.0e400", "0x1p99999"};
+  return spellings;
+}
+
+// The start and length of every token of the block that is a floating-point
+// number as the writers write them ("%lf": with a decimal point), the
+// leading version excepted.
+inline std::vector<std::pair<std::size_t, std::size_t>> Floating_Point_Tokens(const std::string& block) {
+  std::vector<std::pair<std::size_t, std::size_t>> tokens;
+  bool version_passed = false;
+  for (std::size_t at = 0; at < block.size();) {
+    if (std::isspace(static_cast<unsigned char>(block[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < block.size() && !std::isspace(static_cast<unsigned char>(block[end]))) ++end;
+    const std::string token = block.substr(at, end - at);
+    char* rest = nullptr;
+    std::strtod(token.c_str(), &rest);
+    if (version_passed && *rest == '\0' && token.find('.') != std::string::npos) tokens.emplace_back(at, end - at);
+    version_passed = true;
+    at = end;
+  }
+  return tokens;
+}
+
+// The block with a negative leading version, and with each of its
+// floating-point numbers in turn spelt as every non-finite spelling: each is
+// refused without a message, and the record stays as it was.
+template <typename Record>
+void Expect_Damaged_Numbers_Refused(int (*read)(std::FILE*, Record*), const std::string& block, const Record& untouched) {
+  std::vector<std::pair<std::string, std::string>> damaged;  // what, block
+  std::size_t start = 0;
+  while (start < block.size() && std::isspace(static_cast<unsigned char>(block[start]))) ++start;
+  std::size_t end = start;
+  while (end < block.size() && !std::isspace(static_cast<unsigned char>(block[end]))) ++end;
+  for (const char* version : {"-1", "-2147483648"})
+    damaged.emplace_back(std::string("version ") + version, block.substr(0, start) + version + block.substr(end));
+  const auto tokens = Floating_Point_Tokens(block);
+  EXPECT_FALSE(tokens.empty()) << "a block without floating-point numbers";
+  for (const auto& [at, length] : tokens)
+    for (const std::string& spelling : Non_Finite_Spellings())
+      damaged.emplace_back(spelling + " at byte " + std::to_string(at),
+                           block.substr(0, at) + spelling + block.substr(at + length));
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    Record record = untouched;
+    testing::internal::CaptureStderr();
+    File_Handle in = Stream_Of(bytes);
+    EXPECT_EQ(read(in.get(), &record), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(record, untouched);
+  }
+}
+
+
 // The first two checks, for blocks that have no version of their own (they
 // follow the version of the file they stand in): the round trip, and the
 // block cut at every token boundary refused with the record as it was.
@@ -91,7 +171,9 @@ void Check_Block_Round_Trip_And_Cuts(int (*read)(std::FILE*, Record*), int (*wri
   }
 }
 
-// The three checks for one record (see Check_Block_Round_Trip_And_Cuts).
+// The four checks for one record (see Check_Block_Round_Trip_And_Cuts): the
+// round trip, every cut, a newer version, and damaged numbers (a negative
+// version, each floating-point number spelt as NaN or infinity).
 template <typename Record>
 void Check_Block_Reader(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*),
                         const Record& record, const Record& untouched) {
@@ -99,8 +181,12 @@ void Check_Block_Reader(int (*read)(std::FILE*, Record*), int (*write)(std::FILE
   File_Handle out(std::tmpfile());
   ASSERT_EQ(write(out.get(), &record), 0);
   const std::string block = Contents_Of(out.get());
-  SCOPED_TRACE("newer version");
-  Expect_Newer_Block_Refused(read, With_Next_Version(block), untouched);
+  {
+    SCOPED_TRACE("newer version");
+    Expect_Newer_Block_Refused(read, With_Next_Version(block), untouched);
+  }
+  SCOPED_TRACE("damaged numbers");
+  Expect_Damaged_Numbers_Refused(read, block, untouched);
 }
 
 }  // namespace test_support

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/cp850_text.h"
 #include "platform/oli_viewer/oli_text.h"
 
 namespace oli_viewer {
@@ -129,7 +130,8 @@ class Svg_Picture {
            "cm\" height=\"" + Number(height_) + "cm\" viewBox=\"0 0 " + Number(width_) + " " + Number(height_) +
            "\" data-window=\"" + window_text_ + "\">\n" + body_ + "</svg>\n";
   }
-  void Set_Window_Text(const std::string& text) { window_text_ = Escape_Html(text); }
+  // The window line is list text in code page 850, as every other text.
+  void Set_Window_Text(const std::string& text) { window_text_ = Escape_Html(cp850::Cp850_To_Utf8(text, true)); }
 
  private:
   double X(double x) const { return (x - x1_) * sx_; }

@@ -134,6 +134,17 @@ void Load_Introduction_Defaults(Position_Record& r) {
   }
 }
 
+// The rail with its derived values, and the materials of the rail, its
+// fastening, the stiffeners and the crossing girder with their strengths, as
+// a position read from its file has them.
+void Derive_Part_Strengths(Position_Record& r) {
+  Update_Crane_Rail_Properties(&r.crane_rail);
+  Material_Record* parts[] = {&r.crane_rail.material, &r.crane_rail.fastener.material, &r.layouts[0].section.material, &r.layouts[1].section.material,
+                              &r.layouts[2].section.material, &r.transverse_stiffener.material,
+                              &r.load_intro.crossing_girder.material};
+  for (Material_Record* m : parts) Update_Material_Strengths(m, 0.0, nullptr, 0, "");
+}
+
 void Scale_Units(Position_Record& r, double force_factor, double length_factor) {
   r.F_GZG *= force_factor;
   r.H_GZG *= force_factor;
@@ -224,6 +235,7 @@ void Set_Position_Defaults(Position_Record* record) {
     for (Stiffener_Layout& l : r.layouts) Set_Name(l.section, "L 70 X 7");
     Set_Name(r.transverse_stiffener, "½ IPE270"_cp);
   }
+  Derive_Part_Strengths(r);
   Check_Position_Input(&r, nullptr, 0, 0);
 }
 

@@ -134,3 +134,101 @@ TEST(Position_File, A_File_Holding_Minus_One_Gives_The_Defaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text without its last n tokens (and the blanks before them), ended by
+// a line break.
+std::string Without_Last_Tokens(std::string text, int n) {
+  for (int i = 0; i < n; ++i) {
+    std::size_t end = text.find_last_not_of(" \n");
+    std::size_t start = text.find_last_of(" \n", end);
+    text.erase(start);
+  }
+  return text + "\n";
+}
+
+template <typename Block, typename Write>
+std::string Block_Text(Write write, const Block* block) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(write(out.get(), block), 0);
+  return Contents_Of(out.get());
+}
+
+// A file of an older version, written by hand as the program of that version
+// wrote it (versions 6 to 21 of the blocks this program reads).
+std::string Old_File(Position_Record& r, int v) {
+  File_Handle head(std::tmpfile());
+  std::fprintf(head.get(), " %d\n 0 %d %d %d %d\n %d 0 0 0 0 0\n", v, r.export_results, r.crane_girder,
+               r.direct_stress_input, r.online_calculation, r.biaxial);
+  std::string text = Contents_Of(head.get());
+  text += Block_Text(Write_Safety_Factors, &r.safety_factors);
+  text += Block_Text(Write_Material, &r.material);
+  std::string rail = Block_Text(Write_Crane_Rail_Block, &r.crane_rail);
+  text += Without_Last_Tokens(rail, v <= 14 ? 2 : v == 15 ? 1 : 0);  // wear from 15, h from 16
+  text += Block_Text(Write_Cross_Section, &r.girder);
+  // One stress combination before version 20.
+  text += Without_Last_Tokens(Block_Text(Write_Buckling_Block, &r.buckling), v < 20 ? 12 : 0);
+  text += Without_Last_Tokens(Block_Text(Write_Fatigue_Block, &r.fatigue_block), v < 17 ? 1 : 0);
+  const std::string load_introduction = Block_Text(Write_Load_Introduction_Block, &r.load_intro);
+  text += v <= 17 ? load_introduction.substr(0, load_introduction.find('\n') + 1)
+                  : Without_Last_Tokens(load_introduction, v < 19 ? 1 : 0);
+  text += Block_Text(Write_Load_Block, static_cast<const Position_Record*>(&r));
+  text += Block_Text(Write_Print_Settings, &r.print_settings);
+  File_Handle tail(std::tmpfile());
+  std::fprintf(tail.get(), " %d %d\n", r.longitudinal_stiffeners, r.transverse_stiffeners);
+  std::string stiffening = Contents_Of(tail.get());
+  for (const Stiffener_Layout& l : r.layouts) {
+    File_Handle line(std::tmpfile());
+    std::fprintf(line.get(), " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.extra_length);
+    stiffening += Contents_Of(line.get()) + Block_Text(Write_Cross_Section, &l.section);
+  }
+  stiffening += Block_Text(Write_Cross_Section, &r.transverse_stiffener);
+  File_Handle last(std::tmpfile());
+  if (v >= 21)
+    std::fprintf(last.get(), " %lf %lf %lf %lf\n", r.c_st, r.a_st_w, r.a_st_f, r.a);
+  else
+    std::fprintf(last.get(), " %lf %lf %lf\n", r.c_st, r.a_st_w, r.a);
+  return text + stiffening + Contents_Of(last.get());
+}
+
+TEST(Position_File, Older_Files_Are_Converted_As_The_Program_Then_Worked) {
+  struct Case {
+    int edition, version;
+    double h_r;
+    int crane_girder_written, wear, crane_girder, serviceability;
+    double h;
+  } cases[] = {
+      {162, 14, 35.0, 1, RAIL_WORN_12_5, 1, 0, 40.0},   // 35 / 0.875
+      {163, 14, 22.5, 0, RAIL_WORN_25, 1, 0, 30.0},     // 22.5 / 0.75
+      {163, 16, 22.5, 0, RAIL_NEW, 1, 0, 22.5},
+      {163, 18, 22.5, 0, RAIL_NEW, 0, 0, 22.5},
+      {163, 19, 22.5, 0, RAIL_NEW, 0, 1, 22.5},
+      {163, 20, 22.5, 0, RAIL_NEW, 0, 1, 22.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + " version " + std::to_string(c.version));
+    Edition_Position p(c.edition);
+    Reset_Position_To_Defaults(&p.r);
+    p.r.crane_rail.kind = RAIL_FLAT_BAR;
+    p.r.crane_rail.h = c.h_r;
+    p.r.crane_rail.h_r = c.h_r;
+    p.r.crane_girder = c.crane_girder_written;
+    p.r.load_intro.serviceability = 1;
+    p.r.a_st_f = 7.0;
+    const std::string file = Old_File(p.r, c.version);
+    Edition_Position q(c.edition);
+    ASSERT_EQ(Read(file, q.r), 0);
+    EXPECT_EQ(q.r.crane_rail.wear, c.wear);
+    EXPECT_DOUBLE_EQ(q.r.crane_rail.h, c.h);
+    EXPECT_DOUBLE_EQ(q.r.crane_rail.h_r, c.h_r);
+    EXPECT_EQ(q.r.crane_girder, c.crane_girder);
+    if (c.version >= 14 && c.edition == 163) EXPECT_EQ(q.r.load_intro.serviceability, c.version <= 17 ? 1 : c.serviceability);
+    EXPECT_EQ(q.r.a_st_f, 0.0);  // no a_st,f before version 21
+    EXPECT_EQ(q.r.a, p.r.a);
+    EXPECT_EQ(q.r.c_st, 30.0);
+    EXPECT_EQ(q.r.a_st_w, p.r.a_st_w);
+  }
+}
+
+}  // namespace

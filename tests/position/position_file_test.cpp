@@ -17,14 +17,6 @@ using test_support::Stream_Of;
 
 namespace {
 
-// A position of one edition that frees its lists at the end.
-struct Edition_Position {
-  explicit Edition_Position(int edition) : application("WKE_APPLICATION_NUMBER", std::to_string(edition).c_str()) {}
-  ~Edition_Position() { Free_Load_Lists(&r); }
-  test_support::Scoped_Environment_Variable application;
-  Position_Record r;
-};
-
 std::string Written(Position_Record& r) {
   File_Handle out(std::tmpfile());
   EXPECT_EQ(Write_Position_File(out.get(), &r), 0);
@@ -200,8 +192,8 @@ TEST(Position_File, Older_Files_Are_Converted_As_The_Program_Then_Worked) {
     double h;
   } cases[] = {
       {162, 14, 35.0, 1, RAIL_WORN_12_5, 1, 0, 40.0},   // 35 / 0.875
-      {163, 14, 22.5, 0, RAIL_WORN_25, 1, 0, 30.0},     // 22.5 / 0.75
-      {163, 16, 22.5, 0, RAIL_NEW, 1, 0, 22.5},
+      {163, 14, 22.5, 0, RAIL_WORN_25, 1, 1, 30.0},     // 22.5 / 0.75
+      {163, 16, 22.5, 0, RAIL_NEW, 1, 1, 22.5},
       {163, 18, 22.5, 0, RAIL_NEW, 0, 0, 22.5},
       {163, 19, 22.5, 0, RAIL_NEW, 0, 1, 22.5},
       {163, 20, 22.5, 0, RAIL_NEW, 0, 1, 22.5},
@@ -223,7 +215,7 @@ TEST(Position_File, Older_Files_Are_Converted_As_The_Program_Then_Worked) {
     EXPECT_DOUBLE_EQ(q.r.crane_rail.h, c.h);
     EXPECT_DOUBLE_EQ(q.r.crane_rail.h_r, c.h_r);
     EXPECT_EQ(q.r.crane_girder, c.crane_girder);
-    if (c.version >= 14 && c.edition == 163) EXPECT_EQ(q.r.load_intro.serviceability, c.version <= 17 ? 1 : c.serviceability);
+    if (c.edition == 163) EXPECT_EQ(q.r.load_intro.serviceability, c.serviceability);
     EXPECT_EQ(q.r.a_st_f, 0.0);  // no a_st,f before version 21
     EXPECT_EQ(q.r.a, p.r.a);
     EXPECT_EQ(q.r.c_st, 30.0);

@@ -6,17 +6,12 @@
 
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
+#include "position_test_support.h"
 #include "support/test_support.h"
 
-namespace {
+using position_test::Edition_Position;
 
-// A position that frees its lists at the end, for one application number.
-struct Edition_Position {
-  explicit Edition_Position(int edition) : application("WKE_APPLICATION_NUMBER", std::to_string(edition).c_str()) {}
-  ~Edition_Position() { Free_Load_Lists(&r); }
-  test_support::Scoped_Environment_Variable application;
-  Position_Record r;
-};
+namespace {
 
 TEST(Position_Init, Edition_Flags_From_The_Application_Number) {
   struct Case {

@@ -23,16 +23,25 @@ void Report_Read_Error() {
   Draw_Message();
 }
 
-// The annex of the position: an old key first, otherwise the current one,
-// both looked for from where the position data ended.
+// The annex of the position: an old key first, otherwise the current one.
+// The key readers search their stream from its start, so they get only what
+// follows the position data: a remark line that reads like a key is not
+// taken for one.
 void Activate_Stored_Annex(std::FILE* file) {
-  const long end_of_data = std::ftell(file);
-  if (Read_Legacy_NAD_Key(file)) {
+  File_Handle rest(std::tmpfile());
+  if (!rest) {
+    Read_Active_NAD_Key(nullptr);
+    return;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) std::fwrite(buffer, 1, n, rest.get());
+  std::rewind(rest.get());
+  if (Read_Legacy_NAD_Key(rest.get())) {
     Activate_Linked_NAD(Get_Legacy_NAD_Name());
     return;
   }
-  if (end_of_data >= 0) std::fseek(file, end_of_data, SEEK_SET);
-  Read_Active_NAD_Key(file);
+  std::rewind(rest.get());
+  Read_Active_NAD_Key(rest.get());
 }
 
 }  // namespace

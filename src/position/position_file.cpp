@@ -34,7 +34,7 @@ bool Read_Stiffening(std::FILE* file, int v, Position_Record& r) {
     if (!Read_Number(file, &l.count) || !Read_Number(file, &l.d_st0) || !Read_Number(file, &l.d_st) ||
         !Read_Number(file, &l.side))
       return false;
-    if (v >= 7 && !Read_Number(file, &l.extra_length)) return false;
+    if (v >= 7 && !Read_Number(file, &l.a_w)) return false;
     if (Read_Cross_Section(file, &l.section)) return false;
   }
   if (Read_Cross_Section(file, &r.transverse_stiffener)) return false;
@@ -108,7 +108,7 @@ int Write_Position_File(std::FILE* file, Position_Record* record) {
     return 1;
   if (std::fprintf(file, " %d %d\n", r.longitudinal_stiffeners, r.transverse_stiffeners) < 0) return 1;
   for (const Stiffener_Layout& l : r.layouts) {
-    if (std::fprintf(file, " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.extra_length) < 0 ||
+    if (std::fprintf(file, " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.a_w) < 0 ||
         Write_Cross_Section(file, &l.section))
       return 1;
   }

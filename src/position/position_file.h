@@ -11,7 +11,7 @@
 //     " %d %d\n"                longitudinal and transverse stiffeners switches (from version 6)
 //     3 x " %d %lf %lf %d %lf\n" and a section block
 //                               per stiffener layout (web, top flange, bottom flange): count,
-//                               d_st,0, d_st, side, extra length (from version 7); its section
+//                               d_st,0, d_st, side, weld throat a_w (from version 7); its section
 //     a section block           the transverse stiffener
 //     " %lf %lf %lf %lf\n"      c_st, a_st,w (from version 7), a_st,f (from version 21),
 //                               a (from version 9)

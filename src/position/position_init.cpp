@@ -171,7 +171,7 @@ void Init_Position_Kind(Position_Record* record) {
     Init_Cross_Section(&l.section);
     l.section.kind = PROFILE_FLAT_BAR;
     l.side = STIFFENERS_ONE_SIDE_RIGHT;
-    l.d_st0 = l.d_st = l.extra_length = 0.0;
+    l.d_st0 = l.d_st = l.a_w = 0.0;
   }
   r.transverse_stiffeners = 0;
   Init_Cross_Section(&r.transverse_stiffener);

@@ -39,7 +39,9 @@ TEST(Position_File, Defaults_Of_Each_Edition_Read_And_Written_Again_Give_The_Sam
     Edition_Position p(edition);
     Reset_Position_To_Defaults(&p.r);
     const std::string file = Written(p.r);
-    if (edition == 162) EXPECT_EQ(file.substr(0, 28), " 22\n 0 0 1 0 0\n 0 0 0 0 0 0\n");
+    if (edition == 162) {
+      EXPECT_EQ(file.substr(0, 28), " 22\n 0 0 1 0 0\n 0 0 0 0 0 0\n");
+    }
     Edition_Position q(edition);
     ASSERT_EQ(Read(file, q.r), 0);
     EXPECT_EQ(Written(q.r), file);
@@ -172,7 +174,7 @@ std::string Old_File(Position_Record& r, int v) {
   std::string stiffening = Contents_Of(tail.get());
   for (const Stiffener_Layout& l : r.layouts) {
     File_Handle line(std::tmpfile());
-    std::fprintf(line.get(), " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.extra_length);
+    std::fprintf(line.get(), " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.a_w);
     stiffening += Contents_Of(line.get()) + Block_Text(Write_Cross_Section, &l.section);
   }
   stiffening += Block_Text(Write_Cross_Section, &r.transverse_stiffener);
@@ -215,7 +217,9 @@ TEST(Position_File, Older_Files_Are_Converted_As_The_Program_Then_Worked) {
     EXPECT_DOUBLE_EQ(q.r.crane_rail.h, c.h);
     EXPECT_DOUBLE_EQ(q.r.crane_rail.h_r, c.h_r);
     EXPECT_EQ(q.r.crane_girder, c.crane_girder);
-    if (c.edition == 163) EXPECT_EQ(q.r.load_intro.serviceability, c.serviceability);
+    if (c.edition == 163) {
+      EXPECT_EQ(q.r.load_intro.serviceability, c.serviceability);
+    }
     EXPECT_EQ(q.r.a_st_f, 0.0);  // no a_st,f before version 21
     EXPECT_EQ(q.r.a, p.r.a);
     EXPECT_EQ(q.r.c_st, 30.0);

@@ -37,7 +37,7 @@ inline bool Same_Input_Dimensions(const Cross_Section& a, const Cross_Section& b
 
 inline bool Same_Layout(const Stiffener_Layout& a, const Stiffener_Layout& b) {
   return a.count == b.count && Same_Section(a.section, b.section) && a.d_st0 == b.d_st0 && a.d_st == b.d_st &&
-         a.extra_length == b.extra_length && a.side == b.side;
+         a.a_w == b.a_w && a.side == b.side;
 }
 
 // The position fields that an old buckling block fills, and the block.

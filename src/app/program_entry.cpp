@@ -1,5 +1,9 @@
 #include "app/program_entry.h"
 
+#include "app/position_list.h"
+#include "position/load_position.h"
+#include "position/position_init.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,9 +103,14 @@ int Program_Main(int argc, char** argv) {
   Connect_Environment_Stdio();
   Init_RFont();
 
+  // The position owns no lists or results before it is loaded.
+  Current_Position.first_list = Current_Position.second_list = nullptr;
+  Current_Position.first_results = Current_Position.second_results = nullptr;
+
   if (Program.batch_mode) {
-    // A batch run recomputes the position and rewrites its list; it always
-    // ends with exit code 1.
+    // A batch run recomputes the position and rewrites its list, without a
+    // window, a message or a question; it always ends with exit code 1.
+    if (Load_Position() == 0) Write_Position_List();
     return 1;
   }
   return 0;

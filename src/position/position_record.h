@@ -53,7 +53,7 @@ struct Stiffener_Layout {
   Cross_Section section;       // the stiffener's section (flat bar by default)
   double d_st0 = 0.0;          // distance of the first stiffener, mm
   double d_st = 0.0;           // distance between the stiffeners, mm
-  double extra_length = 0.0;   // a further length of the group, stored only, mm
+  double a_w = 0.0;            // weld throat of the stiffeners, stored, mm
   int side = STIFFENERS_ONE_SIDE_RIGHT;  // STIFFENERS_*
 };
 

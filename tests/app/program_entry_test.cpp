@@ -26,7 +26,11 @@ class ProgramStart : public ::testing::Test {
         {"WKE_PRIVATE_DATAPATH", tree_.file("private")},
         {"WKE_APPLICATION_NUMBER", "160"},
         {"WKE_TRACE", tree_.file("trace")},
+        // The shipped annexes, and an empty directory of the user's own.
+        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+        {"DRAM", tree_.file("dram")},
     };
+    std::filesystem::create_directories(tree_.path() / "dram");
   }
 
   test_support::Process_Result Run(const std::vector<std::string>& arguments) {
@@ -142,6 +146,42 @@ TEST_F(ProgramStart, BatchRunEndsWithCodeOneAndOpensNoWindow) {
   const std::string trace = Read_File(tree_.file("trace"));
   EXPECT_NE(trace.find("WKESetStdioFctPtr 18\nSet_MouseWheel_Activity 1\nInit_RFont\n"), std::string::npos);
   EXPECT_EQ(trace.find("Init_Grafik_Mode"), std::string::npos);
+}
+
+// A batch run opens no sheet and shows no message box or question.
+void Expect_No_Dialog(const std::string& trace) {
+  for (const char* call : {"Init_Grafik_Mode", "Init_Prop_Sheets", "Draw_Message", "PrintMessage", "Answer_is_Yes"})
+    EXPECT_EQ(trace.find(call), std::string::npos) << call;
+}
+
+TEST_F(ProgramStart, BatchRunOfAFileHoldingNoDataWritesTheListOfTheDefaults) {
+  Write_File(tree_.file("work/B001_01.INP"), " -1\n");
+  Write_File(tree_.file("work/B001_01.TXT"), "12:Hallendach\n");
+  const auto result = Run({"ec3details", "B001", "1", "1", "12", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
+  EXPECT_NE(list.find("Hallendach"), std::string::npos) << list;
+  EXPECT_NE(list.find(" Sonderprobleme nach Eurocode 3  \316SEC 3-1-5 (10.19), NA: Deutschland"), std::string::npos)
+      << list;
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
+TEST_F(ProgramStart, BatchRunWithoutAPositionFileListsANewPosition) {
+  const auto result = Run({"ec3details", "B001", "1", "1", "12", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_TRUE(std::filesystem::exists(tree_.path() / "work/B001_01.OLI"));
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
+// An unreadable position used to end the run without a word.
+TEST_F(ProgramStart, BatchRunOfAnUnreadableFileSaysSoInOneLineAndWritesNoList) {
+  Write_File(tree_.file("work/B001_01.INP"), " 22\n 0 0 1\n");
+  const auto result = Run({"ec3details", "B001", "1", "1", "12", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n");
+  EXPECT_FALSE(std::filesystem::exists(tree_.path() / "work/B001_01.OLI"));
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
 TEST_F(ProgramStart, AnyOtherFifthArgumentStartsInteractively) {

@@ -8,8 +8,10 @@
 
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
+#include "position/load_combinations.h"
 #include "position/position_record.h"
 #include "support/file_streams.h"
+#include "support/test_support.h"
 
 namespace position_test {
 
@@ -35,7 +37,7 @@ inline bool Same_Input_Dimensions(const Cross_Section& a, const Cross_Section& b
 
 inline bool Same_Layout(const Stiffener_Layout& a, const Stiffener_Layout& b) {
   return a.count == b.count && Same_Section(a.section, b.section) && a.d_st0 == b.d_st0 && a.d_st == b.d_st &&
-         a.extra_length == b.extra_length && a.side == b.side;
+         a.a_w == b.a_w && a.side == b.side;
 }
 
 // The position fields that an old buckling block fills, and the block.
@@ -83,6 +85,17 @@ inline Cross_Section Flat_Bar(double h, double t) {
   s.t_w = t;
   return s;
 }
+
+// A position of one edition (through the environment's application number)
+// that frees its load lists at the end.
+struct Edition_Position {
+  explicit Edition_Position(int edition) : application("WKE_APPLICATION_NUMBER", std::to_string(edition).c_str()) {}
+  ~Edition_Position() { Free_Load_Lists(&r); }
+  Edition_Position(const Edition_Position&) = delete;
+  Edition_Position& operator=(const Edition_Position&) = delete;
+  test_support::Scoped_Environment_Variable application;
+  Position_Record r;
+};
 
 // The positions in a text where a token starts.
 template <typename Each>

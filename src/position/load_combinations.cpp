@@ -1,0 +1,254 @@
+#include "position/load_combinations.h"
+
+#include <cctype>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "shell/environment_services.h"
+#include "shell/position_file_text.h"
+
+namespace {
+
+// Every number of the block is read here: one whitespace-separated item,
+// which must be there and, for a double, finite.
+bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Number(std::FILE* file, double* value) {
+  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
+
+// One whitespace-separated token into text (size bytes with the end); a
+// longer token fails.
+bool Read_Bounded_Token(std::FILE* file, char* text, std::size_t size) {
+  int c = 0;
+  while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
+  }
+  if (c == EOF) return false;
+  std::size_t length = 0;
+  for (; c != EOF && !std::isspace(c); c = std::fgetc(file)) {
+    if (length + 1 >= size) return false;
+    text[length++] = static_cast<char>(c);
+  }
+  if (c != EOF) std::ungetc(c, file);
+  text[length] = '\0';
+  return true;
+}
+
+Load_Combination New_Combination() {
+  Load_Combination c;
+  std::strcpy(c.designation, " ");
+  return c;
+}
+
+Load_Combination* Allocate_List(int n) {
+  if (n < 1) return nullptr;
+  auto* list = static_cast<Load_Combination*>(
+      Allocate_Zeroed_Memory(__FILE__, __LINE__, "load combinations", static_cast<std::size_t>(n),
+                             sizeof(Load_Combination)));
+  if (!list) Abort_Out_Of_Memory();
+  for (int i = 0; i < n; ++i) list[i] = New_Combination();
+  return list;
+}
+
+void Free_List(Load_Combination*& list) {
+  if (list) Free_Memory(__FILE__, __LINE__, "load combinations", list);
+  list = nullptr;
+}
+
+void Clear_Load_Data(Position_Record& r) {
+  r.load_flange = 0;
+  r.F_GZG = r.H_GZG = r.F_GZT = r.H_GZT = 0.0;
+  r.e_y = r.n_y = r.a_R = 0.0;
+  r.wheel_position = 0;
+  r.bottom_flange_reinforced = 0;
+  r.x_e = r.s_s = 0.0;
+  for (double& s : r.local_stresses) s = 0.0;
+}
+
+int First_List_Size(const Position_Record& r, int n) {
+  int count = n > 0 ? n : 1;
+  if (r.fatigue && count < 2) count = 2;
+  return count;
+}
+
+bool Write_Combination(std::FILE* file, const Load_Combination& c) {
+  char name[LOAD_COMBINATION_NAME_SIZE] = {};
+  std::strncpy(name, c.designation, sizeof name - 1);
+  Pad_String_Blanks(name, LOAD_COMBINATION_NAME_LENGTH + 1);
+  Encode_Blanks_As_Tildes(name);
+  return std::fprintf(file, " %s\n", name) >= 0 && std::fprintf(file, " %lf %lf %lf", c.N, c.V_z, c.M_y) >= 0 &&
+         std::fprintf(file, " %lf %lf %lf", c.V_y, c.M_z, c.M_x) >= 0 && std::fprintf(file, "\n") >= 0;
+}
+
+bool Read_Combination(std::FILE* file, bool all_six, Load_Combination& c) {
+  if (!Read_Bounded_Token(file, c.designation, sizeof c.designation)) return false;
+  Decode_Tildes_To_Blanks(c.designation);
+  Trim_String_Blanks(c.designation);
+  if (!Read_Number(file, &c.N) || !Read_Number(file, &c.V_z) || !Read_Number(file, &c.M_y)) return false;
+  if (all_six && (!Read_Number(file, &c.V_y) || !Read_Number(file, &c.M_z) || !Read_Number(file, &c.M_x)))
+    return false;
+  return true;
+}
+
+// What the block holds, read apart from the record until the block is whole.
+struct Load_Data {
+  int load_flange = 0;
+  double F_GZG = 0.0, H_GZG = 0.0, F_GZT = 0.0, H_GZT = 0.0, e_y = 0.0, n_y = 0.0, a_R = 0.0;
+  int wheel_position = 0, bottom_flange_reinforced = 0;
+  double x_e = 0.0, s_s = 0.0;
+  int forces_at_unstiffened_centroid = 0;
+  int transverse_load = 0;
+  std::vector<Load_Combination> first, second;
+};
+
+bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d) {
+  int v = 0, n = 0;
+  if (!Read_Number(file, &v) || v < 0) return false;
+  if (!Check_Data_Version(v, LOAD_BLOCK_VERSION, 0)) return false;
+  if (!Read_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
+  // The list gets the size Init_Load_Lists gives it, and each of its
+  // entries is read (a fatigue list of count 0 or 1 holds two).
+  d.first.assign(static_cast<std::size_t>(First_List_Size(r, n)), New_Combination());
+  for (Load_Combination& c : d.first)
+    if (!Read_Combination(file, v > 4, c)) return false;
+  if (!Read_Number(file, &d.F_GZG) || !Read_Number(file, &d.H_GZG) || !Read_Number(file, &d.a_R)) return false;
+  d.transverse_load = r.buckling.transverse_load;
+  if (v > 0 && !Read_Number(file, &d.load_flange)) return false;
+  if (v > 1) {
+    if (!Read_Number(file, &d.s_s)) return false;
+    if (v < 4 ? !Read_Number(file, &d.transverse_load) : !Read_Number(file, &d.e_y)) return false;
+  }
+  if (v > 2 && !Read_Number(file, &d.forces_at_unstiffened_centroid)) return false;
+  if (v > 3 && !Read_Number(file, &d.n_y)) return false;
+  if (v > 5 && (!Read_Number(file, &d.wheel_position) || !Read_Number(file, &d.bottom_flange_reinforced) ||
+                !Read_Number(file, &d.x_e)))
+    return false;
+  if (v > 6) {
+    int m = 0, spare = 0;
+    if (!Read_Number(file, &m) || m < 0 || m > MAX_LOAD_COMBINATIONS || !Read_Number(file, &spare)) return false;
+    d.second.assign(static_cast<std::size_t>(m), New_Combination());
+    for (Load_Combination& c : d.second)
+      if (!Read_Combination(file, true, c)) return false;
+  } else if (r.load_introduction) {
+    // Before the second list, load introduction had one list for both
+    // limit states.
+    d.second = d.first;
+  }
+  if (v > 7) return Read_Number(file, &d.F_GZT) && Read_Number(file, &d.H_GZT);
+  d.F_GZT = d.F_GZG;
+  d.H_GZT = d.H_GZG;
+  return true;
+}
+
+void Commit(const Load_Data& d, Position_Record& r) {
+  Free_Load_Lists(&r);
+  Clear_Load_Data(r);
+  r.first_count = static_cast<int>(d.first.size());
+  r.first_list = Allocate_List(r.first_count);
+  std::copy(d.first.begin(), d.first.end(), r.first_list);
+  r.second_count = static_cast<int>(d.second.size());
+  r.second_list = Allocate_List(r.second_count);
+  std::copy(d.second.begin(), d.second.end(), r.second_list);
+  r.load_flange = d.load_flange;
+  r.F_GZG = d.F_GZG;
+  r.H_GZG = d.H_GZG;
+  r.F_GZT = d.F_GZT;
+  r.H_GZT = d.H_GZT;
+  r.e_y = d.e_y;
+  r.n_y = d.n_y;
+  r.a_R = d.a_R;
+  r.wheel_position = d.wheel_position;
+  r.bottom_flange_reinforced = d.bottom_flange_reinforced;
+  r.x_e = d.x_e;
+  r.s_s = d.s_s;
+  r.forces_at_unstiffened_centroid = d.forces_at_unstiffened_centroid;
+  r.buckling.transverse_load = d.transverse_load;
+}
+
+}  // namespace
+
+void Allocate_Second_Load_List(Position_Record* record, int n) {
+  if (!record) return;
+  Free_List(record->second_list);
+  record->second_count = n;
+  if (n < 1) return;
+  record->second_list = Allocate_List(n);
+}
+
+void Init_Load_Lists(Position_Record* record, int n) {
+  if (!record) return;
+  Clear_Load_Data(*record);
+  record->forces_at_unstiffened_centroid = 0;
+  Free_List(record->first_list);
+  record->first_count = First_List_Size(*record, n);
+  record->first_list = Allocate_List(record->first_count);
+  Allocate_Second_Load_List(record, n > 0 ? n : (record->load_introduction ? 1 : 0));
+}
+
+void Free_Load_Lists(Position_Record* record) {
+  if (!record) return;
+  Free_List(record->first_list);
+  Free_List(record->second_list);
+  record->first_count = 0;
+  record->second_count = 0;
+}
+
+void Copy_Load_Combination(const Load_Combination* source, Load_Combination* target) {
+  if (!source || !target || source == target) return;
+  std::memmove(target->designation, source->designation, sizeof target->designation);
+  target->designation[sizeof target->designation - 1] = '\0';
+  target->N = source->N;
+  target->V_z = source->V_z;
+  target->M_y = source->M_y;
+  target->V_y = source->V_y;
+  target->M_z = source->M_z;
+  target->M_x = source->M_x;
+}
+
+int Test_Load_Combination_Forces(const Load_Combination* c, int in_plane_only) {
+  if (!c) return 0;
+  const auto acts = [](double force) { return std::fabs(force) > 0.001; };
+  if (acts(c->N) || acts(c->V_z) || acts(c->M_y)) return 1;
+  if (in_plane_only) return 0;
+  return acts(c->V_y) || acts(c->M_z) || acts(c->M_x) ? 1 : 0;
+}
+
+int Find_Empty_Load_Combinations(const Position_Record* record) {
+  if (!record || record->fatigue) return 0;
+  int in_plane_only = 0;
+  if (record->plate_buckling)
+    in_plane_only = !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
+  for (int i = 0; i < record->first_count && record->first_list; ++i)
+    if (!Test_Load_Combination_Forces(&record->first_list[i], in_plane_only)) return 1;
+  for (int i = 0; i < record->second_count && record->second_list; ++i)
+    if (!Test_Load_Combination_Forces(&record->second_list[i], in_plane_only)) return 1;
+  return 0;
+}
+
+int Write_Load_Block(std::FILE* file, const Position_Record* record) {
+  if (!file || !record) return 1;
+  const Position_Record& r = *record;
+  if (std::fprintf(file, " %d\n", LOAD_BLOCK_VERSION) < 0 || std::fprintf(file, " %d\n", r.first_count) < 0)
+    return 1;
+  for (int i = 0; i < r.first_count; ++i)
+    if (!r.first_list || !Write_Combination(file, r.first_list[i])) return 1;
+  if (std::fprintf(file, " %lf %lf %lf %d %lf %lf %d %lf %d %d %lf\n", r.F_GZG, r.H_GZG, r.a_R, r.load_flange,
+                   r.s_s, r.e_y, r.forces_at_unstiffened_centroid, r.n_y, r.wheel_position,
+                   r.bottom_flange_reinforced, r.x_e) < 0)
+    return 1;
+  const int second_count = r.second_list ? r.second_count : 0;
+  if (std::fprintf(file, " %d %d\n", second_count, 0) < 0) return 1;
+  for (int i = 0; i < second_count; ++i)
+    if (!Write_Combination(file, r.second_list[i])) return 1;
+  if (std::fprintf(file, " %lf %lf\n", r.F_GZT, r.H_GZT) < 0) return 1;
+  return std::ferror(file) ? 1 : 0;
+}
+
+int Read_Load_Block(std::FILE* file, Position_Record* record) {
+  if (!file || !record) return 1;
+  Load_Data d;
+  if (!Read_Items(file, *record, d)) return 1;
+  Commit(d, *record);
+  return 0;
+}

@@ -1,0 +1,70 @@
+// The two load-combination lists of a position and the load data that goes
+// with them (wheel and single loads, eccentricity, wheel position), and the
+// load block of the position file.
+//
+// The roles of the lists follow the edition: plate buckling keeps its
+// ultimate-limit-state combinations in the first list (second empty),
+// fatigue its fatigue combinations in the first list (at least two, second
+// empty), load introduction its serviceability combinations in the first
+// list and its ultimate-limit-state combinations in the second.
+//
+// Load block (block version 8):
+//     " %d\n"                 block version
+//     " %d\n"                 first-list count
+//     per combination:  " %s\n" designation (40 characters, blanks as '~'),
+//                       " %lf %lf %lf" N, V_z, M_y, " %lf %lf %lf" V_y, M_z, M_x, "\n"
+//     " %lf %lf %lf %d %lf %lf %d %lf %d %d %lf\n"
+//                       F_GZG, H_GZG, a_R, load flange, s_s, e_y, forces at the
+//                       unstiffened centroid, n_y, wheel position, bottom flange
+//                       reinforced, x_e
+//     " %d %d\n"              second-list count, 0 (spare)
+//     per combination of the second list as above
+//     " %lf %lf\n"            F_GZT, H_GZT
+#pragma once
+
+#include <cstdio>
+
+#include "position/position_record.h"
+
+// The version of the load block written now.
+inline constexpr int LOAD_BLOCK_VERSION = 8;
+
+// Most combinations a list read from a file may hold (the load tables of the
+// pages and the force import hold no more).
+inline constexpr int MAX_LOAD_COMBINATIONS = 10000;
+
+// Clears the load data (load flange through the local stresses) and the
+// switch of forces at the unstiffened centroid; the first list gets n
+// combinations (1 for n < 1; at least 2 for fatigue), the second as
+// Allocate_Second_Load_List with n, or for n < 1 with 1 for load
+// introduction and 0 otherwise.  Every designation is " ".  Nothing for none.
+void Init_Load_Lists(Position_Record* record, int n);
+
+// The second list with n zeroed combinations of designation " " (none for
+// n < 1).  Nothing for none.
+void Allocate_Second_Load_List(Position_Record* record, int n);
+
+// Frees both lists (counts 0, pointers none).  Nothing for none.
+void Free_Load_Lists(Position_Record* record);
+
+// Designation and the six forces, when both are given.
+void Copy_Load_Combination(const Load_Combination* source, Load_Combination* target);
+
+// 1 when a force component exceeds 0.001 in magnitude (N, V_z and M_y only
+// when in_plane_only is set), else 0.  0 for none.
+int Test_Load_Combination_Forces(const Load_Combination* combination, int in_plane_only);
+
+// 1 when either list holds a combination without forces, else 0.  Fatigue
+// never has any; plate buckling looks at the in-plane forces, all six with
+// biaxial bending and the reduced stress method; load introduction at all six.
+int Find_Empty_Load_Combinations(const Position_Record* record);
+
+// The load block.  0, or 1 for none or a failed write.
+int Write_Load_Block(std::FILE* file, const Position_Record* record);
+
+// Reads the load block into the record's lists and load data (block
+// versions 0 to 8; older blocks lack values, which are then filled as the
+// program did when they were current).  0; 1 for a newer or negative block
+// version, a missing or damaged value, a designation longer than its field or
+// a list count outside 0..10,000: the record is then unchanged.
+int Read_Load_Block(std::FILE* file, Position_Record* record);

@@ -1,0 +1,67 @@
+#include "position/load_position.h"
+
+#include <cstdio>
+#include <string>
+
+#include "materials/nad_legacy_list.h"
+#include "materials/nad_set.h"
+#include "platform/cp850_text.h"
+#include "platform/wke_messages.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "shell/environment_services.h"
+#include "shell/program_values.h"
+
+namespace {
+
+void Report_Read_Error() {
+  Init_Message();
+  Set_Message_Title("Lesefehler");
+  Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+  Fill_Message("Der Datenzustand wird auf");
+  Fill_Message("voreingestellte Werte gesetzt!");
+  Draw_Message();
+}
+
+// The annex of the position: an old key first, otherwise the current one.
+// The key readers search their stream from its start, so they get only what
+// follows the position data: a remark line that reads like a key is not
+// taken for one.
+void Activate_Stored_Annex(std::FILE* file) {
+  File_Handle rest(std::tmpfile());
+  if (!rest) {
+    Read_Active_NAD_Key(nullptr);
+    return;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) std::fwrite(buffer, 1, n, rest.get());
+  std::rewind(rest.get());
+  if (Read_Legacy_NAD_Key(rest.get())) {
+    Activate_Linked_NAD(Get_Legacy_NAD_Name());
+    return;
+  }
+  std::rewind(rest.get());
+  Read_Active_NAD_Key(rest.get());
+}
+
+}  // namespace
+
+int Load_Position() {
+  File_Handle file = Open_Component_File(Program.position_file_suffix.c_str(), "r");
+  if (!file) {
+    Init_New_Position(&Current_Position);
+  } else {
+    if (Read_Position_File(file.get(), &Current_Position) != 0) {
+      if (Program.batch_mode) {
+        const std::string name = Get_Component_Id() + Program.position_file_suffix;
+        std::fprintf(stderr, "ec3details: Die Positionsdatei %s kann nicht gelesen werden.\n", name.c_str());
+        return 1;
+      }
+      Report_Read_Error();
+      Reset_Position_To_Defaults(&Current_Position);
+    }
+    Activate_Stored_Annex(file.get());
+  }
+  if (!Program.batch_mode) Convert_To_Dialog_Units(&Current_Position);
+  return 0;
+}

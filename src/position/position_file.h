@@ -1,0 +1,35 @@
+// The position file: every value of a position as whitespace-separated
+// tokens, version 22.
+//
+//     " %d\n"                   file version
+//     " %d %d %d %d %d\n"       0 (spare), export results, crane girder, direct stress input,
+//                               online calculation
+//     " %d %d %d %d %d %d\n"    biaxial, five 0 (spare)
+//     blocks                    safety factors, material, crane rail, girder section,
+//                               buckling options, fatigue (from version 9), load
+//                               introduction (from version 10), loads, print settings
+//     " %d %d\n"                longitudinal and transverse stiffeners switches (from version 6)
+//     3 x " %d %lf %lf %d %lf\n" and a section block
+//                               per stiffener layout (web, top flange, bottom flange): count,
+//                               d_st,0, d_st, side, weld throat a_w (from version 7); its section
+//     a section block           the transverse stiffener
+//     " %lf %lf %lf %lf\n"      c_st, a_st,w (from version 7), a_st,f (from version 21),
+//                               a (from version 9)
+//
+// The national-annex key follows; its reader starts where this one stops.
+#pragma once
+
+#include <cstdio>
+
+#include "position/position_record.h"
+
+// Normalises the record with the input check, then writes the file.  The
+// record must be in calculation units.  0, or 1 at the first failed write.
+int Write_Position_File(std::FILE* file, Position_Record* record);
+
+// Reads a position file of any version into the record, in calculation
+// units.  A negative version gives the default position of the running
+// edition.  Files older than the current layout are converted.  0 on
+// success; 1 for a file newer than the program (with the message, none in
+// batch mode) or a missing or damaged value: the record is then unchanged.
+int Read_Position_File(std::FILE* file, Position_Record* record);

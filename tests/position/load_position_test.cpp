@@ -1,0 +1,66 @@
+#include "position/load_position.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "materials/nad_set.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "position_test_support.h"
+#include "shell/environment_services.h"
+#include "shell/program_values.h"
+#include "support/test_support.h"
+
+using position_test::Edition_Position;
+
+namespace {
+
+// A component in a directory of its own; the position is loaded in batch
+// mode (no message, no dialog units).
+class Load_Position_Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Component_Id((dir_.path() / "B001").c_str());
+    Program.position_file_suffix = "_01.INP";
+    Program.batch_mode = true;
+  }
+  void TearDown() override {
+    Program = Program_Values{};
+    Set_Component_Id("");
+    Free_Load_Lists(&Current_Position);
+  }
+  std::string Path() const { return (dir_.path() / "B001_01.INP").string(); }
+
+  test_support::Temporary_Directory dir_;
+};
+
+// Remarks keep their line breaks; a remark line that reads like the annex
+// key must not be taken for it.
+TEST_F(Load_Position_Test, A_Remark_Line_Like_The_Annex_Key_Is_Not_Taken_For_It) {
+  Edition_Position p(160);
+  Reset_Position_To_Defaults(&p.r);
+  p.r.print_settings.remarks = "Hinweis\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n";
+  {
+    File_Handle file(std::fopen(Path().c_str(), "w"));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(Write_Position_File(file.get(), &p.r), 0);
+    Activate_Linked_NAD("Deutschland");
+    Write_Active_NAD_Key(file.get());
+  }
+  Activate_Linked_NAD("EC-Standardparameter");
+  ASSERT_EQ(Load_Position(), 0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_EQ(Current_Position.print_settings.remarks, p.r.print_settings.remarks);
+  EXPECT_EQ(Current_Position.a, 4000.0);
+}
+
+TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard_Error) {
+  test_support::Write_File(Path(), " 22\n 0 0\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Load_Position(), 1);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden."), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "position/position_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "position/load_combinations.h"
+#include "position/position_init.h"
+#include "position_test_support.h"
+#include "shell/program_values.h"
+#include "support/block_reader_checks.h"
+#include "support/test_support.h"
+
+using namespace position_test;
+using test_support::Contents_Of;
+using test_support::Stream_Of;
+
+namespace {
+
+std::string Written(Position_Record& r) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(Write_Position_File(out.get(), &r), 0);
+  return Contents_Of(out.get());
+}
+
+int Read(const std::string& text, Position_Record& r) {
+  File_Handle in = Stream_Of(text);
+  return Read_Position_File(in.get(), &r);
+}
+
+// The text with its first token replaced.
+std::string With_Version(const std::string& text, const char* version) {
+  return " " + std::string(version) + text.substr(text.find('\n'));
+}
+
+TEST(Position_File, Defaults_Of_Each_Edition_Read_And_Written_Again_Give_The_Same_Bytes) {
+  for (const int edition : {160, 162, 163}) {
+    SCOPED_TRACE(edition);
+    Edition_Position p(edition);
+    Reset_Position_To_Defaults(&p.r);
+    const std::string file = Written(p.r);
+    if (edition == 162) {
+      EXPECT_EQ(file.substr(0, 28), " 22\n 0 0 1 0 0\n 0 0 0 0 0 0\n");
+    }
+    Edition_Position q(edition);
+    ASSERT_EQ(Read(file, q.r), 0);
+    EXPECT_EQ(Written(q.r), file);
+    EXPECT_EQ(q.r.first_count, p.r.first_count);
+    EXPECT_EQ(q.r.second_count, p.r.second_count);
+  }
+}
+
+TEST(Position_File, A_File_Cut_Inside_The_Position_Data_Leaves_The_Record_As_It_Was) {
+  for (const int edition : {160, 162, 163}) {
+    SCOPED_TRACE(edition);
+    Edition_Position p(edition);
+    Reset_Position_To_Defaults(&p.r);
+    p.r.a_st_f = 7.0;
+    p.r.c_st = 25.0;
+    const std::string file = Written(p.r);
+    Edition_Position target(edition);
+    Init_New_Position(&target.r);
+    const std::string before = Written(target.r);
+    For_Each_Token_Start(file, [&](std::size_t length) {
+      SCOPED_TRACE("cut before byte " + std::to_string(length));
+      EXPECT_EQ(Read(file.substr(0, length), target.r), 1);
+      EXPECT_EQ(Written(target.r), before);
+    });
+  }
+}
+
+TEST(Position_File, Versions_Of_The_Current_Layout_And_Newer_Ones) {
+  Edition_Position p(160);
+  Reset_Position_To_Defaults(&p.r);
+  p.r.a_st_f = 7.0;
+  p.r.a_st_w = 4.0;
+  const std::string file = Written(p.r);
+  {
+    SCOPED_TRACE("9999 is read as the current layout");
+    Edition_Position q(160);
+    ASSERT_EQ(Read(With_Version(file, "9999"), q.r), 0);
+    EXPECT_EQ(Written(q.r), file);
+  }
+  {
+    SCOPED_TRACE("21 holds a_st,f");
+    Edition_Position q(160);
+    ASSERT_EQ(Read(With_Version(file, "21"), q.r), 0);
+    EXPECT_EQ(q.r.a_st_f, 7.0);
+    EXPECT_EQ(q.r.a, 4000.0);
+  }
+  {
+    SCOPED_TRACE("20 holds three values in the last line, without a_st,f");
+    const std::string tail = " 4.000000 7.000000 4000.000000\n";
+    const std::size_t at = file.rfind(tail);
+    ASSERT_NE(at, std::string::npos);
+    Edition_Position q(160);
+    ASSERT_EQ(Read(With_Version(file.substr(0, at), "20") + " 4.000000 4000.000000\n", q.r), 0);
+    EXPECT_EQ(q.r.a_st_w, 4.0);
+    EXPECT_EQ(q.r.a_st_f, 0.0);
+    EXPECT_EQ(q.r.a, 4000.0);
+  }
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "23 refused silently in batch mode" : "23 refused with the message");
+    const bool was = Program.batch_mode;
+    Program.batch_mode = batch;
+    Edition_Position q(160);
+    Init_New_Position(&q.r);
+    const std::string before = Written(q.r);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read(With_Version(file, "23"), q.r), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), batch ? "" : test_support::NEWER_INPUT_FILE_MESSAGE);
+    EXPECT_EQ(Written(q.r), before);
+    Program.batch_mode = was;
+  }
+}
+
+TEST(Position_File, A_File_Holding_Minus_One_Gives_The_Defaults) {
+  Edition_Position p(163);
+  ASSERT_EQ(Read(" -1\n", p.r), 0);
+  EXPECT_EQ(p.r.print_settings.detail_level, 1);
+  EXPECT_EQ(p.r.print_settings.scale, 5.0);
+  EXPECT_EQ(p.r.a_R, 1500.0);
+  ASSERT_EQ(p.r.second_count, 1);
+  EXPECT_EQ(p.r.second_list[0].V_z, 130000.0);
+  Edition_Position d(163);
+  Reset_Position_To_Defaults(&d.r);
+  EXPECT_EQ(Written(p.r), Written(d.r));
+}
+
+}  // namespace
+
+namespace {
+
+// The text without its last n tokens (and the blanks before them), ended by
+// a line break.
+std::string Without_Last_Tokens(std::string text, int n) {
+  for (int i = 0; i < n; ++i) {
+    std::size_t end = text.find_last_not_of(" \n");
+    std::size_t start = text.find_last_of(" \n", end);
+    text.erase(start);
+  }
+  return text + "\n";
+}
+
+template <typename Block, typename Write>
+std::string Block_Text(Write write, const Block* block) {
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(write(out.get(), block), 0);
+  return Contents_Of(out.get());
+}
+
+// A file of an older version, written by hand as the program of that version
+// wrote it (versions 6 to 21 of the blocks this program reads).
+std::string Old_File(Position_Record& r, int v) {
+  File_Handle head(std::tmpfile());
+  std::fprintf(head.get(), " %d\n 0 %d %d %d %d\n %d 0 0 0 0 0\n", v, r.export_results, r.crane_girder,
+               r.direct_stress_input, r.online_calculation, r.biaxial);
+  std::string text = Contents_Of(head.get());
+  text += Block_Text(Write_Safety_Factors, &r.safety_factors);
+  text += Block_Text(Write_Material, &r.material);
+  std::string rail = Block_Text(Write_Crane_Rail_Block, &r.crane_rail);
+  text += Without_Last_Tokens(rail, v <= 14 ? 2 : v == 15 ? 1 : 0);  // wear from 15, h from 16
+  text += Block_Text(Write_Cross_Section, &r.girder);
+  // One stress combination before version 20.
+  text += Without_Last_Tokens(Block_Text(Write_Buckling_Block, &r.buckling), v < 20 ? 12 : 0);
+  text += Without_Last_Tokens(Block_Text(Write_Fatigue_Block, &r.fatigue_block), v < 17 ? 1 : 0);
+  const std::string load_introduction = Block_Text(Write_Load_Introduction_Block, &r.load_intro);
+  text += v <= 17 ? load_introduction.substr(0, load_introduction.find('\n') + 1)
+                  : Without_Last_Tokens(load_introduction, v < 19 ? 1 : 0);
+  text += Block_Text(Write_Load_Block, static_cast<const Position_Record*>(&r));
+  text += Block_Text(Write_Print_Settings, &r.print_settings);
+  File_Handle tail(std::tmpfile());
+  std::fprintf(tail.get(), " %d %d\n", r.longitudinal_stiffeners, r.transverse_stiffeners);
+  std::string stiffening = Contents_Of(tail.get());
+  for (const Stiffener_Layout& l : r.layouts) {
+    File_Handle line(std::tmpfile());
+    std::fprintf(line.get(), " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.a_w);
+    stiffening += Contents_Of(line.get()) + Block_Text(Write_Cross_Section, &l.section);
+  }
+  stiffening += Block_Text(Write_Cross_Section, &r.transverse_stiffener);
+  File_Handle last(std::tmpfile());
+  if (v >= 21)
+    std::fprintf(last.get(), " %lf %lf %lf %lf\n", r.c_st, r.a_st_w, r.a_st_f, r.a);
+  else
+    std::fprintf(last.get(), " %lf %lf %lf\n", r.c_st, r.a_st_w, r.a);
+  return text + stiffening + Contents_Of(last.get());
+}
+
+TEST(Position_File, Older_Files_Are_Converted_As_The_Program_Then_Worked) {
+  struct Case {
+    int edition, version;
+    double h_r;
+    int crane_girder_written, wear, crane_girder, serviceability;
+    double h;
+  } cases[] = {
+      {162, 14, 35.0, 1, RAIL_WORN_12_5, 1, 0, 40.0},   // 35 / 0.875
+      {163, 14, 22.5, 0, RAIL_WORN_25, 1, 1, 30.0},     // 22.5 / 0.75
+      {163, 16, 22.5, 0, RAIL_NEW, 1, 1, 22.5},
+      {163, 18, 22.5, 0, RAIL_NEW, 0, 0, 22.5},
+      {163, 19, 22.5, 0, RAIL_NEW, 0, 1, 22.5},
+      {163, 20, 22.5, 0, RAIL_NEW, 0, 1, 22.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + " version " + std::to_string(c.version));
+    Edition_Position p(c.edition);
+    Reset_Position_To_Defaults(&p.r);
+    p.r.crane_rail.kind = RAIL_FLAT_BAR;
+    p.r.crane_rail.h = c.h_r;
+    p.r.crane_rail.h_r = c.h_r;
+    p.r.crane_girder = c.crane_girder_written;
+    p.r.load_intro.serviceability = 1;
+    p.r.a_st_f = 7.0;
+    const std::string file = Old_File(p.r, c.version);
+    Edition_Position q(c.edition);
+    ASSERT_EQ(Read(file, q.r), 0);
+    EXPECT_EQ(q.r.crane_rail.wear, c.wear);
+    EXPECT_DOUBLE_EQ(q.r.crane_rail.h, c.h);
+    EXPECT_DOUBLE_EQ(q.r.crane_rail.h_r, c.h_r);
+    EXPECT_EQ(q.r.crane_girder, c.crane_girder);
+    if (c.edition == 163) {
+      EXPECT_EQ(q.r.load_intro.serviceability, c.serviceability);
+    }
+    EXPECT_EQ(q.r.a_st_f, 0.0);  // no a_st,f before version 21
+    EXPECT_EQ(q.r.a, p.r.a);
+    EXPECT_EQ(q.r.c_st, 30.0);
+    EXPECT_EQ(q.r.a_st_w, p.r.a_st_w);
+  }
+}
+
+}  // namespace

@@ -13,11 +13,6 @@ namespace {
 
 // Every number of the block is read here: one whitespace-separated item,
 // which must be there and, for a double, finite.
-bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Number(std::FILE* file, double* value) {
-  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
 // One whitespace-separated token into text (size bytes with the end); a
 // longer token fails.
 bool Read_Bounded_Token(std::FILE* file, char* text, std::size_t size) {
@@ -85,8 +80,8 @@ bool Read_Combination(std::FILE* file, bool all_six, Load_Combination& c) {
   if (!Read_Bounded_Token(file, c.designation, sizeof c.designation)) return false;
   Decode_Tildes_To_Blanks(c.designation);
   Trim_String_Blanks(c.designation);
-  if (!Read_Number(file, &c.N) || !Read_Number(file, &c.V_z) || !Read_Number(file, &c.M_y)) return false;
-  if (all_six && (!Read_Number(file, &c.V_y) || !Read_Number(file, &c.M_z) || !Read_Number(file, &c.M_x)))
+  if (!Read_Block_Number(file, &c.N) || !Read_Block_Number(file, &c.V_z) || !Read_Block_Number(file, &c.M_y)) return false;
+  if (all_six && (!Read_Block_Number(file, &c.V_y) || !Read_Block_Number(file, &c.M_z) || !Read_Block_Number(file, &c.M_x)))
     return false;
   return true;
 }
@@ -104,29 +99,29 @@ struct Load_Data {
 
 bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d) {
   int v = 0, n = 0;
-  if (!Read_Number(file, &v) || v < 0) return false;
+  if (!Read_Block_Number(file, &v) || v < 0) return false;
   if (!Check_Data_Version(v, LOAD_BLOCK_VERSION, 0)) return false;
-  if (!Read_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
+  if (!Read_Block_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
   // The list gets the size Init_Load_Lists gives it, and each of its
   // entries is read (a fatigue list of count 0 or 1 holds two).
   d.first.assign(static_cast<std::size_t>(First_List_Size(r, n)), New_Combination());
   for (Load_Combination& c : d.first)
     if (!Read_Combination(file, v > 4, c)) return false;
-  if (!Read_Number(file, &d.F_GZG) || !Read_Number(file, &d.H_GZG) || !Read_Number(file, &d.a_R)) return false;
+  if (!Read_Block_Number(file, &d.F_GZG) || !Read_Block_Number(file, &d.H_GZG) || !Read_Block_Number(file, &d.a_R)) return false;
   d.transverse_load = r.buckling.transverse_load;
-  if (v > 0 && !Read_Number(file, &d.load_flange)) return false;
+  if (v > 0 && !Read_Block_Number(file, &d.load_flange)) return false;
   if (v > 1) {
-    if (!Read_Number(file, &d.s_s)) return false;
-    if (v < 4 ? !Read_Number(file, &d.transverse_load) : !Read_Number(file, &d.e_y)) return false;
+    if (!Read_Block_Number(file, &d.s_s)) return false;
+    if (v < 4 ? !Read_Block_Number(file, &d.transverse_load) : !Read_Block_Number(file, &d.e_y)) return false;
   }
-  if (v > 2 && !Read_Number(file, &d.forces_at_unstiffened_centroid)) return false;
-  if (v > 3 && !Read_Number(file, &d.n_y)) return false;
-  if (v > 5 && (!Read_Number(file, &d.wheel_position) || !Read_Number(file, &d.bottom_flange_reinforced) ||
-                !Read_Number(file, &d.x_e)))
+  if (v > 2 && !Read_Block_Number(file, &d.forces_at_unstiffened_centroid)) return false;
+  if (v > 3 && !Read_Block_Number(file, &d.n_y)) return false;
+  if (v > 5 && (!Read_Block_Number(file, &d.wheel_position) || !Read_Block_Number(file, &d.bottom_flange_reinforced) ||
+                !Read_Block_Number(file, &d.x_e)))
     return false;
   if (v > 6) {
     int m = 0, spare = 0;
-    if (!Read_Number(file, &m) || m < 0 || m > MAX_LOAD_COMBINATIONS || !Read_Number(file, &spare)) return false;
+    if (!Read_Block_Number(file, &m) || m < 0 || m > MAX_LOAD_COMBINATIONS || !Read_Block_Number(file, &spare)) return false;
     d.second.assign(static_cast<std::size_t>(m), New_Combination());
     for (Load_Combination& c : d.second)
       if (!Read_Combination(file, true, c)) return false;
@@ -135,7 +130,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d) {
     // limit states.
     d.second = d.first;
   }
-  if (v > 7) return Read_Number(file, &d.F_GZT) && Read_Number(file, &d.H_GZT);
+  if (v > 7) return Read_Block_Number(file, &d.F_GZT) && Read_Block_Number(file, &d.H_GZT);
   d.F_GZT = d.F_GZG;
   d.H_GZT = d.H_GZG;
   return true;

@@ -18,29 +18,24 @@ namespace {
 
 // Every number of the file's own lines is read here: one whitespace-
 // separated item, which must be there and, for a double, finite.
-bool Read_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Number(std::FILE* file, double* value) {
-  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
-}
-
 bool Read_Spare(std::FILE* file) {
   int spare = 0;
-  return Read_Number(file, &spare);
+  return Read_Block_Number(file, &spare);
 }
 
 bool Read_Stiffening(std::FILE* file, int v, Position_Record& r) {
-  if (!Read_Number(file, &r.longitudinal_stiffeners) || !Read_Number(file, &r.transverse_stiffeners)) return false;
+  if (!Read_Block_Number(file, &r.longitudinal_stiffeners) || !Read_Block_Number(file, &r.transverse_stiffeners)) return false;
   for (Stiffener_Layout& l : r.layouts) {
-    if (!Read_Number(file, &l.count) || !Read_Number(file, &l.d_st0) || !Read_Number(file, &l.d_st) ||
-        !Read_Number(file, &l.side))
+    if (!Read_Block_Number(file, &l.count) || !Read_Block_Number(file, &l.d_st0) || !Read_Block_Number(file, &l.d_st) ||
+        !Read_Block_Number(file, &l.side))
       return false;
-    if (v >= 7 && !Read_Number(file, &l.a_w)) return false;
+    if (v >= 7 && !Read_Block_Number(file, &l.a_w)) return false;
     if (Read_Cross_Section(file, &l.section)) return false;
   }
   if (Read_Cross_Section(file, &r.transverse_stiffener)) return false;
-  if (v >= 7 && (!Read_Number(file, &r.c_st) || !Read_Number(file, &r.a_st_w))) return false;
-  if (v >= 21 && !Read_Number(file, &r.a_st_f)) return false;
-  if (v >= 9 && !Read_Number(file, &r.a)) return false;
+  if (v >= 7 && (!Read_Block_Number(file, &r.c_st) || !Read_Block_Number(file, &r.a_st_w))) return false;
+  if (v >= 21 && !Read_Block_Number(file, &r.a_st_f)) return false;
+  if (v >= 9 && !Read_Block_Number(file, &r.a)) return false;
   return true;
 }
 
@@ -61,7 +56,7 @@ void Convert_Old_File(int v, Position_Record& r) {
 bool Read_Items(std::FILE* file, Position_Record& r) {
   Init_New_Position(&r);
   int version = 0;
-  if (!Read_Number(file, &version)) return false;
+  if (!Read_Block_Number(file, &version)) return false;
   if (version < 0) {
     // The file holds no data: a new position with its defaults.
     Reset_Position_To_Defaults(&r);
@@ -70,10 +65,10 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
   if (!Check_Data_Version(version, POSITION_FILE_VERSION, Program.import_flag)) return false;
   const int v = Layout_Version(version);
   int spare = 0;
-  if (!Read_Number(file, &spare) || !Read_Number(file, &r.export_results) || !Read_Number(file, &r.crane_girder) ||
-      !Read_Number(file, &r.direct_stress_input) || !Read_Number(file, &r.online_calculation))
+  if (!Read_Block_Number(file, &spare) || !Read_Block_Number(file, &r.export_results) || !Read_Block_Number(file, &r.crane_girder) ||
+      !Read_Block_Number(file, &r.direct_stress_input) || !Read_Block_Number(file, &r.online_calculation))
     return false;
-  if (!Read_Number(file, &r.biaxial)) return false;
+  if (!Read_Block_Number(file, &r.biaxial)) return false;
   for (int i = 0; i < 5; ++i)
     if (!Read_Spare(file)) return false;
   if (Read_Safety_Factors(file, &r.safety_factors) || Read_Material(file, &r.material) ||

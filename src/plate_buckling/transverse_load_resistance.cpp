@@ -1,0 +1,390 @@
+#include "plate_buckling/transverse_load_resistance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "materials/nad_set.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/stiffener_checks.h"
+#include "plate_buckling/stiffener_values.h"
+#include "shell/cp850_text.h"
+
+using namespace buckling;
+
+namespace {
+
+
+
+// A relation sign in red when its condition fails.
+std::string Coloured_Sign(const char* sign, bool holds) {
+  if (holds) return sign;
+  return std::string(Get_Red_Colour_Escape()) + sign + Get_Colour_Reset_Escape();
+}
+
+}  // namespace
+
+double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Buckling_Stiffener_Group* group, double b_1,
+                                double b_2, double s_s, double c, double t_f, std::FILE* list, int depth) {
+  const double h_w = web->b;
+  const double a = web->l;
+  const double t_w = web->t;
+  const bool print = list && depth >= 2;
+  const char* prefix = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+  if (type == PATCH_LOAD_TYPE_C) {
+    const double k_F = h_w > ABSENT ? std::min(6.0, 2.0 + 6.0 * (s_s + c) / h_w) : 6.0;
+    if (print) Write_List_Text(list, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n", prefix, dot, k_F);
+    return k_F;
+  }
+  const bool type_a = type == PATCH_LOAD_TYPE_A;
+  const double base = type_a ? 6.0 : 3.5;
+  const double ratio = a > ABSENT ? h_w / a : 0.0;
+  double k_F = base + 2.0 * ratio * ratio;
+  if (print)
+    Write_List_Text(list, "%sBeulwert k╬\\F╬r = %.1lf + 2%s(h╬\\w╬r/a)² = %.2lf  (Typ (%s))\n"_cp, prefix, base, dot, k_F,
+                    type_a ? "a" : "b");
+  if (!type_a || !group || group->count < 1 || !Is_Stiffener_Given(&group->stiffener) || a < ABSENT || h_w < ABSENT)
+    return k_F;
+  const double b1_a = b_1 / a;
+  const double b1_h = b_1 / h_w;
+  const bool counts = b1_a > 0.051 && b1_a < 0.301 && b1_h < 0.301;
+  if (!counts) {
+    if (print) {
+      const std::string s1 = Coloured_Sign(Relation_Sign_Le(0.05, b1_a), b1_a > 0.051);
+      const std::string s2 = Coloured_Sign(Relation_Sign_Le(b1_a, 0.3), b1_a < 0.301);
+      const std::string s3 = Coloured_Sign(Relation_Sign_Le(b1_h, 0.3), b1_h < 0.301);
+      Write_List_Text(list,
+                      "%sSteifen werden nicht berücksichtigt, da  0.05 %s  b╬\\1╬r/a = %.2lf  %s 0.3  bzw.  "
+                      "b╬\\1╬r/h╬\\w╬r = %.2lf  %s 0.3"_cp,
+                      prefix, s1.c_str(), b1_a, s2.c_str(), b1_h, s3.c_str());
+      Write_List_Text(list, ",  b╬\\1╬r = %.1lf mm", b_1);
+      Write_List_Text(list, "\n");
+    }
+    return k_F;
+  }
+  const double I_sl_1 = Check_Stiffener_Min_Stiffness(web, 1, &group->stiffener, b_1, b_2, STRIP_EFFECTIVE, list, depth);
+  const double nu_s = group->stiffener.material.nu;
+  const double gamma_s_1 = t_w > ABSENT ? 12.0 * (1.0 - nu_s * nu_s) * I_sl_1 / (h_w * t_w * t_w * t_w) : 0.0;
+  const double gamma_s_2 = 13.0 * std::pow(a / h_w, 3.0) + 210.0 * (0.3 - b1_a);
+  const double gamma_s = std::min(gamma_s_1, gamma_s_2);
+  const double k_F_sl = gamma_s > 0.0 ? (5.44 * b1_a - 0.21) * std::sqrt(gamma_s) : 0.0;
+  if (print) {
+    Write_List_Text(list, "%sSteifenanteil k╬\\F,sl╬r = (5.44%sb╬\\1╬r/a-0.21)%sγ╬\\s╬r╬/1/2╬r = %.2lf"_cp, prefix, dot,
+                    dot, k_F_sl);
+    if (k_F_sl < ABSENT) Write_List_Text(list, " < 0  →  Steifen unwirksam"_cp);
+    Write_List_Text(list, ",  γ╬\\s╬r = γ╬\\s,%d╬r = %.2lf\n"_cp, gamma_s_2 <= gamma_s_1 ? 2 : 1, gamma_s);
+    Write_List_Text(list,
+                    "%s  wobei γ╬\\s,1╬r = 10.9%sI╬\\sl,1╬r/(h╬\\w╬r%st╬\\w╬r³) = %.2lf  %s  γ╬\\s,2╬r = 13%s(a/h╬\\w╬r)³ + "
+                    "210%s(0.3-b╬\\1╬r/a) = %.2lf,  I╬\\sl,1╬r = %.1lf cm╬/4╬r\n"_cp,
+                    prefix, dot, dot, gamma_s_1, Relation_Sign_Le(gamma_s_1, gamma_s_2), dot, dot, gamma_s_2,
+                    I_sl_1 * MM4_TO_CM4);
+  }
+  if (k_F_sl <= ABSENT) return k_F;
+  if (print) Write_List_Text(list, "%sBeulwert mit Steifenanteil k╬\\F╬r = %.2lf + %.2lf = %.2lf\n", prefix, k_F, k_F_sl,
+                             k_F + k_F_sl);
+  k_F += k_F_sl;
+  if (!Get_NAD_DE_Switch()) return k_F;
+
+  // German annex: critical loads of the whole web and of the loaded
+  // sub-panel of depth b_1 combined as F_cr = F_cr,1 F_cr,2/(F_cr,1 + F_cr,2).
+  const double sigma_E_1 = Calc_Euler_Plate_Stress(web, t_w, h_w);
+  const double sigma_E_2 = Calc_Euler_Plate_Stress(web, t_w, b_1);
+  const double k_F_1 = k_F;
+  const double r = (s_s + 2.0 * t_f) / a;
+  const double k_F_2 = (0.8 * r + 0.6) * std::pow(a / b_1, 0.6 * r + 0.5);
+  const double F_cr_1 = k_F_1 * sigma_E_1 * t_w * h_w;
+  const double F_cr_2 = k_F_2 * sigma_E_2 * t_w * b_1;
+  const double F_cr = F_cr_1 + F_cr_2 > ABSENT ? F_cr_1 * F_cr_2 / (F_cr_1 + F_cr_2) : 0.0;
+  k_F = sigma_E_1 * t_w * h_w > ABSENT ? F_cr / (sigma_E_1 * t_w * h_w) : 0.0;
+  if (print) {
+    Write_List_Text(list, "%sk╬\\F,1╬r = k╬\\F╬r = %.2lf\n", prefix, k_F_1);
+    std::string length_text = "s╬\\s╬r"_cp;
+    std::string length_super = "s╬\\s╬r"_cp;
+    if (t_f > ABSENT) {
+      length_text = std::string("(s╬\\s╬r+2"_cp) + dot + "t╬\\f╬r)"_cp;
+      length_super = std::string("(s╬\\s╬r╬/+2"_cp) + dot + "╬/t╬\\f╬r╬/)"_cp;
+    }
+    Write_List_Text(list, "%sk╬\\F,2╬r = (0.8%s%s/a+0.6)%s(a/b╬\\1╬r)╬/0.6%s╬/%s/a+0.5╬r = %.2lf\n"_cp, prefix, dot,
+                    length_text.c_str(), dot, dot, length_super.c_str(), k_F_2);
+    Write_List_Text(list, "%sF╬\\cr,1╬r = k╬\\F,1╬r%sσ╬\\E,1╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp, prefix, dot, dot, dot,
+                    F_cr_1 * N_TO_KN);
+    Write_Euler_Stress_Formula(list, "E,1", sigma_E_1, h_w);
+    Write_List_Text(list, "\n");
+    Write_List_Text(list, "%sF╬\\cr,2╬r = k╬\\F,2╬r%sσ╬\\E,2╬r%st╬\\w╬r%sb╬\\1╬r = %.1lf kN,  "_cp, prefix, dot, dot, dot,
+                    F_cr_2 * N_TO_KN);
+    Write_Euler_Stress_Formula(list, "E,2", sigma_E_2, b_1);
+    Write_List_Text(list, "\n");
+    Write_List_Text(list, "%sF╬\\cr╬r = F╬\\cr,1╬r%sF╬\\cr,2╬r / (F╬\\cr,1╬r+F╬\\cr,2╬r) = %.1lf kN\n", prefix, dot,
+                    F_cr * N_TO_KN);
+    Write_List_Text(list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r/(σ╬\\E╬r%st╬\\w╬r%sh╬\\w╬r) = %.2lf"_cp, prefix, dot, dot, k_F);
+    Write_List_Text(list, ",  σ╬\\E╬r = σ╬\\E,1╬r\n"_cp);
+  }
+  return k_F;
+}
+
+namespace {
+
+// The effective loaded length l_y (EN 1993-1-5 6.5) for the load type.
+double Loaded_Length(int type, double s_s, double t_f, double a, double m_1, double m_2, double l_e) {
+  if (type != PATCH_LOAD_TYPE_C) return std::min(a, s_s + 2.0 * t_f * (1.0 + std::sqrt(m_1 + m_2)));
+  if (m_1 <= ABSENT) return s_s;
+  const double l_y2 = l_e + t_f * std::sqrt(m_1 / 2.0 + (l_e / t_f) * (l_e / t_f) + m_2);
+  const double l_y3 = l_e + t_f * std::sqrt(m_1 + m_2);
+  return std::min(l_y2, l_y3);
+}
+
+// The list lines of l_y, F_y and lambda_F.
+void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, double t_f, double a, double m_1,
+                         double m_2, double l_e, double l_y, double F_y, double lambda_F) {
+  const char* prefix = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+  const bool with_m_2 = m_2 > ABSENT;
+  if (depth >= 2) {
+    if (m_1 < ABSENT) {
+      Write_List_Text(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r = %.1lf mm\n"_cp, prefix, l_y);
+    } else if (type != PATCH_LOAD_TYPE_C) {
+      const double unbounded = s_s + 2.0 * t_f * (1.0 + std::sqrt(m_1 + m_2));
+      Write_List_Text(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r"_cp, prefix);
+      Write_List_Text(list, " + 2%st╬\\f╬r%s(1+", dot, dot);
+      Write_List_Text(list, with_m_2 ? "(m╬\\1╬r+m╬\\2╬r)" : "m╬\\1╬r");
+      Write_List_Text(list, "╬/1/2╬r) = %.1lf mm"_cp, unbounded);
+      if (unbounded > a + ABSENT)
+        Write_List_Text(list, " > a  →  l╬\\y╬r = a = %.1lf mm\n%s  "_cp, a, prefix);
+      else
+        Write_List_Text(list, ",  ");
+      Write_List_Text(list, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf", m_1);
+      if (with_m_2) Write_List_Text(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, dot, m_2);
+      Write_List_Text(list, "\n");
+    } else {
+      const double l_y2 = l_e + t_f * std::sqrt(m_1 / 2.0 + (l_e / t_f) * (l_e / t_f) + m_2);
+      const double l_y3 = l_e + t_f * std::sqrt(m_1 + m_2);
+      Write_List_Text(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = min(l╬\\y,2╬r,l╬\\y,3╬r) = %.1lf mm   mit\n"_cp,
+                      prefix, l_y);
+      Write_List_Text(list, "%s  l╬\\y,2╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r/2+(l╬\\e╬r/t╬\\f╬r)²"_cp, prefix, dot);
+      if (with_m_2) Write_List_Text(list, "+m╬\\2╬r");
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf mm", l_y2);
+      Write_List_Text(list, ",  l╬\\e╬r = min(k╬\\F╬r/2%sE/f╬\\y╬r%st╬\\w╬r²/h╬\\w╬r, s╬\\s╬r+c) = %.1lf mm\n"_cp, dot,
+                      dot, l_e);
+      Write_List_Text(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r", prefix, dot);
+      if (with_m_2) Write_List_Text(list, "+m╬\\2╬r");
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf mm", l_y3);
+      Write_List_Text(list, ",  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf", m_1);
+      if (with_m_2) Write_List_Text(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, dot, m_2);
+      Write_List_Text(list, "\n");
+    }
+    Write_List_Text(list, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN"_cp, prefix, dot, dot,
+                    F_y * N_TO_KN);
+    Write_List_Text(list, "\n");
+  }
+  Write_List_Text(list, "%sSchlankheitsgrad λ╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, prefix, lambda_F);
+  if (depth == 1) Write_List_Text(list, ",  F╬\\y╬r = %.1lf kN", F_y * N_TO_KN);
+  Write_List_Text(list, "\n");
+}
+
+constexpr double PASS_FAILED = -1.0;   // a resistance that is negative or cannot be formed
+constexpr double PASS_NO_VALUE = -2.0; // a pass without value (F_Rd absent for no load)
+
+// One pass (single or double load): the utilisation, PASS_FAILED or
+// PASS_NO_VALUE.
+double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_annex, double m_1, double m_2_start,
+                   double sigma_E, std::FILE* list, int depth) {
+  const Plate_Record* web = input->web;
+  const double t_w = web->t;
+  const double h_w = web->b;
+  const double a = web->l;
+  const double E = web->material.E;
+  const double f_yw = web->material.f_y;
+  const double t_f = input->t_f;
+  const int type = input->location;
+  const bool print = list && depth >= 1;
+  const char* prefix = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+
+  double k_F = 0.0;
+  double F_cr = 0.0;
+  if (input->coefficient_source == COEFFICIENTS_GIVEN) {
+    F_cr = input->alpha_cr * F;
+    if (print) {
+      Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = α╬\\cr╬r%sF╬\\z,Ed╬r = %.1lf kN"_cp, prefix, dot,
+                      F_cr * N_TO_KN);
+      Write_List_Text(list, ",  α╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r"_cp, input->alpha_cr);
+      if (depth != 1) Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN", F * N_TO_KN);
+      Write_List_Text(list, "\n");
+    }
+    k_F = sigma_E * t_w * h_w > ABSENT ? F_cr / (sigma_E * t_w * h_w) : 0.0;
+  } else {
+    // Formulas; also for the eigenvalue tool, which has no transverse load.
+    if (input->coefficient_source == COEFFICIENTS_BY_EIGENVALUES && list)
+      Write_List_Text(list,
+                      "%s╬Skritische Beullast nach EC 3-1-5, da das Z9-Werkzeug keine Querlast erfasst╬r %s\n"_cp,
+                      prefix, Get_Purple_Alarm_Marker());
+    k_F = Calc_Transverse_Load_K_F(type, web, input->groups, input->b_1, input->b_2, s_s, input->c, t_f, list, depth);
+    F_cr = k_F * sigma_E * t_w * h_w;
+    if (print) {
+      Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = k╬\\F╬r%sσ╬\\E╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp, prefix,
+                      dot, dot, dot, F_cr * N_TO_KN);
+      Write_Euler_Stress_Formula(list, "E", sigma_E, h_w);
+      Write_List_Text(list, "\n");
+    }
+  }
+  if (F_cr <= ABSENT) {
+    // A load without a critical load has no resistance: fail visibly
+    // (lambda_F = sqrt(F_y/0) would let it pass with 0).
+    if (F > ABSENT) {
+      Write_Calculation_Error_Line(list, "(F╬\\cr╬r = 0)"_cp);
+      return PASS_FAILED;
+    }
+    return PASS_NO_VALUE;
+  }
+  const double l_e = std::min(k_F * E * t_w * t_w / (2.0 * f_yw * h_w), s_s + input->c);
+  double m_2 = m_2_start;
+  double l_y = Loaded_Length(type, s_s, t_f, a, m_1, m_2, l_e);
+  double F_y = f_yw * t_w * l_y;
+  double lambda_F = std::sqrt(F_y / F_cr);
+  if (m_2 > ABSENT && lambda_F < 0.501) {
+    if (print) Write_List_Text(list, "%sλ╬\\F╬r = %.3lf ≤ 0.5  →  m╬\\2╬r = 0\n"_cp, prefix, lambda_F);
+    m_2 = 0.0;
+    l_y = Loaded_Length(type, s_s, t_f, a, m_1, m_2, l_e);
+    F_y = f_yw * t_w * l_y;
+    lambda_F = std::sqrt(F_y / F_cr);
+  }
+  if (print) Write_Loaded_Length(list, depth, type, s_s, t_f, a, m_1, m_2, l_e, l_y, F_y, lambda_F);
+
+  double chi_F = 0.0;
+  const bool de_stiffened = de_annex && type == PATCH_LOAD_TYPE_A && input->groups && input->groups->count > 0 &&
+                            Is_Stiffener_Given(&input->groups->stiffener);
+  double phi = 0.0;
+  if (de_stiffened) {
+    phi = 0.5 * (1.0 + 0.21 * (lambda_F - 0.8) + lambda_F);
+    const double root = phi * phi - lambda_F;
+    chi_F = root <= ABSENT ? 0.0 : 1.0 / (phi + std::sqrt(root));
+  } else {
+    chi_F = lambda_F > ABSENT ? std::min(1.0, 0.5 / lambda_F) : 1.0;
+  }
+  if (print) {
+    if (de_stiffened) {
+      Write_List_Text(list, "%sAbminderungsfaktor ", prefix);
+      Write_List_Text(list, "χ╬\\F╬r = 1/(φ╬\\p╬r + (φ╬\\p╬r²-λ╬\\F╬r)╬/1/2╬r) = %.3lf"_cp, chi_F);
+      if (depth == 1) {
+        Write_List_Text(list, ",  φ╬\\p╬r = %.2lf"_cp, phi);
+      } else {
+        Write_List_Text(list, "  mit φ╬\\p╬r = (1+α╬\\p╬r%s(λ╬\\F╬r-λ╬\\p0╬r)+λ╬\\F╬r)/2 = %.2lf"_cp, dot, phi);
+        Write_List_Text(list, ",  α╬\\p╬r = %.2lf,  λ╬\\p0╬r = %.1lf"_cp, 0.21, 0.8);
+      }
+      Write_List_Text(list, "\n");
+    } else {
+      Write_List_Text(list, "%sAbminderungsfaktor χ╬\\F╬r"_cp, prefix);
+      if (depth != 1) {
+        Write_List_Text(list, " = 0.5/λ╬\\F╬r"_cp);
+        if (0.5 / lambda_F > 1.0) Write_List_Text(list, " = %.3lf  >  1  →  χ╬\\F╬r"_cp, 0.5 / lambda_F);
+      }
+      Write_List_Text(list, " = %.3lf\n", chi_F);
+    }
+  }
+  const double L_eff = chi_F * l_y;
+  const double F_Rd = f_yw * L_eff * t_w / input->gamma_M1;
+  if (print) {
+    if (depth >= 2)
+      Write_List_Text(list, "%swirksame Beullänge L╬\\eff╬r = χ╬\\F╬r%sl╬\\y╬r = %.1lf mm\n"_cp, prefix, dot, L_eff);
+    Write_List_Text(list, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/γ╬\\M1╬r = %.2lf kN"_cp, prefix, dot,
+                    dot, F_Rd * N_TO_KN);
+    if (depth == 1)
+      Write_List_Text(list, ",  L╬\\eff╬r = χ╬\\F╬r%sl╬\\y╬r = %.1lf mm,  l╬\\y╬r = %.1lf mm"_cp, dot, L_eff, l_y);
+    Write_List_Text(list, "\n");
+  }
+  if (F_Rd < -ABSENT) return PASS_FAILED;
+  if (F_Rd <= ABSENT) {
+    if (F > ABSENT) {
+      Write_Calculation_Error_Line(list, "(F╬\\z,Rd╬r = 0)"_cp);
+      return PASS_FAILED;
+    }
+    return PASS_NO_VALUE;
+  }
+  double U = F / F_Rd;
+  if (U > 1.0 && U <= 1.0 + ABSENT) U = 1.0;
+  if (list) {
+    Write_List_Text(list, "%s", prefix);
+    if (depth == 1) {
+      Write_List_Text(list, "Nachweis");
+      Write_List_Text(list, "╬r: ");
+    } else {
+      Write_List_Text(list, "╬_");
+      Write_List_Text(list, "Nachweis");
+      Write_List_Text(list, "\n");
+    }
+    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n", prefix, U, Relation_Sign_Le(U, 1.0),
+                    U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+  }
+  return U;
+}
+
+}  // namespace
+
+double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* list, int depth) {
+  if (!input || !input->web) return 0.0;
+  if (input->F_z_Ed < -ABSENT) return 0.0;
+  const Plate_Record* web = input->web;
+  const char* prefix = List_Line_Prefix;
+  if (input->t_f < ABSENT || input->b_f < ABSENT) {
+    input->t_f = 0.0;
+    input->b_f = 0.0;
+  }
+  if (list && depth >= 2) {
+    Write_List_Text(list, "%sBeulfeld ", prefix);
+    Write_List_Text(list, "a = %.1lf mm, h╬\\w╬r = %.1lf mm, t╬\\w╬r = %.1lf mm", web->l, web->b, web->t);
+    Write_List_Text(list, "\n");
+  }
+  if (web->b < ABSENT || web->l < ABSENT || web->t < ABSENT) {
+    Write_Failure_Line(list, "Abmessungen des Beulfelds überprüfen"_cp);
+    return 0.0;
+  }
+  if (input->gamma_M1 <= ABSENT) {
+    // No resistance with such a factor (the input check refuses it too).
+    Write_Calculation_Error_Line(list, "(γ╬\\M1╬r ≤ 0)"_cp);
+    return -1.0;
+  }
+  const bool de_annex = Get_NAD_DE_Switch() != 0;
+  if (de_annex && (input->coefficient_source == COEFFICIENTS_BY_EIGENVALUES ||
+                   input->coefficient_source == COEFFICIENTS_GIVEN)) {
+    if (list && depth >= 2)
+      Write_List_Text(list, "%sAndere Verfahren zur Ermittlung der Beulwerte ╬S(%s)╬r sind nicht zugelassen %s\n",
+                      prefix,
+                      input->coefficient_source == COEFFICIENTS_BY_EIGENVALUES ? "Z9-Werkzeug" : "extern ermittelt",
+                      Get_Red_Alarm_Marker());
+    input->coefficient_source = COEFFICIENTS_BY_FORMULAS;
+  }
+  const double t_w = web->t;
+  const double h_w = web->b;
+  const double m_1 = input->b_f / t_w;
+  const double m_2 = input->t_f > ABSENT && !de_annex ? 0.02 * (h_w / input->t_f) * (h_w / input->t_f) : 0.0;
+  const double sigma_E = Calc_Euler_Plate_Stress(web, t_w, h_w);
+
+  const bool double_load = input->a_R > ABSENT;
+  double result = PASS_NO_VALUE;
+  bool failed = false;
+  for (int pass = 0; pass < (double_load ? 2 : 1); ++pass) {
+    const double F = pass == 0 ? input->F_z_Ed : 2.0 * input->F_z_Ed;
+    const double s_s = pass == 0 ? input->s_s : input->a_R;
+    if (double_load && list) {
+      if (pass == 0)
+        Write_List_Text(list, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n", prefix, F * N_TO_KN, s_s);
+      else
+        Write_List_Text(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n", prefix,
+                        List_Multiply_Sign, F * N_TO_KN, s_s);
+      Indent_List();
+    }
+    const double U = Verify_Pass(input, F, s_s, de_annex, m_1, m_2, sigma_E, list, depth);
+    if (double_load && list) Indent_List_Back();
+    if (U == PASS_FAILED)
+      failed = true;
+    else if (U != PASS_NO_VALUE)
+      result = std::max(result, U);
+  }
+  if (failed) return -1.0;
+  return result == PASS_NO_VALUE ? 0.0 : result;
+}

@@ -1,0 +1,39 @@
+// Resistance of a web to transverse (patch) loads, EN 1993-1-5 section 6:
+// the buckling coefficient k_F of the load types a, b and c (Figure 6.1)
+// with the share of a longitudinal stiffener (6.4(3)) and, under the German
+// annex, the combination of the critical loads of the whole web and of the
+// directly loaded sub-panel; the effective loaded length l_y, F_y,
+// lambda_F, chi_F, L_eff and F_Rd for a single and a double load.
+//
+// Forces in N (kN in the list), lengths in mm, stresses in N/mm².  The
+// German annex is in force when Get_NAD_DE_Switch is nonzero.
+#pragma once
+
+#include <cstdio>
+
+#include "materials/plate_record.h"
+#include "plate_buckling/buckling_panel_model.h"
+
+// Load types (Transverse_Load_Input::location).
+inline constexpr int PATCH_LOAD_TYPE_A = 0;  // load through one flange, resisted by shear in the web
+inline constexpr int PATCH_LOAD_TYPE_B = 1;  // load through both flanges
+inline constexpr int PATCH_LOAD_TYPE_C = 2;  // load near an unstiffened girder end
+
+// k_F of the web (t_w, b = h_w, l = a): type c min(6, 2 + 6 (s_s + c)/h_w);
+// types a and b 6 + 2 (h_w/a)² and 3.5 + 2 (h_w/a)²; type a with a counting
+// stiffener (0.051 < b_1/a < 0.301, b_1/h_w < 0.301) plus k_F,sl = (5.44
+// b_1/a - 0.21) sqrt(gamma_s); under the German annex the critical loads of
+// web and loaded sub-panel are combined.  Nothing is written below depth 2.
+double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Buckling_Stiffener_Group* group, double b_1,
+                                double b_2, double s_s, double c, double t_f, std::FILE* list, int depth);
+
+// The utilisation F_z,Ed/F_z,Rd of the single load and, with a_R above
+// 0.001 (the stiff bearing length of the double load), of the double load
+// 2 F_z,Ed: the larger; -1 when a resistance came out negative or none can
+// be formed for a load that acts (no critical load, gamma_M1 absent; the
+// calculation-error line is written); 0 for a negative load or missing
+// panel dimensions (with the failure line).  Under the German annex the
+// formulas are used (the record's source becomes 0).  With source 1 the
+// critical load comes from the formulas as well, with a purple note: the
+// eigenvalue tool has no transverse load.
+double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* list, int depth);

@@ -1,0 +1,238 @@
+// Stiffener checks against hand calculations from EN 1993-1-5 9.1, 9.2.1,
+// 9.3.1, 9.3.3 and section 8, with the closed forms of the flat bar
+// (A = h t, I = t h³/12, I_T = h t³/3).
+#include "plate_buckling/stiffener_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "buckling_test_sections.h"
+#include "output/list_capture.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/panel_classes.h"
+
+using namespace buckling_test;
+
+namespace {
+
+constexpr double CM4 = 1e4;             // mm⁴ per cm⁴
+constexpr double PRINTED_CM4 = 0.005e4; // half a unit of the printed second moment (2 decimals)
+
+// G2's web: 1000 × 8, S235, panel 2000.
+Plate_Record G2_Web(double f_y = 235.0) { return Steel_Plate(8.0, 1000.0, 2000.0, f_y); }
+
+}  // namespace
+
+TEST(StiffenerMinStiffness, FlatOnTenMillimetrePlateHandCalculation) {
+  // 100 × 10 flat on a 10 mm plate, a_1 = a_2 = 500: b_sl = 10 + 150 + 150
+  // = 310 mm; centroid of 100·10 at 60 and 3100 at 5 from the plate face:
+  // z_c = (60000 + 15500)/4100 = 18.41; I_sl = 833333 + 1000·41.59² +
+  // 3100·(10²/12 + 13.41²) = 3,146,400 mm⁴ = 314.64 cm⁴.
+  const Web_Width_Mode_Scope mode(0);
+  const Cross_Section flat = Flat_Stiffener(100.0, 10.0);
+  struct Row {
+    const char* source;
+    double width;
+    bool holds;
+  } rows[] = {{"b 1000: I_pl 9.16 cm4, ratio 34.4 holds", 1000.0, true},
+              {"b 1500: I_pl 13.74 cm4, ratio 22.9 misses", 1500.0, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Clear_Stiffener_Stiffness_Flag();
+    const Plate_Record plate = Steel_Plate(10.0, row.width, 3000.0, 235.0);
+    const double I_sl = Check_Stiffener_Min_Stiffness(&plate, 1, &flat, 500.0, 500.0, STRIP_EFFECTIVE, nullptr, 0);
+    EXPECT_NEAR(I_sl / CM4, 314.64, 0.01);
+    EXPECT_EQ(Get_Stiffener_Stiffness_Flag(), row.holds ? 0 : 1);
+  }
+}
+
+TEST(StiffenerMinStiffness, HalfWidthRuleTakesHalfTheAdjacentWidths) {
+  // Rule 1: b_sl = W + (500 + 500)/2 = 510 mm; I from the strip formula.
+  const Web_Width_Mode_Scope mode(0);
+  const Cross_Section flat = Flat_Stiffener(100.0, 10.0);
+  const Plate_Record plate = Steel_Plate(10.0, 1000.0, 3000.0, 235.0);
+  const double I_sl = Check_Stiffener_Min_Stiffness(&plate, 1, &flat, 500.0, 500.0, STRIP_HALF_WIDTHS, nullptr, 0);
+  const double A_p = 510.0 * 10.0;
+  const double z_c = (1000.0 * 60.0 + A_p * 5.0) / (1000.0 + A_p);
+  const double expected = 833333.33 + 1000.0 * (60.0 - z_c) * (60.0 - z_c) + A_p * (100.0 / 12.0 + (z_c - 5) * (z_c - 5));
+  EXPECT_NEAR(I_sl, expected, 1.0);
+}
+
+TEST(StiffenerMinStiffness, MissSetsTheFlagAndTheVerdictEvenWithoutList) {
+  // Flat 70 × 7 at mid-depth of G2's web: b_sl = 7 + 2·120 = 247, I_sl/I_pl =
+  // 17.23 < 25 (hand calculation as above: I_sl = 80.79 cm⁴, I_pl = 4.689 cm⁴).
+  const Web_Width_Mode_Scope mode(0);
+  const Cross_Section flat = Flat_Stiffener(70.0, 7.0);
+  const Plate_Record web = G2_Web();
+  Clear_Stiffener_Stiffness_Flag();
+  Verdict_Failure_Flag = 0;
+  const double I_sl = Check_Stiffener_Min_Stiffness(&web, 1, &flat, 500.0, 500.0, STRIP_EFFECTIVE, nullptr, 0);
+  const double I_pl = 1000.0 * 512.0 / (12.0 * 0.91);
+  EXPECT_NEAR(I_sl / I_pl, 17.23, 0.005);
+  EXPECT_EQ(Get_Stiffener_Stiffness_Flag(), 1);
+  EXPECT_EQ(Verdict_Failure_Flag, 1);
+  // The longitudinal check turns the flag into a failure, also for an open
+  // stiffener that passes torsional buckling.
+  Cross_Section thick = Flat_Stiffener(70.0, 7.0);
+  thick.I_T = 70.0 * 343.0 / 3.0;  // 0.80 % > 0.593 %
+  EXPECT_EQ(Check_Longitudinal_Stiffeners(&thick, &web, nullptr, 0), 1);
+  Clear_Stiffener_Stiffness_Flag();
+  EXPECT_EQ(Check_Longitudinal_Stiffeners(&thick, &web, nullptr, 0), 0);
+}
+
+TEST(StiffenerMinStiffness, PlateWithoutThicknessIsReturnedUncheckedWithPurpleLineOnlyAtDepthTwo) {
+  const Cross_Section flat = Flat_Stiffener(100.0, 10.0);
+  const Plate_Record plate = Steel_Plate(0.0, 1000.0, 3000.0, 235.0);
+  Clear_Stiffener_Stiffness_Flag();
+  for (int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    const output_test::List_Capture list;
+    Check_Stiffener_Min_Stiffness(&plate, 1, &flat, 500.0, 500.0, STRIP_EFFECTIVE, list.get(), depth);
+    const bool purple = list.text().find("gesondert zu untersuchen") != std::string::npos;
+    EXPECT_EQ(purple, depth >= 2);
+  }
+  EXPECT_EQ(Get_Stiffener_Stiffness_Flag(), 0);
+}
+
+TEST(TorsionalBuckling, LimitFivePointThreeFyOverE) {
+  // Flat 160 × 15: I_T = 160·15³/3 = 18.0 cm⁴, I_p = I_y + I_z + A·80² =
+  // 2052.5 cm⁴, ratio 0.877 %; limits 5.3 f_y/E = 0.593 % (S235), 0.896 %
+  // (S355).
+  Cross_Section flat = Flat_Stiffener(160.0, 15.0);
+  flat.I_T = 160.0 * 15.0 * 15.0 * 15.0 / 3.0;
+  struct Row {
+    const char* source;
+    double f_y;
+    int expected;
+  } rows[] = {{"S235 passes", 235.0, 0}, {"S355 fails", 355.0, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Clear_Stiffener_Stiffness_Flag();
+    const Plate_Record web = G2_Web(row.f_y);
+    EXPECT_EQ(Check_Longitudinal_Stiffeners(&flat, &web, nullptr, 0), row.expected);
+  }
+  const output_test::List_Capture list;
+  const Plate_Record web = G2_Web(355.0);
+  Check_Longitudinal_Stiffeners(&flat, &web, list.get(), 2);
+  EXPECT_NE(list.text().find("0.88%"), std::string::npos);
+  EXPECT_NE(list.text().find("0.90%"), std::string::npos);
+  EXPECT_NE(list.text().find("2052.5"), std::string::npos);
+}
+
+TEST(TorsionalBuckling, ClosedStiffenerIsSilentUnlessStiffnessMissed) {
+  Cross_Section channel = Flat_Stiffener(100.0, 8.0);
+  channel.kind = PROFILE_U;
+  const Plate_Record web = G2_Web();
+  Clear_Stiffener_Stiffness_Flag();
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Longitudinal_Stiffeners(&channel, &web, list.get(), 2), 0);
+  EXPECT_EQ(list.text(), "");
+}
+
+TEST(FlangeInducedBuckling, G2LimitsByClass) {
+  // k E/f_y sqrt(A_w/A_fc) with A_w = 8000, A_fc = 6000 mm²: 0.55 → 567.52
+  // (class 3/4 under uniform compression), 0.3 → 309.56 (class 1: web
+  // almost entirely in tension); h_w/t_w = 125 passes both.
+  const Plate_Record web = G2_Web();
+  struct Row {
+    const char* source;
+    double sigma_1, sigma_2;
+    const char* limit;
+  } rows[] = {{"uniform compression: class 4, k 0.55", 100.0, 100.0, "567.52"},
+              {"nearly all in tension: class 1, k 0.3", 1.0, -1000.0, "309.56"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Flange_Induced_Buckling(&web, PANEL_INTERNAL, 6000.0, row.sigma_1, row.sigma_2, 0, 1.0, 0.0,
+                                            FLANGE_INDUCED_WEB_BUCKLING, list.get(), 1),
+              0);
+    EXPECT_NE(list.text().find(row.limit), std::string::npos) << list.text();
+  }
+}
+
+TEST(FlangeInducedBuckling, CurvedFlangeDividesTheLimit) {
+  // Web 1000 × 10, A_fc 6000, r = 10000: d = sqrt(1 + 1000·210000/(3·10000·235))
+  // = 5.5486; class 3/4 limit 634.51/5.5486 = 114.35 < h/t 120 fails.
+  const Plate_Record web = Steel_Plate(1000.0 / 120.0, 1000.0, 2000.0, 235.0);
+  const Plate_Record straight = Steel_Plate(10.0, 1000.0, 2000.0, 235.0);
+  EXPECT_EQ(Check_Flange_Induced_Buckling(&straight, PANEL_INTERNAL, 6000.0, 100, 100, 0, 1.0, 0.0, 0, nullptr, 0), 0);
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Flange_Induced_Buckling(&web, PANEL_INTERNAL, 6000.0 * 1000.0 / 1200.0, 100, 100, 0, 1.0, 10000.0, 0,
+                                          list.get(), 1),
+            1);
+  EXPECT_NE(list.text().find("114.35"), std::string::npos) << list.text();
+  EXPECT_NE(list.text().find("kann nicht ausgeschlossen"), std::string::npos);
+}
+
+TEST(FlangeInducedBuckling, NoCompressedAreaReturnsZeroSilently) {
+  const Plate_Record web = G2_Web();
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Flange_Induced_Buckling(&web, PANEL_INTERNAL, 0.0, 100, 100, 0, 1.0, 0.0, 0, list.get(), 2), 0);
+  EXPECT_EQ(list.text(), "");
+}
+
+TEST(TransverseStiffeners, FlatOnG2WebHandCalculation) {
+  // Flat 100 × 10 on G2's web, sigma ±150, a_1 = a_2 = 2000: b_c = 500,
+  // N_Ed = 150·500·8/2 = 300 kN, sigma_m = 300000/1000·(2/2000) = 0.30,
+  // u = pi² E 50 1.1/(300·235·1000) = 1.617, w_0 = 1000/300, I_req =
+  // 0.3/E (1000/pi)^4 (1 + 3.333·300·1.617/1000) = 3.84 cm⁴ <= 83.33;
+  // I_min = 0.75·1000·8³ = 38.40 cm⁴ <= I_sl 278.8; rigid end post 2 A_st =
+  // 20.0 < 4·1000·64/100 = 25.6 cm²: fails.
+  const Web_Width_Mode_Scope mode(0);
+  Cross_Section flat = Flat_Stiffener(100.0, 10.0);
+  flat.I_T = 100.0 * 1000.0 / 3.0;
+  const Plate_Record web = G2_Web();
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Transverse_Stiffeners(&flat, &web, 2000.0, 150.0, -150.0, 1.1, 1, list.get(), 2), 1);
+  const std::string text = list.text();
+  for (const char* value : {"0.30 N/mm", "u = ", "1.62", "3.84 cm", "83.33 cm", "38.40 cm", "278.8", "20.00 cm",
+                            "25.60 cm", "150.0 N/mm"})
+    EXPECT_NE(text.find(value), std::string::npos) << value;
+  // Without the end post every requirement holds.
+  EXPECT_EQ(Check_Transverse_Stiffeners(&flat, &web, 2000.0, 150.0, -150.0, 1.1, 0, nullptr, 0), 0);
+}
+
+TEST(TransverseStiffeners, SecondOrderLinesNeverRescueTheStiffnessRequirement) {
+  // Web 1000 × 10, sigma 100 both edges, a_1 = a_2 = 1000, e_max = 50:
+  // N_Ed = 500 kN, sigma_m = 1.0, I_req = 12.79 cm⁴ > I_st = 10 cm⁴; the
+  // second-order lines show sigma_st = 265.26 > 213.64 and w_st = 2.56 mm.
+  Cross_Section stiffener = Flat_Stiffener(100.0, 10.0);
+  stiffener.I_y = 10.0 * CM4;
+  stiffener.I_T = 1e9;  // no torsional question here
+  const Plate_Record web = Steel_Plate(10.0, 1000.0, 1000.0, 235.0);
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Transverse_Stiffeners(&stiffener, &web, 0.0, 100.0, 100.0, 1.1, 0, list.get(), 2), 1);
+  const std::string text = list.text();
+  EXPECT_NE(text.find("12.79"), std::string::npos);
+  EXPECT_NE(text.find("265.26"), std::string::npos);
+  EXPECT_NE(text.find("213.64"), std::string::npos);
+  EXPECT_NE(text.find("2.56"), std::string::npos);
+  EXPECT_NE(text.find("gleich gro"), std::string::npos);
+}
+
+TEST(TransverseStiffeners, TensionWebNeedsNoStiffnessAndMissingValuesGivePurpleZero) {
+  Cross_Section flat = Flat_Stiffener(100.0, 10.0);
+  flat.I_T = 1e9;
+  const Plate_Record web = Steel_Plate(10.0, 1000.0, 1500.0, 235.0);
+  EXPECT_EQ(Check_Transverse_Stiffeners(&flat, &web, 0.0, -100.0, -50.0, 1.1, 0, nullptr, 0), 0);
+  const Plate_Record no_length = Steel_Plate(10.0, 1000.0, 0.0, 235.0);
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Transverse_Stiffeners(&flat, &no_length, 0.0, 100.0, 100.0, 1.1, 1, list.get(), 1), 0);
+  EXPECT_NE(list.text().find("gesondert nachzuweisen"), std::string::npos);
+}
+
+TEST(TransverseStiffeners, EdgeSupportMinimumByPanelRatio) {
+  // h_w 1000, t 10: a_1 = 1500 (>= sqrt 2 h_w) needs 0.75 h_w t³ = 75 cm⁴;
+  // a_1 = 1000 needs 1.5 h_w³ t³/a² = 150 cm⁴.
+  Cross_Section flat = Flat_Stiffener(60.0, 8.0);
+  flat.I_T = 1e9;
+  for (double a_1 : {1500.0, 1000.0}) {
+    SCOPED_TRACE(a_1);
+    const Plate_Record web = Steel_Plate(10.0, 1000.0, a_1, 235.0);
+    const output_test::List_Capture list;
+    Check_Transverse_Stiffeners(&flat, &web, 0.0, -100.0, -100.0, 1.1, 0, list.get(), 1);
+    EXPECT_NE(list.text().find(a_1 > 1400 ? "75.00 cm" : "150.00 cm"), std::string::npos) << list.text();
+  }
+}

@@ -2,7 +2,7 @@
 
 #include "output/list_text_writer.h"
 #include "plate_buckling/buckling_units.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

@@ -12,8 +12,8 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/stiffener_values.h"
 #include "shell/busy_animation.h"
-#include "shell/cp850_text.h"
-#include "shell/program_entry.h"
+#include "platform/cp850_text.h"
+#include "shell/program_values.h"
 
 using namespace buckling;
 

@@ -14,7 +14,7 @@
 #include "plate_buckling/plbeul_client.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "plate_buckling/stiffener_values.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

@@ -11,7 +11,7 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/stiffener_values.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

@@ -12,7 +12,7 @@
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "plate_buckling/stiffener_values.h"
-#include "shell/cp850_text.h"
+#include "platform/cp850_text.h"
 
 using namespace buckling;
 

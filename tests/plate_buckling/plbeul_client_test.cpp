@@ -17,7 +17,7 @@
 #include "plate_buckling/shear_buckling.h"
 #include "annex_scope.h"
 #include "shell/busy_animation.h"
-#include "shell/program_entry.h"
+#include "shell/program_values.h"
 
 using namespace buckling_test;
 

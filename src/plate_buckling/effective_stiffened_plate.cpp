@@ -282,3 +282,22 @@ void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0
     start += table->b_i[i] + w;
   }
 }
+
+void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
+                                Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT]) {
+  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
+    Copy_Stiffener_Group(&model->groups[g], &groups[g]);
+    const Cross_Section& gross = model->groups[g].stiffener;
+    Cross_Section& scaled = groups[g].stiffener;
+    if (gross.A < ABSENT) continue;
+    for (int i = 0; i < groups[g].count; ++i) {
+      const double f = model->plate_holes[g].A_st_eff[i] / gross.A;
+      double* thickness[3] = {&scaled.t_w, &scaled.t_fo, &scaled.t_fu};
+      const double original[3] = {gross.t_w, gross.t_fo, gross.t_fu};
+      for (int m = 0; m < 3; ++m) {
+        const double value = original[m] * f;
+        if (value > ABSENT && value < *thickness[m]) *thickness[m] = value;
+      }
+    }
+  }
+}

@@ -41,3 +41,9 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
 // stiffened plate the effective stiffener areas go to A_st_eff.
 void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0, double sigma_s, double sigma_e,
                        Plate_Hole_Arrays* holes);
+
+// Copies of the model's three stiffener groups whose stiffener thicknesses
+// (t_w, t_fo, t_fu) are scaled by the smallest factor A_st,eff(i)/A_st of
+// the plate's hole arrays that leaves a thickness above 0.001, so that the
+// effective section carries the reduced stiffener areas.
+void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model, Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT]);

@@ -124,7 +124,9 @@ TEST(ShearBuckling, G2FlangeContributionByMoment) {
     const output_test::List_Capture list;
     const double V_b = Calc_Shear_Buckling_Resistance(&in, list.get(), 2);
     EXPECT_NEAR(V_b / KN - in.V_bw_Rd / KN, row.V_bf, 0.006);
-    if (row.V_bf == 0.0) EXPECT_NE(list.text().find("voll ausgenutzt"), std::string::npos);
+    if (row.V_bf == 0.0) {
+      EXPECT_NE(list.text().find("voll ausgenutzt"), std::string::npos);
+    }
     if (row.M_Ed == 0.0) {
       EXPECT_NE(list.text().find("548.0"), std::string::npos);
       EXPECT_NEAR(V_b / KN, 713.50, 0.01);

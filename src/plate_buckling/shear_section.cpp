@@ -39,16 +39,16 @@ int Check_Web_Slenderness_Limits(const Plate_Record* plate, const Buckling_Stiff
     const char* dot = List_Multiply_Sign;
     Write_List_Text(list, "%s", List_Line_Prefix);
     if (depth > 0) Write_List_Text(list, "Schubbeulen: ");
-    Write_List_Text(list, "h╬\\%s╬r/t╬\\%s╬r = %.2lf", label, label, ratio);
+    Write_List_Text(list, "h╬\\%s╬r/t╬\\%s╬r = %.2lf"_cp, label, label, ratio);
     if (slender)
-      Write_List_Text(list, " %s╬H>╬r%s ", Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
+      Write_List_Text(list, " %s╬H>╬r%s "_cp, Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
     else
       Write_List_Text(list, " ≤ "_cp);
     if (stiffened)
       Write_List_Text(list, "31%sε%sk╬\\τ╬r╬/1/2╬r/η = %.2lf"_cp, dot, dot, limit);
     else
       Write_List_Text(list, "72%sε/η = %.2lf"_cp, dot, limit);
-    if (depth > 1) Write_List_Text(list, ",  h╬\\%s╬r = %.1lf mm,  t╬\\%s╬r = %.1lf mm", label, h, label, t);
+    if (depth > 1) Write_List_Text(list, ",  h╬\\%s╬r = %.1lf mm,  t╬\\%s╬r = %.1lf mm"_cp, label, h, label, t);
     if (slender)
       Write_List_Text(list, "  →  genauer Nachweis %s"_cp, Get_Red_Alarm_Marker());
     else
@@ -83,12 +83,12 @@ double Calc_Plastic_Moment_Resistance(const Cross_Section* section, double h_w, 
   if (list && depth > 0) {
     const char* prefix = List_Line_Prefix;
     const char* dot = List_Multiply_Sign;
-    Write_List_Text(list, "%sM╬\\pl,Rd╬r = ", prefix);
+    Write_List_Text(list, "%sM╬\\pl,Rd╬r = "_cp, prefix);
     if (axial) {
-      Write_List_Text(list, "f╬\\N,pl╬r%s", dot);
+      Write_List_Text(list, "f╬\\N,pl╬r%s"_cp, dot);
       Write_List_Text(list, "W╬\\pl╬r%sf╬\\y╬r/γ╬\\M0╬r = %.1lf kNm"_cp, dot, M_pl_Rd * NMM_TO_KNM);
       if (depth == 1) {
-        Write_List_Text(list, ",  f╬\\N,pl╬r = %.2lf", f_N_pl);
+        Write_List_Text(list, ",  f╬\\N,pl╬r = %.2lf"_cp, f_N_pl);
       } else {
         Write_List_Text(list, ",  W╬\\pl╬r = %.1lf cm³"_cp, section->W_pl_y * MM3_TO_CM3);
         Write_List_Text(list, "\n");
@@ -98,7 +98,7 @@ double Calc_Plastic_Moment_Resistance(const Cross_Section* section, double h_w, 
                         ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/γ╬\\M0╬r = %.2lf kN\n"_cp,
                         dot, dot, dot, dot, N_c_lim * N_TO_KN);
         if (reduced) {
-          Write_List_Text(list, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", prefix,
+          Write_List_Text(list, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, prefix,
                           dot, f_N_pl, Relation_Sign_Le(f_N_pl, 1.0));
           Write_List_Text(list, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ≤ 0.5\n"_cp, n,
                           dot, dot, a);
@@ -291,7 +291,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     if (list && depth > 0) {
       Indent_List_Back();
       if (verified)
-        Write_List_Text(list, "%sTraglasten V╬\\b,Rd,min╬r = %.1lf kN,  V╬\\bw,Rd,min╬r = %.1lf kN\n", List_Line_Prefix,
+        Write_List_Text(list, "%sTraglasten V╬\\b,Rd,min╬r = %.1lf kN,  V╬\\bw,Rd,min╬r = %.1lf kN\n"_cp, List_Line_Prefix,
                         V_b_Rd * N_TO_KN, V_bw_Rd * N_TO_KN);
     }
   } else {
@@ -338,7 +338,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       if (U_v > 1.0 && U_v <= 1.0 + ABSENT) U_v = 1.0;
       model->U_v = U_v;
       if (list) {
-        Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r", suffix);
+        Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
         Write_List_Text(list, " = %.3lf  %s  1  %s\n", U_v, Relation_Sign_Le(U_v, 1.0),
                         U_v > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
       }
@@ -346,8 +346,8 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       model->U_v = -1.0;
       *error = 1;
       if (list) {
-        Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r", suffix);
-        Write_List_Text(list, " mit V╬\\b,Rd%s╬r", suffix);
+        Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
+        Write_List_Text(list, " mit V╬\\b,Rd%s╬r"_cp, suffix);
         Write_List_Text(list, " = 0  %s\n", Get_Not_Ok_Marker());
       }
     }
@@ -388,7 +388,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     if (depth > 0) {
       Write_List_Text(list, "%sAusnutzung aus Schubbeulen des Stegs η╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %.3lf  >  0.5"_cp,
                       List_Line_Prefix, suffix, eta_3);
-      if (depth >= 2) Write_List_Text(list, ",  V╬\\bw,Rd%s╬r = %.1lf kN", suffix, V_bw_Rd * N_TO_KN);
+      if (depth >= 2) Write_List_Text(list, ",  V╬\\bw,Rd%s╬r = %.1lf kN"_cp, suffix, V_bw_Rd * N_TO_KN);
       Write_List_Text(list, "\n");
     }
   }
@@ -449,8 +449,8 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
                       Get_Relation_Sign_Ge(static_cast<float>(eta_1), static_cast<float>(eta_1_lim)), eta_1_lim);
       Write_List_Text(list, "\n");
       if (depth == 1) {
-        Write_List_Text(list, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", List_Line_Prefix, M_pl_Rd * NMM_TO_KNM);
-        Write_List_Text(list, ",  M╬\\f,Rd╬r = %.1lf kNm", M_f_Rd * NMM_TO_KNM);
+        Write_List_Text(list, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm"_cp, List_Line_Prefix, M_pl_Rd * NMM_TO_KNM);
+        Write_List_Text(list, ",  M╬\\f,Rd╬r = %.1lf kNm"_cp, M_f_Rd * NMM_TO_KNM);
         Write_List_Text(list, "\n");
       }
     }

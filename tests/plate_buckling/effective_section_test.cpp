@@ -161,3 +161,28 @@ TEST(EffectiveSection, SketchBesideTheResultsGetsTheEffectiveSection) {
   EXPECT_NEAR(call.sketch.holes[BUCKLING_WEB].width[0], 267.12, 0.01);
   EXPECT_NEAR(call.sketch.holes[BUCKLING_WEB].centre[0], 365.24, 0.01);
 }
+
+TEST(EffectiveSection, ListDepthsGiveTheSameUtilisation) {
+  const Annex_Scope annex(0);
+  G1_Effective silent(0.0, -5000e6);
+  silent.Run(nullptr, 0);
+  struct Row {
+    int depth;
+    const char* present;
+    const char* absent;
+  } rows[] = {
+      {0, "|M╬\\Ed╬r|/M╬\\Rd╬r = 0.885", "Steg: "},
+      {1, "Steg: ", "Spannungen am Blechrand"},
+      {2, "Gesamtbreite b = 2", "keine Beulgefahr"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.depth);
+    G1_Effective g(0.0, -5000e6);
+    const output_test::List_Capture list;
+    g.Run(list.get(), row.depth);
+    EXPECT_DOUBLE_EQ(g.model.U_p, silent.model.U_p);
+    const std::string text = list.text();
+    EXPECT_TRUE(Contains(text, cp850::Utf8_To_Cp850(row.present).c_str())) << text;
+    EXPECT_FALSE(Contains(text, cp850::Utf8_To_Cp850(row.absent).c_str())) << text;
+  }
+}

@@ -166,3 +166,15 @@ TEST(ShearSection, VerifiedPanelWithoutResistanceFailsTheVerification) {
   EXPECT_EQ(error, 1);
   EXPECT_EQ(g.model.U_v, -1.0);
 }
+
+TEST(ShearSection, CompactListAtDepthZero) {
+  const Annex_Scope annex(0);
+  G1_Shear g(1000e3, 5000e6, 0.0, 1, 0.9);
+  int error = 0;
+  const output_test::List_Capture list;
+  Verify_Shear_Section(&g.model, &g.input, list.get(), 0, &error);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, "V╬\\Ed╬r/V╬\\b,Rd╬r = 0.687"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "η╬\\1╬r = 0.675  <  η╬\\1,lim╬r = 0.731"_cp)) << text;
+  EXPECT_FALSE(Contains(text, "Einzelfeld")) << text;
+}

@@ -57,6 +57,10 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
   const bool flat = S->kind == PROFILE_FLAT_BAR;
   const Buckling_Stiffener_Group& group = model->groups[plate_index];
   const int n = std::max(group.count, 0);
+  if (n > BUCKLING_STIFFENER_CAPACITY) {  // a broken group cannot be verified
+    *run.error = 1;
+    return 1;
+  }
   const bool stiffened = n >= 1;
   const double fillet_top = stiffened ? 0.0 : run.input->fillet_top;
   const double fillet_bottom = stiffened ? 0.0 : run.input->fillet_bottom;

@@ -15,6 +15,20 @@ using namespace buckling;
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table) { *table = Sub_Panel_Table{}; }
 
+void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths) {
+  const int n = group->count;
+  double used = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    if (i == n)
+      widths[i] = b - used;
+    else if (i == 0)
+      widths[i] = group->positions[0] - w / 2.0;
+    else
+      widths[i] = group->positions[i] - w;
+    used += widths[i] + w;
+  }
+}
+
 namespace {
 
 bool Is_Closed_Stiffener(int kind) {
@@ -94,6 +108,7 @@ void Write_Column_Results(std::FILE* list, int j, const Sub_Panel_Table* table, 
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth) {
   const int n = input->group.count;
   if (n < 0) return 0;
+  if (n > BUCKLING_STIFFENER_CAPACITY) return 1;  // a broken group: no table rows for it
   const Plate_Record* plate = input->plate;
   const double b = plate->b;
   const double a = plate->l;
@@ -112,15 +127,11 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
 
   Plate_Record local = *plate;
   input->plate = &local;
+  double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
+  Calc_Sub_Panel_Widths(&group, w, b, widths);
   double y = 0.0;
   for (int i = 0; i <= n; ++i) {
-    double b_i = 0.0;
-    if (i == n)
-      b_i = b - y;
-    else if (i == 0)
-      b_i = group.positions[0] - w / 2.0;
-    else
-      b_i = group.positions[i] - w;
+    const double b_i = widths[i];
     const double sigma_a = sigma_1 + y * g;
     const double sigma_b = sigma_1 + (y + b_i) * g;
     const int number = group.sub_panel_numbers[i] > 0 ? group.sub_panel_numbers[i] : i + 1;

@@ -23,6 +23,11 @@ struct Sub_Panel_Table {
 
 void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
 
+// Gross widths of the sub-panels 0..n of a plate of width b with the
+// group's stiffeners of width w at the plate: b_0 = position 0 - w/2, b_i =
+// position i - w, b_n the rest.
+void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths);
+
 // The plate of the input: plate->t, plate->b the plate's width, plate->l
 // the panel length a; internal 1, sigma_1 and sigma_2 at its start and end
 // edge, the options, the coefficient source, alpha_cr, the plate's group

@@ -147,6 +147,10 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
   Set_Web_Width_Mode(0);
   const Buckling_Stiffener_Group& web_group = model->groups[BUCKLING_WEB];
   const int n = web_group.count;
+  if (n > BUCKLING_STIFFENER_CAPACITY) {  // a broken group cannot be verified
+    *error = 1;
+    return 0;
+  }
   const char* suffix = n >= 1 ? ",min" : "";
   if (list) {
     if (depth > 0) {
@@ -184,16 +188,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
   if (n >= 1) {
     const double w = Get_Web_Spacing(&web_group.stiffener, S->t_w);
     double b_i[BUCKLING_SUB_PANEL_CAPACITY] = {};
-    double used = 0.0;
-    for (int i = 0; i <= n; ++i) {
-      if (i == n)
-        b_i[i] = h_w - used;
-      else if (i == 0)
-        b_i[i] = web_group.positions[0] - w / 2.0;
-      else
-        b_i[i] = web_group.positions[i] - w;
-      if (i < n) used += b_i[i] + w;
-    }
+    Calc_Sub_Panel_Widths(&web_group, w, h_w, b_i);
     for (int i = 0; i <= n; ++i) {
       if (list && depth > 0) {
         Write_List_Text(list, "%sEinzelfeld %d:\n", List_Line_Prefix, i + 1);

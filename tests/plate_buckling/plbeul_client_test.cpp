@@ -259,6 +259,36 @@ TEST_F(Client_Test, TrapezoidIsHandedOverAsThreeItems) {
   EXPECT_NEAR(items[0].torsion_constant, 4.0 * A_m * A_m / loop * 1e-4, 1e-9);
 }
 
+TEST_F(Client_Test, ChannelIsAClosedCellSplitIntoItsLegs) {
+  // U 100 × 6 back, legs 80 × 8 standing on the plate t 10: cell height H =
+  // 5 + 80 - 3 = 82, width Z = 100 - 8 = 92 between the legs' centre lines,
+  // I_T = 4 (82·92)²/(92/10 + 92/6 + 2·82/8) = 505.53 cm⁴; legs at -+46 mm
+  // with J = 82·8³/45000 = 0.933 cm⁴ (r = 0.0128: f = 1) and c =
+  // 0.125·210000·8³/82·0.001 = 163.90.
+  Cross_Section channel = Flat_Stiffener(100.0, 6.0);
+  channel.kind = PROFILE_U;
+  channel.b_fo = 80.0;
+  channel.t_fo = 8.0;
+  channel.A = 100.0 * 6.0 + 2.0 * 80.0 * 8.0;
+  channel.I_z = 1.5e6;
+  channel.y_s = -20.0;
+  Buckling_Stiffener_Group group = Group_Of(channel, 1);
+  group.positions[0] = 500.0;
+  const Plate_Record plate = Steel_Plate(10.0, 1000.0, 2000.0, 235.0);
+  Run(plate, 100.0, 100.0, 0.0, 0.0, &group);
+  ASSERT_FALSE(tool_.calls.empty());
+  const auto& items = tool_.calls[0].items;
+  ASSERT_EQ(items.size(), 3u);
+  const double loop = 92.0 / 10.0 + 92.0 / 6.0 + 2.0 * 82.0 / 8.0;
+  EXPECT_NEAR(items[0].torsion_constant, 4.0 * (82.0 * 92.0) * (82.0 * 92.0) / loop * 1e-4, 1e-9);
+  EXPECT_NEAR(items[1].position, 50.0 - 4.6, 1e-12);
+  EXPECT_NEAR(items[2].position, 50.0 + 4.6, 1e-12);
+  EXPECT_NEAR(items[1].rotational_spring, 0.125 * 210000.0 * 512.0 / 82.0 * 0.001, 1e-9);
+  EXPECT_DOUBLE_EQ(items[1].area, channel.A * 0.01 / 2.0);
+  EXPECT_NEAR(items[1].inertia - items[2].inertia, 0.0, 1e-12);
+  EXPECT_GT(items[1].inertia, 82.0 * 512.0 * 2.2222222222222223e-05);
+}
+
 TEST_F(Client_Test, FailedSolveIsReportedAndNotCached) {
   tool_.ok = {0};
   tool_.codes = {1};

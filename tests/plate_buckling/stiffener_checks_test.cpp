@@ -236,3 +236,29 @@ TEST(TransverseStiffeners, EdgeSupportMinimumByPanelRatio) {
     EXPECT_NE(list.text().find(a_1 > 1400 ? "75.00 cm" : "150.00 cm"), std::string::npos) << list.text();
   }
 }
+
+TEST(FlangeInducedBuckling, WebInducedFlangeBucklingUsesTheSameLimitWithRolesExchanged) {
+  // Mode 1: flange 300 × 20 as the plate (h_f/t_f = 15, an outstand in
+  // uniform compression, c/t 15 > 14: class 4, k 0.55), A_wc = 4000 mm²:
+  // F = 0.55·210000/235·sqrt(6000/4000) = 601.95, passes.  A flange 3000 × 5
+  // with A_wc 100000: F = 0.55·893.62·sqrt(0.15) = 190.35 < 600 fails, shown
+  // by the marker only (no failure line).
+  const Plate_Record flange = Steel_Plate(20.0, 300.0, 2000.0, 235.0);
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Flange_Induced_Buckling(&flange, PANEL_OUTSTAND, 4000.0, 100.0, 100.0, 0, 1.0, 0.0,
+                                          WEB_INDUCED_FLANGE_BUCKLING, list.get(), 2),
+            0);
+  const std::string text = list.text();
+  EXPECT_NE(text.find("Steginduziertes Flanschbeulen"), std::string::npos);
+  EXPECT_NE(text.find("h╬\\f╬r/t╬\\f╬r = 15.00"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("601.95"), std::string::npos) << text;
+  EXPECT_NE(text.find("A╬\\wc╬r = 40.00"_cp), std::string::npos) << text;
+
+  const Plate_Record wide = Steel_Plate(5.0, 3000.0, 2000.0, 235.0);
+  const output_test::List_Capture failing;
+  EXPECT_EQ(Check_Flange_Induced_Buckling(&wide, PANEL_INTERNAL, 100000.0, 100.0, 100.0, 0, 1.0, 0.0,
+                                          WEB_INDUCED_FLANGE_BUCKLING, failing.get(), 2),
+            1);
+  EXPECT_NE(failing.text().find("190.35"), std::string::npos) << failing.text();
+  EXPECT_EQ(failing.text().find("kann nicht ausgeschlossen"), std::string::npos);
+}

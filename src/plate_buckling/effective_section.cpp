@@ -604,9 +604,13 @@ void Verify_Eta_1(Run_State& run) {
         eta_M = -M_prime / run.M_Rd_o;
         label = ",o";
       }
-    } else if (run.M_Rd_u <= ABSENT) {
-      label = "";
+    } else if (std::fabs(eta_N) > std::fabs(eta_1) + ABSENT) {
+      // Without a top resistance the axial term alone is the top value.
+      eta_1 = eta_N;
+      eta_M = 0.0;
+      label = ",o";
     }
+    if (run.M_Rd_u <= ABSENT && run.M_Rd_o <= ABSENT) label = "";
     // Shown by magnitude, with the signs of the terms adjusted.
     if (eta_1 < 0.0) {
       eta_1 = -eta_1;

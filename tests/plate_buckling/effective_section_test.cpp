@@ -151,6 +151,17 @@ TEST(EffectiveSection, SketchBesideTheResultsGetsTheEffectiveSection) {
   const output_test::List_Capture list;
   g.Run(list.get(), 1);
   Set_System_Sketch_Drawer(nullptr);
+  // Space beside the results first, then the sketch in the left margin, then
+  // the margins back and the list below the sketch.
+  const std::string text = list.text();
+  std::size_t at = 0;
+  for (const char* call : {"#OLI storeYPosition 1", "#OLI reserveSpaceCM 5", "Traglasten", "#OLI restoreYPosition 1",
+                           "#OLI setMarginsCM 1 8 0", "#OLI setMarginsCM 1 0 0", "#OLI setYPositionCM 4 0",
+                           "#OLI setYPositionCM 1 -0.5", "╬_Nachweis"}) {
+    const std::size_t next = text.find(cp850::Utf8_To_Cp850(call), at);
+    ASSERT_NE(next, std::string::npos) << call << "\n" << text;
+    at = next;
+  }
   ASSERT_EQ(Sketch_Calls.size(), 1u);
   const Sketch_Call& call = Sketch_Calls[0];
   EXPECT_EQ(call.width, 8.0);

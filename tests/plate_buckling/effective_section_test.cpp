@@ -197,3 +197,25 @@ TEST(EffectiveSection, ListDepthsGiveTheSameUtilisation) {
     EXPECT_FALSE(Contains(text, cp850::Utf8_To_Cp850(row.absent).c_str())) << text;
   }
 }
+
+TEST(EffectiveSection, StiffenedWebCarriesTheEffectiveStiffenerIntoTheSection) {
+  const Annex_Scope annex(0);
+  // A flat 120 × 12 at 400 below the top flange in the compressed part of
+  // the G1 web: the flange-induced buckling check (h_w/t_w = 150 far below
+  // 0.55 E/f_y sqrt(A_w/A_fc) = 398) holds, and the stiffened web is
+  // stronger than the plain one (U_p below 0.885).
+  G1_Effective g(0.0, -5000e6);
+  g.model.no_precondition_check = 0;
+  g.model.groups[BUCKLING_WEB] = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
+  g.model.groups[BUCKLING_WEB].positions[0] = 400.0;
+  Check_Cross_Section(&g.model.groups[BUCKLING_WEB].stiffener, nullptr, 0, "");
+  const output_test::List_Capture list;
+  EXPECT_EQ(g.Run(list.get(), 2), 0);
+  EXPECT_EQ(g.error, 0);
+  const Plate_Hole_Arrays& holes = g.model.plate_holes[BUCKLING_WEB];
+  EXPECT_GT(holes.A_st_eff[0], 0.0);
+  EXPECT_LE(holes.A_st_eff[0], 1440.0);
+  EXPECT_GT(holes.width[0] + holes.width[1], 0.0);
+  EXPECT_GT(g.model.U_p, 0.0);
+  EXPECT_LT(g.model.U_p, 0.885);
+}

@@ -91,7 +91,8 @@ TEST(EffectiveSection, G1BendingIteratesToItsOwnStressDistribution) {
   EXPECT_NEAR(g.model.plate_holes[BUCKLING_WEB].width[0], 267.12, 0.01);
   EXPECT_NEAR(g.model.plate_holes[BUCKLING_WEB].centre[0], 365.24, 0.01);
   EXPECT_NEAR(g.model.U_p, 0.885, 0.0005);
-  for (const char* part : {"nach 4 Iterationsschritten:", "= 516.7 mm", ",  ψ = -0.914", "808.9", "323.29",
+  for (const char* part : {"nach 4 Iterationsschritten:",
+                           "= 516.7 mm  (b╬\\e1╬r = 206.7 mm,  b╬\\e2╬r = 310.0 mm),  b╬\\t,eff╬r = 716.2 mm,  ψ = -0.914\n", "808.9", "323.29",
                            "17505.02", "19131.75", "10433.40", "5649.35", "= 0.885  <  1"})
     EXPECT_TRUE(Contains(text, cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << text;
 }

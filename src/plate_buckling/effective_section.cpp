@@ -678,6 +678,14 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
   const double shear_lag_b_fu = S->b_fu;
   Run_State run{model, input, S, list, depth, error, not_met, output};
   model->U_p = 0.0;
+  // A flange that is not reduced (in tension, or not a box girder) keeps its
+  // width and its gross stiffener area for the shear section.
+  const Buckling_Stiffener_Group& top = model->groups[BUCKLING_TOP_FLANGE];
+  const Buckling_Stiffener_Group& bottom = model->groups[BUCKLING_BOTTOM_FLANGE];
+  output->b_f1 = S->b_fo;
+  output->b_f2 = S->b_fu;
+  output->A_st_1 = std::max(top.count, 0) * top.stiffener.A;
+  output->A_st_2 = std::max(bottom.count, 0) * bottom.stiffener.A;
   if (model->separate_A_W) {
     if (std::fabs(model->N_Ed) >= ABSENT && Run_Pass(run, Pass::AXIAL, model->N_Ed, 0.0)) return 1;
     if (std::fabs(model->M_Ed) >= ABSENT) {
@@ -697,10 +705,6 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
   if (!Is_Two_Web_Kind(S->kind)) {
     output->b_f1 = S->b_fo;
     output->b_f2 = S->b_fu;
-    const Buckling_Stiffener_Group& top = model->groups[BUCKLING_TOP_FLANGE];
-    const Buckling_Stiffener_Group& bottom = model->groups[BUCKLING_BOTTOM_FLANGE];
-    output->A_st_1 = top.count * top.stiffener.A;
-    output->A_st_2 = bottom.count * bottom.stiffener.A;
   }
   Verify_Eta_1(run);
   return 0;

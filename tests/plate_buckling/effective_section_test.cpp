@@ -220,3 +220,26 @@ TEST(EffectiveSection, StiffenedWebCarriesTheEffectiveStiffenerIntoTheSection) {
   EXPECT_GT(g.model.U_p, 0.0);
   EXPECT_LT(g.model.U_p, 0.885);
 }
+
+TEST(EffectiveSection, BoxGirderReducesItsCompressedFlangeForTheShearSection) {
+  const Annex_Scope annex(0);
+  // Box with webs 1500 × 10 and flanges 1000 × 12 (clear width between the
+  // webs 980, b/t = 82 > 42 eps: class 4 under compression): the compressed
+  // top flange loses a zone, so the width left for the flange part of the
+  // shear resistance is below 1000 mm; the bottom flange keeps its width.
+  G1_Effective g(0.0, -3000e6, 12.0);
+  Cross_Section& box = g.model.girder;
+  box.kind = PROFILE_BOX;
+  box.b_fo = box.b_fu = 1000.0;
+  ASSERT_EQ(Check_Cross_Section(&box, nullptr, 0, ""), 0);
+  Copy_Cross_Section(&box, &g.S);
+  g.input.z_s0 = g.S.z_s;
+  EXPECT_EQ(g.Run(nullptr, 0), 0);
+  EXPECT_EQ(g.error, 0);
+  EXPECT_GT(g.model.plate_holes[BUCKLING_TOP_FLANGE].width[0], 0.0);
+  EXPECT_EQ(g.model.plate_holes[BUCKLING_BOTTOM_FLANGE].width[0], 0.0);
+  EXPECT_LT(g.output.b_f1, 1000.0);
+  EXPECT_GT(g.output.b_f1, 0.0);
+  EXPECT_EQ(g.output.b_f2, 1000.0);
+  EXPECT_GT(g.model.U_p, 0.0);
+}

@@ -48,6 +48,24 @@ struct Run_State {
   double sketch_scale = 0.0;
 };
 
+// The input of the effective-width steps for one plate of the model.
+Panel_Plate_Input Model_Plate_Input(const Buckling_Panel_Model* model, const Plate_Record* plate, int plate_index,
+                                    double sigma_1, double sigma_2) {
+  Panel_Plate_Input in;
+  in.plate = plate;
+  in.internal = 1;
+  in.sigma_1 = sigma_1;
+  in.sigma_2 = sigma_2;
+  in.stability_check = model->stability_check;
+  in.gamma_M0 = model->gamma_M0;
+  in.gamma_M1 = model->gamma_M1;
+  in.coefficient_source = model->coefficient_source;
+  in.alpha_cr = model->alpha_cr[plate_index];
+  in.suppress_local_buckling = model->suppress_local_buckling;
+  in.b = plate->b;
+  return in;
+}
+
 // One plate of one iteration step; returns 0, or 1 with the error flag.
 int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::FILE* out) {
   Buckling_Panel_Model* model = run.model;
@@ -119,18 +137,7 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
   if (stiffened) {
     const double b_f = plate_index == BUCKLING_TOP_FLANGE ? S->b_fo : S->b_fu;
     plate.b = web ? S->h - S->t_fo - S->t_fu : b_f - 2.0 * S->t_w;
-    Panel_Plate_Input in;
-    in.plate = &plate;
-    in.internal = 1;
-    in.sigma_1 = sigma_s;
-    in.sigma_2 = sigma_e;
-    in.stability_check = model->stability_check;
-    in.gamma_M0 = model->gamma_M0;
-    in.gamma_M1 = model->gamma_M1;
-    in.coefficient_source = model->coefficient_source;
-    in.alpha_cr = model->alpha_cr[plate_index];
-    in.suppress_local_buckling = model->suppress_local_buckling;
-    in.b = plate.b;
+    Panel_Plate_Input in = Model_Plate_Input(model, &plate, plate_index, sigma_s, sigma_e);
     Copy_Stiffener_Group(&group, &in.group);
     in.no_precondition_check = model->no_precondition_check;
     in.orthotropic = model->orthotropic[plate_index];
@@ -144,19 +151,9 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
     if (out && depth >= 2 && ratio >= 0.999)
       Write_List_Text(out, "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
                       List_Line_Prefix, model->a, plate.b, ratio);
-    Panel_Plate_Input in;
-    in.plate = &plate;
-    in.internal = 1;
+    Panel_Plate_Input in =
+        Model_Plate_Input(model, &plate, plate_index, std::max(sigma_s, sigma_e), std::min(sigma_s, sigma_e));
     in.column_like = ratio < 0.999 ? 1 : 0;
-    in.sigma_1 = std::max(sigma_s, sigma_e);
-    in.sigma_2 = std::min(sigma_s, sigma_e);
-    in.stability_check = model->stability_check;
-    in.gamma_M0 = model->gamma_M0;
-    in.gamma_M1 = model->gamma_M1;
-    in.coefficient_source = model->coefficient_source;
-    in.alpha_cr = model->alpha_cr[plate_index];
-    in.suppress_local_buckling = model->suppress_local_buckling;
-    in.b = plate.b;
     const double b_c_eff = Calc_Compression_Effective_Width(&in, out, depth);
     if (b_c_eff < ABSENT) failed = 1;
     table.b_c_eff[0] = b_c_eff;
@@ -659,21 +656,24 @@ void Verify_Eta_1(Run_State& run) {
 
 void Set_System_Sketch_Drawer(System_Sketch_Drawer drawer) { Sketch_Drawer = drawer; }
 
+void Write_Method_Section_Heading(std::FILE* list, int depth, const char* title) {
+  if (!list) return;
+  if (depth > 0) {
+    Add_Paragraph_Space(0.3);
+    Write_List_Text(list, "%s╬H"_cp, List_Line_Prefix);
+  } else {
+    Write_List_Text(list, "%s", List_Line_Prefix);
+  }
+  Write_List_Text(list, "%s", title);
+  Write_List_Text(list, "\n");
+}
+
 int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Section_Input* input, std::FILE* list,
                              int depth, int* error, int* not_met, Effective_Section_Output* output) {
   Cross_Section* S = input->S;
   const bool tool_combined = model->coefficient_source == COEFFICIENTS_BY_EIGENVALUES && model->combined;
   Set_Web_Width_Mode(tool_combined ? 0 : 1);
-  if (list) {
-    if (depth > 0) {
-      Add_Paragraph_Space(0.3);
-      Write_List_Text(list, "%s╬H"_cp, List_Line_Prefix);
-    } else {
-      Write_List_Text(list, "%s", List_Line_Prefix);
-    }
-    Write_List_Text(list, "Plattenbeulen");
-    Write_List_Text(list, "\n");
-  }
+  Write_Method_Section_Heading(list, depth, "Plattenbeulen");
   const double shear_lag_b_fo = S->b_fo;
   const double shear_lag_b_fu = S->b_fu;
   Run_State run{model, input, S, list, depth, error, not_met, output};

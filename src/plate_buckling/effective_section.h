@@ -43,3 +43,7 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
 using System_Sketch_Drawer = void (*)(Sketch_Record* sketch, double dy, double z_s, std::FILE* list, double scale,
                                       double width, double height, int mode, double sigma_o, double sigma_u);
 void Set_System_Sketch_Drawer(System_Sketch_Drawer drawer);
+
+// Heading of a section of the method: at depth 1 and more after 0.3 cm of
+// space and in the heading style, at depth 0 plain.  Nothing without a list.
+void Write_Method_Section_Heading(std::FILE* list, int depth, const char* title);

@@ -10,6 +10,7 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/effective_section.h"
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/flange_moment_resistance.h"
 #include "plate_buckling/shear_buckling.h"
@@ -139,6 +140,21 @@ struct Panel_Minima {
   }
 };
 
+// The flange plates of the girder's material with the widths the earlier
+// sections left, and their areas with the stiffeners.
+void Flange_Plates(const Plate_Record& panel, const Shear_Section_Input* input, Plate_Record* flange_1, double* A_f1,
+                   Plate_Record* flange_2, double* A_f2) {
+  const Cross_Section* S = input->S;
+  *flange_1 = panel;
+  *flange_2 = panel;
+  flange_1->t = S->t_fo;
+  flange_1->b = input->b_f1;
+  flange_2->t = S->t_fu;
+  flange_2->b = input->b_f2;
+  *A_f1 = S->t_fo * input->b_f1 + input->A_st_1;
+  *A_f2 = S->t_fu * input->b_f2 + input->A_st_2;
+}
+
 }  // namespace
 
 int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input* input, std::FILE* list, int depth,
@@ -152,16 +168,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     return 0;
   }
   const char* suffix = n >= 1 ? ",min" : "";
-  if (list) {
-    if (depth > 0) {
-      Add_Paragraph_Space(0.3);
-      Write_List_Text(list, "%s╬H"_cp, List_Line_Prefix);
-    } else {
-      Write_List_Text(list, "%s", List_Line_Prefix);
-    }
-    Write_List_Text(list, "Schubbeulen");
-    Write_List_Text(list, "\n");
-  }
+  Write_Method_Section_Heading(list, depth, "Schubbeulen");
   const double h_w = S->h - S->t_fo - S->t_fu;
   const int tool = model->coefficient_source == COEFFICIENTS_BY_EIGENVALUES;
   Shear_Resistance_Input common;
@@ -245,13 +252,9 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     }
     if (Check_Web_Slenderness_Limits(&whole, &web_group, b_i[pair], b_i[pair + 1], 1,
                                      model->orthotropic[BUCKLING_WEB], list, depth, "w")) {
-      Plate_Record flange_1 = panel, flange_2 = panel;
-      flange_1.t = S->t_fo;
-      flange_1.b = input->b_f1;
-      flange_2.t = S->t_fu;
-      flange_2.b = input->b_f2;
-      const double A_f1 = S->t_fo * input->b_f1 + input->A_st_1;
-      const double A_f2 = S->t_fu * input->b_f2 + input->A_st_2;
+      Plate_Record flange_1, flange_2;
+      double A_f1 = 0.0, A_f2 = 0.0;
+      Flange_Plates(panel, input, &flange_1, &A_f1, &flange_2, &A_f2);
       if (list && depth >= 2) {
         Write_List_Text(list,
                         "%swirksame Flächen der Flansche ohne durch angrenzende Plattenbauteile gestützte "
@@ -424,13 +427,9 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       *error = 1;
       return 0;
     }
-    Plate_Record flange_1 = panel, flange_2 = panel;
-    flange_1.t = S->t_fo;
-    flange_1.b = input->b_f1;
-    flange_2.t = S->t_fu;
-    flange_2.b = input->b_f2;
-    const double A_f1 = S->t_fo * input->b_f1 + input->A_st_1;
-    const double A_f2 = S->t_fu * input->b_f2 + input->A_st_2;
+    Plate_Record flange_1, flange_2;
+    double A_f1 = 0.0, A_f2 = 0.0;
+    Flange_Plates(panel, input, &flange_1, &A_f1, &flange_2, &A_f2);
     const double M_f_Rd = Calc_Flange_Moment_Resistance(&flange_1, A_f1, &flange_2, A_f2, h_w, model->gamma_M0, N,
                                                         detail, depth);
     eta_1 = std::fabs(M) / M_pl_Rd;

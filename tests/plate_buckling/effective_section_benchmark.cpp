@@ -4,7 +4,7 @@
 // shear section under V 1000 kN with its interaction.
 #include <benchmark/benchmark.h>
 
-#include "cross_sections/cross_section_check.h"
+#include "buckling_test_sections.h"
 #include "plate_buckling/effective_section.h"
 #include "plate_buckling/shear_section.h"
 
@@ -12,17 +12,9 @@ namespace {
 
 void Fill_G1(Buckling_Panel_Model* model, Cross_Section* S) {
   Init_Buckling_Panel_Model(model);
-  Cross_Section& g = model->girder;
-  g.kind = PROFILE_I;
-  g.h = 1550;
-  g.t_w = 10;
-  g.b_fo = g.b_fu = 400;
-  g.t_fo = g.t_fu = 25;
-  g.through_welded_top = g.through_welded_bottom = 1;
-  g.material.grade = 2;  // S355
-  Check_Cross_Section(&g, nullptr, 0, "");
-  g.W_pl_y = 20875e3;
-  Copy_Cross_Section(&g, S);
+  model->girder = buckling_test::Girder_G1();
+  model->girder.W_pl_y = 20875e3;
+  Copy_Cross_Section(&model->girder, S);
   model->a = 3000.0;
   model->gamma_M0 = 1.0;
   model->gamma_M1 = 1.1;

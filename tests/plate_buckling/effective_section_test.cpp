@@ -45,17 +45,9 @@ struct G1_Effective {
   int error = 0, not_met = 0;
   G1_Effective(double N, double M, double t_f = 25.0) {
     Init_Buckling_Panel_Model(&model);
-    Cross_Section& g = model.girder;
-    g.kind = PROFILE_I;
-    g.h = 1500 + 2 * t_f;
-    g.t_w = 10;
-    g.b_fo = g.b_fu = 400;
-    g.t_fo = g.t_fu = t_f;
-    g.through_welded_top = g.through_welded_bottom = 1;
-    g.material.grade = 2;  // S355
-    Check_Cross_Section(&g, nullptr, 0, "");
-    EXPECT_EQ(g.material.f_y, 355.0);
-    Copy_Cross_Section(&g, &S);
+    model.girder = Girder_G1(t_f);
+    EXPECT_EQ(model.girder.material.f_y, 355.0);
+    Copy_Cross_Section(&model.girder, &S);
     model.a = 3000.0;
     model.N_Ed = N;
     model.M_Ed = M;

@@ -26,17 +26,8 @@ namespace {
 
 // G1 with the closed-form section values: A 350.00 cm², I_y 1 444 166.67
 // cm⁴; W_pl,y = 2 · 400 · 25 · 762.5 + 10 · 750² = 20 875 cm³ set by hand.
-Cross_Section Girder_G1() {
-  Cross_Section g;
-  Init_Cross_Section(&g);
-  g.kind = PROFILE_I;
-  g.h = 1550;
-  g.t_w = 10;
-  g.b_fo = g.b_fu = 400;
-  g.t_fo = g.t_fu = 25;
-  g.through_welded_top = g.through_welded_bottom = 1;
-  g.material.f_y = 355.0;
-  g.material.E = 210000.0;
+Cross_Section Girder_G1_By_Hand() {
+  Cross_Section g = Girder_G1();
   g.A = 35000.0;
   g.z_s = 775.0;
   g.I_y = 1444166.6667e4;
@@ -47,7 +38,7 @@ Cross_Section Girder_G1() {
 
 struct G1_Shear {
   Buckling_Panel_Model model;
-  Cross_Section S = Girder_G1();
+  Cross_Section S = Girder_G1_By_Hand();
   Shear_Section_Input input;
   G1_Shear(double V, double M, double N, int end_post, double U_p) {
     Init_Buckling_Panel_Model(&model);
@@ -116,7 +107,7 @@ TEST(ShearSection, G1NonRigidEndPostAndNoListGiveTheSameValues) {
 
 TEST(ShearSection, FlangeAndPlasticMomentsUnderAxialForce) {
   const Annex_Scope annex(0);
-  const Cross_Section S = Girder_G1();
+  const Cross_Section S = Girder_G1_By_Hand();
   Plate_Record flange = Steel_Plate(25.0, 400.0, 0.0, 355.0);
   // f_N,f = 1 - 2000/(2 · 10 000 · 355 · 1e-3) = 0.718; M_f,Rd = 0.718 · 5413.75.
   EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 10000, &flange, 10000, 1500, 1.0, 2000e3, nullptr, 0) / 1e6,

@@ -221,3 +221,10 @@ int Print_Stiffened_Section_Values(const Buckling_Panel_Model* model, Cross_Sect
 // line.  0 ok, otherwise the error code of Calc_Section_Values.
 int Calc_Effective_Section_Values(Cross_Section* section, const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
                                   const Plate_Hole_Arrays* holes);
+
+struct Sketch_Record;
+// The three groups (count, stiffener, positions, side code, sub-panel
+// numbers) and, when given, the hole widths and centres into the sketch
+// record.
+void Fill_Sketch_Groups(Sketch_Record* sketch, const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
+                        const Plate_Hole_Arrays* holes);

@@ -58,13 +58,18 @@ int Print_Stiffened_Section_Values(const Buckling_Panel_Model* model, Cross_Sect
   return Print_Section_Values(stiffened, section, list, depth, extra_info);
 }
 
+void Fill_Sketch_Groups(Sketch_Record* sketch, const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
+                        const Plate_Hole_Arrays* holes) {
+  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
+    Copy_Into_Section_Group(groups[g], &sketch->groups[g]);
+    if (holes) Copy_Into_Section_Holes(holes[g], groups[g].count, &sketch->holes[g]);
+  }
+}
+
 int Calc_Effective_Section_Values(Cross_Section* section, const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
                                   const Plate_Hole_Arrays* holes) {
   Sketch_Record sketch;
   Init_Sketch_Record(&sketch);
-  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
-    Copy_Into_Section_Group(groups[g], &sketch.groups[g]);
-    if (holes) Copy_Into_Section_Holes(holes[g], groups[g].count, &sketch.holes[g]);
-  }
+  Fill_Sketch_Groups(&sketch, groups, holes);
   return Calc_Section_Values(section, sketch.groups, sketch.holes, 0, 0, nullptr);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cross_sections/cross_section.h"
+#include "cross_sections/cross_section_check.h"
 #include "cross_sections/web_geometry.h"
 #include "materials/plate_record.h"
 #include "plate_buckling/buckling_panel_model.h"
@@ -38,6 +39,23 @@ inline Cross_Section Girder_G2() {
   g.b_fo = g.b_fu = 300;
   g.t_fo = g.t_fu = 20;
   g.through_welded_top = g.through_welded_bottom = 1;
+  return g;
+}
+
+// Girder G1: a welded I girder with a web 1500 × 10 and flanges 400 × t_f,
+// S355, welded through without fillets, checked (its values by the
+// section analysis).
+inline Cross_Section Girder_G1(double t_f = 25.0) {
+  Cross_Section g;
+  Init_Cross_Section(&g);
+  g.kind = PROFILE_I;
+  g.h = 1500 + 2 * t_f;
+  g.t_w = 10;
+  g.b_fo = g.b_fu = 400;
+  g.t_fo = g.t_fu = t_f;
+  g.through_welded_top = g.through_welded_bottom = 1;
+  g.material.grade = 2;  // S355
+  Check_Cross_Section(&g, nullptr, 0, "");
   return g;
 }
 

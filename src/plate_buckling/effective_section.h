@@ -1,0 +1,49 @@
+// The plate-buckling section of the effective cross-section method (EN
+// 1993-1-5 4.3, 4.4, 4.5, 4.6): the compressed plates of the gross section
+// reduced to their effective widths, the ineffective zones cut out, the
+// stress distribution iterated on the effective section, and A_eff, I_eff,
+// W_eff, N_Rd, M_Rd and eta_1 = U_p, with the precondition checks of the
+// web and the sketch of the effective section.
+#pragma once
+
+#include <cstdio>
+
+#include "output/print_settings.h"
+#include "plate_buckling/buckling_panel_model.h"
+#include "plate_buckling/sketch_record.h"
+
+// What the method hands to the section.
+struct Effective_Section_Input {
+  Cross_Section* S = nullptr;  // gross section after shear lag, with its values; its flanges may narrow
+  double z_s0 = 0.0;           // centroid of the gross stiffened section from the top, mm
+  double fillet_top = 0.0;     // widths of fillets or welds at the web ends, mm
+  double fillet_bottom = 0.0;
+  double corner = 0.0;         // corner value of a rectangular hollow section, mm
+  double gamma = 0.0;          // gamma_M0, or gamma_M1 with the stability check
+  const Print_Settings* settings = nullptr;  // sketches, extra information and scale (none: all off)
+};
+
+// What the section leaves for the shear section.
+struct Effective_Section_Output {
+  double b_f1 = 0.0;    // flange widths: b_f,V of a box girder, else the widths of S, mm
+  double b_f2 = 0.0;
+  double A_st_1 = 0.0;  // flange stiffener areas: effective for a box girder, else gross, mm²
+  double A_st_2 = 0.0;
+};
+
+// Runs the section: sets model->U_p and the model's hole arrays, *error
+// when an effective width, rho_c or section values cannot be found, and
+// *not_met when a precondition fails.  Returns 0, or 1 with *error.
+int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Section_Input* input, std::FILE* list,
+                             int depth, int* error, int* not_met, Effective_Section_Output* output);
+
+// The system sketch is drawn by the sketches; until they register their
+// drawing routine, calls go to this hook (none: nothing is drawn).  scale
+// is read back: the sketch reports the scale it used.
+using System_Sketch_Drawer = void (*)(Sketch_Record* sketch, double dy, double z_s, std::FILE* list, double scale,
+                                      double width, double height, int mode, double sigma_o, double sigma_u);
+void Set_System_Sketch_Drawer(System_Sketch_Drawer drawer);
+
+// Heading of a section of the method: at depth 1 and more after 0.3 cm of
+// space and in the heading style, at depth 0 plain.  Nothing without a list.
+void Write_Method_Section_Heading(std::FILE* list, int depth, const char* title);

@@ -1,0 +1,314 @@
+#include "plate_buckling/effective_stiffened_plate.h"
+
+#include <cmath>
+
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/effective_widths.h"
+#include "plate_buckling/panel_classes.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling;
+
+void Clear_Sub_Panel_Table(Sub_Panel_Table* table) { *table = Sub_Panel_Table{}; }
+
+void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths) {
+  const int n = group->count;
+  double used = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    if (i == n)
+      widths[i] = b - used;
+    else if (i == 0)
+      widths[i] = group->positions[0] - w / 2.0;
+    else
+      widths[i] = group->positions[i] - w;
+    used += widths[i] + w;
+  }
+}
+
+namespace {
+
+bool Is_Closed_Stiffener(int kind) {
+  return kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_TRAPEZOID;
+}
+
+// Local buckling of the plates of a closed stiffener after sub-panel i:
+// the plate under it, its back (or top plate) and one leg (or inclined
+// web) under sigma_far at the far edge of its footprint and sigma_b.
+void Check_Closed_Stiffener_Plates(Panel_Plate_Input* input, const Cross_Section* stiffener, int number, double w,
+                                   double sigma_b, double sigma_far, std::FILE* list, int depth) {
+  const Plate_Record* plate = input->plate;
+  const double t = plate->t;
+  if (list && depth >= 1) Write_List_Text(list, "%sBeulfelder der Steife %d:  ", List_Line_Prefix, number);
+  if (sigma_b < ABSENT && sigma_far < ABSENT) {
+    if (list && depth == 1) Write_List_Text(list, "%s", List_Line_Prefix);
+    if (list && depth >= 2) {
+      Write_List_Text(list, "\n");
+      Indent_List();
+      Write_List_Text(list, "%sσ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  "_cp, List_Line_Prefix,
+                      sigma_far, sigma_b);
+      Indent_List_Back();
+    }
+    if (list && depth >= 1) Write_List_Text(list, "Steife im Zugbereich\n");
+    return;
+  }
+  if (list && depth >= 2) {
+    Write_List_Text(list, "\n");
+    Indent_List();
+    Write_List_Text(list, "%sSpannungen am Beulfeld der Steife σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp,
+                    List_Line_Prefix, sigma_far, sigma_b);
+  }
+  struct Part {
+    double t, b;
+  } parts[3];
+  if (stiffener->kind == PROFILE_TRAPEZOID) {
+    double phi = 0.0, e = 0.0;
+    Get_Trapezoid_Geometry(stiffener, t, &phi, nullptr, &e, nullptr);
+    parts[0] = {t, w};
+    parts[1] = {stiffener->t_fo, w - 2.0 * e};
+    parts[2] = {stiffener->t_w, ((t - stiffener->t_fo) / 2.0 + stiffener->h) / std::cos(phi)};
+  } else {
+    parts[0] = {t, w};
+    parts[1] = {stiffener->t_w, w};
+    parts[2] = {stiffener->t_fo, (t - stiffener->t_w) / 2.0 + stiffener->b_fo};
+  }
+  bool class_4 = false;
+  for (const Part& part : parts) {
+    Plate_Record p = *plate;
+    p.t = part.t;
+    p.b = part.b;
+    if (Is_Panel_Class_4(&p, input->internal, sigma_far, sigma_b, input->stability_check, input->gamma_M0,
+                         depth >= 2 ? list : nullptr, depth))
+      class_4 = true;
+  }
+  if (class_4) {
+    input->not_met = 1;
+    if (list && depth >= 1) Write_Failure_Line(list, "lokales Beulen kann nicht ausgeschlossen werden");
+  } else if (list && depth >= 1) {
+    Write_List_Text(list, "lokales Beulen ausgeschlossen %s\n", Get_Ok_Marker());
+  }
+  if (list && depth >= 2) Indent_List_Back();
+}
+
+void Write_Column_Results(std::FILE* list, int j, const Sub_Panel_Table* table, double A_st_eff) {
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list,
+                  "%swirksame Breiten der angrenzenden Beulfelder b╬\\%d,e2,eff╬r = ρ%sb╬\\%d,c,eff╬r = %.1lf mm,  "
+                  "b╬\\%d,e1,eff╬r = ρ%sb╬\\%d,c,eff╬r = %.1lf mm\n"_cp,
+                  List_Line_Prefix, j + 1, dot, j + 1, table->b_e_end[j], j + 2, dot, j + 2, table->b_e_start[j + 1]);
+  Write_List_Text(list, "%swirksame Fläche der Steife A╬\\st,eff╬r = ρ%sA╬\\st╬r = %.2lf cm²\n"_cp, List_Line_Prefix,
+                  dot, A_st_eff * MM2_TO_CM2);
+}
+
+}  // namespace
+
+int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth) {
+  const int n = input->group.count;
+  if (n < 0) return 0;
+  if (n > BUCKLING_STIFFENER_CAPACITY) return 1;  // a broken group: no table rows for it
+  const Plate_Record* plate = input->plate;
+  const double b = plate->b;
+  const double a = plate->l;
+  const double t = plate->t;
+  const double sigma_1 = input->sigma_1;
+  const double sigma_2 = input->sigma_2;
+  const int source = input->coefficient_source;
+  const double alpha_cr = input->alpha_cr;
+  const Buckling_Stiffener_Group group = input->group;
+  const Cross_Section* stiffener = &group.stiffener;
+  const double w = Get_Web_Spacing(stiffener, t);
+  const double g = b > ABSENT ? (sigma_2 - sigma_1) / b : 0.0;
+  const bool closed = Is_Closed_Stiffener(stiffener->kind) && !input->no_precondition_check;
+  int result = 0;
+  int k = 0;
+
+  Plate_Record local = *plate;
+  input->plate = &local;
+  double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
+  Calc_Sub_Panel_Widths(&group, w, b, widths);
+  double y = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double b_i = widths[i];
+    const double sigma_a = sigma_1 + y * g;
+    const double sigma_b = sigma_1 + (y + b_i) * g;
+    const int number = group.sub_panel_numbers[i] > 0 ? group.sub_panel_numbers[i] : i + 1;
+    if (list && depth >= 1) {
+      Write_List_Text(list, "%sEinzelfeld %d:\n", List_Line_Prefix, number);
+      Indent_List();
+    }
+    double b_c_eff = b_i, b_e1 = b_i / 2.0, b_e2 = b_i / 2.0, b_c = b_i;
+    if (sigma_a > ABSENT || sigma_b > ABSENT) {
+      const double ratio = b_i > ABSENT ? a / b_i : 0.0;
+      if (list && depth >= 2 && ratio >= 0.999)
+        Write_List_Text(list,
+                        "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
+                        List_Line_Prefix, a, b_i, ratio);
+      local = *plate;
+      local.b = b_i;
+      input->column_like = ratio < 0.999 ? 1 : 0;
+      input->group.count = 0;
+      input->sigma_1 = sigma_b;
+      input->sigma_2 = sigma_a;
+      input->b = b_i;
+      input->coefficient_source = source == COEFFICIENTS_BY_EIGENVALUES ? COEFFICIENTS_BY_EIGENVALUES
+                                                                        : COEFFICIENTS_BY_FORMULAS;
+      input->alpha_cr = group.sub_panel_alpha_cr.value[i];
+      b_c_eff = Calc_Compression_Effective_Width(input, list, depth);
+      if (b_c_eff < ABSENT) result = 1;
+      b_e1 = input->b_e1;
+      b_e2 = b_c_eff - b_e1;
+      b_c = b_i - input->b_t_eff;
+      if (i < n && sigma_b > ABSENT) ++k;
+    } else {
+      if (list && depth >= 2)
+        Write_List_Text(list, "%sZugblech:  b = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
+                        List_Line_Prefix, b_i, sigma_a, sigma_b);
+      if (list && depth >= 1)
+        Write_List_Text(list, "%swirksame Breite b╬\\t,eff╬r = b = %.1lf mm\n"_cp, List_Line_Prefix, b_i);
+    }
+    table->b_c_eff[i] = b_c_eff;
+    if (sigma_a > sigma_b - ABSENT) {
+      table->b_e_start[i] = b_e1;
+      table->b_e_end[i] = b_e2;
+    } else {
+      table->b_e_start[i] = b_e2;
+      table->b_e_end[i] = b_e1;
+    }
+    table->b_c[i] = b_c;
+    table->b_i[i] = b_i;
+    if (list && depth >= 1) Indent_List_Back();
+    if (closed && i < n) {
+      const double sigma_far = sigma_1 + (y + b_i + w) * g;
+      Check_Closed_Stiffener_Plates(input, stiffener, i + 1, w, sigma_b, sigma_far, list, depth);
+    }
+    y += b_i + w;
+  }
+  input->group.count = n;
+  if (n == 0) {
+    input->plate = plate;
+    return result;
+  }
+
+  // Compressed stiffeners: the k next to the more compressed edge, all of
+  // them under uniform stress.
+  const bool uniform = std::fabs(sigma_2 - sigma_1) < ABSENT;
+  const bool start_more = !uniform && sigma_2 < sigma_1;
+  const double A_st = stiffener->A;
+  double y_j = 0.0;
+  for (int j = 0; j < n; ++j) {
+    y_j += group.positions[j];
+    const double sigma_sl = sigma_1 + y_j * g;
+    const bool compressed = uniform || (start_more ? j < k : j >= n - k);
+    if (list && depth >= 1) {
+      Write_List_Text(list, "%sGesamtfeld, Steife %d:\n", List_Line_Prefix, j + 1);
+      Indent_List();
+    }
+    if (list && depth >= 2)
+      Write_List_Text(list, "%sSpannung in der Steife σ╬\\sl╬r = %.1lf N/mm²\n"_cp, List_Line_Prefix, sigma_sl);
+    if (!compressed) {
+      if (list && depth >= 1) Write_List_Text(list, "%sSteife im Zugbereich  →  ρ = 1\n"_cp, List_Line_Prefix);
+      table->A_st_eff[j] = A_st;
+      if (list && depth >= 1) Write_Column_Results(list, j, table, A_st);
+      if (list && depth >= 1) Indent_List_Back();
+      continue;
+    }
+    double b_left = j == 0 ? table->b_i[0] : table->b_i[j] + w / 2.0;
+    double b_right = j + 1 == n ? table->b_i[n] : table->b_i[j + 1] + w / 2.0;
+    if (!uniform && k < n) {
+      if (start_more && j + 1 == k) {
+        double used = 0.0;
+        for (int m = 0; m <= j + 1; ++m) used += table->b_i[m] + w;
+        b_right = table->b_i[j + 1] + (b + w - used);
+      } else if (!start_more && j == n - k) {
+        double before = 0.0;
+        for (int m = 0; m < j; ++m) before += table->b_i[m] + w;
+        b_left = table->b_i[j] + before;
+      }
+    }
+    const double b_col = table->b_e_start[j + 1] / table->b_c_eff[j + 1] * table->b_c[j + 1] +
+                         table->b_e_end[j] / table->b_c_eff[j] * table->b_c[j];
+    if (list && depth >= 2 && source == COEFFICIENTS_BY_FORMULAS)
+      Write_List_Text(list,
+                      "%sSteifendicke in der Stegachse t╬\\w,sl╬r = %.1lf mm, anteilige wirksame Breiten "
+                      "b╬\\%d,e2╬r = %.1lf mm, b╬\\%d,e1╬r = %.1lf mm\n"_cp,
+                      List_Line_Prefix, w, j + 1, table->b_e_end[j], j + 2, table->b_e_start[j + 1]);
+    local = *plate;
+    local.b = b_col;
+    input->column_like = 1;
+    input->sigma_1 = sigma_2;
+    input->sigma_2 = sigma_1;
+    input->group.count = n;
+    input->b = b;
+    input->b_left = b_left;
+    input->b_right = b_right;
+    input->b_parts_eff = table->b_e_end[j] + table->b_e_start[j + 1];
+    input->coefficient_source = source;
+    input->alpha_cr = alpha_cr;
+    input->sigma_sl = sigma_sl;
+    const double rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
+    if (!input->no_precondition_check) {
+      const double sigma_lim = rho_c * plate->material.f_y / input->gamma_M1;
+      const bool enough = sigma_sl <= sigma_lim + ABSENT;
+      if (!enough) input->not_met = 1;
+      if (list && depth >= 1) {
+        Write_List_Text(list, "%sσ╬\\sl╬r = %.1lf N/mm² %s ρ%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²  → "_cp,
+                        List_Line_Prefix, sigma_sl, Relation_Sign_Le(sigma_sl, sigma_lim), List_Multiply_Sign,
+                        sigma_lim);
+        if (enough)
+          Write_List_Text(list, "Rotationsfähigkeit der Steife ausreichend %s\n"_cp, Get_Ok_Marker());
+        else
+          Write_Failure_Line(list, "Rotationsfähigkeit der Steife nicht ausreichend"_cp);
+      }
+    }
+    table->b_e_end[j] *= rho_c;
+    table->b_e_start[j + 1] *= rho_c;
+    table->A_st_eff[j] = rho_c * A_st;
+    if (rho_c <= ABSENT)
+      result = 1;
+    else if (list && depth >= 1)
+      Write_Column_Results(list, j, table, table->A_st_eff[j]);
+    if (list && depth >= 1) Indent_List_Back();
+  }
+  input->plate = plate;
+  return result;
+}
+
+void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0, double sigma_s, double sigma_e,
+                       Plate_Hole_Arrays* holes) {
+  double start = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double d = table->b_c[i] - (table->b_e_start[i] + table->b_e_end[i]);
+    if (d > ABSENT) {
+      holes->width[i] = d;
+      holes->centre[i] = sigma_e < sigma_s ? s_0 + start + table->b_e_start[i] + d / 2.0
+                                           : s_0 + start + table->b_i[i] - table->b_e_end[i] - d / 2.0;
+    } else {
+      holes->width[i] = 0.0;
+      holes->centre[i] = 0.0;
+    }
+    if (i < n) holes->A_st_eff[i] = table->A_st_eff[i];
+    start += table->b_i[i] + w;
+  }
+}
+
+void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
+                                Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT]) {
+  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
+    Copy_Stiffener_Group(&model->groups[g], &groups[g]);
+    const Cross_Section& gross = model->groups[g].stiffener;
+    Cross_Section& scaled = groups[g].stiffener;
+    if (gross.A < ABSENT) continue;
+    for (int i = 0; i < groups[g].count; ++i) {
+      const double f = model->plate_holes[g].A_st_eff[i] / gross.A;
+      double* thickness[3] = {&scaled.t_w, &scaled.t_fo, &scaled.t_fu};
+      const double original[3] = {gross.t_w, gross.t_fo, gross.t_fu};
+      for (int m = 0; m < 3; ++m) {
+        const double value = original[m] * f;
+        if (value > ABSENT && value < *thickness[m]) *thickness[m] = value;
+      }
+    }
+  }
+}

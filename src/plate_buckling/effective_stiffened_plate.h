@@ -1,0 +1,54 @@
+// Effective areas of a longitudinally stiffened plate (EN 1993-1-5 4.4,
+// 4.5): effective widths of the sub-panels, the column of every compressed
+// stiffener with its adjacent plate parts, the effective stiffener areas
+// A_st,eff = rho_c A_st, and the local-buckling and rotation-capacity
+// preconditions of the stiffeners.
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/buckling_panel_model.h"
+
+// Results of one plate, one row per sub-panel i = 0..n (n stiffeners).
+// Cleared before each plate.  b_i is the reduced stress method's
+// Sub_Panel_Widths.
+struct Sub_Panel_Table {
+  double A_st_eff[BUCKLING_SUB_PANEL_CAPACITY] = {};   // mm²: effective area of stiffener i (i < n)
+  double b_e_end[BUCKLING_SUB_PANEL_CAPACITY] = {};    // mm: effective part next to the end edge (after rho_c)
+  double b_e_start[BUCKLING_SUB_PANEL_CAPACITY] = {};  // mm: effective part next to the start edge (after rho_c)
+  double b_c_eff[BUCKLING_SUB_PANEL_CAPACITY] = {};    // mm: effective width of the compressed part (before rho_c)
+  double b_c[BUCKLING_SUB_PANEL_CAPACITY] = {};        // mm: width less the tension part
+  double b_i[BUCKLING_SUB_PANEL_CAPACITY] = {};        // mm: gross width (Sub_Panel_Widths)
+};
+
+void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
+
+// Gross widths of the sub-panels 0..n of a plate of width b with the
+// group's stiffeners of width w at the plate: b_0 = position 0 - w/2, b_i =
+// position i - w, b_n the rest.
+void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths);
+
+// The plate of the input: plate->t, plate->b the plate's width, plate->l
+// the panel length a; internal 1, sigma_1 and sigma_2 at its start and end
+// edge, the options, the coefficient source, alpha_cr, the plate's group
+// and the orthotropic and no-precondition-check flags.  The input's stress,
+// width, flag and group fields are overwritten.  Returns 1 when an
+// effective width or rho_c below 0.001 occurred, else 0; sets not_met when
+// a closed stiffener may buckle locally or a stiffener lacks rotation
+// capacity.  A negative stiffener count returns 0 at once.
+int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth);
+
+// Ineffective zones of one plate from its sub-panel table: width d_i = b_c
+// - (start part + end part) and centre from the reference s_0 (the plate's
+// start edge in the section's coordinates); a zone lies next to the more
+// compressed edge's effective part.  w is the stiffener width at the plate
+// (0 unstiffened).  Zones of 0.001 mm or less get width and centre 0.  For a
+// stiffened plate the effective stiffener areas go to A_st_eff.
+void Store_Plate_Holes(const Sub_Panel_Table* table, int n, double w, double s_0, double sigma_s, double sigma_e,
+                       Plate_Hole_Arrays* holes);
+
+// Copies of the model's three stiffener groups whose stiffener thicknesses
+// (t_w, t_fo, t_fu) are scaled by the smallest factor A_st,eff(i)/A_st of
+// the plate's hole arrays that leaves a thickness above 0.001, so that the
+// effective section carries the reduced stiffener areas.
+void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model, Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT]);

@@ -1,0 +1,264 @@
+#include "plate_buckling/effective_widths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/panel_classes.h"
+#include "plate_buckling/plate_reduction.h"
+#include "plate_buckling/plbeul_client.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling;
+
+double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2) {
+  if (std::fabs(sigma_1 - sigma_2) < ABSENT) return 1.0;
+  if (sigma_2 != 0.0 && sigma_1 < sigma_2) return sigma_1 / sigma_2;
+  if (sigma_1 > sigma_2 && sigma_1 != 0.0) return sigma_2 / sigma_1;
+  return 0.0;
+}
+
+namespace {
+
+void Write_Tension_Width(std::FILE* list, double b) {
+  Write_List_Text(list, "%s", List_Line_Prefix);
+  Write_List_Text(list, "wirksame Breite ");
+  Write_List_Text(list, "b╬\\t,eff╬r"_cp);
+  Write_List_Text(list, " = b");
+  Write_List_Text(list, " = %.1lf mm\n", b);
+}
+
+// sigma_cr,p = alpha_cr sigma_Ed with its line; tool names the source.
+double Write_Alpha_Cr_Stress(std::FILE* list, int depth, double alpha_cr, double sigma_Ed, bool tool) {
+  const double sigma_cr = alpha_cr * sigma_Ed;
+  if (list && depth >= 1) {
+    Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = α╬\\cr╬r%sσ╬\\Ed╬r = %.1lf N/mm²"_cp,
+                    List_Line_Prefix, List_Multiply_Sign, sigma_cr);
+    if (tool)
+      Write_List_Text(list, ",  α╬\\cr╬r = %.3lf ╬S(Z9-Werkzeug)╬r"_cp, alpha_cr);
+    else
+      Write_List_Text(list, ",  α╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r"_cp, alpha_cr);
+    if (depth >= 2) Write_List_Text(list, ",  σ╬\\Ed╬r = %.1lf N/mm²"_cp, sigma_Ed);
+    Write_List_Text(list, "\n");
+  }
+  return sigma_cr;
+}
+
+double Critical_Plate_Stress(const Plate_Record* plate, int internal, double sigma_1, double sigma_2, double b,
+                             const Buckling_Stiffener_Group* group, double sigma_sl, double b_left,
+                             double b_right, int source, double alpha_cr, int orthotropic, int suppress,
+                             std::FILE* list, int depth) {
+  const double sigma_Ed = std::max(sigma_1, sigma_2);
+  switch (source) {
+    case COEFFICIENTS_BY_FORMULAS:
+      return Calc_Sigma_Cr_P(plate, internal, group, sigma_1, sigma_2, b, sigma_sl, b_left, b_right, 0.0, 0.0,
+                             orthotropic, list, depth);
+    case COEFFICIENTS_BY_EIGENVALUES: {
+      if (alpha_cr < ABSENT) {
+        // The tool computes the panel of width b.
+        Plate_Record panel = *plate;
+        panel.b = b;
+        alpha_cr = Calc_Alpha_Cr_By_Tool(&panel, sigma_1, sigma_2, 0.0, 0.0, 0, 0.0, 0.0, group, suppress, list);
+        if (alpha_cr < -ABSENT) {
+          if (list && depth >= 1) {
+            Write_List_Text(list, "%skritische Beulspannung", List_Line_Prefix);
+            if (depth >= 2) Write_List_Text(list, " ╬S(Z9-Werkzeug)╬r"_cp);
+            Write_List_Text(list, " nicht ermittelbar %s\n", Get_Red_Alarm_Marker());
+          }
+          return 0.0;
+        }
+      }
+      if (alpha_cr > ABSENT) return Write_Alpha_Cr_Stress(list, depth, alpha_cr, sigma_Ed, true);
+      return 0.0;
+    }
+    case COEFFICIENTS_GIVEN:
+      return Write_Alpha_Cr_Stress(list, depth, alpha_cr, sigma_Ed, false);
+    default:
+      return 0.0;
+  }
+}
+
+}  // namespace
+
+double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
+                                     double sigma_2, double b, const Buckling_Stiffener_Group* group,
+                                     double sigma_sl, double b_left, double b_right, double b_parts_eff,
+                                     int coefficient_source, double alpha_cr, int orthotropic, int suppress,
+                                     std::FILE* list, int depth) {
+  if (sigma_1 < ABSENT && sigma_2 < ABSENT) return 1.0;
+  const bool details = list && depth >= 2;
+  const bool results = list && depth >= 1;
+  if (details) {
+    Write_List_Text(list, "%sPlattenbeulen:\n", List_Line_Prefix);
+    Indent_List();
+  }
+  const double sigma_cr_p = Critical_Plate_Stress(plate, internal, sigma_1, sigma_2, b, group, sigma_sl, b_left,
+                                                  b_right, coefficient_source, alpha_cr, orthotropic, suppress,
+                                                  list, depth);
+  if (sigma_cr_p < ABSENT) {
+    if (details) Indent_List_Back();
+    return 0.0;
+  }
+  const Cross_Section* stiffener = group ? &group->stiffener : nullptr;
+  const double lambda_p = Calc_Plate_Slenderness(stiffener, list, depth, plate->t, plate->b, b_parts_eff,
+                                                 plate->material.f_y, sigma_cr_p, 0);
+  double rho = 0.0;
+  if (lambda_p <= ABSENT) {
+    if (results)
+      Write_List_Text(list, "%sλ╬\\p╬r ≤ 0: Abminderungsfaktor ρ = 0 %s\n"_cp, List_Line_Prefix,
+                      Get_Red_Alarm_Marker());
+  } else {
+    // Without compression at either edge (only the column of a stiffener can
+    // get here) rho takes psi = 2.
+    const double psi = (sigma_1 <= ABSENT && sigma_2 <= ABSENT) ? 2.0 : Calc_Edge_Stress_Ratio(sigma_1, sigma_2);
+    rho = Calc_Plate_Reduction_Rho(internal, list, depth, lambda_p, psi);
+  }
+  if (details) Indent_List_Back();
+  if (rho <= ABSENT) return rho;
+
+  if (!column_like) {
+    if (details)
+      Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten nicht erforderlich %s\n"_cp,
+                      List_Line_Prefix, Get_Purple_Alarm_Marker());
+    return rho;
+  }
+  if (details) {
+    Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp,
+                    List_Line_Prefix);
+    Indent_List();
+  }
+  const double sigma_cr_c = Calc_Column_Critical_Stress(plate, stiffener, list, sigma_1, sigma_2, sigma_sl, depth,
+                                                        coefficient_source, orthotropic);
+  if (sigma_cr_c <= 1.0 + ABSENT) {
+    if (details) {
+      Write_List_Text(list, "%skeine weitere Abminderung\n", List_Line_Prefix);
+      Indent_List_Back();
+    }
+    return rho;
+  }
+  const double lambda_c = Calc_Plate_Slenderness(stiffener, list, depth, plate->t, plate->b, b_parts_eff,
+                                                 plate->material.f_y, sigma_cr_c, 1);
+  if (lambda_c <= ABSENT) {
+    if (results)
+      Write_List_Text(list, "%sλ╬\\%s╬r ≤ 0: Abminderungsfaktor ρ╬\\%s╬r = 0 %s\n"_cp, List_Line_Prefix, "", "",
+                      Get_Red_Alarm_Marker());
+    if (details) Indent_List_Back();
+    return 0.0;
+  }
+  const double chi_c = Calc_Column_Reduction_Chi_C(plate, stiffener, list, lambda_c, depth);
+  const double r = sigma_cr_p / sigma_cr_c;
+  const double xi_raw = r - 1.0;
+  double xi = 0.0;
+  double rho_c = chi_c;
+  if (r > 2.0) {
+    xi = 1.0;
+    rho_c = rho;
+  } else if (r >= 1.0) {
+    xi = xi_raw;
+    rho_c = (rho - chi_c) * xi * (2.0 - xi) + chi_c;
+  }
+  if (results) {
+    const char* dot = List_Multiply_Sign;
+    Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\%s╬r = (ρ╬\\%s╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
+                    List_Line_Prefix, "", "", dot, dot, rho_c);
+    Write_List_Text(list, "  mit  ξ"_cp);
+    if (depth == 1) {
+      Write_List_Text(list, " = %.3lf", xi);
+    } else {
+      Write_List_Text(list, " = σ╬\\cr,p╬r/σ╬\\cr,c╬r-1 = %.3lf"_cp, xi_raw);
+      if (r < 1.0)
+        Write_List_Text(list, " < 0  →  ξ = 0"_cp);
+      else if (r <= 2.0)
+        Write_List_Text(list, ",  0 ≤ ξ ≤ 1"_cp);
+      else
+        Write_List_Text(list, " > 1  →  ξ = 1"_cp);
+    }
+    Write_List_Text(list, "\n");
+  }
+  if (details) Indent_List_Back();
+  return rho_c;
+}
+
+double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* list, int depth) {
+  const Plate_Record* plate = input->plate;
+  const double b = plate->b;
+  const double sigma_1 = input->sigma_1;
+  const double sigma_2 = input->sigma_2;
+  if (sigma_1 < ABSENT && sigma_2 < ABSENT) {
+    if (list && depth >= 2)
+      Write_List_Text(list, "%sZugblech:  b = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
+                      List_Line_Prefix, b, sigma_1, sigma_2);
+    if (list && depth >= 1) Write_Tension_Width(list, b);
+    input->b_e1 = b;
+    input->b_t_eff = 0.0;
+    return b;
+  }
+  if (list && depth >= 2)
+    Write_List_Text(list,
+                    "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
+                    List_Line_Prefix, b, plate->t, sigma_1, sigma_2);
+  const double psi = Calc_Edge_Stress_Ratio(sigma_1, sigma_2);
+  const double alpha = std::fabs(sigma_1 - sigma_2) > ABSENT ? sigma_1 / (sigma_1 - sigma_2) : 1e20;
+  const int edge_flag = sigma_2 > sigma_1 ? 1 : 0;
+  const double sigma_com = input->stability_check ? 0.0 : std::max(sigma_1, sigma_2);
+  const int section_class = Classify_Plate_Record(plate, edge_flag, input->internal, alpha, sigma_com,
+                                                  input->gamma_M0, list, depth >= 1 ? 1 : 0);
+  double b_c_eff = b;
+  if (section_class == 4) {
+    const double rho = Calc_Plate_Column_Interaction(
+        plate, input->internal, input->column_like, sigma_1, sigma_2, b, nullptr, 0.0, 0.0, 0.0, 0.0,
+        input->coefficient_source, input->alpha_cr, input->group.count >= 3 ? input->orthotropic : 0,
+        input->suppress_local_buckling, list, depth);
+    b_c_eff = rho * b;
+  } else if (list && depth >= 2) {
+    Write_List_Text(list, "%skeine Abminderung:  ρ = 1\n"_cp, List_Line_Prefix);
+  }
+  // rho applies to the compression zone b_c = b/(1 - psi).
+  double b_t_eff = 0.0;
+  if (psi < 0.0) {
+    b_c_eff /= 1.0 - psi;
+    b_t_eff = (1.0 + 1.0 / (psi - 1.0)) * b;
+  }
+  double b_e1 = b_c_eff;
+  if (input->internal) {
+    const double u = 2.0 * b_c_eff / (5.0 - psi);
+    b_e1 = u > 0.5 * b_c_eff ? 0.5 * b_c_eff : std::max(u, 0.4 * b_c_eff);
+  }
+  if (list && depth >= 1) {
+    const bool reduced = std::fabs(b_c_eff - b) >= ABSENT;
+    Write_List_Text(list, "%s", List_Line_Prefix);
+    Write_List_Text(list, "wirksame Breite ");
+    Write_List_Text(list, "b╬\\c,eff╬r"_cp);
+    if (!reduced)
+      Write_List_Text(list, " = b");
+    else if (psi >= 0.0)
+      Write_List_Text(list, " = ρ%sb"_cp, List_Multiply_Sign);
+    else
+      Write_List_Text(list, " = (ρ%sb) / (1-ψ)"_cp, List_Multiply_Sign);
+    Write_List_Text(list, " = %.1lf mm", b_c_eff);
+    if (input->internal)
+      Write_List_Text(list, "  (b╬\\e1╬r = %.1lf mm,  b╬\\e2╬r = %.1lf mm)"_cp, b_e1, b_c_eff - b_e1);
+    if (b_t_eff > ABSENT) Write_List_Text(list, ",  b╬\\t,eff╬r = %.1lf mm"_cp, b_t_eff);
+    if (std::fabs(b_c_eff - b) > ABSENT && psi < -ABSENT) Write_List_Text(list, ",  ψ = %.3lf"_cp, psi);
+    Write_List_Text(list, "\n");
+  }
+  input->b_e1 = b_e1;
+  input->b_t_eff = b_t_eff;
+  return b_c_eff;
+}
+
+double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, int depth) {
+  if (input->sigma_1 < ABSENT && input->sigma_2 < ABSENT) {
+    if (list && depth >= 1) Write_Tension_Width(list, input->b);
+    return 1.0;
+  }
+  return Calc_Plate_Column_Interaction(input->plate, input->internal, input->column_like, input->sigma_1,
+                                       input->sigma_2, input->b, &input->group, input->sigma_sl, input->b_left,
+                                       input->b_right, input->b_parts_eff, input->coefficient_source,
+                                       input->alpha_cr, input->group.count >= 3 ? input->orthotropic : 0,
+                                       input->suppress_local_buckling, list, depth);
+}

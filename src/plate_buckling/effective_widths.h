@@ -1,0 +1,41 @@
+// Effective widths of plate elements (EN 1993-1-5 4.4 with Tables 4.1 and
+// 4.2) and the interaction of plate-like and column-like buckling (4.5.4):
+// one unstiffened plate, outstand or sub-panel of a stiffened plate, and
+// the column formed by one stiffener with its adjacent plate parts.
+//
+// Stresses in N/mm² with compression positive, lengths in mm.  Results are
+// written at depth 1 and more, intermediate lines at depth 2 and more;
+// nothing without a list.
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/buckling_panel_model.h"
+
+// Stress ratio psi of Tables 4.1/4.2: the smaller edge stress over the
+// larger one (1 for stresses within 0.001, 0 when the larger is 0).
+double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2);
+
+// Effective width b_c,eff of the plate of the input (plate->b its width,
+// plate->l the length a) classified with c/t = b/t: the whole width for
+// classes 1 to 3, rho b (rho b/(1 - psi) with a tension zone) for class 4.
+// Writes b_e1 (the part at the more compressed edge; all of b_c,eff for an
+// outstand) and b_t,eff (the tension zone) into the input.  A tension
+// plate gives b with b_t,eff 0.  Returns 0 when no factor could be found.
+double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* list, int depth);
+
+// Reduction factor of a plate (or of the column of one stiffener): rho from
+// sigma_cr,p (formulas, the eigenvalue tool or the given alpha_cr) and, with
+// column_like, rho_c = (rho - chi_c) xi (2 - xi) + chi_c (4.5.4).  1 when
+// neither edge is compressed; 0 when no factor can be found.  The plate's
+// width is that of the panel strip (plate->b), b that of the whole plate.
+double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
+                                     double sigma_2, double b, const Buckling_Stiffener_Group* group,
+                                     double sigma_sl, double b_left, double b_right, double b_parts_eff,
+                                     int coefficient_source, double alpha_cr, int orthotropic, int suppress,
+                                     std::FILE* list, int depth);
+
+// rho_c of the column of one stiffener of the input's group with its
+// adjacent plate parts (b_parts_eff); the orthotropic plate only from three
+// stiffeners.  1 when neither edge is compressed.
+double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, int depth);

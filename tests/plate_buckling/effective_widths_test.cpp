@@ -1,0 +1,186 @@
+// Effective widths of the G1 web (welded I, web 1500 × 10, S355, a 3000)
+// and the stiffened-plate areas, checked against hand calculations to
+// EN 1993-1-5: sigma_E = 189 800 (t/b)² = 8.4356 N/mm², sigma_cr,p = k_sigma
+// sigma_E, lambda_p = sqrt(f_y/sigma_cr), rho of 4.4(2), chi_c of curve a,
+// rho_c of 4.5.4; the stiffener column by A.2.2 with b_1' 400, b_2' 1100.
+// Option 6.3 (EN 1993-1-1 6.3 stability check) is on, so the class limits
+// are not raised by sigma_com,Ed.
+#include "plate_buckling/effective_widths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex_scope.h"
+#include "buckling_test_sections.h"
+#include "output/list_capture.h"
+#include "plate_buckling/effective_stiffened_plate.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling_test;
+
+namespace {
+
+Panel_Plate_Input G1_Web_Input(const Plate_Record* plate, double sigma_1, double sigma_2) {
+  Panel_Plate_Input in;
+  in.plate = plate;
+  in.internal = 1;
+  in.sigma_1 = sigma_1;
+  in.sigma_2 = sigma_2;
+  in.gamma_M0 = 1.0;
+  in.gamma_M1 = 1.1;
+  in.stability_check = 1;  // option 6.3: no class-3 raise by sigma_com,Ed
+  in.b = plate->b;
+  return in;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(EffectiveWidths, G1WebByStressRatio) {
+  const Annex_Scope annex(0);
+  const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  // k_sigma 4.0, 7.81, 23.9: rho = (lambda_p - 0.055 (3 + psi))/lambda_p².
+  struct Row {
+    double sigma_2, rho, b_c_eff, b_e1, b_t_eff;
+  } rows[] = {
+      {100.0, 0.2874, 431.1, 215.5, 0.0},
+      {0.0, 0.4002, 600.3, 240.1, 0.0},
+      {-100.0, 0.6909, 518.2, 207.3, 750.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.sigma_2);
+    Panel_Plate_Input in = G1_Web_Input(&web, 100.0, row.sigma_2);
+    const output_test::List_Capture list;
+    const double b_c_eff = Calc_Compression_Effective_Width(&in, list.get(), 1);
+    EXPECT_NEAR(b_c_eff, row.b_c_eff, 0.05);
+    EXPECT_NEAR(in.b_e1, row.b_e1, 0.05);
+    EXPECT_NEAR(in.b_t_eff, row.b_t_eff, 0.05);
+    const std::string text = list.text();
+    if (row.sigma_2 < 0.0) EXPECT_TRUE(Contains(text, ",  ψ = -1.000\n"_cp)) << text;
+  }
+}
+
+TEST(EffectiveWidths, ClassThreeTensionAndMissingFactor) {
+  const Annex_Scope annex(0);
+  // b/t = 30 is class 1 even in S355: the whole width stays.
+  const Plate_Record narrow = Steel_Plate(10.0, 300.0, 3000.0, 355.0);
+  Panel_Plate_Input in = G1_Web_Input(&narrow, 200.0, 200.0);
+  const output_test::List_Capture list;
+  EXPECT_DOUBLE_EQ(Calc_Compression_Effective_Width(&in, list.get(), 2), 300.0);
+  EXPECT_TRUE(Contains(list.text(), "keine Abminderung:  ρ = 1"_cp)) << list.text();
+
+  const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  Panel_Plate_Input tension = G1_Web_Input(&web, -10.0, -50.0);
+  EXPECT_DOUBLE_EQ(Calc_Compression_Effective_Width(&tension, nullptr, 0), 1500.0);
+  EXPECT_DOUBLE_EQ(tension.b_t_eff, 0.0);
+
+  // A given alpha_cr of 0 leaves no critical stress: no factor.
+  Panel_Plate_Input given = G1_Web_Input(&web, 100.0, 100.0);
+  given.coefficient_source = COEFFICIENTS_GIVEN;
+  EXPECT_DOUBLE_EQ(Calc_Compression_Effective_Width(&given, nullptr, 0), 0.0);
+  // alpha_cr 4 gives sigma_cr,p 400: lambda_p = sqrt(355/400) = 0.9421,
+  // rho = (0.9421 - 0.22)/0.9421² = 0.8136.
+  given.alpha_cr = 4.0;
+  EXPECT_NEAR(Calc_Compression_Effective_Width(&given, nullptr, 0) / 1500.0, 0.8136, 0.0001);
+}
+
+TEST(EffectiveWidths, PlateColumnInteractionOfG1Web) {
+  const Annex_Scope annex(0);
+  // Uniform compression, sigma_cr,p = 4 sigma_E = 33.742 N/mm², rho 0.2874;
+  // sigma_cr,c = 189 800 (10/a)², chi_c of curve a at lambda_c =
+  // sqrt(355/sigma_cr,c).
+  struct Row {
+    double a, rho_c, xi;
+  } rows[] = {
+      {1000.0, 0.2757, 0.778},  // chi_c 0.0510
+      {900.0, 0.2169, 0.440},
+      {500.0, 0.1928, 0.0},     // sigma_cr,p < sigma_cr,c: rho_c = chi_c
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.a);
+    const Plate_Record web = Steel_Plate(10.0, 1500.0, row.a, 355.0);
+    const output_test::List_Capture list;
+    const double rho_c = Calc_Plate_Column_Interaction(&web, 1, 1, 100.0, 100.0, 1500.0, nullptr, 0, 0, 0, 0,
+                                                       COEFFICIENTS_BY_FORMULAS, 0, 0, 0, list.get(), 1);
+    EXPECT_NEAR(rho_c, row.rho_c, 0.0001);
+    char xi[32];
+    std::snprintf(xi, sizeof xi, "  mit  %s = %.3f", "ξ"_cp, row.xi);
+    EXPECT_TRUE(Contains(list.text(), xi)) << list.text();
+  }
+  // sigma_cr,c = 189 800 (10/4400)² = 0.98 N/mm²: no column-like reduction.
+  const Plate_Record wide = Steel_Plate(10.0, 6000.0, 4400.0, 355.0);
+  const output_test::List_Capture list;
+  const double rho = Calc_Plate_Column_Interaction(&wide, 1, 1, 100.0, 100.0, 6000.0, nullptr, 0, 0, 0, 0,
+                                                   COEFFICIENTS_BY_FORMULAS, 0, 0, 0, list.get(), 2);
+  EXPECT_NEAR(rho, 0.0758, 0.0001);  // lambda_p = sqrt(355/(4 · 0.5272)) = 12.974
+  EXPECT_TRUE(Contains(list.text(), "keine weitere Abminderung")) << list.text();
+  EXPECT_DOUBLE_EQ(Calc_Plate_Column_Interaction(&wide, 1, 1, -1.0, -2.0, 6000.0, nullptr, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                 nullptr, 0),
+                   1.0);
+}
+
+TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(1);
+  // Flat 120 × 12 at 400 from the top edge, w 12: sub-panels 394 and 1094
+  // (k 4: rho 0.8706 and 0.3834); column strip b_col = 394/2 + 1094/2 = 744
+  // (with w 756), A_sl 90.00 cm², I_sl 690.16 cm⁴, sigma_cr,p 221.9 (A.2.2),
+  // beta_A 0.597, lambda_p 0.977, rho 0.793; sigma_cr,c 176.6, lambda_c
+  // 1.095, alpha_e 0.6675, chi_c 0.441; xi 0.2565, rho_c 0.598.
+  const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  Panel_Plate_Input in = G1_Web_Input(&web, 100.0, 100.0);
+  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
+  in.group.positions[0] = 400.0;
+  Sub_Panel_Table table;
+  const output_test::List_Capture list;
+  EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
+  const std::string text = list.text();
+  EXPECT_NEAR(table.b_i[0], 394.0, 1e-9);
+  EXPECT_NEAR(table.b_i[1], 1094.0, 1e-9);
+  EXPECT_NEAR(table.b_c_eff[0] / 394.0, 0.8706, 0.0001);
+  EXPECT_NEAR(table.b_c_eff[1] / 1094.0, 0.3834, 0.0001);
+  EXPECT_NEAR(table.A_st_eff[0], 861.0, 1.0);
+  EXPECT_NEAR(table.b_e_end[0], 102.6, 0.05);
+  EXPECT_NEAR(table.b_e_start[1], 125.5, 0.05);
+  EXPECT_EQ(in.not_met, 0);
+  for (const char* part : {"221.9", "0.597", "176.6", "0.441", "8.61 cm²"})
+    EXPECT_TRUE(Contains(text, cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << text;
+  EXPECT_TRUE(Contains(text, "100.0 N/mm² < "_cp)) << text;
+  EXPECT_TRUE(Contains(text, "= 193.1 N/mm²  → Rotationsfähigkeit der Steife ausreichend"_cp)) << text;
+
+  // Holes from the top of the girder (s_0 = t_fo = 25).
+  Plate_Hole_Arrays holes;
+  Store_Plate_Holes(&table, 1, 12.0, 25.0, 100.0, 100.0, &holes);
+  EXPECT_NEAR(holes.width[0], 119.9, 0.05);
+  EXPECT_NEAR(holes.centre[0], 256.5, 0.05);
+  EXPECT_NEAR(holes.width[1], 758.8, 0.05);
+  EXPECT_NEAR(holes.centre[1], 935.9, 0.05);
+  EXPECT_NEAR(holes.A_st_eff[0], table.A_st_eff[0], 1e-9);
+}
+
+TEST(StiffenedPlateAreas, TwoFlatsUnderBendingTakeTheTensionPartIntoTheLastCompressedColumn) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(1);
+  // Flats at 300 and 900 under +200/-200: the stress at the lower edge of
+  // sub-panel 0 (294) is compressive, that of sub-panel 1 (894) tensile:
+  // k = 1.  Stiffener 1 takes b_left = 294 and the whole rest below as
+  // b_right = 588 + (1500 + 12 - 906) = 1194 (A.2.2: b_1 300, b_2 1200);
+  // stiffener 2 (sigma_sl = -40) keeps its area.
+  const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  Panel_Plate_Input in = G1_Web_Input(&web, 200.0, -200.0);
+  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 2);
+  in.group.positions[0] = 300.0;
+  in.group.positions[1] = 600.0;
+  Sub_Panel_Table table;
+  const output_test::List_Capture list;
+  EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, "300.0")) << text;
+  EXPECT_TRUE(Contains(text, "1200.0")) << text;
+  EXPECT_TRUE(Contains(text, "Steife im Zugbereich  →  ρ = 1"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "14.40 cm²"_cp)) << text;
+  EXPECT_DOUBLE_EQ(table.A_st_eff[1], 1440.0);
+  EXPECT_LT(table.A_st_eff[0], 1440.0);
+}

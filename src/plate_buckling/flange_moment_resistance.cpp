@@ -29,18 +29,18 @@ double Calc_Flange_Moment_Resistance(const Plate_Record* flange_1, double A_f1, 
   if (list && depth > 0) {
     const char* prefix = List_Line_Prefix;
     const char* dot = List_Multiply_Sign;
-    Write_List_Text(list, "%sM╬\\f,Rd╬r = ", prefix);
-    if (axial) Write_List_Text(list, "f╬\\N,f╬r%s", dot);
+    Write_List_Text(list, "%sM╬\\f,Rd╬r = "_cp, prefix);
+    if (axial) Write_List_Text(list, "f╬\\N,f╬r%s"_cp, dot);
     Write_List_Text(list, "M╬\\f,k╬r/γ╬\\M0╬r = %.1lf kNm"_cp, M_f_Rd * NMM_TO_KNM);
     if (depth == 1) {
-      Write_List_Text(list, ",  M╬\\f,k╬r = %.1lf kNm", M_f_k * NMM_TO_KNM);
-      if (axial) Write_List_Text(list, ",  f╬\\N,f╬r = %.2lf", f_N_f);
+      Write_List_Text(list, ",  M╬\\f,k╬r = %.1lf kNm"_cp, M_f_k * NMM_TO_KNM);
+      if (axial) Write_List_Text(list, ",  f╬\\N,f╬r = %.2lf"_cp, f_N_f);
     } else {
       Write_List_Text(list, "\n");
       Write_List_Text(list,
-                      "%s  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/2)%sf╬\\y╬r = %.1lf kNm",
+                      "%s  mit M╬\\f,k╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h╬\\w╬r+(t╬\\f1╬r+t╬\\f2╬r)/2)%sf╬\\y╬r = %.1lf kNm"_cp,
                       prefix, dot, dot, M_f_k * NMM_TO_KNM);
-      Write_List_Text(list, ",  t╬\\f1╬r = %.1lf mm,  t╬\\f2╬r = %.1lf mm", t_f1, t_f2);
+      Write_List_Text(list, ",  t╬\\f1╬r = %.1lf mm,  t╬\\f2╬r = %.1lf mm"_cp, t_f1, t_f2);
       if (axial) {
         Write_List_Text(list, "\n");
         Write_List_Text(list,

@@ -283,7 +283,7 @@ void Starting_Series(const Plate_Record* plate, const Buckling_Stiffener_Group* 
 
 void Write_Tool_Failure(std::FILE* list) {
   if (list)
-    Write_List_Text(list, "%sEigenwertberechnung mit ╬\\Z9╬r-Werkzeug: Fehler bei der Berechnung %s\n",
+    Write_List_Text(list, "%sEigenwertberechnung mit ╬\\Z9╬r-Werkzeug: Fehler bei der Berechnung %s\n"_cp,
                     List_Line_Prefix, Get_Red_Alarm_Marker());
 }
 

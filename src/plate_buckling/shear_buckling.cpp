@@ -50,7 +50,7 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
                       long_panel ? ">" : "≤"_cp);
       Write_List_Text(list, long_panel ? " = 5.34 + 4/(a/h╬\\w╬r)²"_cp : " = 4 + 5.34/(a/h╬\\w╬r)²"_cp);
       Write_List_Text(list, " = %.2lf", k_unstiffened);
-      if (depth != 1) Write_List_Text(list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm", a, h_w);
+      if (depth != 1) Write_List_Text(list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
       Write_List_Text(list, "\n");
     }
     return k_unstiffened;
@@ -73,7 +73,7 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
       if (depth == 1)
         Write_List_Text(list, "\n");
       else
-        Write_List_Text(list, ",\n%s  a = %.1lf mm,  h╬\\w╬r = %.1lf mm,  %sI╬\\sl╬r = %.1lf cm╬/4╬r\n", prefix, a,
+        Write_List_Text(list, ",\n%s  a = %.1lf mm,  h╬\\w╬r = %.1lf mm,  %sI╬\\sl╬r = %.1lf cm╬/4╬r\n"_cp, prefix, a,
                         h_w, "", I_sl * MM4_TO_CM4);
     }
     return k_tau;
@@ -90,9 +90,9 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
     if (depth == 1) {
       Write_List_Text(list, with_text, prefix, dot, dot, k_sl);
     } else {
-      Write_List_Text(list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm", a, h_w);
+      Write_List_Text(list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
       Write_List_Text(list, with_text, prefix, dot, dot, k_sl);
-      Write_List_Text(list, ",  %sI╬\\sl╬r = %.2lf cm╬/4╬r", "", I_sl * MM4_TO_CM4);
+      Write_List_Text(list, ",  %sI╬\\sl╬r = %.2lf cm╬/4╬r"_cp, "", I_sl * MM4_TO_CM4);
     }
     Write_List_Text(list, "\n");
   }
@@ -186,7 +186,7 @@ double Flange_Contribution(const Shear_Resistance_Input* input, double t_w, doub
     if (print) {
       const double stop = depth < 2 ? 9.0 : 12.0;
       Set_Tab_Stops(LIST_UNIT_CM, nullptr, &stop, 1);
-      Write_List_Text(list, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n", prefix, M_Ed * NMM_TO_KNM,
+      Write_List_Text(list, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n"_cp, prefix, M_Ed * NMM_TO_KNM,
                       M_f_Rd * NMM_TO_KNM);
     }
     const Plate_Record* flanges[2] = {input->flange_1, input->flange_2};
@@ -255,7 +255,7 @@ double Web_Tau_Cr(Shear_Resistance_Input* input, std::FILE* list, int depth) {
       if (alpha_cr < -ABSENT) {
         if (list) {
           Write_List_Text(list, "%skritische Beulspannung", prefix);
-          if (depth != 1) Write_List_Text(list, " ╬S(Z9-Werkzeug)╬r");
+          if (depth != 1) Write_List_Text(list, " ╬S(Z9-Werkzeug)╬r"_cp);
           Write_List_Text(list, " nicht ermittelbar %s\n", Get_Red_Alarm_Marker());
         }
         return 0.0;
@@ -343,8 +343,8 @@ double Calc_Shear_Buckling_Resistance(Shear_Resistance_Input* input, std::FILE* 
   const double V_b_Rd = std::fabs(sum - limit) < 0.01 ? sum : std::min(sum, limit);
   if (print) {
     Write_List_Text(list, "%sBemessungswert der Beanspruchbarkeit ", prefix);
-    Write_List_Text(list, "V╬\\b,Rd╬r = V╬\\bw,Rd╬r");
-    if (V_bf * N_TO_KN > ABSENT) Write_List_Text(list, " + V╬\\bf,Rd╬r");
+    Write_List_Text(list, "V╬\\b,Rd╬r = V╬\\bw,Rd╬r"_cp);
+    if (V_bf * N_TO_KN > ABSENT) Write_List_Text(list, " + V╬\\bf,Rd╬r"_cp);
     Write_List_Text(list, " = %.1lf kN", sum * N_TO_KN);
     if (!(depth == 1 && sum <= limit + ABSENT)) {
       Write_List_Text(list, "  %s  lim V╬\\b,Rd╬r  →  V╬\\b,Rd╬r = %.1lf kN\n"_cp,

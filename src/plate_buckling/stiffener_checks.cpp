@@ -290,9 +290,9 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
       Write_List_Text(list, ",  σ╬\\c╬r = %.1lf N/mm²\n"_cp, sigma_c);
       Write_List_Text(list, "%su = π²%sE%se╬\\max╬r / (f╬\\y╬r%s300%sb/γ╬\\M1╬r) = %.2lf  mit  u ≥ 1"_cp, prefix,
                       dot, dot, dot, dot, u);
-      Write_List_Text(list, ",  e╬\\max╬r = %.1lf mm\n", e_max);
-      Write_List_Text(list, "%sw╬\\0╬r = s/300 = %.2lf mm,  s = min(a╬\\1╬r,a╬\\2╬r,b) = %.1lf mm", prefix, w_0, s);
-      Write_List_Text(list, ",  a╬\\1╬r = %.1lf mm,  a╬\\2╬r = %.1lf mm,  b = %.1lf mm\n", a_1, a_2, b);
+      Write_List_Text(list, ",  e╬\\max╬r = %.1lf mm\n"_cp, e_max);
+      Write_List_Text(list, "%sw╬\\0╬r = s/300 = %.2lf mm,  s = min(a╬\\1╬r,a╬\\2╬r,b) = %.1lf mm"_cp, prefix, w_0, s);
+      Write_List_Text(list, ",  a╬\\1╬r = %.1lf mm,  a╬\\2╬r = %.1lf mm,  b = %.1lf mm\n"_cp, a_1, a_2, b);
       Indent_List_Back();
     }
     if (!support_holds && depth >= 1)
@@ -333,7 +333,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
       if (depth >= 2) Write_List_Text(list, "%sDurchbiegungsnachweis:\n", prefix);
       Write_List_Text(list, "%sw╬\\st╬r = q%s(b/π)╬/4╬r/(E%sI╬\\st╬r) = %.3lf mm  %s  "_cp, prefix, dot, dot, w_st,
                       Relation_Sign_Le(w_st, w_el));
-      Write_List_Text(list, "w╬\\zul╬r = b/300 = %.2lf mm", w_el);
+      Write_List_Text(list, "w╬\\zul╬r = b/300 = %.2lf mm"_cp, w_el);
       Write_List_Text(list, "  %s╬r\n"_cp, deflection_marker);
       if (!deflection_holds && depth >= 1) Write_Failure_Line(list, "maximale Durchbiegung überschritten"_cp);
     }

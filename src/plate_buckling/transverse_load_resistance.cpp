@@ -38,7 +38,7 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
   const char* dot = List_Multiply_Sign;
   if (type == PATCH_LOAD_TYPE_C) {
     const double k_F = h_w > ABSENT ? std::min(6.0, 2.0 + 6.0 * (s_s + c) / h_w) : 6.0;
-    if (print) Write_List_Text(list, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n", prefix, dot, k_F);
+    if (print) Write_List_Text(list, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n"_cp, prefix, dot, k_F);
     return k_F;
   }
   const bool type_a = type == PATCH_LOAD_TYPE_A;
@@ -62,7 +62,7 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
                       "%sSteifen werden nicht berücksichtigt, da  0.05 %s  b╬\\1╬r/a = %.2lf  %s 0.3  bzw.  "
                       "b╬\\1╬r/h╬\\w╬r = %.2lf  %s 0.3"_cp,
                       prefix, s1.c_str(), b1_a, s2.c_str(), b1_h, s3.c_str());
-      Write_List_Text(list, ",  b╬\\1╬r = %.1lf mm", b_1);
+      Write_List_Text(list, ",  b╬\\1╬r = %.1lf mm"_cp, b_1);
       Write_List_Text(list, "\n");
     }
     return k_F;
@@ -85,7 +85,7 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
                     I_sl_1 * MM4_TO_CM4);
   }
   if (k_F_sl <= ABSENT) return k_F;
-  if (print) Write_List_Text(list, "%sBeulwert mit Steifenanteil k╬\\F╬r = %.2lf + %.2lf = %.2lf\n", prefix, k_F, k_F_sl,
+  if (print) Write_List_Text(list, "%sBeulwert mit Steifenanteil k╬\\F╬r = %.2lf + %.2lf = %.2lf\n"_cp, prefix, k_F, k_F_sl,
                              k_F + k_F_sl);
   k_F += k_F_sl;
   if (!Get_NAD_DE_Switch()) return k_F;
@@ -102,7 +102,7 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
   const double F_cr = F_cr_1 + F_cr_2 > ABSENT ? F_cr_1 * F_cr_2 / (F_cr_1 + F_cr_2) : 0.0;
   k_F = sigma_E_1 * t_w * h_w > ABSENT ? F_cr / (sigma_E_1 * t_w * h_w) : 0.0;
   if (print) {
-    Write_List_Text(list, "%sk╬\\F,1╬r = k╬\\F╬r = %.2lf\n", prefix, k_F_1);
+    Write_List_Text(list, "%sk╬\\F,1╬r = k╬\\F╬r = %.2lf\n"_cp, prefix, k_F_1);
     std::string length_text = "s╬\\s╬r"_cp;
     std::string length_super = "s╬\\s╬r"_cp;
     if (t_f > ABSENT) {
@@ -119,7 +119,7 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
                     F_cr_2 * N_TO_KN);
     Write_Euler_Stress_Formula(list, "E,2", sigma_E_2, b_1);
     Write_List_Text(list, "\n");
-    Write_List_Text(list, "%sF╬\\cr╬r = F╬\\cr,1╬r%sF╬\\cr,2╬r / (F╬\\cr,1╬r+F╬\\cr,2╬r) = %.1lf kN\n", prefix, dot,
+    Write_List_Text(list, "%sF╬\\cr╬r = F╬\\cr,1╬r%sF╬\\cr,2╬r / (F╬\\cr,1╬r+F╬\\cr,2╬r) = %.1lf kN\n"_cp, prefix, dot,
                     F_cr * N_TO_KN);
     Write_List_Text(list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r/(σ╬\\E╬r%st╬\\w╬r%sh╬\\w╬r) = %.2lf"_cp, prefix, dot, dot, k_F);
     Write_List_Text(list, ",  σ╬\\E╬r = σ╬\\E,1╬r\n"_cp);
@@ -150,14 +150,14 @@ void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, doubl
     } else if (type != PATCH_LOAD_TYPE_C) {
       const double unbounded = s_s + 2.0 * t_f * (1.0 + std::sqrt(m_1 + m_2));
       Write_List_Text(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r"_cp, prefix);
-      Write_List_Text(list, " + 2%st╬\\f╬r%s(1+", dot, dot);
-      Write_List_Text(list, with_m_2 ? "(m╬\\1╬r+m╬\\2╬r)" : "m╬\\1╬r");
+      Write_List_Text(list, " + 2%st╬\\f╬r%s(1+"_cp, dot, dot);
+      Write_List_Text(list, with_m_2 ? "(m╬\\1╬r+m╬\\2╬r)"_cp : "m╬\\1╬r"_cp);
       Write_List_Text(list, "╬/1/2╬r) = %.1lf mm"_cp, unbounded);
       if (unbounded > a + ABSENT)
         Write_List_Text(list, " > a  →  l╬\\y╬r = a = %.1lf mm\n%s  "_cp, a, prefix);
       else
         Write_List_Text(list, ",  ");
-      Write_List_Text(list, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf", m_1);
+      Write_List_Text(list, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
       if (with_m_2) Write_List_Text(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, dot, m_2);
       Write_List_Text(list, "\n");
     } else {
@@ -166,14 +166,14 @@ void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, doubl
       Write_List_Text(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = min(l╬\\y,2╬r,l╬\\y,3╬r) = %.1lf mm   mit\n"_cp,
                       prefix, l_y);
       Write_List_Text(list, "%s  l╬\\y,2╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r/2+(l╬\\e╬r/t╬\\f╬r)²"_cp, prefix, dot);
-      if (with_m_2) Write_List_Text(list, "+m╬\\2╬r");
-      Write_List_Text(list, ")╬/1/2╬r = %.1lf mm", l_y2);
+      if (with_m_2) Write_List_Text(list, "+m╬\\2╬r"_cp);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf mm"_cp, l_y2);
       Write_List_Text(list, ",  l╬\\e╬r = min(k╬\\F╬r/2%sE/f╬\\y╬r%st╬\\w╬r²/h╬\\w╬r, s╬\\s╬r+c) = %.1lf mm\n"_cp, dot,
                       dot, l_e);
-      Write_List_Text(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r", prefix, dot);
-      if (with_m_2) Write_List_Text(list, "+m╬\\2╬r");
-      Write_List_Text(list, ")╬/1/2╬r = %.1lf mm", l_y3);
-      Write_List_Text(list, ",  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf", m_1);
+      Write_List_Text(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r"_cp, prefix, dot);
+      if (with_m_2) Write_List_Text(list, "+m╬\\2╬r"_cp);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf mm"_cp, l_y3);
+      Write_List_Text(list, ",  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
       if (with_m_2) Write_List_Text(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, dot, m_2);
       Write_List_Text(list, "\n");
     }
@@ -182,7 +182,7 @@ void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, doubl
     Write_List_Text(list, "\n");
   }
   Write_List_Text(list, "%sSchlankheitsgrad λ╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, prefix, lambda_F);
-  if (depth == 1) Write_List_Text(list, ",  F╬\\y╬r = %.1lf kN", F_y * N_TO_KN);
+  if (depth == 1) Write_List_Text(list, ",  F╬\\y╬r = %.1lf kN"_cp, F_y * N_TO_KN);
   Write_List_Text(list, "\n");
 }
 
@@ -213,7 +213,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
       Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = α╬\\cr╬r%sF╬\\z,Ed╬r = %.1lf kN"_cp, prefix, dot,
                       F_cr * N_TO_KN);
       Write_List_Text(list, ",  α╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r"_cp, input->alpha_cr);
-      if (depth != 1) Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN", F * N_TO_KN);
+      if (depth != 1) Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN"_cp, F * N_TO_KN);
       Write_List_Text(list, "\n");
     }
     k_F = sigma_E * t_w * h_w > ABSENT ? F_cr / (sigma_E * t_w * h_w) : 0.0;
@@ -311,13 +311,13 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
     Write_List_Text(list, "%s", prefix);
     if (depth == 1) {
       Write_List_Text(list, "Nachweis");
-      Write_List_Text(list, "╬r: ");
+      Write_List_Text(list, "╬r: "_cp);
     } else {
-      Write_List_Text(list, "╬_");
+      Write_List_Text(list, "╬_"_cp);
       Write_List_Text(list, "Nachweis");
       Write_List_Text(list, "\n");
     }
-    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n", prefix, U, Relation_Sign_Le(U, 1.0),
+    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, prefix, U, Relation_Sign_Le(U, 1.0),
                     U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
   }
   return U;
@@ -336,7 +336,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
   }
   if (list && depth >= 2) {
     Write_List_Text(list, "%sBeulfeld ", prefix);
-    Write_List_Text(list, "a = %.1lf mm, h╬\\w╬r = %.1lf mm, t╬\\w╬r = %.1lf mm", web->l, web->b, web->t);
+    Write_List_Text(list, "a = %.1lf mm, h╬\\w╬r = %.1lf mm, t╬\\w╬r = %.1lf mm"_cp, web->l, web->b, web->t);
     Write_List_Text(list, "\n");
   }
   if (web->b < ABSENT || web->l < ABSENT || web->t < ABSENT) {
@@ -352,7 +352,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
   if (de_annex && (input->coefficient_source == COEFFICIENTS_BY_EIGENVALUES ||
                    input->coefficient_source == COEFFICIENTS_GIVEN)) {
     if (list && depth >= 2)
-      Write_List_Text(list, "%sAndere Verfahren zur Ermittlung der Beulwerte ╬S(%s)╬r sind nicht zugelassen %s\n",
+      Write_List_Text(list, "%sAndere Verfahren zur Ermittlung der Beulwerte ╬S(%s)╬r sind nicht zugelassen %s\n"_cp,
                       prefix,
                       input->coefficient_source == COEFFICIENTS_BY_EIGENVALUES ? "Z9-Werkzeug" : "extern ermittelt",
                       Get_Red_Alarm_Marker());
@@ -372,9 +372,9 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
     const double s_s = pass == 0 ? input->s_s : input->a_R;
     if (double_load && list) {
       if (pass == 0)
-        Write_List_Text(list, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n", prefix, F * N_TO_KN, s_s);
+        Write_List_Text(list, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, prefix, F * N_TO_KN, s_s);
       else
-        Write_List_Text(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n", prefix,
+        Write_List_Text(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, prefix,
                         List_Multiply_Sign, F * N_TO_KN, s_s);
       Indent_List();
     }

@@ -21,9 +21,6 @@ void Show_Once(bool& shown, const char* text) {
   if (!Program.batch_mode) PrintMessage(text);
 }
 
-bool Read_Int(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Double(std::FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
-
 // The name token: at most 39 characters, tildes turned into blanks, padded.
 bool Read_Name(std::FILE* file, char* name) {
   char token[PROFILE_NAME_SIZE + 1] = {};
@@ -72,10 +69,12 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
   Cross_Section s;
   Init_Cross_Section(&s);
   int version = 0;
-  if (!Read_Int(file, &version)) return 1;
+  if (!Read_Block_Number(file, &version)) return 1;
   if (!Check_Data_Version(version, CROSS_SECTION_BLOCK_VERSION, 0)) return 1;
-  if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &s.source, &s.kind, &s.h, &s.t_w, &s.b_fo, &s.t_fo,
-                  &s.b_fu, &s.t_fu, &s.rolled, &s.r, &s.a_o, &s.a_u) != 12)
+  if (!Read_Block_Number(file, &s.source) || !Read_Block_Number(file, &s.kind) || !Read_Block_Number(file, &s.h) ||
+      !Read_Block_Number(file, &s.t_w) || !Read_Block_Number(file, &s.b_fo) || !Read_Block_Number(file, &s.t_fo) ||
+      !Read_Block_Number(file, &s.b_fu) || !Read_Block_Number(file, &s.t_fu) || !Read_Block_Number(file, &s.rolled) ||
+      !Read_Block_Number(file, &s.r) || !Read_Block_Number(file, &s.a_o) || !Read_Block_Number(file, &s.a_u))
     return 1;
   if (version > 0 && !Read_Name(file, s.name)) return 1;
   if (Read_Material(file, &s.material) != 0) return 1;
@@ -83,11 +82,11 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
     if (s.source == SECTION_SOURCE_PARAMETRIC && s.kind > PROFILE_FLAT_BAR) ++s.kind;
     else if (s.source == SECTION_SOURCE_LIBRARY) Rebuild_Library_Profile(s);
   }
-  if (version >= 3 && !Read_Double(file, &s.r_2)) return 1;
+  if (version >= 3 && !Read_Block_Number(file, &s.r_2)) return 1;
   const int installed = Check_Profile_Manager(nullptr);
   if (version >= 4) {
     int stored = 0;
-    if (!Read_Int(file, &stored)) return 1;
+    if (!Read_Block_Number(file, &stored)) return 1;
     if (!installed && stored == 1 && s.source == SECTION_SOURCE_LIBRARY) {
       s.source = SECTION_SOURCE_PARAMETRIC;
       Show_Once(Missing_Manager_Shown,
@@ -99,9 +98,9 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
               "!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie die gewählten Profile."_cp);
   }
   s.new_manager = installed;
-  if (version >= 5 && (!Read_Double(file, &s.b_uo) || !Read_Double(file, &s.b_uu))) return 1;
-  if (version >= 6 && (!Read_Int(file, &s.through_welded_top) || !Read_Int(file, &s.through_welded_bottom))) return 1;
-  if (version >= 10 && !Read_Int(file, &s.hot_finished)) return 1;
+  if (version >= 5 && (!Read_Block_Number(file, &s.b_uo) || !Read_Block_Number(file, &s.b_uu))) return 1;
+  if (version >= 6 && (!Read_Block_Number(file, &s.through_welded_top) || !Read_Block_Number(file, &s.through_welded_bottom))) return 1;
+  if (version >= 10 && !Read_Block_Number(file, &s.hot_finished)) return 1;
   *section = s;
   return 0;
 }

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cross_sections/cross_section_block.h"
 #include "materials/material_record.h"
+#include "support/block_reader_checks.h"
 
 namespace {
 
@@ -154,6 +156,24 @@ TEST(Cross_Section_Block, EveryPrefixFailsAndLeavesTheRecord) {
   }
   Cross_Section s = original;
   EXPECT_EQ(Read(text.substr(0, complete), &s), 0);
+}
+
+TEST(Cross_Section_Block, NonFiniteNumbersAndNegativeVersionsAreDamagedBlocks) {
+  // A dimension read as NaN would make every utilisation of the girder NaN.
+  const std::string text = Written(Welded_I());
+  Cross_Section original = Welded_I();
+  original.h = 77;
+  std::vector<std::string> damaged = {" -1" + text.substr(text.find('\n'))};
+  for (const auto& [at, length] : test_support::Floating_Point_Tokens(text))
+    for (const std::string& spelling : test_support::Non_Finite_Spellings())
+      damaged.push_back(text.substr(0, at) + spelling + text.substr(at + length));
+  ASSERT_GT(damaged.size(), 1u);
+  for (const std::string& block : damaged) {
+    SCOPED_TRACE(block);
+    Cross_Section s = original;
+    EXPECT_EQ(Read(block, &s), 1);
+    EXPECT_EQ(std::memcmp(&s, &original, sizeof s), 0);
+  }
 }
 
 TEST(Cross_Section_Block, NameLongerThanTheFieldIsADamagedBlock) {

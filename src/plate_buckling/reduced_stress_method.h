@@ -1,0 +1,61 @@
+// Reduced stress method of EN 1993-1-5 section 10 for one load combination
+// or one given stress combination.
+#pragma once
+
+#include <cstdio>
+
+#include "cross_sections/cross_section.h"
+#include "plate_buckling/buckling_panel_model.h"
+
+// Working values the method's first half (refusals, section values, shear
+// lag, section stresses, class) hands to its second half (critical load
+// factors and the verification of every plate panel).
+struct Reduced_Stress_State {
+  Cross_Section S;               // stiffened, shear-lag-reduced working copy of the girder
+  double f_o = 0.0;              // widths taken by root radius or weld at the top and bottom
+  double f_u = 0.0;              // web-flange junctions, mm
+  double N = 0.0;                // forces that act (others 0), N and Nmm
+  double M = 0.0;
+  double M_z = 0.0;
+  double V_z = 0.0;
+  double V_y = 0.0;
+  double M_x = 0.0;
+  int sigma_present = 0;         // longitudinal stresses act
+  int shear_present = 0;         // shear acts
+  int load_present = 0;          // a transverse load acts
+  int box_biaxial = 0;           // box girder under biaxial loading
+  int n_st = 0;                  // stiffeners of the three groups together
+  double A_vz = 0.0;             // shear areas of S, mm²
+  double A_vy = 0.0;
+  double W_t = 0.0;              // torsional section modulus of a box, mm³
+  double e = 0.0;                // offset of the bottom flange's edge of a box, mm
+  double sigma_o = 0.0;          // fibre stresses at top and bottom, N/mm², compression positive
+  double sigma_u = 0.0;
+  double sigma_ol = 0.0;         // corner stresses of a box under biaxial loading
+  double sigma_or = 0.0;
+  double sigma_ul = 0.0;
+  double sigma_ur = 0.0;
+  double tau = 0.0;              // web shear stress from V_z
+  double tau_yo = 0.0;           // shear stresses of a box: top flange, bottom flange,
+  double tau_yu = 0.0;           // left web, right web
+  double tau_zl = 0.0;
+  double tau_zr = 0.0;
+  double sigma_z = 0.0;          // first estimate F_z,Ed/(s_s t_w)
+  int error = 0;                 // 1 once a step failed
+};
+
+// Verifies the model by the reduced stress method.  Leaves the governing U
+// and the flag preconditions not met in the model (U_p .. U_vfi are 0);
+// returns 0 on success, 1 when the verification could not be carried out or
+// U lies outside -0.001 .. 999.999.  Writes into the list only when one is
+// given and depth >= 1; extra_info is the print setting for additional
+// information of the section-value printout.
+int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, int depth, int extra_info);
+
+// Second half of the method: critical load factors from the eigenvalue tool
+// (coefficient source 1), the flange outstands and every plate panel with
+// its sub-panels, the precondition checks and the overall utilisation line.
+// Sets the model's U and preconditions not met; returns 0 on success, 1 on
+// an error or U outside -0.001 .. 999.999.
+int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State* state, std::FILE* list,
+                                 int depth);

@@ -14,13 +14,11 @@
 #include "materials/safety_factors.h"
 #include "output/print_settings.h"
 #include "position/buckling_block.h"
+#include "position/buckling_lk_result.h"
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/load_introduction_block.h"
 
-// The result record of one combination of a list (the plate-buckling result
-// of a combination belongs to the verification that fills it).
-struct Buckling_Lk_Result;
 
 // Longest designation of a load combination, and its blank-padded field.
 inline constexpr int LOAD_COMBINATION_NAME_LENGTH = 40;

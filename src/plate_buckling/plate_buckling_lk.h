@@ -1,0 +1,16 @@
+// Plate-buckling verification of one load combination of a position.
+#pragma once
+
+#include <cstdio>
+
+#include "position/position_record.h"
+
+// Computes and, with a list, prints the plate-buckling verification of one
+// combination (or, with no combination, of stress combination index 0..3 of
+// the buckling block).  Stores the utilisations and the not-met flag in the
+// result and updates the block's maximum and not-met flags.  Returns 0 at
+// once when the result is missing; 0 on success, non-zero when the
+// verification was not carried out.  Input in calculation units.
+int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* combination,
+                             Buckling_Lk_Result* result, int index, std::FILE* list, int depth, int sketches,
+                             int extra_info);

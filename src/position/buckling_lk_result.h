@@ -1,0 +1,16 @@
+// The result of one load combination of a list, as the verifications fill
+// it and the result table, the loads tab and the result file read it.
+#pragma once
+
+struct Buckling_Lk_Result {
+  double U_p = 0.0;    // eta_1 under N and M
+  double U_v = 0.0;    // eta_3 with V_b,Rd
+  double U_pvi = 0.0;  // interaction of shear, bending and axial force
+  double U_f = 0.0;    // eta_2 of the transverse load
+  double U_pfi = 0.0;  // interaction of transverse load and bending (eta_2 + 0.8 eta_1)/1.4
+  double U_vfi = 0.0;  // interaction of transverse load and shear
+  double U_ser = 0.0;  // load introduction: serviceability utilisation (first-list records)
+  double U_uls = 0.0;  // load introduction: ultimate-limit-state utilisation (second-list records)
+  double U = 0.0;      // total utilisation of the combination; below -0.001: failed
+  int not_met = 0;     // 1 when a precondition of the verification is not met
+};

@@ -294,9 +294,11 @@ double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool s
 double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE* list, int depth) {
   const char* P = List_Line_Prefix;
   const bool detailed = list && depth >= 2;
-  const bool from_record = panel->alpha_cr >= ABSENT;
   const bool sigma_or_tau = sigma_Ed > ABSENT || std::fabs(panel->tau) > ABSENT;
-  double alpha_tool = panel->alpha_cr;
+  // The record's factor is the tool's for sigma and tau; it means nothing
+  // for a panel on which neither acts.
+  const bool from_record = sigma_or_tau && panel->alpha_cr >= ABSENT;
+  double alpha_tool = from_record ? panel->alpha_cr : 0.0;
   bool tool_failed = false;
   if (!from_record && sigma_or_tau) {
     alpha_tool = Calc_Reduced_Stress_Tool_Alpha_Cr(panel->plate, panel->sigma_1, panel->sigma_2, panel->tau,

@@ -245,25 +245,18 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
     }
     if (v.stiffened) {
       Buckling_Stiffener_Group& group = model->groups[p];
-      const int n = group.count;
-      const double ws = Get_Web_Spacing(&group.stiffener, v.t);
-      const double g = v.b > ABSENT ? (v.sigma_1 - v.sigma_2) / v.b : 0.0;
-      double y = 0.0;
-      for (int i = 0; i <= n && i < BUCKLING_SUB_PANEL_CAPACITY; ++i) {
-        const double w = i == 0 ? group.positions[0] - ws / 2.0 : (i < n ? group.positions[i] - ws : v.b - y);
-        const double e = i == n ? v.b : y + w;
-        double s_2 = v.sigma_2 + g * y;
-        double s_1 = v.sigma_2 + g * e;
-        double sigma_z_i = 0.0, l_eff_i = 0.0;
-        if (load.acts)
-          Calc_Transverse_Load_Stress(&sigma_z_i, &l_eff_i, load.sigma_z, load.l_eff,
-                                      model->load_on_bottom_flange ? v.b - e : y, v.b);
+      Sub_Panel_Stresses sub[BUCKLING_SUB_PANEL_CAPACITY];
+      const int count = Calc_Sub_Panel_Stresses(&group, v.t, v.b, v.sigma_2, v.sigma_1, load.sigma_z, load.l_eff,
+                                                model->load_on_bottom_flange, sub);
+      for (int i = 0; i < count; ++i) {
+        double s_2 = sub[i].sigma_start;
+        double s_1 = sub[i].sigma_end;
         if (s_2 < ABSENT && s_1 < ABSENT && shear) s_2 = s_1 = 0.0;
         if (s_2 >= ABSENT || s_1 >= ABSENT || shear) {
-          Plate_Record sub;
-          m.Fill_Plate(&sub, v.t, w);
-          const double alpha = Calc_Reduced_Stress_Tool_Alpha_Cr(&sub, s_1, s_2, v.tau, model->load_on_bottom_flange,
-                                                                 l_eff_i, 0.0, nullptr, 0, list);
+          Plate_Record plate_i;
+          m.Fill_Plate(&plate_i, v.t, sub[i].w);
+          const double alpha = Calc_Reduced_Stress_Tool_Alpha_Cr(&plate_i, s_1, s_2, v.tau, model->load_on_bottom_flange,
+                                                                 sub[i].l_eff, 0.0, nullptr, 0, list);
           group.sub_panel_alpha_cr.value[i] = alpha > ABSENT ? alpha : 0.0;
           if (print) {
             if (values > 0 && values % TOOL_FACTORS_PER_LINE == 0)
@@ -274,7 +267,6 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
           }
           ++values;
         }
-        y += w + ws;
       }
     }
     if (print) Write_List_Text(list, "\n");

@@ -60,22 +60,10 @@ int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plat
     if (print && depth >= 2)
       Write_List_Text(list, "%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp, P,
                       sigma_a, sigma_b);
-    struct Part {
-      double t, b;
-    } parts[3];
-    if (st.kind == PROFILE_TRAPEZOID) {
-      double phi = 0.0, d = 0.0;
-      Get_Trapezoid_Geometry(&st, t, &phi, nullptr, &d, nullptr);
-      parts[0] = {t, ws};
-      parts[1] = {st.t_fo, ws - 2.0 * d};
-      parts[2] = {st.t_w, ((t - st.t_fo) / 2.0 + st.h) / std::cos(phi)};
-    } else {
-      parts[0] = {t, ws};
-      parts[1] = {st.t_w, ws};
-      parts[2] = {st.t_fo, st.b_fo + (t - st.t_w) / 2.0};
-    }
+    Stiffener_Plate_Part parts[3];
+    Get_Closed_Stiffener_Parts(&st, t, ws, parts);
     std::FILE* part_list = depth >= 2 ? list : nullptr;
-    for (const Part& part : parts) {
+    for (const Stiffener_Plate_Part& part : parts) {
       Plate_Record p = base;
       p.t = part.t;
       p.b = part.b;
@@ -139,6 +127,30 @@ double Set_Governing_Stiffener(Reduced_Stress_Panel* panel, const Buckling_Stiff
 
 }  // namespace
 
+int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, double b, double sigma_2, double sigma_1,
+                            double sigma_z, double l_eff, int load_side, Sub_Panel_Stresses* out) {
+  const int n = group->count;
+  if (n < 1 || n > BUCKLING_STIFFENER_CAPACITY) return 0;
+  const double ws = Get_Web_Spacing(&group->stiffener, t);
+  const double g = b > ABSENT ? (sigma_1 - sigma_2) / b : 0.0;
+  double w[BUCKLING_SUB_PANEL_CAPACITY] = {};
+  Calc_Sub_Panel_Widths(group, ws, b, w);
+  double y = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    Sub_Panel_Stresses& s = out[i];
+    s = Sub_Panel_Stresses{};
+    s.w = w[i];
+    s.y = y;
+    s.e = i == n ? b : y + w[i];
+    s.sigma_start = sigma_2 + g * s.y;
+    s.sigma_end = sigma_2 + g * s.e;
+    if (sigma_z > ABSENT)
+      Calc_Transverse_Load_Stress(&s.sigma_z, &s.l_eff, sigma_z, l_eff, load_side == 0 ? s.y : b - s.e, b);
+    y += w[i] + ws;
+  }
+  return n + 1;
+}
+
 double* Get_Sub_Panel_Widths() { return Sub_Panel_Widths; }
 
 void Clear_Sub_Panel_Widths() { std::fill(std::begin(Sub_Panel_Widths), std::end(Sub_Panel_Widths), 0.0); }
@@ -167,32 +179,24 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   const double ws = Get_Web_Spacing(&group.stiffener, t);
   const double g = b > ABSENT ? (sigma_1 - sigma_2) / b : 0.0;
   const auto sigma_at = [&](double y) { return sigma_2 + g * y; };
-  const int kind = group.stiffener.kind;
-  const bool closed = (kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_TRAPEZOID) &&
-                      !panel->no_precondition_check;
+  const bool closed = Has_Two_Webs(group.stiffener) && !panel->no_precondition_check;
 
   // Step 2: the sub-panels.
-  double w[BUCKLING_SUB_PANEL_CAPACITY] = {};
-  Calc_Sub_Panel_Widths(&group, ws, b, w);
+  Sub_Panel_Stresses sub[BUCKLING_SUB_PANEL_CAPACITY];
+  Calc_Sub_Panel_Stresses(&group, t, b, sigma_2, sigma_1, sigma_z, l_eff, panel->load_side, sub);
   double U_max = 0.0;
   bool error = false;
-  double y = 0.0;
   for (int i = 0; i <= n; ++i) {
-    const double e = i == n ? b : y + w[i];
+    const Sub_Panel_Stresses& s = sub[i];
     const int number = group.sub_panel_numbers[i] > 0 ? group.sub_panel_numbers[i] : i + 1;
     if (print) {
       Write_List_Text(list, "%sEinzelfeld %d:\n", P, number);
       Indent_List();
     }
-    const double s_start = sigma_at(y);
-    const double s_end = sigma_at(e);
-    double sigma_z_i = 0.0, l_eff_i = 0.0;
-    if (sigma_z > ABSENT)
-      Calc_Transverse_Load_Stress(&sigma_z_i, &l_eff_i, sigma_z, l_eff, panel->load_side == 0 ? y : b - e, b);
-    if (Acts(s_start, s_end, tau, sigma_z_i)) {
+    if (Acts(s.sigma_start, s.sigma_end, tau, s.sigma_z)) {
       local = *caller_plate;
       local.t = t;
-      local.b = w[i];
+      local.b = s.w;
       local.l = a;
       panel->plate = &local;
       panel->internal = 1;
@@ -201,11 +205,11 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       panel->stiffeners.count = 0;
       panel->b_1 = panel->b_2 = panel->sigma_sl = 0.0;
       panel->b_1_second = panel->b_2_second = panel->sigma_sl_second = 0.0;
-      panel->sigma_2 = s_start;
-      panel->sigma_1 = s_end;
+      panel->sigma_2 = s.sigma_start;
+      panel->sigma_1 = s.sigma_end;
       panel->tau = tau;
-      panel->sigma_z = sigma_z_i;
-      panel->l_eff = l_eff_i;
+      panel->sigma_z = s.sigma_z;
+      panel->l_eff = s.l_eff;
       panel->alpha_cr = group.sub_panel_alpha_cr.value[i];
       const double U_i = Verify_Reduced_Stresses(panel, list, depth);
       if (U_i < -ABSENT)
@@ -213,17 +217,16 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       else
         U_max = std::max(U_max, U_i);
     } else if (print) {
-      Write_Not_Required(list, s_end, s_start);
+      Write_Not_Required(list, s.sigma_end, s.sigma_start);
     }
     if (print) Indent_List_Back();
-    Sub_Panel_Widths[i] = w[i];
+    Sub_Panel_Widths[i] = s.w;
     if (i < n && closed) {
-      const double sigma_a = sigma_at(e);
-      const double sigma_b = sigma_at(e + ws);
+      const double sigma_a = sigma_at(s.e);
+      const double sigma_b = sigma_at(s.e + ws);
       if (Check_Stiffener_Local_Buckling(panel, *caller_plate, i + 1, ws, sigma_a, sigma_b, list, depth))
         panel->not_met = 1;
     }
-    y += w[i] + ws;
   }
 
   // Step 3: the whole panel.

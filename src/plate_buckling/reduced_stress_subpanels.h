@@ -13,6 +13,27 @@
 double* Get_Sub_Panel_Widths();
 void Clear_Sub_Panel_Widths();
 
+// One sub-panel of a stiffened panel with its stresses.
+struct Sub_Panel_Stresses {
+  double w = 0.0;            // gross width, mm
+  double y = 0.0;            // its start, from the edge y = 0, mm
+  double e = 0.0;            // its end, mm
+  double sigma_start = 0.0;  // longitudinal stress at y, N/mm² (linear across the panel)
+  double sigma_end = 0.0;    // at e
+  double sigma_z = 0.0;      // transverse stress spread to the sub-panel's loaded edge (0: none)
+  double l_eff = 0.0;        // length over which it acts, mm
+};
+
+// The sub-panels 0 .. n of a panel of thickness t and width b under the
+// edge stresses sigma_2 (y = 0) and sigma_1 (y = b): widths w_0 = p_0 -
+// ws/2, w_i = p_i - ws, w_n the rest (ws = Get_Web_Spacing at t), and a
+// transverse stress sigma_z > 0.001 over l_eff at the edge load_side (0: y
+// = 0, 1: y = b) spread to each sub-panel's nearer edge
+// (Calc_Transverse_Load_Stress).  out holds BUCKLING_SUB_PANEL_CAPACITY
+// rows.  Returns the number of sub-panels, 0 for a group outside 1 .. 200.
+int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, double b, double sigma_2, double sigma_1,
+                            double sigma_z, double l_eff, int load_side, Sub_Panel_Stresses* out);
+
 // Verifies the stiffened panel (panel->stiffeners.count >= 1, positions from
 // the edge y = 0):
 //   sub-panel i (width w_0 = p_0 - ws/2, w_i = p_i - ws, w_n the rest; ws

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "annex_scope.h"
+#include "reduced_stress_tool_stand_in.h"
 #include "buckling_test_sections.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
@@ -94,21 +95,6 @@ struct Load_Case : Method_Case {
     state.load_present = 1;
     state.sigma_z = F / (s_s * 10.0);
   }
-};
-
-double Tool_Factor = 0.5;
-double Stand_In_Tool(const Plate_Record*, double, double, double, double, int, double, double,
-                     const Buckling_Stiffener_Group*, int, std::FILE*) {
-  return Tool_Factor;
-}
-
-class Tool_Scope {
- public:
-  explicit Tool_Scope(double factor) : previous_(Set_Reduced_Stress_Tool(Stand_In_Tool)) { Tool_Factor = factor; }
-  ~Tool_Scope() { Set_Reduced_Stress_Tool(previous_); }
-
- private:
-  Reduced_Stress_Tool previous_;
 };
 
 }  // namespace

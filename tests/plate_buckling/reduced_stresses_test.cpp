@@ -18,6 +18,7 @@
 #include <string>
 
 #include "annex_scope.h"
+#include "reduced_stress_tool_stand_in.h"
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
@@ -264,34 +265,6 @@ TEST(ReducedStresses, ZeroLimitStressFailsInsteadOfDroppingTheTerm) {
   }
 }
 
-namespace {
-
-// The eigenvalue tool's stand-in: a fixed factor for longitudinal and
-// shear stresses, and what it was asked.
-double Tool_Factor = 0.8;
-int Tool_Calls = 0;
-double Tool_Sigma_Z = -1.0;
-double Stand_In_Tool(const Plate_Record*, double, double, double, double sigma_z, int, double, double,
-                     const Buckling_Stiffener_Group*, int, std::FILE*) {
-  ++Tool_Calls;
-  Tool_Sigma_Z = sigma_z;
-  return Tool_Factor;
-}
-
-class Tool_Scope {
- public:
-  explicit Tool_Scope(double factor) : previous_(Set_Reduced_Stress_Tool(Stand_In_Tool)) {
-    Tool_Factor = factor;
-    Tool_Calls = 0;
-    Tool_Sigma_Z = -1.0;
-  }
-  ~Tool_Scope() { Set_Reduced_Stress_Tool(previous_); }
-
- private:
-  Reduced_Stress_Tool previous_;
-};
-
-}  // namespace
 
 // Source 1: the tool's factor for sigma and tau, the transverse part from
 // the formulas: 1/alpha_cr = 1/alpha_tool + 1/alpha_cr,z.
@@ -305,8 +278,8 @@ TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
     Hand_Panel hand(150, -150, 60, 50);
     hand.panel.source = COEFFICIENTS_BY_EIGENVALUES;
     EXPECT_GT(hand.Verify(list.get(), 2), 0.0);
-    EXPECT_EQ(Tool_Calls, 1);
-    EXPECT_EQ(Tool_Sigma_Z, 0.0);
+    EXPECT_EQ(tool.requests().calls, 1);
+    EXPECT_EQ(tool.requests().sigma_z, 0.0);
     EXPECT_TRUE(Has(list.text(), " = 0.463")) << list.text();
     EXPECT_TRUE(Has(list.text(), "╬/1/2╬r = 2.136\n"_cp)) << list.text();
   }
@@ -317,7 +290,7 @@ TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
     hand.panel.source = COEFFICIENTS_BY_EIGENVALUES;
     hand.panel.alpha_cr = 0.7426574;  // the (10.6) factor of R1
     EXPECT_NEAR(hand.Verify(), 0.974, HAND_U);
-    EXPECT_EQ(Tool_Calls, 0);
+    EXPECT_EQ(tool.requests().calls, 0);
   }
   {
     SCOPED_TRACE("the tool fails");

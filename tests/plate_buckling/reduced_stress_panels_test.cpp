@@ -288,3 +288,42 @@ TEST(ReducedStressPanels, BiaxialBoxTakesTheGoverningWeb) {
   EXPECT_TRUE(Has(text, ", Í = 30.0 N/mm²"_cp)) << text;
   EXPECT_TRUE(Has(text, "Flansch oben (Randspannungen):\n")) << text;
 }
+
+// Girder G1 (web 1500 × 10, flanges 400 × 25, S355) under M = 5000 kNm
+// compressing the top and V = 1000 kN, a = 3000, rigid end post.  By hand:
+// I_y = 10 1500³/12 + 2 400 25 762.5² = 1.44406e10 mm⁴; fibre stress
+// 5e9 775/I_y = 268.34, web edges 5e9 750/I_y = 259.68, flange mid-planes
+// 5e9 762.5/I_y = 264.01; tau = 1e6/(1500 10) = 66.67.
+// Flange outstand c = 195: sigma_cr = 0.43 sigma_E(195, 25) = 1341.4,
+// alpha_ult,k = 355/264.01 = 1.3447, lambda_p = (1.3447 264.01/1341.4)^(1/2)
+// = 0.514, rho 1, U = 264.01/322.73 = 0.818.
+// Web: sigma_v = (259.68² + 3 66.67²)^(1/2) = 284.2, alpha_ult,k 1.249;
+// alpha_cr,x = 201.44/259.68 = 0.7757, alpha_cr,tau = 53.48/66.67 = 0.8022,
+// alpha_cr = 1/(1/0.7757² + 1/0.8022²)^(1/2) = 0.558, lambda_p 1.497,
+// rho_x = (1.497 - 0.11)/1.497² = 0.619, sigma_Rd = 199.8, chi_w = 1.37/
+// (0.7 + 1.497) = 0.624, tau_Rd 116.2, U = ((259.68/199.8)² + (66.67/
+// 116.2)²)^(1/2) = 1.421.
+TEST(ReducedStressPanels, GirderG1WebAndFlangeOutstands) {
+  const Annex_Scope annex(0, 1.2);
+  Method_Case c(Girder_G1(), 3000);
+  c.model.no_precondition_check = 0;
+  c.model.U_p = 0.25;  // the method has no partial utilisations: they stay as they are
+  c.state.M = -5000e6;
+  c.state.sigma_o = 5000e6 * 775.0 / c.state.S.I_y;
+  c.state.sigma_u = -c.state.sigma_o;
+  c.state.tau = 1000e3 / 15000.0;
+  c.state.sigma_present = c.state.shear_present = 1;
+  output_test::List_Capture list;
+  Verdict_Failure_Flag = 0;
+  EXPECT_EQ(c.Run(list.get(), 1), 0);
+  EXPECT_NEAR(c.model.U, 1.421, 0.001);
+  EXPECT_EQ(c.model.U_p, 0.25);
+  EXPECT_EQ(c.model.preconditions_not_met, 0);
+  const std::string text = list.text();
+  for (const char* part : {"= 0.514", "= 0.818  <  1", "= 1.497,  ║╬\\ult╬r = 1.249,  ║╬\\cr╬r = 0.558"_cp, "0.619",
+                           "0.624", "Grenzbeulspannungen ╠╬\\Rd╬r = ╦╬/.╬rf╬\\y╬r/└╬\\M1╬r = 199.8 N/mm²"_cp,
+                           "= 116.2 N/mm²"_cp, "= 1.421  >  1  "})
+    EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+  EXPECT_TRUE(Has(text, Get_Not_Ok_Marker()));
+  EXPECT_EQ(Verdict_Failure_Flag, 1);
+}

@@ -484,7 +484,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // verified: it fails (below) rather than passing unreduced.
   const bool no_alpha_cr = alpha_cr <= ABSENT;
   const double lambda_p = no_alpha_cr ? 0.0 : std::sqrt(alpha_ult / alpha_cr);
-  if (list && depth >= 1) {
+  if (list && (depth >= 1 || (no_alpha_cr && source == COEFFICIENTS_GIVEN))) {
     if (!no_alpha_cr) {
       Write_List_Text(list, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf"_cp,
                       P, lambda_p);

@@ -35,11 +35,14 @@ class Indent_Block {
 };
 
 // Prints a copy of the section, so that the printout's own check leaves the
-// position's section as it is.
+// position's section as it is, and ends its line: the printout ends its
+// own lines except for a section of the descriptor route, whose line (the
+// material only) is ended here.
 void Print_Section(const Cross_Section& section, std::FILE* list, int depth, int extra_info) {
   Cross_Section copy;
   Copy_Cross_Section(&section, &copy);
   Print_Cross_Section(&copy, list, depth > 1 ? 1 : 0, extra_info, 0);
+  if (section.source == SECTION_SOURCE_DESCRIPTOR) Write_List_Text(list, "\n");
 }
 
 const char* Side_Text(int side) {
@@ -58,7 +61,6 @@ void Print_Stiffener_Group_Lines(const Position_Record& p, int group, std::FILE*
   const Stiffener_Layout& layout = p.layouts[group];
   Indent_Block indent;
   Print_Section(layout.section, list, depth, extra_info);
-  Write_List_Text(list, "\n");
   const bool several = layout.count > 1;
   Write_List_Text(list, "%sAbstand der%s Steife", List_Line_Prefix, several ? " ersten" : "");
   if (p.direct_stress_input)
@@ -121,7 +123,6 @@ void Print_Transverse_Stiffeners(Position_Record& p, std::FILE* list, int depth,
       Print_Plate(&rib, list, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH, extra_info, "st,q");
     } else {
       Print_Section(p.transverse_stiffener, list, depth, extra_info);
-      Write_List_Text(list, "\n");
     }
     Set_Paragraph_Indent(saved_indent + INDENT_STEP);
     raised = true;
@@ -230,8 +231,6 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
         Write_List_Text(list, " aus einem Lastträger (Trägerkreuzung)"_cp);
         Write_List_Text(list, "%s", b.crossing_girder.source == SECTION_SOURCE_LIBRARY ? "  " : "\n");
         Print_Section(b.crossing_girder, list, depth, extra_info);
-        // The section's printout has no line end of its own.
-        Write_List_Text(list, "\n");
         break;
       default:
         Write_List_Text(list, ",  starre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p.s_s);
@@ -307,7 +306,6 @@ void Print_Input_Protocol(Position_Record* position, std::FILE* list, int depth,
   } else {
     Write_List_Text(list, "%sTräger: "_cp, List_Line_Prefix);
     Print_Section(p.girder, list, depth, extra_info);
-    Write_List_Text(list, "\n");
   }
 
   Print_Longitudinal_Stiffeners(p, list, depth, extra_info);

@@ -23,6 +23,7 @@
 
 #include "calculation_fixtures.h"
 #include "cross_sections/web_geometry.h"
+#include "position/position_input_check.h"
 #include "platform/cp850_text.h"
 
 using namespace calculation_test;
@@ -282,3 +283,16 @@ TEST(Input_Check, Fatigue_of_a_T_girder_returns_before_the_detail_level_changes)
 }
 
 TEST(Input_Check, Without_a_position_it_refuses) { EXPECT_EQ(Check_Position_Input(nullptr, nullptr, 0, 0), 1); }
+
+TEST(Input_Check, Registered_it_is_the_check_the_position_runs_on_its_own) {
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  position->biaxial = 1;  // an I girder: the check clears it
+  const Position_Input_Check previous = Set_Position_Input_Check(nullptr);
+  EXPECT_EQ(Run_Position_Input_Check(&position.p), 0);
+  EXPECT_EQ(position->biaxial, 1);
+  Register_Position_Input_Check();
+  EXPECT_EQ(Run_Position_Input_Check(&position.p), 0);
+  EXPECT_EQ(position->biaxial, 0);
+  Set_Position_Input_Check(previous);
+}

@@ -21,6 +21,7 @@
 #include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
 #include "position/position_record.h"
+#include "position/position_test_support.h"
 #include "shell/program_values.h"
 
 namespace calculation_test {
@@ -41,15 +42,8 @@ inline Cross_Section Welded_I(double h, double t_w, double b, double t_f, double
   return s;
 }
 
-inline Cross_Section Flat_Bar(double h, double t) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  Init_Material_With_Strengths(&s.material);
-  s.kind = PROFILE_FLAT_BAR;
-  s.h = h;
-  s.t_w = t;
-  return s;
-}
+// A parametric flat bar h x t of S235 with its strengths.
+using position_test::Flat_Bar;
 
 // A position that frees its load lists at the end.
 struct Test_Position {

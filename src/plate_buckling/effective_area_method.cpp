@@ -456,7 +456,7 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
   if (model->L_e > ABSENT) {
     if (Apply_Flange_Shear_Lag(model, &S, list, depth, 1)) return 1;
   } else if (list && depth > 0) {
-    Write_List_Text(list, "%sSchubverzerrungen werden vernachlässigt.\n", List_Line_Prefix);
+    Write_List_Text(list, "%sSchubverzerrungen werden vernachlässigt.\n"_cp, List_Line_Prefix);
   }
   if (Print_Stiffened_Section_Values(model, &S, list, depth, extra_info)) {
     if (list)

@@ -484,27 +484,11 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
                                : ((S.t_fo > ABSENT && S.b_fo > ABSENT && s.sigma_o > ABSENT) ||
                                   (S.t_fu > ABSENT && S.b_fu > ABSENT && s.sigma_u > ABSENT));
   if (flange_compressed) {
-    const int class_depth = list ? (depth >= 2 ? 1 : 0) : depth;
     const bool verify_anyway = s.tau >= ABSENT || std::fabs(s.sigma_z) >= ABSENT;
-    if (list && depth >= 2)
-      Write_List_Text(list, "%s╬_Querschnittsklasse\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
-    const int k = Classify_Girder_Section(S, model->N_Ed, model->M_Ed, 0.0, model->stability_check, model->gamma_M0,
-                                          nullptr, nullptr, nullptr, list, class_depth, "");
-    if (list && depth == 1) Write_List_Text(list, "%sQuerschnittsklasse: %d", List_Line_Prefix, k);
-    if (list && depth >= 2) Write_List_Text(list, "%s", List_Line_Prefix);
-    if (list && depth >= 1) {
-      if (k == 4) {
-        Write_List_Text(list, "  ê  Nachweis für Plattenbeulen erforderlich %s"_cp, Get_Red_Alarm_Marker());
-      } else if (depth >= 2) {
-        Write_List_Text(list, "  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp);
-        if (!model->class_4_only || verify_anyway) Write_List_Text(list, " (zur Info) %s", Get_Purple_Alarm_Marker());
-      }
-      Write_List_Text(list, "\n");
-    }
+    const int k = Write_Girder_Class(S, model->N_Ed, model->M_Ed, 0.0, model->stability_check, model->gamma_M0,
+                                     model->class_4_only, verify_anyway, list, depth);
     if (k <= 3 && model->class_4_only && !verify_anyway) {
-      if (list && depth > 0)
-        Write_List_Text(list, "%s  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) %s\n"_cp, List_Line_Prefix,
-                        Get_Purple_Alarm_Marker());
+      Write_Not_Verified_Below_Class_4(list, depth);
       return 0;
     }
   }

@@ -10,6 +10,7 @@
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/panel_classes.h"
 #include "plate_buckling/shear_lag.h"
 
 using namespace buckling;
@@ -166,4 +167,31 @@ int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::F
     Check_Cross_Section(S, nullptr, 0, "");
   }
   return 0;
+}
+
+int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
+                       int class_4_only, int stresses_besides_sigma, std::FILE* list, int depth) {
+  const int class_depth = list ? (depth >= 2 ? 1 : 0) : depth;
+  if (list && depth >= 2) Write_List_Text(list, "%s╬_Querschnittsklasse\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
+  const int k =
+      Classify_Girder_Section(S, N, M, third, no_raise, gamma_M0, nullptr, nullptr, nullptr, list, class_depth, "");
+  if (!list || depth < 1) return k;
+  if (depth == 1)
+    Write_List_Text(list, "%sQuerschnittsklasse: %d", List_Line_Prefix, k);
+  else
+    Write_List_Text(list, "%s", List_Line_Prefix);
+  if (k == 4) {
+    Write_List_Text(list, "  ê  Nachweis für Plattenbeulen erforderlich %s"_cp, Get_Red_Alarm_Marker());
+  } else if (depth >= 2) {
+    Write_List_Text(list, "  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp);
+    if (!class_4_only || stresses_besides_sigma) Write_List_Text(list, " (zur Info) %s", Get_Purple_Alarm_Marker());
+  }
+  Write_List_Text(list, "\n");
+  return k;
+}
+
+void Write_Not_Verified_Below_Class_4(std::FILE* list, int depth) {
+  if (list && depth > 0)
+    Write_List_Text(list, "%s  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) %s\n"_cp, List_Line_Prefix,
+                    Get_Purple_Alarm_Marker());
 }

@@ -41,3 +41,19 @@ int Shift_Moment_To_Stiffened_Section(const Buckling_Panel_Model* model, Cross_S
 // flange stiffener would leave the effective width.
 int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::FILE* list, int depth,
                            int finish_bottom_after_error);
+
+// Class of the girder section S under N, M and the third action M_z
+// (Classify_Girder_Section with an empty label; its lines at depth 2 and
+// more) with the class line of the methods: at depth 1 "Querschnittsklasse:
+// k", at depth 2 and more the classification under its heading; class 4
+// asks for plate buckling (red), a lower class at depth 2 and more says the
+// check is not required, " (zur Info)" unless class_4_only is set and
+// neither shear nor transverse stress acts (stresses_besides_sigma 0).
+// Returns the class.
+int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
+                       int class_4_only, int stresses_besides_sigma, std::FILE* list, int depth);
+
+// "Nachweis wird nicht geführt (τ = σ_z = 0)" with the purple marker (list,
+// depth > 0): a section of class 3 or lower with the option class 4 only
+// and neither shear nor transverse stress is not verified.
+void Write_Not_Verified_Below_Class_4(std::FILE* list, int depth);

@@ -364,3 +364,20 @@ TEST(EffectiveAreaMethod, GoverningPartialUtilisation) {
     EXPECT_EQ(Governing_Partial_Utilisation(&model), row.U);
   }
 }
+
+TEST(EffectiveAreaMethod, ToolFactorOfTheWebInBending) {
+  // Eigenvalue tool with combined loading, G1 in pure bending: the web
+  // panel a/b = 3000/1500 = 2 with psi = -1 has k_sigma = 23.9 (EN
+  // 1993-1-5 Table 4.1), sigma_cr = 23.9·189 800 (10/1500)² = 201.6 N/mm²;
+  // the web edge stress 268.3·750/775 = 259.6 gives alpha_cr = 0.777
+  // (the tool's plate is the long plate's value within 1 %).
+  const Annex_Note_Scope annex(3);
+  G1_Method g;
+  g.model.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
+  g.model.combined = 1;
+  Buckling_Panel_Model run;
+  const output_test::List_Capture list;
+  g.Run(&run, list.get(), 1);
+  EXPECT_NEAR(run.alpha_cr[BUCKLING_WEB], 0.777, 0.008);
+  EXPECT_TRUE(Contains(list.text(), "Beulwerte╬r ╬S(Z9-Werkzeug)"_cp)) << list.text();
+}

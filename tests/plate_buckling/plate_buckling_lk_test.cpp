@@ -287,3 +287,22 @@ TEST(PlateBucklingLk, BatchModeShowsNoMessageBox) {
   }
   Program.batch_mode = batch;
 }
+
+TEST(PlateBucklingLk, G1PatchLoadReachesTheRecord) {
+  // F_z,Ed 300 kN on the top flange over s_s 100 (type a): U_f =
+  // 300/640.08 = 0.469, (eta_2 + 0.8 eta_1)/1.4 = 0.841, eta_2 + (eta_3
+  // (1 - F/(2 V)))^1.6 = 0.899 (EN 1993-1-5 6.2 to 6.5 and 7.2).
+  const Annex_Scope annex(0);
+  auto position = G1_Position();
+  position->buckling.transverse_load = 1;
+  position->F_GZG = 300e3;
+  position->s_s = 100.0;
+  const Load_Combination c = Combination(0.0, 5000.0, 1000.0);
+  Buckling_Lk_Result record;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 0);
+  EXPECT_NEAR(record.U_f, 0.469, U_TOLERANCE);
+  EXPECT_NEAR(record.U_pfi, 0.841, U_TOLERANCE);
+  EXPECT_NEAR(record.U_vfi, 0.899, U_TOLERANCE);
+  EXPECT_NEAR(record.U, 0.899, U_TOLERANCE);
+  EXPECT_NEAR(position->buckling.max_utilisation, 0.899, U_TOLERANCE);
+}

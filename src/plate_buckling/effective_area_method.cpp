@@ -191,16 +191,19 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
           const double x = model->load_on_bottom_flange ? plate.b - start - b_i : start;
           Calc_Transverse_Load_Stress(&sigma_z_i, &spread, sigma_z, l_eff, x, plate.b);
         }
-        if (print) Write_List_Text(list, entries % 6 == 0 ? "\n%s" : ",", List_Line_Prefix);
         if (Tool_Panel_Stresses(&s_1, &s_2, tau, sigma_z_i, list, depth)) {
           Plate_Record sub = plate;
           sub.b = b_i;
           const double alpha_i = Calc_Alpha_Cr_By_Tool(&sub, s_2, s_1, tau, sigma_z_i, model->load_on_bottom_flange,
                                                        spread, 0.0, nullptr, 0, failures);
           group.sub_panel_alpha_cr.value[i] = alpha_i;
-          if (print) Write_List_Text(list, "  ║╬\\cr,%d╬r = %.3lf"_cp, i + 1, alpha_i);
+          // Six entries a line.
+          if (print) {
+            Write_List_Text(list, entries % 6 == 0 ? "\n%s" : ",", List_Line_Prefix);
+            Write_List_Text(list, "  ║╬\\cr,%d╬r = %.3lf"_cp, i + 1, alpha_i);
+          }
+          ++entries;
         }
-        ++entries;
         start += b_i + w;
       }
     }

@@ -275,16 +275,7 @@ TEST(EffectiveAreaMethod, EarlyEnds) {
   // Class-3 girder, web 1000 × 12, flanges 320 × 20, S355 (eps 0.8136): web
   // d/t = 83.3 between 83 eps = 67.5 and 124 eps = 100.9 in bending (EN
   // 1993-1-1 Table 5.2), flanges c/t = 7.7 below 10 eps = 8.14: class 3.
-  Cross_Section class_3;
-  Init_Cross_Section(&class_3);
-  class_3.kind = PROFILE_I;
-  class_3.h = 1040;
-  class_3.t_w = 12;
-  class_3.b_fo = class_3.b_fu = 320;
-  class_3.t_fo = class_3.t_fu = 20;
-  class_3.through_welded_top = class_3.through_welded_bottom = 1;
-  class_3.material.grade = 2;
-  Check_Cross_Section(&class_3, nullptr, 0, "");
+  const Cross_Section class_3 = Welded_S355_Girder(PROFILE_I, 1000.0, 12.0, 320.0, 20.0);
   {
     G1_Method g(1000.0, 0.0);
     g.model.girder = class_3;

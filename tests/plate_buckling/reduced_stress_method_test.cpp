@@ -39,16 +39,7 @@ Buckling_Panel_Model G1_Model(double M_kNm, double V_kN) {
 // Box B1 with its webs flush with the flange edges.
 Buckling_Panel_Model Box_Model() {
   Buckling_Panel_Model model = G1_Model(0.0, 0.0);
-  Cross_Section& box = model.girder;
-  Init_Cross_Section(&box);
-  box.kind = PROFILE_BOX;
-  box.h = 1000;
-  box.t_w = 10;
-  box.b_fo = box.b_fu = 800;
-  box.t_fo = box.t_fu = 20;
-  box.through_welded_top = box.through_welded_bottom = 1;
-  box.material.grade = 2;
-  Check_Cross_Section(&box, nullptr, 0, "");
+  model.girder = Welded_S355_Girder(PROFILE_BOX, 960.0, 10.0, 800.0, 20.0);
   model.biaxial = 1;
   return model;
 }
@@ -127,12 +118,7 @@ TEST(ReducedStressMethod, EarlyEnds) {
     // below 124 eps = 100.9 in bending, flanges c/t 7.7 below 10 eps =
     // 8.14, EN 1993-1-1 Table 5.2) with "class 4 only" and no shear.
     Buckling_Panel_Model model = G1_Model(1000.0, 0.0);
-    Cross_Section& g = model.girder;
-    g.h = 1040;
-    g.t_w = 12;
-    g.b_fo = g.b_fu = 320;
-    g.t_fo = g.t_fu = 20;
-    Check_Cross_Section(&g, nullptr, 0, "");
+    model.girder = Welded_S355_Girder(PROFILE_I, 1000.0, 12.0, 320.0, 20.0);
     model.class_4_only = 1;
     const output_test::List_Capture list;
     EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 0);

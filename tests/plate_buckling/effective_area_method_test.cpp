@@ -372,3 +372,44 @@ TEST(EffectiveAreaMethod, ToolFactorOfTheWebInBending) {
   EXPECT_NEAR(run.alpha_cr[BUCKLING_WEB], 0.777, 0.008);
   EXPECT_TRUE(Contains(list.text(), "Beulwerte╬r ╬S(Z9-Werkzeug)"_cp)) << list.text();
 }
+
+TEST(EffectiveAreaMethod, ShearLagKeepsBoxFlangeStiffenersAtTheirPlace) {
+  // Box h 1000, b 800, t_w 10, t_f 20 at a support, L_e 2000, note 3, one
+  // flat 60 × 6 in the top flange (EN 1993-1-5 Table 3.1 and 3.3): b_0 =
+  // 400 - 5 = 395, A_sl = 360/2 = 180, alpha_0 = (1 + 180/(395·20))^1/2 =
+  // 1.01133, kappa = 0.19974, beta_2 = 1/(1 + 6 (kappa - 1/(2500 kappa)) +
+  // 1.6 kappa²) = 0.44440, beta^kappa = 0.85045, b_eff = 2·0.85045·395 + 10
+  // = 681.85: each side loses d = 59.07, so a stiffener 100 from the web
+  // moves to 40.93; one 30 from the web would leave the flange.
+  const Annex_Note_Scope annex(3);
+  struct Row {
+    double position;
+    int result;
+    double moved;
+  } rows[] = {{100.0, 0, 100.0 - 59.074}, {30.0, 1, 0.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.position);
+    G1_Method g(1000.0, 0.0);
+    g.model.girder = Welded_S355_Girder(PROFILE_BOX, 960.0, 10.0, 800.0, 20.0);
+    g.model.L_e = 2000.0;
+    g.model.location = 1;
+    Buckling_Stiffener_Group& top = g.model.groups[BUCKLING_TOP_FLANGE];
+    top.count = 1;
+    top.stiffener = Flat_Stiffener(60.0, 6.0);
+    top.stiffener.material.grade = 2;
+    top.positions[0] = row.position;
+    top.sub_panel_numbers[0] = 1;
+    top.sub_panel_numbers[1] = 2;
+    Buckling_Panel_Model run;
+    const output_test::List_Capture list;
+    EXPECT_EQ(g.Run(&run, list.get(), 1), row.result);
+    const std::string text = list.text();
+    if (row.result) {
+      EXPECT_TRUE(Contains(text, "Fehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung")) << text;
+    } else {
+      EXPECT_NEAR(run.groups[BUCKLING_TOP_FLANGE].positions[0], row.moved, 0.01);
+      EXPECT_TRUE(Contains(text, "b╬\\fo╬r = 681.9 mm"_cp)) << text;
+    }
+    EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
+  }
+}

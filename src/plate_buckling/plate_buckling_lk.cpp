@@ -1,10 +1,85 @@
 #include "plate_buckling/plate_buckling_lk.h"
 
-// Not built yet: a combination is reported as not verified, never as a
-// utilisation that was not computed.
-int Verify_Plate_Buckling_Lk(Position_Record*, const Load_Combination*, Buckling_Lk_Result* result, int,
-                             std::FILE*, int, int, int) {
-  if (!result) return 0;
-  result->U = -1.0;
-  return 1;
+#include <memory>
+
+#include "plate_buckling/buckling_combination_model.h"
+#include "plate_buckling/effective_area_method.h"
+#include "plate_buckling/reduced_stress_method.h"
+
+namespace {
+
+// Method 1 overwrites the record with all partial utilisations.
+int Run_Effective_Area_Method(const Position_Record* position, Buckling_Panel_Model* model, Buckling_Lk_Result* result,
+                              std::FILE* list, int depth, int sketches, int extra_info) {
+  const Buckling_Block& block = position->buckling;
+  model->max_iterations = block.no_iteration ? 0 : 10;
+  model->stability_check = block.member_stability_check;
+  model->separate_A_W = block.separate_effective_properties;
+  const int failed =
+      Verify_Effective_Area_Method(model, list, depth, sketches, position->print_settings.scale, extra_info);
+  result->U_p = model->U_p;
+  result->U_v = model->U_v;
+  result->U_pvi = model->U_pvi;
+  result->U_f = model->U_f;
+  result->U_pfi = model->U_pfi;
+  result->U_vfi = model->U_vfi;
+  result->U = model->U;
+  result->not_met = model->preconditions_not_met;
+  return failed;
+}
+
+// Method 2 keeps the larger U in the record (a failed value wins) and adds
+// the precondition bits.
+int Run_Reduced_Stress_Method(const Position_Record* position, const Buckling_Combination_Load& load,
+                              Buckling_Panel_Model* model, Buckling_Lk_Result* result, std::FILE* list, int depth,
+                              int extra_info) {
+  const Buckling_Block& block = position->buckling;
+  if (load.stress_mode) {
+    model->stress_combination = 1;
+    model->sigma_o = block.combination_stresses[STRESS_SIGMA_X_TOP][load.index];
+    model->sigma_u = block.combination_stresses[STRESS_SIGMA_X_BOTTOM][load.index];
+    model->tau = block.combination_stresses[STRESS_TAU][load.index];
+    if (load.transverse) {
+      model->sigma_z = block.combination_stresses[STRESS_SIGMA_Z][load.index];
+      model->a_R = 0.0;
+    }
+  } else if (load.biaxial) {
+    // No shear lag and no transverse load under biaxial loading.
+    model->biaxial = 1;
+    model->forces_on_gross_section = 0;
+    model->M_z_Ed = load.M_z_Ed;
+    model->V_y_Ed = load.V_y_Ed;
+    model->M_x_Ed = load.M_x_Ed;
+    model->L_e = 0.0;
+    model->F_z_Ed = 0.0;
+  }
+  const int failed = Verify_Reduced_Stress_Method(model, list, depth, extra_info);
+  result->U = Raise_Governing_Utilisation(result->U, model->U);
+  result->not_met |= model->preconditions_not_met;
+  return failed;
+}
+
+}  // namespace
+
+int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* combination,
+                             Buckling_Lk_Result* result, int index, std::FILE* list, int depth, int sketches,
+                             int extra_info) {
+  if (!result || !position) return 0;
+  Buckling_Combination_Load load;
+  if (Get_Buckling_Combination_Load(position, combination, index, &load)) return 0;
+  int failed = 0;
+  if (load.loaded) {
+    auto model = std::make_unique<Buckling_Panel_Model>();
+    if (Fill_Buckling_Panel_Model(position, &load, model.get())) {
+      failed = 1;
+    } else if (position->buckling.method == BUCKLING_METHOD_EFFECTIVE_AREA) {
+      failed = Run_Effective_Area_Method(position, model.get(), result, list, depth, sketches, extra_info);
+    } else if (position->buckling.method == BUCKLING_METHOD_REDUCED_STRESS) {
+      failed = Run_Reduced_Stress_Method(position, load, model.get(), result, list, depth, extra_info);
+    }
+  }
+  Buckling_Block& block = position->buckling;
+  block.max_utilisation = Raise_Governing_Utilisation(block.max_utilisation, result->U);
+  if (result->not_met) block.preconditions_not_met |= result->not_met;
+  return failed ? 1 : 0;
 }

@@ -158,8 +158,9 @@ void Flange_Plates(const Plate_Record& panel, const Shear_Section_Input* input, 
 }  // namespace
 
 int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input* input, std::FILE* list, int depth,
-                         int* error) {
+                         int* error, double* V_bw_Rd_out) {
   const Cross_Section* S = input->S;
+  if (V_bw_Rd_out) *V_bw_Rd_out = 0.0;
   Set_Web_Width_Mode(0);
   const Buckling_Stiffener_Group& web_group = model->groups[BUCKLING_WEB];
   const int n = web_group.count;
@@ -323,6 +324,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       Write_List_Text(list, "%sNachweis nicht erforderlich %s\n", List_Line_Prefix, Get_Purple_Alarm_Marker());
     return 0;
   }
+  if (V_bw_Rd_out) *V_bw_Rd_out = V_bw_Rd;
 
   // U_v.
   const double V_Ed = model->V_Ed;

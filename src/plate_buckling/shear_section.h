@@ -38,6 +38,7 @@ struct Shear_Section_Input {
 
 // Sets model->U_v and model->U_pvi (model->U_p read as eta_1); sets *error
 // when a resistance is 0 (U_v -1) or the interaction cannot be formed.
-// Returns 0.
+// V_bw_Rd, when given, receives the web's resistance V_bw,Rd (N) that the
+// interactions use (0 when the shear section verified nothing).  Returns 0.
 int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input* input, std::FILE* list, int depth,
-                         int* error);
+                         int* error, double* V_bw_Rd = nullptr);

@@ -59,6 +59,22 @@ inline Cross_Section Girder_G1(double t_f = 25.0) {
   return g;
 }
 
+// A welded girder of the kind (I or box) in S355, welded through without
+// fillets, with web h_w × t_w and both flanges b_f × t_f, checked.
+inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double b_f, double t_f) {
+  Cross_Section g;
+  Init_Cross_Section(&g);
+  g.kind = kind;
+  g.h = h_w + 2 * t_f;
+  g.t_w = t_w;
+  g.b_fo = g.b_fu = b_f;
+  g.t_fo = g.t_fu = t_f;
+  g.through_welded_top = g.through_welded_bottom = 1;
+  g.material.grade = 2;  // S355
+  Check_Cross_Section(&g, nullptr, 0, "");
+  return g;
+}
+
 inline Plate_Record Steel_Plate(double t, double b, double l, double f_y) {
   Plate_Record p;
   Init_Plate(&p);

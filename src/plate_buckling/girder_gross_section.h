@@ -1,0 +1,59 @@
+// The gross section both plate-buckling methods start from: the working
+// copy of the girder, the moment carried over to the centroid of the
+// stiffened section, and the flange widths reduced for shear lag (EN 1993-1-5
+// 3.2 and 3.3).
+#pragma once
+
+#include <cstdio>
+
+#include "plate_buckling/buckling_panel_model.h"
+
+// S := a copy of the model's girder; a welded girder (rolled 0) loses its
+// weld throats in the copy; S is checked (no list) and the widths taken by
+// fillets or welds at the top and bottom web-flange junctions and the second
+// radius (corner of a hollow rectangle) go to the outputs that are given.
+void Prepare_Working_Section(const Buckling_Panel_Model* model, Cross_Section* S, double* fillet_top,
+                             double* fillet_bottom, double* corner);
+
+// The axial force N (N) acts in the centroid of the unstiffened girder: the
+// values of the stiffened gross section are computed into S and M (Nmm) is
+// carried over to its centroid, M := M + dz_s N with dz_s = z_s(girder) -
+// z_s(S), z measured downwards.  Writes the moment line (list, depth > 0)
+// and, when the horizontal centroids differ, the note that skew bending and
+// torsion are not considered.  Returns 0, or 1 with the red line
+// "Querschnittswerte (Brutto) nicht ermittelbar" when S cannot be computed.
+int Shift_Moment_To_Stiffened_Section(const Buckling_Panel_Model* model, Cross_Section* S, double N, double* M,
+                                      std::FILE* list, int depth);
+
+// Shear lag in the flanges of S for the model's L_e and location (EN
+// 1993-1-5 3.2.1 Table 3.1; elastic-plastic beta^kappa of 3.3 by note 3 of
+// the annex, beta with alpha_0 = 1 by note 2).  A note other than 2 or 3
+// takes the method of note 3 (the one EN 1993-1-5 3.3(1) recommends) and
+// says so with a purple line: the flange must never become 0 wide.  Each
+// flange wider than L_e/50 (b_0 = b_f/2, for kinds 8 and 16 b_f/2 - t_w/2)
+// becomes b_eff = 2 beta_ult b_0 (+ t_w for kinds 8 and 16); the first
+// stiffener of a box flange group keeps its place relative to the web (its
+// first position shrinks by the width lost at each side).  Then S is
+// checked again when a flange became narrower.
+// finish_bottom_after_error: 1 reduces the bottom flange even after the top
+// flange's stiffeners failed, 0 stops at once.  Returns 0, or 1 with the red
+// line "Fehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung" when a
+// flange stiffener would leave the effective width.
+int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::FILE* list, int depth,
+                           int finish_bottom_after_error);
+
+// Class of the girder section S under N, M and the third action M_z
+// (Classify_Girder_Section with an empty label; its lines at depth 2 and
+// more) with the class line of the methods: at depth 1 "Querschnittsklasse:
+// k", at depth 2 and more the classification under its heading; class 4
+// asks for plate buckling (red), a lower class at depth 2 and more says the
+// check is not required, " (zur Info)" unless class_4_only is set and
+// neither shear nor transverse stress acts (stresses_besides_sigma 0).
+// Returns the class.
+int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
+                       int class_4_only, int stresses_besides_sigma, std::FILE* list, int depth);
+
+// "Nachweis wird nicht geführt (τ = σ_z = 0)" with the purple marker (list,
+// depth > 0): a section of class 3 or lower with the option class 4 only
+// and neither shear nor transverse stress is not verified.
+void Write_Not_Verified_Below_Class_4(std::FILE* list, int depth);

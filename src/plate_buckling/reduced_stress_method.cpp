@@ -1,0 +1,291 @@
+// Reduced stress method of EN 1993-1-5 section 10, first half: what the
+// method refuses, which stresses act, the section values of the stiffened
+// girder, shear lag, the torsion of a box, the stresses at the edges and
+// corners of the section, the early ends and the cross-section class.  The
+// panels are verified by Verify_Reduced_Stress_Panels.
+#include "plate_buckling/reduced_stress_method.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/girder_gross_section.h"
+#include "shell/position_file_text.h"
+#include "shell/program_values.h"
+
+using namespace buckling;
+
+namespace {
+
+// A force line of the list is cut to this width (with " ..." after it).
+constexpr int FORCE_LINE_WIDTH = 99;
+
+bool Acts(double value) { return std::fabs(value) > ABSENT; }
+
+bool Is_Accepted_Kind(int kind) {
+  return Is_Profile_Family(FAMILY_I_LIKE, kind) || Is_Profile_Family(FAMILY_T_LIKE, kind) ||
+         Is_Profile_Family(FAMILY_CHANNELS, kind) || kind == PROFILE_FLAT_BAR || kind == PROFILE_RHS ||
+         kind == PROFILE_BOX || kind == PROFILE_Z;
+}
+
+int Refuse(std::FILE* list, const char* text) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
+  return 1;
+}
+
+// The acting forces in the standard's axes on one line (depth 2 and more).
+void Write_Force_Line(std::FILE* list, const Reduced_Stress_State& st) {
+  Write_List_Text(list, "%s╬_Schnittgrößen ╬S(EC3-KoS)╬r\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
+  struct Item {
+    const char* format;
+    double value;
+    double factor;
+  } items[] = {
+      {"%sN╬\\Ed╬r = %.1lf kN"_cp, st.N, N_TO_KN},        {"%sM╬\\y,Ed╬r = %.1lf kNm"_cp, st.M, NMM_TO_KNM},
+      {"%sV╬\\z,Ed╬r = %.1lf kN"_cp, st.V_z, N_TO_KN},    {"%sM╬\\z,Ed╬r = %.1lf kNm"_cp, st.M_z, NMM_TO_KNM},
+      {"%sV╬\\y,Ed╬r = %.1lf kN"_cp, st.V_y, N_TO_KN},    {"%sM╬\\x,Ed╬r = %.1lf kNm"_cp, st.M_x, NMM_TO_KNM},
+  };
+  char line[512] = {};
+  std::size_t used = 0;
+  for (const Item& item : items) {
+    if (!Acts(item.value)) continue;
+    used += std::snprintf(line + used, sizeof line - used, item.format, used ? ", " : "", item.value * item.factor);
+    used = std::min(used, sizeof line - 1);
+  }
+  if (std::strlen(line) > FORCE_LINE_WIDTH) {
+    Pad_String_Blanks(line, FORCE_LINE_WIDTH);
+    std::strcat(line, " ...");
+  }
+  Write_List_Text(list, "%s\n", line);
+}
+
+// Stresses of S from the forces (force mode) or the given stresses.
+void Calc_Section_Stresses(const Buckling_Panel_Model* model, Reduced_Stress_State& st) {
+  const Cross_Section& S = st.S;
+  const bool tool = model->coefficient_source == COEFFICIENTS_BY_EIGENVALUES;
+  if (model->stress_combination) {
+    st.sigma_o = model->sigma_o;
+    st.sigma_u = model->sigma_u;
+    if (std::fabs(st.sigma_o) < ABSENT && std::fabs(st.sigma_u) < ABSENT) st.sigma_o = st.sigma_u = 0.0;
+    st.tau = std::fabs(model->tau) < ABSENT ? 0.0 : (tool ? model->tau : std::fabs(model->tau));
+    st.sigma_z = model->sigma_z;
+    st.load_present = std::fabs(model->sigma_z) >= ABSENT;
+    return;
+  }
+  if (st.sigma_present && S.A > ABSENT && S.I_y > ABSENT) {
+    const double sigma_N = st.N / S.A;
+    const double kappa = st.M / S.I_y;
+    st.sigma_o = sigma_N - kappa * S.z_s;
+    st.sigma_u = sigma_N + kappa * (S.h - S.z_s);
+    if (st.box_biaxial) {
+      const double k = S.I_z > ABSENT ? st.M_z / S.I_z : 0.0;
+      st.sigma_ol = st.sigma_o - k * (S.y_s + S.b_fo);
+      st.sigma_or = st.sigma_o - k * S.y_s;
+      st.sigma_ul = st.sigma_u - k * (S.y_s + st.e + S.b_fu);
+      st.sigma_ur = st.sigma_u - k * (S.y_s + st.e);
+      if (!Acts(st.sigma_ol) && !Acts(st.sigma_or) && !Acts(st.sigma_ul) && !Acts(st.sigma_ur))
+        st.sigma_ol = st.sigma_or = st.sigma_ul = st.sigma_ur = 0.0;
+      st.sigma_o = st.sigma_u = 0.0;
+    } else if (std::fabs(st.sigma_o) < ABSENT && std::fabs(st.sigma_u) < ABSENT) {
+      st.sigma_o = st.sigma_u = 0.0;
+    }
+  }
+  if (st.shear_present) {
+    const double tau_z = st.A_vz > ABSENT ? st.V_z / st.A_vz : 0.0;
+    if (st.box_biaxial) {
+      const double tau_y = st.A_vy > ABSENT ? st.V_y / st.A_vy : 0.0;
+      double tau_t = st.W_t > ABSENT ? st.M_x / st.W_t : 0.0;
+      if (std::fabs(tau_t) <= 0.1) tau_t = 0.0;  // torsion too small to count
+      st.tau_yo = tau_y + tau_t;
+      st.tau_yu = tau_y - tau_t;
+      st.tau_zl = tau_z + tau_t;
+      st.tau_zr = tau_z - tau_t;
+      double* box_tau[] = {&st.tau_yo, &st.tau_yu, &st.tau_zl, &st.tau_zr};
+      const bool any = std::any_of(std::begin(box_tau), std::end(box_tau), [](double* t) { return Acts(*t); });
+      for (double* t : box_tau) *t = !any ? 0.0 : (tool ? *t : std::fabs(*t));
+      st.tau = 0.0;
+    } else {
+      st.tau = std::fabs(tau_z) < ABSENT ? 0.0 : (tool ? tau_z : std::fabs(tau_z));
+    }
+  }
+  if (Acts(model->F_z_Ed) && model->s_s > ABSENT && S.t_w > ABSENT) st.sigma_z = model->F_z_Ed / (model->s_s * S.t_w);
+}
+
+double Largest_Shear_Stress(const Reduced_Stress_State& st) {
+  return std::max({std::fabs(st.tau), std::fabs(st.tau_yo), std::fabs(st.tau_yu), std::fabs(st.tau_zl),
+                   std::fabs(st.tau_zr)});
+}
+
+// The early end when nothing compresses, shears or loads the panels.
+bool Nothing_To_Verify(const Buckling_Panel_Model* model, const Reduced_Stress_State& st, std::FILE* list) {
+  const double longitudinal[] = {st.sigma_o, st.sigma_u, st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur};
+  for (double sigma : longitudinal)
+    if (sigma >= ABSENT) return false;
+  if (Largest_Shear_Stress(st) >= ABSENT || std::fabs(st.sigma_z) >= ABSENT) return false;
+  if (list) {
+    if (st.box_biaxial)
+      Write_List_Text(list,
+                      "%sExtremale Spannungen ╠╬\\ol╬r = %.1lf N/mm² ¾ 0, ╠╬\\ul╬r = %.1lf N/mm² ¾ 0, ╠╬\\or╬r = %.1lf N/mm² ¾ 0, ╠╬\\ur╬r = %.1lf N/mm² ¾ 0\n%s"_cp,
+                      List_Line_Prefix, st.sigma_ol, st.sigma_ul, st.sigma_or, st.sigma_ur, List_Line_Prefix);
+    else if (model->girder.kind == PROFILE_FLAT_BAR)
+      Write_List_Text(list, "%sSpannungen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0"_cp, List_Line_Prefix,
+                      st.sigma_o, st.sigma_u);
+    else
+      Write_List_Text(list,
+                      "%sExtremale Spannungen in den Gurtblechen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0"_cp,
+                      List_Line_Prefix, st.sigma_o, st.sigma_u);
+    Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+  }
+  return true;
+}
+
+void Write_Stress_Line(std::FILE* list, int depth, const Reduced_Stress_State& st) {
+  if (depth == 1)
+    Write_List_Text(list, "%sExtremale Querschnittsspannungen: ", List_Line_Prefix);
+  else
+    Write_List_Text(list, "%s╬_Extremale Querschnittsspannungen\n%s"_cp, List_Line_Prefix, List_Line_Prefix);
+  const char* separator = "";
+  bool corners = false;
+  if (Acts(st.sigma_o) || Acts(st.sigma_u)) {
+    Write_List_Text(list, "╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²"_cp, st.sigma_o, st.sigma_u);
+    separator = ", ";
+  } else if (Acts(st.sigma_ol) || Acts(st.sigma_or) || Acts(st.sigma_ul) || Acts(st.sigma_ur)) {
+    Write_List_Text(list, "╠╬\\ol╬r = %.1lf N/mm², ╠╬\\or╬r = %.1lf N/mm², ╠╬\\ul╬r = %.1lf N/mm², ╠╬\\ur╬r = %.1lf N/mm²"_cp,
+                    st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur);
+    separator = ", ";
+    corners = true;
+  }
+  if (st.tau > ABSENT) {
+    Write_List_Text(list, "%sÍ = %.1lf N/mm²"_cp, separator, st.tau);
+    separator = ", ";
+  } else if (Acts(st.tau_yo) || Acts(st.tau_yu) || Acts(st.tau_zl) || Acts(st.tau_zr)) {
+    if (corners) {
+      Write_List_Text(list, "\n%s", List_Line_Prefix);
+      separator = "";
+    }
+    Write_List_Text(list, "%sÍ╬\\yo╬r = %.1lf N/mm², Í╬\\yu╬r = %.1lf N/mm², Í╬\\zl╬r = %.1lf N/mm², Í╬\\zr╬r = %.1lf N/mm²"_cp,
+                    separator, st.tau_yo, st.tau_yu, st.tau_zl, st.tau_zr);
+    separator = ", ";
+  }
+  if (Acts(st.sigma_z)) Write_List_Text(list, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, separator, st.sigma_z);
+  Write_List_Text(list, "\n");
+}
+
+// A flange is compressed: the class decides whether the panels are verified.
+bool Flange_Compressed(const Reduced_Stress_State& st) {
+  const Cross_Section& S = st.S;
+  const bool top = S.t_fo > ABSENT && S.b_fo > ABSENT;
+  const bool bottom = S.t_fu > ABSENT && S.b_fu > ABSENT;
+  if (st.box_biaxial)
+    return (top && (st.sigma_ol > ABSENT || st.sigma_or > ABSENT)) ||
+           (bottom && (st.sigma_ul > ABSENT || st.sigma_ur > ABSENT));
+  if (S.kind == PROFILE_FLAT_BAR) return st.sigma_o > ABSENT || st.sigma_u > ABSENT;
+  return (top && st.sigma_o > ABSENT) || (bottom && st.sigma_u > ABSENT);
+}
+
+}  // namespace
+
+int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, int depth, int extra_info) {
+  model->U_p = model->U_v = model->U_pvi = model->U_f = model->U_pfi = model->U_vfi = model->U = 0.0;
+  model->preconditions_not_met = 0;
+  std::FILE* print = depth >= 1 ? list : nullptr;
+
+  // Which stresses act.
+  Reduced_Stress_State st;
+  st.box_biaxial = model->biaxial && model->girder.kind == PROFILE_BOX;
+  if (st.box_biaxial) model->L_e = 0.0;  // shear lag is not considered
+  st.N = model->N_Ed;
+  st.M = model->M_Ed;
+  st.V_z = model->V_Ed;
+  if (model->biaxial) {
+    st.M_z = model->M_z_Ed;
+    st.V_y = model->V_y_Ed;
+    st.M_x = model->M_x_Ed;
+  }
+  if (model->stress_combination) {
+    st.sigma_present = Acts(model->sigma_o) || Acts(model->sigma_u);
+    st.shear_present = Acts(model->tau);
+    st.load_present = Acts(model->sigma_z);
+    if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
+  } else {
+    st.sigma_present = Acts(st.N) || Acts(st.M) || Acts(st.M_z);
+    st.shear_present = Acts(st.V_z) || Acts(st.V_y) || Acts(st.M_x);
+    st.load_present = Acts(model->F_z_Ed);
+    if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
+  }
+  if (!st.sigma_present) st.N = st.M = st.M_z = 0.0;
+  if (!st.shear_present) st.V_z = st.V_y = st.M_x = 0.0;
+
+  if (print) {
+    Write_List_Text(list, "%s╬H╬_Methode der reduzierten Spannungen\n"_cp, List_Line_Prefix);
+    Write_List_Text(list, "%s╬SEC 3-Konvention, Druckspannungen positiv\n"_cp, List_Line_Prefix);
+  }
+
+  // Refusals.
+  if (!Is_Accepted_Kind(model->girder.kind))
+    return Refuse(list, "Die Methode der reduzierten Spannungen ist für diesen Profiltyp nicht zugelassen"_cp);
+  if (model->biaxial && model->girder.kind != PROFILE_BOX)
+    return Refuse(list,
+                  "Die Methode der reduzierten Spannungen bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich"_cp);
+  if (Check_Buckling_Panel_Model(model, list, Program.batch_mode ? 0 : 1)) return 1;
+
+  // Working section; the moment of an axial force at the unstiffened centroid.
+  Prepare_Working_Section(model, &st.S, &st.f_o, &st.f_u, nullptr);
+  for (const Buckling_Stiffener_Group& group : model->groups) st.n_st += std::max(group.count, 0);
+  if (model->forces_on_gross_section && st.n_st > 0 && Acts(st.N) && !model->stress_combination) {
+    if (st.box_biaxial)
+      return Refuse(list, "Schnittgrößen bezogen auf das unversteifte System"_cp);
+    if (Shift_Moment_To_Stiffened_Section(model, &st.S, st.N, &st.M, list, depth)) return 1;
+  }
+  Set_Web_Width_Mode(0);
+
+  // Shear lag (EN 1993-1-5 3.2, 3.3), then the section values.
+  if (model->L_e > ABSENT && (st.S.b_fo > ABSENT || st.S.b_fu > ABSENT)) {
+    if (Apply_Flange_Shear_Lag(model, &st.S, list, depth, 0)) return 1;
+  } else if (print) {
+    Write_List_Text(list, "%sSchubverzerrungen werden vernachlässigt.\n"_cp, List_Line_Prefix);
+  }
+  if (Print_Stiffened_Section_Values(model, &st.S, list, depth, extra_info)) {
+    if (list)
+      Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
+    return 1;
+  }
+  const Cross_Section& S = st.S;
+  st.A_vz = S.A_vz;
+  st.A_vy = S.A_vy;
+
+  // Torsion of a box under biaxial loading: Bredt's formula with the
+  // centre-line cell.
+  if (st.box_biaxial) {
+    st.W_t = (S.h - (S.t_fo + S.t_fu) / 2.0) * ((S.b_fo + S.b_fu) / 2.0 - S.t_w) * 2.0 *
+             std::min({S.t_w, S.t_fo, S.t_fu});
+    st.e = (S.b_fu - S.b_fo) / 2.0;
+    if (print)
+      Write_List_Text(list, "%sA╬\\vz╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²,  W╬\\t╬r = %.2lf cm·%s\n"_cp,
+                      List_Line_Prefix, st.A_vz * MM2_TO_CM2, st.A_vy * MM2_TO_CM2, st.W_t * MM3_TO_CM3,
+                      st.n_st > 0 ? " (ohne Steifen)" : "");
+  }
+
+  if (list && depth >= 2 && !model->stress_combination) Write_Force_Line(list, st);
+
+  Calc_Section_Stresses(model, st);
+  if (Nothing_To_Verify(model, st, list)) return 0;
+  if (print) Write_Stress_Line(list, depth, st);
+
+  // Cross-section class (force mode).
+  if (!model->stress_combination && Flange_Compressed(st)) {
+    const bool verify_anyway = Largest_Shear_Stress(st) >= ABSENT || std::fabs(st.sigma_z) >= ABSENT;
+    const int k = Write_Girder_Class(S, st.N, st.M, st.M_z, model->stability_check, model->gamma_M0,
+                                     model->class_4_only, verify_anyway, list, depth);
+    if (k <= 3 && model->class_4_only && !verify_anyway) {
+      Write_Not_Verified_Below_Class_4(list, depth);
+      return 0;
+    }
+  }
+  return Verify_Reduced_Stress_Panels(model, &st, list, depth);
+}

@@ -1,0 +1,308 @@
+// The plate-buckling driver of one load combination: the panel model built
+// from the position, the signs of the forces, what counts as loaded, the
+// record and the run's maximum.  Girder G1 (welded I, web 1500 × 10,
+// flanges 400 × 25, S355, a 3000, gamma_M0 1.0, gamma_M1 1.1, rigid end
+// post); the expected utilisations are the hand calculations to EN 1993-1-5
+// of effective_area_method_test.cpp: U_p = 5000/5649.35 = 0.885 (4.6), U_v
+// = 1000/1455.3 = 0.687 (5.2 to 5.4).
+#include "plate_buckling/plate_buckling_lk.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "annex_scope.h"
+#include "buckling_test_sections.h"
+#include "cross_sections/cross_section_values.h"
+#include "output/list_capture.h"
+#include "plate_buckling/buckling_combination_model.h"
+#include "shell/program_values.h"
+
+using namespace buckling_test;
+
+namespace {
+
+// Half a unit of the third printed decimal.
+constexpr double U_TOLERANCE = 0.0005;
+
+std::unique_ptr<Position_Record> G1_Position() {
+  auto position = std::make_unique<Position_Record>();
+  position->plate_buckling = 1;
+  position->girder = Girder_G1();
+  position->a = 3000.0;
+  position->safety_factors.gamma_M0 = 1.0;
+  position->safety_factors.gamma_M1 = 1.1;
+  Init_Buckling_Block(&position->buckling);
+  position->buckling.method = BUCKLING_METHOD_EFFECTIVE_AREA;
+  position->buckling.bearing_stiffener = BEARING_STIFFENER_RIGID;
+  return position;
+}
+
+Load_Combination Combination(double N_kN, double M_y_kNm, double V_z_kN) {
+  Load_Combination c;
+  c.N = N_kN * 1e3;
+  c.M_y = M_y_kNm * 1e6;
+  c.V_z = V_z_kN * 1e3;
+  return c;
+}
+
+void Expect_Same_Record(const Buckling_Lk_Result& a, const Buckling_Lk_Result& b) {
+  EXPECT_DOUBLE_EQ(a.U_p, b.U_p);
+  EXPECT_DOUBLE_EQ(a.U_v, b.U_v);
+  EXPECT_DOUBLE_EQ(a.U_pvi, b.U_pvi);
+  EXPECT_DOUBLE_EQ(a.U_f, b.U_f);
+  EXPECT_DOUBLE_EQ(a.U_pfi, b.U_pfi);
+  EXPECT_DOUBLE_EQ(a.U_vfi, b.U_vfi);
+  EXPECT_DOUBLE_EQ(a.U, b.U);
+  EXPECT_EQ(a.not_met, b.not_met);
+}
+
+}  // namespace
+
+TEST(PlateBucklingLk, G1BendingAndShear) {
+  const Annex_Scope annex(0);
+  auto position = G1_Position();
+  const Load_Combination c = Combination(0.0, 5000.0, 1000.0);
+  Buckling_Lk_Result silent;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &silent, 0, nullptr, 1, 0, 0), 0);
+  EXPECT_NEAR(silent.U_p, 0.885, U_TOLERANCE);
+  EXPECT_NEAR(silent.U_v, 0.687, U_TOLERANCE);
+  EXPECT_EQ(silent.U_pvi, 0.0);
+  EXPECT_EQ(silent.U_f, 0.0);
+  EXPECT_EQ(silent.U_pfi, 0.0);
+  EXPECT_EQ(silent.U_vfi, 0.0);
+  EXPECT_NEAR(silent.U, 0.885, U_TOLERANCE);
+  EXPECT_EQ(silent.not_met, 0);
+  EXPECT_NEAR(position->buckling.max_utilisation, 0.885, U_TOLERANCE);
+  // The printing pass on the same record leaves it as it was.
+  Buckling_Lk_Result printed = silent;
+  const output_test::List_Capture list;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &printed, 0, list.get(), 1, 0, 0), 0);
+  Expect_Same_Record(silent, printed);
+  EXPECT_NE(list.text().find("U = 0.885  <  1"), std::string::npos) << list.text();
+  EXPECT_NEAR(position->buckling.max_utilisation, 0.885, U_TOLERANCE);
+  EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
+}
+
+TEST(PlateBucklingLk, FailedShearResistanceGovernsRecordAndMaximum) {
+  // No end post and M 6000 kNm above M_f,Rd = 5413.75 kNm: V_b,Rd = 0,
+  // U_v = U = -1 (EN 1993-1-5 5.4: no flange contribution).
+  const Annex_Scope annex(0);
+  auto position = G1_Position();
+  position->buckling.bearing_stiffener = BEARING_STIFFENER_NONE;
+  const Load_Combination c = Combination(0.0, 6000.0, 1000.0);
+  Buckling_Lk_Result record;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 1);
+  EXPECT_EQ(record.U_v, -1.0);
+  EXPECT_EQ(record.U, -1.0);
+  EXPECT_EQ(position->buckling.max_utilisation, -1.0);
+  // A later good combination does not replace the failed maximum.
+  position->buckling.bearing_stiffener = BEARING_STIFFENER_RIGID;
+  const Load_Combination good = Combination(0.0, 5000.0, 1000.0);
+  Buckling_Lk_Result second;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &good, &second, 1, nullptr, 1, 0, 0), 0);
+  EXPECT_EQ(position->buckling.max_utilisation, -1.0);
+}
+
+TEST(PlateBucklingLk, NothingToVerifyLeavesTheRecord) {
+  auto position = G1_Position();
+  Buckling_Lk_Result record;
+  record.U = 0.5;
+  record.U_p = 0.25;
+  Load_Combination empty;  // forces within the tolerance of 0.001 N
+  empty.N = 0.0005;
+  empty.V_z = -0.0009;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &empty, &record, 0, nullptr, 1, 0, 0), 0);
+  EXPECT_EQ(record.U, 0.5);
+  EXPECT_EQ(record.U_p, 0.25);
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &empty, nullptr, 0, nullptr, 1, 0, 0), 0);
+  // Without a combination outside stress mode nothing is touched.
+  position->buckling.max_utilisation = 0.3;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &record, 0, nullptr, 1, 0, 0), 0);
+  EXPECT_EQ(position->buckling.max_utilisation, 0.3);
+}
+
+TEST(PlateBucklingLk, SignsAndWhatCounts) {
+  auto position = G1_Position();
+  Load_Combination c = Combination(200.0, 300.0, -400.0);
+  c.M_z = 50e6;
+  c.M_x = -60e6;
+  c.V_y = -70e3;
+  struct Row {
+    const char* source;
+    int biaxial_switch, method;
+    double M_z_Ed, M_x_Ed, V_y_Ed;
+  } rows[] = {
+      {"biaxial switch, method 2", 1, BUCKLING_METHOD_REDUCED_STRESS, -50e6, -60e6, 70e3},
+      {"biaxial switch, method 1: ignored", 1, BUCKLING_METHOD_EFFECTIVE_AREA, 0, 0, 0},
+      {"no biaxial switch", 0, BUCKLING_METHOD_REDUCED_STRESS, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    position->biaxial = row.biaxial_switch;
+    position->buckling.method = row.method;
+    Buckling_Combination_Load load;
+    ASSERT_EQ(Get_Buckling_Combination_Load(position.get(), &c, 0, &load), 0);
+    EXPECT_EQ(load.N_Ed, -200e3);
+    EXPECT_EQ(load.M_Ed, -300e6);
+    EXPECT_EQ(load.V_Ed, 400e3);
+    EXPECT_EQ(load.M_z_Ed, row.M_z_Ed);
+    EXPECT_EQ(load.M_x_Ed, row.M_x_Ed);
+    EXPECT_EQ(load.V_y_Ed, row.V_y_Ed);
+    EXPECT_TRUE(load.loaded);
+  }
+  // A transverse load of 2 kN alone counts only with the option.
+  position->biaxial = 0;
+  position->F_GZG = 2e3;
+  const Load_Combination empty;
+  for (int option : {0, 1}) {
+    SCOPED_TRACE(option);
+    position->buckling.transverse_load = option;
+    Buckling_Combination_Load load;
+    Get_Buckling_Combination_Load(position.get(), &empty, 0, &load);
+    EXPECT_EQ(load.loaded, option);
+    EXPECT_EQ(load.F_z_Ed, option ? 2e3 : 0.0);
+  }
+}
+
+TEST(PlateBucklingLk, StressCombinationsOfASinglePanel) {
+  auto position = G1_Position();
+  position->direct_stress_input = 1;
+  position->buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
+  position->buckling.stress_combinations = 1;
+  position->buckling.combination_stresses[STRESS_TAU][2] = 50.0;
+  position->buckling.combination_stresses[STRESS_SIGMA_Z][3] = 40.0;
+  struct Row {
+    int index, transverse_option, loaded;
+  } rows[] = {{0, 0, 0}, {2, 0, 1}, {3, 0, 0}, {3, 1, 1}, {4, 1, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.index * 10 + row.transverse_option);
+    position->buckling.transverse_load = row.transverse_option;
+    Buckling_Combination_Load load;
+    ASSERT_EQ(Get_Buckling_Combination_Load(position.get(), nullptr, row.index, &load), 0);
+    EXPECT_EQ(load.loaded, row.loaded);
+    EXPECT_EQ(load.stress_mode, 1);
+  }
+}
+
+TEST(PlateBucklingLk, StiffenerGroupsOfTheModel) {
+  // Web stiffeners: the first distance from the top of the girder less
+  // t_fo = 25; a stored count of 250 is cut to the model's 200 positions,
+  // numbered 1 to 201.
+  auto position = G1_Position();
+  position->longitudinal_stiffeners = 1;
+  Stiffener_Layout& web = position->layouts[LAYOUT_WEB];
+  web.count = 250;
+  web.section = Flat_Stiffener(60.0, 6.0);
+  web.section.material.grade = 2;
+  web.d_st0 = 100.0;
+  web.d_st = 7.0;
+  web.side = STIFFENERS_BOTH_SIDES;
+  Buckling_Combination_Load load;
+  Get_Buckling_Combination_Load(position.get(), nullptr, 0, &load);
+  auto model = std::make_unique<Buckling_Panel_Model>();
+  ASSERT_EQ(Fill_Buckling_Panel_Model(position.get(), &load, model.get()), 0);
+  const Buckling_Stiffener_Group& group = model->groups[BUCKLING_WEB];
+  EXPECT_EQ(group.count, 200);
+  EXPECT_EQ(group.side, STIFFENERS_BOTH_SIDES);
+  EXPECT_EQ(group.positions[0], 75.0);
+  EXPECT_EQ(group.positions[199], 7.0);
+  EXPECT_EQ(group.sub_panel_numbers[0], 1);
+  EXPECT_EQ(group.sub_panel_numbers[200], 201);
+  EXPECT_EQ(model->groups[BUCKLING_TOP_FLANGE].count, 0);  // flange groups only for a box
+
+  // Box girder: flange groups measured from the web (less t_w = 10); a
+  // given alpha_cr reaches a flange group that has no stiffeners.
+  position->girder.kind = PROFILE_BOX;
+  position->girder.b_fo = position->girder.b_fu = 800.0;
+  Check_Cross_Section(&position->girder, nullptr, 0, "");
+  web.count = 2;
+  Stiffener_Layout& bottom = position->layouts[LAYOUT_BOTTOM_FLANGE];
+  bottom = web;
+  bottom.d_st0 = 260.0;
+  bottom.d_st = 270.0;
+  position->buckling.coefficient_source = CRITICAL_STRESS_GIVEN;
+  position->buckling.alpha_cr[1] = 3.5;
+  ASSERT_EQ(Fill_Buckling_Panel_Model(position.get(), &load, model.get()), 0);
+  EXPECT_EQ(model->groups[BUCKLING_BOTTOM_FLANGE].positions[0], 250.0);
+  EXPECT_EQ(model->groups[BUCKLING_BOTTOM_FLANGE].positions[1], 270.0);
+  EXPECT_EQ(model->groups[BUCKLING_TOP_FLANGE].count, 0);
+  EXPECT_EQ(model->alpha_cr[BUCKLING_TOP_FLANGE], 3.5);
+
+  // A stiffener section that fails its check ends the call with 1 and
+  // leaves the record.
+  position->girder = Girder_G1();
+  web.section.h = -5.0;
+  Buckling_Lk_Result record;
+  record.U = 0.4;
+  const Load_Combination c = Combination(0.0, 1000.0, 0.0);
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 1);
+  EXPECT_EQ(record.U, 0.4);
+}
+
+TEST(PlateBucklingLk, RunningMaximum) {
+  // The four stress combinations of a single panel give 0.4, 0.9, -1 and
+  // 0.5: the failed value stays governing.
+  struct Row {
+    const char* source;
+    double values[4];
+    double result;
+  } rows[] = {
+      {"failure stays", {0.4, 0.9, -1.0, 0.5}, -1.0},
+      {"largest", {0.4, 0.9, 0.2, 0.5}, 0.9},
+      {"first failure", {-1.0, 0.9, -2.0, 0.5}, -1.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    double U = 0.0;
+    for (double value : row.values) U = Raise_Governing_Utilisation(U, value);
+    EXPECT_EQ(U, row.result);
+  }
+}
+
+TEST(PlateBucklingLk, BatchModeShowsNoMessageBox) {
+  // 60 flat stiffeners on the web are more than the model takes (95/2 =
+  // 47): the model check cuts them and tells so in a message box, except
+  // in batch mode.
+  const Annex_Scope annex(0);
+  auto position = G1_Position();
+  position->longitudinal_stiffeners = 1;
+  Stiffener_Layout& web = position->layouts[LAYOUT_WEB];
+  web.count = 60;
+  web.section = Flat_Stiffener(60.0, 6.0);
+  web.section.material.grade = 2;
+  web.d_st0 = 60.0;
+  web.d_st = 24.0;
+  const Load_Combination tension = Combination(1000.0, 0.0, 0.0);
+  const bool batch = Program.batch_mode;
+  for (bool mode : {true, false}) {
+    SCOPED_TRACE(mode);
+    Program.batch_mode = mode;
+    Buckling_Lk_Result record;
+    testing::internal::CaptureStderr();
+    Verify_Plate_Buckling_Lk(position.get(), &tension, &record, 0, nullptr, 1, 0, 0);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown.find("Max. Anzahl Steifen") != std::string::npos, !mode) << shown;
+  }
+  Program.batch_mode = batch;
+}
+
+TEST(PlateBucklingLk, G1PatchLoadReachesTheRecord) {
+  // F_z,Ed 300 kN on the top flange over s_s 100 (type a): U_f =
+  // 300/640.08 = 0.469, (eta_2 + 0.8 eta_1)/1.4 = 0.841, eta_2 + (eta_3
+  // (1 - F/(2 V)))^1.6 = 0.899 (EN 1993-1-5 6.2 to 6.5 and 7.2).
+  const Annex_Scope annex(0);
+  auto position = G1_Position();
+  position->buckling.transverse_load = 1;
+  position->F_GZG = 300e3;
+  position->s_s = 100.0;
+  const Load_Combination c = Combination(0.0, 5000.0, 1000.0);
+  Buckling_Lk_Result record;
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 0);
+  EXPECT_NEAR(record.U_f, 0.469, U_TOLERANCE);
+  EXPECT_NEAR(record.U_pfi, 0.841, U_TOLERANCE);
+  EXPECT_NEAR(record.U_vfi, 0.899, U_TOLERANCE);
+  EXPECT_NEAR(record.U, 0.899, U_TOLERANCE);
+  EXPECT_NEAR(position->buckling.max_utilisation, 0.899, U_TOLERANCE);
+}

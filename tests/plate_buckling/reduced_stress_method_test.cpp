@@ -1,0 +1,216 @@
+// The first half of the reduced stress method (EN 1993-1-5 section 10):
+// refusals, early ends, the section of the stiffened girder, shear lag,
+// the torsion of a box and the stresses handed to the panel verification.
+// Values by hand: girder G1 (welded I, web 1500 × 10, flanges 400 × 25,
+// S355): A 350.00 cm², z_s 775.0 mm, I_y 1 444 166.67 cm⁴ (closed forms);
+// box B1: h 1000, b 800, t_w 10, t_f 20.
+#include "plate_buckling/reduced_stress_method.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex_scope.h"
+#include "buckling_test_sections.h"
+#include "materials/nad_set.h"
+#include "output/list_capture.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling_test;
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+Buckling_Panel_Model G1_Model(double M_kNm, double V_kN) {
+  Buckling_Panel_Model model;
+  Init_Buckling_Panel_Model(&model);
+  model.girder = Girder_G1();
+  model.a = 3000.0;
+  model.bearing_stiffener = 1;
+  model.gamma_M0 = 1.0;
+  model.gamma_M1 = 1.1;
+  model.M_Ed = -M_kNm * 1e6;
+  model.V_Ed = V_kN * 1e3;
+  return model;
+}
+
+// Box B1 with its webs flush with the flange edges.
+Buckling_Panel_Model Box_Model() {
+  Buckling_Panel_Model model = G1_Model(0.0, 0.0);
+  model.girder = Welded_S355_Girder(PROFILE_BOX, 960.0, 10.0, 800.0, 20.0);
+  model.biaxial = 1;
+  return model;
+}
+
+// One flat stiffener 100 × 10 on the web, 300 mm below the top flange.
+void Add_Web_Stiffener(Buckling_Panel_Model* model) {
+  Buckling_Stiffener_Group& web = model->groups[BUCKLING_WEB];
+  web.count = 1;
+  web.stiffener = Flat_Stiffener(100.0, 10.0);
+  web.stiffener.material.grade = 2;
+  web.positions[0] = 300.0;
+  web.sub_panel_numbers[0] = 1;
+  web.sub_panel_numbers[1] = 2;
+}
+
+}  // namespace
+
+TEST(ReducedStressMethod, Refusals) {
+  const Annex_Scope annex(0);
+  struct Row {
+    const char* source;
+    Buckling_Panel_Model model;
+    const char* line;
+  };
+  Buckling_Panel_Model angle = G1_Model(1000.0, 0.0);
+  angle.girder.kind = PROFILE_ANGLE;
+  Buckling_Panel_Model trapezoid = G1_Model(1000.0, 0.0);
+  trapezoid.girder.kind = PROFILE_TRAPEZOID;
+  Buckling_Panel_Model biaxial_I = G1_Model(1000.0, 0.0);
+  biaxial_I.biaxial = 1;
+  Buckling_Panel_Model box_gross = Box_Model();
+  box_gross.N_Ed = 1000e3;
+  box_gross.forces_on_gross_section = 1;
+  Add_Web_Stiffener(&box_gross);
+  const Row rows[] = {
+      {"angle", angle, "ist für diesen Profiltyp nicht zugelassen"_cp},
+      {"trapezoid", trapezoid, "ist für diesen Profiltyp nicht zugelassen"_cp},
+      {"biaxial I", biaxial_I, "bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich"_cp},
+      {"biaxial box, forces on the gross section", box_gross, "Schnittgrößen bezogen auf das unversteifte System"_cp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Buckling_Panel_Model model = row.model;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 1);
+    const std::string text = list.text();
+    EXPECT_TRUE(Contains(text, row.line)) << text;
+    EXPECT_TRUE(Contains(text, Get_Red_Alarm_Marker()));
+    EXPECT_EQ(model.U, 0.0);
+  }
+}
+
+TEST(ReducedStressMethod, EarlyEnds) {
+  const Annex_Scope annex(0);
+  {
+    // Only V_y on a model without biaxial loading: nothing acts.
+    Buckling_Panel_Model model = G1_Model(0.0, 0.0);
+    model.V_y_Ed = 500e3;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 2, 0), 0);
+    EXPECT_TRUE(list.text().empty());
+  }
+  for (int depth = 0; depth <= 2; ++depth) {
+    // N 1000 kN in tension: sigma = -1000/35 = -28.6 N/mm² everywhere.
+    SCOPED_TRACE(depth);
+    Buckling_Panel_Model model = G1_Model(0.0, 0.0);
+    model.N_Ed = -1000e3;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), depth, 0), 0);
+    EXPECT_TRUE(Contains(list.text(), "╠╬\\o╬r = -28.6 N/mm² ¾ 0, ╠╬\\u╬r = -28.6 N/mm² ¾ 0  ê  Nachweis nicht erforderlich"_cp))
+        << list.text();
+    EXPECT_EQ(model.U, 0.0);
+  }
+  {
+    // Class-3 girder (web 1000 × 12, flanges 320 × 20, S355: web d/t 83.3
+    // below 124 eps = 100.9 in bending, flanges c/t 7.7 below 10 eps =
+    // 8.14, EN 1993-1-1 Table 5.2) with "class 4 only" and no shear.
+    Buckling_Panel_Model model = G1_Model(1000.0, 0.0);
+    model.girder = Welded_S355_Girder(PROFILE_I, 1000.0, 12.0, 320.0, 20.0);
+    model.class_4_only = 1;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 0);
+    EXPECT_TRUE(Contains(list.text(), "Querschnittsklasse: 3\n"));
+    EXPECT_TRUE(Contains(list.text(), "Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0)"_cp)) << list.text();
+    EXPECT_EQ(model.U, 0.0);
+  }
+}
+
+TEST(ReducedStressMethod, StressesOfG1) {
+  // sigma = M z/I_y = 5000e6·775/1.44417e10 = 268.3, tau = V/A_vz = 1000e3/15000 = 66.7.
+  const Annex_Scope annex(0);
+  Buckling_Panel_Model model = G1_Model(5000.0, 1000.0);
+  const output_test::List_Capture list;
+  Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, "Methode der reduzierten Spannungen"));
+  EXPECT_TRUE(Contains(
+      text, "Extremale Querschnittsspannungen: ╠╬\\o╬r = 268.3 N/mm², ╠╬\\u╬r = -268.3 N/mm², Í = 66.7 N/mm²\n"_cp))
+      << text;
+  EXPECT_TRUE(Contains(text, "Querschnittsklasse: 4"));
+}
+
+TEST(ReducedStressMethod, GivenStressCombination) {
+  const Annex_Scope annex(0);
+  Buckling_Panel_Model model = G1_Model(0.0, 0.0);
+  model.stress_combination = 1;
+  model.sigma_o = 150.0;
+  model.sigma_u = -80.0;
+  model.tau = -0.0005;  // below the tolerance: no shear
+  const output_test::List_Capture list;
+  Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, "╠╬\\o╬r = 150.0 N/mm², ╠╬\\u╬r = -80.0 N/mm²\n"_cp)) << text;
+  EXPECT_FALSE(Contains(text, "Querschnittsklasse"));
+}
+
+TEST(ReducedStressMethod, ShearLagAtASupport) {
+  // EN 1993-1-5 Table 3.1 and 3.3 (note 3): kappa = 200/2000 = 0.1, beta_2
+  // = 0.6281, beta^kappa = 0.955, b_eff = 400·0.955 = 381.8.
+  const Annex_Scope annex(0);
+  Current_NAD_Set.ec3.ec3_8.shear_lag_note = 3;
+  Buckling_Panel_Model model = G1_Model(5000.0, 0.0);
+  model.L_e = 2000.0;
+  model.location = 1;
+  const output_test::List_Capture list;
+  Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+  EXPECT_TRUE(Contains(list.text(), "Ersatzbreiten aus Schubverzerrung b╬\\fo╬r = 381.8 mm, b╬\\fu╬r = 381.8 mm\n"_cp))
+      << list.text();
+}
+
+TEST(ReducedStressMethod, MomentCarriedToTheStiffenedCentroid) {
+  // A flat 100 × 10 (1000 mm²) at z = 25 + 300 = 325: z_s = (35 000·775 +
+  // 1000·325)/36 000 = 762.5, dz_s = 12.5 mm; N 1000 kN at the unstiffened
+  // centroid gives M = 12.5·1000e3 = 12.50 kNm about the stiffened one.
+  const Annex_Scope annex(0);
+  Buckling_Panel_Model model = G1_Model(0.0, 0.0);
+  model.N_Ed = 1000e3;
+  model.forces_on_gross_section = 1;
+  Add_Web_Stiffener(&model);
+  const output_test::List_Capture list;
+  Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, "M╬\\y,Ed╬r = 12.50 kNm (úz╬\\s╬r = 12.5 mm)\n"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "schiefe Biegung und Torsion werden nicht berücksichtigt"_cp));
+}
+
+TEST(ReducedStressMethod, BoxUnderBiaxialLoading) {
+  // Bredt: W_t = (h - t_f)(b - t_w) 2 t_min = 980·790·2·10 = 15 484.0 cm³.
+  const Annex_Scope annex(0);
+  Buckling_Panel_Model model = Box_Model();
+  model.M_Ed = -1000e6;
+  model.M_z_Ed = 200e6;
+  model.M_x_Ed = 100e6;
+  const output_test::List_Capture list;
+  Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+  EXPECT_TRUE(Contains(list.text(), "W╬\\t╬r = 15484.00 cm·"_cp)) << list.text();
+  // Six forces of seven digits make a line of more than 99 characters: it
+  // is cut and ends with " ...".
+  Buckling_Panel_Model big = Box_Model();
+  big.N_Ed = 1234567e3;
+  big.M_Ed = 1234567e6;
+  big.V_Ed = 1234567e3;
+  big.M_z_Ed = 1234567e6;
+  big.V_y_Ed = 1234567e3;
+  big.M_x_Ed = 1234567e6;
+  const output_test::List_Capture forces;
+  Verify_Reduced_Stress_Method(&big, forces.get(), 2, 0);
+  const std::string text = forces.text();
+  const size_t line = text.find("N╬\\Ed╬r = 1234567.0 kN, M╬\\y,Ed╬r = 1234567.0 kNm"_cp);
+  ASSERT_NE(line, std::string::npos) << text;
+  const size_t end = text.find('\n', line);
+  EXPECT_EQ(end - line, 98u + 4u);
+  EXPECT_EQ(text.substr(end - 4, 4), " ...");
+}

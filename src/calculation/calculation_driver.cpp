@@ -110,15 +110,6 @@ std::string Combination_Heading(const Load_Combination& c, int index, int minor_
   return text;
 }
 
-// End of a printed combination or verification section: close, end the
-// bookmark group, level back, end the result frame.
-void Close_Result_Section(std::FILE* list) {
-  Close_Text_Block(list);
-  OLI_setBookmark(list, BOOKMARK_CLOSE_GROUP, nullptr);
-  --Current_Heading_Level;
-  OLI_setBookmark(list, BOOKMARK_RESULT_CLOSE, nullptr);
-}
-
 // Title line and the user's preliminary remarks.
 void Write_Title(const Position_Record& p, std::FILE* list) {
   Write_List_Text(list, "Sonderprobleme nach Eurocode 3  ╬S%s, NA: %s\n"_cp, Get_Norm_Designation(Norm_Code(p), 1, 1),
@@ -182,9 +173,7 @@ void Write_Input_Section(Position_Record& p, const Calculation_Run& run) {
 
 // One zeroed result record per combination of each list.
 void Allocate_Results(Position_Record& p) {
-  Free_Memory(__FILE__, __LINE__, "first_results", p.first_results);
-  Free_Memory(__FILE__, __LINE__, "second_results", p.second_results);
-  p.first_results = p.second_results = nullptr;
+  Free_Calculation_Results(&p);
   const auto allocate = [](int count) -> Buckling_Lk_Result* {
     if (count <= 0) return nullptr;
     void* block = Allocate_Zeroed_Memory(__FILE__, __LINE__, "results", static_cast<std::size_t>(count),
@@ -356,15 +345,9 @@ int Start_Verification(Position_Record& p, std::FILE* list) {
   } else if (p.load_introduction) {
     Clear_Load_Introduction_Result(&p);
     if (list) {
-      Close_Text_Block(list);
-      OLI_reserveSpaceCM(list, CALCULATION_HEADING_RESERVE_CM);
-      OLI_setBookmark(list, BOOKMARK_RESULT_OPEN, nullptr);
       std::string text = "Nachweis der Lasteinleitung";
       if (p.crane_girder) text += " aus Kranbahn";
-      Current_Heading_Level = BASE_HEADING_LEVEL;
-      Write_Heading_With_Bookmark(list, Current_Heading_Level, BOOKMARK_OPEN_GROUP, "%s", text.c_str());
-      ++Current_Heading_Level;
-      Add_Paragraph_Space(CALCULATION_SPACE_CM);
+      Write_Result_Heading(list, text, true);
     }
   } else if (p.fatigue) {
     Clear_Fatigue_Result(&p);
@@ -418,6 +401,32 @@ void Write_Calculation_Heading(std::FILE* list, int bookmark_code, const std::st
   ++Current_Heading_Level;
 }
 
+void Write_Result_Heading(std::FILE* list, const std::string& text, bool reserve) {
+  if (!list) return;
+  Current_Heading_Level = BASE_HEADING_LEVEL;
+  Close_Text_Block(list);
+  if (reserve) OLI_reserveSpaceCM(list, CALCULATION_HEADING_RESERVE_CM);
+  OLI_setBookmark(list, BOOKMARK_RESULT_OPEN, nullptr);
+  Write_Heading_With_Bookmark(list, Current_Heading_Level, BOOKMARK_OPEN_GROUP, "%s", text.c_str());
+  ++Current_Heading_Level;
+  Add_Paragraph_Space(CALCULATION_SPACE_CM);
+}
+
+void Close_Result_Section(std::FILE* list) {
+  if (!list) return;
+  Close_Text_Block(list);
+  OLI_setBookmark(list, BOOKMARK_CLOSE_GROUP, nullptr);
+  --Current_Heading_Level;
+  OLI_setBookmark(list, BOOKMARK_RESULT_CLOSE, nullptr);
+}
+
+void Free_Calculation_Results(Position_Record* position) {
+  if (!position) return;
+  Free_Memory(__FILE__, __LINE__, "first_results", position->first_results);
+  Free_Memory(__FILE__, __LINE__, "second_results", position->second_results);
+  position->first_results = position->second_results = nullptr;
+}
+
 void Note_Failed_Combination(Calculation_Run* run, int index) {
   std::string& text = run->failed_text;
   if (text.size() <= FAILED_TEXT_MORE_ENTRIES) {
@@ -444,15 +453,7 @@ void Run_Buckling_Combinations(Position_Record* position, Calculation_Run* run, 
       continue;
     }
     if (i > first && n > 1 && Is_Empty_Combination(*c, run->minor_axis)) continue;
-    if (list && only < 0) {
-      Current_Heading_Level = BASE_HEADING_LEVEL;
-      Close_Text_Block(list);
-      const std::string text = Combination_Heading(*c, i, run->minor_axis);
-      OLI_setBookmark(list, BOOKMARK_RESULT_OPEN, nullptr);
-      Write_Heading_With_Bookmark(list, Current_Heading_Level, BOOKMARK_OPEN_GROUP, "%s", text.c_str());
-      ++Current_Heading_Level;
-      Add_Paragraph_Space(CALCULATION_SPACE_CM);
-    }
+    if (list && only < 0) Write_Result_Heading(list, Combination_Heading(*c, i, run->minor_axis), false);
     if (Verify_Plate_Buckling_Lk(&p, c, r, i, list, run->depth, ps.sketches, ps.extra_information) != 0) {
       Note_Failed_Combination(run, i);
       p.result_error = 1;

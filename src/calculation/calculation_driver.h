@@ -74,3 +74,17 @@ void Note_Failed_Combination(Calculation_Run* run, int index);
 // text is printed as it stands, never read as a format) and counts the
 // level up.  Nothing without a list.
 void Write_Calculation_Heading(std::FILE* list, int bookmark_code, const std::string& text);
+
+// The heading of a result section (a single combination, the load
+// introduction): ends the text block, keeps 3 cm on the page when asked,
+// opens the result frame (bookmark 19), writes the text at the base level
+// as a bookmark group, counts the level up and puts 0.3 cm of space after
+// it.  Close_Result_Section ends it.  Nothing without a list.
+void Write_Result_Heading(std::FILE* list, const std::string& text, bool reserve);
+
+// End of a result section: ends the text block, closes the bookmark group
+// (17), counts the level down and ends the result frame (20).
+void Close_Result_Section(std::FILE* list);
+
+// Frees both result arrays of the position (pointers none).
+void Free_Calculation_Results(Position_Record* position);

@@ -234,13 +234,7 @@ void Write_Detailed_Combination(Position_Record& p, Calculation_Run& run) {
   std::string text = "Lk " + std::to_string(index + 1);
   if (field > 0) text += " (maßgebend)"_cp;
   std::FILE* list = run.list;
-  Close_Text_Block(list);
-  OLI_reserveSpaceCM(list, CALCULATION_HEADING_RESERVE_CM);
-  OLI_setBookmark(list, BOOKMARK_RESULT_OPEN, nullptr);
-  Current_Heading_Level = BASE_HEADING_LEVEL;
-  Write_Heading_With_Bookmark(list, Current_Heading_Level, BOOKMARK_OPEN_GROUP, "%s", text.c_str());
-  ++Current_Heading_Level;
-  Space();
+  Write_Result_Heading(list, text, true);
   ps.detail_level = DETAIL_STANDARD;
   Run_Buckling_Combinations(&p, &run, list, index, index);
 }

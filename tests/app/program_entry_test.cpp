@@ -208,6 +208,16 @@ TEST_F(ProgramStart, BatchRunOfTheSamplePositionWritesTheListAndTheResultFile) {
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
+// A list that cannot be created keeps the batch run's exit code 1 and is
+// said in one line (the run used to end without a word).
+TEST_F(ProgramStart, BatchRunWhoseListCannotBeCreatedSaysSo) {
+  std::filesystem::create_directories(tree_.path() / "work/B001_01.OLI");  // a directory in its place
+  const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "ec3details: Die Ausgabeliste B001_01.OLI kann nicht angelegt werden.\n");
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
 // Fatigue and load introduction cannot be computed in batch yet: the run
 // says so in one line, writes nothing and leaves the position file as it
 // was.

@@ -71,9 +71,7 @@ struct Bench_Environment {
 
 void Release_Current_Position() {
   Free_Load_Lists(&Current_Position);
-  Free_Memory(__FILE__, __LINE__, "results", Current_Position.first_results);
-  Free_Memory(__FILE__, __LINE__, "results", Current_Position.second_results);
-  Current_Position.first_results = Current_Position.second_results = nullptr;
+  Free_Calculation_Results(&Current_Position);
 }
 
 // Every combination computed without a list.

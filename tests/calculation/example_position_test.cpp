@@ -58,9 +58,7 @@ class Sample_Position : public ::testing::Test {
   }
   static void Release(Position_Record* r) {
     Free_Load_Lists(r);
-    Free_Memory(__FILE__, __LINE__, "results", r->first_results);
-    Free_Memory(__FILE__, __LINE__, "results", r->second_results);
-    r->first_results = r->second_results = nullptr;
+    Free_Calculation_Results(r);
   }
 
   // The sample as a new position of edition 160 with its defaults, changed

@@ -40,9 +40,7 @@ class Driver : public ::testing::Test {
   }
   void TearDown() override {
     Free_Load_Lists(&p);
-    Free_Memory(__FILE__, __LINE__, "results", p.first_results);
-    Free_Memory(__FILE__, __LINE__, "results", p.second_results);
-    p.first_results = p.second_results = nullptr;
+    Free_Calculation_Results(&p);
     Forget_NAD_State();
   }
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/position_list.h"
 #include "calculation/calculation_driver.h"
 #include "materials/nad_set.h"
+#include "output/output_list_file.h"
 #include "position/load_combinations.h"
 #include "position/load_position.h"
 #include "position/position_file.h"
@@ -88,14 +88,18 @@ void BM_Silent_Calculation(benchmark::State& state) {
 }
 
 // The batch run: the position file read, the list and the result file
-// written (detail level 3: the result table and the governing combination).
+// written as the batch run writes them (detail level 3: the result table and the governing combination).
 void BM_Refresh_Run(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Bench_Environment environment(n);
   for (auto _ : state) {
     Release_Current_Position();
     if (Load_Position() != 0) std::abort();
-    Write_Position_List();
+    // As the batch run writes the list.
+    File_Handle list = Open_Output_List("1", "Benchmark", LIST_HEAD_RESERVE_WITH_GRAPHIC_CM, 0);
+    if (!list) std::abort();
+    Calculate_Position(&Current_Position, list.get());
+    Close_Output_List(std::move(list));
   }
   state.SetItemsProcessed(state.iterations() * n);
   Release_Current_Position();

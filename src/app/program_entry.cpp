@@ -1,6 +1,7 @@
 #include "app/program_entry.h"
 
 #include "app/position_list.h"
+#include "calculation/input_check.h"
 #include "position/load_position.h"
 #include "position/position_init.h"
 
@@ -64,6 +65,9 @@ bool Is_Refresh_Argument(const char* text) {
 
 int Program_Main(int argc, char** argv) {
   Program = Program_Values{};
+  // Every position the run reads, writes or creates goes through the input
+  // check of the calculation.
+  Register_Position_Input_Check();
   Program.application_number = CurOb_Application_Number();
 
   if (argc < 5) {

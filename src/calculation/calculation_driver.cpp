@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calculation/final_result.h"
+#include "calculation/input_check.h"
 #include "calculation/input_protocol.h"
 #include "calculation/preconditions.h"
 #include "crane_runway/fatigue_verification.h"
@@ -23,7 +24,6 @@
 #include "position/buckling_block.h"
 #include "position/fatigue_block.h"
 #include "position/load_introduction_block.h"
-#include "position/position_input_check.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"

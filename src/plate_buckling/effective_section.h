@@ -10,7 +10,7 @@
 
 #include "output/print_settings.h"
 #include "plate_buckling/buckling_panel_model.h"
-#include "plate_buckling/sketch_record.h"
+#include "sketches/sketch_record.h"
 
 // What the method hands to the section.
 struct Effective_Section_Input {

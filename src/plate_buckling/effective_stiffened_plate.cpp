@@ -29,6 +29,20 @@ void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, doub
   }
 }
 
+void Get_Closed_Stiffener_Parts(const Cross_Section* stiffener, double t, double w, Stiffener_Plate_Part parts[3]) {
+  if (stiffener->kind == PROFILE_TRAPEZOID) {
+    double phi = 0.0, e = 0.0;
+    Get_Trapezoid_Geometry(stiffener, t, &phi, nullptr, &e, nullptr);
+    parts[0] = {t, w};
+    parts[1] = {stiffener->t_fo, w - 2.0 * e};
+    parts[2] = {stiffener->t_w, ((t - stiffener->t_fo) / 2.0 + stiffener->h) / std::cos(phi)};
+  } else {
+    parts[0] = {t, w};
+    parts[1] = {stiffener->t_w, w};
+    parts[2] = {stiffener->t_fo, (t - stiffener->t_w) / 2.0 + stiffener->b_fo};
+  }
+}
+
 namespace {
 
 bool Is_Closed_Stiffener(int kind) {
@@ -61,22 +75,10 @@ void Check_Closed_Stiffener_Plates(Panel_Plate_Input* input, const Cross_Section
     Write_List_Text(list, "%sSpannungen am Beulfeld der Steife σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp,
                     List_Line_Prefix, sigma_far, sigma_b);
   }
-  struct Part {
-    double t, b;
-  } parts[3];
-  if (stiffener->kind == PROFILE_TRAPEZOID) {
-    double phi = 0.0, e = 0.0;
-    Get_Trapezoid_Geometry(stiffener, t, &phi, nullptr, &e, nullptr);
-    parts[0] = {t, w};
-    parts[1] = {stiffener->t_fo, w - 2.0 * e};
-    parts[2] = {stiffener->t_w, ((t - stiffener->t_fo) / 2.0 + stiffener->h) / std::cos(phi)};
-  } else {
-    parts[0] = {t, w};
-    parts[1] = {stiffener->t_w, w};
-    parts[2] = {stiffener->t_fo, (t - stiffener->t_w) / 2.0 + stiffener->b_fo};
-  }
+  Stiffener_Plate_Part parts[3];
+  Get_Closed_Stiffener_Parts(stiffener, t, w, parts);
   bool class_4 = false;
-  for (const Part& part : parts) {
+  for (const Stiffener_Plate_Part& part : parts) {
     Plate_Record p = *plate;
     p.t = part.t;
     p.b = part.b;

@@ -9,7 +9,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_panel_model.h"
-#include "plate_buckling/sketch_record.h"
+#include "sketches/sketch_record.h"
 #include "platform/cp850_text.h"
 
 namespace {

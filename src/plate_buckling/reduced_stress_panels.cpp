@@ -1,9 +1,570 @@
-#include "plate_buckling/reduced_stress_method.h"
+// Second half of the reduced stress method (EN 1993-1-5 section 10): the
+// critical load factors from the eigenvalue tool, the flange outstands of I
+// and T girders, every plate panel (web; for the rectangle and the box also
+// the two flanges) under a single and a double transverse load, the checks
+// of the method's preconditions and the overall utilisation.
+#include <algorithm>
+#include <cmath>
 
-// The panel verifications of the reduced stress method are not built yet:
-// the method reports that it could not verify the combination, never a
-// utilisation it did not compute.
-int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State*, std::FILE*, int) {
-  if (model) model->U = -1.0;
-  return 1;
+#include "cross_sections/cross_section.h"
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/patch_load_stress.h"
+#include "plate_buckling/reduced_stress_method.h"
+#include "plate_buckling/reduced_stress_subpanels.h"
+#include "plate_buckling/reduced_stresses.h"
+#include "plate_buckling/stiffener_checks.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling;
+
+namespace {
+
+// Utilisations beyond this cannot be a result: a calculation error.
+constexpr double MAX_UTILISATION = 999.999;
+// Sub-panel factors of the eigenvalue tool on one list line.
+constexpr int TOOL_FACTORS_PER_LINE = 6;
+
+// One plate panel of the girder with its edge stresses.
+struct Panel_Values {
+  double t = 0.0;        // thickness, mm
+  double b = 0.0;        // width, mm
+  double sigma_2 = 0.0;  // at the edge y = 0, N/mm²
+  double sigma_1 = 0.0;  // at the edge y = b
+  double tau = 0.0;
+  bool stiffened = false;
+};
+
+// The transverse load on the web panel.
+struct Web_Load {
+  bool acts = false;     // sigma_z of at least 0.001
+  double F = 0.0;        // the load that acts, N (2 F_z,Ed for a converted double load)
+  double l = 0.0;        // its length before the cut at a, mm
+  double l_eff = 0.0;    // min(l, a), mm
+  double sigma_z = 0.0;  // N/mm²
+  double a_R = 0.0;      // for the panel record (0 for a converted pair)
+  int form = 0;          // 0 s_s + 2 t_f, 1 s_s + t_f + c, 2 s_s alone, 3 a_R, 4 stress combination
+};
+
+struct Method {
+  Buckling_Panel_Model* model;
+  Reduced_Stress_State* state;
+  const Cross_Section& S;
+  bool box_biaxial;
+  bool combination;
+  int kind;
+  Method(Buckling_Panel_Model* m, Reduced_Stress_State* s)
+      : model(m),
+        state(s),
+        S(s->S),
+        box_biaxial(s->box_biaxial != 0),
+        combination(m->stress_combination != 0),
+        kind(s->S.kind) {}
+
+  int Panel_Count() const { return kind == PROFILE_RHS || kind == PROFILE_BOX ? 3 : 1; }
+
+  // 1 when the right web of a box under biaxial loading governs.
+  bool Right_Web_Governs(double z_1, double z_2) const {
+    const State_Edges l = Web_Edges(state->sigma_ol, state->sigma_ul, z_1, z_2);
+    const State_Edges r = Web_Edges(state->sigma_or, state->sigma_ur, z_1, z_2);
+    return std::max(r.top, r.bottom) > std::max(l.top, l.bottom);
+  }
+
+  struct State_Edges {
+    double top, bottom;
+  };
+  State_Edges Web_Edges(double sigma_top, double sigma_bottom, double z_1, double z_2) const {
+    const double g = S.h > ABSENT ? (sigma_bottom - sigma_top) / S.h : 0.0;
+    return {sigma_top + g * z_1, sigma_top + g * z_2};
+  }
+
+  Panel_Values Values(int p) const {
+    Panel_Values v;
+    v.stiffened = model->groups[p].count > 0;
+    const double f_o = v.stiffened ? 0.0 : state->f_o;
+    const double f_u = v.stiffened ? 0.0 : state->f_u;
+    const double h = S.h;
+    if (p == BUCKLING_WEB) {
+      v.t = S.t_w;
+      v.b = v.stiffened ? h - S.t_fo - S.t_fu : S.d_w;
+      const double z_1 = S.t_fo + f_o;
+      const double z_2 = h - S.t_fu - f_u;
+      if (combination) {
+        v.sigma_2 = state->sigma_o;
+        v.sigma_1 = state->sigma_u;
+        v.tau = state->tau;
+      } else if (box_biaxial) {
+        const bool right = Right_Web_Governs(z_1, z_2);
+        const State_Edges e = right ? Web_Edges(state->sigma_or, state->sigma_ur, z_1, z_2)
+                                    : Web_Edges(state->sigma_ol, state->sigma_ul, z_1, z_2);
+        v.sigma_2 = e.top;
+        v.sigma_1 = e.bottom;
+        v.tau = right ? state->tau_zr : state->tau_zl;
+      } else {
+        const State_Edges e = Web_Edges(state->sigma_o, state->sigma_u, z_1, z_2);
+        v.sigma_2 = e.top;
+        v.sigma_1 = e.bottom;
+        v.tau = state->tau;
+      }
+      return v;
+    }
+    const bool top = p == BUCKLING_TOP_FLANGE;
+    v.t = top ? S.t_fo : S.t_fu;
+    v.b = v.stiffened ? (top ? S.b_fo : S.b_fu) - 2.0 * S.t_w : (top ? S.c_fo : S.c_fu);
+    if (box_biaxial) {
+      const double left = top ? state->sigma_ol : state->sigma_ul;
+      const double right = top ? state->sigma_or : state->sigma_ur;
+      const double b_f = top ? S.b_fo : S.b_fu;
+      const double f = top ? f_o : f_u;
+      if (b_f > ABSENT) {
+        v.sigma_2 = left + (f + S.t_w) * (right - left) / b_f;
+        v.sigma_1 = left + (right - left) * (b_f - S.t_w - f) / b_f;
+      }
+      v.tau = top ? state->tau_yo : state->tau_yu;
+    } else {
+      const double g = h > ABSENT ? (state->sigma_u - state->sigma_o) / h : 0.0;
+      v.sigma_2 = v.sigma_1 = state->sigma_o + (top ? S.t_fo / 2.0 : h - S.t_fu / 2.0) * g;
+    }
+    return v;
+  }
+
+  // The transverse load on the web; a pair is turned into one load when
+  // convert_pair is set and a_R is given.
+  Web_Load Load(bool convert_pair) const {
+    Web_Load w;
+    const double a = model->a;
+    if (combination) {
+      if (!state->load_present) return w;
+      w.form = 4;
+      w.l = model->s_s;
+      w.l_eff = std::min(model->s_s, a);
+      w.sigma_z = model->sigma_z;
+      w.a_R = 0.0;
+      w.acts = std::fabs(w.sigma_z) >= ABSENT && w.l_eff > ABSENT;
+      if (!w.acts) w.sigma_z = 0.0;
+      return w;
+    }
+    if (!state->load_present) return w;
+    const bool bottom = model->load_on_bottom_flange != 0;
+    const double t_f = bottom ? S.t_fu : S.t_fo;
+    const double b_f = bottom ? S.b_fu : S.b_fo;
+    if (convert_pair && model->a_R > ABSENT) {
+      w.F = 2.0 * model->F_z_Ed;
+      w.l = model->a_R;
+      w.a_R = 0.0;
+      w.form = 3;
+    } else {
+      w.F = model->F_z_Ed;
+      w.a_R = model->a_R;
+      if (b_f <= ABSENT || t_f <= ABSENT) {
+        w.l = model->s_s;
+        w.form = 2;
+      } else if (model->location == BUCKLING_AT_GIRDER_END && model->c <= t_f) {
+        w.l = model->s_s + t_f + model->c;
+        w.form = 1;
+      } else {
+        w.l = model->s_s + 2.0 * t_f;
+        w.form = 0;
+      }
+    }
+    w.l_eff = std::min(w.l, a);
+    if (w.l_eff > ABSENT) w.sigma_z = w.F / (w.l_eff * S.t_w);
+    w.acts = std::fabs(w.sigma_z) >= ABSENT;
+    if (!w.acts) w.sigma_z = 0.0;
+    return w;
+  }
+
+  bool Converts_Pair() const {
+    const int source = model->coefficient_source;
+    return source == COEFFICIENTS_BY_EIGENVALUES || source == COEFFICIENTS_GIVEN;
+  }
+
+  void Fill_Plate(Plate_Record* plate, double t, double b) const {
+    Init_Plate(plate);
+    Copy_Material(&S.material, &plate->material);
+    plate->t = t;
+    plate->b = b;
+    plate->l = model->a;
+  }
+};
+
+const char* Panel_Name(int p) {
+  if (p == BUCKLING_TOP_FLANGE) return "Flansch oben";
+  if (p == BUCKLING_BOTTOM_FLANGE) return "Flansch unten";
+  return "Steg";
+}
+
+bool Stress_Acts(double sigma_2, double sigma_1, double tau, double sigma_z) {
+  return sigma_2 >= ABSENT || sigma_1 >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
+}
+
+// Step 1: critical load factors of every panel and sub-panel from the
+// eigenvalue tool, for longitudinal and shear stresses (the transverse
+// share is added by each panel's verification).
+void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
+  Buckling_Panel_Model* model = m.model;
+  const char* P = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  if (print) Write_List_Text(list, "%s╬_Beulwerte╬r ╬S(Z9-Werkzeug)╬r\n"_cp, P);
+  for (int p = 0; p < m.Panel_Count(); ++p) {
+    Panel_Values v = m.Values(p);
+    const Web_Load load = p == BUCKLING_WEB ? m.Load(true) : Web_Load{};
+    Plate_Record plate;
+    m.Fill_Plate(&plate, v.t, v.b);
+    if (print && !m.combination) {
+      Write_List_Text(list, "%s", P);
+      if (m.box_biaxial && p == BUCKLING_WEB) Write_List_Text(list, "maßgebender "_cp);
+      Write_List_Text(list, "%s: ", Panel_Name(p));
+    }
+    int values = 0;
+    const bool shear = std::fabs(v.tau) >= ABSENT;
+    if (v.sigma_2 <= ABSENT && v.sigma_1 <= ABSENT) {
+      if (shear) {
+        if ((v.sigma_2 < -0.1 || v.sigma_1 < -0.1) && print && depth >= 2) {
+          Write_List_Text(list, " (reines Schubbeulen)");
+          ++values;
+        }
+        v.sigma_2 = v.sigma_1 = 0.0;
+      }
+    }
+    const bool acts = v.sigma_2 > ABSENT || v.sigma_1 > ABSENT || shear;
+    if (acts) {
+      const Buckling_Stiffener_Group* group = v.stiffened ? &model->groups[p] : nullptr;
+      const double alpha = Calc_Reduced_Stress_Tool_Alpha_Cr(&plate, v.sigma_1, v.sigma_2, v.tau,
+                                                             model->load_on_bottom_flange, load.l_eff, load.a_R, group,
+                                                             model->suppress_local_buckling, list);
+      model->alpha_cr[p] = alpha > ABSENT ? alpha : 0.0;
+      if (print) {
+        Write_List_Text(list, "║╬\\cr╬r = %.3lf"_cp, model->alpha_cr[p]);
+        if (model->suppress_local_buckling && !shear && !load.acts) Write_List_Text(list, "╬/*╬r"_cp);
+      }
+      ++values;
+    }
+    if (v.stiffened) {
+      Buckling_Stiffener_Group& group = model->groups[p];
+      Sub_Panel_Stresses sub[BUCKLING_SUB_PANEL_CAPACITY];
+      const int count = Calc_Sub_Panel_Stresses(&group, v.t, v.b, v.sigma_2, v.sigma_1, load.sigma_z, load.l_eff,
+                                                model->load_on_bottom_flange, sub);
+      for (int i = 0; i < count; ++i) {
+        double s_2 = sub[i].sigma_start;
+        double s_1 = sub[i].sigma_end;
+        if (s_2 < ABSENT && s_1 < ABSENT && shear) s_2 = s_1 = 0.0;
+        if (s_2 >= ABSENT || s_1 >= ABSENT || shear) {
+          Plate_Record plate_i;
+          m.Fill_Plate(&plate_i, v.t, sub[i].w);
+          const double alpha = Calc_Reduced_Stress_Tool_Alpha_Cr(&plate_i, s_1, s_2, v.tau, model->load_on_bottom_flange,
+                                                                 sub[i].l_eff, 0.0, nullptr, 0, list);
+          group.sub_panel_alpha_cr.value[i] = alpha > ABSENT ? alpha : 0.0;
+          if (print) {
+            if (values > 0 && values % TOOL_FACTORS_PER_LINE == 0)
+              Write_List_Text(list, "\n%s", P);
+            else if (values > 0)
+              Write_List_Text(list, ",");
+            Write_List_Text(list, "  ║╬\\cr,%d╬r = %.3lf"_cp, i + 1, group.sub_panel_alpha_cr.value[i]);
+          }
+          ++values;
+        }
+      }
+    }
+    if (print) Write_List_Text(list, "\n");
+  }
+}
+
+// The flange outstands of I and T girders as outstand panels.  Returns 1 on
+// a verification error; raises U.
+int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, std::FILE* list, int depth) {
+  const Cross_Section& S = m.S;
+  const Reduced_Stress_State* state = m.state;
+  const char* P = List_Line_Prefix;
+  if (std::fabs(state->sigma_o) <= ABSENT && std::fabs(state->sigma_u) <= ABSENT) return 0;
+  if (S.A <= ABSENT || S.I_y <= ABSENT) return 1;  // no section values: nothing can be verified
+  const double k = state->M / S.I_y;
+  const double sigma_fo = state->N / S.A + k * (S.t_fo / 2.0 - S.z_s);
+  const double sigma_fu = state->N / S.A + k * (S.h - S.z_s - S.t_fu / 2.0);
+  const bool detailed = list && depth >= 2;
+  if (detailed)
+    Write_List_Text(list, "%sSpannungen in den Gurtblechen ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp, P,
+                    sigma_fo, sigma_fu);
+  int error = 0;
+  for (int f = 0; f < 2; ++f) {
+    const bool top = f == 0;
+    const double sigma_f = top ? sigma_fo : sigma_fu;
+    const double t_f = top ? S.t_fo : S.t_fu;
+    const double c_f = top ? S.c_fo : S.c_fu;
+    // A flange that the section does not have (the bottom of a T) has no
+    // outstand to verify.
+    if (std::fabs(sigma_f) <= ABSENT || t_f <= ABSENT || c_f <= ABSENT) continue;
+    if (detailed) {
+      Write_List_Text(list, "%s%s:\n", P, top ? "Flansch oben" : "Flansch unten");
+      Indent_List();
+    }
+    Plate_Record plate;
+    m.Fill_Plate(&plate, t_f, c_f);
+    record->plate = &plate;
+    record->internal = 0;
+    record->column_like = 0;
+    record->source = COEFFICIENTS_BY_FORMULAS;
+    record->alpha_cr = 0.0;
+    record->stiffeners.count = 0;
+    record->sigma_2 = record->sigma_1 = sigma_f;
+    record->tau = record->sigma_z = 0.0;
+    record->l_eff = 0.0;
+    record->b_1 = record->b_2 = record->sigma_sl = 0.0;
+    record->b_1_second = record->b_2_second = record->sigma_sl_second = 0.0;
+    record->orthotropic = 0;
+    const double U_f = Verify_Reduced_Stresses(record, list, depth);
+    record->plate = nullptr;
+    if (U_f < -ABSENT)
+      error = 1;
+    else
+      *U = std::max(*U, U_f);
+    if (detailed) Indent_List_Back();
+  }
+  return error;
+}
+
+// The depth-2 line of the web's load-introduction length.
+void Write_Load_Length(const Method& m, const Web_Load& load, std::FILE* list) {
+  const char* P = List_Line_Prefix;
+  const bool bottom = m.model->load_on_bottom_flange != 0;
+  if (load.form == 4) {
+    Write_List_Text(list, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
+    Write_List_Text(list, " = %.1lf mm", m.model->s_s);
+  } else if (load.form == 3) {
+    Write_List_Text(list, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r = a╬\\R╬r"_cp, P);
+    Write_List_Text(list, " = %.1lf mm  (F╬\\z,Ed╬r = %.1lf kN)"_cp, load.l, load.F * N_TO_KN);
+  } else {
+    Write_List_Text(list, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
+    if (load.form == 0)
+      Write_List_Text(list, bottom ? " = s╬\\s╬r + 2%st╬\\fu╬r"_cp : " = s╬\\s╬r + 2%st╬\\fo╬r"_cp, List_Multiply_Sign);
+    else if (load.form == 1)
+      Write_List_Text(list, bottom ? " = s╬\\s╬r + t╬\\fu╬r + c"_cp : " = s╬\\s╬r + t╬\\fo╬r + c"_cp);
+    Write_List_Text(list, " = %.1lf mm", load.l);
+  }
+  if (load.l > m.model->a)
+    Write_List_Text(list, " > a  ê  l╬\\eff╬r = a = %.1lf mm"_cp, m.model->a);
+  else if (load.l < ABSENT)
+    Write_List_Text(list, "  ê  keine Querlast %s"_cp, Get_Red_Alarm_Marker());
+  Write_List_Text(list, "\n");
+}
+
+// The precondition checks of one panel (EN 1993-1-5 8 and 9).  Returns 1
+// when one fails.
+int Check_Panel_Preconditions(const Method& m, int p, const Panel_Values& v, int internal, std::FILE* list,
+                              int depth) {
+  const Buckling_Panel_Model* model = m.model;
+  const Cross_Section& S = m.S;
+  int not_met = 0;
+  if (m.kind != PROFILE_FLAT_BAR && p == BUCKLING_WEB) {
+    double t_f = 0.0, b_f = 0.0;
+    if (S.t_fo > ABSENT && S.b_fo > ABSENT && v.sigma_2 > ABSENT) {
+      t_f = S.t_fo;
+      b_f = S.b_fo;
+    } else if (S.t_fu > ABSENT && S.b_fu > ABSENT && v.sigma_1 > ABSENT) {
+      t_f = S.t_fu;
+      b_f = S.b_fu;
+    }
+    if (t_f > 0.0) {
+      double A_fc = std::floor(t_f * b_f);
+      if (m.kind == PROFILE_RHS || m.kind == PROFILE_BOX) A_fc = std::floor(A_fc / 2.0);
+      Plate_Record web;
+      m.Fill_Plate(&web, S.t_w, S.h - S.t_fo - S.t_fu);
+      if (Check_Flange_Induced_Buckling(&web, internal, A_fc, v.sigma_2, v.sigma_1, model->stability_check,
+                                        model->gamma_M0, model->flange_radius, FLANGE_INDUCED_WEB_BUCKLING, list,
+                                        depth))
+        not_met = 1;
+    }
+  }
+  if (m.kind != PROFILE_FLAT_BAR && p != BUCKLING_WEB && m.box_biaxial && S.t_w > ABSENT && S.h > ABSENT &&
+      (v.sigma_2 > ABSENT || v.sigma_1 > ABSENT)) {
+    const double A = std::floor(std::floor(S.t_w * S.h) / 2.0);
+    bool top = true;
+    if (v.sigma_2 > v.sigma_1 + ABSENT)
+      top = true;
+    else if (v.sigma_1 > v.sigma_2 + ABSENT)
+      top = false;
+    else
+      top = !(S.b_fo <= S.b_fu - ABSENT);
+    Plate_Record flange;
+    m.Fill_Plate(&flange, top ? S.t_fo : S.t_fu, (top ? S.b_fo : S.b_fu) - 2.0 * S.t_w);
+    if (Check_Flange_Induced_Buckling(&flange, internal, A, v.sigma_2, v.sigma_1, model->stability_check,
+                                      model->gamma_M0, model->flange_radius, WEB_INDUCED_FLANGE_BUCKLING, list,
+                                      depth))
+      not_met = 1;
+  }
+  if (p == BUCKLING_WEB && model->transverse_stiffener_present) {
+    Plate_Record web;
+    m.Fill_Plate(&web, S.t_w, S.h - S.t_fo - S.t_fu);
+    if (Check_Transverse_Stiffeners(&model->transverse_stiffener, &web, model->a, v.sigma_2, v.sigma_1,
+                                    model->gamma_M1, model->bearing_stiffener == 1, list, depth))
+      not_met = 1;
+  }
+  return not_met;
+}
+
+}  // namespace
+
+int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State* state, std::FILE* list,
+                                 int depth) {
+  if (!model || !state) return 1;
+  Method m(model, state);
+  const char* P = List_Line_Prefix;
+  const bool print = list && depth >= 1;
+  const bool detailed = list && depth >= 2;
+  const int source = model->coefficient_source;
+  int error = state->error ? 1 : 0;
+  int not_met = 0;
+  double U = 0.0;
+
+  // Step 1.
+  if (source == COEFFICIENTS_BY_EIGENVALUES) Calc_Tool_Factors(m, list, depth);
+
+  // Step 2.
+  if (print) Write_List_Text(list, "%s╬_Reduzierte Spannungen\n"_cp, P);
+  Clear_Sub_Panel_Widths();
+  Reduced_Stress_Panel prepared;
+  prepared.gamma_M0 = model->gamma_M0;
+  prepared.gamma_M1 = model->gamma_M1;
+  prepared.bearing_stiffener = model->bearing_stiffener;
+  prepared.load_side = model->load_on_bottom_flange;
+  prepared.a_R = model->a_R;
+  prepared.no_precondition_check = model->no_precondition_check;
+  prepared.s_s = model->s_s;
+  prepared.location = model->location;
+  prepared.c = model->c;
+  prepared.t_f = model->load_on_bottom_flange ? m.S.t_fu : m.S.t_fo;
+
+  if (Is_Profile_Family(FAMILY_I_LIKE, m.kind) || Is_Profile_Family(FAMILY_T_LIKE, m.kind)) {
+    Reduced_Stress_Panel record = prepared;
+    if (Verify_Flange_Outstands(m, &record, &U, list, depth)) error = 1;
+  }
+
+  const bool outstand_web = m.kind == PROFILE_T || m.kind == PROFILE_HALF_I;
+  for (int p = 0; p < m.Panel_Count(); ++p) {
+    const bool heading = print && m.kind != PROFILE_FLAT_BAR;
+    const double indent = Get_Paragraph_Indent();
+    if (heading) {
+      Write_List_Text(list, "%s", P);
+      if (m.box_biaxial && p == BUCKLING_WEB) Write_List_Text(list, "maßgebender "_cp);
+      Write_List_Text(list, "%s", Panel_Name(p));
+      if (m.box_biaxial && detailed) Write_List_Text(list, " (Randspannungen)");
+      Write_List_Text(list, ":\n");
+      Indent_List();
+    }
+    const Panel_Values v = m.Values(p);
+    Web_Load load;
+    if (p == BUCKLING_WEB) {
+      load = m.Load(m.Converts_Pair());
+      if (detailed && state->load_present) Write_Load_Length(m, load, list);
+    }
+    const double sigma_z = load.acts ? load.sigma_z : 0.0;
+    if (detailed && Stress_Acts(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
+      Write_List_Text(list, "%sSpannungen am Blechrand ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²"_cp, P, v.sigma_2,
+                      v.sigma_1);
+      if (std::fabs(v.tau) > ABSENT) Write_List_Text(list, ", Í = %.1lf N/mm²"_cp, v.tau);
+      if (std::fabs(sigma_z) > ABSENT) Write_List_Text(list, ", ╠╬\\z╬r = %.1lf N/mm²"_cp, sigma_z);
+      Write_List_Text(list, "\n");
+    }
+    if (!Stress_Acts(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
+      if (print) {
+        Write_List_Text(list, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, P, std::max(v.sigma_2, v.sigma_1));
+        Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+      }
+      Set_Paragraph_Indent(indent);
+      continue;
+    }
+
+    // Passes: the single load, and for the formulas a double load that fits
+    // the panel as a second pass.
+    const bool two_passes = p == BUCKLING_WEB && source == COEFFICIENTS_BY_FORMULAS && load.acts &&
+                            model->a_R > ABSENT && model->a_R < model->a + ABSENT && !m.combination;
+    for (int pass = 0; pass < (two_passes ? 2 : 1); ++pass) {
+      Clear_Sub_Panel_Widths();
+      Clear_Stiffener_Stiffness_Flag();
+      Web_Load pass_load = load;
+      if (pass == 1) {
+        pass_load.F = 2.0 * model->F_z_Ed;
+        pass_load.l_eff = model->a_R;
+        pass_load.sigma_z = pass_load.F / (model->a_R * m.S.t_w);
+        pass_load.a_R = model->a_R;
+      }
+      if (two_passes && print) {
+        if (pass == 0)
+          Write_List_Text(list, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, l╬\\eff╬r = %.1lf mm:\n"_cp, P,
+                          model->F_z_Ed * N_TO_KN, load.l_eff);
+        else
+          Write_List_Text(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, l╬\\eff╬r = %.1lf mm:\n"_cp, P,
+                          List_Multiply_Sign, 2.0 * model->F_z_Ed * N_TO_KN, model->a_R);
+        Indent_List();
+      }
+      Plate_Record plate;
+      m.Fill_Plate(&plate, v.t, v.b);
+      Reduced_Stress_Panel record = prepared;
+      record.plate = &plate;
+      record.internal = p == BUCKLING_WEB && outstand_web ? 0 : 1;
+      record.sigma_2 = v.sigma_2;
+      record.sigma_1 = v.sigma_1;
+      record.tau = v.tau;
+      record.sigma_z = pass_load.acts ? pass_load.sigma_z : 0.0;
+      record.l_eff = pass_load.acts ? pass_load.l_eff : 0.0;
+      record.a_R = pass_load.a_R;
+      record.source = source;
+      record.alpha_cr = model->alpha_cr[p];
+      record.orthotropic = model->orthotropic[p];
+      double U_p = 0.0;
+      if (!v.stiffened) {
+        record.stiffeners.count = 0;
+        record.column_like = model->a / v.b < 0.999 ? 1 : 0;
+        if (!record.column_like && detailed)
+          Write_List_Text(list,
+                          "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
+                          P, model->a, v.b, v.b > ABSENT ? model->a / v.b : 0.0);
+        U_p = Verify_Reduced_Stresses(&record, list, depth);
+      } else {
+        Copy_Stiffener_Group(&model->groups[p], &record.stiffeners);
+        U_p = Calc_Reduced_Stress_Subpanels(&record, list, depth);
+        if (record.not_met) not_met = 1;
+        if (!model->no_precondition_check) {
+          m.Fill_Plate(&plate, v.t, v.b);
+          if (Check_Longitudinal_Stiffeners(&model->groups[p].stiffener, &plate, list, depth)) not_met = 1;
+        }
+      }
+      if (U_p < -ABSENT)
+        error = 1;
+      else
+        U = std::max(U, U_p);
+      if (two_passes && print) Indent_List_Back();
+    }
+    if (heading) Set_Paragraph_Indent(indent);
+
+    if (!model->no_precondition_check &&
+        Check_Panel_Preconditions(m, p, v, p == BUCKLING_WEB && outstand_web ? 0 : 1, list, depth))
+      not_met = 1;
+  }
+  model->preconditions_not_met = not_met;
+  model->U = std::max(model->U, U);
+
+  // Step 3.
+  const bool failed = error || U < -ABSENT || U > MAX_UTILISATION || !std::isfinite(U);
+  if (print) {
+    if (failed) {
+      Write_Calculation_Error_Line(list, "");
+    } else {
+      Write_List_Text(list, "%s", P);
+      Write_List_Text(list, "╬_"_cp);
+      Write_List_Text(list, "Gesamtausnutzung");
+      Write_List_Text(list, ":  ╬r"_cp);
+      Write_List_Text(list, "U = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
+                      U > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+      if (not_met) {
+        Write_List_Text(list, "%sVoraussetzungen", P);
+        Write_List_Text(list, " %snicht erfüllt %s"_cp, Get_Red_Colour_Escape(), Get_Red_Alarm_Marker());
+        Write_List_Text(list, "\n");
+      }
+    }
+  }
+  return failed ? 1 : 0;
 }

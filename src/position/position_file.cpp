@@ -80,7 +80,7 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
   if (Read_Load_Block(file, &r) || Read_Print_Settings(file, &r.print_settings)) return false;
   if (v >= 6 && !Read_Stiffening(file, v, r)) return false;
   Convert_Old_File(v, r);
-  Check_Position_Input(&r, nullptr, 0, 0);
+  Run_Position_Input_Check(&r);
   return true;
 }
 
@@ -88,7 +88,7 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
 
 int Write_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;
-  Check_Position_Input(record, nullptr, 0, 0);
+  Run_Position_Input_Check(record);
   const Position_Record& r = *record;
   if (std::fprintf(file, " %d\n", POSITION_FILE_VERSION) < 0 ||
       std::fprintf(file, " %d %d %d %d %d\n", 0, r.export_results, r.crane_girder, r.direct_stress_input,

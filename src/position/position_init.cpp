@@ -236,7 +236,7 @@ void Set_Position_Defaults(Position_Record* record) {
     Set_Name(r.transverse_stiffener, "½ IPE270"_cp);
   }
   Derive_Part_Strengths(r);
-  Check_Position_Input(&r, nullptr, 0, 0);
+  Run_Position_Input_Check(&r);
 }
 
 void Convert_To_Dialog_Units(Position_Record* record) {

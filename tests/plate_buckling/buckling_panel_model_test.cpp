@@ -217,7 +217,7 @@ TEST_F(Panel_Model_Test, Transverse_load_on_a_girder_with_two_webs_is_dropped) {
 
 }  // namespace
 
-#include "plate_buckling/sketch_record.h"
+#include "sketches/sketch_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "crane_runway/load_introduction.h"
 #include "output/list_text_writer.h"
 #include "plate_buckling/plate_buckling_lk.h"
-#include "position/position_input_check.h"
+#include "calculation/input_check.h"
 
 namespace scripted {
 Script script;

@@ -1,0 +1,561 @@
+#include "calculation/input_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "cross_sections/cross_section_check.h"
+#include "cross_sections/library_profiles.h"
+#include "cross_sections/web_geometry.h"
+#include "crane_runway/fatigue_verification.h"
+#include "crane_runway/load_introduction.h"
+#include "materials/fastener_catalogue.h"
+#include "materials/input_error_report.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "position/position_init.h"
+#include "position/position_input_check.h"
+
+namespace {
+
+constexpr double GEOMETRY_TOLERANCE = 0.001;  // mm: geometry limits are kept within it
+constexpr double SMALL_LENGTH = 0.1;          // mm: a cut-out up to it is no cut-out
+constexpr double LOAD_TOLERANCE = 0.001;      // N: a load up to it is no load
+constexpr double SQRT_2 = 1.4142135623730951;
+constexpr int LOAD_ON_TOP_FLANGE = 0;
+constexpr int LOAD_ON_BOTTOM_FLANGE = 1;
+constexpr int CRANE_CLASS_S4 = 4;
+
+// Findings whose list line ends in the red alarm marker.  Formats with a
+// "%s" for the multiplication dot take it before the number that follows.
+struct Alarm_Message {
+  const char* list;  // the line's text (printf format)
+  const char* box;   // the box text (printf format); none: no box
+};
+
+const Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp,
+                          "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp};
+const Alarm_Message E2 = {"Schienenbreite größer als Trägerflanschbreite"_cp,
+                          "Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp};
+const Alarm_Message E3 = {
+    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.1lf mm"_cp,
+    "Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp};
+const Alarm_Message E4 = {
+    "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm"_cp,
+    "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !"_cp};
+const Alarm_Message E5 = {"Fehler: Abstand der Schrauben vom Profilrand Δe = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm"_cp,
+                          "Fehler: Abstand der Schrauben vom Profilrand zu gering !"_cp};
+const Alarm_Message E6 = {"Fehler: Abstand der Schrauben vom Profilsteg Δe = %.1lf mm < d╬\\p╬r/2 = %.1lf mm"_cp,
+                          "Fehler: Abstand der Schrauben vom Profilsteg zu gering !"_cp};
+const Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp,
+                          "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"_cp};
+const Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp, "Fehler: Abstand der Radachsen zu gering !"_cp};
+const Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
+                          "Fehler: Abstand der Räder vom seitlichen Flanschrand zu gering !"_cp};
+const Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
+const Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
+                           "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
+const Alarm_Message E16 = {"Fehler: Abstand der Längssteife zum Obergurt"_cp,
+                           "Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp};
+const Alarm_Message E17 = {"Fehler: Abstand der Längssteifen voneinander"_cp,
+                           "Fehler: Abstand der Längssteifen voneinander zu gering !"_cp};
+const Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Untergurt"_cp,
+                           "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp};
+// A partial factor that the edition divides by (its name as the subscript).
+const Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf zu gering"_cp,
+                                      "Fehler: Teilsicherheitsbeiwert γ%s zu gering !"_cp};
+
+// Findings written as a red failure line.
+const Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
+                           "Fehler Quersteifen: Abstand überprüfen!"_cp};
+const Alarm_Message E13 = {"Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.1lf > Gurtbreite min b╬\\f╬r = %.1lf mm"_cp,
+                           "Fehler Quersteifen: Profilhöhe überprüfen!"_cp};
+const Alarm_Message E14 = {
+    "Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,
+    "Fehler Quersteifen: Aussparung überprüfen!"_cp};
+const Alarm_Message E15 = {
+    "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.1lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
+    "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp};
+
+enum class Line_Form { ALARM, FAILURE };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string Format(const char* format, va_list arguments) {
+  char text[600];
+  std::vsnprintf(text, sizeof text, format, arguments);
+  return text;
+}
+#pragma GCC diagnostic pop
+
+// One run of the check: where findings go and whether one was found.
+struct Check_Run {
+  Position_Record* p;
+  std::FILE* list;
+  int depth;
+  int show_boxes;
+  int error = 0;
+
+  // Writes the finding's list line and box (the box decided by
+  // Report_Input_Problem: only when asked, never in a batch run) and
+  // remembers the error.  The list and box formats take the same arguments.
+  void Report(const Alarm_Message& message, Line_Form form, ...) {
+    va_list arguments;
+    va_start(arguments, form);
+    va_list copy;
+    va_copy(copy, arguments);
+    const std::string text = Format(message.list, arguments);
+    va_end(arguments);
+    std::string box;
+    if (message.box) box = Format(message.box, copy);
+    va_end(copy);
+    const std::string* box_text = message.box ? &box : nullptr;
+    if (form == Line_Form::ALARM) {
+      Report_Input_Problem({list, show_boxes, ""}, text, Get_Red_Alarm_Marker, box_text);
+    } else {
+      Write_Failure_Line(list, text.c_str());
+      Report_Input_Problem({nullptr, show_boxes, ""}, text, nullptr, box_text);
+    }
+    error = 1;
+  }
+};
+
+// Puts the rib inputs of the load introduction back when the check returns
+// between Apply_Load_Intro_Defaults and its Restore_Load_Intro_Inputs.
+class Rib_Defaults_Guard {
+ public:
+  explicit Rib_Defaults_Guard(Position_Record* position) : position_(position) {}
+  ~Rib_Defaults_Guard() { Restore(); }
+  Rib_Defaults_Guard(const Rib_Defaults_Guard&) = delete;
+  Rib_Defaults_Guard& operator=(const Rib_Defaults_Guard&) = delete;
+  void Apply() {
+    if (applied_) return;
+    Apply_Load_Intro_Defaults(position_);
+    applied_ = true;
+  }
+  void Restore() {
+    if (!applied_) return;
+    Restore_Load_Intro_Inputs(position_);
+    applied_ = false;
+  }
+
+ private:
+  Position_Record* position_;
+  bool applied_ = false;
+};
+
+bool Is_Channel(const Cross_Section& s) { return Is_Profile_Family(FAMILY_CHANNELS, s.kind) != 0; }
+
+// Width taken up by the fillet or fillet welds at the top and the bottom
+// web-flange junction: r (rolled) or √2 a.
+double Top_Junction_Width(const Cross_Section& g) { return g.rolled ? g.r : SQRT_2 * g.a_o; }
+double Bottom_Junction_Width(const Cross_Section& g) { return g.rolled ? g.r : SQRT_2 * g.a_u; }
+
+// Width of a stiffener section across the web, measured in web-width mode 0;
+// the mode is 1 again afterwards.
+double Stiffener_Width(const Cross_Section& s) {
+  Set_Web_Width_Mode(0);
+  const double w = Get_Web_Spacing(&s, 0.0) + Get_Web_Thickness(&s);
+  Set_Web_Width_Mode(1);
+  return w;
+}
+
+// Height of a stiffener section standing on the web: the leg length of a
+// channel, else h.
+double Stiffener_Height(const Cross_Section& s) { return Is_Channel(s) ? s.b_fo : s.h; }
+
+// Step 1 of the crane-runway girder: the rail against the girder and, with
+// bolts, the bolt geometry; the wheel data on the bottom flange.  1 when the
+// check must end.
+int Check_Crane_Rail(Check_Run& run) {
+  Position_Record& p = *run.p;
+  Crane_Rail_Record& rail = p.crane_rail;
+  const Cross_Section& g = p.girder;
+  const int errors_before = run.error;
+  run.error = 0;
+  rail.connection = std::clamp(rail.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING);
+  Update_Crane_Rail_Properties(&rail);
+
+  if (p.load_flange == LOAD_ON_TOP_FLANGE) {
+    if (rail.b_r > g.b_fo) {
+      if (rail.b_r >= g.b_fo + GEOMETRY_TOLERANCE)
+        run.Report(E2, Line_Form::ALARM);
+      else
+        rail.b_r = g.b_fo;
+    }
+    if (rail.crane_class >= CRANE_CLASS_S4) {
+      const double limit = std::max(g.t_w / 2.0, rail.b_k / 4.0);
+      if (std::fabs(p.e_y) < limit - GEOMETRY_TOLERANCE)
+        run.Report(E3, Line_Form::ALARM, rail.crane_class, limit);
+    }
+  }
+
+  switch (rail.kind) {
+    case RAIL_FLAT_BAR:
+      rail.connection = RAIL_SHEAR_RESISTANT;
+      if (rail.means == RAIL_BOLTED) rail.means = RAIL_CONTINUOUS_WELDS;
+      break;
+    case RAIL_FORM_A:
+      if (rail.connection == RAIL_SHEAR_RESISTANT) rail.means = RAIL_BOLTED;
+      break;
+    case RAIL_FORM_F:
+      if (rail.connection == RAIL_SHEAR_RESISTANT) rail.connection = RAIL_FLOATING;
+      break;
+    default:
+      break;
+  }
+
+  if (rail.means == RAIL_BOLTED) {
+    const Fastener_Record& bolt = rail.fastener;
+    const double L1 = 1.2 * (bolt.d + bolt.delta_d);
+    const double d_wo = Top_Junction_Width(g);
+    const int bolt_errors_before = run.error;
+    run.error = 0;
+    if (rail.connection == RAIL_SHEAR_RESISTANT) {
+      // Bolts through the rail foot.
+      if (rail.e_s < L1 - GEOMETRY_TOLERANCE) run.Report(E4, Line_Form::ALARM, rail.e_s, Multiplication_Dot, L1);
+      const double e = (g.b_fo - rail.b_r) / 2.0 + rail.e_s;
+      if (e < L1 - GEOMETRY_TOLERANCE) run.Report(E5, Line_Form::ALARM, e, Multiplication_Dot, L1);
+      const double m = (rail.b_r / 2.0 - rail.e_s) - (g.t_w / 2.0 + d_wo);
+      if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) run.Report(E6, Line_Form::ALARM, m, bolt.d_p / 2.0);
+      if (bolt.strength_class != CLASS_8_8 && bolt.strength_class != CLASS_10_9) run.Report(E7, Line_Form::ALARM);
+    } else {
+      // Clamps beside the rail foot.
+      const double e = (g.b_fo - rail.b_r) / 2.0 - rail.e_s;
+      if (e < L1 - GEOMETRY_TOLERANCE) run.Report(E5, Line_Form::ALARM, e, Multiplication_Dot, L1);
+      const double m = (rail.b_r / 2.0 + rail.e_s) - (g.t_w / 2.0 + d_wo);
+      if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) run.Report(E6, Line_Form::ALARM, m, bolt.d_p / 2.0);
+    }
+    const int bolt_error = run.error;
+    run.error |= bolt_errors_before;
+    if (bolt_error && p.load_flange != LOAD_ON_BOTTOM_FLANGE) return 1;
+  }
+
+  if (p.load_flange == LOAD_ON_BOTTOM_FLANGE) {
+    if (p.a_R < GEOMETRY_TOLERANCE) run.Report(E8, Line_Form::ALARM);
+    if (p.n_y < GEOMETRY_TOLERANCE) run.Report(E9, Line_Form::ALARM);
+  }
+  const int rail_error = run.error;
+  run.error |= errors_before;
+  return rail_error;
+}
+
+// Step 3: the girder and the stiffener sections.  1 when the check must end.
+int Normalise_Sections(Check_Run& run) {
+  Position_Record& p = *run.p;
+  Cross_Section& g = p.girder;
+  int library_failed = 0;
+  if (p.plate_buckling && p.direct_stress_input) {
+    g.source = SECTION_SOURCE_PARAMETRIC;
+    g.kind = PROFILE_FLAT_BAR;
+    if (p.longitudinal_stiffeners) p.layouts[LAYOUT_WEB].count = std::min(p.layouts[LAYOUT_WEB].count, 15);
+  } else {
+    if (g.source == SECTION_SOURCE_LIBRARY) {
+      char name[PROFILE_NAME_SIZE];
+      std::memcpy(name, g.name, sizeof name);
+      name[PROFILE_NAME_SIZE - 1] = '\0';
+      if (Set_Library_Profile(&g, name)) library_failed = 1;
+    }
+    if (p.longitudinal_stiffeners)
+      for (Stiffener_Layout& layout : p.layouts) layout.count = std::min(layout.count, 5);
+  }
+  if (library_failed) run.error = 1;
+  if (p.plate_buckling) {
+    if (p.a < GEOMETRY_TOLERANCE) {
+      run.Report(E10, Line_Form::FAILURE);
+      return 1;
+    }
+    if (library_failed) return 1;
+  }
+  if (!(p.plate_buckling && g.kind == PROFILE_BOX)) p.biaxial = 0;
+
+  auto make_flat_bar = [](Cross_Section& s) {
+    if (s.source != SECTION_SOURCE_PARAMETRIC || s.kind != PROFILE_NONE) return;
+    s.kind = PROFILE_FLAT_BAR;
+    Check_Cross_Section(&s, nullptr, 0, "");
+  };
+  for (Stiffener_Layout& layout : p.layouts)
+    if (layout.count > 0) make_flat_bar(layout.section);
+  if (p.transverse_stiffeners) make_flat_bar(p.transverse_stiffener);
+
+  if (Check_Cross_Section(&g, run.list, 0, nullptr)) {
+    run.Report(E11, Line_Form::ALARM);
+    return 1;
+  }
+  if (g.source == SECTION_SOURCE_PARAMETRIC && g.kind == PROFILE_NONE) {
+    g.kind = PROFILE_I;
+    Check_Cross_Section(&g, nullptr, 0, nullptr);
+  }
+  return 0;
+}
+
+// Step 4: the longitudinal stiffeners of the web against the flanges and
+// each other.
+void Check_Longitudinal_Stiffeners(Check_Run& run) {
+  Position_Record& p = *run.p;
+  const Cross_Section& g = p.girder;
+  if (!p.longitudinal_stiffeners) return;
+  if (Is_Profile_Family(FAMILY_T_LIKE, g.kind) || g.kind == PROFILE_RHS) {
+    run.Report(E12, Line_Form::ALARM);
+    return;
+  }
+  if (!Is_Profile_Family(FAMILY_I_LIKE, g.kind))
+    for (Stiffener_Layout& layout : p.layouts) layout.side = STIFFENERS_ONE_SIDE_RIGHT;
+  const Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
+  if (web.count <= 0) return;
+  const double w = Stiffener_Width(web.section);
+  if (web.d_st0 - g.t_fo - (w / 2.0 + Top_Junction_Width(g)) < GEOMETRY_TOLERANCE) run.Report(E16, Line_Form::ALARM);
+  for (int i = 1; i < web.count; ++i)
+    if (web.d_st - w < GEOMETRY_TOLERANCE) run.Report(E17, Line_Form::ALARM);
+  const double last = web.d_st0 + (web.count - 1) * web.d_st;
+  if (g.h - g.t_fu - (w / 2.0 + Bottom_Junction_Width(g)) - last < GEOMETRY_TOLERANCE)
+    run.Report(E18, Line_Form::ALARM);
+}
+
+// Step 6: the transverse stiffener against the girder and the longitudinal
+// stiffeners; a cut-out is raised to the fillet or weld it must clear.
+void Check_Transverse_Stiffener(Check_Run& run) {
+  Position_Record& p = *run.p;
+  const Cross_Section& g = p.girder;
+  const Cross_Section& q = p.transverse_stiffener;
+  const double h_q = Stiffener_Height(q);
+  double h_q_clear;
+  if (Is_Channel(q))
+    h_q_clear = q.b_fo - q.t_w;
+  else if (q.kind == PROFILE_FLAT_BAR)
+    h_q_clear = q.h;
+  else
+    h_q_clear = q.h - q.t_fo;
+  const double outstand = (std::min(g.b_fo, g.b_fu) - g.t_w) / 2.0;
+  if (h_q > outstand + GEOMETRY_TOLERANCE) run.Report(E13, Line_Form::FAILURE, h_q, outstand);
+  if (p.c_st > SMALL_LENGTH) {
+    const double minimum = g.rolled ? g.r : 2.0 * std::max(g.a_o, g.a_u);
+    p.c_st = std::max(p.c_st, minimum);
+  }
+  if (p.c_st > h_q_clear + GEOMETRY_TOLERANCE) run.Report(E14, Line_Form::FAILURE, p.c_st, h_q_clear);
+  const Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
+  if (p.longitudinal_stiffeners && web.count > 0) {
+    const double height = Stiffener_Height(web.section);
+    if (height > h_q_clear + GEOMETRY_TOLERANCE) run.Report(E15, Line_Form::FAILURE, height, h_q_clear);
+  }
+}
+
+// The partial factors the edition divides by must be positive.  1 when one
+// is not.
+int Check_Partial_Factors(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Partial_Safety_Factors& f = p.safety_factors;
+  struct Factor {
+    const char* name;
+    double value;
+  };
+  Factor factors[4];
+  int count = 0;
+  if (p.plate_buckling) {
+    factors[count++] = {"M0", f.gamma_M0};
+    factors[count++] = {"M1", f.gamma_M1};
+  } else if (p.fatigue) {
+    factors[count++] = {"Mf", p.fatigue_block.gamma_Mf};
+  } else if (p.load_introduction) {
+    factors[count++] = {"M0", f.gamma_M0};
+    factors[count++] = {"M1", f.gamma_M1};
+    factors[count++] = {"M2", f.gamma_M2};
+    factors[count++] = {"M,ser", f.gamma_M_ser};
+  }
+  int refused = 0;
+  for (int i = 0; i < count; ++i) {
+    // NaN is refused as well: it compares false.
+    if (!(factors[i].value > MIN_PARTIAL_FACTOR)) {
+      // The box format takes the name only; the value follows it unused.
+      run.Report(PARTIAL_FACTOR, Line_Form::ALARM, factors[i].name, factors[i].value);
+      refused = 1;
+    }
+  }
+  return refused;
+}
+
+// Writes the text only with a list and a print depth above 0.
+bool Shows_Info(const Check_Run& run) { return run.list && run.depth > 0; }
+
+// Step 8 for a crane-runway girder: s_s from the rail or the wheel on the
+// bottom flange.  1 when it cannot be determined.
+int Crane_Runway_Bearing_Length(Check_Run& run) {
+  Position_Record& p = *run.p;
+  const Cross_Section& g = p.girder;
+  std::FILE* list = run.list;
+  const int depth = run.depth;
+  if (Shows_Info(run)) {
+    Write_List_Text(list, "%s", List_Line_Prefix);
+    if (depth == 1)
+      Write_List_Text(list, "%s:", "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
+    else
+      Write_List_Text(list, "╬_%s"_cp, "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
+    Write_List_Text(list, "\n");
+  }
+  if (p.load_flange == LOAD_ON_TOP_FLANGE)
+    p.s_s = Calc_Rail_Effective_Length(&g, &p.crane_rail, list, depth) - 2.0 * g.t_fo;
+  else
+    p.s_s = Calc_Wheel_Bottom_Flange_Length(&g, p.wheel_position, p.n_y, p.a_R, p.x_e, list, depth);
+  return p.s_s < -GEOMETRY_TOLERANCE ? 1 : 0;
+}
+
+// Step 8 for a bending girder of the load introduction: s_s' of the girder,
+// s_s of the load kind, the bearing pressure and l_eff as information.
+void Bending_Girder_Bearing_Length(Check_Run& run) {
+  Position_Record& p = *run.p;
+  const Load_Introduction_Block& b = p.load_intro;
+  const Cross_Section& g = p.girder;
+  std::FILE* shown = Shows_Info(run) ? run.list : nullptr;
+  const int depth = run.depth;
+  const bool top = p.load_flange == LOAD_ON_TOP_FLANGE;
+
+  if (shown) Write_List_Text(shown, "%sLasteinzugsbreite durch den Träger s╬\\s╬r' = "_cp, List_Line_Prefix);
+  const double s_s_girder = Calc_Stiff_Bearing_Length(&g, top ? 1 : 0, shown, depth);
+  if (shown) Write_List_Text(shown, "\n");
+
+  switch (b.load_kind) {
+    case LOAD_BY_WELDED_PLATE:
+      p.s_s = b.plate_thickness + 2.0 * SQRT_2 * b.plate_weld;
+      if (shown)
+        Write_List_Text(
+            shown, "%sLasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + %.3lf%sa╬\\w╬r = %.1lf mm\n"_cp,
+            List_Line_Prefix, 2.0 * SQRT_2, Multiplication_Dot, p.s_s);
+      break;
+    case LOAD_BY_SUPPORT:
+      p.s_s = b.plate_thickness;
+      if (shown)
+        Write_List_Text(shown, "%sLasteinzugslänge durch das Auflager s╬\\s╬r = b╬\\eff╬r = %.1lf mm\n"_cp,
+                        List_Line_Prefix, p.s_s);
+      break;
+    case LOAD_BY_CROSSING_GIRDER:
+      if (shown) Write_List_Text(shown, "%sLasteinzugslänge durch den Lastträger s╬\\s╬r = "_cp, List_Line_Prefix);
+      p.s_s = Calc_Stiff_Bearing_Length(&b.crossing_girder, top ? 0 : 1, shown, depth);
+      if (shown) Write_List_Text(shown, "\n");
+      break;
+    default:
+      break;
+  }
+  if (!shown) return;
+
+  const bool ultimate_load = p.F_GZT > LOAD_TOLERANCE;
+  const bool serviceability_load = b.serviceability && p.F_GZG > LOAD_TOLERANCE;
+  if (s_s_girder > GEOMETRY_TOLERANCE && p.s_s > GEOMETRY_TOLERANCE && (ultimate_load || serviceability_load)) {
+    const double area = p.s_s * s_s_girder;
+    Write_List_Text(shown, "%sZur Info: Lagerpressung ", List_Line_Prefix);
+    if (ultimate_load)
+      Write_List_Text(shown, "F╬\\z,Ed,GZT╬r/(s╬\\s╬r%ss╬\\s╬r') = %.2lf N/mm²"_cp, Multiplication_Dot,
+                      p.F_GZT / area);
+    if (serviceability_load) {
+      if (ultimate_load) Write_List_Text(shown, ",  ");
+      Write_List_Text(shown, "F╬\\z,Ed,GZG╬r/(s╬\\s╬r%ss╬\\s╬r') = %.2lf N/mm²"_cp, Multiplication_Dot,
+                      p.F_GZG / area);
+    }
+    Write_List_Text(shown, "\n");
+  }
+  const double t_f = top ? g.t_fo : g.t_fu;
+  Write_List_Text(shown, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
+                  List_Line_Prefix, Multiplication_Dot, p.s_s + 2.0 * t_f);
+  if (depth >= 2) Write_List_Text(shown, ",  t╬\\f╬r = %.1lf mm"_cp, t_f);
+  Write_List_Text(shown, "\n");
+}
+
+}  // namespace
+
+int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes) {
+  if (!position) return 1;
+  Position_Record& p = *position;
+  Check_Run run{position, list, depth, show_boxes};
+  Rib_Defaults_Guard rib_defaults(position);
+  Set_Web_Width_Mode(1);
+  const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
+
+  // 1. Edition presets, and the rail of a crane-runway girder (2).
+  if (p.plate_buckling) {
+    p.crane_girder = 0;
+    p.F_GZT = p.H_GZT = p.H_GZG = 0.0;
+  } else if (p.fatigue) {
+    if (!i_family) {
+      run.Report(E1, Line_Form::ALARM);
+      return 1;
+    }
+    if (p.print_settings.detail_level == DETAIL_TABLE) p.print_settings.detail_level = DETAIL_GOVERNING;
+    p.F_GZT = p.H_GZT = p.H_GZG = 0.0;
+    if (p.crane_girder) {
+      if (p.crane_rail.means > RAIL_CONTINUOUS_WELDS) {
+        p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
+        p.crane_rail.l_w = 0.0;
+      }
+      if (Check_Crane_Rail(run)) return 1;
+    } else {
+      p.load_flange = LOAD_ON_TOP_FLANGE;
+      p.a_st_f = p.a_st_w = 0.0;
+    }
+  } else if (p.load_introduction) {
+    if (!i_family) {
+      run.Report(E1, Line_Form::ALARM);
+      return 1;
+    }
+    if (p.crane_girder) {
+      if (Check_Crane_Rail(run)) return 1;
+    } else if (p.load_intro.load_kind == LOAD_BY_SUPPORT) {
+      p.load_flange = LOAD_ON_BOTTOM_FLANGE;
+    } else if (p.load_intro.load_kind != LOAD_OTHER) {
+      p.load_flange = LOAD_ON_TOP_FLANGE;
+    }
+  }
+
+  // 3. Girder and stiffener sections; 4. longitudinal stiffeners.
+  if (Normalise_Sections(run)) return 1;
+  Check_Longitudinal_Stiffeners(run);
+  if (run.error) return 1;
+
+  // 5. to 7. Edition checks.
+  if (p.fatigue) {
+    if (p.transverse_stiffeners) Check_Transverse_Stiffener(run);
+    if (p.fatigue_block.gamma_Mf_standard)
+      p.fatigue_block.gamma_Mf =
+          Get_Fatigue_Safety_Factor(p.fatigue_block.design_concept, p.fatigue_block.consequence_class);
+    if (Generate_Notch_Points(position)) run.error = 1;
+  } else if (p.load_introduction) {
+    rib_defaults.Apply();
+    if (p.transverse_stiffeners && p.load_intro.ribs) Check_Transverse_Stiffener(run);
+    Normalize_Load_Introduction(position);
+  }
+  if (!p.plate_buckling && (p.fatigue || p.load_introduction) && p.crane_girder &&
+      p.load_flange == LOAD_ON_TOP_FLANGE && std::fabs(p.e_y) > GEOMETRY_TOLERANCE &&
+      !(p.transverse_stiffeners && p.a > GEOMETRY_TOLERANCE)) {
+    run.Report(E10, Line_Form::FAILURE);
+    return 1;
+  }
+  if (run.error) return 1;
+
+  // 8. Partial factors, section values and load-introduction lengths.
+  if (Check_Partial_Factors(run)) return 1;
+  int result = 0;
+  if ((p.fatigue || p.load_introduction) && Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind)) {
+    Cross_Section copy;
+    Copy_Cross_Section(&p.girder, &copy);
+    Check_Cross_Section(&copy, nullptr, 0, nullptr);
+    if (Compute_Girder_Section_Values(position, &copy, list, depth, p.print_settings.extra_information))
+      result = 1;
+    if (Shows_Info(run)) Add_Paragraph_Space(0.3);
+    if (p.load_introduction) rib_defaults.Restore();
+  }
+  if (p.crane_girder && (p.load_introduction || (p.fatigue && p.load_flange == LOAD_ON_TOP_FLANGE))) {
+    if (Crane_Runway_Bearing_Length(run)) return 1;
+  } else if (p.load_introduction) {
+    Bending_Girder_Bearing_Length(run);
+  } else if ((p.plate_buckling || p.fatigue) && p.load_flange == LOAD_ON_TOP_FLANGE && p.F_GZG > LOAD_TOLERANCE &&
+             Shows_Info(run)) {
+    const double t_f = p.girder.t_fo;
+    Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
+                    List_Line_Prefix, Multiplication_Dot, p.s_s + 2.0 * t_f);
+    if (depth >= 2) Write_List_Text(list, ",  s╬\\s╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, p.s_s, t_f);
+    Write_List_Text(list, "\n");
+  }
+  return result;
+}
+
+void Register_Position_Input_Check() { Set_Position_Input_Check(Check_Position_Input); }

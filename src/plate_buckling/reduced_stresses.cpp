@@ -1,0 +1,686 @@
+#include "plate_buckling/reduced_stresses.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cross_sections/web_geometry.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
+#include "plate_buckling/buckling_units.h"
+#include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/plate_reduction.h"
+#include "plate_buckling/plbeul_client.h"
+#include "plate_buckling/shear_buckling.h"
+#include "plate_buckling/stiffener_values.h"
+#include "plate_buckling/transverse_load_resistance.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling;
+
+namespace {
+
+Reduced_Stress_Tool Current_Tool = nullptr;
+
+// Annex B, the row for welded members: alpha_p 0.34, lambda_p0 0.8.
+constexpr double ALPHA_P = 0.34;
+constexpr double LAMBDA_P0 = 0.8;
+constexpr double ONE_BY_SQRT_3 = 0.5773502691896258;
+// The next double above 1: a sum of the interaction above it is above 1.
+constexpr double JUST_ABOVE_ONE = 1.0000000000000002;
+
+// Equivalent stresses of the two edges (EN 1993-1-5 (10.3) without the
+// f_y): the transverse stress is combined with the stress of its loaded
+// edge.
+struct Equivalent_Stress {
+  double o2 = 0.0;  // sigma_vo²
+  double u2 = 0.0;  // sigma_vu²
+  int governing = 0;  // 0 the o edge, 1 the u edge, 2 the smaller of both
+};
+
+Equivalent_Stress Calc_Equivalent_Stress(double sigma_2, double sigma_1, double tau, double sigma_z, int load_side,
+                                         double sigma_Ed) {
+  Equivalent_Stress v;
+  const double T = 3.0 * tau * tau;
+  v.o2 = sigma_2 * sigma_2 + T;
+  v.u2 = sigma_1 * sigma_1 + T;
+  if (load_side == 0)
+    v.o2 += sigma_z * sigma_z - sigma_2 * sigma_z;
+  else if (load_side == 1)
+    v.u2 += sigma_z * sigma_z - sigma_1 * sigma_z;
+  if (sigma_2 > sigma_1 + ABSENT)
+    v.governing = 0;
+  else if (sigma_1 > sigma_2 + ABSENT)
+    v.governing = 1;
+  else if (sigma_Ed <= ABSENT && (load_side == 0 || load_side == 1))
+    v.governing = load_side;  // no longitudinal compression: the loaded edge carries sigma_z
+  else
+    v.governing = 2;
+  return v;
+}
+
+double Governing_Square(const Equivalent_Stress& v) {
+  if (v.governing == 0) return v.o2;
+  if (v.governing == 1) return v.u2;
+  return std::min(v.o2, v.u2);
+}
+
+// "σ_o² + σ_z² - σ_o·σ_z + 3·τ²" for one edge.
+void Write_Edge_Terms(std::FILE* list, const char* edge, double sigma, bool loaded, double tau) {
+  const char* dot = List_Multiply_Sign;
+  bool any = false;
+  if (std::fabs(sigma) > ABSENT) {
+    Write_List_Text(list, "╠╬\\%s╬r²"_cp, edge);
+    any = true;
+  }
+  if (loaded) {
+    Write_List_Text(list, "%s╠╬\\z╬r²"_cp, any ? "+" : "");
+    if (std::fabs(sigma) > ABSENT) Write_List_Text(list, "-╠╬\\%s╬r%s╠╬\\z╬r"_cp, edge, dot);
+    any = true;
+  }
+  if (std::fabs(tau) > ABSENT) Write_List_Text(list, "%s3%sÍ²"_cp, any ? "+" : "", dot);
+}
+
+// A strip of plate with one stiffener: A = t b' + A_st and I for the
+// width b'.
+void Strip_Values(const Reduced_Stress_Panel* panel, double width, double* A, double* I) {
+  const Cross_Section& st = panel->stiffeners.stiffener;
+  *A = panel->plate->t * width + st.A;
+  *I = Calc_Stiffener_Plate_Inertia(1, st, width, panel->plate->t, nullptr);
+}
+
+// sigma_cr,p of the panel (step 7.1), with the two-stiffener lumping of
+// EN 1993-1-5 A.2.1.  Leaves the plate's width changed.
+double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, std::FILE* list,
+                        int depth) {
+  Plate_Record* plate = panel->plate;
+  const Buckling_Stiffener_Group* group = &panel->stiffeners;
+  const Cross_Section& st = group->stiffener;
+  const int n = group->count;
+  const double b = plate->b;
+  const double t = plate->t;
+  const double s2 = panel->sigma_2;
+  const double s1 = panel->sigma_1;
+  const char* P = List_Line_Prefix;
+  const bool detailed = list && depth >= 2;
+  const bool two_webs = stiffener_ok && Has_Two_Webs(st);
+  std::FILE* detail_list = detailed ? list : nullptr;
+
+  if (panel->sigma_sl <= ABSENT || !stiffener_ok) {
+    const double A = t * b + (n > 0 ? st.A : 0.0);
+    const double I = Calc_Stiffener_Plate_Inertia(std::max(1, n), st, b, t, nullptr);
+    return Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, A, I,
+                           orthotropic, detail_list, depth);
+  }
+
+  double sigma_cr = 0.0;
+  const double b_share = Calc_Adjacent_Plate_Share(plate, group, s2, s1, panel->sigma_sl, panel->b_1, panel->b_2);
+  double A_1 = 0.0, I_1 = 0.0;
+  Strip_Values(panel, b_share, &A_1, &I_1);
+  const bool only_one = n >= 2 && !orthotropic && !two_webs && panel->sigma_sl_second < 0.1;
+  int ortho = orthotropic;
+  if (only_one) {
+    if (list && depth >= 1) {
+      Write_List_Text(list, "%sAnnahme: Nur eine Längssteife in der Druckzone %s\n"_cp, P, Get_Purple_Alarm_Marker());
+      if (detailed)
+        Write_List_Text(list, "%smaßgebende Drucksteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp,
+                        P, panel->b_1, panel->b_2, panel->sigma_sl);
+    }
+    ortho = 0;
+  } else if (detailed) {
+    Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
+                    panel->b_1, panel->b_2, panel->sigma_sl);
+  }
+  plate->b = b_share;
+  sigma_cr = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, A_1,
+                             I_1, ortho, detail_list, depth);
+
+  if (!orthotropic && n > 1 && !two_webs && panel->sigma_sl_second > 0.1) {
+    const double sl2 = panel->sigma_sl_second;
+    const double b1s = panel->b_1_second;
+    const double b2s = panel->b_2_second;
+    plate->b = b;
+    const double share_2 = Calc_Adjacent_Plate_Share(plate, group, s2, s1, sl2, b1s, b2s);
+    if (detailed)
+      Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, P, b1s,
+                      b2s, sl2);
+    double A_2 = 0.0, I_2 = 0.0;
+    Strip_Values(panel, share_2, &A_2, &I_2);
+    plate->b = share_2;
+    const double sigma_cr_2 =
+        Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sl2, b1s, b2s, A_2, I_2, 0, detail_list, depth);
+    sigma_cr = std::min(sigma_cr, sigma_cr_2);
+
+    // Both stiffeners lumped into one at their resultant (A.2.1(5)).
+    const double sl = panel->sigma_sl;
+    const double b_1 = panel->b_1;
+    const double b_2 = panel->b_2;
+    double B_1 = 0.0, B_2 = 0.0, sigma = 0.0;
+    if (s2 <= s1) {
+      B_2 = ((b2s + b_2) * sl2 + b_2 * sl) / (sl + sl2);
+      B_1 = b - B_2;
+      sigma = b2s > ABSENT ? sl + (b_2 - B_2) * (sl - sl2) / b2s : sl;
+    } else {
+      B_1 = ((b1s + b_1) * sl2 + b_1 * sl) / (sl + sl2);
+      B_2 = b - B_1;
+      sigma = b1s > ABSENT ? sl + (b_1 - B_1) * (sl - sl2) / b1s : sl;
+    }
+    if (detailed)
+      Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
+                      B_1, B_2, sigma);
+    plate->b = b_share + share_2;
+    const double sigma_cr_3 = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sigma, B_1, B_2, A_1 + A_2,
+                                              I_1 + I_2, 0, detail_list, depth);
+    sigma_cr = std::min(sigma_cr, sigma_cr_3);
+    if (detailed) Write_List_Text(list, "%smaßgebend: min ╠╬\\cr,p╬r = %.1lf N/mm²\n"_cp, P, sigma_cr);
+  }
+  return sigma_cr;
+}
+
+// sigma_cr,z = k_F sigma_E of the panel (plate width b), with its line.
+double Transverse_Critical_Stress(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
+  Plate_Record* plate = panel->plate;
+  const double sigma_E = Calc_Euler_Plate_Stress(plate, plate->t, plate->b);
+  const double k_F = Calc_Transverse_Load_K_F(panel->location, plate, &panel->stiffeners, panel->b_1, panel->b_2,
+                                              panel->s_s, panel->c, panel->t_f, list, depth);
+  const double sigma_cr_z = k_F * sigma_E;
+  if (list && depth >= 2) {
+    Write_List_Text(list, "%skritische elastische Querbeulspannung ╠╬\\cr,z╬r = k╬\\F╬r%s╠╬\\E╬r = %.1lf N/mm²"_cp,
+                    List_Line_Prefix, List_Multiply_Sign, sigma_cr_z);
+    Write_List_Text(list, ",  ╠╬\\E╬r = %.1lf N/mm²\n"_cp, sigma_E);
+  }
+  return sigma_cr_z;
+}
+
+// The printed form of (10.6) and its factors (step 7.6).
+void Write_Alpha_Cr_Formula(std::FILE* list, double alpha_cr, double a_x, double psi_x, double a_z, double a_tau) {
+  const char* P = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+  const bool x = std::fabs(a_x) > ABSENT;
+  const bool z = std::fabs(a_z) > ABSENT;
+  const bool t = std::fabs(a_tau) > ABSENT;
+  Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, P);
+  if (x) {
+    Write_List_Text(list, " = 1 / [(1+Ê)/(4%s║╬\\cr,x╬r)"_cp, dot);
+    if (z) {
+      Write_List_Text(list, " + (1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r)"_cp, dot);
+      Write_List_Text(list, "...\n%s  ...", P);
+      Write_List_Text(list, " + (((1+Ê)/(4%s║╬\\cr,x╬r)"_cp, dot);
+      Write_List_Text(list, "+(1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r)"_cp, dot);
+      Write_List_Text(list, ")² + (1-Ê)/(2%s║╬\\cr,x╬r²)"_cp, dot);
+      Write_List_Text(list, " + (1-Ê╬\\z╬r)/(2%s║╬\\cr,z╬r²)"_cp, dot);
+    } else {
+      Write_List_Text(list, " + (((1+Ê)/(4%s║╬\\cr,x╬r)"_cp, dot);
+      Write_List_Text(list, ")² + (1-Ê)/(2%s║╬\\cr,x╬r²)"_cp, dot);
+    }
+    if (t) Write_List_Text(list, " + 1/║╬\\cr,Í╬r²"_cp);
+    Write_List_Text(list, ")╬/1/2╬r]"_cp);
+  } else {
+    Write_List_Text(list, " = 1 / [");
+    bool any = false;
+    if (z) {
+      Write_List_Text(list, "(1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r) + "_cp, dot);
+    }
+    Write_List_Text(list, "(");
+    if (z) {
+      Write_List_Text(list, "((1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r))² + (1-Ê╬\\z╬r)/(2%s║╬\\cr,z╬r²)"_cp, dot, dot);
+      any = true;
+    }
+    if (t) Write_List_Text(list, "%s1/║╬\\cr,Í╬r²"_cp, any ? " + " : "");
+    Write_List_Text(list, ")╬/1/2╬r]"_cp);
+  }
+  Write_List_Text(list, " = %.3lf\n", alpha_cr);
+  Write_List_Text(list, "%s  mit ", P);
+  const char* sep = "";
+  if (x) {
+    Write_List_Text(list, "║╬\\cr,x╬r = ╠╬\\cr,p╬r/╠╬\\Ed╬r' = %.3lf"_cp, a_x);
+    Write_List_Text(list, ", Ê╬\\x╬r = %.3lf"_cp, psi_x);
+    sep = ",  ";
+  }
+  if (z) {
+    Write_List_Text(list, "%s║╬\\cr,z╬r = ╠╬\\cr,z╬r/╠╬\\z,Ed╬r = %.3lf"_cp, sep, a_z);
+    Write_List_Text(list, ", Ê╬\\z╬r = %.2lf"_cp, 1.0);
+    sep = ",  ";
+  }
+  if (t) {
+    Write_List_Text(list, "%s║╬\\cr,Í╬r = Í╬\\cr,p╬r/Í╬\\Ed╬r = %.3lf"_cp, sep, a_tau);
+  } else if (!x && !z) {
+    Write_List_Text(list, "0");
+  }
+  Write_List_Text(list, "\n");
+}
+
+// alpha_cr by EN 1993-1-5 (10.6) (step 7).  Leaves the plate's width at b.
+double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool stiffener_ok, int orthotropic,
+                            std::FILE* list, int depth) {
+  Plate_Record* plate = panel->plate;
+  const double b = plate->b;
+  const bool detailed = list && depth >= 2;
+  double sigma_cr_p = 0.0;
+  double psi_x = 0.0;
+  if (sigma_Ed > ABSENT) {
+    sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, list, depth);
+    plate->b = b;
+    const double s1 = panel->sigma_1;
+    const double s2 = panel->sigma_2;
+    psi_x = std::fabs(s1 - s2) < ABSENT ? 1.0 : std::min(s1, s2) / std::max(s1, s2);
+  }
+  const double tau = panel->tau;
+  const double tau_cr = std::fabs(tau) > ABSENT
+                            ? Calc_Tau_Cr(plate, &panel->stiffeners, panel->b_1, panel->b_2, orthotropic,
+                                          detailed ? list : nullptr, depth)
+                            : 0.0;
+  const double sigma_z = panel->sigma_z;
+  const double sigma_cr_z = std::fabs(sigma_z) > ABSENT ? Transverse_Critical_Stress(panel, list, depth) : 0.0;
+
+  const double a_x = sigma_Ed > ABSENT ? sigma_cr_p / sigma_Ed : 0.0;
+  const double a_tau = std::fabs(tau) > ABSENT ? tau_cr / tau : 0.0;
+  const double a_z = std::fabs(sigma_z) > ABSENT ? sigma_cr_z / sigma_z : 0.0;
+  const bool x = std::fabs(a_x) > ABSENT;
+  const bool z = std::fabs(a_z) > ABSENT;
+  const bool t = std::fabs(a_tau) > ABSENT;
+  // psi_z = 1: (1 + psi_z)/4 = 0.5, (1 - psi_z)/2 = 0.
+  const double S = (x ? (1.0 + psi_x) / (4.0 * a_x) : 0.0) + (z ? 0.5 / a_z : 0.0);
+  const double Q = (S > ABSENT ? S * S : 0.0) + (x ? (1.0 - psi_x) / (2.0 * a_x * a_x) : 0.0) +
+                   (t ? 1.0 / (a_tau * a_tau) : 0.0);
+  const double D = S + std::sqrt(std::max(Q, 0.0));
+  const double alpha_cr = D > ABSENT ? 1.0 / D : 0.0;
+  if (detailed) Write_Alpha_Cr_Formula(list, alpha_cr, a_x, psi_x, a_z, a_tau);
+  return alpha_cr;
+}
+
+// alpha_cr with the eigenvalue tool (step 6, source 1): the tool's factor for
+// sigma and tau, the transverse share from k_F sigma_E.
+double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE* list, int depth) {
+  const char* P = List_Line_Prefix;
+  const bool detailed = list && depth >= 2;
+  const bool sigma_or_tau = sigma_Ed > ABSENT || std::fabs(panel->tau) > ABSENT;
+  // The record's factor is the tool's for sigma and tau; it means nothing
+  // for a panel on which neither acts.
+  const bool from_record = sigma_or_tau && panel->alpha_cr >= ABSENT;
+  double alpha_tool = from_record ? panel->alpha_cr : 0.0;
+  bool tool_failed = false;
+  if (!from_record && sigma_or_tau) {
+    alpha_tool = Calc_Reduced_Stress_Tool_Alpha_Cr(panel->plate, panel->sigma_1, panel->sigma_2, panel->tau,
+                                                   panel->load_side, panel->l_eff, panel->a_R, &panel->stiffeners,
+                                                   panel->tool_flag, list);
+    if (alpha_tool < -ABSENT) {
+      tool_failed = true;
+      if (list && depth >= 1)
+        Write_List_Text(list, "%skritische Beulspannung%s nicht ermittelbar %s\n"_cp, P,
+                        depth >= 2 ? " ╬S(Z9-Werkzeug)╬r"_cp : "", Get_Red_Alarm_Marker());
+    }
+  }
+  if (alpha_tool <= ABSENT) alpha_tool = 0.0;
+  if (alpha_tool > 0.0 && list && (detailed || (from_record && depth >= 1)))
+    Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r = %.3lf ╬S(Z9-Werkzeug)╬r\n"_cp, P,
+                    alpha_tool);
+  if (std::fabs(panel->sigma_z) <= ABSENT) return alpha_tool;
+
+  const double sigma_cr_z = Transverse_Critical_Stress(panel, list, depth);
+  const double a_z = sigma_cr_z / panel->sigma_z;
+  if (sigma_or_tau && (tool_failed || alpha_tool <= 0.0)) return 0.0;  // no factor for sigma and tau
+  if (a_z <= ABSENT) return 0.0;
+  const double alpha_cr = alpha_tool > 0.0 ? 1.0 / (1.0 / alpha_tool + 1.0 / a_z) : a_z;
+  if (detailed) {
+    Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, P);
+    if (alpha_tool > 0.0) Write_List_Text(list, " = 1 / (1/║╬\\cr,Werkzeug╬r + 1/║╬\\cr,z╬r)"_cp);
+    Write_List_Text(list, " = %.3lf", alpha_cr);
+    Write_List_Text(list, "  mit ║╬\\cr,z╬r = ╠╬\\cr,z╬r/╠╬\\z,Ed╬r = %.3lf\n"_cp, a_z);
+  }
+  return alpha_cr;
+}
+
+}  // namespace
+
+Reduced_Stress_Tool Set_Reduced_Stress_Tool(Reduced_Stress_Tool tool) {
+  Reduced_Stress_Tool previous = Current_Tool;
+  Current_Tool = tool;
+  return previous;
+}
+
+double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma_1, double sigma_2, double tau,
+                                         int bottom, double l_eff, double a_R, const Buckling_Stiffener_Group* group,
+                                         int suppress, std::FILE* list) {
+  Reduced_Stress_Tool tool = Current_Tool ? Current_Tool : Calc_Alpha_Cr_By_Tool;
+  return tool(plate, sigma_1, sigma_2, tau, 0.0, bottom, l_eff, a_R, group, suppress, list);
+}
+
+double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
+  if (!panel || !panel->plate) return -1.0;  // no panel: nothing can be verified
+  Plate_Record* plate = panel->plate;
+  const char* P = List_Line_Prefix;
+  const char* dot = List_Multiply_Sign;
+  const bool detailed = list && depth >= 2;
+  const bool brief = list && depth == 1;
+
+  // Step 1.
+  const int n = panel->stiffeners.count;
+  const int orthotropic = n >= 3 ? panel->orthotropic : 0;
+  const Cross_Section& st = panel->stiffeners.stiffener;
+  const bool stiffener_ok = n >= 1 && st.h > ABSENT && st.t_w > ABSENT;
+  const double f_y = plate->material.f_y;
+  double sigma_max = std::max(panel->sigma_1, panel->sigma_2);
+  const double tau = panel->tau;
+  const double sigma_z = panel->sigma_z;
+  const bool tau_acts = std::fabs(tau) > ABSENT;
+  const bool z_acts = std::fabs(sigma_z) > ABSENT;
+
+  // Step 2: no longitudinal compression.
+  if (sigma_max < ABSENT) {
+    if (std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT) {
+      panel->sigma_1 = panel->sigma_2 = sigma_max = 0.0;
+    } else {
+      if (list) {
+        Write_List_Text(list, "%s", P);
+        Write_List_Text(list, "Beulspannungen ");
+        if (sigma_max < -ABSENT) Write_List_Text(list, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, "", sigma_max);
+        Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+      }
+      return 0.0;
+    }
+  }
+  const double s1 = panel->sigma_1;
+  const double s2 = panel->sigma_2;
+
+  // Step 3.
+  const double sigma_Ed = sigma_max;
+  const bool x_acts = sigma_Ed > ABSENT;
+
+  // Step 4: the stresses.
+  if (detailed) {
+    Write_List_Text(list, "%s", P);
+    Write_List_Text(list, "Beulspannungen ");
+    const char* sep = "";
+    if (std::fabs(s1) > ABSENT || std::fabs(s2) > ABSENT) {
+      Write_List_Text(list, "%s╠╬\\1,Ed╬r = %.1lf N/mm²,  ╠╬\\2,Ed╬r = %.1lf N/mm²"_cp, sep, s1, s2);
+      sep = ", ";
+    }
+    if (tau_acts) {
+      Write_List_Text(list, "%sÍ╬\\Ed╬r = %.1lf N/mm²"_cp, sep, tau);
+      sep = ", ";
+    }
+    if (z_acts) Write_List_Text(list, "%s╠╬\\z,Ed╬r = %.1lf N/mm², l╬\\eff╬r = %.1lf mm"_cp, sep, sigma_z, panel->l_eff);
+    Write_List_Text(list, "\n");
+  }
+  if (detailed || brief) {
+    Write_List_Text(list, "%s", P);
+    if (detailed) Write_List_Text(list, "Beulfeld:  b = %.1lf mm, t = %.1lf mm", plate->b, plate->t);
+    bool sigma_part = false;
+    if (x_acts) {
+      if (detailed) Write_List_Text(list, ",  ");
+      Write_List_Text(list, "╠╬\\Ed╬r"_cp);
+      if (detailed) Write_List_Text(list, " = ╠╬\\Ed╬r'"_cp);
+      Write_List_Text(list, " = %.1lf N/mm²"_cp, sigma_Ed);
+      sigma_part = true;
+    }
+    if (z_acts || tau_acts) {
+      if (detailed || sigma_part) Write_List_Text(list, ",  ");
+      if (z_acts) Write_List_Text(list, "╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, sigma_z);
+      if (z_acts && tau_acts) Write_List_Text(list, ",  ");
+      if (tau_acts) Write_List_Text(list, "Í╬\\Ed╬r = %.1lf N/mm²"_cp, tau);
+    }
+    Write_List_Text(list, "\n");
+    if (detailed && x_acts)
+      Write_List_Text(list, "%s  ╠╬\\Ed╬r = ╠╬\\Ed╬r' = %.1lf N/mm² größte Druckspannung (für ║╬\\ult╬r und ║╬\\cr╬r)\n"_cp,
+                      P, sigma_Ed);
+  }
+
+  // Step 5: equivalent stress and alpha_ult,k (10.3).
+  double sigma_v2 = sigma_Ed * sigma_Ed + 3.0 * tau * tau;
+  Equivalent_Stress eq;
+  if (z_acts) {
+    eq = Calc_Equivalent_Stress(s2, s1, tau, sigma_z, panel->load_side, sigma_Ed);
+    sigma_v2 = Governing_Square(eq);
+  }
+  const double sigma_v = sigma_v2 > ABSENT ? std::sqrt(sigma_v2) : 0.0;
+  const double alpha_ult = sigma_v2 > ABSENT ? f_y / sigma_v : 0.0;
+  if (detailed) {
+    Write_List_Text(list, "%sLaststeigerungsfaktor für Spannungen ║╬\\ult╬r"_cp, P);
+    Write_List_Text(list, " = f╬\\y╬r/╠╬\\v╬r"_cp);
+    Write_List_Text(list, " = %.3lf", alpha_ult);
+    Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
+    Write_List_Text(list, ",  ╠╬\\v╬r = "_cp);
+    if (!z_acts) {
+      if (x_acts && tau_acts)
+        Write_List_Text(list, "(╠╬\\x╬r²+3%sÍ²)╬/1/2╬r"_cp, dot);
+      else if (x_acts)
+        Write_List_Text(list, "╠╬\\x╬r"_cp);
+      else if (tau_acts)
+        Write_List_Text(list, "3╬/1/2╬r%sÍ"_cp, dot);
+      if (x_acts || tau_acts) Write_List_Text(list, " = ");
+      Write_List_Text(list, "%.1lf N/mm²"_cp, sigma_v);
+    } else {
+      static const char* const labels[3] = {"╠╬\\vo╬r"_cp, "╠╬\\vu╬r"_cp, "min(╠╬\\vo╬r,╠╬\\vu╬r)"_cp};
+      Write_List_Text(list, "%s", labels[eq.governing]);
+      Write_List_Text(list, " = %.1lf N/mm²,"_cp, sigma_v);
+      Write_List_Text(list, "\n%s  ", P);
+      Write_List_Text(list, "╠╬\\vo╬r = ("_cp);
+      Write_Edge_Terms(list, "o", s2, panel->load_side == 0, tau);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.o2, 0.0)));
+      Write_List_Text(list, ",  ╠╬\\vu╬r = ("_cp);
+      Write_Edge_Terms(list, "u", s1, panel->load_side == 1, tau);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.u2, 0.0)));
+    }
+    Write_List_Text(list, "\n");
+  }
+
+  // Steps 6 and 7: alpha_cr by source.
+  double alpha_cr = 0.0;
+  const int source = panel->source;
+  if (source == COEFFICIENTS_BY_EIGENVALUES) {
+    alpha_cr = Alpha_Cr_By_Tool(panel, sigma_Ed, list, depth);
+  } else if (source == COEFFICIENTS_GIVEN) {
+    if (list)
+      Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r\n"_cp, P,
+                      panel->alpha_cr);
+    alpha_cr = panel->alpha_cr > ABSENT ? panel->alpha_cr : 0.0;
+  } else if (source == COEFFICIENTS_BY_FORMULAS) {
+    alpha_cr = Alpha_Cr_By_Formulas(panel, sigma_Ed, stiffener_ok, orthotropic, list, depth);
+  }
+  const double b = plate->b;  // the panel width (the steps above restore it)
+
+  // Step 8: plate slenderness.  Without a usable alpha_cr the panel cannot be
+  // verified: it fails (below) rather than passing unreduced.
+  const bool no_alpha_cr = alpha_cr <= ABSENT;
+  const double lambda_p = no_alpha_cr ? 0.0 : std::sqrt(alpha_ult / alpha_cr);
+  if (list && (depth >= 1 || (no_alpha_cr && source == COEFFICIENTS_GIVEN))) {
+    if (!no_alpha_cr) {
+      Write_List_Text(list, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf"_cp,
+                      P, lambda_p);
+      if (depth == 1) {
+        Write_List_Text(list, ",  ║╬\\ult╬r = %.3lf,  ║╬\\cr╬r = %.3lf"_cp, alpha_ult, alpha_cr);
+        if (source == COEFFICIENTS_BY_EIGENVALUES) Write_List_Text(list, " ╬S(Z9-Werkzeug)╬r"_cp);
+        if (source == COEFFICIENTS_GIVEN) Write_List_Text(list, " ╬S(extern ermittelt)╬r"_cp);
+      }
+      Write_List_Text(list, "\n");
+    } else {
+      Write_List_Text(list, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf %s\n"_cp,
+                      P, 0.0, Get_Red_Alarm_Marker());
+    }
+  }
+
+  // Step 9: longitudinal stresses.
+  double rho_x = 0.0;
+  if (x_acts) {
+    const double psi_x = std::fabs(s1 - s2) < ABSENT ? 1.0 : std::min(s1, s2) / std::max(s1, s2);
+    if (detailed) {
+      Write_List_Text(list, "%sPlattenbeulen:\n", P);
+      Indent_List();
+    }
+    double rho = Calc_Plate_Reduction_Rho(panel->internal, list, depth, lambda_p, psi_x);
+    if (detailed) Indent_List_Back();
+    if (rho > ABSENT && panel->column_like) {
+      if (detailed) {
+        Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp, P);
+        Indent_List();
+      }
+      if (list && depth >= 1) {
+        Write_List_Text(list, "%skritische Beulspannung ╠╬\\cr,p╬r = ║╬\\cr╬r%s╠╬\\Ed╬r' = %.1lf N/mm²"_cp, P, dot,
+                        alpha_cr * sigma_Ed);
+        if (brief) Write_List_Text(list, ",  ╠╬\\Ed╬r' = %.1lf N/mm²"_cp, sigma_Ed);
+        Write_List_Text(list, "\n");
+      }
+      const bool stiffened = panel->sigma_sl > ABSENT && stiffener_ok;
+      plate->b = b;
+      plate->b = stiffened ? Calc_Adjacent_Plate_Share(plate, &panel->stiffeners, s2, s1, panel->sigma_sl, panel->b_1,
+                                                       panel->b_2)
+                           : b;
+      rho = Calc_Final_Rho_C(plate, stiffener_ok ? &st : nullptr, list, lambda_p, s1, s2, panel->sigma_sl,
+                             alpha_cr * sigma_Ed, rho, depth, "", source, orthotropic, nullptr);
+      if (detailed) Indent_List_Back();
+    }
+    rho_x = rho;
+  }
+
+  // Step 10: transverse stresses (Annex B, then 4.5.4 on the turned plate).
+  double rho_z = 0.0;
+  if (z_acts) {
+    if (detailed) {
+      Write_List_Text(list, "%sPlattenbeulen bei Querspannungen:\n", P);
+      Indent_List();
+    }
+    if (lambda_p >= ABSENT) {
+      const double phi_p = (1.0 + ALPHA_P * (lambda_p - LAMBDA_P0) + lambda_p) / 2.0;
+      const double root = phi_p * phi_p - lambda_p;
+      const double r = 1.0 / (phi_p + (root < ABSENT ? 0.0 : std::sqrt(root)));
+      rho_z = std::min(r, 1.0);
+      if (list && depth >= 1) {
+        Write_List_Text(list, "%s", P);
+        Write_List_Text(list, "Abminderungsfaktor ");
+        Write_List_Text(list, "╦╬\\z╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\p╬r)╬/1/2╬r) = %.3lf"_cp, r);
+        if (r > 1.01) Write_List_Text(list, " > 1  ê  ╦╬\\z╬r = 1"_cp);
+        if (depth == 1) {
+          Write_List_Text(list, "\n");
+        } else {
+          Write_List_Text(list, "\n%s", P);
+          Write_List_Text(list, "  mit ┌╬\\p╬r = (1+║╬\\p╬r%s(┼╬\\p╬r-┼╬\\p0╬r)+┼╬\\p╬r)/2 = %.3lf"_cp, dot, phi_p);
+          Write_List_Text(list, ",  ║╬\\p╬r = %.2lf,  ┼╬\\p0╬r = %.1lf"_cp, ALPHA_P, LAMBDA_P0);
+          Write_List_Text(list, "\n");
+        }
+      }
+    }
+    if (detailed) {
+      Indent_List_Back();
+      Write_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp, P);
+      Indent_List();
+    }
+    if (list && depth >= 1)
+      Write_List_Text(list, "%skritische Beulspannung ╠╬\\cr,p╬r = ║╬\\cr╬r%s╠╬\\z,Ed╬r = %.1lf N/mm²\n"_cp, P, dot,
+                      alpha_cr * sigma_z);
+    plate->b = panel->l_eff;
+    plate->l = b;
+    rho_z = Calc_Final_Rho_C(plate, nullptr, list, lambda_p, sigma_z, sigma_z, 0.0, alpha_cr * sigma_z, rho_z, depth,
+                             "z", source, orthotropic, nullptr);
+    if (detailed) Indent_List_Back();
+  }
+
+  // Step 11: shear.
+  double chi_w = 0.0;
+  if (tau_acts) {
+    if (detailed) {
+      Write_List_Text(list, "%sSchubbeulen:\n", P);
+      Indent_List();
+    }
+    chi_w = Calc_Shear_Reduction_Chi_W(panel->bearing_stiffener, list, depth, lambda_p);
+    if (detailed) Indent_List_Back();
+  }
+
+  // Step 12: limit stresses.
+  const double gamma_M1 = panel->gamma_M1;
+  if (gamma_M1 <= ABSENT) {  // no resistance can be formed
+    if (list) Write_Calculation_Error_Line(list, "");
+    return -1.0;
+  }
+  const double sigma_Rd = rho_x * f_y / gamma_M1;
+  const double sigma_z_Rd = rho_z * f_y / gamma_M1;
+  const double tau_Rd = chi_w * f_y * ONE_BY_SQRT_3 / gamma_M1;
+  const bool x_limit = sigma_Rd > ABSENT;
+  const bool z_limit = sigma_z_Rd > ABSENT;
+  const bool tau_limit = tau_Rd > ABSENT;
+  // A stress that acts on a zero limit stress (no end post, no alpha_cr)
+  // cannot be verified: the panel fails.
+  const bool zero_limit = (x_acts && !x_limit) || (z_acts && !z_limit) || (tau_acts && !tau_limit) ||
+                          (no_alpha_cr && (x_acts || z_acts || tau_acts));
+  const bool x_shown = x_limit || x_acts;
+  const bool z_shown = z_limit || z_acts;
+  const bool tau_shown = tau_limit || tau_acts;
+  double V = 0.0;
+  if (x_limit && rho_x > ABSENT && rho_z > ABSENT) V = std::clamp(rho_x * rho_z, 0.0, 1.0);
+  if (!x_shown && !z_shown && !tau_shown) return 0.0;  // nothing acts
+  if (list && depth >= 1) {
+    const int shown = int(x_shown) + int(z_shown) + int(tau_shown);
+    Write_List_Text(list, "%s", P);
+    Write_List_Text(list, "Grenzbeulspannung%s ", shown >= 2 ? "en" : "");
+    const char* sep = "";
+    if (x_shown) {
+      Write_List_Text(list, "╠╬\\Rd╬r = ╦%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, dot, sigma_Rd);
+      sep = ",  ";
+    }
+    if (z_shown) {
+      Write_List_Text(list, "%s╠╬\\z,Rd╬r = ╦╬\\z╬r%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, dot, sigma_z_Rd);
+      sep = ",  ";
+    }
+    if (tau_shown) {
+      if (shown == 3) Write_List_Text(list, ",  \n%s  ", P);
+      else Write_List_Text(list, "%s", sep);
+      Write_List_Text(list, "Í╬\\Rd╬r = ╝╬\\w╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M1╬r) = %.1lf N/mm²"_cp, dot, dot, tau_Rd);
+    }
+    if (depth >= 2) Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
+    if (zero_limit) Write_List_Text(list, " %s", Get_Red_Alarm_Marker());
+    Write_List_Text(list, "\n");
+  }
+  if (zero_limit) return -1.0;
+
+  // Step 13: interaction (10.5) and U.
+  const double qx = x_limit ? sigma_Ed / sigma_Rd : 0.0;
+  const double qz = z_limit ? sigma_z / sigma_z_Rd : 0.0;
+  const double qt = tau_limit ? tau / tau_Rd : 0.0;
+  double Sigma = qx * qx + qz * qz + qt * qt;
+  if (x_limit && z_limit) Sigma -= V * qx * qz;
+  double U = 0.0;
+  if (Sigma >= ABSENT) {
+    U = std::sqrt(Sigma);
+    if (Sigma > JUST_ABOVE_ONE && U < 1.001) U = 1.0;
+  }
+  U = std::max(U, 0.0);
+  if (list) {
+    Write_List_Text(list, "%s", P);
+    if (depth >= 1) Write_List_Text(list, "Nachweis: ");
+    if (U <= ABSENT) {
+      Write_List_Text(list, "keine relevanten Spannungen vorhanden  %s\n", Get_Ok_Marker());
+      return U;
+    }
+    const bool only_x = x_limit && !z_limit && !tau_limit;
+    if (only_x) {
+      Write_List_Text(list, "╠╬\\Ed╬r/╠╬\\Rd╬r"_cp);
+    } else {
+      Write_List_Text(list, "(");
+      const char* op = "";
+      if (x_limit) {
+        Write_List_Text(list, "(╠╬\\Ed╬r/╠╬\\Rd╬r)²"_cp);
+        op = " + ";
+      }
+      if (z_limit) {
+        Write_List_Text(list, "%s(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r)²"_cp, op);
+        op = " + ";
+      }
+      if (x_limit && z_limit) {
+        Write_List_Text(list, " - ");
+        if (V > 0.01 && V < 0.99) Write_List_Text(list, "V%s", dot);
+        Write_List_Text(list, "(╠╬\\Ed╬r/╠╬\\Rd╬r)%s(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r)"_cp, dot);
+      }
+      if (tau_limit) Write_List_Text(list, "%s(Í╬\\Ed╬r/Í╬\\Rd╬r)²"_cp, op);
+      Write_List_Text(list, ")╬/1/2╬r"_cp);
+      if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, Sigma);
+    }
+    Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
+                    U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+    if (depth >= 1 && V > 0.01 && V < 0.99) {
+      Write_List_Text(list, "%s  mit V", P);
+      Write_List_Text(list, " = ╦%s╦╬\\z╬r"_cp, dot);
+      Write_List_Text(list, " = %.3lf\n", V);
+    }
+  }
+  return U;
+}

@@ -1,0 +1,86 @@
+// Reduced stress method of EN 1993-1-5 section 10 for one plate panel: an
+// unstiffened web or flange, a flange outstand, a sub-panel between
+// longitudinal stiffeners or a whole stiffened panel.
+//
+// Units: lengths mm, stresses N/mm², compression positive.  List lines only
+// with a list; the detailed print is depth 2 and more, the short print
+// depth 1.
+#pragma once
+
+#include <cstdio>
+
+#include "materials/plate_record.h"
+#include "plate_buckling/buckling_panel_model.h"
+
+// One panel to verify; the caller fills every field before each call.
+struct Reduced_Stress_Panel {
+  Plate_Record* plate = nullptr;  // material (f_y for the thickness in use, E, nu), t, b = panel width,
+                                  // l = panel length a; width and length are changed by the verification
+  int internal = 1;               // 1 both longitudinal edges supported, 0 outstand (free edge at y = b)
+  double sigma_2 = 0.0;           // longitudinal stress at the edge y = 0 (printed "o"), N/mm²
+  double sigma_1 = 0.0;           // longitudinal stress at the edge y = b (printed "u"), N/mm²
+  double tau = 0.0;               // shear stress, N/mm²
+  double sigma_z = 0.0;           // transverse stress of a local transverse load, N/mm²
+  int column_like = 0;            // 1: interaction with column-like buckling (EN 1993-1-5 4.5.4)
+  double gamma_M0 = 0.0;
+  double gamma_M1 = 0.0;
+  Buckling_Stiffener_Group stiffeners;  // longitudinal stiffeners (count 0: unstiffened), positions from y = 0
+  double b_1 = 0.0;               // sub-panel widths beside the governing compression stiffener, mm
+  double b_2 = 0.0;
+  double sigma_sl = 0.0;          // stress at that stiffener, N/mm² (0: none)
+  double b_1_second = 0.0;        // the same for a second compression stiffener (exactly two
+  double b_2_second = 0.0;        // stiffeners), 0 otherwise
+  double sigma_sl_second = 0.0;
+  double l_eff = 0.0;             // length over which sigma_z acts, mm
+  double a_R = 0.0;               // distance of a pair of transverse loads for the eigenvalue tool, mm (0: one)
+  int source = COEFFICIENTS_BY_FORMULAS;  // COEFFICIENTS_*: where alpha_cr comes from
+  double alpha_cr = 0.0;          // given factor (source 2), or the tool's factor for sigma and tau already
+                                  // found (source 1; 0: still to be found)
+  int bearing_stiffener = 0;      // end post: 0 none, 1 rigid, 2 deformable (chi_w)
+  int tool_flag = 0;              // suppress flag for the eigenvalue tool
+  int location = BUCKLING_IN_SPAN;  // load type for k_F: 0 span, 1 intermediate support, 2 girder end
+  double s_s = 0.0;               // stiff bearing length, mm
+  double c = 0.0;                 // distance of the load from the girder end, mm
+  double t_f = 0.0;               // thickness of the loaded flange, mm
+  int load_side = 0;              // 0 transverse load at y = 0 (top flange), 1 at y = b
+  int no_precondition_check = 0;  // 1: local buckling of closed stiffeners is not checked
+  int orthotropic = 0;            // 1: equivalent orthotropic plate (counts with 3 or more stiffeners)
+  int not_met = 0;                // output: local buckling of a stiffener not excluded; never cleared here
+};
+
+// The eigenvalue tool as the reduced stress method calls it (the signature
+// of Calc_Alpha_Cr_By_Tool).  Tests put a stand-in here; none restores the
+// tool.  Returns the previous one.
+using Reduced_Stress_Tool = double (*)(const Plate_Record* plate, double sigma_1, double sigma_2, double tau,
+                                       double sigma_z, int bottom, double s_s, double a_R,
+                                       const Buckling_Stiffener_Group* group, int suppress, std::FILE* list);
+Reduced_Stress_Tool Set_Reduced_Stress_Tool(Reduced_Stress_Tool tool);
+
+// alpha_cr of the panel under longitudinal and shear stresses from the
+// eigenvalue tool (the transverse stress is never handed to it: its share
+// comes from k_F sigma_E, see Verify_Reduced_Stresses).
+double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma_1, double sigma_2, double tau,
+                                         int bottom, double l_eff, double a_R, const Buckling_Stiffener_Group* group,
+                                         int suppress, std::FILE* list);
+
+// Verifies one panel by EN 1993-1-5 section 10:
+//   alpha_ult,k = f_y/sigma_v (10.3) with sigma_v of the more compressed
+//   edge (the transverse stress combined at its loaded edge, the smaller of
+//   the two on equal edges, the loaded edge when no longitudinal
+//   compression acts);
+//   alpha_cr by source: 0 (10.6) with sigma_cr,p (Annex A, two compression
+//   stiffeners each alone and lumped as A.2.1), tau_cr and sigma_cr,z =
+//   k_F sigma_E; 1 the tool for sigma and tau with 1/alpha_cr = 1/alpha_tool
+//   + 1/alpha_cr,z; 2 the given factor;
+//   lambda_p = (alpha_ult,k/alpha_cr)^(1/2), also lambda_c and lambda_w;
+//   rho_x (4.4 with 4.5.4 when column_like), rho_z (Annex B, alpha_p 0.34,
+//   lambda_p0 0.8, with 4.5.4 on the plate turned), chi_w (Table 5.1);
+//   U = ((sigma_x/sigma_Rd)² + (sigma_z/sigma_z,Rd)² - V (..)(..) +
+//   (tau/tau_Rd)²)^(1/2) (10.5), V = rho_x rho_z; U = 1 for a sum above 1
+//   that gives U below 1.001.
+// Returns 0 when nothing acts, U otherwise, and -1 when a stress acts whose
+// limit stress is 0.001 or less (no end post for shear, no usable alpha_cr)
+// - such a panel is never passed with that term left out; the limit line
+// then shows the zero limit with the red alarm marker.  The plate's width
+// and length are left changed: callers refill the plate before each call.
+double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int depth);

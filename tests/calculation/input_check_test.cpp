@@ -1,0 +1,298 @@
+// The input check's findings: each refused input gives exactly its list
+// line and, when asked and not in a batch run, its message box.  Limits
+// worked by hand from the fixtures (calculation_fixtures.h):
+//   E3  crane class S4, flat rail b_k 50, t_w 11, e_y 0:
+//       max(b_k/4, t_w/2) = max(12.5, 5.5) = 12.5 mm (EN 1991-3 2.5.2.1(2));
+//   E4  form-A rail A45 (b_r 125) "schubfest", M20 with Δd 2: d0 = 22,
+//       1.2·d0 = 26.4 mm (EN 1993-1-8 Table 3.3 e_1, e_2 minimum), e_s 25;
+//   E5  clamps beside a 100 mm rail foot on a 300 mm flange, e_s 90:
+//       e = (300 - 100)/2 - 90 = 10 mm < 26.4 mm;
+//   E6  bolts through a 100 mm foot, e_s 30, t_w 11, no welds:
+//       m = (50 - 30) - 5.5 = 14.5 mm < d_p/2 = 18.5 mm;
+//   E13 rib 200 mm on flanges 300, t_w 11: outstand (300 - 11)/2 = 144.5 mm;
+//   E16-E18 girder h 1000, flanges 15, no welds, flat stiffeners w = 20:
+//       three at d_st,0 200, d_st 200 leave 200 - 15 - 10 = 175, 200 - 20 =
+//       180 and 1000 - 15 - 10 - 600 = 375 mm; five leave 975 - 1000 = -25.
+#include "calculation/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculation_fixtures.h"
+#include "cross_sections/web_geometry.h"
+#include "position/position_input_check.h"
+#include "platform/cp850_text.h"
+
+using namespace calculation_test;
+
+namespace {
+
+using Setup = std::function<void(Position_Record&)>;
+
+struct Finding_Row {
+  const char* source;
+  Edition edition;
+  Setup setup;
+  std::vector<Expected_Line> lines;  // the whole list
+  std::string boxes;                 // the boxes, one line each
+};
+
+void Crane(Position_Record& p) { p.crane_girder = 1; }
+
+void Special_Rail(Position_Record& p, double b_r, double e_s, int connection) {
+  p.crane_girder = 1;
+  p.crane_rail.kind = RAIL_SPECIAL;
+  p.crane_rail.b_r = p.crane_rail.b_k = b_r;
+  p.crane_rail.h_r = 50.0;
+  p.crane_rail.connection = connection;
+  p.crane_rail.means = RAIL_BOLTED;
+  p.crane_rail.e_s = e_s;
+  Set_M20_Bolts(&p.crane_rail);
+}
+
+void Web_Stiffeners(Position_Record& p, int count, double d_st0, double d_st) {
+  p.longitudinal_stiffeners = 1;
+  p.layouts[LAYOUT_WEB].count = count;
+  p.layouts[LAYOUT_WEB].d_st0 = d_st0;
+  p.layouts[LAYOUT_WEB].d_st = d_st;
+}
+
+void Ribs(Position_Record& p) {
+  p.transverse_stiffeners = 1;
+  p.load_intro.ribs = 1;
+  p.a = 1000.0;
+}
+
+const Expected_Line::Form A = Expected_Line::ALARM;
+const Expected_Line::Form F = Expected_Line::FAILURE;
+
+std::vector<Finding_Row> Rows() {
+  return {
+      {"E1: fatigue of a T girder", FATIGUE, [](Position_Record& p) { p.girder.kind = PROFILE_T; },
+       {{A, "Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp}},
+       "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !\n"_cp},
+      {"E2: rail 0.001 mm wider than the flange", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.b_r = 300.001;
+       },
+       {{A, "Schienenbreite größer als Trägerflanschbreite"_cp}},
+       "Fehler: Schienenbreite größer als Trägerflanschbreite !\n"_cp},
+      {"E3: crane class S4 with e_y 0 (limit 12.5 mm)", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.crane_class = 4;
+       },
+       {{A, "Kranklasse S4: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm"_cp}},
+       "Fehler: Kranklasse S4: Exzentrizität der Kranbahnlast zu gering !\n"_cp},
+      {"E4: A45 shear-resistant, M20, e_s 25 < 26.4", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.kind = RAIL_FORM_A;
+         p.crane_rail.size_index = 0;
+         p.crane_rail.e_s = 25.0;
+         Set_M20_Bolts(&p.crane_rail);
+       },
+       {{A, "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = 25.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm"_cp}},
+       "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !\n"_cp},
+      {"E5: clamps 10 mm from the flange edge", LOAD_INTRODUCTION,
+       [](Position_Record& p) { Special_Rail(p, 100.0, 90.0, RAIL_FLOATING); },
+       {{A, "Fehler: Abstand der Schrauben vom Profilrand Δe = 10.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm"_cp}},
+       "Fehler: Abstand der Schrauben vom Profilrand zu gering !\n"_cp},
+      {"E6: bolts 14.5 mm from the web", LOAD_INTRODUCTION,
+       [](Position_Record& p) { Special_Rail(p, 100.0, 30.0, RAIL_SHEAR_RESISTANT); },
+       {{A, "Fehler: Abstand der Schrauben vom Profilsteg Δe = 14.5 mm < d╬\\p╬r/2 = 18.5 mm"_cp}},
+       "Fehler: Abstand der Schrauben vom Profilsteg zu gering !\n"_cp},
+      {"E7: bolts of class 4.6", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Special_Rail(p, 200.0, 40.0, RAIL_SHEAR_RESISTANT);
+         p.crane_rail.fastener.strength_class = 0;
+       },
+       {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
+       "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+      {"E8, E9: wheel on the bottom flange without a_R and n_y", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.load_flange = 1;
+       },
+       {{A, "Fehler: Abstand der Radachsen"_cp}, {A, "Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp}},
+       "Fehler: Abstand der Radachsen zu gering !\nFehler: Abstand der Räder vom seitlichen Flanschrand zu gering !\n"_cp},
+      {"E10: plate buckling with a = 0", PLATE_BUCKLING, [](Position_Record& p) { p.a = 0.0; },
+       {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler Quersteifen: Abstand überprüfen!\n"_cp},
+      {"E10: crane load with eccentricity and no transverse stiffeners", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.e_y = 20.0;
+       },
+       {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler Quersteifen: Abstand überprüfen!\n"_cp},
+      {"E12: stiffeners on a T girder", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         p.girder.kind = PROFILE_T;
+         Web_Stiffeners(p, 1, 300.0, 0.0);
+       },
+       {{A, "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp}},
+       "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !\n"_cp},
+      {"E13: rib 200 mm on an outstand of 144.5 mm", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.transverse_stiffener.h = 200.0;
+       },
+       {{F, "Fehler Quersteifen: Profilhöhe b╬\\q╬r = 200.0 > Gurtbreite min b╬\\f╬r = 144.5 mm"_cp}},
+       "Fehler Quersteifen: Profilhöhe überprüfen!\n"_cp},
+      {"E14: cut-out 120 mm on a rib of 100 mm", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.c_st = 120.0;
+       },
+       {{F, "Fehler Quersteifen: Aussparung c╬\\st,q╬r = 120.0 > lichte Profilhöhe b╬\\q╬r' = 100.0 mm"_cp}},
+       "Fehler Quersteifen: Aussparung überprüfen!\n"_cp},
+      {"E15: longitudinal stiffener 120 mm, rib 100 mm", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         Web_Stiffeners(p, 1, 200.0, 0.0);
+         p.layouts[LAYOUT_WEB].section.h = 120.0;
+       },
+       {{F, "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = 120.0 > lichte Profilhöhe der Quersteifen b╬\\q╬r' = 100.0 mm"_cp}},
+       "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!\n"_cp},
+      {"E16: first stiffener 20 mm below the top", PLATE_BUCKLING,
+       [](Position_Record& p) { Web_Stiffeners(p, 3, 20.0, 200.0); },
+       {{A, "Fehler: Abstand der Längssteife zum Obergurt"_cp}},
+       "Fehler: Abstand der Längssteife zum Obergurt zu gering !\n"_cp},
+      {"E17: three stiffeners 15 mm apart: two lines", PLATE_BUCKLING,
+       [](Position_Record& p) { Web_Stiffeners(p, 3, 200.0, 15.0); },
+       {{A, "Fehler: Abstand der Längssteifen voneinander"_cp}, {A, "Fehler: Abstand der Längssteifen voneinander"_cp}},
+       "Fehler: Abstand der Längssteifen voneinander zu gering !\nFehler: Abstand der Längssteifen voneinander zu gering !\n"_cp},
+      {"E18: five stiffeners reach 25 mm beyond the bottom", PLATE_BUCKLING,
+       [](Position_Record& p) { Web_Stiffeners(p, 5, 200.0, 200.0); },
+       {{A, "Fehler: Abstand der Längssteife zum Untergurt"_cp}},
+       "Fehler: Abstand der Längssteife zum Untergurt zu gering !\n"_cp},
+      {"two faults: the rail error ends the check before the girder", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.b_r = 301.0;
+         p.girder.h = 0.0;
+       },
+       {{A, "Schienenbreite größer als Trägerflanschbreite"_cp}},
+       "Fehler: Schienenbreite größer als Trägerflanschbreite !\n"_cp},
+      {"two faults: the spacing error ends the check before the rib", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.transverse_stiffener.h = 200.0;
+         Web_Stiffeners(p, 1, 20.0, 0.0);
+       },
+       {{A, "Fehler: Abstand der Längssteife zum Obergurt"_cp}},
+       "Fehler: Abstand der Längssteife zum Obergurt zu gering !\n"_cp},
+      {"partial factor gamma_M1 = 0 of plate buckling", PLATE_BUCKLING,
+       [](Position_Record& p) { p.safety_factors.gamma_M1 = 0.0; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M1╬r = 0.000 zu gering"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM1 zu gering !\n"_cp},
+      {"partial factor gamma_M,ser = 0.001 of the load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) { p.safety_factors.gamma_M_ser = 0.001; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M,ser╬r = 0.001 zu gering"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM,ser zu gering !\n"_cp},
+  };
+}
+
+}  // namespace
+
+TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
+  const Batch_Mode_Scope interactive(false);
+  for (const Finding_Row& row : Rows()) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    row.setup(position.p);
+    const output_test::List_Capture list;
+    int result = -1;
+    const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(list.text(), "");
+    EXPECT_EQ(list.text(), Expected_List(row.lines));
+    EXPECT_EQ(boxes, row.boxes);
+    EXPECT_EQ(Get_Web_Width_Mode(), 1);
+  }
+}
+
+TEST(Input_Check, No_box_without_the_switch_or_in_a_batch_run) {
+  for (const bool batch : {false, true}) {
+    for (const int show_boxes : {0, 1}) {
+      if (!batch && show_boxes) continue;
+      SCOPED_TRACE(std::string(batch ? "batch" : "interactive") + (show_boxes ? " boxes asked" : " no boxes"));
+      const Batch_Mode_Scope mode(batch);
+      Test_Position position;
+      Init_Edition(&position.p, PLATE_BUCKLING);
+      Web_Stiffeners(position.p, 3, 200.0, 15.0);
+      const output_test::List_Capture list;
+      const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, show_boxes), 1); });
+      EXPECT_EQ(boxes, "");
+      EXPECT_EQ(list.text(), Expected_List({{A, "Fehler: Abstand der Längssteifen voneinander"_cp},
+                                            {A, "Fehler: Abstand der Längssteifen voneinander"_cp}}));
+    }
+  }
+}
+
+TEST(Input_Check, E11_follows_the_section_checks_own_lines_and_has_no_box) {
+  const Batch_Mode_Scope interactive(false);
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  position->girder.t_w = 0.0;
+  const output_test::List_Capture list;
+  const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
+  EXPECT_EQ(boxes, "");
+  const std::string expected_end = Expected_List({{A, "Fehler bei Bestimmung des Profiltyps"_cp}});
+  const std::string text = list.text();
+  // The section check writes its own line first; the E11 line ends the list.
+  const std::string last_line = expected_end.substr(expected_end.rfind("\n", expected_end.size() - 2) + 1);
+  ASSERT_GE(text.size(), last_line.size());
+  EXPECT_EQ(text.substr(text.size() - last_line.size()), last_line);
+  EXPECT_NE(text.find("Fehler bei der Querschnittsbeschreibung"), std::string::npos) << text;
+}
+
+TEST(Input_Check, Plate_buckling_stiffeners_at_their_margins_pass) {
+  // Margins 175, 180, 375 mm (hand values in the head comment).
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  Web_Stiffeners(position.p, 3, 200.0, 200.0);
+  const output_test::List_Capture list;
+  const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 0); });
+  EXPECT_EQ(boxes, "");
+  EXPECT_EQ(list.text(), "");
+  EXPECT_EQ(Get_Web_Width_Mode(), 1);
+}
+
+TEST(Input_Check, Crane_class_S3_never_asks_for_an_eccentricity) {
+  Test_Position position;
+  Init_Edition(&position.p, LOAD_INTRODUCTION);
+  position->crane_girder = 1;
+  position->crane_rail.crane_class = 3;
+  const output_test::List_Capture list;
+  Check_Position_Input(&position.p, list.get(), 0, 0);
+  EXPECT_EQ(list.text().find("Kranklasse"), std::string::npos);
+}
+
+TEST(Input_Check, Fatigue_of_a_T_girder_returns_before_the_detail_level_changes) {
+  Test_Position position;
+  Init_Edition(&position.p, FATIGUE);
+  position->girder.kind = PROFILE_T;
+  position->print_settings.detail_level = DETAIL_TABLE;
+  EXPECT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 1);
+  EXPECT_EQ(position->print_settings.detail_level, DETAIL_TABLE);
+}
+
+TEST(Input_Check, Without_a_position_it_refuses) { EXPECT_EQ(Check_Position_Input(nullptr, nullptr, 0, 0), 1); }
+
+TEST(Input_Check, Registered_it_is_the_check_the_position_runs_on_its_own) {
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  position->biaxial = 1;  // an I girder: the check clears it
+  const Position_Input_Check previous = Set_Position_Input_Check(nullptr);
+  EXPECT_EQ(Run_Position_Input_Check(&position.p), 0);
+  EXPECT_EQ(position->biaxial, 1);
+  Register_Position_Input_Check();
+  EXPECT_EQ(Run_Position_Input_Check(&position.p), 0);
+  EXPECT_EQ(position->biaxial, 0);
+  Set_Position_Input_Check(previous);
+}

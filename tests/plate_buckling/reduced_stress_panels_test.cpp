@@ -1,0 +1,329 @@
+// The panel loop of the reduced stress method: the working values of the
+// method's first half are filled by hand, so that the panels, the
+// transverse load as a single and a double load, the tool factors and the
+// overall utilisation are tested apart from the section analysis.
+//
+// Hand values (EN 1993-1-5 section 10, S355, gamma_M1 1.1, eta 1.2):
+// - the flat panel 1500 × 10, a 3000: R1 to R4 as in the single-panel test
+//   (U 0.974, 1.617, 0.625, 1.206);
+// - the web 1000 × 10 under a transverse load alone, a 2000: sigma_E =
+//   18.980, k_F = 6 + 2 (1000/2000)² = 6.5, alpha_ult,k = f_y/sigma_z and
+//   alpha_cr = k_F sigma_E/sigma_z, so lambda_p = (355/123.37)^(1/2) =
+//   1.6963 for every sigma_z; phi_p = (1 + 0.34 0.8963 + 1.6963)/2 = 1.5005,
+//   rho_z = 1/(1.5005 + (1.5005² - 1.6963)^(1/2)) = 0.4453 (the turned plate
+//   1000 long has sigma_cr,c = 18.98 against sigma_cr,p = 123.37: xi > 1),
+//   sigma_z,Rd = 143.71; U = sigma_z/143.71.
+#include "plate_buckling/reduced_stress_method.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex_scope.h"
+#include "reduced_stress_tool_stand_in.h"
+#include "buckling_test_sections.h"
+#include "cross_sections/cross_section_check.h"
+#include "output/list_capture.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/reduced_stresses.h"
+#include "plate_buckling/shear_buckling.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling_test;
+
+namespace {
+
+constexpr double HAND_U = 0.0006;
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+Cross_Section Checked(Cross_Section s) {
+  s.material.grade = 2;  // S355
+  Check_Cross_Section(&s, nullptr, 0, "");
+  return s;
+}
+
+// A model and the working values of the first half.
+struct Method_Case {
+  Buckling_Panel_Model model;
+  Reduced_Stress_State state;
+  explicit Method_Case(const Cross_Section& girder, double a) {
+    Init_Buckling_Panel_Model(&model);
+    model.girder = girder;
+    model.a = a;
+    model.gamma_M0 = 1.0;
+    model.gamma_M1 = 1.1;
+    model.bearing_stiffener = END_POST_RIGID;
+    model.no_precondition_check = 1;
+    state.S = girder;
+  }
+  int Run(std::FILE* list = nullptr, int depth = 0) {
+    model.U = 0.0;
+    return Verify_Reduced_Stress_Panels(&model, &state, list, depth);
+  }
+};
+
+Cross_Section Flat_Panel() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.kind = PROFILE_FLAT_BAR;
+  s.h = 1500;
+  s.t_w = 10;
+  return Checked(s);
+}
+
+// Web 1000 × 10, flanges 300 × 20, welded through.
+Cross_Section I_Girder() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.kind = PROFILE_I;
+  s.h = 1040;
+  s.t_w = 10;
+  s.b_fo = s.b_fu = 300;
+  s.t_fo = s.t_fu = 20;
+  s.through_welded_top = s.through_welded_bottom = 1;
+  return Checked(s);
+}
+
+// A transverse load alone on the web of the I girder.
+struct Load_Case : Method_Case {
+  Load_Case(double F, double s_s, double a_R, int source = COEFFICIENTS_BY_FORMULAS) : Method_Case(I_Girder(), 2000) {
+    model.F_z_Ed = F;
+    model.s_s = s_s;
+    model.a_R = a_R;
+    model.coefficient_source = source;
+    state.load_present = 1;
+    state.sigma_z = F / (s_s * 10.0);
+  }
+};
+
+}  // namespace
+
+// A given stress combination on the flat panel 1500 × 10 (transverse option
+// with s_s 100); each verified twice in a row on the same model, since the
+// verification changes the plate it works on.
+TEST(ReducedStressPanels, StressCombinationsOnAFlatPanel) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double sigma_o, sigma_u, tau, sigma_z, U;
+  } rows[] = {
+      {"R1", 150, -150, 60, 0, 0.974},
+      {"R2", 150, 150, 0, 0, 1.617},
+      {"R3", 0, 0, 60, 0, 0.625},
+      {"R4", 150, -150, 60, 50, 1.206},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Method_Case c(Flat_Panel(), 3000);
+    c.model.stress_combination = 1;
+    c.model.sigma_o = c.state.sigma_o = row.sigma_o;
+    c.model.sigma_u = c.state.sigma_u = row.sigma_u;
+    c.model.tau = c.state.tau = row.tau;
+    c.model.sigma_z = row.sigma_z;
+    c.model.s_s = 100;
+    c.state.load_present = row.sigma_z != 0.0;
+    c.state.sigma_present = 1;
+    for (int call = 0; call < 2; ++call) {
+      output_test::List_Capture list;
+      EXPECT_EQ(c.Run(list.get(), 2), 0);
+      EXPECT_NEAR(c.model.U, row.U, HAND_U);
+      EXPECT_TRUE(Has(list.text(), "Gesamtausnutzung")) << list.text();
+    }
+    EXPECT_EQ(c.model.U_p, 0.0);
+    EXPECT_EQ(c.model.U_v, 0.0);
+  }
+}
+
+TEST(ReducedStressPanels, FailuresEndInTheCalculationErrorLine) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double sigma, tau;
+    int end_post;
+  } rows[] = {
+      // R2 scaled to 100000: lambda_p stays 3.2436, U = 100000/92.75 = 1078.
+      {"U above 999.999", 100000, 0, END_POST_RIGID},
+      // R3 without end post: chi_w = 0, never U 0.
+      {"shear without end post", 0, 60, END_POST_NONE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Method_Case c(Flat_Panel(), 3000);
+    c.model.stress_combination = 1;
+    c.model.bearing_stiffener = row.end_post;
+    c.state.sigma_o = c.state.sigma_u = row.sigma;
+    c.state.tau = row.tau;
+    output_test::List_Capture list;
+    EXPECT_EQ(c.Run(list.get(), 1), 1);
+    EXPECT_TRUE(Has(list.text(), "Fehler bei der Berechnung")) << list.text();
+    EXPECT_FALSE(Has(list.text(), "Gesamtausnutzung"));
+    EXPECT_FALSE(Has(list.text(), "keine relevanten Spannungen"));
+    EXPECT_GE(c.model.U, 0.0);
+  }
+}
+
+TEST(ReducedStressPanels, SingleAndDoubleLoad) {
+  const Annex_Scope annex(0, 1.2);
+  {
+    // l_eff = s_s + 2 t_fo = 90, sigma_z = 100000/(90 10) = 111.1; the pair:
+    // 200 kN over a_R = 500, sigma_z = 40.0.  U = 111.1/143.71 = 0.773.
+    SCOPED_TRACE("formulas: two passes");
+    Load_Case c(100e3, 50, 500);
+    output_test::List_Capture list;
+    EXPECT_EQ(c.Run(list.get(), 2), 0);
+    const std::string text = list.text();
+    EXPECT_TRUE(Has(text, " = s╬\\s╬r + 2╬/.╬rt╬\\fo╬r = 90.0 mm\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Einzellast F╬\\z,Ed╬r = 100.0 kN, l╬\\eff╬r = 90.0 mm:\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "╠╬\\z,Ed╬r = 111.1 N/mm²"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 200.0 kN, l╬\\eff╬r = 500.0 mm:\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "╠╬\\z,Ed╬r = 40.0 N/mm²"_cp)) << text;
+    EXPECT_NEAR(c.model.U, 111.111 / 143.71, 0.001);
+  }
+  {
+    // The tool step turns the pair into one load of 200 kN over 500 mm:
+    // U = 40/143.71 = 0.278.
+    SCOPED_TRACE("eigenvalue tool: one pass with the pair as one load");
+    const Tool_Scope tool(0.5);
+    Load_Case c(100e3, 50, 500, COEFFICIENTS_BY_EIGENVALUES);
+    output_test::List_Capture list;
+    EXPECT_EQ(c.Run(list.get(), 2), 0);
+    const std::string text = list.text();
+    EXPECT_TRUE(Has(text, "l╬\\eff╬r = a╬\\R╬r = 500.0 mm  (F╬\\z,Ed╬r = 200.0 kN)"_cp)) << text;
+    EXPECT_FALSE(Has(text, "Einzellast"));
+    EXPECT_NEAR(c.model.U, 40.0 / 143.71, 0.001);
+  }
+  {
+    SCOPED_TRACE("girder end with c 10: l = 50 + 20 + 10");
+    Load_Case c(100e3, 50, 0);
+    c.model.location = BUCKLING_AT_GIRDER_END;
+    c.model.c = 10;
+    output_test::List_Capture list;
+    c.Run(list.get(), 2);
+    EXPECT_TRUE(Has(list.text(), " = s╬\\s╬r + t╬\\fo╬r + c = 80.0 mm\n"_cp)) << list.text();
+  }
+  {
+    SCOPED_TRACE("s_s 2500 on a panel 2000 long");
+    Load_Case c(100e3, 2500, 0);
+    output_test::List_Capture list;
+    c.Run(list.get(), 2);
+    EXPECT_TRUE(Has(list.text(), " = 2540.0 mm > a  ê  l╬\\eff╬r = a = 2000.0 mm\n"_cp)) << list.text();
+  }
+}
+
+// A web with 7 stiffeners has 8 sub-panels: its own factor and five
+// sub-panel factors on the first line, three on the next.
+TEST(ReducedStressPanels, ToolFactorsSixToALine) {
+  const Annex_Scope annex(0, 1.2);
+  const Tool_Scope tool(0.5);
+  Method_Case c(I_Girder(), 2000);
+  c.model.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
+  c.model.groups[BUCKLING_WEB] = Group_Of(Flat_Stiffener(80, 8), 7);
+  for (int i = 0; i < 7; ++i) c.model.groups[BUCKLING_WEB].positions[i] = 125;
+  c.state.sigma_o = c.state.sigma_u = 100;
+  output_test::List_Capture list;
+  c.Run(list.get(), 1);
+  const std::string text = list.text();
+  EXPECT_TRUE(Has(text, "Steg: ║╬\\cr╬r = 0.500,  ║╬\\cr,1╬r = 0.500,  ║╬\\cr,2╬r = 0.500,  ║╬\\cr,3╬r = 0.500,"
+                        "  ║╬\\cr,4╬r = 0.500,  ║╬\\cr,5╬r = 0.500\n"_cp))
+      << text;
+  EXPECT_TRUE(Has(text, "  ║╬\\cr,6╬r = 0.500,  ║╬\\cr,7╬r = 0.500,  ║╬\\cr,8╬r = 0.500\n"_cp)) << text;
+  EXPECT_EQ(c.model.alpha_cr[BUCKLING_WEB], 0.5);
+  EXPECT_EQ(c.model.groups[BUCKLING_WEB].sub_panel_alpha_cr.value[7], 0.5);
+}
+
+// The web of a T girder is an outstand, verified after the flange outstand.
+TEST(ReducedStressPanels, TeeGirderWebIsAnOutstand) {
+  const Annex_Scope annex(0, 1.2);
+  Cross_Section tee;
+  Init_Cross_Section(&tee);
+  tee.kind = PROFILE_T;
+  tee.h = 520;
+  tee.t_w = 10;
+  tee.b_fo = 300;
+  tee.t_fo = 20;
+  tee.through_welded_top = 1;
+  tee = Checked(tee);
+  Method_Case c(tee, 2000);
+  c.state.N = 1000e3;  // uniform compression N/A
+  c.state.sigma_o = c.state.sigma_u = 1000e3 / tee.A;
+  output_test::List_Capture list;
+  EXPECT_EQ(c.Run(list.get(), 2), 0);
+  const std::string text = list.text();
+  const std::size_t flange = text.find("Flansch oben:");
+  const std::size_t web = text.find("Steg:");
+  ASSERT_NE(flange, std::string::npos) << text;
+  ASSERT_NE(web, std::string::npos);
+  EXPECT_LT(flange, web);
+  EXPECT_TRUE(Has(text.substr(web), "einseitig gestütztes Blechfeld"_cp)) << text;
+  EXPECT_FALSE(Has(text, "Flansch unten"));
+}
+
+// A box under biaxial loading whose right web is the more compressed at its
+// top edge: the right web with tau_zr is verified as the governing web.
+TEST(ReducedStressPanels, BiaxialBoxTakesTheGoverningWeb) {
+  const Annex_Scope annex(0, 1.2);
+  Cross_Section box;
+  Init_Cross_Section(&box);
+  box.kind = PROFILE_BOX;
+  box.h = 1040;
+  box.t_w = 10;
+  box.b_fo = box.b_fu = 600;
+  box.t_fo = box.t_fu = 20;
+  box.through_welded_top = box.through_welded_bottom = 1;
+  box = Checked(box);
+  Method_Case c(box, 2000);
+  c.model.biaxial = 1;
+  c.state.box_biaxial = 1;
+  c.state.sigma_ol = 50;
+  c.state.sigma_or = 120;
+  c.state.sigma_ul = -50;
+  c.state.sigma_ur = 20;
+  c.state.tau_zl = 10;
+  c.state.tau_zr = 30;
+  output_test::List_Capture list;
+  EXPECT_EQ(c.Run(list.get(), 2), 0);
+  const std::string text = list.text();
+  EXPECT_TRUE(Has(text, "maßgebender Steg (Randspannungen):\n"_cp)) << text;
+  EXPECT_TRUE(Has(text, ", Í = 30.0 N/mm²"_cp)) << text;
+  EXPECT_TRUE(Has(text, "Flansch oben (Randspannungen):\n")) << text;
+}
+
+// Girder G1 (web 1500 × 10, flanges 400 × 25, S355) under M = 5000 kNm
+// compressing the top and V = 1000 kN, a = 3000, rigid end post.  By hand:
+// I_y = 10 1500³/12 + 2 400 25 762.5² = 1.44406e10 mm⁴; fibre stress
+// 5e9 775/I_y = 268.34, web edges 5e9 750/I_y = 259.68, flange mid-planes
+// 5e9 762.5/I_y = 264.01; tau = 1e6/(1500 10) = 66.67.
+// Flange outstand c = 195: sigma_cr = 0.43 sigma_E(195, 25) = 1341.4,
+// alpha_ult,k = 355/264.01 = 1.3447, lambda_p = (1.3447 264.01/1341.4)^(1/2)
+// = 0.514, rho 1, U = 264.01/322.73 = 0.818.
+// Web: sigma_v = (259.68² + 3 66.67²)^(1/2) = 284.2, alpha_ult,k 1.249;
+// alpha_cr,x = 201.44/259.68 = 0.7757, alpha_cr,tau = 53.48/66.67 = 0.8022,
+// alpha_cr = 1/(1/0.7757² + 1/0.8022²)^(1/2) = 0.558, lambda_p 1.497,
+// rho_x = (1.497 - 0.11)/1.497² = 0.619, sigma_Rd = 199.8, chi_w = 1.37/
+// (0.7 + 1.497) = 0.624, tau_Rd 116.2, U = ((259.68/199.8)² + (66.67/
+// 116.2)²)^(1/2) = 1.421.
+TEST(ReducedStressPanels, GirderG1WebAndFlangeOutstands) {
+  const Annex_Scope annex(0, 1.2);
+  Method_Case c(Girder_G1(), 3000);
+  c.model.no_precondition_check = 0;
+  c.model.U_p = 0.25;  // the method has no partial utilisations: they stay as they are
+  c.state.M = -5000e6;
+  c.state.sigma_o = 5000e6 * 775.0 / c.state.S.I_y;
+  c.state.sigma_u = -c.state.sigma_o;
+  c.state.tau = 1000e3 / 15000.0;
+  c.state.sigma_present = c.state.shear_present = 1;
+  output_test::List_Capture list;
+  Verdict_Failure_Flag = 0;
+  EXPECT_EQ(c.Run(list.get(), 1), 0);
+  EXPECT_NEAR(c.model.U, 1.421, 0.001);
+  EXPECT_EQ(c.model.U_p, 0.25);
+  EXPECT_EQ(c.model.preconditions_not_met, 0);
+  const std::string text = list.text();
+  for (const char* part : {"= 0.514", "= 0.818  <  1", "= 1.497,  ║╬\\ult╬r = 1.249,  ║╬\\cr╬r = 0.558"_cp, "0.619",
+                           "0.624", "Grenzbeulspannungen ╠╬\\Rd╬r = ╦╬/.╬rf╬\\y╬r/└╬\\M1╬r = 199.8 N/mm²"_cp,
+                           "= 116.2 N/mm²"_cp, "= 1.421  >  1  "})
+    EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+  EXPECT_TRUE(Has(text, Get_Not_Ok_Marker()));
+  EXPECT_EQ(Verdict_Failure_Flag, 1);
+}

@@ -1,0 +1,211 @@
+// The sub-panels and the whole panel of a longitudinally stiffened panel in
+// the reduced stress method: the division at the stiffeners, the governing
+// compression stiffener and the local buckling of closed stiffeners.  The
+// widths follow from the positions by hand (stiffeners of width 0 at the
+// plate: flat bars in web-width mode 0).
+#include "plate_buckling/reduced_stress_subpanels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex_scope.h"
+#include "buckling_test_sections.h"
+#include "output/list_capture.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/shear_buckling.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling_test;
+
+namespace {
+
+struct Stiffened_Panel {
+  Plate_Record plate = Steel_Plate(10.0, 1000.0, 2000.0, 355.0);
+  Reduced_Stress_Panel panel;
+  Stiffened_Panel(const Cross_Section& stiffener, std::initializer_list<double> positions, double sigma_2,
+                  double sigma_1) {
+    panel.plate = &plate;
+    panel.stiffeners = Group_Of(stiffener, static_cast<int>(positions.size()));
+    int i = 0;
+    for (double p : positions) panel.stiffeners.positions[i++] = p;
+    for (int k = 0; k <= i; ++k) panel.stiffeners.sub_panel_numbers[k] = k + 1;
+    panel.sigma_2 = sigma_2;
+    panel.sigma_1 = sigma_1;
+    panel.gamma_M0 = 1.0;
+    panel.gamma_M1 = 1.1;
+    panel.bearing_stiffener = END_POST_RIGID;
+  }
+  double Verify(std::FILE* list = nullptr, int depth = 0) {
+    Clear_Sub_Panel_Widths();
+    return Calc_Reduced_Stress_Subpanels(&panel, list, depth);
+  }
+};
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+int Count(const std::string& text, const char* part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+Cross_Section U_Stiffener(double h, double t_w, double leg, double t_leg) {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.kind = PROFILE_U;
+  s.h = h;
+  s.t_w = t_w;
+  s.b_fo = leg;
+  s.t_fo = t_leg;
+  s.A = h * t_w + 2 * leg * t_leg;
+  s.I_y = 2 * t_leg * leg * leg * leg / 12.0;
+  s.I_z = t_w * h * h * h / 12.0;
+  return s;
+}
+
+}  // namespace
+
+TEST(ReducedStressSubpanels, GoverningStiffenerAndItsSubPanels) {
+  const Annex_Scope annex(0, 1.2);
+  const Web_Width_Mode_Scope mode(0);
+  const Cross_Section flat = Flat_Stiffener(80, 8);
+  {
+    SCOPED_TRACE("one stiffener at 300 in 1000");
+    Stiffened_Panel s(flat, {300}, 100, 100);
+    EXPECT_GT(s.Verify(), 0.0);
+    EXPECT_DOUBLE_EQ(Get_Sub_Panel_Widths()[0], 300.0);
+    EXPECT_DOUBLE_EQ(Get_Sub_Panel_Widths()[1], 700.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_1, 300.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_2, 700.0);
+    EXPECT_DOUBLE_EQ(s.panel.sigma_sl, 100.0);
+    EXPECT_EQ(s.panel.plate, &s.plate);
+  }
+  {
+    // Widths 200, 200, 600: the sums 400 and 800 make stiffener 1 govern.
+    SCOPED_TRACE("two stiffeners, uniform compression");
+    Stiffened_Panel s(flat, {200, 200}, 100, 100);
+    EXPECT_GT(s.Verify(), 0.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_1, 200.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_2, 200.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_1_second, 200.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_2_second, 600.0);
+    EXPECT_DOUBLE_EQ(s.panel.sigma_sl_second, 100.0);
+  }
+  {
+    // The edge y = b more compressed: stiffener 2 at y = 400 governs with
+    // sigma(400) = 50 + 0.1 400 = 90; the other at y = 200 has 70.
+    SCOPED_TRACE("two stiffeners, edge y = b more compressed");
+    Stiffened_Panel s(flat, {200, 200}, 50, 150);
+    EXPECT_GT(s.Verify(), 0.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_1, 200.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_2, 600.0);
+    EXPECT_DOUBLE_EQ(s.panel.sigma_sl, 90.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_1_second, 200.0);
+    EXPECT_DOUBLE_EQ(s.panel.b_2_second, 200.0);
+    EXPECT_DOUBLE_EQ(s.panel.sigma_sl_second, 70.0);
+  }
+}
+
+TEST(ReducedStressSubpanels, TransverseStressOnTheSubPanelsOnly) {
+  const Annex_Scope annex(0, 1.2);
+  const Web_Width_Mode_Scope mode(0);
+  // Load on the top edge (y = 0) while the bottom edge is more compressed:
+  // the whole panel is verified without sigma_z; sub-panel 1 starts at the
+  // loaded edge and takes sigma_z = 60 itself.
+  Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, 50, 100);
+  s.panel.sigma_z = 60;
+  s.panel.l_eff = 200;
+  s.panel.load_side = 0;
+  output_test::List_Capture list;
+  EXPECT_GT(s.Verify(list.get(), 2), 0.0);
+  EXPECT_EQ(s.panel.sigma_z, 0.0);
+  const std::string text = list.text();
+  EXPECT_TRUE(Has(text, "╠╬\\z,Ed╬r = 60.0 N/mm², l╬\\eff╬r = 200.0 mm"_cp)) << text;
+  const std::string whole = text.substr(text.find("Gesamtfeld:"));
+  EXPECT_FALSE(Has(whole, "╠╬\\z,Ed╬r"_cp)) << whole;
+}
+
+TEST(ReducedStressSubpanels, SubPanelInTensionAndGivenFactors) {
+  const Annex_Scope annex(0, 1.2);
+  const Web_Width_Mode_Scope mode(0);
+  {
+    // sigma(300) = -100 + 0.2 300 = -40: sub-panel 1 is in tension.
+    SCOPED_TRACE("sub-panel in tension");
+    output_test::List_Capture list;
+    Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, -100, 100);
+    EXPECT_GT(s.Verify(list.get(), 1), 0.0);
+    EXPECT_EQ(Count(list.text(), "Nachweis nicht erforderlich"), 1) << list.text();
+    EXPECT_TRUE(Has(list.text(), "╠╬\\1╬r = -40.0 N/mm² ¾ 0, ╠╬\\2╬r = -100.0 N/mm² ¾ 0"_cp)) << list.text();
+  }
+  {
+    SCOPED_TRACE("given factors: the whole panel only");
+    output_test::List_Capture list;
+    Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, 100, 100);
+    s.panel.source = COEFFICIENTS_GIVEN;
+    s.panel.alpha_cr = 2.0;
+    EXPECT_GT(s.Verify(list.get(), 1), 0.0);
+    EXPECT_EQ(Count(list.text(), "extern ermittelt"), 2) << list.text();  // factor and slenderness line
+    const std::string whole = list.text().substr(list.text().find("Gesamtfeld:"));
+    EXPECT_EQ(Count(whole, "extern ermittelt"), 2);
+    EXPECT_EQ(s.panel.source, COEFFICIENTS_GIVEN);
+  }
+}
+
+TEST(ReducedStressSubpanels, LocalBucklingOfClosedStiffeners) {
+  const Annex_Scope annex(0, 1.2);
+  {
+    SCOPED_TRACE("U stiffener in the tension zone");
+    output_test::List_Capture list;
+    Stiffened_Panel s(U_Stiffener(200, 6, 150, 6), {600}, 100, -100);
+    s.Verify(list.get(), 2);
+    const std::string text = list.text();
+    EXPECT_TRUE(Has(text, "lokales Beulen ausgeschlossen")) << text;
+    EXPECT_FALSE(Has(text, "Spannungen am Beulfeld der Steife"));
+    EXPECT_EQ(s.panel.not_met, 0);
+  }
+  {
+    // A trapezoid with 2 mm webs 300 mm high in compression: its web c/t
+    // = 150 is far beyond the class-3 limit 42 epsilon = 34 (S355).
+    SCOPED_TRACE("slender trapezoid in compression");
+    Cross_Section trapezoid;
+    Init_Cross_Section(&trapezoid);
+    trapezoid.kind = PROFILE_TRAPEZOID;
+    trapezoid.h = 300;
+    trapezoid.t_w = 2;
+    trapezoid.b_fo = 100;
+    trapezoid.t_fo = 2;
+    trapezoid.b_fu = 300;
+    trapezoid.A = 2 * 300 * 2 + 100 * 2;
+    trapezoid.I_y = 2e7;
+    trapezoid.z_s = 150;
+    output_test::List_Capture list;
+    Stiffened_Panel s(trapezoid, {400}, 100, 100);
+    Verdict_Failure_Flag = 0;
+    s.Verify(list.get(), 1);
+    EXPECT_TRUE(Has(list.text(), "lokales Beulen kann nicht ausgeschlossen werden")) << list.text();
+    EXPECT_EQ(s.panel.not_met, 1);
+    EXPECT_EQ(Verdict_Failure_Flag, 1);
+    Stiffened_Panel silent(trapezoid, {400}, 100, 100);
+    silent.Verify();
+    EXPECT_EQ(silent.panel.not_met, 1);
+    Stiffened_Panel unchecked(trapezoid, {400}, 100, 100);
+    unchecked.panel.no_precondition_check = 1;
+    unchecked.Verify();
+    EXPECT_EQ(unchecked.panel.not_met, 0);
+  }
+}
+
+TEST(ReducedStressSubpanels, FailedSubPanelMakesTheResultAnError) {
+  const Annex_Scope annex(0, 1.2);
+  const Web_Width_Mode_Scope mode(0);
+  // Shear without an end post: every sub-panel and the whole panel fail,
+  // each is still printed.
+  output_test::List_Capture list;
+  Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, 0, 0);
+  s.panel.tau = 50;
+  s.panel.bearing_stiffener = END_POST_NONE;
+  EXPECT_LT(s.Verify(list.get(), 1), -0.001);
+  EXPECT_TRUE(Has(list.text(), "Gesamtfeld:"));
+  EXPECT_TRUE(Has(list.text(), "Einzelfeld 2:"));
+}

@@ -1,0 +1,323 @@
+// Reduced stress verification of one plate panel, checked against hand
+// calculations to EN 1993-1-5 section 10.
+//
+// The hand panel: b 1500, t 10, a 3000, S355 (f_y 355, E 210000, nu 0.3),
+// gamma_M1 1.1, eta 1.2, internal, in the span (k_F = 6 + 2 (b/a)² = 6.5):
+//   sigma_E = pi² E t²/(12 (1 - nu²) b²) = 8.4356 N/mm² (A.1(2));
+//   sigma_cr,p = 23.88 sigma_E = 201.44 (Table 4.1, psi = -1), 4 sigma_E =
+//   33.742 (psi = 1); tau_cr = (5.34 + 4/2²) sigma_E = 53.48 (A.3);
+//   f_y/gamma_M1 = 322.73;
+//   alpha_ult,k = f_y/sigma_v (10.3), alpha_cr by (10.6), lambda_p =
+//   (alpha_ult,k/alpha_cr)^(1/2) (10.2), rho_x by 4.4(2), rho_z by Annex B
+//   (alpha_p 0.34, lambda_p0 0.8), chi_w by Table 5.1, U by (10.5).
+#include "plate_buckling/reduced_stresses.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "annex_scope.h"
+#include "reduced_stress_tool_stand_in.h"
+#include "buckling_test_sections.h"
+#include "output/list_capture.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/shear_buckling.h"
+#include "platform/cp850_text.h"
+
+using namespace buckling_test;
+
+namespace {
+
+// The hand values are rounded to four digits (U to three): half a unit of
+// the last of them plus the rounding of the intermediate values.
+constexpr double HAND_U = 0.0006;
+
+struct Hand_Panel {
+  Plate_Record plate = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  Reduced_Stress_Panel panel;
+  Hand_Panel(double sigma_2, double sigma_1, double tau, double sigma_z = 0.0) {
+    panel.plate = &plate;
+    panel.internal = 1;
+    panel.sigma_2 = sigma_2;
+    panel.sigma_1 = sigma_1;
+    panel.tau = tau;
+    panel.sigma_z = sigma_z;
+    panel.l_eff = 100.0;
+    panel.gamma_M0 = 1.0;
+    panel.gamma_M1 = 1.1;
+    panel.bearing_stiffener = END_POST_RIGID;
+    panel.location = BUCKLING_IN_SPAN;
+    panel.load_side = 0;
+  }
+  // Refills the plate (the verification changes its width and length).
+  double Verify(std::FILE* list = nullptr, int depth = 0) {
+    plate = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+    return Verify_Reduced_Stresses(&panel, list, depth);
+  }
+};
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(ReducedStresses, HandPanelTable) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double sigma_2, sigma_1, tau, sigma_z, U;
+    const char* printed[10];
+  } rows[] = {
+      // sigma_v = (150² + 3 60²)^(1/2) = 182.48, alpha_ult,k 1.9454; alpha_cr,x
+      // 201.44/150 = 1.3429, alpha_cr,tau 53.48/60 = 0.8914, alpha_cr =
+      // 1/(2/(2 1.3429²) + 1/0.8914²)^(1/2) = 0.7427; lambda_p 1.6185; rho_x =
+      // (1.6185 - 0.11)/1.6185² = 0.5759; chi_w = 1.37/(0.7 + 1.6185) =
+      // 0.5909; sigma_Rd 185.85, tau_Rd 110.10; U = (0.6514 + 0.2970)^(1/2).
+      {"R1 bending and shear", 150, -150, 60, 0, 0.974,
+       {"1.945", "0.743", "0.576", "0.591", "110.1", "0.974", nullptr}},
+      // alpha_cr = alpha_cr,x = 33.742/150 = 0.2249, lambda_p = (2.3667/0.2249)^(1/2)
+      // = 3.2436, rho_x = (3.2436 - 0.22)/3.2436² = 0.2874, U = 150/92.75.
+      {"R2 uniform compression", 150, 150, 0, 0, 1.617, {"0.225", "0.287", "1.617", nullptr}},
+      // alpha_ult,k = 355/(3^(1/2) 60) = 3.4160, alpha_cr = 0.8914, lambda_p 1.9576,
+      // chi_w = 1.37/2.6576 = 0.5155, tau_Rd 96.05, U = 60/96.05.
+      {"R3 shear alone", 0, 0, 60, 0, 0.625, {"3.416", "0.891", "1.958", "0.625", nullptr}},
+      // sigma_vo² = 150² + 50² - 150 50 + 3 60² = 28300, sigma_vo 168.23, alpha_ult,k
+      // 2.1103; alpha_cr,z = 6.5 8.4356/50 = 1.0966; S = 0.5/1.0966 = 0.4560,
+      // alpha_cr = 1/(0.4560 + (0.2079 + 0.5545 + 1.2585)^(1/2)) = 0.5326;
+      // lambda_p 1.9905; rho_x 0.4746; phi_p = (1 + 0.34 1.1905 + 1.9905)/2 =
+      // 1.6976, rho_z = 1/(1.6976 + (1.6976² - 1.9905)^(1/2)) = 0.3785 (the
+      // turned plate, 1500 long, has sigma_cr,c = sigma_E = 8.44 against
+      // sigma_cr,p = 26.63: xi > 1, no column-like reduction); chi_w =
+      // 1.37/2.6905 = 0.5092; V = 0.4746 0.3785 = 0.180; Sigma = 0.9590 +
+      // 0.1676 - 0.0720 + 0.3999 = 1.4544, U 1.206.
+      {"R4 with a transverse stress at y = 0", 150, -150, 60, 50, 1.206,
+       {"168.2", "2.110", "1.097", "0.533", "0.475", "0.379", "0.509", "0.180", "1.206", nullptr}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Hand_Panel hand(row.sigma_2, row.sigma_1, row.tau, row.sigma_z);
+    EXPECT_NEAR(hand.Verify(), row.U, HAND_U);
+    output_test::List_Capture list;
+    Hand_Panel printed(row.sigma_2, row.sigma_1, row.tau, row.sigma_z);
+    EXPECT_NEAR(printed.Verify(list.get(), 2), row.U, HAND_U);
+    const std::string text = list.text();
+    for (const char* const* p = row.printed; *p; ++p) EXPECT_TRUE(Has(text, *p)) << *p << "\n" << text;
+  }
+}
+
+TEST(ReducedStresses, ListFormsOfTheInteraction) {
+  const Annex_Scope annex(0, 1.2);
+  {
+    SCOPED_TRACE("R2: only the longitudinal stress: the single quotient");
+    output_test::List_Capture list;
+    Hand_Panel hand(150, 150, 0);
+    hand.Verify(list.get(), 2);
+    EXPECT_TRUE(Has(list.text(), "╠╬\\Ed╬r/╠╬\\Rd╬r = 1.617  >  1  "_cp)) << list.text();
+    EXPECT_FALSE(Has(list.text(), "(╠╬\\Ed╬r/╠╬\\Rd╬r)²"_cp));
+  }
+  {
+    SCOPED_TRACE("R4: the V term and its line");
+    output_test::List_Capture list;
+    Hand_Panel hand(150, -150, 60, 50);
+    hand.Verify(list.get(), 1);
+    EXPECT_TRUE(Has(list.text(), " - V"));
+    EXPECT_TRUE(Has(list.text(), "  mit V = ╦╬/.╬r╦╬\\z╬r = 0.180\n"_cp)) << list.text();
+  }
+}
+
+// EN 1993-1-5 Annex B with alpha_p 0.34 and lambda_p0 0.8; alpha_cr given so
+// that lambda_p takes the value of the row (alpha_ult,k = 355/100 with
+// sigma_z 100 at its loaded edge and nothing else).
+TEST(ReducedStresses, TransverseReductionAnnexB) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double lambda_p;
+    const char* printed;
+  } rows[] = {
+      // phi_p = (1 + 0.34 (0.5 - 0.8) + 0.5)/2 = 0.699; 0.699² - 0.5 < 0.001: no
+      // root, r = 1/0.699 = 1.431 > 1.
+      {"lambda_p 0.5", 0.5, "╦╬\\z╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\p╬r)╬/1/2╬r) = 1.431 > 1  ê  ╦╬\\z╬r = 1"_cp},
+      // phi_p = (1 + 0.34 0.4 + 1.2)/2 = 1.168, r = 1/(1.168 + (1.168² - 1.2)^(1/2)) = 0.636.
+      {"lambda_p 1.2", 1.2, "╦╬\\z╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\p╬r)╬/1/2╬r) = 0.636\n"_cp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    output_test::List_Capture list;
+    Hand_Panel hand(0, 0, 0, 100);
+    hand.panel.source = COEFFICIENTS_GIVEN;
+    hand.panel.alpha_cr = 3.55 / (row.lambda_p * row.lambda_p);
+    EXPECT_GT(hand.Verify(list.get(), 1), 0.0);
+    EXPECT_TRUE(Has(list.text(), row.printed)) << list.text();
+  }
+}
+
+// Only longitudinal compression 200 on the hand panel; alpha_cr given.
+TEST(ReducedStresses, LimitStressAndRoundingOfU) {
+  const Annex_Scope annex(0, 1.2);
+  {
+    // rho_x = 0.8 at lambda_p = (1 + (1 - 0.704)^(1/2))/1.6 = 0.96504 (internal,
+    // psi 1: (lambda - 0.22)/lambda² = 0.8), alpha_cr = (355/200)/0.96504² =
+    // 1.90595; sigma_Rd = 0.8 355/1.1 = 258.2, U = 200/258.18 = 0.775.
+    SCOPED_TRACE("rho_x 0.8 at sigma 200");
+    output_test::List_Capture list;
+    Hand_Panel hand(200, 200, 0);
+    hand.panel.source = COEFFICIENTS_GIVEN;
+    hand.panel.alpha_cr = 1.9059462;
+    EXPECT_NEAR(hand.Verify(list.get(), 1), 200.0 / 258.1818, 1e-4);
+    EXPECT_TRUE(Has(list.text(), "╠╬\\Rd╬r = ╦╬/.╬rf╬\\y╬r/└╬\\M1╬r = 258.2 N/mm²"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(), "╠╬\\Ed╬r/╠╬\\Rd╬r = 0.775"_cp));
+  }
+  {
+    // rho_x = 1 (lambda_p = (1.0992/100)^(1/2) = 0.105), sigma_Rd = 322.7273;
+    // sigma = 1.00075 sigma_Rd gives Sigma = 1.0015 and U = 1.00075: below
+    // 1.001, reported as 1 and passing.
+    SCOPED_TRACE("Sigma 1.0015");
+    output_test::List_Capture list;
+    Hand_Panel hand(322.969318, 322.969318, 0);
+    hand.panel.source = COEFFICIENTS_GIVEN;
+    hand.panel.alpha_cr = 100.0;
+    Verdict_Failure_Flag = 0;
+    EXPECT_EQ(hand.Verify(list.get(), 1), 1.0);
+    EXPECT_TRUE(Has(list.text(), " = 1.000  ")) << list.text();
+    EXPECT_TRUE(Has(list.text(), Get_Ok_Marker()));
+    EXPECT_EQ(Verdict_Failure_Flag, 0);
+  }
+}
+
+TEST(ReducedStresses, EquivalentStressOfTheLoadedEdge) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double sigma_2, sigma_1, sigma_z;
+    const char* printed;
+  } rows[] = {
+      // sigma_vo² = 100² + 50² - 100 50 = 7500 (86.6), sigma_vu² = 60² (60.0):
+      // the o edge is the more compressed one.
+      {"100/60 with sigma_z 50 on top", 100, 60, 50, "╠╬\\vo╬r = 86.6 N/mm²,"_cp},
+      // equal edges: the smaller of 86.6 and 100.
+      {"equal edges 100", 100, 100, 50, "min(╠╬\\vo╬r,╠╬\\vu╬r) = 86.6 N/mm²,"_cp},
+      // no longitudinal stress: the loaded edge, sigma_vo = sigma_z = 50.
+      {"transverse stress alone", 0, 0, 50, "╠╬\\vo╬r = 50.0 N/mm²,"_cp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    output_test::List_Capture list;
+    Hand_Panel hand(row.sigma_2, row.sigma_1, 0, row.sigma_z);
+    EXPECT_GT(hand.Verify(list.get(), 2), 0.0);
+    EXPECT_TRUE(Has(list.text(), row.printed)) << list.text();
+  }
+}
+
+TEST(ReducedStresses, NothingActs) {
+  struct Row {
+    const char* source;
+    double sigma;
+    bool shows_stress;
+  } rows[] = {{"zero", 0.0, false}, {"tension -5", -5.0, true}, {"-0.0005", -0.0005, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    output_test::List_Capture list;
+    Hand_Panel hand(row.sigma, row.sigma, 0);
+    EXPECT_EQ(hand.Verify(list.get(), 1), 0.0);
+    EXPECT_TRUE(Has(list.text(), "Nachweis nicht erforderlich"));
+    EXPECT_EQ(Has(list.text(), "-5.0"), row.shows_stress);
+  }
+}
+
+// A stress that acts on a limit stress of zero must not be left out of the
+// interaction: without an end post chi_w = 0, and without alpha_cr lambda_p
+// = 0.  Such a panel fails (-1) with the red marker on its limit line.
+TEST(ReducedStresses, ZeroLimitStressFailsInsteadOfDroppingTheTerm) {
+  const Annex_Scope annex(0, 1.2);
+  {
+    SCOPED_TRACE("R3 without end post (once U 0, 'keine relevanten Spannungen')");
+    output_test::List_Capture list;
+    Hand_Panel hand(0, 0, 60);
+    hand.panel.bearing_stiffener = END_POST_NONE;
+    Verdict_Failure_Flag = 0;
+    EXPECT_LT(hand.Verify(list.get(), 1), -0.001);
+    EXPECT_FALSE(Has(list.text(), "keine relevanten Spannungen")) << list.text();
+    EXPECT_TRUE(Has(list.text(), "Í╬\\Rd╬r = ╝╬\\w╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r╬/.╬r└╬\\M1╬r) = 0.0 N/mm²"_cp)) << list.text();
+    EXPECT_EQ(Verdict_Failure_Flag, 1);
+  }
+  {
+    SCOPED_TRACE("R1 without end post (once 0.807 ok)");
+    Hand_Panel hand(150, -150, 60);
+    hand.panel.bearing_stiffener = END_POST_NONE;
+    EXPECT_LT(hand.Verify(), -0.001);
+  }
+  {
+    // chi_w = 0.83/1.6185 = 0.5128, tau_Rd 95.55; U = (0.6514 + 0.3943)^(1/2).
+    SCOPED_TRACE("R1 with a non-rigid end post");
+    Hand_Panel hand(150, -150, 60);
+    hand.panel.bearing_stiffener = END_POST_NON_RIGID;
+    EXPECT_NEAR(hand.Verify(), 1.023, HAND_U);
+  }
+  {
+    SCOPED_TRACE("given alpha_cr of 0 under sigma");
+    output_test::List_Capture list;
+    Hand_Panel hand(150, 150, 0);
+    hand.panel.source = COEFFICIENTS_GIVEN;
+    hand.panel.alpha_cr = 0.0;
+    EXPECT_LT(hand.Verify(list.get(), 1), -0.001);
+    EXPECT_TRUE(Has(list.text(), "= 0.000")) << list.text();
+  }
+}
+
+
+// Source 1: the tool's factor for sigma and tau, the transverse part from
+// the formulas: 1/alpha_cr = 1/alpha_tool + 1/alpha_cr,z.
+TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
+  const Annex_Scope annex(0, 1.2);
+  {
+    // R4 with a tool factor 0.8: alpha_cr,z = 1.0966 (as above), alpha_cr =
+    // 1/(1/0.8 + 1/1.0966) = 0.4626, lambda_p = (2.1103/0.4626)^(1/2) = 2.136.
+    const Tool_Scope tool(0.8);
+    output_test::List_Capture list;
+    Hand_Panel hand(150, -150, 60, 50);
+    hand.panel.source = COEFFICIENTS_BY_EIGENVALUES;
+    EXPECT_GT(hand.Verify(list.get(), 2), 0.0);
+    EXPECT_EQ(tool.requests().calls, 1);
+    EXPECT_EQ(tool.requests().sigma_z, 0.0);
+    EXPECT_TRUE(Has(list.text(), " = 0.463")) << list.text();
+    EXPECT_TRUE(Has(list.text(), "╬/1/2╬r = 2.136\n"_cp)) << list.text();
+  }
+  {
+    // A factor already in the record is not asked for again.
+    const Tool_Scope tool(0.8);
+    Hand_Panel hand(150, -150, 60);
+    hand.panel.source = COEFFICIENTS_BY_EIGENVALUES;
+    hand.panel.alpha_cr = 0.7426574;  // the (10.6) factor of R1
+    EXPECT_NEAR(hand.Verify(), 0.974, HAND_U);
+    EXPECT_EQ(tool.requests().calls, 0);
+  }
+  {
+    SCOPED_TRACE("the tool fails");
+    const Tool_Scope tool(-1.0);
+    output_test::List_Capture list;
+    Hand_Panel hand(150, -150, 60);
+    hand.panel.source = COEFFICIENTS_BY_EIGENVALUES;
+    EXPECT_LT(hand.Verify(list.get(), 1), -0.001);
+    EXPECT_TRUE(Has(list.text(), "kritische Beulspannung nicht ermittelbar")) << list.text();
+  }
+}
+
+// Two compression stiffeners with sigma_sl' = 0.05: taken as one stiffener.
+TEST(ReducedStresses, SecondStiffenerHardlyCompressed) {
+  const Annex_Scope annex(0, 1.2);
+  output_test::List_Capture list;
+  Hand_Panel hand(150, -150, 0);
+  hand.panel.stiffeners = Group_Of(Flat_Stiffener(100, 10), 2);
+  hand.panel.stiffeners.positions[0] = 300;
+  hand.panel.stiffeners.positions[1] = 300;
+  hand.panel.b_1 = 300;
+  hand.panel.b_2 = 300;
+  hand.panel.sigma_sl = 90;
+  hand.panel.b_1_second = 300;
+  hand.panel.b_2_second = 900;
+  hand.panel.sigma_sl_second = 0.05;
+  hand.panel.column_like = 1;
+  EXPECT_GT(hand.Verify(list.get(), 1), 0.0);
+  EXPECT_TRUE(Has(list.text(), "Annahme: Nur eine Längssteife in der Druckzone"_cp)) << list.text();
+}

@@ -373,10 +373,7 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
     Print_If_File(list, "\n");
   }
 
-  Print_If_File(list, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(list, 1, -0.5);
-  OLI_setFlags(list, TEXT_LAYOUT_FLAGS);
-  Set_Text_Style(TEXT_STYLE_SMALL);
+  End_Table_Block_Before_Legend(list);
   Write_List_Text(list, "%s", List_Line_Prefix);
   int item = 0;
   for (int k = 0; k < COMPONENT_COUNT; ++k)

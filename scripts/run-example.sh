@@ -33,7 +33,8 @@ set +e
 code=$?
 set -e
 
-echo "ec3details B001 1 1 1 -refresh (edition $edition) ended with exit code $code (a batch run ends with 1)."
+echo "ec3details B001 1 1 1 -refresh (edition $edition) ended with exit code $code" \
+  "(a batch run ends with 1; 2 for an edition that cannot be computed yet)."
 echo "Run directory: $run"
 ls -1 "$run"
 
@@ -42,5 +43,9 @@ if [ -f "$list" ]; then
   "$root/build/tools/oli_view/oli-view" "$list" "$run/B001_01.html"
   echo "The output list as a page: $run/B001_01.html"
 else
-  echo "No output list yet: the program ends after its start-up (the calculation is still to come)."
+  echo "No output list: this edition cannot be computed in a batch run yet."
+fi
+if [ -f "$TEMP/beulres.dat" ]; then
+  echo "The plate-buckling result file $TEMP/beulres.dat:"
+  cat "$TEMP/beulres.dat"
 fi

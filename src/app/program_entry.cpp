@@ -45,6 +45,17 @@ bool Is_Known_Application_Number(int number) {
          number == APPLICATION_CRANE_RUNWAY_SWITCH;
 }
 
+// Editions whose verifications a batch run can compute.  Fatigue (162) and
+// load introduction (163) cannot be computed yet: their batch run writes
+// nothing rather than a list without results.
+bool Batch_Can_Compute(int application_number) {
+  return application_number != EDITION_FATIGUE && application_number != EDITION_LOAD_INTRODUCTION;
+}
+
+// Exit code of a batch run that computed nothing because the edition cannot
+// be computed yet.
+constexpr int EXIT_EDITION_NOT_COMPUTABLE = 2;
+
 bool Is_Refresh_Argument(const char* text) {
   char token[16] = "";
   return std::sscanf(text, "%15s", token) == 1 && std::strcmp(token, "-refresh") == 0;
@@ -113,7 +124,14 @@ int Program_Main(int argc, char** argv) {
 
   if (Program.batch_mode) {
     // A batch run recomputes the position and rewrites its list, without a
-    // window, a message or a question; it always ends with exit code 1.
+    // window, a message or a question; it ends with exit code 1.  An edition
+    // that cannot be computed yet reads and writes nothing and ends with 2.
+    if (!Batch_Can_Compute(Program.application_number)) {
+      std::fprintf(stderr,
+                   "ec3details: Die Ausgabe %d kann noch nicht berechnet werden; es wird nichts geschrieben.\n",
+                   Program.application_number);
+      return EXIT_EDITION_NOT_COMPUTABLE;
+    }
     if (Load_Position() == 0) Write_Position_List();
     return 1;
   }

@@ -153,10 +153,7 @@ void Write_Table(const List_View& view, std::FILE* list, bool second_list) {
     if (!designation.empty()) Print_If_File(list, "  %s", designation.c_str());
     Print_If_File(list, "\n");
   }
-  Print_If_File(list, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(list, 1, -0.5);
-  OLI_setFlags(list, TEXT_LAYOUT_FLAGS);
-  Set_Text_Style(TEXT_STYLE_SMALL);
+  End_Table_Block_Before_Legend(list);
   Write_List_Text(list, "%s", List_Line_Prefix);
   std::string legend;
   for (int k = 0; k < c; ++k) {

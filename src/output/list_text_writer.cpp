@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
 
 namespace {
@@ -352,4 +353,12 @@ int Write_Table_Block_Start(std::FILE* list, int a, int b, int c) {
 int Write_Table_Block_End(std::FILE* list) {
   if (!list) return -1;
   return Print_If_File(list, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+}
+
+int End_Table_Block_Before_Legend(std::FILE* list) {
+  if (Write_Table_Block_End(list) != 0) return -1;
+  const int moved = OLI_setYPositionCM(list, 1, -0.5);
+  const int flagged = OLI_setFlags(list, TEXT_LAYOUT_FLAGS);
+  Set_Text_Style(TEXT_STYLE_SMALL);
+  return moved == 0 && flagged == 0 ? 0 : -1;
 }

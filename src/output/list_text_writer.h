@@ -140,3 +140,9 @@ int Write_Table_Block_Start(std::FILE* list, int a, int b, int c);
 
 // Writes "#END_OF_TEXT", the end of a table block.  Returns 0 or -1.
 int Write_Table_Block_End(std::FILE* list);
+
+// Ends a table block whose legend follows under it in small text: writes
+// "#END_OF_TEXT", moves up by 0.5 cm (OLI_setYPositionCM), sets the text
+// layout flags and the small text style.  Returns 0, or -1 without a stream
+// or when a write fails.
+int End_Table_Block_Before_Legend(std::FILE* list);

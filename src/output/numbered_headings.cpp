@@ -8,6 +8,8 @@
 #include "platform/oli_layout.h"
 #include "platform/cp850_text.h"
 
+int Current_Heading_Level = 1;
+
 namespace {
 
 struct Heading_Numbering {

@@ -21,6 +21,12 @@ inline constexpr int BOOKMARK_CLOSE_GROUP = 17;
 // Deepest numbered level.
 inline constexpr int MAX_HEADING_LEVEL = 6;
 
+// Heading level of the running list: the calculation driver sets it to 1
+// before each of its top-level headings and counts it up after it, and every
+// printer it calls writes its own headings at this level (counting up and
+// back around deeper parts).  1 at start and after every list run.
+extern int Current_Heading_Level;
+
 // Longest caption and heading text, in characters; longer captions are cut.
 inline constexpr int MAX_HEADING_TEXT_LENGTH = 255;
 

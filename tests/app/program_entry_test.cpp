@@ -150,7 +150,8 @@ TEST_F(ProgramStart, BatchRunEndsWithCodeOneAndOpensNoWindow) {
 
 // A batch run opens no sheet and shows no message box or question.
 void Expect_No_Dialog(const std::string& trace) {
-  for (const char* call : {"Init_Grafik_Mode", "Init_Prop_Sheets", "Draw_Message", "PrintMessage", "Answer_is_Yes"})
+  for (const char* call :
+       {"Init_Grafik_Mode", "Init_Prop_Sheets", "Define_Prop_Sheet", "Draw_Message", "PrintMessage", "Answer_is_Yes"})
     EXPECT_EQ(trace.find(call), std::string::npos) << call;
 }
 
@@ -182,6 +183,67 @@ TEST_F(ProgramStart, BatchRunOfAnUnreadableFileSaysSoInOneLineAndWritesNoList) {
   EXPECT_EQ(result.standard_error, "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n");
   EXPECT_FALSE(std::filesystem::exists(tree_.path() / "work/B001_01.OLI"));
   Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
+// The sample position in batch: the whole list and the result file in
+// TEMP, without a window, a message or a question.
+TEST_F(ProgramStart, BatchRunOfTheSamplePositionWritesTheListAndTheResultFile) {
+  const std::string component = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+  for (const char* name : {"B001_01.INP", "B001_01.TXT"})
+    Write_File(tree_.file(std::string("work/") + name), Read_File(component + name));
+  std::filesystem::create_directories(tree_.path() / "temp");
+  environment_["TEMP"] = tree_.file("temp");
+  const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
+  std::size_t at = 0;
+  for (const char* heading : {"\316@1. Eingabeprotokoll", "\316@2. Beulnachweise", "\316@3. Ergebnistabelle",
+                              "\316@4. Endergebnis", "\316@5. Vorschriften"}) {
+    at = list.find(heading, at);
+    EXPECT_NE(at, std::string::npos) << heading << "\n" << list;
+  }
+  const std::string results = Read_File(tree_.file("temp/beulres.dat"));
+  EXPECT_NE(results.find("#  Lk     U     Vorauss.\n#  --    ---    erf\xFCllt\n   1  "), std::string::npos) << results;
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
+// A list that cannot be created keeps the batch run's exit code 1 and is
+// said in one line (the run used to end without a word).
+TEST_F(ProgramStart, BatchRunWhoseListCannotBeCreatedSaysSo) {
+  std::filesystem::create_directories(tree_.path() / "work/B001_01.OLI");  // a directory in its place
+  const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "ec3details: Die Ausgabeliste B001_01.OLI kann nicht angelegt werden.\n");
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
+// Fatigue and load introduction cannot be computed in batch yet: the run
+// says so in one line, writes nothing and leaves the position file as it
+// was.
+TEST_F(ProgramStart, BatchRunsOfEditionsThatCannotBeComputedYetWriteNothing) {
+  for (const char* edition : {"162", "163"}) {
+    SCOPED_TRACE(edition);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = edition;
+    std::filesystem::create_directories(tree_.path() / "temp");
+    environment_["TEMP"] = tree_.file("temp");
+    const std::string position = " 22\n 0 0 1 0 0\n";
+    Write_File(tree_.file("work/B001_01.INP"), position);
+    const auto before = std::filesystem::last_write_time(tree_.path() / "work/B001_01.INP");
+    const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.standard_error, std::string("ec3details: Die Ausgabe ") + edition +
+                                         " kann noch nicht berechnet werden; es wird nichts geschrieben.\n");
+    EXPECT_EQ(Read_File(tree_.file("work/B001_01.INP")), position);
+    EXPECT_EQ(std::filesystem::last_write_time(tree_.path() / "work/B001_01.INP"), before);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(tree_.path() / "work"))
+      files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"B001_01.INP"});
+    EXPECT_TRUE(std::filesystem::is_empty(tree_.path() / "temp"));
+    Expect_No_Dialog(Read_File(tree_.file("trace")));
+  }
 }
 
 TEST_F(ProgramStart, AnyOtherFifthArgumentStartsInteractively) {

@@ -1,0 +1,419 @@
+#include "calculation/final_result.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "materials/nad_ec3_printouts.h"
+#include "materials/norm_designations.h"
+#include "output/list_text_writer.h"
+#include "output/numbered_headings.h"
+#include "output/output_list_file.h"
+#include "output/print_settings.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+#include "platform/oli_layout.h"
+
+namespace {
+
+// Below this a partial utilisation or U counts as not computed.
+constexpr double ZERO_UTILISATION = 0.001;
+// A U above this is printed red and marked "!".
+constexpr double OVER_UTILISATION = 1.001;
+// A U within this of the table maximum is marked "*".
+constexpr double EQUAL_TO_MAXIMUM = 0.0001;
+// More combinations than this add the page-break hint to the table's column
+// line.
+constexpr int TABLE_ROWS_WITHOUT_HINT = 20;
+
+// Tab stop of the maximum line, cm: fatigue, the other editions.
+constexpr double VERDICT_TAB_FATIGUE_CM = 25.0;
+constexpr double VERDICT_TAB_CM = 23.0;
+
+// The version text of the plate-buckling module in the environment.
+constexpr const char* PLATE_BUCKLING_DIRECTORY = "Z9-STRIX";
+
+// The partial utilisations of the result table, in their column order.
+struct Component_Column {
+  double Buckling_Lk_Result::*field;
+  const char* head;    // head line 1
+  const char* legend;  // run-on legend under the table
+};
+const Component_Column COMPONENT_COLUMNS[] = {
+    {&Buckling_Lk_Result::U_f, "  U╬\\f╬r    "_cp, "U╬\\f╬r: Ausnutzung aus Querlastbeulen"_cp},
+    {&Buckling_Lk_Result::U_p, "  U╬\\p╬r    "_cp, "U╬\\p╬r: Ausnutzung aus Plattenbeulen"_cp},
+    {&Buckling_Lk_Result::U_v, "  U╬\\v╬r    "_cp, "U╬\\v╬r: Ausnutzung aus Schubbeulen"_cp},
+    {&Buckling_Lk_Result::U_pvi, "  U╬\\pvi╬r  "_cp, "U╬\\pvi╬r: Ausnutzung aus Interaktion Platte/Schub"_cp},
+    {&Buckling_Lk_Result::U_vfi, "  U╬\\vfi╬r  "_cp, "U╬\\vfi╬r: Ausnutzung aus Interaktion Schub/Querlast"_cp},
+};
+constexpr int COMPONENT_COUNT = 5;
+
+std::tm Local_Time_Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+Result_File_Clock result_file_clock = Local_Time_Now;
+
+bool Failed(double U) { return U < FAILED_UTILISATION; }
+
+// The larger of a running maximum and U, where a failed value (below
+// -0.001) wins and is never replaced.  Returns true when U was taken.
+bool Take_Maximum(double* maximum, double U) {
+  if (Failed(*maximum)) return false;
+  if (Failed(U) || U > *maximum) {
+    *maximum = U;
+    return true;
+  }
+  return false;
+}
+
+// Maximum and governing item of the edition (see Write_Final_Result).
+void Form_Maximum(Position_Record& p) {
+  if (p.fatigue) {
+    p.governing_item = -1;
+    p.max_U = 0.0;
+    if (p.result_error) return;
+    const Fatigue_Block& f = p.fatigue_block;
+    for (int i = 1; i <= f.point_count && i <= MAX_NOTCH_POINTS; ++i) {
+      const double U = f.points[i - 1].utilisation;
+      if (Take_Maximum(&p.max_U, U)) p.governing_item = i;
+      if (Failed(U)) break;
+    }
+    return;
+  }
+  if (p.load_introduction) {
+    p.governing_item = -1;
+    p.max_U = 0.0;
+    if (p.result_error) return;
+    const auto scan = [&p](const Buckling_Lk_Result* results, int count) {
+      for (int i = 0; results && i < count; ++i) {
+        Take_Maximum(&p.max_U, results[i].U);
+        if (Failed(results[i].U)) break;
+      }
+    };
+    scan(p.first_results, p.first_count);
+    scan(p.second_results, p.second_count);
+    Take_Maximum(&p.max_U, p.load_intro.max_U);
+    return;
+  }
+  // Plate buckling: the combination of highest U among those whose
+  // preconditions are not met, then the governing one of all.
+  p.governing_combination = -1;
+  p.max_U = 0.0;
+  if (p.first_count <= 0 || p.result_error || !p.first_results) {
+    p.governing_item = -1;
+    return;
+  }
+  double largest = 0.0;
+  for (int i = 1; i <= p.first_count; ++i) {
+    const Buckling_Lk_Result& r = p.first_results[i - 1];
+    if (!r.not_met) continue;
+    if (Take_Maximum(&largest, r.U)) p.governing_combination = i;
+    if (Failed(r.U)) break;
+  }
+  p.governing_item = -1;
+  for (int i = 1; i <= p.first_count; ++i) {
+    const double U = p.first_results[i - 1].U;
+    if (Take_Maximum(&p.max_U, U)) p.governing_item = i;
+    if (Failed(U)) break;
+  }
+}
+
+// Preconditions of the plate-buckling method not met in this run: the
+// block's accumulated flags or the flag of any combination.
+bool Preconditions_Not_Met(const Position_Record& p) {
+  if (!p.plate_buckling) return false;
+  if (p.buckling.preconditions_not_met) return true;
+  for (int i = 0; p.first_results && i < p.first_count; ++i)
+    if (p.first_results[i].not_met) return true;
+  return false;
+}
+
+void Space() { Add_Paragraph_Space(CALCULATION_SPACE_CM); }
+
+// The verdict lines under "Endergebnis".
+void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
+  std::FILE* list = run.list;
+  const double max_U = p.max_U;
+  const int n = p.first_count;
+  if (p.result_error || !std::isfinite(max_U) || max_U < FAILED_UTILISATION || max_U > LARGEST_UTILISATION) {
+    Write_Failure_Line(list, "Fehler bei den Nachweisen");
+    Space();
+    Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
+    if (p.result_error) {
+      Space();
+      Write_Proof_Failed_Line(list, run.failed_text.c_str());
+      if (run.first_failed >= 0) p.governing_item = run.first_failed + 1;
+    }
+  } else if (max_U > ZERO_UTILISATION) {
+    const double tab = p.fatigue ? VERDICT_TAB_FATIGUE_CM : VERDICT_TAB_CM;
+    Set_Tab_Stops(LIST_UNIT_CM, nullptr, &tab, 1);
+    const char* emphasis = run.depth > 0 ? "╬H"_cp : "";
+    if (p.fatigue) {
+      Write_List_Text(list, "%s%sErmüdungsnachweis"_cp, List_Line_Prefix, emphasis);
+      if (n > 1 && p.governing_item > 0) Write_List_Text(list, " [Pkt. %d]", p.governing_item);
+    } else {
+      Write_List_Text(list, "%s%sMaximale Ausnutzung", List_Line_Prefix, emphasis);
+      if (p.plate_buckling && n > 1 && p.governing_item > 0) Write_List_Text(list, " [Lk %d]", p.governing_item);
+    }
+    Write_List_Text(list, ":╬r ╬t"_cp);
+    Write_List_Text(list, "max U = %.3lf  %s  1  %s", max_U, Get_Relation_Sign_Le(static_cast<float>(max_U), 1.0f),
+                    max_U > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+    Write_List_Text(list, "\n");
+    const bool not_met = Preconditions_Not_Met(p);
+    if (p.plate_buckling && !p.buckling.skip_precondition_check) {
+      Write_List_Text(list, "%s%sVoraussetzungen", List_Line_Prefix, emphasis);
+      if (n > 1 && p.governing_combination > 0 && p.governing_combination != p.governing_item)
+        Write_List_Text(list, " [Lk %d]", p.governing_combination);
+      Write_List_Text(list, ":╬r ╬t"_cp);
+      if (not_met) Write_List_Text(list, "%s╬Hnicht╬r "_cp, Get_Red_Colour_Escape());
+      Write_List_Text(list, "erfüllt "_cp);
+      Write_List_Text(list, " %s", not_met ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
+      Write_List_Text(list, "\n");
+    }
+    if (max_U <= 1.0 && !not_met) {
+      if (run.depth > 0) {
+        Space();
+        Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Proof_Done_Text());
+      }
+    } else {
+      Space();
+      const double tolerance = p.print_settings.tolerance;
+      if (not_met || max_U >= 1.0 + tolerance / 100.0)
+        Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
+      else
+        Write_List_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, List_Line_Prefix, Get_Proof_Done_Text(), tolerance);
+    }
+  } else if (run.depth > 0) {
+    Space();
+    Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Proof_Done_Text());
+  }
+  Space();
+}
+
+void Write_Annex_Parameters(const Position_Record& p, std::FILE* list) {
+  Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+  Print_NAD_EN1993_1_1_Table(list);
+  if (p.plate_buckling || (p.load_introduction && p.load_intro.transverse_load)) Print_NAD_EN1993_1_5_Table(list);
+  if (p.fatigue) Print_NAD_EN1993_1_9_Table(list);
+  if (p.crane_girder) Print_NAD_EN1993_6_Table(list);
+}
+
+void Write_Regulations(const Position_Record& p, std::FILE* list) {
+  Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Vorschriften");
+  Space();
+  int codes[5] = {NORM_EN1990, NORM_EN1993_1_1};
+  int count = 2;
+  if (p.plate_buckling || (p.load_introduction && p.load_intro.transverse_load)) codes[count++] = NORM_EN1993_1_5;
+  if (p.fatigue) codes[count++] = NORM_EN1993_1_9;
+  if (p.crane_girder) codes[count++] = NORM_EN1993_6;
+  for (int k = 0; k < count; ++k) {
+    const char* lines[LITERATURE_LINE_COUNT] = {};
+    const int n = Get_Literature_Lines(codes[k], lines);
+    for (int i = 0; i < n; ++i) Write_List_Text(list, "%s%s\n", List_Line_Prefix, lines[i]);
+    if (n > 0) Space();
+  }
+  Close_Text_Block(list);
+}
+
+// The governing combination (detail level 4, or 3 with the governing one
+// asked for) or the chosen one (level 3, field -n) once more in detail.
+void Write_Detailed_Combination(Position_Record& p, Calculation_Run& run) {
+  Print_Settings& ps = p.print_settings;
+  const int field = ps.detailed_combination;
+  int index = -1;
+  if (ps.detail_level == DETAIL_GOVERNING || (ps.detail_level == DETAIL_TABLE && field > 0)) {
+    if (p.governing_item > 0) index = p.governing_combination > 0 ? p.governing_combination - 1 : p.governing_item - 1;
+  } else if (ps.detail_level == DETAIL_TABLE && field < 0) {
+    index = ~field;
+  }
+  if (index < 0 || index >= p.first_count) return;
+  std::string text = "Lk " + std::to_string(index + 1);
+  if (field > 0) text += " (maßgebend)"_cp;
+  std::FILE* list = run.list;
+  Write_Result_Heading(list, text, true);
+  ps.detail_level = DETAIL_STANDARD;
+  Run_Buckling_Combinations(&p, &run, list, index, index);
+}
+
+// Whether any first-list result has the partial utilisation above 0.001.
+bool Column_Present(const Position_Record& p, const Component_Column& column) {
+  for (int i = 0; i < p.first_count; ++i)
+    if (p.first_results[i].*column.field > ZERO_UTILISATION) return true;
+  return false;
+}
+
+// Writes the file's lines into an open stream.  False when a write failed.
+bool Write_Result_Lines(std::FILE* file, const Position_Record& p) {
+  const char* version = Read_Program_Version(PLATE_BUCKLING_DIRECTORY);
+  const std::tm now = result_file_clock();
+  bool ok = std::fprintf(file, "# ec3details - Sonderprobleme nach Eurocode 3\n") >= 0;
+  ok = ok && std::fprintf(file, "# Z9-PLAKO - Beulnachweise (%s)\n", version ? version : "") >= 0;
+  ok = ok && std::fprintf(file, "# Berechnungsergebnisse (%s)\n", Format_Result_File_Time(now).c_str()) >= 0;
+  const int n = p.first_count;
+  const bool with_preconditions = n > 0 && !p.buckling.skip_precondition_check;
+  ok = ok && std::fputs("#  Lk     U    ", file) >= 0;
+  if (with_preconditions)
+    ok = ok && std::fputs(" Vorauss.\n#  --    ---    erf\xFCllt\n", file) >= 0;
+  else
+    ok = ok && std::fputs("\n#  --    ---   \n", file) >= 0;
+  for (int i = 0; ok && i < n; ++i) {
+    const Buckling_Lk_Result* r = p.first_results ? &p.first_results[i] : nullptr;
+    const double U = r ? r->U : 0.0;
+    ok = std::fprintf(file, "   %-4d", i + 1) >= 0;
+    ok = ok && (U > ZERO_UTILISATION ? std::fprintf(file, "%7.3lf", U) : std::fprintf(file, "  ---   ")) >= 0;
+    if (with_preconditions) ok = ok && std::fputs(r && r->not_met ? "   nein " : "    ja  ", file) >= 0;
+    ok = ok && std::fputs("\n", file) >= 0;
+  }
+  return ok;
+}
+
+}  // namespace
+
+Result_File_Clock Set_Result_File_Clock(Result_File_Clock clock) {
+  const Result_File_Clock previous = result_file_clock;
+  result_file_clock = clock ? clock : Local_Time_Now;
+  return previous;
+}
+
+std::string Format_Result_File_Time(const std::tm& t) {
+  static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int day = t.tm_wday >= 0 && t.tm_wday < 7 ? t.tm_wday : 0;
+  const int month = t.tm_mon >= 0 && t.tm_mon < 12 ? t.tm_mon : 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s %s %2d %02d:%02d:%02d %d", days[day], months[month], t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec, t.tm_year + 1900);
+  return buffer;
+}
+
+int Write_Result_File(const Position_Record* position) {
+  if (!position || !position->export_results || !position->plate_buckling) return 1;
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) return 1;
+  const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
+  const std::string temporary = path + ".neu";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return 1;
+  bool ok = Write_Result_Lines(file, *position);
+  ok = std::fflush(file) == 0 && ok && !std::ferror(file);
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+void Write_Result_Table(Position_Record* position, std::FILE* list) {
+  if (!position || !list) return;
+  const Position_Record& p = *position;
+  const int n = p.first_results ? p.first_count : 0;
+  Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Ergebnistabelle");
+  Space();
+
+  bool present[COMPONENT_COUNT] = {};
+  int c = 0;
+  double m = 0.0;
+  bool preconditions = false;
+  if (n > 0) {
+    for (int k = 0; k < COMPONENT_COUNT; ++k) {
+      present[k] = Column_Present(p, COMPONENT_COLUMNS[k]);
+      c += present[k];
+    }
+    for (int i = 0; i < n; ++i) m = std::fmax(m, p.first_results[i].U);
+    preconditions = !p.buckling.skip_precondition_check;
+  }
+  const int t = c + (preconditions ? 1 : 0);
+  if (t == 1)
+    for (bool& shown : present) shown = false;  // the one column would repeat U
+
+  Write_List_Text(list, "%s╬HAusnutzungen\n"_cp, List_Line_Prefix);
+  Close_Text_Block(list);
+  OLI_setFlags(list, TABLE_LAYOUT_FLAGS);
+  Print_If_File(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
+  if (n > TABLE_ROWS_WITHOUT_HINT) Print_If_File(list, " 0 0 0 0 0 0 0 %d", 2);
+  Print_If_File(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 8.0 * c + 4.5, 8.0 * c + 4.5, 8.0 * t + 4.5);
+
+  Print_If_File(list, " Lk  ");
+  for (int k = 0; k < COMPONENT_COUNT; ++k)
+    if (present[k]) Print_If_File(list, "%s", COMPONENT_COLUMNS[k].head);
+  Print_If_File(list, "   U    ");
+  if (preconditions) Print_If_File(list, " Vorauss.");
+  Print_If_File(list, "\n --  ");
+  for (int k = 0; k < COMPONENT_COUNT; ++k)
+    if (present[k]) Print_If_File(list, "  ---   ");
+  Print_If_File(list, "  ---   ");
+  if (preconditions) Print_If_File(list, "%s", " erfüllt"_cp);
+  Print_If_File(list, "\n");
+
+  for (int i = 0; i < n; ++i) {
+    const Buckling_Lk_Result& r = p.first_results[i];
+    Print_If_File(list, " %-4d", i + 1);
+    for (int k = 0; k < COMPONENT_COUNT; ++k)
+      if (present[k]) Write_Utilisation_Cell(list, r.U, r.*COMPONENT_COLUMNS[k].field);
+    if (r.U <= ZERO_UTILISATION) {
+      Print_If_File(list, "  ---   ");
+    } else {
+      const bool maximum = std::fabs(r.U - m) < EQUAL_TO_MAXIMUM;
+      const char* colour = r.U > OVER_UTILISATION ? Get_Red_Colour_Escape() : maximum ? Get_Blue_Colour_Escape() : "";
+      const char* mark = maximum ? "╬H*╬r"_cp : r.U > OVER_UTILISATION ? "╬H!╬r"_cp : " ";
+      Print_If_File(list, "%s%7.3lf%s%s", colour, r.U, mark, Get_Colour_Reset_Escape());
+    }
+    if (preconditions) {
+      if (r.not_met)
+        Print_If_File(list, "   %snein%s ", Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
+      else
+        Print_If_File(list, "    %sja%s  ", Get_Blue_Colour_Escape(), Get_Colour_Reset_Escape());
+    }
+    Print_If_File(list, "\n");
+  }
+
+  End_Table_Block_Before_Legend(list);
+  Write_List_Text(list, "%s", List_Line_Prefix);
+  int item = 0;
+  for (int k = 0; k < COMPONENT_COUNT; ++k)
+    if (present[k]) Write_List_Item(list, item++, 3, COMPONENT_COLUMNS[k].legend);
+  Write_List_Item(list, item, 3, "U: Gesamtausnutzung");
+  Write_List_Text(list, "\n");
+  Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+  Set_Text_Style(TEXT_STYLE_RUNNING);
+  Space();
+}
+
+void Write_Final_Result(Position_Record* position, Calculation_Run* run) {
+  Position_Record& p = *position;
+  std::FILE* list = run->list;
+  const Print_Settings& ps = p.print_settings;
+  const bool combinations = p.first_count > 0 || (p.load_introduction && p.second_count > 0);
+
+  if (!list) {
+    if (!combinations) {
+      p.governing_item = 1;
+      return;
+    }
+    Form_Maximum(p);
+    if (p.result_error && run->first_failed >= 0) p.governing_item = run->first_failed + 1;
+    return;
+  }
+
+  if (combinations || ps.annex_parameters || ps.regulations) {
+    if (ps.detail_level != DETAIL_GOVERNING) {
+      Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Endergebnis");
+      Space();
+    }
+  }
+  if (combinations) {
+    Form_Maximum(p);
+    Write_Verdict(p, *run);
+  } else {
+    p.governing_item = 1;
+  }
+  if (ps.annex_parameters) Write_Annex_Parameters(p, list);
+  if (ps.regulations) Write_Regulations(p, list);
+  if (p.plate_buckling) Write_Detailed_Combination(p, *run);
+}

@@ -1,0 +1,53 @@
+// The second half of a position's calculation: the maximum utilisation and
+// the governing item, the final verdict ("Endergebnis") with the tolerance
+// of the print settings, the national-annex parameters, the regulations, the
+// governing or a chosen combination in detail, the plate-buckling result
+// table ("Ergebnistabelle") and the result file "beulres.dat".
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "calculation/calculation_driver.h"
+#include "position/position_record.h"
+
+// Name of the plate-buckling result file in the TEMP directory.
+inline constexpr const char* RESULT_FILE_NAME = "beulres.dat";
+
+// A U below this marks a failed check; a maximum above the upper bound is a
+// failed calculation, not a utilisation.
+inline constexpr double FAILED_UTILISATION = -0.001;
+inline constexpr double LARGEST_UTILISATION = 999.999;
+
+// Forms max_U, governing_item and (plate buckling) governing_combination
+// from the results of the run, and with run.list writes the final result,
+// the annex parameters, the regulations and the detailed combination
+// (which sets the position's detail level to 1; the driver restores it).
+// A failed value (U below -0.001) is never replaced by a later larger one.
+void Write_Final_Result(Position_Record* position, Calculation_Run* run);
+
+// The result table of all first-list combinations (detail level 3, after
+// the silent pass).  Nothing without a list.
+void Write_Result_Table(Position_Record* position, std::FILE* list);
+
+// The local date and time the result file is stamped with.
+using Result_File_Clock = std::tm (*)();
+
+// Sets the clock (none: the local time of the runtime) and returns the one
+// in force before.
+Result_File_Clock Set_Result_File_Clock(Result_File_Clock clock);
+
+// The 24-character form "Mon Jan  5 09:03:07 2015" (English names, a
+// single-digit day padded with a blank), whatever the locale.
+std::string Format_Result_File_Time(const std::tm& time);
+
+// Writes TEMP/beulres.dat for a plate-buckling position with the
+// export-results switch set: three comment lines (program, version of the
+// plate-buckling module, date and time), two head lines and one line per
+// first-list combination with its U and whether its preconditions are met.
+// Written under a temporary name and renamed over the old file, so a failed
+// write leaves the old one.  Returns 0 when written; 1 when nothing was
+// written (no export wanted, another edition, TEMP not set, or the file
+// could not be written) -- the list run says nothing about it.
+int Write_Result_File(const Position_Record* position);

@@ -1,0 +1,113 @@
+// Speed of the calculation driver over long combination lists (Google
+// Benchmark; built with the tests, run by hand, never by CTest): the sample
+// girder of examples/component/B001_01.INP with its one combination
+// repeated 1,000 and 10,000 times (each slightly different, so that none
+// is empty), computed silently and as the batch run "-refresh" computes it:
+// the position read from its file and the whole list written.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "calculation/calculation_driver.h"
+#include "materials/nad_set.h"
+#include "output/output_list_file.h"
+#include "position/load_combinations.h"
+#include "position/load_position.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "shell/environment_services.h"
+#include "shell/program_values.h"
+
+namespace {
+
+const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
+
+// A run directory with the environment of the example and the sample
+// position with n combinations as B001_01.INP.
+struct Bench_Environment {
+  std::filesystem::path directory;
+  explicit Bench_Environment(int n) {
+    const char* tmp = std::getenv("TMPDIR");
+    directory = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("ec3-calculation-benchmark-" + std::to_string(n));
+    std::filesystem::create_directories(directory / "TEMP");
+    std::filesystem::create_directories(directory / "DRAM");
+    setenv("WKE_APPLICATION_NUMBER", "160", 1);
+    setenv("EXEC", (SOURCE_ROOT + "/examples/environment/EXEC").c_str(), 1);
+    setenv("DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str(), 1);
+    setenv("DRAM", (directory / "DRAM").c_str(), 1);
+    setenv("TEMP", (directory / "TEMP").c_str(), 1);
+    Register_Stdio_Table();
+    Forget_NAD_State();
+    Position_Record sample;
+    std::FILE* in = std::fopen((SOURCE_ROOT + "/examples/component/B001_01.INP").c_str(), "r");
+    Init_New_Position(&sample);
+    if (!in || Read_Position_File(in, &sample) != 0) std::abort();
+    std::fclose(in);
+    const Load_Combination one = sample.first_list[0];
+    Free_Load_Lists(&sample);
+    Init_Load_Lists(&sample, n);
+    for (int i = 0; i < n; ++i) {
+      sample.first_list[i] = one;
+      sample.first_list[i].N = one.N * (1.0 + 0.1 * i / n);
+    }
+    std::FILE* out = std::fopen((directory / "B001_01.INP").c_str(), "w");
+    if (!out || Write_Position_File(out, &sample) != 0) std::abort();
+    Save_Active_NAD_Key(out);
+    std::fclose(out);
+    Free_Load_Lists(&sample);
+    Program = Program_Values{};
+    Program.application_number = 160;
+    Program.batch_mode = 1;
+    Program.component_id = (directory / "B001").string();
+    Program.position_file_suffix = "_01.INP";
+    Program.list_file_suffix = "_01.OLI";
+    Set_Component_Id(Program.component_id.c_str());
+  }
+  ~Bench_Environment() { std::filesystem::remove_all(directory); }
+};
+
+void Release_Current_Position() {
+  Free_Load_Lists(&Current_Position);
+  Free_Calculation_Results(&Current_Position);
+}
+
+// Every combination computed without a list.
+void BM_Silent_Calculation(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Bench_Environment environment(n);
+  if (Load_Position() != 0) std::abort();
+  for (auto _ : state) {
+    Calculate_Position(&Current_Position, nullptr);
+    benchmark::DoNotOptimize(Current_Position.max_U);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  Release_Current_Position();
+}
+
+// The batch run: the position file read, the list and the result file
+// written as the batch run writes them (detail level 3: the result table and the governing combination).
+void BM_Refresh_Run(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Bench_Environment environment(n);
+  for (auto _ : state) {
+    Release_Current_Position();
+    if (Load_Position() != 0) std::abort();
+    // As the batch run writes the list.
+    File_Handle list = Open_Output_List("1", "Benchmark", LIST_HEAD_RESERVE_WITH_GRAPHIC_CM, 0);
+    if (!list) std::abort();
+    Calculate_Position(&Current_Position, list.get());
+    Close_Output_List(std::move(list));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  Release_Current_Position();
+}
+
+BENCHMARK(BM_Silent_Calculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh_Run)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,331 @@
+// The final result of a plate-buckling position with scripted
+// verifications: the result table, the verdict with its tolerance, the
+// governing and the chosen combination in detail, and the result file
+// "beulres.dat".  Expected texts are written out here as the list and the
+// file must hold them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calculation/final_result.h"
+#include "driver_fixture.h"
+#include "output/print_settings.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+
+namespace driver_test {
+namespace {
+
+using scripted::script;
+using test_support::Read_File;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The rows of the result table: the lines between the head and its end.
+std::vector<std::string> Table_Rows(const std::string& list) {
+  std::vector<std::string> rows;
+  const std::size_t head = list.find("\n --  ");
+  if (head == std::string::npos) return rows;
+  std::size_t at = list.find('\n', head + 1) + 1;
+  for (std::size_t end; (end = list.find('\n', at)) != std::string::npos && list.compare(at, 12, "#END_OF_TEXT"); at = end + 1)
+    rows.push_back(list.substr(at, end - at));
+  return rows;
+}
+
+// One combination with U_p 0.647 and U_v 0.424 (the sample girder's values,
+// taken here as given), detail level 3 with the governing combination in
+// detail, as the default print settings have it.
+TEST_F(Driver, TheTabularListOfOneCombination) {
+  ASSERT_EQ(p.print_settings.detail_level, DETAIL_TABLE);
+  Script_U(0, 0.647);
+  script.buckling[0].U_v = 0.424;
+  const std::string list = Run_List();
+  const std::vector<std::string> expected = {"1. Eingabeprotokoll", "2. Beulnachweise", "3. Ergebnistabelle",
+                                             "4. Endergebnis",      "5. Vorschriften",  "6. Lk 1 (maßgebend)"_cp};
+  EXPECT_EQ(Headings(list), expected) << list;
+  EXPECT_TRUE(Contains(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5\n4.4 4.6 20.5 20.5 28.5\n")) << list;
+  EXPECT_TRUE(Contains(list, "\n Lk    U\316\\p\316r      U\316\\v\316r       U     Vorauss.\n --    ---     ---     ---    "
+                                 "erf\201llt\n"))
+      << list;
+  const std::vector<std::string> rows = {
+      " 1    \316u  0.647\316r   0.424\316{C 1 40 140 255}  0.647\316H*\316r\316{C 768}    \316{C 1 40 140 255}ja\316{C 768}  "};
+  EXPECT_EQ(Table_Rows(list), rows) << list;
+  EXPECT_TRUE(Contains(list, "U\316\\p\316r: Ausnutzung aus Plattenbeulen;  U\316\\v\316r: Ausnutzung aus Schubbeulen;  "
+                             "U: Gesamtausnutzung\n \316H*\316r) maximale Ausnutzung\n"))
+      << list;
+  EXPECT_TRUE(Contains(list, "\316HMaximale Ausnutzung:\316r \316tmax U = 0.647  <  1  " +
+                                 std::string(Get_Ok_Marker()) + "\n"))
+      << list;
+  EXPECT_TRUE(Contains(list, "Voraussetzungen:\316r \316terf\201llt  " + std::string(Get_Ok_Marker()) + "\n")) << list;
+  EXPECT_TRUE(Contains(list, "\316B" + std::string(Get_Proof_Done_Text()) + "\n")) << list;
+  // Computed silently, then once more into the list in detail.
+  ASSERT_EQ(script.buckling_calls.size(), 2u);
+  EXPECT_FALSE(script.buckling_calls[0].with_list);
+  EXPECT_TRUE(script.buckling_calls[1].with_list);
+  EXPECT_EQ(script.buckling_calls[1].depth, 1);
+  EXPECT_EQ(p.governing_item, 1);
+  EXPECT_EQ(p.governing_combination, -1);
+  EXPECT_DOUBLE_EQ(p.max_U, 0.647);
+}
+
+// The verdict reads the maximum, the tolerance and the not-met flags only.
+TEST_F(Driver, TheVerdictAllowsTheToleranceOfThePrintSettings) {
+  const std::string done = "\316B" + std::string(Get_Proof_Done_Text());
+  const std::string failed = "\316B" + std::string(Get_Capacity_Failed_Text()) + "\n";
+  struct Row {
+    const char* source;
+    double U;
+    double tolerance;
+    int not_met;
+    std::string verdict;
+  } rows[] = {
+      {"1.004 within 1 %", 1.004, 1.0, 0, done + "\316r  (1% Toleranz)\n"},
+      {"1.010 at 1 %", 1.010, 1.0, 0, failed},
+      {"exactly 1.000", 1.000, 1.0, 0, done + "\n"},
+      {"1.004 without tolerance", 1.004, 0.0, 0, failed},
+      {"0.5 with preconditions not met", 0.5, 0.0, 1, failed},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    p.print_settings.detail_level = DETAIL_STANDARD;
+    p.print_settings.tolerance = row.tolerance;
+    Script_U(0, row.U, row.not_met);
+    Verdict_Failure_Flag = 0;
+    const std::string list = Run_List();
+    EXPECT_TRUE(Contains(list, row.verdict)) << list;
+    const bool passes = row.verdict != failed;
+    EXPECT_EQ(Contains(list, done), passes) << list;
+    EXPECT_EQ(Contains(list, "\316Hnicht\316r erf\201llt"), row.not_met == 1) << list;
+  }
+}
+
+TEST_F(Driver, EqualMaximaMarkBothRowsAndTheFirstGoverns) {
+  Set_Combinations(3);
+  Script_U(0, 0.4);
+  Script_U(1, 0.8);
+  Script_U(2, 0.8);
+  p.print_settings.detailed_combination = 0;
+  const std::string list = Run_List();
+  EXPECT_EQ(p.governing_item, 2);
+  EXPECT_TRUE(Contains(list, "Maximale Ausnutzung [Lk 2]:")) << list;
+  const std::vector<std::string> rows = Table_Rows(list);
+  ASSERT_EQ(rows.size(), 3u) << list;
+  EXPECT_FALSE(Contains(rows[0], "*"));
+  EXPECT_TRUE(Contains(rows[1], "\316H*\316r"));
+  EXPECT_TRUE(Contains(rows[2], "\316H*\316r"));
+}
+
+// More than 20 rows ask the list viewer for the page-break hint.
+TEST_F(Driver, TwentyOneCombinationsAddThePageBreakHint) {
+  for (const int n : {20, 21}) {
+    SCOPED_TRACE(n);
+    Set_Combinations(n);
+    const std::string list = Run_List();
+    const std::string line = n > 20 ? "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n" : "1 1 -1 -1 5\n";
+    EXPECT_TRUE(Contains(list, "\n" + line)) << list;
+    EXPECT_EQ(Table_Rows(list).size(), static_cast<std::size_t>(n));
+  }
+}
+
+// An over-utilised row is red and marked "!"; a failed one shows "---".
+TEST_F(Driver, TableCellsOfOverUtilisedAndFailedCombinations) {
+  p.print_settings.detailed_combination = 0;
+  p.buckling.skip_precondition_check = 1;
+  Set_Combinations(3);
+  Script_U(0, 1.2);
+  Script_U(1, 1.5);
+  Script_Failure(2);
+  const std::string list = Run_List();
+  const std::vector<std::string> rows = Table_Rows(list);
+  ASSERT_EQ(rows.size(), 3u) << list;
+  // U_p is the only component and "Vorauss." is off: t = 1 drops the U_p
+  // column, and c = 1 keeps the widths.
+  EXPECT_TRUE(Contains(list, "\n4.4 4.6 12.5 12.5 12.5\n")) << list;
+  const std::string red = Get_Red_Colour_Escape();
+  EXPECT_EQ(rows[0], " 1   " + red + "  1.200\316H!\316r\316{C 768}");
+  EXPECT_EQ(rows[1], " 2   " + red + "  1.500\316H*\316r\316{C 768}");
+  EXPECT_EQ(rows[2], " 3     ---   ");
+}
+
+// The combination of highest U among those whose preconditions are not met
+// is named beside the verdict and is the one printed in detail.
+TEST_F(Driver, TheGoverningCombinationWithPreconditionsNotMet) {
+  Set_Combinations(3);
+  Script_U(0, 0.3, 1);
+  Script_U(1, 0.9);
+  Script_U(2, 0.6, 1);
+  const std::string list = Run_List();
+  EXPECT_EQ(p.governing_item, 2);
+  EXPECT_EQ(p.governing_combination, 3);
+  EXPECT_TRUE(Contains(list, "Voraussetzungen [Lk 3]:\316r \316t" + std::string(Get_Red_Colour_Escape()) +
+                                 "\316Hnicht\316r erf\201llt  " + Get_Red_Alarm_Marker()))
+      << list;
+  EXPECT_TRUE(Contains(list, "\316B" + std::string(Get_Capacity_Failed_Text()) + "\n")) << list;
+  EXPECT_EQ(Headings(list).back(), "6. Lk 3 (maßgebend)"_cp);
+  EXPECT_EQ(script.buckling_calls.back().index, 2);
+}
+
+TEST_F(Driver, TheDetailedCombinationByLevelAndChoice) {
+  struct Row {
+    const char* source;
+    int level, field;
+    std::string last_heading;  // "" when no combination is printed in detail
+    bool final_heading;
+  } rows[] = {
+      {"level 3, chosen number 2", DETAIL_TABLE, -2, "Lk 2", true},
+      {"level 3, a number beyond the list", DETAIL_TABLE, -5, "", true},
+      {"level 3, no detailed output", DETAIL_TABLE, 0, "", true},
+      {"level 4 prints the governing one without the final-result heading", DETAIL_GOVERNING, 1,
+       "Lk 3 (maßgebend)"_cp, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    script = {};
+    Set_Combinations(3);
+    Script_U(2, 0.9);
+    p.print_settings.detail_level = row.level;
+    p.print_settings.detailed_combination = row.field;
+    const std::string list = Run_List();
+    const std::vector<std::string> headings = Headings(list);
+    ASSERT_FALSE(headings.empty());
+    const std::string last = headings.back().substr(headings.back().find(' ') + 1);
+    EXPECT_EQ(last, row.last_heading.empty() ? "Vorschriften" : row.last_heading) << list;
+    EXPECT_EQ(Contains(list, "Endergebnis"), row.final_heading) << list;
+    EXPECT_TRUE(Contains(list, "max U = 0.900")) << list;
+    EXPECT_EQ(script.buckling_calls.back().with_list, !row.last_heading.empty());
+    EXPECT_EQ(p.print_settings.detail_level, row.level);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The result file
+
+std::tm Pinned_Time() {
+  std::tm t{};
+  t.tm_year = 115;
+  t.tm_mon = 0;
+  t.tm_mday = 5;
+  t.tm_wday = 1;
+  t.tm_hour = 9;
+  t.tm_min = 3;
+  t.tm_sec = 7;
+  return t;
+}
+
+class Result_File_Test : public Driver {
+ protected:
+  void SetUp() override {
+    Driver::SetUp();
+    previous_clock_ = Set_Result_File_Clock(Pinned_Time);
+    std::filesystem::create_directories(directory_.path() / "EXEC/Z9-STRIX");
+    test_support::Write_File(directory_.file("EXEC/Z9-STRIX/VERSION"), "Z9-PLAKO Testversion 2.0.00\n");
+    exec_ = std::make_unique<test_support::Scoped_Environment_Variable>("EXEC", directory_.file("EXEC").c_str());
+    p.export_results = 1;
+  }
+  void TearDown() override {
+    Set_Result_File_Clock(previous_clock_);
+    Driver::TearDown();
+  }
+  Result_File_Clock previous_clock_ = nullptr;
+  std::unique_ptr<test_support::Scoped_Environment_Variable> exec_;
+};
+
+const std::string FILE_HEAD =
+    "# ec3details - Sonderprobleme nach Eurocode 3\n"
+    "# Z9-PLAKO - Beulnachweise (Z9-PLAKO Testversion 2.0.00)\n"
+    "# Berechnungsergebnisse (Mon Jan  5 09:03:07 2015)\n";
+
+TEST_F(Result_File_Test, OneLinePerCombinationByteForByte) {
+  Set_Combinations(3);
+  Script_U(0, 1.234);
+  Script_U(1, 0.5, 1);
+  p.first_list[2].N = 0.0;  // empty: not computed
+  Run_List();
+  EXPECT_EQ(Read_File(Result_File()), FILE_HEAD +
+                                          "#  Lk     U     Vorauss.\n"
+                                          "#  --    ---    erf\xFCllt\n"
+                                          "   1     1.234    ja  \n"
+                                          "   2     0.500   nein \n"
+                                          "   3     ---       ja  \n");
+  EXPECT_FALSE(std::filesystem::exists(Result_File() + ".neu"));
+}
+
+TEST_F(Result_File_Test, WithoutCombinationsOnlyTheHeadLines) {
+  Free_Load_Lists(&p);
+  const std::string list = Run_List();
+  EXPECT_EQ(Read_File(Result_File()), FILE_HEAD + "#  Lk     U    \n#  --    ---   \n");
+  EXPECT_EQ(p.governing_item, 1);
+  EXPECT_TRUE(Contains(list, "Endergebnis")) << list;  // the regulations follow it
+  EXPECT_FALSE(Contains(list, "max U")) << list;
+}
+
+// After a failed input check the file is still written, with no values.
+TEST_F(Result_File_Test, AFailedInputCheckWritesNoValues) {
+  Set_Combinations(2);
+  script.input_check_result = 1;
+  Run_List();
+  EXPECT_EQ(Read_File(Result_File()), FILE_HEAD +
+                                          "#  Lk     U     Vorauss.\n"
+                                          "#  --    ---    erf\xFCllt\n"
+                                          "   1     ---       ja  \n"
+                                          "   2     ---       ja  \n");
+}
+
+TEST_F(Result_File_Test, AMissingVersionFileLeavesTheBracketsEmpty) {
+  exec_.reset();
+  test_support::Scoped_Environment_Variable no_exec("EXEC", nullptr);
+  p.buckling.skip_precondition_check = 1;
+  Script_U(0, 0.25);
+  Run_List();
+  EXPECT_EQ(Read_File(Result_File()),
+            "# ec3details - Sonderprobleme nach Eurocode 3\n"
+            "# Z9-PLAKO - Beulnachweise ()\n"
+            "# Berechnungsergebnisse (Mon Jan  5 09:03:07 2015)\n"
+            "#  Lk     U    \n#  --    ---   \n"
+            "   1     0.250\n");
+}
+
+TEST_F(Result_File_Test, NoFileWithoutAListTempOrTheExportSwitch) {
+  Run_Silent();
+  EXPECT_FALSE(std::filesystem::exists(Result_File()));
+  p.export_results = 0;
+  Run_List();
+  EXPECT_FALSE(std::filesystem::exists(Result_File()));
+  p.export_results = 1;
+  {
+    test_support::Scoped_Environment_Variable no_temp("TEMP", nullptr);
+    Run_List();
+  }
+  EXPECT_FALSE(std::filesystem::exists(Result_File()));
+  Run_List();
+  EXPECT_TRUE(std::filesystem::exists(Result_File()));
+}
+
+// The old file is replaced whole.
+TEST_F(Result_File_Test, AnOlderFileIsReplaced) {
+  test_support::Write_File(Result_File(), std::string(5000, 'x'));
+  Run_List();
+  const std::string text = Read_File(Result_File());
+  EXPECT_EQ(text.find('x'), std::string::npos);
+  EXPECT_EQ(text.substr(0, FILE_HEAD.size()), FILE_HEAD);
+}
+
+TEST(Result_File_Time, TheTwentyFourCharacterForm) {
+  std::tm t = Pinned_Time();
+  EXPECT_EQ(Format_Result_File_Time(t), "Mon Jan  5 09:03:07 2015");
+  t.tm_mday = 25;
+  t.tm_mon = 11;
+  t.tm_wday = 5;
+  t.tm_hour = 23;
+  t.tm_year = 126;
+  EXPECT_EQ(Format_Result_File_Time(t), "Fri Dec 25 23:03:07 2026");
+}
+
+}  // namespace
+}  // namespace driver_test

@@ -174,7 +174,7 @@ TEST_F(Sample_Position, TheCommittedFileHoldsTheDescribedPosition) {
 //   U_v = 180 / 424.7 = 0.424; η̄3 = 0.448 ≤ 0.5: no interaction (7.1).
 //   U = max(U_p, U_v) = 0.647.
 // Printed values are compared to half a unit of their last digit.
-TEST_F(Sample_Position, DISABLED_TheSampleGirderAgreesWithTheHandCalculation) {
+TEST_F(Sample_Position, TheSampleGirderAgreesWithTheHandCalculation) {
   File_Handle in(std::fopen(SAMPLE_FILE.c_str(), "r"));
   ASSERT_TRUE(in);
   Init_New_Position(&p);

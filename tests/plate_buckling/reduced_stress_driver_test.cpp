@@ -161,9 +161,10 @@ TEST(ReducedStressDriver, G1WebAndFlangeOutstandsIntoTheRecord) {
   Expect_Same_Record(silent, printed);
   const std::string text = list.text();
   for (const char* part :
-       {"= 0.514", "= 0.818  <  1", "= 1.497,  ║╬\\ult╬r = 1.249,  ║╬\\cr╬r = 0.558"_cp, "= 0.619", "= 0.624",
-        "Grenzbeulspannungen ╠╬\\Rd╬r = ╦╬/.╬rf╬\\y╬r/└╬\\M1╬r = 199.8 N/mm²"_cp, "= 116.2 N/mm²"_cp,
-        "U = 1.421  >  1  "})
+       {"(║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = 0.514,"_cp, "╠╬\\Ed╬r/╠╬\\Rd╬r = 0.818  <  1"_cp,
+        "= 1.497,  ║╬\\ult╬r = 1.249,  ║╬\\cr╬r = 0.558"_cp, "(3+Ê))/┼╬\\p╬r² = 0.619"_cp,
+        "1.37/(0.7+┼╬\\w╬r) = 0.624"_cp, "Grenzbeulspannungen ╠╬\\Rd╬r = ╦╬/.╬rf╬\\y╬r/└╬\\M1╬r = 199.8 N/mm²"_cp,
+        "(3╬/1/2╬r╬/.╬r└╬\\M1╬r) = 116.2 N/mm²"_cp, "U = 1.421  >  1  "})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
   EXPECT_TRUE(Has(text, Get_Not_Ok_Marker()));
   EXPECT_NEAR(position->buckling.max_utilisation, 1.421, U_TOLERANCE);
@@ -171,27 +172,37 @@ TEST(ReducedStressDriver, G1WebAndFlangeOutstandsIntoTheRecord) {
 
 // Each stress combination in a record of its own gives its hand value; the
 // four into the record of the first combination give the largest, R2, and
-// the precondition bits already in the record stay.  A printing pass over
-// the four leaves the record as the silent pass did.
+// their precondition bits are ORed with those already in the record.  The
+// transverse stiffener, a flat 60 × 6, misses the edge support of 9.3.3(3)
+// in every combination: with 15 eps t of plate on each side (9.1(2), eps
+// 0.814: 250.1 × 10 and 60 × 6 at 35 mm from the plate's middle plane) I_st
+// = 51.4 cm⁴ < 0.75 h_w t³ = 0.75 · 1500 · 10³ = 112.5 cm⁴ (a/h_w = 2 > 2^1/2).
+// A printing pass over the four leaves the record as the silent pass did.
 TEST(ReducedStressDriver, FourStressCombinationsIntoOneRecord) {
   const Annex_Scope annex(0, 1.2);
   auto position = Flat_Panel_Position();
+  position->transverse_stiffeners = 1;
+  position->transverse_stiffener = Flat_Stiffener(60.0, 6.0);
+  position->transverse_stiffener.material.grade = 2;  // S355
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(index);
     Buckling_Lk_Result own;
     EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &own, index, nullptr, 1, 0, 0), 0);
     EXPECT_NEAR(own.U, FLAT_PANEL_U[index], U_TOLERANCE);
+    EXPECT_EQ(own.not_met, 1);
   }
 
   position->buckling.max_utilisation = 0.0;
+  position->buckling.preconditions_not_met = 0;
   Buckling_Lk_Result silent;
   silent.not_met = 2;
   for (int index = 0; index < 4; ++index)
     EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &silent, index, nullptr, 1, 0, 0), 0);
   EXPECT_NEAR(silent.U, 1.617, U_TOLERANCE);
-  EXPECT_EQ(silent.not_met, 2);
+  EXPECT_EQ(silent.not_met, 2 | 1);
   EXPECT_EQ(silent.U_p, 0.0);
   EXPECT_NEAR(position->buckling.max_utilisation, 1.617, U_TOLERANCE);
+  EXPECT_EQ(position->buckling.preconditions_not_met, 2 | 1);
 
   Buckling_Lk_Result printed = silent;
   const output_test::List_Capture list;

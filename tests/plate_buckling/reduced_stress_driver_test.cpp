@@ -24,6 +24,7 @@
 #include <string>
 
 #include "annex_scope.h"
+#include "buckling_lk_fixtures.h"
 #include "buckling_test_sections.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
@@ -39,19 +40,6 @@ constexpr double U_TOLERANCE = 0.0005;
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-std::unique_ptr<Position_Record> Panel_Position(const Cross_Section& girder) {
-  auto position = std::make_unique<Position_Record>();
-  position->plate_buckling = 1;
-  position->girder = girder;
-  position->a = 3000.0;
-  position->safety_factors.gamma_M0 = 1.0;
-  position->safety_factors.gamma_M1 = 1.1;
-  Init_Buckling_Block(&position->buckling);
-  position->buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
-  position->buckling.bearing_stiffener = BEARING_STIFFENER_RIGID;
-  return position;
-}
-
 // The single panel 1500 × 10 in S355 with the stress combinations R1 to R4
 // (sigma_x at y = 0, at y = b, tau, sigma_z at y = 0), transverse option on,
 // s_s 100.
@@ -63,7 +51,7 @@ std::unique_ptr<Position_Record> Flat_Panel_Position() {
   panel.t_w = 10.0;
   panel.material.grade = 2;  // S355
   Check_Cross_Section(&panel, nullptr, 0, "");
-  auto position = Panel_Position(panel);
+  auto position = Buckling_Position(panel, BUCKLING_METHOD_REDUCED_STRESS);
   position->direct_stress_input = 1;
   Buckling_Block& block = position->buckling;
   block.stress_combinations = 1;
@@ -102,17 +90,6 @@ std::unique_ptr<Position_Record> Flat_Panel_Position() {
 //   U = 1.206.
 constexpr double FLAT_PANEL_U[4] = {0.974, 1.617, 0.625, 1.206};
 
-void Expect_Same_Record(const Buckling_Lk_Result& a, const Buckling_Lk_Result& b) {
-  EXPECT_EQ(a.U_p, b.U_p);
-  EXPECT_EQ(a.U_v, b.U_v);
-  EXPECT_EQ(a.U_pvi, b.U_pvi);
-  EXPECT_EQ(a.U_f, b.U_f);
-  EXPECT_EQ(a.U_pfi, b.U_pfi);
-  EXPECT_EQ(a.U_vfi, b.U_vfi);
-  EXPECT_EQ(a.U, b.U);
-  EXPECT_EQ(a.not_met, b.not_met);
-}
-
 }  // namespace
 
 // Girder G1 (welded I, web 1500 × 10, flanges 400 × 25, S355) under M_y
@@ -132,26 +109,23 @@ void Expect_Same_Record(const Buckling_Lk_Result& a, const Buckling_Lk_Result& b
 // = 0.818.
 TEST(ReducedStressDriver, G1WebAndFlangeOutstandsIntoTheRecord) {
   const Annex_Scope annex(0, 1.2);
-  auto position = Panel_Position(Girder_G1());
+  auto position = Buckling_Position(Girder_G1(), BUCKLING_METHOD_REDUCED_STRESS);
   Load_Combination c;
   c.M_y = 5000e6;
   c.V_z = 1000e3;
-  Buckling_Lk_Result silent;
-  silent.U_p = 0.11;  // the partial fields belong to the other method
-  silent.U_v = 0.22;
-  silent.U_pvi = 0.33;
-  silent.U_f = 0.44;
-  silent.U_pfi = 0.55;
-  silent.U_vfi = 0.66;
+  // The partial fields belong to the other method: they keep what they held.
+  Buckling_Lk_Result before;
+  before.U_p = 0.11;
+  before.U_v = 0.22;
+  before.U_pvi = 0.33;
+  before.U_f = 0.44;
+  before.U_pfi = 0.55;
+  before.U_vfi = 0.66;
+  Buckling_Lk_Result silent = before;
   EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &silent, 0, nullptr, 1, 0, 0), 0);
   EXPECT_NEAR(silent.U, 1.421, U_TOLERANCE);
-  EXPECT_EQ(silent.U_p, 0.11);
-  EXPECT_EQ(silent.U_v, 0.22);
-  EXPECT_EQ(silent.U_pvi, 0.33);
-  EXPECT_EQ(silent.U_f, 0.44);
-  EXPECT_EQ(silent.U_pfi, 0.55);
-  EXPECT_EQ(silent.U_vfi, 0.66);
-  EXPECT_EQ(silent.not_met, 0);
+  before.U = silent.U;
+  Expect_Same_Record(before, silent);  // also: preconditions met, no bits
   EXPECT_NEAR(position->buckling.max_utilisation, 1.421, U_TOLERANCE);
 
   // The printing pass on the same record leaves it as it was.

@@ -234,3 +234,36 @@ TEST(ReducedStressDriver, ShearedCombinationsFailWithoutEndPost) {
   }
   EXPECT_NEAR(record.U, 1.617, U_TOLERANCE);
 }
+
+// The same record under the two methods: the reduced stress method keeps a
+// larger U and the bits it finds, the effective cross-section method
+// overwrites the record with its own values.  G1 under M_y 5000 kNm and V_z
+// 1000 kN: method 2 U 1.421 (above); method 1 U = U_p = 5000/5649.35 = 0.885
+// (EN 1993-1-5 4.6 with the effective section, hand calculation of
+// effective_area_method_test.cpp), preconditions met.
+TEST(ReducedStressDriver, MethodTwoKeepsWhatMethodOneOverwrites) {
+  const Annex_Scope annex(0, 1.2);
+  Load_Combination c;
+  c.M_y = 5000e6;
+  c.V_z = 1000e3;
+  struct Row {
+    const char* source;
+    int method;
+    double U;
+    int not_met;
+  } rows[] = {
+      {"reduced stresses keep", BUCKLING_METHOD_REDUCED_STRESS, 2.5, 2},
+      {"effective area overwrites", BUCKLING_METHOD_EFFECTIVE_AREA, 0.885, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    auto position = Buckling_Position(Girder_G1(), row.method);
+    Buckling_Lk_Result record;
+    record.U = 2.5;
+    record.not_met = 2;
+    EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 0);
+    EXPECT_NEAR(record.U, row.U, U_TOLERANCE);
+    EXPECT_EQ(record.not_met, row.not_met);
+    EXPECT_NEAR(position->buckling.max_utilisation, row.U, U_TOLERANCE);
+  }
+}

@@ -216,9 +216,10 @@ TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
   }
 }
 
-// Without an end post chi_w is 0 (Table 5.1 gives no resistance of a
-// sheared panel without one): every combination with shear is a failed
-// calculation (result 1, the calculation-error line), never a pass; the
+// Without an end post the panel has no shear resistance (chi_w 0; EN
+// 1993-1-5 Table 5.1 knows rigid and non-rigid end posts only): every
+// combination with shear is a failed calculation (result 1, the
+// calculation-error line), never a pass with the shear term left out; the
 // record still holds the largest U of the others (R2, 1.617).
 TEST(ReducedStressDriver, ShearedCombinationsFailWithoutEndPost) {
   const Annex_Scope annex(0, 1.2);
@@ -230,7 +231,8 @@ TEST(ReducedStressDriver, ShearedCombinationsFailWithoutEndPost) {
     SCOPED_TRACE(index);
     const output_test::List_Capture list;
     EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &record, index, list.get(), 1, 0, 0), failed[index]);
-    EXPECT_EQ(Has(list.text(), Get_Red_Alarm_Marker()), failed[index] == 1) << list.text();
+    EXPECT_EQ(Has(list.text(), "Fehler bei der Berechnung"), failed[index] == 1) << list.text();
+    EXPECT_EQ(Has(list.text(), "Gesamtausnutzung"), failed[index] == 0) << list.text();
   }
   EXPECT_NEAR(record.U, 1.617, U_TOLERANCE);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "annex_scope.h"
+#include "buckling_lk_fixtures.h"
 #include "buckling_test_sections.h"
 #include "cross_sections/cross_section_values.h"
 #include "output/list_capture.h"
@@ -27,16 +28,7 @@ namespace {
 constexpr double U_TOLERANCE = 0.0005;
 
 std::unique_ptr<Position_Record> G1_Position() {
-  auto position = std::make_unique<Position_Record>();
-  position->plate_buckling = 1;
-  position->girder = Girder_G1();
-  position->a = 3000.0;
-  position->safety_factors.gamma_M0 = 1.0;
-  position->safety_factors.gamma_M1 = 1.1;
-  Init_Buckling_Block(&position->buckling);
-  position->buckling.method = BUCKLING_METHOD_EFFECTIVE_AREA;
-  position->buckling.bearing_stiffener = BEARING_STIFFENER_RIGID;
-  return position;
+  return Buckling_Position(Girder_G1(), BUCKLING_METHOD_EFFECTIVE_AREA);
 }
 
 Load_Combination Combination(double N_kN, double M_y_kNm, double V_z_kN) {
@@ -45,17 +37,6 @@ Load_Combination Combination(double N_kN, double M_y_kNm, double V_z_kN) {
   c.M_y = M_y_kNm * 1e6;
   c.V_z = V_z_kN * 1e3;
   return c;
-}
-
-void Expect_Same_Record(const Buckling_Lk_Result& a, const Buckling_Lk_Result& b) {
-  EXPECT_DOUBLE_EQ(a.U_p, b.U_p);
-  EXPECT_DOUBLE_EQ(a.U_v, b.U_v);
-  EXPECT_DOUBLE_EQ(a.U_pvi, b.U_pvi);
-  EXPECT_DOUBLE_EQ(a.U_f, b.U_f);
-  EXPECT_DOUBLE_EQ(a.U_pfi, b.U_pfi);
-  EXPECT_DOUBLE_EQ(a.U_vfi, b.U_vfi);
-  EXPECT_DOUBLE_EQ(a.U, b.U);
-  EXPECT_EQ(a.not_met, b.not_met);
 }
 
 }  // namespace

@@ -31,8 +31,6 @@ namespace {
 // has failed.
 constexpr double U_LIMIT = 999.999;
 
-bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PROFILE_BOX; }
-
 // The plastic moduli are needed by the shear section (M_pl,Rd); they are
 // switched on for the call and off at every return.
 class Plastic_Moduli_Scope {

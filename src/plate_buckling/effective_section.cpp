@@ -12,6 +12,7 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/effective_widths.h"
+#include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "platform/cp850_text.h"
 
@@ -22,8 +23,6 @@ namespace {
 System_Sketch_Drawer Sketch_Drawer = nullptr;
 
 enum class Pass { SINGLE, AXIAL, BENDING };
-
-bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PROFILE_BOX; }
 
 // Values of one pass.
 struct Pass_State {

@@ -17,8 +17,6 @@ using namespace buckling;
 
 namespace {
 
-bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PROFILE_BOX; }
-
 // The shear-lag notes of EN 1993-1-5 3.3(1) that the method knows.
 constexpr int SHEAR_LAG_NOTE_ELASTIC = 2;          // beta with alpha_0 = 1
 constexpr int SHEAR_LAG_NOTE_ELASTIC_PLASTIC = 3;  // beta^kappa, at least beta

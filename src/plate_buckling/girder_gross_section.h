@@ -8,6 +8,10 @@
 
 #include "plate_buckling/buckling_panel_model.h"
 
+// 1 for the girders with two webs, the hollow rectangle and the box: their
+// flanges are plates of their own, between the webs.
+inline bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PROFILE_BOX; }
+
 // S := a copy of the model's girder; a welded girder (rolled 0) loses its
 // weld throats in the copy; S is checked (no list) and the widths taken by
 // fillets or welds at the top and bottom web-flange junctions and the second

@@ -13,6 +13,7 @@
 #include "plate_buckling/effective_section.h"
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/flange_moment_resistance.h"
+#include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/shear_buckling.h"
 #include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
@@ -179,7 +180,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
   common.gamma_M0 = model->gamma_M0;
   common.gamma_M1 = model->gamma_M1;
   common.h_w = h_w;
-  common.webs = (S->kind == PROFILE_RHS || S->kind == PROFILE_BOX) ? 2 : 1;
+  common.webs = Is_Two_Web_Kind(S->kind) ? 2 : 1;
   common.end_post = model->bearing_stiffener;
   common.strip_rule = model->orthotropic[BUCKLING_WEB];
 

@@ -15,6 +15,7 @@
 #include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "platform/cp850_text.h"
+#include "sketches/sketch_record.h"
 
 using namespace buckling;
 

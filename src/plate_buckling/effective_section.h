@@ -10,7 +10,6 @@
 
 #include "output/print_settings.h"
 #include "plate_buckling/buckling_panel_model.h"
-#include "sketches/sketch_record.h"
 
 // What the method hands to the section.
 struct Effective_Section_Input {
@@ -40,6 +39,7 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
 // The system sketch is drawn by the sketches; until they register their
 // drawing routine, calls go to this hook (none: nothing is drawn).  scale
 // is read back: the sketch reports the scale it used.
+struct Sketch_Record;
 using System_Sketch_Drawer = void (*)(Sketch_Record* sketch, double dy, double z_s, std::FILE* list, double scale,
                                       double width, double height, int mode, double sigma_o, double sigma_u);
 void Set_System_Sketch_Drawer(System_Sketch_Drawer drawer);

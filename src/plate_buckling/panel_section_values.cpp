@@ -33,6 +33,17 @@ void Copy_Into_Section_Holes(const Plate_Hole_Arrays& from, int n, Plate_Holes* 
   std::copy(from.centre, from.centre + entries, to->centre);
 }
 
+// The three model groups and, when given, their hole widths and centres
+// into the group and hole arrays of a stiffened section or a sketch.
+void Copy_Into_Section_Plates(const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
+                              const Plate_Hole_Arrays* holes, Stiffener_Group to_groups[STIFFENER_GROUP_COUNT],
+                              Plate_Holes to_holes[STIFFENER_GROUP_COUNT]) {
+  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
+    Copy_Into_Section_Group(groups[g], &to_groups[g]);
+    if (holes) Copy_Into_Section_Holes(holes[g], groups[g].count, &to_holes[g]);
+  }
+}
+
 }  // namespace
 
 int Check_Buckling_Panel_Model(Buckling_Panel_Model* model, std::FILE* list, int show_messages) {
@@ -51,25 +62,19 @@ int Print_Stiffened_Section_Values(const Buckling_Panel_Model* model, Cross_Sect
                                    int depth, int extra_info) {
   Stiffened_Section stiffened;
   Init_Stiffened_Section(&stiffened);
-  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
-    Copy_Into_Section_Group(model->groups[g], &stiffened.groups[g]);
-    Copy_Into_Section_Holes(model->plate_holes[g], model->groups[g].count, &stiffened.holes[g]);
-  }
+  Copy_Into_Section_Plates(model->groups, model->plate_holes, stiffened.groups, stiffened.holes);
   return Print_Section_Values(stiffened, section, list, depth, extra_info);
 }
 
 void Fill_Sketch_Groups(Sketch_Record* sketch, const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
                         const Plate_Hole_Arrays* holes) {
-  for (int g = 0; g < BUCKLING_GROUP_COUNT; ++g) {
-    Copy_Into_Section_Group(groups[g], &sketch->groups[g]);
-    if (holes) Copy_Into_Section_Holes(holes[g], groups[g].count, &sketch->holes[g]);
-  }
+  Copy_Into_Section_Plates(groups, holes, sketch->groups, sketch->holes);
 }
 
 int Calc_Effective_Section_Values(Cross_Section* section, const Buckling_Stiffener_Group groups[BUCKLING_GROUP_COUNT],
                                   const Plate_Hole_Arrays* holes) {
-  Sketch_Record sketch;
-  Init_Sketch_Record(&sketch);
-  Fill_Sketch_Groups(&sketch, groups, holes);
-  return Calc_Section_Values(section, sketch.groups, sketch.holes, 0, 0, nullptr);
+  Stiffened_Section stiffened;
+  Init_Stiffened_Section(&stiffened);
+  Copy_Into_Section_Plates(groups, holes, stiffened.groups, stiffened.holes);
+  return Calc_Section_Values(section, stiffened.groups, stiffened.holes, 0, 0, nullptr);
 }

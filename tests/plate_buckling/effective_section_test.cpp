@@ -20,6 +20,7 @@
 #include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
 #include "platform/cp850_text.h"
+#include "sketches/sketch_record.h"
 
 using namespace buckling_test;
 

@@ -16,12 +16,13 @@
 #include "plate_buckling/stiffener_checks.h"
 #include "platform/cp850_text.h"
 #include "sketches/sketch_record.h"
+#include "sketches/system_sketch.h"
 
 using namespace buckling;
 
 namespace {
 
-System_Sketch_Drawer Sketch_Drawer = nullptr;
+System_Sketch_Drawer Sketch_Drawer = Draw_System_Sketch;
 
 enum class Pass { SINGLE, AXIAL, BENDING };
 

@@ -36,9 +36,10 @@ struct Effective_Section_Output {
 int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Section_Input* input, std::FILE* list,
                              int depth, int* error, int* not_met, Effective_Section_Output* output);
 
-// The system sketch is drawn by the sketches; until they register their
-// drawing routine, calls go to this hook (none: nothing is drawn).  scale
-// is read back: the sketch reports the scale it used.
+// The sketch of the effective section is drawn through this hook, at start
+// the system sketch of the sketches (Draw_System_Sketch); a test may put its
+// own routine in (none: nothing is drawn).  scale is read back: the sketch
+// reports the scale it used.
 struct Sketch_Record;
 using System_Sketch_Drawer = void (*)(Sketch_Record* sketch, double dy, double z_s, std::FILE* list, double scale,
                                       double width, double height, int mode, double sigma_o, double sigma_u);

@@ -198,40 +198,36 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     const double w = Get_Web_Spacing(&web_group.stiffener, S->t_w);
     double b_i[BUCKLING_SUB_PANEL_CAPACITY] = {};
     Calc_Sub_Panel_Widths(&web_group, w, h_w, b_i);
-    for (int i = 0; i <= n; ++i) {
-      if (list && depth > 0) {
-        Write_List_Text(list, "%sEinzelfeld %d:\n", List_Line_Prefix, i + 1);
-        Indent_List();
-      }
-      Plate_Record sub = panel;
-      sub.b = b_i[i];
-      if (Check_Web_Slenderness_Limits(&sub, nullptr, 0, 0, 0, 0, list, depth, "w")) {
+    // One unstiffened panel of width b under its heading: verified when it
+    // is slender, with the tool's critical load factor alpha_cr (0: the tool
+    // computes it); then the heading's indent ends.
+    const auto verify_unstiffened = [&](double b, double alpha_cr) {
+      Plate_Record plate = panel;
+      plate.b = b;
+      if (Check_Web_Slenderness_Limits(&plate, nullptr, 0, 0, 0, 0, list, depth, "w")) {
         Shear_Resistance_Input record = common;
-        record.web = &sub;
+        record.web = &plate;
         record.coefficient_source = tool ? COEFFICIENTS_BY_EIGENVALUES : COEFFICIENTS_BY_FORMULAS;
-        record.alpha_cr = web_group.sub_panel_alpha_cr.value[i];
+        record.alpha_cr = alpha_cr;
         const double V = Calc_Shear_Buckling_Resistance(&record, list, depth);
         minima.Add(V, record.V_bw_Rd);
         verified = true;
       }
       if (list && depth > 0) Indent_List_Back();
+    };
+    for (int i = 0; i <= n; ++i) {
+      if (list && depth > 0) {
+        Write_List_Text(list, "%sEinzelfeld %d:\n", List_Line_Prefix, i + 1);
+        Indent_List();
+      }
+      verify_unstiffened(b_i[i], web_group.sub_panel_alpha_cr.value[i]);
       if (i < n && Is_Closed_Kind(web_group.stiffener.kind)) {
         if (list && depth > 0) {
           Write_List_Text(list, "%sBeulfeld im Bereich der Steife %d:", List_Line_Prefix, i + 1);
           Write_List_Text(list, "\n");
           Indent_List();
         }
-        Plate_Record inner = panel;
-        inner.b = w;
-        if (Check_Web_Slenderness_Limits(&inner, nullptr, 0, 0, 0, 0, list, depth, "w")) {
-          Shear_Resistance_Input record = common;
-          record.web = &inner;
-          record.coefficient_source = tool ? COEFFICIENTS_BY_EIGENVALUES : COEFFICIENTS_BY_FORMULAS;
-          const double V = Calc_Shear_Buckling_Resistance(&record, list, depth);
-          minima.Add(V, record.V_bw_Rd);
-          verified = true;
-        }
-        if (list && depth > 0) Indent_List_Back();
+        verify_unstiffened(w, 0.0);
       }
     }
     if (list && depth > 0) {

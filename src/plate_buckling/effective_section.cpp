@@ -533,7 +533,7 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
     }
     if (silent && list) {
       // The last step once more on the list (it converges at once).
-      if (depth > 0 && k > 0) Write_List_Text(list, "%snach %d Iterationsschritt%s:\n", List_Line_Prefix, k + 1, "en");
+      if (depth > 0 && k > 0) Write_List_Text(list, "%snach %d Iterationsschritten:\n", List_Line_Prefix, k + 1);
       if (Iteration_Step(run, pass, k, list)) return 1;
     }
     pass.dM = dM;

@@ -144,7 +144,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                                                  plate->material.f_y, sigma_cr_c, 1);
   if (lambda_c <= ABSENT) {
     if (results)
-      Write_List_Text(list, "%sλ╬\\%s╬r ≤ 0: Abminderungsfaktor ρ╬\\%s╬r = 0 %s\n"_cp, List_Line_Prefix, "", "",
+      Write_List_Text(list, "%sλ╬\\╬r ≤ 0: Abminderungsfaktor ρ╬\\╬r = 0 %s\n"_cp, List_Line_Prefix,
                       Get_Red_Alarm_Marker());
     if (details) Indent_List_Back();
     return 0.0;
@@ -163,8 +163,8 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
   }
   if (results) {
     const char* dot = List_Multiply_Sign;
-    Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\%s╬r = (ρ╬\\%s╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
-                    List_Line_Prefix, "", "", dot, dot, rho_c);
+    Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ╬\\╬r = (ρ╬\\╬r-χ╬\\c╬r)%sξ%s(2-ξ) + χ╬\\c╬r = %.3lf"_cp,
+                    List_Line_Prefix, dot, dot, rho_c);
     Write_List_Text(list, "  mit  ξ"_cp);
     if (depth == 1) {
       Write_List_Text(list, " = %.3lf", xi);

@@ -73,8 +73,8 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
       if (depth == 1)
         Write_List_Text(list, "\n");
       else
-        Write_List_Text(list, ",\n%s  a = %.1lf mm,  h╬\\w╬r = %.1lf mm,  %sI╬\\sl╬r = %.1lf cm╬/4╬r\n"_cp, prefix, a,
-                        h_w, "", I_sl * MM4_TO_CM4);
+        Write_List_Text(list, ",\n%s  a = %.1lf mm,  h╬\\w╬r = %.1lf mm,  I╬\\sl╬r = %.1lf cm╬/4╬r\n"_cp, prefix, a,
+                        h_w, I_sl * MM4_TO_CM4);
     }
     return k_tau;
   }
@@ -92,7 +92,7 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
     } else {
       Write_List_Text(list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
       Write_List_Text(list, with_text, prefix, dot, dot, k_sl);
-      Write_List_Text(list, ",  %sI╬\\sl╬r = %.2lf cm╬/4╬r"_cp, "", I_sl * MM4_TO_CM4);
+      Write_List_Text(list, ",  I╬\\sl╬r = %.2lf cm╬/4╬r"_cp, I_sl * MM4_TO_CM4);
     }
     Write_List_Text(list, "\n");
   }

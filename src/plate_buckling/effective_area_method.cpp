@@ -496,16 +496,9 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
 
   if (tool_combined) Calc_Tool_Load_Factors(run, s);
 
-  // Gross stiffener areas of the flanges (box girder groups), and the
-  // flange widths, for the shear section unless the effective section
-  // replaces them.
-  const Buckling_Stiffener_Group& top = model->groups[BUCKLING_TOP_FLANGE];
-  const Buckling_Stiffener_Group& bottom = model->groups[BUCKLING_BOTTOM_FLANGE];
-  Effective_Section_Output areas;
-  areas.b_f1 = S.b_fo;
-  areas.b_f2 = S.b_fu;
-  areas.A_st_1 = std::max(top.count, 0) * top.stiffener.A;
-  areas.A_st_2 = std::max(bottom.count, 0) * bottom.stiffener.A;
+  // The flange widths and gross stiffener areas for the shear section,
+  // unless the effective section replaces them.
+  Effective_Section_Output areas = Gross_Flange_Values(model, &S);
   const bool stiffened_web = model->groups[BUCKLING_WEB].count > 0;
 
   // Plate buckling under N and M (EN 1993-1-5 4).

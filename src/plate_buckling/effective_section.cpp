@@ -657,6 +657,17 @@ void Verify_Eta_1(Run_State& run) {
 
 void Set_System_Sketch_Drawer(System_Sketch_Drawer drawer) { Sketch_Drawer = drawer; }
 
+Effective_Section_Output Gross_Flange_Values(const Buckling_Panel_Model* model, const Cross_Section* S) {
+  const Buckling_Stiffener_Group& top = model->groups[BUCKLING_TOP_FLANGE];
+  const Buckling_Stiffener_Group& bottom = model->groups[BUCKLING_BOTTOM_FLANGE];
+  Effective_Section_Output values;
+  values.b_f1 = S->b_fo;
+  values.b_f2 = S->b_fu;
+  values.A_st_1 = std::max(top.count, 0) * top.stiffener.A;
+  values.A_st_2 = std::max(bottom.count, 0) * bottom.stiffener.A;
+  return values;
+}
+
 void Write_Method_Section_Heading(std::FILE* list, int depth, const char* title) {
   if (!list) return;
   if (depth > 0) {
@@ -681,12 +692,7 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
   model->U_p = 0.0;
   // A flange that is not reduced (in tension, or not a box girder) keeps its
   // width and its gross stiffener area for the shear section.
-  const Buckling_Stiffener_Group& top = model->groups[BUCKLING_TOP_FLANGE];
-  const Buckling_Stiffener_Group& bottom = model->groups[BUCKLING_BOTTOM_FLANGE];
-  output->b_f1 = S->b_fo;
-  output->b_f2 = S->b_fu;
-  output->A_st_1 = std::max(top.count, 0) * top.stiffener.A;
-  output->A_st_2 = std::max(bottom.count, 0) * bottom.stiffener.A;
+  *output = Gross_Flange_Values(model, S);
   if (model->separate_A_W) {
     if (std::fabs(model->N_Ed) >= ABSENT && Run_Pass(run, Pass::AXIAL, model->N_Ed, 0.0)) return 1;
     if (std::fabs(model->M_Ed) >= ABSENT) {

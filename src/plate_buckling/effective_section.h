@@ -30,6 +30,11 @@ struct Effective_Section_Output {
   double A_st_2 = 0.0;
 };
 
+// The flange widths of S and the gross stiffener areas of the model's flange
+// groups: what the shear section takes for a flange the section does not
+// reduce.
+Effective_Section_Output Gross_Flange_Values(const Buckling_Panel_Model* model, const Cross_Section* S);
+
 // Runs the section: sets model->U_p and the model's hole arrays, *error
 // when an effective width, rho_c or section values cannot be found, and
 // *not_met when a precondition fails.  Returns 0, or 1 with *error.

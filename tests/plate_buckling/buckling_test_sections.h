@@ -42,23 +42,6 @@ inline Cross_Section Girder_G2() {
   return g;
 }
 
-// Girder G1: a welded I girder with a web 1500 × 10 and flanges 400 × t_f,
-// S355, welded through without fillets, checked (its values by the
-// section analysis).
-inline Cross_Section Girder_G1(double t_f = 25.0) {
-  Cross_Section g;
-  Init_Cross_Section(&g);
-  g.kind = PROFILE_I;
-  g.h = 1500 + 2 * t_f;
-  g.t_w = 10;
-  g.b_fo = g.b_fu = 400;
-  g.t_fo = g.t_fu = t_f;
-  g.through_welded_top = g.through_welded_bottom = 1;
-  g.material.grade = 2;  // S355
-  Check_Cross_Section(&g, nullptr, 0, "");
-  return g;
-}
-
 // A welded girder of the kind (I or box) in S355, welded through without
 // fillets, with web h_w × t_w and both flanges b_f × t_f, checked.
 inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double b_f, double t_f) {
@@ -74,6 +57,11 @@ inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double
   Check_Cross_Section(&g, nullptr, 0, "");
   return g;
 }
+
+// Girder G1: a welded I girder with a web 1500 × 10 and flanges 400 × t_f,
+// S355, welded through without fillets, checked (its values by the
+// section analysis).
+inline Cross_Section Girder_G1(double t_f = 25.0) { return Welded_S355_Girder(PROFILE_I, 1500, 10, 400, t_f); }
 
 inline Plate_Record Steel_Plate(double t, double b, double l, double f_y) {
   Plate_Record p;

@@ -26,6 +26,12 @@ Transverse_Load_Input* Clear_Transverse_Load_Input(Transverse_Load_Input* record
   return record;
 }
 
+Buckling_Group_Plate Get_Group_Plate(const Cross_Section& girder, int group) {
+  if (group == BUCKLING_TOP_FLANGE) return {girder.b_fo - 2.0 * girder.t_w, girder.t_fo};
+  if (group == BUCKLING_BOTTOM_FLANGE) return {girder.b_fu - 2.0 * girder.t_w, girder.t_fu};
+  return {girder.h - girder.t_fo - girder.t_fu, girder.t_w};
+}
+
 int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffener_Group* destination) {
   if (!source || !destination) return 1;
   if (source->count < 0 || source->count > BUCKLING_STIFFENER_CAPACITY) return 1;
@@ -52,18 +58,6 @@ void Write_Purple_Line(std::FILE* list, const char* text) {
 
 const char* const TWO_WEBS_TEXT = "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden"_cp;
 
-// The plate of a group: its width between the supports and its thickness.
-struct Group_Plate {
-  double width = 0.0;
-  double t = 0.0;
-};
-
-Group_Plate Plate_Of_Group(const Cross_Section& girder, int group) {
-  if (group == BUCKLING_TOP_FLANGE) return {girder.b_fo - 2.0 * girder.t_w, girder.t_fo};
-  if (group == BUCKLING_BOTTOM_FLANGE) return {girder.b_fu - 2.0 * girder.t_w, girder.t_fu};
-  return {girder.h - girder.t_fo - girder.t_fu, girder.t_w};
-}
-
 // Walks the stiffeners of one group with the running count k over all
 // groups (never reset) and cuts the group where k reaches the limit d, so
 // that at most d - 1 counted stiffeners remain; then tests that
@@ -73,7 +67,7 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
   Buckling_Stiffener_Group& group = model->groups[g];
   const bool box = model->girder.kind == PROFILE_BOX;
   const int step = box && g == BUCKLING_WEB ? 2 : 1;
-  const Group_Plate plate = Plate_Of_Group(model->girder, g);
+  const Buckling_Group_Plate plate = Get_Group_Plate(model->girder, g);
   const double w = Get_Web_Spacing(&group.stiffener, plate.t);
   double remaining = plate.width;
   for (int j = 0; j < group.count; ++j) {

@@ -164,6 +164,16 @@ struct Transverse_Load_Input {
   int coefficient_source = COEFFICIENTS_BY_FORMULAS;
 };
 
+// The plate of a group (BUCKLING_WEB, _TOP_FLANGE, _BOTTOM_FLANGE) that its
+// stiffener positions run over: the web h - t_fo - t_fu between the flanges,
+// a box flange b_f - 2 t_w between the outer faces of the webs; with its
+// thickness.  mm.
+struct Buckling_Group_Plate {
+  double width = 0.0;
+  double t = 0.0;
+};
+Buckling_Group_Plate Get_Group_Plate(const Cross_Section& girder, int group);
+
 // Girder, stiffener and transverse-stiffener sections empty
 // (Init_Cross_Section), every count, flag, force, option, result and array
 // 0.  Returns 0.

@@ -133,15 +133,16 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
     Buckling_Stiffener_Group& group = model->groups[p];
     const int n = std::clamp(group.count, 0, BUCKLING_STIFFENER_CAPACITY);
     const bool web = p == BUCKLING_WEB;
+    const Buckling_Group_Plate group_plate = Get_Group_Plate(*S, p);
     Plate_Record plate;
     plate.material = S->material;
     plate.l = model->a;
+    plate.t = group_plate.t;
     double sigma_start = 0.0, sigma_end = 0.0, tau = 0.0, sigma_z = 0.0, l_eff = 0.0;
     if (web) {
-      plate.t = S->t_w;
       const double top = n > 0 ? 0.0 : run.fillet_top;
       const double bottom = n > 0 ? 0.0 : run.fillet_bottom;
-      plate.b = n > 0 ? S->h - S->t_fo - S->t_fu : S->d_w;
+      plate.b = n > 0 ? group_plate.width : S->d_w;
       sigma_start = Stress_At(S, s, S->t_fo + top);
       sigma_end = Stress_At(S, s, S->h - S->t_fu - bottom);
       tau = s.tau;
@@ -158,8 +159,7 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
       }
     } else {
       const bool top_flange = p == BUCKLING_TOP_FLANGE;
-      plate.t = top_flange ? S->t_fo : S->t_fu;
-      plate.b = n > 0 ? (top_flange ? S->b_fo : S->b_fu) - 2.0 * S->t_w : (top_flange ? S->c_fo : S->c_fu);
+      plate.b = n > 0 ? group_plate.width : (top_flange ? S->c_fo : S->c_fu);
       sigma_start = sigma_end = Stress_At(S, s, top_flange ? S->t_fo / 2.0 : S->h - S->t_fu / 2.0);
     }
     if (print) Write_List_Text(list, "%s%s: ", List_Line_Prefix, names[p]);

@@ -126,7 +126,8 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
     return 0;
   }
 
-  const double t = web ? S->t_w : (plate_index == BUCKLING_TOP_FLANGE ? S->t_fo : S->t_fu);
+  const Buckling_Group_Plate group_plate = Get_Group_Plate(*S, plate_index);
+  const double t = group_plate.t;
   Plate_Record plate;
   plate.material = S->material;
   plate.t = t;
@@ -136,8 +137,7 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
   const double w = stiffened ? Get_Web_Spacing(&group.stiffener, t) : 0.0;
   int failed = 0;
   if (stiffened) {
-    const double b_f = plate_index == BUCKLING_TOP_FLANGE ? S->b_fo : S->b_fu;
-    plate.b = web ? S->h - S->t_fo - S->t_fu : b_f - 2.0 * S->t_w;
+    plate.b = group_plate.width;
     Panel_Plate_Input in = Model_Plate_Input(model, &plate, plate_index, sigma_s, sigma_e);
     Copy_Stiffener_Group(&group, &in.group);
     in.no_precondition_check = model->no_precondition_check;

@@ -202,7 +202,7 @@ double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* lis
                     "%sBeulfeld:  b = %.1lf mm, t = %.1lf mm, σ╬\\1╬r = %.1lf N/mm², σ╬\\2╬r = %.1lf N/mm²\n"_cp,
                     List_Line_Prefix, b, plate->t, sigma_1, sigma_2);
   const double psi = Calc_Edge_Stress_Ratio(sigma_1, sigma_2);
-  const double alpha = std::fabs(sigma_1 - sigma_2) > ABSENT ? sigma_1 / (sigma_1 - sigma_2) : 1e20;
+  const double alpha = std::fabs(sigma_1 - sigma_2) > ABSENT ? sigma_1 / (sigma_1 - sigma_2) : PANEL_ALPHA_UNIFORM;
   const int edge_flag = sigma_2 > sigma_1 ? 1 : 0;
   const double sigma_com = input->stability_check ? 0.0 : std::max(sigma_1, sigma_2);
   const int section_class = Classify_Plate_Record(plate, edge_flag, input->internal, alpha, sigma_com,

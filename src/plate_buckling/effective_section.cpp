@@ -420,7 +420,7 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
   }
 
   // Flange outstands of an I girder.
-  if (Is_Profile_Family(4, S->kind)) {
+  if (Is_Profile_Family(FAMILY_I_LIKE, S->kind)) {
     if (list && depth >= 2 && !flat)
       Write_List_Text(list, "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp,
                       List_Line_Prefix, sigma_fo, sigma_fu);

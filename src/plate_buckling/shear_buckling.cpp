@@ -22,7 +22,6 @@ namespace {
 
 constexpr double ONE_BY_SQRT_3 = 0.5773502691896258;
 
-
 // eta of EN 1993-1-5 5.1(2) from the annex in force.
 double Shear_Eta() { return Get_NAD_EC3_Parameters().ec3_8.eta; }
 

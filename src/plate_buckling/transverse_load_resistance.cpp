@@ -18,8 +18,6 @@ using namespace buckling;
 
 namespace {
 
-
-
 // A relation sign in red when its condition fails.
 std::string Coloured_Sign(const char* sign, bool holds) {
   if (holds) return sign;

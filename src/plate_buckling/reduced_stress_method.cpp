@@ -211,13 +211,12 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
     st.sigma_present = Acts(model->sigma_o) || Acts(model->sigma_u);
     st.shear_present = Acts(model->tau);
     st.load_present = Acts(model->sigma_z);
-    if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
   } else {
     st.sigma_present = Acts(st.N) || Acts(st.M) || Acts(st.M_z);
     st.shear_present = Acts(st.V_z) || Acts(st.V_y) || Acts(st.M_x);
     st.load_present = Acts(model->F_z_Ed);
-    if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
   }
+  if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
   if (!st.sigma_present) st.N = st.M = st.M_z = 0.0;
   if (!st.shear_present) st.V_z = st.V_y = st.M_x = 0.0;
 

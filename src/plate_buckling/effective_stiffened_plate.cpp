@@ -45,10 +45,6 @@ void Get_Closed_Stiffener_Parts(const Cross_Section* stiffener, double t, double
 
 namespace {
 
-bool Is_Closed_Stiffener(int kind) {
-  return kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_TRAPEZOID;
-}
-
 // Local buckling of the plates of a closed stiffener after sub-panel i:
 // the plate under it, its back (or top plate) and one leg (or inclined
 // web) under sigma_far at the far edge of its footprint and sigma_b.
@@ -123,7 +119,7 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   const Cross_Section* stiffener = &group.stiffener;
   const double w = Get_Web_Spacing(stiffener, t);
   const double g = b > ABSENT ? (sigma_2 - sigma_1) / b : 0.0;
-  const bool closed = Is_Closed_Stiffener(stiffener->kind) && !input->no_precondition_check;
+  const bool closed = Has_Two_Webs(*stiffener) && !input->no_precondition_check;
   int result = 0;
   int k = 0;
 

@@ -39,7 +39,6 @@ bool Acts(double sigma_a, double sigma_b, double tau, double sigma_z) {
 int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plate_Record& base, int number, double ws,
                                    double sigma_a, double sigma_b, std::FILE* list, int depth) {
   const Cross_Section& st = panel->stiffeners.stiffener;
-  const double t = base.t;
   const char* P = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const bool free = sigma_a < ABSENT && sigma_b < ABSENT;
@@ -60,15 +59,9 @@ int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plat
     if (print && depth >= 2)
       Write_List_Text(list, "%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp, P,
                       sigma_a, sigma_b);
-    Stiffener_Plate_Part parts[3];
-    Get_Closed_Stiffener_Parts(&st, t, ws, parts);
-    std::FILE* part_list = depth >= 2 ? list : nullptr;
-    for (const Stiffener_Plate_Part& part : parts) {
-      Plate_Record p = base;
-      p.t = part.t;
-      p.b = part.b;
-      if (Is_Panel_Class_4(&p, PANEL_INTERNAL, sigma_b, sigma_a, 1, panel->gamma_M0, part_list, depth)) class_4 = 1;
-    }
+    if (Has_Class_4_Stiffener_Part(&st, base, ws, PANEL_INTERNAL, sigma_b, sigma_a, 1, panel->gamma_M0,
+                                   depth >= 2 ? list : nullptr, depth))
+      class_4 = 1;
     if (print) {
       if (depth >= 2) Write_List_Text(list, "%sGesamt: Querschnittsklasse %s 4  ê  "_cp, P, class_4 ? "=" : "<");
       if (class_4)

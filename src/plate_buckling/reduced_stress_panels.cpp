@@ -197,10 +197,6 @@ const char* Panel_Name(int p) {
   return "Steg";
 }
 
-bool Stress_Acts(double sigma_2, double sigma_1, double tau, double sigma_z) {
-  return sigma_2 >= ABSENT || sigma_1 >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
-}
-
 // Step 1: critical load factors of every panel and sub-panel from the
 // eigenvalue tool, for longitudinal and shear stresses (the transverse
 // share is added by each panel's verification).
@@ -461,14 +457,15 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       if (detailed && state->load_present) Write_Load_Length(m, load, list);
     }
     const double sigma_z = load.acts ? load.sigma_z : 0.0;
-    if (detailed && Stress_Acts(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
+    const bool acts = Reduced_Stresses_Act(v.sigma_2, v.sigma_1, v.tau, sigma_z);
+    if (detailed && acts) {
       Write_List_Text(list, "%sSpannungen am Blechrand ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²"_cp, P, v.sigma_2,
                       v.sigma_1);
       if (std::fabs(v.tau) > ABSENT) Write_List_Text(list, ", Í = %.1lf N/mm²"_cp, v.tau);
       if (std::fabs(sigma_z) > ABSENT) Write_List_Text(list, ", ╠╬\\z╬r = %.1lf N/mm²"_cp, sigma_z);
       Write_List_Text(list, "\n");
     }
-    if (!Stress_Acts(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
+    if (!acts) {
       if (print) {
         Write_List_Text(list, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, P, std::max(v.sigma_2, v.sigma_1));
         Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());

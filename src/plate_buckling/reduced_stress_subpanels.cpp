@@ -28,10 +28,6 @@ void Write_Not_Required(std::FILE* list, double sigma_1, double sigma_2) {
   Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
 }
 
-bool Acts(double sigma_a, double sigma_b, double tau, double sigma_z) {
-  return sigma_a >= ABSENT || sigma_b >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
-}
-
 // Local buckling of the plates of a closed stiffener (channel, U,
 // trapezoid) whose feet carry sigma_a and sigma_b: the plate between its
 // feet, its back (top flange) and one leg (inclined web) must not be class
@@ -186,7 +182,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       Write_List_Text(list, "%sEinzelfeld %d:\n", P, number);
       Indent_List();
     }
-    if (Acts(s.sigma_start, s.sigma_end, tau, s.sigma_z)) {
+    if (Reduced_Stresses_Act(s.sigma_start, s.sigma_end, tau, s.sigma_z)) {
       local = *caller_plate;
       local.t = t;
       local.b = s.w;
@@ -235,7 +231,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     Write_List_Text(list, "%sGesamtfeld:\n", P);
     Indent_List();
   }
-  if (Acts(sigma_2, sigma_1, tau, sigma_z)) {
+  if (Reduced_Stresses_Act(sigma_2, sigma_1, tau, sigma_z)) {
     panel->sigma_z = Set_Governing_Stiffener(panel, group, Sub_Panel_Widths, sigma_z, panel->load_side, sigma_2, g);
     local = *caller_plate;
     local.t = t;

@@ -346,6 +346,10 @@ double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma
   return tool(plate, sigma_1, sigma_2, tau, 0.0, bottom, l_eff, a_R, group, suppress, list);
 }
 
+bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sigma_z) {
+  return sigma_2 >= ABSENT || sigma_1 >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
+}
+
 double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
   if (!panel || !panel->plate) return -1.0;  // no panel: nothing can be verified
   Plate_Record* plate = panel->plate;

@@ -21,11 +21,11 @@ double Sub_Panel_Widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
 
 // "σ_1 = .. ≤ 0, σ_2 = .. ≤ 0, τ = 0, σ_z = 0  →  Nachweis nicht erforderlich !!"
 void Write_Not_Required(std::FILE* list, double sigma_1, double sigma_2) {
-  Write_List_Text(list, "%s╠╬\\1╬r = %.1lf N/mm² ¾ 0, ╠╬\\2╬r = %.1lf N/mm² ¾ 0"_cp, List_Line_Prefix, sigma_1,
+  Write_List_Text(list, "%sσ╬\\1╬r = %.1lf N/mm² ≤ 0, σ╬\\2╬r = %.1lf N/mm² ≤ 0"_cp, List_Line_Prefix, sigma_1,
                   sigma_2);
-  Write_List_Text(list, ", Í = 0"_cp);
-  Write_List_Text(list, ", ╠╬\\z╬r = 0"_cp);
-  Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+  Write_List_Text(list, ", τ = 0"_cp);
+  Write_List_Text(list, ", σ╬\\z╬r = 0"_cp);
+  Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
 }
 
 // Local buckling of the plates of a closed stiffener (channel, U,
@@ -48,18 +48,18 @@ int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plat
     if (print) {
       Write_List_Text(list, "%s", P);
       if (depth >= 2)
-        Write_List_Text(list, "╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0  ê  "_cp, sigma_a, sigma_b);
+        Write_List_Text(list, "σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  "_cp, sigma_a, sigma_b);
       Write_List_Text(list, "lokales Beulen ausgeschlossen %s\n", Get_Ok_Marker());
     }
   } else {
     if (print && depth >= 2)
-      Write_List_Text(list, "%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp, P,
+      Write_List_Text(list, "%sSpannungen am Beulfeld der Steife σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp, P,
                       sigma_a, sigma_b);
     if (Has_Class_4_Stiffener_Part(&st, base, ws, PANEL_INTERNAL, sigma_b, sigma_a, 1, panel->gamma_M0,
                                    depth >= 2 ? list : nullptr, depth))
       class_4 = 1;
     if (print) {
-      if (depth >= 2) Write_List_Text(list, "%sGesamt: Querschnittsklasse %s 4  ê  "_cp, P, class_4 ? "=" : "<");
+      if (depth >= 2) Write_List_Text(list, "%sGesamt: Querschnittsklasse %s 4  →  "_cp, P, class_4 ? "=" : "<");
       if (class_4)
         Write_Failure_Line(list, "lokales Beulen kann nicht ausgeschlossen werden");
       else

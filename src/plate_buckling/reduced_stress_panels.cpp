@@ -550,17 +550,11 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
-      Write_List_Text(list, "%s", P);
-      Write_List_Text(list, "╬_"_cp);
-      Write_List_Text(list, "Gesamtausnutzung");
-      Write_List_Text(list, ":  ╬r"_cp);
-      Write_List_Text(list, "U = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
-                      U > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
-      if (not_met) {
-        Write_List_Text(list, "%sVoraussetzungen", P);
-        Write_List_Text(list, " %snicht erfüllt %s"_cp, Get_Red_Colour_Escape(), Get_Red_Alarm_Marker());
-        Write_List_Text(list, "\n");
-      }
+      Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU = %.3lf  %s  1  %s\n"_cp, P, U, Relation_Sign_Le(U, 1.0),
+                      Get_Utilisation_Marker(U));
+      if (not_met)
+        Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
+                        Get_Red_Alarm_Marker());
     }
   }
   return failed ? 1 : 0;

@@ -21,11 +21,8 @@ double Sub_Panel_Widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
 
 // "σ_1 = .. ≤ 0, σ_2 = .. ≤ 0, τ = 0, σ_z = 0  →  Nachweis nicht erforderlich !!"
 void Write_Not_Required(std::FILE* list, double sigma_1, double sigma_2) {
-  Write_List_Text(list, "%sσ╬\\1╬r = %.1lf N/mm² ≤ 0, σ╬\\2╬r = %.1lf N/mm² ≤ 0"_cp, List_Line_Prefix, sigma_1,
-                  sigma_2);
-  Write_List_Text(list, ", τ = 0"_cp);
-  Write_List_Text(list, ", σ╬\\z╬r = 0"_cp);
-  Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+  Write_List_Text(list, "%sσ╬\\1╬r = %.1lf N/mm² ≤ 0, σ╬\\2╬r = %.1lf N/mm² ≤ 0, τ = 0, σ╬\\z╬r = 0  →  Nachweis nicht erforderlich %s\n"_cp,
+                  List_Line_Prefix, sigma_1, sigma_2, Get_Purple_Alarm_Marker());
 }
 
 // Local buckling of the plates of a closed stiffener (channel, U,

@@ -9,6 +9,7 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/effective_widths.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/plbeul_client.h"
 #include "plate_buckling/shear_buckling.h"
@@ -261,9 +262,7 @@ double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool s
   if (sigma_Ed > ABSENT) {
     sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, list, depth);
     plate->b = b;
-    const double s1 = panel->sigma_1;
-    const double s2 = panel->sigma_2;
-    psi_x = std::fabs(s1 - s2) < ABSENT ? 1.0 : std::min(s1, s2) / std::max(s1, s2);
+    psi_x = Calc_Edge_Stress_Ratio(panel->sigma_1, panel->sigma_2);
   }
   const double tau = panel->tau;
   const double tau_cr = std::fabs(tau) > ABSENT
@@ -507,7 +506,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // Step 9: longitudinal stresses.
   double rho_x = 0.0;
   if (x_acts) {
-    const double psi_x = std::fabs(s1 - s2) < ABSENT ? 1.0 : std::min(s1, s2) / std::max(s1, s2);
+    const double psi_x = Calc_Edge_Stress_Ratio(s1, s2);
     if (detailed) {
       Write_List_Text(list, "%sPlattenbeulen:\n", P);
       Indent_List();

@@ -5,6 +5,7 @@
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
+#include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/stiffener_values.h"
@@ -223,8 +224,7 @@ double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Grou
     Write_List_Text(list,
                     "für a = %.1lf mm %s a╬\\c╬r = 4.33%s((I╬\\sl╬r%sb╬\\1╬r²%sb╬\\2╬r²)/(t³%s(b╬\\1╬r+b╬\\2╬r)))"
                     "╬/1/4╬r = %.1lf mm:\n%s  "_cp,
-                    a, Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(a_c)), dot, dot, dot, dot, a_c,
-                    prefix);
+                    a, Relation_Sign_Le(a, a_c), dot, dot, dot, dot, a_c, prefix);
     Write_List_Text(list, "σ╬\\cr,p%s╬r"_cp, edge != RATIO_NONE ? ",sl" : "");
     if (long_panel)
       Write_List_Text(list, " = 1.05%sE/A╬\\sl╬r%s(I╬\\sl╬r%st³%s(b╬\\1╬r+b╬\\2╬r))╬/1/2╬r/(b╬\\1╬r%sb╬\\2╬r)"_cp, dot,

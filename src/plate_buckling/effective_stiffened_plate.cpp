@@ -29,7 +29,15 @@ void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, doub
   }
 }
 
-void Get_Closed_Stiffener_Parts(const Cross_Section* stiffener, double t, double w, Stiffener_Plate_Part parts[3]) {
+bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Record& plate, double w, int kind,
+                                double sigma_1, double sigma_2, int no_raise, double gamma_M0, std::FILE* list,
+                                int depth) {
+  struct Part {
+    double t;  // mm
+    double b;  // mm
+  };
+  const double t = plate.t;
+  Part parts[3];
   if (stiffener->kind == PROFILE_TRAPEZOID) {
     double phi = 0.0, e = 0.0;
     Get_Trapezoid_Geometry(stiffener, t, &phi, nullptr, &e, nullptr);
@@ -41,13 +49,17 @@ void Get_Closed_Stiffener_Parts(const Cross_Section* stiffener, double t, double
     parts[1] = {stiffener->t_w, w};
     parts[2] = {stiffener->t_fo, (t - stiffener->t_w) / 2.0 + stiffener->b_fo};
   }
+  bool class_4 = false;
+  for (const Part& part : parts) {
+    Plate_Record p = plate;
+    p.t = part.t;
+    p.b = part.b;
+    if (Is_Panel_Class_4(&p, kind, sigma_1, sigma_2, no_raise, gamma_M0, list, depth)) class_4 = true;
+  }
+  return class_4;
 }
 
 namespace {
-
-bool Is_Closed_Stiffener(int kind) {
-  return kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_TRAPEZOID;
-}
 
 // Local buckling of the plates of a closed stiffener after sub-panel i:
 // the plate under it, its back (or top plate) and one leg (or inclined
@@ -55,7 +67,6 @@ bool Is_Closed_Stiffener(int kind) {
 void Check_Closed_Stiffener_Plates(Panel_Plate_Input* input, const Cross_Section* stiffener, int number, double w,
                                    double sigma_b, double sigma_far, std::FILE* list, int depth) {
   const Plate_Record* plate = input->plate;
-  const double t = plate->t;
   if (list && depth >= 1) Write_List_Text(list, "%sBeulfelder der Steife %d:  ", List_Line_Prefix, number);
   if (sigma_b < ABSENT && sigma_far < ABSENT) {
     if (list && depth == 1) Write_List_Text(list, "%s", List_Line_Prefix);
@@ -75,18 +86,8 @@ void Check_Closed_Stiffener_Plates(Panel_Plate_Input* input, const Cross_Section
     Write_List_Text(list, "%sSpannungen am Beulfeld der Steife σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp,
                     List_Line_Prefix, sigma_far, sigma_b);
   }
-  Stiffener_Plate_Part parts[3];
-  Get_Closed_Stiffener_Parts(stiffener, t, w, parts);
-  bool class_4 = false;
-  for (const Stiffener_Plate_Part& part : parts) {
-    Plate_Record p = *plate;
-    p.t = part.t;
-    p.b = part.b;
-    if (Is_Panel_Class_4(&p, input->internal, sigma_far, sigma_b, input->stability_check, input->gamma_M0,
-                         depth >= 2 ? list : nullptr, depth))
-      class_4 = true;
-  }
-  if (class_4) {
+  if (Has_Class_4_Stiffener_Part(stiffener, *plate, w, input->internal, sigma_far, sigma_b, input->stability_check,
+                                 input->gamma_M0, depth >= 2 ? list : nullptr, depth)) {
     input->not_met = 1;
     if (list && depth >= 1) Write_Failure_Line(list, "lokales Beulen kann nicht ausgeschlossen werden");
   } else if (list && depth >= 1) {
@@ -123,7 +124,7 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   const Cross_Section* stiffener = &group.stiffener;
   const double w = Get_Web_Spacing(stiffener, t);
   const double g = b > ABSENT ? (sigma_2 - sigma_1) / b : 0.0;
-  const bool closed = Is_Closed_Stiffener(stiffener->kind) && !input->no_precondition_check;
+  const bool closed = Has_Two_Webs(*stiffener) && !input->no_precondition_check;
   int result = 0;
   int k = 0;
 

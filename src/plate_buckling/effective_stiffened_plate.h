@@ -28,19 +28,19 @@ void Clear_Sub_Panel_Table(Sub_Panel_Table* table);
 // position i - w, b_n the rest.
 void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, double b, double* widths);
 
-// One plate of a closed stiffener: thickness and width, mm.
-struct Stiffener_Plate_Part {
-  double t = 0.0;
-  double b = 0.0;
-};
-
-// The three plates of a closed stiffener (channel, U, trapezoid) standing
-// on a plate of thickness t with its feet w apart, whose local buckling the
-// stiffened-plate formulas exclude: the plate between the feet (t, w); the
-// back (t_w, w) or, for the trapezoid, the top flange (t_fo, w - 2 e, e the
-// inclination offset of Get_Trapezoid_Geometry); one leg (t_fo, b_fo + (t -
-// t_w)/2) or inclined web (t_w, ((t - t_fo)/2 + h)/cos alpha).
-void Get_Closed_Stiffener_Parts(const Cross_Section* stiffener, double t, double w, Stiffener_Plate_Part parts[3]);
+// Whether one of the three plates of a closed stiffener (channel, U,
+// trapezoid) standing on plate with its feet w apart, whose local buckling
+// the stiffened-plate formulas exclude, is class 4 under sigma_1 and
+// sigma_2 (Is_Panel_Class_4 with kind, no_raise and gamma_M0).  The parts,
+// each a copy of plate with its thickness and width: the plate between the
+// feet (t, w); the back (t_w, w) or, for the trapezoid, the top flange
+// (t_fo, w - 2 e, e the inclination offset of Get_Trapezoid_Geometry); one
+// leg (t_fo, b_fo + (t - t_w)/2) or inclined web (t_w, ((t - t_fo)/2 +
+// h)/cos alpha).  Every part is classified, and printed to list, even after
+// a class-4 one.
+bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Record& plate, double w, int kind,
+                                double sigma_1, double sigma_2, int no_raise, double gamma_M0, std::FILE* list,
+                                int depth);
 
 // The plate of the input: plate->t, plate->b the plate's width, plate->l
 // the panel length a; internal 1, sigma_1 and sigma_2 at its start and end

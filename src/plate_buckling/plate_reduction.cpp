@@ -6,6 +6,7 @@
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/stiffener_values.h"
 #include "plate_buckling/buckling_units.h"
@@ -64,7 +65,7 @@ double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double
       Write_List_Text(list, "(λ╬\\p╬r-0.188)/λ╬\\p╬r² = %.3lf ≤ "_cp, rho);
   }
   Write_List_Text(list, "1");
-  const char* sign = Get_Relation_Sign_Le(static_cast<float>(lambda_p), static_cast<float>(lambda_lim));
+  const char* sign = Relation_Sign_Le(lambda_p, lambda_lim);
   if (internal)
     Write_List_Text(list, "  für λ╬\\p╬r %s 0.5 + (0.085-0.055%sψ)╬/1/2╬r = %.3lf"_cp, sign, dot, lambda_lim);
   else

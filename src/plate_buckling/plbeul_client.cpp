@@ -178,7 +178,7 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
   const double W = W_0 + (Get_Web_Width_Mode() == 0 ? t_web : 0.0);
   const double X = W - 2.0 * t_web < ABSENT ? 0.0 : (W - 2.0 * t_web) / 2.0;
   auto share = [&](double d) { return d <= ABSENT ? b_15 : std::min(b_15, std::max(0.0, d - W / 2.0)); };
-  const bool closed = s.kind == PROFILE_CHANNEL || s.kind == PROFILE_U || s.kind == PROFILE_TRAPEZOID;
+  const bool closed = Has_Two_Webs(s) != 0;
 
   int k = 0;
   double y = 0.0;
@@ -206,7 +206,7 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
     item->inertia = I * MM4_TO_CM4;
     item->E = E_s * E_TO_TOOL;
     item->G = G_s;
-    if (!Has_Two_Webs(s)) item->torsion_constant = s.I_T * MM4_TO_CM4;
+    if (!closed) item->torsion_constant = s.I_T * MM4_TO_CM4;
     if (closed) {
       if (t < ABSENT) {
         item->torsion_constant = -0.0001;

@@ -130,16 +130,16 @@ bool Nothing_To_Verify(const Buckling_Panel_Model* model, const Reduced_Stress_S
   if (list) {
     if (st.box_biaxial)
       Write_List_Text(list,
-                      "%sExtremale Spannungen ╠╬\\ol╬r = %.1lf N/mm² ¾ 0, ╠╬\\ul╬r = %.1lf N/mm² ¾ 0, ╠╬\\or╬r = %.1lf N/mm² ¾ 0, ╠╬\\ur╬r = %.1lf N/mm² ¾ 0\n%s"_cp,
+                      "%sExtremale Spannungen σ╬\\ol╬r = %.1lf N/mm² ≤ 0, σ╬\\ul╬r = %.1lf N/mm² ≤ 0, σ╬\\or╬r = %.1lf N/mm² ≤ 0, σ╬\\ur╬r = %.1lf N/mm² ≤ 0\n%s"_cp,
                       List_Line_Prefix, st.sigma_ol, st.sigma_ul, st.sigma_or, st.sigma_ur, List_Line_Prefix);
     else if (model->girder.kind == PROFILE_FLAT_BAR)
-      Write_List_Text(list, "%sSpannungen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0"_cp, List_Line_Prefix,
+      Write_List_Text(list, "%sSpannungen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0"_cp, List_Line_Prefix,
                       st.sigma_o, st.sigma_u);
     else
       Write_List_Text(list,
-                      "%sExtremale Spannungen in den Gurtblechen ╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0"_cp,
+                      "%sExtremale Spannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0"_cp,
                       List_Line_Prefix, st.sigma_o, st.sigma_u);
-    Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+    Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
   }
   return true;
 }
@@ -152,27 +152,27 @@ void Write_Stress_Line(std::FILE* list, int depth, const Reduced_Stress_State& s
   const char* separator = "";
   bool corners = false;
   if (Acts(st.sigma_o) || Acts(st.sigma_u)) {
-    Write_List_Text(list, "╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²"_cp, st.sigma_o, st.sigma_u);
+    Write_List_Text(list, "σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²"_cp, st.sigma_o, st.sigma_u);
     separator = ", ";
   } else if (Acts(st.sigma_ol) || Acts(st.sigma_or) || Acts(st.sigma_ul) || Acts(st.sigma_ur)) {
-    Write_List_Text(list, "╠╬\\ol╬r = %.1lf N/mm², ╠╬\\or╬r = %.1lf N/mm², ╠╬\\ul╬r = %.1lf N/mm², ╠╬\\ur╬r = %.1lf N/mm²"_cp,
+    Write_List_Text(list, "σ╬\\ol╬r = %.1lf N/mm², σ╬\\or╬r = %.1lf N/mm², σ╬\\ul╬r = %.1lf N/mm², σ╬\\ur╬r = %.1lf N/mm²"_cp,
                     st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur);
     separator = ", ";
     corners = true;
   }
   if (st.tau > ABSENT) {
-    Write_List_Text(list, "%sÍ = %.1lf N/mm²"_cp, separator, st.tau);
+    Write_List_Text(list, "%sτ = %.1lf N/mm²"_cp, separator, st.tau);
     separator = ", ";
   } else if (Acts(st.tau_yo) || Acts(st.tau_yu) || Acts(st.tau_zl) || Acts(st.tau_zr)) {
     if (corners) {
       Write_List_Text(list, "\n%s", List_Line_Prefix);
       separator = "";
     }
-    Write_List_Text(list, "%sÍ╬\\yo╬r = %.1lf N/mm², Í╬\\yu╬r = %.1lf N/mm², Í╬\\zl╬r = %.1lf N/mm², Í╬\\zr╬r = %.1lf N/mm²"_cp,
+    Write_List_Text(list, "%sτ╬\\yo╬r = %.1lf N/mm², τ╬\\yu╬r = %.1lf N/mm², τ╬\\zl╬r = %.1lf N/mm², τ╬\\zr╬r = %.1lf N/mm²"_cp,
                     separator, st.tau_yo, st.tau_yu, st.tau_zl, st.tau_zr);
     separator = ", ";
   }
-  if (Acts(st.sigma_z)) Write_List_Text(list, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, separator, st.sigma_z);
+  if (Acts(st.sigma_z)) Write_List_Text(list, "%sσ╬\\z╬r = %.1lf N/mm²"_cp, separator, st.sigma_z);
   Write_List_Text(list, "\n");
 }
 
@@ -211,13 +211,12 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
     st.sigma_present = Acts(model->sigma_o) || Acts(model->sigma_u);
     st.shear_present = Acts(model->tau);
     st.load_present = Acts(model->sigma_z);
-    if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
   } else {
     st.sigma_present = Acts(st.N) || Acts(st.M) || Acts(st.M_z);
     st.shear_present = Acts(st.V_z) || Acts(st.V_y) || Acts(st.M_x);
     st.load_present = Acts(model->F_z_Ed);
-    if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
   }
+  if (!st.sigma_present && !st.shear_present && !st.load_present) return 0;
   if (!st.sigma_present) st.N = st.M = st.M_z = 0.0;
   if (!st.shear_present) st.V_z = st.V_y = st.M_x = 0.0;
 
@@ -266,7 +265,7 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
              std::min({S.t_w, S.t_fo, S.t_fu});
     st.e = (S.b_fu - S.b_fo) / 2.0;
     if (print)
-      Write_List_Text(list, "%sA╬\\vz╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²,  W╬\\t╬r = %.2lf cm·%s\n"_cp,
+      Write_List_Text(list, "%sA╬\\vz╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²,  W╬\\t╬r = %.2lf cm³%s\n"_cp,
                       List_Line_Prefix, st.A_vz * MM2_TO_CM2, st.A_vy * MM2_TO_CM2, st.W_t * MM3_TO_CM3,
                       st.n_st > 0 ? " (ohne Steifen)" : "");
   }

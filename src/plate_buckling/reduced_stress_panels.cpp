@@ -197,10 +197,6 @@ const char* Panel_Name(int p) {
   return "Steg";
 }
 
-bool Stress_Acts(double sigma_2, double sigma_1, double tau, double sigma_z) {
-  return sigma_2 >= ABSENT || sigma_1 >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
-}
-
 // Step 1: critical load factors of every panel and sub-panel from the
 // eigenvalue tool, for longitudinal and shear stresses (the transverse
 // share is added by each panel's verification).
@@ -238,7 +234,7 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
                                                              model->suppress_local_buckling, list);
       model->alpha_cr[p] = alpha > ABSENT ? alpha : 0.0;
       if (print) {
-        Write_List_Text(list, "║╬\\cr╬r = %.3lf"_cp, model->alpha_cr[p]);
+        Write_List_Text(list, "α╬\\cr╬r = %.3lf"_cp, model->alpha_cr[p]);
         if (model->suppress_local_buckling && !shear && !load.acts) Write_List_Text(list, "╬/*╬r"_cp);
       }
       ++values;
@@ -263,7 +259,7 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
               Write_List_Text(list, "\n%s", P);
             else if (values > 0)
               Write_List_Text(list, ",");
-            Write_List_Text(list, "  ║╬\\cr,%d╬r = %.3lf"_cp, i + 1, group.sub_panel_alpha_cr.value[i]);
+            Write_List_Text(list, "  α╬\\cr,%d╬r = %.3lf"_cp, i + 1, group.sub_panel_alpha_cr.value[i]);
           }
           ++values;
         }
@@ -286,7 +282,7 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
   const double sigma_fu = state->N / S.A + k * (S.h - S.z_s - S.t_fu / 2.0);
   const bool detailed = list && depth >= 2;
   if (detailed)
-    Write_List_Text(list, "%sSpannungen in den Gurtblechen ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp, P,
+    Write_List_Text(list, "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp, P,
                     sigma_fo, sigma_fu);
   int error = 0;
   for (int f = 0; f < 2; ++f) {
@@ -345,9 +341,9 @@ void Write_Load_Length(const Method& m, const Web_Load& load, std::FILE* list) {
     Write_List_Text(list, " = %.1lf mm", load.l);
   }
   if (load.l > m.model->a)
-    Write_List_Text(list, " > a  ê  l╬\\eff╬r = a = %.1lf mm"_cp, m.model->a);
+    Write_List_Text(list, " > a  →  l╬\\eff╬r = a = %.1lf mm"_cp, m.model->a);
   else if (load.l < ABSENT)
-    Write_List_Text(list, "  ê  keine Querlast %s"_cp, Get_Red_Alarm_Marker());
+    Write_List_Text(list, "  →  keine Querlast %s"_cp, Get_Red_Alarm_Marker());
   Write_List_Text(list, "\n");
 }
 
@@ -461,17 +457,18 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       if (detailed && state->load_present) Write_Load_Length(m, load, list);
     }
     const double sigma_z = load.acts ? load.sigma_z : 0.0;
-    if (detailed && Stress_Acts(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
-      Write_List_Text(list, "%sSpannungen am Blechrand ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²"_cp, P, v.sigma_2,
+    const bool acts = Reduced_Stresses_Act(v.sigma_2, v.sigma_1, v.tau, sigma_z);
+    if (detailed && acts) {
+      Write_List_Text(list, "%sSpannungen am Blechrand σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²"_cp, P, v.sigma_2,
                       v.sigma_1);
-      if (std::fabs(v.tau) > ABSENT) Write_List_Text(list, ", Í = %.1lf N/mm²"_cp, v.tau);
-      if (std::fabs(sigma_z) > ABSENT) Write_List_Text(list, ", ╠╬\\z╬r = %.1lf N/mm²"_cp, sigma_z);
+      if (std::fabs(v.tau) > ABSENT) Write_List_Text(list, ", τ = %.1lf N/mm²"_cp, v.tau);
+      if (std::fabs(sigma_z) > ABSENT) Write_List_Text(list, ", σ╬\\z╬r = %.1lf N/mm²"_cp, sigma_z);
       Write_List_Text(list, "\n");
     }
-    if (!Stress_Acts(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
+    if (!acts) {
       if (print) {
-        Write_List_Text(list, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, P, std::max(v.sigma_2, v.sigma_1));
-        Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+        Write_List_Text(list, "%sσ╬\\Ed╬r = %.1lf N/mm² ≤ 0"_cp, P, std::max(v.sigma_2, v.sigma_1));
+        Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
       }
       Set_Paragraph_Indent(indent);
       continue;
@@ -553,17 +550,11 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
-      Write_List_Text(list, "%s", P);
-      Write_List_Text(list, "╬_"_cp);
-      Write_List_Text(list, "Gesamtausnutzung");
-      Write_List_Text(list, ":  ╬r"_cp);
-      Write_List_Text(list, "U = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
-                      U > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
-      if (not_met) {
-        Write_List_Text(list, "%sVoraussetzungen", P);
-        Write_List_Text(list, " %snicht erfüllt %s"_cp, Get_Red_Colour_Escape(), Get_Red_Alarm_Marker());
-        Write_List_Text(list, "\n");
-      }
+      Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU = %.3lf  %s  1  %s\n"_cp, P, U, Relation_Sign_Le(U, 1.0),
+                      Get_Utilisation_Marker(U));
+      if (not_met)
+        Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
+                        Get_Red_Alarm_Marker());
     }
   }
   return failed ? 1 : 0;

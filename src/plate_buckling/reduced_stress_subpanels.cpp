@@ -21,15 +21,8 @@ double Sub_Panel_Widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
 
 // "σ_1 = .. ≤ 0, σ_2 = .. ≤ 0, τ = 0, σ_z = 0  →  Nachweis nicht erforderlich !!"
 void Write_Not_Required(std::FILE* list, double sigma_1, double sigma_2) {
-  Write_List_Text(list, "%s╠╬\\1╬r = %.1lf N/mm² ¾ 0, ╠╬\\2╬r = %.1lf N/mm² ¾ 0"_cp, List_Line_Prefix, sigma_1,
-                  sigma_2);
-  Write_List_Text(list, ", Í = 0"_cp);
-  Write_List_Text(list, ", ╠╬\\z╬r = 0"_cp);
-  Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
-}
-
-bool Acts(double sigma_a, double sigma_b, double tau, double sigma_z) {
-  return sigma_a >= ABSENT || sigma_b >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
+  Write_List_Text(list, "%sσ╬\\1╬r = %.1lf N/mm² ≤ 0, σ╬\\2╬r = %.1lf N/mm² ≤ 0, τ = 0, σ╬\\z╬r = 0  →  Nachweis nicht erforderlich %s\n"_cp,
+                  List_Line_Prefix, sigma_1, sigma_2, Get_Purple_Alarm_Marker());
 }
 
 // Local buckling of the plates of a closed stiffener (channel, U,
@@ -39,7 +32,6 @@ bool Acts(double sigma_a, double sigma_b, double tau, double sigma_z) {
 int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plate_Record& base, int number, double ws,
                                    double sigma_a, double sigma_b, std::FILE* list, int depth) {
   const Cross_Section& st = panel->stiffeners.stiffener;
-  const double t = base.t;
   const char* P = List_Line_Prefix;
   const bool print = list && depth >= 1;
   const bool free = sigma_a < ABSENT && sigma_b < ABSENT;
@@ -53,24 +45,18 @@ int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plat
     if (print) {
       Write_List_Text(list, "%s", P);
       if (depth >= 2)
-        Write_List_Text(list, "╠╬\\o╬r = %.1lf N/mm² ¾ 0, ╠╬\\u╬r = %.1lf N/mm² ¾ 0  ê  "_cp, sigma_a, sigma_b);
+        Write_List_Text(list, "σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  "_cp, sigma_a, sigma_b);
       Write_List_Text(list, "lokales Beulen ausgeschlossen %s\n", Get_Ok_Marker());
     }
   } else {
     if (print && depth >= 2)
-      Write_List_Text(list, "%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp, P,
+      Write_List_Text(list, "%sSpannungen am Beulfeld der Steife σ╬\\o╬r = %.1lf N/mm², σ╬\\u╬r = %.1lf N/mm²\n"_cp, P,
                       sigma_a, sigma_b);
-    Stiffener_Plate_Part parts[3];
-    Get_Closed_Stiffener_Parts(&st, t, ws, parts);
-    std::FILE* part_list = depth >= 2 ? list : nullptr;
-    for (const Stiffener_Plate_Part& part : parts) {
-      Plate_Record p = base;
-      p.t = part.t;
-      p.b = part.b;
-      if (Is_Panel_Class_4(&p, PANEL_INTERNAL, sigma_b, sigma_a, 1, panel->gamma_M0, part_list, depth)) class_4 = 1;
-    }
+    if (Has_Class_4_Stiffener_Part(&st, base, ws, PANEL_INTERNAL, sigma_b, sigma_a, 1, panel->gamma_M0,
+                                   depth >= 2 ? list : nullptr, depth))
+      class_4 = 1;
     if (print) {
-      if (depth >= 2) Write_List_Text(list, "%sGesamt: Querschnittsklasse %s 4  ê  "_cp, P, class_4 ? "=" : "<");
+      if (depth >= 2) Write_List_Text(list, "%sGesamt: Querschnittsklasse %s 4  →  "_cp, P, class_4 ? "=" : "<");
       if (class_4)
         Write_Failure_Line(list, "lokales Beulen kann nicht ausgeschlossen werden");
       else
@@ -193,7 +179,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       Write_List_Text(list, "%sEinzelfeld %d:\n", P, number);
       Indent_List();
     }
-    if (Acts(s.sigma_start, s.sigma_end, tau, s.sigma_z)) {
+    if (Reduced_Stresses_Act(s.sigma_start, s.sigma_end, tau, s.sigma_z)) {
       local = *caller_plate;
       local.t = t;
       local.b = s.w;
@@ -242,7 +228,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     Write_List_Text(list, "%sGesamtfeld:\n", P);
     Indent_List();
   }
-  if (Acts(sigma_2, sigma_1, tau, sigma_z)) {
+  if (Reduced_Stresses_Act(sigma_2, sigma_1, tau, sigma_z)) {
     panel->sigma_z = Set_Governing_Stiffener(panel, group, Sub_Panel_Widths, sigma_z, panel->load_side, sigma_2, g);
     local = *caller_plate;
     local.t = t;

@@ -9,6 +9,7 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/effective_widths.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/plbeul_client.h"
 #include "plate_buckling/shear_buckling.h"
@@ -70,15 +71,15 @@ void Write_Edge_Terms(std::FILE* list, const char* edge, double sigma, bool load
   const char* dot = List_Multiply_Sign;
   bool any = false;
   if (std::fabs(sigma) > ABSENT) {
-    Write_List_Text(list, "╠╬\\%s╬r²"_cp, edge);
+    Write_List_Text(list, "σ╬\\%s╬r²"_cp, edge);
     any = true;
   }
   if (loaded) {
-    Write_List_Text(list, "%s╠╬\\z╬r²"_cp, any ? "+" : "");
-    if (std::fabs(sigma) > ABSENT) Write_List_Text(list, "-╠╬\\%s╬r%s╠╬\\z╬r"_cp, edge, dot);
+    Write_List_Text(list, "%sσ╬\\z╬r²"_cp, any ? "+" : "");
+    if (std::fabs(sigma) > ABSENT) Write_List_Text(list, "-σ╬\\%s╬r%sσ╬\\z╬r"_cp, edge, dot);
     any = true;
   }
-  if (std::fabs(tau) > ABSENT) Write_List_Text(list, "%s3%sÍ²"_cp, any ? "+" : "", dot);
+  if (std::fabs(tau) > ABSENT) Write_List_Text(list, "%s3%sτ²"_cp, any ? "+" : "", dot);
 }
 
 // A strip of plate with one stiffener: A = t b' + A_st and I for the
@@ -123,12 +124,12 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
     if (list && depth >= 1) {
       Write_List_Text(list, "%sAnnahme: Nur eine Längssteife in der Druckzone %s\n"_cp, P, Get_Purple_Alarm_Marker());
       if (detailed)
-        Write_List_Text(list, "%smaßgebende Drucksteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp,
+        Write_List_Text(list, "%smaßgebende Drucksteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
                         P, panel->b_1, panel->b_2, panel->sigma_sl);
     }
     ortho = 0;
   } else if (detailed) {
-    Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
+    Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
                     panel->b_1, panel->b_2, panel->sigma_sl);
   }
   plate->b = b_share;
@@ -142,7 +143,7 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
     plate->b = b;
     const double share_2 = Calc_Adjacent_Plate_Share(plate, group, s2, s1, sl2, b1s, b2s);
     if (detailed)
-      Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, P, b1s,
+      Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P, b1s,
                       b2s, sl2);
     double A_2 = 0.0, I_2 = 0.0;
     Strip_Values(panel, share_2, &A_2, &I_2);
@@ -166,13 +167,13 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
       sigma = b1s > ABSENT ? sl + (b_1 - B_1) * (sl - sl2) / b1s : sl;
     }
     if (detailed)
-      Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, ╠╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
+      Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
                       B_1, B_2, sigma);
     plate->b = b_share + share_2;
     const double sigma_cr_3 = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sigma, B_1, B_2, A_1 + A_2,
                                               I_1 + I_2, 0, detail_list, depth);
     sigma_cr = std::min(sigma_cr, sigma_cr_3);
-    if (detailed) Write_List_Text(list, "%smaßgebend: min ╠╬\\cr,p╬r = %.1lf N/mm²\n"_cp, P, sigma_cr);
+    if (detailed) Write_List_Text(list, "%smaßgebend: min σ╬\\cr,p╬r = %.1lf N/mm²\n"_cp, P, sigma_cr);
   }
   return sigma_cr;
 }
@@ -185,9 +186,9 @@ double Transverse_Critical_Stress(Reduced_Stress_Panel* panel, std::FILE* list, 
                                               panel->s_s, panel->c, panel->t_f, list, depth);
   const double sigma_cr_z = k_F * sigma_E;
   if (list && depth >= 2) {
-    Write_List_Text(list, "%skritische elastische Querbeulspannung ╠╬\\cr,z╬r = k╬\\F╬r%s╠╬\\E╬r = %.1lf N/mm²"_cp,
+    Write_List_Text(list, "%skritische elastische Querbeulspannung σ╬\\cr,z╬r = k╬\\F╬r%sσ╬\\E╬r = %.1lf N/mm²"_cp,
                     List_Line_Prefix, List_Multiply_Sign, sigma_cr_z);
-    Write_List_Text(list, ",  ╠╬\\E╬r = %.1lf N/mm²\n"_cp, sigma_E);
+    Write_List_Text(list, ",  σ╬\\E╬r = %.1lf N/mm²\n"_cp, sigma_E);
   }
   return sigma_cr_z;
 }
@@ -199,51 +200,51 @@ void Write_Alpha_Cr_Formula(std::FILE* list, double alpha_cr, double a_x, double
   const bool x = std::fabs(a_x) > ABSENT;
   const bool z = std::fabs(a_z) > ABSENT;
   const bool t = std::fabs(a_tau) > ABSENT;
-  Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, P);
+  Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität α╬\\cr╬r"_cp, P);
   if (x) {
-    Write_List_Text(list, " = 1 / [(1+Ê)/(4%s║╬\\cr,x╬r)"_cp, dot);
+    Write_List_Text(list, " = 1 / [(1+ψ)/(4%sα╬\\cr,x╬r)"_cp, dot);
     if (z) {
-      Write_List_Text(list, " + (1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r)"_cp, dot);
+      Write_List_Text(list, " + (1+ψ╬\\z╬r)/(4%sα╬\\cr,z╬r)"_cp, dot);
       Write_List_Text(list, "...\n%s  ...", P);
-      Write_List_Text(list, " + (((1+Ê)/(4%s║╬\\cr,x╬r)"_cp, dot);
-      Write_List_Text(list, "+(1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r)"_cp, dot);
-      Write_List_Text(list, ")² + (1-Ê)/(2%s║╬\\cr,x╬r²)"_cp, dot);
-      Write_List_Text(list, " + (1-Ê╬\\z╬r)/(2%s║╬\\cr,z╬r²)"_cp, dot);
+      Write_List_Text(list, " + (((1+ψ)/(4%sα╬\\cr,x╬r)"_cp, dot);
+      Write_List_Text(list, "+(1+ψ╬\\z╬r)/(4%sα╬\\cr,z╬r)"_cp, dot);
+      Write_List_Text(list, ")² + (1-ψ)/(2%sα╬\\cr,x╬r²)"_cp, dot);
+      Write_List_Text(list, " + (1-ψ╬\\z╬r)/(2%sα╬\\cr,z╬r²)"_cp, dot);
     } else {
-      Write_List_Text(list, " + (((1+Ê)/(4%s║╬\\cr,x╬r)"_cp, dot);
-      Write_List_Text(list, ")² + (1-Ê)/(2%s║╬\\cr,x╬r²)"_cp, dot);
+      Write_List_Text(list, " + (((1+ψ)/(4%sα╬\\cr,x╬r)"_cp, dot);
+      Write_List_Text(list, ")² + (1-ψ)/(2%sα╬\\cr,x╬r²)"_cp, dot);
     }
-    if (t) Write_List_Text(list, " + 1/║╬\\cr,Í╬r²"_cp);
+    if (t) Write_List_Text(list, " + 1/α╬\\cr,τ╬r²"_cp);
     Write_List_Text(list, ")╬/1/2╬r]"_cp);
   } else {
     Write_List_Text(list, " = 1 / [");
     bool any = false;
     if (z) {
-      Write_List_Text(list, "(1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r) + "_cp, dot);
+      Write_List_Text(list, "(1+ψ╬\\z╬r)/(4%sα╬\\cr,z╬r) + "_cp, dot);
     }
     Write_List_Text(list, "(");
     if (z) {
-      Write_List_Text(list, "((1+Ê╬\\z╬r)/(4%s║╬\\cr,z╬r))² + (1-Ê╬\\z╬r)/(2%s║╬\\cr,z╬r²)"_cp, dot, dot);
+      Write_List_Text(list, "((1+ψ╬\\z╬r)/(4%sα╬\\cr,z╬r))² + (1-ψ╬\\z╬r)/(2%sα╬\\cr,z╬r²)"_cp, dot, dot);
       any = true;
     }
-    if (t) Write_List_Text(list, "%s1/║╬\\cr,Í╬r²"_cp, any ? " + " : "");
+    if (t) Write_List_Text(list, "%s1/α╬\\cr,τ╬r²"_cp, any ? " + " : "");
     Write_List_Text(list, ")╬/1/2╬r]"_cp);
   }
   Write_List_Text(list, " = %.3lf\n", alpha_cr);
   Write_List_Text(list, "%s  mit ", P);
   const char* sep = "";
   if (x) {
-    Write_List_Text(list, "║╬\\cr,x╬r = ╠╬\\cr,p╬r/╠╬\\Ed╬r' = %.3lf"_cp, a_x);
-    Write_List_Text(list, ", Ê╬\\x╬r = %.3lf"_cp, psi_x);
+    Write_List_Text(list, "α╬\\cr,x╬r = σ╬\\cr,p╬r/σ╬\\Ed╬r' = %.3lf"_cp, a_x);
+    Write_List_Text(list, ", ψ╬\\x╬r = %.3lf"_cp, psi_x);
     sep = ",  ";
   }
   if (z) {
-    Write_List_Text(list, "%s║╬\\cr,z╬r = ╠╬\\cr,z╬r/╠╬\\z,Ed╬r = %.3lf"_cp, sep, a_z);
-    Write_List_Text(list, ", Ê╬\\z╬r = %.2lf"_cp, 1.0);
+    Write_List_Text(list, "%sα╬\\cr,z╬r = σ╬\\cr,z╬r/σ╬\\z,Ed╬r = %.3lf"_cp, sep, a_z);
+    Write_List_Text(list, ", ψ╬\\z╬r = %.2lf"_cp, 1.0);
     sep = ",  ";
   }
   if (t) {
-    Write_List_Text(list, "%s║╬\\cr,Í╬r = Í╬\\cr,p╬r/Í╬\\Ed╬r = %.3lf"_cp, sep, a_tau);
+    Write_List_Text(list, "%sα╬\\cr,τ╬r = τ╬\\cr,p╬r/τ╬\\Ed╬r = %.3lf"_cp, sep, a_tau);
   } else if (!x && !z) {
     Write_List_Text(list, "0");
   }
@@ -261,9 +262,7 @@ double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool s
   if (sigma_Ed > ABSENT) {
     sigma_cr_p = Panel_Sigma_Cr_P(panel, stiffener_ok, orthotropic, list, depth);
     plate->b = b;
-    const double s1 = panel->sigma_1;
-    const double s2 = panel->sigma_2;
-    psi_x = std::fabs(s1 - s2) < ABSENT ? 1.0 : std::min(s1, s2) / std::max(s1, s2);
+    psi_x = Calc_Edge_Stress_Ratio(panel->sigma_1, panel->sigma_2);
   }
   const double tau = panel->tau;
   const double tau_cr = std::fabs(tau) > ABSENT
@@ -313,7 +312,7 @@ double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE*
   }
   if (alpha_tool <= ABSENT) alpha_tool = 0.0;
   if (alpha_tool > 0.0 && list && (detailed || (from_record && depth >= 1)))
-    Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r = %.3lf ╬S(Z9-Werkzeug)╬r\n"_cp, P,
+    Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität α╬\\cr╬r = %.3lf ╬S(Z9-Werkzeug)╬r\n"_cp, P,
                     alpha_tool);
   if (std::fabs(panel->sigma_z) <= ABSENT) return alpha_tool;
 
@@ -323,10 +322,10 @@ double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE*
   if (a_z <= ABSENT) return 0.0;
   const double alpha_cr = alpha_tool > 0.0 ? 1.0 / (1.0 / alpha_tool + 1.0 / a_z) : a_z;
   if (detailed) {
-    Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r"_cp, P);
-    if (alpha_tool > 0.0) Write_List_Text(list, " = 1 / (1/║╬\\cr,Werkzeug╬r + 1/║╬\\cr,z╬r)"_cp);
+    Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität α╬\\cr╬r"_cp, P);
+    if (alpha_tool > 0.0) Write_List_Text(list, " = 1 / (1/α╬\\cr,Werkzeug╬r + 1/α╬\\cr,z╬r)"_cp);
     Write_List_Text(list, " = %.3lf", alpha_cr);
-    Write_List_Text(list, "  mit ║╬\\cr,z╬r = ╠╬\\cr,z╬r/╠╬\\z,Ed╬r = %.3lf\n"_cp, a_z);
+    Write_List_Text(list, "  mit α╬\\cr,z╬r = σ╬\\cr,z╬r/σ╬\\z,Ed╬r = %.3lf\n"_cp, a_z);
   }
   return alpha_cr;
 }
@@ -344,6 +343,10 @@ double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma
                                          int suppress, std::FILE* list) {
   Reduced_Stress_Tool tool = Current_Tool ? Current_Tool : Calc_Alpha_Cr_By_Tool;
   return tool(plate, sigma_1, sigma_2, tau, 0.0, bottom, l_eff, a_R, group, suppress, list);
+}
+
+bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sigma_z) {
+  return sigma_2 >= ABSENT || sigma_1 >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
 }
 
 double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
@@ -374,8 +377,8 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       if (list) {
         Write_List_Text(list, "%s", P);
         Write_List_Text(list, "Beulspannungen ");
-        if (sigma_max < -ABSENT) Write_List_Text(list, "%s╠╬\\Ed╬r = %.1lf N/mm² ¾ 0"_cp, "", sigma_max);
-        Write_List_Text(list, "  ê  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
+        if (sigma_max < -ABSENT) Write_List_Text(list, "%sσ╬\\Ed╬r = %.1lf N/mm² ≤ 0"_cp, "", sigma_max);
+        Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
       }
       return 0.0;
     }
@@ -393,14 +396,14 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     Write_List_Text(list, "Beulspannungen ");
     const char* sep = "";
     if (std::fabs(s1) > ABSENT || std::fabs(s2) > ABSENT) {
-      Write_List_Text(list, "%s╠╬\\1,Ed╬r = %.1lf N/mm²,  ╠╬\\2,Ed╬r = %.1lf N/mm²"_cp, sep, s1, s2);
+      Write_List_Text(list, "%sσ╬\\1,Ed╬r = %.1lf N/mm²,  σ╬\\2,Ed╬r = %.1lf N/mm²"_cp, sep, s1, s2);
       sep = ", ";
     }
     if (tau_acts) {
-      Write_List_Text(list, "%sÍ╬\\Ed╬r = %.1lf N/mm²"_cp, sep, tau);
+      Write_List_Text(list, "%sτ╬\\Ed╬r = %.1lf N/mm²"_cp, sep, tau);
       sep = ", ";
     }
-    if (z_acts) Write_List_Text(list, "%s╠╬\\z,Ed╬r = %.1lf N/mm², l╬\\eff╬r = %.1lf mm"_cp, sep, sigma_z, panel->l_eff);
+    if (z_acts) Write_List_Text(list, "%sσ╬\\z,Ed╬r = %.1lf N/mm², l╬\\eff╬r = %.1lf mm"_cp, sep, sigma_z, panel->l_eff);
     Write_List_Text(list, "\n");
   }
   if (detailed || brief) {
@@ -409,20 +412,20 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     bool sigma_part = false;
     if (x_acts) {
       if (detailed) Write_List_Text(list, ",  ");
-      Write_List_Text(list, "╠╬\\Ed╬r"_cp);
-      if (detailed) Write_List_Text(list, " = ╠╬\\Ed╬r'"_cp);
+      Write_List_Text(list, "σ╬\\Ed╬r"_cp);
+      if (detailed) Write_List_Text(list, " = σ╬\\Ed╬r'"_cp);
       Write_List_Text(list, " = %.1lf N/mm²"_cp, sigma_Ed);
       sigma_part = true;
     }
     if (z_acts || tau_acts) {
       if (detailed || sigma_part) Write_List_Text(list, ",  ");
-      if (z_acts) Write_List_Text(list, "╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, sigma_z);
+      if (z_acts) Write_List_Text(list, "σ╬\\z,Ed╬r = %.1lf N/mm²"_cp, sigma_z);
       if (z_acts && tau_acts) Write_List_Text(list, ",  ");
-      if (tau_acts) Write_List_Text(list, "Í╬\\Ed╬r = %.1lf N/mm²"_cp, tau);
+      if (tau_acts) Write_List_Text(list, "τ╬\\Ed╬r = %.1lf N/mm²"_cp, tau);
     }
     Write_List_Text(list, "\n");
     if (detailed && x_acts)
-      Write_List_Text(list, "%s  ╠╬\\Ed╬r = ╠╬\\Ed╬r' = %.1lf N/mm² größte Druckspannung (für ║╬\\ult╬r und ║╬\\cr╬r)\n"_cp,
+      Write_List_Text(list, "%s  σ╬\\Ed╬r = σ╬\\Ed╬r' = %.1lf N/mm² größte Druckspannung (für α╬\\ult╬r und α╬\\cr╬r)\n"_cp,
                       P, sigma_Ed);
   }
 
@@ -436,29 +439,29 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const double sigma_v = sigma_v2 > ABSENT ? std::sqrt(sigma_v2) : 0.0;
   const double alpha_ult = sigma_v2 > ABSENT ? f_y / sigma_v : 0.0;
   if (detailed) {
-    Write_List_Text(list, "%sLaststeigerungsfaktor für Spannungen ║╬\\ult╬r"_cp, P);
-    Write_List_Text(list, " = f╬\\y╬r/╠╬\\v╬r"_cp);
+    Write_List_Text(list, "%sLaststeigerungsfaktor für Spannungen α╬\\ult╬r"_cp, P);
+    Write_List_Text(list, " = f╬\\y╬r/σ╬\\v╬r"_cp);
     Write_List_Text(list, " = %.3lf", alpha_ult);
     Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
-    Write_List_Text(list, ",  ╠╬\\v╬r = "_cp);
+    Write_List_Text(list, ",  σ╬\\v╬r = "_cp);
     if (!z_acts) {
       if (x_acts && tau_acts)
-        Write_List_Text(list, "(╠╬\\x╬r²+3%sÍ²)╬/1/2╬r"_cp, dot);
+        Write_List_Text(list, "(σ╬\\x╬r²+3%sτ²)╬/1/2╬r"_cp, dot);
       else if (x_acts)
-        Write_List_Text(list, "╠╬\\x╬r"_cp);
+        Write_List_Text(list, "σ╬\\x╬r"_cp);
       else if (tau_acts)
-        Write_List_Text(list, "3╬/1/2╬r%sÍ"_cp, dot);
+        Write_List_Text(list, "3╬/1/2╬r%sτ"_cp, dot);
       if (x_acts || tau_acts) Write_List_Text(list, " = ");
       Write_List_Text(list, "%.1lf N/mm²"_cp, sigma_v);
     } else {
-      static const char* const labels[3] = {"╠╬\\vo╬r"_cp, "╠╬\\vu╬r"_cp, "min(╠╬\\vo╬r,╠╬\\vu╬r)"_cp};
+      static const char* const labels[3] = {"σ╬\\vo╬r"_cp, "σ╬\\vu╬r"_cp, "min(σ╬\\vo╬r,σ╬\\vu╬r)"_cp};
       Write_List_Text(list, "%s", labels[eq.governing]);
       Write_List_Text(list, " = %.1lf N/mm²,"_cp, sigma_v);
       Write_List_Text(list, "\n%s  ", P);
-      Write_List_Text(list, "╠╬\\vo╬r = ("_cp);
+      Write_List_Text(list, "σ╬\\vo╬r = ("_cp);
       Write_Edge_Terms(list, "o", s2, panel->load_side == 0, tau);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.o2, 0.0)));
-      Write_List_Text(list, ",  ╠╬\\vu╬r = ("_cp);
+      Write_List_Text(list, ",  σ╬\\vu╬r = ("_cp);
       Write_Edge_Terms(list, "u", s1, panel->load_side == 1, tau);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.u2, 0.0)));
     }
@@ -472,7 +475,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     alpha_cr = Alpha_Cr_By_Tool(panel, sigma_Ed, list, depth);
   } else if (source == COEFFICIENTS_GIVEN) {
     if (list)
-      Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r\n"_cp, P,
+      Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität α╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r\n"_cp, P,
                       panel->alpha_cr);
     alpha_cr = panel->alpha_cr > ABSENT ? panel->alpha_cr : 0.0;
   } else if (source == COEFFICIENTS_BY_FORMULAS) {
@@ -486,16 +489,16 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const double lambda_p = no_alpha_cr ? 0.0 : std::sqrt(alpha_ult / alpha_cr);
   if (list && (depth >= 1 || (no_alpha_cr && source == COEFFICIENTS_GIVEN))) {
     if (!no_alpha_cr) {
-      Write_List_Text(list, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf"_cp,
+      Write_List_Text(list, "%sbezogener Schlankheitsgrad λ╬\\p╬r = λ╬\\c╬r = λ╬\\w╬r = (α╬\\ult╬r/α╬\\cr╬r)╬/1/2╬r = %.3lf"_cp,
                       P, lambda_p);
       if (depth == 1) {
-        Write_List_Text(list, ",  ║╬\\ult╬r = %.3lf,  ║╬\\cr╬r = %.3lf"_cp, alpha_ult, alpha_cr);
+        Write_List_Text(list, ",  α╬\\ult╬r = %.3lf,  α╬\\cr╬r = %.3lf"_cp, alpha_ult, alpha_cr);
         if (source == COEFFICIENTS_BY_EIGENVALUES) Write_List_Text(list, " ╬S(Z9-Werkzeug)╬r"_cp);
         if (source == COEFFICIENTS_GIVEN) Write_List_Text(list, " ╬S(extern ermittelt)╬r"_cp);
       }
       Write_List_Text(list, "\n");
     } else {
-      Write_List_Text(list, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf %s\n"_cp,
+      Write_List_Text(list, "%sbezogener Schlankheitsgrad λ╬\\p╬r = λ╬\\c╬r = λ╬\\w╬r = (α╬\\ult╬r/α╬\\cr╬r)╬/1/2╬r = %.3lf %s\n"_cp,
                       P, 0.0, Get_Red_Alarm_Marker());
     }
   }
@@ -503,7 +506,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // Step 9: longitudinal stresses.
   double rho_x = 0.0;
   if (x_acts) {
-    const double psi_x = std::fabs(s1 - s2) < ABSENT ? 1.0 : std::min(s1, s2) / std::max(s1, s2);
+    const double psi_x = Calc_Edge_Stress_Ratio(s1, s2);
     if (detailed) {
       Write_List_Text(list, "%sPlattenbeulen:\n", P);
       Indent_List();
@@ -516,9 +519,9 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
         Indent_List();
       }
       if (list && depth >= 1) {
-        Write_List_Text(list, "%skritische Beulspannung ╠╬\\cr,p╬r = ║╬\\cr╬r%s╠╬\\Ed╬r' = %.1lf N/mm²"_cp, P, dot,
+        Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = α╬\\cr╬r%sσ╬\\Ed╬r' = %.1lf N/mm²"_cp, P, dot,
                         alpha_cr * sigma_Ed);
-        if (brief) Write_List_Text(list, ",  ╠╬\\Ed╬r' = %.1lf N/mm²"_cp, sigma_Ed);
+        if (brief) Write_List_Text(list, ",  σ╬\\Ed╬r' = %.1lf N/mm²"_cp, sigma_Ed);
         Write_List_Text(list, "\n");
       }
       const bool stiffened = panel->sigma_sl > ABSENT && stiffener_ok;
@@ -548,14 +551,14 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       if (list && depth >= 1) {
         Write_List_Text(list, "%s", P);
         Write_List_Text(list, "Abminderungsfaktor ");
-        Write_List_Text(list, "╦╬\\z╬r = 1/(┌╬\\p╬r + (┌╬\\p╬r²-┼╬\\p╬r)╬/1/2╬r) = %.3lf"_cp, r);
-        if (r > 1.01) Write_List_Text(list, " > 1  ê  ╦╬\\z╬r = 1"_cp);
+        Write_List_Text(list, "ρ╬\\z╬r = 1/(φ╬\\p╬r + (φ╬\\p╬r²-λ╬\\p╬r)╬/1/2╬r) = %.3lf"_cp, r);
+        if (r > 1.01) Write_List_Text(list, " > 1  →  ρ╬\\z╬r = 1"_cp);
         if (depth == 1) {
           Write_List_Text(list, "\n");
         } else {
           Write_List_Text(list, "\n%s", P);
-          Write_List_Text(list, "  mit ┌╬\\p╬r = (1+║╬\\p╬r%s(┼╬\\p╬r-┼╬\\p0╬r)+┼╬\\p╬r)/2 = %.3lf"_cp, dot, phi_p);
-          Write_List_Text(list, ",  ║╬\\p╬r = %.2lf,  ┼╬\\p0╬r = %.1lf"_cp, ALPHA_P, LAMBDA_P0);
+          Write_List_Text(list, "  mit φ╬\\p╬r = (1+α╬\\p╬r%s(λ╬\\p╬r-λ╬\\p0╬r)+λ╬\\p╬r)/2 = %.3lf"_cp, dot, phi_p);
+          Write_List_Text(list, ",  α╬\\p╬r = %.2lf,  λ╬\\p0╬r = %.1lf"_cp, ALPHA_P, LAMBDA_P0);
           Write_List_Text(list, "\n");
         }
       }
@@ -566,7 +569,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       Indent_List();
     }
     if (list && depth >= 1)
-      Write_List_Text(list, "%skritische Beulspannung ╠╬\\cr,p╬r = ║╬\\cr╬r%s╠╬\\z,Ed╬r = %.1lf N/mm²\n"_cp, P, dot,
+      Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = α╬\\cr╬r%sσ╬\\z,Ed╬r = %.1lf N/mm²\n"_cp, P, dot,
                       alpha_cr * sigma_z);
     plate->b = panel->l_eff;
     plate->l = b;
@@ -614,17 +617,17 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     Write_List_Text(list, "Grenzbeulspannung%s ", shown >= 2 ? "en" : "");
     const char* sep = "";
     if (x_shown) {
-      Write_List_Text(list, "╠╬\\Rd╬r = ╦%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, dot, sigma_Rd);
+      Write_List_Text(list, "σ╬\\Rd╬r = ρ%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, dot, sigma_Rd);
       sep = ",  ";
     }
     if (z_shown) {
-      Write_List_Text(list, "%s╠╬\\z,Rd╬r = ╦╬\\z╬r%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, dot, sigma_z_Rd);
+      Write_List_Text(list, "%sσ╬\\z,Rd╬r = ρ╬\\z╬r%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, sep, dot, sigma_z_Rd);
       sep = ",  ";
     }
     if (tau_shown) {
       if (shown == 3) Write_List_Text(list, ",  \n%s  ", P);
       else Write_List_Text(list, "%s", sep);
-      Write_List_Text(list, "Í╬\\Rd╬r = ╝╬\\w╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M1╬r) = %.1lf N/mm²"_cp, dot, dot, tau_Rd);
+      Write_List_Text(list, "τ╬\\Rd╬r = χ╬\\w╬r%sf╬\\y╬r/(3╬/1/2╬r%sγ╬\\M1╬r) = %.1lf N/mm²"_cp, dot, dot, tau_Rd);
     }
     if (depth >= 2) Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
     if (zero_limit) Write_List_Text(list, " %s", Get_Red_Alarm_Marker());
@@ -653,24 +656,24 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     }
     const bool only_x = x_limit && !z_limit && !tau_limit;
     if (only_x) {
-      Write_List_Text(list, "╠╬\\Ed╬r/╠╬\\Rd╬r"_cp);
+      Write_List_Text(list, "σ╬\\Ed╬r/σ╬\\Rd╬r"_cp);
     } else {
       Write_List_Text(list, "(");
       const char* op = "";
       if (x_limit) {
-        Write_List_Text(list, "(╠╬\\Ed╬r/╠╬\\Rd╬r)²"_cp);
+        Write_List_Text(list, "(σ╬\\Ed╬r/σ╬\\Rd╬r)²"_cp);
         op = " + ";
       }
       if (z_limit) {
-        Write_List_Text(list, "%s(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r)²"_cp, op);
+        Write_List_Text(list, "%s(σ╬\\z,Ed╬r/σ╬\\z,Rd╬r)²"_cp, op);
         op = " + ";
       }
       if (x_limit && z_limit) {
         Write_List_Text(list, " - ");
         if (V > 0.01 && V < 0.99) Write_List_Text(list, "V%s", dot);
-        Write_List_Text(list, "(╠╬\\Ed╬r/╠╬\\Rd╬r)%s(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r)"_cp, dot);
+        Write_List_Text(list, "(σ╬\\Ed╬r/σ╬\\Rd╬r)%s(σ╬\\z,Ed╬r/σ╬\\z,Rd╬r)"_cp, dot);
       }
-      if (tau_limit) Write_List_Text(list, "%s(Í╬\\Ed╬r/Í╬\\Rd╬r)²"_cp, op);
+      if (tau_limit) Write_List_Text(list, "%s(τ╬\\Ed╬r/τ╬\\Rd╬r)²"_cp, op);
       Write_List_Text(list, ")╬/1/2╬r"_cp);
       if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, Sigma);
     }
@@ -678,7 +681,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
                     U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
     if (depth >= 1 && V > 0.01 && V < 0.99) {
       Write_List_Text(list, "%s  mit V", P);
-      Write_List_Text(list, " = ╦%s╦╬\\z╬r"_cp, dot);
+      Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, dot);
       Write_List_Text(list, " = %.3lf\n", V);
     }
   }

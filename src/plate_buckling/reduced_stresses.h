@@ -63,6 +63,11 @@ double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma
                                          int bottom, double l_eff, double a_R, const Buckling_Stiffener_Group* group,
                                          int suppress, std::FILE* list);
 
+// Whether a panel under these stresses has anything to verify: an edge
+// stress of 0.001 or more compression, or a shear or transverse stress of
+// 0.001 or more either way.
+bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sigma_z);
+
 // Verifies one panel by EN 1993-1-5 section 10:
 //   alpha_ult,k = f_y/sigma_v (10.3) with sigma_v of the more compressed
 //   edge (the transverse stress combined at its loaded edge, the smaller of

@@ -167,14 +167,12 @@ double Stiffener_Width(const Cross_Section& s) {
 double Stiffener_Height(const Cross_Section& s) { return Is_Channel(s) ? s.b_fo : s.h; }
 
 // Step 1 of the crane-runway girder: the rail against the girder and, with
-// bolts, the bolt geometry; the wheel data on the bottom flange.  1 when the
-// check must end.
+// bolts, the bolt geometry; the wheel data on the bottom flange.  Runs first,
+// so every finding of the run so far is its own.  1 when the check must end.
 int Check_Crane_Rail(Check_Run& run) {
   Position_Record& p = *run.p;
   Crane_Rail_Record& rail = p.crane_rail;
   const Cross_Section& g = p.girder;
-  const int errors_before = run.error;
-  run.error = 0;
   rail.connection = std::clamp(rail.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING);
   Update_Crane_Rail_Properties(&rail);
 
@@ -237,9 +235,7 @@ int Check_Crane_Rail(Check_Run& run) {
     if (p.a_R < GEOMETRY_TOLERANCE) run.Report(E8, Line_Form::ALARM);
     if (p.n_y < GEOMETRY_TOLERANCE) run.Report(E9, Line_Form::ALARM);
   }
-  const int rail_error = run.error;
-  run.error |= errors_before;
-  return rail_error;
+  return run.error;
 }
 
 // Step 3: the girder and the stiffener sections.  1 when the check must end.

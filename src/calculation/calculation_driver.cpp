@@ -473,8 +473,6 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
   run.saved_detail_level = ps.detail_level;
   run.depth = Print_Depth(ps.detail_level);
   run.minor_axis = p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS;
-  p.max_U = 0.0;
-  p.result_error = 0;
 
   if (list) {
     OLI_setFlags(list, TEXT_LAYOUT_FLAGS);

@@ -71,8 +71,8 @@ List_View Make_View(const Position_Record& p, const Load_Combination* combinatio
   view.every_combination = p.fatigue != 0;
   const Force_Column* candidates = ALL_COLUMNS;
   int candidate_count = 6;
-  if (p.plate_buckling && !(p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS)) {
-    view.in_plane_only = 1;
+  view.in_plane_only = Load_Forces_In_Plane_Only(&p);
+  if (view.in_plane_only) {
     candidates = IN_PLANE_COLUMNS;
     candidate_count = 3;
   }

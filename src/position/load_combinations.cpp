@@ -209,11 +209,14 @@ int Test_Load_Combination_Forces(const Load_Combination* c, int in_plane_only) {
   return acts(c->V_y) || acts(c->M_z) || acts(c->M_x) ? 1 : 0;
 }
 
+int Load_Forces_In_Plane_Only(const Position_Record* record) {
+  if (!record || !record->plate_buckling) return 0;
+  return !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
+}
+
 int Find_Empty_Load_Combinations(const Position_Record* record) {
   if (!record || record->fatigue) return 0;
-  int in_plane_only = 0;
-  if (record->plate_buckling)
-    in_plane_only = !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
+  const int in_plane_only = Load_Forces_In_Plane_Only(record);
   for (int i = 0; i < record->first_count && record->first_list; ++i)
     if (!Test_Load_Combination_Forces(&record->first_list[i], in_plane_only)) return 1;
   for (int i = 0; i < record->second_count && record->second_list; ++i)

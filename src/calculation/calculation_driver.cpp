@@ -1,7 +1,6 @@
 #include "calculation/calculation_driver.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "calculation/final_result.h"
 #include "calculation/input_check.h"
@@ -23,9 +22,9 @@
 #include "platform/oli_layout.h"
 #include "position/buckling_block.h"
 #include "position/fatigue_block.h"
+#include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
 #include "shell/environment_services.h"
-#include "shell/position_file_text.h"
 #include "shell/program_values.h"
 #include "sketches/system_sketch.h"
 
@@ -81,14 +80,11 @@ void Append_Part(std::string* text, bool* first, const char* format, double valu
 // when longer than 99.
 std::string Combination_Heading(const Load_Combination& c, int index, int minor_axis) {
   std::string text = "Lk " + std::to_string(index + 1);
-  char designation[LOAD_COMBINATION_NAME_SIZE + 1] = {};
-  std::memcpy(designation, c.designation, LOAD_COMBINATION_NAME_SIZE);
-  const bool empty_field = designation[0] == '\0';
-  Trim_String_Blanks(designation);
-  if (designation[0] != '\0') {
+  const std::string designation = Get_Trimmed_Designation(&c);
+  if (!designation.empty()) {
     text += ": ";
-    text += Format_Grey_Text(designation);
-  } else if (empty_field) {
+    text += Format_Grey_Text(designation.c_str());
+  } else if (c.designation[0] == '\0') {
     text += ": ";
     bool first = true;
     const auto counts = [](double v) { return std::fabs(v) > FORCE_TOLERANCE; };

@@ -214,6 +214,15 @@ int Load_Forces_In_Plane_Only(const Position_Record* record) {
   return !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
 }
 
+std::string Get_Trimmed_Designation(const Load_Combination* combination) {
+  if (!combination) return "";
+  char text[LOAD_COMBINATION_NAME_SIZE + 1];
+  std::memcpy(text, combination->designation, LOAD_COMBINATION_NAME_SIZE);
+  text[LOAD_COMBINATION_NAME_SIZE] = '\0';
+  Trim_String_Blanks(text);
+  return text;
+}
+
 int Find_Empty_Load_Combinations(const Position_Record* record) {
   if (!record || record->fatigue) return 0;
   const int in_plane_only = Load_Forces_In_Plane_Only(record);

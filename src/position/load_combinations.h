@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "position/position_record.h"
 
@@ -58,6 +59,9 @@ int Test_Load_Combination_Forces(const Load_Combination* combination, int in_pla
 // plate buckling, except with biaxial bending and the reduced stress method.
 // 0 otherwise, and for none (Test_Load_Combination_Forces's in_plane_only).
 int Load_Forces_In_Plane_Only(const Position_Record* record);
+
+// The designation without its padding blanks; empty for none.
+std::string Get_Trimmed_Designation(const Load_Combination* combination);
 
 // 1 when either list holds a combination without forces, else 0.  Fatigue
 // never has any; plate buckling looks at the in-plane forces, all six with

@@ -64,8 +64,7 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
   }
   if (!Check_Data_Version(version, POSITION_FILE_VERSION, Program.import_flag)) return false;
   const int v = Layout_Version(version);
-  int spare = 0;
-  if (!Read_Block_Number(file, &spare) || !Read_Block_Number(file, &r.export_results) || !Read_Block_Number(file, &r.crane_girder) ||
+  if (!Read_Spare(file) || !Read_Block_Number(file, &r.export_results) || !Read_Block_Number(file, &r.crane_girder) ||
       !Read_Block_Number(file, &r.direct_stress_input) || !Read_Block_Number(file, &r.online_calculation))
     return false;
   if (!Read_Block_Number(file, &r.biaxial)) return false;

@@ -173,7 +173,6 @@ int Check_Crane_Rail(Check_Run& run) {
   Position_Record& p = *run.p;
   Crane_Rail_Record& rail = p.crane_rail;
   const Cross_Section& g = p.girder;
-  rail.connection = std::clamp(rail.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING);
   Update_Crane_Rail_Properties(&rail);
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
 // What an old block puts into the position besides the options: read into a
 // copy with the options, committed together.
 struct Position_Fields {

@@ -11,8 +11,6 @@
 
 namespace {
 
-// Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
 // Section values of a standard rail in one wear state, in the units of the
 // rail tables: h_r mm, A cm², I_y, I_z, I_t cm⁴.
 struct Rail_State {

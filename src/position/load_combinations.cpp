@@ -11,8 +11,6 @@
 
 namespace {
 
-// Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
 // One whitespace-separated token into text (size bytes with the end); a
 // longer token fails.
 bool Read_Bounded_Token(std::FILE* file, char* text, std::size_t size) {

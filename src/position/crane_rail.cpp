@@ -43,13 +43,6 @@ constexpr double MIN_RAIL_WIDTH = 30.0;  // mm, flat bar and special form
 constexpr double CM2 = 100.0;            // mm² per cm²
 constexpr double CM4 = 10000.0;          // mm⁴ per cm⁴
 
-// Height factor of the worn rail: 12.5 % or 25 % of the height worn.
-double Wear_Factor(int wear) {
-  if (wear == RAIL_WORN_12_5) return 0.875;
-  if (wear == RAIL_WORN_25) return 0.75;
-  return 1.0;
-}
-
 // The table row of a size index: above the table the last row, below it
 // (only from a damaged file) the first.
 void Take_Table_Row(Crane_Rail_Record& r, const Rail_Row* table, int count) {
@@ -87,7 +80,7 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
   if (v > 15) {
     if (!Read_Block_Number(file, &r.h)) return false;
   } else if (r.kind == RAIL_FLAT_BAR) {  // no nominal height before version 16
-    r.h = r.h_r / Wear_Factor(r.wear);
+    r.h = r.h_r / Get_Rail_Wear_Factor(r.wear);
   } else if (r.kind == RAIL_SPECIAL) {
     r.h = r.h_r;
   }
@@ -95,6 +88,12 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
 }
 
 }  // namespace
+
+double Get_Rail_Wear_Factor(int wear) {
+  if (wear == RAIL_WORN_12_5) return 0.875;
+  if (wear == RAIL_WORN_25) return 0.75;
+  return 1.0;
+}
 
 void Init_Crane_Rail(Crane_Rail_Record* rail) {
   if (!rail) return;
@@ -147,7 +146,7 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
     case RAIL_FLAT_BAR:
       if (r.b_r < MIN_RAIL_WIDTH) r.b_r = MIN_RAIL_WIDTH;
       r.b_k = r.b_r;
-      r.h_r = Wear_Factor(r.wear) * r.h;
+      r.h_r = Get_Rail_Wear_Factor(r.wear) * r.h;
       r.A = r.b_r * r.h_r;
       r.I_y = r.b_r * r.h_r * r.h_r * r.h_r / 12.0;
       r.I_z = r.b_r * r.b_r * r.b_r * r.h_r / 12.0;

@@ -313,7 +313,7 @@ void Run_Stress_Combinations(Position_Record& p, Calculation_Run& run) {
 // Plate buckling (edition 160) in one of its three modes.
 void Run_Plate_Buckling(Position_Record& p, Calculation_Run& run) {
   const Print_Settings& ps = p.print_settings;
-  if (p.direct_stress_input && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS && p.buckling.stress_combinations) {
+  if (Uses_Stress_Combinations(&p)) {
     Run_Stress_Combinations(p, run);
     return;
   }

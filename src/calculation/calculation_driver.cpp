@@ -1,7 +1,6 @@
 #include "calculation/calculation_driver.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "calculation/final_result.h"
 #include "calculation/input_check.h"
@@ -23,9 +22,9 @@
 #include "platform/oli_layout.h"
 #include "position/buckling_block.h"
 #include "position/fatigue_block.h"
+#include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
 #include "shell/environment_services.h"
-#include "shell/position_file_text.h"
 #include "shell/program_values.h"
 #include "sketches/system_sketch.h"
 
@@ -81,14 +80,11 @@ void Append_Part(std::string* text, bool* first, const char* format, double valu
 // when longer than 99.
 std::string Combination_Heading(const Load_Combination& c, int index, int minor_axis) {
   std::string text = "Lk " + std::to_string(index + 1);
-  char designation[LOAD_COMBINATION_NAME_SIZE + 1] = {};
-  std::memcpy(designation, c.designation, LOAD_COMBINATION_NAME_SIZE);
-  const bool empty_field = designation[0] == '\0';
-  Trim_String_Blanks(designation);
-  if (designation[0] != '\0') {
+  const std::string designation = Get_Trimmed_Designation(&c);
+  if (!designation.empty()) {
     text += ": ";
-    text += Format_Grey_Text(designation);
-  } else if (empty_field) {
+    text += Format_Grey_Text(designation.c_str());
+  } else if (c.designation[0] == '\0') {
     text += ": ";
     bool first = true;
     const auto counts = [](double v) { return std::fabs(v) > FORCE_TOLERANCE; };
@@ -317,7 +313,7 @@ void Run_Stress_Combinations(Position_Record& p, Calculation_Run& run) {
 // Plate buckling (edition 160) in one of its three modes.
 void Run_Plate_Buckling(Position_Record& p, Calculation_Run& run) {
   const Print_Settings& ps = p.print_settings;
-  if (p.direct_stress_input && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS && p.buckling.stress_combinations) {
+  if (Uses_Stress_Combinations(&p)) {
     Run_Stress_Combinations(p, run);
     return;
   }
@@ -473,8 +469,6 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
   run.saved_detail_level = ps.detail_level;
   run.depth = Print_Depth(ps.detail_level);
   run.minor_axis = p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS;
-  p.max_U = 0.0;
-  p.result_error = 0;
 
   if (list) {
     OLI_setFlags(list, TEXT_LAYOUT_FLAGS);

@@ -167,15 +167,12 @@ double Stiffener_Width(const Cross_Section& s) {
 double Stiffener_Height(const Cross_Section& s) { return Is_Channel(s) ? s.b_fo : s.h; }
 
 // Step 1 of the crane-runway girder: the rail against the girder and, with
-// bolts, the bolt geometry; the wheel data on the bottom flange.  1 when the
-// check must end.
+// bolts, the bolt geometry; the wheel data on the bottom flange.  Runs first,
+// so every finding of the run so far is its own.  1 when the check must end.
 int Check_Crane_Rail(Check_Run& run) {
   Position_Record& p = *run.p;
   Crane_Rail_Record& rail = p.crane_rail;
   const Cross_Section& g = p.girder;
-  const int errors_before = run.error;
-  run.error = 0;
-  rail.connection = std::clamp(rail.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING);
   Update_Crane_Rail_Properties(&rail);
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) {
@@ -237,9 +234,7 @@ int Check_Crane_Rail(Check_Run& run) {
     if (p.a_R < GEOMETRY_TOLERANCE) run.Report(E8, Line_Form::ALARM);
     if (p.n_y < GEOMETRY_TOLERANCE) run.Report(E9, Line_Form::ALARM);
   }
-  const int rail_error = run.error;
-  run.error |= errors_before;
-  return rail_error;
+  return run.error;
 }
 
 // Step 3: the girder and the stiffener sections.  1 when the check must end.
@@ -379,6 +374,13 @@ int Check_Partial_Factors(Check_Run& run) {
 // Writes the text only with a list and a print depth above 0.
 bool Shows_Info(const Check_Run& run) { return run.list && run.depth > 0; }
 
+// Starts the line of the effective loaded length l_eff = s_s + 2 t_f (EN
+// 1993-1-5 6.3) as information; the caller ends it.
+void Write_Effective_Length(std::FILE* list, double s_s, double t_f) {
+  Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
+                  List_Line_Prefix, Multiplication_Dot, s_s + 2.0 * t_f);
+}
+
 // Step 8 for a crane-runway girder: s_s from the rail or the wheel on the
 // bottom flange.  1 when it cannot be determined.
 int Crane_Runway_Bearing_Length(Check_Run& run) {
@@ -455,8 +457,7 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
     Write_List_Text(shown, "\n");
   }
   const double t_f = top ? g.t_fo : g.t_fu;
-  Write_List_Text(shown, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
-                  List_Line_Prefix, Multiplication_Dot, p.s_s + 2.0 * t_f);
+  Write_Effective_Length(shown, p.s_s, t_f);
   if (depth >= 2) Write_List_Text(shown, ",  t╬\\f╬r = %.1lf mm"_cp, t_f);
   Write_List_Text(shown, "\n");
 }
@@ -550,8 +551,7 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   } else if ((p.plate_buckling || p.fatigue) && p.load_flange == LOAD_ON_TOP_FLANGE && p.F_GZG > LOAD_TOLERANCE &&
              Shows_Info(run)) {
     const double t_f = p.girder.t_fo;
-    Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
-                    List_Line_Prefix, Multiplication_Dot, p.s_s + 2.0 * t_f);
+    Write_Effective_Length(list, p.s_s, t_f);
     if (depth >= 2) Write_List_Text(list, ",  s╬\\s╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, p.s_s, t_f);
     Write_List_Text(list, "\n");
   }

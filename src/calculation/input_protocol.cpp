@@ -6,6 +6,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "materials/plate_record.h"
 #include "output/list_text_writer.h"
+#include "position/buckling_block.h"
 
 namespace {
 
@@ -316,8 +317,7 @@ void Print_Input_Protocol(Position_Record* position, std::FILE* list, int depth,
   if (p.fatigue) Print_Fatigue_Parameters(&p, list, depth, extra_info);
 
   Write_List_Text(list, "%s╬HBelastung\n"_cp, List_Line_Prefix);
-  if (p.plate_buckling && p.direct_stress_input && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS &&
-      p.buckling.stress_combinations) {
+  if (Uses_Stress_Combinations(&p)) {
     Print_Stress_Combinations(p, list);
     return;
   }

@@ -3,7 +3,6 @@
 // with the picture of the force directions at the right margin.
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "calculation/input_protocol.h"
@@ -12,7 +11,6 @@
 #include "output/verdict_markers.h"
 #include "platform/oli_layout.h"
 #include "position/load_combinations.h"
-#include "shell/position_file_text.h"
 
 namespace {
 
@@ -71,8 +69,8 @@ List_View Make_View(const Position_Record& p, const Load_Combination* combinatio
   view.every_combination = p.fatigue != 0;
   const Force_Column* candidates = ALL_COLUMNS;
   int candidate_count = 6;
-  if (p.plate_buckling && !(p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS)) {
-    view.in_plane_only = 1;
+  view.in_plane_only = Load_Forces_In_Plane_Only(&p);
+  if (view.in_plane_only) {
     candidates = IN_PLANE_COLUMNS;
     candidate_count = 3;
   }
@@ -88,15 +86,6 @@ List_View Make_View(const Position_Record& p, const Load_Combination* combinatio
   return view;
 }
 
-// The designation without its padding blanks.
-std::string Trimmed_Designation(const Load_Combination& c) {
-  char text[LOAD_COMBINATION_NAME_SIZE + 1];
-  std::memcpy(text, c.designation, LOAD_COMBINATION_NAME_SIZE);
-  text[LOAD_COMBINATION_NAME_SIZE] = '\0';
-  Trim_String_Blanks(text);
-  return text;
-}
-
 // Up to four combinations, each as one line (two with more than four
 // forces) after its number and designation.
 void Write_Short_List(const List_View& view, std::FILE* list) {
@@ -105,7 +94,7 @@ void Write_Short_List(const List_View& view, std::FILE* list) {
     const Load_Combination& c = view.combinations[i];
     if (!view.Has_Forces(c)) continue;
     Write_List_Text(list, "%sLk %d", List_Line_Prefix, i + 1);
-    const std::string designation = Trimmed_Designation(c);
+    const std::string designation = Get_Trimmed_Designation(&c);
     if (!designation.empty()) {
       Print_If_File(list, ": ╬t%s\n"_cp, Format_Grey_Text(designation.c_str()));
       Print_If_File(list, "%s", List_Line_Prefix);
@@ -149,7 +138,7 @@ void Write_Table(const List_View& view, std::FILE* list, bool second_list) {
     if (!view.Has_Forces(combination)) continue;
     Print_If_File(list, " %-4d", i + 1);
     for (int k = 0; k < c; ++k) Print_If_File(list, " %10.2lf", view.columns[k]->value(combination));
-    const std::string designation = Trimmed_Designation(combination);
+    const std::string designation = Get_Trimmed_Designation(&combination);
     if (!designation.empty()) Print_If_File(list, "  %s", designation.c_str());
     Print_If_File(list, "\n");
   }

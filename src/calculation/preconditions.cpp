@@ -7,6 +7,7 @@
 #include "cross_sections/cross_section_values.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "position/buckling_block.h"
 #include "sketches/system_sketch.h"
 
 namespace {
@@ -53,9 +54,7 @@ void Plate_Buckling_Preconditions(const Position_Record& p, Line_Writer& line) {
     if (transverse) line("%sVoraussetzung: Quersteifen dienen als starre Lagerung des Blechfelds.\n");
   }
   if (!transverse) line("%sVoraussetzung: Das Blechfeld ist starr gelagert.\n");
-  const bool stress_combinations =
-      p.direct_stress_input && b.method == BUCKLING_METHOD_REDUCED_STRESS && b.stress_combinations;
-  if (b.transverse_load && !stress_combinations && p.F_GZG > LOAD_TOLERANCE && b.location == PANEL_AT_GIRDER_END)
+  if (b.transverse_load && !Uses_Stress_Combinations(&p) && p.F_GZG > LOAD_TOLERANCE && b.location == PANEL_AT_GIRDER_END)
     line("%sVoraussetzung: Die Einzellast steht mit der Querkraft im Gleichgewicht.\n");
   if (b.skip_precondition_check && (longitudinal || transverse))
     line("%sDie Voraussetzungen werden nicht überprüft %s\n"_cp, Get_Red_Alarm_Marker());

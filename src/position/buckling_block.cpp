@@ -13,8 +13,6 @@
 
 namespace {
 
-// Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
 // What an old block puts into the position besides the options: read into a
 // copy with the options, committed together.
 struct Position_Fields {
@@ -139,6 +137,12 @@ int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version)
   return 0;
 }
 
+int Uses_Stress_Combinations(const Position_Record* position) {
+  if (!position || !position->plate_buckling) return 0;
+  const Buckling_Block& b = position->buckling;
+  return position->direct_stress_input && b.method == BUCKLING_METHOD_REDUCED_STRESS && b.stress_combinations ? 1 : 0;
+}
+
 void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list) {
   if (!list || !position || !position->plate_buckling) return;
   const Buckling_Block& b = position->buckling;
@@ -235,9 +239,7 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
                     "%.1lf mm\n"_cp,
                     p, b.flange_radius);
 
-  const bool stress_mode = position->direct_stress_input && b.method == BUCKLING_METHOD_REDUCED_STRESS &&
-                           b.stress_combinations;
-  if (b.transverse_load && !stress_mode) {
+  if (b.transverse_load && !Uses_Stress_Combinations(position)) {
     const bool bottom = position->load_flange == 1;
     Write_List_Text(list, "%sQuerlastbeulen: ", p);
     Write_List_Text(list, bottom ? "Einzellast am Untergurt " : "Einzellast am Obergurt ");

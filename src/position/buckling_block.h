@@ -92,6 +92,11 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block);
 // nor the position fields have changed.
 int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version);
 
+// 1 when a plate-buckling position is a single panel verified under its
+// stress combinations (direct stress input, the reduced stress method and
+// the stress-combination switch), else 0; 0 for none.
+int Uses_Stress_Combinations(const Position_Record* position);
+
 // The "Parameter" section of the input protocol.  Nothing without a list or
 // for a position that is not of edition 160.
 void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list);

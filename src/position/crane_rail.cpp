@@ -11,8 +11,6 @@
 
 namespace {
 
-// Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
 // Section values of a standard rail in one wear state, in the units of the
 // rail tables: h_r mm, A cm², I_y, I_z, I_t cm⁴.
 struct Rail_State {
@@ -44,13 +42,6 @@ constexpr Rail_Row F_Rail_Table[F_RAIL_COUNT] = {
 constexpr double MIN_RAIL_WIDTH = 30.0;  // mm, flat bar and special form
 constexpr double CM2 = 100.0;            // mm² per cm²
 constexpr double CM4 = 10000.0;          // mm⁴ per cm⁴
-
-// Height factor of the worn rail: 12.5 % or 25 % of the height worn.
-double Wear_Factor(int wear) {
-  if (wear == RAIL_WORN_12_5) return 0.875;
-  if (wear == RAIL_WORN_25) return 0.75;
-  return 1.0;
-}
 
 // The table row of a size index: above the table the last row, below it
 // (only from a damaged file) the first.
@@ -89,7 +80,7 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
   if (v > 15) {
     if (!Read_Block_Number(file, &r.h)) return false;
   } else if (r.kind == RAIL_FLAT_BAR) {  // no nominal height before version 16
-    r.h = r.h_r / Wear_Factor(r.wear);
+    r.h = r.h_r / Get_Rail_Wear_Factor(r.wear);
   } else if (r.kind == RAIL_SPECIAL) {
     r.h = r.h_r;
   }
@@ -97,6 +88,12 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
 }
 
 }  // namespace
+
+double Get_Rail_Wear_Factor(int wear) {
+  if (wear == RAIL_WORN_12_5) return 0.875;
+  if (wear == RAIL_WORN_25) return 0.75;
+  return 1.0;
+}
 
 void Init_Crane_Rail(Crane_Rail_Record* rail) {
   if (!rail) return;
@@ -149,7 +146,7 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
     case RAIL_FLAT_BAR:
       if (r.b_r < MIN_RAIL_WIDTH) r.b_r = MIN_RAIL_WIDTH;
       r.b_k = r.b_r;
-      r.h_r = Wear_Factor(r.wear) * r.h;
+      r.h_r = Get_Rail_Wear_Factor(r.wear) * r.h;
       r.A = r.b_r * r.h_r;
       r.I_y = r.b_r * r.h_r * r.h_r * r.h_r / 12.0;
       r.I_z = r.b_r * r.b_r * r.b_r * r.h_r / 12.0;

@@ -80,6 +80,10 @@ void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
 // file: the first) and the wear; special form h = h_r.
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail);
 
+// Height factor of a worn rail, h_r / h: 0.875 for 12.5 % wear, 0.75 for
+// 25 % wear, 1 otherwise.
+double Get_Rail_Wear_Factor(int wear);
+
 // Head widths of the A-rails (index 0..6) and F-rails (0..1); 0 for any
 // other index.
 double Get_A_Rail_Size(int index);

@@ -11,8 +11,6 @@
 
 namespace {
 
-// Every number of the block is read here: one whitespace-separated item,
-// which must be there and, for a double, finite.
 // One whitespace-separated token into text (size bytes with the end); a
 // longer token fails.
 bool Read_Bounded_Token(std::FILE* file, char* text, std::size_t size) {
@@ -209,11 +207,23 @@ int Test_Load_Combination_Forces(const Load_Combination* c, int in_plane_only) {
   return acts(c->V_y) || acts(c->M_z) || acts(c->M_x) ? 1 : 0;
 }
 
+int Load_Forces_In_Plane_Only(const Position_Record* record) {
+  if (!record || !record->plate_buckling) return 0;
+  return !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
+}
+
+std::string Get_Trimmed_Designation(const Load_Combination* combination) {
+  if (!combination) return "";
+  char text[LOAD_COMBINATION_NAME_SIZE + 1];
+  std::memcpy(text, combination->designation, LOAD_COMBINATION_NAME_SIZE);
+  text[LOAD_COMBINATION_NAME_SIZE] = '\0';
+  Trim_String_Blanks(text);
+  return text;
+}
+
 int Find_Empty_Load_Combinations(const Position_Record* record) {
   if (!record || record->fatigue) return 0;
-  int in_plane_only = 0;
-  if (record->plate_buckling)
-    in_plane_only = !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
+  const int in_plane_only = Load_Forces_In_Plane_Only(record);
   for (int i = 0; i < record->first_count && record->first_list; ++i)
     if (!Test_Load_Combination_Forces(&record->first_list[i], in_plane_only)) return 1;
   for (int i = 0; i < record->second_count && record->second_list; ++i)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "position/position_record.h"
 
@@ -53,6 +54,14 @@ void Copy_Load_Combination(const Load_Combination* source, Load_Combination* tar
 // 1 when a force component exceeds 0.001 in magnitude (N, V_z and M_y only
 // when in_plane_only is set), else 0.  0 for none.
 int Test_Load_Combination_Forces(const Load_Combination* combination, int in_plane_only);
+
+// 1 when the position looks at the in-plane forces N, V_z and M_y only:
+// plate buckling, except with biaxial bending and the reduced stress method.
+// 0 otherwise, and for none (Test_Load_Combination_Forces's in_plane_only).
+int Load_Forces_In_Plane_Only(const Position_Record* record);
+
+// The designation without its padding blanks; empty for none.
+std::string Get_Trimmed_Designation(const Load_Combination* combination);
 
 // 1 when either list holds a combination without forces, else 0.  Fatigue
 // never has any; plate buckling looks at the in-plane forces, all six with

@@ -7,6 +7,7 @@
 #include "materials/material_record.h"
 #include "materials/safety_factors.h"
 #include "output/print_settings.h"
+#include "position/crane_rail.h"
 #include "position/file_version.h"
 #include "position/load_combinations.h"
 #include "position/position_init.h"
@@ -42,9 +43,8 @@ bool Read_Stiffening(std::FILE* file, int v, Position_Record& r) {
 // What older files lacked, as the program then worked.
 void Convert_Old_File(int v, Position_Record& r) {
   if (v <= 14) {
-    const double remaining = r.fatigue ? 0.875 : 0.75;
     r.crane_rail.wear = r.fatigue ? RAIL_WORN_12_5 : RAIL_WORN_25;
-    if (r.crane_rail.kind == RAIL_FLAT_BAR) r.crane_rail.h = r.crane_rail.h_r / remaining;
+    if (r.crane_rail.kind == RAIL_FLAT_BAR) r.crane_rail.h = r.crane_rail.h_r / Get_Rail_Wear_Factor(r.crane_rail.wear);
     if (r.load_introduction) r.crane_girder = 1;
   } else if (v <= 17) {
     if (r.load_introduction) r.crane_girder = 1;
@@ -64,8 +64,7 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
   }
   if (!Check_Data_Version(version, POSITION_FILE_VERSION, Program.import_flag)) return false;
   const int v = Layout_Version(version);
-  int spare = 0;
-  if (!Read_Block_Number(file, &spare) || !Read_Block_Number(file, &r.export_results) || !Read_Block_Number(file, &r.crane_girder) ||
+  if (!Read_Spare(file) || !Read_Block_Number(file, &r.export_results) || !Read_Block_Number(file, &r.crane_girder) ||
       !Read_Block_Number(file, &r.direct_stress_input) || !Read_Block_Number(file, &r.online_calculation))
     return false;
   if (!Read_Block_Number(file, &r.biaxial)) return false;

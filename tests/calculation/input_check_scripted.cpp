@@ -212,14 +212,15 @@ TEST(Input_Check_Corrections, Only_the_named_fields_change_and_a_second_check_ch
   for (const Correction_Row& row : Correction_Rows()) {
     SCOPED_TRACE(row.source);
     Crane_Runway_Script = {};
+    const auto prepare = [&row](Test_Position& t) {
+      Init_Edition(&t.p, row.edition);
+      row.setup(t.p);
+      Settle(t.p);
+    };
     Test_Position position;
-    Init_Edition(&position.p, row.edition);
-    row.setup(position.p);
-    Settle(position.p);
+    prepare(position);
     Test_Position before;
-    Init_Edition(&before.p, row.edition);
-    row.setup(before.p);
-    Settle(before.p);
+    prepare(before);
 
     Check_Position_Input(&position.p, nullptr, 0, 0);
     EXPECT_EQ(Changed_Fields(before.p, position.p), row.changed);
@@ -227,9 +228,7 @@ TEST(Input_Check_Corrections, Only_the_named_fields_change_and_a_second_check_ch
     if (row.check) row.check(position.p);
 
     Test_Position once;
-    Init_Edition(&once.p, row.edition);
-    row.setup(once.p);
-    Settle(once.p);
+    prepare(once);
     Check_Position_Input(&once.p, nullptr, 0, 0);
     Check_Position_Input(&position.p, nullptr, 0, 0);
     EXPECT_EQ(Changed_Fields(once.p, position.p), std::set<std::string>{});

@@ -25,8 +25,6 @@ constexpr int MAX_WIDENING_ROUNDS = 100;
 
 bool Missing(double value) { return value < MISSING; }
 
-bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
-
 int Report_Error(const Input_Error_Report& report, const char* text) {
   const std::string message = text;
   return Report_Input_Problem(report, message, Get_Red_Alarm_Marker, &message);

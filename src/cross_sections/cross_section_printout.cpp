@@ -37,7 +37,6 @@ std::string Trimmed(const char* text, std::size_t size) {
 
 bool Present(double value) { return value > PRESENT; }
 bool Differ(double a, double b) { return std::fabs(a - b) >= DIFFERENT; }
-bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
 // One thickness for web and flanges.
 bool Thicknesses_Differ(const Cross_Section& s) { return Differ(s.t_w, s.t_fo); }
 bool Flanges_Differ(const Cross_Section& s) { return Differ(s.b_fo, s.b_fu) || Differ(s.t_fo, s.t_fu); }

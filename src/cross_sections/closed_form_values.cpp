@@ -379,8 +379,6 @@ int Calc_Centroid_Z(const Cross_Section& s, double* z_s) {
       return 0;
     case PROFILE_ROUND_BAR:
     case PROFILE_CHS:
-      *z_s = s.h / 2.0;
-      return 1;
     case PROFILE_Z:
       *z_s = s.h / 2.0;
       return 1;

@@ -25,8 +25,6 @@ Fillets Fillets_Of(const Cross_Section& s) {
   return f;
 }
 
-bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
-
 bool Is_Rolled_Aluminium(const Cross_Section& s, const Fillets& f) {
   return s.rolled && s.material.kind == MATERIAL_KIND_ALUMINIUM && f.top > 0.1;
 }
@@ -381,8 +379,6 @@ int Calc_Centroid_Z(const Cross_Section& s, double* z_s) {
       return 0;
     case PROFILE_ROUND_BAR:
     case PROFILE_CHS:
-      *z_s = s.h / 2.0;
-      return 1;
     case PROFILE_Z:
       *z_s = s.h / 2.0;
       return 1;

@@ -21,8 +21,6 @@ const char* const Profile_Kind_Names[PROFILE_KIND_COUNT] = {
     "U-Profil  ",  "W-Profil  ", "Z-Profil  ", "½I-Profil "_cp, "Hohlkasten", "Trapez    ",
 };
 
-bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
-
 // The family code of a kind: the code of its set, or its own number.
 int Family_Of_Kind(int kind) {
   switch (kind) {

@@ -143,6 +143,9 @@ int Compare_Cross_Sections(const Cross_Section* a, const Cross_Section* b);
 // to the family of its own number (so kind 6 is of family 12, not of 6).
 int Is_Profile_Family(int family, int kind);
 
+// Whether the kind is one of the I-like kinds 4, 5, 7, 10, 13.
+inline bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
+
 // The widths that fillets or fillet welds take at the top and the bottom
 // web-flange junction and the second (toe or inner corner) radius, mm, into
 // the outputs that are given:

@@ -25,8 +25,6 @@ constexpr int MAX_WIDENING_ROUNDS = 100;
 
 bool Missing(double value) { return value < MISSING; }
 
-bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
-
 int Report_Error(const Input_Error_Report& report, const char* text) {
   const std::string message = text;
   return Report_Input_Problem(report, message, Get_Red_Alarm_Marker, &message);
@@ -158,6 +156,15 @@ void Correct_Throats(Cross_Section& s, const Input_Error_Report& report) {
   if (!Is_I_Like(s.kind)) s.a_u = s.a_o;  // one junction type only
 }
 
+// The profile name (up to its terminator or the end of the field) without
+// any blank.
+std::string Name_Without_Blanks(const char* name) {
+  std::string text;
+  for (const char* c = name; c < name + PROFILE_NAME_SIZE && *c; ++c)
+    if (*c != ' ') text += *c;
+  return text;
+}
+
 // Hollow library profiles: hot-finished unless the name says cold-formed,
 // as "(k)" or "(K)" at its end.
 void Set_Forming_Flag(Cross_Section& s) {
@@ -166,17 +173,8 @@ void Set_Forming_Flag(Cross_Section& s) {
     return;
   }
   if (s.source != SECTION_SOURCE_LIBRARY) return;
-  std::string name;
-  for (const char* c = s.name; c < s.name + PROFILE_NAME_SIZE && *c; ++c)
-    if (*c != ' ') name += *c;
+  const std::string name = Name_Without_Blanks(s.name);
   s.hot_finished = name.size() >= 2 && std::tolower(static_cast<unsigned char>(name[name.size() - 2])) == 'k' ? 0 : 1;
-}
-
-std::size_t Length_Without_Blanks(const char* name) {
-  std::size_t length = 0;
-  for (const char* c = name; c < name + PROFILE_NAME_SIZE && *c; ++c)
-    if (*c != ' ') ++length;
-  return length;
 }
 
 // The derived values, in the order in which each reads the ones before.
@@ -240,7 +238,7 @@ int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_fla
   if (s.kind == PROFILE_NONE) return 0;
   if (s.source == SECTION_SOURCE_LIBRARY) {
     Normalize_HE_Profile_Name(s.name);
-    if (Length_Without_Blanks(s.name) < 3) return Report_Error(report, "Fehler bei der Profilauswahl");
+    if (Name_Without_Blanks(s.name).size() < 3) return Report_Error(report, "Fehler bei der Profilauswahl");
   }
   if (!Correct_Kind_Input(s)) return Description_Error(report);
   Correct_Throats(s, report);

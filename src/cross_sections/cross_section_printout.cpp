@@ -37,7 +37,6 @@ std::string Trimmed(const char* text, std::size_t size) {
 
 bool Present(double value) { return value > PRESENT; }
 bool Differ(double a, double b) { return std::fabs(a - b) >= DIFFERENT; }
-bool Is_I_Like(int kind) { return Is_Profile_Family(FAMILY_I_LIKE, kind) == 1; }
 // One thickness for web and flanges.
 bool Thicknesses_Differ(const Cross_Section& s) { return Differ(s.t_w, s.t_fo); }
 bool Flanges_Differ(const Cross_Section& s) { return Differ(s.b_fo, s.b_fu) || Differ(s.t_fo, s.t_fu); }
@@ -66,6 +65,7 @@ class Printer {
     Write_List_Text(list_, format, args...);
   }
 
+  void Radii(bool r, bool r_2);
   void Rolled_Suffix(bool second_radius);
   void Welded_Suffix() { Write(", durchgeschweißt"_cp); }
   // The rolled or welded suffix of kinds 3, 6, 8, 12, 14.
@@ -85,6 +85,7 @@ class Printer {
       Write(", ");
     Write("%sgefertigt", Forming(s_));
   }
+  void Top_And_Bottom_Welds(const char* through_welded);
   void I_Like_Suffix();
   void T_Suffix();
   void Short_Dimensions(bool line_continues);
@@ -94,14 +95,33 @@ class Printer {
   Cross_Section& s_;
 };
 
+// The radii present: " r = …", " r₂ = …" or both, separated by a comma.
+void Printer::Radii(bool r, bool r_2) {
+  if (r) Write(" r = %.1lf mm", s_.r);
+  if (r && r_2) Write(",");
+  if (r_2) Write(" r╬\\2╬r = %.1lf mm"_cp, s_.r_2);
+}
+
 void Printer::Rolled_Suffix(bool second_radius) {
   Write(", gewalzt");
   const bool r = Present(s_.r), r_2 = second_radius && Present(s_.r_2);
   if (!r && !r_2) return;
   Write(" mit");
-  if (r) Write(" r = %.1lf mm", s_.r);
-  if (r && r_2) Write(",");
-  if (r_2) Write(" r╬\\2╬r = %.1lf mm"_cp, s_.r_2);
+  Radii(r, r_2);
+}
+
+// The top and the bottom junction of an I-like section whose welds differ;
+// through_welded follows "durchgeschweißt".
+void Printer::Top_And_Bottom_Welds(const char* through_welded) {
+  if (s_.through_welded_top)
+    Write("oben durchgeschweißt%s"_cp, through_welded);
+  else
+    Write("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, s_.a_o);
+  Write(", ");
+  if (s_.through_welded_bottom)
+    Write("unten durchgeschweißt%s"_cp, through_welded);
+  else
+    Write("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, s_.a_u);
 }
 
 void Printer::I_Like_Suffix() {
@@ -115,15 +135,7 @@ void Printer::I_Like_Suffix() {
   else
     Write("\n%s", P);
   if (Junctions_Differ(s_)) {
-    if (s_.through_welded_top)
-      Write("oben durchgeschweißt"_cp);
-    else
-      Write("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, s_.a_o);
-    Write(", ");
-    if (s_.through_welded_bottom)
-      Write("unten durchgeschweißt"_cp);
-    else
-      Write("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, s_.a_u);
+    Top_And_Bottom_Welds("");
   } else if (s_.through_welded_top) {
     Write("durchgeschweißt"_cp);
   } else {
@@ -135,7 +147,7 @@ void Printer::T_Suffix() {
   if (s_.rolled) {
     Rolled_Suffix(true);
   } else if (s_.through_welded_top) {
-    Write(", durchgeschweißt"_cp);
+    Welded_Suffix();
   } else if (Present(s_.a_o)) {
     Write(", Kehlnaht a = %.1lf mm", s_.a_o);
   }
@@ -361,9 +373,7 @@ void Printer::Junction_Line() {
     if (!r && !r_2) return;
     Write("%sgewalztes Profil, Ausrundungsradi", P);
     Write(r && r_2 ? "en" : "us");
-    if (r) Write(" r = %.1lf mm", s.r);
-    if (r && r_2) Write(",");
-    if (r_2) Write(" r╬\\2╬r = %.1lf mm"_cp, s.r_2);
+    Radii(r, r_2);
     Write("\n");
     return;
   }
@@ -371,15 +381,7 @@ void Printer::Junction_Line() {
   Write("%sgeschweißtes Profil"_cp, P);
   if (Is_I_Like(s.kind) && Junctions_Differ(s)) {
     Write(": ");
-    if (s.through_welded_top)
-      Write("oben durchgeschweißt (DHV-Naht)"_cp);
-    else
-      Write("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, s.a_o);
-    Write(", ");
-    if (s.through_welded_bottom)
-      Write("unten durchgeschweißt (DHV-Naht)"_cp);
-    else
-      Write("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, s.a_u);
+    Top_And_Bottom_Welds(" (DHV-Naht)");
   } else if (s.kind == PROFILE_ANGLE || s.kind == PROFILE_CHANNEL || s.kind == PROFILE_U || s.kind == PROFILE_BOX) {
     Write(" (durchgeschweißt)"_cp);
   } else if (s.through_welded_top) {

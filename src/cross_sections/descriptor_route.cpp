@@ -35,7 +35,7 @@ void Register_Section_Grade(const Material_Record& m) {
   const bool steel = m.kind == MATERIAL_KIND_STEEL_TABLE || m.kind == MATERIAL_KIND_STEEL_LIBRARY;
   if (!m.own_values && !(steel && m.grade == GRADE_NUMBER_AFTER_TABLE)) return;
   Steel_Grade row;
-  if (m.kind == MATERIAL_KIND_STEEL_TABLE || m.kind == MATERIAL_KIND_STEEL_LIBRARY) {
+  if (steel) {
     const bool set_1 = m.kind == MATERIAL_KIND_STEEL_TABLE;
     int& slot = set_1 ? Slot_Set_1 : Slot_Set_0;
     const int base = set_1 ? STEEL_SET_1 : STEEL_SET_0;

@@ -40,15 +40,21 @@ char First_Letter(const char* name) {
   return name && *name ? static_cast<char>(std::toupper(static_cast<unsigned char>(*name))) : '\0';
 }
 
-// Sets up a default section from the library.
-void Set_Default_Library_Profile(Cross_Section* section, int kind, const char* name) {
+// A new library section with the dimensions and values of the named
+// profile (kind 0, the default material).
+void Init_Library_Section(Cross_Section* section, const char* name) {
   Init_Cross_Section(section);
   section->source = SECTION_SOURCE_LIBRARY;
-  section->kind = kind;
   Profile_Lookup lookup;
   section->new_manager = Check_Profile_Manager(&lookup);
   Find_Library_Profile(&lookup, name);
   Apply_Library_Profile(&lookup, section);
+}
+
+// Sets up a default section from the library.
+void Set_Default_Library_Profile(Cross_Section* section, int kind, const char* name) {
+  Init_Library_Section(section, name);
+  section->kind = kind;
   Trim_String_Blanks(section->name);
   Init_Material_With_Strengths(&section->material);
   Check_Cross_Section(section, nullptr, 0, "");
@@ -142,12 +148,7 @@ int Set_Library_Profile(Cross_Section* section, const char* name) {
   if (!section) return 1;
   Material_Record material;
   Copy_Material(&section->material, &material);
-  Init_Cross_Section(section);
-  section->source = SECTION_SOURCE_LIBRARY;
-  Profile_Lookup lookup;
-  section->new_manager = Check_Profile_Manager(&lookup);
-  Find_Library_Profile(&lookup, name);
-  Apply_Library_Profile(&lookup, section);
+  Init_Library_Section(section, name);
   section->kind = PROFILE_NONE;
   if (!Match_Profile_Kind(name, &section->kind)) return 1;
   Copy_Material(&material, &section->material);

@@ -48,19 +48,16 @@ std::string Trimmed(const char* text) {
 
 int Upper(char c) { return std::toupper(static_cast<unsigned char>(c)); }
 
-bool Equal_No_Case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
-
+// Compares a and b letter by letter without case; a text that ends first
+// (a prefix of the other) is the smaller.
 int Compare_No_Case(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i)
     if (Upper(a[i]) != Upper(b[i])) return Upper(a[i]) < Upper(b[i]) ? -1 : 1;
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
+
+bool Equal_No_Case(const std::string& a, const std::string& b) { return Compare_No_Case(a, b) == 0; }
 
 float Get_Float(const unsigned char* bytes) {
   uint32_t bits = 0;
@@ -194,14 +191,7 @@ int Search_Profile_File(const char* key, std::FILE* file, int record_count, floa
   // The key lies above the record's name (1), below it (-1), or is equal (0).
   auto side = [&](int number) {
     std::string name;
-    if (!Read_File_Name(file, number, name)) return 0;
-    for (std::size_t i = 0;; ++i) {
-      const int n = i < name.size() ? Upper(name[i]) : 0;
-      const int k = i < wanted.size() ? Upper(wanted[i]) : 0;
-      if (n == 0 && k == 0) return 0;
-      if (n < k) return 1;
-      if (n > k) return -1;
-    }
+    return Read_File_Name(file, number, name) ? Compare_No_Case(wanted, name) : 0;
   };
   for (int round = 0; round < BISECTION_ROUNDS; ++round) {
     const int mid = (lo + hi) / 2;
@@ -268,26 +258,23 @@ const Profile_Data_Record* Search_Profile_Data_File(const char* name) {
   const std::string key = name;
   auto entry = std::make_unique<Profile_Data_Record>();
   auto found = [&](long index) { return Read_Data_Entry(file.get(), index, *entry) && Equal_No_Case(entry->name, key); };
-  if (found(0) || found(count - 1)) {
+  // The entry read last, kept in the cache.
+  auto keep = [&]() {
     Profile_Data_Cache.push_back(std::move(entry));
     return Profile_Data_Cache.back().get();
-  }
+  };
+  if (found(0) || found(count - 1)) return keep();
   long lo = 0, hi = count - 1;
   while (hi - lo > 1) {
     const long mid = (lo + hi) / 2;
     if (!Read_Data_Entry(file.get(), mid, *entry)) break;  // a damaged record ends the bisection
     const int side = Compare_No_Case(key, entry->name);
-    if (side == 0) {
-      Profile_Data_Cache.push_back(std::move(entry));
-      return Profile_Data_Cache.back().get();
-    }
+    if (side == 0) return keep();
     if (side > 0) lo = mid; else hi = mid;
   }
   for (long i = 0; i < count; ++i) {
-    if (Read_Data_Entry(file.get(), i, *entry) && !entry->alias.empty() && Equal_No_Case(entry->alias, key)) {
-      Profile_Data_Cache.push_back(std::move(entry));
-      return Profile_Data_Cache.back().get();
-    }
+    if (Read_Data_Entry(file.get(), i, *entry) && !entry->alias.empty() && Equal_No_Case(entry->alias, key))
+      return keep();
   }
   return nullptr;
 }

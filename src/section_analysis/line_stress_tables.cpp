@@ -4,6 +4,7 @@
 
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/stress_points.h"
+#include "section_analysis/zero_safe_division.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ namespace {
 // the thin-line tables.
 constexpr double WARPING_CONSTANT_ZERO = 1e-10;
 constexpr int LAST_POINT = STRESS_POINTS_PER_LINE - 1;
-
-double Reciprocal_Or_Zero(double value) { return value != 0.0 ? 1.0 / value : 0.0; }
 
 // The side of a row across the thickness: 0 the centre line, 1 the left
 // face, -1 the right face.

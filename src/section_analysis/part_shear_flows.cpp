@@ -9,6 +9,7 @@
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_topology.h"
 #include "section_analysis/stress_points.h"
+#include "section_analysis/zero_safe_division.h"
 #include "shell/environment_services.h"
 
 namespace {
@@ -24,8 +25,6 @@ constexpr double WARPING_FLOW_BOUND = 1e-6;
 constexpr double DEVIATION_POINTS[4] = {-0.6, -0.2, 0.2, 0.6};
 // Parameters at which the extreme ordinates of a line are taken.
 constexpr int EXTREME_POINT_COUNT = 12;
-
-double Reciprocal_Or_Zero(double a) { return a != 0.0 ? 1.0 / a : 0.0; }
 
 Line_Result* Result_Of(const Walk_Element& element) { return element.line ? element.line->result : nullptr; }
 

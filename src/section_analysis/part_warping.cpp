@@ -8,6 +8,7 @@
 #include "section_analysis/part_walker.h"
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_values.h"
+#include "section_analysis/zero_safe_division.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ namespace {
 constexpr double TAPER_TOLERANCE = 1e-4;
 // A warping constant below this fraction of A (I_T,plate + I_T,cell) is 0.
 constexpr double WARPING_CONSTANT_BOUND = 1e-6;
-
-double Reciprocal_Or_Zero(double a) { return a != 0.0 ? 1.0 / a : 0.0; }
 
 // ∫dl/t from the start of the line to s, by the Gauss rule on [-1, s].
 double Flexibility_To(const Line_Geometry& g, double s) {

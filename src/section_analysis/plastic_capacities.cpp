@@ -22,8 +22,6 @@ struct Plastic_Line_State {
 };
 Plastic_Line_State plastic_line;
 
-// Adds one model line to the mask: its stress-strain line, its area and the
-// polygon of its outline.
 // Sums of the warping fit over the lines (cm units): ∫ω_M² dA exact, and
 // of the fitted planes ∫fit², ∫fit, ∫fit·y, ∫fit·z dA.
 struct Warping_Fit_Sums {
@@ -74,6 +72,8 @@ struct Mask_Builder {
     Set_Group_Prestrain(area, &field);
   }
 
+  // Adds one model line to the mask: its stress-strain line, its area and the
+  // polygon of its outline.
   int Add_Line(const Model_Line* line) {
     Stress_Strain_Line* law = Create_Mask_Line(line->id, LINE_STEEL_LIKE, "DWQB", parameters);
     if (!Add_Mask_Line(mask, law)) {

@@ -79,6 +79,15 @@ int Add_Item(Section_Mask* mask, Pointer_Array* array, Counted_Item* item) {
   return 0;
 }
 
+// Frees every item of the array with free_item, then the array; nothing
+// for none.
+template <class Item>
+void Free_Items(Pointer_Array* items, void (*free_item)(Item*)) {
+  if (!items) return;
+  for (int32_t i = 0; i < items->count; ++i) free_item(static_cast<Item*>(Get_Pointer_Array_Item(items, i)));
+  Destroy_Pointer_Array(items);
+}
+
 void Rotate(double c, double s, double y, double z, double& y_out, double& z_out) {
   y_out = c * y + s * z;
   z_out = c * z - s * y;
@@ -141,30 +150,10 @@ void Destroy_Section_Mask(Section_Mask* mask) {
 }
 
 void Free_Section_Mask(Section_Mask* mask) {
-  if (mask->groups) {
-    for (int32_t i = 0; i < mask->groups->count; ++i) {
-      Free_Mask_Group(static_cast<Mask_Group*>(Get_Pointer_Array_Item(mask->groups, i)));
-    }
-  }
-  if (mask->lines) {
-    for (int32_t i = 0; i < mask->lines->count; ++i) {
-      Free_Mask_Line(static_cast<Stress_Strain_Line*>(Get_Pointer_Array_Item(mask->lines, i)));
-    }
-  }
-  if (mask->edges) {
-    for (int32_t i = 0; i < mask->edges->count; ++i) {
-      Free_Mask_Edge(static_cast<Mask_Edge*>(Get_Pointer_Array_Item(mask->edges, i)));
-    }
-  }
-  if (mask->nodes) {
-    for (int32_t i = 0; i < mask->nodes->count; ++i) {
-      Free_Mask_Node(static_cast<Mask_Node*>(Get_Pointer_Array_Item(mask->nodes, i)));
-    }
-  }
-  Destroy_Pointer_Array(mask->groups);
-  Destroy_Pointer_Array(mask->lines);
-  Destroy_Pointer_Array(mask->edges);
-  Destroy_Pointer_Array(mask->nodes);
+  Free_Items(mask->groups, Free_Mask_Group);
+  Free_Items(mask->lines, Free_Mask_Line);
+  Free_Items(mask->edges, Free_Mask_Edge);
+  Free_Items(mask->nodes, Free_Mask_Node);
   Free_Record(mask->limit_hull);
   Free_Record(mask);
 }

@@ -6,14 +6,12 @@
 #include "section_analysis/line_geometry.h"
 #include "section_analysis/section_model.h"
 #include "section_analysis/section_sums.h"
+#include "section_analysis/zero_safe_division.h"
 
 namespace {
 
 // Below this principal angle (rad) the outline scan does not rotate.
 constexpr double SCAN_ROTATION_MINIMUM = 1e-6;
-
-double Quotient_Or_Zero(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-double Reciprocal_Or_Zero(double a) { return a != 0.0 ? 1.0 / a : 0.0; }
 
 // Values 0 to 13 (area, centroid, moments about the origin and the
 // centroid, principal axes) of ten moment sums.

@@ -5,14 +5,13 @@
 
 #include "section_analysis/part_walker.h"
 #include "section_analysis/part_warping.h"
+#include "section_analysis/zero_safe_division.h"
 
 namespace {
 
 // Fewer points than this per line make the extremes search take 11.
 constexpr int MIN_EXTREME_POINTS = 2;
 constexpr int DEFAULT_EXTREME_POINTS = 11;
-
-double Quotient_Or_Zero(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 // The whole-section values in use; none: the parts analysis's own.
 const Section_Values* values_in_use = nullptr;

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "cross_section_fixtures.h"
 #include "cross_sections/cross_section_block.h"
 #include "materials/material_record.h"
 #include "support/block_reader_checks.h"
 
 namespace {
 
+using test_support::Contents_Of;
+using test_support::Stream_Of;
+
 // What a writer puts into a stream.
 template <typename Writer>
 std::string Text_Of(Writer write) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_EQ(write(file), 0);
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-  std::fclose(file);
-  return text;
+  const File_Handle file(std::tmpfile());
+  EXPECT_EQ(write(file.get()), 0);
+  return Contents_Of(file.get());
 }
 
 std::string Written(const Cross_Section& s) {
@@ -35,24 +35,10 @@ std::string Material_Block(const Material_Record& material) {
   return Text_Of([&](std::FILE* file) { return Write_Material(file, &material); });
 }
 
-int Read(const std::string& text, Cross_Section* s) {
-  std::FILE* file = std::tmpfile();
-  std::fputs(text.c_str(), file);
-  std::rewind(file);
-  const int result = Read_Cross_Section(file, s);
-  std::fclose(file);
-  return result;
-}
+int Read(const std::string& text, Cross_Section* s) { return Read_Cross_Section(Stream_Of(text).get(), s); }
 
 Cross_Section Welded_I() {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = PROFILE_I;
-  s.h = 400;
-  s.t_w = 10;
-  s.b_fo = s.b_fu = 200;
-  s.t_fo = s.t_fu = 16;
-  s.a_o = s.a_u = 5;
+  Cross_Section s = cross_section_test::Welded(cross_section_test::Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 5);
   Init_Material_With_Strengths(&s.material);  // a read material has its strengths in force
   return s;
 }

@@ -321,22 +321,17 @@ int Read_Material(std::FILE* file, Material_Record* material) {
 
   Material_Record m = *material;
   double f_y = 0.0, f_u = 0.0;  // version 0: the strengths of every band
-  const auto read_numbers = [file](std::initializer_list<double*> numbers) {
-    for (double* number : numbers)
-      if (Scan_Finite_Double(file, number) != 1) return false;
-    return true;
-  };
   if (std::fscanf(file, "%d%d", &m.grade, &m.own_values) != 2) return 1;
   // Grades of the table, of the library and the user's own (ids up to
   // 0xFFFF) are kept, negative ones are set to 0 by the derivation; a
   // larger number is no grade at all.
   if (m.grade > LARGEST_GRADE_ID) return 1;
-  if (!read_numbers({&f_y, &f_u, &m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T})) return 1;
+  if (!Read_Block_Numbers(file, {&f_y, &f_u, &m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T})) return 1;
   // What each version added.
   if (version < 1) {
     for (Strength_Pair& pair : m.band) pair = {f_y, f_u};
-  } else if (!read_numbers({&m.band[0].f_y, &m.band[0].f_u, &m.band[1].f_y, &m.band[1].f_u, &m.band[2].f_y,
-                            &m.band[2].f_u})) {
+  } else if (!Read_Block_Numbers(file, {&m.band[0].f_y, &m.band[0].f_u, &m.band[1].f_y, &m.band[1].f_u, &m.band[2].f_y,
+                                         &m.band[2].f_u})) {
     return 1;
   }
   if (version >= 2) {

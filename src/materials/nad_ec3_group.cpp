@@ -21,15 +21,6 @@ constexpr const char* NEXT_ENTRY_KEY = "#NAD";
 constexpr std::size_t SECTION_LINE_LENGTH = 299;
 constexpr double COMPARE_TOLERANCE = 0.0001;  // values in the annex files carry at most 4 decimals that matter
 
-// Reads the values in order; stops at the first that does not convert.
-bool Read_Values(std::FILE* file, std::initializer_list<double*> values) {
-  for (double* value : values)
-    if (Scan_Finite_Double(file, value) != 1) return false;
-  return true;
-}
-
-bool Read_Value(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-
 }  // namespace
 
 void Init_EC3_1_Block(EC3_1_Block* block) {
@@ -94,20 +85,20 @@ int Read_EC3_1_Body(std::FILE* file, EC3_1_Block* b) {
   if (Scan_Block_Version(file, &v) != 1) return 1;
   b->version = v;
   // What each version added; a version above 5 is read like version 5.
-  if (!Read_Values(file, {&b->gamma_M0, &b->gamma_M1, &b->gamma_M2})) return 1;
-  if (v >= 1 && !Read_Values(file, {&b->gamma_M0_accidental, &b->gamma_M1_accidental, &b->gamma_M2_accidental}))
+  if (!Read_Block_Numbers(file, {&b->gamma_M0, &b->gamma_M1, &b->gamma_M2})) return 1;
+  if (v >= 1 && !Read_Block_Numbers(file, {&b->gamma_M0_accidental, &b->gamma_M1_accidental, &b->gamma_M2_accidental}))
     return 1;
-  if (v >= 2 && !Read_Value(file, &b->apply_f_to_chi_LT)) return 1;
-  if (v >= 3 && !Read_Values(file, {&b->gamma_M_fi})) return 1;
-  if (v >= 4 && !(Read_Values(file, {&b->lambda_LT_0, &b->beta}) && Read_Value(file, &b->f_given) &&
-                  Read_Values(file, {&b->f}) && Read_Value(file, &b->k_c_from_table_6_6) &&
-                  Read_Values(file, {&b->k_c})))
+  if (v >= 2 && !Read_Block_Number(file, &b->apply_f_to_chi_LT)) return 1;
+  if (v >= 3 && !Read_Block_Numbers(file, {&b->gamma_M_fi})) return 1;
+  if (v >= 4 && !(Read_Block_Numbers(file, {&b->lambda_LT_0, &b->beta}) && Read_Block_Number(file, &b->f_given) &&
+                  Read_Block_Numbers(file, {&b->f}) && Read_Block_Number(file, &b->k_c_from_table_6_6) &&
+                  Read_Block_Numbers(file, {&b->k_c})))
     return 1;
   if (v >= 5) {
     // Read without checking each: a denominator that does not convert keeps
     // its default.
-    for (double& value : b->e0_elastic) Read_Values(file, {&value});
-    for (double& value : b->e0_plastic) Read_Values(file, {&value});
+    for (double& value : b->e0_elastic) Read_Block_Numbers(file, {&value});
+    for (double& value : b->e0_plastic) Read_Block_Numbers(file, {&value});
   }
   return 0;
 }
@@ -117,14 +108,14 @@ int Read_EC3_8_Body(std::FILE* file, EC3_8_Block* b) {
   b->version = 0;
   int v = 0;
   if (Scan_Block_Version(file, &v) != 1) return 1;
-  if (!Read_Values(file, {&b->gamma_M3, &b->gamma_M4, &b->gamma_M5, &b->gamma_M6_ser, &b->gamma_M7, &b->gamma_M3_ser}))
+  if (!Read_Block_Numbers(file, {&b->gamma_M3, &b->gamma_M4, &b->gamma_M5, &b->gamma_M6_ser, &b->gamma_M7, &b->gamma_M3_ser}))
     return 1;
   // What each version added; a version above 5 is read like version 5.
-  if (v >= 2 && !(Read_Value(file, &b->shear_lag_note) && Read_Values(file, {&b->eta}))) return 1;
-  if (v >= 3 && !Read_Values(file, {&b->gamma_Mf[0][0], &b->gamma_Mf[0][1], &b->gamma_Mf[1][0], &b->gamma_Mf[1][1]}))
+  if (v >= 2 && !(Read_Block_Number(file, &b->shear_lag_note) && Read_Block_Numbers(file, {&b->eta}))) return 1;
+  if (v >= 3 && !Read_Block_Numbers(file, {&b->gamma_Mf[0][0], &b->gamma_Mf[0][1], &b->gamma_Mf[1][0], &b->gamma_Mf[1][1]}))
     return 1;
-  if (v >= 4 && !Read_Values(file, {&b->gamma_M_ser})) return 1;
-  if (v >= 5 && !Read_Values(file, {&b->gamma_Mu})) return 1;
+  if (v >= 4 && !Read_Block_Numbers(file, {&b->gamma_M_ser})) return 1;
+  if (v >= 5 && !Read_Block_Numbers(file, {&b->gamma_Mu})) return 1;
   b->version = v;
   return 0;
 }
@@ -171,7 +162,7 @@ int Read_Oldest_EC3_Layout(std::FILE* file, NAD_EC3_Group* group) {
   const int result = Read_EC3_1_Body(file, &group->ec3_1);
   if (result == 0) {
     EC3_8_Block& b = group->ec3_8;
-    Read_Values(file, {&b.gamma_M3, &b.gamma_M4, &b.gamma_M5, &b.gamma_M6_ser, &b.gamma_M7, &b.gamma_M3_ser});
+    Read_Block_Numbers(file, {&b.gamma_M3, &b.gamma_M4, &b.gamma_M5, &b.gamma_M6_ser, &b.gamma_M7, &b.gamma_M3_ser});
   }
   return result;
 }

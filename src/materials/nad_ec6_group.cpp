@@ -1,7 +1,5 @@
 #include "materials/nad_ec6_group.h"
 
-#include <initializer_list>
-
 #include "materials/nad_damage_guard.h"
 
 void Init_NAD_EC6_Group(NAD_EC6_Group* group) {
@@ -23,9 +21,9 @@ int Read_NAD_EC6_Group(std::FILE* file, NAD_EC6_Group* group) {
     int version = 0;
     if (Scan_Block_Version(file, &version) != 1 || std::fscanf(file, "%d", &group->header) != 1) return 1;
     if (version == 0) return 0;
-    for (double* factor :
-         {&group->gamma_M, &group->gamma_M_accidental, &group->gamma_M_seismic, &group->gamma_M_ser})
-      if (Scan_Finite_Double(file, factor) != 1) return 1;
-    return 0;
+    return Read_Block_Numbers(file, {&group->gamma_M, &group->gamma_M_accidental, &group->gamma_M_seismic,
+                                     &group->gamma_M_ser})
+               ? 0
+               : 1;
   });
 }

@@ -11,12 +11,6 @@ constexpr int V_CONNECTIONS = 2;
 constexpr int V_C = 3;
 constexpr int V_GAMMA_M1_LAST = 5;
 
-bool Read_Values(std::FILE* file, std::initializer_list<double*> values) {
-  for (double* value : values)
-    if (Scan_Finite_Double(file, value) != 1) return false;
-  return true;
-}
-
 }  // namespace
 
 void Write_NAD_EC9_Group(std::FILE* file, const NAD_EC9_Group* group) {
@@ -41,19 +35,19 @@ int Read_EC9_Body(std::FILE* file, NAD_EC9_Group* group) {
   if (std::fscanf(file, "%d", &g.header) != 1) return 1;
   if (v <= 0) return 0;
 
-  if (!Read_Values(file, {&g.gamma_M0})) return 1;
+  if (!Read_Block_Numbers(file, {&g.gamma_M0})) return 1;
   if (v == V_MOVED_GAMMA_M1) {
-    if (!Read_Values(file, {&g.gamma_M1})) return 1;
+    if (!Read_Block_Numbers(file, {&g.gamma_M1})) return 1;
   } else {
     g.gamma_M1 = g.gamma_M0;
   }
-  if (!Read_Values(file, {&g.gamma_M2, &g.gamma_Mp})) return 1;
+  if (!Read_Block_Numbers(file, {&g.gamma_M2, &g.gamma_Mp})) return 1;
   if (v < V_CONNECTIONS) return 0;
-  if (!Read_Values(file, {&g.gamma_Mw, &g.gamma_Ms_ser, &g.gamma_Ms_ult, &g.gamma_Ma, &g.gamma_Mp_ser})) return 1;
+  if (!Read_Block_Numbers(file, {&g.gamma_Mw, &g.gamma_Ms_ser, &g.gamma_Ms_ult, &g.gamma_Ma, &g.gamma_Mp_ser})) return 1;
   if (v < V_C) return 0;
-  if (!Read_Values(file, {&g.C})) return 1;
+  if (!Read_Block_Numbers(file, {&g.C})) return 1;
   if (v < V_GAMMA_M1_LAST) return 0;
-  return Read_Values(file, {&g.gamma_M1}) ? 0 : 1;
+  return Read_Block_Numbers(file, {&g.gamma_M1}) ? 0 : 1;
 }
 
 }  // namespace

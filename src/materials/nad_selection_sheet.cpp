@@ -6,6 +6,7 @@
 #include <string>
 
 #include "widgets/area_items.h"
+#include "widgets/sheet_centre.h"
 #include "widgets/view_area_events.h"
 #include "widgets/view_areas.h"
 #include "materials/nad_set.h"
@@ -49,28 +50,6 @@ constexpr int WARNING_HALF_HEIGHT = 112;
 constexpr int WARNING_AREA_ID = 1;
 constexpr int WARNING_TEXT_FONT = 0x41003;
 constexpr int WARNING_NAME_FONT = 0x11003;
-
-// The remembered centre of a sheet, in screen pixels; the screen centre
-// until first used.
-struct Sheet_Centre {
-  int x = -1, y = -1;
-
-  // The sheet's rectangle from x - left to x + right and y - up to y + down,
-  // moved onto the screen (Check_Prop_Sheet_Frames); the centre follows.
-  void Place(int left, int up, int right, int down, int* x1, int* y1, int* x2, int* y2) {
-    if (x < 0 || y < 0) {
-      x = NPIXEL_X / 2;
-      y = NPIXEL_Y / 2;
-    }
-    *x1 = x - left;
-    *y1 = y - up;
-    *x2 = x + right;
-    *y2 = y + down;
-    Check_Prop_Sheet_Frames(x1, y1, x2, y2);
-    x = *x1 + left;
-    y = *y1 + up;
-  }
-};
 
 struct Selection_State {
   Sheet_Centre centre;

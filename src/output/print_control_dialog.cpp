@@ -44,15 +44,8 @@ struct Switch_Row {
 int Run_Print_Control_Dialog(Print_Settings* settings) {
   if (!settings) return 0;
   Print_Control_Dialog_State& state = Print_Control_State;
-  if (state.centre_x < 0 || state.centre_y < 0) {
-    state.centre_x = NPIXEL_X / 2;
-    state.centre_y = NPIXEL_Y / 2;
-  }
-  int x1 = state.centre_x - HALF_WIDTH, x2 = state.centre_x + HALF_WIDTH - 1;
-  int y1 = state.centre_y - HALF_HEIGHT, y2 = state.centre_y + HALF_HEIGHT;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  state.centre_x = x1 + HALF_WIDTH;
-  state.centre_y = y1 + HALF_HEIGHT;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  state.centre.Place(HALF_WIDTH, HALF_HEIGHT, HALF_WIDTH - 1, HALF_HEIGHT, &x1, &y1, &x2, &y2);
 
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
   Add_Single_Button_to_PS(x1 + 14, y2 - 29, SYMBOLIC_BREAK_RASTER, CANCEL_ID);
@@ -75,8 +68,8 @@ int Run_Print_Control_Dialog(Print_Settings* settings) {
 
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  state.centre_x += dx;
-  state.centre_y += dy;
+  state.centre.x += dx;
+  state.centre.y += dy;
   Destroy_View_Area(area);
   Undefine_Prop_Sheet();
   Store_Detailed_Combination(&state, settings);

@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <string>
 
+#include "widgets/sheet_centre.h"
+
 // Detail levels of the results (stored in the file as numbers).
 inline constexpr int DETAIL_MINIMAL = 0;       // "minimal"
 inline constexpr int DETAIL_STANDARD = 1;      // "standard"
@@ -104,8 +106,7 @@ double Clamp_Tolerance_Percent(double value);
 
 // Dialog state kept for the run (not stored in the file).
 struct Print_Control_Dialog_State {
-  int centre_x = -1;             // remembered centre of the dialog (pixels); -1: the
-  int centre_y = -1;             //   screen centre at first use
+  Sheet_Centre centre;           // remembered centre of the dialog
   int remarks_requested = 0;     // set by the "Vorbemerkungen" button
   int detailed_mode = 1;         // 1 governing combination in detail, 2 combination
                                  //   number in detail, 0 no detailed output

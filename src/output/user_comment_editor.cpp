@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "widgets/area_items.h"
+#include "widgets/sheet_centre.h"
 #include "widgets/text_editor.h"
 #include "widgets/view_area_events.h"
 #include "widgets/view_areas.h"
@@ -28,12 +29,7 @@ constexpr int CANCEL = 1;
 constexpr int HELP = 2;
 constexpr int CONFIRM = 3;
 
-struct Editor_Centre {
-  bool set = false;
-  int x = 0, y = 0;
-};
-
-Editor_Centre centre;
+Sheet_Centre centre;
 
 struct Editor_Colours {
   int background = Nearest_RGB_Color(255, 251, 240);
@@ -49,16 +45,10 @@ const Editor_Colours& Colours() {
 
 std::string Edit_User_Comment(const std::string& text, const char* title) {
   const int kept_buffer = pxBuff(-1);
-  if (!centre.set) {
-    centre = Editor_Centre{true, NPIXEL_X / 2, NPIXEL_Y / 2};
-  }
   int width = NPIXEL_X < 650 ? NPIXEL_X - 50 : 600;
   width = std::min(width, NPIXEL_Y - 50);
-  int x1 = centre.x - width / 2, x2 = centre.x + width - width / 2 - 1;
-  int y1 = centre.y - HEIGHT / 2, y2 = centre.y + HEIGHT / 2 - 1;
-  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  centre.x = x1 + width / 2;
-  centre.y = y1 + HEIGHT / 2;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  centre.Place(width / 2, HEIGHT / 2, width - width / 2 - 1, HEIGHT / 2 - 1, &x1, &y1, &x2, &y2);
 
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
   Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, CONTENT_ID));

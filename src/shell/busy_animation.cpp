@@ -17,12 +17,10 @@ std::thread animation_thread;              // main thread only
 int box_x = 0;
 int box_y = 0;
 
-// The thread: keeps the box's screen rectangle and waits frame by frame
-// until the flag is cleared.  The frames themselves are drawn by the
-// environment's animation strip; the stand-in raster has none.
-void Animate(int x, int y) {
-  (void)x;
-  (void)y;
+// The thread: waits frame by frame until the flag is cleared.  The frames
+// themselves are drawn by the environment's animation strip at the box's
+// position (box_x, box_y); the stand-in raster has none.
+void Animate() {
   while (running_flag.load()) std::this_thread::sleep_for(FRAME_TIME);
 }
 
@@ -39,7 +37,7 @@ int Start_Busy_Animation(int x, int y) {
   Trace_Environment_Call("Start_Busy_Animation %d %d", x, y);
   running_flag.store(true);
   try {
-    animation_thread = std::thread(Animate, x, y);
+    animation_thread = std::thread(Animate);
   } catch (...) {
     running_flag.store(false);
     return -1;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // Version check of a record block.  Returns 1 when file_version is not newer
 // than program_version, or when it is 9999 or more (such blocks are read as
@@ -52,6 +53,15 @@ int Scan_Block_Version(std::FILE* file, int* version);
 // Scan_Finite_Double).
 inline bool Read_Block_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
 inline bool Read_Block_Number(std::FILE* file, double* value) { return Scan_Finite_Double(file, value) == 1; }
+
+// Several numbers in order, each through Scan_Finite_Double: true when all
+// were read; false at the first that was not (those before it keep what was
+// read).
+inline bool Read_Block_Numbers(std::FILE* file, std::initializer_list<double*> values) {
+  for (double* value : values)
+    if (Scan_Finite_Double(file, value) != 1) return false;
+  return true;
+}
 
 // How many non-finite numbers and negative versions the two readers above
 // have refused since the start of the program.  A reader that keeps what it

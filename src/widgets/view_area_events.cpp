@@ -198,6 +198,16 @@ int Finish_Change(const Scrollable_View_Area& a, const Area_Geometry& g) {
   return 1;
 }
 
+// Draws one tile of a bitmap button, clipped to the area's frame; the
+// program's clip rectangle is given back.
+void Draw_Tile_In_Area(const Area_Item& item, const Area_Geometry& g, int tile) {
+  int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  pxView(g.ax1, g.ay1, g.ax2, g.ay2);
+  Draw_Button_Tile(item, tile, g.X(item.x1), g.Y(item.y1), g.X(item.x2) - 1, g.Y(item.y2) - 1);
+  pxView(vx1, vy1, vx2, vy2);
+}
+
 // Presses a bitmap button: the pressed look until the release, then the
 // normal look; the value is stored on release wherever the mouse is.
 void Press_Bitmap_Button(const Area_Item& item, const Area_Geometry& g) {
@@ -218,13 +228,7 @@ void Hover_Item(const Area_Item& item, const Area_Geometry& g, int mask) {
   const int X1 = g.X(item.x1), Y1 = g.Y(item.y1), X2 = g.X(item.x2), Y2 = g.Y(item.y2);
   const bool button = item.kind == Area_Item_Kind::bitmap_button;
   const char* tip = button ? (item.tooltip ? item.tooltip->c_str() : nullptr) : (item.text ? item.text->c_str() : nullptr);
-  if (button) {
-    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
-    pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(g.ax1, g.ay1, g.ax2, g.ay2);
-    Draw_Button_Tile(item, 2, X1, Y1, X2 - 1, Y2 - 1);
-    pxView(vx1, vy1, vx2, vy2);
-  }
+  if (button) Draw_Tile_In_Area(item, g, 2);
   if (item.cursor_shape) setMouseCursor(item.cursor_shape);
   if (tip) Show_Tooltip_Box(tip, 1);
   WKE_Message message;
@@ -236,13 +240,7 @@ void Hover_Item(const Area_Item& item, const Area_Geometry& g, int mask) {
       break;
   }
   if (tip) Show_Tooltip_Box(tip, 0);
-  if (button) {
-    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
-    pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(g.ax1, g.ay1, g.ax2, g.ay2);
-    Draw_Button_Tile(item, 1, X1, Y1, X2 - 1, Y2 - 1);
-    pxView(vx1, vy1, vx2, vy2);
-  }
+  if (button) Draw_Tile_In_Area(item, g, 1);
   if (item.cursor_shape) setMouseCursor(0);
 }
 

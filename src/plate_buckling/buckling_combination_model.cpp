@@ -23,7 +23,7 @@ int Get_Buckling_Combination_Load(const Position_Record* position, const Load_Co
   const Buckling_Block& block = position->buckling;
   const bool reduced_stress = block.method == BUCKLING_METHOD_REDUCED_STRESS;
   load->biaxial = position->biaxial && reduced_stress;
-  load->stress_mode = position->direct_stress_input && reduced_stress && block.stress_combinations;
+  load->stress_mode = Uses_Stress_Combinations(position) != 0;
   load->index = index;
   if (!combination && !load->stress_mode) return 1;
   if (load->stress_mode) {

@@ -343,7 +343,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
       if (list)
         Write_List_Text(list, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.3lf  %s  1.4  ê  %.3lf/1.4 = %.3lf  %s  1  %s╬r\n"_cp,
                         List_Line_Prefix, Dot(), s, Relation_Sign_Le(U_pfi, 1.0), s, U_pfi,
-                        Relation_Sign_Le(U_pfi, 1.0), U_pfi > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                        Relation_Sign_Le(U_pfi, 1.0), Get_Utilisation_Marker(U_pfi));
     } else if (list && depth > 0) {
       Write_List_Text(list, "%sQuerlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich %s\n"_cp,
                       List_Line_Prefix, Get_Purple_Alarm_Marker());
@@ -362,7 +362,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
       if (list)
         Write_List_Text(list, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1  %s\n"_cp,
                         List_Line_Prefix, Dot(), Dot(), U_vfi, Relation_Sign_Le(U_vfi, 1.0),
-                        U_vfi > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                        Get_Utilisation_Marker(U_vfi));
     }
   }
 }
@@ -381,7 +381,7 @@ int Finish_Method(Method_Run& run) {
       Write_Calculation_Error_Line(list, "");
     } else {
       Write_List_Text(list, "%s╬HGesamtausnutzung:  ╬rU = %.3lf  %s  1  %s\n"_cp, List_Line_Prefix, U,
-                      Relation_Sign_Le(U, 1.0), U > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                      Relation_Sign_Le(U, 1.0), Get_Utilisation_Marker(U));
       if (model->preconditions_not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -650,7 +650,7 @@ void Verify_Eta_1(Run_State& run) {
     Write_List_Text(list, "%.3lf", std::fabs(eta_M));
   }
   Write_List_Text(list, " = %.3lf  %s  1  %s\n", eta_1, Relation_Sign_Le(eta_1, 1.0),
-                  eta_1 > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                  Get_Utilisation_Marker(eta_1));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/patch_load_stress.h"
 #include "plate_buckling/reduced_stress_method.h"
 #include "plate_buckling/reduced_stress_subpanels.h"
@@ -64,7 +65,7 @@ struct Method {
         combination(m->stress_combination != 0),
         kind(s->S.kind) {}
 
-  int Panel_Count() const { return kind == PROFILE_RHS || kind == PROFILE_BOX ? 3 : 1; }
+  int Panel_Count() const { return Is_Two_Web_Kind(kind) ? 3 : 1; }
 
   // 1 when the right web of a box under biaxial loading governs.
   bool Right_Web_Governs(double z_1, double z_2) const {
@@ -365,7 +366,7 @@ int Check_Panel_Preconditions(const Method& m, int p, const Panel_Values& v, int
     }
     if (t_f > 0.0) {
       double A_fc = std::floor(t_f * b_f);
-      if (m.kind == PROFILE_RHS || m.kind == PROFILE_BOX) A_fc = std::floor(A_fc / 2.0);
+      if (Is_Two_Web_Kind(m.kind)) A_fc = std::floor(A_fc / 2.0);
       Plate_Record web;
       m.Fill_Plate(&web, S.t_w, S.h - S.t_fo - S.t_fu);
       if (Check_Flange_Induced_Buckling(&web, internal, A_fc, v.sigma_2, v.sigma_1, model->stability_check,

@@ -678,7 +678,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, Sigma);
     }
     Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
-                    U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+                    Get_Utilisation_Marker(U));
     if (depth >= 1 && V > 0.01 && V < 0.99) {
       Write_List_Text(list, "%s  mit V", P);
       Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, dot);

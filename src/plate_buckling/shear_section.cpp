@@ -337,7 +337,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       if (list) {
         Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
         Write_List_Text(list, " = %.3lf  %s  1  %s\n", U_v, Relation_Sign_Le(U_v, 1.0),
-                        U_v > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                        Get_Utilisation_Marker(U_v));
       }
     } else {
       model->U_v = -1.0;
@@ -469,7 +469,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     if (depth > 0) Write_List_Text(list, "Nachweis: ");
     Write_List_Text(list, "η╬\\1╬r + (1-η╬\\1,lim╬r)%s(2%sη╬\\3╬r-1)²"_cp, dot, dot);
     Write_List_Text(list, " = %.3lf  %s  1  %s╬r"_cp, U_pvi, Relation_Sign_Le(U_pvi, 1.0),
-                    U_pvi > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                    Get_Utilisation_Marker(U_pvi));
     Write_List_Text(list, "\n");
   }
   return 0;

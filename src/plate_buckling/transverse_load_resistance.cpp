@@ -316,7 +316,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
       Write_List_Text(list, "\n");
     }
     Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, prefix, U, Relation_Sign_Le(U, 1.0),
-                    U <= 1.0 ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+                    Get_Utilisation_Marker(U));
   }
   return U;
 }

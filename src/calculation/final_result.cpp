@@ -13,6 +13,7 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
+#include "shell/file_replacement.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     }
     Write_List_Text(list, ":╬r ╬t"_cp);
     Write_List_Text(list, "max U = %.3lf  %s  1  %s", max_U, Get_Relation_Sign_Le(static_cast<float>(max_U), 1.0f),
-                    max_U > 1.0 ? Get_Not_Ok_Marker() : Get_Ok_Marker());
+                    Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);
     if (p.plate_buckling && !p.buckling.skip_precondition_check) {
@@ -296,17 +297,8 @@ int Write_Result_File(const Position_Record* position) {
   const char* temp = std::getenv("TEMP");
   if (!temp || !*temp) return 1;
   const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
-  const std::string temporary = path + ".neu";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return 1;
-  bool ok = Write_Result_Lines(file, *position);
-  ok = std::fflush(file) == 0 && ok && !std::ferror(file);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return 1;
-  }
-  return 0;
+  const auto write = [position](std::FILE* file) { return Write_Result_Lines(file, *position); };
+  return Write_Replacing_File(path, ".neu", write) ? 0 : 1;
 }
 
 void Write_Result_Table(Position_Record* position, std::FILE* list) {

@@ -16,6 +16,7 @@
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
+#include "shell/file_replacement.h"
 
 namespace fs = std::filesystem;
 
@@ -55,23 +56,6 @@ int Report_Safeguard_Error(int error) {
   return error;
 }
 
-// Writes a file under a temporary name beside path and renames it over path
-// only when every write succeeded, so that path is never left half-written.
-template <typename Writer>
-bool Write_Replacing_File(const std::string& path, Writer write) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  write(file);
-  const bool written = std::ferror(file) == 0 && std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 // Converts the sections of the open old annex list into user annex files.
 void Migrate_Old_List(std::FILE* old_list) {
   int file_number = 1;
@@ -94,7 +78,10 @@ void Migrate_Old_List(std::FILE* old_list) {
     Set_NAD_Set_Name(&set, name);
 
     const std::string path = NAD_File_Path(file_number, nullptr);
-    if (!path.empty()) Write_Replacing_File(path, [&](std::FILE* file) { Write_NAD_File(file, &set); });
+    if (!path.empty()) Write_Replacing_File(path, ".tmp", [&](std::FILE* file) {
+        Write_NAD_File(file, &set);
+        return true;
+      });
     ++file_number;  // used up even when the file could not be written
   }
 }

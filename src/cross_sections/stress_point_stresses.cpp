@@ -23,7 +23,7 @@ constexpr double NMM_TO_KNCM = 0.0001;
 constexpr double KN_PER_CM2_TO_N_PER_MM2 = 10.0;
 
 int Refuse(std::FILE* list, const char* text) {
-  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
+  Write_Red_Alarm_Line(list, text);
   return 1;
 }
 

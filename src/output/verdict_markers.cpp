@@ -148,6 +148,14 @@ const char* Get_Minimum_Check_Sign(double a, double b) {
 
 int Utilisation_Fulfilled(double U) { return std::isfinite(U) && U <= 1.0 ? 1 : 0; }
 
+void Write_Red_Alarm_Line(std::FILE* list, const char* text) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
+}
+
+void Write_Purple_Alarm_Line(std::FILE* list, const char* text) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Purple_Alarm_Marker());
+}
+
 const char* Get_Utilisation_Marker(double U) { return Utilisation_Fulfilled(U) ? Get_Ok_Marker() : Get_Not_Ok_Marker(); }
 
 int Write_Non_Finite_Utilisation_Line(std::FILE* list, double U) {

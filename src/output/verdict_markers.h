@@ -48,6 +48,11 @@ const char* Get_Red_Alarm_Marker();
 // "!!" in purple with strong emphasis.  Ends hints and checks not carried out.
 const char* Get_Purple_Alarm_Marker();
 
+// One list line: the text followed by the red (or purple) alarm marker.
+// Nothing without a list.
+void Write_Red_Alarm_Line(std::FILE* list, const char* text);
+void Write_Purple_Alarm_Line(std::FILE* list, const char* text);
+
 // "Nachweis erbracht" in blue.
 const char* Get_Proof_Done_Text();
 // "Tragfähigkeit nicht gewährleistet !!" in red.

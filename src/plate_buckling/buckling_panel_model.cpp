@@ -48,14 +48,6 @@ int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffe
 
 namespace {
 
-void Write_Red_Line(std::FILE* list, const char* text) {
-  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
-}
-
-void Write_Purple_Line(std::FILE* list, const char* text) {
-  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Purple_Alarm_Marker());
-}
-
 const char* const TWO_WEBS_TEXT = "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden"_cp;
 
 // Walks the stiffeners of one group with the running count k over all
@@ -86,12 +78,12 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
   if (group.count < 1) return 0;
   int result = 0;
   if (group.positions[0] - w / 2.0 < ABSENT || remaining - w / 2.0 < ABSENT) {
-    Write_Red_Line(list, "Mindestens eine Steife liegt außerhalb des Beulfelds"_cp);
+    Write_Red_Alarm_Line(list, "Mindestens eine Steife liegt außerhalb des Beulfelds"_cp);
     result = 1;
   }
   for (int j = 1; j < group.count; ++j) {
     if (group.positions[j] < w) {
-      Write_Red_Line(list, "Steifen überlappen sich"_cp);
+      Write_Red_Alarm_Line(list, "Steifen überlappen sich"_cp);
       result = 1;
       break;
     }
@@ -104,12 +96,12 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
 void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
   if (std::fabs(model->F_z_Ed) <= ABSENT) return;
   if (model->girder.kind == PROFILE_BOX) {
-    Write_Red_Line(list, TWO_WEBS_TEXT);
+    Write_Red_Alarm_Line(list, TWO_WEBS_TEXT);
     model->F_z_Ed = 0.0;
     return;
   }
   if (model->s_s > model->a + ABSENT) {
-    Write_Purple_Line(list, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst"_cp);
+    Write_Purple_Alarm_Line(list, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst"_cp);
     model->s_s = model->a;
   }
   if (model->a_R <= 0.1) return;
@@ -123,7 +115,7 @@ void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
     reason = "Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast wird nicht "
              "untersucht"_cp;
   if (reason) {
-    Write_Purple_Line(list, reason);
+    Write_Purple_Alarm_Line(list, reason);
     model->a_R = 0.0;
   }
 }
@@ -153,13 +145,13 @@ int Check_Panel_Stiffener_Layout(Buckling_Panel_Model* model, std::FILE* list, i
   int c = 0;
   for (const Buckling_Stiffener_Group& group : model->groups) {
     if (group.count < 0 || group.count > BUCKLING_STIFFENER_CAPACITY) {
-      Write_Red_Line(list, internal_error);
+      Write_Red_Alarm_Line(list, internal_error);
       return 1;
     }
     if (group.count == 0) continue;
     const int points = Stiffener_Model_Points(group.stiffener.kind);
     if (points == 0) {
-      Write_Red_Line(list, internal_error);
+      Write_Red_Alarm_Line(list, internal_error);
       return 1;
     }
     c = std::max(c, points);
@@ -170,7 +162,7 @@ int Check_Panel_Stiffener_Layout(Buckling_Panel_Model* model, std::FILE* list, i
 
   if (model->girder.kind == PROFILE_RHS) {
     if (std::fabs(model->F_z_Ed) > ABSENT) {
-      Write_Red_Line(list, TWO_WEBS_TEXT);
+      Write_Red_Alarm_Line(list, TWO_WEBS_TEXT);
       model->F_z_Ed = 0.0;
     }
     return 0;

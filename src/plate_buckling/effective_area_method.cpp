@@ -392,7 +392,7 @@ int Finish_Method(Method_Run& run) {
 
 // Refusal line (red alarm marker); returns 1.
 int Refuse(std::FILE* list, const char* text) {
-  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
+  Write_Red_Alarm_Line(list, text);
   return 1;
 }
 

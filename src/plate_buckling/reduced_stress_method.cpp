@@ -34,7 +34,7 @@ bool Is_Accepted_Kind(int kind) {
 }
 
 int Refuse(std::FILE* list, const char* text) {
-  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
+  Write_Red_Alarm_Line(list, text);
   return 1;
 }
 

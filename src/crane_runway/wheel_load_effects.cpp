@@ -45,6 +45,16 @@ void Start_Length_Line(const Bottom_Flange_Wheel& w) {
   if (w.depth >= 2) Write_List_Text(w.list, "effektive Länge "_cp);
 }
 
+// At depth 2 the line that places the wheel in the end region (`place`
+// says which end), then the start of the formula line.
+void Start_End_Region_Lines(const Bottom_Flange_Wheel& w, double x_e, const char* place) {
+  const char* dot = Multiplication_Dot;
+  if (w.depth >= 2)
+    Write_List_Text(w.list, "%sRad im Abstand x╬\\e╬r = %.1lf mm ≤ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm %s\n"_cp,
+                    List_Line_Prefix, x_e, dot, dot, 2.0 * SQRT_2 * w.mn, place);
+  Start_Length_Line(w);
+}
+
 // Case (b): wheel outside the end regions of the girder.
 double Remote_Wheel_Length(const Bottom_Flange_Wheel& w, double x_w) {
   const double full = 4.0 * SQRT_2 * w.mn;
@@ -96,12 +106,7 @@ double Buffer_Length(const Bottom_Flange_Wheel& w, double x_w, double x_e) {
   if (!Writes(w.list, w.depth)) return l_eff;
 
   const char* dot = Multiplication_Dot;
-  if (w.depth >= 2)
-    Write_List_Text(w.list,
-                    "%sRad im Abstand x╬\\e╬r = %.1lf mm ≤ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm von einem Prellbock am "
-                    "Trägerende\n"_cp,
-                    List_Line_Prefix, x_e, dot, dot, 2.0 * SQRT_2 * w.mn);
-  Start_Length_Line(w);
+  Start_End_Region_Lines(w, x_e, "von einem Prellbock am Trägerende"_cp);
   Write_List_Text(w.list, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, dot, dot,
                   end_term);
   if (cap < end_term) {
@@ -128,12 +133,7 @@ double Supported_End_Length(const Bottom_Flange_Wheel& w, double x_w, double x_e
   if (!Writes(w.list, w.depth)) return l_eff;
 
   const char* dot = Multiplication_Dot;
-  if (w.depth >= 2)
-    Write_List_Text(w.list,
-                    "%sRad im Abstand x╬\\e╬r = %.1lf mm ≤ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm vom gestützten, gelagerten "
-                    "Flanschende\n"_cp,
-                    List_Line_Prefix, x_e, dot, dot, 2.0 * SQRT_2 * w.mn);
-  Start_Length_Line(w);
+  Start_End_Region_Lines(w, x_e, "vom gestützten, gelagerten Flanschende"_cp);
   if (wheels_apart)
     Write_List_Text(w.list, "l╬\\eff╬r = 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r+2%s(m+n)²/x╬\\e╬r = %.1lf mm"_cp, dot, dot, dot,
                     l_eff);

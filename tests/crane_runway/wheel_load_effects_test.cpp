@@ -11,9 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "cross_sections/cross_section_fixtures.h"
 #include "materials/list_lines.h"
 #include "output/verdict_markers.h"
 
+using cross_section_test::Rolled;
+using cross_section_test::Section;
 using materials_test::Cp;
 using materials_test::List_Text_Of;
 
@@ -28,27 +31,13 @@ constexpr double CLOSED_FORM = 1e-9;
 
 const double SQRT_2 = std::sqrt(2.0);
 
+// A welded I-section without weld throats.
 Cross_Section I_Section(double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = PROFILE_I;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  s.t_fu = t_fu;
-  return s;
+  return Section(PROFILE_I, h, t_w, b_fo, t_fo, b_fu, t_fu);
 }
 
 // HE 300 B (EN 10365): h 300, b 300, t_w 11, t_f 19, r 27.
-Cross_Section He_300_B() {
-  Cross_Section s = I_Section(300, 11, 300, 19, 300, 19);
-  s.kind = PROFILE_H;
-  s.rolled = 1;
-  s.r = 27;
-  return s;
-}
+Cross_Section He_300_B() { return Rolled(Section(PROFILE_H, 300, 11, 300, 19, 300, 19), 27, 0); }
 
 // With n = 30 mm on HE 300 B: m + n = (300 - 11)/2 - 0.8·27 = 122.9 mm,
 // m = 92.9 mm.
@@ -177,9 +166,7 @@ TEST(Wheel_Bottom_Flange_Length, Table_6_2_Cases_On_He_300_B) {
 }
 
 TEST(Wheel_Bottom_Flange_Length, A_Welded_Girder_Takes_The_Bottom_Weld_As_Fillet_Width) {
-  Cross_Section g = I_Section(800, 10, 250, 20, 300, 20);
-  g.a_o = 9.0;
-  g.a_u = 5.0;
+  const Cross_Section g = cross_section_test::Welded(I_Section(800, 10, 250, 20, 300, 20), 9.0, 5.0);
   // m + n = (300 - 10)/2 - 0.8·√2·5 = 139.3431 mm.
   const double mn = 145.0 - 0.8 * SQRT_2 * 5.0;
   EXPECT_NEAR(Calc_Wheel_Bottom_Flange_Length(&g, WHEEL_AT_UNSUPPORTED_END, 30, 0, 0, nullptr, 0), 2.0 * mn,

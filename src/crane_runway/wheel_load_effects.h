@@ -90,10 +90,12 @@ double Calc_Web_Bending_Stress(const Cross_Section* section, double e_y, double 
 // the distance n_y from the flange's free edge (EN 1993-6 5.8, Table 5.2,
 // beam with parallel flanges), N/mm², positive for tension at the flange's
 // lower face, at the points 0 (web-to-flange junction), 1 (under the wheel)
-// and 2 (flange tip):
-//   μ = 2n/(b_fu - t_w),  σ_ox,Ed(k) = c_xk·F/t_fu²,  σ_oy,Ed(k) = c_yk·F/t_fu²,
-// the coefficients c = a + b·μ + c·e^(d·μ) of the table, c_y2 = 0.  For an
-// unreinforced flange end every σ_oy,Ed(k) is (5.6 - 3.225μ - 2.8μ³)·F/t_fu².
+// and 2 (flange tip); longitudinal σ_ux,Ed and transverse σ_uy,Ed (the
+// standard's σ_ox,Ed and σ_oy,Ed):
+//   μ = 2n/(b_fu - t_w),  σ_ux,Ed(k) = c_xk·F/t_fu²,  σ_uy,Ed(k) = c_yk·F/t_fu²,
+// each coefficient of the form a + b·μ + c·e^(d·μ) as the table gives it,
+// c_y2 = 0.  For an unreinforced flange end every σ_uy,Ed(k) is
+// (5.6 - 3.225μ - 2.8μ³)·F/t_fu².
 // When the wheels stand closer than 1.5·b_fu (a_R, the distance x_w of the
 // axles, below 1.5·b_fu - 0.001) both wheels act on the points: all six are
 // doubled.  sigma_ux and sigma_uy get the three values each.  Returns 0 when

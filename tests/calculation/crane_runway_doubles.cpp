@@ -39,6 +39,11 @@ double Calc_Wheel_Bottom_Flange_Length(const Cross_Section*, int, double, double
   return Crane_Runway_Script.wheel_length;
 }
 
+double Calc_Web_Bending_Stress(const Cross_Section*, double, double, double, const Crane_Rail_Record*, std::FILE*,
+                               int) {
+  return 0.0;
+}
+
 int Calc_Bottom_Flange_Local_Stresses(const Cross_Section*, double, double, double, int, double sigma_x[3],
                                       double sigma_y[3], std::FILE*, int) {
   for (int i = 0; i < 3; ++i) sigma_x[i] = sigma_y[i] = 0.0;

@@ -65,6 +65,10 @@ double Calc_Rail_Effective_Length(const Cross_Section*, const Crane_Rail_Record*
 double Calc_Wheel_Bottom_Flange_Length(const Cross_Section*, int, double, double, double, std::FILE*, int) {
   return 0.0;
 }
+double Calc_Web_Bending_Stress(const Cross_Section*, double, double, double, const Crane_Rail_Record*, std::FILE*,
+                               int) {
+  return 0.0;
+}
 int Calc_Bottom_Flange_Local_Stresses(const Cross_Section*, double, double, double, int, double sigma_x[3],
                                       double sigma_y[3], std::FILE*, int) {
   ++script.local_stress_calls;

@@ -83,17 +83,7 @@ int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* wor
   }
 
   w.point_count = std::clamp(block.point_count, 0, MAX_NOTCH_POINTS);
-  for (int i = 0; i < w.point_count; ++i) {
-    const Notch_Point& from = block.points[i];
-    Fatigue_Work_Point& to = w.points[i];
-    to.flags = from.flags;
-    to.y = from.y;
-    to.z = from.z;
-    to.delta_sigma_x_C = from.delta_sigma_x_C;
-    to.delta_sigma_z_C = from.delta_sigma_z_C;
-    to.delta_tau_C = from.delta_tau_C;
-    to.kind = from.kind;
-  }
+  for (int i = 0; i < w.point_count; ++i) Copy_Notch_Point_Fields(block.points[i], w.points[i]);
   w.mean_stress_effect = block.mean_stress_effect;
   w.check_stress_ranges = block.check_stress_ranges;
   return 0;

@@ -118,6 +118,19 @@ struct Fatigue_Work_Record {
   int spare_flag = 0;
 };
 
+// Kind, flags, place and the three stored categories of a notch point, from
+// a block's point to a work point or back (the reference is not copied).
+template <typename From, typename To>
+void Copy_Notch_Point_Fields(const From& from, To& to) {
+  to.kind = from.kind;
+  to.flags = from.flags;
+  to.y = from.y;
+  to.z = from.z;
+  to.delta_sigma_x_C = from.delta_sigma_x_C;
+  to.delta_sigma_z_C = from.delta_sigma_z_C;
+  to.delta_tau_C = from.delta_tau_C;
+}
+
 // Every field zero, the rail and the three sections initialised by their
 // own initialisers, no combination, every point of kind NOTCH_NONE with an
 // empty reference, the governing indices -1.  Nothing for none.

@@ -480,16 +480,9 @@ int Generate_Notch_Points(Position_Record* position) {
       Reset_Points(block);
       block.point_count = work->point_count;
       for (int i = 0; i < block.point_count; ++i) {
-        const Fatigue_Work_Point& from = work->points[i];
-        Notch_Point& to = block.points[i];
-        to.flags = from.flags;
-        to.y = from.y;
-        to.z = from.z;
-        to.kind = from.kind;
-        to.delta_sigma_x_C = from.delta_sigma_x_C;
-        to.delta_sigma_z_C = from.delta_sigma_z_C;
-        to.delta_tau_C = from.delta_tau_C;
-        std::snprintf(to.table_reference, sizeof to.table_reference, "%s", from.table_reference);
+        Copy_Notch_Point_Fields(work->points[i], block.points[i]);
+        std::snprintf(block.points[i].table_reference, sizeof block.points[i].table_reference, "%s",
+                      work->points[i].table_reference);
       }
     }
   } catch (const std::bad_alloc&) {

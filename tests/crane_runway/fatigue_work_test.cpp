@@ -38,14 +38,7 @@ TEST(Fatigue_Work, Init_Leaves_No_Point_No_Combination_And_No_Governing_Index) {
 
 // The defaults with web and transverse stiffeners, loads and factors set.
 void Set_Everything(Position_Record& p, std::vector<Load_Combination>& combinations) {
-  p.longitudinal_stiffeners = 1;
-  Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
-  web.count = 3;
-  web.section = Section_Of(PROFILE_FLAT_BAR, 90.0, 12.0);
-  web.d_st0 = 100.0;
-  web.d_st = 80.0;
-  web.a_w = 4.0;
-  web.side = STIFFENERS_BOTH_SIDES;
+  Set_Web_Stiffeners(p, 3, Flat_Bar(90.0, 12.0), 100.0, 80.0, 4.0, STIFFENERS_BOTH_SIDES);
   p.transverse_stiffeners = 1;
   p.c_st = 30.0;
   p.a_st_w = 5.0;

@@ -10,40 +10,26 @@
 #include <string>
 
 #include "cross_sections/cross_section.h"
+#include "cross_sections/cross_section_fixtures.h"
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/position_record.h"
 
 namespace notch_test {
 
-// A section of the kind with its dimensions, welded unless set otherwise.
-inline Cross_Section Section_Of(int kind, double h, double t_w, double b_fo = 0.0, double t_fo = 0.0,
-                                double b_fu = 0.0, double t_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
-  s.t_fu = t_fu;
-  return s;
-}
+using cross_section_test::Rolled;
+using cross_section_test::Section;
+using cross_section_test::Welded;
+
+// A flat bar h x t.
+inline Cross_Section Flat_Bar(double h, double t) { return Section(PROFILE_FLAT_BAR, h, t, 0.0, 0.0); }
 
 // HE 400 A, rolled: h 390, b 300, t_w 11, t_f 19, r 27 mm (EN 10365).
-inline Cross_Section HE_400_A() {
-  Cross_Section s = Section_Of(PROFILE_H, 390.0, 11.0, 300.0, 19.0, 300.0, 19.0);
-  s.rolled = 1;
-  s.r = 27.0;
-  return s;
-}
+inline Cross_Section HE_400_A() { return Rolled(Section(PROFILE_H, 390.0, 11.0, 300.0, 19.0, 300.0, 19.0), 27.0, 0.0); }
 
 // A welded double-T girder with equal flanges and fillet welds a.
 inline Cross_Section Welded_Girder(double h, double t_w, double b, double t_f, double a) {
-  Cross_Section s = Section_Of(PROFILE_I, h, t_w, b, t_f, b, t_f);
-  s.a_o = s.a_u = a;
-  return s;
+  return Welded(Section(PROFILE_I, h, t_w, b, t_f, b, t_f), a, a);
 }
 
 // A fatigue position as a new one of the edition starts: HE 400 A as a
@@ -69,10 +55,24 @@ inline void Init_Fatigue_Defaults(Position_Record* p) {
   rail.l_w = 60.0;
   rail.e_s = 25.0;
   rail.crane_class = 2;
-  for (Stiffener_Layout& layout : p->layouts) layout.section = Section_Of(PROFILE_FLAT_BAR, 100.0, 20.0);
-  p->transverse_stiffener = Section_Of(PROFILE_FLAT_BAR, 120.0, 20.0);
+  for (Stiffener_Layout& layout : p->layouts) layout.section = Flat_Bar(100.0, 20.0);
+  p->transverse_stiffener = Flat_Bar(120.0, 20.0);
   p->fatigue_block = Fatigue_Block{};
   p->fatigue_block.gamma_Mf = 1.15;
+}
+
+// Longitudinal stiffeners on: `count` web stiffeners of the section, the
+// first d_st0 from the girder's top face, then every d_st, weld throat a_w.
+inline void Set_Web_Stiffeners(Position_Record& p, int count, const Cross_Section& section, double d_st0,
+                               double d_st, double a_w, int side) {
+  p.longitudinal_stiffeners = 1;
+  Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
+  web.count = count;
+  web.section = section;
+  web.d_st0 = d_st0;
+  web.d_st = d_st;
+  web.a_w = a_w;
+  web.side = side;
 }
 
 // The numbers (from 1) of the points switched on.

@@ -157,11 +157,7 @@ TEST(Notch_Points, Rolled_Girder_With_A_Second_Radius_Has_Twenty_Points) {
   Init_Fatigue_Defaults(&p);
   p.crane_girder = 0;
   // IPN 300 (DIN 1025-1): h 300, b 125, t_w 10.8, t_f 16.2, r1 10.8, r2 6.5.
-  Cross_Section& g = p.girder;
-  g = Section_Of(PROFILE_S, 300.0, 10.8, 125.0, 16.2, 125.0, 16.2);
-  g.rolled = 1;
-  g.r = 10.8;
-  g.r_2 = 6.5;
+  p.girder = Rolled(Section(PROFILE_S, 300.0, 10.8, 125.0, 16.2, 125.0, 16.2), 10.8, 6.5);
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
   const Fatigue_Block& b = p.fatigue_block;
   ASSERT_EQ(b.point_count, 20);
@@ -180,7 +176,7 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Around_Both_Flanges_And_The_Web) 
   Position_Record p;
   Init_Fatigue_Defaults(&p);
   p.transverse_stiffeners = 1;
-  p.transverse_stiffener = Section_Of(PROFILE_FLAT_BAR, 120.0, 12.0);
+  p.transverse_stiffener = Flat_Bar(120.0, 12.0);
   p.c_st = 30.0;
   p.a_st_f = 4.0;
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
@@ -219,7 +215,7 @@ TEST(Notch_Points, Transverse_Stiffener_Flange_Category_By_Attachment_Length) {
     Position_Record p;
     Init_Fatigue_Defaults(&p);
     p.transverse_stiffeners = 1;
-    p.transverse_stiffener = Section_Of(PROFILE_FLAT_BAR, 120.0, 12.0);
+    p.transverse_stiffener = Flat_Bar(120.0, 12.0);
     p.a_st_f = row.a;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     for (int i : {16, 17, 20, 21, 22, 23, 26, 27}) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x);
@@ -234,15 +230,15 @@ TEST(Notch_Points, Transverse_Stiffener_Edge_And_Corner_By_Section_And_Girder) {
     double edge;                  // |y| of the outer points, mm
     double corner_top, corner_bottom;  // distances beside the web of the flange and web points, mm
   };
-  Cross_Section angle = Section_Of(PROFILE_ANGLE, 100.0, 10.0, 80.0, 8.0);
-  Cross_Section tee = Section_Of(PROFILE_T, 100.0, 10.0, 60.0, 12.0);
-  Cross_Section channel = Section_Of(PROFILE_CHANNEL, 140.0, 7.0, 60.0, 10.0);
+  Cross_Section angle = Section(PROFILE_ANGLE, 100.0, 10.0, 80.0, 8.0);
+  Cross_Section tee = Section(PROFILE_T, 100.0, 10.0, 60.0, 12.0);
+  Cross_Section channel = Section(PROFILE_CHANNEL, 140.0, 7.0, 60.0, 10.0);
   const Row rows[] = {
-      {"flat bar: its height", Section_Of(PROFILE_FLAT_BAR, 120.0, 12.0), HE_400_A(), 125.5, 27.0, 27.0},
+      {"flat bar: its height", Flat_Bar(120.0, 12.0), HE_400_A(), 125.5, 27.0, 27.0},
       {"angle: height less the leg thickness", angle, HE_400_A(), 5.5 + 100.0 - 8.0, 27.0, 27.0},
       {"T: height less the flange thickness", tee, HE_400_A(), 5.5 + 100.0 - 12.0, 27.0, 27.0},
       {"channel: its leg length", channel, HE_400_A(), 5.5 + 60.0, 27.0, 27.0},
-      {"welded girder: the weld legs", Section_Of(PROFILE_FLAT_BAR, 120.0, 12.0),
+      {"welded girder: the weld legs", Flat_Bar(120.0, 12.0),
        Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 125.0, 5.0 * std::sqrt(2.0), 5.0 * std::sqrt(2.0)}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -267,14 +263,7 @@ TEST(Notch_Points, Transverse_Stiffener_Edge_And_Corner_By_Section_And_Girder) {
 // Two web stiffeners, flat bars 100 x 20, at 100 and 250 mm from the top,
 // weld throat 4: reach of the weld toes 20/2 + √2·4 = 15.657 mm.
 void Set_Two_Web_Stiffeners(Position_Record& p, int side) {
-  p.longitudinal_stiffeners = 1;
-  Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
-  web.count = 2;
-  web.section = Section_Of(PROFILE_FLAT_BAR, 100.0, 20.0);
-  web.d_st0 = 100.0;
-  web.d_st = 150.0;
-  web.a_w = 4.0;
-  web.side = side;
+  Set_Web_Stiffeners(p, 2, Flat_Bar(100.0, 20.0), 100.0, 150.0, 4.0, side);
 }
 
 TEST(Notch_Points, Longitudinal_Stiffener_Points_On_The_Faces_That_Carry_Them) {
@@ -312,13 +301,13 @@ TEST(Notch_Points, Longitudinal_Stiffener_Weld_Toes_By_Stiffener_Kind) {
   // Welded girder: only the longitudinal category.  The toe lies half the
   // stiffener's width on the web plus the fillet's leg a/cos((θ + 90°)/2)
   // from the stiffener's centre: θ = 0 gives √2·a.
-  Cross_Section trapezoid = Section_Of(PROFILE_TRAPEZOID, 100.0, 6.0, 80.0, 6.0, 200.0);
+  Cross_Section trapezoid = Section(PROFILE_TRAPEZOID, 100.0, 6.0, 80.0, 6.0, 200.0);
   struct Row {
     const char* source;
     Cross_Section stiffener;
     double reach;  // mm
-  } rows[] = {{"flat bar: half its thickness", Section_Of(PROFILE_FLAT_BAR, 100.0, 20.0), 10.0 + 4.0 * std::sqrt(2.0)},
-              {"channel: half its depth", Section_Of(PROFILE_CHANNEL, 80.0, 6.0, 45.0, 8.0), 40.0 + 4.0 * std::sqrt(2.0)},
+  } rows[] = {{"flat bar: half its thickness", Flat_Bar(100.0, 20.0), 10.0 + 4.0 * std::sqrt(2.0)},
+              {"channel: half its depth", Section(PROFILE_CHANNEL, 80.0, 6.0, 45.0, 8.0), 40.0 + 4.0 * std::sqrt(2.0)},
               // θ = atan(60/100) = 30.964°, cos(60.482°) = 0.49268: leg 8.1186.
               {"trapezoid: half its foot, inclined webs", trapezoid, 100.0 + 8.1186}};
   for (const Row& row : rows) {
@@ -581,13 +570,7 @@ TEST(Notch_Points, More_Than_Fifty_Candidates_Stop_At_Fifty) {
   Position_Record p;
   Init_Fatigue_Defaults(&p);
   p.transverse_stiffeners = 1;
-  p.longitudinal_stiffeners = 1;
-  Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
-  web.count = 5;
-  web.d_st0 = 80.0;
-  web.d_st = 50.0;
-  web.a_w = 4.0;
-  web.side = STIFFENERS_BOTH_SIDES;
+  Set_Web_Stiffeners(p, 5, Flat_Bar(100.0, 20.0), 80.0, 50.0, 4.0, STIFFENERS_BOTH_SIDES);
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
   const Fatigue_Block& b = p.fatigue_block;
   ASSERT_EQ(b.point_count, MAX_NOTCH_POINTS);
@@ -603,7 +586,7 @@ TEST(Notch_Points, A_Girder_Outside_The_Double_T_Family_Gets_None) {
   Position_Record p;
   Init_Fatigue_Defaults(&p);
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
-  p.girder = Section_Of(PROFILE_BOX, 800.0, 10.0, 300.0, 20.0, 300.0, 20.0);
+  p.girder = Section(PROFILE_BOX, 800.0, 10.0, 300.0, 20.0, 300.0, 20.0);
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
   const Fatigue_Block& b = p.fatigue_block;
   EXPECT_EQ(b.point_count, 20);

@@ -1,14 +1,8 @@
 #include "crane_runway/fatigue_verification.h"
 
-// The fatigue verification is not built yet.  Every entry reports that it
-// did not do its work, never a made-up success.
-
-int Generate_Notch_Points(Position_Record*) { return 1; }
-
-void Print_Fatigue_Parameters(Position_Record*, std::FILE*, int, int) {}
-
-void Print_Fatigue_Safety_Factor(const Fatigue_Block*, std::FILE*) {}
-
-void Print_Notch_Cases(const Fatigue_Block*, std::FILE*) {}
+// The verification run of the notch points is not built yet: it reports
+// that it did not do its work, never a made-up success.  The notch points
+// are generated in notch_points.cpp, the parameters and factors printed in
+// fatigue_parameters.cpp and the notch-case table in notch_case_table.cpp.
 
 int Run_Fatigue_Verification(Position_Record*, std::FILE*, int) { return 1; }

@@ -1,20 +1,39 @@
 // Fatigue verification of a crane-runway girder's notch points to
-// EN 1993-1-9 and EN 1993-6 section 9.
+// EN 1993-1-9 and EN 1993-6 section 9: the entries that the input check, the
+// input protocol and the calculation driver call.
 #pragma once
 
 #include <cstdio>
 
 #include "position/position_record.h"
 
-// Rebuilds the notch points of the fatigue block from the girder details,
-// keeping the user's values of unchanged points; 0 on success.
+// Rebuilds the notch points of the fatigue block from the girder (double-T
+// sections only; other girders keep the count with every point of kind
+// NOTCH_NONE), its transverse stiffeners, its longitudinal web stiffeners
+// and, on a crane-runway girder, the rail or the wheel on the bottom flange,
+// at most MAX_NOTCH_POINTS (a group beyond them is cut), with their
+// categories and references (Assign_Notch_Categories, notch_points.h).  A
+// new point at the place and with the flags of a previous one (within
+// 0.001 mm) keeps its on/off state and, with the built-in categories off,
+// its categories; with "maßgebende Kerbpunkte" only the governing points of
+// each group are on; with one side chosen the other side's points get kind
+// NOTCH_NONE.  0; 1 when the work record cannot be built (the points then
+// have no categories).  The input check sets γ_Mf first.
 int Generate_Notch_Points(Position_Record* position);
 
-// The fatigue parameter block of the input protocol.
+// The "Parameter" section of the input protocol for the fatigue edition:
+// the heading, the damage equivalence factors (brought up to date,
+// Set_Damage_Equivalence_Factors), an empty line and the notch-case table.
+// Nothing without a list or outside the fatigue edition.  Depth and the
+// extra-information switch change nothing.
 void Print_Fatigue_Parameters(Position_Record* position, std::FILE* list, int depth, int extra_info);
 
-// The gamma_Mf lines and the notch-case table; nothing without a list.
+// The γ_Mf line of the partial-factor chapter: with γ_Mf from the annex the
+// assessment concept and the consequence class first.  Nothing without a
+// list.
 void Print_Fatigue_Safety_Factor(const Fatigue_Block* block, std::FILE* list);
+
+// The notch-case table (Print_Notch_Case_Table); nothing without a list.
 void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 
 // All notch points over the first-list combinations; sets each point's U,

@@ -1,0 +1,109 @@
+#include "crane_runway/notch_case_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "crane_runway/fatigue_verification.h"
+#include "output/list_text_writer.h"
+#include "platform/oli_layout.h"
+
+namespace {
+
+constexpr double CATEGORY_PRESENT = 0.001;  // a category column is shown above this, N/mm²
+constexpr int ROWS_WITHOUT_BREAK = 20;      // a longer table may break across pages
+constexpr double TABLE_RAISE_CM = -0.5;     // the footnote moves up to the table's last row
+
+bool Is_Listed(const Notch_Point& point) { return point.kind >= 0 && point.active == 1; }
+
+// Where the point lies, as the location column shows it (22 characters).
+const char* Location_Text(const Notch_Point& point) {
+  switch (point.kind) {
+    case NOTCH_GIRDER:
+      if (point.flags & NOTCH_WEB) return "  am Trägersteg       "_cp;
+      if (point.flags & NOTCH_TOP_FLANGE) return "  am Obergurt         ";
+      if (point.flags & NOTCH_BOTTOM_FLANGE) return "  am Untergurt        ";
+      return "";
+    case NOTCH_TRANSVERSE_STIFFENER:
+      return "  infolge Quersteife  ";
+    case NOTCH_LONGITUDINAL_STIFFENER:
+      return "  infolge Längssteife "_cp;
+    case NOTCH_CRANE_RUNWAY:
+      return "  infolge Kranbahn    ";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
+  if (!list || !block) return;
+  const Fatigue_Block& b = *block;
+  const int count = std::clamp(b.point_count, 0, MAX_NOTCH_POINTS);
+  const bool standard = b.standard_notch_cases == 1;
+  int listed = 0;
+  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false;
+  for (int i = 0; i < count; ++i) {
+    const Notch_Point& point = b.points[i];
+    if (!Is_Listed(point)) continue;
+    ++listed;
+    column_x = column_x || std::fabs(point.delta_sigma_x_C) > CATEGORY_PRESENT;
+    column_tau = column_tau || std::fabs(point.delta_tau_C) > CATEGORY_PRESENT;
+    column_z = column_z || std::fabs(point.delta_sigma_z_C) > CATEGORY_PRESENT;
+    weld = weld || (point.flags & NOTCH_WELD);
+    raised = raised || (point.flags & NOTCH_RAISED_SIGMA_Z);
+  }
+  const int columns = column_x + column_tau + column_z;
+
+  Close_Text_Block(list);
+  Write_Table_Block_Start(list, 0, 1, 0);
+  Print_If_File(list, " Kerbfälle / zul. Kerbspannungen bei N = 2%s10╬/6╬r Schwingspielen:\n1 1 -1 -1 5"_cp,
+                Multiplication_Dot);
+  if (listed > ROWS_WITHOUT_BREAK) Print_If_File(list, " 0 0 0 0 0 0 0 %d", 2);
+  Print_If_File(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 20.5, 8.0 * (columns + 2) + 4.5, 8.0 * (columns + 2) + 25.5);
+
+  Print_If_File(list, " Pkt ");
+  Print_If_File(list, "     y╬\\f╬r      z╬\\f╬r "_cp);
+  if (column_x) Print_If_File(list, "  Δσ╬\\x,Rd╬r"_cp);
+  if (column_tau) Print_If_File(list, "   Δτ╬\\Rd╬r "_cp);
+  if (column_z) Print_If_File(list, "  Δσ╬\\z,Rd╬r"_cp);
+  Print_If_File(list, "  Kerbpunkt           ");
+  if (standard) Print_If_File(list, " EC 3-1-9, Tab.");
+  Print_If_File(list, "\n");
+
+  Print_If_File(list, "     ");
+  Print_If_File(list, "     mm      mm ");
+  for (int k = 0; k < columns; ++k) Print_If_File(list, "   N/mm²"_cp);
+  Print_If_File(list, "                      ");
+  if (standard) Print_If_File(list, "               ");
+  Print_If_File(list, "\n");
+
+  for (int i = 0; i < count; ++i) {
+    const Notch_Point& point = b.points[i];
+    if (!Is_Listed(point)) continue;
+    Print_If_File(list, " ");
+    Print_If_File(list, (point.flags & NOTCH_WELD) ? "°%3d"_cp : "%4d", i + 1);
+    Print_If_File(list, "%8.1lf%8.1lf", point.y, point.z);
+    if (column_x) Print_If_File(list, "%8.1lf", point.delta_sigma_x_C);
+    if (column_tau) Print_If_File(list, "%8.1lf", point.delta_tau_C);
+    if (column_z) Print_If_File(list, "%8.1lf", point.delta_sigma_z_C);
+    Print_If_File(list, "%s", Location_Text(point));
+    if (standard) Print_If_File(list, "%-30s", point.table_reference);
+    Print_If_File(list, "\n");
+  }
+  Write_Table_Block_End(list);
+  OLI_setYPositionCM(list, 1, TABLE_RAISE_CM);
+
+  if (!weld && !raised) return;
+  Set_Text_Style(TEXT_STYLE_SMALL);
+  Write_List_Text(list, "%s", List_Line_Prefix);
+  if (weld) Write_List_Text(list, "°: Nachweis der Schweißnaht"_cp);
+  if (weld && raised) Write_List_Text(list, ",  ");
+  if (raised) Write_List_Text(list, "*: Kerbspannung Δσ╬\\z,Rd╬r╬S um eine Kategorie erhöht"_cp);
+  Write_List_Text(list, "\n");
+  Set_Text_Style(TEXT_STYLE_RUNNING);
+}
+
+void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list) {
+  if (list) Print_Notch_Case_Table(block, list);
+}

@@ -1,0 +1,49 @@
+// The notch points of a fatigue position and their detail categories to
+// EN 1993-1-9: the points follow from the girder (rolled or welded double-T
+// section), its transverse and longitudinal web stiffeners and the crane
+// rail; each gets its categories Δσ_C and Δτ_C at 2·10⁶ cycles with the
+// references of EN 1993-1-9 Tables 8.1 to 8.10.  Generate_Notch_Points
+// (fatigue_verification.h) is the entry of the input check.
+//
+// Coordinates: y horizontal from the web axis, z downwards from the top face
+// of the girder, mm.
+#pragma once
+
+#include "crane_runway/fatigue_work.h"
+
+// Further bits of Notch_Point::flags, set by the category assignment and
+// read by the verification (the location, weld, bolt and raised-category
+// bits are in position/fatigue_block.h).  Stored with the points.
+inline constexpr int NOTCH_LONGITUDINAL_CATEGORY = 0x1;  // the point has a category for σ_x
+inline constexpr int NOTCH_BOTTOM_FLANGE_POINT_0 = 0x2;  // the bottom-flange stresses of point 0 apply
+inline constexpr int NOTCH_WHEEL_STRESSES = 0x8;         // local wheel stresses apply, verified with the
+                                                         // factors of the next higher crane class
+inline constexpr int NOTCH_SPARE_BIT = 0x100;            // set by no rule, cleared by the assignment
+inline constexpr int NOTCH_UNWELDED = 0x800;             // unwelded detail: the mean stress may count
+
+// The bits the assignment clears before it sets its own; the location bits
+// (and NOTCH_UNWELDED) are kept.
+inline constexpr int NOTCH_ASSIGNED_BITS = NOTCH_LONGITUDINAL_CATEGORY | NOTCH_BOTTOM_FLANGE_POINT_0 | NOTCH_WELD |
+                                           NOTCH_WHEEL_STRESSES | NOTCH_BOLT | NOTCH_SPARE_BIT |
+                                           NOTCH_RAISED_SIGMA_Z;
+
+// Two points are the same when y and z differ by less than this and their
+// flags are equal (the carry-over of the user's settings).
+inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
+
+// The detail categories of the work record's points (EN 1993-1-9 Tables
+// 8.1, 8.2, 8.4, 8.5 and 8.10): first the four categories of every point set
+// to 0 and the NOTCH_ASSIGNED_BITS cleared; then, for a double-T girder, the
+// first run of points of each kind gets its categories, bits and table
+// references by its offset within the run, the wheel's flange, rolled or
+// welded girder, the transverse stiffener's flange welds and the rail's
+// fastening; a vertical category of a case marked "*" (raised by one
+// category) gets NOTCH_RAISED_SIGMA_Z.  Returns 0 (1 without a record).
+int Assign_Notch_Categories(Fatigue_Work_Record* work);
+
+// The detail category Δσ_C of a flange at the toe of a longitudinal
+// attachment welded to it (EN 1993-1-9 Table 8.5, details 1 to 6): by the
+// attachment's length l and the thickness t, mm, each limit taken 0.001 mm
+// wide: l <= 50 80, <= 80 71, <= 100 63, <= 120 56, t <= 20 56, l <= 200 50,
+// t <= 30 50, l <= 300 45, t <= 50 40, otherwise 36 N/mm².
+double Get_Attachment_Category(double l, double t);

@@ -106,10 +106,22 @@ std::string Combination_Heading(const Load_Combination& c, int index, int minor_
   return text;
 }
 
-// Title line and the user's preliminary remarks.
+// Title line with the annex in force and the user's preliminary remarks.
+// When the chosen annex could not be loaded, the recommended values are in
+// force: the title names them, and a purple line says which annex was
+// chosen and what the run computes with instead.
 void Write_Title(const Position_Record& p, std::FILE* list) {
+  const std::string chosen = Get_NAD_Display_Name();
+  const bool fallback = Get_NAD_Load_Problem() != nullptr;
   Write_List_Text(list, "Sonderprobleme nach Eurocode 3  ╬S%s, NA: %s\n"_cp, Get_Norm_Designation(Norm_Code(p), 1, 1),
-                  Get_NAD_Display_Name());
+                  fallback ? NAD_NAME_STANDARD : chosen.c_str());
+  if (fallback) {
+    const std::string note = "Das gewählte NAD \""_cp + chosen +
+                             "\" kann nicht geladen werden; gerechnet wird mit den empfohlenen Werten der "
+                             "Eurocodes ("_cp +
+                             NAD_NAME_STANDARD + ")";
+    Write_Purple_Note_Line(list, note.c_str());
+  }
   const std::string& remarks = p.print_settings.remarks;
   if (!remarks.empty()) {
     Add_Paragraph_Space(CALCULATION_SPACE_CM);
@@ -482,6 +494,7 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
 
   Allocate_Results(p);
   p.result_error = 0;
+  p.verdict_passed = 0;
   p.governing_combination = 0;
   p.governing_item = 0;
   p.max_U = 0.0;

@@ -51,12 +51,15 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
   }
   body(list.get());
   const std::string temporary = Component_Path(temporary_suffix);
-  if (Close_Output_List(std::move(list)) != 0 || std::rename(temporary.c_str(), Component_Path(final_suffix).c_str())) {
-    std::remove(temporary.c_str());
-    Report_List_Problem("ist unvollständig geschrieben"_cp);
-    return false;
-  }
-  return true;
+  const char* problem = nullptr;
+  if (Close_Output_List(std::move(list)) != 0)
+    problem = "ist unvollständig geschrieben"_cp;
+  else if (std::rename(temporary.c_str(), Component_Path(final_suffix).c_str()) != 0)
+    problem = "kann nicht angelegt werden";
+  if (!problem) return true;
+  std::remove(temporary.c_str());
+  Report_List_Problem(problem);
+  return false;
 }
 
 }  // namespace

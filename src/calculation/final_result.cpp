@@ -350,11 +350,13 @@ bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
 }
 
 // Writes TEMP/beulres.dat whole or not at all; in a batch run a file that
-// cannot be written is said on standard error with its path.
+// cannot be written is said on standard error with its path, and so is a
+// missing TEMP for a position that asks for the file (without a position
+// there is no file in TEMP that could stay from an earlier run).
 int Replace_Result_File(const Position_Record* p) {
   const char* temp = std::getenv("TEMP");
   if (!temp || !*temp) {
-    if (Program.batch_mode)
+    if (Program.batch_mode && p)
       std::fprintf(stderr, "ec3details: Die Ergebnisdatei %s kann nicht geschrieben werden: TEMP ist nicht gesetzt.\n",
                    RESULT_FILE_NAME);
     return 1;
@@ -392,6 +394,12 @@ int Write_Result_File(const Position_Record* position) {
 }
 
 int Write_Refused_Result_File() { return Replace_Result_File(nullptr); }
+
+void Write_Failed_Run_Verdict(std::FILE* list) {
+  if (!list) return;
+  Space();
+  Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
+}
 
 void Write_Refused_Calculation(std::FILE* list, const char* reason) {
   if (!list) return;

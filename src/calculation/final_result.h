@@ -71,8 +71,15 @@ int Write_Result_File(const Position_Record* position);
 // The result file of a run that could not compute (position file not
 // readable, an application number the batch cannot compute): the head
 // lines without rows and the failed verdict, so that no earlier pass stays.
-// Returns as Write_Result_File.
+// Returns as Write_Result_File; a missing TEMP is not said (there is no
+// file that could stay).
 int Write_Refused_Result_File();
+
+// The failed verdict line ("Tragfähigkeit nicht gewährleistet !!") that
+// ends the list of a run which ended before its final result (no edition,
+// an input error, a failed fatigue or load-introduction run).  Nothing
+// without a list.
+void Write_Failed_Run_Verdict(std::FILE* list);
 
 // The list body of such a run: the title line, the heading "Endergebnis",
 // the reason as a red line, the calculation-error line and the failed

@@ -77,7 +77,9 @@ TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsWithCodeZero) {
 // (there in a message box, which the environment shows; outside graphics
 // mode its text goes to standard error and the trace).  The exit codes stay
 // those of the start-up: 0 when EXEC or the private data directory is
-// missing; a missing or foreign application number lets the run go on.
+// missing; a missing or foreign application number lets the run go on (a
+// batch run then writes a list that says why it computed nothing:
+// batch_verdict_test.cpp).
 TEST_F(ProgramStart, WhatIsMissingIsSaidInOneLineOrABox) {
   const std::string no_exec = "Die Umgebungsvariable EXEC (Programmverzeichnis der Umgebung) ist nicht gesetzt; "
                               "das Programm endet.";

@@ -25,20 +25,25 @@ namespace {
 constexpr double KN = 1000.0;
 constexpr double PRINTED_KN = 0.006;  // half a unit of the printed kN plus the rounding of the hand values
 
+// A load of type (a, b, c) on a web under a flange b_f × t_f over s_s,
+// gamma_M1 1.1, c = 0.
+Transverse_Load_Input Patch_Input(Plate_Record* web, int type, double b_f, double t_f, double s_s, double F) {
+  Transverse_Load_Input in;
+  Clear_Transverse_Load_Input(&in);
+  in.location = type;
+  in.web = web;
+  in.b_f = b_f;
+  in.t_f = t_f;
+  in.s_s = s_s;
+  in.F_z_Ed = F;
+  in.gamma_M1 = 1.1;
+  return in;
+}
+
 struct G2_Patch {
   Plate_Record web = Steel_Plate(8.0, 1000.0, 2000.0, 235.0);
   Transverse_Load_Input in;
-  explicit G2_Patch(int type, double c = 0.0) {
-    Clear_Transverse_Load_Input(&in);
-    in.location = type;
-    in.web = &web;
-    in.b_f = 300.0;
-    in.t_f = 20.0;
-    in.s_s = 100.0;
-    in.c = c;
-    in.F_z_Ed = 300e3;
-    in.gamma_M1 = 1.1;
-  }
+  explicit G2_Patch(int type, double c = 0.0) : in(Patch_Input(&web, type, 300.0, 20.0, 100.0, 300e3)) { in.c = c; }
   // F_Rd from the utilisation of a 300 kN load.
   double F_Rd(std::FILE* list = nullptr, int depth = 0) {
     const double U = Calc_Transverse_Load_Resistance(&in, list, depth);
@@ -176,14 +181,7 @@ TEST(PatchLoad, StockyWebDropsM2OnceAndCapsChi) {
   // chi_F = 1 (0.5/lambda_F > 1).
   const Annex_Scope annex(0);
   Plate_Record web = Steel_Plate(20.0, 300.0, 1000.0, 235.0);
-  Transverse_Load_Input in;
-  Clear_Transverse_Load_Input(&in);
-  in.web = &web;
-  in.b_f = 300.0;
-  in.t_f = 20.0;
-  in.s_s = 100.0;
-  in.F_z_Ed = 100e3;
-  in.gamma_M1 = 1.1;
+  Transverse_Load_Input in = Patch_Input(&web, PATCH_LOAD_TYPE_A, 300.0, 20.0, 100.0, 100e3);
   const output_test::List_Capture list;
   const double U = Calc_Transverse_Load_Resistance(&in, list.get(), 2);
   const std::string text = list.text();
@@ -208,16 +206,7 @@ TEST(PatchLoad, StockyWebDropsM2OnceAndCapsChi) {
 TEST(PatchLoad, RolledSectionAtTheGirderEndByTheStandardsFactor) {
   const Annex_Scope annex(0);
   Plate_Record web = Steel_Plate(12.0, 562.0, 2000.0, 355.0);
-  Transverse_Load_Input in;
-  Clear_Transverse_Load_Input(&in);
-  in.location = PATCH_LOAD_TYPE_C;
-  in.web = &web;
-  in.b_f = 220.0;
-  in.t_f = 19.0;
-  in.s_s = 50.0;
-  in.c = 0.0;
-  in.F_z_Ed = 300e3;
-  in.gamma_M1 = 1.1;
+  Transverse_Load_Input in = Patch_Input(&web, PATCH_LOAD_TYPE_C, 220.0, 19.0, 50.0, 300e3);  // c = 0
   const output_test::List_Capture list;
   const double U = Calc_Transverse_Load_Resistance(&in, list.get(), 2);
   EXPECT_NEAR(300.0 / U, 455.54, PRINTED_KN + 0.005);

@@ -48,4 +48,7 @@ fi
 if [ -f "$TEMP/beulres.dat" ]; then
   echo "The plate-buckling result file $TEMP/beulres.dat:"
   cat "$TEMP/beulres.dat"
+  # The exit code is 1 after every batch run: the last line of the result
+  # file is the run's verdict, the same as the list's.
+  echo "Verdict of the run: $(tail -n 1 "$TEMP/beulres.dat" | sed 's/^# Endergebnis: //')"
 fi

@@ -1,9 +1,11 @@
 #include "app/position_list.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "calculation/calculation_driver.h"
+#include "calculation/final_result.h"
 #include "output/output_list_file.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
@@ -11,6 +13,13 @@
 #include "shell/program_values.h"
 
 namespace {
+
+// The list is written under this suffix beside the list file and renamed
+// over it when it is complete.
+constexpr const char* LIST_TEMPORARY_SUFFIX = ".neu";
+
+// Longest path of a component file (the environment's limit).
+constexpr std::size_t COMPONENT_PATH_SIZE = 261;
 
 // One line on standard error in a batch run; an interactive run says
 // nothing here (the environment's preview shows what was written).
@@ -20,19 +29,55 @@ void Report_List_Problem(const char* what) {
   std::fprintf(stderr, "ec3details: Die Ausgabeliste %s %s.\n", name.c_str(), what);
 }
 
+std::string Component_Path(const std::string& suffix) {
+  char buffer[COMPONENT_PATH_SIZE];
+  return Build_Component_Path(buffer, suffix.c_str(), sizeof buffer);
+}
+
+// Writes the list whole or not at all: its head and the body under the
+// temporary name, renamed over the list file when every write succeeded;
+// otherwise the temporary file is removed and the old list stays, and a
+// batch run says so.  Returns true when the list was replaced.
+bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void(std::FILE*)>& body) {
+  const std::string final_suffix = Program.list_file_suffix;
+  const std::string temporary_suffix = final_suffix + LIST_TEMPORARY_SUFFIX;
+  Program.list_file_suffix = temporary_suffix;
+  File_Handle list = Open_Output_List(Current_Position_Title.number.c_str(), Current_Position_Title.title.c_str(),
+                                      head_cm, no_numbering);
+  Program.list_file_suffix = final_suffix;
+  if (!list) {
+    Report_List_Problem("kann nicht angelegt werden");
+    return false;
+  }
+  body(list.get());
+  const std::string temporary = Component_Path(temporary_suffix);
+  const char* problem = nullptr;
+  if (Close_Output_List(std::move(list)) != 0)
+    problem = "ist unvollständig geschrieben"_cp;
+  else if (std::rename(temporary.c_str(), Component_Path(final_suffix).c_str()) != 0)
+    problem = "kann nicht angelegt werden";
+  if (!problem) return true;
+  std::remove(temporary.c_str());
+  Report_List_Problem(problem);
+  return false;
+}
+
 }  // namespace
 
 void Write_Position_List() {
   Position_Record& p = Current_Position;
   const double head_cm = p.print_settings.graphic ? LIST_HEAD_RESERVE_WITH_GRAPHIC_CM : LIST_HEAD_RESERVE_CM;
   if (!Program.batch_mode) Convert_To_Calculation_Units(&p);
-  File_Handle list = Open_Output_List(Current_Position_Title.number.c_str(), Current_Position_Title.title.c_str(), head_cm,
-                                      p.print_settings.no_numbering);
-  if (list) {
-    Calculate_Position(&p, list.get());
-    if (Close_Output_List(std::move(list)) != 0) Report_List_Problem("ist unvollständig geschrieben"_cp);
-  } else {
-    Report_List_Problem("kann nicht angelegt werden");
-  }
+  const bool written = Write_Whole_List(head_cm, p.print_settings.no_numbering,
+                                        [&p](std::FILE* list) { Calculate_Position(&p, list); });
+  // The result file says what the list says: without this run's list no
+  // earlier pass may stay in it.
+  if (!written && Program.batch_mode && p.plate_buckling && p.export_results) Write_Refused_Result_File();
   if (!Program.batch_mode) Convert_To_Dialog_Units(&p);
+}
+
+void Write_Refused_Position_List(const std::string& reason) {
+  Write_Whole_List(LIST_HEAD_RESERVE_CM, 0,
+                   [&reason](std::FILE* list) { Write_Refused_Calculation(list, reason.c_str()); });
+  Write_Refused_Result_File();
 }

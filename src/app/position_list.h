@@ -2,9 +2,21 @@
 // of the component.
 #pragma once
 
-// Opens the list file (head of 16 cm with the graphic, else 6 cm), computes
-// Current_Position into it (Calculate_Position) and closes it.  Outside
-// batch mode the position is in calculation units meanwhile.  A list that
-// cannot be opened or written is said in one line on standard error in a
-// batch run (which shows no box); the position is then not computed.
+#include <string>
+
+// Computes Current_Position into its list (head of 16 cm with the graphic,
+// else 6 cm; Calculate_Position), which also writes the result file of an
+// exporting plate-buckling position.  Outside batch mode the position is in
+// calculation units meanwhile.  The list is written under a temporary name
+// and renamed over the list file only when complete: a list that cannot be
+// created or written leaves the old one, and a batch run says so in one
+// line on standard error (it shows no box) and gives an exporting
+// plate-buckling position the result file of a failed run.
 void Write_Position_List();
+
+// A batch run that cannot compute (the position file cannot be read, an
+// application number the batch cannot compute): the list with its head, the
+// reason as a red line and the failed verdict, and the result file with
+// the failed verdict, each written whole or not at all, so that nothing of
+// an earlier run stays as this run's result.
+void Write_Refused_Position_List(const std::string& reason);

@@ -39,17 +39,22 @@ void Report_Start_Problem(const char* text) {
     PrintMessage(text);
 }
 
-// The application numbers the environment may report for this program.
-bool Is_Known_Application_Number(int number) {
-  return number == EDITION_PLATE_BUCKLING || number == EDITION_FATIGUE || number == EDITION_LOAD_INTRODUCTION ||
-         number == APPLICATION_CRANE_RUNWAY_SWITCH;
+// What is wrong with the application number the environment reports, or
+// nothing.  An interactive start takes the crane-runway switch (145) as
+// known; a batch run cannot compute it, nor a number that is no edition.
+std::string Application_Number_Problem(int number, bool batch) {
+  if (number == 0) return "Die Umgebung nennt keine Anwendungsnummer (160, 162 oder 163).";
+  const bool edition =
+      number == EDITION_PLATE_BUCKLING || number == EDITION_FATIGUE || number == EDITION_LOAD_INTRODUCTION;
+  if (edition || (number == APPLICATION_CRANE_RUNWAY_SWITCH && !batch)) return "";
+  return "Die Anwendungsnummer " + std::to_string(number) + " ist keine Ausgabe dieses Programms (160, 162 oder 163).";
 }
 
-// Editions whose verifications a batch run can compute.  Fatigue (162) and
-// load introduction (163) cannot be computed yet: their batch run writes
-// nothing rather than a list without results.
-bool Batch_Can_Compute(int application_number) {
-  return application_number != EDITION_FATIGUE && application_number != EDITION_LOAD_INTRODUCTION;
+// Editions whose verifications a batch run cannot compute yet: fatigue
+// (162) and load introduction (163).  Their batch run writes nothing rather
+// than a list without results.
+bool Batch_Cannot_Compute_Yet(int application_number) {
+  return application_number == EDITION_FATIGUE || application_number == EDITION_LOAD_INTRODUCTION;
 }
 
 // Exit code of a batch run that computed nothing because the edition cannot
@@ -90,13 +95,9 @@ int Program_Main(int argc, char** argv) {
 
   Load_Position_Title(Program.component_id.c_str(), Program.position_text_suffix.c_str());
 
-  if (Program.application_number == 0) {
-    Report_Start_Problem("Die Umgebung nennt keine Anwendungsnummer (160, 162 oder 163).");
-  } else if (!Is_Known_Application_Number(Program.application_number)) {
-    const std::string text = "Die Anwendungsnummer " + std::to_string(Program.application_number) +
-                             " ist keine Ausgabe dieses Programms (160, 162 oder 163)."_cp;
-    Report_Start_Problem(text.c_str());
-  }
+  const std::string application_problem =
+      Application_Number_Problem(Program.application_number, Program.batch_mode);
+  if (!application_problem.empty()) Report_Start_Problem(application_problem.c_str());
 
   // Without these two the program cannot work: it ends with exit code 0.
   const char* exec = std::getenv("EXEC");
@@ -126,13 +127,20 @@ int Program_Main(int argc, char** argv) {
     // A batch run recomputes the position and rewrites its list, without a
     // window, a message or a question; it ends with exit code 1.  An edition
     // that cannot be computed yet reads and writes nothing and ends with 2.
-    if (!Batch_Can_Compute(Program.application_number)) {
+    if (Batch_Cannot_Compute_Yet(Program.application_number)) {
       std::fprintf(stderr,
                    "ec3details: Die Ausgabe %d kann noch nicht berechnet werden; es wird nichts geschrieben.\n",
                    Program.application_number);
       return EXIT_EDITION_NOT_COMPUTABLE;
     }
-    if (Load_Position() == 0) Write_Position_List();
+    // A run that cannot compute (said on standard error already) still ends
+    // with a list and a result file of its own, which say why and carry
+    // the failed verdict: nothing of an earlier run stays as its result.
+    std::string problem = application_problem;
+    if (problem.empty() && Load_Position(&problem) == 0)
+      Write_Position_List();
+    else
+      Write_Refused_Position_List(problem);
     return 1;
   }
   return 0;

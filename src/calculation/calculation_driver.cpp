@@ -106,10 +106,22 @@ std::string Combination_Heading(const Load_Combination& c, int index, int minor_
   return text;
 }
 
-// Title line and the user's preliminary remarks.
+// Title line with the annex in force and the user's preliminary remarks.
+// When the chosen annex could not be loaded, the recommended values are in
+// force: the title names them, and a purple line says which annex was
+// chosen and what the run computes with instead.
 void Write_Title(const Position_Record& p, std::FILE* list) {
+  const std::string chosen = Get_NAD_Display_Name();
+  const bool fallback = Get_NAD_Load_Problem() != nullptr;
   Write_List_Text(list, "Sonderprobleme nach Eurocode 3  ╬S%s, NA: %s\n"_cp, Get_Norm_Designation(Norm_Code(p), 1, 1),
-                  Get_NAD_Display_Name());
+                  fallback ? NAD_NAME_STANDARD : chosen.c_str());
+  if (fallback) {
+    const std::string note = "Das gewählte NAD \""_cp + chosen +
+                             "\" kann nicht geladen werden; gerechnet wird mit den empfohlenen Werten der "
+                             "Eurocodes ("_cp +
+                             NAD_NAME_STANDARD + ")";
+    Write_Purple_Note_Line(list, note.c_str());
+  }
   const std::string& remarks = p.print_settings.remarks;
   if (!remarks.empty()) {
     Add_Paragraph_Space(CALCULATION_SPACE_CM);
@@ -358,12 +370,13 @@ int Start_Verification(Position_Record& p, std::FILE* list) {
   return 0;
 }
 
-// Everything of a run from the verification heading on; returns when the
-// run ends early (input error, failed fatigue or load-introduction run).
-// The caller ends the list body.
-void Run_Verifications(Position_Record& p, Calculation_Run& run) {
+// Everything of a run from the verification heading on.  Returns true when
+// the final result was written, false when the run ended early (no
+// edition, input error, failed fatigue or load-introduction run).  The
+// caller ends the list body.
+bool Run_Verifications(Position_Record& p, Calculation_Run& run) {
   std::FILE* list = run.list;
-  if (Start_Verification(p, list)) return;
+  if (Start_Verification(p, list)) return false;
 
   if (list && Print_Preconditions(&p, list) != 0) Add_Paragraph_Space(CALCULATION_SPACE_CM);
   if (Check_Position_Input(&p, list, run.depth, Program.batch_mode ? 0 : 1) != 0) {
@@ -373,17 +386,18 @@ void Run_Verifications(Position_Record& p, Calculation_Run& run) {
       Add_Paragraph_Space(CALCULATION_SPACE_CM);
     }
     p.result_error = 1;
-    return;
+    return false;
   }
 
   if (p.plate_buckling) {
     Run_Plate_Buckling(p, run);
   } else if (p.load_introduction) {
-    if (Run_Load_Introduction(p, run)) return;
+    if (Run_Load_Introduction(p, run)) return false;
   } else if (Run_Fatigue(p, run)) {
-    return;
+    return false;
   }
   Write_Final_Result(&p, &run);
+  return true;
 }
 
 }  // namespace
@@ -482,11 +496,14 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
 
   Allocate_Results(p);
   p.result_error = 0;
+  p.verdict_passed = 0;
   p.governing_combination = 0;
   p.governing_item = 0;
   p.max_U = 0.0;
 
-  Run_Verifications(p, run);
+  // A run that ends early verified nothing: its list ends with the failed
+  // verdict, as its result file does, never without one.
+  if (!Run_Verifications(p, run) && list) Write_Failed_Run_Verdict(list);
 
   if (list) {
     Close_Text_Block(list);

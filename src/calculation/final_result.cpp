@@ -14,6 +14,7 @@
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
 #include "shell/file_replacement.h"
+#include "shell/program_values.h"
 
 namespace {
 
@@ -133,22 +134,72 @@ bool Preconditions_Not_Met(const Position_Record& p) {
   return false;
 }
 
+// Whether the run computed a utilisation at all: a verification that
+// determined U for at least one plate-buckling combination, a fatigue run
+// over at least one notch point, a load-introduction run that was carried
+// out.  Without one a maximum of 0 means nothing was verified.
+bool Has_Computed_Utilisation(const Position_Record& p) {
+  if (p.result_error) return false;
+  if (p.fatigue) return p.fatigue_block.point_count > 0;
+  if (p.load_introduction) return true;
+  for (int i = 0; p.first_results && i < p.first_count; ++i)
+    if (p.first_results[i].computed) return true;
+  return false;
+}
+
+// The final verdict of a run whose maximum has been formed.
+enum class Verdict {
+  NOT_COMPUTED,     // failed checks, or no computed utilisation: "Fehler bei ..." and the failed verdict
+  PROOF_DONE,       // "Nachweis erbracht"
+  WITHIN_TOLERANCE, // "Nachweis erbracht" with the tolerance of the print settings
+  CAPACITY_FAILED,  // "Tragfähigkeit nicht gewährleistet"
+};
+
+Verdict Decide_Verdict(const Position_Record& p) {
+  const double max_U = p.max_U;
+  if (!Has_Computed_Utilisation(p) || !std::isfinite(max_U) || max_U < FAILED_UTILISATION ||
+      max_U > LARGEST_UTILISATION)
+    return Verdict::NOT_COMPUTED;
+  if (max_U <= ZERO_UTILISATION) return Verdict::PROOF_DONE;
+  const bool not_met = Preconditions_Not_Met(p);
+  if (max_U <= 1.0 && !not_met) return Verdict::PROOF_DONE;
+  if (not_met || max_U >= 1.0 + p.print_settings.tolerance / 100.0) return Verdict::CAPACITY_FAILED;
+  return Verdict::WITHIN_TOLERANCE;
+}
+
+bool Passes(Verdict verdict) { return verdict == Verdict::PROOF_DONE || verdict == Verdict::WITHIN_TOLERANCE; }
+
 void Space() { Add_Paragraph_Space(CALCULATION_SPACE_CM); }
+
+// The failed verdict of a run that verified nothing: the reason in red (a
+// failed check, or the calculation-error line with its text), the failed
+// verdict and, for failed checks, the line naming the failed combinations.
+void Write_Not_Computed_Verdict(std::FILE* list, bool failed_checks, const char* failed_text) {
+  if (failed_checks)
+    Write_Failure_Line(list, "Fehler bei den Nachweisen");
+  else
+    Write_Calculation_Error_Line(list, NOTHING_COMPUTED_TEXT);
+  Space();
+  Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
+  if (failed_checks) {
+    Space();
+    Write_Proof_Failed_Line(list, failed_text);
+  }
+}
 
 // The verdict lines under "Endergebnis".
 void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
   std::FILE* list = run.list;
   const double max_U = p.max_U;
   const int n = p.first_count;
-  if (p.result_error || !std::isfinite(max_U) || max_U < FAILED_UTILISATION || max_U > LARGEST_UTILISATION) {
-    Write_Failure_Line(list, "Fehler bei den Nachweisen");
-    Space();
-    Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
-    if (p.result_error) {
-      Space();
-      Write_Proof_Failed_Line(list, run.failed_text.c_str());
-      if (run.first_failed >= 0) p.governing_item = run.first_failed + 1;
-    }
+  const Verdict verdict = Decide_Verdict(p);
+  p.verdict_passed = Passes(verdict) ? 1 : 0;
+  if (verdict == Verdict::NOT_COMPUTED) {
+    // A failed check, a maximum that is no utilisation, or nothing computed
+    // at all: never a pass, whatever the maximum of 0 would say.
+    const bool failed_checks = p.result_error || Has_Computed_Utilisation(p);
+    Write_Not_Computed_Verdict(list, failed_checks, p.result_error ? run.failed_text.c_str() : "");
+    if (p.result_error && run.first_failed >= 0) p.governing_item = run.first_failed + 1;
   } else if (max_U > ZERO_UTILISATION) {
     const double tab = p.fatigue ? VERDICT_TAB_FATIGUE_CM : VERDICT_TAB_CM;
     Set_Tab_Stops(LIST_UNIT_CM, nullptr, &tab, 1);
@@ -175,18 +226,18 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
       Write_List_Text(list, " %s", not_met ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
       Write_List_Text(list, "\n");
     }
-    if (max_U <= 1.0 && !not_met) {
+    if (verdict == Verdict::PROOF_DONE) {
       if (run.depth > 0) {
         Space();
         Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Proof_Done_Text());
       }
     } else {
       Space();
-      const double tolerance = p.print_settings.tolerance;
-      if (not_met || max_U >= 1.0 + tolerance / 100.0)
+      if (verdict == Verdict::CAPACITY_FAILED)
         Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
       else
-        Write_List_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, List_Line_Prefix, Get_Proof_Done_Text(), tolerance);
+        Write_List_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, List_Line_Prefix, Get_Proof_Done_Text(),
+                        p.print_settings.tolerance);
     }
   } else if (run.depth > 0) {
     Space();
@@ -247,29 +298,74 @@ bool Column_Present(const Position_Record& p, const Component_Column& column) {
   return false;
 }
 
-// Writes the file's lines into an open stream.  False when a write failed.
-bool Write_Result_Lines(std::FILE* file, const Position_Record& p) {
+// The mark of a combination in the result file's last column: "ja" only
+// for a utilisation that a verification computed within the limit of the
+// final verdict with the preconditions met, "nein" for a combination that
+// fails (preconditions not met, over the limit, a failed check), "---" for
+// one that computed nothing.  The environment takes "ja" for a pass.
+const char* Result_Row_Mark(const Buckling_Lk_Result& r, double tolerance) {
+  if (r.not_met || Failed(r.U)) return "   nein ";
+  if (!r.computed) return "   ---  ";
+  const bool within = std::isfinite(r.U) && (r.U <= 1.0 || r.U < 1.0 + tolerance / 100.0);
+  return within ? "    ja  " : "   nein ";
+}
+
+// The verdict line that ends the result file.
+std::string Result_File_Verdict(const Position_Record* p) {
+  if (!p || !p->verdict_passed) return std::string(RESULT_FILE_VERDICT) + RESULT_FILE_FAILED + "\n";
+  std::string line = std::string(RESULT_FILE_VERDICT) + RESULT_FILE_PASSED;
+  if (p->max_U > 1.0) {
+    char tolerance[32];
+    std::snprintf(tolerance, sizeof tolerance, " (%.0lf%% Toleranz)", p->print_settings.tolerance);
+    line += tolerance;
+  }
+  return line + "\n";
+}
+
+// Writes the file's lines into an open stream: the rows of the position's
+// first-list combinations (none for a run that could not read a position)
+// and the verdict.  False when a write failed.
+bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
   const char* version = Read_Program_Version(PLATE_BUCKLING_DIRECTORY);
   const std::tm now = result_file_clock();
   bool ok = std::fprintf(file, "# ec3details - Sonderprobleme nach Eurocode 3\n") >= 0;
   ok = ok && std::fprintf(file, "# Z9-PLAKO - Beulnachweise (%s)\n", version ? version : "") >= 0;
   ok = ok && std::fprintf(file, "# Berechnungsergebnisse (%s)\n", Format_Result_File_Time(now).c_str()) >= 0;
-  const int n = p.first_count;
-  const bool with_preconditions = n > 0 && !p.buckling.skip_precondition_check;
+  const int n = p ? p->first_count : 0;
+  const bool with_preconditions = n > 0 && !p->buckling.skip_precondition_check;
   ok = ok && std::fputs("#  Lk     U    ", file) >= 0;
   if (with_preconditions)
     ok = ok && std::fputs(" Vorauss.\n#  --    ---    erf\xFCllt\n", file) >= 0;
   else
     ok = ok && std::fputs("\n#  --    ---   \n", file) >= 0;
   for (int i = 0; ok && i < n; ++i) {
-    const Buckling_Lk_Result* r = p.first_results ? &p.first_results[i] : nullptr;
-    const double U = r ? r->U : 0.0;
+    const Buckling_Lk_Result none;
+    const Buckling_Lk_Result& r = p->first_results ? p->first_results[i] : none;
     ok = std::fprintf(file, "   %-4d", i + 1) >= 0;
-    ok = ok && (U > ZERO_UTILISATION ? std::fprintf(file, "%7.3lf", U) : std::fprintf(file, "  ---   ")) >= 0;
-    if (with_preconditions) ok = ok && std::fputs(r && r->not_met ? "   nein " : "    ja  ", file) >= 0;
+    ok = ok && (r.U > ZERO_UTILISATION ? std::fprintf(file, "%7.3lf", r.U) : std::fprintf(file, "  ---   ")) >= 0;
+    if (with_preconditions) ok = ok && std::fputs(Result_Row_Mark(r, p->print_settings.tolerance), file) >= 0;
     ok = ok && std::fputs("\n", file) >= 0;
   }
-  return ok;
+  return ok && std::fputs(Result_File_Verdict(p).c_str(), file) >= 0;
+}
+
+// Writes TEMP/beulres.dat whole or not at all; in a batch run a file that
+// cannot be written is said on standard error with its path, and so is a
+// missing TEMP for a position that asks for the file (without a position
+// there is no file in TEMP that could stay from an earlier run).
+int Replace_Result_File(const Position_Record* p) {
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) {
+    if (Program.batch_mode && p)
+      std::fprintf(stderr, "ec3details: Die Ergebnisdatei %s kann nicht geschrieben werden: TEMP ist nicht gesetzt.\n",
+                   RESULT_FILE_NAME);
+    return 1;
+  }
+  const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
+  const auto write = [p](std::FILE* file) { return Write_Result_Lines(file, p); };
+  if (Write_Replacing_File(path, ".neu", write)) return 0;
+  if (Program.batch_mode) std::fprintf(stderr, "ec3details: Die Ergebnisdatei %s kann nicht geschrieben werden.\n", path.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -294,11 +390,28 @@ std::string Format_Result_File_Time(const std::tm& t) {
 
 int Write_Result_File(const Position_Record* position) {
   if (!position || !position->export_results || !position->plate_buckling) return 1;
-  const char* temp = std::getenv("TEMP");
-  if (!temp || !*temp) return 1;
-  const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
-  const auto write = [position](std::FILE* file) { return Write_Result_Lines(file, *position); };
-  return Write_Replacing_File(path, ".neu", write) ? 0 : 1;
+  return Replace_Result_File(position);
+}
+
+int Write_Refused_Result_File() { return Replace_Result_File(nullptr); }
+
+void Write_Failed_Run_Verdict(std::FILE* list) {
+  if (!list) return;
+  Space();
+  Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
+}
+
+void Write_Refused_Calculation(std::FILE* list, const char* reason) {
+  if (!list) return;
+  Write_List_Text(list, "%sSonderprobleme nach Eurocode 3\n", List_Line_Prefix);
+  Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Endergebnis");
+  Space();
+  Write_Failure_Line(list, reason);
+  Space();
+  Write_Not_Computed_Verdict(list, false, "");
+  Close_Text_Block(list);
+  Reset_Paragraph_Format();
+  Current_Heading_Level = BASE_HEADING_LEVEL;
 }
 
 void Write_Result_Table(Position_Record* position, std::FILE* list) {
@@ -383,27 +496,31 @@ void Write_Final_Result(Position_Record* position, Calculation_Run* run) {
   const Print_Settings& ps = p.print_settings;
   const bool combinations = p.first_count > 0 || (p.load_introduction && p.second_count > 0);
 
+  p.verdict_passed = 0;
   if (!list) {
     if (!combinations) {
       p.governing_item = 1;
       return;
     }
     Form_Maximum(p);
+    p.verdict_passed = Passes(Decide_Verdict(p)) ? 1 : 0;
     if (p.result_error && run->first_failed >= 0) p.governing_item = run->first_failed + 1;
     return;
   }
 
-  if (combinations || ps.annex_parameters || ps.regulations) {
-    if (ps.detail_level != DETAIL_GOVERNING) {
-      Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Endergebnis");
-      Space();
-    }
+  if (ps.detail_level != DETAIL_GOVERNING) {
+    Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Endergebnis");
+    Space();
   }
   if (combinations) {
     Form_Maximum(p);
     Write_Verdict(p, *run);
   } else {
+    // Without a combination nothing is verified: the list says so rather
+    // than ending without a verdict.
     p.governing_item = 1;
+    Write_Not_Computed_Verdict(list, false, "");
+    Space();
   }
   if (ps.annex_parameters) Write_Annex_Parameters(p, list);
   if (ps.regulations) Write_Regulations(p, list);

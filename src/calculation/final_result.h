@@ -15,6 +15,18 @@
 // Name of the plate-buckling result file in the TEMP directory.
 inline constexpr const char* RESULT_FILE_NAME = "beulres.dat";
 
+// The last line of the result file carries the verdict of the run, the same
+// as the list's: this head followed by the passed text (with " (n%
+// Toleranz)" when the maximum lies within the tolerance above 1) or the
+// failed text.  A caller tells a pass from a failure by this line.
+inline constexpr const char* RESULT_FILE_VERDICT = "# Endergebnis: ";
+inline constexpr const char* RESULT_FILE_PASSED = "Nachweis erbracht";
+inline constexpr const char* RESULT_FILE_FAILED = "Nachweis nicht erbracht";
+
+// The text of the calculation-error line of a run that computed no
+// utilisation at all (no combination, nothing loaded, nothing verified).
+inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittelt)";
+
 // A U below this marks a failed check; a maximum above the upper bound is a
 // failed calculation, not a utilisation.
 inline constexpr double FAILED_UTILISATION = -0.001;
@@ -44,10 +56,32 @@ std::string Format_Result_File_Time(const std::tm& time);
 
 // Writes TEMP/beulres.dat for a plate-buckling position with the
 // export-results switch set: three comment lines (program, version of the
-// plate-buckling module, date and time), two head lines and one line per
-// first-list combination with its U and whether its preconditions are met.
+// plate-buckling module, date and time), two head lines, one line per
+// first-list combination with its U and, unless the precondition check is
+// off, its mark ("ja" only for a computed U within the limit with the
+// preconditions met, "nein" for a failing one, "---" for one that computed
+// nothing), and the verdict line of the run (position->verdict_passed).
 // Written under a temporary name and renamed over the old file, so a failed
 // write leaves the old one.  Returns 0 when written; 1 when nothing was
 // written (no export wanted, another edition, TEMP not set, or the file
-// could not be written) -- the list run says nothing about it.
+// could not be written); in a batch run the last two are said on standard
+// error with the path.
 int Write_Result_File(const Position_Record* position);
+
+// The result file of a run that could not compute (position file not
+// readable, an application number the batch cannot compute): the head
+// lines without rows and the failed verdict, so that no earlier pass stays.
+// Returns as Write_Result_File; a missing TEMP is not said (there is no
+// file that could stay).
+int Write_Refused_Result_File();
+
+// The failed verdict line ("Tragfähigkeit nicht gewährleistet !!") that
+// ends the list of a run which ended before its final result (no edition,
+// an input error, a failed fatigue or load-introduction run).  Nothing
+// without a list.
+void Write_Failed_Run_Verdict(std::FILE* list);
+
+// The list body of such a run: the title line, the heading "Endergebnis",
+// the reason as a red line, the calculation-error line and the failed
+// verdict.  Nothing without a list.
+void Write_Refused_Calculation(std::FILE* list, const char* reason);

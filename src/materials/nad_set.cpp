@@ -27,6 +27,7 @@ struct Annex_State {
   std::optional<std::string> active_name;  // the annex that is (or is to be) loaded; none at start
   std::string display_name;                // buffer of Get_NAD_Display_Name
   std::optional<std::string> load_problem; // set when the set in force does not hold the annex named
+  std::optional<std::string> reported;     // the last problem said on standard error, said once
 };
 
 Annex_State& State() {
@@ -78,8 +79,12 @@ bool Read_User_Annex_Entry(int file_number, NAD_List_Entry& entry) {
 void Report_Annex_Not_Loaded(const std::string& name, const std::string& path) {
   const std::string text = "Das NAD \"" + name +
                            "\" kann nicht gelesen werden; es gelten die empfohlenen Werte der Eurocodes (EC-Standard).";
-  std::fprintf(stderr, "%s%s%s\n", text.c_str(), path.empty() ? "" : " Datei: ", path.c_str());
-  State().load_problem = text;
+  // The same annex failing again later in the run (the position's annex
+  // after the reader's default) is said once.
+  Annex_State& state = State();
+  if (state.reported != text) std::fprintf(stderr, "%s%s%s\n", text.c_str(), path.empty() ? "" : " Datei: ", path.c_str());
+  state.reported = text;
+  state.load_problem = text;
 }
 
 // Step 2 of ensuring an active annex: "Deutschland" when none is active.
@@ -159,6 +164,7 @@ int Activate_NAD() {
   Reset_NAD_Set(&Current_NAD_Set);
   state.load_problem.reset();
   const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set);
+  if (loaded) state.reported.reset();
   if (!loaded && !standard) Report_Annex_Not_Loaded(*state.active_name, NAD_File_Path(entry->file_number, base_name));
   return loaded;
 }

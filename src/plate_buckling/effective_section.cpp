@@ -34,6 +34,8 @@ struct Pass_State {
   double dM = 0.0;                           // N dz_s of the last step
   double A_eff = 0.0, I_eff = 0.0, z_s_eff = 0.0, y_s_eff = 0.0;
   double W = 0.0, W_o = 0.0, W_u = 0.0;
+  double gamma = 0.0;               // partial factor of the resistances of this pass
+  const char* gamma_index = "";     // its index in the list, "0" or "1"
 };
 
 struct Run_State {
@@ -305,9 +307,9 @@ void Write_Resistance_Lines(Run_State& run, const Pass_State& pass, bool reserve
   std::FILE* list = run.list;
   const int depth = run.depth;
   const char* dot = List_Multiply_Sign;
-  const char* gamma_index = run.model->stability_check ? "1" : "0";
+  const char* gamma_index = pass.gamma_index;
   const double f_y = run.S->material.f_y;
-  const double gamma = run.input->gamma;
+  const double gamma = pass.gamma;
   const double stop = 11.0;
   Set_Tab_Stops(LIST_UNIT_CM, nullptr, &stop, 1);
   Write_List_Text(list, "%s", List_Line_Prefix);
@@ -383,41 +385,18 @@ void Draw_Effective_Section(Run_State& run, const Pass_State& pass, Pass kind) {
   OLI_setYPositionCM(list, 1, -0.5);
 }
 
-// One pass; returns 1 when the verification ends with the error flag.
-int Run_Pass(Run_State& run, Pass kind, double N, double M) {
+// The effective section of a pass with compression (EN 1993-1-5 4.3): the
+// flange outstands of an I girder reduced, then the iteration over the
+// plates.  Returns 1 when the verification ends with the error flag.
+int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double sigma_fo, double sigma_fu) {
   Buckling_Panel_Model* model = run.model;
   Cross_Section* S = run.S;
   std::FILE* list = run.list;
   const int depth = run.depth;
   const bool separate = model->separate_A_W != 0;
   const bool flat = S->kind == PROFILE_FLAT_BAR;
-  Pass_State pass;
-  pass.N = N;
-  pass.M = M;
-
-  for (Plate_Hole_Arrays& holes : model->plate_holes) holes = Plate_Hole_Arrays{};
-  if (list && depth > 0) {
-    if (kind == Pass::AXIAL)
-      Write_List_Text(list, "%s╬_Effektive Querschnittsfläche╬r für N╬\\Ed╬r = %.1lf kN, M╬\\Ed╬r = 0\n"_cp,
-                      List_Line_Prefix, N * N_TO_KN);
-    else if (kind == Pass::BENDING)
-      Write_List_Text(list, "%s╬_Effektives Widerstandsmoment╬r für M╬\\Ed╬r = %.1lf kNm, N╬\\Ed╬r = 0\n"_cp,
-                      List_Line_Prefix, M * NMM_TO_KNM);
-    else
-      Write_List_Text(list, "%s╬_Effektive Querschnittsfläche\n"_cp, List_Line_Prefix);
-  }
-  const double sigma_N = N / S->A;
-  const double kappa = M / S->I_y;
-  const double sigma_fo = sigma_N + kappa * (S->t_fo / 2.0 - S->z_s);
-  const double sigma_fu = sigma_N + kappa * (S->h - S->z_s - S->t_fu / 2.0);
-  if (sigma_fo < ABSENT && sigma_fu < ABSENT) {
-    if (list)
-      Write_List_Text(list,
-                      flat ? "%sSpannungen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  Nachweis nicht erforderlich %s\n"_cp
-                           : "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  Nachweis nicht erforderlich %s\n"_cp,
-                      List_Line_Prefix, sigma_fo, sigma_fu, Get_Purple_Alarm_Marker());
-    return 0;
-  }
+  const double N = pass.N;
+  const double M = pass.M;
 
   // Flange outstands of an I girder.
   if (Is_Profile_Family(FAMILY_I_LIKE, S->kind)) {
@@ -544,9 +523,70 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
     break;
   }
 
+  return 0;
+}
+
+// A pass without compression at either flange (the axial force is tension
+// and governs): nothing can buckle, the effective section is the gross
+// section (A_eff = A, EN 1993-1-5 4.6), and its resistances take gamma_M0:
+// no stability failure under tension.
+void Take_Gross_Section(Run_State& run, Pass_State& pass, Pass kind) {
+  const Cross_Section* S = run.S;
+  pass.A_eff = S->A;
+  pass.I_eff = kind == Pass::AXIAL ? 0.0 : S->I_y;
+  pass.z_s_eff = S->z_s;
+  pass.y_s_eff = S->y_s;
+  pass.dM = (pass.z_s_eff - run.input->z_s0) * pass.N;
+  run.dM_Ed += pass.dM;
+  pass.W_o = pass.I_eff / (pass.z_s_eff - S->t_fo / 2.0);
+  pass.W_u = pass.I_eff / (S->h - pass.z_s_eff - S->t_fu / 2.0);
+  pass.W = 0.0;
+  pass.gamma = run.model->gamma_M0;
+  pass.gamma_index = "0";
+}
+
+// One pass; returns 1 when the verification ends with the error flag.
+int Run_Pass(Run_State& run, Pass kind, double N, double M) {
+  Buckling_Panel_Model* model = run.model;
+  Cross_Section* S = run.S;
+  std::FILE* list = run.list;
+  const int depth = run.depth;
+  const bool flat = S->kind == PROFILE_FLAT_BAR;
+  Pass_State pass;
+  pass.N = N;
+  pass.M = M;
+
+  for (Plate_Hole_Arrays& holes : model->plate_holes) holes = Plate_Hole_Arrays{};
+  if (list && depth > 0) {
+    if (kind == Pass::AXIAL)
+      Write_List_Text(list, "%s╬_Effektive Querschnittsfläche╬r für N╬\\Ed╬r = %.1lf kN, M╬\\Ed╬r = 0\n"_cp,
+                      List_Line_Prefix, N * N_TO_KN);
+    else if (kind == Pass::BENDING)
+      Write_List_Text(list, "%s╬_Effektives Widerstandsmoment╬r für M╬\\Ed╬r = %.1lf kNm, N╬\\Ed╬r = 0\n"_cp,
+                      List_Line_Prefix, M * NMM_TO_KNM);
+    else
+      Write_List_Text(list, "%s╬_Effektive Querschnittsfläche\n"_cp, List_Line_Prefix);
+  }
+  const double sigma_N = N / S->A;
+  const double kappa = M / S->I_y;
+  const double sigma_fo = sigma_N + kappa * (S->t_fo / 2.0 - S->z_s);
+  const double sigma_fu = sigma_N + kappa * (S->h - S->z_s - S->t_fu / 2.0);
+  pass.gamma = run.input->gamma;
+  pass.gamma_index = model->stability_check ? "1" : "0";
+  if (sigma_fo < ABSENT && sigma_fu < ABSENT) {
+    if (list)
+      Write_List_Text(list,
+                      flat ? "%sSpannungen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  kein Beulen, A╬\\eff╬r = A %s\n"_cp
+                           : "%sSpannungen in den Gurtblechen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  kein Beulen, A╬\\eff╬r = A %s\n"_cp,
+                      List_Line_Prefix, sigma_fo, sigma_fu, Get_Purple_Alarm_Marker());
+    Take_Gross_Section(run, pass, kind);
+  } else if (Find_Effective_Section(run, pass, kind, sigma_fo, sigma_fu)) {
+    return 1;
+  }
+
   // Resistances of the pass.
   const double f_y = S->material.f_y;
-  const double gamma = run.input->gamma;
+  const double gamma = pass.gamma;
   run.N_Rd += f_y * pass.A_eff / gamma;
   run.M_Rd += f_y * pass.W / gamma;
   run.M_Rd_o += f_y * pass.W_o / gamma;

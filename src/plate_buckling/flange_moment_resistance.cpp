@@ -1,5 +1,7 @@
 #include "plate_buckling/flange_moment_resistance.h"
 
+#include <cmath>
+
 #include "output/list_text_writer.h"
 #include "plate_buckling/buckling_units.h"
 #include "platform/cp850_text.h"
@@ -22,9 +24,11 @@ double Calc_Flange_Moment_Resistance(const Plate_Record* flange_1, double A_f1, 
   double F = A_f1 > ABSENT ? A_f1 * f_y1 : 0.0;
   if (A_f2 > ABSENT && (F < ABSENT || F > A_f2 * f_y2)) F = A_f2 * f_y2;
   const double M_f_k = F * (h_w + (t_f1 + t_f2) / 2.0);
-  const bool axial = N_Ed > 0.1;
+  // The axial force takes its share of the flanges in tension as in
+  // compression: both leave less of them for the moment.
+  const bool axial = std::fabs(N_Ed) > 0.1;
   const double squash = A_f1 * f_y1 + A_f2 * f_y2;
-  const double f_N_f = axial && squash > ABSENT ? 1.0 - gamma_M0 * N_Ed / squash : 1.0;
+  const double f_N_f = axial && squash > ABSENT ? 1.0 - gamma_M0 * std::fabs(N_Ed) / squash : 1.0;
   const double M_f_Rd = f_N_f * M_f_k / gamma_M0;
   if (list && depth > 0) {
     const char* prefix = List_Line_Prefix;
@@ -44,8 +48,8 @@ double Calc_Flange_Moment_Resistance(const Plate_Record* flange_1, double A_f1, 
       if (axial) {
         Write_List_Text(list, "\n");
         Write_List_Text(list,
-                        "%s  N╬\\Ed╬r > 0:  f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/γ╬\\M0╬r) = %.3lf"_cp,
-                        prefix, dot, f_N_f);
+                        "%s  N╬\\Ed╬r %s 0:  f╬\\N,f╬r = 1 - |N╬\\Ed╬r|/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/γ╬\\M0╬r) = %.3lf"_cp,
+                        prefix, N_Ed > 0.0 ? ">" : "<", dot, f_N_f);
       }
     }
     Write_List_Text(list, "\n");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "output/verdict_markers.h"
 #include "plate_buckling/buckling_combination_model.h"
 #include "plate_buckling/effective_area_method.h"
 #include "plate_buckling/reduced_stress_method.h"
@@ -76,7 +77,13 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
       failed = Run_Effective_Area_Method(position, model.get(), result, list, depth, sketches, extra_info);
     } else if (position->buckling.method == BUCKLING_METHOD_REDUCED_STRESS) {
       failed = Run_Reduced_Stress_Method(position, load, model.get(), result, list, depth, extra_info);
+    } else {
+      // A method this program does not know verifies nothing: the
+      // combination is not carried out, never passed with U = 0.
+      Write_Calculation_Error_Line(list, "(unbekanntes Nachweisverfahren)");
+      failed = 1;
     }
+    if (!failed) result->computed = 1;
   }
   Buckling_Block& block = position->buckling;
   block.max_utilisation = Raise_Governing_Utilisation(block.max_utilisation, result->U);

@@ -8,9 +8,14 @@
 // Computes and, with a list, prints the plate-buckling verification of one
 // combination (or, with no combination, of stress combination index 0..3 of
 // the buckling block).  Stores the utilisations and the not-met flag in the
-// result and updates the block's maximum and not-met flags.  Returns 0 at
-// once when the result is missing; 0 on success, non-zero when the
-// verification was not carried out.  Input in calculation units.
+// result, sets its computed flag when a method verified the loaded panel
+// without error, and updates the block's maximum and not-met flags.
+// Returns 0 at once when the result is missing; 0 on success (also for an
+// unloaded combination, which leaves the record and its computed flag as
+// they were), non-zero when the verification was not carried out (an error
+// of the method, a stiffener section that fails its check, or a method
+// other than 1 and 2, which writes the calculation-error line).  Input in
+// calculation units.
 int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* combination,
                              Buckling_Lk_Result* result, int index, std::FILE* list, int depth, int sketches,
                              int extra_info);

@@ -18,6 +18,18 @@ using namespace buckling;
 
 namespace {
 
+// The factor of the critical load of a web under a transverse load, F_cr =
+// 0.9 k_F E t_w³/h_w (EN 1993-1-5 (6.5)): the standard rounds the plate
+// constant pi²/(12 (1 - nu²)) = 0.9038 down to 0.9.
+constexpr double PATCH_LOAD_PLATE_FACTOR = 0.9;
+
+// The critical load per unit of k_F, 0.9 E t_w³/h_w, N.
+double Critical_Load_Per_K_F(const Plate_Record* web) {
+  const double t_w = web->t;
+  const double h_w = web->b;
+  return h_w > ABSENT ? PATCH_LOAD_PLATE_FACTOR * web->material.E * t_w * t_w * t_w / h_w : 0.0;
+}
+
 // A relation sign in red when its condition fails.
 std::string Coloured_Sign(const char* sign, bool holds) {
   if (holds) return sign;
@@ -98,7 +110,9 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
   const double F_cr_1 = k_F_1 * sigma_E_1 * t_w * h_w;
   const double F_cr_2 = k_F_2 * sigma_E_2 * t_w * b_1;
   const double F_cr = F_cr_1 + F_cr_2 > ABSENT ? F_cr_1 * F_cr_2 / (F_cr_1 + F_cr_2) : 0.0;
-  k_F = sigma_E_1 * t_w * h_w > ABSENT ? F_cr / (sigma_E_1 * t_w * h_w) : 0.0;
+  // The k_F of this F_cr in the standard's form F_cr = 0.9 k_F E t_w³/h_w.
+  const double per_k_F = Critical_Load_Per_K_F(web);
+  k_F = per_k_F > ABSENT ? F_cr / per_k_F : 0.0;
   if (print) {
     Write_List_Text(list, "%sk╬\\F,1╬r = k╬\\F╬r = %.2lf\n"_cp, prefix, k_F_1);
     std::string length_text = "s╬\\s╬r"_cp;
@@ -119,8 +133,8 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
     Write_List_Text(list, "\n");
     Write_List_Text(list, "%sF╬\\cr╬r = F╬\\cr,1╬r%sF╬\\cr,2╬r / (F╬\\cr,1╬r+F╬\\cr,2╬r) = %.1lf kN\n"_cp, prefix, dot,
                     F_cr * N_TO_KN);
-    Write_List_Text(list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r/(σ╬\\E╬r%st╬\\w╬r%sh╬\\w╬r) = %.2lf"_cp, prefix, dot, dot, k_F);
-    Write_List_Text(list, ",  σ╬\\E╬r = σ╬\\E,1╬r\n"_cp);
+    Write_List_Text(list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r%sh╬\\w╬r/(0.9%sE%st╬\\w╬r³) = %.2lf\n"_cp, prefix, dot, dot, dot,
+                    k_F);
   }
   return k_F;
 }
@@ -190,7 +204,7 @@ constexpr double PASS_NO_VALUE = -2.0; // a pass without value (F_Rd absent for 
 // One pass (single or double load): the utilisation, PASS_FAILED or
 // PASS_NO_VALUE.
 double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_annex, double m_1, double m_2_start,
-                   double sigma_E, std::FILE* list, int depth) {
+                   double per_k_F, std::FILE* list, int depth) {
   const Plate_Record* web = input->web;
   const double t_w = web->t;
   const double h_w = web->b;
@@ -214,7 +228,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
       if (depth != 1) Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN"_cp, F * N_TO_KN);
       Write_List_Text(list, "\n");
     }
-    k_F = sigma_E * t_w * h_w > ABSENT ? F_cr / (sigma_E * t_w * h_w) : 0.0;
+    k_F = per_k_F > ABSENT ? F_cr / per_k_F : 0.0;
   } else {
     // Formulas; also for the eigenvalue tool, which has no transverse load.
     if (input->coefficient_source == COEFFICIENTS_BY_EIGENVALUES && list)
@@ -222,11 +236,11 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
                       "%s╬Skritische Beullast nach EC 3-1-5, da das Z9-Werkzeug keine Querlast erfasst╬r %s\n"_cp,
                       prefix, Get_Purple_Alarm_Marker());
     k_F = Calc_Transverse_Load_K_F(type, web, input->groups, input->b_1, input->b_2, s_s, input->c, t_f, list, depth);
-    F_cr = k_F * sigma_E * t_w * h_w;
+    F_cr = k_F * per_k_F;
     if (print) {
-      Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = k╬\\F╬r%sσ╬\\E╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp, prefix,
-                      dot, dot, dot, F_cr * N_TO_KN);
-      Write_Euler_Stress_Formula(list, "E", sigma_E, h_w);
+      Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r³/h╬\\w╬r = %.1lf kN"_cp, prefix, dot,
+                      dot, dot, F_cr * N_TO_KN);
+      if (depth != 1) Write_List_Text(list, ",  k╬\\F╬r = %.2lf"_cp, k_F);
       Write_List_Text(list, "\n");
     }
   }
@@ -360,7 +374,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
   const double h_w = web->b;
   const double m_1 = input->b_f / t_w;
   const double m_2 = input->t_f > ABSENT && !de_annex ? 0.02 * (h_w / input->t_f) * (h_w / input->t_f) : 0.0;
-  const double sigma_E = Calc_Euler_Plate_Stress(web, t_w, h_w);
+  const double per_k_F = Critical_Load_Per_K_F(web);
 
   const bool double_load = input->a_R > ABSENT;
   double result = PASS_NO_VALUE;
@@ -376,7 +390,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
                         List_Multiply_Sign, F * N_TO_KN, s_s);
       Indent_List();
     }
-    const double U = Verify_Pass(input, F, s_s, de_annex, m_1, m_2, sigma_E, list, depth);
+    const double U = Verify_Pass(input, F, s_s, de_annex, m_1, m_2, per_k_F, list, depth);
     if (double_load && list) Indent_List_Back();
     if (U == PASS_FAILED)
       failed = true;

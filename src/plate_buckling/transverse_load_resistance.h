@@ -23,10 +23,13 @@ inline constexpr int PATCH_LOAD_TYPE_C = 2;  // load near an unstiffened girder 
 // types a and b 6 + 2 (h_w/a)² and 3.5 + 2 (h_w/a)²; type a with a counting
 // stiffener (0.051 < b_1/a < 0.301, b_1/h_w < 0.301) plus k_F,sl = (5.44
 // b_1/a - 0.21) sqrt(gamma_s); under the German annex the critical loads of
-// web and loaded sub-panel are combined.  Nothing is written below depth 2.
+// web and loaded sub-panel are combined and k_F is that of the combined
+// F_cr in the form F_cr = 0.9 k_F E t_w³/h_w.  Nothing is written below
+// depth 2.
 double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Buckling_Stiffener_Group* group, double b_1,
                                 double b_2, double s_s, double c, double t_f, std::FILE* list, int depth);
 
+// The critical load is F_cr = 0.9 k_F E t_w³/h_w (EN 1993-1-5 (6.5)).
 // The utilisation F_z,Ed/F_z,Rd of the single load and, with a_R above
 // 0.001 (the stiff bearing length of the double load), of the double load
 // 2 F_z,Ed: the larger; -1 when a resistance came out negative or none can

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "output/list_text_writer.h"
+#include "position/block_switches.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_messages.h"
 #include "cross_sections/cross_section_block.h"
@@ -84,6 +85,25 @@ void Apply_Legacy_Rules(int v, Buckling_Block& b) {
   }
 }
 
+// Every switch within its documented values (see block_switches.h).
+bool Switches_Valid(const Buckling_Block& b) {
+  return Switches_Within_Range({{b.location, PANEL_IN_SPAN, PANEL_AT_GIRDER_END},
+                                {b.bearing_stiffener, BEARING_STIFFENER_NONE, BEARING_STIFFENER_DEFORMABLE},
+                                {b.method, BUCKLING_METHOD_EFFECTIVE_AREA, BUCKLING_METHOD_REDUCED_STRESS},
+                                {b.coefficient_source, CRITICAL_STRESS_FORMULAS, CRITICAL_STRESS_GIVEN},
+                                On_Off(b.no_iteration),
+                                On_Off(b.member_stability_check),
+                                On_Off(b.separate_effective_properties),
+                                On_Off(b.shear_lag),
+                                On_Off(b.combined_loading),
+                                On_Off(b.orthotropic_plate),
+                                On_Off(b.suppress_local_buckling),
+                                On_Off(b.stress_combinations),
+                                On_Off(b.transverse_load),
+                                On_Off(b.skip_precondition_check),
+                                On_Off(b.class4_only)});
+}
+
 }  // namespace
 
 void Init_Buckling_Block(Buckling_Block* block) {
@@ -128,6 +148,7 @@ int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version)
                          position->a};
   if (!Read_Items(file, v, block, fields)) return 1;
   Apply_Legacy_Rules(v, block);
+  if (!Switches_Valid(block)) return 1;
   position->buckling = block;
   position->longitudinal_stiffeners = fields.longitudinal_stiffeners;
   for (int g = 0; g < 3; ++g) position->layouts[g] = fields.layouts[g];

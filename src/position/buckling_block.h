@@ -88,8 +88,10 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block);
 // notice once per read, none in batch mode); up to version 21 the bearing
 // stiffener follows the location (span: rigid, girder end: none).
 // Returns 0; 1 for a negative version or a version from 23 to 9998, a
-// missing or damaged value or a failed section block: then neither the block
-// nor the position fields have changed.
+// missing or damaged value, a switch outside its values (method 1 or 2,
+// location and bearing stiffener 0 to 2, source 0 to 2, the other switches
+// 0 or 1; after the legacy rules) or a failed section block: then neither
+// the block nor the position fields have changed.
 int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version);
 
 // 1 when a plate-buckling position is a single panel verified under its

@@ -13,4 +13,5 @@ struct Buckling_Lk_Result {
   double U_uls = 0.0;  // load introduction: ultimate-limit-state utilisation (second-list records)
   double U = 0.0;      // total utilisation of the combination; below -0.001: failed
   int not_met = 0;     // 1 when a precondition of the verification is not met
+  int computed = 0;    // 1 when a verification determined U (0: nothing was verified, U means nothing)
 };

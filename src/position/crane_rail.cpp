@@ -7,6 +7,7 @@
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
+#include "position/block_switches.h"
 #include "position/file_version.h"
 
 namespace {
@@ -185,11 +186,30 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail) {
   return std::fprintf(file, " %lf %d %lf\n", r.b_k, r.wear, r.h) < 0 ? 1 : 0;
 }
 
+namespace {
+
+// Every switch within its documented values (see block_switches.h); the
+// size index only where the kind uses it.
+bool Switches_Valid(const Crane_Rail_Record& r) {
+  int sizes = 0;
+  if (r.kind == RAIL_FORM_A) sizes = A_RAIL_COUNT;
+  if (r.kind == RAIL_FORM_F) sizes = F_RAIL_COUNT;
+  if (sizes > 0 && !Switches_Within_Range({{r.size_index, 0, sizes - 1}})) return false;
+  return Switches_Within_Range({{r.kind, RAIL_FLAT_BAR, RAIL_SPECIAL},
+                                {r.wear, RAIL_NEW, RAIL_WORN_25},
+                                {r.connection, RAIL_SHEAR_RESISTANT, RAIL_FLOATING},
+                                {r.means, RAIL_BOLTED, RAIL_STAGGERED_WELDS},
+                                On_Off(r.pad),
+                                {r.crane_class, 0, CRANE_CLASS_COUNT - 1}});
+}
+
+}  // namespace
+
 int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version) {
   if (!file || !rail || !Is_Readable_File_Version(version)) return 1;
   Crane_Rail_Record read;
   Copy_Crane_Rail(rail, &read);
-  if (!Read_Items(file, Layout_Version(version), read)) return 1;
+  if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
   if (read.connection == RAIL_FLOATING) read.means = RAIL_BOLTED;  // clamps with bolts
   Update_Crane_Rail_Properties(&read);
   Copy_Crane_Rail(&read, rail);

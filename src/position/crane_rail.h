@@ -34,6 +34,7 @@ inline constexpr int RAIL_STAGGERED_WELDS = 3;
 
 inline constexpr int A_RAIL_COUNT = 7;  // A45 .. A150
 inline constexpr int F_RAIL_COUNT = 2;  // F100, F120
+inline constexpr int CRANE_CLASS_COUNT = 10;  // S0 .. S9
 
 struct Crane_Rail_Record {
   int kind = RAIL_FLAT_BAR;       // RAIL_FLAT_BAR .. RAIL_SPECIAL
@@ -94,8 +95,11 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 
 // Reads the rail block of a position file of version `version` (values the
 // version lacks keep the record's), then updates the derived values.  0; 1
-// for a negative version or one from 23 to 9998, a missing or damaged value
-// or a failed material or fastener block: the record is then unchanged.
+// for a negative version or one from 23 to 9998, a missing or damaged value,
+// a switch outside its values (kind 0 to 3, the size index of an A- or F-rail
+// within its table, wear 0 to 2, connection 1 or 2, means 0 to 3, pad 0 or
+// 1, crane class 0 to 9) or a failed material or fastener block: the record
+// is then unchanged.
 int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version);
 
 // The section "Kranbahn" of the input protocol; depth passes on to the

@@ -5,6 +5,7 @@
 
 #include "materials/nad_set.h"
 #include "shell/position_file_text.h"
+#include "position/block_switches.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 
@@ -37,6 +38,20 @@ bool Read_Items(std::FILE* file, int version, Fatigue_Block& b) {
     if (!Read_Point(file, version, b.points[i])) return false;
   if (version >= 11 && !Read_Block_Number(file, &b.mean_stress_effect)) return false;
   if (version >= 17 && !Read_Block_Number(file, &b.check_stress_ranges)) return false;
+  return true;
+}
+
+// Every switch of the block and of its points in use within its documented
+// values (see block_switches.h).
+bool Switches_Valid(const Fatigue_Block& b) {
+  if (!Switches_Within_Range({On_Off(b.design_concept), On_Off(b.consequence_class), On_Off(b.gamma_Mf_standard),
+                              On_Off(b.lambda_from_crane_class), On_Off(b.standard_notch_cases),
+                              On_Off(b.governing_points_only), {b.point_side, 0, 2}, On_Off(b.mean_stress_effect),
+                              On_Off(b.check_stress_ranges)}))
+    return false;
+  for (int i = 0; i < b.point_count; ++i)
+    if (!Switches_Within_Range({On_Off(b.points[i].active), {b.points[i].kind, NOTCH_NONE, NOTCH_CRANE_RUNWAY}}))
+      return false;
   return true;
 }
 
@@ -85,7 +100,7 @@ int Read_Fatigue_Block(std::FILE* file, Fatigue_Block* block, int version) {
   if (!Is_Readable_File_Version(version)) return 1;
   Fatigue_Block read;
   Init_Fatigue_Block(&read);
-  if (!Read_Items(file, Layout_Version(version), read)) return 1;
+  if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
   *block = read;
   return 0;
 }

@@ -85,5 +85,7 @@ int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block);
 // `version` (the position reader asks for it from 9 on; versions up to 12 have no vertical category, which
 // then equals the longitudinal one; up to 10 no switches, up to 16 only the
 // first).  0; 1 for a negative version or one from 23 to 9998, a missing or
-// damaged value or a point count outside 0..50: the block is then unchanged.
+// damaged value, a point count outside 0..50 or a switch outside its values
+// (concept, consequence and the on/off switches 0 or 1, side 0 to 2, a
+// point's kind -1 to 3): the block is then unchanged.
 int Read_Fatigue_Block(std::FILE* file, Fatigue_Block* block, int version);

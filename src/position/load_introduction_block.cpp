@@ -6,6 +6,7 @@
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
 #include "shell/position_file_text.h"
+#include "position/block_switches.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 
@@ -26,6 +27,13 @@ bool Read_Items(std::FILE* file, int v, Load_Introduction_Block& b) {
     return false;
   if (Read_Cross_Section(file, &b.crossing_girder) != 0) return false;
   return v < 19 || Read_Block_Number(file, &b.ribs);
+}
+
+// Every switch within its documented values (see block_switches.h).
+bool Switches_Valid(const Load_Introduction_Block& b) {
+  return Switches_Within_Range({On_Off(b.serviceability), On_Off(b.ultimate), On_Off(b.transverse_load),
+                                {b.load_kind, LOAD_BY_CROSSING_GIRDER, LOAD_OTHER},
+                                {b.location, LOAD_IN_SPAN, LOAD_AT_GIRDER_END}, On_Off(b.ribs)});
 }
 
 // The web height between the flanges and the larger fillet width at the
@@ -81,7 +89,7 @@ int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block
   if (!file || !block || !Is_Readable_File_Version(version)) return 1;
   Load_Introduction_Block read;
   Init_Load_Introduction_Block(&read);
-  if (!Read_Items(file, Layout_Version(version), read)) return 1;
+  if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
   Copy_Load_Introduction_Block(&read, block);
   return 0;
 }

@@ -58,7 +58,9 @@ int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block
 // to 13 the one switch (serviceability := not ultimate); 14 to 17 the two
 // switches; from 18 the load data and the crossing girder; from 19 the ribs
 // switch.  0; 1 for a negative version or one from 23 to 9998, a missing or
-// damaged value or a failed section block: the block is then unchanged.
+// damaged value, a switch outside its values (load kind 0 to 3, location 0
+// to 2, the other switches 0 or 1) or a failed section block: the block is
+// then unchanged.
 int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block, int version);
 
 // Input normalisation of the block against the position: a crane-runway

@@ -46,17 +46,23 @@ void Activate_Stored_Annex(std::FILE* file) {
 
 }  // namespace
 
-int Load_Position() {
+int Load_Position(std::string* problem) {
+  const std::string name = Get_Component_Id() + Program.position_file_suffix;
+  // A batch run recomputes a stored position: without one it has nothing
+  // to compute (a new position is made only for the pages).
+  const auto refuse = [&name, problem](const char* what) {
+    const std::string text = "Die Positionsdatei " + name + " " + what + ".";
+    std::fprintf(stderr, "ec3details: %s\n", text.c_str());
+    if (problem) *problem = text;
+    return 1;
+  };
   File_Handle file = Open_Component_File(Program.position_file_suffix.c_str(), "r");
   if (!file) {
+    if (Program.batch_mode) return refuse("ist nicht vorhanden");
     Init_New_Position(&Current_Position);
   } else {
     if (Read_Position_File(file.get(), &Current_Position) != 0) {
-      if (Program.batch_mode) {
-        const std::string name = Get_Component_Id() + Program.position_file_suffix;
-        std::fprintf(stderr, "ec3details: Die Positionsdatei %s kann nicht gelesen werden.\n", name.c_str());
-        return 1;
-      }
+      if (Program.batch_mode) return refuse("kann nicht gelesen werden");
       Report_Read_Error();
       Reset_Position_To_Defaults(&Current_Position);
     }

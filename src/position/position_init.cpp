@@ -209,6 +209,7 @@ void Init_New_Position(Position_Record* record) {
   r.governing_item = 0;
   r.governing_combination = 0;
   r.result_error = 0;
+  r.verdict_passed = 0;
   Init_Print_Settings(&r.print_settings);
   r.print_settings.design_values = 0;
   r.online_calculation = 0;

@@ -120,6 +120,8 @@ struct Position_Record {
   int governing_combination = 0;          // 46: plate buckling: 1-based combination with unmet
                                           //     preconditions of highest U, -1 none, 0 not calculated
   int result_error = 0;                   // 47: the last calculation met an input error
+  int verdict_passed = 0;                 // 1 when the last calculation's final result is "Nachweis erbracht"
+                                          //   (a computed utilisation within the limit); not stored
   Print_Settings print_settings;          // 48
   int online_calculation = 0;             // 49: recompute after every change on a page
 };

@@ -77,7 +77,9 @@ TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsWithCodeZero) {
 // (there in a message box, which the environment shows; outside graphics
 // mode its text goes to standard error and the trace).  The exit codes stay
 // those of the start-up: 0 when EXEC or the private data directory is
-// missing; a missing or foreign application number lets the run go on.
+// missing; a missing or foreign application number lets the run go on (a
+// batch run then writes a list that says why it computed nothing:
+// batch_verdict_test.cpp).
 TEST_F(ProgramStart, WhatIsMissingIsSaidInOneLineOrABox) {
   const std::string no_exec = "Die Umgebungsvariable EXEC (Programmverzeichnis der Umgebung) ist nicht gesetzt; "
                               "das Programm endet.";
@@ -168,20 +170,30 @@ TEST_F(ProgramStart, BatchRunOfAFileHoldingNoDataWritesTheListOfTheDefaults) {
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
-TEST_F(ProgramStart, BatchRunWithoutAPositionFileListsANewPosition) {
+// A batch run recomputes a stored position: without one it computes nothing
+// (it used to list a new position of default values, which then passed),
+// says so in one line and writes a list that says it too.
+TEST_F(ProgramStart, BatchRunWithoutAPositionFileIsRefusedWithAList) {
   const auto result = Run({"ec3details", "B001", "1", "1", "12", "-refresh"});
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_TRUE(std::filesystem::exists(tree_.path() / "work/B001_01.OLI"));
+  EXPECT_EQ(result.standard_error, "ec3details: Die Positionsdatei B001_01.INP ist nicht vorhanden.\n");
+  const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
+  EXPECT_NE(list.find("Die Positionsdatei B001_01.INP ist nicht vorhanden."), std::string::npos) << list;
+  EXPECT_FALSE(std::filesystem::exists(tree_.path() / "work/B001_01.INP"));
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
-// An unreadable position used to end the run without a word.
-TEST_F(ProgramStart, BatchRunOfAnUnreadableFileSaysSoInOneLineAndWritesNoList) {
+// An unreadable position used to end the run without a word and leave the
+// list of an earlier run: the run says so in one line and its list says
+// why nothing was computed.
+TEST_F(ProgramStart, BatchRunOfAnUnreadableFileSaysSoInOneLineAndInItsList) {
   Write_File(tree_.file("work/B001_01.INP"), " 22\n 0 0 1\n");
   const auto result = Run({"ec3details", "B001", "1", "1", "12", "-refresh"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.standard_error, "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n");
-  EXPECT_FALSE(std::filesystem::exists(tree_.path() / "work/B001_01.OLI"));
+  const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
+  EXPECT_NE(list.find("Die Positionsdatei B001_01.INP kann nicht gelesen werden."), std::string::npos) << list;
+  EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos) << list;
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
@@ -211,6 +223,7 @@ TEST_F(ProgramStart, BatchRunOfTheSamplePositionWritesTheListAndTheResultFile) {
 // A list that cannot be created keeps the batch run's exit code 1 and is
 // said in one line (the run used to end without a word).
 TEST_F(ProgramStart, BatchRunWhoseListCannotBeCreatedSaysSo) {
+  Write_File(tree_.file("work/B001_01.INP"), " -1\n");  // a position of default values
   std::filesystem::create_directories(tree_.path() / "work/B001_01.OLI");  // a directory in its place
   const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
   EXPECT_EQ(result.exit_code, 1);

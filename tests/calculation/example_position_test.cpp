@@ -209,7 +209,8 @@ TEST_F(Sample_Position, TheSampleGirderAgreesWithTheHandCalculation) {
   EXPECT_NE(text.find("max U = 0.647  <  1  "), std::string::npos) << text;
   EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
   const std::string result_file = test_support::Read_File(directory_.file("beulres.dat"));
-  const std::string tail = "#  Lk     U     Vorauss.\n#  --    ---    erf\xFCllt\n   1     0.647    ja  \n";
+  const std::string tail = "#  Lk     U     Vorauss.\n#  --    ---    erf\xFCllt\n   1     0.647    ja  \n"
+                           "# Endergebnis: Nachweis erbracht\n";
   ASSERT_GE(result_file.size(), tail.size());
   EXPECT_EQ(result_file.substr(result_file.size() - tail.size()), tail);
 }

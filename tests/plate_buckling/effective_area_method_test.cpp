@@ -126,16 +126,18 @@ TEST(EffectiveAreaMethod, G1PatchLoadInteractions) {
   const output_test::List_Capture list;
   EXPECT_EQ(g.Run(&printed, list.get(), 1), 0);
   Expect_Same_Utilisations(silent, printed);
-  EXPECT_NEAR(printed.U_f, 0.469, U_TOLERANCE);
+  // F_Rd = 638.73 kN with F_cr = 0.9 k_F E t_w³/h_w (EN 1993-1-5 (6.5)):
+  // eta_2 = 300/638.73 = 0.470.
+  EXPECT_NEAR(printed.U_f, 0.470, U_TOLERANCE);
   EXPECT_NEAR(printed.U_pfi, 0.841, U_TOLERANCE);
-  EXPECT_NEAR(printed.U_vfi, 0.469 + std::pow(0.694 * 0.85, 1.6), 0.001);
-  EXPECT_NEAR(printed.U, 0.899, U_TOLERANCE);
+  EXPECT_NEAR(printed.U_vfi, 0.470 + std::pow(0.694 * 0.85, 1.6), 0.001);
+  EXPECT_NEAR(printed.U, 0.900, U_TOLERANCE);  // 0.46968 + (0.6941·0.85)^1.6 = 0.8997
   EXPECT_DOUBLE_EQ(printed.U, printed.U_vfi);
   const std::string text = list.text();
   EXPECT_TRUE(Contains(text, "Í = 66.7 N/mm², ╠╬\\z╬r = 300.0 N/mm²\n"_cp)) << text;
-  EXPECT_TRUE(Contains(text, "640.08"));
-  EXPECT_TRUE(Contains(text, "┴╬\\2╬r + 0.8╬/.╬r┴╬\\1╬r = 1.177  <  1.4  ê  1.177/1.4 = 0.841  <  1"_cp)) << text;
-  EXPECT_TRUE(Contains(text, "= 0.899  <  1"));
+  EXPECT_TRUE(Contains(text, "638.73"));
+  EXPECT_TRUE(Contains(text, "┴╬\\2╬r + 0.8╬/.╬r┴╬\\1╬r = 1.178  <  1.4  ê  1.178/1.4 = 0.841  <  1"_cp)) << text;
+  EXPECT_TRUE(Contains(text, "= 0.900  <  1"));
 }
 
 TEST(EffectiveAreaMethod, G1WithoutEndPostFailsOnTheWebResistance) {
@@ -305,15 +307,18 @@ TEST(EffectiveAreaMethod, EarlyEnds) {
     EXPECT_GT(run.U_v, 0.0);
   }
   for (int depth = 0; depth <= 2; ++depth) {
-    // All tension: N 1000 kN in tension.
+    // All tension: N 1000 kN in tension.  Nothing buckles, but the gross
+    // section is verified (it used to pass with U = 0): EN 1993-1-5 4.6 with
+    // A_eff = A, eta_1 = 1000/(355·35000/1.0/1000) = 0.0805.
     SCOPED_TRACE(depth);
     G1_Method g(0.0, 0.0);
     g.model.N_Ed = -1000e3;
     Buckling_Panel_Model run;
     const output_test::List_Capture list;
     EXPECT_EQ(g.Run(&run, list.get(), depth), 0);
-    EXPECT_TRUE(Contains(list.text(), "Nachweis nicht erforderlich")) << list.text();
-    EXPECT_EQ(run.U, 0.0);
+    EXPECT_TRUE(Contains(list.text(), "kein Beulen")) << list.text();
+    EXPECT_TRUE(Contains(list.text(), "|N╬\\Ed╬r|/N╬\\Rd╬r"_cp)) << list.text();
+    EXPECT_NEAR(run.U, 1000.0 / (355.0 * 35000.0 / 1000.0), 1e-9);
   }
 }
 

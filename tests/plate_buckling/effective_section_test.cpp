@@ -119,7 +119,7 @@ TEST(EffectiveSection, G1AxialForceWithAndWithoutSeparateAreaAndModulus) {
   }
 }
 
-TEST(EffectiveSection, CompressedOutstandNarrowsTheFlangeAndTensionNeedsNothing) {
+TEST(EffectiveSection, CompressedOutstandNarrowsTheFlangeAndTensionTakesTheGrossSection) {
   const Annex_Scope annex(0);
   // Flanges 400 × 12: the compressed outstand c = 195 (k_sigma 0.43) gets
   // rho = (lambda_p - 0.188)/lambda_p², b = 2 b_eff + 10 = 310.1.
@@ -128,11 +128,21 @@ TEST(EffectiveSection, CompressedOutstandNarrowsTheFlangeAndTensionNeedsNothing)
   EXPECT_NEAR(g.S.b_fo, 310.1, 0.05);
   EXPECT_NEAR(g.S.b_fu, 400.0, 1e-9);
 
-  G1_Effective tension(-2000e3, 0.0);
-  const output_test::List_Capture list;
-  EXPECT_EQ(tension.Run(list.get(), 1), 0);
-  EXPECT_EQ(tension.model.U_p, 0.0);
-  EXPECT_TRUE(Contains(list.text(), "Nachweis nicht erforderlich")) << list.text();
+  // Tension alone: nothing buckles and A_eff = A (it used to give U_p = 0,
+  // "Nachweis nicht erforderlich").  EN 1993-1-5 4.6: eta_1 = N_Ed/(f_y A/
+  // gamma_M0) = 2000/(355·35000/1.0/1000) = 0.1610, with gamma_M0 also when
+  // the stability check would take gamma_M1.
+  for (const int stability : {0, 1}) {
+    SCOPED_TRACE(stability);
+    G1_Effective tension(-2000e3, 0.0);
+    tension.model.stability_check = stability;
+    const output_test::List_Capture list;
+    EXPECT_EQ(tension.Run(list.get(), 1), 0);
+    EXPECT_NEAR(tension.model.U_p, 2000.0 / (355.0 * 35000.0 / 1000.0), 1e-9);
+    const std::string text = list.text();
+    EXPECT_TRUE(Contains(text, "Traglasten ╬tN╬\\Rd╬r = (f╬\\y╬r╬/.╬rA╬\\eff╬r) / γ╬\\M0╬r = 12425.00 kN"_cp)) << text;
+    EXPECT_TRUE(Contains(text, "|N╬\\Ed╬r|/N╬\\Rd╬r = 0.161  <  1"_cp)) << text;
+  }
 }
 
 TEST(EffectiveSection, SketchBesideTheResultsGetsTheEffectiveSection) {

@@ -66,6 +66,43 @@ TEST(PlateBucklingLk, G1BendingAndShear) {
   EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
 }
 
+// Only a method that verified the loaded panel marks its record computed:
+// an unloaded combination leaves the mark as it was, a failed check and a
+// method the program does not know do not set it, and the unknown method
+// is a check not carried out (it used to return 0 with U = 0, a pass).
+TEST(PlateBucklingLk, TheComputedMarkNeedsAVerifiedPanel) {
+  const Annex_Scope annex(0);
+  const Load_Combination loaded = Combination(0.0, 5000.0, 1000.0);
+  const Load_Combination unloaded;
+  struct Row {
+    const char* source;
+    int method, bearing_stiffener;
+    const Load_Combination* combination;
+    int result, computed;
+    const char* line;
+  } rows[] = {
+      {"effective area", BUCKLING_METHOD_EFFECTIVE_AREA, BEARING_STIFFENER_RIGID, &loaded, 0, 1, "U = 0.885"},
+      {"reduced stress", BUCKLING_METHOD_REDUCED_STRESS, BEARING_STIFFENER_RIGID, &loaded, 0, 1, "U = "},
+      {"unloaded", BUCKLING_METHOD_EFFECTIVE_AREA, BEARING_STIFFENER_RIGID, &unloaded, 0, 0, ""},
+      {"failed shear resistance (no end post, M 6000 kNm above M_f,Rd)",
+       BUCKLING_METHOD_EFFECTIVE_AREA, BEARING_STIFFENER_NONE, nullptr, 1, 0, "Fehler bei der Berechnung"},
+      {"method 7", 7, BEARING_STIFFENER_RIGID, &loaded, 1, 0, "Fehler bei der Berechnung (unbekanntes Nachweisverfahren)"},
+  };
+  const Load_Combination failing = Combination(0.0, 6000.0, 1000.0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    auto position = G1_Position();
+    position->buckling.method = row.method;
+    position->buckling.bearing_stiffener = row.bearing_stiffener;
+    Buckling_Lk_Result record;
+    const output_test::List_Capture list;
+    const Load_Combination* c = row.combination ? row.combination : &failing;
+    EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), c, &record, 0, list.get(), 1, 0, 0), row.result);
+    EXPECT_EQ(record.computed, row.computed);
+    EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
+  }
+}
+
 TEST(PlateBucklingLk, FailedShearResistanceGovernsRecordAndMaximum) {
   // No end post and M 6000 kNm above M_f,Rd = 5413.75 kNm: V_b,Rd = 0,
   // U_v = U = -1 (EN 1993-1-5 5.4: no flange contribution).
@@ -270,9 +307,11 @@ TEST(PlateBucklingLk, BatchModeShowsNoMessageBox) {
 }
 
 TEST(PlateBucklingLk, G1PatchLoadReachesTheRecord) {
-  // F_z,Ed 300 kN on the top flange over s_s 100 (type a): U_f =
-  // 300/640.08 = 0.469, (eta_2 + 0.8 eta_1)/1.4 = 0.841, eta_2 + (eta_3
-  // (1 - F/(2 V)))^1.6 = 0.899 (EN 1993-1-5 6.2 to 6.5 and 7.2).
+  // F_z,Ed 300 kN on the top flange over s_s 100 (type a): F_cr = 0.9·6.5·
+  // 210000·10³/1500 = 819.0 kN, lambda_F = sqrt(2411.0/819.0) = 1.7158,
+  // F_Rd = 638.73 kN, U_f = 300/638.73 = 0.470, (eta_2 + 0.8 eta_1)/1.4 =
+  // 0.841, eta_2 + (eta_3 (1 - F/(2 V)))^1.6 = 0.46968 + (0.6941·0.85)^1.6 =
+  // 0.8997 (EN 1993-1-5 6.2 to 6.5 and 7.2).
   const Annex_Scope annex(0);
   auto position = G1_Position();
   position->buckling.transverse_load = 1;
@@ -281,9 +320,9 @@ TEST(PlateBucklingLk, G1PatchLoadReachesTheRecord) {
   const Load_Combination c = Combination(0.0, 5000.0, 1000.0);
   Buckling_Lk_Result record;
   EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 0);
-  EXPECT_NEAR(record.U_f, 0.469, U_TOLERANCE);
+  EXPECT_NEAR(record.U_f, 0.470, U_TOLERANCE);
   EXPECT_NEAR(record.U_pfi, 0.841, U_TOLERANCE);
-  EXPECT_NEAR(record.U_vfi, 0.899, U_TOLERANCE);
-  EXPECT_NEAR(record.U, 0.899, U_TOLERANCE);
-  EXPECT_NEAR(position->buckling.max_utilisation, 0.899, U_TOLERANCE);
+  EXPECT_NEAR(record.U_vfi, 0.8997, U_TOLERANCE);
+  EXPECT_NEAR(record.U, 0.8997, U_TOLERANCE);
+  EXPECT_NEAR(position->buckling.max_utilisation, 0.8997, U_TOLERANCE);
 }

@@ -1,7 +1,8 @@
 // Patch-load resistance of girder G2 (web 1000 × 8, flanges 300 × 20, S235,
 // gamma_M1 1.1) by hand calculation to EN 1993-1-5 section 6, with F_cr =
-// k_F sigma_E t_w h_w (sigma_E = 12.1472 N/mm²; EN 6.5 writes 0.9 k_F E t³/
-// h_w, which gives the values in brackets of the comments), m_1 = 300/8 =
+// 0.9 k_F E t_w³/h_w (6.5) = k_F · 0.9·210000·512/1000 N = k_F · 96.768 kN
+// (the exact plate constant pi²/(12 (1 - nu²)) = 0.9038 in place of 0.9
+// would give 0.42 % more), m_1 = 300/8 =
 // 37.5, m_2 = 0.02 (1000/20)² = 50, l_y = s_s + 2 t_f (1 + sqrt(m_1 + m_2)),
 // lambda_F = sqrt(f_y t_w l_y/F_cr), chi_F = 0.5/lambda_F, F_Rd = f_y chi_F
 // l_y t_w/gamma_M1.
@@ -22,22 +23,27 @@ using namespace buckling_test;
 namespace {
 
 constexpr double KN = 1000.0;
-constexpr double PRINTED_KN = 0.006;  // half a unit of the printed kN plus the source's rounding of sigma_E
+constexpr double PRINTED_KN = 0.006;  // half a unit of the printed kN plus the rounding of the hand values
+
+// A load of type (a, b, c) on a web under a flange b_f × t_f over s_s,
+// gamma_M1 1.1, c = 0.
+Transverse_Load_Input Patch_Input(Plate_Record* web, int type, double b_f, double t_f, double s_s, double F) {
+  Transverse_Load_Input in;
+  Clear_Transverse_Load_Input(&in);
+  in.location = type;
+  in.web = web;
+  in.b_f = b_f;
+  in.t_f = t_f;
+  in.s_s = s_s;
+  in.F_z_Ed = F;
+  in.gamma_M1 = 1.1;
+  return in;
+}
 
 struct G2_Patch {
   Plate_Record web = Steel_Plate(8.0, 1000.0, 2000.0, 235.0);
   Transverse_Load_Input in;
-  explicit G2_Patch(int type, double c = 0.0) {
-    Clear_Transverse_Load_Input(&in);
-    in.location = type;
-    in.web = &web;
-    in.b_f = 300.0;
-    in.t_f = 20.0;
-    in.s_s = 100.0;
-    in.c = c;
-    in.F_z_Ed = 300e3;
-    in.gamma_M1 = 1.1;
-  }
+  explicit G2_Patch(int type, double c = 0.0) : in(Patch_Input(&web, type, 300.0, 20.0, 100.0, 300e3)) { in.c = c; }
   // F_Rd from the utilisation of a 300 kN load.
   double F_Rd(std::FILE* list = nullptr, int depth = 0) {
     const double U = Calc_Transverse_Load_Resistance(&in, list, depth);
@@ -55,15 +61,18 @@ TEST(PatchLoad, G2LoadTypesStandardAnnex) {
     double c, k_F, F_Rd;
     const char* list_values[3];
   } rows[] = {
-      // a: k_F 6.5, F_cr 631.65 (628.99), l_y 514.17, lambda 1.2371, chi 0.4042
-      {"type a", PATCH_LOAD_TYPE_A, 0.0, 6.5, 355.18, {"631.7", "514.2", "1.237"}},
-      // b: k_F 3.5 + 0.5 = 4.0, lambda 1.5769
-      {"type b", PATCH_LOAD_TYPE_B, 0.0, 4.0, 278.63, {"388.7", "514.2", "1.577"}},
+      // a: k_F 6.5, F_cr 6.5·96.768 = 628.99, l_y 514.17, F_y = 235·8·514.17
+      // = 966.63 kN, lambda = sqrt(966.63/628.99) = 1.2397, chi 0.4033,
+      // F_Rd = 235·0.4033·514.17·8/1.1 = 354.43 kN
+      {"type a", PATCH_LOAD_TYPE_A, 0.0, 6.5, 354.43, {"629.0", "514.2", "1.240"}},
+      // b: k_F 3.5 + 0.5 = 4.0, F_cr 387.07, lambda 1.5803
+      {"type b", PATCH_LOAD_TYPE_B, 0.0, 4.0, 278.04, {"387.1", "514.2", "1.580"}},
       // c, c 0: k_F 2 + 6·0.1 = 2.6, l_e = 2.6 E 64/(2·235·1000) = 74.35,
       // l_y = min(74.35 + 20 sqrt(18.75 + 13.82 + 50), 74.35 + 20 sqrt(87.5)) = 256.08
-      {"type c, c 0", PATCH_LOAD_TYPE_C, 0.0, 2.6, 158.53, {"74.3", "256.1", "2.60"}},
-      // c 150: k_F 3.5, l_e 100.09, l_y 287.17
-      {"type c, c 150", PATCH_LOAD_TYPE_C, 150.0, 3.5, 194.78, {"100.1", "287.2", "3.50"}},
+      // F_cr 251.60, lambda 1.3833
+      {"type c, c 0", PATCH_LOAD_TYPE_C, 0.0, 2.6, 158.20, {"74.3", "256.1", "2.60"}},
+      // c 150: k_F 3.5, l_e 100.09, l_y 287.17, F_cr 338.69, lambda 1.2625
+      {"type c, c 150", PATCH_LOAD_TYPE_C, 150.0, 3.5, 194.37, {"100.1", "287.2", "3.50"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -77,12 +86,13 @@ TEST(PatchLoad, G2LoadTypesStandardAnnex) {
 }
 
 TEST(PatchLoad, G2GermanAnnexDropsM2) {
-  // NA_DE: m_2 = 0, l_y = 100 + 40 (1 + sqrt 37.5) = 384.95 for types a, b.
+  // NA_DE: m_2 = 0, l_y = 100 + 40 (1 + sqrt 37.5) = 384.95 for types a, b;
+  // lambda 1.0726 (a), 1.3674 (b); type c l_y 209.40, lambda 1.1868.
   const Annex_Scope annex(1);
   struct Row {
     int type;
     double F_Rd;
-  } rows[] = {{PATCH_LOAD_TYPE_A, 307.32}, {PATCH_LOAD_TYPE_B, 241.09}, {PATCH_LOAD_TYPE_C, 136.01}};
+  } rows[] = {{PATCH_LOAD_TYPE_A, 306.68}, {PATCH_LOAD_TYPE_B, 240.58}, {PATCH_LOAD_TYPE_C, 135.72}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);
     G2_Patch p(row.type);
@@ -91,26 +101,27 @@ TEST(PatchLoad, G2GermanAnnexDropsM2) {
 }
 
 TEST(PatchLoad, G2UtilisationAndDoubleLoad) {
-  // 300 kN type a: 300/355.18 = 0.845.  With a_R 400 the double load 600 kN
-  // on s_s 400: l_y = 400 + 40·10.354 = 814.17, lambda 1.5567, F_Rd 446.94,
-  // 600/446.94 = 1.342 governs.
+  // 300 kN type a: 300/354.43 = 0.846.  With a_R 400 the double load 600 kN
+  // on s_s 400: l_y = 400 + 40·10.354 = 814.17, lambda 1.5600, F_Rd 446.00,
+  // 600/446.00 = 1.345 governs.
   const Annex_Scope annex(0);
   G2_Patch p(PATCH_LOAD_TYPE_A);
-  EXPECT_NEAR(Calc_Transverse_Load_Resistance(&p.in, nullptr, 0), 300.0 / 355.18, 0.0005);
+  EXPECT_NEAR(Calc_Transverse_Load_Resistance(&p.in, nullptr, 0), 300.0 / 354.43, 0.0005);
   p.in.a_R = 400.0;
   const output_test::List_Capture list;
-  EXPECT_NEAR(Calc_Transverse_Load_Resistance(&p.in, list.get(), 1), 600.0 / 446.94, 0.0005);
+  EXPECT_NEAR(Calc_Transverse_Load_Resistance(&p.in, list.get(), 1), 600.0 / 446.00, 0.0005);
   EXPECT_NE(list.text().find("Doppellast"), std::string::npos);
-  EXPECT_NE(list.text().find("446.94"), std::string::npos);
+  EXPECT_NE(list.text().find("446.00"), std::string::npos);
 }
 
 TEST(PatchLoad, FlatStiffenerTypeA) {
   // Flat 80 × 8 at b_1 200 (b_2 800): I_sl,1 = 126.83 cm⁴ (strip 8 + 100 +
   // 120), gamma_s,1 = 10.92·126.83e4/(1000·512) = 27.05 < gamma_s,2 = 13·8 +
   // 210·0.2 = 146.0; k_F,sl = (0.544 - 0.21) sqrt 27.05 = 1.737, k_F 8.237,
-  // F_Rd 399.83.  NA_DE: k_F,2 = (0.8·0.07 + 0.6)·10^(0.542) = 2.285,
-  // F_cr,2 = 2.285·303.68·8·200, F_cr = 465.13 kN, k_F 4.786, chi_F by the
-  // curve alpha_p 0.21 = 0.6573, F_Rd 432.42.
+  // F_cr = 8.237·96.768 = 797.08 kN, F_Rd 398.99.  NA_DE: k_F,2 = (0.8·0.07 +
+  // 0.6)·10^(0.542) = 2.285, F_cr,2 = 2.285·303.68·8·200, F_cr = 465.13 kN,
+  // k_F = 465.13/96.768 = 4.807, chi_F by the curve alpha_p 0.21 = 0.6573,
+  // F_Rd 432.42.
   const Web_Width_Mode_Scope mode(0);
   Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
   group.positions[0] = 200.0;
@@ -120,8 +131,8 @@ TEST(PatchLoad, FlatStiffenerTypeA) {
     double k_F, F_Rd;
     std::vector<const char*> k_F_values, resistance_values;
   } rows[] = {
-      {"standard annex", 0, 8.237, 399.83, {"126.8", "27.05", "146.00"}, {}},
-      {"NA_DE", 1, 4.786, 432.42, {"2.29", "465.1"}, {"0.657"}},
+      {"standard annex", 0, 8.237, 398.99, {"126.8", "27.05", "146.00"}, {}},
+      {"NA_DE", 1, 4.807, 432.42, {"2.29", "465.1"}, {"0.657"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -165,19 +176,12 @@ TEST(PatchLoad, CoefficientEdgeCases) {
 
 TEST(PatchLoad, StockyWebDropsM2OnceAndCapsChi) {
   // Web 300 × 20 under a flange 300 × 20, a 1000, type a: k_F = 6.18,
-  // F_cr = k_F sigma_E 20·300 with sigma_E = 189800·(20/300)² = 843.6;
+  // F_cr = 0.9·6.18·210000·20³/300 = 31147 kN;
   // l_y with m_2 = 0.02·15² = 4.5 gives lambda_F < 0.5, so m_2 = 0 and
   // chi_F = 1 (0.5/lambda_F > 1).
   const Annex_Scope annex(0);
   Plate_Record web = Steel_Plate(20.0, 300.0, 1000.0, 235.0);
-  Transverse_Load_Input in;
-  Clear_Transverse_Load_Input(&in);
-  in.web = &web;
-  in.b_f = 300.0;
-  in.t_f = 20.0;
-  in.s_s = 100.0;
-  in.F_z_Ed = 100e3;
-  in.gamma_M1 = 1.1;
+  Transverse_Load_Input in = Patch_Input(&web, PATCH_LOAD_TYPE_A, 300.0, 20.0, 100.0, 100e3);
   const output_test::List_Capture list;
   const double U = Calc_Transverse_Load_Resistance(&in, list.get(), 2);
   const std::string text = list.text();
@@ -187,12 +191,37 @@ TEST(PatchLoad, StockyWebDropsM2OnceAndCapsChi) {
   EXPECT_NEAR(U, 100e3 / (235.0 * 294.919 * 20.0 / 1.1), 1e-4);
 }
 
+// The rolled IPE 600 (h 600, b 220, t_w 12, t_f 19) of S355 under a load
+// of 300 kN at its unstiffened end (type c, c = 0, s_s = 50 mm, a = 2000
+// mm), by hand to EN 1993-1-5 section 6:
+//   h_w = 600 - 2·19 = 562 mm, k_F = 2 + 6 (50 + 0)/562 = 2.5338 (6.4),
+//   F_cr = 0.9 k_F E t_w³/h_w = 0.9·2.5338·210000·1728/562 = 1472.46 kN (6.5),
+//   l_e = min(k_F E t_w²/(2 f_y h_w), s_s + c) = min(192.0, 50) = 50 mm,
+//   m_1 = 220/12 = 18.333, m_2 = 0.02 (562/19)² = 17.498,
+//   l_y = min(50 + 19 sqrt(18.333/2 + (50/19)² + 17.498),
+//             50 + 19 sqrt(18.333 + 17.498)) = min(160.12, 163.73) = 160.12 mm,
+//   F_y = 355·12·160.12 = 682.10 kN, lambda_F = sqrt(682.10/1472.46) = 0.6806,
+//   chi_F = 0.5/0.6806 = 0.7346, F_Rd = 355·0.7346·160.12·12/1.1 = 455.54 kN.
+// The exact plate constant 0.9038 would give F_cr 1478.69 kN and F_Rd 456.50 kN.
+TEST(PatchLoad, RolledSectionAtTheGirderEndByTheStandardsFactor) {
+  const Annex_Scope annex(0);
+  Plate_Record web = Steel_Plate(12.0, 562.0, 2000.0, 355.0);
+  Transverse_Load_Input in = Patch_Input(&web, PATCH_LOAD_TYPE_C, 220.0, 19.0, 50.0, 300e3);  // c = 0
+  const output_test::List_Capture list;
+  const double U = Calc_Transverse_Load_Resistance(&in, list.get(), 2);
+  EXPECT_NEAR(300.0 / U, 455.54, PRINTED_KN + 0.005);
+  const std::string text = list.text();
+  for (const char* value : {"F╬\\cr╬r = 0.9"_cp, "= 1472.5 kN"_cp, "l╬\\y╬r = min(l╬\\y,2╬r,l╬\\y,3╬r) = 160.1 mm"_cp,
+                            "= 0.681", "F╬\\z,Rd╬r = f╬\\y╬r"_cp, "= 455.54 kN"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+}
+
 TEST(PatchLoad, GermanAnnexRefusesOtherSources) {
   const Annex_Scope annex(1);
   G2_Patch p(PATCH_LOAD_TYPE_A);
   p.in.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
   const output_test::List_Capture list;
-  EXPECT_NEAR(p.F_Rd(list.get(), 2), 307.32, 0.01);
+  EXPECT_NEAR(p.F_Rd(list.get(), 2), 306.68, 0.01);
   EXPECT_EQ(p.in.coefficient_source, COEFFICIENTS_BY_FORMULAS);
   EXPECT_NE(list.text().find("nicht zugelassen"), std::string::npos);
   EXPECT_NE(list.text().find("Z9-Werkzeug"), std::string::npos);
@@ -204,7 +233,7 @@ TEST(PatchLoad, ToolSourceTakesTheFormulasWithANote) {
   G2_Patch p(PATCH_LOAD_TYPE_A);
   p.in.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
   const output_test::List_Capture list;
-  EXPECT_NEAR(p.F_Rd(list.get(), 1), 355.18, 0.01);
+  EXPECT_NEAR(p.F_Rd(list.get(), 1), 354.43, 0.01);
   EXPECT_NE(list.text().find("keine Querlast"), std::string::npos);
 }
 

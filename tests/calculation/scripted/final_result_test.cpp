@@ -14,6 +14,7 @@
 #include "output/print_settings.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "shell/program_values.h"
 
 namespace driver_test {
 namespace {
@@ -241,40 +242,129 @@ const std::string FILE_HEAD =
     "# Z9-PLAKO - Beulnachweise (Z9-PLAKO Testversion 2.0.00)\n"
     "# Berechnungsergebnisse (Mon Jan  5 09:03:07 2015)\n";
 
+const std::string PASSED_LINE = "# Endergebnis: Nachweis erbracht\n";
+const std::string FAILED_LINE = "# Endergebnis: Nachweis nicht erbracht\n";
+
+// The last column says "ja" only for a combination computed within the
+// limit with its preconditions met: the environment reads it as a pass.
+// (It used to say "ja" for U = 1.234 and for the empty combination that
+// computed nothing.)  The verdict line is the list's.
 TEST_F(Result_File_Test, OneLinePerCombinationByteForByte) {
-  Set_Combinations(3);
+  Set_Combinations(4);
   Script_U(0, 1.234);
   Script_U(1, 0.5, 1);
   p.first_list[2].N = 0.0;  // empty: not computed
+  Script_U(3, 0.75);
   Run_List();
   EXPECT_EQ(Read_File(Result_File()), FILE_HEAD +
                                           "#  Lk     U     Vorauss.\n"
                                           "#  --    ---    erf\xFCllt\n"
-                                          "   1     1.234    ja  \n"
+                                          "   1     1.234   nein \n"
                                           "   2     0.500   nein \n"
-                                          "   3     ---       ja  \n");
+                                          "   3     ---      ---  \n"
+                                          "   4     0.750    ja  \n" +
+                                          FAILED_LINE);
   EXPECT_FALSE(std::filesystem::exists(Result_File() + ".neu"));
 }
 
+// Without a combination nothing is verified: the list says so under its
+// final result (it used to end without a verdict) and the file carries the
+// failed verdict.
 TEST_F(Result_File_Test, WithoutCombinationsOnlyTheHeadLines) {
   Free_Load_Lists(&p);
   const std::string list = Run_List();
-  EXPECT_EQ(Read_File(Result_File()), FILE_HEAD + "#  Lk     U    \n#  --    ---   \n");
+  EXPECT_EQ(Read_File(Result_File()), FILE_HEAD + "#  Lk     U    \n#  --    ---   \n" + FAILED_LINE);
   EXPECT_EQ(p.governing_item, 1);
   EXPECT_TRUE(Contains(list, "Endergebnis")) << list;  // the regulations follow it
   EXPECT_FALSE(Contains(list, "max U")) << list;
+  EXPECT_TRUE(Contains(list, NOTHING_COMPUTED_TEXT)) << list;
+  EXPECT_FALSE(Contains(list, Get_Proof_Done_Text())) << list;
 }
 
-// After a failed input check the file is still written, with no values.
+// After a failed input check the file is still written, with no values and
+// no "ja" (it used to mark both combinations "ja").
 TEST_F(Result_File_Test, AFailedInputCheckWritesNoValues) {
   Set_Combinations(2);
   script.input_check_result = 1;
+  test_support::Write_File(Result_File(), FILE_HEAD + "   1     0.647    ja  \n" + PASSED_LINE);
   Run_List();
   EXPECT_EQ(Read_File(Result_File()), FILE_HEAD +
                                           "#  Lk     U     Vorauss.\n"
                                           "#  --    ---    erf\xFCllt\n"
-                                          "   1     ---       ja  \n"
-                                          "   2     ---       ja  \n");
+                                          "   1     ---      ---  \n"
+                                          "   2     ---      ---  \n" +
+                                          FAILED_LINE);
+}
+
+// The verdict line of the file is always the list's, and a row says "ja"
+// exactly when its combination passes.
+TEST_F(Result_File_Test, TheVerdictLineIsTheListsVerdict) {
+  struct Row {
+    const char* source;
+    double U;
+    double tolerance;
+    int not_met, fails, computes;
+    std::string verdict_line;
+    const char* mark;
+  } rows[] = {
+      {"0.647 passes", 0.647, 0.0, 0, 0, 1, PASSED_LINE, "    ja  "},
+      {"1.004 within 1 %", 1.004, 1.0, 0, 0, 1, "# Endergebnis: Nachweis erbracht (1% Toleranz)\n", "    ja  "},
+      {"1.004 without tolerance", 1.004, 0.0, 0, 0, 1, FAILED_LINE, "   nein "},
+      {"0.5 with preconditions not met", 0.5, 0.0, 1, 0, 1, FAILED_LINE, "   nein "},
+      {"a failed check", 0.5, 0.0, 0, 1, 1, FAILED_LINE, "   nein "},
+      {"nothing verified", 0.0, 0.0, 0, 0, 0, FAILED_LINE, "   ---  "},
+  };
+  const std::string done = "\316B" + std::string(Get_Proof_Done_Text());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    script = {};
+    p.print_settings.detail_level = DETAIL_STANDARD;
+    p.print_settings.tolerance = row.tolerance;
+    Script_U(0, row.U, row.not_met);
+    script.buckling[0].fails = row.fails;
+    script.buckling[0].computes = row.computes;
+    const std::string list = Run_List();
+    const std::string file = Read_File(Result_File());
+    const bool passes = row.verdict_line != FAILED_LINE;
+    EXPECT_EQ(p.verdict_passed, passes ? 1 : 0);
+    EXPECT_EQ(Contains(list, done), passes) << list;
+    ASSERT_GE(file.size(), row.verdict_line.size());
+    EXPECT_EQ(file.substr(file.size() - row.verdict_line.size()), row.verdict_line) << file;
+    EXPECT_TRUE(Contains(file, std::string("   1 ") + (row.U > 0.001 && !row.fails ? "" : "    ---   ")))
+        << file;
+    EXPECT_TRUE(Contains(file, std::string(row.mark) + "\n")) << file;
+    // A run that verified nothing ends with the calculation-error line, not
+    // with a pass at U = 0.
+    EXPECT_EQ(Contains(list, NOTHING_COMPUTED_TEXT), row.computes == 0) << list;
+  }
+}
+
+// A batch run says on standard error, with the path, when the result file
+// cannot be written (the old file used to stay without a word).  Root may
+// write into a read-only directory, so the directory is a file here.
+TEST_F(Result_File_Test, AnUnwritableResultFileIsSaidInABatchRun) {
+  const bool batch = Program.batch_mode;
+  Program.batch_mode = 1;
+  const std::string blocked = directory_.file("blocked");
+  test_support::Write_File(blocked, "eine Datei, kein Verzeichnis");
+  struct Row {
+    const char* source;
+    const char* temp;  // none: unset
+    std::string said;
+  } rows[] = {
+      {"TEMP not set", nullptr,
+       "ec3details: Die Ergebnisdatei beulres.dat kann nicht geschrieben werden: TEMP ist nicht gesetzt.\n"},
+      {"TEMP is a file", blocked.c_str(),
+       "ec3details: Die Ergebnisdatei " + blocked + "/beulres.dat kann nicht geschrieben werden.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    test_support::Scoped_Environment_Variable temp("TEMP", row.temp);
+    testing::internal::CaptureStderr();
+    Run_List();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), row.said);
+  }
+  Program.batch_mode = batch;
 }
 
 TEST_F(Result_File_Test, AMissingVersionFileLeavesTheBracketsEmpty) {
@@ -288,7 +378,8 @@ TEST_F(Result_File_Test, AMissingVersionFileLeavesTheBracketsEmpty) {
             "# Z9-PLAKO - Beulnachweise ()\n"
             "# Berechnungsergebnisse (Mon Jan  5 09:03:07 2015)\n"
             "#  Lk     U    \n#  --    ---   \n"
-            "   1     0.250\n");
+            "   1     0.250\n" +
+                PASSED_LINE);
 }
 
 TEST_F(Result_File_Test, NoFileWithoutAListTempOrTheExportSwitch) {

@@ -13,8 +13,9 @@ Script script;
 using scripted::script;
 
 // As the verification does: overwrite the record with a combination, keep
-// the larger U in stress-combination mode (a failure wins); then fold the
-// record into the block's maximum and not-met flags.
+// the larger U in stress-combination mode (a failure wins), mark it computed
+// when carried out; then fold the record into the block's maximum and
+// not-met flags.
 int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* combination,
                              Buckling_Lk_Result* result, int index, std::FILE* list, int depth, int, int) {
   if (!result) return 0;
@@ -32,6 +33,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
     if (result->U >= -0.001 && (U > result->U || U < -0.001)) result->U = U;
     result->not_met |= outcome.not_met;
   }
+  if (!outcome.fails && outcome.computes) result->computed = 1;
   Buckling_Block& block = position->buckling;
   if (block.max_utilisation >= -0.001 && (result->U > block.max_utilisation || result->U < -0.001))
     block.max_utilisation = result->U;

@@ -22,7 +22,8 @@ struct Buckling_Outcome {
   double U_v = 0.0;
   double U = 0.0;
   int not_met = 0;
-  int fails = 0;  // 1: not carried out (U := -1, result 1)
+  int fails = 0;     // 1: not carried out (U := -1, result 1)
+  int computes = 1;  // 0: carried out without error but nothing verified (U stays as set, not computed)
 };
 
 // One call of Verify_Plate_Buckling_Lk.

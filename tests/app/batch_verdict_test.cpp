@@ -1,0 +1,248 @@
+// Batch runs of the sample position and of copies of it with one change
+// each, started as scripts/run-example.sh starts the program: the list, the
+// result file TEMP/beulres.dat, standard error and the exit code.  A run
+// that cannot compute or whose girder fails must never leave a pass: not in
+// the list ("Nachweis erbracht") and not in the result file (a row "ja" or
+// the verdict line of a pass), also where an earlier run had left one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/cp850_text.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Read_File;
+using test_support::Write_File;
+
+const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
+const std::string SAMPLE = SOURCE_ROOT + "/examples/component/B001_01.INP";
+
+const std::string PASSED_VERDICT = "# Endergebnis: Nachweis erbracht\n";
+const std::string FAILED_VERDICT = "# Endergebnis: Nachweis nicht erbracht\n";
+const std::string PROOF_DONE = "Nachweis erbracht";
+const std::string CAPACITY_FAILED = "Tragfähigkeit nicht gewährleistet !!"_cp;
+const std::string UNREADABLE = "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n";
+
+// What a run leaves when an earlier run had passed.
+const std::string OLD_RESULT_FILE = "# alt\n#  Lk     U     Vorauss.\n   1     0.647    ja  \n" + PASSED_VERDICT;
+const std::string OLD_LIST = " alte Liste: Nachweis erbracht\n";
+
+// The sample with one text replaced (which must be there once).
+std::string Sample_With(const std::string& from, const std::string& to) {
+  std::string text = Read_File(SAMPLE);
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The option line of the sample's buckling block: alpha_cr, L_e, location,
+// c, bearing stiffener, orthotropic, transverse load, suppression, method, ...
+const std::string OPTIONS = " 0.000000 0.000000 0.000000 0.000000 0 0.000000 1 1 0 1 1 0.000000 0 0 1 1 0 0";
+std::string Options(const char* location, const char* bearing, const char* transverse, const char* method) {
+  return std::string(" 0.000000 0.000000 0.000000 0.000000 ") + location + " 0.000000 " + bearing + " 1 " +
+         transverse + " 1 " + method + " 0.000000 0 0 1 1 0 0";
+}
+// The sample's only combination: N = -1500 kN, V_z = 180 kN.
+const std::string COMBINATION = " -1500000.000000 180000.000000 0.000000";
+// The line of the transverse load: F, H, a_R, flange, s_s, ...
+const std::string LOAD_LINE = " 0.000000 0.000000 0.000000 0 0.000000 0.000000 1 0.000000 0 0 0.000000";
+
+class Batch_Run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(tree_.path() / "work");
+    std::filesystem::create_directories(tree_.path() / "temp");
+    std::filesystem::create_directories(tree_.path() / "dram");
+    environment_ = {
+        {"EXEC", SOURCE_ROOT + "/examples/environment/EXEC"},
+        {"DATA", SOURCE_ROOT + "/examples/environment/DATA"},
+        {"DRAM", tree_.file("dram")},
+        {"TEMP", tree_.file("temp")},
+        {"WKE_APPLICATION_NUMBER", "160"},
+        {"WKE_PRIVATE_DATAPATH", SOURCE_ROOT + "/examples/environment/private"},
+    };
+    Write_File(tree_.file("work/B001_01.TXT"), Read_File(SOURCE_ROOT + "/examples/component/B001_01.TXT"));
+    Write_File(tree_.file("work/B001_01.OLI"), OLD_LIST);
+    Write_File(tree_.file("temp/beulres.dat"), OLD_RESULT_FILE);
+  }
+
+  // The run with the position text (none: no position file).
+  test_support::Process_Result Run(const std::string* position) {
+    if (position) Write_File(tree_.file("work/B001_01.INP"), *position);
+    return test_support::Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", "1", "1", "-refresh"},
+                                     environment_, tree_.file("work"));
+  }
+  std::string List() const { return Read_File(tree_.file("work/B001_01.OLI")); }
+  std::string Result_File() const { return Read_File(tree_.file("temp/beulres.dat")); }
+
+  // Neither the list nor the result file says pass, and both are this run's.
+  void Expect_No_Pass() const {
+    const std::string list = List();
+    const std::string results = Result_File();
+    EXPECT_EQ(list.find(PROOF_DONE), std::string::npos) << list;
+    EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+    EXPECT_EQ(results.find(" ja "), std::string::npos) << results;
+    ASSERT_GE(results.size(), FAILED_VERDICT.size()) << results;
+    EXPECT_EQ(results.substr(results.size() - FAILED_VERDICT.size()), FAILED_VERDICT) << results;
+    EXPECT_EQ(results.find("# alt"), std::string::npos) << results;
+  }
+
+  test_support::Temporary_Directory tree_;
+  std::map<std::string, std::string> environment_;
+};
+
+// The sample as it is shipped passes with U = 0.647 (the hand calculation of
+// tests/calculation/example_position_test.cpp): the control for the rows below.
+TEST_F(Batch_Run, TheSamplePasses) {
+  const std::string sample = Read_File(SAMPLE);
+  const auto result = Run(&sample);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_NE(List().find("max U = 0.647  <  1"), std::string::npos) << List();
+  EXPECT_NE(List().find(PROOF_DONE), std::string::npos);
+  const std::string results = Result_File();
+  EXPECT_NE(results.find("   1     0.647    ja  \n" + PASSED_VERDICT), std::string::npos) << results;
+}
+
+// Positions whose run cannot compute or whose girder fails.
+TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
+  struct Row {
+    const char* source;
+    std::function<std::string()> position;  // none: no position file
+    const char* application;
+    std::string standard_error;
+    std::string in_list;
+  } rows[] = {
+      {"a verification method the program does not know", [] { return Sample_With(OPTIONS, Options("0", "1", "0", "7")); },
+       "160", UNREADABLE, "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      // N_Ed = +5000 kN: A = 14,960 mm², N_pl,Rd = 235·14,960/1.0 = 3515.6 kN,
+      // eta_1 = 5000/3515.6 = 1.4222 (EN 1993-1-5 4.6 with A_eff = A).
+      {"tension beyond the plastic resistance", [] { return Sample_With(COMBINATION, " 5000000.000000 180000.000000 0.000000"); },
+       "160", "", "|N╬\\Ed╬r|/N╬\\Rd╬r = 1.422  >  1"_cp},
+      {"no position file", nullptr, "160", "ec3details: Die Positionsdatei B001_01.INP ist nicht vorhanden.\n",
+       "Die Positionsdatei B001_01.INP ist nicht vorhanden."},
+      {"a damaged position file", [] { return Read_File(SAMPLE).substr(0, 400); }, "160", UNREADABLE,
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      {"a newer version", [] { return Sample_With(" 22\n", " 23\n"); }, "160", UNREADABLE,
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      {"an input-check error (panel length 0)",
+       [] { return Sample_With(" 0.000000 0.000000 0.000000 2500.000000", " 0.000000 0.000000 0.000000 0.000000"); },
+       "160", "", "Fehler in den Eingabedaten !!"},
+      {"no application number", [] { return Read_File(SAMPLE); }, "0",
+       "ec3details: Die Umgebung nennt keine Anwendungsnummer (160, 162 oder 163).\n",
+       "Die Umgebung nennt keine Anwendungsnummer (160, 162 oder 163)."},
+      {"application number 999", [] { return Read_File(SAMPLE); }, "999",
+       "ec3details: Die Anwendungsnummer 999 ist keine Ausgabe dieses Programms (160, 162 oder 163).\n",
+       "Die Anwendungsnummer 999 ist keine Ausgabe"},
+      {"application number 145", [] { return Read_File(SAMPLE); }, "145",
+       "ec3details: Die Anwendungsnummer 145 ist keine Ausgabe dieses Programms (160, 162 oder 163).\n",
+       "Die Anwendungsnummer 145 ist keine Ausgabe"},
+      {"a bearing stiffener of -1", [] { return Sample_With(OPTIONS, Options("0", "-1", "0", "1")); }, "160",
+       UNREADABLE, "kann nicht gelesen werden"},
+      {"a load location of 9", [] { return Sample_With(" 1 0 0 0.000000 0.000000 0.000000\n", " 1 0 9 0.000000 0.000000 0.000000\n"); },
+       "160", UNREADABLE, "kann nicht gelesen werden"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = row.application;
+    const std::string position = row.position ? row.position() : "";
+    if (!row.position) std::filesystem::remove(tree_.path() / "work/B001_01.INP");
+    const auto result = Run(row.position ? &position : nullptr);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, row.standard_error);
+    EXPECT_NE(List().find(row.in_list), std::string::npos) << List();
+    Expect_No_Pass();
+  }
+}
+
+// Patch loading on the sample (F_z,Ed = 200 kN on the top flange over s_s =
+// 100 mm in the span, German annex: m_2 = 0, gamma_M1 1.1), by hand to EN
+// 1993-1-5 section 6: k_F = 6 + 2 (1000/2500)² = 6.32, F_cr = 0.9·6.32·
+// 210000·6³/1000 = 258.01 kN (6.5), l_y = 100 + 2·16 (1 + sqrt(280/6)) =
+// 350.60 mm, F_y = 235·6·350.60 = 494.35 kN, lambda_F = sqrt(494.35/258.01)
+// = 1.3842, chi_F = 0.5/1.3842 = 0.3612, F_Rd = 235·0.3612·350.60·6/1.1 =
+// 162.33 kN; eta_2 = 200/162.33 = 1.232: the girder fails.
+TEST_F(Batch_Run, PatchLoadingTakesTheStandardsCriticalLoad) {
+  const std::string position = [] {
+    std::string text = Sample_With(OPTIONS, Options("0", "1", "1", "1"));
+    const std::size_t at = text.find(LOAD_LINE);
+    text.replace(at, LOAD_LINE.size(), " 200000.000000 0.000000 0.000000 0 100.000000 0.000000 1 0.000000 0 0 0.000000");
+    return text;
+  }();
+  const auto result = Run(&position);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = List();
+  EXPECT_NE(list.find("F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 258.0 kN"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("= 162.33 kN"), std::string::npos) << list;
+  EXPECT_NE(list.find("F╬\\z,Ed╬r/F╬\\z,Rd╬r = 1.232  >  1"_cp), std::string::npos) << list;
+  Expect_No_Pass();
+}
+
+// Without the annex files the recommended values are in force (gamma_M1 1.0,
+// U = 0.588): the list says so in its head and in a purple line, standard
+// error once.
+TEST_F(Batch_Run, TheAnnexInForceIsNamed) {
+  for (const char* data : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(data ? "DATA empty" : "DATA unset");
+    SetUp();
+    if (data)
+      environment_["DATA"] = data;
+    else
+      environment_.erase("DATA");
+    const std::string sample = Read_File(SAMPLE);
+    const auto result = Run(&sample);
+    EXPECT_EQ(result.exit_code, 1);
+    const std::string said = "Das NAD \"Deutschland\" kann nicht gelesen werden";
+    const std::size_t first = result.standard_error.find(said);
+    EXPECT_NE(first, std::string::npos) << result.standard_error;
+    EXPECT_EQ(result.standard_error.find(said, first + 1), std::string::npos) << result.standard_error;
+    const std::string list = List();
+    EXPECT_NE(list.find("NA: EC-Standardparameter\n"), std::string::npos) << list;
+    EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos) << list;
+    EXPECT_NE(list.find("╬{C 1 165 75 165}Das gewählte NAD \"Deutschland\" kann nicht geladen werden; gerechnet "
+                        "wird mit den empfohlenen Werten der Eurocodes (EC-Standardparameter) !"_cp),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("max U = 0.588"), std::string::npos) << list;
+  }
+}
+
+// A result file that cannot be written is said on standard error with its
+// path; the list is still this run's.
+TEST_F(Batch_Run, AResultFileThatCannotBeWrittenIsSaid) {
+  struct Row {
+    const char* source;
+    bool temp_is_file;  // else TEMP unset
+    std::string said;
+  } rows[] = {
+      {"TEMP unset", false,
+       "ec3details: Die Ergebnisdatei beulres.dat kann nicht geschrieben werden: TEMP ist nicht gesetzt.\n"},
+      {"TEMP a file", true, "/blocked/beulres.dat kann nicht geschrieben werden.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    if (row.temp_is_file) {
+      Write_File(tree_.file("blocked"), "keine Verzeichnis");
+      environment_["TEMP"] = tree_.file("blocked");
+    } else {
+      environment_.erase("TEMP");
+    }
+    const std::string sample = Read_File(SAMPLE);
+    const auto result = Run(&sample);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.standard_error.find(row.said), std::string::npos) << result.standard_error;
+    EXPECT_NE(List().find("max U = 0.647"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Every switch of the buckling, fatigue, load-introduction and crane-rail
+// blocks: a block written with a value outside the switch's documented
+// values is refused by its reader (a damaged file) and the record is left
+// as it was; its smallest and largest documented values are read back.
+// Such values used to be taken silently: a bearing stiffener of -1 was
+// computed as a non-rigid end post, a load location of 9 as another one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "position/buckling_block.h"
+#include "position/crane_rail.h"
+#include "position/fatigue_block.h"
+#include "position/file_version.h"
+#include "position/load_introduction_block.h"
+#include "position_test_support.h"
+
+namespace {
+
+using position_test::Init_Test_Position;
+using test_support::Contents_Of;
+using test_support::Stream_Of;
+
+// One block: its writer and reader on a position, and the switch values of
+// the position's record that the test compares.
+struct Block {
+  const char* name;
+  std::function<int(std::FILE*, const Position_Record&)> write;
+  std::function<int(std::FILE*, Position_Record&)> read;
+};
+
+const Block BUCKLING{"buckling",
+                     [](std::FILE* f, const Position_Record& p) { return Write_Buckling_Block(f, &p.buckling); },
+                     [](std::FILE* f, Position_Record& p) { return Read_Buckling_Block(f, &p, POSITION_FILE_VERSION); }};
+const Block FATIGUE{"fatigue",
+                    [](std::FILE* f, const Position_Record& p) { return Write_Fatigue_Block(f, &p.fatigue_block); },
+                    [](std::FILE* f, Position_Record& p) {
+                      return Read_Fatigue_Block(f, &p.fatigue_block, POSITION_FILE_VERSION);
+                    }};
+const Block LOAD_INTRODUCTION{
+    "load introduction",
+    [](std::FILE* f, const Position_Record& p) { return Write_Load_Introduction_Block(f, &p.load_intro); },
+    [](std::FILE* f, Position_Record& p) {
+      return Read_Load_Introduction_Block(f, &p.load_intro, POSITION_FILE_VERSION);
+    }};
+const Block CRANE_RAIL{"crane rail",
+                       [](std::FILE* f, const Position_Record& p) { return Write_Crane_Rail_Block(f, &p.crane_rail); },
+                       [](std::FILE* f, Position_Record& p) {
+                         return Read_Crane_Rail_Block(f, &p.crane_rail, POSITION_FILE_VERSION);
+                       }};
+
+struct Switch_Row {
+  const Block* block;
+  const char* source;
+  std::function<int&(Position_Record&)> field;
+  int lowest, highest;
+  std::function<void(Position_Record&)> prepare;  // what the switch needs beside it, or none
+};
+
+std::vector<Switch_Row> Every_Switch() {
+  const auto on_off = [](const Block* block, const char* source, std::function<int&(Position_Record&)> field) {
+    return Switch_Row{block, source, std::move(field), 0, 1, nullptr};
+  };
+  const auto first_point = [](Position_Record& p) {
+    p.fatigue_block.point_count = 1;
+    p.fatigue_block.points[0].kind = NOTCH_GIRDER;
+  };
+  const auto a_rail = [](Position_Record& p) { p.crane_rail.kind = RAIL_FORM_A; };
+  const auto f_rail = [](Position_Record& p) { p.crane_rail.kind = RAIL_FORM_F; };
+  return {
+      {&BUCKLING, "location", [](Position_Record& p) -> int& { return p.buckling.location; }, 0, 2, nullptr},
+      {&BUCKLING, "bearing stiffener", [](Position_Record& p) -> int& { return p.buckling.bearing_stiffener; }, 0, 2,
+       nullptr},
+      {&BUCKLING, "method", [](Position_Record& p) -> int& { return p.buckling.method; }, 1, 2, nullptr},
+      {&BUCKLING, "source of the critical stresses",
+       [](Position_Record& p) -> int& { return p.buckling.coefficient_source; }, 0, 2, nullptr},
+      on_off(&BUCKLING, "no iteration", [](Position_Record& p) -> int& { return p.buckling.no_iteration; }),
+      on_off(&BUCKLING, "stability check",
+             [](Position_Record& p) -> int& { return p.buckling.member_stability_check; }),
+      on_off(&BUCKLING, "separate A_eff and W_eff",
+             [](Position_Record& p) -> int& { return p.buckling.separate_effective_properties; }),
+      on_off(&BUCKLING, "shear lag", [](Position_Record& p) -> int& { return p.buckling.shear_lag; }),
+      on_off(&BUCKLING, "combined loading", [](Position_Record& p) -> int& { return p.buckling.combined_loading; }),
+      on_off(&BUCKLING, "orthotropic plate", [](Position_Record& p) -> int& { return p.buckling.orthotropic_plate; }),
+      on_off(&BUCKLING, "suppress local buckling",
+             [](Position_Record& p) -> int& { return p.buckling.suppress_local_buckling; }),
+      on_off(&BUCKLING, "stress combinations",
+             [](Position_Record& p) -> int& { return p.buckling.stress_combinations; }),
+      on_off(&BUCKLING, "transverse load", [](Position_Record& p) -> int& { return p.buckling.transverse_load; }),
+      on_off(&BUCKLING, "no precondition check",
+             [](Position_Record& p) -> int& { return p.buckling.skip_precondition_check; }),
+      on_off(&BUCKLING, "class 4 only", [](Position_Record& p) -> int& { return p.buckling.class4_only; }),
+
+      on_off(&FATIGUE, "design concept", [](Position_Record& p) -> int& { return p.fatigue_block.design_concept; }),
+      on_off(&FATIGUE, "consequence class",
+             [](Position_Record& p) -> int& { return p.fatigue_block.consequence_class; }),
+      on_off(&FATIGUE, "gamma_Mf from the annex",
+             [](Position_Record& p) -> int& { return p.fatigue_block.gamma_Mf_standard; }),
+      on_off(&FATIGUE, "lambda from the crane class",
+             [](Position_Record& p) -> int& { return p.fatigue_block.lambda_from_crane_class; }),
+      on_off(&FATIGUE, "standard notch cases",
+             [](Position_Record& p) -> int& { return p.fatigue_block.standard_notch_cases; }),
+      on_off(&FATIGUE, "governing points only",
+             [](Position_Record& p) -> int& { return p.fatigue_block.governing_points_only; }),
+      {&FATIGUE, "side of the points", [](Position_Record& p) -> int& { return p.fatigue_block.point_side; }, 0, 2,
+       nullptr},
+      on_off(&FATIGUE, "mean stress effect",
+             [](Position_Record& p) -> int& { return p.fatigue_block.mean_stress_effect; }),
+      on_off(&FATIGUE, "check of the stress ranges",
+             [](Position_Record& p) -> int& { return p.fatigue_block.check_stress_ranges; }),
+      {&FATIGUE, "a point's switch", [](Position_Record& p) -> int& { return p.fatigue_block.points[0].active; }, 0,
+       1, first_point},
+      {&FATIGUE, "a point's kind", [](Position_Record& p) -> int& { return p.fatigue_block.points[0].kind; }, -1, 3,
+       first_point},
+
+      on_off(&LOAD_INTRODUCTION, "serviceability",
+             [](Position_Record& p) -> int& { return p.load_intro.serviceability; }),
+      on_off(&LOAD_INTRODUCTION, "ultimate", [](Position_Record& p) -> int& { return p.load_intro.ultimate; }),
+      on_off(&LOAD_INTRODUCTION, "transverse load",
+             [](Position_Record& p) -> int& { return p.load_intro.transverse_load; }),
+      {&LOAD_INTRODUCTION, "load kind", [](Position_Record& p) -> int& { return p.load_intro.load_kind; }, 0, 3,
+       nullptr},
+      {&LOAD_INTRODUCTION, "load location", [](Position_Record& p) -> int& { return p.load_intro.location; }, 0, 2,
+       nullptr},
+      on_off(&LOAD_INTRODUCTION, "ribs", [](Position_Record& p) -> int& { return p.load_intro.ribs; }),
+
+      {&CRANE_RAIL, "kind", [](Position_Record& p) -> int& { return p.crane_rail.kind; }, 0, 3, nullptr},
+      {&CRANE_RAIL, "size of an A-rail", [](Position_Record& p) -> int& { return p.crane_rail.size_index; }, 0, 6,
+       a_rail},
+      {&CRANE_RAIL, "size of an F-rail", [](Position_Record& p) -> int& { return p.crane_rail.size_index; }, 0, 1,
+       f_rail},
+      {&CRANE_RAIL, "wear", [](Position_Record& p) -> int& { return p.crane_rail.wear; }, 0, 2, nullptr},
+      {&CRANE_RAIL, "connection", [](Position_Record& p) -> int& { return p.crane_rail.connection; }, 1, 2, nullptr},
+      {&CRANE_RAIL, "means of a shear-resistant rail", [](Position_Record& p) -> int& { return p.crane_rail.means; },
+       0, 3, nullptr},
+      on_off(&CRANE_RAIL, "rail pad", [](Position_Record& p) -> int& { return p.crane_rail.pad; }),
+      {&CRANE_RAIL, "crane class", [](Position_Record& p) -> int& { return p.crane_rail.crane_class; }, 0, 9,
+       nullptr},
+  };
+}
+
+// The block of a position whose switch holds value, as its writer writes it.
+std::string Block_With(const Switch_Row& row, int value) {
+  Position_Record p;
+  Init_Test_Position(&p);
+  if (row.prepare) row.prepare(p);
+  row.field(p) = value;
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(row.block->write(out.get(), p), 0);
+  return Contents_Of(out.get());
+}
+
+TEST(Block_Switches, A_Switch_Outside_Its_Values_Is_Refused_And_Its_Range_Is_Read) {
+  for (const Switch_Row& row : Every_Switch()) {
+    SCOPED_TRACE(std::string(row.block->name) + ": " + row.source);
+    for (const int value : {row.lowest - 1, row.highest + 1, 9, -1}) {
+      if (value >= row.lowest && value <= row.highest) continue;
+      SCOPED_TRACE(value);
+      Position_Record target;
+      Init_Test_Position(&target);
+      const int before = row.field(target);
+      File_Handle in = Stream_Of(Block_With(row, value));
+      EXPECT_EQ(row.block->read(in.get(), target), 1);
+      EXPECT_EQ(row.field(target), before);
+    }
+    for (const int value : {row.lowest, row.highest}) {
+      SCOPED_TRACE(value);
+      Position_Record target;
+      Init_Test_Position(&target);
+      File_Handle in = Stream_Of(Block_With(row, value));
+      EXPECT_EQ(row.block->read(in.get(), target), 0);
+      EXPECT_EQ(row.field(target), value);
+    }
+  }
+}
+
+}  // namespace

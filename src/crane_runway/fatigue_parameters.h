@@ -7,10 +7,8 @@
 
 #include <cstdio>
 
+#include "position/crane_rail.h"
 #include "position/position_record.h"
-
-// Crane classes S0 to S9 (Crane_Rail_Record::crane_class).
-inline constexpr int CRANE_CLASS_COUNT = 10;
 
 struct Damage_Equivalence_Factors {
   double lambda_sigma = 0.0;  // normal stresses

@@ -70,7 +70,10 @@ const char* Get_Minimum_Check_Sign(double a, double b);
 // counts as fulfilled, whatever a comparison with 1 would say (every
 // comparison with NaN is false).
 //
-// 1 when U is finite and at most 1, else 0.
+// A U below -0.001 marks a failed check (U = -1) and is not fulfilled
+// either.
+//
+// 1 when U is finite and from -0.001 to 1, else 0.
 int Utilisation_Fulfilled(double U);
 // Get_Ok_Marker when Utilisation_Fulfilled (U), else Get_Not_Ok_Marker.
 const char* Get_Utilisation_Marker(double U);

@@ -263,7 +263,9 @@ TEST_F(Fastener_Record_Test, IndicesOutsideTheirTablesAreRefused) {
     const Fastener_Record before = f;
     File_Handle in = Stream_Of(test_support::With_Token(block, c.token, c.value));
     EXPECT_EQ(Read_Fastener(in.get(), &f), c.result);
-    if (c.result) EXPECT_EQ(f, before);
+    if (c.result) {
+      EXPECT_EQ(f, before);
+    }
   }
 }
 

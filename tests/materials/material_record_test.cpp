@@ -464,7 +464,9 @@ TEST_F(Material_Test, GradesBeyondEveryUserGradeAreRefused) {
                                  " 1 0.0 0.0 0.8 210000.0 0.3 80769.2 1.2 235.0 360.0 215.0 360.0 215.0 360.0"
                                  " Blech 0\n");
     EXPECT_EQ(Read_Material(file.get(), &m), c.result);
-    if (c.result) EXPECT_EQ(m, before);
+    if (c.result) {
+      EXPECT_EQ(m, before);
+    }
   }
 }
 

@@ -115,7 +115,9 @@ TEST(EffectiveSection, G1AxialForceWithAndWithoutSeparateAreaAndModulus) {
     EXPECT_NEAR(g.model.plate_holes[BUCKLING_WEB].width[0], 1068.9, 0.05);
     EXPECT_NEAR(g.model.U_p, 0.637, 0.0005);
     EXPECT_FALSE(Contains(text, "Widerstandsmoment╬r für"_cp)) << text;
-    if (!separate) EXPECT_TRUE(Contains(text, "nach 2 Iterationsschritten:")) << text;
+    if (!separate) {
+      EXPECT_TRUE(Contains(text, "nach 2 Iterationsschritten:")) << text;
+    }
   }
 }
 

@@ -351,7 +351,9 @@ TEST(Crane_Rail, Kranbahn_Lines_Of_Other_Rails_And_Fastenings) {
     const std::string text =
         materials_test::List_Text_Of([&](std::FILE* list) { Print_Crane_Rail_Input(&rail, list, 0); });
     EXPECT_NE(text.find(Cp(c.second_line)), std::string::npos) << text;
-    if (c.third_line) EXPECT_NE(text.find(Cp(c.third_line)), std::string::npos) << text;
+    if (c.third_line) {
+      EXPECT_NE(text.find(Cp(c.third_line)), std::string::npos) << text;
+    }
   }
 }
 

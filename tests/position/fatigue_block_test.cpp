@@ -134,7 +134,7 @@ struct Version_Case {
   std::string text;
   double sigma_z;
   int mean_stress_effect, check_stress_ranges;
-  std::string unread;  // what follows in the file but the version does not hold
+  std::string unread = {};  // what follows in the file but the version does not hold
 };
 
 TEST_F(Fatigue_Block_Test, Reads_Every_Older_Version) {

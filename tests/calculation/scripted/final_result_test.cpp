@@ -22,12 +22,6 @@ namespace {
 using scripted::script;
 using test_support::Read_File;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The rows of the result table: the lines between the head and its end.
 std::vector<std::string> Table_Rows(const std::string& list) {
   std::vector<std::string> rows;

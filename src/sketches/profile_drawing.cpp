@@ -422,6 +422,33 @@ void Draw_Polygonal_Section(const Section_Drawing& d) {
   for (int k = 1; k <= c.n; ++k) Edge(d, c, k - 1, k % c.n);
 }
 
+// The outline and the weld marks of each kind; round bars and tubes (no
+// outline) are discs and rings.
+struct Kind_Drawing {
+  void (*outline)(Section_Drawing&);
+  void (*welds)(const Section_Drawing&);
+};
+constexpr Kind_Drawing KIND_DRAWINGS[PROFILE_KIND_COUNT] = {
+    {nullptr, nullptr},                                   // 0 none: never drawn
+    {Flat_Bar_Outline, nullptr},                          // 1 flat bar
+    {nullptr, nullptr},                                   // 2 round bar
+    {Angle_Outline, Angle_Welds},                         // 3 angle
+    {I_Outline, I_Welds},                                 // 4 I
+    {I_Outline, I_Welds},                                 // 5 H
+    {Channel_Outline, Channel_Welds},                     // 6 C
+    {I_Outline, I_Welds},                                 // 7 DIL
+    {Hollow_Rectangle_Outline, Hollow_Rectangle_Welds},   // 8 hollow rectangle
+    {nullptr, nullptr},                                   // 9 tube
+    {I_Outline, I_Welds},                                 // 10 S
+    {T_Outline, T_Welds},                                 // 11 T
+    {Channel_Outline, Channel_Welds},                     // 12 U
+    {I_Outline, I_Welds},                                 // 13 W
+    {Z_Outline, Z_Welds},                                 // 14 Z
+    {T_Outline, T_Welds},                                 // 15 half I
+    {Box_Outline, Box_Welds},                             // 16 box
+    {Trapezoid_Outline, nullptr},                         // 17 trapezoid
+};
+
 }  // namespace
 
 Profile_Drawing_Options* Clear_Profile_Drawing_Options(Profile_Drawing_Options* options) {
@@ -440,41 +467,18 @@ double Draw_Profile_Section(const Profile_Drawing_Options* options) {
   const int kind = section->kind;
 
   Push_Graphic_State();
-  if (kind == PROFILE_ROUND_BAR || kind == PROFILE_CHS) {
+  const Kind_Drawing& drawing = KIND_DRAWINGS[kind];
+  if (!drawing.outline) {
     Draw_Round_Section(d);
   } else {
-    switch (kind) {
-      case PROFILE_FLAT_BAR: Flat_Bar_Outline(d); break;
-      case PROFILE_ANGLE: Angle_Outline(d); break;
-      case PROFILE_CHANNEL:
-      case PROFILE_U: Channel_Outline(d); break;
-      case PROFILE_RHS: Hollow_Rectangle_Outline(d); break;
-      case PROFILE_T:
-      case PROFILE_HALF_I: T_Outline(d); break;
-      case PROFILE_Z: Z_Outline(d); break;
-      case PROFILE_BOX: Box_Outline(d); break;
-      case PROFILE_TRAPEZOID: Trapezoid_Outline(d); break;
-      default: I_Outline(d); break;  // the I family: 4, 5, 7, 10, 13
-    }
+    drawing.outline(d);
     d.turn_points(d.outer.x, d.outer.y, d.outer.n);
     d.turn_points(d.inner.x, d.inner.y, d.inner.n);
-    if (kind == PROFILE_RHS || kind == PROFILE_BOX)
+    if (d.inner.n > 0)
       Draw_Hollow_Section(d);
     else
       Draw_Polygonal_Section(d);
-    switch (kind) {
-      case PROFILE_ANGLE: Angle_Welds(d); break;
-      case PROFILE_CHANNEL:
-      case PROFILE_U: Channel_Welds(d); break;
-      case PROFILE_Z: Z_Welds(d); break;
-      case PROFILE_RHS: Hollow_Rectangle_Welds(d); break;
-      case PROFILE_T:
-      case PROFILE_HALF_I: T_Welds(d); break;
-      case PROFILE_BOX: Box_Welds(d); break;
-      case PROFILE_FLAT_BAR:
-      case PROFILE_TRAPEZOID: break;
-      default: I_Welds(d); break;
-    }
+    if (drawing.welds) drawing.welds(d);
   }
   Pop_Graphic_State();
   return options->scale;

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "cross_sections/cross_section_fixtures.h"
 #include "sketch_test_block.h"
 
 using namespace sketch_test;
+using cross_section_test::Rolled;
+using cross_section_test::Section;
+using cross_section_test::Welded;
 
 namespace {
 
@@ -31,31 +35,6 @@ constexpr double BLOCK_SCALE_RETURNED = 10.0;  // model mm per list cm handed to
 struct Point {
   double x, y;
 };
-
-Cross_Section Section(int kind, double h, double t_w, double b_fo = 0, double t_fo = 0, double b_fu = 0,
-                      double t_fu = 0) {
-  Cross_Section S;
-  S.kind = kind;
-  S.h = h;
-  S.t_w = t_w;
-  S.b_fo = b_fo;
-  S.t_fo = t_fo;
-  S.b_fu = b_fu;
-  S.t_fu = t_fu;
-  return S;
-}
-Cross_Section Rolled(Cross_Section S, double r, double r_2) {
-  S.rolled = 1;
-  S.r = r;
-  S.r_2 = r_2;
-  return S;
-}
-Cross_Section Welded(Cross_Section S, double a_o, double a_u) {
-  S.rolled = 0;
-  S.a_o = a_o;
-  S.a_u = a_u;
-  return S;
-}
 
 // The I of the cases: h 300, t_w 10, flanges 150 x 15 (top) and 180 x 20.
 Cross_Section Test_I() { return Section(PROFILE_I, 300, 10, 150, 15, 180, 20); }
@@ -232,9 +211,9 @@ TEST(ProfileDrawing, FillPointsByKind) {
       {"U", Welded(Section(PROFILE_U, 200, 8.5, 75, 11.5), 4, 0), 24},
       {"Z", Rolled(Section(PROFILE_Z, 200, 8, 150, 10), 8, 4), 24},
       {"angle", Rolled(Section(PROFILE_ANGLE, 100, 10, 80, 10), 12, 6), 18},
-      {"flat bar", Section(PROFILE_FLAT_BAR, 120, 12), 4},
-      {"round bar: a disc", Section(PROFILE_ROUND_BAR, 40, 0), 32},
-      {"tube: a ring", Rolled(Section(PROFILE_CHS, 100, 5), 0, 0), 66},
+      {"flat bar", Section(PROFILE_FLAT_BAR, 120, 12, 0, 0), 4},
+      {"round bar: a disc", Section(PROFILE_ROUND_BAR, 40, 0, 0, 0), 32},
+      {"tube: a ring", Rolled(Section(PROFILE_CHS, 100, 5, 0, 0), 0, 0), 66},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -256,7 +235,7 @@ TEST(ProfileDrawing, OutlineCornersAndTangentPointsByKind) {
     Cross_Section S;
     std::vector<Indexed_Point> points;
   } rows[] = {
-      {"flat bar 120 x 12", Section(PROFILE_FLAT_BAR, 120, 12), {{0, 0, 0}, {1, 0, 120}, {2, 12, 120}, {3, 12, 0}}},
+      {"flat bar 120 x 12", Section(PROFILE_FLAT_BAR, 120, 12, 0, 0), {{0, 0, 0}, {1, 0, 120}, {2, 12, 120}, {3, 12, 0}}},
       {"angle: leg 1 100 x 10 to +x, leg 2 80 x 8 up, r 12, r_2 6",
        Rolled(Section(PROFILE_ANGLE, 100, 10, 80, 8), 12, 6),
        {{0, 0, -80}, {1, 0, 0}, {2, 100, 0}, {3, 100, -4}, {7, 94, -10}, {8, 20, -10}, {12, 8, -22}, {13, 8, -74},
@@ -409,7 +388,7 @@ TEST(ProfileDrawing, WeldTrianglesFillTheOverlapOnTheWebsOuterSide) {
 TEST(ProfileDrawing, MirrorFlipAndTheRoundKindsThatIgnoreBoth) {
   Drawing_Request mirrored;
   mirrored.mirror = 1;
-  const std::vector<Point> flat = Section_Fill(Draw(Section(PROFILE_FLAT_BAR, 120, 12), mirrored));
+  const std::vector<Point> flat = Section_Fill(Draw(Section(PROFILE_FLAT_BAR, 120, 12, 0, 0), mirrored));
   ASSERT_EQ(flat.size(), 4u);
   Expect_Point(flat[0], 0, 0, PRINTED_MM);
   Expect_Point(flat[2], -12, 120, PRINTED_MM);  // the bar spans x from -t to 0
@@ -422,7 +401,7 @@ TEST(ProfileDrawing, MirrorFlipAndTheRoundKindsThatIgnoreBoth) {
   Expect_Point(angle[2], 100, 0, PRINTED_MM);
 
   // Round bar and tube: the centre stays at (0, d/2) however they are asked.
-  for (const Cross_Section& S : {Section(PROFILE_ROUND_BAR, 40, 0), Section(PROFILE_CHS, 100, 5)}) {
+  for (const Cross_Section& S : {Section(PROFILE_ROUND_BAR, 40, 0, 0, 0), Section(PROFILE_CHS, 100, 5, 0, 0)}) {
     SCOPED_TRACE(S.kind);
     const std::vector<std::string> plain = Draw(S);
     Drawing_Request everything;
@@ -469,9 +448,9 @@ TEST(ProfileDrawing, NothingForKindsWithoutAShapeOrTheDescriptorRoute) {
   struct Row {
     const char* source;
     Cross_Section S;
-  } rows[] = {{"kind 0", Section(PROFILE_NONE, 300, 10)},
-              {"kind 18", Section(PROFILE_KIND_COUNT, 300, 10)},
-              {"kind -1", Section(-1, 300, 10)},
+  } rows[] = {{"kind 0", Section(PROFILE_NONE, 300, 10, 0, 0)},
+              {"kind 18", Section(PROFILE_KIND_COUNT, 300, 10, 0, 0)},
+              {"kind -1", Section(-1, 300, 10, 0, 0)},
               {"descriptor route", descriptor}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

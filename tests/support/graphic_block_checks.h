@@ -42,27 +42,19 @@ class Record_Cursor {
   }
   // A number as "%lf" writes it: optional minus, digits, a point, six digits.
   bool fixed(double* value = nullptr) {
-    std::size_t i = at_;
-    if (i < line_.size() && line_[i] == '-') ++i;
-    const std::size_t digits = i;
-    while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i]))) ++i;
-    if (i == digits || i >= line_.size() || line_[i] != '.') return false;
-    ++i;
-    for (int k = 0; k < 6; ++k, ++i)
-      if (i >= line_.size() || !std::isdigit(static_cast<unsigned char>(line_[i]))) return false;
+    const std::size_t sign = skip_minus(at_), point = skip_digits(sign);
+    if (point == sign || point >= line_.size() || line_[point] != '.' || skip_digits(point + 1) != point + 7)
+      return false;
     if (value) *value = std::strtod(line_.c_str() + at_, nullptr);
-    at_ = i;
+    at_ = point + 7;
     return true;
   }
   // An integer as "%d" writes it.
   bool integer(int* value = nullptr) {
-    std::size_t i = at_;
-    if (i < line_.size() && line_[i] == '-') ++i;
-    const std::size_t digits = i;
-    while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i]))) ++i;
-    if (i == digits || i - digits > 9) return false;
+    const std::size_t sign = skip_minus(at_), end = skip_digits(sign);
+    if (end == sign || end - sign > 9) return false;
     if (value) *value = std::atoi(line_.c_str() + at_);
-    at_ = i;
+    at_ = end;
     return true;
   }
   // A plain decimal length of a dash record ("0.03").
@@ -85,6 +77,12 @@ class Record_Cursor {
   bool end() const { return at_ == line_.size(); }
 
  private:
+  std::size_t skip_minus(std::size_t i) const { return i < line_.size() && line_[i] == '-' ? i + 1 : i; }
+  std::size_t skip_digits(std::size_t i) const {
+    while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i]))) ++i;
+    return i;
+  }
+
   const std::string& line_;
   std::size_t at_ = 0;
 };

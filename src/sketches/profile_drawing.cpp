@@ -13,11 +13,10 @@ namespace {
 constexpr double PI = std::numbers::pi;
 constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
 constexpr int WELD_EDGE_PEN = 1;
-constexpr int RING_OUTER_CONTOUR = 20;  // points of each contour of a hollow rectangle
-constexpr int BOX_OUTER_CONTOUR = 12;
+constexpr int HOLLOW_RECTANGLE_CONTOUR = 20;  // points of each contour of a hollow rectangle
 
-// A turn as Rotate_Sketch_Points applies it: none below 0.001 rad, exactly a
-// quarter turn within 0.001 of one.
+// A turn as Rotate_Sketch_Points applies it: none below 0.001 rad (nor for
+// a turn that is no number), exactly a quarter turn within 0.001 of one.
 struct Sketch_Turn {
   bool none = true;
   double angle = 0.0;  // the angle in force, radians
@@ -26,7 +25,7 @@ struct Sketch_Turn {
 
 Sketch_Turn Turn_Of(double angle) {
   Sketch_Turn turn;
-  if (!(std::fabs(angle) >= SKETCH_ROTATION_SNAP)) return turn;
+  if (!std::isfinite(angle) || !(std::fabs(angle) >= SKETCH_ROTATION_SNAP)) return turn;
   turn.none = false;
   turn.angle = angle;
   turn.c = std::cos(angle);
@@ -238,7 +237,7 @@ void Hollow_Rectangle_Outline(Section_Drawing& d) {
   i.add_arc(x0 + b / 2 - t_w, y0 + h - t_f, LEFT, UP, ri);
   // The last corner's group ends in its first point.
   i.add_arc(x0 + b / 2 - t_w, y0 + t_f, DOWN, LEFT, ri);
-  i.n = RING_OUTER_CONTOUR;
+  i.n = HOLLOW_RECTANGLE_CONTOUR;
 }
 
 // The web thickness measured horizontally, t_w / cos alpha.

@@ -418,7 +418,8 @@ TEST(ProfileDrawing, TurnsBelowAThousandthOfARadianOrNearAQuarterSnap) {
     const char* source;
     double rotation, same_as;
   } rows[] = {{"0.05 degrees is no turn", 0.05, 0.0}, {"90.03 degrees is a quarter turn", 90.03, 90.0},
-              {"179.97 degrees is a half turn", 179.97, 180.0}};
+              {"179.97 degrees is a half turn", 179.97, 180.0},
+              {"a turn that is no number is none", std::nan(""), 0.0}};
   const Cross_Section sections[] = {Welded(Test_I(), 5, 6),
                                     Welded(Section(PROFILE_BOX, 300, 10, 200, 15, 100, 20), 0, 0),
                                     Welded(Section(PROFILE_RHS, 200, 8, 100, 6), 0, 0)};

@@ -266,6 +266,10 @@ TEST(SketchCircleAndHexagon, VerticesFromTheTopTowardsPlusX) {
     EXPECT_EQ(Lines_Of(records).size(), static_cast<std::size_t>(row.vertices));  // closed outline
     block.finish_and_check();
   }
+  // Neither fill nor outline: the state pair alone, no pen record " 4 -1".
+  Sketch_Block block;
+  Draw_Sketch_Circle(-1, 0, -1, 0, 0, 5, 0);
+  EXPECT_EQ(block.records(), (std::vector<std::string>{" 30", " 52", " 31", " 53"}));
 }
 
 TEST(SketchBoltPlan, HoleDashedBetweenTheDashRecords) {

@@ -373,6 +373,7 @@ void Draw_Effective_Section(Run_State& run, const Pass_State& pass, Pass kind) {
   Copy_Cross_Section(S, &sketch.girder);
   Fill_Sketch_Groups(&sketch, model->groups, model->plate_holes);
   sketch.effective_section = 1;
+  sketch.show_dimensions = 1;
   sketch.scale = scale;
   const double kappa = (pass.M - run.dM_Ed) / pass.I_eff;
   const double sigma_o = pass.N / pass.A_eff - kappa * pass.z_s_eff;

@@ -36,7 +36,9 @@ struct Sketch_Record {
   Stiffener_Group groups[STIFFENER_GROUP_COUNT];     // web, top flange, bottom flange: count (at most 200),
                                                      // stiffener, positions (spacing 0 from the top
                                                      // flange's inner face or the web face, then d_st),
-                                                     // panel numbers 1 .. count + 1, side code
+                                                     // numbers of the panels below the count (read
+                                                     // every panel's through Sketch_Panel_Number),
+                                                     // side code
   double group_weld_a[STIFFENER_GROUP_COUNT] = {};   // throat of each group's stiffener welds, mm (0 none)
   Plate_Holes holes[STIFFENER_GROUP_COUNT];          // per plate and sub-panel: what the effective
                                                      // section leaves out (width, centre), mm
@@ -65,7 +67,10 @@ struct Sketch_Record {
   double plate_weld_a = 0.0;                         // throat a_w of the welded-on load plate (end plate:
                                                      // of the web welds), mm
   char crossing_name[PROFILE_NAME_SIZE] = {};        // library name of the crossing girder; empty otherwise
-  int end_plate_shown = 0;                           // 1: the end plate of a fatigue position is drawn
+  int end_plate_shown = 0;                           // 1: the end plate of a fatigue position is drawn;
+                                                     // the list run leaves it 0 (the position holds no
+                                                     // end plate), so only a record filled by hand
+                                                     // shows one
   Plate_Record end_plate;                            // thickness, width, length
   int end_plate_bolted = 0;                          // 1: the end plate carries bolts
   Fastener_Record end_plate_bolt;                    // its bolts
@@ -82,8 +87,13 @@ struct Sketch_Record {
   Plate_Record bearing_plate;                        // thickness, length
   double bearing_plate_weld_a = 0.0;                 // throat of its welds to the bottom flange, mm
   int effective_section = 0;                         // 1: draw the effective section with its holes
-  double scale = 0.0;                                // drawing scale (0: chosen by the drawing), written
-                                                     // back by the drawing
+  double scale = 0.0;                                // output: model mm per mm of paper, 0.1 k with k
+                                                     // the model length of one cm of paper (1:5 gives
+                                                     // 5); written by the system sketch, 0 when
+                                                     // nothing was drawn.  Print_System_Sketch
+                                                     // returns it; the effective-section sketches give
+                                                     // the first sketch's value to the next as its
+                                                     // scale denominator
 };
 
 // Every field to its initial value: the rail as Init_Crane_Rail, the girder,
@@ -92,3 +102,16 @@ struct Sketch_Record {
 // numbers, holes, loads and switches 0, the rib full height 1, the load kind
 // -1, the crossing name empty, the scale 0.  Nothing for none.
 void Init_Sketch_Record(Sketch_Record* sketch);
+
+// The stiffeners of a group that the record's arrays hold: its count within
+// 0 .. 200.  A count read from a file is never used as an index unclamped.
+int Sketch_Stiffener_Count(const Stiffener_Group& group);
+
+// The number of plate panel i (0 .. count) of a group, counted from 1: below
+// the count the stored number, for the last panel (i = count) count + 1,
+// which the 200 stored numbers cannot hold for 200 stiffeners.  The count is
+// taken as Sketch_Stiffener_Count gives it; 0 for an i outside 0 .. count.
+int Sketch_Panel_Number(const Stiffener_Group& group, int i);
+
+// The notch marks that the record's array holds: notch_count within 0 .. 50.
+int Sketch_Notch_Count(const Sketch_Record& sketch);

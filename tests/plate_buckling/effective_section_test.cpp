@@ -173,6 +173,7 @@ TEST(EffectiveSection, SketchBesideTheResultsGetsTheEffectiveSection) {
   EXPECT_EQ(call.width, 8.0);
   EXPECT_EQ(call.height, 10.0);
   EXPECT_EQ(call.sketch.effective_section, 1);
+  EXPECT_EQ(call.sketch.show_dimensions, 1);  // the effective section is dimensioned like the system sketch
   EXPECT_NEAR(call.sigma_o, 290.1, 0.05);
   EXPECT_NEAR(call.sigma_u, -265.8, 0.05);
   EXPECT_NEAR(call.sketch.holes[BUCKLING_WEB].width[0], 267.12, 0.01);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "cross_sections/cross_section.h"
+#include "cross_sections/stiffened_section.h"
 
 // Load on the top flange: the modes of Load_Introduction_Work::check_mode.
 inline constexpr int LOCAL_CHECK_WITH_COMBINATION = 0;  // combination stresses with the local ones superposed
@@ -60,11 +61,10 @@ struct Load_Introduction_Work {
   double U_max = 0.0;            // result: the largest of the above; -1 when the check failed
 };
 
-// Where a requested point lies (Stress_Point_Request::location): the plate
-// bits of the stress points (stiffened_section.h).
+// One point of the girder section whose stresses are wanted, and the answer.
 struct Stress_Point_Request {
   int part = -1;         // part of the girder section; 0 the girder itself
-  int location = 0;      // STRESS_POINT_WEB, STRESS_POINT_TOP_FLANGE or STRESS_POINT_BOTTOM_FLANGE
+  int location = 0;      // the plate: STRESS_POINT_WEB, _TOP_FLANGE or _BOTTOM_FLANGE
   double y = 0.0;        // mm, horizontal, from the web centre line
   double z = 0.0;        // mm, downwards from the top edge of the section
   double sigma = 0.0;    // answer: normal stress, N/mm²

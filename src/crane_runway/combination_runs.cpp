@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "crane_runway/load_intro_table.h"
+#include "crane_runway/load_intro_units.h"
 #include "crane_runway/local_stresses.h"
 #include "crane_runway/point_stresses.h"
 #include "cross_sections/section_class.h"
@@ -12,18 +13,12 @@
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
 
+using namespace load_intro;
+
 namespace {
 
-// A force, moment, stress or distance of smaller magnitude counts as 0.
-constexpr double COUNTS = 0.001;
-// A utilisation below this marks a failed check.
-constexpr double FAILED = -0.001;
 // Space before the detailed combination, cm.
 constexpr double DETAIL_SPACE_CM = 0.3;
-
-constexpr double NMM_TO_KNM = 1e-6;
-
-bool Counts(double x) { return std::fabs(x) > COUNTS; }
 
 // How one pass writes: its list (none: silent), depth and printing flag.
 struct Pass_Output {

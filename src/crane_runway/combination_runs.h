@@ -51,8 +51,9 @@ struct Combination_Run_Input {
 // sigma and tau_Ed = tau + tau_t with the sign of tau, and
 // Verify_Local_Stresses; its U_max goes into U_uls (ultimate) or U_ser
 // (serviceability) of the combination's result.  A combination whose point
-// stresses cannot be computed gets U = -1 and the calculation-error line,
-// and sets the error flag.  The governing combination is the first with
+// stresses cannot be computed (nor its torsion stress: M_x on a section
+// without torsion constant) gets U = -1 and the calculation-error line, and
+// sets the error flag.  The governing combination is the first with
 // the largest U, or the first failed one (a failure stays governing).
 //
 // Passes by the print detail level L of the position: L below 3 one pass

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crane_runway/load_intro_units.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
 
+using namespace load_intro;
+
 namespace {
 
-// A total of smaller magnitude is no result ("---").
-constexpr double NO_RESULT = 0.001;
 // A total up to this counts as 1.
 constexpr double OVER_ONE = 1.001;
 // The governing row: its total equals the run's within this.
@@ -78,12 +79,12 @@ void Write_Row(const Load_Introduction_Work& w, int index, std::FILE* list, doub
   if (Shown[COLUMN_COMPARISON]) Write_Utilisation_Cell(list, U, w.U_comparison);
   if (Shown[COLUMN_POINTS])
     for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point);
-  if (U > NO_RESULT && std::isfinite(U)) {
+  if (U > COUNTS && std::isfinite(U)) {
     const bool governing = std::fabs(U - U_run) < GOVERNING_BAND;
     const bool over = U > OVER_ONE;
     Print_If_File(list, "%7.3lf%s", U, governing ? "╬H*╬r"_cp : " ");
     Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(over ? U : std::min(U, 1.0)));
-  } else if (U >= -NO_RESULT) {
+  } else if (U >= FAILED) {
     Print_If_File(list, "  ---   ");
   } else {
     Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
@@ -99,7 +100,7 @@ void Write_End(std::FILE* list, double U_run) {
     if (Shown[k]) Write_List_Item(list, item++, LEGEND_ITEMS_PER_LINE, COLUMNS[k].legend);
   Write_List_Item(list, item, LEGEND_ITEMS_PER_LINE, TOTAL.legend);
   Write_List_Text(list, "\n");
-  if (U_run > NO_RESULT) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+  if (U_run > COUNTS) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
   Set_Text_Style(TEXT_STYLE_RUNNING);
 }
 

@@ -5,14 +5,15 @@
 #include <initializer_list>
 #include <limits>
 
+#include "crane_runway/load_intro_units.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
+using namespace load_intro;
+
 namespace {
 
-// A stress, force, length or utilisation of smaller magnitude counts as 0.
-constexpr double COUNTS = 0.001;
 // A utilisation closer to 1 than this is 1.
 constexpr double ONE_BAND = 0.001;
 // Flange bending is not relevant below U = 0.1, less the tolerance.
@@ -25,15 +26,12 @@ constexpr double FLANGE_STRIP = 1000.0;
 constexpr double FILLET_SHARE = 0.8;
 constexpr double SQRT_2 = 1.4142135623730951;
 
-constexpr double N_TO_KN = 1e-3;
-constexpr double NMM_TO_KNM = 1e-6;
-constexpr double MM3_TO_CM3 = 1e-3;
 constexpr double PER_MM_TO_KN = 1e-3;  // N/mm to kN/mm
 
 constexpr const char* STRESS_UNIT = "N/mm²"_cp;
 constexpr const char* FORCE_UNIT = "kN";
-
-bool Counts(double x) { return std::fabs(x) > COUNTS; }
+constexpr const char* P = List_Line_Prefix;
+constexpr const char* DOT = Multiplication_Dot;
 
 bool Usable_Strength(double R) { return std::isfinite(R) && R > COUNTS; }
 
@@ -87,8 +85,6 @@ struct Verification {
 int Verify_Top_Flange(Verification& v, bool flange_bending) {
   Load_Introduction_Work& w = v.w;
   std::FILE* list = v.list;
-  const char* P = List_Line_Prefix;
-  const char* dot = Multiplication_Dot;
   if (!Usable_Strength(w.sigma_Rd) || !Usable_Strength(w.tau_Rd)) return v.Fail_Strength();
 
   const Cross_Section& s = w.section;
@@ -122,7 +118,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
         Write_List_Text(list, "\n");
       } else if (v.depth >= 2 && !flange_bending) {
         Write_List_Text(list, "%slokale Normalspannung σ╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, P,
-                        dot, sigma_o);
+                        DOT, sigma_o);
         Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, w.F_z_Ed * N_TO_KN,
                         w.load_length);
       } else if (v.depth >= 2) {
@@ -131,8 +127,8 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
                         "%.2lf kN/mm,  s╬\\s╬r' = %.1lf mm\n"_cp,
                         P, w.F_z_Ed * N_TO_KN, -q * PER_MM_TO_KN, w.load_length);
         Write_List_Text(list, "%slokale Normalspannung σ╬\\oy,Ed╬r = |M|/W = %.1lf N/mm²"_cp, P, sigma_o);
-        Write_List_Text(list, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm³,  l = %.1lf mm\n"_cp, dot,
-                        M * NMM_TO_KNM, dot, W * MM3_TO_CM3, l);
+        Write_List_Text(list, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm³,  l = %.1lf mm\n"_cp, DOT,
+                        M * NMM_TO_KNM, DOT, W * MM3_TO_CM3, l);
       }
       Write_List_Text(list, "%s|σ╬\\o%s,Ed╬r|"_cp, P, letter);
       if (Counts(sigma_T)) Write_List_Text(list, "+|σ╬\\T,Ed╬r|"_cp);
@@ -148,7 +144,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
       if (list) {
         if (v.depth >= 2)
           Write_List_Text(list, "%szugehörige lokale Schubspannung τ╬\\oxz,Ed╬r = 0.2%sσ╬\\oz,Ed╬r = %.1lf N/mm²\n"_cp,
-                          P, dot, tau_o);
+                          P, DOT, tau_o);
         Write_List_Text(list, "%s|τ╬\\oxz,Ed╬r|"_cp, P);
         v.Verdict(std::fabs(tau_o), "τ╬\\Rd╬r"_cp, w.tau_Rd, U_tau);
       }
@@ -196,11 +192,11 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
     Write_List_Text(list, "%s", P);
     if (v.depth >= 2) {
       Write_List_Text(list, "Vergleichsspannung σ╬\\v╬r = (σ╬\\x,Ed╬r²+σ╬\\o%s,Ed╬r²-σ╬\\x,Ed╬r%sσ╬\\o%s,Ed╬r"_cp, letter,
-                      dot, letter);
+                      DOT, letter);
       if (Counts(tau_o))
-        Write_List_Text(list, "+3%s(|τ╬\\xz,Ed╬r|+|τ╬\\oxz,Ed╬r|)²"_cp, dot);
+        Write_List_Text(list, "+3%s(|τ╬\\xz,Ed╬r|+|τ╬\\oxz,Ed╬r|)²"_cp, DOT);
       else if (Counts(t))
-        Write_List_Text(list, "+3%sτ╬\\xz,Ed╬r²"_cp, dot);
+        Write_List_Text(list, "+3%sτ╬\\xz,Ed╬r²"_cp, DOT);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²\n%s"_cp, sigma_v, P);
     }
     Write_List_Text(list, "σ╬\\v╬r"_cp);
@@ -213,8 +209,6 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
 int Verify_Flange_Capacity(Verification& v) {
   Load_Introduction_Work& w = v.w;
   std::FILE* list = v.list;
-  const char* P = List_Line_Prefix;
-  const char* dot = Multiplication_Dot;
   if (!Usable_Strength(w.sigma_Rd)) return v.Fail_Strength();
   const Cross_Section& s = w.section;
   const double fillet = s.rolled ? s.r : s.a_u * SQRT_2;
@@ -234,7 +228,7 @@ int Verify_Flange_Capacity(Verification& v) {
     Write_List_Text(list, "%sNormalspannung σ╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, P, w.sigma_x_Ed);
     Write_List_Text(list,
                     "%sF╬\\z,Rd╬r = (l╬\\eff╬r%st╬\\fu╬r²%sσ╬\\Rd╬r)/(4%sm) %s [1-(σ╬\\x,Ed╬r/σ╬\\Rd╬r)²] = %.1lf kN\n"_cp,
-                    P, dot, dot, dot, dot, F_Rd * N_TO_KN);
+                    P, DOT, DOT, DOT, DOT, F_Rd * N_TO_KN);
   }
   // The girder's normal stress may use up the flange: no resistance is left
   // for the wheel, which is no verdict of "ok".
@@ -254,8 +248,6 @@ int Verify_Flange_Capacity(Verification& v) {
 int Verify_Flange_Points(Verification& v) {
   Load_Introduction_Work& w = v.w;
   std::FILE* list = v.list;
-  const char* P = List_Line_Prefix;
-  const char* dot = Multiplication_Dot;
   if (!Usable_Strength(w.sigma_Rd) || !Usable_Strength(w.tau_Rd)) return v.Fail_Strength();
   for (int i = 0; i < FLANGE_CHECK_POINTS; ++i)
     if (!All_Finite({w.sigma_x_Ed_at[i], w.sigma_ux_Ed[i], w.sigma_uy_Ed[i], w.tau_Ed_at[i]}))
@@ -310,11 +302,11 @@ int Verify_Flange_Points(Verification& v) {
       const bool both = square_1 > COUNTS && square_2 > COUNTS;
       if (v.depth >= 2) {
         Write_List_Text(list, "%sVergleichsspannung%s σ╬\\v1╬r = (σ╬\\x╬r²+3%sτ²)╬/1/2╬r = %.1lf N/mm²"_cp, P,
-                        both ? "en" : "", dot, std::sqrt(square_1));
+                        both ? "en" : "", DOT, std::sqrt(square_1));
         if (square_2 > COUNTS)
           Write_List_Text(list,
-                          ",  σ╬\\v2╬r = (σ╬\\x╬r²+σ╬\\y╬r²-σ╬\\x╬r%sσ╬\\y╬r+3%sτ²)╬/1/2╬r = %.1lf N/mm²"_cp, dot,
-                          dot, std::sqrt(square_2));
+                          ",  σ╬\\v2╬r = (σ╬\\x╬r²+σ╬\\y╬r²-σ╬\\x╬r%sσ╬\\y╬r+3%sτ²)╬/1/2╬r = %.1lf N/mm²"_cp, DOT,
+                          DOT, std::sqrt(square_2));
         Write_List_Text(list, "\n");
       }
       Write_List_Text(list, "%sVergleichsspannung σ╬\\v1╬r"_cp, P);

@@ -3,25 +3,23 @@
 #include <cmath>
 #include <utility>
 
+#include "crane_runway/load_intro_units.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/stress_point_stresses.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
 
+using namespace load_intro;
+
 namespace {
 
-// A force component of smaller magnitude is not written (N, Nmm).
-constexpr double NO_FORCE = 0.001;
 // Components that a combination line shows at most.
 constexpr int LINE_COMPONENTS = 4;
 // Below this (N, Nmm) V_y, M_z and M_x leave the web's shear to V_z alone.
 constexpr double NO_MINOR_FORCE = 0.1;
 // The mean shear stress needs a shear area above this (mm²).
 constexpr double NO_SHEAR_AREA = 0.001;
-
-constexpr double N_TO_KN = 1e-3;
-constexpr double NMM_TO_KNM = 1e-6;
 
 struct Component {
   const char* format;         // "%s" takes the separator
@@ -47,7 +45,7 @@ void Print_Load_Combination_Line(std::FILE* list, int index, const Load_Combinat
   int written = 0;
   for (const Component& c : LINE_ORDER) {
     const double value = combination->*c.force;
-    if (!(std::fabs(value) > NO_FORCE)) continue;
+    if (!Counts(value)) continue;
     if (written == LINE_COMPONENTS) {
       Write_List_Text(list, " ...");
       return;
@@ -71,14 +69,8 @@ int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Secti
   point.z = request->z;
   if (Calc_Stress_Point_Stresses(&stiffened, nullptr, nullptr) != 0) return 1;
 
-  Section_Forces forces;
-  Clear_Section_Forces(&forces);
-  forces.N = combination->N;
-  forces.M_y = combination->M_y;
-  forces.V_z = combination->V_z;
-  forces.M_z = combination->M_z;
-  forces.V_y = combination->V_y;
-  forces.M_x = combination->M_x;
+  const Load_Combination& c = *combination;
+  const Section_Forces forces{.N = c.N, .M_y = c.M_y, .V_z = c.V_z, .M_z = c.M_z, .V_y = c.V_y, .M_x = c.M_x};
   if (Calc_Stress_Point_Stresses(&stiffened, &forces, nullptr) != 0) return 1;
 
   request->sigma = point.sigma;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "crane_runway/load_intro_work.h"
+#include "cross_sections/cross_section_fixtures.h"
 #include "cross_sections/cross_section_check.h"
 #include "materials/material_record.h"
 #include "output/list_capture.h"
@@ -50,15 +51,9 @@ inline bool Contains(const std::string& text, const std::string& part) {
 
 // Girder G as the input check leaves it.
 inline Cross_Section Girder_G() {
-  Cross_Section g;
-  Init_Cross_Section(&g);
+  using namespace cross_section_test;
+  Cross_Section g = Welded(Section(PROFILE_I, 700.0, 10.0, 320.0, 20.0, 320.0, 20.0), 5.0, 5.0);
   Init_Material_With_Strengths(&g.material);
-  g.kind = PROFILE_I;
-  g.h = 700.0;
-  g.t_w = 10.0;
-  g.b_fo = g.b_fu = 320.0;
-  g.t_fo = g.t_fu = 20.0;
-  g.a_o = g.a_u = 5.0;
   Check_Cross_Section(&g, nullptr, 0, "");
   return g;
 }

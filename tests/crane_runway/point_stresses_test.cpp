@@ -71,7 +71,7 @@ TEST(SectionPointStress, WebRootOfGirderG) {
   // section analysis gives tau: V_z S/(I t) = 140000·2 209 500/(I_lines·10)
   // = 17.76 (V_y makes no shear in the web of a doubly symmetric I at its
   // centre line); the same with the stiffener switch on, even without a
-  // stiffener.
+  // stiffener, and for a section without shear area.
   const double sigma = -350e6 * 330.0 / I_Y_G;
   const double tau_mean = 140e3 / 6600.0;
   const double tau_lines = 140e3 * S_WEB_ROOT_G / (I_Y_G_LINES * 10.0);
@@ -79,20 +79,25 @@ TEST(SectionPointStress, WebRootOfGirderG) {
     const char* source;
     Forces forces;
     int stiffener_switch;
+    double A_vz;
     double tau;
   } rows[] = {
-      {"M_y only", {.M_y = 350}, 0, 0.0},
-      {"M_y and V_z: the mean over A_vz", {.V_z = 140, .M_y = 350}, 0, tau_mean},
-      {"with V_y 1 kN: the section analysis", {.V_z = 140, .M_y = 350, .V_y = 1}, 0, tau_lines},
-      {"stiffeners on: the section analysis", {.V_z = 140, .M_y = 350}, 1, tau_lines},
+      {"M_y only", {.M_y = 350}, 0, 6600.0, 0.0},
+      {"M_y and V_z: the mean over A_vz", {.V_z = 140, .M_y = 350}, 0, 6600.0, tau_mean},
+      {"with V_y 1 kN: the section analysis", {.V_z = 140, .M_y = 350, .V_y = 1}, 0, 6600.0, tau_lines},
+      {"stiffeners on: the section analysis", {.V_z = 140, .M_y = 350}, 1, 6600.0, tau_lines},
+      {"no shear area: the section analysis", {.V_z = 140, .M_y = 350}, 0, 0.0, tau_lines},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Test_Position t;
     t.p.longitudinal_stiffeners = row.stiffener_switch;
+    Cross_Section section = t.p.girder;
+    EXPECT_NEAR(section.A_vz, 6600.0, CLOSED_FORM);
+    section.A_vz = row.A_vz;
     const Load_Combination c = Combination_Of(row.forces);
     Stress_Point_Request r = Web_Root();
-    ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &t.p.girder, &c, &r), 0);
+    ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &section, &c, &r), 0);
     EXPECT_NEAR(r.sigma, sigma, 1e-6);
     EXPECT_NEAR(std::fabs(r.tau), row.tau, row.tau == tau_mean ? CLOSED_FORM : THIN_WALLED);
     EXPECT_NEAR(r.sigma_v, std::sqrt(sigma * sigma + 3.0 * row.tau * row.tau), THIN_WALLED);

@@ -1,0 +1,236 @@
+#include "crane_runway/combination_runs.h"
+
+#include <cmath>
+
+#include "crane_runway/load_intro_table.h"
+#include "crane_runway/load_intro_units.h"
+#include "crane_runway/local_stresses.h"
+#include "crane_runway/point_stresses.h"
+#include "cross_sections/section_class.h"
+#include "output/geometry_rounding.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+#include "position/load_combinations.h"
+
+using namespace load_intro;
+
+namespace {
+
+// Space before the detailed combination, cm.
+constexpr double DETAIL_SPACE_CM = 0.3;
+
+// How one pass writes: its list (none: silent), depth and printing flag.
+struct Pass_Output {
+  std::FILE* list;
+  int depth;
+  bool printing;
+};
+
+// The forces of one combination as the checks take them.
+struct Combination_Forces {
+  Load_Combination shifted;  // M_y', M_z' and M_x = 0: what the section analysis gets
+  double tau_t = 0.0;        // N/mm², torsion share |M_x|/W_T
+  bool verified = false;     // some force of the stiffened section counts
+};
+
+class Combination_Run {
+ public:
+  Combination_Run(Position_Record& p, Combination_Run_Input& in) : p_(p), in_(in), w_(*in.work) {
+    const bool ultimate = in.limit_state == ULTIMATE_COMBINATIONS;
+    const int count = ultimate ? p.second_count : p.first_count;
+    combinations_ = ultimate ? p.second_list : p.first_list;
+    results_ = ultimate ? p.second_results : p.first_results;
+    n_ = combinations_ && results_ && count > 0 ? count : 0;
+    if (count > 0 && n_ == 0) Error();
+    ultimate_ = ultimate;
+
+    const Cross_Section& s = *in.section;
+    dz_s_ = s.z_s - in.z_s_unstiffened;
+    dy_s_ = in.y_s_unstiffened - s.y_s;
+    shift_ = p.forces_at_unstiffened_centroid && (Counts(dz_s_) || Counts(dy_s_));
+    const Print_Settings& ps = p.print_settings;
+    L_ = ps.detail_level;
+    k_ = ps.detailed_combination;
+    intermediate_ = ps.intermediate_results != 0;
+  }
+
+  double Run() {
+    // Level 3 and 4 compute silently first and print afterwards.
+    const bool table_levels = L_ >= DETAIL_TABLE;
+    const Pass_Output first = table_levels ? Pass_Output{nullptr, 1, true}
+                                           : Pass_Output{in_.list, in_.depth, in_.printing != 0};
+    const Pass_Output detailed{in_.list, first.depth, first.printing};
+    Pass(first, 0, false);
+    in_.governing = g_;
+    if (!table_levels || !in_.list) return U_m_;
+
+    if (L_ == DETAIL_TABLE) {
+      Table();
+      long long d = -1;  // the detailed combination; k of a damaged file may be any int
+      if (k_ >= 1 && g_ >= 1)
+        d = g_ - 1;
+      else if (k_ < 0)
+        d = -static_cast<long long>(k_) - 1;
+      if (d < 0 || d >= n_) return U_m_;
+      Add_Paragraph_Space(DETAIL_SPACE_CM);
+      Pass(detailed, static_cast<int>(d), true);
+    } else if (L_ == DETAIL_GOVERNING) {
+      if (g_ >= 1 && g_ - 1 < n_) Pass(detailed, g_ - 1, true);
+    }
+    return U_m_;
+  }
+
+ private:
+  void Error() {
+    if (in_.error_flag) *in_.error_flag = 1;
+  }
+
+  // A combination after the first of a pass that carries no force at all.
+  bool Skipped(int i, int s) const {
+    return i > s && n_ > 1 && !Test_Load_Combination_Forces(&combinations_[i], 0);
+  }
+
+  Combination_Forces Forces_Of(const Load_Combination& c) const {
+    Combination_Forces f;
+    Copy_Load_Combination(&c, &f.shifted);
+    if (shift_ && Counts(c.N)) {
+      f.shifted.M_y = c.M_y - c.N * dz_s_;
+      f.shifted.M_z = c.M_z + c.N * dy_s_;
+    }
+    f.shifted.M_x = 0.0;
+    // W_T = I_T/t_T of the stiffened section; a moment that counts as 0
+    // gives no stress, whatever the torsion constant.
+    if (Counts(c.M_x)) f.tau_t = std::fabs(c.M_x) * in_.t_T / in_.section->I_T;
+    const Load_Combination& s = f.shifted;
+    f.verified = std::fabs(s.N) >= COUNTS || std::fabs(s.M_y) >= COUNTS || std::fabs(s.M_z) >= COUNTS ||
+                 std::fabs(s.V_y) >= COUNTS || std::fabs(s.V_z) >= COUNTS;
+    return f;
+  }
+
+  // The combination's stresses at the check point into the work record.
+  // 1 when they cannot be computed: the record then holds nothing of them.
+  int Set_Point_Stresses(const Combination_Forces& f) {
+    Stress_Point_Request request = in_.check_point;
+    if (!std::isfinite(f.tau_t) || Calc_Section_Point_Stress(&p_, in_.section, &f.shifted, &request) != 0)
+      return 1;
+    const double tau_t = Counts(request.tau) ? Sign_With_Tolerance(request.tau) * f.tau_t : f.tau_t;
+    w_.sigma_x_Ed = request.sigma;
+    w_.tau_Ed = request.tau + tau_t;
+    return 0;
+  }
+
+  // A combination whose stresses could not be computed: a failed check,
+  // never the stresses of another combination.
+  void Mark_Failed() {
+    w_.U_local_normal = w_.U_local_shear = w_.U_normal = w_.U_shear = w_.U_comparison = 0.0;
+    for (double& U : w_.U_at) U = 0.0;
+    w_.U_max = -1.0;
+  }
+
+  // The point stresses and the local stress verification of one
+  // combination; U_max of the work record is its utilisation.
+  void Verify(const Combination_Forces& f, std::FILE* verification_list, std::FILE* error_list, int depth) {
+    if (Set_Point_Stresses(f) != 0) {
+      Error();
+      Mark_Failed();
+      Write_Calculation_Error_Line(error_list, "(Spannungen im Querschnitt nicht ermittelbar)");
+      return;
+    }
+    if (Verify_Local_Stresses(&w_, verification_list, depth) != 0) Error();
+  }
+
+  void Write_Combination_Lines(const Pass_Output& out, int i, bool detailed, const Combination_Forces& f) {
+    std::FILE* P = out.list;
+    const char* prefix = List_Line_Prefix;
+    Write_List_Text(P, "%s", prefix);
+    Print_Load_Combination_Line(P, i, &combinations_[i]);
+    if (detailed) {
+      if (L_ == DETAIL_GOVERNING)
+        Write_List_Text(P, " (maßgebend)"_cp);
+      else
+        Write_List_Text(P, " (%sdetaillierte Ausgabe)", k_ > 0 ? "maßgebend, "_cp : "");
+    }
+    Write_List_Text(P, "\n");
+    if (shift_ && out.depth > 1 && intermediate_)
+      Write_List_Text(P, "%s → M╬\\y,Ed╬r' = %.2lf kNm,  M╬\\z,Ed╬r' = %.2lf kNm\n"_cp, prefix,
+                      f.shifted.M_y * NMM_TO_KNM, f.shifted.M_z * NMM_TO_KNM);
+    if (out.depth > 1 && f.tau_t > COUNTS)
+      Write_List_Text(P, "%sSchubspannung aus Torsion τ╬\\t╬r = %.1lf N/mm²\n"_cp, prefix, f.tau_t);
+  }
+
+  // One pass from combination s on; a detailed pass ends after its first
+  // verified combination and stores nothing.
+  void Pass(const Pass_Output& out, int s, bool detailed) {
+    std::FILE* P = out.list;
+    for (int i = s; i < n_; ++i) {
+      if (Skipped(i, s)) continue;
+      const Combination_Forces f = Forces_Of(combinations_[i]);
+      if (P) Write_Combination_Lines(out, i, detailed, f);
+      if (!f.verified) continue;
+
+      bool class_failed = false;
+      if (in_.class_check) {
+        // The class check counts compression and the moment compressing
+        // the bottom flange positive.
+        const Load_Combination& c = f.shifted;
+        if (Check_Method_Section_Class(*in_.section, METHOD_ELASTIC_ELASTIC, -c.N, -c.M_y, c.M_z,
+                                       p_.safety_factors.gamma_M0, out.printing ? P : nullptr, 1) != 0) {
+          class_failed = true;
+          Write_Red_Alarm_Line(P, "Querschnitt beulgefährdet"_cp);
+          Error();
+        }
+      }
+      std::FILE* verification_list = out.printing && (out.depth >= 1 || class_failed) ? P : nullptr;
+      Verify(f, verification_list, P, out.depth);
+      if (detailed) return;
+
+      const double U = w_.U_max;
+      (ultimate_ ? results_[i].U_uls : results_[i].U_ser) = U;
+      if (U_m_ > FAILED && (U < FAILED || U > U_m_)) {
+        g_ = i + 1;
+        U_m_ = U;
+      }
+    }
+  }
+
+  // Level 3: one table row per verified combination, computed anew.
+  void Table() {
+    std::FILE* list = in_.list;
+    Close_Text_Block(list);
+    Print_Load_Introduction_Table(&w_, -1, list, U_m_, LOAD_INTRO_TABLE_HEAD);
+    for (int i = 0; i < n_; ++i) {
+      if (Skipped(i, 0)) continue;
+      const Combination_Forces f = Forces_Of(combinations_[i]);
+      if (!f.verified) continue;
+      Verify(f, nullptr, nullptr, 0);
+      Print_Load_Introduction_Table(&w_, i, list, U_m_, LOAD_INTRO_TABLE_ROW);
+    }
+    Print_Load_Introduction_Table(&w_, -1, list, U_m_, LOAD_INTRO_TABLE_END);
+  }
+
+  Position_Record& p_;
+  Combination_Run_Input& in_;
+  Load_Introduction_Work& w_;
+  Load_Combination* combinations_ = nullptr;
+  Buckling_Lk_Result* results_ = nullptr;
+  int n_ = 0;
+  bool ultimate_ = true;
+  double dz_s_ = 0.0, dy_s_ = 0.0;  // mm, centroid shift by the stiffeners
+  bool shift_ = false;
+  int L_ = 0, k_ = 0;
+  bool intermediate_ = false;
+  double U_m_ = 0.0;
+  int g_ = 0;
+};
+
+}  // namespace
+
+double Run_Load_Combination_Checks(Position_Record* position, Combination_Run_Input* input) {
+  if (!position || !input || !input->work || !input->section) {
+    if (input && input->error_flag) *input->error_flag = 1;
+    return -1.0;
+  }
+  Combination_Run run(*position, *input);
+  return run.Run();
+}

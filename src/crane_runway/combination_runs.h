@@ -1,0 +1,69 @@
+// The run of the top-flange load introduction over the load combinations of
+// one limit state: each combination's stresses at one check point of the
+// girder section, superposed with the local stresses of the load by the
+// local stress verification, with the utilisations stored per combination,
+// the governing combination found, and the list written by the print
+// detail level: every combination in full (1, 2), a table of all with one
+// combination in detail (3), or the governing one alone (4).
+#pragma once
+
+#include <cstdio>
+
+#include "crane_runway/load_intro_work.h"
+#include "position/position_record.h"
+
+// The combination lists of a position of edition 163.
+inline constexpr int SERVICEABILITY_COMBINATIONS = 0;  // first list, results into U_ser
+inline constexpr int ULTIMATE_COMBINATIONS = 1;        // second list, results into U_uls
+
+// What one run is given.
+struct Combination_Run_Input {
+  std::FILE* list = nullptr;         // the output list, or none (compute only)
+  int depth = 0;                     // print depth of the caller (0 verdicts, 1 short, 2 formulas)
+  int printing = 0;                  // the caller prints: a list is given and depth is at least 1
+  int limit_state = ULTIMATE_COMBINATIONS;  // *_COMBINATIONS: which list is run
+  Stress_Point_Request check_point;  // part, location, y, z of the check point (answers are the run's)
+  double t_T = 0.0;                  // mm, thickness of the torsion stress tau_t = |M_x| t_T/I_T
+  int class_check = 0;               // 1: the section class of every combination is checked (elastic
+                                     //    verification admissible up to class 3)
+  Load_Introduction_Work* work = nullptr;  // F_z_Ed, sigma_Rd, tau_Rd, sigma_T_Ed, load_length,
+                                           // flange_bending set, check_mode 0
+  const Cross_Section* section = nullptr;  // the girder with the values of the stiffened section
+  double y_s_unstiffened = 0.0;      // mm, centroid of the girder without its stiffeners
+  double z_s_unstiffened = 0.0;      // mm
+  int* error_flag = nullptr;         // the caller's error flag: set to 1 on an error, never cleared
+  int governing = 0;                 // result: the governing combination, index + 1 (0 none)
+};
+
+// Runs the combinations of the chosen list of the position.
+//
+// Each combination i: skipped without a trace when it is not the first of
+// the pass, the list holds more than one and no force exceeds 0.001;
+// listed ("Lk i: ..."); its moments referred to the stiffened section when
+// the position's forces act at the unstiffened centroid and the centroid
+// moved by more than 0.001 mm: M_y' = M_y - N dz_s, M_z' = M_z + N dy_s
+// (only for |N| above 0.001); its torsion tau_t = |M_x|/W_T, W_T = I_T/t_T;
+// listed but not verified when N, M_y', M_z', V_y and V_z are all below
+// 0.001; with the class check, Check_Method_Section_Class under -N and
+// -M_y' (compression positive, as it counts) and M_z' ("Querschnitt
+// beulgefährdet" and the error flag when the class is too high); then the
+// point stresses (Calc_Section_Point_Stress without M_x), sigma_x_Ed =
+// sigma and tau_Ed = tau + tau_t with the sign of tau, and
+// Verify_Local_Stresses; its U_max goes into U_uls (ultimate) or U_ser
+// (serviceability) of the combination's result.  A combination whose point
+// stresses cannot be computed (nor its torsion stress: M_x on a section
+// without torsion constant) gets U = -1 and the calculation-error line, and
+// sets the error flag.  The governing combination is the first with
+// the largest U, or the first failed one (a failure stays governing).
+//
+// Passes by the print detail level L of the position: L below 3 one pass
+// writing at the caller's depth; L 3 and 4 a silent pass (depth 1) first;
+// with a list then at L 3 the table of every verified combination and the
+// detailed combination (the governing one with a detailed-combination
+// setting k above 0, combination -k for k below 0, none for 0) at depth 1,
+// at L 4 the governing combination alone.  The detailed pass stores
+// nothing.
+//
+// Returns U_m, the maximum over the verified combinations (-1 when one
+// failed, 0 when none was verified).
+double Run_Load_Combination_Checks(Position_Record* position, Combination_Run_Input* input);

@@ -1,0 +1,36 @@
+// The table of the load-introduction checks at print detail level 3: one
+// row per verified load combination with its partial utilisations and its
+// total, in an OLI table block with a legend under it.
+#pragma once
+
+#include <cstdio>
+
+#include "crane_runway/load_intro_work.h"
+
+// Modes of Print_Load_Introduction_Table.
+inline constexpr int LOAD_INTRO_TABLE_HEAD = 0;
+inline constexpr int LOAD_INTRO_TABLE_ROW = 1;
+inline constexpr int LOAD_INTRO_TABLE_END = 2;
+
+// Writes one part of the table (nothing without a list):
+//   head: the columns follow from the record: a load on the top flange
+//     (on_bottom_flange 0) has the columns U_normal, U_shear and
+//     U_comparison, the check points of the bottom flange (check_mode 2)
+//     the three U_at, every table the total U_max; the block start, the
+//     caption line " Lk  ..." and the rule line;
+//   row: " %-4d" with index + 1, the cells of the columns
+//     (Write_Utilisation_Cell against U_max), then the total: "%7.3lf",
+//     the emphasised "*" when it equals U_run within 0.0001 (else a blank)
+//     and " > 1 " with "nicht ok !!" above 1.001, else " < 1 " with "ok"
+//     (a total up to 1.001 counts as 1); "  ---   " for a total from
+//     -0.001 to 0.001; the red "  Fehler" without a marker for a failed
+//     (below -0.001) or not finite total;
+//   end: the block end, the legend of the columns in small text (three
+//     items a line) and, when U_run exceeds 0.001, "*) maximale
+//     Ausnutzung".
+// The columns chosen by a head hold for the rows and the end that follow,
+// until the next head (program-wide: one table at a time).  index: the
+// 0-based combination number of a row; U_run: the run's governing
+// utilisation.
+void Print_Load_Introduction_Table(const Load_Introduction_Work* work, int index, std::FILE* list, double U_run,
+                                   int mode);

@@ -1,0 +1,348 @@
+#include "crane_runway/local_stresses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "crane_runway/load_intro_units.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+
+using namespace load_intro;
+
+namespace {
+
+// A utilisation closer to 1 than this is 1.
+constexpr double ONE_BAND = 0.001;
+// Flange bending is not relevant below U = 0.1, less the tolerance.
+constexpr double NOT_RELEVANT = 0.099;
+// EN 1993-6 5.7.2(1): tau_oxz,Ed = 0.2 sigma_oz,Ed under a crane wheel.
+constexpr double LOCAL_SHEAR_SHARE = 0.2;
+// Width of the flange strip of the cantilever, mm.
+constexpr double FLANGE_STRIP = 1000.0;
+// EN 1993-6 6.7(3): m = (b - t_w)/2 - n - 0.8 r (0.8 s for a weld leg s).
+constexpr double FILLET_SHARE = 0.8;
+constexpr double SQRT_2 = 1.4142135623730951;
+
+constexpr double PER_MM_TO_KN = 1e-3;  // N/mm to kN/mm
+
+constexpr const char* STRESS_UNIT = "N/mm²"_cp;
+constexpr const char* FORCE_UNIT = "kN";
+constexpr const char* P = List_Line_Prefix;
+constexpr const char* DOT = Multiplication_Dot;
+
+bool Usable_Strength(double R) { return std::isfinite(R) && R > COUNTS; }
+
+bool All_Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
+}
+
+const char* Sign(double a, double b) { return Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
+
+// One call: the record, the list (none: nothing is written) and the depth.
+struct Verification {
+  Load_Introduction_Work& w;
+  std::FILE* list;
+  int depth;
+
+  // U = E/R with |U - 1| < 0.001 taken as 1; raises *field and U_max.
+  double Take(double E, double R, double* field) {
+    double U = E / R;
+    if (std::fabs(U - 1.0) < ONE_BAND) U = 1.0;
+    if (field) *field = std::max(*field, U);
+    w.U_max = std::max(w.U_max, U);
+    return U;
+  }
+
+  // The end of a verdict line: " = E unit  sign  label = R unit  →  U = ...".
+  void Verdict(double E, const char* resistance_label, double R, double U, const char* unit = STRESS_UNIT) {
+    if (!list) return;
+    Write_List_Text(list, " = %.1lf %s  %s  %s = %.1lf %s  →  U = %.3lf  %s  1  %s\n"_cp, E, unit, Sign(E, R),
+                    resistance_label, R, unit, U, Sign(U, 1.0), Get_Utilisation_Marker(U));
+  }
+
+  int Fail() {
+    w.U_max = -1.0;
+    return 1;
+  }
+  int Fail_Strength() {
+    Write_Failure_Line(list, "zulässige Spannung nicht ermittelbar"_cp);
+    return Fail();
+  }
+  int Fail_Not_Finite() {
+    Write_Non_Finite_Utilisation_Line(list, std::numeric_limits<double>::quiet_NaN());
+    return Fail();
+  }
+  int Fail_Negative_Square() {
+    Write_Failure_Line(list, "Vergleichsspannung negativ");
+    return Fail();
+  }
+};
+
+// The web under the load, or the top flange in bending at the fillet.
+int Verify_Top_Flange(Verification& v, bool flange_bending) {
+  Load_Introduction_Work& w = v.w;
+  std::FILE* list = v.list;
+  if (!Usable_Strength(w.sigma_Rd) || !Usable_Strength(w.tau_Rd)) return v.Fail_Strength();
+
+  const Cross_Section& s = w.section;
+  double sigma_o = 0.0, tau_o = 0.0, sigma_T = 0.0;
+  double q = 0.0, l = 0.0, M = 0.0, W = 0.0;
+  if (!flange_bending) {
+    sigma_o = -w.F_z_Ed / (s.t_w * w.load_length);
+    if (w.crane_girder) tau_o = LOCAL_SHEAR_SHARE * sigma_o;
+    sigma_T = w.sigma_T_Ed;
+  } else {
+    double c = 0.0;
+    Get_Fillet_Sizes(s, &c, nullptr, nullptr);
+    q = w.F_z_Ed / w.load_length;
+    l = std::max(0.0, (w.load_length - 2.0 * c - s.t_w) / 2.0);
+    M = -q * l * l / 2.0 + 0.0;  // + 0.0: no "-0.00" for l = 0
+    W = FLANGE_STRIP * s.t_fo * s.t_fo / 6.0;
+    sigma_o = std::fabs(M) / W;
+  }
+  if (!All_Finite({sigma_o, tau_o, sigma_T, w.sigma_x_Ed, w.tau_Ed})) return v.Fail_Not_Finite();
+  const char* letter = flange_bending ? "y" : "z";
+
+  if (w.check_mode != LOCAL_CHECK_WITH_COMBINATION) {
+    const double local = std::fabs(sigma_T) + std::fabs(sigma_o);
+    const double U = v.Take(local, w.sigma_Rd, &w.U_local_normal);
+    if (list) {
+      if (v.depth == 1) {
+        Write_List_Text(list, "%slokale Spannungen ", P);
+        if (Counts(sigma_o)) Write_List_Text(list, "σ╬\\o%s,Ed╬r = %.1lf N/mm²"_cp, letter, sigma_o);
+        if (Counts(sigma_o) && Counts(tau_o)) Write_List_Text(list, ",  ");
+        if (Counts(tau_o)) Write_List_Text(list, "τ╬\\oxz,Ed╬r = %.1lf N/mm²"_cp, tau_o);
+        Write_List_Text(list, "\n");
+      } else if (v.depth >= 2 && !flange_bending) {
+        Write_List_Text(list, "%slokale Normalspannung σ╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, P,
+                        DOT, sigma_o);
+        Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, w.F_z_Ed * N_TO_KN,
+                        w.load_length);
+      } else if (v.depth >= 2) {
+        Write_List_Text(list,
+                        "%sBelastung, Lasteinleitungslänge F╬\\z,Ed╬r = %.1lf kN  →  q = -F╬\\z,Ed╬r/s╬\\s╬r' = "
+                        "%.2lf kN/mm,  s╬\\s╬r' = %.1lf mm\n"_cp,
+                        P, w.F_z_Ed * N_TO_KN, -q * PER_MM_TO_KN, w.load_length);
+        Write_List_Text(list, "%slokale Normalspannung σ╬\\oy,Ed╬r = |M|/W = %.1lf N/mm²"_cp, P, sigma_o);
+        Write_List_Text(list, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm³,  l = %.1lf mm\n"_cp, DOT,
+                        M * NMM_TO_KNM, DOT, W * MM3_TO_CM3, l);
+      }
+      Write_List_Text(list, "%s|σ╬\\o%s,Ed╬r|"_cp, P, letter);
+      if (Counts(sigma_T)) Write_List_Text(list, "+|σ╬\\T,Ed╬r|"_cp);
+      v.Verdict(local, "σ╬\\Rd╬r"_cp, w.sigma_Rd, U);
+    }
+    if (flange_bending && w.U_local_normal < NOT_RELEVANT) {
+      if (list) Write_List_Text(list, "%sU < 0.1  →  Nachweis nicht relevant\n"_cp, P);
+      w.U_local_normal = 0.0;
+      return 0;
+    }
+    if (Counts(tau_o)) {
+      const double U_tau = v.Take(std::fabs(tau_o), w.tau_Rd, &w.U_local_shear);
+      if (list) {
+        if (v.depth >= 2)
+          Write_List_Text(list, "%szugehörige lokale Schubspannung τ╬\\oxz,Ed╬r = 0.2%sσ╬\\oz,Ed╬r = %.1lf N/mm²\n"_cp,
+                          P, DOT, tau_o);
+        Write_List_Text(list, "%s|τ╬\\oxz,Ed╬r|"_cp, P);
+        v.Verdict(std::fabs(tau_o), "τ╬\\Rd╬r"_cp, w.tau_Rd, U_tau);
+      }
+    }
+  }
+
+  const double sigma_x = w.sigma_x_Ed, tau = w.tau_Ed;
+  if (!Counts(sigma_x) && !Counts(tau)) return 0;
+  if (list && v.depth == 1) {
+    Write_List_Text(list, "%sSpannungen ", P);
+    if (Counts(sigma_x)) Write_List_Text(list, "σ╬\\x,Ed╬r = %.1lf N/mm²"_cp, sigma_x);
+    if (Counts(sigma_x) && Counts(tau)) Write_List_Text(list, ",  ");
+    if (Counts(tau)) Write_List_Text(list, "τ╬\\xz,Ed╬r = %.1lf N/mm²"_cp, tau);
+    Write_List_Text(list, "\n");
+  }
+  if (Counts(sigma_x)) {
+    const double U = v.Take(std::fabs(sigma_x), w.sigma_Rd, &w.U_normal);
+    if (list) {
+      Write_List_Text(list, "%s", P);
+      if (v.depth >= 2) Write_List_Text(list, "Normalspannung σ╬\\x,Ed╬r = %.1lf N/mm²\n%s"_cp, sigma_x, P);
+      Write_List_Text(list, "|σ╬\\x,Ed╬r|"_cp);
+      v.Verdict(std::fabs(sigma_x), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U);
+    }
+  }
+  // EN 1993-6 5.7.2: the local shear adds to the girder's shear in magnitude.
+  const double t = std::fabs(tau) + std::fabs(tau_o);
+  if (Counts(tau)) {
+    const double U = v.Take(t, w.tau_Rd, &w.U_shear);
+    if (list) {
+      Write_List_Text(list, "%s", P);
+      if (v.depth >= 2) Write_List_Text(list, "Schubspannung τ╬\\x%s,Ed╬r = %.1lf N/mm²\n%s"_cp, letter, tau, P);
+      Write_List_Text(list, "|τ╬\\x%s,Ed╬r|"_cp, letter);
+      if (Counts(tau_o)) Write_List_Text(list, "+|τ╬\\ox%s,Ed╬r|"_cp, letter);
+      v.Verdict(t, "τ╬\\Rd╬r"_cp, w.tau_Rd, U);
+    }
+  }
+  const double shear_term = w.sigma_Rd * t / w.tau_Rd;  // sqrt 3 t when tau_Rd = sigma_Rd/sqrt 3
+  const double square = sigma_x * sigma_x + sigma_o * sigma_o - sigma_x * sigma_o + shear_term * shear_term;
+  if (!std::isfinite(square)) return v.Fail_Not_Finite();
+  if (square < -COUNTS) return v.Fail_Negative_Square();
+  if (square <= COUNTS) return 0;
+  const double sigma_v = std::sqrt(square);
+  const double U = v.Take(sigma_v, w.sigma_Rd, &w.U_comparison);
+  if (list) {
+    Write_List_Text(list, "%s", P);
+    if (v.depth >= 2) {
+      Write_List_Text(list, "Vergleichsspannung σ╬\\v╬r = (σ╬\\x,Ed╬r²+σ╬\\o%s,Ed╬r²-σ╬\\x,Ed╬r%sσ╬\\o%s,Ed╬r"_cp, letter,
+                      DOT, letter);
+      if (Counts(tau_o))
+        Write_List_Text(list, "+3%s(|τ╬\\xz,Ed╬r|+|τ╬\\oxz,Ed╬r|)²"_cp, DOT);
+      else if (Counts(t))
+        Write_List_Text(list, "+3%sτ╬\\xz,Ed╬r²"_cp, DOT);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²\n%s"_cp, sigma_v, P);
+    }
+    Write_List_Text(list, "σ╬\\v╬r"_cp);
+    v.Verdict(sigma_v, "σ╬\\Rd╬r"_cp, w.sigma_Rd, U);
+  }
+  return 0;
+}
+
+// Load-bearing capacity of the bottom flange under the wheel, EN 1993-6 6.7.
+int Verify_Flange_Capacity(Verification& v) {
+  Load_Introduction_Work& w = v.w;
+  std::FILE* list = v.list;
+  if (!Usable_Strength(w.sigma_Rd)) return v.Fail_Strength();
+  const Cross_Section& s = w.section;
+  const double fillet = s.rolled ? s.r : s.a_u * SQRT_2;
+  const double m = (s.b_fu - s.t_w) / 2.0 - w.n - FILLET_SHARE * fillet;
+  if (!All_Finite({m, w.F_z_Ed, w.sigma_x_Ed, w.l_eff, s.t_fu})) return v.Fail_Not_Finite();
+  if (m <= COUNTS) {
+    if (list) {
+      char text[120];
+      std::snprintf(text, sizeof text, "(Hebelarm m = %.1lf mm ≤ 0)"_cp, m);
+      Write_Calculation_Error_Line(list, text);
+    }
+    return v.Fail();
+  }
+  const double ratio = std::fabs(w.sigma_x_Ed) / w.sigma_Rd;
+  const double F_Rd = w.l_eff * s.t_fu * s.t_fu * w.sigma_Rd / (4.0 * m) * (1.0 - ratio * ratio);
+  if (list && v.depth >= 1) {
+    Write_List_Text(list, "%sNormalspannung σ╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, P, w.sigma_x_Ed);
+    Write_List_Text(list,
+                    "%sF╬\\z,Rd╬r = (l╬\\eff╬r%st╬\\fu╬r²%sσ╬\\Rd╬r)/(4%sm) %s [1-(σ╬\\x,Ed╬r/σ╬\\Rd╬r)²] = %.1lf kN\n"_cp,
+                    P, DOT, DOT, DOT, DOT, F_Rd * N_TO_KN);
+  }
+  // The girder's normal stress may use up the flange: no resistance is left
+  // for the wheel, which is no verdict of "ok".
+  if (!(F_Rd > COUNTS)) {
+    Write_Failure_Line(list, "F╬\\z,Rd╬r ≤ 0: keine Tragfähigkeit des Unterflansches"_cp);
+    return v.Fail();
+  }
+  const double U = v.Take(w.F_z_Ed, F_Rd, nullptr);
+  if (list) {
+    Write_List_Text(list, "%sF╬\\z,Ed╬r"_cp, P);
+    v.Verdict(w.F_z_Ed * N_TO_KN, "F╬\\z,Rd╬r"_cp, F_Rd * N_TO_KN, U, FORCE_UNIT);
+  }
+  return 0;
+}
+
+// The three check points of the bottom flange.
+int Verify_Flange_Points(Verification& v) {
+  Load_Introduction_Work& w = v.w;
+  std::FILE* list = v.list;
+  if (!Usable_Strength(w.sigma_Rd) || !Usable_Strength(w.tau_Rd)) return v.Fail_Strength();
+  for (int i = 0; i < FLANGE_CHECK_POINTS; ++i)
+    if (!All_Finite({w.sigma_x_Ed_at[i], w.sigma_ux_Ed[i], w.sigma_uy_Ed[i], w.tau_Ed_at[i]}))
+      return v.Fail_Not_Finite();
+
+  for (int i = 0; i < FLANGE_CHECK_POINTS; ++i) {
+    const double sigma_x = w.sigma_x_Ed_at[i] + w.sigma_ux_Ed[i];
+    const double sigma_y = w.sigma_uy_Ed[i];
+    const double tau = w.tau_Ed_at[i];
+    if (!Counts(sigma_x) && !Counts(sigma_y) && !Counts(tau)) continue;
+    double& U_i = w.U_at[i];
+    const double U_x = v.Take(std::fabs(sigma_x), w.sigma_Rd, &U_i);
+    const double U_y = v.Take(std::fabs(sigma_y), w.sigma_Rd, &U_i);
+    const double U_tau = v.Take(std::fabs(tau), w.tau_Rd, &U_i);
+    const bool comparison = Counts(sigma_x) || Counts(tau);
+    double square_1 = 0.0, square_2 = 0.0, U_v1 = 0.0, U_v2 = 0.0;
+    if (comparison) {
+      square_1 = sigma_x * sigma_x + 3.0 * tau * tau;
+      square_2 = sigma_x * sigma_x + sigma_y * sigma_y - sigma_x * sigma_y + 3.0 * tau * tau;
+      if (!std::isfinite(square_1) || !std::isfinite(square_2)) return v.Fail_Not_Finite();
+      if (square_2 < -COUNTS) return v.Fail_Negative_Square();
+      U_v1 = v.Take(std::sqrt(square_1), w.sigma_Rd, &U_i);
+      if (square_2 > COUNTS) U_v2 = v.Take(std::sqrt(square_2), w.sigma_Rd, &U_i);
+    }
+    if (!list || v.depth < 1) continue;
+
+    Write_List_Text(list, "%s(%d) ", P, i);
+    if (v.depth == 1) {
+      Write_List_Text(list, "σ╬\\x╬r = %.1lf N/mm²,  σ╬\\y╬r = %.1lf N/mm²,  τ = %.1lf N/mm²\n"_cp, std::fabs(sigma_x),
+                      std::fabs(sigma_y), std::fabs(tau));
+    } else {
+      Write_List_Text(list, "Spannungen σ╬\\x,Ed╬r(%d) = %.1lf N/mm²,  τ╬\\Ed╬r(%d) = %.1lf N/mm²\n%s"_cp, i,
+                      w.sigma_x_Ed_at[i], i, w.tau_Ed_at[i], P);
+      Write_List_Text(list,
+                      "Überlagerung σ╬\\x╬r = σ╬\\x,Ed╬r(%d)+σ╬\\ux,Ed╬r(%d) = %.1lf N/mm²,  σ╬\\y╬r = σ╬\\uy,Ed╬r(%d) = "
+                      "%.1lf N/mm²,  τ = τ╬\\Ed╬r(%d) = %.1lf N/mm²\n"_cp,
+                      i, i, std::fabs(sigma_x), i, std::fabs(sigma_y), i, std::fabs(tau));
+    }
+    if (Counts(sigma_x)) {
+      Write_List_Text(list, "%sNormalspannung σ╬\\x╬r"_cp, P);
+      v.Verdict(std::fabs(sigma_x), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U_x);
+    }
+    if (Counts(sigma_y)) {
+      Write_List_Text(list, "%sNormalspannung σ╬\\y╬r"_cp, P);
+      v.Verdict(std::fabs(sigma_y), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U_y);
+    }
+    if (Counts(tau)) {
+      Write_List_Text(list, "%sSchubspannung τ"_cp, P);
+      v.Verdict(std::fabs(tau), "τ╬\\Rd╬r"_cp, w.tau_Rd, U_tau);
+    }
+    if (comparison) {
+      const bool both = square_1 > COUNTS && square_2 > COUNTS;
+      if (v.depth >= 2) {
+        Write_List_Text(list, "%sVergleichsspannung%s σ╬\\v1╬r = (σ╬\\x╬r²+3%sτ²)╬/1/2╬r = %.1lf N/mm²"_cp, P,
+                        both ? "en" : "", DOT, std::sqrt(square_1));
+        if (square_2 > COUNTS)
+          Write_List_Text(list,
+                          ",  σ╬\\v2╬r = (σ╬\\x╬r²+σ╬\\y╬r²-σ╬\\x╬r%sσ╬\\y╬r+3%sτ²)╬/1/2╬r = %.1lf N/mm²"_cp, DOT,
+                          DOT, std::sqrt(square_2));
+        Write_List_Text(list, "\n");
+      }
+      Write_List_Text(list, "%sVergleichsspannung σ╬\\v1╬r"_cp, P);
+      v.Verdict(std::sqrt(square_1), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U_v1);
+      if (square_2 > COUNTS) {
+        Write_List_Text(list, "%sVergleichsspannung σ╬\\v2╬r"_cp, P);
+        v.Verdict(std::sqrt(square_2), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U_v2);
+      }
+    }
+    if (U_i > COUNTS)
+      Write_List_Text(list, "%sAusnutzung U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, P, i, U_i, Sign(U_i, 1.0),
+                      Get_Utilisation_Marker(U_i));
+  }
+  if (list && w.U_max > COUNTS) {
+    if (v.depth >= 1) Write_List_Text(list, "%sGesamt: ", P);
+    Write_List_Text(list, "U = %.3lf  %s  1  %s\n", w.U_max, Sign(w.U_max, 1.0), Get_Utilisation_Marker(w.U_max));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Verify_Local_Stresses(Load_Introduction_Work* work, std::FILE* list, int depth) {
+  if (!work) return 1;
+  Load_Introduction_Work& w = *work;
+  w.U_local_normal = w.U_local_shear = w.U_normal = w.U_shear = w.U_comparison = 0.0;
+  for (double& U : w.U_at) U = 0.0;
+  w.U_max = 0.0;
+  Verification v{w, list, depth};
+  if (w.on_bottom_flange == 0) {
+    if (w.flange_bending == 0) return Verify_Top_Flange(v, false);
+    if (w.flange_bending == 1) return Verify_Top_Flange(v, true);
+    return 0;
+  }
+  if (w.on_bottom_flange != 1) return 0;
+  if (w.check_mode == LOCAL_CHECK_FLANGE_CAPACITY) return Verify_Flange_Capacity(v);
+  if (w.check_mode == LOCAL_CHECK_FLANGE_POINTS) return Verify_Flange_Points(v);
+  return 0;
+}

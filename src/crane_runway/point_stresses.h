@@ -1,0 +1,54 @@
+// Small operations that both load-introduction drivers share: the list line
+// of one load combination, the stresses at one point of the girder section
+// under one combination (the web stiffeners taken into the section), and
+// turning the girder upside down, so that a load on the bottom flange of a
+// bending girder is verified as a load on the top flange.
+#pragma once
+
+#include <cstdio>
+
+#include "crane_runway/load_intro_work.h"
+#include "position/position_record.h"
+
+// Writes "╬uLk <index + 1>╬r: " and the components N (kN), M_y (kNm),
+// V_z (kN), M_z (kNm), V_y (kN), M_x (kNm) in this order whose magnitude
+// exceeds 0.001, one decimal, separated by ", ".  At most four are written:
+// a fifth that follows writes " ..." in its place and ends the text.  No
+// line end.  Nothing without a list.
+void Print_Load_Combination_Line(std::FILE* list, int index, const Load_Combination* combination);
+
+// Normal, shear and equivalent stress (N/mm²) at the requested point of the
+// girder section under the combination: the section given (the caller's
+// checked copy) with the position's web stiffeners when its longitudinal
+// stiffeners are on (Build_Girder_Stiffened_Section), one stress point at
+// part, location, y and z, prepared and evaluated by
+// Calc_Stress_Point_Stresses.  M_x of the combination is not applied (the
+// callers set it to 0 and add the torsion share themselves).
+//
+// Shear: without longitudinal stiffeners and with |V_y|, |M_z| and |M_x|
+// below 0.1 the shear stress is tau = |V_z|/A_vz of the section given (the
+// mean over the web's shear area, EN 1993-1-1 6.2.6(4) with eta = 1) and
+// sigma_v = (sigma² + 3 tau²)^½; otherwise tau and sigma_v are those of the
+// section analysis.  The mean needs a shear area: with A_vz of 0.001 mm² or
+// less the section analysis gives tau.
+//
+// Returns 0 with sigma, tau and sigma_v set, or 1 when the section or the
+// point cannot be computed (a group of 200 or more stiffeners among them);
+// the answers then keep their old values.
+int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Section* section,
+                              const Load_Combination* combination, Stress_Point_Request* request);
+
+// Turns the position's girder upside down (a reflection in the horizontal
+// plane through the section):
+//   - the flanges change places with all that belongs to them: thicknesses,
+//     widths, overhangs, weld throats and through-welded flags; then the
+//     section is checked anew (Check_Cross_Section without list);
+//   - the web stiffeners are measured from the new top edge, d_st,0' =
+//     h - d_st,0 - (n - 1) d_st, so that b_1 of the patch loading belongs
+//     to the loaded flange (EN 1993-1-5 6.4(2)); the two flange stiffener
+//     groups change places;
+//   - V_z and M_y of every combination of both lists change sign;
+//   - the load-on-bottom-flange switch becomes 1 when it was 0, else 0.
+// Returns the new value of the switch.  Two calls restore the position.
+// Nothing and 0 for none.
+int Flip_Girder_Section(Position_Record* position);

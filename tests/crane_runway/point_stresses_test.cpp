@@ -1,0 +1,216 @@
+// The combination line, the stresses at one point of girder G (hand
+// calculation: sigma = -M_y (z_s - z)/I_y, tau = V_z/A_vz, sigma_v =
+// (sigma² + 3 tau²)^½; thin-walled shear tau = V_z S/(I t) of the
+// centre-line model) and the flip of a bending girder.
+#include "crane_runway/point_stresses.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "load_intro_fixtures.h"
+#include "position/position_test_support.h"
+
+using namespace load_intro_test;
+using output_test::List_Capture;
+
+namespace {
+
+// The point at the web root below the top flange of girder G (welded: no
+// radius), z = t_fo = 20.
+Stress_Point_Request Web_Root(double z = 20.0) {
+  Stress_Point_Request r;
+  Init_Stress_Point(&r);
+  r.part = 0;
+  r.location = STRESS_POINT_WEB;
+  r.z = z;
+  return r;
+}
+
+// Girder G's I_y by hand, mm⁴.
+constexpr double I_Y_G = 2.0 * (320.0 * 8000.0 / 12.0 + 6400.0 * 340.0 * 340.0) + 10.0 * 660.0 * 660.0 * 660.0 / 12.0;
+// The centre-line model of G: flanges as lines through their middle planes,
+// the web 680 long between them; S of the flange and the 10 mm of web above
+// the point z = 20.
+constexpr double I_Y_G_LINES = 2.0 * 6400.0 * 340.0 * 340.0 + 10.0 * 680.0 * 680.0 * 680.0 / 12.0;
+constexpr double S_WEB_ROOT_G = 6400.0 * 340.0 + 10.0 * 10.0 * 335.0;
+// The section analysis against the hand values of its own model.
+constexpr double THIN_WALLED = 0.005;  // N/mm²
+
+}  // namespace
+
+TEST(CombinationLine, ComponentsInOrderAtMostFour) {
+  struct Row {
+    const char* source;
+    Forces forces;
+    int index;
+    const char* line;
+  } rows[] = {
+      {"N and M_y", {.N = 10, .M_y = 20}, 0, "╬uLk 1╬r: N╬\\Ed╬r = 10.0 kN, M╬\\y,Ed╬r = 20.0 kNm\n"},
+      {"all six: four, then ...", {1, 2, 3, 4, 5, 6}, 1,
+       "╬uLk 2╬r: N╬\\Ed╬r = 1.0 kN, M╬\\y,Ed╬r = 3.0 kNm, V╬\\z,Ed╬r = 2.0 kN, M╬\\z,Ed╬r = 5.0 kNm ...\n"},
+      {"no force", {}, 2, "╬uLk 3╬r: \n"},
+      {"V_y and M_x", {.V_y = -4, .M_x = 0.5}, 9, "╬uLk 10╬r: V╬\\y,Ed╬r = -4.0 kN, M╬\\x,Ed╬r = 0.5 kNm\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Load_Combination c = Combination_Of(row.forces);
+    List_Capture list;
+    Print_Load_Combination_Line(list.get(), row.index, &c);
+    Write_List_Text(list.get(), "\n");
+    EXPECT_TRUE(Contains(list.text(), " " + Cp(row.line))) << list.text();
+  }
+}
+
+TEST(SectionPointStress, WebRootOfGirderG) {
+  // M_y 350 kNm at z 20: sigma = -350e6·330/I_y = -67.16 (compression);
+  // V_z 140 kN: tau = 140000/6600 = 21.21, sigma_v = 76.56.  With V_y the
+  // section analysis gives tau: V_z S/(I t) = 140000·2 209 500/(I_lines·10)
+  // = 17.76 (V_y makes no shear in the web of a doubly symmetric I at its
+  // centre line); the same with the stiffener switch on, even without a
+  // stiffener, and for a section without shear area.
+  const double sigma = -350e6 * 330.0 / I_Y_G;
+  const double tau_mean = 140e3 / 6600.0;
+  const double tau_lines = 140e3 * S_WEB_ROOT_G / (I_Y_G_LINES * 10.0);
+  struct Row {
+    const char* source;
+    Forces forces;
+    int stiffener_switch;
+    double A_vz;
+    double tau;
+  } rows[] = {
+      {"M_y only", {.M_y = 350}, 0, 6600.0, 0.0},
+      {"M_y and V_z: the mean over A_vz", {.V_z = 140, .M_y = 350}, 0, 6600.0, tau_mean},
+      {"with V_y 1 kN: the section analysis", {.V_z = 140, .M_y = 350, .V_y = 1}, 0, 6600.0, tau_lines},
+      {"stiffeners on: the section analysis", {.V_z = 140, .M_y = 350}, 1, 6600.0, tau_lines},
+      {"no shear area: the section analysis", {.V_z = 140, .M_y = 350}, 0, 0.0, tau_lines},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position t;
+    t.p.longitudinal_stiffeners = row.stiffener_switch;
+    Cross_Section section = t.p.girder;
+    EXPECT_NEAR(section.A_vz, 6600.0, CLOSED_FORM);
+    section.A_vz = row.A_vz;
+    const Load_Combination c = Combination_Of(row.forces);
+    Stress_Point_Request r = Web_Root();
+    ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &section, &c, &r), 0);
+    EXPECT_NEAR(r.sigma, sigma, 1e-6);
+    EXPECT_NEAR(std::fabs(r.tau), row.tau, row.tau == tau_mean ? CLOSED_FORM : THIN_WALLED);
+    EXPECT_NEAR(r.sigma_v, std::sqrt(sigma * sigma + 3.0 * row.tau * row.tau), THIN_WALLED);
+  }
+}
+
+TEST(SectionPointStress, SectionThatCannotBeComputedKeepsTheAnswers) {
+  // A web group of 200 stiffeners is more than a stiffened section holds.
+  Test_Position t;
+  t.p.longitudinal_stiffeners = 1;
+  t.p.layouts[LAYOUT_WEB].count = 200;
+  t.p.layouts[LAYOUT_WEB].section = position_test::Flat_Bar(50.0, 5.0);
+  t.p.layouts[LAYOUT_WEB].d_st0 = 30.0;
+  t.p.layouts[LAYOUT_WEB].d_st = 3.0;
+  const Load_Combination c = Combination_Of({.M_y = 350});
+  Stress_Point_Request r = Web_Root();
+  r.sigma = 1.0, r.tau = 2.0, r.sigma_v = 3.0;
+  EXPECT_EQ(Calc_Section_Point_Stress(&t.p, &t.p.girder, &c, &r), 1);
+  EXPECT_EQ(r.sigma, 1.0);
+  EXPECT_EQ(r.tau, 2.0);
+  EXPECT_EQ(r.sigma_v, 3.0);
+}
+
+namespace {
+
+// Girder G with a bottom flange 200 × 12 welded through and two web flats
+// 100 × 10 at 150 and 250 from the top, a top-flange stiffener group of one
+// and an empty bottom one; both lists with one combination.
+void Set_Unsymmetric_G(Test_Position* t) {
+  Cross_Section& g = t->p.girder;
+  g.b_fu = 200.0;
+  g.t_fu = 12.0;
+  g.through_welded_bottom = 1;
+  Check_Cross_Section(&g, nullptr, 0, "");
+  t->p.longitudinal_stiffeners = 1;
+  Stiffener_Layout& web = t->p.layouts[LAYOUT_WEB];
+  web.count = 2;
+  web.section = position_test::Flat_Bar(100.0, 10.0);
+  web.d_st0 = 150.0;
+  web.d_st = 100.0;
+  web.side = STIFFENERS_BOTH_SIDES;
+  t->p.layouts[LAYOUT_TOP_FLANGE].count = 1;
+  t->p.layouts[LAYOUT_TOP_FLANGE].d_st0 = 40.0;
+  t->Set_List(0, {{.N = -10, .V_z = 50, .M_y = 100, .V_y = 1, .M_z = 2, .M_x = 3}});
+  t->Set_List(1, {{.V_z = 140, .M_y = 300}});
+}
+
+}  // namespace
+
+TEST(GirderFlip, LoadedFlangeOnTopWithItsStiffenersMeasuredFromIt) {
+  Test_Position t;
+  Set_Unsymmetric_G(&t);
+  const Cross_Section girder = t.p.girder;
+  const Stiffener_Layout layouts[3] = {t.p.layouts[0], t.p.layouts[1], t.p.layouts[2]};
+  const Load_Combination sls = t.lists[0][0], uls = t.lists[1][0];
+
+  EXPECT_EQ(Flip_Girder_Section(&t.p), 1);
+  const Cross_Section& g = t.p.girder;
+  EXPECT_EQ(g.b_fo, 200.0);
+  EXPECT_EQ(g.t_fo, 12.0);
+  EXPECT_EQ(g.b_fu, 320.0);
+  EXPECT_EQ(g.t_fu, 20.0);
+  double top = -1.0, bottom = -1.0;
+  Get_Fillet_Sizes(g, &top, &bottom, nullptr);
+  EXPECT_EQ(top, 0.0);  // the loaded flange is welded through: no fillet
+  EXPECT_NEAR(bottom, 5.0 * std::sqrt(2.0), CLOSED_FORM);
+  // Stiffeners at 150 and 250 from the old top are at 450 and 550 from the
+  // new one: d_st,0' = 700 - 150 - 1·100.
+  EXPECT_EQ(t.p.layouts[LAYOUT_WEB].d_st0, 450.0);
+  EXPECT_EQ(t.p.layouts[LAYOUT_WEB].d_st, 100.0);
+  EXPECT_TRUE(position_test::Same_Layout(t.p.layouts[LAYOUT_BOTTOM_FLANGE], layouts[LAYOUT_TOP_FLANGE]));
+  EXPECT_TRUE(position_test::Same_Layout(t.p.layouts[LAYOUT_TOP_FLANGE], layouts[LAYOUT_BOTTOM_FLANGE]));
+  for (const auto& [now, was] : {std::pair{t.lists[0][0], sls}, std::pair{t.lists[1][0], uls}}) {
+    EXPECT_EQ(now.V_z, -was.V_z);
+    EXPECT_EQ(now.M_y, -was.M_y);
+    EXPECT_EQ(now.N, was.N);
+    EXPECT_EQ(now.V_y, was.V_y);
+    EXPECT_EQ(now.M_z, was.M_z);
+    EXPECT_EQ(now.M_x, was.M_x);
+  }
+
+  // Two flips restore everything.
+  EXPECT_EQ(Flip_Girder_Section(&t.p), 0);
+  EXPECT_TRUE(position_test::Same_Section(t.p.girder, girder));
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(position_test::Same_Layout(t.p.layouts[k], layouts[k])) << k;
+  EXPECT_EQ(std::memcmp(&t.lists[0][0], &sls, sizeof sls), 0);
+  EXPECT_EQ(std::memcmp(&t.lists[1][0], &uls, sizeof uls), 0);
+}
+
+TEST(GirderFlip, TheFlippedGirderCarriesTheSameStresses) {
+  // The bottom web root of the girder (z = 700 - 12) under M_y 300 kNm and
+  // V_z 140 kN is the top web root of the flipped girder (z = 12) under the
+  // flipped forces: the stiffeners and the flanges must come along.
+  Test_Position t;
+  Set_Unsymmetric_G(&t);
+  Stress_Point_Request below = Web_Root(700.0 - 12.0);
+  ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &t.p.girder, &t.lists[1][0], &below), 0);
+  Flip_Girder_Section(&t.p);
+  Stress_Point_Request above = Web_Root(12.0);
+  ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &t.p.girder, &t.lists[1][0], &above), 0);
+  EXPECT_GT(below.sigma, 0.0);  // tension below the neutral axis
+  EXPECT_NEAR(above.sigma, below.sigma, 1e-6 * std::fabs(below.sigma));
+  EXPECT_NEAR(std::fabs(above.tau), std::fabs(below.tau), 1e-6 * std::fabs(below.tau));
+  EXPECT_NEAR(above.sigma_v, below.sigma_v, 1e-6 * below.sigma_v);
+}
+
+TEST(GirderFlip, SymmetricGirderOnlyChangesTheSignsOfTheLoads) {
+  Test_Position t;
+  t.Set_List(1, {{.N = 5, .V_z = 140, .M_y = 300}});
+  const Cross_Section before = t.p.girder;
+  EXPECT_EQ(Flip_Girder_Section(&t.p), 1);
+  EXPECT_TRUE(position_test::Same_Section(t.p.girder, before));
+  EXPECT_EQ(t.lists[1][0].V_z, -140e3);
+  EXPECT_EQ(t.lists[1][0].M_y, -300e6);
+  EXPECT_EQ(t.lists[1][0].N, 5e3);
+}

@@ -307,7 +307,9 @@ TEST(ProfileDrawing, BoxWebInclinationAndTheWedgesAlongTheWebs) {
     const double alpha = std::atan(((row.b_fu - row.b_fo) / 2) / 265);
     const double e = 10 / std::cos(alpha);
     EXPECT_NEAR(e, row.e, FOUR_DECIMALS);
-    if (row.b_fo != row.b_fu) EXPECT_NEAR(alpha, -0.18649, 5e-6);
+    if (row.b_fo != row.b_fu) {
+      EXPECT_NEAR(alpha, -0.18649, 5e-6);
+    }
     const std::vector<std::string> records = Draw(Welded(Section(PROFILE_BOX, 300, 10, row.b_fo, 15, row.b_fu, 20), 0, 0));
     const auto fills = Records_Of_Kind(records, 18);
     ASSERT_EQ(fills.size(), 5u);  // the section and four wedges, welded or rolled

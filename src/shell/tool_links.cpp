@@ -262,7 +262,8 @@ Component_Reading Read_Component(std::FILE* file, Component_Selection& component
   const auto fits = [](const std::string& path, int length, int field_size) {
     return length == static_cast<int>(path.size()) && length < field_size;
   };
-  if (!fits(texts[3], lengths[3], COMPONENT_EXPORT_BASE_SIZE) || !fits(archive, archive_length, COMPONENT_ARCHIVE_SIZE)) {
+  if (!fits(texts[3], lengths[3], COMPONENT_EXPORT_BASE_SIZE) ||
+      !fits(archive, archive_length, COMPONENT_ARCHIVE_SIZE)) {
     path_length = std::max(lengths[3], archive_length);
     return Component_Reading::path_too_long;
   }

@@ -90,10 +90,9 @@ TEST(StartingPrograms, OutputToAFileTakesEachArgumentWholeWithoutAShell) {
   Reset_Environment_Trace();
   EXPECT_EQ(Read_File(output), "\" & touch HACKED & \"\na; b $(c)\n");
   EXPECT_FALSE(std::filesystem::exists("HACKED"));
-  EXPECT_NE(Read_File(directory.file("trace"))
-                .find("WKESpawnvToFile \xAE/usr/bin/printf\xAF [\xAEprintf %s\n \" & touch HACKED & \" a; b $(c)\xAF] > \xAE" +
-                      output + "\xAF -> 0\n"),
-            std::string::npos);
+  const std::string line = "WKESpawnvToFile \xAE/usr/bin/printf\xAF [\xAEprintf %s\n \" & touch HACKED & \" a; b $(c)\xAF]"
+                           " > \xAE" + output + "\xAF -> 0\n";
+  EXPECT_NE(Read_File(directory.file("trace")).find(line), std::string::npos);
 }
 
 TEST(StartingPrograms, OutputToAFileGivesTheExitCodeOrMinusOne) {

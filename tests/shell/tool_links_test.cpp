@@ -459,7 +459,8 @@ TEST(Tool_Links, AToolWhoseWindowIsOpenIsNotStartedAgain) {
     int (*run)();
   } cases[] = {
       {"force selection", FORCE_TITLE,
-       "Das WKE-Werkzeug zur Auswahl von Schnittgr\x94\xE1" "en-\ns\x84tzen ist bereits aktiv. Bitte schlie\xE1" "en Sie\n"
+       "Das WKE-Werkzeug zur Auswahl von Schnittgr\x94\xE1" "en-\n"
+       "s\x84tzen ist bereits aktiv. Bitte schlie\xE1" "en Sie\n"
        "das Fenster und versuchen es erneut.\n",
        [] { return Run_Force_Selection_Tool("/projekt/B001/Halle.EX2", 10000, MASK_SIX, 1, 58, 0, nullptr); }},
       {"component selection", COMPONENT_TITLE,

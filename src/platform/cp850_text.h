@@ -147,6 +147,12 @@ inline std::string Cp850_To_Utf8(std::string_view text, bool with_font_symbols) 
   return out;
 }
 
+// Converts code page 850 to the Windows ANSI code page 1252, in which the
+// environment compares window titles ("Schnittgrößen": ö 0x94 becomes 0xF6,
+// ß 0xE1 becomes 0xDF).  Characters that code page 1252 lacks (the
+// box-drawing characters) become '?'; the length stays.
+std::string Cp850_To_Windows_Ansi(std::string_view text);
+
 namespace detail {
 
 template <std::size_t N>

@@ -10,11 +10,13 @@
 #include "platform/px_internal.h"
 
 int Write_Screen_PNG(const char* path) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   const Pixel_Raster& screen = px_internal::Screen();
   return Write_Screen_Rectangle_PNG(path, 0, 0, screen.width - 1, screen.height - 1);
 }
 
 int Write_Screen_Rectangle_PNG(const char* path, int x1, int y1, int x2, int y2) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   const Pixel_Raster& screen = px_internal::Screen();
   const Pixel_Rect rect = Intersect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
                                     screen.Bounds());

@@ -211,6 +211,7 @@ int Draw_Bitmap(const char* file, const Pixel_Rect* source, const Pixel_Rect& de
 
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int flag, int r,
                          int g, int b) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxDrawTransparentDIB %s %d %d %d %d %d %d %d %d %d", Trace_Text(file), x1, y1, x2,
                      y2, mode, flag, r, g, b);
   return Draw_Bitmap(file, nullptr, Ordered(x1, y1, x2, y2), r, g, b);
@@ -218,6 +219,7 @@ int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int m
 
 int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1,
                                 int x2, int y2, int mode, int flag, int r, int g, int b) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxDrawPartialTransparentDIB %s %d %d %d %d %d %d %d %d %d %d %d %d %d",
                      Trace_Text(file), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, flag, r, g, b);
   const Pixel_Rect source = Ordered(sx1, sy1, sx2, sy2);

@@ -70,6 +70,7 @@ using px_internal::Current_Pen;
 using px_internal::Screen;
 
 void pxFgc(int colour) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxFgc %d", colour);
   px_internal::Drawing_State& s = px_internal::State();
   std::uint32_t rgb = 0;
@@ -79,17 +80,20 @@ void pxFgc(int colour) {
 }
 
 void pxQFgc(int* colour) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   const int current = px_internal::State().colour;
   Trace_Drawing_Call("pxQFgc -> %d", current);
   if (colour) *colour = current;
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxView %d %d %d %d", x1, y1, x2, y2);
   px_internal::State().view = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   const Pixel_Rect& view = px_internal::State().view;
   Trace_Drawing_Call("pxQVwp -> %lld %lld %lld %lld", static_cast<long long>(view.x1),
                      static_cast<long long>(view.y1), static_cast<long long>(view.x2),
@@ -101,11 +105,13 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
 }
 
 void pxSLn(int style) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxSLn %d", style);
   px_internal::State().line_style = style == USER_LINE_STYLE ? 0 : style;
 }
 
 void pxSULn(unsigned int pattern) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxSULn 0x%08X", pattern);
   px_internal::Drawing_State& s = px_internal::State();
   s.user_pattern = pattern;
@@ -113,22 +119,26 @@ void pxSULn(unsigned int pattern) {
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxLine %d %d %d %d", x1, y1, x2, y2);
   Draw_Pixel_Line(Screen(), Current_Pen(), x1, y1, x2, y2, 1);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxTkLn %d %d %d %d %d", x1, y1, x2, y2, width);
   Draw_Pixel_Line(Screen(), Current_Pen(), x1, y1, x2, y2, width);
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxRect %d %d %d %d", x1, y1, x2, y2);
   Fill_Pixel_Rect(Screen(), Current_Pen(),
                   {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxTri %d %d %d %d %d %d", x1, y1, x2, y2, x3, y3);
   const int x[3] = {x1, x2, x3};
   const int y[3] = {y1, y2, y3};
@@ -136,16 +146,19 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 void pxFill(int n, const int* x, const int* y) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   if (Trace_Drawing_Is_On()) Trace_Drawing_Call("pxFill %d %s", n, Trace_Points(n, x, y).c_str());
   Fill_Pixel_Polygon(Screen(), Current_Pen(), n, x, y);
 }
 
 void pxCrcl(int x, int y, int radius) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Trace_Drawing_Call("pxCrcl %d %d %d", x, y, radius);
   Draw_Pixel_Circle(Screen(), Current_Pen(), x, y, radius);
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const void* bits, int mode) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   const int unit_bits = mode == 1 ? 8 : mode == 2 ? 16 : 0;
   if (Trace_Drawing_Is_On())
     Trace_Drawing_Call("pxMask %d %d %d %d %d%s", x1, y1, x2, y2, mode,

@@ -120,6 +120,7 @@ void pxSFnt(int font) {
 }
 
 void pxText(int x, int y, const char* text, int length) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   if (Trace_Drawing_Is_On())
     Trace_Drawing_Call("pxText %d %d %s %d", x, y,
                        Trace_Text(text ? px_internal::Text_Prefix(text, length).c_str() : nullptr), length);
@@ -128,6 +129,7 @@ void pxText(int x, int y, const char* text, int length) {
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int flags) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   if (Trace_Drawing_Is_On())
     Trace_Drawing_Call("pxBTxt %d %d %d %d %s %d 0x%X", x1, y1, x2, y2,
                        Trace_Text(text ? px_internal::Text_Prefix(text, length).c_str() : nullptr), length,

@@ -4,12 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/pixel_raster.h"
 #include "platform/px_font_tables.h"
 
 namespace px_internal {
+
+// The screen is shared with the busy animation's thread: every px call that
+// reads or changes the raster, the drawing state or the saved rectangles
+// holds this lock for its whole work (recursive, so that a thread holding
+// it through Screen_Hold may call the px calls).  Trace lines written
+// meanwhile take the trace's own lock, never the other way round.
+std::recursive_mutex& Screen_Mutex();
+using Screen_Lock = std::lock_guard<std::recursive_mutex>;
 
 // What the px calls draw with, as the calls set it.
 struct Drawing_State {

@@ -8,5 +8,6 @@
 // Mouse-cursor shape (0 the arrow, 6 busy, ...).
 void setMouseCursor(int shape);
 
-// Stand-in query: the cursor shape last set.
+// The cursor shape last set, so that a routine that shows the busy cursor
+// can give back the shape it found.
 int Mouse_Cursor_Shape();

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/px_internal.h"
@@ -25,7 +27,7 @@ struct Saved_Block {
 struct Screen_State {
   Pixel_Raster raster;
   px_internal::Drawing_State drawing;
-  std::vector<Saved_Block> saved;
+  std::map<std::thread::id, std::vector<Saved_Block>> saved;  // each thread's stack
 };
 
 Screen_State& The_Screen() {
@@ -60,7 +62,13 @@ const int& NPIXEL_Y = screen_height;
 
 namespace px_internal {
 
+std::recursive_mutex& Screen_Mutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 void Open_Screen() {
+  const Screen_Lock lock(Screen_Mutex());
   screen_width = DEFAULT_WIDTH;
   screen_height = DEFAULT_HEIGHT;
   const char* size = std::getenv("WKE_SCREEN_SIZE");
@@ -91,7 +99,11 @@ Drawing_State& State() {
 
 }  // namespace px_internal
 
+Screen_Hold::Screen_Hold() { px_internal::Screen_Mutex().lock(); }
+Screen_Hold::~Screen_Hold() { px_internal::Screen_Mutex().unlock(); }
+
 int pxBuff(int state) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   px_internal::Drawing_State& s = px_internal::State();
   const int previous = s.buffer;
   s.buffer = state;
@@ -103,6 +115,7 @@ void pxFlsh() { Trace_Drawing_Call("pxFlsh"); }
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   Trace_Drawing_Call("Save_Screen_Rectangle %d %d %d %d", x1, y1, x2, y2);
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Pixel_Raster& raster = px_internal::Screen();
   Saved_Block block;
   block.rect = Intersect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
@@ -111,14 +124,16 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     for (std::int64_t y = block.rect.y1; y <= block.rect.y2; ++y)
       for (std::int64_t x = block.rect.x1; x <= block.rect.x2; ++x)
         block.pixels.push_back(raster.At(static_cast<int>(x), static_cast<int>(y)));
-  The_Screen().saved.push_back(std::move(block));
+  The_Screen().saved[std::this_thread::get_id()].push_back(std::move(block));
 }
 
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   Trace_Drawing_Call("Restore_Screen_Rectangle %d %d %d %d", x1, y1, x2, y2);
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   Pixel_Raster& raster = px_internal::Screen();
-  std::vector<Saved_Block>& saved = The_Screen().saved;
-  if (saved.empty()) return;
+  const auto stack = The_Screen().saved.find(std::this_thread::get_id());
+  if (stack == The_Screen().saved.end()) return;
+  std::vector<Saved_Block>& saved = stack->second;
   const Saved_Block& block = saved.back();
   std::size_t i = 0;
   if (!block.rect.Is_Empty())
@@ -126,9 +141,11 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
       for (std::int64_t x = block.rect.x1; x <= block.rect.x2; ++x)
         raster.At(static_cast<int>(x), static_cast<int>(y)) = block.pixels[i++];
   saved.pop_back();
+  if (saved.empty()) The_Screen().saved.erase(stack);
 }
 
 int Screen_Pixel(int x, int y) {
+  const px_internal::Screen_Lock lock(px_internal::Screen_Mutex());
   const Pixel_Raster& raster = px_internal::Screen();
   if (x < 0 || y < 0 || x >= raster.width || y >= raster.height) return -1;
   return static_cast<int>(raster.At(x, y));

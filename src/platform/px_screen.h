@@ -23,9 +23,25 @@ void pxFlsh();
 // to the screen) on a stack; Restore_Screen_Rectangle puts the last saved
 // block back where it was taken and drops it.  Its arguments name the
 // rectangle for the trace; the block goes back to its own place.  Nothing
-// happens when no block is saved.
+// happens when no block is saved.  Every thread has a stack of its own, so
+// that the busy animation's background and a box of the main thread never
+// take each other's place.
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
 
 // The pixel at (x, y) as 0xRRGGBB, or -1 outside the screen (stand-in query).
 int Screen_Pixel(int x, int y);
+
+// The screen is shared by the main thread and the busy animation's thread.
+// Each px call draws or reads as one step that the other thread cannot
+// split; a thread whose picture takes several calls (the animation's frame:
+// background back, frame over it) holds the screen with a Screen_Hold for
+// as long as the object lives, so that no other thread draws or reads in
+// between.  A thread may make any px call while it holds the screen.
+class Screen_Hold {
+ public:
+  Screen_Hold();
+  ~Screen_Hold();
+  Screen_Hold(const Screen_Hold&) = delete;
+  Screen_Hold& operator=(const Screen_Hold&) = delete;
+};

@@ -1,5 +1,6 @@
 #include "platform/wke_environment.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,17 +79,32 @@ void WKESleep(int milliseconds) {
 namespace {
 
 constexpr useconds_t SPAWNED_WINDOW_POLL_US = 10000;
+constexpr char SPAWNED_WINDOW_SEPARATOR = '|';
 
-// Children started without waiting while WKE_SPAWNED_WINDOW named a window
-// title: each counts as a window of that title until it ends.
+// Children started without waiting while WKE_SPAWNED_WINDOW named window
+// titles: each counts as a window of every one of them until it ends.
 struct Spawned_Window {
   pid_t pid;
-  std::string title;
+  std::vector<std::string> titles;
 };
 
 std::vector<Spawned_Window>& Spawned_Windows() {
   static std::vector<Spawned_Window> windows;
   return windows;
+}
+
+// The titles of WKE_SPAWNED_WINDOW, separated by '|'.
+std::vector<std::string> Spawned_Window_Titles() {
+  std::vector<std::string> titles;
+  const char* value = std::getenv("WKE_SPAWNED_WINDOW");
+  if (!value) return titles;
+  const std::string list(value);
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(SPAWNED_WINDOW_SEPARATOR, start), list.size());
+    if (end > start) titles.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return titles;
 }
 
 // Forgets the children that have ended.
@@ -101,11 +117,41 @@ void Reap_Spawned_Windows() {
   }
 }
 
-// The argument vector as one text for the trace.
-std::string Argument_Text(const std::vector<std::string>& arguments) {
-  std::string text;
-  for (const std::string& a : arguments) text += (text.empty() ? "" : " ") + a;
-  return text;
+// A program to start: its path with '\\' read as the directory separator,
+// and its argument vector (the path alone when none is given).
+struct Program_Call {
+  std::string program;
+  std::vector<std::string> arguments;
+
+  Program_Call(const char* path, const char* const* argv) : program(path) {
+    for (char& c : program)
+      if (c == '\\') c = '/';
+    if (argv)
+      for (const char* const* a = argv; *a; ++a) arguments.emplace_back(*a);
+    if (arguments.empty()) arguments.push_back(program);
+  }
+  // The vector for posix_spawn; valid while the object lives unchanged.
+  std::vector<char*> Vector() {
+    std::vector<char*> vector;
+    for (std::string& a : arguments) vector.push_back(a.data());
+    vector.push_back(nullptr);
+    return vector;
+  }
+  // The argument vector as one text for the trace.
+  std::string Text() const {
+    std::string text;
+    for (const std::string& a : arguments) text += (text.empty() ? "" : " ") + a;
+    return text;
+  }
+};
+
+// Waits for the child's end: its exit code, -1 when it did not end normally.
+int Wait_For_Exit(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -115,7 +161,9 @@ int FindWKEWindow(const char* title, int length) {
   int found = 0;
   if (title && length > 0)
     for (const Spawned_Window& window : Spawned_Windows())
-      if (window.title.compare(0, length, title, std::min<std::size_t>(length, std::strlen(title))) == 0) found = 1;
+      for (const std::string& window_title : window.titles)
+        if (window_title.compare(0, length, title, std::min<std::size_t>(length, std::strlen(title))) == 0)
+          found = 1;
   Trace_Environment_Call("FindWKEWindow %s %d -> %d", Trace_Text(title), length, found);
   // The other program runs in real time: a caller that polls the window
   // gives it a moment (the virtual clock of WKESleep does not).
@@ -128,38 +176,52 @@ int WKESpawnv(int mode, const char* path, const char* const* argv) {
     Trace_Environment_Call("WKESpawnv %d - -> -1", mode);
     return -1;
   }
-  std::string program(path);
-  for (char& c : program)
-    if (c == '\\') c = '/';
-
-  std::vector<char*> arguments;
-  std::vector<std::string> storage;
-  if (argv)
-    for (const char* const* a = argv; *a; ++a) storage.emplace_back(*a);
-  if (storage.empty()) storage.push_back(program);
-  for (std::string& s : storage) arguments.push_back(s.data());
-  arguments.push_back(nullptr);
-
+  Program_Call call(path, argv);
+  std::vector<char*> arguments = call.Vector();
   pid_t pid = 0;
-  const int started = posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ);
+  const int started = posix_spawn(&pid, call.program.c_str(), nullptr, nullptr, arguments.data(), environ);
   if (started != 0) {
-    Trace_Environment_Call("WKESpawnv %d %s -> -1", mode, Trace_Text(program.c_str()));
+    Trace_Environment_Call("WKESpawnv %d %s -> -1", mode, Trace_Text(call.program.c_str()));
     return -1;
   }
   if (mode != 0) {
-    if (const char* window = std::getenv("WKE_SPAWNED_WINDOW"); window && *window)
-      Spawned_Windows().push_back({pid, window});
-    const std::string traced_program = Trace_Text(program.c_str());  // one text buffer per call
+    std::vector<std::string> titles = Spawned_Window_Titles();
+    if (!titles.empty()) Spawned_Windows().push_back({pid, std::move(titles)});
+    const std::string traced_program = Trace_Text(call.program.c_str());  // one text buffer per call
     Trace_Environment_Call("WKESpawnv %d %s [%s] -> started", mode, traced_program.c_str(),
-                           Trace_Text(Argument_Text(storage).c_str()));
+                           Trace_Text(call.Text().c_str()));
     return static_cast<int>(pid);
   }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  const int code = Wait_For_Exit(pid);
+  Trace_Environment_Call("WKESpawnv %d %s -> %d", mode, Trace_Text(call.program.c_str()), code);
+  return code;
+}
+
+int WKESpawnvToFile(const char* path, const char* const* argv, const char* output_path) {
+  if (!path || !*path || !output_path || !*output_path) {
+    Trace_Environment_Call("WKESpawnvToFile %s - > %s -> -1", Trace_Text(path && *path ? path : nullptr),
+                           Trace_Text(output_path, 1));
+    return -1;
   }
-  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  Trace_Environment_Call("WKESpawnv %d %s -> %d", mode, Trace_Text(program.c_str()), code);
+  Program_Call call(path, argv);
+  const std::string traced_program = Trace_Text(call.program.c_str());
+  const std::string traced_arguments = Trace_Text(call.Text().c_str());
+  const std::string traced_output = Trace_Text(output_path);
+  const int output = open(output_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int code = -1;
+  if (output >= 0) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    std::vector<char*> arguments = call.Vector();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, call.program.c_str(), &actions, nullptr, arguments.data(), environ) == 0)
+      code = Wait_For_Exit(pid);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output);
+  }
+  Trace_Environment_Call("WKESpawnvToFile %s [%s] > %s -> %d", traced_program.c_str(), traced_arguments.c_str(),
+                         traced_output.c_str(), code);
   return code;
 }
 

@@ -38,7 +38,8 @@ void WKESleep(int milliseconds);
 // No other program's windows exist on this machine; a test can play one: a
 // child started by WKESpawnv mode 1 while the environment variable
 // WKE_SPAWNED_WINDOW names a title counts, until it ends, as a window of
-// that title.
+// that title.  Several titles are separated by '|'; such a child counts as
+// a window of each of them.
 int FindWKEWindow(const char* title, int length);
 
 // Starts the program at path with the argument vector argv (null-terminated,
@@ -48,6 +49,15 @@ int FindWKEWindow(const char* title, int length);
 // argument vector).  -1 when it cannot
 // be started.  A '\\' in path is read as the directory separator.
 int WKESpawnv(int mode, const char* path, const char* const* argv);
+
+// Starts the program at path with the argument vector argv as WKESpawnv
+// does (directly, never through a shell), sends its standard output into
+// the file output_path (created, or emptied when it exists; standard input
+// and standard error stay the caller's) and waits for its end.  Returns its
+// exit code; -1 when the file cannot be opened for writing, the program
+// cannot be started or it did not end normally.  The trace shows the
+// argument vector, the file and the result.
+int WKESpawnvToFile(const char* path, const char* const* argv, const char* output_path);
 
 // Mouse-wheel reporting of the property sheets on (1) or off (0).
 void Set_MouseWheel_Activity(int on);

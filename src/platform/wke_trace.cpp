@@ -3,15 +3,20 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace {
 
+// The trace is written by the main thread and by the busy animation's
+// thread: the file and its switches are used under one lock, each line is
+// written whole under it, and the text slots of Trace_Text belong to each
+// thread.
 struct Trace_State {
+  std::mutex mutex;
   std::FILE* file = nullptr;
   bool tried = false;
   bool drawing = false;
-  std::string slots[4];
   ~Trace_State() {
     if (file) std::fclose(file);
   }
@@ -20,6 +25,13 @@ struct Trace_State {
 Trace_State& State() {
   static Trace_State state;
   return state;
+}
+
+using Trace_Lock = std::lock_guard<std::mutex>;
+
+std::string& Text_Slot(int slot) {
+  thread_local std::string slots[4];
+  return slots[slot & 3];
 }
 
 // The first line of a run in the trace: "Program_Start" and the process's
@@ -44,6 +56,7 @@ void Mark_Run_Start(std::FILE* file) {
   std::fflush(file);
 }
 
+// The trace file, opened on the first call; the caller holds the lock.
 std::FILE* Trace_File() {
   Trace_State& s = State();
   if (!s.tried) {
@@ -70,6 +83,7 @@ void Write_Line(std::FILE* file, const char* format, va_list args) {
 }  // namespace
 
 void Trace_Environment_Call(const char* format, ...) {
+  const Trace_Lock lock(State().mutex);
   std::FILE* file = Trace_File();
   if (!file) return;
   va_list args;
@@ -78,20 +92,29 @@ void Trace_Environment_Call(const char* format, ...) {
   va_end(args);
 }
 
-int Trace_Is_On() { return Trace_File() ? 1 : 0; }
+int Trace_Is_On() {
+  const Trace_Lock lock(State().mutex);
+  return Trace_File() ? 1 : 0;
+}
 
 void Trace_Drawing_Call(const char* format, ...) {
-  if (!Trace_Drawing_Is_On()) return;
+  const Trace_Lock lock(State().mutex);
+  std::FILE* file = Trace_File();
+  if (!file || !State().drawing) return;
   va_list args;
   va_start(args, format);
-  Write_Line(State().file, format, args);
+  Write_Line(file, format, args);
   va_end(args);
 }
 
-int Trace_Drawing_Is_On() { return Trace_File() && State().drawing ? 1 : 0; }
+int Trace_Drawing_Is_On() {
+  const Trace_Lock lock(State().mutex);
+  return Trace_File() && State().drawing ? 1 : 0;
+}
 
 void Reset_Environment_Trace() {
   Trace_State& s = State();
+  const Trace_Lock lock(s.mutex);
   if (s.file) std::fclose(s.file);
   s.file = nullptr;
   s.tried = false;
@@ -99,7 +122,7 @@ void Reset_Environment_Trace() {
 
 const char* Trace_Text(const char* text, int slot) {
   if (!text) return "-";
-  std::string& out = State().slots[slot & 3];
+  std::string& out = Text_Slot(slot);
   out.assign("\xAE").append(text).append("\xAF");
   return out.c_str();
 }

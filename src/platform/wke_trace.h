@@ -8,6 +8,9 @@
 // a process writes marks the start of its run: "Program_Start" with the
 // process's arguments, each in «».
 //
+// The busy animation's thread traces its drawing calls too: every line is
+// written whole, whichever thread writes it.
+//
 // The drawing calls (the px calls, fonts, colours, bitmaps, mouse helpers)
 // are many; they are traced only when WKE_TRACE_DRAWING is set as well, to a
 // value other than "0", so that they do not flood the trace of other calls.
@@ -33,5 +36,6 @@ int Trace_Drawing_Is_On();
 void Reset_Environment_Trace();
 
 // A text argument for a trace line: the text in «», or "-" for none.  The
-// result lives until the next call with the same slot (0 to 3).
+// result lives until the next call with the same slot (0 to 3) in the same
+// thread.
 const char* Trace_Text(const char* text, int slot = 0);

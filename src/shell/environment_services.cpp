@@ -266,7 +266,14 @@ int Read_Quoted_Text(std::FILE* file, std::string& text) {
   text.clear();
   if (!file) return -1;
   if (Next_Significant_Character(file) != OPEN_QUOTE) return -1;
-  return Read_Until_Close_Quote(file, text, 255);
+  return Read_Until_Close_Quote(file, text, QUOTED_TEXT_MAX_LENGTH);
+}
+
+int Read_Quoted_Text_Skipping_Rest(std::FILE* file, std::string& text) {
+  int length = Read_Quoted_Text(file, text);
+  if (length < QUOTED_TEXT_MAX_LENGTH) return length;
+  for (int c; (c = std::fgetc(file)) != EOF && c != CLOSE_QUOTE;) ++length;
+  return length;
 }
 
 int Read_Quoted_Name(std::FILE* file, std::string& name) {

@@ -79,12 +79,22 @@ void Load_Position_Title(const char* id, const char* suffix);
 // ---------------------------------------------------------------------------
 // Readers of data files
 
+// Most characters of a «» text that Read_Quoted_Text keeps.
+inline constexpr int QUOTED_TEXT_MAX_LENGTH = 255;
+
 // Skips blanks, tabs and line ends; when the next character is not '«'
 // (0xAE) it is consumed and the result is -1.  Otherwise reads up to the
 // closing '»' (0xAF) or the end of the file into text and returns its
-// length.  At most 255 characters are kept; the rest of a longer text stays
-// unread in the file.
+// length.  At most QUOTED_TEXT_MAX_LENGTH characters are kept; the rest of a
+// longer text stays unread in the file.
 int Read_Quoted_Text(std::FILE* file, std::string& text);
+
+// As Read_Quoted_Text, but the rest of a text longer than the characters
+// kept is passed over up to its closing '»', so that the next text is read
+// from its own start.  Returns -1 without an opening '«', otherwise the
+// length of the whole text in the file (above QUOTED_TEXT_MAX_LENGTH when
+// text holds only its beginning).
+int Read_Quoted_Text_Skipping_Rest(std::FILE* file, std::string& text);
 
 // As Read_Quoted_Text for names of at most 99 characters: without an opening
 // '«' the name is empty and the result 0; a longer name is cut to 99 and 99

@@ -68,4 +68,27 @@ TEST(Cp850Conversion, FontSymbolsShowAsTheSignsTheFontsDraw) {
   EXPECT_EQ(cp850::Cp850_To_Utf8(bytes, false), "╠ ¾ ú");
 }
 
+// Expected bytes from the Windows-1252 code chart.
+TEST(Cp850Conversion, WindowsAnsiOfWindowTitlesAndCharactersAnsiLacks) {
+  struct Case {
+    const char* cp850;
+    const char* ansi;
+    const char* source;
+  } cases[] = {
+      {"WKE - Schnittgrößenauswahl"_cp, "WKE - Schnittgr\xF6\xDF" "enauswahl", "o umlaut 0xF6, sharp s 0xDF"},
+      {"WKE - Bauteilauswahl"_cp, "WKE - Bauteilauswahl", "ASCII unchanged"},
+      {"ÄÖÜäü"_cp, "\xC4\xD6\xDC\xE4\xFC", "umlauts of Latin-1"},
+      {"µ°²"_cp, "\xB5\xB0\xB2", "micro, degree, superscript two"},
+      {"ƒ"_cp, "\x83", "f with hook, 0x83 in Windows-1252 only"},
+      {"a╬b"_cp, "a?b", "box drawing has no ANSI byte"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(cp850::Cp850_To_Windows_Ansi(c.cp850), c.ansi);
+  }
+  // The environment compares the titles by these byte lengths.
+  EXPECT_EQ(cp850::Cp850_To_Windows_Ansi("WKE - Schnittgrößenauswahl"_cp).size(), 26u);
+  EXPECT_EQ(cp850::Cp850_To_Windows_Ansi("WKE - Planbearbeitung"_cp).size(), 21u);
+}
+
 }  // namespace

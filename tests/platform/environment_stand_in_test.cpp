@@ -1,7 +1,10 @@
 // The stand-in for the desktop environment: directory search, starting
 // programs, message boxes, the interaction script and the call trace.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "platform/dos_find.h"
@@ -72,6 +75,67 @@ TEST(StartingPrograms, ArgumentsReachTheProgramUnchangedWithoutAShell) {
   EXPECT_EQ(WKESpawnv(0, "/usr/bin/test", differ), 1);
   EXPECT_EQ(WKESpawnv(0, "/no/such/program", same), -1);
   EXPECT_GT(WKESpawnv(1, "/usr/bin/true", nullptr), 0);
+}
+
+TEST(StartingPrograms, OutputToAFileTakesEachArgumentWholeWithoutAShell) {
+  Temporary_Directory directory;
+  const std::string output = directory.file("out.txt");
+  Write_File(output, "old text that must go\n");
+  Scoped_Environment_Variable trace("WKE_TRACE", directory.file("trace").c_str());
+  Reset_Environment_Trace();
+  // A shell would act on these; printf shows each argument on a line of its
+  // own.
+  const char* argv[] = {"printf", "%s\n", "\" & touch HACKED & \"", "a; b $(c)", nullptr};
+  EXPECT_EQ(WKESpawnvToFile("/usr/bin/printf", argv, output.c_str()), 0);
+  Reset_Environment_Trace();
+  EXPECT_EQ(Read_File(output), "\" & touch HACKED & \"\na; b $(c)\n");
+  EXPECT_FALSE(std::filesystem::exists("HACKED"));
+  const std::string line = "WKESpawnvToFile \xAE/usr/bin/printf\xAF [\xAEprintf %s\n \" & touch HACKED & \" a; b $(c)\xAF]"
+                           " > \xAE" + output + "\xAF -> 0\n";
+  EXPECT_NE(Read_File(directory.file("trace")).find(line), std::string::npos);
+}
+
+TEST(StartingPrograms, OutputToAFileGivesTheExitCodeOrMinusOne) {
+  Temporary_Directory directory;
+  const std::string output = directory.file("out.txt");
+  const std::string marker = directory.file("marker");
+  const char* touch[] = {"touch", marker.c_str(), nullptr};
+  const char* plain[] = {"program", nullptr};
+  Write_File(output, "left from before\n");
+  struct Case {
+    const char* source;
+    const char* program;
+    const char* const* argv;
+    std::string output;
+    int code;
+  } cases[] = {
+      {"exit code 1 of the program", "/usr/bin/false", plain, output, 1},
+      {"program missing", "/no/such/program", plain, output, -1},
+      {"output file cannot be opened: the program does not run", "/usr/bin/touch", touch,
+       directory.file("missing/out.txt"), -1},
+      {"no output file", "/usr/bin/touch", touch, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(WKESpawnvToFile(c.program, c.argv, c.output.c_str()), c.code);
+  }
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_EQ(Read_File(output), "");  // emptied for the run of false
+}
+
+TEST(StartingPrograms, AChildCountsAsAWindowOfEveryTitleNamed) {
+  Scoped_Environment_Variable windows("WKE_SPAWNED_WINDOW", "WKE - Bauteilauswahl|WKE - Planbearbeitung");
+  const char* argv[] = {"sleep", "5", nullptr};
+  const int pid = WKESpawnv(1, "/bin/sleep", argv);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(FindWKEWindow("WKE - Bauteilauswahl", 20), 1);
+  EXPECT_EQ(FindWKEWindow("WKE - Planbearbeitung", 21), 1);
+  EXPECT_EQ(FindWKEWindow("WKE - Profilmanager", 19), 0);
+  EXPECT_EQ(FindWKEWindow("WKE - Bauteil", 13), 1);  // the first length bytes count
+  kill(pid, SIGTERM);  // the child this test started
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(FindWKEWindow("WKE - Bauteilauswahl", 20), 0);
 }
 
 TEST(EnvironmentValues, ApplicationNumberAndPrivateDataPath) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
@@ -169,6 +170,25 @@ TEST(QuotedTexts, LongTextsAreCutAndTheRestStaysUnread) {
   file = Stream_Of("\xAE" + std::string(150, 'n') + "\xAF");
   EXPECT_EQ(Read_Quoted_Name(file.get(), text), 99);
   EXPECT_EQ(text, std::string(99, 'n'));
+}
+
+TEST(QuotedTexts, SkippingTheRestOfALongTextTheNextTextReadsFromItsStart) {
+  struct Case {
+    int length;  // of the first text
+    int result;
+  } cases[] = {{254, 254}, {255, 255}, {256, 256}, {300, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string text;
+    auto file = Stream_Of("\xAE" + std::string(static_cast<std::size_t>(c.length), 't') + "\xAF \xAE" "next\xAF");
+    EXPECT_EQ(Read_Quoted_Text_Skipping_Rest(file.get(), text), c.result);
+    EXPECT_EQ(text, std::string(static_cast<std::size_t>(std::min(c.length, QUOTED_TEXT_MAX_LENGTH)), 't'));
+    EXPECT_EQ(Read_Quoted_Text_Skipping_Rest(file.get(), text), 4);
+    EXPECT_EQ(text, "next");
+  }
+  std::string text;
+  auto file = Stream_Of("next");
+  EXPECT_EQ(Read_Quoted_Text_Skipping_Rest(file.get(), text), -1);
 }
 
 TEST(KeywordLines, OnlyTheFirstCharactersOfALineCount) {

@@ -1,0 +1,140 @@
+// Shared ground of the connection tests: a known annex in force (the
+// recommended values unless a test switches to the German annex), partial
+// factors and plates as the producers fill them, and the lines of a
+// captured list with the paragraph indent each stands at.
+#pragma once
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "connections/bolted_connection.h"
+#include "materials/annex_tree.h"
+#include "materials/list_lines.h"
+#include "materials/steel_grades.h"
+#include "output/list_capture.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+
+namespace connection_test {
+
+using materials_test::Cp;
+using materials_test::List_Text_Of;
+
+// Grade indices of the built-in table (steel_grades.cpp: rows 0, 1, 2).
+inline constexpr int GRADE_S235 = 0;
+inline constexpr int GRADE_S275 = 1;
+inline constexpr int GRADE_S355 = 2;
+
+// Half a unit of the last printed decimal of a kN value with two decimals,
+// in N: list values checked against hand calculations rounded as printed.
+inline constexpr double HALF_CENTI_KN = 5.0;
+// Hand calculations carried to more digits than the code's doubles differ
+// from them only by rounding.
+inline constexpr double CLOSED_FORM = 1e-9;
+
+// The partial factors of the tables of the connection tests: gamma_M0,
+// gamma_M4, gamma_M6,ser 1.0, gamma_M2 1.25 (EN 1993-1-8 Table 2.1).
+inline Partial_Safety_Factors Standard_Factors() {
+  Partial_Safety_Factors f;
+  Clear_Safety_Factors(&f);
+  f.gamma_M0 = 1.0;
+  f.gamma_M1 = 1.0;
+  f.gamma_M2 = 1.25;
+  f.gamma_M4 = 1.0;
+  f.gamma_M6_ser = 1.0;
+  return f;
+}
+
+// A plate of a built-in grade and thickness, strengths not yet derived (the
+// input check derives them, as Check_Plate does for the producer).
+inline Plate_Record Plate(int grade, double t) {
+  Plate_Record p;
+  Init_Plate(&p);
+  p.material.grade = grade;
+  p.t = t;
+  return p;
+}
+
+// The same with the strengths in force for t, for direct calls of the
+// resistance functions.
+inline Plate_Record Derived_Plate(int grade, double t) {
+  Plate_Record p = Plate(grade, t);
+  Update_Material_Strengths(&p.material, t, nullptr, 0, nullptr);
+  return p;
+}
+
+// Lines of a list whose text blocks carry an indent: each text line as
+// "[<indent cm>] <text>\n", read back from the paragraph records
+// (docs/list-format.md).
+inline std::string Indented_Lines(const std::string& list) {
+  std::istringstream in(list);
+  std::string line, out;
+  double indent = 0.0;
+  // Reads one paragraph record after its flag word.
+  const auto read_record = [&](unsigned flags) {
+    std::string item;
+    std::getline(in, item);  // style
+    if (flags & 0x10) std::getline(in, item);
+    indent = 0.0;
+    if (flags & 0x20) {
+      std::getline(in, item);
+      int unit = 0;
+      std::sscanf(item.c_str(), "%d %lf", &unit, &indent);
+    }
+  };
+  while (std::getline(in, line)) {
+    if (line == "#SHOWPARA") {
+      std::getline(in, line);
+      read_record(static_cast<unsigned>(std::stoul(line, nullptr, 16)));
+    } else if (line == "#END_OF_TEXT") {
+      std::getline(in, line);  // block-end record
+      if (std::stoul(line, nullptr, 16) & 0x4) {
+        std::getline(in, line);
+        read_record(static_cast<unsigned>(std::stoul(line, nullptr, 16)));
+      }
+    } else if (!line.empty() && line[0] == ' ') {
+      char prefix[16];
+      std::snprintf(prefix, sizeof prefix, "[%.1f]", indent);
+      out += prefix + line + "\n";
+    }
+  }
+  return out;
+}
+
+// The list a writer produces, as Indented_Lines.
+template <typename Write>
+std::string Indented_List_Of(Write write) {
+  output_test::List_Capture list;
+  write(list.get());
+  Close_Text_Block(list.get());
+  return Indented_Lines(list.text());
+}
+
+// Verdict markers as the lines end.
+inline std::string Ok() { return Get_Ok_Marker(); }
+inline std::string Not_Ok() { return Get_Not_Ok_Marker(); }
+inline std::string Red() { return Get_Red_Alarm_Marker(); }
+inline std::string Purple() { return Get_Purple_Alarm_Marker(); }
+
+// The calculation-error line naming a divisor (symbol in UTF-8).
+inline std::string Divisor_Error_Line(const std::string& text) {
+  output_test::List_Capture list;
+  Write_Calculation_Error_Line(list.get(), Cp(text).c_str());
+  Close_Text_Block(list.get());
+  return materials_test::Text_Lines(list.text());
+}
+
+// Every test runs under a known annex with the list writer ready.
+class Connection_Test : public annex_test::Known_Annex_Test {
+ protected:
+  void SetUp() override {
+    Known_Annex_Test::SetUp();
+    Set_Paragraph_Indent(0.0);
+    EC3_1_8_Note_Flag = 0;
+  }
+
+  Partial_Safety_Factors factors_ = Standard_Factors();
+};
+
+}  // namespace connection_test

@@ -206,7 +206,7 @@ int Fastener_Bearing(Bolted_Connection& r, bool first_plate, double* out, std::F
   if (f.countersunk || f.type == FASTENER_ANCHOR_BOLT) t -= 0.5 * (first_plate ? f.t_ks : f.t_ms);
   const double alpha_b = Bearing_Alpha_B(first_plate ? r.e1_1 : r.e1_2, d0, f.f_ub, f_u, stainless, list, depth);
   if (list && depth >= 2)
-    Write_List_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n", List_Line_Prefix, K_1);
+    Write_List_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n"_cp, List_Line_Prefix, K_1);
   const double* gamma = Get_Connection_Factor(r, &Partial_Safety_Factors::gamma_M2);
   if (!Usable_Divisor(list, gamma, "γ╬\\M2╬r"_cp)) return RESISTANCE_NO_DIVISOR;
   double F = K_1 * alpha_b * f_u * d * t / *gamma;

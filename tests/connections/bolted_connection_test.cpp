@@ -23,24 +23,6 @@ std::string Input_Error() { return " " + Cp(INPUT_ERROR_TEXT) + Red() + "\n"; }
 
 class Bolted_Connection_Input_Test : public Connection_Test {
  protected:
-  // The rail fastening's bolt: M16 8.8 through two 20 mm plates of S235.
-  Bolted_Connection Rail_Bolt() const {
-    Bolted_Connection r;
-    Init_Bolted_Connection(&r);
-    r.fastener.type = FASTENER_BOLT;
-    r.fastener.size = 5;  // M16
-    r.fastener.strength_class = CLASS_8_8;
-    r.plate_1 = Plate(GRADE_S235, 20.0);
-    r.plate_2 = Plate(GRADE_S235, 20.0);
-    r.tension_category = 0;
-    r.option_flags = CONNECTION_PLATE_2_NOT_VERIFIED;
-    r.e1_1 = 25.0;
-    r.e1_2 = 40.0;
-    r.no_distance_check = 1;
-    r.F_v_Ed = 10000.0;
-    r.factors = &factors_;
-    return r;
-  }
   Bolted_Connection Pin() const {
     Bolted_Connection r = Rail_Bolt();
     r.fastener.type = FASTENER_PIN;

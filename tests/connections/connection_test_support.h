@@ -9,6 +9,7 @@
 #include <string>
 
 #include "connections/bolted_connection.h"
+#include "connections/bolted_connection_verification.h"
 #include "materials/annex_tree.h"
 #include "materials/list_lines.h"
 #include "materials/steel_grades.h"
@@ -132,6 +133,43 @@ class Connection_Test : public annex_test::Known_Annex_Test {
     Known_Annex_Test::SetUp();
     Set_Paragraph_Indent(0.0);
     EC3_1_8_Note_Flag = 0;
+  }
+
+  // The rail fastening's record: an M16 8.8 bolt with the shank in the
+  // shear plane through two 20 mm plates of S235, edge distance e_s 25 mm,
+  // F_v,Ed 10 kN, plate 2 not verified, the factors of the tables.
+  Bolted_Connection Rail_Bolt() const {
+    Bolted_Connection r;
+    Init_Bolted_Connection(&r);
+    r.fastener.type = FASTENER_BOLT;
+    r.fastener.size = 5;  // M16
+    r.fastener.strength_class = CLASS_8_8;
+    r.plate_1 = Plate(GRADE_S235, 20.0);
+    r.plate_2 = Plate(GRADE_S235, 20.0);
+    r.tension_category = 0;
+    r.option_flags = CONNECTION_PLATE_2_NOT_VERIFIED;
+    r.e1_1 = 25.0;
+    r.e1_2 = 40.0;
+    r.no_distance_check = 1;
+    r.F_v_Ed = 10000.0;
+    r.protocol_details = 1;
+    r.forces_given = 1;
+    r.factors = &factors_;
+    return r;
+  }
+
+  // Verifies the record with a list at the depth and once more without;
+  // both must end with the same record and result, and the result is error
+  // bit 1.  Returns the text lines; the result where asked.
+  static std::string Verify(Bolted_Connection& r, int depth, int* result = nullptr) {
+    Bolted_Connection silent = r;
+    int listed = -1;
+    const std::string lines = List_Text_Of([&](std::FILE* list) { listed = Verify_Bolted_Connection(&r, list, depth); });
+    EXPECT_EQ(Verify_Bolted_Connection(&silent, nullptr, depth), listed);
+    EXPECT_EQ(silent, r);
+    EXPECT_EQ(listed, r.error_bits & CONNECTION_FAILED);
+    if (result) *result = listed;
+    return lines;
   }
 
   Partial_Safety_Factors factors_ = Standard_Factors();

@@ -72,29 +72,38 @@ const Plate_Record& Weaker_Plate(const Weld_Joint& j) {
   return j.plate_2.material.f_u < j.plate_1.material.f_u ? j.plate_2 : j.plate_1;
 }
 
+// One component of the derived forces on the throat plane:
+// "F_Ed(<stress>_s) = F_N,Ed·<normal>(α) <sign> F_Vs,Ed·<shear>(α) = value",
+// the shear term only with a shear force; "= 0" for no value.
+struct Derived_Component {
+  const char* stress;  // "σ" or "τ" in list text
+  const char* normal;  // the angle function of the normal force's term
+  const char* sign;    // between the two terms
+  const char* shear;   // the angle function of the shear force's term
+};
+
+void Write_Derived_Component(std::FILE* list, const Derived_Component& c, bool with_shear, double value) {
+  if (std::fabs(value) < ZERO) {
+    Write_List_Text(list, "%sF╬\\Ed╬r(%s╬\\%s╬r) = 0\n"_cp, List_Line_Prefix, c.stress, S);
+    return;
+  }
+  Write_List_Text(list, "%sF╬\\Ed╬r(%s╬\\%s╬r) = F╬\\N,Ed╬r%s%s(α)"_cp, List_Line_Prefix, c.stress, S,
+                  Multiplication_Dot, c.normal);
+  if (with_shear) Write_List_Text(list, " %s F╬\\V%s,Ed╬r%s%s(α)"_cp, c.sign, S, Multiplication_Dot, c.shear);
+  Write_List_Text(list, " = %.2lf kN/m\n", value * KN_PER_M);
+}
+
 // The depth-2 lines of the forces derived in load mode 0.
 void Write_Derived_Forces(const Weld_Joint& j, double F_N, double F_V, double theta_degrees, std::FILE* list) {
-  const char* dot = Multiplication_Dot;
   Write_List_Text(list, "%sBemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"_cp, List_Line_Prefix);
   if (F_N > ZERO) Write_List_Text(list, "%sF╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, List_Line_Prefix, F_N);
   if (F_V > ZERO)
     Write_List_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, List_Line_Prefix, S, S, F_V);
   Write_List_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = %.2lf°):\n"_cp,
                   List_Line_Prefix, theta_degrees);
-  if (std::fabs(j.F_sigma_perp) >= ZERO) {
-    Write_List_Text(list, "%sF╬\\Ed╬r(σ╬\\%s╬r) = F╬\\N,Ed╬r%ssin(α)"_cp, List_Line_Prefix, S, dot);
-    if (F_V > ZERO) Write_List_Text(list, " + F╬\\V%s,Ed╬r%scos(α)"_cp, S, dot);
-    Write_List_Text(list, " = %.2lf kN/m\n", j.F_sigma_perp * KN_PER_M);
-  } else {
-    Write_List_Text(list, "%sF╬\\Ed╬r(σ╬\\%s╬r) = 0\n"_cp, List_Line_Prefix, S);
-  }
-  if (std::fabs(j.F_tau_perp) >= ZERO) {
-    Write_List_Text(list, "%sF╬\\Ed╬r(τ╬\\%s╬r) = F╬\\N,Ed╬r%scos(α)"_cp, List_Line_Prefix, S, dot);
-    if (F_V > ZERO) Write_List_Text(list, " - F╬\\V%s,Ed╬r%ssin(α)"_cp, S, dot);
-    Write_List_Text(list, " = %.2lf kN/m\n", j.F_tau_perp * KN_PER_M);
-  } else {
-    Write_List_Text(list, "%sF╬\\Ed╬r(τ╬\\%s╬r) = 0\n"_cp, List_Line_Prefix, S);
-  }
+  const bool with_shear = F_V > ZERO;
+  Write_Derived_Component(list, {"σ"_cp, "sin", "+", "cos"}, with_shear, j.F_sigma_perp);
+  Write_Derived_Component(list, {"τ"_cp, "cos", "-", "sin"}, with_shear, j.F_tau_perp);
   Write_List_Text(list, "%sF╬\\Ed╬r(τ╬\\%s╬r) = 0\n"_cp, List_Line_Prefix, P);
 }
 

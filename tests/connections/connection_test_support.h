@@ -112,6 +112,18 @@ std::string Indented_List_Of(Write write) {
   return Indented_Lines(list.text());
 }
 
+// Runs a verification of the record with a list at the depth and once more
+// on a copy without; both must end with the same record and result.
+// Returns the text lines and the result.
+template <typename Record>
+std::string Listed_And_Silent(Record& record, int (*verify)(Record*, std::FILE*, int), int depth, int* result) {
+  Record silent = record;
+  const std::string lines = List_Text_Of([&](std::FILE* list) { *result = verify(&record, list, depth); });
+  EXPECT_EQ(verify(&silent, nullptr, depth), *result);
+  EXPECT_EQ(silent, record);
+  return lines;
+}
+
 // Verdict markers as the lines end.
 inline std::string Ok() { return Get_Ok_Marker(); }
 inline std::string Not_Ok() { return Get_Not_Ok_Marker(); }
@@ -162,11 +174,8 @@ class Connection_Test : public annex_test::Known_Annex_Test {
   // both must end with the same record and result, and the result is error
   // bit 1.  Returns the text lines; the result where asked.
   static std::string Verify(Bolted_Connection& r, int depth, int* result = nullptr) {
-    Bolted_Connection silent = r;
     int listed = -1;
-    const std::string lines = List_Text_Of([&](std::FILE* list) { listed = Verify_Bolted_Connection(&r, list, depth); });
-    EXPECT_EQ(Verify_Bolted_Connection(&silent, nullptr, depth), listed);
-    EXPECT_EQ(silent, r);
+    const std::string lines = Listed_And_Silent(r, Verify_Bolted_Connection, depth, &listed);
     EXPECT_EQ(listed, r.error_bits & CONNECTION_FAILED);
     if (result) *result = listed;
     return lines;

@@ -57,11 +57,8 @@ class Weld_Verification_Test : public Connection_Test {
 
   // Verifies with a list and once without: the same joint and result.
   static std::string Verify(Weld_Joint& j, int depth, int* result = nullptr) {
-    Weld_Joint silent = j;
     int listed = -1;
-    const std::string lines = List_Text_Of([&](std::FILE* list) { listed = Verify_Weld_Joint(&j, list, depth); });
-    EXPECT_EQ(Verify_Weld_Joint(&silent, nullptr, depth), listed);
-    EXPECT_EQ(silent, j);
+    const std::string lines = Listed_And_Silent(j, Verify_Weld_Joint, depth, &listed);
     if (result) *result = listed;
     return lines;
   }
@@ -244,6 +241,25 @@ TEST_F(Weld_Verification_Test, GivenForcesAtDepthTwo) {
       << lines;
   // Mode 1 has no notice of the two-sided weld.
   EXPECT_EQ(lines.find(Cp("zweiseitige Naht")), std::string::npos) << lines;
+}
+
+// A weld shorter than 6 a keeps its notice and is still verified with its
+// full length: l_w 40, a 8 (30 mm holds, 6a = 48 mm does not).
+TEST_F(Weld_Verification_Test, ShortWeldIsStillVerified) {
+  Weld_Joint j = Joint(WELD_LOAD_ON_LENGTH, 8.0, 40.0, Plate(GRADE_S235, 15.0), Plate(GRADE_S235, 15.0));
+  j.N = -20000.0;
+  int result = -1;
+  const std::string lines = Verify(j, 0, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(j.l_eff, 40.0);
+  EXPECT_NE(lines.find(" " + Cp("wirksame Nahtlänge l╬\\eff╬r = 40.0 mm < 6╬/.╬ra = 48.0 mm  →  statisch nicht wirksam ") +
+                       Purple()),
+            std::string::npos)
+      << lines;
+  // F_N = 10000/40 = 250 N/mm: sigma = tau = 250 sin 45° / 8, sigma_1 =
+  // 2 sigma; condition 1 governs: 2 sigma / 360 > sigma / 259.2.
+  EXPECT_NEAR(j.sigma_1_w_Ed, 2.0 * 250.0 * SIN_45 / 8.0, 1e-9);
+  EXPECT_NEAR(j.U, 2.0 * 250.0 * SIN_45 / 8.0 / 360.0, 1e-9);
 }
 
 // The failures: U = -1 and result 1, never a utilisation with "ok" for the

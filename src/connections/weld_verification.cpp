@@ -153,6 +153,14 @@ void Write_Stresses(const Weld_Joint& j, std::FILE* list, int depth) {
     Write_List_Text(list, " τ╬\\%s╬r = 0\n"_cp, P);
 }
 
+// The red line of forces or stresses that cannot be determined, at depth 2
+// after the heading of what is missing.
+void Write_Not_Determinable(std::FILE* list, int depth, const char* heading, const char* line) {
+  if (!list) return;
+  if (depth >= 2) Write_List_Text(list, "%s%s\n", List_Line_Prefix, heading);
+  Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, line, Get_Red_Alarm_Marker());
+}
+
 // Stresses and forces zero after a failure of the forces or the throat.
 int Fail_Stresses(Weld_Joint& j) {
   j.sigma_perp = j.tau_perp = j.tau_parallel = j.sigma_1_w_Ed = 0.0;
@@ -210,13 +218,8 @@ int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth) {
   if (!joint) return 1;
   Weld_Joint& j = *joint;
   if (j.l_eff < ZERO) {
-    if (list) {
-      if (depth >= 2)
-        Write_List_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n"_cp,
-                        List_Line_Prefix);
-      Write_List_Text(list, "%swirksame Nahtlänge = 0  →  Kräfte nicht ermittelbar %s\n"_cp, List_Line_Prefix,
-                      Get_Red_Alarm_Marker());
-    }
+    Write_Not_Determinable(list, depth, "Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:"_cp,
+                           "wirksame Nahtlänge = 0  →  Kräfte nicht ermittelbar"_cp);
     j.F_sigma_perp = j.F_tau_perp = j.F_tau_parallel = 0.0;
     return 1;
   }
@@ -252,13 +255,9 @@ int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth) {
   const bool loaded = std::fabs(j.F_sigma_perp) > ZERO || std::fabs(j.F_tau_perp) > ZERO ||
                       std::fabs(j.F_tau_parallel) > ZERO;
   if (a < ZERO && loaded) {
-    if (list) {
-      if (depth >= 2)
-        Write_List_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n"_cp,
-                        List_Line_Prefix);
-      Write_List_Text(list, "%swirksame Nahtdicke = 0  →  Spannungen nicht ermittelbar %s\n"_cp, List_Line_Prefix,
-                      Get_Red_Alarm_Marker());
-    }
+    Write_Not_Determinable(list, depth,
+                           "Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:"_cp,
+                           "wirksame Nahtdicke = 0  →  Spannungen nicht ermittelbar"_cp);
     return Fail_Stresses(j);
   }
   if (list && depth >= 2 && j.load_mode == WELD_LOAD_PER_LENGTH) Write_Given_Forces(j, list);

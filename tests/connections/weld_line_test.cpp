@@ -80,6 +80,14 @@ TEST_F(Weld_Line_Test, AFailedWeldLeavesTheMaximum) {
             std::string::npos)
       << lines;
   EXPECT_NEAR(record_.U_max, U_RAIL, 1e-9);
+  // At depth 2 the heading of the missing forces comes first.
+  const std::string detailed = List_Text_Of([&](std::FILE* list) {
+    EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 0.0, &rail_, list, 2), 1);
+  });
+  EXPECT_NE(detailed.find(Cp(" Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n "
+                             "wirksame Nahtlänge = 0  →  Kräfte nicht ermittelbar ")),
+            std::string::npos)
+      << detailed;
 }
 
 // A weld with U = 1.2 is verified (result 0) and raises the maximum: the

@@ -9,10 +9,8 @@
 
 #include <cstdio>
 
+#include "materials/safety_factors.h"  // MIN_PARTIAL_FACTOR: the factors the edition divides by exceed it
 #include "position/position_record.h"
-
-// Partial factors that an edition divides by must exceed this.
-inline constexpr double MIN_PARTIAL_FACTOR = 0.001;
 
 // Checks and normalises the position (calculation units: mm, N).  list:
 // the output list or none (no lines); depth: the print depth 0 to 2;

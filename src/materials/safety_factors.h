@@ -11,6 +11,10 @@
 // Version of the block in the position file.
 inline constexpr int SAFETY_FACTORS_BLOCK_VERSION = 3;
 
+// A partial factor that a resistance or an edition divides by must exceed
+// this; a factor at or below it (or NaN) counts as not given.
+inline constexpr double MIN_PARTIAL_FACTOR = 0.001;
+
 // Material kinds of the block: which annex group the factors come from.
 inline constexpr int SAFETY_FACTORS_STEEL = 0;      // NAD_EC3_Group
 inline constexpr int SAFETY_FACTORS_ALUMINIUM = 2;  // NAD_EC9_Group (gamma_M0, gamma_M1)

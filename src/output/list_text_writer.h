@@ -41,6 +41,15 @@ inline constexpr const char* List_Multiply_Sign = "╬/.╬r"_cp;
 // The name the connection and crane-runway printouts use for it.
 inline constexpr const char* Multiplication_Dot = List_Multiply_Sign;
 
+// Subscripts of the weld-force components and stresses perpendicular
+// ("s", senkrecht) and parallel ("p") to the weld axis, as in sigma_s,
+// tau_p and F_Vs,Ed of the weld checks.
+struct Weld_Direction_Texts {
+  const char* perpendicular;
+  const char* parallel;
+};
+inline constexpr Weld_Direction_Texts Weld_Direction_Subscripts = {"s", "p"};
+
 // Text styles of the list viewer.
 inline constexpr int TEXT_STYLE_SMALL = 3;      // small text under tables
 inline constexpr int TEXT_STYLE_RUNNING = 4;    // running text (the default)

@@ -1,0 +1,83 @@
+#include "connections/connection_verdict.h"
+
+#include <cmath>
+
+#include "materials/safety_factors.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+
+namespace {
+
+constexpr double ROUNDING_LIMIT = 1.001;       // below it a U above 1 prints and counts as 1
+constexpr double MAXIMUM_FROZEN_BELOW = -0.1;  // a maximum below it is a failure and stays
+
+}  // namespace
+
+double Round_Utilisation(double U) { return U > 1.0 && U < ROUNDING_LIMIT ? 1.0 : U; }
+
+void Raise_Connection_Maximum(double& U_max, double U) {
+  if (U > U_max && U_max > MAXIMUM_FROZEN_BELOW) U_max = U;
+}
+
+void Fail_Check(double& U_max, int& error_bits, int failure_bits) {
+  U_max = -1.0;
+  error_bits |= failure_bits;
+}
+
+int Take_Utilisation(std::FILE* list, double* U, double& U_max, int& error_bits, int failure_bits) {
+  if (!std::isfinite(*U)) {
+    Write_Non_Finite_Utilisation_Line(list, *U);
+    Fail_Check(U_max, error_bits, failure_bits);
+    return 0;
+  }
+  *U = Round_Utilisation(*U);
+  Raise_Connection_Maximum(U_max, *U);
+  return 1;
+}
+
+int Usable_Divisor(std::FILE* list, const double* value, const char* name) {
+  if (value && *value > MIN_PARTIAL_FACTOR) return 1;
+  if (list) {
+    char text[160];
+    std::snprintf(text, sizeof text, value ? "(%s ≤ 0.001)"_cp : "(%s nicht gegeben)", name);
+    Write_Calculation_Error_Line(list, text);
+  }
+  return 0;
+}
+
+Check_Outcome Write_Check_Verdict(std::FILE* list, const Check_Lines& lines, int status, double E, double R,
+                                  double& U_max, int& error_bits, int failure_bits) {
+  if (status == RESISTANCE_NO_DIVISOR) {
+    Fail_Check(U_max, error_bits, failure_bits);
+    return Check_Outcome::failed;
+  }
+  if (status == RESISTANCE_NEGATIVE || R < -ZERO_RESISTANCE) {
+    if (list) Write_List_Text(list, lines.error, List_Line_Prefix, Get_Red_Alarm_Marker());
+    Fail_Check(U_max, error_bits, failure_bits);
+    return Check_Outcome::failed;
+  }
+  if (R < ZERO_RESISTANCE) {
+    if (list) Write_List_Text(list, lines.not_made, List_Line_Prefix, Get_Purple_Alarm_Marker());
+    return Check_Outcome::not_made;
+  }
+  double U = E / R;
+  if (!Take_Utilisation(list, &U, U_max, error_bits, failure_bits)) return Check_Outcome::failed;
+  if (list) {
+    Write_List_Text(list, lines.utilisation, List_Line_Prefix, E * lines.scale,
+                    Get_Relation_Sign_Le(static_cast<float>(E), static_cast<float>(R)), R * lines.scale, U,
+                    Get_Relation_Sign_Le(static_cast<float>(U), 1.0f));
+    Write_List_Text(list, "  %s\n", Get_Utilisation_Marker(U));
+  }
+  return Check_Outcome::utilisation;
+}
+
+const char* Formula_Separator(int depth) { return depth >= 2 ? ": " : ""; }
+
+Indent_Step::Indent_Step(bool active) : active_(active), saved_(Get_Paragraph_Indent()) {
+  if (active_) Set_Paragraph_Indent(saved_ + CHECK_INDENT_CM);
+}
+
+Indent_Step::~Indent_Step() {
+  if (active_) Set_Paragraph_Indent(saved_);
+}

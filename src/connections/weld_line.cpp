@@ -1,0 +1,34 @@
+#include "connections/weld_line.h"
+
+#include "connections/weld_joint.h"
+#include "connections/weld_verification.h"
+
+int Init_Weld_Line_Connection(Weld_Line_Connection* record) {
+  if (!record) return 0;
+  *record = Weld_Line_Connection{};
+  Init_Plate(&record->plate);
+  return 0;
+}
+
+int Check_Weld_Line_Weld(Weld_Line_Connection* record, double a, double t, double l_w, const Material_Record* material,
+                         std::FILE* list, int depth) {
+  if (!record) return 0;
+  Partial_Safety_Factors factors;
+  Clear_Safety_Factors(&factors);
+  factors.gamma_M2 = record->gamma_M2;
+  Weld_Joint joint;
+  Init_Weld_Joint(&joint);
+  joint.factors = &factors;
+  joint.weld.a = a;
+  joint.weld.l_w = l_w;
+  joint.weld.angle = record->angle;
+  Copy_Material(material, &joint.plate_1.material);
+  joint.plate_1.t = t;
+  Copy_Plate(&record->plate, &joint.plate_2);
+  joint.load_mode = WELD_LOAD_ON_LENGTH;
+  joint.N = record->N;
+  joint.V_perp = record->V_perp;
+  const int failed = Verify_Weld_Joint(&joint, list, depth);
+  if (!failed && joint.U > record->U_max) record->U_max = joint.U;
+  return failed ? 1 : 0;
+}

@@ -1,0 +1,48 @@
+// Verification of one side of a two-sided fillet weld between two parts at
+// 90° by the directional method of EN 1993-1-8 4.5.3.2:
+//   condition 1: (sigma_perp² + 3 (tau_perp² + tau_parallel²))^(1/2)
+//                <= f_u / (beta_w gamma_M2),
+//   condition 2: |sigma_perp| <= 0.9 f_u / gamma_M2,
+// with f_u and beta_w of the weaker joined part (the lower f_u in force;
+// with the German annex a part thicker than 40 mm takes the f_u of its
+// band t <= 40 mm).  The forces per unit length on the throat are given
+// (load mode 1, rib welds) or derived from N and V_perp on the weld length
+// (load mode 0, rail welds: the normal force halved between the two sides,
+// the shear force whole on this one).
+//
+// Print depth: 0 the notices, errors and the verdict lines; 1 adds one
+// short line for the forces, one for the stresses and the strength
+// formulas; 2 and more a heading "Tragfähigkeit einer Kehlnaht", the full
+// formulas and their content 0.3 cm in.  The results are the same without
+// a list.  Forces per unit length N/m (printed kN/m), stresses N/mm².
+#pragma once
+
+#include <cstdio>
+
+#include "connections/weld_joint.h"
+
+// Clears sigma_1,w,Ed, sigma_2,w,Ed, f1w,d, f2w,d and U, runs
+// Check_Weld_Joint_Input (detailed at depth 2 and more), then
+// Check_Weld_Stresses.  Returns 0 with U the larger utilisation of the two
+// conditions (it may exceed 1), or 1 with U = -1 when the input, the forces
+// or a strength failed; 1 for no joint.
+int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth);
+
+// The directional method on a checked joint: forces (Calc_Weld_Throat_Forces
+// in load mode 0), stresses sigma = |F| / a, condition 1 and, when
+// |sigma_perp| > 0.001, condition 2.  A condition whose strength is below
+// -0.001 or cannot be formed (beta_w or gamma_M2 missing or at most 0.001:
+// the calculation-error line naming it) fails; one within +-0.001 is not
+// made.  Each utilisation U_i = sigma_i,w,Ed / f_iw,d (1 < U_i < 1.001
+// taken as 1) raises the joint's U.  Returns 1 on a failure, U = 1000 when
+// the forces or the throat failed (the caller sets -1), else 0.
+int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth);
+
+// Load mode 0: the forces per unit length on the throat plane at theta =
+// half the weld angle: F_N,Ed = |N|/2/l_eff, F_V,Ed = |V_perp|/l_eff,
+// F_Ed(sigma_perp) = F_N,Ed sin theta + F_V,Ed cos theta, F_Ed(tau_perp) =
+// F_N,Ed cos theta - F_V,Ed sin theta (signs kept), F_Ed(tau_parallel) = 0.
+// With a list always the purple notice that one side of a two-sided weld is
+// verified.  l_eff below 0.001 mm: the red line, the forces 0, result 1;
+// else 0.
+int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth);

@@ -1,0 +1,103 @@
+// The rail welds of one verification run: each weld verified as a joint of
+// the rail foot and the flange, the largest utilisation kept.  By hand
+// (EN 1993-1-8 4.5.3.2, S235, gamma_M2 1.25): N -75 kN, V -7.5 kN, a 4,
+// l_w 250: F_N = 150, F_V = 30 N/mm, sigma = 180 sin 45° / 4 = 31.82,
+// tau = 120 cos 45° / 4 = 21.21, sigma_1 = (31.82² + 3 * 21.21²)^(1/2) =
+// 48.61 N/mm², U1 = 48.61/360 = 0.135, U2 = 31.82/259.2 = 0.123.
+#include "connections/weld_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "connection_test_support.h"
+
+namespace {
+
+using namespace connection_test;
+
+const double SIGMA = 180.0 * std::sqrt(0.5) / 4.0;
+const double TAU = 120.0 * std::sqrt(0.5) / 4.0;
+const double U_RAIL = std::sqrt(SIGMA * SIGMA + 3.0 * TAU * TAU) / 360.0;
+
+class Weld_Line_Test : public Connection_Test {
+ protected:
+  void SetUp() override {
+    Connection_Test::SetUp();
+    Init_Weld_Line_Connection(&record_);
+    record_.gamma_M2 = 1.25;
+    record_.plate = Plate(GRADE_S235, 20.0);
+    rail_ = Derived_Plate(GRADE_S235, 20.0).material;
+  }
+  Weld_Line_Connection record_;
+  Material_Record rail_;
+};
+
+TEST_F(Weld_Line_Test, InitialisedRecord) {
+  Weld_Line_Connection r;
+  r.U_max = 3.0;
+  r.angle = 10.0;
+  EXPECT_EQ(Init_Weld_Line_Connection(&r), 0);
+  EXPECT_EQ(r.angle, 90.0);
+  EXPECT_EQ(r.U_max, 0.0);
+  EXPECT_EQ(r.gamma_M2, 0.0);
+  EXPECT_EQ(Init_Weld_Line_Connection(nullptr), 0);
+  EXPECT_EQ(Check_Weld_Line_Weld(nullptr, 4.0, 20.0, 250.0, &rail_, nullptr, 0), 0);
+}
+
+// The two welds of a rail, the second with the opposite shear: the same
+// utilisation, each its own lines.
+TEST_F(Weld_Line_Test, TwoWeldsOfOneRail) {
+  record_.N = -75000.0;
+  record_.V_perp = -7500.0;
+  const std::string first = List_Text_Of([&](std::FILE* list) {
+    EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, list, 0), 0);
+  });
+  EXPECT_NEAR(record_.U_max, U_RAIL, 1e-9);
+  EXPECT_NE(first.find(Cp("σ╬\\1,w,Ed╬r = 48.61 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.135")),
+            std::string::npos)
+      << first;
+  EXPECT_NE(first.find(Cp("σ╬\\2,w,Ed╬r = 31.82 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.123")),
+            std::string::npos)
+      << first;
+  record_.V_perp = 7500.0;
+  const std::string second = List_Text_Of([&](std::FILE* list) {
+    EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, list, 0), 0);
+  });
+  EXPECT_EQ(second, first);
+  EXPECT_NEAR(record_.U_max, U_RAIL, 1e-9);
+}
+
+TEST_F(Weld_Line_Test, AFailedWeldLeavesTheMaximum) {
+  record_.N = -75000.0;
+  record_.V_perp = -7500.0;
+  Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, nullptr, 0);
+  const std::string lines = List_Text_Of([&](std::FILE* list) {
+    EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 0.0, &rail_, list, 0), 1);
+  });
+  EXPECT_NE(lines.find(" " + Cp("wirksame Nahtlänge = 0  →  Kräfte nicht ermittelbar ") + Red() + "\n"),
+            std::string::npos)
+      << lines;
+  EXPECT_NEAR(record_.U_max, U_RAIL, 1e-9);
+  // At depth 2 the heading of the missing forces comes first.
+  const std::string detailed = List_Text_Of([&](std::FILE* list) {
+    EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 0.0, &rail_, list, 2), 1);
+  });
+  EXPECT_NE(detailed.find(Cp(" Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n "
+                             "wirksame Nahtlänge = 0  →  Kräfte nicht ermittelbar ")),
+            std::string::npos)
+      << detailed;
+}
+
+// A weld with U = 1.2 is verified (result 0) and raises the maximum: the
+// normal force that gives sigma_1 = 1.2 * 360 with V = 0 is
+// N = 2 * l * a * sigma_1 / (sin² 45° + 3 cos² 45°)^(1/2) = 2 * 250 * 4 * 432 / 2^(1/2).
+TEST_F(Weld_Line_Test, AnOverloadedWeldRaisesTheMaximum) {
+  record_.N = -2.0 * 250.0 * 4.0 * 1.2 * 360.0 / std::sqrt(2.0);
+  record_.V_perp = 0.0;
+  EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, nullptr, 0), 0);
+  EXPECT_NEAR(record_.U_max, 1.2, 1e-9);
+}
+
+}  // namespace

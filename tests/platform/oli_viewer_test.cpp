@@ -99,13 +99,16 @@ TEST_F(SamplePage, TitleAndContents) {
                              "<li><a href=\"#bookmark-3\">1.1. Werkstoff</a></li>\n"
                              "</ul></li>\n"
                              "<li><a href=\"#bookmark-4\">2. Nachweise</a></li>\n"));
-  EXPECT_TRUE(Contains(html, "<a class=\"bookmark\" id=\"bookmark-3\"></a>\n<div class=\"space\" style=\"height:0.3cm\">"));
+  // the anchor stands before the space of its heading's block
+  EXPECT_TRUE(Contains(html, "<a class=\"anchor\" id=\"bookmark-3\"></a>\n<div class=\"op\" data-op=\"y\" "
+                             "data-mode=\"1\" data-cm=\"0.3\" style=\"height:0.3cm\"></div>"));
 }
 
 TEST_F(SamplePage, TextBlocksWithSpaceIndentTabsAndStyles) {
   const std::string& html = *page;
   // 0.5 cm indent, tab stops at 3 and 7.5 cm: the segments are 3 and 4.5 cm wide
-  EXPECT_TRUE(Contains(html, "<div class=\"para s4\" style=\"margin-left:0.5cm;margin-right:0cm\">\n"
+  EXPECT_TRUE(Contains(html, "<div class=\"block para s4\" data-left=\"0.5\" data-right=\"0\" "
+                             "style=\"margin-left:0.5cm;margin-right:0cm\">\n"
                              "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:3cm\">f<span "
                              "class=\"sub\">y</span></span><span class=\"tab-cell\" style=\"min-width:4.5cm\">= "
                              "235</span><span class=\"tab-cell\">N/mm²</span></div>\n"));
@@ -115,7 +118,8 @@ TEST_F(SamplePage, TextBlocksWithSpaceIndentTabsAndStyles) {
                              "</div>"));
   // the continuing block: small text with a regular tab width of 2 cm; an
   // empty list line stays a line
-  EXPECT_TRUE(Contains(html, "<div class=\"para s3\" style=\"margin-left:0cm;margin-right:0cm\">\n"
+  EXPECT_TRUE(Contains(html, "<div class=\"block para s3\" data-left=\"0\" data-right=\"0\" "
+                             "style=\"margin-left:0cm;margin-right:0cm\">\n"
                              "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:2cm\">a</span>"
                              "<span class=\"tab-cell\" style=\"min-width:2cm\">b</span><span class=\"tab-cell\">c"
                              "</span></div>\n<div class=\"line\">&nbsp;</div>\n</div>\n"));
@@ -134,9 +138,12 @@ TEST_F(SamplePage, TablesAndTheirCells) {
   EXPECT_TRUE(Contains(*page, "<td class=\"num\"><span class=\"mark\">0.950</span></td>"));
   EXPECT_TRUE(Contains(*page, "<td class=\"num\"><span style=\"color:rgb(230,0,0)\">Fehler</span></td>"));
   EXPECT_TRUE(Contains(*page, "<table class=\"oli-table\" data-columns=\"4.4 4.6 12.5\">"));
-  // the product title lies over what follows, 12.5 cm from the left
-  EXPECT_TRUE(Contains(*page, "<div class=\"overlay\"><div class=\"overlay-content\">\n<div class=\"table\" "
-                              "style=\"margin-left:12.5cm;margin-right:0cm\">"));
+  // the product title stands 12.5 cm from the left, and what follows it
+  // starts again at the y stored before it
+  EXPECT_TRUE(Contains(*page, "<div class=\"op\" data-op=\"store\" data-slot=\"1\"></div>\n<div class=\"block "
+                              "table\" data-left=\"12.5\" data-right=\"0\" style=\"margin-left:12.5cm;"
+                              "margin-right:0cm\">"));
+  EXPECT_TRUE(Contains(*page, "</table>\n</div>\n<div class=\"op\" data-op=\"restore\" data-slot=\"1\"></div>\n"));
 }
 
 TEST_F(SamplePage, GraphicBlockAsSvg) {

@@ -109,7 +109,7 @@ class Svg_Picture {
         if (need(5)) Rectangle(v[1], v[2], v[3], v[4]);
         break;
       case PICTURE:
-        if (need(3)) Picture(v[2], line);
+        if (need(3) && picture_directory_) Picture(v[2], line);  // none inside a picture file
         break;
       case SAVE_STATE: saved_states_.push_back(state_); break;
       case RESTORE_STATE:

@@ -104,8 +104,15 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  // The browser in a process group of its own, so that a browser that
+  // hangs is ended with all the processes it started.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = 0;
-  const int started = posix_spawn(&pid, browser.c_str(), &actions, nullptr, argv.data(), environ);
+  const int started = posix_spawn(&pid, browser.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
 
   std::string problem;
@@ -118,7 +125,7 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
       const pid_t ended = waitpid(pid, &status, WNOHANG);
       if (ended == pid || (ended < 0 && errno != EINTR)) break;
       if (std::chrono::steady_clock::now() > deadline) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, &status, 0);
         problem = browser + " did not finish the PDF within " + std::to_string(timeout_seconds) + " s";
         break;

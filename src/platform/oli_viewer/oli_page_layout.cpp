@@ -138,17 +138,25 @@ const char* Page_Layout_Script() {
   }
 
   // A list line wider than the room is condensed to fit, or wraps when it
-  // would have to be condensed below LEAST_CONDENSING.
+  // would have to be condensed below LEAST_CONDENSING.  The lines of a block
+  // that jump to tab stops are condensed alike, so that their columns stay
+  // one below the other.
   function fit_lines(block, room) {
     if (!block.classList.contains("para")) return;
-    block.querySelectorAll(":scope > .line").forEach(function (line) {
-      var width = line.getBoundingClientRect().width / CM;
-      if (width <= room + TOUCH) return;
-      var factor = room / width;
-      if (factor >= LEAST_CONDENSING) {
+    var lines = Array.prototype.slice.call(block.querySelectorAll(":scope > .line"));
+    var widths = lines.map(function (line) { return line.getBoundingClientRect().width / CM; });
+    var tabbed = lines.map(function (line) { return line.querySelectorAll(":scope > .tab-cell").length > 1; });
+    var tab_factor = 1;
+    lines.forEach(function (line, i) {
+      if (tabbed[i] && widths[i] > room + TOUCH) tab_factor = Math.min(tab_factor, room / widths[i]);
+    });
+    lines.forEach(function (line, i) {
+      var factor = tabbed[i] ? tab_factor : (widths[i] > room + TOUCH ? room / widths[i] : 1);
+      if (factor >= 1) return;
+      if (factor >= LEAST_CONDENSING && widths[i] * factor <= room + TOUCH) {
         line.classList.add("condensed");
         line.style.transform = "scaleX(" + factor.toFixed(4) + ")";
-      } else {
+      } else if (widths[i] > room + TOUCH) {
         line.classList.add("wrapped");
         line.style.width = room + "cm";
       }

@@ -34,8 +34,10 @@
 //     before, and nothing is ever drawn over anything else;
 //   - the list's y is then the block's foot;
 //   - a list line wider than the room up to the right margin is condensed
-//     (down to 70 % of its width) so that it stays one line; only a line
-//     still wider wraps;
+//     (down to 70 % of its width) so that it stays one line, the lines of
+//     a block that jump to tab stops all alike, so that their columns stay
+//     aligned; only a line still wider wraps; a tab stop beyond the right
+//     margin is a gap (the renderer's);
 //   - a block that does not fit onto the rest of the sheet goes to the next
 //     one: a table or graphic whole (a table longer than a sheet is split
 //     between rows), a text block split between lines; reserveSpaceCM h

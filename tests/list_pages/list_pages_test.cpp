@@ -60,11 +60,13 @@ const char* const INSTALL_HINT =
 // The measuring script: after the page's own layout script, it writes one
 // tab-separated record per box of a text in the sheets into
 // <pre id="measurements">:
-//   T group verdict x0 y0 x1 y1 text line
+//   T group verdict inside x0 y0 x1 y1 text line
 // group numbers the list line (div.line) or table row the text belongs to
 // (-1: none, e.g. a sketch's text), verdict is 1 for a line with a number
-// and a verdict marker in the list's verdict colours (blue, red, purple);
-// and per drawn picture "P name elements".
+// and a verdict marker in the list's verdict colours (blue, red, purple),
+// inside is 1 for a text within its sheet's text area or footer (what
+// stands outside would be cut off in print); and per drawn picture
+// "P name elements".
 const char* const MEASURING_SCRIPT = R"js(<script>
 (function () {
   var VERDICT_COLOURS = ["rgb(40, 140, 255)", "rgb(230, 0, 0)", "rgb(165, 75, 165)"];
@@ -82,6 +84,12 @@ const char* const MEASURING_SCRIPT = R"js(<script>
     return false;
   }
   function clean(text) { return text.replace(/\s+/g, " ").trim(); }
+  function inside(node, r) {
+    var frame = node.parentElement.closest(".sheet-area, .sheet-footer");
+    if (!frame) return 0;
+    var f = frame.getBoundingClientRect();
+    return r.left >= f.left - 1 && r.right <= f.right + 1 && r.top >= f.top - 1 && r.bottom <= f.bottom + 1 ? 1 : 0;
+  }
   // A row's cells and a line's tab segments are read with a blank between.
   function line_text(line) {
     var parts = line.tagName === "TR" ? line.cells : line.querySelectorAll(":scope > .tab-cell");
@@ -104,7 +112,7 @@ const char* const MEASURING_SCRIPT = R"js(<script>
     for (var k = 0; k < rects.length; ++k) {
       var r = rects[k];
       if (r.width < 0.5 || r.height < 0.5) continue;
-      out.push(["T", id, verdict, (r.left + scrollX).toFixed(2), (r.top + scrollY).toFixed(2),
+      out.push(["T", id, verdict, inside(n, r), (r.left + scrollX).toFixed(2), (r.top + scrollY).toFixed(2),
                 (r.right + scrollX).toFixed(2), (r.bottom + scrollY).toFixed(2), clean(n.nodeValue),
                 g ? line_text(g) : ""].join("\t"));
     }
@@ -123,6 +131,7 @@ const char* const MEASURING_SCRIPT = R"js(<script>
 struct Text_Box {
   int group = -1;
   bool verdict = false;
+  bool inside = false;                    // within its sheet's text area or footer
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // CSS pixels in the page
   std::string text, line;                 // UTF-8
 };
@@ -189,14 +198,15 @@ Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_
     std::vector<std::string> fields;
     std::istringstream parts(record);
     for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
-    if (fields.size() >= 8 && fields[0] == "T") {
+    if (fields.size() >= 9 && fields[0] == "T") {
       Text_Box box;
       box.group = std::stoi(fields[1]);
       box.verdict = fields[2] == "1";
-      box.x0 = std::stod(fields[3]), box.y0 = std::stod(fields[4]);
-      box.x1 = std::stod(fields[5]), box.y1 = std::stod(fields[6]);
-      box.text = fields[7];
-      box.line = fields.size() > 8 ? fields[8] : "";
+      box.inside = fields[3] == "1";
+      box.x0 = std::stod(fields[4]), box.y0 = std::stod(fields[5]);
+      box.x1 = std::stod(fields[6]), box.y1 = std::stod(fields[7]);
+      box.text = fields[8];
+      box.line = fields.size() > 9 ? fields[9] : "";
       page.texts.push_back(box);
     } else if (fields.size() == 3 && fields[0] == "P") {
       page.pictures[fields[1]] = std::stoi(fields[2]);
@@ -283,7 +293,7 @@ std::string Protocol_List(const Temporary_Directory& directory, Edition edition,
   Init_Edition(&position.p, edition);
   position->print_settings.sketches = 1;  // "Erläuterungsskizzen": the picture beside the load tables
   complete(position.p);
-  File_Handle list = Open_Output_List("3", "Kranbahnträger Achse C", LIST_HEAD_RESERVE_CM, 0);
+  File_Handle list = Open_Output_List("3", "Kranbahnträger Achse C"_cp, LIST_HEAD_RESERVE_CM, 0);
   EXPECT_NE(list.get(), nullptr);
   if (list) {
     Close_Text_Block(list.get());
@@ -314,37 +324,35 @@ struct List_Case {
   std::function<std::string(const Temporary_Directory&)> write;  // returns the list's path
 };
 
+// The protocol of a position of the edition with first and second load
+// lists of the given lengths (0: none) and what the case adds.
+List_Case Protocol_Case(const std::string& name, Edition edition, int first, int second,
+                        const std::function<void(Position_Record&)>& more = {}) {
+  return {name, [=](const Temporary_Directory& d) {
+            return Protocol_List(d, edition, [&](Position_Record& p) {
+              if (first > 0) p.first_list = Combinations(first), p.first_count = first;
+              if (second > 0) p.second_list = Combinations(second), p.second_count = second;
+              if (more) more(p);
+            });
+          }};
+}
+
 std::vector<List_Case> Lists_Of_The_Three_Editions() {
   std::vector<List_Case> cases = {
       {"PlateBucklingSamplePosition", Sample_Position_List},
-      {"PlateBucklingSixCombinationsAsATable",
-       [](const Temporary_Directory& d) {
-         return Protocol_List(d, PLATE_BUCKLING, [](Position_Record& p) {
-           p.first_list = Combinations(6);
-           p.first_count = 6;
-         });
-       }},
-      {"FatigueTwoCombinationsInLines",
-       [](const Temporary_Directory& d) {
-         return Protocol_List(d, FATIGUE, [](Position_Record& p) {
-           p.first_list = Combinations(2);
-           p.first_count = 2;
-           p.F_GZG = 85000.0;
-           p.s_s = 120.0;
-         });
-       }},
-      {"LoadIntroductionBothLimitStates",
-       [](const Temporary_Directory& d) {
-         return Protocol_List(d, LOAD_INTRODUCTION, [](Position_Record& p) {
-           p.second_list = Combinations(7);
-           p.second_count = 7;
-           p.first_list = Combinations(3);
-           p.first_count = 3;
-           p.load_intro.serviceability = 1;
-           p.F_GZT = 60000.0;
-           p.F_GZG = 40000.0;
-         });
-       }},
+      Protocol_Case("PlateBucklingSixCombinationsAsATable", PLATE_BUCKLING, 6, 0),
+      Protocol_Case("PlateBucklingEightyCombinationsOverSheets", PLATE_BUCKLING, 80, 0),
+      Protocol_Case("FatigueTwoCombinationsInLines", FATIGUE, 2, 0,
+                    [](Position_Record& p) {
+                      p.F_GZG = 85000.0;
+                      p.s_s = 120.0;
+                    }),
+      Protocol_Case("LoadIntroductionBothLimitStates", LOAD_INTRODUCTION, 3, 7,
+                    [](Position_Record& p) {
+                      p.load_intro.serviceability = 1;
+                      p.F_GZT = 60000.0;
+                      p.F_GZG = 40000.0;
+                    }),
   };
   // Every list kept among the test data: hand-written lists and lists the
   // tests compare with, written before the page was laid out on sheets.
@@ -369,6 +377,8 @@ TEST_P(List_Page, NoTextCoversAnotherAndVerdictLinesReadInOnePiece) {
   const Measured_Page page = Measure_List_Page(list);
   ASSERT_FALSE(page.texts.empty()) << "no text measured in the page of " << list;
   for (const std::string& pair : Overlapping_Texts(page)) ADD_FAILURE() << pair;
+  for (const Text_Box& box : page.texts)
+    if (!box.inside) ADD_FAILURE() << "\"" << box.text << "\" (in \"" << box.line << "\") runs out of its sheet's text area";
   for (const std::string& line : Broken_Verdict_Lines(page))
     ADD_FAILURE() << "the verdict line \"" << line << "\" is broken over more than one visual line";
 }

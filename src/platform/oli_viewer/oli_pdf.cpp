@@ -56,17 +56,21 @@ bool Begins_With_Pdf_Signature(const std::string& path) {
 
 }  // namespace
 
-std::string Find_Pdf_Browser() {
+std::string Find_Program_In_Path(const std::string& name) {
   const char* path = std::getenv("PATH");
-  for (const char* program : {"chromium", "chromium-browser"}) {
-    std::istringstream directories(path ? path : "");
-    for (std::string directory; std::getline(directories, directory, ':');) {
-      const std::string candidate = (directory.empty() ? "." : directory) + "/" + program;
-      struct stat status {};
-      if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(candidate.c_str(), X_OK) == 0)
-        return candidate;
-    }
+  std::istringstream directories(path ? path : "");
+  for (std::string directory; std::getline(directories, directory, ':');) {
+    const std::string candidate = (directory.empty() ? "." : directory) + "/" + name;
+    struct stat status {};
+    if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(candidate.c_str(), X_OK) == 0)
+      return candidate;
   }
+  return "";
+}
+
+std::string Find_Pdf_Browser() {
+  for (const char* program : {"chromium", "chromium-browser"})
+    if (std::string found = Find_Program_In_Path(program); !found.empty()) return found;
   return "";
 }
 

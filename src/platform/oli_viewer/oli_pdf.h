@@ -7,6 +7,10 @@
 
 namespace oli_viewer {
 
+// The first executable regular file of that name in the directories of
+// PATH, as a shell would find the program; empty when there is none.
+std::string Find_Program_In_Path(const std::string& name);
+
 // The browser that prints: "chromium" (else "chromium-browser") found in
 // PATH; empty when there is none.
 std::string Find_Pdf_Browser();

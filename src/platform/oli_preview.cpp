@@ -1,6 +1,5 @@
 #include "platform/oli_preview.h"
 
-
 #include <cstdlib>
 #include <string>
 #include <sstream>

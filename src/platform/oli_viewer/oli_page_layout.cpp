@@ -201,6 +201,20 @@ const char* Page_Layout_Script() {
     return rest;
   }
 
+  // The units from keep on in blocks of their own, each as much as an empty
+  // sheet holds by the heights measured in the whole block: a long block is
+  // measured once, not once for every sheet.
+  function split_rest(block, list, split_units, keep) {
+    var ranges = [];
+    for (var from = keep; from < split_units.length;) {
+      var to = from + 1;
+      while (to < split_units.length && list[to].bottom - list[from].top <= AREA_HEIGHT + TOUCH) ++to;
+      ranges.push([from, to]);
+      from = to;
+    }
+    return ranges.map(function (range) { return split_off(block, split_units.slice(range[0], range[1]), 0); });
+  }
+
   function commit(block, list, top, height) {
     block.style.top = top + "cm";
     list.forEach(function (p) { placed.push({ x0: p.x0, x1: p.x1, y0: top + p.top, y1: top + p.bottom }); });
@@ -248,12 +262,15 @@ const char* Page_Layout_Script() {
         }
         if (keep === 0) keep = 1;
         if (keep < split_units.length) {
-          var rest = split_off(block, split_units, keep);
+          var parts = split_rest(block, list, split_units, keep);
           list = pieces(block, left);
           height = block.getBoundingClientRect().height / CM;
           commit(block, list, top, height);
-          new_sheet();
-          return place(rest);
+          parts.forEach(function (part) {
+            new_sheet();
+            place(part);
+          });
+          return;
         }
       }
     }

@@ -419,6 +419,33 @@ TEST(List_Page_Of_The_Sample, BlocksStandWhereTheListPutsThemAndThePictureIsDraw
                           [](const Text_Box& b) { return b.group < 0 && b.text == "N"; }));  // a text of the picture
 }
 
+// A load table longer than a sheet goes on over the next sheet: every row
+// once, in the list's order, down the sheets (which stand one below the
+// other on the screen).
+TEST(List_Page_Of_A_Long_Load_Table, EveryRowOnceAndInOrderOverTheSheets) {
+  Temporary_Directory directory;
+  const List_Case eighty = Protocol_Case("Eighty", PLATE_BUCKLING, 80, 0);
+  const Measured_Page page = Measure_List_Page(eighty.write(directory));
+  std::vector<int> numbers;
+  std::vector<double> tops;
+  int last_group = -1;
+  const std::regex row("([0-9]+) -[0-9]+\\.00 [0-9]+\\.00 [0-9]+\\.00");
+  for (const Text_Box& box : page.texts) {
+    std::smatch match;
+    if (box.group == last_group || !std::regex_match(box.line, match, row)) continue;
+    last_group = box.group;
+    numbers.push_back(std::stoi(match[1]));
+    tops.push_back(box.y0);
+  }
+  std::vector<int> expected(80);
+  for (int k = 0; k < 80; ++k) expected[k] = k + 1;
+  EXPECT_EQ(numbers, expected);
+  EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+  EXPECT_GE(std::count_if(page.texts.begin(), page.texts.end(),
+                          [](const Text_Box& b) { return b.text == "Seite 2 von 2"; }),
+            1);
+}
+
 // --- The PDF -----------------------------------------------------------
 
 std::string Run_Poppler(const std::string& program, const std::vector<std::string>& arguments) {

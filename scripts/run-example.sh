@@ -2,7 +2,8 @@
 # Builds the program and the list viewer and runs a batch calculation of the
 # sample position in the example environment (examples/).  When the run
 # writes the output list, the list is converted into an HTML page, whose path
-# is printed.  Usage: scripts/run-example.sh [160|162|163]
+# is printed, and, when Chromium is installed, printed into a PDF beside it.
+# Usage: scripts/run-example.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -25,6 +26,7 @@ export TEMP="$run/TEMP"
 export WKE_APPLICATION_NUMBER="$edition"
 export WKE_PRIVATE_DATAPATH="$root/examples/environment/private"
 export WKE_TRACE="$run/environment-trace.txt"
+export FONT="$root/examples/environment/FONT"  # the pictures the list names as %FONT%\<name>.ocm
 mkdir -p "$DRAM"
 
 cd "$run"
@@ -42,6 +44,13 @@ list="$run/B001_01.OLI"
 if [ -f "$list" ]; then
   "$root/build/tools/oli_view/oli-view" "$list" "$run/B001_01.html"
   echo "The output list as a page: $run/B001_01.html"
+  if command -v chromium >/dev/null || command -v chromium-browser >/dev/null; then
+    "$root/build/tools/oli_view/oli-view" "$list" "$run/B001_01.html" --pdf "$run/B001_01.pdf"
+    echo "The output list as a PDF of A4 pages, to print and sign: $run/B001_01.pdf"
+  else
+    echo "For a PDF of the list install Chromium (apt-get install chromium, or scripts/install-dependencies.sh --tests)"
+    echo "and run: build/tools/oli_view/oli-view $list --pdf $run/B001_01.pdf"
+  fi
 else
   echo "No output list: this edition cannot be computed in a batch run yet."
 fi

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh
+scripts/install-dependencies.sh --tests
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DEC3_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test

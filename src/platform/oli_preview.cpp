@@ -1,13 +1,12 @@
 #include "platform/oli_preview.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <sstream>
 #include <vector>
 
 #include "platform/oli_viewer/oli_html.h"
+#include "platform/oli_viewer/oli_pdf.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_trace.h"
 
@@ -27,13 +26,8 @@ std::vector<std::string> Command_Words(const char* value) {
 // find it; the first executable file wins.
 std::string Program_Path(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
-  const char* path = std::getenv("PATH");
-  std::istringstream directories(path ? path : "");
-  for (std::string directory; std::getline(directories, directory, ':');) {
-    const std::string candidate = (directory.empty() ? "." : directory) + "/" + program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return program;
+  const std::string found = oli_viewer::Find_Program_In_Path(program);
+  return found.empty() ? program : found;
 }
 
 int Render_And_Hand_Over(Hand_Over kind, const char* component_id, const char* list_path) {

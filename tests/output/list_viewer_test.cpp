@@ -134,7 +134,7 @@ TEST_F(ListViewer, PageShowsTextsTablesAndTheSketchWhereTheListPutsThem) {
   const auto links = Elements(html, "a");
   std::vector<std::string> anchors;
   for (const auto& a : links)
-    if (a.count("id")) anchors.push_back(a.at("id"));
+    if (a.count("id") && a.at("id").rfind("bookmark-", 0) == 0) anchors.push_back(a.at("id"));
   EXPECT_NE(html.find("<li><a href=\"#" + anchors.at(0) + "\">1. Eingabe</a><ul>\n<li><a href=\"#" +
                       anchors.at(1) + "\">1.1. Material</a>"),
             std::string::npos);
@@ -152,9 +152,9 @@ TEST_F(ListViewer, PageShowsTextsTablesAndTheSketchWhereTheListPutsThem) {
   EXPECT_EQ(rows[1], (std::vector<std::string>{"Lk", "NEd", "My,Ed"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"", "kN", "kNm"}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "-120.00", "355.50", "Wind links"}));
-  // the product title stands 12.5 cm from the left, over what follows
-  EXPECT_NE(html.find("<div class=\"overlay\"><div class=\"overlay-content\">\n<div class=\"table\" "
-                      "style=\"margin-left:12.5cm;"),
+  // the product title stands 12.5 cm from the left, beside what follows
+  EXPECT_NE(html.find("<div class=\"op\" data-op=\"store\" data-slot=\"1\"></div>\n<div class=\"block table\" "
+                      "data-left=\"12.5\" data-right=\"0\""),
             std::string::npos);
 
   // the sketch: window -1 .. 11 cm across, 6 .. -1 cm with y downward, so a

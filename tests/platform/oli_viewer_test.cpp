@@ -4,10 +4,13 @@
 // kind of item (described in tests/data/platform/README.md).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -16,6 +19,7 @@
 
 #include "platform/oli_preview.h"
 #include "platform/oli_viewer/oli_html.h"
+#include "platform/oli_viewer/oli_pdf.h"
 #include "platform/oli_viewer/oli_text.h"
 #include "support/test_support.h"
 
@@ -99,13 +103,16 @@ TEST_F(SamplePage, TitleAndContents) {
                              "<li><a href=\"#bookmark-3\">1.1. Werkstoff</a></li>\n"
                              "</ul></li>\n"
                              "<li><a href=\"#bookmark-4\">2. Nachweise</a></li>\n"));
-  EXPECT_TRUE(Contains(html, "<a class=\"bookmark\" id=\"bookmark-3\"></a>\n<div class=\"space\" style=\"height:0.3cm\">"));
+  // the anchor stands before the space of its heading's block
+  EXPECT_TRUE(Contains(html, "<a class=\"anchor\" id=\"bookmark-3\"></a>\n<div class=\"op\" data-op=\"y\" "
+                             "data-mode=\"1\" data-cm=\"0.3\" style=\"height:0.3cm\"></div>"));
 }
 
 TEST_F(SamplePage, TextBlocksWithSpaceIndentTabsAndStyles) {
   const std::string& html = *page;
   // 0.5 cm indent, tab stops at 3 and 7.5 cm: the segments are 3 and 4.5 cm wide
-  EXPECT_TRUE(Contains(html, "<div class=\"para s4\" style=\"margin-left:0.5cm;margin-right:0cm\">\n"
+  EXPECT_TRUE(Contains(html, "<div class=\"block para s4\" data-left=\"0.5\" data-right=\"0\" "
+                             "style=\"margin-left:0.5cm;margin-right:0cm\">\n"
                              "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:3cm\">f<span "
                              "class=\"sub\">y</span></span><span class=\"tab-cell\" style=\"min-width:4.5cm\">= "
                              "235</span><span class=\"tab-cell\">N/mm²</span></div>\n"));
@@ -115,7 +122,8 @@ TEST_F(SamplePage, TextBlocksWithSpaceIndentTabsAndStyles) {
                              "</div>"));
   // the continuing block: small text with a regular tab width of 2 cm; an
   // empty list line stays a line
-  EXPECT_TRUE(Contains(html, "<div class=\"para s3\" style=\"margin-left:0cm;margin-right:0cm\">\n"
+  EXPECT_TRUE(Contains(html, "<div class=\"block para s3\" data-left=\"0\" data-right=\"0\" "
+                             "style=\"margin-left:0cm;margin-right:0cm\">\n"
                              "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:2cm\">a</span>"
                              "<span class=\"tab-cell\" style=\"min-width:2cm\">b</span><span class=\"tab-cell\">c"
                              "</span></div>\n<div class=\"line\">&nbsp;</div>\n</div>\n"));
@@ -134,9 +142,12 @@ TEST_F(SamplePage, TablesAndTheirCells) {
   EXPECT_TRUE(Contains(*page, "<td class=\"num\"><span class=\"mark\">0.950</span></td>"));
   EXPECT_TRUE(Contains(*page, "<td class=\"num\"><span style=\"color:rgb(230,0,0)\">Fehler</span></td>"));
   EXPECT_TRUE(Contains(*page, "<table class=\"oli-table\" data-columns=\"4.4 4.6 12.5\">"));
-  // the product title lies over what follows, 12.5 cm from the left
-  EXPECT_TRUE(Contains(*page, "<div class=\"overlay\"><div class=\"overlay-content\">\n<div class=\"table\" "
-                              "style=\"margin-left:12.5cm;margin-right:0cm\">"));
+  // the product title stands 12.5 cm from the left, and what follows it
+  // starts again at the y stored before it
+  EXPECT_TRUE(Contains(*page, "<div class=\"op\" data-op=\"store\" data-slot=\"1\"></div>\n<div class=\"block "
+                              "table\" data-left=\"12.5\" data-right=\"0\" style=\"margin-left:12.5cm;"
+                              "margin-right:0cm\">"));
+  EXPECT_TRUE(Contains(*page, "</table>\n</div>\n<div class=\"op\" data-op=\"restore\" data-slot=\"1\"></div>\n"));
 }
 
 TEST_F(SamplePage, GraphicBlockAsSvg) {
@@ -218,6 +229,186 @@ TEST(ListViewer, PageWithoutContentsIsNamedByTheFallback) {
   EXPECT_TRUE(Contains(Render_List_As_Html("", "B<001>"), "<title>B&lt;001&gt;</title>"));
   EXPECT_EQ(oli_viewer::Page_Path_For_List("/a.b/POS_01.OLI"), "/a.b/POS_01.html");
   EXPECT_EQ(oli_viewer::Page_Path_For_List("/a.b/POS"), "/a.b/POS.html");
+}
+
+// The layout lines become the page model's steps in the list's order: y
+// steps (relative and below the lowest block), stored and restored slots,
+// reservations; margins and indents give each block its edges.
+TEST(ListViewer, LayoutLinesBecomeStepsOfThePageModel) {
+  const std::string list =
+      "#OLI reserveSpaceCM 16\n#OLI storeYPosition 2\n#OLI setMarginsCM 1 8 1.5\n"
+      "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0.2\n-1\n a\n#END_OF_TEXT\n0x0\n-1\n"
+      "#OLI restoreYPosition 2\n#OLI setMarginsCM 1 0 0\n#OLI setYPositionCM 4 0\n#OLI setYPositionCM 1 -0.5\n"
+      "#OLI setYPositionCM 1 nan\n#OLI reserveSpaceCM -3\n#OLI setFlags 640\n";
+  const std::string html = Render_List_As_Html(list, "B001");
+  EXPECT_TRUE(Contains(html, "<div class=\"op\" data-op=\"reserve\" data-cm=\"16\"></div>\n"
+                             "<div class=\"op\" data-op=\"store\" data-slot=\"2\"></div>\n"
+                             "<div class=\"block para s4\" data-left=\"8.3\" data-right=\"1.7\" "
+                             "style=\"margin-left:8.3cm;margin-right:1.7cm\">\n<div class=\"line\">a</div>\n</div>\n"
+                             "<div class=\"op\" data-op=\"restore\" data-slot=\"2\"></div>\n"
+                             "<div class=\"op\" data-op=\"y\" data-mode=\"4\" data-cm=\"0\"></div>\n"
+                             "<div class=\"op\" data-op=\"y\" data-mode=\"1\" data-cm=\"-0.5\"></div>\n</main>"));
+  // the text area the script lays out in, and the script itself
+  EXPECT_TRUE(Contains(html, "data-area-width=\"17\" data-area-height=\"25.2\""));
+  EXPECT_TRUE(Contains(html, "<div class=\"sheets\" id=\"sheets\"></div>"));
+  EXPECT_TRUE(Contains(html, "function free_top(list, top)"));
+  EXPECT_TRUE(Contains(html, "@page { size: A4; margin: 0; }"));
+}
+
+// A tab stop beyond the right margin (the final result's 23 cm on a text
+// area of 17 cm) and a tab without a stop are gaps: the text after them
+// stays on the line and never runs into the one before.
+TEST(ListViewer, TabStopsBeyondTheRightMarginAreGaps) {
+  const std::string list =
+      "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 3\n2 23\n-1\n a\xCEtb\xCEt" "c\xCEt" "d\n#END_OF_TEXT\n0x0\n-1\n";
+  EXPECT_TRUE(Contains(Render_List_As_Html(list, "B001"),
+                       "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:3cm\">a</span>"
+                       "<span class=\"tab-cell\">b</span><span class=\"tab-gap\"></span>"
+                       "<span class=\"tab-cell\">c</span><span class=\"tab-gap\"></span>"
+                       "<span class=\"tab-cell\">d</span></div>"));
+}
+
+// The footer's date of the run is the day the list was written.
+TEST(ListViewer, FooterDateIsTheDayTheListWasWritten) {
+  Temporary_Directory directory;
+  const std::string list = directory.file("B001_01.OLI");
+  Write_File(list, Read_File(SAMPLE));
+  std::tm noon{};
+  noon.tm_year = 2024 - 1900, noon.tm_mon = 0, noon.tm_mday = 2, noon.tm_hour = 12, noon.tm_isdst = -1;
+  const std::time_t written = std::mktime(&noon);
+  const struct timespec times[2] = {{written, 0}, {written, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, list.c_str(), times, 0), 0);
+  std::string error;
+  ASSERT_EQ(oli_viewer::Render_List_File(list, directory.file("B001_01.html"), "B001", &error), 0) << error;
+  EXPECT_TRUE(Contains(Read_File(directory.file("B001_01.html")),
+                       "data-title=\"POS. 7: Kranbahn\" data-date=\"02.01.2024\""));
+}
+
+// A picture record draws the picture file of the font directory; only a
+// plain file name in that directory is read, anything else is the
+// labelled frame.
+TEST(ListViewer, PicturesComeFromTheFontDirectoryByPlainNameOnly) {
+  Temporary_Directory fonts;
+  // a triangle in a window 0..2 x 0..1 cm with y upward, and a text
+  Write_File(fonts.file("kraefte.ocm"),
+             "0 2 0 1\n 18 3 0 0 2 0 0 1 \n 9 1 0.5 1 0.5 210 \xAEN\xCE\\Ed\xCEr\xAF\n 27 0 1 %FONT%\\kraefte.ocm\n-1\n"
+             " 1  0 0 2 1\n");
+  std::filesystem::create_directory(fonts.path() / "sub");
+  Write_File(fonts.file("sub/kraefte.ocm"), Read_File(fonts.file("kraefte.ocm")));
+  Write_File(fonts.file(".kraefte.ocm"), Read_File(fonts.file("kraefte.ocm")));
+  ASSERT_EQ(mkfifo(fonts.file("fifo.ocm").c_str(), 0600), 0);
+  const auto page_for = [&](const std::string& file) {
+    oli_viewer::Page_Options options;
+    options.picture_directory = fonts.path().string();
+    return Render_List_As_Html("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.000000 0 2.500000\n27 0 2.500000 " + file + "\n-1\n",
+                               "B001", options);
+  };
+  // The picture's window scaled alike both ways into the block's width
+  // and the record's height; its records drawn as in a graphic block, a
+  // picture record inside it and what follows "-1" passed over.
+  const std::string drawn = page_for("%FONT%\\kraefte.ocm");
+  EXPECT_TRUE(Contains(drawn, "<svg class=\"oli-picture\" data-picture=\"%FONT%\\kraefte.ocm\" x=\"0\" y=\"0\" "
+                              "width=\"3\" height=\"2.5\" viewBox=\"0 0 2 1\" preserveAspectRatio=\"xMidYMid meet\">\n"
+                              "<polygon points=\"0,1 2,1 0,0\""));
+  EXPECT_TRUE(Contains(drawn, ">N<tspan baseline-shift=\"sub\" font-size=\"70%\">Ed</tspan></text>\n</svg>"));
+  EXPECT_EQ(Count(drawn, "<svg class=\"oli-picture\""), 1u);
+  EXPECT_FALSE(Contains(drawn, "<line"));
+  struct Row {
+    const char* source;
+    std::string file;
+  };
+  const Row frames[] = {
+      {"a missing picture", "%FONT%\\fehlt.ocm"},
+      {"a path out of the directory", "%FONT%\\..\\" + fonts.path().filename().string() + "\\kraefte.ocm"},
+      {"a subdirectory", "%FONT%\\sub/kraefte.ocm"},
+      {"a hidden file", "%FONT%\\.kraefte.ocm"},
+      {"a FIFO, never waited for", "%FONT%\\fifo.ocm"},
+      {"an absolute path", fonts.file("kraefte.ocm")},
+      {"another placeholder", "%DATA%\\kraefte.ocm"},
+  };
+  for (const Row& row : frames) {
+    SCOPED_TRACE(row.source);
+    const std::string page = page_for(row.file);
+    EXPECT_FALSE(Contains(page, "oli-picture"));
+    EXPECT_TRUE(Contains(page, "stroke-dasharray=\"0.1 0.05\"/><text"));
+  }
+  EXPECT_FALSE(Contains(Render_List_As_Html("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3 0 2.5\n27 0 2.5 %FONT%\\kraefte.ocm\n-1\n",
+                                            "B001"),
+                        "oli-picture"));  // without a font directory
+}
+
+// The PDF: the page printed by the browser found in PATH, started with an
+// argument vector; a stand-in browser records its arguments and writes
+// what FAKE_PDF holds.
+class Pdf_Print : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(directory_.path() / "bin");
+    Write_File(directory_.file("bin/chromium"),
+               "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"${0%/*}/arguments\"\n"
+               "for a in \"$@\"; do case \"$a\" in --print-to-pdf=*) out=\"${a#--print-to-pdf=}\";; esac; done\n"
+               "[ -n \"$FAKE_PDF\" ] && printf '%s' \"$FAKE_PDF\" > \"$out\"\n"
+               "[ -n \"$FAKE_SLEEP\" ] && read -t \"$FAKE_SLEEP\" line < \"${0%/*}/never\"\n"
+               "exit \"${FAKE_EXIT:-0}\"\n");
+    chmod(directory_.file("bin/chromium").c_str(), 0755);
+    ASSERT_EQ(mkfifo(directory_.file("bin/never").c_str(), 0600), 0);
+    Write_File(page(), "<html></html>");
+    Write_File(pdf(), "the old PDF");
+  }
+  std::string page() const { return directory_.file("B001 #1?.html"); }
+  std::string pdf() const { return directory_.file("B001_01.pdf"); }
+  std::string arguments() const { return Read_File(directory_.file("bin/arguments")); }
+  Temporary_Directory directory_;
+  Scoped_Environment_Variable path_{"PATH", (directory_.path() / "bin").c_str()};
+};
+
+TEST_F(Pdf_Print, BrowserPrintsThePageIntoATemporaryFileRenamedWhenWhole) {
+  Scoped_Environment_Variable pdf_content("FAKE_PDF", "%PDF-1.4 eine Seite");
+  std::string error;
+  ASSERT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 0) << error;
+  EXPECT_EQ(Read_File(pdf()), "%PDF-1.4 eine Seite");
+  EXPECT_FALSE(std::filesystem::exists(pdf() + ".part"));
+  const std::string words = arguments();
+  EXPECT_TRUE(Contains(words, "--headless\n--disable-gpu\n--no-pdf-header-footer\n--user-data-dir=")) << words;
+  EXPECT_TRUE(Contains(words, "\n--print-to-pdf=" + pdf() + ".part\n"));
+  // the page as a file URL: blank, "#" and "?" of the name percent-encoded
+  EXPECT_TRUE(Contains(words, "\nfile://" + directory_.path().string() + "/B001%20%231%3F.html\n")) << words;
+  EXPECT_EQ(Contains(words, "--no-sandbox\n"), geteuid() == 0);
+}
+
+TEST_F(Pdf_Print, AFailedPrintLeavesTheOldPdf) {
+  struct Row {
+    const char* source;
+    const char* exit_code;
+    const char* content;  // nullptr: the browser writes nothing
+    const char* error;
+  };
+  const Row rows[] = {
+      {"the browser fails", "3", "%PDF-1.4", "failed (exit code 3)"},
+      {"the browser writes no PDF", "0", nullptr, "wrote no PDF"},
+      {"the browser writes something else", "0", "<html>", "wrote no PDF"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Scoped_Environment_Variable exit_code("FAKE_EXIT", row.exit_code);
+    Scoped_Environment_Variable content("FAKE_PDF", row.content);
+    std::string error;
+    EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 1);
+    EXPECT_TRUE(Contains(error, row.error)) << error;
+    EXPECT_EQ(Read_File(pdf()), "the old PDF");
+    EXPECT_FALSE(std::filesystem::exists(pdf() + ".part"));
+  }
+  {
+    Scoped_Environment_Variable sleeping("FAKE_SLEEP", "30");
+    std::string error;
+    EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error, 1), 1);
+    EXPECT_TRUE(Contains(error, "did not finish the PDF within 1 s")) << error;
+  }
+  Scoped_Environment_Variable no_browser("PATH", directory_.file("nowhere").c_str());
+  std::string error;
+  EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 1);
+  EXPECT_TRUE(Contains(error, "no chromium in PATH")) << error;
+  EXPECT_EQ(Read_File(pdf()), "the old PDF");
 }
 
 // The list in a temporary directory under a name that a shell would

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "platform/cp850_text.h"
 #include "platform/oli_viewer/oli_text.h"
@@ -17,6 +18,7 @@ constexpr double LINE_WIDTH_PER_CLASS_CM = 0.01;
 constexpr double THINNEST_LINE_CM = 0.005;
 constexpr double DEFAULT_TEXT_HEIGHT_CM = 0.3;
 constexpr double PI = 3.14159265358979323846;
+constexpr long PICTURE_FILE_LIMIT = 256 * 1024;  // bytes; a picture file is a few kilobytes
 
 // Record kinds.
 enum Record_Kind {
@@ -64,11 +66,16 @@ std::vector<double> Numbers_Of(const std::string& line) {
   return Read_Numbers(line.substr(0, line.find('\xAE')));
 }
 
+// The lines of a picture file (oli_graphic.h), or none.
+std::vector<std::string> Picture_File_Lines(const std::string& directory, const std::string& record_file);
+
 class Svg_Picture {
  public:
-  Svg_Picture(double x1, double x2, double y1, double y2)
+  // picture_directory: where the pictures of records 27 are found; none
+  // inside a picture file, so that a picture never draws another.
+  Svg_Picture(double x1, double x2, double y1, double y2, const std::string* picture_directory)
       : x1_(x1), y2_(y2), sx_(x2 >= x1 ? 1.0 : -1.0), sy_(y2 > y1 ? 1.0 : -1.0),
-        width_(std::fabs(x2 - x1)), height_(std::fabs(y2 - y1)) {}
+        width_(std::fabs(x2 - x1)), height_(std::fabs(y2 - y1)), picture_directory_(picture_directory) {}
 
   void Record(const std::string& line) {
     const std::vector<double> v = Numbers_Of(line);
@@ -102,7 +109,7 @@ class Svg_Picture {
         if (need(5)) Rectangle(v[1], v[2], v[3], v[4]);
         break;
       case PICTURE:
-        if (need(3)) Picture(v[2], line);
+        if (need(3) && picture_directory_) Picture(v[2], line);  // none inside a picture file
         break;
       case SAVE_STATE: saved_states_.push_back(state_); break;
       case RESTORE_STATE:
@@ -124,6 +131,10 @@ class Svg_Picture {
       default: break;  // text style, font and fill numbers, unknown records
     }
   }
+
+  double width() const { return width_; }
+  double height() const { return height_; }
+  const std::string& body() const { return body_; }
 
   std::string Svg() const {
     return "<svg class=\"oli-graphic\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width_) +
@@ -178,6 +189,22 @@ class Svg_Picture {
     std::string file;
     std::getline(words, file);
     file = file.substr(std::min(file.size(), file.find_first_not_of(' ')));
+    const double shown = std::min(height, height_);
+    if (picture_directory_ && shown > 0) {
+      const std::vector<std::string> lines = Picture_File_Lines(*picture_directory_, file);
+      const std::vector<double> window = lines.empty() ? std::vector<double>{} : Numbers_Of(lines[0]);
+      if (window.size() >= 4 && window[0] != window[1] && window[2] != window[3]) {
+        Svg_Picture picture(window[0], window[1], window[2], window[3], nullptr);
+        for (std::size_t i = 1; i < lines.size(); ++i) picture.Record(lines[i]);
+        // The picture's window, scaled alike both ways, fills the block's
+        // width and the record's height at the block's foot.
+        body_ += "<svg class=\"oli-picture\" data-picture=\"" + Escape_Html(Plain_List_Text(file)) + "\" x=\"0\" y=\"" +
+                 Number(height_ - shown) + "\" width=\"" + Number(width_) + "\" height=\"" + Number(shown) +
+                 "\" viewBox=\"0 0 " + Number(picture.width()) + " " + Number(picture.height()) +
+                 "\" preserveAspectRatio=\"xMidYMid meet\">\n" + picture.body() + "</svg>\n";
+        return;
+      }
+    }
     body_ += "<g class=\"picture\"><rect x=\"0\" y=\"0\" width=\"" + Number(width_) + "\" height=\"" +
              Number(std::min(height, height_)) + "\" fill=\"none\" stroke=\"rgb(160,160,160)\" stroke-width=\"0.01\" "
              "stroke-dasharray=\"0.1 0.05\"/><text x=\"" + Number(width_ / 2) + "\" y=\"" +
@@ -228,12 +255,46 @@ class Svg_Picture {
   }
 
   double x1_, y2_, sx_, sy_, width_, height_;
+  const std::string* picture_directory_;
   Graphic_State state_;
   std::vector<Graphic_State> saved_states_;
   std::vector<Colour> saved_colours_;
   std::string body_;
   std::string window_text_;
 };
+
+std::vector<std::string> Picture_File_Lines(const std::string& directory, const std::string& record_file) {
+  // "%FONT%\<name>.ocm": only a plain file name in the directory itself, so
+  // that a list cannot make the viewer read any other file.
+  constexpr std::string_view PLACEHOLDER = "%FONT%";
+  if (directory.empty() || record_file.compare(0, PLACEHOLDER.size(), PLACEHOLDER) != 0) return {};
+  std::string name = record_file.substr(PLACEHOLDER.size());
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.empty() || (name[0] != '\\' && name[0] != '/')) return {};
+  name.erase(0, 1);
+  const bool plain = !name.empty() && name[0] != '.' && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+  });
+  if (!plain) return {};
+  const std::string path = directory + "/" + name;
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > PICTURE_FILE_LIMIT) return {};
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(PICTURE_FILE_LIMIT) + 1, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+  const bool failed = std::ferror(in) != 0 || bytes.size() > static_cast<std::size_t>(PICTURE_FILE_LIMIT);
+  std::fclose(in);
+  if (failed) return {};
+  std::vector<std::string> lines;
+  std::istringstream text(bytes);
+  for (std::string line; std::getline(text, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (Numbers_Of(line) == std::vector<double>{-1.0}) break;  // the end of the records
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
 
 // A caption line " c1 c2 c3[ texts]": the texts after the three flags.
 std::string Caption_Text(const std::string& line) {
@@ -249,24 +310,23 @@ std::string Caption_Text(const std::string& line) {
 
 }  // namespace
 
-std::string Render_Graphic_Block(const std::vector<std::string>& lines, double left_margin_cm) {
+std::string Render_Graphic_Block(const std::vector<std::string>& lines, const std::string& picture_directory) {
   std::string captions[2];
   for (std::size_t i = 0; i < 2 && i < lines.size(); ++i) captions[i] = Caption_Text(lines[i]);
   std::size_t next = 2;
   if (next < lines.size() && Numbers_Of(lines[next]) == std::vector<double>{-1.0}) ++next;
   std::vector<double> window = next < lines.size() ? Numbers_Of(lines[next]) : std::vector<double>{};
   if (window.size() < 4) window = {0.0, 0.0, 0.0, 0.0};
-  Svg_Picture picture(window[0], window[1], window[2], window[3]);
+  Svg_Picture picture(window[0], window[1], window[2], window[3], &picture_directory);
   if (next < lines.size()) picture.Set_Window_Text(lines[next]);
   for (std::size_t i = next + 1; i < lines.size(); ++i) picture.Record(lines[i]);
 
-  std::string html = "<div class=\"graphic\" style=\"margin-left:" + Number(left_margin_cm) + "cm\">\n";
+  std::string html;
   if (!captions[0].empty())
     html += "<div class=\"graphic-caption\">" + Escape_Html(Plain_List_Text(captions[0])) + "</div>\n";
   html += picture.Svg();
   if (!captions[1].empty())
     html += "<div class=\"graphic-caption\">" + Escape_Html(Plain_List_Text(captions[1])) + "</div>\n";
-  html += "</div>\n";
   return html;
 }
 

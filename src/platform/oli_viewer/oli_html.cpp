@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 #include <sstream>
 #include <vector>
 
 #include "platform/oli_viewer/oli_graphic.h"
+#include "platform/oli_viewer/oli_page_layout.h"
 #include "platform/oli_viewer/oli_text.h"
 
 namespace oli_viewer {
@@ -28,46 +30,7 @@ constexpr unsigned TABS_REGULAR_WIDTH = 0x2;
 constexpr int BOOKMARK_ENTRY = 0;
 constexpr int BOOKMARK_OPEN_GROUP = 16;
 constexpr int BOOKMARK_CLOSE_GROUP = 17;
-constexpr int RELATIVE_MOVE = 1;
-
-constexpr const char* STYLE_SHEET = R"(
-body { margin: 0; background: #e8e8e8; font-family: "DejaVu Sans", Arial, sans-serif; color: #000; }
-nav.toc { position: fixed; top: 0; left: 0; bottom: 0; width: 6.5cm; overflow-y: auto; background: #f7f7f7;
-  border-right: 1px solid #ccc; padding: 0.4cm 0.3cm; box-sizing: border-box; font-size: 9pt; }
-nav.toc h2 { font-size: 10pt; margin: 0 0 0.3cm 0; }
-nav.toc ul { list-style: none; margin: 0; padding-left: 0.4cm; }
-nav.toc > ul { padding-left: 0; }
-nav.toc li { margin: 0.08cm 0; }
-nav.toc a { color: #1a4d8f; text-decoration: none; }
-nav.toc a:hover { text-decoration: underline; }
-main.page { margin: 0.5cm 0.5cm 0.5cm 7cm; width: 18cm; background: #fff; padding: 1.5cm 1.5cm;
-  box-shadow: 0 0 4px rgba(0,0,0,0.3); }
-.contents-entry { font-size: 9pt; color: #555; border-bottom: 1px solid #bbb; padding-bottom: 0.1cm; margin-bottom: 0.3cm; }
-.para { font-size: 10pt; line-height: 1.35; }
-.para.s3 { font-size: 8pt; }
-.para.s5 { font-size: 12.5pt; font-weight: bold; }
-.line { white-space: pre-wrap; min-height: 1.35em; }
-.tab-cell { display: inline-block; white-space: pre; vertical-align: top; }
-.tab-gap { display: inline-block; width: 1cm; }
-.em-h { font-weight: bold; }
-.em-s { font-weight: 600; }
-.em-t { text-decoration: underline; }
-.em-b { font-weight: bold; font-size: 110%; }
-.mark { box-shadow: inset 0 0 0 1px currentColor; padding: 0 0.05em; }
-.sub { vertical-align: sub; font-size: 70%; }
-.sup { vertical-align: super; font-size: 70%; }
-.table { font-size: 10pt; margin: 0.1cm 0; }
-.table-caption { font-weight: bold; margin: 0.05cm 0; }
-table.oli-table { border-collapse: collapse; }
-table.oli-table td { padding: 0.02cm 0.3cm 0.02cm 0; white-space: pre-wrap; vertical-align: baseline; }
-table.oli-table td.num { text-align: right; white-space: pre; font-variant-numeric: tabular-nums; }
-.graphic { margin: 0.2cm 0; }
-.graphic svg { overflow: visible; display: block; }
-.graphic-caption { font-size: 9pt; font-weight: bold; margin: 0.05cm 0; }
-.overlay { position: relative; height: 0; overflow: visible; }
-.overlay-content { position: absolute; left: 0; right: 0; top: 0; }
-.space { height: 0; }
-)";
+constexpr int RELATIVE_MOVE = 1;  // setYPositionCM mode: a step from the list's y
 
 std::string Number(double value) {
   if (!std::isfinite(value)) return "0";
@@ -229,6 +192,8 @@ struct Toc_Entry {
 
 class Html_Page {
  public:
+  explicit Html_Page(const Page_Options& options) : options_(options) {}
+
   void Read(Line_Reader& in) {
     while (!in.at_end()) {
       const std::string line = in.next();
@@ -239,26 +204,40 @@ class Html_Page {
       else if (line.rfind("#OLI ", 0) == 0) Layout(line.substr(5));
       // anything else between items belongs to nothing the page shows
     }
-    while (!overlay_slots_.empty()) Close_Overlay();
   }
 
   std::string Page(std::string_view fallback_title) const {
     const std::string title = contents_.empty() ? Escape_Html(std::string(fallback_title)) : Escape_Html(contents_.front());
     std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-                       "</title>\n<style>" + STYLE_SHEET + "</style>\n</head>\n<body>\n";
+                       "</title>\n<style>" + Page_Style_Sheet() + "</style>\n</head>\n<body>\n";
     html += "<nav class=\"toc\">\n<h2>" + title + "</h2>\n" + Toc_Html() + "</nav>\n";
-    html += "<main class=\"page\">\n" + body_ + "</main>\n</body>\n</html>\n";
+    html += "<div class=\"sheets\" id=\"sheets\"></div>\n";
+    html += "<main class=\"flow\" id=\"flow\" data-title=\"" + title + "\" data-date=\"" +
+            Escape_Html(options_.run_date) + "\" data-area-width=\"" + Number(SHEET_AREA_WIDTH_CM) +
+            "\" data-area-height=\"" + Number(SHEET_AREA_HEIGHT_CM) + "\">\n" + body_ + "</main>\n";
+    html += "<script>" + std::string(Page_Layout_Script()) + "</script>\n</body>\n</html>\n";
     return html;
   }
 
  private:
-  void Space(double cm) {
-    if (cm > 0) body_ += "<div class=\"space\" style=\"height:" + Number(cm) + "cm\"></div>\n";
-    else if (cm < 0) body_ += "<div class=\"space\" style=\"margin-top:" + Number(cm) + "cm\"></div>\n";
+  // A step of the list's y (oli_page_layout.h); a step down also stands as
+  // a space where the page is shown without its layout script.
+  void Y_Step(int mode, double cm) {
+    if (!std::isfinite(cm) || (mode == RELATIVE_MOVE && cm == 0.0)) return;
+    body_ += "<div class=\"op\" data-op=\"y\" data-mode=\"" + std::to_string(mode) + "\" data-cm=\"" + Number(cm) + "\"" +
+             (mode == RELATIVE_MOVE && cm > 0 ? " style=\"height:" + Number(cm) + "cm\"" : std::string()) + "></div>\n";
   }
 
-  std::string Block_Style(double indent, double right_indent) const {
-    return "margin-left:" + Number(left_margin_ + indent) + "cm;margin-right:" + Number(right_margin_ + right_indent) + "cm";
+  void Step(const char* op, const std::string& attribute) {
+    body_ += "<div class=\"op\" data-op=\"" + std::string(op) + "\" " + attribute + "></div>\n";
+  }
+
+  // The opening tag of a block: its left and right edges from the margins
+  // in force and the paragraph's indents, in cm.
+  std::string Block_Start(const std::string& classes, double indent, double right_indent) const {
+    const std::string left = Number(left_margin_ + indent), right = Number(right_margin_ + right_indent);
+    return "<div class=\"block " + classes + "\" data-left=\"" + left + "\" data-right=\"" + right +
+           "\" style=\"margin-left:" + left + "cm;margin-right:" + right + "cm\">\n";
   }
 
   // One list line of a text block.
@@ -273,10 +252,14 @@ class Html_Page {
     }
     // Segments between tabs; each but the last is as wide as the distance
     // to the next stop, so that the next segment begins at that stop (or
-    // after a segment that is wider).
-    const auto stop = [&](std::size_t k) -> double {  // position of tab stop k (1-based), cm
-      if (format.tab_width > 0) return format.tab_width * static_cast<double>(k);
-      return k <= format.tab_stops.size() ? format.tab_stops[k - 1] : -1.0;
+    // after a segment that is wider).  A stop beyond the right margin, or a
+    // tab without a stop, is a gap of its own.
+    const double room = SHEET_AREA_WIDTH_CM - left_margin_ - format.left_indent - right_margin_ - format.right_indent;
+    const auto stop = [&](std::size_t k) -> double {  // position of tab stop k (1-based), cm; -1: none
+      const double at = format.tab_width > 0 ? format.tab_width * static_cast<double>(k)
+                        : k <= format.tab_stops.size() ? format.tab_stops[k - 1]
+                                                        : -1.0;
+      return at < room ? at : -1.0;
     };
     std::size_t segment = 0;
     std::string content;
@@ -289,6 +272,7 @@ class Html_Page {
       }
       html += "<span class=\"tab-cell\"" + (width > 0 ? " style=\"min-width:" + Number(width) + "cm\"" : std::string()) +
               ">" + content + "</span>";
+      if (!last && width <= 0) html += "<span class=\"tab-gap\"></span>";
       content.clear();
       ++segment;
     };
@@ -303,9 +287,8 @@ class Html_Page {
   void Text_Block(Line_Reader& in) {
     for (;;) {
       const Paragraph_Format format = Read_Paragraph_Record(in);
-      Space(format.space);
-      body_ += "<div class=\"para s" + std::to_string(format.style) + "\" style=\"" +
-               Block_Style(format.left_indent, format.right_indent) + "\">\n";
+      Y_Step(RELATIVE_MOVE, format.space);
+      body_ += Block_Start("para s" + std::to_string(format.style), format.left_indent, format.right_indent);
       // Each list line starts in regular text: a marker's emphasis ends with
       // its line.
       while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !in.peek().empty() && in.peek()[0] == ' ') {
@@ -318,7 +301,7 @@ class Html_Page {
       const unsigned flags = Read_Flags(in.next());
       if (flags & END_FLAG_SPACE) {
         const auto v = Read_Numbers(in.next());
-        if (v.size() >= 2) Space(v[1]);
+        if (v.size() >= 2) Y_Step(RELATIVE_MOVE, v[1]);
       }
       if (!(flags & END_FLAG_NEXT_RECORD)) {
         if (!in.at_end() && in.peek() == "-1") in.next();
@@ -331,7 +314,7 @@ class Html_Page {
     const auto counts = Read_Numbers(in.next());
     long long captions = 0;
     for (std::size_t i = 0; i < counts.size() && i < 3; ++i) captions += std::max(0, Record_Int(counts[i]));
-    body_ += "<div class=\"table\" style=\"" + Block_Style(0, 0) + "\">\n";
+    body_ += Block_Start("table", 0, 0);
     for (long long i = 0; i < captions && !in.at_end() && in.peek() != "#END_OF_TEXT"; ++i) {
       std::string line = in.next();
       Text_Style style;
@@ -393,7 +376,7 @@ class Html_Page {
       if (v.size() == 1 && v[0] == -1.0) break;
       lines.push_back(line);
     }
-    body_ += Render_Graphic_Block(lines, left_margin_);
+    body_ += Block_Start("graphic", 0, 0) + Render_Graphic_Block(lines, options_.picture_directory) + "</div>\n";
   }
 
   void Contents_Entry(Line_Reader& in) {
@@ -403,7 +386,7 @@ class Html_Page {
     contents_.push_back(text);
     const std::string id = "contents-" + std::to_string(contents_.size());
     toc_.push_back({0, text, id});
-    body_ += "<div class=\"contents-entry\" id=\"" + id + "\">" + Escape_Html(text) + "</div>\n";
+    body_ += "<a class=\"anchor\" id=\"" + id + "\"></a>\n";
   }
 
   void Layout(const std::string& command_line) {
@@ -419,14 +402,14 @@ class Html_Page {
       } else if ((code == BOOKMARK_OPEN_GROUP || code == BOOKMARK_ENTRY) && !text.empty()) {
         const std::string id = "bookmark-" + std::to_string(toc_.size() + 1);
         toc_.push_back({1 + bookmark_depth_, text, id});
-        body_ += "<a class=\"bookmark\" id=\"" + id + "\"></a>\n";
+        body_ += "<a class=\"anchor\" id=\"" + id + "\"></a>\n";
         if (code == BOOKMARK_OPEN_GROUP) ++bookmark_depth_;
       }
     } else if (command == "setYPositionCM") {
       int mode = 0;
       double y = 0.0;
       in >> mode >> y;
-      if (in && mode == RELATIVE_MOVE) Space(y);
+      if (in) Y_Step(mode, y);
     } else if (command == "setMarginsCM") {
       int mode = 0;
       double left = 0.0, right = 0.0;
@@ -435,23 +418,17 @@ class Html_Page {
     } else if (command == "storeYPosition") {
       int slot = 0;
       in >> slot;
-      overlay_slots_.push_back(slot);
-      body_ += "<div class=\"overlay\"><div class=\"overlay-content\">\n";
+      if (in) Step("store", "data-slot=\"" + std::to_string(slot) + "\"");
     } else if (command == "restoreYPosition") {
       int slot = 0;
       in >> slot;
-      for (std::size_t k = overlay_slots_.size(); k > 0; --k)
-        if (overlay_slots_[k - 1] == slot) {
-          while (overlay_slots_.size() >= k) Close_Overlay();
-          break;
-        }
+      if (in) Step("restore", "data-slot=\"" + std::to_string(slot) + "\"");
+    } else if (command == "reserveSpaceCM") {
+      double height = 0.0;
+      in >> height;
+      if (in && std::isfinite(height) && height > 0) Step("reserve", "data-cm=\"" + Number(height) + "\"");
     }
-    // reserveSpaceCM, setFlags and unknown layout lines change nothing here
-  }
-
-  void Close_Overlay() {
-    overlay_slots_.pop_back();
-    body_ += "</div></div>\n";
+    // setFlags and unknown layout lines change nothing here
   }
 
   std::string Toc_Html() const {
@@ -479,14 +456,14 @@ class Html_Page {
   int bookmark_depth_ = 0;
   double left_margin_ = 0.0;
   double right_margin_ = 0.0;
-  std::vector<int> overlay_slots_;
+  const Page_Options& options_;
 };
 
 }  // namespace
 
-std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title) {
+std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title, const Page_Options& options) {
   Line_Reader in(Split_Lines(list));
-  Html_Page page;
+  Html_Page page(options);
   page.Read(in);
   return page.Page(fallback_title);
 }
@@ -560,7 +537,15 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
   if (read_error) return fail("cannot read", list_path);
 
   if (warning) *warning = Describe_List_Damage(list);
-  const std::string html = Render_List_As_Html(list, fallback_title);
+  // The date of the run is the day the list was written; the pictures come
+  // from the environment's font directory.
+  Page_Options options;
+  if (std::tm written{}; localtime_r(&list_status.st_mtime, &written)) {
+    char date[32];
+    if (std::strftime(date, sizeof date, "%d.%m.%Y", &written) > 0) options.run_date = date;
+  }
+  if (const char* fonts = std::getenv("FONT")) options.picture_directory = fonts;
+  const std::string html = Render_List_As_Html(list, fallback_title, options);
   const std::string temporary = html_path + ".part";
   std::FILE* out = std::fopen(temporary.c_str(), "wb");
   if (!out) return fail("cannot write", temporary);

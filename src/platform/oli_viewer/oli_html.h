@@ -2,6 +2,9 @@
 // environment's list markup, code page 850; docs/list-format.md) rendered
 // as one self-contained HTML page in UTF-8.
 //
+// The page lays the list out on A4 sheets as the list positions its blocks
+// (oli_page_layout.h), each with a footer, ready to be printed.
+//
 // What the page shows:
 //   - text blocks with their text styles (3 small, 4 running text, 5 level-1
 //     headings), vertical spaces, left indents and tab stops, each list line
@@ -14,12 +17,13 @@
 //     more blanks (a line that begins with such a run has an empty first
 //     cell); a table without column positions ("h g -1 -1") has one cell
 //     per line; numbers stand right-aligned;
-//   - graphic blocks as inline SVG (oli_graphic.h);
-//   - the layout lines: vertical moves (setYPositionCM 1), margins
-//     (setMarginsCM), and what stands between storeYPosition and
-//     restoreYPosition of one slot laid over what follows, at the same
-//     height; page reservations and flags are passed over;
-//   - the "#CONTENTS" entry as the page's title and the bookmarks
+//   - graphic blocks as inline SVG (oli_graphic.h), with the pictures of
+//     the environment's font directory;
+//   - the layout lines as the page model takes them: y steps
+//     (setYPositionCM 1 and 4), margins (setMarginsCM), stored and restored
+//     y slots, page reservations (reserveSpaceCM); flags are passed over;
+//   - the "#CONTENTS" entry as the page's title and the footers' title, and
+//     the bookmarks
 //     (setBookmark 16 opens a group, 17 closes it, 0 is a plain entry; 19 and
 //     20 are passed over) as a table of contents linked to their places.
 // A damaged list is shown as far as it can be read; nothing in it stops the
@@ -31,9 +35,16 @@
 
 namespace oli_viewer {
 
+struct Page_Options {
+  std::string run_date;           // the footers' date of the run, e.g. "14.12.2025"; empty: none
+  std::string picture_directory;  // the environment's font directory, where "%FONT%\<name>.ocm" is found
+                                  // (oli_graphic.h); empty: every picture is a labelled frame
+};
+
 // The page of a list.  fallback_title names the page when the list has no
 // "#CONTENTS" entry.
-std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title);
+std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title,
+                                const Page_Options& options = {});
 
 // What makes a list incomplete or no list at all, for a warning: empty, not
 // beginning with a layout line "#OLI ", ending inside a text block, table
@@ -42,7 +53,9 @@ std::string Render_List_As_Html(std::string_view list, std::string_view fallback
 std::string Describe_List_Damage(std::string_view list);
 
 // Reads the list file and writes its page to html_path (through a temporary
-// file beside it, renamed over the target when complete).  Returns 0, or 1
+// file beside it, renamed over the target when complete), with the day the
+// list was last written as the date of the run and the pictures of the font
+// directory that the environment variable FONT names.  Returns 0, or 1
 // with the reason in *error when the list cannot be read (a FIFO, device or
 // socket is refused unread), the page cannot be written, or html_path names
 // the list file itself (under any spelling or through a link: the list is

@@ -1,0 +1,315 @@
+#include "platform/oli_viewer/oli_page_layout.h"
+
+namespace oli_viewer {
+
+// The fonts: DejaVu Sans Condensed (Debian fonts-dejavu-extra) fits the
+// list's long formula lines into the 17 cm of an A4 sheet at 9 pt; the
+// others stand in where it is missing.
+const char* Page_Style_Sheet() {
+  return R"css(
+html { background: #e8e8e8; }
+body { margin: 0; font-family: "DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans Narrow", "Arial Narrow", Arial,
+  sans-serif; font-stretch: condensed; font-size: 9pt; color: #000; }
+nav.toc { position: fixed; top: 0; left: 0; bottom: 0; width: 6.5cm; overflow-y: auto; background: #f7f7f7;
+  border-right: 1px solid #ccc; padding: 0.4cm 0.3cm; box-sizing: border-box; font-size: 8.5pt; }
+nav.toc h2 { font-size: 9.5pt; margin: 0 0 0.3cm 0; }
+nav.toc ul { list-style: none; margin: 0; padding-left: 0.4cm; }
+nav.toc > ul { padding-left: 0; }
+nav.toc li { margin: 0.08cm 0; }
+nav.toc a { color: #1a4d8f; text-decoration: none; }
+nav.toc a:hover { text-decoration: underline; }
+main.flow { margin: 0.5cm 0.5cm 0.5cm 7cm; width: 17cm; background: #fff; padding: 1.5cm 1.5cm 1.5cm 2.5cm; }
+.op { display: block; height: 0; }
+.anchor { display: block; height: 0; }
+.para { line-height: 1.3; }
+.para.s3 { font-size: 7.5pt; }
+.para.s5 { font-size: 11pt; font-weight: bold; }
+.line { white-space: pre; width: max-content; min-height: 1.3em; }
+.line.condensed { transform-origin: 0 0; }
+.line.wrapped { white-space: pre-wrap; }
+.tab-cell { display: inline-block; white-space: pre; vertical-align: top; }
+.tab-gap { display: inline-block; width: 1cm; }
+.em-h { font-weight: bold; }
+.em-s { font-weight: 600; }
+.em-t { text-decoration: underline; }
+.em-b { font-weight: bold; font-size: 110%; }
+.mark { box-shadow: inset 0 0 0 1px currentColor; padding: 0 0.05em; }
+.sub { vertical-align: sub; font-size: 70%; }
+.sup { vertical-align: super; font-size: 70%; }
+.table { padding: 0.05cm 0; }
+.table-caption { font-weight: bold; margin: 0.05cm 0; }
+table.oli-table { border-collapse: collapse; }
+table.oli-table td { padding: 0.02cm 0.3cm 0.02cm 0; white-space: pre-wrap; vertical-align: baseline; }
+table.oli-table td.num { text-align: right; white-space: pre; font-variant-numeric: tabular-nums; }
+.graphic-caption { font-size: 8pt; font-weight: bold; margin: 0.05cm 0; }
+.graphic svg { overflow: visible; display: block; }
+.sheets { margin-left: 7cm; padding: 0.5cm 0; }
+.sheet { position: relative; width: 21cm; height: 29.7cm; background: #fff; margin: 0 0 0.5cm 0;
+  box-shadow: 0 0 4px rgba(0,0,0,0.3); overflow: hidden; }
+.sheet-area { position: absolute; left: 2.5cm; top: 1.5cm; width: 17cm; height: 25.2cm; }
+.sheet-area > .block, .sheet-area > .anchor { position: absolute; margin: 0; width: max-content; }
+.sheet-footer { position: absolute; left: 2.5cm; width: 17cm; top: 27.3cm; border-top: 0.5pt solid #888;
+  padding-top: 0.1cm; font-size: 7.5pt; color: #333; display: flex; justify-content: space-between; }
+@page { size: A4; margin: 0; }
+@media print {
+  html, body { background: #fff; }
+  nav.toc { display: none; }
+  main.flow { margin: 0; }
+  .sheets { margin: 0; padding: 0; }
+  .sheet { margin: 0; box-shadow: none; break-after: page; }
+  .sheet:last-child { break-after: auto; }
+}
+)css";
+}
+
+// The numbers of the script are those of oli_page_layout.h; every length in
+// it is in cm, the browser's pixels are converted through a probe 10 cm
+// wide.
+const char* Page_Layout_Script() {
+  return R"js(
+(function () {
+  "use strict";
+  var flow = document.getElementById("flow");
+  var sheets = document.getElementById("sheets");
+  if (!flow || !sheets) return;
+  var AREA_WIDTH = parseFloat(flow.getAttribute("data-area-width")) || 17;  // the text area of a sheet
+  var AREA_HEIGHT = parseFloat(flow.getAttribute("data-area-height")) || 25.2;
+  var TOUCH = 0.02;                           // closer than this is touching, not covering
+  var LEAST_CONDENSING = 0.7;                 // a line narrower than this would rather wrap
+  var probe = document.createElement("div");
+  probe.style.cssText = "position:absolute;left:0;top:0;width:10cm;height:1px;visibility:hidden";
+  document.body.appendChild(probe);
+  var CM = probe.getBoundingClientRect().width / 10;
+  document.body.removeChild(probe);
+  if (!(CM > 0)) return;
+
+  var title = flow.getAttribute("data-title") || "";
+  var date = flow.getAttribute("data-date") || "";
+  var area = null, sheet_number = 0;
+  var y = 0, lowest = 0, placed = [], slots = {}, anchors = [];
+
+  function number(element, name) {
+    var value = parseFloat(element.getAttribute(name));
+    return isFinite(value) ? value : 0;
+  }
+
+  function new_sheet() {
+    var sheet = document.createElement("section");
+    sheet.className = "sheet";
+    area = document.createElement("div");
+    area.className = "sheet-area";
+    sheet.appendChild(area);
+    var footer = document.createElement("footer");
+    footer.className = "sheet-footer";
+    [["footer-title", title], ["footer-date", date], ["footer-page", ""]].forEach(function (part) {
+      var span = document.createElement("span");
+      span.className = part[0];
+      span.textContent = part[1];
+      footer.appendChild(span);
+    });
+    sheet.appendChild(footer);
+    sheets.appendChild(sheet);
+    ++sheet_number;
+    y = 0;
+    lowest = 0;
+    placed = [];
+  }
+
+  // The units a block may be split into, in their order: the lines of a
+  // text block, the caption lines and rows of a table.
+  function units(block) {
+    if (block.classList.contains("para")) return Array.prototype.slice.call(block.querySelectorAll(":scope > .line"));
+    if (block.classList.contains("table")) return Array.prototype.slice.call(block.querySelectorAll(".table-caption, tr"));
+    return [];
+  }
+
+  // The pieces that must not cover anything: each unit with its own width,
+  // or the whole block; x in cm from the text area's left edge, top and
+  // bottom in cm from the block's top.
+  function pieces(block, left) {
+    var origin = block.getBoundingClientRect();
+    var list = units(block);
+    if (!list.length) list = [block];
+    return list.map(function (element) {
+      var r = element.getBoundingClientRect();
+      return { x0: left + (r.left - origin.left) / CM, x1: left + (r.right - origin.left) / CM,
+               top: (r.top - origin.top) / CM, bottom: (r.bottom - origin.top) / CM };
+    });
+  }
+
+  // A list line wider than the room is condensed to fit, or wraps when it
+  // would have to be condensed below LEAST_CONDENSING.  The lines of a block
+  // that jump to tab stops are condensed alike, so that their columns stay
+  // one below the other.
+  function fit_lines(block, room) {
+    if (!block.classList.contains("para")) return;
+    var lines = Array.prototype.slice.call(block.querySelectorAll(":scope > .line"));
+    var widths = lines.map(function (line) { return line.getBoundingClientRect().width / CM; });
+    var tabbed = lines.map(function (line) { return line.querySelectorAll(":scope > .tab-cell").length > 1; });
+    var tab_factor = 1;
+    lines.forEach(function (line, i) {
+      if (tabbed[i] && widths[i] > room + TOUCH) tab_factor = Math.min(tab_factor, room / widths[i]);
+    });
+    lines.forEach(function (line, i) {
+      var factor = tabbed[i] ? tab_factor : (widths[i] > room + TOUCH ? room / widths[i] : 1);
+      if (factor >= 1) return;
+      if (factor >= LEAST_CONDENSING && widths[i] * factor <= room + TOUCH) {
+        line.classList.add("condensed");
+        line.style.transform = "scaleX(" + factor.toFixed(4) + ")";
+      } else if (widths[i] > room + TOUCH) {
+        line.classList.add("wrapped");
+        line.style.width = room + "cm";
+      }
+    });
+  }
+
+  // The least top at or below the wanted one at which no piece covers a
+  // piece already placed on the sheet.
+  function free_top(list, top) {
+    for (var moved = true; moved;) {
+      moved = false;
+      for (var i = 0; i < list.length && !moved; ++i) {
+        var p = list[i], y0 = top + p.top, y1 = top + p.bottom;
+        for (var k = 0; k < placed.length; ++k) {
+          var q = placed[k];
+          if (p.x0 < q.x1 - TOUCH && q.x0 < p.x1 - TOUCH && y0 < q.y1 - TOUCH && q.y0 < y1 - TOUCH) {
+            top = q.y1 - p.top;
+            moved = true;
+            break;
+          }
+        }
+      }
+    }
+    return top;
+  }
+
+  // The units from keep on, moved into a block of their own.
+  function split_off(block, list, keep) {
+    var rest = block.cloneNode(false);
+    rest.removeAttribute("style");
+    rest.classList.add("continued");
+    if (block.classList.contains("table")) {
+      var table = block.querySelector("table");
+      var rest_table = table ? table.cloneNode(false) : document.createElement("table");
+      var body = document.createElement("tbody");
+      rest_table.appendChild(body);
+      for (var i = keep; i < list.length; ++i) (list[i].tagName === "TR" ? body : rest).appendChild(list[i]);
+      rest.appendChild(rest_table);
+    } else {
+      for (var j = keep; j < list.length; ++j) rest.appendChild(list[j]);
+    }
+    return rest;
+  }
+
+  // The units from keep on in blocks of their own, each as much as an empty
+  // sheet holds by the heights measured in the whole block: a long block is
+  // measured once, not once for every sheet.
+  function split_rest(block, list, split_units, keep) {
+    var ranges = [];
+    for (var from = keep; from < split_units.length;) {
+      var to = from + 1;
+      while (to < split_units.length && list[to].bottom - list[from].top <= AREA_HEIGHT + TOUCH) ++to;
+      ranges.push([from, to]);
+      from = to;
+    }
+    return ranges.map(function (range) { return split_off(block, split_units.slice(range[0], range[1]), 0); });
+  }
+
+  function commit(block, list, top, height) {
+    block.style.top = top + "cm";
+    list.forEach(function (p) { placed.push({ x0: p.x0, x1: p.x1, y0: top + p.top, y1: top + p.bottom }); });
+    y = top + height;
+    lowest = Math.max(lowest, y);
+  }
+
+  function place(block) {
+    var left = number(block, "data-left"), right = number(block, "data-right");
+    var room = Math.max(1, AREA_WIDTH - left - right);
+    block.style.marginLeft = "0";
+    block.style.marginRight = "0";
+    block.style.left = left + "cm";
+    block.style.top = y + "cm";
+    block.style.maxWidth = room + "cm";
+    anchors.forEach(function (anchor) { block.insertBefore(anchor, block.firstChild); });
+    anchors = [];
+    area.appendChild(block);
+    fit_lines(block, room);
+    var list = pieces(block, left);
+    var height = block.getBoundingClientRect().height / CM;
+    var top = free_top(list, y);
+    if (top + height > AREA_HEIGHT + TOUCH) {
+      var empty = placed.length === 0 && top <= TOUCH;
+      var split_units = units(block);
+      var is_text = block.classList.contains("para");
+      var splittable = split_units.length > 1 && (is_text || height > AREA_HEIGHT || empty);
+      if (!splittable) {
+        if (!empty) {
+          area.removeChild(block);
+          new_sheet();
+          return place(block);
+        }
+      } else {
+        var keep = 0;
+        while (keep < list.length && top + list[keep].bottom <= AREA_HEIGHT + TOUCH) ++keep;
+        if (!is_text) {  // a table's captions do not stay behind without a row
+          var captions = block.querySelectorAll(".table-caption").length;
+          if (keep <= captions && !empty) keep = 0;
+        }
+        if (keep === 0 && !empty) {
+          area.removeChild(block);
+          new_sheet();
+          return place(block);
+        }
+        if (keep === 0) keep = 1;
+        if (keep < split_units.length) {
+          var parts = split_rest(block, list, split_units, keep);
+          list = pieces(block, left);
+          height = block.getBoundingClientRect().height / CM;
+          commit(block, list, top, height);
+          parts.forEach(function (part) {
+            new_sheet();
+            place(part);
+          });
+          return;
+        }
+      }
+    }
+    commit(block, list, top, height);
+  }
+
+  function step(op) {
+    var kind = op.getAttribute("data-op");
+    if (kind === "y") {
+      var mode = number(op, "data-mode"), cm = number(op, "data-cm");
+      if (mode === 1) y = Math.max(0, y + cm);
+      else if (mode === 4) y = Math.max(0, lowest + cm);
+    } else if (kind === "store") {
+      slots[op.getAttribute("data-slot")] = { sheet: sheet_number, y: y };
+    } else if (kind === "restore") {
+      var slot = slots[op.getAttribute("data-slot")];
+      if (slot) y = slot.sheet === sheet_number ? slot.y : 0;
+    } else if (kind === "reserve") {
+      if (placed.length && y + number(op, "data-cm") > AREA_HEIGHT + TOUCH) new_sheet();
+    }
+  }
+
+  var items = Array.prototype.slice.call(flow.children);
+  new_sheet();
+  items.forEach(function (item) {
+    if (item.classList.contains("block")) place(item);
+    else if (item.classList.contains("anchor")) anchors.push(item);
+    else if (item.classList.contains("op")) step(item);
+  });
+  anchors.forEach(function (anchor) {
+    anchor.style.top = y + "cm";
+    area.appendChild(anchor);
+  });
+  flow.parentNode.removeChild(flow);
+  var numbers = sheets.querySelectorAll(".footer-page");
+  for (var n = 0; n < numbers.length; ++n) numbers[n].textContent = "Seite " + (n + 1) + " von " + numbers.length;
+  document.documentElement.classList.add("paged");
+})();
+)js";
+}
+
+}  // namespace oli_viewer

@@ -246,7 +246,8 @@ TEST_F(Pin_Test, YieldAndStrengthOfZeroOrBelow) {
 
 // A contact stress that cannot be formed (d² t1 at most 0.001) is the red
 // line, error bits 257; the comparison is still written with sigma_h,Ed =
-// -1 and "ok", and U_max is not changed.
+// -1, and its negative utilisation marks the failed check ("nicht ok !!",
+// never "ok"); U_max is not changed.
 TEST_F(Pin_Test, ContactStressThatCannotBeFormed) {
   Bolted_Connection r = Reference_Pin(50000.0, true);
   Check_Bolted_Connection_Input(&r, nullptr);
@@ -255,7 +256,7 @@ TEST_F(Pin_Test, ContactStressThatCannotBeFormed) {
   const std::string lines = List_Text_Of([&](std::FILE* list) { Verify_Pin_Connection(&r, list, 0); });
   EXPECT_EQ(r.sigma_h_Ed, -1.0);
   EXPECT_NE(lines.find(Cp(" ╬HFehler╬r: σ╬\\h,Ed╬r < 0 ") + Red() + "\n" +
-                       Cp(" σ╬\\h,Ed╬r = -1.0 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  →  U = -0.002  <  1  ") + Ok()),
+                       Cp(" σ╬\\h,Ed╬r = -1.0 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  →  U = -0.002  <  1  ") + Not_Ok()),
             std::string::npos)
       << lines;
   EXPECT_EQ(r.error_bits, CONNECTION_FAILED | CONNECTION_BEARING_INVALID);

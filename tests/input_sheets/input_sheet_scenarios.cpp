@@ -64,7 +64,7 @@ void Start() {
   Current_Position.online_calculation = Environment_Number("ONLINE", 0);
 }
 
-// A combination in dialog units (kN, kNm), as a test writes it.
+// A combination as the position holds it (N, Nmm).
 struct Test_Combination {
   const char* designation;
   double N, V_z, M_y, V_y, M_z, M_x;  // N and Nmm

@@ -63,8 +63,8 @@ bool Read_Leading_Number(const std::string& token, double* value) {
   return true;
 }
 
-bool Read_Line_Piece(std::FILE* file, std::string& piece) {
-  piece.clear();
+bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
+  chunk.clear();
   int c = std::fgetc(file);
   if (c == EOF) return false;
   for (; c != EOF; c = std::fgetc(file)) {
@@ -74,8 +74,8 @@ bool Read_Line_Piece(std::FILE* file, std::string& piece) {
       if (next != '\n' && next != EOF) std::ungetc(next, file);
       break;
     }
-    piece += static_cast<char>(c);
-    if (piece.size() >= CONTROL_WORD_LINE_PIECE) break;
+    chunk += static_cast<char>(c);
+    if (chunk.size() >= CONTROL_WORD_LINE_CHUNK) break;
   }
   return true;
 }
@@ -99,7 +99,7 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
   std::string line;
   for (;;) {
     const long start = std::ftell(file);
-    if (!Read_Line_Piece(file, line)) break;
+    if (!Read_Line_Chunk(file, line)) break;
     if (!line.empty() && line[0] == CONTROL_MARK) {
       if (seen) {
         if (start >= 0) std::fseek(file, start, SEEK_SET);

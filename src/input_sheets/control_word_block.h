@@ -5,7 +5,7 @@
 // character is the letter of the block that the following lines belong to
 // (the internal forces are the block 'S').  Lines before the first control
 // line and lines of other blocks are skipped.  Lines end at "\n", "\r\n" or
-// "\r" and are read in pieces of at most 255 characters (the rest of a
+// "\r" and are read in chunks of at most 255 characters (the rest of a
 // longer line is read as a line of its own).
 //
 // A block line is split into tokens at blanks and semicolons (a tab is no
@@ -30,8 +30,8 @@
 #include <cstdio>
 #include <string>
 
-// Longest piece of a line read at once.
-inline constexpr int CONTROL_WORD_LINE_PIECE = 255;
+// Longest chunk of a line read at once.
+inline constexpr int CONTROL_WORD_LINE_CHUNK = 255;
 // Most values a row may hold.
 inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 
@@ -47,10 +47,10 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
                              int designation_size, char letter, int* count);
 
-// One piece of a line (at most CONTROL_WORD_LINE_PIECE characters, without
-// its line end) into piece; false at the end of the file when nothing was
+// One chunk of a line (at most CONTROL_WORD_LINE_CHUNK characters, without
+// its line end) into chunk; false at the end of the file when nothing was
 // left to read.
-bool Read_Line_Piece(std::FILE* file, std::string& piece);
+bool Read_Line_Chunk(std::FILE* file, std::string& chunk);
 
 // The number at the start of the token, as single precision widened to
 // double (commas already made points): true with *value, false when the

@@ -162,7 +162,7 @@ TEST(Control_Word_Block, LinesOfTheBlock) {
   }
 }
 
-// A line is read in pieces of 255 characters: the rest of a longer line is
+// A line is read in chunks of 255 characters: the rest of a longer line is
 // read as a line of its own (here a word, which ends the reading).
 TEST(Control_Word_Block, ALongLineGoesOnAsANewLineAfter255Characters) {
   const std::string long_line = "1 2 3 " + std::string(294, 'A');  // 300 characters
@@ -170,7 +170,7 @@ TEST(Control_Word_Block, ALongLineGoesOnAsANewLineAfter255Characters) {
   EXPECT_EQ(r.count, 1);
   EXPECT_EQ(r.names, (std::vector<std::string>{std::string(40, 'A')}));
 
-  // Values only: the piece ends inside "22", whose second digit starts the
+  // Values only: the chunk ends inside "22", whose second digit starts the
   // next line and the next row.
   const std::string values = std::string(253, ' ') + "122 3 4\n";
   const Read_Rows split = Read("#S\n" + values, 2, 3000, 'S', false);
@@ -200,9 +200,9 @@ TEST(Control_Word_Block, TheFileIsLeftAtTheControlLineThatEndsTheBlock) {
   char names[10 * NAME];
   int count = 0;
   ASSERT_TRUE(Read_Control_Word_Block(file.get(), values, 3, 3, 30, names, NAME, 'S', &count));
-  std::string piece;
-  ASSERT_TRUE(Read_Line_Piece(file.get(), piece));
-  EXPECT_EQ(piece, "#E");
+  std::string chunk;
+  ASSERT_TRUE(Read_Line_Chunk(file.get(), chunk));
+  EXPECT_EQ(chunk, "#E");
 }
 
 TEST(Control_Word_Block, CallsThatCannotReadAnyRow) {

@@ -216,7 +216,9 @@ TEST_F(Load_Tables_Test, ClearingTheTableLeavesOneBlankCombination) {
   EXPECT_EQ(Load_Editor_State.current_table, -1);
 }
 
-TEST_F(Load_Tables_Test, DiscardedTablesLeaveTheListsAsTheyAre) {
+// The shell's import of position data replaces both lists and discards the
+// tables: the next build shows the imported list, not the old table.
+TEST_F(Load_Tables_Test, DiscardedTablesLeaveTheImportedListsToTheNextBuild) {
   Set_Load_Editor_Mode(LOAD_EDITOR_BASIC);
   position_.Set_First({Combination("Lk 1", 1000, 2000, 3000)});
   Build_Tab();
@@ -227,6 +229,16 @@ TEST_F(Load_Tables_Test, DiscardedTablesLeaveTheListsAsTheyAre) {
   EXPECT_EQ(Handle_Load_Editor_Event(), LOAD_EVENT_NOT_MINE);
   Store_Load_Tables(&position_.record);
   EXPECT_EQ(position_.record.first_list[0].N, 1000.0);
+
+  Build_Tab();
+  Row(0).N = 99.0;
+  Clear_Load_Tables();
+  position_.Set_First({Combination("Import", 4000, 5000, 6000), Combination("Import 2", 7000, 0, 0)});
+  Build_Tab();
+  const std::vector<std::string> fields = Lines("float_field");
+  ASSERT_EQ(fields.size(), 6u);
+  EXPECT_EQ(fields[0], "float_field 62 130 \"    4.00\" 4,2,252 1");
+  EXPECT_EQ(fields[3], "float_field 62 152 \"    7.00\" 4,2,252 1");
 }
 
 TEST_F(Load_Tables_Test, CallsWithoutAPositionOrWithAnotherListDoNothing) {

@@ -1,0 +1,153 @@
+#include "input_sheets/control_word_block.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// A control line's first character.
+constexpr char CONTROL_MARK = '#';
+
+bool Is_Separator(char c) { return c == ' ' || c == ';'; }
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of text (sign, digits with an
+// optional point and fraction, an optional exponent), 0 when there is none.
+std::size_t Decimal_Prefix(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && Is_Digit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && Is_Digit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && Is_Digit(text[j])) {
+      while (j < text.size() && Is_Digit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+bool Read_Leading_Number(const std::string& token, double* value) {
+  const std::size_t length = Decimal_Prefix(token);
+  if (length == 0 || !value) return false;
+  const char* begin = token.data();
+  const char* end = begin + length;
+  if (*begin == '+') ++begin;
+  float number = 0.0f;
+  const auto [stop, error] = std::from_chars(begin, end, number, std::chars_format::general);
+  if (stop != end) return false;
+  if (error == std::errc::result_out_of_range) {
+    // Below the smallest single-precision value the number is 0, as a
+    // conversion of the runtime gives it; above the largest it is none.
+    long double wide = 0.0L;
+    const auto [wide_stop, wide_error] = std::from_chars(begin, end, wide, std::chars_format::general);
+    if (wide_stop != end || wide_error != std::errc() || !(std::fabs(wide) < 1.0L)) return false;
+    number = std::copysign(0.0f, static_cast<float>(wide));
+  } else if (error != std::errc()) {
+    return false;
+  }
+  if (!std::isfinite(number)) return false;
+  *value = static_cast<double>(number);
+  return true;
+}
+
+bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
+  chunk.clear();
+  int c = std::fgetc(file);
+  if (c == EOF) return false;
+  for (; c != EOF; c = std::fgetc(file)) {
+    if (c == '\n') break;
+    if (c == '\r') {
+      const int next = std::fgetc(file);
+      if (next != '\n' && next != EOF) std::ungetc(next, file);
+      break;
+    }
+    chunk += static_cast<char>(c);
+    if (chunk.size() >= CONTROL_WORD_LINE_CHUNK) break;
+  }
+  return true;
+}
+
+bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
+                             int designation_size, char letter, int* count) {
+  if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
+  if (n >= capacity) {
+    *count = 0;
+    return false;
+  }
+  const bool with_designations = designations && designation_size > 0;
+  const auto fits = [&](int row) {
+    return static_cast<long long>(row) * stride + n <= static_cast<long long>(capacity);
+  };
+  int current = 0;  // letter of the block the lines belong to; 0 before the first control line
+  int rows = 0;
+  int position = 0;  // value position within the current row
+  bool seen = false;
+  bool full = false;
+  std::string line;
+  for (;;) {
+    const long start = std::ftell(file);
+    if (!Read_Line_Chunk(file, line)) break;
+    if (!line.empty() && line[0] == CONTROL_MARK) {
+      if (seen) {
+        if (start >= 0) std::fseek(file, start, SEEK_SET);
+        break;
+      }
+      current = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
+      continue;
+    }
+    if (current != static_cast<unsigned char>(letter)) continue;
+    seen = true;
+    bool stop = false;
+    std::size_t i = 0;
+    while (!stop) {
+      while (i < line.size() && Is_Separator(line[i])) ++i;
+      if (i >= line.size()) break;
+      std::size_t end = i;
+      while (end < line.size() && !Is_Separator(line[end])) ++end;
+      std::string token = line.substr(i, end - i);
+      for (char& c : token)
+        if (c == ',') c = '.';
+      double value = 0.0;
+      if (!Read_Leading_Number(token, &value)) {
+        stop = true;
+        break;
+      }
+      values[static_cast<long long>(rows) * stride + position] = value;
+      i = end;
+      if (++position < n) continue;
+      if (with_designations) {
+        while (i < line.size() && Is_Separator(line[i])) ++i;
+        char* name = designations + static_cast<long long>(rows) * designation_size;
+        std::size_t k = 0;
+        for (; i < line.size() && k + 1 < static_cast<std::size_t>(designation_size); ++i, ++k) {
+          const unsigned char c = static_cast<unsigned char>(line[i]);
+          name[k] = c < 0x20 ? ' ' : static_cast<char>(c);
+        }
+        name[k] = '\0';
+        i = line.size();
+      }
+      ++rows;
+      position = 0;
+      if (!fits(rows)) {
+        full = true;
+        break;
+      }
+    }
+    if (stop || full) break;
+  }
+  *count = rows;
+  return rows > 0;
+}

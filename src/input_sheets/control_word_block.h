@@ -1,0 +1,59 @@
+// Blocks of numbers in a text file, marked by control words: the format in
+// which internal-force combinations are read from a text file.
+//
+// A line whose first character is '#' is a control line; its second
+// character is the letter of the block that the following lines belong to
+// (the internal forces are the block 'S').  Lines before the first control
+// line and lines of other blocks are skipped.  Lines end at "\n", "\r\n" or
+// "\r" and are read in chunks of at most 255 characters (the rest of a
+// longer line is read as a line of its own).
+//
+// A block line is split into tokens at blanks and semicolons (a tab is no
+// separator); in a token every comma is a decimal point.  A token is read
+// as a single-precision number from its start (the rest of the token is
+// ignored) and widened to double: a decimal number with an optional sign,
+// fraction and exponent.  "nan", "inf", hexadecimal numbers and numbers
+// beyond the single-precision range are no numbers, so a value that is not
+// finite never reaches a row.  Values are collected into rows of n values;
+// a row may continue on the next line.  After the n-th value the rest of
+// the line, less the blanks and semicolons before it, is the row's
+// designation (at most designation size - 1 characters; bytes below 0x20
+// become blanks, so that a tab or a carriage return never reaches a
+// designation); an empty line is skipped.
+//
+// The block ends at the next control line once a line of it was read (a
+// control line before any line of the block only changes the letter), or
+// at the end of the file.  The first token that is not a number ends the
+// reading: the rows completed before it stay, a partly read row is dropped.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Longest chunk of a line read at once.
+inline constexpr int CONTROL_WORD_LINE_CHUNK = 255;
+// Most values a row may hold.
+inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
+
+// Reads one block of the letter from the file's current position: row r's
+// values go to values[r * stride] onwards, its designation (zero-terminated)
+// to designations + r * designation_size; without a designation table (none
+// or size 0) the rest of a line is read as further values.  Reading stops
+// when the next row would not fit into capacity values.  *count receives
+// the rows read.  true when at least one row was read.  false without a
+// file, values or count, for n outside 1 .. 20 or a stride below n, and for
+// an n at or above the capacity (*count is then 0).  When the block ends at
+// a control line, the file is left at the start of that line.
+bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
+                             int designation_size, char letter, int* count);
+
+// One chunk of a line (at most CONTROL_WORD_LINE_CHUNK characters, without
+// its line end) into chunk; false at the end of the file when nothing was
+// left to read.
+bool Read_Line_Chunk(std::FILE* file, std::string& chunk);
+
+// The number at the start of the token, as single precision widened to
+// double (commas already made points): true with *value, false when the
+// token does not start with a decimal number or the number is not a finite
+// single-precision value.
+bool Read_Leading_Number(const std::string& token, double* value);

@@ -1,0 +1,259 @@
+#include "input_sheets/force_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "input_sheets/control_word_block.h"
+#include "input_sheets/data_file_prompt.h"
+#include "input_sheets/table_editor.h"
+#include "output/shared_dialogs.h"
+#include "platform/cp850_text.h"
+#include "platform/px_colours.h"
+#include "platform/wke_messages.h"
+#include "shell/environment_services.h"
+#include "shell/tool_links.h"
+#include "widgets/area_items.h"
+
+namespace {
+
+// Fonts of the information sheets.
+constexpr int NORMAL_FONT = 4096;
+constexpr int EMPHASISED_FONT = 0x11000;
+
+// Value masks of the selection tool: bits 0 to 5 are N, V_y, V_z, M_x, M_y,
+// M_z; 0x1000 is the environment's own bit, always set.
+constexpr int MASK_THREE_VALUES = 0x1015;  // N, V_z, M_y
+constexpr int MASK_SIX_VALUES = 0x103F;    // all six
+// Arguments the selection tool is handed unchanged.
+constexpr int TOOL_ARGUMENT_A = 1;
+constexpr int TOOL_ARGUMENT_B = 58;
+
+// Sizes of the information sheets.
+constexpr int FORCE_INFO_WIDTH = 330, FORCE_INFO_HEIGHT = 140;
+constexpr int TEXT_INFO_WIDTH = 390, TEXT_INFO_HEIGHT = 230;
+
+// Designation slot of a row read from a text file.
+constexpr int TEXT_DESIGNATION_SIZE = LOAD_COMBINATION_NAME_LENGTH + 1;
+
+// A row counts as empty when no value exceeds this in magnitude (kN, kNm).
+constexpr double EMPTY_VALUE = 0.01;
+
+// Order of the values in a row read from a file: N, M_y, V_z, M_z, V_y,
+// M_x, the columns of the table.
+Load_Table_Row Row_From_Columns(const char* designation, const double* values, int n) {
+  double columns[LOAD_TABLE_VALUES] = {};
+  for (int i = 0; i < n && i < LOAD_TABLE_VALUES; ++i) columns[i] = values[i];
+  return Make_Load_Table_Row(designation, columns);
+}
+
+bool Row_Is_Empty(const Load_Table_Row& row) {
+  for (double value : {row.N, row.M_y, row.V_z, row.M_z, row.V_y, row.M_x})
+    if (!(std::fabs(value) <= EMPTY_VALUE)) return false;
+  return true;
+}
+
+// What a line of an information sheet shows besides its text.
+enum class Info_Value {
+  none,
+  maximum,      // "%d": the most combinations taken
+  value_count,  // "%d ... %s": the values per combination and "en" from two on
+};
+
+struct Info_Line {
+  int dy;
+  bool emphasised;
+  Info_Value value;
+  const char* text;
+};
+
+// The lines of an information sheet in brown, from *y on; *y is left at the
+// last line.
+template <std::size_t N>
+void Add_Info_Lines(int area, int x, int* y, const Import_Info& info, const Info_Line (&lines)[N]) {
+  const int brown = Nearest_RGB_Color(128, 64, 0);
+  const int y0 = *y;
+  for (const Info_Line& line : lines) {
+    char text[160];
+    switch (line.value) {
+      case Info_Value::none:
+        std::snprintf(text, sizeof text, "%s", line.text);
+        break;
+      case Info_Value::maximum:
+        std::snprintf(text, sizeof text, line.text, info.maximum);
+        break;
+      case Info_Value::value_count:
+        std::snprintf(text, sizeof text, line.text, info.values, info.values >= 2 ? "en" : "");
+        break;
+    }
+    Add_Area_Text(area, x, y0 + line.dy, text, line.emphasised ? EMPHASISED_FONT : NORMAL_FONT, brown, 0);
+    *y = y0 + line.dy;
+  }
+}
+
+template <class T>
+std::vector<T> Work_Buffer(std::size_t size) {
+  try {
+    return std::vector<T>(size);
+  } catch (const std::bad_alloc&) {
+    Abort_Out_Of_Memory();
+  }
+}
+
+void Report_No_Rows() {
+  PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+}
+
+int Free_Places(int table) { return std::max(LOAD_TABLE_MAX_ROWS - Count_Table_Rows(table), 0); }
+
+}  // namespace
+
+void Show_Force_Import_Info(int area, int x, int* y, void* info) {
+  const auto* data = static_cast<const Import_Info*>(info);
+  if (!data || data->kind <= 0 || !y) return;
+  static const Info_Line lines[] = {
+      {0, false, Info_Value::none, "Es werden die im Träger wirkenden Schnittgrößen"_cp},
+      {18, false, Info_Value::none, "importiert."},
+      {41, false, Info_Value::none, "Dazu muss im exportierenden Z9-Programm"},
+      {59, true, Info_Value::none, "ein Schnitt festgelegt sein."},
+      {82, false, Info_Value::maximum, "Es können maximal %d Lastkombinationen"_cp},
+      {100, true, Info_Value::value_count, "mit je %d Wert%s in die Tabelle übernommen werden."_cp},
+  };
+  Add_Info_Lines(area, x, y, *data, lines);
+}
+
+void Show_Text_Import_Info(int area, int x, int* y, void* info) {
+  const auto* data = static_cast<const Import_Info*>(info);
+  if (!data || data->kind <= 0 || !y) return;
+  static const Info_Line lines[] = {
+      {0, false, Info_Value::none, "Es werden die im Träger wirkenden Schnittgrößen"_cp},
+      {18, false, Info_Value::none, "einschl. Bezeichnung importiert."},
+      {41, false, Info_Value::none, "Sie werden von einer Textdatei im Ascii-Format eingelesen"},
+      {59, false, Info_Value::none, "und an die bestehende Tabelle angehängt."_cp},
+      {81, true, Info_Value::none, "Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp},
+      {99, false, Info_Value::none, "anschließend werden die Einlesewerte erwartet."_cp},
+      {122, false, Info_Value::maximum, "Es können maximal %d Lastkombinationen"_cp},
+      {140, true, Info_Value::value_count, "mit genau %d Wert%s je Kombination eingelesen werden."},
+      {162, false, Info_Value::none, "Die Trennung erfolgt durch Leerzeichen oder Semikola,"},
+      {180, false, Info_Value::none, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."},
+  };
+  Add_Info_Lines(area, x, y, *data, lines);
+}
+
+void Report_Rows_Not_Taken(int not_taken) {
+  if (not_taken <= 0) return;
+  char message[160];
+  std::snprintf(message, sizeof message, "Die Tabelle fasst höchstens %d Lastkombinationen; %d wurden nicht übernommen."_cp,
+                LOAD_TABLE_MAX_ROWS, not_taken);
+  PrintMessage(message);
+}
+
+int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
+                         int count) {
+  if (!values || count <= 0) return 0;
+  const int taken = std::min(count, Free_Places(table));
+  for (int r = 0; r < taken; ++r) {
+    const char* designation = designations ? designations + static_cast<std::size_t>(r) * designation_size : nullptr;
+    const Load_Table_Row row = Row_From_Columns(designation, values + static_cast<std::size_t>(r) * n, n);
+    Append_Table_Row(table, &row);
+  }
+  return count - taken;
+}
+
+int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count) {
+  if (!rows || count <= 0) return 0;
+  int not_taken = 0;
+  void* cursor = First_Table_Row(table);
+  for (int k = 0; k < count; ++k) {
+    if (cursor && Row_Is_Empty(*static_cast<Load_Table_Row*>(cursor))) {
+      *static_cast<Load_Table_Row*>(cursor) = rows[k];
+      cursor = Next_Table_Row(table);
+    } else if (Free_Places(table) > 0) {
+      Append_Table_Row(table, &rows[k]);
+    } else {
+      ++not_taken;
+    }
+  }
+  return not_taken;
+}
+
+void Import_Forces_From_Environment(int table) {
+  const int n = Load_Editor_Value_Count();
+  Import_Info info;
+  info.values = n;
+  if (!Show_Query_Dialog(QUERY_OK_FIRST, FORCE_INFO_WIDTH, FORCE_INFO_HEIGHT, nullptr, &info, Show_Force_Import_Info)) {
+    Free_Imported_Forces();
+    return;
+  }
+  const int sets = std::min(Import_Selected_Forces(LOAD_TABLE_MAX_ROWS, n == LOAD_TABLE_VALUES ? MASK_SIX_VALUES
+                                                                                                : MASK_THREE_VALUES,
+                                                   TOOL_ARGUMENT_A, TOOL_ARGUMENT_B),
+                            LOAD_TABLE_MAX_ROWS);
+  if (sets <= 0) {
+    Free_Imported_Forces();
+    return;
+  }
+  std::vector<Load_Table_Row> rows = Work_Buffer<Load_Table_Row>(static_cast<std::size_t>(sets));
+  for (int i = 0; i < sets; ++i) {
+    float v[IMPORTED_FORCES_MAX_VALUES] = {};
+    Get_Imported_Forces(i, v);
+    // The set's values come in the order of the mask's bits.
+    double columns[LOAD_TABLE_VALUES] = {};  // N, M_y, V_z, M_z, V_y, M_x
+    if (n == LOAD_TABLE_VALUES) {
+      const double N = v[0], V_y = v[1], V_z = v[2], M_x = v[3], M_y = v[4], M_z = v[5];
+      const double six[LOAD_TABLE_VALUES] = {N, M_y, V_z, M_z, V_y, M_x};
+      std::copy(std::begin(six), std::end(six), columns);
+    } else {
+      columns[0] = v[0];  // N
+      columns[2] = v[1];  // V_z
+      columns[1] = v[2];  // M_y
+    }
+    char designation[LOAD_COMBINATION_NAME_SIZE];
+    std::snprintf(designation, sizeof designation, "Import Lk %d", i + 1);
+    rows[static_cast<std::size_t>(i)] = Make_Load_Table_Row(designation, columns);
+  }
+  Free_Imported_Forces();
+  const double zeros[LOAD_TABLE_VALUES] = {};
+  const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
+  Set_Table_Template_Row(table, &blank);
+  Report_Rows_Not_Taken(Fill_Imported_Rows(table, rows.data(), sets));
+}
+
+void Import_Forces_From_Text_File(int table) {
+  const int n = Load_Editor_Value_Count();
+  Import_Info info;
+  info.values = n;
+  if (!Show_Query_Dialog(QUERY_OK_FIRST, TEXT_INFO_WIDTH, TEXT_INFO_HEIGHT, nullptr, &info, Show_Text_Import_Info))
+    return;
+  std::vector<double> values = Work_Buffer<double>(static_cast<std::size_t>(n) * LOAD_TABLE_MAX_ROWS);
+  std::vector<char> designations =
+      Work_Buffer<char>(static_cast<std::size_t>(TEXT_DESIGNATION_SIZE) * LOAD_TABLE_MAX_ROWS);
+  int count = 0;
+  Import_Control_Word_Block(values.data(), &count, n, n, LOAD_TABLE_MAX_ROWS, designations.data(),
+                            TEXT_DESIGNATION_SIZE, 'S');
+  if (count <= 0) {
+    Report_No_Rows();
+    return;
+  }
+  const double zeros[LOAD_TABLE_VALUES] = {};
+  const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
+  Set_Table_Template_Row(table, &blank);
+  Report_Rows_Not_Taken(
+      Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE, count));
+}
+
+int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
+                              int designation_size, char letter) {
+  File_Handle file = Prompt_Data_File_Name(0);
+  if (!file) return 1;
+  int read = 0;
+  const long long capacity = static_cast<long long>(n) * rows;
+  const bool any = Read_Control_Word_Block(file.get(), values, n, stride,
+                                           static_cast<int>(std::min<long long>(capacity, 0x7FFFFFFF)), designations,
+                                           designation_size, letter, &read);
+  if (count) *count = read;
+  return any ? 1 : 0;
+}

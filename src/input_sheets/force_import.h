@@ -1,0 +1,69 @@
+// Import of internal forces into a load table: from another component of
+// the environment through its internal-force selection tool, or from a text
+// file of control-word blocks (control_word_block.h).  Both first show an
+// information sheet that explains the import and asks for confirmation.
+// Values arrive in kN and kNm, the table's units, and are taken as they
+// are; 3 values per combination (N, M_y, V_z) in the basic mode of the
+// loads tab, 6 in every other mode.
+//
+// A table never takes more than 10000 rows (the most a position file may
+// hold): what does not fit is not taken, and the user is told how many
+// combinations were left out.
+#pragma once
+
+#include <cstdio>
+
+#include "input_sheets/load_tables.h"
+
+// What the information sheets say.
+struct Import_Info {
+  int kind = 1;                              // 1, the only kind; not positive: no text
+  int values = 3;                            // values per combination, 3 or 6
+  int maximum = LOAD_TABLE_MAX_ROWS;         // most combinations taken
+};
+
+// Draw callbacks of the two information sheets (Show_Query_Dialog): add the
+// sheet's lines in brown at x from *y on and leave *y at the last line.
+// Nothing when info is missing or its kind is not positive.
+void Show_Force_Import_Info(int area, int x, int* y, void* info);
+void Show_Text_Import_Info(int area, int x, int* y, void* info);
+
+// Imports the sets chosen in the environment's selection tool into the
+// table: leading empty rows (no value above 0.01 in magnitude) are
+// overwritten, then every further set is appended, designated
+// "Import Lk <number>".  Nothing when the information sheet is cancelled or
+// no set is chosen.
+void Import_Forces_From_Environment(int table);
+
+// Reads the 'S' block of a text file that the user names and appends every
+// row read to the table.  No row read (the prompt cancelled, the file not
+// opened, no block, a first value that is no number): the message "Es
+// wurden keine Schnittgrößenkombinationen eingelesen.", the table
+// unchanged.
+void Import_Forces_From_Text_File(int table);
+
+// Asks for a file (Prompt_Data_File_Name), reads one block of the letter
+// from its start (capacity n x rows values) and closes it.  1 when no file
+// was opened (*count then unchanged), otherwise 1 when at least one row was
+// read and 0 when none.
+int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
+                              int designation_size, char letter);
+
+// Appends count rows read from a file to the table: row r's n values from
+// values + r * n in column order (with three values M_z, V_y and M_x are
+// 0), its designation from designations + r * designation_size.  Rows that
+// would take the table beyond 10000 are not appended; their number is the
+// result.
+int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
+                         int count);
+
+// Puts imported rows into the table: leading empty rows are overwritten,
+// from the first row holding a value on every further row is appended, as
+// long as the table holds fewer than 10000 rows.  The number of rows not
+// taken.
+int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count);
+
+// Tells the user how many imported combinations the table could not take:
+// "Die Tabelle fasst höchstens 10000 Lastkombinationen; <n> wurden nicht
+// übernommen."  Nothing for none.
+void Report_Rows_Not_Taken(int not_taken);

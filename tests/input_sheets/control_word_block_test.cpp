@@ -1,0 +1,232 @@
+// The reader of control-word blocks: the hand-written fixture
+// tests/data/input_sheets/forces.txt (its rows are listed in the README
+// beside it) with every kind of line end, the numbers a token may and may
+// not hold, and the block's edges.  Expected numbers are the decimal values
+// of the file rounded to single precision (0.1 is 0.100000001490116...).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "input_sheets/control_word_block.h"
+#include "support/file_streams.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Read_File;
+using test_support::Stream_Of;
+
+constexpr int NAME = 41;  // designation slot: 40 characters and the zero
+
+struct Read_Rows {
+  bool any = false;
+  int count = -1;
+  std::vector<double> values;
+  std::vector<std::string> names;
+};
+
+Read_Rows Read(const std::string& text, int n, int capacity = 3000, char letter = 'S', bool names = true) {
+  File_Handle file = Stream_Of(text);
+  Read_Rows r;
+  r.values.assign(static_cast<std::size_t>(capacity), -999.0);
+  std::vector<char> designations(static_cast<std::size_t>(capacity / n + 1) * NAME, '#');
+  r.any = Read_Control_Word_Block(file.get(), r.values.data(), n, n, capacity, names ? designations.data() : nullptr,
+                                  names ? NAME : 0, letter, &r.count);
+  for (int k = 0; names && k < r.count; ++k) r.names.emplace_back(&designations[static_cast<std::size_t>(k) * NAME]);
+  r.values.resize(static_cast<std::size_t>(std::max(r.count, 0) * n));
+  return r;
+}
+
+std::string Fixture() { return Read_File(std::string(EC3_TEST_DATA) + "/input_sheets/forces.txt"); }
+
+std::string Replace_Line_Ends(const std::string& text, const std::string& end) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? end : std::string(1, c);
+  return out;
+}
+
+TEST(Control_Word_Block, TheFixtureWithEveryKindOfLineEnd) {
+  const std::vector<double> values = {1.5, 2, 3, 10, 20, 30, -4.25, 50, 6, 7, 8, 9, 1, 2, 3};
+  const std::vector<std::string> names = {"Lk 1", "Lk 2 Wind", "Lk 3", "", "Bezeichnung mit mehr als vierzig Zeichen"};
+  ASSERT_FALSE(Fixture().empty());
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(end[0] == '\n' ? "LF" : end[1] ? "CRLF" : "CR");
+    const Read_Rows r = Read(Replace_Line_Ends(Fixture(), end), 3);
+    EXPECT_TRUE(r.any);
+    EXPECT_EQ(r.count, 5);
+    EXPECT_EQ(r.values, values);
+    EXPECT_EQ(r.names, names);
+  }
+}
+
+TEST(Control_Word_Block, SixValuesReadNoRowOfTheThreeValueFixture) {
+  const Read_Rows r = Read(Fixture(), 6);
+  EXPECT_FALSE(r.any);
+  EXPECT_EQ(r.count, 0);
+}
+
+TEST(Control_Word_Block, SixValuesWithASemicolonInTheDesignation) {
+  const Read_Rows r = Read(Read_File(std::string(EC3_TEST_DATA) + "/input_sheets/six_forces.txt"), 6);
+  ASSERT_EQ(r.count, 1);
+  EXPECT_EQ(r.values, (std::vector<double>{-50, 0, 12.5, 1.25, 0.75, static_cast<double>(0.1f)}));
+  EXPECT_EQ(r.names[0], "LK-2;Kran links");
+}
+
+TEST(Control_Word_Block, TokensAreDecimalNumbersInSinglePrecision) {
+  struct Case {
+    const char* token;
+    bool number;
+    double value;
+  } cases[] = {
+      {"1.5", true, 1.5},
+      {"-4.25", true, -4.25},
+      {"+7", true, 7.0},
+      {".5", true, 0.5},
+      {"5.", true, 5.0},
+      {"5e1", true, 50.0},
+      {"2.5E-1", true, 0.25},
+      {"0.1", true, static_cast<double>(0.1f)},        // 0.100000001490116...
+      {"3abc", true, 3.0},                             // the rest of a token is ignored
+      {"1e", true, 1.0},                               // an exponent without digits is not one
+      {"1e+", true, 1.0},
+      {"2\t3", true, 2.0},                             // a tab is no separator: the 3 is lost
+      {"3.4e38", true, static_cast<double>(3.4e38f)},  // near the largest single-precision value
+      {"1e-50", true, 0.0},                            // below the smallest: 0
+      {"-1e-50", true, -0.0},
+      {"1e39", false, 0},                              // beyond single precision
+      {"-1e39", false, 0},
+      {"nan", false, 0},
+      {"NAN", false, 0},
+      {"inf", false, 0},
+      {"-Infinity", false, 0},
+      {"0x10", true, 0.0},                             // no hexadecimal: the 0 before the x
+      {"x10", false, 0},
+      {"e5", false, 0},
+      {"-", false, 0},
+      {".", false, 0},
+      {"", false, 0},
+      {"Lk", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    double value = -999.0;
+    EXPECT_EQ(Read_Leading_Number(c.token, &value), c.number);
+    if (c.number) {
+      EXPECT_EQ(value, c.value);
+      EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+    } else {
+      EXPECT_EQ(value, -999.0);
+    }
+  }
+}
+
+// Lines of a block and how they end it, n = 3.
+TEST(Control_Word_Block, LinesOfTheBlock) {
+  struct Case {
+    const char* source;
+    const char* text;
+    int count;
+    std::vector<double> values;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"semicolons only, the one before the designation skipped", "#S\n1;2;3;Lk 5\n", 1, {1, 2, 3}, {"Lk 5"}},
+      {"a row goes on in the next line", "#S\n1 2\n3 Lk 2\n", 1, {1, 2, 3}, {"Lk 2"}},
+      {"a line ending with the last value: no designation", "#S\n1 2 3\n", 1, {1, 2, 3}, {""}},
+      {"blanks and semicolons before the designation, inner ones kept", "#S\n1 2 3 ; ;Lk  1; a\n", 1, {1, 2, 3},
+       {"Lk  1; a"}},
+      {"a tab and a control byte in a designation become blanks", "#S\n1 2 3 Lk\t1\x01x\n", 1, {1, 2, 3},
+       {"Lk 1 x"}},
+      {"a later non-number keeps the rows before it and drops a partial row", "#S\n1 2 3 a\n4 5 x 6\n7 8 9\n", 1,
+       {1, 2, 3}, {"a"}},
+      {"a first value that is no number: no row", "#S\nLk 1 2 3\n", 0, {}, {}},
+      {"lines before the first control line are skipped", "1 2 3 vor\n#S\n4 5 6 b\n", 1, {4, 5, 6}, {"b"}},
+      {"a block of another letter is skipped", "#T\n1 2 3 t\n#S\n4 5 6 s\n", 1, {4, 5, 6}, {"s"}},
+      {"a control line before any line of the block changes the letter only", "#S\n#T\n1 2 3 t\n", 0, {}, {}},
+      {"an empty line before the block's first row counts as its line", "#S\n\n#T\n1 2 3 t\n", 0, {}, {}},
+      {"the next control line ends the block", "#S\n1 2 3 a\n#S\n4 5 6 b\n", 1, {1, 2, 3}, {"a"}},
+      {"a lower-case s is another letter", "#s\n1 2 3 a\n", 0, {}, {}},
+      {"no block at all", "1 2 3\n", 0, {}, {}},
+      {"a designation of 45 characters is cut to 40", "#S\n1 2 3 123456789012345678901234567890123456789012345\n", 1,
+       {1, 2, 3}, {"1234567890123456789012345678901234567890"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Read_Rows r = Read(c.text, 3);
+    EXPECT_EQ(r.any, c.count > 0);
+    EXPECT_EQ(r.count, c.count);
+    EXPECT_EQ(r.values, c.values);
+    EXPECT_EQ(r.names, c.names);
+  }
+}
+
+// A line is read in chunks of 255 characters: the rest of a longer line is
+// read as a line of its own (here a word, which ends the reading).
+TEST(Control_Word_Block, ALongLineGoesOnAsANewLineAfter255Characters) {
+  const std::string long_line = "1 2 3 " + std::string(294, 'A');  // 300 characters
+  const Read_Rows r = Read("#S\n" + long_line + "\n4 5 6\n", 3);
+  EXPECT_EQ(r.count, 1);
+  EXPECT_EQ(r.names, (std::vector<std::string>{std::string(40, 'A')}));
+
+  // Values only: the chunk ends inside "22", whose second digit starts the
+  // next line and the next row.
+  const std::string values = std::string(253, ' ') + "122 3 4\n";
+  const Read_Rows split = Read("#S\n" + values, 2, 3000, 'S', false);
+  EXPECT_EQ(split.values, (std::vector<double>{12, 2, 3, 4}));
+}
+
+TEST(Control_Word_Block, WithoutDesignationsTheRestOfALineIsFurtherValues) {
+  const Read_Rows r = Read("#S\n1 2 3 4 5 6 7\n", 3, 3000, 'S', false);
+  EXPECT_EQ(r.count, 2);
+  EXPECT_EQ(r.values, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+}
+
+// At most as many rows as fit into the capacity: 10001 rows of three
+// values into 10000 x 3.
+TEST(Control_Word_Block, ReadingStopsWhenTheNextRowWouldNotFit) {
+  std::string text = "#S\n";
+  for (int k = 1; k <= 10001; ++k) text += std::to_string(k) + " 0 0 Lk " + std::to_string(k) + "\n";
+  const Read_Rows r = Read(text, 3, 30000);
+  EXPECT_EQ(r.count, 10000);
+  EXPECT_EQ(r.values[3 * 9999], 10000.0);
+  EXPECT_EQ(r.names.back(), "Lk 10000");
+}
+
+TEST(Control_Word_Block, TheFileIsLeftAtTheControlLineThatEndsTheBlock) {
+  File_Handle file = Stream_Of("#S\n1 2 3 a\n#E\nrest\n");
+  double values[30];
+  char names[10 * NAME];
+  int count = 0;
+  ASSERT_TRUE(Read_Control_Word_Block(file.get(), values, 3, 3, 30, names, NAME, 'S', &count));
+  std::string chunk;
+  ASSERT_TRUE(Read_Line_Chunk(file.get(), chunk));
+  EXPECT_EQ(chunk, "#E");
+}
+
+TEST(Control_Word_Block, CallsThatCannotReadAnyRow) {
+  File_Handle file = Stream_Of("#S\n1 2 3\n");
+  double values[30];
+  int count = -1;
+  struct Case {
+    const char* source;
+    std::FILE* file;
+    int n, stride, capacity;
+    int count;  // what count holds afterwards
+  } cases[] = {
+      {"no file", nullptr, 3, 3, 30, -1},
+      {"n 0", file.get(), 0, 3, 30, -1},
+      {"n 21", file.get(), 21, 21, 100, -1},
+      {"a stride below n", file.get(), 3, 2, 30, -1},
+      {"n at the capacity", file.get(), 3, 3, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    count = -1;
+    EXPECT_FALSE(Read_Control_Word_Block(c.file, values, c.n, c.stride, c.capacity, nullptr, 0, 'S', &count));
+    EXPECT_EQ(count, c.count);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The import of internal forces in one process: where imported rows go in a
+// table, the limit of 10000 rows, and the texts of the information sheets.
+// The dialogs and the file prompt are in input_sheet_scenarios_test.cpp.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input_sheets/force_import.h"
+#include "input_sheets/input_sheet_fixture.h"
+
+namespace input_sheet_test {
+namespace {
+
+std::string Name_Of(const Load_Table_Row& row) {
+  std::string name(row.designation);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+class Force_Import_Test : public Input_Sheet_Test {
+ protected:
+  void SetUp() override {
+    Input_Sheet_Test::SetUp();
+    table_ = Create_Empty_Load_Table(area_, 120, 15, 665);
+  }
+  void Add(const char* name, double N) {
+    const double values[LOAD_TABLE_VALUES] = {N, 0, 0, 0, 0, 0};
+    const Load_Table_Row row = Make_Load_Table_Row(name, values);
+    Append_Table_Row(table_, &row);
+  }
+  std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    for (void* block = First_Table_Row(table_); block; block = Next_Table_Row(table_)) {
+      const auto& r = *static_cast<const Load_Table_Row*>(block);
+      rows.push_back(Name_Of(r) + " " + std::to_string(static_cast<int>(r.N)));
+    }
+    return rows;
+  }
+  std::vector<Load_Table_Row> Sets(int count) {
+    std::vector<Load_Table_Row> sets;
+    for (int k = 1; k <= count; ++k) {
+      const double values[LOAD_TABLE_VALUES] = {100.0 * k, 0, 0, 0, 0, 0};
+      sets.push_back(Make_Load_Table_Row(("Import Lk " + std::to_string(k)).c_str(), values));
+    }
+    return sets;
+  }
+  int table_ = -1;
+};
+
+TEST_F(Force_Import_Test, LeadingEmptyRowsAreFilledFirstThenEverySetIsAppended) {
+  struct Case {
+    const char* source;
+    std::vector<std::pair<const char*, double>> table;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"two blank rows and a filled one", {{"", 0}, {"", 0.01}, {"Wind", 5}},
+       {"Import Lk 1 100", "Import Lk 2 200", "Wind 5", "Import Lk 3 300", "Import Lk 4 400", "Import Lk 5 500"}},
+      {"an empty table", {}, {"Import Lk 1 100", "Import Lk 2 200", "Import Lk 3 300", "Import Lk 4 400",
+                              "Import Lk 5 500"}},
+      {"a filled row first: nothing is overwritten, not even the blank row after it",
+       {{"Wind", 5}, {"", 0}},
+       {"Wind 5", "", "Import Lk 1 100", "Import Lk 2 200", "Import Lk 3 300", "Import Lk 4 400", "Import Lk 5 500"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Free_Table_Editor(table_);
+    table_ = Create_Empty_Load_Table(area_, 120, 15, 665);
+    for (const auto& [name, N] : c.table) Add(name, N);
+    const std::vector<Load_Table_Row> sets = Sets(5);
+    EXPECT_EQ(Fill_Imported_Rows(table_, sets.data(), 5), 0);
+    std::vector<std::string> expected = c.rows;
+    for (std::string& row : expected)
+      if (row == "") row = " 0";
+    EXPECT_EQ(Rows(), expected);
+  }
+}
+
+// A table never takes more than 10000 rows, the most a position file may
+// hold: what does not fit is counted, not appended.
+TEST_F(Force_Import_Test, ATableTakesNoMoreThanTenThousandRows) {
+  for (int k = 0; k < LOAD_TABLE_MAX_ROWS - 3; ++k) Add("alt", 1);
+  const std::vector<Load_Table_Row> sets = Sets(5);
+  EXPECT_EQ(Fill_Imported_Rows(table_, sets.data(), 5), 2);
+  EXPECT_EQ(Count_Table_Rows(table_), LOAD_TABLE_MAX_ROWS);
+
+  std::vector<double> values(3 * 4, 1.0);
+  EXPECT_EQ(Append_Imported_Rows(table_, values.data(), 3, nullptr, 0, 4), 4);
+  EXPECT_EQ(Count_Table_Rows(table_), LOAD_TABLE_MAX_ROWS);
+}
+
+TEST_F(Force_Import_Test, RowsFromAFileAreAppendedInColumnOrder) {
+  Add("alt", 0);  // a blank row stays: the text import appends
+  const double three[] = {1.5, 2, 3, -4.25, 50, 6};
+  const char names[2][41] = {"Lk 1", "Lk 3"};
+  EXPECT_EQ(Append_Imported_Rows(table_, three, 3, names[0], 41, 2), 0);
+  const double six[] = {-50, 0, 12.5, 1.25, 0.75, 0.1};
+  EXPECT_EQ(Append_Imported_Rows(table_, six, 6, nullptr, 0, 1), 0);
+  ASSERT_EQ(Count_Table_Rows(table_), 4);
+  std::vector<std::vector<double>> rows;
+  std::vector<std::string> names_read;
+  for (void* block = First_Table_Row(table_); block; block = Next_Table_Row(table_)) {
+    const auto& r = *static_cast<const Load_Table_Row*>(block);
+    rows.push_back({r.N, r.M_y, r.V_z, r.M_z, r.V_y, r.M_x});
+    names_read.push_back(Name_Of(r));
+  }
+  EXPECT_EQ(rows[1], (std::vector<double>{1.5, 2, 3, 0, 0, 0}));
+  EXPECT_EQ(rows[2], (std::vector<double>{-4.25, 50, 6, 0, 0, 0}));
+  EXPECT_EQ(rows[3], (std::vector<double>{-50, 0, 12.5, 1.25, 0.75, 0.1}));
+  EXPECT_EQ(names_read, (std::vector<std::string>{"alt", "Lk 1", "Lk 3", ""}));
+}
+
+TEST_F(Force_Import_Test, InformationSheetTexts) {
+  struct Case {
+    const char* source;
+    void (*draw)(int, int, int*, void*);
+    int values;
+    std::vector<std::string> lines;  // text and its y below 20
+    int last_y;
+  } cases[] = {
+      {"selection tool, six values", Show_Force_Import_Info, 6,
+       {"Es werden die im Tr\x84ger wirkenden Schnittgr\x94\xE1" "en 20",
+        "importiert. 38",
+        "Dazu muss im exportierenden Z9-Programm 61",
+        "ein Schnitt festgelegt sein. 79",
+        "Es k\x94nnen maximal 10000 Lastkombinationen 102",
+        "mit je 6 Werten in die Tabelle \x81" "bernommen werden. 120"},
+       120},
+      {"text file, three values", Show_Text_Import_Info, 3,
+       {"Es werden die im Tr\x84ger wirkenden Schnittgr\x94\xE1" "en 20",
+        "einschl. Bezeichnung importiert. 38",
+        "Sie werden von einer Textdatei im Ascii-Format eingelesen 61",
+        "und an die bestehende Tabelle angeh\x84ngt. 79",
+        "Die Datei muss zun\x84" "chst das Steuerwort '#S' enthalten, 101",
+        "anschlie\xE1" "end werden die Einlesewerte erwartet. 119",
+        "Es k\x94nnen maximal 10000 Lastkombinationen 142",
+        "mit genau 3 Werten je Kombination eingelesen werden. 160",
+        "Die Trennung erfolgt durch Leerzeichen oder Semikola, 182",
+        "die Reihenfolge entspricht der Zahlenfolge in der Tabelle. 200"},
+       200},
+      {"one value: no plural", Show_Force_Import_Info, 1, {}, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Free_Area_Items(area_);
+    Import_Info info;
+    info.values = c.values;
+    int y = 20;
+    c.draw(area_, 20, &y, &info);
+    EXPECT_EQ(y, c.last_y);
+    std::vector<std::string> lines;
+    for (const auto& item : Find_View_Area(area_)->items) {
+      EXPECT_EQ(item->x1, 20);
+      int r = 0, g = 0, b = 0;
+      pxQCR(item->colour, &r, &g, &b);
+      EXPECT_EQ(r << 16 | g << 8 | b, 0x804000);  // brown 128 64 0
+      lines.push_back(*item->text + " " + std::to_string(item->y1));
+    }
+    if (c.lines.empty()) EXPECT_EQ(lines.back(), "mit je 1 Wert in die Tabelle \x81" "bernommen werden. 120");
+    else EXPECT_EQ(lines, c.lines);
+  }
+  // No info, or a kind that is not positive: nothing.
+  Free_Area_Items(area_);
+  Import_Info none;
+  none.kind = 0;
+  int y = 20;
+  Show_Text_Import_Info(area_, 20, &y, &none);
+  Show_Force_Import_Info(area_, 20, &y, nullptr);
+  EXPECT_EQ(Dump(), "");
+  EXPECT_EQ(y, 20);
+}
+
+}  // namespace
+}  // namespace input_sheet_test

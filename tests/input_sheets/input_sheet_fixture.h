@@ -1,0 +1,71 @@
+// The in-process fixture of the input-sheet tests: a sheet on a small
+// screen with one view area, the tables and the loads tab's state cleared
+// before and after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input_sheets/item_dump.h"
+#include "input_sheets/load_tables.h"
+#include "input_sheets/table_editor.h"
+#include "platform/prop_sheets.h"
+#include "platform/screen_test_support.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
+#include "widgets/view_areas.h"
+
+namespace input_sheet_test {
+
+// A sheet on a 1000 x 700 screen with one view area over (20, 30)-(979,
+// 679) with a vertical slider: a content point (x, y) is painted at
+// (20 + x, 30 + y) while the area is not scrolled.
+class Input_Sheet_Test : public ::testing::Test {
+ protected:
+  static constexpr int AREA_LEFT = 20;
+  static constexpr int AREA_TOP = 30;
+
+  void SetUp() override {
+    Init_Prop_Sheets();
+    Init_Screen_Colours();
+    Define_Prop_Sheet(0, 0, 999, 699, 0, 0, "", 10, 1);
+    area_ = Create_View_Area(AREA_LEFT, AREA_TOP, 979, 679, 0, 1);
+    ASSERT_GE(area_, 0);
+    Reset_Tables();
+  }
+  void TearDown() override {
+    Reset_Tables();
+    Destroy_View_Area(area_);
+    Exit_Prop_Sheets();
+  }
+  static void Reset_Tables() {
+    for (int t = 0; t < MAX_TABLE_EDITORS; ++t) Free_Table_Editor(t);
+    Load_Editor_State = Load_Editor_Record{};
+    Loads_Tab_Request_Flags = Loads_Tab_Requests{};
+  }
+  // Paints the area unscrolled.
+  void Paint() {
+    const Scrollable_View_Area* a = Find_View_Area(area_);
+    Draw_View_Area_Items(0, 0, a->left, a->top, a->right, a->bottom, *a);
+  }
+  std::string Dump() const { return Dump_Area_Items(area_); }
+  // The dump's lines that begin with the prefix.
+  std::vector<std::string> Lines(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    const std::string dump = Dump();
+    for (std::size_t start = 0; start < dump.size();) {
+      const std::size_t end = dump.find('\n', start);
+      const std::string line = dump.substr(start, end - start);
+      if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+      start = end == std::string::npos ? dump.size() : end + 1;
+    }
+    return lines;
+  }
+
+  screen_test::Small_Screen screen_{"1000x700"};
+  int area_ = -1;
+};
+
+}  // namespace input_sheet_test

@@ -1,0 +1,418 @@
+// Scripted sessions of the loads tab and the table editor through the page
+// host: the user clicks, types, imports and the host saves; the tests read
+// the saved position file, the item dump and the screen.  Each scenario of
+// input_sheet_scenarios.cpp runs in a process of its own.
+//
+// Places on the 1100 x 800 screen of the scripts follow by hand from the
+// layouts (a content point (x, y) of the page is at (9 + x, 55 + y)):
+//   - loads page: buttons "aus Bauteil" (10, 8), "aus Text-Datei" (310, 8),
+//     "Tabelle löschen" (630, 8), 51 x 36: clicked at (44, 80), (344, 80),
+//     (664, 80); table rows from y 120, 22 high, the fields' baseline 10
+//     below a row's top, field k of row r clicked 10 right of its x and 4
+//     above its baseline: N (x 62) at (81, 181 + 22 r), M_y (144) at 163,
+//     V_z (226) at 245, M_x (472) at 491, the designation (308 basic) at
+//     327; (1000, 70) is an empty spot of the page;
+//   - information sheets (Show_Query_Dialog) centred at (550, 400): the
+//     text import's 410 x 315 sheet (345, 243)-(754, 557), OK (704, 529)
+//     30 x 22 clicked at (719, 540); the selection tool's 350 x 225 sheet
+//     (375, 288)-(724, 512), OK clicked at (689, 495), cancel (405, 484)
+//     72 x 22 at (441, 495);
+//   - file prompt (335, 338)-(765, 461): name field at (347, 397) clicked at
+//     (400, 405), browse (729, 397) 21 x 19 at (739, 406), cancel (347, 433)
+//     at (383, 444), OK (729, 433) at (744, 444).
+// A click on a bitmap button sets its request; the next content event (a
+// move over the page) runs it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/png_dump.h"
+#include "position/position_file.h"
+#include "position/position_record.h"
+#include "shell/environment_services.h"
+#include "support/file_streams.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Read_File;
+using test_support::Scenario_Run;
+using test_support::Temporary_Directory;
+using test_support::Write_File;
+
+std::string Fixture(const char* name) { return std::string(EC3_TEST_DATA) + "/input_sheets/" + name; }
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::map<std::string, std::string> Environment(std::map<std::string, std::string> extra = {}) {
+  std::map<std::string, std::string> environment = {
+      {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+      {"DRAM", "."},
+      {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+      {"WKE_APPLICATION_NUMBER", "160"},
+  };
+  for (const auto& [key, value] : extra) environment[key] = value;
+  return environment;
+}
+
+// One combination as the saved file holds it.
+struct Saved {
+  std::string designation;  // without its padding
+  double N, V_z, M_y, V_y, M_z, M_x;
+};
+
+// The first list of the saved position file, read back by the program's
+// reader.
+std::vector<Saved> Saved_First_List(const std::string& path) {
+  const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+  File_Handle file(std::fopen(path.c_str(), "r"));
+  std::vector<Saved> list;
+  if (!file) return list;
+  Position_Record record;
+  if (Read_Position_File(file.get(), &record) != 0) return list;
+  for (int i = 0; i < record.first_count; ++i) {
+    const Load_Combination& c = record.first_list[i];
+    list.push_back({c.designation, c.N, c.V_z, c.M_y, c.V_y, c.M_z, c.M_x});
+  }
+  Free_Memory(__FILE__, __LINE__, "test", record.first_list);
+  Free_Memory(__FILE__, __LINE__, "test", record.second_list);
+  return list;
+}
+
+struct Session {
+  Scenario_Run run;
+  std::string saved_path() const { return run.file("B001_01.INP"); }
+  std::string saved() const { return Read_File(saved_path()); }
+  std::string items() const { return Read_File(run.file("items.txt")); }
+  std::vector<Saved> list() const { return Saved_First_List(saved_path()); }
+};
+
+Session Run_Session(const char* scenario, const std::string& script, std::map<std::string, std::string> extra = {}) {
+  return Session{Scenario_Run(INPUT_SHEET_SCENARIOS, scenario, ("screen 1100 800\n" + script).c_str(),
+                              Environment(extra))};
+}
+
+// The script of a text import: the button, a move that runs it, OK on the
+// information sheet, then the prompt: the file chosen with the browse
+// button (none: the name offered) and OK.
+std::string Text_Import(const std::string& path) {
+  std::string script = "click 344 80\nmove 600 300\nclick 719 540\n";
+  if (!path.empty()) script += "click 739 406\nchoose_file \"" + path + "\"\n";
+  return script + "click 744 444\n";
+}
+
+// The line of a combination in the position file: the designation padded to
+// 40 with blanks written as '~', then N, V_z, M_y, V_y, M_z, M_x.
+std::string Saved_Lines(std::string designation, const char* values) {
+  designation.resize(40, ' ');
+  for (char& c : designation)
+    if (c == ' ') c = '~';
+  return " " + designation + "\n " + values + "\n";
+}
+
+const std::vector<Saved> FIXTURE_ROWS_BASIC = {
+    {"", 0, 0, 0, 0, 0, 0},  // the blank combination of a new position: the text import appends
+    {"Lk 1", 1500, 3000, 2e6, 0, 0, 0},
+    {"Lk 2 Wind", 10000, 30000, 20e6, 0, 0, 0},
+    {"Lk 3", -4250, 6000, 50e6, 0, 0, 0},
+    {"", 7000, 9000, 8e6, 0, 0, 0},
+    {"Bezeichnung mit mehr als vierzig Zeichen", 1000, 3000, 2e6, 0, 0, 0},
+};
+
+void Expect_List(const std::vector<Saved>& list, const std::vector<Saved>& expected) {
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE("combination " + std::to_string(i + 1));
+    EXPECT_EQ(list[i].designation, expected[i].designation);
+    EXPECT_EQ(list[i].N, expected[i].N);
+    EXPECT_EQ(list[i].V_z, expected[i].V_z);
+    EXPECT_EQ(list[i].M_y, expected[i].M_y);
+    EXPECT_EQ(list[i].V_y, expected[i].V_y);
+    EXPECT_EQ(list[i].M_z, expected[i].M_z);
+    EXPECT_EQ(list[i].M_x, expected[i].M_x);
+  }
+}
+
+// Compares a snapshot with a golden picture of tests/data/input_sheets; a
+// differing snapshot is kept in the test's working directory as
+// <golden>_actual.png.
+void Expect_Golden(const Session& s, const char* shot, const char* golden) {
+  PNG_Image picture, expected;
+  std::string error;
+  ASSERT_EQ(Read_PNG_File(s.run.file(shot).c_str(), &picture, &error), 0) << error;
+  const bool read = Read_PNG_File(Fixture(golden).c_str(), &expected, &error) == 0;
+  if (!read || picture.pixels != expected.pixels) {
+    const std::string kept = std::string(golden).substr(0, std::strlen(golden) - 4) + "_actual.png";
+    std::filesystem::copy_file(s.run.file(shot), kept, std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the snapshot differs from " << golden << "; see " << kept;
+  }
+}
+
+int Pixel(const PNG_Image& image, int x, int y) { return static_cast<int>(image.pixels[y * image.width + x]); }
+
+// ---------------------------------------------------------------------------
+// Editing the table
+
+TEST(Loads_Tab_Session, TypedValuesAreSavedInNewtonsAndShownAgain) {
+  const Session s = Run_Session("loads", "click 81 181\ntype \"12.5\"\nkey tab\ntype \"3\"\nclick 1000 70\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_TRUE(Contains(s.saved(), Saved_Lines("", "12500.000000 0.000000 3000000.000000 0.000000 0.000000 0.000000")));
+  EXPECT_TRUE(Contains(s.items(), "float_field 62 130 \"   12.50\" 4,2,252 1\n"
+                                  "float_field 144 130 \"    3.00\" 4,2,252 1\n"));
+}
+
+TEST(Loads_Tab_Session, ClearingTheTableSavesOneBlankCombination) {
+  // Row 2 deleted first; the page is painted after every event, so a row
+  // freed while items were still bound to it would be read (AddressSanitizer).
+  const Session s = Run_Session("loads_with_rows", "click 31 203\nclick 664 80\nmove 600 300\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_EQ(s.run.out(), "event 2\nevent 0\nevent -1\n");
+  Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}});
+  EXPECT_TRUE(Contains(s.saved(), " 1\n" + Saved_Lines("", "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000")));
+  // The rebuilt tab shows the one blank row.
+  EXPECT_TRUE(Contains(s.items(), "float_field 62 130 \"    0.00\" 4,2,252 1\n"));
+}
+
+TEST(Loads_Tab_Session, DeletingDuplicatingAndAppendingRows) {
+  // Rows N 10, 20, 30 kN: row 1 deleted, then the new first row (20 kN)
+  // duplicated, then a row appended below the three.
+  const Session s = Run_Session("loads_with_rows", "click 31 181\nclick 52 181\nclick 44 247\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_EQ(s.run.out(), "event 2\nevent 2\nevent 2\n");
+  Expect_List(s.list(), {{"Lk 2", 20000, 200000, 2e6, 0, 0, 0},
+                         {"Lk 2", 20000, 200000, 2e6, 0, 0, 0},
+                         {"Lk 3", 30000, 300000, 3e6, 0, 0, 0},
+                         {"", 0, 0, 0, 0, 0, 0}});
+}
+
+// ---------------------------------------------------------------------------
+// The plain table of the table editor
+
+struct Plain_Case {
+  const char* source;
+  const char* rows;     // PLAIN_ROWS
+  const char* maximum;  // PLAIN_MAX
+  const char* script;
+  const char* out;
+};
+
+// Rows "Zeile k" with value 1.5 k, first row at y 40, left edge 15: the
+// value field (x 65) of row r clicked at (84, 101 + 22 r), the delete icon
+// at (31, 101 + 22 r), the duplicate icon at (52, 101 + 22 r), the append
+// icon below n rows at (44, 101 + 22 n).
+TEST(Table_Editor_Session, RowOperationsAndTheKeysThatMoveBetweenRows) {
+  const Plain_Case cases[] = {
+      {"deleting the only row leaves no first and no last row", "1", "0", "click 31 101\n",
+       "click 2 scroll 0 0\nrows 0 first none last none\n"},
+      {"a duplicated last row is an exact copy and the new last row", "2", "0", "click 52 123\n",
+       "click 2 scroll 0 0\nrows 3 first set last set\nrow \"Zeile 1    \" 1.5 1\nrow \"Zeile 2    \" 3 2\n"
+       "row \"Zeile 2    \" 3 2\n"},
+      {"the append control copies the template below the last row", "2", "0", "click 44 145\n",
+       "click 2 scroll 0 0\nrows 3 first set last set\nrow \"Zeile 1    \" 1.5 1\nrow \"Zeile 2    \" 3 2\n"
+       "row \"neu        \" 0 0\n"},
+      {"at the maximum the switched-off duplicate icon takes no click", "2", "2", "click 52 123\n",
+       "click 1 scroll 0 0\nrows 2 first set last set\nrow \"Zeile 1    \" 1.5 1\nrow \"Zeile 2    \" 3 2\n"},
+      {"Up in the first row leaves the table: 0", "2", "0", "click 84 101\nkey up\n",
+       "click 0 scroll 0 0\nrows 2 first set last set\nrow \"Zeile 1    \" 1.5 1\nrow \"Zeile 2    \" 3 2\n"},
+      {"Down and Up open the same field one row lower and higher", "3", "0",
+       "click 84 123\ntype \"7\"\nkey down\ntype \"8\"\nkey up\ntype \"9\"\nclick 1000 70\n",
+       "click 1 scroll 0 0\nrows 3 first set last set\nrow \"Zeile 1    \" 1.5 1\nrow \"Zeile 2    \" 9 2\n"
+       "row \"Zeile 3    \" 8 3\n"},
+  };
+  for (const Plain_Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Session s = Run_Session("plain_table", c.script, {{"PLAIN_ROWS", c.rows}, {"PLAIN_MAX", c.maximum}});
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    EXPECT_EQ(s.run.out(), c.out);
+  }
+}
+
+// On a 640 x 400 screen the area shows content y 0 .. 313 (its bottom less
+// the slider strip: 400 - 14 - 55 - 17).  Down in row 12 (baseline 314,
+// pretended at 55 + 292 - 8 + 22 = 361, past 55 + 314 - 22 + 10 = 357)
+// scrolls by one row: the typed 5 goes to row 13.
+TEST(Table_Editor_Session, DownAtTheAreasEdgeScrollsByOneRow) {
+  const Session s = Session{Scenario_Run(INPUT_SHEET_SCENARIOS, "plain_table",
+                                         "screen 640 400\nclick 84 343\nkey down\ntype \"5\"\nclick 600 70\n",
+                                         Environment({{"PLAIN_ROWS", "30"}}))};
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_TRUE(Contains(s.run.out(), "click 1 scroll 0 22\n"));
+  EXPECT_TRUE(Contains(s.run.out(), "row \"Zeile 12   \" 18 12\nrow \"Zeile 13   \" 5 13\n"));
+}
+
+// ---------------------------------------------------------------------------
+// Import from a text file
+
+TEST(Text_Import_Session, TheFixtureIsAppendedToANewPosition) {
+  const Session s = Run_Session("loads", Text_Import(Fixture("forces.txt")) + "snapshot loads.png\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_EQ(s.run.out(), "event 0\nevent -1\n");
+  Expect_List(s.list(), FIXTURE_ROWS_BASIC);
+  EXPECT_TRUE(Contains(s.saved(), " 6\n" + Saved_Lines("", "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000") +
+                                      Saved_Lines("Lk 1", "1500.000000 3000.000000 2000000.000000 0.000000 "
+                                                          "0.000000 0.000000")));
+  // The picture of the tab after the import, checked by eye once; the
+  // append row below six rows from y 120 + 6 x 22 = 252 to 269 is light grey
+  // (228), the page below it the area's own background.
+  Expect_Golden(s, "loads.png", "loads_basic.png");
+  PNG_Image shot;
+  std::string error;
+  ASSERT_EQ(Read_PNG_File(s.run.file("loads.png").c_str(), &shot, &error), 0);
+  EXPECT_EQ(Pixel(shot, 9 + 640, 55 + 265), 0xE4E4E4);
+  EXPECT_NE(Pixel(shot, 9 + 640, 55 + 275), 0xE4E4E4);
+}
+
+TEST(Text_Import_Session, WindowsLineEndsGiveTheSameRows) {
+  const Temporary_Directory directory;
+  std::string text;
+  for (char c : Read_File(Fixture("forces.txt"))) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Write_File(directory.file("forces_crlf.txt"), text);
+  const Session s = Run_Session("loads", Text_Import(directory.file("forces_crlf.txt")));
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  Expect_List(s.list(), FIXTURE_ROWS_BASIC);
+}
+
+TEST(Text_Import_Session, SixValuesReadNoRowOfTheThreeValueFile) {
+  const Session s = Run_Session("loads",
+                        Text_Import(Fixture("forces.txt")) +
+                            "expect_message \"Es wurden keine Schnittgr\\x94\\xE1" "enkombinationen eingelesen.\"\n",
+                        {{"LOAD_MODE", "3"}});
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}});
+}
+
+TEST(Text_Import_Session, SixValuesInSinglePrecisionWithASemicolonInTheDesignation) {
+  const Session s = Run_Session("loads", Text_Import(Fixture("six_forces.txt")) + "snapshot loads.png\n", {{"LOAD_MODE", "3"}});
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  // M_x 0.1 kNm read as 0.100000001490116 (single precision) x 1,000,000.
+  EXPECT_TRUE(Contains(s.saved(), Saved_Lines("LK-2;Kran links", "-50000.000000 12500.000000 0.000000 750.000000 "
+                                                                 "1250000.000000 100000.001490")));
+  Expect_Golden(s, "loads.png", "loads_six.png");
+}
+
+// 10001 rows into a new position: the reader takes 10000 of them, and the
+// table, which holds the position's blank combination (a table built from a
+// list always has a row), takes 9999 more and tells the user of the one
+// left out, so that the saved position holds the 10000 its reader accepts.
+TEST(Text_Import_Session, ATableTakesNoMoreThanTenThousandRows) {
+  const Temporary_Directory directory;
+  std::string rows = "#S\n";
+  for (int k = 1; k <= 10001; ++k) rows += std::to_string(k) + " 0 0 Lk " + std::to_string(k) + "\n";
+  Write_File(directory.file("many.txt"), rows);
+  const Session s = Run_Session("loads", Text_Import(directory.file("many.txt")) +
+                                             "expect_message \"Die Tabelle fasst h\\x94" "chstens 10000 "
+                                             "Lastkombinationen; 1 wurden nicht \\x81" "bernommen.\"\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  const std::vector<Saved> list = s.list();
+  ASSERT_EQ(list.size(), 10000u);
+  EXPECT_EQ(list.front().designation, "");
+  EXPECT_EQ(list[1].designation, "Lk 1");
+  EXPECT_EQ(list.back().designation, "Lk 9999");
+  EXPECT_EQ(list.back().N, 9999000.0);
+}
+
+TEST(Text_Import_Session, ThePromptCancelledOrAFileThatDoesNotOpen) {
+  const std::string no_rows = "expect_message \"Es wurden keine Schnittgr\\x94\\xE1" "enkombinationen eingelesen.\"\n";
+  struct Case {
+    const char* source;
+    std::string script;
+  } cases[] = {
+      {"cancel", "click 344 80\nmove 600 300\nclick 719 540\nclick 383 444\n" + no_rows},
+      {"a missing file: first its own message",
+       "click 344 80\nmove 600 300\nclick 719 540\nclick 400 405\ntype \"/keine/lasten.txt\"\nclick 744 444\n"
+       "expect_message \"Die Datei: /keine/lasten.txt kann nicht ge\\x94" "ffnet werden.\"\nanswer ok\n" + no_rows},
+      {"the information sheet cancelled: no prompt, no message", "click 344 80\nmove 600 300\nclick 411 540\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Session s = Run_Session("loads", c.script);
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    EXPECT_EQ(s.run.out(), "event 0\nevent -1\n");
+    Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}});
+  }
+}
+
+TEST(Text_Import_Session, TheChosenNameIsOfferedAgain) {
+  const Session s = Run_Session("loads", Text_Import(Fixture("forces.txt")) + Text_Import(""));
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  std::vector<Saved> expected = FIXTURE_ROWS_BASIC;
+  expected.insert(expected.end(), FIXTURE_ROWS_BASIC.begin() + 1, FIXTURE_ROWS_BASIC.end());
+  Expect_List(s.list(), expected);
+}
+
+// ---------------------------------------------------------------------------
+// Import from the environment's selection tool (the double): two blank
+// combinations and one of N = 5 kN; five sets, set k holding 10 (k - 1) + 1
+// .. + 6 in the tool's order N, V_y, V_z, M_x, M_y, M_z (kN, kNm).
+
+TEST(Environment_Import_Session, BlankRowsAreFilledAndTheOtherSetsAppended) {
+  const std::string script = "click 44 80\nmove 600 300\nclick 689 495\n";
+  {
+    SCOPED_TRACE("basic mode: mask 0x1015 brings N, V_z, M_y");
+    const Session s = Run_Session("environment_import", script);
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    EXPECT_TRUE(Contains(s.run.out(), "selections 1 max 10000 mask 0x1015 a 1 b 58 releases 1\n"));
+    Expect_List(s.list(), {{"Import Lk 1", 1000, 3000, 5e6, 0, 0, 0},
+                           {"Import Lk 2", 11000, 13000, 15e6, 0, 0, 0},
+                           {"Wind", 5000, 0, 0, 0, 0, 0},
+                           {"Import Lk 3", 21000, 23000, 25e6, 0, 0, 0},
+                           {"Import Lk 4", 31000, 33000, 35e6, 0, 0, 0},
+                           {"Import Lk 5", 41000, 43000, 45e6, 0, 0, 0}});
+  }
+  {
+    SCOPED_TRACE("six values: mask 0x103F brings all six");
+    const Session s = Run_Session("environment_import", script, {{"LOAD_MODE", "3"}});
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    EXPECT_TRUE(Contains(s.run.out(), "selections 1 max 10000 mask 0x103F a 1 b 58 releases 1\n"));
+    const std::vector<Saved> list = s.list();
+    ASSERT_EQ(list.size(), 6u);
+    // Set 1: N 1, V_y 2, V_z 3, M_x 4, M_y 5, M_z 6.
+    Expect_List({list[0]}, {{"Import Lk 1", 1000, 3000, 5e6, 2000, 6e6, 4e6}});
+  }
+}
+
+TEST(Environment_Import_Session, ACancelledInformationSheetChangesNothing) {
+  const Session s = Run_Session("environment_import", "click 44 80\nmove 600 300\nclick 441 495\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_TRUE(Contains(s.run.out(), "selections 0 max 0 mask 0x0 a 0 b 0 releases 1\n"));
+  Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}, {"", 0, 0, 0, 0, 0, 0}, {"Wind", 5000, 0, 0, 0, 0, 0}});
+}
+
+// ---------------------------------------------------------------------------
+// A batch run shows nothing: the trace of the sample position's "-refresh"
+// run holds no sheet, view area, message box or file chooser.
+
+TEST(Batch_Run, TheSamplesRefreshRunOpensNoSheetBoxOrChooser) {
+  const Temporary_Directory tree;
+  std::filesystem::create_directories(tree.path() / "work");
+  std::filesystem::create_directories(tree.path() / "TEMP");
+  std::filesystem::create_directories(tree.path() / "DRAM");
+  for (const char* name : {"B001_01.INP", "B001_01.TXT"})
+    std::filesystem::copy_file(std::string(EC3_SOURCE_ROOT) + "/examples/component/" + name,
+                               tree.path() / "work" / name);
+  const auto result = test_support::Run_Process(
+      EC3_EXECUTABLE, {"ec3details", "B001", "1", "1", "1", "-refresh"},
+      {{"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+       {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+       {"DRAM", tree.file("DRAM")},
+       {"TEMP", tree.file("TEMP")},
+       {"WKE_APPLICATION_NUMBER", "160"},
+       {"WKE_PRIVATE_DATAPATH", std::string(EC3_SOURCE_ROOT) + "/examples/environment/private"},
+       {"WKE_TRACE", tree.file("trace")}},
+      tree.file("work"));
+  EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+  const std::string trace = Read_File(tree.file("trace"));
+  ASSERT_TRUE(Contains(trace, "Program_Start"));
+  for (const char* call : {"Define_Prop_Sheet", "Add_Scrollable_Area_to_PS", "Draw_Message", "PrintMessage",
+                           "Answer_is_Yes", "WKEGetFileNameEx"}) {
+    SCOPED_TRACE(call);
+    EXPECT_FALSE(Contains(trace, call));
+  }
+}
+
+}  // namespace

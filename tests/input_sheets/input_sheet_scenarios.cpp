@@ -225,7 +225,7 @@ int Plain_Table() {
       Place_Table_Row_Control(plain_table, TABLE_APPEND_CONTROL, 3, -2);
       for (int k = 1; k <= rows; ++k) {
         Plain_Row row{};
-        std::snprintf(row.name, sizeof row.name, "Zeile %-5d", k);
+        std::snprintf(row.name, sizeof row.name, "Zeile %-5d", k % 100000);  // five digits at most
         row.value = 1.5 * k;
         row.serial = k;
         Append_Table_Row(plain_table, &row);

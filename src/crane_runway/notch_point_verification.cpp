@@ -187,7 +187,7 @@ double Slot_U(const Fatigue_Work_Point& p, int slot) {
 }
 
 void Write_Interaction(std::FILE* list, double U_i) {
-  Write_List_Text(list, "  ╬H%s╬r  1  %s╬r\n", Get_Relation_Sign_Le(static_cast<float>(U_i), 1.0f),
+  Write_List_Text(list, "  ╬H%s╬r  1  %s╬r\n"_cp, Get_Relation_Sign_Le(static_cast<float>(U_i), 1.0f),
                   Get_Utilisation_Marker(U_i));
 }
 

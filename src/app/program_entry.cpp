@@ -45,12 +45,10 @@ bool Is_Known_Application_Number(int number) {
          number == APPLICATION_CRANE_RUNWAY_SWITCH;
 }
 
-// Editions whose verifications a batch run can compute.  Fatigue (162) and
-// load introduction (163) cannot be computed yet: their batch run writes
-// nothing rather than a list without results.
-bool Batch_Can_Compute(int application_number) {
-  return application_number != EDITION_FATIGUE && application_number != EDITION_LOAD_INTRODUCTION;
-}
+// Editions whose verifications a batch run can compute.  Load introduction
+// (163) cannot be computed yet: its batch run writes nothing rather than a
+// list without results.
+bool Batch_Can_Compute(int application_number) { return application_number != EDITION_LOAD_INTRODUCTION; }
 
 // Exit code of a batch run that computed nothing because the edition cannot
 // be computed yet.

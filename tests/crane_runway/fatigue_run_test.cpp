@@ -314,3 +314,44 @@ TEST_F(Fatigue_Run, A_Second_Verification_Of_The_Record_Gives_The_Same) {
 }
 
 }  // namespace
+
+namespace {
+
+// The web bending stress of an eccentric wheel (EN 1993-6 5.7.2) needs the
+// transverse stiffeners' spacing: without it the stress cannot be formed
+// and the verification ends with the stress error; a negative
+// eccentricity gives a real, negative stress and the verification runs,
+// the web bending stress taken by side (EN 1993-6 5.7.2(1)).
+TEST_F(Fatigue_Run, Web_Bending_Stress_Cannot_Be_Formed_Or_Is_Negative) {
+  struct Row {
+    const char* source;
+    double e_y;  // mm
+    double a;    // spacing of the transverse stiffeners, mm
+    int result;
+  };
+  const Row rows[] = {{"e_y 20 mm without transverse stiffeners: not formed", 20.0, 0.0, 1},
+                      {"e_y -20 mm with stiffeners every 3000 mm: negative, verified", -20.0, 3000.0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    p.e_y = row.e_y;
+    p.a = row.a;
+    Set_Damage_Equivalence_Factors(&p, nullptr);
+    auto work = std::make_unique<Fatigue_Work_Record>();
+    ASSERT_EQ(Build_Fatigue_Work(&p, work.get()), 0);
+    work->transverse_stiffener_data[2] = row.a;
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) { result = Verify_Notch_Points(work.get(), list, 1, 0); });
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(text.find("Fehler bei der Berechnung der Spannungen in den Kerbpunkten") != std::string::npos,
+              row.result == 1)
+        << text;
+    if (row.result == 0) {
+      // Points 4 and 13 on the two web faces under the wheel: σ_T enters
+      // with opposite signs, so their vertical ranges differ.
+      EXPECT_GT(std::fabs(work->points[3].range_sigma_z - work->points[12].range_sigma_z), 1.0);
+    }
+  }
+}
+
+}  // namespace

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Builds the program and the list viewer and runs a batch calculation of the
-# sample position in the example environment (examples/).  When the run
-# writes the output list, the list is converted into an HTML page, whose path
-# is printed, and, when Chromium is installed, printed into a PDF beside it.
+# sample position in the example environment (examples/): B001_01.INP for
+# plate buckling (160), B001_02.INP for fatigue (162).  When the run writes
+# the output list, the list is converted into an HTML page, whose path is
+# printed, and, when Chromium is installed, printed into a PDF beside it.
 # Usage: scripts/run-example.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 edition=${1:-160}
+# The file id of the edition's sample position.
+file_id=1
+if [ "$edition" = 162 ]; then file_id=2; fi
+file_suffix=$(printf '_%02d' "$file_id")
 
 scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
@@ -31,25 +36,27 @@ mkdir -p "$DRAM"
 
 cd "$run"
 set +e
-"$root/build/src/app/ec3details" B001 1 1 1 -refresh
+"$root/build/src/app/ec3details" B001 1 "$file_id" 1 -refresh
 code=$?
 set -e
 
-echo "ec3details B001 1 1 1 -refresh (edition $edition) ended with exit code $code" \
+echo "ec3details B001 1 $file_id 1 -refresh (edition $edition) ended with exit code $code" \
   "(a batch run ends with 1; 2 for an edition that cannot be computed yet)."
 echo "Run directory: $run"
 ls -1 "$run"
 
-list="$run/B001_01.OLI"
+list="$run/B001$file_suffix.OLI"
 if [ -f "$list" ]; then
-  "$root/build/tools/oli_view/oli-view" "$list" "$run/B001_01.html"
-  echo "The output list as a page: $run/B001_01.html"
+  page="$run/B001$file_suffix.html"
+  pdf="$run/B001$file_suffix.pdf"
+  "$root/build/tools/oli_view/oli-view" "$list" "$page"
+  echo "The output list as a page: $page"
   if command -v chromium >/dev/null || command -v chromium-browser >/dev/null; then
-    "$root/build/tools/oli_view/oli-view" "$list" "$run/B001_01.html" --pdf "$run/B001_01.pdf"
-    echo "The output list as a PDF of A4 pages, to print and sign: $run/B001_01.pdf"
+    "$root/build/tools/oli_view/oli-view" "$list" "$page" --pdf "$pdf"
+    echo "The output list as a PDF of A4 pages, to print and sign: $pdf"
   else
     echo "For a PDF of the list install Chromium (apt-get install chromium, or scripts/install-dependencies.sh --tests)"
-    echo "and run: build/tools/oli_view/oli-view $list --pdf $run/B001_01.pdf"
+    echo "and run: build/tools/oli_view/oli-view $list --pdf $pdf"
   fi
 else
   echo "No output list: this edition cannot be computed in a batch run yet."

@@ -50,12 +50,10 @@ std::string Application_Number_Problem(int number, bool batch) {
   return "Die Anwendungsnummer " + std::to_string(number) + " ist keine Ausgabe dieses Programms (160, 162 oder 163).";
 }
 
-// Editions whose verifications a batch run cannot compute yet: fatigue
-// (162) and load introduction (163).  Their batch run writes nothing rather
-// than a list without results.
-bool Batch_Cannot_Compute_Yet(int application_number) {
-  return application_number == EDITION_FATIGUE || application_number == EDITION_LOAD_INTRODUCTION;
-}
+// Editions whose verifications a batch run cannot compute yet: load
+// introduction (163).  Its batch run writes nothing rather than a list
+// without results.
+bool Batch_Cannot_Compute_Yet(int application_number) { return application_number == EDITION_LOAD_INTRODUCTION; }
 
 // Exit code of a batch run that computed nothing because the edition cannot
 // be computed yet.

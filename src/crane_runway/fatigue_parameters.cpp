@@ -49,10 +49,12 @@ void Set_Damage_Equivalence_Factors(Position_Record* position, std::FILE* list) 
       b.lambda_sigma_next = next.lambda_sigma;
       b.lambda_tau_next = next.lambda_tau;
     } else {
-      // No higher class: given next-class factors stand, missing ones take
-      // those of S9, never 0 (which would make every wheel stress vanish).
-      if (!(b.lambda_sigma_next > FACTOR_TOLERANCE)) b.lambda_sigma_next = own.lambda_sigma;
-      if (!(b.lambda_tau_next > FACTOR_TOLERANCE)) b.lambda_tau_next = own.lambda_tau;
+      // No higher class: a stored next-class factor stands only where it
+      // lies above S9's own; otherwise (0, or a stale smaller value left by
+      // an earlier class) S9's own is taken, so that no wheel stress is
+      // verified with less than the class's factor.
+      if (!(b.lambda_sigma_next > own.lambda_sigma)) b.lambda_sigma_next = own.lambda_sigma;
+      if (!(b.lambda_tau_next > own.lambda_tau)) b.lambda_tau_next = own.lambda_tau;
     }
     if (!list) return;
     Write_List_Text(list, "%sSchadensäquivalenzfaktoren für Kranklasse S%d: λ╬\\σ╬r = %.3lf, λ╬\\τ╬r = %.3lf,  "_cp,

@@ -24,7 +24,7 @@ Damage_Equivalence_Factors Get_Crane_Class_Factors(int crane_class);
 //   bending girder: the given λ_σ, λ_τ also for the next class;
 //   crane-runway girder with factors from the class S0..S8: those of the
 //     class and of the next class; S9: those of S9, the next-class fields
-//     keep given values above 0.001 and take the S9 values otherwise;
+//     keep stored values above S9's own and take S9's own otherwise;
 //   crane-runway girder with given factors: all four as given, the next-
 //     class ones shown only when one differs from its own by more than 0.001.
 // Nothing for no position.

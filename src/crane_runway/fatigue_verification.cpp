@@ -1,8 +1,111 @@
 #include "crane_runway/fatigue_verification.h"
 
-// The verification run of the notch points is not built yet: it reports
-// that it did not do its work, never a made-up success.  The notch points
-// are generated in notch_points.cpp, the parameters and factors printed in
-// fatigue_parameters.cpp and the notch-case table in notch_case_table.cpp.
+#include <algorithm>
+#include <memory>
+#include <new>
 
-int Run_Fatigue_Verification(Position_Record*, std::FILE*, int) { return 1; }
+#include "crane_runway/fatigue_parameters.h"
+#include "crane_runway/fatigue_work.h"
+#include "crane_runway/notch_point_verification.h"
+#include "output/print_settings.h"
+#include "shell/environment_services.h"
+
+// The notch points are generated in notch_points.cpp, the parameters and
+// factors printed in fatigue_parameters.cpp and the notch-case table in
+// notch_case_table.cpp; this file holds the run over the points alone.
+
+namespace {
+
+constexpr double FAILED = -0.001;  // a utilisation below this marks a failed verification
+
+bool Failed(double U) { return U < FAILED; }
+
+// The point's utilisation from its five components, starting from the
+// stored one: a failed component (or a stored failure) stays, otherwise
+// the largest.
+double Point_Utilisation(double stored, const Fatigue_Work_Point& w) {
+  double U = stored;
+  if (Failed(U)) return U;
+  for (double u : {w.U_x, w.U_z, w.U_y, w.U_tau, w.U_i}) {
+    if (Failed(u)) return u;
+    if (u > U) U = u;
+  }
+  return U;
+}
+
+// The point the list shows at the detail "maßgebender Kerbpunkt": the
+// first failed one of those verified, else the first of the largest U above
+// 0, else the first point.
+int Printed_Point(const Fatigue_Work_Record& work, const Fatigue_Block& block) {
+  int largest = -1;
+  for (int i = 0; i < work.point_count; ++i) {
+    if (work.points[i].kind < 0) continue;
+    const double U = block.points[i].utilisation;
+    if (Failed(U)) return i;
+    if (U > 0.0 && (largest < 0 || U > block.points[largest].utilisation)) largest = i;
+  }
+  return largest >= 0 ? largest : 0;
+}
+
+}  // namespace
+
+int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int depth) {
+  if (!position) return 1;
+  Position_Record& p = *position;
+  Fatigue_Block& block = p.fatigue_block;
+  // The damage equivalence factors as the crane class gives them now: a
+  // position whose input protocol was not written has them from its file
+  // (0 for a new one).
+  Set_Damage_Equivalence_Factors(position, nullptr);
+
+  // 1. to 3. The result, the work record and its combinations.
+  block.max_utilisation = 0.0;
+  block.governing_point = -1;
+  std::unique_ptr<Fatigue_Work_Record> owner;
+  try {
+    owner = std::make_unique<Fatigue_Work_Record>();
+  } catch (const std::bad_alloc&) {
+    Abort_Out_Of_Memory();
+  }
+  Fatigue_Work_Record& work = *owner;
+  if (Build_Fatigue_Work(position, &work) != 0) Abort_Out_Of_Memory();
+  const int count = work.point_count;
+  for (int i = 0; i < count; ++i)
+    if (!block.points[i].active || work.points[i].kind < 0) work.points[i].kind = NOTCH_NONE;
+
+  // 4. The verification; at the detail "maßgebender Kerbpunkt" a silent pass.
+  const Print_Settings& settings = p.print_settings;
+  const bool governing_only = settings.detail_level == DETAIL_GOVERNING;
+  const int intermediate = settings.intermediate_results;
+  const int result = Verify_Notch_Points(&work, governing_only ? nullptr : list, depth, intermediate);
+
+  // 5. Each point's utilisation, 6. the governing point.
+  for (int i = 0; i < count; ++i)
+    block.points[i].utilisation = Point_Utilisation(block.points[i].utilisation, work.points[i]);
+  for (int i = 1; i <= count; ++i) {
+    const double U = block.points[i - 1].utilisation;
+    if (Failed(U) || (!Failed(block.max_utilisation) && U > block.max_utilisation)) {
+      block.governing_point = i;
+      block.max_utilisation = U;
+    }
+  }
+
+  // 7. The entries beyond the points in use at their initial place.
+  for (int i = std::max(count, 0); i < MAX_NOTCH_POINTS; ++i) {
+    Notch_Point& point = block.points[i];
+    point.active = 1;
+    point.utilisation = 0.0;
+    point.kind = NOTCH_NONE;
+    point.flags = 0;
+    point.y = point.z = 0.0;
+  }
+
+  // 8. The governing point alone, at standard depth.
+  if (governing_only && list && count > 0) {
+    const int shown = Printed_Point(work, block);
+    for (int i = 0; i < count; ++i)
+      if (i != shown) work.points[i].kind = NOTCH_NONE;
+    if (work.points[shown].kind >= 0) Verify_Notch_Points(&work, list, 1, intermediate);
+  }
+  return result;
+}

@@ -36,7 +36,21 @@ void Print_Fatigue_Safety_Factor(const Fatigue_Block* block, std::FILE* list);
 // The notch-case table (Print_Notch_Case_Table); nothing without a list.
 void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 
-// All notch points over the first-list combinations; sets each point's U,
-// the maximum and the governing point.  0 on success, non-zero when the
-// verification was not carried out.
+// The fatigue verification of the position's notch points over the
+// combinations of the first list (Verify_Notch_Points,
+// notch_point_verification.h), after the damage equivalence factors were
+// brought up to date (Set_Damage_Equivalence_Factors, no list).  A point
+// switched off or of no kind is not verified.  Each point's utilisation
+// becomes the largest of its stored one and its components, a failed one
+// (below -0.001) staying; the block's max_utilisation and governing_point
+// (from 1; -1 none) follow in point order, a failed point governing until a
+// later failed one; the entries from point_count on are reset (active, U
+// 0, kind NOTCH_NONE, flags, y, z 0).  `depth` is the print depth (0 to 2);
+// the position's print settings give the intermediate results and the
+// detail "maßgebender Kerbpunkt", at which the points are verified silently
+// and the first failed point, else the first of the largest U, is then
+// verified alone with the list at depth 1.  0; 1 when the verification was
+// not carried out (section values, stresses, a stress range above its
+// limit); the points' results are written back in either case.  An
+// allocation failure ends the program (Abort_Out_Of_Memory).
 int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int depth);

@@ -63,7 +63,15 @@ struct Fatigue_Work_Point {
   double lambda_range_tau = 0.0;
   char table_reference[WORK_REFERENCE_SIZE] = {};  // EN 1993-1-9 table references, set by the assignment
   int kind = NOTCH_NONE;              // NOTCH_NONE .. NOTCH_CRANE_RUNWAY
+  int failure = 0;                    // NOTCH_FAILURE_*: why the verification could not verify the
+                                      // point (its utilisations are then -1); set by the verification
 };
+
+// Why a notch point could not be verified (Fatigue_Work_Point::failure).
+inline constexpr int NOTCH_FAILURE_NONE = 0;
+inline constexpr int NOTCH_FAILURE_NET_SECTION = 1;  // the top flange's net section b_fo·t_fo - 2·t_fo·d0 <= 0.001
+inline constexpr int NOTCH_FAILURE_LOAD_AREA = 2;    // the area under the wheel (t_w·s_w, 2·a_w·s_s) <= 0.001
+inline constexpr int NOTCH_FAILURE_FACTORS = 3;      // γ_Mf or λ <= 0.001 where a stress range counts
 
 // One fatigue load combination with the stresses it causes at the notch
 // points (one slot per notch point, in point order; 0 where none is

@@ -231,11 +231,29 @@ TEST_F(ProgramStart, BatchRunWhoseListCannotBeCreatedSaysSo) {
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
-// Fatigue and load introduction cannot be computed in batch yet: the run
-// says so in one line, writes nothing and leaves the position file as it
-// was.
+// The fatigue sample position in batch: the whole list with the notch
+// points, their verification and the final verdict (EN 1993-1-9 by hand in
+// tests/calculation/fatigue_example_position_test.cpp: max U = 0.826 at
+// the rail-foot weld, point 17), without a window, a message or a question.
+TEST_F(ProgramStart, BatchRunOfTheFatigueSamplePositionWritesTheList) {
+  environment_["WKE_APPLICATION_NUMBER"] = "162";
+  const std::string component = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+  for (const char* name : {"B001_02.INP", "B001_02.TXT"})
+    Write_File(tree_.file(std::string("work/") + name), Read_File(component + name));
+  const auto result = Run({"ec3details", "B001", "1", "2", "1", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = Read_File(tree_.file("work/B001_02.OLI"));
+  for (const char* text : {"Nachweis der Kerbspannungen", "zul. Kerbspannungen bei N = 2", "[Pkt. 17]",
+                           "max U = 0.826", "Nachweis erbracht"})
+    EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
+}
+
+// Load introduction cannot be computed in batch yet: the run says so in
+// one line, writes nothing and leaves the position file as it was.
 TEST_F(ProgramStart, BatchRunsOfEditionsThatCannotBeComputedYetWriteNothing) {
-  for (const char* edition : {"162", "163"}) {
+  for (const char* edition : {"163"}) {
     SCOPED_TRACE(edition);
     SetUp();
     environment_["WKE_APPLICATION_NUMBER"] = edition;

@@ -3,13 +3,17 @@
 // girder of examples/component/B001_01.INP with its one combination
 // repeated 1,000 and 10,000 times (each slightly different, so that none
 // is empty), computed silently and as the batch run "-refresh" computes it:
-// the position read from its file and the whole list written.
+// the position read from its file and the whole list written; and the
+// fatigue sample examples/component/B001_02.INP with its two combinations
+// repeated alike, computed silently (every notch point over every
+// combination).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calculation/calculation_driver.h"
 #include "materials/nad_set.h"
@@ -25,16 +29,28 @@ namespace {
 
 const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
 
+// The sample position of an edition: its application number and file id.
+struct Bench_Sample {
+  int edition;
+  const char* suffix;  // "_01" plate buckling, "_02" fatigue
+};
+constexpr Bench_Sample PLATE_BUCKLING_SAMPLE = {160, "_01"};
+constexpr Bench_Sample FATIGUE_SAMPLE = {162, "_02"};
+
 // A run directory with the environment of the example and the sample
-// position with n combinations as B001_01.INP.
+// position with n combinations, its first ones repeated, as B001_01.INP or
+// B001_02.INP.
 struct Bench_Environment {
   std::filesystem::path directory;
-  explicit Bench_Environment(int n) {
+  explicit Bench_Environment(int n, const Bench_Sample& sample_of = PLATE_BUCKLING_SAMPLE) {
+    const std::string suffix = sample_of.suffix;
+    const std::string edition = std::to_string(sample_of.edition);
     const char* tmp = std::getenv("TMPDIR");
-    directory = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("ec3-calculation-benchmark-" + std::to_string(n));
+    directory = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
+                ("ec3-calculation-benchmark-" + edition + "-" + std::to_string(n));
     std::filesystem::create_directories(directory / "TEMP");
     std::filesystem::create_directories(directory / "DRAM");
-    setenv("WKE_APPLICATION_NUMBER", "160", 1);
+    setenv("WKE_APPLICATION_NUMBER", edition.c_str(), 1);
     setenv("EXEC", (SOURCE_ROOT + "/examples/environment/EXEC").c_str(), 1);
     setenv("DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str(), 1);
     setenv("DRAM", (directory / "DRAM").c_str(), 1);
@@ -42,28 +58,39 @@ struct Bench_Environment {
     Register_Stdio_Table();
     Forget_NAD_State();
     Position_Record sample;
-    std::FILE* in = std::fopen((SOURCE_ROOT + "/examples/component/B001_01.INP").c_str(), "r");
+    std::FILE* in = std::fopen((SOURCE_ROOT + "/examples/component/B001" + suffix + ".INP").c_str(), "r");
     Init_New_Position(&sample);
-    if (!in || Read_Position_File(in, &sample) != 0) std::abort();
+    if (!in || Read_Position_File(in, &sample) != 0 || sample.first_count < 1) std::abort();
     std::fclose(in);
-    const Load_Combination one = sample.first_list[0];
+    const std::vector<Load_Combination> given(sample.first_list, sample.first_list + sample.first_count);
+    // The lists are made anew; the wheel load and its data stay the sample's.
+    const Position_Record loads = sample;
     Free_Load_Lists(&sample);
     Init_Load_Lists(&sample, n);
+    sample.load_flange = loads.load_flange;
+    sample.F_GZG = loads.F_GZG;
+    sample.e_y = loads.e_y;
+    sample.n_y = loads.n_y;
+    sample.a_R = loads.a_R;
+    sample.forces_at_unstiffened_centroid = loads.forces_at_unstiffened_centroid;
     for (int i = 0; i < n; ++i) {
+      const Load_Combination& one = given[static_cast<std::size_t>(i) % given.size()];
+      const double factor = 1.0 + 0.1 * i / n;
       sample.first_list[i] = one;
-      sample.first_list[i].N = one.N * (1.0 + 0.1 * i / n);
+      sample.first_list[i].N = one.N * factor;
+      sample.first_list[i].M_y = one.M_y * factor;
     }
-    std::FILE* out = std::fopen((directory / "B001_01.INP").c_str(), "w");
+    std::FILE* out = std::fopen((directory / ("B001" + suffix + ".INP")).c_str(), "w");
     if (!out || Write_Position_File(out, &sample) != 0) std::abort();
     Save_Active_NAD_Key(out);
     std::fclose(out);
     Free_Load_Lists(&sample);
     Program = Program_Values{};
-    Program.application_number = 160;
+    Program.application_number = sample_of.edition;
     Program.batch_mode = 1;
     Program.component_id = (directory / "B001").string();
-    Program.position_file_suffix = "_01.INP";
-    Program.list_file_suffix = "_01.OLI";
+    Program.position_file_suffix = suffix + ".INP";
+    Program.list_file_suffix = suffix + ".OLI";
     Set_Component_Id(Program.component_id.c_str());
   }
   ~Bench_Environment() { std::filesystem::remove_all(directory); }
@@ -75,15 +102,20 @@ void Release_Current_Position() {
 }
 
 // Every combination computed without a list.
-void BM_Silent_Calculation(benchmark::State& state) {
+void BM_Silent_Calculation(benchmark::State& state, const Bench_Sample& sample) {
   const int n = static_cast<int>(state.range(0));
-  Bench_Environment environment(n);
+  Bench_Environment environment(n, sample);
   if (Load_Position() != 0) std::abort();
   for (auto _ : state) {
     Calculate_Position(&Current_Position, nullptr);
-    benchmark::DoNotOptimize(Current_Position.max_U);
+    // A copy: DoNotOptimize on the field itself may let the compiler write
+    // a general register back into it, a double that was never computed.
+    double max_U = Current_Position.max_U;
+    benchmark::DoNotOptimize(max_U);
   }
   state.SetItemsProcessed(state.iterations() * n);
+  // The result shows that the verification ran (-1 or 0 would not).
+  state.counters["max_U"] = Current_Position.max_U;
   Release_Current_Position();
 }
 
@@ -105,7 +137,11 @@ void BM_Refresh_Run(benchmark::State& state) {
   Release_Current_Position();
 }
 
-BENCHMARK(BM_Silent_Calculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Silent_Calculation, plate_buckling, PLATE_BUCKLING_SAMPLE)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Silent_Calculation, fatigue, FATIGUE_SAMPLE)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Refresh_Run)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,6 +75,25 @@ std::vector<Factor_Case> Factor_Cases() {
        },
        1.587, 1.320, 1.8, 1.5,
        FACTORS + "für Kranklasse S9: λ╬\\σ╬r = 1.587, λ╬\\τ╬r = 1.320,  λ╬\\σ+╬r = 1.800, λ╬\\τ+╬r = 1.500"},
+      // A position switched from S3 to S9 still holds S4's factors as its
+      // next class; kept, they would verify the wheel stresses with less
+      // than S9's own.
+      {"S9 after S3: the stale next-class factors of S4 give way to S9's",
+       [](Position_Record& p) {
+         p.crane_rail.crane_class = 3;
+         Set_Damage_Equivalence_Factors(&p, nullptr);
+         p.crane_rail.crane_class = 9;
+       },
+       1.587, 1.320, 1.587, 1.320,
+       FACTORS + "für Kranklasse S9: λ╬\\σ╬r = 1.587, λ╬\\τ╬r = 1.320,  λ╬\\σ+╬r = 1.587, λ╬\\τ+╬r = 1.320"},
+      {"S9 with one next-class factor above S9's and one below: only the one above stands",
+       [](Position_Record& p) {
+         p.crane_rail.crane_class = 9;
+         p.fatigue_block.lambda_sigma_next = 1.6;
+         p.fatigue_block.lambda_tau_next = 1.3;
+       },
+       1.587, 1.320, 1.6, 1.320,
+       FACTORS + "für Kranklasse S9: λ╬\\σ╬r = 1.587, λ╬\\τ╬r = 1.320,  λ╬\\σ+╬r = 1.600, λ╬\\τ+╬r = 1.320"},
       {"bending girder: the given factors also for the next class",
        [](Position_Record& p) {
          p.crane_girder = 0;

@@ -1,0 +1,832 @@
+#include "crane_runway/notch_point_verification.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "crane_runway/notch_point_stresses.h"
+#include "crane_runway/notch_points.h"
+#include "crane_runway/wheel_load_effects.h"
+#include "cross_sections/cross_section_check.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+
+namespace {
+
+constexpr double PRESENT = 0.001;             // a force, stress, range, category or factor counts above this
+constexpr double PLACE_TOLERANCE = 0.001;     // mm: the centroid moved beyond this
+constexpr double SIDE_TOLERANCE = 0.1;        // mm: a point lies on one side of the web beyond this
+constexpr double RANGE_LIMIT_MARGIN = 0.1;    // N/mm² above the range limits before a range fails
+constexpr double INTERACTION_PRESENT = 1e-8;  // an interaction is printed above this
+constexpr double FAILED = -0.001;             // a utilisation below this marks a failed verification
+constexpr double FAILED_COMPONENT = -0.1;     // a component's U below this is a failure
+constexpr double UTILISATION_ROUNDING = 1.001;  // a U between 1 and this counts as 1
+
+// EN 1993-1-9 8(1): Δσ <= 1.5·f_y, Δτ <= 1.5·f_y/√3 (the factor 1.5/√3).
+constexpr double RANGE_LIMIT_SIGMA = 1.5;
+constexpr double RANGE_LIMIT_TAU = 0.8660254037844388;
+// EN 1993-1-9 7.2.1(1): the compressive part of the range of an unwelded
+// detail counts at 60 %.
+constexpr double MEAN_STRESS_FACTOR = 0.6;
+// EN 1993-6 5.7.1(3): the local shear stress under the wheel is 20 % of the
+// vertical one.
+constexpr double LOCAL_SHEAR_RATIO = 0.2;
+
+constexpr double PARAGRAPH_SPACE_CM = 0.3;
+constexpr double NMM_PER_KNM = 1.0e6;
+
+// Tab stops of the chapters (cm).
+constexpr double CHECK_TABS[] = {3.0, 6.0, 29.0};
+constexpr double RANGE_TABS[] = {3.0, 6.0, 29.0, 31.0, 34.0, 51.0, 68.0};
+constexpr double RESISTANCE_TABS[] = {3.0, 6.0, 34.0, 51.0, 68.0};
+constexpr double VERIFICATION_TABS[] = {3.0, 6.0, 29.0, 61.0};
+constexpr double MOMENT_TABS[] = {2.0, 7.0};
+
+// The combinations listed one by one with the intermediate results.
+constexpr int LISTED_COMBINATIONS = 99;
+constexpr int ALL_COMBINATIONS_LISTED = 100;
+
+constexpr int WELD_OR_BOLT = NOTCH_WELD | NOTCH_BOLT;
+
+template <std::size_t N>
+void Set_Tabs(const double (&positions)[N]) {
+  Set_Tab_Stops(LIST_UNIT_CM, nullptr, positions, static_cast<int>(N));
+}
+
+bool Failed(double U) { return U < FAILED; }
+
+// A U between 1 and 1.001 counts and prints as 1.
+double Rounded_Utilisation(double U) { return U > 1.0 && U < UTILISATION_ROUNDING ? 1.0 : U; }
+
+// Which quantities occur in the verification: the columns of its chapters.
+struct Columns {
+  bool x = false;    // some combination has N, M_y or M_z
+  bool tau = false;  // some combination has V_z, V_y or M_x, or a wheel stands on the top flange
+  bool z = false;    // a wheel load on the top flange
+  bool y = false;    // a wheel on the bottom flange
+  bool loaded = false;  // some combination carries a force or a wheel load is present
+};
+
+bool Wheel_On_Top(const Fatigue_Work_Record& w) { return !w.wheel_on_bottom_flange && w.wheel_load > PRESENT; }
+
+Columns Find_Columns(const Fatigue_Work_Record& w) {
+  Columns c;
+  for (const Fatigue_Combination& f : w.combinations) {
+    c.x = c.x || std::fabs(f.N) > PRESENT || std::fabs(f.M_y) > PRESENT || std::fabs(f.M_z) > PRESENT;
+    c.tau = c.tau || std::fabs(f.V_z) > PRESENT || std::fabs(f.V_y) > PRESENT || std::fabs(f.M_x) > PRESENT;
+  }
+  c.z = Wheel_On_Top(w);
+  c.tau = c.tau || c.z;
+  c.y = w.wheel_on_bottom_flange != 0;
+  c.loaded = c.x || c.tau || w.wheel_load > PRESENT;
+  return c;
+}
+
+// The three local-stress entries of point i.
+double& Local(Fatigue_Work_Record& w, int slot, int i) { return w.local_stresses[slot + i]; }
+
+void Fail_Point(Fatigue_Work_Point& p, int failure) {
+  if (p.failure == NOTCH_FAILURE_NONE) p.failure = failure;
+  p.U_x = p.U_z = p.U_tau = -1.0;
+  p.U_i = 0.0;
+}
+
+const char* Failure_Text(int failure) {
+  switch (failure) {
+    case NOTCH_FAILURE_NET_SECTION:
+      return "Nettoquerschnitt des Obergurts nicht ermittelbar";
+    case NOTCH_FAILURE_LOAD_AREA:
+      return "lokale Spannungen aus der Radlast nicht ermittelbar";
+    default:
+      return "Teilsicherheitsbeiwert γ╬\\Mf╬r oder Schadensäquivalenzfaktor λ nicht bestimmt"_cp;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lines of one point
+
+// The start of a point's row: "Pkt." (in the chapters on the first row
+// only), the number from 1 and the coordinates.
+void Write_Point_Start(std::FILE* list, bool with_label, int i, const Fatigue_Work_Point& p, bool flange_axes) {
+  Write_List_Text(list, "%s%s╬t%d:"_cp, List_Line_Prefix, with_label ? "Pkt." : "", i + 1);
+  if (flange_axes)
+    Write_List_Text(list, "╬ty╬\\f╬r = %.1lf mm, z╬\\f╬r = %.1lf mm"_cp, p.y, p.z);
+  else
+    Write_List_Text(list, " ╬ty = %.1lf mm, z = %.1lf mm"_cp, p.y, p.z);
+}
+
+// The check lines of one point: the first with the point's start, every
+// further one indented to the same place.
+class Check_Lines {
+ public:
+  Check_Lines(std::FILE* list, int i, const Fatigue_Work_Point& p) : list_(list), i_(i), p_(p) {}
+  void Next_Line() {
+    if (started_) {
+      Write_List_Text(list_, "%s╬t╬t"_cp, List_Line_Prefix);
+    } else {
+      Write_Point_Start(list_, true, i_, p_, true);
+      started_ = true;
+    }
+  }
+
+ private:
+  std::FILE* list_;
+  int i_;
+  const Fatigue_Work_Point& p_;
+  bool started_ = false;
+};
+
+// One verification line of a component: λ·range, the relation, the
+// permissible range Δσ_C/γ_Mf, U and its marker.
+void Write_Component_Line(std::FILE* list, const char* name, const char* subscript, double lambda_range,
+                          double category, double gamma_Mf, double U) {
+  Write_List_Text(list, "ú%s╬\\%s,f╬r = %.1lf N/mm²  ╬H%s╬r  ú%s╬\\%s,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú%s%s╬r = %.3lf  %s╬r\n"_cp,
+                  name, subscript, lambda_range, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f), name, subscript,
+                  category / gamma_Mf, name, subscript, U, Get_Utilisation_Marker(U));
+}
+
+// The three component lines of a point, x, τ, z, in the list font's names.
+enum class Component { X, TAU, Z };
+
+double Component_U(const Fatigue_Work_Point& p, Component c) {
+  return c == Component::X ? p.U_x : c == Component::TAU ? p.U_tau : p.U_z;
+}
+
+void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigue_Work_Point& p, Component c) {
+  switch (c) {
+    case Component::X:
+      Write_Component_Line(list, "╠"_cp, "x", p.lambda_range_sigma_x, p.delta_sigma_x_C, w.gamma_Mf, p.U_x);
+      return;
+    case Component::TAU:
+      // The shear range has no axis subscript.
+      Write_List_Text(list, "úÍ╬\\f╬r = %.1lf N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\úÍ╬r = %.3lf  %s╬r\n"_cp,
+                      p.lambda_range_tau, Get_Relation_Sign_Le(static_cast<float>(p.U_tau), 1.0f),
+                      p.delta_tau_C / w.gamma_Mf, p.U_tau, Get_Utilisation_Marker(p.U_tau));
+      return;
+    case Component::Z:
+      Write_Component_Line(list, "╠"_cp, "z", p.lambda_range_sigma_z, p.delta_sigma_z_C, w.gamma_Mf, p.U_z);
+      return;
+  }
+}
+
+// U of a governing slot (GOVERNING_*).
+double Slot_U(const Fatigue_Work_Point& p, int slot) {
+  switch (slot) {
+    case GOVERNING_X:
+      return p.U_x;
+    case GOVERNING_Z:
+      return p.U_z;
+    case GOVERNING_Y:
+      return p.U_y;
+    case GOVERNING_TAU:
+      return p.U_tau;
+    default:
+      return p.U_i;
+  }
+}
+
+void Write_Interaction(std::FILE* list, double U_i) {
+  Write_List_Text(list, "  ╬H%s╬r  1  %s╬r\n"_cp, Get_Relation_Sign_Le(static_cast<float>(U_i), 1.0f),
+                  Get_Utilisation_Marker(U_i));
+}
+
+void Write_Failed_Point(std::FILE* list, int i, const Fatigue_Work_Point& p) {
+  Write_Point_Start(list, true, i, p, false);
+  Write_List_Text(list, "╬t%s %s\n"_cp, Failure_Text(p.failure), Get_Red_Alarm_Marker());
+}
+
+// ---------------------------------------------------------------------------
+// Step by step
+
+struct Run_Context {
+  Fatigue_Work_Record& w;
+  Cross_Section section;  // the girder, validated, with the section values of girder and stiffeners
+  std::FILE* list;
+  int depth;
+  int intermediate;
+  double s_s = 0.0;       // bearing length at the flange's outer face, mm
+  double s_w = 0.0;       // at the web, mm
+  double sigma_T = 0.0;   // web bending stress, N/mm²
+};
+
+// Chapter and sub-chapter titles: at depth 2 emphasised on a line of their
+// own, below with a colon.
+void Write_Title(std::FILE* list, int depth, const char* lead, const char* title) {
+  if (depth >= 2)
+    Write_List_Text(list, "%s╬_%s%s\n"_cp, List_Line_Prefix, lead, title);
+  else
+    Write_List_Text(list, "%s%s%s:\n", List_Line_Prefix, lead, title);
+}
+
+// Step 3: bearing lengths, the wheel's local stresses shown, and σ_T,Ed.
+// Returns 1 when σ_T,Ed cannot be formed.
+int Wheel_Stresses(Run_Context& r) {
+  Fatigue_Work_Record& w = r.w;
+  const Cross_Section& g = r.section;
+  const bool rolled = g.rolled == 1;
+  r.s_s = w.effective_length;
+  r.s_w = r.s_s + 2.0 * g.t_fo + (rolled ? 2.0 * g.r : 0.0);
+  if (!Wheel_On_Top(w)) return 0;
+  const double F = w.wheel_load;
+  std::FILE* list = r.depth >= 1 ? r.list : nullptr;
+  const char* dot = Multiplication_Dot;
+  if (list) {
+    if (r.intermediate || r.depth >= 2) {
+      Write_List_Text(list, "%swirksame Lasteinleitungslänge bezogen ...\n"_cp, List_Line_Prefix);
+      Write_List_Text(list, "%s... auf die Flanschaußenkante "_cp, List_Line_Prefix);
+      Write_List_Text(list, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, dot, r.s_s);
+      Write_List_Text(list, " / ... auf den Steganschnitt ");
+      Write_List_Text(list, "s╬\\w╬r = l╬\\eff╬r"_cp);
+      if (rolled) Write_List_Text(list, " + 2%sr", dot);
+      Write_List_Text(list, " = %.1lf mm\n", r.s_w);
+      Write_List_Text(list, "%slokale Spannungen ...\n", List_Line_Prefix);
+    }
+    const auto stresses = [list](const char* place, double sigma_oz) {
+      Write_List_Text(list, "%s ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, place, sigma_oz,
+                      LOCAL_SHEAR_RATIO * std::fabs(sigma_oz));
+    };
+    const Crane_Rail_Record& rail = w.crane_rail;
+    if (w.has_crane_rail && g.t_w * r.s_s > PRESENT) {
+      Write_List_Text(list, "%s", List_Line_Prefix);
+      stresses("... an der Schiene", -F / (g.t_w * r.s_s));
+      if (rail.means > RAIL_BOLTED && 2.0 * rail.a_w * r.s_s > PRESENT)
+        stresses(" / ... an der Schweißnaht"_cp, -F / (2.0 * rail.a_w * r.s_s));
+      Write_List_Text(list, "\n");
+    }
+    if (g.t_w * r.s_w > PRESENT) {
+      Write_List_Text(list, "%s", List_Line_Prefix);
+      stresses("... am Trägersteg"_cp, -F / (g.t_w * r.s_w));
+      if (!rolled && 2.0 * g.a_o * r.s_w > PRESENT)
+        stresses(" / ... an der Schweißnaht"_cp, -F / (2.0 * g.a_o * r.s_w));
+      Write_List_Text(list, "\n");
+    }
+  }
+  r.sigma_T = 0.0;
+  if (w.has_crane_rail) {
+    r.sigma_T = Calc_Web_Bending_Stress(&g, w.wheel_eccentricity, w.transverse_stiffener_data[2], F, &w.crane_rail,
+                                        list, r.depth);
+    // At depth 1 the stress's line is left open.
+    if (list && r.depth == 1 && r.sigma_T != 0.0) Write_List_Text(list, "\n");
+  }
+  if (list) Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+  // NaN: the stress cannot be formed; a negative one is the real stress of
+  // a negative eccentricity.
+  return std::isnan(r.sigma_T) ? 1 : 0;
+}
+
+// The six forces of a combination, kept to be put back after the stresses
+// were computed from moments shifted to the stiffened centroid.
+struct Saved_Moments {
+  double M_y, M_z;
+};
+
+// Step 4: the moments of the stiffened section.  Returns the moments as
+// they were (empty when nothing was shifted).
+std::vector<Saved_Moments> Shift_Moments(Run_Context& r, double y_s_girder, double z_s_girder) {
+  Fatigue_Work_Record& w = r.w;
+  std::vector<Saved_Moments> saved;
+  const double dz = r.section.z_s - z_s_girder;
+  const double dy = y_s_girder - r.section.y_s;
+  if (!w.forces_on_unstiffened_section || (std::fabs(dz) <= PLACE_TOLERANCE && std::fabs(dy) <= PLACE_TOLERANCE))
+    return saved;
+  saved.reserve(w.combinations.size());
+  for (Fatigue_Combination& c : w.combinations) {
+    saved.push_back({c.M_y, c.M_z});
+    if (std::fabs(c.N) <= PRESENT) continue;
+    c.M_y -= c.N * dz;
+    c.M_z += c.N * dy;
+  }
+  std::FILE* list = r.list;
+  if (list && r.intermediate && r.depth >= 2) {
+    Set_Tabs(MOMENT_TABS);
+    const char* dot = Multiplication_Dot;
+    Write_List_Text(list, "%s╬_Biegemomente bezogen auf den versteiften Querschnitt\n"_cp, List_Line_Prefix);
+    Write_List_Text(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r-N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, List_Line_Prefix, dot,
+                    dz);
+    Write_List_Text(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r+N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, dot, dy);
+    for (std::size_t k = 0; k < w.combinations.size(); ++k)
+      Write_List_Text(list, "%sLk %d:╬tM╬\\y,Ed╬r' = %.2lf kNm ╬tM╬\\z,Ed╬r' = %.2lf kNm\n"_cp, List_Line_Prefix,
+                      static_cast<int>(k) + 1, w.combinations[k].M_y / NMM_PER_KNM,
+                      w.combinations[k].M_z / NMM_PER_KNM);
+    Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+  }
+  return saved;
+}
+
+void Restore_Moments(Fatigue_Work_Record& w, const std::vector<Saved_Moments>& saved) {
+  for (std::size_t k = 0; k < saved.size() && k < w.combinations.size(); ++k) {
+    w.combinations[k].M_y = saved[k].M_y;
+    w.combinations[k].M_z = saved[k].M_z;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Chapters
+
+struct Chapter_Context {
+  const Fatigue_Work_Record& w;
+  std::FILE* list;
+  int depth;
+  int intermediate;
+  double sigma_T;  // web bending stress, N/mm²
+};
+
+bool Has_Range(const Fatigue_Work_Point& p) {
+  return p.range_sigma_x > PRESENT || p.range_sigma_z > PRESENT || p.range_sigma_y > PRESENT ||
+         p.range_tau > PRESENT;
+}
+
+// A value with its text when its column and category are present and it
+// is above 0.001; `first` says whether one was written on this row yet.
+void Write_Row_Value(std::FILE* list, bool* first, bool shown, double value, const char* format) {
+  if (!shown || !(value > PRESENT)) return;
+  Write_List_Text(list, "%s", *first ? "" : ",  ");
+  Write_List_Text(list, format, value);
+  *first = false;
+}
+
+void Write_Combination_Stresses(const Chapter_Context& r, const Columns& columns, int i, const Fatigue_Work_Point& p) {
+  std::FILE* list = r.list;
+  const int count = static_cast<int>(r.w.combinations.size());
+  const int listed = count > ALL_COMBINATIONS_LISTED ? LISTED_COMBINATIONS : count;
+  Write_List_Text(list, "╬tLk"_cp);
+  for (int k = 0; k < listed; ++k) {
+    const Fatigue_Combination& c = r.w.combinations[static_cast<std::size_t>(k)];
+    if (k > 0) Write_List_Text(list, "\n%s╬t╬t╬t"_cp, List_Line_Prefix);
+    Write_List_Text(list, "╬t%d:"_cp, k + 1);
+    if (columns.x && p.delta_sigma_x_C > PRESENT) Write_List_Text(list, "╬t╠╬\\x╬r = %.1lf N/mm²"_cp, c.sigma[i]);
+    if (p.delta_tau_C > PRESENT) Write_List_Text(list, "╬tÍ╬\\xz╬r = %.1lf N/mm²"_cp, c.tau[i]);
+  }
+  if (listed < count) Write_List_Text(list, "\n%s╬t╬t╬t╬t...\n"_cp, List_Line_Prefix);
+  else Write_List_Text(list, "\n");
+  Write_List_Text(list, "%s╬t╬t╬t╬t"_cp, List_Line_Prefix);
+}
+
+void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
+  std::FILE* list = r.list;
+  const Fatigue_Work_Record& w = r.w;
+  Set_Tabs(RANGE_TABS);
+  Write_Title(list, r.depth, r.intermediate ? "elastische Spannungen / " : "", "Spannungsschwingbreiten");
+  if (w.wheel_on_bottom_flange) {
+    Write_List_Text(list,
+                    "%s╬Sú╠╬\\x,Ed╬r╬S = ú╠╬\\x╬r╬S + ╠╬\\ux╬r╬S,  úÍ╬\\Ed╬r╬S = úÍ,  ú╠╬\\y,Ed╬r╬S = |╠╬\\uy╬r|\n"_cp,
+                    List_Line_Prefix);
+  } else {
+    Write_List_Text(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
+                    List_Line_Prefix);
+    if (w.wheel_load > PRESENT) Write_List_Text(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, Multiplication_Dot);
+    if (columns.z) {
+      Write_List_Text(list, ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
+      if (std::fabs(r.sigma_T) > PRESENT) Write_List_Text(list, " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);
+    }
+    Write_List_Text(list, "\n");
+  }
+  const bool unloaded = w.combinations.size() == 1 && !(w.wheel_load > PRESENT);
+  bool first_row = true;
+  for (int i = 0; i < w.point_count; ++i) {
+    const Fatigue_Work_Point& p = w.points[i];
+    if (p.kind < 0 || !(Has_Range(p) || unloaded)) continue;
+    Write_Point_Start(list, first_row, i, p, true);
+    first_row = false;
+    if (unloaded) {
+      Write_List_Text(list, " ╬tkeine Belastung vorhanden\n"_cp);
+      continue;
+    }
+    if (r.intermediate)
+      Write_Combination_Stresses(r, columns, i, p);
+    else
+      Write_List_Text(list, "╬t"_cp);
+    bool first = true;
+    Write_Row_Value(list, &first, columns.x && p.delta_sigma_x_C > PRESENT, p.range_sigma_x,
+                    "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp);
+    Write_Row_Value(list, &first, columns.tau && p.delta_tau_C > PRESENT, p.range_tau, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp);
+    Write_Row_Value(list, &first, columns.z && p.delta_sigma_z_C > PRESENT, p.range_sigma_z,
+                    "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp);
+    Write_List_Text(list, "\n");
+  }
+  Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+}
+
+void Write_Fatigue_Ranges(const Chapter_Context& r, const Columns& columns) {
+  std::FILE* list = r.list;
+  const Fatigue_Work_Record& w = r.w;
+  const char* dot = Multiplication_Dot;
+  Set_Tabs(RANGE_TABS);
+  Write_Title(list, r.depth, "", "Spannungsschwingbreiten infolge Ermüdung"_cp);
+  if (r.intermediate) {
+    Write_List_Text(list, "%s╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r╬S%s╬Sλ╬\\σ╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r╬S%s╬Sλ╬\\τ╬r╬S"_cp,
+                    List_Line_Prefix, dot, dot);
+    if (w.wheel_on_bottom_flange)
+      Write_List_Text(list, ",  ú╠╬\\y,f╬r╬S = ú╠╬\\y,Ed╬r%s╬Sλ╬\\σ╬r╬S"_cp, dot);
+    else if (columns.z)
+      Write_List_Text(list, ",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r%s╬Sλ╬\\σ╬r╬S"_cp, dot);
+    Write_List_Text(list, "\n");
+  }
+  bool first_row = true;
+  for (int i = 0; i < w.point_count; ++i) {
+    const Fatigue_Work_Point& p = w.points[i];
+    if (p.kind < 0 || !Has_Range(p)) continue;
+    Write_Point_Start(list, first_row, i, p, true);
+    first_row = false;
+    Write_List_Text(list, "╬t"_cp);
+    bool first = true;
+    const bool x = columns.x && p.delta_sigma_x_C > PRESENT;
+    const bool tau = columns.tau && p.delta_tau_C > PRESENT;
+    const bool z = columns.z && p.delta_sigma_z_C > PRESENT;
+    Write_Row_Value(list, &first, x, p.lambda_range_sigma_x, "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp);
+    Write_Row_Value(list, &first, tau, p.lambda_range_tau, "úÍ╬\\f╬r = %.1lf N/mm²"_cp);
+    Write_Row_Value(list, &first, z, p.lambda_range_sigma_z, "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp);
+    // Which components took the next class's factors.
+    if (r.intermediate && (p.flags & NOTCH_WHEEL_STRESSES)) {
+      const bool next_tau = tau && p.lambda_range_tau > PRESENT;
+      const bool next_z = z && p.lambda_range_sigma_z > PRESENT;
+      if (next_tau || next_z)
+        Write_List_Text(list, "╬t(λ╬\\%s%s%s+╬r)"_cp, next_tau ? "Í"_cp : "", next_tau && next_z ? "," : "",
+                        next_z ? "╠z"_cp : "");
+    }
+    Write_List_Text(list, "\n");
+  }
+  Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+}
+
+void Write_Permissible_Ranges(const Chapter_Context& r, const Columns& columns) {
+  std::FILE* list = r.list;
+  const Fatigue_Work_Record& w = r.w;
+  Set_Tabs(RESISTANCE_TABS);
+  Write_Title(list, r.depth, "", "zul. Kerbspannungen");
+  if (r.intermediate) {
+    Write_List_Text(list, "%s╬Sú╠╬\\x,Rd,f╬r╬S = ú╠╬\\x,Rd╬r╬S/γ╬\\Mf╬r╬S,  úÍ╬\\Rd,f╬r╬S = úÍ╬\\Rd╬r╬S/γ╬\\Mf╬r╬S╬S"_cp,
+                    List_Line_Prefix);
+    if (columns.z) Write_List_Text(list, ",  ú╠╬\\z,Rd,f╬r╬S = ú╠╬\\z,Rd╬r╬S/γ╬\\Mf╬r╬S"_cp);
+    Write_List_Text(list, "\n");
+  }
+  bool first_row = true;
+  for (int i = 0; i < w.point_count; ++i) {
+    const Fatigue_Work_Point& p = w.points[i];
+    if (p.kind < 0) continue;
+    Write_Point_Start(list, first_row, i, p, true);
+    first_row = false;
+    const auto value = [&](double category, const char* format) {
+      Write_List_Text(list, "╬t"_cp);
+      if (category > PRESENT) Write_List_Text(list, format, category / w.gamma_Mf);
+    };
+    value(p.delta_sigma_x_C, "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp);
+    value(p.delta_tau_C, "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp);
+    value(p.delta_sigma_z_C, "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp);
+    Write_List_Text(list, "\n");
+  }
+  Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+}
+
+void Write_Verification(const Chapter_Context& r) {
+  std::FILE* list = r.list;
+  const Fatigue_Work_Record& w = r.w;
+  Set_Tabs(VERIFICATION_TABS);
+  if (r.depth <= 0) {
+    Write_List_Text(list, "%sNachweis der Kerbspannungen:\n", List_Line_Prefix);
+  } else {
+    Write_Title(list, r.depth, "", "Nachweis der Kerbspannungen");
+  }
+  if (r.depth <= 0) {
+    for (int i = 0; i < w.point_count; ++i) {
+      const Fatigue_Work_Point& p = w.points[i];
+      if (p.kind >= 0 && p.failure != NOTCH_FAILURE_NONE) Write_Failed_Point(list, i, p);
+    }
+    // Each component's governing point, then the interaction's.
+    const std::pair<int, Component> governing[] = {
+        {GOVERNING_X, Component::X}, {GOVERNING_TAU, Component::TAU}, {GOVERNING_Z, Component::Z}};
+    for (const auto& [slot, component] : governing) {
+      const int i = w.governing[slot];
+      if (i < 0) continue;
+      Write_Point_Start(list, true, i, w.points[i], false);
+      Write_List_Text(list, "╬t"_cp);
+      Write_Component(list, w, w.points[i], component);
+    }
+    const int i = w.governing[GOVERNING_INTERACTION];
+    if (i >= 0 && w.points[i].U_i > INTERACTION_PRESENT) {
+      Write_Point_Start(list, true, i, w.points[i], false);
+      Write_List_Text(list, "╬tInteraktion U╬\\i╬r = %.3lf"_cp, w.points[i].U_i);
+      Write_Interaction(list, w.points[i].U_i);
+    }
+    Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+    return;
+  }
+  bool first_row = true;
+  for (int i = 0; i < w.point_count; ++i) {
+    const Fatigue_Work_Point& p = w.points[i];
+    if (p.kind < 0) continue;
+    if (p.failure != NOTCH_FAILURE_NONE) {
+      Write_Failed_Point(list, i, p);
+      continue;
+    }
+    if (!(p.U_x > PRESENT || p.U_z > PRESENT || p.U_tau > PRESENT)) continue;
+    Write_Point_Start(list, first_row, i, p, false);
+    first_row = false;
+    Write_List_Text(list, "╬t"_cp);
+    bool first_line = true;
+    for (Component c : {Component::X, Component::TAU, Component::Z}) {
+      if (!(Component_U(p, c) > PRESENT)) continue;
+      if (!first_line) Write_List_Text(list, "%s╬t╬t╬t"_cp, List_Line_Prefix);
+      Write_Component(list, w, p, c);
+      first_line = false;
+    }
+    if (p.U_i > INTERACTION_PRESENT) {
+      Write_List_Text(list, "%s╬t╬t╬tInteraktion U╬\\i╬r = "_cp, List_Line_Prefix);
+      if (p.U_x > PRESENT) Write_List_Text(list, "U╬\\ú╠x╬r╬/3╬r"_cp);
+      if (p.U_z > PRESENT) Write_List_Text(list, "+U╬\\ú╠z╬r╬/3╬r"_cp);
+      Write_List_Text(list, "+U╬\\úÍ╬r╬/5╬r = %.3lf"_cp, p.U_i);
+      Write_Interaction(list, p.U_i);
+    }
+  }
+  Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
+}
+
+int Stress_Error(std::FILE* list) {
+  if (list)
+    Write_List_Text(list, "%sFehler bei der Berechnung der Spannungen in den Kerbpunkten %s\n", List_Line_Prefix,
+                  Get_Red_Alarm_Marker());
+  return 1;
+}
+
+
+}  // namespace
+
+int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& section, double sigma_T) {
+  if (!work) return 0;
+  Fatigue_Work_Record& w = *work;
+  const Cross_Section& g = section;
+  const double s_s = w.effective_length;
+  const double s_w = s_s + 2.0 * g.t_fo + (g.rolled == 1 ? 2.0 * g.r : 0.0);
+  const double F = w.wheel_load;
+  const Fastener_Record& bolt = w.crane_rail.fastener;
+  const double flange = g.b_fo * g.t_fo;
+  const double net_flange = flange - 2.0 * g.t_fo * (bolt.d + bolt.delta_d);
+  int failed = 0;
+  for (int i = 0; i < w.point_count; ++i) {
+    Fatigue_Work_Point& p = w.points[i];
+    if (p.kind < 0) continue;
+    for (int slot : {LOCAL_VERTICAL, LOCAL_SHEAR, LOCAL_LONGITUDINAL, LOCAL_TRANSVERSE}) Local(w, slot, i) = 0.0;
+
+    // Stresses at the detail.
+    const bool weld = (p.flags & NOTCH_WELD) && p.kind <= NOTCH_LONGITUDINAL_STIFFENER;
+    const bool holes = p.kind == NOTCH_CRANE_RUNWAY && (p.flags & NOTCH_BOLT) && (p.flags & NOTCH_TOP_FLANGE);
+    if (holes && !(net_flange > PRESENT)) {
+      Fail_Point(p, NOTCH_FAILURE_NET_SECTION);
+      ++failed;
+      continue;
+    }
+    for (Fatigue_Combination& c : w.combinations) {
+      if (weld) {
+        c.sigma[i] *= 0.5;
+        c.tau[i] *= 0.5;
+      } else if (holes) {
+        c.sigma[i] *= flange / net_flange;
+      }
+    }
+
+    // Local stresses of the wheel.
+    if (!(p.flags & NOTCH_WHEEL_STRESSES)) continue;
+    if (Wheel_On_Top(w)) {
+      double sigma_oz = 0.0;
+      if (p.flags & NOTCH_LONGITUDINAL_CATEGORY) {
+        if (!(g.t_w * s_w > PRESENT)) {
+          Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
+          ++failed;
+          continue;
+        }
+        sigma_oz = -F / (g.t_w * s_w);
+      } else if (p.flags & NOTCH_WELD) {
+        const double area = 2.0 * w.crane_rail.a_w * s_s;
+        if (!(area > PRESENT)) {
+          Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
+          ++failed;
+          continue;
+        }
+        sigma_oz = -F / area;
+      }
+      const double tau_o = LOCAL_SHEAR_RATIO * std::fabs(sigma_oz);
+      if (std::fabs(sigma_T) > PRESENT) {
+        if (p.y > SIDE_TOLERANCE) sigma_oz -= sigma_T;
+        else if (p.y < -SIDE_TOLERANCE) sigma_oz += sigma_T;
+      }
+      Local(w, LOCAL_VERTICAL, i) = sigma_oz;
+      Local(w, LOCAL_SHEAR, i) = tau_o;
+    } else if (w.wheel_on_bottom_flange && w.has_crane_rail) {
+      // Points 0, 1, 2 of the bottom flange (web, under the wheel, tip).
+      int k = -1;
+      if (p.kind == NOTCH_GIRDER && (p.flags & NOTCH_BOTTOM_FLANGE))
+        k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 2;
+      else if (p.kind == NOTCH_CRANE_RUNWAY)
+        k = 1;
+      if (k < 0) continue;
+      Local(w, LOCAL_LONGITUDINAL, i) = w.bottom_flange_stresses[k];
+      Local(w, LOCAL_TRANSVERSE, i) = w.bottom_flange_stresses[3 + k];
+    }
+  }
+  return failed;
+}
+
+int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list, int depth) {
+  if (!work) return 1;
+  Fatigue_Work_Record& w = *work;
+  const bool show_passing = list && depth >= 2;
+  if (show_passing && (w.mean_stress_effect || w.check_stress_ranges)) {
+    Write_List_Text(list, "%s", List_Line_Prefix);
+    if (w.mean_stress_effect) Write_List_Text(list, "Mittelspannungseinfluss");
+    if (w.mean_stress_effect && w.check_stress_ranges) Write_List_Text(list, " / ");
+    if (w.check_stress_ranges) Write_List_Text(list, "Kontrolle der Spannungsschwingbreiten");
+    Write_List_Text(list, ":\n");
+  }
+  if (list) Set_Tabs(CHECK_TABS);
+  const double gamma = w.gamma_Mf;
+  const double sigma_limit = RANGE_LIMIT_SIGMA * f_y;
+  const double tau_limit = RANGE_LIMIT_TAU * f_y;
+  bool range_failed = false;
+
+  for (int i = 0; i < w.point_count; ++i) {
+    Fatigue_Work_Point& p = w.points[i];
+    if (p.kind < 0) continue;
+    Check_Lines lines(list, i, p);
+
+    // 1. Extremes over the combinations.
+    double s_min = 0.0, s_max = 0.0, t_min = 0.0, t_max = 0.0;
+    for (std::size_t k = 0; k < w.combinations.size(); ++k) {
+      const double s = w.combinations[k].sigma[i];
+      const double t = w.combinations[k].tau[i];
+      s_min = k == 0 ? s : std::min(s_min, s);
+      s_max = k == 0 ? s : std::max(s_max, s);
+      t_min = k == 0 ? t : std::min(t_min, t);
+      t_max = k == 0 ? t : std::max(t_max, t);
+    }
+
+    // 2. Mean stress of an unwelded detail.
+    if (w.mean_stress_effect) {
+      if (p.flags & NOTCH_UNWELDED) {
+        if (show_passing) {
+          lines.Next_Line();
+          Write_List_Text(list, " ╬tmin ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0, max ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0%s\n"_cp, s_min,
+                          Get_Relation_Sign_Le(static_cast<float>(s_min), 0.0f), s_max,
+                          Get_Relation_Sign_Le(static_cast<float>(s_max), 0.0f),
+                          s_min < FAILED ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
+        }
+        if (s_min < 0.0) s_min *= MEAN_STRESS_FACTOR;
+        if (s_max < 0.0) s_max *= MEAN_STRESS_FACTOR;
+      } else if (show_passing) {
+        lines.Next_Line();
+        Write_List_Text(list, "╬tnicht relevant\n"_cp);
+      }
+    }
+
+    // 3. Ranges.
+    p.range_sigma_x = s_max - s_min;
+    p.range_tau = t_max - t_min;
+
+    // 4. Range limits, before the local stresses.
+    if (w.check_stress_ranges) {
+      const char* dot = Multiplication_Dot;
+      if (p.delta_sigma_x_C > PRESENT) {
+        if (p.range_sigma_x > sigma_limit + RANGE_LIMIT_MARGIN) {
+          range_failed = true;
+          if (list) {
+            lines.Next_Line();
+            Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² > 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp, p.range_sigma_x,
+                            dot, sigma_limit, Get_Red_Alarm_Marker());
+          }
+        } else if (show_passing && p.range_sigma_x > PRESENT) {
+          lines.Next_Line();
+          Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² ≤ 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp, p.range_sigma_x, dot,
+                          sigma_limit, Get_Ok_Marker());
+        }
+      }
+      if (p.delta_tau_C > PRESENT) {
+        if (p.range_tau > tau_limit + RANGE_LIMIT_MARGIN) {
+          range_failed = true;
+          if (list) {
+            lines.Next_Line();
+            Write_List_Text(list, "╬túÍ╬\\Ed╬r = %.1lf N/mm² > 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp,
+                            p.range_tau, dot, tau_limit, Get_Red_Alarm_Marker());
+          }
+        } else if (show_passing && p.range_tau > PRESENT) {
+          lines.Next_Line();
+          Write_List_Text(list, "╬túÍ╬\\Ed╬r = %.1lf N/mm² ≤ 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp, p.range_tau,
+                          dot, tau_limit, Get_Ok_Marker());
+        }
+      }
+    }
+
+    // 5. The wheel's local stresses.
+    p.range_sigma_x += std::fabs(Local(w, LOCAL_LONGITUDINAL, i));
+    p.range_sigma_z = std::fabs(Local(w, LOCAL_VERTICAL, i));
+    p.range_sigma_y = std::fabs(Local(w, LOCAL_TRANSVERSE, i));
+    p.range_tau += 2.0 * std::fabs(Local(w, LOCAL_SHEAR, i));
+
+    // 6. Utilisations; the wheel's stresses with the next class's factors.
+    const bool under_wheel = (p.flags & NOTCH_WHEEL_STRESSES) != 0;
+    const double lambda_x = w.lambda_sigma;
+    const double lambda_z = w.lambda_sigma_next;
+    const double lambda_tau = under_wheel ? w.lambda_tau_next : w.lambda_tau;
+    p.lambda_range_sigma_x = lambda_x * p.range_sigma_x;
+    p.lambda_range_sigma_z = under_wheel ? lambda_z * p.range_sigma_z : 0.0;
+    p.lambda_range_sigma_y = 0.0;
+    p.lambda_range_tau = lambda_tau * p.range_tau;
+    p.U_y = 0.0;
+    if (p.failure != NOTCH_FAILURE_NONE) {
+      Fail_Point(p, p.failure);
+    } else {
+      bool factor_missing = false;
+      // U = γ_Mf·λ·range/category; 0 without the category.
+      const auto utilisation = [&](double range, double category, double lambda) {
+        if (!(category > PRESENT)) return 0.0;
+        if (range > PRESENT && !(gamma > PRESENT && lambda > PRESENT)) factor_missing = true;
+        return Rounded_Utilisation(gamma * lambda * range / category);
+      };
+      p.U_x = utilisation(p.range_sigma_x, p.delta_sigma_x_C, lambda_x);
+      p.U_z = under_wheel && p.range_sigma_z > PRESENT ? utilisation(p.range_sigma_z, p.delta_sigma_z_C, lambda_z)
+                                                       : 0.0;
+      p.U_tau = utilisation(p.range_tau, p.delta_tau_C, lambda_tau);
+      p.U_i = 0.0;
+      if (factor_missing) {
+        Fail_Point(p, NOTCH_FAILURE_FACTORS);
+      } else if (!(p.flags & WELD_OR_BOLT) && p.U_x > PRESENT && p.U_tau > PRESENT &&
+                 p.range_tau > PRESENT + 0.15 * p.range_sigma_x) {
+        double U_i = p.U_x * p.U_x * p.U_x + std::pow(p.U_tau, 5.0);
+        if (p.U_z > PRESENT) U_i += p.U_z * p.U_z * p.U_z;
+        p.U_i = Rounded_Utilisation(U_i);
+      }
+    }
+
+    // 7. Governing points and the largest utilisation, a failure staying.
+    for (int slot = 0; slot < GOVERNING_SLOTS; ++slot) {
+      const int best = w.governing[slot];
+      const double u = Slot_U(p, slot);
+      if (u > PRESENT && (best < 0 || u > Slot_U(w.points[best], slot))) w.governing[slot] = i;
+    }
+    for (double u : {p.U_x, p.U_z, p.U_y, p.U_tau, p.U_i}) {
+      if (Failed(w.max_component_utilisation)) break;
+      if (u < FAILED_COMPONENT) {
+        w.max_component_utilisation = u;
+        break;
+      }
+      if (u > w.max_component_utilisation) w.max_component_utilisation = u;
+    }
+  }
+
+  if (range_failed) {
+    if (list) Write_Failure_Line(list, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp);
+    w.max_component_utilisation = -1.0;
+    return 1;
+  }
+  return 0;
+}
+
+int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, int intermediate) {
+  if (!work) return 1;
+  Fatigue_Work_Record& w = *work;
+  std::fill(std::begin(w.governing), std::end(w.governing), -1);
+  w.max_component_utilisation = 0.0;
+  for (int i = 0; i < w.point_count; ++i) w.points[i].failure = NOTCH_FAILURE_NONE;
+  if (!Is_I_Like(w.girder.kind)) return 0;
+
+  // 2. The girder, validated, and its values with the web stiffeners.
+  Run_Context r{w, Cross_Section{}, list, depth, intermediate};
+  Copy_Cross_Section(&w.girder, &r.section);
+  Check_Cross_Section(&r.section, nullptr, 0, "");
+  const double y_s_girder = r.section.y_s;
+  const double z_s_girder = r.section.z_s;
+  const double f_y = r.section.material.f_y;
+  if (Calc_Fatigue_Section_Values(&w, &r.section, depth) != 0) {
+    if (list)
+      Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
+    return 1;
+  }
+
+  // 3. to 5. The wheel's local stresses, the moments of the stiffened
+  // section and the stresses of every combination.
+  if (Wheel_Stresses(r) != 0) return Stress_Error(list);
+  const std::vector<Saved_Moments> saved = Shift_Moments(r, y_s_girder, z_s_girder);
+  const int stresses_failed = Calc_Notch_Point_Stresses(&w, &r.section);
+  Restore_Moments(w, saved);
+  if (stresses_failed != 0) return Stress_Error(list);
+
+  // 6. to 9.
+  Calc_Notch_Detail_Stresses(&w, r.section, r.sigma_T);
+  if (Evaluate_Notch_Points(&w, f_y, list, depth) != 0) return 1;
+  Print_Notch_Point_Verification(&w, r.sigma_T, list, depth, intermediate);
+  return 0;
+}
+
+void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, double sigma_T, std::FILE* list, int depth,
+                                    int intermediate) {
+  if (!work || !list) return;
+  const Chapter_Context r{*work, list, depth, intermediate, sigma_T};
+  const Columns columns = Find_Columns(r.w);
+  if (r.depth >= 1) {
+    if (columns.loaded) {
+      Write_Stress_Ranges(r, columns);
+      Write_Fatigue_Ranges(r, columns);
+    }
+    if (r.intermediate || r.depth >= 2) Write_Permissible_Ranges(r, columns);
+  }
+  Write_Verification(r);
+}

@@ -1,0 +1,102 @@
+// The fatigue verification of the notch points (EN 1993-1-9 section 8 with
+// the crane-runway rules of EN 1993-6 section 9): per notch point the stress
+// ranges over all fatigue load combinations with the local stresses of the
+// crane wheel, the optional mean-stress reduction of unwelded details and
+// the range limits 1.5·f_y and 1.5·f_y/√3 (EN 1993-1-9 8(1)), and
+//   U = γ_Mf·λ·Δσ/Δσ_C  and  U = γ_Mf·λ·Δτ/Δτ_C
+// per stress component with the interaction U_x³ + U_z³ + U_τ⁵
+// (EN 1993-1-9 8(3)).  The wheel's local stresses (vertical σ_oz and shear
+// τ_o on the top flange, the bottom flange's local bending under a wheel on
+// it) are verified with the damage equivalence factors of the next higher
+// crane class (EN 1993-6 9.3.3).  Stresses in N/mm², lengths in mm, forces
+// in N.
+#pragma once
+
+#include <cstdio>
+
+#include "crane_runway/fatigue_work.h"
+
+// The whole verification of the work record's points of kind 0 or more
+// (the run sets the kind of a point switched off to NOTCH_NONE):
+//   section values of the girder with its web stiffeners; the wheel's
+//   bearing lengths s_s (at the flange's outer face) and s_w = s_s + 2·t_fo
+//   (+ 2·r rolled) at the web, and the web bending stress σ_T,Ed of an
+//   eccentric wheel (crane-runway girder); the moments shifted to the
+//   stiffened centroid when the forces refer to the unstiffened section;
+//   the stresses of every combination at every point; the detail stresses
+//   (Calc_Notch_Detail_Stresses); the ranges and utilisations
+//   (Evaluate_Notch_Points); with a list the chapters "Spannungs-
+//   schwingbreiten", "... infolge Ermüdung", "zul. Kerbspannungen" (with
+//   `intermediate` or at depth 2) and "Nachweis der Kerbspannungen"; at
+//   depth 0 only the last, with each component's governing point.
+// The combinations' forces are the same on return as on entry, so that the
+// record can be verified again (the print of the governing point).
+// Returns 0, also when single points failed (their U is -1 and the list
+// names them in red) and for a girder that is not of the double-T family
+// (nothing is verified); 1 when the section values cannot be determined,
+// the web bending stress cannot be formed, the stresses cannot be computed
+// (also for more than 49 notch points) or a stress range exceeds its limit
+// (max_component_utilisation -1).  Nothing for no record (1).
+int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, int intermediate);
+
+// The stresses at the notch of every point of kind 0 or more, on the
+// combination table and local_stresses (zeroed first for those points):
+//   weld points (NOTCH_WELD) of kinds 0 to 2: σ and τ halved, the two
+//     throats of a double fillet weld share them;
+//   bolt and clamp points of the rail (kind 3 with NOTCH_BOLT on the top
+//     flange; not the weld toes of a welded rail, which have no holes):
+//     σ on the top flange's net section with two holes,
+//     σ·b_fo·t_fo/(b_fo·t_fo - 2·t_fo·d0), d0 = d + Δd of the rail's
+//     fastener; a net section of 0.001 mm² or less fails the point;
+//   points under the wheel (NOTCH_WHEEL_STRESSES) with a wheel load above
+//     0.001 N on the top flange: σ_oz = -F/(t_w·s_w) at points with a
+//     longitudinal category (NOTCH_LONGITUDINAL_CATEGORY), else
+//     σ_oz = -F/(2·a_w·s_s) at weld points (a_w of the rail), else 0;
+//     τ_o = 0.2·|σ_oz|; σ_T added by side (y > 0.1 mm: σ_oz - σ_T, y <
+//     -0.1 mm: σ_oz + σ_T); an area t_w·s_w or 2·a_w·s_s of 0.001 mm² or
+//     less where the point needs it fails the point;
+//   a wheel on the bottom flange of a crane-runway girder: bottom-flange
+//     girder points the longitudinal and transverse stresses of the
+//     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, rail points
+//     those of point 1.
+// `section` is the validated girder (h, t_w, t_fo, b_fo, r, rolled flag).
+// A failed point gets its failure and U -1.  Returns the number of failed
+// points (0 none).
+int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& section, double sigma_T);
+
+// Ranges and utilisations of every point of kind 0 or more from the
+// combination table and local_stresses:
+//   min and max of σ and of τ over the combinations; with the mean-stress
+//   switch, an unwelded detail (NOTCH_UNWELDED) takes a compressive min or
+//   max at 60 % (EN 1993-1-9 7.2.1(1)); Δσ_x = max - min, Δτ = max - min;
+//   with the range check Δσ_x > 1.5·f_y + 0.1 or Δτ > 1.5·f_y/√3 + 0.1 at a
+//   point with that category fails (red line at every depth, a passing one
+//   at depth 2); then Δσ_x += |longitudinal local|, Δσ_z = |vertical local|,
+//   Δσ_y = |transverse local|, Δτ += 2·|local shear|;
+//   U_x = γ_Mf·λ_σ·Δσ_x/Δσ_x,C; U_z = γ_Mf·λ_σ+·Δσ_z/Δσ_z,C at points under
+//   the wheel; U_τ = γ_Mf·λ_τ·Δτ/Δτ_C, λ_τ+ under the wheel; each only with
+//   its category above 0.001 (U_y stays 0: no point has a transverse
+//   category); a U between 1 and 1.001 counts as 1; U_i = U_x³ (+ U_z³) +
+//   U_τ⁵ when U_x and U_τ are above 0.001, Δτ > 0.001 + 0.15·Δσ_x and the
+//   point is no weld or bolt point;
+//   γ_Mf or the λ of a component at or below 0.001 where its range is
+//   above 0.001 fails the point (U -1): no utilisation without its factor;
+//   the governing point of each component above 0.001 and
+//   max_component_utilisation, a failure staying.
+// `f_y` is the girder's yield strength (N/mm²).  With a list the mean-stress
+// lines (depth 2) and the check lines.  Returns 0, or 1 after a range above
+// its limit (the failure line "Die Spannungsschwingbreite überschreitet den
+// zulässigen Wert (EC 3-1-9, 8(1))" with a list, max_component_utilisation
+// -1; every point's results are computed all the same).
+int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list, int depth);
+
+// The chapters of the verification for the evaluated points of kind 0 or
+// more (depth 1 and 2): "Spannungsschwingbreiten" and "Spannungsschwing-
+// breiten infolge Ermüdung" when a combination carries a force or a wheel
+// load is present, "zul. Kerbspannungen" with `intermediate` or at depth 2,
+// and "Nachweis der Kerbspannungen" with every point's components above
+// 0.001, their interaction and a red line for each failed point; at depth 0
+// only the last, with each component's governing point.  σ_T is the web
+// bending stress (N/mm²) the range formula names.  Nothing without a list.
+void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, double sigma_T, std::FILE* list, int depth,
+                                    int intermediate);

@@ -1,0 +1,357 @@
+// The fatigue verification of a whole position: the stresses at the notch
+// points from the section analysis, the wheel's local stresses, the run
+// that writes each point's U back and finds the governing point, and the
+// print of the governing point alone.  The girder of the edition's new
+// position: HE 400 A, S235, with the flat rail 50 x 30 worn by 25 % on
+// continuous fillet welds a_w 5, crane class S2, a wheel of 50 kN.
+#include "crane_runway/fatigue_verification.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "crane_runway/fatigue_parameters.h"
+#include "crane_runway/notch_point_stresses.h"
+#include "crane_runway/notch_point_verification.h"
+#include "crane_runway/wheel_load_effects.h"
+#include "materials/list_lines.h"
+#include "notch_point_fixtures.h"
+#include "output/print_settings.h"
+
+using materials_test::Cp;
+using materials_test::List_Text_Of;
+using namespace notch_test;
+
+namespace {
+
+// The hand values below take I_y = 45 070 cm⁴ of EN 10365 and are rounded
+// to three digits; the section analysis idealises the root fillets, which
+// moves I_y by a few per mille.
+constexpr double HAND_STRESS = 0.005;  // relative, stresses and utilisations from I_y
+constexpr double HALF_UNIT = 0.0005;   // utilisations rounded by hand to three decimals
+
+// The edition's new position with a wheel of 50 kN, e_y 0, n 20 mm and
+// the moments 100.3 and -20.1 kNm, with s_s as the input check stores it
+// (l_eff - 2·t_fo) and its notch points generated.
+class Fatigue_Run : public testing::Test {
+ protected:
+  void SetUp() override {
+    Init_Fatigue_Defaults(&p);
+    p.material.grade = 0;  // S235
+    Update_Material_Strengths(&p.material, 0.0, nullptr, 0, "");
+    p.girder.material = p.material;
+    Update_Crane_Rail_Properties(&p.crane_rail);
+    p.F_GZG = 50000.0;
+    p.n_y = 20.0;
+    p.e_y = 0.0;
+    p.s_s = Calc_Rail_Effective_Length(&p.girder, &p.crane_rail, nullptr, 0) - 2.0 * p.girder.t_fo;
+    Set_Moments({100.3e6, -20.1e6});
+    ASSERT_EQ(Generate_Notch_Points(&p), 0);
+  }
+
+  void Set_Moments(const std::vector<double>& moments) {
+    combinations.assign(moments.size(), Load_Combination{});
+    for (std::size_t k = 0; k < moments.size(); ++k) combinations[k].M_y = moments[k];
+    p.first_list = combinations.data();
+    p.first_count = static_cast<int>(combinations.size());
+  }
+
+  // The work record of the run, verified.
+  std::unique_ptr<Fatigue_Work_Record> Verified(std::FILE* list = nullptr, int depth = 1) {
+    Set_Damage_Equivalence_Factors(&p, nullptr);
+    auto work = std::make_unique<Fatigue_Work_Record>();
+    EXPECT_EQ(Build_Fatigue_Work(&p, work.get()), 0);
+    for (int i = 0; i < work->point_count; ++i)
+      if (!p.fatigue_block.points[i].active) work->points[i].kind = NOTCH_NONE;
+    EXPECT_EQ(Verify_Notch_Points(work.get(), list, depth, 1), 0);
+    return work;
+  }
+
+  Position_Record p;
+  std::vector<Load_Combination> combinations;
+};
+
+// EN 1993-6 Table 5.1, rail and flange shear-resistant: b_eff = 50 + 22.5 +
+// 19 = 91.5 mm, I_rf = 393 845 mm⁴ about the common centroid 23.85 mm
+// below the rail's top, l_eff = 3.25·(I_rf/11)^(1/3) = 107.12 mm, s_s =
+// 107.12 - 2·19 = 69.12 mm, s_w = 107.12 + 2·27 = 161.12 mm.  Crane class
+// S2: λ_σ 0.315, λ_τ 0.500; S3 next: 0.397, 0.575 (EN 1991-3 Table 2.12).
+// Δσ = (100.3 + 20.1) kNm·(195 - z)/I_y.
+TEST_F(Fatigue_Run, Sample_Points_By_Hand) {
+  EXPECT_NEAR(p.s_s, 69.12, 0.005);
+  const auto work = Verified();
+  const Fatigue_Work_Record& w = *work;
+
+  // Point 1, flange tip at the top face: Δσ = 120.4e6·195/45 070e4 = 52.1,
+  // U_x = 1.15·0.315·52.1/160 = 0.118.
+  const Fatigue_Work_Point& p1 = w.points[0];
+  EXPECT_NEAR(p1.range_sigma_x, 52.09, 52.09 * HAND_STRESS);
+  EXPECT_NEAR(p1.U_x, 0.118, HALF_UNIT);
+
+  // Point 4, web at the root fillet, z = 19 + 27 = 46: Δσ_x = 120.4e6·149/I_y
+  // = 39.8, U_x = 1.15·0.315·39.8/160 = 0.090; σ_oz = -50 000/(11·161.12) =
+  // -28.21, U_z = 1.15·0.397·28.21/160 = 0.0805; Δτ = 2·0.2·28.21 = 11.28,
+  // U_τ = 1.15·0.575·11.28/100 = 0.0746; 11.28 > 0.15·39.8:
+  // U_i = 0.0901³ + 0.0805³ + 0.0746⁵ = 0.0013.
+  const Fatigue_Work_Point& p4 = w.points[3];
+  EXPECT_NEAR(p4.z, 46.0, 1e-9);
+  EXPECT_NEAR(p4.range_sigma_x, 39.80, 39.80 * HAND_STRESS);
+  EXPECT_NEAR(p4.range_sigma_z, 50000.0 / (11.0 * 161.12), 0.01);
+  EXPECT_NEAR(p4.range_tau, 0.4 * 50000.0 / (11.0 * 161.12), 0.01);
+  EXPECT_NEAR(p4.U_x, 0.0901, 0.0901 * HAND_STRESS);
+  EXPECT_NEAR(p4.U_z, 0.0805, HALF_UNIT / 10.0);
+  EXPECT_NEAR(p4.U_tau, 0.0746, HALF_UNIT / 10.0);
+  EXPECT_NEAR(p4.U_i, 0.0013, HALF_UNIT / 10.0);
+
+  // Point 17, rail-foot weld (-25, 0): σ_oz = -50 000/(2·5·69.12) = -72.34,
+  // λ+·Δσ_z = 0.397·72.34 = 28.7 against 40/1.15 = 34.8: U_z = 0.826;
+  // Δτ = 2·0.2·72.34 = 28.94, U_τ = 1.15·0.575·28.94/80 = 0.239; a weld:
+  // no interaction.
+  const Fatigue_Work_Point& p17 = w.points[16];
+  EXPECT_NEAR(p17.y, -25.0, 1e-9);
+  EXPECT_NEAR(p17.range_sigma_z, 72.34, 0.01);
+  EXPECT_NEAR(p17.lambda_range_sigma_z, 28.72, 0.01);
+  EXPECT_NEAR(p17.U_z, 0.826, HALF_UNIT);
+  EXPECT_NEAR(p17.U_tau, 0.239, HALF_UNIT);
+  EXPECT_EQ(p17.U_x, 0.0);
+  EXPECT_EQ(p17.U_i, 0.0);
+
+  // Point 18, the flange at the weld toe (-32.07, 0): the gross section, no
+  // holes: U_x = 1.15·0.315·52.1/100 = 0.189 (0.214 on a net section).
+  const Fatigue_Work_Point& p18 = w.points[17];
+  EXPECT_NEAR(p18.U_x, 0.189, HALF_UNIT);
+
+  EXPECT_EQ(w.governing[GOVERNING_Z], 16);
+  EXPECT_NEAR(w.max_component_utilisation, 0.826, HALF_UNIT);
+}
+
+TEST_F(Fatigue_Run, Writes_Each_Points_U_And_The_Governing_Point) {
+  // Points beyond those in use, left by an earlier generation.
+  Fatigue_Block& b = p.fatigue_block;
+  b.points[30].kind = NOTCH_GIRDER;
+  b.points[30].flags = NOTCH_WEB;
+  b.points[30].utilisation = 0.9;
+  ASSERT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), 0);
+  EXPECT_EQ(b.governing_point, 17);
+  EXPECT_NEAR(b.max_utilisation, 0.826, HALF_UNIT);
+  EXPECT_NEAR(b.points[0].utilisation, 0.118, HALF_UNIT);
+  EXPECT_NEAR(b.points[3].utilisation, 0.090, HALF_UNIT);
+  EXPECT_NEAR(b.points[17].utilisation, 0.189, HALF_UNIT);
+  // Points switched off keep U 0; the entries from 20 on are reset.
+  EXPECT_EQ(b.points[1].active, 0);
+  EXPECT_EQ(b.points[1].utilisation, 0.0);
+  for (int i = b.point_count; i < MAX_NOTCH_POINTS; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(b.points[i].kind, NOTCH_NONE);
+    EXPECT_EQ(b.points[i].utilisation, 0.0);
+    EXPECT_EQ(b.points[i].flags, 0);
+    EXPECT_EQ(b.points[i].active, 1);
+  }
+}
+
+// A new position holds λ = 0 until its input protocol is written: the run
+// takes the factors of the crane class itself, so it never verifies with 0.
+TEST_F(Fatigue_Run, Takes_The_Factors_Of_The_Crane_Class_Itself) {
+  Fatigue_Block& b = p.fatigue_block;
+  b.lambda_sigma = b.lambda_tau = b.lambda_sigma_next = b.lambda_tau_next = 0.0;
+  ASSERT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), 0);
+  EXPECT_EQ(b.lambda_sigma, 0.315);
+  EXPECT_EQ(b.lambda_sigma_next, 0.397);
+  EXPECT_NEAR(b.max_utilisation, 0.826, HALF_UNIT);
+}
+
+// A bending girder keeps the user's λ, and a λ of 0 meets stress ranges:
+// every loaded point fails, the maximum is a failure.
+TEST_F(Fatigue_Run, A_Bending_Girder_Without_Its_Factors_Fails_Visibly) {
+  p.crane_girder = 0;
+  p.F_GZG = 0.0;
+  ASSERT_EQ(Generate_Notch_Points(&p), 0);
+  Fatigue_Block& b = p.fatigue_block;
+  b.lambda_sigma = b.lambda_tau = 0.0;
+  std::string text;
+  text = List_Text_Of([&](std::FILE* list) { EXPECT_EQ(Run_Fatigue_Verification(&p, list, 1), 0); });
+  // The governing points of the girder are on: 1, 4, 8, 9, 13, 16; each
+  // failed one takes the place of the one before.
+  for (int i : {0, 3, 7, 8, 12, 15}) EXPECT_EQ(b.points[i].utilisation, -1.0) << i + 1;
+  EXPECT_EQ(b.governing_point, 16);
+  EXPECT_EQ(b.max_utilisation, -1.0);
+  EXPECT_NE(text.find(Cp("Schadensäquivalenzfaktor λ nicht bestimmt")), std::string::npos) << text;
+}
+
+TEST_F(Fatigue_Run, Silent_And_Listed_Runs_Agree) {
+  Position_Record listed = p;
+  ASSERT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), 0);
+  for (int depth : {0, 1, 2}) {
+    SCOPED_TRACE(depth);
+    Position_Record copy = listed;
+    const std::string text = List_Text_Of([&](std::FILE* list) { Run_Fatigue_Verification(&copy, list, depth); });
+    EXPECT_EQ(copy.fatigue_block, p.fatigue_block);
+    EXPECT_NE(text.find("Nachweis der Kerbspannungen"), std::string::npos) << text;
+  }
+}
+
+// Depth 0: the heading and each component's governing line only.
+TEST_F(Fatigue_Run, Depth_0_Lists_The_Governing_Line_Of_Each_Component) {
+  const std::string text = List_Text_Of([&](std::FILE* list) { Run_Fatigue_Verification(&p, list, 0); });
+  EXPECT_EQ(text.find("Spannungsschwingbreiten"), std::string::npos) << text;
+  EXPECT_NE(text.find(" Nachweis der Kerbspannungen:\n"), std::string::npos) << text;
+  // x at point 18, τ and z at point 17, the interaction at point 4.
+  EXPECT_NE(text.find(Cp(" Pkt.╬t18: ╬ty = -32.1 mm, z = 0.0 mm╬túσ╬\\x,f╬r")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp(" Pkt.╬t17: ╬ty = -25.0 mm, z = 0.0 mm╬túτ╬\\f╬r")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp(" Pkt.╬t17: ╬ty = -25.0 mm, z = 0.0 mm╬túσ╬\\z,f╬r")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp(" Pkt.╬t4: ╬ty = -5.5 mm, z = 46.0 mm╬tInteraktion U╬\\i╬r = 0.001")), std::string::npos)
+      << text;
+  std::size_t lines = 0;
+  for (char c : text) lines += c == '\n';
+  EXPECT_EQ(lines, 5u) << text;
+}
+
+// "maßgebender Kerbpunkt": a silent pass, then the governing point alone;
+// every point keeps its U.
+TEST_F(Fatigue_Run, Governing_Point_Detail_Lists_That_Point_Alone) {
+  p.print_settings.detail_level = DETAIL_GOVERNING;
+  const std::string text = List_Text_Of([&](std::FILE* list) { Run_Fatigue_Verification(&p, list, 1); });
+  EXPECT_NE(text.find(Cp(" Pkt.╬t17: ╬ty = -25.0 mm")), std::string::npos) << text;
+  for (int other : {1, 4, 18, 20}) {
+    // A point's rows in the chapters and in the verification.
+    for (const char* row : {"╬t%d:╬ty╬\\f", "╬t%d: ╬ty ="}) {
+      char text_of_row[40];
+      std::snprintf(text_of_row, sizeof text_of_row, row, other);
+      EXPECT_EQ(text.find(Cp(text_of_row)), std::string::npos) << text_of_row;
+    }
+  }
+  EXPECT_NEAR(p.fatigue_block.points[0].utilisation, 0.118, HALF_UNIT);
+  EXPECT_NEAR(p.fatigue_block.points[16].utilisation, 0.826, HALF_UNIT);
+}
+
+// A failed point stays governing against a later valid one; a later failed
+// one takes its place.
+TEST_F(Fatigue_Run, A_Failed_Point_Stays_Governing) {
+  Fatigue_Block& b = p.fatigue_block;
+  b.points[2].utilisation = -1.0;  // point 3 failed, kept as stored
+  ASSERT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), 0);
+  EXPECT_EQ(b.governing_point, 3);
+  EXPECT_EQ(b.max_utilisation, -1.0);
+  EXPECT_NEAR(b.points[16].utilisation, 0.826, HALF_UNIT);
+}
+
+// The stress analysis takes 49 stress points: every notch point counts, a
+// point of no kind too.
+TEST_F(Fatigue_Run, Fifty_Points_Exceed_The_Stress_Points) {
+  for (int count : {49, 50}) {
+    SCOPED_TRACE(count);
+    SetUp();
+    Fatigue_Block& b = p.fatigue_block;
+    b.point_count = count;
+    std::string text;
+    int result = -1;
+    text = List_Text_Of([&](std::FILE* list) { result = Run_Fatigue_Verification(&p, list, 1); });
+    EXPECT_EQ(result, count == 50 ? 1 : 0);
+    EXPECT_EQ(text.find("Fehler bei der Berechnung der Spannungen in den Kerbpunkten") != std::string::npos,
+              count == 50)
+        << text;
+  }
+}
+
+// A box girder has no notch points: nothing is verified.
+TEST_F(Fatigue_Run, A_Box_Girder_Verifies_Nothing) {
+  p.girder = cross_section_test::Section(PROFILE_BOX, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0);
+  auto work = std::make_unique<Fatigue_Work_Record>();
+  ASSERT_EQ(Build_Fatigue_Work(&p, work.get()), 0);
+  work->points[0].kind = NOTCH_GIRDER;
+  EXPECT_EQ(Verify_Notch_Points(work.get(), nullptr, 1, 0), 0);
+  EXPECT_EQ(work->points[0].U_x, 0.0);
+  EXPECT_EQ(work->max_component_utilisation, 0.0);
+}
+
+// A combination that carries only M_x, or nothing, gives no stresses.
+TEST_F(Fatigue_Run, Torsion_Alone_Gives_No_Stresses) {
+  Set_Moments({100.3e6, 0.0, 0.0});
+  combinations[1].M_x = 5.0e6;
+  auto work = std::make_unique<Fatigue_Work_Record>();
+  ASSERT_EQ(Build_Fatigue_Work(&p, work.get()), 0);
+  Cross_Section section = p.girder;
+  ASSERT_EQ(Calc_Notch_Point_Stresses(work.get(), &section), 0);
+  // 100.3 kNm·195 mm/I_y = 43.4 N/mm² at the flange tip.
+  EXPECT_NEAR(std::fabs(work->combinations[0].sigma[0]), 43.4, 43.4 * HAND_STRESS);
+  for (int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    for (int i = 0; i < work->point_count; ++i) {
+      EXPECT_EQ(work->combinations[k].sigma[i], 0.0);
+      EXPECT_EQ(work->combinations[k].tau[i], 0.0);
+    }
+  }
+}
+
+// Forces at the unstiffened centroid with stiffeners on one web face: the
+// moments are shifted for the stresses and put back, so a second
+// verification of the same record (the print of the governing point)
+// gives the same results.
+TEST_F(Fatigue_Run, A_Second_Verification_Of_The_Record_Gives_The_Same) {
+  Set_Web_Stiffeners(p, 1, Flat_Bar(80.0, 10.0), 150.0, 0.0, 4.0, STIFFENERS_ONE_SIDE_RIGHT);
+  p.forces_at_unstiffened_centroid = 1;
+  combinations[0].N = -400000.0;
+  combinations[1].N = 200000.0;
+  ASSERT_EQ(Generate_Notch_Points(&p), 0);
+  auto work = Verified();
+  const std::vector<Fatigue_Combination> before = work->combinations;
+  Fatigue_Work_Point first[MAX_NOTCH_POINTS];
+  std::copy(std::begin(work->points), std::end(work->points), first);
+  ASSERT_EQ(Verify_Notch_Points(work.get(), nullptr, 1, 1), 0);
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    EXPECT_EQ(work->combinations[k].M_y, before[k].M_y);
+    EXPECT_EQ(work->combinations[k].M_z, before[k].M_z);
+  }
+  for (int i = 0; i < work->point_count; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(work->points[i].U_x, first[i].U_x);
+    EXPECT_EQ(work->points[i].U_tau, first[i].U_tau);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The web bending stress of an eccentric wheel (EN 1993-6 5.7.2) needs the
+// transverse stiffeners' spacing: without it the stress cannot be formed
+// and the verification ends with the stress error; a negative
+// eccentricity gives a real, negative stress and the verification runs,
+// the web bending stress taken by side (EN 1993-6 5.7.2(1)).
+TEST_F(Fatigue_Run, Web_Bending_Stress_Cannot_Be_Formed_Or_Is_Negative) {
+  struct Row {
+    const char* source;
+    double e_y;  // mm
+    double a;    // spacing of the transverse stiffeners, mm
+    int result;
+  };
+  const Row rows[] = {{"e_y 20 mm without transverse stiffeners: not formed", 20.0, 0.0, 1},
+                      {"e_y -20 mm with stiffeners every 3000 mm: negative, verified", -20.0, 3000.0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    p.e_y = row.e_y;
+    p.a = row.a;
+    Set_Damage_Equivalence_Factors(&p, nullptr);
+    auto work = std::make_unique<Fatigue_Work_Record>();
+    ASSERT_EQ(Build_Fatigue_Work(&p, work.get()), 0);
+    work->transverse_stiffener_data[2] = row.a;
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) { result = Verify_Notch_Points(work.get(), list, 1, 0); });
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(text.find("Fehler bei der Berechnung der Spannungen in den Kerbpunkten") != std::string::npos,
+              row.result == 1)
+        << text;
+    if (row.result == 0) {
+      // Points 4 and 13 on the two web faces under the wheel: σ_T enters
+      // with opposite signs, so their vertical ranges differ.
+      EXPECT_GT(std::fabs(work->points[3].range_sigma_z - work->points[12].range_sigma_z), 1.0);
+    }
+  }
+}
+
+}  // namespace

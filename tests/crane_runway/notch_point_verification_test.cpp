@@ -1,0 +1,330 @@
+// The verification of one notch point (EN 1993-1-9 section 8, EN 1993-6
+// section 9) on stresses set by hand: ranges with the wheel's local
+// stresses, the mean-stress reduction (EN 1993-1-9 7.2.1(1)), the range
+// limits (8(1)), U = γ_Mf·λ·Δσ/Δσ_C per component and the interaction
+// (8(3)).  Every expected value is a hand calculation written beside it.
+#include "crane_runway/notch_point_verification.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "crane_runway/notch_points.h"
+#include "materials/list_lines.h"
+#include "notch_point_fixtures.h"
+
+using cross_section_test::Expect_Close;
+using materials_test::Cp;
+using materials_test::List_Text_Of;
+
+namespace {
+
+constexpr int T = NOTCH_TOP_FLANGE;
+constexpr int W = NOTCH_WEB;
+constexpr int B = NOTCH_BOTTOM_FLANGE;
+constexpr int X_BIT = NOTCH_LONGITUDINAL_CATEGORY;
+constexpr int WHEEL = NOTCH_WHEEL_STRESSES;
+constexpr int UNWELDED = NOTCH_UNWELDED;
+
+// S235 up to 40 mm.
+constexpr double F_Y = 235.0;
+
+// A rolled girder whose wheel bearing lengths are round numbers: t_w 10,
+// t_fo 20, r 20 and the stored s_s 120 mm give s_w = 120 + 2·20 + 2·20 =
+// 200 mm at the web.
+Cross_Section Test_Girder() {
+  return cross_section_test::Rolled(cross_section_test::Section(PROFILE_H, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0),
+                                    20.0, 0.0);
+}
+
+// A work record with one notch point and one combination per stress
+// value: γ_Mf 1.15, crane class S4 (λ_σ 0.500, λ_τ 0.660; S5 next:
+// 0.630, 0.758, EN 1991-3 Table 2.12), range check on, no wheel.
+struct Point_Setup {
+  int kind = NOTCH_GIRDER;
+  int flags = 0;
+  double y = -5.0;
+  double x_C = 0.0, tau_C = 0.0, z_C = 0.0;  // detail categories, N/mm²
+  std::vector<double> sigma = {}, tau = {};   // per combination at the point, N/mm²
+  double wheel_load = 0.0;                    // N on the top flange
+  bool wheel_on_bottom_flange = false;
+  double sigma_T = 0.0;                       // web bending stress, N/mm²
+  int mean_stress = 0;
+};
+
+void Build_Work(Fatigue_Work_Record* w, const Point_Setup& s) {
+  Init_Fatigue_Work(w);
+  w->girder = Test_Girder();
+  w->gamma_Mf = 1.15;
+  w->lambda_sigma = 0.500;
+  w->lambda_tau = 0.660;
+  w->lambda_sigma_next = 0.630;
+  w->lambda_tau_next = 0.758;
+  w->check_stress_ranges = 1;
+  w->mean_stress_effect = s.mean_stress;
+  w->has_crane_rail = 1;
+  w->crane_rail.a_w = 5.0;
+  w->crane_rail.fastener.d = 16.0;       // M16 in a normal hole:
+  w->crane_rail.fastener.delta_d = 2.0;  // d0 = 18 mm
+  w->effective_length = 120.0;
+  w->wheel_load = s.wheel_load;
+  w->wheel_on_bottom_flange = s.wheel_on_bottom_flange;
+  // σ_ux at the bottom flange's points 0, 1, 2, then σ_uy.
+  const double bottom[6] = {10.0, 20.0, 30.0, 1.0, 2.0, 3.0};
+  std::copy(bottom, bottom + 6, w->bottom_flange_stresses);
+  w->point_count = 1;
+  Fatigue_Work_Point& p = w->points[0];
+  p.kind = s.kind;
+  p.flags = s.flags;
+  p.y = s.y;
+  p.z = 60.0;
+  p.delta_sigma_x_C = s.x_C;
+  p.delta_tau_C = s.tau_C;
+  p.delta_sigma_z_C = s.z_C;
+  w->combinations.resize(std::max(s.sigma.size(), s.tau.size()));
+  w->combination_count = static_cast<int>(w->combinations.size());
+  for (std::size_t k = 0; k < w->combinations.size(); ++k) {
+    w->combinations[k].sigma[0] = k < s.sigma.size() ? s.sigma[k] : 0.0;
+    w->combinations[k].tau[0] = k < s.tau.size() ? s.tau[k] : 0.0;
+  }
+}
+
+// Steps 6 to 9 on the record.
+int Evaluate(Fatigue_Work_Record* w, const Point_Setup& s, std::FILE* list = nullptr, int depth = 1) {
+  Calc_Notch_Detail_Stresses(w, Test_Girder(), s.sigma_T);
+  return Evaluate_Notch_Points(w, F_Y, list, depth);
+}
+
+struct Expected {
+  double range_x, range_z, range_tau;
+  double U_x, U_z, U_tau, U_i;
+};
+
+struct Point_Case {
+  const char* source;
+  Point_Setup setup;
+  Expected expected;
+};
+
+// λ·Δσ/Δσ_C with γ_Mf = 1.15 throughout.
+std::vector<Point_Case> Point_Cases() {
+  return {
+      {"rolled unwelded flange point, σ +80/-40: Δσ 120, λΔσ 60.0 against 160/1.15 = 139.1, "
+       "U_x = 1.15·0.5·120/160 = 0.431",
+       {.flags = T | X_BIT | UNWELDED, .x_C = 160.0, .sigma = {80.0, -40.0}},
+       {120.0, 0.0, 0.0, 0.43125, 0.0, 0.0, 0.0}},
+      {"with Δτ 50 at Δτ_C 100: U_τ = 1.15·0.66·50/100 = 0.3795; Δτ 50 > 0.001 + 0.15·120, "
+       "U_i = 0.43125³ + 0.3795⁵ = 0.0881",
+       {.flags = W | X_BIT | UNWELDED, .x_C = 160.0, .tau_C = 100.0, .sigma = {80.0, -40.0}, .tau = {30.0, -20.0}},
+       {120.0, 0.0, 50.0, 0.43125, 0.0, 0.3795, 0.08807391797774373}},
+      {"Δτ 18 not above 0.001 + 0.15·120: no interaction; U_τ = 1.15·0.66·18/100 = 0.1366",
+       {.flags = W | X_BIT | UNWELDED, .x_C = 160.0, .tau_C = 100.0, .sigma = {80.0, -40.0}, .tau = {10.0, -8.0}},
+       {120.0, 0.0, 18.0, 0.43125, 0.0, 0.13662, 0.0}},
+      {"girder weld point: σ and τ halved between the two throats, Δσ 60, Δτ 25, never an interaction: "
+       "U_x = 1.15·0.5·60/100 = 0.345, U_τ = 1.15·0.66·25/80 = 0.2372",
+       {.flags = W | NOTCH_WELD | X_BIT, .x_C = 100.0, .tau_C = 80.0, .sigma = {80.0, -40.0}, .tau = {30.0, -20.0}},
+       {60.0, 0.0, 25.0, 0.345, 0.0, 0.2371875, 0.0}},
+      {"rolled web point under the wheel: σ_oz = -100 000/(10·200) = -50, τ_o = 10, Δτ = 50 + 2·10 = 70, "
+       "next class S5: U_x 0.2875, U_z = 1.15·0.63·50/160 = 0.2264, U_τ = 1.15·0.758·70/100 = 0.6102, "
+       "U_i = 0.2875³ + 0.2264³ + 0.6102⁵ = 0.120",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .x_C = 160.0, .tau_C = 100.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .tau = {25.0, -25.0}, .wheel_load = 100000.0},
+       {80.0, 50.0, 70.0, 0.2875, 0.22640625, 0.61019, 0.11996045626869872}},
+      {"web bending stress 20 on the right web face (y > 0.1): σ_oz = -50 - 20, U_z = 1.15·0.63·70/160 = 0.3170",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .y = 5.0, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .wheel_load = 100000.0, .sigma_T = 20.0},
+       {80.0, 70.0, 20.0, 0.2875, 0.31696875, 0.0, 0.0}},
+      {"the same on the left web face (y < -0.1): σ_oz = -50 + 20, U_z = 1.15·0.63·30/160 = 0.1358",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .wheel_load = 100000.0, .sigma_T = 20.0},
+       {80.0, 30.0, 20.0, 0.2875, 0.13584375, 0.0, 0.0}},
+      {"rail-foot weld under the wheel: σ_oz = -40 000/(2·5·120) = -33.33, not halved (rail point), "
+       "U_z = 1.15·0.63·33.33/40 = 0.6038, U_τ = 1.15·0.758·13.33/80 = 0.1453, no interaction",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0, .sigma = {80.0, -40.0},
+        .tau = {0.0, 0.0}, .wheel_load = 40000.0},
+       {120.0, 100.0 / 3.0, 40.0 / 3.0, 0.0, 0.60375, 0.14528333333333335, 0.0}},
+      {"rail bolt point: σ on the net section 300·20 - 2·20·18 = 5280 mm², Δσ = 120·6000/5280 = 136.36, "
+       "U_x = 1.15·0.5·136.36/90 = 0.8712",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL | NOTCH_BOLT | UNWELDED, .x_C = 90.0, .tau_C = 100.0,
+        .sigma = {80.0, -40.0}},
+       {120.0 * 6000.0 / 5280.0, 0.0, 0.0, 0.8712121212121212, 0.0, 0.0, 0.0}},
+      {"weld toe of a welded rail: no holes, the gross section, U_x = 1.15·0.5·120/100 = 0.690",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL, .x_C = 100.0, .sigma = {80.0, -40.0}},
+       {120.0, 0.0, 0.0, 0.69, 0.0, 0.0, 0.0}},
+      {"mean stress, unwelded, σ -100 … -20 counts -60 … -12: Δσ 48, U_x = 1.15·0.5·48/160 = 0.1725",
+       {.flags = T | X_BIT | UNWELDED, .x_C = 160.0, .sigma = {-100.0, -20.0}, .mean_stress = 1},
+       {48.0, 0.0, 0.0, 0.1725, 0.0, 0.0, 0.0}},
+      {"mean stress, welded detail: no reduction, Δσ 80, U_x = 1.15·0.5·80/160 = 0.2875",
+       {.flags = T | X_BIT, .x_C = 160.0, .sigma = {-100.0, -20.0}, .mean_stress = 1},
+       {80.0, 0.0, 0.0, 0.2875, 0.0, 0.0, 0.0}},
+      {"mean stress across zero: -100 counts -60, Δσ = 50 + 60 = 110, U_x = 1.15·0.5·110/160 = 0.3953",
+       {.flags = T | X_BIT | UNWELDED, .x_C = 160.0, .sigma = {-100.0, 50.0}, .mean_stress = 1},
+       {110.0, 0.0, 0.0, 0.3953125, 0.0, 0.0, 0.0}},
+      {"wheel on the bottom flange, girder point at the web (point 0 of the flange): Δσ = 120 + 10, "
+       "U_x = 1.15·0.5·130/160 = 0.4672, the transverse range 1 without a category",
+       {.flags = B | X_BIT | NOTCH_BOTTOM_FLANGE_POINT_0 | WHEEL, .x_C = 160.0, .sigma = {80.0, -40.0},
+        .wheel_load = 50000.0, .wheel_on_bottom_flange = true},
+       {130.0, 0.0, 0.0, 0.4671875, 0.0, 0.0, 0.0}},
+      {"the same at the flange tip (point 2 of the flange): Δσ = 120 + 30, U_x = 1.15·0.5·150/160 = 0.5391",
+       {.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {80.0, -40.0}, .wheel_load = 50000.0,
+        .wheel_on_bottom_flange = true},
+       {150.0, 0.0, 0.0, 0.5390625, 0.0, 0.0, 0.0}},
+      {"a single combination: no range, nothing to verify",
+       {.flags = T | X_BIT, .x_C = 160.0, .sigma = {80.0}},
+       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
+  };
+}
+
+TEST(Notch_Point_Verification, Ranges_And_Utilisations_By_Hand) {
+  for (const Point_Case& c : Point_Cases()) {
+    SCOPED_TRACE(c.source);
+    Fatigue_Work_Record w;
+    Build_Work(&w, c.setup);
+    ASSERT_EQ(Evaluate(&w, c.setup), 0);
+    const Fatigue_Work_Point& p = w.points[0];
+    const Expected& e = c.expected;
+    EXPECT_EQ(p.failure, NOTCH_FAILURE_NONE);
+    Expect_Close(p.range_sigma_x, e.range_x);
+    Expect_Close(p.range_sigma_z, e.range_z);
+    Expect_Close(p.range_tau, e.range_tau);
+    Expect_Close(p.U_x, e.U_x);
+    Expect_Close(p.U_z, e.U_z);
+    Expect_Close(p.U_tau, e.U_tau);
+    Expect_Close(p.U_i, e.U_i);
+    EXPECT_EQ(p.U_y, 0.0);
+    Expect_Close(p.lambda_range_sigma_x, 0.5 * e.range_x);
+    // The largest component is the record's maximum.
+    Expect_Close(w.max_component_utilisation, std::max({e.U_x, e.U_z, e.U_tau, e.U_i}));
+  }
+}
+
+// EN 1993-1-9 8(1) for S235: Δσ ≤ 1.5·235 = 352.5 and Δτ ≤ 1.5·235/√3 =
+// 203.5 N/mm², each with 0.1 N/mm² of margin.
+TEST(Notch_Point_Verification, Stress_Range_Limits) {
+  struct Row {
+    const char* source;
+    std::vector<double> sigma, tau;
+    int check;
+    int failed;
+  };
+  const Row rows[] = {
+      {"Δσ_x 352.6 = 352.5 + 0.1 passes", {352.6, 0.0}, {0.0, 0.0}, 1, 0},
+      {"Δσ_x 352.61 fails", {352.61, 0.0}, {0.0, 0.0}, 1, 1},
+      {"Δτ 203.6 below 0.8660254·235 + 0.1 = 203.62 passes", {0.0, 0.0}, {203.6, 0.0}, 1, 0},
+      {"Δτ 203.7 fails", {0.0, 0.0}, {203.7, 0.0}, 1, 1},
+      {"with the check off Δσ_x 352.61 passes", {352.61, 0.0}, {0.0, 0.0}, 0, 0},
+      {"with the check off Δτ 203.7 passes", {0.0, 0.0}, {203.7, 0.0}, 0, 0},
+  };
+  const std::string failure = Cp("Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Point_Setup setup{.flags = W | X_BIT, .x_C = 160.0, .tau_C = 100.0, .sigma = row.sigma, .tau = row.tau};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.check_stress_ranges = row.check;
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) { result = Evaluate(&w, setup, list, 0); });
+    EXPECT_EQ(result, row.failed);
+    EXPECT_EQ(text.find(failure) != std::string::npos, row.failed == 1) << text;
+    if (row.failed) {
+      EXPECT_EQ(w.max_component_utilisation, -1.0);
+    } else {
+      EXPECT_GT(w.max_component_utilisation, 0.0);
+    }
+    // The utilisations stand for the run to take over either way.
+    EXPECT_GT(std::max(w.points[0].U_x, w.points[0].U_tau), 0.0);
+  }
+}
+
+// Without its factor a range cannot give a utilisation: a factor at or
+// below 0.001 (a new position's λ of 0, a γ_Mf of 0) and an area under the
+// wheel or a net section of no size fail the point, never U = 0.
+TEST(Notch_Point_Verification, Point_Fails_Without_Its_Factor_Or_Area) {
+  struct Row {
+    const char* source;
+    Point_Setup setup;
+    std::function<void(Fatigue_Work_Record&)> change;
+    int failure;
+  };
+  const Point_Setup flange{.flags = T | X_BIT, .x_C = 160.0, .sigma = {80.0, -40.0}};
+  const Point_Setup web_under_wheel{.flags = W | X_BIT | WHEEL, .x_C = 160.0, .tau_C = 100.0, .z_C = 160.0,
+                                    .sigma = {50.0, -30.0}, .wheel_load = 100000.0};
+  const Point_Setup bolt{.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL | NOTCH_BOLT, .x_C = 90.0,
+                         .sigma = {80.0, -40.0}};
+  const Row rows[] = {
+      {"λ_σ 0 with a range", flange, [](Fatigue_Work_Record& w) { w.lambda_sigma = 0.0; }, NOTCH_FAILURE_FACTORS},
+      {"λ_σ 0.001", flange, [](Fatigue_Work_Record& w) { w.lambda_sigma = 0.001; }, NOTCH_FAILURE_FACTORS},
+      {"γ_Mf 0", flange, [](Fatigue_Work_Record& w) { w.gamma_Mf = 0.0; }, NOTCH_FAILURE_FACTORS},
+      {"next-class λ_σ+ 0 for the wheel's stress", web_under_wheel,
+       [](Fatigue_Work_Record& w) { w.lambda_sigma_next = 0.0; }, NOTCH_FAILURE_FACTORS},
+      {"λ_σ 0 without any range: nothing to verify, no failure",
+       {.flags = T | X_BIT, .x_C = 160.0, .sigma = {80.0, 80.0}}, [](Fatigue_Work_Record& w) { w.lambda_sigma = 0.0; },
+       NOTCH_FAILURE_NONE},
+      {"t_w·s_w = 0 under the wheel (s_s = -80 mm)", web_under_wheel,
+       [](Fatigue_Work_Record& w) { w.effective_length = -80.0; }, NOTCH_FAILURE_LOAD_AREA},
+      {"a net section of nothing: d0 = 150 mm in a flange 300 mm wide", bolt,
+       [](Fatigue_Work_Record& w) { w.crane_rail.fastener.d = 148.0; }, NOTCH_FAILURE_NET_SECTION},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Fatigue_Work_Record w;
+    Build_Work(&w, row.setup);
+    row.change(w);
+    std::string text;
+    int result = -1;
+    text = List_Text_Of([&](std::FILE* list) {
+      result = Evaluate(&w, row.setup, list, 1);
+      Print_Notch_Point_Verification(&w, 0.0, list, 1, 0);
+    });
+    EXPECT_EQ(result, 0);
+    const Fatigue_Work_Point& p = w.points[0];
+    EXPECT_EQ(p.failure, row.failure);
+    if (row.failure == NOTCH_FAILURE_NONE) {
+      EXPECT_EQ(p.U_x, 0.0);
+      EXPECT_EQ(text.find(Cp("nicht bestimmt")), std::string::npos) << text;
+      continue;
+    }
+    EXPECT_EQ(p.U_x, -1.0);
+    EXPECT_EQ(w.max_component_utilisation, -1.0);
+    // The red line of the point in the verification chapter.
+    EXPECT_NE(text.find(Cp(" ╬ty = -5.0 mm, z = 60.0 mm╬t")), std::string::npos) << text;
+    EXPECT_NE(text.find("\316{C 1 230 0 0}\316H!!"), std::string::npos) << text;
+  }
+}
+
+// A U between 1 and 1.001 counts and prints as 1: with γ_Mf = λ = 1 and
+// Δσ_C = 1000, Δσ 1000.5 gives 1.0005 and 1001 gives 1.001.
+TEST(Notch_Point_Verification, Utilisation_Just_Above_One) {
+  struct Row {
+    const char* source;
+    double sigma;
+    double U;
+    const char* printed;
+    bool ok;
+  };
+  const Row rows[] = {{"U 1.0005 is stored and printed as 1.000, ok", 1000.5, 1.0, "U╬\\úσx╬r = 1.000  ", true},
+                      {"U 1.001 stays and is not ok", 1001.0, 1.001, "U╬\\úσx╬r = 1.001  ", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Point_Setup setup{.flags = T | X_BIT, .x_C = 1000.0, .sigma = {row.sigma, 0.0}};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.gamma_Mf = 1.0;
+    w.lambda_sigma = 1.0;
+    w.check_stress_ranges = 0;
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      ASSERT_EQ(Evaluate(&w, setup), 0);
+      Print_Notch_Point_Verification(&w, 0.0, list, 1, 0);
+    });
+    EXPECT_EQ(w.points[0].U_x, row.U);
+    const std::size_t at = text.find(Cp(row.printed));
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string marker = row.ok ? "\316Hok" : "\316Hnicht ok !!";
+    EXPECT_NE(text.find(marker, at), std::string::npos) << text;
+  }
+}
+
+}  // namespace

@@ -45,11 +45,6 @@ double Limited(double x) {
   return std::clamp(x, -SCREEN_COORDINATE_LIMIT, SCREEN_COORDINATE_LIMIT);
 }
 
-// Outline of a closed polygon, edge i -> (i + 1) mod n, in the current colour.
-void Outline_Polygon(int n, const int xs[], const int ys[], int width) {
-  for (int i = 0; i < n; ++i) pxTkLn(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n], width);
-}
-
 // The vertices of the circle of Draw_Screen_Circle and Draw_Screen_Ring.
 void Circle_Vertices(int x, int y, double r, int n, int xs[], int ys[]) {
   xs[0] = Truncate_To_Pixel(x + r);
@@ -61,17 +56,20 @@ void Circle_Vertices(int x, int y, double r, int n, int xs[], int ys[]) {
   }
 }
 
-// A polygon filled in fill_colour (>= 0) and outlined in line_colour with
-// the width (both >= 0); the colour in force is given back.
+// A polygon filled in fill_colour (>= 0) and outlined, edge i -> (i + 1)
+// mod n, in line_colour with the width (both >= 0); the colour in force is
+// given back.  Nothing at all when neither is drawn.
 void Draw_Polygon(int n, const int xs[], const int ys[], int fill_colour, int line_width, int line_colour) {
+  const bool outlined = line_width >= 0 && line_colour >= 0;
+  if (fill_colour < 0 && !outlined) return;
   const int kept = Current_Colour();
   if (fill_colour >= 0) {
     pxFgc(fill_colour);
     pxFill(n, xs, ys);
   }
-  if (line_width >= 0 && line_colour >= 0) {
+  if (outlined) {
     pxFgc(line_colour);
-    Outline_Polygon(n, xs, ys, line_width);
+    for (int i = 0; i < n; ++i) pxTkLn(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n], line_width);
   }
   pxFgc(kept);
 }
@@ -109,18 +107,10 @@ void Draw_Screen_Ring(int x, int y, double R, double r, int n, int fill_colour, 
     ys[k] = Truncate_To_Pixel(y + r * std::sin(t));
   }
   xs[k] = Truncate_To_Pixel(x + r), ys[k++] = y;
-
-  const int kept = Current_Colour();
-  if (fill_colour >= 0) {
-    pxFgc(fill_colour);
-    pxFill(k, xs, ys);
-  }
-  if (line_width >= 0 && line_colour >= 0) {
-    pxFgc(line_colour);
-    Outline_Polygon(n, xs, ys, line_width);
-    for (int i = inner_start; i < k - 1; ++i) pxTkLn(xs[i], ys[i], xs[i + 1], ys[i + 1], line_width);
-  }
-  pxFgc(kept);
+  Draw_Polygon(k, xs, ys, fill_colour, -1, -1);
+  // The outer n-gon and the inner one, which closes at the inner start.
+  Draw_Polygon(n, xs, ys, -1, line_width, line_colour);
+  Draw_Polygon(n, xs + inner_start, ys + inner_start, -1, line_width, line_colour);
 }
 
 void Fill_Screen_Rectangle(int x1, int y1, int x2, int y2, int colour) {
@@ -131,7 +121,6 @@ void Fill_Screen_Rectangle(int x1, int y1, int x2, int y2, int colour) {
 
 void Draw_Screen_Framed_Rectangle(int x1, int y1, int x2, int y2, int fill_colour, int line_width, int line_colour) {
   Fill_Screen_Rectangle(x1, y1, x2, y2, fill_colour);
-  if (line_width < 0 || line_colour < 0) return;
   const int xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
   Draw_Polygon(4, xs, ys, -1, line_width, line_colour);
 }

@@ -385,6 +385,16 @@ void Draw_Outline_Section(const Screen_Section& d) {
   }
 }
 
+// The outer outline in the line colour, the inner one in black.
+void Outline_Hollow_Section(const Screen_Section& d) {
+  const Profile_Screen_Options& o = d.options;
+  if (!Outline_Drawn(o)) return;
+  pxFgc(o.line_colour);
+  Outline_Edges(d.outer, o.line_width);
+  pxFgc(Screen_Colours.black);
+  Outline_Edges(d.inner, o.line_width);
+}
+
 // One slit polygon of both contours (outer 0 .. 19, outer 0, inner 0, inner
 // 19 .. 0), so that the cavity stays unpainted.
 void Draw_Hollow_Rectangle(const Screen_Section& d) {
@@ -397,12 +407,7 @@ void Draw_Hollow_Rectangle(const Screen_Section& d) {
     pxFgc(o.fill_colour);
     pxFill(fill.n, fill.x, fill.y);
   }
-  if (Outline_Drawn(o)) {
-    pxFgc(o.line_colour);
-    Outline_Edges(d.outer, o.line_width);
-    pxFgc(Screen_Colours.black);
-    Outline_Edges(d.inner, o.line_width);
-  }
+  Outline_Hollow_Section(d);
 }
 
 // The outer outline filled, then the cavity in its own colour.
@@ -414,12 +419,7 @@ void Draw_Box(const Screen_Section& d) {
     pxFgc(o.cavity_colour >= 0 ? o.cavity_colour : Screen_Colours.sketch_background);
     pxFill(d.inner.n, d.inner.x, d.inner.y);
   }
-  if (Outline_Drawn(o)) {
-    pxFgc(o.line_colour);
-    Outline_Edges(d.outer, o.line_width);
-    pxFgc(Screen_Colours.black);
-    Outline_Edges(d.inner, o.line_width);
-  }
+  Outline_Hollow_Section(d);
 }
 
 // Round bar and tube: the circle (ring) of 32 vertices about the middle of

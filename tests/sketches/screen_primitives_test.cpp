@@ -206,6 +206,13 @@ TEST(ScreenShapes, EveryRoutineButArrowsAndDimensionGivesBackTheColour) {
       Drawing_Calls([&] { Draw_Screen_Framed_Rectangle(1, 2, 30, 40, red, -1, blue); });
   EXPECT_EQ(Calls_Starting(unframed, "pxFill").size(), 1u);
   EXPECT_TRUE(Calls_Starting(unframed, "pxTkLn").empty());
+  // A bolt without fill colour: its outlines only, no shank, washer, head
+  // or nut filled.
+  const std::vector<std::string> bolt =
+      Drawing_Calls([&] { Draw_Screen_Bolt(50, 50, 50, 80, 4, 9, 10, 10, 2, 2, 12, 1, -1, 0, blue); });
+  EXPECT_TRUE(Calls_Starting(bolt, "pxRect").empty());
+  EXPECT_TRUE(Calls_Starting(bolt, "pxFill").empty());
+  EXPECT_EQ(Calls_Starting(bolt, "pxTkLn").size(), 2u + 4 + 8 + 4 + 6 + 8);  // shank, washer, head, washer, end, nut
   const std::vector<std::string> octagon = Drawing_Calls([&] { Draw_Screen_Octagon(xs, ys, -1, blue); });
   EXPECT_TRUE(Calls_Starting(octagon, "pxFill").empty());
   EXPECT_EQ(Calls_Starting(octagon, "pxTkLn ").size(), 8u);

@@ -336,6 +336,12 @@ TEST(ScreenProfile, WeldTrianglesHalveTheCornerSquares) {
     EXPECT_EQ(Calls_Starting(Draw_Traced(row.section, row.request), "pxFill 3 "), row.triangles);
   }
 
+  // Without a line colour the triangle is filled only.
+  const std::vector<std::string> unedged = Drawing_Calls(
+      [] { Draw_Screen_Weld_Triangle(50, 50, 8, 10, 0.0, SCREEN_WELD_TRIANGLE_BELOW, Code(WELD_GREY), -1); });
+  EXPECT_EQ(Calls_Starting(unedged, "pxFill"), std::vector<std::string>{"pxFill 3 50,50 42,60 50,60"});
+  EXPECT_TRUE(Calls_Starting(unedged, "pxTkLn").empty());
+
   // The flipped angle's grey lies in the flipped square, between the heel
   // and the inner corner.
   screen_test::Small_Screen::Fill(WHITE);

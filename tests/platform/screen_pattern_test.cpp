@@ -213,22 +213,9 @@ TEST(ScreenPattern, MatchesTheGoldenPictureAndHandDerivedPixels) {
   }
 
   // The whole screen against the committed picture.
-  const std::string golden = std::string(EC3_TEST_DATA) + "/platform/screen_pattern.png";
-  PNG_Image expected;
-  std::string error;
-  const bool read = Read_PNG_File(golden.c_str(), &expected, &error) == 0;
-  int first_difference = -1;
-  if (read && expected.width == NPIXEL_X && expected.height == NPIXEL_Y)
-    for (int i = 0; i < NPIXEL_X * NPIXEL_Y && first_difference < 0; ++i)
-      if (static_cast<int>(expected.pixels[i]) != Screen_Pixel(i % NPIXEL_X, i / NPIXEL_X)) first_difference = i;
-  if (!read || expected.width != NPIXEL_X || expected.height != NPIXEL_Y || first_difference >= 0) {
-    ASSERT_EQ(Write_Screen_PNG("screen_pattern_actual.png"), 0);
-    ADD_FAILURE() << "the screen differs from " << golden << (read ? "" : " (" + error + ")")
-                  << (first_difference >= 0 ? " first at pixel (" + std::to_string(first_difference % NPIXEL_X) +
-                                                  ", " + std::to_string(first_difference / NPIXEL_X) + ")"
-                                            : std::string())
-                  << "; it was written to screen_pattern_actual.png";
-  }
+  EXPECT_EQ(screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA) + "/platform/screen_pattern.png",
+                                                 "screen_pattern_actual.png"),
+            "");
 }
 
 TEST(ScreenPattern, PngFilesHoldTheScreenOrARectangleOfIt) {

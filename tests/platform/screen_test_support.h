@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics_mode.h"
+#include "platform/png_dump.h"
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"
@@ -63,6 +64,31 @@ inline int Count(int x1, int y1, int x2, int y2, int rgb) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) count += Screen_Pixel(x, y) == rgb;
   return count;
+}
+
+// The whole screen against the committed picture golden, pixel for pixel.
+// "" when they are the same; otherwise the screen is written to the file
+// actual (in the working directory) and the text says where they first
+// differ, or why the picture could not be read.
+inline std::string Compare_Screen_With_PNG(const std::string& golden, const std::string& actual) {
+  PNG_Image expected;
+  std::string error;
+  const bool read = Read_PNG_File(golden.c_str(), &expected, &error) == 0;
+  const bool same_size = read && expected.width == NPIXEL_X && expected.height == NPIXEL_Y;
+  int first_difference = -1;
+  if (same_size)
+    for (int i = 0; i < NPIXEL_X * NPIXEL_Y && first_difference < 0; ++i)
+      if (static_cast<int>(expected.pixels[static_cast<std::size_t>(i)]) != Screen_Pixel(i % NPIXEL_X, i / NPIXEL_X))
+        first_difference = i;
+  if (same_size && first_difference < 0) return "";
+  const bool written = Write_Screen_PNG(actual.c_str()) == 0;
+  std::string text = "the screen differs from " + golden;
+  if (!read) text += " (" + error + ")";
+  else if (!same_size) text += " (" + std::to_string(expected.width) + "x" + std::to_string(expected.height) + ")";
+  if (first_difference >= 0)
+    text += " first at pixel (" + std::to_string(first_difference % NPIXEL_X) + ", " +
+            std::to_string(first_difference / NPIXEL_X) + ")";
+  return text + (written ? "; it was written to " : "; it could not be written to ") + actual;
 }
 
 // A BMP file (BITMAPFILEHEADER and BITMAPINFOHEADER, no compression) with

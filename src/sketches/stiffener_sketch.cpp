@@ -125,6 +125,19 @@ void Draw_Rib_Side(const System_Sketch_Frame& f, const Sketch_Record& R, bool mi
 // ---------------------------------------------------------------------------
 // Web stiffeners
 
+// The drawing request of a stiffener section: blue, outlined black with
+// pen 1, at the sketch's scale; placed and turned by the caller.
+Profile_Drawing_Options Stiffener_Options(const System_Sketch_Frame& f, const Cross_Section* stiffener) {
+  Profile_Drawing_Options options;
+  Clear_Profile_Drawing_Options(&options);
+  options.fill_colour = SKETCH_SLOT_BLUE;
+  options.line_width = 1;
+  options.line_colour = SKETCH_SLOT_BLACK;
+  options.scale = f.k;
+  options.section = stiffener;
+  return options;
+}
+
 // How a stiffener of a kind is placed on the +x face of a web.
 struct Web_Placement {
   double rotation;  // degrees
@@ -199,6 +212,14 @@ void Draw_Web_Stiffener(const System_Sketch_Frame& f, const Sketch_Record& R, Pr
   const Web_Placement place = Web_Placement_Of(s);
   const double x_w = f.x_wl;
 
+  // One placement; a flat's mirror and an angle's flip stay set for the next.
+  const auto draw_at = [&](double x, double y, double rotation, int mirror, int flip) {
+    options.ref_x = x, options.ref_y = y, options.rotation = rotation;
+    if (s.kind == PROFILE_FLAT_BAR) options.mirror = mirror;
+    if (s.kind == PROFILE_ANGLE) options.flip = flip;
+    Draw_Profile_Section(&options);
+  };
+
   // +x side.
   double ref_y = y_i + place.offset;
   double ref_x = x_w + f.w + hp;
@@ -209,10 +230,7 @@ void Draw_Web_Stiffener(const System_Sketch_Frame& f, const Sketch_Record& R, Pr
     rotation -= turn;
   }
   if (plus_x) {
-    options.ref_x = ref_x, options.ref_y = ref_y, options.rotation = rotation;
-    if (s.kind == PROFILE_FLAT_BAR) options.mirror = 1;
-    if (s.kind == PROFILE_ANGLE) options.flip = 0;
-    Draw_Profile_Section(&options);
+    draw_at(ref_x, ref_y, rotation, 1, 0);
     if (R.show_dimensions) Draw_Stiffener_Name(s, ref_x + 0.1 * k, ref_y, ANCHOR_LEFT);
   }
   // -x side.
@@ -225,10 +243,7 @@ void Draw_Web_Stiffener(const System_Sketch_Frame& f, const Sketch_Record& R, Pr
       r -= turn;
     }
     if (minus_x) {
-      options.ref_x = x, options.ref_y = y, options.rotation = r;
-      if (s.kind == PROFILE_FLAT_BAR) options.mirror = 0;
-      if (s.kind == PROFILE_ANGLE) options.flip = 1;
-      Draw_Profile_Section(&options);
+      draw_at(x, y, r, 0, 1);
       if (R.show_dimensions && web.side == STIFFENER_SIDE_MINUS_Y) Draw_Stiffener_Name(s, x - 0.1 * k, y, ANCHOR_RIGHT);
       last_y = y;
     }
@@ -269,14 +284,11 @@ void Draw_Web_Stiffener(const System_Sketch_Frame& f, const Sketch_Record& R, Pr
   if (f.kind != PROFILE_BOX) return;
   double x = f.x_wr - f.w - hp, r = 90.0;
   if (Is_Channel(s.kind) || s.kind == PROFILE_ANGLE) r = 0.0;
-  if (s.kind == PROFILE_ANGLE) options.flip = 1;
-  if (s.kind == PROFILE_FLAT_BAR) options.mirror = 0;
   if (inclined) {
     x += (last_y - top) * t;
     r += turn;
   }
-  options.ref_x = x, options.ref_y = last_y, options.rotation = r;
-  Draw_Profile_Section(&options);
+  draw_at(x, last_y, r, 0, 1);
   if (welded) {
     const auto inner_face = [&](double y) { return f.x_wr - f.w + (y - top) * t; };
     Draw_Sketch_Wedge(inner_face(y_u), y_u, d, PI / 2.0 + phi, PI / 2.0 + psi, SKETCH_SLOT_GREY, 1, SKETCH_SLOT_BLACK);
@@ -445,13 +457,7 @@ void Draw_Flange(const System_Sketch_Frame& f, const Sketch_Record& R, int group
   if (n > 0) {
     Cross_Section stiffener;
     Copy_Cross_Section(&group.stiffener, &stiffener);
-    Profile_Drawing_Options options;
-    Clear_Profile_Drawing_Options(&options);
-    options.fill_colour = SKETCH_SLOT_BLUE;
-    options.line_width = 1;
-    options.line_colour = SKETCH_SLOT_BLACK;
-    options.scale = f.k;
-    options.section = &stiffener;
+    Profile_Drawing_Options options = Stiffener_Options(f, &stiffener);
     const Flange_Placement place = Flange_Placement_Of(stiffener, fl);
     if (stiffener.kind == PROFILE_ANGLE) options.flip = 1;
     const double a = R.group_weld_a[group_index];
@@ -483,13 +489,7 @@ void Draw_Web_Stiffening(const System_Sketch_Frame& f, const Sketch_Record& R) {
   if (n == 0) return;
   Cross_Section stiffener;
   Copy_Cross_Section(&web.stiffener, &stiffener);
-  Profile_Drawing_Options options;
-  Clear_Profile_Drawing_Options(&options);
-  options.fill_colour = SKETCH_SLOT_BLUE;
-  options.line_width = 1;
-  options.line_colour = SKETCH_SLOT_BLACK;
-  options.scale = f.k;
-  options.section = &stiffener;
+  Profile_Drawing_Options options = Stiffener_Options(f, &stiffener);
   for (int i = 0; i < n; ++i) Draw_Web_Stiffener(f, R, options, y[i]);
   if (R.show_dimensions) Draw_Web_Stiffener_Chain(f, R, y, n);
 }

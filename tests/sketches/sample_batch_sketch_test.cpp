@@ -107,6 +107,8 @@ class Sample_Batch : public ::testing::Test {
     EXPECT_EQ(result.standard_error, "");
     list_ = Read_File(tree_.file("work/B001_01.OLI"));
     // The sketches' blocks, each checked by the shared checks.
+    sketch_blocks_.clear();
+    blocks_.clear();
     for (const std::string& text : Sketch_Block_Texts(list_)) {
       sketch_blocks_.push_back(text);
       const auto checked = test_support::Check_Graphic_Blocks(text);
@@ -215,4 +217,24 @@ TEST_F(Sample_Batch, StiffenedSampleWithExtraInformationAddsTheBucklingPanel) {
   EXPECT_EQ(strips, 2);
 
   Expect_Reference("stiffened_sample_sketches.oli", blocks[0] + blocks[1]);
+}
+
+TEST_F(Sample_Batch, GraphicOffOrASketchFileThatCannotBeWritten) {
+  // The graphic switch off: one sketch fewer in the list (the effective
+  // sections' sketches follow switches of their own), no sketch file.
+  EXPECT_EQ(Run(Read_File(SAMPLE)), 1);
+  const std::size_t with_graphic = sketch_blocks_.size();
+  std::filesystem::remove(tree_.file("work/B0010001.SPF"));
+  EXPECT_EQ(Run(Sample_With(Read_File(SAMPLE), SETTINGS, "\n 0 0 1 1 3 0.000000")), 1);
+  EXPECT_EQ(sketch_blocks_.size() + 1, with_graphic);
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B0010001.SPF")));
+
+  // A directory where the sketch file belongs: the list's sketch all the same,
+  // nothing said on standard error (Run expects it empty), no file left over.
+  std::filesystem::create_directory(tree_.file("work/B0010001.SPF"));
+  EXPECT_EQ(Run(Read_File(SAMPLE)), 1);
+  ASSERT_FALSE(sketch_blocks_.empty());
+  EXPECT_NE(sketch_blocks_[0].find("\n-2.000000 4.170543 9.000000 -1.000000\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(tree_.file("work/B0010001.SPF")));
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B0010001.SPF.tmp")));
 }

@@ -124,6 +124,27 @@ Sketch_Record Record_Of(const Cross_Section& girder) {
   return R;
 }
 
+// A welded box girder: h 600, webs 10, flanges 400 x 15 over the webs,
+// overhanging 20 on each side.
+Cross_Section Box_Girder() {
+  Cross_Section box;
+  Init_Cross_Section(&box);
+  box.kind = PROFILE_BOX;
+  box.h = 600, box.t_w = 10, box.b_fo = 400, box.t_fo = 15, box.b_fu = 400, box.t_fu = 15;
+  box.b_uo = box.b_uu = 20;
+  return box;
+}
+
+// A crane-runway girder: the rolled H with a flat-bar rail 50 x 30.
+Sketch_Record Crane_Girder() {
+  Sketch_Record R = Record_Of(Rolled_H());
+  R.crane_girder = 1;
+  R.rail.kind = RAIL_FLAT_BAR;
+  R.rail.b_k = R.rail.b_r = 50;
+  R.rail.h_r = 30;
+  return R;
+}
+
 // Two web stiffeners of the sample: flats 80 x 8 on both sides, the first
 // 250 mm below the girder's top, the second 250 mm further.
 Sketch_Record Stiffened_Sample() {
@@ -312,11 +333,7 @@ TEST_F(System_Sketch_Test, AutomaticScaleFromTheSpace) {
 }
 
 TEST_F(System_Sketch_Test, CraneRailWeldedWithWheelAndLateralLoad) {
-  Sketch_Record R = Record_Of(Rolled_H());
-  R.crane_girder = 1;
-  R.rail.kind = RAIL_FLAT_BAR;
-  R.rail.b_k = R.rail.b_r = 50;
-  R.rail.h_r = 30;
+  Sketch_Record R = Crane_Girder();
   R.rail.connection = RAIL_SHEAR_RESISTANT;
   R.rail.means = RAIL_CONTINUOUS_WELDS;
   R.rail.a_w = 5;
@@ -374,11 +391,7 @@ TEST_F(System_Sketch_Test, WheelsOnTheBottomFlangeWithTheLocalStressPoints) {
 }
 
 TEST_F(System_Sketch_Test, BoxGirderWithAWebAndATopFlangeStiffener) {
-  Cross_Section box;
-  Init_Cross_Section(&box);
-  box.kind = PROFILE_BOX;
-  box.h = 600, box.t_w = 10, box.b_fo = 400, box.t_fo = 15, box.b_fu = 400, box.t_fu = 15;
-  box.b_uo = box.b_uu = 20;
+  const Cross_Section box = Box_Girder();
   for (int sketch_file : {1, 0}) {
     SCOPED_TRACE(sketch_file);
     Sketch_Record R = Record_Of(box);
@@ -428,11 +441,7 @@ TEST_F(System_Sketch_Test, BoxGirderWithAWebAndATopFlangeStiffener) {
 }
 
 TEST_F(System_Sketch_Test, ALeftOutFlangePartAddsARowOfDimensions) {
-  Cross_Section box;
-  Init_Cross_Section(&box);
-  box.kind = PROFILE_BOX;
-  box.h = 600, box.t_w = 10, box.b_fo = 400, box.t_fo = 15, box.b_fu = 400, box.t_fu = 15;
-  box.b_uo = box.b_uu = 20;
+  const Cross_Section box = Box_Girder();
   Sketch_Record R = Record_Of(box);
   R.groups[STIFFENER_GROUP_WEB].count = 1;
   R.groups[STIFFENER_GROUP_WEB].stiffener = Flat_Bar(60, 6);
@@ -595,11 +604,7 @@ TEST_F(System_Sketch_Test, LoadsOfABendingGirderOverTheStiffBearingLength) {
 }
 
 TEST_F(System_Sketch_Test, CraneGirderArrowsStayRedForANegativeLoad) {
-  Sketch_Record R = Record_Of(Rolled_H());
-  R.crane_girder = 1;
-  R.rail.kind = RAIL_FLAT_BAR;
-  R.rail.b_k = R.rail.b_r = 50;
-  R.rail.h_r = 30;
+  Sketch_Record R = Crane_Girder();
   R.wheel_load = -10;
   const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
   ASSERT_EQ(d.blocks.size(), 1u);

@@ -770,3 +770,97 @@ TEST_F(System_Sketch_Test, WhatIsWrittenWhere) {
     EXPECT_FALSE(std::filesystem::exists(sketch_path() + ".tmp"));
   }
 }
+
+TEST_F(System_Sketch_Test, RailFormsAndFastenings) {
+  struct Row {
+    const char* source;
+    int kind, connection, means, pad;
+    double b_k, b_r, h_r, a_w;
+    const char* label;      // written on the rail or the bolt, "" none
+    int weld_wedges;        // fills of the rail's weld wedges (3 points)
+  } rows[] = {
+      // A 65 (b_k 65, foot 175, h_r 75): head min(0.4·65, 75) = 26 deep, foot
+      // min(t_fo, h_r) = 19.
+      {"A-rail with its name", RAIL_FORM_A, RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS, 0, 65, 175, 75, 5, "A 65", 2},
+      // 0.07·√2 = 0.099 < 0.1: no weld drawn.
+      {"welds of throat 0.07 draw nothing", RAIL_FLAT_BAR, RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS, 0, 50, 50, 30,
+       0.07, "", 0},
+      {"high-strength bolts M20", RAIL_FLAT_BAR, RAIL_SHEAR_RESISTANT, RAIL_BOLTED, 0, 50, 50, 30, 0, "M20 ", 0},
+      {"floating rail on a pad with clamps", RAIL_FLAT_BAR, RAIL_FLOATING, RAIL_BOLTED, 1, 50, 50, 30, 0, "M20 ", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Sketch_Record R = Crane_Girder();
+    R.rail.kind = row.kind;
+    R.rail.connection = row.connection;
+    R.rail.means = row.means;
+    R.rail.pad = row.pad;
+    R.rail.b_k = row.b_k, R.rail.b_r = row.b_r, R.rail.h_r = row.h_r, R.rail.a_w = row.a_w;
+    R.rail.e_s = 25;
+    R.rail.fastener.size = 6;  // M20 of the catalogue
+    R.rail.fastener.d = 20, R.rail.fastener.e = 32.95, R.rail.fastener.t_p = 3, R.rail.fastener.d_p = 37;
+    R.rail.fastener.t_k = 12.5, R.rail.fastener.t_m = 19, R.rail.fastener.washers = 2;
+    const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
+    ASSERT_EQ(d.blocks.size(), 1u);
+    const double y0 = row.h_r, x0 = 150;  // no eccentricity: the rail stands on the girder's top at h_r
+    if (*row.label) {
+      EXPECT_EQ(Count_Texts(d, row.label), 1);
+    }
+    if (row.kind == RAIL_FORM_A) {
+      EXPECT_TRUE(Has_Filled_Box(d, x0 - 32.5, 0, x0 + 32.5, 26));            // head
+      EXPECT_TRUE(Has_Filled_Box(d, x0 - 16.25, 26, x0 + 16.25, y0 - 19));    // web
+      EXPECT_TRUE(Has_Filled_Box(d, x0 - 87.5, y0 - 19, x0 + 87.5, y0));      // foot
+    } else {
+      EXPECT_TRUE(Has_Filled_Box(d, x0 - 25, 0, x0 + 25, y0));  // a flat bar: the foot is the whole rail
+    }
+    const double leg = row.a_w * SQRT2, x_f = x0 + row.b_r / 2;  // at the foot's right edge
+    EXPECT_EQ(Has_Polygon(d, {{x_f, y0}, {x_f + leg, y0}, {x_f, y0 - leg}}, Printed(d.scale) * 4),
+              row.weld_wedges > 0);
+    if (row.connection == RAIL_FLOATING) {
+      // Clamp on the right: x_f = 175, t_r = 30, m = min(30, 25) = 25, e_s 25.
+      EXPECT_TRUE(Has_Polygon(d, {{175, 30}, {175, 0}, {145, 0}, {145, -15}, {187.5, -15}, {187.5, 15}, {212.5, 15},
+                                  {212.5, 30}},
+                              Printed(d.scale) * 4));
+      EXPECT_TRUE(Has_Filled_Box(d, 125, 24, 175, 30));  // the pad, 0.2 t_r under the foot
+    }
+  }
+}
+
+TEST_F(System_Sketch_Test, LibraryNamesOfGirderAndStiffenersWrittenOnceAndBounded) {
+  struct Row {
+    const char* source;
+    int side;
+    int name_code;  // anchor of the stiffener's name: top left on the +x side, top right on the -x side
+  } rows[] = {
+      {"both sides: the name on the +x side", STIFFENER_SIDE_BOTH, 201},
+      {"-x side only: the name there", STIFFENER_SIDE_MINUS_Y, 204},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section g = Rolled_H();
+    g.source = SECTION_SOURCE_LIBRARY;
+    std::memset(g.name, ' ', PROFILE_NAME_SIZE - 1);
+    std::memcpy(g.name, "HE 300 B", 8);
+    Sketch_Record R = Record_Of(g);
+    Stiffener_Group& web = R.groups[STIFFENER_GROUP_WEB];
+    web.count = 1;
+    web.stiffener = Flat_Bar(80, 8);
+    web.stiffener.source = SECTION_SOURCE_LIBRARY;
+    std::memset(web.stiffener.name, 'L', PROFILE_NAME_SIZE);  // the field full, no terminator
+    web.positions[0] = 100;
+    web.side = row.side;
+    const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
+    ASSERT_EQ(d.blocks.size(), 1u);
+    const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
+    // The girder's name beside its bottom flange: (x0 + b_fu/2 + 0.1 k, y0 + h),
+    // anchored bottom left.
+    const Text_Record* girder = Find_Text(texts, "HE 300 B");
+    ASSERT_NE(girder, nullptr);
+    EXPECT_EQ(girder->code, 225);
+    EXPECT_NEAR(girder->x, 300 + 0.1 / d.scale, Printed(d.scale) * 4);
+    EXPECT_NEAR(girder->y, 300, Printed(d.scale) * 4);
+    const std::string name(PROFILE_NAME_SIZE, 'L');
+    EXPECT_EQ(Count_Texts(d, name), 1);
+    EXPECT_EQ(Find_Text(texts, name)->code, row.name_code);
+  }
+}

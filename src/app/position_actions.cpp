@@ -74,6 +74,17 @@ void Report_List_Not_Written(const char* consequence) {
   PrintMessage(text.c_str());
 }
 
+// Hands the written list to the environment's preview or print and says
+// when that fails.
+void Hand_Over_List(bool print) {
+  const std::string path = Position_List_Path();
+  const char* id = Get_Component_Id().c_str();
+  if ((print ? Quick_OLI_Print(id, path.c_str()) : Quick_OLI_View(id, path.c_str())) == 0) return;
+  const std::string text = "Die Ausgabeliste " + Get_Component_Id() + Program.list_file_suffix +
+                           (print ? " kann nicht gedruckt werden." : " kann nicht angezeigt werden.");
+  PrintMessage(text.c_str());
+}
+
 }  // namespace
 
 void Recalculate_Position() {
@@ -144,14 +155,7 @@ void Show_Position_List(int action) {
     Report_List_Not_Written(print ? "Die Liste wird nicht gedruckt." : "Die Liste wird nicht angezeigt.");
     return;
   }
-  const std::string path = Position_List_Path();
-  const char* id = Get_Component_Id().c_str();
-  const int failed = print ? Quick_OLI_Print(id, path.c_str()) : Quick_OLI_View(id, path.c_str());
-  if (failed) {
-    const std::string text = "Die Ausgabeliste " + Get_Component_Id() + Program.list_file_suffix +
-                             (print ? " kann nicht gedruckt werden." : " kann nicht angezeigt werden.");
-    PrintMessage(text.c_str());
-  }
+  Hand_Over_List(print);
 }
 
 void Preview_Position_List() {
@@ -174,12 +178,7 @@ void Preview_Position_List() {
     Report_List_Not_Written("Die Liste wird nicht angezeigt.");
     return;
   }
-  const std::string path = Position_List_Path();
-  if (Quick_OLI_View(Get_Component_Id().c_str(), path.c_str()) != 0) {
-    const std::string text = "Die Ausgabeliste " + Get_Component_Id() + Program.list_file_suffix +
-                             " kann nicht angezeigt werden.";
-    PrintMessage(text.c_str());
-  }
+  Hand_Over_List(false);
 }
 
 int Handle_Data_Buttons() {

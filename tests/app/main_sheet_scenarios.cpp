@@ -17,6 +17,8 @@
 //       in between; D counts the page copies' switches to calculation units
 //       less those back (0 between actions); H the girder's height (mm); P
 //       the warning before a large printout pending; G the position's gamma_M1
+//   "preview settings kept|changed"  tab 4's field asked for the preview of
+//       the governing combination: the print settings afterwards
 //   "load editor -> A", "clear tables", "editor mode M", "page options"
 //   "exit C depth D"   the program returned C
 //
@@ -102,7 +104,16 @@ Page_Services Doubles() {
   s.tab_builders[0] = General_Page;
   s.tab_builders[1] = [](int area, int, int, int, int) { Page(2, area); };
   s.tab_builders[2] = [](int area, int, int, int, int) { Page(3, area); };
-  s.tab_builders[3] = [](int area, int, int, int, int) { Page(4, area); };
+  s.tab_builders[3] = [](int area, int, int, int, int) {
+    Page(4, area);
+    // The field of tab 4 asks for the preview of the governing combination,
+    // as the button beside the utilisations does.
+    if (!Bound_Field) return;
+    Bound_Field = 0;
+    const Print_Settings before = Current_Position.print_settings;
+    Preview_Position_List();
+    Say("preview settings %s", Current_Position.print_settings == before ? "kept" : "changed");
+  };
   s.tab_builders[4] = [](int area, int, int, int, int) { Page(5, area); };
   s.handle_load_editor_event = [] {
     const int answer = Knob("SCENARIO_LOAD_EDITOR", 0);

@@ -460,6 +460,27 @@ TEST_F(Main_Sheet, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   }
 }
 
+// A preview or print that the environment cannot carry out is said.
+TEST_F(Main_Sheet, APrintThatFailsIsSaid) {
+  const auto run = Run(PRINT, {{"WKE_OLI_PRINT", "/bin/false"}});
+  EXPECT_TRUE(Contains(run->trace(), "Die Ausgabeliste B001_01.OLI kann nicht gedruckt werden.")) << run->trace();
+}
+
+// The preview of the governing combination writes the list with a head of
+// 6 cm, shows it, and leaves the print settings as they were, also when
+// the list cannot be written.
+TEST_F(Main_Sheet, ThePreviewOfTheGoverningCombinationKeepsThePrintSettings) {
+  const auto shown = Run(std::string(THIRD_MEMBER) + FIELD);
+  EXPECT_TRUE(Contains(shown->out(), "preview settings kept\n")) << shown->out();
+  EXPECT_TRUE(Contains(shown->trace(), "OLI_reserveSpaceCM 6\n")) << shown->trace();
+  EXPECT_FALSE(Contains(shown->trace(), "OLI_reserveSpaceCM 16\n"));
+  EXPECT_TRUE(Contains(shown->trace(), "Quick_OLI_View \xAE" "B001\xAF"));
+  const auto blocked = Run(std::string(THIRD_MEMBER) + FIELD, {{"SCENARIO_BLOCK", "list"}});
+  EXPECT_TRUE(Contains(blocked->out(), "preview settings kept\n")) << blocked->out();
+  EXPECT_FALSE(Contains(blocked->trace(), "Quick_OLI_View "));
+  EXPECT_TRUE(Contains(blocked->trace(), "Fehler beim Schreiben der Ausgabeliste B001_01.OLI"));
+}
+
 // Closing the frame asks "Aktuelle Bearbeitung abbrechen?": no goes on
 // unchanged; yes closes the sheets and the graphics, saves nothing and the
 // environment ends the program (status 0).

@@ -53,8 +53,8 @@ struct Page_Services {
   // Makes the page options consistent (rail, dependent defaults, girder
   // copy) and validates the position silently; the second argument is 0.
   void (*check_details_page_options)(Position_Record* position, int flag) = nullptr;
-  // LOAD_EDITOR_MODE_* for the edition.
-  void (*set_load_editor_mode)(int mode) = nullptr;
+  // LOAD_EDITOR_MODE_* for the edition; answers the mode set.
+  int (*set_load_editor_mode)(int mode) = nullptr;
   // The page copies of the unit switch (plates edited on the pages, numbers
   // of stiffeners as numbers, rail size indices and fastening switches):
   // filled from the position after it went to dialog units, and written

@@ -123,7 +123,10 @@ Page_Services Doubles() {
   s.clear_load_tables = [] { Say("clear tables"); };
   s.store_load_tables = [](Position_Record*) {};
   s.check_details_page_options = [](Position_Record*, int) { Say("page options"); };
-  s.set_load_editor_mode = [](int mode) { Say("editor mode %d", mode); };
+  s.set_load_editor_mode = [](int mode) {
+    Say("editor mode %d", mode);
+    return mode;
+  };
   s.convert_details_from_dialog = [](Position_Record*) { ++Unit_Depth; };
   s.convert_details_to_dialog = [](Position_Record*) { --Unit_Depth; };
   return s;

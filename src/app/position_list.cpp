@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/page_services.h"
 #include "calculation/calculation_driver.h"
 #include "calculation/final_result.h"
 #include "output/output_list_file.h"
@@ -27,11 +28,6 @@ void Report_List_Problem(const char* what) {
   if (!Program.batch_mode) return;
   const std::string name = Program.component_id + Program.list_file_suffix;
   std::fprintf(stderr, "ec3details: Die Ausgabeliste %s %s.\n", name.c_str(), what);
-}
-
-std::string Component_Path(const std::string& suffix) {
-  char buffer[COMPONENT_PATH_SIZE];
-  return Build_Component_Path(buffer, suffix.c_str(), sizeof buffer);
 }
 
 // Writes the list whole or not at all: its head and the body under the
@@ -64,16 +60,29 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
 
 }  // namespace
 
-void Write_Position_List() {
+std::string Component_Path(const std::string& suffix) {
+  char buffer[COMPONENT_PATH_SIZE];
+  return Build_Component_Path(buffer, suffix.c_str(), sizeof buffer);
+}
+
+bool Write_Position_List() {
+  const double head_cm =
+      Current_Position.print_settings.graphic ? LIST_HEAD_RESERVE_WITH_GRAPHIC_CM : LIST_HEAD_RESERVE_CM;
+  return Write_Position_List_With_Head(head_cm);
+}
+
+std::string Position_List_Path() { return Component_Path(Program.list_file_suffix); }
+
+bool Write_Position_List_With_Head(double head_cm) {
   Position_Record& p = Current_Position;
-  const double head_cm = p.print_settings.graphic ? LIST_HEAD_RESERVE_WITH_GRAPHIC_CM : LIST_HEAD_RESERVE_CM;
-  if (!Program.batch_mode) Convert_To_Calculation_Units(&p);
+  if (!Program.batch_mode) Switch_To_Calculation_Units();
   const bool written = Write_Whole_List(head_cm, p.print_settings.no_numbering,
                                         [&p](std::FILE* list) { Calculate_Position(&p, list); });
   // The result file says what the list says: without this run's list no
   // earlier pass may stay in it.
   if (!written && Program.batch_mode && p.plate_buckling && p.export_results) Write_Refused_Result_File();
-  if (!Program.batch_mode) Convert_To_Dialog_Units(&p);
+  if (!Program.batch_mode) Switch_To_Dialog_Units();
+  return written;
 }
 
 void Write_Refused_Position_List(const std::string& reason) {

@@ -11,8 +11,21 @@
 // and renamed over the list file only when complete: a list that cannot be
 // created or written leaves the old one, and a batch run says so in one
 // line on standard error (it shows no box) and gives an exporting
-// plate-buckling position the result file of a failed run.
-void Write_Position_List();
+// plate-buckling position the result file of a failed run.  Returns true
+// when the list was written; an interactive caller says otherwise and shows
+// or prints nothing (the file it would show is an earlier run's).
+bool Write_Position_List();
+
+// The same with the list head of the given height (cm): the preview of the
+// governing combination writes a head of 6 cm whatever the graphic switch.
+bool Write_Position_List_With_Head(double head_cm);
+
+// The path of a file of the component: the component id and the suffix, at
+// most 260 characters (the environment's limit).
+std::string Component_Path(const std::string& suffix);
+
+// The path of the list file (component id and list suffix).
+std::string Position_List_Path();
 
 // A batch run that cannot compute (the position file cannot be read, an
 // application number the batch cannot compute): the list with its head, the

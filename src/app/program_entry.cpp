@@ -1,5 +1,7 @@
 #include "app/program_entry.h"
 
+#include "app/main_sheet.h"
+#include "app/page_services.h"
 #include "app/position_list.h"
 #include "calculation/input_check.h"
 #include "position/load_position.h"
@@ -66,11 +68,23 @@ bool Is_Refresh_Argument(const char* text) {
 
 }  // namespace
 
+Page_Services Program_Page_Services() {
+  // The pages of the register tabs, the load editor and the page copies of
+  // the unit switch are registered here as they arrive; until then every
+  // tab shows an empty page.
+  return Page_Services{};
+}
+
 int Program_Main(int argc, char** argv) {
-  Program = Program_Values{};
   // Every position the run reads, writes or creates goes through the input
   // check of the calculation.
   Register_Position_Input_Check();
+  Set_Page_Services(Program_Page_Services());
+  return Run_Program(argc, argv);
+}
+
+int Run_Program(int argc, char** argv) {
+  Program = Program_Values{};
   Program.application_number = CurOb_Application_Number();
 
   if (argc < 5) {
@@ -141,5 +155,5 @@ int Program_Main(int argc, char** argv) {
       Write_Refused_Position_List(problem);
     return 1;
   }
-  return 0;
+  return Run_Main_Sheet();
 }

@@ -229,6 +229,12 @@ void Take_Script_Events(Input_State& s, Take_Mode mode, const char* waiter) {
       continue;
     }
     if (mode == Take_Mode::sleep) return;
+    if (command->kind == Script_Command_Kind::close) {
+      const Script_Command close = *command;
+      Advance_Script_Command();
+      Close_Frame_By_User(close);
+      continue;
+    }
     if (command->kind == Script_Command_Kind::snapshot || command->kind == Script_Command_Kind::expect_message) {
       Run_Script_Check(*command);
       Advance_Script_Command();

@@ -8,6 +8,7 @@
 
 #include "platform/png_dump.h"
 #include "platform/wke_dialogs.h"
+#include "platform/wke_environment.h"
 #include "platform/wke_keys.h"
 #include "platform/wke_trace.h"
 
@@ -176,6 +177,7 @@ constexpr Command_Syntax syntax_table[] = {
     {"special_char", Script_Command_Kind::special_char, "special_char CODE|\"C\"|cancel"},
     {"snapshot", Script_Command_Kind::snapshot, "snapshot FILE"},
     {"expect_message", Script_Command_Kind::expect_message, "expect_message \"TEXT\""},
+    {"close", Script_Command_Kind::close, "close"},
 };
 
 // Reads the arguments of one command; false when they do not fit its usage.
@@ -243,6 +245,8 @@ bool Read_Arguments(const std::vector<Word>& words, Script_Command* command) {
         return true;
       }
       return Read_Int(words[1], &command->number) && command->number >= 1 && command->number <= 255;
+    case Script_Command_Kind::close:
+      return n == 0;
   }
   return false;
 }
@@ -459,6 +463,24 @@ const Script_Command* Take_Dialog_Answer(Script_Command_Kind kind, const std::st
     }
   }
   return nullptr;
+}
+
+namespace {
+
+// The value a close callback returns to let the environment end the program.
+constexpr int CLOSE_CALLBACK_ACCEPTS = 0x8000;
+
+}  // namespace
+
+void Close_Frame_By_User(const Script_Command& command) {
+  const WKE_Close_Function callback = WKEGetCloseFct();
+  Trace_Environment_Call("%sthe user closes the frame", Line_Prefix(command).c_str());
+  const int answer = callback ? callback() : CLOSE_CALLBACK_ACCEPTS;
+  Trace_Environment_Call("close callback -> 0x%x", static_cast<unsigned>(answer));
+  if (answer != CLOSE_CALLBACK_ACCEPTS) return;
+  Trace_Environment_Call("end of run (0): the environment closes the program");
+  std::fflush(nullptr);
+  std::exit(0);
 }
 
 void End_Scripted_Run(int status, const std::string& message) {

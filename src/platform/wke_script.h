@@ -14,6 +14,7 @@
 //     answer ok|yes|no|cancel  choose_file "PATH"|cancel  menu N|cancel
 //     special_char CODE|"C"|cancel
 //     snapshot FILE            expect_message "TEXT"
+//     close                    (the user closes the frame)
 //
 // Quoted texts take the escapes \" \\ \n \t and \xNN (one byte).
 //
@@ -45,7 +46,8 @@ inline constexpr int WKE_EXIT_SCRIPT_ERROR = 5;
 enum class Script_Command_Kind {
   move, down, up, click, wheel, key, type, modifiers, wait, clipboard,  // input
   answer, choose_file, menu, special_char,                              // dialog answers
-  snapshot, expect_message                                              // checks
+  snapshot, expect_message,                                             // checks
+  close                                                                 // the user closes the frame
 };
 
 enum class Script_Answer { none, ok, yes, no, cancel };
@@ -105,6 +107,14 @@ void Run_Script_Check(const Script_Command& command);
 // means the program went another way than the script: the run ends with
 // WKE_EXIT_SCRIPT_MISMATCH, naming the dialog.
 const Script_Command* Take_Dialog_Answer(Script_Command_Kind kind, const std::string& dialog);
+
+// The user closes the frame (the script's close, taken where the program
+// waits for input): the close callback the program registered
+// (WKESetCloseFct) runs; when it accepts (0x8000) the run ends with status 0
+// and a trace line, as the environment ends the program; when it refuses
+// (0) the program goes on.  Without a callback the environment ends the
+// program the same way.
+void Close_Frame_By_User(const Script_Command& command);
 
 // Records the text of a message box (title and lines joined by line ends)
 // for the next expect_message.

@@ -12,18 +12,15 @@
 #include "shell/environment_services.h"
 #include "shell/program_values.h"
 
-namespace {
-
-void Report_Read_Error() {
+void Report_Position_Read_Error(const char* first_line) {
   Init_Message();
   Set_Message_Title("Lesefehler");
-  Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+  Fill_Message(first_line);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
   Draw_Message();
 }
 
-// The annex of the position: an old key first, otherwise the current one.
 // The key readers search their stream from its start, so they get only what
 // follows the position data: a remark line that reads like a key is not
 // taken for one.
@@ -44,8 +41,6 @@ void Activate_Stored_Annex(std::FILE* file) {
   Read_Active_NAD_Key(rest.get());
 }
 
-}  // namespace
-
 int Load_Position(std::string* problem) {
   const std::string name = Get_Component_Id() + Program.position_file_suffix;
   // A batch run recomputes a stored position: without one it has nothing
@@ -63,7 +58,7 @@ int Load_Position(std::string* problem) {
   } else {
     if (Read_Position_File(file.get(), &Current_Position) != 0) {
       if (Program.batch_mode) return refuse("kann nicht gelesen werden");
-      Report_Read_Error();
+      Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
       Reset_Position_To_Defaults(&Current_Position);
     }
     Activate_Stored_Annex(file.get());

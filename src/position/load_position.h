@@ -1,6 +1,7 @@
 // Loading the position being edited from its file.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // Reads the position file (component id and position-file suffix) into
@@ -14,3 +15,14 @@
 // activated.  Outside batch mode the position is then in dialog units.  0,
 // or 1 for a missing or unreadable file in batch mode.
 int Load_Position(std::string* problem = nullptr);
+
+// The message box "Lesefehler" of a position that cannot be read: the first
+// line names what ("Die Eingabedaten können nicht gelesen werden!" for the
+// position file), then "Der Datenzustand wird auf", "voreingestellte Werte
+// gesetzt!".
+void Report_Position_Read_Error(const char* first_line);
+
+// Activates the national annex stored after the position data, read from
+// the file's current position on: an old key first, otherwise the current
+// one (Read_Active_NAD_Key, which activates the default without a key).
+void Activate_Stored_Annex(std::FILE* file);

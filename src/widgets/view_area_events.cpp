@@ -253,7 +253,9 @@ bool Hover_Ends(const Area_Geometry& g) {
 
 }  // namespace
 
-void Show_Tooltip_Box(const char* text, int show) {
+void Show_Tooltip_Box(const char* text, int show) { Show_Tooltip_Box_Within(text, show, VIEW_AREA_TOOLTIP_MARGIN); }
+
+void Show_Tooltip_Box_Within(const char* text, int show, int edge_margin) {
   Tooltip_State& t = Tooltip();
   if (!show) {
     if (t.shown) Restore_Screen_Rectangle(t.left, t.top, t.right, t.bottom);
@@ -262,6 +264,8 @@ void Show_Tooltip_Box(const char* text, int show) {
   }
   if (!text) return;
   if (t.shown) Show_Tooltip_Box(text, 0);
+  const int right_limit = NPIXEL_X - edge_margin;
+  const int bottom_limit = NPIXEL_Y - edge_margin;
   static const int white = Nearest_RGB_Color(255, 255, 255);
   static const int black = Nearest_RGB_Color(0, 0, 0);
   Pop_RFont(4096);
@@ -280,12 +284,12 @@ void Show_Tooltip_Box(const char* text, int show) {
   t.top = M_YPOS + 20;
   t.right = t.left + width + 10;
   t.bottom = t.top + n * RFONT_HEIGHT + 5;
-  if (t.right >= NPIXEL_X - 8) {
-    t.right = NPIXEL_X - 9;
+  if (t.right > right_limit) {
+    t.right = right_limit;
     t.left = t.right - (width + 10);
   }
-  if (t.bottom >= NPIXEL_Y - 8) {
-    t.bottom = NPIXEL_Y - 9;
+  if (t.bottom > bottom_limit) {
+    t.bottom = bottom_limit;
     t.top = t.bottom - (n * RFONT_HEIGHT + 5);
   }
   int kept_colour = 0, vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;

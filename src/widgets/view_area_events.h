@@ -42,3 +42,9 @@ void Hover_View_Area(int area);
 // edges, the screen under it saved; show 0: the saved screen back.  A
 // missing text does nothing.
 void Show_Tooltip_Box(const char* text, int show);
+// The same with the box kept edge_margin pixels inside the screen: a box
+// whose right (bottom) edge would lie beyond NPIXEL_X - edge_margin
+// (NPIXEL_Y - edge_margin) is moved left (up) to end there.  The view areas
+// keep VIEW_AREA_TOOLTIP_MARGIN; the icon bar of the main sheet keeps 5.
+inline constexpr int VIEW_AREA_TOOLTIP_MARGIN = 9;
+void Show_Tooltip_Box_Within(const char* text, int show, int edge_margin);

@@ -79,7 +79,9 @@ TEST_F(ProgramStart, WithoutPrivateDataDirectoryItEndsWithCodeZero) {
 // those of the start-up: 0 when EXEC or the private data directory is
 // missing; a missing or foreign application number lets the run go on (a
 // batch run then writes a list that says why it computed nothing:
-// batch_verdict_test.cpp).
+// batch_verdict_test.cpp; an interactive start opens the main sheet and
+// waits, and without an interaction script the stand-in ends the run with
+// 3).
 TEST_F(ProgramStart, WhatIsMissingIsSaidInOneLineOrABox) {
   const std::string no_exec = "Die Umgebungsvariable EXEC (Programmverzeichnis der Umgebung) ist nicht gesetzt; "
                               "das Programm endet.";
@@ -97,8 +99,8 @@ TEST_F(ProgramStart, WhatIsMissingIsSaidInOneLineOrABox) {
   const Row rows[] = {
       {"no EXEC", "EXEC", "160", no_exec, {0, 0}},
       {"no private data directory", "WKE_PRIVATE_DATAPATH", "162", no_private, {0, 0}},
-      {"no application number", nullptr, nullptr, no_edition, {1, 0}},
-      {"a foreign application number", nullptr, "170", foreign, {1, 0}},
+      {"no application number", nullptr, nullptr, no_edition, {1, 3}},
+      {"a foreign application number", nullptr, "170", foreign, {1, 3}},
   };
   for (const Row& row : rows) {
     for (const bool batch : {true, false}) {
@@ -277,9 +279,13 @@ TEST_F(ProgramStart, BatchRunsOfEditionsThatCannotBeComputedYetWriteNothing) {
   }
 }
 
+// An interactive start opens the main sheet and waits for the user: without
+// an interaction script the stand-in ends the run with 3 (the script has
+// ended while the program waits), and nothing is written.
 TEST_F(ProgramStart, AnyOtherFifthArgumentStartsInteractively) {
-  EXPECT_EQ(Run({"ec3details", "B001", "1", "2", "12", "-other"}).exit_code, 0);
-  EXPECT_EQ(Run({"ec3details", "B001", "1", "2", "12"}).exit_code, 0);
+  EXPECT_EQ(Run({"ec3details", "B001", "1", "2", "12", "-other"}).exit_code, 3);
+  EXPECT_EQ(Run({"ec3details", "B001", "1", "2", "12"}).exit_code, 3);
+  EXPECT_TRUE(Work_Directory_Empty());
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST(ScriptReader, FaultsNameTheirLine) {
       {"screen 10 10\n", "line 1: usage: screen W H (320 x 200 to 8192 x 8192 pixels)"},
       {"click 1 2 middle\n", "line 1: usage: click X Y [left|right]"},
       {"wait -5\n", "line 1: usage: wait MS"},
+      {"close now\n", "line 1: usage: close"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

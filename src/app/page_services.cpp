@@ -1,0 +1,52 @@
+#include "app/page_services.h"
+
+#include "position/position_init.h"
+
+namespace {
+
+Page_Services Registered;
+
+}  // namespace
+
+Page_Services Set_Page_Services(const Page_Services& services) {
+  const Page_Services previous = Registered;
+  Registered = services;
+  return previous;
+}
+
+const Page_Services& Registered_Page_Services() { return Registered; }
+
+void Build_Tab_Page(int tab, int area, int dx, int dy, int right, int bottom) {
+  if (tab < FIRST_TAB || tab > LAST_TAB) return;
+  const Tab_Builder builder = Registered.tab_builders[tab - FIRST_TAB];
+  if (builder) builder(area, dx, dy, right, bottom);
+}
+
+int Offer_Load_Editor_Event() {
+  return Registered.handle_load_editor_event ? Registered.handle_load_editor_event() : LOAD_EDITOR_NOT_HANDLED;
+}
+
+void Clear_Page_Load_Tables() {
+  if (Registered.clear_load_tables) Registered.clear_load_tables();
+}
+
+void Check_Page_Options(Position_Record* position) {
+  if (Registered.check_details_page_options) Registered.check_details_page_options(position, 0);
+}
+
+void Select_Load_Editor_Mode(int mode) {
+  if (Registered.set_load_editor_mode) Registered.set_load_editor_mode(mode);
+}
+
+void Switch_To_Calculation_Units(bool store_tables) {
+  Position_Record* p = &Current_Position;
+  if (store_tables && Registered.store_load_tables) Registered.store_load_tables(p);
+  if (Registered.convert_details_from_dialog) Registered.convert_details_from_dialog(p);
+  Convert_To_Calculation_Units(p);
+}
+
+void Switch_To_Dialog_Units() {
+  Position_Record* p = &Current_Position;
+  Convert_To_Dialog_Units(p);
+  if (Registered.convert_details_to_dialog) Registered.convert_details_to_dialog(p);
+}

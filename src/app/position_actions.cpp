@@ -1,0 +1,227 @@
+#include "app/position_actions.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/icon_bar.h"
+#include "app/page_services.h"
+#include "app/position_exchange.h"
+#include "app/position_list.h"
+#include "calculation/calculation_driver.h"
+#include "materials/nad_set.h"
+#include "materials/safety_factors.h"
+#include "output/output_list_file.h"
+#include "output/shared_dialogs.h"
+#include "platform/cp850_text.h"
+#include "platform/oli_preview.h"
+#include "platform/wke_messages.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "shell/environment_services.h"
+#include "shell/file_replacement.h"
+#include "shell/program_values.h"
+#include "shell/results_up_to_date.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
+
+Data_Button_Requests Data_Button_Request_Flags;
+int Large_Printout_Warning_Pending = 1;
+
+namespace {
+
+// More combinations than this in the first list make a printout large.
+constexpr int LARGE_PRINTOUT_COMBINATIONS = 10;
+
+// The position file is written under this suffix beside itself and renamed
+// over it when complete.
+constexpr const char* POSITION_TEMPORARY_SUFFIX = ".neu";
+
+// Line step of the texts of the query dialogs, pixels.
+constexpr int QUERY_LINE_STEP = 18;
+
+// The lines of a query dialog's text and how each is drawn.
+enum class Line_Style { plain, emphasised, distinct };
+struct Query_Line {
+  const char* text;
+  Line_Style style;
+};
+struct Query_Text {
+  const Query_Line* lines;
+  int count;
+};
+
+void Draw_Query_Text(int area, int x, int* y, void* user_data) {
+  const Query_Text& text = *static_cast<const Query_Text*>(user_data);
+  for (int i = 0; i < text.count; ++i) {
+    const Query_Line& line = text.lines[i];
+    const int font =
+        line.style == Line_Style::emphasised ? Screen_Colours.font_emphasised : Screen_Colours.font_normal;
+    const int colour = line.style == Line_Style::distinct ? Screen_Colours.blue : Screen_Colours.black;
+    Add_Area_Text(area, x, *y, line.text, font, colour, 0);
+    *y += QUERY_LINE_STEP;
+  }
+}
+
+int Ask_Query(int mode, int width, int height, const Query_Line* lines, int count) {
+  Query_Text text{lines, count};
+  return Show_Query_Dialog(mode, width, height, nullptr, &text, Draw_Query_Text);
+}
+
+// Says that the list could not be written, and what is therefore not done.
+void Report_List_Not_Written(const char* consequence) {
+  const std::string text = "Fehler beim Schreiben der Ausgabeliste " + Get_Component_Id() +
+                           Program.list_file_suffix + "\n" + consequence;
+  PrintMessage(text.c_str());
+}
+
+// Hands the written list to the environment's preview or print and says
+// when that fails.
+void Hand_Over_List(bool print) {
+  const std::string path = Position_List_Path();
+  const char* id = Get_Component_Id().c_str();
+  if ((print ? Quick_OLI_Print(id, path.c_str()) : Quick_OLI_View(id, path.c_str())) == 0) return;
+  const std::string text = "Die Ausgabeliste " + Get_Component_Id() + Program.list_file_suffix +
+                           (print ? " kann nicht gedruckt werden." : " kann nicht angezeigt werden.");
+  PrintMessage(text.c_str());
+}
+
+}  // namespace
+
+void Recalculate_Position() {
+  Switch_To_Calculation_Units();
+  Calculate_Position(&Current_Position, nullptr);
+  Switch_To_Dialog_Units();
+  Results_Up_To_Date = 1;
+}
+
+int Confirm_Large_Printout() {
+  static const Query_Line buckling_lines[] = {
+      {"Es sind mehr als 10 Lastkollektive zu berechnen.", Line_Style::plain},
+      {"Sollen wirklich alle Lastkollektive ausgedruckt werden ?", Line_Style::emphasised},
+      {"Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", Line_Style::plain},
+      {"'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp, Line_Style::plain},
+      {"Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Line_Style::distinct},
+  };
+  static const Query_Line fatigue_lines[] = {
+      {"Es sind mehr als 10 Lastkollektive zu berechnen.", Line_Style::plain},
+      {"Sollen wirklich alle Lastkollektive ausgedruckt werden ?", Line_Style::emphasised},
+      {"Wenn nicht, brechen Sie hier bitte ab und deaktivieren in der", Line_Style::plain},
+      {"'Ausdrucksteuerung' den Button für die Zwischenergebnisse"_cp, Line_Style::plain},
+      {"oder wählen einen geringeren Ausgabeumfang."_cp, Line_Style::plain},
+      {"Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", Line_Style::distinct},
+  };
+  Switch_To_Calculation_Units();  // stores the load tables: the count is current
+  const Position_Record& p = Current_Position;
+  const Print_Settings& settings = p.print_settings;
+  int result = 1;
+  if (p.first_count > LARGE_PRINTOUT_COMBINATIONS) {
+    const bool tabular = settings.detail_level == DETAIL_TABLE || settings.detail_level == DETAIL_GOVERNING;
+    if ((p.plate_buckling || p.load_introduction) && !tabular) {
+      result = Ask_Query(QUERY_OK_FIRST, 390, 115, buckling_lines, std::size(buckling_lines));
+      Large_Printout_Warning_Pending = 0;
+    } else if (p.fatigue && settings.detail_level == DETAIL_FULL && settings.intermediate_results) {
+      result = Ask_Query(QUERY_OK_FIRST, 390, 135, fatigue_lines, std::size(fatigue_lines));
+      Large_Printout_Warning_Pending = 0;
+    }
+  }
+  Switch_To_Dialog_Units();
+  return result;
+}
+
+void Refresh_Derived_Input() {
+  Position_Record& p = Current_Position;
+  Update_Safety_Factors_From_NAD(&p.safety_factors);
+  Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
+  const auto copy_for = [&p](Cross_Section& section) {
+    Copy_Material_For_Thickness(&p.material, &section.material, Get_Max_Plate_Thickness(section));
+  };
+  copy_for(p.girder);
+  Copy_Material_For_Thickness(&p.material, &p.crane_rail.material, 0.0);
+  for (Stiffener_Layout& layout : p.layouts) copy_for(layout.section);
+  copy_for(p.transverse_stiffener);
+  copy_for(p.load_intro.crossing_girder);
+  Check_Page_Options(&p);
+  int mode = LOAD_EDITOR_MODE_BASIC;
+  if (p.load_introduction) mode = LOAD_EDITOR_MODE_LOAD_INTRODUCTION;
+  else if (p.fatigue) mode = LOAD_EDITOR_MODE_FATIGUE;
+  else if (p.plate_buckling && p.biaxial) mode = LOAD_EDITOR_MODE_BIAXIAL_BUCKLING;
+  Select_Load_Editor_Mode(mode);
+}
+
+void Show_Position_List(int action) {
+  const bool print = action == ICON_PRINT;
+  if (Large_Printout_Warning_Pending && !Confirm_Large_Printout()) return;
+  if (!Write_Position_List()) {
+    Report_List_Not_Written(print ? "Die Liste wird nicht gedruckt." : "Die Liste wird nicht angezeigt.");
+    return;
+  }
+  Hand_Over_List(print);
+}
+
+void Preview_Position_List() {
+  Print_Settings& settings = Current_Position.print_settings;
+  Print_Settings kept;
+  Copy_Print_Settings(&settings, &kept);
+  settings.graphic = 0;
+  settings.extra_information = 0;
+  settings.safety_factors = 0;
+  settings.input_parameters = 0;
+  settings.annex_parameters = 0;
+  settings.regulations = 0;
+  settings.design_values = 0;
+  settings.intermediate_results = 1;
+  settings.sketches = 1;
+  settings.detail_level = DETAIL_GOVERNING;
+  const bool written = Write_Position_List_With_Head(LIST_HEAD_RESERVE_CM);
+  Copy_Print_Settings(&kept, &settings);
+  if (!written) {
+    Report_List_Not_Written("Die Liste wird nicht angezeigt.");
+    return;
+  }
+  Hand_Over_List(false);
+}
+
+int Handle_Data_Buttons() {
+  static const Query_Line info_lines[] = {
+      {"Nach der Berechnung werden die Ergebnisse in Textform in eine Datei geschrieben.", Line_Style::plain},
+      {"Die Datei befindet sich im temporären User-Verzeichnis der kavo-Programmumgebung."_cp, Line_Style::plain},
+      // The directory as a person reads it, with plain backslashes.
+      {"Dateiname: beulres.dat  (Verzeichnis: kavo-wke\\user.x\\tmp)", Line_Style::plain},
+      {"*** Die Datei wird bei jeder Berechnung aktualisiert ***", Line_Style::plain},
+  };
+  Data_Button_Requests& requests = Data_Button_Request_Flags;
+  int imported = 0;
+  if (requests.import_data) {
+    requests.import_data = 0;
+    Import_Position_Data();
+    imported = 1;
+  }
+  if (requests.export_data) {
+    requests.export_data = 0;
+    Export_Position_Data();
+  }
+  if (requests.info) {
+    requests.info = 0;
+    Ask_Query(QUERY_INFORMATION, 520, 90, info_lines, std::size(info_lines));
+  }
+  return imported;
+}
+
+bool Save_Position() {
+  if (!Write_Position_List())
+    Report_List_Not_Written("Die Position wird dennoch gespeichert.");
+  const std::string path = Component_Path(Program.position_file_suffix);
+  Switch_To_Calculation_Units();
+  const bool written = Write_Replacing_File(path, POSITION_TEMPORARY_SUFFIX, [](std::FILE* file) {
+    if (Write_Position_File(file, &Current_Position) != 0) return false;
+    Save_Active_NAD_Key(file);
+    return true;
+  });
+  Switch_To_Dialog_Units();
+  if (!written) {
+    const std::string text = "Fehler beim Schreiben der Datei " + Get_Component_Id() + Program.position_file_suffix +
+                             "\nDie Daten können nicht gespeichert werden!"_cp;
+    PrintMessage(text.c_str());
+  }
+  return written;
+}

@@ -1,0 +1,81 @@
+#include "app/position_exchange.h"
+
+#include <cstdio>
+
+#include "app/page_services.h"
+#include "app/position_actions.h"
+#include "materials/nad_set.h"
+#include "platform/cp850_text.h"
+#include "platform/wke_environment.h"
+#include "platform/wke_messages.h"
+#include "position/load_position.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "shell/environment_services.h"
+#include "shell/file_replacement.h"
+#include "shell/program_values.h"
+
+namespace {
+
+// The exchange file is written under this suffix beside itself and renamed
+// over it when complete.
+constexpr const char* EXCHANGE_TEMPORARY_SUFFIX = ".neu";
+
+}  // namespace
+
+std::string Exchange_File_Path() {
+  const char* temp = WKEGetEnv("TEMP");
+  if (!temp) return "";
+  const int edition = CurOb_Application_Number();
+  const bool shared_file = edition == EDITION_PLATE_BUCKLING || edition == EDITION_FATIGUE;
+  return std::string(temp) + (shared_file ? "/Z9-PLAKO#export.dat" : "/Z9-TRAVO#export.dat");
+}
+
+void Export_Position_Data() {
+  Switch_To_Calculation_Units();
+  const std::string path = Exchange_File_Path();
+  if (path.empty()) {
+    PrintMessage("Die Daten können nicht exportiert werden!"_cp);
+  } else {
+    bool opened = false;
+    const bool written = Write_Replacing_File(path, EXCHANGE_TEMPORARY_SUFFIX, [&opened](std::FILE* file) {
+      opened = true;
+      if (Write_Position_File(file, &Current_Position) != 0) return false;
+      Save_Active_NAD_Key(file);
+      return true;
+    });
+    if (written)
+      PrintMessage("Die Daten wurden erfolgreich exportiert.");
+    else if (!opened)
+      PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+    else
+      PrintMessage("Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!"_cp);
+  }
+  Switch_To_Dialog_Units();
+}
+
+void Import_Position_Data() {
+  Switch_To_Calculation_Units();
+  const std::string path = Exchange_File_Path();
+  File_Handle file(path.empty() ? nullptr : std::fopen(path.c_str(), "r"));
+  if (path.empty()) {
+    PrintMessage("Die Daten können nicht importiert werden!"_cp);
+  } else if (!file) {
+    PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+  } else {
+    Program.import_flag = 1;
+    if (Read_Position_File(file.get(), &Current_Position) == 0) {
+      // The derived input follows the imported position; the lists it
+      // brought must not be overwritten by the tables of the page.
+      Switch_To_Dialog_Units();
+      Refresh_Derived_Input();
+      Switch_To_Calculation_Units(false);
+      PrintMessage("Die Daten wurden erfolgreich importiert.");
+    } else {
+      Report_Position_Read_Error("Die Daten können nicht gelesen werden!"_cp);
+      Reset_Position_To_Defaults(&Current_Position);
+    }
+    Activate_Stored_Annex(file.get());
+  }
+  Switch_To_Dialog_Units();
+}

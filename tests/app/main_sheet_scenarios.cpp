@@ -1,0 +1,225 @@
+// Interactive sessions of the program with pages played by doubles, each run
+// in a process of its own by main_sheet_scenarios_test.cpp (the main loop,
+// the warning before a large printout and the import flag live for the
+// run), with an interaction script in WKE_SCRIPT.
+//
+//     main_sheet_scenarios session     the program for B001, file SCENARIO_FILE
+//     main_sheet_scenarios icon_bar    the icon bar alone, tracked again and again
+//
+// The session's position is the sample (examples/component), prepared by
+// the variables below before the program starts; the doubles write what the
+// program does to standard output, one line per observation:
+//
+//   "build T results R U u depth D h H pending P gamma G"
+//       a page builder ran for tab T; R is Results_Up_To_Date and u the
+//       position's max U as they were, after which both are set to 0 and
+//       -9, so that the next line shows whether the position was computed
+//       in between; D counts the page copies' switches to calculation units
+//       less those back (0 between actions); H the girder's height (mm); P
+//       the warning before a large printout pending; G the position's gamma_M1
+//   "preview settings kept|changed"  tab 4's field asked for the preview of
+//       the governing combination: the print settings afterwards
+//   "load editor -> A", "clear tables", "editor mode M", "page options"
+//   "exit C depth D"   the program returned C
+//
+// Variables: SCENARIO_FILE (file number, default 1), SCENARIO_POSITION
+// ("none": no position file), SCENARIO_COMBINATIONS (the first list holds
+// that many copies of the sample's combination), SCENARIO_DETAIL and
+// SCENARIO_INTERMEDIATE (print settings), SCENARIO_ONLINE and
+// SCENARIO_BIAXIAL (the position's switches; biaxial bending with the
+// sample's plates as a box girder), SCENARIO_LOAD_EDITOR (the load
+// editor's answer), SCENARIO_BLOCK ("list", "position": a directory stands
+// where that file's temporary copy is written, so that it cannot be).
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/icon_bar.h"
+#include "app/page_services.h"
+#include "app/position_actions.h"
+#include "app/program_entry.h"
+#include "calculation/input_check.h"
+#include "materials/nad_set.h"
+#include "output/shared_dialogs.h"
+#include "platform/graphics_mode.h"
+#include "platform/px_screen.h"
+#include "platform/wke_input.h"
+#include "position/load_combinations.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "shell/environment_services.h"
+#include "shell/results_up_to_date.h"
+#include "support/scenario_driver.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
+
+namespace {
+
+int Knob(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::atoi(value) : fallback;
+}
+
+bool Knob_Is(const char* name, const char* text) {
+  const char* value = std::getenv(name);
+  return value && std::string(value) == text;
+}
+
+void Say(const char* format, auto... values) {
+  std::printf(format, values...);
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+// Switches of the page copies to calculation units less those back.
+int Unit_Depth = 0;
+
+// The field every page binds: a hot spot at content (20, 20)-(220, 60),
+// screen (29, 75)-(229, 115) on the main sheet.
+std::intptr_t Bound_Field = 0;
+
+void Page(int tab, int area) {
+  const Position_Record& p = Current_Position;
+  Say("build %d results %d U %.3f depth %d h %.0f pending %d gamma %.2f", tab, Results_Up_To_Date, p.max_U,
+      Unit_Depth, p.girder.h, Large_Printout_Warning_Pending, p.safety_factors.gamma_M1);
+  Results_Up_To_Date = 0;
+  Current_Position.max_U = -9.0;
+  Add_Area_Hot_Spot(area, 20, 20, 220, 60, 1, &Bound_Field);
+}
+
+// Tab 1 also has the data buttons, as action buttons at content x 40 and y
+// 100, 130, 160: clickable at screen (60, 152), (60, 182), (60, 212).
+void General_Page(int area, int, int, int, int) {
+  Page(1, area);
+  Add_Action_Button(area, 40, 100, &Data_Button_Request_Flags.export_data, "Daten exportieren", 0);
+  Add_Action_Button(area, 40, 130, &Data_Button_Request_Flags.import_data, "Daten importieren", 0);
+  Add_Action_Button(area, 40, 160, &Data_Button_Request_Flags.info, "Info", 0);
+}
+
+Page_Services Doubles() {
+  Page_Services s;
+  s.tab_builders[0] = General_Page;
+  s.tab_builders[1] = [](int area, int, int, int, int) { Page(2, area); };
+  s.tab_builders[2] = [](int area, int, int, int, int) { Page(3, area); };
+  s.tab_builders[3] = [](int area, int, int, int, int) {
+    Page(4, area);
+    // The field of tab 4 asks for the preview of the governing combination,
+    // as the button beside the utilisations does.
+    if (!Bound_Field) return;
+    Bound_Field = 0;
+    const Print_Settings before = Current_Position.print_settings;
+    Preview_Position_List();
+    Say("preview settings %s", Current_Position.print_settings == before ? "kept" : "changed");
+  };
+  s.tab_builders[4] = [](int area, int, int, int, int) { Page(5, area); };
+  s.handle_load_editor_event = [] {
+    const int answer = Knob("SCENARIO_LOAD_EDITOR", 0);
+    Say("load editor -> %d", answer);
+    return answer;
+  };
+  s.clear_load_tables = [] { Say("clear tables"); };
+  s.store_load_tables = [](Position_Record*) {};
+  s.check_details_page_options = [](Position_Record*, int) { Say("page options"); };
+  s.set_load_editor_mode = [](int mode) {
+    Say("editor mode %d", mode);
+    return mode;
+  };
+  s.convert_details_from_dialog = [](Position_Record*) { ++Unit_Depth; };
+  s.convert_details_to_dialog = [](Position_Record*) { --Unit_Depth; };
+  return s;
+}
+
+// The sample as the position of the file, with the variables applied.
+int Prepare_Position(const std::string& name) {
+  File_Handle in(std::fopen(EC3_SOURCE_ROOT "/examples/component/B001_01.INP", "r"));
+  if (!in) return 1;
+  // The sample is a plate-buckling position; another edition that cannot
+  // read it starts from its own defaults.
+  if (Read_Position_File(in.get(), &Current_Position) != 0) Reset_Position_To_Defaults(&Current_Position);
+  Read_Active_NAD_Key(in.get());
+  Position_Record& p = Current_Position;
+  // Biaxial bending needs a box girder: the web and flanges of the sample's.
+  if (Knob("SCENARIO_BIAXIAL", 0)) p.girder.kind = PROFILE_BOX;
+  const int count = Knob("SCENARIO_COMBINATIONS", 0);
+  if (count > 0) {
+    const Load_Combination sample = p.first_list[0];
+    const int centroid = p.forces_at_unstiffened_centroid;
+    Init_Load_Lists(&p, count);
+    for (int i = 0; i < p.first_count; ++i) p.first_list[i] = sample;
+    p.forces_at_unstiffened_centroid = centroid;
+  }
+  p.online_calculation = Knob("SCENARIO_ONLINE", p.online_calculation);
+  p.biaxial = Knob("SCENARIO_BIAXIAL", p.biaxial);
+  p.print_settings.detail_level = Knob("SCENARIO_DETAIL", p.print_settings.detail_level);
+  p.print_settings.intermediate_results = Knob("SCENARIO_INTERMEDIATE", p.print_settings.intermediate_results);
+  File_Handle out(std::fopen(name.c_str(), "w"));
+  const int failed = !out || Write_Position_File(out.get(), &p) != 0;
+  if (!failed) Save_Active_NAD_Key(out.get());
+  Free_Load_Lists(&p);  // the program starts with a position that owns nothing
+  return failed;
+}
+
+int Session() {
+  Register_Position_Input_Check();
+  Set_Page_Services(Doubles());
+  const std::string file = std::to_string(Knob("SCENARIO_FILE", 1));
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "_%02d", Knob("SCENARIO_FILE", 1));
+  const std::string base = std::string("B001") + suffix;
+  if (!Knob_Is("SCENARIO_POSITION", "none")) {
+    if (Prepare_Position(base + ".INP") != 0) {
+      Say("the sample cannot be prepared");
+      return 2;
+    }
+    std::FILE* text = std::fopen((base + ".TXT").c_str(), "w");
+    std::fputs("1:Kranbahntr\x84ger Achse B\n", text);
+    std::fclose(text);
+  }
+  if (Knob_Is("SCENARIO_BLOCK", "list")) mkdir((base + ".OLI.neu").c_str(), 0755);
+  if (Knob_Is("SCENARIO_BLOCK", "position")) mkdir((base + ".INP.neu").c_str(), 0755);
+  char program[] = "ec3details", id[] = "B001", icon[] = "1", position[] = "1";
+  std::string file_text = file;
+  char* argv[] = {program, id, icon, file_text.data(), position, nullptr};
+  const int code = Run_Program(5, argv);
+  Say("exit %d depth %d", code, Unit_Depth);
+  return code;
+}
+
+// A hash of the bar's pixels (y 3 to 60, so that a tooltip below it counts).
+unsigned long long Bar_Pixels() {
+  unsigned long long hash = 1469598103934665603ull;
+  for (int y = 0; y <= 60; ++y)
+    for (int x = Main_Icon_Bar.x1 - 40; x < NPIXEL_X; ++x) hash = (hash ^ static_cast<unsigned>(Screen_Pixel(x, y))) * 1099511628211ull;
+  return hash;
+}
+
+// The bar of the main sheet alone: each time the mouse comes into it, the
+// action Run_Icon_Bar returns and whether the bar's pixels are as before
+// ("icon A same|changed").
+int Icon_Bar_Alone() {
+  Init_Grafik_Mode();
+  Init_RFont();
+  Place_Icon_Bar(&Main_Icon_Bar, NPIXEL_X);
+  Draw_Icon_Bar(&Main_Icon_Bar);
+  const unsigned long long before = Bar_Pixels();
+  for (;;) {
+    Get_Mouse_Event();
+    if (M_XPOS < Main_Icon_Bar.x1 || M_XPOS > Main_Icon_Bar.x2 || M_YPOS < Main_Icon_Bar.y1 ||
+        M_YPOS > Main_Icon_Bar.y2)
+      continue;
+    const int action = Run_Icon_Bar(&Main_Icon_Bar);
+    Say("icon %d %s", action, Bar_Pixels() == before ? "same" : "changed");
+  }
+}
+
+const test_support::Scenario scenarios[] = {
+    {"session", Session},
+    {"icon_bar", Icon_Bar_Alone},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }

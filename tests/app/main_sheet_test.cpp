@@ -1,0 +1,137 @@
+// The interactive start of the program as the environment runs it: the main
+// sheet of each edition, and a whole session on a copy of the sample
+// played by an interaction script (coordinates in main_sheet_scenarios_test.cpp).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Read_File;
+using test_support::Run_Process;
+using test_support::Temporary_Directory;
+using test_support::Write_File;
+
+const std::string COMPONENT = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class Interactive_Start : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* dir : {"work", "temp", "dram", "private", "batch"})
+      std::filesystem::create_directories(tree_.path() / dir);
+    for (const char* name : {"B001_01.INP", "B001_01.TXT"})
+      Write_File(tree_.file(std::string("work/") + name), Read_File(COMPONENT + name));
+    environment_ = {
+        {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+        {"DRAM", tree_.file("dram")},
+        {"TEMP", tree_.file("temp")},
+        {"WKE_PRIVATE_DATAPATH", tree_.file("private")},
+        {"WKE_APPLICATION_NUMBER", "160"},
+        {"WKE_TRACE", tree_.file("trace")},
+    };
+  }
+
+  test_support::Process_Result Run(const std::string& directory, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> arguments{"ec3details", "B001", "1", "1", "1"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file(directory));
+  }
+
+  Temporary_Directory tree_;
+  std::map<std::string, std::string> environment_;
+};
+
+// Start-up of each edition, without a script: the frame title from the
+// position text file, the help file of the edition, the register members
+// 70 pixels wide and 71 apart from x = 4 (tab 3 for 162 and 163 only), the
+// online icon's "off" tile (column 391) at x 852 + 45; the run waits for
+// the user and the stand-in ends it with 3, having written nothing.
+TEST_F(Interactive_Start, TheMainSheetOfEachEdition) {
+  struct Row {
+    const char* edition;
+    const char* help_file;  // none: no help
+    std::vector<std::string> members;
+  };
+  const std::string system = "4 74 \xAESystem\xAF 10001";
+  const Row rows[] = {
+      {"160", "QLMB_160.HLP", {system, "75 145 \xAE" "Beulfeld\xAF 10002", "146 216 \xAELasten\xAF 10004"}},
+      {"162", "QLMB_162.HLP",
+       {system, "75 145 \xAE" "Erm\x81" "dung\xAF 10002", "146 216 \xAEKerbf\x84lle\xAF 10003",
+        "217 287 \xAELasten\xAF 10004"}},
+      {"163", "QLMB_163.HLP",
+       {system, "75 145 \xAELasteinleitung\xAF 10002", "146 216 \xAELasten GZT\xAF 10003",
+        "217 287 \xAELasten\xAF 10004"}},
+      {"145", nullptr, {system, "75 145 \xAE" "Details\xAF 10002", "146 216 \xAELasten\xAF 10004"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edition);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = row.edition;
+    environment_["WKE_TRACE_DRAWING"] = "1";
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run("work");
+    EXPECT_EQ(result.exit_code, 3) << result.standard_error;
+    const std::string trace = Read_File(tree_.file("trace"));
+    EXPECT_TRUE(Contains(trace, "WKESetFrameTitle \xAEPosition 1: Kranbahntr\x84ger Achse B\xAF\n")) << trace;
+    EXPECT_EQ(Contains(trace, "Init_Helpview"), row.help_file != nullptr);
+    if (row.help_file) {
+      EXPECT_TRUE(Contains(trace, "Init_Helpview \xAE" + tree_.file("private") + "/" + row.help_file + "\xAF\n"));
+    }
+    std::size_t at = 0;
+    for (const std::string& member : row.members) {
+      at = trace.find("Add_Member_to_Register 1 " + member, at);
+      EXPECT_NE(at, std::string::npos) << member;
+      if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(trace.find("Add_Member_to_Register", at + 1), std::string::npos);
+    EXPECT_TRUE(Contains(trace, "pxDrawPartialTransparentDIB \xAE" "Buttons.bmp\xAF 391 51 435 87 897 9 941 45"));
+    EXPECT_TRUE(Contains(trace, "WKESetCloseFct set"));
+    EXPECT_EQ(Read_File(tree_.file("work/B001_01.INP")), Read_File(COMPONENT + "B001_01.INP"));
+    EXPECT_FALSE(std::filesystem::exists(tree_.path() / "work/B001_01.OLI"));
+  }
+}
+
+// A whole session on the sample: tab 2, tab 4, online calculation on (the
+// position is computed), "Vorschau" (the list and its page), "Ende" and OK
+// ("speichern und beenden").  The run ends with 1; the position file is the
+// sample but for the online switch; the list is the one a batch run of the
+// saved file writes, byte for byte, with the sample's U = 0.647 (the hand
+// calculation of tests/calculation/example_position_test.cpp).
+TEST_F(Interactive_Start, ASessionSavesThePositionAndItsList) {
+  Write_File(tree_.file("script"),
+             "click 110 30\nclick 181 30\nclick 919 27\nclick 1072 27\nclick 1252 27\nclick 725 570\n");
+  environment_["WKE_SCRIPT"] = tree_.file("script");
+  const auto result = Run("work");
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+
+  std::string expected = Read_File(COMPONENT + "B001_01.INP");
+  const std::size_t line_2 = expected.find('\n') + 1;
+  ASSERT_EQ(expected.substr(line_2, 11), " 0 1 0 0 0\n");
+  expected.replace(line_2, 11, " 0 1 0 0 1\n");
+  const std::string saved = Read_File(tree_.file("work/B001_01.INP"));
+  EXPECT_EQ(saved, expected);
+
+  const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
+  EXPECT_TRUE(Contains(list, "max U = 0.647")) << list;
+  EXPECT_TRUE(Contains(Read_File(tree_.file("temp/beulres.dat")), "   1     0.647    ja  \n"));
+  EXPECT_TRUE(std::filesystem::exists(tree_.path() / "work/B001_01.html"));
+  const std::string trace = Read_File(tree_.file("trace"));
+  EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << trace;
+
+  // The batch run of the saved file writes the same list.
+  environment_.erase("WKE_SCRIPT");
+  Write_File(tree_.file("batch/B001_01.INP"), saved);
+  Write_File(tree_.file("batch/B001_01.TXT"), Read_File(COMPONENT + "B001_01.TXT"));
+  EXPECT_EQ(Run("batch", {"-refresh"}).exit_code, 1);
+  EXPECT_EQ(Read_File(tree_.file("batch/B001_01.OLI")), list);
+}
+
+}  // namespace

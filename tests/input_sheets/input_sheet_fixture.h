@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,31 @@ class Input_Sheet_Test : public ::testing::Test {
       start = end == std::string::npos ? dump.size() : end + 1;
     }
     return lines;
+  }
+
+  // One line of the dump, taken apart.
+  struct Item {
+    std::string kind;
+    int x = 0;
+    int y = 0;
+    std::string shown;   // between the quotes
+    std::string colour;  // "r,g,b"
+    std::string enable;  // the flag's value, or "-"
+  };
+  // The dump's items, of one kind when a kind is given.
+  std::vector<Item> Items(const std::string& kind = "") const {
+    std::vector<Item> items;
+    for (const std::string& line : Lines(kind.empty() ? "" : kind + " ")) {
+      Item item;
+      const std::size_t open = line.find('"'), close = line.rfind('"');
+      std::istringstream head(line.substr(0, open));
+      head >> item.kind >> item.x >> item.y;
+      item.shown = line.substr(open + 1, close - open - 1);
+      std::istringstream tail(line.substr(close + 1));
+      tail >> item.colour >> item.enable;
+      items.push_back(item);
+    }
+    return items;
   }
 
   screen_test::Small_Screen screen_{"1000x700"};

@@ -289,6 +289,15 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
 Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
   if (!fastener) return nullptr;
   Fastener_Record& f = *fastener;
+  // The derived size and class are not stored in the position file: a
+  // record just read holds none yet, so they are derived here, on a copy,
+  // as the conversion back derives them.
+  if (f.non_standard || f.own_strengths) {
+    Fastener_Record derived = f;
+    Check_Fastener_Admissibility(&derived, nullptr, 0);
+    f.reference_size = derived.reference_size;
+    f.reference_class = derived.reference_class;
+  }
   if (f.non_standard) f.size = f.reference_size;
   if (f.own_strengths) f.strength_class = f.reference_class;
   auto kept = std::find_if(kept_fasteners.begin(), kept_fasteners.end(),

@@ -59,7 +59,8 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
 
 // To page units: with the user dimensions on, the size becomes the derived
 // (nearest catalogue) size, with the user strengths on the class the
-// derived class; the gross and the stress area to cm², the preload to kN;
+// derived class (derived here without list and message, since a record
+// read from a file holds none yet); the gross and the stress area to cm², the preload to kN;
 // for a slotted hole the hole length (shaft diameter plus the slot's extra
 // length) is kept for the way back.  Each converted value is kept beside
 // the page value it became.  Returns the record (none for none).

@@ -420,20 +420,42 @@ TEST_F(Fastener_Block_Test, ATypedAreaIsConvertedOnce) {
 // shaft diameter and the class nearest to the user's f_ub; the next
 // conversion to the page shows them.
 TEST_F(Fastener_Block_Test, DerivedSizeAndClassAreShownAfterAPairOfConversions) {
-  Fastener_Record f = Bolt(4, CLASS_4_6);
+  Fastener_Record f = Bolt(8, CLASS_4_6);
   f.non_standard = 1;
-  f.d = 19.6;  // nearest: M20
+  f.d = 24.0;
   f.own_strengths = 1;
-  f.f_yb = 640.0;
-  f.f_ub = 800.0;  // 8.8, EN 1993-1-8 Table 3.1
+  f.f_yb = 240.0;
+  f.f_ub = 400.0;
   Convert_Fastener_To_Dialog(&f);
+  EXPECT_STREQ(Get_Bolt_Size_Name(f.size), "M24");
+  EXPECT_STREQ(Get_Strength_Class_Name(f.strength_class), "4.6");
+  f.d = 19.6;      // typed: nearest M20
+  f.f_ub = 800.0;  // typed: 8.8, EN 1993-1-8 Table 3.1
+  Build(&f);
+  EXPECT_EQ(Items("choice_list")[0].shown, "M24");
   Convert_Fastener_From_Dialog(&f);
   Convert_Fastener_To_Dialog(&f);
-  EXPECT_STREQ(Get_Bolt_Size_Name(f.size), "M20");
-  EXPECT_STREQ(Get_Strength_Class_Name(f.strength_class), "8.8");
   Build(&f);
   EXPECT_EQ(Items("choice_list")[0].shown, "M20");
   EXPECT_EQ(Items("choice_list")[1].shown, "8.8");
+}
+
+// The derived size and class are not stored in the position file: a record
+// just read shows the nearest size and class at its first conversion.
+TEST_F(Fastener_Block_Test, ARecordJustReadShowsItsDerivedSizeAndClassAtOnce) {
+  Fastener_Record f = Bolt(0, CLASS_4_6);
+  f.non_standard = 1;
+  f.d = 30.2;
+  f.own_strengths = 1;
+  f.f_yb = 900.0;
+  f.f_ub = 1000.0;  // 10.9, EN 1993-1-8 Table 3.1
+  ASSERT_EQ(f.reference_size, 0);
+  ASSERT_EQ(f.reference_class, 0);
+  Convert_Fastener_To_Dialog(&f);
+  EXPECT_STREQ(Get_Bolt_Size_Name(f.size), "M30");
+  EXPECT_STREQ(Get_Strength_Class_Name(f.strength_class), "10.9");
+  EXPECT_EQ(f.d, 30.2);
+  EXPECT_EQ(f.f_ub, 1000.0);
 }
 
 // A slotted hole's extra length goes to the page as the hole length and

@@ -22,22 +22,13 @@
 
 namespace {
 
-using input_sheet_test::Input_Sheet_Test;
+using namespace input_sheet_test;
 
 constexpr int X = 20;
 constexpr int TOP = 30;
 constexpr int LINE = 22;
 constexpr int FIELD = 18;
 constexpr int WIDTH = 400;
-
-const std::string BLACK = "0,0,0", BLUE = "4,2,252", SILVER = "192,192,192", GREY_130 = "130,130,130",
-                  GREY_160 = "160,160,160", BROWN = "128,64,0";
-
-std::string Rgb(int colour) {
-  int r = -1, g = -1, b = -1;
-  pxQCR(colour, &r, &g, &b);
-  return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
-}
 
 // A bolt of the catalogue.
 Fastener_Record Bolt(int size, int strength_class) {
@@ -142,7 +133,7 @@ TEST_F(Fastener_Block_Test, TheHighStrengthRuleByClassAndStrengths) {
       ASSERT_EQ(notes.size(), 1u);
       EXPECT_EQ(notes[0].x, X + c.note_dx);
       EXPECT_EQ(notes[0].y, rows_end - (LINE - FIELD));
-      EXPECT_EQ(notes[0].colour, BLUE);
+      EXPECT_EQ(notes[0].colour, DUMP_BLUE);
       EXPECT_EQ(y, rows_end - (LINE - FIELD) + LINE);
       const std::vector<Item> ub = Showing("ub");
       bool index_under_note = false;
@@ -162,7 +153,7 @@ TEST_F(Fastener_Block_Test, StainlessClassesAreMarked) {
       ASSERT_EQ(marks.size(), 1u);
       EXPECT_EQ(marks[0].x, X + 295);
       EXPECT_EQ(marks[0].y, TOP + LINE);
-      EXPECT_EQ(marks[0].colour, BROWN);
+      EXPECT_EQ(marks[0].colour, DUMP_BROWN);
     } else {
       EXPECT_TRUE(marks.empty());
     }
@@ -177,8 +168,12 @@ TEST_F(Fastener_Block_Test, ClassesTheGermanAnnexDoesNotAdmitAreGrey) {
     const char* annex;
     std::vector<std::string> colours;  // of 4.6, 4.8, 5.6, 5.8, 6.8, 8.8, 10.9, 50, 70, 80
   } cases[] = {
-      {NAD_NAME_GERMANY, {BLACK, GREY_130, BLACK, GREY_130, GREY_130, BLACK, BLACK, BROWN, BROWN, BROWN}},
-      {NAD_NAME_STANDARD, {BLACK, BLACK, BLACK, BLACK, BLACK, BLACK, BLACK, BROWN, BROWN, BROWN}},
+      {NAD_NAME_GERMANY,
+       {DUMP_BLACK, DUMP_GREY_130, DUMP_BLACK, DUMP_GREY_130, DUMP_GREY_130, DUMP_BLACK, DUMP_BLACK, DUMP_BROWN,
+        DUMP_BROWN, DUMP_BROWN}},
+      {NAD_NAME_STANDARD,
+       {DUMP_BLACK, DUMP_BLACK, DUMP_BLACK, DUMP_BLACK, DUMP_BLACK, DUMP_BLACK, DUMP_BLACK, DUMP_BROWN, DUMP_BROWN,
+        DUMP_BROWN}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.annex);
@@ -191,7 +186,7 @@ TEST_F(Fastener_Block_Test, ClassesTheGermanAnnexDoesNotAdmitAreGrey) {
     const char* names[] = {"4.6", "4.8", "5.6", "5.8", "6.8", "8.8", "10.9", "50", "70", "80"};
     for (int i = 0; i < 10; ++i) {
       EXPECT_STREQ(lists[1]->entries[i].text, names[i]);
-      EXPECT_EQ(Rgb(lists[1]->entries[i].colour), c.colours[static_cast<std::size_t>(i)]) << names[i];
+      EXPECT_EQ(Dump_Colour(lists[1]->entries[i].colour), c.colours[static_cast<std::size_t>(i)]) << names[i];
     }
   }
 }
@@ -205,14 +200,14 @@ TEST_F(Fastener_Block_Test, TheSizeList) {
   const char* names[] = {"M5", "M6", "M8", "M10", "M12", "M16", "M20", "M22", "M24", "M27", "M30", "M36"};
   for (int i = 0; i < 12; ++i) {
     EXPECT_STREQ(sizes->entries[i].text, names[i]);
-    EXPECT_EQ(Rgb(sizes->entries[i].colour), i == 7 ? GREY_130 : BLACK) << names[i];
+    EXPECT_EQ(Dump_Colour(sizes->entries[i].colour), i == 7 ? DUMP_GREY_130 : DUMP_BLACK) << names[i];
   }
   EXPECT_EQ(sizes->x1, X + 135);
   Build(&f, 0);
   for (const Area_Item* list : Choice_Lists())
-    for (int i = 0; i < list->entry_count; ++i) EXPECT_EQ(Rgb(list->entries[i].colour), SILVER);
-  for (const Item& item : Items("check_box")) EXPECT_EQ(item.colour, SILVER);
-  EXPECT_EQ(Showing("Schraubengröße"_cp)[0].colour, SILVER);
+    for (int i = 0; i < list->entry_count; ++i) EXPECT_EQ(Dump_Colour(list->entries[i].colour), DUMP_SILVER);
+  for (const Item& item : Items("check_box")) EXPECT_EQ(item.colour, DUMP_SILVER);
+  EXPECT_EQ(Showing("Schraubengröße"_cp)[0].colour, DUMP_SILVER);
 }
 
 // With the user dimensions the size list is read-only and ten dimension
@@ -260,7 +255,7 @@ TEST_F(Fastener_Block_Test, UserDimensionsShowTenRowsAndTheWashers) {
       if (item.y == row_y && item.x == X + 205) symbol |= item.shown == rows[k].symbol;
       if (item.y == row_y + 2 && item.x == X + rows[k].index_dx) index |= item.shown == rows[k].index;
       if (item.y == row_y && item.x == X + 305)
-        unit |= item.shown == cp850::Utf8_To_Cp850(rows[k].unit) && item.colour == GREY_160;
+        unit |= item.shown == cp850::Utf8_To_Cp850(rows[k].unit) && item.colour == DUMP_GREY_160;
     }
     EXPECT_TRUE(symbol);
     EXPECT_TRUE(index);

@@ -13,12 +13,25 @@
 #include "input_sheets/load_tables.h"
 #include "input_sheets/table_editor.h"
 #include "platform/prop_sheets.h"
+#include "platform/px_colours.h"
 #include "platform/screen_test_support.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
 
 namespace input_sheet_test {
+
+// Colours as the item dump writes them ("r,g,b").
+inline const std::string DUMP_BLACK = "0,0,0", DUMP_BLUE = "4,2,252", DUMP_SILVER = "192,192,192",
+                         DUMP_GREY_130 = "130,130,130", DUMP_GREY_160 = "160,160,160", DUMP_GREEN = "0,128,0",
+                         DUMP_BROWN = "128,64,0", DUMP_RED = "255,0,0";
+
+// A colour code as the item dump writes it.
+inline std::string Dump_Colour(int colour) {
+  int r = -1, g = -1, b = -1;
+  pxQCR(colour, &r, &g, &b);
+  return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+}
 
 // A sheet on a 1000 x 700 screen with one view area over (20, 30)-(979,
 // 679) with a vertical slider: a content point (x, y) is painted at

@@ -18,22 +18,13 @@
 
 namespace {
 
-using input_sheet_test::Input_Sheet_Test;
+using namespace input_sheet_test;
 
 constexpr int X = 20;          // left edge of every block
 constexpr int TOP = 30;        // first row's baseline
 constexpr int LINE = 22;       // line step of the pages
 constexpr int FIELD = 18;      // field step of the pages
 constexpr int WIDTH = 400;     // not used by the blocks
-
-const std::string BLACK = "0,0,0", BLUE = "4,2,252", SILVER = "192,192,192", GREY_130 = "130,130,130",
-                  GREY_160 = "160,160,160", GREEN = "0,128,0", BROWN = "128,64,0", RED = "255,0,0";
-
-std::string Rgb(int colour) {
-  int r = -1, g = -1, b = -1;
-  pxQCR(colour, &r, &g, &b);
-  return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
-}
 
 class Material_Block_Test : public Input_Sheet_Test {
  protected:
@@ -140,7 +131,7 @@ TEST_F(Material_Block_Test, SafetyFactorHeadingLeadersAndValues) {
   for (const Item& item : Items("text")) {
     if (item.shown.empty() || item.shown[0] != '.') continue;
     ++leaders;
-    EXPECT_EQ(item.colour, GREY_130);
+    EXPECT_EQ(item.colour, DUMP_GREY_130);
     EXPECT_EQ(item.x + Measure_In_Font(item.shown.c_str(), 4096), X + 335 - 10) << item.shown;
   }
   EXPECT_EQ(leaders, 3);
@@ -158,9 +149,9 @@ TEST_F(Material_Block_Test, FactorsOfTheAnnexOrOfAReadOnlyBlockAreBlueAndReadOnl
     int mode, editable;
     std::string rows, rows_enable, box, box_enable;
   } cases[] = {
-      {"own values", 0, 1, BLACK, "1", BLACK, "1"},
-      {"\"genormt)\" ticked: the annex's values", 1, 1, BLUE, "0", BLACK, "1"},
-      {"a read-only block", 0, 0, BLUE, "0", SILVER, "0"},
+      {"own values", 0, 1, DUMP_BLACK, "1", DUMP_BLACK, "1"},
+      {"\"genormt)\" ticked: the annex's values", 1, 1, DUMP_BLUE, "0", DUMP_BLACK, "1"},
+      {"a read-only block", 0, 0, DUMP_BLUE, "0", DUMP_SILVER, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -172,7 +163,7 @@ TEST_F(Material_Block_Test, FactorsOfTheAnnexOrOfAReadOnlyBlockAreBlueAndReadOnl
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].colour, c.box);
     EXPECT_EQ(boxes[0].enable, c.box_enable);
-    EXPECT_EQ(Showing("Materialsicherheit")[0].colour, BLACK);
+    EXPECT_EQ(Showing("Materialsicherheit")[0].colour, DUMP_BLACK);
     for (const Item& field : Items("float_field")) {
       EXPECT_EQ(field.colour, c.rows);
       EXPECT_EQ(field.enable, c.rows_enable);
@@ -233,16 +224,18 @@ TEST_F(Material_Block_Test, GradeFamiliesAlternateGreenAndBrown) {
     int grade;
     const char* name;
     std::string colour;
-  } rows[] = {{0, "S235           ", GREEN},  {3, "S450           ", GREEN},  {4, "S275 N/NL      ", BROWN},
-              {7, "S460 N/NL      ", BROWN},  {8, "S275 M/ML      ", GREEN},  {11, "S460 M/ML      ", GREEN},
-              {12, "S235 W         ", BROWN}, {14, "S460 Q/QL/QL1  ", BROWN}, {15, "S235 H         ", GREEN},
-              {17, "S355 H         ", GREEN}, {18, "S275 NH/NLH    ", BROWN}, {21, "S460 NH/NLH    ", BROWN},
-              {22, "S275 MH/MLH    ", GREEN}, {25, "S460 MH/MLH    ", GREEN}};
+  } rows[] = {{0, "S235           ", DUMP_GREEN},  {3, "S450           ", DUMP_GREEN},
+              {4, "S275 N/NL      ", DUMP_BROWN},  {7, "S460 N/NL      ", DUMP_BROWN},
+              {8, "S275 M/ML      ", DUMP_GREEN},  {11, "S460 M/ML      ", DUMP_GREEN},
+              {12, "S235 W         ", DUMP_BROWN}, {14, "S460 Q/QL/QL1  ", DUMP_BROWN},
+              {15, "S235 H         ", DUMP_GREEN}, {17, "S355 H         ", DUMP_GREEN},
+              {18, "S275 NH/NLH    ", DUMP_BROWN}, {21, "S460 NH/NLH    ", DUMP_BROWN},
+              {22, "S275 MH/MLH    ", DUMP_GREEN}, {25, "S460 MH/MLH    ", DUMP_GREEN}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_STREQ(lists[0]->entries[row.grade].text, row.name);
-    EXPECT_EQ(Rgb(lists[0]->entries[row.grade].colour), row.colour);
-    EXPECT_EQ(Rgb(lists[1]->entries[row.grade].colour), SILVER);
+    EXPECT_EQ(Dump_Colour(lists[0]->entries[row.grade].colour), row.colour);
+    EXPECT_EQ(Dump_Colour(lists[1]->entries[row.grade].colour), DUMP_SILVER);
   }
 }
 
@@ -309,7 +302,7 @@ TEST_F(Material_Block_Test, OwnValuesShowTheRowsOfTheMaskAndHoldForEveryThicknes
     EXPECT_EQ(fields[k].enable, "1");
   }
   // The unit of alpha_T with its exponent, grey.
-  EXPECT_EQ(Showing("10   1/K")[0].colour, GREY_160);
+  EXPECT_EQ(Showing("10   1/K")[0].colour, DUMP_GREY_160);
   const Item exponent = Showing("-5")[0];
   EXPECT_EQ(exponent.x, X + 258);
   EXPECT_EQ(exponent.y, TOP + 6 * LINE - 6);
@@ -324,11 +317,11 @@ TEST_F(Material_Block_Test, TensileStrengthBelowTheYieldStrengthIsRed) {
     double f_y, f_u;
     std::string colour;
   } cases[] = {
-      {"f_y 400 above f_u 360", 400.0, 360.0, RED},
-      {"f_y 355 below f_u 490", 355.0, 490.0, BLACK},
-      {"equal", 360.0, 360.0, BLACK},
-      {"0.0005 above: within the tolerance", 360.0005, 360.0, BLACK},
-      {"0.002 above", 360.002, 360.0, RED},
+      {"f_y 400 above f_u 360", 400.0, 360.0, DUMP_RED},
+      {"f_y 355 below f_u 490", 355.0, 490.0, DUMP_BLACK},
+      {"equal", 360.0, 360.0, DUMP_BLACK},
+      {"0.0005 above: within the tolerance", 360.0005, 360.0, DUMP_BLACK},
+      {"0.002 above", 360.002, 360.0, DUMP_RED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -339,7 +332,7 @@ TEST_F(Material_Block_Test, TensileStrengthBelowTheYieldStrengthIsRed) {
     Add_Steel_Grade_Block(&m, area_, X, &y, LINE, FIELD, WIDTH, 1, Screen_Colours.black, 0);
     const std::vector<Item> fields = Items("float_field");
     ASSERT_EQ(fields.size(), 2u);
-    EXPECT_EQ(fields[0].colour, BLACK);
+    EXPECT_EQ(fields[0].colour, DUMP_BLACK);
     EXPECT_EQ(fields[1].colour, c.colour);
   }
 }
@@ -349,14 +342,14 @@ TEST_F(Material_Block_Test, AReadOnlyGradeBlockIsGrey) {
   m.band[0] = {235.0, 360.0};
   int y = TOP;
   Add_Steel_Grade_Block(&m, area_, X, &y, LINE, FIELD, WIDTH, 0, Screen_Colours.black, 0);
-  EXPECT_EQ(Showing("Stahlsorte")[0].colour, SILVER);
-  EXPECT_EQ(Showing("Vorgabe=1", "check_box")[0].colour, SILVER);
+  EXPECT_EQ(Showing("Stahlsorte")[0].colour, DUMP_SILVER);
+  EXPECT_EQ(Showing("Vorgabe=1", "check_box")[0].colour, DUMP_SILVER);
   EXPECT_EQ(Showing("Vorgabe=1", "check_box")[0].enable, "0");
   for (const Item& field : Items("float_field")) {
-    EXPECT_EQ(field.colour, GREY_130);
+    EXPECT_EQ(field.colour, DUMP_GREY_130);
     EXPECT_EQ(field.enable, "0");
   }
-  EXPECT_EQ(Showing("N/mm²"_cp)[0].colour, SILVER);
+  EXPECT_EQ(Showing("N/mm²"_cp)[0].colour, DUMP_SILVER);
 }
 
 // A text field takes as many characters as its text held when it was
@@ -404,7 +397,8 @@ TEST_F(Material_Block_Test, PlateLayoutTypesSetTheLabelWidth) {
   const struct {
     int type, width;
     const char* thickness;  // label of the thickness row
-  } rows[] = {{0, 110, "Blechdicke"}, {1, 80, "Dicke"}, {2, 30, nullptr}, {3, 110, "Blechdicke"}, {-1, 110, "Blechdicke"}};
+  } rows[] = {
+      {0, 110, "Blechdicke"}, {1, 80, "Dicke"}, {2, 30, nullptr}, {3, 110, "Blechdicke"}, {-1, 110, "Blechdicke"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.type);
     Rebuild();
@@ -454,7 +448,8 @@ TEST_F(Material_Block_Test, RibPlateRowsCarryTheIndex) {
     const char* symbol;
     int index_dx;
     const char* value;
-  } rows[] = {{"Blechdicke", "t", 6, "  10.0"}, {"Blechbreite", "b", 8, " 120.0"}, {"Blechlänge"_cp, "l", 4, " 460.0"}};
+  } rows[] = {
+      {"Blechdicke", "t", 6, "  10.0"}, {"Blechbreite", "b", 8, " 120.0"}, {"Blechlänge"_cp, "l", 4, " 460.0"}};
   const std::vector<Item> indices = Showing("st");
   const std::vector<Item> fields = Items("float_field");
   ASSERT_EQ(indices.size(), 3u);
@@ -505,7 +500,7 @@ TEST_F(Material_Block_Test, APlateWithItsMaterialAndTheRingOfEnableSlots) {
   Add_Plate_Block(&plate, area_, X, &y, LINE, FIELD, WIDTH, 0, Screen_Colours.black, 0x61, "");
   EXPECT_EQ(y, TOP + 4 * LINE);
   EXPECT_EQ(Showing("Stahlsorte")[0].y, TOP + 2 * LINE);
-  for (const Item& field : Items("float_field")) EXPECT_EQ(field.colour, SILVER);
+  for (const Item& field : Items("float_field")) EXPECT_EQ(field.colour, DUMP_SILVER);
   // 998 plate rows, 999 .. 2 the grade block, 3 closing.
   EXPECT_EQ(Input_Enable_Cursor, 3);
   EXPECT_EQ(Get_Grade_Block_Count(), 1);

@@ -1,7 +1,6 @@
 #include "input_sheets/load_tables.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "calculation/calculation_driver.h"
 #include "input_sheets/force_import.h"
 #include "input_sheets/table_editor.h"
+#include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -87,15 +87,12 @@ bool Six_Values() {
 
 int Right_Edge(int x) { return x + (Six_Values() ? LOAD_TABLE_RIGHT_SIX_VALUES : LOAD_TABLE_RIGHT_BASIC); }
 
-bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 // The calculation value of column i of the row: the kept one while the
 // dialog value is still the one built from it, else the dialog value
 // converted.
 double Calculation_Value(const Load_Table_Row& row, int i) {
-  const double shown = row.*COLUMNS[i].row;
-  if (!std::isnan(row.kept_dialog[i]) && Same_Bits(shown, row.kept_dialog[i])) return row.kept_calculation[i];
-  return shown * COLUMNS[i].to_calculation;
+  return To_Calculation_Kept(row.*COLUMNS[i].row, COLUMNS[i].to_calculation,
+                             {row.kept_calculation[i], row.kept_dialog[i]});
 }
 
 // The combinations' results no longer belong to them when a list changed

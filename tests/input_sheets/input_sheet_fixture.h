@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,25 @@
 #include "input_sheets/load_tables.h"
 #include "input_sheets/table_editor.h"
 #include "platform/prop_sheets.h"
+#include "platform/px_colours.h"
 #include "platform/screen_test_support.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
 
 namespace input_sheet_test {
+
+// Colours as the item dump writes them ("r,g,b").
+inline const std::string DUMP_BLACK = "0,0,0", DUMP_BLUE = "4,2,252", DUMP_SILVER = "192,192,192",
+                         DUMP_GREY_130 = "130,130,130", DUMP_GREY_160 = "160,160,160", DUMP_GREEN = "0,128,0",
+                         DUMP_BROWN = "128,64,0", DUMP_RED = "255,0,0";
+
+// A colour code as the item dump writes it.
+inline std::string Dump_Colour(int colour) {
+  int r = -1, g = -1, b = -1;
+  pxQCR(colour, &r, &g, &b);
+  return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+}
 
 // A sheet on a 1000 x 700 screen with one view area over (20, 30)-(979,
 // 679) with a vertical slider: a content point (x, y) is painted at
@@ -62,6 +76,31 @@ class Input_Sheet_Test : public ::testing::Test {
       start = end == std::string::npos ? dump.size() : end + 1;
     }
     return lines;
+  }
+
+  // One line of the dump, taken apart.
+  struct Item {
+    std::string kind;
+    int x = 0;
+    int y = 0;
+    std::string shown;   // between the quotes
+    std::string colour;  // "r,g,b"
+    std::string enable;  // the flag's value, or "-"
+  };
+  // The dump's items, of one kind when a kind is given.
+  std::vector<Item> Items(const std::string& kind = "") const {
+    std::vector<Item> items;
+    for (const std::string& line : Lines(kind.empty() ? "" : kind + " ")) {
+      Item item;
+      const std::size_t open = line.find('"'), close = line.rfind('"');
+      std::istringstream head(line.substr(0, open));
+      head >> item.kind >> item.x >> item.y;
+      item.shown = line.substr(open + 1, close - open - 1);
+      std::istringstream tail(line.substr(close + 1));
+      tail >> item.colour >> item.enable;
+      items.push_back(item);
+    }
+    return items;
   }
 
   screen_test::Small_Screen screen_{"1000x700"};

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "input_sheets/session_checks.h"
 #include "platform/png_dump.h"
 #include "position/position_file.h"
 #include "position/position_record.h"
@@ -44,21 +45,11 @@ using test_support::Read_File;
 using test_support::Scenario_Run;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
-
-std::string Fixture(const char* name) { return std::string(EC3_TEST_DATA) + "/input_sheets/" + name; }
+using input_sheet_test::Environment;
+using input_sheet_test::Fixture;
+using input_sheet_test::Pixel;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::map<std::string, std::string> Environment(std::map<std::string, std::string> extra = {}) {
-  std::map<std::string, std::string> environment = {
-      {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
-      {"DRAM", "."},
-      {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-      {"WKE_APPLICATION_NUMBER", "160"},
-  };
-  for (const auto& [key, value] : extra) environment[key] = value;
-  return environment;
-}
 
 // One combination as the saved file holds it.
 struct Saved {
@@ -137,23 +128,6 @@ void Expect_List(const std::vector<Saved>& list, const std::vector<Saved>& expec
     EXPECT_EQ(list[i].M_x, expected[i].M_x);
   }
 }
-
-// Compares a snapshot with a golden picture of tests/data/input_sheets; a
-// differing snapshot is kept in the test's working directory as
-// <golden>_actual.png.
-void Expect_Golden(const Session& s, const char* shot, const char* golden) {
-  PNG_Image picture, expected;
-  std::string error;
-  ASSERT_EQ(Read_PNG_File(s.run.file(shot).c_str(), &picture, &error), 0) << error;
-  const bool read = Read_PNG_File(Fixture(golden).c_str(), &expected, &error) == 0;
-  if (!read || picture.pixels != expected.pixels) {
-    const std::string kept = std::string(golden).substr(0, std::strlen(golden) - 4) + "_actual.png";
-    std::filesystem::copy_file(s.run.file(shot), kept, std::filesystem::copy_options::overwrite_existing);
-    ADD_FAILURE() << "the snapshot differs from " << golden << "; see " << kept;
-  }
-}
-
-int Pixel(const PNG_Image& image, int x, int y) { return static_cast<int>(image.pixels[y * image.width + x]); }
 
 // ---------------------------------------------------------------------------
 // Editing the table
@@ -259,7 +233,7 @@ TEST(Text_Import_Session, TheFixtureIsAppendedToANewPosition) {
   // The picture of the tab after the import, checked by eye once; the
   // append row below six rows from y 120 + 6 x 22 = 252 to 269 is light grey
   // (228), the page below it the area's own background.
-  Expect_Golden(s, "loads.png", "loads_basic.png");
+  input_sheet_test::Expect_Golden(s.run, "loads.png", "loads_basic.png");
   PNG_Image shot;
   std::string error;
   ASSERT_EQ(Read_PNG_File(s.run.file("loads.png").c_str(), &shot, &error), 0);
@@ -292,7 +266,7 @@ TEST(Text_Import_Session, SixValuesInSinglePrecisionWithASemicolonInTheDesignati
   // M_x 0.1 kNm read as 0.100000001490116 (single precision) x 1,000,000.
   EXPECT_TRUE(Contains(s.saved(), Saved_Lines("LK-2;Kran links", "-50000.000000 12500.000000 0.000000 750.000000 "
                                                                  "1250000.000000 100000.001490")));
-  Expect_Golden(s, "loads.png", "loads_six.png");
+  input_sheet_test::Expect_Golden(s.run, "loads.png", "loads_six.png");
 }
 
 // 10001 rows into a new position: the reader takes 10000 of them, and the

@@ -6,6 +6,7 @@
 #include "calculation/input_check.h"
 #include "input_sheets/item_dump.h"
 #include "input_sheets/load_tables.h"
+#include "materials/safety_factors.h"
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_screen.h"
@@ -85,7 +86,8 @@ int Run_Page_Host(const Page_Host_Options& options) {
   const int area = Create_View_Area(AREA_LEFT, AREA_TOP, right, bottom, 1, 1);
   Activate_Prop_Sheet();
   const Page_Frame frame{area, 0, 0, right - AREA_LEFT, bottom - AREA_TOP};
-  const auto recalculate = [&] {
+  const auto after_change = [&] {
+    Update_Safety_Factors_From_NAD(&Current_Position.safety_factors);
     if (options.recalculate && Current_Position.online_calculation) options.recalculate();
   };
   for (;;) {
@@ -107,9 +109,10 @@ int Run_Page_Host(const Page_Host_Options& options) {
       Redraw_View_Area(area);
       if (!changed) continue;
     }
-    recalculate();
+    after_change();
   }
   test_support::Write_File("items.txt", Dump_Area_Items(area));
+  if (options.store) options.store();
   const int result = Save_Position();
   Destroy_View_Area(area);
   Undefine_Prop_Sheet();

@@ -15,13 +15,16 @@
 // (Handle_Load_Editor_Event on a loads tab) and, when that answers 0, to the
 // area's own events; after either the area is painted once more, so that an item bound
 // to freed memory is read at once (AddressSanitizer).  A change of the
-// tables (2) marks the results out of date; a handled event (-1) or a
-// changed value runs the recalculation, when the test gives one and the
-// position's online calculation is on.  The next pass builds the page again.
+// tables (2) marks the results out of date; after a handled event (-1) or a
+// changed value the factors of a position that takes its partial safety
+// factors from the annex are refreshed from it, as the main window does,
+// and the recalculation runs when the test gives one and the position's
+// online calculation is on.  The next pass builds the page again.
 //
 // When the script has ended (the checks left at its end are run on the page
 // just painted), the host writes the page's item dump to items.txt in the
-// working directory, converts the position to calculation units (the load
+// working directory, lets the page put its own copies back into the
+// position (store), converts the position to calculation units (the load
 // tables are stored) and saves it to its file, never half-written.
 #pragma once
 
@@ -47,6 +50,9 @@ struct Page_Host_Options {
   // does (LOAD_EVENT_*); none: the area's events only.
   std::function<int()> content_event = Handle_Load_Editor_Event;
   std::function<void()> recalculate;             // run after a change with online calculation on; none: not run
+  // Puts what the page edits in copies of its own (in page units) back into
+  // the position before it is saved; none: nothing.
+  std::function<void()> store;
 };
 
 // Starts what the page needs: graphics mode (the script's screen), fonts,

@@ -1,0 +1,74 @@
+// What the scripted sessions of the input pages share: the environment of
+// a session, the fixtures of tests/data/input_sheets, the saved position
+// read back by the program's reader, and the comparison of a snapshot with
+// a golden picture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/png_dump.h"
+#include "position/position_file.h"
+#include "position/position_record.h"
+#include "shell/environment_services.h"
+#include "support/file_streams.h"
+#include "support/test_support.h"
+
+namespace input_sheet_test {
+
+// A fixture of tests/data/input_sheets.
+inline std::string Fixture(const char* name) { return std::string(EC3_TEST_DATA) + "/input_sheets/" + name; }
+
+// The environment of a session: the example environment's DATA and EXEC,
+// DRAM the working directory, plate buckling; extra entries add or replace.
+inline std::map<std::string, std::string> Environment(std::map<std::string, std::string> extra = {}) {
+  std::map<std::string, std::string> environment = {
+      {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+      {"DRAM", "."},
+      {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+      {"WKE_APPLICATION_NUMBER", "160"},
+  };
+  for (const auto& [key, value] : extra) environment[key] = value;
+  return environment;
+}
+
+// Reads a saved position file with the program's reader into the record
+// (its load lists are freed again); false when it cannot be read.
+inline bool Read_Saved_Position(const std::string& path, Position_Record* record) {
+  const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+  File_Handle file(std::fopen(path.c_str(), "r"));
+  if (!file) return false;
+  const bool read = Read_Position_File(file.get(), record) == 0;
+  Free_Memory(__FILE__, __LINE__, "test", record->first_list);
+  Free_Memory(__FILE__, __LINE__, "test", record->second_list);
+  record->first_list = record->second_list = nullptr;
+  record->first_count = record->second_count = 0;
+  return read;
+}
+
+// Compares a snapshot of the run with a golden picture of
+// tests/data/input_sheets; a differing snapshot is kept in the test's
+// working directory as <golden>_actual.png.
+inline void Expect_Golden(const test_support::Scenario_Run& run, const char* shot, const char* golden) {
+  PNG_Image picture, expected;
+  std::string error;
+  ASSERT_EQ(Read_PNG_File(run.file(shot).c_str(), &picture, &error), 0) << error;
+  const bool read = Read_PNG_File(Fixture(golden).c_str(), &expected, &error) == 0;
+  if (!read || picture.pixels != expected.pixels) {
+    const std::string kept = std::string(golden).substr(0, std::strlen(golden) - 4) + "_actual.png";
+    std::filesystem::copy_file(run.file(shot), kept, std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the snapshot differs from " << golden << "; see " << kept;
+  }
+}
+
+// The RGB value of a pixel, 0xRRGGBB.
+inline int Pixel(const PNG_Image& image, int x, int y) {
+  return static_cast<int>(image.pixels[static_cast<std::size_t>(y * image.width + x)]);
+}
+
+}  // namespace input_sheet_test

@@ -17,7 +17,9 @@
 //   along it, tau_par = 7.85 N/mm²; sigma_1,w,Ed = (4·64.64² + 3·7.85²)^½ =
 //   129.99, U1 = 0.361, U2 = 64.64/259.2 = 0.249;
 //   web welds: F/(2 l_1) = 67.68 kN/m along, tau_par = 16.92, sigma_1,w,Ed
-//   = √3·16.92 = 29.31, U = 0.081; U_R = 0.361.
+//   = √3·16.92 = 29.31, U = 0.081; U_R = 0.361.  (Taking F/(2 b_1) as
+//   sigma_perp on the throat without resolving it would give sigma_perp =
+//   91.41, sigma_1,w,Ed = 92.42, U1 = 0.257, U2 = 0.353.)
 // l_st = 400: two-sided, l_1 = 400 - 10.61 = 389.39, e_H = 400 - 389.39/3 =
 //   270.20, H = 100·65.30/270.20 = 24.17 kN; at the web in compression
 //   F_Ed = (24.17² + 3·100²)^½ = 174.88 kN, N_c,Rd = 389.39·12·235 =
@@ -256,4 +258,21 @@ TEST_F(Load_Ribs, A_Failed_Weld_Fails_The_Ribs) {
   const Rib_Result r = Verify(thin, 200 * KN, Rib(12, 120, 0), 2);
   EXPECT_EQ(r.result, 1);
   EXPECT_TRUE(Contains(r.text, NOT_OK));
+}
+
+// The ribs stand under the loaded flange: its weld throat a_o gives the
+// fillet the recess clears.  Welded h 800, top flange 300 × 25 with a_o =
+// 7, bottom flange 280 × 20 with a_u = 5: r_R = 1.5·√2·7 = 14.85 (the
+// bottom weld would give 10.61), b_1 = 120 - 14.85 = 105.15, l_R = 800 -
+// 25 - 20 = 755 mm.
+TEST_F(Load_Ribs, Ribs_Take_The_Loaded_Flanges_Fillet) {
+  using namespace cross_section_test;
+  Cross_Section g = Welded(Section(PROFILE_I, 800, 10, 300, 25, 280, 20), 7.0, 5.0);
+  Init_Material_With_Strengths(&g.material);
+  Check_Cross_Section(&g, nullptr, 0, "");
+  const Rib_Result r = Verify(g, 200 * KN, Rib(12, 120, 0), 2);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(Contains(r.text, Cp("b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = 105.2 mm")));
+  EXPECT_TRUE(Contains(r.text, Cp("  mit  r╬\\R╬r = 14.8 mm\n")));
+  EXPECT_TRUE(Contains(r.text, Cp("l╬\\R╬r = h-2╬/.╬rt╬\\f╬r = 755.0 mm")));
 }

@@ -8,7 +8,9 @@
 // its axis; per length 333.33 and 33.33 N/mm, on the throat at 45°
 // sigma_perp = (333.33 + 33.33)/√2/5 = 51.85, tau_perp = (333.33 -
 // 33.33)/√2/5 = 42.43, sigma_1,w,Ed = (51.85² + 3·42.43²)^½ = 89.94 N/mm²,
-// U1 = 0.250, U2 = 51.85/259.2 = 0.200.
+// U1 = 0.250, U2 = 51.85/259.2 = 0.200.  (Halving N = -F/2 once more in
+// the weld check, as the pair's force used to be given, would leave each
+// weld F/4: sigma_1,w,Ed = 43.20, U1 = 0.120.)
 //
 // Bolts (EN 1993-1-8 Table 3.4): M16 8.8 with the shank in the shear plane,
 // F_v,Rd = 0.6·800·201.06/1.25 = 77.21 kN; bearing in the rail foot t =

@@ -20,7 +20,8 @@
 //     sigma_perp = (919.37 + 91.94)/√2/5 = 143.02, tau_perp = (919.37 -
 //     91.94)/√2/5 = 117.02, sigma_1,w,Ed = (143.02² + 3·117.02²)^½ =
 //     248.06 N/mm², U1 = 248.06/(360/(0.8·1.25)) = 0.689, U2 = 143.02/
-//     (0.9·360/1.25) = 0.552.
+//     (0.9·360/1.25) = 0.552.  (N = -F/2 on the pair, halved once more in the
+//     weld check, would have given F/4 per weld and U1 = 0.331.)
 // The block's max U is the larger of the load-alone checks and the rail
 // welds: 0.701.
 #include "crane_runway/top_flange_checks.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -180,13 +182,28 @@ TEST_F(Top_Flange_K, Without_Serviceability_Load_Only_The_Combination_Stresses) 
 }
 
 TEST_F(Top_Flange_K, Nothing_To_Verify_Without_A_Load_Of_A_Check_Wanted) {
-  Position_K k;
-  k.p.load_intro.ultimate = 0;
-  k.p.F_GZG = 0.0;
-  const Checked c = Run_Checks(k.p, 2);
-  EXPECT_EQ(c.result, 0);
-  EXPECT_EQ(c.text, "");
-  EXPECT_EQ(c.max_U, 0.0);
+  struct Row {
+    const char* source;
+    int crane_girder, ribs, ultimate;
+    double F_GZG_kN;
+  };
+  const Row rows[] = {
+      {"crane-runway girder, serviceability check without its load", 1, 0, 0, 0.0},
+      {"bending girder with ribs: no serviceability check", 0, 1, 0, 100.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K k;
+    k.p.crane_girder = row.crane_girder;
+    k.p.load_intro.ribs = row.ribs;
+    k.p.load_intro.ultimate = row.ultimate;
+    k.p.F_GZG = row.F_GZG_kN * KN;
+    const Checked c = Run_Checks(k.p, 2);
+    EXPECT_EQ(c.result, 0);
+    EXPECT_EQ(c.text, "");
+    EXPECT_EQ(c.max_U, 0.0);
+    EXPECT_EQ(k.results[0][0].U_ser, 0.0);
+  }
 }
 
 TEST_F(Top_Flange_K, Empty_Combinations_Leave_The_Checks_Of_The_Load_Alone) {
@@ -402,30 +419,50 @@ TEST_F(Top_Flange_K, Slender_Web_Of_A_Bending_Girder_Is_An_Error) {
   }
 }
 
-// Ribs under a bending girder: welded h 800, t_w 10, flanges 280 × 20, a 5,
-// ribs 12 × 120 over the web height, F = 800 kN.  load_ribs_test.cpp gives
-// U_R = 1.444 by hand; the ribs carry F/U_R = 553.9 kN and the web F_x =
-// 800 - 553.9 = 246.1 kN, on s_w = 100 + 40 = 140 mm: sigma_oz = 175.80,
-// U = 0.748.  The ribs do not raise the block's maximum; their U goes to
-// U ribs.
+// Ribs under a bending girder, ribs 12 × 120 over the web height, F = 800
+// kN; load_ribs_test.cpp gives U_R by hand.  Welded h 800, t_w 10, flanges
+// 280 × 20, a 5: U_R = 1.444, the ribs carry F/U_R = 553.9 kN, the web F_x
+// = 800 - 553.9 = 246.1 kN, on s_w = 100 + 40 = 140 mm: sigma_oz = 175.80,
+// U = 0.748.  Rolled h 400, b 300, t_w 13.5, t_f 24, r 27: U_R = 1.590,
+// F/U_R = 503.0 kN, the web 180.0 + 297.0 = 477.0 kN on s_w = 100 + 48 +
+// 54 = 202 mm: sigma_oz = 174.91, U = 0.744.  The ribs do not raise the
+// block's maximum; their U goes to U ribs.
 TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
-  Load_Position t;
-  t.p.girder = Welded_I(800, 10, 280, 20, 5);
-  t.p.load_intro.serviceability = 0;
-  t.p.load_intro.ribs = 1;
-  t.p.transverse_stiffeners = 1;
-  t.p.a = 2000.0;
-  t.p.transverse_stiffener.t_w = 12.0;
-  t.p.transverse_stiffener.h = 120.0;
-  t.p.a_st_f = 5.0;
-  t.p.a_st_w = 4.0;
-  t.p.F_GZT = 800.0 * KN;
-  t.p.s_s = 100.0;
-  const Checked c = Run_Checks(t.p, 1);
-  EXPECT_EQ(c.result, 0);
-  EXPECT_NEAR(t.p.load_intro.U_ribs, 1.4444, PRINTED_U);
-  EXPECT_NEAR(c.max_U, 246.12 * KN / (10.0 * 140.0) / SIGMA_RD, PRINTED_U);
-  EXPECT_TRUE(Contains(c.text, Cp("(F╬\\R╬r = 553.9 kN  →  U╬\\R╬r = 1  ") + OK + "),\n"));
-  EXPECT_TRUE(Contains(c.text, Cp("für den Steg bleibt F╬\\z,Ed╬r = 246.1 kN.\n")));
-  EXPECT_TRUE(Contains(c.text, Cp("reduzierte Querbelastung F╬\\z,Ed╬r = 246.1 kN\n")));
+  struct Row {
+    const char* source;
+    Cross_Section girder;
+    double U_R, F_web_kN, s_w;
+    const char* rest;
+  };
+  const Row rows[] = {
+      {"welded", Welded_I(800, 10, 280, 20, 5), 1.44435, 246.12, 140.0, "für den Steg bleibt F╬\\z,Ed╬r = 246.1 kN.\n"},
+      {"rolled", Rolled_I(400, 13.5, 300, 24, 27), 1.59041, 476.99, 202.0,
+       "für den Steg bleibt F╬\\z,Ed╬r = 180.0+297.0 = 477.0 kN.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Position t;
+    t.p.girder = row.girder;
+    t.p.load_intro.serviceability = 0;
+    t.p.load_intro.ribs = 1;
+    t.p.transverse_stiffeners = 1;
+    t.p.a = 2000.0;
+    t.p.transverse_stiffener.t_w = 12.0;
+    t.p.transverse_stiffener.h = 120.0;
+    t.p.a_st_f = 5.0;
+    t.p.a_st_w = 4.0;
+    t.p.F_GZT = 800.0 * KN;
+    t.p.s_s = 100.0;
+    const Checked c = Run_Checks(t.p, 1);
+    EXPECT_EQ(c.result, 0);
+    EXPECT_NEAR(t.p.load_intro.U_ribs, row.U_R, 1e-4);
+    EXPECT_NEAR(c.max_U, row.F_web_kN * KN / (row.girder.t_w * row.s_w) / SIGMA_RD, PRINTED_U);
+    EXPECT_TRUE(Contains(c.text, Cp(row.rest)));
+    char carried[80];
+    std::snprintf(carried, sizeof carried, "(F╬\\R╬r = %.1lf kN  →  U╬\\R╬r = 1  ", 800.0 / row.U_R);
+    EXPECT_TRUE(Contains(c.text, Cp(carried) + OK + "),\n"));
+    char reduced[80];
+    std::snprintf(reduced, sizeof reduced, "reduzierte Querbelastung F╬\\z,Ed╬r = %.1lf kN\n", row.F_web_kN);
+    EXPECT_TRUE(Contains(c.text, Cp(reduced)));
+  }
 }

@@ -52,7 +52,7 @@ const std::string ONE_WELD = Cp("zweiseitige Naht, nur eine Seite wird betrachte
 
 // Position G as a crane-runway girder with the default rail, its
 // serviceability loads below the ultimate ones.
-struct Rail_Position : Load_Position {
+struct Rail_Position : Load_Intro_Position {
   Rail_Position() {
     p.crane_girder = 1;
     Set_Crane_Rail_Defaults(&p.crane_rail);

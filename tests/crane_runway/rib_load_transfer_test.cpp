@@ -100,7 +100,7 @@ TEST_F(Rib_Load_Transfer, Serviceability_Leaves_U_Ribs_And_Raises_The_Maximum) {
 // 12, h 120, b_fo 400: two-sided), girder W of load_ribs_test.cpp, F =
 // 200 kN: U_R = 0.375, F_web = 0.
 TEST_F(Rib_Load_Transfer, Rib_Plate_From_The_Transverse_Stiffener) {
-  Load_Position t;
+  Load_Intro_Position t;
   t.p.girder = Welded_I(800, 10, 280, 20, 5);
   t.p.transverse_stiffener.t_w = 12.0;
   t.p.transverse_stiffener.h = 120.0;

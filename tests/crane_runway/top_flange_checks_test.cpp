@@ -315,7 +315,7 @@ TEST_F(Top_Flange_K, Load_Length_At_The_Web_Root) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Load_Position t;
+    Load_Intro_Position t;
     t.p.girder = row.girder;
     t.p.load_intro.serviceability = 0;
     t.p.F_GZT = 100.0 * KN;
@@ -337,7 +337,7 @@ TEST_F(Top_Flange_K, Load_Length_At_The_Web_Root) {
 // inner face, z = 10 mm, it would be 1.256); sigma_oz = -100000/(8·144) =
 // -86.81 and sigma_v = 245.0 stay below.
 TEST_F(Top_Flange_K, Combinations_At_The_Root_Radius_Of_A_Rolled_Girder) {
-  Load_Position t;
+  Load_Intro_Position t;
   t.p.girder = Rolled_I(400, 8, 200, 10, 12);
   t.p.load_intro.serviceability = 0;
   t.p.F_GZT = 100.0 * KN;
@@ -357,7 +357,7 @@ TEST_F(Top_Flange_K, Combinations_At_The_Root_Radius_Of_A_Rolled_Girder) {
 // 1000·10²/6 = 16.67 cm³, sigma_oy = 7.63 N/mm², U = 0.032 < 0.1: not
 // relevant, and no combination is superposed.
 TEST_F(Top_Flange_K, Flange_Bending_Below_A_Tenth_Is_Not_Relevant) {
-  Load_Position t;
+  Load_Intro_Position t;
   t.p.girder = Welded_I(400, 8, 200, 10, 4);
   t.p.load_intro.ultimate = 0;
   t.p.F_GZG = 100.0 * KN;
@@ -380,7 +380,7 @@ TEST_F(Top_Flange_K, Flange_Bending_Below_A_Tenth_Is_Not_Relevant) {
 // sigma_x = -50e6·200/I_y = -52.99; sigma_v² = 52.99² + 30.53² + 52.99·30.53
 // = 73.17², U = 0.311.
 TEST_F(Top_Flange_K, Relevant_Flange_Bending_With_Its_Combinations_On_The_Flange) {
-  Load_Position t;
+  Load_Intro_Position t;
   t.p.girder = Welded_I(400, 8, 200, 10, 4);
   t.p.load_intro.ultimate = 0;
   t.p.F_GZG = 400.0 * KN;
@@ -406,7 +406,7 @@ TEST_F(Top_Flange_K, Slender_Web_Of_A_Bending_Girder_Is_An_Error) {
   const Row rows[] = {{"h_w/t_w = 63.3 > 60", 6.0, 1}, {"h_w/t_w = 47.5 <= 60", 8.0, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Load_Position t;
+    Load_Intro_Position t;
     t.p.girder = Welded_I(400, row.t_w, 200, 10, 4);
     t.p.load_intro.serviceability = 0;
     t.p.F_GZT = 100.0 * KN;
@@ -441,7 +441,7 @@ TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Load_Position t;
+    Load_Intro_Position t;
     t.p.girder = row.girder;
     t.p.load_intro.serviceability = 0;
     t.p.load_intro.ribs = 1;

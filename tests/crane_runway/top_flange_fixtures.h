@@ -52,8 +52,8 @@ inline Cross_Section Rolled_I(double h, double t_w, double b, double t_f, double
 
 // A position of girder G with the load-introduction block initialised and
 // both checks on; the caller makes it position K or something else.
-struct Load_Position : Test_Position {
-  Load_Position() {
+struct Load_Intro_Position : Test_Position {
+  Load_Intro_Position() {
     p.load_introduction = 1;
     Init_Load_Introduction_Block(&p.load_intro);
     p.load_intro.transverse_load = 0;
@@ -65,7 +65,7 @@ struct Load_Position : Test_Position {
 };
 
 // Position K.
-struct Position_K : Load_Position {
+struct Position_K : Load_Intro_Position {
   Position_K() {
     p.crane_girder = 1;
     Set_Crane_Rail_Defaults(&p.crane_rail);

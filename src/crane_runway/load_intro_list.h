@@ -1,0 +1,28 @@
+// List pieces that the top-flange checks of the load introduction, its ribs
+// and its rail fastening share: the chapter heading of a check and the
+// utilisation tail of a verdict line.
+#pragma once
+
+#include <cstdio>
+
+// Height kept on the page together with a check's heading, cm.
+inline constexpr double LOAD_INTRO_HEADING_KEEP_CM = 3.0;
+// Space between the blocks of a check, cm.
+inline constexpr double LOAD_INTRO_SPACE_CM = 0.3;
+
+// The chapter heading of a check: the open text block ended, 3.0 cm kept
+// together with it, the numbered heading at Current_Heading_Level with the
+// text (code page 850).  Nothing without a list.
+void Write_Load_Intro_Heading(std::FILE* list, const char* text);
+
+// The end of a verdict line on a utilisation: " = U  sign  1  marker" and
+// the line end, the marker "ok" only for a utilisation that counts as
+// fulfilled (Get_Utilisation_Marker: a failed or not finite U reads "nicht
+// ok !!").  Nothing without a list.
+void Write_Utilisation_Tail(std::FILE* list, double U);
+
+// The failure-keeping maximum of the load introduction: while the maximum
+// is above -0.001 it takes U when U is larger or failed (below -0.001), so
+// that a failure stays governing; a U that is not finite counts as failed
+// (-1).
+void Raise_Failure_Keeping_Maximum(double& maximum, double U);

@@ -1,0 +1,97 @@
+#include "crane_runway/rib_load_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "crane_runway/load_intro_list.h"
+#include "crane_runway/load_intro_units.h"
+#include "crane_runway/load_ribs.h"
+#include "materials/plate_record.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+
+using namespace load_intro;
+
+namespace {
+
+// The ribs alone would be overloaded from this utilisation on; below it a
+// utilisation up to 1.001 counts as 1.
+constexpr double OVERLOADED = 1.001;
+
+constexpr const char* P = List_Line_Prefix;
+
+}  // namespace
+
+Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load_Introduction_Block* block,
+                                 std::FILE* list, int printing) {
+  Rib_Transfer t{share.F, 0.0};
+  const double U_R = share.U_R;
+  const bool writes = list && printing;
+  const bool failed = share.failed || !std::isfinite(U_R) || U_R < FAILED;
+  if (block && ultimate) block->U_ribs = share.failed || !std::isfinite(U_R) ? -1.0 : U_R;
+
+  if (failed) {
+    if (writes)
+      Write_List_Text(list, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"_cp, P);
+  } else if (U_R < COUNTS) {
+    // The ribs take nothing worth counting.
+  } else if (U_R < OVERLOADED) {
+    t.F_z_Ed = share.F_web;
+    t.U_R = std::min(U_R, 1.0);
+    if (writes) {
+      Write_List_Text(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r"_cp, P);
+      Write_Utilisation_Tail(list, t.U_R);
+    }
+    if (block) block->max_U = std::max(block->max_U, t.U_R);
+  } else {
+    // The ribs carry what they can, F/U_R; the rest goes to the web.
+    const double F_x = share.F * (1.0 - 1.0 / U_R);
+    t.F_z_Ed = F_x + share.F_web;
+    if (writes) {
+      Write_List_Text(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r"_cp, P);
+      Write_Utilisation_Tail(list, U_R);
+      Write_List_Text(list,
+                      "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  →  "
+                      "U╬\\R╬r = 1  %s),\n"_cp,
+                      P, (share.F - F_x) * N_TO_KN, Get_Ok_Marker());
+      Write_List_Text(list, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, P);
+      if (std::fabs(share.F_web * N_TO_KN) > COUNTS)
+        Write_List_Text(list, "%.1lf+%.1lf = ", share.F_web * N_TO_KN, F_x * N_TO_KN);
+      Write_List_Text(list, "%.1lf kN.\n", t.F_z_Ed * N_TO_KN);
+    }
+  }
+  if (writes) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  return t;
+}
+
+Rib_Transfer Transfer_Load_To_Ribs(Position_Record* position, const Cross_Section* section, double F, int ultimate,
+                                   std::FILE* list, int depth, int* error_flag) {
+  Rib_Load_Share share;
+  share.F = F;
+  if (!position || !section) {
+    if (error_flag) *error_flag = 1;
+    share.failed = 1;
+    return Take_Rib_Load_Share(share, ultimate, position ? &position->load_intro : nullptr, list, 0);
+  }
+  Position_Record& p = *position;
+  const Cross_Section& stiffener = p.transverse_stiffener;
+  Plate_Record rib;
+  Init_Plate(&rib);
+  Copy_Material(&section->material, &rib.material);
+  rib.t = stiffener.t_w;
+  rib.b = stiffener.h;
+  rib.l = stiffener.b_fo;
+
+  if (list) {
+    const char* title = "Lastübertragung durch Quersteifen (Rippen)"_cp;
+    if (depth >= 2)
+      Write_List_Text(list, "%s╬_%s\n"_cp, P, title);
+    else
+      Write_List_Text(list, "%s%s:\n", P, title);
+  }
+  share.failed = Verify_Load_Ribs(section, F, &rib, p.c_st, p.a_st_f, p.a_st_w, p.safety_factors.gamma_M0,
+                                  p.safety_factors.gamma_M2, &share.U_R, &share.F_web, list, depth);
+  if (share.failed && error_flag) *error_flag = 1;
+  return Take_Rib_Load_Share(share, ultimate, &p.load_intro, list, list && depth >= 1);
+}

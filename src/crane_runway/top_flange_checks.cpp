@@ -1,0 +1,375 @@
+#include "crane_runway/top_flange_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "crane_runway/combination_runs.h"
+#include "crane_runway/load_intro_list.h"
+#include "crane_runway/load_intro_units.h"
+#include "crane_runway/load_intro_work.h"
+#include "crane_runway/local_stresses.h"
+#include "crane_runway/rail_fastening.h"
+#include "crane_runway/rib_load_transfer.h"
+#include "crane_runway/wheel_load_effects.h"
+#include "cross_sections/cross_section_check.h"
+#include "cross_sections/section_class.h"
+#include "cross_sections/stiff_bearing_length.h"
+#include "cross_sections/stiffened_section.h"
+#include "materials/plate_record.h"
+#include "materials/safety_factors.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
+#include "position/load_combinations.h"
+#include "position/position_init.h"
+
+using namespace load_intro;
+
+namespace {
+
+// A load reduced by the ribs by more than this (N) is listed as reduced.
+constexpr double REDUCED_LOAD = 0.1;
+
+constexpr const char* P = List_Line_Prefix;
+constexpr const char* DOT = Multiplication_Dot;
+
+enum class Stage { go_on, stop };
+
+class Top_Flange_Checks {
+ public:
+  Top_Flange_Checks(Position_Record& p, std::FILE* list, int depth)
+      : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
+
+  int Run() {
+    if (p_.load_flange > 0) return 0;
+    const bool serviceability = b_.serviceability && (Crane() || !Ribs()) && p_.F_GZG > COUNTS;
+    const bool ultimate = b_.ultimate && p_.F_GZT > COUNTS;
+    if (!serviceability && !ultimate) return 0;
+
+    Prepare_Section();
+    Write_Load_Lengths();
+    Init_Load_Introduction_Work(&w_);
+    w_.crane_girder = p_.crane_girder;
+    Copy_Cross_Section(&section_, &w_.section);
+    w_.on_bottom_flange = 0;
+    w_.flange_bending = 0;
+    w_.load_length = s_w_;
+
+    if (b_.ultimate && Ultimate() == Stage::stop) return error_;
+    if (b_.serviceability) {
+      const Stage stage = Crane() ? Crane_Serviceability() : Flange_Bending();
+      if (stage == Stage::stop) return error_;
+    }
+    if (Crane() && p_.crane_rail.connection == RAIL_SHEAR_RESISTANT &&
+        Verify_Rail_Fastening(&p_, &section_, list_, depth_) != 0)
+      error_ = 1;
+    return error_;
+  }
+
+ private:
+  bool Crane() const { return p_.crane_girder != 0; }
+  bool Ribs() const { return b_.ribs != 0; }
+  void Space() const {
+    if (printing_) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  }
+
+  // The checked copy of the girder with the values of the stiffened
+  // section; the unstiffened centroid for the moments of the combinations.
+  void Prepare_Section() {
+    Copy_Cross_Section(&p_.girder, &section_);
+    Check_Cross_Section(&section_, nullptr, 0, "");
+    y_s_unstiffened_ = section_.y_s;
+    z_s_unstiffened_ = section_.z_s;
+    Compute_Girder_Section_Values(&p_, &section_, nullptr, depth_, p_.print_settings.extra_information);
+  }
+
+  // s_w at the web root: the length on the flange's outer face spread
+  // through the flange (and the root radii of a rolled section).
+  void Write_Load_Lengths() {
+    const bool rolled = section_.rolled != 0;
+    s_w_ = p_.s_s + 2.0 * section_.t_fo + (rolled ? 2.0 * section_.r : 0.0);
+    if (!printing_) return;
+    Write_List_Text(list_, "%sbezogen auf die Flanschaußenkante "_cp, P);
+    Write_List_Text(list_, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, DOT, p_.s_s);
+    Write_List_Text(list_, " / auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r"_cp);
+    if (rolled) Write_List_Text(list_, " + 2%sr", DOT);
+    Write_List_Text(list_, " = %.1lf mm\n", s_w_);
+  }
+
+  // sigma_Rd and tau_Rd of the limit state into the work record.  When they
+  // cannot be determined the verification ends: max U -1 and the error.
+  Stage Set_Design_Strengths(bool ultimate) {
+    const double gamma = ultimate ? p_.safety_factors.gamma_M0 : p_.safety_factors.gamma_M_ser;
+    const double f_y = section_.material.f_y;
+    // A factor of 0 would make f_y/gamma infinite, which no test of a
+    // small strength catches.
+    const bool usable = std::isfinite(gamma) && gamma > MIN_PARTIAL_FACTOR;
+    w_.sigma_Rd = usable ? Calc_Design_Strength(f_y, gamma) : 0.0;
+    w_.tau_Rd = usable ? Calc_Design_Shear_Strength(f_y, gamma) : 0.0;
+    if (printing_ && usable) {
+      Space();
+      Write_List_Text(list_, "%s", P);
+      if (depth_ == 1)
+        Write_List_Text(list_, "zulässige Spannungen: "_cp);
+      else
+        Write_List_Text(list_, "╬_zulässige Spannungen\n%s"_cp, P);
+      const char* g = ultimate ? "M0" : "M,ser";
+      Write_List_Text(list_, "σ╬\\Rd╬r = f╬\\y╬r/γ╬\\%s╬r = %.1lf N/mm²,  "_cp, g, w_.sigma_Rd);
+      Write_List_Text(list_, "τ╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%sγ╬\\%s╬r) = %.1lf N/mm²\n"_cp, DOT, g, w_.tau_Rd);
+    }
+    const bool determined = std::isfinite(w_.sigma_Rd) && std::isfinite(w_.tau_Rd) && w_.sigma_Rd >= COUNTS &&
+                            w_.tau_Rd >= COUNTS;
+    if (determined) return Stage::go_on;
+    b_.max_U = -1.0;
+    Write_Failure_Line(list_, "zulässige Spannung nicht ermittelbar"_cp);
+    Space();
+    error_ = 1;
+    return Stage::stop;
+  }
+
+  // sigma_T,Ed of a crane-runway girder under the wheel load F into the
+  // work record (a bending girder keeps 0).  false when it cannot be
+  // formed: the failure is recorded and the load-alone check is left out.
+  bool Set_Web_Bending_Stress(double F) {
+    if (!Crane()) return true;
+    const double a = p_.transverse_stiffeners ? p_.a : 0.0;
+    const double sigma_T = Calc_Web_Bending_Stress(&p_.girder, p_.e_y, a, F, &p_.crane_rail, list_, depth_);
+    Space();
+    if (std::isfinite(sigma_T)) {
+      w_.sigma_T_Ed = sigma_T;
+      return true;
+    }
+    w_.sigma_T_Ed = 0.0;
+    Write_Calculation_Error_Line(list_, "(Stegbiegespannung σ╬\\T,Ed╬r nicht ermittelbar)"_cp);
+    Raise_Failure_Keeping_Maximum(b_.max_U, -1.0);
+    error_ = 1;
+    return false;
+  }
+
+  // The ribs' share of the load F of a limit state: F_z_Ed and U_R.
+  void Transfer_To_Ribs(double F, bool ultimate) {
+    const Rib_Transfer t = Transfer_Load_To_Ribs(&p_, &section_, F, ultimate ? 1 : 0, list_, depth_, &error_);
+    w_.F_z_Ed = t.F_z_Ed;
+    U_R_ = t.U_R;
+  }
+
+  bool Reduced(double F) const { return std::fabs(F - w_.F_z_Ed) > REDUCED_LOAD; }
+
+  // The local stresses of the load alone at the web root.
+  void Verify_Load_Alone(const char* where, double F, bool reduced_line) {
+    if (list_) {
+      Write_List_Text(list_, "%s%s%slastpressung %s%s"_cp, P, depth_ >= 2 ? "╬_"_cp : "", Crane() ? "Rad" : "Einzel",
+                      where, depth_ <= 1 ? ":\n" : "\n");
+      if (reduced_line && depth_ >= 1 && Reduced(F))
+        Write_List_Text(list_, "%sreduzierte Querbelastung F╬\\z,Ed╬r = %.1lf kN\n"_cp, P, w_.F_z_Ed * N_TO_KN);
+    }
+    w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
+    w_.sigma_x_Ed = w_.tau_Ed = 0.0;
+    if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
+    Raise_Failure_Keeping_Maximum(b_.max_U, w_.U_max);
+    Space();
+  }
+
+  // Whether any combination of the two lists carries a force.
+  bool Any_Combination_Loaded() const {
+    for (int i = 0; p_.first_list && i < p_.first_count; ++i)
+      if (Test_Load_Combination_Forces(&p_.first_list[i], 0)) return true;
+    for (int i = 0; p_.second_list && i < p_.second_count; ++i)
+      if (Test_Load_Combination_Forces(&p_.second_list[i], 0)) return true;
+    return false;
+  }
+
+  // The moments of the combinations referred to the stiffened section, at
+  // depth 2 and more with the intermediate results.
+  void Write_Moment_Shift() const {
+    const double dz_s = section_.z_s - z_s_unstiffened_;
+    const double dy_s = y_s_unstiffened_ - section_.y_s;
+    if (!list_ || depth_ < 2 || !p_.print_settings.intermediate_results || !p_.forces_at_unstiffened_centroid ||
+        !(Counts(dz_s) || Counts(dy_s)))
+      return;
+    Write_List_Text(list_, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
+    Write_List_Text(list_, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%sΔz╬\\s╬r (Δz╬\\s╬r = %.1lf mm)"_cp, P, DOT, dz_s);
+    Write_List_Text(list_, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%sΔy╬\\s╬r (Δy╬\\s╬r = %.1lf mm)\n"_cp, DOT, dy_s);
+  }
+
+  // The heading of the combinations at the web root with the load they are
+  // superposed with.
+  void Write_Web_Combination_Heading(const char* title, double F) {
+    if (!list_) return;
+    Write_List_Text(list_, "%s%s%s%s\n", P, depth_ >= 2 ? "╬_"_cp : "", title, depth_ <= 1 ? ":" : "");
+    if (depth_ >= 1) {
+      if (w_.F_z_Ed < COUNTS)
+        Write_List_Text(list_, "%slokale Querspannungen σ╬\\oz,Ed╬r = 0 N/mm²\n"_cp, P);
+      else
+        Write_List_Text(list_, "%s%sQuerbelastung F╬\\z,Ed╬r = %.1lf kN\n"_cp, P, Reduced(F) ? "reduzierte " : "",
+                        w_.F_z_Ed * N_TO_KN);
+    }
+    Write_Moment_Shift();
+  }
+
+  // The combinations of one limit state at the web root or on the top
+  // flange; U_m of the run, *verified whether one was verified.
+  double Run_Combinations(int limit_state, bool top_flange, bool class_check, bool* verified) {
+    Combination_Run_Input in;
+    in.list = list_;
+    in.depth = depth_;
+    in.printing = printing_ ? 1 : 0;
+    in.limit_state = limit_state;
+    Init_Stress_Point(&in.check_point);
+    in.check_point.part = 0;
+    in.check_point.y = 0.0;
+    if (top_flange) {
+      in.check_point.location = STRESS_POINT_TOP_FLANGE;
+      in.check_point.z = 0.0;
+      in.t_T = section_.t_fo;
+    } else {
+      in.check_point.location = STRESS_POINT_WEB;
+      in.check_point.z = section_.t_fo + (section_.rolled ? section_.r : 0.0);
+      in.t_T = section_.t_w;
+    }
+    in.class_check = class_check ? 1 : 0;
+    in.work = &w_;
+    in.section = &section_;
+    in.y_s_unstiffened = y_s_unstiffened_;
+    in.z_s_unstiffened = z_s_unstiffened_;
+    in.error_flag = &error_;
+    w_.check_mode = LOCAL_CHECK_WITH_COMBINATION;
+    const double U_m = Run_Load_Combination_Checks(&p_, &in);
+    if (verified) *verified = in.governing > 0;
+    return U_m;
+  }
+
+  // "Maximale Ausnutzung" of a limit state: the ribs and the combinations,
+  // a failure of either governing.
+  void Write_Maximum(const char* limit_state, double U_m) const {
+    const int L = p_.print_settings.detail_level;
+    if (!list_ || !(printing_ || L >= DETAIL_TABLE) || !(Counts(U_R_) || Counts(U_m))) return;
+    double U = std::max(U_R_, U_m);
+    if (U_R_ <= FAILED)
+      U = U_R_;
+    else if (U_m < FAILED)
+      U = U_m;
+    Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+    Write_List_Text(list_, "%sMaximale Ausnutzung: max U╬\\%s╬r"_cp, P, limit_state);
+    Write_Utilisation_Tail(list_, U);
+  }
+
+  // One limit state at the web root (EN 1993-6 5.7 and 7.5(1)).
+  struct Web_Limit_State {
+    bool ultimate;
+    const char* heading;         // of the chapter
+    double F;                    // N, the load of the limit state
+    const char* load_alone;      // where the load alone is verified
+    const char* combinations;    // the heading of the combinations
+    const char* maximum;         // subscript of "max U"
+  };
+
+  // The web root under the load alone and under the combinations: the
+  // ultimate check of any girder, the serviceability check of a
+  // crane-runway girder.
+  Stage Verify_Web(const Web_Limit_State& state) {
+    Write_Load_Intro_Heading(list_, state.heading);
+    if (Set_Design_Strengths(state.ultimate) == Stage::stop) return Stage::stop;
+    Space();
+    const bool formed = Set_Web_Bending_Stress(state.F);
+    w_.F_z_Ed = state.F;
+    U_R_ = 0.0;
+    if (Ribs() && p_.transverse_stiffeners && (!state.ultimate || state.F > COUNTS))
+      Transfer_To_Ribs(state.F, state.ultimate);
+    if (w_.F_z_Ed > COUNTS && formed) Verify_Load_Alone(state.load_alone, state.F, state.ultimate);
+    if (!Any_Combination_Loaded()) return Stage::go_on;
+
+    Write_Web_Combination_Heading(state.combinations, state.F);
+    // The elastic check of a bending girder's web needs a web that does not
+    // buckle in shear (EN 1993-1-5 5.1(2)) and a section of class 3 at most.
+    const bool class_check = state.ultimate && !Crane() && !Ribs();
+    if (class_check && w_.F_z_Ed > COUNTS) {
+      const double h_w = section_.h - section_.t_fo - section_.t_fu;
+      if (Check_Shear_Buckling_Limit(h_w, section_.t_w, section_.material.f_y, section_.material.E,
+                                     depth_ >= 1 ? list_ : nullptr, 1) != 0) {
+        error_ = 1;
+        if (printing_) Write_Red_Alarm_Line(list_, "Querschnitt beulgefährdet"_cp);
+      }
+    }
+    bool verified = false;
+    const int limit_state = state.ultimate ? ULTIMATE_COMBINATIONS : SERVICEABILITY_COMBINATIONS;
+    const double U_m = Run_Combinations(limit_state, false, class_check, &verified);
+    // Nothing verified is no utilisation to show.
+    if (state.ultimate && list_ && verified && p_.print_settings.detail_level <= DETAIL_FULL &&
+        (b_.transverse_load || U_R_ > COUNTS)) {
+      Write_List_Text(list_, "%sAusnutzung am Steganschnitt  max U╬\\σ╬r"_cp, P);
+      Write_Utilisation_Tail(list_, U_m);
+    }
+    Write_Maximum(state.maximum, U_m);
+    return Stage::go_on;
+  }
+
+  Stage Ultimate() {
+    return Verify_Web({true, "Stegpressung (GZT)", p_.F_GZT, "am Steganschnitt", "Spannungen am Steganschnitt",
+                       "GZT"});
+  }
+
+  Stage Crane_Serviceability() {
+    return Verify_Web({false, "Elastisches Verhalten (GZG)", p_.F_GZG, "an der Stegoberkante",
+                       "Spannungen an der Stegoberkante", "GZG"});
+  }
+
+  // The top flange of a bending girder as a cantilever from the fillet.
+  Stage Flange_Bending() {
+    if (Ribs() || !(p_.F_GZG > COUNTS)) return Stage::stop;
+    if (list_) {
+      Write_Load_Intro_Heading(list_, "Flanschbiegung (GZG)");
+      Write_List_Text(list_, "%sVereinfachter Nachweis am Modell eines Kragarms unter Vernachlässigung der "
+                             "Querspannungen\n"_cp,
+                      P);
+    }
+    if (Set_Design_Strengths(false) == Stage::stop) return Stage::stop;
+    Space();
+    if (list_) Write_List_Text(list_, "%s%sFlanschbiegung am Anschnitt%s\n", P, depth_ >= 2 ? "╬_"_cp : "",
+                               depth_ >= 2 ? "" : ":");
+    U_R_ = 0.0;
+    w_.F_z_Ed = p_.F_GZG;
+    w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
+    w_.load_length = Calc_Stiff_Bearing_Length(&section_, 1, nullptr, 0);
+    w_.flange_bending = 1;
+    w_.sigma_x_Ed = w_.tau_Ed = 0.0;
+    if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
+    Raise_Failure_Keeping_Maximum(b_.max_U, w_.U_max);
+
+    // Not relevant flange bending (U below 0.1) leaves the combinations out.
+    if (!(std::fabs(w_.U_local_normal) >= COUNTS) || !Any_Combination_Loaded()) return Stage::go_on;
+    if (list_) {
+      const char* title = "Spannungen am Flanschanschnitt";
+      if (printing_) {
+        Space();
+        Write_List_Text(list_, "%s%s%s%s\n", P, depth_ >= 2 ? "╬_"_cp : "", title, depth_ >= 2 ? "" : ":");
+        Write_Moment_Shift();
+      } else {
+        Write_List_Text(list_, "%s%s:\n", P, title);
+      }
+    }
+    const double U_m = Run_Combinations(SERVICEABILITY_COMBINATIONS, true, false, nullptr);
+    Write_Maximum("GZG", U_m);
+    return Stage::go_on;
+  }
+
+  Position_Record& p_;
+  Load_Introduction_Block& b_;
+  std::FILE* list_;
+  int depth_;
+  bool printing_;
+  Cross_Section section_;
+  double y_s_unstiffened_ = 0.0, z_s_unstiffened_ = 0.0;
+  double s_w_ = 0.0;
+  Load_Introduction_Work w_;
+  double U_R_ = 0.0;  // the ribs' utilisation of the current limit state, as used further
+  int error_ = 0;
+};
+
+}  // namespace
+
+int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth) {
+  if (!position) return 1;
+  Top_Flange_Checks checks(*position, list, depth);
+  return checks.Run();
+}

@@ -1,0 +1,62 @@
+// The checks under a wheel load or concentrated load on the top flange of
+// the girder (edition 163): web crushing at the web root (ultimate limit
+// state, EN 1993-6 5.7), the elastic behaviour of a crane-runway girder at
+// the top of the web or the flange bending of a bending girder
+// (serviceability limit state, EN 1993-6 7.5), each first for the load
+// alone and then for every load combination of its limit state with the
+// load's local stresses superposed; ribs under the load that take part of
+// it first; and the fastening of a shear-resistant crane rail under the
+// lateral wheel force.  Units N, mm, N/mm²; the list shows kN and kNm.
+#pragma once
+
+#include <cstdio>
+
+#include "position/position_record.h"
+
+// Verifies the load on the top flange of the position (calculation units)
+// and writes the list when one is given (depth 0 verdicts only, 1 short
+// formula lines, 2 and more the full formulas).
+//
+// Nothing is done (result 0) when the load acts on the bottom flange or no
+// check wanted has a load: the serviceability check needs F_z,Ed,GZG above
+// 0.001 N and a crane-runway girder or no ribs, the ultimate check F_z,Ed,GZT
+// above 0.001 N.
+//
+// The girder section is a checked copy with the values of the stiffened
+// section (Compute_Girder_Section_Values); the load length at the web root
+// is s_w = s_s + 2 t_fo (+ 2 r rolled), s_s the stored length on the
+// flange's outer face.  Design strengths sigma_Rd = f_y/gamma and tau_Rd =
+// f_y/(√3 gamma) with gamma_M0 (ultimate) or gamma_M,ser (serviceability).
+//
+// Ultimate check "Stegpressung (GZT)": the web bending stress sigma_T,Ed of
+// a crane-runway girder (Calc_Web_Bending_Stress on the position's girder,
+// a = the transverse stiffeners' spacing, 0 without them); the ribs'
+// share (Transfer_Load_To_Ribs, with ribs and transverse stiffeners); the
+// load alone (Verify_Local_Stresses); with a loaded combination in either
+// list the ultimate combinations at the web root
+// (Run_Load_Combination_Checks; for a bending girder without ribs after the
+// shear-buckling limit of the web and with the section class of each
+// combination) and "Maximale Ausnutzung" of the ribs and the combinations,
+// "Ausnutzung am Steganschnitt" only when a combination was verified.
+// Serviceability check: for a crane-runway girder "Elastisches Verhalten
+// (GZG)" in the same steps with F_z,Ed,GZG (no shear-buckling or class
+// check); for a bending girder without ribs "Flanschbiegung (GZG)", the top
+// flange as a cantilever over s_s' = Calc_Stiff_Bearing_Length, and its
+// combinations at the top flange when the flange bending is relevant.
+// Then the rail fastening of a crane-runway girder (Verify_Rail_Fastening).
+//
+// Results: the block's max U (not reset here: the caller sets it to 0),
+// raised by the checks of the load alone by the failure-keeping rule and by
+// the ribs and the rail fastening by plain comparison; the block's U ribs
+// (ultimate check); U_uls and U_ser of every verified combination.
+//
+// Returns 1 when a check reported an error, else 0.  A design strength that
+// cannot be determined (f_y = 0, a partial factor at or below 0.001) ends
+// the verification at once: "zulässige Spannung nicht ermittelbar", the
+// block's max U -1, result 1.  A web bending stress that cannot be formed
+// (no transverse stiffeners under an eccentric wheel load, for instance):
+// the calculation-error line, max U -1, result 1, and that limit state's
+// check of the load alone is left out; its combinations are still
+// verified (sigma_T,Ed does not enter them).  The same results without a
+// list.
+int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth);

@@ -1,0 +1,130 @@
+// The load the web keeps when ribs take part of it, by hand: with the ribs'
+// utilisation U_R under the whole load F and the web share F_web, the ribs
+// carry F - F_web while U_R < 1.001 (U_R counted at most 1), and F/U_R when
+// they would be overloaded: the web then gets F_web + F_x, F_x = F (1 -
+// 1/U_R).
+#include "crane_runway/rib_load_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "top_flange_fixtures.h"
+
+using namespace top_flange_test;
+
+namespace {
+
+class Rib_Load_Transfer : public Top_Flange_Test {};
+
+}  // namespace
+
+TEST_F(Rib_Load_Transfer, Share_Of_The_Web_By_The_Ribs_Utilisation) {
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char* source;
+    int failed;
+    double U_R, F_web_kN;
+    double F_z_Ed_kN, U_R_used, max_U, U_ribs;
+    const char* line;
+  };
+  // F = 100 kN, the block's max U 0 before.
+  const Row rows[] = {
+      {"U_R 0.5: the web keeps its share", 0, 0.5, 20, 20, 0.5, 0.5, 0.5,
+       "╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = 0.500  <  1  "},
+      {"U_R 2: F_x = 100 (1 - 1/2) = 50 kN more for the web", 0, 2.0, 20, 70, 0.0, 0.0, 2.0,
+       "(F╬\\R╬r = 50.0 kN  →  U╬\\R╬r = 1  "},
+      {"U_R 2 without a web share", 0, 2.0, 0, 50, 0.0, 0.0, 2.0, "für den Steg bleibt F╬\\z,Ed╬r = 50.0 kN.\n"},
+      {"U_R 1.0005 counts as 1", 0, 1.0005, 20, 20, 1.0, 1.0, 1.0005, "U╬\\R╬r = 1.000  ≤  1  "},
+      {"U_R 0.0005: the ribs take nothing", 0, 0.0005, 20, 100, 0.0, 0.0, 0.0005, nullptr},
+      {"failed verification", 1, 0.4, 20, 100, 0.0, 0.0, -1.0,
+       "Fehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"},
+      {"U_R -1 from the ribs", 0, -1.0, 20, 100, 0.0, 0.0, -1.0, "Fehler beim Nachweis der Rippen"},
+      {"U_R not a number", 0, NaN, 20, 100, 0.0, 0.0, -1.0, "Fehler beim Nachweis der Rippen"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Introduction_Block block;
+    block.max_U = 0.0;
+    const Rib_Load_Share share{100 * KN, row.failed, row.U_R, row.F_web_kN * KN};
+    output_test::List_Capture list;
+    const Rib_Transfer t = Take_Rib_Load_Share(share, 1, &block, list.get(), 1);
+    Close_Text_Block(list.get());
+    const std::string text = list.text();
+    EXPECT_NEAR(t.F_z_Ed, row.F_z_Ed_kN * KN, 1e-6);
+    EXPECT_EQ(t.U_R, row.U_R_used);
+    EXPECT_EQ(block.max_U, row.max_U);
+    EXPECT_EQ(block.U_ribs, row.U_ribs);
+    if (row.line) {
+      EXPECT_TRUE(Contains(text, Cp(row.line)));
+    } else {
+      EXPECT_FALSE(Contains(text, Cp("Rippen")));
+    }
+    // Silently the same.
+    Load_Introduction_Block silent;
+    const Rib_Transfer s = Take_Rib_Load_Share(share, 1, &silent, nullptr, 0);
+    EXPECT_EQ(s.F_z_Ed, t.F_z_Ed);
+    EXPECT_EQ(silent.max_U, block.max_U);
+  }
+}
+
+TEST_F(Rib_Load_Transfer, Partial_Transfer_Lines) {
+  output_test::List_Capture list;
+  Load_Introduction_Block block;
+  Take_Rib_Load_Share({100 * KN, 0, 2.0, 20 * KN}, 1, &block, list.get(), 1);
+  Close_Text_Block(list.get());
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, Cp("╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r = 2.000  >  1  ") +
+                                 NOT_OK + "\n"));
+  EXPECT_TRUE(Contains(text, Cp("U╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = 50.0 kN  →  "
+                                "U╬\\R╬r = 1  ") + OK + "),\n"));
+  EXPECT_TRUE(Contains(text, Cp("für den Steg bleibt F╬\\z,Ed╬r = 20.0+50.0 = 70.0 kN.\n")));
+}
+
+// The ribs of the serviceability check leave U ribs to the ultimate check;
+// their utilisation still enters the maximum, by plain comparison, also
+// over an earlier failure (the error flag keeps that).
+TEST_F(Rib_Load_Transfer, Serviceability_Leaves_U_Ribs_And_Raises_The_Maximum) {
+  Load_Introduction_Block block;
+  block.U_ribs = 0.25;
+  block.max_U = -1.0;
+  const Rib_Transfer t = Take_Rib_Load_Share({100 * KN, 0, 0.5, 0.0}, 0, &block, nullptr, 0);
+  EXPECT_EQ(t.F_z_Ed, 0.0);
+  EXPECT_EQ(block.U_ribs, 0.25);
+  EXPECT_EQ(block.max_U, 0.5);
+}
+
+// Through the position: the rib plate from the transverse stiffener (t_w
+// 12, h 120, b_fo 400: two-sided), girder W of load_ribs_test.cpp, F =
+// 200 kN: U_R = 0.375, F_web = 0.
+TEST_F(Rib_Load_Transfer, Rib_Plate_From_The_Transverse_Stiffener) {
+  Load_Intro_Position t;
+  t.p.girder = Welded_I(800, 10, 280, 20, 5);
+  t.p.transverse_stiffener.t_w = 12.0;
+  t.p.transverse_stiffener.h = 120.0;
+  t.p.transverse_stiffener.b_fo = 400.0;
+  t.p.a_st_f = 5.0;
+  t.p.a_st_w = 4.0;
+  int error = 0;
+  output_test::List_Capture list;
+  const Rib_Transfer r = Transfer_Load_To_Ribs(&t.p, &t.p.girder, 200 * KN, 1, list.get(), 2, &error);
+  Close_Text_Block(list.get());
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(r.F_z_Ed, 0.0);
+  EXPECT_NEAR(r.U_R, 0.37451, 1e-4);
+  EXPECT_NEAR(t.p.load_intro.U_ribs, 0.37451, 1e-4);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, Cp("╬_Lastübertragung durch Quersteifen (Rippen)\n")));
+  EXPECT_TRUE(Contains(text, Cp("zweiseitiger Rippenanschluss")));
+
+  // A failed rib verification sets the error flag and leaves the load to
+  // the web.
+  t.p.safety_factors.gamma_M2 = 0.0;
+  const Rib_Transfer failed = Transfer_Load_To_Ribs(&t.p, &t.p.girder, 200 * KN, 1, nullptr, 0, &error);
+  EXPECT_EQ(error, 1);
+  EXPECT_EQ(failed.F_z_Ed, 200 * KN);
+  EXPECT_EQ(failed.U_R, 0.0);
+  EXPECT_EQ(t.p.load_intro.U_ribs, -1.0);
+}

@@ -1,0 +1,468 @@
+// The checks under a load on the top flange, by hand calculation to EN
+// 1993-6 5.7 (web crushing and elastic behaviour), EN 1993-1-1 (6.1) (the
+// comparison stress) and EN 1993-1-8 4.5.3.2 (rail welds).
+//
+// Position K (top_flange_fixtures.h), s_w = 113.42 mm:
+//   GZT, F = 135 kN: sigma_oz = -135000/(10·113.42) = -119.03 N/mm²;
+//     sigma_T (5.7.2) with I_T = 320·20³/3 + I_t of the rail 50 × 22.5
+//     (0.2366·50·22.5³) = 98.81 cm⁴, x = π·660/2000, eta = 1.1197:
+//     sigma_T = 6·135000·12.5/(2000·10²)·eta·tanh(eta) = 45.77 N/mm²;
+//     |sigma_oz| + |sigma_T| = 164.80, U = 164.80/235 = 0.701; tau_oxz =
+//     0.2·sigma_oz = -23.81, U = 23.81/135.68 = 0.175.  The combinations
+//     (350 kNm, 140 kN) and (200 kNm, 250 kN): U = 0.551 and 0.638
+//     (combination_runs_test.cpp).
+//   GZG, F = 100 kN: sigma_oz = -88.17, sigma_T = 33.91, U = 122.08/235 =
+//     0.519; the combination (250 kNm, 100 kN): sigma_x = -250e6·330/I_y =
+//     -47.97, tau = 100000/6600 = 15.15, tau_oxz = -17.63, sigma_v² = 47.97²
+//     + 88.17² - 47.97·88.17 + 3·(15.15 + 17.63)² = 95.23², U = 0.405.
+//   Rail welds, F = 135 kN, H = 13.5 kN on l = s_s = 73.42 mm, a = 5 mm:
+//     per weld F/2/l = 919.37 and H/2/l = 91.94 N/mm, on the throat at 45°
+//     sigma_perp = (919.37 + 91.94)/√2/5 = 143.02, tau_perp = (919.37 -
+//     91.94)/√2/5 = 117.02, sigma_1,w,Ed = (143.02² + 3·117.02²)^½ =
+//     248.06 N/mm², U1 = 248.06/(360/(0.8·1.25)) = 0.689, U2 = 143.02/
+//     (0.9·360/1.25) = 0.552.  (N = -F/2 on the pair, halved once more in the
+//     weld check, would have given F/4 per weld and U1 = 0.331.)
+// The block's max U is the larger of the load-alone checks and the rail
+// welds: 0.701.
+#include "crane_runway/top_flange_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "crane_runway/combination_runs.h"
+#include "output/numbered_headings.h"
+#include "top_flange_fixtures.h"
+
+using namespace top_flange_test;
+
+namespace {
+
+constexpr double U_LOCAL_GZT = 164.80 / SIGMA_RD;
+constexpr double U_350_140 = 129.47 / SIGMA_RD;
+constexpr double U_200_250 = 149.96 / SIGMA_RD;
+constexpr double U_250_100 = 95.23 / SIGMA_RD;
+
+// What one run of the checks left.
+struct Checked {
+  std::string text;  // the list (empty for a silent run)
+  int result = -1;
+  double max_U = 0.0;  // the block's max U, 0 before the run
+};
+
+// Runs the checks with a list at the depth (none: silently), the block's
+// max U set to 0 before as the load-introduction driver does.
+Checked Run_Checks(Position_Record& p, int depth, bool listed = true) {
+  Checked c;
+  p.load_intro.max_U = 0.0;
+  Current_Heading_Level = 2;
+  if (!listed) {
+    c.result = Verify_Top_Flange_Load_Introduction(&p, nullptr, depth);
+  } else {
+    output_test::List_Capture list;
+    c.result = Verify_Top_Flange_Load_Introduction(&p, list.get(), depth);
+    Close_Text_Block(list.get());
+    c.text = list.text();
+  }
+  c.max_U = p.load_intro.max_U;
+  return c;
+}
+
+// The print depth of the calculation driver at a detail level.
+int Depth_Of_Level(int L) { return L >= DETAIL_TABLE ? 1 : L; }
+
+class Top_Flange_K : public Top_Flange_Test {};
+
+std::size_t Where(const std::string& text, const char* utf8) { return text.find(Cp(utf8)); }
+
+}  // namespace
+
+TEST_F(Top_Flange_K, Same_Utilisations_At_Every_Detail_Level_And_Silent) {
+  for (int L = DETAIL_MINIMAL; L <= DETAIL_GOVERNING; ++L) {
+    for (const bool listed : {true, false}) {
+      SCOPED_TRACE("detail level " + std::to_string(L) + (listed ? " with a list" : " silent"));
+      Position_K k;
+      k.p.print_settings.detail_level = L;
+      const Checked c = Run_Checks(k.p, Depth_Of_Level(L), listed);
+      EXPECT_EQ(c.result, 0);
+      EXPECT_NEAR(c.max_U, U_LOCAL_GZT, PRINTED_U);
+      EXPECT_NEAR(k.results[1][0].U_uls, U_350_140, PRINTED_U);
+      EXPECT_NEAR(k.results[1][1].U_uls, U_200_250, PRINTED_U);
+      EXPECT_NEAR(k.results[0][0].U_ser, U_250_100, PRINTED_U);
+      EXPECT_EQ(k.results[0][0].U_uls, 0.0);
+      EXPECT_EQ(k.p.load_intro.U_ribs, 0.0);
+    }
+  }
+}
+
+TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
+  Position_K k;
+  const Checked c = Run_Checks(k.p, 2);
+  const std::string& t = c.text;
+  // The load lengths stand before the first heading.
+  const std::size_t lengths = Where(t, "s╬\\s╬r = l╬\\eff╬r - 2╬/.╬rt╬\\f╬r = 73.4 mm / auf den Steganschnitt "
+                                       "s╬\\w╬r = l╬\\eff╬r = 113.4 mm\n");
+  const std::size_t uls = Where(t, "Stegpressung (GZT)");
+  const std::size_t sls = Where(t, "Elastisches Verhalten (GZG)");
+  const std::size_t welds = Where(t, "Schienenschweißnähte an der Flanschaußenkante╬r (durchlaufende Nähte)");
+  ASSERT_NE(lengths, std::string::npos);
+  ASSERT_NE(uls, std::string::npos);
+  ASSERT_NE(sls, std::string::npos);
+  ASSERT_NE(welds, std::string::npos);
+  EXPECT_LT(lengths, uls);
+  EXPECT_LT(uls, sls);
+  EXPECT_LT(sls, welds);
+
+  const std::vector<std::string> lines = {
+      "σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M0╬r = 235.0 N/mm²,  τ╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r╬/.╬rγ╬\\M0╬r) = 135.7 N/mm²\n",
+      "I╬\\T╬r = 98.81 cm╬/4╬r\n",
+      "╬_Radlastpressung am Steganschnitt\n",
+      "|σ╬\\oz,Ed╬r|+|σ╬\\T,Ed╬r| = 164.8 N/mm²  <  σ╬\\Rd╬r = 235.0 N/mm²  →  U = 0.701  <  1  ",
+      "|τ╬\\oxz,Ed╬r| = 23.8 N/mm²  <  τ╬\\Rd╬r = 135.7 N/mm²  →  U = 0.175  <  1  ",
+      "╬_Spannungen am Steganschnitt\n Querbelastung F╬\\z,Ed╬r = 135.0 kN\n",
+      "Maximale Ausnutzung: max U╬\\GZT╬r = 0.638  <  1  ",
+      "σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M,ser╬r = 235.0 N/mm²",
+      "╬_Radlastpressung an der Stegoberkante\n",
+      "|σ╬\\oz,Ed╬r|+|σ╬\\T,Ed╬r| = 122.1 N/mm²  <  σ╬\\Rd╬r = 235.0 N/mm²  →  U = 0.519  <  1  ",
+      "σ╬\\v╬r = 95.2 N/mm²  <  σ╬\\Rd╬r = 235.0 N/mm²  →  U = 0.405  <  1  ",
+      "Maximale Ausnutzung: max U╬\\GZG╬r = 0.405  <  1  ",
+      "N╬\\Ed╬r = -F╬\\z,Ed╬r = -135.0 kN,  V╬\\Ed╬r = -H╬\\Ed╬r/2 = -6.8 kN\n",
+      "N╬\\Ed╬r = -135.0 kN (s.o.),  V╬\\Ed╬r = H╬\\Ed╬r/2 = 6.8 kN\n",
+      "σ╬\\1,w,Ed╬r = 248.06 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.689  <  1",
+      "σ╬\\2,w,Ed╬r = 143.02 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.552  <  1",
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(Contains(t, Cp(line.c_str())));
+  }
+  // Without the transverse-load switch and without ribs no line of the web
+  // root's maximum alone.
+  EXPECT_FALSE(Contains(t, Cp("Ausnutzung am Steganschnitt")));
+  EXPECT_FALSE(Contains(t, RED));
+}
+
+TEST_F(Top_Flange_K, Web_Root_Maximum_With_The_Transverse_Load_Check_Up_To_Detail_Two) {
+  for (int L = DETAIL_MINIMAL; L <= DETAIL_GOVERNING; ++L) {
+    SCOPED_TRACE(L);
+    Position_K k;
+    k.p.load_intro.transverse_load = 1;
+    k.p.print_settings.detail_level = L;
+    const Checked c = Run_Checks(k.p, Depth_Of_Level(L));
+    const bool shown = Contains(c.text, Cp("Ausnutzung am Steganschnitt  max U╬\\σ╬r = 0.638  <  1  ") + OK);
+    EXPECT_EQ(shown, L <= DETAIL_FULL);
+  }
+}
+
+TEST_F(Top_Flange_K, A_Load_On_The_Bottom_Flange_Is_Not_Verified_Here) {
+  Position_K k;
+  k.p.load_flange = 1;
+  const Checked c = Run_Checks(k.p, 2);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_EQ(c.max_U, 0.0);
+  EXPECT_EQ(c.text, "");
+  EXPECT_EQ(k.results[1][0].U_uls, 0.0);
+}
+
+TEST_F(Top_Flange_K, Without_Serviceability_Load_Only_The_Combination_Stresses) {
+  // F_GZG = 0 with the ultimate load given: the elastic check runs with the
+  // combination alone, sigma_v = (47.97² + 3·15.15²)^½ = 54.68, U = 0.233.
+  Position_K k;
+  k.p.F_GZG = 0.0;
+  const Checked c = Run_Checks(k.p, 2);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_TRUE(Contains(c.text, Cp("Elastisches Verhalten (GZG)")));
+  EXPECT_TRUE(Contains(c.text, Cp("lokale Querspannungen σ╬\\oz,Ed╬r = 0 N/mm²\n")));
+  EXPECT_FALSE(Contains(c.text, Cp("lastpressung an der Stegoberkante")));
+  EXPECT_NEAR(k.results[0][0].U_ser, 54.68 / SIGMA_RD, PRINTED_U);
+  // The rail welds take the ultimate loads.
+  EXPECT_NEAR(c.max_U, U_LOCAL_GZT, PRINTED_U);
+}
+
+TEST_F(Top_Flange_K, Nothing_To_Verify_Without_A_Load_Of_A_Check_Wanted) {
+  struct Row {
+    const char* source;
+    int crane_girder, ribs, ultimate;
+    double F_GZG_kN;
+  };
+  const Row rows[] = {
+      {"crane-runway girder, serviceability check without its load", 1, 0, 0, 0.0},
+      {"bending girder with ribs: no serviceability check", 0, 1, 0, 100.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K k;
+    k.p.crane_girder = row.crane_girder;
+    k.p.load_intro.ribs = row.ribs;
+    k.p.load_intro.ultimate = row.ultimate;
+    k.p.F_GZG = row.F_GZG_kN * KN;
+    const Checked c = Run_Checks(k.p, 2);
+    EXPECT_EQ(c.result, 0);
+    EXPECT_EQ(c.text, "");
+    EXPECT_EQ(c.max_U, 0.0);
+    EXPECT_EQ(k.results[0][0].U_ser, 0.0);
+  }
+}
+
+TEST_F(Top_Flange_K, Empty_Combinations_Leave_The_Checks_Of_The_Load_Alone) {
+  Position_K k;
+  k.Set_List(0, {{}});
+  k.Set_List(1, {{}, {}});
+  const Checked c = Run_Checks(k.p, 2);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_NEAR(c.max_U, U_LOCAL_GZT, PRINTED_U);
+  EXPECT_TRUE(Contains(c.text, Cp("U = 0.519")));
+  EXPECT_FALSE(Contains(c.text, Cp("Spannungen am Steganschnitt")));
+  EXPECT_FALSE(Contains(c.text, Cp("Spannungen an der Stegoberkante")));
+  EXPECT_FALSE(Contains(c.text, Cp("Maximale Ausnutzung")));
+  EXPECT_EQ(k.results[1][0].U_uls, 0.0);
+}
+
+// A design strength that cannot be determined ends the verification at
+// once: no check after it, no rail fastening, max U -1.  A factor of 0
+// would give an infinite strength, which must not pass as "ok".
+TEST_F(Top_Flange_K, Undeterminable_Design_Strength_Ends_The_Verification) {
+  struct Row {
+    const char* source;
+    double f_y_own;  // own yield strength of the girder (-1: the grade's)
+    double gamma_M0;
+    double gamma_M_ser;
+    bool ultimate_done;  // the web crushing verified before the failure
+  };
+  const Row rows[] = {
+      {"f_y = 0", 0.0, 1.0, 1.0, false},
+      {"gamma_M0 = 0: f_y/0 is infinite, as the standard's division would give", -1, 0.0, 1.0, false},
+      {"gamma_M0 = 0.001", -1, 0.001, 1.0, false},
+      {"gamma_M,ser = 0: after the web crushing", -1, 1.0, 0.0, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K k;
+    if (row.f_y_own >= 0.0) {
+      k.p.girder.material.own_values = 1;
+      for (Strength_Pair& band : k.p.girder.material.band) band = {row.f_y_own, 360.0};
+    }
+    k.p.safety_factors.gamma_M0 = row.gamma_M0;
+    k.p.safety_factors.gamma_M_ser = row.gamma_M_ser;
+    const Checked c = Run_Checks(k.p, 2);
+    EXPECT_EQ(c.result, 1);
+    EXPECT_EQ(c.max_U, -1.0);
+    EXPECT_TRUE(Contains(c.text, Cp("zulässige Spannung nicht ermittelbar")));
+    EXPECT_TRUE(Contains(c.text, Cp("Stegpressung (GZT)")));
+    EXPECT_EQ(Contains(c.text, Cp("Elastisches Verhalten (GZG)")), row.ultimate_done);
+    EXPECT_EQ(Contains(c.text, Cp("Radlastpressung am Steganschnitt")), row.ultimate_done);
+    EXPECT_FALSE(Contains(c.text, Cp("Schienenschweißnähte")));
+    EXPECT_FALSE(Contains(c.text, "= inf"));
+    // The same silently.
+    Position_K silent;
+    silent.p.girder = k.p.girder;
+    silent.p.safety_factors = k.p.safety_factors;
+    const Checked s = Run_Checks(silent.p, 2, false);
+    EXPECT_EQ(s.result, 1);
+    EXPECT_EQ(s.max_U, -1.0);
+  }
+}
+
+// No transverse stiffeners under an eccentric wheel: sigma_T (EN 1993-6
+// 5.7.2) needs the stiffener spacing a and cannot be formed.  The load
+// alone is not verified with a made-up sigma_T; the combinations do not use
+// sigma_T and are verified.
+TEST_F(Top_Flange_K, Web_Bending_Stress_That_Cannot_Be_Formed_Fails_Its_Limit_State) {
+  Position_K k;
+  k.p.transverse_stiffeners = 0;
+  Checked c = Run_Checks(k.p, 2);
+  EXPECT_EQ(c.result, 1);
+  EXPECT_TRUE(Contains(c.text, Cp("Stegbiegespannung σ╬\\T,Ed╬r nicht ermittelbar")));
+  EXPECT_FALSE(Contains(c.text, Cp("lastpressung")));
+  EXPECT_NEAR(k.results[1][0].U_uls, U_350_140, PRINTED_U);
+  EXPECT_NEAR(k.results[0][0].U_ser, U_250_100, PRINTED_U);
+  // The rail welds enter the maximum by plain comparison (0.689 over the
+  // failure); the result keeps the error.
+  EXPECT_NEAR(c.max_U, 0.689, PRINTED_U);
+
+  Position_K floating;
+  floating.p.transverse_stiffeners = 0;
+  floating.p.crane_rail.connection = RAIL_FLOATING;
+  c = Run_Checks(floating.p, 1, false);
+  EXPECT_EQ(c.result, 1);
+  EXPECT_EQ(c.max_U, -1.0);
+
+  // A wheel within the web's thickness twists no flange: sigma_T = 0.
+  Position_K centred;
+  centred.p.transverse_stiffeners = 0;
+  centred.p.crane_rail.connection = RAIL_FLOATING;
+  centred.p.e_y = 4.0;
+  c = Run_Checks(centred.p, 1);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_NEAR(c.max_U, 119.03 / SIGMA_RD, PRINTED_U);
+}
+
+// s_w = s_s + 2 t_fo (+ 2 r rolled), EN 1993-6 5.7.1(1): s_s = 100, t_fo =
+// 10, r = 12 mm give 144 (rolled) and 120 mm (welded); sigma_oz = F/(t_w
+// s_w) with F = 100 kN, t_w = 8: 86.81 and 104.17 N/mm².
+TEST_F(Top_Flange_K, Load_Length_At_The_Web_Root) {
+  struct Row {
+    const char* source;
+    Cross_Section girder;
+    const char* line;
+    double s_w;
+  };
+  const Row rows[] = {
+      {"rolled", Rolled_I(400, 8, 200, 10, 12), "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = 144.0 mm\n", 144.0},
+      {"welded", Welded_I(400, 8, 200, 10, 4), "s╬\\w╬r = l╬\\eff╬r = 120.0 mm\n", 120.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = row.girder;
+    t.p.load_intro.serviceability = 0;
+    t.p.F_GZT = 100.0 * KN;
+    t.p.s_s = 100.0;
+    const Checked c = Run_Checks(t.p, 2);
+    EXPECT_EQ(c.result, 0);
+    EXPECT_TRUE(Contains(c.text, Cp(row.line)));
+    EXPECT_NEAR(c.max_U, 100.0 * KN / (8.0 * row.s_w) / SIGMA_RD, CLOSED_FORM);
+    EXPECT_TRUE(Contains(c.text, Cp("╬_Einzellastpressung am Steganschnitt")));
+  }
+}
+
+// The combinations are checked at the web root, z = t_fo + r below the
+// top of a rolled girder.  Rolled h 400, web 380 × 8, flanges 200 × 10, r
+// = 12: four root fillets of (1 - π/4) r² = 30.90 mm² with their centroids
+// 0.2234 r = 2.68 mm from the plates add 4·(30.90·187.32² + 0.0075 r⁴) to
+// the plates' I_y = 18 871.5 cm⁴: I_y = 19 306.1 cm⁴.  M_y = 300 kNm at z =
+// 22 mm: sigma_x = -300e6·178/I_y = -276.60, U = 1.177 (at the flange's
+// inner face, z = 10 mm, it would be 1.256); sigma_oz = -100000/(8·144) =
+// -86.81 and sigma_v = 245.0 stay below.
+TEST_F(Top_Flange_K, Combinations_At_The_Root_Radius_Of_A_Rolled_Girder) {
+  Load_Intro_Position t;
+  t.p.girder = Rolled_I(400, 8, 200, 10, 12);
+  t.p.load_intro.serviceability = 0;
+  t.p.F_GZT = 100.0 * KN;
+  t.p.s_s = 100.0;
+  t.Set_List(1, {{.M_y = 300}});
+  const Checked c = Run_Checks(t.p, 1);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_NEAR(t.results[1][0].U_uls, 1.1770, PRINTED_U);
+  EXPECT_TRUE(Contains(c.text, NOT_OK));
+}
+
+// Bending girder, welded h 400, web 380 × 8, flanges 200 × 10, a = 4 mm,
+// F_GZG = 100 kN (EN 1993-1-5 6.3 and a cantilever of the flange): s_s' =
+// t_w + 2 t_f + 2√2 a = 39.31 mm, the cantilever from the weld leg √2 a =
+// 5.66 mm: l = (39.31 - 2·5.66 - 8)/2 = 10.00 mm, q = 100000/39.31 =
+// 2543.9 N/mm over a strip of 1000 mm, M = q l²/2 = 0.127 kNm, W =
+// 1000·10²/6 = 16.67 cm³, sigma_oy = 7.63 N/mm², U = 0.032 < 0.1: not
+// relevant, and no combination is superposed.
+TEST_F(Top_Flange_K, Flange_Bending_Below_A_Tenth_Is_Not_Relevant) {
+  Load_Intro_Position t;
+  t.p.girder = Welded_I(400, 8, 200, 10, 4);
+  t.p.load_intro.ultimate = 0;
+  t.p.F_GZG = 100.0 * KN;
+  t.Set_List(0, {{.M_y = 50}});
+  const Checked c = Run_Checks(t.p, 2);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_NEAR(c.max_U, 7.63 / SIGMA_RD, PRINTED_U);
+  EXPECT_TRUE(Contains(c.text, Cp("Flanschbiegung (GZG)")));
+  EXPECT_TRUE(Contains(c.text, Cp("s╬\\s╬r' = 39.3 mm\n")));
+  EXPECT_TRUE(Contains(c.text, Cp("σ╬\\oy,Ed╬r = |M|/W = 7.6 N/mm²")));
+  EXPECT_TRUE(Contains(c.text, Cp("l = 10.0 mm\n")));
+  EXPECT_TRUE(Contains(c.text, Cp("U < 0.1  →  Nachweis nicht relevant\n")));
+  EXPECT_FALSE(Contains(c.text, Cp("Spannungen am Flanschanschnitt")));
+  EXPECT_EQ(t.results[0][0].U_ser, 0.0);
+}
+
+// The same girder under F_GZG = 400 kN: sigma_oy = 4·7.633 = 30.53 N/mm², U =
+// 0.130, relevant.  The combination M_y = 50 kNm at the top of the flange
+// (z = 0): I_y = 2·(200·10³/12 + 2000·195²) + 8·380³/12 = 18 871.5 cm⁴,
+// sigma_x = -50e6·200/I_y = -52.99; sigma_v² = 52.99² + 30.53² + 52.99·30.53
+// = 73.17², U = 0.311.
+TEST_F(Top_Flange_K, Relevant_Flange_Bending_With_Its_Combinations_On_The_Flange) {
+  Load_Intro_Position t;
+  t.p.girder = Welded_I(400, 8, 200, 10, 4);
+  t.p.load_intro.ultimate = 0;
+  t.p.F_GZG = 400.0 * KN;
+  t.Set_List(0, {{.M_y = 50}});
+  t.Set_List(1, {});
+  const Checked c = Run_Checks(t.p, 2);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_NEAR(c.max_U, 30.53 / SIGMA_RD, PRINTED_U);
+  EXPECT_TRUE(Contains(c.text, Cp("╬_Spannungen am Flanschanschnitt\n")));
+  EXPECT_NEAR(t.results[0][0].U_ser, 73.17 / SIGMA_RD, PRINTED_U);
+  EXPECT_TRUE(Contains(c.text, Cp("Maximale Ausnutzung: max U╬\\GZG╬r = 0.311  <  1  ") + OK));
+}
+
+// A bending girder with a web of 380 × 6: h_w/t_w = 63.3 > 72 ε/η = 72/1.2
+// = 60 (EN 1993-1-5 5.1(2), η of the recommended values): the elastic
+// check of the web under a combination is not admissible.
+TEST_F(Top_Flange_K, Slender_Web_Of_A_Bending_Girder_Is_An_Error) {
+  struct Row {
+    const char* source;
+    double t_w;
+    int result;
+  };
+  const Row rows[] = {{"h_w/t_w = 63.3 > 60", 6.0, 1}, {"h_w/t_w = 47.5 <= 60", 8.0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = Welded_I(400, row.t_w, 200, 10, 4);
+    t.p.load_intro.serviceability = 0;
+    t.p.F_GZT = 100.0 * KN;
+    t.p.s_s = 100.0;
+    t.Set_List(1, {{.V_z = 20, .M_y = 10}});
+    const Checked c = Run_Checks(t.p, 1);
+    EXPECT_EQ(c.result, row.result);
+    EXPECT_EQ(Contains(c.text, Cp("Querschnitt beulgefährdet ") + Get_Red_Alarm_Marker()), row.result == 1);
+    EXPECT_EQ(Run_Checks(t.p, 1, false).result, row.result);
+  }
+}
+
+// Ribs under a bending girder, ribs 12 × 120 over the web height, F = 800
+// kN; load_ribs_test.cpp gives U_R by hand.  Welded h 800, t_w 10, flanges
+// 280 × 20, a 5: U_R = 1.444, the ribs carry F/U_R = 553.9 kN, the web F_x
+// = 800 - 553.9 = 246.1 kN, on s_w = 100 + 40 = 140 mm: sigma_oz = 175.80,
+// U = 0.748.  Rolled h 400, b 300, t_w 13.5, t_f 24, r 27: U_R = 1.590,
+// F/U_R = 503.0 kN, the web 180.0 + 297.0 = 477.0 kN on s_w = 100 + 48 +
+// 54 = 202 mm: sigma_oz = 174.91, U = 0.744.  The ribs do not raise the
+// block's maximum; their U goes to U ribs.
+TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
+  struct Row {
+    const char* source;
+    Cross_Section girder;
+    double U_R, F_web_kN, s_w;
+    const char* rest;
+  };
+  const Row rows[] = {
+      {"welded", Welded_I(800, 10, 280, 20, 5), 1.44435, 246.12, 140.0, "für den Steg bleibt F╬\\z,Ed╬r = 246.1 kN.\n"},
+      {"rolled", Rolled_I(400, 13.5, 300, 24, 27), 1.59041, 476.99, 202.0,
+       "für den Steg bleibt F╬\\z,Ed╬r = 180.0+297.0 = 477.0 kN.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = row.girder;
+    t.p.load_intro.serviceability = 0;
+    t.p.load_intro.ribs = 1;
+    t.p.transverse_stiffeners = 1;
+    t.p.a = 2000.0;
+    t.p.transverse_stiffener.t_w = 12.0;
+    t.p.transverse_stiffener.h = 120.0;
+    t.p.a_st_f = 5.0;
+    t.p.a_st_w = 4.0;
+    t.p.F_GZT = 800.0 * KN;
+    t.p.s_s = 100.0;
+    const Checked c = Run_Checks(t.p, 1);
+    EXPECT_EQ(c.result, 0);
+    EXPECT_NEAR(t.p.load_intro.U_ribs, row.U_R, 1e-4);
+    EXPECT_NEAR(c.max_U, row.F_web_kN * KN / (row.girder.t_w * row.s_w) / SIGMA_RD, PRINTED_U);
+    EXPECT_TRUE(Contains(c.text, Cp(row.rest)));
+    char carried[80];
+    std::snprintf(carried, sizeof carried, "(F╬\\R╬r = %.1lf kN  →  U╬\\R╬r = 1  ", 800.0 / row.U_R);
+    EXPECT_TRUE(Contains(c.text, Cp(carried) + OK + "),\n"));
+    char reduced[80];
+    std::snprintf(reduced, sizeof reduced, "reduzierte Querbelastung F╬\\z,Ed╬r = %.1lf kN\n", row.F_web_kN);
+    EXPECT_TRUE(Contains(c.text, Cp(reduced)));
+  }
+}

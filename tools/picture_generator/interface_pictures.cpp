@@ -18,7 +18,10 @@ namespace {
 // keyed (192, 192, 192): 37 rows each from rows 51 (normal), 89 (hover),
 // 127 (disabled) and 165 (pressed), 42 columns wide from columns 1, 44,
 // 130, 173, 216, 259 and 302, 45 wide from 345 (online on) and 391 (online
-// off).  Column 87 holds no icon of this program.
+// off).  Column 87 holds no icon of this program.  Every tile and the band
+// are surrounded by their key colour (rows 48 and 49 by the band's, row 50
+// and the columns between the tiles by the tiles'), so that a tile cut one
+// pixel off shows nothing of its neighbour.
 
 constexpr int MAIN_WIDTH = 552, MAIN_BAND = 48, MAIN_HEIGHT = 202;
 constexpr int ICON_HEIGHT = 37;
@@ -152,7 +155,7 @@ Canvas Main_Sheet_Bitmap() {
   Canvas c(MAIN_WIDTH, MAIN_HEIGHT, SILVER);
   // The header band: the program's title right of the register tabs; the
   // tabs themselves (bitmap columns up to 282) are left to the sheet.
-  c.Fill_Rect(0, 0, MAIN_WIDTH - 1, MAIN_BAND - 1, HEADER_KEY);
+  c.Fill_Rect(0, 0, MAIN_WIDTH - 1, MAIN_BAND + 1, HEADER_KEY);
   const std::string title = "Sonderprobleme nach Eurocode 3"_cp;
   const std::string subtitle = "Plattenbeulen, Ermüdung und Lasteinleitung an Stahlträgern"_cp;
   c.Text(MAIN_WIDTH - 8 - Text_Width(title, FONT_BOLD), 22, title, FONT_BOLD, TITLE);
@@ -355,7 +358,7 @@ Canvas Profile_Manager_Button() {
 // the header, shown read-only), 587 (9 x 7, the editor button) and 598
 // (40 x 41, the choose button of the warning).  The first two are keyed by
 // the sheet colour of the header area, the third by the warning area's
-// background, white.
+// background, white, from row 597 on.
 Canvas Annex_Buttons() {
   Canvas c(168, 639, SHEET);
   for (int tile = 0; tile < 4; ++tile) {
@@ -369,7 +372,7 @@ Canvas Annex_Buttons() {
     const int shift = tile == 3 ? 1 : 0;
     for (int dot = 0; dot < 3; ++dot) c.Set(9 * tile + 2 + 2 * dot + shift, 590 + shift, dots[tile]);
   }
-  c.Fill_Rect(0, 598, 167, 638, WHITE);
+  c.Fill_Rect(0, 597, 167, 638, WHITE);
   Button_Band(c, 0, 598, 40, 41, Rgb(236, 236, 232), [](Canvas& k, int x, int y, int, int) {
     k.Fill_Rect(x + 3, y + 3, x + 20, y + 14, EU_BLUE);
     k.Frame(x + 3, y + 3, x + 20, y + 14, BLACK);
@@ -522,13 +525,10 @@ Canvas Profile_Wait_Strip() {
 }
 
 // "Anima2.bmp", 1021 x 86: twelve 84 x 84 frames of a sand clock at column
-// 1 + 85 k, row 1, between grid lines at columns 85 k and rows 0 and 85,
-// keyed yellow; the sand runs down from frame to frame.
+// 1 + 85 k, row 1, keyed yellow, with yellow columns 85 k and rows 0 and 85
+// between and around them; the sand runs down from frame to frame.
 Canvas Sand_Clock_Strip() {
   Canvas c(1021, 86, YELLOW);
-  for (int k = 0; k <= 12; ++k) c.Line(85 * k, 0, 85 * k, 85, SHADOW);
-  c.Line(0, 0, 1020, 0, SHADOW);
-  c.Line(0, 85, 1020, 85, SHADOW);
   for (int k = 0; k < 12; ++k) {
     const double x = 1 + 85 * k, y = 1;
     const double cx = x + 41.5;

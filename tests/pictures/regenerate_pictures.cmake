@@ -1,0 +1,26 @@
+# Runs the picture generator into OUTPUT and compares every picture with the
+# committed one in REFERENCE, byte for byte; a committed picture that the
+# generator no longer writes fails too.
+file(REMOVE_RECURSE "${OUTPUT}")
+file(MAKE_DIRECTORY "${OUTPUT}")
+execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "picture-generator failed: ${result}")
+endif()
+file(GLOB_RECURSE written RELATIVE "${OUTPUT}" "${OUTPUT}/*.bmp")
+file(GLOB_RECURSE committed RELATIVE "${REFERENCE}" "${REFERENCE}/EXEC/*.bmp" "${REFERENCE}/DATA/*.bmp")
+if(NOT written)
+  message(FATAL_ERROR "picture-generator wrote no picture")
+endif()
+foreach(name IN LISTS written)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUTPUT}/${name}" "${REFERENCE}/${name}"
+                  RESULT_VARIABLE different)
+  if(NOT different EQUAL 0)
+    message(FATAL_ERROR "${name} differs from the committed picture (or is not committed)")
+  endif()
+endforeach()
+foreach(name IN LISTS committed)
+  if(NOT name IN_LIST written)
+    message(FATAL_ERROR "${name} is committed but no longer drawn by the generator")
+  endif()
+endforeach()

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs the picture generator into OUTPUT and compares every picture with the
 # committed one in REFERENCE, byte for byte; a committed picture that the
 # generator no longer writes fails too.

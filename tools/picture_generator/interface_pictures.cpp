@@ -310,10 +310,12 @@ Canvas Import_Buttons() {
   });
   Button_Band(c, 0, 76, 51, 36, face, [](Canvas& k, int x, int y, int, int) {
     // A text file with a folded corner, an arrow into the table.
-    k.Fill_Polygon({{x + 2.0, y + 4.0}, {x + 13.0, y + 4.0}, {x + 18.0, y + 9.0}, {x + 18.0, y + 29.0}, {x + 2.0, y + 29.0}},
-                   PAPER);
-    k.Polygon_Outline({{x + 2.0, y + 4.0}, {x + 13.0, y + 4.0}, {x + 17.0, y + 8.0}, {x + 17.0, y + 28.0}, {x + 2.0, y + 28.0}},
-                      DARK);
+    k.Fill_Polygon(
+        {{x + 2.0, y + 4.0}, {x + 13.0, y + 4.0}, {x + 18.0, y + 9.0}, {x + 18.0, y + 29.0}, {x + 2.0, y + 29.0}},
+        PAPER);
+    k.Polygon_Outline(
+        {{x + 2.0, y + 4.0}, {x + 13.0, y + 4.0}, {x + 17.0, y + 8.0}, {x + 17.0, y + 28.0}, {x + 2.0, y + 28.0}},
+        DARK);
     k.Text(x + 4, y + 16, "txt", FONT_SMALL, BLACK);
     k.Line(x + 4, y + 21, x + 15, y + 21, SHADOW);
     k.Line(x + 4, y + 24, x + 13, y + 24, SHADOW);
@@ -332,8 +334,9 @@ Canvas Profile_Manager_Picture() {
   c.Fill_Rect(36, 4, 52, 8, STEEL);
   c.Fill_Rect(36, 9, 40, 21, STEEL);
   c.Fill_Rect(36, 22, 52, 26, STEEL);
-  c.Polygon_Outline({{36.0, 4.0}, {52.0, 4.0}, {52.0, 8.0}, {40.0, 8.0}, {40.0, 22.0}, {52.0, 22.0}, {52.0, 26.0}, {36.0, 26.0}},
-                    BLACK);
+  c.Polygon_Outline(
+      {{36.0, 4.0}, {52.0, 4.0}, {52.0, 8.0}, {40.0, 8.0}, {40.0, 22.0}, {52.0, 22.0}, {52.0, 26.0}, {36.0, 26.0}},
+      BLACK);
   c.Fill_Rect(36, 30, 40, 44, STEEL);
   c.Fill_Rect(41, 40, 52, 44, STEEL);
   c.Polygon_Outline({{36.0, 30.0}, {40.0, 30.0}, {40.0, 40.0}, {52.0, 40.0}, {52.0, 44.0}, {36.0, 44.0}}, BLACK);
@@ -509,8 +512,9 @@ Point Turned(double x, double y, int tens_of_degrees) {
 Canvas Profile_Wait_Strip() {
   Canvas c(63 * 18, 62, MAGENTA);
   const double h = 21.0, b = 15.0, tw = 3.0, tf = 5.0;
-  const double outline[12][2] = {{-b, -h},      {b, -h},       {b, -h + tf},  {tw, -h + tf}, {tw, h - tf},  {b, h - tf},
-                                 {b, h},        {-b, h},       {-b, h - tf},  {-tw, h - tf}, {-tw, -h + tf}, {-b, -h + tf}};
+  const double outline[12][2] = {{-b, -h},     {b, -h},     {b, -h + tf},   {tw, -h + tf},  {tw, h - tf},
+                                 {b, h - tf},  {b, h},      {-b, h},        {-b, h - tf},   {-tw, h - tf},
+                                 {-tw, -h + tf}, {-b, -h + tf}};
   for (int frame = 0; frame < 18; ++frame) {
     std::vector<Point> corners;
     for (const auto& p : outline) {

@@ -326,7 +326,8 @@ Canvas Load_Table_Header(int width, const std::string& title, bool six_values) {
   const int count = six_values ? 6 : 3;
   for (int i = 0; i < count; ++i) {
     const int centre = 5 + 47 + 82 * i + 30;
-    const int w = Text_Width(heads[i].symbol, FONT_BOLD) + (*heads[i].index ? 1 + Text_Width(heads[i].index, FONT_SMALL) : 0);
+    const int index = *heads[i].index ? 1 + Text_Width(heads[i].index, FONT_SMALL) : 0;
+    const int w = Text_Width(heads[i].symbol, FONT_BOLD) + index;
     c.Symbol(centre - w / 2, 48, heads[i].symbol, heads[i].index, BLACK, FONT_BOLD);
     c.Centred_Text(centre, 60, heads[i].unit, FONT_SMALL, SHADOW);
   }
@@ -426,7 +427,9 @@ Canvas Plane_Sign_Convention() {
   return c;
 }
 
-Canvas Buckling_Header() { return Load_Table_Header(891, "Bemessungsschnittgrößen für den Beulnachweis (GZT)"_cp, true); }
+Canvas Buckling_Header() {
+  return Load_Table_Header(891, "Bemessungsschnittgrößen für den Beulnachweis (GZT)"_cp, true);
+}
 Canvas Plane_Buckling_Header() {
   return Load_Table_Header(716, "Bemessungsschnittgrößen für den Beulnachweis (GZT)"_cp, false);
 }
@@ -437,7 +440,9 @@ Canvas Load_Introduction_Header() {
 
 Canvas Buckling_Signs() { return Sign_Convention(371, 371, "Schnittgrößen des Beulnachweises"_cp); }
 Canvas Fatigue_Signs() { return Sign_Convention(371, 371, "Schnittgrößen aus der Ermüdungsbelastung"_cp); }
-Canvas Load_Introduction_Signs() { return Sign_Convention(371, 371, "Schnittgrößen im Bereich der Lasteinleitung"_cp); }
+Canvas Load_Introduction_Signs() {
+  return Sign_Convention(371, 371, "Schnittgrößen im Bereich der Lasteinleitung"_cp);
+}
 
 }  // namespace
 

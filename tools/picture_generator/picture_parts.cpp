@@ -62,11 +62,12 @@ void Button_Band(Canvas& c, int x, int y, int w, int h, Colour face, const Picto
 void I_Section(Canvas& c, int cx, int top, int height, int width, int flange, int web) {
   const int left = cx - width / 2, right = left + width - 1, bottom = top + height - 1;
   const int web_left = cx - web / 2, web_right = web_left + web - 1;
-  const std::vector<Point> outline = {
-      {left + 0.0, top + 0.0},          {right + 1.0, top + 0.0},           {right + 1.0, top + flange + 0.0},
-      {web_right + 1.0, top + flange + 0.0}, {web_right + 1.0, bottom + 1.0 - flange}, {right + 1.0, bottom + 1.0 - flange},
-      {right + 1.0, bottom + 1.0},      {left + 0.0, bottom + 1.0},         {left + 0.0, bottom + 1.0 - flange},
-      {web_left + 0.0, bottom + 1.0 - flange}, {web_left + 0.0, top + flange + 0.0}, {left + 0.0, top + flange + 0.0}};
+  // Corners on pixel edges: the right and bottom edges one beyond the last
+  // pixel, so that the fill covers exactly the section's pixels.
+  const double l = left, r = right + 1.0, t = top, b = bottom + 1.0, wl = web_left, wr = web_right + 1.0;
+  const std::vector<Point> outline = {{l, t},       {r, t},       {r, t + flange}, {wr, t + flange},
+                                      {wr, b - flange}, {r, b - flange}, {r, b},   {l, b},
+                                      {l, b - flange}, {wl, b - flange}, {wl, t + flange}, {l, t + flange}};
   c.Fill_Polygon(outline, STEEL);
   c.Frame(left, top, right, top + flange - 1, BLACK);
   c.Frame(left, bottom - flange + 1, right, bottom, BLACK);

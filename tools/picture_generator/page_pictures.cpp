@@ -344,7 +344,7 @@ Canvas Sign_Convention(int width, int height, const std::string& caption) {
   Canvas c(width, height, WHITE);
   const int scale = width / 8;
   const int fx = width / 2 + scale / 2, fy = height / 2 - scale;  // centre of the cut face
-  // The girder piece left of the cut: an I-section face and its elevation.
+  // The girder left of the cut: its elevation and the cut face.
   const int half = scale;
   const int ox = -scale / 2, oy = scale / 2;  // y drawn down-left
   Girder_Elevation(c, fx - 3 * scale, fx, fy - half, fy + half, 5);

@@ -24,15 +24,9 @@
 #include "platform/cp850_text.h"
 #include "shell/busy_animation.h"
 #include "support/scenario_driver.h"
+#include "support/sheet_screen.h"
 
 namespace {
-
-void Start() {
-  Init_Grafik_Mode();
-  Init_RFont();
-  Init_Prop_Sheets();
-  Init_Screen_Colours();
-}
 
 struct Icon {
   int width, column, x;
@@ -44,7 +38,7 @@ struct Icon {
 // colour with its normal tile (row 51) and (192, 192, 192) as key; the
 // online icon off.  Ends when the mouse enters the bar.
 int Main_Frame() {
-  Start();
+  test_support::Start_Sheet_Screen();
   const int w = NPIXEL_X, h = NPIXEL_Y;
   Set_NoFrameFlag_to_Next_PropSheet();
   Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, 1);
@@ -81,7 +75,7 @@ int Main_Frame() {
 
 // The annex selection sheet of icon command 8 with "Deutschland" in force.
 int Annex_Selection() {
-  Start();
+  test_support::Start_Sheet_Screen();
   Activate_Linked_NAD("Deutschland");
   std::printf("result %d active %s\n", Open_NAD_Selection(), Get_Active_NAD_Name());
   return 0;
@@ -89,14 +83,14 @@ int Annex_Selection() {
 
 // The warning for an annex that is gone, with its button into the sheet.
 int Annex_Warning() {
-  Start();
+  test_support::Start_Sheet_Screen();
   std::printf("result %d\n", Activate_Linked_NAD("Gelöschtes NAD"_cp));
   return 0;
 }
 
 // The print-control dialog, whose "Vorbemerkungen" opens the comment editor.
 int Print_Control() {
-  Start();
+  test_support::Start_Sheet_Screen();
   Print_Settings& settings = Current_Print_Settings;
   Init_Print_Settings(&settings);
   Run_Print_Control_Dialog(&settings);
@@ -106,7 +100,7 @@ int Print_Control() {
 
 // The busy animation over three frames; the box is written to busy.png.
 int Busy_Animation() {
-  Start();
+  test_support::Start_Sheet_Screen();
   pxFgc(GetWKEColor(-1));
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Start_Busy_Animation(-1, -1);

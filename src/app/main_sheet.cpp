@@ -122,8 +122,10 @@ void Define_Main_Sheet() {
   Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", MAIN_SHEET_STYLE, MAIN_SHEET_MODE);
   pxFgc(GetWKEColor(SHEET_COLOUR));
   pxRect(0, 0, W - 1, H - 1);
-  pxDrawTransparentDIB(Main_Icon_Bar.bitmap, TOP_STRIP_X1, TOP_STRIP_Y1, TOP_STRIP_X2, TOP_STRIP_Y2, DIB_MODE,
-                       DIB_FLAG, TOP_STRIP_KEY_R, TOP_STRIP_KEY_G, TOP_STRIP_KEY_B);
+  // The band at the top of the tile file, as large as its rectangle.
+  pxDrawPartialTransparentDIB(Main_Icon_Bar.bitmap, 0, 0, TOP_STRIP_X2 - TOP_STRIP_X1, TOP_STRIP_Y2 - TOP_STRIP_Y1,
+                              TOP_STRIP_X1, TOP_STRIP_Y1, TOP_STRIP_X2, TOP_STRIP_Y2, DIB_MODE, DIB_FLAG,
+                              TOP_STRIP_KEY_R, TOP_STRIP_KEY_G, TOP_STRIP_KEY_B);
 
   const Edition_Layout& layout = Layout();
   Sheet.register_handle = Add_Register_to_PS(4, 6, W - 6, H - 6, REGISTER_TAB_HEIGHT);

@@ -72,7 +72,14 @@ std::string Resolve_Bitmap_Path(const char* file) {
   std::replace(name.begin(), name.end(), '\\', '/');
   if (!name.empty() && name[0] == '/') return Find_Ignoring_Case("/", name.substr(1));
   const char* list = std::getenv("WKE_BITMAP_PATH");
-  if (!list) return Find_Ignoring_Case(".", name);
+  if (!list) {
+    // As the environment does: the working directory, then its program
+    // directory, where the program's pictures are installed.
+    const std::string here = Find_Ignoring_Case(".", name);
+    const char* program_directory = std::getenv("EXEC");
+    if (!here.empty() || !program_directory || !*program_directory) return here;
+    return Find_Ignoring_Case(program_directory, name);
+  }
   const std::string directories(list);
   std::size_t start = 0;
   while (start <= directories.size()) {

@@ -5,7 +5,9 @@
 // used), rows bottom-up or top-down.  A name may use '\\' or '/' and any case
 // ("NAD\\Buttons.bmp"); an absolute name is taken as it stands, a relative
 // one is looked up in the directories of WKE_BITMAP_PATH (separated by ':'),
-// or in the working directory when that variable is not set.
+// or, when that variable is not set, in the working directory and then in
+// the environment's program directory EXEC, where the program's pictures
+// are installed (examples/environment/EXEC, drawn by tools/picture_generator).
 //
 // Rectangles include both corners; the source is counted from the picture's
 // top left.  When source and destination differ in size the picture is

@@ -16,15 +16,9 @@
 #include "platform/cp850_text.h"
 #include "shell/program_values.h"
 #include "support/scenario_driver.h"
+#include "support/sheet_screen.h"
 
 namespace {
-
-void Start() {
-  Init_Grafik_Mode();
-  Init_RFont();
-  Init_Prop_Sheets();
-  Init_Screen_Colours();
-}
 
 void Report(int result) {
   std::printf("result %d active %s code %d user %d\n", result, Get_Active_NAD_Name(), Current_NAD_Set.code,
@@ -34,7 +28,7 @@ void Report(int result) {
 
 // "Projekt A" in force, then the selection sheet of icon command 8.
 int Select() {
-  Start();
+  test_support::Start_Sheet_Screen();
   Activate_Linked_NAD("Projekt A");
   Report(Open_NAD_Selection());
   return 0;
@@ -42,7 +36,7 @@ int Select() {
 
 // The last annex of the list in force, then the selection sheet.
 int Select_Last() {
-  Start();
+  test_support::Start_Sheet_Screen();
   Build_NAD_List();
   const std::string last = NAD_List.back().name;
   Activate_Linked_NAD(last.c_str());
@@ -52,7 +46,7 @@ int Select_Last() {
 
 // A position names an annex that has been deleted.
 int Warning() {
-  Start();
+  test_support::Start_Sheet_Screen();
   Report(Activate_Linked_NAD("Gelöschtes NAD"_cp));
   return 0;
 }

@@ -18,15 +18,9 @@
 #include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
 #include "support/scenario_driver.h"
+#include "support/sheet_screen.h"
 
 namespace {
-
-void Start() {
-  Init_Grafik_Mode();
-  Init_RFont();
-  Init_Prop_Sheets();
-  Init_Screen_Colours();
-}
 
 // A text with its line feeds as \n.
 std::string Shown(const std::string& text) {
@@ -48,7 +42,7 @@ void Report(const Print_Settings& s) {
 // edition); before the second run the dialog's own state is set back, so
 // that it shows what it takes from the record.
 int Print_Control() {
-  Start();
+  test_support::Start_Sheet_Screen();
   Print_Settings& settings = Current_Print_Settings;
   Init_Print_Settings(&settings);
   Run_Print_Control_Dialog(&settings);
@@ -62,7 +56,7 @@ int Print_Control() {
 }
 
 int Comment() {
-  Start();
+  test_support::Start_Sheet_Screen();
   std::printf("\"%s\"\n", Shown(Edit_User_Comment("Alte Bemerkung\n", "Vorbemerkungen")).c_str());
   return 0;
 }

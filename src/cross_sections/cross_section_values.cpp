@@ -6,7 +6,7 @@
 
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/descriptor_route.h"
-#include "section_analysis/plastic_capacities.h"
+#include "cross_sections/plastic_capacity_cache.h"
 #include "cross_sections/section_model_builder.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -129,7 +129,7 @@ int Take_Analysis_Values(Cross_Section& s, int mirror, int status) {
     *v = Negligible_As_Zero(*v);
   if (!Plastic_Moduli_Mode) return 0;
   Plastic_Capacity_Set capacities;
-  if (!Calc_Plastic_Capacities(&capacities)) return 1;
+  if (!Calc_Cached_Plastic_Capacities(&capacities)) return 1;
   const double about_y = capacities.record[0].w, about_z = capacities.record[1].w;
   if (about_y < 0.0 || about_z < 0.0) return 1;  // a record left at -1: no plastic modulus
   s.W_pl_y = Negligible_As_Zero(1000.0 * about_y);

@@ -93,10 +93,27 @@ void Get_Line_Tangent(double s, double c, const Line_Geometry* geometry, double*
 // segment gives (0, 0).
 void Get_Outline_Segment_Point(double s, const Outline_Segment* segment, double* y, double* z);
 
+// The points of an arc segment without owner (a root fillet or an arc face
+// of its own) as For_Each_Outline_Point visits them, and the length of
+// their polyline.  The outline passes of an analysis (sums, extents,
+// lengths, extremes) and every later analysis of the same section visit
+// the same fillets again and again; their points are computed once for each
+// distinct arc (end points, rise and point count, compared bit for bit) and
+// kept in a small table of the arcs met last, so every pass gets the very
+// same numbers.  The list stays valid until the next call.
+struct Arc_Point_List {
+  int count = 0;             // points, m + 1
+  const double* y = nullptr;  // count coordinates each, cm
+  const double* z = nullptr;
+  double length = 0.0;       // sum of the distances between consecutive points
+};
+const Arc_Point_List& Own_Arc_Points(const Outline_Segment& segment);
+
 // Calls visit(y, z) for the points that stand for the segment in sums and
 // extents: a straight segment's two end points; for an arc segment the m + 1
 // points of Get_Outline_Segment_Point at s_k = -1 + 2k/m (s_m exactly 1), m
-// being twice its subdivisions and at least 1.
+// being twice its subdivisions and at least 1.  visit must not visit the
+// outline of another segment.
 template <class Visit>
 void For_Each_Outline_Point(const Outline_Segment& segment, Visit&& visit) {
   if ((segment.flags & SEGMENT_ARC) == 0) {
@@ -104,22 +121,16 @@ void For_Each_Outline_Point(const Outline_Segment& segment, Visit&& visit) {
     visit(segment.y_1, segment.z_1);
     return;
   }
-  const int m = segment.subdivisions * 2 < 1 ? 1 : segment.subdivisions * 2;
-  // An arc of its own: its geometry once, then the points of
-  // Get_Outline_Segment_Point on it.
-  Line_Geometry own_arc;
   if (!segment.owner) {
-    Set_Line_Geometry(segment.y_0, segment.z_0, segment.y_1, segment.z_1, segment.rise, 0.0, 0.0, LINE_RISE_TOLERANCE,
-                      &own_arc);
+    const Arc_Point_List& arc = Own_Arc_Points(segment);
+    for (int k = 0; k < arc.count; ++k) visit(arc.y[k], arc.z[k]);
+    return;
   }
+  const int m = segment.subdivisions * 2 < 1 ? 1 : segment.subdivisions * 2;
   for (int k = 0; k <= m; ++k) {
     const double s = k == m ? 1.0 : -1.0 + 2.0 * k / m;
     double y = 0.0, z = 0.0;
-    if (segment.owner) {
-      Get_Outline_Segment_Point(s, &segment, &y, &z);
-    } else {
-      Get_Line_Point(s, 0.0, &own_arc, &y, &z);
-    }
+    Get_Outline_Segment_Point(s, &segment, &y, &z);
     visit(y, z);
   }
 }

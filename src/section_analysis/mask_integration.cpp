@@ -15,6 +15,17 @@ struct Weight_State {
 Weight_State force_weights;  // process-wide
 
 
+// Appends cut to cuts[1 .. count) kept in ascending order (cuts[0], the
+// path's start, stays first); at most MAX_LAW_SEGMENTS cuts come.
+void Insert_Sorted(double* cuts, int& count, double cut) {
+  int at = count++;
+  while (at > 1 && cuts[at - 1] > cut) {
+    cuts[at] = cuts[at - 1];
+    --at;
+  }
+  cuts[at] = cut;
+}
+
 // Pieces of a path whose strain runs linearly from eps_a (t = 0) to eps_b
 // (t = 1), cut where the strain meets an upper bound of the line's
 // segments.  piece(t_a, t_b, segment) is called for every piece that
@@ -24,14 +35,15 @@ void For_Each_Law_Piece(const Stress_Strain_Line& line, double eps_a, double eps
   double cuts[MAX_LAW_SEGMENTS + 2];
   int count = 0;
   cuts[count++] = 0.0;
-  const double low = std::fmin(eps_a, eps_b);
-  const double high = std::fmax(eps_a, eps_b);
+  // Without a NaN these are fmin and fmax; with one, high > low fails as
+  // it would with them.
+  const double low = eps_b < eps_a ? eps_b : eps_a;
+  const double high = eps_a < eps_b ? eps_b : eps_a;
   if (high > low) {
     for (int32_t k = 0; k < line.segment_count; ++k) {
       const double bound = line.segments[k].upper_bound;
-      if (bound > low && bound < high) cuts[count++] = (bound - eps_a) / (eps_b - eps_a);
+      if (bound > low && bound < high) Insert_Sorted(cuts, count, (bound - eps_a) / (eps_b - eps_a));
     }
-    std::sort(cuts + 1, cuts + count);
   }
   cuts[count++] = 1.0;
   for (int i = 0; i + 1 < count; ++i) {
@@ -187,54 +199,125 @@ int Integrate_Point_Group(const Group_Strain& strain, const Stress_Strain_Line* 
   return 1;
 }
 
-int Integrate_Area_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge,
-                        double factor, int derivatives, Moment_Sums* sums) {
-  if (!line || !edge || !edge->start || !edge->end || !sums) return 0;
+namespace {
+
+// An area edge in the frame of its group's strain, its ends ordered by y''.
+struct Edge_Path {
+  double y_a, z_a;  // the end with the smaller y''
+  double y_b;       // the other end's y''
+  double dy, dz;    // to the other end
+  double sign;      // +1 when the edge runs towards +y'', -1 against it
+};
+
+// The integrals of the piece t_a..t_b of an area edge that lies in one law
+// segment, added to sums: ∫z dy-type boundary integrals of the area (Green's
+// theorem), in closed form for a constant stress, else by 3-point Gauss.
+inline void Add_Area_Edge_Piece(const Edge_Path& path, double eps0, double kappa, double t_a, double t_b,
+                                const Law_Segment& segment, double factor, int derivatives, Moment_Sums* sums) {
+  const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
+  const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
+  const double length = y2 - y1;
+  const double sign = path.sign;
+  if (segment.kind == SHAPE_CONSTANT) {
+    // Constant stress: ∫z dy, ∫y·z dy and ∫z²/2 dy in closed form.
+    const double w = sign * segment.offset * factor * length;
+    sums->s0 += w * (z1 + z2) / 2.0;
+    sums->s_y += w * (y1 * (2.0 * z1 + z2) + y2 * (z1 + 2.0 * z2)) / 6.0;
+    sums->s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double y = y1 + MASK_GAUSS3_POINT[i] * length;
+    const double z = z1 + MASK_GAUSS3_POINT[i] * (z2 - z1);
+    double sigma, e_t;
+    Eval_Law_Segment(&segment, factor, eps0 + kappa * y, &sigma, &e_t);
+    const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
+    sums->s0 += w * sigma * z;
+    sums->s_y += w * sigma * y * z;
+    sums->s_z += w * sigma * z * z / 2.0;
+    if (!derivatives) continue;
+    sums->t0 += w * e_t * z;
+    sums->t_y += w * e_t * y * z;
+    sums->t_z += w * e_t * z * z / 2.0;
+    sums->t_yy += w * e_t * y * y * z;
+    sums->t_yz += w * e_t * y * z * z / 2.0;
+    sums->t_zz += w * e_t * z * z * z / 3.0;
+  }
+}
+
+// The edge in the frame of the strain; false for an edge across the strain
+// direction (y_a = y_b), which adds nothing.
+bool Edge_In_Frame(const Group_Strain& strain, const Mask_Edge* edge, Edge_Path* path) {
   double y_a, z_a, y_b, z_b;
   Frame_Coordinates(strain, edge->start, &y_a, &z_a);
   Frame_Coordinates(strain, edge->end, &y_b, &z_b);
-  if (y_a == y_b) return 1;
-  const double sign = y_b > y_a ? 1.0 : -1.0;
+  if (y_a == y_b) return false;
+  path->sign = y_b > y_a ? 1.0 : -1.0;
   if (y_b < y_a) {
     std::swap(y_a, y_b);
     std::swap(z_a, z_b);
   }
-  const double dy = y_b - y_a;
-  const double dz = z_b - z_a;
+  path->y_a = y_a;
+  path->z_a = z_a;
+  path->y_b = y_b;
+  path->dy = y_b - y_a;
+  path->dz = z_b - z_a;
+  return true;
+}
+
+// The law segment in which the whole group lies under the strain, when it
+// lies in one with room to spare: the strains of its nodes (the extremes
+// are among its outer nodes) keep a distance of 1e-9 of their size from
+// every bound, so that every edge of the group finds no cut and this very
+// segment, as the piecewise search would.  Null otherwise, and for a
+// segment that carries no stress.
+const Law_Segment* Whole_Group_Segment(const Group_Strain& strain, const Stress_Strain_Line* line,
+                                       const Mask_Group* group) {
+  if (!Outer_Nodes_Apply(group)) return nullptr;
+  const Group_Outer_Nodes& outer = *group->outer;
+  double low = MASK_NO_LIMIT, high = -MASK_NO_LIMIT;
+  for (int32_t i = 0; i < outer.count; ++i) {
+    double y, z;
+    Frame_Coordinates(strain, outer.nodes[i], &y, &z);
+    const double eps = strain.eps0 + strain.kappa * y;
+    low = std::fmin(low, eps);
+    high = std::fmax(high, eps);
+  }
+  if (!(low <= high)) return nullptr;
+  const double margin = 1e-9 * (std::fabs(low) + std::fabs(high)) + 1e-300;
+  for (int32_t k = 0; k < line->segment_count; ++k) {
+    const double bound = line->segments[k].upper_bound;
+    if (bound >= low - margin && bound < high + margin) return nullptr;
+  }
+  const Law_Segment* segment = Find_Law_Segment(line, low);
+  return segment && segment->kind >= SHAPE_CONSTANT ? segment : nullptr;
+}
+
+// Integrate_Area_Edge, with the law segment of the whole group when it is
+// known (whole not null).
+int Integrate_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge, double factor,
+                   int derivatives, const Law_Segment* whole, Moment_Sums* sums) {
+  if (!line || !edge || !edge->start || !edge->end || !sums) return 0;
+  Edge_Path path;
+  if (!Edge_In_Frame(strain, edge, &path)) return 1;
   const double eps0 = strain.eps0;
   const double kappa = strain.kappa;
-  For_Each_Law_Piece(*line, eps0 + kappa * y_a, eps0 + kappa * y_b,
+  if (whole) {
+    Add_Area_Edge_Piece(path, eps0, kappa, 0.0, 1.0, *whole, factor, derivatives, sums);
+    return 1;
+  }
+  For_Each_Law_Piece(*line, eps0 + kappa * path.y_a, eps0 + kappa * path.y_b,
                      [&](double t_a, double t_b, const Law_Segment& segment) {
-                       const double y1 = y_a + t_a * dy, y2 = y_a + t_b * dy;
-                       const double z1 = z_a + t_a * dz, z2 = z_a + t_b * dz;
-                       const double length = y2 - y1;
-                       if (segment.kind == SHAPE_CONSTANT) {
-                         // Constant stress: ∫z dy, ∫y·z dy and ∫z²/2 dy in closed form.
-                         const double w = sign * segment.offset * factor * length;
-                         sums->s0 += w * (z1 + z2) / 2.0;
-                         sums->s_y += w * (y1 * (2.0 * z1 + z2) + y2 * (z1 + 2.0 * z2)) / 6.0;
-                         sums->s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
-                         return;
-                       }
-                       for (int i = 0; i < 3; ++i) {
-                         const double y = y1 + MASK_GAUSS3_POINT[i] * length;
-                         const double z = z1 + MASK_GAUSS3_POINT[i] * (z2 - z1);
-                         double sigma, e_t;
-                         Eval_Law_Segment(&segment, factor, eps0 + kappa * y, &sigma, &e_t);
-                         const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
-                         sums->s0 += w * sigma * z;
-                         sums->s_y += w * sigma * y * z;
-                         sums->s_z += w * sigma * z * z / 2.0;
-                         if (!derivatives) continue;
-                         sums->t0 += w * e_t * z;
-                         sums->t_y += w * e_t * y * z;
-                         sums->t_z += w * e_t * z * z / 2.0;
-                         sums->t_yy += w * e_t * y * y * z;
-                         sums->t_yz += w * e_t * y * z * z / 2.0;
-                         sums->t_zz += w * e_t * z * z * z / 3.0;
-                       }
+                       Add_Area_Edge_Piece(path, eps0, kappa, t_a, t_b, segment, factor, derivatives, sums);
                      });
   return 1;
+}
+
+}  // namespace
+
+int Integrate_Area_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge,
+                        double factor, int derivatives, Moment_Sums* sums) {
+  return Integrate_Edge(strain, line, edge, factor, derivatives, nullptr, sums);
 }
 
 int Integrate_Circle(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
@@ -260,9 +343,8 @@ int Integrate_Circle(const Group_Strain& strain, const Stress_Strain_Line* line,
       const double y = (line->segments[k].upper_bound - eps0) / kappa;
       if (!(y > y_c - radius && y < y_c + radius)) continue;
       const double u = y_c - y;
-      cuts[count++] = std::atan2(std::sqrt(r2 - u * u), u);
+      Insert_Sorted(cuts, count, std::atan2(std::sqrt(r2 - u * u), u));
     }
-    std::sort(cuts + 1, cuts + count);
   }
   cuts[count++] = std::numbers::pi;
   for (int i = 0; i + 1 < count; ++i) {
@@ -359,13 +441,15 @@ int Integrate_Group(const Section_Mask* mask, Stress_Strain_Line* line, const St
     case GROUP_POINTS:
       ok = Integrate_Point_Group(strain, line, group, factor, derivatives, &sums);
       break;
-    case GROUP_AREA:
+    case GROUP_AREA: {
       if (!group->members) return 0;
+      const Law_Segment* whole = Whole_Group_Segment(strain, line, group);
       for (int32_t i = 0; i < group->members->count; ++i) {
         auto* edge = static_cast<const Mask_Edge*>(Get_Pointer_Array_Item(group->members, i));
-        if (!Integrate_Area_Edge(strain, line, edge, factor, derivatives, &sums)) ok = 0;
+        if (!Integrate_Edge(strain, line, edge, factor, derivatives, whole, &sums)) ok = 0;
       }
       break;
+    }
     case GROUP_CIRCLE:
       ok = Integrate_Circle(strain, line, group, factor, derivatives, &sums);
       break;

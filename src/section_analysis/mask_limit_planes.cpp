@@ -25,6 +25,10 @@ int Group_Extent_In_Frame(const Mask_Group* group, double c, double s, double* y
     const double y = c * group->centre->y_local + s * group->centre->z_local;
     low = y - group->radius;
     high = y + group->radius;
+  } else if (Outer_Nodes_Apply(group)) {
+    // Only the nodes near the hull can be extreme: the same extent.
+    const Group_Outer_Nodes& outer = *group->outer;
+    for (int32_t i = 0; i < outer.count; ++i) add(outer.nodes[i]);
   } else if (group->members) {
     for (int32_t i = 0; i < group->members->count; ++i) {
       const void* member = Get_Pointer_Array_Item(group->members, i);

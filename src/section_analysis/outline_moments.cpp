@@ -69,17 +69,24 @@ void Widen_Extremes(double& low, double& high, double a, double b) {
 
 void Add_Edge_Moments(Outline_Moments& sums, int32_t* box_set, double y_1, double z_1, double y_2,
                       double z_2) {
+  // The ten triangle moments of Calc_Triangle_Moment, _Y, _YY and _YYY,
+  // written out with the edge values computed once: the same operations in
+  // the same order, so the same sums to the last bit.
+  const Edge e(y_1, z_1, y_2, z_2);
+  const double cross = y_1 * z_2 - y_2 * z_1;
+  const double g = (z_1 + z_2) / 2.0;
+  const double f = (z_2 - z_1) / 2.0;
   double* s = sums.sum;
-  s[MOMENT_A] += Calc_Triangle_Moment(0, y_1, z_1, y_2, z_2);
-  s[MOMENT_Y] += Calc_Triangle_Moment_Y(0, y_1, z_1, y_2, z_2);
-  s[MOMENT_Z] += Calc_Triangle_Moment(1, y_1, z_1, y_2, z_2);
-  s[MOMENT_YY] += Calc_Triangle_Moment_YY(0, y_1, z_1, y_2, z_2);
-  s[MOMENT_YZ] += Calc_Triangle_Moment_Y(1, y_1, z_1, y_2, z_2);
-  s[MOMENT_ZZ] += Calc_Triangle_Moment(2, y_1, z_1, y_2, z_2);
-  s[MOMENT_YYY] += Calc_Triangle_Moment_YYY(y_1, z_1, y_2, z_2);
-  s[MOMENT_YYZ] += Calc_Triangle_Moment_YY(1, y_1, z_1, y_2, z_2);
-  s[MOMENT_YZZ] += Calc_Triangle_Moment_Y(2, y_1, z_1, y_2, z_2);
-  s[MOMENT_ZZZ] += Calc_Triangle_Moment(3, y_1, z_1, y_2, z_2);
+  s[MOMENT_A] += 1.0 * cross / 2.0;
+  s[MOMENT_Y] += e.Triangle(1, e.y);
+  s[MOMENT_Z] += g * cross / 3.0;
+  s[MOMENT_YY] += e.Triangle(2, e.y * e.y + e.dy * e.dy / 3.0);
+  s[MOMENT_YZ] += e.Triangle(2, e.y * e.z + e.dy * e.dz / 3.0);
+  s[MOMENT_ZZ] += (g * g + f * f / 3.0) * cross / 4.0;
+  s[MOMENT_YYY] += e.Triangle(3, e.y * (e.y * e.y + e.dy * e.dy));
+  s[MOMENT_YYZ] += e.Triangle(3, e.y * e.y * e.z + 2.0 * e.y * e.dy * e.dz / 3.0 + e.dy * e.dy * e.z / 3.0);
+  s[MOMENT_YZZ] += e.Triangle(3, e.y * e.z * e.z + e.y * e.dz * e.dz / 3.0 + 2.0 * e.z * e.dy * e.dz / 3.0);
+  s[MOMENT_ZZZ] += (g * g * g + g * f * f) * cross / 5.0;
 
   double* box = sums.box;
   if (*box_set == 0) {

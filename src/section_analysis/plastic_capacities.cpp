@@ -257,6 +257,54 @@ int Build_Section_Mask(const Stress_Strain_Parameters* line) {
   return 1;
 }
 
+namespace {
+
+template <class Value>
+void Append_Bytes(std::string& key, const Value& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+constexpr uint32_t GIVEN_OPTIONS = SECTION_OPTION_GIVEN_BASIC | SECTION_OPTION_GIVEN_TORSION |
+                                   SECTION_OPTION_GIVEN_WARPING | SECTION_OPTION_GIVEN_PLASTIC |
+                                   SECTION_OPTION_GIVEN_SHEAR_CENTRE;
+
+}  // namespace
+
+int Make_Plastic_Capacity_Key(std::string* key) {
+  if (!key) return 0;
+  key->clear();
+  // A model not (or no longer) analysed has no capacities to stand for,
+  // whatever its content.
+  if (!plastic_line.made || !Model_Is_Analysed()) return 0;
+  const Section_Model& model = Current_Section_Model;
+  Append_Bytes(*key, model.options);
+  Append_Bytes(*key, model.outline_switch);
+  Append_Bytes(*key, model.exact_strip_switch);
+  if (model.options & GIVEN_OPTIONS) Append_Bytes(*key, model.given.value);
+  const int32_t no_node = -1;
+  for (const Model_Node* node = model.first_node; node; node = node->next) {
+    Append_Bytes(*key, 'n');
+    Append_Bytes(*key, node->id);
+    Append_Bytes(*key, node->y);
+    Append_Bytes(*key, node->z);
+  }
+  for (const Model_Line* line = model.first_line; line; line = line->next) {
+    Append_Bytes(*key, 'l');
+    Append_Bytes(*key, line->id);
+    Append_Bytes(*key, line->kind);
+    Append_Bytes(*key, line->start_node ? line->start_node->id : no_node);
+    Append_Bytes(*key, line->end_node ? line->end_node->id : no_node);
+    Append_Bytes(*key, line->t_a);
+    Append_Bytes(*key, line->t_b);
+    Append_Bytes(*key, line->geometry.rise);
+    Append_Bytes(*key, line->end_data);
+  }
+  Append_Bytes(*key, Get_Mask_Global_Flags());
+  const Stress_Strain_Parameters& p = plastic_line.parameters;
+  Append_Bytes(*key, p);
+  return 1;
+}
+
 int Calc_Plastic_Capacities(Plastic_Capacity_Set* set) {
   if (!set) return 0;
   for (Plastic_Capacity& record : set->record) Clear_Record(&record);

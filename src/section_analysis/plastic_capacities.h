@@ -7,6 +7,8 @@
 // are in the model's units: W in cm³, points in cm.
 #pragma once
 
+#include <string>
+
 #include "section_analysis/mask_limit_search.h"
 #include "section_analysis/stress_strain_line.h"
 
@@ -64,6 +66,20 @@ void Calc_Plastic_Direction(Section_Mask* mask, Plastic_Capacity* first, Plastic
 // restored afterwards.
 void Iterate_Plastic_Limit(Section_Mask* mask, Plastic_Capacity* record, double f, double y_s, double z_s,
                            double alpha, int sense);
+
+// The content of the one model that Calc_Plastic_Capacities depends on,
+// written into key as bytes: the model's options, both switches and (with
+// any SECTION_OPTION_GIVEN_* option) the given values; every node (id, y,
+// z) and every line (id, kind, the ids of its end nodes or -1, t_a, t_b,
+// rise, end cuts and fillet radii) in list order; the mask module's global
+// option word; and the steel line of the plastic calculation.  Doubles go
+// in as their bytes, so two models differing in any coordinate by one unit
+// in the last place have different keys.  Returns 1 with the key; 0, the
+// key emptied, when the model has not been analysed by parts successfully
+// since it was built, and while the steel line has not been made yet (the
+// first Calc_Plastic_Capacities that builds a mask makes it from its
+// model's largest thickness, once per run).
+int Make_Plastic_Capacity_Key(std::string* key);
 
 // Releases the masks of both slots and clears their invalid flags: the
 // model they were built from has changed.

@@ -1,8 +1,11 @@
 #include "section_analysis/section_mask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "section_analysis/stress_strain_line.h"
 #include "shell/environment_services.h"
@@ -27,6 +30,86 @@ Record* New_Record(const Record& value) {
 }
 
 void Free_Record(void* record) { Free_Memory(__FILE__, __LINE__, "null", record); }
+
+void Free_Outer_Nodes(Group_Outer_Nodes* outer) {
+  if (!outer) return;
+  delete[] outer->nodes;
+  delete outer;
+}
+
+// The nodes of the group's members, each once, in member order.
+std::vector<const Mask_Node*> Member_Nodes(const Mask_Group* group) {
+  std::vector<const Mask_Node*> nodes;
+  auto add = [&](const Mask_Node* node) {
+    if (node) nodes.push_back(node);
+  };
+  for (int32_t i = 0; i < group->members->count; ++i) {
+    const void* member = Get_Pointer_Array_Item(group->members, i);
+    if (!member) continue;
+    const Mask_Edge* edge = nullptr;
+    if (group->kind == GROUP_POINTS) {
+      add(static_cast<const Mask_Point_Member*>(member)->node);
+    } else if (group->kind == GROUP_AREA) {
+      edge = static_cast<const Mask_Edge*>(member);
+    } else {
+      edge = static_cast<const Mask_Line_Member*>(member)->edge;
+    }
+    if (edge) {
+      add(edge->start);
+      add(edge->end);
+    }
+  }
+  std::sort(nodes.begin(), nodes.end());
+  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  return nodes;
+}
+
+// The nodes within margin of the convex hull of the nodes (mask
+// coordinates, which no transform changes); all of them when the hull has
+// no area.  The margin, 1e-9 of the nodes' size and distance from the
+// origin, lies far above the rounding of any projection and far below any
+// real distance of a section.
+std::vector<const Mask_Node*> Outer_Nodes(const std::vector<const Mask_Node*>& nodes, double size) {
+  if (nodes.size() < 3) return nodes;
+  struct Point {
+    double y, z;
+  };
+  std::vector<Point> points;
+  points.reserve(nodes.size());
+  for (const Mask_Node* node : nodes) points.push_back({node->y, node->z});
+  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.y < b.y || (a.y == b.y && a.z < b.z); });
+  auto cross = [](const Point& o, const Point& a, const Point& b) {
+    return (a.y - o.y) * (b.z - o.z) - (a.z - o.z) * (b.y - o.y);
+  };
+  // Andrew's monotone chain, counter-clockwise, collinear points dropped.
+  std::vector<Point> hull(2 * points.size() + 1);
+  std::size_t k = 0;
+  for (const Point& p : points) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0) --k;
+    hull[k++] = points[i];
+  }
+  if (k < 4) return nodes;  // fewer than three corners: no area
+  hull.resize(k - 1);
+  const double margin = 1e-9 * size;
+  std::vector<const Mask_Node*> outer;
+  for (const Mask_Node* node : nodes) {
+    const Point p{node->y, node->z};
+    bool near_edge = false;
+    for (std::size_t i = 0; i < hull.size() && !near_edge; ++i) {
+      const Point& a = hull[i];
+      const Point& b = hull[(i + 1) % hull.size()];
+      const double length = std::hypot(b.y - a.y, b.z - a.z);
+      // Inside the counter-clockwise hull the cross product is positive.
+      near_edge = !(cross(a, b, p) > margin * length);
+    }
+    if (near_edge) outer.push_back(node);
+  }
+  return outer;
+}
 
 Mask_Group* New_Group(int32_t id, int32_t kind, Stress_Strain_Line* line, bool with_members) {
   if (!line) return nullptr;
@@ -247,6 +330,7 @@ void Free_Mask_Group(Mask_Group* group) {
   }
   if (group->centre) Release_Item_Reference(&group->centre->header);
   if (group->line) Release_Item_Reference(&group->line->header);
+  Free_Outer_Nodes(group->outer);
   Free_Record(group);
 }
 
@@ -388,6 +472,28 @@ int Calc_Mask_Strain_Limits(Section_Mask* mask) {
   return 1;
 }
 
+int Update_Group_Outer_Nodes(Mask_Group* group) {
+  if (!group || group->kind == GROUP_CIRCLE || !group->members) return 0;
+  if (group->outer && group->outer->member_count == group->members->count) return 1;
+  Free_Outer_Nodes(group->outer);
+  group->outer = nullptr;
+  const std::vector<const Mask_Node*> nodes = Member_Nodes(group);
+  double size = 0.0;
+  for (const Mask_Node* node : nodes) size = std::max({size, std::fabs(node->y), std::fabs(node->z)});
+  const std::vector<const Mask_Node*> outer = Outer_Nodes(nodes, size);
+  auto* list = new (std::nothrow) Group_Outer_Nodes{group->members->count, 0, size, nullptr};
+  if (!list) return 0;
+  list->nodes = new (std::nothrow) const Mask_Node*[outer.empty() ? 1 : outer.size()];
+  if (!list->nodes) {
+    delete list;
+    return 0;
+  }
+  std::copy(outer.begin(), outer.end(), list->nodes);
+  list->count = static_cast<int32_t>(outer.size());
+  group->outer = list;
+  return 1;
+}
+
 int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate) {
   if (!mask) return 0;
   mask->flags &= ~(invalidate & MASK_PREPARE_BITS);
@@ -414,6 +520,11 @@ int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate) {
     }
     global_flags = saved;
     mask->flags |= MASK_PRESTRAIN_SCANNED;
+  }
+  for (int32_t i = 0; i < Get_Mask_Group_Count(mask); ++i) {
+    Mask_Group* group = Get_Mask_Group(mask, i);
+    if (group && group->members && (!group->outer || group->outer->member_count != group->members->count))
+      Update_Group_Outer_Nodes(group);
   }
   return result;
 }

@@ -141,7 +141,43 @@ struct Mask_Group {
   double radius;               // circle only; negative: a hole
   double stress_factor;        // multiplies every stress of the group; 1.0 at creation
   Prestrain_Plane prestrain;   // cleared at creation
+  struct Group_Outer_Nodes* outer;  // owned; the nodes that can be extreme (Update_Group_Outer_Nodes); null until then
 };
+
+// The nodes of a group's members that can give its extent along some
+// direction: those on or within a small margin of the convex hull of all
+// its member nodes (every node when the hull is degenerate).  A node deeper
+// inside can never be the extreme one, not even after rounding, so the
+// extent over these nodes is the extent over all of them, to the last bit.
+// Built by Prepare_Section_Mask for point, area and line groups whose
+// member count has changed since.
+// The margin holds while the local coordinates stay within 1e5 times
+// size of the origin (Outer_Nodes_Apply); farther out their rounding could
+// exceed it, and the extents then visit every member.
+struct Group_Outer_Nodes {
+  int32_t member_count;     // members of the group when the list was made
+  int32_t count;            // nodes in the list
+  double size;              // largest |y|, |z| of the group's nodes (mask coordinates)
+  const Mask_Node** nodes;  // count nodes, owned
+};
+
+// The group's outer nodes stand for all its member nodes in its extents
+// now: the list is up to date and the local system lies near the nodes.
+inline bool Outer_Nodes_Apply(const Mask_Group* group) {
+  const Group_Outer_Nodes* outer = group->outer;
+  if (!outer || !group->members || outer->member_count != group->members->count || outer->count < 1) return false;
+  const Mask_Node* first = outer->nodes[0];
+  return first->y_local * 0.0 == 0.0 && first->z_local * 0.0 == 0.0 &&
+         (first->y_local < 0.0 ? -first->y_local : first->y_local) +
+                 (first->z_local < 0.0 ? -first->z_local : first->z_local) <=
+             1e5 * outer->size;
+}
+
+// Makes the group's list of outer nodes anew when it is missing or was
+// made for another member count.  1 with the list; 0 for a null group, a
+// circle, or when memory is short (the group then has no list and its
+// extents visit every member).
+int Update_Group_Outer_Nodes(Mask_Group* group);
 
 // State bits of Section_Mask::flags.
 inline constexpr uint32_t MASK_TRANSFORMED = 0x1;        // node coordinates converted with the applied transform

@@ -253,52 +253,6 @@ int Compile_Mask_Lines(Section_Mask* mask) {
   return result;
 }
 
-double Law_Shape_Value(int32_t kind, double x, double p) {
-  switch (kind) {
-    case SHAPE_LINEAR:
-      return x;
-    case SHAPE_PARABOLA:
-      return x * (2.0 - x);
-    case SHAPE_POWER:
-      return x < 1.0 ? 1.0 - std::pow(1.0 - x, p) : 1.0;
-    default:
-      return 0.0;
-  }
-}
-
-double Law_Shape_Slope(int32_t kind, double x, double p) {
-  switch (kind) {
-    case SHAPE_LINEAR:
-      return 1.0;
-    case SHAPE_PARABOLA:
-      return 2.0 * (1.0 - x);
-    case SHAPE_POWER:
-      return x < 1.0 ? p * std::pow(1.0 - x, p - 1.0) : 0.0;
-    default:
-      return 0.0;
-  }
-}
-
-int Eval_Law_Segment(const Law_Segment* segment, double factor, double strain, double* stress, double* tangent) {
-  double value = 0.0;
-  double slope = 0.0;
-  if (segment->kind > SHAPE_NONE) {
-    const double x = (strain - segment->origin) * segment->scale;
-    value = (Law_Shape_Value(segment->kind, x, segment->parameter) * segment->amplitude + segment->offset) * factor;
-    slope = Law_Shape_Slope(segment->kind, x, segment->parameter) * segment->scale * segment->amplitude * factor;
-  }
-  if (stress) *stress = value;
-  if (tangent) *tangent = slope;
-  return 1;
-}
-
-const Law_Segment* Find_Law_Segment(const Stress_Strain_Line* line, double strain) {
-  for (int32_t i = 0; i < line->segment_count; ++i) {
-    if (line->segments[i].upper_bound >= strain) return &line->segments[i];
-  }
-  return nullptr;
-}
-
 void Eval_Stress_Strain_Line(const Stress_Strain_Line* line, double factor, double strain, double* stress,
                              double* tangent) {
   const Law_Segment* segment = Find_Law_Segment(line, strain);

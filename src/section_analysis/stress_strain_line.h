@@ -8,6 +8,7 @@
 // one steel-like bilinear line per section part (Make_Steel_Line_Parameters).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "section_analysis/section_mask.h"
@@ -95,19 +96,60 @@ int Compile_Stress_Strain_Line(Stress_Strain_Line* line, const Mask_Options* opt
 int Compile_Mask_Lines(Section_Mask* mask);
 
 // f(x) and f'(x) of a shape kind (0 for SHAPE_NONE and SHAPE_CONSTANT).
-double Law_Shape_Value(int32_t kind, double x, double p);
-double Law_Shape_Slope(int32_t kind, double x, double p);
+// Inline: the integration of a mask evaluates them at every point.
+inline double Law_Shape_Value(int32_t kind, double x, double p) {
+  switch (kind) {
+    case SHAPE_LINEAR:
+      return x;
+    case SHAPE_PARABOLA:
+      return x * (2.0 - x);
+    case SHAPE_POWER:
+      return x < 1.0 ? 1.0 - std::pow(1.0 - x, p) : 1.0;
+    default:
+      return 0.0;
+  }
+}
+
+inline double Law_Shape_Slope(int32_t kind, double x, double p) {
+  switch (kind) {
+    case SHAPE_LINEAR:
+      return 1.0;
+    case SHAPE_PARABOLA:
+      return 2.0 * (1.0 - x);
+    case SHAPE_POWER:
+      return x < 1.0 ? p * std::pow(1.0 - x, p - 1.0) : 0.0;
+    default:
+      return 0.0;
+  }
+}
 
 // Stress and tangent of one segment at the strain, times factor:
 // x = (strain - origin)·scale, stress = (f(x)·amplitude + offset)·factor,
 // tangent = f'(x)·scale·amplitude·factor; both 0 for SHAPE_NONE.  Either out
 // may be null.  Returns 1.
-int Eval_Law_Segment(const Law_Segment* segment, double factor, double strain, double* stress, double* tangent);
+inline int Eval_Law_Segment(const Law_Segment* segment, double factor, double strain, double* stress,
+                            double* tangent) {
+  double value = 0.0;
+  double slope = 0.0;
+  if (segment->kind > SHAPE_NONE) {
+    const double x = (strain - segment->origin) * segment->scale;
+    value = (Law_Shape_Value(segment->kind, x, segment->parameter) * segment->amplitude + segment->offset) * factor;
+    slope = Law_Shape_Slope(segment->kind, x, segment->parameter) * segment->scale * segment->amplitude * factor;
+  }
+  if (stress) *stress = value;
+  if (tangent) *tangent = slope;
+  return 1;
+}
 
 // The segment that applies at the strain: the first whose upper bound is at
 // least the strain (a strain on a bound belongs to the lower segment); null
 // beyond the last bound or without segments.
-const Law_Segment* Find_Law_Segment(const Stress_Strain_Line* line, double strain);
+inline const Law_Segment* Find_Law_Segment(const Stress_Strain_Line* line, double strain) {
+  for (int32_t i = 0; i < line->segment_count; ++i) {
+    if (line->segments[i].upper_bound >= strain) return &line->segments[i];
+  }
+  return nullptr;
+}
 
 // Stress and tangent of the compiled line at the strain, times factor; 0
 // where no segment applies.  Either out may be null.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calculation/calculation_driver.h"
+#include "cross_sections/plastic_capacity_cache.h"
 #include "materials/nad_set.h"
 #include "output/output_list_file.h"
 #include "position/load_combinations.h"
@@ -106,6 +107,7 @@ void BM_Silent_Calculation(benchmark::State& state, const Bench_Sample& sample) 
   const int n = static_cast<int>(state.range(0));
   Bench_Environment environment(n, sample);
   if (Load_Position() != 0) std::abort();
+  const Plastic_Capacity_Cache_Counts before = Get_Plastic_Capacity_Cache_Counts();
   for (auto _ : state) {
     Calculate_Position(&Current_Position, nullptr);
     // A copy: DoNotOptimize on the field itself may let the compiler write
@@ -116,6 +118,12 @@ void BM_Silent_Calculation(benchmark::State& state, const Bench_Sample& sample) 
   state.SetItemsProcessed(state.iterations() * n);
   // The result shows that the verification ran (-1 or 0 would not).
   state.counters["max_U"] = Current_Position.max_U;
+  // Plastic capacities calculated and taken from the cache per pass: the
+  // girder's sections are calculated once, whatever the combinations.
+  const Plastic_Capacity_Cache_Counts after = Get_Plastic_Capacity_Cache_Counts();
+  const double passes = static_cast<double>(state.iterations());
+  state.counters["plastic_computed"] = static_cast<double>(after.computed - before.computed) / passes;
+  state.counters["plastic_reused"] = static_cast<double>(after.reused - before.reused) / passes;
   Release_Current_Position();
 }
 

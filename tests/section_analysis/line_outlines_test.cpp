@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "section_analysis/section_topology.h"
 #include "section_test_models.h"
@@ -542,6 +543,49 @@ TEST(Outline_Junction, CornerThatCrossedTheAxisPullsTheNodePoint) {
   auto [e, f] = segments(1.0, 0.3);
   Expect_Point(e.y_1, e.z_1, 0.5, 0.3, 0.0);
   Expect_Point(f.y_0, f.z_0, 0.5, 0.3, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The points of a fillet arc come from a table of the arcs met last; they
+// must be those of Get_Outline_Segment_Point to the last bit, however many
+// arcs pass through the table and in whatever order (twice the table's size
+// of arcs, each visited twice), and the length their polyline's.
+TEST(Own_Arc_Points, TheTableGivesThePointsOfTheArcBitForBit) {
+  std::vector<Outline_Segment> arcs;
+  for (int k = 0; k < 130; ++k) {
+    Outline_Segment arc = Fresh_Outline_Segment();
+    arc.flags = SEGMENT_SET | SEGMENT_ARC;
+    arc.y_0 = 0.355 + 0.01 * k;
+    arc.z_0 = 1.07;
+    arc.y_1 = arc.y_0 + 1.5 * (1.0 - std::cos(0.25 * std::numbers::pi));
+    arc.z_1 = 1.07 + 1.5 * std::sin(0.25 * std::numbers::pi);
+    arc.rise = -0.0573 * (1.0 + 0.001 * (k % 7));
+    arc.subdivisions = 2 + k % 5;
+    arcs.push_back(arc);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Outline_Segment& arc : arcs) {
+      SCOPED_TRACE(arc.y_0);
+      const int m = 2 * arc.subdivisions;
+      int k = 0;
+      double length = 0.0, y_0 = 0.0, z_0 = 0.0;
+      For_Each_Outline_Point(arc, [&](double y, double z) {
+        double y_e, z_e;
+        Get_Outline_Segment_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &arc, &y_e, &z_e);
+        EXPECT_EQ(y, y_e) << k;
+        EXPECT_EQ(z, z_e) << k;
+        if (k > 0) length += std::hypot(y - y_0, z - z_0);
+        y_0 = y;
+        z_0 = z;
+        ++k;
+      });
+      EXPECT_EQ(k, m + 1);
+      EXPECT_EQ(Outline_Segment_Length(arc), length);
+    }
+  }
 }
 
 }  // namespace

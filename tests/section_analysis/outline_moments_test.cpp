@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "section_analysis/section_topology.h"
+
 namespace {
 
 // Closed forms evaluated in double precision: agreement to rounding.
@@ -109,6 +111,47 @@ TEST(Outline_Moments, EdgeThroughTheOriginAddsNothing) {
   int32_t box_set = 0;
   Add_Edge_Moments(sums, &box_set, -2, -1, 4, 2);
   for (double value : sums.sum) EXPECT_EQ(value, 0.0);
+}
+
+// Add_Edge_Moments writes the ten triangle moments out with the edge values
+// computed once; the sums must be those of the ten separate functions to
+// the last bit, or the section values of every list would move.
+TEST(Outline_Moments, EdgeMomentsAreTheSeparateTriangleMomentsBitForBit) {
+  struct Edge_Case {
+    const char* source;
+    double y_1, z_1, y_2, z_2;
+  };
+  const Edge_Case cases[] = {
+      {"fillet chord of an IPE 300", 0.355, 1.07, 0.4052376, 1.4576543},
+      {"long flange edge", -7.5, 0.0, 7.5, 0.0},
+      {"steep web edge", 0.355, 1.07, 0.355, 28.93},
+      {"edge far from the origin", 1234.5678, -987.654321, 1240.0000001, -990.1},
+      {"tiny edge", 1e-9, 2e-9, 3e-9, -4e-9},
+  };
+  for (const Edge_Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Outline_Moments sums{};
+    for (double& value : sums.sum) value = 0.25;  // sums already running
+    int32_t box_set = 1;
+    sums.box[EXTENT_Y_MIN] = sums.box[EXTENT_Z_MIN] = -1e9;
+    sums.box[EXTENT_Y_MAX] = sums.box[EXTENT_Z_MAX] = 1e9;
+    Add_Edge_Moments(sums, &box_set, c.y_1, c.z_1, c.y_2, c.z_2);
+    const double expected[] = {
+        0.25 + Calc_Triangle_Moment(0, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment_Y(0, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment(1, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment_YY(0, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment_Y(1, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment(2, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment_YYY(c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment_YY(1, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment_Y(2, c.y_1, c.z_1, c.y_2, c.z_2),
+        0.25 + Calc_Triangle_Moment(3, c.y_1, c.z_1, c.y_2, c.z_2),
+    };
+    const int slots[] = {MOMENT_A,  MOMENT_Y,   MOMENT_Z,   MOMENT_YY,  MOMENT_YZ,
+                         MOMENT_ZZ, MOMENT_YYY, MOMENT_YYZ, MOMENT_YZZ, MOMENT_ZZZ};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(sums.sum[slots[k]], expected[k]) << k;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "mask_test_models.h"
 #include "section_analysis/section_analysis.h"
@@ -223,6 +224,41 @@ TEST(Plastic_Steel_Line, GradeStrengthByThicknessInMillimetres) {
     EXPECT_NEAR(p.steigung, f_d / 150.0, 1e-12);
     EXPECT_EQ(p.eps_u, 150.0);
   }
+}
+
+// The key is the model's content to the last bit: the same model built
+// twice has one key; a node moved by 1e-9 mm (1e-10 cm, a few units in the
+// last place of 15 cm) has another; a model not analysed has none.
+TEST_F(Plastic_Capacities_Test, KeyTellsApartModelsOneNanometreApart) {
+  mask_test::Build_IPE_300_Model();
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  Plastic_Capacity_Set set;
+  ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);  // the steel line is made from here on
+  std::string first, again, moved;
+  ASSERT_EQ(Make_Plastic_Capacity_Key(&first), 1);
+  EXPECT_FALSE(first.empty());
+
+  mask_test::Build_IPE_300_Model();
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Make_Plastic_Capacity_Key(&again), 1);
+  EXPECT_EQ(again, first);
+
+  mask_test::Build_IPE_300_Model();
+  Model_Node* node = Current_Section_Model.first_node;
+  ASSERT_NE(node, nullptr);
+  const double y = node->y;
+  node->y += 1e-10;
+  ASSERT_NE(node->y, y);
+  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Make_Plastic_Capacity_Key(&moved), 1);
+  EXPECT_NE(moved, first);
+
+  // Built but not analysed: no key, however equal the content.
+  mask_test::Build_IPE_300_Model();
+  std::string none = "stale";
+  EXPECT_EQ(Make_Plastic_Capacity_Key(&none), 0);
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(Make_Plastic_Capacity_Key(nullptr), 0);
 }
 
 TEST_F(Plastic_Capacities_Test, WithoutOutlinesOrAnalysisNothingIsComputed) {

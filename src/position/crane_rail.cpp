@@ -74,6 +74,12 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
   if (v > 7) {
     if (!Read_Block_Number(file, &r.pad) || !Read_Block_Number(file, &r.e_s)) return false;
     if (Read_Fastener(file, &r.fastener) != 0) return false;
+  } else {
+    // No bolts before version 8: they keep what the caller's record holds,
+    // with the strengths of their material's grade as a fastener block read
+    // from the file derives them, so that the next save and read give the
+    // same rail.
+    Update_Material_Strengths(&r.fastener.material, 0.0, nullptr, 0, nullptr);
   }
   if (v > 8 && !Read_Block_Number(file, &r.crane_class)) return false;
   if (v > 11 && !Read_Block_Number(file, &r.b_k)) return false;

@@ -49,6 +49,27 @@ inline bool Same_Buckling_Fields(const Position_Record& a, const Position_Record
          Same_Section(a.transverse_stiffener, b.transverse_stiffener) && a.a == b.a;
 }
 
+// The two lists and the load data of the load block are the same: counts,
+// designations as texts (what follows a designation's end is no data) and
+// every value.  (The transverse-load switch that blocks of version 3 and
+// older hold is stored by the buckling block since.)
+inline bool Same_Load_Data(const Position_Record& a, const Position_Record& b) {
+  const auto same_list = [](const Load_Combination* x, const Load_Combination* y, int count) {
+    for (int i = 0; i < count; ++i)
+      if (std::strcmp(x[i].designation, y[i].designation) != 0 || x[i].N != y[i].N || x[i].V_z != y[i].V_z ||
+          x[i].M_y != y[i].M_y || x[i].V_y != y[i].V_y || x[i].M_z != y[i].M_z || x[i].M_x != y[i].M_x)
+        return false;
+    return true;
+  };
+  return a.first_count == b.first_count && a.second_count == b.second_count &&
+         same_list(a.first_list, b.first_list, a.first_count) &&
+         same_list(a.second_list, b.second_list, a.second_count) && a.load_flange == b.load_flange &&
+         a.F_GZG == b.F_GZG && a.H_GZG == b.H_GZG && a.F_GZT == b.F_GZT && a.H_GZT == b.H_GZT && a.e_y == b.e_y &&
+         a.n_y == b.n_y && a.a_R == b.a_R && a.wheel_position == b.wheel_position &&
+         a.bottom_flange_reinforced == b.bottom_flange_reinforced && a.x_e == b.x_e && a.s_s == b.s_s &&
+         a.forces_at_unstiffened_centroid == b.forces_at_unstiffened_centroid;
+}
+
 // A position of edition 160 as its initialisation leaves it: the blocks
 // initialised, stiffener sections flat bars.
 inline void Init_Test_Position(Position_Record* p) {

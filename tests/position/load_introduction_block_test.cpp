@@ -8,6 +8,7 @@
 
 #include "position/position_record.h"
 #include "position_test_support.h"
+#include "shell/position_file_text.h"
 #include "support/block_reader_checks.h"
 
 using namespace position_test;
@@ -134,6 +135,32 @@ TEST(Load_Introduction_Block, Reads_Every_Older_Version) {
       EXPECT_TRUE(Same_Input_Dimensions(block.crossing_girder, Flat_Bar(200, 20)));
       EXPECT_EQ(block.transverse_load, 0);
       EXPECT_EQ(block.end_distance, 100.0);
+    }
+    {
+      SCOPED_TRACE("read -> write -> read");
+      const int version = c.version;
+      // Blocks before version 18 hold no crossing girder: it stays the HE280A
+      // of the initialisation, whose dimensions come from the profile
+      // library in single precision (t_w = 8.0000001192 mm) and whose name is
+      // not padded.  The file keeps six decimals and the padded name, so the
+      // girder read back is the same to half a unit of the sixth decimal.
+      const auto same_to_file_precision = [](const Load_Introduction_Block& a, const Load_Introduction_Block& b) {
+        constexpr double SIXTH_DECIMAL = 0.5e-6;  // mm, "%lf"
+        Load_Introduction_Block x = a, y = b;
+        Cross_Section &g = x.crossing_girder, &k = y.crossing_girder;
+        Pad_String_Blanks(g.name, PROFILE_NAME_SIZE);
+        Pad_String_Blanks(k.name, PROFILE_NAME_SIZE);
+        for (double Cross_Section::*d : {&Cross_Section::h, &Cross_Section::t_w, &Cross_Section::b_fo,
+                                         &Cross_Section::t_fo, &Cross_Section::b_fu, &Cross_Section::t_fu,
+                                         &Cross_Section::r}) {
+          if (std::fabs(g.*d - k.*d) > SIXTH_DECIMAL) return false;
+          k.*d = g.*d;
+        }
+        return x == y;
+      };
+      EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Load_Introduction_Block>(
+          [version](std::FILE* f, Load_Introduction_Block* b) { return Read_Load_Introduction_Block(f, b, version); },
+          Read_Current, Write_Load_Introduction_Block, c.text, before, same_to_file_precision));
     }
     For_Each_Token_Start(c.text, [&](std::size_t length) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));

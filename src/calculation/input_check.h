@@ -14,7 +14,21 @@
 // Partial factors that an edition divides by must exceed this.
 inline constexpr double MIN_PARTIAL_FACTOR = 0.001;
 
-// Checks and normalises the position (calculation units: mm, N).  list:
+// Bounds of the magnitudes of the input, chosen generously: a value beyond
+// them belongs to no girder (a typing slip, a damaged or foreign file) and
+// is refused, each with its own list line, before anything is computed
+// with it.  A 12 m deep box girder of 150 mm plates under 200,000 kN stays
+// well inside.
+inline constexpr double MAX_INPUT_LENGTH = 100000.0;   // mm: 100 m, lengths, widths, depths, distances
+inline constexpr double MAX_INPUT_THICKNESS = 1000.0;  // mm: 1 m, plate thicknesses, weld throats, radii
+inline constexpr double MAX_INPUT_FORCE = 1.0e10;      // N: 10^7 kN, forces
+inline constexpr double MAX_INPUT_MOMENT = 1.0e15;     // Nmm: 10^9 kNm, the largest force at the largest length
+inline constexpr double MAX_INPUT_STRENGTH = 10000.0;  // N/mm²: yield and tensile strengths of own values
+inline constexpr double MAX_INPUT_MODULUS = 1.0e7;     // N/mm²: modulus of elasticity of own values
+
+// Checks and normalises the position (calculation units: mm, N).  First of
+// all every input magnitude that the edition uses is held against its
+// bound above (NaN counts as beyond); list:
 // the output list or none (no lines); depth: the print depth 0 to 2;
 // show_boxes: message boxes for the findings (never in a batch run).
 // Returns 0 when the position can be computed, 1 otherwise; a failure of

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calculation/calculation_driver.h"
 #include "calculation_fixtures.h"
 #include "cross_sections/web_geometry.h"
 #include "position/position_input_check.h"
@@ -296,3 +298,95 @@ TEST(Input_Check, Registered_it_is_the_check_the_position_runs_on_its_own) {
   EXPECT_EQ(position->biaxial, 0);
   Set_Position_Input_Check(previous);
 }
+
+namespace {
+
+// A magnitude beyond any girder's is refused before anything is computed
+// with it, each with its own line (the value in exponent form from 1e15 on),
+// and one box per finding.
+TEST(Input_Check, Magnitudes_beyond_their_bounds_are_refused_each_with_its_line) {
+  const Batch_Mode_Scope interactive(false);
+  const std::string box = "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !\n"_cp;
+  struct Row {
+    const char* source;
+    Edition edition;
+    ::Setup setup;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"a girder 1e308 mm deep", PLATE_BUCKLING, [](Position_Record& p) { p.girder.h = 1e308; },
+       {"Fehler: Träger h = 1.0e+308 mm außerhalb der Grenze ±100000 mm"_cp}},
+      {"a web of 1001 mm and a flange of -2000 mm", PLATE_BUCKLING,
+       [](Position_Record& p) { p.girder.t_w = 1001.0, p.girder.b_fu = -2000.0e2; },
+       {"Fehler: Träger t╬\\w╬r = 1001.0 mm außerhalb der Grenze ±1000 mm"_cp,
+        "Fehler: Träger b╬\\fu╬r = -200000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
+      {"a panel 100.001 m long", PLATE_BUCKLING, [](Position_Record& p) { p.a = 100001.0; },
+       {"Fehler: Quersteifenabstand a = 100001.0 mm außerhalb der Grenze ±100000 mm"_cp}},
+      {"N of 2e7 kN and M_y of 2e9 kNm in combination 2", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         Init_Load_Lists(&p, 2);
+         p.first_list[1].N = -2e10;
+         p.first_list[1].M_y = 2e15;
+       },
+       {"Fehler: Lk 2: N = -20000000.0 kN außerhalb der Grenze ±10000000 kN"_cp,
+        "Fehler: Lk 2: M╬\\y╬r = 2000000000.0 kNm außerhalb der Grenze ±1000000000 kNm"_cp}},
+      {"a NaN wheel load", LOAD_INTRODUCTION, [](Position_Record& p) { p.F_GZT = std::nan(""); },
+       {"Fehler: F╬\\z,Ed,GZT╬r = nan kN außerhalb der Grenze ±10000000 kN"_cp}},
+      {"an own yield strength of 20000 N/mm²", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         p.girder.material.own_values = 1;
+         p.girder.material.band[0] = {20000.0, 30000.0};
+         p.girder.material.band[1] = p.girder.material.band[2] = {235.0, 360.0};
+       },
+       {"Fehler: Träger f╬\\y╬r = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp,
+        "Fehler: Träger f╬\\u╬r = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp}},
+      {"a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
+       [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
+       {"Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    row.setup(position.p);
+    const output_test::List_Capture list;
+    int result = -1;
+    const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
+    EXPECT_EQ(result, 1);
+    std::vector<Expected_Line> lines;
+    std::string expected_boxes;
+    for (const std::string& line : row.lines) {
+      lines.push_back({A, line});
+      expected_boxes += box;
+    }
+    EXPECT_EQ(list.text(), Expected_List(lines));
+    EXPECT_EQ(boxes, expected_boxes);
+  }
+}
+
+// The bounds refuse no real girder: a 12 m deep welded box girder of 150 mm
+// plates (flanges 6000 mm, overhangs 100 mm) under N = -200,000 kN and
+// M_y = 1,000,000 kNm passes the check and is computed, its utilisation a
+// finite number (the magnitudes by themselves: well inside every bound).
+TEST(Input_Check, A_12_m_box_girder_of_150_mm_plates_under_200000_kN_is_computed) {
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  Cross_Section& g = position->girder;
+  g = Welded_I(12000.0, 150.0, 6000.0, 150.0);
+  g.kind = PROFILE_BOX;
+  g.b_uo = g.b_uu = 100.0;
+  position->a = 12000.0;
+  Init_Load_Lists(&position.p, 1);
+  position->first_list[0].N = -2.0e8;
+  position->first_list[0].M_y = 1.0e12;
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0);
+  EXPECT_EQ(list.text().find("außerhalb der Grenze"_cp), std::string::npos) << list.text();
+  Calculate_Position(&position.p, nullptr);
+  EXPECT_EQ(position->result_error, 0);
+  ASSERT_NE(position->first_results, nullptr);
+  EXPECT_TRUE(std::isfinite(position->max_U));
+  EXPECT_GT(position->max_U, 0.0);
+  Free_Calculation_Results(&position.p);
+}
+
+}  // namespace

@@ -58,7 +58,9 @@ TEST(EffectiveWidths, G1WebByStressRatio) {
     EXPECT_NEAR(in.b_e1, row.b_e1, 0.05);
     EXPECT_NEAR(in.b_t_eff, row.b_t_eff, 0.05);
     const std::string text = list.text();
-    if (row.sigma_2 < 0.0) EXPECT_TRUE(Contains(text, ",  ψ = -1.000\n"_cp)) << text;
+    if (row.sigma_2 < 0.0) {
+      EXPECT_TRUE(Contains(text, ",  ψ = -1.000\n"_cp)) << text;
+    }
   }
 }
 

@@ -15,19 +15,6 @@ using namespace position_test;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 
-// The inputs of the block; of the crossing girder the stored inputs (its
-// derived values are not stored: the position's check computes them).
-bool operator==(const Load_Introduction_Block& a, const Load_Introduction_Block& b) {
-  return a.serviceability == b.serviceability && a.ultimate == b.ultimate && a.transverse_load == b.transverse_load &&
-         a.load_kind == b.load_kind && Same_Input_Dimensions(a.crossing_girder, b.crossing_girder) &&
-         a.crossing_girder.rolled == b.crossing_girder.rolled && a.crossing_girder.r == b.crossing_girder.r &&
-         std::memcmp(a.crossing_girder.name, b.crossing_girder.name, PROFILE_NAME_SIZE) == 0 &&
-         a.plate_thickness == b.plate_thickness && a.plate_weld == b.plate_weld && a.location == b.location &&
-         a.end_distance == b.end_distance && a.ribs == b.ribs && a.max_U_serviceability == b.max_U_serviceability &&
-         a.max_U_ultimate == b.max_U_ultimate && a.U_transverse_load == b.U_transverse_load && a.U_ribs == b.U_ribs &&
-         a.U_interaction == b.U_interaction && a.max_U == b.max_U && a.ribs_full_height == b.ribs_full_height;
-}
-
 namespace {
 
 std::string Written(const Load_Introduction_Block& block) {
@@ -139,28 +126,9 @@ TEST(Load_Introduction_Block, Reads_Every_Older_Version) {
     {
       SCOPED_TRACE("read -> write -> read");
       const int version = c.version;
-      // Blocks before version 18 hold no crossing girder: it stays the HE280A
-      // of the initialisation, whose dimensions come from the profile
-      // library in single precision (t_w = 8.0000001192 mm) and whose name is
-      // not padded.  The file keeps six decimals and the padded name, so the
-      // girder read back is the same to half a unit of the sixth decimal.
-      const auto same_to_file_precision = [](const Load_Introduction_Block& a, const Load_Introduction_Block& b) {
-        constexpr double SIXTH_DECIMAL = 0.5e-6;  // mm, "%lf"
-        Load_Introduction_Block x = a, y = b;
-        Cross_Section &g = x.crossing_girder, &k = y.crossing_girder;
-        Pad_String_Blanks(g.name, PROFILE_NAME_SIZE);
-        Pad_String_Blanks(k.name, PROFILE_NAME_SIZE);
-        for (double Cross_Section::*d : {&Cross_Section::h, &Cross_Section::t_w, &Cross_Section::b_fo,
-                                         &Cross_Section::t_fo, &Cross_Section::b_fu, &Cross_Section::t_fu,
-                                         &Cross_Section::r}) {
-          if (std::fabs(g.*d - k.*d) > SIXTH_DECIMAL) return false;
-          k.*d = g.*d;
-        }
-        return x == y;
-      };
       EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Load_Introduction_Block>(
           [version](std::FILE* f, Load_Introduction_Block* b) { return Read_Load_Introduction_Block(f, b, version); },
-          Read_Current, Write_Load_Introduction_Block, c.text, before, same_to_file_precision));
+          Read_Current, Write_Load_Introduction_Block, c.text, before, Same_Block_To_File_Precision));
     }
     For_Each_Token_Start(c.text, [&](std::size_t length) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));

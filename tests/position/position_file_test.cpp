@@ -43,17 +43,13 @@ void Expect_Position_Fixed_Point(int edition, const std::string& file) {
   Edition_Position second(edition);
   ASSERT_EQ(Read(saved, second.r), 0) << saved;
   EXPECT_EQ(Written(second.r), saved);
-  const Position_Record& a = first.r;
-  const Position_Record& b = second.r;
-  EXPECT_TRUE(Same_Load_Data(a, b));
-  EXPECT_EQ(a.crane_rail, b.crane_rail);
-  EXPECT_EQ(a.buckling, b.buckling);
-  EXPECT_EQ(a.fatigue_block, b.fatigue_block);
-  EXPECT_EQ(a.material, b.material);
-  EXPECT_EQ(a.safety_factors, b.safety_factors);
-  EXPECT_EQ(a.print_settings, b.print_settings);
-  EXPECT_TRUE(Same_Section(a.girder, b.girder));
-  EXPECT_TRUE(Same_Buckling_Fields(a, b));
+  // The crossing girder of the load introduction to the file's precision
+  // (see Same_Block_To_File_Precision), everything else exactly.  The copy
+  // shares the lists of the first read and is never freed.
+  Position_Record a = first.r;
+  EXPECT_TRUE(Same_Block_To_File_Precision(a.load_intro, second.r.load_intro));
+  a.load_intro = second.r.load_intro;
+  EXPECT_TRUE(Same_Position_Data(a, second.r));
 }
 
 TEST(Position_File, Defaults_Of_Each_Edition_Read_And_Written_Again_Give_The_Same_Bytes) {

@@ -44,12 +44,8 @@ void Expect_Position_Fixed_Point(int edition, const std::string& file) {
   ASSERT_EQ(Read(saved, second.r), 0) << saved;
   EXPECT_EQ(Written(second.r), saved);
   // The crossing girder of the load introduction to the file's precision
-  // (see Same_Block_To_File_Precision), everything else exactly.  The copy
-  // shares the lists of the first read and is never freed.
-  Position_Record a = first.r;
-  EXPECT_TRUE(Same_Block_To_File_Precision(a.load_intro, second.r.load_intro));
-  a.load_intro = second.r.load_intro;
-  EXPECT_TRUE(Same_Position_Data(a, second.r));
+  // (see Same_Block_To_File_Precision), everything else exactly.
+  EXPECT_TRUE(Same_Position_Data_To_File_Precision(first.r, second.r));
 }
 
 TEST(Position_File, Defaults_Of_Each_Edition_Read_And_Written_Again_Give_The_Same_Bytes) {

@@ -123,4 +123,14 @@ inline bool Same_Position_Data(const Position_Record& a, const Position_Record& 
          a.print_settings == b.print_settings && a.c_st == b.c_st && a.a_st_w == b.a_st_w && a.a_st_f == b.a_st_f;
 }
 
+// Same_Position_Data with the load introduction's block compared as
+// Same_Block_To_File_Precision does.  The copy shares the lists of a and is
+// never freed.
+inline bool Same_Position_Data_To_File_Precision(const Position_Record& a, const Position_Record& b) {
+  if (!Same_Block_To_File_Precision(a.load_intro, b.load_intro)) return false;
+  Position_Record aligned = a;
+  aligned.load_intro = b.load_intro;
+  return Same_Position_Data(aligned, b);
+}
+
 }  // namespace position_test

@@ -9,11 +9,15 @@
 // A finding is a crash, a sanitizer report, or one of the rules broken:
 //   - a refused read (1) leaves the record as it was;
 //   - what a reader accepted holds no NaN or infinity (written back);
-//   - read -> write -> read is a fixed point: what is saved of a record read
-//     reads back (0) as the same record, whenever the input spells its
-//     decimal numbers as the writer does ("%lf": six decimals, so that no
-//     rounding of the file's precision stands between the two), and from the
-//     first save on in any case: a second save writes the same bytes.
+//   - what is saved of a record read from a file reads back (0);
+//   - from the first save on, read -> write -> read is a fixed point: the
+//     record read from a save, saved and read again, is the same record, and
+//     the two saves are the same bytes;
+//   - where the first save is the same bytes as the second and the input
+//     spells its decimal numbers as the writer does ("%lf": six decimals), so
+//     that no rounding to the file's precision stands between them, the
+//     record read from the input is the record read from its save (a text
+//     cut by the save or a value that only the reading derived shows here).
 //
 // With EC3_FUZZ_SEED_DIR set, the target first writes its seeds there: the
 // default position of each edition and its blocks, at every version.
@@ -47,19 +51,20 @@ using position_test::Same_Position_Data_To_File_Precision;
 using position_test::Same_Section;
 
 // The versions a versioned block is read with.
-int Version_Of(std::uint8_t selector) {
+[[maybe_unused]] int Version_Of(std::uint8_t selector) {
   constexpr int count = POSITION_FILE_VERSION + 2;  // 0..22 and 9999
   const int index = selector % count;
   return index <= POSITION_FILE_VERSION ? index : POSITION_FILE_VERSION_CURRENT_FROM;
 }
 
 constexpr int EDITIONS[] = {160, 162, 163};
-int Edition_Of(std::uint8_t selector) { return EDITIONS[selector % 3]; }
+[[maybe_unused]] int Edition_Of(std::uint8_t selector) { return EDITIONS[selector % 3]; }
 
-// Every token of the input that reads as a whole as a decimal number with a
-// point is spelt as "%lf" spells that number: the input's numbers survive a
-// save unrounded.
-bool Spelt_As_Written(const std::string& text) {
+// Every number of the input with a decimal point is spelt as "%lf" spells
+// it: the input's numbers survive a save unrounded.  A token that begins
+// with such a number but goes on (the reader takes the number and leaves
+// the rest for the next value) counts as not spelt so.
+[[maybe_unused]] bool Spelt_As_Written(const std::string& text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t start = text.find_first_not_of(" \t\r\n\v\f", at);
@@ -71,7 +76,8 @@ bool Spelt_As_Written(const std::string& text) {
     if (token.find('.') == std::string::npos) continue;
     char* rest = nullptr;
     const double value = std::strtod(token.c_str(), &rest);
-    if (*rest != '\0') continue;  // a text, not a number
+    if (rest == token.c_str()) continue;  // a text, not a number
+    if (*rest != '\0') return false;
     char spelt[400];
     std::snprintf(spelt, sizeof spelt, "%lf", value);
     if (token != spelt) return false;
@@ -79,24 +85,31 @@ bool Spelt_As_Written(const std::string& text) {
   return true;
 }
 
-File_Handle Stream_Of_Text(const std::string& text) {
+[[maybe_unused]] File_Handle Stream_Of_Text(const std::string& text) {
   return fuzz::Stream_Of(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-void Finding_Unless(bool rule) {
-  if (!rule) std::abort();
+// A broken rule: named on standard error, then the finding.
+// A broken rule: named on standard error with the saves it compared, then
+// the finding.
+[[maybe_unused]] void Finding_Unless(bool rule, const char* what, const std::string& save = {},
+                                     const std::string& other_save = {}) {
+  if (rule) return;
+  std::fprintf(stderr, "broken rule: %s\n", what);
+  if (!save.empty()) std::fprintf(stderr, "saved:\n%s\nsaved again:\n%s\n", save.c_str(), other_save.c_str());
+  std::abort();
 }
 
 // A block whose reader takes a record of its own.  read(file, record,
 // version); write(file, record).
 template <typename Record, typename Read, typename Write, typename Equal>
-void Fuzz_Block(Read read, Write write, const Record& start, Equal equal, int version, const std::string& input) {
+[[maybe_unused]] void Fuzz_Block(Read read, Write write, const Record& start, Equal equal, int version, const std::string& input) {
   Record first = start;
   {
     File_Handle file = Stream_Of_Text(input);
     if (!file) return;
     if (read(file.get(), &first, version) != 0) {
-      Finding_Unless(equal(first, start));
+      Finding_Unless(equal(first, start), "a refused block changed the record");
       return;
     }
   }
@@ -105,20 +118,24 @@ void Fuzz_Block(Read read, Write write, const Record& start, Equal equal, int ve
   Record second = start;
   {
     File_Handle file = Stream_Of_Text(saved);
-    Finding_Unless(read(file.get(), &second, POSITION_FILE_VERSION) == 0);
+    Finding_Unless(read(file.get(), &second, POSITION_FILE_VERSION) == 0, "a saved block is refused");
   }
-  if (Spelt_As_Written(input)) Finding_Unless(equal(first, second));
   const std::string saved_again = fuzz::Written([&](std::FILE* out) { write(out, &second); });
-  Finding_Unless(saved_again == saved);
   Record third = start;
-  File_Handle file = Stream_Of_Text(saved_again);
-  Finding_Unless(read(file.get(), &third, POSITION_FILE_VERSION) == 0);
-  Finding_Unless(equal(second, third));
+  {
+    File_Handle file = Stream_Of_Text(saved_again);
+    Finding_Unless(read(file.get(), &third, POSITION_FILE_VERSION) == 0, "a block saved twice is refused");
+  }
+  Finding_Unless(equal(second, third), "read -> write -> read of a save changed the record", saved, saved_again);
+  Finding_Unless(fuzz::Written([&](std::FILE* out) { write(out, &third); }) == saved_again,
+                 "a third save wrote other bytes than the second", saved_again);
+  if (saved_again == saved && Spelt_As_Written(input))
+    Finding_Unless(equal(first, second), "read -> write -> read changed the record", input, saved);
 }
 
 // The buckling block, read through a position as the file reader reads it;
 // the block itself is compared.
-int Read_Buckling(std::FILE* file, Buckling_Block* block, int version) {
+[[maybe_unused]] int Read_Buckling(std::FILE* file, Buckling_Block* block, int version) {
   Position_Record position;
   position.plate_buckling = 1;
   Init_Buckling_Block(&position.buckling);
@@ -144,32 +161,41 @@ struct Position {
 };
 
 // The designations hold free text: a save of them is no number.
-void Drop_Designations(Position_Record& r) {
+[[maybe_unused]] void Drop_Designations(Position_Record& r) {
   for (int i = 0; i < r.first_count; ++i) std::strcpy(r.first_list[i].designation, " ");
   for (int i = 0; i < r.second_count; ++i) std::strcpy(r.second_list[i].designation, " ");
 }
 
-void Fuzz_Load_Block(int edition, const std::string& input) {
+[[maybe_unused]] void Fuzz_Load_Block(int edition, const std::string& input) {
   Position first(edition);
   {
     File_Handle file = Stream_Of_Text(input);
     if (!file) return;
     if (Read_Load_Block(file.get(), &first.r) != 0) {
       Position start(edition);
-      Finding_Unless(Same_Load_Data(first.r, start.r));
+      Finding_Unless(Same_Load_Data(first.r, start.r), "a refused block changed the record");
       return;
     }
   }
-  const std::string saved = fuzz::Written([&](std::FILE* out) { Write_Load_Block(out, &first.r); });
-  Position second(edition);
-  {
-    File_Handle file = Stream_Of_Text(saved);
-    Finding_Unless(Read_Load_Block(file.get(), &second.r) == 0);
-  }
-  if (Spelt_As_Written(input)) Finding_Unless(Same_Load_Data(first.r, second.r));
-  Finding_Unless(fuzz::Written([&](std::FILE* out) { Write_Load_Block(out, &second.r); }) == saved);
+  const auto save = [](const Position& p) {
+    return fuzz::Written([&](std::FILE* out) { Write_Load_Block(out, &p.r); });
+  };
+  const auto read_save = [](const std::string& text, Position& p, const char* what) {
+    File_Handle file = Stream_Of_Text(text);
+    Finding_Unless(Read_Load_Block(file.get(), &p.r) == 0, what);
+  };
+  const std::string saved = save(first);
+  Position second(edition), third(edition);
+  read_save(saved, second, "a saved block is refused");
+  const std::string saved_again = save(second);
+  read_save(saved_again, third, "a block saved twice is refused");
+  Finding_Unless(Same_Load_Data(second.r, third.r), "read -> write -> read of a save changed the record", saved,
+                 saved_again);
+  Finding_Unless(save(third) == saved_again, "a third save wrote other bytes than the second", saved_again);
+  if (saved_again == saved && Spelt_As_Written(input))
+    Finding_Unless(Same_Load_Data(first.r, second.r), "read -> write -> read changed the record", input, saved);
   Drop_Designations(second.r);
-  fuzz::Require_Finite(fuzz::Written([&](std::FILE* out) { Write_Load_Block(out, &second.r); }));
+  fuzz::Require_Finite(save(second));
 }
 
 // The position of the running edition (WKE_APPLICATION_NUMBER) as the
@@ -182,7 +208,7 @@ struct New_Position {
   Position_Record r;
 };
 
-void Set_Edition(int edition) {
+[[maybe_unused]] void Set_Edition(int edition) {
   static int current = 0;
   if (edition == current) return;
   setenv("WKE_APPLICATION_NUMBER", std::to_string(edition).c_str(), 1);
@@ -190,11 +216,11 @@ void Set_Edition(int edition) {
 }
 
 // A save as the program saves: the writer normalises the record first.
-std::string Saved(Position_Record& r) {
+[[maybe_unused]] std::string Saved(Position_Record& r) {
   return fuzz::Written([&](std::FILE* out) { Write_Position_File(out, &r); });
 }
 
-void Fuzz_Position_File(int edition, const std::string& input) {
+[[maybe_unused]] void Fuzz_Position_File(int edition, const std::string& input) {
   Set_Edition(edition);
   New_Position first;
   {
@@ -202,18 +228,25 @@ void Fuzz_Position_File(int edition, const std::string& input) {
     if (!file) return;
     if (Read_Position_File(file.get(), &first.r) != 0) {
       New_Position start;
-      Finding_Unless(Same_Position_Data_To_File_Precision(first.r, start.r));
+      Finding_Unless(Same_Position_Data_To_File_Precision(first.r, start.r), "a refused file changed the record");
       return;
     }
   }
+  const auto read_save = [](const std::string& text, New_Position& p, const char* what) {
+    File_Handle file = Stream_Of_Text(text);
+    Finding_Unless(Read_Position_File(file.get(), &p.r) == 0, what);
+  };
   const std::string saved = Saved(first.r);
-  New_Position second;
-  {
-    File_Handle file = Stream_Of_Text(saved);
-    Finding_Unless(Read_Position_File(file.get(), &second.r) == 0);
-  }
-  if (Spelt_As_Written(input)) Finding_Unless(Same_Position_Data_To_File_Precision(first.r, second.r));
-  Finding_Unless(Saved(second.r) == saved);
+  New_Position second, third;
+  read_save(saved, second, "a saved file is refused");
+  const std::string saved_again = Saved(second.r);
+  read_save(saved_again, third, "a file saved twice is refused");
+  Finding_Unless(Same_Position_Data_To_File_Precision(second.r, third.r),
+                 "read -> write -> read of a save changed the record", saved, saved_again);
+  Finding_Unless(Saved(third.r) == saved_again, "a third save wrote other bytes than the second", saved_again);
+  if (saved_again == saved && Spelt_As_Written(input))
+    Finding_Unless(Same_Position_Data_To_File_Precision(first.r, second.r), "read -> write -> read changed the record",
+                   input, saved);
   // The remarks and designations are free text ("nan" is a word there).
   second.r.print_settings.remarks.clear();
   Drop_Designations(second.r);

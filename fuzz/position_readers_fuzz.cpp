@@ -21,6 +21,7 @@
 //
 // With EC3_FUZZ_SEED_DIR set, the target first writes its seeds there: the
 // default position of each edition and its blocks, at every version.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -244,7 +245,13 @@ struct New_Position {
   Finding_Unless(Same_Position_Data_To_File_Precision(second.r, third.r),
                  "read -> write -> read of a save changed the record", saved, saved_again);
   Finding_Unless(Saved(third.r) == saved_again, "a third save wrote other bytes than the second", saved_again);
-  if (saved_again == saved && Spelt_As_Written(input))
+  // A file of "-1" holds no data: the defaults are built, not read, and
+  // hold section values that only a read derives; the bytes above compare
+  // them.
+  const std::size_t token = input.find_first_not_of(" \t\r\n\v\f");
+  const bool holds_data = token == std::string::npos || input.compare(token, 2, "-1") != 0 ||
+                          (token + 2 < input.size() && !std::isspace(static_cast<unsigned char>(input[token + 2])));
+  if (holds_data && saved_again == saved && Spelt_As_Written(input))
     Finding_Unless(Same_Position_Data_To_File_Precision(first.r, second.r), "read -> write -> read changed the record",
                    input, saved);
   // The remarks and designations are free text ("nan" is a word there).

@@ -218,6 +218,11 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
   if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
   if (read.connection == RAIL_FLOATING) read.means = RAIL_BOLTED;  // clamps with bolts
   Update_Crane_Rail_Properties(&read);
+  // A width or height so large that the section values derived from it
+  // overflow (b_r = 1e200 mm gives I_z = b_r³ h_r/12 = inf) is no rail: such
+  // a block would be saved as "inf" and never read again.
+  for (const double value : {read.b_k, read.b_r, read.h, read.h_r, read.A, read.I_y, read.I_z, read.I_t})
+    if (!std::isfinite(value)) return 1;
   Copy_Crane_Rail(&read, rail);
   return 0;
 }

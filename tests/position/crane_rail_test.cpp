@@ -336,6 +336,34 @@ TEST(Crane_Rail, Blocks_Without_Bolts_Give_The_Bolt_Material_Its_Strengths) {
   }
 }
 
+// Dimensions whose section values overflow (I_z = b_r³ h_r/12 beyond the
+// largest double) are refused: the record would be saved with "inf" and
+// never read again.
+TEST(Crane_Rail, Dimensions_Whose_Section_Values_Overflow_Are_Refused) {
+  Crane_Rail_Record defaults;
+  Set_Crane_Rail_Defaults(&defaults);
+  const std::string block = Written(defaults);
+  struct Row {
+    const char* source;
+    std::size_t token;
+    const char* value;
+  } rows[] = {
+      {"flat bar b_r = 1e200 mm", 2, "1e200"},
+      {"flat bar h = 1e150 mm", 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    std::string text = row.value ? test_support::With_Token(block, row.token, row.value) : block;
+    if (!row.value) text = text.substr(0, text.rfind(' ')) + " 1e150\n";  // h, the last value
+    Crane_Rail_Record rail;
+    Init_Crane_Rail(&rail);
+    const Crane_Rail_Record before = rail;
+    File_Handle in = Stream_Of(text);
+    EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &rail, 22), 1);
+    EXPECT_EQ(rail, before);
+  }
+}
+
 TEST(Crane_Rail, Kranbahn_Lines_At_Defaults) {
   Crane_Rail_Record rail;
   Set_Crane_Rail_Defaults(&rail);

@@ -66,24 +66,17 @@ constexpr int EDITIONS[] = {160, 162, 163};
 // with such a number but goes on (the reader takes the number and leaves
 // the rest for the next value) counts as not spelt so.
 [[maybe_unused]] bool Spelt_As_Written(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t start = text.find_first_not_of(" \t\r\n\v\f", at);
-    if (start == std::string::npos) break;
-    std::size_t end = text.find_first_of(" \t\r\n\v\f", start);
-    if (end == std::string::npos) end = text.size();
-    const std::string token = text.substr(start, end - start);
-    at = end;
-    if (token.find('.') == std::string::npos) continue;
+  bool spelt_so = true;
+  fuzz::For_Each_Token(text, [&](const std::string& token) {
+    if (token.find('.') == std::string::npos) return;
     char* rest = nullptr;
     const double value = std::strtod(token.c_str(), &rest);
-    if (rest == token.c_str()) continue;  // a text, not a number
-    if (*rest != '\0') return false;
+    if (rest == token.c_str()) return;  // a text, not a number
     char spelt[400];
     std::snprintf(spelt, sizeof spelt, "%lf", value);
-    if (token != spelt) return false;
-  }
-  return true;
+    if (*rest != '\0' || token != spelt) spelt_so = false;
+  });
+  return spelt_so;
 }
 
 [[maybe_unused]] File_Handle Stream_Of_Text(const std::string& text) {

@@ -147,6 +147,12 @@ TEST(Position_File, A_Leading_Version_That_Does_Not_Fit_Is_A_Damaged_File) {
     EXPECT_EQ(Read(With_Version(file, version), q.r), 1);
     EXPECT_EQ(Written(q.r), before);
   }
+  {
+    SCOPED_TRACE("-1 with a NUL byte in its token");
+    Edition_Position q(160);
+    Init_New_Position(&q.r);
+    EXPECT_EQ(Read(std::string(" -1\0\0~0\n", 9), q.r), 1);
+  }
   for (const char* version : {"+22", "0022", "2147483647"}) {
     SCOPED_TRACE(version);
     Edition_Position q(160);

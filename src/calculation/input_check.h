@@ -14,6 +14,21 @@
 // Partial factors that an edition divides by must exceed this.
 inline constexpr double MIN_PARTIAL_FACTOR = 0.001;
 
+// Checks and normalises the position (calculation units: mm, N).  list:
+// the output list or none (no lines); depth: the print depth 0 to 2;
+// show_boxes: message boxes for the findings (never in a batch run).
+// Returns 0 when the position can be computed, 1 otherwise; a failure of
+// the girder's section values is passed on as the result after the
+// remaining steps.  Every return leaves the web-width mode 1 and the rib
+// inputs of the load introduction as they were entered.  Before anything
+// else, every input magnitude that the edition uses is held against its
+// bound (MAX_INPUT_* below; NaN counts as beyond).
+int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
+
+// Registers Check_Position_Input as the check that the position file and
+// the defaults of a new position run.
+void Register_Position_Input_Check();
+
 // Bounds of the magnitudes of the input, chosen generously: a value beyond
 // them belongs to no girder (a typing slip, a damaged or foreign file) and
 // is refused, each with its own list line, before anything is computed
@@ -25,18 +40,3 @@ inline constexpr double MAX_INPUT_FORCE = 1.0e10;      // N: 10^7 kN, forces
 inline constexpr double MAX_INPUT_MOMENT = 1.0e15;     // Nmm: 10^9 kNm, the largest force at the largest length
 inline constexpr double MAX_INPUT_STRENGTH = 10000.0;  // N/mm²: yield and tensile strengths of own values
 inline constexpr double MAX_INPUT_MODULUS = 1.0e7;     // N/mm²: modulus of elasticity of own values
-
-// Checks and normalises the position (calculation units: mm, N).  First of
-// all every input magnitude that the edition uses is held against its
-// bound above (NaN counts as beyond); list:
-// the output list or none (no lines); depth: the print depth 0 to 2;
-// show_boxes: message boxes for the findings (never in a batch run).
-// Returns 0 when the position can be computed, 1 otherwise; a failure of
-// the girder's section values is passed on as the result after the
-// remaining steps.  Every return leaves the web-width mode 1 and the rib
-// inputs of the load introduction as they were entered.
-int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
-
-// Registers Check_Position_Input as the check that the position file and
-// the defaults of a new position run.
-void Register_Position_Input_Check();

@@ -97,7 +97,8 @@ constexpr int EDITIONS[] = {160, 162, 163};
 // A block whose reader takes a record of its own.  read(file, record,
 // version); write(file, record).
 template <typename Record, typename Read, typename Write, typename Equal>
-[[maybe_unused]] void Fuzz_Block(Read read, Write write, const Record& start, Equal equal, int version, const std::string& input) {
+[[maybe_unused]] void Fuzz_Block(Read read, Write write, const Record& start, Equal equal, int version,
+                                 const std::string& input) {
   Record first = start;
   {
     File_Handle file = Stream_Of_Text(input);

@@ -33,22 +33,30 @@ std::string Written(Write write) {
   return text;
 }
 
+// Calls each(token) for every whitespace-separated token of the text, as
+// the readers' scanf conversions separate them.
+template <typename Each>
+void For_Each_Token(const std::string& text, Each each) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n\v\f", at);
+    if (start == std::string::npos) break;
+    std::size_t end = text.find_first_of(" \t\r\n\v\f", start);
+    if (end == std::string::npos) end = text.size();
+    each(text.substr(start, end - start));
+    at = end;
+  }
+}
+
 // A finding: a record read from a file holds a number that no file should
 // be able to put there (a token of the written text that reads as a whole as
 // NaN or infinity; texts are padded or hold other characters).
 inline void Require_Finite(const std::string& written) {
-  std::size_t at = 0;
-  while (at < written.size()) {
-    const std::size_t start = written.find_first_not_of(" \t\r\n", at);
-    if (start == std::string::npos) break;
-    std::size_t end = written.find_first_of(" \t\r\n", start);
-    if (end == std::string::npos) end = written.size();
-    const std::string token = written.substr(start, end - start);
+  For_Each_Token(written, [](const std::string& token) {
     char* rest = nullptr;
     const double value = std::strtod(token.c_str(), &rest);
     if (*rest == '\0' && !std::isfinite(value)) std::abort();
-    at = end;
-  }
+  });
 }
 
 // Batch mode: a refused newer block writes no message box.

@@ -27,13 +27,18 @@ fi
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
   -DEC3_FUZZ=ON -DEC3_BUILD_TESTS=OFF > /dev/null
+position_targets=(position_file cross_section buckling crane_rail fatigue load_introduction load_block)
 all_targets=(material fastener safety_factors print_settings nad_ec0 nad_ec2 nad_ec3 nad_ec5 nad_ec6 nad_ec9 nad_file
-  oli_viewer)
+  "${position_targets[@]}" oli_viewer)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 cmake --build build-fuzz -j4 --target "${targets[@]/#/fuzz_}"
 
 # The seed files of each target: the fixtures of its block and the examples.
+# The position targets write their own seeds as well (the default position
+# of each edition and its blocks at every version, EC3_FUZZ_SEED_DIR); their
+# inputs begin with one byte that chooses the edition or the version, so
+# the sample position goes in behind a zero byte (edition 160).
 seeds_of() {
   case $1 in
     material) echo tests/data/materials/material ;;
@@ -58,8 +63,14 @@ for target in "${targets[@]}"; do
   for seed in $(seeds_of "$target"); do
     find "$seed" -type f ! -name '*.md' -exec cp -n {} "$corpus/" \;
   done
+  seed_dir=
+  if [[ " ${position_targets[*]} " == *" $target "* ]]; then
+    seed_dir=$root/$corpus
+    [ "$target" != position_file ] || { printf '\0'; cat examples/component/B001_01.INP; } > "$corpus/sample-160"
+  fi
   echo "== $target: $seconds s"
-  if ! (cd "$findings" && "$root/build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 \
+  if ! (cd "$findings" && EC3_FUZZ_SEED_DIR=$seed_dir "$root/build-fuzz/fuzz/fuzz_$target" \
+        -max_total_time="$seconds" -max_len=65536 \
         -print_final_stats=1 "$root/$corpus" 2> "$root/build-fuzz/$target.log"); then
     status=1
     echo "   finding: see build-fuzz/$target.log and $findings"

@@ -430,12 +430,7 @@ void Close_Result_Section(std::FILE* list) {
   OLI_setBookmark(list, BOOKMARK_RESULT_CLOSE, nullptr);
 }
 
-void Free_Calculation_Results(Position_Record* position) {
-  if (!position) return;
-  Free_Memory(__FILE__, __LINE__, "first_results", position->first_results);
-  Free_Memory(__FILE__, __LINE__, "second_results", position->second_results);
-  position->first_results = position->second_results = nullptr;
-}
+void Free_Calculation_Results(Position_Record* position) { Free_Position_Results(position); }
 
 void Note_Failed_Combination(Calculation_Run* run, int index) {
   std::string& text = run->failed_text;

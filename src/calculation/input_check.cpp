@@ -79,16 +79,20 @@ const Alarm_Message E15 = {
     "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.1lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
     "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp};
 
+// An input magnitude beyond its bound: the quantity with its value and the
+// bound, both in the unit named.
+const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.1lf %s außerhalb der Grenze ±%.0lf %s"_cp,
+                                     "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !"_cp};
+
 enum class Line_Form { ALARM, FAILURE };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// The text of a finding, formatted as every list text is (a number beyond
+// any girder's takes the exponent form).
 std::string Format(const char* format, va_list arguments) {
   char text[600];
-  std::vsnprintf(text, sizeof text, format, arguments);
+  Format_List_Text(text, sizeof text, format, arguments);
   return text;
 }
-#pragma GCC diagnostic pop
 
 // One run of the check: where findings go and whether one was found.
 struct Check_Run {
@@ -371,6 +375,130 @@ int Check_Partial_Factors(Check_Run& run) {
   return refused;
 }
 
+// One kind of input magnitude: its bound in calculation units, and the unit
+// and factor of the list line.
+struct Magnitude_Kind {
+  double bound;
+  const char* unit;
+  double to_unit;  // calculation unit -> unit of the line
+};
+constexpr Magnitude_Kind LENGTH = {MAX_INPUT_LENGTH, "mm", 1.0};
+constexpr Magnitude_Kind THICKNESS = {MAX_INPUT_THICKNESS, "mm", 1.0};
+constexpr Magnitude_Kind FORCE = {MAX_INPUT_FORCE, "kN", 1.0e-3};
+constexpr Magnitude_Kind MOMENT = {MAX_INPUT_MOMENT, "kNm", 1.0e-6};
+constexpr Magnitude_Kind STRENGTH = {MAX_INPUT_STRENGTH, "N/mm²"_cp, 1.0};
+constexpr Magnitude_Kind MODULUS = {MAX_INPUT_MODULUS, "N/mm²"_cp, 1.0};
+
+// Holds each magnitude against its bound; a value beyond it (or NaN) is
+// reported with its own line.
+struct Magnitude_Check {
+  Check_Run& run;
+  int refused = 0;
+
+  void operator()(const std::string& label, double value, const Magnitude_Kind& kind) {
+    if (std::fabs(value) <= kind.bound) return;
+    run.Report(OUT_OF_BOUNDS, Line_Form::ALARM, label.c_str(), value * kind.to_unit, kind.unit,
+               kind.bound * kind.to_unit, kind.unit);
+    refused = 1;
+  }
+
+  // The input dimensions of a section (h, t_w, b_fo, t_fo, b_fu, t_fu, the
+  // overhangs of a box, the fillet radius and the welds); label names it.
+  void Section(const std::string& label, const Cross_Section& s) {
+    (*this)(label + " h", s.h, LENGTH);
+    (*this)(label + " t╬\\w╬r"_cp, s.t_w, THICKNESS);
+    (*this)(label + " b╬\\fo╬r"_cp, s.b_fo, LENGTH);
+    (*this)(label + " t╬\\fo╬r"_cp, s.t_fo, THICKNESS);
+    (*this)(label + " b╬\\fu╬r"_cp, s.b_fu, LENGTH);
+    (*this)(label + " t╬\\fu╬r"_cp, s.t_fu, THICKNESS);
+    (*this)(label + " b╬\\uo╬r"_cp, s.b_uo, LENGTH);
+    (*this)(label + " b╬\\uu╬r"_cp, s.b_uu, LENGTH);
+    (*this)(label + " r", s.r, THICKNESS);
+    (*this)(label + " a╬\\o╬r"_cp, s.a_o, THICKNESS);
+    (*this)(label + " a╬\\u╬r"_cp, s.a_u, THICKNESS);
+  }
+
+  // The user's own strengths and modulus of a material.
+  void Material(const std::string& label, const Material_Record& m) {
+    if (!m.own_values) return;
+    for (int band = 0; band < 3; ++band) {
+      (*this)(label + " f╬\\y╬r"_cp, m.band[band].f_y, STRENGTH);
+      (*this)(label + " f╬\\u╬r"_cp, m.band[band].f_u, STRENGTH);
+    }
+    (*this)(label + " E", m.E, MODULUS);
+  }
+
+  void Combinations(const char* list_name, const Load_Combination* list, int count) {
+    for (int i = 0; list && i < count; ++i) {
+      const Load_Combination& c = list[i];
+      const std::string label = std::string(list_name) + " " + std::to_string(i + 1) + ":";
+      (*this)(label + " N", c.N, FORCE);
+      (*this)(label + " V╬\\z╬r"_cp, c.V_z, FORCE);
+      (*this)(label + " M╬\\y╬r"_cp, c.M_y, MOMENT);
+      (*this)(label + " V╬\\y╬r"_cp, c.V_y, FORCE);
+      (*this)(label + " M╬\\z╬r"_cp, c.M_z, MOMENT);
+      (*this)(label + " M╬\\x╬r"_cp, c.M_x, MOMENT);
+    }
+  }
+};
+
+// Step 0: every input magnitude the edition uses against its bound.  1 when
+// one lies beyond it.
+int Check_Input_Magnitudes(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  Magnitude_Check check{run};
+  check.Section("Träger"_cp, p.girder);
+  check.Material("Träger"_cp, p.girder.material);
+  check.Material("Material", p.material);
+  check("Quersteifenabstand a", p.a, LENGTH);
+  check("Aussparung c╬\\st╬r"_cp, p.c_st, LENGTH);
+  check("Nahtdicke a╬\\st,w╬r"_cp, p.a_st_w, THICKNESS);
+  check("Nahtdicke a╬\\st,f╬r"_cp, p.a_st_f, THICKNESS);
+  if (p.longitudinal_stiffeners) {
+    static const char* const names[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp,
+                                        "Längssteife Untergurt"_cp};
+    for (int g = 0; g < 3; ++g) {
+      const Stiffener_Layout& l = p.layouts[g];
+      if (l.count <= 0) continue;
+      check.Section(names[g], l.section);
+      check(std::string(names[g]) + " d╬\\st,0╬r"_cp, l.d_st0, LENGTH);
+      check(std::string(names[g]) + " d╬\\st╬r"_cp, l.d_st, LENGTH);
+      check(std::string(names[g]) + " a╬\\w╬r"_cp, l.a_w, THICKNESS);
+    }
+  }
+  if (p.transverse_stiffeners) check.Section("Quersteife", p.transverse_stiffener);
+  const char* first_list = p.load_introduction ? "Lk GZG" : "Lk";
+  check.Combinations(first_list, p.first_list, p.first_count);
+  if (p.load_introduction) check.Combinations("Lk GZT", p.second_list, p.second_count);
+  check("F╬\\z,Ed,GZG╬r"_cp, p.F_GZG, FORCE);
+  check("H╬\\y,Ed,GZG╬r"_cp, p.H_GZG, FORCE);
+  check("F╬\\z,Ed,GZT╬r"_cp, p.F_GZT, FORCE);
+  check("H╬\\y,Ed,GZT╬r"_cp, p.H_GZT, FORCE);
+  check("e╬\\y╬r"_cp, p.e_y, LENGTH);
+  check("n╬\\y╬r"_cp, p.n_y, LENGTH);
+  check("a╬\\R╬r"_cp, p.a_R, LENGTH);
+  check("x╬\\e╬r"_cp, p.x_e, LENGTH);
+  check("s╬\\s╬r"_cp, p.s_s, LENGTH);
+  if (p.crane_girder && (p.fatigue || p.load_introduction)) {
+    const Crane_Rail_Record& r = p.crane_rail;
+    check("Schiene b╬\\r╬r"_cp, r.b_r, LENGTH);
+    check("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
+    check("Schiene h", r.h, LENGTH);
+    check("Schiene h╬\\r╬r"_cp, r.h_r, LENGTH);
+    check("Schiene a╬\\w╬r"_cp, r.a_w, THICKNESS);
+    check("Schiene l╬\\w╬r"_cp, r.l_w, LENGTH);
+    check("Schiene e╬\\s╬r"_cp, r.e_s, LENGTH);
+  }
+  if (p.load_introduction) {
+    const Load_Introduction_Block& b = p.load_intro;
+    check("Lasteinleitung t╬\\p╬r"_cp, b.plate_thickness, LENGTH);  // for a support the bearing length
+    check("Lasteinleitung a╬\\w╬r"_cp, b.plate_weld, THICKNESS);
+    check("Lasteinleitung c", b.end_distance, LENGTH);
+    if (b.load_kind == LOAD_BY_CROSSING_GIRDER) check.Section("Lastträger"_cp, b.crossing_girder);
+  }
+  return check.refused;
+}
+
 // Writes the text only with a list and a print depth above 0.
 bool Shows_Info(const Check_Run& run) { return run.list && run.depth > 0; }
 
@@ -471,6 +599,9 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   Rib_Defaults_Guard rib_defaults(position);
   Set_Web_Width_Mode(1);
   const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
+
+  // 0. No magnitude beyond the bounds of any girder.
+  if (Check_Input_Magnitudes(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).
   if (p.plate_buckling) {

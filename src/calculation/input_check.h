@@ -18,9 +18,23 @@
 // Returns 0 when the position can be computed, 1 otherwise; a failure of
 // the girder's section values is passed on as the result after the
 // remaining steps.  Every return leaves the web-width mode 1 and the rib
-// inputs of the load introduction as they were entered.
+// inputs of the load introduction as they were entered.  Before anything
+// else, every input magnitude that the edition uses is held against its
+// bound (MAX_INPUT_* below; NaN counts as beyond).
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
 
 // Registers Check_Position_Input as the check that the position file and
 // the defaults of a new position run.
 void Register_Position_Input_Check();
+
+// Bounds of the magnitudes of the input, chosen generously: a value beyond
+// them belongs to no girder (a typing slip, a damaged or foreign file) and
+// is refused, each with its own list line, before anything is computed
+// with it.  A 12 m deep box girder of 150 mm plates under 200,000 kN stays
+// well inside.
+inline constexpr double MAX_INPUT_LENGTH = 100000.0;   // mm: 100 m, lengths, widths, depths, distances
+inline constexpr double MAX_INPUT_THICKNESS = 1000.0;  // mm: 1 m, plate thicknesses, weld throats, radii
+inline constexpr double MAX_INPUT_FORCE = 1.0e10;      // N: 10^7 kN, forces
+inline constexpr double MAX_INPUT_MOMENT = 1.0e15;     // Nmm: 10^9 kNm, the largest force at the largest length
+inline constexpr double MAX_INPUT_STRENGTH = 10000.0;  // N/mm²: yield and tensile strengths of own values
+inline constexpr double MAX_INPUT_MODULUS = 1.0e7;     // N/mm²: modulus of elasticity of own values

@@ -1,5 +1,6 @@
 #include "output/list_text_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdarg>
@@ -227,12 +228,148 @@ int Print_If_File(std::FILE* list, const char* format, ...) {
   return WKE_STDIO_FCT->fprintf(list, "%s", text.c_str());
 }
 
+namespace {
+
+// One conversion of a printf format: its text ("%-8.3lf") and what it takes.
+struct Conversion {
+  std::string spec;       // from '%' to the conversion character
+  char conversion = '\0';  // d i o u x X c s p n f F e E g G a A %
+  std::string length;     // hh h l ll L j z t, or empty
+};
+
+// Parses the conversion starting at format[0] == '%'; the number of
+// characters it takes.  Star widths and precisions stay in the spec (their
+// int arguments are taken in order by the caller).
+std::size_t Parse_Conversion(const char* format, Conversion* c) {
+  std::size_t i = 1;
+  while (format[i] && std::strchr("-+ #0'", format[i])) ++i;
+  if (format[i] == '*') ++i;
+  while (format[i] >= '0' && format[i] <= '9') ++i;
+  if (format[i] == '.') {
+    ++i;
+    if (format[i] == '*') ++i;
+    while (format[i] >= '0' && format[i] <= '9') ++i;
+  }
+  const std::size_t length_start = i;
+  while (format[i] && std::strchr("hlLjzt", format[i])) ++i;
+  c->length.assign(format + length_start, i - length_start);
+  c->conversion = format[i];
+  if (format[i]) ++i;
+  c->spec.assign(format, i);
+  return i;
+}
+
+// Formats one conversion with its arguments taken from args; appends to out.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+template <typename... Values>
+void Append(std::string& out, const std::string& spec, Values... values) {
+  const int n = std::snprintf(nullptr, 0, spec.c_str(), values...);
+  if (n <= 0) return;
+  std::string piece(static_cast<std::size_t>(n), '\0');
+  std::snprintf(piece.data(), piece.size() + 1, spec.c_str(), values...);
+  out += piece;
+}
+#pragma GCC diagnostic pop
+
+// The conversion with its star arguments (width, precision) and its value.
+template <typename Value>
+void Append_With_Stars(std::string& out, const std::string& spec, int stars, const int* star_values, Value value) {
+  if (stars == 2)
+    Append(out, spec, star_values[0], star_values[1], value);
+  else if (stars == 1)
+    Append(out, spec, star_values[0], value);
+  else
+    Append(out, spec, value);
+}
+
+}  // namespace
+
+int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args) {
+  if (!format) return -1;
+  std::string out;
+  va_list rest;
+  va_copy(rest, args);
+  for (const char* p = format; *p;) {
+    if (*p != '%') {
+      out += *p++;
+      continue;
+    }
+    Conversion c;
+    const std::size_t taken = Parse_Conversion(p, &c);
+    p += taken;
+    if (c.conversion == '%') {
+      out += '%';
+      continue;
+    }
+    int star_values[2] = {0, 0};
+    int stars = 0;
+    for (char ch : c.spec)
+      if (ch == '*' && stars < 2) star_values[stars++] = va_arg(rest, int);
+    const std::string& l = c.length;
+    switch (c.conversion) {
+      case 'd':
+      case 'i':
+        if (l == "l") Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, long));
+        else if (l == "ll") Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, long long));
+        else if (l == "z" || l == "j" || l == "t") Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, long long));
+        else Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, int));
+        break;
+      case 'o':
+      case 'u':
+      case 'x':
+      case 'X':
+        if (l == "l") Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, unsigned long));
+        else if (l == "ll") Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, unsigned long long));
+        else if (l == "z" || l == "j" || l == "t")
+          Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, unsigned long long));
+        else Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, unsigned int));
+        break;
+      case 'c': Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, int)); break;
+      case 's': Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, const char*)); break;
+      case 'p': Append_With_Stars(out, c.spec, stars, star_values, va_arg(rest, void*)); break;
+      case 'n': va_arg(rest, int*); break;  // nothing is stored through a list text
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A': {
+        if (l == "L") {
+          const long double value = va_arg(rest, long double);
+          Append_With_Stars(out, c.spec, stars, star_values, value);
+          break;
+        }
+        const double value = va_arg(rest, double);
+        std::string spec = c.spec;
+        if ((c.conversion == 'f' || c.conversion == 'F') && std::isfinite(value) &&
+            std::fabs(value) >= LIST_FIXED_POINT_LIMIT)
+          spec.back() = c.conversion == 'f' ? 'e' : 'E';
+        Append_With_Stars(out, spec, stars, star_values, value);
+        break;
+      }
+      default:  // an unknown or cut conversion is written as it stands
+        out += c.spec;
+        break;
+    }
+  }
+  va_end(rest);
+  if (buffer && size > 0) {
+    const std::size_t copied = std::min(out.size(), size - 1);
+    std::memcpy(buffer, out.data(), copied);
+    buffer[copied] = '\0';
+  }
+  return static_cast<int>(out.size());
+}
+
 int Write_List_Text(std::FILE* list, const char* format, ...) {
   if (!list) return -1;
   char text[MAX_LIST_TEXT_LENGTH + 1];
   va_list args;
   va_start(args, format);
-  const int length = std::vsnprintf(text, sizeof text, format, args);
+  const int length = Format_List_Text(text, sizeof text, format, args);
   va_end(args);
   if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
 

@@ -28,6 +28,8 @@
 // is written.
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/cp850_text.h"
@@ -61,6 +63,18 @@ inline constexpr int LIST_UNIT_CM = 2;
 
 // Longest formatted text of one Write_List_Text call, in characters.
 inline constexpr int MAX_LIST_TEXT_LENGTH = 999;
+
+// A fixed-point number ("%f", "%F") of this magnitude or more is written in
+// exponent form ("%e" with the same flags, width and precision): 1e308 with
+// "%.1lf" takes "1.0e+308" rather than 311 digits across the page.  Every
+// number of a position that the input check accepts stays far below it.
+inline constexpr double LIST_FIXED_POINT_LIMIT = 1e15;
+
+// vsnprintf for list texts: the same conversions and result, except that a
+// finite fixed-point number of LIST_FIXED_POINT_LIMIT or more in magnitude
+// takes the exponent form.  Every list text goes through it
+// (Write_List_Text).
+int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args);
 
 // Most tab stops of a paragraph.
 inline constexpr int MAX_TAB_STOPS = 100;

@@ -65,15 +65,18 @@ double Calc_Plastic_Moment_Resistance(const Cross_Section* section, double h_w, 
   if (!section || h_w <= ABSENT || gamma_M0 <= ABSENT) return 0.0;
   const double f_y = section->material.f_y;
   const double N_pl_Rd = f_y * section->A / gamma_M0;
-  const bool axial = N_Ed > 0.1;
+  // The axial force reduces the plastic moment in tension as in compression
+  // (EN 1993-1-1 6.2.9.1: the criteria (6.33), (6.34) and n take |N_Ed|).
+  const double N_abs = std::fabs(N_Ed);
+  const bool axial = N_abs > 0.1;
   double f_N_pl = 1.0;
   double N_c_lim = 0.0, n = 0.0, a = 0.0;
   bool reduced = false;
   if (axial) {
     N_c_lim = std::min(f_y * section->t_w * (h_w / 2.0) / gamma_M0, 0.25 * N_pl_Rd);
-    if (N_Ed > N_c_lim + ABSENT) {
+    if (N_abs > N_c_lim + ABSENT) {
       reduced = true;
-      n = N_pl_Rd > ABSENT ? N_Ed / N_pl_Rd : 1.0;
+      n = N_pl_Rd > ABSENT ? N_abs / N_pl_Rd : 1.0;
       a = section->A > ABSENT
               ? (section->A - (section->b_fo * section->t_fo + section->b_fu * section->t_fu)) / section->A
               : 0.0;

@@ -19,8 +19,10 @@ int Check_Web_Slenderness_Limits(const Plate_Record* plate, const Buckling_Stiff
 
 // M_pl,Rd (Nmm) of the section (f_y, A, W_pl,y, flanges) to EN 1993-1-1
 // 6.2.9.1: f_N,pl f_y W_pl,y/gamma_M0 with f_N,pl = (1 - n)/(1 - 0.5 a)
-// between 0 and 1 when N_Ed exceeds N_c,lim (6.33, 6.34), else 1.  0
-// without section or when h_w or gamma_M0 is not above 0.001.
+// between 0 and 1 when |N_Ed| exceeds N_c,lim (6.33, 6.34), else 1, and
+// n = |N_Ed|/N_pl,Rd: tension reduces it as compression does (N_Ed in N,
+// compression positive).  0 without section or when h_w or gamma_M0 is not
+// above 0.001.
 double Calc_Plastic_Moment_Resistance(const Cross_Section* section, double h_w, double gamma_M0, double N_Ed,
                                       std::FILE* list, int depth);
 

@@ -74,6 +74,12 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
   if (v > 7) {
     if (!Read_Block_Number(file, &r.pad) || !Read_Block_Number(file, &r.e_s)) return false;
     if (Read_Fastener(file, &r.fastener) != 0) return false;
+  } else {
+    // No bolts before version 8: they keep what the caller's record holds,
+    // with the strengths of their material's grade as a fastener block read
+    // from the file derives them, so that the next save and read give the
+    // same rail.
+    Update_Material_Strengths(&r.fastener.material, 0.0, nullptr, 0, nullptr);
   }
   if (v > 8 && !Read_Block_Number(file, &r.crane_class)) return false;
   if (v > 11 && !Read_Block_Number(file, &r.b_k)) return false;
@@ -212,6 +218,11 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
   if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
   if (read.connection == RAIL_FLOATING) read.means = RAIL_BOLTED;  // clamps with bolts
   Update_Crane_Rail_Properties(&read);
+  // A width or height so large that the section values derived from it
+  // overflow (b_r = 1e200 mm gives I_z = b_r³ h_r/12 = inf) is no rail: such
+  // a block would be saved as "inf" and never read again.
+  for (const double value : {read.b_k, read.b_r, read.h, read.h_r, read.A, read.I_y, read.I_z, read.I_t})
+    if (!std::isfinite(value)) return 1;
   Copy_Crane_Rail(&read, rail);
   return 0;
 }

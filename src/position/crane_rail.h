@@ -98,8 +98,10 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 // for a negative version or one from 23 to 9998, a missing or damaged value,
 // a switch outside its values (kind 0 to 3, the size index of an A- or F-rail
 // within its table, wear 0 to 2, connection 1 or 2, means 0 to 3, pad 0 or
-// 1, crane class 0 to 9) or a failed material or fastener block: the record
-// is then unchanged.
+// 1, crane class 0 to 9), a failed material or fastener block, or
+// dimensions whose derived section values overflow: the record is then
+// unchanged.  Blocks before version 8 hold no bolts: the record's bolts get
+// the strengths of their material's grade.
 int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version);
 
 // The section "Kranbahn" of the input protocol; depth passes on to the

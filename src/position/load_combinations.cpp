@@ -1,32 +1,15 @@
 #include "position/load_combinations.h"
 
-#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "position/block_tokens.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
 
 namespace {
-
-// One whitespace-separated token into text (size bytes with the end); a
-// longer token fails.
-bool Read_Bounded_Token(std::FILE* file, char* text, std::size_t size) {
-  int c = 0;
-  while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
-  }
-  if (c == EOF) return false;
-  std::size_t length = 0;
-  for (; c != EOF && !std::isspace(c); c = std::fgetc(file)) {
-    if (length + 1 >= size) return false;
-    text[length++] = static_cast<char>(c);
-  }
-  if (c != EOF) std::ungetc(c, file);
-  text[length] = '\0';
-  return true;
-}
 
 Load_Combination New_Combination() {
   Load_Combination c;
@@ -78,6 +61,9 @@ bool Read_Combination(std::FILE* file, bool all_six, Load_Combination& c) {
   if (!Read_Bounded_Token(file, c.designation, sizeof c.designation)) return false;
   Decode_Tildes_To_Blanks(c.designation);
   Trim_String_Blanks(c.designation);
+  // The writer keeps 40 characters: a longer designation would be cut by
+  // the next save, so the file is no file this program wrote.
+  if (std::strlen(c.designation) > LOAD_COMBINATION_NAME_LENGTH) return false;
   if (!Read_Block_Number(file, &c.N) || !Read_Block_Number(file, &c.V_z) || !Read_Block_Number(file, &c.M_y)) return false;
   if (all_six && (!Read_Block_Number(file, &c.V_y) || !Read_Block_Number(file, &c.M_z) || !Read_Block_Number(file, &c.M_x)))
     return false;
@@ -185,6 +171,13 @@ void Free_Load_Lists(Position_Record* record) {
   Free_List(record->second_list);
   record->first_count = 0;
   record->second_count = 0;
+}
+
+void Free_Position_Results(Position_Record* record) {
+  if (!record) return;
+  Free_Memory(__FILE__, __LINE__, "first_results", record->first_results);
+  Free_Memory(__FILE__, __LINE__, "second_results", record->second_results);
+  record->first_results = record->second_results = nullptr;
 }
 
 void Copy_Load_Combination(const Load_Combination* source, Load_Combination* target) {

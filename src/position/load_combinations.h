@@ -48,6 +48,10 @@ void Allocate_Second_Load_List(Position_Record* record, int n);
 // Frees both lists (counts 0, pointers none).  Nothing for none.
 void Free_Load_Lists(Position_Record* record);
 
+// Frees the result arrays of the last calculation (pointers none): they
+// belong to the lists they were computed for.  Nothing for none.
+void Free_Position_Results(Position_Record* record);
+
 // Designation and the six forces, when both are given.
 void Copy_Load_Combination(const Load_Combination* source, Load_Combination* target);
 
@@ -74,6 +78,7 @@ int Write_Load_Block(std::FILE* file, const Position_Record* record);
 // Reads the load block into the record's lists and load data (block
 // versions 0 to 8; older blocks lack values, which are then filled as the
 // program did when they were current).  0; 1 for a newer or negative block
-// version, a missing or damaged value, a designation longer than its field or
-// a list count outside 0..10,000: the record is then unchanged.
+// version, a missing or damaged value, a designation of more than 40
+// characters without its padding blanks (the writer would cut it) or a list
+// count outside 0..10,000: the record is then unchanged.
 int Read_Load_Block(std::FILE* file, Position_Record* record);

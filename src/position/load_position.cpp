@@ -1,5 +1,6 @@
 #include "position/load_position.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -51,10 +52,18 @@ int Load_Position(std::string* problem) {
     if (problem) *problem = text;
     return 1;
   };
-  File_Handle file = Open_Component_File(Program.position_file_suffix.c_str(), "r");
-  if (!file) {
+  // Only a regular file is read: a FIFO or a device in its place would
+  // block the run until something writes into it.
+  errno = 0;
+  File_Handle file = Open_Regular_Component_File(Program.position_file_suffix.c_str());
+  const bool missing = !file && (errno == ENOENT || errno == ENOTDIR);
+  if (missing) {
     if (Program.batch_mode) return refuse("ist nicht vorhanden");
     Init_New_Position(&Current_Position);
+  } else if (!file) {
+    if (Program.batch_mode) return refuse("kann nicht gelesen werden");
+    Report_Read_Error();
+    Reset_Position_To_Defaults(&Current_Position);
   } else {
     if (Read_Position_File(file.get(), &Current_Position) != 0) {
       if (Program.batch_mode) return refuse("kann nicht gelesen werden");

@@ -6,10 +6,12 @@
 
 // Reads the position file (component id and position-file suffix) into
 // Current_Position; without a file a new position, except in batch mode.
-// In batch mode a file that is missing or cannot be read (damaged, a
-// refused version or block) gives one line on standard error naming the
-// file, the same text without the program's name in *problem (when given),
-// and 1; outside batch mode an unreadable file gives the message
+// Only a regular file is opened: a FIFO, device or socket in its place
+// counts, at once, as a file that cannot be read.  In batch mode a file that
+// is missing or cannot be read (damaged, a refused version or block, not a
+// regular file) gives one line on standard error naming the file, the same
+// text without the program's name in *problem (when given), and 1; outside
+// batch mode an unreadable file gives the message
 // "Lesefehler" and the defaults.  Then the national annex stored after the
 // position data (looked for from where the position data ended) is
 // activated.  Outside batch mode the position is then in dialog units.  0,

@@ -7,6 +7,7 @@
 #include "materials/material_record.h"
 #include "materials/safety_factors.h"
 #include "output/print_settings.h"
+#include "position/block_tokens.h"
 #include "position/crane_rail.h"
 #include "position/file_version.h"
 #include "position/load_combinations.h"
@@ -56,11 +57,13 @@ void Convert_Old_File(int v, Position_Record& r) {
 bool Read_Items(std::FILE* file, Position_Record& r) {
   Init_New_Position(&r);
   int version = 0;
-  if (!Read_Block_Number(file, &version)) return false;
-  if (version < 0) {
-    // The file holds no data: a new position with its defaults.
-    Reset_Position_To_Defaults(&r);
-    return true;
+  switch (Read_Leading_Version(file, &version)) {
+    case Leading_Version::NEW_POSITION:
+      // The file holds no data: a new position with its defaults.
+      Reset_Position_To_Defaults(&r);
+      return true;
+    case Leading_Version::DAMAGED: return false;
+    case Leading_Version::NUMBER: break;
   }
   if (!Check_Data_Version(version, POSITION_FILE_VERSION, Program.import_flag)) return false;
   const int v = Layout_Version(version);
@@ -123,9 +126,10 @@ int Read_Position_File(std::FILE* file, Position_Record* record) {
     Free_Load_Lists(copy.get());
     return 1;
   }
+  // The results of the last calculation belong to the lists just replaced:
+  // none of them outlives the read.
   Free_Load_Lists(record);
-  copy->first_results = record->first_results;
-  copy->second_results = record->second_results;
+  Free_Position_Results(record);
   *record = *copy;
   return 0;
 }

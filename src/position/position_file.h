@@ -28,8 +28,11 @@
 int Write_Position_File(std::FILE* file, Position_Record* record);
 
 // Reads a position file of any version into the record, in calculation
-// units.  A negative version gives the default position of the running
-// edition.  Files older than the current layout are converted.  0 on
-// success; 1 for a file newer than the program (with the message, none in
-// batch mode) or a missing or damaged value: the record is then unchanged.
+// units.  The leading version "-1" (exactly) gives the default position of
+// the running edition; any other negative version, one too large for an
+// int or no number at all is a damaged file.  Files older than the current
+// layout are converted.  0 on success: the record's old lists and the
+// results computed for them are freed (no result of another file stays); 1
+// for a file newer than the program (with the message, none in batch mode)
+// or a missing or damaged value: the record is then unchanged.
 int Read_Position_File(std::FILE* file, Position_Record* record);

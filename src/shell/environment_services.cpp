@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -167,22 +168,32 @@ struct Kept_Line {
   std::string Text() const { return !beyond || beyond_only_cr ? Without_Line_End(kept) : kept; }
 };
 
-// Opens a regular file for reading; a FIFO, device or socket in its place is
-// refused (opened without waiting for a writer and closed again).
+}  // namespace
+
 File_Handle Open_Regular_File(const std::string& name) {
   const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return File_Handle();
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(descriptor);
+    errno = EINVAL;
     return File_Handle();
   }
+  // Reads of a regular file never wait; the stream reads as it would
+  // without the flag.
   std::FILE* file = fdopen(descriptor, "rb");
   if (!file) close(descriptor);
   return File_Handle(file);
 }
 
-}  // namespace
+File_Handle Open_Regular_Component_File(const char* suffix) {
+  const std::string path = component_id + (suffix ? suffix : "");
+  if (path.size() > MAX_PATH_LENGTH) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  return Open_Regular_File(path);
+}
 
 void Load_Position_Title(const char* id, const char* suffix) {
   constexpr std::size_t number_length = 6;

@@ -59,6 +59,16 @@ char* Build_Component_Path(char* buffer, const char* suffix, std::size_t size);
 // not open.
 File_Handle Open_Component_File(const char* suffix, const char* mode);
 
+// Opens a regular file for reading.  A FIFO, device or socket in its place
+// is refused at once (opened without waiting for a writer and closed again;
+// errno EINVAL), so that no read can block.  None when the file does not
+// open (errno as open left it: ENOENT for a missing file).
+File_Handle Open_Regular_File(const std::string& name);
+
+// Open_Regular_File of the stored id followed by suffix; none with errno
+// ENAMETOOLONG when the joined path would be longer than 260 characters.
+File_Handle Open_Regular_Component_File(const char* suffix);
+
 // Position number (at most 6 characters) and title (at most 50) of the
 // position, read from the position text file by Load_Position_Title.
 struct Position_Title {

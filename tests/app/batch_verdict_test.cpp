@@ -6,10 +6,18 @@
 // the verdict line of a pass), also where an earlier run had left one.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
@@ -132,6 +140,12 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
        "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
       {"a newer version", [] { return Sample_With(" 22\n", " 23\n"); }, "160", UNREADABLE,
        "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      // 4294967295 wraps to -1, the new-position marker, in an int: read so,
+      // the default girder would be computed under the user's title.
+      {"a version too large for an int", [] { return Sample_With(" 22\n", " 4294967295\n"); }, "160", UNREADABLE,
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
+      {"a negative version other than -1", [] { return Sample_With(" 22\n", " -2\n"); }, "160", UNREADABLE,
+       "Die Positionsdatei B001_01.INP kann nicht gelesen werden."},
       {"an input-check error (panel length 0)",
        [] { return Sample_With(" 0.000000 0.000000 0.000000 2500.000000", " 0.000000 0.000000 0.000000 0.000000"); },
        "160", "", "Fehler in den Eingabedaten !!"},
@@ -161,6 +175,40 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
     EXPECT_NE(List().find(row.in_list), std::string::npos) << List();
     Expect_No_Pass();
   }
+}
+
+// A FIFO as the position file ends the run at once with the read error.
+// Should the program wait for a writer all the same, a watchdog opens the
+// FIFO for writing after WATCHDOG, which ends the wait: the test then fails
+// on the time taken rather than hang.
+TEST_F(Batch_Run, AFifoAsThePositionFileEndsTheRunAtOnce) {
+  constexpr auto WATCHDOG = std::chrono::seconds(30);
+  const std::string fifo = tree_.file("work/B001_01.INP");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::mutex mutex;
+  std::condition_variable done_signal;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!done_signal.wait_for(lock, WATCHDOG, [&] { return done; })) {
+      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = Run(nullptr);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+  }
+  done_signal.notify_one();
+  watchdog.join();
+  EXPECT_LT(elapsed, WATCHDOG);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, UNREADABLE);
+  EXPECT_NE(List().find("Die Positionsdatei B001_01.INP kann nicht gelesen werden."), std::string::npos) << List();
+  Expect_No_Pass();
 }
 
 // Patch loading on the sample (F_z,Ed = 200 kN on the top flange over s_s =

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calculation/calculation_driver.h"
 #include "calculation_fixtures.h"
 #include "cross_sections/web_geometry.h"
 #include "position/position_input_check.h"
@@ -68,6 +70,7 @@ void Ribs(Position_Record& p) {
 
 const Expected_Line::Form A = Expected_Line::ALARM;
 const Expected_Line::Form F = Expected_Line::FAILURE;
+const std::string OUT_OF_BOUNDS_BOX = "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !\n"_cp;
 
 std::vector<Finding_Row> Rows() {
   return {
@@ -193,6 +196,40 @@ std::vector<Finding_Row> Rows() {
        [](Position_Record& p) { p.safety_factors.gamma_M_ser = 0.001; },
        {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M,ser╬r = 0.001 zu gering"_cp}},
        "Fehler: Teilsicherheitsbeiwert γM,ser zu gering !\n"_cp},
+      // Magnitudes beyond any girder's, refused before anything is computed
+      // with them, each with its own line (from 1e15 on in exponent form).
+      {"bounds: a girder 1e308 mm deep", PLATE_BUCKLING, [](Position_Record& p) { p.girder.h = 1e308; },
+       {{A, "Fehler: Träger h = 1.0e+308 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
+      {"bounds: a web of 1001 mm and a flange of -200 m", PLATE_BUCKLING,
+       [](Position_Record& p) { p.girder.t_w = 1001.0, p.girder.b_fu = -2000.0e2; },
+       {{A, "Fehler: Träger t╬\\w╬r = 1001.0 mm außerhalb der Grenze ±1000 mm"_cp},
+        {A, "Fehler: Träger b╬\\fu╬r = -200000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
+       OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+      {"bounds: a panel 100.001 m long", PLATE_BUCKLING, [](Position_Record& p) { p.a = 100001.0; },
+       {{A, "Fehler: Quersteifenabstand a = 100001.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
+      {"bounds: N of 2e7 kN and M_y of 2e9 kNm in combination 2", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         Init_Load_Lists(&p, 2);
+         p.first_list[1].N = -2e10;
+         p.first_list[1].M_y = 2e15;
+       },
+       {{A, "Fehler: Lk 2: N = -20000000.0 kN außerhalb der Grenze ±10000000 kN"_cp},
+        {A, "Fehler: Lk 2: M╬\\y╬r = 2000000000.0 kNm außerhalb der Grenze ±1000000000 kNm"_cp}},
+       OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+      {"bounds: a NaN wheel load", LOAD_INTRODUCTION, [](Position_Record& p) { p.F_GZT = std::nan(""); },
+       {{A, "Fehler: F╬\\z,Ed,GZT╬r = nan kN außerhalb der Grenze ±10000000 kN"_cp}}, OUT_OF_BOUNDS_BOX},
+      {"bounds: an own yield strength of 20000 N/mm²", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         p.girder.material.own_values = 1;
+         p.girder.material.band[0] = {20000.0, 30000.0};
+         p.girder.material.band[1] = p.girder.material.band[2] = {235.0, 360.0};
+       },
+       {{A, "Fehler: Träger f╬\\y╬r = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp},
+        {A, "Fehler: Träger f╬\\u╬r = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp}},
+       OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+      {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
+       [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
+       {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
   };
 }
 
@@ -296,3 +333,33 @@ TEST(Input_Check, Registered_it_is_the_check_the_position_runs_on_its_own) {
   EXPECT_EQ(position->biaxial, 0);
   Set_Position_Input_Check(previous);
 }
+
+namespace {
+
+// The bounds refuse no real girder: a 12 m deep welded box girder of 150 mm
+// plates (flanges 6000 mm, overhangs 100 mm) under N = -200,000 kN and
+// M_y = 1,000,000 kNm passes the check and is computed, its utilisation a
+// finite number (the magnitudes by themselves: well inside every bound).
+TEST(Input_Check, A_12_m_box_girder_of_150_mm_plates_under_200000_kN_is_computed) {
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  Cross_Section& g = position->girder;
+  g = Welded_I(12000.0, 150.0, 6000.0, 150.0);
+  g.kind = PROFILE_BOX;
+  g.b_uo = g.b_uu = 100.0;
+  position->a = 12000.0;
+  Init_Load_Lists(&position.p, 1);
+  position->first_list[0].N = -2.0e8;
+  position->first_list[0].M_y = 1.0e12;
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0);
+  EXPECT_EQ(list.text().find("außerhalb der Grenze"_cp), std::string::npos) << list.text();
+  Calculate_Position(&position.p, nullptr);
+  EXPECT_EQ(position->result_error, 0);
+  ASSERT_NE(position->first_results, nullptr);
+  EXPECT_TRUE(std::isfinite(position->max_U));
+  EXPECT_GT(position->max_U, 0.0);
+  Free_Calculation_Results(&position.p);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -236,6 +238,55 @@ TEST(RelationSigns, CompareInSinglePrecision) {
     EXPECT_STREQ(Get_Relation_Sign_Le(c.a, c.b), c.le);
     EXPECT_STREQ(Get_Relation_Sign_Ge(c.a, c.b), c.ge);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Formatted(const char* format, ...) {
+  char text[MAX_LIST_TEXT_LENGTH + 1];
+  va_list args;
+  va_start(args, format);
+  const int length = Format_List_Text(text, sizeof text, format, args);
+  va_end(args);
+  EXPECT_EQ(length, static_cast<int>(std::string(text).size()));
+  return text;
+}
+
+// A number beyond any girder's takes the exponent form with the field's
+// flags, width and precision; everything else is written as printf writes
+// it (the expected texts are the C library's for the same conversions).
+TEST(ListTextWriter, AbsurdMagnitudesTakeTheExponentFormOtherNumbersStayAsPrintfWritesThem) {
+  struct Row {
+    const char* source;
+    std::string got;
+    std::string expected;
+  } rows[] = {
+      {"1e308 with %.1lf", Formatted("h = %.1lf mm", 1e308), "h = 1.0e+308 mm"},
+      {"-1e20 with %9.2f", Formatted("[%9.2f]", -1e20), "[-1.00e+20]"},
+      {"the limit itself", Formatted("%.0f", 1e15), "1e+15"},
+      {"just below the limit", Formatted("%.1f", 999999999999999.0), "999999999999999.0"},
+      {"%F in upper case", Formatted("%.1F", 2e300), "2.0E+300"},
+      {"infinity stays", Formatted("%.1lf", HUGE_VAL), "inf"},
+      {"an ordinary line", Formatted("%s = %.3lf  %s  %d%%", "U", 0.6474, "<", 1), "U = 0.647  <  1%"},
+      {"widths and precisions from arguments", Formatted("[%*.*f]", 8, 2, 3.14159), "[    3.14]"},
+      {"integers of every length", Formatted("%ld %lld %u %x %c %zu", 7L, 8LL, 9U, 255U, 'A', std::size_t{10}),
+       "7 8 9 ff A 10"},
+      {"%e and %g unchanged", Formatted("%.2e %g", 1e20, 1e20), "1.00e+20 1e+20"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(row.got, row.expected);
+  }
+}
+
+TEST(ListTextWriter, AnAbsurdNumberInTheListIsWrittenInExponentForm) {
+  const List_Capture list;
+  Write_List_Text(list.get(), "b = %.1lf mm\n", 1e308);
+  const std::string text = list.text();
+  EXPECT_NE(text.find("b = 1.0e+308 mm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("00000000000000000000"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -123,6 +123,24 @@ TEST(ShearSection, FlangeAndPlasticMomentsUnderAxialForce) {
   EXPECT_EQ(Calc_Plastic_Moment_Resistance(nullptr, 1500, 1.0, 0.0, nullptr, 0), 0.0);
 }
 
+// A tensile force takes its share of the section as a compressive one does
+// (EN 1993-1-1 6.2.9.1 (6.33) to (6.36), |N_Ed|; EN 1993-1-5 5.4(2) and 7.1
+// for the flanges).  Hand calculation on G1 (N_Ed compression positive):
+// N_Ed = -3000 kN: n = 3000/12 425 = 0.24145, a = 0.42857,
+// f_N,pl = 0.75855/0.78571 = 0.96543, M_pl,Rd = 0.96543 · 7410.6 = 7154.4 kNm;
+// -2000 kN stays below N_c,lim = 2662.5 kN: 7410.6 kNm.  Flanges: f_N,f =
+// 1 - 2000/(2 · 10 000 · 355 · 1e-3) = 0.71831, M_f,Rd = 0.71831 · 5413.75
+// = 3888.75 kNm.
+TEST(ShearSection, TensionReducesThePlasticAndTheFlangeMomentAsCompressionDoes) {
+  const Annex_Scope annex(0);
+  const Cross_Section S = Girder_G1_By_Hand();
+  Plate_Record flange = Steel_Plate(25.0, 400.0, 0.0, 355.0);
+  EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&S, 1500, 1.0, -3000e3, nullptr, 0) / 1e6, 7154.4, 0.1);
+  EXPECT_NEAR(Calc_Plastic_Moment_Resistance(&S, 1500, 1.0, -2000e3, nullptr, 0) / 1e6, 7410.6, 0.05);
+  EXPECT_NEAR(Calc_Flange_Moment_Resistance(&flange, 10000, &flange, 10000, 1500, 1.0, -2000e3, nullptr, 0) / 1e6,
+              3888.75, 0.01);
+}
+
 TEST(ShearSection, SlendernessLimitIsExceededOnlyAboveTheTolerance) {
   const Annex_Scope annex(0);
   // 72 eps/eta with eps = sqrt(235/355): a web exactly at the limit is not

@@ -268,6 +268,20 @@ TEST(Buckling_Block, Reads_Every_Older_Version_By_Its_Legacy_Rules) {
     File_Handle in = Stream_Of(fixture.text);
     ASSERT_EQ(Read_Buckling_Block(in.get(), &position, fixture.version), 0);
     fixture.expect(position);
+    SCOPED_TRACE("read -> write -> read");
+    Buckling_Block untouched;
+    Init_Buckling_Block(&untouched);
+    const int version = fixture.version;
+    EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Buckling_Block>(
+        [version](std::FILE* f, Buckling_Block* b) {
+          Position_Record p;
+          Init_Test_Position(&p);
+          p.buckling = *b;
+          const int result = Read_Buckling_Block(f, &p, version);
+          *b = p.buckling;
+          return result;
+        },
+        Read_Current, Write_Buckling_Block, fixture.text, untouched));
   }
   Program.batch_mode = batch;
 }

@@ -283,6 +283,15 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
     File_Handle in = Stream_Of(c.text);
     ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &rail, c.version), 0);
     c.expect(rail);
+    {
+      SCOPED_TRACE("read -> write -> read");
+      Crane_Rail_Record untouched;
+      Init_Crane_Rail(&untouched);
+      const int version = c.version;
+      EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Crane_Rail_Record>(
+          [version](std::FILE* f, Crane_Rail_Record* r) { return Read_Crane_Rail_Block(f, r, version); }, Read_Current,
+          Write_Crane_Rail_Block, c.text, untouched));
+    }
     const Crane_Rail_Record before = [] {
       Crane_Rail_Record r;
       Set_Crane_Rail_Defaults(&r);
@@ -305,6 +314,53 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
     const Crane_Rail_Record before = read;
     EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &read, version), 1);
     EXPECT_EQ(read, before);
+  }
+}
+
+// Blocks before version 8 hold no bolts.  They keep the caller's bolts,
+// with the strengths of their material's grade (S235 of grade 0: f_y 235,
+// f_u 360 N/mm² for t <= 40 mm, EN 10025-2 Table 7), as a fastener block
+// read from a file has them: a save and a read give the same rail.
+TEST(Crane_Rail, Blocks_Without_Bolts_Give_The_Bolt_Material_Its_Strengths) {
+  Crane_Rail_Record parts;
+  Set_Crane_Rail_Defaults(&parts);
+  for (const int version : {0, 7}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    Crane_Rail_Record rail;
+    Init_Crane_Rail(&rail);
+    ASSERT_EQ(rail.fastener.material.f_y, 0.0);
+    File_Handle in = Stream_Of(Old_Block(version, " 0 0 60.000000 35.000000 1 1 1 1\n", " 1 1 5.0 60.0", 0, 0, parts));
+    ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &rail, version), 0);
+    EXPECT_EQ(rail.fastener.material.f_y, 235.0);
+    EXPECT_EQ(rail.fastener.material.f_u, 360.0);
+  }
+}
+
+// Dimensions whose section values overflow (I_z = b_r³ h_r/12 beyond the
+// largest double) are refused: the record would be saved with "inf" and
+// never read again.
+TEST(Crane_Rail, Dimensions_Whose_Section_Values_Overflow_Are_Refused) {
+  Crane_Rail_Record defaults;
+  Set_Crane_Rail_Defaults(&defaults);
+  const std::string block = Written(defaults);
+  struct Row {
+    const char* source;
+    std::size_t token;
+    const char* value;
+  } rows[] = {
+      {"flat bar b_r = 1e200 mm", 2, "1e200"},
+      {"flat bar h = 1e150 mm", 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    std::string text = row.value ? test_support::With_Token(block, row.token, row.value) : block;
+    if (!row.value) text = text.substr(0, text.rfind(' ')) + " 1e150\n";  // h, the last value
+    Crane_Rail_Record rail;
+    Init_Crane_Rail(&rail);
+    const Crane_Rail_Record before = rail;
+    File_Handle in = Stream_Of(text);
+    EXPECT_EQ(Read_Crane_Rail_Block(in.get(), &rail, 22), 1);
+    EXPECT_EQ(rail, before);
   }
 }
 

@@ -168,6 +168,13 @@ TEST_F(Fatigue_Block_Test, Reads_Every_Older_Version) {
     EXPECT_EQ(block.mean_stress_effect, c.mean_stress_effect);
     EXPECT_EQ(block.check_stress_ranges, c.check_stress_ranges);
     EXPECT_EQ(block.points[1], Notch_Point{});
+    {
+      SCOPED_TRACE("read -> write -> read");
+      const int version = c.version;
+      EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Fatigue_Block>(
+          [version](std::FILE* f, Fatigue_Block* b) { return Read_Fatigue_Block(f, b, version); }, Read_Current,
+          Write_Fatigue_Block, c.text + c.unread, before));
+    }
 
     For_Each_Token_Start(c.text, [&](std::size_t length) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));

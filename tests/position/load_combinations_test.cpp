@@ -73,6 +73,21 @@ void Fill_Load_Introduction(Position_Record& r) {
   r.H_GZT = 7000.0;
 }
 
+// Read -> write -> read is a fixed point: the block read into a position of
+// the edition, written and read again gives the same load data.  false when
+// the first read refuses the block.
+bool Expect_Load_Block_Fixed_Point(int edition, const std::string& block) {
+  Position first(edition);
+  if (Read(block, first.r) != 0) return false;
+  const std::string saved = Written(first.r);
+  Position second(edition);
+  EXPECT_EQ(Read(saved, second.r), 0) << saved;
+  EXPECT_TRUE(Same_Load_Data(first.r, second.r)) << "read -> write -> read changed the load data; saved as:\n"
+                                                   << saved;
+  EXPECT_EQ(Written(second.r), saved);
+  return true;
+}
+
 TEST(Load_Lists, Init_Sizes_The_Lists_By_Edition) {
   struct Case {
     int edition, n, first, second;
@@ -147,6 +162,42 @@ TEST(Load_Block, A_Cut_Or_Damaged_Block_Leaves_The_Record_As_It_Was) {
   }
 }
 
+// The writer keeps 40 characters of a designation: a longer one (the
+// reader's field would take 47) is refused on reading, so that no save cuts
+// what was read; padding blanks around a designation of 40 do not count.
+TEST(Load_Block, A_Designation_The_Writer_Cannot_Keep_Is_Refused) {
+  const auto block = [](const std::string& designation) {
+    return " 8\n 1\n " + designation + " 1 2 3 4 5 6\n 0 0 0 0 0 0 0 0 0 0 0\n 0 0\n 0 0\n";
+  };
+  const std::string forty = "Lk~" + std::string(37, 'x');
+  struct Row {
+    const char* source;
+    std::string designation;
+    bool read;
+  } rows[] = {
+      {"40 characters", forty, true},
+      {"41 characters", forty + "y", false},
+      {"45 characters", forty + "yyyyy", false},
+      {"47 characters, the most the field holds", forty + "yyyyyyy", false},
+      {"40 characters and 5 padding blanks", forty + "~~~~~", true},
+      {"2 leading blanks and 40 characters", "~~" + forty, true},
+      {"41 characters with a blank inside", "Lk~1" + std::string(37, 'x'), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position target(160);
+    Init_Load_Lists(&target.r, 0);
+    const std::string before = Written(target.r);
+    EXPECT_EQ(Read(block(row.designation), target.r), row.read ? 0 : 1);
+    if (row.read) {
+      EXPECT_STREQ(target.r.first_list[0].designation, ("Lk " + std::string(37, 'x')).c_str());
+    } else {
+      EXPECT_EQ(Written(target.r), before);
+    }
+    EXPECT_EQ(Expect_Load_Block_Fixed_Point(160, block(row.designation)), row.read);
+  }
+}
+
 TEST(Load_Block, A_Newer_Block_Is_Refused_With_The_Message_Of_The_Input_File) {
   for (const bool batch : {false, true}) {
     SCOPED_TRACE(batch ? "batch" : "interactive");
@@ -161,6 +212,31 @@ TEST(Load_Block, A_Newer_Block_Is_Refused_With_The_Message_Of_The_Input_File) {
     EXPECT_EQ(Written(p.r), before);
     Program.batch_mode = was;
   }
+}
+
+TEST(Load_Block, Every_Old_Version_Read_Written_And_Read_Again_Gives_The_Same_Load_Data) {
+  struct Row {
+    const char* source;
+    int edition;
+    std::string block;
+  } rows[] = {
+      {"version 0: three forces, F, H, a_R", 160, " 0\n 1\n Lk~1 10 20 30\n 100 200 300\n"},
+      {"version 3: the transverse-load switch in place of e_y", 160, " 3\n 1\n Lk~1 10 20 30\n 100 200 300 1 45 1 1\n"},
+      {"version 6, load introduction: one list for both", 163,
+       " 6\n 2\n A 1 2 3 4 5 6\n B 7 8 9 10 11 12\n 100 200 300 0 45 7.5 0 20 1 1 800\n"},
+      {"version 6, plate buckling", 160, " 6\n 2\n A 1 2 3 4 5 6\n B 7 8 9 10 11 12\n 100 200 300 0 45 7.5 0 20 1 1 800\n"},
+      {"version 7: no ultimate loads", 163,
+       " 7\n 1\n A 1 2 3 4 5 6\n 79600 300 1500 0 0 0 0 0 0 0 0\n 1 0\n B 9 8 7 6 5 4\n"},
+      {"version 8, fatigue with count 0", 162,
+       " 8\n 0\n A 1 2 3 4 5 6\n ~~~ 0 0 0 0 0 0\n 0 0 0 0 0 0 0 0 0 0 0\n 0 0\n 0 0\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_TRUE(Expect_Load_Block_Fixed_Point(row.edition, row.block));
+  }
+  Position filled(163);
+  Fill_Load_Introduction(filled.r);
+  EXPECT_TRUE(Expect_Load_Block_Fixed_Point(163, Written(filled.r)));
 }
 
 TEST(Load_Block, Old_Block_Versions_Are_Filled_As_They_Were_Read_When_Current) {

@@ -8,24 +8,12 @@
 
 #include "position/position_record.h"
 #include "position_test_support.h"
+#include "shell/position_file_text.h"
 #include "support/block_reader_checks.h"
 
 using namespace position_test;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
-
-// The inputs of the block; of the crossing girder the stored inputs (its
-// derived values are not stored: the position's check computes them).
-bool operator==(const Load_Introduction_Block& a, const Load_Introduction_Block& b) {
-  return a.serviceability == b.serviceability && a.ultimate == b.ultimate && a.transverse_load == b.transverse_load &&
-         a.load_kind == b.load_kind && Same_Input_Dimensions(a.crossing_girder, b.crossing_girder) &&
-         a.crossing_girder.rolled == b.crossing_girder.rolled && a.crossing_girder.r == b.crossing_girder.r &&
-         std::memcmp(a.crossing_girder.name, b.crossing_girder.name, PROFILE_NAME_SIZE) == 0 &&
-         a.plate_thickness == b.plate_thickness && a.plate_weld == b.plate_weld && a.location == b.location &&
-         a.end_distance == b.end_distance && a.ribs == b.ribs && a.max_U_serviceability == b.max_U_serviceability &&
-         a.max_U_ultimate == b.max_U_ultimate && a.U_transverse_load == b.U_transverse_load && a.U_ribs == b.U_ribs &&
-         a.U_interaction == b.U_interaction && a.max_U == b.max_U && a.ribs_full_height == b.ribs_full_height;
-}
 
 namespace {
 
@@ -134,6 +122,13 @@ TEST(Load_Introduction_Block, Reads_Every_Older_Version) {
       EXPECT_TRUE(Same_Input_Dimensions(block.crossing_girder, Flat_Bar(200, 20)));
       EXPECT_EQ(block.transverse_load, 0);
       EXPECT_EQ(block.end_distance, 100.0);
+    }
+    {
+      SCOPED_TRACE("read -> write -> read");
+      const int version = c.version;
+      EXPECT_TRUE(test_support::Expect_Read_Write_Read_Fixed_Point<Load_Introduction_Block>(
+          [version](std::FILE* f, Load_Introduction_Block* b) { return Read_Load_Introduction_Block(f, b, version); },
+          Read_Current, Write_Load_Introduction_Block, c.text, before, Same_Block_To_File_Precision));
     }
     For_Each_Token_Start(c.text, [&](std::size_t length) {
       SCOPED_TRACE("cut before byte " + std::to_string(length));

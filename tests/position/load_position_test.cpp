@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "materials/nad_set.h"
 #include "position/position_file.h"
@@ -61,6 +69,46 @@ TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard
   EXPECT_EQ(Load_Position(), 1);
   const std::string error = testing::internal::GetCapturedStderr();
   EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden."), std::string::npos) << error;
+}
+
+// A FIFO in place of the position file would block the read until a writer
+// came; it is refused at once as a file that cannot be read.  Should the
+// open block all the same, a watchdog opens the FIFO for writing after
+// WATCHDOG, which ends the read: the test then fails on the time taken
+// rather than hang.
+TEST_F(Load_Position_Test, A_Fifo_As_The_Position_File_Is_Refused_At_Once) {
+  constexpr auto WATCHDOG = std::chrono::seconds(10);
+  ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+  std::mutex mutex;
+  std::condition_variable done_signal;
+  bool done = false;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (done_signal.wait_for(lock, WATCHDOG, [&] { return done; })) return;
+    const int writer = open(Path().c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  testing::internal::CaptureStderr();
+  const int result = Load_Position();
+  const std::string error = testing::internal::GetCapturedStderr();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+  }
+  done_signal.notify_one();
+  watchdog.join();
+  EXPECT_EQ(result, 1);
+  EXPECT_LT(elapsed, WATCHDOG);
+  EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden."), std::string::npos) << error;
+}
+
+TEST_F(Load_Position_Test, A_Missing_File_In_Batch_Mode_Is_Named_As_Missing) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Load_Position(), 1);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("B001_01.INP ist nicht vorhanden."), std::string::npos) << error;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "position/load_combinations.h"
 #include "position/position_init.h"
 #include "position_test_support.h"
+#include "shell/environment_services.h"
 #include "shell/program_values.h"
 #include "support/block_reader_checks.h"
 #include "support/test_support.h"
@@ -33,6 +34,20 @@ std::string With_Version(const std::string& text, const char* version) {
   return " " + std::string(version) + text.substr(text.find('\n'));
 }
 
+// Read -> write -> read of a whole position file is a fixed point: what a
+// save writes of a position read from a file reads back as that position.
+void Expect_Position_Fixed_Point(int edition, const std::string& file) {
+  Edition_Position first(edition);
+  ASSERT_EQ(Read(file, first.r), 0);
+  const std::string saved = Written(first.r);
+  Edition_Position second(edition);
+  ASSERT_EQ(Read(saved, second.r), 0) << saved;
+  EXPECT_EQ(Written(second.r), saved);
+  // The crossing girder of the load introduction to the file's precision
+  // (see Same_Block_To_File_Precision), everything else exactly.
+  EXPECT_TRUE(Same_Position_Data_To_File_Precision(first.r, second.r));
+}
+
 TEST(Position_File, Defaults_Of_Each_Edition_Read_And_Written_Again_Give_The_Same_Bytes) {
   for (const int edition : {160, 162, 163}) {
     SCOPED_TRACE(edition);
@@ -47,6 +62,7 @@ TEST(Position_File, Defaults_Of_Each_Edition_Read_And_Written_Again_Give_The_Sam
     EXPECT_EQ(Written(q.r), file);
     EXPECT_EQ(q.r.first_count, p.r.first_count);
     EXPECT_EQ(q.r.second_count, p.r.second_count);
+    Expect_Position_Fixed_Point(edition, file);
   }
 }
 
@@ -112,6 +128,60 @@ TEST(Position_File, Versions_Of_The_Current_Layout_And_Newer_Ones) {
     EXPECT_EQ(Written(q.r), before);
     Program.batch_mode = was;
   }
+}
+
+// Only the exact "-1" is the new-position marker.  Any other negative
+// number, a number too large for an int (4294967295 would wrap to -1 in an
+// int) or no number at all is a damaged file: refused, the record as it was.
+TEST(Position_File, A_Leading_Version_That_Does_Not_Fit_Is_A_Damaged_File) {
+  Edition_Position p(160);
+  Reset_Position_To_Defaults(&p.r);
+  const std::string file = Written(p.r);
+  for (const char* version : {"4294967295", "2147483648", "99999999999999999999", "-2", "-2147483649", "-01",
+                              "-1x", "--1", "22.0", "x22"}) {
+    SCOPED_TRACE(version);
+    Edition_Position q(160);
+    Init_New_Position(&q.r);
+    q.r.a = 1234.0;
+    const std::string before = Written(q.r);
+    EXPECT_EQ(Read(With_Version(file, version), q.r), 1);
+    EXPECT_EQ(Written(q.r), before);
+  }
+  {
+    SCOPED_TRACE("-1 with a NUL byte in its token");
+    Edition_Position q(160);
+    Init_New_Position(&q.r);
+    EXPECT_EQ(Read(std::string(" -1\0\0~0\n", 9), q.r), 1);
+  }
+  for (const char* version : {"+22", "0022", "2147483647"}) {
+    SCOPED_TRACE(version);
+    Edition_Position q(160);
+    EXPECT_EQ(Read(With_Version(file, version), q.r), 0);
+    EXPECT_EQ(Written(q.r), file);
+  }
+}
+
+// A read replaces the lists: results computed for the old lists would be
+// indexed by the new counts (a file with three combinations read after one
+// with one), so none of them stays.
+TEST(Position_File, A_Read_Leaves_No_Result_Of_The_File_Read_Before) {
+  Edition_Position p(160);
+  Reset_Position_To_Defaults(&p.r);
+  ASSERT_EQ(p.r.first_count, 1);
+  Edition_Position more(160);
+  Reset_Position_To_Defaults(&more.r);
+  Init_Load_Lists(&more.r, 3);
+  for (int i = 0; i < 3; ++i) more.r.first_list[i].N = -1000.0 * (i + 1);
+  const std::string three = Written(more.r);
+
+  p.r.first_results = static_cast<Buckling_Lk_Result*>(
+      Allocate_Zeroed_Memory(__FILE__, __LINE__, "results", 1, sizeof(Buckling_Lk_Result)));
+  p.r.first_results[0].U = 0.5;
+  ASSERT_EQ(Read(three, p.r), 0);
+  EXPECT_EQ(p.r.first_count, 3);
+  EXPECT_EQ(p.r.first_results, nullptr);
+  EXPECT_EQ(p.r.second_results, nullptr);
+  EXPECT_EQ(p.r.max_U, 0.0);
 }
 
 TEST(Position_File, A_File_Holding_Minus_One_Gives_The_Defaults) {
@@ -224,6 +294,8 @@ TEST(Position_File, Older_Files_Are_Converted_As_The_Program_Then_Worked) {
     EXPECT_EQ(q.r.a, p.r.a);
     EXPECT_EQ(q.r.c_st, 30.0);
     EXPECT_EQ(q.r.a_st_w, p.r.a_st_w);
+    SCOPED_TRACE("read -> write -> read");
+    Expect_Position_Fixed_Point(c.edition, file);
   }
 }
 

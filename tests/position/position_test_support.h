@@ -12,42 +12,9 @@
 #include "position/position_record.h"
 #include "support/file_streams.h"
 #include "support/test_support.h"
+#include "position_records_equal.h"
 
 namespace position_test {
-
-// Every field of the two sections is the same (the name byte for byte).
-inline bool Same_Section(const Cross_Section& a, const Cross_Section& b) {
-  return a.source == b.source && a.kind == b.kind && a.h == b.h && a.t_w == b.t_w && a.b_fo == b.b_fo &&
-         a.t_fo == b.t_fo && a.b_fu == b.b_fu && a.t_fu == b.t_fu && a.b_uo == b.b_uo && a.b_uu == b.b_uu &&
-         a.rolled == b.rolled && a.r == b.r && a.r_2 == b.r_2 && a.a_o == b.a_o && a.a_u == b.a_u &&
-         a.through_welded_top == b.through_welded_top && a.through_welded_bottom == b.through_welded_bottom &&
-         a.hot_finished == b.hot_finished && a.d_w == b.d_w && a.c_fo == b.c_fo && a.c_fu == b.c_fu &&
-         a.A_vy == b.A_vy && a.A_vz == b.A_vz && a.A == b.A && a.U == b.U && a.y_s == b.y_s && a.z_s == b.z_s &&
-         a.y_M == b.y_M && a.z_M == b.z_M && a.I_y == b.I_y && a.I_z == b.I_z && a.I_yz == b.I_yz &&
-         a.I_T == b.I_T && a.I_w == b.I_w && a.alpha == b.alpha && a.W_pl_y == b.W_pl_y && a.W_pl_z == b.W_pl_z &&
-         a.symmetric == b.symmetric && a.new_manager == b.new_manager && a.flange_slope == b.flange_slope &&
-         a.material == b.material && std::memcmp(a.name, b.name, sizeof a.name) == 0;
-}
-
-// The source, kind and the dimensions of the section's input.
-inline bool Same_Input_Dimensions(const Cross_Section& a, const Cross_Section& b) {
-  return a.source == b.source && a.kind == b.kind && a.h == b.h && a.t_w == b.t_w && a.b_fo == b.b_fo &&
-         a.t_fo == b.t_fo && a.b_fu == b.b_fu && a.t_fu == b.t_fu;
-}
-
-inline bool Same_Layout(const Stiffener_Layout& a, const Stiffener_Layout& b) {
-  return a.count == b.count && Same_Section(a.section, b.section) && a.d_st0 == b.d_st0 && a.d_st == b.d_st &&
-         a.a_w == b.a_w && a.side == b.side;
-}
-
-// The position fields that an old buckling block fills, and the block.
-inline bool Same_Buckling_Fields(const Position_Record& a, const Position_Record& b) {
-  for (int g = 0; g < 3; ++g)
-    if (!Same_Layout(a.layouts[g], b.layouts[g])) return false;
-  return a.buckling == b.buckling && a.longitudinal_stiffeners == b.longitudinal_stiffeners &&
-         a.transverse_stiffeners == b.transverse_stiffeners &&
-         Same_Section(a.transverse_stiffener, b.transverse_stiffener) && a.a == b.a;
-}
 
 // A position of edition 160 as its initialisation leaves it: the blocks
 // initialised, stiffener sections flat bars.

@@ -1,6 +1,9 @@
-// The four checks every reader of a record block of the position file
+// The five checks every reader of a record block of the position file
 // takes: the block written and read back gives the record and the same bytes
-// again; the block cut at every token boundary is refused and leaves the
+// again; read -> write -> read is a fixed point (what a save writes of a
+// record read from a file reads back as the same record; the tests take it
+// for every old-version fixture too); the block cut at every token boundary
+// is refused and leaves the
 // caller's record as it was; a block of a newer version is refused with the
 // message that the input file is newer than the program (no message in
 // batch mode), the record again as it was; a damaged block (a negative
@@ -17,6 +20,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,9 +138,45 @@ void Expect_Damaged_Numbers_Refused(int (*read)(std::FILE*, Record*), const std:
 }
 
 
-// The first two checks, for blocks that have no version of their own (they
-// follow the version of the file they stand in): the round trip, and the
-// block cut at every token boundary refused with the record as it was.
+// Read -> write -> read is a fixed point: the record that `read` takes from
+// the bytes (the reader of the bytes' version), written by the current
+// writer and read back by the current reader `read_current`, is the same
+// record, and writing it again gives the same bytes.  A save of a position
+// must not change what was read from its file.  `untouched` is what both
+// reads read into.  Returns false, without further checks, when `read`
+// refuses the bytes: the caller says whether it must accept them.
+template <typename Record>
+bool Expect_Read_Write_Read_Fixed_Point(
+    const std::function<int(std::FILE*, Record*)>& read, const std::function<int(std::FILE*, Record*)>& read_current,
+    const std::function<int(std::FILE*, const Record*)>& write, const std::string& bytes, const Record& untouched,
+    const std::function<bool(const Record&, const Record&)>& equal = std::equal_to<Record>()) {
+  Record first = untouched;
+  File_Handle in = Stream_Of(bytes);
+  if (read(in.get(), &first) != 0) return false;
+  File_Handle out(std::tmpfile());
+  EXPECT_EQ(write(out.get(), &first), 0);
+  const std::string saved = Contents_Of(out.get());
+  Record second = untouched;
+  File_Handle again = Stream_Of(saved);
+  EXPECT_EQ(read_current(again.get(), &second), 0) << saved;
+  EXPECT_TRUE(equal(first, second)) << "read -> write -> read changed the record; saved as:\n" << saved;
+  File_Handle rewritten(std::tmpfile());
+  EXPECT_EQ(write(rewritten.get(), &second), 0);
+  EXPECT_EQ(Contents_Of(rewritten.get()), saved);
+  return true;
+}
+
+// The same for a reader of the current version only.
+template <typename Record>
+bool Expect_Read_Write_Read_Fixed_Point(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*),
+                                        const std::string& bytes, const Record& untouched) {
+  return Expect_Read_Write_Read_Fixed_Point<Record>(read, read, write, bytes, untouched);
+}
+
+// The first three checks, for blocks that have no version of their own (they
+// follow the version of the file they stand in): the round trip, the fixed
+// point read -> write -> read of the written block, and the block cut at
+// every token boundary refused with the record as it was.
 // `record` should differ from `untouched` in every field the block holds, so
 // that a value dropped or taken from the wrong place shows; `untouched` is
 // what the reader reads into.
@@ -157,6 +197,10 @@ void Check_Block_Round_Trip_And_Cuts(int (*read)(std::FILE*, Record*), int (*wri
     ASSERT_EQ(write(again.get(), &read_back), 0);
     EXPECT_EQ(Contents_Of(again.get()), block);
   }
+  {
+    SCOPED_TRACE("read -> write -> read");
+    EXPECT_TRUE(Expect_Read_Write_Read_Fixed_Point(read, write, block, untouched));
+  }
 
   // Every cut before the start of a token leaves out at least that token.
   for (std::size_t length = 0; length < block.size(); ++length) {
@@ -171,9 +215,10 @@ void Check_Block_Round_Trip_And_Cuts(int (*read)(std::FILE*, Record*), int (*wri
   }
 }
 
-// The four checks for one record (see Check_Block_Round_Trip_And_Cuts): the
-// round trip, every cut, a newer version, and damaged numbers (a negative
-// version, each floating-point number spelt as NaN or infinity).
+// The five checks for one record (see Check_Block_Round_Trip_And_Cuts): the
+// round trip, the fixed point, every cut, a newer version, and damaged
+// numbers (a negative version, each floating-point number spelt as NaN or
+// infinity).
 template <typename Record>
 void Check_Block_Reader(int (*read)(std::FILE*, Record*), int (*write)(std::FILE*, const Record*),
                         const Record& record, const Record& untouched) {

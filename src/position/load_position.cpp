@@ -62,7 +62,7 @@ int Load_Position(std::string* problem) {
     Init_New_Position(&Current_Position);
   } else if (!file) {
     if (Program.batch_mode) return refuse("kann nicht gelesen werden");
-    Report_Read_Error();
+    Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
     Reset_Position_To_Defaults(&Current_Position);
   } else {
     if (Read_Position_File(file.get(), &Current_Position) != 0) {

@@ -14,7 +14,7 @@
 //       a page builder ran for tab T; R is Results_Up_To_Date and u the
 //       position's max U as they were, after which both are set to 0 and
 //       -9, so that the next line shows whether the position was computed
-//       in between; D counts the page copies' switches to calculation units
+//       in between; D counts the position's switches to calculation units
 //       less those back (0 between actions); H the girder's height (mm); P
 //       the warning before a large printout pending; G the position's gamma_M1
 //   "preview settings kept|changed"  tab 4's field asked for the preview of
@@ -74,8 +74,9 @@ void Say(const char* format, auto... values) {
   std::fflush(stdout);
 }
 
-// Switches of the page copies to calculation units less those back.
-int Unit_Depth = 0;
+// Switches of the position to calculation units less those back; the
+// position read at the start is in calculation units.
+int Unit_Depth = 1;
 
 // The field every page binds: a hot spot at content (20, 20)-(220, 60),
 // screen (29, 75)-(229, 115) on the main sheet.
@@ -121,15 +122,27 @@ Page_Services Doubles() {
     return answer;
   };
   s.clear_load_tables = [] { Say("clear tables"); };
-  s.store_load_tables = [](Position_Record*) {};
   s.check_details_page_options = [](Position_Record*, int) { Say("page options"); };
   s.set_load_editor_mode = [](int mode) {
     Say("editor mode %d", mode);
     return mode;
   };
-  s.convert_details_from_dialog = [](Position_Record*) { ++Unit_Depth; };
-  s.convert_details_to_dialog = [](Position_Record*) { --Unit_Depth; };
   return s;
+}
+
+// The unit switch as the pages extend it, counted: the seven fields are
+// scaled as without pages.
+Unit_Conversion_Hook Counting_Unit_Switch() {
+  Unit_Conversion_Hook hook;
+  hook.to_calculation = [](Position_Record* p) {
+    ++Unit_Depth;
+    Scale_Dialog_Unit_Fields(p, false, nullptr, nullptr);
+  };
+  hook.to_dialog = [](Position_Record* p) {
+    Scale_Dialog_Unit_Fields(p, true, nullptr, nullptr);
+    --Unit_Depth;
+  };
+  return hook;
 }
 
 // The sample as the position of the file, with the variables applied.
@@ -165,6 +178,7 @@ int Prepare_Position(const std::string& name) {
 int Session() {
   Register_Position_Input_Check();
   Set_Page_Services(Doubles());
+  Set_Unit_Conversion_Hook(Counting_Unit_Switch());
   const std::string file = std::to_string(Knob("SCENARIO_FILE", 1));
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "_%02d", Knob("SCENARIO_FILE", 1));

@@ -424,3 +424,11 @@ Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block) {
       for (auto& stresses : b.combination_stresses) stresses[i] = 0.0;
   return block;
 }
+
+void Keep_Switched_Off_Stresses(Buckling_Block* block, const Buckling_Block& shown) {
+  if (!block) return;
+  for (int i = 0; i < COMBINATIONS; ++i)
+    if (!combination_switches[i])
+      for (int component = 0; component < 4; ++component)
+        block->combination_stresses[component][i] = shown.combination_stresses[component][i];
+}

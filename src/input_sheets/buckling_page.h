@@ -49,3 +49,8 @@ Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block);
 // for none).
 Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block);
 
+// The page keeps the values of a switched-off combination while it is
+// shown: the refresh after every change (Check_Details_Page_Options), whose
+// round trip through calculation units clears them in the block it checks,
+// puts them back from the block as shown before it.  Nothing for none.
+void Keep_Switched_Off_Stresses(Buckling_Block* block, const Buckling_Block& shown);

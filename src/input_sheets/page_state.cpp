@@ -252,11 +252,13 @@ int Check_Details_Page_Options(Position_Record* position, int show_messages) {
   if (!position) return 1;
   Position_Record& p = *position;
   if (p.crane_girder) Make_Rail_Options_Consistent(p.crane_rail, Details_Page);
+  const Buckling_Block shown = p.buckling;
   Convert_Details_From_Dialog(&p);
   if (p.fatigue) p.direct_stress_input = 0;
   const int result = Check_Position_Input(&p, nullptr, 0, show_messages);
   Set_Damage_Equivalence_Factors(&p, nullptr);
   Convert_Details_To_Dialog(&p);
+  Keep_Switched_Off_Stresses(&p.buckling, shown);
   return result;
 }
 

@@ -99,7 +99,8 @@ void Convert_Details_From_Dialog(Position_Record* position);
 // strengths raised to at least f_yb 640, f_ub 800 N/mm², a class below 8.8
 // raised to 8.8 and one above 10.9 lowered to 10.9 (EN 1993-1-8 Table 3.1).
 // The fatigue edition has no single panel.  The damage equivalence factors
-// follow the crane class.  Returns the check's result: 1 when the input has
+// follow the crane class.  A switched-off stress combination keeps its
+// values on the page (Keep_Switched_Off_Stresses).  Returns the check's result: 1 when the input has
 // errors, else 0; 1 for none.
 int Check_Details_Page_Options(Position_Record* position, int show_messages);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/buckling_page.h"
@@ -11,8 +12,10 @@
 #include "input_sheets/unit_round_trip.h"
 #include "materials/fastener_catalogue.h"
 #include "position/load_combinations.h"
+#include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/position_read_count.h"
+#include "shell/environment_services.h"
 #include "widgets/screen_colours.h"
 
 namespace {
@@ -368,6 +371,31 @@ TEST(Buckling_Conversion, SwitchesAreDerivedOnlyAfterARead) {
   Set_Combination(b, 0, 7.0, 0.0, 0.0, 0.0);
   Convert_Buckling_From_Dialog(&b);
   EXPECT_EQ(b.combination_stresses[STRESS_SIGMA_X_TOP][0], 7.0);
+}
+
+// A position read over the shown one (an import of position data, or a
+// file opened again) brings its own combinations: the switches follow its
+// stresses, so that its third and fourth combination keep their values.
+TEST(Buckling_Conversion, AnImportedPositionKeepsItsCombinationStresses) {
+  Test_Position shown, imported;
+  Read_Edition(shown, calculation_test::PLATE_BUCKLING);
+  Read_Edition(imported, calculation_test::PLATE_BUCKLING);
+  Set_Combination(imported->buckling, 2, 150.0, 0.0, 0.0, 0.0);
+  Set_Combination(imported->buckling, 3, 80.0, 40.0, 25.0, 0.0);
+  File_Handle file(std::tmpfile());
+  ASSERT_EQ(Write_Position_File(file.get(), &imported.p), 0);
+
+  Convert_Details_To_Dialog(&shown.p);  // no combination stored: all off
+  Convert_Details_From_Dialog(&shown.p);
+  std::rewind(file.get());
+  ASSERT_EQ(Read_Position_File(file.get(), &shown.p), 0);
+  Convert_Details_To_Dialog(&shown.p);
+  Convert_Details_From_Dialog(&shown.p);
+  const auto& stresses = shown->buckling.combination_stresses;
+  EXPECT_EQ(stresses[STRESS_SIGMA_X_TOP][2], 150.0);
+  EXPECT_EQ(stresses[STRESS_SIGMA_X_TOP][3], 80.0);
+  EXPECT_EQ(stresses[STRESS_SIGMA_X_BOTTOM][3], 40.0);
+  EXPECT_EQ(stresses[STRESS_TAU][3], 25.0);
 }
 
 TEST(Buckling_Conversion, LengthsAreCentimetresOnThePageAndComeBackBitForBit) {

@@ -21,8 +21,8 @@
 //   profile:  ALLOWED the allowed kinds ("4,5,7,10,13,8,1,16" by default),
 //             DETAILED 1, SOURCE the girder's source, KIND its kind, NAME
 //             its library name, ROLLED 0 or 1, TOP_BUTT 1 a butt weld on
-//             top, TWO 1 a second panel of the web stiffeners' section
-//             (allowed 0) below the first.
+//             top, TWO 1 a second panel below the first: the web
+//             stiffeners' section, the library's L70X7, any kind allowed.
 // At the end a scenario prints what the saved file does not hold.
 //
 // Pages (content pixels):
@@ -133,6 +133,11 @@ int Profile() {
     g.rolled = Switch("ROLLED", g.rolled);
     g.through_welded_top = Switch("TOP_BUTT", 0);
     if (const char* name = std::getenv("NAME")) std::snprintf(g.name, sizeof g.name, "%s", name);
+    if (Switch("TWO", 0)) {
+      Cross_Section& stiffener = p.layouts[LAYOUT_WEB].section;
+      stiffener.source = SECTION_SOURCE_LIBRARY;
+      std::snprintf(stiffener.name, sizeof stiffener.name, "%s", "L70X7");
+    }
   });
   const int result = input_sheet_test::Run_Page_Host(Options([](const Page_Frame& frame) {
     Reset_Profile_Panel_Count(0);

@@ -17,6 +17,7 @@
 //     (the single panel's session has a screen 800 high, the others 760).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -147,3 +148,164 @@ TEST(Buckling_Session, StressCombinationsAreEditedSwitchedOffAndOn) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Profile panel
+//
+// The girder's panel at x 20, y 30: the source buttons at (40, 30) and
+// (40, 48); parametric: the kind list at (185, 70), whose open pop-up has
+// row k's baseline at screen y 143 + 13 k with the text from x 199; the
+// dimension fields at x 220 from y 92.  Library: the manager's button at
+// (300, 20), 50 x 24.
+
+namespace {
+
+// How many pixels of the colour (0xRRGGBB) the text band of a pop-up row
+// holds: from 9 above its baseline down to it, x from 199 to 260.
+int Row_Pixels(const PNG_Image& image, int baseline, int rgb) {
+  int n = 0;
+  for (int y = baseline - 9; y <= baseline; ++y)
+    for (int x = 199; x <= 260; ++x) n += input_sheet_test::Pixel(image, x, y) == rgb;
+  return n;
+}
+
+constexpr const char* TYPE_MESSAGE = "Gew\\x84hlter Profiltyp ist in der Bibliothek nicht vorhanden.";
+
+std::map<std::string, std::string> Parametric_I() {
+  return {{"SOURCE", "0"}, {"KIND", "4"}, {"ROLLED", "0"}, {"DETAILED", "1"}};
+}
+
+}  // namespace
+
+// The girder of plate buckling: kinds 4, 5, 7, 10, 13, 8, 1, 16.  The open
+// list shows entry 0 blue, the flat bar green, the angle silver, the H
+// profile black (the I profile is the chosen, highlighted row) and the
+// hollow rectangle brown; picking the angle gives the message and the I
+// profile again.
+TEST(Profile_Session, PickingAKindNotAllowedGivesTheMessageAndTheFirstAllowed) {
+  const Session s = Run_Session("profile",
+                                "snapshot start.png\nclick 204 121\nsnapshot popup.png\nclick 210 179\n"
+                                "expect_message \"" + std::string(TYPE_MESSAGE) + "\"\n",
+                                Parametric_I());
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
+  EXPECT_TRUE(Contains(s.run.out(), "girder kind 4 ")) << s.run.out();
+  EXPECT_EQ(s.record().girder.kind, PROFILE_I);
+  PNG_Image popup;
+  std::string error;
+  ASSERT_EQ(Read_PNG_File(s.run.file("popup.png").c_str(), &popup, &error), 0) << error;
+  const struct {
+    int row;
+    int rgb;
+  } rows[] = {{0, 0x0402FC}, {1, 0x008000}, {3, 0xC0C0C0}, {5, 0x000000}, {8, 0x804000}, {16, 0x008000}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    EXPECT_GT(Row_Pixels(popup, 143 + 13 * row.row, row.rgb), 0);
+  }
+  Expect_Golden(s.run, "start.png", "profile_panel_detailed_welded_i.png");
+}
+
+// A simplified I: the flange width typed reaches the bottom flange at the
+// next build, and the saved section is symmetric.
+TEST(Profile_Session, TheSimplifiedFlangeWidthReachesTheBottomFlange) {
+  std::map<std::string, std::string> knobs = Parametric_I();
+  knobs["DETAILED"] = "0";
+  const Session s = Run_Session("profile", Type_Into(220, 136, "250"), knobs);
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  const Position_Record r = s.record();
+  EXPECT_EQ(r.girder.b_fo, 250.0);
+  EXPECT_EQ(r.girder.b_fu, 250.0);
+}
+
+namespace {
+
+// The environment's new profile manager, played by a shell script in a
+// program directory of its own that answers with the name given.
+struct Profile_Manager_Double {
+  test_support::Temporary_Directory exec, temp;
+  explicit Profile_Manager_Double(const std::string& answer) {
+    test_support::Write_File(exec.file("Lorvik.exe"), "");
+    const std::string script = "#!/bin/sh\nsleep 0.2\necho '" + answer + "' > \"$TEMP/PROFIL\"\n";
+    test_support::Write_File(exec.file("Lorvik"), script);
+    std::filesystem::permissions(exec.file("Lorvik"), std::filesystem::perms::owner_all);
+  }
+  std::map<std::string, std::string> Knobs(const char* allowed) const {
+    return {{"EXEC", exec.path().string()},
+            {"TEMP", temp.path().string()},
+            {"WKE_SPAWNED_WINDOW", "WKE - Profilmanager 2.0"},
+            {"SOURCE", "1"},
+            {"NAME", "HE 300 A"},
+            {"ALLOWED", allowed}};
+  }
+};
+
+constexpr const char* PRESS_MANAGER = "click 334 87\nclick 700 450\n";
+
+}  // namespace
+
+// The manager gets the last name as its default (blanks as '~') and the
+// families of the allowed kinds as its filter; its HE 300 B is taken as a
+// profile of the I family with the library's dimensions (EN 10365: h 300,
+// b 300, t_w 11, t_f 19, r 27).
+TEST(Profile_Session, TheManagersProfileTakesTheAllowedKind) {
+  const struct {
+    const char* source;
+    const char* allowed;
+    const char* filter;
+  } cases[] = {{"I profiles only", "4", "FILTER=D\xAF"}, {"every kind", "0", "FILTER=ZKULTDR\xAF"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Profile_Manager_Double manager("HE 300 B");
+    const Session s = Run_Session("profile", PRESS_MANAGER, manager.Knobs(c.allowed));
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    EXPECT_TRUE(Contains(s.run.trace(), "/Lorvik TRANSFER DEFAULT=HE~300~A " + std::string(c.filter)))
+        << s.run.trace();
+    const Position_Record r = s.record();
+    EXPECT_TRUE(Is_I_Like(r.girder.kind)) << r.girder.kind;
+    EXPECT_TRUE(Contains(r.girder.name, "HE 300 B")) << r.girder.name;
+    constexpr double LIBRARY_FLOAT = 1e-4;  // mm: the library's single-precision cm
+    EXPECT_NEAR(r.girder.h, 300.0, LIBRARY_FLOAT);
+    EXPECT_NEAR(r.girder.t_w, 11.0, LIBRARY_FLOAT);
+    EXPECT_NEAR(r.girder.t_fo, 19.0, LIBRARY_FLOAT);
+  }
+}
+
+// A name longer than the section's 39 characters is no profile of the
+// library: it is refused with the message, never cut to one.
+TEST(Profile_Session, AManagersNameTooLongForTheSectionIsRefused) {
+  const std::string long_name = "HE 300 B" + std::string(52, 'X');
+  const Profile_Manager_Double manager(long_name);
+  const Session s = Run_Session("profile", std::string(PRESS_MANAGER) + "expect_message \"" + TYPE_MESSAGE + "\"\n",
+                                manager.Knobs("0"));
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
+  const Position_Record r = s.record();
+  EXPECT_TRUE(Contains(r.girder.name, "HE 300 A")) << r.girder.name;
+  EXPECT_FALSE(Contains(r.girder.name, "XXX"));
+}
+
+// A library angle where only I profiles are allowed: the name is blanked,
+// the message shown once however often the page is built.
+TEST(Profile_Session, ALibraryProfileOfAKindNotAllowedIsClearedWithOneMessage) {
+  const Session s = Run_Session("profile",
+                                "click 700 450\nclick 700 450\nexpect_message \"" + std::string(TYPE_MESSAGE) + "\"\n",
+                                {{"SOURCE", "1"}, {"NAME", "L70X7"}, {"ALLOWED", "4"}});
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
+  const std::string trace = s.run.trace();
+  const std::size_t first = trace.find("\nDraw_Message");  // a box, as the trace lists it
+  ASSERT_NE(first, std::string::npos) << trace;
+  EXPECT_EQ(trace.find("\nDraw_Message", first + 1), std::string::npos);
+  // The name's field: below the manager's picture (from y 8 + 5 under the
+  // title "I-Profil", 48 high) one field step, at 79.
+  EXPECT_TRUE(Contains(s.items(), "text_field 100 79 \"" + std::string(39, ' ') + "\"")) << s.items();
+}
+
+// Two panels keep their library names apart over every build.
+TEST(Profile_Session, TwoPanelsKeepTheirNames) {
+  const Session s = Run_Session("profile", "click 700 450\nclick 700 450\n",
+                                {{"SOURCE", "1"}, {"NAME", "HE300B"}, {"ALLOWED", "0"}, {"TWO", "1"}});
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  const Position_Record r = s.record();
+  EXPECT_TRUE(Contains(r.girder.name, "HE300B")) << r.girder.name;
+  EXPECT_EQ(r.girder.kind, PROFILE_H);
+  EXPECT_TRUE(Contains(r.layouts[LAYOUT_WEB].section.name, "L70X7")) << r.layouts[LAYOUT_WEB].section.name;
+  EXPECT_EQ(r.layouts[LAYOUT_WEB].section.kind, PROFILE_ANGLE);
+}

@@ -5,6 +5,8 @@
 //
 //     main_sheet_scenarios session     the program for B001, file SCENARIO_FILE
 //     main_sheet_scenarios icon_bar    the icon bar alone, tracked again and again
+//     main_sheet_scenarios unit_switch the program for B001, file 1, with the
+//                                      program's unit switch and the buckling page
 //
 // The session's position is the sample (examples/component), prepared by
 // the variables below before the program starts; the doubles write what the
@@ -26,8 +28,8 @@
 // ("none": no position file), SCENARIO_COMBINATIONS (the first list holds
 // that many copies of the sample's combination), SCENARIO_DETAIL and
 // SCENARIO_INTERMEDIATE (print settings), SCENARIO_ONLINE and
-// SCENARIO_BIAXIAL (the position's switches; biaxial bending with the
-// sample's plates as a box girder), SCENARIO_LOAD_EDITOR (the load
+// SCENARIO_BIAXIAL and SCENARIO_TRANSVERSE (the position's switches;
+// biaxial bending with the sample's plates as a box girder), SCENARIO_LOAD_EDITOR (the load
 // editor's answer), SCENARIO_BLOCK ("list", "position": a directory stands
 // where that file's temporary copy is written, so that it cannot be).
 #include <sys/stat.h>
@@ -42,6 +44,8 @@
 #include "app/position_actions.h"
 #include "app/program_entry.h"
 #include "calculation/input_check.h"
+#include "input_sheets/buckling_page.h"
+#include "input_sheets/page_state.h"
 #include "materials/nad_set.h"
 #include "output/shared_dialogs.h"
 #include "platform/graphics_mode.h"
@@ -165,6 +169,7 @@ int Prepare_Position(const std::string& name) {
     p.forces_at_unstiffened_centroid = centroid;
   }
   p.online_calculation = Knob("SCENARIO_ONLINE", p.online_calculation);
+  p.buckling.transverse_load = Knob("SCENARIO_TRANSVERSE", p.buckling.transverse_load);
   p.biaxial = Knob("SCENARIO_BIAXIAL", p.biaxial);
   p.print_settings.detail_level = Knob("SCENARIO_DETAIL", p.print_settings.detail_level);
   p.print_settings.intermediate_results = Knob("SCENARIO_INTERMEDIATE", p.print_settings.intermediate_results);
@@ -229,9 +234,38 @@ int Icon_Bar_Alone() {
   }
 }
 
+// The session with the program's own unit switch and page options
+// (Program_Main's registrations) and the plate-buckling page on tab 2 at
+// content (20, 130): the double's field on tab 2 plays the user who types
+// F_z,Ed = 150 kN and a_R = 360 cm on the page, in dialog units.
+int Unit_Switch_Session() {
+  Register_Position_Input_Check();
+  Register_Page_Unit_Conversion();
+  Page_Services services = Doubles();
+  services.check_details_page_options = Program_Page_Services().check_details_page_options;
+  services.tab_builders[1] = [](int area, int, int, int right, int) {
+    Page(2, area);
+    if (Bound_Field) {
+      Bound_Field = 0;
+      Current_Position.F_GZG = 150.0;
+      Current_Position.a_R = 360.0;
+    }
+    int y = 130;
+    Build_Buckling_Page(&Current_Position, area, 20, &y, 22, 18, right - 9 - 40, 1);
+  };
+  Set_Page_Services(services);
+  char program[] = "ec3details", id[] = "B001", icon[] = "1", file[] = "1", position[] = "1";
+  char* argv[] = {program, id, icon, file, position, nullptr};
+  if (!Knob_Is("SCENARIO_POSITION", "none") && Prepare_Position("B001_01.INP") != 0) return 2;
+  const int code = Run_Program(5, argv);
+  Say("exit %d", code);
+  return code;
+}
+
 const test_support::Scenario scenarios[] = {
     {"session", Session},
     {"icon_bar", Icon_Bar_Alone},
+    {"unit_switch", Unit_Switch_Session},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
@@ -52,11 +51,10 @@ int switches_derived_at_read = -1;  // Position_Read_Count() when derived; -1 ne
 
 // The lengths of one block converted to page units, kept for the way back.
 struct Kept_Block_Lengths {
-  const Buckling_Block* block;
   Kept_Unit_Value shear_lag_length;
   Kept_Unit_Value further_length;
 };
-std::vector<Kept_Block_Lengths> kept_blocks;
+Kept_Records<Kept_Block_Lengths> kept_blocks;
 
 // The list of the transverse load's position, filled at the first build.
 Choice_Entry flange_entries[2] = {};
@@ -395,11 +393,9 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
 Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block) {
   if (!block) return nullptr;
   Buckling_Block& b = *block;
-  auto kept = std::find_if(kept_blocks.begin(), kept_blocks.end(),
-                           [&](const Kept_Block_Lengths& k) { return k.block == block; });
-  if (kept == kept_blocks.end()) kept = kept_blocks.insert(kept_blocks.end(), {block, {}, {}});
-  b.shear_lag_length = To_Dialog_Kept(b.shear_lag_length, LENGTH_TO_DIALOG, &kept->shear_lag_length);
-  b.flange_radius = To_Dialog_Kept(b.flange_radius, LENGTH_TO_DIALOG, &kept->further_length);
+  Kept_Block_Lengths& kept = kept_blocks.Keep(block);
+  b.shear_lag_length = To_Dialog_Kept(b.shear_lag_length, LENGTH_TO_DIALOG, &kept.shear_lag_length);
+  b.flange_radius = To_Dialog_Kept(b.flange_radius, LENGTH_TO_DIALOG, &kept.further_length);
   if (switches_derived_at_read != Position_Read_Count()) {
     for (int i = 0; i < COMBINATIONS; ++i) combination_switches[i] = Combination_Stored(b, i) ? 1 : 0;
     switches_derived_at_read = Position_Read_Count();
@@ -410,13 +406,7 @@ Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block) {
 Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block) {
   if (!block) return nullptr;
   Buckling_Block& b = *block;
-  Kept_Block_Lengths kept{block, {}, {}};
-  const auto found = std::find_if(kept_blocks.begin(), kept_blocks.end(),
-                                  [&](const Kept_Block_Lengths& k) { return k.block == block; });
-  if (found != kept_blocks.end()) {
-    kept = *found;
-    kept_blocks.erase(found);
-  }
+  const Kept_Block_Lengths kept = kept_blocks.Take(block);
   b.shear_lag_length = To_Calculation_Kept(b.shear_lag_length, LENGTH_TO_CALCULATION, kept.shear_lag_length);
   b.flange_radius = To_Calculation_Kept(b.flange_radius, LENGTH_TO_CALCULATION, kept.further_length);
   for (int i = 0; i < COMBINATIONS; ++i)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <vector>
 
 #include "calculation/input_check.h"
 #include "cross_sections/cross_section_check.h"
@@ -60,10 +59,9 @@ std::array<std::array<char, 4>, CRANE_CLASS_CHOICES> crane_class_texts{};
 // The seven fields of one position converted to dialog units, kept for the
 // way back.
 struct Kept_Position_Fields {
-  const Position_Record* position;
   Kept_Unit_Value fields[DIALOG_UNIT_FIELD_COUNT];
 };
-std::vector<Kept_Position_Fields> kept_positions;
+Kept_Records<Kept_Position_Fields> kept_positions;
 
 // The position the page copies were filled from (none: not filled, or
 // written back already): only its copies go back.
@@ -180,10 +178,7 @@ void Convert_Details_To_Dialog(Position_Record* position) {
     Check_Plate(&d.plate, nullptr, 0, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "");
   }
 
-  auto kept = std::find_if(kept_positions.begin(), kept_positions.end(),
-                           [&](const Kept_Position_Fields& k) { return k.position == position; });
-  if (kept == kept_positions.end()) kept = kept_positions.insert(kept_positions.end(), {position, {}});
-  Scale_Dialog_Unit_Fields(position, true, To_Dialog_Field, &*kept);
+  Scale_Dialog_Unit_Fields(position, true, To_Dialog_Field, &kept_positions.Keep(position));
 
   // The index of the form in use comes from the rail; the other form's is
   // the page's memory of the user's choice, set anew after a read.
@@ -224,13 +219,7 @@ void Convert_Details_From_Dialog(Position_Record* position) {
     }
   }
 
-  Kept_Position_Fields kept{position, {}};
-  const auto found = std::find_if(kept_positions.begin(), kept_positions.end(),
-                                  [&](const Kept_Position_Fields& k) { return k.position == position; });
-  if (found != kept_positions.end()) {
-    kept = *found;
-    kept_positions.erase(found);
-  }
+  Kept_Position_Fields kept = kept_positions.Take(position);
   Scale_Dialog_Unit_Fields(position, false, To_Calculation_Field, &kept);
 
   if (copies_are_its_own) {

@@ -35,15 +35,7 @@ using test_support::Scenario_Run;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-struct Session {
-  Scenario_Run run;
-  std::string items() const { return Read_File(run.file("items.txt")); }
-  Position_Record record() const {
-    Position_Record record;
-    EXPECT_TRUE(input_sheet_test::Read_Saved_Position(run.file("B001_01.INP"), &record));
-    return record;
-  }
-};
+using Session = input_sheet_test::Page_Session;
 
 Session Run_Session(const char* scenario, const std::string& script, std::map<std::string, std::string> extra = {},
                     int screen_height = 760) {

@@ -46,6 +46,14 @@ class Profile_Panel : public input_sheet_test::Input_Sheet_Test {
     Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, editable, allowed, 0, 0, detailed, 0, 1, nullptr);
     bottom_ = y;
   }
+  // A welded parametric I 600 x 10 with flanges 200 x 15.
+  void Welded_I() {
+    Parametric(PROFILE_I, 0);
+    section_.h = 600.0;
+    section_.t_w = 10.0;
+    section_.b_fo = section_.b_fu = 200.0;
+    section_.t_fo = section_.t_fu = 15.0;
+  }
   // A parametric section of the kind.
   void Parametric(int kind, int rolled) {
     section_.source = SECTION_SOURCE_PARAMETRIC;
@@ -105,11 +113,7 @@ TEST_F(Profile_Panel, AKindNotAllowedBecomesTheFirstAllowedWithTheMessage) {
 // The simplified I: the bottom flange is a copy of the top flange, made at
 // the build after the edit.
 TEST_F(Profile_Panel, TheSimplifiedIMakesTheBottomFlangeACopy) {
-  Parametric(PROFILE_I, 0);
-  section_.h = 600.0;
-  section_.t_w = 10.0;
-  section_.b_fo = section_.b_fu = 200.0;
-  section_.t_fo = section_.t_fu = 15.0;
+  Welded_I();
   Build(PLATE_BUCKLING_GIRDER, 0);
   EXPECT_TRUE(Shows("Flanschbreite"));
   EXPECT_FALSE(Shows("Flanschbreite unten"));
@@ -163,11 +167,7 @@ TEST_F(Profile_Panel, RadiiAndWeldsFollowTheKind) {
 }
 
 TEST_F(Profile_Panel, TheDetailedWeldedIAsksTheBottomThroatBesideTheTopButtWeld) {
-  Parametric(PROFILE_I, 0);
-  section_.h = 600.0;
-  section_.t_w = 10.0;
-  section_.b_fo = section_.b_fu = 200.0;
-  section_.t_fo = section_.t_fu = 15.0;
+  Welded_I();
   section_.a_o = section_.a_u = 5.0;
   section_.through_welded_top = 1;
   Build(PLATE_BUCKLING_GIRDER, 1);

@@ -75,6 +75,7 @@ TEST(Buckling_Session, TypedLoadAndLengthsAreSavedInNewtonsAndMillimetres) {
   EXPECT_EQ(r.a_R, 1200.0);
   EXPECT_EQ(r.buckling.shear_lag_length, 2500.0);
   EXPECT_GE(r.s_s, 0.0);
+  EXPECT_TRUE(Contains(s.items(), "float_field 280 523 \"    0.0\"")) << s.items();  // s_s typed as -5
   EXPECT_TRUE(Contains(s.items(), "bitmap 385 463 \"querlast_ss_2o.bmp (475,553)\""));
   EXPECT_TRUE(Contains(s.items(), "float_field 280 501 \" 150.00\""));
   Expect_Golden(s.run, "page.png", "buckling_page_shear_lag_transverse_load.png");

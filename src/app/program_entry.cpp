@@ -4,6 +4,7 @@
 #include "app/page_services.h"
 #include "app/position_list.h"
 #include "calculation/input_check.h"
+#include "input_sheets/page_state.h"
 #include "position/load_position.h"
 #include "position/position_init.h"
 
@@ -69,16 +70,22 @@ bool Is_Refresh_Argument(const char* text) {
 }  // namespace
 
 Page_Services Program_Page_Services() {
-  // The pages of the register tabs, the load editor and the page copies of
-  // the unit switch are registered here as they arrive; until then every
-  // tab shows an empty page.
-  return Page_Services{};
+  // The pages of the register tabs and the load editor are registered here
+  // as they arrive; until then every tab shows an empty page.
+  Page_Services services;
+  services.check_details_page_options = [](Position_Record* position, int show_messages) {
+    Check_Details_Page_Options(position, show_messages);
+  };
+  return services;
 }
 
 int Program_Main(int argc, char** argv) {
   // Every position the run reads, writes or creates goes through the input
   // check of the calculation.
   Register_Position_Input_Check();
+  // The position switches between the units together with the pages' load
+  // tables and page copies.
+  Register_Page_Unit_Conversion();
   Set_Page_Services(Program_Page_Services());
   return Run_Program(argc, argv);
 }

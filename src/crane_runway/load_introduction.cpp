@@ -233,7 +233,8 @@ class Load_Introduction_Run {
     }
     if (list_ && D >= 1) {
       Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
-      Write_List_Text(list_, "%szulässige Spannung: σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M,ser╬r = %.1lf N/mm²,  "_cp, P, w_.sigma_Rd);
+      Write_List_Text(list_, "%szulässige Spannung: σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M,ser╬r = %.1lf N/mm²,  "_cp, P,
+                      w_.sigma_Rd);
       Write_List_Text(list_, "τ╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%sγ╬\\M,ser╬r) = %.1lf N/mm²\n"_cp, DOT, w_.tau_Rd);
       if (D > 1) Write_Moment_Shift();
     }
@@ -388,7 +389,7 @@ double Verify_Patch_Load_Interaction(double eta_2, double eta_1, std::FILE* list
                   Get_Relation_Sign_Le(static_cast<float>(eta), 1.0f),
                   fulfilled ? Get_Ok_Marker() : Get_Not_Ok_Marker());
   if (depth >= 1)
-    Write_List_Text(list, "%s  mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  η╬\\1╬r = max U╬\\σ╬r = %.3lf\n"_cp, P, eta_2,
-                    eta_1);
+    Write_List_Text(list, "%s  mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  η╬\\1╬r = max U╬\\σ╬r = %.3lf\n"_cp, P,
+                    eta_2, eta_1);
   return eta;
 }

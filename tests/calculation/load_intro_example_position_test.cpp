@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calculation/calculation_driver.h"
 #include "calculation/input_check.h"
@@ -131,8 +132,9 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
   Build_Sample();
   ASSERT_FALSE(HasFatalFailure());
   const std::string written = directory_.file("B001_03.INP");
-  for (const std::string& path : {written, std::string(std::getenv("EC3_WRITE_SAMPLE_POSITION") ? LOAD_INTRO_SAMPLE : "")}) {
-    if (path.empty()) continue;
+  std::vector<std::string> paths = {written};
+  if (std::getenv("EC3_WRITE_SAMPLE_POSITION")) paths.push_back(LOAD_INTRO_SAMPLE);
+  for (const std::string& path : paths) {
     File_Handle out(std::fopen(path.c_str(), "w"));
     ASSERT_TRUE(out) << path;
     ASSERT_EQ(Write_Position_File(out.get(), &sample), 0);

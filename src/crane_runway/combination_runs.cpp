@@ -6,12 +6,14 @@
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/local_stresses.h"
 #include "crane_runway/point_stresses.h"
+#include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
+#include "position/position_init.h"
 
 using namespace load_intro;
 
@@ -286,6 +288,16 @@ class Combination_Run {
 };
 
 }  // namespace
+
+void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,
+                           double* z_s_unstiffened, int depth) {
+  if (!position || !section) return;
+  Copy_Cross_Section(&position->girder, section);
+  Check_Cross_Section(section, nullptr, 0, "");
+  if (y_s_unstiffened) *y_s_unstiffened = section->y_s;
+  if (z_s_unstiffened) *z_s_unstiffened = section->z_s;
+  Compute_Girder_Section_Values(position, section, nullptr, depth, position->print_settings.extra_information);
+}
 
 double Run_Load_Combination_Checks(Position_Record* position, Combination_Run_Input* input) {
   if (!position || !input || !input->work || !input->section) {

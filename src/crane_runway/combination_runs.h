@@ -39,6 +39,16 @@ struct Combination_Run_Input {
   int governing = 0;                 // result: the governing combination, index + 1 (0 none)
 };
 
+// The girder section of a load-introduction check: a copy of the
+// position's girder, checked (Check_Cross_Section without list), with the
+// values of the section with its longitudinal stiffeners
+// (Compute_Girder_Section_Values at the depth, section-values option of the
+// print settings' extra information); *y_s_unstiffened and
+// *z_s_unstiffened get the centroid without the stiffeners, from which the
+// runs refer the moments to the stiffened section.
+void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,
+                           double* z_s_unstiffened, int depth);
+
 // Runs the combinations of the chosen list of the position.
 //
 // Each combination i: skipped without a trace when it is not the first of

@@ -18,7 +18,6 @@
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/transverse_load_resistance.h"
 #include "platform/cp850_text.h"
-#include "position/position_init.h"
 
 using namespace load_intro;
 
@@ -244,11 +243,7 @@ class Load_Introduction_Run {
   }
 
   void Bottom_Flange() {
-    Copy_Cross_Section(&p_.girder, &section_);
-    Check_Cross_Section(&section_, nullptr, 0, "");
-    y_s_unstiffened_ = section_.y_s;
-    z_s_unstiffened_ = section_.z_s;
-    Compute_Girder_Section_Values(&p_, &section_, nullptr, depth_, p_.print_settings.extra_information);
+    Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_);
     Space();
     Init_Load_Introduction_Work(&w_);
     w_.crane_girder = p_.crane_girder;

@@ -11,7 +11,6 @@
 #include "crane_runway/rail_fastening.h"
 #include "crane_runway/rib_load_transfer.h"
 #include "crane_runway/wheel_load_effects.h"
-#include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"
 #include "cross_sections/stiff_bearing_length.h"
 #include "cross_sections/stiffened_section.h"
@@ -21,7 +20,6 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
-#include "position/position_init.h"
 
 using namespace load_intro;
 
@@ -72,13 +70,7 @@ class Top_Flange_Checks {
 
   // The checked copy of the girder with the values of the stiffened
   // section; the unstiffened centroid for the moments of the combinations.
-  void Prepare_Section() {
-    Copy_Cross_Section(&p_.girder, &section_);
-    Check_Cross_Section(&section_, nullptr, 0, "");
-    y_s_unstiffened_ = section_.y_s;
-    z_s_unstiffened_ = section_.z_s;
-    Compute_Girder_Section_Values(&p_, &section_, nullptr, depth_, p_.print_settings.extra_information);
-  }
+  void Prepare_Section() { Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_); }
 
   // s_w at the web root: the length on the flange's outer face spread
   // through the flange (and the root radii of a rolled section).

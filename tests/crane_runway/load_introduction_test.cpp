@@ -237,18 +237,47 @@ TEST_F(Load_Introduction, Design_Strength_That_Cannot_Be_Formed_Is_The_Failure_L
   }
 }
 
-TEST_F(Load_Introduction, Bottom_Flange_Detail_Four_Prints_The_Governing_Combination_Alone) {
-  Position_B b;
-  b.p.print_settings.detail_level = DETAIL_GOVERNING;
-  b.Set_List(Position_B::ULTIMATE, {{.M_y = 50.0}, {.M_y = 100.0}, {.M_y = 20.0}});
-  const Run_Result r = Run_Driver(b.p, 1);
-  EXPECT_EQ(r.result, 0);
-  EXPECT_TRUE(Contains(r.text, Cp("╬uLk 2╬r: M╬\\y,Ed╬r = 100.0 kNm (maßgebend)")));
-  EXPECT_FALSE(Contains(r.text, Cp("╬uLk 1╬r")));
-  EXPECT_FALSE(Contains(r.text, Cp("╬uLk 3╬r")));
-  // Every combination is verified all the same.
-  for (int i = 0; i < 3; ++i) EXPECT_GT(b.results[1][i].U_uls, 0.5) << i;
-  EXPECT_NEAR(b.p.load_intro.max_U_ultimate, 0.608, PRINTED_U);
+// Levels 3 and 4 compute every combination silently first; the table of
+// level 3 keeps the shear forces and the torsion, which the capacity of
+// EN 1993-6 6.7 does not take, so its rows show the stored utilisations.
+TEST_F(Load_Introduction, Bottom_Flange_Table_And_Governing_Combination) {
+  struct Row {
+    const char* source;
+    int level;
+    const char* governing_line;
+    bool others_listed;
+  };
+  const Row rows[] = {
+      {"level 3: the table and the governing combination in detail", DETAIL_TABLE,
+       "╬uLk 2╬r: M╬\\y,Ed╬r = 100.0 kNm (maßgebend, detaillierte Ausgabe)", false},
+      {"level 4: the governing combination alone", DETAIL_GOVERNING, "╬uLk 2╬r: M╬\\y,Ed╬r = 100.0 kNm (maßgebend)",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_B b;
+    b.p.print_settings.detail_level = row.level;
+    b.p.print_settings.detailed_combination = 1;
+    b.Set_List(Position_B::ULTIMATE, {{.V_z = 80.0, .M_y = 50.0, .M_x = 2.0}, {.M_y = 100.0}, {.M_y = 20.0}});
+    const Run_Result r = Run_Driver(b.p, 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(Contains(r.text, Cp(row.governing_line))) << r.text;
+    EXPECT_EQ(Contains(r.text, Cp("╬uLk 1╬r")), row.others_listed);
+    EXPECT_EQ(Contains(r.text, Cp("╬uLk 3╬r")), row.others_listed);
+    // Every combination is verified all the same, the first without its
+    // shear: sigma_x = 50e6·190/I_y = 20.11 N/mm².
+    const double sigma = 50.0 * KNM * 190.0 / I_Y_B;
+    const double U_first = 100.0 * KN / (F_RD_B * (1.0 - (sigma / SIGMA_RD) * (sigma / SIGMA_RD)));
+    EXPECT_NEAR(b.results[1][0].U_uls, U_first, 1e-6);
+    for (int i = 1; i < 3; ++i) EXPECT_GT(b.results[1][i].U_uls, 0.5) << i;
+    EXPECT_NEAR(b.p.load_intro.max_U_ultimate, 0.608, PRINTED_U);
+    if (row.level == DETAIL_TABLE) {
+      char cell[16];
+      std::snprintf(cell, sizeof cell, "%7.3f ", U_first);
+      EXPECT_TRUE(Contains(r.text, cell)) << cell;
+      EXPECT_TRUE(Contains(r.text, Cp("  0.608╬H*╬r")));
+    }
+  }
 }
 
 TEST_F(Load_Introduction, Empty_Combinations_After_The_First_Are_Skipped_Never_Listed_Unverified) {

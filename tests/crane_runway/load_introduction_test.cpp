@@ -456,6 +456,19 @@ TEST_F(Load_Introduction, Patch_Loading_Gates_Of_Ribs_And_Panel_Length) {
   }
 }
 
+// A web without depth has no resistance: the resistance says so and gives
+// 0, which the driver takes as a failed check, never as a utilisation of 0.
+TEST_F(Load_Introduction, Patch_Loading_Of_A_Web_Without_Depth_Fails) {
+  Position_K_Patch k;
+  k.p.load_intro.ultimate = k.p.load_intro.serviceability = 0;
+  k.p.girder.t_fo = k.p.girder.t_fu = 350.0;  // h_w = 700 - 2·350 = 0
+  const Run_Result r = Run_Driver(k.p, 2);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_EQ(k.p.load_intro.U_transverse_load, -1.0);
+  EXPECT_EQ(k.p.load_intro.max_U, -1.0);
+  EXPECT_TRUE(Contains(r.text, Cp("Abmessungen des Beulfelds überprüfen")));
+}
+
 TEST_F(Load_Introduction, Patch_Loading_Result_Not_Reached_Keeps_Its_Value) {
   Position_K_Patch k;
   k.p.load_intro.U_transverse_load = 0.333;

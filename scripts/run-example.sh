@@ -20,19 +20,8 @@ cmake --build build -j"$(nproc)" --target ec3details oli-view
 
 # The position is computed in a copy of the component directory, so that the
 # run writes its list and sketch files outside the repository.
-run=$(mktemp -d "${TMPDIR:-/tmp}/ec3details-example.XXXXXX")
-cp -r examples/component/. "$run/"
-mkdir -p "$run/TEMP"
-
-export EXEC="$root/examples/environment/EXEC"
-export DATA="$root/examples/environment/DATA"
-export DRAM="$run/DRAM"
-export TEMP="$run/TEMP"
-export WKE_APPLICATION_NUMBER="$edition"
-export WKE_PRIVATE_DATAPATH="$root/examples/environment/private"
-export WKE_TRACE="$run/environment-trace.txt"
-export FONT="$root/examples/environment/FONT"  # the pictures the list names as %FONT%\<name>.ocm
-mkdir -p "$DRAM"
+source scripts/example-environment.sh
+Enter_Example_Environment "$root" "$edition" example
 
 cd "$run"
 set +e

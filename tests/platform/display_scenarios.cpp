@@ -8,7 +8,6 @@
 //     display_scenarios SCENARIO
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,18 +23,12 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
 #include "platform/wke_messages.h"
+#include "prompt_scenario.h"
 #include "support/scenario_driver.h"
 
 namespace {
 
-__attribute__((format(printf, 1, 2))) void Say(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vprintf(format, args);
-  va_end(args);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+using prompt_scenario::Say;
 
 void Start() {
   Init_Grafik_Mode();
@@ -58,31 +51,19 @@ void Draw_Colour_Bands() {
   }
 }
 
-// A file-name prompt over the colour bands: a text field (id 14) over a
-// 260-character name, cancel (15) and OK (16), as the scripted scenario
-// "text_dialog" of platform_scenarios.cpp.  The screen is written to
-// screen.png before the first wait; the dialog reports every id and the
-// text.
+// The file-name prompt of the scripted scenario "text_dialog" over the
+// colour bands.  The screen is written to screen.png before the first
+// wait.
 int Text_Dialog() {
   Start();
   Draw_Colour_Bands();
   static char name[261] = "alter Name";
-  Define_Prop_Sheet(100, 100, 529, 223, 1, 1, "DATEI ZUM LESEN", 5, 1);
-  Add_Text_to_PS(112, 159, 45, 1, 14, name);
-  Set_Text_Button_to_ScrollMode(260);
-  Add_Single_Button_to_PS(112, 195, SYMBOLIC_BREAK_RASTER, 15);
-  Add_Single_Button_to_PS(494, 195, SYMBOLIC_OK_RASTER, 16);
+  prompt_scenario::Define_File_Prompt(name);
   Activate_Prop_Sheet();
   pxFlsh();
   if (Write_Screen_PNG("screen.png") != 0) return 1;
   Say("ready");
-  for (;;) {
-    const int id = Edit_Prop_Sheet();
-    Say("id %d", id);
-    if (id == 14) Say("text %s", name);
-    if (id == 15 || id == 16) break;
-  }
-  Undefine_Prop_Sheet();
+  prompt_scenario::Run_File_Prompt(name);
   return 0;
 }
 

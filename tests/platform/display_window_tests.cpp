@@ -1,28 +1,19 @@
 // The screen in a window on an X server, with xdotool playing the person.
 //
-// run_display_tests.sh starts Xvfb (xvfb-run) and this program under it;
+// tests/support/run_under_xvfb.sh starts Xvfb and this program under it;
 // every test starts a scenario of display_scenarios.cpp in the background
 // with DISPLAY set and no interaction script, waits until the scenario says
 // (on standard output or in its trace) that it shows what the test acts on,
 // moves, clicks and types through xdotool, and checks what the program saw,
 // as the scripted tests do.  The window's pixels are read with xwd.
 //
-// A test never hangs: every wait has a limit (STEP_SECONDS), a scenario ends
-// itself after 60 seconds, and a watchdog ends the whole program with a
-// failure after WATCHDOG_SECONDS.  Without an X server, xdotool or xwd the
-// tests fail and say what is missing.
-#include <fcntl.h>
+// A test never hangs and never passes without a display: see
+// support/display_session.h.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <bit>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -32,221 +23,15 @@
 #include "platform/cp850_text.h"
 #include "platform/png_dump.h"
 #include "platform/wke_script.h"
+#include "support/display_session.h"
 #include "support/test_support.h"
 
 // Xlib last: its macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace {
 
-using test_support::Read_File;
-using test_support::Temporary_Directory;
-
-// A scenario reaches the next point the test waits for within this time,
-// even in the sanitizer build on a loaded machine.
-constexpr double STEP_SECONDS = 30.0;
-// The whole program ends with a failure after this time.
-constexpr unsigned WATCHDOG_SECONDS = 280;
-// How often a wait looks again.
-constexpr auto POLL_STEP = std::chrono::milliseconds(20);
-
-std::string Display_Name() {
-  const char* display = std::getenv("DISPLAY");
-  return display ? display : "";
-}
-
-// The variables a client of this X server needs: its name and its
-// authorization file (xvfb-run makes one).
-std::map<std::string, std::string> X_Client_Environment() {
-  std::map<std::string, std::string> environment{{"DISPLAY", Display_Name()}};
-  if (const char* authority = std::getenv("XAUTHORITY")) environment["XAUTHORITY"] = authority;
-  return environment;
-}
-
-// The full path of a program in PATH, or "".
-std::string Find_Program(const char* name) {
-  const char* path = std::getenv("PATH");
-  std::string directories = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= directories.size();) {
-    const std::size_t end = std::min(directories.find(':', start), directories.size());
-    const std::string candidate = directories.substr(start, end - start) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return "";
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-// Polls until the condition holds; false after STEP_SECONDS.
-template <typename Condition>
-bool Eventually(Condition condition) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(STEP_SECONDS);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(POLL_STEP);
-  }
-  return true;
-}
-
-// A scenario of display_scenarios running in the background, in a directory
-// of its own with its trace, its standard output and error there.
-class Scenario_Process {
- public:
-  Scenario_Process(const std::string& scenario, std::map<std::string, std::string> environment) {
-    environment["WKE_TRACE"] = directory_.file("trace");
-    environment.merge(X_Client_Environment());
-    std::vector<std::string> variables;
-    for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "PATH"})
-      if (const char* value = std::getenv(keep)) variables.push_back(std::string(keep) + "=" + value);
-    for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& v : variables) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string program = DISPLAY_SCENARIOS, name = scenario;
-    char* argv[] = {program.data(), name.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, directory_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, directory_.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, directory_.path().c_str());
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~Scenario_Process() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  Scenario_Process(const Scenario_Process&) = delete;
-  Scenario_Process& operator=(const Scenario_Process&) = delete;
-
-  std::string Out() const { return Read_File(directory_.file("out")); }
-  std::string Err() const { return Read_File(directory_.file("err")); }
-  std::string Trace() const { return Read_File(directory_.file("trace")); }
-  std::string File(const std::string& name) const { return directory_.file(name); }
-  std::string State() const { return "standard output:\n" + Out() + "standard error:\n" + Err(); }
-
-  // Waits until standard output or the trace holds the text count times.
-  bool Says(const std::string& text, int count = 1) const {
-    const bool said = Eventually([&] { return Count(Out(), text) >= count; });
-    if (!said) ADD_FAILURE() << "the scenario never said \"" << text << "\"\n" << State();
-    return said;
-  }
-  bool Traces(const std::string& text, int count = 1) const {
-    const bool traced = Eventually([&] { return Count(Trace(), text) >= count; });
-    if (!traced) ADD_FAILURE() << "the trace never showed \"" << text << "\"\n" << State();
-    return traced;
-  }
-
-  // Its exit status; -1 when it did not end in time (it is then ended).
-  int Exit_Status() {
-    int status = 0;
-    const bool ended = Eventually([&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
-    if (!ended) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  Temporary_Directory directory_;
-  pid_t pid_ = -1;
-};
-
-// xdotool with the arguments, on this display: the person.
-void Person(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv{"xdotool"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::map<std::string, std::string> environment = X_Client_Environment();
-  environment["LC_ALL"] = "C.UTF-8";  // xdotool reads the text it types as UTF-8
-  const test_support::Process_Result result =
-      test_support::Run_Process(Find_Program("xdotool"), argv, environment, "/");
-  EXPECT_EQ(result.exit_code, 0) << "xdotool failed: " << result.standard_error;
-}
-
-// The id of the program's window, found by its title.
-std::string Program_Window() {
-  std::string id;
-  Eventually([&] {
-    const test_support::Process_Result found = test_support::Run_Process(
-        Find_Program("xdotool"), {"xdotool", "search", "--name", "^ec3details"}, X_Client_Environment(), "/");
-    id = found.standard_output.substr(0, found.standard_output.find('\n'));
-    return !id.empty();
-  });
-  return id;
-}
-
-// A picture read from an xwd file: pixels as 0xRRGGBB, rows from the top.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-};
-
-std::uint32_t Big_Endian_Word(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
-// Reads a true-colour ZPixmap xwd file (X Window Dump, version 7: a header
-// of big-endian 32-bit words, the window's name, the colour entries of 12
-// bytes each, then the rows).  false when it is none.
-bool Read_Xwd(const std::string& path, Picture* picture, std::string* error) {
-  const std::string bytes = Read_File(path);
-  if (bytes.size() < 100) return *error = "no xwd header", false;
-  const auto word = [&](int i) { return Big_Endian_Word(bytes, 4 * i); };
-  const std::uint32_t header_size = word(0), version = word(1), format = word(2), width = word(4), height = word(5),
-                      byte_order = word(7), bits_per_pixel = word(11), bytes_per_line = word(12), red_mask = word(14),
-                      green_mask = word(15), blue_mask = word(16), colours = word(19);
-  if (version != 7 || format != 2 || (bits_per_pixel != 24 && bits_per_pixel != 32))
-    return *error = "not a true-colour ZPixmap dump", false;
-  const std::size_t data = header_size + 12 * static_cast<std::size_t>(colours);
-  const std::size_t pixel_bytes = bits_per_pixel / 8;
-  if (bytes.size() < data + static_cast<std::size_t>(bytes_per_line) * height) return *error = "cut short", false;
-  const auto component = [](std::uint32_t pixel, std::uint32_t mask) {
-    return (pixel & mask) >> std::countr_zero(mask) & 0xFF;
-  };
-  picture->width = static_cast<int>(width);
-  picture->height = static_cast<int>(height);
-  picture->pixels.clear();
-  for (std::uint32_t y = 0; y < height; ++y)
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const std::size_t at = data + static_cast<std::size_t>(y) * bytes_per_line + x * pixel_bytes;
-      std::uint32_t pixel = 0;
-      for (std::size_t i = 0; i < pixel_bytes; ++i) {
-        const std::uint32_t b = static_cast<unsigned char>(bytes[at + i]);
-        pixel |= byte_order == 0 ? b << (8 * i) : b << (8 * (pixel_bytes - 1 - i));
-      }
-      picture->pixels.push_back(component(pixel, red_mask) << 16 | component(pixel, green_mask) << 8 |
-                                component(pixel, blue_mask));
-    }
-  return true;
-}
-
-// The window as xwd reads it from the X server.
-Picture Window_Pixels(const std::string& window, const std::string& directory) {
-  const std::string path = directory + "/window.xwd";
-  const test_support::Process_Result dump = test_support::Run_Process(
-      Find_Program("xwd"), {"xwd", "-id", window, "-silent", "-out", path}, X_Client_Environment(), "/");
-  EXPECT_EQ(dump.exit_code, 0) << "xwd failed: " << dump.standard_error;
-  Picture picture;
-  std::string error;
-  EXPECT_TRUE(Read_Xwd(path, &picture, &error)) << error;
-  return picture;
-}
+using namespace display_session;
 
 // Pixels in which the window differs from the PNG of the raster, with the
 // first one described.
@@ -314,20 +99,11 @@ class Desktop {
 
 class Display_Window : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(Display_Name().empty())
-        << "no X display: these tests run under Xvfb (tests/platform/run_display_tests.sh; "
-           "scripts/install-dependencies.sh --tests installs xvfb)";
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "the X display " << Display_Name() << " does not answer";
-    XCloseDisplay(display);
-    ASSERT_FALSE(Find_Program("xdotool").empty()) << "xdotool is missing (scripts/install-dependencies.sh --tests)";
-    ASSERT_FALSE(Find_Program("xwd").empty()) << "xwd is missing: x11-apps (scripts/install-dependencies.sh --tests)";
-  }
+  void SetUp() override { Check_Display_At_Hand(); }
 };
 
 TEST_F(Display_Window, FilePromptTypedAndClickedAsItsScriptSaysAndTheWindowShowsTheRaster) {
-  Scenario_Process run("text_dialog", {{"WKE_SCREEN_SIZE", "640x400"}});
+  Background_Scenario run(DISPLAY_SCENARIOS, "text_dialog", {{"WKE_SCREEN_SIZE", "640x400"}});
   ASSERT_TRUE(run.Says("ready")) << run.State();
   const std::string window = Program_Window();
   ASSERT_FALSE(window.empty()) << "no window titled ec3details\n" << run.State();
@@ -346,11 +122,9 @@ TEST_F(Display_Window, FilePromptTypedAndClickedAsItsScriptSaysAndTheWindowShows
     return Differing_Pixels(Window_Pixels(window, shots.path().string()), raster, &first) == 0;
   })) << "after the cover went: " << first;
 
-  // The script "click 150 165 / type ... / click 500 205" played by a
-  // person: the press on OK ends the edit (14) and presses OK (16).
-  Person({"mousemove", "--window", window, "150", "165", "click", "1"});
-  Person({"type", "--delay", "20", "/daten/lasten.txt"});
-  Person({"mousemove", "--window", window, "500", "205", "click", "1"});
+  // The script of the scripted file prompt played by a person: the press on
+  // OK ends the edit (14) and presses OK (16).
+  Play_As_Person(window, "click 150 165\ntype \"/daten/lasten.txt\"\nclick 500 205\n");
   EXPECT_EQ(run.Exit_Status(), 0) << run.State();
   EXPECT_EQ(run.Out(), "ready\nid 14\ntext /daten/lasten.txt\nid 16\n");
   const std::string trace = run.Trace();
@@ -359,20 +133,7 @@ TEST_F(Display_Window, FilePromptTypedAndClickedAsItsScriptSaysAndTheWindowShows
 }
 
 TEST_F(Display_Window, EveryKeyOfTheScriptsKeyTableArrivesWithTheScriptsCode) {
-  // The script's key names and the keys a person presses for them.
-  struct Key {
-    const char* script;
-    const char* pressed;
-  } keys[] = {
-      {"enter", "Return"},     {"return", "KP_Enter"}, {"escape", "Escape"},   {"esc", "Escape"},
-      {"tab", "Tab"},          {"backspace", "BackSpace"}, {"space", "space"}, {"f1", "F1"},
-      {"home", "Home"},        {"up", "Up"},           {"pageup", "Prior"},    {"left", "Left"},
-      {"right", "Right"},      {"end", "End"},         {"down", "Down"},       {"pagedown", "Next"},
-      {"insert", "Insert"},    {"delete", "Delete"},   {"del", "KP_Delete"},   {"ctrlend", "ctrl+End"},
-      {"ctrlhome", "ctrl+Home"}, {"ctrla", "ctrl+a"},  {"ctrlc", "ctrl+c"},    {"ctrlv", "ctrl+v"},
-      {"ctrlx", "ctrl+x"},
-  };
-  Scenario_Process run("keys", {{"WKE_SCREEN_SIZE", "640x400"}});
+  Background_Scenario run(DISPLAY_SCENARIOS, "keys", {{"WKE_SCREEN_SIZE", "640x400"}});
   ASSERT_TRUE(run.Says("ready")) << run.State();
   const std::string window = Program_Window();
   ASSERT_FALSE(window.empty()) << run.State();
@@ -380,7 +141,7 @@ TEST_F(Display_Window, EveryKeyOfTheScriptsKeyTableArrivesWithTheScriptsCode) {
 
   std::string expected = "ready\n";
   std::vector<std::string> pressed{"key", "--delay", "20"};
-  for (const Key& key : keys) {
+  for (const Script_Key& key : SCRIPT_KEYS) {
     Interaction_Script script;
     std::string error;
     ASSERT_EQ(Parse_Interaction_Script(std::string("key ") + key.script, &script, &error), 0) << error;
@@ -400,7 +161,7 @@ TEST_F(Display_Window, EveryKeyOfTheScriptsKeyTableArrivesWithTheScriptsCode) {
 }
 
 TEST_F(Display_Window, CloseButtonAsksAndEndsTheProgramOnlyOnYes) {
-  Scenario_Process run("close", {{"WKE_SCREEN_SIZE", "640x400"}});
+  Background_Scenario run(DISPLAY_SCENARIOS, "close", {{"WKE_SCREEN_SIZE", "640x400"}});
   ASSERT_TRUE(run.Says("ready")) << run.State();
   const std::string window = Program_Window();
   ASSERT_FALSE(window.empty()) << run.State();
@@ -431,7 +192,7 @@ TEST_F(Display_Window, DialogsAreAnsweredAtTheWindow) {
   std::filesystem::create_directory(files.path() / "sub");
   for (const char* name : {"a.txt", "b.dat", "c.txt"}) test_support::Write_File(files.file(name), "");
   const std::string directory = files.path().string();
-  Scenario_Process run("dialogs", {{"WKE_SCREEN_SIZE", "800x600"}, {"DISPLAY_TEST_DIRECTORY", directory}});
+  Background_Scenario run(DISPLAY_SCENARIOS, "dialogs", {{"WKE_SCREEN_SIZE", "800x600"}, {"DISPLAY_TEST_DIRECTORY", directory}});
   const std::string window = Program_Window();
   ASSERT_FALSE(window.empty()) << run.State();
   Person({"mousemove", "--window", window, "100", "100"});
@@ -500,17 +261,6 @@ TEST_F(Display_Window, WithAScriptOrWithoutAnAnsweringServerTheRunStaysHeadless)
   }
 }
 
-void Watchdog(int) {
-  const char message[] = "display window tests: the watchdog ended the run after its time limit\n";
-  [[maybe_unused]] const ssize_t written = write(2, message, sizeof message - 1);
-  _exit(1);
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  signal(SIGALRM, Watchdog);
-  alarm(WATCHDOG_SECONDS);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return display_session::Run_Display_Tests(argc, argv); }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs the display tests (the program given as the argument) on an X server
-# of their own: Xvfb through xvfb-run, 1024 x 768 in true colour.  Without
-# xvfb-run the run fails and says how to get it: these tests must never pass
-# silently without a display.
+# Runs a display test program (the first argument, the others its own) on an
+# X server of its own: Xvfb through xvfb-run, 1280 x 1024 in true colour, the
+# program's default screen.  Without xvfb-run the run fails and says how to
+# get it: these tests must never pass silently without a display.
 set -euo pipefail
 tests="$1"
 shift
@@ -13,4 +13,4 @@ fi
 # The server's log goes to standard error, so that a server that cannot
 # start says why.
 exec xvfb-run --auto-servernum --error-file=/dev/stderr \
-  --server-args="-screen 0 1024x768x24 -nolisten tcp" "$tests" "$@"
+  --server-args="-screen 0 1280x1024x24 -nolisten tcp" "$tests" "$@"

@@ -22,12 +22,13 @@
 // Events that fall into a WKESleep happen during it, as a real user's would,
 // and their messages wait for the program's next wait.
 //
-// Time passes only in the environment's waits and in WKESleep; nothing here
-// ever sleeps for real.  When the program waits and the script has nothing
+// Time passes only in the environment's waits and in WKESleep; without a
+// window nothing here ever sleeps for real.  When the program waits and the script has nothing
 // more to give, the stand-in first lets the mouse leave the window and
 // releases held buttons, so that hover and tracking loops end; when the
 // program then waits again, the run ends with WKE_EXIT_SCRIPT_ENDED.  So no
-// run ever blocks, with or without a script, in graphics or batch mode.
+// run without a window ever blocks, with or without a script, in graphics or
+// batch mode.
 //
 // A person at a window is the other source of events (see "Live input"
 // below): while a window is open (display_window.h) the events come from it
@@ -138,12 +139,13 @@ void Restore_Mouse_Position();
 // ---------------------------------------------------------------------------
 // Virtual clock
 
-// Current virtual time in ms since the start of the run.
+// Current virtual time in ms since the start of the run (with a window:
+// the real time since, going on from the virtual time it opened at).
 long long Virtual_Time();
 
-// Lets ms of virtual time pass: events that happen meanwhile change the
-// mouse variables and the keyboard buffer and queue their messages.  Used by
-// WKESleep.
+// Lets ms of virtual time pass (with a window: sleeps for real): events
+// that happen meanwhile change the mouse variables and the keyboard buffer
+// and queue their messages.  Used by WKESleep.
 void Let_Time_Pass(int ms);
 
 // ---------------------------------------------------------------------------

@@ -76,13 +76,10 @@ WKE_Close_Function WKEGetCloseFct() { return Frame().close_function; }
 
 int Close_Frame_Window() {
   const WKE_Close_Function function = Frame().close_function;
-  Trace_Environment_Call("frame window closed by the user: %s", function ? "close callback" : "no close callback");
   const int answer = function ? function() : WKE_CLOSE_ACCEPTED;
-  if (answer != WKE_CLOSE_ACCEPTED) {
-    Trace_Environment_Call("close callback -> %d: the window stays", answer);
-    return answer;
-  }
-  Trace_Environment_Call("close callback -> 0x%x: the environment ends the program", WKE_CLOSE_ACCEPTED);
+  Trace_Environment_Call("close callback -> 0x%x", static_cast<unsigned>(answer));
+  if (answer != WKE_CLOSE_ACCEPTED) return answer;
+  Trace_Environment_Call("end of run (0): the environment closes the program");
   std::fflush(nullptr);
   std::exit(0);
 }

@@ -32,11 +32,11 @@ WKE_Close_Function WKEGetCloseFct();  // stand-in query
 // Answer of a close callback that lets the environment end the program.
 inline constexpr int WKE_CLOSE_ACCEPTED = 0x8000;
 
-// The user closes the frame window (its close button): the close callback
-// decides.  When it answers WKE_CLOSE_ACCEPTED, or none is registered, the
-// environment ends the program with exit code 0 (nothing more is saved);
-// otherwise the window stays and its answer is returned.  The trace shows
-// the request and the answer.
+// The user has closed the frame window (the caller traces how): the close
+// callback decides.  When it answers WKE_CLOSE_ACCEPTED, or none is
+// registered, the environment ends the program with exit code 0 (nothing
+// more is saved) and a trace line; otherwise the window stays and the
+// answer is returned.  The trace shows the answer.
 int Close_Frame_Window();
 
 // Waits the given number of milliseconds.  Without a window only the

@@ -325,6 +325,7 @@ void Take_Live_Events(Input_State& s, long long timeout_ms, bool show) {
 void Run_Close_Request(Input_State& s) {
   s.close_requested = false;
   s.closing = true;
+  Trace_Environment_Call("the user closes the frame at the window");
   Close_Frame_Window();
   s.closing = false;
 }

@@ -6,6 +6,7 @@
 // test knows.
 //
 //     display_scenarios SCENARIO
+//     display_scenarios Bauteilkennung Icon-Id File-Id Pos-Id title
 #include <unistd.h>
 
 #include <cstdio>
@@ -101,6 +102,18 @@ int Close() {
   for (;;) Say("id %d", Edit_Prop_Sheet());
 }
 
+// The window of a position: started with the environment's four arguments
+// and "title" as the fifth, it sets the frame title as the start-up does and
+// waits for 'q'.
+int Position_Window() {
+  Start();
+  WKESetFrameTitle("Position 7: Kranbahntr\x84ger");
+  Say("ready");
+  while (getkey() != 'q') {
+  }
+  return 0;
+}
+
 void Count_Call() { Say("menu function"); }
 
 // The dialogs in turn: a notice, a question, the file chooser three times
@@ -140,4 +153,11 @@ constexpr test_support::Scenario scenarios[] = {
 
 }  // namespace
 
-int main(int argc, char** argv) { return test_support::Run_Scenario_Main(argc, argv, scenarios); }
+int main(int argc, char** argv) {
+  constexpr int POSITION_ARGUMENTS = 6;  // program, the four of the environment, "title"
+  if (argc == POSITION_ARGUMENTS && std::string(argv[5]) == "title") {
+    alarm(60);
+    return Position_Window();
+  }
+  return test_support::Run_Scenario_Main(argc, argv, scenarios);
+}

@@ -76,6 +76,19 @@ class Desktop {
     XSync(display_, False);
   }
 
+  // The window's title as window managers read it (_NET_WM_NAME, UTF-8).
+  std::string Title(const std::string& window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display_, std::stoul(window), XInternAtom(display_, "_NET_WM_NAME", False), 0, 1024, False,
+                       XInternAtom(display_, "UTF8_STRING", False), &type, &format, &items, &left, &data);
+    std::string title = data ? std::string(reinterpret_cast<const char*>(data), items) : "";
+    if (data) XFree(data);
+    return title;
+  }
+
   // Another window over the rectangle for a moment, then gone: the part of
   // the program's window it covered must be painted again.
   void Cover_And_Uncover(int x, int y, int width, int height) {
@@ -180,9 +193,22 @@ TEST_F(Display_Window, CloseButtonAsksAndEndsTheProgramOnlyOnYes) {
   EXPECT_EQ(run.Exit_Status(), 0) << run.State();
   EXPECT_EQ(run.Out(), "ready\nkept\nid 1\nclosing\n");
   const std::string trace = run.Trace();
-  EXPECT_TRUE(Contains(trace, "Answer_is_Yes 1 -> 0\n")) << trace;
+  EXPECT_EQ(Count(trace, "the user closes the frame at the window\n"), 2) << trace;
+  EXPECT_TRUE(Contains(trace, "Answer_is_Yes 1 -> 0\nclose callback -> 0x0\n")) << trace;
   EXPECT_TRUE(Contains(trace, "Answer_is_Yes 1 -> 1\n")) << trace;
-  EXPECT_TRUE(Contains(trace, "close callback -> 0x8000: the environment ends the program\n")) << trace;
+  EXPECT_TRUE(Contains(trace, "close callback -> 0x8000\nend of run (0): the environment closes the program\n"))
+      << trace;
+}
+
+TEST_F(Display_Window, WindowIsTitledWithTheProgramThePositionAndTheFrameTitle) {
+  Background_Scenario run(DISPLAY_SCENARIOS, "title", {}, {"B001", "1", "2", "7"});
+  ASSERT_TRUE(run.Says("ready")) << run.State();
+  const std::string window = Program_Window();
+  ASSERT_FALSE(window.empty()) << run.State();
+  Desktop desktop;
+  EXPECT_EQ(desktop.Title(window), "ec3details – B001 7 – Position 7: Kranbahnträger");
+  Person({"mousemove", "--window", window, "10", "10", "key", "q"});
+  EXPECT_EQ(run.Exit_Status(), 0) << run.State();
 }
 
 TEST_F(Display_Window, DialogsAreAnsweredAtTheWindow) {

@@ -86,12 +86,16 @@ inline bool Eventually(Condition condition) {
   return true;
 }
 
-// A scenario of display_scenarios running in the background, in a directory
-// of its own with its trace, its standard output and error there.
+// A scenario program (support/scenario_driver.h) running one scenario in
+// the background, in a directory of its own with its trace, its standard
+// output and error there, with the X client's variables and the given ones.
+// Arguments before the scenario's name are passed first (a program that
+// reads the environment's command line).
 class Background_Scenario {
  public:
   Background_Scenario(const std::string& program_path, const std::string& scenario,
-                      std::map<std::string, std::string> environment) {
+                      std::map<std::string, std::string> environment,
+                      const std::vector<std::string>& arguments_before = {}) {
     environment["WKE_TRACE"] = directory_.file("trace");
     environment.merge(X_Client_Environment());
     std::vector<std::string> variables;
@@ -101,15 +105,20 @@ class Background_Scenario {
     std::vector<char*> envp;
     for (std::string& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::string program = program_path, name = scenario;
-    char* argv[] = {program.data(), name.data(), nullptr};
+    std::vector<std::string> arguments{program_path};
+    arguments.insert(arguments.end(), arguments_before.begin(), arguments_before.end());
+    arguments.push_back(scenario);
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string& program = program_path;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, directory_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, directory_.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, directory_.path().c_str());
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
   ~Background_Scenario() {

@@ -1,5 +1,12 @@
 # Sourced by run-example.sh and run-interactive.sh: the example environment
 # (examples/) for a run of the program on a sample position.
+
+# The file id of an edition's sample position: B001_02.INP for fatigue
+# (162), B001_01.INP for the others.
+Sample_File_Id() {
+  if [ "$1" = 162 ]; then echo 2; else echo 1; fi
+}
+
 # Enter_Example_Environment ROOT EDITION NAME makes a copy of the component
 # directory under $TMPDIR (the run writes its files there, not into the
 # repository), with TEMP and DRAM in it, exports the environment's variables

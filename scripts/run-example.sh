@@ -7,11 +7,10 @@
 # Usage: scripts/run-example.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/example-environment.sh
 root=$(pwd)
 edition=${1:-160}
-# The file id of the edition's sample position.
-file_id=1
-if [ "$edition" = 162 ]; then file_id=2; fi
+file_id=$(Sample_File_Id "$edition")
 file_suffix=$(printf '_%02d' "$file_id")
 
 scripts/install-dependencies.sh
@@ -20,7 +19,6 @@ cmake --build build -j"$(nproc)" --target ec3details oli-view
 
 # The position is computed in a copy of the component directory, so that the
 # run writes its list and sketch files outside the repository.
-source scripts/example-environment.sh
 Enter_Example_Environment "$root" "$edition" example
 
 cd "$run"

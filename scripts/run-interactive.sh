@@ -9,10 +9,10 @@
 # Usage: scripts/run-interactive.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/example-environment.sh
 root=$(pwd)
 edition=${1:-160}
-file_id=1
-if [ "$edition" = 162 ]; then file_id=2; fi
+file_id=$(Sample_File_Id "$edition")
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "No desktop: DISPLAY is not set.  Start this script in a terminal of an X11 desktop" >&2
@@ -24,7 +24,6 @@ scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
 cmake --build build -j"$(nproc)" --target ec3details
 
-source scripts/example-environment.sh
 Enter_Example_Environment "$root" "$edition" interactive
 # A script would play the user instead of the person at the window.
 unset WKE_SCRIPT

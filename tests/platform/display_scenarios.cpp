@@ -114,6 +114,23 @@ int Position_Window() {
   return 0;
 }
 
+// A view area's own loop takes a press and asks a question at once, the
+// button still down: the press is not an answer to the question.
+int Press_Opens_Question() {
+  Start();
+  Say("ready");
+  WKE_Message message;
+  InitWKEMessage(&message);
+  while (!(GetWKEMessage(WKE_MSG_LEFT_DOWN, &message) & WKE_MSG_LEFT_DOWN)) {
+  }
+  Say("pressed at %d %d", message.x, message.y);
+  Init_Message();
+  Set_Message_Title("Frage");
+  Fill_Message("Speichern?");
+  Say("question %d", Answer_is_Yes(1));
+  return 0;
+}
+
 void Count_Call() { Say("menu function"); }
 
 // The dialogs in turn: a notice, a question, the file chooser three times
@@ -149,6 +166,7 @@ constexpr test_support::Scenario scenarios[] = {
     {"keys", Keys},
     {"close", Close},
     {"dialogs", Dialogs},
+    {"press_opens_question", Press_Opens_Question},
 };
 
 }  // namespace

@@ -256,6 +256,22 @@ TEST_F(Display_Window, DialogsAreAnsweredAtTheWindow) {
                            "/neu.txt\nchooser 1 \nmenu function\nmenu 2\nspecial 132\n");
 }
 
+TEST_F(Display_Window, PressThatOpensAQuestionIsNoAnswerToIt) {
+  // The question "Speichern?" is 240 x 108 pixels, centred on the 640 x 400
+  // screen: (200, 146) to (439, 253), "Ja" at (240, 220) to (311, 241).  The
+  // press at (275, 230) that opens it lies on "Ja"; its release there must
+  // not answer: Escape then answers no.
+  Background_Scenario run(DISPLAY_SCENARIOS, "press_opens_question", {{"WKE_SCREEN_SIZE", "640x400"}});
+  ASSERT_TRUE(run.Says("ready")) << run.State();
+  const std::string window = Program_Window();
+  ASSERT_FALSE(window.empty()) << run.State();
+  Person({"mousemove", "--window", window, "275", "230", "click", "1"});
+  ASSERT_TRUE(run.Traces("Answer_is_Yes \xAE" "Frage\xAF"));
+  Person({"key", "Escape"});
+  EXPECT_EQ(run.Exit_Status(), 0) << run.State();
+  EXPECT_EQ(run.Out(), "ready\npressed at 275 230\nquestion 0\n");
+}
+
 TEST_F(Display_Window, WithAScriptOrWithoutAnAnsweringServerTheRunStaysHeadless) {
   // A scripted run never asks the X server, whatever DISPLAY names; without
   // a server that answers the run ends as it always did when nobody types.

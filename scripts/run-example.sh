@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and the list viewer and runs a batch calculation of the
 # sample position in the example environment (examples/): B001_01.INP for
-# plate buckling (160), B001_02.INP for fatigue (162).  When the run writes
+# plate buckling (160), B001_02.INP for fatigue (162), B001_03.INP for load
+# introduction (163).  When the run writes
 # the output list, the list is converted into an HTML page, whose path is
 # printed, and, when Chromium is installed, printed into a PDF beside it.
 # Usage: scripts/run-example.sh [160|162|163]
@@ -12,6 +13,7 @@ edition=${1:-160}
 # The file id of the edition's sample position.
 file_id=1
 if [ "$edition" = 162 ]; then file_id=2; fi
+if [ "$edition" = 163 ]; then file_id=3; fi
 file_suffix=$(printf '_%02d' "$file_id")
 
 scripts/install-dependencies.sh
@@ -41,7 +43,7 @@ code=$?
 set -e
 
 echo "ec3details B001 1 $file_id 1 -refresh (edition $edition) ended with exit code $code" \
-  "(a batch run ends with 1; 2 for an edition that cannot be computed yet)."
+  "(a batch run ends with 1)."
 echo "Run directory: $run"
 ls -1 "$run"
 
@@ -59,7 +61,7 @@ if [ -f "$list" ]; then
     echo "and run: build/tools/oli_view/oli-view $list --pdf $pdf"
   fi
 else
-  echo "No output list: this edition cannot be computed in a batch run yet."
+  echo "No output list was written: the run said why on standard error."
 fi
 if [ -f "$TEMP/beulres.dat" ]; then
   echo "The plate-buckling result file $TEMP/beulres.dat:"

@@ -38,15 +38,6 @@ void Select_Load_Editor_Mode(int mode) {
   if (Registered.set_load_editor_mode) Registered.set_load_editor_mode(mode);
 }
 
-void Switch_To_Calculation_Units(bool store_tables) {
-  Position_Record* p = &Current_Position;
-  if (store_tables && Registered.store_load_tables) Registered.store_load_tables(p);
-  if (Registered.convert_details_from_dialog) Registered.convert_details_from_dialog(p);
-  Convert_To_Calculation_Units(p);
-}
+void Switch_To_Calculation_Units() { Convert_To_Calculation_Units(&Current_Position); }
 
-void Switch_To_Dialog_Units() {
-  Position_Record* p = &Current_Position;
-  Convert_To_Dialog_Units(p);
-  if (Registered.convert_details_to_dialog) Registered.convert_details_to_dialog(p);
-}
+void Switch_To_Dialog_Units() { Convert_To_Dialog_Units(&Current_Position); }

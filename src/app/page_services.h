@@ -1,6 +1,6 @@
 // The services of the input pages that the main loop calls: the builders
-// of the register tabs, the load editor of the loads tabs, the page options
-// and the page copies of the unit switch.
+// of the register tabs, the load editor of the loads tabs and the page
+// options.
 //
 // The pages live above the main loop's reach as far as the loop is
 // concerned: their builders are registered at start-up (Set_Page_Services),
@@ -47,23 +47,11 @@ struct Page_Services {
   // Replaces the load tables by empty ones after an import of position data,
   // so that the next build shows the imported lists.
   void (*clear_load_tables)() = nullptr;
-  // Stores the load tables (kN, kNm) into the position's two lists (N, Nmm);
-  // the first step of every switch to calculation units.
-  void (*store_load_tables)(Position_Record* position) = nullptr;
   // Makes the page options consistent (rail, dependent defaults, girder
   // copy) and validates the position silently; the second argument is 0.
   void (*check_details_page_options)(Position_Record* position, int flag) = nullptr;
   // LOAD_EDITOR_MODE_* for the edition; answers the mode set.
   int (*set_load_editor_mode)(int mode) = nullptr;
-  // The page copies of the unit switch (plates edited on the pages, numbers
-  // of stiffeners as numbers, rail size indices and fastening switches):
-  // filled from the position after it went to dialog units, and written
-  // back before it goes to calculation units.  The loads and lengths of the
-  // position (F, H, a_R, a, x_e) are scaled once, by the position's own
-  // switch (Convert_To_Dialog_Units, Convert_To_Calculation_Units); these
-  // two must not scale them again.
-  void (*convert_details_to_dialog)(Position_Record* position) = nullptr;
-  void (*convert_details_from_dialog)(Position_Record* position) = nullptr;
 };
 
 // Registers the services (all empty: nothing is registered) and returns the
@@ -80,11 +68,10 @@ void Check_Page_Options(Position_Record* position);
 void Select_Load_Editor_Mode(int mode);
 
 // The unit switch of Current_Position around every calculation, save,
-// export and import: to calculation units the load tables are stored
-// (unless store_tables is false: an import replaces the lists, which stale
-// tables must not overwrite), the position's loads and lengths scaled and
-// the page copies written back; to dialog units the position is scaled and
-// the page copies filled.  Every switch to calculation units is followed by
-// one back, on every path.
-void Switch_To_Calculation_Units(bool store_tables = true);
+// export and import: the position's own (Convert_To_Calculation_Units,
+// Convert_To_Dialog_Units), which the input pages extend at start-up so
+// that it also stores the load tables and exchanges the page copies, each
+// field scaled once.  Every switch to calculation units is followed by one
+// back, on every path.
+void Switch_To_Calculation_Units();
 void Switch_To_Dialog_Units();

@@ -67,9 +67,10 @@ void Import_Position_Data() {
     if (Read_Position_File(file.get(), &Current_Position) == 0) {
       // The derived input follows the imported position; the lists it
       // brought must not be overwritten by the tables of the page.
+      Clear_Page_Load_Tables();
       Switch_To_Dialog_Units();
       Refresh_Derived_Input();
-      Switch_To_Calculation_Units(false);
+      Switch_To_Calculation_Units();
       PrintMessage("Die Daten wurden erfolgreich importiert.");
     } else {
       Report_Position_Read_Error("Die Daten können nicht gelesen werden!"_cp);

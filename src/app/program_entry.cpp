@@ -4,6 +4,7 @@
 #include "app/page_services.h"
 #include "app/position_list.h"
 #include "calculation/input_check.h"
+#include "input_sheets/page_state.h"
 #include "position/load_position.h"
 #include "position/position_init.h"
 
@@ -52,15 +53,6 @@ std::string Application_Number_Problem(int number, bool batch) {
   return "Die Anwendungsnummer " + std::to_string(number) + " ist keine Ausgabe dieses Programms (160, 162 oder 163).";
 }
 
-// Editions whose verifications a batch run cannot compute yet: load
-// introduction (163).  Its batch run writes nothing rather than a list
-// without results.
-bool Batch_Cannot_Compute_Yet(int application_number) { return application_number == EDITION_LOAD_INTRODUCTION; }
-
-// Exit code of a batch run that computed nothing because the edition cannot
-// be computed yet.
-constexpr int EXIT_EDITION_NOT_COMPUTABLE = 2;
-
 bool Is_Refresh_Argument(const char* text) {
   char token[16] = "";
   return std::sscanf(text, "%15s", token) == 1 && std::strcmp(token, "-refresh") == 0;
@@ -69,16 +61,22 @@ bool Is_Refresh_Argument(const char* text) {
 }  // namespace
 
 Page_Services Program_Page_Services() {
-  // The pages of the register tabs, the load editor and the page copies of
-  // the unit switch are registered here as they arrive; until then every
-  // tab shows an empty page.
-  return Page_Services{};
+  // The pages of the register tabs and the load editor are registered here
+  // as they arrive; until then every tab shows an empty page.
+  Page_Services services;
+  services.check_details_page_options = [](Position_Record* position, int show_messages) {
+    Check_Details_Page_Options(position, show_messages);
+  };
+  return services;
 }
 
 int Program_Main(int argc, char** argv) {
   // Every position the run reads, writes or creates goes through the input
   // check of the calculation.
   Register_Position_Input_Check();
+  // The position switches between the units together with the pages' load
+  // tables and page copies.
+  Register_Page_Unit_Conversion();
   Set_Page_Services(Program_Page_Services());
   return Run_Program(argc, argv);
 }
@@ -137,14 +135,7 @@ int Run_Program(int argc, char** argv) {
 
   if (Program.batch_mode) {
     // A batch run recomputes the position and rewrites its list, without a
-    // window, a message or a question; it ends with exit code 1.  An edition
-    // that cannot be computed yet reads and writes nothing and ends with 2.
-    if (Batch_Cannot_Compute_Yet(Program.application_number)) {
-      std::fprintf(stderr,
-                   "ec3details: Die Ausgabe %d kann noch nicht berechnet werden; es wird nichts geschrieben.\n",
-                   Program.application_number);
-      return EXIT_EDITION_NOT_COMPUTABLE;
-    }
+    // window, a message or a question; it ends with exit code 1.
     // A run that cannot compute (said on standard error already) still ends
     // with a list and a result file of its own, which say why and carry
     // the failed verdict: nothing of an earlier run stays as its result.

@@ -9,9 +9,7 @@
 // Runs the program for one position: argv is
 // "Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]".  Returns the exit code:
 // 0 after the usage line and when EXEC or the private data directory is
-// missing; 1 after a batch run; 2 after a batch run of an edition that
-// cannot be computed yet (fatigue, load introduction: one line on standard
-// error, nothing read or written).  A missing EXEC or private data directory,
+// missing; 1 after every batch run, of each of the three editions.  A missing EXEC or private data directory,
 // and an application number that is missing or not one of this program's
 // (the run goes on without it), are said in one line on standard error in a
 // batch run and in a message box otherwise.  An interactive run returns the

@@ -6,12 +6,14 @@
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/local_stresses.h"
 #include "crane_runway/point_stresses.h"
+#include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
+#include "position/position_init.h"
 
 using namespace load_intro;
 
@@ -19,6 +21,8 @@ namespace {
 
 // Space before the detailed combination, cm.
 constexpr double DETAIL_SPACE_CM = 0.3;
+// Indent of a bottom-flange verification under its combination, cm.
+constexpr double VERIFICATION_INDENT_CM = 0.3;
 
 // How one pass writes: its list (none: silent), depth and printing flag.
 struct Pass_Output {
@@ -32,6 +36,7 @@ struct Combination_Forces {
   Load_Combination shifted;  // M_y', M_z' and M_x = 0: what the section analysis gets
   double tau_t = 0.0;        // N/mm², torsion share |M_x|/W_T
   bool verified = false;     // some force of the stiffened section counts
+  bool shear_dropped = false;  // the flange capacity left out shear forces or torsion that counted
 };
 
 class Combination_Run {
@@ -44,6 +49,9 @@ class Combination_Run {
     n_ = combinations_ && results_ && count > 0 ? count : 0;
     if (count > 0 && n_ == 0) Error();
     ultimate_ = ultimate;
+    bottom_ = in.bottom_flange != 0;
+    points_ = bottom_ && w_.check_mode == LOCAL_CHECK_FLANGE_POINTS;
+    capacity_ = bottom_ && !points_;
 
     const Cross_Section& s = *in.section;
     dz_s_ = s.z_s - in.z_s_unstiffened;
@@ -91,7 +99,9 @@ class Combination_Run {
     return i > s && n_ > 1 && !Test_Load_Combination_Forces(&combinations_[i], 0);
   }
 
-  Combination_Forces Forces_Of(const Load_Combination& c) const {
+  // in_table: the forces of a row of the level-3 table, where the flange
+  // capacity keeps its shear.
+  Combination_Forces Forces_Of(const Load_Combination& c, bool in_table = false) const {
     Combination_Forces f;
     Copy_Load_Combination(&c, &f.shifted);
     if (shift_ && Counts(c.N)) {
@@ -99,24 +109,66 @@ class Combination_Run {
       f.shifted.M_z = c.M_z + c.N * dy_s_;
     }
     f.shifted.M_x = 0.0;
-    // W_T = I_T/t_T of the stiffened section; a moment that counts as 0
-    // gives no stress, whatever the torsion constant.
-    if (Counts(c.M_x)) f.tau_t = std::fabs(c.M_x) * in_.t_T / in_.section->I_T;
+    if (capacity_ && !in_table) {
+      // EN 1993-6 6.7(1) reduces the flange capacity by the normal stress
+      // alone.
+      f.shear_dropped = Counts(c.V_z) || Counts(c.V_y) || Counts(c.M_x);
+      f.shifted.V_z = f.shifted.V_y = 0.0;
+    } else if (Counts(c.M_x)) {
+      // W_T = I_T/t_T of the stiffened section; a moment that counts as 0
+      // gives no stress, whatever the torsion constant.
+      f.tau_t = std::fabs(c.M_x) * in_.t_T / in_.section->I_T;
+    }
     const Load_Combination& s = f.shifted;
-    f.verified = std::fabs(s.N) >= COUNTS || std::fabs(s.M_y) >= COUNTS || std::fabs(s.M_z) >= COUNTS ||
+    f.verified = bottom_ || std::fabs(s.N) >= COUNTS || std::fabs(s.M_y) >= COUNTS || std::fabs(s.M_z) >= COUNTS ||
                  std::fabs(s.V_y) >= COUNTS || std::fabs(s.V_z) >= COUNTS;
     return f;
+  }
+
+  // tau + tau_t, the torsion share with the sign of tau.
+  static double With_Torsion(double tau, double tau_t) {
+    return tau + (Counts(tau) ? Sign_With_Tolerance(tau) * tau_t : tau_t);
+  }
+
+  // The three check points of the bottom flange, each the larger sigma of
+  // its pair on the flange's lower face.  1 when a stress cannot be
+  // computed: the record then holds nothing of this combination.
+  int Set_Flange_Point_Stresses(const Combination_Forces& f) {
+    if (!std::isfinite(f.tau_t)) return 1;
+    const Cross_Section& s = *in_.section;
+    const double y[FLANGE_CHECK_POINTS] = {s.t_w / 2.0, s.b_fu / 2.0 - w_.n, s.b_fu / 2.0};
+    double sigma[FLANGE_CHECK_POINTS] = {}, tau[FLANGE_CHECK_POINTS] = {};
+    for (int k = 0; k < FLANGE_CHECK_POINTS; ++k) {
+      Stress_Point_Request pair[2];
+      for (int side = 0; side < 2; ++side) {
+        Stress_Point_Request& r = pair[side];
+        Init_Stress_Point(&r);
+        r.part = 0;
+        r.location = STRESS_POINT_BOTTOM_FLANGE;
+        r.y = side == 0 ? y[k] : -y[k];
+        r.z = s.h;
+        if (Calc_Section_Point_Stress(&p_, &s, &f.shifted, &r) != 0) return 1;
+      }
+      const Stress_Point_Request& taken = pair[1].sigma > pair[0].sigma + COUNTS ? pair[1] : pair[0];
+      sigma[k] = taken.sigma;
+      tau[k] = With_Torsion(taken.tau, f.tau_t);
+    }
+    for (int k = 0; k < FLANGE_CHECK_POINTS; ++k) {
+      w_.sigma_x_Ed_at[k] = sigma[k];
+      w_.tau_Ed_at[k] = tau[k];
+    }
+    return 0;
   }
 
   // The combination's stresses at the check point into the work record.
   // 1 when they cannot be computed: the record then holds nothing of them.
   int Set_Point_Stresses(const Combination_Forces& f) {
+    if (points_) return Set_Flange_Point_Stresses(f);
     Stress_Point_Request request = in_.check_point;
     if (!std::isfinite(f.tau_t) || Calc_Section_Point_Stress(&p_, in_.section, &f.shifted, &request) != 0)
       return 1;
-    const double tau_t = Counts(request.tau) ? Sign_With_Tolerance(request.tau) * f.tau_t : f.tau_t;
     w_.sigma_x_Ed = request.sigma;
-    w_.tau_Ed = request.tau + tau_t;
+    w_.tau_Ed = With_Torsion(request.tau, f.tau_t);
     return 0;
   }
 
@@ -157,6 +209,8 @@ class Combination_Run {
                       f.shifted.M_y * NMM_TO_KNM, f.shifted.M_z * NMM_TO_KNM);
     if (out.depth > 1 && f.tau_t > COUNTS)
       Write_List_Text(P, "%sSchubspannung aus Torsion τ╬\\t╬r = %.1lf N/mm²\n"_cp, prefix, f.tau_t);
+    if (out.depth > 1 && intermediate_ && f.shear_dropped)
+      Write_List_Text(P, "%sSchubspannung nicht relevant\n", prefix);
   }
 
   // One pass from combination s on; a detailed pass ends after its first
@@ -182,7 +236,13 @@ class Combination_Run {
         }
       }
       std::FILE* verification_list = out.printing && (out.depth >= 1 || class_failed) ? P : nullptr;
+      const bool indented = bottom_ && P && out.printing;
+      if (indented) {
+        Set_Paragraph_Indent(Get_Paragraph_Indent() + VERIFICATION_INDENT_CM);
+        Write_List_Text(P, "\n");
+      }
       Verify(f, verification_list, P, out.depth);
+      if (indented) Set_Paragraph_Indent(Get_Paragraph_Indent() - VERIFICATION_INDENT_CM);
       if (detailed) return;
 
       const double U = w_.U_max;
@@ -201,7 +261,7 @@ class Combination_Run {
     Print_Load_Introduction_Table(&w_, -1, list, U_m_, LOAD_INTRO_TABLE_HEAD);
     for (int i = 0; i < n_; ++i) {
       if (Skipped(i, 0)) continue;
-      const Combination_Forces f = Forces_Of(combinations_[i]);
+      const Combination_Forces f = Forces_Of(combinations_[i], true);
       if (!f.verified) continue;
       Verify(f, nullptr, nullptr, 0);
       Print_Load_Introduction_Table(&w_, i, list, U_m_, LOAD_INTRO_TABLE_ROW);
@@ -216,6 +276,9 @@ class Combination_Run {
   Buckling_Lk_Result* results_ = nullptr;
   int n_ = 0;
   bool ultimate_ = true;
+  bool bottom_ = false;    // the bottom flange of a crane-runway girder
+  bool points_ = false;    // its three check points (serviceability)
+  bool capacity_ = false;  // its load-bearing capacity (ultimate)
   double dz_s_ = 0.0, dy_s_ = 0.0;  // mm, centroid shift by the stiffeners
   bool shift_ = false;
   int L_ = 0, k_ = 0;
@@ -225,6 +288,16 @@ class Combination_Run {
 };
 
 }  // namespace
+
+void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,
+                           double* z_s_unstiffened, int depth) {
+  if (!position || !section) return;
+  Copy_Cross_Section(&position->girder, section);
+  Check_Cross_Section(section, nullptr, 0, "");
+  if (y_s_unstiffened) *y_s_unstiffened = section->y_s;
+  if (z_s_unstiffened) *z_s_unstiffened = section->z_s;
+  Compute_Girder_Section_Values(position, section, nullptr, depth, position->print_settings.extra_information);
+}
 
 double Run_Load_Combination_Checks(Position_Record* position, Combination_Run_Input* input) {
   if (!position || !input || !input->work || !input->section) {

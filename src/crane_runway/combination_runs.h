@@ -1,7 +1,9 @@
-// The run of the top-flange load introduction over the load combinations of
-// one limit state: each combination's stresses at one check point of the
-// girder section, superposed with the local stresses of the load by the
-// local stress verification, with the utilisations stored per combination,
+// The run of the load introduction over the load combinations of one limit
+// state: each combination's stresses at one check point of the girder
+// section (or, for the bottom flange of a crane-runway girder, at its
+// three check points), superposed with the local stresses of the load by
+// the local stress verification, with the utilisations stored per
+// combination,
 // the governing combination found, and the list written by the print
 // detail level: every combination in full (1, 2), a table of all with one
 // combination in detail (3), or the governing one alone (4).
@@ -28,12 +30,24 @@ struct Combination_Run_Input {
                                      //    verification admissible up to class 3)
   Load_Introduction_Work* work = nullptr;  // F_z_Ed, sigma_Rd, tau_Rd, sigma_T_Ed, load_length,
                                            // flange_bending set, check_mode 0
+  int bottom_flange = 0;             // 1: the wheel on the bottom flange of a crane-runway girder
+                                     //    (work check_mode 1 capacity or 2 the three check points)
   const Cross_Section* section = nullptr;  // the girder with the values of the stiffened section
   double y_s_unstiffened = 0.0;      // mm, centroid of the girder without its stiffeners
   double z_s_unstiffened = 0.0;      // mm
   int* error_flag = nullptr;         // the caller's error flag: set to 1 on an error, never cleared
   int governing = 0;                 // result: the governing combination, index + 1 (0 none)
 };
+
+// The girder section of a load-introduction check: a copy of the
+// position's girder, checked (Check_Cross_Section without list), with the
+// values of the section with its longitudinal stiffeners
+// (Compute_Girder_Section_Values at the depth, section-values option of the
+// print settings' extra information); *y_s_unstiffened and
+// *z_s_unstiffened get the centroid without the stiffeners, from which the
+// runs refer the moments to the stiffened section.
+void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,
+                           double* z_s_unstiffened, int depth);
 
 // Runs the combinations of the chosen list of the position.
 //
@@ -63,6 +77,21 @@ struct Combination_Run_Input {
 // setting k above 0, combination -k for k below 0, none for 0) at depth 1,
 // at L 4 the governing combination alone.  The detailed pass stores
 // nothing.
+//
+// The bottom flange of a crane-runway girder (bottom_flange 1, class check
+// off) differs: every combination that is not skipped is verified (none is
+// "listed, not verified"); a printing pass indents the verification by
+// 0.3 cm under the combination's lines and opens it with a line end.  The
+// capacity (check_mode 1, EN 1993-6 6.7) takes no shear: V_z, V_y and M_x
+// are set to 0 ("Schubspannung nicht relevant" at depth 2 with the
+// intermediate results when one of them counted), except in the table of
+// level 3, which keeps the shear forces and adds tau_t.  The three check
+// points (check_mode 2) keep V_z and V_y; each point is a pair on the
+// flange's lower face, z = h, at y = ±t_w/2 (0, web face), ±(b_fu/2 - n)
+// (1, wheel contact) and ±b_fu/2 (2, flange tip): the +y value is taken
+// and the -y value replaces it when its sigma is larger by more than
+// 0.001; sigma_x_Ed_at = sigma, tau_Ed_at = tau + tau_t with the sign of
+// tau.  t_T is then t_fu.
 //
 // Returns U_m, the maximum over the verified combinations (-1 when one
 // failed, 0 when none was verified).

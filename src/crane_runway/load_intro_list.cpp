@@ -6,6 +6,7 @@
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
 #include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
 
 void Write_Load_Intro_Heading(std::FILE* list, const char* text) {
@@ -19,6 +20,22 @@ void Write_Utilisation_Tail(std::FILE* list, double U) {
   if (!list) return;
   Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f),
                   Get_Utilisation_Marker(U));
+}
+
+void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U) {
+  if (!list) return;
+  Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  Write_List_Text(list, "%sMaximale Ausnutzung: max U╬\\%s╬r"_cp, List_Line_Prefix, limit_state);
+  Write_Utilisation_Tail(list, U);
+}
+
+void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s) {
+  if (!list) return;
+  const char* P = List_Line_Prefix;
+  const char* DOT = Multiplication_Dot;
+  Write_List_Text(list, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
+  Write_List_Text(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%sΔz╬\\s╬r (Δz╬\\s╬r = %.1lf mm)"_cp, P, DOT, dz_s);
+  Write_List_Text(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%sΔy╬\\s╬r (Δy╬\\s╬r = %.1lf mm)\n"_cp, DOT, dy_s);
 }
 
 void Raise_Failure_Keeping_Maximum(double& maximum, double U) {

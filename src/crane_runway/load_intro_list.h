@@ -1,6 +1,7 @@
-// List pieces that the top-flange checks of the load introduction, its ribs
-// and its rail fastening share: the chapter heading of a check and the
-// utilisation tail of a verdict line.
+// List pieces that the checks of the load introduction, its ribs and its
+// rail fastening share: the chapter heading of a check, the utilisation
+// tail of a verdict line, the maximum of a limit state and the lines that
+// refer the moments to the stiffened section.
 #pragma once
 
 #include <cstdio>
@@ -20,6 +21,17 @@ void Write_Load_Intro_Heading(std::FILE* list, const char* text);
 // fulfilled (Get_Utilisation_Marker: a failed or not finite U reads "nicht
 // ok !!").  Nothing without a list.
 void Write_Utilisation_Tail(std::FILE* list, double U);
+
+// 0.3 cm of space and "Maximale Ausnutzung: max U<subscript>" with the tail
+// of U; the subscript is the limit state ("GZT", "GZG").  Nothing without a
+// list.
+void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U);
+
+// The three lines that refer the moments of the combinations to the
+// stiffened section: M_y' = M_y - N dz_s (dz_s = z_s,stiffened -
+// z_s,unstiffened) and M_z' = M_z + N dy_s (dy_s = y_s,unstiffened -
+// y_s,stiffened), mm.  Nothing without a list.
+void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s);
 
 // The failure-keeping maximum of the load introduction: while the maximum
 // is above -0.001 it takes U when U is larger or failed (below -0.001), so

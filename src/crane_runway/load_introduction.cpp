@@ -1,7 +1,390 @@
 #include "crane_runway/load_introduction.h"
 
-// The load-introduction verification is not built yet.  It reports that it
-// did not do its work (a verification not carried out), never a made-up
-// success.
+#include <algorithm>
+#include <cmath>
 
-int Run_Load_Introduction_Verification(Position_Record*, std::FILE*, int) { return 1; }
+#include "crane_runway/combination_runs.h"
+#include "crane_runway/load_intro_list.h"
+#include "crane_runway/load_intro_units.h"
+#include "crane_runway/load_intro_work.h"
+#include "crane_runway/top_flange_checks.h"
+#include "crane_runway/point_stresses.h"
+#include "cross_sections/cross_section_check.h"
+#include "cross_sections/web_geometry.h"
+#include "materials/plate_record.h"
+#include "materials/safety_factors.h"
+#include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
+#include "plate_buckling/effective_stiffened_plate.h"
+#include "plate_buckling/transverse_load_resistance.h"
+#include "platform/cp850_text.h"
+
+using namespace load_intro;
+
+namespace {
+
+constexpr const char* P = List_Line_Prefix;
+constexpr const char* DOT = Multiplication_Dot;
+
+// EN 1993-1-5 7.2(1): eta_2 + 0.8 eta_1 <= 1.4.
+constexpr double INTERACTION_BENDING_SHARE = 0.8;
+constexpr double INTERACTION_LIMIT = 1.4;
+// A web panel without transverse stiffeners is taken as a = 100 h_w long.
+constexpr double UNSTIFFENED_PANEL_LENGTH = 100.0;
+// A utilisation between 1 and 1 + this counts as exactly 1.
+constexpr double ONE_BAND = 0.001;
+
+constexpr const char* STRENGTH_FAILURE = "zulässige Spannung nicht berechnenbar"_cp;
+constexpr const char* NOTHING_COMPUTED = "(keine Ausnutzung ermittelt)";
+
+// A bending girder loaded on its bottom flange turned over for the run and
+// back on every way out.  The second flip restores the combinations and
+// the switch exactly; the girder and the stiffener layouts are put back
+// from copies, since h - (h - d_st,0 - x) - x need not give d_st,0 to the
+// last bit.
+class Turned_Girder {
+ public:
+  explicit Turned_Girder(Position_Record& p) : p_(p) {
+    if (p.crane_girder || p.load_flange != 1) return;
+    girder_ = p.girder;
+    std::copy(std::begin(p.layouts), std::end(p.layouts), std::begin(layouts_));
+    Flip_Girder_Section(&p);
+    turned_ = true;
+  }
+  ~Turned_Girder() {
+    if (!turned_) return;
+    Flip_Girder_Section(&p_);
+    p_.girder = girder_;
+    std::copy(std::begin(layouts_), std::end(layouts_), std::begin(p_.layouts));
+  }
+  Turned_Girder(const Turned_Girder&) = delete;
+  Turned_Girder& operator=(const Turned_Girder&) = delete;
+
+ private:
+  Position_Record& p_;
+  bool turned_ = false;
+  Cross_Section girder_;
+  Stiffener_Layout layouts_[3];
+};
+
+// The longitudinal stiffeners of the web as the patch-loading resistance
+// takes them (EN 1993-1-5 6.4(2), (3)): the group with its positions from
+// the inner face of the loaded flange, and the depths b_1 of the loaded
+// sub-panel and b_2 of the next one.  Returns the number of stiffeners.
+int Set_Web_Sub_Panels(const Position_Record& p, Buckling_Stiffener_Group* group, double* b_1, double* b_2) {
+  *b_1 = *b_2 = 0.0;
+  const Stiffener_Layout& layout = p.layouts[LAYOUT_WEB];
+  if (!p.longitudinal_stiffeners || layout.count < 1) return 0;
+  const Cross_Section& g = p.girder;
+  const int n = std::min(layout.count, BUCKLING_STIFFENER_CAPACITY);
+  group->count = n;
+  Copy_Cross_Section(&layout.section, &group->stiffener);
+  Check_Cross_Section(&group->stiffener, nullptr, 0, "");
+  group->side = layout.side;
+  group->positions[0] = layout.d_st0 - g.t_fo;
+  for (int i = 1; i < n; ++i) group->positions[i] = layout.d_st;
+  for (int i = 0; i <= n; ++i) group->sub_panel_numbers[i] = i + 1;
+  // The width the stiffener takes on the web: its outer width.
+  const int mode = Get_Web_Width_Mode();
+  Set_Web_Width_Mode(1);
+  const double w = Get_Web_Spacing(&group->stiffener, g.t_w);
+  Set_Web_Width_Mode(mode);
+  double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
+  Calc_Sub_Panel_Widths(group, w, g.h - g.t_fo - g.t_fu, widths);
+  *b_1 = widths[0];
+  *b_2 = widths[1];
+  return n;
+}
+
+class Load_Introduction_Run {
+ public:
+  Load_Introduction_Run(Position_Record& p, std::FILE* list, int depth)
+      : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
+
+  int Run() {
+    b_.max_U_serviceability = b_.max_U_ultimate = b_.max_U = 0.0;
+    {
+      const Turned_Girder turned(p_);
+      if (Loaded()) {
+        if (p_.load_flange == 0) {
+          if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_) != 0) error_ = 1;
+          if (Top_Flange_Checks_Have_Load(&p_)) computed_ = true;
+        } else if (p_.load_flange == 1 && p_.crane_girder) {
+          Bottom_Flange();
+        }
+        Merge();
+      } else if (list_ && depth_ >= 1) {
+        Write_Not_Calculated_Line(list_, "keine Belastung");
+      }
+      Transverse_Load();
+    }
+    Raise_Failure_Keeping_Maximum(p_.max_U, b_.max_U);
+    if (!computed_ && !error_) {
+      Write_Calculation_Error_Line(list_, NOTHING_COMPUTED);
+      return 1;
+    }
+    return error_;
+  }
+
+ private:
+  bool Crane() const { return p_.crane_girder != 0; }
+  void Space() const {
+    if (printing_) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  }
+
+  // A check wanted has a load.
+  bool Loaded() const {
+    return (b_.serviceability && p_.F_GZG > COUNTS) || (b_.ultimate && p_.F_GZT > COUNTS);
+  }
+
+  // --- The wheel on the bottom flange of a crane-runway girder ----------
+
+  // f_y/gamma, or 0 when it cannot be formed (a factor of 0.001 or less
+  // would make it infinite or absurd).
+  static double Design_Strength(double f_y, double gamma, bool shear) {
+    if (!std::isfinite(gamma) || gamma <= COUNTS) return 0.0;
+    const double R = shear ? Calc_Design_Shear_Strength(f_y, gamma) : Calc_Design_Strength(f_y, gamma);
+    return std::isfinite(R) && R >= COUNTS ? R : 0.0;
+  }
+
+  // The failure of a design strength: the line, max U -1 and the error.
+  void Strength_Failure() {
+    b_.max_U = -1.0;
+    Write_Failure_Line(list_, STRENGTH_FAILURE);
+    Space();
+    error_ = 1;
+  }
+
+  // The moments referred to the stiffened section, when they are.
+  void Write_Moment_Shift() const {
+    const double dz_s = section_.z_s - z_s_unstiffened_;
+    const double dy_s = y_s_unstiffened_ - section_.y_s;
+    if (p_.print_settings.intermediate_results && p_.forces_at_unstiffened_centroid && (Counts(dz_s) || Counts(dy_s)))
+      Write_Moment_Shift_Lines(list_, dz_s, dy_s);
+  }
+
+  // The pass depth of the combination runs: the caller's below detail
+  // level 3, the silent pass's 1 from there on.
+  int Pass_Depth() const { return p_.print_settings.detail_level >= DETAIL_TABLE ? 1 : depth_; }
+
+  // One run over the combinations of a limit state; its maximum closes it.
+  void Run_Combinations(int limit_state, const Stress_Point_Request& point, const char* maximum) {
+    Combination_Run_Input in;
+    in.list = list_;
+    in.depth = depth_;
+    in.printing = printing_ ? 1 : 0;
+    in.limit_state = limit_state;
+    in.check_point = point;
+    in.t_T = section_.t_fu;
+    in.bottom_flange = 1;
+    in.work = &w_;
+    in.section = &section_;
+    in.y_s_unstiffened = y_s_unstiffened_;
+    in.z_s_unstiffened = z_s_unstiffened_;
+    in.error_flag = &error_;
+    const double U_m = Run_Load_Combination_Checks(&p_, &in);
+    const int count = limit_state == ULTIMATE_COMBINATIONS ? p_.second_count : p_.first_count;
+    if (count > 0) computed_ = true;
+    const bool printing_pass = printing_ || p_.print_settings.detail_level >= DETAIL_TABLE;
+    if (printing_pass && Counts(U_m)) Write_Limit_State_Maximum(list_, maximum, U_m);
+  }
+
+  // EN 1993-6 6.7: the load-bearing capacity of the flange under the wheel
+  // in every ultimate combination.  false when the design strength cannot
+  // be formed: the bottom-flange checks end.
+  bool Flange_Capacity() {
+    Write_Load_Intro_Heading(list_, "Unterflanschtragfähigkeit (GZT)"_cp);
+    Space();
+    w_.F_z_Ed = p_.F_GZT;
+    w_.check_mode = LOCAL_CHECK_FLANGE_CAPACITY;
+    w_.sigma_Rd = Design_Strength(section_.material.f_y, p_.safety_factors.gamma_M0, false);
+    if (w_.sigma_Rd < COUNTS) {
+      Strength_Failure();
+      return false;
+    }
+    if (printing_)
+      Write_List_Text(list_, "%szulässige Spannung: σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M0╬r = %.1lf N/mm²\n"_cp, P, w_.sigma_Rd);
+    if (list_ && depth_ > 1) Write_Moment_Shift();
+    Stress_Point_Request middle;
+    Init_Stress_Point(&middle);
+    middle.part = 0;
+    middle.location = STRESS_POINT_BOTTOM_FLANGE;
+    middle.z = section_.h - section_.t_fu / 2.0;
+    Run_Combinations(ULTIMATE_COMBINATIONS, middle, "GZT");
+    return true;
+  }
+
+  // EN 1993-6 7.5(2) with 5.8: the stresses at the three check points of
+  // the flange in every serviceability combination.
+  void Flange_Points() {
+    Write_Load_Intro_Heading(list_, "Unterflanschbiegung (GZG)");
+    w_.F_z_Ed = p_.F_GZG;
+    w_.check_mode = LOCAL_CHECK_FLANGE_POINTS;
+    const double gamma = p_.safety_factors.gamma_M_ser;
+    w_.sigma_Rd = Design_Strength(section_.material.f_y, gamma, false);
+    w_.tau_Rd = Design_Strength(section_.material.f_y, gamma, true);
+    std::copy(p_.local_stresses, p_.local_stresses + FLANGE_CHECK_POINTS, w_.sigma_ux_Ed);
+    std::copy(p_.local_stresses + FLANGE_CHECK_POINTS, p_.local_stresses + 2 * FLANGE_CHECK_POINTS, w_.sigma_uy_Ed);
+    const int D = Pass_Depth();
+    if (w_.sigma_Rd < COUNTS || w_.tau_Rd < COUNTS) {
+      Strength_Failure();
+      return;
+    }
+    if (list_ && D >= 1) {
+      Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+      Write_List_Text(list_, "%szulässige Spannung: σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M,ser╬r = %.1lf N/mm²,  "_cp, P,
+                      w_.sigma_Rd);
+      Write_List_Text(list_, "τ╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%sγ╬\\M,ser╬r) = %.1lf N/mm²\n"_cp, DOT, w_.tau_Rd);
+      if (D > 1) Write_Moment_Shift();
+    }
+    Stress_Point_Request unused;
+    Init_Stress_Point(&unused);
+    Run_Combinations(SERVICEABILITY_COMBINATIONS, unused, "GZG");
+  }
+
+  void Bottom_Flange() {
+    Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_);
+    Space();
+    Init_Load_Introduction_Work(&w_);
+    w_.crane_girder = p_.crane_girder;
+    Copy_Cross_Section(&section_, &w_.section);
+    w_.n = p_.n_y;
+    w_.on_bottom_flange = p_.load_flange;
+    w_.l_eff = p_.s_s;
+    if (b_.ultimate && !Flange_Capacity()) return;
+    if (b_.serviceability) Flange_Points();
+  }
+
+  // Every combination's U raised by its own limit state's utilisation, and
+  // the block's maxima.
+  void Merge() {
+    const auto merge = [](Buckling_Lk_Result* results, int count, double Buckling_Lk_Result::*field,
+                          double& maximum) {
+      for (int i = 0; results && i < count; ++i) {
+        const double U = results[i].*field;
+        Raise_Failure_Keeping_Maximum(results[i].U, U);
+        Raise_Failure_Keeping_Maximum(maximum, U);
+      }
+    };
+    merge(p_.first_results, p_.first_count, &Buckling_Lk_Result::U_ser, b_.max_U_serviceability);
+    merge(p_.second_results, p_.second_count, &Buckling_Lk_Result::U_uls, b_.max_U_ultimate);
+    Raise_Failure_Keeping_Maximum(b_.max_U, b_.max_U_serviceability);
+    Raise_Failure_Keeping_Maximum(b_.max_U, b_.max_U_ultimate);
+  }
+
+  // --- Patch loading of the web, EN 1993-1-5 section 6 and 7.2 ----------
+
+  bool Ribs_Carry_The_Load() const { return p_.transverse_stiffeners && b_.ribs && b_.ribs_full_height; }
+
+  void Transverse_Load() {
+    if (!b_.transverse_load || p_.load_flange != 0 || !(p_.F_GZT > COUNTS) || Ribs_Carry_The_Load()) return;
+    const Cross_Section& g = p_.girder;
+    if (list_) {
+      const bool serviceability_loaded = b_.serviceability && p_.F_GZG > COUNTS;
+      if (!b_.ultimate && !(Crane() && serviceability_loaded)) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+      Write_Load_Intro_Heading(list_, "Querlastbeulen (GZT)");
+      Space();
+      if (depth_ > 1 && p_.transverse_stiffeners && b_.ribs && !b_.ribs_full_height)
+        Write_List_Text(list_, "%sQuersteifen zum Lastabtrag nicht wirksam (nicht zwischenliegend)\n", P);
+    }
+
+    Plate_Record web;
+    Init_Plate(&web);
+    Copy_Material(&g.material, &web.material);
+    Update_Material_Strengths(&web.material, 0.0, nullptr, 0, "");
+    web.t = g.t_w;
+    web.b = g.h - g.t_fo - g.t_fu;
+    web.l = p_.transverse_stiffeners ? p_.a : 0.0;
+    if (web.l < COUNTS) {
+      web.l = UNSTIFFENED_PANEL_LENGTH * web.b;
+      if (list_ && depth_ > 1 && b_.location != LOAD_AT_GIRDER_END)
+        Write_List_Text(list_, "%sBeulfeldlänge nicht definiert, wird gesetzt zu a = 100%sh╬\\w╬r\n"_cp, P, DOT);
+    }
+
+    Transverse_Load_Input input;
+    Clear_Transverse_Load_Input(&input);
+    input.location = b_.location;
+    input.web = &web;
+    input.b_f = g.b_fo;
+    input.t_f = g.t_fo;
+    input.s_s = p_.s_s;
+    input.c = b_.end_distance;
+    input.a_R = Crane() ? p_.a_R : 0.0;
+    input.F_z_Ed = p_.F_GZT;
+    input.gamma_M1 = p_.safety_factors.gamma_M1;
+    Buckling_Stiffener_Group group;
+    if (Set_Web_Sub_Panels(p_, &group, &input.b_1, &input.b_2) > 0) input.groups = &group;
+
+    // A web without depth or thickness has no resistance; the resistance
+    // says so and gives 0, which is no utilisation.
+    const bool web_given = web.b > COUNTS && web.t > COUNTS;
+    double eta_2 = Calc_Transverse_Load_Resistance(&input, list_, depth_);
+    if (!web_given || !std::isfinite(eta_2)) eta_2 = -1.0;
+    computed_ = true;
+    if (eta_2 < FAILED) error_ = 1;
+    b_.U_transverse_load = eta_2;
+    Raise_Failure_Keeping_Maximum(b_.max_U, eta_2);
+
+    const double eta = Verify_Patch_Load_Interaction(eta_2, b_.max_U_ultimate, list_, depth_);
+    if (eta > COUNTS) {
+      b_.U_interaction = eta;
+      Raise_Failure_Keeping_Maximum(b_.max_U, eta);
+    }
+    if (list_ && p_.print_settings.detail_level != DETAIL_GOVERNING) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  }
+
+  Position_Record& p_;
+  Load_Introduction_Block& b_;
+  std::FILE* list_;
+  int depth_;
+  bool printing_;
+  Cross_Section section_;
+  double y_s_unstiffened_ = 0.0, z_s_unstiffened_ = 0.0;
+  Load_Introduction_Work w_;
+  int error_ = 0;
+  bool computed_ = false;  // some check determined a utilisation (or failed)
+};
+
+}  // namespace
+
+int Run_Load_Introduction_Verification(Position_Record* position, std::FILE* list, int depth) {
+  if (!position) return 1;
+  Load_Introduction_Run run(*position, list, depth);
+  return run.Run();
+}
+
+int Get_Patch_Load_Sub_Panels(const Position_Record* position, double* b_1, double* b_2) {
+  double first = 0.0, second = 0.0;
+  Buckling_Stiffener_Group group;
+  const int n = position ? Set_Web_Sub_Panels(*position, &group, &first, &second) : 0;
+  if (b_1) *b_1 = first;
+  if (b_2) *b_2 = second;
+  return n;
+}
+
+double Verify_Patch_Load_Interaction(double eta_2, double eta_1, std::FILE* list, int depth) {
+  if (!(eta_2 > COUNTS) || !(eta_1 > COUNTS)) return 0.0;
+  const double sum = eta_2 + INTERACTION_BENDING_SHARE * eta_1;
+  double eta = sum / INTERACTION_LIMIT;
+  if (eta > 1.0 && eta < 1.0 + ONE_BAND) eta = 1.0;
+  if (!list) return eta;
+  const char* title = "Interaktion╬r (ohne Platten-/Schubbeulen)"_cp;
+  if (depth < 1) {
+    Write_List_Text(list, "%s%s:\n%s", P, title, P);
+  } else {
+    Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+    if (depth == 1)
+      Write_List_Text(list, "%s%s:", P, title);
+    else
+      Write_List_Text(list, "%s╬_%s"_cp, P, title);
+    Write_List_Text(list, "\n%sQuerbelastung und Vergleichsspannung  ", P);
+  }
+  const bool fulfilled = sum <= INTERACTION_LIMIT || eta == 1.0;
+  Write_List_Text(list, "(η╬\\2╬r + 0.8%sη╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, DOT, eta,
+                  Get_Relation_Sign_Le(static_cast<float>(eta), 1.0f),
+                  fulfilled ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+  if (depth >= 1)
+    Write_List_Text(list, "%s  mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  η╬\\1╬r = max U╬\\σ╬r = %.3lf\n"_cp, P,
+                    eta_2, eta_1);
+  return eta;
+}

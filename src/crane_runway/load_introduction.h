@@ -1,5 +1,11 @@
-// Local introduction of wheel and concentrated loads (EN 1993-6 5.7 and
-// 5.8, EN 1993-1-5 section 6).
+// Local introduction of wheel and concentrated loads into a girder (edition
+// 163): the verification over all load combinations of a position.  A load
+// on the top flange goes to the top-flange checks (EN 1993-6 5.7 and 7.5);
+// a bending girder loaded on its bottom flange is turned upside down for
+// the run and verified in the same way; a wheel on the bottom flange of a
+// crane-runway girder is verified here (EN 1993-6 6.7 and 7.5(2)); then the
+// web under the transverse load (patch loading, EN 1993-1-5 section 6) with
+// its interaction with bending (7.2).
 #pragma once
 
 #include <cstdio>
@@ -9,7 +15,81 @@
 #include "cross_sections/stiff_bearing_length.h"
 #include "position/position_record.h"
 
-// All load-introduction checks over both combination lists; writes the
-// per-combination utilisations into the position's result arrays and the
-// block's maximum.  0 on success, non-zero when not carried out.
+// Verifies the load introduction of the position (calculation units) and
+// writes the list when one is given (depth 0 verdict lines only, 1 short
+// formula lines, 2 and more the full formulas).
+//
+// 1. The block's max U serviceability, max U ultimate and max U are set to
+//    0.  A bending girder with the load on its bottom flange is turned over
+//    (Flip_Girder_Section) and turned back on every way out, with its
+//    girder and stiffener layouts restored bit for bit.
+// 2. Without a load of a check wanted (serviceability with F_z,Ed,GZG or
+//    ultimate with F_z,Ed,GZT above 0.001 N) only "keine Belastung" as a
+//    not-calculated line (depth 1 and more), then step 6.
+// 3. A load on the top flange: Verify_Top_Flange_Load_Introduction.
+// 4. A wheel on the bottom flange of a crane-runway girder, on the section
+//    with the values of the stiffened section (moments referred to it when
+//    the forces act at the unstiffened centroid):
+//    - ultimate switch: "Unterflanschtragfähigkeit (GZT)", sigma_Rd =
+//      f_y/gamma_M0, every ultimate combination's normal stress in the
+//      middle of the flange, z = h - t_fu/2, and its capacity F_z,Rd =
+//      l_eff t_fu² sigma_Rd/(4 m) [1 - (sigma_x/sigma_Rd)²] (l_eff the
+//      stored s_s, Table 6.2) against F_z,Ed,GZT, into U_uls;
+//    - serviceability switch: "Unterflanschbiegung (GZG)", sigma_Rd =
+//      f_y/gamma_M,ser and tau_Rd = f_y/(√3 gamma_M,ser), every
+//      serviceability combination at the three check points of the
+//      flange's lower face with the six stored local stresses (5.8), into
+//      U_ser;
+//    by the pass scheme of Run_Load_Combination_Checks (bottom_flange),
+//    each closed by "Maximale Ausnutzung: max U".  A design strength that
+//    cannot be formed (f_y/gamma of 0.001 or less, a partial factor of
+//    0.001 or less) writes "zulässige Spannung nicht berechnenbar", sets
+//    the block's max U to -1 and the error; after the ultimate part that
+//    ends the bottom-flange checks.  A load on the bottom flange of a
+//    bending girder that was not turned over is not verified.
+// 5. Each combination's U is raised by its U_ser (first list) or U_uls
+//    (second list), the block's max U serviceability and max U ultimate are
+//    their maxima, max U is raised by both; a failure (below -0.001) stays
+//    governing.
+// 6. Patch loading "Querlastbeulen (GZT)" when the transverse-load switch
+//    is on, the load acts on the top flange, F_z,Ed,GZT is above 0.001 N
+//    and the ribs do not carry the load (transverse stiffeners, ribs switch
+//    and ribs full height): the web plate t_w, h_w = h - t_fo - t_fu, a =
+//    the stiffener spacing (100 h_w without transverse stiffeners), type by
+//    the block's location, the loaded flange b_fo, t_fo, s_s, c, a_R of a
+//    crane-runway girder, gamma_M1; with longitudinal web stiffeners the
+//    group and its sub-panels from the loaded flange's inner face: b_1 =
+//    d_st,0 - t_fo - w/2, then h_w - (b_1 + w) for one stiffener or d_st - w
+//    (w = Get_Web_Spacing).  eta_2 = Calc_Transverse_Load_Resistance is the
+//    block's U transverse load (a failure sets the error); with eta_1 = max
+//    U ultimate the interaction below is its U interaction; both raise max
+//    U.
+// 7. The position's max U is raised by the block's max U.
+//
+// Results of an earlier run that the run does not reach (U transverse
+// load, U interaction, U ribs) keep their values.  Returns 0, or 1 when a
+// check reported an error (a failed point stress or local check, a design
+// strength that cannot be formed, a failed patch-loading check) or when no
+// utilisation was computed at all (nothing loaded, no combination of a
+// bottom-flange part); the latter writes the calculation-error line "(keine
+// Ausnutzung ermittelt)".  The same results without a list.
 int Run_Load_Introduction_Verification(Position_Record* position, std::FILE* list, int depth);
+
+// The depths of the web's sub-panels that the patch loading takes from the
+// position's longitudinal web stiffeners (EN 1993-1-5 6.4(2)), counted from
+// the inner face of the loaded (top) flange: b_1 = d_st,0 - t_fo - w/2 next
+// to it, then h_w - (b_1 + w) for one stiffener or d_st - w for more (w =
+// Get_Web_Spacing, the stiffener's outer width on the web).  Returns the
+// number of stiffeners; without them (switch off, count 0, none) 0 with
+// both depths 0.
+int Get_Patch_Load_Sub_Panels(const Position_Record* position, double* b_1, double* b_2);
+
+// The interaction of patch loading and bending, EN 1993-1-5 7.2(1): eta =
+// (eta_2 + 0.8 eta_1)/1.4 against 1, fulfilled when eta_2 + 0.8 eta_1 does
+// not exceed 1.4 (a value between 1 and 1.001 counts as 1).  eta_1 is the
+// largest utilisation of the normal stress at the web root (conservative:
+// 7.2(1) asks for sigma_x,Ed/(f_y/gamma_M0) there).  Writes its lines when a
+// list is given (depth 0 the verdict, 1 with the values of eta_2 and
+// eta_1, 2 with the emphasised title).  Returns eta, or 0 with nothing
+// written when eta_2 or eta_1 is 0.001 or less.
+double Verify_Patch_Load_Interaction(double eta_2, double eta_1, std::FILE* list, int depth);

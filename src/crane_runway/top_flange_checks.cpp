@@ -11,7 +11,6 @@
 #include "crane_runway/rail_fastening.h"
 #include "crane_runway/rib_load_transfer.h"
 #include "crane_runway/wheel_load_effects.h"
-#include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"
 #include "cross_sections/stiff_bearing_length.h"
 #include "cross_sections/stiffened_section.h"
@@ -21,7 +20,6 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
-#include "position/position_init.h"
 
 using namespace load_intro;
 
@@ -41,10 +39,7 @@ class Top_Flange_Checks {
       : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
 
   int Run() {
-    if (p_.load_flange > 0) return 0;
-    const bool serviceability = b_.serviceability && (Crane() || !Ribs()) && p_.F_GZG > COUNTS;
-    const bool ultimate = b_.ultimate && p_.F_GZT > COUNTS;
-    if (!serviceability && !ultimate) return 0;
+    if (!Top_Flange_Checks_Have_Load(&p_)) return 0;
 
     Prepare_Section();
     Write_Load_Lengths();
@@ -75,13 +70,7 @@ class Top_Flange_Checks {
 
   // The checked copy of the girder with the values of the stiffened
   // section; the unstiffened centroid for the moments of the combinations.
-  void Prepare_Section() {
-    Copy_Cross_Section(&p_.girder, &section_);
-    Check_Cross_Section(&section_, nullptr, 0, "");
-    y_s_unstiffened_ = section_.y_s;
-    z_s_unstiffened_ = section_.z_s;
-    Compute_Girder_Section_Values(&p_, &section_, nullptr, depth_, p_.print_settings.extra_information);
-  }
+  void Prepare_Section() { Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_); }
 
   // s_w at the web root: the length on the flange's outer face spread
   // through the flange (and the root radii of a rolled section).
@@ -187,9 +176,7 @@ class Top_Flange_Checks {
     if (!list_ || depth_ < 2 || !p_.print_settings.intermediate_results || !p_.forces_at_unstiffened_centroid ||
         !(Counts(dz_s) || Counts(dy_s)))
       return;
-    Write_List_Text(list_, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
-    Write_List_Text(list_, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%sΔz╬\\s╬r (Δz╬\\s╬r = %.1lf mm)"_cp, P, DOT, dz_s);
-    Write_List_Text(list_, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%sΔy╬\\s╬r (Δy╬\\s╬r = %.1lf mm)\n"_cp, DOT, dy_s);
+    Write_Moment_Shift_Lines(list_, dz_s, dy_s);
   }
 
   // The heading of the combinations at the web root with the load they are
@@ -249,9 +236,7 @@ class Top_Flange_Checks {
       U = U_R_;
     else if (U_m < FAILED)
       U = U_m;
-    Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
-    Write_List_Text(list_, "%sMaximale Ausnutzung: max U╬\\%s╬r"_cp, P, limit_state);
-    Write_Utilisation_Tail(list_, U);
+    Write_Limit_State_Maximum(list_, limit_state, U);
   }
 
   // One limit state at the web root (EN 1993-6 5.7 and 7.5(1)).
@@ -367,6 +352,15 @@ class Top_Flange_Checks {
 };
 
 }  // namespace
+
+bool Top_Flange_Checks_Have_Load(const Position_Record* position) {
+  if (!position || position->load_flange > 0) return false;
+  const Position_Record& p = *position;
+  const Load_Introduction_Block& b = p.load_intro;
+  const bool serviceability = b.serviceability && (p.crane_girder || !b.ribs) && p.F_GZG > COUNTS;
+  const bool ultimate = b.ultimate && p.F_GZT > COUNTS;
+  return serviceability || ultimate;
+}
 
 int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth) {
   if (!position) return 1;

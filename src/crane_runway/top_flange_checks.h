@@ -60,3 +60,9 @@
 // verified (sigma_T,Ed does not enter them).  The same results without a
 // list.
 int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth);
+
+// Whether the verification above has a check to make: the load on the top
+// flange, and the serviceability check wanted with F_z,Ed,GZG above 0.001 N
+// on a crane-runway girder or a girder without ribs, or the ultimate check
+// wanted with F_z,Ed,GZT above 0.001 N.  false for none.
+bool Top_Flange_Checks_Have_Load(const Position_Record* position);

@@ -217,3 +217,5 @@ void Show_Profile_Type_Message(const char* text, const int* kinds, int count, in
 }
 
 int Profile_Type_Message_Shown() { return Message_Shown ? 1 : 0; }
+
+void Clear_Profile_Type_Message_Shown() { Message_Shown = false; }

@@ -50,5 +50,8 @@ void Set_Default_Flat_Bar(Cross_Section* section);
 // types that cannot be computed; any other mode: types missing in the
 // library.  Nothing in batch mode.
 void Show_Profile_Type_Message(const char* text, const int* kinds, int count, int mode);
-// 1 when Show_Profile_Type_Message has been shown in this run.
+// 1 when Show_Profile_Type_Message has been shown in this run, or since the
+// last Clear_Profile_Type_Message_Shown, which a caller uses when a new
+// message may be due.
 int Profile_Type_Message_Shown();
+void Clear_Profile_Type_Message_Shown();

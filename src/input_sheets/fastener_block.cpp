@@ -26,13 +26,12 @@ constexpr double PRELOAD_TO_CALCULATION = 1000.0;  // N per kN
 
 // The values of one record converted to page units, kept for the way back.
 struct Kept_Fastener_Values {
-  const Fastener_Record* record;
   Kept_Unit_Value A;
   Kept_Unit_Value A_s;
   Kept_Unit_Value preload;
 };
 
-std::vector<Kept_Fastener_Values> kept_fasteners;
+Kept_Records<Kept_Fastener_Values> kept_fasteners;
 
 // Hole length of a slotted hole (shaft diameter plus the extra length), mm,
 // from the last conversion to page units of a record with a slotted hole.
@@ -300,12 +299,10 @@ Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
   }
   if (f.non_standard) f.size = f.reference_size;
   if (f.own_strengths) f.strength_class = f.reference_class;
-  auto kept = std::find_if(kept_fasteners.begin(), kept_fasteners.end(),
-                           [&](const Kept_Fastener_Values& k) { return k.record == fastener; });
-  if (kept == kept_fasteners.end()) kept = kept_fasteners.insert(kept_fasteners.end(), {fastener, {}, {}, {}});
-  f.A = To_Dialog_Kept(f.A, AREA_TO_DIALOG, &kept->A);
-  f.A_s = To_Dialog_Kept(f.A_s, AREA_TO_DIALOG, &kept->A_s);
-  f.given_preload = To_Dialog_Kept(f.given_preload, PRELOAD_TO_DIALOG, &kept->preload);
+  Kept_Fastener_Values& kept = kept_fasteners.Keep(fastener);
+  f.A = To_Dialog_Kept(f.A, AREA_TO_DIALOG, &kept.A);
+  f.A_s = To_Dialog_Kept(f.A_s, AREA_TO_DIALOG, &kept.A_s);
+  f.given_preload = To_Dialog_Kept(f.given_preload, PRELOAD_TO_DIALOG, &kept.preload);
   if (f.hole_type > HOLE_OVERSIZED) slotted_hole_length = f.d + f.hole_clearance;
   return fastener;
 }
@@ -313,13 +310,7 @@ Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
 int Convert_Fastener_From_Dialog(Fastener_Record* fastener) {
   if (!fastener) return 1;
   Fastener_Record& f = *fastener;
-  Kept_Fastener_Values kept{fastener, {}, {}, {}};
-  const auto found = std::find_if(kept_fasteners.begin(), kept_fasteners.end(),
-                                  [&](const Kept_Fastener_Values& k) { return k.record == fastener; });
-  if (found != kept_fasteners.end()) {
-    kept = *found;
-    kept_fasteners.erase(found);
-  }
+  const Kept_Fastener_Values kept = kept_fasteners.Take(fastener);
   f.A = To_Calculation_Kept(f.A, AREA_TO_CALCULATION, kept.A);
   f.A_s = To_Calculation_Kept(f.A_s, AREA_TO_CALCULATION, kept.A_s);
   f.given_preload = To_Calculation_Kept(f.given_preload, PRELOAD_TO_CALCULATION, kept.preload);

@@ -13,6 +13,7 @@
 #include "position/load_combinations.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
+#include "position/position_read_count.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -116,6 +117,7 @@ int Write_Position_File(std::FILE* file, Position_Record* record) {
 
 int Read_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;
+  Count_Position_Read();
   // Read into a copy that owns no lists of the caller's; the caller's
   // record changes only when the whole file was read.
   auto copy = std::make_unique<Position_Record>(*record);

@@ -147,15 +147,7 @@ void Derive_Part_Strengths(Position_Record& r) {
   for (Material_Record* m : parts) Update_Material_Strengths(m, 0.0, nullptr, 0, "");
 }
 
-void Scale_Units(Position_Record& r, double force_factor, double length_factor) {
-  r.F_GZG *= force_factor;
-  r.H_GZG *= force_factor;
-  r.F_GZT *= force_factor;
-  r.H_GZT *= force_factor;
-  r.a_R *= length_factor;
-  r.a *= length_factor;
-  r.x_e *= length_factor;
-}
+Unit_Conversion_Hook Registered_Unit_Hook;
 
 }  // namespace
 
@@ -242,12 +234,35 @@ void Set_Position_Defaults(Position_Record* record) {
   Run_Position_Input_Check(&r);
 }
 
+void Scale_Dialog_Unit_Fields(Position_Record* record, bool to_dialog, Dialog_Unit_Scaler scaler, void* context) {
+  if (!record) return;
+  for (int i = 0; i < DIALOG_UNIT_FIELD_COUNT; ++i) {
+    double& value = record->*DIALOG_UNIT_FIELDS[i].field;
+    const double factor = to_dialog ? DIALOG_UNIT_FIELDS[i].to_dialog : DIALOG_UNIT_FIELDS[i].to_calculation;
+    value = scaler ? scaler(value, factor, i, context) : value * factor;
+  }
+}
+
+Unit_Conversion_Hook Set_Unit_Conversion_Hook(const Unit_Conversion_Hook& hook) {
+  const Unit_Conversion_Hook previous = Registered_Unit_Hook;
+  Registered_Unit_Hook = hook;
+  return previous;
+}
+
 void Convert_To_Dialog_Units(Position_Record* record) {
-  if (record) Scale_Units(*record, 0.001, 0.1);
+  if (!record) return;
+  if (Registered_Unit_Hook.to_dialog)
+    Registered_Unit_Hook.to_dialog(record);
+  else
+    Scale_Dialog_Unit_Fields(record, true, nullptr, nullptr);
 }
 
 void Convert_To_Calculation_Units(Position_Record* record) {
-  if (record) Scale_Units(*record, 1000.0, 10.0);
+  if (!record) return;
+  if (Registered_Unit_Hook.to_calculation)
+    Registered_Unit_Hook.to_calculation(record);
+  else
+    Scale_Dialog_Unit_Fields(record, false, nullptr, nullptr);
 }
 
 void Build_Girder_Stiffened_Section(const Position_Record* record, const Cross_Section* girder,

@@ -33,7 +33,47 @@ void Reset_Position_To_Defaults(Position_Record* record);
 // by the input check.
 void Set_Position_Defaults(Position_Record* record);
 
-// Loads to kN and lengths a_R, a, x_e to cm for the pages, and back.
+// The seven fields of the position that the pages show in dialog units:
+// the wheel loads F_z,Ed and horizontal loads H_Ed of both states (N, kN on
+// the pages) and the lengths a_R, a and x_e (mm, cm on the pages), in this
+// order, each with its factor from calculation to dialog units.
+struct Dialog_Unit_Field {
+  double Position_Record::*field;
+  double to_dialog;       // calculation value times this gives the dialog value
+  double to_calculation;  // and dialog value times this the calculation value
+};
+inline constexpr int DIALOG_UNIT_FIELD_COUNT = 7;
+inline constexpr Dialog_Unit_Field DIALOG_UNIT_FIELDS[DIALOG_UNIT_FIELD_COUNT] = {
+    {&Position_Record::F_GZG, 0.001, 1000.0}, {&Position_Record::H_GZG, 0.001, 1000.0},
+    {&Position_Record::F_GZT, 0.001, 1000.0}, {&Position_Record::H_GZT, 0.001, 1000.0},
+    {&Position_Record::a_R, 0.1, 10.0},       {&Position_Record::a, 0.1, 10.0},
+    {&Position_Record::x_e, 0.1, 10.0}};
+
+// Converts one field: (value, factor, index into DIALOG_UNIT_FIELDS,
+// context) -> the converted value.  factor is to_dialog on the way to the
+// pages and to_calculation on the way back.
+using Dialog_Unit_Scaler = double (*)(double value, double factor, int field, void* context);
+
+// The one routine that scales the seven fields: to dialog units (to_dialog
+// true) or back, each field through the scaler (none: value times factor).
+// Nothing for none.
+void Scale_Dialog_Unit_Fields(Position_Record* record, bool to_dialog, Dialog_Unit_Scaler scaler, void* context);
+
+// The switch of the whole position between the units, as the input pages
+// extend it: they also store their load tables and exchange their page
+// copies with the position.  They register it at start-up (Program_Main);
+// the position never reaches upwards.
+struct Unit_Conversion_Hook {
+  void (*to_calculation)(Position_Record* record) = nullptr;
+  void (*to_dialog)(Position_Record* record) = nullptr;
+};
+// Registers the hook (both entries none: none) and returns the one
+// registered before, for restoring it.
+Unit_Conversion_Hook Set_Unit_Conversion_Hook(const Unit_Conversion_Hook& hook);
+
+// To dialog units for the pages and back, before every calculation, save
+// and export: the registered hook's entry, or without one the seven fields
+// alone (Scale_Dialog_Unit_Fields without scaler).  Nothing for none.
 void Convert_To_Dialog_Units(Position_Record* record);
 void Convert_To_Calculation_Units(Position_Record* record);
 

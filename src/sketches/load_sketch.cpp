@@ -260,10 +260,12 @@ void Draw_Crane_Wheel_On_Top(const System_Sketch_Frame& f, const Sketch_Record& 
   Set_Palette_Line_Colour(SKETCH_SLOT_BLACK);
   if (!R.show_dimensions || !(std::fabs(e_y) > SKETCH_PART_MIN)) return;
   const double y_e = (1 - f.rc) * f.m2 * f.k;
+  // Drawn from left to right, as every horizontal dimension: the tenths
+  // of its text then stand after the whole number, not over it.
   if (e_y > 0.0)
-    Dimension(x0, y_e, x0 - e_y, y_e, DIMENSION_TEXT_BEYOND_FIRST);
-  else
     Dimension(x0 - e_y, y_e, x0, y_e, DIMENSION_TEXT_BEYOND_SECOND);
+  else
+    Dimension(x0, y_e, x0 - e_y, y_e, DIMENSION_TEXT_BEYOND_FIRST);
   Set_Dash_Pattern(3);
   Draw_Palette_Line(x0, y_e + f.m2, x0, y0 + f.t_fo, SKETCH_SLOT_BLACK, 1);
   Set_Dash_Pattern(0);

@@ -5,6 +5,8 @@
 //
 //     main_sheet_scenarios session     the program for B001, file SCENARIO_FILE
 //     main_sheet_scenarios icon_bar    the icon bar alone, tracked again and again
+//     main_sheet_scenarios unit_switch the program for B001, file 1, with the
+//                                      program's unit switch and the buckling page
 //
 // The session's position is the sample (examples/component), prepared by
 // the variables below before the program starts; the doubles write what the
@@ -14,7 +16,7 @@
 //       a page builder ran for tab T; R is Results_Up_To_Date and u the
 //       position's max U as they were, after which both are set to 0 and
 //       -9, so that the next line shows whether the position was computed
-//       in between; D counts the page copies' switches to calculation units
+//       in between; D counts the position's switches to calculation units
 //       less those back (0 between actions); H the girder's height (mm); P
 //       the warning before a large printout pending; G the position's gamma_M1
 //   "preview settings kept|changed"  tab 4's field asked for the preview of
@@ -26,8 +28,8 @@
 // ("none": no position file), SCENARIO_COMBINATIONS (the first list holds
 // that many copies of the sample's combination), SCENARIO_DETAIL and
 // SCENARIO_INTERMEDIATE (print settings), SCENARIO_ONLINE and
-// SCENARIO_BIAXIAL (the position's switches; biaxial bending with the
-// sample's plates as a box girder), SCENARIO_LOAD_EDITOR (the load
+// SCENARIO_BIAXIAL and SCENARIO_TRANSVERSE (the position's switches;
+// biaxial bending with the sample's plates as a box girder), SCENARIO_LOAD_EDITOR (the load
 // editor's answer), SCENARIO_BLOCK ("list", "position": a directory stands
 // where that file's temporary copy is written, so that it cannot be).
 #include <sys/stat.h>
@@ -42,6 +44,8 @@
 #include "app/position_actions.h"
 #include "app/program_entry.h"
 #include "calculation/input_check.h"
+#include "input_sheets/buckling_page.h"
+#include "input_sheets/page_state.h"
 #include "materials/nad_set.h"
 #include "output/shared_dialogs.h"
 #include "platform/graphics_mode.h"
@@ -74,8 +78,9 @@ void Say(const char* format, auto... values) {
   std::fflush(stdout);
 }
 
-// Switches of the page copies to calculation units less those back.
-int Unit_Depth = 0;
+// Switches of the position to calculation units less those back; the
+// position read at the start is in calculation units.
+int Unit_Depth = 1;
 
 // The field every page binds: a hot spot at content (20, 20)-(220, 60),
 // screen (29, 75)-(229, 115) on the main sheet.
@@ -121,15 +126,27 @@ Page_Services Doubles() {
     return answer;
   };
   s.clear_load_tables = [] { Say("clear tables"); };
-  s.store_load_tables = [](Position_Record*) {};
   s.check_details_page_options = [](Position_Record*, int) { Say("page options"); };
   s.set_load_editor_mode = [](int mode) {
     Say("editor mode %d", mode);
     return mode;
   };
-  s.convert_details_from_dialog = [](Position_Record*) { ++Unit_Depth; };
-  s.convert_details_to_dialog = [](Position_Record*) { --Unit_Depth; };
   return s;
+}
+
+// The unit switch as the pages extend it, counted: the seven fields are
+// scaled as without pages.
+Unit_Conversion_Hook Counting_Unit_Switch() {
+  Unit_Conversion_Hook hook;
+  hook.to_calculation = [](Position_Record* p) {
+    ++Unit_Depth;
+    Scale_Dialog_Unit_Fields(p, false, nullptr, nullptr);
+  };
+  hook.to_dialog = [](Position_Record* p) {
+    Scale_Dialog_Unit_Fields(p, true, nullptr, nullptr);
+    --Unit_Depth;
+  };
+  return hook;
 }
 
 // The sample as the position of the file, with the variables applied.
@@ -152,6 +169,7 @@ int Prepare_Position(const std::string& name) {
     p.forces_at_unstiffened_centroid = centroid;
   }
   p.online_calculation = Knob("SCENARIO_ONLINE", p.online_calculation);
+  p.buckling.transverse_load = Knob("SCENARIO_TRANSVERSE", p.buckling.transverse_load);
   p.biaxial = Knob("SCENARIO_BIAXIAL", p.biaxial);
   p.print_settings.detail_level = Knob("SCENARIO_DETAIL", p.print_settings.detail_level);
   p.print_settings.intermediate_results = Knob("SCENARIO_INTERMEDIATE", p.print_settings.intermediate_results);
@@ -165,6 +183,7 @@ int Prepare_Position(const std::string& name) {
 int Session() {
   Register_Position_Input_Check();
   Set_Page_Services(Doubles());
+  Set_Unit_Conversion_Hook(Counting_Unit_Switch());
   const std::string file = std::to_string(Knob("SCENARIO_FILE", 1));
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "_%02d", Knob("SCENARIO_FILE", 1));
@@ -215,9 +234,38 @@ int Icon_Bar_Alone() {
   }
 }
 
+// The session with the program's own unit switch and page options
+// (Program_Main's registrations) and the plate-buckling page on tab 2 at
+// content (20, 130): the double's field on tab 2 plays the user who types
+// F_z,Ed = 150 kN and a_R = 360 cm on the page, in dialog units.
+int Unit_Switch_Session() {
+  Register_Position_Input_Check();
+  Register_Page_Unit_Conversion();
+  Page_Services services = Doubles();
+  services.check_details_page_options = Program_Page_Services().check_details_page_options;
+  services.tab_builders[1] = [](int area, int, int, int right, int) {
+    Page(2, area);
+    if (Bound_Field) {
+      Bound_Field = 0;
+      Current_Position.F_GZG = 150.0;
+      Current_Position.a_R = 360.0;
+    }
+    int y = 130;
+    Build_Buckling_Page(&Current_Position, area, 20, &y, 22, 18, right - 9 - 40, 1);
+  };
+  Set_Page_Services(services);
+  char program[] = "ec3details", id[] = "B001", icon[] = "1", file[] = "1", position[] = "1";
+  char* argv[] = {program, id, icon, file, position, nullptr};
+  if (!Knob_Is("SCENARIO_POSITION", "none") && Prepare_Position("B001_01.INP") != 0) return 2;
+  const int code = Run_Program(5, argv);
+  Say("exit %d", code);
+  return code;
+}
+
 const test_support::Scenario scenarios[] = {
     {"session", Session},
     {"icon_bar", Icon_Bar_Alone},
+    {"unit_switch", Unit_Switch_Session},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 // (435, 412)-(844, 611), cancel at (480, 590), OK at (805, 590).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "position/load_combinations.h"
+#include "position/position_file.h"
+#include "position/position_record.h"
+#include "shell/environment_services.h"
 #include "support/test_support.h"
 
 namespace {
@@ -522,6 +527,51 @@ TEST_F(Main_Sheet, ExportAndImportCarryAPositionIntoAnotherFile) {
   ASSERT_GE(builds.size(), 2u);
   EXPECT_TRUE(Contains(builds.front(), " h 0 ") || Contains(builds.front(), " h 1000 ")) << builds.front();
   EXPECT_TRUE(Contains(builds.back(), " h 1032 ")) << builds.back();
+}
+
+// The position's loads and lengths go between the pages (kN, cm) and the
+// files (N, mm) once on every path, with the program's own unit switch: a
+// load typed as 150 kN and a distance of 360 cm are 150000 N and 3600 mm in
+// the saved position, in the exported data and in a position saved after
+// the import of them, and every other field comes back as it was.
+Position_Record Saved_Position(const std::string& path) {
+  const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+  Position_Record record;
+  File_Handle file(std::fopen(path.c_str(), "r"));
+  EXPECT_TRUE(file && Read_Position_File(file.get(), &record) == 0) << path;
+  Free_Load_Lists(&record);
+  return record;
+}
+
+TEST_F(Main_Sheet, TypedLoadsAndLengthsAreScaledOnceOnEveryPath) {
+  const std::map<std::string, std::string> knobs = {{"SCENARIO_ONLINE", "1"}, {"SCENARIO_TRANSVERSE", "1"}};
+  const auto check = [](const Position_Record& r) {
+    EXPECT_EQ(r.F_GZG, 150000.0);
+    EXPECT_EQ(r.a_R, 3600.0);
+    const Position_Record sample = Saved_Position(SAMPLE);
+    EXPECT_EQ(r.a, sample.a);
+    EXPECT_EQ(r.x_e, sample.x_e);
+    EXPECT_EQ(r.F_GZT, sample.F_GZT);
+    EXPECT_EQ(r.buckling.shear_lag_length, sample.buckling.shear_lag_length);
+  };
+  const auto saving = Run(std::string(TAB_2) + FIELD + END + END_SAVE, knobs, "unit_switch");
+  ASSERT_EQ(saving->exit_code(), 1) << saving->err();
+  {
+    SCOPED_TRACE("saved");
+    check(Saved_Position(saving->file("B001_01.INP")));
+  }
+  const auto exporting = Run(std::string(TAB_2) + FIELD + TAB_1 + EXPORT + END + END_DISCARD, knobs, "unit_switch");
+  ASSERT_EQ(exporting->exit_code(), 0) << exporting->err();
+  {
+    SCOPED_TRACE("exported");
+    check(Saved_Position(Exchange_File()));
+  }
+  const auto importing = Run(std::string(IMPORT) + END + END_SAVE, {{"SCENARIO_POSITION", "none"}}, "unit_switch");
+  ASSERT_EQ(importing->exit_code(), 1) << importing->err();
+  {
+    SCOPED_TRACE("imported and saved");
+    check(Saved_Position(importing->file("B001_01.INP")));
+  }
 }
 
 // Plate buckling and fatigue share the exchange file: a plate-buckling

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -252,31 +253,27 @@ TEST_F(ProgramStart, BatchRunOfTheFatigueSamplePositionWritesTheList) {
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
-// Load introduction cannot be computed in batch yet: the run says so in
-// one line, writes nothing and leaves the position file as it was.
-TEST_F(ProgramStart, BatchRunsOfEditionsThatCannotBeComputedYetWriteNothing) {
-  for (const char* edition : {"163"}) {
-    SCOPED_TRACE(edition);
-    SetUp();
-    environment_["WKE_APPLICATION_NUMBER"] = edition;
-    std::filesystem::create_directories(tree_.path() / "temp");
-    environment_["TEMP"] = tree_.file("temp");
-    const std::string position = " 22\n 0 0 1 0 0\n";
-    Write_File(tree_.file("work/B001_01.INP"), position);
-    const auto before = std::filesystem::last_write_time(tree_.path() / "work/B001_01.INP");
-    const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
-    EXPECT_EQ(result.exit_code, 2);
-    EXPECT_EQ(result.standard_error, std::string("ec3details: Die Ausgabe ") + edition +
-                                         " kann noch nicht berechnet werden; es wird nichts geschrieben.\n");
-    EXPECT_EQ(Read_File(tree_.file("work/B001_01.INP")), position);
-    EXPECT_EQ(std::filesystem::last_write_time(tree_.path() / "work/B001_01.INP"), before);
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(tree_.path() / "work"))
-      files.push_back(entry.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{"B001_01.INP"});
-    EXPECT_TRUE(std::filesystem::is_empty(tree_.path() / "temp"));
-    Expect_No_Dialog(Read_File(tree_.file("trace")));
-  }
+// The load-introduction sample position in batch: the whole list with the
+// checks of the top flange, the rail welds and the patch loading of the web
+// (by hand in tests/calculation/load_intro_example_position_test.cpp: the
+// wheel alone at the web root governs, max U = 0.701), without a window, a
+// message or a question, and the position file as it was.
+TEST_F(ProgramStart, BatchRunOfTheLoadIntroductionSamplePositionWritesTheList) {
+  environment_["WKE_APPLICATION_NUMBER"] = "163";
+  const std::string component = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+  for (const char* name : {"B001_03.INP", "B001_03.TXT"})
+    Write_File(tree_.file(std::string("work/") + name), Read_File(component + name));
+  const auto before = std::filesystem::last_write_time(tree_.path() / "work/B001_03.INP");
+  const auto result = Run({"ec3details", "B001", "1", "3", "1", "-refresh"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = Read_File(tree_.file("work/B001_03.OLI"));
+  for (const char* text : {"Stegpressung (GZT)", "Elastisches Verhalten (GZG)", "Schienenschweißnähte",
+                           "Querlastbeulen (GZT)", "/ 1.4 = 0.512", "max U = 0.701", "Nachweis erbracht"})
+    EXPECT_NE(list.find(cp850::Utf8_To_Cp850(text)), std::string::npos) << text << "\n" << list;
+  EXPECT_EQ(Read_File(tree_.file("work/B001_03.INP")), Read_File(component + "B001_03.INP"));
+  EXPECT_EQ(std::filesystem::last_write_time(tree_.path() / "work/B001_03.INP"), before);
+  Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
 // An interactive start opens the main sheet and waits for the user: without

@@ -6,7 +6,9 @@
 // the position read from its file and the whole list written; and the
 // fatigue sample examples/component/B001_02.INP with its two combinations
 // repeated alike, computed silently (every notch point over every
-// combination).
+// combination); the load-introduction sample examples/component/B001_03.INP
+// with each of its two lists repeated to n combinations, silently and as
+// the batch run computes it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,14 +35,27 @@ const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
 // The sample position of an edition: its application number and file id.
 struct Bench_Sample {
   int edition;
-  const char* suffix;  // "_01" plate buckling, "_02" fatigue
+  const char* suffix;  // "_01" plate buckling, "_02" fatigue, "_03" load introduction
 };
 constexpr Bench_Sample PLATE_BUCKLING_SAMPLE = {160, "_01"};
 constexpr Bench_Sample FATIGUE_SAMPLE = {162, "_02"};
+constexpr Bench_Sample LOAD_INTRODUCTION_SAMPLE = {163, "_03"};
+
+// Combination i of n: the sample's given ones in turn, each slightly
+// changed, so that none is empty and no two are the same.
+void Repeat_Combinations(const std::vector<Load_Combination>& given, Load_Combination* list, int n) {
+  for (int i = 0; i < n; ++i) {
+    const Load_Combination& one = given[static_cast<std::size_t>(i) % given.size()];
+    const double factor = 1.0 + 0.1 * i / n;
+    list[i] = one;
+    list[i].N = one.N * factor;
+    list[i].M_y = one.M_y * factor;
+  }
+}
 
 // A run directory with the environment of the example and the sample
-// position with n combinations, its first ones repeated, as B001_01.INP or
-// B001_02.INP.
+// position with n combinations in each list that the sample fills, its
+// given ones repeated, as B001_01.INP, B001_02.INP or B001_03.INP.
 struct Bench_Environment {
   std::filesystem::path directory;
   explicit Bench_Environment(int n, const Bench_Sample& sample_of = PLATE_BUCKLING_SAMPLE) {
@@ -64,22 +79,25 @@ struct Bench_Environment {
     if (!in || Read_Position_File(in, &sample) != 0 || sample.first_count < 1) std::abort();
     std::fclose(in);
     const std::vector<Load_Combination> given(sample.first_list, sample.first_list + sample.first_count);
-    // The lists are made anew; the wheel load and its data stay the sample's.
+    const std::vector<Load_Combination> second_given(sample.second_list, sample.second_list + sample.second_count);
+    // The lists are made anew; the wheel loads and their data stay the
+    // sample's.
     const Position_Record loads = sample;
     Free_Load_Lists(&sample);
     Init_Load_Lists(&sample, n);
     sample.load_flange = loads.load_flange;
     sample.F_GZG = loads.F_GZG;
+    sample.H_GZG = loads.H_GZG;
+    sample.F_GZT = loads.F_GZT;
+    sample.H_GZT = loads.H_GZT;
     sample.e_y = loads.e_y;
     sample.n_y = loads.n_y;
     sample.a_R = loads.a_R;
     sample.forces_at_unstiffened_centroid = loads.forces_at_unstiffened_centroid;
-    for (int i = 0; i < n; ++i) {
-      const Load_Combination& one = given[static_cast<std::size_t>(i) % given.size()];
-      const double factor = 1.0 + 0.1 * i / n;
-      sample.first_list[i] = one;
-      sample.first_list[i].N = one.N * factor;
-      sample.first_list[i].M_y = one.M_y * factor;
+    Repeat_Combinations(given, sample.first_list, n);
+    if (!second_given.empty()) {
+      Allocate_Second_Load_List(&sample, n);
+      Repeat_Combinations(second_given, sample.second_list, n);
     }
     std::FILE* out = std::fopen((directory / ("B001" + suffix + ".INP")).c_str(), "w");
     if (!out || Write_Position_File(out, &sample) != 0) std::abort();
@@ -129,9 +147,9 @@ void BM_Silent_Calculation(benchmark::State& state, const Bench_Sample& sample) 
 
 // The batch run: the position file read, the list and the result file
 // written as the batch run writes them (detail level 3: the result table and the governing combination).
-void BM_Refresh_Run(benchmark::State& state) {
+void BM_Refresh_Run(benchmark::State& state, const Bench_Sample& sample) {
   const int n = static_cast<int>(state.range(0));
-  Bench_Environment environment(n);
+  Bench_Environment environment(n, sample);
   for (auto _ : state) {
     Release_Current_Position();
     if (Load_Position() != 0) std::abort();
@@ -150,7 +168,18 @@ BENCHMARK_CAPTURE(BM_Silent_Calculation, plate_buckling, PLATE_BUCKLING_SAMPLE)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Silent_Calculation, fatigue, FATIGUE_SAMPLE)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Refresh_Run)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Silent_Calculation, load_introduction, LOAD_INTRODUCTION_SAMPLE)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Refresh_Run, plate_buckling, PLATE_BUCKLING_SAMPLE)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Refresh_Run, load_introduction, LOAD_INTRODUCTION_SAMPLE)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

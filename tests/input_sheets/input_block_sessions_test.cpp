@@ -40,23 +40,7 @@ using test_support::Scenario_Run;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-struct Session {
-  Scenario_Run run;
-  std::string items() const { return Read_File(run.file("items.txt")); }
-  std::string saved() const { return Read_File(run.file("B001_01.INP")); }
-  // The saved position as the program reads it.
-  Position_Record record() const {
-    Position_Record record;
-    EXPECT_TRUE(input_sheet_test::Read_Saved_Position(run.file("B001_01.INP"), &record));
-    return record;
-  }
-  PNG_Image shot(const char* name) const {
-    PNG_Image image;
-    std::string error;
-    EXPECT_EQ(Read_PNG_File(run.file(name).c_str(), &image, &error), 0) << error;
-    return image;
-  }
-};
+using Session = input_sheet_test::Page_Session;
 
 Session Run_Session(const char* scenario, const char* screen, const std::string& script,
                     std::map<std::string, std::string> extra = {}) {

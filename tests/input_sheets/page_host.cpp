@@ -88,6 +88,7 @@ int Run_Page_Host(const Page_Host_Options& options) {
   const Page_Frame frame{area, 0, 0, right - AREA_LEFT, bottom - AREA_TOP};
   const auto after_change = [&] {
     Update_Safety_Factors_From_NAD(&Current_Position.safety_factors);
+    if (options.refresh) options.refresh();
     if (options.recalculate && Current_Position.online_calculation) options.recalculate();
   };
   for (;;) {

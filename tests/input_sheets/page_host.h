@@ -18,8 +18,8 @@
 // tables (2) marks the results out of date; after a handled event (-1) or a
 // changed value the factors of a position that takes its partial safety
 // factors from the annex are refreshed from it, as the main window does,
-// and the recalculation runs when the test gives one and the position's
-// online calculation is on.  The next pass builds the page again.
+// the test's refresh runs, and the recalculation runs when the test gives
+// one and the position's online calculation is on.  The next pass builds the page again.
 //
 // When the script has ended (the checks left at its end are run on the page
 // just painted), the host writes the page's item dump to items.txt in the
@@ -49,6 +49,9 @@ struct Page_Host_Options {
   // Offered every content event first, answering as Handle_Load_Editor_Event
   // does (LOAD_EVENT_*); none: the area's events only.
   std::function<int()> content_event = Handle_Load_Editor_Event;
+  // Run after every change, before the recalculation, as the main window
+  // refreshes the derived input (Check_Details_Page_Options); none: not run.
+  std::function<void()> refresh;
   std::function<void()> recalculate;             // run after a change with online calculation on; none: not run
   // Puts what the page edits in copies of its own (in page units) back into
   // the position before it is saved; none: nothing.

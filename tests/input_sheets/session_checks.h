@@ -66,6 +66,26 @@ inline void Expect_Golden(const test_support::Scenario_Run& run, const char* sho
   }
 }
 
+// A scripted session run through the page host and what it left behind:
+// the item dump, the saved position file (as text and as the program reads
+// it) and its snapshots.
+struct Page_Session {
+  test_support::Scenario_Run run;
+  std::string items() const { return test_support::Read_File(run.file("items.txt")); }
+  std::string saved() const { return test_support::Read_File(run.file("B001_01.INP")); }
+  Position_Record record() const {
+    Position_Record record;
+    EXPECT_TRUE(Read_Saved_Position(run.file("B001_01.INP"), &record));
+    return record;
+  }
+  PNG_Image shot(const char* name) const {
+    PNG_Image image;
+    std::string error;
+    EXPECT_EQ(Read_PNG_File(run.file(name).c_str(), &image, &error), 0) << error;
+    return image;
+  }
+};
+
 // The RGB value of a pixel, 0xRRGGBB.
 inline int Pixel(const PNG_Image& image, int x, int y) {
   return static_cast<int>(image.pixels[static_cast<std::size_t>(y * image.width + x)]);

@@ -251,24 +251,35 @@ std::vector<std::string> Broken_Verdict_Lines(const Measured_Page& page) {
 
 // --- The lists ---------------------------------------------------------
 
-// The sample position of the examples computed in a batch run, as
-// scripts/run-example.sh does: the list B001_01.OLI.
-std::string Sample_Position_List(const Temporary_Directory& directory) {
+// A sample position of the examples computed in a batch run, as
+// scripts/run-example.sh does: the list B001_<file id>.OLI of the edition.
+std::string Batch_Sample_List(const Temporary_Directory& directory, const char* edition, const char* file_id) {
   const std::string component = SOURCE_ROOT + "/examples/component/";
-  for (const char* name : {"B001_01.INP", "B001_01.TXT"})
-    Write_File(directory.file(name), Read_File(component + name));
+  const std::string stem = std::string("B001_0") + file_id;
+  for (const char* extension : {".INP", ".TXT"})
+    Write_File(directory.file(stem + extension), Read_File(component + stem + extension));
   std::filesystem::create_directories(directory.path() / "TEMP");
   std::filesystem::create_directories(directory.path() / "DRAM");
-  const auto run = Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", "1", "1", "-refresh"},
+  const auto run = Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", file_id, "1", "-refresh"},
                                {{"EXEC", ENVIRONMENT + "/EXEC"},
                                 {"DATA", ENVIRONMENT + "/DATA"},
                                 {"DRAM", directory.file("DRAM")},
                                 {"TEMP", directory.file("TEMP")},
-                                {"WKE_APPLICATION_NUMBER", "160"},
+                                {"WKE_APPLICATION_NUMBER", edition},
                                 {"WKE_PRIVATE_DATAPATH", ENVIRONMENT + "/private"}},
                                directory.path().string());
   EXPECT_EQ(run.exit_code, 1) << run.standard_error;  // a batch run ends with 1
-  return directory.file("B001_01.OLI");
+  return directory.file(stem + ".OLI");
+}
+
+// The plate-buckling sample: the list B001_01.OLI.
+std::string Sample_Position_List(const Temporary_Directory& directory) {
+  return Batch_Sample_List(directory, "160", "1");
+}
+
+// The load-introduction sample: the list B001_03.OLI.
+std::string Load_Introduction_Sample_List(const Temporary_Directory& directory) {
+  return Batch_Sample_List(directory, "163", "3");
 }
 
 // A list written by the program's list writers: the head of the edition
@@ -347,6 +358,7 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
                       p.F_GZG = 85000.0;
                       p.s_s = 120.0;
                     }),
+      {"LoadIntroductionSamplePosition", Load_Introduction_Sample_List},
       Protocol_Case("LoadIntroductionBothLimitStates", LOAD_INTRODUCTION, 3, 7,
                     [](Position_Record& p) {
                       p.load_intro.serviceability = 1;

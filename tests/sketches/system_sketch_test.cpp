@@ -351,9 +351,10 @@ TEST_F(System_Sketch_Test, CraneRailWeldedWithWheelAndLateralLoad) {
   // pointing to -x.
   EXPECT_TRUE(Has_Polygon(d, {{140, 15}, {134.5, 4}, {145.5, 4}}, tolerance));
   EXPECT_TRUE(Has_Polygon(d, {{175, 15}, {186, 20.5}, {186, 9.5}}, tolerance));
-  // e_y from x0 = 150 to 140 on the row y_e = (1 - 1)·0.6 k = 0; the dashed web axis
-  // from y_e + 0.6 mm down to y0 + t_fo = 64.
-  EXPECT_TRUE(Has_Dimension(d, 150, 0, 140, 0));
+  // e_y between x0 - e_y = 140 and x0 = 150 on the row y_e = (1 - 1)·0.6 k = 0,
+  // drawn from left to right as every horizontal dimension (its tenths after
+  // the whole number); the dashed web axis from y_e + 0.6 mm down to y0 + t_fo = 64.
+  EXPECT_TRUE(Has_Dimension(d, 140, 0, 150, 0));
   const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
   EXPECT_NE(Find_Text(texts, "10"), nullptr);
   EXPECT_TRUE(Has_Line(d, 150, 0.6, 150, 64));

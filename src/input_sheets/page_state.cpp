@@ -1,0 +1,280 @@
+#include "input_sheets/page_state.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "calculation/input_check.h"
+#include "cross_sections/cross_section_check.h"
+#include "crane_runway/fatigue_parameters.h"
+#include "input_sheets/buckling_page.h"
+#include "input_sheets/fastener_block.h"
+#include "input_sheets/load_tables.h"
+#include "input_sheets/unit_round_trip.h"
+#include "materials/fastener_catalogue.h"
+#include "platform/cp850_text.h"
+#include "position/position_init.h"
+#include "position/position_read_count.h"
+#include "widgets/screen_colours.h"
+
+Details_Page_State Details_Page;
+Fatigue_Head_Page_State Fatigue_Head_Page;
+
+Choice_Entry Rail_Form_Choices[RAIL_FORM_CHOICES];
+Choice_Entry A_Rail_Size_Choices[A_RAIL_COUNT];
+Choice_Entry F_Rail_Size_Choices[F_RAIL_COUNT];
+Choice_Entry Crane_Class_Choices[CRANE_CLASS_CHOICES];
+Choice_Entry Rail_Wear_Choices[RAIL_WEAR_CHOICES];
+Choice_Entry Load_Intro_Kind_Choices[LOAD_INTRO_KIND_CHOICES];
+Choice_Entry Flange_Choices[2];
+Choice_Entry Wheel_Load_Side_Choices[2];
+
+namespace {
+
+// The size index offered for the form not in use, after a read of a
+// position: A 100 and F 100.
+constexpr int DEFAULT_A_RAIL_SIZE = 4;
+constexpr int DEFAULT_F_RAIL_SIZE = 0;
+// The A-rails from this index on have the head width of the larger F-rail
+// (A 120 and A 150: F 120), those below it that of the smaller (F 100).
+constexpr int FIRST_A_RAIL_OF_LARGE_F = 5;
+
+// A high-strength bolt of the rail fastening is at least of class 8.8 and
+// at most of class 10.9; given strengths below these limits, N/mm², become
+// those of class 8.8 (EN 1993-1-8 Table 3.1: f_yb 640, f_ub 800).
+constexpr double HV_MIN_F_YB = 540.1;
+constexpr double HV_MIN_F_UB = 700.1;
+constexpr double CLASS_8_8_F_YB = 640.0;
+constexpr double CLASS_8_8_F_UB = 800.0;
+
+// A stiffener count typed as a number is cut to a whole number after this
+// is added, so that 2.95 gives 3 and 2.85 gives 2.
+constexpr double COUNT_ROUNDING = 0.1;
+
+// The texts of the rail sizes' lists ("%.0f" of the head widths).
+std::array<std::array<char, 8>, A_RAIL_COUNT> a_rail_texts{};
+std::array<std::array<char, 8>, F_RAIL_COUNT> f_rail_texts{};
+std::array<std::array<char, 4>, CRANE_CLASS_CHOICES> crane_class_texts{};
+
+// The seven fields of one position converted to dialog units, kept for the
+// way back.
+struct Kept_Position_Fields {
+  Kept_Unit_Value fields[DIALOG_UNIT_FIELD_COUNT];
+};
+Kept_Records<Kept_Position_Fields> kept_positions;
+
+// The position the page copies were filled from (none: not filled, or
+// written back already): only its copies go back.
+const Position_Record* page_copies_of = nullptr;
+
+// Position_Read_Count() when the rail size indices were last set from a
+// position just read; -1 never.
+int rail_indices_set_at_read = -1;
+
+double To_Dialog_Field(double value, double factor, int field, void* context) {
+  auto* kept = static_cast<Kept_Position_Fields*>(context);
+  return To_Dialog_Kept(value, factor, &kept->fields[field]);
+}
+
+double To_Calculation_Field(double value, double factor, int field, void* context) {
+  const auto* kept = static_cast<const Kept_Position_Fields*>(context);
+  return To_Calculation_Kept(value, factor, kept->fields[field]);
+}
+
+// The fastening means of a shear-resistant rail from the page's switches.
+int Fastening_Means(const Details_Page_State& d) {
+  if (!d.rail_welded) return RAIL_BOLTED;
+  if (!d.rail_intermittent) return RAIL_CONTINUOUS_WELDS;
+  return d.rail_staggered ? RAIL_STAGGERED_WELDS : RAIL_INTERMITTENT_WELDS;
+}
+
+// The rail's bolts are shown on the crane-runway pages of the fatigue and
+// load-introduction editions only.  Plate buckling keeps them as read: their
+// conversion back runs the admissibility check, which would complete the
+// empty bolt record of a position without rail, so that an untouched
+// position would not be saved as it was read.  The edition never changes in
+// a run, so both directions always agree.
+bool Shows_Rail_Bolts(const Position_Record& p) { return !p.plate_buckling; }
+
+// A parametric flat bar h x t of the plate's material, checked silently.
+void Make_Flat_Bar_Of_Plate(Cross_Section* section, const Plate_Record& plate) {
+  Init_Cross_Section(section);
+  section->source = SECTION_SOURCE_PARAMETRIC;
+  section->kind = PROFILE_FLAT_BAR;
+  Copy_Material(&plate.material, &section->material);
+  section->h = plate.b;
+  section->t_w = plate.t;
+  Check_Cross_Section(section, nullptr, 0, "");
+}
+
+// The rules of a crane-runway girder's rail (Check_Details_Page_Options).
+void Make_Rail_Options_Consistent(Crane_Rail_Record& rail, Details_Page_State& d) {
+  if (rail.kind == RAIL_FORM_A) {
+    d.f_rail_size = d.a_rail_size >= FIRST_A_RAIL_OF_LARGE_F ? 1 : 0;
+    d.rail_welded = 0;
+  } else if (rail.kind == RAIL_FORM_F) {
+    if (d.f_rail_size == 0 && d.a_rail_size >= FIRST_A_RAIL_OF_LARGE_F) d.a_rail_size = FIRST_A_RAIL_OF_LARGE_F - 1;
+    if (d.f_rail_size == 1 && d.a_rail_size < FIRST_A_RAIL_OF_LARGE_F) d.a_rail_size = FIRST_A_RAIL_OF_LARGE_F;
+  }
+  if (rail.kind == RAIL_FLAT_BAR) {
+    d.rail_welded = 1;
+    return;
+  }
+  if (rail.connection != RAIL_SHEAR_RESISTANT || d.rail_welded) return;
+  Fastener_Record& f = rail.fastener;
+  if (f.own_strengths) {
+    if (f.f_yb < HV_MIN_F_YB) f.f_yb = CLASS_8_8_F_YB;
+    if (f.f_ub < HV_MIN_F_UB) f.f_ub = CLASS_8_8_F_UB;
+  } else {
+    f.strength_class = std::clamp(f.strength_class, CLASS_8_8, CLASS_10_9);
+  }
+}
+
+}  // namespace
+
+void Init_Details_Choice_Lists(int active) {
+  Details_Page_State& d = Details_Page;
+  if (d.choice_lists_filled) return;
+  d.choice_lists_filled = 1;
+  const int colour = active ? Screen_Colours.black : Screen_Colours.silver;
+  const auto fill = [colour](Choice_Entry* entries, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) *entries++ = {colour, text};
+  };
+  fill(Rail_Form_Choices, {"Flachstahl", "Form A", "Form F", "Sonderform"});
+  for (int i = 0; i < A_RAIL_COUNT; ++i) {
+    std::snprintf(a_rail_texts[i].data(), a_rail_texts[i].size(), "%.0f", Get_A_Rail_Size(i));
+    A_Rail_Size_Choices[i] = {colour, a_rail_texts[i].data()};
+  }
+  for (int i = 0; i < F_RAIL_COUNT; ++i) {
+    std::snprintf(f_rail_texts[i].data(), f_rail_texts[i].size(), "%.0f", Get_F_Rail_Size(i));
+    F_Rail_Size_Choices[i] = {colour, f_rail_texts[i].data()};
+  }
+  for (int i = 0; i < CRANE_CLASS_CHOICES; ++i) {
+    std::snprintf(crane_class_texts[i].data(), crane_class_texts[i].size(), "S%d", i);
+    Crane_Class_Choices[i] = {colour, crane_class_texts[i].data()};
+  }
+  fill(Rail_Wear_Choices, {"neuwertig", "12.5%    ", "25%      "});
+  fill(Load_Intro_Kind_Choices, {"Trägerkreuzung      "_cp, "aufgeschweißtes Blech"_cp, "Auflager            ",
+                                 "Sonstiges           "});
+  fill(Flange_Choices, {"Obergurt ", "Untergurt"});
+  fill(Wheel_Load_Side_Choices, {"Radlast am Obergurt ", "Radlast am Untergurt"});
+}
+
+void Convert_Details_To_Dialog(Position_Record* position) {
+  if (!position) return;
+  Position_Record& p = *position;
+  Details_Page_State& d = Details_Page;
+
+  Init_Plate(&d.plate);
+  Copy_Material(&p.material, &d.plate.material);
+  if (p.load_introduction) {
+    d.plate.t = p.transverse_stiffener.t_w;
+    d.plate.b = p.transverse_stiffener.h;
+    d.plate.l = p.transverse_stiffener.b_fo;
+    Check_Plate(&d.plate, nullptr, 0, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH, "");
+  } else {
+    d.plate.t = p.girder.t_w;
+    d.plate.b = p.girder.h;
+    Check_Plate(&d.plate, nullptr, 0, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "");
+  }
+
+  Scale_Dialog_Unit_Fields(position, true, To_Dialog_Field, &kept_positions.Keep(position));
+
+  // The index of the form in use comes from the rail; the other form's is
+  // the page's memory of the user's choice, set anew after a read.
+  const Crane_Rail_Record& rail = p.crane_rail;
+  if (rail_indices_set_at_read != Position_Read_Count()) {
+    rail_indices_set_at_read = Position_Read_Count();
+    d.a_rail_size = DEFAULT_A_RAIL_SIZE;
+    d.f_rail_size = DEFAULT_F_RAIL_SIZE;
+  }
+  if (rail.kind == RAIL_FORM_A) d.a_rail_size = rail.size_index;
+  if (rail.kind == RAIL_FORM_F) d.f_rail_size = rail.size_index;
+  d.rail_welded = rail.means > RAIL_BOLTED;
+  d.rail_intermittent = rail.means > RAIL_CONTINUOUS_WELDS;
+  d.rail_staggered = rail.means > RAIL_INTERMITTENT_WELDS;
+
+  if (Shows_Rail_Bolts(p)) Convert_Fastener_To_Dialog(&p.crane_rail.fastener);
+  Convert_Buckling_To_Dialog(&p.buckling);
+  Load_Fatigue_Head_Fields(&p.fatigue_block);
+  for (int g = 0; g < 3; ++g) d.stiffener_counts[g] = p.layouts[g].count;
+  page_copies_of = position;
+}
+
+void Convert_Details_From_Dialog(Position_Record* position) {
+  if (!position) return;
+  Position_Record& p = *position;
+  const Details_Page_State& d = Details_Page;
+  // Only the copies made from this position go back into it: copies of
+  // another (or none at all) would overwrite its girder and rail.
+  const bool copies_are_its_own = page_copies_of == position;
+  page_copies_of = nullptr;
+
+  if (copies_are_its_own) {
+    if (p.plate_buckling && p.direct_stress_input) {
+      Make_Flat_Bar_Of_Plate(&p.girder, d.plate);
+    } else if (p.load_introduction) {
+      Make_Flat_Bar_Of_Plate(&p.transverse_stiffener, d.plate);
+      p.transverse_stiffener.b_fo = d.plate.l;
+    }
+  }
+
+  Kept_Position_Fields kept = kept_positions.Take(position);
+  Scale_Dialog_Unit_Fields(position, false, To_Calculation_Field, &kept);
+
+  if (copies_are_its_own) {
+    Crane_Rail_Record& rail = p.crane_rail;
+    if (rail.kind == RAIL_FORM_A) rail.size_index = d.a_rail_size;
+    if (rail.kind == RAIL_FORM_F) rail.size_index = d.f_rail_size;
+    rail.means = Fastening_Means(d);
+  }
+  if (Shows_Rail_Bolts(p)) Convert_Fastener_From_Dialog(&p.crane_rail.fastener);
+  Convert_Buckling_From_Dialog(&p.buckling);
+  if (copies_are_its_own) {
+    Store_Fatigue_Head_Fields(&p.fatigue_block);
+    for (int g = 0; g < 3; ++g)
+      p.layouts[g].count = std::max(0, static_cast<int>(d.stiffener_counts[g] + COUNT_ROUNDING));
+  }
+}
+
+int Check_Details_Page_Options(Position_Record* position, int show_messages) {
+  if (!position) return 1;
+  Position_Record& p = *position;
+  if (p.crane_girder) Make_Rail_Options_Consistent(p.crane_rail, Details_Page);
+  const Buckling_Block shown = p.buckling;
+  Convert_Details_From_Dialog(&p);
+  if (p.fatigue) p.direct_stress_input = 0;
+  const int result = Check_Position_Input(&p, nullptr, 0, show_messages);
+  Set_Damage_Equivalence_Factors(&p, nullptr);
+  Convert_Details_To_Dialog(&p);
+  Keep_Switched_Off_Stresses(&p.buckling, shown);
+  return result;
+}
+
+void Load_Fatigue_Head_Fields(const Fatigue_Block* block) {
+  if (!block) return;
+  Fatigue_Head_Page_State& h = Fatigue_Head_Page;
+  h.design_concept = block->design_concept;
+  h.consequence = block->consequence_class;
+  h.standardised = block->gamma_Mf_standard;
+  h.gamma_Mf = block->gamma_Mf;
+}
+
+void Store_Fatigue_Head_Fields(Fatigue_Block* block) {
+  if (!block) return;
+  const Fatigue_Head_Page_State& h = Fatigue_Head_Page;
+  block->design_concept = h.design_concept;
+  block->consequence_class = h.consequence;
+  block->gamma_Mf_standard = h.standardised;
+  block->gamma_Mf = h.gamma_Mf;
+}
+
+void Register_Page_Unit_Conversion() {
+  Unit_Conversion_Hook hook;
+  hook.to_calculation = [](Position_Record* position) {
+    Store_Load_Tables(position);
+    Convert_Details_From_Dialog(position);
+  };
+  hook.to_dialog = Convert_Details_To_Dialog;
+  Set_Unit_Conversion_Hook(hook);
+}

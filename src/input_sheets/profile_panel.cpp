@@ -1,0 +1,530 @@
+#include "input_sheets/profile_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cross_sections/cross_section_check.h"
+#include "cross_sections/library_profiles.h"
+#include "cross_sections/profile_library_link.h"
+#include "cross_sections/profile_lookup.h"
+#include "cross_sections/profile_manager.h"
+#include "output/shared_dialogs.h"
+#include "platform/cp850_text.h"
+#include "shell/position_file_text.h"
+#include "shell/program_values.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
+#include "widgets/view_areas.h"
+
+namespace {
+
+// Most kinds read from a list of allowed kinds.
+constexpr int MAX_ALLOWED_KINDS = PROFILE_KIND_COUNT;
+
+// The kind names of the kind list, 10 characters each.
+constexpr const char* KIND_NAMES[PROFILE_KIND_COUNT] = {
+    "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
+    "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
+    "U-Profil  ", "W-Profil  ", "Z-Profil  ", "½I-Profil "_cp, "Hohlkasten", "Trapez    "};
+constexpr int KIND_NAME_SIZE = 12;
+constexpr int KIND_LIST_WIDTH = 10;  // characters
+
+// The bitmaps of the profile manager's picture and button, files of the
+// environment, and the button's size.
+constexpr const char* MANAGER_PICTURE = "bmp_t\\Prof_ManagerS.bmp";
+constexpr const char* MANAGER_BUTTON = "bmp_t\\but_options.bmp";
+constexpr int MANAGER_BUTTON_WIDTH = 50, MANAGER_BUTTON_HEIGHT = 24;
+constexpr int MANAGER_PICTURE_HEIGHT = 48;
+constexpr int HAND_CURSOR = 18;
+
+// The families the profile manager offers when every kind is allowed.
+constexpr const char* ALL_FAMILIES = "ZKULTDR";
+
+// Columns of the parametric rows, from the panel's x.
+constexpr int LABEL_DX = 20;
+constexpr int SYMBOL_DX = 165;
+constexpr int FIELD_DX = 200;
+constexpr int UNIT_DX = 265;
+constexpr int INDEX_DY = 2;
+
+// One panel's state, kept by the order of the panels on the page.
+struct Panel_Slot {
+  std::array<std::array<char, KIND_NAME_SIZE>, PROFILE_KIND_COUNT> names{};
+  std::array<Choice_Entry, PROFILE_KIND_COUNT> kinds{};
+  Profile_Lookup lookup;
+  int manager_request = 0;
+};
+std::array<Panel_Slot, PROFILE_PANEL_SLOTS> slots;
+int panel_counter = 0;
+bool slots_cleared = false;
+
+bool Is_I_Family(int kind) { return Is_I_Like(kind); }
+
+// A 0 in the list allows every kind.
+bool Allows_Any(const std::vector<int>& allowed) {
+  return std::find(allowed.begin(), allowed.end(), PROFILE_NONE) != allowed.end();
+}
+
+bool Allows(const std::vector<int>& allowed, int kind) {
+  return Allows_Any(allowed) || std::find(allowed.begin(), allowed.end(), kind) != allowed.end();
+}
+
+// The kind list's colours (Screen_Colours): silver for what cannot be
+// chosen, entry 0 blue, the allowed kinds by how well they are supported.
+int Kind_Colour(int kind, const std::vector<int>& allowed, int editable) {
+  const Screen_Colour_Set& c = Screen_Colours;
+  if (!editable || allowed.empty()) return c.silver;
+  if (kind == PROFILE_NONE) return c.blue;
+  if (!Allows(allowed, kind)) return c.silver;
+  switch (kind) {
+    case PROFILE_FLAT_BAR:
+    case PROFILE_ROUND_BAR:
+    case PROFILE_BOX:
+    case PROFILE_TRAPEZOID:
+      return c.green;
+    case PROFILE_ANGLE:
+    case PROFILE_CHANNEL:
+    case PROFILE_T:
+    case PROFILE_U:
+    case PROFILE_HALF_I:
+      return Program.application_number == EDITION_PLATE_BUCKLING ? c.black : c.brown;
+    case PROFILE_RHS:
+    case PROFILE_CHS:
+    case PROFILE_Z:
+      return c.brown;
+    default:
+      return Is_I_Family(kind) ? c.black : c.silver;
+  }
+}
+
+// The family letters of the profile manager's filter.
+std::string Manager_Filter(const std::vector<int>& allowed) {
+  if (Allows_Any(allowed)) return ALL_FAMILIES;
+  std::string filter;
+  for (int kind : allowed) {
+    char letter = '\0';
+    if (kind == PROFILE_ANGLE) letter = 'L';
+    else if (Is_I_Family(kind) || kind >= PROFILE_KIND_COUNT) letter = 'D';
+    else if (kind == PROFILE_CHANNEL || kind == PROFILE_U) letter = 'U';
+    else if (kind == PROFILE_RHS) letter = 'R';
+    else if (kind == PROFILE_CHS) letter = 'K';
+    else if (kind == PROFILE_T || kind == PROFILE_HALF_I) letter = 'T';
+    else if (kind == PROFILE_Z) letter = 'Z';
+    if (letter && filter.find(letter) == std::string::npos) filter += letter;
+  }
+  return filter;
+}
+
+// The first allowed kind that fits the library name: it becomes the
+// section's kind and the library values are copied.  false when none fits.
+bool Apply_First_Matching_Kind(Cross_Section& section, Profile_Lookup& lookup, const char* name,
+                               const std::vector<int>& allowed) {
+  for (int kind : allowed) {
+    int k = kind;
+    if (!Match_Profile_Kind(name, &k)) continue;
+    section.kind = k;
+    Apply_Library_Profile(&lookup, &section);
+    return true;
+  }
+  return false;
+}
+
+void Show_Type_Message(const std::vector<int>& allowed, const char* message_name) {
+  Show_Profile_Type_Message(message_name, allowed.data(), static_cast<int>(allowed.size()), 1);
+}
+
+// What the panel draws with.
+struct Panel {
+  int area;
+  int x;
+  int line;
+  int field;
+  int label_colour;
+  int unit_colour;
+  const int* slot;
+};
+
+// Symbol with its subscript, field and unit of a dimension at y.
+void Add_Value(const Panel& p, int y, const char* symbol, const char* index, double* value, int index_dx) {
+  const Screen_Colour_Set& c = Screen_Colours;
+  Add_Area_Text(p.area, p.x + SYMBOL_DX, y, symbol, c.font_normal, p.label_colour, 0);
+  if (index && *index) Add_Area_Text(p.area, p.x + index_dx, y + INDEX_DY, index, c.font_small, p.label_colour, 0);
+  Add_Area_Float_Field(p.area, p.x + FIELD_DX, y, value, "%6.1f", c.font_normal, p.label_colour, p.slot);
+  Set_Item_Callback(p.area, Clamp_Non_Negative);
+  Add_Area_Text(p.area, p.x + UNIT_DX, y, "mm", c.font_normal, p.unit_colour, 0);
+}
+
+// One dimension row: the label (none: none) and the value; y steps on.
+void Add_Row(const Panel& p, int& y, int label_dx, const char* label, const char* symbol, const char* index,
+             double* value, int index_dx) {
+  if (label) Add_Area_Text(p.area, p.x + label_dx, y, label, Screen_Colours.font_normal, p.label_colour, 0);
+  Add_Value(p, y, symbol, index, value, index_dx);
+  y += p.line;
+}
+
+struct Dimension_Row {
+  const char* label;
+  const char* symbol;
+  const char* index;
+  double Cross_Section::*value;
+};
+
+// The subscript stands right after the narrow letters t, l, r (and the
+// trapezoid's b), a little further after h, d, b and a.
+int Index_Dx(const char* symbol, int kind) {
+  const char s = symbol[0];
+  return s == 't' || s == 'l' || s == 'r' || (s == 'b' && kind == PROFILE_TRAPEZOID) ? 171 : 173;
+}
+
+using S = Cross_Section;
+
+// The dimension rows of a kind, simplified or detailed.
+std::vector<Dimension_Row> Dimension_Rows(int kind, bool detailed) {
+  if (Is_I_Family(kind)) {
+    if (!detailed)
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "f", &S::b_fo},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    return {{"Profilhöhe"_cp, "h", "", &S::h},
+            {"Stegdicke", "t", "w", &S::t_w},
+            {"Flanschbreite oben", "b", "fo", &S::b_fo},
+            {"Flanschdicke oben", "t", "fo", &S::t_fo},
+            {"Flanschbreite unten", "b", "fu", &S::b_fu},
+            {"Flanschdicke unten", "t", "fu", &S::t_fu}};
+  }
+  switch (kind) {
+    case PROFILE_FLAT_BAR:
+      return {{"Höhe"_cp, "h", "", &S::h}, {"Dicke", "t", "", &S::t_w}};
+    case PROFILE_ROUND_BAR:
+      return {{"Durchmesser", "d", "", &S::h}};
+    case PROFILE_ANGLE:
+      if (!detailed)
+        return {{"Schenkellänge 1"_cp, "l", "1", &S::h},
+                {"Schenkeldicke", "t", "", &S::t_w},
+                {"Schenkellänge 2"_cp, "l", "2", &S::b_fo}};
+      return {{"Schenkellänge 1"_cp, "l", "1", &S::h},
+              {"Schenkeldicke 1", "t", "1", &S::t_w},
+              {"Schenkellänge 2"_cp, "l", "2", &S::b_fo},
+              {"Schenkeldicke 2", "t", "2", &S::t_fo}};
+    case PROFILE_CHANNEL:
+    case PROFILE_U:
+      if (!detailed)
+        return {{"Steghöhe"_cp, "h", "", &S::h}, {"Schenkellängen"_cp, "l", "", &S::b_fo}, {"Blechdicke", "t", "", &S::t_fo}};
+      return {{"Steghöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Schenkellängen"_cp, "l", "", &S::b_fo},
+              {"Schenkeldicken", "t", "f", &S::t_fo}};
+    case PROFILE_RHS:
+      if (!detailed)
+        return {{"Profilhöhe"_cp, "h", "", &S::h}, {"Profilbreite", "b", "", &S::b_fo}, {"Blechdicke", "t", "", &S::t_fo}};
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Profilbreite", "b", "", &S::b_fo},
+              {"Flanschdicke", "t", "f", &S::t_fo},
+              {"Stegdicke", "t", "w", &S::t_w}};
+    case PROFILE_CHS:
+      return {{"Durchmesser", "d", "", &S::h}, {"Wanddicke", "t", "", &S::t_w}};
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "f", &S::b_fo},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    case PROFILE_Z:
+      return {{"Steghöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "", &S::b_fo},
+              {"Flanschdicken", "t", "f", &S::t_fo}};
+    case PROFILE_BOX:
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite oben", "b", "fo", &S::b_fo},
+              {"Flanschbreite unten", "b", "fu", &S::b_fu},
+              {"Überstand"_cp, "b", "ü"_cp, &S::b_uo},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    case PROFILE_TRAPEZOID:
+      if (!detailed)
+        return {{"Profilhöhe"_cp, "h", "", &S::h},
+                {"Flanschbreite", "b", "f", &S::b_fo},
+                {"Fußbreite"_cp, "b", "", &S::b_fu},
+                {"Blechdicke", "t", "", &S::t_fo}};
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "f", &S::b_fo},
+              {"Fußbreite"_cp, "b", "", &S::b_fu},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    default:
+      return {};
+  }
+}
+
+// The copies of the simplified input (and of the box's overhangs), from
+// the values the section holds now.
+void Make_Copies(Cross_Section& s, bool detailed) {
+  if (s.kind == PROFILE_BOX) {
+    s.b_uu = s.b_uo;
+    s.t_fu = s.t_fo;
+  }
+  if (detailed) return;
+  if (Is_I_Family(s.kind)) {
+    s.b_fu = s.b_fo;
+    s.t_fu = s.t_fo;
+  } else if (s.kind == PROFILE_ANGLE) {
+    s.t_fo = s.t_w;
+  } else if (s.kind == PROFILE_CHANNEL || s.kind == PROFILE_U || s.kind == PROFILE_RHS ||
+             s.kind == PROFILE_TRAPEZOID) {
+    s.t_w = s.t_fo;
+  }
+}
+
+// The title of a parametric panel that allows one kind only.
+const char* Parametric_Title(int kind) {
+  if (Is_I_Family(kind)) return "I-Profil";
+  switch (kind) {
+    case PROFILE_FLAT_BAR: return "Flachstahl";
+    case PROFILE_ROUND_BAR: return "Rundeisen";
+    case PROFILE_ANGLE: return "L-Profil";
+    case PROFILE_CHANNEL: return "C-Profil";
+    case PROFILE_U: return "U-Profil";
+    case PROFILE_RHS: return "Rechteckhohlprofil";
+    case PROFILE_CHS: return "Rohrprofil";
+    case PROFILE_T:
+    case PROFILE_HALF_I: return "T-Profil";
+    case PROFILE_Z: return "Z-Profil";
+    case PROFILE_BOX: return "Hohlkasten";
+    case PROFILE_TRAPEZOID: return "Trapezprofil";
+    default: return "";
+  }
+}
+
+// The title of a library panel that allows one kind only, none for others.
+const char* Library_Title(int kind) {
+  switch (kind) {
+    case PROFILE_ANGLE: return "L-Profil";
+    case PROFILE_I: return "I-Profil";
+    case PROFILE_RHS: return "Rechteckrohr";
+    case PROFILE_CHS: return "Kreisrohr";
+    case PROFILE_T: return "T-Profil";
+    default: return nullptr;
+  }
+}
+
+// The weld pair of one junction: fillet weld with its throat, or butt weld.
+void Add_Weld_Pair(const Panel& p, int& y, int* butt_welded, double* throat, const char* index,
+                   const char* butt_note) {
+  const Screen_Colour_Set& c = Screen_Colours;
+  Add_Area_Radio_Button(p.area, p.x + 60, y, "Kehlnaht", c.font_normal, p.label_colour, 0, butt_welded, p.slot);
+  if (!*butt_welded) {
+    Add_Area_Text(p.area, p.x + 111, y, ": Dicke", c.font_normal, p.label_colour, 0);
+    Add_Value(p, y, "a", index, throat, 173);
+  }
+  y += p.field;
+  // The record's switch of a full-penetration weld is 1.
+  Add_Area_Radio_Button(p.area, p.x + 60, y, "Stumpfnaht", c.font_normal, p.label_colour, 1, butt_welded, p.slot);
+  if (*butt_welded) Add_Area_Text(p.area, p.x + 126, y, butt_note, c.font_normal, p.label_colour, 0);
+}
+
+void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<int>& allowed, int area, int x,
+                    int& y, int line, int field, int editable, bool detailed, const char* message_name) {
+  const Screen_Colour_Set& c = Screen_Colours;
+  Panel p{area, x, line, field, editable ? c.black : c.silver, editable ? c.grey_160 : c.silver,
+          Take_Input_Enable_Slot(editable)};
+  const bool single_kind = allowed.size() == 1 && allowed[0] != PROFILE_NONE;
+  if (!single_kind && !allowed.empty()) {
+    Add_Area_Text(area, x + LABEL_DX, y, "Profilklasse", c.font_normal, p.label_colour, 0);
+    Add_Area_Choice_List(area, x + SYMBOL_DX, y, slot.kinds.data(), c.font_normal, KIND_LIST_WIDTH,
+                         PROFILE_KIND_COUNT, &s.kind, p.slot);
+    if (allowed[0] != PROFILE_NONE && !Allows(allowed, s.kind)) {
+      Clear_Profile_Type_Message_Shown();
+      Show_Type_Message(allowed, message_name);
+      s.kind = allowed[0];
+    }
+    y += line;
+  } else if (single_kind) {
+    s.kind = allowed[0];
+  }
+  s.name[0] = '\0';
+  Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+  if (single_kind) {
+    y -= line - 14;
+    Add_Area_Filled_Rect(area, x + 20, y - 8, x + 175, y + 2, c.green_tint_1);
+    Add_Area_Text(area, x + 25, y, Parametric_Title(s.kind), c.font_small, p.label_colour, 0);
+    y += field;
+  }
+
+  if (s.kind <= PROFILE_NONE || s.kind >= PROFILE_KIND_COUNT) {
+    const int yt = y - line + 14;
+    Add_Area_Filled_Rect(area, x + 20, yt - 8, x + 175, yt + 2, c.green_tint_1);
+  }
+  for (const Dimension_Row& row : Dimension_Rows(s.kind, detailed))
+    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind));
+  Make_Copies(s, detailed);
+  if (s.kind == PROFILE_RHS || s.kind == PROFILE_CHS) {
+    Add_Area_Radio_Button(area, x + 40, y, "kaltgefertigt", c.font_normal, p.label_colour, 0, &s.hot_finished, p.slot);
+    Add_Area_Radio_Button(area, x + 160, y, "warmgefertigt", c.font_normal, p.label_colour, 1, &s.hot_finished, p.slot);
+    y += line;
+  }
+
+  // Rolled or welded.
+  const int k = s.kind;
+  if (k == PROFILE_FLAT_BAR || k == PROFILE_ROUND_BAR || k == PROFILE_CHS || k == PROFILE_BOX || k == PROFILE_TRAPEZOID)
+    return;
+  p.slot = Take_Input_Enable_Slot(editable);
+  Add_Area_Radio_Button(area, x + 40, y, "gewalztes Profil", c.font_normal, p.label_colour, 1, &s.rolled, p.slot);
+  y += field;
+  if (s.rolled) {
+    Add_Row(p, y, 40, "Ausrundungsradius", "r", "", &s.r, 171);
+    const bool toe_radius = k == PROFILE_ANGLE || k == PROFILE_CHANNEL || k == PROFILE_RHS || k == PROFILE_T ||
+                            k == PROFILE_U || k == PROFILE_Z;
+    if (toe_radius)
+      Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171);
+    else
+      s.r_2 = 0.0;
+  }
+  p.slot = Take_Input_Enable_Slot(editable);
+  Add_Area_Radio_Button(area, x + 40, y, "geschweißtes Profil"_cp, c.font_normal, p.label_colour, 0, &s.rolled, p.slot);
+  y += field;
+  if (s.rolled || k == PROFILE_ANGLE || k == PROFILE_CHANNEL || k == PROFILE_RHS || k == PROFILE_U || k == PROFILE_Z)
+    return;
+
+  // Welds of the web-flange junctions.
+  p.slot = Take_Input_Enable_Slot(editable);
+  if (k == PROFILE_NONE) {
+    Add_Row(p, y, 40, "Schweißnahtdicke"_cp, "a", "", &s.a_o, 173);
+    return;
+  }
+  const bool detailed_i = detailed && Is_I_Family(k);
+  Add_Weld_Pair(p, y, &s.through_welded_top, &s.a_o, detailed_i ? "o" : "",
+                detailed_i ? " (oben durchgeschweißt)"_cp : " (durchgeschweißt)"_cp);
+  if (detailed_i) {
+    y += line;
+    Add_Weld_Pair(p, y, &s.through_welded_bottom, &s.a_u, "u", " (unten durchgeschweißt)"_cp);
+  } else if (Is_I_Family(k)) {
+    s.a_u = s.a_o;
+    s.through_welded_bottom = s.through_welded_top;
+  }
+  y += line;
+}
+
+void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& allowed, int area, int x, int y_entry,
+                 int& y, int line, int field, int editable, int name_width, const char* message_name) {
+  const Screen_Colour_Set& c = Screen_Colours;
+  const int label_colour = editable ? c.black : c.silver;
+  const int* enable = Take_Input_Enable_Slot(editable);
+  const int y_after_buttons = y;
+  int yl = y_entry - line;
+  if (allowed.size() == 1) {
+    if (const char* title = Library_Title(allowed[0])) {
+      Add_Area_Text(area, x + 220, yl, title, c.font_small, label_colour, 0);
+      yl += 5;
+    }
+  }
+  Add_Area_Bitmap(area, MANAGER_PICTURE, x + 220, yl, x + 275, yl + MANAGER_PICTURE_HEIGHT,
+                  Get_View_Area_Background(area));
+  Add_Area_Bitmap_Button(area, x + 280, yl + 12, MANAGER_BUTTON_WIDTH, MANAGER_BUTTON_HEIGHT, MANAGER_BUTTON, 0,
+                         c.white, HAND_CURSOR, "Profilmanager aufrufen", 1, &slot.manager_request, enable);
+
+  if (!slot.manager_request) {
+    if (s.name[0] != '\0') {
+      Clear_Profile_Lookup(&slot.lookup);
+      Find_Library_Profile(&slot.lookup, s.name);
+      if (!Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
+        if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
+        Clear_Profile_Lookup(&slot.lookup);
+        s.name[0] = '\0';
+        Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+      }
+    }
+  } else {
+    slot.manager_request = 0;
+    Clear_Profile_Type_Message_Shown();
+    if (s.new_manager) {
+      char name[PROFILE_NAME_SIZE];
+      std::snprintf(name, sizeof name, "%s", slot.lookup.name);
+      Trim_String_Blanks(name);
+      Set_Manager_Default_Profile(name);
+      Set_Manager_Filter(Manager_Filter(allowed).c_str());
+    } else {
+      Set_Manager_Default_Profile(nullptr);
+      Set_Manager_Filter(nullptr);
+    }
+    bool refused = false;
+    if (const char* answer = Run_Profile_Manager(1)) {
+      // The section's name holds 39 characters: a longer name is no
+      // profile of the library and is not cut to one.
+      if (std::strlen(answer) >= sizeof slot.lookup.name) {
+        refused = true;
+        Show_Type_Message(allowed, message_name);
+      } else {
+        Clear_Profile_Lookup(&slot.lookup);
+        std::snprintf(slot.lookup.name, sizeof slot.lookup.name, "%s", answer);
+        Find_Library_Profile(&slot.lookup, answer);
+        Pad_String_Blanks(slot.lookup.name, PROFILE_NAME_SIZE);
+      }
+    }
+    if (!refused && !Apply_First_Matching_Kind(s, slot.lookup, slot.lookup.name, allowed)) {
+      if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
+      Clear_Profile_Lookup(&slot.lookup);
+    }
+  }
+
+  y = std::max(yl + MANAGER_PICTURE_HEIGHT + field, y_after_buttons);
+  Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+  Add_Area_Text(area, x, y, "Profilname", c.font_normal, label_colour, 0);
+  // With the new profile manager the name comes from the manager only.
+  Add_Area_Text_Field(area, x + 80, y, s.name, c.font_normal, label_colour, s.new_manager ? &c.off : enable);
+  if (name_width >= 1 && name_width < PROFILE_NAME_SIZE) Set_Text_Field_Width(area, name_width);
+  y += line;
+}
+
+}  // namespace
+
+void Reset_Profile_Panel_Count(int n) { panel_counter = n; }
+
+void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int,
+                       int editable, const int* allowed_kinds, int, int, int detailed, int name_width, int,
+                       const char* message_name) {
+  if (!section || !y) return;
+  if (panel_counter < 0 || panel_counter >= PROFILE_PANEL_SLOTS) return;
+  Cross_Section& s = *section;
+  const Screen_Colour_Set& c = Screen_Colours;
+  if (!slots_cleared) {
+    slots_cleared = true;
+    for (Panel_Slot& slot : slots) {
+      Clear_Profile_Lookup(&slot.lookup);
+      slot.manager_request = 0;
+    }
+    s.new_manager = Check_Profile_Manager(nullptr);
+  }
+  std::vector<int> allowed;
+  for (int i = 0; allowed_kinds && i < MAX_ALLOWED_KINDS && allowed_kinds[i] >= 0; ++i)
+    allowed.push_back(allowed_kinds[i]);
+
+  Panel_Slot& slot = slots[static_cast<std::size_t>(panel_counter)];
+  for (int kind = 0; kind < PROFILE_KIND_COUNT; ++kind) {
+    std::snprintf(slot.names[kind].data(), KIND_NAME_SIZE, "%s", KIND_NAMES[kind]);
+    slot.kinds[kind] = {Kind_Colour(kind, allowed, editable), slot.names[kind].data()};
+  }
+
+  const int* enable = Take_Input_Enable_Slot(editable);
+  const int label_colour = editable ? c.black : c.silver;
+  const int y_entry = *y;
+  Add_Area_Radio_Button(area, x + 20, y_entry, "Profil aus Profilmanager", c.font_normal, label_colour,
+                        SECTION_SOURCE_LIBRARY, &s.source, enable);
+  Add_Area_Radio_Button(area, x + 20, y_entry + field_step, "parametrisiertes Stahlprofil", c.font_normal,
+                        label_colour, SECTION_SOURCE_PARAMETRIC, &s.source, enable);
+  int yp = y_entry + field_step + line_step;
+  if (s.source == SECTION_SOURCE_LIBRARY)
+    Add_Library(s, slot, allowed, area, x, y_entry, yp, line_step, field_step, editable, name_width, message_name);
+  else if (s.source == SECTION_SOURCE_PARAMETRIC)
+    Add_Parametric(s, slot, allowed, area, x, yp, line_step, field_step, editable, detailed != 0, message_name);
+
+  Take_Input_Enable_Slot(editable);
+  Check_Cross_Section(section, nullptr, 0, "");
+  ++panel_counter;
+  *y = yp;
+}

@@ -1,0 +1,52 @@
+// The input panel of one member cross-section on a page (the girder, the
+// longitudinal and transverse stiffeners, the crossing girder): a profile
+// from the environment's profile library, picked through the profile
+// manager, or a parametric steel profile of one of the 18 kinds with its
+// dimensions, rolled (root radii) or welded (weld throats of the web-flange
+// junctions), and for hollow sections cold or hot formed.
+//
+// The section is edited in place, in mm.  Every build adds the panel's
+// items anew from the section, makes the copies of the simplified input
+// from the values the section holds at that build (an edit reaches its
+// copy at the next build) and checks the section silently
+// (Check_Cross_Section), which completes its derived values.
+//
+// A page keeps up to ten panels in slots by the order in which it adds
+// them, each with its kind list, its last library lookup and its request of
+// the profile manager; a page must add the same panels in the same order on
+// every build.  A panel beyond the tenth adds nothing.  Main thread only.
+#pragma once
+
+#include "cross_sections/cross_section.h"
+
+// Panels a page can hold.
+inline constexpr int PROFILE_PANEL_SLOTS = 10;
+
+// Sets the counter of the panels of the page being built (the slot of the
+// next panel) to n; the tab builders reset it to 0 before their blocks.
+void Reset_Profile_Panel_Count(int n);
+
+// Adds the panel at (x, *y) and sets *y below it.
+// - allowed_kinds: kind numbers ended by a negative value (at most 18 are
+//   read); a 0 among them allows every kind and lets a library profile's
+//   name decide the kind.  None or empty: no kind is allowed (the kind list
+//   all silver, no parametric kind forced).
+// - detailed 1: the full input with separate flange and leg thicknesses and
+//   unsymmetric flanges; 0 the simplified input, whose copies make the
+//   section symmetric.
+// - name_width 1 .. 39: the library name's field shows that many
+//   characters (0: the whole name).
+// - message_name: a text put before the message that names the allowed
+//   profile types (none: no text).
+// material_flags, reserved, layout and width are not used (the panel has no
+// material block; the line step is 22 and the field step 18 at every call).
+// The message "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."
+// is shown for a library profile of a kind not allowed (its name is then
+// cleared), for a parametric kind not allowed (the first allowed kind is
+// taken) and for a name from the profile manager longer than the 39
+// characters of the section's name (it is not taken); once until the panel
+// clears the message switch again (a new request of the manager, a kind
+// corrected).  Nothing for none.
+void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int width,
+                       int editable, const int* allowed_kinds, int material_flags, int reserved, int detailed,
+                       int name_width, int layout, const char* message_name);

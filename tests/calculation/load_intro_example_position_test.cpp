@@ -1,0 +1,229 @@
+// The load-introduction sample position examples/component/B001_03.INP: a
+// new position of edition 163 changed to a crane-runway girder (welded I of
+// S235, h 700, web 660 × 10, flanges 320 × 20, a 5; transverse stiffeners
+// a = 2000 mm), the default rail (flat bar 50 × 30 worn by 25 %,
+// shear-resistant, continuous fillet welds a_w 5 mm) on the top flange,
+// F/H = 100/10 kN (GZG) and 135/13.5 kN (GZT), e_y = 12.5 mm, a_R = 0, all
+// three checks in the span, the combinations (M_y 250 kNm, V_z 100 kN)
+// (GZG) and (350, 140), (200, 250) (GZT), the table with the governing
+// combination in detail, the recommended values ("Standard": gamma_M0 =
+// gamma_M1 = gamma_M,ser = 1.00, gamma_M2 = 1.25).  The file is written by
+// the program's own position-file writer: the first test writes the
+// described record and compares it with the committed file byte for byte
+// (with EC3_WRITE_SAMPLE_POSITION set it writes the committed file anew),
+// then reads the committed file back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calculation/calculation_driver.h"
+#include "calculation/input_check.h"
+#include "cross_sections/cross_section_check.h"
+#include "materials/nad_set.h"
+#include "output/list_capture.h"
+#include "output/list_text_writer.h"
+#include "output/numbered_headings.h"
+#include "output/print_settings.h"
+#include "platform/cp850_text.h"
+#include "position/load_combinations.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
+#include "position/position_input_check.h"
+#include "shell/environment_services.h"
+#include "support/test_support.h"
+
+namespace {
+
+using test_support::Scoped_Environment_Variable;
+
+const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA) + "/../..";
+const std::string LOAD_INTRO_SAMPLE = SOURCE_ROOT + "/examples/component/B001_03.INP";
+
+constexpr double STORED = 1e-6;  // "%lf" keeps six decimals
+constexpr double PRINTED_U = 0.0005;
+
+class Load_Intro_Sample_Position : public ::testing::Test {
+ protected:
+  // The program's input check runs as in the program: after the defaults,
+  // before the file is written and after it is read.
+  void SetUp() override {
+    Forget_NAD_State();
+    Register_Stdio_Table();
+    previous_check_ = Set_Position_Input_Check(nullptr);
+    Register_Position_Input_Check();
+  }
+  void TearDown() override {
+    Set_Position_Input_Check(previous_check_);
+    for (Position_Record* r : {&p, &sample}) {
+      Free_Load_Lists(r);
+      Free_Calculation_Results(r);
+    }
+    Forget_NAD_State();
+  }
+
+  // The new position of edition 163 changed to the sample.
+  void Build_Sample() {
+    Activate_Linked_NAD(NAD_NAME_STANDARD);
+    Init_New_Position(&sample);
+    Set_Position_Defaults(&sample);
+    Position_Record& r = sample;
+    r.crane_girder = 1;
+    r.material.grade = 0;  // S235
+    Update_Material_Strengths(&r.material, 0.0, nullptr, 0, "");
+    Cross_Section& g = r.girder;
+    Init_Cross_Section(&g);
+    g.material = r.material;
+    g.source = SECTION_SOURCE_PARAMETRIC;
+    g.kind = PROFILE_I;
+    g.rolled = 0;
+    g.h = 700.0;
+    g.t_w = 10.0;
+    g.b_fo = g.b_fu = 320.0;
+    g.t_fo = g.t_fu = 20.0;
+    g.a_o = g.a_u = 5.0;
+    ASSERT_EQ(Check_Cross_Section(&g, nullptr, 0, ""), 0);
+    r.transverse_stiffeners = 1;
+    r.a = 2000.0;
+    Set_Crane_Rail_Defaults(&r.crane_rail);
+    Init_Load_Lists(&r, 1);  // also clears the load data
+    Allocate_Second_Load_List(&r, 2);
+    r.load_flange = 0;
+    r.F_GZG = 100.0e3;
+    r.H_GZG = 10.0e3;
+    r.F_GZT = 135.0e3;
+    r.H_GZT = 13.5e3;
+    r.e_y = 12.5;
+    r.a_R = 0.0;
+    Load_Introduction_Block& b = r.load_intro;
+    b.serviceability = b.ultimate = b.transverse_load = 1;
+    b.location = LOAD_IN_SPAN;
+    r.first_list[0].M_y = 250.0e6;
+    r.first_list[0].V_z = 100.0e3;
+    r.second_list[0].M_y = 350.0e6;
+    r.second_list[0].V_z = 140.0e3;
+    r.second_list[1].M_y = 200.0e6;
+    r.second_list[1].V_z = 250.0e3;
+    r.print_settings.detail_level = DETAIL_TABLE;
+    r.print_settings.detailed_combination = 1;
+    r.safety_factors.mode = 1;
+    Update_Safety_Factors_From_NAD(&r.safety_factors);
+    Run_Position_Input_Check(&r);
+  }
+
+  void Read_Sample() {
+    File_Handle in(std::fopen(LOAD_INTRO_SAMPLE.c_str(), "r"));
+    ASSERT_TRUE(in) << LOAD_INTRO_SAMPLE;
+    Init_New_Position(&p);
+    ASSERT_EQ(Read_Position_File(in.get(), &p), 0);
+    Read_Active_NAD_Key(in.get());
+  }
+
+  Scoped_Environment_Variable edition_{"WKE_APPLICATION_NUMBER", "163"};
+  Scoped_Environment_Variable data_{"DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str()};
+  test_support::Temporary_Directory directory_;
+  Scoped_Environment_Variable dram_{"DRAM", directory_.path().c_str()};
+  Position_Record p, sample;
+  Position_Input_Check previous_check_ = nullptr;
+};
+
+TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDescribedPosition) {
+  Build_Sample();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string written = directory_.file("B001_03.INP");
+  std::vector<std::string> paths = {written};
+  if (std::getenv("EC3_WRITE_SAMPLE_POSITION")) paths.push_back(LOAD_INTRO_SAMPLE);
+  for (const std::string& path : paths) {
+    File_Handle out(std::fopen(path.c_str(), "w"));
+    ASSERT_TRUE(out) << path;
+    ASSERT_EQ(Write_Position_File(out.get(), &sample), 0);
+    Save_Active_NAD_Key(out.get());
+  }
+  EXPECT_EQ(test_support::Read_File(written), test_support::Read_File(LOAD_INTRO_SAMPLE));
+
+  Read_Sample();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_STREQ(Get_Active_NAD_Name(), NAD_NAME_STANDARD);
+  EXPECT_EQ(p.load_introduction, 1);
+  EXPECT_EQ(p.crane_girder, 1);
+  const Cross_Section& g = p.girder;
+  EXPECT_EQ(g.kind, PROFILE_I);
+  EXPECT_EQ(g.rolled, 0);
+  EXPECT_NEAR(g.h, 700.0, STORED);
+  EXPECT_NEAR(g.t_w, 10.0, STORED);
+  EXPECT_NEAR(g.b_fo, 320.0, STORED);
+  EXPECT_NEAR(g.t_fu, 20.0, STORED);
+  EXPECT_NEAR(g.a_o, 5.0, STORED);
+  EXPECT_EQ(p.material.grade, 0);
+  EXPECT_EQ(p.transverse_stiffeners, 1);
+  EXPECT_NEAR(p.a, 2000.0, STORED);
+  EXPECT_EQ(p.crane_rail.kind, RAIL_FLAT_BAR);
+  EXPECT_EQ(p.crane_rail.wear, RAIL_WORN_25);
+  EXPECT_EQ(p.crane_rail.connection, RAIL_SHEAR_RESISTANT);
+  EXPECT_EQ(p.crane_rail.means, RAIL_CONTINUOUS_WELDS);
+  EXPECT_NEAR(p.crane_rail.a_w, 5.0, STORED);
+  EXPECT_EQ(p.load_flange, 0);
+  EXPECT_NEAR(p.F_GZG, 100.0e3, STORED);
+  EXPECT_NEAR(p.H_GZT, 13.5e3, STORED);
+  EXPECT_NEAR(p.e_y, 12.5, STORED);
+  EXPECT_EQ(p.a_R, 0.0);
+  const Load_Introduction_Block& b = p.load_intro;
+  EXPECT_EQ(b.serviceability + b.ultimate + b.transverse_load, 3);
+  EXPECT_EQ(b.location, LOAD_IN_SPAN);
+  ASSERT_EQ(p.first_count, 1);
+  ASSERT_EQ(p.second_count, 2);
+  EXPECT_NEAR(p.first_list[0].M_y, 250.0e6, STORED);
+  EXPECT_NEAR(p.second_list[1].V_z, 250.0e3, STORED);
+  EXPECT_EQ(p.print_settings.detail_level, DETAIL_TABLE);
+  EXPECT_EQ(p.print_settings.detailed_combination, 1);
+  EXPECT_NEAR(p.safety_factors.gamma_M0, 1.0, STORED);
+  EXPECT_NEAR(p.safety_factors.gamma_M1, 1.0, STORED);
+  EXPECT_NEAR(p.safety_factors.gamma_M2, 1.25, STORED);
+  EXPECT_NEAR(p.safety_factors.gamma_M_ser, 1.0, STORED);
+}
+
+// By hand (EN 1993-6 5.7 and Table 5.1; EN 1993-1-5 6.1 to 6.5, type a;
+// 7.2): l_eff = 113.42 mm, s_s = 73.42 mm; the wheel alone at the web root
+// |sigma_oz| + |sigma_T| = 119.03 + 45.77 = 164.80 N/mm², U = 0.701 (GZT),
+// 122.08 N/mm², U = 0.519 (GZG); the ultimate combinations U = 0.551 and
+// 0.638, the serviceability combination 0.405; k_F = 6 + 2 (660/2000)² =
+// 6.218, F_cr = 0.9 k_F E t_w³/h_w = 1780.6 kN, m_1 = 32, m_2 = 21.78,
+// l_y = 73.42 + 40 (1 + 53.78^½) = 406.76 mm, lambda_F = (955.89/1780.55)^½
+// = 0.733, chi_F = 0.682, F_Rd = 652.30 kN, eta_2 = 135/652.30 = 0.207;
+// (0.207 + 0.8·0.638)/1.4 = 0.512.  The wheel alone governs: max U = 0.701.
+TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
+  Read_Sample();
+  ASSERT_FALSE(HasFatalFailure());
+  output_test::List_Capture list;
+  Setup_Heading_Numbering(0);
+  Calculate_Position(&p, list.get());
+  Close_Text_Block(list.get());
+
+  EXPECT_EQ(p.result_error, 0);
+  EXPECT_NEAR(p.s_s, 73.42, 0.005);
+  EXPECT_NEAR(p.max_U, 164.80 / 235.0, PRINTED_U);
+  EXPECT_EQ(p.verdict_passed, 1);
+  const Load_Introduction_Block& b = p.load_intro;
+  EXPECT_NEAR(b.U_transverse_load, 0.207, PRINTED_U);
+  EXPECT_NEAR(b.U_interaction, 0.512, PRINTED_U);
+  EXPECT_NEAR(p.second_results[0].U, 0.551, PRINTED_U);
+  EXPECT_NEAR(p.second_results[1].U, 0.638, PRINTED_U);
+  EXPECT_NEAR(p.first_results[0].U, 0.405, PRINTED_U);
+
+  const std::string text = list.text();
+  for (const char* expected :
+       {"Stegpressung (GZT)", "Elastisches Verhalten (GZG)", "Schienenschweißnähte", "Querlastbeulen (GZT)",
+        "U = 0.701  <  1", "U = 0.519  <  1", "╬uLk 2╬r: M╬\\y,Ed╬r = 200.0 kNm, V╬\\z,Ed╬r = 250.0 kN (maßgebend, "
+        "detaillierte Ausgabe)", "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 1780.6 kN",
+        "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 652.30 kN",
+        "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.512  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.638", "max U = 0.701",
+        "Nachweis erbracht"}) {
+    EXPECT_NE(text.find(cp850::Utf8_To_Cp850(expected)), std::string::npos) << expected << "\n" << text;
+  }
+  // The table rows of the two ultimate combinations, the second governing.
+  EXPECT_NE(text.find("0.551"), std::string::npos);
+  EXPECT_NE(text.find(cp850::Utf8_To_Cp850("0.638╬H*")), std::string::npos) << text;
+}
+
+}  // namespace

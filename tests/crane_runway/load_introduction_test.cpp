@@ -1,0 +1,562 @@
+// The load-introduction driver: the wheel on the bottom flange of a
+// crane-runway girder, a bending girder loaded below, the gates and the
+// patch loading of the web with its interaction, each by hand calculation.
+//
+// Girder B: a welded I of S235, h 400, web 360 × 10, flanges 300 × 20, a 5,
+// wheel outside the end regions (EN 1993-6 Table 6.2 (b)), n = 30 mm, a_R =
+// 1500 mm, gamma 1.0:
+//   m + n = (300 - 10)/2 - 0.8·5√2 = 139.34 mm, m = 109.34 mm, l_eff =
+//   4√2·(m + n) = 788.24 mm (a_R above it);
+//   F_z,Rd = l_eff t_fu² sigma_Rd/(4 m) = 788.24·20²·235/(4·109.34) =
+//   169.41 kN, U = 100/169.41 = 0.590 (EN 1993-6 6.7(1));
+//   with M_y = 100 kNm: I_y = 2·(300·20³/12 + 6000·190²) + 10·360³/12 =
+//   47 248 cm⁴, sigma_x = 100e6·190/I_y = 40.21 N/mm² in the middle of the
+//   flange, F_z,Rd = 169.41·(1 - (40.21/235)²) = 164.45 kN, U = 0.608.
+// Position K (top_flange_fixtures.h) with the patch loading of its web
+// (EN 1993-1-5 6.1 to 6.5, type a, recommended values):
+//   k_F = 6 + 2·(660/2000)² = 6.2178, F_cr = 0.9 k_F E t_w³/h_w =
+//   1780.55 kN, m_1 = 320/10 = 32, m_2 = 0.02·(660/20)² = 21.78, l_y = s_s
+//   + 2 t_f (1 + (m_1 + m_2)^½) = 73.42 + 40·8.3335 = 406.76 mm, F_y =
+//   955.89 kN, lambda_F = 0.7327, chi_F = 0.5/lambda_F = 0.6824, F_Rd =
+//   235·0.6824·406.76·10/1.0 = 652.30 kN, eta_2 = 135/652.30 = 0.207;
+//   with eta_1 = 0.638 (the combination (200 kNm, 250 kN) at the web root,
+//   top_flange_checks_test.cpp): (0.207 + 0.8·0.638)/1.4 = 0.512 (7.2(1)).
+#include "crane_runway/load_introduction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "output/numbered_headings.h"
+#include "top_flange_fixtures.h"
+
+using namespace top_flange_test;
+
+namespace {
+
+const double SQRT_2 = std::sqrt(2.0);
+const double M_PLUS_N_B = 145.0 - 0.8 * 5.0 * SQRT_2;
+const double L_EFF_B = 4.0 * SQRT_2 * M_PLUS_N_B;
+const double F_RD_B = L_EFF_B * 20.0 * 20.0 * SIGMA_RD / (4.0 * (M_PLUS_N_B - 30.0));
+constexpr double I_Y_B = 2.0 * (300.0 * 8000.0 / 12.0 + 6000.0 * 190.0 * 190.0) + 10.0 * 360.0 * 360.0 * 360.0 / 12.0;
+constexpr double I_Z_B = 2.0 * 20.0 * 300.0 * 300.0 * 300.0 / 12.0 + 360.0 * 1000.0 / 12.0;
+
+constexpr double U_LOCAL_GZT_K = 164.80 / SIGMA_RD;  // the load alone at the web root
+constexpr double U_200_250_K = 149.96 / SIGMA_RD;
+constexpr double U_350_140_K = 129.47 / SIGMA_RD;
+constexpr double U_250_100_K = 95.23 / SIGMA_RD;
+constexpr double ETA_2_K = 135.0 / 652.304;
+
+// The girder's own yield strength in every thickness band.
+void Set_Own_Yield_Strength(Cross_Section& girder, double f_y) {
+  girder.material.own_values = 1;
+  for (Strength_Pair& band : girder.material.band) band = {f_y, 360.0};
+}
+
+// What one run of the driver left.
+struct Run_Result {
+  std::string text;  // the list (empty for a silent run)
+  int result = -1;
+};
+
+Run_Result Run_Driver(Position_Record& p, int depth, bool listed = true) {
+  Run_Result r;
+  Current_Heading_Level = 2;
+  if (!listed) {
+    r.result = Run_Load_Introduction_Verification(&p, nullptr, depth);
+    return r;
+  }
+  output_test::List_Capture list;
+  r.result = Run_Load_Introduction_Verification(&p, list.get(), depth);
+  Close_Text_Block(list.get());
+  r.text = list.text();
+  return r;
+}
+
+// Girder B with the wheel on its bottom flange, only the ultimate check
+// wanted, one empty ultimate combination.
+struct Position_B : Load_Intro_Position {
+  Position_B() {
+    p.crane_girder = 1;
+    Set_Crane_Rail_Defaults(&p.crane_rail);
+    p.girder = Welded_I(400.0, 10.0, 300.0, 20.0, 5.0);
+    p.load_flange = 1;
+    p.wheel_position = WHEEL_REMOTE_FROM_END;
+    p.n_y = 30.0;
+    p.a_R = 1500.0;
+    p.s_s = L_EFF_B;
+    p.F_GZT = 100.0 * KN;
+    p.F_GZG = 100.0 * KN;
+    p.load_intro.serviceability = 0;
+    p.load_intro.transverse_load = 1;
+    Set_List(ULTIMATE, {Forces{}});
+  }
+  static constexpr int SERVICEABILITY = 0;
+  static constexpr int ULTIMATE = 1;
+};
+
+// Position K with the patch-loading check and the sample's table.
+struct Position_K_Patch : Position_K {
+  Position_K_Patch() {
+    p.load_intro.transverse_load = 1;
+    p.safety_factors.gamma_M1 = 1.0;
+  }
+};
+
+class Load_Introduction : public Top_Flange_Test {};
+
+}  // namespace
+
+// --- The wheel on the bottom flange ------------------------------------
+
+TEST_F(Load_Introduction, Bottom_Flange_Capacity_Of_A_Single_Empty_Combination) {
+  Position_B b;
+  const Run_Result r = Run_Driver(b.p, 2);
+  EXPECT_EQ(r.result, 0);
+  const double U = 100.0 * KN / F_RD_B;
+  EXPECT_NEAR(U, 0.590, PRINTED_U);
+  EXPECT_NEAR(b.results[1][0].U_uls, U, CLOSED_FORM);
+  EXPECT_NEAR(b.results[1][0].U, U, CLOSED_FORM);
+  EXPECT_NEAR(b.p.load_intro.max_U_ultimate, U, CLOSED_FORM);
+  EXPECT_NEAR(b.p.load_intro.max_U, U, CLOSED_FORM);
+  EXPECT_EQ(b.p.load_intro.max_U_serviceability, 0.0);
+  EXPECT_TRUE(Contains(r.text, Cp("Unterflanschtragfähigkeit (GZT)")));
+  EXPECT_TRUE(Contains(r.text, Cp("zulässige Spannung: σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M0╬r = 235.0 N/mm²")));
+  EXPECT_TRUE(Contains(r.text, Cp("F╬\\z,Ed╬r = 100.0 kN  <  F╬\\z,Rd╬r = 169.4 kN  →  U = 0.590  <  1  ") + OK));
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung: max U╬\\GZT╬r = 0.590  <  1  ") + OK));
+  // Only the top flange takes the patch loading; the serviceability check
+  // is not wanted.
+  EXPECT_FALSE(Contains(r.text, "Querlastbeulen"));
+  EXPECT_FALSE(Contains(r.text, "Unterflanschbiegung"));
+}
+
+TEST_F(Load_Introduction, Bottom_Flange_Capacity_Reduced_By_The_Normal_Stress_Without_Shear) {
+  Position_B b;
+  b.Set_List(Position_B::ULTIMATE, {{.V_z = 50.0, .M_y = 100.0}});
+  const double sigma = 100.0 * KNM * 190.0 / I_Y_B;
+  EXPECT_NEAR(sigma, 40.21, PRINTED_STRESS);
+  const double F_Rd = F_RD_B * (1.0 - (sigma / SIGMA_RD) * (sigma / SIGMA_RD));
+  EXPECT_NEAR(F_Rd / KN, 164.45, PRINTED_STRESS);
+  const Run_Result r = Run_Driver(b.p, 2);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NEAR(b.results[1][0].U_uls, 100.0 * KN / F_Rd, 1e-6);
+  EXPECT_NEAR(b.results[1][0].U_uls, 0.608, PRINTED_U);
+  EXPECT_TRUE(Contains(r.text, "Schubspannung nicht relevant"));
+  EXPECT_TRUE(Contains(r.text, Cp("Normalspannung σ╬\\x,Ed╬r = 40.2 N/mm²")));
+  EXPECT_TRUE(Contains(r.text, Cp("U = 0.608  <  1  ") + OK));
+  // Without the intermediate results the shear is left out silently.
+  b.p.print_settings.intermediate_results = 0;
+  EXPECT_FALSE(Contains(Run_Driver(b.p, 2).text, "Schubspannung nicht relevant"));
+}
+
+// EN 1993-6 7.5(2) with the local stresses of 5.8 at the flange's lower face
+// (z = h = 400, 200 mm below the centroid), tau = 0 (no shear force):
+// sigma_x(k) = M_y·200/I_y + |M_z|·y_k/I_z + sigma_ux(k), y = 5, 120, 150;
+// sigma_y(k) = sigma_uy(k); U(k) the largest of |sigma_x|, |sigma_y| and
+// sigma_v = (sigma_x² + sigma_y² - sigma_x sigma_y)^½ over 235.
+TEST_F(Load_Introduction, Bottom_Flange_Check_Points_Take_The_Larger_Stress_Of_Each_Pair) {
+  const double local[6] = {12.0, 25.0, -8.0, 40.0, 70.0, 0.0};
+  const double y[3] = {5.0, 120.0, 150.0};
+  double U_hand = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    const double s_x = 100.0 * KNM * 200.0 / I_Y_B + 10.0 * KNM * y[k] / I_Z_B + local[k];
+    const double s_y = local[3 + k];
+    const double s_v = std::sqrt(s_x * s_x + s_y * s_y - s_x * s_y);
+    U_hand = std::max({U_hand, std::fabs(s_x) / SIGMA_RD, std::fabs(s_y) / SIGMA_RD, s_v / SIGMA_RD});
+  }
+  EXPECT_NEAR(U_hand, 80.659 / SIGMA_RD, 1e-5);  // point 1, sigma_x governs
+  for (const double M_z : {10.0, -10.0}) {
+    SCOPED_TRACE("M_z = " + std::to_string(M_z));
+    Position_B b;
+    b.p.load_intro.ultimate = 0;
+    b.p.load_intro.serviceability = 1;
+    std::copy(local, local + 6, b.p.local_stresses);
+    b.Set_List(Position_B::SERVICEABILITY, {{.M_y = 100.0, .M_z = M_z}});
+    b.Set_List(Position_B::ULTIMATE, {});
+    const Run_Result r = Run_Driver(b.p, 2);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_NEAR(b.results[0][0].U_ser, U_hand, 1e-4);
+    EXPECT_NEAR(b.p.load_intro.max_U_serviceability, U_hand, 1e-4);
+    EXPECT_TRUE(Contains(r.text, "Unterflanschbiegung (GZG)"));
+    EXPECT_FALSE(Contains(r.text, "Unterflanschtragf"));
+    EXPECT_FALSE(Contains(r.text, "Querlastbeulen"));
+    EXPECT_TRUE(Contains(r.text, Cp("σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M,ser╬r = 235.0 N/mm²,  τ╬\\Rd╬r")));
+    EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung: max U╬\\GZG╬r = 0.343  <  1  ") + OK));
+  }
+}
+
+TEST_F(Load_Introduction, Bottom_Flange_Without_Lever_Arm_Fails_Every_Combination) {
+  Position_B b;
+  b.p.n_y = 140.0;  // m = 139.34 - 140 < 0
+  b.Set_List(Position_B::ULTIMATE, {{.M_y = 100.0}, {.M_y = 50.0}});
+  const Run_Result r = Run_Driver(b.p, 1);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_EQ(b.results[1][0].U_uls, -1.0);
+  EXPECT_EQ(b.results[1][1].U_uls, -1.0);
+  EXPECT_EQ(b.results[1][1].U, -1.0);
+  EXPECT_EQ(b.p.load_intro.max_U_ultimate, -1.0);
+  EXPECT_EQ(b.p.load_intro.max_U, -1.0);
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung: max U╬\\GZT╬r = -1.000")));
+}
+
+TEST_F(Load_Introduction, Design_Strength_That_Cannot_Be_Formed_Is_The_Failure_Line) {
+  struct Row {
+    const char* source;
+    bool ultimate, serviceability;
+    double f_y, gamma_M0, gamma_M_ser;
+    bool points_heading;  // "Unterflanschbiegung" still written
+  };
+  const Row rows[] = {
+      {"f_y 0 ends the bottom-flange checks", true, true, 0.0, 1.0, 1.0, false},
+      {"gamma_M0 0", true, false, 235.0, 0.0, 1.0, false},
+      {"gamma_M,ser 0 in the serviceability part", false, true, 235.0, 1.0, 0.0, true},
+      {"gamma_M,ser at the tolerance", false, true, 235.0, 1.0, 0.001, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_B b;
+    b.p.load_intro.ultimate = row.ultimate;
+    b.p.load_intro.serviceability = row.serviceability;
+    if (row.f_y < SIGMA_RD) Set_Own_Yield_Strength(b.p.girder, row.f_y);
+    b.p.safety_factors.gamma_M0 = row.gamma_M0;
+    b.p.safety_factors.gamma_M_ser = row.gamma_M_ser;
+    b.Set_List(Position_B::SERVICEABILITY, {{.M_y = 100.0}});
+    for (const bool listed : {true, false}) {
+      const Run_Result r = Run_Driver(b.p, 2, listed);
+      EXPECT_EQ(r.result, 1);
+      EXPECT_EQ(b.p.load_intro.max_U, -1.0);
+      if (!listed) continue;
+      EXPECT_TRUE(Contains(r.text, RED + Cp("zulässige Spannung nicht berechnenbar")));
+      EXPECT_EQ(Contains(r.text, "Unterflanschbiegung"), row.points_heading);
+      EXPECT_FALSE(Contains(r.text, " = inf"));
+    }
+  }
+}
+
+// Levels 3 and 4 compute every combination silently first; the table of
+// level 3 keeps the shear forces and the torsion, which the capacity of
+// EN 1993-6 6.7 does not take, so its rows show the stored utilisations.
+TEST_F(Load_Introduction, Bottom_Flange_Table_And_Governing_Combination) {
+  struct Row {
+    const char* source;
+    int level;
+    const char* governing_line;
+    bool others_listed;
+  };
+  const Row rows[] = {
+      {"level 3: the table and the governing combination in detail", DETAIL_TABLE,
+       "╬uLk 2╬r: M╬\\y,Ed╬r = 100.0 kNm (maßgebend, detaillierte Ausgabe)", false},
+      {"level 4: the governing combination alone", DETAIL_GOVERNING, "╬uLk 2╬r: M╬\\y,Ed╬r = 100.0 kNm (maßgebend)",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_B b;
+    b.p.print_settings.detail_level = row.level;
+    b.p.print_settings.detailed_combination = 1;
+    b.Set_List(Position_B::ULTIMATE, {{.V_z = 80.0, .M_y = 50.0, .M_x = 2.0}, {.M_y = 100.0}, {.M_y = 20.0}});
+    const Run_Result r = Run_Driver(b.p, 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(Contains(r.text, Cp(row.governing_line))) << r.text;
+    EXPECT_EQ(Contains(r.text, Cp("╬uLk 1╬r")), row.others_listed);
+    EXPECT_EQ(Contains(r.text, Cp("╬uLk 3╬r")), row.others_listed);
+    // Every combination is verified all the same, the first without its
+    // shear: sigma_x = 50e6·190/I_y = 20.11 N/mm².
+    const double sigma = 50.0 * KNM * 190.0 / I_Y_B;
+    const double U_first = 100.0 * KN / (F_RD_B * (1.0 - (sigma / SIGMA_RD) * (sigma / SIGMA_RD)));
+    EXPECT_NEAR(b.results[1][0].U_uls, U_first, 1e-6);
+    for (int i = 1; i < 3; ++i) EXPECT_GT(b.results[1][i].U_uls, 0.5) << i;
+    EXPECT_NEAR(b.p.load_intro.max_U_ultimate, 0.608, PRINTED_U);
+    if (row.level == DETAIL_TABLE) {
+      char cell[16];
+      std::snprintf(cell, sizeof cell, "%7.3f ", U_first);
+      EXPECT_TRUE(Contains(r.text, cell)) << cell;
+      EXPECT_TRUE(Contains(r.text, Cp("  0.608╬H*╬r")));
+    }
+  }
+}
+
+TEST_F(Load_Introduction, Empty_Combinations_After_The_First_Are_Skipped_Never_Listed_Unverified) {
+  Position_B b;
+  b.Set_List(Position_B::ULTIMATE, {{.M_y = 100.0}, Forces{}, {.M_y = 50.0}});
+  const Run_Result r = Run_Driver(b.p, 2);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(Contains(r.text, Cp("╬uLk 1╬r")));
+  EXPECT_FALSE(Contains(r.text, Cp("╬uLk 2╬r")));
+  EXPECT_TRUE(Contains(r.text, Cp("╬uLk 3╬r")));
+  EXPECT_EQ(b.results[1][1].U_uls, 0.0);
+  EXPECT_GT(b.results[1][2].U_uls, 0.5);
+}
+
+// --- A bending girder loaded below ----------------------------------------
+
+TEST_F(Load_Introduction, Bending_Girder_Loaded_Below_Is_Turned_Over_And_Back_Exactly) {
+  for (const double f_y : {235.0, 0.0}) {
+    SCOPED_TRACE(f_y > 0.0 ? "verified" : "failed: no design strength");
+    Load_Intro_Position t;
+    Position_Record& p = t.p;
+    p.crane_girder = 0;
+    p.girder = Welded_I(700.0, 12.0, 320.0, 20.0, 5.0);  // h_w/t_w within 72 eps/eta (EN 1993-1-5 5.1(2))
+    p.girder.b_fu = 250.0;
+    p.girder.t_fu = 25.0;
+    p.girder.a_u = 6.0;
+    Check_Cross_Section(&p.girder, nullptr, 0, "");
+    if (f_y < SIGMA_RD) Set_Own_Yield_Strength(p.girder, f_y);
+    p.longitudinal_stiffeners = 1;
+    Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
+    web.count = 1;
+    Init_Cross_Section(&web.section);
+    web.section.kind = PROFILE_FLAT_BAR;
+    web.section.h = 80.0;
+    web.section.t_w = 8.0;
+    Init_Material_With_Strengths(&web.section.material);
+    web.d_st0 = 123.4;  // 700 - (700 - 123.4) is not 123.4 in doubles
+    p.load_flange = 1;
+    p.F_GZT = 100.0 * KN;
+    p.s_s = 100.0;
+    t.Set_List(1, {{.V_z = 80.0, .M_y = 150.0}});
+    p.layouts[LAYOUT_BOTTOM_FLANGE].count = 2;  // swapped with the top flange's group while turned
+    const Cross_Section girder = p.girder;
+    const Load_Combination before = t.lists[1][0];
+
+    const Run_Result r = Run_Driver(p, 2);
+    EXPECT_TRUE(Contains(r.text, "Stegpressung (GZT)"));
+    EXPECT_EQ(r.result, f_y > 0.0 ? 0 : 1) << r.text;
+    EXPECT_EQ(p.load_flange, 1);
+    const Cross_Section& g = p.girder;
+    for (const auto field : {&Cross_Section::t_fo, &Cross_Section::t_fu, &Cross_Section::b_fo, &Cross_Section::b_fu,
+                             &Cross_Section::a_o, &Cross_Section::a_u, &Cross_Section::A, &Cross_Section::z_s,
+                             &Cross_Section::I_y, &Cross_Section::I_T}) {
+      EXPECT_EQ(g.*field, girder.*field);
+    }
+    EXPECT_EQ(p.layouts[LAYOUT_WEB].d_st0, 123.4);
+    EXPECT_EQ(p.layouts[LAYOUT_WEB].count, 1);
+    EXPECT_EQ(p.layouts[LAYOUT_TOP_FLANGE].count, 0);
+    EXPECT_EQ(p.layouts[LAYOUT_BOTTOM_FLANGE].count, 2);
+    EXPECT_EQ(t.lists[1][0].V_z, before.V_z);
+    EXPECT_EQ(t.lists[1][0].M_y, before.M_y);
+  }
+}
+
+// --- Gates and results ---------------------------------------------------
+
+TEST_F(Load_Introduction, Nothing_Loaded_Is_Not_Calculated_And_No_Utilisation) {
+  Position_K_Patch k;
+  k.p.F_GZG = k.p.F_GZT = 0.0;
+  const Run_Result r = Run_Driver(k.p, 1);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_TRUE(Contains(r.text, "keine Belastung: Berechnung nicht durchgef"));
+  EXPECT_TRUE(Contains(r.text, "(keine Ausnutzung ermittelt)"));
+  EXPECT_FALSE(Contains(r.text, "Stegpressung"));
+  EXPECT_FALSE(Contains(r.text, "Querlastbeulen"));
+  EXPECT_EQ(k.p.load_intro.max_U, 0.0);
+  // The patch loading alone has a load to verify: a computed utilisation.
+  k.p.F_GZT = 135.0 * KN;
+  k.p.load_intro.ultimate = 0;
+  k.p.load_intro.serviceability = 0;
+  const Run_Result patch = Run_Driver(k.p, 1);
+  EXPECT_EQ(patch.result, 0);
+  EXPECT_TRUE(Contains(patch.text, "keine Belastung"));
+  EXPECT_NEAR(k.p.load_intro.U_transverse_load, ETA_2_K, 1e-5);
+  EXPECT_NEAR(k.p.load_intro.max_U, ETA_2_K, 1e-5);
+  EXPECT_FALSE(Contains(patch.text, "Interaktion"));  // eta_1 = 0
+}
+
+TEST_F(Load_Introduction, Utilisations_Go_To_Their_Own_List_And_The_Maxima) {
+  Position_K_Patch k;
+  k.p.print_settings.detail_level = DETAIL_TABLE;
+  k.p.max_U = 0.0;
+  const Run_Result r = Run_Driver(k.p, 1);
+  EXPECT_EQ(r.result, 0);
+  const Load_Introduction_Block& b = k.p.load_intro;
+  EXPECT_NEAR(k.results[0][0].U, U_250_100_K, PRINTED_U);
+  EXPECT_EQ(k.results[0][0].U_uls, 0.0);
+  EXPECT_NEAR(k.results[1][0].U, U_350_140_K, PRINTED_U);
+  EXPECT_NEAR(k.results[1][1].U, U_200_250_K, PRINTED_U);
+  EXPECT_EQ(k.results[1][1].U_ser, 0.0);
+  EXPECT_NEAR(b.max_U_serviceability, U_250_100_K, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate, U_200_250_K, PRINTED_U);
+  EXPECT_NEAR(b.U_transverse_load, ETA_2_K, 1e-5);
+  const double eta = (ETA_2_K + 0.8 * b.max_U_ultimate) / 1.4;
+  EXPECT_NEAR(b.U_interaction, eta, 1e-6);
+  EXPECT_NEAR(eta, 0.512, PRINTED_U);
+  EXPECT_NEAR(b.max_U, U_LOCAL_GZT_K, PRINTED_U);  // the load alone governs
+  EXPECT_NEAR(k.p.max_U, b.max_U, 1e-12);
+}
+
+TEST_F(Load_Introduction, Patch_Loading_Of_The_Web_By_Hand) {
+  Position_K_Patch k;
+  const Run_Result r = Run_Driver(k.p, 2);
+  EXPECT_EQ(r.result, 0);
+  for (const char* expected : {
+           "Querlastbeulen (GZT)",
+           "Beulwert k╬\\F╬r = 6.0 + 2╬/.╬r(h╬\\w╬r/a)² = 6.22  (Typ (a))",
+           "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 1780.6 kN",
+           "= 406.8 mm",
+           "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 32.00,  m╬\\2╬r = 0.02╬/.╬r(h╬\\w╬r/t╬\\f╬r)² = 21.78",
+           "λ╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 0.733",
+           "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 652.30 kN",
+           "F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.207  <  1",
+           "Querbelastung und Vergleichsspannung  (η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.512  <  1  ",
+           "mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.207,  η╬\\1╬r = max U╬\\σ╬r = 0.638",
+       }) {
+    EXPECT_TRUE(Contains(r.text, Cp(expected))) << expected << "\n" << r.text;
+  }
+}
+
+TEST_F(Load_Introduction, Patch_Loading_Gates_Of_Ribs_And_Panel_Length) {
+  struct Row {
+    const char* source;
+    int transverse_stiffeners, ribs, ribs_full_height;
+    double a;
+    int location;
+    int depth;
+    bool checked;
+    bool ribs_note;
+    bool length_note;
+  };
+  const Row rows[] = {
+      {"ribs of full height carry the load", 1, 1, 1, 2000.0, LOAD_IN_SPAN, 2, false, false, false},
+      {"ribs of full height without stiffeners carry nothing", 0, 1, 1, 2000.0, LOAD_IN_SPAN, 2, true, false, true},
+      {"shorter ribs: the note", 1, 1, 0, 2000.0, LOAD_IN_SPAN, 2, true, true, false},
+      {"shorter ribs: no note at depth 1", 1, 1, 0, 2000.0, LOAD_IN_SPAN, 1, true, false, false},
+      {"no panel length: a = 100 h_w", 1, 0, 0, 0.0, LOAD_IN_SPAN, 2, true, false, true},
+      {"no panel length at the girder end: no note", 1, 0, 0, 0.0, LOAD_AT_GIRDER_END, 2, true, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    Position_Record& p = t.p;
+    p.crane_girder = 0;
+    p.load_intro.transverse_load = 1;
+    p.load_intro.serviceability = 0;
+    p.safety_factors.gamma_M1 = 1.0;
+    p.F_GZT = 135.0 * KN;
+    p.s_s = S_S_K;
+    p.transverse_stiffeners = row.transverse_stiffeners;
+    p.load_intro.ribs = row.ribs;
+    p.load_intro.ribs_full_height = row.ribs_full_height;
+    p.a = row.a;
+    p.load_intro.location = row.location;
+    p.load_intro.end_distance = 100.0;
+    const Run_Result r = Run_Driver(p, row.depth);
+    EXPECT_EQ(Contains(r.text, "Querlastbeulen (GZT)"), row.checked);
+    EXPECT_EQ(Contains(r.text, "Quersteifen zum Lastabtrag nicht wirksam (nicht zwischenliegend)"), row.ribs_note);
+    EXPECT_EQ(Contains(r.text, Cp("Beulfeldlänge nicht definiert, wird gesetzt zu a = 100╬/.╬rh╬\\w╬r")),
+              row.length_note);
+    if (row.checked) {
+      EXPECT_GT(p.load_intro.U_transverse_load, 0.1);
+    } else {
+      EXPECT_EQ(p.load_intro.U_transverse_load, 0.0);
+    }
+  }
+}
+
+// A web without depth has no resistance: the resistance says so and gives
+// 0, which the driver takes as a failed check, never as a utilisation of 0.
+TEST_F(Load_Introduction, Patch_Loading_Of_A_Web_Without_Depth_Fails) {
+  Position_K_Patch k;
+  k.p.load_intro.ultimate = k.p.load_intro.serviceability = 0;
+  k.p.girder.t_fo = k.p.girder.t_fu = 350.0;  // h_w = 700 - 2·350 = 0
+  const Run_Result r = Run_Driver(k.p, 2);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_EQ(k.p.load_intro.U_transverse_load, -1.0);
+  EXPECT_EQ(k.p.load_intro.max_U, -1.0);
+  EXPECT_TRUE(Contains(r.text, Cp("Abmessungen des Beulfelds überprüfen")));
+}
+
+TEST_F(Load_Introduction, Patch_Loading_Result_Not_Reached_Keeps_Its_Value) {
+  Position_K_Patch k;
+  k.p.load_intro.U_transverse_load = 0.333;
+  k.p.load_intro.U_interaction = 0.444;
+  k.p.load_intro.transverse_load = 0;
+  Run_Driver(k.p, 1, false);
+  EXPECT_EQ(k.p.load_intro.U_transverse_load, 0.333);
+  EXPECT_EQ(k.p.load_intro.U_interaction, 0.444);
+}
+
+// The web sub-panels of EN 1993-1-5 6.4(2) are measured from the loaded
+// flange's inner face: a flat 80 × 8 whose centre lies d_st,0 = 200 mm below
+// the top face of girder K (t_fo 20) leaves b_1 = 200 - 20 - 8/2 = 176 mm
+// and 660 - (176 + 8) = 476 mm below it; k_F,sl = (5.44 b_1/a - 0.21)·γ_s^½
+// follows from b_1 (6.4(3)).
+TEST_F(Load_Introduction, Patch_Loading_Sub_Panels_From_The_Inner_Face_Of_The_Loaded_Flange) {
+  struct Row {
+    const char* source;
+    int count;
+    double d_st;
+    double b_1, b_2;
+  };
+  const Row rows[] = {
+      {"one flat 80 x 8", 1, 0.0, 176.0, 476.0},
+      {"two, 150 apart", 2, 150.0, 176.0, 142.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K_Patch k;
+    k.p.longitudinal_stiffeners = 1;
+    Stiffener_Layout& web = k.p.layouts[LAYOUT_WEB];
+    web.count = row.count;
+    Init_Cross_Section(&web.section);
+    web.section.kind = PROFILE_FLAT_BAR;
+    web.section.h = 80.0;
+    web.section.t_w = 8.0;
+    Init_Material_With_Strengths(&web.section.material);
+    web.d_st0 = 200.0;
+    web.d_st = row.d_st;
+    double b_1 = 0.0, b_2 = 0.0;
+    EXPECT_EQ(Get_Patch_Load_Sub_Panels(&k.p, &b_1, &b_2), row.count);
+    EXPECT_NEAR(b_1, row.b_1, CLOSED_FORM);
+    EXPECT_NEAR(b_2, row.b_2, CLOSED_FORM);
+    const Run_Result r = Run_Driver(k.p, 2);
+    const std::string kF_sl = Cp("Steifenanteil k╬\\F,sl╬r = (5.44╬/.╬rb╬\\1╬r/a-0.21)");
+    EXPECT_TRUE(Contains(r.text, kF_sl)) << r.text;
+  }
+  // Without the switch of the longitudinal stiffeners there are none.
+  Position_K_Patch k;
+  k.p.layouts[LAYOUT_WEB].count = 1;
+  double b_1 = -1.0, b_2 = -1.0;
+  EXPECT_EQ(Get_Patch_Load_Sub_Panels(&k.p, &b_1, &b_2), 0);
+  EXPECT_EQ(b_1, 0.0);
+  EXPECT_EQ(b_2, 0.0);
+}
+
+// EN 1993-1-5 7.2(1): eta_2 + 0.8 eta_1 <= 1.4, printed as eta =
+// (eta_2 + 0.8 eta_1)/1.4 against 1.
+TEST_F(Load_Introduction, Interaction_Of_Patch_Loading_And_Bending) {
+  struct Row {
+    const char* source;
+    double eta_2, eta_1;
+    double eta;  // by hand; 0: no interaction
+    bool fulfilled;
+  };
+  const Row rows[] = {
+      {"(0.5 + 0.72)/1.4", 0.5, 0.9, 0.871, true},
+      {"(1.0 + 0.48)/1.4", 1.0, 0.6, 1.057, false},
+      {"exactly 1.4", 0.6, 1.0, 1.0, true},
+      {"no bending", 0.5, 0.0, 0.0, false},
+      {"no patch loading", 0.0, 0.9, 0.0, false},
+      {"failed bending", 0.5, -1.0, 0.0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    output_test::List_Capture list;
+    const double eta = Verify_Patch_Load_Interaction(row.eta_2, row.eta_1, list.get(), 1);
+    Close_Text_Block(list.get());
+    EXPECT_NEAR(eta, row.eta, PRINTED_U);
+    if (row.eta == 0.0) {
+      EXPECT_EQ(eta, 0.0);
+      EXPECT_FALSE(Contains(list.text(), "Interaktion"));
+      continue;
+    }
+    char value[16];
+    std::snprintf(value, sizeof value, "%.3f", row.eta);
+    EXPECT_TRUE(Contains(list.text(), Cp("/ 1.4 = ") + value)) << list.text();
+    EXPECT_EQ(Contains(list.text(), OK), row.fulfilled);
+    EXPECT_EQ(Contains(list.text(), NOT_OK), !row.fulfilled);
+  }
+}

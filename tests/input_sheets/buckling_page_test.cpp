@@ -1,0 +1,298 @@
+// The plate-buckling page built into a view area, looked at through its
+// item dump: which rows each option shows, where the maximum utilisation
+// stands and how it reads, and which stress combinations can be edited.
+// The page is built at x 20, y 30, width 900: the right half begins at
+// xr = 20 + 450 + 20 = 490, the value fields stand at x 280.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calculation/calculation_fixtures.h"
+#include "input_sheets/buckling_page.h"
+#include "input_sheets/input_sheet_fixture.h"
+#include "position/position_read_count.h"
+#include "shell/results_up_to_date.h"
+
+namespace {
+
+using input_sheet_test::DUMP_BLACK;
+using input_sheet_test::DUMP_GREEN;
+using input_sheet_test::DUMP_GREY_130;
+using input_sheet_test::DUMP_RED;
+using input_sheet_test::DUMP_SILVER;
+
+constexpr int PAGE_X = 20, PAGE_Y = 30, PAGE_WIDTH = 900, XR = 490;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class Buckling_Page : public input_sheet_test::Input_Sheet_Test {
+ protected:
+  void SetUp() override {
+    Input_Sheet_Test::SetUp();
+    calculation_test::Init_Edition(&p_, calculation_test::PLATE_BUCKLING);
+  }
+  void TearDown() override {
+    Results_Up_To_Date = 0;
+    Input_Sheet_Test::TearDown();
+  }
+  // The page built anew (after a cleared area), editable unless said.
+  void Build(int editable = 1) {
+    Clear_View_Area(area_);
+    Reset_Input_Enable_Flags();
+    int y = PAGE_Y;
+    Build_Buckling_Page(&p_, area_, PAGE_X, &y, 22, 18, PAGE_WIDTH, editable);
+    bottom_ = y;
+  }
+  bool Shows(const std::string& text) const { return Contains(Dump(), "\"" + text); }
+  // The items whose shown text begins with the text.
+  std::vector<Item> Find(const std::string& kind, const std::string& text) const {
+    std::vector<Item> found;
+    for (const Item& item : Items(kind))
+      if (item.shown.compare(0, text.size(), text) == 0) found.push_back(item);
+    return found;
+  }
+
+  Position_Record p_;
+  int bottom_ = 0;
+};
+
+// The eigenvalue tool is offered to the reduced stress method only.
+TEST_F(Buckling_Page, TheToolSourceRevertsUnlessTheMethodIsReducedStresses) {
+  const struct {
+    const char* source;
+    int method;
+    int source_after;
+    bool suppress_box;
+  } cases[] = {{"effective area: back to the formulas", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS, false},
+               {"reduced stresses: the tool stays", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_TOOL, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.buckling.method = c.method;
+    p_.buckling.coefficient_source = CRITICAL_STRESS_TOOL;
+    Build();
+    EXPECT_EQ(p_.buckling.coefficient_source, c.source_after);
+    EXPECT_EQ(Shows("lokales Beulen unterdr\x81" "cken"), c.suppress_box);
+  }
+}
+
+TEST_F(Buckling_Page, TheOrthotropicPlateIsOfferedWithFormulasAndAStiffener) {
+  const struct {
+    const char* source;
+    int coefficient_source;
+    int switch_on;
+    int top_flange_count;
+    bool shown;
+  } cases[] = {{"formulas, one stiffener", CRITICAL_STRESS_FORMULAS, 1, 1, true},
+               {"formulas, no stiffener", CRITICAL_STRESS_FORMULAS, 1, 0, false},
+               {"formulas, stiffeners switched off", CRITICAL_STRESS_FORMULAS, 0, 2, false},
+               {"given alpha_cr", CRITICAL_STRESS_GIVEN, 1, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.buckling.coefficient_source = c.coefficient_source;
+    p_.longitudinal_stiffeners = c.switch_on;
+    p_.layouts[LAYOUT_TOP_FLANGE].count = c.top_flange_count;
+    Build();
+    EXPECT_EQ(Shows("Gesamtfeld als \x84quivalente orthotrope Platte (wenn n   \xF2 3)"), c.shown);
+  }
+}
+
+// Given amplification factors: web, top and bottom flange of a box girder
+// on three rows, one factor on the heading's line for every other section.
+TEST_F(Buckling_Page, ABoxGirderHasThreeAmplificationFactorsOthersOne) {
+  p_.buckling.coefficient_source = CRITICAL_STRESS_GIVEN;
+  Build();
+  const Item heading = Find("text", "Vergr\x94\xE1" "erungsfaktor").at(0);
+  EXPECT_EQ(Find("float_field", "  0.000").size(), 1u);  // "%7.3f"
+  EXPECT_EQ(Find("float_field", "  0.000").at(0).y, heading.y);
+
+  p_.girder.kind = PROFILE_BOX;
+  p_.buckling.alpha_cr[1] = 1.85;
+  Build();
+  const char* labels[] = {"Tr\x84gersteg:", "Flansch oben:", "Flansch unten:"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(labels[k]);
+    const Item label = Find("text", labels[k]).at(0);
+    EXPECT_EQ(label.y, heading.y + 14 + 22 * (k + 1));
+  }
+  EXPECT_FALSE(Find("float_field", "  1.850").empty());
+  EXPECT_EQ(Find("float_field", "  1.850").at(0).y, Find("text", "Flansch oben:").at(0).y);
+}
+
+TEST_F(Buckling_Page, TransverseLoadRowsAndPicturesFollowTheLoadedFlange) {
+  const struct {
+    const char* source;
+    int flange;
+    double a_R;
+    const char* picture;
+    bool distance_row;
+  } cases[] = {{"top flange, one load", 0, 0.0, "querlast_ss_o.bmp", true},
+               {"top flange, two loads 120 cm apart", 0, 120.0, "querlast_ss_2o.bmp", true},
+               {"bottom flange", 1, 120.0, "querlast_ss_u.bmp", false}};
+  p_.buckling.transverse_load = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_flange = c.flange;
+    p_.a_R = c.a_R;
+    Build();
+    EXPECT_TRUE(Shows(std::string(c.picture) + " ")) << Dump();
+    EXPECT_EQ(Shows("Abstand zweier Einzellasten"), c.distance_row);
+    EXPECT_FALSE(Shows("(nicht Hohlkasten)"));
+  }
+  p_.girder.kind = PROFILE_BOX;
+  Build();
+  EXPECT_TRUE(Shows("(nicht Hohlkasten)"));
+}
+
+TEST_F(Buckling_Page, AtTheFreeGirderEndTheDistanceCIsAsked) {
+  Build();
+  EXPECT_FALSE(Shows("querlast_c.bmp"));
+  p_.buckling.location = PANEL_AT_GIRDER_END;
+  p_.buckling.edge_distance_c = 150.0;
+  Build();
+  const Item field = Find("float_field", "  150.0").at(0);
+  EXPECT_EQ(field.x, PAGE_X + 260);
+  const Item picture = Find("bitmap", "querlast_c.bmp").at(0);
+  EXPECT_EQ(picture.x, XR - 190);
+  EXPECT_EQ(picture.y, field.y - 105);
+}
+
+// The maximum utilisation of the online calculation under the picture:
+// "0.874  ≤ 1  ok" (≤ is the font's 0xF3) in green, above 1 red, beyond
+// 999.9 "XXXXXX" in grey; label and index in the value's colour.
+TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
+  const struct {
+    const char* source;
+    double U;
+    const char* text;
+    const std::string& colour;
+  } cases[] = {{"0.874", 0.874, "0.874  \xF3 1  ok", DUMP_GREEN},
+               {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN},
+               {"1.2", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
+               {"1000", 1000.0, "XXXXXX", DUMP_GREY_130},
+               {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_GREY_130}};
+  p_.online_calculation = 1;
+  Results_Up_To_Date = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.buckling.max_utilisation = c.U;
+    Build();
+    const Item value = Find("text", c.text).at(0);
+    EXPECT_EQ(value.x, XR + 260);
+    EXPECT_EQ(value.colour, c.colour);
+    const Item label = Find("text", "U     =").at(0);
+    EXPECT_EQ(label.x, XR + 220);
+    EXPECT_EQ(label.colour, c.colour);
+    EXPECT_EQ(Find("text", "max").at(0).colour, c.colour);
+  }
+}
+
+TEST_F(Buckling_Page, OnlyTheComputedCurrentUtilisationIsShown) {
+  const struct {
+    const char* source;
+    int online;
+    int current;
+    double U;
+    int editable;
+  } cases[] = {{"online calculation off", 0, 1, 0.5, 1},
+               {"results out of date", 1, 0, 0.5, 1},
+               {"U at most 0.01: nothing computed", 1, 1, 0.01, 1},
+               {"failed calculation", 1, 1, -1.0, 1},
+               {"not a number", 1, 1, std::nan(""), 1},
+               {"read-only page", 1, 1, 0.5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.online_calculation = c.online;
+    Results_Up_To_Date = c.current;
+    p_.buckling.max_utilisation = c.U;
+    Build(c.editable);
+    EXPECT_TRUE(Shows("beulen.bmp"));
+    EXPECT_FALSE(Shows("Maximale Ausnutzung"));
+    EXPECT_FALSE(Shows("U     ="));
+  }
+}
+
+// A single panel under the reduced stress method: the table of the stress
+// combinations, without the distance a_R, and "U     =" 40 pixels to the
+// left.
+TEST_F(Buckling_Page, TheStressCombinationTableOfASinglePanel) {
+  p_.direct_stress_input = 1;
+  p_.buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
+  p_.buckling.transverse_load = 1;
+  p_.buckling.stress_combinations = 1;
+  p_.online_calculation = 1;
+  Results_Up_To_Date = 1;
+  p_.buckling.max_utilisation = 0.5;
+  Build();
+  EXPECT_TRUE(Shows("Berechnung von Spannungskombinationen=1"));
+  EXPECT_TRUE(Shows("Querlastspannung"));
+  EXPECT_FALSE(Shows("Abstand zweier Einzellasten"));
+  EXPECT_EQ(Find("text", "U     =").at(0).x, XR + 180);
+  EXPECT_EQ(Find("check_box", "  =").size(), 4u);
+
+  p_.buckling.method = BUCKLING_METHOD_EFFECTIVE_AREA;
+  Build();
+  EXPECT_FALSE(Shows("Berechnung von Spannungskombinationen"));
+  EXPECT_TRUE(Shows("Abstand zweier Einzellasten"));
+}
+
+// A combination stored with at most 0.01 N/mm² starts switched off: its
+// fields silver and read-only; ticking it makes them black and editable at
+// the next build.  On a read-only page they stay read-only when ticked.
+TEST_F(Buckling_Page, SwitchedOffCombinationsAreGreyAndReadOnly) {
+  p_.direct_stress_input = 1;
+  p_.buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
+  p_.buckling.stress_combinations = 1;
+  p_.buckling.combination_stresses[STRESS_SIGMA_X_TOP][0] = 0.005;
+  p_.buckling.combination_stresses[STRESS_SIGMA_X_TOP][1] = 120.0;
+  Count_Position_Read();
+  Convert_Buckling_To_Dialog(&p_.buckling);
+  Build();
+  const auto row_fields = [&](int row) {
+    const int y = Find("check_box", "  =").at(row).y;
+    std::vector<Item> fields;
+    for (const Item& f : Items("float_field"))
+      if (f.y == y) fields.push_back(f);
+    return fields;
+  };
+  ASSERT_EQ(row_fields(0).size(), 3u);
+  for (const Item& f : row_fields(0)) {
+    EXPECT_EQ(f.colour, DUMP_SILVER);
+    EXPECT_EQ(f.enable, "0");
+  }
+  EXPECT_EQ(Find("check_box", "  =").at(0).shown, "  =0");
+  for (const Item& f : row_fields(1)) {
+    EXPECT_EQ(f.colour, DUMP_BLACK);
+    EXPECT_EQ(f.enable, "1");
+  }
+
+  // The user ticks the first, as a click does: the box's bound switch.
+  for (const auto& item : Find_View_Area(area_)->items)
+    if (item->kind == Area_Item_Kind::check_box && item->text && *item->text == "  ") {
+      *item->bound_int = 1;
+      break;
+    }
+  Build(1);
+  for (const Item& f : row_fields(0)) {
+    EXPECT_EQ(f.colour, DUMP_BLACK);
+    EXPECT_EQ(f.enable, "1");
+  }
+  Build(0);
+  for (const Item& f : row_fields(0)) EXPECT_EQ(f.enable, "0");
+  Convert_Buckling_From_Dialog(&p_.buckling);
+}
+
+// The page's frame: the grey line between the halves runs from one line
+// above the page to its end, the larger of the two halves.
+TEST_F(Buckling_Page, TheDividingLineRunsToTheLongerHalf) {
+  Build();
+  const Item line = Items("line").back();
+  EXPECT_EQ(line.x, XR - 20);
+  EXPECT_EQ(line.y, PAGE_Y - 22);
+  EXPECT_TRUE(Contains(Dump(), "line 470 8 \"(470," + std::to_string(bottom_) + ")\""));
+  EXPECT_GE(bottom_, PAGE_Y + 320 + 22);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The profile panel built into a view area, looked at through its item dump
+// and the section it completes: the kind list and its colours, the rows of
+// each kind, the copies of the simplified input, the welds, the library
+// names and the limit of ten panels on a page.  The panel stands at x 20,
+// y 30.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calculation/calculation_fixtures.h"
+#include "cross_sections/library_profiles.h"
+#include "input_sheets/input_sheet_fixture.h"
+#include "input_sheets/profile_panel.h"
+#include "shell/program_values.h"
+#include "support/test_support.h"
+
+namespace {
+
+using input_sheet_test::Dump_Colour;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+constexpr int PLATE_BUCKLING_GIRDER[] = {4, 5, 7, 10, 13, 8, 1, 16, -1};
+constexpr int ANY_KIND[] = {0, -1};
+
+class Profile_Panel : public input_sheet_test::Input_Sheet_Test {
+ protected:
+  void SetUp() override {
+    Input_Sheet_Test::SetUp();
+    Program.application_number = EDITION_PLATE_BUCKLING;
+    Init_Cross_Section(&section_);
+    Init_Material_With_Strengths(&section_.material);
+  }
+  void TearDown() override {
+    Program = Program_Values{};
+    Input_Sheet_Test::TearDown();
+  }
+  // The panel built anew on a cleared area.
+  void Build(const int* allowed, int detailed, int editable = 1) {
+    Clear_View_Area(area_);
+    Reset_Input_Enable_Flags();
+    Reset_Profile_Panel_Count(0);
+    int y = 30;
+    Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, editable, allowed, 0, 0, detailed, 0, 1, nullptr);
+    bottom_ = y;
+  }
+  // A welded parametric I 600 x 10 with flanges 200 x 15.
+  void Welded_I() {
+    Parametric(PROFILE_I, 0);
+    section_.h = 600.0;
+    section_.t_w = 10.0;
+    section_.b_fo = section_.b_fu = 200.0;
+    section_.t_fo = section_.t_fu = 15.0;
+  }
+  // A parametric section of the kind.
+  void Parametric(int kind, int rolled) {
+    section_.source = SECTION_SOURCE_PARAMETRIC;
+    section_.kind = kind;
+    section_.rolled = rolled;
+  }
+  int Count(const std::string& kind, const std::string& shown) const {
+    int n = 0;
+    for (const Item& item : Items(kind)) n += item.shown == shown;
+    return n;
+  }
+  int Count_Beginning(const std::string& kind, const std::string& text) const {
+    int n = 0;
+    for (const Item& item : Items(kind)) n += item.shown.compare(0, text.size(), text) == 0;
+    return n;
+  }
+  bool Shows(const std::string& text) const { return Contains(Dump(), "\"" + text); }
+
+  Cross_Section section_;
+  int bottom_ = 0;
+};
+
+// The allowed kinds of the plate-buckling girder in the detailed input:
+// the I family black, the box and the flat bar green, the rectangular
+// hollow section brown, entry 0 blue, everything else silver.
+TEST_F(Profile_Panel, TheKindListColoursWhatTheGirderMayBe) {
+  Parametric(PROFILE_I, 0);
+  Build(PLATE_BUCKLING_GIRDER, 1);
+  // The entries of the page's kind list.
+  const auto list = [&]() -> const Area_Item& {
+    for (const auto& item : Find_View_Area(area_)->items)
+      if (item->kind == Area_Item_Kind::choice_list) return *item;
+    throw std::runtime_error("no kind list");
+  };
+  ASSERT_EQ(list().entry_count, PROFILE_KIND_COUNT);
+  const auto colour = [&](int kind) { return Dump_Colour(list().entries[kind].colour); };
+  EXPECT_EQ(colour(0), input_sheet_test::DUMP_BLUE);
+  for (int kind : {4, 5, 7, 10, 13}) EXPECT_EQ(colour(kind), input_sheet_test::DUMP_BLACK) << kind;
+  EXPECT_EQ(colour(8), input_sheet_test::DUMP_BROWN);
+  for (int kind : {1, 16}) EXPECT_EQ(colour(kind), input_sheet_test::DUMP_GREEN) << kind;
+  for (int kind : {2, 3, 6, 9, 11, 12, 14, 15, 17}) EXPECT_EQ(colour(kind), input_sheet_test::DUMP_SILVER) << kind;
+  EXPECT_STREQ(list().entries[15].text, "\xABI-Profil ");
+
+  Build(PLATE_BUCKLING_GIRDER, 1, 0);
+  for (int kind = 0; kind < PROFILE_KIND_COUNT; ++kind)
+    EXPECT_EQ(colour(kind), input_sheet_test::DUMP_SILVER) << kind;
+}
+
+// (The message box itself is looked at in the scripted sessions.)
+TEST_F(Profile_Panel, AKindNotAllowedBecomesTheFirstAllowedWithTheMessage) {
+  Parametric(PROFILE_ANGLE, 0);
+  Build(PLATE_BUCKLING_GIRDER, 1);
+  EXPECT_EQ(section_.kind, PROFILE_I);
+  EXPECT_EQ(Profile_Type_Message_Shown(), 1);
+}
+
+// The simplified I: the bottom flange is a copy of the top flange, made at
+// the build after the edit.
+TEST_F(Profile_Panel, TheSimplifiedIMakesTheBottomFlangeACopy) {
+  Welded_I();
+  Build(PLATE_BUCKLING_GIRDER, 0);
+  EXPECT_TRUE(Shows("Flanschbreite"));
+  EXPECT_FALSE(Shows("Flanschbreite unten"));
+  section_.b_fo = 250.0;  // typed
+  EXPECT_EQ(section_.b_fu, 200.0);
+  Build(PLATE_BUCKLING_GIRDER, 0);
+  EXPECT_EQ(section_.b_fu, 250.0);
+  EXPECT_EQ(section_.t_fu, 15.0);
+}
+
+// Rows of rolled and welded sections: which radii and weld throats each
+// kind asks for.
+TEST_F(Profile_Panel, RadiiAndWeldsFollowTheKind) {
+  const struct {
+    const char* source;
+    int kind;
+    int rolled;
+    int detailed;
+    int top_butt;
+    int radius_rows;        // rows with the symbol r
+    int fillet_buttons;     // "Kehlnaht"
+    const char* butt_note;  // shown, or none
+  } cases[] = {
+      {"rolled U: r and r_2", PROFILE_U, 1, 1, 0, 2, 0, nullptr},
+      {"rolled I: r only", PROFILE_H, 1, 1, 0, 1, 0, nullptr},
+      {"welded detailed I, butt weld on top", PROFILE_I, 0, 1, 1, 0, 2, " (oben durchgeschwei\xE1t)"},
+      {"welded simplified I", PROFILE_I, 0, 0, 1, 0, 1, " (durchgeschwei\xE1t)"},
+      {"welded T: the top weld only", PROFILE_T, 0, 1, 0, 0, 1, nullptr},
+      {"welded L: no weld rows", PROFILE_ANGLE, 0, 1, 0, 0, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Parametric(c.kind, c.rolled);
+    section_.h = 300.0;
+    section_.t_w = section_.t_fo = section_.t_fu = 12.0;
+    section_.b_fo = section_.b_fu = 150.0;
+    section_.r = section_.r_2 = 9.0;
+    section_.a_o = section_.a_u = 5.0;
+    section_.through_welded_top = c.top_butt;
+    section_.through_welded_bottom = 0;
+    Build(ANY_KIND, c.detailed);
+    EXPECT_EQ(Count("text", "r"), c.radius_rows);
+    EXPECT_EQ(Count_Beginning("radio_button", "Kehlnaht="), c.fillet_buttons);
+    if (c.butt_note) {
+      EXPECT_TRUE(Shows(c.butt_note));
+    }
+    if (c.kind == PROFILE_H) {
+      EXPECT_EQ(section_.r_2, 0.0);
+    }
+  }
+}
+
+TEST_F(Profile_Panel, TheDetailedWeldedIAsksTheBottomThroatBesideTheTopButtWeld) {
+  Welded_I();
+  section_.a_o = section_.a_u = 5.0;
+  section_.through_welded_top = 1;
+  Build(PLATE_BUCKLING_GIRDER, 1);
+  EXPECT_TRUE(Shows(" (oben durchgeschwei\xE1t)"));
+  EXPECT_FALSE(Shows(" (unten durchgeschwei\xE1t)"));
+  EXPECT_EQ(Count("text", "u"), 1);  // the index of a_u
+  EXPECT_EQ(Count("text", "o"), 0);  // no a_o row under a butt weld
+  EXPECT_EQ(Count("float_field", "   5.0"), 1);
+}
+
+// A box girder: one overhang and one flange thickness, both flanges equal.
+TEST_F(Profile_Panel, ABoxGirderHasOneOverhangForBothFlanges) {
+  Parametric(PROFILE_BOX, 0);
+  section_.h = 800.0;
+  section_.t_w = 10.0;
+  section_.b_fo = section_.b_fu = 500.0;
+  section_.t_fo = 20.0;
+  section_.t_fu = 30.0;
+  section_.b_uo = 40.0;
+  section_.b_uu = 10.0;
+  Build(PLATE_BUCKLING_GIRDER, 1);
+  EXPECT_EQ(Count("text", "\x9A" "berstand"), 1);
+  EXPECT_EQ(Count("text", "Flanschdicke"), 1);
+  EXPECT_EQ(section_.b_uu, 40.0);
+  EXPECT_EQ(section_.t_fu, 20.0);
+  EXPECT_FALSE(Shows("gewalztes Profil"));
+}
+
+// A page holds ten panels; an eleventh adds nothing and leaves y.
+TEST_F(Profile_Panel, AnEleventhPanelAddsNothing) {
+  Parametric(PROFILE_FLAT_BAR, 1);
+  Reset_Profile_Panel_Count(PROFILE_PANEL_SLOTS);
+  int y = 30;
+  Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, 1, ANY_KIND, 0, 0, 1, 0, 1, nullptr);
+  EXPECT_EQ(y, 30);
+  EXPECT_TRUE(Items().empty());
+  Reset_Profile_Panel_Count(PROFILE_PANEL_SLOTS - 1);
+  Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, 1, ANY_KIND, 0, 0, 1, 0, 1, nullptr);
+  EXPECT_GT(y, 30);
+}
+
+// Library profiles (the example environment's profile library).
+class Library_Panel : public Profile_Panel {
+ protected:
+  test_support::Scoped_Environment_Variable data_{"DATA", EC3_SOURCE_ROOT "/examples/environment/DATA"};
+  void Library(const char* name) {
+    section_.source = SECTION_SOURCE_LIBRARY;
+    section_.kind = PROFILE_NONE;
+    std::snprintf(section_.name, sizeof section_.name, "%s", name);
+  }
+};
+
+// An angle where only I profiles are allowed: the name is blanked, with the
+// message (shown once: the scripted sessions count the boxes).
+TEST_F(Library_Panel, AnAngleWhereOnlyIProfilesAreAllowedIsCleared) {
+  constexpr int only_i[] = {4, -1};
+  Library("L70X7");
+  Clear_Profile_Type_Message_Shown();
+  Build(only_i, 1);
+  EXPECT_EQ(Profile_Type_Message_Shown(), 1);
+  EXPECT_EQ(std::string(section_.name), std::string(39, ' '));
+  EXPECT_TRUE(Shows("I-Profil"));
+}
+
+// With every kind allowed the library decides the kind: HE300B is an H
+// profile with the dimensions of EN 10365 (h 300, b 300, t_w 11, t_f 19,
+// r 27); a second panel keeps its own name.
+TEST_F(Library_Panel, TheLibraryDecidesTheKindAndEachPanelKeepsItsName) {
+  Library("HE300B");
+  Cross_Section angle;
+  Init_Cross_Section(&angle);
+  angle.source = SECTION_SOURCE_LIBRARY;
+  std::snprintf(angle.name, sizeof angle.name, "%s", "L70X7");
+  for (int build = 0; build < 2; ++build) {
+    Clear_View_Area(area_);
+    Reset_Profile_Panel_Count(0);
+    int y = 30;
+    Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, 1, ANY_KIND, 0, 0, 1, 0, 1, nullptr);
+    y = 330;
+    Add_Profile_Panel(&angle, area_, 20, &y, 22, 18, 400, 1, ANY_KIND, 0, 0, 1, 24, 1, nullptr);
+  }
+  // The library holds its dimensions in cm as single-precision numbers.
+  constexpr double LIBRARY_FLOAT = 1e-4;  // mm
+  EXPECT_EQ(section_.kind, PROFILE_H);
+  EXPECT_NEAR(section_.h, 300.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(section_.b_fo, 300.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(section_.t_w, 11.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(section_.t_fo, 19.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(section_.r, 27.0, LIBRARY_FLOAT);
+  EXPECT_EQ(angle.kind, PROFILE_ANGLE);
+  EXPECT_TRUE(Contains(section_.name, "HE300B"));
+  EXPECT_TRUE(Contains(angle.name, "L70X7"));
+  EXPECT_TRUE(Contains(Dump(), "text_field 100 "));
+}
+
+}  // namespace

@@ -4,10 +4,9 @@
 // a distance, and saves; the tests read the saved position back with the
 // program's reader, the item dump and the screen.
 //
-// Places on the screen follow by hand from the page layout (a content
-// point (x, y) is at (9 + x, 55 + y); a field is clicked 10 right of its x
-// and 4 above its baseline, a check box 14 left of its x and 4 above its
-// baseline): "Längssteifen" at content (490, 48) with the transverse
+// Places on the screen follow by hand from the page layout (session_checks.h
+// says how a content point is clicked): "Längssteifen" at content (490, 48)
+// with the transverse
 // stiffeners off, the count field at (690, 48), the first distance at
 // (690, 70) once the count is above 0.1.
 #include <gtest/gtest.h>
@@ -25,16 +24,8 @@ using Session = input_sheet_test::Page_Session;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-constexpr const char* EMPTY_SPOT = "click 1050 700\n";
-
-std::string Type_Into(int x, int y, const char* text) {
-  return "click " + std::to_string(9 + x + 10) + " " + std::to_string(55 + y - 4) + "\ntype \"" + text + "\"\n" +
-         EMPTY_SPOT;
-}
-
-std::string Tick(int x, int y) {
-  return "click " + std::to_string(9 + x - 14) + " " + std::to_string(55 + y - 4) + "\n";
-}
+using input_sheet_test::Tick;
+using input_sheet_test::Type_Into;
 
 // A girder takes at most five stiffeners: 7 typed shows 5 and is saved as
 // 5; the distance typed is saved in mm as typed; the picture shows the

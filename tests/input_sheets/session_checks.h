@@ -86,6 +86,25 @@ struct Page_Session {
   }
 };
 
+// Script lines of the sessions on the main sheet of the page host, where a
+// content point (x, y) is at (9 + x, 55 + y) on the screen: a field is
+// clicked 10 right of its x and 4 above its baseline, a check box or radio
+// button 14 left of its x and 4 above its baseline.  The empty spot lies
+// beside every page of the sessions (content (700, 650)).
+inline constexpr const char* EMPTY_SPOT = "click 709 705\n";
+
+// Types the text into the field whose content point is (x, y), then clicks
+// the empty spot.
+inline std::string Type_Into(int x, int y, const char* text) {
+  return "click " + std::to_string(9 + x + 10) + " " + std::to_string(55 + y - 4) + "\ntype \"" + text + "\"\n" +
+         EMPTY_SPOT;
+}
+
+// Clicks the check box or radio button whose content point is (x, y).
+inline std::string Tick(int x, int y) {
+  return "click " + std::to_string(9 + x - 14) + " " + std::to_string(55 + y - 4) + "\n";
+}
+
 // The RGB value of a pixel, 0xRRGGBB.
 inline int Pixel(const PNG_Image& image, int x, int y) {
   return static_cast<int>(image.pixels[static_cast<std::size_t>(y * image.width + x)]);

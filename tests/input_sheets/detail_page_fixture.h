@@ -51,6 +51,13 @@ class Detail_Page_Test : public Input_Sheet_Test {
     EXPECT_EQ(found.size(), 1u) << kind << " \"" << text << "\"\n" << Dump();
     return found.size() == 1 ? found[0] : Item{};
   }
+  // The items of the kind that show exactly the text.
+  std::vector<Item> Exactly(const std::string& kind, const std::string& text) const {
+    std::vector<Item> found;
+    for (const Item& item : Items(kind))
+      if (item.shown == text) found.push_back(item);
+    return found;
+  }
   bool Has(const std::string& kind, const std::string& text) const { return !Find(kind, text).empty(); }
 
   Position_Record p_;

@@ -338,14 +338,26 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
   y += line;
 }
 
-// "Abstand einer Schraube" e_s with its note, at dx with its symbol at
-// symbol_dx and field at field_dx.
-void Add_Bolt_Distance(const Detail_Rows& r, int dx, int symbol_dx, int field_dx, double* e_s, int line, int& y) {
-  r.Text(dx, y, "Abstand einer Schraube");
-  r.Text(symbol_dx, y, "e");
-  r.Small(symbol_dx + 8, y + 2, "s");
-  r.Field(field_dx, y, e_s, "%6.1f", Clamp_Non_Negative);
+// A row of the fastening in mm: the label at label_dx, the symbol at
+// symbol_dx with its index at index_dx (small, 2 lower), the field at
+// field_dx and the unit 65 right of it.
+void Fastening_Row(const Detail_Rows& r, int y, int label_dx, const char* label, int symbol_dx, const char* symbol,
+                   int index_dx, const char* index, int field_dx, double* value) {
+  r.Text(label_dx, y, label);
+  r.Text(symbol_dx, y, symbol);
+  r.Small(index_dx, y + 2, index);
+  r.Field(field_dx, y, value, "%6.1f", Clamp_Non_Negative);
   r.Unit(field_dx + 65, y, "mm");
+}
+
+// The bolts or clamps of the rail from (dx, y) on, with the distance e_s of
+// a bolt from the rail foot's edge (symbol at symbol_dx, field at
+// field_dx); y goes below them.
+void Add_Rail_Bolts(Crane_Rail_Record& rail, const Detail_Rows& r, int dx, int symbol_dx, int field_dx, int line,
+                    int field, int width, int& y) {
+  Add_Fastener_Block(&rail.fastener, r.area, r.x + dx, &y, line, field, width, *r.slot, FASTENER_OPTIONS_RAIL_BOLTS,
+                     0);
+  Fastening_Row(r, y, dx, "Abstand einer Schraube", symbol_dx, "e", symbol_dx + 8, "s", field_dx, &rail.e_s);
   y += NOTE_LINE;
   r.Small(dx, y, "vom Schienenfußrand"_cp);
   y += line;
@@ -377,22 +389,14 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     if (*welds.slot) welds.Small(220, y, "nur Flachstahl bzw. Sonderform", c.blue);
     y += field;
     if (d.rail_welded) {
-      welds.Text(40, y, "Schweißnahtdicke"_cp);
-      welds.Text(180, y, "a");
-      welds.Small(188, y + 2, "w");
-      welds.Field(RAIL_FIELD_6, y, &rail.a_w, "%6.1f", Clamp_Non_Negative);
-      welds.Unit(RAIL_UNIT, y, "mm");
+      Fastening_Row(welds, y, 40, "Schweißnahtdicke"_cp, 180, "a", 188, "w", RAIL_FIELD_6, &rail.a_w);
       y += line;
       welds.Radio(60, y, "durchlaufende Nähte"_cp, 0, &d.rail_intermittent);
       y += field;
       welds.Radio(60, y, "unterbrochene Nähte"_cp, 1, &d.rail_intermittent);
       if (p.load_introduction && d.rail_intermittent) {
         y += field;
-        welds.Text(60, y, "Abschnittslänge"_cp);
-        welds.Text(180, y, "l");
-        welds.Small(185, y + 2, "w");
-        welds.Field(RAIL_FIELD_6, y, &rail.l_w, "%6.1f", Clamp_Non_Negative);
-        welds.Unit(RAIL_UNIT, y, "mm");
+        Fastening_Row(welds, y, 60, "Abschnittslänge"_cp, 180, "l", 185, "w", RAIL_FIELD_6, &rail.l_w);
         y += line;
         welds.Radio(80, y, "gegenüberliegende Anordnung"_cp, 0, &d.rail_staggered);
         y += field;
@@ -405,9 +409,7 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     if (*bolts.slot) bolts.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
     if (!d.rail_welded) {
       y += line;
-      Add_Fastener_Block(&rail.fastener, label.area, label.x + 40, &y, line, field, width, *bolts.slot,
-                         FASTENER_OPTIONS_RAIL_BOLTS, 0);
-      Add_Bolt_Distance(bolts, 40, 180, RAIL_FIELD_6, &rail.e_s, line, y);
+      Add_Rail_Bolts(rail, bolts, 40, 180, RAIL_FIELD_6, line, field, width, y);
     } else {
       y += line;
     }
@@ -423,9 +425,7 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     y += line;
     Detail_Rows clamp_bolts = label;
     clamp_bolts.slot = Take_Input_Enable_Slot(editable);
-    Add_Fastener_Block(&rail.fastener, label.area, label.x + 20, &y, line, field, width, *clamp_bolts.slot,
-                       FASTENER_OPTIONS_RAIL_BOLTS, 0);
-    Add_Bolt_Distance(clamp_bolts, 20, 225, 250, &rail.e_s, line, y);
+    Add_Rail_Bolts(rail, clamp_bolts, 20, 225, 250, line, field, width, y);
     clamp_bolts.Check(40, y, "elastische Schienenunterlage", &rail.pad);
   }
   y += line;

@@ -335,20 +335,11 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
 }
 
 void Draw_Fatigue_Page_Preview(int x1, int y1, int x2, int y2, void* position) {
-  Girder_Preview_Switches s;
-  s.ribs = 1;
-  s.detail_dimensions = 1;
-  s.loads = 1;
-  s.load_details = 1;
-  Draw_Fatigue_Preview(x1, y1, x2, y2, position, s);
+  Draw_Fatigue_Preview(x1, y1, x2, y2, position,
+                       {.ribs = 1, .detail_dimensions = 1, .loads = 1, .load_details = 1});
 }
 
 void Draw_Notch_Page_Preview(int x1, int y1, int x2, int y2, void* position) {
-  Girder_Preview_Switches s;
-  s.ribs = 1;
-  s.notch_points = 1;
-  s.loads = 1;
-  s.load_details = 1;
-  s.notch_axes = 1;
-  Draw_Fatigue_Preview(x1, y1, x2, y2, position, s);
+  Draw_Fatigue_Preview(x1, y1, x2, y2, position,
+                       {.ribs = 1, .notch_points = 1, .loads = 1, .load_details = 1, .notch_axes = 1});
 }

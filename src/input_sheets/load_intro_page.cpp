@@ -175,11 +175,8 @@ void Build_Load_Intro_Page(Position_Record* position, int area, int x, int* y, i
 void Draw_Load_Intro_Preview(int x1, int y1, int x2, int y2, void* user_data) {
   auto* position = static_cast<Position_Record*>(user_data);
   if (!position) return;
-  const Rib_Defaults_For_Drawing ribs(position);
-  Girder_Preview_Switches s;
-  s.ribs = position->transverse_stiffeners && position->load_intro.ribs ? 1 : 0;
-  s.detail_dimensions = 1;
-  s.loads = 1;
-  s.load_details = 1;
-  Draw_Girder_Preview(x1, y1, x2, y2, position, s);
+  const Rib_Defaults_For_Drawing defaults(position);
+  const int with_ribs = position->transverse_stiffeners && position->load_intro.ribs ? 1 : 0;
+  Draw_Girder_Preview(x1, y1, x2, y2, position,
+                      {.ribs = with_ribs, .detail_dimensions = 1, .loads = 1, .load_details = 1});
 }

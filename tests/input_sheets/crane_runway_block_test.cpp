@@ -28,10 +28,6 @@ const std::string AT_LEAST_S4 = "erf. bei Kranklassen \xF2 S4";
 
 class Crane_Runway_Block : public input_sheet_test::Detail_Page_Test {
  protected:
-  void SetUp() override {
-    Detail_Page_Test::SetUp();
-    Details_Page = Details_Page_State{};
-  }
   void Build_Block(int editable = 1) {
     Build([&](int area, int x, int* y) { Add_Crane_Runway_Block(&p_, area, x, y, 22, 18, PAGE_WIDTH, editable); });
   }

@@ -13,6 +13,7 @@
 
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/input_sheet_fixture.h"
+#include "input_sheets/page_state.h"
 #include "shell/results_up_to_date.h"
 
 namespace input_sheet_test {
@@ -21,7 +22,17 @@ class Detail_Page_Test : public Input_Sheet_Test {
  protected:
   static constexpr int PAGE_X = 20, PAGE_Y = 30, PAGE_WIDTH = 900;
 
+  // The page state and the page copies of the fatigue head are the run's:
+  // each test starts from the initial ones and leaves them as it found
+  // them (the choice lists are filled at the first build after that).
+  void SetUp() override {
+    Input_Sheet_Test::SetUp();
+    Details_Page = Details_Page_State{};
+    Fatigue_Head_Page = Fatigue_Head_Page_State{};
+  }
   void TearDown() override {
+    Details_Page = found_page_state_;
+    Fatigue_Head_Page = found_head_copies_;
     Results_Up_To_Date = 0;
     Input_Sheet_Test::TearDown();
   }
@@ -62,6 +73,10 @@ class Detail_Page_Test : public Input_Sheet_Test {
 
   Position_Record p_;
   int bottom_ = 0;
+
+ private:
+  const Details_Page_State found_page_state_ = Details_Page;
+  const Fatigue_Head_Page_State found_head_copies_ = Fatigue_Head_Page;
 };
 
 }  // namespace input_sheet_test

@@ -54,12 +54,8 @@ namespace {
 using input_sheet_test::Page_Frame;
 using input_sheet_test::Page_Host_Options;
 
-double Knob(const char* name, double fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::atof(value) : fallback;
-}
-
-int Switch(const char* name, int fallback) { return static_cast<int>(Knob(name, fallback)); }
+using input_sheet_test::Knob;
+using input_sheet_test::Switch;
 
 // The notch points of POINTS: one word per point, its kind with "*" for a
 // weld point and "x" for an inactive one; at y = 10 i and z = 20 i mm.

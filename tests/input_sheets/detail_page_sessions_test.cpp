@@ -21,7 +21,6 @@
 //   (700, 730) is an empty spot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -48,15 +47,9 @@ constexpr const char* EMPTY_SPOT = "click 709 785\n";
 
 // Types the text into the field whose content point is (x, y), then clicks
 // the empty spot.
-std::string Type_Into(int x, int y, const char* text) {
-  return "click " + std::to_string(9 + x + 10) + " " + std::to_string(55 + y - 4) + "\ntype \"" + text + "\"\n" +
-         EMPTY_SPOT;
-}
+std::string Type_Into(int x, int y, const char* text) { return input_sheet_test::Type_Into(x, y, text, EMPTY_SPOT); }
 
-// Clicks the check box or radio button whose content point is (x, y).
-std::string Tick(int x, int y) {
-  return "click " + std::to_string(9 + x - 14) + " " + std::to_string(55 + y - 4) + "\n";
-}
+using input_sheet_test::Tick;
 
 // ---------------------------------------------------------------------------
 // Crane-runway block
@@ -252,29 +245,9 @@ TEST(Detail_Batch_Run, TheSamplesRefreshRunsOpenNoSheet) {
   } samples[] = {{"2", "162"}, {"3", "163"}};
   for (const auto& sample : samples) {
     SCOPED_TRACE(sample.edition);
-    const test_support::Temporary_Directory tree;
-    for (const char* folder : {"work", "TEMP", "DRAM"}) std::filesystem::create_directories(tree.path() / folder);
-    for (const char* suffix : {".INP", ".TXT"}) {
-      const std::string name = std::string("B001_0") + sample.file_number + suffix;
-      std::filesystem::copy_file(std::string(EC3_SOURCE_ROOT) + "/examples/component/" + name,
-                                 tree.path() / "work" / name);
-    }
-    const auto result = test_support::Run_Process(
-        EC3_EXECUTABLE, {"ec3details", "B001", "1", sample.file_number, "1", "-refresh"},
-        {{"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-         {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
-         {"DRAM", tree.file("DRAM")},
-         {"TEMP", tree.file("TEMP")},
-         {"WKE_APPLICATION_NUMBER", sample.edition},
-         {"WKE_PRIVATE_DATAPATH", std::string(EC3_SOURCE_ROOT) + "/examples/environment/private"},
-         {"WKE_TRACE", tree.file("trace")}},
-        tree.file("work"));
-    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-    const std::string trace = Read_File(tree.file("trace"));
+    const std::string trace = input_sheet_test::Sample_Refresh_Trace(sample.file_number, sample.edition);
     ASSERT_TRUE(Contains(trace, "Program_Start"));
-    EXPECT_TRUE(Contains(Read_File(tree.file("work") + "/B001_0" + sample.file_number + ".OLI"), "Nachweis"));
-    for (const char* call : {"Define_Prop_Sheet", "Add_Scrollable_Area_to_PS", "Draw_Message", "PrintMessage",
-                             "Answer_is_Yes", "WKEGetFileNameEx"}) {
+    for (const char* call : input_sheet_test::WINDOW_CALLS) {
       SCOPED_TRACE(call);
       EXPECT_FALSE(Contains(trace, call));
     }

@@ -33,8 +33,6 @@ class Fatigue_Pages : public input_sheet_test::Detail_Page_Test {
  protected:
   void SetUp() override {
     Detail_Page_Test::SetUp();
-    Details_Page = Details_Page_State{};
-    Fatigue_Head_Page = Fatigue_Head_Page_State{};
     Edition(FATIGUE);
   }
   void Build_Gamma_Mf(int editable = 1) {

@@ -28,7 +28,6 @@ class Load_Intro_Page : public input_sheet_test::Detail_Page_Test {
  protected:
   void SetUp() override {
     Detail_Page_Test::SetUp();
-    Details_Page = Details_Page_State{};
     Edition(LOAD_INTRODUCTION);
     p_.F_GZT = 100.0;
   }

@@ -48,15 +48,9 @@ constexpr const char* EMPTY_SPOT = "click 709 705\n";
 
 // Types the text into the field whose content point is (x, y), then clicks
 // the empty spot.
-std::string Type_Into(int x, int y, const char* text) {
-  return "click " + std::to_string(9 + x + 10) + " " + std::to_string(55 + y - 4) + "\ntype \"" + text + "\"\n" +
-         EMPTY_SPOT;
-}
+std::string Type_Into(int x, int y, const char* text) { return input_sheet_test::Type_Into(x, y, text, EMPTY_SPOT); }
 
-// Clicks the check box or radio button whose content point is (x, y).
-std::string Tick(int x, int y) {
-  return "click " + std::to_string(9 + x - 14) + " " + std::to_string(55 + y - 4) + "\n";
-}
+using input_sheet_test::Tick;
 
 // ---------------------------------------------------------------------------
 // Buckling page

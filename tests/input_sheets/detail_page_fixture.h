@@ -13,7 +13,9 @@
 
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/input_sheet_fixture.h"
+#include "input_sheets/fastener_block.h"
 #include "input_sheets/page_state.h"
+#include "input_sheets/profile_panel.h"
 #include "shell/results_up_to_date.h"
 
 namespace input_sheet_test {
@@ -38,11 +40,15 @@ class Detail_Page_Test : public Input_Sheet_Test {
   }
   void Edition(calculation_test::Edition edition) { calculation_test::Init_Edition(&p_, edition); }
 
-  // The area cleared, the ring of enable flags reset, then the block or
-  // page added from (PAGE_X, PAGE_Y) on; bottom_ is the y it leaves.
+  // The area cleared, the ring of enable flags and the counters of the
+  // profile panels and fastener blocks reset (as a tab builder does), then
+  // the block or page added from (PAGE_X, PAGE_Y) on; bottom_ is the y it
+  // leaves.
   void Build(const std::function<void(int area, int x, int* y)>& add) {
     Clear_View_Area(area_);
     Reset_Input_Enable_Flags();
+    Reset_Profile_Panel_Count(0);
+    Reset_Fastener_Block_Count(0);
     int y = PAGE_Y;
     add(area_, PAGE_X, &y);
     bottom_ = y;

@@ -38,10 +38,12 @@
 #include <sstream>
 #include <string>
 
+#include "input_sheets/fastener_block.h"
 #include "input_sheets/fatigue_pages.h"
 #include "input_sheets/load_intro_page.h"
 #include "input_sheets/page_host.h"
 #include "input_sheets/page_state.h"
+#include "input_sheets/profile_panel.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/position_read_count.h"
@@ -157,8 +159,16 @@ int Run(void (*build)(const Page_Frame&)) {
 
 int Page_Width(const Page_Frame& frame) { return frame.right - frame.dx - 40; }
 
+// What a tab builder does before its blocks: the counters of the profile
+// panels and fastener blocks from 0.
+void Reset_Block_Counters() {
+  Reset_Profile_Panel_Count(0);
+  Reset_Fastener_Block_Count(0);
+}
+
 int Fatigue() {
   return Run([](const Page_Frame& frame) {
+    Reset_Block_Counters();
     int y = frame.dy + 30;
     Build_Fatigue_Page(&Current_Position, frame.area, frame.dx + 20, &y, 22, 18, Page_Width(frame), 1);
   });
@@ -166,6 +176,7 @@ int Fatigue() {
 
 int Gamma() {
   return Run([](const Page_Frame& frame) {
+    Reset_Block_Counters();
     int y = frame.dy + 30;
     Add_Gamma_Mf_Block(frame.area, frame.dx + 20, &y, 22, 18, Page_Width(frame), 1);
   });
@@ -173,6 +184,7 @@ int Gamma() {
 
 int Notch() {
   return Run([](const Page_Frame& frame) {
+    Reset_Block_Counters();
     int y = frame.dy + 30;
     Build_Notch_Case_Page(&Current_Position, frame.area, frame.dx + 20, &y, 22, 18, Page_Width(frame), 1);
   });
@@ -180,6 +192,7 @@ int Notch() {
 
 int Load_Intro() {
   return Run([](const Page_Frame& frame) {
+    Reset_Block_Counters();
     int y = frame.dy + 30;
     Build_Load_Intro_Page(&Current_Position, frame.area, frame.dx + 20, &y, 22, 18, Page_Width(frame), 1);
   });

@@ -16,7 +16,8 @@ endfunction()
 
 # One GoogleTest executable per subsystem test folder: every *_test.cpp of the
 # folder.  Tests run from the build tree with EC3_TEST_DATA pointing at
-# tests/data.
+# tests/data, and without DISPLAY, so that graphics mode opens no window on
+# a developer's desktop (the display tests run on an X server of their own).
 function(ec3_add_subsystem_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
@@ -27,7 +28,8 @@ function(ec3_add_subsystem_tests name)
     EC3_EXECUTABLE="$<TARGET_FILE:ec3details>")
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "DISPLAY=")
 endfunction()
 
 # A scenario program: a test executable that runs one named scenario per

@@ -8,12 +8,10 @@
 # Usage: scripts/run-example.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/example-environment.sh
 root=$(pwd)
 edition=${1:-160}
-# The file id of the edition's sample position.
-file_id=1
-if [ "$edition" = 162 ]; then file_id=2; fi
-if [ "$edition" = 163 ]; then file_id=3; fi
+file_id=$(Sample_File_Id "$edition")
 file_suffix=$(printf '_%02d' "$file_id")
 
 scripts/install-dependencies.sh
@@ -22,19 +20,7 @@ cmake --build build -j"$(nproc)" --target ec3details oli-view
 
 # The position is computed in a copy of the component directory, so that the
 # run writes its list and sketch files outside the repository.
-run=$(mktemp -d "${TMPDIR:-/tmp}/ec3details-example.XXXXXX")
-cp -r examples/component/. "$run/"
-mkdir -p "$run/TEMP"
-
-export EXEC="$root/examples/environment/EXEC"
-export DATA="$root/examples/environment/DATA"
-export DRAM="$run/DRAM"
-export TEMP="$run/TEMP"
-export WKE_APPLICATION_NUMBER="$edition"
-export WKE_PRIVATE_DATAPATH="$root/examples/environment/private"
-export WKE_TRACE="$run/environment-trace.txt"
-export FONT="$root/examples/environment/FONT"  # the pictures the list names as %FONT%\<name>.ocm
-mkdir -p "$DRAM"
+Enter_Example_Environment "$root" "$edition" example
 
 cd "$run"
 set +e

@@ -1,5 +1,6 @@
 #include "platform/graphics_mode.h"
 
+#include "platform/display_window.h"
 #include "platform/px_internal.h"
 #include "platform/wke_trace.h"
 
@@ -8,13 +9,16 @@ int grafik_mode_active = 0;
 }
 
 void Init_Grafik_Mode() {
+  Close_Display_Window();  // a second start opens the window anew, at the new size
   grafik_mode_active = 1;
   px_internal::Open_Screen();
   Trace_Environment_Call("Init_Grafik_Mode");
+  Open_Display_Window();
 }
 
 void Exit_Grafik_Mode() {
   grafik_mode_active = 0;
+  Close_Display_Window();
   Trace_Environment_Call("Exit_Grafik_Mode");
 }
 

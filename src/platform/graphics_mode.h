@@ -6,7 +6,9 @@
 // clears the screen to black, and resets the colour (black), the clip
 // rectangle (the whole screen), the line style, the drawing-buffer state and
 // the saved screen rectangles.  Colour codes (px_colours.h) and fonts
-// (px_fonts.h) work without it.
+// (px_fonts.h) work without it.  Without an interaction script and with an
+// X display at hand it also opens the window that shows the screen and
+// takes the user's input (display_window.h); Exit_Grafik_Mode closes it.
 #pragma once
 
 void Init_Grafik_Mode();

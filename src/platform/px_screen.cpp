@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/display_window.h"
 #include "platform/px_internal.h"
 #include "platform/wke_script.h"
 #include "platform/wke_trace.h"
@@ -111,7 +112,10 @@ int pxBuff(int state) {
   return previous;
 }
 
-void pxFlsh() { Trace_Drawing_Call("pxFlsh"); }
+void pxFlsh() {
+  Trace_Drawing_Call("pxFlsh");
+  Show_Screen_In_Window();
+}
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   Trace_Drawing_Call("Save_Screen_Rectangle %d %d %d %d", x1, y1, x2, y2);

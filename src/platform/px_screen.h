@@ -3,9 +3,10 @@
 // interaction script's "screen W H" (wke_script.h) or else the environment
 // variable WKE_SCREEN_SIZE ("1280x1024", the default; width 320 to 8192,
 // height 200 to 8192), read by Init_Grafik_Mode; before that the default
-// holds.  No window shows the screen on this machine: it is drawn in
-// memory, and its pixels can be read (Screen_Pixel) or written to a PNG file
-// (png_dump.h).
+// holds.  The screen is drawn in memory, and its pixels can be read
+// (Screen_Pixel) or written to a PNG file (png_dump.h).  With a window open
+// (display_window.h) the window shows a copy of the raster, brought up to
+// date by pxFlsh and whenever the program waits for input or sleeps.
 #pragma once
 
 // Width and height of the screen in pixels (read-only).
@@ -15,7 +16,7 @@ extern const int& NPIXEL_Y;
 // Drawing-buffer state: sets the state (-1 draws straight to the screen) and
 // returns the previous one, so that a caller can give it back.  There is one
 // raster only, so the state changes nothing else here; pxFlsh (show what
-// was drawn) has nothing to do.
+// was drawn) brings a window up to date, if one is open.
 int pxBuff(int state);
 void pxFlsh();
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/display_window.h"
+#include "platform/window_dialogs.h"
 #include "platform/wke_script.h"
 #include "platform/wke_trace.h"
 
@@ -36,16 +38,22 @@ std::string With_Slashes(std::string path) {
   return path;
 }
 
-// The directory a chosen relative path belongs to: the request's start
-// directory, where the root of a drive ("C:\\") stands for the current
-// directory (empty result).
-std::string Start_Directory(const std::string& directory) {
+}  // namespace
+
+std::string Chooser_Start_Directory(const std::string& directory) {
   const std::string d = With_Slashes(directory);
   const bool drive_root = d.size() >= 2 && d.size() <= 3 && d[1] == ':' && (d.size() == 2 || d[2] == '/');
-  return drive_root ? std::string() : d;
+  if (!drive_root && !d.empty()) return d;
+  std::error_code error;
+  return std::filesystem::current_path(error).generic_string();
 }
 
-}  // namespace
+int Chosen_File_Path(const std::string& name, const std::string& directory, int max_length, std::string* path) {
+  std::filesystem::path chosen(With_Slashes(name));
+  if (chosen.is_relative()) chosen = std::filesystem::path(directory) / chosen;
+  *path = chosen.lexically_normal().generic_string();
+  return max_length > 0 && path->size() >= static_cast<std::size_t>(max_length) ? 1 : 0;
+}
 
 // ---------------------------------------------------------------------------
 // File chooser
@@ -73,20 +81,21 @@ int WKEGetFileNameEx(WKE_File_Request* request) {
   if (!request) return 1;
   Trace_Environment_Call("WKEGetFileNameEx 0x%x %s %s", static_cast<unsigned>(request->mode),
                          Trace_Text(request->title.c_str(), 0), Trace_Text(request->directory.c_str(), 1));
+  if (Display_Window_Open()) {
+    const int result = Window_File_Chooser(request);
+    if (result == 0) Trace_Environment_Call("WKEGetFileNameEx -> 0 %s", Trace_Text(request->path.c_str()));
+    else Trace_Environment_Call("WKEGetFileNameEx -> 1 (cancelled)");
+    return result;
+  }
   const Script_Command* answer =
       Take_Dialog_Answer(Script_Command_Kind::choose_file, "the file chooser \xAE" + request->title + "\xAF");
   if (!answer || answer->cancel) {
     Trace_Environment_Call("WKEGetFileNameEx -> 1 (cancelled)");
     return 1;
   }
-  std::filesystem::path chosen(With_Slashes(answer->text));
-  if (chosen.is_relative()) {
-    const std::string start = Start_Directory(request->directory);
-    std::error_code error;
-    chosen = (start.empty() ? std::filesystem::current_path(error) : std::filesystem::path(start)) / chosen;
-  }
-  const std::string path = chosen.lexically_normal().generic_string();
-  if (request->max_length > 0 && path.size() >= static_cast<std::size_t>(request->max_length)) {
+  std::string path;
+  if (Chosen_File_Path(answer->text, Chooser_Start_Directory(request->directory), request->max_length, &path) !=
+      0) {
     Trace_Environment_Call("WKEGetFileNameEx -> 1 (path of %zu characters refused, limit %d)", path.size(),
                            request->max_length - 1);
     return 1;
@@ -104,24 +113,34 @@ int Menue_Manager(const Popup_Menu_Record* menu) {
   Trace_Environment_Call("Menue_Manager %d", count);
   for (int i = 0; i < count; ++i)
     Trace_Environment_Call("  %d %s%s", i + 1, Trace_Text(menu->items[i].label), menu->items[i].active ? "" : " greyed");
-  const Script_Command* answer = Take_Dialog_Answer(Script_Command_Kind::menu, "a pop-up menu");
-  if (!answer || answer->cancel) {
+  int index = -1;
+  if (Display_Window_Open()) {
+    if (count > 0) index = Window_Popup_Menu(*menu);
+  } else if (const Script_Command* answer = Take_Dialog_Answer(Script_Command_Kind::menu, "a pop-up menu");
+             answer && !answer->cancel) {
+    index = answer->number - 1;
+    if (index >= count || !menu->items[index].active)
+      End_Scripted_Run(WKE_EXIT_SCRIPT_MISMATCH, "script line " + std::to_string(answer->line) + ": menu entry " +
+                                                     std::to_string(answer->number) + " cannot be chosen");
+  }
+  if (index < 0) {
     Trace_Environment_Call("Menue_Manager -> -1");
     return -1;
   }
-  const int index = answer->number - 1;
-  if (index >= count || !menu->items[index].active)
-    End_Scripted_Run(WKE_EXIT_SCRIPT_MISMATCH, "script line " + std::to_string(answer->line) + ": menu entry " +
-                                                   std::to_string(answer->number) + " cannot be chosen");
   Trace_Environment_Call("Menue_Manager -> %d", index);
   if (menu->items[index].function) menu->items[index].function();
   return index;
 }
 
 int Get_UserSelected_SpecialCharacter() {
-  const Script_Command* answer =
-      Take_Dialog_Answer(Script_Command_Kind::special_char, "the special-character picker");
-  const int code = answer && !answer->cancel ? answer->number : -1;
+  int code = -1;
+  if (Display_Window_Open()) {
+    code = Window_Special_Character();
+  } else {
+    const Script_Command* answer =
+        Take_Dialog_Answer(Script_Command_Kind::special_char, "the special-character picker");
+    if (answer && !answer->cancel) code = answer->number;
+  }
   Trace_Environment_Call("Get_UserSelected_SpecialCharacter -> %d", code);
   return code;
 }

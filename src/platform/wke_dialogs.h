@@ -2,10 +2,12 @@
 // chooser, pop-up menus, the special-character picker, the clipboard, the
 // user's settings and the help viewer.
 //
-// On this machine no window exists: every call writes its texts to the trace
-// and takes its answer from the interaction script (wke_script.h) --
-// choose_file, menu and special_char -- or its default (cancel) when the
-// script says nothing at that point.  The user's settings are the
+// Every call writes its texts to the trace.  With a window open
+// (display_window.h) the chooser, the menus and the picker are drawn on the
+// screen and a person answers them (window_dialogs.h); otherwise they take
+// their answer from the interaction script (wke_script.h) -- choose_file,
+// menu and special_char -- or their default (cancel) when the script says
+// nothing at that point.  The user's settings are the
 // "user_string" declarations of the script; the clipboard is held in the
 // process and filled by the script's "clipboard" command or by the program.
 // The help viewer only writes its file and topics to the trace.
@@ -41,6 +43,17 @@ int InitWKEGetFileNameEx(WKE_File_Request* request, int mode, const char* title,
 // request->path), 1 when the user cancelled.  A chosen relative path is taken
 // relative to the start directory; '\\' separates directories as '/' does.
 int WKEGetFileNameEx(WKE_File_Request* request);
+
+// The directory a chooser starts in: the request's start directory ('\\'
+// read as '/'), where the root of a drive ("C:\\") or none stands for the
+// current directory.
+std::string Chooser_Start_Directory(const std::string& directory);
+
+// The full path of a name chosen in a directory: a relative name is taken
+// relative to the directory, '\\' separates as '/' does, the result is made
+// normal.  0 with *path; 1 (with *path all the same) when the path has
+// max_length characters or more (no limit for max_length 0 or less).
+int Chosen_File_Path(const std::string& name, const std::string& directory, int max_length, std::string* path);
 
 // ---------------------------------------------------------------------------
 // Pop-up menus

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/display_window.h"
 #include "platform/wke_input.h"
 #include "platform/wke_trace.h"
 
@@ -59,6 +61,7 @@ const char* WKEGetEnv(const char* name) {
 
 void WKESetFrameTitle(const char* title) {
   Frame().title = title ? title : "";
+  Set_Display_Window_Title(Frame().title.c_str());
   Trace_Environment_Call("WKESetFrameTitle %s", Trace_Text(title));
 }
 
@@ -70,6 +73,16 @@ void WKESetCloseFct(WKE_Close_Function function) {
 }
 
 WKE_Close_Function WKEGetCloseFct() { return Frame().close_function; }
+
+int Close_Frame_Window() {
+  const WKE_Close_Function function = Frame().close_function;
+  const int answer = function ? function() : WKE_CLOSE_ACCEPTED;
+  Trace_Environment_Call("close callback -> 0x%x", static_cast<unsigned>(answer));
+  if (answer != WKE_CLOSE_ACCEPTED) return answer;
+  Trace_Environment_Call("end of run (0): the environment closes the program");
+  std::fflush(nullptr);
+  std::exit(0);
+}
 
 void WKESleep(int milliseconds) {
   Trace_Environment_Call("WKESleep %d", milliseconds);

@@ -29,9 +29,20 @@ using WKE_Close_Function = int (*)();
 void WKESetCloseFct(WKE_Close_Function function);
 WKE_Close_Function WKEGetCloseFct();  // stand-in query
 
-// Waits the given number of milliseconds.  There is no display on this
-// machine: only the virtual clock of the input moves on (wke_input.h), so
-// that events the user makes meanwhile reach the mouse variables.
+// Answer of a close callback that lets the environment end the program.
+inline constexpr int WKE_CLOSE_ACCEPTED = 0x8000;
+
+// The user has closed the frame window (the caller traces how): the close
+// callback decides.  When it answers WKE_CLOSE_ACCEPTED, or none is
+// registered, the environment ends the program with exit code 0 (nothing
+// more is saved) and a trace line; otherwise the window stays and the
+// answer is returned.  The trace shows the answer.
+int Close_Frame_Window();
+
+// Waits the given number of milliseconds.  Without a window only the
+// virtual clock of the input moves on (wke_input.h); with a window the wait
+// is real.  Either way events the user makes meanwhile reach the mouse
+// variables.
 void WKESleep(int milliseconds);
 
 // 1 when a top-level window with the first length bytes of title exists.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/wke_dialogs.h"
+#include "platform/wke_environment.h"
 #include "platform/wke_script.h"
 #include "platform/wke_trace.h"
 
@@ -30,16 +31,9 @@ struct Mouse_State {
   int scroll = 0;  // notches of the last event when it was a wheel event
 };
 
-enum class Event_Kind { move, leave, press, release, wheel, key, modifiers };
-
-// An event of the script, waiting for its time.
-struct Pending_Event {
-  long long time = 0;
-  Event_Kind kind = Event_Kind::move;
-  int x = 0, y = 0;  // move: position
-  int button = 1;    // press, release: 1 left, 2 right
-  int value = 0;     // wheel: +1 or -1; key: code; modifiers: mask
-};
+using Event_Kind = User_Event_Kind;
+// An event of the script or the window, waiting for its time.
+using Pending_Event = User_Event;
 
 // A message that happened and waits to be taken.
 struct Queued_Message {
@@ -72,6 +66,10 @@ struct Input_State {
   Rectangle restriction;
   std::vector<Rectangle> restrictions;  // Pop/Push_Mouse_Move_Restriction
   std::vector<std::pair<int, int>> saved_positions;
+  Live_Input_Source* live = nullptr;  // the window, while one is open
+  long long live_offset = 0;       // clock minus the live source's clock
+  bool close_requested = false;    // the window's close button, for the next wait
+  bool closing = false;            // the close callback runs
 };
 
 // The state outlives every static destructor: a run may end (std::exit)
@@ -299,11 +297,55 @@ void Happen(Input_State& s, bool show) {
       s.modifiers = e.value;
       m.bits = WKE_MSG_MODIFIERS;
       break;
+    case Event_Kind::close:
+      // No message: the close callback runs when the program next waits.
+      if (!s.closing) s.close_requested = true;
+      return;
   }
   m.press = s.presses;
   m.mouse = s.physical;
   s.messages.push_back(m);
   if (show) Show_Mouse(s, s.physical);
+}
+
+// ---------------------------------------------------------------------------
+// Live input
+
+long long Live_Now(const Input_State& s) { return s.live->Now() + s.live_offset; }
+
+// Waits at most timeout_ms (-1: until something happens) for the person's
+// events and lets them happen in order.  The window shows the screen first.
+void Take_Live_Events(Input_State& s, long long timeout_ms, bool show) {
+  std::vector<User_Event> events;
+  s.live->Wait_For_Events(static_cast<int>(std::min<long long>(timeout_ms, INT_MAX)), &events);
+  for (User_Event& e : events) {
+    e.time += s.live_offset;
+    s.pending.push_back(e);
+  }
+  while (!s.pending.empty()) Happen(s, show);
+  s.clock = std::max(s.clock, Live_Now(s));
+}
+
+// The window's close button was pressed: the close callback decides, once
+// at a time (a second press while it asks is dropped).
+void Run_Close_Request(Input_State& s) {
+  s.close_requested = false;
+  s.closing = true;
+  Trace_Environment_Call("the user closes the frame at the window");
+  Close_Frame_Window();
+  s.closing = false;
+}
+
+// A timer message due at tick_at (the clock stands there or later).
+Queued_Message Timer_Message(Input_State& s, long long tick_at) {
+  Queued_Message tick;
+  tick.time = std::max(s.clock, tick_at);
+  tick.bits = WKE_MSG_TIMER;
+  tick.press = s.presses;
+  tick.mouse = s.physical;
+  tick.mouse.scroll = 0;
+  Show_Mouse(s, tick.mouse);
+  return tick;
 }
 
 // Waits for the next message with a bit of mask (see GetWKEMessage).
@@ -321,17 +363,22 @@ Queued_Message Wait_For_Message(Input_State& s, int mask, int timer_period, cons
       }
       if (m.bits & mask) return m;
     }
+    if (s.live) {
+      if (s.close_requested) {
+        Run_Close_Request(s);
+        continue;
+      }
+      s.clock = std::max(s.clock, Live_Now(s));
+      if (tick_at < 0 || s.clock < tick_at) {
+        Take_Live_Events(s, tick_at < 0 ? -1 : tick_at - s.clock, false);
+        continue;
+      }
+      return Timer_Message(s, tick_at);
+    }
     if (s.pending.empty()) Take_Script_Events(s, Take_Mode::wait, waiter);
     if (tick_at >= 0 && s.pending.front().time > tick_at) {
       s.clock = tick_at;
-      Queued_Message tick;
-      tick.time = s.clock;
-      tick.bits = WKE_MSG_TIMER;
-      tick.press = s.presses;
-      tick.mouse = s.physical;
-      tick.mouse.scroll = 0;
-      Show_Mouse(s, tick.mouse);
-      return tick;
+      return Timer_Message(s, tick_at);
     }
     Happen(s, false);
   }
@@ -530,12 +577,23 @@ void Restore_Mouse_Position() {
 
 long long Virtual_Time() {
   const Guard guard(Input_Lock());
-  return State().clock;
+  Input_State& s = State();
+  if (s.live) s.clock = std::max(s.clock, Live_Now(s));
+  return s.clock;
 }
 
 void Let_Time_Pass(int ms) {
   const Guard guard(Input_Lock());
   Input_State& s = State();
+  if (s.live) {
+    // A real sleep: the person's events meanwhile change the mouse
+    // variables at once and queue their messages.
+    s.clock = std::max(s.clock, Live_Now(s));
+    const long long target = s.clock + std::max(ms, 0);
+    do Take_Live_Events(s, target - s.clock, true);
+    while (s.live && s.clock < target);
+    return;
+  }
   const long long target = s.clock + std::max(ms, 0);
   for (;;) {
     if (s.pending.empty()) Take_Script_Events(s, Take_Mode::sleep, "WKESleep");
@@ -558,6 +616,23 @@ void Show_Left_Press() {
 
 void Reset_Input_State() {
   const Guard guard(Input_Lock());
+  Live_Input_Source* const live = State().live;
   State() = Input_State{};
   Show_Mouse(State(), Mouse_State{});
+  if (live) Set_Live_Input_Source(live);
+}
+
+void Set_Live_Input_Source(Live_Input_Source* source) {
+  const Guard guard(Input_Lock());
+  Input_State& s = State();
+  if (s.live) s.clock = std::max(s.clock, Live_Now(s));
+  s.live = source;
+  s.close_requested = false;
+  if (source) s.live_offset = s.clock - source->Now();
+  Trace_Environment_Call("input from %s", source ? "the window" : "the script");
+}
+
+int Live_Input_Active() {
+  const Guard guard(Input_Lock());
+  return State().live ? 1 : 0;
 }

@@ -22,13 +22,23 @@
 // Events that fall into a WKESleep happen during it, as a real user's would,
 // and their messages wait for the program's next wait.
 //
-// Time passes only in the environment's waits and in WKESleep; nothing here
-// ever sleeps for real.  When the program waits and the script has nothing
+// Time passes only in the environment's waits and in WKESleep; without a
+// window nothing here ever sleeps for real.  When the program waits and the script has nothing
 // more to give, the stand-in first lets the mouse leave the window and
 // releases held buttons, so that hover and tracking loops end; when the
 // program then waits again, the run ends with WKE_EXIT_SCRIPT_ENDED.  So no
-// run ever blocks, with or without a script, in graphics or batch mode.
+// run without a window ever blocks, with or without a script, in graphics or
+// batch mode.
+//
+// A person at a window is the other source of events (see "Live input"
+// below): while a window is open (display_window.h) the events come from it
+// in real time and the clock is the real one; waits block until the person
+// does something (or the next timer message is due) and WKESleep sleeps for
+// real.  The queue, the keyboard buffer, the mouse variables and the move
+// restriction keep their meaning: the window feeds the same queue.
 #pragma once
+
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Messages
@@ -129,12 +139,13 @@ void Restore_Mouse_Position();
 // ---------------------------------------------------------------------------
 // Virtual clock
 
-// Current virtual time in ms since the start of the run.
+// Current virtual time in ms since the start of the run (with a window:
+// the real time since, going on from the virtual time it opened at).
 long long Virtual_Time();
 
-// Lets ms of virtual time pass: events that happen meanwhile change the
-// mouse variables and the keyboard buffer and queue their messages.  Used by
-// WKESleep.
+// Lets ms of virtual time pass (with a window: sleeps for real): events
+// that happen meanwhile change the mouse variables and the keyboard buffer
+// and queue their messages.  Used by WKESleep.
 void Let_Time_Pass(int ms);
 
 // ---------------------------------------------------------------------------
@@ -154,5 +165,50 @@ unsigned Current_Left_Press();
 // variables.
 void Show_Left_Press();
 
-// Forgets all input state (queue, buffer, clock, mouse); for tests.
+// Forgets all input state (queue, buffer, clock, mouse); for tests.  A
+// live source stays in force.
 void Reset_Input_State();
+
+// ---------------------------------------------------------------------------
+// Live input
+
+// What the user did: the script's input commands and a window's events
+// become these.
+enum class User_Event_Kind {
+  move,       // the mouse moved to (x, y)
+  leave,      // the mouse left the window
+  press,      // a button went down
+  release,    // a button went up
+  wheel,      // one notch of the wheel
+  key,        // a key
+  modifiers,  // the modifier keys held changed
+  close,      // the window's close button (live input only)
+};
+
+struct User_Event {
+  User_Event_Kind kind = User_Event_Kind::move;
+  long long time = 0;  // ms: the virtual clock, or the live source's clock
+  int x = 0, y = 0;    // move: position in screen pixels
+  int button = 1;      // press, release: 1 left, 2 right
+  int value = 0;       // wheel: +1 away from, -1 towards the user; key: the
+                       // code (wke_keys.h); modifiers: the getkeymask bits
+};
+
+// A source of a person's events in real time (a window).
+class Live_Input_Source {
+ public:
+  virtual ~Live_Input_Source() = default;
+  // Milliseconds on the source's clock, which never goes back.  Any thread.
+  virtual long long Now() = 0;
+  // Shows the screen, then waits at most timeout_ms (0: only looks; -1:
+  // until something happens) for the person's events and appends those that
+  // came, with their times, to events.  It may return early with none.
+  virtual void Wait_For_Events(int timeout_ms, std::vector<User_Event>* events) = 0;
+};
+
+// Takes the user's events from the source from now on (none: from the
+// script again).  The clock goes on from where it stands, in the source's
+// real milliseconds.  Events of the script not yet taken stay pending.
+void Set_Live_Input_Source(Live_Input_Source* source);
+// 1 while a live source is in force.
+int Live_Input_Active();

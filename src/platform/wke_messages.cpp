@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_window.h"
 #include "platform/graphics_mode.h"
+#include "platform/window_dialogs.h"
 #include "platform/wke_script.h"
 #include "platform/wke_trace.h"
 
@@ -20,9 +22,9 @@ Message_Box& Box() {
   return box;
 }
 
-// Shows the current box; returns the scripted answer (none without one or
-// without graphics mode).
-Script_Answer Show_Box(const char* kind) {
+// Shows the current box; returns the answer: the person's at a window, the
+// script's otherwise (none without one or without graphics mode).
+Script_Answer Show_Box(const char* kind, bool question) {
   const Message_Box& box = Box();
   Trace_Environment_Call("%s %s", kind, Trace_Text(box.title.c_str()));
   for (const std::string& line : box.lines)
@@ -31,6 +33,10 @@ Script_Answer Show_Box(const char* kind) {
     if (!box.title.empty()) std::fprintf(stderr, "%s\n", box.title.c_str());
     for (const std::string& line : box.lines) std::fprintf(stderr, "%s\n", line.c_str());
     return Script_Answer::none;
+  }
+  if (Display_Window_Open()) {
+    const int yes = Window_Message_Box(box.title, box.lines, question);
+    return question ? (yes ? Script_Answer::yes : Script_Answer::no) : Script_Answer::ok;
   }
   std::string text = box.title;
   for (const std::string& line : box.lines) text += "\n" + line;
@@ -47,10 +53,10 @@ void Set_Message_Title(const char* title) { Box().title = title ? title : ""; }
 
 void Fill_Message(const char* line) { Box().lines.emplace_back(line ? line : ""); }
 
-void Draw_Message() { Show_Box("Draw_Message"); }
+void Draw_Message() { Show_Box("Draw_Message", false); }
 
 int Answer_is_Yes(int style) {
-  const Script_Answer answer = Show_Box("Answer_is_Yes");
+  const Script_Answer answer = Show_Box("Answer_is_Yes", true);
   const int yes = answer == Script_Answer::yes || answer == Script_Answer::ok;
   Trace_Environment_Call("Answer_is_Yes %d -> %d", style, yes);
   return yes;
@@ -63,5 +69,5 @@ void PrintMessage(const char* text) {
   for (std::size_t end; (end = all.find('\n', start)) != std::string::npos; start = end + 1)
     Fill_Message(all.substr(start, end - start).c_str());
   Fill_Message(all.substr(start).c_str());
-  Show_Box("PrintMessage");
+  Show_Box("PrintMessage", false);
 }

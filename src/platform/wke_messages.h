@@ -6,7 +6,9 @@
 // separated by '\n'.  Texts are code-page-850 bytes and are shown as they
 // stand (never used as a format).
 //
-// Every box is written to the trace.  In graphics mode the answer comes from
+// Every box is written to the trace.  With a window open (display_window.h)
+// the box is drawn on the screen and the person answers it
+// (window_dialogs.h).  Otherwise, in graphics mode, the answer comes from
 // the interaction script (wke_script.h: "answer ok|yes|no|cancel", where ok
 // counts as yes and cancel as no), OK or no when the script says nothing at
 // that point; the box's text is kept for its "expect_message".  Without

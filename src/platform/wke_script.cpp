@@ -465,22 +465,10 @@ const Script_Command* Take_Dialog_Answer(Script_Command_Kind kind, const std::st
   return nullptr;
 }
 
-namespace {
-
-// The value a close callback returns to let the environment end the program.
-constexpr int CLOSE_CALLBACK_ACCEPTS = 0x8000;
-
-}  // namespace
 
 void Close_Frame_By_User(const Script_Command& command) {
-  const WKE_Close_Function callback = WKEGetCloseFct();
   Trace_Environment_Call("%sthe user closes the frame", Line_Prefix(command).c_str());
-  const int answer = callback ? callback() : CLOSE_CALLBACK_ACCEPTS;
-  Trace_Environment_Call("close callback -> 0x%x", static_cast<unsigned>(answer));
-  if (answer != CLOSE_CALLBACK_ACCEPTS) return;
-  Trace_Environment_Call("end of run (0): the environment closes the program");
-  std::fflush(nullptr);
-  std::exit(0);
+  Close_Frame_Window();
 }
 
 void End_Scripted_Run(int status, const std::string& message) {

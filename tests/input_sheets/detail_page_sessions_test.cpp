@@ -18,7 +18,8 @@
 //     x 403 to 416 and y 53 to 66;
 //   - load-introduction page of a bending girder: "Nachweis der
 //     Flanschbiegung (GZG)" at (40, 350);
-//   (700, 730) is an empty spot.
+//   the empty spot of the sessions, content (700, 650), lies beside every
+//   page.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,13 +44,9 @@ Session Run_Session(const char* scenario, const char* edition, const std::string
                               Environment(extra))};
 }
 
-constexpr const char* EMPTY_SPOT = "click 709 785\n";
-
-// Types the text into the field whose content point is (x, y), then clicks
-// the empty spot.
-std::string Type_Into(int x, int y, const char* text) { return input_sheet_test::Type_Into(x, y, text, EMPTY_SPOT); }
-
+using input_sheet_test::EMPTY_SPOT;
 using input_sheet_test::Tick;
+using input_sheet_test::Type_Into;
 
 // ---------------------------------------------------------------------------
 // Crane-runway block

@@ -44,13 +44,9 @@ Session Run_Session(const char* scenario, const std::string& script, std::map<st
                               Environment(extra))};
 }
 
-constexpr const char* EMPTY_SPOT = "click 709 705\n";
-
-// Types the text into the field whose content point is (x, y), then clicks
-// the empty spot.
-std::string Type_Into(int x, int y, const char* text) { return input_sheet_test::Type_Into(x, y, text, EMPTY_SPOT); }
-
+using input_sheet_test::EMPTY_SPOT;
 using input_sheet_test::Tick;
+using input_sheet_test::Type_Into;
 
 // ---------------------------------------------------------------------------
 // Buckling page

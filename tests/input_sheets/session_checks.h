@@ -86,17 +86,21 @@ struct Page_Session {
   }
 };
 
-// Script lines for a content point (x, y) of the page host's area, which
-// is on the screen at (9 + x, 55 + y) while it is not scrolled.
-// Types the text into the field whose content point is (x, y) (clicked 10
-// right of its x and 4 above its baseline), then runs the script line
-// empty_spot (a click beside the page, which ends the edit).
-inline std::string Type_Into(int x, int y, const char* text, const char* empty_spot) {
+// Script lines of the sessions on the main sheet of the page host, where a
+// content point (x, y) is at (9 + x, 55 + y) on the screen: a field is
+// clicked 10 right of its x and 4 above its baseline, a check box or radio
+// button 14 left of its x and 4 above its baseline.  The empty spot lies
+// beside every page of the sessions (content (700, 650)).
+inline constexpr const char* EMPTY_SPOT = "click 709 705\n";
+
+// Types the text into the field whose content point is (x, y), then clicks
+// the empty spot.
+inline std::string Type_Into(int x, int y, const char* text) {
   return "click " + std::to_string(9 + x + 10) + " " + std::to_string(55 + y - 4) + "\ntype \"" + text + "\"\n" +
-         empty_spot;
+         EMPTY_SPOT;
 }
-// Clicks the check box or radio button whose content point is (x, y) (14
-// left of its x and 4 above its baseline).
+
+// Clicks the check box or radio button whose content point is (x, y).
 inline std::string Tick(int x, int y) {
   return "click " + std::to_string(9 + x - 14) + " " + std::to_string(55 + y - 4) + "\n";
 }

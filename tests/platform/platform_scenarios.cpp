@@ -7,7 +7,6 @@
 //     platform_scenarios SCENARIO
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,18 +22,12 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
 #include "platform/wke_messages.h"
+#include "prompt_scenario.h"
 #include "support/scenario_driver.h"
 
 namespace {
 
-__attribute__((format(printf, 1, 2))) void Say(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vprintf(format, args);
-  va_end(args);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+using prompt_scenario::Say;
 
 bool Inside(int x1, int y1, int x2, int y2) { return M_XPOS >= x1 && M_XPOS <= x2 && M_YPOS >= y1 && M_YPOS <= y2; }
 
@@ -55,20 +48,10 @@ int Text_Dialog() {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
   static char name[261] = "alter Name";
-  Define_Prop_Sheet(100, 100, 529, 223, 1, 1, "DATEI ZUM LESEN", 5, 1);
-  Add_Text_to_PS(112, 159, 45, 1, 14, name);
-  Set_Text_Button_to_ScrollMode(260);
-  Add_Single_Button_to_PS(112, 195, SYMBOLIC_BREAK_RASTER, 15);
-  Add_Single_Button_to_PS(494, 195, SYMBOLIC_OK_RASTER, 16);
+  prompt_scenario::Define_File_Prompt(name);
   msStCu(120, 205);
   Activate_Prop_Sheet();
-  for (;;) {
-    const int id = Edit_Prop_Sheet();
-    Say("id %d", id);
-    if (id == 14) Say("text %s", name);
-    if (id == 15 || id == 16) break;
-  }
-  Undefine_Prop_Sheet();
+  prompt_scenario::Run_File_Prompt(name);
   return 0;
 }
 

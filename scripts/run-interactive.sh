@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the program and starts it interactively for the sample position of
+# the example environment (examples/), as the environment would start it,
+# in a window on the desktop of DISPLAY: B001_01.INP for plate buckling
+# (160), B001_02.INP for fatigue (162), B001_01.INP again for load
+# introduction (163).  The window shows the program's screen; its mouse and
+# keyboard are the user's.  The position is edited in a copy of the
+# component directory, whose path is printed at the end.
+# Usage: scripts/run-interactive.sh [160|162|163]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/example-environment.sh
+root=$(pwd)
+edition=${1:-160}
+file_id=$(Sample_File_Id "$edition")
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No desktop: DISPLAY is not set.  Start this script in a terminal of an X11 desktop" >&2
+  echo "(or of a Wayland desktop with Xwayland), or under Xvfb: xvfb-run scripts/run-interactive.sh" >&2
+  exit 1
+fi
+
+scripts/install-dependencies.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
+cmake --build build -j"$(nproc)" --target ec3details
+
+Enter_Example_Environment "$root" "$edition" interactive
+# A script would play the user instead of the person at the window.
+unset WKE_SCRIPT
+
+cd "$run"
+set +e
+"$root/build/src/app/ec3details" B001 1 "$file_id" 1
+code=$?
+set -e
+echo "ec3details B001 1 $file_id 1 (edition $edition) ended with exit code $code" \
+  "(1 after saving, 0 otherwise)."
+echo "Run directory: $run (the position file, the lists, the trace of the environment calls)"

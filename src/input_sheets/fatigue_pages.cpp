@@ -5,11 +5,11 @@
 
 #include "input_sheets/crane_runway_block.h"
 #include "input_sheets/detail_page_items.h"
-#include "input_sheets/girder_preview.h"
 #include "input_sheets/page_state.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "shell/results_up_to_date.h"
+#include "sketches/sketch_preview.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -84,11 +84,14 @@ class Head_Fields_For_Drawing {
   const Fatigue_Head_Page_State kept_copies_;
 };
 
-void Draw_Fatigue_Preview(int x1, int y1, int x2, int y2, void* user_data, const Girder_Preview_Switches& switches) {
+// The preview of a fatigue page with the page copies of the fatigue head in
+// the position's block.
+void Draw_Fatigue_Preview(int x1, int y1, int x2, int y2, void* user_data, Sketch_Preview_Options options) {
   auto* position = static_cast<Position_Record*>(user_data);
   if (!position) return;
   const Head_Fields_For_Drawing head(position->fatigue_block);
-  Draw_Girder_Preview(x1, y1, x2, y2, position, switches);
+  options.position = position;
+  Draw_Sketch_Preview(x1, y1, x2, y2, &options);
 }
 
 // The maximum utilisation is shown on an editable page with online
@@ -336,10 +339,14 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
 
 void Draw_Fatigue_Page_Preview(int x1, int y1, int x2, int y2, void* position) {
   Draw_Fatigue_Preview(x1, y1, x2, y2, position,
-                       {.ribs = 1, .detail_dimensions = 1, .loads = 1, .load_details = 1});
+                       {.show_ribs = 1, .show_detail_dimensions = 1, .show_loads = 1, .show_load_details = 1});
 }
 
 void Draw_Notch_Page_Preview(int x1, int y1, int x2, int y2, void* position) {
   Draw_Fatigue_Preview(x1, y1, x2, y2, position,
-                       {.ribs = 1, .notch_points = 1, .loads = 1, .load_details = 1, .notch_axes = 1});
+                       {.show_ribs = 1,
+                        .show_notch_points = 1,
+                        .show_loads = 1,
+                        .show_load_details = 1,
+                        .show_notch_axes = 1});
 }

@@ -4,11 +4,11 @@
 
 #include "input_sheets/crane_runway_block.h"
 #include "input_sheets/detail_page_items.h"
-#include "input_sheets/girder_preview.h"
 #include "input_sheets/page_state.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "shell/results_up_to_date.h"
+#include "sketches/sketch_preview.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -176,7 +176,11 @@ void Draw_Load_Intro_Preview(int x1, int y1, int x2, int y2, void* user_data) {
   auto* position = static_cast<Position_Record*>(user_data);
   if (!position) return;
   const Rib_Defaults_For_Drawing defaults(position);
-  const int with_ribs = position->transverse_stiffeners && position->load_intro.ribs ? 1 : 0;
-  Draw_Girder_Preview(x1, y1, x2, y2, position,
-                      {.ribs = with_ribs, .detail_dimensions = 1, .loads = 1, .load_details = 1});
+  Sketch_Preview_Options options;
+  options.position = position;
+  options.show_ribs = position->transverse_stiffeners && position->load_intro.ribs ? 1 : 0;
+  options.show_detail_dimensions = 1;
+  options.show_loads = 1;
+  options.show_load_details = 1;
+  Draw_Sketch_Preview(x1, y1, x2, y2, &options);
 }

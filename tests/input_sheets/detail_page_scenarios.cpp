@@ -23,7 +23,8 @@
 //   MEANS the fastening means, CLASS the crane class, LAMBDA_STANDARD 0/1,
 //   LAMBDA_NEXT "sigma tau" the stored next-class factors, GAMMA_STANDARD
 //   0/1, POINTS "kind[*][x]..." the notch points (a "*" marks a weld point,
-//   an "x" an inactive one), GOVERNING 0/1 the governing-only switch, KIND
+//   an "x" an inactive one), POINT_U "U1 U2 ..." their utilisations
+//   of a current calculation, GOVERNING 0/1 the governing-only switch, KIND
 //   the load kind, RIBS 0/1, STIFFENERS 0/1 with the spacing A (mm),
 //   TRANSVERSE 0/1 the patch-loading check, LOCATION, GIRDER "HEB300" a
 //   rolled HEB 300 (h 300, b 300, t_w 11, t_f 19, r 27), RIB "width length
@@ -97,6 +98,11 @@ void Prepare(Position_Record& p) {
   }
   f.gamma_Mf_standard = Switch("GAMMA_STANDARD", f.gamma_Mf_standard);
   Prepare_Points(f);
+  if (const char* utilisations = std::getenv("POINT_U")) {
+    std::istringstream in(utilisations);
+    for (int i = 0; i < f.point_count && in >> f.points[i].utilisation; ++i) {
+    }
+  }
   f.governing_points_only = Switch("GOVERNING", f.governing_points_only);
   Load_Introduction_Block& l = p.load_intro;
   l.load_kind = Switch("KIND", l.load_kind);

@@ -232,6 +232,43 @@ TEST(Preview_Session, APaintLeavesThePositionFileAsItWas) {
 }
 
 // ---------------------------------------------------------------------------
+// The pages as a person sees them, each with its preview and the maximum
+// utilisation of a current online calculation (pictures frozen after a
+// look): the fatigue page of the default crane girder under crane class S4
+// (its factors set by the refresh), the notch-case page with five points
+// of the girder, transverse and longitudinal stiffeners and crane runway,
+// the second a weld point, the last switched off, their verdicts "ok",
+// "nicht ok" (1.015: a point has no tolerance), "---" (nothing computed)
+// and "ok", and the maximum 1.015 within a tolerance of 2 %, and the load-introduction page of a bending
+// girder with a welded-on plate and the patch-loading check.
+
+TEST(Detail_Page_Golden, ThePagesWithTheirPreviews) {
+  const struct {
+    const char* scenario;
+    const char* edition;
+    std::map<std::string, std::string> environment;
+    const char* golden;
+  } pages[] = {
+      {"fatigue", "162", {{"CLASS", "4"}, {"REFRESH", "1"}, {"ONLINE", "1"}, {"U", "0.826"}},
+       "fatigue_page_crane_girder_s4.png"},
+      {"notch", "162", {{"POINTS", "0 1* 2 3 0x"},
+                        {"POINT_U", "0.5 1.015 0.005 0.9 0.3"},
+                        {"GOVERNING", "0"},
+                        {"ONLINE", "1"},
+                        {"U", "1.015"},
+                        {"TOLERANCE", "2"}}, "notch_page_five_points.png"},
+      {"load_intro", "163", {{"CRANE", "0"}, {"KIND", "1"}, {"TRANSVERSE", "1"}, {"REFRESH", "1"}, {"ONLINE", "1"},
+                             {"U", "0.701"}}, "load_intro_page_bending_girder.png"},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.golden);
+    const Session s = Run_Session(page.scenario, page.edition, "snapshot page.png\n", page.environment);
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    input_sheet_test::Expect_Golden(s.run, "page.png", page.golden);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Batch runs of the fatigue and load-introduction samples show no page: their
 // "-refresh" traces hold no sheet, view area, message box or file chooser.
 

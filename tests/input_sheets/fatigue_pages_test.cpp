@@ -379,4 +379,35 @@ TEST_F(Fatigue_Pages, TheNotchPageNamesTheGoverningPoint) {
   EXPECT_TRUE(Has("text", "Protokoll s. Druckliste"));
 }
 
+// While the pages are shown the gamma_Mf block edits the page copies; a
+// paint of either preview puts them into the block for the drawing and
+// leaves block and copies as it found them.
+TEST_F(Fatigue_Pages, APaintLeavesTheFatigueHeadAndItsPageCopiesAsTheyWere) {
+  Points({NOTCH_GIRDER, NOTCH_CRANE_RUNWAY});
+  p_.crane_girder = 1;
+  Fatigue_Block& b = p_.fatigue_block;
+  b.design_concept = 0;
+  b.consequence_class = 1;
+  b.gamma_Mf_standard = 1;
+  b.gamma_Mf = 1.15;
+  Fatigue_Head_Page = {1, 0, 0, 1.25};  // edited on the page
+  for (const bool notch_page : {false, true}) {
+    SCOPED_TRACE(notch_page ? "notch page" : "fatigue page");
+    if (notch_page) {
+      Build_Notches();
+    } else {
+      Build_Fatigue();
+    }
+    Paint();
+    EXPECT_EQ(b.design_concept, 0);
+    EXPECT_EQ(b.consequence_class, 1);
+    EXPECT_EQ(b.gamma_Mf_standard, 1);
+    EXPECT_EQ(b.gamma_Mf, 1.15);
+    EXPECT_EQ(Fatigue_Head_Page.design_concept, 1);
+    EXPECT_EQ(Fatigue_Head_Page.consequence, 0);
+    EXPECT_EQ(Fatigue_Head_Page.standardised, 0);
+    EXPECT_EQ(Fatigue_Head_Page.gamma_Mf, 1.25);
+  }
+}
+
 }  // namespace

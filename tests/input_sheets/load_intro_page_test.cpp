@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "input_sheets/detail_page_fixture.h"
 #include "input_sheets/load_intro_page.h"
@@ -207,31 +208,45 @@ TEST_F(Load_Intro_Page, TheMaximumUtilisation) {
   }
 }
 
-// The preview draws ribs, length and cut-out of 0 with their defaults and
-// leaves the position as it was: an HEB 300 (h 300, b 300, t_w 11, t_f 19,
-// r 27) has ribs 262 x 144.5 (h - 2 t_f, (b - t_w)/2) with the cut-out
-// 40.5 (1.5 r); given values are kept.
-TEST_F(Load_Intro_Page, ThePreviewLeavesTheRibInputsAsItFoundThem) {
+// The preview draws rib width, rib length and cut-out given as 0 with their
+// defaults and leaves the position as it found them.  An HEB 300 (h 300,
+// b 300, t_w 11, t_f 19, r 27) has the ribs 144.5 wide and 262 long with
+// the cut-out 40.5 (hand calculation: (b - t_w)/2, h - 2 t_f, 1.5 r): the
+// preview of zeros is the preview of these values, pixel for pixel, and
+// each of the three changes the picture.
+TEST_F(Load_Intro_Page, ThePreviewDrawsTheRibDefaultsAndPutsTheZerosBack) {
   Cross_Section& g = p_.girder;
   g = calculation_test::Welded_I(300.0, 11.0, 300.0, 19.0);
   g.rolled = 1;
   g.r = 27.0;
   p_.transverse_stiffeners = 1;
+  p_.a = 250.0;
   p_.load_intro.ribs = 1;
+  p_.load_intro.load_kind = LOAD_OTHER;
+  const auto preview = [&](double width, double length, double cut_out) {
+    p_.transverse_stiffener.h = width;
+    p_.transverse_stiffener.b_fo = length;
+    p_.c_st = cut_out;
+    Build_Page();
+    const auto drawing = One("drawing", "");
+    Paint();
+    EXPECT_EQ(p_.transverse_stiffener.h, width);
+    EXPECT_EQ(p_.transverse_stiffener.b_fo, length);
+    EXPECT_EQ(p_.c_st, cut_out);
+    std::vector<int> pixels;
+    for (int y = AREA_TOP + drawing.y; y <= AREA_TOP + drawing.y + 400; ++y)
+      for (int x = AREA_LEFT + drawing.x; x <= AREA_LEFT + drawing.x + 400; ++x) pixels.push_back(Screen_Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<int> zeros = preview(0.0, 0.0, 0.0);
+  EXPECT_EQ(zeros, preview(144.5, 262.0, 40.5));
   const struct {
     const char* source;
     double width, length, cut_out;
-  } cases[] = {{"all three 0", 0.0, 0.0, 0.0}, {"given", 100.0, 200.0, 20.0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    p_.transverse_stiffener.h = c.width;
-    p_.transverse_stiffener.b_fo = c.length;
-    p_.c_st = c.cut_out;
-    Build_Page();
-    Paint();
-    EXPECT_EQ(p_.transverse_stiffener.h, c.width);
-    EXPECT_EQ(p_.transverse_stiffener.b_fo, c.length);
-    EXPECT_EQ(p_.c_st, c.cut_out);
+  } others[] = {{"narrower", 100.0, 262.0, 40.5}, {"shorter", 144.5, 200.0, 40.5}, {"smaller cut-out", 144.5, 262.0, 20.0}};
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.source);
+    EXPECT_NE(zeros, preview(other.width, other.length, other.cut_out));
   }
 }
 

@@ -27,7 +27,9 @@ constexpr double SPACING_PRESENT = 0.01;
 // The worn rail's section on the page: mm² and mm⁴ in the record, cm² and
 // cm⁴ on the page.
 constexpr double AREA_TO_PAGE = 0.01;
+constexpr double AREA_TO_RAIL = 100.0;
 constexpr double MOMENT_TO_PAGE = 1e-4;
+constexpr double MOMENT_TO_RAIL = 1e4;
 
 // Columns of the load rows, from xb.
 constexpr int LOAD_SYMBOL = 165;
@@ -62,9 +64,9 @@ void Store_Worn_Section_Value(double* value) {
   Clamp_Non_Negative(value);
   Worn_Section_On_Page& w = worn_on_page;
   if (!w.rail || !value) return;
-  if (value == &w.A) w.rail->A = w.A / AREA_TO_PAGE;
-  if (value == &w.I_y) w.rail->I_y = w.I_y / MOMENT_TO_PAGE;
-  if (value == &w.I_t) w.rail->I_t = w.I_t / MOMENT_TO_PAGE;
+  if (value == &w.A) w.rail->A = w.A * AREA_TO_RAIL;
+  if (value == &w.I_y) w.rail->I_y = w.I_y * MOMENT_TO_RAIL;
+  if (value == &w.I_t) w.rail->I_t = w.I_t * MOMENT_TO_RAIL;
 }
 
 void Clamp_Rail_Width(double* value) { Clamp_Rail_Width_Min(value); }
@@ -114,7 +116,8 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
   y += line;
   switch (b.load_kind) {
     case LOAD_BY_CROSSING_GIRDER: {
-      static const int i_family[] = {4, 5, 7, 10, 13, -1};
+      // The crossing girder is of the I family.
+      static const int i_family[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
       r.Text(0, y, "Lastträger:"_cp);
       y += field;
       Add_Profile_Panel(&b.crossing_girder, r.area, r.x, &y, line, field, width, *r.slot, i_family, 0, 3, 0, 0, 1,

@@ -54,13 +54,6 @@ class Detail_Page_Test : public Input_Sheet_Test {
     bottom_ = y;
   }
 
-  // The items of the kind whose shown text begins with the text.
-  std::vector<Item> Find(const std::string& kind, const std::string& text) const {
-    std::vector<Item> found;
-    for (const Item& item : Items(kind))
-      if (item.shown.compare(0, text.size(), text) == 0) found.push_back(item);
-    return found;
-  }
   // The one item of the kind whose text begins with the text (a failure,
   // and an empty item, when there is none or more than one).
   Item One(const std::string& kind, const std::string& text) const {

@@ -47,13 +47,6 @@ class Buckling_Page : public input_sheet_test::Input_Sheet_Test {
     bottom_ = y;
   }
   bool Shows(const std::string& text) const { return Contains(Dump(), "\"" + text); }
-  // The items whose shown text begins with the text.
-  std::vector<Item> Find(const std::string& kind, const std::string& text) const {
-    std::vector<Item> found;
-    for (const Item& item : Items(kind))
-      if (item.shown.compare(0, text.size(), text) == 0) found.push_back(item);
-    return found;
-  }
 
   Position_Record p_;
   int bottom_ = 0;

@@ -102,6 +102,13 @@ class Input_Sheet_Test : public ::testing::Test {
     }
     return items;
   }
+  // The items of a kind ("" any) whose shown text begins with the text.
+  std::vector<Item> Find(const std::string& kind, const std::string& text) const {
+    std::vector<Item> found;
+    for (const Item& item : Items(kind))
+      if (item.shown.compare(0, text.size(), text) == 0) found.push_back(item);
+    return found;
+  }
 
   screen_test::Small_Screen screen_{"1000x700"};
   int area_ = -1;

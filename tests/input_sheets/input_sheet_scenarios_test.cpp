@@ -362,28 +362,9 @@ TEST(Environment_Import_Session, ACancelledInformationSheetChangesNothing) {
 // run holds no sheet, view area, message box or file chooser.
 
 TEST(Batch_Run, TheSamplesRefreshRunOpensNoSheetBoxOrChooser) {
-  const Temporary_Directory tree;
-  std::filesystem::create_directories(tree.path() / "work");
-  std::filesystem::create_directories(tree.path() / "TEMP");
-  std::filesystem::create_directories(tree.path() / "DRAM");
-  for (const char* name : {"B001_01.INP", "B001_01.TXT"})
-    std::filesystem::copy_file(std::string(EC3_SOURCE_ROOT) + "/examples/component/" + name,
-                               tree.path() / "work" / name);
-  const auto result = test_support::Run_Process(
-      EC3_EXECUTABLE, {"ec3details", "B001", "1", "1", "1", "-refresh"},
-      {{"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-       {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
-       {"DRAM", tree.file("DRAM")},
-       {"TEMP", tree.file("TEMP")},
-       {"WKE_APPLICATION_NUMBER", "160"},
-       {"WKE_PRIVATE_DATAPATH", std::string(EC3_SOURCE_ROOT) + "/examples/environment/private"},
-       {"WKE_TRACE", tree.file("trace")}},
-      tree.file("work"));
-  EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-  const std::string trace = Read_File(tree.file("trace"));
+  const std::string trace = input_sheet_test::Sample_Refresh_Trace("1", "160");
   ASSERT_TRUE(Contains(trace, "Program_Start"));
-  for (const char* call : {"Define_Prop_Sheet", "Add_Scrollable_Area_to_PS", "Draw_Message", "PrintMessage",
-                           "Answer_is_Yes", "WKEGetFileNameEx"}) {
+  for (const char* call : input_sheet_test::WINDOW_CALLS) {
     SCOPED_TRACE(call);
     EXPECT_FALSE(Contains(trace, call));
   }

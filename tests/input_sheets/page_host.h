@@ -28,6 +28,7 @@
 // tables are stored) and saves it to its file, never half-written.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 
 #include "input_sheets/load_tables.h"
@@ -57,6 +58,15 @@ struct Page_Host_Options {
   // the position before it is saved; none: nothing.
   std::function<void()> store;
 };
+
+// A number from the environment variable of the scenario (the knobs that
+// prepare a scenario's position), or the fallback when it is unset or
+// empty; Switch: the same cut to an int.
+inline double Knob(const char* name, double fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::atof(value) : fallback;
+}
+inline int Switch(const char* name, int fallback) { return static_cast<int>(Knob(name, fallback)); }
 
 // Starts what the page needs: graphics mode (the script's screen), fonts,
 // sheets and screen colours; the program values of the component id with

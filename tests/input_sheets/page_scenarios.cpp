@@ -48,12 +48,8 @@ namespace {
 using input_sheet_test::Page_Frame;
 using input_sheet_test::Page_Host_Options;
 
-double Knob(const char* name, double fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::atof(value) : fallback;
-}
-
-int Switch(const char* name, int fallback) { return static_cast<int>(Knob(name, fallback)); }
+using input_sheet_test::Knob;
+using input_sheet_test::Switch;
 
 std::vector<int> Kinds(const char* name, const char* fallback) {
   const char* value = std::getenv(name);

@@ -105,6 +105,38 @@ inline std::string Tick(int x, int y) {
   return "click " + std::to_string(9 + x - 14) + " " + std::to_string(55 + y - 4) + "\n";
 }
 
+// The trace of a batch run ("-refresh") of the sample position
+// examples/component/B001_0<file number>.INP of the edition, run in a
+// temporary tree with the example environment; the run's exit code is
+// checked to be 1, as for every batch run.  A batch run shows nothing: the
+// caller looks for the calls of sheets, areas, boxes and choosers in it.
+inline std::string Sample_Refresh_Trace(const char* file_number, const char* edition) {
+  const test_support::Temporary_Directory tree;
+  for (const char* folder : {"work", "TEMP", "DRAM"}) std::filesystem::create_directories(tree.path() / folder);
+  for (const char* suffix : {".INP", ".TXT"}) {
+    const std::string name = std::string("B001_0") + file_number + suffix;
+    std::filesystem::copy_file(std::string(EC3_SOURCE_ROOT) + "/examples/component/" + name,
+                               tree.path() / "work" / name);
+  }
+  const auto result = test_support::Run_Process(
+      EC3_EXECUTABLE, {"ec3details", "B001", "1", file_number, "1", "-refresh"},
+      {{"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+       {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+       {"DRAM", tree.file("DRAM")},
+       {"TEMP", tree.file("TEMP")},
+       {"WKE_APPLICATION_NUMBER", edition},
+       {"WKE_PRIVATE_DATAPATH", std::string(EC3_SOURCE_ROOT) + "/examples/environment/private"},
+       {"WKE_TRACE", tree.file("trace")}},
+      tree.file("work"));
+  EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+  return test_support::Read_File(tree.file("trace"));
+}
+
+// The calls that open a sheet, a view area, a message box or a file
+// chooser, which no batch run makes.
+inline constexpr const char* WINDOW_CALLS[] = {"Define_Prop_Sheet", "Add_Scrollable_Area_to_PS", "Draw_Message",
+                                               "PrintMessage",      "Answer_is_Yes",             "WKEGetFileNameEx"};
+
 // The RGB value of a pixel, 0xRRGGBB.
 inline int Pixel(const PNG_Image& image, int x, int y) {
   return static_cast<int>(image.pixels[static_cast<std::size_t>(y * image.width + x)]);

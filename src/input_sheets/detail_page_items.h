@@ -1,0 +1,79 @@
+// What the crane-runway block, the fatigue pages and the load-introduction
+// page share: a writer of their rows (label, symbol with its index, number
+// field, unit) in the colours of the detail pages, the text and colour of a
+// utilisation shown on a page, and the rows of the maximum utilisation.
+//
+// Colours of the detail pages: labels black on an editable page, silver
+// (192,192,192) on a read-only one; units grey (160,160,160) or silver;
+// values that follow from a table, the annex or the calculation blue
+// (4,2,252); remarks brown (128,64,0); verdicts green (0,128,0) or red
+// (255,0,0).  Fonts: 4096 labels and values, 4098 (small) indices and
+// notes, 0x11000 headings.
+#pragma once
+
+#include "widgets/view_area_model.h"
+
+// Rows of one input block: every item is placed at x + dx of the block,
+// drawn in the block's colour and enabled by its slot of the input enable
+// flags (view_areas.h).
+struct Detail_Rows {
+  int area = -1;
+  int x = 0;
+  int colour = 0;             // colour of labels, symbols and fields
+  int unit_colour = 0;        // colour of units
+  const int* slot = nullptr;  // enable flag of fields, check boxes, radio buttons and lists
+
+  // A text in the normal font (or the font given) in the block's colour
+  // (or the colour given).
+  void Text(int dx, int y, const char* text, int font = 0, int colour_override = -1) const;
+  // A text in the small font, in the block's colour or the colour given.
+  void Small(int dx, int y, const char* text, int colour_override = -1) const;
+  // A heading (0x11000) in the colour given.
+  void Heading(int dx, int y, const char* text, int colour) const;
+  void Unit(int dx, int y, const char* unit) const;
+  // A number field through the printf format; check (may be none) corrects
+  // a typed value.
+  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check) const;
+  void Check(int dx, int y, const char* label, int* target, int font = 0) const;
+  void Radio(int dx, int y, const char* label, int value, int* target, int font = 0) const;
+  void Choice(int dx, int y, const Choice_Entry* entries, int width, int count, int* index) const;
+  // The symbol at symbol_dx with its index (small, 2 pixels lower) at
+  // index_dx.
+  void Symbol(int symbol_dx, int index_dx, int y, const char* symbol, const char* index) const;
+};
+
+// The label colour of a block: black when editable, silver when not; and
+// the matching unit colour, grey (160,160,160) or silver.
+int Label_Colour(int editable);
+int Unit_Colour(int editable);
+
+// A maximum utilisation is shown on a page when it exceeds 0.01 (below:
+// nothing computed) -- and when it is no number at all, which must show as
+// a failure rather than vanish.
+bool Max_Utilisation_Shown(double U);
+
+// The value text of a page's maximum utilisation and its colour: U with
+// "%.3lf", two blanks, "≤ 1  ok" in green for a fulfilled U
+// (Utilisation_Fulfilled), "≈ 1  ok" in green for a finite U up to 1 +
+// tolerance/100, "> 1  nicht ok !!" in red above; "XXXXXX" in grey
+// (130,130,130) for a finite U above 999.9 and in red for a U that is no
+// finite number, which never reads as fulfilled.  tolerance in percent (the
+// print settings' "Toleranz im Endergebnis"); one that is no finite number
+// or negative counts 0.
+struct Utilisation_Text {
+  char text[64] = {};
+  int colour = 0;
+};
+Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent);
+
+// The verdict of one notch point's U beside its row: "---" in grey
+// (130,130,130) for a finite U above 999.9 or below 0.01 (nothing
+// computed), "ok" in green when fulfilled (Utilisation_Fulfilled), "nicht
+// ok" in red otherwise -- also for a U that is no finite number.
+Utilisation_Text Format_Point_Verdict(double U);
+
+// The row of a maximum utilisation at y: "Maximale Ausnutzung" at label_x
+// (bold, black), "U     =" at symbol_x (bold) with "max" at (symbol_x + 10,
+// y + 2) (small) and the value text at symbol_x + 50 (bold), all three in
+// the verdict's colour.  Returns that colour.
+int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent);

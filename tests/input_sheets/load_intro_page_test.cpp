@@ -1,0 +1,253 @@
+// The load-introduction page built into a view area, looked at through its
+// item dump: the wheel-load checks by girder and flange, the patch loading
+// with its location, the ribs, the maximum utilisation; and the preview's
+// rib defaults.  Page at x 20, y 30, width 900 (h = 450).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "input_sheets/detail_page_fixture.h"
+#include "input_sheets/load_intro_page.h"
+#include "input_sheets/page_state.h"
+
+namespace {
+
+using calculation_test::LOAD_INTRODUCTION;
+using input_sheet_test::DUMP_BLACK;
+using input_sheet_test::DUMP_BROWN;
+using input_sheet_test::DUMP_GREEN;
+using input_sheet_test::DUMP_RED;
+using input_sheet_test::DUMP_SILVER;
+
+const std::string STIFFENERS_NEEDED = "Quersteifen erforderlich !";
+const std::string RIGID_SUPPORT = "Quersteifen dienen als starre Lagerung des Blechfelds";
+
+class Load_Intro_Page : public input_sheet_test::Detail_Page_Test {
+ protected:
+  void SetUp() override {
+    Detail_Page_Test::SetUp();
+    Edition(LOAD_INTRODUCTION);
+    p_.F_GZT = 100.0;
+  }
+  void Build_Page(int editable = 1) {
+    Build([&](int area, int x, int* y) { Build_Load_Intro_Page(&p_, area, x, y, 22, 18, PAGE_WIDTH, editable); });
+  }
+};
+
+// The wheel-load checks: the bottom flange's for wheels running on it (and
+// then no patch loading and no ribs), web crushing with the elastic
+// behaviour of a crane girder or the flange bending of a bending girder.
+TEST_F(Load_Intro_Page, TheWheelChecksByGirderAndFlange) {
+  const struct {
+    const char* source;
+    int crane, flange;
+    const char *ultimate, *serviceability;
+    bool transverse_load, ribs;
+  } cases[] = {
+      {"crane girder, top flange", 1, 0, "Nachweis der Stegpressung (GZT)",
+       "Nachweis des elastischen Verhaltens (GZG)", true, false},
+      {"crane girder, bottom flange", 1, 1, "Nachweis der Unterflanschtragf\x84higkeit (GZT)",
+       "Nachweis der Unterflanschbiegung (GZG)", false, false},
+      {"bending girder", 0, 0, "Nachweis der Stegpressung (GZT)", "Nachweis der Flanschbiegung (GZG)", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.crane_girder = c.crane;
+    p_.load_flange = c.flange;
+    Build_Page();
+    const auto ultimate = One("check_box", c.ultimate);
+    EXPECT_EQ(One("check_box", c.serviceability).y, ultimate.y + 18);
+    EXPECT_EQ(Find("check_box", "Nachweis d").size(), c.transverse_load ? 3u : 2u);
+    EXPECT_EQ(Has("check_box", "Nachweis der Querbelastung (GZT)"), c.transverse_load);
+    EXPECT_EQ(Has("radio_button", "Nachweis am Tr\x84gerende"), c.transverse_load);
+    EXPECT_EQ(Has("check_box", "Lasteinleitung mit Rippen"), c.ribs);
+  }
+}
+
+// With ribs the flange bending of a bending girder cannot be chosen.
+TEST_F(Load_Intro_Page, RibsGreyTheFlangeBending) {
+  for (const int ribs : {0, 1}) {
+    SCOPED_TRACE(ribs);
+    p_.load_intro.ribs = ribs;
+    p_.transverse_stiffeners = 1;
+    Build_Page();
+    const auto bending = One("check_box", "Nachweis der Flanschbiegung (GZG)");
+    EXPECT_EQ(bending.enable, ribs ? "0" : "1");
+    EXPECT_EQ(bending.colour, ribs ? DUMP_SILVER : DUMP_BLACK);
+    EXPECT_EQ(Has("text", "Zur Geometrie der Rippen s. Register 1 (Quersteifen)"), ribs == 1);
+  }
+  p_.transverse_stiffeners = 0;
+  p_.load_intro.transverse_load = 0;
+  Build_Page();
+  const auto switch_ = One("check_box", "Lasteinleitung mit Rippen");
+  const auto note = One("text", STIFFENERS_NEEDED);
+  EXPECT_EQ(note.y, switch_.y);
+  EXPECT_EQ(note.colour, DUMP_RED);
+}
+
+// The patch loading at its location: the red note without transverse
+// stiffeners and the line on their rigid support except at the girder end,
+// where c is given; the picture of the location and flange.
+TEST_F(Load_Intro_Page, ThePatchLoadingAtItsLocation) {
+  const struct {
+    const char* source;
+    int location, flange, stiffeners;
+    double a;
+    bool needed, rigid, c_field;
+    const char* picture;
+  } cases[] = {
+      {"span without stiffeners", LOAD_IN_SPAN, 0, 0, 0.0, true, true, false, "querlast_af.bmp"},
+      {"span, stiffeners a = 250 cm", LOAD_IN_SPAN, 0, 1, 250.0, false, true, false, "querlast_af.bmp"},
+      {"intermediate support, bottom flange", LOAD_AT_INTERMEDIATE_SUPPORT, 1, 0, 0.0, true, true, false,
+       "querlast_bf1.bmp"},
+      {"girder end without stiffeners", LOAD_AT_GIRDER_END, 0, 0, 0.0, false, false, true, "querlast_cf.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.load_kind = LOAD_OTHER;
+    p_.load_intro.transverse_load = 1;
+    p_.load_intro.location = c.location;
+    p_.load_flange = c.flange;
+    p_.transverse_stiffeners = c.stiffeners;
+    p_.a = c.a;
+    Build_Page();
+    const auto check = One("check_box", "Nachweis der Querbelastung (GZT)");
+    const auto needed = Find("text", STIFFENERS_NEEDED);
+    EXPECT_EQ(needed.size(), c.needed ? 1u : 0u);
+    if (c.needed) {
+      EXPECT_EQ(needed[0].y, check.y);
+      EXPECT_EQ(needed[0].colour, DUMP_RED);
+    }
+    EXPECT_EQ(One("text", "rippenlose Lasteinleitung").colour, DUMP_BROWN);
+    EXPECT_EQ(Has("text", RIGID_SUPPORT), c.rigid);
+    const auto end = One("radio_button", "Nachweis am Tr\x84gerende");
+    EXPECT_EQ(Exactly("text", "c").size(), c.c_field ? 1u : 0u);
+    if (c.c_field) {
+      EXPECT_EQ(Exactly("text", "c").at(0).y, end.y);
+      int fields = 0;
+      for (const auto& field : Items("float_field")) {
+        if (field.y != end.y) continue;
+        ++fields;
+        EXPECT_EQ(field.x, PAGE_X + 260);
+      }
+      EXPECT_EQ(fields, 1);
+    }
+    EXPECT_TRUE(Has("bitmap", c.picture));
+    EXPECT_EQ(Find("bitmap", "querlast_").size(), 1u) << "the location's picture only (load kind 3 has none)";
+  }
+}
+
+// A support, or another load on the bottom flange, of a bending girder is
+// verified at a support: "Nachweis im Trägerfeld" is read-only then.
+TEST_F(Load_Intro_Page, ASupportIsNotVerifiedInTheSpan) {
+  const struct {
+    const char* source;
+    int crane, kind, flange;
+    const char* enable;
+  } cases[] = {
+      {"support", 0, LOAD_BY_SUPPORT, 0, "0"},
+      {"other load on the bottom flange", 0, LOAD_OTHER, 1, "0"},
+      {"other load on the top flange", 0, LOAD_OTHER, 0, "1"},
+      {"crossing girder", 0, LOAD_BY_CROSSING_GIRDER, 0, "1"},
+      {"crane girder", 1, LOAD_BY_SUPPORT, 0, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.crane_girder = c.crane;
+    p_.load_intro.load_kind = c.kind;
+    p_.load_flange = c.flange;
+    p_.load_intro.transverse_load = 1;
+    Build_Page();
+    EXPECT_EQ(One("radio_button", "Nachweis im Tr\x84gerfeld").enable, c.enable);
+    EXPECT_EQ(One("radio_button", "Nachweis am Zwischenauflager").enable, "1");
+  }
+}
+
+// A read-only page shows no location picture and its notes in silver.
+TEST_F(Load_Intro_Page, AReadOnlyPageHasNoLocationPicture) {
+  p_.load_intro.transverse_load = 1;
+  p_.load_intro.load_kind = LOAD_OTHER;
+  Build_Page(0);
+  EXPECT_FALSE(Has("bitmap", "querlast_af"));
+  EXPECT_EQ(One("text", STIFFENERS_NEEDED).colour, DUMP_SILVER);
+  EXPECT_EQ(One("text", "rippenlose Lasteinleitung").colour, DUMP_SILVER);
+  for (const auto& item : Items())
+    if (item.enable != "-" && item.kind != "drawing") {
+      EXPECT_EQ(item.enable, "0") << item.shown;
+    }
+}
+
+// The maximum utilisation of the page, as on the fatigue page, 20 pixels
+// further right.
+TEST_F(Load_Intro_Page, TheMaximumUtilisation) {
+  const struct {
+    const char* source;
+    double U;
+    const char* text;
+    std::string colour;
+  } cases[] = {
+      {"fulfilled", 0.701, "0.701  \xF3 1  ok", DUMP_GREEN},
+      {"within 2 %", 1.015, "1.015  \xF7 1  ok", DUMP_GREEN},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), "XXXXXX", DUMP_RED},
+  };
+  p_.online_calculation = 1;
+  p_.print_settings.tolerance = 2.0;
+  Results_Up_To_Date = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.max_U = c.U;
+    Build_Page();
+    EXPECT_EQ(One("text", "Maximale Ausnutzung").x, PAGE_X + 450 + 20);
+    const auto value = One("text", c.text);
+    EXPECT_EQ(value.x, PAGE_X + 450 + 210);
+    EXPECT_EQ(value.colour, c.colour);
+    EXPECT_EQ(One("text", "U     =").x, PAGE_X + 450 + 160);
+  }
+}
+
+// The preview draws rib width, rib length and cut-out given as 0 with their
+// defaults and leaves the position as it found them.  An HEB 300 (h 300,
+// b 300, t_w 11, t_f 19, r 27) has the ribs 144.5 wide and 262 long with
+// the cut-out 40.5 (hand calculation: (b - t_w)/2, h - 2 t_f, 1.5 r): the
+// preview of zeros is the preview of these values, pixel for pixel, and
+// each of the three changes the picture.
+TEST_F(Load_Intro_Page, ThePreviewDrawsTheRibDefaultsAndPutsTheZerosBack) {
+  Cross_Section& g = p_.girder;
+  g = calculation_test::Welded_I(300.0, 11.0, 300.0, 19.0);
+  g.rolled = 1;
+  g.r = 27.0;
+  p_.transverse_stiffeners = 1;
+  p_.a = 250.0;
+  p_.load_intro.ribs = 1;
+  p_.load_intro.load_kind = LOAD_OTHER;
+  const auto preview = [&](double width, double length, double cut_out) {
+    p_.transverse_stiffener.h = width;
+    p_.transverse_stiffener.b_fo = length;
+    p_.c_st = cut_out;
+    Build_Page();
+    const auto drawing = One("drawing", "");
+    Paint();
+    EXPECT_EQ(p_.transverse_stiffener.h, width);
+    EXPECT_EQ(p_.transverse_stiffener.b_fo, length);
+    EXPECT_EQ(p_.c_st, cut_out);
+    std::vector<int> pixels;
+    for (int y = AREA_TOP + drawing.y; y <= AREA_TOP + drawing.y + 400; ++y)
+      for (int x = AREA_LEFT + drawing.x; x <= AREA_LEFT + drawing.x + 400; ++x) pixels.push_back(Screen_Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<int> zeros = preview(0.0, 0.0, 0.0);
+  EXPECT_EQ(zeros, preview(144.5, 262.0, 40.5));
+  const struct {
+    const char* source;
+    double width, length, cut_out;
+  } others[] = {{"narrower", 100.0, 262.0, 40.5}, {"shorter", 144.5, 200.0, 40.5}, {"smaller cut-out", 144.5, 262.0, 20.0}};
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.source);
+    EXPECT_NE(zeros, preview(other.width, other.length, other.cut_out));
+  }
+}
+
+}  // namespace

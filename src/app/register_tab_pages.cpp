@@ -9,6 +9,8 @@
 #include "app/utilisation_display.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/fastener_block.h"
+#include "input_sheets/fatigue_pages.h"
+#include "input_sheets/load_intro_page.h"
 #include "input_sheets/load_tables.h"
 #include "input_sheets/material_blocks.h"
 #include "input_sheets/profile_panel.h"
@@ -116,7 +118,11 @@ void Add_Framed_Action_Button(int area, int x, int y, int* flag, const char* lab
 // The right column of tab 1 from (x, *y): the edition's safety factors.
 void Add_Safety_Factor_Column(const Tab_Frame& f, Position_Record& p, int x, int* y) {
   const Screen_Colour_Set& c = Screen_Colours;
-  if (p.fatigue) return;  // the gamma_Mf block of the fatigue pages takes this place
+  if (p.fatigue) {
+    // gamma_Mf for fatigue strength in place of the factors of resistance.
+    Add_Gamma_Mf_Block(f.area, x, y, LINE_STEP, FIELD_STEP, f.width, 1);
+    return;
+  }
   const int mask = p.load_introduction ? SAFETY_ROWS_LOAD_INTRODUCTION : SAFETY_ROWS_PLATE_BUCKLING;
   Add_Safety_Factor_Block(&p.safety_factors, f.area, x, y, LINE_STEP, FIELD_STEP, f.width, 1, mask, 1);
   if (!p.plate_buckling || p.load_introduction) return;
@@ -333,14 +339,25 @@ void Draw_Kind_Tab(int area, int dx, int dy, int right, int bottom) {
   if (!Any_Edition(p)) return;
   const Tab_Frame f = Frame_Of(area, dx, dy, right);
   int y = dy + BLOCK_TOP;
-  if (p.plate_buckling) Build_Buckling_Page(&p, area, f.x, &y, LINE_STEP, FIELD_STEP, f.width, 1);
+  if (p.plate_buckling)
+    Build_Buckling_Page(&p, area, f.x, &y, LINE_STEP, FIELD_STEP, f.width, 1);
+  else if (p.fatigue)
+    Build_Fatigue_Page(&p, area, f.x, &y, LINE_STEP, FIELD_STEP, f.width, 1);
+  else
+    Build_Load_Intro_Page(&p, area, f.x, &y, LINE_STEP, FIELD_STEP, f.width, 1);
 }
 
 void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom) {
   Begin_Tab_Page();
   Position_Record& p = Current_Position;
-  if (!Any_Edition(p) || !p.load_introduction) return;
+  if (!Any_Edition(p)) return;
   const Tab_Frame f = Frame_Of(area, dx, dy, right);
+  if (p.fatigue) {
+    int notch_y = dy + BLOCK_TOP;
+    Build_Notch_Case_Page(&p, area, f.x, &notch_y, LINE_STEP, FIELD_STEP, f.width, 1);
+    return;
+  }
+  if (!p.load_introduction) return;
   int y = 0;
   Add_Load_Tab_Top(f, p, Load_Tab::ultimate, &y);
   const double U = p.load_intro.max_U_ultimate;

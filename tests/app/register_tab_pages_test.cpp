@@ -154,11 +154,12 @@ TEST_F(Register_Tabs, TheGeneralTabOfEachEdition) {
     bool factor_rows;  // gamma_M0 and gamma_M1
     bool load_intro_rows;  // gamma_M2 and gamma_M,ser (mask 1038, not 12)
     bool export_switch;
+    bool gamma_Mf_block;
   };
   const Row rows[] = {
-      {160, "Z9-PLAKO", true, false, true},
-      {163, "Z9-TRAVO", true, true, false},
-      {162, "Z9-DOSKA", false, false, false},
+      {160, "Z9-PLAKO", true, false, true, false},
+      {163, "Z9-TRAVO", true, true, false, false},
+      {162, "Z9-DOSKA", false, false, false, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.edition);
@@ -195,6 +196,18 @@ TEST_F(Register_Tabs, TheGeneralTabOfEachEdition) {
       }
     EXPECT_EQ(box, row.export_switch);
     EXPECT_EQ(Action_Button("Info"), nullptr) << "the export switch is off";
+    // Fatigue: the gamma_Mf block heads the right column, on the page
+    // copy of its "genormt" switch; the others' factor block has the same
+    // heading there.
+    const Area_Item* factors = Text("Materialsicherheit");
+    ASSERT_NE(factors, nullptr) << Dump();
+    EXPECT_EQ(factors->x1, X + WIDTH / 2);
+    EXPECT_EQ(factors->y1, Y);
+    bool standardised = false;
+    for (const Area_Item* item : Area_Items(Area_Item_Kind::check_box))
+      standardised = standardised || item->bound_int == &Fatigue_Head_Page.standardised;
+    EXPECT_EQ(standardised, row.gamma_Mf_block);
+    EXPECT_EQ(!Texts_Starting("Bemessungskonzept").empty(), row.gamma_Mf_block);
 
     // The line 5 below the lower column, from x 10 to right - dx - 50, and
     // the system page 27 below it: its first item is the first after the line.
@@ -260,13 +273,52 @@ TEST_F(Register_Tabs, AnyOtherApplicationHasEmptyTabs) {
 // ---------------------------------------------------------------------------
 // Tabs 2 and 3
 
+// Tab 2 is the edition's page, at the blocks' place: plate buckling's
+// heading stands at (x, y), load introduction's choice of the girder 20
+// right of it (the fatigue page begins with the crane-runway block, whose
+// own layout places its first row).
 TEST_F(Register_Tabs, TheKindTabShowsTheEditionsPage) {
-  Edition(160);
-  Build(2);
-  const Area_Item* heading = Text("Beulnachweise");
+  struct Row {
+    int edition;
+    const char* first;  // the page's first item
+    int x;
+    const char* heading;  // a heading further down the page
+  };
+  const Row rows[] = {
+      {160, "Beulnachweise", X, "Beulnachweise"},
+      {162, nullptr, X, "Erm\x81" "dungsnachweis"},
+      {163, "Kranbahntr\x84ger", X + 20, "Nachweis der Lasteinleitung"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edition);
+    Edition(row.edition);
+    Build(2);
+    ASSERT_GT(Item_Count(), 0u);
+    if (row.first) {
+      const Area_Item& first = *Find_View_Area(area_)->items.front();
+      EXPECT_EQ(*first.text, row.first) << Dump();
+      EXPECT_EQ(first.x1, row.x);
+      EXPECT_EQ(first.y1, Y);
+    }
+    EXPECT_FALSE(Texts_Starting(row.heading).empty()) << Dump();
+    EXPECT_EQ(Load_Editor_State.first_table, -1) << "no load table on tab 2";
+  }
+}
+
+// Tab 3 of fatigue is the notch-case page, nothing else: no force header,
+// no load table.
+TEST_F(Register_Tabs, TheThirdTabOfFatigueHoldsTheNotchCases) {
+  Edition(162);
+  Build(3);
+  const Area_Item* heading = Text("Kerbf\x84lle");
   ASSERT_NE(heading, nullptr) << Dump();
   EXPECT_EQ(heading->x1, X);
   EXPECT_EQ(heading->y1, Y);
+  EXPECT_TRUE(Texts_Starting("Schnittgr\x94\xE1" "en").empty());
+  EXPECT_EQ(Load_Editor_State.first_table, -1);
+  EXPECT_EQ(Load_Editor_State.second_table, -1);
+  EXPECT_EQ(Load_Editor_State.current_table, -1);
+  EXPECT_EQ(Force_Selection_Tool_Probe, -1);
 }
 
 // Tab 3 holds the ultimate loads of load introduction only: plate buckling

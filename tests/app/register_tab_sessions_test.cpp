@@ -187,8 +187,9 @@ TEST_F(Register_Tab_Session, NewPositionsOfFatigueAndLoadIntroductionOnEveryTab)
     for (const auto& [number, click] : tabs) {
       script += click;
       // Into the page: its top left, where the first block or the force
-      // header stands, and an empty spot.
-      script += std::string("click 40 90\n") + EMPTY_SPOT;
+      // header stands, the place of the first row's N on a loads tab, and
+      // an empty spot.
+      script += std::string("click 40 90\n") + N_OF_FIRST_COMBINATION + EMPTY_SPOT;
       script += std::string("snapshot session_") + edition + "_tab" + number + ".png\n";
     }
     script += std::string(ONLINE) + TAB_2 + THIRD_MEMBER + FOURTH_MEMBER + END + END_DISCARD;

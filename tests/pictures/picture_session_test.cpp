@@ -120,8 +120,12 @@ TEST(PictureSession, EveryTabOfEachEditionFindsItsPictures) {
                                                   "expl_but.bmp"};
   const Edition editions[] = {
       {"160", "1", false, "loads_tab_160.png", {"EC3_detailslasten.bmp", "EC3_detailslasten_pic.bmp", "beulen.bmp"}},
-      {"162", "2", true, "loads_tab_162.png", {"EC3_ermuedlasten.bmp", "EC3_ermuedlasten_pic.bmp"}},
-      {"163", "3", true, "loads_tab_163.png", {"EC3_lasteinlasten.bmp", "EC3_lasteinlasten_pic.bmp"}},
+      {"162", "2", true, "loads_tab_162.png",
+       {"EC3_ermuedlasten.bmp", "EC3_ermuedlasten_pic.bmp", "schiene_flach.bmp", "querlast_o.bmp",
+        "bmp_t\\Prof_ManagerS.bmp", "bmp_t\\but_options.bmp"}},
+      {"163", "3", true, "loads_tab_163.png",
+       {"EC3_lasteinlasten.bmp", "EC3_lasteinlasten_pic.bmp", "schiene_flach.bmp", "querlast_o.bmp",
+        "querlast_af.bmp"}},
   };
   // The register members from x 4, 71 apart; the loads tab is the last.
   const char* members[] = {"click 40 30\n", "click 110 30\n", "click 181 30\n", "click 252 30\n"};

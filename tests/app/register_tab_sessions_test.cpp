@@ -1,6 +1,6 @@
 // Sessions with the program over its real pages, played by an interaction
 // script on the screen of 1280 x 1024 pixels (places of the register tabs
-// and icons in main_sheet_scenarios_test.cpp).
+// and icons in main_sheet_places.h).
 //
 // Places on the pages, from their layout rules: the content area's origin
 // is the screen point (9, 55), the sheet's offset 0.  On tab 4 the force
@@ -14,31 +14,24 @@
 // clicked at content (830, 183), the screen point (839, 238).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/main_sheet_places.h"
+#include "app/program_session.h"
 #include "support/test_support.h"
 
 namespace {
 
+using namespace app_test;  // the main sheet's places
+using app_test::COMPONENT;
+using app_test::Contains;
 using test_support::Read_File;
-using test_support::Run_Process;
-using test_support::Temporary_Directory;
-using test_support::Write_File;
 
-const std::string COMPONENT = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
-
-constexpr const char* TAB_1 = "click 40 30\n";
-constexpr const char* TAB_2 = "click 110 30\n";
-constexpr const char* THIRD_MEMBER = "click 181 30\n";  // tab 4 of 160, tab 3 of 162 and 163
-constexpr const char* FOURTH_MEMBER = "click 252 30\n";
-constexpr const char* ONLINE = "click 919 27\n";
-constexpr const char* END = "click 1252 27\n";
-constexpr const char* END_SAVE = "click 725 570\n";
-constexpr const char* END_DISCARD = "click 545 526\nclick 725 570\n";
 constexpr const char* N_OF_FIRST_COMBINATION = "click 81 237\n";
 constexpr const char* GOVERNING_PREVIEW = "click 839 238\n";
 constexpr const char* EMPTY_SPOT = "click 709 705\n";
@@ -46,10 +39,8 @@ constexpr const char* EMPTY_SPOT = "click 709 705\n";
 // A printed utilisation is good to half a unit of its last digit.
 constexpr double PRINTED_U_TOLERANCE = 0.0005;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The sample with online calculation on (line 2) and N of its combination
-// as given (N, V_z, M_y, V_y, M_z, M_x in N and Nmm).
+// The sample with online calculation on (line 2) and its combination's
+// forces line (N, V_z, M_y, V_y, M_z, M_x in N and Nmm) as given.
 std::string Sample_Saved_With(const char* forces) {
   std::string expected = Read_File(COMPONENT + "B001_01.INP");
   const std::size_t line_2 = expected.find('\n') + 1;
@@ -62,50 +53,16 @@ std::string Sample_Saved_With(const char* forces) {
   return expected;
 }
 
-class Register_Tab_Session : public ::testing::Test {
+// The sessions on the screen of 1280 x 1024 pixels, with the drawing calls
+// in the trace.
+class Register_Tab_Session : public app_test::Program_Session {
  protected:
   void SetUp() override {
-    for (const char* dir : {"work", "temp", "dram", "private", "batch"})
-      std::filesystem::create_directories(tree_.path() / dir);
-    environment_ = {
-        {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
-        {"DRAM", tree_.file("dram")},
-        {"TEMP", tree_.file("temp")},
-        {"WKE_PRIVATE_DATAPATH", tree_.file("private")},
-        {"WKE_APPLICATION_NUMBER", "160"},
-        {"WKE_TRACE", tree_.file("trace")},
-        {"WKE_TRACE_DRAWING", "1"},
-    };
+    Program_Session::SetUp();
+    environment_["WKE_TRACE_DRAWING"] = "1";
   }
-  void Copy_Sample() {
-    for (const char* name : {"B001_01.INP", "B001_01.TXT"})
-      Write_File(tree_.file(std::string("work/") + name), Read_File(COMPONENT + name));
-  }
-  test_support::Process_Result Run(const std::string& script, const std::string& file = "1") {
-    Write_File(tree_.file("script"), "screen 1280 1024\n" + script);
-    environment_["WKE_SCRIPT"] = tree_.file("script");
-    return Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", file, "1"}, environment_, tree_.file("work"));
-  }
-  std::string Saved() const { return Read_File(tree_.file("work/B001_01.INP")); }
-  std::string List() const { return Read_File(tree_.file("work/B001_01.OLI")); }
-  std::string Trace() const { return Read_File(tree_.file("trace")); }
-
-  // The list a batch run writes for the saved position.
-  std::string Batch_List_Of_Saved() {
-    std::map<std::string, std::string> batch = environment_;
-    batch.erase("WKE_SCRIPT");
-    Write_File(tree_.file("batch/B001_01.INP"), Saved());
-    Write_File(tree_.file("batch/B001_01.TXT"), Read_File(COMPONENT + "B001_01.TXT"));
-    EXPECT_EQ(Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", "1", "1", "-refresh"}, batch,
-                          tree_.file("batch"))
-                  .exit_code,
-              1);
-    return Read_File(tree_.file("batch/B001_01.OLI"));
-  }
-
-  Temporary_Directory tree_;
-  std::map<std::string, std::string> environment_;
+  test_support::Process_Result Run(const std::string& script) { return Run_Script("screen 1280 1024\n" + script); }
+  std::string Saved() const { return Work_File("B001_01.INP"); }
 };
 
 // U_p = N_Ed / N_Rd of the sample's girder under uniform compression, by
@@ -134,7 +91,6 @@ double Hand_U_p(double N_Ed) {
 // -1600 kN, online calculation is switched on, the column shows the new
 // utilisation, and the position is saved.
 TEST_F(Register_Tab_Session, TheSampleChangedOnScreenIsComputedAndSaved) {
-  Copy_Sample();
   const auto result = Run(std::string(THIRD_MEMBER) + N_OF_FIRST_COMBINATION + "type \"-1600\"\n" + EMPTY_SPOT +
                           ONLINE + "snapshot tab4.png\n" + END + END_SAVE);
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
@@ -146,12 +102,12 @@ TEST_F(Register_Tab_Session, TheSampleChangedOnScreenIsComputedAndSaved) {
   EXPECT_TRUE(Contains(Trace(), "pxText 679 241 \xAE" "0.690\xAF")) << "the column's value";
 
   EXPECT_EQ(Saved(), Sample_Saved_With(" -1600000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n"));
-  const std::string list = List();
+  const std::string list = Work_File("B001_01.OLI");
   EXPECT_TRUE(Contains(list, "max U = 0.690")) << list;
   // The shear utilisation stays as in the sample (V_z unchanged).
   EXPECT_TRUE(Contains(list, "/V\xCE\\b,Rd\xCEr = 0.424")) << list;
   EXPECT_TRUE(Contains(Read_File(tree_.file("temp/beulres.dat")), "   1     0.690    ja  \n"));
-  EXPECT_EQ(Batch_List_Of_Saved(), list);
+  EXPECT_EQ(Batch_List_Of(Saved()), list);
 }
 
 // The preview of the governing combination ("maßgeb. Lk" beside the
@@ -160,7 +116,6 @@ TEST_F(Register_Tab_Session, TheSampleChangedOnScreenIsComputedAndSaved) {
 // and takes the next input.  The print settings are those of the sample
 // afterwards (the saved file shows them).
 TEST_F(Register_Tab_Session, AfterThePreviewOfTheGoverningCombinationTheTableTakesInput) {
-  Copy_Sample();
   const auto result = Run(std::string(THIRD_MEMBER) + ONLINE + GOVERNING_PREVIEW + N_OF_FIRST_COMBINATION +
                           "type \"-1600\"\n" + EMPTY_SPOT + END + END_SAVE);
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
@@ -180,6 +135,8 @@ TEST_F(Register_Tab_Session, AfterThePreviewOfTheGoverningCombinationTheTableTak
 TEST_F(Register_Tab_Session, NewPositionsOfFatigueAndLoadIntroductionOnEveryTab) {
   const std::vector<std::pair<const char*, const char*>> tabs = {
       {"1", TAB_1}, {"2", TAB_2}, {"3", THIRD_MEMBER}, {"4", FOURTH_MEMBER}};
+  // New positions: no position file of either edition's file number 1.
+  std::filesystem::remove(tree_.path() / "work/B001_01.INP");
   for (const char* edition : {"162", "163"}) {
     SCOPED_TRACE(edition);
     environment_["WKE_APPLICATION_NUMBER"] = edition;

@@ -47,6 +47,11 @@ constexpr int SEPARATOR_GAP = 5;
 constexpr int SEPARATOR_X1 = 10;
 constexpr int SEPARATOR_RIGHT_MARGIN = 50;
 constexpr int SYSTEM_PAGE_GAP = 27;
+// The switch of the result text file below the safety factors, its box
+// left of its label, and "Info" right of the label.
+constexpr int EXPORT_SWITCH_GAP = 10;
+constexpr int CHECK_BOX_SPACE = 14;
+constexpr int INFO_RIGHT_OF_LABEL = 45;
 
 // Tabs 3 and 4: the force header from (dx + 10, dy + 25) with its second
 // line 12 lower, the buttons' row 47 below the header's last line, the
@@ -125,14 +130,14 @@ void Add_Safety_Factor_Column(const Tab_Frame& f, Position_Record& p, int x, int
   }
   const int mask = p.load_introduction ? SAFETY_ROWS_LOAD_INTRODUCTION : SAFETY_ROWS_PLATE_BUCKLING;
   Add_Safety_Factor_Block(&p.safety_factors, f.area, x, y, LINE_STEP, FIELD_STEP, f.width, 1, mask, 1);
-  if (!p.plate_buckling || p.load_introduction) return;
+  if (!p.plate_buckling) return;
   // The result text file of plate buckling, and what it holds.
-  *y += 10;
+  *y += EXPORT_SWITCH_GAP;
   const char* label = "Ergebnisse in Text-Datei schreiben";
-  const int box_x = x + 14;
+  const int box_x = x + CHECK_BOX_SPACE;
   Add_Area_Check_Box(f.area, box_x, *y, label, c.font_normal, c.black, &p.export_results, Current_Input_Enable_Slot());
   if (p.export_results) {
-    const int info_x = box_x + Measure_In_Font(label, c.font_normal) + 45;
+    const int info_x = box_x + Measure_In_Font(label, c.font_normal) + INFO_RIGHT_OF_LABEL;
     Add_Framed_Action_Button(f.area, info_x, *y, &Data_Button_Request_Flags.info, "Info");
   }
   *y += LINE_STEP;

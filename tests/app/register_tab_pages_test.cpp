@@ -640,6 +640,13 @@ TEST_F(Register_Tabs, TheUtilisationColumnOfPlateBuckling) {
   ASSERT_NE(governing, nullptr);
   EXPECT_EQ(governing->hot_value, Address(&Loads_Tab_Request_Flags.preview_governing));
 
+  // After a change of the load table without a calculation: no column.
+  Results_Up_To_Date = 0;
+  Build(4);
+  EXPECT_EQ(Text("Ausnutzung"), nullptr) << Dump();
+  EXPECT_EQ(Text("0.690"), nullptr);
+  Results_Up_To_Date = 1;
+
   Current_Position.direct_stress_input = 1;
   Current_Position.buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
   Current_Position.buckling.stress_combinations = 1;

@@ -3,7 +3,9 @@
 #include "app/main_sheet.h"
 #include "app/page_services.h"
 #include "app/position_list.h"
+#include "app/register_tab_pages.h"
 #include "calculation/input_check.h"
+#include "input_sheets/load_tables.h"
 #include "input_sheets/page_state.h"
 #include "position/load_position.h"
 #include "position/position_init.h"
@@ -60,13 +62,26 @@ bool Is_Refresh_Argument(const char* text) {
 
 }  // namespace
 
+// The load editor answers in the main loop's terms.
+static_assert(LOAD_EVENT_NOT_MINE == LOAD_EDITOR_NOT_HANDLED && LOAD_EVENT_ROWS_CHANGED == LOAD_EDITOR_ROWS_CHANGED &&
+              LOAD_EVENT_HANDLED == LOAD_EDITOR_HANDLED);
+static_assert(LOAD_EDITOR_BASIC == LOAD_EDITOR_MODE_BASIC && LOAD_EDITOR_FATIGUE == LOAD_EDITOR_MODE_FATIGUE &&
+              LOAD_EDITOR_LOAD_INTRODUCTION == LOAD_EDITOR_MODE_LOAD_INTRODUCTION &&
+              LOAD_EDITOR_SIX_VALUE_BUCKLING == LOAD_EDITOR_MODE_BIAXIAL_BUCKLING);
+
 Page_Services Program_Page_Services() {
-  // The pages of the register tabs and the load editor are registered here
-  // as they arrive; until then every tab shows an empty page.
   Page_Services services;
+  services.tab_builders[0] = Draw_General_Tab;
+  services.tab_builders[1] = Draw_Kind_Tab;
+  services.tab_builders[2] = Draw_Ultimate_Forces_Tab;
+  services.tab_builders[3] = Draw_Forces_Results_Tab;
+  // Tab 5 is an empty page.
+  services.handle_load_editor_event = Handle_Load_Editor_Event;
+  services.clear_load_tables = Clear_Load_Tables;
   services.check_details_page_options = [](Position_Record* position, int show_messages) {
     Check_Details_Page_Options(position, show_messages);
   };
+  services.set_load_editor_mode = Set_Load_Editor_Mode;
   return services;
 }
 

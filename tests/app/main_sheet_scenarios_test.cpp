@@ -1,18 +1,12 @@
 // Scripted sessions of the main sheet with pages played by doubles
 // (main_sheet_scenarios.cpp), each in a process of its own.
 //
-// Places on the default screen of 1280 x 1024 pixels, from the layout rules:
-// register members 70 pixels wide and 71 apart from x = 4 (tab 1 at x 40,
-// tab 2 at 110, the third member at 181, the fourth at 252, all at y 30);
-// the icon bar from x 1280 - 428 = 852, each icon at its offset plus 852,
-// y 9 to 45 (the online icon 897 to 941, "Vorschau" 1052 to 1093, "Ende"
-// 1232 to 1273); the content area's top left at (9, 55), so the doubles'
-// field is at screen (29, 75)-(229, 115) and tab 1's data buttons at
-// (60, 152), (60, 182) and (60, 212).  The end dialog and the query dialogs
-// are centred on (640, 512) (shared_dialog_scenarios_test.cpp): OK of the
-// end dialog at (725, 570), its radio "beenden ohne zu speichern" at
-// (545, 526), its cancel at (550, 570); the question 390 x 115 is the sheet
-// (435, 412)-(844, 611), cancel at (480, 590), OK at (805, 590).
+// Places on the default screen of 1280 x 1024 pixels beyond the main
+// sheet's own (main_sheet_places.h): the doubles' field is at screen
+// (29, 75)-(229, 115) and tab 1's data buttons at (60, 152), (60, 182) and
+// (60, 212); the query dialogs are centred on (640, 512), the question
+// 390 x 115 is the sheet (435, 412)-(844, 611), cancel at (480, 590), OK at
+// (805, 590).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_sheet_places.h"
 #include "position/load_combinations.h"
 #include "position/position_file.h"
 #include "position/position_record.h"
@@ -31,26 +26,12 @@
 
 namespace {
 
+using namespace app_test;  // the main sheet's places
 using test_support::Read_File;
 using test_support::Scenario_Run;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-constexpr const char* TAB_1 = "click 40 30\n";
-constexpr const char* TAB_2 = "click 110 30\n";
-constexpr const char* THIRD_MEMBER = "click 181 30\n";  // tab 3 of 162 and 163, tab 4 of 160
-constexpr const char* FOURTH_MEMBER = "click 252 30\n";  // tab 4 of 162 and 163
-constexpr const char* ONLINE = "click 919 27\n";
-constexpr const char* ANNEX = "click 972 27\n";
-constexpr const char* PRINT_SETTINGS = "click 1027 27\n";
-constexpr const char* PREVIEW = "click 1072 27\n";
-constexpr const char* PRINT = "click 1117 27\n";
-constexpr const char* PLOT = "click 1162 27\n";
-constexpr const char* HELP = "click 1207 27\n";
-constexpr const char* END = "click 1252 27\n";
-constexpr const char* END_SAVE = "click 725 570\n";
-constexpr const char* END_DISCARD = "click 545 526\nclick 725 570\n";
-constexpr const char* END_CANCEL = "click 550 570\n";
 constexpr const char* FIELD = "click 100 90\n";
 constexpr const char* EXPORT = "click 60 152\n";
 constexpr const char* IMPORT = "click 60 182\n";

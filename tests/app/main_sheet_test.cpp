@@ -1,6 +1,6 @@
 // The interactive start of the program as the environment runs it: the main
 // sheet of each edition, and a whole session on a copy of the sample
-// played by an interaction script (coordinates in main_sheet_scenarios_test.cpp).
+// played by an interaction script (the places it clicks: main_sheet_places.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,46 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/program_session.h"
 #include "support/test_support.h"
 
 namespace {
 
+using app_test::COMPONENT;
+using app_test::Contains;
 using test_support::Read_File;
-using test_support::Run_Process;
-using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-const std::string COMPONENT = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-class Interactive_Start : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const char* dir : {"work", "temp", "dram", "private", "batch"})
-      std::filesystem::create_directories(tree_.path() / dir);
-    for (const char* name : {"B001_01.INP", "B001_01.TXT"})
-      Write_File(tree_.file(std::string("work/") + name), Read_File(COMPONENT + name));
-    environment_ = {
-        {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
-        {"DRAM", tree_.file("dram")},
-        {"TEMP", tree_.file("temp")},
-        {"WKE_PRIVATE_DATAPATH", tree_.file("private")},
-        {"WKE_APPLICATION_NUMBER", "160"},
-        {"WKE_TRACE", tree_.file("trace")},
-    };
-  }
-
-  test_support::Process_Result Run(const std::string& directory, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> arguments{"ec3details", "B001", "1", "1", "1"};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file(directory));
-  }
-
-  Temporary_Directory tree_;
-  std::map<std::string, std::string> environment_;
-};
+class Interactive_Start : public app_test::Program_Session {};
 
 // Start-up of each edition, without a script: the frame title from the
 // position text file, the help file of the edition, the register members
@@ -106,10 +77,8 @@ TEST_F(Interactive_Start, TheMainSheetOfEachEdition) {
 // saved file writes, byte for byte, with the sample's U = 0.647 (the hand
 // calculation of tests/calculation/example_position_test.cpp).
 TEST_F(Interactive_Start, ASessionSavesThePositionAndItsList) {
-  Write_File(tree_.file("script"),
-             "click 110 30\nclick 181 30\nclick 919 27\nclick 1072 27\nclick 1252 27\nclick 725 570\n");
-  environment_["WKE_SCRIPT"] = tree_.file("script");
-  const auto result = Run("work");
+  const auto result =
+      Run_Script("click 110 30\nclick 181 30\nclick 919 27\nclick 1072 27\nclick 1252 27\nclick 725 570\n");
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
   std::string expected = Read_File(COMPONENT + "B001_01.INP");
@@ -127,11 +96,7 @@ TEST_F(Interactive_Start, ASessionSavesThePositionAndItsList) {
   EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << trace;
 
   // The batch run of the saved file writes the same list.
-  environment_.erase("WKE_SCRIPT");
-  Write_File(tree_.file("batch/B001_01.INP"), saved);
-  Write_File(tree_.file("batch/B001_01.TXT"), Read_File(COMPONENT + "B001_01.TXT"));
-  EXPECT_EQ(Run("batch", {"-refresh"}).exit_code, 1);
-  EXPECT_EQ(Read_File(tree_.file("batch/B001_01.OLI")), list);
+  EXPECT_EQ(Batch_List_Of(saved), list);
 }
 
 }  // namespace

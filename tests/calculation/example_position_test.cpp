@@ -30,6 +30,7 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
+#include "shell/position_file_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -76,6 +77,11 @@ class Sample_Position : public ::testing::Test {
     g.a_o = g.a_u = 0.0;
     g.material = r->material;
     Check_Cross_Section(&g, nullptr, 0, "");
+    // A parametric girder carries no library name: the profile panel blanks
+    // it whenever the system page shows the girder, so the sample holds none
+    // and a session that only looks at it saves it unchanged.
+    g.name[0] = '\0';
+    Pad_String_Blanks(g.name, PROFILE_NAME_SIZE);
     r->longitudinal_stiffeners = 0;
     r->transverse_stiffeners = 0;
     r->a = 2500.0;

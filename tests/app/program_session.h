@@ -1,0 +1,84 @@
+// The program run as a process, as the environment starts it, on a copy of
+// the sample position (examples/component) in a directory of its own, for
+// the tests of whole interactive sessions and their batch counterparts.
+//
+//     <tree>/work     the component directory the program runs in (the
+//                     sample's B001_01.INP and .TXT copied there)
+//     <tree>/batch    where a batch run of a saved position goes
+//     <tree>/temp, dram, private   TEMP, DRAM, the private data directory
+//     <tree>/trace    the trace of the environment's calls (WKE_TRACE)
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace app_test {
+
+inline const std::string COMPONENT = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+
+inline bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class Program_Session : public ::testing::Test {
+ protected:
+  // The tree with the sample of plate buckling in work, and the example
+  // environment of edition 160.
+  void SetUp() override {
+    for (const char* dir : {"work", "temp", "dram", "private", "batch"})
+      std::filesystem::create_directories(tree_.path() / dir);
+    for (const char* name : {"B001_01.INP", "B001_01.TXT"})
+      test_support::Write_File(tree_.file(std::string("work/") + name), test_support::Read_File(COMPONENT + name));
+    environment_ = {
+        {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+        {"DRAM", tree_.file("dram")},
+        {"TEMP", tree_.file("temp")},
+        {"WKE_PRIVATE_DATAPATH", tree_.file("private")},
+        {"WKE_APPLICATION_NUMBER", "160"},
+        {"WKE_TRACE", tree_.file("trace")},
+    };
+  }
+
+  // "ec3details B001 1 <file> 1" and the extra arguments, in the directory
+  // of the tree.
+  test_support::Process_Result Run(const std::string& directory, const std::vector<std::string>& extra = {},
+                                   const std::string& file = "1") {
+    std::vector<std::string> arguments{"ec3details", "B001", "1", file, "1"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return test_support::Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file(directory));
+  }
+
+  // The run in work with the script as WKE_SCRIPT.
+  test_support::Process_Result Run_Script(const std::string& script, const std::string& file = "1") {
+    test_support::Write_File(tree_.file("script"), script);
+    environment_["WKE_SCRIPT"] = tree_.file("script");
+    return Run("work", {}, file);
+  }
+
+  // The list that a batch run writes for the position file given (with the
+  // sample's position text), without a script.
+  std::string Batch_List_Of(const std::string& position) {
+    const std::map<std::string, std::string> interactive = environment_;
+    environment_.erase("WKE_SCRIPT");
+    test_support::Write_File(tree_.file("batch/B001_01.INP"), position);
+    test_support::Write_File(tree_.file("batch/B001_01.TXT"), test_support::Read_File(COMPONENT + "B001_01.TXT"));
+    EXPECT_EQ(Run("batch", {"-refresh"}).exit_code, 1);
+    environment_ = interactive;
+    return test_support::Read_File(tree_.file("batch/B001_01.OLI"));
+  }
+
+  std::string Work_File(const std::string& name) const { return test_support::Read_File(tree_.file("work/" + name)); }
+  std::string Trace() const { return test_support::Read_File(tree_.file("trace")); }
+
+  test_support::Temporary_Directory tree_;
+  std::map<std::string, std::string> environment_;
+};
+
+}  // namespace app_test

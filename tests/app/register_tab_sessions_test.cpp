@@ -1,0 +1,166 @@
+// Sessions with the program over its real pages, played by an interaction
+// script on the screen of 1280 x 1024 pixels (places of the register tabs
+// and icons in main_sheet_places.h).
+//
+// Places on the pages, from their layout rules: the content area's origin
+// is the screen point (9, 55), the sheet's offset 0.  On tab 4 the force
+// header stands at content y 25 and 37, the buttons' row 47 below, the
+// table at y 37 + 47 + 22 = 106, its first row 70 lower at 176 with the
+// fields' baseline at 186; the table's x is 10, its left edge 15, the N
+// field at 15 + 47 = 62.  A field is clicked 10 right of its x and 4 above
+// its baseline: N at the screen point (81, 237).  The utilisation column
+// stands at x 10 + 660 = 670; the button "maßgeb. Lk" of the governing
+// combination at (670 + 175, 186), its hot spot from 20 left and 9 above:
+// clicked at content (830, 183), the screen point (839, 238).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_sheet_places.h"
+#include "app/program_session.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace app_test;  // the main sheet's places
+using app_test::COMPONENT;
+using app_test::Contains;
+using test_support::Read_File;
+
+constexpr const char* N_OF_FIRST_COMBINATION = "click 81 237\n";
+constexpr const char* GOVERNING_PREVIEW = "click 839 238\n";
+constexpr const char* EMPTY_SPOT = "click 709 705\n";
+
+// A printed utilisation is good to half a unit of its last digit.
+constexpr double PRINTED_U_TOLERANCE = 0.0005;
+
+// The sample with online calculation on (line 2) and its combination's
+// forces line (N, V_z, M_y, V_y, M_z, M_x in N and Nmm) as given.
+std::string Sample_Saved_With(const char* forces) {
+  std::string expected = Read_File(COMPONENT + "B001_01.INP");
+  const std::size_t line_2 = expected.find('\n') + 1;
+  EXPECT_EQ(expected.substr(line_2, 11), " 0 1 0 0 0\n");
+  expected.replace(line_2, 11, " 0 1 0 0 1\n");
+  const std::string sample_forces = " -1500000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n";
+  const std::size_t at = expected.find(sample_forces);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) expected.replace(at, sample_forces.size(), forces);
+  return expected;
+}
+
+// The sessions on the screen of 1280 x 1024 pixels, with the drawing calls
+// in the trace.
+class Register_Tab_Session : public app_test::Program_Session {
+ protected:
+  void SetUp() override {
+    Program_Session::SetUp();
+    environment_["WKE_TRACE_DRAWING"] = "1";
+  }
+  test_support::Process_Result Run(const std::string& script) { return Run_Script("screen 1280 1024\n" + script); }
+  std::string Saved() const { return Work_File("B001_01.INP"); }
+};
+
+// U_p = N_Ed / N_Rd of the sample's girder under uniform compression, by
+// hand: EN 1993-1-5 4.4 and 4.6 with N_Rd = f_y A_eff / gamma_M1.  The web
+// (b = 1032 - 2 * 16 = 1000 mm, t = 6 mm, psi = 1, k_sigma = 4) with
+// lambda_p = sqrt(f_y / sigma_cr), sigma_cr = k_sigma 189 800 (t/b)² (the
+// form of the critical stress the program uses; the form (b/t)/(28.4 eps
+// sqrt k) differs by 0.07 %), rho = (lambda_p - 0.055 (3 + psi)) /
+// lambda_p² (4.2); the flange outstands c = (280 - 6)/2 = 137 mm, t = 16 mm,
+// k_sigma = 0.43, lambda_p = 0.46 <= 0.748: fully effective.  Under uniform
+// compression A_eff, and so N_Rd, does not depend on N.
+double Hand_U_p(double N_Ed) {
+  const double f_y = 235.0, gamma_M1 = 1.10, pi = std::acos(-1.0);
+  const double sigma_E_factor = pi * pi * 210000.0 / (12.0 * (1.0 - 0.3 * 0.3));  // 189 800 N/mm²
+  const double b = 1000.0, t = 6.0;
+  const double lambda_web = std::sqrt(f_y / (4.0 * sigma_E_factor * (t / b) * (t / b)));
+  const double rho_web = std::min(1.0, (lambda_web - 0.055 * 4.0) / (lambda_web * lambda_web));
+  const double c = 137.0, t_f = 16.0;
+  const double lambda_flange = std::sqrt(f_y / (0.43 * sigma_E_factor * (t_f / c) * (t_f / c)));
+  EXPECT_LT(lambda_flange, 0.748);
+  const double A_eff = 2.0 * 280.0 * t_f + rho_web * b * t;  // mm²
+  return N_Ed / (f_y * A_eff / gamma_M1);
+}
+
+// The sample changed on screen: on tab 4 N of combination 1 is typed as
+// -1600 kN, online calculation is switched on, the column shows the new
+// utilisation, and the position is saved.
+TEST_F(Register_Tab_Session, TheSampleChangedOnScreenIsComputedAndSaved) {
+  const auto result = Run(std::string(THIRD_MEMBER) + N_OF_FIRST_COMBINATION + "type \"-1600\"\n" + EMPTY_SPOT +
+                          ONLINE + "snapshot tab4.png\n" + END + END_SAVE);
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+
+  const double U_p = Hand_U_p(1600.0e3);
+  EXPECT_NEAR(U_p, 1600.0 / 2318.5, 0.0001);  // the rounding of N_Rd
+  EXPECT_NEAR(U_p, 0.690, PRINTED_U_TOLERANCE);
+  // The column shows it (the text drawn at the column's x, 9 + 670).
+  EXPECT_TRUE(Contains(Trace(), "pxText 679 241 \xAE" "0.690\xAF")) << "the column's value";
+
+  EXPECT_EQ(Saved(), Sample_Saved_With(" -1600000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n"));
+  const std::string list = Work_File("B001_01.OLI");
+  EXPECT_TRUE(Contains(list, "max U = 0.690")) << list;
+  // The shear utilisation stays as in the sample (V_z unchanged).
+  EXPECT_TRUE(Contains(list, "/V\xCE\\b,Rd\xCEr = 0.424")) << list;
+  EXPECT_TRUE(Contains(Read_File(tree_.file("temp/beulres.dat")), "   1     0.690    ja  \n"));
+  EXPECT_EQ(Batch_List_Of(Saved()), list);
+}
+
+// The preview of the governing combination ("maßgeb. Lk" beside the
+// column) runs while tab 4 is built; it stores the load tables into the
+// lists, so the page is built once more: the table is there again at once
+// and takes the next input.  The print settings are those of the sample
+// afterwards (the saved file shows them).
+TEST_F(Register_Tab_Session, AfterThePreviewOfTheGoverningCombinationTheTableTakesInput) {
+  const auto result = Run(std::string(THIRD_MEMBER) + ONLINE + GOVERNING_PREVIEW + N_OF_FIRST_COMBINATION +
+                          "type \"-1600\"\n" + EMPTY_SPOT + END + END_SAVE);
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+  const std::string trace = Trace();
+  const std::size_t preview = trace.find("Quick_OLI_View \xAE" "B001\xAF");
+  ASSERT_NE(preview, std::string::npos) << trace;
+  // The preview's list: a head of 6 cm, detail level 4.
+  EXPECT_LT(trace.rfind("OLI_reserveSpaceCM 6\n", preview), preview);
+  EXPECT_EQ(Saved(), Sample_Saved_With(" -1600000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n"));
+}
+
+// New positions of fatigue and load introduction: every tab visited and
+// clicked into, then left without saving.  Nothing is written, and the run
+// ends as the script does (never with 3, a wait the script did not
+// foresee).  The snapshots of the tabs stay in the test's working
+// directory for review (session_<edition>_tab<n>.png).
+TEST_F(Register_Tab_Session, NewPositionsOfFatigueAndLoadIntroductionOnEveryTab) {
+  const std::vector<std::pair<const char*, const char*>> tabs = {
+      {"1", TAB_1}, {"2", TAB_2}, {"3", THIRD_MEMBER}, {"4", FOURTH_MEMBER}};
+  // New positions: no position file of either edition's file number 1.
+  std::filesystem::remove(tree_.path() / "work/B001_01.INP");
+  for (const char* edition : {"162", "163"}) {
+    SCOPED_TRACE(edition);
+    environment_["WKE_APPLICATION_NUMBER"] = edition;
+    std::string script;
+    for (const auto& [number, click] : tabs) {
+      script += click;
+      // Into the page: its top left, where the first block or the force
+      // header stands, the place of the first row's N on a loads tab, and
+      // an empty spot.
+      script += std::string("click 40 90\n") + N_OF_FIRST_COMBINATION + EMPTY_SPOT;
+      script += std::string("snapshot session_") + edition + "_tab" + number + ".png\n";
+    }
+    script += std::string(ONLINE) + TAB_2 + THIRD_MEMBER + FOURTH_MEMBER + END + END_DISCARD;
+    const auto result = Run(script);
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    for (const char* written : {"B001_01.INP", "B001_01.OLI"})
+      EXPECT_FALSE(std::filesystem::exists(tree_.path() / "work" / written)) << written;
+    for (const auto& [number, click] : tabs) {
+      const std::string shot = std::string("session_") + edition + "_tab" + number + ".png";
+      ASSERT_TRUE(std::filesystem::exists(tree_.path() / "work" / shot)) << shot;
+      std::filesystem::copy_file(tree_.path() / "work" / shot, shot,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace

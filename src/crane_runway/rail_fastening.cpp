@@ -32,7 +32,10 @@ struct Fastening_Run {
   int depth;
   bool printing;
 
-  void Raise_Maximum(double U) { p.load_intro.max_U = std::max(p.load_intro.max_U, U); }
+  // A failed verification enters as -1 and stays governing: a larger
+  // utilisation of a later fastener must not hide it, nor this one an
+  // earlier failure.
+  void Raise_Maximum(int failed, double U) { Raise_Failure_Keeping_Maximum(p.load_intro.max_U, failed ? -1.0 : U); }
 
   void Heading(const char* text) {
     Write_Load_Intro_Heading(list, text);
@@ -55,7 +58,7 @@ struct Fastening_Run {
     Bolted_Connection c;
     Init_Rail_Bolt_Connection(&p, &section, H, &factors, &c);
     const int result = Verify_Bolted_Connection(&c, list, depth);
-    Raise_Maximum(c.U_max);
+    Raise_Maximum(result, c.U_max);
     return result ? 1 : 0;
   }
 
@@ -131,7 +134,7 @@ struct Fastening_Run {
   int Weld(Weld_Line_Connection& record, int weld_depth) {
     const int result =
         Check_Weld_Line_Weld(&record, p.crane_rail.a_w, section.t_fo, p.s_s, &section.material, list, weld_depth);
-    Raise_Maximum(record.U_max);
+    Raise_Maximum(result, record.U_max);
     return result;
   }
 };

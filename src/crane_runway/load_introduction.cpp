@@ -118,6 +118,10 @@ class Load_Introduction_Run {
       }
       Transverse_Load();
     }
+    // A run that reported an error (a section class or web slenderness
+    // that rules out the elastic check, failed ribs, ...) has no maximum
+    // that may read "ok" where its utilisation is shown.
+    if (error_) Raise_Failure_Keeping_Maximum(b_.max_U, -1.0);
     Raise_Failure_Keeping_Maximum(p_.max_U, b_.max_U);
     if (!computed_ && !error_) {
       Write_Calculation_Error_Line(list_, NOTHING_COMPUTED);

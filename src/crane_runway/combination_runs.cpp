@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_table.h"
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/local_stresses.h"
@@ -53,10 +54,7 @@ class Combination_Run {
     points_ = bottom_ && w_.check_mode == LOCAL_CHECK_FLANGE_POINTS;
     capacity_ = bottom_ && !points_;
 
-    const Cross_Section& s = *in.section;
-    dz_s_ = s.z_s - in.z_s_unstiffened;
-    dy_s_ = in.y_s_unstiffened - s.y_s;
-    shift_ = p.forces_at_unstiffened_centroid && (Counts(dz_s_) || Counts(dy_s_));
+    shift_ = Get_Moment_Shift(&p, in.section, in.y_s_unstiffened, in.z_s_unstiffened, &dz_s_, &dy_s_);
     const Print_Settings& ps = p.print_settings;
     L_ = ps.detail_level;
     k_ = ps.detailed_combination;
@@ -297,6 +295,24 @@ void Prepare_Check_Section(const Position_Record* position, Cross_Section* secti
   if (y_s_unstiffened) *y_s_unstiffened = section->y_s;
   if (z_s_unstiffened) *z_s_unstiffened = section->z_s;
   Compute_Girder_Section_Values(position, section, nullptr, depth, position->print_settings.extra_information);
+}
+
+bool Get_Moment_Shift(const Position_Record* position, const Cross_Section* section, double y_s_unstiffened,
+                      double z_s_unstiffened, double* dz_s, double* dy_s) {
+  const double dz = section ? section->z_s - z_s_unstiffened : 0.0;
+  const double dy = section ? y_s_unstiffened - section->y_s : 0.0;
+  if (dz_s) *dz_s = dz;
+  if (dy_s) *dy_s = dy;
+  return position && position->forces_at_unstiffened_centroid && (Counts(dz) || Counts(dy));
+}
+
+void Write_Check_Section_Moment_Shift(std::FILE* list, const Position_Record* position, const Cross_Section* section,
+                                      double y_s_unstiffened, double z_s_unstiffened) {
+  double dz_s = 0.0, dy_s = 0.0;
+  if (!list || !position || !position->print_settings.intermediate_results ||
+      !Get_Moment_Shift(position, section, y_s_unstiffened, z_s_unstiffened, &dz_s, &dy_s))
+    return;
+  Write_Moment_Shift_Lines(list, dz_s, dy_s);
 }
 
 double Run_Load_Combination_Checks(Position_Record* position, Combination_Run_Input* input) {

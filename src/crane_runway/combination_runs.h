@@ -49,6 +49,21 @@ struct Combination_Run_Input {
 void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,
                            double* z_s_unstiffened, int depth);
 
+// The shift of the centroid of a check section (Prepare_Check_Section) by
+// the longitudinal stiffeners: *dz_s = z_s,stiffened - z_s,unstiffened and
+// *dy_s = y_s,unstiffened - y_s,stiffened, mm.  Returns true when the
+// moments of the combinations are referred to the stiffened section by it:
+// the position's forces act at the unstiffened centroid and the centroid
+// moved by more than 0.001 mm.
+bool Get_Moment_Shift(const Position_Record* position, const Cross_Section* section, double y_s_unstiffened,
+                      double z_s_unstiffened, double* dz_s, double* dy_s);
+
+// The lines of that shift (Write_Moment_Shift_Lines) when it applies and
+// the print settings ask for the intermediate results.  Nothing without a
+// list.
+void Write_Check_Section_Moment_Shift(std::FILE* list, const Position_Record* position, const Cross_Section* section,
+                                      double y_s_unstiffened, double z_s_unstiffened);
+
 // Runs the combinations of the chosen list of the position.
 //
 // Each combination i: skipped without a trace when it is not the first of

@@ -118,6 +118,10 @@ class Load_Introduction_Run {
       }
       Transverse_Load();
     }
+    // A run that reported an error (a section class or web slenderness
+    // that rules out the elastic check, failed ribs, ...) has no maximum
+    // that may read "ok" where its utilisation is shown.
+    if (error_) Raise_Failure_Keeping_Maximum(b_.max_U, -1.0);
     Raise_Failure_Keeping_Maximum(p_.max_U, b_.max_U);
     if (!computed_ && !error_) {
       Write_Calculation_Error_Line(list_, NOTHING_COMPUTED);
@@ -157,10 +161,7 @@ class Load_Introduction_Run {
 
   // The moments referred to the stiffened section, when they are.
   void Write_Moment_Shift() const {
-    const double dz_s = section_.z_s - z_s_unstiffened_;
-    const double dy_s = y_s_unstiffened_ - section_.y_s;
-    if (p_.print_settings.intermediate_results && p_.forces_at_unstiffened_centroid && (Counts(dz_s) || Counts(dy_s)))
-      Write_Moment_Shift_Lines(list_, dz_s, dy_s);
+    Write_Check_Section_Moment_Shift(list_, &p_, &section_, y_s_unstiffened_, z_s_unstiffened_);
   }
 
   // The pass depth of the combination runs: the caller's below detail

@@ -64,7 +64,8 @@
 //    block's U transverse load (a failure sets the error); with eta_1 = max
 //    U ultimate the interaction below is its U interaction; both raise max
 //    U.
-// 7. The position's max U is raised by the block's max U.
+// 7. A run that reported an error (below) sets the block's max U to -1;
+//    the position's max U is raised by the block's max U.
 //
 // Results of an earlier run that the run does not reach (U transverse
 // load, U interaction, U ribs) keep their values.  Returns 0, or 1 when a

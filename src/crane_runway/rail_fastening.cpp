@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "connections/bolted_connection.h"
 #include "connections/bolted_connection_verification.h"
@@ -25,6 +27,38 @@ constexpr double NO_THROAT = 0.1;
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
 
+// How the welds of an arrangement share the lateral force H: V = x·H for
+// intermittent welds (x = s_s/min(s_s, l_w)), halved where the two welds of
+// a section stand opposite each other.
+struct Weld_Arrangement {
+  int means;
+  const char* heading;  // the heading's suffix at depth 2
+  bool scaled;          // times x
+  bool halved;          // shared by the two opposite welds
+};
+
+constexpr Weld_Arrangement WELD_ARRANGEMENTS[] = {
+    {RAIL_CONTINUOUS_WELDS, " (durchlaufende Nähte)"_cp, false, true},
+    {RAIL_INTERMITTENT_WELDS, " (unterbrochene Nähte, gegenüberliegend)"_cp, true, true},
+    {RAIL_STAGGERED_WELDS, " (unterbrochene Nähte, versetzte Anordnung)"_cp, true, false},
+};
+
+// The arrangement of a means of fastening, none for another value.
+const Weld_Arrangement* Find_Weld_Arrangement(int means) {
+  for (const Weld_Arrangement& a : WELD_ARRANGEMENTS)
+    if (a.means == means) return &a;
+  return nullptr;
+}
+
+// "V_Ed = <sign>[x·]H_Ed[/2]" of the arrangement, as the list shows it.
+std::string Lateral_Force_Formula(const Weld_Arrangement& a, double x, const char* sign) {
+  char factor[32] = "";
+  if (a.scaled) std::snprintf(factor, sizeof factor, "%.2lf%s", x, DOT);
+  char text[96];
+  std::snprintf(text, sizeof text, "V╬\\Ed╬r = %s%sH╬\\Ed╬r%s"_cp, sign, factor, a.halved ? "/2" : "");
+  return text;
+}
+
 struct Fastening_Run {
   Position_Record& p;
   const Cross_Section& section;
@@ -32,7 +66,10 @@ struct Fastening_Run {
   int depth;
   bool printing;
 
-  void Raise_Maximum(double U) { p.load_intro.max_U = std::max(p.load_intro.max_U, U); }
+  // A failed verification enters as -1 and stays governing: a larger
+  // utilisation of a later fastener must not hide it, nor this one an
+  // earlier failure.
+  void Raise_Maximum(int failed, double U) { Raise_Failure_Keeping_Maximum(p.load_intro.max_U, failed ? -1.0 : U); }
 
   void Heading(const char* text) {
     Write_Load_Intro_Heading(list, text);
@@ -55,7 +92,7 @@ struct Fastening_Run {
     Bolted_Connection c;
     Init_Rail_Bolt_Connection(&p, &section, H, &factors, &c);
     const int result = Verify_Bolted_Connection(&c, list, depth);
-    Raise_Maximum(c.U_max);
+    Raise_Maximum(result, c.U_max);
     return result ? 1 : 0;
   }
 
@@ -69,16 +106,11 @@ struct Fastening_Run {
     const double H = b.ultimate ? p.H_GZT : p.H_GZG;
     const int weld_depth = std::max(depth, 1) - 1;
 
+    const Weld_Arrangement* arrangement = Find_Weld_Arrangement(rail.means);
     if (list) {
-      const char* arrangement = "";
-      if (depth >= 2) {
-        if (rail.means == RAIL_CONTINUOUS_WELDS) arrangement = " (durchlaufende Nähte)"_cp;
-        if (rail.means == RAIL_INTERMITTENT_WELDS) arrangement = " (unterbrochene Nähte, gegenüberliegend)"_cp;
-        if (rail.means == RAIL_STAGGERED_WELDS) arrangement = " (unterbrochene Nähte, versetzte Anordnung)"_cp;
-      }
       char heading[160];
       std::snprintf(heading, sizeof heading, "%s%s", "Schienenschweißnähte an der Flanschaußenkante╬r"_cp,
-                    arrangement);
+                    depth >= 2 && arrangement ? arrangement->heading : "");
       Heading(heading);
     }
 
@@ -91,38 +123,23 @@ struct Fastening_Run {
     // The pair shares the wheel load; the weld check gives each weld half.
     record.N = -F;
     if (printing) Write_List_Text(list, "%sN╬\\Ed╬r = -F╬\\z,Ed╬r = %.1lf kN"_cp, P, record.N * N_TO_KN);
-    if (rail.means > RAIL_STAGGERED_WELDS) return 0;
+    if (!arrangement) return 0;
 
-    double V = -H / 2.0;
-    if (rail.means == RAIL_INTERMITTENT_WELDS) V = -x * H / 2.0;
-    if (rail.means == RAIL_STAGGERED_WELDS) V = -x * H;
+    const double V = -(arrangement->scaled ? x : 1.0) * H / (arrangement->halved ? 2.0 : 1.0);
     int result = 0;
     record.V_perp = V;
     if (printing) {
-      if (Counts(V)) {
-        if (rail.means == RAIL_CONTINUOUS_WELDS) Write_List_Text(list, ",  V╬\\Ed╬r = -H╬\\Ed╬r/2 = %.1lf kN"_cp, V * N_TO_KN);
-        if (rail.means == RAIL_INTERMITTENT_WELDS)
-          Write_List_Text(list, ",  V╬\\Ed╬r = -%.2lf%sH╬\\Ed╬r/2 = %.1lf kN"_cp, x, DOT, V * N_TO_KN);
-        if (rail.means == RAIL_STAGGERED_WELDS)
-          Write_List_Text(list, ",  V╬\\Ed╬r = -%.2lf%sH╬\\Ed╬r = %.1lf kN"_cp, x, DOT, V * N_TO_KN);
-      }
+      if (Counts(V))
+        Write_List_Text(list, ",  %s = %.1lf kN", Lateral_Force_Formula(*arrangement, x, "-").c_str(), V * N_TO_KN);
       Write_List_Text(list, "\n");
     }
     result |= Weld(record, weld_depth);
 
     if (!Counts(H)) return result;
     record.V_perp = -V;
-    if (printing && Counts(V)) {
-      const double N_kN = record.N * N_TO_KN, V_kN = -V * N_TO_KN;
-      if (rail.means == RAIL_CONTINUOUS_WELDS)
-        Write_List_Text(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = H╬\\Ed╬r/2 = %.1lf kN\n"_cp, P, N_kN, V_kN);
-      if (rail.means == RAIL_INTERMITTENT_WELDS)
-        Write_List_Text(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = %.2lf%sH╬\\Ed╬r/2 = %.1lf kN\n"_cp, P, N_kN, x,
-                        DOT, V_kN);
-      if (rail.means == RAIL_STAGGERED_WELDS)
-        Write_List_Text(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = %.2lf%sH╬\\Ed╬r = %.1lf kN\n"_cp, P, N_kN, x,
-                        DOT, V_kN);
-    }
+    if (printing && Counts(V))
+      Write_List_Text(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  %s = %.1lf kN\n"_cp, P, record.N * N_TO_KN,
+                      Lateral_Force_Formula(*arrangement, x, "").c_str(), -V * N_TO_KN);
     result |= Weld(record, weld_depth);
     return result;
   }
@@ -131,7 +148,7 @@ struct Fastening_Run {
   int Weld(Weld_Line_Connection& record, int weld_depth) {
     const int result =
         Check_Weld_Line_Weld(&record, p.crane_rail.a_w, section.t_fo, p.s_s, &section.material, list, weld_depth);
-    Raise_Maximum(record.U_max);
+    Raise_Maximum(result, record.U_max);
     return result;
   }
 };

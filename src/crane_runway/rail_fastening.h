@@ -47,7 +47,8 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // 1); the second weld only when |H| exceeds 0.001 N.  A means above 3 writes
 // the heading and N and verifies nothing.
 //
-// The largest utilisation raises the block's max U by plain comparison
-// (also over a failure of an earlier check: the error flag keeps that).
+// The largest utilisation raises the block's max U by the failure-keeping
+// rule (Raise_Failure_Keeping_Maximum): a failed bolt or weld
+// verification enters as -1, and an earlier failure stays governing.
 // Returns 1 when a bolt or weld verification failed, else 0.
 int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* section, std::FILE* list, int depth);

@@ -43,7 +43,8 @@ Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load
       Write_List_Text(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r"_cp, P);
       Write_Utilisation_Tail(list, t.U_R);
     }
-    if (block) block->max_U = std::max(block->max_U, t.U_R);
+    // A failure of an earlier check stays governing.
+    if (block) Raise_Failure_Keeping_Maximum(block->max_U, t.U_R);
   } else {
     // The ribs carry what they can, F/U_R; the rest goes to the web.
     const double F_x = share.F * (1.0 - 1.0 / U_R);

@@ -33,7 +33,7 @@ struct Rib_Transfer {
 //   U_R below 0.001: the web gets F, U_R 0;
 //   U_R from 0.001 to below 1.001: the web gets F_web, U_R capped at 1 and
 //     its verdict "Gesamt: Ausnutzung der Rippen"; U_R raises the block's
-//     max U by plain comparison;
+//     max U (Raise_Failure_Keeping_Maximum: a failed max U stays -1);
 //   U_R of 1.001 and more: the ribs carry F/U_R, the web F_web + F_x with
 //     F_x = F (1 - 1/U_R); U_R 0 (the block's max U is not raised), the
 //     lines of the partial transfer.

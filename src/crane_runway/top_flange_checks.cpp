@@ -171,12 +171,7 @@ class Top_Flange_Checks {
   // The moments of the combinations referred to the stiffened section, at
   // depth 2 and more with the intermediate results.
   void Write_Moment_Shift() const {
-    const double dz_s = section_.z_s - z_s_unstiffened_;
-    const double dy_s = y_s_unstiffened_ - section_.y_s;
-    if (!list_ || depth_ < 2 || !p_.print_settings.intermediate_results || !p_.forces_at_unstiffened_centroid ||
-        !(Counts(dz_s) || Counts(dy_s)))
-      return;
-    Write_Moment_Shift_Lines(list_, dz_s, dy_s);
+    if (depth_ >= 2) Write_Check_Section_Moment_Shift(list_, &p_, &section_, y_s_unstiffened_, z_s_unstiffened_);
   }
 
   // The heading of the combinations at the web root with the load they are

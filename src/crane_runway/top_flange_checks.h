@@ -46,9 +46,9 @@
 // Then the rail fastening of a crane-runway girder (Verify_Rail_Fastening).
 //
 // Results: the block's max U (not reset here: the caller sets it to 0),
-// raised by the checks of the load alone by the failure-keeping rule and by
-// the ribs and the rail fastening by plain comparison; the block's U ribs
-// (ultimate check); U_uls and U_ser of every verified combination.
+// raised by the checks of the load alone, the ribs and the rail fastening
+// by the failure-keeping rule (a failure stays governing); the block's U
+// ribs (ultimate check); U_uls and U_ser of every verified combination.
 //
 // Returns 1 when a check reported an error, else 0.  A design strength that
 // cannot be determined (f_y = 0, a partial factor at or below 0.001) ends

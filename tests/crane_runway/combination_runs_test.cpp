@@ -269,6 +269,41 @@ TEST(CombinationRun, MomentShiftByHand) {
   }
 }
 
+TEST(CombinationRun, MomentShiftOfTheCheckSectionAndItsLines) {
+  // dz_s = z_s,st - z_s,un = 20 mm, dy_s = y_s,un - y_s,st = 5 mm; the lines
+  // only with the intermediate results and when the shift applies.
+  struct Row {
+    const char* source;
+    int switch_on, intermediate;
+    double dz, dy;
+    bool applies, lines;
+  } rows[] = {
+      {"shift, intermediate results", 1, 1, 20.0, 5.0, true, true},
+      {"shift without intermediate results", 1, 0, 20.0, 5.0, true, false},
+      {"forces at the stiffened centroid", 0, 1, 20.0, 5.0, false, false},
+      {"a shift below 0.001 mm", 1, 1, 0.0005, -0.0009, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Run_Setup run({M350_V140});
+    run.t.p.forces_at_unstiffened_centroid = row.switch_on;
+    run.t.p.print_settings.intermediate_results = row.intermediate;
+    const double y_un = run.section.y_s + row.dy, z_un = run.section.z_s - row.dz;
+    double dz_s = 0.0, dy_s = 0.0;
+    EXPECT_EQ(Get_Moment_Shift(&run.t.p, &run.section, y_un, z_un, &dz_s, &dy_s), row.applies);
+    EXPECT_NEAR(dz_s, row.dz, 1e-9);
+    EXPECT_NEAR(dy_s, row.dy, 1e-9);
+    output_test::List_Capture list;
+    Write_Check_Section_Moment_Shift(list.get(), &run.t.p, &run.section, y_un, z_un);
+    Close_Text_Block(list.get());
+    const std::string text = list.text();
+    EXPECT_EQ(Contains(text, Cp("Biegemomente bezogen auf den versteiften Querschnitt:\n")), row.lines) << text;
+    EXPECT_EQ(Contains(text, Cp("(Δz╬\\s╬r = 20.0 mm),  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r╬/.╬rΔy╬\\s╬r (Δy╬\\s╬r = 5.0 mm)\n")),
+              row.lines)
+        << text;
+  }
+}
+
 TEST(CombinationRun, CombinationWhoseStressesCannotBeComputedFails) {
   // Never verified with the stresses of the combination before: U = -1,
   // the calculation-error line, the error flag, and the failure governs.

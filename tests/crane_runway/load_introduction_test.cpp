@@ -366,6 +366,41 @@ TEST_F(Load_Introduction, Nothing_Loaded_Is_Not_Calculated_And_No_Utilisation) {
   EXPECT_FALSE(Contains(patch.text, "Interaktion"));  // eta_1 = 0
 }
 
+// A bending girder with a web of 380 × 6: h_w/t_w = 63.3 > 72 ε/η = 60
+// (EN 1993-1-5 5.1(2), η = 1.2 of the recommended values), so the elastic
+// check of its web is not admissible and the run reports an error: the
+// block's max U is then a failure, not the utilisation of the checks that
+// were made, which would read "ok" beside the input.  The web of 380 × 8
+// (h_w/t_w = 47.5) keeps its computed maximum, the load alone on s_w = s_s
+// + 2 t_fo = 120 mm: sigma_oz = 100 kN/(8·120) = 104.17 N/mm², U = 0.443
+// (EN 1993-6 5.7.1).
+TEST_F(Load_Introduction, A_Run_With_An_Error_Leaves_A_Failed_Maximum) {
+  struct Row {
+    const char* source;
+    double t_w;
+    int result;
+  };
+  const Row rows[] = {{"h_w/t_w = 63.3 > 60", 6.0, 1}, {"h_w/t_w = 47.5 <= 60", 8.0, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = Welded_I(400, row.t_w, 200, 10, 4);
+    t.p.load_intro.serviceability = 0;
+    t.p.F_GZT = 100.0 * KN;
+    t.p.s_s = 100.0;
+    t.Set_List(1, {{.V_z = 20, .M_y = 10}});
+    t.p.max_U = 0.0;
+    const Run_Result r = Run_Driver(t.p, 1, false);
+    EXPECT_EQ(r.result, row.result);
+    if (row.result == 1) {
+      EXPECT_EQ(t.p.load_intro.max_U, -1.0);
+      EXPECT_EQ(t.p.max_U, -1.0);
+    } else {
+      EXPECT_NEAR(t.p.load_intro.max_U, 104.17 / SIGMA_RD, PRINTED_U);
+    }
+  }
+}
+
 TEST_F(Load_Introduction, Utilisations_Go_To_Their_Own_List_And_The_Maxima) {
   Position_K_Patch k;
   k.p.print_settings.detail_level = DETAIL_TABLE;

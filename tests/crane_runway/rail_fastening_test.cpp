@@ -197,15 +197,44 @@ TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   EXPECT_NEAR(f.max_U, 89.94 / 400.0, PRINTED_U);
 }
 
-TEST_F(Rail_Fastening, A_Failed_Weld_Check_Is_An_Error_That_Does_Not_Lower_The_Maximum) {
+// A weld that cannot be verified (no gamma_M2) is a failed check: the
+// block's max U becomes -1, whatever it held, so that nothing reads "ok".
+TEST_F(Rail_Fastening, A_Failed_Weld_Check_Is_An_Error_And_A_Failed_Maximum) {
   Rail_Position r;
   r.p.safety_factors.gamma_M2 = 0.0;
   r.p.load_intro.max_U = 0.3;
   output_test::List_Capture list;
   EXPECT_EQ(Verify_Rail_Fastening(&r.p, &r.p.girder, list.get(), 1), 1);
   Close_Text_Block(list.get());
-  EXPECT_EQ(r.p.load_intro.max_U, 0.3);
+  EXPECT_EQ(r.p.load_intro.max_U, -1.0);
   EXPECT_TRUE(Contains(list.text(), Cp("(γ╬\\M2╬r ≤ 0.001)")));
+}
+
+// The welds' utilisation (hand calculation above: U = 89.94/360 = 0.250)
+// never replaces a failure of an earlier check of the load introduction,
+// and raises a smaller utilisation as before.
+TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
+  Rail_Position r;
+  r.p.load_intro.max_U = -1.0;
+  EXPECT_EQ(Verify_Rail_Fastening(&r.p, &r.p.girder, nullptr, 1), 0);
+  EXPECT_EQ(r.p.load_intro.max_U, -1.0);
+  r.p.load_intro.max_U = 0.1;
+  EXPECT_EQ(Verify_Rail_Fastening(&r.p, &r.p.girder, nullptr, 1), 0);
+  EXPECT_NEAR(r.p.load_intro.max_U, 89.94 / F_1W_D, PRINTED_U);
+}
+
+// A bolt whose input is refused (all five distances zero: e_s = 0 and a
+// rail foot as wide as the flange) is no verified bolt: the result 1 and
+// a failed max U, not the 0 of an empty maximum.
+TEST_F(Rail_Fastening, A_Refused_Bolt_Is_A_Failed_Maximum) {
+  Rail_Position r;
+  r.p.crane_rail.means = RAIL_BOLTED;
+  r.p.crane_rail.e_s = 0.0;
+  r.p.crane_rail.b_r = r.p.girder.b_fo;
+  const Fastened f = Verify(r.p, 1);
+  EXPECT_EQ(f.result, 1);
+  EXPECT_EQ(f.max_U, -1.0);
+  EXPECT_TRUE(Contains(f.text, Cp("Fehler bei den Schraubenabständen")));
 }
 
 TEST_F(Rail_Fastening, Bolt_Of_The_Rail_Foot) {

@@ -84,16 +84,28 @@ TEST_F(Rib_Load_Transfer, Partial_Transfer_Lines) {
 }
 
 // The ribs of the serviceability check leave U ribs to the ultimate check;
-// their utilisation still enters the maximum, by plain comparison, also
-// over an earlier failure (the error flag keeps that).
+// their utilisation still enters the maximum.
 TEST_F(Rib_Load_Transfer, Serviceability_Leaves_U_Ribs_And_Raises_The_Maximum) {
   Load_Introduction_Block block;
   block.U_ribs = 0.25;
-  block.max_U = -1.0;
+  block.max_U = 0.3;
   const Rib_Transfer t = Take_Rib_Load_Share({100 * KN, 0, 0.5, 0.0}, 0, &block, nullptr, 0);
   EXPECT_EQ(t.F_z_Ed, 0.0);
   EXPECT_EQ(block.U_ribs, 0.25);
   EXPECT_EQ(block.max_U, 0.5);
+}
+
+// A failed earlier check (max U -1, e.g. a web bending stress that could
+// not be formed) stays governing: the ribs' 0.5 must not turn it into a
+// utilisation that reads "ok" on the page.
+TEST_F(Rib_Load_Transfer, Ribs_Do_Not_Hide_An_Earlier_Failure) {
+  Load_Introduction_Block block;
+  block.max_U = -1.0;
+  const Rib_Transfer t = Take_Rib_Load_Share({100 * KN, 0, 0.5, 20 * KN}, 1, &block, nullptr, 0);
+  EXPECT_EQ(t.F_z_Ed, 20 * KN);
+  EXPECT_EQ(t.U_R, 0.5);
+  EXPECT_EQ(block.U_ribs, 0.5);
+  EXPECT_EQ(block.max_U, -1.0);
 }
 
 // Through the position: the rib plate from the transverse stiffener (t_w

@@ -278,9 +278,9 @@ TEST_F(Top_Flange_K, Web_Bending_Stress_That_Cannot_Be_Formed_Fails_Its_Limit_St
   EXPECT_FALSE(Contains(c.text, Cp("lastpressung")));
   EXPECT_NEAR(k.results[1][0].U_uls, U_350_140, PRINTED_U);
   EXPECT_NEAR(k.results[0][0].U_ser, U_250_100, PRINTED_U);
-  // The rail welds enter the maximum by plain comparison (0.689 over the
-  // failure); the result keeps the error.
-  EXPECT_NEAR(c.max_U, 0.689, PRINTED_U);
+  // The rail welds' 0.689 does not replace the failure: the maximum stays
+  // -1 and reads as failed, with the error in the result.
+  EXPECT_EQ(c.max_U, -1.0);
 
   Position_K floating;
   floating.p.transverse_stiffeners = 0;

@@ -27,44 +27,16 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
+#include "sample_position_fixture.h"
 #include "support/test_support.h"
 
 namespace {
 
-using test_support::Scoped_Environment_Variable;
+using sample_test::STORED;
 
-const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA) + "/../..";
-const std::string FATIGUE_SAMPLE = SOURCE_ROOT + "/examples/component/B001_02.INP";
-
-constexpr double STORED = 1e-6;  // "%lf" keeps six decimals
-
-class Fatigue_Sample_Position : public ::testing::Test {
+class Fatigue_Sample_Position : public sample_test::Sample_Position_Test {
  protected:
-  void SetUp() override {
-    Forget_NAD_State();
-    Register_Stdio_Table();
-  }
-  void TearDown() override {
-    for (Position_Record* r : {&p, &sample}) {
-      Free_Load_Lists(r);
-      Free_Calculation_Results(r);
-    }
-    Forget_NAD_State();
-  }
-
-  void Read_Sample() {
-    File_Handle in(std::fopen(FATIGUE_SAMPLE.c_str(), "r"));
-    ASSERT_TRUE(in) << FATIGUE_SAMPLE;
-    Init_New_Position(&p);
-    ASSERT_EQ(Read_Position_File(in.get(), &p), 0);
-    Read_Active_NAD_Key(in.get());
-  }
-
-  Scoped_Environment_Variable edition_{"WKE_APPLICATION_NUMBER", "162"};
-  Scoped_Environment_Variable data_{"DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str()};
-  test_support::Temporary_Directory directory_;
-  Scoped_Environment_Variable dram_{"DRAM", directory_.path().c_str()};
-  Position_Record p, sample;
+  Fatigue_Sample_Position() : Sample_Position_Test("162", sample_test::Sample_File(2)) {}
 };
 
 TEST_F(Fatigue_Sample_Position, TheCommittedFileHoldsTheDescribedPosition) {
@@ -73,7 +45,7 @@ TEST_F(Fatigue_Sample_Position, TheCommittedFileHoldsTheDescribedPosition) {
     Set_Position_Defaults(&sample);
     sample.F_GZG = 50000.0;
     Set_Damage_Equivalence_Factors(&sample, nullptr);
-    File_Handle out(std::fopen(FATIGUE_SAMPLE.c_str(), "w"));
+    File_Handle out(std::fopen(file_.c_str(), "w"));
     ASSERT_TRUE(out);
     ASSERT_EQ(Write_Position_File(out.get(), &sample), 0);
     Save_Active_NAD_Key(out.get());

@@ -136,11 +136,18 @@ bool Preconditions_Not_Met(const Position_Record& p) {
 
 // Whether the run computed a utilisation at all: a verification that
 // determined U for at least one plate-buckling combination, a fatigue run
-// over at least one notch point, a load-introduction run that was carried
-// out.  Without one a maximum of 0 means nothing was verified.
+// that found a utilisation (or a failure) at a notch point, a
+// load-introduction run that was carried out.  Without one a maximum of 0
+// means nothing was verified: notch points all switched off, no stress
+// range (nothing loaded) or no detail category leave every U at 0.
 bool Has_Computed_Utilisation(const Position_Record& p) {
   if (p.result_error) return false;
-  if (p.fatigue) return p.fatigue_block.point_count > 0;
+  if (p.fatigue) {
+    const Fatigue_Block& f = p.fatigue_block;
+    for (int i = 0; i < f.point_count && i < MAX_NOTCH_POINTS; ++i)
+      if (f.points[i].utilisation > ZERO_UTILISATION || Failed(f.points[i].utilisation)) return true;
+    return false;
+  }
   if (p.load_introduction) return true;
   for (int i = 0; p.first_results && i < p.first_count; ++i)
     if (p.first_results[i].computed) return true;

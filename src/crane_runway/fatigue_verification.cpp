@@ -16,9 +16,7 @@
 
 namespace {
 
-constexpr double FAILED = -0.001;  // a utilisation below this marks a failed verification
-
-bool Failed(double U) { return U < FAILED; }
+bool Failed(double U) { return Is_Failed_Notch_Utilisation(U); }
 
 // The point's utilisation from its five components, starting from the
 // stored one: a failed component (or a stored failure) stays, otherwise

@@ -67,6 +67,12 @@ struct Fatigue_Work_Point {
                                       // point (its utilisations are then -1); set by the verification
 };
 
+// A utilisation below this marks a failed verification: a point or a
+// component that could not be verified carries U = -1, which no larger
+// utilisation may replace.
+inline constexpr double NOTCH_FAILED_UTILISATION = -0.001;
+inline bool Is_Failed_Notch_Utilisation(double U) { return U < NOTCH_FAILED_UTILISATION; }
+
 // Why a notch point could not be verified (Fatigue_Work_Point::failure).
 inline constexpr int NOTCH_FAILURE_NONE = 0;
 inline constexpr int NOTCH_FAILURE_NET_SECTION = 1;  // the top flange's net section b_fo·t_fo - 2·t_fo·d0 <= 0.001

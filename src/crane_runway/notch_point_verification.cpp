@@ -19,7 +19,6 @@ constexpr double PLACE_TOLERANCE = 0.001;     // mm: the centroid moved beyond t
 constexpr double SIDE_TOLERANCE = 0.1;        // mm: a point lies on one side of the web beyond this
 constexpr double RANGE_LIMIT_MARGIN = 0.1;    // N/mm² above the range limits before a range fails
 constexpr double INTERACTION_PRESENT = 1e-8;  // an interaction is printed above this
-constexpr double FAILED = -0.001;             // a utilisation below this marks a failed verification
 constexpr double FAILED_COMPONENT = -0.1;     // a component's U below this is a failure
 constexpr double UTILISATION_ROUNDING = 1.001;  // a U between 1 and this counts as 1
 
@@ -54,7 +53,7 @@ void Set_Tabs(const double (&positions)[N]) {
   Set_Tab_Stops(LIST_UNIT_CM, nullptr, positions, static_cast<int>(N));
 }
 
-bool Failed(double U) { return U < FAILED; }
+bool Failed(double U) { return Is_Failed_Notch_Utilisation(U); }
 
 // A U between 1 and 1.001 counts and prints as 1.
 double Rounded_Utilisation(double U) { return U > 1.0 && U < UTILISATION_ROUNDING ? 1.0 : U; }
@@ -668,7 +667,7 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
           Write_List_Text(list, " ╬tmin ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0, max ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0%s\n"_cp, s_min,
                           Get_Relation_Sign_Le(static_cast<float>(s_min), 0.0f), s_max,
                           Get_Relation_Sign_Le(static_cast<float>(s_max), 0.0f),
-                          s_min < FAILED ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
+                          s_min < -PRESENT ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
         }
         if (s_min < 0.0) s_min *= MEAN_STRESS_FACTOR;
         if (s_max < 0.0) s_max *= MEAN_STRESS_FACTOR;

@@ -375,9 +375,14 @@ void Draw_Effective_Section(Run_State& run, const Pass_State& pass, Pass kind) {
   sketch.effective_section = 1;
   sketch.show_dimensions = 1;
   sketch.scale = scale;
-  const double kappa = (pass.M - run.dM_Ed) / pass.I_eff;
-  const double sigma_o = pass.N / pass.A_eff - kappa * pass.z_s_eff;
-  const double sigma_u = pass.N / pass.A_eff + kappa * (S->h - pass.z_s_eff);
+  // The stresses on the effective section, compression positive.  With A_eff
+  // and W_eff apart the N pass keeps no I_eff and the M pass no A_eff: the
+  // N pass shows the uniform N/A_eff and the M pass the bending alone
+  // (dividing by the 0 would give no number, and no diagram at all).
+  const double sigma_N = pass.A_eff > ABSENT ? pass.N / pass.A_eff : 0.0;
+  const double kappa = pass.I_eff > ABSENT ? (pass.M - run.dM_Ed) / pass.I_eff : 0.0;
+  const double sigma_o = sigma_N - kappa * pass.z_s_eff;
+  const double sigma_u = sigma_N + kappa * (S->h - pass.z_s_eff);
   if (Sketch_Drawer)
     Sketch_Drawer(&sketch, pass.y_s_eff - S->y_s, pass.z_s_eff, list, scale, width, height, 0, sigma_o, sigma_u);
   if (kind == Pass::AXIAL && !box && settings->scale < ABSENT) run.sketch_scale = sketch.scale;

@@ -185,13 +185,19 @@ void Fill_Triangle(int slot, double xa, double ya, double xb, double yb, double 
 }
 
 // The edge stresses s1 (top) and s2 (bottom) right of the girder, the zero
-// line vertical at xz, compression (positive) in red, tension in blue.
+// line vertical at xz, compression (positive) in red, tension in blue.  A
+// linear diagram spans half the allowance, 0.5 m1 ks k: from the compressive
+// to the tensile edge when the sign changes, from the zero line to the
+// larger edge stress when it does not (scaled by the difference alone, a
+// nearly uniform compression of 150 and 140 N/mm² would reach 15 times
+// that, far beyond the sketch's window); a uniform one spans m1 k.
 void Draw_Stress_Diagram(const System_Sketch_Frame& f, double s1, double s2) {
   const double k = f.k, h = f.h, top = f.y0, bottom = f.y0 + f.h;
   double z0 = 0.0, q = 0.0;
   if (std::fabs(s1 - s2) > SKETCH_VALUE_MIN) {
     z0 = h * s1 / (s2 - s1);
-    q = 0.5 * f.m1 * f.ks * k / std::fabs(s2 - s1);
+    const double extent = std::max({std::fabs(s2 - s1), std::fabs(s1), std::fabs(s2)});
+    q = 0.5 * f.m1 * f.ks * k / extent;
   } else {
     q = f.m1 * k / std::fabs(s1);
   }

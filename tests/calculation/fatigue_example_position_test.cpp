@@ -14,54 +14,29 @@
 #include <string>
 
 #include "calculation/calculation_driver.h"
+#include "calculation/final_result.h"
 #include "crane_runway/fatigue_parameters.h"
+#include "crane_runway/fatigue_verification.h"
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
 #include "output/print_settings.h"
+#include "output/verdict_markers.h"
 #include "position/load_combinations.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
+#include "sample_position_fixture.h"
 #include "support/test_support.h"
 
 namespace {
 
-using test_support::Scoped_Environment_Variable;
+using sample_test::STORED;
 
-const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA) + "/../..";
-const std::string FATIGUE_SAMPLE = SOURCE_ROOT + "/examples/component/B001_02.INP";
-
-constexpr double STORED = 1e-6;  // "%lf" keeps six decimals
-
-class Fatigue_Sample_Position : public ::testing::Test {
+class Fatigue_Sample_Position : public sample_test::Sample_Position_Test {
  protected:
-  void SetUp() override {
-    Forget_NAD_State();
-    Register_Stdio_Table();
-  }
-  void TearDown() override {
-    for (Position_Record* r : {&p, &sample}) {
-      Free_Load_Lists(r);
-      Free_Calculation_Results(r);
-    }
-    Forget_NAD_State();
-  }
-
-  void Read_Sample() {
-    File_Handle in(std::fopen(FATIGUE_SAMPLE.c_str(), "r"));
-    ASSERT_TRUE(in) << FATIGUE_SAMPLE;
-    Init_New_Position(&p);
-    ASSERT_EQ(Read_Position_File(in.get(), &p), 0);
-    Read_Active_NAD_Key(in.get());
-  }
-
-  Scoped_Environment_Variable edition_{"WKE_APPLICATION_NUMBER", "162"};
-  Scoped_Environment_Variable data_{"DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str()};
-  test_support::Temporary_Directory directory_;
-  Scoped_Environment_Variable dram_{"DRAM", directory_.path().c_str()};
-  Position_Record p, sample;
+  Fatigue_Sample_Position() : Sample_Position_Test("162", sample_test::Sample_File(2)) {}
 };
 
 TEST_F(Fatigue_Sample_Position, TheCommittedFileHoldsTheDescribedPosition) {
@@ -70,7 +45,7 @@ TEST_F(Fatigue_Sample_Position, TheCommittedFileHoldsTheDescribedPosition) {
     Set_Position_Defaults(&sample);
     sample.F_GZG = 50000.0;
     Set_Damage_Equivalence_Factors(&sample, nullptr);
-    File_Handle out(std::fopen(FATIGUE_SAMPLE.c_str(), "w"));
+    File_Handle out(std::fopen(file_.c_str(), "w"));
     ASSERT_TRUE(out);
     ASSERT_EQ(Write_Position_File(out.get(), &sample), 0);
     Save_Active_NAD_Key(out.get());
@@ -150,6 +125,56 @@ TEST_F(Fatigue_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   for (const char* expected : {"Nachweis der Kerbspannungen", "zul. Kerbspannungen bei N = 2", "[Pkt. 17]",
                                "max U = 0.826", "Nachweis erbracht"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// A verdict needs a computed utilisation.  The sample changed so that no
+// notch point can give one -- by definition, with no hand value needed:
+// U = γ_Mf·λ·Δσ/Δσ_C is 0 at a point switched off, with a stress range of 0
+// and without a detail category -- verifies nothing and must fail with the
+// calculation-error line (it used to end with "Nachweis erbracht" at max U
+// 0 because the position had notch points at all).
+TEST_F(Fatigue_Sample_Position, NoNotchPointWithAUtilisationIsNoPass) {
+  struct Row {
+    const char* source;
+    void (*change)(Position_Record&);
+  } rows[] = {
+      {"every notch point switched off",
+       [](Position_Record& r) {
+         r.fatigue_block.governing_points_only = 0;
+         ASSERT_EQ(Generate_Notch_Points(&r), 0);  // the points the user switches off, kept by the next run
+         for (Notch_Point& point : r.fatigue_block.points) point.active = 0;
+       }},
+      {"no wheel load and no moment",
+       [](Position_Record& r) {
+         r.F_GZG = 0.0;
+         for (int i = 0; i < r.first_count; ++i) r.first_list[i].M_y = 0.0;
+       }},
+      {"the user's categories, all of them 0",
+       [](Position_Record& r) {
+         ASSERT_EQ(Generate_Notch_Points(&r), 0);
+         r.fatigue_block.standard_notch_cases = 0;
+         for (Notch_Point& point : r.fatigue_block.points)
+           point.delta_sigma_x_C = point.delta_sigma_z_C = point.delta_tau_C = 0.0;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Free_Load_Lists(&p);
+    Read_Sample();
+    ASSERT_FALSE(HasFatalFailure());
+    row.change(p);
+    ASSERT_FALSE(HasFatalFailure());
+    output_test::List_Capture list;
+    Setup_Heading_Numbering(0);
+    Calculate_Position(&p, list.get());
+    Close_Text_Block(list.get());
+    const std::string text = list.text();
+    EXPECT_GT(p.fatigue_block.point_count, 0);  // the girder has its points: none gives a U
+    EXPECT_EQ(p.verdict_passed, 0);
+    EXPECT_NE(text.find(NOTHING_COMPUTED_TEXT), std::string::npos) << text;
+    EXPECT_NE(text.find(Get_Capacity_Failed_Text()), std::string::npos) << text;
+    EXPECT_EQ(text.find(Get_Proof_Done_Text()), std::string::npos) << text;
+  }
 }
 
 }  // namespace

@@ -32,35 +32,29 @@
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "shell/environment_services.h"
+#include "sample_position_fixture.h"
 #include "support/test_support.h"
 
 namespace {
 
-using test_support::Scoped_Environment_Variable;
+using sample_test::STORED;
 
-const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA) + "/../..";
-const std::string LOAD_INTRO_SAMPLE = SOURCE_ROOT + "/examples/component/B001_03.INP";
-
-constexpr double STORED = 1e-6;  // "%lf" keeps six decimals
 constexpr double PRINTED_U = 0.0005;
 
-class Load_Intro_Sample_Position : public ::testing::Test {
+class Load_Intro_Sample_Position : public sample_test::Sample_Position_Test {
  protected:
+  Load_Intro_Sample_Position() : Sample_Position_Test("163", sample_test::Sample_File(3)) {}
+
   // The program's input check runs as in the program: after the defaults,
   // before the file is written and after it is read.
   void SetUp() override {
-    Forget_NAD_State();
-    Register_Stdio_Table();
+    Sample_Position_Test::SetUp();
     previous_check_ = Set_Position_Input_Check(nullptr);
     Register_Position_Input_Check();
   }
   void TearDown() override {
     Set_Position_Input_Check(previous_check_);
-    for (Position_Record* r : {&p, &sample}) {
-      Free_Load_Lists(r);
-      Free_Calculation_Results(r);
-    }
-    Forget_NAD_State();
+    Sample_Position_Test::TearDown();
   }
 
   // The new position of edition 163 changed to the sample.
@@ -112,19 +106,6 @@ class Load_Intro_Sample_Position : public ::testing::Test {
     Run_Position_Input_Check(&r);
   }
 
-  void Read_Sample() {
-    File_Handle in(std::fopen(LOAD_INTRO_SAMPLE.c_str(), "r"));
-    ASSERT_TRUE(in) << LOAD_INTRO_SAMPLE;
-    Init_New_Position(&p);
-    ASSERT_EQ(Read_Position_File(in.get(), &p), 0);
-    Read_Active_NAD_Key(in.get());
-  }
-
-  Scoped_Environment_Variable edition_{"WKE_APPLICATION_NUMBER", "163"};
-  Scoped_Environment_Variable data_{"DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str()};
-  test_support::Temporary_Directory directory_;
-  Scoped_Environment_Variable dram_{"DRAM", directory_.path().c_str()};
-  Position_Record p, sample;
   Position_Input_Check previous_check_ = nullptr;
 };
 
@@ -133,14 +114,14 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
   ASSERT_FALSE(HasFatalFailure());
   const std::string written = directory_.file("B001_03.INP");
   std::vector<std::string> paths = {written};
-  if (std::getenv("EC3_WRITE_SAMPLE_POSITION")) paths.push_back(LOAD_INTRO_SAMPLE);
+  if (std::getenv("EC3_WRITE_SAMPLE_POSITION")) paths.push_back(file_);
   for (const std::string& path : paths) {
     File_Handle out(std::fopen(path.c_str(), "w"));
     ASSERT_TRUE(out) << path;
     ASSERT_EQ(Write_Position_File(out.get(), &sample), 0);
     Save_Active_NAD_Key(out.get());
   }
-  EXPECT_EQ(test_support::Read_File(written), test_support::Read_File(LOAD_INTRO_SAMPLE));
+  EXPECT_EQ(test_support::Read_File(written), test_support::Read_File(file_));
 
   Read_Sample();
   ASSERT_FALSE(HasFatalFailure());

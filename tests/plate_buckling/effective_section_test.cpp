@@ -180,6 +180,38 @@ TEST(EffectiveSection, SketchBesideTheResultsGetsTheEffectiveSection) {
   EXPECT_NEAR(call.sketch.holes[BUCKLING_WEB].centre[0], 365.24, 0.01);
 }
 
+// With A_eff and W_eff apart each pass draws its effective section with the
+// stresses it was found under, compression positive (both sketches used to
+// get no number -- N/A_eff - (M - ΔM)/I_eff·z_s,eff divides by the I_eff of
+// 0 that the N pass keeps and the A_eff of 0 of the M pass -- and showed no
+// stress diagram).  By hand, G1 under N = 5000 kN and M = 5000 kNm
+// compressing the top: the N pass as in the axial case above, uniform
+// 5000 kN/(35 000 - 10·1068.9) mm² = 205.67 N/mm²; the M pass on the gross
+// stresses (no iteration with A and W apart), zone 231.85 mm at 348.18:
+// A_eff = 32 681.5 mm², z_s,eff = (35 000·775 - 2318.5·348.18)/32 681.5 =
+// 805.28 mm, I_eff = 1 444 166.67e4 + 35 000·30.28² - (10·231.85³/12 +
+// 2318.5·457.10²) = 1 397 894e4 mm⁴, σ_o = 5000e6·805.28/I_eff = 288.0,
+// σ_u = -5000e6·744.72/I_eff = -266.4 N/mm² (ΔM_Ed of the symmetric N pass
+// is 0).
+TEST(EffectiveSection, EachPassOfSeparateAreaAndModulusSketchesItsStresses) {
+  const Annex_Scope annex(0);
+  constexpr double ZONE_ROUNDING = 0.1;  // N/mm²: the zone widths and centres are hand values to 0.01 mm
+  Sketch_Calls.clear();
+  Set_System_Sketch_Drawer(Record_Sketch);
+  G1_Effective g(5000e3, -5000e6);
+  g.model.separate_A_W = 1;
+  g.settings.sketches = 1;
+  g.settings.scale = 0.0;
+  const output_test::List_Capture list;
+  EXPECT_EQ(g.Run(list.get(), 1), 0);
+  Set_System_Sketch_Drawer(nullptr);
+  ASSERT_EQ(Sketch_Calls.size(), 2u);
+  EXPECT_NEAR(Sketch_Calls[0].sigma_o, 205.67, ZONE_ROUNDING);
+  EXPECT_NEAR(Sketch_Calls[0].sigma_u, 205.67, ZONE_ROUNDING);
+  EXPECT_NEAR(Sketch_Calls[1].sigma_o, 288.0, ZONE_ROUNDING);
+  EXPECT_NEAR(Sketch_Calls[1].sigma_u, -266.4, ZONE_ROUNDING);
+}
+
 TEST(EffectiveSection, ListDepthsGiveTheSameUtilisation) {
   const Annex_Scope annex(0);
   G1_Effective silent(0.0, -5000e6);

@@ -286,6 +286,20 @@ TEST_F(System_Sketch_Test, StressDiagramAtAFixedScale) {
   EXPECT_EQ(Coloured_Texts(d).find("Maßstab 1:5.0"_cp)->second, "30 150 30");
 }
 
+// A compression that changes little over the depth stays within the
+// allowance of the diagram as one that changes sign does (it used to be
+// scaled by the difference of 10 N/mm² alone: xz = 150·6 + 380 = 1280 mm,
+// far right of the window's 520 mm).  By hand at 1:5, k = 50 mm/cm: q =
+// 0.5·0.8·3·50/150 = 0.4 mm per N/mm², xz = 150·0.4 + 2·0.8·50 + 300 = 440,
+// x1 = 440 - 60 = 380, x2 = 440 - 56 = 384; the window as above.
+TEST_F(System_Sketch_Test, StressDiagramOfANearlyUniformCompressionStaysInItsAllowance) {
+  Sketch_Record R = Record_Of(Rolled_H());
+  const Drawn_Sketch d = Draw(R, 0.0, 150.0, 5.0, 0.0, 0.0, 0, 150.0, 140.0);
+  ASSERT_EQ(d.blocks.size(), 1u);
+  EXPECT_TRUE(Has_Window(d, "-2.000000 10.400000 7.000000 -1.000000"));
+  EXPECT_TRUE(Has_Polygon(d, {{440, 0}, {380, 0}, {384, 300}, {440, 300}}, Printed(d.scale)));
+}
+
 TEST_F(System_Sketch_Test, NoStressDiagramWithoutACompressedEdgeOrWithAFailedStress) {
   struct Row {
     const char* source;

@@ -308,6 +308,15 @@ int Transform_Prestrain_Plane(const Prestrain_Plane* plane, double y0, double z0
 // precision number).
 inline constexpr double MASK_NO_LIMIT = 3.4028234663852886e38;
 
+// std::fmin and std::fmax inline: the smaller (larger) of two numbers, of
+// two equal ones (+0 and -0 among them) the second, of a number and a NaN
+// the number, as the C library's functions here (SSE2 minsd and maxsd)
+// return them for (a, b).  The extents of the integration take them for
+// every node, where the library call costs more than the comparison; which
+// of two equal zeros comes back changes no extent's value.
+inline double Mask_Min(double a, double b) { return b != b ? a : (a < b ? a : b); }
+inline double Mask_Max(double a, double b) { return b != b ? a : (a > b ? a : b); }
+
 // The four strain limits from the lines; sets MASK_LIMITS_DONE.  A line is
 // concrete-like for type code 1, or a code other than 1 and 2 with epsu < 0;
 // every other line is steel-like.  Concrete-like: eps_cu = min(-|epsu|),

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "mask_test_models.h"
 
@@ -349,6 +351,104 @@ TEST(Mask_Integration, NeutralAxisOfPlanes) {
     EXPECT_NEAR(axis.z, c.z, std::fabs(c.z) * 1e-15);
   }
   EXPECT_EQ(Calc_Neutral_Axis(nullptr, &cases[0].plane, &axis), 0);
+}
+
+// An area group is integrated edge by edge with its sums in registers, the
+// law's shape chosen once for a group that lies in one segment, and the
+// frame coordinates of an edge's start taken from the edge before.  Its
+// resultants and derivatives must be those of Integrate_Area_Edge summed
+// over its edges, to the last bit, or the plastic moduli of every list
+// would move: groups in one linear, constant, parabolic or power segment,
+// groups cut by segment bounds, edges in outline order and scrambled.
+TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
+  Stress_Strain_Parameters concrete{};
+  concrete.beta_d = 20000.0;
+  concrete.eps_d = -2.0;
+  concrete.eps_u = -3.5;
+  concrete.exponent = 2.0;
+  Stress_Strain_Parameters power = concrete;
+  power.exponent = 1.7;
+  Stress_Strain_Parameters rigid{};
+  rigid.beta_d = rigid.beta_z = 235000.0;
+  rigid.exponent = 10000.0;
+  const Stress_Strain_Parameters hardening = Steel(210000, 355, 150, 500);
+  // An I of 0.3 × 0.02 flanges and a 0.01 web, its outline cut into 36
+  // edges.
+  std::vector<std::pair<double, double>> outline;
+  const std::pair<double, double> corners[] = {{-0.15, -0.32}, {-0.15, -0.3}, {-0.005, -0.3}, {-0.005, 0.3},
+                                               {-0.15, 0.3},   {-0.15, 0.32}, {0.15, 0.32},   {0.15, 0.3},
+                                               {0.005, 0.3},   {0.005, -0.3}, {0.15, -0.3},   {0.15, -0.32}};
+  for (std::size_t i = 0; i < 12; ++i) {
+    const auto [y_a, z_a] = corners[i];
+    const auto [y_b, z_b] = corners[(i + 1) % 12];
+    const int pieces = i % 3 == 0 ? 5 : 2;
+    for (int k = 0; k < pieces; ++k) outline.emplace_back(y_a + k * (y_b - y_a) / pieces, z_a + k * (z_b - z_a) / pieces);
+  }
+  // A stress factor other than 1, so that it takes its place in every
+  // product.
+  constexpr double STRESS_FACTOR = 0.7;
+  // The planes run along y' (theta = 0, so that the group's frame is the
+  // local system and its sums are the resultants); the I is turned instead.
+  struct Case {
+    const char* source;
+    const Stress_Strain_Parameters* law;
+    uint32_t type;
+    double turn;        // of the I, rad
+    double eps0, kappa;  // of the plane
+  } const cases[] = {
+      {"elastic: one linear segment", &hardening, LINE_STEEL_LIKE, 0.4, 0.1, 2.0},
+      {"hardening in tension: one linear segment", &hardening, LINE_STEEL_LIKE, 1.2, 60.0, 10.0},
+      {"yield lines through the flanges: cut edges", &hardening, LINE_STEEL_LIKE, 0.1, 0.0, 40.0},
+      {"yield lines through the web: cut edges", &hardening, LINE_STEEL_LIKE, pi / 2 + 0.1, 0.0, 40.0},
+      {"rigid-plastic in tension: one constant segment", &rigid, LINE_STEEL_LIKE, 0.0, 5.0, 1.0},
+      {"rigid-plastic bent: constant pieces cut at zero", &rigid, LINE_STEEL_LIKE, -2.0, 0.01, 3.0},
+      {"parabola in compression: one segment", &concrete, LINE_CONCRETE_LIKE, 0.0, -1.0, 0.5},
+      {"parabola and rectangle: cut edges", &concrete, LINE_CONCRETE_LIKE, 2.5, -2.2, 4.0},
+      {"power law in compression: one segment", &power, LINE_CONCRETE_LIKE, 0.7, -1.0, 0.3},
+  };
+  for (bool scrambled : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.source << (scrambled ? ", edges scrambled" : ""));
+      Mask_Handle mask = New_Mask();
+      Stress_Strain_Line* line = Add_Line(mask.get(), *c.law, c.type);
+      Mask_Group* group = Add_Polygon(mask.get(), line, Turned(outline, c.turn));
+      if (scrambled) {
+        void** edges = group->members->items;
+        for (int32_t i = 0; i + 7 < group->members->count; i += 7) std::swap(edges[i], edges[i + 7]);
+      }
+      ASSERT_EQ(Prepare_Section_Mask(mask.get(), 0), 1);
+      const Strain_Plane plane{0.0, c.eps0, c.kappa, 0.0};
+      for (int derivatives : {0, 1}) {
+        SCOPED_TRACE(derivatives);
+        Group_Strain strain;
+        Build_Group_Strain(mask.get(), line, &plane, group, &strain);
+        ASSERT_EQ(strain.angle, 0.0);
+        Moment_Sums sums{};
+        for (int32_t i = 0; i < group->members->count; ++i) {
+          const auto* edge = static_cast<const Mask_Edge*>(group->members->items[i]);
+          ASSERT_EQ(Integrate_Area_Edge(strain, line, edge, STRESS_FACTOR, derivatives, &sums), 1);
+        }
+        Resultants_And_Derivatives r{};
+        ASSERT_EQ(Integrate_Group(mask.get(), line, &plane, group, STRESS_FACTOR, &r,
+                                  derivatives ? INTEGRATE_DERIVATIVES : 0),
+                  1);
+        EXPECT_EQ(r.value[RESULTANT_N], sums.s0);
+        EXPECT_EQ(r.value[RESULTANT_M_Y], sums.s_z);
+        EXPECT_EQ(r.value[RESULTANT_M_Z], -sums.s_y);
+        if (!derivatives) continue;
+        const auto& d = r.derivative;
+        EXPECT_EQ(d[VARIABLE_EPS0][RESULTANT_N], sums.t0);
+        EXPECT_EQ(d[VARIABLE_EPS0][RESULTANT_M_Y], sums.t_z);
+        EXPECT_EQ(d[VARIABLE_EPS0][RESULTANT_M_Z], -sums.t_y);
+        EXPECT_EQ(d[VARIABLE_K1][RESULTANT_N], sums.t_y);
+        EXPECT_EQ(d[VARIABLE_K1][RESULTANT_M_Y], sums.t_yz);
+        EXPECT_EQ(d[VARIABLE_K1][RESULTANT_M_Z], -sums.t_yy);
+        EXPECT_EQ(d[VARIABLE_K2][RESULTANT_N], sums.t_z);
+        EXPECT_EQ(d[VARIABLE_K2][RESULTANT_M_Y], sums.t_zz);
+        EXPECT_EQ(d[VARIABLE_K2][RESULTANT_M_Z], -sums.t_yz);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "section_analysis/bit_key.h"
@@ -71,6 +72,15 @@ inline bool Passes_Law_Bound(const Stress_Strain_Line& line, double eps_a, doubl
     if (bound > low && bound < high) return true;
   }
   return false;
+}
+
+// 1 when the upper bounds of the line's segments do not descend, as the
+// compiled laws have them for strengths and strains of the usual signs.
+inline bool Bounds_Ascending(const Stress_Strain_Line& line) {
+  for (int32_t k = 1; k < line.segment_count; ++k) {
+    if (!(line.segments[k - 1].upper_bound <= line.segments[k].upper_bound)) return false;
+  }
+  return true;
 }
 
 // One integration point of weight w (area or length times thickness) at
@@ -281,8 +291,8 @@ struct Linear_Segment_Law {
 // The integrals of the piece t_a..t_b of an area edge that lies in one law
 // segment, added to sums: ∫z dy-type boundary integrals of the area (Green's
 // theorem).  A constant stress (offset·factor) in closed form:
-inline void Add_Constant_Edge_Piece(const Edge_Path& path, double t_a, double t_b, double offset, double factor,
-                                    Moment_Sums& sums) {
+[[gnu::always_inline]] inline void Add_Constant_Edge_Piece(const Edge_Path& path, double t_a, double t_b,
+                                                           double offset, double factor, Moment_Sums& sums) {
   const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
   const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
   const double length = y2 - y1;
@@ -293,36 +303,47 @@ inline void Add_Constant_Edge_Piece(const Edge_Path& path, double t_a, double t_
   sums.s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
 }
 
-// and any other stress by 3-point Gauss, the law evaluated by law.
+// and any other stress by 3-point Gauss, the law evaluated by law: the
+// point i of the piece from (y1, z1) over (length, dz) ...
 template <bool Derivatives, class Law>
-inline void Add_Gauss_Edge_Piece(const Edge_Path& path, double eps0, double kappa, double t_a, double t_b,
-                                 const Law& law, Moment_Sums& sums) {
+[[gnu::always_inline]] inline void Add_Gauss_Point(int i, double y1, double z1, double length, double dz,
+                                                   double sign, double eps0, double kappa, const Law& law,
+                                                   Moment_Sums& sums) {
+  const double y = y1 + MASK_GAUSS3_POINT[i] * length;
+  const double z = z1 + MASK_GAUSS3_POINT[i] * dz;
+  double sigma, e_t;
+  law(eps0 + kappa * y, &sigma, &e_t);
+  const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
+  sums.s0 += w * sigma * z;
+  sums.s_y += w * sigma * y * z;
+  sums.s_z += w * sigma * z * z / 2.0;
+  if (!Derivatives) return;
+  sums.t0 += w * e_t * z;
+  sums.t_y += w * e_t * y * z;
+  sums.t_z += w * e_t * z * z / 2.0;
+  sums.t_yy += w * e_t * y * y * z;
+  sums.t_yz += w * e_t * y * z * z / 2.0;
+  sums.t_zz += w * e_t * z * z * z / 3.0;
+}
+
+// ... and the three points of the piece, written out so that their
+// abscissae and weights are constants of the code (always inline, so that
+// the sums of the loops around them stay in registers).
+template <bool Derivatives, class Law>
+[[gnu::always_inline]] inline void Add_Gauss_Edge_Piece(const Edge_Path& path, double eps0, double kappa,
+                                                        double t_a, double t_b, const Law& law, Moment_Sums& sums) {
   const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
   const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
   const double length = y2 - y1;
-  const double sign = path.sign;
-  for (int i = 0; i < 3; ++i) {
-    const double y = y1 + MASK_GAUSS3_POINT[i] * length;
-    const double z = z1 + MASK_GAUSS3_POINT[i] * (z2 - z1);
-    double sigma, e_t;
-    law(eps0 + kappa * y, &sigma, &e_t);
-    const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
-    sums.s0 += w * sigma * z;
-    sums.s_y += w * sigma * y * z;
-    sums.s_z += w * sigma * z * z / 2.0;
-    if (!Derivatives) continue;
-    sums.t0 += w * e_t * z;
-    sums.t_y += w * e_t * y * z;
-    sums.t_z += w * e_t * z * z / 2.0;
-    sums.t_yy += w * e_t * y * y * z;
-    sums.t_yz += w * e_t * y * z * z / 2.0;
-    sums.t_zz += w * e_t * z * z * z / 3.0;
-  }
+  const double dz = z2 - z1;
+  Add_Gauss_Point<Derivatives>(0, y1, z1, length, dz, path.sign, eps0, kappa, law, sums);
+  Add_Gauss_Point<Derivatives>(1, y1, z1, length, dz, path.sign, eps0, kappa, law, sums);
+  Add_Gauss_Point<Derivatives>(2, y1, z1, length, dz, path.sign, eps0, kappa, law, sums);
 }
 
 // One piece in the segment of its own kind.
 template <bool Derivatives>
-inline void Add_Edge_Piece(const Edge_Path& path, double eps0, double kappa, double t_a, double t_b,
+[[gnu::always_inline]] inline void Add_Edge_Piece(const Edge_Path& path, double eps0, double kappa, double t_a, double t_b,
                            const Law_Segment& segment, double factor, Moment_Sums& sums) {
   if (segment.kind == SHAPE_CONSTANT) {
     Add_Constant_Edge_Piece(path, t_a, t_b, segment.offset, factor, sums);
@@ -351,9 +372,9 @@ inline bool Edge_Path_Of(double y_a, double z_a, double y_b, double z_b, Edge_Pa
 }
 
 // The whole edge, cut where its strain meets a bound of the line's
-// segments.
+// segments (out of line: few edges of a group are cut).
 template <bool Derivatives>
-void Add_Cut_Edge(const Edge_Path& path, double eps0, double kappa, const Stress_Strain_Line& line, double factor,
+[[gnu::noinline]] void Add_Cut_Edge(const Edge_Path& path, double eps0, double kappa, const Stress_Strain_Line& line, double factor,
                   Moment_Sums& sums) {
   For_Each_Law_Piece(line, eps0 + kappa * path.y_a, eps0 + kappa * path.y_b,
                      [&](double t_a, double t_b, const Law_Segment& segment) {
@@ -395,7 +416,7 @@ const Law_Segment* Whole_Group_Segment(const Group_Strain& strain, const Stress_
 // edges of an outline follow each other), else computed.  Returns 0 when
 // an edge or one of its nodes is missing (the others are still added).
 template <class Add>
-int For_Each_Area_Edge(const Group_Strain& strain, const Mask_Group* group, Add&& add) {
+[[gnu::always_inline]] inline int For_Each_Area_Edge(const Group_Strain& strain, const Mask_Group* group, Add&& add) {
   int ok = 1;
   const Mask_Node* last = nullptr;
   double y_last = 0.0, z_last = 0.0;
@@ -438,17 +459,32 @@ int Integrate_Area_Group(const Group_Strain& strain, const Stress_Strain_Line* l
   int ok = 1;
   const Law_Segment* whole = Whole_Group_Segment(strain, line, group);
   if (!whole) {
+    // The segment of the edge before, strains lower < eps <= upper: with
+    // the bounds in ascending order an edge whose strains lie in it meets
+    // no bound, and its middle strain finds this segment.
+    const bool ascending = Bounds_Ascending(*line);
+    const Law_Segment* last = nullptr;
+    double lower = 0.0, upper = 0.0;
     ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) {
       const double eps_a = eps0 + kappa * path.y_a;
       const double eps_b = eps0 + kappa * path.y_b;
-      if (Passes_Law_Bound(*line, eps_a, eps_b)) {
-        Add_Cut_Edge<Derivatives>(path, eps0, kappa, *line, factor, sums);
-        return;
+      const double low = eps_b < eps_a ? eps_b : eps_a;
+      const double high = eps_a < eps_b ? eps_b : eps_a;
+      const Law_Segment* segment = last;
+      if (!(last && lower < low && high <= upper)) {
+        if (Passes_Law_Bound(*line, eps_a, eps_b)) {
+          Add_Cut_Edge<Derivatives>(path, eps0, kappa, *line, factor, sums);
+          return;
+        }
+        // The one piece 0..1 in the segment of its middle strain, as the
+        // cuts would give it.
+        segment = Find_Law_Segment(line, eps_a + 0.5 * (eps_b - eps_a));
+        if (!segment) return;
+        if (ascending) last = segment;
+        lower = segment == line->segments ? -std::numeric_limits<double>::infinity() : segment[-1].upper_bound;
+        upper = segment->upper_bound;
       }
-      // The one piece 0..1 in the segment of its middle strain, as the cuts
-      // would give it.
-      const Law_Segment* segment = Find_Law_Segment(line, eps_a + 0.5 * (eps_b - eps_a));
-      if (segment && segment->kind >= SHAPE_CONSTANT) {
+      if (segment->kind >= SHAPE_CONSTANT) {
         Add_Edge_Piece<Derivatives>(path, eps0, kappa, 0.0, 1.0, *segment, factor, sums);
       }
     });

@@ -361,11 +361,7 @@ TEST(Mask_Integration, NeutralAxisOfPlanes) {
 // would move: groups in one linear, constant, parabolic or power segment,
 // groups cut by segment bounds, edges in outline order and scrambled.
 TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
-  Stress_Strain_Parameters concrete{};
-  concrete.beta_d = 20000.0;
-  concrete.eps_d = -2.0;
-  concrete.eps_u = -3.5;
-  concrete.exponent = 2.0;
+  const Stress_Strain_Parameters concrete = Concrete();
   Stress_Strain_Parameters power = concrete;
   power.exponent = 1.7;
   Stress_Strain_Parameters rigid{};

@@ -38,6 +38,17 @@ inline Stress_Strain_Parameters Steel(double e, double f, double eps_u = 150.0, 
   return p;
 }
 
+// The concrete-like law of EN 1992-1-1 3.1.7 (parabola-rectangle) with
+// eps_c2 = -2 and eps_cu2 = -3.5 mm/m, f = 20 N/mm².
+inline Stress_Strain_Parameters Concrete() {
+  Stress_Strain_Parameters p{};
+  p.beta_d = 20000.0;
+  p.eps_d = -2.0;
+  p.eps_u = -3.5;
+  p.exponent = 2.0;
+  return p;
+}
+
 inline Mask_Node* Add_Node(Section_Mask* mask, double y, double z) {
   Mask_Node* node = Create_Mask_Node(0, y, z);
   EXPECT_EQ(Add_Mask_Node(mask, node), 1);

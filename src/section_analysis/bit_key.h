@@ -13,15 +13,16 @@
 inline uint64_t Bits_Of(double value) { return std::bit_cast<uint64_t>(value); }
 
 // A hash of count key words.  Round coordinates differ in their high bits
-// only: every word is mixed through (the finaliser of splitmix64) before it
-// enters the hash.
+// only: every word, offset by its position, is mixed through (the finaliser
+// of splitmix64) before it enters the sum; the words are mixed each on its
+// own, so that their mixing runs side by side.
 inline uint64_t Hash_Bit_Key(const uint64_t* words, int count) {
   uint64_t hash = 0;
   for (int i = 0; i < count; ++i) {
-    uint64_t word = words[i] + hash + 0x9e3779b97f4a7c15ull;
+    uint64_t word = words[i] + 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(i + 1);
     word = (word ^ (word >> 30)) * 0xbf58476d1ce4e5b9ull;
     word = (word ^ (word >> 27)) * 0x94d049bb133111ebull;
-    hash = word ^ (word >> 31);
+    hash += word ^ (word >> 31);
   }
   return hash;
 }

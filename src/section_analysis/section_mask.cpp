@@ -93,22 +93,25 @@ std::vector<const Mask_Node*> Outer_Nodes(const std::vector<const Mask_Node*>& n
     hull[k++] = points[i];
   }
   if (k < 4) return nodes;  // fewer than three corners: no area
-  hull.resize(k - 1);
+  // The k - 1 corners, the first repeated at the end: edge i runs from
+  // hull[i] to hull[i + 1].
+  hull.resize(k);
+  const std::size_t corners = k - 1;
   const double margin = 1e-9 * size;
   // The margin times the length of each hull edge, once per edge.
-  std::vector<double> edge_margin(hull.size());
-  for (std::size_t i = 0; i < hull.size(); ++i) {
+  std::vector<double> edge_margin(corners);
+  for (std::size_t i = 0; i < corners; ++i) {
     const Point& a = hull[i];
-    const Point& b = hull[(i + 1) % hull.size()];
+    const Point& b = hull[i + 1];
     edge_margin[i] = margin * std::hypot(b.y - a.y, b.z - a.z);
   }
   std::vector<const Mask_Node*> outer;
   for (const Mask_Node* node : nodes) {
     const Point p{node->y, node->z};
     bool near_edge = false;
-    for (std::size_t i = 0; i < hull.size() && !near_edge; ++i) {
+    for (std::size_t i = 0; i < corners && !near_edge; ++i) {
       // Inside the counter-clockwise hull the cross product is positive.
-      near_edge = !(cross(hull[i], hull[(i + 1) % hull.size()], p) > edge_margin[i]);
+      near_edge = !(cross(hull[i], hull[i + 1], p) > edge_margin[i]);
     }
     if (near_edge) outer.push_back(node);
   }

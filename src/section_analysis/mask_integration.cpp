@@ -250,13 +250,9 @@ int Integrate_Point_Group(const Group_Strain& strain, const Stress_Strain_Line* 
 
 namespace {
 
-// An area edge in the frame of its group's strain, its ends ordered by y''.
-struct Edge_Path {
-  double y_a, z_a;  // the end with the smaller y''
-  double y_b;       // the other end's y''
-  double dy, dz;    // to the other end
-  double sign;      // +1 when the edge runs towards +y'', -1 against it
-};
+// An area edge in the frame of its group's strain, its ends ordered by y''
+// (section_mask.h): the path and the Gauss points of the whole edge.
+using Edge_Path = Edge_Frame;
 
 // The stress and tangent of a law segment at a strain, times factor, as
 // Eval_Law_Segment gives them: for any segment kind, and for a linear
@@ -303,17 +299,29 @@ struct Linear_Segment_Law {
   sums.s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
 }
 
-// and any other stress by 3-point Gauss, the law evaluated by law: the
-// point i of the piece from (y1, z1) over (length, dz) ...
+// and any other stress by 3-point Gauss: the points of the piece (y'',
+// z'' and the weights times sign and length) ...
+[[gnu::always_inline]] inline void Piece_Points(const Edge_Path& path, double t_a, double t_b, double y[3],
+                                                double z[3], double w[3]) {
+  const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
+  const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
+  const double length = y2 - y1;
+  const double dz = z2 - z1;
+  for (int i = 0; i < 3; ++i) {
+    y[i] = y1 + MASK_GAUSS3_POINT[i] * length;
+    z[i] = z1 + MASK_GAUSS3_POINT[i] * dz;
+    w[i] = path.sign * MASK_GAUSS3_WEIGHT[i] * length;
+  }
+}
+
+// ... and their sums, the law evaluated by law; the three points written
+// out, and always inline, so that the sums of the loops around them stay
+// in registers.
 template <bool Derivatives, class Law>
-[[gnu::always_inline]] inline void Add_Gauss_Point(int i, double y1, double z1, double length, double dz,
-                                                   double sign, double eps0, double kappa, const Law& law,
-                                                   Moment_Sums& sums) {
-  const double y = y1 + MASK_GAUSS3_POINT[i] * length;
-  const double z = z1 + MASK_GAUSS3_POINT[i] * dz;
+[[gnu::always_inline]] inline void Add_Gauss_Point(double y, double z, double w, double eps0, double kappa,
+                                                   const Law& law, Moment_Sums& sums) {
   double sigma, e_t;
   law(eps0 + kappa * y, &sigma, &e_t);
-  const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
   sums.s0 += w * sigma * z;
   sums.s_y += w * sigma * y * z;
   sums.s_z += w * sigma * z * z / 2.0;
@@ -326,19 +334,34 @@ template <bool Derivatives, class Law>
   sums.t_zz += w * e_t * z * z * z / 3.0;
 }
 
-// ... and the three points of the piece, written out so that their
-// abscissae and weights are constants of the code (always inline, so that
-// the sums of the loops around them stay in registers).
+template <bool Derivatives, class Law>
+[[gnu::always_inline]] inline void Add_Gauss_Points(const double y[3], const double z[3], const double w[3],
+                                                    double eps0, double kappa, const Law& law, Moment_Sums& sums) {
+  Add_Gauss_Point<Derivatives>(y[0], z[0], w[0], eps0, kappa, law, sums);
+  Add_Gauss_Point<Derivatives>(y[1], z[1], w[1], eps0, kappa, law, sums);
+  Add_Gauss_Point<Derivatives>(y[2], z[2], w[2], eps0, kappa, law, sums);
+}
+
 template <bool Derivatives, class Law>
 [[gnu::always_inline]] inline void Add_Gauss_Edge_Piece(const Edge_Path& path, double eps0, double kappa,
                                                         double t_a, double t_b, const Law& law, Moment_Sums& sums) {
-  const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
-  const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
-  const double length = y2 - y1;
-  const double dz = z2 - z1;
-  Add_Gauss_Point<Derivatives>(0, y1, z1, length, dz, path.sign, eps0, kappa, law, sums);
-  Add_Gauss_Point<Derivatives>(1, y1, z1, length, dz, path.sign, eps0, kappa, law, sums);
-  Add_Gauss_Point<Derivatives>(2, y1, z1, length, dz, path.sign, eps0, kappa, law, sums);
+  double y[3], z[3], w[3];
+  Piece_Points(path, t_a, t_b, y, z, w);
+  Add_Gauss_Points<Derivatives>(y, z, w, eps0, kappa, law, sums);
+}
+
+// The whole edge in one segment of its own kind, its Gauss points those
+// of the frame.
+template <bool Derivatives>
+[[gnu::always_inline]] inline void Add_Whole_Edge(const Edge_Path& path, double eps0, double kappa,
+                                                  const Law_Segment& segment, double factor, Moment_Sums& sums) {
+  if (segment.kind == SHAPE_CONSTANT) {
+    Add_Constant_Edge_Piece(path, 0.0, 1.0, segment.offset, factor, sums);
+  } else if (segment.kind == SHAPE_LINEAR) {
+    Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, Linear_Segment_Law(segment, factor), sums);
+  } else {
+    Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, Any_Segment_Law{&segment, factor}, sums);
+  }
 }
 
 // One piece in the segment of its own kind.
@@ -354,8 +377,9 @@ template <bool Derivatives>
   }
 }
 
-// The edge from (y_a, z_a) to (y_b, z_b) in the frame; false for an edge
-// across the strain direction (y_a = y_b), which adds nothing.
+// The edge from (y_a, z_a) to (y_b, z_b) in the frame, with the Gauss
+// points of the whole edge; false for an edge across the strain direction
+// (y_a = y_b), which adds nothing.
 inline bool Edge_Path_Of(double y_a, double z_a, double y_b, double z_b, Edge_Path* path) {
   if (y_a == y_b) return false;
   path->sign = y_b > y_a ? 1.0 : -1.0;
@@ -368,6 +392,7 @@ inline bool Edge_Path_Of(double y_a, double z_a, double y_b, double z_b, Edge_Pa
   path->y_b = y_b;
   path->dy = y_b - y_a;
   path->dz = z_b - z_a;
+  Piece_Points(*path, 0.0, 1.0, path->y, path->z, path->w);
   return true;
 }
 
@@ -445,17 +470,46 @@ template <class Add>
   return ok;
 }
 
+// The frames of the group's edges for the strain: the group's list, filled
+// anew when it was filled for another angle, transform or member count;
+// null when the group has no list big enough (the edges are then taken one
+// by one).
+const Group_Edge_Frames* Current_Edge_Frames(const Section_Mask* mask, const Group_Strain& strain,
+                                             const Mask_Group* group) {
+  Group_Edge_Frames* frames = group->frames;
+  const int32_t members = group->members->count;
+  if (!frames || frames->capacity < members) return nullptr;
+  const uint64_t angle = Bits_Of(strain.angle);
+  if (frames->member_count != members || frames->angle_bits != angle ||
+      frames->transform_count != mask->transform_count) {
+    frames->count = 0;
+    frames->ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) { frames->edges[frames->count++] = path; });
+    frames->member_count = members;
+    frames->angle_bits = angle;
+    frames->transform_count = mask->transform_count;
+  }
+  return frames;
+}
+
 // The sums of an area group (members not null): every edge in the
 // segment of the whole group when there is one, the law's dispatch and
-// the linear tangent then taken out of the loop; else each edge cut at
-// the segment bounds.  The sums are kept in a local record so that they
+// the linear tangent then taken out of the loop; else each edge in the
+// segment of its strains or cut at the segment bounds.  The edges come
+// with their frame and Gauss points from the group's list while the
+// frame's angle stays.  The sums are kept in a local record so that they
 // stay in registers.
 template <bool Derivatives>
-int Integrate_Area_Group(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
-                         double factor, Moment_Sums* out) {
+int Integrate_Area_Group(const Section_Mask* mask, const Group_Strain& strain, const Stress_Strain_Line* line,
+                         const Mask_Group* group, double factor, Moment_Sums* out) {
   const double eps0 = strain.eps0;
   const double kappa = strain.kappa;
   Moment_Sums sums = *out;
+  const Group_Edge_Frames* frames = Current_Edge_Frames(mask, strain, group);
+  auto for_each_edge = [&](auto&& add) {
+    if (!frames) return For_Each_Area_Edge(strain, group, add);
+    for (int32_t k = 0; k < frames->count; ++k) add(frames->edges[k]);
+    return frames->ok;
+  };
   int ok = 1;
   const Law_Segment* whole = Whole_Group_Segment(strain, line, group);
   if (!whole) {
@@ -465,7 +519,7 @@ int Integrate_Area_Group(const Group_Strain& strain, const Stress_Strain_Line* l
     const bool ascending = Bounds_Ascending(*line);
     const Law_Segment* last = nullptr;
     double lower = 0.0, upper = 0.0;
-    ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) {
+    ok = for_each_edge([&](const Edge_Path& path) {
       const double eps_a = eps0 + kappa * path.y_a;
       const double eps_b = eps0 + kappa * path.y_b;
       const double low = eps_b < eps_a ? eps_b : eps_a;
@@ -484,24 +538,20 @@ int Integrate_Area_Group(const Group_Strain& strain, const Stress_Strain_Line* l
         lower = segment == line->segments ? -std::numeric_limits<double>::infinity() : segment[-1].upper_bound;
         upper = segment->upper_bound;
       }
-      if (segment->kind >= SHAPE_CONSTANT) {
-        Add_Edge_Piece<Derivatives>(path, eps0, kappa, 0.0, 1.0, *segment, factor, sums);
-      }
+      if (segment->kind >= SHAPE_CONSTANT) Add_Whole_Edge<Derivatives>(path, eps0, kappa, *segment, factor, sums);
     });
   } else if (whole->kind == SHAPE_CONSTANT) {
     const double offset = whole->offset;
-    ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) {
-      Add_Constant_Edge_Piece(path, 0.0, 1.0, offset, factor, sums);
-    });
+    ok = for_each_edge([&](const Edge_Path& path) { Add_Constant_Edge_Piece(path, 0.0, 1.0, offset, factor, sums); });
   } else if (whole->kind == SHAPE_LINEAR) {
     const Linear_Segment_Law law(*whole, factor);
-    ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) {
-      Add_Gauss_Edge_Piece<Derivatives>(path, eps0, kappa, 0.0, 1.0, law, sums);
+    ok = for_each_edge([&](const Edge_Path& path) {
+      Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, law, sums);
     });
   } else {
     const Any_Segment_Law law{whole, factor};
-    ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) {
-      Add_Gauss_Edge_Piece<Derivatives>(path, eps0, kappa, 0.0, 1.0, law, sums);
+    ok = for_each_edge([&](const Edge_Path& path) {
+      Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, law, sums);
     });
   }
   *out = sums;
@@ -658,8 +708,8 @@ int Integrate_Group(const Section_Mask* mask, Stress_Strain_Line* line, const St
       break;
     case GROUP_AREA:
       if (!group->members) return 0;
-      ok = derivatives ? Integrate_Area_Group<true>(strain, line, group, factor, &sums)
-                       : Integrate_Area_Group<false>(strain, line, group, factor, &sums);
+      ok = derivatives ? Integrate_Area_Group<true>(mask, strain, line, group, factor, &sums)
+                       : Integrate_Area_Group<false>(mask, strain, line, group, factor, &sums);
       break;
     case GROUP_CIRCLE:
       ok = Integrate_Circle(strain, line, group, factor, derivatives, &sums);

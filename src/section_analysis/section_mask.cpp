@@ -31,6 +31,12 @@ Record* New_Record(const Record& value) {
 
 void Free_Record(void* record) { Free_Memory(__FILE__, __LINE__, "null", record); }
 
+void Free_Edge_Frames(Group_Edge_Frames* frames) {
+  if (!frames) return;
+  delete[] frames->edges;
+  delete frames;
+}
+
 void Free_Outer_Nodes(Group_Outer_Nodes* outer) {
   if (!outer) return;
   delete[] outer->nodes;
@@ -338,6 +344,7 @@ void Free_Mask_Group(Mask_Group* group) {
   if (group->centre) Release_Item_Reference(&group->centre->header);
   if (group->line) Release_Item_Reference(&group->line->header);
   Free_Outer_Nodes(group->outer);
+  Free_Edge_Frames(group->frames);
   Free_Record(group);
 }
 
@@ -419,6 +426,7 @@ int Apply_Mask_Transform(Section_Mask* mask) {
     Rotate(c, s, node->y - t.y0, node->z - t.z0, node->y_local, node->z_local);
   }
   mask->applied = t;
+  ++mask->transform_count;
   mask->flags |= MASK_TRANSFORMED;
   return 1;
 }
@@ -501,6 +509,23 @@ int Update_Group_Outer_Nodes(Mask_Group* group) {
   return 1;
 }
 
+int Update_Group_Edge_Frames(Mask_Group* group) {
+  if (!group || group->kind != GROUP_AREA || !group->members) return 0;
+  const int32_t members = group->members->count;
+  if (group->frames && group->frames->capacity >= members) return 1;
+  Free_Edge_Frames(group->frames);
+  group->frames = nullptr;
+  auto* frames = new (std::nothrow) Group_Edge_Frames{members, 0, -1, 1, 0, 0, nullptr};
+  if (!frames) return 0;
+  frames->edges = new (std::nothrow) Edge_Frame[members < 1 ? 1 : members];
+  if (!frames->edges) {
+    delete frames;
+    return 0;
+  }
+  group->frames = frames;
+  return 1;
+}
+
 int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate) {
   if (!mask) return 0;
   mask->flags &= ~(invalidate & MASK_PREPARE_BITS);
@@ -532,6 +557,9 @@ int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate) {
     Mask_Group* group = Get_Mask_Group(mask, i);
     if (group && group->members && (!group->outer || group->outer->member_count != group->members->count))
       Update_Group_Outer_Nodes(group);
+    if (group && group->kind == GROUP_AREA && group->members &&
+        (!group->frames || group->frames->capacity < group->members->count))
+      Update_Group_Edge_Frames(group);
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -359,7 +360,8 @@ TEST(Mask_Integration, NeutralAxisOfPlanes) {
 // resultants and derivatives must be those of Integrate_Area_Edge summed
 // over its edges, to the last bit, or the plastic moduli of every list
 // would move: groups in one linear, constant, parabolic or power segment,
-// groups cut by segment bounds, edges in outline order and scrambled.
+// groups cut by segment bounds, edges in outline order and scrambled, the
+// edges' frames computed on the way and kept from an integration before.
 TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
   const Stress_Strain_Parameters concrete = Concrete();
   Stress_Strain_Parameters power = concrete;
@@ -412,10 +414,16 @@ TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
         void** edges = group->members->items;
         for (int32_t i = 0; i + 7 < group->members->count; i += 7) std::swap(edges[i], edges[i + 7]);
       }
-      ASSERT_EQ(Prepare_Section_Mask(mask.get(), 0), 1);
       const Strain_Plane plane{0.0, c.eps0, c.kappa, 0.0};
-      for (int derivatives : {0, 1}) {
-        SCOPED_TRACE(derivatives);
+      // Before the preparation (the local system is the mask's own, the
+      // group has no outer nodes and no frames: every edge taken on its
+      // own), then prepared twice over: the frames filled, then read.
+      for (int run = 0; run < 5; ++run) {
+        const int derivatives = run % 2;
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        if (run == 1) {
+          ASSERT_EQ(Prepare_Section_Mask(mask.get(), 0), 1);
+        }
         Group_Strain strain;
         Build_Group_Strain(mask.get(), line, &plane, group, &strain);
         ASSERT_EQ(strain.angle, 0.0);
@@ -443,6 +451,68 @@ TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
         EXPECT_EQ(d[VARIABLE_K2][RESULTANT_M_Y], sums.t_zz);
         EXPECT_EQ(d[VARIABLE_K2][RESULTANT_M_Z], -sums.t_yz);
       }
+    }
+  }
+}
+
+// A hole of 0.1 × 0.2 in the group: a second loop of edges, running the
+// other way.
+void Add_Hole(Section_Mask* mask, Mask_Group* group) {
+  std::vector<std::pair<double, double>> points = Rectangle(0.1, 0.2, 0.02, -0.01);
+  std::reverse(points.begin(), points.end());
+  std::vector<Mask_Node*> nodes;
+  for (const auto& [y, z] : points) nodes.push_back(Add_Node(mask, y, z));
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    Mask_Edge* edge = Create_Mask_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
+    ASSERT_EQ(Add_Mask_Edge(mask, edge), 1);
+    ASSERT_EQ(Add_Area_Edge(group, edge), 1);
+  }
+}
+
+// The frames of a group's edges are kept from one integration to the next
+// while the strain's angle, the mask's transform and the group's members
+// stay.  Whatever came before, an integration must give what it gives on a
+// mask that meets the plane for the first time: after another angle and
+// back, after a new transform, after edges were added (a second loop).
+TEST(Mask_Integration, KeptEdgeFramesFollowTheAngleTheTransformAndTheEdges) {
+  struct Step {
+    const char* source;
+    double theta;
+    double alpha;   // of the mask's transform
+    bool hole;      // the second loop's edges added
+  } const steps[] = {
+      {"first plane", 0.3, 0.0, false},   {"same angle again", 0.3, 0.0, false},
+      {"another angle", 1.2, 0.0, false}, {"back to the first", 0.3, 0.0, false},
+      {"a hole added", 0.3, 0.0, true},   {"turned system", 0.3, 0.4, true},
+  };
+  const Stress_Strain_Parameters steel = Steel(210000, 355, 150, 500);
+  auto build = [&](Mask_Handle& mask, bool hole) {
+    Stress_Strain_Line* line = Add_Line(mask.get(), steel);
+    Mask_Group* group = Add_Polygon(mask.get(), line, Rectangle(0.3, 0.5, 0.02, -0.01));
+    if (hole) Add_Hole(mask.get(), group);
+    return group;
+  };
+  Mask_Handle kept = New_Mask();
+  Mask_Group* kept_group = build(kept, false);
+  bool kept_hole = false;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.source);
+    // (New nodes take their local coordinates at the next conversion; the
+    // hole comes while the local system is the mask's own.)
+    if (step.hole && !kept_hole) {
+      Add_Hole(kept.get(), kept_group);
+      kept_hole = true;
+    }
+    Set_Mask_Transform(kept.get(), 0.0, 0.0, step.alpha, 0);
+    Mask_Handle fresh = New_Mask();
+    build(fresh, step.hole);
+    Set_Mask_Transform(fresh.get(), 0.0, 0.0, step.alpha, 0);
+    const Strain_Plane plane{step.theta, 0.2, 9.0, 0.0};
+    const Resultants_And_Derivatives a = With_Derivatives(kept.get(), plane);
+    const Resultants_And_Derivatives b = With_Derivatives(fresh.get(), plane);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(a.value[c], b.value[c]) << c;
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(a.derivative[r][c], b.derivative[r][c]) << r << c;
     }
   }
 }

@@ -43,11 +43,14 @@ void Free_Outer_Nodes(Group_Outer_Nodes* outer) {
   delete outer;
 }
 
-// The nodes of the group's members, each once, in member order.
+// The nodes of the group's members, each once, in the order of their
+// addresses.  (The start of an edge that follows its predecessor's end is
+// that very node: it is not taken twice to begin with.)
 std::vector<const Mask_Node*> Member_Nodes(const Mask_Group* group) {
   std::vector<const Mask_Node*> nodes;
+  nodes.reserve(2 * static_cast<std::size_t>(group->members->count));
   auto add = [&](const Mask_Node* node) {
-    if (node) nodes.push_back(node);
+    if (node && (nodes.empty() || nodes.back() != node)) nodes.push_back(node);
   };
   for (int32_t i = 0; i < group->members->count; ++i) {
     const void* member = Get_Pointer_Array_Item(group->members, i);

@@ -460,13 +460,7 @@ TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
 void Add_Hole(Section_Mask* mask, Mask_Group* group) {
   std::vector<std::pair<double, double>> points = Rectangle(0.1, 0.2, 0.02, -0.01);
   std::reverse(points.begin(), points.end());
-  std::vector<Mask_Node*> nodes;
-  for (const auto& [y, z] : points) nodes.push_back(Add_Node(mask, y, z));
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    Mask_Edge* edge = Create_Mask_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
-    ASSERT_EQ(Add_Mask_Edge(mask, edge), 1);
-    ASSERT_EQ(Add_Area_Edge(group, edge), 1);
-  }
+  Add_Loop(mask, group, points);
 }
 
 // The frames of a group's edges are kept from one integration to the next

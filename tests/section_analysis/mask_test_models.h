@@ -55,11 +55,9 @@ inline Mask_Node* Add_Node(Section_Mask* mask, double y, double z) {
   return node;
 }
 
-// An area group bounded by the closed polygon (y, z) in the given order.
-inline Mask_Group* Add_Polygon(Section_Mask* mask, Stress_Strain_Line* line,
-                               const std::vector<std::pair<double, double>>& points) {
-  Mask_Group* group = Create_Area_Group(0, line);
-  EXPECT_EQ(Add_Mask_Group(mask, group), 1);
+// Adds the closed polygon (y, z), in the given order, to the edges of an
+// area group.
+inline void Add_Loop(Section_Mask* mask, Mask_Group* group, const std::vector<std::pair<double, double>>& points) {
   std::vector<Mask_Node*> nodes;
   for (const auto& [y, z] : points) nodes.push_back(Add_Node(mask, y, z));
   for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -67,6 +65,14 @@ inline Mask_Group* Add_Polygon(Section_Mask* mask, Stress_Strain_Line* line,
     EXPECT_EQ(Add_Mask_Edge(mask, edge), 1);
     EXPECT_EQ(Add_Area_Edge(group, edge), 1);
   }
+}
+
+// An area group bounded by the closed polygon (y, z) in the given order.
+inline Mask_Group* Add_Polygon(Section_Mask* mask, Stress_Strain_Line* line,
+                               const std::vector<std::pair<double, double>>& points) {
+  Mask_Group* group = Create_Area_Group(0, line);
+  EXPECT_EQ(Add_Mask_Group(mask, group), 1);
+  Add_Loop(mask, group, points);
   return group;
 }
 

@@ -1,11 +1,10 @@
 #include "section_analysis/line_geometry.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "section_analysis/bit_key.h"
 #include "section_analysis/section_model.h"
 
 namespace {
@@ -145,23 +144,15 @@ void Get_Outline_Segment_Point(double s, const Outline_Segment* segment, double*
 
 namespace {
 
-// One arc of the table of Own_Arc_Points: its key (the bits of its end
-// points and rise, and its point count m + 1) and its points.
-struct Arc_Entry {
-  uint64_t key[6] = {};
-  bool used = false;
+// The points of one arc of the table of Own_Arc_Points, keyed by the bits
+// of its end points and rise and its point count m + 1.
+struct Arc_Points {
   std::vector<double> y, z;
+  std::vector<double> moments;  // MOMENT_COUNT per chord
   Arc_Point_List list;
 };
 
-constexpr std::size_t ARC_TABLE_SIZE = 64;  // arcs kept; a new one replaces the one in its slot
-std::array<Arc_Entry, ARC_TABLE_SIZE> arc_table;
-
-uint64_t Bits_Of(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+Bit_Key_Table<6, Arc_Points, 64> arc_table;
 
 // The polyline length of points, as Outline_Segment_Length sums it.
 template <class Points>
@@ -183,17 +174,8 @@ const Arc_Point_List& Own_Arc_Points(const Outline_Segment& segment) {
   const int m = segment.subdivisions * 2 < 1 ? 1 : segment.subdivisions * 2;
   const uint64_t key[6] = {Bits_Of(segment.y_0), Bits_Of(segment.z_0), Bits_Of(segment.y_1),
                            Bits_Of(segment.z_1), Bits_Of(segment.rise), static_cast<uint64_t>(m)};
-  // Round coordinates differ in their high bits only: every word is mixed
-  // through (the finaliser of splitmix64) before it enters the hash.
-  uint64_t hash = 0;
-  for (uint64_t word : key) {
-    word += hash + 0x9e3779b97f4a7c15ull;
-    word = (word ^ (word >> 30)) * 0xbf58476d1ce4e5b9ull;
-    word = (word ^ (word >> 27)) * 0x94d049bb133111ebull;
-    hash = word ^ (word >> 31);
-  }
-  Arc_Entry& entry = arc_table[hash % ARC_TABLE_SIZE];
-  if (entry.used && std::memcmp(entry.key, key, sizeof key) == 0) return entry.list;
+  if (const Arc_Points* known = arc_table.Find(key)) return known->list;
+  Arc_Points& entry = arc_table.Insert(key);
   // The arc's geometry once, then the points of Get_Outline_Segment_Point
   // on it.
   Line_Geometry own_arc;
@@ -205,14 +187,17 @@ const Arc_Point_List& Own_Arc_Points(const Outline_Segment& segment) {
     const double s = k == m ? 1.0 : -1.0 + 2.0 * k / m;
     Get_Line_Point(s, 0.0, &own_arc, &entry.y[k], &entry.z[k]);
   }
-  std::memcpy(entry.key, key, sizeof key);
-  entry.used = true;
   entry.list.count = m + 1;
   entry.list.y = entry.y.data();
   entry.list.z = entry.z.data();
   entry.list.length = Polyline_Length([&](auto&& visit) {
     for (int k = 0; k <= m; ++k) visit(entry.y[k], entry.z[k]);
   });
+  entry.moments.resize(static_cast<std::size_t>(m) * MOMENT_COUNT);
+  for (int k = 0; k < m; ++k) {
+    Calc_Edge_Moments(entry.y[k], entry.z[k], entry.y[k + 1], entry.z[k + 1], &entry.moments[k * MOMENT_COUNT]);
+  }
+  entry.list.moments = entry.moments.data();
   return entry.list;
 }
 

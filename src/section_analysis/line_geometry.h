@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "section_analysis/outline_moments.h"
+
 struct Model_Line;
 
 // Tolerance of the arc test: a rise of at most this fraction of the chord
@@ -100,12 +102,14 @@ void Get_Outline_Segment_Point(double s, const Outline_Segment* segment, double*
 // the same fillets again and again; their points are computed once for each
 // distinct arc (end points, rise and point count, compared bit for bit) and
 // kept in a small table of the arcs met last, so every pass gets the very
-// same numbers.  The list stays valid until the next call.
+// same numbers; so are the outline moments of their chords.  The list
+// stays valid until the next call.
 struct Arc_Point_List {
   int count = 0;             // points, m + 1
   const double* y = nullptr;  // count coordinates each, cm
   const double* z = nullptr;
   double length = 0.0;       // sum of the distances between consecutive points
+  const double* moments = nullptr;  // Calc_Edge_Moments of chord k at moments + k·MOMENT_COUNT
 };
 const Arc_Point_List& Own_Arc_Points(const Outline_Segment& segment);
 

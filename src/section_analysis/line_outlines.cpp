@@ -3,8 +3,11 @@
 #include <cminpack.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+
+#include "section_analysis/bit_key.h"
 
 namespace {
 
@@ -437,8 +440,73 @@ int Line_Face_Residual(void* context, int, const double* x, double* f, double* j
   return 0;
 }
 
+namespace {
+
+// The solves of Intersect_Line_Faces met last.  The corners and fillets of
+// a section are found again by every later analysis of it (and the fillet
+// of each web corner twice within one), so each solve is kept with the bits
+// of all it depends on: of each face what Get_Line_Point and
+// Get_Line_Tangent read, the positions across the thickness, epsilon and
+// the start.  A solve found in the table gives what the solver gave.
+constexpr int FACE_KEY_WORDS = 10;
+constexpr int INTERSECTION_KEY_WORDS = 2 * FACE_KEY_WORDS + 5;
+
+struct Intersection_Solve {
+  int result = 0;               // what Intersect_Line_Faces returned
+  double s_1 = 0.0, s_2 = 0.0;  // its parameters (result 1)
+  bool met = false;             // the problem's met and root after the solve
+  double root[2] = {};
+};
+
+Bit_Key_Table<INTERSECTION_KEY_WORDS, Intersection_Solve, 64> intersection_table;
+
+// The key words of one face (null: none), the last telling a face from
+// none and an arc from a straight line.
+void Face_Key(const Line_Geometry* face, uint64_t* key) {
+  const Line_Geometry none{};
+  const Line_Geometry& g = face ? *face : none;
+  const double words[FACE_KEY_WORDS - 1] = {g.y_m, g.z_m, g.radius, g.h_m, g.h_d, g.half_chord, g.half_angle,
+                                            g.cos_chord, g.sin_chord};
+  for (int i = 0; i < FACE_KEY_WORDS - 1; ++i) key[i] = Bits_Of(words[i]);
+  key[FACE_KEY_WORDS - 1] = (face ? 2u : 0u) + (g.arc_subdivisions == 0 ? 1u : 0u);
+}
+
+int Solve_Line_Faces(Face_Intersection& problem, double* s_1, double* s_2, double start_1, double start_2);
+
+}  // namespace
+
 int Intersect_Line_Faces(Face_Intersection& problem, double* s_1, double* s_2, double start_1,
                          double start_2) {
+  uint64_t key[INTERSECTION_KEY_WORDS];
+  Face_Key(problem.face[0], key);
+  Face_Key(problem.face[1], key + FACE_KEY_WORDS);
+  const double rest[5] = {problem.c[0], problem.c[1], problem.epsilon_squared, start_1, start_2};
+  for (int i = 0; i < 5; ++i) key[2 * FACE_KEY_WORDS + i] = Bits_Of(rest[i]);
+  const Intersection_Solve* solve = intersection_table.Find(key);
+  if (!solve) {
+    Intersection_Solve& entry = intersection_table.Insert(key);
+    entry = Intersection_Solve{};
+    entry.result = Solve_Line_Faces(problem, &entry.s_1, &entry.s_2, start_1, start_2);
+    entry.met = problem.met;
+    entry.root[0] = problem.root[0];
+    entry.root[1] = problem.root[1];
+    solve = &entry;
+  }
+  const Intersection_Solve& entry = *solve;
+  problem.met = entry.met;
+  if (entry.met) {
+    problem.root[0] = entry.root[0];
+    problem.root[1] = entry.root[1];
+  }
+  if (entry.result != 1) return entry.result;
+  *s_1 = entry.s_1;
+  *s_2 = entry.s_2;
+  return 1;
+}
+
+namespace {
+
+int Solve_Line_Faces(Face_Intersection& problem, double* s_1, double* s_2, double start_1, double start_2) {
   constexpr int n = 2;
   constexpr int max_evaluations = 50;
   constexpr int mode = 2;          // scaling by diag
@@ -466,6 +534,8 @@ int Intersect_Line_Faces(Face_Intersection& problem, double* s_1, double* s_2, d
   }
   return 0;
 }
+
+}  // namespace
 
 int Calc_Line_Node_Rot_Outline(const Model_Node* node, double* s, const Model_Line* line, double rho,
                                double c) {

@@ -69,6 +69,10 @@ struct Face_Intersection {
 // parameters in s_1, s_2 when a residual met epsilon, or when hybrj reports
 // convergence (information code 1) and the residual there is within
 // FACE_INTERSECTION_ACCEPTED_RESIDUAL; else 0 and s_1, s_2 untouched.
+// The solves met last are kept in a small table keyed by the bits of
+// everything the solve depends on (the faces' geometry, c, epsilon, the
+// start): a problem solved before gets the same parameters, return value
+// and met/root without the solver.
 inline constexpr double FACE_INTERSECTION_ACCEPTED_RESIDUAL = 1e-4;  // cm
 int Intersect_Line_Faces(Face_Intersection& problem, double* s_1, double* s_2, double start_1,
                          double start_2);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
+#include "section_analysis/bit_key.h"
 #include "section_analysis/line_quadrature.h"
 
 namespace {
@@ -55,6 +58,29 @@ void For_Each_Law_Piece(const Stress_Strain_Line& line, double eps_a, double eps
     if (!segment || segment->kind < SHAPE_CONSTANT) continue;
     piece(t_a, t_b, *segment);
   }
+}
+
+// 1 when the strain running from eps_a to eps_b passes an upper bound of
+// the line's segments strictly between them, so that For_Each_Law_Piece
+// cuts the path; 0 when it gives the one piece 0..1.
+inline bool Passes_Law_Bound(const Stress_Strain_Line& line, double eps_a, double eps_b) {
+  const double low = eps_b < eps_a ? eps_b : eps_a;
+  const double high = eps_a < eps_b ? eps_b : eps_a;
+  if (!(high > low)) return false;
+  for (int32_t k = 0; k < line.segment_count; ++k) {
+    const double bound = line.segments[k].upper_bound;
+    if (bound > low && bound < high) return true;
+  }
+  return false;
+}
+
+// 1 when the upper bounds of the line's segments do not descend, as the
+// compiled laws have them for strengths and strains of the usual signs.
+inline bool Bounds_Ascending(const Stress_Strain_Line& line) {
+  for (int32_t k = 1; k < line.segment_count; ++k) {
+    if (!(line.segments[k - 1].upper_bound <= line.segments[k].upper_bound)) return false;
+  }
+  return true;
 }
 
 // One integration point of weight w (area or length times thickness) at
@@ -134,6 +160,26 @@ Force_Weights* Get_Force_Weights(Force_Weights* out) {
 // ---------------------------------------------------------------------------
 // Strain of a group
 
+namespace {
+
+// cos and sin of the frame angle met last: every group of a plane turns by
+// its theta unless a pre-strain turns it further, and the extents and
+// utilisations of a plane ask for the same angle again.
+struct Frame_Turn {
+  uint64_t angle_bits = 0;  // the bits of the angle (0.0)
+  double c = 1.0, s = 0.0;  // its cos and sin
+};
+thread_local Frame_Turn last_turn;
+
+void Frame_Turn_Of(double angle, double* c, double* s) {
+  const uint64_t bits = Bits_Of(angle);
+  if (bits != last_turn.angle_bits) last_turn = Frame_Turn{bits, std::cos(angle), std::sin(angle)};
+  *c = last_turn.c;
+  *s = last_turn.s;
+}
+
+}  // namespace
+
 void Build_Group_Strain(const Section_Mask* mask, const Stress_Strain_Line* line, const Strain_Plane* plane,
                         const Mask_Group* group, Group_Strain* out) {
   Group_Strain strain{};
@@ -163,14 +209,17 @@ void Build_Group_Strain(const Section_Mask* mask, const Stress_Strain_Line* line
   strain.angle = theta;
   strain.eps0 = eps0;
   strain.kappa = a;
-  const double length = std::hypot(a, b);
-  const double direction = std::atan2(b, a);
-  if (length != 0.0 && std::fabs(direction) > 1e-10) {
-    strain.angle = theta + direction;
-    strain.kappa = length;
+  // Without a curvature across theta (b = 0, a >= 0: no pre-strain turns
+  // the field, the common case) the direction is 0 and the frame stays.
+  if (!(b == 0.0 && a >= 0.0)) {
+    const double length = std::hypot(a, b);
+    const double direction = std::atan2(b, a);
+    if (length != 0.0 && std::fabs(direction) > 1e-10) {
+      strain.angle = theta + direction;
+      strain.kappa = length;
+    }
   }
-  strain.cos_angle = std::cos(strain.angle);
-  strain.sin_angle = std::sin(strain.angle);
+  Frame_Turn_Of(strain.angle, &strain.cos_angle, &strain.sin_angle);
   *out = strain;
 }
 
@@ -201,56 +250,137 @@ int Integrate_Point_Group(const Group_Strain& strain, const Stress_Strain_Line* 
 
 namespace {
 
-// An area edge in the frame of its group's strain, its ends ordered by y''.
-struct Edge_Path {
-  double y_a, z_a;  // the end with the smaller y''
-  double y_b;       // the other end's y''
-  double dy, dz;    // to the other end
-  double sign;      // +1 when the edge runs towards +y'', -1 against it
+// An area edge in the frame of its group's strain, its ends ordered by y''
+// (section_mask.h): the path and the Gauss points of the whole edge.
+using Edge_Path = Edge_Frame;
+
+// The stress and tangent of a law segment at a strain, times factor, as
+// Eval_Law_Segment gives them: for any segment kind, and for a linear
+// segment (f(x) = x, f' = 1) with the shape dispatch and the tangent, the
+// same at every strain, taken out of the integration loops.  Both compute
+// Eval_Law_Segment's terms in its order, so the results are its own to
+// the last bit.
+struct Any_Segment_Law {
+  const Law_Segment* segment;
+  double factor;
+  void operator()(double strain, double* sigma, double* e_t) const {
+    Eval_Law_Segment(segment, factor, strain, sigma, e_t);
+  }
+};
+
+struct Linear_Segment_Law {
+  double origin, scale, amplitude, offset, factor, tangent;
+  Linear_Segment_Law(const Law_Segment& segment, double factor)
+      : origin(segment.origin),
+        scale(segment.scale),
+        amplitude(segment.amplitude),
+        offset(segment.offset),
+        factor(factor),
+        tangent(1.0 * segment.scale * segment.amplitude * factor) {}
+  void operator()(double strain, double* sigma, double* e_t) const {
+    const double x = (strain - origin) * scale;
+    *sigma = (x * amplitude + offset) * factor;
+    *e_t = tangent;
+  }
 };
 
 // The integrals of the piece t_a..t_b of an area edge that lies in one law
 // segment, added to sums: ∫z dy-type boundary integrals of the area (Green's
-// theorem), in closed form for a constant stress, else by 3-point Gauss.
-inline void Add_Area_Edge_Piece(const Edge_Path& path, double eps0, double kappa, double t_a, double t_b,
-                                const Law_Segment& segment, double factor, int derivatives, Moment_Sums* sums) {
+// theorem).  A constant stress (offset·factor) in closed form:
+[[gnu::always_inline]] inline void Add_Constant_Edge_Piece(const Edge_Path& path, double t_a, double t_b,
+                                                           double offset, double factor, Moment_Sums& sums) {
   const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
   const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
   const double length = y2 - y1;
-  const double sign = path.sign;
-  if (segment.kind == SHAPE_CONSTANT) {
-    // Constant stress: ∫z dy, ∫y·z dy and ∫z²/2 dy in closed form.
-    const double w = sign * segment.offset * factor * length;
-    sums->s0 += w * (z1 + z2) / 2.0;
-    sums->s_y += w * (y1 * (2.0 * z1 + z2) + y2 * (z1 + 2.0 * z2)) / 6.0;
-    sums->s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
-    return;
-  }
+  // ∫z dy, ∫y·z dy and ∫z²/2 dy.
+  const double w = path.sign * offset * factor * length;
+  sums.s0 += w * (z1 + z2) / 2.0;
+  sums.s_y += w * (y1 * (2.0 * z1 + z2) + y2 * (z1 + 2.0 * z2)) / 6.0;
+  sums.s_z += w * (z1 * z1 + z1 * z2 + z2 * z2) / 6.0;
+}
+
+// and any other stress by 3-point Gauss: the points of the piece (y'',
+// z'' and the weights times sign and length) ...
+[[gnu::always_inline]] inline void Piece_Points(const Edge_Path& path, double t_a, double t_b, double y[3],
+                                                double z[3], double w[3]) {
+  const double y1 = path.y_a + t_a * path.dy, y2 = path.y_a + t_b * path.dy;
+  const double z1 = path.z_a + t_a * path.dz, z2 = path.z_a + t_b * path.dz;
+  const double length = y2 - y1;
+  const double dz = z2 - z1;
   for (int i = 0; i < 3; ++i) {
-    const double y = y1 + MASK_GAUSS3_POINT[i] * length;
-    const double z = z1 + MASK_GAUSS3_POINT[i] * (z2 - z1);
-    double sigma, e_t;
-    Eval_Law_Segment(&segment, factor, eps0 + kappa * y, &sigma, &e_t);
-    const double w = sign * MASK_GAUSS3_WEIGHT[i] * length;
-    sums->s0 += w * sigma * z;
-    sums->s_y += w * sigma * y * z;
-    sums->s_z += w * sigma * z * z / 2.0;
-    if (!derivatives) continue;
-    sums->t0 += w * e_t * z;
-    sums->t_y += w * e_t * y * z;
-    sums->t_z += w * e_t * z * z / 2.0;
-    sums->t_yy += w * e_t * y * y * z;
-    sums->t_yz += w * e_t * y * z * z / 2.0;
-    sums->t_zz += w * e_t * z * z * z / 3.0;
+    y[i] = y1 + MASK_GAUSS3_POINT[i] * length;
+    z[i] = z1 + MASK_GAUSS3_POINT[i] * dz;
+    w[i] = path.sign * MASK_GAUSS3_WEIGHT[i] * length;
   }
 }
 
-// The edge in the frame of the strain; false for an edge across the strain
-// direction (y_a = y_b), which adds nothing.
-bool Edge_In_Frame(const Group_Strain& strain, const Mask_Edge* edge, Edge_Path* path) {
-  double y_a, z_a, y_b, z_b;
-  Frame_Coordinates(strain, edge->start, &y_a, &z_a);
-  Frame_Coordinates(strain, edge->end, &y_b, &z_b);
+// ... and their sums, the law evaluated by law; the three points written
+// out, and always inline, so that the sums of the loops around them stay
+// in registers.
+template <bool Derivatives, class Law>
+[[gnu::always_inline]] inline void Add_Gauss_Point(double y, double z, double w, double eps0, double kappa,
+                                                   const Law& law, Moment_Sums& sums) {
+  double sigma, e_t;
+  law(eps0 + kappa * y, &sigma, &e_t);
+  sums.s0 += w * sigma * z;
+  sums.s_y += w * sigma * y * z;
+  sums.s_z += w * sigma * z * z / 2.0;
+  if (!Derivatives) return;
+  sums.t0 += w * e_t * z;
+  sums.t_y += w * e_t * y * z;
+  sums.t_z += w * e_t * z * z / 2.0;
+  sums.t_yy += w * e_t * y * y * z;
+  sums.t_yz += w * e_t * y * z * z / 2.0;
+  sums.t_zz += w * e_t * z * z * z / 3.0;
+}
+
+template <bool Derivatives, class Law>
+[[gnu::always_inline]] inline void Add_Gauss_Points(const double y[3], const double z[3], const double w[3],
+                                                    double eps0, double kappa, const Law& law, Moment_Sums& sums) {
+  Add_Gauss_Point<Derivatives>(y[0], z[0], w[0], eps0, kappa, law, sums);
+  Add_Gauss_Point<Derivatives>(y[1], z[1], w[1], eps0, kappa, law, sums);
+  Add_Gauss_Point<Derivatives>(y[2], z[2], w[2], eps0, kappa, law, sums);
+}
+
+template <bool Derivatives, class Law>
+[[gnu::always_inline]] inline void Add_Gauss_Edge_Piece(const Edge_Path& path, double eps0, double kappa,
+                                                        double t_a, double t_b, const Law& law, Moment_Sums& sums) {
+  double y[3], z[3], w[3];
+  Piece_Points(path, t_a, t_b, y, z, w);
+  Add_Gauss_Points<Derivatives>(y, z, w, eps0, kappa, law, sums);
+}
+
+// The whole edge in one segment of its own kind, its Gauss points those
+// of the frame.
+template <bool Derivatives>
+[[gnu::always_inline]] inline void Add_Whole_Edge(const Edge_Path& path, double eps0, double kappa,
+                                                  const Law_Segment& segment, double factor, Moment_Sums& sums) {
+  if (segment.kind == SHAPE_CONSTANT) {
+    Add_Constant_Edge_Piece(path, 0.0, 1.0, segment.offset, factor, sums);
+  } else if (segment.kind == SHAPE_LINEAR) {
+    Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, Linear_Segment_Law(segment, factor), sums);
+  } else {
+    Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, Any_Segment_Law{&segment, factor}, sums);
+  }
+}
+
+// One piece in the segment of its own kind.
+template <bool Derivatives>
+[[gnu::always_inline]] inline void Add_Edge_Piece(const Edge_Path& path, double eps0, double kappa, double t_a, double t_b,
+                           const Law_Segment& segment, double factor, Moment_Sums& sums) {
+  if (segment.kind == SHAPE_CONSTANT) {
+    Add_Constant_Edge_Piece(path, t_a, t_b, segment.offset, factor, sums);
+  } else if (segment.kind == SHAPE_LINEAR) {
+    Add_Gauss_Edge_Piece<Derivatives>(path, eps0, kappa, t_a, t_b, Linear_Segment_Law(segment, factor), sums);
+  } else {
+    Add_Gauss_Edge_Piece<Derivatives>(path, eps0, kappa, t_a, t_b, Any_Segment_Law{&segment, factor}, sums);
+  }
+}
+
+// The edge from (y_a, z_a) to (y_b, z_b) in the frame, with the Gauss
+// points of the whole edge; false for an edge across the strain direction
+// (y_a = y_b), which adds nothing.
+inline bool Edge_Path_Of(double y_a, double z_a, double y_b, double z_b, Edge_Path* path) {
   if (y_a == y_b) return false;
   path->sign = y_b > y_a ? 1.0 : -1.0;
   if (y_b < y_a) {
@@ -262,7 +392,19 @@ bool Edge_In_Frame(const Group_Strain& strain, const Mask_Edge* edge, Edge_Path*
   path->y_b = y_b;
   path->dy = y_b - y_a;
   path->dz = z_b - z_a;
+  Piece_Points(*path, 0.0, 1.0, path->y, path->z, path->w);
   return true;
+}
+
+// The whole edge, cut where its strain meets a bound of the line's
+// segments (out of line: few edges of a group are cut).
+template <bool Derivatives>
+[[gnu::noinline]] void Add_Cut_Edge(const Edge_Path& path, double eps0, double kappa, const Stress_Strain_Line& line, double factor,
+                  Moment_Sums& sums) {
+  For_Each_Law_Piece(line, eps0 + kappa * path.y_a, eps0 + kappa * path.y_b,
+                     [&](double t_a, double t_b, const Law_Segment& segment) {
+                       Add_Edge_Piece<Derivatives>(path, eps0, kappa, t_a, t_b, segment, factor, sums);
+                     });
 }
 
 // The law segment in which the whole group lies under the strain, when it
@@ -280,8 +422,8 @@ const Law_Segment* Whole_Group_Segment(const Group_Strain& strain, const Stress_
     double y, z;
     Frame_Coordinates(strain, outer.nodes[i], &y, &z);
     const double eps = strain.eps0 + strain.kappa * y;
-    low = std::fmin(low, eps);
-    high = std::fmax(high, eps);
+    low = Mask_Min(low, eps);
+    high = Mask_Max(high, eps);
   }
   if (!(low <= high)) return nullptr;
   const double margin = 1e-9 * (std::fabs(low) + std::fabs(high)) + 1e-300;
@@ -293,31 +435,154 @@ const Law_Segment* Whole_Group_Segment(const Group_Strain& strain, const Stress_
   return segment && segment->kind >= SHAPE_CONSTANT ? segment : nullptr;
 }
 
-// Integrate_Area_Edge, with the law segment of the whole group when it is
-// known (whole not null).
-int Integrate_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge, double factor,
-                   int derivatives, const Law_Segment* whole, Moment_Sums* sums) {
-  if (!line || !edge || !edge->start || !edge->end || !sums) return 0;
-  Edge_Path path;
-  if (!Edge_In_Frame(strain, edge, &path)) return 1;
+// Calls add(path) for every edge of the area group that is not across the
+// strain direction, in member order.  The frame coordinates of an edge's
+// start are those of the edge before's end when it is the same node (the
+// edges of an outline follow each other), else computed.  Returns 0 when
+// an edge or one of its nodes is missing (the others are still added).
+template <class Add>
+[[gnu::always_inline]] inline int For_Each_Area_Edge(const Group_Strain& strain, const Mask_Group* group, Add&& add) {
+  int ok = 1;
+  const Mask_Node* last = nullptr;
+  double y_last = 0.0, z_last = 0.0;
+  const int32_t count = group->members->count;
+  void* const* items = group->members->items;
+  for (int32_t i = 0; i < count; ++i) {
+    const auto* edge = static_cast<const Mask_Edge*>(items[i]);
+    if (!edge || !edge->start || !edge->end) {
+      ok = 0;
+      continue;
+    }
+    double y_a, z_a, y_b, z_b;
+    if (edge->start == last) {
+      y_a = y_last;
+      z_a = z_last;
+    } else {
+      Frame_Coordinates(strain, edge->start, &y_a, &z_a);
+    }
+    Frame_Coordinates(strain, edge->end, &y_b, &z_b);
+    last = edge->end;
+    y_last = y_b;
+    z_last = z_b;
+    Edge_Path path;
+    if (Edge_Path_Of(y_a, z_a, y_b, z_b, &path)) add(path);
+  }
+  return ok;
+}
+
+// The frames of the group's edges for the strain: the group's list, filled
+// anew when it was filled for another angle, transform or member count;
+// null when the group has no list big enough (the edges are then taken one
+// by one).
+const Group_Edge_Frames* Current_Edge_Frames(const Section_Mask* mask, const Group_Strain& strain,
+                                             const Mask_Group* group) {
+  Group_Edge_Frames* frames = group->frames;
+  const int32_t members = group->members->count;
+  if (!frames || frames->capacity < members) return nullptr;
+  const uint64_t angle = Bits_Of(strain.angle);
+  if (frames->member_count != members || frames->angle_bits != angle ||
+      frames->transform_count != mask->transform_count) {
+    frames->count = 0;
+    frames->ok = For_Each_Area_Edge(strain, group, [&](const Edge_Path& path) { frames->edges[frames->count++] = path; });
+    frames->member_count = members;
+    frames->angle_bits = angle;
+    frames->transform_count = mask->transform_count;
+  }
+  return frames;
+}
+
+// The sums of an area group (members not null): every edge in the
+// segment of the whole group when there is one, the law's dispatch and
+// the linear tangent then taken out of the loop; else each edge in the
+// segment of its strains or cut at the segment bounds.  The edges come
+// with their frame and Gauss points from the group's list while the
+// frame's angle stays.  The sums are kept in a local record so that they
+// stay in registers.
+template <bool Derivatives>
+int Integrate_Area_Group(const Section_Mask* mask, const Group_Strain& strain, const Stress_Strain_Line* line,
+                         const Mask_Group* group, double factor, Moment_Sums* out) {
   const double eps0 = strain.eps0;
   const double kappa = strain.kappa;
-  if (whole) {
-    Add_Area_Edge_Piece(path, eps0, kappa, 0.0, 1.0, *whole, factor, derivatives, sums);
-    return 1;
+  Moment_Sums sums = *out;
+  const Group_Edge_Frames* frames = Current_Edge_Frames(mask, strain, group);
+  auto for_each_edge = [&](auto&& add) {
+    if (!frames) return For_Each_Area_Edge(strain, group, add);
+    for (int32_t k = 0; k < frames->count; ++k) add(frames->edges[k]);
+    return frames->ok;
+  };
+  int ok = 1;
+  const Law_Segment* whole = Whole_Group_Segment(strain, line, group);
+  if (!whole) {
+    // The segment of the edge before, strains lower < eps <= upper: with
+    // the bounds in ascending order an edge whose strains lie in it meets
+    // no bound, and its middle strain finds this segment.
+    const bool ascending = Bounds_Ascending(*line);
+    const Law_Segment* last = nullptr;
+    double lower = 0.0, upper = 0.0;
+    ok = for_each_edge([&](const Edge_Path& path) {
+      const double eps_a = eps0 + kappa * path.y_a;
+      const double eps_b = eps0 + kappa * path.y_b;
+      const double low = eps_b < eps_a ? eps_b : eps_a;
+      const double high = eps_a < eps_b ? eps_b : eps_a;
+      const Law_Segment* segment = last;
+      if (!(last && lower < low && high <= upper)) {
+        if (Passes_Law_Bound(*line, eps_a, eps_b)) {
+          Add_Cut_Edge<Derivatives>(path, eps0, kappa, *line, factor, sums);
+          return;
+        }
+        // The one piece 0..1 in the segment of its middle strain, as the
+        // cuts would give it.
+        segment = Find_Law_Segment(line, eps_a + 0.5 * (eps_b - eps_a));
+        if (!segment) return;
+        if (ascending) last = segment;
+        lower = segment == line->segments ? -std::numeric_limits<double>::infinity() : segment[-1].upper_bound;
+        upper = segment->upper_bound;
+      }
+      if (segment->kind >= SHAPE_CONSTANT) Add_Whole_Edge<Derivatives>(path, eps0, kappa, *segment, factor, sums);
+    });
+  } else if (whole->kind == SHAPE_CONSTANT) {
+    const double offset = whole->offset;
+    ok = for_each_edge([&](const Edge_Path& path) { Add_Constant_Edge_Piece(path, 0.0, 1.0, offset, factor, sums); });
+  } else if (whole->kind == SHAPE_LINEAR) {
+    const Linear_Segment_Law law(*whole, factor);
+    ok = for_each_edge([&](const Edge_Path& path) {
+      Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, law, sums);
+    });
+  } else {
+    const Any_Segment_Law law{whole, factor};
+    ok = for_each_edge([&](const Edge_Path& path) {
+      Add_Gauss_Points<Derivatives>(path.y, path.z, path.w, eps0, kappa, law, sums);
+    });
   }
-  For_Each_Law_Piece(*line, eps0 + kappa * path.y_a, eps0 + kappa * path.y_b,
-                     [&](double t_a, double t_b, const Law_Segment& segment) {
-                       Add_Area_Edge_Piece(path, eps0, kappa, t_a, t_b, segment, factor, derivatives, sums);
-                     });
-  return 1;
+  *out = sums;
+  return ok;
 }
 
 }  // namespace
 
 int Integrate_Area_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge,
                         double factor, int derivatives, Moment_Sums* sums) {
-  return Integrate_Edge(strain, line, edge, factor, derivatives, nullptr, sums);
+  if (!line || !edge || !edge->start || !edge->end || !sums) return 0;
+  double y_a, z_a, y_b, z_b;
+  Frame_Coordinates(strain, edge->start, &y_a, &z_a);
+  Frame_Coordinates(strain, edge->end, &y_b, &z_b);
+  Edge_Path path;
+  if (!Edge_Path_Of(y_a, z_a, y_b, z_b, &path)) return 1;
+  // The edge on its own, every law through Eval_Law_Segment: the plain form
+  // that the integration of whole groups must give to the last bit.
+  const double eps0 = strain.eps0, kappa = strain.kappa;
+  For_Each_Law_Piece(*line, eps0 + kappa * path.y_a, eps0 + kappa * path.y_b,
+                     [&](double t_a, double t_b, const Law_Segment& segment) {
+                       const Any_Segment_Law law{&segment, factor};
+                       if (segment.kind == SHAPE_CONSTANT) {
+                         Add_Constant_Edge_Piece(path, t_a, t_b, segment.offset, factor, *sums);
+                       } else if (derivatives) {
+                         Add_Gauss_Edge_Piece<true>(path, eps0, kappa, t_a, t_b, law, *sums);
+                       } else {
+                         Add_Gauss_Edge_Piece<false>(path, eps0, kappa, t_a, t_b, law, *sums);
+                       }
+                     });
+  return 1;
 }
 
 int Integrate_Circle(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
@@ -441,15 +706,11 @@ int Integrate_Group(const Section_Mask* mask, Stress_Strain_Line* line, const St
     case GROUP_POINTS:
       ok = Integrate_Point_Group(strain, line, group, factor, derivatives, &sums);
       break;
-    case GROUP_AREA: {
+    case GROUP_AREA:
       if (!group->members) return 0;
-      const Law_Segment* whole = Whole_Group_Segment(strain, line, group);
-      for (int32_t i = 0; i < group->members->count; ++i) {
-        auto* edge = static_cast<const Mask_Edge*>(Get_Pointer_Array_Item(group->members, i));
-        if (!Integrate_Edge(strain, line, edge, factor, derivatives, whole, &sums)) ok = 0;
-      }
+      ok = derivatives ? Integrate_Area_Group<true>(mask, strain, line, group, factor, &sums)
+                       : Integrate_Area_Group<false>(mask, strain, line, group, factor, &sums);
       break;
-    }
     case GROUP_CIRCLE:
       ok = Integrate_Circle(strain, line, group, factor, derivatives, &sums);
       break;

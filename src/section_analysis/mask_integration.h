@@ -119,6 +119,9 @@ struct Moment_Sums {
 // otherwise; an edge with equal y'' at both ends adds nothing), of a circle
 // (a negative radius removes the disc) and of a line group.  The tangent
 // sums only with derivatives set.  1; 0 for a null argument.
+// Integrate_Group takes the edges of an area in one pass, with the law of
+// a group that lies in one segment prepared once; Integrate_Area_Edge is
+// the plain form of one edge, which that pass reproduces to the last bit.
 int Integrate_Point_Group(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Group* group,
                           double factor, int derivatives, Moment_Sums* sums);
 int Integrate_Area_Edge(const Group_Strain& strain, const Stress_Strain_Line* line, const Mask_Edge* edge,

@@ -17,8 +17,8 @@ int Group_Extent_In_Frame(const Mask_Group* group, double c, double s, double* y
   auto add = [&](const Mask_Node* node) {
     if (!node) return;
     const double y = c * node->y_local + s * node->z_local;
-    low = std::fmin(low, y);
-    high = std::fmax(high, y);
+    low = Mask_Min(low, y);
+    high = Mask_Max(high, y);
   };
   if (group->kind == GROUP_CIRCLE) {
     if (!group->centre || group->radius < 0.0) return 0;
@@ -80,8 +80,8 @@ int Group_Strain_Range(const Section_Mask* mask, const Mask_Group* group, const 
 
 // Lowers out[0] by negative and raises out[1] by positive ratios.
 void Record_Ratio(double out[3], double ratio) {
-  if (ratio < 0.0) out[0] = std::fmin(out[0], ratio);
-  if (ratio > 0.0) out[1] = std::fmax(out[1], ratio);
+  if (ratio < 0.0) out[0] = Mask_Min(out[0], ratio);
+  if (ratio > 0.0) out[1] = Mask_Max(out[1], ratio);
 }
 
 // The ratio of a concrete-like group in full compression (EN 1992-1-1

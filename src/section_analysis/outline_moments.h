@@ -52,6 +52,17 @@ struct Outline_Moments {
 void Add_Edge_Moments(Outline_Moments& sums, int32_t* box_set, double y_1, double z_1, double y_2,
                       double z_2);
 
+// The ten terms that Add_Edge_Moments adds to the sums for the edge, in
+// Moment_Index order: the same numbers to the last bit.
+void Calc_Edge_Moments(double y_1, double z_1, double y_2, double z_2, double terms[MOMENT_COUNT]);
+
+// Add_Edge_Moments for the count - 1 edges of the polyline through the
+// points (y[k], z[k]), k = 0 .. count - 1, with their terms given
+// (Calc_Edge_Moments of edge k at terms + k·MOMENT_COUNT): the sums and the
+// box as the edges one by one would leave them.  Nothing for count < 2.
+void Add_Polyline_Moments(Outline_Moments& sums, int32_t* box_set, int count, const double* y, const double* z,
+                          const double* terms);
+
 // ∫y z^k dA (k = 0..2) over the triangle origin, (y_1, z_1), (y_2, z_2),
 // signed as above; 0 for another k.
 double Calc_Triangle_Moment_Y(int k, double y_1, double z_1, double y_2, double z_2);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
 #include "materials/steel_grade_library.h"
+#include "section_analysis/bit_key.h"
 #include "section_analysis/part_walker.h"
 #include "section_analysis/section_model.h"
 
@@ -198,6 +200,16 @@ void Clear_Record(Plastic_Capacity* record) {
   record->w = -1.0;
 }
 
+// The index of the first of directions[0 .. k) with the very bits of
+// directions[k]; -1 when there is none.
+int Earlier_Same_Direction(const double directions[], int k) {
+  const uint64_t bits = Bits_Of(directions[k]);
+  for (int j = 0; j < k; ++j) {
+    if (Bits_Of(directions[j]) == bits) return j;
+  }
+  return -1;
+}
+
 }  // namespace
 
 Stress_Strain_Parameters Make_Plastic_Steel_Line(double t_max) {
@@ -323,6 +335,16 @@ int Calc_Plastic_Capacities(Plastic_Capacity_Set* set) {
   const double theta = values.value[VALUE_THETA];
   const double directions[4] = {0.0, pi / 2, theta, theta + pi / 2};
   for (int k = 0; k < 4; ++k) {
+    // The search is a function of the mask and the angle alone, so a
+    // direction met before (the principal axes of a section symmetric
+    // about y or z are y and z themselves) takes its two records as they
+    // are, to the last bit.
+    const int same = Earlier_Same_Direction(directions, k);
+    if (same >= 0) {
+      set->record[k] = set->record[same];
+      set->record[k + 4] = set->record[same + 4];
+      continue;
+    }
     Calc_Plastic_Direction(slot.mask, &set->record[k], &set->record[k + 4], f, y_s, z_s, directions[k]);
   }
   return 1;

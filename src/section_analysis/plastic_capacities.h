@@ -51,8 +51,10 @@ int Build_Section_Mask(const Stress_Strain_Parameters* line);
 // Fills the eight records (not computed: w = -1.0).  Runs only after a
 // successful parts analysis (the outline switch or option 4096) and with a
 // buildable mask, which slot 0 keeps for further calls until the model is
-// reset or analysed again.  1 when the four directions were run; 0
-// otherwise and for a null set.
+// reset or analysed again.  A direction with the very bits of one before
+// it (theta = 0: the principal directions are y and z) takes that one's
+// records, as its own search would give them.  1 when the four directions
+// were run; 0 otherwise and for a null set.
 int Calc_Plastic_Capacities(Plastic_Capacity_Set* set);
 
 // Both senses of one direction into first and second; the mask's transform

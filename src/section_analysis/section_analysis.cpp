@@ -358,14 +358,20 @@ void Calc_Line_Sums(Line_Result& result) {
   int32_t box_set = 0;
   for (const Outline_Segment& segment : line->outline) {
     if (!Outline_Segment_In_Use(segment)) continue;
-    bool first = true;
-    double y_0 = 0.0, z_0 = 0.0;
-    For_Each_Outline_Point(segment, [&](double y, double z) {
-      if (!first) Add_Edge_Moments(sums.outline, &box_set, y_0, z_0, y, z);
-      first = false;
-      y_0 = y;
-      z_0 = z;
-    });
+    if ((segment.flags & SEGMENT_ARC) != 0 && !segment.owner) {
+      // A root fillet: its chords' moments come with its points.
+      const Arc_Point_List& arc = Own_Arc_Points(segment);
+      Add_Polyline_Moments(sums.outline, &box_set, arc.count, arc.y, arc.z, arc.moments);
+    } else {
+      bool first = true;
+      double y_0 = 0.0, z_0 = 0.0;
+      For_Each_Outline_Point(segment, [&](double y, double z) {
+        if (!first) Add_Edge_Moments(sums.outline, &box_set, y_0, z_0, y, z);
+        first = false;
+        y_0 = y;
+        z_0 = z;
+      });
+    }
     if (result.kind == RESULT_KIND_LINE) Add_Outline_Length(*line, segment, sums);
   }
   sums.t_min = std::min(line->t_a, line->t_b);

@@ -144,14 +144,15 @@ void Export_Section_Results() {
   // Extreme unit shear stresses (per thickness) and flows.  The tables run
   // the flows with the opposite sign, so the smallest is minus the largest.
   double low[SHEAR_COEFFICIENT_COUNT], high[SHEAR_COEFFICIENT_COUNT];
-  Find_Shear_Coefficient_Extremes(REFERENCE_SHEAR_CENTRE, SHEAR_EXTREME_POINTS, low, 0.0, high, 1);
+  double flow_low[SHEAR_COEFFICIENT_COUNT], flow_high[SHEAR_COEFFICIENT_COUNT];
+  Find_Shear_Stress_And_Flow_Extremes(REFERENCE_SHEAR_CENTRE, SHEAR_EXTREME_POINTS, 0.0, low, high, flow_low,
+                                      flow_high);
   r[RESULT_TORSION_STRESS_MIN] = low[SHEAR_Q_T];
   r[RESULT_TORSION_STRESS_MAX] = high[SHEAR_Q_T];
   r[RESULT_SHEAR_STRESS_MIN] = -std::max(high[SHEAR_Q1], high[SHEAR_Q2]);
   r[RESULT_SHEAR_STRESS_MAX] = -std::min(low[SHEAR_Q1], low[SHEAR_Q2]);
-  Find_Shear_Coefficient_Extremes(REFERENCE_SHEAR_CENTRE, SHEAR_EXTREME_POINTS, low, 0.0, high, 0);
-  r[RESULT_SHEAR_FLOW_MIN] = -std::max(high[SHEAR_Q1], high[SHEAR_Q2]);
-  r[RESULT_SHEAR_FLOW_MAX] = -std::min(low[SHEAR_Q1], low[SHEAR_Q2]);
+  r[RESULT_SHEAR_FLOW_MIN] = -std::max(flow_high[SHEAR_Q1], flow_high[SHEAR_Q2]);
+  r[RESULT_SHEAR_FLOW_MAX] = -std::min(flow_low[SHEAR_Q1], flow_low[SHEAR_Q2]);
 
   Calc_Plastic_Axes(area, w[VALUE_Y_S], w[VALUE_Z_S]);
   if ((options & SECTION_OPTION_GIVEN_PLASTIC) && given[RESULT_W_PL_Y] != 0.0 && given[RESULT_W_PL_Z] != 0.0) {

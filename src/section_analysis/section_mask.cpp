@@ -31,17 +31,26 @@ Record* New_Record(const Record& value) {
 
 void Free_Record(void* record) { Free_Memory(__FILE__, __LINE__, "null", record); }
 
+void Free_Edge_Frames(Group_Edge_Frames* frames) {
+  if (!frames) return;
+  delete[] frames->edges;
+  delete frames;
+}
+
 void Free_Outer_Nodes(Group_Outer_Nodes* outer) {
   if (!outer) return;
   delete[] outer->nodes;
   delete outer;
 }
 
-// The nodes of the group's members, each once, in member order.
+// The nodes of the group's members, each once, in the order of their
+// addresses.  (The start of an edge that follows its predecessor's end is
+// that very node: it is not taken twice to begin with.)
 std::vector<const Mask_Node*> Member_Nodes(const Mask_Group* group) {
   std::vector<const Mask_Node*> nodes;
+  nodes.reserve(2 * static_cast<std::size_t>(group->members->count));
   auto add = [&](const Mask_Node* node) {
-    if (node) nodes.push_back(node);
+    if (node && (nodes.empty() || nodes.back() != node)) nodes.push_back(node);
   };
   for (int32_t i = 0; i < group->members->count; ++i) {
     const void* member = Get_Pointer_Array_Item(group->members, i);
@@ -93,18 +102,25 @@ std::vector<const Mask_Node*> Outer_Nodes(const std::vector<const Mask_Node*>& n
     hull[k++] = points[i];
   }
   if (k < 4) return nodes;  // fewer than three corners: no area
-  hull.resize(k - 1);
+  // The k - 1 corners, the first repeated at the end: edge i runs from
+  // hull[i] to hull[i + 1].
+  hull.resize(k);
+  const std::size_t corners = k - 1;
   const double margin = 1e-9 * size;
+  // The margin times the length of each hull edge, once per edge.
+  std::vector<double> edge_margin(corners);
+  for (std::size_t i = 0; i < corners; ++i) {
+    const Point& a = hull[i];
+    const Point& b = hull[i + 1];
+    edge_margin[i] = margin * std::hypot(b.y - a.y, b.z - a.z);
+  }
   std::vector<const Mask_Node*> outer;
   for (const Mask_Node* node : nodes) {
     const Point p{node->y, node->z};
     bool near_edge = false;
-    for (std::size_t i = 0; i < hull.size() && !near_edge; ++i) {
-      const Point& a = hull[i];
-      const Point& b = hull[(i + 1) % hull.size()];
-      const double length = std::hypot(b.y - a.y, b.z - a.z);
+    for (std::size_t i = 0; i < corners && !near_edge; ++i) {
       // Inside the counter-clockwise hull the cross product is positive.
-      near_edge = !(cross(a, b, p) > margin * length);
+      near_edge = !(cross(hull[i], hull[i + 1], p) > edge_margin[i]);
     }
     if (near_edge) outer.push_back(node);
   }
@@ -331,6 +347,7 @@ void Free_Mask_Group(Mask_Group* group) {
   if (group->centre) Release_Item_Reference(&group->centre->header);
   if (group->line) Release_Item_Reference(&group->line->header);
   Free_Outer_Nodes(group->outer);
+  Free_Edge_Frames(group->frames);
   Free_Record(group);
 }
 
@@ -412,6 +429,7 @@ int Apply_Mask_Transform(Section_Mask* mask) {
     Rotate(c, s, node->y - t.y0, node->z - t.z0, node->y_local, node->z_local);
   }
   mask->applied = t;
+  ++mask->transform_count;
   mask->flags |= MASK_TRANSFORMED;
   return 1;
 }
@@ -494,6 +512,23 @@ int Update_Group_Outer_Nodes(Mask_Group* group) {
   return 1;
 }
 
+int Update_Group_Edge_Frames(Mask_Group* group) {
+  if (!group || group->kind != GROUP_AREA || !group->members) return 0;
+  const int32_t members = group->members->count;
+  if (group->frames && group->frames->capacity >= members) return 1;
+  Free_Edge_Frames(group->frames);
+  group->frames = nullptr;
+  auto* frames = new (std::nothrow) Group_Edge_Frames{members, 0, -1, 1, 0, 0, nullptr};
+  if (!frames) return 0;
+  frames->edges = new (std::nothrow) Edge_Frame[members < 1 ? 1 : members];
+  if (!frames->edges) {
+    delete frames;
+    return 0;
+  }
+  group->frames = frames;
+  return 1;
+}
+
 int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate) {
   if (!mask) return 0;
   mask->flags &= ~(invalidate & MASK_PREPARE_BITS);
@@ -525,6 +560,9 @@ int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate) {
     Mask_Group* group = Get_Mask_Group(mask, i);
     if (group && group->members && (!group->outer || group->outer->member_count != group->members->count))
       Update_Group_Outer_Nodes(group);
+    if (group && group->kind == GROUP_AREA && group->members &&
+        (!group->frames || group->frames->capacity < group->members->count))
+      Update_Group_Edge_Frames(group);
   }
   return result;
 }

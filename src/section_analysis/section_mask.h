@@ -142,6 +142,7 @@ struct Mask_Group {
   double stress_factor;        // multiplies every stress of the group; 1.0 at creation
   Prestrain_Plane prestrain;   // cleared at creation
   struct Group_Outer_Nodes* outer;  // owned; the nodes that can be extreme (Update_Group_Outer_Nodes); null until then
+  struct Group_Edge_Frames* frames;  // owned; area groups: the edges in the frame of a strain (Update_Group_Edge_Frames)
 };
 
 // The nodes of a group's members that can give its extent along some
@@ -179,6 +180,37 @@ inline bool Outer_Nodes_Apply(const Mask_Group* group) {
 // extents visit every member).
 int Update_Group_Outer_Nodes(Mask_Group* group);
 
+// One edge of an area group in the frame of a strain angle: its ends in the
+// order of y'' (the path from (y_a, z_a) by (dy, dz) to y_b, sign +1 when
+// the edge runs towards +y'') and its three Gauss points (y'', z'') with
+// their weights times sign and length.  What the integration of an edge in
+// one law segment reads, whatever the strain along that direction.
+struct Edge_Frame {
+  double y_a, z_a, y_b, dy, dz, sign;
+  double y[3], z[3], w[3];
+};
+
+// The edges of an area group in the frame of the strain angle met last:
+// the integration (mask_integration.cpp) fills them for an angle, the
+// mask's transform count and the member count, and reads them again while
+// all three stay the same.  Only the edges not across the direction are
+// kept, in member order.
+struct Group_Edge_Frames {
+  int32_t capacity;          // entries allocated
+  int32_t count;             // entries filled
+  int32_t member_count;      // members when filled; -1: not filled
+  int32_t ok;                // 0 when a member edge or one of its nodes was missing
+  uint64_t angle_bits;       // the bits of the frame angle filled for
+  uint64_t transform_count;  // the mask's transform count then
+  Edge_Frame* edges;         // capacity entries, owned
+};
+
+// Gives an area group room for the frames of its members (a list made
+// anew, not filled, when missing or too small).  1 with the list; 0 for a
+// null group, another kind, or when memory is short (the group then has no
+// list and the integration computes the frames edge by edge).
+int Update_Group_Edge_Frames(Mask_Group* group);
+
 // State bits of Section_Mask::flags.
 inline constexpr uint32_t MASK_TRANSFORMED = 0x1;        // node coordinates converted with the applied transform
 inline constexpr uint32_t MASK_LIMITS_DONE = 0x2;        // strain limits computed
@@ -209,6 +241,7 @@ struct Section_Mask {
   uint32_t flags;              // MASK_* state bits
   int32_t extra_size;          // bytes of the caller's block after the record
   void* limit_hull;            // limit-hull record (one block), null when none
+  uint64_t transform_count;    // node conversions by Apply_Mask_Transform so far
 };
 
 // ---------------------------------------------------------------------------
@@ -292,8 +325,8 @@ inline constexpr int TRANSFORM_INVERSE = 0x1;  // mode bit: store the inverse of
 int Set_Mask_Transform(Section_Mask* mask, double y0, double z0, double alpha, int mode);
 // The same from a record (mode 0 copies it); 0 for a null argument.
 int Set_Mask_Transform_Record(Section_Mask* mask, const Mask_Transform* transform, int mode);
-// Converts every node with the requested transform, records it as applied
-// and sets MASK_TRANSFORMED.  1; 0 for a null mask.
+// Converts every node with the requested transform, records it as applied,
+// counts the conversion and sets MASK_TRANSFORMED.  1; 0 for a null mask.
 int Apply_Mask_Transform(Section_Mask* mask);
 // The pre-strain plane in the local system of the transform (y0, z0, alpha):
 // eps0' = eps0 + ky·y0 + kz·z0, ky' = c·ky + s·kz, kz' = c·kz - s·ky, flags
@@ -308,6 +341,15 @@ int Transform_Prestrain_Plane(const Prestrain_Plane* plane, double y0, double z0
 // precision number).
 inline constexpr double MASK_NO_LIMIT = 3.4028234663852886e38;
 
+// std::fmin and std::fmax inline: the smaller (larger) of two numbers, of
+// two equal ones (+0 and -0 among them) the second, of a number and a NaN
+// the number, as the C library's functions here (SSE2 minsd and maxsd)
+// return them for (a, b).  The extents of the integration take them for
+// every node, where the library call costs more than the comparison; which
+// of two equal zeros comes back changes no extent's value.
+inline double Mask_Min(double a, double b) { return b != b ? a : (a < b ? a : b); }
+inline double Mask_Max(double a, double b) { return b != b ? a : (a > b ? a : b); }
+
 // The four strain limits from the lines; sets MASK_LIMITS_DONE.  A line is
 // concrete-like for type code 1, or a code other than 1 and 2 with epsu < 0;
 // every other line is steel-like.  Concrete-like: eps_cu = min(-|epsu|),
@@ -321,7 +363,8 @@ int Calc_Mask_Strain_Limits(Section_Mask* mask);
 // applied one or they were never converted; computes the strain limits and
 // compiles the lines when their flags are clear; scans the groups for an
 // active pre-strain plane (with the global bit 0x10000 on during the scan)
-// when that flag is clear.  Changes to nodes, lines or groups after a
+// when that flag is clear; makes the outer nodes and the room for the edge
+// frames of groups whose member count has changed.  Changes to nodes, lines or groups after a
 // preparation are noticed only through these bits.  1 when the transform
 // and the compilation succeeded; 0 for a null mask.
 int Prepare_Section_Mask(Section_Mask* mask, uint32_t invalidate);

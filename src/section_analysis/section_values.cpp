@@ -41,7 +41,7 @@ void Derive_Basic_Values(const double sums[MOMENT_COUNT], double* v) {
   v[VALUE_I_V] = axes.i_v;
 }
 
-void Widen(double& low, double& high, double value, bool first) {
+inline void Widen(double& low, double& high, double value, bool first) {
   if (first) {
     low = high = value;
   } else {
@@ -50,7 +50,15 @@ void Widen(double& low, double& high, double value, bool first) {
   }
 }
 
-void Scan_Point(Group_Extremes_Scan& scan, double y, double z) {
+// The extremes of the scan's four values: the two projections of the
+// moduli, u and v.  Kept apart from the scan so that they stay in registers
+// while the points of a line go by.
+struct Scan_Extremes {
+  bool set;
+  double low[4], high[4];
+};
+
+inline void Scan_Point(const Group_Extremes_Scan& scan, Scan_Extremes& extremes, double y, double z) {
   const double dy = y - scan.y_s, dz = z - scan.z_s;
   const double values[4] = {
       scan.row_my[0] * dz + scan.row_my[1] * dy,
@@ -58,8 +66,12 @@ void Scan_Point(Group_Extremes_Scan& scan, double y, double z) {
       dy * scan.cos_theta + dz * scan.sin_theta,
       dz * scan.cos_theta - dy * scan.sin_theta,
   };
-  for (int i = 0; i < 4; ++i) Widen(scan.low[i], scan.high[i], values[i], !scan.set);
-  scan.set = true;
+  const bool first = !extremes.set;
+  Widen(extremes.low[0], extremes.high[0], values[0], first);
+  Widen(extremes.low[1], extremes.high[1], values[1], first);
+  Widen(extremes.low[2], extremes.high[2], values[2], first);
+  Widen(extremes.low[3], extremes.high[3], values[3], first);
+  extremes.set = true;
 }
 
 }  // namespace
@@ -100,9 +112,20 @@ void Find_Group_Extremes(Part_Result* record, Group_Extremes_Scan& scan) {
     }
     const Line_Result* line_result = Line_Result_Of(item);
     if (!line_result || line_result->kind != RESULT_KIND_LINE || !line_result->line) continue;
+    Scan_Extremes extremes;
+    extremes.set = scan.set;
+    for (int i = 0; i < 4; ++i) {
+      extremes.low[i] = scan.low[i];
+      extremes.high[i] = scan.high[i];
+    }
     for (const Outline_Segment& segment : line_result->line->outline) {
       if (!Outline_Segment_In_Use(segment)) continue;
-      For_Each_Outline_Point(segment, [&scan](double y, double z) { Scan_Point(scan, y, z); });
+      For_Each_Outline_Point(segment, [&](double y, double z) { Scan_Point(scan, extremes, y, z); });
+    }
+    scan.set = extremes.set;
+    for (int i = 0; i < 4; ++i) {
+      scan.low[i] = extremes.low[i];
+      scan.high[i] = extremes.high[i];
     }
   }
 }

@@ -147,15 +147,19 @@ int Calc_Normal_Coefficients(double y, double z, int32_t load_reference, double 
   return 1;
 }
 
-void Calc_Shear_Coefficients(const Model_Line* line, int32_t angle_reference, double* out, double s, double alpha,
-                             int per_thickness) {
-  if (!out) return;
-  std::fill(out, out + SHEAR_COEFFICIENT_COUNT, 0.0);
+namespace {
+
+// Calc_Shear_Coefficients at one point in both forms, each as that function
+// computes it: out[0] the flows (per_thickness 0), out[1] the stresses (per
+// thickness); the flow profiles of the line are evaluated once for both.
+void Shear_Coefficients_Of_Both_Forms(const Model_Line* line, int32_t angle_reference, double s, double alpha,
+                                      double out[2][SHEAR_COEFFICIENT_COUNT]) {
+  for (int form = 0; form < 2; ++form) std::fill(out[form], out[form] + SHEAR_COEFFICIENT_COUNT, 0.0);
   const Line_Result* result = line ? line->result : nullptr;
   if (!result) return;
   double q_1 = Eval_Line_Profile(result->q1, s);
   double q_2 = Eval_Line_Profile(result->q2, s);
-  double q_t = result->q_t_s;
+  const double q_t = result->q_t_s;
   const double t = Thickness_At(*line, s);
   const double t_inverse = Quotient_Or_Zero(1.0, t);
 
@@ -167,21 +171,57 @@ void Calc_Shear_Coefficients(const Model_Line* line, int32_t angle_reference, do
     q_1 = turned_1;
     q_2 = turned_2;
   }
-  if (per_thickness) {
-    q_1 *= t_inverse;
-    q_2 *= t_inverse;
-    q_t *= t_inverse;
-  }
   const double j = Section_Torsion_Constant();
-  double open = 0.0;
-  if (j > 0.0) {
-    open = per_thickness ? t / j : Quotient_Or_Zero(result->sums.it_open, j * line->geometry.length);
+  double* flow = out[0];
+  flow[SHEAR_Q1] = q_1;
+  flow[SHEAR_Q2] = q_2;
+  flow[SHEAR_Q_T] = q_t;
+  flow[SHEAR_OPEN] = j > 0.0 ? Quotient_Or_Zero(result->sums.it_open, j * line->geometry.length) : 0.0;
+  flow[SHEAR_T_INVERSE] = t_inverse;
+  double* stress = out[1];
+  stress[SHEAR_Q1] = q_1 * t_inverse;
+  stress[SHEAR_Q2] = q_2 * t_inverse;
+  stress[SHEAR_Q_T] = q_t * t_inverse;
+  stress[SHEAR_OPEN] = j > 0.0 ? t / j : 0.0;
+  stress[SHEAR_T_INVERSE] = t_inverse;
+}
+
+// The extremes of both forms over the lines of the parts analysis, as
+// Find_Shear_Coefficient_Extremes walks them: low[form], high[form].
+void Walk_Shear_Coefficient_Extremes(int32_t angle_reference, int m, double alpha,
+                                     double low[2][SHEAR_COEFFICIENT_COUNT], double high[2][SHEAR_COEFFICIENT_COUNT]) {
+  const int points = m < MIN_EXTREME_POINTS ? DEFAULT_EXTREME_POINTS : m;
+  bool set = false;
+  for (int form = 0; form < 2; ++form) {
+    std::fill(low[form], low[form] + SHEAR_COEFFICIENT_COUNT, 0.0);
+    std::fill(high[form], high[form] + SHEAR_COEFFICIENT_COUNT, 0.0);
   }
-  out[SHEAR_Q1] = q_1;
-  out[SHEAR_Q2] = q_2;
-  out[SHEAR_Q_T] = q_t;
-  out[SHEAR_OPEN] = open;
-  out[SHEAR_T_INVERSE] = t_inverse;
+  Part_Walker walker;
+  walker.item = [&](Model_Line* line, int32_t) {
+    for (int i = 0; i < points; ++i) {
+      double values[2][SHEAR_COEFFICIENT_COUNT] = {};
+      if (line) Shear_Coefficients_Of_Both_Forms(line, angle_reference, -1.0 + 2.0 * i / (points - 1), alpha, values);
+      for (int form = 0; form < 2; ++form) {
+        for (int k = 0; k < SHEAR_COEFFICIENT_COUNT; ++k) {
+          low[form][k] = set ? std::min(low[form][k], values[form][k]) : values[form][k];
+          high[form][k] = set ? std::max(high[form][k], values[form][k]) : values[form][k];
+        }
+      }
+      set = true;
+    }
+    return 1;
+  };
+  Walk_All_Parts(walker);
+}
+
+}  // namespace
+
+void Calc_Shear_Coefficients(const Model_Line* line, int32_t angle_reference, double* out, double s, double alpha,
+                             int per_thickness) {
+  if (!out) return;
+  double both[2][SHEAR_COEFFICIENT_COUNT];
+  Shear_Coefficients_Of_Both_Forms(line, angle_reference, s, alpha, both);
+  std::copy(both[per_thickness ? 1 : 0], both[per_thickness ? 1 : 0] + SHEAR_COEFFICIENT_COUNT, out);
 }
 
 void Calc_Warping_Coefficients(const Model_Line* line, int32_t pole_reference, double* out, double s, double p_y,
@@ -313,24 +353,21 @@ int Calc_Point_Stresses(const Stress_Point_Coefficients* record, const double* f
 
 int Find_Shear_Coefficient_Extremes(int32_t angle_reference, int m, double* minimum, double alpha, double* maximum,
                                     int per_thickness) {
-  const int points = m < MIN_EXTREME_POINTS ? DEFAULT_EXTREME_POINTS : m;
-  bool set = false;
-  double low[SHEAR_COEFFICIENT_COUNT] = {}, high[SHEAR_COEFFICIENT_COUNT] = {};
-  Part_Walker walker;
-  walker.item = [&](Model_Line* line, int32_t) {
-    for (int i = 0; i < points; ++i) {
-      double values[SHEAR_COEFFICIENT_COUNT] = {};
-      if (line) Calc_Shear_Coefficients(line, angle_reference, values, -1.0 + 2.0 * i / (points - 1), alpha, per_thickness);
-      for (int k = 0; k < SHEAR_COEFFICIENT_COUNT; ++k) {
-        low[k] = set ? std::min(low[k], values[k]) : values[k];
-        high[k] = set ? std::max(high[k], values[k]) : values[k];
-      }
-      set = true;
-    }
-    return 1;
-  };
-  Walk_All_Parts(walker);
-  if (minimum) std::copy(low, low + SHEAR_COEFFICIENT_COUNT, minimum);
-  if (maximum) std::copy(high, high + SHEAR_COEFFICIENT_COUNT, maximum);
+  double low[2][SHEAR_COEFFICIENT_COUNT], high[2][SHEAR_COEFFICIENT_COUNT];
+  Walk_Shear_Coefficient_Extremes(angle_reference, m, alpha, low, high);
+  const int form = per_thickness ? 1 : 0;
+  if (minimum) std::copy(low[form], low[form] + SHEAR_COEFFICIENT_COUNT, minimum);
+  if (maximum) std::copy(high[form], high[form] + SHEAR_COEFFICIENT_COUNT, maximum);
+  return 1;
+}
+
+int Find_Shear_Stress_And_Flow_Extremes(int32_t angle_reference, int m, double alpha, double* stress_minimum,
+                                        double* stress_maximum, double* flow_minimum, double* flow_maximum) {
+  double low[2][SHEAR_COEFFICIENT_COUNT], high[2][SHEAR_COEFFICIENT_COUNT];
+  Walk_Shear_Coefficient_Extremes(angle_reference, m, alpha, low, high);
+  if (stress_minimum) std::copy(low[1], low[1] + SHEAR_COEFFICIENT_COUNT, stress_minimum);
+  if (stress_maximum) std::copy(high[1], high[1] + SHEAR_COEFFICIENT_COUNT, stress_maximum);
+  if (flow_minimum) std::copy(low[0], low[0] + SHEAR_COEFFICIENT_COUNT, flow_minimum);
+  if (flow_maximum) std::copy(high[0], high[0] + SHEAR_COEFFICIENT_COUNT, flow_maximum);
   return 1;
 }

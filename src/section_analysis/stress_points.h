@@ -180,3 +180,10 @@ int Calc_Point_Stresses(const Stress_Point_Coefficients* record, const double* f
 // without a line counts as zeros.  Returns 1.
 int Find_Shear_Coefficient_Extremes(int32_t angle_reference, int m, double* minimum, double alpha, double* maximum,
                                     int per_thickness);
+
+// Find_Shear_Coefficient_Extremes per thickness (the stresses) and not (the
+// flows) in one walk over the lines, each line's flow profiles evaluated
+// once per point: the same extremes as the two calls.  Null outputs are
+// left out.  Returns 1.
+int Find_Shear_Stress_And_Flow_Extremes(int32_t angle_reference, int m, double alpha, double* stress_minimum,
+                                        double* stress_maximum, double* flow_minimum, double* flow_maximum);

@@ -186,6 +186,91 @@ TEST(Face_Intersection, CornersOfStraightAndArcFaces) {
   EXPECT_NEAR(s_2, 0.4, SOLVED);
 }
 
+// The corners and fillets come from a table of the solves met last.  Each
+// problem must get a solve of its own: one that differs from another in
+// any one thing the solve reads (each number of a face's geometry, whether
+// it is an arc, the sides) meets on its own faces; and a problem solved
+// before gets the very same parameters, result and met point again,
+// however many others passed through the table in between (twice its size
+// of problems, all of them twice).
+TEST(Face_Intersection, TheTableGivesEachProblemItsOwnSolveBitForBit) {
+  // A flange (left face, c = 1) and a web (right face, c = -1) as in the
+  // corner test, the flange straight or a flat arc; each case changes one
+  // number of that problem.
+  struct Problem_Case {
+    const char* source;
+    bool arc;
+    void (*change)(Line_Geometry& flange, Line_Geometry& web, double c[2]);
+  };
+  std::vector<Problem_Case> cases = {
+      {"straight flange", false, [](Line_Geometry&, Line_Geometry&, double*) {}},
+      {"flange shifted along", false, [](Line_Geometry& f, Line_Geometry&, double*) { f.y_m += 0.5; }},
+      {"flange shifted up", false, [](Line_Geometry& f, Line_Geometry&, double*) { f.z_m += 0.5; }},
+      {"thicker flange", false, [](Line_Geometry& f, Line_Geometry&, double*) { f.h_m *= 1.5; }},
+      {"tapered flange", false, [](Line_Geometry& f, Line_Geometry&, double*) { f.h_d = 0.2; }},
+      {"longer flange", false, [](Line_Geometry& f, Line_Geometry&, double*) { f.half_chord *= 1.6; }},
+      {"web turned",
+       false,
+       [](Line_Geometry&, Line_Geometry& w, double*) {
+         w.cos_chord = std::cos(1.4);
+         w.sin_chord = std::sin(1.4);
+       }},
+      {"web's other face", false, [](Line_Geometry&, Line_Geometry&, double* c) { c[1] = 1.0; }},
+      {"flange's other face", false, [](Line_Geometry&, Line_Geometry&, double* c) { c[0] = -1.0; }},
+      {"arc flange", true, [](Line_Geometry&, Line_Geometry&, double*) {}},
+      {"arc of a larger radius", true, [](Line_Geometry& f, Line_Geometry&, double*) { f.radius *= 1.05; }},
+      {"arc of a wider angle", true, [](Line_Geometry& f, Line_Geometry&, double*) { f.half_angle *= 1.2; }},
+      // A straight line of no chord (an arc's half chord is 0): a point,
+      // which meets no web.
+      {"arc taken as straight", true, [](Line_Geometry& f, Line_Geometry&, double*) { f.arc_subdivisions = 0; }},
+  };
+  for (int k = 0; k < 128; ++k) {
+    cases.push_back({"flange moved up in steps", false, [](Line_Geometry&, Line_Geometry&, double*) {}});
+  }
+  struct Solve {
+    int result;
+    double s_1, s_2, root[2];
+    bool met;
+  };
+  std::vector<Solve> first;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const Problem_Case& c = cases[i];
+      SCOPED_TRACE(testing::Message() << c.source << ", problem " << i << ", pass " << pass);
+      const double step = i < 13 ? 0.0 : 0.01 * static_cast<double>(i);
+      Line_Geometry flange, web;
+      Set_Line_Geometry(0, step, 10, step, c.arc ? 0.8 : 0.0, 2, 2, LINE_RISE_TOLERANCE, &flange);
+      Set_Line_Geometry(5, -5, 5, 5, 0, 2, 2, LINE_RISE_TOLERANCE, &web);
+      double sides[2] = {1.0, -1.0};
+      c.change(flange, web, sides);
+      Face_Intersection problem = Problem(flange, sides[0], web, sides[1]);
+      Solve solve{};
+      solve.result = Intersect_Line_Faces(problem, &solve.s_1, &solve.s_2, 0.0, 0.0);
+      solve.met = problem.met;
+      solve.root[0] = problem.root[0];
+      solve.root[1] = problem.root[1];
+      const bool meets = flange.arc_subdivisions > 0 || flange.half_chord > 0.0;
+      ASSERT_EQ(solve.result, meets ? 1 : 0);
+      double y_1, z_1, y_2, z_2;
+      Get_Line_Point(solve.s_1, sides[0], &flange, &y_1, &z_1);
+      Get_Line_Point(solve.s_2, sides[1], &web, &y_2, &z_2);
+      if (meets) {
+        EXPECT_LE(std::hypot(y_1 - y_2, z_1 - z_2), FACE_INTERSECTION_ACCEPTED_RESIDUAL);
+      }
+      if (pass == 0) {
+        first.push_back(solve);
+        continue;
+      }
+      const Solve& before = first[i];
+      EXPECT_EQ(solve.s_1, before.s_1);
+      EXPECT_EQ(solve.s_2, before.s_2);
+      EXPECT_EQ(solve.met, before.met);
+      EXPECT_EQ(solve.root[0], before.root[0]);
+      EXPECT_EQ(solve.root[1], before.root[1]);
+    }
+  }
+}
+
 TEST(Face_Intersection, ParallelFacesDoNotMeet) {
   Line_Geometry a, b;
   Set_Line_Geometry(0, 0, 10, 0, 0, 2, 2, LINE_RISE_TOLERANCE, &a);
@@ -552,7 +637,8 @@ namespace {
 // The points of a fillet arc come from a table of the arcs met last; they
 // must be those of Get_Outline_Segment_Point to the last bit, however many
 // arcs pass through the table and in whatever order (twice the table's size
-// of arcs, each visited twice), and the length their polyline's.
+// of arcs, each visited twice), the length their polyline's and the outline
+// moments those of their chords.
 TEST(Own_Arc_Points, TheTableGivesThePointsOfTheArcBitForBit) {
   std::vector<Outline_Segment> arcs;
   for (int k = 0; k < 130; ++k) {
@@ -584,6 +670,13 @@ TEST(Own_Arc_Points, TheTableGivesThePointsOfTheArcBitForBit) {
       });
       EXPECT_EQ(k, m + 1);
       EXPECT_EQ(Outline_Segment_Length(arc), length);
+      // The outline moments of its chords.
+      const Arc_Point_List& points = Own_Arc_Points(arc);
+      for (int j = 0; j < m; ++j) {
+        double terms[MOMENT_COUNT];
+        Calc_Edge_Moments(points.y[j], points.z[j], points.y[j + 1], points.z[j + 1], terms);
+        for (int i = 0; i < MOMENT_COUNT; ++i) EXPECT_EQ(points.moments[j * MOMENT_COUNT + i], terms[i]) << j;
+      }
     }
   }
 }

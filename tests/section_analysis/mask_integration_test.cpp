@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "mask_test_models.h"
 
@@ -349,6 +352,163 @@ TEST(Mask_Integration, NeutralAxisOfPlanes) {
     EXPECT_NEAR(axis.z, c.z, std::fabs(c.z) * 1e-15);
   }
   EXPECT_EQ(Calc_Neutral_Axis(nullptr, &cases[0].plane, &axis), 0);
+}
+
+// An area group is integrated edge by edge with its sums in registers, the
+// law's shape chosen once for a group that lies in one segment, and the
+// frame coordinates of an edge's start taken from the edge before.  Its
+// resultants and derivatives must be those of Integrate_Area_Edge summed
+// over its edges, to the last bit, or the plastic moduli of every list
+// would move: groups in one linear, constant, parabolic or power segment,
+// groups cut by segment bounds, edges in outline order and scrambled, the
+// edges' frames computed on the way and kept from an integration before.
+TEST(Mask_Integration, AreaGroupIsTheSumOfItsEdgesBitForBit) {
+  const Stress_Strain_Parameters concrete = Concrete();
+  Stress_Strain_Parameters power = concrete;
+  power.exponent = 1.7;
+  Stress_Strain_Parameters rigid{};
+  rigid.beta_d = rigid.beta_z = 235000.0;
+  rigid.exponent = 10000.0;
+  const Stress_Strain_Parameters hardening = Steel(210000, 355, 150, 500);
+  // An I of 0.3 × 0.02 flanges and a 0.01 web, its outline cut into 36
+  // edges.
+  std::vector<std::pair<double, double>> outline;
+  const std::pair<double, double> corners[] = {{-0.15, -0.32}, {-0.15, -0.3}, {-0.005, -0.3}, {-0.005, 0.3},
+                                               {-0.15, 0.3},   {-0.15, 0.32}, {0.15, 0.32},   {0.15, 0.3},
+                                               {0.005, 0.3},   {0.005, -0.3}, {0.15, -0.3},   {0.15, -0.32}};
+  for (std::size_t i = 0; i < 12; ++i) {
+    const auto [y_a, z_a] = corners[i];
+    const auto [y_b, z_b] = corners[(i + 1) % 12];
+    const int pieces = i % 3 == 0 ? 5 : 2;
+    for (int k = 0; k < pieces; ++k) outline.emplace_back(y_a + k * (y_b - y_a) / pieces, z_a + k * (z_b - z_a) / pieces);
+  }
+  // A stress factor other than 1, so that it takes its place in every
+  // product.
+  constexpr double STRESS_FACTOR = 0.7;
+  // The planes run along y' (theta = 0, so that the group's frame is the
+  // local system and its sums are the resultants); the I is turned instead.
+  struct Case {
+    const char* source;
+    const Stress_Strain_Parameters* law;
+    uint32_t type;
+    double turn;        // of the I, rad
+    double eps0, kappa;  // of the plane
+  } const cases[] = {
+      {"elastic: one linear segment", &hardening, LINE_STEEL_LIKE, 0.4, 0.1, 2.0},
+      {"hardening in tension: one linear segment", &hardening, LINE_STEEL_LIKE, 1.2, 60.0, 10.0},
+      {"yield lines through the flanges: cut edges", &hardening, LINE_STEEL_LIKE, 0.1, 0.0, 40.0},
+      {"yield lines through the web: cut edges", &hardening, LINE_STEEL_LIKE, pi / 2 + 0.1, 0.0, 40.0},
+      {"rigid-plastic in tension: one constant segment", &rigid, LINE_STEEL_LIKE, 0.0, 5.0, 1.0},
+      {"rigid-plastic bent: constant pieces cut at zero", &rigid, LINE_STEEL_LIKE, -2.0, 0.01, 3.0},
+      {"parabola in compression: one segment", &concrete, LINE_CONCRETE_LIKE, 0.0, -1.0, 0.5},
+      {"parabola and rectangle: cut edges", &concrete, LINE_CONCRETE_LIKE, 2.5, -2.2, 4.0},
+      {"power law in compression: one segment", &power, LINE_CONCRETE_LIKE, 0.7, -1.0, 0.3},
+  };
+  for (bool scrambled : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.source << (scrambled ? ", edges scrambled" : ""));
+      Mask_Handle mask = New_Mask();
+      Stress_Strain_Line* line = Add_Line(mask.get(), *c.law, c.type);
+      Mask_Group* group = Add_Polygon(mask.get(), line, Turned(outline, c.turn));
+      if (scrambled) {
+        void** edges = group->members->items;
+        for (int32_t i = 0; i + 7 < group->members->count; i += 7) std::swap(edges[i], edges[i + 7]);
+      }
+      const Strain_Plane plane{0.0, c.eps0, c.kappa, 0.0};
+      // Before the preparation (the local system is the mask's own, the
+      // group has no outer nodes and no frames: every edge taken on its
+      // own), then prepared twice over: the frames filled, then read.
+      for (int run = 0; run < 5; ++run) {
+        const int derivatives = run % 2;
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        if (run == 1) {
+          ASSERT_EQ(Prepare_Section_Mask(mask.get(), 0), 1);
+        }
+        Group_Strain strain;
+        Build_Group_Strain(mask.get(), line, &plane, group, &strain);
+        ASSERT_EQ(strain.angle, 0.0);
+        Moment_Sums sums{};
+        for (int32_t i = 0; i < group->members->count; ++i) {
+          const auto* edge = static_cast<const Mask_Edge*>(group->members->items[i]);
+          ASSERT_EQ(Integrate_Area_Edge(strain, line, edge, STRESS_FACTOR, derivatives, &sums), 1);
+        }
+        Resultants_And_Derivatives r{};
+        ASSERT_EQ(Integrate_Group(mask.get(), line, &plane, group, STRESS_FACTOR, &r,
+                                  derivatives ? INTEGRATE_DERIVATIVES : 0),
+                  1);
+        EXPECT_EQ(r.value[RESULTANT_N], sums.s0);
+        EXPECT_EQ(r.value[RESULTANT_M_Y], sums.s_z);
+        EXPECT_EQ(r.value[RESULTANT_M_Z], -sums.s_y);
+        if (!derivatives) continue;
+        const auto& d = r.derivative;
+        EXPECT_EQ(d[VARIABLE_EPS0][RESULTANT_N], sums.t0);
+        EXPECT_EQ(d[VARIABLE_EPS0][RESULTANT_M_Y], sums.t_z);
+        EXPECT_EQ(d[VARIABLE_EPS0][RESULTANT_M_Z], -sums.t_y);
+        EXPECT_EQ(d[VARIABLE_K1][RESULTANT_N], sums.t_y);
+        EXPECT_EQ(d[VARIABLE_K1][RESULTANT_M_Y], sums.t_yz);
+        EXPECT_EQ(d[VARIABLE_K1][RESULTANT_M_Z], -sums.t_yy);
+        EXPECT_EQ(d[VARIABLE_K2][RESULTANT_N], sums.t_z);
+        EXPECT_EQ(d[VARIABLE_K2][RESULTANT_M_Y], sums.t_zz);
+        EXPECT_EQ(d[VARIABLE_K2][RESULTANT_M_Z], -sums.t_yz);
+      }
+    }
+  }
+}
+
+// A hole of 0.1 × 0.2 in the group: a second loop of edges, running the
+// other way.
+void Add_Hole(Section_Mask* mask, Mask_Group* group) {
+  std::vector<std::pair<double, double>> points = Rectangle(0.1, 0.2, 0.02, -0.01);
+  std::reverse(points.begin(), points.end());
+  Add_Loop(mask, group, points);
+}
+
+// The frames of a group's edges are kept from one integration to the next
+// while the strain's angle, the mask's transform and the group's members
+// stay.  Whatever came before, an integration must give what it gives on a
+// mask that meets the plane for the first time: after another angle and
+// back, after a new transform, after edges were added (a second loop).
+TEST(Mask_Integration, KeptEdgeFramesFollowTheAngleTheTransformAndTheEdges) {
+  struct Step {
+    const char* source;
+    double theta;
+    double alpha;   // of the mask's transform
+    bool hole;      // the second loop's edges added
+  } const steps[] = {
+      {"first plane", 0.3, 0.0, false},   {"same angle again", 0.3, 0.0, false},
+      {"another angle", 1.2, 0.0, false}, {"back to the first", 0.3, 0.0, false},
+      {"a hole added", 0.3, 0.0, true},   {"turned system", 0.3, 0.4, true},
+  };
+  const Stress_Strain_Parameters steel = Steel(210000, 355, 150, 500);
+  auto build = [&](Mask_Handle& mask, bool hole) {
+    Stress_Strain_Line* line = Add_Line(mask.get(), steel);
+    Mask_Group* group = Add_Polygon(mask.get(), line, Rectangle(0.3, 0.5, 0.02, -0.01));
+    if (hole) Add_Hole(mask.get(), group);
+    return group;
+  };
+  Mask_Handle kept = New_Mask();
+  Mask_Group* kept_group = build(kept, false);
+  bool kept_hole = false;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.source);
+    // (New nodes take their local coordinates at the next conversion; the
+    // hole comes while the local system is the mask's own.)
+    if (step.hole && !kept_hole) {
+      Add_Hole(kept.get(), kept_group);
+      kept_hole = true;
+    }
+    Set_Mask_Transform(kept.get(), 0.0, 0.0, step.alpha, 0);
+    Mask_Handle fresh = New_Mask();
+    build(fresh, step.hole);
+    Set_Mask_Transform(fresh.get(), 0.0, 0.0, step.alpha, 0);
+    const Strain_Plane plane{step.theta, 0.2, 9.0, 0.0};
+    const Resultants_And_Derivatives a = With_Derivatives(kept.get(), plane);
+    const Resultants_And_Derivatives b = With_Derivatives(fresh.get(), plane);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(a.value[c], b.value[c]) << c;
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) EXPECT_EQ(a.derivative[r][c], b.derivative[r][c]) << r << c;
+    }
+  }
 }
 
 }  // namespace

@@ -16,17 +16,6 @@ using std::numbers::pi;
 // rounding only, relative to the magnitude.
 constexpr double EXACT = 1e-12;
 
-// The concrete-like law of EN 1992-1-1 3.1.7 (parabola-rectangle) with
-// eps_c2 = -2 and eps_cu2 = -3.5 mm/m.
-Stress_Strain_Parameters Concrete() {
-  Stress_Strain_Parameters p{};
-  p.beta_d = 20000.0;
-  p.eps_d = -2.0;
-  p.eps_u = -3.5;
-  p.exponent = 2.0;
-  return p;
-}
-
 TEST(Mask_Limit_Planes, SteelOnlyMaskUsesTheSteelLimitsForEveryDomain) {
   Mask_Handle mask = New_Mask();
   Add_Polygon(mask.get(), Add_Line(mask.get(), Steel(210000, 235, 150, 0)), Rectangle(0.1, 0.2));

@@ -38,17 +38,26 @@ inline Stress_Strain_Parameters Steel(double e, double f, double eps_u = 150.0, 
   return p;
 }
 
+// The concrete-like law of EN 1992-1-1 3.1.7 (parabola-rectangle) with
+// eps_c2 = -2 and eps_cu2 = -3.5 mm/m, f = 20 N/mm².
+inline Stress_Strain_Parameters Concrete() {
+  Stress_Strain_Parameters p{};
+  p.beta_d = 20000.0;
+  p.eps_d = -2.0;
+  p.eps_u = -3.5;
+  p.exponent = 2.0;
+  return p;
+}
+
 inline Mask_Node* Add_Node(Section_Mask* mask, double y, double z) {
   Mask_Node* node = Create_Mask_Node(0, y, z);
   EXPECT_EQ(Add_Mask_Node(mask, node), 1);
   return node;
 }
 
-// An area group bounded by the closed polygon (y, z) in the given order.
-inline Mask_Group* Add_Polygon(Section_Mask* mask, Stress_Strain_Line* line,
-                               const std::vector<std::pair<double, double>>& points) {
-  Mask_Group* group = Create_Area_Group(0, line);
-  EXPECT_EQ(Add_Mask_Group(mask, group), 1);
+// Adds the closed polygon (y, z), in the given order, to the edges of an
+// area group.
+inline void Add_Loop(Section_Mask* mask, Mask_Group* group, const std::vector<std::pair<double, double>>& points) {
   std::vector<Mask_Node*> nodes;
   for (const auto& [y, z] : points) nodes.push_back(Add_Node(mask, y, z));
   for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -56,6 +65,14 @@ inline Mask_Group* Add_Polygon(Section_Mask* mask, Stress_Strain_Line* line,
     EXPECT_EQ(Add_Mask_Edge(mask, edge), 1);
     EXPECT_EQ(Add_Area_Edge(group, edge), 1);
   }
+}
+
+// An area group bounded by the closed polygon (y, z) in the given order.
+inline Mask_Group* Add_Polygon(Section_Mask* mask, Stress_Strain_Line* line,
+                               const std::vector<std::pair<double, double>>& points) {
+  Mask_Group* group = Create_Area_Group(0, line);
+  EXPECT_EQ(Add_Mask_Group(mask, group), 1);
+  Add_Loop(mask, group, points);
   return group;
 }
 

@@ -154,4 +154,42 @@ TEST(Outline_Moments, EdgeMomentsAreTheSeparateTriangleMomentsBitForBit) {
   }
 }
 
+// The moments of a polyline whose edge terms were computed before (the
+// chords of a fillet arc) must leave the sums and the box as the edges
+// added one by one would, to the last bit: from a fresh box and from sums
+// already running.
+TEST(Outline_Moments, PolylineOfKnownEdgeTermsIsItsEdgesOneByOneBitForBit) {
+  const double y[] = {0.355, 0.4052376, 0.51, 0.7033, 0.93, 1.855};
+  const double z[] = {1.07, 1.4576543, 1.83, 2.0712, 2.4, 2.57};
+  const int count = 6;
+  double terms[(count - 1) * MOMENT_COUNT];
+  for (int k = 0; k + 1 < count; ++k) Calc_Edge_Moments(y[k], z[k], y[k + 1], z[k + 1], &terms[k * MOMENT_COUNT]);
+  for (bool running : {false, true}) {
+    SCOPED_TRACE(running ? "sums running" : "fresh sums");
+    Outline_Moments one_by_one{}, polyline{};
+    int32_t set_one = 0, set_poly = 0;
+    if (running) {
+      for (Outline_Moments* sums : {&one_by_one, &polyline}) {
+        for (int i = 0; i < MOMENT_COUNT; ++i) sums->sum[i] = 0.1 * (i + 1);
+        sums->box[EXTENT_Y_MIN] = 0.4;
+        sums->box[EXTENT_Y_MAX] = 0.6;
+        sums->box[EXTENT_Z_MIN] = 1.5;
+        sums->box[EXTENT_Z_MAX] = 1.6;
+      }
+      set_one = set_poly = 1;
+    }
+    for (int k = 0; k + 1 < count; ++k) Add_Edge_Moments(one_by_one, &set_one, y[k], z[k], y[k + 1], z[k + 1]);
+    Add_Polyline_Moments(polyline, &set_poly, count, y, z, terms);
+    for (int i = 0; i < MOMENT_COUNT; ++i) EXPECT_EQ(polyline.sum[i], one_by_one.sum[i]) << i;
+    for (int i = 0; i < EXTENT_COUNT; ++i) EXPECT_EQ(polyline.box[i], one_by_one.box[i]) << i;
+    EXPECT_EQ(set_poly, 1);
+  }
+  // A single point has no edge.
+  Outline_Moments none{};
+  int32_t box_set = 0;
+  Add_Polyline_Moments(none, &box_set, 1, y, z, terms);
+  EXPECT_EQ(box_set, 0);
+  for (double value : none.sum) EXPECT_EQ(value, 0.0);
+}
+
 }  // namespace

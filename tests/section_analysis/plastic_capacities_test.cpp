@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -145,6 +146,58 @@ TEST_F(Plastic_Capacities_Test, RolledISectionWithFilletsAgainstTheTables) {
     Section_Value_Sums sums{};
     Sum_Group_Section_Values(mask, Get_Mask_Group(mask, i), 1, &sums);
     EXPECT_GT(sums.area, 0.0) << i;
+  }
+}
+
+// Records 2, 3, 6 and 7 of the principal directions: a direction with the
+// very bits of y or z (theta = 0 for a section symmetric about an axis)
+// takes that direction's records; they must be what the direction's own
+// search gives, to the last bit.  A section with another principal angle
+// searches it: an angle, whose principal records are its own search too.
+TEST_F(Plastic_Capacities_Test, PrincipalDirectionsAreTheirOwnSearchesBitForBit) {
+  struct Case {
+    const char* source;
+    void (*build)();
+    bool symmetric;
+  } const cases[] = {
+      {"IPE 300: theta = 0", [] { mask_test::Build_IPE_300_Model(); }, true},
+      {"unequal angle 10 × 15: theta ≠ 0",
+       [] {
+         Init_Section_Model();
+         Add_Model_Node(1, 0, 0);
+         Add_Model_Node(2, 10, 0);
+         Add_Model_Node(3, 0, 15);
+         Add_Uniform_Model_Line(1, 1, 2, 1.0);
+         Add_Uniform_Model_Line(2, 1, 3, 0.8);
+       },
+       false},
+  };
+  auto same = [](const Plastic_Capacity& a, const Plastic_Capacity& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    c.build();
+    ASSERT_EQ(Compute_Section_Model(), 0);
+    const double* v = Current_Section_Model.section_values.value;
+    EXPECT_EQ(v[VALUE_THETA] == 0.0, c.symmetric);
+    Plastic_Capacity_Set set;
+    ASSERT_EQ(Calc_Plastic_Capacities(&set), 1);
+    Section_Mask* mask = Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC].mask;
+    ASSERT_NE(mask, nullptr);
+    // The stress of the mask's line at its ultimate strain, as the
+    // calculation takes it.
+    const Stress_Strain_Parameters& p = Get_Mask_Group(mask, 0)->line->parameters;
+    const double f = (p.eps_u - p.eps_z) * p.steigung + p.beta_z;
+    for (int k : {2, 3}) {
+      SCOPED_TRACE(k);
+      Plastic_Capacity first, second;
+      Calc_Plastic_Direction(mask, &first, &second, f, v[VALUE_Y_S], v[VALUE_Z_S], set.record[k].alpha);
+      EXPECT_GT(first.w, 0.0);
+      EXPECT_TRUE(same(set.record[k], first));
+      EXPECT_TRUE(same(set.record[k + 4], second));
+      EXPECT_EQ(same(set.record[k], set.record[k - 2]), c.symmetric);
+    }
   }
 }
 

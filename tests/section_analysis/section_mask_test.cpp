@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "mask_test_models.h"
@@ -199,6 +202,34 @@ TEST(Section_Mask, ResetOfTheSectionModelDestroysTheSlotMasks) {
   Current_Section_Model.mask_slot[1].mask = mask;
   Release_Section_Model();
   EXPECT_EQ(Current_Section_Model.mask_slot[1].mask, nullptr);
+}
+
+// Mask_Min and Mask_Max stand for fmin and fmax in the extents: the
+// smaller and the larger, of two equal numbers the second (the sign of a
+// zero), of a number and a NaN the number, infinities as numbers.
+TEST(Section_Mask, MinAndMaxOfNumbersZerosAndNaN) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* source;
+    double a, b, min, max;
+  } const cases[] = {
+      {"numbers", 1.5, -2.0, -2.0, 1.5},
+      {"equal zeros: the second", 0.0, -0.0, -0.0, -0.0},
+      {"equal zeros the other way", -0.0, 0.0, 0.0, 0.0},
+      {"infinities", -inf, inf, -inf, inf},
+      {"a NaN second: the number", 3.0, nan, 3.0, 3.0},
+      {"a NaN first: the number", nan, -3.0, -3.0, -3.0},
+      {"the running extent of no node", MASK_NO_LIMIT, 0.25, 0.25, MASK_NO_LIMIT},
+  };
+  auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(bits(Mask_Min(c.a, c.b)), bits(c.min));
+    EXPECT_EQ(bits(Mask_Max(c.a, c.b)), bits(c.max));
+  }
+  EXPECT_TRUE(std::isnan(Mask_Min(nan, nan)));
+  EXPECT_TRUE(std::isnan(Mask_Max(nan, nan)));
 }
 
 }  // namespace

@@ -34,13 +34,10 @@ constexpr double CHANNEL_MODULUS = 1e-4 * 38.0 * CHANNEL_AXIS;
 const double PI = std::numbers::pi;
 
 
-class Section_Sums_Test : public ::testing::Test {
+// Both switches off to begin with (the tests turn exact strips on where
+// they need them) and given back as they were afterwards.
+class Section_Sums_Test : public section_test::Thin_Line_Analysis_Test {
  protected:
-  void SetUp() override { Init_Section_Model(); }
-  void TearDown() override {
-    Init_Section_Model();
-    Current_Section_Model.exact_strip_switch = 0;
-  }
   double* results() { return Current_Section_Model.results.value; }
 };
 

@@ -20,33 +20,45 @@ inline void Expect_Close(double actual, double expected, double relative) {
   EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected)));
 }
 
-// The tests of the parts analysis: the outline switch and the exact-strip
-// switch on, as the first initialisation of a cross-section leaves them,
-// and a fresh model before and after every test.
-class Parts_Analysis_Test : public ::testing::Test {
+// A test with the outline switch and the exact-strip switch set as given,
+// and a fresh model before and after it.  The switches are run-wide (the
+// first initialisation of a cross-section turns both on, once per run, and
+// nothing resets them): the test gives back the values it found, so that
+// the tests after it see the switches as they would without it, whatever
+// order they run in.
+class Section_Switches_Test : public ::testing::Test {
  protected:
+  Section_Switches_Test(int32_t outline, int32_t exact_strip) : outline_(outline), exact_strip_(exact_strip) {}
   void SetUp() override {
-    Current_Section_Model.outline_switch = 1;
-    Current_Section_Model.exact_strip_switch = 1;
+    found_outline_ = Current_Section_Model.outline_switch;
+    found_exact_strip_ = Current_Section_Model.exact_strip_switch;
+    Current_Section_Model.outline_switch = outline_;
+    Current_Section_Model.exact_strip_switch = exact_strip_;
     Init_Section_Model();
   }
   void TearDown() override {
     Init_Section_Model();
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
+    Current_Section_Model.outline_switch = found_outline_;
+    Current_Section_Model.exact_strip_switch = found_exact_strip_;
   }
+
+ private:
+  int32_t outline_, exact_strip_;
+  int32_t found_outline_ = 0, found_exact_strip_ = 0;
+};
+
+// The tests of the parts analysis: the outline switch and the exact-strip
+// switch on, as the first initialisation of a cross-section leaves them.
+class Parts_Analysis_Test : public Section_Switches_Test {
+ protected:
+  Parts_Analysis_Test() : Section_Switches_Test(1, 1) {}
 };
 
 // The tests of the thin-line analysis: neither switch on (exact strips
-// off), and a fresh model before and after every test.
-class Thin_Line_Analysis_Test : public ::testing::Test {
+// off).
+class Thin_Line_Analysis_Test : public Section_Switches_Test {
  protected:
-  void SetUp() override {
-    Current_Section_Model.outline_switch = 0;
-    Current_Section_Model.exact_strip_switch = 0;
-    Init_Section_Model();
-  }
-  void TearDown() override { Init_Section_Model(); }
+  Thin_Line_Analysis_Test() : Section_Switches_Test(0, 0) {}
 };
 
 struct Node_Spec {

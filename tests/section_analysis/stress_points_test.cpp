@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -251,6 +252,56 @@ TEST_F(Stress_Point_Test, MomentAxesAtAnyAngleOfAnAngleSection) {
     const double u = y * std::cos(theta) + z * std::sin(theta), v = z * std::cos(theta) - y * std::sin(theta);
     Expect_Close(principal.c_m1, v / results()[RESULT_I_U], EXACT);
     Expect_Close(principal.c_m2, -u / results()[RESULT_I_V], EXACT);
+  }
+}
+
+// The extremes of the shear coefficients per thickness (stresses) and not
+// (flows) come from one walk that evaluates each line's flow profiles once
+// per point: they must be the extremes of Calc_Shear_Coefficients at the
+// points of every line, to the last bit, and those of the walk of one form.
+TEST_F(Stress_Point_Test, ShearExtremesOfStressesAndFlowsInOneWalkBitForBit) {
+  struct Case {
+    const char* source;
+    void (*build)();
+  } const cases[] = {
+      {"closed box", [] { section_test::Build_Box(); }},
+      {"unequal angle", [] { Build_Model({{1, 20, 0}, {2, 0, 0}, {3, 0, 30}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}}); }},
+  };
+  const int m = 9;
+  for (const Case& c : cases) {
+    c.build();
+    ASSERT_EQ(Compute_Section_Model(), 0);
+    for (int32_t reference : {0, ANGLE_FROM_PRINCIPAL}) {
+      for (double alpha : {0.0, 0.3}) {
+        SCOPED_TRACE(testing::Message() << c.source << ", reference " << reference << ", alpha " << alpha);
+        double low[2][SHEAR_COEFFICIENT_COUNT], high[2][SHEAR_COEFFICIENT_COUNT];
+        ASSERT_EQ(Find_Shear_Stress_And_Flow_Extremes(reference, m, alpha, low[1], high[1], low[0], high[0]), 1);
+        for (int per_thickness : {0, 1}) {
+          double expected_low[SHEAR_COEFFICIENT_COUNT], expected_high[SHEAR_COEFFICIENT_COUNT];
+          bool set = false;
+          for (const Model_Line* line = Current_Section_Model.first_line; line; line = line->next) {
+            for (int i = 0; i < m; ++i) {
+              double values[SHEAR_COEFFICIENT_COUNT];
+              Calc_Shear_Coefficients(line, reference, values, -1.0 + 2.0 * i / (m - 1), alpha, per_thickness);
+              for (int k = 0; k < SHEAR_COEFFICIENT_COUNT; ++k) {
+                expected_low[k] = set ? std::min(expected_low[k], values[k]) : values[k];
+                expected_high[k] = set ? std::max(expected_high[k], values[k]) : values[k];
+              }
+              set = true;
+            }
+          }
+          double one_low[SHEAR_COEFFICIENT_COUNT], one_high[SHEAR_COEFFICIENT_COUNT];
+          ASSERT_EQ(Find_Shear_Coefficient_Extremes(reference, m, one_low, alpha, one_high, per_thickness), 1);
+          for (int k = 0; k < SHEAR_COEFFICIENT_COUNT; ++k) {
+            SCOPED_TRACE(testing::Message() << "per thickness " << per_thickness << ", coefficient " << k);
+            EXPECT_EQ(low[per_thickness][k], expected_low[k]);
+            EXPECT_EQ(high[per_thickness][k], expected_high[k]);
+            EXPECT_EQ(one_low[k], expected_low[k]);
+            EXPECT_EQ(one_high[k], expected_high[k]);
+          }
+        }
+      }
+    }
   }
 }
 

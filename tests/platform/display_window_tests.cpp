@@ -28,6 +28,8 @@
 
 // Xlib last: its macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -87,6 +89,47 @@ class Desktop {
     std::string title = data ? std::string(reinterpret_cast<const char*>(data), items) : "";
     if (data) XFree(data);
     return title;
+  }
+
+  // Puts each keysym that the keyboard map lacks on a keycode that has none,
+  // as a German keyboard has them, so that xdotool types it without
+  // changing the map for each key (its changes race with the program's
+  // reading of the map on a loaded machine).  Returns false when no spare
+  // keycode is left.
+  bool Add_To_Keyboard_Map(const std::vector<KeySym>& keysyms) {
+    int first = 0, last = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    int per_keycode = 0;
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &per_keycode);
+    if (!map) return false;
+    auto mapped = [&](KeySym keysym) {
+      for (int i = 0; i < (last - first + 1) * per_keycode; ++i)
+        if (map[i] == keysym) return true;
+      return false;
+    };
+    std::vector<int> spare;
+    for (int code = last; code >= first; --code) {
+      bool empty = true;
+      for (int k = 0; k < per_keycode; ++k) empty = empty && map[(code - first) * per_keycode + k] == NoSymbol;
+      if (empty) spare.push_back(code);
+    }
+    bool all = true;
+    std::size_t next = 0;
+    for (const KeySym keysym : keysyms) {
+      if (mapped(keysym)) continue;
+      if (next == spare.size()) {
+        all = false;
+        break;
+      }
+      // Lower and upper case on one key, as on a keyboard.
+      KeySym lower = 0, upper = 0;
+      XConvertCase(keysym, &lower, &upper);
+      KeySym row[2] = {lower, upper};
+      XChangeKeyboardMapping(display_, spare[next++], 2, row, 1);
+    }
+    XFree(map);
+    XSync(display_, False);
+    return all;
   }
 
   // Another window over the rectangle for a moment, then gone: the part of
@@ -162,6 +205,9 @@ TEST_F(Display_Window, EveryKeyOfTheScriptsKeyTableArrivesWithTheScriptsCode) {
     pressed.push_back(key.pressed);
   }
   Person(pressed);
+  Desktop desktop;
+  ASSERT_TRUE(desktop.Add_To_Keyboard_Map({XK_adiaeresis, XK_odiaeresis, XK_udiaeresis, XK_ssharp, XK_at, XK_section,
+                                           XK_dead_acute, XK_EuroSign}));
   // Umlauts as their keysyms: lower case typed, upper case with Shift as on
   // a German keyboard; each arrives as its code-page-850 byte.  A dead key
   // alone and the euro sign (code page 850 has none) give no key.

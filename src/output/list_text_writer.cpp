@@ -238,7 +238,7 @@ struct Conversion {
 };
 
 // Parses the conversion starting at format[0] == '%'; the number of
-// characters it takes.  Star widths and precisions stay in the spec (their
+// characters it takes.  Star widths and precisions stay in the conversion (their
 // int arguments are taken in order by the caller).
 std::size_t Parse_Conversion(const char* format, Conversion* c) {
   std::size_t i = 1;

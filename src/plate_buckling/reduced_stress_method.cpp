@@ -121,11 +121,12 @@ double Largest_Shear_Stress(const Reduced_Stress_State& st) {
                    std::fabs(st.tau_zr)});
 }
 
-// The early end when nothing compresses, shears or loads the panels.
+// The early end when no stress acts at all.  Tension alone is no such end:
+// it does not buckle, but its panels are still verified against yield.
 bool Nothing_To_Verify(const Buckling_Panel_Model* model, const Reduced_Stress_State& st, std::FILE* list) {
   const double longitudinal[] = {st.sigma_o, st.sigma_u, st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur};
   for (double sigma : longitudinal)
-    if (sigma >= ABSENT) return false;
+    if (std::fabs(sigma) >= ABSENT) return false;
   if (Largest_Shear_Stress(st) >= ABSENT || std::fabs(st.sigma_z) >= ABSENT) return false;
   if (list) {
     if (st.box_biaxial)

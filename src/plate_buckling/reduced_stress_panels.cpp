@@ -474,6 +474,24 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       Set_Paragraph_Indent(indent);
       continue;
     }
+    if (Reduced_Stresses_Only_Tension(v.sigma_2, v.sigma_1, v.tau, sigma_z)) {
+      // Tension does not buckle: the whole panel is verified against yield,
+      // without sub-panels and without the checks against buckling of its
+      // stiffeners and of the method's preconditions.
+      Plate_Record plate;
+      m.Fill_Plate(&plate, v.t, v.b);
+      Reduced_Stress_Panel record = prepared;
+      record.plate = &plate;
+      record.sigma_2 = v.sigma_2;
+      record.sigma_1 = v.sigma_1;
+      const double U_p = Verify_Reduced_Stresses(&record, list, depth);
+      if (U_p < -ABSENT)
+        error = 1;
+      else
+        U = std::max(U, U_p);
+      Set_Paragraph_Indent(indent);
+      continue;
+    }
 
     // Passes: the single load, and for the formulas a double load that fits
     // the panel as a second pass.

@@ -330,6 +330,38 @@ double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE*
   return alpha_cr;
 }
 
+// A panel in tension only: tension does not buckle, so rho_x = 1 and
+// (10.5) reduces to the yield criterion U = |sigma_x,Ed|/(f_y/gamma_M1),
+// sigma_x,Ed the larger tensile edge stress (N/mm², negative).  A U above 1
+// by less than 0.001 counts as 1, as in (10.5) below.  Returns U, -1
+// without a usable f_y or gamma_M1.
+double Verify_Tension_Only(const Reduced_Stress_Panel* panel, double sigma_x, std::FILE* list, int depth) {
+  const char* P = List_Line_Prefix;
+  const double f_y = panel->plate->material.f_y;
+  const double gamma_M1 = panel->gamma_M1;
+  if (list)
+    Write_List_Text(list, "%sBeulspannungen σ╬\\Ed╬r = %.1lf N/mm² ≤ 0  →  kein Beulen, ρ = 1\n"_cp, P, sigma_x);
+  if (f_y <= ABSENT || gamma_M1 <= ABSENT) {  // no resistance can be formed
+    if (list) Write_Calculation_Error_Line(list, "");
+    return -1.0;
+  }
+  const double sigma_Rd = f_y / gamma_M1;
+  double U = std::fabs(sigma_x) / sigma_Rd;
+  if (U > 1.0 && U < 1.001) U = 1.0;
+  if (list && depth >= 1) {
+    Write_List_Text(list, "%sGrenzspannung σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, P, sigma_Rd);
+    if (depth >= 2) Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
+    Write_List_Text(list, "\n");
+  }
+  if (list) {
+    Write_List_Text(list, "%s", P);
+    if (depth >= 1) Write_List_Text(list, "Nachweis: ");
+    Write_List_Text(list, "|σ╬\\Ed╬r|/σ╬\\Rd╬r = %.3lf  %s  1  %s\n"_cp, U, Relation_Sign_Le(U, 1.0),
+                    Get_Utilisation_Marker(U));
+  }
+  return U;
+}
+
 }  // namespace
 
 Reduced_Stress_Tool Set_Reduced_Stress_Tool(Reduced_Stress_Tool tool) {
@@ -346,7 +378,13 @@ double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma
 }
 
 bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sigma_z) {
-  return sigma_2 >= ABSENT || sigma_1 >= ABSENT || std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT;
+  return std::fabs(sigma_2) >= ABSENT || std::fabs(sigma_1) >= ABSENT || std::fabs(tau) >= ABSENT ||
+         std::fabs(sigma_z) >= ABSENT;
+}
+
+bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, double sigma_z) {
+  return std::max(sigma_2, sigma_1) < ABSENT && std::min(sigma_2, sigma_1) <= -ABSENT && std::fabs(tau) < ABSENT &&
+         std::fabs(sigma_z) < ABSENT;
 }
 
 double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
@@ -373,11 +411,12 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   if (sigma_max < ABSENT) {
     if (std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT) {
       panel->sigma_1 = panel->sigma_2 = sigma_max = 0.0;
+    } else if (Reduced_Stresses_Only_Tension(panel->sigma_2, panel->sigma_1, tau, sigma_z)) {
+      return Verify_Tension_Only(panel, std::min(panel->sigma_1, panel->sigma_2), list, depth);
     } else {
       if (list) {
         Write_List_Text(list, "%s", P);
         Write_List_Text(list, "Beulspannungen ");
-        if (sigma_max < -ABSENT) Write_List_Text(list, "%sσ╬\\Ed╬r = %.1lf N/mm² ≤ 0"_cp, "", sigma_max);
         Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
       }
       return 0.0;

@@ -64,9 +64,16 @@ double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma
                                          int suppress, std::FILE* list);
 
 // Whether a panel under these stresses has anything to verify: an edge
-// stress of 0.001 or more compression, or a shear or transverse stress of
-// 0.001 or more either way.
+// stress of 0.001 or more either way (compression may buckle; tension is
+// verified against yield), or a shear or transverse stress of 0.001 or more
+// either way.
 bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sigma_z);
+
+// Whether the panel carries tension only: an edge stress of 0.001 or more
+// tension, no edge stress of 0.001 or more compression, and shear and
+// transverse stress below 0.001 either way.  Such a panel cannot buckle;
+// Verify_Reduced_Stresses verifies it against yield.
+bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, double sigma_z);
 
 // Verifies one panel by EN 1993-1-5 section 10:
 //   alpha_ult,k = f_y/sigma_v (10.3) with sigma_v of the more compressed
@@ -83,9 +90,14 @@ bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sig
 //   U = ((sigma_x/sigma_Rd)² + (sigma_z/sigma_z,Rd)² - V (..)(..) +
 //   (tau/tau_Rd)²)^(1/2) (10.5), V = rho_x rho_z; U = 1 for a sum above 1
 //   that gives U below 1.001.
-// Returns 0 when nothing acts, U otherwise, and -1 when a stress acts whose
-// limit stress is 0.001 or less (no end post for shear, no usable alpha_cr)
-// - such a panel is never passed with that term left out; the limit line
-// then shows the zero limit with the red alarm marker.  The plate's width
-// and length are left changed: callers refill the plate before each call.
+// A panel in tension only (Reduced_Stresses_Only_Tension) does not buckle:
+//   rho_x = 1 and (10.5) is the yield criterion U = |sigma_x,Ed|/(f_y/
+//   gamma_M1) with the larger tensile edge stress, printed as "kein
+//   Beulen, ρ = 1", the limit stress f_y/gamma_M1 and |σ_Ed|/σ_Rd.
+// Returns 0 when nothing acts (every stress below 0.001), U otherwise, and
+// -1 when a stress acts whose limit stress is 0.001 or less (no end post
+// for shear, no usable alpha_cr, no gamma_M1) - such a panel is never
+// passed with that term left out; the limit line then shows the zero limit
+// with the red alarm marker.  The plate's width and length are left
+// changed: callers refill the plate before each call.
 double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int depth);

@@ -40,14 +40,18 @@ const std::string UNREADABLE = "ec3details: Die Positionsdatei B001_01.INP kann 
 const std::string OLD_RESULT_FILE = "# alt\n#  Lk     U     Vorauss.\n   1     0.647    ja  \n" + PASSED_VERDICT;
 const std::string OLD_LIST = " alte Liste: Nachweis erbracht\n";
 
-// The sample with one text replaced (which must be there once).
-std::string Sample_With(const std::string& from, const std::string& to) {
-  std::string text = Read_File(SAMPLE);
+// The text with one part replaced (which must be there once).
+std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+// The sample with one text replaced (which must be there once).
+std::string Sample_With(const std::string& from, const std::string& to) {
+  return Replaced_Once(Read_File(SAMPLE), from, to);
 }
 
 // The option line of the sample's buckling block: alpha_cr, L_e, location,
@@ -134,6 +138,17 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
       // eta_1 = 5000/3515.6 = 1.4222 (EN 1993-1-5 4.6 with A_eff = A).
       {"tension beyond the plastic resistance", [] { return Sample_With(COMBINATION, " 5000000.000000 180000.000000 0.000000"); },
        "160", "", "|N╬\\Ed╬r|/N╬\\Rd╬r = 1.422  >  1"_cp},
+      // The reduced stress method (method 2) under N_Ed = +5000 kN alone:
+      // tension does not buckle, but EN 1993-1-5 10(5) holds for every
+      // stress state, with rho_x = 1 the yield criterion: sigma = 5000e3/
+      // 14,960 = 334.2 N/mm², U = 334.2/(235/1.10) = 1.564 in every panel.
+      // The method once ended with "Nachweis nicht erforderlich" and U = 0.
+      {"tension beyond the yield resistance by the reduced stress method",
+       [] {
+         return Replaced_Once(Sample_With(OPTIONS, Options("0", "1", "0", "2")), COMBINATION,
+                              " 5000000.000000 0.000000 0.000000");
+       },
+       "160", "", "Gesamtausnutzung:  ╬rU = 1.564  >  1"_cp},
       {"no position file", nullptr, "160", "ec3details: Die Positionsdatei B001_01.INP ist nicht vorhanden.\n",
        "Die Positionsdatei B001_01.INP ist nicht vorhanden."},
       {"a damaged position file", [] { return Read_File(SAMPLE).substr(0, 400); }, "160", UNREADABLE,

@@ -16,8 +16,11 @@
 #include "buckling_lk_fixtures.h"
 #include "buckling_test_sections.h"
 #include "cross_sections/cross_section_values.h"
+#include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
+#include "output/verdict_markers.h"
 #include "plate_buckling/buckling_combination_model.h"
+#include "platform/cp850_text.h"
 #include "shell/program_values.h"
 
 using namespace buckling_test;
@@ -26,6 +29,8 @@ namespace {
 
 // Half a unit of the third printed decimal.
 constexpr double U_TOLERANCE = 0.0005;
+// Half a unit of the fifth digit of a hand-calculated utilisation.
+constexpr double HAND_U = 0.000005;
 
 std::unique_ptr<Position_Record> G1_Position() {
   return Buckling_Position(Girder_G1(), BUCKLING_METHOD_EFFECTIVE_AREA);
@@ -100,6 +105,49 @@ TEST(PlateBucklingLk, TheComputedMarkNeedsAVerifiedPanel) {
     EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), c, &record, 0, list.get(), 1, 0, 0), row.result);
     EXPECT_EQ(record.computed, row.computed);
     EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
+  }
+}
+
+// The sample girder of examples/component/B001_01.INP (welded I of S235,
+// web 1000 × 6, flanges 280 × 16: A = 6000 + 2·4480 = 14 960 mm²) in
+// tension alone by the reduced stress method, gamma_M1 1.10 as the annex
+// Deutschland gives it.  Tension does not buckle, but EN 1993-1-5 10(5)
+// applies to every stress state: rho_x = 1 and U = sigma/(f_y/gamma_M1).
+// Hand calculation: 5000 kN: sigma = 5000e3/14 960 = 334.225 N/mm², U =
+// 334.225/(235/1.10) = 1.56446, a failure; 1000 kN: sigma = 66.845 N/mm²,
+// U = 0.31289, a pass.  Both are computed utilisations; the method once
+// ended with U = 0 and "Nachweis nicht erforderlich", a pass at any tension.
+TEST(PlateBucklingLk, TensionByTheReducedStressMethodIsVerifiedAgainstYield) {
+  const Annex_Scope annex(0);
+  struct Row {
+    const char* source;
+    double N_kN;
+    double U;
+    const char* line;
+    int failure_flag;
+  } rows[] = {
+      {"5000 kN, beyond yield", 5000.0, 1.56446, "Gesamtausnutzung:  ╬rU = 1.564  >  1  "_cp, 1},
+      {"1000 kN", 1000.0, 0.31289, "Gesamtausnutzung:  ╬rU = 0.313  <  1  "_cp, 0},
+  };
+  Cross_Section girder = Welded_S355_Girder(PROFILE_I, 1000.0, 6.0, 280.0, 16.0);
+  girder.material.grade = 0;  // S235
+  Check_Cross_Section(&girder, nullptr, 0, "");
+  ASSERT_NEAR(girder.A, 14960.0, 1e-6);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    auto position = Buckling_Position(girder, BUCKLING_METHOD_REDUCED_STRESS);
+    position->a = 2500.0;
+    const Load_Combination c = Combination(row.N_kN, 0.0, 0.0);
+    Buckling_Lk_Result record;
+    const output_test::List_Capture list;
+    Verdict_Failure_Flag = 0;
+    EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, list.get(), 1, 0, 0), 0);
+    EXPECT_EQ(record.computed, 1);
+    EXPECT_NEAR(record.U, row.U, HAND_U);
+    EXPECT_NEAR(position->buckling.max_utilisation, row.U, HAND_U);
+    EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
+    EXPECT_EQ(list.text().find("nicht erforderlich"), std::string::npos) << list.text();
+    EXPECT_EQ(Verdict_Failure_Flag, row.failure_flag);
   }
 }
 

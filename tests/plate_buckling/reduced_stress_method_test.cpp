@@ -21,6 +21,9 @@ using namespace buckling_test;
 
 namespace {
 
+// Half a unit of the fifth digit of a hand-calculated utilisation.
+constexpr double HAND_U = 0.000005;
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 Buckling_Panel_Model G1_Model(double M_kNm, double V_kN) {
@@ -103,13 +106,13 @@ TEST(ReducedStressMethod, EarlyEnds) {
     EXPECT_TRUE(list.text().empty());
   }
   for (int depth = 0; depth <= 2; ++depth) {
-    // N 1000 kN in tension: sigma = -1000/35 = -28.6 N/mm² everywhere.
+    // N 0.01 N: sigma = 0.01/35 000 below 0.001 N/mm², no stress acts.
     SCOPED_TRACE(depth);
     Buckling_Panel_Model model = G1_Model(0.0, 0.0);
-    model.N_Ed = -1000e3;
+    model.N_Ed = 0.01;
     const output_test::List_Capture list;
     EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), depth, 0), 0);
-    EXPECT_TRUE(Contains(list.text(), "╠╬\\o╬r = -28.6 N/mm² ¾ 0, ╠╬\\u╬r = -28.6 N/mm² ¾ 0  ê  Nachweis nicht erforderlich"_cp))
+    EXPECT_TRUE(Contains(list.text(), "╠╬\\o╬r = 0.0 N/mm² ¾ 0, ╠╬\\u╬r = 0.0 N/mm² ¾ 0  ê  Nachweis nicht erforderlich"_cp))
         << list.text();
     EXPECT_EQ(model.U, 0.0);
   }
@@ -125,6 +128,32 @@ TEST(ReducedStressMethod, EarlyEnds) {
     EXPECT_TRUE(Contains(list.text(), "Querschnittsklasse: 3\n"));
     EXPECT_TRUE(Contains(list.text(), "Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0)"_cp)) << list.text();
     EXPECT_EQ(model.U, 0.0);
+  }
+}
+
+// A girder in tension alone does not buckle, but EN 1993-1-5 10(5) applies
+// to every stress state: each panel is verified against yield with rho_x =
+// 1.  Once the method ended with "Nachweis nicht erforderlich" and U = 0 for
+// any tension.  G1 under N 1000 kN of tension: sigma = -1000e3/35 000 =
+// -28.571 N/mm² everywhere, U = 28.571/(355/1.1) = 0.08853.
+TEST(ReducedStressMethod, TensionAloneIsVerifiedAgainstYield) {
+  const Annex_Scope annex(0);
+  for (int depth = 0; depth <= 2; ++depth) {
+    SCOPED_TRACE(depth);
+    Buckling_Panel_Model model = G1_Model(0.0, 0.0);
+    model.N_Ed = -1000e3;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), depth, 0), 0);
+    const std::string text = list.text();
+    EXPECT_FALSE(Contains(text, "nicht erforderlich")) << text;
+    // Both flange outstands and the web.
+    std::size_t panels = 0;
+    for (std::size_t at = text.find("kein Beulen"); at != std::string::npos; at = text.find("kein Beulen", at + 1))
+      ++panels;
+    EXPECT_EQ(panels, 3u) << text;
+    EXPECT_TRUE(Contains(text, "|╠╬\\Ed╬r|/╠╬\\Rd╬r = 0.089  <  1  "_cp)) << text;
+    EXPECT_EQ(Contains(text, "Gesamtausnutzung:  ╬rU = 0.089  <  1  "_cp), depth >= 1) << text;
+    EXPECT_NEAR(model.U, 0.08853, HAND_U);
   }
 }
 

@@ -130,13 +130,17 @@ TEST(ReducedStressSubpanels, SubPanelInTensionAndGivenFactors) {
   const Annex_Scope annex(0, 1.2);
   const Web_Width_Mode_Scope mode(0);
   {
-    // sigma(300) = -100 + 0.2 300 = -40: sub-panel 1 is in tension.
+    // sigma(300) = -100 + 0.2 300 = -40: sub-panel 1 is in tension.  It
+    // does not buckle, yet it is verified against yield (EN 1993-1-5 10(5)
+    // with rho_x = 1): U = 100/(355/1.1) = 0.3099.  It was once passed over
+    // with "Nachweis nicht erforderlich".
     SCOPED_TRACE("sub-panel in tension");
     output_test::List_Capture list;
     Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, -100, 100);
     EXPECT_GT(s.Verify(list.get(), 1), 0.0);
-    EXPECT_EQ(Count(list.text(), "Nachweis nicht erforderlich"), 1) << list.text();
-    EXPECT_TRUE(Has(list.text(), "╠╬\\1╬r = -40.0 N/mm² ¾ 0, ╠╬\\2╬r = -100.0 N/mm² ¾ 0"_cp)) << list.text();
+    EXPECT_EQ(Count(list.text(), "Nachweis nicht erforderlich"), 0) << list.text();
+    EXPECT_TRUE(Has(list.text(), "Beulspannungen ╠╬\\Ed╬r = -100.0 N/mm² ¾ 0  ê  kein Beulen, ╦ = 1\n"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(), "Nachweis: |╠╬\\Ed╬r|/╠╬\\Rd╬r = 0.310  <  1  "_cp)) << list.text();
   }
   {
     SCOPED_TRACE("given factors: the whole panel only");

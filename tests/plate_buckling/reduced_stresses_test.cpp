@@ -209,19 +209,66 @@ TEST(ReducedStresses, EquivalentStressOfTheLoadedEdge) {
   }
 }
 
+// Only stresses below 0.001 N/mm² end the verification with the
+// not-required line and U = 0; a tensile stress of -5 N/mm² once did too
+// (see TensionAloneIsVerifiedAgainstYield).
 TEST(ReducedStresses, NothingActs) {
   struct Row {
     const char* source;
     double sigma;
-    bool shows_stress;
-  } rows[] = {{"zero", 0.0, false}, {"tension -5", -5.0, true}, {"-0.0005", -0.0005, false}};
+  } rows[] = {{"zero", 0.0}, {"-0.0005", -0.0005}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     output_test::List_Capture list;
     Hand_Panel hand(row.sigma, row.sigma, 0);
     EXPECT_EQ(hand.Verify(list.get(), 1), 0.0);
-    EXPECT_TRUE(Has(list.text(), "Nachweis nicht erforderlich"));
-    EXPECT_EQ(Has(list.text(), "-5.0"), row.shows_stress);
+    EXPECT_TRUE(Has(list.text(), "Beulspannungen   ê  Nachweis nicht erforderlich"_cp)) << list.text();
+  }
+}
+
+// A panel in tension only does not buckle, but EN 1993-1-5 10(5) applies to
+// every stress state: with rho_x = 1, (10.5) is the yield criterion U =
+// |sigma_x,Ed|/(f_y/gamma_M1) with the larger tensile edge stress; f_y/
+// gamma_M1 = 355/1.1 = 322.727 N/mm².  Once such a panel ended with U = 0
+// and "Nachweis nicht erforderlich", whatever its tension.
+TEST(ReducedStresses, TensionAloneIsVerifiedAgainstYield) {
+  struct Row {
+    const char* source;
+    double sigma_2, sigma_1, U;
+    const char* printed;
+  } rows[] = {
+      {"-5 uniform: 5/322.727 = 0.01549", -5, -5, 0.01549, "= -5.0 N/mm² ¾ 0  ê  kein Beulen, ╦ = 1\n"_cp},
+      {"-40/-100: the larger tension, 100/322.727 = 0.30986", -40, -100, 0.30986,
+       "|╠╬\\Ed╬r|/╠╬\\Rd╬r = 0.310  <  1  "_cp},
+      {"-400: 400/322.727 = 1.23944, beyond yield", -400, -400, 1.23944, "|╠╬\\Ed╬r|/╠╬\\Rd╬r = 1.239  >  1  "_cp},
+      // 323/322.727 = 1.00085: above 1 by less than 0.001 counts as 1, as
+      // in (10.5).
+      {"-323: 1.00085 counts as 1", -323, -323, 1.0, "= 1.000  "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (int depth = 0; depth <= 2; ++depth) {
+      SCOPED_TRACE(depth);
+      output_test::List_Capture list;
+      Hand_Panel hand(row.sigma_2, row.sigma_1, 0);
+      Verdict_Failure_Flag = 0;
+      EXPECT_NEAR(hand.Verify(list.get(), depth), row.U, HAND_U);
+      const std::string text = list.text();
+      EXPECT_TRUE(Has(text, row.printed)) << text;
+      EXPECT_FALSE(Has(text, "nicht erforderlich")) << text;
+      EXPECT_EQ(Has(text, "Nachweis: "), depth >= 1) << text;
+      EXPECT_EQ(Has(text, "Grenzspannung ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M1╬r = 322.7 N/mm²"_cp), depth >= 1) << text;
+      EXPECT_EQ(Has(text, ",  f╬\\y╬r = 355.0 N/mm²"_cp), depth >= 2) << text;
+      EXPECT_EQ(Verdict_Failure_Flag, row.U > 1.0 ? 1 : 0);
+    }
+  }
+  {
+    SCOPED_TRACE("no gamma_M1: no resistance, the panel fails");
+    output_test::List_Capture list;
+    Hand_Panel hand(-100, -100, 0);
+    hand.panel.gamma_M1 = 0.0;
+    EXPECT_LT(hand.Verify(list.get(), 1), -0.001);
+    EXPECT_TRUE(Has(list.text(), "Fehler bei der Berechnung")) << list.text();
   }
 }
 

@@ -31,16 +31,19 @@ constexpr double ONE_BY_SQRT_3 = 0.5773502691896258;
 constexpr double JUST_ABOVE_ONE = 1.0000000000000002;
 
 // Equivalent stresses of the two edges (EN 1993-1-5 (10.3) without the
-// f_y): the transverse stress is combined with the stress of its loaded
-// edge.
+// f_y, signed stresses): the transverse stress is combined with the stress
+// of its loaded edge.
 struct Equivalent_Stress {
   double o2 = 0.0;  // sigma_vo²
   double u2 = 0.0;  // sigma_vu²
   int governing = 0;  // 0 the o edge, 1 the u edge, 2 the smaller of both
 };
 
+// tension: the edges carry tension and no compression; the edge of the
+// larger sigma_v governs then (alpha_ult,k is the amplifier of the most
+// critical point, EN 1993-1-5 10(4)).  Otherwise the more compressed edge.
 Equivalent_Stress Calc_Equivalent_Stress(double sigma_2, double sigma_1, double tau, double sigma_z, int load_side,
-                                         double sigma_Ed) {
+                                         double sigma_Ed, bool tension) {
   Equivalent_Stress v;
   const double T = 3.0 * tau * tau;
   v.o2 = sigma_2 * sigma_2 + T;
@@ -49,7 +52,9 @@ Equivalent_Stress Calc_Equivalent_Stress(double sigma_2, double sigma_1, double 
     v.o2 += sigma_z * sigma_z - sigma_2 * sigma_z;
   else if (load_side == 1)
     v.u2 += sigma_z * sigma_z - sigma_1 * sigma_z;
-  if (sigma_2 > sigma_1 + ABSENT)
+  if (tension)
+    v.governing = v.o2 >= v.u2 ? 0 : 1;
+  else if (sigma_2 > sigma_1 + ABSENT)
     v.governing = 0;
   else if (sigma_1 > sigma_2 + ABSENT)
     v.governing = 1;
@@ -407,9 +412,16 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const bool tau_acts = std::fabs(tau) > ABSENT;
   const bool z_acts = std::fabs(sigma_z) > ABSENT;
 
-  // Step 2: no longitudinal compression.
+  // Step 2: no longitudinal compression.  Under shear or a transverse
+  // stress the buckling terms see neither edge stress (tension does not
+  // buckle), but a tensile stress keeps its yield share: it enters
+  // alpha_ult,k and (10.5) with rho_x = 1.
+  const double edge_1 = panel->sigma_1;
+  const double edge_2 = panel->sigma_2;
+  double sigma_t = 0.0;  // the larger tensile edge stress of a panel without compression (negative)
   if (sigma_max < ABSENT) {
     if (std::fabs(tau) >= ABSENT || std::fabs(sigma_z) >= ABSENT) {
+      if (std::min(edge_1, edge_2) <= -ABSENT) sigma_t = std::min(edge_1, edge_2);
       panel->sigma_1 = panel->sigma_2 = sigma_max = 0.0;
     } else if (Reduced_Stresses_Only_Tension(panel->sigma_2, panel->sigma_1, tau, sigma_z)) {
       return Verify_Tension_Only(panel, std::min(panel->sigma_1, panel->sigma_2), list, depth);
@@ -425,17 +437,24 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const double s1 = panel->sigma_1;
   const double s2 = panel->sigma_2;
 
-  // Step 3.
+  // Step 3.  sigma_x is the longitudinal stress of alpha_ult,k and (10.5):
+  // the largest compression sigma_Ed', or the largest tension.
   const double sigma_Ed = sigma_max;
   const bool x_acts = sigma_Ed > ABSENT;
+  const bool tension = !x_acts && sigma_t <= -ABSENT;
+  const double sigma_x = tension ? sigma_t : sigma_Ed;
+  const bool longitudinal = x_acts || tension;
+  // The signed edge stresses of the yield check (10.3).
+  const double yield_1 = tension ? edge_1 : s1;
+  const double yield_2 = tension ? edge_2 : s2;
 
   // Step 4: the stresses.
   if (detailed) {
     Write_List_Text(list, "%s", P);
     Write_List_Text(list, "Beulspannungen ");
     const char* sep = "";
-    if (std::fabs(s1) > ABSENT || std::fabs(s2) > ABSENT) {
-      Write_List_Text(list, "%sσ╬\\1,Ed╬r = %.1lf N/mm²,  σ╬\\2,Ed╬r = %.1lf N/mm²"_cp, sep, s1, s2);
+    if (std::fabs(yield_1) > ABSENT || std::fabs(yield_2) > ABSENT) {
+      Write_List_Text(list, "%sσ╬\\1,Ed╬r = %.1lf N/mm²,  σ╬\\2,Ed╬r = %.1lf N/mm²"_cp, sep, yield_1, yield_2);
       sep = ", ";
     }
     if (tau_acts) {
@@ -449,11 +468,11 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     Write_List_Text(list, "%s", P);
     if (detailed) Write_List_Text(list, "Beulfeld:  b = %.1lf mm, t = %.1lf mm", plate->b, plate->t);
     bool sigma_part = false;
-    if (x_acts) {
+    if (longitudinal) {
       if (detailed) Write_List_Text(list, ",  ");
       Write_List_Text(list, "σ╬\\Ed╬r"_cp);
-      if (detailed) Write_List_Text(list, " = σ╬\\Ed╬r'"_cp);
-      Write_List_Text(list, " = %.1lf N/mm²"_cp, sigma_Ed);
+      if (detailed && x_acts) Write_List_Text(list, " = σ╬\\Ed╬r'"_cp);
+      Write_List_Text(list, " = %.1lf N/mm²"_cp, sigma_x);
       sigma_part = true;
     }
     if (z_acts || tau_acts) {
@@ -466,13 +485,16 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     if (detailed && x_acts)
       Write_List_Text(list, "%s  σ╬\\Ed╬r = σ╬\\Ed╬r' = %.1lf N/mm² größte Druckspannung (für α╬\\ult╬r und α╬\\cr╬r)\n"_cp,
                       P, sigma_Ed);
+    if (detailed && tension)
+      Write_List_Text(list, "%s  σ╬\\Ed╬r = %.1lf N/mm² größte Zugspannung (für α╬\\ult╬r; kein Beulen, ρ = 1)\n"_cp, P,
+                      sigma_x);
   }
 
   // Step 5: equivalent stress and alpha_ult,k (10.3).
-  double sigma_v2 = sigma_Ed * sigma_Ed + 3.0 * tau * tau;
+  double sigma_v2 = sigma_x * sigma_x + 3.0 * tau * tau;
   Equivalent_Stress eq;
   if (z_acts) {
-    eq = Calc_Equivalent_Stress(s2, s1, tau, sigma_z, panel->load_side, sigma_Ed);
+    eq = Calc_Equivalent_Stress(yield_2, yield_1, tau, sigma_z, panel->load_side, sigma_Ed, tension);
     sigma_v2 = Governing_Square(eq);
   }
   const double sigma_v = sigma_v2 > ABSENT ? std::sqrt(sigma_v2) : 0.0;
@@ -484,13 +506,13 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
     Write_List_Text(list, ",  σ╬\\v╬r = "_cp);
     if (!z_acts) {
-      if (x_acts && tau_acts)
+      if (longitudinal && tau_acts)
         Write_List_Text(list, "(σ╬\\x╬r²+3%sτ²)╬/1/2╬r"_cp, dot);
-      else if (x_acts)
+      else if (longitudinal)
         Write_List_Text(list, "σ╬\\x╬r"_cp);
       else if (tau_acts)
         Write_List_Text(list, "3╬/1/2╬r%sτ"_cp, dot);
-      if (x_acts || tau_acts) Write_List_Text(list, " = ");
+      if (longitudinal || tau_acts) Write_List_Text(list, " = ");
       Write_List_Text(list, "%.1lf N/mm²"_cp, sigma_v);
     } else {
       static const char* const labels[3] = {"σ╬\\vo╬r"_cp, "σ╬\\vu╬r"_cp, "min(σ╬\\vo╬r,σ╬\\vu╬r)"_cp};
@@ -498,10 +520,10 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       Write_List_Text(list, " = %.1lf N/mm²,"_cp, sigma_v);
       Write_List_Text(list, "\n%s  ", P);
       Write_List_Text(list, "σ╬\\vo╬r = ("_cp);
-      Write_Edge_Terms(list, "o", s2, panel->load_side == 0, tau);
+      Write_Edge_Terms(list, "o", yield_2, panel->load_side == 0, tau);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.o2, 0.0)));
       Write_List_Text(list, ",  σ╬\\vu╬r = ("_cp);
-      Write_Edge_Terms(list, "u", s1, panel->load_side == 1, tau);
+      Write_Edge_Terms(list, "u", yield_1, panel->load_side == 1, tau);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.u2, 0.0)));
     }
     Write_List_Text(list, "\n");
@@ -542,8 +564,8 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     }
   }
 
-  // Step 9: longitudinal stresses.
-  double rho_x = 0.0;
+  // Step 9: longitudinal stresses; tension does not buckle: rho_x = 1.
+  double rho_x = tension ? 1.0 : 0.0;
   if (x_acts) {
     const double psi_x = Calc_Edge_Stress_Ratio(s1, s2);
     if (detailed) {
@@ -642,13 +664,16 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const bool tau_limit = tau_Rd > ABSENT;
   // A stress that acts on a zero limit stress (no end post, no alpha_cr)
   // cannot be verified: the panel fails.
-  const bool zero_limit = (x_acts && !x_limit) || (z_acts && !z_limit) || (tau_acts && !tau_limit) ||
+  const bool zero_limit = (longitudinal && !x_limit) || (z_acts && !z_limit) || (tau_acts && !tau_limit) ||
                           (no_alpha_cr && (x_acts || z_acts || tau_acts));
-  const bool x_shown = x_limit || x_acts;
+  const bool x_shown = x_limit || longitudinal;
   const bool z_shown = z_limit || z_acts;
   const bool tau_shown = tau_limit || tau_acts;
+  // EN 1993-1-5 10(5): V = rho_x rho_z where sigma_x,Ed and sigma_z,Ed are
+  // both compressive, V = 1 otherwise.
   double V = 0.0;
-  if (x_limit && rho_x > ABSENT && rho_z > ABSENT) V = std::clamp(rho_x * rho_z, 0.0, 1.0);
+  if (x_limit && rho_x > ABSENT && rho_z > ABSENT)
+    V = x_acts && sigma_z > ABSENT ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
   if (!x_shown && !z_shown && !tau_shown) return 0.0;  // nothing acts
   if (list && depth >= 1) {
     const int shown = int(x_shown) + int(z_shown) + int(tau_shown);
@@ -656,7 +681,10 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     Write_List_Text(list, "Grenzbeulspannung%s ", shown >= 2 ? "en" : "");
     const char* sep = "";
     if (x_shown) {
-      Write_List_Text(list, "σ╬\\Rd╬r = ρ%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, dot, sigma_Rd);
+      if (tension)
+        Write_List_Text(list, "σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, sigma_Rd);
+      else
+        Write_List_Text(list, "σ╬\\Rd╬r = ρ%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, dot, sigma_Rd);
       sep = ",  ";
     }
     if (z_shown) {
@@ -674,8 +702,9 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   }
   if (zero_limit) return -1.0;
 
-  // Step 13: interaction (10.5) and U.
-  const double qx = x_limit ? sigma_Ed / sigma_Rd : 0.0;
+  // Step 13: interaction (10.5) and U, with the signed stresses: a tensile
+  // sigma_x makes the interaction term add.
+  const double qx = x_limit ? sigma_x / sigma_Rd : 0.0;
   const double qz = z_limit ? sigma_z / sigma_z_Rd : 0.0;
   const double qt = tau_limit ? tau / tau_Rd : 0.0;
   double Sigma = qx * qx + qz * qz + qt * qt;

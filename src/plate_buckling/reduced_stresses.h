@@ -76,10 +76,11 @@ bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sig
 bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, double sigma_z);
 
 // Verifies one panel by EN 1993-1-5 section 10:
-//   alpha_ult,k = f_y/sigma_v (10.3) with sigma_v of the more compressed
-//   edge (the transverse stress combined at its loaded edge, the smaller of
-//   the two on equal edges, the loaded edge when no longitudinal
-//   compression acts);
+//   alpha_ult,k = f_y/sigma_v (10.3) with the signed stresses: sigma_v of
+//   the more compressed edge (the transverse stress combined at its loaded
+//   edge, the smaller of the two on equal edges, the loaded edge when no
+//   longitudinal stress acts); without compression, the larger tension and
+//   the edge of the larger sigma_v (the most critical point);
 //   alpha_cr by source: 0 (10.6) with sigma_cr,p (Annex A, two compression
 //   stiffeners each alone and lumped as A.2.1), tau_cr and sigma_cr,z =
 //   k_F sigma_E; 1 the tool for sigma and tau with 1/alpha_cr = 1/alpha_tool
@@ -88,8 +89,15 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 //   rho_x (4.4 with 4.5.4 when column_like), rho_z (Annex B, alpha_p 0.34,
 //   lambda_p0 0.8, with 4.5.4 on the plate turned), chi_w (Table 5.1);
 //   U = ((sigma_x/sigma_Rd)² + (sigma_z/sigma_z,Rd)² - V (..)(..) +
-//   (tau/tau_Rd)²)^(1/2) (10.5), V = rho_x rho_z; U = 1 for a sum above 1
-//   that gives U below 1.001.
+//   (tau/tau_Rd)²)^(1/2) (10.5) with the signed stresses, V = rho_x rho_z
+//   where sigma_x and sigma_z are both compressive, V = 1 otherwise (10(5));
+//   U = 1 for a sum above 1 that gives U below 1.001.
+// A panel in tension with shear or a transverse stress: tension does not
+//   buckle, so alpha_cr is that of the shear and transverse stress alone
+//   (the edge stresses handed on as 0, also to the eigenvalue tool), but
+//   the larger tensile edge stress keeps its yield share in alpha_ult,k and
+//   in (10.5) with rho_x = 1, sigma_Rd = f_y/gamma_M1 and V = 1.  A panel
+//   with a compressed edge is verified with its largest compression alone.
 // A panel in tension only (Reduced_Stresses_Only_Tension) does not buckle:
 //   rho_x = 1 and (10.5) is the yield criterion U = |sigma_x,Ed|/(f_y/
 //   gamma_M1) with the larger tensile edge stress, printed as "kein

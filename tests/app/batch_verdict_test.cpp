@@ -65,6 +65,26 @@ std::string Options(const char* location, const char* bearing, const char* trans
 const std::string COMBINATION = " -1500000.000000 180000.000000 0.000000";
 // The line of the transverse load: F, H, a_R, flange, s_s, ...
 const std::string LOAD_LINE = " 0.000000 0.000000 0.000000 0 0.000000 0.000000 1 0.000000 0 0 0.000000";
+// The switches after the version: spare, export, crane girder, direct stress
+// input (a single panel of given stresses), online calculation.
+const std::string SWITCHES = "\n 0 1 0 0 0\n";
+// The stress combinations of the buckling block: the switch and four times
+// sigma_x at the top and the bottom edge, tau and sigma_z (N/mm²).
+const std::string STRESS_COMBINATIONS = "\n 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+                                        "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+                                        "0.000000 ";
+
+// The sample as a single panel of given stresses (the girder's web, 1032 ×
+// 6, a 2500, S235) verified by the reduced stress method under its first
+// combination sigma_o, sigma_u, tau.
+std::string Single_Panel_With(const char* sigma_o, const char* sigma_u, const char* tau) {
+  std::string text = Sample_With(SWITCHES, "\n 0 1 0 1 0\n");
+  text = Replaced_Once(text, OPTIONS, Options("0", "1", "0", "2"));
+  return Replaced_Once(text, STRESS_COMBINATIONS,
+                       std::string("\n 1 ") + sigma_o + " " + sigma_u + " " + tau +
+                           " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+                           "0.000000 0.000000 0.000000 ");
+}
 
 class Batch_Run : public ::testing::Test {
  protected:
@@ -149,6 +169,20 @@ TEST_F(Batch_Run, NoPassWhereNothingWasVerifiedOrTheGirderFails) {
                               " 5000000.000000 0.000000 0.000000");
        },
        "160", "", "Gesamtausnutzung:  ╬rU = 1.564  >  1"_cp},
+      // A single panel of given stresses (the sample's web 1032 × 6, a 2500,
+      // S235, German annex: gamma_M1 1.1, eta 1.2) under sigma = -400 N/mm²
+      // of tension with tau = 10 N/mm², by hand to EN 1993-1-5 section 10:
+      // sigma_E = 189 800 (6/1032)² = 6.4156, k_tau = 5.34 + 4 (1032/2500)² =
+      // 6.0216, tau_cr = 38.632; alpha_ult,k = 235/(400² + 3 10²)^(1/2) =
+      // 0.58695 (10.3), alpha_cr = 38.632/10 = 3.8632, lambda_w = 0.3898 <
+      // 0.83/1.2: chi_w = 1.2, tau_Rd = 1.2 235/(3^(1/2) 1.1) = 148.01; with
+      // rho_x = 1, (10.5): U = ((400/213.64)² + (10/148.01)²)^(1/2) = 1.874.
+      // The tension once was set to 0 and the panel passed on its shear
+      // alone: lambda_w = (13.568/3.8632)^(1/2) = 1.874, chi_w = 1.37/2.574
+      // = 0.532, U = 10/65.65 = 0.152.
+      {"tension with shear by the reduced stress method, a single panel of given stresses",
+       [] { return Single_Panel_With("-400.000000", "-400.000000", "10.000000"); }, "160", "",
+       "Gesamtausnutzung:  ╬rU = 1.874  >  1"_cp},
       {"no position file", nullptr, "160", "ec3details: Die Positionsdatei B001_01.INP ist nicht vorhanden.\n",
        "Die Positionsdatei B001_01.INP ist nicht vorhanden."},
       {"a damaged position file", [] { return Read_File(SAMPLE).substr(0, 400); }, "160", UNREADABLE,

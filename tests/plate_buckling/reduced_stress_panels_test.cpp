@@ -112,6 +112,11 @@ TEST(ReducedStressPanels, StressCombinationsOnAFlatPanel) {
       {"R2", 150, 150, 0, 0, 1.617},
       {"R3", 0, 0, 60, 0, 0.625},
       {"R4", 150, -150, 60, 50, 1.206},
+      // Tension with shear keeps its yield share (rho_x = 1, EN 1993-1-5
+      // (10.5)): alpha_ult,k = 355/(400² + 3 10²)^(1/2) = 0.88667, alpha_cr =
+      // 53.48/10 = 5.3481, lambda_w = 0.4072 < 0.83/1.2: chi_w = 1.2, tau_Rd
+      // = 223.59; U = ((400/322.727)² + (10/223.59)²)^(1/2) = 1.2402.
+      {"R5 tension with shear", -400, -400, 10, 0, 1.2402},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

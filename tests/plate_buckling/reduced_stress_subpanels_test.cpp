@@ -156,6 +156,28 @@ TEST(ReducedStressSubpanels, SubPanelInTensionAndGivenFactors) {
   }
 }
 
+// A stiffened panel in tension with shear: every sub-panel and the whole
+// panel keep the tensile stress in alpha_ult,k and (10.5) with rho_x = 1;
+// their critical factors are those of the shear alone.  Sub-panel 2, 700
+// wide (a 2000), by hand: sigma_E = 189 800 (10/700)² = 38.735, k_tau =
+// 5.34 + 4 (700/2000)² = 5.83, tau_cr = 225.82 (A.3); alpha_ult,k =
+// 355/(100² + 3 40²)^(1/2) = 2.9181, alpha_cr = 225.82/40 = 5.6456,
+// lambda_w = 0.7189, chi_w = 0.83/0.7189 = 1.1545 (Table 5.1), tau_Rd =
+// 215.11; U = ((100/322.727)² + (40/215.11)²)^(1/2) = 0.3614.
+TEST(ReducedStressSubpanels, TensionWithShearInEverySubPanel) {
+  const Annex_Scope annex(0, 1.2);
+  const Web_Width_Mode_Scope mode(0);
+  output_test::List_Capture list;
+  Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, -100, -100);
+  s.panel.tau = 40;
+  EXPECT_GE(s.Verify(list.get(), 2), 0.3614 - 0.0005);
+  const std::string text = list.text();
+  EXPECT_EQ(Count(text, "╠╬\\Ed╬r = -100.0 N/mm² größte Zugspannung"_cp), 3) << text;
+  const std::size_t second = text.find("Einzelfeld 2:");
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_TRUE(Has(text.substr(second, text.find("Gesamtfeld:") - second), "= 0.361  <  1  ")) << text;
+}
+
 TEST(ReducedStressSubpanels, LocalBucklingOfClosedStiffeners) {
   const Annex_Scope annex(0, 1.2);
   {

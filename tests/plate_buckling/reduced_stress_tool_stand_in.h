@@ -14,14 +14,18 @@ struct Tool_Requests {
   double factor = 0.5;   // the answer
   int calls = 0;         // requests so far
   double sigma_z = -1.0;  // the transverse stress of the last request
+  double sigma_1 = -1.0;  // its edge stresses
+  double sigma_2 = -1.0;
 };
 
 inline Tool_Requests Tool_Stand_In_State;
 
-inline double Tool_Stand_In(const Plate_Record*, double, double, double, double sigma_z, int, double, double,
-                            const Buckling_Stiffener_Group*, int, std::FILE*) {
+inline double Tool_Stand_In(const Plate_Record*, double sigma_1, double sigma_2, double, double sigma_z, int, double,
+                            double, const Buckling_Stiffener_Group*, int, std::FILE*) {
   ++Tool_Stand_In_State.calls;
   Tool_Stand_In_State.sigma_z = sigma_z;
+  Tool_Stand_In_State.sigma_1 = sigma_1;
+  Tool_Stand_In_State.sigma_2 = sigma_2;
   return Tool_Stand_In_State.factor;
 }
 

@@ -34,9 +34,11 @@ namespace {
 constexpr double HAND_U = 0.0006;
 
 struct Hand_Panel {
-  Plate_Record plate = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  double f_y = 355.0;
+  Plate_Record plate = Steel_Plate(10.0, 1500.0, 3000.0, f_y);
   Reduced_Stress_Panel panel;
-  Hand_Panel(double sigma_2, double sigma_1, double tau, double sigma_z = 0.0) {
+  Hand_Panel(double sigma_2, double sigma_1, double tau, double sigma_z = 0.0, double yield_strength = 355.0)
+      : f_y(yield_strength) {
     panel.plate = &plate;
     panel.internal = 1;
     panel.sigma_2 = sigma_2;
@@ -52,7 +54,7 @@ struct Hand_Panel {
   }
   // Refills the plate (the verification changes its width and length).
   double Verify(std::FILE* list = nullptr, int depth = 0) {
-    plate = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+    plate = Steel_Plate(10.0, 1500.0, 3000.0, f_y);
     return Verify_Reduced_Stresses(&panel, list, depth);
   }
 };
@@ -270,6 +272,87 @@ TEST(ReducedStresses, TensionAloneIsVerifiedAgainstYield) {
     EXPECT_LT(hand.Verify(list.get(), 1), -0.001);
     EXPECT_TRUE(Has(list.text(), "Fehler bei der Berechnung")) << list.text();
   }
+}
+
+// Tension together with shear or a transverse stress.  Tension does not
+// buckle: alpha_cr stays that of the shear or transverse stress alone.  But
+// the tensile stress keeps its yield share, in alpha_ult,k by (10.3) with
+// the signed stresses and in (10.5) with rho_x = 1 and V = 1 (EN 1993-1-5
+// 10(5): V = rho_x rho_z only where sigma_x,Ed and sigma_z,Ed are both
+// compressive).  Once the tensile stress was set to 0 and such a panel
+// passed on its shear or transverse term alone, whatever its tension.  Hand
+// panel of the file head, tau_cr = 53.481; chi_w by Table 5.1 with eta 1.2
+// and the rigid end post.
+TEST(ReducedStresses, TensionWithShearOrTransverseStressKeepsItsYieldShare) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double f_y, sigma_2, sigma_1, tau, sigma_z, U;
+    const char* printed[4];
+  } rows[] = {
+      // sigma_v = (400² + 3 10²)^(1/2) = 400.375, alpha_ult,k = 235/400.375 =
+      // 0.58695; alpha_cr = 53.481/10 = 5.3481; lambda_w = (0.58695/5.3481)^(1/2)
+      // = 0.3313 < 0.83/1.2: chi_w = 1.2, tau_Rd = 1.2 235/(3^(1/2) 1.1) =
+      // 148.01; sigma_Rd = 235/1.1 = 213.64; U = ((400/213.64)² + (10/148.01)²)^(1/2)
+      // = (3.50566 + 0.00456)^(1/2) = 1.8736: the tension alone exceeds f_y/
+      // gamma_M1.  (The shear term alone, as once: 10/73.70 = 0.136.)
+      {"S235, -400 with tau 10", 235, -400, -400, 10, 0, 1.8736,
+       {"(╠╬\\x╬r²+3╬/.╬rÍ²)╬/1/2╬r = 400.4 N/mm²"_cp, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M1╬r = 213.6 N/mm²"_cp,
+        "((╠╬\\Ed╬r/╠╬\\Rd╬r)² + (Í╬\\Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = 3.510╬/1/2╬r = 1.874  >  1  "_cp, nullptr}},
+      // sigma_v = (100² + 3 40²)^(1/2) = 121.655, alpha_ult,k = 235/121.655 =
+      // 1.93169; alpha_cr = 53.481/40 = 1.33704; lambda_w = 1.20198 >= 1.08:
+      // chi_w = 1.37/(0.7 + 1.20198) = 0.72030, tau_Rd = 0.72030 235/(3^(1/2)
+      // 1.1) = 88.844; U = ((100/213.636)² + (40/88.844)²)^(1/2) = (0.21911 +
+      // 0.20270)^(1/2) = 0.6495.  (Once 40/73.70 = 0.543.)
+      {"S235, -100 with tau 40", 235, -100, -100, 40, 0, 0.6495,
+       {"Í╬\\Rd╬r = ╝╬\\w╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r╬/.╬r└╬\\M1╬r) = 88.8 N/mm²"_cp, "= 0.649  <  1  ", nullptr}},
+      // The larger tension: -40/-100 is verified as -100 with tau 40, U as
+      // the row above with f_y 355: alpha_ult,k = 2.91808, lambda_w =
+      // (2.91808/1.33704)^(1/2) = 1.47733, chi_w = 1.37/2.17733 = 0.62921,
+      // tau_Rd = 117.239; U = ((100/322.727)² + (40/117.239)²)^(1/2) =
+      // (0.09601 + 0.11641)^(1/2) = 0.4609.
+      {"S355, -40/-100 with tau 40", 355, -40, -100, 40, 0, 0.4609,
+       {"╠╬\\1,Ed╬r = -100.0 N/mm²,  ╠╬\\2,Ed╬r = -40.0 N/mm²"_cp,
+        "╠╬\\Ed╬r = -100.0 N/mm² größte Zugspannung"_cp, nullptr}},
+      // sigma_z 50 at y = 0: sigma_vo² = 100² + 50² - (-100) 50 = 17500
+      // (132.29) against sigma_vu = 100: the o edge governs, alpha_ult,k =
+      // 355/132.288 = 2.6836; alpha_cr = alpha_cr,z = 6.5 8.4356/50 = 1.09662
+      // ((10.6) with psi_z 1); lambda_p = 1.56432; phi_p = (1 + 0.34 0.76432 +
+      // 1.56432)/2 = 1.41210, rho_z = 1/(1.41210 + (1.41210² - 1.56432)^(1/2))
+      // = 0.48365 (the turned plate: xi > 1 as in R4), sigma_z,Rd = 156.088;
+      // V = 1: Sigma = 0.30986² + 0.32033² + 0.30986 0.32033 = 0.29788, U =
+      // 0.5458.
+      {"S355, -100 with sigma_z 50 at y = 0", 355, -100, -100, 0, 50, 0.5458,
+       {"╠╬\\vo╬r = 132.3 N/mm²,"_cp, "╠╬\\vo╬r = (╠╬\\o╬r²+╠╬\\z╬r²-╠╬\\o╬r╬/.╬r╠╬\\z╬r)"_cp,
+        "² - (╠╬\\Ed╬r/╠╬\\Rd╬r)╬/.╬r(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r))"_cp, nullptr}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Hand_Panel hand(row.sigma_2, row.sigma_1, row.tau, row.sigma_z, row.f_y);
+    EXPECT_NEAR(hand.Verify(), row.U, HAND_U);
+    output_test::List_Capture list;
+    Hand_Panel printed(row.sigma_2, row.sigma_1, row.tau, row.sigma_z, row.f_y);
+    Verdict_Failure_Flag = 0;
+    EXPECT_NEAR(printed.Verify(list.get(), 2), row.U, HAND_U);
+    EXPECT_EQ(Verdict_Failure_Flag, row.U > 1.0 ? 1 : 0);
+    const std::string text = list.text();
+    for (const char* const* p = row.printed; *p; ++p) EXPECT_TRUE(Has(text, *p)) << *p << "\n" << text;
+    EXPECT_FALSE(Has(text, "mit V")) << text;
+  }
+}
+
+// The eigenvalue tool is asked for the shear alone: tension does not
+// buckle.  With its factor 5.3481 the S235 row -400/tau 10 above gives the
+// same U = 1.8736.
+TEST(ReducedStresses, ToolFactorOfTensionWithShearIsThatOfTheShear) {
+  const Annex_Scope annex(0, 1.2);
+  const Tool_Scope tool(53.48145 / 10.0);
+  Hand_Panel hand(-400, -400, 10, 0, 235);
+  hand.panel.source = COEFFICIENTS_BY_EIGENVALUES;
+  EXPECT_NEAR(hand.Verify(), 1.8736, HAND_U);
+  EXPECT_EQ(tool.requests().calls, 1);
+  EXPECT_EQ(tool.requests().sigma_1, 0.0);
+  EXPECT_EQ(tool.requests().sigma_2, 0.0);
 }
 
 // A stress that acts on a limit stress of zero must not be left out of the

@@ -587,8 +587,11 @@ TEST(Plan_Editor, WaitingBoxShownWhileTheToolRunsAndTheScreenGivenBack) {
   watcher.join();
 
   EXPECT_TRUE(box_complete);
-  // The outlines of the ten squares, and at most one square filled.
-  EXPECT_TRUE(blue == OUTLINES || blue == OUTLINES + 13 * 13) << blue;
+  // The outlines of the ten squares, and at most one square filled. The
+  // animation may be filling a square while the watcher counts, so any part
+  // of one square's 13 x 13 inside may be blue.
+  EXPECT_GE(blue, OUTLINES);
+  EXPECT_LE(blue, OUTLINES + 13 * 13);
   EXPECT_EQ(frame_top, 260);  // the frame's top
   EXPECT_GT(black, FRAME);     // and the text
   std::vector<int> after;

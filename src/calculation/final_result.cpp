@@ -167,7 +167,8 @@ Verdict Decide_Verdict(const Position_Record& p) {
   if (!Has_Computed_Utilisation(p) || !std::isfinite(max_U) || max_U < FAILED_UTILISATION ||
       max_U > LARGEST_UTILISATION)
     return Verdict::NOT_COMPUTED;
-  if (max_U <= ZERO_UTILISATION) return Verdict::PROOF_DONE;
+  // A method whose preconditions are not met proves nothing, however small
+  // the utilisation it computed.
   const bool not_met = Preconditions_Not_Met(p);
   if (max_U <= 1.0 && !not_met) return Verdict::PROOF_DONE;
   if (not_met || max_U >= 1.0 + p.print_settings.tolerance / 100.0) return Verdict::CAPACITY_FAILED;
@@ -207,7 +208,10 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     const bool failed_checks = p.result_error || Has_Computed_Utilisation(p);
     Write_Not_Computed_Verdict(list, failed_checks, p.result_error ? run.failed_text.c_str() : "");
     if (p.result_error && run.first_failed >= 0) p.governing_item = run.first_failed + 1;
-  } else if (max_U > ZERO_UTILISATION) {
+  } else if (max_U > ZERO_UTILISATION || verdict != Verdict::PROOF_DONE) {
+    // The maximum line, the preconditions and the verdict; below 0.001 only
+    // when the preconditions are not met, so that the list says why a
+    // nearly unloaded girder is not verified.
     const double tab = p.fatigue ? VERDICT_TAB_FATIGUE_CM : VERDICT_TAB_CM;
     Set_Tab_Stops(LIST_UNIT_CM, nullptr, &tab, 1);
     const char* emphasis = run.depth > 0 ? "╬H"_cp : "";

@@ -85,6 +85,9 @@ TEST_F(Driver, TheVerdictAllowsTheToleranceOfThePrintSettings) {
       {"exactly 1.000", 1.000, 1.0, 0, done + "\n"},
       {"1.004 without tolerance", 1.004, 0.0, 0, failed},
       {"0.5 with preconditions not met", 0.5, 0.0, 1, failed},
+      // A nearly unloaded girder outside the method's preconditions is not
+      // verified either: the precondition line says why.
+      {"0.0005 with preconditions not met", 0.0005, 0.0, 1, failed},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -305,6 +308,8 @@ TEST_F(Result_File_Test, TheVerdictLineIsTheListsVerdict) {
       {"1.004 within 1 %", 1.004, 1.0, 0, 0, 1, "# Endergebnis: Nachweis erbracht (1% Toleranz)\n", "    ja  "},
       {"1.004 without tolerance", 1.004, 0.0, 0, 0, 1, FAILED_LINE, "   nein "},
       {"0.5 with preconditions not met", 0.5, 0.0, 1, 0, 1, FAILED_LINE, "   nein "},
+      {"0.0005 computed passes", 0.0005, 0.0, 0, 0, 1, PASSED_LINE, "    ja  "},
+      {"0.0005 with preconditions not met", 0.0005, 0.0, 1, 0, 1, FAILED_LINE, "   nein "},
       {"a failed check", 0.5, 0.0, 0, 1, 1, FAILED_LINE, "   nein "},
       {"nothing verified", 0.0, 0.0, 0, 0, 0, FAILED_LINE, "   ---  "},
   };

@@ -1,6 +1,7 @@
 #include "app/position_list.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -30,9 +31,18 @@ void Report_List_Problem(const char* what) {
   std::fprintf(stderr, "ec3details: Die Ausgabeliste %s %s.\n", name.c_str(), what);
 }
 
+// An earlier run's list must not stand beside the position as if it were
+// this run's: its verdict may no longer hold for the data.  Only a regular
+// file is removed (a directory or device in the list's place stays).
+void Remove_Earlier_List(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+    std::filesystem::remove(path, error);
+}
+
 // Writes the list whole or not at all: its head and the body under the
 // temporary name, renamed over the list file when every write succeeded;
-// otherwise the temporary file is removed and the old list stays, and a
+// otherwise the temporary file and the earlier list are removed, and a
 // batch run says so.  Returns true when the list was replaced.
 bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void(std::FILE*)>& body) {
   const std::string final_suffix = Program.list_file_suffix;
@@ -42,6 +52,7 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
                                       head_cm, no_numbering);
   Program.list_file_suffix = final_suffix;
   if (!list) {
+    Remove_Earlier_List(Component_Path(final_suffix));
     Report_List_Problem("kann nicht angelegt werden");
     return false;
   }
@@ -54,6 +65,7 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
     problem = "kann nicht angelegt werden";
   if (!problem) return true;
   std::remove(temporary.c_str());
+  Remove_Earlier_List(Component_Path(final_suffix));
   Report_List_Problem(problem);
   return false;
 }

@@ -72,11 +72,17 @@ void Import_Position_Data() {
       Refresh_Derived_Input();
       Switch_To_Calculation_Units();
       PrintMessage("Die Daten wurden erfolgreich importiert.");
+      Activate_Stored_Annex(file.get());
     } else {
-      Report_Position_Read_Error("Die Daten können nicht gelesen werden!"_cp);
-      Reset_Position_To_Defaults(&Current_Position);
+      // The reader leaves the record as it was: a damaged or newer exchange
+      // file costs the engineer nothing of the position being worked on,
+      // nor its national annex.
+      Init_Message();
+      Set_Message_Title("Lesefehler");
+      Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+      Fill_Message("Die bisherigen Daten bleiben erhalten.");
+      Draw_Message();
     }
-    Activate_Stored_Annex(file.get());
   }
   Switch_To_Dialog_Units();
 }

@@ -598,8 +598,9 @@ TEST_F(Main_Sheet, ExportAndImportThatFailSaySo) {
 }
 
 // A refused import file: the version message names the import file, then
-// the read error, and the position has the defaults (girder h 1000 mm).
-TEST_F(Main_Sheet, ANewerImportFileResetsThePositionToTheDefaults) {
+// the read error, and the position being worked on stays as it was (the
+// sample girder's depth of 1032 mm, where a new position has 1000 mm).
+TEST_F(Main_Sheet, ARefusedImportFileKeepsThePosition) {
   Write_File(Exchange_File(), " 23\n 0 0 0 0 0\n");
   const auto run = Run(std::string(IMPORT) + "expect_message \"Importdatei\"\n" + TAB_2);
   EXPECT_EQ(run->exit_code(), 3) << run->err();
@@ -609,10 +610,11 @@ TEST_F(Main_Sheet, ANewerImportFileResetsThePositionToTheDefaults) {
   ASSERT_NE(newer, std::string::npos) << trace;
   ASSERT_NE(read_error, std::string::npos) << trace;
   EXPECT_LT(newer, read_error);
+  EXPECT_TRUE(Contains(trace, "Die bisherigen Daten bleiben erhalten.")) << trace;
+  EXPECT_FALSE(Contains(trace, "voreingestellte Werte")) << trace;
   const std::vector<std::string> builds = Lines_Starting(run->out(), "build 2 ");
   ASSERT_FALSE(builds.empty());
-  EXPECT_TRUE(Contains(builds.back(), " h 1000 ")) << builds.back();
-  EXPECT_TRUE(Contains(run->out(), "clear tables"));
+  EXPECT_TRUE(Contains(builds.back(), " h 1032 ")) << builds.back();
 }
 
 TEST_F(Main_Sheet, TheInfoButtonExplainsTheResultFile) {

@@ -81,7 +81,8 @@ bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
 }
 
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
-                             int designation_size, char letter, int* count) {
+                             int designation_size, char letter, int* count, int* rows_beyond) {
+  if (rows_beyond) *rows_beyond = 0;
   if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
   if (n >= capacity) {
     *count = 0;
@@ -95,7 +96,8 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
   int rows = 0;
   int position = 0;  // value position within the current row
   bool seen = false;
-  bool full = false;
+  bool full = false;  // the capacity is reached: further rows are only counted
+  int beyond = 0;
   std::string line;
   for (;;) {
     const long start = std::ftell(file);
@@ -125,9 +127,16 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
         stop = true;
         break;
       }
-      values[static_cast<long long>(rows) * stride + position] = value;
+      if (!full) values[static_cast<long long>(rows) * stride + position] = value;
       i = end;
       if (++position < n) continue;
+      position = 0;
+      if (full) {
+        // A row beyond the capacity: counted, its designation skipped.
+        ++beyond;
+        if (with_designations) i = line.size();
+        continue;
+      }
       if (with_designations) {
         while (i < line.size() && Is_Separator(line[i])) ++i;
         char* name = designations + static_cast<long long>(rows) * designation_size;
@@ -140,14 +149,14 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
         i = line.size();
       }
       ++rows;
-      position = 0;
       if (!fits(rows)) {
         full = true;
-        break;
+        if (!rows_beyond) break;
       }
     }
-    if (stop || full) break;
+    if (stop || (full && !rows_beyond)) break;
   }
   *count = rows;
+  if (rows_beyond) *rows_beyond = beyond;
   return rows > 0;
 }

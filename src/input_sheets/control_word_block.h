@@ -44,8 +44,15 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 // file, values or count, for n outside 1 .. 20 or a stride below n, and for
 // an n at or above the capacity (*count is then 0).  When the block ends at
 // a control line, the file is left at the start of that line.
+//
+// Without rows_beyond the reading ends as soon as the capacity is full, and
+// the file is left after the line that completed the last row.  With
+// rows_beyond the rest of the block is read on without storing anything:
+// *rows_beyond receives the complete rows that did not fit (0 when all
+// fitted), counted by the same rules as the rows read, and the file is left
+// where a block that fitted would leave it.
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
-                             int designation_size, char letter, int* count);
+                             int designation_size, char letter, int* count, int* rows_beyond = nullptr);
 
 // One chunk of a line (at most CONTROL_WORD_LINE_CHUNK characters, without
 // its line end) into chunk; false at the end of the file when nothing was

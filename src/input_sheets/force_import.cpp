@@ -232,8 +232,9 @@ void Import_Forces_From_Text_File(int table) {
   std::vector<char> designations =
       Work_Buffer<char>(static_cast<std::size_t>(TEXT_DESIGNATION_SIZE) * LOAD_TABLE_MAX_ROWS);
   int count = 0;
+  int beyond = 0;  // rows of the file past the buffer of 10000: never taken
   Import_Control_Word_Block(values.data(), &count, n, n, LOAD_TABLE_MAX_ROWS, designations.data(),
-                            TEXT_DESIGNATION_SIZE, 'S');
+                            TEXT_DESIGNATION_SIZE, 'S', &beyond);
   if (count <= 0) {
     Report_No_Rows();
     return;
@@ -242,18 +243,18 @@ void Import_Forces_From_Text_File(int table) {
   const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
   Set_Table_Template_Row(table, &blank);
   Report_Rows_Not_Taken(
-      Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE, count));
+      Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE, count) + beyond);
 }
 
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
-                              int designation_size, char letter) {
+                              int designation_size, char letter, int* rows_beyond) {
   File_Handle file = Prompt_Data_File_Name(0);
   if (!file) return 1;
   int read = 0;
   const long long capacity = static_cast<long long>(n) * rows;
   const bool any = Read_Control_Word_Block(file.get(), values, n, stride,
                                            static_cast<int>(std::min<long long>(capacity, 0x7FFFFFFF)), designations,
-                                           designation_size, letter, &read);
+                                           designation_size, letter, &read, rows_beyond);
   if (count) *count = read;
   return any ? 1 : 0;
 }

@@ -39,15 +39,18 @@ void Import_Forces_From_Environment(int table);
 // row read to the table.  No row read (the prompt cancelled, the file not
 // opened, no block, a first value that is no number): the message "Es
 // wurden keine Schnittgrößenkombinationen eingelesen.", the table
-// unchanged.
+// unchanged.  Rows the table cannot take, those beyond the 10000 read from
+// the file included, are reported by their number (Report_Rows_Not_Taken).
 void Import_Forces_From_Text_File(int table);
 
 // Asks for a file (Prompt_Data_File_Name), reads one block of the letter
 // from its start (capacity n x rows values) and closes it.  1 when no file
 // was opened (*count then unchanged), otherwise 1 when at least one row was
-// read and 0 when none.
+// read and 0 when none.  With rows_beyond the rows of the block past the
+// capacity are counted into *rows_beyond (Read_Control_Word_Block); it is
+// left unchanged when no file was opened.
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
-                              int designation_size, char letter);
+                              int designation_size, char letter, int* rows_beyond = nullptr);
 
 // Appends count rows read from a file to the table: row r's n values from
 // values + r * n in column order (with three values M_z, V_y and M_x are

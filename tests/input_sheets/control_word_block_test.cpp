@@ -192,6 +192,55 @@ TEST(Control_Word_Block, ReadingStopsWhenTheNextRowWouldNotFit) {
   EXPECT_EQ(r.count, 10000);
   EXPECT_EQ(r.values[3 * 9999], 10000.0);
   EXPECT_EQ(r.names.back(), "Lk 10000");
+
+  // Without a count of the rows beyond, the reading ends with the last row
+  // that fits: the file is left at the line after it.
+  File_Handle file = Stream_Of("#S\n1 1 1 a\n2 2 2 b\n3 3 3 c\n");
+  double values[6];
+  char names[2 * NAME];
+  int count = 0;
+  ASSERT_TRUE(Read_Control_Word_Block(file.get(), values, 3, 3, 6, names, NAME, 'S', &count));
+  EXPECT_EQ(count, 2);
+  std::string chunk;
+  ASSERT_TRUE(Read_Line_Chunk(file.get(), chunk));
+  EXPECT_EQ(chunk, "3 3 3 c");
+}
+
+// With rows_beyond the rows past the capacity (two rows of three values
+// here) are counted by the rules of the rows read, and the block after them
+// reads as after a block that fitted: every row of "#E" is there.
+TEST(Control_Word_Block, RowsBeyondTheCapacityAreCountedAndTheNextBlockStillReads) {
+  struct Case {
+    const char* source;
+    const char* block;
+    bool names;
+    int count, beyond;
+    std::vector<double> values;
+  } cases[] = {
+      {"all rows fit", "#S\n1 1 1 a\n2 2 2 b\n", true, 2, 0, {1, 1, 1, 2, 2, 2}},
+      {"one row per line, designations skipped", "#S\n1 1 1 a\n2 2 2 b\n3 3 3 c\n\n4 4\n4 d\n5 5 5\n", true, 2,
+       3, {1, 1, 1, 2, 2, 2}},
+      {"values only, rows in one line, a partial row dropped", "#S\n1 1 1 2 2 2 3 3 3 4 4 4 5\n", false, 2, 2,
+       {1, 1, 1, 2, 2, 2}},
+      {"a non-number ends the counting", "#S\n1 1 1 a\n2 2 2 b\n3 3 3 c\n4 x 4 d\n5 5 5 e\n", true, 2, 1,
+       {1, 1, 1, 2, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    File_Handle file = Stream_Of(std::string(c.block) + "#E\n7 8 9 e1\n6 5 4 e2\n");
+    std::vector<double> values(6, -999.0);
+    std::vector<char> names(3 * NAME);
+    int count = -1, beyond = -1;
+    EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 3, 3, 6, c.names ? names.data() : nullptr,
+                                        c.names ? NAME : 0, 'S', &count, &beyond));
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(beyond, c.beyond);
+    EXPECT_EQ(values, c.values);
+    if (c.names) EXPECT_STREQ(&names[NAME], "b");
+    ASSERT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 3, 3, 6, names.data(), NAME, 'E', &count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(values, (std::vector<double>{7, 8, 9, 6, 5, 4}));
+  }
 }
 
 TEST(Control_Word_Block, TheFileIsLeftAtTheControlLineThatEndsTheBlock) {

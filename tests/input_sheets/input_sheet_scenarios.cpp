@@ -93,8 +93,9 @@ void Set_First_List(std::initializer_list<Test_Combination> combinations) {
 
 // The tab 4 page of the program: the three buttons and the first list's
 // table, with the utilisation column while online calculation is on and the
-// results are current (plate buckling).
-void Build_Loads_Page(const Page_Frame& f) {
+// results are current (plate buckling).  Without place the table is not
+// placed from the position's list again: the current one is drawn as it is.
+void Build_Loads_Page(const Page_Frame& f, bool place = true) {
   const int x = f.dx + 10;
   const int white = Nearest_RGB_Color(255, 255, 255);
   const int black = Screen_Colours.black;
@@ -110,7 +111,7 @@ void Build_Loads_Page(const Page_Frame& f) {
                          1, &requests.clear_table, on);
   Add_Area_Text(f.area, x + 680, 30, "Tabelle löschen"_cp, 4096, black, 0);
   int y = 50;
-  Place_Load_Table(&Current_Position, f.area, x, &y, f.right - x, 0);
+  if (place) Place_Load_Table(&Current_Position, f.area, x, &y, f.right - x, 0);
   Select_Load_Table(0);
   if (Current_Position.plate_buckling && Current_Position.online_calculation && Results_Up_To_Date) {
     int column_y = y + LOAD_TABLE_HEADER_HEIGHT + 10;
@@ -126,9 +127,13 @@ int Reported_Load_Editor_Event() {
   return answer;
 }
 
-int Run_Loads_Page() {
+int Run_Loads_Page(bool place_once = false) {
   Page_Host_Options options;
-  options.build = Build_Loads_Page;
+  bool placed = false;
+  options.build = [&](const Page_Frame& f) {
+    Build_Loads_Page(f, !(place_once && placed));
+    placed = true;
+  };
   options.content_event = Reported_Load_Editor_Event;
   return input_sheet_test::Run_Page_Host(options);
 }
@@ -137,6 +142,15 @@ int Run_Loads_Page() {
 int Loads() {
   Start();
   return Run_Loads_Page();
+}
+
+// The loads tab as the main sheet keeps it: the table is placed from the
+// position's list at the first build only, since a handled event of the
+// load editor builds no page again; so a table cleared with "Tabelle
+// löschen" stays without rows until the next import.
+int Loads_Placed_Once() {
+  Start();
+  return Run_Loads_Page(true);
 }
 
 // Three combinations: N 10, 20, 30 kN, M_y 1, 2, 3 kNm, V_z 100, 200, 300 kN.
@@ -255,6 +269,7 @@ int Plain_Table() {
 
 const test_support::Scenario scenarios[] = {
     {"loads", Loads},
+    {"loads_placed_once", Loads_Placed_Once},
     {"loads_with_rows", Loads_With_Rows},
     {"environment_import", Environment_Import},
     {"utilisations", Utilisations},

@@ -269,25 +269,41 @@ TEST(Text_Import_Session, SixValuesInSinglePrecisionWithASemicolonInTheDesignati
   input_sheet_test::Expect_Golden(s.run, "loads.png", "loads_six.png");
 }
 
-// 10001 rows into a new position: the reader takes 10000 of them, and the
-// table, which holds the position's blank combination (a table built from a
-// list always has a row), takes 9999 more and tells the user of the one
-// left out, so that the saved position holds the 10000 its reader accepts.
+// 10001 rows "Lk k" with N = k kN: the reader takes 10000 of them and
+// counts the one beyond.  A new position's table holds its blank
+// combination (a table built from a list always has a row) and takes 9999
+// more, so "Lk 10000" and "Lk 10001" are both left out; a table emptied
+// first with "Tabelle löschen" (the tab not built again, as on the main
+// sheet) takes 10000 and leaves out "Lk 10001".  The saved position holds
+// the 10000 its reader accepts.
 TEST(Text_Import_Session, ATableTakesNoMoreThanTenThousandRows) {
   const Temporary_Directory directory;
   std::string rows = "#S\n";
   for (int k = 1; k <= 10001; ++k) rows += std::to_string(k) + " 0 0 Lk " + std::to_string(k) + "\n";
   Write_File(directory.file("many.txt"), rows);
-  const Session s = Run_Session("loads", Text_Import(directory.file("many.txt")) +
-                                             "expect_message \"Die Tabelle fasst h\\x94" "chstens 10000 "
-                                             "Lastkombinationen; 1 wurden nicht \\x81" "bernommen.\"\n");
-  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  const std::vector<Saved> list = s.list();
-  ASSERT_EQ(list.size(), 10000u);
-  EXPECT_EQ(list.front().designation, "");
-  EXPECT_EQ(list[1].designation, "Lk 1");
-  EXPECT_EQ(list.back().designation, "Lk 9999");
-  EXPECT_EQ(list.back().N, 9999000.0);
+  struct Case {
+    const char* scenario;
+    const char* before;  // script before the import
+    const char* not_taken;
+    const char* first, *last;
+    double last_N;  // N
+  } cases[] = {
+      {"loads", "", "2", "", "Lk 9999", 9999e3},
+      {"loads_placed_once", "click 664 80\nmove 600 300\n", "1", "Lk 1", "Lk 10000", 10000e3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    const Session s = Run_Session(c.scenario, c.before + Text_Import(directory.file("many.txt")) +
+                                               "expect_message \"Die Tabelle fasst h\\x94" "chstens 10000 "
+                                               "Lastkombinationen; " + c.not_taken + " wurden nicht \\x81"
+                                               "bernommen.\"\n");
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    const std::vector<Saved> list = s.list();
+    ASSERT_EQ(list.size(), 10000u);
+    EXPECT_EQ(list.front().designation, c.first);
+    EXPECT_EQ(list.back().designation, c.last);
+    EXPECT_EQ(list.back().N, c.last_N);
+  }
 }
 
 TEST(Text_Import_Session, ThePromptCancelledOrAFileThatDoesNotOpen) {

@@ -236,7 +236,9 @@ TEST(Control_Word_Block, RowsBeyondTheCapacityAreCountedAndTheNextBlockStillRead
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(beyond, c.beyond);
     EXPECT_EQ(values, c.values);
-    if (c.names) EXPECT_STREQ(&names[NAME], "b");
+    if (c.names) {
+      EXPECT_STREQ(&names[NAME], "b");
+    }
     ASSERT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 3, 3, 6, names.data(), NAME, 'E', &count));
     EXPECT_EQ(count, 2);
     EXPECT_EQ(values, (std::vector<double>{7, 8, 9, 6, 5, 4}));

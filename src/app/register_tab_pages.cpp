@@ -8,6 +8,7 @@
 #include "app/position_actions.h"
 #include "app/utilisation_display.h"
 #include "input_sheets/buckling_page.h"
+#include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/fatigue_pages.h"
 #include "input_sheets/load_intro_page.h"
@@ -392,8 +393,10 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
                                1);
       }
     } else if (p.fatigue) {
+      // The maximum of the fatigue pages, shown by their rule: a failed
+      // calculation shows as such.
       const double U = p.fatigue_block.max_utilisation;
-      if (Worth_Showing(U, UTILISATION_SHOWN_MINIMUM))
+      if (Max_Utilisation_Shown(U))
         Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false);
     } else if (p.load_introduction) {
       const double U = p.load_intro.max_U_serviceability;

@@ -40,7 +40,8 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom);
 // of the first list and, while online calculation is on and the results are
 // current, the utilisations: plate buckling the column per combination
 // (not for a single panel whose stress combinations the reduced stress
-// method verifies), fatigue the maximum above 0.01, load introduction the
+// method verifies), fatigue the maximum above 0.01 or failed
+// (Max_Utilisation_Shown, as on the fatigue pages), load introduction the
 // serviceability utilisation above 0.01 (above -0.1 with the
 // serviceability checks wanted).  A pending preview of the governing
 // combination ("maßgeb. Lk") runs at the end; the page is then built once

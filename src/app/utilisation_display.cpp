@@ -1,8 +1,8 @@
 #include "app/utilisation_display.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "input_sheets/detail_page_items.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "widgets/screen_colours.h"
@@ -20,7 +20,7 @@ Utilisation_Display Format_Utilisation_Display(double U, bool hide_small) {
     shown.verdict_colour = c.red;
   }
   const bool hidden =
-      !std::isfinite(U) || U > UTILISATION_SHOWN_LIMIT || (hide_small && U < UTILISATION_SHOWN_MINIMUM);
+      Utilisation_Failed(U) || U > UTILISATION_SHOWN_LIMIT || (hide_small && U < UTILISATION_SHOWN_MINIMUM);
   if (hidden) {
     shown.value = UTILISATION_HIDDEN_TEXT;
     shown.value_colour = c.grey_130;

@@ -23,7 +23,8 @@ struct Utilisation_Display {
 };
 
 // The value is U formatted "%.3lf"; above UTILISATION_SHOWN_LIMIT, when U
-// is no finite number, and with hide_small also below
+// reports a failed calculation (no finite number, or below -0.001: a failed
+// check, Utilisation_Failed), and with hide_small also below
 // UTILISATION_SHOWN_MINIMUM it is UTILISATION_HIDDEN_TEXT in the neutral
 // colour.  The verdict comes from Utilisation_Fulfilled alone: "  ≤ 1  ok"
 // in green only for a finite U from -0.001 to 1; above 1 "  > 1  nicht ok

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "input_sheets/detail_page_items.h"
 #include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
-#include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/position_read_count.h"
 #include "shell/results_up_to_date.h"
@@ -25,11 +24,6 @@ constexpr double LENGTH_TO_CALCULATION = 10.0;
 // A stress above this magnitude, N/mm², makes a stored combination one that
 // is switched on.
 constexpr double STRESS_PRESENT = 0.01;
-
-// The maximum utilisation is shown above this value (below: nothing
-// computed); above the upper one it is no number worth reading.
-constexpr double U_SHOWN = 0.01;
-constexpr double U_READABLE = 999.9;
 
 // Where the page picture ends below the page's top, and where the
 // amplification factors' rows of a box girder start below their heading.
@@ -249,22 +243,12 @@ void Add_Maximum_Utilisation(int area, int xr, int right, double U, bool combina
   Add_Area_Line(area, xr - 10, yr + 5, right, yr + 5, c.grey_130);
   yr += 10 + line;
   Add_Area_Text(area, xr, yr, "Maximale Ausnutzung", c.font_heading, c.black, 0);
-  char value[64];
-  int colour;
-  if (!(U <= U_READABLE)) {
-    std::snprintf(value, sizeof value, "XXXXXX");
-    colour = c.grey_130;
-  } else if (Utilisation_Fulfilled(U)) {
-    std::snprintf(value, sizeof value, "%.3lf  %s 1  ok", U, "≤"_cp);
-    colour = c.green;
-  } else {
-    std::snprintf(value, sizeof value, "%.3lf  > 1  nicht ok !!", U);
-    colour = c.red;
-  }
+  // No tolerance here: a buckling verdict above 1 is never taken as ok.
+  const Utilisation_Text value = Format_Max_Utilisation(U, 0.0);
   const int s = combination_table ? 195 : 235;
-  Add_Area_Text(area, xr + s - 15, yr, "U     =", c.font_heading, colour, 0);
-  Add_Area_Text(area, xr + s - 5, yr + INDEX_DY, "max", c.font_small, colour, 0);
-  Add_Area_Text(area, xr + 260, yr, value, c.font_heading, colour, 0);
+  Add_Area_Text(area, xr + s - 15, yr, "U     =", c.font_heading, value.colour, 0);
+  Add_Area_Text(area, xr + s - 5, yr + INDEX_DY, "max", c.font_small, value.colour, 0);
+  Add_Area_Text(area, xr + 260, yr, value.text, c.font_heading, value.colour, 0);
   yr += line;
 }
 
@@ -381,7 +365,7 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   Add_Area_Bitmap(area, "beulen.bmp", xr, y0, x + width - 20, y0 + PICTURE_HEIGHT, c.white);
   int yr = y0 + PICTURE_HEIGHT + L;
   const double U = b.max_utilisation;
-  if (editable && p.online_calculation && Results_Up_To_Date && U > U_SHOWN)
+  if (editable && p.online_calculation && Results_Up_To_Date && Max_Utilisation_Shown(U))
     Add_Maximum_Utilisation(area, xr, width - 10, U, combinations_active, L, yr);
 
   const int bottom = std::max(yl, yr);

@@ -14,6 +14,9 @@ namespace {
 // one it is no number worth reading.
 constexpr double U_SHOWN = 0.01;
 constexpr double U_READABLE = 999.9;
+// Below this a utilisation marks a check that failed (U = -1), as
+// Utilisation_Fulfilled reads it.
+constexpr double U_FAILED = -0.001;
 constexpr int INDEX_DY = 2;
 
 }  // namespace
@@ -60,13 +63,15 @@ int Label_Colour(int editable) { return editable ? Screen_Colours.black : Screen
 
 int Unit_Colour(int editable) { return editable ? Screen_Colours.grey_160 : Screen_Colours.silver; }
 
-bool Max_Utilisation_Shown(double U) { return !(U <= U_SHOWN); }
+bool Utilisation_Failed(double U) { return !std::isfinite(U) || U < U_FAILED; }
+
+bool Max_Utilisation_Shown(double U) { return U > U_SHOWN || Utilisation_Failed(U); }
 
 Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
   const Screen_Colour_Set& c = Screen_Colours;
   Utilisation_Text t;
   const double tolerance = std::isfinite(tolerance_percent) && tolerance_percent > 0.0 ? tolerance_percent : 0.0;
-  if (!std::isfinite(U)) {
+  if (Utilisation_Failed(U)) {
     std::snprintf(t.text, sizeof t.text, "XXXXXX");
     t.colour = c.red;
   } else if (U > U_READABLE) {
@@ -88,7 +93,7 @@ Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
 Utilisation_Text Format_Point_Verdict(double U) {
   const Screen_Colour_Set& c = Screen_Colours;
   Utilisation_Text t;
-  if (std::isfinite(U) && (U > U_READABLE || U < U_SHOWN)) {
+  if (!Utilisation_Failed(U) && (U > U_READABLE || U < U_SHOWN)) {
     std::snprintf(t.text, sizeof t.text, "---");
     t.colour = c.grey_130;
   } else if (Utilisation_Fulfilled(U)) {

@@ -488,7 +488,8 @@ TEST_F(Register_Tabs, TheForceToolIsProbedOncePerRun) {
 // Utilisations
 
 // What the page shows for a utilisation: the value to three decimals, or
-// "XXXXX" where no number can be read, and the verdict that
+// "XXXXX" where no number can be read (the -1 of a failed check is no
+// utilisation either), and the verdict that
 // Utilisation_Fulfilled gives alone, so that nothing computed is never ok.
 TEST_F(Register_Tabs, AUtilisationShowsItsValueAndVerdict) {
   struct Row {
@@ -509,7 +510,8 @@ TEST_F(Register_Tabs, AUtilisationShowsItsValueAndVerdict) {
       {"not a number is never ok", NaN, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
       {"infinite: above 1, and no number to show", INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK_ABOVE_ONE, DUMP_RED},
       {"minus infinite", -INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
-      {"a failed check (U = -1)", -1.0, false, "-1.000", DUMP_RED, NOT_OK, DUMP_RED},
+      {"a failed check (U = -1): no number either", -1.0, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
+      {"-0.001 marks no failed check yet", -0.001, false, "-0.001", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
       {"0.005 shown", 0.005, false, "0.005", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
       {"0.005 hidden as too small", 0.005, true, "XXXXX", DUMP_GREY_130, OK_TEXT, DUMP_GREEN},
       {"hidden, a failed check stays not ok", -1.0, true, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
@@ -543,6 +545,7 @@ TEST_F(Register_Tabs, TheDisplaysOfFatigueAndLoadIntroduction) {
       {"fatigue", 162, 4, 0.826, 0, "Maximale Ausnutzung", "max", "0.826", &OK_TEXT},
       {"fatigue below 0.01", 162, 4, 0.005, 0, nullptr, nullptr, nullptr, nullptr},
       {"fatigue, not a number", 162, 4, NaN, 0, "Maximale Ausnutzung", "max", "XXXXX", &NOT_OK},
+      {"fatigue, a failed calculation", 162, 4, -1.0, 0, "Maximale Ausnutzung", "max", "XXXXX", &NOT_OK},
       {"serviceability 1.000", 163, 4, 1.0, 1, "Ausnutzung", "GZG", "1.000", &OK_TEXT},
       {"serviceability 1.001", 163, 4, 1.001, 1, "Ausnutzung", "GZG", "1.001", &NOT_OK_ABOVE_ONE},
       {"serviceability 1000", 163, 4, 1000.0, 1, "Ausnutzung", "GZG", "XXXXX", &NOT_OK_ABOVE_ONE},

@@ -154,7 +154,9 @@ TEST_F(Buckling_Page, AtTheFreeGirderEndTheDistanceCIsAsked) {
 
 // The maximum utilisation of the online calculation under the picture:
 // "0.874  ≤ 1  ok" (≤ is the font's 0xF3) in green, above 1 red, beyond
-// 999.9 "XXXXXX" in grey; label and index in the value's colour.
+// 999.9 "XXXXXX" in grey; a failed calculation (U = -1 of a failed check,
+// or no finite number) "XXXXXX" in red, as on the other detail pages;
+// label and index in the value's colour.
 TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
   const struct {
     const char* source;
@@ -165,7 +167,9 @@ TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
                {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN},
                {"1.2", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
                {"1000", 1000.0, "XXXXXX", DUMP_GREY_130},
-               {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_GREY_130}};
+               {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_RED},
+               {"not a number", std::nan(""), "XXXXXX", DUMP_RED},
+               {"failed calculation", -1.0, "XXXXXX", DUMP_RED}};
   p_.online_calculation = 1;
   Results_Up_To_Date = 1;
   for (const auto& c : cases) {
@@ -192,8 +196,7 @@ TEST_F(Buckling_Page, OnlyTheComputedCurrentUtilisationIsShown) {
   } cases[] = {{"online calculation off", 0, 1, 0.5, 1},
                {"results out of date", 1, 0, 0.5, 1},
                {"U at most 0.01: nothing computed", 1, 1, 0.01, 1},
-               {"failed calculation", 1, 1, -1.0, 1},
-               {"not a number", 1, 1, std::nan(""), 1},
+               {"U of -0.001: no failed check yet", 1, 1, -0.001, 1},
                {"read-only page", 1, 1, 0.5, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

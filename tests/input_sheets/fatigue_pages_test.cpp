@@ -181,7 +181,7 @@ TEST_F(Fatigue_Pages, TheMaximumUtilisationAndItsVerdict) {
       {"not a number", NaN, "XXXXXX", DUMP_RED},
       {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_RED},
       {"nothing computed", 0.005, nullptr, ""},
-      {"a failed calculation", -1.0, nullptr, ""},
+      {"a failed calculation reads as one", -1.0, "XXXXXX", DUMP_RED},
       {"small", 0.011, "0.011  \xF3 1  ok", DUMP_GREEN},
   };
   p_.online_calculation = 1;
@@ -335,6 +335,7 @@ TEST_F(Fatigue_Pages, TheVerdictOfEachPoint) {
       {"not computed", 0.005, "---", DUMP_GREY_130},
       {"no number worth reading", 1000.0, "---", DUMP_GREY_130},
       {"not a number", NaN, "nicht ok", DUMP_RED},
+      {"a failed check", -1.0, "nicht ok", DUMP_RED},
   };
   Points({NOTCH_GIRDER, NOTCH_GIRDER});
   p_.fatigue_block.points[1].active = 0;

@@ -208,6 +208,26 @@ TEST_F(Load_Intro_Page, TheMaximumUtilisation) {
   }
 }
 
+// A run that reported an error leaves the block's maximum at -1: the page
+// shows the failure -- "XXXXXX" in red, label and index red -- where it
+// used to show only the preview, as if nothing had been computed.
+TEST_F(Load_Intro_Page, AFailedRunShowsItsMaximumAsAFailure) {
+  p_.online_calculation = 1;
+  p_.print_settings.tolerance = 2.0;
+  Results_Up_To_Date = 1;
+  p_.load_intro.max_U = -1.0;
+  Build_Page();
+  EXPECT_EQ(One("text", "Maximale Ausnutzung").colour, DUMP_BLACK);
+  const auto value = Exactly("text", "XXXXXX");
+  ASSERT_EQ(value.size(), 1u) << Dump();
+  EXPECT_EQ(value[0].x, PAGE_X + 450 + 210);
+  EXPECT_EQ(value[0].colour, DUMP_RED);
+  EXPECT_EQ(One("text", "U     =").colour, DUMP_RED);
+  EXPECT_EQ(Exactly("text", "max").at(0).colour, DUMP_RED);
+  EXPECT_TRUE(Has("text", "Protokoll s. Druckliste"));
+  EXPECT_FALSE(Has("text", "-1.000"));
+}
+
 // The preview draws rib width, rib length and cut-out given as 0 with their
 // defaults and leaves the position as it found them.  An HEB 300 (h 300,
 // b 300, t_w 11, t_f 19, r 27) has the ribs 144.5 wide and 262 long with

@@ -261,9 +261,9 @@ void Add_Utilisation_Display(int area, int x, int y, const char* title, const ch
                 c.font_heading, shown.verdict_colour, 0);
 }
 
-// A utilisation worth a display: above the minimum, and every value that is
-// no number (which must never pass unseen).
-bool Worth_Showing(double U, double minimum) { return !std::isfinite(U) || U > minimum; }
+// A utilisation worth a display: above the minimum, and every failed one
+// (below -0.001, or no number), which must never pass unseen.
+bool Worth_Showing(double U, double minimum) { return Utilisation_Failed(U) || U > minimum; }
 
 // The heading of the plate-buckling column: "Ausnutzung", "U" and "-"
 // between two rules, above the column at x, ending above the first value y.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculation/calculation_driver.h"
+#include "input_sheets/detail_page_items.h"
 #include "input_sheets/force_import.h"
 #include "input_sheets/table_editor.h"
 #include "input_sheets/unit_round_trip.h"
@@ -347,7 +348,12 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
     const double U = position->first_results[i].U;
     char text[64] = "";
     int colour = grey;
-    if (std::isfinite(U) && U >= SMALLEST_SHOWN_U && U <= LARGEST_SHOWN_U) {
+    if (Utilisation_Failed(U)) {
+      // A combination whose check failed reads as such, not as one
+      // without a result.
+      std::snprintf(text, sizeof text, "XXXXXX");
+      colour = red;
+    } else if (U >= SMALLEST_SHOWN_U && U <= LARGEST_SHOWN_U) {
       std::snprintf(text, sizeof text, "%.3lf", U);
       if (Utilisation_Fulfilled(U)) {
         colour = green;

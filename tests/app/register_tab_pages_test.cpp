@@ -551,10 +551,13 @@ TEST_F(Register_Tabs, TheDisplaysOfFatigueAndLoadIntroduction) {
       {"serviceability 1000", 163, 4, 1000.0, 1, "Ausnutzung", "GZG", "XXXXX", &NOT_OK_ABOVE_ONE},
       {"serviceability 0.005 with its checks wanted", 163, 4, 0.005, 1, "Ausnutzung", "GZG", "XXXXX", &OK_TEXT},
       {"serviceability 0.005 without them", 163, 4, 0.005, 0, nullptr, nullptr, nullptr, nullptr},
-      {"serviceability -1 (failed) is not shown", 163, 4, -1.0, 1, nullptr, nullptr, nullptr, nullptr},
+      {"serviceability -1 (failed)", 163, 4, -1.0, 1, "Ausnutzung", "GZG", "XXXXX", &NOT_OK},
+      {"serviceability -1 (failed) without its checks wanted", 163, 4, -1.0, 0, "Ausnutzung", "GZG", "XXXXX",
+       &NOT_OK},
       {"serviceability, not a number", 163, 4, NaN, 0, "Ausnutzung", "GZG", "XXXXX", &NOT_OK},
       {"ultimate", 163, 3, 0.638, 1, "Ausnutzung", "GZT", "0.638", &OK_TEXT},
       {"ultimate 0.005 is not shown", 163, 3, 0.005, 1, nullptr, nullptr, nullptr, nullptr},
+      {"ultimate -1 (failed)", 163, 3, -1.0, 1, "Ausnutzung", "GZT", "XXXXX", &NOT_OK},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

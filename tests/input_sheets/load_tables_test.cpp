@@ -277,10 +277,11 @@ TEST_F(Load_Tables_Test, ResultsGoWhenTheStoredListChangesItsCount) {
 // from y 130 in steps of 22, each on a white box (x - 5 .. x + 130, y - 12 ..
 // y + 5) inside a light-grey one; the governing mark's pale-yellow box from
 // x + 145 to x + 250.  Colours: green (0, 128, 0) fulfilled, red
-// (255, 0, 0) above 1, grey (130, 130, 130) for what is not shown.
+// (255, 0, 0) above 1 and for a failed calculation, grey (130, 130, 130)
+// for what is not shown.
 TEST_F(Load_Tables_Test, UtilisationColumnColoursAndGoverningMarks) {
   constexpr int GREEN = 0x008000, RED = 0xFF0000, GREY = 0x828282, PALE_YELLOW = 0xFFFFC4;
-  const double U[] = {0.874, 1.2, 0.005, 1000.0, std::numeric_limits<double>::quiet_NaN(), 1.1996, 1.0};
+  const double U[] = {0.874, 1.2, 0.005, 1000.0, std::numeric_limits<double>::quiet_NaN(), 1.1996, 1.0, -1.0};
   struct Row_Expectation {
     const char* source;
     const char* text;
@@ -291,27 +292,28 @@ TEST_F(Load_Tables_Test, UtilisationColumnColoursAndGoverningMarks) {
       {"1.2: the maximum, not fulfilled", "1.200  > 1  nicht ok !!", RED, true},
       {"0.005: below 0.01, not computed", "", GREY, false},
       {"1000: above 999.9", "", GREY, false},
-      {"NaN: a failed calculation is never green", "", GREY, false},
+      {"NaN: a failed calculation is never green, and never blank", "XXXXXX", RED, false},
       {"1.1996: within 0.001 of the maximum, also governing", "1.200  > 1  nicht ok !!", RED, true},
       {"1.0: fulfilled at the limit", "1.000", GREEN, false},
+      {"-1: a failed check shows as one, not as a combination without a result", "XXXXXX", RED, false},
   };
   std::vector<Load_Combination> list;
-  for (int i = 0; i < 7; ++i) list.push_back(Combination("Lk", 1000.0 * (i + 1), 0, 0));
+  for (int i = 0; i < 8; ++i) list.push_back(Combination("Lk", 1000.0 * (i + 1), 0, 0));
   position_.Set_First(list);
   position_.Set_Results(std::vector<double>(std::begin(U), std::end(U)));
   position_.record.max_U = 1.2;
   Screen_Colours.always_on = 1;
   int y = 130;
   Add_Utilisation_Column(&position_.record, area_, 700, &y, 22, 18, 300, 1);
-  EXPECT_EQ(y, 130 + 7 * 22);
+  EXPECT_EQ(y, 130 + 8 * 22);
   Paint();
   const Scrollable_View_Area* a = Find_View_Area(area_);
   std::vector<const Area_Item*> texts;
   for (const auto& item : a->items)
     if (item->kind == Area_Item_Kind::text && item->x1 == 700) texts.push_back(item.get());
-  ASSERT_EQ(texts.size(), 7u);
+  ASSERT_EQ(texts.size(), 8u);
   int marks = 0;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     const Row_Expectation& r = rows[i];
     SCOPED_TRACE(r.source);
     const int row_y = 130 + 22 * i;

@@ -102,13 +102,15 @@ double Calc_Plastic_Moment_Resistance(const Cross_Section* section, double h_w, 
         Write_List_Text(list,
                         ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/γ╬\\M0╬r = %.2lf kN\n"_cp,
                         dot, dot, dot, dot, N_c_lim * N_TO_KN);
+        // A tensile force enters by its magnitude, and the lines say so.
+        const char* N = N_Ed < 0.0 ? "|N╬\\Ed╬r|"_cp : "N╬\\Ed╬r"_cp;
         if (reduced) {
-          Write_List_Text(list, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, prefix,
+          Write_List_Text(list, "%s  %s > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, prefix, N,
                           dot, f_N_pl, Relation_Sign_Le(f_N_pl, 1.0));
-          Write_List_Text(list, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ≤ 0.5\n"_cp, n,
+          Write_List_Text(list, ",  n = %s/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ≤ 0.5\n"_cp, N, n,
                           dot, dot, a);
         } else {
-          Write_List_Text(list, "%s  N╬\\Ed╬r ≤ N╬\\c,lim╬r:  f╬\\N,pl╬r = 1\n"_cp, prefix);
+          Write_List_Text(list, "%s  %s ≤ N╬\\c,lim╬r:  f╬\\N,pl╬r = 1\n"_cp, prefix, N);
         }
       }
     } else {

@@ -141,6 +141,32 @@ TEST(ShearSection, TensionReducesThePlasticAndTheFlangeMomentAsCompressionDoes) 
               3888.75, 0.01);
 }
 
+// The list names the magnitude of a tensile force where it enters (6.33) to
+// (6.36); a compressive one keeps the plain N_Ed (hand values as above).
+TEST(ShearSection, ThePlasticMomentLinesNameTheMagnitudeOfATensileForce) {
+  const Annex_Scope annex(0);
+  const Cross_Section S = Girder_G1_By_Hand();
+  struct Row {
+    double N_Ed;
+    const char* relation;
+    const char* n;
+  } rows[] = {
+      {-3000e3, "|N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5╬/.╬ra) = 0.965"_cp, "n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.241"_cp},
+      {3000e3, "  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5╬/.╬ra) = 0.965"_cp, "n = N╬\\Ed╬r/N╬\\pl,Rd╬r = 0.241"_cp},
+      {-2000e3, "|N╬\\Ed╬r| ≤ N╬\\c,lim╬r:  f╬\\N,pl╬r = 1"_cp, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.N_Ed);
+    const output_test::List_Capture list;
+    Calc_Plastic_Moment_Resistance(&S, 1500, 1.0, row.N_Ed, list.get(), 2);
+    const std::string text = list.text();
+    EXPECT_TRUE(Contains(text, row.relation)) << text;
+    if (row.n) {
+      EXPECT_TRUE(Contains(text, row.n)) << text;
+    }
+  }
+}
+
 TEST(ShearSection, SlendernessLimitIsExceededOnlyAboveTheTolerance) {
   const Annex_Scope annex(0);
   // 72 eps/eta with eps = sqrt(235/355): a web exactly at the limit is not

@@ -605,6 +605,20 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
         sigma_oz = -F / area;
       }
       const double tau_o = LOCAL_SHEAR_RATIO * std::fabs(sigma_oz);
+      // The web junction of a welded girder with fillet-welded top flange is
+      // detail 8.10(4) of EN 1993-1-9 Table 8.10: its vertical stress range
+      // is the one in the weld throats, -F/(2 a_o s_w); the web's own stress
+      // stands where the two throats are thicker than the web.  The local
+      // shear keeps the web's stress (8.1(6) of the web).
+      if ((p.flags & NOTCH_LONGITUDINAL_CATEGORY) && p.kind == NOTCH_GIRDER && g.rolled != 1 &&
+          !g.through_welded_top && 2.0 * g.a_o < g.t_w) {
+        if (!(2.0 * g.a_o * s_w > PRESENT)) {
+          Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
+          ++failed;
+          continue;
+        }
+        sigma_oz = -F / (2.0 * g.a_o * s_w);
+      }
       if (std::fabs(sigma_T) > PRESENT) {
         if (p.y > SIDE_TOLERANCE) sigma_oz -= sigma_T;
         else if (p.y < -SIDE_TOLERANCE) sigma_oz += sigma_T;

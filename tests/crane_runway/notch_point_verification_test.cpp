@@ -201,6 +201,47 @@ TEST(Notch_Point_Verification, Ranges_And_Utilisations_By_Hand) {
   }
 }
 
+// The web junction of a welded girder under the wheel, EN 1993-1-9 Table
+// 8.10: with fillet welds (detail 4) the vertical stress range is the one in
+// the two weld throats, with full penetration (detail 2) the web's.  Welded
+// I 400 x 10, flanges 300 x 20, s_s 120: s_w = 120 + 2·20 = 160 mm,
+// F = 50 kN; λ of the next class S5 (0.630, 0.758), γ_Mf 1.15.
+TEST(Notch_Point_Verification, WeldedWebJunctionTakesTheStressInTheWeldThroats) {
+  struct Case {
+    const char* source;
+    double a_o;
+    int through_welded;
+    double z_C, range_z, U_z;
+  } cases[] = {
+      {"fillet welds a_o 4: σ = 50 000/(2·4·160) = 39.06, U_z = 1.15·0.63·39.0625/40 = 0.7075", 4.0, 0, 40.0,
+       39.0625, 0.70751953125},
+      {"fillet welds a_o 6, 2·6 > t_w 10: the web's 50 000/(10·160) = 31.25, U_z = 1.15·0.63·31.25/40 = 0.5660", 6.0,
+       0, 40.0, 31.25, 0.566015625},
+      {"full penetration: the web's 31.25 against 71, U_z = 1.15·0.63·31.25/71 = 0.3189", 4.0, 1, 71.0, 31.25,
+       0.31888204225352113},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Point_Setup setup{.flags = W | X_BIT | WHEEL, .x_C = 100.0, .tau_C = 100.0, .z_C = c.z_C,
+                            .sigma = {0.0, 0.0}, .tau = {0.0, 0.0}, .wheel_load = 50000.0};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    Cross_Section welded = cross_section_test::Welded(
+        cross_section_test::Section(PROFILE_I, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0), c.a_o, c.a_o);
+    welded.through_welded_top = c.through_welded;
+    w.girder = welded;
+    ASSERT_EQ(Calc_Notch_Detail_Stresses(&w, welded, 0.0), 0);
+    ASSERT_EQ(Evaluate_Notch_Points(&w, F_Y, nullptr, 1), 0);
+    const Fatigue_Work_Point& p = w.points[0];
+    EXPECT_EQ(p.failure, NOTCH_FAILURE_NONE);
+    Expect_Close(p.range_sigma_z, c.range_z);
+    Expect_Close(p.U_z, c.U_z);
+    // The local shear stays the web's: Δτ = 2·0.2·31.25 = 12.5, U_τ = 1.15·0.758·12.5/100.
+    Expect_Close(p.range_tau, 12.5);
+    Expect_Close(p.U_tau, 0.10896249999999999);
+  }
+}
+
 // EN 1993-1-9 8(1) for S235: Δσ ≤ 1.5·235 = 352.5 and Δτ ≤ 1.5·235/√3 =
 // 203.5 N/mm², each with 0.1 N/mm² of margin.
 TEST(Notch_Point_Verification, Stress_Range_Limits) {

@@ -76,10 +76,12 @@ double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double
 
 namespace {
 
-// The extrapolation of a stiffener's critical stress to an edge: sigma_1
-// when it is compressed, else sigma_2, else none.
+// The extrapolation of a stiffener's critical stress to an edge: the more
+// compressed one (EN 1993-1-5 4.5.3(3)), as sigma_cr,p is referred to it
+// (A.2.1, or alpha_cr times the largest compression); xi = sigma_cr,p/
+// sigma_cr,c - 1 compares both at the same edge.  None without compression.
 int Ratio_Edge(double sigma_1, double sigma_2) {
-  if (sigma_1 > ABSENT) return RATIO_SIGMA_1;
+  if (sigma_1 > ABSENT && sigma_1 >= sigma_2) return RATIO_SIGMA_1;
   if (sigma_2 > ABSENT) return RATIO_SIGMA_2;
   return RATIO_NONE;
 }

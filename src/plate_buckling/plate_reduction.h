@@ -37,8 +37,9 @@ double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double
 // Column-like critical stress sigma_cr,c (EN 1993-1-5 4.5.3) of the plate
 // (t, width b, length a = plate->l, E, nu).  Without a stiffener, or with
 // sigma_sl not above 0.001: pi² E t²/(12 (1 - nu²) a²).  With one:
-// sigma_cr,sl = pi² E I_sl/(A_sl a²), extrapolated by sigma_1/sigma_sl when
-// sigma_1 exceeds 0.001, else by sigma_2/sigma_sl when sigma_2 does.  The
+// sigma_cr,sl = pi² E I_sl/(A_sl a²), extrapolated to the more compressed
+// edge: by sigma_1/sigma_sl when sigma_1 exceeds 0.001 and is not below
+// sigma_2, else by sigma_2/sigma_sl when sigma_2 exceeds 0.001.  The
 // remark flags leave out the note " (s. Plattenbeulen)" at depth 2.
 double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
                                    double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,

@@ -271,17 +271,22 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
   const bool de_stiffened = de_annex && type == PATCH_LOAD_TYPE_A && input->groups && input->groups->count > 0 &&
                             Is_Stiffener_Given(&input->groups->stiffener);
   double phi = 0.0;
+  double chi_F_curve = 0.0;  // the German annex's curve before the cut at 1
   if (de_stiffened) {
     phi = 0.5 * (1.0 + 0.21 * (lambda_F - 0.8) + lambda_F);
     const double root = phi * phi - lambda_F;
-    chi_F = root <= ABSENT ? 0.0 : 1.0 / (phi + std::sqrt(root));
+    chi_F_curve = root <= ABSENT ? 0.0 : 1.0 / (phi + std::sqrt(root));
+    // The curve reaches 1 at lambda_p0 = 0.8 and rises above it for stockier
+    // webs; chi_F <= 1 (F_Rd at most the yield load f_yw l_y t_w/gamma_M1).
+    chi_F = std::min(1.0, chi_F_curve);
   } else {
     chi_F = lambda_F > ABSENT ? std::min(1.0, 0.5 / lambda_F) : 1.0;
   }
   if (print) {
     if (de_stiffened) {
       Write_List_Text(list, "%sAbminderungsfaktor ", prefix);
-      Write_List_Text(list, "χ╬\\F╬r = 1/(φ╬\\p╬r + (φ╬\\p╬r²-λ╬\\F╬r)╬/1/2╬r) = %.3lf"_cp, chi_F);
+      Write_List_Text(list, "χ╬\\F╬r = 1/(φ╬\\p╬r + (φ╬\\p╬r²-λ╬\\F╬r)╬/1/2╬r) = %.3lf"_cp, chi_F_curve);
+      if (chi_F_curve > 1.0) Write_List_Text(list, "  >  1  →  χ╬\\F╬r = %.3lf"_cp, chi_F);
       if (depth == 1) {
         Write_List_Text(list, ",  φ╬\\p╬r = %.2lf"_cp, phi);
       } else {

@@ -38,5 +38,8 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
 // panel dimensions (with the failure line).  Under the German annex the
 // formulas are used (the record's source becomes 0).  With source 1 the
 // critical load comes from the formulas as well, with a purple note: the
-// eigenvalue tool has no transverse load.
+// eigenvalue tool has no transverse load.  chi_F = min(1, 0.5/lambda_F);
+// under the German annex a type-a load on a stiffened web takes the curve
+// 1/(phi + sqrt(phi² - lambda_F)), phi = (1 + 0.21 (lambda_F - 0.8) +
+// lambda_F)/2, likewise cut at 1.
 double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* list, int depth);

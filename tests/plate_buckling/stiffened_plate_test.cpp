@@ -114,6 +114,31 @@ TEST(Column_Interaction, Strut_at_a_1500) {
   EXPECT_NEAR(rho_c, 0.626, HAND_FACTOR);
 }
 
+TEST(Column_Interaction, Column_and_plate_referred_to_the_same_more_compressed_edge) {
+  // EN 1993-1-5 4.5.3(3) and A.2.1: sigma_cr,c and sigma_cr,p both extrapolated to the more
+  // compressed edge, here sigma_2 = 200 with 100 at the other edge and 150 at the stiffener:
+  // sigma_cr,c = 284.05 200/150 = 378.74, sigma_cr,p = 325.33 200/150 = 433.78, so
+  // xi = 433.78/378.74 - 1 = 0.145 as under uniform stress (the ratio of the strut values);
+  // lambda_c = (235/378.74)^½ = 0.7877, chi_c = 0.6077 (alpha_e 0.684), rho = 0.9:
+  // rho_c = 0.6077 + 0.1453 1.8547 (0.9 - 0.6077) = 0.6865.  Extrapolating the column to the
+  // less compressed edge (189.37) would give xi = 1 and rho_c = rho = 0.9.
+  const Web_Width_Mode_Scope mode(0);
+  const Plate_Record plate = Steel_Plate(8, 500, 1500, 235);
+  const Cross_Section flat = Flat_Stiffener(80, 8);
+  const Buckling_Stiffener_Group group = Group_Of(flat, 1);
+  const double sigma_cr_p = Calc_Sigma_Cr_P(&plate, 1, &group, 100, 200, 0, 150, 250, 750, 0, 0, 0, nullptr, 0);
+  EXPECT_NEAR(sigma_cr_p, 433.78, 0.01);
+  EXPECT_NEAR(Calc_Column_Critical_Stress(&plate, &flat, nullptr, 100, 200, 150, 0, 0, 0), 378.74, 0.01);
+  EXPECT_NEAR(Calc_Column_Critical_Stress(&plate, &flat, nullptr, 200, 100, 150, 0, 0, 0), 378.74, 0.01);
+  const double lambda_c = std::sqrt(235 / 378.74);
+  EXPECT_NEAR(Calc_Column_Reduction_Chi_C(&plate, &flat, nullptr, lambda_c, 0), 0.6077, HAND_FACTOR);
+  double xi = -1;
+  const double rho_c =
+      Calc_Final_Rho_C(&plate, &flat, nullptr, lambda_c, 100, 200, 150, sigma_cr_p, 0.9, 0, "c", 0, 0, &xi);
+  EXPECT_NEAR(xi, 0.145, HAND_FACTOR);
+  EXPECT_NEAR(rho_c, 0.6865, HAND_FACTOR);
+}
+
 TEST(Column_Interaction, Unstiffened_1500_by_10_S355_uniform) {
   // sigma_cr,p = 4 sigma_E = 33.74; rho = 0.287; sigma_cr,c = pi² E t²/(12 (1 - nu²) a²);
   // chi_c with alpha 0.21 (curve a); rho_c = chi_c + xi (2 - xi)(rho - chi_c) (EN 1993-1-5 (4.13)).

@@ -152,6 +152,32 @@ TEST(PatchLoad, FlatStiffenerTypeA) {
   }
 }
 
+TEST(PatchLoad, GermanAnnexCurveIsCutAtOne) {
+  // Web 1000 × 16 (a 2000, S235) with the flat 80 × 8 at b_1 200, type a, NA_DE (m_2 = 0):
+  // strip 8 + 100 + 240 = 348: I_sl,1 = 178.27 cm⁴, gamma_s,1 = 10.92·178.27e4/(1000·16³) = 4.753,
+  // k_F,1 = 6.5 + 0.334 sqrt 4.753 = 7.228, F_cr,1 = 7.228·48.589·16·1000 = 5619 kN;
+  // k_F,2 = 2.285 (as above), F_cr,2 = 2.285·1214.7·16·200 = 8883 kN; F_cr = 3442 kN.
+  // l_y = 100 + 40 (1 + sqrt(300/16)) = 313.21 mm, F_y = 235·16·313.21 = 1177.65 kN,
+  // lambda_F = sqrt(1177.65/3442) = 0.585 < lambda_p0 = 0.8: phi_p = 0.770 and the curve
+  // gives 1.165, but chi_F <= 1 (6.2: F_Rd at most f_yw l_y t_w/gamma_M1), so
+  // F_Rd = 235·313.21·16/1.1 = 1070.59 kN, not 1247 kN.
+  const Web_Width_Mode_Scope mode(0);
+  const Annex_Scope annex(1);
+  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
+  group.positions[0] = 200.0;
+  Plate_Record web = Steel_Plate(16.0, 1000.0, 2000.0, 235.0);
+  Transverse_Load_Input in = Patch_Input(&web, PATCH_LOAD_TYPE_A, 300.0, 20.0, 100.0, 1000e3);
+  in.groups = &group;
+  in.b_1 = 200.0;
+  in.b_2 = 800.0;
+  const output_test::List_Capture list;
+  const double U = Calc_Transverse_Load_Resistance(&in, list.get(), 2);
+  EXPECT_NEAR(1000.0 / U, 1070.59, 0.01);
+  const std::string text = list.text();
+  EXPECT_NE(text.find("1.165  >  1"), std::string::npos) << text;
+  EXPECT_NE(text.find("0.585"), std::string::npos) << text;
+}
+
 TEST(PatchLoad, StiffenerOutsideTheRangeIsNotCounted) {
   // b_1/a = 0.05 is not above 0.051: k_F stays 6.5, the first sign in red.
   const Annex_Scope annex(0);

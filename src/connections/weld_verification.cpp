@@ -96,12 +96,13 @@ void Write_Derived_Component(std::FILE* list, const Derived_Component& c, bool w
 // The depth-2 lines of the forces derived in load mode 0.
 void Write_Derived_Forces(const Weld_Joint& j, double F_N, double F_V, double theta_degrees, std::FILE* list) {
   Write_List_Text(list, "%sBemessungswerte der im Wurzelpunkt wirkenden maximalen Kräfte:\n"_cp, List_Line_Prefix);
-  if (F_N > ZERO) Write_List_Text(list, "%sF╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, List_Line_Prefix, F_N);
-  if (F_V > ZERO)
+  if (std::fabs(F_N) > ZERO)
+    Write_List_Text(list, "%sF╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, List_Line_Prefix, F_N);
+  if (std::fabs(F_V) > ZERO)
     Write_List_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n"_cp, List_Line_Prefix, S, S, F_V);
   Write_List_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (α = %.2lf°):\n"_cp,
                   List_Line_Prefix, theta_degrees);
-  const bool with_shear = F_V > ZERO;
+  const bool with_shear = std::fabs(F_V) > ZERO;
   Write_Derived_Component(list, {"σ"_cp, "sin", "+", "cos"}, with_shear, j.F_sigma_perp);
   Write_Derived_Component(list, {"τ"_cp, "cos", "-", "sin"}, with_shear, j.F_tau_perp);
   Write_List_Text(list, "%sF╬\\Ed╬r(τ╬\\%s╬r) = 0\n"_cp, List_Line_Prefix, P);
@@ -232,8 +233,13 @@ int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth) {
       Write_List_Text(list, "%sje Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN\n"_cp, List_Line_Prefix, j.N / 2.0 * 0.001);
   }
   // One side of the two-sided weld: half the normal force, the whole shear.
-  const double F_N = std::fabs(j.N) / 2.0 / j.l_eff;  // N/mm
-  const double F_V = std::fabs(j.V_perp) / j.l_eff;
+  // Both keep their signs: on the throat plane at 45° the two forces add up
+  // in sigma_perp on one weld of the pair and in tau_perp on the other, and
+  // condition 1 weighs tau_perp three times.  With magnitudes every weld
+  // would come out as the one where they add in sigma_perp, the more
+  // favourable one; the caller verifies the pair with +V and -V.
+  const double F_N = j.N / 2.0 / j.l_eff;  // N/mm
+  const double F_V = j.V_perp / j.l_eff;
   j.F_sigma_perp = (F_N * std::sin(theta) + F_V * std::cos(theta)) * PER_METRE;
   j.F_tau_perp = (F_N * std::cos(theta) - F_V * std::sin(theta)) * PER_METRE;
   j.F_tau_parallel = 0.0;

@@ -8,7 +8,7 @@
 // band t <= 40 mm).  The forces per unit length on the throat are given
 // (load mode 1, rib welds) or derived from N and V_perp on the weld length
 // (load mode 0, rail welds: the normal force halved between the two sides,
-// the shear force whole on this one).
+// the shear force whole on this one, both with their signs).
 //
 // Print depth: 0 the notices, errors and the verdict lines; 1 adds one
 // short line for the forces, one for the stresses and the strength
@@ -39,9 +39,11 @@ int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth);
 int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth);
 
 // Load mode 0: the forces per unit length on the throat plane at theta =
-// half the weld angle: F_N,Ed = |N|/2/l_eff, F_V,Ed = |V_perp|/l_eff,
+// half the weld angle: F_N,Ed = N/2/l_eff, F_V,Ed = V_perp/l_eff,
 // F_Ed(sigma_perp) = F_N,Ed sin theta + F_V,Ed cos theta, F_Ed(tau_perp) =
-// F_N,Ed cos theta - F_V,Ed sin theta (signs kept), F_Ed(tau_parallel) = 0.
+// F_N,Ed cos theta - F_V,Ed sin theta, F_Ed(tau_parallel) = 0, all with
+// their signs: N and V_perp add up in one of the two components, so the
+// two welds of a pair are verified with +V_perp and -V_perp.
 // With a list always the purple notice that one side of a two-sided weld is
 // verified.  l_eff below 0.001 mm: the red line, the forces 0, result 1;
 // else 0.

@@ -172,7 +172,12 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
 // 6.218, F_cr = 0.9 k_F E t_w³/h_w = 1780.6 kN, m_1 = 32, m_2 = 21.78,
 // l_y = 73.42 + 40 (1 + 53.78^½) = 406.76 mm, lambda_F = (955.89/1780.55)^½
 // = 0.733, chi_F = 0.682, F_Rd = 652.30 kN, eta_2 = 135/652.30 = 0.207;
-// (0.207 + 0.8·0.638)/1.4 = 0.512.  The wheel alone governs: max U = 0.701.
+// (0.207 + 0.8·0.638)/1.4 = 0.512.  The rail welds (EN 1993-1-8 4.5.3.2,
+// a_w 5 mm on s_s, each weld 67.5 kN and ±6.75 kN, S235, gamma_M2 1.25)
+// on the weld where the two forces add up in tau_perp: sigma_perp =
+// 60.75 kN/√2/(5·73.42) = 117.02, tau_perp = 74.25 kN/√2/(5·73.42) =
+// 143.02, sigma_1,w,Ed = (117.02² + 3·143.02²)^½ = 273.96 N/mm², U = 0.761;
+// they govern: max U = 0.761.
 TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   Read_Sample();
   ASSERT_FALSE(HasFatalFailure());
@@ -183,7 +188,7 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
 
   EXPECT_EQ(p.result_error, 0);
   EXPECT_NEAR(p.s_s, 73.42, 0.005);
-  EXPECT_NEAR(p.max_U, 164.80 / 235.0, PRINTED_U);
+  EXPECT_NEAR(p.max_U, 273.96 / 360.0, PRINTED_U);
   EXPECT_EQ(p.verdict_passed, 1);
   const Load_Introduction_Block& b = p.load_intro;
   EXPECT_NEAR(b.U_transverse_load, 0.207, PRINTED_U);
@@ -198,8 +203,8 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
         "U = 0.701  <  1", "U = 0.519  <  1", "╬uLk 2╬r: M╬\\y,Ed╬r = 200.0 kNm, V╬\\z,Ed╬r = 250.0 kN (maßgebend, "
         "detaillierte Ausgabe)", "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 1780.6 kN",
         "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 652.30 kN",
-        "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.512  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.638", "max U = 0.701",
-        "Nachweis erbracht"}) {
+        "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.512  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.638", "max U = 0.761",
+        "U╬\\╬r = 0.761  <  1", "Nachweis erbracht"}) {
     EXPECT_NE(text.find(cp850::Utf8_To_Cp850(expected)), std::string::npos) << expected << "\n" << text;
   }
   // The table rows of the two ultimate combinations, the second governing.

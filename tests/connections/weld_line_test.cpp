@@ -1,9 +1,13 @@
 // The rail welds of one verification run: each weld verified as a joint of
 // the rail foot and the flange, the largest utilisation kept.  By hand
 // (EN 1993-1-8 4.5.3.2, S235, gamma_M2 1.25): N -75 kN, V -7.5 kN, a 4,
-// l_w 250: F_N = 150, F_V = 30 N/mm, sigma = 180 sin 45° / 4 = 31.82,
+// l_w 250: F_N = -150, F_V = -30 N/mm, sigma = 180 sin 45° / 4 = 31.82,
 // tau = 120 cos 45° / 4 = 21.21, sigma_1 = (31.82² + 3 * 21.21²)^(1/2) =
-// 48.61 N/mm², U1 = 48.61/360 = 0.135, U2 = 31.82/259.2 = 0.123.
+// 48.61 N/mm², U1 = 48.61/360 = 0.135, U2 = 31.82/259.2 = 0.123.  The other
+// weld of the pair (V +7.5 kN) has the two forces adding up in tau:
+// sigma = 120 sin 45° / 4 = 21.21, tau = 180 cos 45° / 4 = 31.82,
+// sigma_1 = (21.21² + 3 * 31.82²)^(1/2) = 59.06 N/mm², U1 = 0.164 governs
+// the pair (U2 = 21.21/259.2 = 0.082).
 #include "connections/weld_line.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@ using namespace connection_test;
 const double SIGMA = 180.0 * std::sqrt(0.5) / 4.0;
 const double TAU = 120.0 * std::sqrt(0.5) / 4.0;
 const double U_RAIL = std::sqrt(SIGMA * SIGMA + 3.0 * TAU * TAU) / 360.0;
+const double U_OTHER_WELD = std::sqrt(TAU * TAU + 3.0 * SIGMA * SIGMA) / 360.0;
 
 class Weld_Line_Test : public Connection_Test {
  protected:
@@ -46,8 +51,10 @@ TEST_F(Weld_Line_Test, InitialisedRecord) {
   EXPECT_EQ(Check_Weld_Line_Weld(nullptr, 4.0, 20.0, 250.0, &rail_, nullptr, 0), 0);
 }
 
-// The two welds of a rail, the second with the opposite shear: the same
-// utilisation, each its own lines.
+// The two welds of a rail, the second with the opposite shear: the normal
+// and the shear force add up in sigma_perp on the first weld and in
+// tau_perp on the second, which governs the pair.  (Taking both forces by
+// magnitude gave the second weld the first one's 0.135.)
 TEST_F(Weld_Line_Test, TwoWeldsOfOneRail) {
   record_.N = -75000.0;
   record_.V_perp = -7500.0;
@@ -65,8 +72,17 @@ TEST_F(Weld_Line_Test, TwoWeldsOfOneRail) {
   const std::string second = List_Text_Of([&](std::FILE* list) {
     EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, list, 0), 0);
   });
-  EXPECT_EQ(second, first);
-  EXPECT_NEAR(record_.U_max, U_RAIL, 1e-9);
+  EXPECT_NE(second.find(Cp("σ╬\\1,w,Ed╬r = 59.06 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.164")),
+            std::string::npos)
+      << second;
+  EXPECT_NE(second.find(Cp("σ╬\\2,w,Ed╬r = 21.21 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.082")),
+            std::string::npos)
+      << second;
+  EXPECT_NEAR(record_.U_max, U_OTHER_WELD, 1e-9);
+  // The favourable weld after it leaves the maximum of the pair.
+  record_.V_perp = -7500.0;
+  Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, nullptr, 0);
+  EXPECT_NEAR(record_.U_max, U_OTHER_WELD, 1e-9);
 }
 
 TEST_F(Weld_Line_Test, AFailedWeldLeavesTheMaximum) {

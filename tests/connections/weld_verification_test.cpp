@@ -1,8 +1,8 @@
 // One side of a two-sided fillet weld by the directional method of
 // EN 1993-1-8 4.5.3.2, checked by hand (gamma_M2 1.25; S235 f_u 360,
 // beta_w 0.8; S275 f_u 430, beta_w 0.85):
-//   mode 0: F_N = |N|/2/l, F_V = |V|/l, F_sigma = (F_N + F_V) sin 45°,
-//           F_tau = (F_N - F_V) cos 45°; sigma = |F|/a;
+//   mode 0: F_N = N/2/l, F_V = V/l with their signs, F_sigma = (F_N + F_V)
+//           sin 45°, F_tau = (F_N - F_V) cos 45°; sigma = |F|/a;
 //   condition 1: (sigma² + 3 (tau_perp² + tau_par²))^(1/2) <= f_u/(beta_w gamma_M2);
 //   condition 2: sigma <= 0.9 f_u / gamma_M2.
 // With the lines by depth and the failures.
@@ -80,13 +80,17 @@ TEST_F(Weld_Verification_Test, DirectionalMethodByHand) {
          j.V_perp = -8000.0;
          return j;
        },
-       (20.0 + 8.0) * s * 1000.0, (20.0 - 8.0) * s * 1000.0, 28.0 * s / 5.0, 12.0 * s / 5.0, 0.0,
+       (-20.0 - 8.0) * s * 1000.0, (-20.0 + 8.0) * s * 1000.0, 28.0 * s / 5.0, 12.0 * s / 5.0, 0.0,
        std::sqrt(std::pow(28.0 * s / 5.0, 2) + 3.0 * std::pow(12.0 * s / 5.0, 2)), 360.0, 259.2,
        28.0 * s / 5.0 / 259.2},
+      // F_N = -150, F_V = +60 N/mm: they add up in tau_perp, sigma_perp =
+      // 90 sin 45° / 4 = 15.91, tau_perp = 210 cos 45° / 4 = 37.12,
+      // sigma_1 = (15.91² + 3 * 37.12²)^(1/2) = 66.24, U1 = 0.184 governs
+      // (U2 = 15.91/259.2 = 0.061).
       {"mode 0, a 4, l 200, t 15, N -60 kN, V +12 kN", [&] { return Rail_Weld(-60000.0, 12000.0); },
-       (150.0 + 60.0) * s * 1000.0, (150.0 - 60.0) * s * 1000.0, 210.0 * s / 4.0, 90.0 * s / 4.0, 0.0,
-       std::sqrt(std::pow(210.0 * s / 4.0, 2) + 3.0 * std::pow(90.0 * s / 4.0, 2)), 360.0, 259.2,
-       210.0 * s / 4.0 / 259.2},
+       (-150.0 + 60.0) * s * 1000.0, (-150.0 - 60.0) * s * 1000.0, 90.0 * s / 4.0, 210.0 * s / 4.0, 0.0,
+       std::sqrt(std::pow(90.0 * s / 4.0, 2) + 3.0 * std::pow(210.0 * s / 4.0, 2)), 360.0, 259.2,
+       std::sqrt(std::pow(90.0 * s / 4.0, 2) + 3.0 * std::pow(210.0 * s / 4.0, 2)) / 360.0},
       {"the same with N 0: F_tau negative, the stresses by magnitude", [&] { return Rail_Weld(0.0, 12000.0); },
        60.0 * s * 1000.0, -60.0 * s * 1000.0, 60.0 * s / 4.0, 60.0 * s / 4.0, 0.0,
        std::sqrt(4.0 * std::pow(60.0 * s / 4.0, 2)), 360.0, 259.2, std::sqrt(4.0 * std::pow(60.0 * s / 4.0, 2)) / 360.0},
@@ -174,22 +178,22 @@ TEST_F(Weld_Verification_Test, RailWeldAtDepthZero) {
   Weld_Joint j = Rail_Weld(-60000.0, 12000.0);
   EXPECT_EQ(Verify(j, 0),
             " zweiseitige Naht, nur eine Seite wird betrachtet " + Purple() + "\n" +
-                Marked("σ╬\\1,w,Ed╬r = 46.23 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.128  <  1", Ok()) +
-                Marked("σ╬\\2,w,Ed╬r = 37.12 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.143  <  1", Ok()));
+                Marked("σ╬\\1,w,Ed╬r = 66.24 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.184  <  1", Ok()) +
+                Marked("σ╬\\2,w,Ed╬r = 15.91 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.061  <  1", Ok()));
 }
 
 TEST_F(Weld_Verification_Test, RailWeldAtDepthOne) {
   Weld_Joint j = Rail_Weld(-60000.0, 12000.0);
   EXPECT_EQ(Verify(j, 1),
             " zweiseitige Naht, nur eine Seite wird betrachtet " + Purple() + "\n" +
-                Line("Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = 148.49 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = 63.64 kN/m") +
-                Line("Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 37.12 N/mm², τ╬\\s╬r = 15.91 N/mm²") +
-                Line("σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 46.23 N/mm²") +
+                Line("Kräfte auf der wirksamen Nahtfläche: F╬\\Ed╬r(σ╬\\s╬r) = -63.64 kN/m, F╬\\Ed╬r(τ╬\\s╬r) = -148.49 kN/m") +
+                Line("Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 15.91 N/mm², τ╬\\s╬r = 37.12 N/mm²") +
+                Line("σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 66.24 N/mm²") +
                 Line("Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.00 N/mm²") +
-                Marked("σ╬\\1,w,Ed╬r = 46.23 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.128  <  1", Ok()) +
-                Line("σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 37.12 N/mm²") +
+                Marked("σ╬\\1,w,Ed╬r = 66.24 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.184  <  1", Ok()) +
+                Line("σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 15.91 N/mm²") +
                 Line("Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.20 N/mm²") +
-                Marked("σ╬\\2,w,Ed╬r = 37.12 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.143  <  1", Ok()));
+                Marked("σ╬\\2,w,Ed╬r = 15.91 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.061  <  1", Ok()));
 }
 
 // Depth 2: the input check's lines, then the heading and the full formulas

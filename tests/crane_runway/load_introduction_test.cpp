@@ -46,6 +46,10 @@ constexpr double I_Y_B = 2.0 * (300.0 * 8000.0 / 12.0 + 6000.0 * 190.0 * 190.0) 
 constexpr double I_Z_B = 2.0 * 20.0 * 300.0 * 300.0 * 300.0 / 12.0 + 360.0 * 1000.0 / 12.0;
 
 constexpr double U_LOCAL_GZT_K = 164.80 / SIGMA_RD;  // the load alone at the web root
+// The rail welds of K by hand (EN 1993-1-8 4.5.3.2, a_w 5 on s_s 73.42, each
+// weld 67.5 kN and ±6.75 kN): on the weld where they add up in tau_perp
+// sigma_1,w,Ed = (117.02² + 3·143.02²)^½ = 273.96 N/mm² against 360.
+constexpr double U_RAIL_WELDS_K = 273.96 / 360.0;
 constexpr double U_200_250_K = 149.96 / SIGMA_RD;
 constexpr double U_350_140_K = 129.47 / SIGMA_RD;
 constexpr double U_250_100_K = 95.23 / SIGMA_RD;
@@ -419,7 +423,7 @@ TEST_F(Load_Introduction, Utilisations_Go_To_Their_Own_List_And_The_Maxima) {
   const double eta = (ETA_2_K + 0.8 * b.max_U_ultimate) / 1.4;
   EXPECT_NEAR(b.U_interaction, eta, 1e-6);
   EXPECT_NEAR(eta, 0.512, PRINTED_U);
-  EXPECT_NEAR(b.max_U, U_LOCAL_GZT_K, PRINTED_U);  // the load alone governs
+  EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K, PRINTED_U);  // the rail welds govern
   EXPECT_NEAR(k.p.max_U, b.max_U, 1e-12);
 }
 

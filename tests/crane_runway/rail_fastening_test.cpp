@@ -8,7 +8,10 @@
 // its axis; per length 333.33 and 33.33 N/mm, on the throat at 45°
 // sigma_perp = (333.33 + 33.33)/√2/5 = 51.85, tau_perp = (333.33 -
 // 33.33)/√2/5 = 42.43, sigma_1,w,Ed = (51.85² + 3·42.43²)^½ = 89.94 N/mm²,
-// U1 = 0.250, U2 = 51.85/259.2 = 0.200.  (Halving N = -F/2 once more in
+// U1 = 0.250, U2 = 51.85/259.2 = 0.200 on the weld with V = -10 kN; on the
+// other (V = +10 kN) the two forces add up in tau_perp: sigma_perp = 42.43,
+// tau_perp = 51.85, sigma_1,w,Ed = (42.43² + 3·51.85²)^½ = 99.33 N/mm²,
+// U1 = 0.276 governs the pair, U2 = 42.43/259.2 = 0.164.  (Halving N = -F/2 once more in
 // the weld check, as the pair's force used to be given, would leave each
 // weld F/4: sigma_1,w,Ed = 43.20, U1 = 0.120.)
 //
@@ -37,14 +40,17 @@ constexpr double F_V_RD_M16 = 0.6 * 800.0 * 201.06193 / 1.25;  // N
 
 constexpr double F_2W_D = 0.9 * 360.0 / 1.25;   // N/mm²
 
-// The directional method on one weld of the pair by hand: F/2 and V
+// The directional method on the welds of the pair by hand: F/2 and V
 // across the weld of length l and throat a, a 90° joint resolved at 45°;
-// the larger utilisation of its two conditions (EN 1993-1-8 4.5.3.2).
+// on one weld the two forces add up in sigma_perp, on the other in
+// tau_perp; the largest utilisation of the two conditions of either weld
+// (EN 1993-1-8 4.5.3.2).
 double Weld_U(double F, double V, double l, double a) {
   const double F_N = F / 2.0 / l, F_V = std::fabs(V) / l;
-  const double sigma = (F_N + F_V) / std::numbers::sqrt2 / a;
-  const double tau = (F_N - F_V) / std::numbers::sqrt2 / a;
-  return std::max(std::sqrt(sigma * sigma + 3.0 * tau * tau) / F_1W_D, sigma / F_2W_D);
+  const double sum = (F_N + F_V) / std::numbers::sqrt2 / a;
+  const double difference = std::fabs(F_N - F_V) / std::numbers::sqrt2 / a;
+  const double U_1 = std::sqrt(difference * difference + 3.0 * sum * sum) / F_1W_D;
+  return std::max(U_1, sum / F_2W_D);
 }
 
 // One verified weld: its notice that one side of the pair is verified.
@@ -99,19 +105,21 @@ TEST_F(Rail_Fastening, Continuous_Welds_Share_The_Wheel_Load) {
   Rail_Position r;
   const Fastened f = Verify(r.p, 2);
   EXPECT_EQ(f.result, 0);
-  EXPECT_NEAR(f.max_U, 89.94 / F_1W_D, PRINTED_U);
+  EXPECT_NEAR(f.max_U, 99.33 / F_1W_D, PRINTED_U);
   const char* const lines[] = {
       "Schienenschweißnähte an der Flanschaußenkante╬r (durchlaufende Nähte)",
       "N╬\\Ed╬r = -F╬\\z,Ed╬r = -200.0 kN,  V╬\\Ed╬r = -H╬\\Ed╬r/2 = -10.0 kN\n",
       "N╬\\Ed╬r = -200.0 kN (s.o.),  V╬\\Ed╬r = H╬\\Ed╬r/2 = 10.0 kN\n",
       "σ╬\\1,w,Ed╬r = 89.94 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.250  <  1",
       "σ╬\\2,w,Ed╬r = 51.85 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.200  <  1",
+      "σ╬\\1,w,Ed╬r = 99.33 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.276  <  1",
+      "σ╬\\2,w,Ed╬r = 42.43 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.164  <  1",
   };
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     EXPECT_TRUE(Contains(f.text, Cp(line)));
   }
-  EXPECT_EQ(Count(f.text, Cp("σ╬\\1,w,Ed╬r = 89.94")), 2u);
+  EXPECT_EQ(Count(f.text, Cp("σ╬\\1,w,Ed╬r = 89.94")), 1u);
 }
 
 // Intermittent welds: x = s_s/min(s_s, l_w) scales the lateral force of a
@@ -186,7 +194,7 @@ TEST_F(Rail_Fastening, Nothing_Without_A_Weld_Throat_Or_A_Wheel_Load) {
 
 // The rail welds join the rail foot to the girder: both parts take the
 // girder's steel as the user gave it (own strengths f_u = 400: f_1w,d =
-// 400/(0.8·1.25) = 400 N/mm², U1 = 89.94/400 = 0.225), not the table
+// 400/(0.8·1.25) = 400 N/mm², U1 = 99.33/400 = 0.248), not the table
 // values of its grade number.
 TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   Rail_Position r;
@@ -194,7 +202,7 @@ TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   for (Strength_Pair& band : r.p.girder.material.band) band = {300.0, 400.0};
   const Fastened f = Verify(r.p, 0);
   EXPECT_EQ(f.result, 0);
-  EXPECT_NEAR(f.max_U, 89.94 / 400.0, PRINTED_U);
+  EXPECT_NEAR(f.max_U, 99.33 / 400.0, PRINTED_U);
 }
 
 // A weld that cannot be verified (no gamma_M2) is a failed check: the
@@ -210,7 +218,7 @@ TEST_F(Rail_Fastening, A_Failed_Weld_Check_Is_An_Error_And_A_Failed_Maximum) {
   EXPECT_TRUE(Contains(list.text(), Cp("(γ╬\\M2╬r ≤ 0.001)")));
 }
 
-// The welds' utilisation (hand calculation above: U = 89.94/360 = 0.250)
+// The welds' utilisation (hand calculation above: U = 99.33/360 = 0.276)
 // never replaces a failure of an earlier check of the load introduction,
 // and raises a smaller utilisation as before.
 TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
@@ -220,7 +228,7 @@ TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
   EXPECT_EQ(r.p.load_intro.max_U, -1.0);
   r.p.load_intro.max_U = 0.1;
   EXPECT_EQ(Verify_Rail_Fastening(&r.p, &r.p.girder, nullptr, 1), 0);
-  EXPECT_NEAR(r.p.load_intro.max_U, 89.94 / F_1W_D, PRINTED_U);
+  EXPECT_NEAR(r.p.load_intro.max_U, 99.33 / F_1W_D, PRINTED_U);
 }
 
 // A bolt whose input is refused (all five distances zero: e_s = 0 and a

@@ -42,6 +42,13 @@ using namespace top_flange_test;
 namespace {
 
 constexpr double U_LOCAL_GZT = 164.80 / SIGMA_RD;
+// The rail welds of K (EN 1993-1-8 4.5.3.2; F = 135 kN, H = 13.5 kN, a_w
+// 5 mm on s_s = 73.42 mm, S235, gamma_M2 1.25: f_1w,d = 360 N/mm²): each
+// weld F/2 = 67.5 kN and V = ±6.75 kN; on the weld where the two add up in
+// tau_perp, sigma_perp = 60.75 kN/√2/(5·73.42) = 117.02, tau_perp = 74.25
+// kN/√2/(5·73.42) = 143.02, sigma_1,w,Ed = (117.02² + 3·143.02²)^½ =
+// 273.96 N/mm², U = 0.761: the rail welds govern K.
+constexpr double U_RAIL_WELDS = 273.96 / 360.0;
 constexpr double U_350_140 = 129.47 / SIGMA_RD;
 constexpr double U_200_250 = 149.96 / SIGMA_RD;
 constexpr double U_250_100 = 95.23 / SIGMA_RD;
@@ -88,7 +95,7 @@ TEST_F(Top_Flange_K, Same_Utilisations_At_Every_Detail_Level_And_Silent) {
       k.p.print_settings.detail_level = L;
       const Checked c = Run_Checks(k.p, Depth_Of_Level(L), listed);
       EXPECT_EQ(c.result, 0);
-      EXPECT_NEAR(c.max_U, U_LOCAL_GZT, PRINTED_U);
+      EXPECT_NEAR(c.max_U, U_RAIL_WELDS, PRINTED_U);
       EXPECT_NEAR(k.results[1][0].U_uls, U_350_140, PRINTED_U);
       EXPECT_NEAR(k.results[1][1].U_uls, U_200_250, PRINTED_U);
       EXPECT_NEAR(k.results[0][0].U_ser, U_250_100, PRINTED_U);
@@ -178,7 +185,7 @@ TEST_F(Top_Flange_K, Without_Serviceability_Load_Only_The_Combination_Stresses) 
   EXPECT_FALSE(Contains(c.text, Cp("lastpressung an der Stegoberkante")));
   EXPECT_NEAR(k.results[0][0].U_ser, 54.68 / SIGMA_RD, PRINTED_U);
   // The rail welds take the ultimate loads.
-  EXPECT_NEAR(c.max_U, U_LOCAL_GZT, PRINTED_U);
+  EXPECT_NEAR(c.max_U, U_RAIL_WELDS, PRINTED_U);
 }
 
 TEST_F(Top_Flange_K, Nothing_To_Verify_Without_A_Load_Of_A_Check_Wanted) {
@@ -212,7 +219,7 @@ TEST_F(Top_Flange_K, Empty_Combinations_Leave_The_Checks_Of_The_Load_Alone) {
   k.Set_List(1, {{}, {}});
   const Checked c = Run_Checks(k.p, 2);
   EXPECT_EQ(c.result, 0);
-  EXPECT_NEAR(c.max_U, U_LOCAL_GZT, PRINTED_U);
+  EXPECT_NEAR(c.max_U, U_RAIL_WELDS, PRINTED_U);
   EXPECT_TRUE(Contains(c.text, Cp("U = 0.519")));
   EXPECT_FALSE(Contains(c.text, Cp("Spannungen am Steganschnitt")));
   EXPECT_FALSE(Contains(c.text, Cp("Spannungen an der Stegoberkante")));

@@ -261,10 +261,6 @@ void Add_Utilisation_Display(int area, int x, int y, const char* title, const ch
                 c.font_heading, shown.verdict_colour, 0);
 }
 
-// A utilisation worth a display: above the minimum, and every failed one
-// (below -0.001, or no number), which must never pass unseen.
-bool Worth_Showing(double U, double minimum) { return Utilisation_Failed(U) || U > minimum; }
-
 // The heading of the plate-buckling column: "Ausnutzung", "U" and "-"
 // between two rules, above the column at x, ending above the first value y.
 void Add_Column_Heading(int area, int x, int first_value_y) {
@@ -367,7 +363,7 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom) {
   int y = 0;
   Add_Load_Tab_Top(f, p, Load_Tab::ultimate, &y);
   const double U = p.load_intro.max_U_ultimate;
-  if (Utilisations_Shown(p) && Worth_Showing(U, UTILISATION_SHOWN_MINIMUM))
+  if (Utilisations_Shown(p) && Max_Utilisation_Shown(U))
     Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZT", U, false);
   Run_Pending_Preview(Draw_Ultimate_Forces_Tab, area, dx, dy, right, bottom);
 }
@@ -401,7 +397,7 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
     } else if (p.load_introduction) {
       const double U = p.load_intro.max_U_serviceability;
       const bool shown =
-          Worth_Showing(U, UTILISATION_SHOWN_MINIMUM) || (p.load_intro.serviceability && U > -0.1);
+          Max_Utilisation_Shown(U) || (p.load_intro.serviceability && U > -0.1);
       if (shown) Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true);
     }
   }

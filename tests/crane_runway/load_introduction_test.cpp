@@ -387,12 +387,7 @@ TEST_F(Load_Introduction, A_Run_With_An_Error_Leaves_A_Failed_Maximum) {
   const Row rows[] = {{"h_w/t_w = 63.3 > 60", 6.0, 1}, {"h_w/t_w = 47.5 <= 60", 8.0, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Load_Intro_Position t;
-    t.p.girder = Welded_I(400, row.t_w, 200, 10, 4);
-    t.p.load_intro.serviceability = 0;
-    t.p.F_GZT = 100.0 * KN;
-    t.p.s_s = 100.0;
-    t.Set_List(1, {{.V_z = 20, .M_y = 10}});
+    Bending_Girder_Under_A_Wheel t(row.t_w);
     t.p.max_U = 0.0;
     const Run_Result r = Run_Driver(t.p, 1, false);
     EXPECT_EQ(r.result, row.result);

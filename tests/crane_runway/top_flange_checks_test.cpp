@@ -413,12 +413,7 @@ TEST_F(Top_Flange_K, Slender_Web_Of_A_Bending_Girder_Is_An_Error) {
   const Row rows[] = {{"h_w/t_w = 63.3 > 60", 6.0, 1}, {"h_w/t_w = 47.5 <= 60", 8.0, 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Load_Intro_Position t;
-    t.p.girder = Welded_I(400, row.t_w, 200, 10, 4);
-    t.p.load_intro.serviceability = 0;
-    t.p.F_GZT = 100.0 * KN;
-    t.p.s_s = 100.0;
-    t.Set_List(1, {{.V_z = 20, .M_y = 10}});
+    Bending_Girder_Under_A_Wheel t(row.t_w);
     const Checked c = Run_Checks(t.p, 1);
     EXPECT_EQ(c.result, row.result);
     EXPECT_EQ(Contains(c.text, Cp("Querschnitt beulgefährdet ") + Get_Red_Alarm_Marker()), row.result == 1);

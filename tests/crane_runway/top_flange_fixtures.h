@@ -64,6 +64,21 @@ struct Load_Intro_Position : Test_Position {
   }
 };
 
+// A bending girder, welded I 400 x t_w with flanges 200 x 10 and throats
+// a 4, under a wheel of F_GZT 100 kN on s_s 100 mm and one ultimate
+// combination V_z 20 kN, M_y 10 kNm, the serviceability checks off.  With
+// t_w 6 its web is slender for the elastic check (h_w/t_w 63.3 > 60), with
+// t_w 8 it is not (47.5).
+struct Bending_Girder_Under_A_Wheel : Load_Intro_Position {
+  explicit Bending_Girder_Under_A_Wheel(double t_w) {
+    p.girder = Welded_I(400, t_w, 200, 10, 4);
+    p.load_intro.serviceability = 0;
+    p.F_GZT = 100.0 * KN;
+    p.s_s = 100.0;
+    Set_List(1, {{.V_z = 20, .M_y = 10}});
+  }
+};
+
 // Position K.
 struct Position_K : Load_Intro_Position {
   Position_K() {

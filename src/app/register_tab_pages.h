@@ -42,8 +42,8 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom);
 // (not for a single panel whose stress combinations the reduced stress
 // method verifies), fatigue the maximum above 0.01 or failed
 // (Max_Utilisation_Shown, as on the fatigue pages), load introduction the
-// serviceability utilisation above 0.01 (above -0.1 with the
-// serviceability checks wanted).  A pending preview of the governing
+// serviceability utilisation by Serviceability_Utilisation_Shown (above
+// 0.01 or failed, above -0.1 with the serviceability checks wanted).  A pending preview of the governing
 // combination ("maßgeb. Lk") runs at the end; the page is then built once
 // more, since the preview stored the tables into the lists.
 void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom);

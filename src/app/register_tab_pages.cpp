@@ -8,7 +8,6 @@
 #include "app/position_actions.h"
 #include "app/utilisation_display.h"
 #include "input_sheets/buckling_page.h"
-#include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/fatigue_pages.h"
 #include "input_sheets/load_intro_page.h"
@@ -18,6 +17,7 @@
 #include "input_sheets/system_page.h"
 #include "output/output_list_file.h"
 #include "output/shared_dialogs.h"
+#include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
 #include "shell/results_up_to_date.h"
@@ -396,9 +396,8 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
         Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false);
     } else if (p.load_introduction) {
       const double U = p.load_intro.max_U_serviceability;
-      const bool shown =
-          Max_Utilisation_Shown(U) || (p.load_intro.serviceability && U > -0.1);
-      if (shown) Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true);
+      if (Serviceability_Utilisation_Shown(p.load_intro.serviceability != 0, U))
+        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true);
     }
   }
   Run_Pending_Preview(Draw_Forces_Results_Tab, area, dx, dy, right, bottom);

@@ -36,16 +36,17 @@ void Draw_Kind_Tab(int area, int dx, int dy, int right, int bottom);
 // combination runs at the end.
 void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom);
 
-// Tab 4, "Lasten": the force header and the load-table buttons, the table
-// of the first list and, while online calculation is on and the results are
-// current, the utilisations: plate buckling the column per combination
-// (not for a single panel whose stress combinations the reduced stress
-// method verifies), fatigue the maximum above 0.01 or failed
+// Tab 4, "Lasten": the force header and the load-table buttons, the table of
+// the first list and, while online calculation is on and the results are
+// current, the utilisations: plate buckling the column per combination (not
+// for a single panel whose stress combinations the reduced stress method
+// verifies), fatigue the maximum above 0.01 or failed
 // (Max_Utilisation_Shown, as on the fatigue pages), load introduction the
-// serviceability utilisation above 0.01 (above -0.1 with the
-// serviceability checks wanted).  A pending preview of the governing
-// combination ("maßgeb. Lk") runs at the end; the page is then built once
-// more, since the preview stored the tables into the lists.
+// serviceability utilisation by Serviceability_Utilisation_Shown (above 0.01
+// or failed, above -0.1 with the serviceability checks wanted).  A pending
+// preview of the governing combination ("maßgeb. Lk") runs at the end; the
+// page is then built once more, since the preview stored the tables into the
+// lists.
 void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom);
 
 // Whether the environment's internal-force selection tool is installed

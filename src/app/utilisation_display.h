@@ -5,30 +5,25 @@
 
 #include <string>
 
-// Values beyond this are no number a reader can use: "XXXXX" stands in
-// their place.
-inline constexpr double UTILISATION_SHOWN_LIMIT = 999.9;
-// Below this a utilisation counts as nothing computed worth showing (the
-// displays of fatigue and of the ultimate limit state appear above it only).
-inline constexpr double UTILISATION_SHOWN_MINIMUM = 0.01;
-// The text standing for a value that is not shown.
-inline constexpr const char* UTILISATION_HIDDEN_TEXT = "XXXXX";
+#include "output/utilisation.h"
 
 // What the page shows for one utilisation U.
 struct Utilisation_Display {
-  std::string value;    // "%.3lf", or UTILISATION_HIDDEN_TEXT
+  std::string value;    // "%.3lf", or TAB_HIDDEN_UTILISATION_TEXT
   int value_colour;     // the verdict's colour, neutral (grey 130) for the hidden text
   std::string verdict;  // "  ≤ 1  ok", "  > 1  nicht ok !!" or "  nicht ok !!" (code page 850)
   int verdict_colour;   // green for ok, red otherwise
 };
 
-// The value is U formatted "%.3lf"; above UTILISATION_SHOWN_LIMIT, when U
-// reports a failed calculation (no finite number, or below -0.001: a failed
-// check, Utilisation_Failed), and with hide_small also below
-// UTILISATION_SHOWN_MINIMUM it is UTILISATION_HIDDEN_TEXT in the neutral
-// colour.  The verdict comes from Utilisation_Fulfilled alone: "  ≤ 1  ok"
-// in green only for a finite U from -0.001 to 1; above 1 "  > 1  nicht ok
-// !!" in red; any other U (not a number, infinite, a failed check below
-// -0.001) "  nicht ok !!" in red, so that nothing computed is never ok.
-// Colours are Screen_Colours codes (Init_Screen_Colours first).
+// By the rules of output/utilisation.h.  The value is U after
+// Round_Utilisation formatted "%.3lf"; TAB_HIDDEN_UTILISATION_TEXT "XXXXX"
+// in the neutral colour when it is no readable number (above 999.9, or a
+// failed calculation: no finite number, or below -0.001, Utilisation_Failed)
+// and with hide_small also when too small to show (below 0.01).  The
+// verdict comes from Utilisation_Fulfilled alone: "  ≤ 1  ok" in green only
+// for a U that is fulfilled (not failed and at most 1, a U below 1.001
+// counting as 1); "  > 1  nicht ok !!" in red for a computed U above 1
+// (Utilisation_Exceeds_One); any other U (not a number, infinite, a failed
+// check below -0.001) "  nicht ok !!" in red, so that nothing computed is
+// never ok.  Colours are Screen_Colours codes (Init_Screen_Colours first).
 Utilisation_Display Format_Utilisation_Display(double U, bool hide_small);

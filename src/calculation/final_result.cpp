@@ -1,6 +1,5 @@
 #include "calculation/final_result.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +9,7 @@
 #include "output/numbered_headings.h"
 #include "output/output_list_file.h"
 #include "output/print_settings.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
@@ -18,12 +18,6 @@
 
 namespace {
 
-// Below this a partial utilisation or U counts as not computed.
-constexpr double ZERO_UTILISATION = 0.001;
-// A U above this is printed red and marked "!".
-constexpr double OVER_UTILISATION = 1.001;
-// A U within this of the table maximum is marked "*".
-constexpr double EQUAL_TO_MAXIMUM = 0.0001;
 // More combinations than this add the page-break hint to the table's column
 // line.
 constexpr int TABLE_ROWS_WITHOUT_HINT = 20;
@@ -59,19 +53,6 @@ std::tm Local_Time_Now() {
 
 Result_File_Clock result_file_clock = Local_Time_Now;
 
-bool Failed(double U) { return U < FAILED_UTILISATION; }
-
-// The larger of a running maximum and U, where a failed value (below
-// -0.001) wins and is never replaced.  Returns true when U was taken.
-bool Take_Maximum(double* maximum, double U) {
-  if (Failed(*maximum)) return false;
-  if (Failed(U) || U > *maximum) {
-    *maximum = U;
-    return true;
-  }
-  return false;
-}
-
 // Maximum and governing item of the edition (see Write_Final_Result).
 void Form_Maximum(Position_Record& p) {
   if (p.fatigue) {
@@ -81,8 +62,8 @@ void Form_Maximum(Position_Record& p) {
     const Fatigue_Block& f = p.fatigue_block;
     for (int i = 1; i <= f.point_count && i <= MAX_NOTCH_POINTS; ++i) {
       const double U = f.points[i - 1].utilisation;
-      if (Take_Maximum(&p.max_U, U)) p.governing_item = i;
-      if (Failed(U)) break;
+      if (Raise_Utilisation_Maximum(p.max_U, U)) p.governing_item = i;
+      if (Utilisation_Failed(U)) break;
     }
     return;
   }
@@ -92,13 +73,13 @@ void Form_Maximum(Position_Record& p) {
     if (p.result_error) return;
     const auto scan = [&p](const Buckling_Lk_Result* results, int count) {
       for (int i = 0; results && i < count; ++i) {
-        Take_Maximum(&p.max_U, results[i].U);
-        if (Failed(results[i].U)) break;
+        Raise_Utilisation_Maximum(p.max_U, results[i].U);
+        if (Utilisation_Failed(results[i].U)) break;
       }
     };
     scan(p.first_results, p.first_count);
     scan(p.second_results, p.second_count);
-    Take_Maximum(&p.max_U, p.load_intro.max_U);
+    Raise_Utilisation_Maximum(p.max_U, p.load_intro.max_U);
     return;
   }
   // Plate buckling: the combination of highest U among those whose
@@ -113,14 +94,14 @@ void Form_Maximum(Position_Record& p) {
   for (int i = 1; i <= p.first_count; ++i) {
     const Buckling_Lk_Result& r = p.first_results[i - 1];
     if (!r.not_met) continue;
-    if (Take_Maximum(&largest, r.U)) p.governing_combination = i;
-    if (Failed(r.U)) break;
+    if (Raise_Utilisation_Maximum(largest, r.U)) p.governing_combination = i;
+    if (Utilisation_Failed(r.U)) break;
   }
   p.governing_item = -1;
   for (int i = 1; i <= p.first_count; ++i) {
     const double U = p.first_results[i - 1].U;
-    if (Take_Maximum(&p.max_U, U)) p.governing_item = i;
-    if (Failed(U)) break;
+    if (Raise_Utilisation_Maximum(p.max_U, U)) p.governing_item = i;
+    if (Utilisation_Failed(U)) break;
   }
 }
 
@@ -145,7 +126,7 @@ bool Has_Computed_Utilisation(const Position_Record& p) {
   if (p.fatigue) {
     const Fatigue_Block& f = p.fatigue_block;
     for (int i = 0; i < f.point_count && i < MAX_NOTCH_POINTS; ++i)
-      if (f.points[i].utilisation > ZERO_UTILISATION || Failed(f.points[i].utilisation)) return true;
+      if (!Utilisation_Nothing_Computed(f.points[i].utilisation)) return true;
     return false;
   }
   if (p.load_introduction) return true;
@@ -164,14 +145,13 @@ enum class Verdict {
 
 Verdict Decide_Verdict(const Position_Record& p) {
   const double max_U = p.max_U;
-  if (!Has_Computed_Utilisation(p) || !std::isfinite(max_U) || max_U < FAILED_UTILISATION ||
-      max_U > LARGEST_UTILISATION)
-    return Verdict::NOT_COMPUTED;
+  if (!Has_Computed_Utilisation(p) || !Utilisation_Within_Range(max_U)) return Verdict::NOT_COMPUTED;
   // A method whose preconditions are not met proves nothing, however small
   // the utilisation it computed.
   const bool not_met = Preconditions_Not_Met(p);
-  if (max_U <= 1.0 && !not_met) return Verdict::PROOF_DONE;
-  if (not_met || max_U >= 1.0 + p.print_settings.tolerance / 100.0) return Verdict::CAPACITY_FAILED;
+  if (Utilisation_Fulfilled(max_U) && !not_met) return Verdict::PROOF_DONE;
+  if (not_met || !Utilisation_Fulfilled_With_Tolerance(max_U, p.print_settings.tolerance))
+    return Verdict::CAPACITY_FAILED;
   return Verdict::WITHIN_TOLERANCE;
 }
 
@@ -198,7 +178,7 @@ void Write_Not_Computed_Verdict(std::FILE* list, bool failed_checks, const char*
 // The verdict lines under "Endergebnis".
 void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
   std::FILE* list = run.list;
-  const double max_U = p.max_U;
+  const double max_U = Round_Utilisation(p.max_U);
   const int n = p.first_count;
   const Verdict verdict = Decide_Verdict(p);
   p.verdict_passed = Passes(verdict) ? 1 : 0;
@@ -208,7 +188,7 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     const bool failed_checks = p.result_error || Has_Computed_Utilisation(p);
     Write_Not_Computed_Verdict(list, failed_checks, p.result_error ? run.failed_text.c_str() : "");
     if (p.result_error && run.first_failed >= 0) p.governing_item = run.first_failed + 1;
-  } else if (max_U > ZERO_UTILISATION || verdict != Verdict::PROOF_DONE) {
+  } else if (Utilisation_Computed(max_U) || verdict != Verdict::PROOF_DONE) {
     // The maximum line, the preconditions and the verdict; below 0.001 only
     // when the preconditions are not met, so that the list says why a
     // nearly unloaded girder is not verified.
@@ -302,10 +282,11 @@ void Write_Detailed_Combination(Position_Record& p, Calculation_Run& run) {
   Run_Buckling_Combinations(&p, &run, list, index, index);
 }
 
-// Whether any first-list result has the partial utilisation above 0.001.
+// Whether any first-list result has the partial utilisation computed (above
+// 0.001).
 bool Column_Present(const Position_Record& p, const Component_Column& column) {
   for (int i = 0; i < p.first_count; ++i)
-    if (p.first_results[i].*column.field > ZERO_UTILISATION) return true;
+    if (Utilisation_Computed(p.first_results[i].*column.field)) return true;
   return false;
 }
 
@@ -315,17 +296,16 @@ bool Column_Present(const Position_Record& p, const Component_Column& column) {
 // fails (preconditions not met, over the limit, a failed check), "---" for
 // one that computed nothing.  The environment takes "ja" for a pass.
 const char* Result_Row_Mark(const Buckling_Lk_Result& r, double tolerance) {
-  if (r.not_met || Failed(r.U)) return "   nein ";
+  if (r.not_met || Utilisation_Failed(r.U)) return "   nein ";
   if (!r.computed) return "   ---  ";
-  const bool within = std::isfinite(r.U) && (r.U <= 1.0 || r.U < 1.0 + tolerance / 100.0);
-  return within ? "    ja  " : "   nein ";
+  return Utilisation_Fulfilled_With_Tolerance(r.U, tolerance) ? "    ja  " : "   nein ";
 }
 
 // The verdict line that ends the result file.
 std::string Result_File_Verdict(const Position_Record* p) {
   if (!p || !p->verdict_passed) return std::string(RESULT_FILE_VERDICT) + RESULT_FILE_FAILED + "\n";
   std::string line = std::string(RESULT_FILE_VERDICT) + RESULT_FILE_PASSED;
-  if (p->max_U > 1.0) {
+  if (!Utilisation_Fulfilled(p->max_U)) {
     char tolerance[32];
     std::snprintf(tolerance, sizeof tolerance, " (%.0lf%% Toleranz)", p->print_settings.tolerance);
     line += tolerance;
@@ -353,7 +333,8 @@ bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
     const Buckling_Lk_Result none;
     const Buckling_Lk_Result& r = p->first_results ? p->first_results[i] : none;
     ok = std::fprintf(file, "   %-4d", i + 1) >= 0;
-    ok = ok && (r.U > ZERO_UTILISATION ? std::fprintf(file, "%7.3lf", r.U) : std::fprintf(file, "  ---   ")) >= 0;
+    ok = ok && (Utilisation_Computed(r.U) ? std::fprintf(file, "%7.3lf", Round_Utilisation(r.U))
+                                           : std::fprintf(file, "  ---   ")) >= 0;
     if (with_preconditions) ok = ok && std::fputs(Result_Row_Mark(r, p->print_settings.tolerance), file) >= 0;
     ok = ok && std::fputs("\n", file) >= 0;
   }
@@ -441,7 +422,10 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
       present[k] = Column_Present(p, COMPONENT_COLUMNS[k]);
       c += present[k];
     }
-    for (int i = 0; i < n; ++i) m = std::fmax(m, p.first_results[i].U);
+    // The "*" marks the largest computed U; a failed row shows "---" and
+    // marks nothing.
+    for (int i = 0; i < n; ++i)
+      if (Utilisation_Computed(p.first_results[i].U)) Raise_Utilisation_Maximum(m, p.first_results[i].U);
     preconditions = !p.buckling.skip_precondition_check;
   }
   const int t = c + (preconditions ? 1 : 0);
@@ -472,13 +456,14 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
     Print_If_File(list, " %-4d", i + 1);
     for (int k = 0; k < COMPONENT_COUNT; ++k)
       if (present[k]) Write_Utilisation_Cell(list, r.U, r.*COMPONENT_COLUMNS[k].field);
-    if (r.U <= ZERO_UTILISATION) {
+    if (!Utilisation_Computed(r.U)) {
       Print_If_File(list, "  ---   ");
     } else {
-      const bool maximum = std::fabs(r.U - m) < EQUAL_TO_MAXIMUM;
-      const char* colour = r.U > OVER_UTILISATION ? Get_Red_Colour_Escape() : maximum ? Get_Blue_Colour_Escape() : "";
-      const char* mark = maximum ? "╬H*╬r"_cp : r.U > OVER_UTILISATION ? "╬H!╬r"_cp : " ";
-      Print_If_File(list, "%s%7.3lf%s%s", colour, r.U, mark, Get_Colour_Reset_Escape());
+      const bool maximum = Utilisation_Governs_In_List(r.U, m);
+      const bool over = Utilisation_Exceeds_One(r.U);
+      const char* colour = over ? Get_Red_Colour_Escape() : maximum ? Get_Blue_Colour_Escape() : "";
+      const char* mark = maximum ? "╬H*╬r"_cp : over ? "╬H!╬r"_cp : " ";
+      Print_If_File(list, "%s%7.3lf%s%s", colour, Round_Utilisation(r.U), mark, Get_Colour_Reset_Escape());
     }
     if (preconditions) {
       if (r.not_met)

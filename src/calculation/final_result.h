@@ -27,16 +27,15 @@ inline constexpr const char* RESULT_FILE_FAILED = "Nachweis nicht erbracht";
 // utilisation at all (no combination, nothing loaded, nothing verified).
 inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittelt)";
 
-// A U below this marks a failed check; a maximum above the upper bound is a
-// failed calculation, not a utilisation.
-inline constexpr double FAILED_UTILISATION = -0.001;
-inline constexpr double LARGEST_UTILISATION = 999.999;
-
 // Forms max_U, governing_item and (plate buckling) governing_combination
 // from the results of the run, and with run.list writes the final result,
 // the annex parameters, the regulations and the detailed combination
 // (which sets the position's detail level to 1; the driver restores it).
-// A failed value (U below -0.001) is never replaced by a later larger one.
+// The maximum is a running maximum by Raise_Utilisation_Maximum
+// (output/utilisation.h): a failed value is never replaced by a later
+// larger one.  The verdict needs a computed maximum within
+// UTILISATION_LARGEST; it passes when Utilisation_Fulfilled, or within the
+// print settings' tolerance (Utilisation_Fulfilled_With_Tolerance).
 void Write_Final_Result(Position_Record* position, Calculation_Run* run);
 
 // The result table of all first-list combinations (detail level 3, after

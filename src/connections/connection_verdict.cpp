@@ -4,24 +4,12 @@
 
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
-namespace {
-
-constexpr double ROUNDING_LIMIT = 1.001;       // below it a U above 1 prints and counts as 1
-constexpr double MAXIMUM_FROZEN_BELOW = -0.1;  // a maximum below it is a failure and stays
-
-}  // namespace
-
-double Round_Utilisation(double U) { return U > 1.0 && U < ROUNDING_LIMIT ? 1.0 : U; }
-
-void Raise_Connection_Maximum(double& U_max, double U) {
-  if (U > U_max && U_max > MAXIMUM_FROZEN_BELOW) U_max = U;
-}
-
 void Fail_Check(double& U_max, int& error_bits, int failure_bits) {
-  U_max = -1.0;
+  U_max = UTILISATION_FAILED;
   error_bits |= failure_bits;
 }
 
@@ -32,7 +20,7 @@ int Take_Utilisation(std::FILE* list, double* U, double& U_max, int& error_bits,
     return 0;
   }
   *U = Round_Utilisation(*U);
-  Raise_Connection_Maximum(U_max, *U);
+  Raise_Utilisation_Maximum(U_max, *U);
   return 1;
 }
 

@@ -9,10 +9,13 @@
 //   error bits;
 // - a resistance within +-0.001: the purple line that the check is not
 //   made; no utilisation and no failure;
-// - otherwise U = E/R, 1 < U < 1.001 taken as exactly 1, the utilisation
-//   line with "ok" or "nicht ok !!"; a U that is NaN or infinite is no
-//   utilisation: the calculation-error line in its place and the check
-//   fails as for an invalid resistance.
+// - otherwise U = E/R after Round_Utilisation (1 < U < 1.001 taken as
+//   exactly 1), the utilisation line with "ok" or "nicht ok !!"; a U that
+//   is NaN or infinite is no utilisation: the calculation-error line in its
+//   place and the check fails as for an invalid resistance.
+// The record's maximum U_max is a running maximum by
+// Raise_Utilisation_Maximum (output/utilisation.h): a failure (-1) stays for
+// the rest of the verification.
 // The lines are written only with a list; the results are the same without.
 #pragma once
 
@@ -31,21 +34,15 @@ inline constexpr int RESISTANCE_NEGATIVE = 1;   // below -0.001; the caller writ
 inline constexpr int RESISTANCE_NO_DIVISOR = 2; // not formed: a factor it divides by is missing or at most
                                                 // 0.001; the calculation-error line is written
 
-// 1 < U < 1.001 counts as exactly 1 (three decimals are printed); every
-// other value stays.
-double Round_Utilisation(double U);
-
-// The running maximum of a connection: takes U when U > U_max and U_max is
-// above -0.1, so that a failure (-1) stays for the rest of the verification.
-void Raise_Connection_Maximum(double& U_max, double U);
-
-// Marks the check failed: U_max = -1 and the bits added to error_bits.
+// Marks the check failed: U_max = UTILISATION_FAILED (-1) and the bits
+// added to error_bits.
 void Fail_Check(double& U_max, int& error_bits, int failure_bits);
 
 // Takes a computed utilisation.  Finite: rounds *U (Round_Utilisation),
-// raises U_max and returns 1.  NaN or infinite: writes the calculation-error
-// line (Write_Non_Finite_Utilisation_Line) in place of the verdict line,
-// fails the check and returns 0.
+// raises U_max (Raise_Utilisation_Maximum: a finite U below -0.001 is a
+// failure there too) and returns 1.  NaN or infinite: writes the
+// calculation-error line (Write_Non_Finite_Utilisation_Line) in place of
+// the verdict line, fails the check and returns 0.
 int Take_Utilisation(std::FILE* list, double* U, double& U_max, int& error_bits, int failure_bits);
 
 // Whether a resistance can divide by a factor: given and above

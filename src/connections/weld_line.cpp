@@ -2,6 +2,7 @@
 
 #include "connections/weld_joint.h"
 #include "connections/weld_verification.h"
+#include "output/utilisation.h"
 
 int Init_Weld_Line_Connection(Weld_Line_Connection* record) {
   if (!record) return 0;
@@ -29,6 +30,6 @@ int Check_Weld_Line_Weld(Weld_Line_Connection* record, double a, double t, doubl
   joint.N = record->N;
   joint.V_perp = record->V_perp;
   const int failed = Verify_Weld_Joint(&joint, list, depth);
-  if (!failed && joint.U > record->U_max) record->U_max = joint.U;
+  if (!failed) Raise_Utilisation_Maximum(record->U_max, joint.U);
   return failed ? 1 : 0;
 }

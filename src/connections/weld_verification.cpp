@@ -8,6 +8,7 @@
 #include "materials/nad_set.h"
 #include "materials/steel_grades.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -284,7 +285,7 @@ int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth) {
   if (!joint) return 1;
   joint->sigma_1_w_Ed = joint->sigma_2_w_Ed = joint->f1w_d = joint->f2w_d = joint->U = 0.0;
   if (Check_Weld_Joint_Input(joint, list, depth >= 2)) {
-    joint->U = -1.0;
+    joint->U = UTILISATION_FAILED;
     return 1;
   }
   const bool detailed = list && depth >= 2;
@@ -294,6 +295,6 @@ int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth) {
     const Indent_Step content(detailed);
     failed = Check_Weld_Stresses(joint, list, depth);
   }
-  if (failed) joint->U = -1.0;
+  if (failed) joint->U = UTILISATION_FAILED;
   return failed;
 }

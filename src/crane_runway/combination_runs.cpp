@@ -11,6 +11,7 @@
 #include "cross_sections/section_class.h"
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
@@ -175,7 +176,7 @@ class Combination_Run {
   void Mark_Failed() {
     w_.U_local_normal = w_.U_local_shear = w_.U_normal = w_.U_shear = w_.U_comparison = 0.0;
     for (double& U : w_.U_at) U = 0.0;
-    w_.U_max = -1.0;
+    w_.U_max = UTILISATION_FAILED;
   }
 
   // The point stresses and the local stress verification of one
@@ -243,12 +244,9 @@ class Combination_Run {
       if (indented) Set_Paragraph_Indent(Get_Paragraph_Indent() - VERIFICATION_INDENT_CM);
       if (detailed) return;
 
-      const double U = w_.U_max;
+      const double U = Stored_Utilisation(w_.U_max);
       (ultimate_ ? results_[i].U_uls : results_[i].U_ser) = U;
-      if (U_m_ > FAILED && (U < FAILED || U > U_m_)) {
-        g_ = i + 1;
-        U_m_ = U;
-      }
+      if (Raise_Utilisation_Maximum(U_m_, U)) g_ = i + 1;
     }
   }
 

@@ -8,6 +8,7 @@
 #include "crane_runway/fatigue_work.h"
 #include "crane_runway/notch_point_verification.h"
 #include "output/print_settings.h"
+#include "output/utilisation.h"
 #include "shell/environment_services.h"
 
 // The notch points are generated in notch_points.cpp, the parameters and
@@ -16,18 +17,12 @@
 
 namespace {
 
-bool Failed(double U) { return Is_Failed_Notch_Utilisation(U); }
-
 // The point's utilisation from its five components, starting from the
 // stored one: a failed component (or a stored failure) stays, otherwise
 // the largest.
 double Point_Utilisation(double stored, const Fatigue_Work_Point& w) {
   double U = stored;
-  if (Failed(U)) return U;
-  for (double u : {w.U_x, w.U_z, w.U_y, w.U_tau, w.U_i}) {
-    if (Failed(u)) return u;
-    if (u > U) U = u;
-  }
+  for (double u : {w.U_x, w.U_z, w.U_y, w.U_tau, w.U_i}) Raise_Utilisation_Maximum(U, u);
   return U;
 }
 
@@ -36,11 +31,12 @@ double Point_Utilisation(double stored, const Fatigue_Work_Point& w) {
 // 0, else the first point.
 int Printed_Point(const Fatigue_Work_Record& work, const Fatigue_Block& block) {
   int largest = -1;
+  double maximum = 0.0;
   for (int i = 0; i < work.point_count; ++i) {
     if (work.points[i].kind < 0) continue;
     const double U = block.points[i].utilisation;
-    if (Failed(U)) return i;
-    if (U > 0.0 && (largest < 0 || U > block.points[largest].utilisation)) largest = i;
+    if (Raise_Utilisation_Maximum(maximum, U)) largest = i;
+    if (Utilisation_Failed(U)) break;
   }
   return largest >= 0 ? largest : 0;
 }
@@ -81,11 +77,9 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
   for (int i = 0; i < count; ++i)
     block.points[i].utilisation = Point_Utilisation(block.points[i].utilisation, work.points[i]);
   for (int i = 1; i <= count; ++i) {
+    // A later failed point takes the governing place of an earlier one.
     const double U = block.points[i - 1].utilisation;
-    if (Failed(U) || (!Failed(block.max_utilisation) && U > block.max_utilisation)) {
-      block.governing_point = i;
-      block.max_utilisation = U;
-    }
+    if (Raise_Utilisation_Maximum(block.max_utilisation, U) || Utilisation_Failed(U)) block.governing_point = i;
   }
 
   // 7. The entries beyond the points in use at their initial place.

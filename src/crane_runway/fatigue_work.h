@@ -64,14 +64,9 @@ struct Fatigue_Work_Point {
   char table_reference[WORK_REFERENCE_SIZE] = {};  // EN 1993-1-9 table references, set by the assignment
   int kind = NOTCH_NONE;              // NOTCH_NONE .. NOTCH_CRANE_RUNWAY
   int failure = 0;                    // NOTCH_FAILURE_*: why the verification could not verify the
-                                      // point (its utilisations are then -1); set by the verification
+                                      // point (its utilisations are then UTILISATION_FAILED, -1, which
+                                      // no larger utilisation may replace); set by the verification
 };
-
-// A utilisation below this marks a failed verification: a point or a
-// component that could not be verified carries U = -1, which no larger
-// utilisation may replace.
-inline constexpr double NOTCH_FAILED_UTILISATION = -0.001;
-inline bool Is_Failed_Notch_Utilisation(double U) { return U < NOTCH_FAILED_UTILISATION; }
 
 // Why a notch point could not be verified (Fatigue_Work_Point::failure).
 inline constexpr int NOTCH_FAILURE_NONE = 0;

@@ -1,10 +1,8 @@
 #include "crane_runway/load_intro_list.h"
 
-#include <cmath>
-
-#include "crane_runway/load_intro_units.h"
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
@@ -18,8 +16,9 @@ void Write_Load_Intro_Heading(std::FILE* list, const char* text) {
 
 void Write_Utilisation_Tail(std::FILE* list, double U) {
   if (!list) return;
-  Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f),
-                  Get_Utilisation_Marker(U));
+  const double shown = Round_Utilisation(U);
+  Write_List_Text(list, " = %.3lf  %s  1  %s\n", shown, Get_Relation_Sign_Le(static_cast<float>(shown), 1.0f),
+                  Get_Utilisation_Marker(shown));
 }
 
 void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U) {
@@ -36,9 +35,4 @@ void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s) {
   Write_List_Text(list, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
   Write_List_Text(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%sΔz╬\\s╬r (Δz╬\\s╬r = %.1lf mm)"_cp, P, DOT, dz_s);
   Write_List_Text(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%sΔy╬\\s╬r (Δy╬\\s╬r = %.1lf mm)\n"_cp, DOT, dy_s);
-}
-
-void Raise_Failure_Keeping_Maximum(double& maximum, double U) {
-  if (!std::isfinite(U)) U = -1.0;
-  if (maximum > load_intro::FAILED && (U < load_intro::FAILED || U > maximum)) maximum = U;
 }

@@ -1,7 +1,8 @@
 // List pieces that the checks of the load introduction, its ribs and its
 // rail fastening share: the chapter heading of a check, the utilisation
 // tail of a verdict line, the maximum of a limit state and the lines that
-// refer the moments to the stiffened section.
+// refer the moments to the stiffened section.  Their running maxima are
+// Raise_Utilisation_Maximum's (output/utilisation.h).
 #pragma once
 
 #include <cstdio>
@@ -17,9 +18,9 @@ inline constexpr double LOAD_INTRO_SPACE_CM = 0.3;
 void Write_Load_Intro_Heading(std::FILE* list, const char* text);
 
 // The end of a verdict line on a utilisation: " = U  sign  1  marker" and
-// the line end, the marker "ok" only for a utilisation that counts as
-// fulfilled (Get_Utilisation_Marker: a failed or not finite U reads "nicht
-// ok !!").  Nothing without a list.
+// the line end, U after Round_Utilisation, the marker "ok" only for a
+// utilisation that counts as fulfilled (Get_Utilisation_Marker: a failed or
+// not finite U reads "nicht ok !!").  Nothing without a list.
 void Write_Utilisation_Tail(std::FILE* list, double U);
 
 // 0.3 cm of space and "Maximale Ausnutzung: max U<subscript>" with the tail
@@ -32,9 +33,3 @@ void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double 
 // z_s,unstiffened) and M_z' = M_z + N dy_s (dy_s = y_s,unstiffened -
 // y_s,stiffened), mm.  Nothing without a list.
 void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s);
-
-// The failure-keeping maximum of the load introduction: while the maximum
-// is above -0.001 it takes U when U is larger or failed (below -0.001), so
-// that a failure stays governing; a U that is not finite counts as failed
-// (-1).
-void Raise_Failure_Keeping_Maximum(double& maximum, double U);

@@ -1,23 +1,14 @@
 #include "crane_runway/load_intro_table.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "crane_runway/load_intro_units.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
 
-using namespace load_intro;
-
 namespace {
 
-// A total up to this counts as 1.
-constexpr double OVER_ONE = 1.001;
-// The governing row: its total equals the run's within this.
-constexpr double GOVERNING_BAND = 0.0001;
 // Legend items a line.
 constexpr int LEGEND_ITEMS_PER_LINE = 3;
 
@@ -79,15 +70,20 @@ void Write_Row(const Load_Introduction_Work& w, int index, std::FILE* list, doub
   if (Shown[COLUMN_COMPARISON]) Write_Utilisation_Cell(list, U, w.U_comparison);
   if (Shown[COLUMN_POINTS])
     for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point);
-  if (U > COUNTS && std::isfinite(U)) {
-    const bool governing = std::fabs(U - U_run) < GOVERNING_BAND;
-    const bool over = U > OVER_ONE;
-    Print_If_File(list, "%7.3lf%s", U, governing ? "╬H*╬r"_cp : " ");
-    Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(over ? U : std::min(U, 1.0)));
-  } else if (U >= FAILED) {
-    Print_If_File(list, "  ---   ");
-  } else {
-    Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
+  switch (Classify_Utilisation(U)) {
+    case Utilisation_State::computed: {
+      const bool governing = Utilisation_Governs_In_List(U, U_run);
+      const bool over = Utilisation_Exceeds_One(U);
+      Print_If_File(list, "%7.3lf%s", Round_Utilisation(U), governing ? "╬H*╬r"_cp : " ");
+      Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(U));
+      break;
+    }
+    case Utilisation_State::none:
+      Print_If_File(list, "  ---   ");
+      break;
+    case Utilisation_State::failed:
+      Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
+      break;
   }
   Print_If_File(list, "\n");
 }
@@ -100,7 +96,7 @@ void Write_End(std::FILE* list, double U_run) {
     if (Shown[k]) Write_List_Item(list, item++, LEGEND_ITEMS_PER_LINE, COLUMNS[k].legend);
   Write_List_Item(list, item, LEGEND_ITEMS_PER_LINE, TOTAL.legend);
   Write_List_Text(list, "\n");
-  if (U_run > COUNTS) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+  if (Utilisation_Computed(U_run)) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
   Set_Text_Style(TEXT_STYLE_RUNNING);
 }
 

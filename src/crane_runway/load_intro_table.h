@@ -19,14 +19,15 @@ inline constexpr int LOAD_INTRO_TABLE_END = 2;
 //     the three U_at, every table the total U_max; the block start, the
 //     caption line " Lk  ..." and the rule line;
 //   row: " %-4d" with index + 1, the cells of the columns
-//     (Write_Utilisation_Cell against U_max), then the total: "%7.3lf",
-//     the emphasised "*" when it equals U_run within 0.0001 (else a blank)
-//     and " > 1 " with "nicht ok !!" above 1.001, else " < 1 " with "ok"
-//     (a total up to 1.001 counts as 1); "  ---   " for a total from
-//     -0.001 to 0.001; the red "  Fehler" without a marker for a failed
-//     (below -0.001) or not finite total;
+//     (Write_Utilisation_Cell against U_max), then the total by the rules
+//     of output/utilisation.h: a computed total "%7.3lf" after
+//     Round_Utilisation, the emphasised "*" when it equals U_run within
+//     0.0001 (else a blank) and " > 1 " with "nicht ok !!" from 1.001 on,
+//     else " < 1 " with "ok" (a total below 1.001 counts as at most 1);
+//     "  ---   " for a total from -0.001 to 0.001; the red "  Fehler"
+//     without a marker for a failed (below -0.001) or not finite total;
 //   end: the block end, the legend of the columns in small text (three
-//     items a line) and, when U_run exceeds 0.001, "*) maximale
+//     items a line) and, when U_run is computed (above 0.001), "*) maximale
 //     Ausnutzung".
 // The columns chosen by a head hold for the rows and the end that follow,
 // until the next head (program-wide: one table at a time).  index: the

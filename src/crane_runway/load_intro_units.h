@@ -7,10 +7,9 @@
 
 namespace load_intro {
 
-// A force, moment, stress, length or utilisation of smaller magnitude
-// counts as 0; a utilisation below its negative marks a failed check.
+// A force, moment, stress or length of smaller magnitude counts as 0.  What
+// a utilisation means (failed, nothing computed) is output/utilisation.h's.
 inline constexpr double COUNTS = 0.001;
-inline constexpr double FAILED = -COUNTS;
 
 inline constexpr double N_TO_KN = 1e-3;
 inline constexpr double NMM_TO_KNM = 1e-6;

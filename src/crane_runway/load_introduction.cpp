@@ -14,6 +14,7 @@
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/transverse_load_resistance.h"
@@ -31,8 +32,6 @@ constexpr double INTERACTION_BENDING_SHARE = 0.8;
 constexpr double INTERACTION_LIMIT = 1.4;
 // A web panel without transverse stiffeners is taken as a = 100 h_w long.
 constexpr double UNSTIFFENED_PANEL_LENGTH = 100.0;
-// A utilisation between 1 and 1 + this counts as exactly 1.
-constexpr double ONE_BAND = 0.001;
 
 constexpr const char* STRENGTH_FAILURE = "zulässige Spannung nicht berechnenbar"_cp;
 constexpr const char* NOTHING_COMPUTED = "(keine Ausnutzung ermittelt)";
@@ -121,8 +120,8 @@ class Load_Introduction_Run {
     // A run that reported an error (a section class or web slenderness
     // that rules out the elastic check, failed ribs, ...) has no maximum
     // that may read "ok" where its utilisation is shown.
-    if (error_) Raise_Failure_Keeping_Maximum(b_.max_U, -1.0);
-    Raise_Failure_Keeping_Maximum(p_.max_U, b_.max_U);
+    if (error_) Raise_Utilisation_Maximum(b_.max_U, UTILISATION_FAILED);
+    Raise_Utilisation_Maximum(p_.max_U, b_.max_U);
     if (!computed_ && !error_) {
       Write_Calculation_Error_Line(list_, NOTHING_COMPUTED);
       return 1;
@@ -153,7 +152,7 @@ class Load_Introduction_Run {
 
   // The failure of a design strength: the line, max U -1 and the error.
   void Strength_Failure() {
-    b_.max_U = -1.0;
+    b_.max_U = UTILISATION_FAILED;
     Write_Failure_Line(list_, STRENGTH_FAILURE);
     Space();
     error_ = 1;
@@ -187,7 +186,7 @@ class Load_Introduction_Run {
     const int count = limit_state == ULTIMATE_COMBINATIONS ? p_.second_count : p_.first_count;
     if (count > 0) computed_ = true;
     const bool printing_pass = printing_ || p_.print_settings.detail_level >= DETAIL_TABLE;
-    if (printing_pass && Counts(U_m)) Write_Limit_State_Maximum(list_, maximum, U_m);
+    if (printing_pass && !Utilisation_Nothing_Computed(U_m)) Write_Limit_State_Maximum(list_, maximum, U_m);
   }
 
   // EN 1993-6 6.7: the load-bearing capacity of the flange under the wheel
@@ -263,14 +262,14 @@ class Load_Introduction_Run {
                           double& maximum) {
       for (int i = 0; results && i < count; ++i) {
         const double U = results[i].*field;
-        Raise_Failure_Keeping_Maximum(results[i].U, U);
-        Raise_Failure_Keeping_Maximum(maximum, U);
+        Raise_Utilisation_Maximum(results[i].U, U);
+        Raise_Utilisation_Maximum(maximum, U);
       }
     };
     merge(p_.first_results, p_.first_count, &Buckling_Lk_Result::U_ser, b_.max_U_serviceability);
     merge(p_.second_results, p_.second_count, &Buckling_Lk_Result::U_uls, b_.max_U_ultimate);
-    Raise_Failure_Keeping_Maximum(b_.max_U, b_.max_U_serviceability);
-    Raise_Failure_Keeping_Maximum(b_.max_U, b_.max_U_ultimate);
+    Raise_Utilisation_Maximum(b_.max_U, b_.max_U_serviceability);
+    Raise_Utilisation_Maximum(b_.max_U, b_.max_U_ultimate);
   }
 
   // --- Patch loading of the web, EN 1993-1-5 section 6 and 7.2 ----------
@@ -319,17 +318,17 @@ class Load_Introduction_Run {
     // A web without depth or thickness has no resistance; the resistance
     // says so and gives 0, which is no utilisation.
     const bool web_given = web.b > COUNTS && web.t > COUNTS;
-    double eta_2 = Calc_Transverse_Load_Resistance(&input, list_, depth_);
-    if (!web_given || !std::isfinite(eta_2)) eta_2 = -1.0;
+    const double resistance_U = Calc_Transverse_Load_Resistance(&input, list_, depth_);
+    const double eta_2 = web_given ? Stored_Utilisation(resistance_U) : UTILISATION_FAILED;
     computed_ = true;
-    if (eta_2 < FAILED) error_ = 1;
+    if (Utilisation_Failed(eta_2)) error_ = 1;
     b_.U_transverse_load = eta_2;
-    Raise_Failure_Keeping_Maximum(b_.max_U, eta_2);
+    Raise_Utilisation_Maximum(b_.max_U, eta_2);
 
     const double eta = Verify_Patch_Load_Interaction(eta_2, b_.max_U_ultimate, list_, depth_);
-    if (eta > COUNTS) {
+    if (Utilisation_Computed(eta)) {
       b_.U_interaction = eta;
-      Raise_Failure_Keeping_Maximum(b_.max_U, eta);
+      Raise_Utilisation_Maximum(b_.max_U, eta);
     }
     if (list_ && p_.print_settings.detail_level != DETAIL_GOVERNING) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
   }
@@ -364,10 +363,9 @@ int Get_Patch_Load_Sub_Panels(const Position_Record* position, double* b_1, doub
 }
 
 double Verify_Patch_Load_Interaction(double eta_2, double eta_1, std::FILE* list, int depth) {
-  if (!(eta_2 > COUNTS) || !(eta_1 > COUNTS)) return 0.0;
+  if (!Utilisation_Computed(eta_2) || !Utilisation_Computed(eta_1)) return 0.0;
   const double sum = eta_2 + INTERACTION_BENDING_SHARE * eta_1;
-  double eta = sum / INTERACTION_LIMIT;
-  if (eta > 1.0 && eta < 1.0 + ONE_BAND) eta = 1.0;
+  const double eta = Round_Utilisation(sum / INTERACTION_LIMIT);
   if (!list) return eta;
   const char* title = "Interaktion╬r (ohne Platten-/Schubbeulen)"_cp;
   if (depth < 1) {
@@ -380,10 +378,8 @@ double Verify_Patch_Load_Interaction(double eta_2, double eta_1, std::FILE* list
       Write_List_Text(list, "%s╬_%s"_cp, P, title);
     Write_List_Text(list, "\n%sQuerbelastung und Vergleichsspannung  ", P);
   }
-  const bool fulfilled = sum <= INTERACTION_LIMIT || eta == 1.0;
   Write_List_Text(list, "(η╬\\2╬r + 0.8%sη╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, DOT, eta,
-                  Get_Relation_Sign_Le(static_cast<float>(eta), 1.0f),
-                  fulfilled ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+                  Get_Relation_Sign_Le(static_cast<float>(eta), 1.0f), Get_Utilisation_Marker(eta));
   if (depth >= 1)
     Write_List_Text(list, "%s  mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  η╬\\1╬r = max U╬\\σ╬r = %.3lf\n"_cp, P,
                     eta_2, eta_1);

@@ -13,6 +13,7 @@
 #include "cross_sections/section_class.h"
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -210,7 +211,7 @@ class Rib_Verification {
     if (Short()) Write_List_Text(list_, "%sBemessungsgröße:  F╬\\Ed╬r = %s%.2lf kN\n"_cp, P, formula, F_Ed * N_TO_KN);
     if (F_Ed > COUNTS && R > COUNTS) {
       const double U = Round_Utilisation(F_Ed / R);
-      U_R_ = std::max(U_R_, U);
+      Raise_Utilisation_Maximum(U_R_, U);
       if (list_)
         Write_List_Text(list_, "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  →  U = %.3lf  %s  1  %s\n"_cp, P,
                         F_Ed * N_TO_KN, Get_Relation_Sign_Le(static_cast<float>(F_Ed), static_cast<float>(R)),
@@ -245,7 +246,7 @@ class Rib_Verification {
     joint.F_sigma_perp = joint.F_tau_perp = across / std::numbers::sqrt2 * PER_METRE;
     joint.F_tau_parallel = along * PER_METRE;
     const int result = Verify_Weld_Joint(&joint, list_, std::max(depth_ - 1, 0));
-    if (result == 0) U_R_ = std::max(U_R_, joint.U);
+    if (result == 0) Raise_Utilisation_Maximum(U_R_, joint.U);
     return result;
   }
 

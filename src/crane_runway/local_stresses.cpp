@@ -7,6 +7,7 @@
 
 #include "crane_runway/load_intro_units.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -14,8 +15,6 @@ using namespace load_intro;
 
 namespace {
 
-// A utilisation closer to 1 than this is 1.
-constexpr double ONE_BAND = 0.001;
 // Flange bending is not relevant below U = 0.1, less the tolerance.
 constexpr double NOT_RELEVANT = 0.099;
 // EN 1993-6 5.7.2(1): tau_oxz,Ed = 0.2 sigma_oz,Ed under a crane wheel.
@@ -47,12 +46,12 @@ struct Verification {
   std::FILE* list;
   int depth;
 
-  // U = E/R with |U - 1| < 0.001 taken as 1; raises *field and U_max.
+  // U = E/R after Round_Utilisation; raises *field and U_max
+  // (Raise_Utilisation_Maximum: a failure stays).
   double Take(double E, double R, double* field) {
-    double U = E / R;
-    if (std::fabs(U - 1.0) < ONE_BAND) U = 1.0;
-    if (field) *field = std::max(*field, U);
-    w.U_max = std::max(w.U_max, U);
+    const double U = Round_Utilisation(E / R);
+    if (field) Raise_Utilisation_Maximum(*field, U);
+    Raise_Utilisation_Maximum(w.U_max, U);
     return U;
   }
 
@@ -64,7 +63,7 @@ struct Verification {
   }
 
   int Fail() {
-    w.U_max = -1.0;
+    w.U_max = UTILISATION_FAILED;
     return 1;
   }
   int Fail_Strength() {
@@ -316,11 +315,11 @@ int Verify_Flange_Points(Verification& v) {
         v.Verdict(std::sqrt(square_2), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U_v2);
       }
     }
-    if (U_i > COUNTS)
+    if (Utilisation_Computed(U_i))
       Write_List_Text(list, "%sAusnutzung U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, P, i, U_i, Sign(U_i, 1.0),
                       Get_Utilisation_Marker(U_i));
   }
-  if (list && w.U_max > COUNTS) {
+  if (list && Utilisation_Computed(w.U_max)) {
     if (v.depth >= 1) Write_List_Text(list, "%sGesamt: ", P);
     Write_List_Text(list, "U = %.3lf  %s  1  %s\n", w.U_max, Sign(w.U_max, 1.0), Get_Utilisation_Marker(w.U_max));
   }

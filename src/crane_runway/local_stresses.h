@@ -10,8 +10,9 @@
 
 // Verifies the record in one of four modes and writes the utilisations
 // into its result fields (all set to 0 on entry); U_max is the largest of
-// those set.  A utilisation U = E_d/R_d with |U - 1| < 0.001 counts as
-// exactly 1.  A stress or force counts when its magnitude exceeds 0.001.
+// those set (a running maximum: a failure stays).  A utilisation U =
+// E_d/R_d between 1 and 1.001 counts as exactly 1 (Round_Utilisation).  A
+// stress or force counts when its magnitude exceeds 0.001.
 //
 // Load on the top flange (on_bottom_flange 0):
 //   web (flange_bending 0): sigma_oz = -F_z,Ed/(t_w s_w) with s_w =

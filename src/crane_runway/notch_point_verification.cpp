@@ -9,6 +9,7 @@
 #include "crane_runway/wheel_load_effects.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -19,8 +20,6 @@ constexpr double PLACE_TOLERANCE = 0.001;     // mm: the centroid moved beyond t
 constexpr double SIDE_TOLERANCE = 0.1;        // mm: a point lies on one side of the web beyond this
 constexpr double RANGE_LIMIT_MARGIN = 0.1;    // N/mm² above the range limits before a range fails
 constexpr double INTERACTION_PRESENT = 1e-8;  // an interaction is printed above this
-constexpr double FAILED_COMPONENT = -0.1;     // a component's U below this is a failure
-constexpr double UTILISATION_ROUNDING = 1.001;  // a U between 1 and this counts as 1
 
 // EN 1993-1-9 8(1): Δσ <= 1.5·f_y, Δτ <= 1.5·f_y/√3 (the factor 1.5/√3).
 constexpr double RANGE_LIMIT_SIGMA = 1.5;
@@ -53,11 +52,6 @@ void Set_Tabs(const double (&positions)[N]) {
   Set_Tab_Stops(LIST_UNIT_CM, nullptr, positions, static_cast<int>(N));
 }
 
-bool Failed(double U) { return Is_Failed_Notch_Utilisation(U); }
-
-// A U between 1 and 1.001 counts and prints as 1.
-double Rounded_Utilisation(double U) { return U > 1.0 && U < UTILISATION_ROUNDING ? 1.0 : U; }
-
 // Which quantities occur in the verification: the columns of its chapters.
 struct Columns {
   bool x = false;    // some combination has N, M_y or M_z
@@ -87,7 +81,7 @@ double& Local(Fatigue_Work_Record& w, int slot, int i) { return w.local_stresses
 
 void Fail_Point(Fatigue_Work_Point& p, int failure) {
   if (p.failure == NOTCH_FAILURE_NONE) p.failure = failure;
-  p.U_x = p.U_z = p.U_tau = -1.0;
+  p.U_x = p.U_z = p.U_tau = UTILISATION_FAILED;
   p.U_i = 0.0;
 }
 
@@ -519,21 +513,21 @@ void Write_Verification(const Chapter_Context& r) {
       Write_Failed_Point(list, i, p);
       continue;
     }
-    if (!(p.U_x > PRESENT || p.U_z > PRESENT || p.U_tau > PRESENT)) continue;
+    if (!(Utilisation_Computed(p.U_x) || Utilisation_Computed(p.U_z) || Utilisation_Computed(p.U_tau))) continue;
     Write_Point_Start(list, first_row, i, p, false);
     first_row = false;
     Write_List_Text(list, "╬t"_cp);
     bool first_line = true;
     for (Component c : {Component::X, Component::TAU, Component::Z}) {
-      if (!(Component_U(p, c) > PRESENT)) continue;
+      if (!Utilisation_Computed(Component_U(p, c))) continue;
       if (!first_line) Write_List_Text(list, "%s╬t╬t╬t"_cp, List_Line_Prefix);
       Write_Component(list, w, p, c);
       first_line = false;
     }
     if (p.U_i > INTERACTION_PRESENT) {
       Write_List_Text(list, "%s╬t╬t╬tInteraktion U╬\\i╬r = "_cp, List_Line_Prefix);
-      if (p.U_x > PRESENT) Write_List_Text(list, "U╬\\ú╠x╬r╬/3╬r"_cp);
-      if (p.U_z > PRESENT) Write_List_Text(list, "+U╬\\ú╠z╬r╬/3╬r"_cp);
+      if (Utilisation_Computed(p.U_x)) Write_List_Text(list, "U╬\\ú╠x╬r╬/3╬r"_cp);
+      if (Utilisation_Computed(p.U_z)) Write_List_Text(list, "+U╬\\ú╠z╬r╬/3╬r"_cp);
       Write_List_Text(list, "+U╬\\úÍ╬r╬/5╬r = %.3lf"_cp, p.U_i);
       Write_Interaction(list, p.U_i);
     }
@@ -752,7 +746,7 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       const auto utilisation = [&](double range, double category, double lambda) {
         if (!(category > PRESENT)) return 0.0;
         if (range > PRESENT && !(gamma > PRESENT && lambda > PRESENT)) factor_missing = true;
-        return Rounded_Utilisation(gamma * lambda * range / category);
+        return Round_Utilisation(gamma * lambda * range / category);
       };
       p.U_x = utilisation(p.range_sigma_x, p.delta_sigma_x_C, lambda_x);
       p.U_z = under_wheel && p.range_sigma_z > PRESENT ? utilisation(p.range_sigma_z, p.delta_sigma_z_C, lambda_z)
@@ -761,33 +755,29 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       p.U_i = 0.0;
       if (factor_missing) {
         Fail_Point(p, NOTCH_FAILURE_FACTORS);
-      } else if (!(p.flags & WELD_OR_BOLT) && p.U_x > PRESENT && p.U_tau > PRESENT &&
+      } else if (!(p.flags & WELD_OR_BOLT) && Utilisation_Computed(p.U_x) && Utilisation_Computed(p.U_tau) &&
                  p.range_tau > PRESENT + 0.15 * p.range_sigma_x) {
         double U_i = p.U_x * p.U_x * p.U_x + std::pow(p.U_tau, 5.0);
-        if (p.U_z > PRESENT) U_i += p.U_z * p.U_z * p.U_z;
-        p.U_i = Rounded_Utilisation(U_i);
+        if (Utilisation_Computed(p.U_z)) U_i += p.U_z * p.U_z * p.U_z;
+        p.U_i = Round_Utilisation(U_i);
       }
     }
 
-    // 7. Governing points and the largest utilisation, a failure staying.
+    // 7. Governing points (the first of the largest computed U of each
+    // component; a failed point is listed on its own) and the largest
+    // utilisation, a failure staying.
     for (int slot = 0; slot < GOVERNING_SLOTS; ++slot) {
       const int best = w.governing[slot];
+      double largest = best < 0 ? 0.0 : Slot_U(w.points[best], slot);
       const double u = Slot_U(p, slot);
-      if (u > PRESENT && (best < 0 || u > Slot_U(w.points[best], slot))) w.governing[slot] = i;
+      if (Utilisation_Computed(u) && Raise_Utilisation_Maximum(largest, u)) w.governing[slot] = i;
     }
-    for (double u : {p.U_x, p.U_z, p.U_y, p.U_tau, p.U_i}) {
-      if (Failed(w.max_component_utilisation)) break;
-      if (u < FAILED_COMPONENT) {
-        w.max_component_utilisation = u;
-        break;
-      }
-      if (u > w.max_component_utilisation) w.max_component_utilisation = u;
-    }
+    for (double u : {p.U_x, p.U_z, p.U_y, p.U_tau, p.U_i}) Raise_Utilisation_Maximum(w.max_component_utilisation, u);
   }
 
   if (range_failed) {
     if (list) Write_Failure_Line(list, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp);
-    w.max_component_utilisation = -1.0;
+    w.max_component_utilisation = UTILISATION_FAILED;
     return 1;
   }
   return 0;

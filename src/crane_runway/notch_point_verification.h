@@ -76,13 +76,15 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 //   U_x = γ_Mf·λ_σ·Δσ_x/Δσ_x,C; U_z = γ_Mf·λ_σ+·Δσ_z/Δσ_z,C at points under
 //   the wheel; U_τ = γ_Mf·λ_τ·Δτ/Δτ_C, λ_τ+ under the wheel; each only with
 //   its category above 0.001 (U_y stays 0: no point has a transverse
-//   category); a U between 1 and 1.001 counts as 1; U_i = U_x³ (+ U_z³) +
-//   U_τ⁵ when U_x and U_τ are above 0.001, Δτ > 0.001 + 0.15·Δσ_x and the
+//   category); each U after Round_Utilisation (output/utilisation.h: a U
+//   between 1 and 1.001 counts as 1); U_i = U_x³ (+ U_z³) + U_τ⁵ when U_x
+//   and U_τ are computed (above 0.001), Δτ > 0.001 + 0.15·Δσ_x and the
 //   point is no weld or bolt point;
 //   γ_Mf or the λ of a component at or below 0.001 where its range is
 //   above 0.001 fails the point (U -1): no utilisation without its factor;
-//   the governing point of each component above 0.001 and
-//   max_component_utilisation, a failure staying.
+//   the governing point of each computed component and
+//   max_component_utilisation, the running maximum of every U
+//   (Raise_Utilisation_Maximum: a failure, NaN included, stays).
 // `f_y` is the girder's yield strength (N/mm²).  With a list the mean-stress
 // lines (depth 2) and the check lines.  Returns 0, or 1 after a range above
 // its limit (the failure line "Die Spannungsschwingbreite überschreitet den

@@ -13,6 +13,7 @@
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "platform/cp850_text.h"
 
 using namespace load_intro;
@@ -69,7 +70,9 @@ struct Fastening_Run {
   // A failed verification enters as -1 and stays governing: a larger
   // utilisation of a later fastener must not hide it, nor this one an
   // earlier failure.
-  void Raise_Maximum(int failed, double U) { Raise_Failure_Keeping_Maximum(p.load_intro.max_U, failed ? -1.0 : U); }
+  void Raise_Maximum(int failed, double U) {
+    Raise_Utilisation_Maximum(p.load_intro.max_U, failed ? UTILISATION_FAILED : U);
+  }
 
   void Heading(const char* text) {
     Write_Load_Intro_Heading(list, text);

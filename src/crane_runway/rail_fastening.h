@@ -48,7 +48,7 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // the heading and N and verifies nothing.
 //
 // The largest utilisation raises the block's max U by the failure-keeping
-// rule (Raise_Failure_Keeping_Maximum): a failed bolt or weld
+// rule (Raise_Utilisation_Maximum): a failed bolt or weld
 // verification enters as -1, and an earlier failure stays governing.
 // Returns 1 when a bolt or weld verification failed, else 0.
 int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* section, std::FILE* list, int depth);

@@ -8,16 +8,13 @@
 #include "crane_runway/load_ribs.h"
 #include "materials/plate_record.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
 using namespace load_intro;
 
 namespace {
-
-// The ribs alone would be overloaded from this utilisation on; below it a
-// utilisation up to 1.001 counts as 1.
-constexpr double OVERLOADED = 1.001;
 
 constexpr const char* P = List_Line_Prefix;
 
@@ -28,23 +25,24 @@ Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load
   Rib_Transfer t{share.F, 0.0};
   const double U_R = share.U_R;
   const bool writes = list && printing;
-  const bool failed = share.failed || !std::isfinite(U_R) || U_R < FAILED;
-  if (block && ultimate) block->U_ribs = share.failed || !std::isfinite(U_R) ? -1.0 : U_R;
+  const bool failed = share.failed || Utilisation_Failed(U_R);
+  if (block && ultimate) block->U_ribs = share.failed ? UTILISATION_FAILED : Stored_Utilisation(U_R);
 
   if (failed) {
     if (writes)
       Write_List_Text(list, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"_cp, P);
-  } else if (U_R < COUNTS) {
+  } else if (!Utilisation_Computed(U_R)) {
     // The ribs take nothing worth counting.
-  } else if (U_R < OVERLOADED) {
+  } else if (!Utilisation_Exceeds_One(U_R)) {
+    // The ribs alone are not overloaded: a U_R up to the band counts as 1.
     t.F_z_Ed = share.F_web;
-    t.U_R = std::min(U_R, 1.0);
+    t.U_R = Round_Utilisation(U_R);
     if (writes) {
       Write_List_Text(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r"_cp, P);
       Write_Utilisation_Tail(list, t.U_R);
     }
     // A failure of an earlier check stays governing.
-    if (block) Raise_Failure_Keeping_Maximum(block->max_U, t.U_R);
+    if (block) Raise_Utilisation_Maximum(block->max_U, t.U_R);
   } else {
     // The ribs carry what they can, F/U_R; the rest goes to the web.
     const double F_x = share.F * (1.0 - 1.0 / U_R);

@@ -28,18 +28,20 @@ struct Rib_Transfer {
 };
 
 // Takes the rib verification's result:
-//   failed, or U_R below -0.001 or not finite: the ribs carry nothing, the
-//     web gets F, U_R 0, and the line "Fehler beim Nachweis der Rippen";
-//   U_R below 0.001: the web gets F, U_R 0;
-//   U_R from 0.001 to below 1.001: the web gets F_web, U_R capped at 1 and
-//     its verdict "Gesamt: Ausnutzung der Rippen"; U_R raises the block's
-//     max U (Raise_Failure_Keeping_Maximum: a failed max U stays -1);
+//   failed, or U_R failed (Utilisation_Failed: below -0.001 or not
+//     finite): the ribs carry nothing, the web gets F, U_R 0, and the line
+//     "Fehler beim Nachweis der Rippen";
+//   U_R nothing computed (up to 0.001): the web gets F, U_R 0;
+//   U_R computed and not above 1 after Round_Utilisation (below 1.001):
+//     the web gets F_web, U_R rounded (at most 1) and its verdict "Gesamt:
+//     Ausnutzung der Rippen"; U_R raises the block's max U
+//     (Raise_Utilisation_Maximum: a failed max U stays -1);
 //   U_R of 1.001 and more: the ribs carry F/U_R, the web F_web + F_x with
 //     F_x = F (1 - 1/U_R); U_R 0 (the block's max U is not raised), the
 //     lines of the partial transfer.
 // ultimate: in the ultimate check the block's U ribs becomes -1 for a
-// failed verification or a U_R that is not finite, else the U_R the ribs
-// returned.  printing: the list
+// failed verification or a failed U_R (Stored_Utilisation), else the U_R
+// the ribs returned.  printing: the list
 // is written (a list and depth 1 or more), then 0.3 cm of space.
 Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load_Introduction_Block* block,
                                  std::FILE* list, int printing);

@@ -17,6 +17,7 @@
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
@@ -109,7 +110,7 @@ class Top_Flange_Checks {
     const bool determined = std::isfinite(w_.sigma_Rd) && std::isfinite(w_.tau_Rd) && w_.sigma_Rd >= COUNTS &&
                             w_.tau_Rd >= COUNTS;
     if (determined) return Stage::go_on;
-    b_.max_U = -1.0;
+    b_.max_U = UTILISATION_FAILED;
     Write_Failure_Line(list_, "zulässige Spannung nicht ermittelbar"_cp);
     Space();
     error_ = 1;
@@ -130,7 +131,7 @@ class Top_Flange_Checks {
     }
     w_.sigma_T_Ed = 0.0;
     Write_Calculation_Error_Line(list_, "(Stegbiegespannung σ╬\\T,Ed╬r nicht ermittelbar)"_cp);
-    Raise_Failure_Keeping_Maximum(b_.max_U, -1.0);
+    Raise_Utilisation_Maximum(b_.max_U, UTILISATION_FAILED);
     error_ = 1;
     return false;
   }
@@ -155,7 +156,7 @@ class Top_Flange_Checks {
     w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
-    Raise_Failure_Keeping_Maximum(b_.max_U, w_.U_max);
+    Raise_Utilisation_Maximum(b_.max_U, w_.U_max);
     Space();
   }
 
@@ -225,12 +226,10 @@ class Top_Flange_Checks {
   // a failure of either governing.
   void Write_Maximum(const char* limit_state, double U_m) const {
     const int L = p_.print_settings.detail_level;
-    if (!list_ || !(printing_ || L >= DETAIL_TABLE) || !(Counts(U_R_) || Counts(U_m))) return;
-    double U = std::max(U_R_, U_m);
-    if (U_R_ <= FAILED)
-      U = U_R_;
-    else if (U_m < FAILED)
-      U = U_m;
+    if (!list_ || !(printing_ || L >= DETAIL_TABLE)) return;
+    if (Utilisation_Nothing_Computed(U_R_) && Utilisation_Nothing_Computed(U_m)) return;
+    double U = U_R_;
+    Raise_Utilisation_Maximum(U, U_m);
     Write_Limit_State_Maximum(list_, limit_state, U);
   }
 
@@ -276,7 +275,7 @@ class Top_Flange_Checks {
     const double U_m = Run_Combinations(limit_state, false, class_check, &verified);
     // Nothing verified is no utilisation to show.
     if (state.ultimate && list_ && verified && p_.print_settings.detail_level <= DETAIL_FULL &&
-        (b_.transverse_load || U_R_ > COUNTS)) {
+        (b_.transverse_load || Utilisation_Computed(U_R_))) {
       Write_List_Text(list_, "%sAusnutzung am Steganschnitt  max U╬\\σ╬r"_cp, P);
       Write_Utilisation_Tail(list_, U_m);
     }
@@ -314,10 +313,10 @@ class Top_Flange_Checks {
     w_.flange_bending = 1;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
-    Raise_Failure_Keeping_Maximum(b_.max_U, w_.U_max);
+    Raise_Utilisation_Maximum(b_.max_U, w_.U_max);
 
     // Not relevant flange bending (U below 0.1) leaves the combinations out.
-    if (!(std::fabs(w_.U_local_normal) >= COUNTS) || !Any_Combination_Loaded()) return Stage::go_on;
+    if (Utilisation_Nothing_Computed(w_.U_local_normal) || !Any_Combination_Loaded()) return Stage::go_on;
     if (list_) {
       const char* title = "Spannungen am Flanschanschnitt";
       if (printing_) {

@@ -6,6 +6,7 @@
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
+#include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "position/position_read_count.h"
 #include "shell/results_up_to_date.h"

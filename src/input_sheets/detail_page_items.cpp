@@ -1,22 +1,15 @@
 #include "input_sheets/detail_page_items.h"
 
-#include <cmath>
 #include <cstdio>
+#include <string>
 
-#include "output/verdict_markers.h"
+#include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 
 namespace {
 
-// Below this a maximum utilisation counts as not computed; above the upper
-// one it is no number worth reading.
-constexpr double U_SHOWN = 0.01;
-constexpr double U_READABLE = 999.9;
-// Below this a utilisation marks a check that failed (U = -1), as
-// Utilisation_Fulfilled reads it.
-constexpr double U_FAILED = -0.001;
 constexpr int INDEX_DY = 2;
 
 }  // namespace
@@ -63,28 +56,24 @@ int Label_Colour(int editable) { return editable ? Screen_Colours.black : Screen
 
 int Unit_Colour(int editable) { return editable ? Screen_Colours.grey_160 : Screen_Colours.silver; }
 
-bool Utilisation_Failed(double U) { return !std::isfinite(U) || U < U_FAILED; }
-
-bool Max_Utilisation_Shown(double U) { return U > U_SHOWN || Utilisation_Failed(U); }
-
 Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
   const Screen_Colour_Set& c = Screen_Colours;
   Utilisation_Text t;
-  const double tolerance = std::isfinite(tolerance_percent) && tolerance_percent > 0.0 ? tolerance_percent : 0.0;
+  const std::string value = Format_Screen_Utilisation(U, PAGE_HIDDEN_UTILISATION_TEXT);
   if (Utilisation_Failed(U)) {
-    std::snprintf(t.text, sizeof t.text, "XXXXXX");
+    std::snprintf(t.text, sizeof t.text, "%s", value.c_str());
     t.colour = c.red;
-  } else if (U > U_READABLE) {
-    std::snprintf(t.text, sizeof t.text, "XXXXXX");
+  } else if (!Utilisation_Readable(U)) {
+    std::snprintf(t.text, sizeof t.text, "%s", value.c_str());
     t.colour = c.grey_130;
   } else if (Utilisation_Fulfilled(U)) {
-    std::snprintf(t.text, sizeof t.text, "%.3lf  %s 1  ok", U, "≤"_cp);
+    std::snprintf(t.text, sizeof t.text, "%s  %s 1  ok", value.c_str(), "≤"_cp);
     t.colour = c.green;
-  } else if (U > 1.0 && U <= 1.0 + tolerance / 100.0) {
-    std::snprintf(t.text, sizeof t.text, "%.3lf  %s 1  ok", U, "≈"_cp);
+  } else if (Utilisation_Fulfilled_With_Tolerance(U, tolerance_percent)) {
+    std::snprintf(t.text, sizeof t.text, "%s  %s 1  ok", value.c_str(), "≈"_cp);
     t.colour = c.green;
   } else {
-    std::snprintf(t.text, sizeof t.text, "%.3lf  > 1  nicht ok !!", U);
+    std::snprintf(t.text, sizeof t.text, "%s  > 1  nicht ok !!", value.c_str());
     t.colour = c.red;
   }
   return t;
@@ -93,7 +82,7 @@ Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
 Utilisation_Text Format_Point_Verdict(double U) {
   const Screen_Colour_Set& c = Screen_Colours;
   Utilisation_Text t;
-  if (!Utilisation_Failed(U) && (U > U_READABLE || U < U_SHOWN)) {
+  if (!Utilisation_Failed(U) && (!Utilisation_Readable(U) || Utilisation_Too_Small_To_Show(U))) {
     std::snprintf(t.text, sizeof t.text, "---");
     t.colour = c.grey_130;
   } else if (Utilisation_Fulfilled(U)) {

@@ -11,6 +11,7 @@
 // notes, 0x11000 headings.
 #pragma once
 
+#include "output/utilisation.h"
 #include "widgets/view_area_model.h"
 
 // Rows of one input block: every item is placed at x + dx of the block,
@@ -47,25 +48,20 @@ struct Detail_Rows {
 int Label_Colour(int editable);
 int Unit_Colour(int editable);
 
-// A utilisation that reports a calculation gone wrong: no finite number, or
-// below -0.001, the mark of a failed check (U = -1).
-bool Utilisation_Failed(double U);
+// Whether a page shows its maximum utilisation, what counts as failed and
+// the screen limits are the rules of output/utilisation.h
+// (Max_Utilisation_Shown, Utilisation_Failed, Utilisation_Readable).
 
-// A maximum utilisation is shown on a page when it exceeds 0.01 (from 0 to
-// 0.01: nothing computed worth showing) -- and when it reports a failed
-// calculation (Utilisation_Failed), which must show as a failure rather
-// than vanish.  The one rule of every page that shows the maximum.
-bool Max_Utilisation_Shown(double U);
-
-// The value text of a page's maximum utilisation and its colour: U with
-// "%.3lf", two blanks, "≤ 1  ok" in green for a fulfilled U
-// (Utilisation_Fulfilled), "≈ 1  ok" in green for a finite U up to 1 +
-// tolerance/100, "> 1  nicht ok !!" in red above; "XXXXXX" in grey
-// (130,130,130) for a finite U above 999.9 and in red for a failed one
-// (Utilisation_Failed: no finite number, or below -0.001), which never
-// reads as fulfilled.  tolerance in percent (the print settings'
-// "Toleranz im Endergebnis"); one that is no finite number or negative
-// counts 0.
+// The value text of a page's maximum utilisation and its colour: U after
+// Round_Utilisation with "%.3lf", two blanks, "≤ 1  ok" in green for a
+// fulfilled U (Utilisation_Fulfilled), "≈ 1  ok" in green for one that
+// passes with the tolerance (Utilisation_Fulfilled_With_Tolerance: below 1
+// + tolerance/100, as the final verdict), "> 1  nicht ok !!" in red above;
+// PAGE_HIDDEN_UTILISATION_TEXT "XXXXXX" in grey (130,130,130) for a finite
+// U above 999.9 and in red for a failed one (Utilisation_Failed: no finite
+// number, or below -0.001), which never reads as fulfilled.  tolerance in
+// percent (the print settings' "Toleranz im Endergebnis"); one that is no
+// finite number or negative counts 0.
 struct Utilisation_Text {
   char text[64] = {};
   int colour = 0;
@@ -73,10 +69,11 @@ struct Utilisation_Text {
 Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent);
 
 // The verdict of one notch point's U beside its row: "---" in grey
-// (130,130,130) for a finite U above 999.9 or from -0.001 to below 0.01
-// (nothing computed), "ok" in green when fulfilled (Utilisation_Fulfilled),
-// "nicht ok" in red otherwise -- also for a failed U (Utilisation_Failed:
-// no finite number, or below -0.001).
+// (130,130,130) for a U that is not failed but above 999.9 or below 0.01
+// (not Utilisation_Readable, or Utilisation_Too_Small_To_Show: nothing
+// computed worth showing), "ok" in green when fulfilled
+// (Utilisation_Fulfilled), "nicht ok" in red otherwise -- also for a failed
+// U (Utilisation_Failed: no finite number, or below -0.001).
 Utilisation_Text Format_Point_Verdict(double U);
 
 // The row of a maximum utilisation at y: "Maximale Ausnutzung" at label_x

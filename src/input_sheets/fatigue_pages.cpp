@@ -7,6 +7,7 @@
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/page_state.h"
 #include "output/shared_dialogs.h"
+#include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "shell/results_up_to_date.h"
 #include "sketches/sketch_preview.h"

@@ -14,7 +14,7 @@
 #include "input_sheets/table_editor.h"
 #include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
-#include "output/verdict_markers.h"
+#include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "platform/px_colours.h"
 #include "shell/environment_services.h"
@@ -74,12 +74,8 @@ constexpr int HEADER_HEIGHT = 65;
 constexpr int HEADER_WIDTH_SIX_VALUES = 890;
 constexpr int HEADER_WIDTH_BASIC = 715;
 
-// The utilisation column: its step, the bounds outside which U is not
-// shown, and how close to the maximum a governing U is.
+// The step of the utilisation column.
 constexpr int UTILISATION_STEP = 22;
-constexpr double SMALLEST_SHOWN_U = 0.01;
-constexpr double LARGEST_SHOWN_U = 999.9;
-constexpr double GOVERNING_TOLERANCE = 0.001;
 
 bool Six_Values() {
   const Load_Editor_Record& s = Load_Editor_State;
@@ -351,10 +347,10 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
     if (Utilisation_Failed(U)) {
       // A combination whose check failed reads as such, not as one
       // without a result.
-      std::snprintf(text, sizeof text, "XXXXXX");
+      std::snprintf(text, sizeof text, "%s", PAGE_HIDDEN_UTILISATION_TEXT);
       colour = red;
-    } else if (U >= SMALLEST_SHOWN_U && U <= LARGEST_SHOWN_U) {
-      std::snprintf(text, sizeof text, "%.3lf", U);
+    } else if (Utilisation_Readable(U) && !Utilisation_Too_Small_To_Show(U)) {
+      std::snprintf(text, sizeof text, "%s", Format_Screen_Utilisation(U, PAGE_HIDDEN_UTILISATION_TEXT).c_str());
       if (Utilisation_Fulfilled(U)) {
         colour = green;
       } else {
@@ -365,7 +361,7 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
     Add_Area_Filled_Rect(area, x - 15, row_y - 15, x + 140, row_y + 7, light_grey);
     Add_Area_Filled_Rect(area, x - 5, row_y - 12, x + 130, row_y + 5, white);
     Add_Area_Text(area, x, row_y, text, EMPHASISED_FONT, colour, 0);
-    if (std::fabs(U - position->max_U) < GOVERNING_TOLERANCE) {
+    if (Utilisation_Governs_On_Page(U, position->max_U)) {
       Add_Area_Filled_Rect(area, x + 145, row_y - 13, x + 250, row_y + 7, pale_yellow);
       Add_Action_Button(area, x + 175, row_y, &Loads_Tab_Request_Flags.preview_governing, "maßgeb. Lk"_cp, 0);
     }

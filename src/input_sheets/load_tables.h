@@ -149,12 +149,14 @@ inline constexpr int LOAD_EVENT_HANDLED = -1;      // handled: the page is built
 int Handle_Load_Editor_Event();
 
 // The column of per-combination utilisations beside the first list (plate
-// buckling): for combination i at y + 22 i, U of its result as "%.3lf" in
-// green when fulfilled, followed by "  > 1  nicht ok !!" in red above 1,
-// and an empty grey text when U is below 0.01 or above 999.9 or not a
-// number (nothing computed, or a failed calculation); beside every U within
-// 0.001 of the position's maximum an action button "maßgeb. Lk" bound to
-// the preview request.  Drawn only when show is set, the first list has a
+// buckling), by the rules of output/utilisation.h: for combination i at y +
+// 22 i, U of its result as "%.3lf" (after Round_Utilisation) in green when
+// fulfilled, followed by "  > 1  nicht ok !!" in red above 1; an empty grey
+// text when U is below 0.01 or above 999.9 (nothing computed worth showing,
+// no readable number); "XXXXXX" in red for a failed one (not a number,
+// infinite, below -0.001); beside every U within 0.001 of the position's
+// maximum (Utilisation_Governs_On_Page) an action button "maßgeb. Lk" bound
+// to the preview request.  Drawn only when show is set, the first list has a
 // combination and the position holds its results; *y is then set below the
 // column.  line_step, field_step and width are not used.
 void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, int line_step, int field_step,

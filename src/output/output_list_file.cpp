@@ -7,6 +7,7 @@
 
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "output/wrapped_text.h"
 #include "platform/oli_layout.h"
@@ -57,8 +58,6 @@ constexpr double REMARKS_SPACE_AFTER_CM = 0.3;
 
 // Utilisation cells.
 constexpr double NO_MARKING_REFERENCE = -1.1;  // references below switch the marking off
-constexpr double ZERO_UTILISATION = 0.0001;    // |U| up to this is "not computed"
-constexpr double FAILED_UTILISATION = 1.001;   // U above this is printed red
 
 void Strip_Line_End(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -179,17 +178,24 @@ int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation
   if (!list) return 0;
   int written = 0;
   if (reference < NO_MARKING_REFERENCE) {
-    written = Print_If_File(list, " %7.3lf", utilisation);
-  } else if (utilisation > ZERO_UTILISATION) {
-    const bool failed = utilisation > FAILED_UTILISATION;
-    const bool governing = std::fabs(reference - utilisation) < ZERO_UTILISATION;
-    written = Print_If_File(list, " %s%s%7.3lf%s%s", failed ? Get_Red_Colour_Escape() : "",
-                            governing ? "╬u"_cp : "", utilisation, governing ? "╬r"_cp : "",
-                            failed ? Get_Colour_Reset_Escape() : "");
-  } else if (utilisation > -ZERO_UTILISATION) {
-    written = Print_If_File(list, "   ---  ");
+    written = Print_If_File(list, " %7.3lf", Round_Utilisation(utilisation));
   } else {
-    written = Print_If_File(list, "%s  Fehler%s", Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
+    switch (Classify_Utilisation(utilisation)) {
+      case Utilisation_State::computed: {
+        const bool over = Utilisation_Exceeds_One(utilisation);
+        const bool governing = Utilisation_Governs_In_List(utilisation, reference);
+        written = Print_If_File(list, " %s%s%7.3lf%s%s", over ? Get_Red_Colour_Escape() : "",
+                                governing ? "╬u"_cp : "", Round_Utilisation(utilisation), governing ? "╬r"_cp : "",
+                                over ? Get_Colour_Reset_Escape() : "");
+        break;
+      }
+      case Utilisation_State::none:
+        written = Print_If_File(list, "   ---  ");
+        break;
+      case Utilisation_State::failed:
+        written = Print_If_File(list, "%s  Fehler%s", Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
+        break;
+    }
   }
   return written < 0 ? -1 : 0;
 }

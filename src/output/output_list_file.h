@@ -81,13 +81,15 @@ int Write_Font_Picture_Block(std::FILE* list, const char* picture_name, double w
 // Nothing without a list or with an empty text.  Returns index.
 int Write_List_Item(std::FILE* list, int index, int items_per_line, const char* item);
 
-// One cell of a utilisation table, written straight into the list:
+// One cell of a utilisation table, written straight into the list, by the
+// rules of output/utilisation.h (every value after Round_Utilisation):
 //   reference < -1.1 (marking off):  " %7.3lf" of the utilisation;
-//   utilisation > 0.0001:            a blank and "%7.3lf", framed by ╬u ... ╬r
+//   a computed utilisation:          a blank and "%7.3lf", framed by ╬u ... ╬r
 //                                    when it equals the reference within
-//                                    0.0001 (the cell that decides the row),
-//                                    in red when it exceeds 1.001;
-//   within ±0.0001:                  "   ---  " (not computed or zero);
-//   -0.0001 or less:                 "  Fehler" in red (a failed calculation).
+//                                    0.0001 (Utilisation_Governs_In_List: the
+//                                    cell that decides the row), in red when
+//                                    it exceeds 1 (Utilisation_Exceeds_One);
+//   nothing computed (|U| <= 0.001): "   ---  ";
+//   a failed one (NaN, infinite, below -0.001): "  Fehler" in red.
 // Returns 0, or -1 when the write fails; 0 without a list.
 int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation);

@@ -146,12 +146,6 @@ const char* Get_Minimum_Check_Sign(double a, double b) {
   return Coloured(buffer, RED, "╬H<╬r"_cp);
 }
 
-int Utilisation_Fulfilled(double U) {
-  // A utilisation below -0.001 marks a check that failed (U = -1): it is no
-  // more fulfilled than one above 1.
-  return std::isfinite(U) && U >= -0.001 && U <= 1.0 ? 1 : 0;
-}
-
 void Write_Red_Alarm_Line(std::FILE* list, const char* text) {
   if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
 }

@@ -17,6 +17,8 @@
 
 #include <cstdio>
 
+#include "output/utilisation.h"
+
 // Set to 1 by the red markers (Get_Not_Ok_Marker, Get_Red_Alarm_Marker) and
 // so by every line that ends with one; 0 at start.
 extern int Verdict_Failure_Flag;
@@ -65,17 +67,10 @@ const char* Format_Grey_Text(const char* text);
 // "<".
 const char* Get_Minimum_Check_Sign(double a, double b);
 
-// Verdicts taken from a utilisation U.  A U that is NaN or infinite comes
-// from a calculation that went wrong (or from a damaged value): it never
-// counts as fulfilled, whatever a comparison with 1 would say (every
-// comparison with NaN is false).
-//
-// A U below -0.001 marks a failed check (U = -1) and is not fulfilled
-// either.
-//
-// 1 when U is finite and from -0.001 to 1, else 0.
-int Utilisation_Fulfilled(double U);
-// Get_Ok_Marker when Utilisation_Fulfilled (U), else Get_Not_Ok_Marker.
+// The verdict marker of a utilisation U: Get_Ok_Marker when
+// Utilisation_Fulfilled (U) (output/utilisation.h: not failed and at most 1
+// after the band 1 < U < 1.001), else Get_Not_Ok_Marker -- also for a U that
+// is NaN, infinite or a failed check's -1.
 const char* Get_Utilisation_Marker(double U);
 // For a finite U nothing, result 0.  Otherwise writes the calculation-error
 // line "Fehler bei der Berechnung (Ausnutzungsgrad nicht bestimmbar)" with

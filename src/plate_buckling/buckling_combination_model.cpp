@@ -120,7 +120,3 @@ int Fill_Buckling_Panel_Model(const Position_Record* position, const Buckling_Co
   return 0;
 }
 
-double Raise_Governing_Utilisation(double current, double U) {
-  if (current > -ABSENT && (U > current || U < -ABSENT)) return U;
-  return current;
-}

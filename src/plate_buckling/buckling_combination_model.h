@@ -44,8 +44,3 @@ int Get_Buckling_Combination_Load(const Position_Record* position, const Load_Co
 // check.
 int Fill_Buckling_Panel_Model(const Position_Record* position, const Buckling_Combination_Load* load,
                               Buckling_Panel_Model* model);
-
-// The running maximum of utilisations: U replaces the current value when
-// the current one is above -0.001 and U is larger or below -0.001 (a failed
-// calculation); a failed current value is never replaced.
-double Raise_Governing_Utilisation(double current, double U);

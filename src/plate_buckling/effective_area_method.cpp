@@ -8,6 +8,7 @@
 #include "materials/material_record.h"
 #include "output/list_text_writer.h"
 #include "output/print_settings.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_list_steps.h"
@@ -26,10 +27,6 @@
 using namespace buckling;
 
 namespace {
-
-// The governing utilisation may not exceed this; above it the calculation
-// has failed.
-constexpr double U_LIMIT = 999.999;
 
 // The plastic moduli are needed by the shear section (M_pl,Rd); they are
 // switched on for the call and off at every return.
@@ -218,9 +215,6 @@ void Write_Interaction_Title(std::FILE* list, int depth, const char* title) {
     Write_List_Text(list, "%s╬r: "_cp, title);
 }
 
-// A utilisation within 0.001 of 1 counts as 1.
-double Snap_To_One(double U) { return std::fabs(U - 1.0) < ABSENT ? 1.0 : U; }
-
 // Transverse load (EN 1993-1-5 section 6) and its interactions with
 // bending (eta_2 + 0.8 eta_1 <= 1.4) and shear (7.2).
 void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal_present) {
@@ -305,17 +299,17 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
     record.b_2 = bottom ? widths[n - 1] : widths[1];
   }
   const double eta_2 = Calc_Transverse_Load_Resistance(&record, list, depth);
-  if (eta_2 < -ABSENT)
+  if (Utilisation_Failed(eta_2))
     run.error = 1;
   else
-    model->U_f = std::max(model->U_f, eta_2);
+    Raise_Utilisation_Maximum(model->U_f, eta_2);
 
   // Interactions (EN 1993-1-5 7.2).
-  if (model->U_f <= ABSENT) return;
+  if (!Utilisation_Computed(model->U_f)) return;
   const double V_Ed = model->V_Ed;
   const bool shear = V_Ed > ABSENT && V_bw_Rd > ABSENT;
   const double U_f = model->U_f;
-  if (list && (model->U_p > ABSENT || shear)) {
+  if (list && (Utilisation_Computed(model->U_p) || shear)) {
     if (depth > 0) {
       Add_Paragraph_Space(LIST_INDENT_STEP);
       Write_List_Text(list, "%s╬HInteraktion zwischen Querlast, Biegung und/oder Schub\n"_cp, List_Line_Prefix);
@@ -328,7 +322,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   if (!normal_present && !model->no_precondition_check && n > 0 &&
       Check_Longitudinal_Stiffeners(&group.stiffener, &web, list, depth))
     run.not_met = 1;
-  if (model->U_p > ABSENT) {
+  if (Utilisation_Computed(model->U_p)) {
     const double kappa = S->I_y > ABSENT ? model->M_Ed / S->I_y : 0.0;
     const double sigma_N = S->A > ABSENT ? model->N_Ed / S->A : 0.0;
     const double edge = bottom ? sigma_N + kappa * (S->h - S->z_s - S->t_fu) : sigma_N + kappa * (S->t_fo - S->z_s);
@@ -338,7 +332,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
         Write_List_Text(list, "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = %.3lf  (s.o.)\n"_cp, List_Line_Prefix, eta_1);
       if (list) Write_Interaction_Title(list, depth, "Interaktion zwischen Querlast und Biegung");
       const double s = U_f + 0.8 * eta_1;
-      const double U_pfi = Snap_To_One(s * 0.7142857142857143);
+      const double U_pfi = Round_Utilisation(s * 0.7142857142857143);
       model->U_pfi = U_pfi;
       if (list)
         Write_List_Text(list, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.3lf  %s  1.4  ê  %.3lf/1.4 = %.3lf  %s  1  %s╬r\n"_cp,
@@ -357,7 +351,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
         Write_List_Text(list, "%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = %.3lf  (s.o.)\n"_cp, List_Line_Prefix,
                         eta_3);
       if (list) Write_Interaction_Title(list, depth, "Interaktion zwischen Querlast und Schub");
-      const double U_vfi = Snap_To_One(U_f + std::pow(eta_3 * (r < ABSENT ? 0.0 : r), 1.6));
+      const double U_vfi = Round_Utilisation(U_f + std::pow(eta_3 * (r < ABSENT ? 0.0 : r), 1.6));
       model->U_vfi = U_vfi;
       if (list)
         Write_List_Text(list, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1  %s\n"_cp,
@@ -374,7 +368,7 @@ int Finish_Method(Method_Run& run) {
   model->U = Governing_Partial_Utilisation(model);
   model->preconditions_not_met = run.not_met;
   const double U = model->U;
-  const bool failed = run.error || U < -ABSENT || U > U_LIMIT;
+  const bool failed = run.error || !Utilisation_Within_Range(U);
   if (list && run.depth > 0) {
     Add_Paragraph_Space(LIST_INDENT_STEP);
     if (failed) {
@@ -402,10 +396,7 @@ double Governing_Partial_Utilisation(const Buckling_Panel_Model* model) {
   const double parts[] = {model->U_p, model->U_v, model->U_pvi,
                           model->U_f, model->U_pfi, model->U_vfi};
   double U = 0.0;
-  for (double part : parts) {
-    if (part < -ABSENT) return part;
-    U = std::max(U, part);
-  }
+  for (double part : parts) Raise_Utilisation_Maximum(U, part);
   return U;
 }
 

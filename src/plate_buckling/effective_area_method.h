@@ -30,6 +30,6 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
                                  double scale, int extra_info);
 
 // The governing utilisation of the six partial ones in the order U_p, U_v,
-// U_pvi, U_f, U_pfi, U_vfi: the largest, except that the first one below
-// -0.001 (a failed step) is taken at once.
+// U_pvi, U_f, U_pfi, U_vfi: their running maximum (Raise_Utilisation_Maximum:
+// a failed one, NaN included, gives -1 and stays).
 double Governing_Partial_Utilisation(const Buckling_Panel_Model* model);

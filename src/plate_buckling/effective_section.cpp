@@ -6,6 +6,7 @@
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/oli_layout.h"
 #include "plate_buckling/buckling_list_steps.h"
@@ -662,7 +663,7 @@ void Verify_Eta_1(Run_State& run) {
       eta_M = -eta_M;
     }
   }
-  if (eta_1 > 1.0 && eta_1 <= 1.0 + ABSENT) eta_1 = 1.0;
+  eta_1 = Round_Utilisation(eta_1);
   model->U_p = eta_1;
   if (!list) return;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_combination_model.h"
 #include "plate_buckling/effective_area_method.h"
@@ -55,7 +56,7 @@ int Run_Reduced_Stress_Method(const Position_Record* position, const Buckling_Co
     model->F_z_Ed = 0.0;
   }
   const int failed = Verify_Reduced_Stress_Method(model, list, depth, extra_info);
-  result->U = Raise_Governing_Utilisation(result->U, model->U);
+  Raise_Utilisation_Maximum(result->U, model->U);
   result->not_met |= model->preconditions_not_met;
   return failed;
 }
@@ -86,7 +87,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
     if (!failed) result->computed = 1;
   }
   Buckling_Block& block = position->buckling;
-  block.max_utilisation = Raise_Governing_Utilisation(block.max_utilisation, result->U);
+  Raise_Utilisation_Maximum(block.max_utilisation, result->U);
   if (result->not_met) block.preconditions_not_met |= result->not_met;
   return failed ? 1 : 0;
 }

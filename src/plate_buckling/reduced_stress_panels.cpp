@@ -9,6 +9,7 @@
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
@@ -24,8 +25,6 @@ using namespace buckling;
 
 namespace {
 
-// Utilisations beyond this cannot be a result: a calculation error.
-constexpr double MAX_UTILISATION = 999.999;
 // Sub-panel factors of the eigenvalue tool on one list line.
 constexpr int TOOL_FACTORS_PER_LINE = 6;
 
@@ -314,10 +313,10 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     record->orthotropic = 0;
     const double U_f = Verify_Reduced_Stresses(record, list, depth);
     record->plate = nullptr;
-    if (U_f < -ABSENT)
+    if (Utilisation_Failed(U_f))
       error = 1;
     else
-      *U = std::max(*U, U_f);
+      Raise_Utilisation_Maximum(*U, U_f);
     if (detailed) Indent_List_Back();
   }
   return error;
@@ -485,10 +484,10 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       record.sigma_2 = v.sigma_2;
       record.sigma_1 = v.sigma_1;
       const double U_p = Verify_Reduced_Stresses(&record, list, depth);
-      if (U_p < -ABSENT)
+      if (Utilisation_Failed(U_p))
         error = 1;
       else
-        U = std::max(U, U_p);
+        Raise_Utilisation_Maximum(U, U_p);
       Set_Paragraph_Indent(indent);
       continue;
     }
@@ -548,10 +547,10 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
           if (Check_Longitudinal_Stiffeners(&model->groups[p].stiffener, &plate, list, depth)) not_met = 1;
         }
       }
-      if (U_p < -ABSENT)
+      if (Utilisation_Failed(U_p))
         error = 1;
       else
-        U = std::max(U, U_p);
+        Raise_Utilisation_Maximum(U, U_p);
       if (two_passes && print) Indent_List_Back();
     }
     if (heading) Set_Paragraph_Indent(indent);
@@ -561,10 +560,10 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       not_met = 1;
   }
   model->preconditions_not_met = not_met;
-  model->U = std::max(model->U, U);
+  Raise_Utilisation_Maximum(model->U, U);
 
   // Step 3.
-  const bool failed = error || U < -ABSENT || U > MAX_UTILISATION || !std::isfinite(U);
+  const bool failed = error || !Utilisation_Within_Range(U);
   if (print) {
     if (failed) {
       Write_Calculation_Error_Line(list, "");

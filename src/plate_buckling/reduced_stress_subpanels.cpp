@@ -5,6 +5,7 @@
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
@@ -198,10 +199,10 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       panel->l_eff = s.l_eff;
       panel->alpha_cr = group.sub_panel_alpha_cr.value[i];
       const double U_i = Verify_Reduced_Stresses(panel, list, depth);
-      if (U_i < -ABSENT)
+      if (Utilisation_Failed(U_i))
         error = true;
       else
-        U_max = std::max(U_max, U_i);
+        Raise_Utilisation_Maximum(U_max, U_i);
     } else if (print) {
       Write_Not_Required(list, s.sigma_end, s.sigma_start);
     }
@@ -238,14 +239,14 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     panel->internal = 1;
     panel->column_like = 1;
     const double U = Verify_Reduced_Stresses(panel, list, depth);
-    if (U < -ABSENT)
+    if (Utilisation_Failed(U))
       error = true;
     else
-      U_max = std::max(U_max, U);
+      Raise_Utilisation_Maximum(U_max, U);
   } else if (print) {
     Write_Not_Required(list, sigma_1, sigma_2);
   }
   if (print) Indent_List_Back();
   panel->plate = caller_plate;
-  return error ? -1.0 : U_max;
+  return error ? UTILISATION_FAILED : U_max;
 }

@@ -5,6 +5,7 @@
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
@@ -27,8 +28,6 @@ Reduced_Stress_Tool Current_Tool = nullptr;
 constexpr double ALPHA_P = 0.34;
 constexpr double LAMBDA_P0 = 0.8;
 constexpr double ONE_BY_SQRT_3 = 0.5773502691896258;
-// The next double above 1: a sum of the interaction above it is above 1.
-constexpr double JUST_ABOVE_ONE = 1.0000000000000002;
 
 // Equivalent stresses of the two edges (EN 1993-1-5 (10.3) without the
 // f_y, signed stresses): the transverse stress is combined with the stress
@@ -338,8 +337,8 @@ double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE*
 // A panel in tension only: tension does not buckle, so rho_x = 1 and
 // (10.5) reduces to the yield criterion U = |sigma_x,Ed|/(f_y/gamma_M1),
 // sigma_x,Ed the larger tensile edge stress (N/mm², negative).  A U above 1
-// by less than 0.001 counts as 1, as in (10.5) below.  Returns U, -1
-// without a usable f_y or gamma_M1.
+// by less than 0.001 counts as 1 (Round_Utilisation), as in (10.5) below.
+// Returns U, -1 without a usable f_y or gamma_M1.
 double Verify_Tension_Only(const Reduced_Stress_Panel* panel, double sigma_x, std::FILE* list, int depth) {
   const char* P = List_Line_Prefix;
   const double f_y = panel->plate->material.f_y;
@@ -351,8 +350,7 @@ double Verify_Tension_Only(const Reduced_Stress_Panel* panel, double sigma_x, st
     return -1.0;
   }
   const double sigma_Rd = f_y / gamma_M1;
-  double U = std::fabs(sigma_x) / sigma_Rd;
-  if (U > 1.0 && U < 1.001) U = 1.0;
+  const double U = Round_Utilisation(std::fabs(sigma_x) / sigma_Rd);
   if (list && depth >= 1) {
     Write_List_Text(list, "%sGrenzspannung σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, P, sigma_Rd);
     if (depth >= 2) Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
@@ -710,15 +708,12 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   double Sigma = qx * qx + qz * qz + qt * qt;
   if (x_limit && z_limit) Sigma -= V * qx * qz;
   double U = 0.0;
-  if (Sigma >= ABSENT) {
-    U = std::sqrt(Sigma);
-    if (Sigma > JUST_ABOVE_ONE && U < 1.001) U = 1.0;
-  }
+  if (Sigma >= ABSENT) U = Round_Utilisation(std::sqrt(Sigma));
   U = std::max(U, 0.0);
   if (list) {
     Write_List_Text(list, "%s", P);
     if (depth >= 1) Write_List_Text(list, "Nachweis: ");
-    if (U <= ABSENT) {
+    if (Utilisation_Nothing_Computed(U)) {
       Write_List_Text(list, "keine relevanten Spannungen vorhanden  %s\n", Get_Ok_Marker());
       return U;
     }

@@ -7,6 +7,7 @@
 #include "materials/nad_set.h"
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
@@ -336,8 +337,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       if (depth > 0) Write_List_Text(list, "Nachweis: ");
     }
     if (V_b_Rd > ABSENT) {
-      double U_v = V_Ed / V_b_Rd;
-      if (U_v > 1.0 && U_v <= 1.0 + ABSENT) U_v = 1.0;
+      const double U_v = Round_Utilisation(V_Ed / V_b_Rd);
       model->U_v = U_v;
       if (list) {
         Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
@@ -345,7 +345,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
                         Get_Utilisation_Marker(U_v));
       }
     } else {
-      model->U_v = -1.0;
+      model->U_v = UTILISATION_FAILED;
       *error = 1;
       if (list) {
         Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
@@ -356,7 +356,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
   }
 
   // Interaction of shear, bending and axial force (EN 1993-1-5 7.1).
-  if (*error || model->U_p <= ABSENT || V_Ed <= ABSENT) return 0;
+  if (*error || !Utilisation_Computed(model->U_p) || V_Ed <= ABSENT) return 0;
   if (V_bw_Rd <= ABSENT) {
     if (list) {
       if (depth >= 2) Add_Paragraph_Space(0.3);
@@ -465,8 +465,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     }
     return 0;
   }
-  double U_pvi = eta_1 + (1.0 - eta_1_lim) * (2.0 * eta_3 - 1.0) * (2.0 * eta_3 - 1.0);
-  if (U_pvi > 1.0 && U_pvi <= 1.0 + ABSENT) U_pvi = 1.0;
+  const double U_pvi = Round_Utilisation(eta_1 + (1.0 - eta_1_lim) * (2.0 * eta_3 - 1.0) * (2.0 * eta_3 - 1.0));
   model->U_pvi = U_pvi;
   if (list) {
     const char* dot = List_Multiply_Sign;

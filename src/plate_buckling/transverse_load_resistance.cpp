@@ -6,6 +6,7 @@
 
 #include "materials/nad_set.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
@@ -322,8 +323,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
     }
     return PASS_NO_VALUE;
   }
-  double U = F / F_Rd;
-  if (U > 1.0 && U <= 1.0 + ABSENT) U = 1.0;
+  const double U = Round_Utilisation(F / F_Rd);
   if (list) {
     Write_List_Text(list, "%s", prefix);
     if (depth == 1) {
@@ -382,7 +382,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
   const double per_k_F = Critical_Load_Per_K_F(web);
 
   const bool double_load = input->a_R > ABSENT;
-  double result = PASS_NO_VALUE;
+  double result = 0.0;
   bool failed = false;
   for (int pass = 0; pass < (double_load ? 2 : 1); ++pass) {
     const double F = pass == 0 ? input->F_z_Ed : 2.0 * input->F_z_Ed;
@@ -397,11 +397,12 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
     }
     const double U = Verify_Pass(input, F, s_s, de_annex, m_1, m_2, per_k_F, list, depth);
     if (double_load && list) Indent_List_Back();
-    if (U == PASS_FAILED)
+    // PASS_FAILED, and a U that is no number, fail the check.
+    if (U != PASS_NO_VALUE && Utilisation_Failed(U))
       failed = true;
     else if (U != PASS_NO_VALUE)
-      result = std::max(result, U);
+      Raise_Utilisation_Maximum(result, U);
   }
-  if (failed) return -1.0;
-  return result == PASS_NO_VALUE ? 0.0 : result;
+  if (failed) return UTILISATION_FAILED;
+  return result;
 }

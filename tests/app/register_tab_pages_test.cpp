@@ -508,7 +508,9 @@ TEST_F(Register_Tabs, AUtilisationShowsItsValueAndVerdict) {
       {"999.9 still a number", 999.9, false, "999.900", DUMP_RED, NOT_OK_ABOVE_ONE, DUMP_RED},
       {"1000 no readable number, and not ok", 1000.0, false, "XXXXX", DUMP_GREY_130, NOT_OK_ABOVE_ONE, DUMP_RED},
       {"not a number is never ok", NaN, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
-      {"infinite: above 1, and no number to show", INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK_ABOVE_ONE, DUMP_RED},
+      // An infinity is a failed calculation, no utilisation above 1.
+      {"infinite: a failure, and no number to show", INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
+      {"1.0005 counts as 1", 1.0005, false, "1.000", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
       {"minus infinite", -INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
       {"a failed check (U = -1): no number either", -1.0, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
       {"-0.001 marks no failed check yet", -0.001, false, "-0.001", DUMP_GREEN, OK_TEXT, DUMP_GREEN},

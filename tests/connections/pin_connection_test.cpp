@@ -247,7 +247,8 @@ TEST_F(Pin_Test, YieldAndStrengthOfZeroOrBelow) {
 // A contact stress that cannot be formed (d² t1 at most 0.001) is the red
 // line, error bits 257; the comparison is still written with sigma_h,Ed =
 // -1, and its negative utilisation marks the failed check ("nicht ok !!",
-// never "ok"); U_max is not changed.
+// never "ok"): U_max becomes the failure -1 as well, so that no reader of
+// the maximum alone takes the failed check for a pass.
 TEST_F(Pin_Test, ContactStressThatCannotBeFormed) {
   Bolted_Connection r = Reference_Pin(50000.0, true);
   Check_Bolted_Connection_Input(&r, nullptr);
@@ -260,7 +261,7 @@ TEST_F(Pin_Test, ContactStressThatCannotBeFormed) {
             std::string::npos)
       << lines;
   EXPECT_EQ(r.error_bits, CONNECTION_FAILED | CONNECTION_BEARING_INVALID);
-  EXPECT_GE(r.U_max, 0.0);
+  EXPECT_EQ(r.U_max, -1.0);
 }
 
 // sigma_h,Ed = 0.591 (E F_ser (d0 - d)/(d² t1))^(1/2) with F_ser 20 kN:

@@ -87,6 +87,8 @@ TEST(LoadIntroductionTable, RowsAndTheirTotals) {
       {"no result", 0.0, 0.0, 0.0, 0.0, " 4   " + zeros + "  ---   \n"},
       {"a failed check", 0.2, 0.0, 0.0, -1.0, " 5      0.200" + zero + zero + RED + "  Fehler" + RESET + "\n"},
       {"a total not finite", 0.0, 0.0, 0.0, NaN, " 6   " + zeros + RED + "  Fehler" + RESET + "\n"},
+      // The band ends below 1.001: 1.001 itself is over (it read "< 1 ok").
+      {"1.001 is over", 0.0, 0.0, 0.0, 1.001, " 7   " + zeros + "  1.001  > 1 " + NOT_OK + "\n"},
   };
   Load_Introduction_Work works[std::size(rows)];
   for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -251,12 +251,16 @@ TEST(LocalStresses, BottomFlangeCheckPoints) {
 }
 
 TEST(LocalStresses, UtilisationNextToOneCountsAsOne) {
-  // |sigma_x|/sigma_Rd with sigma_Rd 100: |U - 1| < 0.001 is 1.
+  // |sigma_x|/sigma_Rd with sigma_Rd 100: only 1 < U < 1.001 counts as 1; a
+  // U below 1 is never raised (0.9991 stays, printed 0.999).
   struct Row {
     const char* source;
     double sigma_x, U;
+    const char* line;
     bool fulfilled;
-  } rows[] = {{"0.9995", -99.95, 1.0, true}, {"1.0004", 100.04, 1.0, true}, {"1.0011", 100.11, 1.0011, false}};
+  } rows[] = {{"0.9991", -99.91, 0.9991, "U = 0.999  <  1  ", true},
+              {"1.0004", 100.04, 1.0, "U = 1.000  ≤  1  ", true},
+              {"1.0011", 100.11, 1.0011, "U = 1.001  >  1  ", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Load_Introduction_Work w = Web_Of_G();
@@ -267,9 +271,7 @@ TEST(LocalStresses, UtilisationNextToOneCountsAsOne) {
     w.sigma_x_Ed = row.sigma_x;
     const std::string text = Verify_Both_Ways(&w, 0);
     EXPECT_NEAR(w.U_normal, row.U, CLOSED_FORM);
-    EXPECT_EQ(Contains(text, Cp(row.fulfilled ? "U = 1.000  ≤  1  " : "U = 1.001  >  1  ") +
-                                 (row.fulfilled ? OK : NOT_OK)),
-              true);
+    EXPECT_TRUE(Contains(text, Cp(row.line) + (row.fulfilled ? OK : NOT_OK))) << text;
   }
 }
 

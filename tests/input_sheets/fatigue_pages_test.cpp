@@ -175,7 +175,10 @@ TEST_F(Fatigue_Pages, TheMaximumUtilisationAndItsVerdict) {
   } cases[] = {
       {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN},
       {"within the tolerance", 1.015, "1.015  \xF7 1  ok", DUMP_GREEN},
-      {"at the tolerance", 1.02, "1.020  \xF7 1  ok", DUMP_GREEN},
+      // At 1 + T/100 the final verdict fails: so does the page (it read
+      // "ok").
+      {"at the tolerance", 1.02, "1.020  > 1  nicht ok !!", DUMP_RED},
+      {"1.0005 counts as 1", 1.0005, "1.000  \xF3 1  ok", DUMP_GREEN},
       {"above the tolerance", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
       {"no number worth reading", 1000.0, "XXXXXX", DUMP_GREY_130},
       {"not a number", NaN, "XXXXXX", DUMP_RED},

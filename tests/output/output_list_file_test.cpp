@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -169,6 +170,7 @@ TEST(ReadProgramVersion, FirstLineWithTheLastPatchFromALessThanSign) {
   EXPECT_EQ(Read_Program_Version("Z9-STRIX"), nullptr);
 }
 
+// The cell's texts by hand from the cell's rules (output_list_file.h).
 TEST(UtilisationCell, CasesOfTheCell) {
   struct Case {
     double reference, utilisation;
@@ -180,7 +182,13 @@ TEST(UtilisationCell, CasesOfTheCell) {
       {1.2, -1.0, RED + "  Fehler" + RESET},
       {0.5, 0.5, " \xCEu  0.500\xCEr"},
       {0.8, 0.5, "   0.500"},
-      {1.001, 1.001, " \xCEu  1.001\xCEr"},  // 1.001 itself is not red
+      // The band of output/utilisation.h: 1.0005 counts and prints as 1,
+      // 1.001 is above 1 and red; |U| up to 0.001 is nothing computed.
+      {1.001, 1.001, " " + RED + "\xCEu  1.001\xCEr" + RESET},
+      {1.0, 1.0005, " \xCEu  1.000\xCEr"},
+      {1.2, 0.0005, "   ---  "},
+      {1.2, -0.0005, "   ---  "},
+      {1.2, std::nan(""), RED + "  Fehler" + RESET},
       {0.5, 1.5, " " + RED + "  1.500" + RESET},
       {-2.0, -1.0, "  -1.000"},  // marking switched off by the caller
   };

@@ -89,8 +89,9 @@ TEST_F(VerdictMarkers, MinimumCheckSignHasATolerateOf0001BothWays) {
 
 // A utilisation that is NaN or infinite never reads as kept: the not-ok
 // marker, the failing relation sign against 1 and the calculation-error
-// line in place of the verdict line.  Finite values as usual, U = 1 kept;
-// a U below -0.001 marks a failed check and is not kept either.
+// line in place of the verdict line.  Finite values as usual, U = 1 kept,
+// 1.001 above the band that counts as 1 not; a U below -0.001 marks a
+// failed check and is not kept either.
 TEST_F(VerdictMarkers, NonFiniteUtilisationCountsAsFailed) {
   const std::string OK = BLUE + "\xCEHok" + RESET;
   const std::string ERROR_LINE = " \xCEH" + RED + "Fehler bei der Berechnung (Ausnutzungsgrad nicht bestimmbar)" + RESET +
@@ -104,12 +105,12 @@ TEST_F(VerdictMarkers, NonFiniteUtilisationCountsAsFailed) {
   const Case cases[] = {
       {std::nan(""), 0, ">", true},  {-std::nan(""), 0, ">", true}, {HUGE_VAL, 0, ">", true},
       {-HUGE_VAL, 0, ">", true},     {1e300, 0, ">", false},        {1.0, 1, "\xF3", false},
-      {1.0001, 0, ">", false},       {0.5, 1, "<", false},          {-0.5, 0, "<", false},
+      {1.001, 0, ">", false},        {0.5, 1, "<", false},          {-0.5, 0, "<", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "U = " << c.U);
     Verdict_Failure_Flag = 0;
-    EXPECT_EQ(Utilisation_Fulfilled(c.U), c.fulfilled);
+    EXPECT_EQ(Utilisation_Fulfilled(c.U) ? 1 : 0, c.fulfilled);
     EXPECT_EQ(Get_Utilisation_Marker(c.U), c.fulfilled ? OK : NOT_OK);
     EXPECT_EQ(Verdict_Failure_Flag, 1 - c.fulfilled);
     EXPECT_STREQ(Get_Relation_Sign_Le(static_cast<float>(c.U), 1.0f), c.sign);

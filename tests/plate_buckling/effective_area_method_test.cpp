@@ -347,6 +347,8 @@ TEST(EffectiveAreaMethod, GoverningPartialUtilisation) {
       {"first failed value wins", {0.4, -1.0, 0.2, 1.5, 0.0, -2.0}, -1.0},
       {"failed after a larger one", {0.4, 0.9, 0.0, -1.0, 0.0, 0.0}, -1.0},
       {"nothing", {0, 0, 0, 0, 0, 0}, 0.0},
+      // std::max would drop a NaN: it is a failed step (-1).
+      {"a part that is no number fails", {0.4, 0.9, std::nan(""), 0.5, 0.0, 0.0}, -1.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

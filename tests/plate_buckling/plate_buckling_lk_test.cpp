@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "cross_sections/cross_section_values.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_combination_model.h"
 #include "platform/cp850_text.h"
@@ -318,11 +320,12 @@ TEST(PlateBucklingLk, RunningMaximum) {
       {"failure stays", {0.4, 0.9, -1.0, 0.5}, -1.0},
       {"largest", {0.4, 0.9, 0.2, 0.5}, 0.9},
       {"first failure", {-1.0, 0.9, -2.0, 0.5}, -1.0},
+      {"a NaN is a failure, never dropped", {0.4, std::nan(""), 0.9, 0.5}, -1.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     double U = 0.0;
-    for (double value : row.values) U = Raise_Governing_Utilisation(U, value);
+    for (double value : row.values) Raise_Utilisation_Maximum(U, value);
     EXPECT_EQ(U, row.result);
   }
 }

@@ -188,8 +188,8 @@ TEST(ReducedStressDriver, FourStressCombinationsIntoOneRecord) {
 
 // The record of method 2 takes the new U only when its own U is above
 // -0.001 and the new one is larger; a failed record value stays, and the
-// run's maximum follows the record.  R2 alone gives U 1.617 (hand value
-// above).
+// run's maximum follows the record (a failure enters it as the marker -1).
+// R2 alone gives U 1.617 (hand value above).
 TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
   const Annex_Scope annex(0, 1.2);
   struct Row {
@@ -199,7 +199,7 @@ TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
       {"empty record", 0.0, 1.617, 1.617},
       {"larger U stays", 2.5, 2.5, 2.5},
       {"failed record stays", -1.0, -1.0, -1.0},
-      {"failed just below the limit stays", -0.002, -0.002, -0.002},
+      {"failed just below the limit stays", -0.002, -0.002, -1.0},
       {"above the limit is no failure", -0.0005, 1.617, 1.617},
   };
   for (const Row& row : rows) {

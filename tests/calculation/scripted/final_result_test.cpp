@@ -84,6 +84,9 @@ TEST_F(Driver, TheVerdictAllowsTheToleranceOfThePrintSettings) {
       {"1.010 at 1 %", 1.010, 1.0, 0, failed},
       {"exactly 1.000", 1.000, 1.0, 0, done + "\n"},
       {"1.004 without tolerance", 1.004, 0.0, 0, failed},
+      // The band: 1.0005 counts as 1 and needs no tolerance; 1.001 does.
+      {"1.0005 without tolerance", 1.0005, 0.0, 0, done + "\n"},
+      {"1.001 without tolerance", 1.001, 0.0, 0, failed},
       {"0.5 with preconditions not met", 0.5, 0.0, 1, failed},
       // A nearly unloaded girder outside the method's preconditions is not
       // verified either: the precondition line says why.
@@ -307,6 +310,7 @@ TEST_F(Result_File_Test, TheVerdictLineIsTheListsVerdict) {
       {"0.647 passes", 0.647, 0.0, 0, 0, 1, PASSED_LINE, "    ja  "},
       {"1.004 within 1 %", 1.004, 1.0, 0, 0, 1, "# Endergebnis: Nachweis erbracht (1% Toleranz)\n", "    ja  "},
       {"1.004 without tolerance", 1.004, 0.0, 0, 0, 1, FAILED_LINE, "   nein "},
+      {"1.0005 counts as 1", 1.0005, 0.0, 0, 0, 1, PASSED_LINE, "    ja  "},
       {"0.5 with preconditions not met", 0.5, 0.0, 1, 0, 1, FAILED_LINE, "   nein "},
       {"0.0005 computed passes", 0.0005, 0.0, 0, 0, 1, PASSED_LINE, "    ja  "},
       {"0.0005 with preconditions not met", 0.0005, 0.0, 1, 0, 1, FAILED_LINE, "   nein "},

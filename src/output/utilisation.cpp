@@ -1,0 +1,83 @@
+#include "output/utilisation.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The "*" of a list table: equal to the maximum within this.
+constexpr double LIST_GOVERNING_BAND = 0.0001;
+// The "maßgeb. Lk" button of a page: equal to the maximum within this.
+constexpr double PAGE_GOVERNING_BAND = 0.001;
+// With the serviceability checks wanted, tab 4 shows the serviceability
+// utilisation from above this on.
+constexpr double SERVICEABILITY_DISPLAY_FLOOR = -0.1;
+
+}  // namespace
+
+Utilisation_State Classify_Utilisation(double U) {
+  // Every comparison with NaN is false: the first test catches it.
+  if (!std::isfinite(U) || U < UTILISATION_FAILED_BELOW) return Utilisation_State::failed;
+  if (U > UTILISATION_NOTHING_UP_TO) return Utilisation_State::computed;
+  return Utilisation_State::none;
+}
+
+bool Utilisation_Failed(double U) { return Classify_Utilisation(U) == Utilisation_State::failed; }
+
+bool Utilisation_Computed(double U) { return Classify_Utilisation(U) == Utilisation_State::computed; }
+
+bool Utilisation_Nothing_Computed(double U) { return Classify_Utilisation(U) == Utilisation_State::none; }
+
+double Stored_Utilisation(double U) { return Utilisation_Failed(U) ? UTILISATION_FAILED : U; }
+
+double Round_Utilisation(double U) { return U > 1.0 && U < UTILISATION_ONE_BAND_END ? 1.0 : U; }
+
+bool Utilisation_Exceeds_One(double U) { return !Utilisation_Failed(U) && Round_Utilisation(U) > 1.0; }
+
+bool Utilisation_Fulfilled(double U) { return !Utilisation_Failed(U) && Round_Utilisation(U) <= 1.0; }
+
+bool Utilisation_Fulfilled_With_Tolerance(double U, double tolerance_percent) {
+  if (Utilisation_Fulfilled(U)) return true;
+  const double tolerance = std::isfinite(tolerance_percent) && tolerance_percent > 0.0 ? tolerance_percent : 0.0;
+  return !Utilisation_Failed(U) && Round_Utilisation(U) < 1.0 + tolerance / 100.0;
+}
+
+bool Utilisation_Within_Range(double U) { return !Utilisation_Failed(U) && U <= UTILISATION_LARGEST; }
+
+bool Raise_Utilisation_Maximum(double& maximum, double U) {
+  if (Utilisation_Failed(maximum)) return false;
+  if (Utilisation_Failed(U)) {
+    maximum = UTILISATION_FAILED;
+    return true;
+  }
+  if (U > maximum) {
+    maximum = U;
+    return true;
+  }
+  return false;
+}
+
+bool Utilisation_Governs_In_List(double U, double maximum) {
+  return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < LIST_GOVERNING_BAND;
+}
+
+bool Utilisation_Governs_On_Page(double U, double maximum) {
+  return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < PAGE_GOVERNING_BAND;
+}
+
+bool Utilisation_Readable(double U) { return !Utilisation_Failed(U) && U <= SCREEN_UTILISATION_LIMIT; }
+
+bool Utilisation_Too_Small_To_Show(double U) { return !Utilisation_Failed(U) && U < SCREEN_UTILISATION_MINIMUM; }
+
+bool Max_Utilisation_Shown(double U) { return Utilisation_Failed(U) || U > SCREEN_UTILISATION_MINIMUM; }
+
+bool Serviceability_Utilisation_Shown(bool serviceability_checks, double U) {
+  return Max_Utilisation_Shown(U) || (serviceability_checks && U > SERVICEABILITY_DISPLAY_FLOOR);
+}
+
+std::string Format_Screen_Utilisation(double U, const char* hidden_text) {
+  if (!Utilisation_Readable(U)) return hidden_text ? hidden_text : "";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3lf", Round_Utilisation(U));
+  return text;
+}

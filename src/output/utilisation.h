@@ -1,0 +1,123 @@
+// What a utilisation means: decided here once for every check, the final
+// result and the result file, the output list and the pages.
+//
+// A utilisation U = E_d/R_d is a double in every record and file.  Each
+// value is in one of three states:
+// - failed: not a number, +-infinity, or below -0.001.  A check that could
+//   not be carried out stores UTILISATION_FAILED (-1); a NaN or an infinity
+//   from a calculation gone wrong is a failure as well, never "ok", never
+//   dropped from a maximum;
+// - nothing computed: from -0.001 to 0.001 (no load, no check made);
+// - computed: above 0.001.
+// A computed U just above 1, 1 < U < 1.001, counts as exactly 1: three
+// decimals are printed, so such a U reads "1.000".  The band applies before
+// any verdict or text (Round_Utilisation); it never raises a U below 1.
+//
+// A developer who changes what "failed", "nothing computed" or "counts as 1"
+// means changes it here; no check, list or page keeps a threshold of its
+// own.
+#pragma once
+
+#include <string>
+
+// The value records and files store for a failed check.
+inline constexpr double UTILISATION_FAILED = -1.0;
+// A U below this is failed.
+inline constexpr double UTILISATION_FAILED_BELOW = -0.001;
+// A U whose magnitude is at most this is nothing computed.
+inline constexpr double UTILISATION_NOTHING_UP_TO = 0.001;
+// 1 < U < UTILISATION_ONE_BAND_END counts as exactly 1.
+inline constexpr double UTILISATION_ONE_BAND_END = 1.001;
+// A U above this is no utilisation but a calculation gone wrong (the final
+// verdict and the plate-buckling methods refuse it).
+inline constexpr double UTILISATION_LARGEST = 999.999;
+
+enum class Utilisation_State {
+  none,      // nothing computed: |U| <= 0.001
+  computed,  // above 0.001 (and finite)
+  failed,    // NaN, +-infinity or below -0.001
+};
+
+// The state of U by the rules above.
+Utilisation_State Classify_Utilisation(double U);
+// Classify_Utilisation (U) == failed: the one failure test.
+bool Utilisation_Failed(double U);
+// Classify_Utilisation (U) == computed.
+bool Utilisation_Computed(double U);
+// Classify_Utilisation (U) == none.
+bool Utilisation_Nothing_Computed(double U);
+
+// U as a record or file stores it: UTILISATION_FAILED for a failed U (so no
+// NaN or infinity reaches a file), otherwise U unchanged.
+double Stored_Utilisation(double U);
+
+// 1 for 1 < U < 1.001, otherwise U unchanged (also a failed U).
+double Round_Utilisation(double U);
+
+// Whether U is a computed utilisation above 1 after Round_Utilisation: the
+// "> 1 nicht ok" and the red marking of the list.  A failed U is not (it is
+// no utilisation at all).
+bool Utilisation_Exceeds_One(double U);
+
+// Whether U is fulfilled: not failed and at most 1 after Round_Utilisation
+// (so 1.0005 is, 1.001 is not; nothing computed is not a failure).  The
+// "ok" of every verdict line, page and display.
+bool Utilisation_Fulfilled(double U);
+
+// Whether U passes the final verdict with the print settings' tolerance
+// ("Toleranz im Endergebnis", percent): fulfilled, or not failed and below
+// 1 + tolerance/100 after Round_Utilisation.  A tolerance that is no finite
+// number or negative counts 0.  With 2 %: 1.0199 passes, 1.02 does not.
+bool Utilisation_Fulfilled_With_Tolerance(double U, double tolerance_percent);
+
+// Whether a verdict can be drawn from U at all: not failed and at most
+// UTILISATION_LARGEST.
+bool Utilisation_Within_Range(double U);
+
+// The running maximum of a check, a run or a list.  A failed U makes the
+// maximum UTILISATION_FAILED, and a failed maximum is never replaced: a
+// failure met once stays, whatever comes later, and a NaN never disappears
+// (unlike std::max).  Otherwise the maximum takes a larger U.  Returns true
+// when U was taken, so that the caller can note the governing item: the
+// first failure governs, and of equal values the first.
+bool Raise_Utilisation_Maximum(double& maximum, double U);
+
+// Whether U equals the maximum of its table within 0.0001 (both after
+// Round_Utilisation): the "*" and the underlined cell of the output list's
+// utilisation tables.
+bool Utilisation_Governs_In_List(double U, double maximum);
+// Whether U equals the maximum within 0.001 (both after Round_Utilisation):
+// the "maßgeb. Lk" button of the pages' utilisation column.
+bool Utilisation_Governs_On_Page(double U, double maximum);
+
+// ---------------------------------------------------------------------------
+// The screen: the register tabs and the pages of the input sheets.
+
+// Below this a utilisation is nothing computed worth showing.
+inline constexpr double SCREEN_UTILISATION_MINIMUM = 0.01;
+// Above this a utilisation is no number a reader can use.
+inline constexpr double SCREEN_UTILISATION_LIMIT = 999.9;
+// The text standing for a value that is not shown: the register tabs'
+// display, and the pages' maximum utilisation and utilisation column.
+inline constexpr const char* TAB_HIDDEN_UTILISATION_TEXT = "XXXXX";
+inline constexpr const char* PAGE_HIDDEN_UTILISATION_TEXT = "XXXXXX";
+
+// Whether U can be shown as a number: not failed and at most
+// SCREEN_UTILISATION_LIMIT.
+bool Utilisation_Readable(double U);
+// Whether U is a number too small to show: not failed and below
+// SCREEN_UTILISATION_MINIMUM.
+bool Utilisation_Too_Small_To_Show(double U);
+// Whether a page or a tab shows the maximum utilisation U: above
+// SCREEN_UTILISATION_MINIMUM, or failed (a failure must show as one rather
+// than vanish).
+bool Max_Utilisation_Shown(double U);
+// The display rule of the serviceability utilisation of the load
+// introduction on tab 4: shown by Max_Utilisation_Shown, and with the
+// serviceability checks wanted also from above -0.1 on (so that a 0 of an
+// unloaded girder is seen).  A display rule, not a failure test.
+bool Serviceability_Utilisation_Shown(bool serviceability_checks, double U);
+
+// The screen text of U: "%.3lf" of Round_Utilisation (U) (C locale) when
+// Utilisation_Readable, else hidden_text (TAB_ or PAGE_HIDDEN_UTILISATION_TEXT).
+std::string Format_Screen_Utilisation(double U, const char* hidden_text);

@@ -1,0 +1,170 @@
+// What a utilisation means.  The expected values follow from the rules
+// written by hand: failed below -0.001 or not finite, nothing computed up to
+// 0.001 in magnitude, the band 1 < U < 1.001 counting as 1, three decimals
+// of printf's rounding in the C locale (0.0005 is stored just above a half
+// thousandth and prints "0.001").
+#include "output/utilisation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+using State = Utilisation_State;
+
+// The same double, NaN equal to NaN.
+bool Same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+struct Row {
+  const char* source;
+  double U;
+  State state;
+  double rounded;        // Round_Utilisation
+  bool exceeds_one;      // Utilisation_Exceeds_One
+  bool fulfilled;        // without tolerance
+  bool with_2_percent;   // with a tolerance of 2 %
+  const char* screen;    // Format_Screen_Utilisation with the tabs' hidden text
+  double stored;         // Stored_Utilisation
+};
+
+const Row ROWS[] = {
+    {"a failed check's marker", -1.0, State::failed, -1.0, false, false, false, "XXXXX", -1.0},
+    {"-0.1 is a failure too", -0.1, State::failed, -0.1, false, false, false, "XXXXX", -1.0},
+    {"-0.0005 is nothing computed", -0.0005, State::none, -0.0005, false, true, true, "-0.001", -0.0005},
+    {"0: nothing computed", 0.0, State::none, 0.0, false, true, true, "0.000", 0.0},
+    {"0.0005: nothing computed", 0.0005, State::none, 0.0005, false, true, true, "0.001", 0.0005},
+    {"0.005 computed", 0.005, State::computed, 0.005, false, true, true, "0.005", 0.005},
+    {"0.9991 is never raised to 1", 0.9991, State::computed, 0.9991, false, true, true, "0.999", 0.9991},
+    {"exactly 1", 1.0, State::computed, 1.0, false, true, true, "1.000", 1.0},
+    {"1.0005 counts as 1", 1.0005, State::computed, 1.0, false, true, true, "1.000", 1.0005},
+    {"1.001 is above 1", 1.001, State::computed, 1.001, true, false, true, "1.001", 1.001},
+    {"1.2", 1.2, State::computed, 1.2, true, false, false, "1.200", 1.2},
+    {"999.9 still readable", 999.9, State::computed, 999.9, true, false, false, "999.900", 999.9},
+    {"1000 no readable number", 1000.0, State::computed, 1000.0, true, false, false, "XXXXX", 1000.0},
+    {"not a number", NaN, State::failed, NaN, false, false, false, "XXXXX", -1.0},
+    {"+infinity", INF, State::failed, INF, false, false, false, "XXXXX", -1.0},
+    {"-infinity", -INF, State::failed, -INF, false, false, false, "XXXXX", -1.0},
+};
+
+TEST(Utilisation, EveryValueHasOneMeaning) {
+  for (const Row& row : ROWS) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(Classify_Utilisation(row.U), row.state);
+    EXPECT_EQ(Utilisation_Failed(row.U), row.state == State::failed);
+    EXPECT_EQ(Utilisation_Computed(row.U), row.state == State::computed);
+    EXPECT_EQ(Utilisation_Nothing_Computed(row.U), row.state == State::none);
+    EXPECT_TRUE(Same(Round_Utilisation(row.U), row.rounded)) << Round_Utilisation(row.U);
+    EXPECT_EQ(Utilisation_Exceeds_One(row.U), row.exceeds_one);
+    EXPECT_EQ(Utilisation_Fulfilled(row.U), row.fulfilled);
+    EXPECT_EQ(Utilisation_Fulfilled_With_Tolerance(row.U, 0.0), row.fulfilled);
+    EXPECT_EQ(Utilisation_Fulfilled_With_Tolerance(row.U, 2.0), row.with_2_percent);
+    EXPECT_EQ(Format_Screen_Utilisation(row.U, TAB_HIDDEN_UTILISATION_TEXT), row.screen);
+    EXPECT_TRUE(Same(Stored_Utilisation(row.U), row.stored));
+    // The pages' hidden text is the tabs' with one X more.
+    const std::string page = Format_Screen_Utilisation(row.U, PAGE_HIDDEN_UTILISATION_TEXT);
+    EXPECT_EQ(page, std::string(row.screen) == "XXXXX" ? "XXXXXX" : row.screen);
+  }
+}
+
+// A failure anywhere in the sequence leaves a failure (-1), whatever the
+// order; otherwise the largest value stays.  Fed into a maximum starting at
+// 0 with the values 0.5 and 0.7 in every order.
+TEST(Utilisation, TheRunningMaximumKeepsAFailureInEveryOrder) {
+  for (const Row& row : ROWS) {
+    SCOPED_TRACE(row.source);
+    const double expected = row.state == State::failed ? -1.0 : std::max(0.7, row.U);
+    std::vector<double> values = {0.5, 0.7, row.U};
+    std::vector<int> order = {0, 1, 2};
+    do {
+      double maximum = 0.0;
+      for (int k : order) Raise_Utilisation_Maximum(maximum, values[k]);
+      EXPECT_EQ(maximum, expected) << "order " << order[0] << order[1] << order[2];
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
+// The return value names the governing item: the first of equal values, the
+// first failure, and nothing after a failure.
+TEST(Utilisation, TheRunningMaximumNamesTheGoverningItem) {
+  const struct {
+    const char* source;
+    std::vector<double> values;
+    std::vector<bool> taken;
+    double maximum;
+  } cases[] = {
+      {"the first of equal values", {0.4, 0.8, 0.8, 0.3}, {true, true, false, false}, 0.8},
+      {"the first failure, then nothing", {0.4, -1.0, 0.9, NaN}, {true, true, false, false}, -1.0},
+      {"a NaN after a larger value", {0.9, NaN, 1.5}, {true, true, false}, -1.0},
+      {"nothing computed raises nothing", {0.0, 0.0005}, {false, true}, 0.0005},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    double maximum = 0.0;
+    for (std::size_t i = 0; i < c.values.size(); ++i)
+      EXPECT_EQ(Raise_Utilisation_Maximum(maximum, c.values[i]), c.taken[i]) << "item " << i;
+    EXPECT_EQ(maximum, c.maximum);
+  }
+  // A maximum that holds a failure from elsewhere keeps it.
+  double damaged = NaN;
+  EXPECT_FALSE(Raise_Utilisation_Maximum(damaged, 0.5));
+  EXPECT_TRUE(std::isnan(damaged));
+}
+
+TEST(Utilisation, ToleranceRangeAndGoverningMarks) {
+  // 2 %: below 1.02 passes; a tolerance that is no number or negative
+  // counts 0.
+  EXPECT_TRUE(Utilisation_Fulfilled_With_Tolerance(1.0199, 2.0));
+  EXPECT_FALSE(Utilisation_Fulfilled_With_Tolerance(1.02, 2.0));
+  EXPECT_FALSE(Utilisation_Fulfilled_With_Tolerance(1.01, NaN));
+  EXPECT_FALSE(Utilisation_Fulfilled_With_Tolerance(1.01, -5.0));
+  EXPECT_FALSE(Utilisation_Fulfilled_With_Tolerance(-1.0, 10.0));
+  // A verdict can be drawn up to 999.999.
+  EXPECT_TRUE(Utilisation_Within_Range(999.999));
+  EXPECT_FALSE(Utilisation_Within_Range(1000.0));
+  EXPECT_TRUE(Utilisation_Within_Range(0.0));
+  EXPECT_FALSE(Utilisation_Within_Range(-1.0));
+  EXPECT_FALSE(Utilisation_Within_Range(NaN));
+  // The list marks within 0.0001, the page within 0.001, both after the
+  // band.
+  EXPECT_TRUE(Utilisation_Governs_In_List(0.8, 0.80005));
+  EXPECT_FALSE(Utilisation_Governs_In_List(0.8, 0.8002));
+  EXPECT_TRUE(Utilisation_Governs_On_Page(0.8, 0.8002));
+  EXPECT_FALSE(Utilisation_Governs_On_Page(0.8, 0.802));
+  EXPECT_TRUE(Utilisation_Governs_In_List(1.0005, 1.0));
+  EXPECT_FALSE(Utilisation_Governs_In_List(NaN, NaN));
+}
+
+TEST(Utilisation, ScreenLimitsAndDisplayRules) {
+  const struct {
+    const char* source;
+    double U;
+    bool readable, too_small, maximum_shown, serviceability_wanted, serviceability_not_wanted;
+  } cases[] = {
+      {"0.5", 0.5, true, false, true, true, true},
+      {"0.01 is no more than nothing worth showing", 0.01, true, false, false, true, false},
+      {"0.005 too small", 0.005, true, true, false, true, false},
+      {"0 of an unloaded girder", 0.0, true, true, false, true, false},
+      {"-0.0005 nothing computed", -0.0005, true, true, false, true, false},
+      {"a failed check shows as one", -1.0, false, false, true, true, true},
+      {"NaN shows as a failure", NaN, false, false, true, true, true},
+      {"1000 not readable", 1000.0, false, false, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Utilisation_Readable(c.U), c.readable);
+    EXPECT_EQ(Utilisation_Too_Small_To_Show(c.U), c.too_small);
+    EXPECT_EQ(Max_Utilisation_Shown(c.U), c.maximum_shown);
+    EXPECT_EQ(Serviceability_Utilisation_Shown(true, c.U), c.serviceability_wanted);
+    EXPECT_EQ(Serviceability_Utilisation_Shown(false, c.U), c.serviceability_not_wanted);
+  }
+}
+
+}  // namespace

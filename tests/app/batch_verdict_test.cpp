@@ -299,6 +299,24 @@ TEST_F(Batch_Run, TheAnnexInForceIsNamed) {
   }
 }
 
+// A batch run's list takes its page and PDF along: a page beside it (of an
+// earlier run) is rendered anew from the new list, a PDF printed from an
+// earlier list goes.  The sample's U = 0.647 as above.
+TEST_F(Batch_Run, ThePageAndPdfBesideTheListFollowIt) {
+  Write_File(tree_.file("work/B001_01.html"), "<html>" + OLD_LIST + "</html>");
+  Write_File(tree_.file("work/B001_01.pdf"), "%PDF-1.4 " + OLD_LIST);
+  std::filesystem::last_write_time(tree_.file("work/B001_01.pdf"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string sample = Read_File(SAMPLE);
+  const auto result = Run(&sample);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string page = Read_File(tree_.file("work/B001_01.html"));
+  EXPECT_NE(page.find("max U = 0.647"), std::string::npos) << page;
+  EXPECT_EQ(page.find("alte Liste"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B001_01.pdf")));
+}
+
 // A result file that cannot be written is said on standard error with its
 // path; the list is still this run's.
 TEST_F(Batch_Run, AResultFileThatCannotBeWrittenIsSaid) {

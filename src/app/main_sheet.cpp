@@ -228,6 +228,7 @@ int Run_Icon_Action(int action) {
     case ICON_END:
       switch (Ask_End_Of_Editing()) {
         case END_DISCARD:
+          Restore_List_Of_Saved_Position();
           Close_Main_Sheet();
           return EXIT_WITHOUT_SAVING;
         case END_SAVE:
@@ -257,6 +258,7 @@ int Confirm_Close_Window() {
   Init_Message();
   Fill_Message("Aktuelle Bearbeitung abbrechen?");
   if (!Answer_is_Yes(1)) return 0;
+  Restore_List_Of_Saved_Position();
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   return CLOSE_ACCEPTED;

@@ -28,8 +28,10 @@ inline constexpr int CLOSE_ACCEPTED = 0x8000;
 int Run_Main_Sheet();
 
 // The close callback of the frame: "Aktuelle Bearbeitung abbrechen?"; no
-// keeps the window (0), yes closes the sheets and the graphics and lets the
-// environment end the program without saving (CLOSE_ACCEPTED).
+// keeps the window (0), yes puts back the list of the saved position when
+// this run listed unsaved input (Restore_List_Of_Saved_Position), closes the
+// sheets and the graphics and lets the environment end the program without
+// saving (CLOSE_ACCEPTED).
 int Confirm_Close_Window();
 
 // The tab shown (1 to 5); it starts at 1 and lives for the run.

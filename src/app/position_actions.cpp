@@ -13,8 +13,10 @@
 #include "output/output_list_file.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
+#include "platform/files_beside_list.h"
 #include "platform/oli_preview.h"
 #include "platform/wke_messages.h"
+#include "position/load_position.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
@@ -31,10 +33,6 @@ namespace {
 
 // More combinations than this in the first list make a printout large.
 constexpr int LARGE_PRINTOUT_COMBINATIONS = 10;
-
-// The position file is written under this suffix beside itself and renamed
-// over it when complete.
-constexpr const char* POSITION_TEMPORARY_SUFFIX = ".neu";
 
 // Line step of the texts of the query dialogs, pixels.
 constexpr int QUERY_LINE_STEP = 18;
@@ -67,10 +65,16 @@ int Ask_Query(int mode, int width, int height, const Query_Line* lines, int coun
   return Show_Query_Dialog(mode, width, height, nullptr, &text, Draw_Query_Text);
 }
 
+// ": der Pfad ist länger als 260 Zeichen" when the path of the component's
+// file with the suffix does not fit the environment's limit, else nothing.
+std::string Path_Problem(const std::string& suffix) {
+  return Component_File_Path(suffix).empty() ? std::string(": ") + Path_Too_Long_Reason() : std::string();
+}
+
 // Says that the list could not be written, and what is therefore not done.
 void Report_List_Not_Written(const char* consequence) {
   const std::string text = "Fehler beim Schreiben der Ausgabeliste " + Get_Component_Id() +
-                           Program.list_file_suffix + "\n" + consequence;
+                           Program.list_file_suffix + Path_Problem(Program.list_file_suffix) + "\n" + consequence;
   PrintMessage(text.c_str());
 }
 
@@ -210,18 +214,44 @@ int Handle_Data_Buttons() {
 bool Save_Position() {
   if (!Write_Position_List())
     Report_List_Not_Written("Die Position wird dennoch gespeichert.");
-  const std::string path = Component_Path(Program.position_file_suffix);
-  Switch_To_Calculation_Units();
-  const bool written = Write_Replacing_File(path, POSITION_TEMPORARY_SUFFIX, [](std::FILE* file) {
-    if (Write_Position_File(file, &Current_Position) != 0) return false;
-    Save_Active_NAD_Key(file);
-    return true;
-  });
-  Switch_To_Dialog_Units();
+  const std::string path = Component_File_Path(Program.position_file_suffix);
+  bool written = false;
+  if (!path.empty()) {
+    Switch_To_Calculation_Units();
+    written = static_cast<bool>(Write_Replacing_File(path, [](std::FILE* file) {
+      if (Write_Position_File(file, &Current_Position) != 0) return false;
+      Save_Active_NAD_Key(file);
+      return true;
+    }));
+    Switch_To_Dialog_Units();
+  }
   if (!written) {
     const std::string text = "Fehler beim Schreiben der Datei " + Get_Component_Id() + Program.position_file_suffix +
+                             Path_Problem(Program.position_file_suffix) +
                              "\nDie Daten können nicht gespeichert werden!"_cp;
     PrintMessage(text.c_str());
   }
   return written;
+}
+
+void Restore_List_Of_Saved_Position() {
+  const std::string list = Position_List_Path();
+  if (list.empty() || !Written_By_This_Run(list)) return;
+  // Read as an import reads: the page tables give way to the lists read.
+  Switch_To_Calculation_Units();
+  File_Handle file = Open_Regular_Component_File(Program.position_file_suffix.c_str());
+  const bool read = file && Read_Position_File(file.get(), &Current_Position) == 0;
+  if (read) {
+    Activate_Stored_Annex(file.get());
+    Clear_Page_Load_Tables();
+  }
+  Switch_To_Dialog_Units();
+  if (read) {
+    Refresh_Derived_Input();
+    Write_Position_List();
+  } else {
+    // No saved position that reads: nothing this run listed holds for it.
+    Remove_Stale_File(list);
+    Refresh_Files_Beside_List(list, Get_Component_Id().c_str());
+  }
 }

@@ -67,3 +67,13 @@ int Handle_Data_Buttons();
 // position file was written; otherwise a message box has said so, the old
 // file is unchanged and the editing goes on.
 bool Save_Position();
+
+// Leaving without saving ("beenden ohne zu speichern", or the frame closed):
+// when the list beside the position is one this run wrote (a preview or
+// print of input that is not saved), it is written anew from the saved
+// position file, read as an import reads it, so that list, page and
+// position file agree; when no saved position reads, this run's list and
+// the files beside it are removed.  Nothing when this run wrote no list or
+// another run has written it since.  Current_Position holds the saved
+// position afterwards.
+void Restore_List_Of_Saved_Position();

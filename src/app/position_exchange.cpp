@@ -1,5 +1,6 @@
 #include "app/position_exchange.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "app/page_services.h"
@@ -15,14 +16,6 @@
 #include "shell/file_replacement.h"
 #include "shell/program_values.h"
 
-namespace {
-
-// The exchange file is written under this suffix beside itself and renamed
-// over it when complete.
-constexpr const char* EXCHANGE_TEMPORARY_SUFFIX = ".neu";
-
-}  // namespace
-
 std::string Exchange_File_Path() {
   const char* temp = WKEGetEnv("TEMP");
   if (!temp) return "";
@@ -37,16 +30,14 @@ void Export_Position_Data() {
   if (path.empty()) {
     PrintMessage("Die Daten können nicht exportiert werden!"_cp);
   } else {
-    bool opened = false;
-    const bool written = Write_Replacing_File(path, EXCHANGE_TEMPORARY_SUFFIX, [&opened](std::FILE* file) {
-      opened = true;
+    const Replacement written = Write_Replacing_File(path, [](std::FILE* file) {
       if (Write_Position_File(file, &Current_Position) != 0) return false;
       Save_Active_NAD_Key(file);
       return true;
     });
     if (written)
       PrintMessage("Die Daten wurden erfolgreich exportiert.");
-    else if (!opened)
+    else if (written.failed == Replacement_Step::create)
       PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
     else
       PrintMessage("Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!"_cp);
@@ -54,12 +45,30 @@ void Export_Position_Data() {
   Switch_To_Dialog_Units();
 }
 
+namespace {
+
+// The read-error box of the import: the position being worked on stays.
+void Report_Import_Read_Error() {
+  Init_Message();
+  Set_Message_Title("Lesefehler");
+  Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+  Fill_Message("Die bisherigen Daten bleiben erhalten.");
+  Draw_Message();
+}
+
+}  // namespace
+
 void Import_Position_Data() {
   Switch_To_Calculation_Units();
   const std::string path = Exchange_File_Path();
-  File_Handle file(path.empty() ? nullptr : std::fopen(path.c_str(), "r"));
+  // Only a regular file is read: a FIFO or a device in its place would block
+  // the window until something writes into it.
+  errno = 0;
+  File_Handle file = path.empty() ? nullptr : Open_Regular_File(path);
   if (path.empty()) {
     PrintMessage("Die Daten können nicht importiert werden!"_cp);
+  } else if (!file && errno == EINVAL) {
+    Report_Import_Read_Error();
   } else if (!file) {
     PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {
@@ -77,11 +86,7 @@ void Import_Position_Data() {
       // The reader leaves the record as it was: a damaged or newer exchange
       // file costs the engineer nothing of the position being worked on,
       // nor its national annex.
-      Init_Message();
-      Set_Message_Title("Lesefehler");
-      Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-      Fill_Message("Die bisherigen Daten bleiben erhalten.");
-      Draw_Message();
+      Report_Import_Read_Error();
     }
   }
   Switch_To_Dialog_Units();

@@ -7,24 +7,24 @@
 // Computes Current_Position into its list (head of 16 cm with the graphic,
 // else 6 cm; Calculate_Position), which also writes the result file of an
 // exporting plate-buckling position.  Outside batch mode the position is in
-// calculation units meanwhile.  The list is written under a temporary name
-// and renamed over the list file only when complete: a list that cannot be
-// created or written leaves the old one, and a batch run says so in one
-// line on standard error (it shows no box) and gives an exporting
-// plate-buckling position the result file of a failed run.  Returns true
-// when the list was written; an interactive caller says otherwise and shows
-// or prints nothing (the file it would show is an earlier run's).
+// calculation units meanwhile.  The list is written whole under a temporary
+// name of this run and renamed over the list file only when complete
+// (shell/file_replacement.h): a list that cannot be created or written
+// removes the earlier one unless another run wrote it meanwhile, and a
+// batch run says so in one line on standard error (it shows no box) and
+// gives an exporting plate-buckling position the result file of a failed
+// run.  A list path longer than the environment's limit is refused whole.
+// After every attempt the page and PDF beside the list follow it
+// (platform/files_beside_list.h).  Returns true when the list was written;
+// an interactive caller says otherwise and shows or prints nothing.
 bool Write_Position_List();
 
 // The same with the list head of the given height (cm): the preview of the
 // governing combination writes a head of 6 cm whatever the graphic switch.
 bool Write_Position_List_With_Head(double head_cm);
 
-// The path of a file of the component: the component id and the suffix, at
-// most 260 characters (the environment's limit).
-std::string Component_Path(const std::string& suffix);
-
-// The path of the list file (component id and list suffix).
+// The path of the list file (component id and list suffix); empty when it
+// is longer than the environment's limit (Component_File_Path).
 std::string Position_List_Path();
 
 // A batch run that cannot compute (the position file cannot be read, an

@@ -141,6 +141,15 @@ int Run_Program(int argc, char** argv) {
   }
   Program.private_data_directory = private_data;
 
+  // A sketch file whose path does not fit the environment's limit is not
+  // written (a cut path would name another file); the run says so once.
+  if (!Path_Fits(Program.sketch_file_name)) {
+    Report_Start_Problem(("Die Skizzendatei " + Program.sketch_file_name + " kann nicht geschrieben werden: " +
+                          Path_Too_Long_Reason() + ".")
+                             .c_str());
+    Program.sketch_file_name.clear();
+  }
+
   Connect_Environment_Stdio();
   Init_RFont();
 

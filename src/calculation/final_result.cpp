@@ -355,7 +355,9 @@ int Replace_Result_File(const Position_Record* p) {
   }
   const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
   const auto write = [p](std::FILE* file) { return Write_Result_Lines(file, p); };
-  if (Write_Replacing_File(path, ".neu", write)) return 0;
+  // A result file that cannot be replaced must not keep an earlier run's
+  // verdict: the earlier file goes (unless another run wrote it meanwhile).
+  if (Write_Replacing_File(path, write, Earlier_File::remove_stale)) return 0;
   if (Program.batch_mode) std::fprintf(stderr, "ec3details: Die Ergebnisdatei %s kann nicht geschrieben werden.\n", path.c_str());
   return 1;
 }

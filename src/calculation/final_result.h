@@ -60,8 +60,10 @@ std::string Format_Result_File_Time(const std::tm& time);
 // off, its mark ("ja" only for a computed U within the limit with the
 // preconditions met, "nein" for a failing one, "---" for one that computed
 // nothing), and the verdict line of the run (position->verdict_passed).
-// Written under a temporary name and renamed over the old file, so a failed
-// write leaves the old one.  Returns 0 when written; 1 when nothing was
+// Written whole under a temporary name of the run and renamed over the old
+// file; a file that cannot be written removes the old one, whose verdict is
+// an earlier run's, unless another run wrote it after this run had started
+// (shell/file_replacement.h).  Returns 0 when written; 1 when nothing was
 // written (no export wanted, another edition, TEMP not set, or the file
 // could not be written); in a batch run the last two are said on standard
 // error with the path.

@@ -78,7 +78,7 @@ void Migrate_Old_List(std::FILE* old_list) {
     Set_NAD_Set_Name(&set, name);
 
     const std::string path = NAD_File_Path(file_number, nullptr);
-    if (!path.empty()) Write_Replacing_File(path, ".tmp", [&](std::FILE* file) {
+    if (!path.empty()) Write_Replacing_File(path, [&](std::FILE* file) {
         Write_NAD_File(file, &set);
         return true;
       });

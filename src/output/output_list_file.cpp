@@ -123,27 +123,37 @@ const char* Read_Program_Version(const char* directory) {
   return text.c_str();
 }
 
-File_Handle Open_Output_List(const char* position_number, const char* position_title,
-                             double reserve_cm, int no_numbering) {
-  File_Handle list = Open_Component_File(Program.list_file_suffix.c_str(), "w");
-  if (!list) return nullptr;
-
+void Write_Output_List_Head(std::FILE* list, const char* position_number, const char* position_title,
+                            double reserve_cm, int no_numbering) {
+  if (!list) return;
   Setup_Heading_Numbering(no_numbering);
   Set_Bookmark_Depth(MAX_HEADING_LEVEL);
   Set_Bookmark_Group_Level(1);
 
-  Close_Text_Block(list.get());
+  Close_Text_Block(list);
   Reset_Paragraph_Format();
-  OLI_reserveSpaceCM(list.get(), reserve_cm);
-  Print_If_File(list.get(), "#CONTENTS\n%s\n", Contents_Text(position_number, position_title).c_str());
-  Write_Product_Title(list.get());
+  OLI_reserveSpaceCM(list, reserve_cm);
+  Print_If_File(list, "#CONTENTS\n%s\n", Contents_Text(position_number, position_title).c_str());
+  Write_Product_Title(list);
+}
+
+File_Handle Open_Output_List(const char* position_number, const char* position_title,
+                             double reserve_cm, int no_numbering) {
+  File_Handle list = Open_Component_File(Program.list_file_suffix.c_str(), "w");
+  if (!list) return nullptr;
+  Write_Output_List_Head(list.get(), position_number, position_title, reserve_cm, no_numbering);
   return list;
+}
+
+int End_Output_List(std::FILE* list) {
+  if (!list) return 0;
+  Close_Text_Block(list);
+  return std::ferror(list) != 0 ? 1 : 0;
 }
 
 int Close_Output_List(File_Handle list) {
   if (!list) return 0;
-  Close_Text_Block(list.get());
-  const bool write_error = std::ferror(list.get()) != 0;
+  const int write_error = End_Output_List(list.get());
   return (std::fclose(list.release()) != 0 || write_error) ? 1 : 0;
 }
 

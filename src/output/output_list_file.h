@@ -46,20 +46,28 @@ const char* Get_Edition_Directory();
 // The text lives in a static buffer that the next call overwrites.
 const char* Read_Program_Version(const char* directory);
 
-// Creates (truncates) the list file and writes its head: resets the heading
-// numbering (headings without numbers when no_numbering is set), the
-// paragraph format, reserves reserve_cm for the first part, writes the
-// contents entry " POS. <number>: <title>" (" <title>" without a number, an
-// empty line without both) and the product title: the version text of the
-// edition directory with the edition code at its characters 4 to 8.  A
-// missing EXEC or VERSION file drops only the product title.  None when the
-// file cannot be created.
+// Writes the head of a list into an open file (the program's list is a
+// file written whole, app/position_list.h): resets the heading numbering
+// (headings without numbers when no_numbering is set), the paragraph
+// format, reserves reserve_cm for the first part, writes the contents entry
+// " POS. <number>: <title>" (" <title>" without a number, an empty line
+// without both) and the product title: the version text of the edition
+// directory with the edition code at its characters 4 to 8.  A missing EXEC
+// or VERSION file drops only the product title.
+void Write_Output_List_Head(std::FILE* list, const char* position_number, const char* position_title,
+                            double reserve_cm, int no_numbering);
+
+// Creates (truncates) the list file and writes its head
+// (Write_Output_List_Head).  None when the file cannot be created.
 File_Handle Open_Output_List(const char* position_number, const char* position_title,
                              double reserve_cm, int no_numbering);
 
-// Ends the open text block and closes the list.  Returns 0, or 1 when the
-// list had a write error or could not be closed (the list is incomplete).
-// Nothing and 0 without a list.
+// Ends the open text block of the list.  Returns 0, or 1 when the list had
+// a write error (the list is incomplete); 0 without a list.
+int End_Output_List(std::FILE* list);
+
+// End_Output_List, then closes the list.  Returns 0, or 1 when the list had
+// a write error or could not be closed.  Nothing and 0 without a list.
 int Close_Output_List(File_Handle list);
 
 // The user's preliminary remarks: the emphasised line "Vorbemerkungen", the

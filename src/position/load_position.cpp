@@ -60,6 +60,12 @@ int Load_Position(std::string* problem) {
   if (missing) {
     if (Program.batch_mode) return refuse("ist nicht vorhanden");
     Init_New_Position(&Current_Position);
+  } else if (!file && !Path_Fits(name)) {
+    // Refused whole, never cut: a cut path would name another file.
+    const std::string what = std::string("kann nicht gelesen werden: ") + Path_Too_Long_Reason();
+    if (Program.batch_mode) return refuse(what.c_str());
+    Report_Position_Read_Error(("Die Positionsdatei " + name + " " + what + ".").c_str());
+    Reset_Position_To_Defaults(&Current_Position);
   } else if (!file) {
     if (Program.batch_mode) return refuse("kann nicht gelesen werden");
     Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);

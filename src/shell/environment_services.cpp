@@ -100,7 +100,6 @@ Position_Title Current_Position_Title;
 
 const char* Set_Component_Id(const char* id) {
   component_id.assign(id ? id : "");
-  if (component_id.size() > MAX_PATH_LENGTH) component_id.resize(MAX_PATH_LENGTH);
 
   const std::size_t separator = component_id.find_last_of("\\/");
   const std::size_t drive = component_id.rfind(':');
@@ -119,17 +118,30 @@ const char* Set_Component_Id(const char* id) {
 const std::string& Get_Component_Id() { return component_id; }
 const std::string& Get_Component_Directory() { return component_directory; }
 
+bool Path_Fits(const std::string& path) { return path.size() <= MAX_PATH_LENGTH; }
+
+const char* Path_Too_Long_Reason() {
+  static const std::string reason = "der Pfad ist länger als "_cp + std::to_string(MAX_PATH_LENGTH) + " Zeichen";
+  return reason.c_str();
+}
+
+std::string Component_File_Path(const std::string& suffix) {
+  std::string path = component_id + suffix;
+  return Path_Fits(path) ? path : std::string();
+}
+
 char* Build_Component_Path(char* buffer, const char* suffix, std::size_t size) {
   if (!buffer || size == 0) return nullptr;
-  std::string path = component_id + (suffix ? suffix : "");
-  if (path.size() > size - 1) path.resize(size - 1);
+  const std::string path = Component_File_Path(suffix ? suffix : "");
+  buffer[0] = '\0';
+  if (path.empty() || path.size() > size - 1) return nullptr;
   std::memcpy(buffer, path.c_str(), path.size() + 1);
   return buffer;
 }
 
 File_Handle Open_Component_File(const char* suffix, const char* mode) {
-  const std::string path = component_id + (suffix ? suffix : "");
-  if (path.size() > MAX_PATH_LENGTH) return nullptr;  // would not be the file meant
+  const std::string path = Component_File_Path(suffix ? suffix : "");
+  if (path.empty()) return nullptr;  // would not be the file meant
   return File_Handle(std::fopen(path.c_str(), mode));
 }
 
@@ -187,8 +199,8 @@ File_Handle Open_Regular_File(const std::string& name) {
 }
 
 File_Handle Open_Regular_Component_File(const char* suffix) {
-  const std::string path = component_id + (suffix ? suffix : "");
-  if (path.size() > MAX_PATH_LENGTH) {
+  const std::string path = Component_File_Path(suffix ? suffix : "");
+  if (path.empty()) {
     errno = ENAMETOOLONG;
     return nullptr;
   }

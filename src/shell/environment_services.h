@@ -42,21 +42,39 @@ void Connect_Environment_Stdio();
 // ---------------------------------------------------------------------------
 // Component id and file names
 
-// Stores the component id (none gives an empty id; longer ids are cut to 260
-// characters) and its directory: the id up to its last '\\' or '/'; without
-// one, up to and including its last ':'; without either, the current working
-// directory (empty when that cannot be read).  Returns the stored id.
+// Stores the component id whole (none gives an empty id) and its directory:
+// the id up to its last '\\' or '/'; without one, up to and including its
+// last ':'; without either, the current working directory (empty when that
+// cannot be read).  Returns the stored id.  An id is never cut: a cut id
+// names another component, and every path built on a long one is refused
+// (Component_File_Path).
 const char* Set_Component_Id(const char* id);
 const std::string& Get_Component_Id();
 const std::string& Get_Component_Directory();
 
-// The stored id followed by suffix, cut to size - 1 characters and
-// terminated.  Returns buffer (none for a null buffer or size 0).
+// Whether a path the program builds fits the environment's limit of
+// MAX_PATH_LENGTH characters.  A path that does not is refused whole, never
+// cut: a cut path names another file, which a write or a removal would
+// destroy.
+bool Path_Fits(const std::string& path);
+
+// Why such a path is refused, for the message that names it: "der Pfad ist
+// länger als 260 Zeichen".
+const char* Path_Too_Long_Reason();
+
+// The path of a file of the component: the stored id followed by suffix.
+// Empty when it does not fit (Path_Fits); the caller refuses the file then,
+// naming Get_Component_Id() + suffix.
+std::string Component_File_Path(const std::string& suffix);
+
+// The stored id followed by suffix, terminated, when it fits both the
+// environment's limit and size - 1 characters; returns buffer.  Otherwise
+// nothing is built (an empty text for a buffer of size 1 or more) and the
+// result is none; none for a null buffer or size 0 too.
 char* Build_Component_Path(char* buffer, const char* suffix, std::size_t size);
 
-// Opens the stored id followed by suffix.  None when the joined path would
-// be longer than 260 characters (nothing is opened then) or the file does
-// not open.
+// Opens the stored id followed by suffix.  None when the joined path does
+// not fit (nothing is opened then) or the file does not open.
 File_Handle Open_Component_File(const char* suffix, const char* mode);
 
 // Opens a regular file for reading.  A FIFO, device or socket in its place
@@ -66,7 +84,7 @@ File_Handle Open_Component_File(const char* suffix, const char* mode);
 File_Handle Open_Regular_File(const std::string& name);
 
 // Open_Regular_File of the stored id followed by suffix; none with errno
-// ENAMETOOLONG when the joined path would be longer than 260 characters.
+// ENAMETOOLONG when the joined path does not fit (Path_Fits).
 File_Handle Open_Regular_Component_File(const char* suffix);
 
 // Position number (at most 6 characters) and title (at most 50) of the

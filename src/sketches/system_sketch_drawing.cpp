@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -18,6 +18,7 @@
 #include "output/sketch_file.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
+#include "shell/file_replacement.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 #include "sketches/load_sketch.h"
@@ -260,34 +261,35 @@ void Draw_Notch_Marks(const System_Sketch_Frame& f, const Sketch_Record& R) {
 // ---------------------------------------------------------------------------
 // The sketch file
 
-// The position's sketch file, written under a temporary name and put in
-// place only when complete.
+// The position's sketch file, written whole under a temporary name of this
+// run and renamed over the file only when complete (shell/file_replacement.h):
+// two runs that share the sketch file (positions of the same number) each
+// put a complete file of their own in place, the last one winning.  A file
+// that cannot be written leaves the earlier one.
 class Sketch_File_Writer {
  public:
   bool open(double x1, double y1, double x2, double y2, double scale) {
     if (Program.sketch_file_name.empty()) return false;
-    path_ = Program.sketch_file_name;
-    temporary_ = path_ + ".tmp";
-    File_Handle file(std::fopen(temporary_.c_str(), "w"));
-    if (!file) return false;
+    replacement_ = std::make_unique<Replacing_File>(Program.sketch_file_name, Earlier_File::keep);
+    File_Handle file = replacement_->Hand_Over_Stream();
+    if (!file) {
+      replacement_.reset();
+      return false;
+    }
     const Position_Title& t = Current_Position_Title;
     Open_Skivo_Drawing(std::move(file), x1, y1, x2, y2, scale, 0.0, "%s: %s", t.number.c_str(), t.title.c_str());
-    open_ = Current_Drawing_State.sketch_file != nullptr;
-    if (!open_) std::remove(temporary_.c_str());
-    return open_;
+    if (!Current_Drawing_State.sketch_file) replacement_.reset();  // abandoned: the temporary file goes
+    return replacement_ != nullptr;
   }
   void close() {
-    if (!open_) return;
-    open_ = false;
-    std::error_code error;
-    if (Close_Skivo_Drawing() == 0) std::filesystem::rename(temporary_, path_, error);
-    if (error || std::filesystem::exists(temporary_, error)) std::filesystem::remove(temporary_, error);
+    if (!replacement_) return;
+    replacement_->Commit_Closed(Close_Skivo_Drawing() == 0);
+    replacement_.reset();
   }
   ~Sketch_File_Writer() { close(); }
 
  private:
-  std::string path_, temporary_;
-  bool open_ = false;
+  std::unique_ptr<Replacing_File> replacement_;
 };
 
 }  // namespace

@@ -11,13 +11,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
@@ -234,25 +231,14 @@ TEST_F(Batch_Run, AFifoAsThePositionFileEndsTheRunAtOnce) {
   constexpr auto WATCHDOG = std::chrono::seconds(30);
   const std::string fifo = tree_.file("work/B001_01.INP");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  std::mutex mutex;
-  std::condition_variable done_signal;
-  bool done = false;
-  std::thread watchdog([&] {
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!done_signal.wait_for(lock, WATCHDOG, [&] { return done; })) {
-      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (writer >= 0) close(writer);
-    }
-  });
-  const auto start = std::chrono::steady_clock::now();
-  const auto result = Run(nullptr);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
+  std::chrono::steady_clock::duration elapsed{};
+  test_support::Process_Result result;
   {
-    std::lock_guard<std::mutex> lock(mutex);
-    done = true;
+    const test_support::Fifo_Watchdog watchdog(fifo, WATCHDOG);
+    const auto start = std::chrono::steady_clock::now();
+    result = Run(nullptr);
+    elapsed = std::chrono::steady_clock::now() - start;
   }
-  done_signal.notify_one();
-  watchdog.join();
   EXPECT_LT(elapsed, WATCHDOG);
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.standard_error, UNREADABLE);
@@ -311,6 +297,24 @@ TEST_F(Batch_Run, TheAnnexInForceIsNamed) {
         << list;
     EXPECT_NE(list.find("max U = 0.588"), std::string::npos) << list;
   }
+}
+
+// A batch run's list takes its page and PDF along: a page beside it (of an
+// earlier run) is rendered anew from the new list, a PDF printed from an
+// earlier list goes.  The sample's U = 0.647 as above.
+TEST_F(Batch_Run, ThePageAndPdfBesideTheListFollowIt) {
+  Write_File(tree_.file("work/B001_01.html"), "<html>" + OLD_LIST + "</html>");
+  Write_File(tree_.file("work/B001_01.pdf"), "%PDF-1.4 " + OLD_LIST);
+  std::filesystem::last_write_time(tree_.file("work/B001_01.pdf"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string sample = Read_File(SAMPLE);
+  const auto result = Run(&sample);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string page = Read_File(tree_.file("work/B001_01.html"));
+  EXPECT_NE(page.find("max U = 0.647"), std::string::npos) << page;
+  EXPECT_EQ(page.find("alte Liste"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B001_01.pdf")));
 }
 
 // A result file that cannot be written is said on standard error with its

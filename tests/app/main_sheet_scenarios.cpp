@@ -30,11 +30,21 @@
 // SCENARIO_INTERMEDIATE (print settings), SCENARIO_ONLINE and
 // SCENARIO_BIAXIAL and SCENARIO_TRANSVERSE (the position's switches;
 // biaxial bending with the sample's plates as a box girder), SCENARIO_LOAD_EDITOR (the load
-// editor's answer), SCENARIO_BLOCK ("list", "position": a directory stands
-// where that file's temporary copy is written, so that it cannot be).
+// editor's answer), SCENARIO_BLOCK ("list", "position", "result": that file
+// -- the list, the position file, TEMP/beulres.dat -- cannot be written, as
+// on a full disk: the fault of shell/file_replacement.h fails the step
+// SCENARIO_BLOCK_STEP, "create" (default), "write" or "rename"; with
+// SCENARIO_MEANWHILE=1 the fault first writes "another run's file\n" there,
+// as another run would meanwhile), SCENARIO_EARLIER=1 (an earlier run's
+// list and result file, both saying "Nachweis erbracht", an hour old),
+// SCENARIO_POSITION="damaged" (the sample's first 400 bytes) and
+// SCENARIO_BATCH=1 (the program's batch run "-refresh" instead of the
+// window).
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,6 +65,7 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
+#include "shell/file_replacement.h"
 #include "shell/results_up_to_date.h"
 #include "support/scenario_driver.h"
 #include "widgets/area_items.h"
@@ -180,6 +191,44 @@ int Prepare_Position(const std::string& name) {
   return failed;
 }
 
+std::string Read_Whole(const std::string& name) {
+  std::string text;
+  if (File_Handle in{std::fopen(name.c_str(), "rb")})
+    for (int c; (c = std::fgetc(in.get())) != EOF;) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+void Write_Whole(const std::string& name, const std::string& text) {
+  File_Handle out(std::fopen(name.c_str(), "wb"));
+  if (out) std::fwrite(text.data(), 1, text.size(), out.get());
+}
+
+// A file as an earlier run would have left it.
+void Make_An_Hour_Old(const std::string& name) {
+  const std::time_t hour_ago = std::time(nullptr) - 3600;
+  const struct timespec times[2] = {{hour_ago, 0}, {hour_ago, 0}};
+  utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+
+// The file SCENARIO_BLOCK names cannot be written (see above).
+void Install_Block() {
+  const char* block = std::getenv("SCENARIO_BLOCK");
+  if (!block || !*block) return;
+  const std::string name = std::string(block) == "list"       ? ".OLI"
+                           : std::string(block) == "position" ? ".INP"
+                                                              : "/beulres.dat";
+  Replacement_Step step = Replacement_Step::create;
+  if (Knob_Is("SCENARIO_BLOCK_STEP", "write")) step = Replacement_Step::write;
+  if (Knob_Is("SCENARIO_BLOCK_STEP", "rename")) step = Replacement_Step::rename;
+  const bool meanwhile = Knob_Is("SCENARIO_MEANWHILE", "1");
+  Set_Replacement_Fault([name, step, meanwhile](Replacement_Step at, const std::string& path) {
+    if (at != step || path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0)
+      return false;
+    if (meanwhile) Write_Whole(path, "another run's file\n");
+    return true;
+  });
+}
+
 int Session() {
   Register_Position_Input_Check();
   Set_Page_Services(Doubles());
@@ -197,12 +246,21 @@ int Session() {
     std::fputs("1:Kranbahntr\x84ger Achse B\n", text);
     std::fclose(text);
   }
-  if (Knob_Is("SCENARIO_BLOCK", "list")) mkdir((base + ".OLI.neu").c_str(), 0755);
-  if (Knob_Is("SCENARIO_BLOCK", "position")) mkdir((base + ".INP.neu").c_str(), 0755);
-  char program[] = "ec3details", id[] = "B001", icon[] = "1", position[] = "1";
+  if (Knob_Is("SCENARIO_POSITION", "damaged")) {
+    const std::string sample = Read_Whole(base + ".INP");
+    Write_Whole(base + ".INP", sample.substr(0, 400));
+  }
+  if (Knob_Is("SCENARIO_EARLIER", "1")) {
+    const std::string result_file = std::string(std::getenv("TEMP")) + "/beulres.dat";
+    Write_Whole(base + ".OLI", " alte Liste: Nachweis erbracht\n");
+    Write_Whole(result_file, "# alt\n#  Lk     U     Vorauss.\n   1     0.647    ja  \n# Endergebnis: Nachweis erbracht\n");
+    for (const std::string& name : {base + ".OLI", result_file}) Make_An_Hour_Old(name);
+  }
+  Install_Block();
+  char program[] = "ec3details", id[] = "B001", icon[] = "1", position[] = "1", refresh[] = "-refresh";
   std::string file_text = file;
-  char* argv[] = {program, id, icon, file_text.data(), position, nullptr};
-  const int code = Run_Program(5, argv);
+  char* argv[] = {program, id, icon, file_text.data(), position, refresh, nullptr};
+  const int code = Run_Program(Knob_Is("SCENARIO_BATCH", "1") ? 6 : 5, argv);
   Say("exit %d depth %d", code, Unit_Depth);
   return code;
 }

@@ -9,6 +9,9 @@
 // (805, 590).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -617,12 +620,106 @@ TEST_F(Main_Sheet, ARefusedImportFileKeepsThePosition) {
   EXPECT_TRUE(Contains(builds.back(), " h 1032 ")) << builds.back();
 }
 
+// A FIFO as the exchange file gets the read-error box at once, and the
+// position being worked on stays (the import once waited for a writer for
+// ever).  Should it wait all the same, a watchdog opens the FIFO for writing
+// after WATCHDOG, which ends the wait: the test then fails on the time
+// taken rather than hang.
+TEST_F(Main_Sheet, AFifoAsTheExchangeFileGetsTheReadErrorAtOnce) {
+  constexpr auto WATCHDOG = std::chrono::seconds(20);
+  ASSERT_EQ(mkfifo(Exchange_File().c_str(), 0600), 0);
+  std::unique_ptr<Scenario_Run> run;
+  {
+    const test_support::Fifo_Watchdog watchdog(Exchange_File(), WATCHDOG);
+    run = Run(std::string(IMPORT) + "expect_message \"Lesefehler\"\n" + TAB_2);
+  }
+  EXPECT_LT(run->seconds(), std::chrono::duration<double>(WATCHDOG).count());
+  EXPECT_EQ(run->exit_code(), 3) << run->err();
+  EXPECT_TRUE(Contains(run->trace(), "Draw_Message \xAELesefehler\xAF\n  \xAE" "Die Daten k\x94nnen nicht gelesen werden!\xAF\n"
+                                     "  \xAE" "Die bisherigen Daten bleiben erhalten.\xAF"))
+      << run->trace();
+  EXPECT_FALSE(Contains(run->trace(), "erfolgreich"));
+  const std::vector<std::string> builds = Lines_Starting(run->out(), "build 2 ");
+  ASSERT_FALSE(builds.empty());
+  EXPECT_TRUE(Contains(builds.back(), " h 1032 ")) << builds.back();
+  EXPECT_TRUE(std::filesystem::is_fifo(Exchange_File()));
+}
+
 TEST_F(Main_Sheet, TheInfoButtonExplainsTheResultFile) {
   const auto run = Run(std::string(INFO) + TAB_2, {{"WKE_TRACE_DRAWING", "1"}});
   // 520 x 90: the sheet 540 x 175 centred on (640, 512): (370, 425)-(909, 599),
   // titled "Info".
   EXPECT_TRUE(Contains(run->trace(), "Define_Prop_Sheet 370 425 909 599 1 1 \xAEInfo\xAF")) << run->trace();
   EXPECT_TRUE(Contains(run->trace(), "Dateiname: beulres.dat  (Verzeichnis: kavo-wke\\user.x\\tmp)")) << run->trace();
+}
+
+// ---------------------------------------------------------------------------
+// Files that cannot be written
+
+// A batch run whose list or result file cannot be written -- a full disk,
+// played by the fault of the whole-file writer at each of its steps --
+// leaves no earlier run's pass: the earlier list and result file (an hour
+// old, both "Nachweis erbracht") go, which works on a full disk too, and the
+// run says so on standard error.  A file another run wrote meanwhile stays.
+// The position is damaged (the run is refused) or the sample, which exports
+// its results (U = 0.647, the hand calculation of
+// tests/calculation/example_position_test.cpp).  The result file's earlier
+// pass once stayed when a refused run could not replace it.
+TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
+  const std::string result_not_written =
+      "ec3details: Die Ergebnisdatei " + tree_.file("temp") + "/beulres.dat kann nicht geschrieben werden.\n";
+  const std::string list_not_created = "ec3details: Die Ausgabeliste B001_01.OLI kann nicht angelegt werden.\n";
+  const std::string list_incomplete = "ec3details: Die Ausgabeliste B001_01.OLI ist unvollst\x84ndig geschrieben.\n";
+  struct Row {
+    const char* source;
+    const char* block;     // the file that cannot be written: "list" or "result"
+    const char* step;      // the step that fails
+    const char* position;  // "damaged", or "sample"
+    bool meanwhile;        // another run writes the file meanwhile
+    std::string said;      // on standard error
+  };
+  const Row rows[] = {
+      {"result file, create, refused run", "result", "create", "damaged", false, result_not_written},
+      {"result file, write, refused run", "result", "write", "damaged", false, result_not_written},
+      {"result file, rename, refused run", "result", "rename", "damaged", false, result_not_written},
+      {"result file, write, computed run", "result", "write", "sample", false, result_not_written},
+      {"result file written meanwhile by another run", "result", "write", "damaged", true, result_not_written},
+      {"list, create, refused run", "list", "create", "damaged", false, list_not_created},
+      {"list, write, computed run", "list", "write", "sample", false, list_incomplete},
+      {"list, rename, computed run", "list", "rename", "sample", false, list_not_created},
+      {"list written meanwhile by another run", "list", "rename", "sample", true, list_not_created},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    const auto run = Run("", {{"SCENARIO_BATCH", "1"},
+                              {"SCENARIO_EARLIER", "1"},
+                              {"SCENARIO_POSITION", row.position},
+                              {"SCENARIO_BLOCK", row.block},
+                              {"SCENARIO_BLOCK_STEP", row.step},
+                              {"SCENARIO_MEANWHILE", row.meanwhile ? "1" : "0"}});
+    EXPECT_EQ(run->exit_code(), 1) << run->err();
+    EXPECT_TRUE(Contains(run->err(), row.said)) << run->err();
+    const bool damaged = std::string(row.position) == "damaged";
+    const std::string this_run = damaged ? "Die Positionsdatei B001_01.INP kann nicht gelesen werden." : "max U = 0.647";
+    for (const std::string file : {"list", "result"}) {
+      SCOPED_TRACE(file);
+      const std::string path = file == "list" ? run->file("B001_01.OLI") : tree_.file("temp/beulres.dat");
+      if (file != row.block) {
+        // Written by this run: no earlier pass in it.
+        const std::string text = Read_File(path);
+        EXPECT_FALSE(Contains(text, " alte Liste") || Contains(text, "# alt\n")) << text;
+        if (file == "list") {
+          EXPECT_TRUE(Contains(text, this_run)) << text;
+        }
+      } else if (row.meanwhile) {
+        EXPECT_EQ(Read_File(path), "another run's file\n");
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(path));
+      }
+      EXPECT_EQ(test_support::Temporary_Files_Of(path), std::vector<std::string>{});
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

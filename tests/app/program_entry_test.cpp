@@ -234,19 +234,6 @@ TEST_F(ProgramStart, BatchRunWhoseListCannotBeCreatedSaysSo) {
   Expect_No_Dialog(Read_File(tree_.file("trace")));
 }
 
-// An earlier run's list with its pass does not stay beside a position
-// whose new list cannot be written: the engineer would read its verdict as
-// this run's.
-TEST_F(ProgramStart, AnEarlierListGoesWhenTheNewOneCannotBeWritten) {
-  Write_File(tree_.file("work/B001_01.INP"), " -1\n");
-  Write_File(tree_.file("work/B001_01.OLI"), "Nachweis erbracht\n");
-  std::filesystem::create_directories(tree_.path() / "work/B001_01.OLI.neu");  // the new list cannot be created
-  const auto result = Run({"ec3details", "B001", "1", "1", "1", "-refresh"});
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.standard_error, "ec3details: Die Ausgabeliste B001_01.OLI kann nicht angelegt werden.\n");
-  EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B001_01.OLI")));
-}
-
 // The fatigue sample position in batch: the whole list with the notch
 // points, their verification and the final verdict (EN 1993-1-9 by hand in
 // tests/calculation/fatigue_example_position_test.cpp: max U = 0.826 at

@@ -127,6 +127,56 @@ TEST_F(Register_Tab_Session, AfterThePreviewOfTheGoverningCombinationTheTableTak
   EXPECT_EQ(Saved(), Sample_Saved_With(" -1600000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n"));
 }
 
+// The page beside the list and the list belong to one state: the page is
+// rendered anew whenever the list is written (it once kept the last
+// preview), and leaving without saving after a preview of changed input
+// writes the list of the saved position anew, with its page (the preview's
+// list once stayed beside the unchanged position file).  On tab 4 N of
+// combination 1 is typed as -1600 kN (U = 0.690, Hand_U_p) or back as
+// -1500 kN (the sample, U = 0.647, Hand_U_p too); "Vorschau" writes list and
+// page; the session ends by saving or without.
+TEST_F(Register_Tab_Session, ThePageBesideTheListBelongsToTheSavedState) {
+  const std::string to_1600 = std::string(N_OF_FIRST_COMBINATION) + "type \"-1600\"\n" + EMPTY_SPOT;
+  const std::string to_1500 = std::string(N_OF_FIRST_COMBINATION) + "type \"-1500\"\n" + EMPTY_SPOT;
+  EXPECT_NEAR(Hand_U_p(1600.0e3), 0.690, PRINTED_U_TOLERANCE);
+  EXPECT_NEAR(Hand_U_p(1500.0e3), 0.647, PRINTED_U_TOLERANCE);
+  struct Row {
+    const char* source;
+    std::string script;
+    int exit_code;
+    const char* shown;      // max U of the list and its page afterwards
+    const char* not_shown;  // max U of the other state
+  };
+  const Row rows[] = {
+      {"a preview of changed input, then the sample saved",
+       std::string(THIRD_MEMBER) + to_1600 + PREVIEW + to_1500 + END + END_SAVE, 1, "0.647", "0.690"},
+      {"a preview of the sample, then changed input saved",
+       std::string(THIRD_MEMBER) + PREVIEW + to_1600 + END + END_SAVE, 1, "0.690", "0.647"},
+      {"a preview of changed input, then left without saving",
+       std::string(THIRD_MEMBER) + to_1600 + PREVIEW + END + END_DISCARD, 0, "0.647", "0.690"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    for (const char* left : {"work/B001_01.OLI", "work/B001_01.html", "trace"})
+      std::filesystem::remove(tree_.path() / left);
+    const auto result = Run(row.script);
+    ASSERT_EQ(result.exit_code, row.exit_code) << result.standard_error;
+    EXPECT_TRUE(Contains(Trace(), "Quick_OLI_View \xAE" "B001\xAF")) << "the preview ran";
+    const std::string list = Work_File("B001_01.OLI");
+    const std::string page = Work_File("B001_01.html");
+    EXPECT_TRUE(Contains(list, std::string("max U = ") + row.shown)) << list;
+    EXPECT_FALSE(Contains(list, std::string("max U = ") + row.not_shown));
+    EXPECT_TRUE(Contains(page, std::string("max U = ") + row.shown)) << page;
+    EXPECT_FALSE(Contains(page, std::string("max U = ") + row.not_shown));
+    // The list is the one a batch run of the position file writes.
+    EXPECT_EQ(Batch_List_Of(Saved()), list);
+    if (row.exit_code == 0) {
+      EXPECT_EQ(Saved(), Read_File(COMPONENT + "B001_01.INP"));
+    }
+  }
+}
+
 // New positions of fatigue and load introduction: every tab visited and
 // clicked into, then left without saving.  Nothing is written, and the run
 // ends as the script does (never with 3, a wait the script did not

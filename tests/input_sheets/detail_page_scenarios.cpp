@@ -133,7 +133,7 @@ void Prepare(Position_Record& p) {
 // The position as the host saves it, to before.INP.
 void Save_Before() {
   Convert_To_Calculation_Units(&Current_Position);
-  Write_Replacing_File("before.INP", ".tmp",
+  Write_Replacing_File("before.INP",
                        [](std::FILE* file) { return Write_Position_File(file, &Current_Position) == 0; });
   Convert_To_Dialog_Units(&Current_Position);
 }

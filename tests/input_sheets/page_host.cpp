@@ -48,9 +48,9 @@ int Save_Position() {
   Store_Load_Tables(&Current_Position);
   Convert_To_Calculation_Units(&Current_Position);
   const std::string path = Get_Component_Id() + Program.position_file_suffix;
-  const bool saved = Write_Replacing_File(path, ".tmp", [](std::FILE* file) {
+  const bool saved = static_cast<bool>(Write_Replacing_File(path, [](std::FILE* file) {
     return Write_Position_File(file, &Current_Position) == 0;
-  });
+  }));
   Convert_To_Dialog_Units(&Current_Position);
   return saved ? 0 : 1;
 }

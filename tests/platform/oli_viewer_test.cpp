@@ -362,15 +362,16 @@ class Pdf_Print : public ::testing::Test {
   Scoped_Environment_Variable path_{"PATH", (directory_.path() / "bin").c_str()};
 };
 
-TEST_F(Pdf_Print, BrowserPrintsThePageIntoATemporaryFileRenamedWhenWhole) {
+TEST_F(Pdf_Print, BrowserPrintsThePageIntoATemporaryFileOfItsOwnRenamedWhenWhole) {
   Scoped_Environment_Variable pdf_content("FAKE_PDF", "%PDF-1.4 eine Seite");
   std::string error;
   ASSERT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 0) << error;
   EXPECT_EQ(Read_File(pdf()), "%PDF-1.4 eine Seite");
-  EXPECT_FALSE(std::filesystem::exists(pdf() + ".part"));
+  EXPECT_EQ(test_support::Temporary_Files_Of(pdf()), std::vector<std::string>{});
   const std::string words = arguments();
   EXPECT_TRUE(Contains(words, "--headless\n--disable-gpu\n--no-pdf-header-footer\n--user-data-dir=")) << words;
-  EXPECT_TRUE(Contains(words, "\n--print-to-pdf=" + pdf() + ".part\n"));
+  // a temporary file of its own beside the PDF, named after it
+  EXPECT_TRUE(Contains(words, "\n--print-to-pdf=" + pdf() + ".")) << words;
   // the page as a file URL: blank, "#" and "?" of the name percent-encoded
   EXPECT_TRUE(Contains(words, "\nfile://" + directory_.path().string() + "/B001%20%231%3F.html\n")) << words;
   EXPECT_EQ(Contains(words, "--no-sandbox\n"), geteuid() == 0);
@@ -396,7 +397,7 @@ TEST_F(Pdf_Print, AFailedPrintLeavesTheOldPdf) {
     EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 1);
     EXPECT_TRUE(Contains(error, row.error)) << error;
     EXPECT_EQ(Read_File(pdf()), "the old PDF");
-    EXPECT_FALSE(std::filesystem::exists(pdf() + ".part"));
+    EXPECT_EQ(test_support::Temporary_Files_Of(pdf()), std::vector<std::string>{});
   }
   {
     Scoped_Environment_Variable sleeping("FAKE_SLEEP", "30");

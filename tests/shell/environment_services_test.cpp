@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
@@ -37,9 +38,12 @@ class In_Temporary_Directory : public ::testing::Test {
   std::filesystem::path old_;
 };
 
-TEST(ComponentId, LongIdIsCutTo260Characters) {
+// A long id is kept whole (it used to be cut to 260 characters, which named
+// another component); the paths built on it are refused instead.
+TEST(ComponentId, LongIdIsKeptWholeAndItsPathsAreRefused) {
   const std::string id(300, 'k');
-  EXPECT_EQ(std::string(Set_Component_Id(id.c_str())), std::string(260, 'k'));
+  EXPECT_EQ(std::string(Set_Component_Id(id.c_str())), id);
+  EXPECT_EQ(Component_File_Path("_01.INP"), "");
 }
 
 TEST(ComponentId, DirectoryFromSeparatorDriveOrWorkingDirectory) {
@@ -55,11 +59,34 @@ TEST(ComponentId, DirectoryFromSeparatorDriveOrWorkingDirectory) {
   EXPECT_EQ(Get_Component_Id(), "");
 }
 
-TEST(ComponentId, BuildPathCutsToTheBuffer) {
-  Set_Component_Id("B001");
-  char buffer[8];
-  EXPECT_EQ(Build_Component_Path(buffer, "_01.INP", sizeof buffer), buffer);
-  EXPECT_STREQ(buffer, "B001_01");
+// A path is built whole or refused, never cut: a cut path names another
+// file (B001_01 for B001_01.INP), which a write or a removal would destroy.
+// The environment's limit is 260 characters.
+TEST(ComponentId, BuildPathRefusesWhatDoesNotFitInsteadOfCuttingIt) {
+  struct Row {
+    const char* source;
+    std::string id;
+    std::size_t size;    // of the buffer
+    const char* suffix;
+    bool built;
+  };
+  const std::string id_253(253, 'p');  // with "_01.INP": 260 characters
+  const Row rows[] = {
+      {"fits the buffer", "B001", 12, "_01.INP", true},
+      {"one character more than the buffer holds", "B001", 11, "_01.INP", false},
+      {"the buffer of the example, 8", "B001", 8, "_01.INP", false},
+      {"260 characters", id_253, 300, "_01.INP", true},
+      {"261 characters", id_253, 300, "_01.OLI2", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Set_Component_Id(row.id.c_str());
+    std::vector<char> buffer(row.size, 'x');
+    EXPECT_EQ(Build_Component_Path(buffer.data(), row.suffix, buffer.size()), row.built ? buffer.data() : nullptr);
+    EXPECT_EQ(std::string(buffer.data()), row.built ? row.id + row.suffix : "");
+    EXPECT_EQ(Component_File_Path(row.suffix),
+              row.id.size() + std::strlen(row.suffix) <= 260 ? row.id + row.suffix : "");
+  }
   EXPECT_EQ(Build_Component_Path(nullptr, "_01.INP", 8), nullptr);
 }
 

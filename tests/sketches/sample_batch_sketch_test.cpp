@@ -236,5 +236,5 @@ TEST_F(Sample_Batch, GraphicOffOrASketchFileThatCannotBeWritten) {
   ASSERT_FALSE(sketch_blocks_.empty());
   EXPECT_NE(sketch_blocks_[0].find("\n-2.000000 4.170543 9.000000 -1.000000\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(tree_.file("work/B0010001.SPF")));
-  EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B0010001.SPF.tmp")));
+  EXPECT_EQ(test_support::Temporary_Files_Of(tree_.file("work/B0010001.SPF")), std::vector<std::string>{});
 }

@@ -205,7 +205,7 @@ TEST_F(System_Sketch_Test, SampleGirderFitsItsSpaceAndMirrorsIntoTheSketchFile) 
   EXPECT_NE(d.sketch_file.find("-line @1 ( @1 0.000000 1032.000000 ) #2 0 0 1 0.0\n-point @2 0.000000 1016.000000\n"),
             std::string::npos);
   test_support::Check_Sketch_File_Mirrors(d.block(), d.sketch_file, d.scale);
-  EXPECT_FALSE(std::filesystem::exists(sketch_path() + ".tmp"));
+  EXPECT_EQ(test_support::Temporary_Files_Of(sketch_path()), std::vector<std::string>{});
 }
 
 TEST_F(System_Sketch_Test, WebStiffenersWithTheirChainAndPanelNumbersOnlyWithTheSketchFile) {
@@ -782,7 +782,7 @@ TEST_F(System_Sketch_Test, WhatIsWrittenWhere) {
       EXPECT_EQ(d.list.rfind("#SHOWGRAFIC\n", 0), 0u) << "only the block in the list";
     }
     EXPECT_FALSE(std::filesystem::exists(directory_.file("missing")));
-    EXPECT_FALSE(std::filesystem::exists(sketch_path() + ".tmp"));
+    EXPECT_EQ(test_support::Temporary_Files_Of(sketch_path()), std::vector<std::string>{});
   }
 }
 

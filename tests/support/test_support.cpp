@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -43,6 +44,18 @@ std::string Read_File(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+std::vector<std::string> Temporary_Files_Of(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + ".";
+  std::vector<std::string> found;
+  std::error_code error;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 Process_Result Run_Process(const std::string& program, const std::vector<std::string>& arguments,
@@ -110,6 +123,26 @@ Scoped_Environment_Variable::~Scoped_Environment_Variable() {
 }  // namespace test_support
 
 namespace test_support {
+
+Fifo_Watchdog::Fifo_Watchdog(std::string fifo, std::chrono::seconds period)
+    : fifo_(std::move(fifo)), period_(period) {
+  thread_ = std::thread([this] {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!done_signal_.wait_for(lock, period_, [this] { return done_; })) {
+      const int writer = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+    }
+  });
+}
+
+Fifo_Watchdog::~Fifo_Watchdog() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  done_signal_.notify_one();
+  thread_.join();
+}
 
 Scenario_Run::Scenario_Run(const std::string& program, const std::string& scenario, const char* script,
                            const std::map<std::string, std::string>& environment) {

@@ -2,9 +2,13 @@
 // and written whole, and the program run as a child process.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test_support {
@@ -26,6 +30,11 @@ class Temporary_Directory {
 
 void Write_File(const std::string& path, const std::string& bytes);
 std::string Read_File(const std::string& path);
+
+// The files beside path whose names are path's name followed by '.' and
+// more: the temporary files of a file written whole
+// (platform/temporary_file.h), which must not stay behind.  Sorted.
+std::vector<std::string> Temporary_Files_Of(const std::string& path);
 
 struct Process_Result {
   int exit_code = -1;  // -1 when the process did not end normally
@@ -58,6 +67,26 @@ class Scoped_Environment_Variable {
 }  // namespace test_support
 
 namespace test_support {
+
+// Opens a FIFO for writing, and closes it again, every period until the
+// object goes: a run that waits to read from the FIFO -- which it must not
+// do -- then ends its wait, so that its test fails on the time taken
+// instead of hanging.
+class Fifo_Watchdog {
+ public:
+  Fifo_Watchdog(std::string fifo, std::chrono::seconds period);
+  ~Fifo_Watchdog();
+  Fifo_Watchdog(const Fifo_Watchdog&) = delete;
+  Fifo_Watchdog& operator=(const Fifo_Watchdog&) = delete;
+
+ private:
+  std::string fifo_;
+  std::chrono::seconds period_;
+  std::mutex mutex_;
+  std::condition_variable done_signal_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 // One scenario of a scenario program (a test executable that runs the
 // scenario named by its only argument), run in a process and a directory of

@@ -1,5 +1,7 @@
 #include "platform/oli_viewer/oli_html.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "platform/oli_viewer/oli_graphic.h"
 #include "platform/oli_viewer/oli_page_layout.h"
 #include "platform/oli_viewer/oli_text.h"
+#include "platform/temporary_file.h"
 
 namespace oli_viewer {
 
@@ -468,12 +471,14 @@ std::string Render_List_As_Html(std::string_view list, std::string_view fallback
   return page.Page(fallback_title);
 }
 
-std::string Page_Path_For_List(const std::string& list_path) {
+std::string Path_Beside_List(const std::string& list_path, const char* extension) {
   const std::size_t slash = list_path.find_last_of("/\\");
   const std::size_t dot = list_path.find_last_of('.');
   const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (has_extension ? list_path.substr(0, dot) : list_path) + ".html";
+  return (has_extension ? list_path.substr(0, dot) : list_path) + extension;
 }
+
+std::string Page_Path_For_List(const std::string& list_path) { return Path_Beside_List(list_path, ".html"); }
 
 std::string Describe_List_Damage(std::string_view list) {
   if (list.empty()) return "the list is empty";
@@ -546,9 +551,18 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
   }
   if (const char* fonts = std::getenv("FONT")) options.picture_directory = fonts;
   const std::string html = Render_List_As_Html(list, fallback_title, options);
-  const std::string temporary = html_path + ".part";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) return fail("cannot write", temporary);
+  // Written under a temporary name of its own beside the page, so that two
+  // runs showing the same list never write into one file.
+  std::string temporary;
+  const int descriptor = temporary_file::Create_Beside(html_path, &temporary);
+  std::FILE* out = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+  if (!out) {
+    const int saved = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (!temporary.empty()) std::remove(temporary.c_str());
+    errno = saved;
+    return fail("cannot write", html_path);
+  }
   const bool written = std::fwrite(html.data(), 1, html.size(), out) == html.size();
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {

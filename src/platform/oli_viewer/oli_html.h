@@ -53,7 +53,8 @@ std::string Render_List_As_Html(std::string_view list, std::string_view fallback
 std::string Describe_List_Damage(std::string_view list);
 
 // Reads the list file and writes its page to html_path (through a temporary
-// file beside it, renamed over the target when complete), with the day the
+// file beside it of a name unique to the run, platform/temporary_file.h,
+// renamed over the target when complete), with the day the
 // list was last written as the date of the run and the pictures of the font
 // directory that the environment variable FONT names.  Returns 0, or 1
 // with the reason in *error when the list cannot be read (a FIFO, device or
@@ -63,6 +64,10 @@ std::string Describe_List_Damage(std::string_view list);
 // finds, empty for a whole list; the page is written all the same.
 int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
                      std::string* error, std::string* warning = nullptr);
+
+// A file beside a list, named after it: the list's path with extension
+// (".html", ".pdf") in place of its own, or added where it has none.
+std::string Path_Beside_List(const std::string& list_path, const char* extension);
 
 // The page beside a list: its path with ".html" in place of the extension
 // ("POS_01.OLI" gives "POS_01.html"), or with ".html" added.

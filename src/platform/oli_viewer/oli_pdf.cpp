@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/temporary_file.h"
+
 extern char** environ;
 
 namespace oli_viewer {
@@ -91,8 +93,16 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
   std::string profile_template = (std::filesystem::temp_directory_path(failure) / "oli-view-chromium.XXXXXX").string();
   if (failure || !mkdtemp(profile_template.data())) return fail("cannot create a temporary browser profile");
   const std::string profile = profile_template;
-  const std::string temporary = pdf_path + ".part";
-  std::remove(temporary.c_str());
+  // The browser prints into a file of a name unique to this run beside the
+  // PDF, created here (exclusively) and overwritten by the browser.
+  std::string temporary;
+  const int reserved = temporary_file::Create_Beside(pdf_path, &temporary);
+  if (reserved < 0) {
+    const std::string reason = std::strerror(errno);
+    std::filesystem::remove_all(profile, failure);
+    return fail("cannot write " + pdf_path + ": " + reason);
+  }
+  close(reserved);
   const std::string log = profile + "/browser.log";
 
   std::vector<std::string> words = {browser, "--headless", "--disable-gpu", "--no-pdf-header-footer",

@@ -19,10 +19,12 @@ std::string Find_Pdf_Browser();
 // with an argument vector (never through a shell) as
 //     chromium --headless --disable-gpu --no-pdf-header-footer
 //              --user-data-dir=<fresh temporary directory>
-//              --print-to-pdf=<pdf_path>.part file://<absolute page path>
+//              --print-to-pdf=<temporary> file://<absolute page path>
 // (with --no-sandbox when run as root, where Chromium refuses its sandbox),
-// waited for at most timeout_seconds (then ended with every process it
-// started, in its own process group), and its PDF renamed over pdf_path
+// where <temporary> is a file of a name unique to the run beside pdf_path
+// (platform/temporary_file.h), waited for at most timeout_seconds (then
+// ended with every process it started, in its own process group), and its
+// PDF renamed over pdf_path
 // only when the browser ended with 0 and wrote a file that begins with
 // "%PDF".  The temporary profile keeps the browser from joining a running
 // one.  Returns 0, or 1 with the reason in *error (no browser, the browser

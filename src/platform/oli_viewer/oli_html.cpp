@@ -684,7 +684,8 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
     char date[32];
     if (std::strftime(date, sizeof date, "%d.%m.%Y", &written) > 0) options.run_date = date;
   }
-  if (const char* fonts = std::getenv("FONT")) options.picture_directory = fonts;
+  const char* fonts = std::getenv("FONT");
+  options.picture_directory = fonts && *fonts ? fonts : EC3_DEFAULT_PICTURE_DIRECTORY;
   const std::string html = Render_List_As_Html(list, fallback_title, options);
   const std::string temporary = html_path + ".part";
   std::FILE* out = std::fopen(temporary.c_str(), "wb");

@@ -58,7 +58,9 @@ std::string Describe_List_Damage(std::string_view list);
 // Reads the list file and writes its page to html_path (through a temporary
 // file beside it, renamed over the target when complete), with the day the
 // list was last written as the date of the run and the pictures of the font
-// directory that the environment variable FONT names.  Returns 0, or 1
+// directory that the environment variable FONT names; where FONT is unset
+// or empty, of the example environment's font directory in the source tree
+// the viewer was built from (examples/environment/FONT).  Returns 0, or 1
 // with the reason in *error when the list cannot be read (a FIFO, device or
 // socket is refused unread), the page cannot be written, or html_path names
 // the list file itself (under any spelling or through a link: the list is

@@ -239,12 +239,10 @@ const char* Page_Layout_Script() {
   function fix_columns(block) {
     var table = block.querySelector("table");
     if (!table || table.querySelector("colgroup")) return;
-    var widths = [];
-    Array.prototype.forEach.call(table.rows, function (row) {
-      Array.prototype.forEach.call(row.cells, function (cell, k) {
-        widths[k] = Math.max(widths[k] || 0, width_of(cell));
-      });
-    });
+    // every row has every column (the renderer's), so one row gives the
+    // widths: a long table is not measured row by row
+    var row = table.rows[0];
+    var widths = row ? Array.prototype.map.call(row.cells, width_of) : [];
     var group = document.createElement("colgroup");
     widths.forEach(function (width) {
       var column = document.createElement("col");

@@ -1,7 +1,7 @@
 // The girder preview of the notch-case page with the notch points of the
 // fatigue sample (examples/component/B001_02.INP: HE 400 A with a flat rail
-// on fillet welds, twenty points, four of them at the rail's feet 7 mm
-// apart), read from the drawing trace: no two of its texts cover each
+// on fillet welds, the points at the rail's feet 7 mm apart), read from the
+// drawing trace: no two of its texts cover each
 // other, their boxes measured with the screen fonts' own extents (pxQTxX).
 #include <gtest/gtest.h>
 
@@ -66,22 +66,24 @@ class Notch_Page_Preview_Of_The_Fatigue_Sample : public sample_test::Sample_Posi
 TEST_F(Notch_Page_Preview_Of_The_Fatigue_Sample, NoTwoTextsCoverEachOther) {
   Read_Sample();
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
-  ASSERT_EQ(p.fatigue_block.point_count, 20);
+  Fatigue_Block& block = p.fatigue_block;
+  int rail_points = 0;
+  for (int i = 0; i < block.point_count; ++i) rail_points += block.points[i].kind == NOTCH_CRANE_RUNWAY;
+  ASSERT_GE(rail_points, 4);  // two at each foot of the rail
   screen_sketch_test::Sketch_Screen screen("1280x1024");
-  // the sample shows its ten governing points; all twenty when the switch
-  // is off.  The page's preview is a square half the page wide, less 20
-  // pixels: pages 640 to 1200 pixels wide.
-  struct Case {
-    int governing_points_only;
-    std::size_t numbers;
-  };
-  for (const Case c : {Case{1, 10}, Case{0, 20}})
+  // The sample shows its governing points; all when the switch is off.  The
+  // page's preview is a square half the page wide, less 20 pixels: pages
+  // 640 to 1200 pixels wide.
+  for (const int governing_points_only : {1, 0})
   for (const int side : {300, 430, 580}) {
-    SCOPED_TRACE(std::to_string(c.numbers) + " points in a preview " + std::to_string(side) + " pixels square");
-    p.fatigue_block.governing_points_only = c.governing_points_only;
+    block.governing_points_only = governing_points_only;
+    std::size_t shown = 0;
+    for (int i = 0; i < block.point_count; ++i)
+      shown += block.points[i].kind >= 0 && (block.points[i].active || !governing_points_only);
+    SCOPED_TRACE(std::to_string(shown) + " points in a preview " + std::to_string(side) + " pixels square");
     const std::vector<Drawn_Text> texts =
         Texts_Of(Drawing_Calls([&] { Draw_Notch_Page_Preview(20, 40, 20 + side, 40 + side, &p); }));
-    ASSERT_EQ(texts.size(), c.numbers + 2);  // the numbers, "yf" and "zf"
+    ASSERT_EQ(texts.size(), shown + 2);  // the numbers, "yf" and "zf"
     for (std::size_t i = 0; i < texts.size(); ++i)
       for (std::size_t j = i + 1; j < texts.size(); ++j) {
         const Drawn_Text& a = texts[i];

@@ -23,7 +23,7 @@ inline constexpr int DIMENSION_DOT_MARKS = 8;          // dots instead of slashe
 // list format's default, docs/list-format.md).
 inline constexpr double DEFAULT_TEXT_HEIGHT_CM = 0.3;
 
-// A box in drawing units, x0 <= x1 and y0 <= y1.
+// A box, x0 <= x1 and y0 <= y1, in the units its user names.
 struct Drawn_Box {
   double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
 };

@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "output/geometry_rounding.h"
@@ -385,7 +385,8 @@ void Draw_Rotated_Text(double x, double y, const char* text) {
 
 void Draw_Centred_Text(double x, double y, const char* text) {
   Write_Anchored_Record(x, y, ANCHOR_CODE_CENTRED, text);
-  state.drawn_texts.push_back(Anchored_Extent(x * state.x_scale, y * state.y_scale, ANCHOR_MIDDLE, ANCHOR_CENTRE, text).room);
+  state.drawn_texts.push_back(
+      Anchored_Extent(x * state.x_scale, y * state.y_scale, ANCHOR_MIDDLE, ANCHOR_CENTRE, text).room);
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, 0.0, 1, text);
 }
 

@@ -805,8 +805,8 @@ void PrintTo(const List_Case& c, std::ostream* out) { *out << c.name; }
 class List_Page : public ::testing::TestWithParam<List_Case> {};
 
 // What makes a page read as the list was written, for every list: no text
-// covers another, every text stays within its sheet, a verdict line reads
-// in one piece, the cells of every table stand under their heads (also
+// covers another, every text stays within its sheet, a verdict line stays
+// on one visual line, the cells of every table stand under their heads (also
 // over sheets), the tab columns of a block stand one below the other, a
 // line is condensed only where it would not fit otherwise, and no heading
 // ends a sheet.

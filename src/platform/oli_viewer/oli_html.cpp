@@ -158,20 +158,20 @@ bool Is_Number_Text(const std::string& text) {
 }
 
 // A table's cell line as its writer laid it out, in fixed-width
-// characters: each piece an escape (no place of its own) or one character,
+// characters: each part an escape (no place of its own) or one character,
 // a jump to a tab stop counting as a blank.
-struct Line_Piece {
+struct Line_Part {
   std::string_view bytes;
   bool shown = false;  // takes a character's place
   bool blank = false;
 };
 
-std::vector<Line_Piece> Line_Pieces(std::string_view line) {
+std::vector<Line_Part> Line_Parts(std::string_view line) {
   constexpr char ESCAPE = '\xCE';
-  std::vector<Line_Piece> pieces;
+  std::vector<Line_Part> parts;
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] != ESCAPE) {
-      pieces.push_back({line.substr(i, 1), true, line[i] == ' '});
+      parts.push_back({line.substr(i, 1), true, line[i] == ' '});
       ++i;
       continue;
     }
@@ -181,10 +181,10 @@ std::vector<Line_Piece> Line_Pieces(std::string_view line) {
       end = close == std::string_view::npos ? line.size() : close + 1;
     }
     const bool tab = end == i + 2 && line[i + 1] == 't';
-    pieces.push_back({line.substr(i, end - i), tab, tab});
+    parts.push_back({line.substr(i, end - i), tab, tab});
     i = end;
   }
-  return pieces;
+  return parts;
 }
 
 // The places (character positions) at which the columns of a table begin,
@@ -241,30 +241,30 @@ std::vector<std::size_t> Table_Column_Starts(const std::vector<std::vector<bool>
 // text; escapes keep their place, so that a style set in one cell goes on
 // into the next.
 std::vector<std::vector<std::string>> Split_Table_Cells(const std::vector<std::string>& lines) {
-  std::vector<std::vector<Line_Piece>> pieces;
+  std::vector<std::vector<Line_Part>> parts;
   std::vector<std::vector<bool>> blank_rows;
   for (const std::string& line : lines) {
-    pieces.push_back(Line_Pieces(line));
+    parts.push_back(Line_Parts(line));
     std::vector<bool> blanks;
-    for (const Line_Piece& piece : pieces.back())
-      if (piece.shown) blanks.push_back(piece.blank);
+    for (const Line_Part& part : parts.back())
+      if (part.shown) blanks.push_back(part.blank);
     blank_rows.push_back(std::move(blanks));
   }
   const std::vector<std::size_t> starts = Table_Column_Starts(blank_rows);
   std::vector<std::vector<std::string>> rows;
-  for (const auto& line : pieces) {
-    std::vector<std::vector<Line_Piece>> columns(starts.size() + 1);
+  for (const auto& line : parts) {
+    std::vector<std::vector<Line_Part>> columns(starts.size() + 1);
     std::size_t place = 0, column = 0;
-    for (const Line_Piece& piece : line) {
-      if (piece.shown) {
+    for (const Line_Part& part : line) {
+      if (part.shown) {
         while (column < starts.size() && place >= starts[column]) ++column;
         ++place;
       }
-      columns[column].push_back(piece);
+      columns[column].push_back(part);
     }
     std::vector<std::string> cells;
     for (const auto& cell : columns) {
-      const auto is_text = [](const Line_Piece& piece) { return piece.shown && !piece.blank; };
+      const auto is_text = [](const Line_Part& part) { return part.shown && !part.blank; };
       const auto first = std::find_if(cell.begin(), cell.end(), is_text);
       const auto last = std::find_if(cell.rbegin(), cell.rend(), is_text).base();
       std::string text;

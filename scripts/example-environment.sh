@@ -1,5 +1,7 @@
 # Sourced by run-example.sh and run-interactive.sh: the example environment
-# (examples/) for a run of the program on a sample position.
+# (examples/) for a run of the program on a sample position, the number of
+# build jobs (build-jobs.sh) and the list's verdict for the terminal.
+source "$(dirname "${BASH_SOURCE[0]}")/build-jobs.sh"
 
 # The file id of an edition's sample position: B001_02.INP for fatigue
 # (162), B001_03.INP for load introduction (163), B001_01.INP for the
@@ -29,4 +31,18 @@ Enter_Example_Environment() {
   export WKE_PRIVATE_DATAPATH="$root/examples/environment/private"
   export WKE_TRACE="$run/environment-trace.txt"
   export FONT="$root/examples/environment/FONT"  # the pictures the list names as %FONT%\<name>.ocm
+}
+
+# To_Terminal converts code page 850 text (the program's lists and result
+# files) on standard input into the terminal's encoding.
+To_Terminal() {
+  iconv -f CP850 -t "$(locale charmap)//TRANSLIT"
+}
+
+# List_Verdict LIST prints the list's final verdict, its last line in the
+# verdict emphasis (the escape 0xCE "B"), without the list's escapes and in
+# the terminal's encoding; nothing when the list has none.
+List_Verdict() {
+  { LC_ALL=C grep -a $'\xCE''B' "$1" || true; } | tail -n 1 |
+    LC_ALL=C sed -e 's/\xCE{[^}]*}//g' -e 's/\xCE.//g' -e 's/^ //' | To_Terminal
 }

@@ -2,10 +2,12 @@
 # Builds the program and starts it interactively for the sample position of
 # the example environment (examples/), as the environment would start it,
 # in a window on the desktop of DISPLAY: B001_01.INP for plate buckling
-# (160), B001_02.INP for fatigue (162), B001_01.INP again for load
-# introduction (163).  The window shows the program's screen; its mouse and
-# keyboard are the user's.  The position is edited in a copy of the
-# component directory, whose path is printed at the end.
+# (160), B001_02.INP for fatigue (162), B001_03.INP for load introduction
+# (163), each with its position text file B001_0n.TXT.  The window shows the
+# program's screen; its mouse and keyboard are the user's.  The position is
+# edited in a copy of the component directory, whose path is printed at the
+# end.  EC3_BUILD_JOBS sets the number of build jobs (all processors when
+# unset).
 # Usage: scripts/run-interactive.sh [160|162|163]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +24,7 @@ fi
 
 scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
-cmake --build build -j"$(nproc)" --target ec3details
+cmake --build build -j"$(Build_Jobs)" --target ec3details
 
 Enter_Example_Environment "$root" "$edition" interactive
 # A script would play the user instead of the person at the window.

@@ -108,6 +108,7 @@ double Draw_Dimension_Body(double x1, double y1, double x2, double y2, double h,
 
   const double phi = Calc_Line_Angle(x1, y1, x2, y2);
   const double c = std::cos(phi), s = std::sin(phi);
+  state.recording_dimension = 1;  // a label must not cover the dimension's lines
   Draw_Line(x1 - c * h / sx, y1 - s * h / sy, x2 + c * h / sx, y2 + s * h / sy);
 
   const bool mark_first = !(state.dimension_style & DIMENSION_NO_MARK_AT_FIRST);
@@ -117,6 +118,7 @@ double Draw_Dimension_Body(double x1, double y1, double x2, double y2, double h,
   if (state.dimension_style & DIMENSION_DOT_MARKS) Set_Fill_Pattern(0);
   if (mark_first) Draw_End_Mark(x1, y1, phi, h);
   if (mark_second) Draw_End_Mark(x2, y2, phi, h);
+  state.recording_dimension = 0;
 
   double text_angle = state.y_flip ? phi + PI : phi;
   while (text_angle > 2.0 * PI) text_angle -= 2.0 * PI;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 // Orientation codes of a graphic block's window.
 inline constexpr int ORIENTATION_X_RIGHT = 1;  // the window's x2 > x1
@@ -17,6 +18,15 @@ inline constexpr int MIRROR_Y = 2;             // the window's y1 >= y2: y writt
 inline constexpr int DIMENSION_NO_MARK_AT_FIRST = 1;   // no tick and end mark at the first point
 inline constexpr int DIMENSION_NO_MARK_AT_SECOND = 2;  // none at the second point
 inline constexpr int DIMENSION_DOT_MARKS = 8;          // dots instead of slashes as end marks
+
+// Height of the texts of a graphic block before a " 13" record, cm (the
+// list format's default, docs/list-format.md).
+inline constexpr double DEFAULT_TEXT_HEIGHT_CM = 0.3;
+
+// A box, x0 <= x1 and y0 <= y1, in the units its user names.
+struct Drawn_Box {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
 
 // Ranges of the sketch file's tables.
 inline constexpr int SKIVO_COLOUR_COUNT = 5;  // table colours besides colour 0
@@ -47,6 +57,11 @@ struct Drawing_State {
   int line_colour[3] = {0, 0, 0};       // last colour given to Set_Line_Colour (r, g, b)
   double saved_text_angle = 0.0;        // kept by Push_Graphic_State
   double saved_rotation = 0.0;          // kept by Push_Graphic_State
+  double text_height = DEFAULT_TEXT_HEIGHT_CM;  // cm, the last " 13" record of the block
+  double saved_text_height = DEFAULT_TEXT_HEIGHT_CM;
+  std::vector<Drawn_Box> drawn_texts;   // the block's texts so far (Drawn_Texts)
+  std::vector<Drawn_Box> dimension_lines;  // the lines of the block's dimensions so far
+  int recording_dimension = 0;          // 1 while a dimension is drawn
 
   // --- sketch file
   std::FILE* sketch_file = nullptr;     // open sketch file, owned here; none: no entities

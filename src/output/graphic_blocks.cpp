@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
+#include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "output/geometry_rounding.h"
@@ -68,6 +71,83 @@ int Sketch_Anchor(int vertical_kind, int horizontal_kind) {
   return row < 0 || column < 0 ? SKETCH_ANCHOR_CENTRED : SKETCH_ANCHORS[row][column];
 }
 
+// Label obstacles: the estimate of a text's box as the list viewer draws
+// it, per character and all round, in parts of the text height.
+constexpr double TEXT_WIDTH_PER_HEIGHT = 0.62;
+constexpr double TEXT_MARGIN_PER_HEIGHT = 0.1;
+constexpr double TEXT_DESCENT_PER_HEIGHT = 0.25;
+constexpr double TEXT_INK_PER_HEIGHT = 0.75;
+
+// The characters a text shows: an escape of the list (0xCE and its code,
+// or 0xCE{...}) shows none.
+int Shown_Length(const char* text) {
+  int n = 0;
+  for (const char* c = text; *c;) {
+    if (*c != '\xCE') {
+      ++n, ++c;
+    } else if (c[1] == '{') {
+      const char* close = std::strchr(c, '}');
+      c = close ? close + 1 : c + std::strlen(c);
+    } else {
+      c += c[1] ? 2 : 1;
+    }
+  }
+  return n;
+}
+
+// The box around list points (cm).
+Drawn_Box Box_Around(std::initializer_list<std::pair<double, double>> points, double margin) {
+  Drawn_Box box{1e300, 1e300, -1e300, -1e300};
+  for (const auto& [x, y] : points) {
+    box.x0 = std::min(box.x0, x - margin), box.x1 = std::max(box.x1, x + margin);
+    box.y0 = std::min(box.y0, y - margin), box.y1 = std::max(box.y1, y + margin);
+  }
+  return box;
+}
+
+// The list point (cm) of a drawing point.
+std::pair<double, double> List_Point(double x, double y) {
+  Turn(x, y);
+  return {x * state.x_scale, y * state.y_scale};
+}
+
+// The extent of an anchored text, not turned, at the list point (cm): the
+// text runs to the right on the page and its top is up the page, whichever
+// way the window's axes run.
+Text_Extent Anchored_Extent(double x, double y, int vertical_kind, int horizontal_kind, const char* text) {
+  const double h = state.text_height, m = TEXT_MARGIN_PER_HEIGHT * h;
+  const double w = Shown_Length(text) * TEXT_WIDTH_PER_HEIGHT * h;
+  const double right = state.orientation_code == ORIENTATION_X_RIGHT ? 1.0 : -1.0;  // list x of a step right
+  const double up = state.y_flip ? -1.0 : 1.0;                                       // list y of a step up
+  const double before = horizontal_kind == ANCHOR_RIGHT ? w : horizontal_kind == ANCHOR_CENTRE ? w / 2.0 : 0.0;
+  const auto box = [&](double height, double descent, double side, double margin) {
+    const double above = vertical_kind == ANCHOR_TOP ? 0.0 : vertical_kind == ANCHOR_MIDDLE ? height / 2.0 : height;
+    const double below = vertical_kind == ANCHOR_TOP ? height : vertical_kind == ANCHOR_MIDDLE ? height / 2.0 : descent;
+    Drawn_Box b = Box_Around({{x - before * right, y + above * up}, {x + (w - before) * right, y - below * up}}, margin);
+    b.x0 -= side, b.x1 += side;
+    return b;
+  };
+  // The letters keep the margin beside them from a line, not above and
+  // below: a number may stand on a line as on its baseline.
+  return {box(h, TEXT_DESCENT_PER_HEIGHT * h, 0.0, m), box(TEXT_INK_PER_HEIGHT * h, 0.0, m, 0.0)};
+}
+
+// The box of a text turned by the text angle: centred at the list point,
+// or with its baseline starting there (its height then taken on either
+// side of the baseline, as the viewer may turn it to read upright).
+Drawn_Box Turned_Box(double x, double y, bool centred, const char* text) {
+  const double h = state.text_height, w = Shown_Length(text) * TEXT_WIDTH_PER_HEIGHT * h;
+  const double a = Text_Angle_Record_Degrees() / DEGREES_PER_RADIAN;
+  const double ux = w * std::cos(a), uy = w * std::sin(a);    // along the text
+  const double vx = -h * std::sin(a), vy = h * std::cos(a);   // across it
+  const double m = TEXT_MARGIN_PER_HEIGHT * h;
+  if (centred)
+    return Box_Around({{x - ux / 2 - vx / 2, y - uy / 2 - vy / 2}, {x + ux / 2 - vx / 2, y + uy / 2 - vy / 2},
+                       {x - ux / 2 + vx / 2, y - uy / 2 + vy / 2}, {x + ux / 2 + vx / 2, y + uy / 2 + vy / 2}},
+                      m);
+  return Box_Around({{x - vx, y - vy}, {x + vx, y + vy}, {x + ux - vx, y + uy - vy}, {x + ux + vx, y + uy + vy}}, m);
+}
+
 // " 9" record: the scaled point twice, the anchor code and the text.
 void Write_Anchored_Record(double x, double y, int code, const char* text) {
   const double sx = x * state.x_scale, sy = y * state.y_scale;
@@ -79,6 +159,9 @@ void Write_Anchored_Record(double x, double y, int code, const char* text) {
 void Begin_Graphic_Block(std::FILE* stream, double x1, double y1, double x2, double y2, double x_scale,
                          double y_scale, double rotation, const Graphic_Captions* captions) {
   state.text_angle = 0.0;
+  state.text_height = DEFAULT_TEXT_HEIGHT_CM;
+  state.drawn_texts.clear();
+  state.dimension_lines.clear();
   state.graphic_stream = stream;
   state.x_scale = x_scale;
   state.y_scale = y_scale;
@@ -127,6 +210,7 @@ void Push_Graphic_State() {
     state.saved_font = state.current_font;
   }
   state.saved_text_angle = state.text_angle;
+  state.saved_text_height = state.text_height;
   state.saved_rotation = state.rotation;
 }
 
@@ -140,6 +224,7 @@ void Pop_Graphic_State() {
     state.current_font = state.saved_font;
   }
   state.text_angle = state.saved_text_angle;
+  state.text_height = state.saved_text_height;
   state.rotation = state.saved_rotation;
 }
 
@@ -158,7 +243,10 @@ void Set_Line_Width(int n) { Print_If_File(state.graphic_stream, " 4 %d\n", n); 
 
 void Set_Text_Font(int n) { Print_If_File(state.graphic_stream, " 8 %d\n", n); }
 
-void Set_Text_Height(double cm) { Print_If_File(state.graphic_stream, " 13 %lf\n", cm); }
+void Set_Text_Height(double cm) {
+  if (cm > 0.0) state.text_height = cm;
+  Print_If_File(state.graphic_stream, " 13 %lf\n", cm);
+}
 
 void Set_Dash_Pattern(int kind) {
   struct Dash {
@@ -177,6 +265,10 @@ void Draw_Line(double x1, double y1, double x2, double y2) {
   Print_If_File(state.graphic_stream, " 1  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
                 x2 * state.x_scale, y2 * state.y_scale);
   Write_Skivo_Line(x1, y1, x2, y2);
+  if (state.recording_dimension)
+    state.dimension_lines.push_back(Box_Around({{x1 * state.x_scale, y1 * state.y_scale},
+                                                {x2 * state.x_scale, y2 * state.y_scale}},
+                                               0.0));
 }
 
 void Draw_Polyline(int n, const double xs[], const double ys[]) {
@@ -277,6 +369,7 @@ void Draw_Text_At(double x, double y, const char* text) {
   Turn(x, y);
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   Print_If_File(state.graphic_stream, " 3 %lf %lf «%s»\n"_cp, x * state.x_scale, y * state.y_scale, text);
+  state.drawn_texts.push_back(Turned_Box(x * state.x_scale, y * state.y_scale, false, text));
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_BASELINE_LEFT, Sketch_Text_Degrees(), 0, text);
 }
 
@@ -286,11 +379,14 @@ void Draw_Rotated_Text(double x, double y, const char* text) {
   const double sx = x * state.x_scale, sy = y * state.y_scale;
   Print_If_File(state.graphic_stream, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, sx, sy, sx, sy, ANCHOR_CODE_CENTRED,
                 text);
+  state.drawn_texts.push_back(Turned_Box(sx, sy, true, text));
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, Sketch_Text_Degrees(), 0, text);
 }
 
 void Draw_Centred_Text(double x, double y, const char* text) {
   Write_Anchored_Record(x, y, ANCHOR_CODE_CENTRED, text);
+  state.drawn_texts.push_back(
+      Anchored_Extent(x * state.x_scale, y * state.y_scale, ANCHOR_MIDDLE, ANCHOR_CENTRE, text).room);
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, 0.0, 1, text);
 }
 
@@ -302,6 +398,22 @@ void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_ki
   va_end(args);
   Write_Anchored_Record(x, y, List_Anchor_Code(vertical_kind, horizontal_kind), text);
   Write_Skivo_Text(x, y, Sketch_Anchor(vertical_kind, horizontal_kind), Sketch_Text_Degrees(), 0, text);
+  state.drawn_texts.push_back(
+      Anchored_Extent(x * state.x_scale, y * state.y_scale, vertical_kind, horizontal_kind, text).room);
 }
 
 void End_Graphic_Block(std::FILE* stream) { Print_If_File(stream, " -1\n"); }
+
+const std::vector<Drawn_Box>& Drawn_Texts() { return state.drawn_texts; }
+
+const std::vector<Drawn_Box>& Dimension_Lines() { return state.dimension_lines; }
+
+Drawn_Box List_Box(const Drawn_Box& box) {
+  const auto [xa, ya] = List_Point(box.x0, box.y0);
+  const auto [xb, yb] = List_Point(box.x1, box.y1);
+  return Box_Around({{xa, ya}, {xb, yb}}, 0.0);
+}
+
+Text_Extent Anchored_Text_Extent(double x, double y, int vertical_kind, int horizontal_kind, const char* text) {
+  return Anchored_Extent(x * state.x_scale, y * state.y_scale, vertical_kind, horizontal_kind, text);
+}

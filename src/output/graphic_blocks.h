@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "output/drawing_state.h"
 
@@ -65,8 +66,8 @@ void Begin_Graphic_Block(std::FILE* stream, double x1, double y1, double x2, dou
 void Set_Colour_Mode(int on);
 
 // " 30" (and " 52" in colour mode); saves the sketch file's pen, filling,
-// line type and font while one is open, and always the text angle and the
-// rotation.  One level only.
+// line type and font while one is open, and always the text angle, the text
+// height and the rotation.  One level only.
 void Push_Graphic_State();
 // " 31" (and " 53" in colour mode); restores what the push saved.
 void Pop_Graphic_State();
@@ -79,7 +80,8 @@ void Set_Line_Colour(int r, int g, int b);
 void Set_Line_Width(int n);
 // " 8 n": text font number.
 void Set_Text_Font(int n);
-// " 13 h": text height in cm.
+// " 13 h": text height in cm; the block's texts have DEFAULT_TEXT_HEIGHT_CM
+// before the first.
 void Set_Text_Height(double cm);
 // " 38 ...": dash pattern 1 to 4 (lengths in cm), any other kind solid.
 void Set_Dash_Pattern(int kind);
@@ -120,3 +122,27 @@ void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_ki
 
 // Writes " -1", the end of the graphic block.  Nothing without a stream.
 void End_Graphic_Block(std::FILE* stream);
+
+// What a label of the open graphic block must not cover, so that the
+// sketches can place their labels apart (sketches/label_places.h), in list
+// cm as the records give them: the room every text drawn since
+// Begin_Graphic_Block takes as the list viewer lays it out (estimated from
+// its length and height: DejaVu Sans, at most 0.62 of the height per
+// character, the line's descent below an anchor at the baseline, a margin
+// of 0.1 of the height all round), and every line of every dimension
+// (dimensions.h).
+const std::vector<Drawn_Box>& Drawn_Texts();
+const std::vector<Drawn_Box>& Dimension_Lines();
+
+// The extent of a text: the room it takes among texts, and its letters
+// (digits and capitals, 0.75 of the height, with the margin beside them),
+// which must not cross a line.
+struct Text_Extent {
+  Drawn_Box room, ink;
+};
+// The extent (list cm) of the text Draw_Anchored_Text would write at the
+// point, in the current text height.
+Text_Extent Anchored_Text_Extent(double x, double y, int vertical_kind, int horizontal_kind, const char* text);
+
+// The box in list cm of a box in drawing units.
+Drawn_Box List_Box(const Drawn_Box& box);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "cross_sections/stiff_bearing_length.h"
 #include "platform/px_colours.h"
@@ -15,6 +16,7 @@
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/load_introduction_block.h"
+#include "sketches/label_places.h"
 #include "sketches/preview_frame.h"
 #include "widgets/screen_colours.h"
 
@@ -58,6 +60,7 @@ constexpr int NOTCH_DOT_HALF = 2;
 constexpr int MASK_BYTE_ROWS = 1;
 constexpr int NOTCH_NUMBER_LEFT = 2, NOTCH_NUMBER_RIGHT = 3, NOTCH_NUMBER_ABOVE = 2, NOTCH_NUMBER_BELOW = 8;
 constexpr int NOTCH_FONT_SMALL = 1;
+constexpr int NOTCH_NUMBER_STEP = 2, NOTCH_NUMBER_STEPS = 6;  // a number that finds no room moves away
 constexpr int NOTCH_AXIS_LENGTH = 20;
 constexpr int NOTCH_KIND_PLATE = 4;         // plate or rib
 
@@ -298,18 +301,26 @@ void Draw_Preview_Loads(const Preview_Frame& f) {
 void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   const Position_Record& p = f.p;
   if (!Is_I_Like(p.girder.kind)) return;
+  std::vector<Drawn_Box> texts;  // the texts drawn so far, which a number must not cover
   if (f.o.show_notch_axes) {
     pxFgc(Screen_Colours.green);
-    Draw_Screen_Force_Arrow(f.xc, f.y0, NOTCH_AXIS_LENGTH, "yf", 0.0);
-    Draw_Screen_Force_Arrow(f.xc, f.y0, NOTCH_AXIS_LENGTH, "zf", PI / 2.0);
+    texts.push_back(Draw_Screen_Force_Arrow(f.xc, f.y0, NOTCH_AXIS_LENGTH, "yf", 0.0));
+    texts.push_back(Draw_Screen_Force_Arrow(f.xc, f.y0, NOTCH_AXIS_LENGTH, "zf", PI / 2.0));
     pxFgc(Screen_Colours.black);
   }
   const Fatigue_Block& block = p.fatigue_block;
   const int count = std::min(block.point_count, MAX_NOTCH_POINTS);
   const int centroid = f.px(f.z_s);
+  const auto shown = [&](const Notch_Point& point) {
+    return point.kind >= 0 && (point.active || !block.governing_points_only);
+  };
+  const auto dot = [](int x, int y) {
+    return Drawn_Box{double(x - NOTCH_DOT_HALF), double(y - NOTCH_DOT_HALF), double(x + NOTCH_DOT_HALF + 1),
+                     double(y + NOTCH_DOT_HALF + 1)};
+  };
   for (int k = 1; k <= count; ++k) {
     const Notch_Point& point = block.points[k - 1];
-    if (point.kind < 0 || (!point.active && block.governing_points_only)) continue;
+    if (!shown(point)) continue;
     const int colour = Notch_Colour(point.kind);
     const int x = f.xc - f.px(point.y), depth = f.px(point.z), y = f.y0 + depth;
     pxFgc(colour);
@@ -317,10 +328,43 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
            MASK_BYTE_ROWS);
     char number[16];
     std::snprintf(number, sizeof number, "%d", k);
+    // The number beside the dot, on the side away from the web and above a
+    // point above the centroid, below one under it; where that covers a
+    // text or another dot, below or above instead, then on the other side,
+    // then each of these a little farther from the dot; nearer its own dot
+    // than any other, or it would name the wrong point.
+    std::vector<Drawn_Box> dots;
+    for (int j = 1; j <= count; ++j)
+      if (j != k && shown(block.points[j - 1]))
+        dots.push_back(dot(f.xc - f.px(block.points[j - 1].y), f.y0 + f.px(block.points[j - 1].z)));
     const bool left = x <= f.xc;
-    Draw_Screen_Text(left ? x - NOTCH_NUMBER_LEFT : x + NOTCH_NUMBER_RIGHT,
-                     depth > centroid ? y + NOTCH_NUMBER_BELOW : y - NOTCH_NUMBER_ABOVE, number, left ? 1 : 0,
-                     colour, NOTCH_FONT_SMALL);
+    const int baseline = depth > centroid ? y + NOTCH_NUMBER_BELOW : y - NOTCH_NUMBER_ABOVE;
+    const int other_baseline = depth > centroid ? y - NOTCH_NUMBER_ABOVE : y + NOTCH_NUMBER_BELOW;
+    struct Place {
+      int x, y, right_aligned;
+    };
+    std::vector<Place> places;
+    std::vector<Text_Extent> extents;
+    for (int step = 0; step <= NOTCH_NUMBER_STEPS; ++step) {
+      const int d = step * NOTCH_NUMBER_STEP;
+      const int x_out = left ? x - NOTCH_NUMBER_LEFT - d : x + NOTCH_NUMBER_RIGHT + d;
+      const int x_in = left ? x + NOTCH_NUMBER_RIGHT + d : x - NOTCH_NUMBER_LEFT - d;
+      for (const Place& place : {Place{x_out, baseline, left}, Place{x_out, other_baseline, left},
+                                 Place{x_in, other_baseline, !left}, Place{x_in, baseline, !left}}) {
+        const Drawn_Box box = Screen_Text_Box(place.x, place.y, number, place.right_aligned, NOTCH_FONT_SMALL);
+        const double own = Distance_To_Box(box, x, y);
+        const bool names_another = std::any_of(dots.begin(), dots.end(), [&](const Drawn_Box& other) {
+          return Distance_To_Box(box, (other.x0 + other.x1) / 2.0, (other.y0 + other.y1) / 2.0) < own;
+        });
+        if (names_another) continue;
+        places.push_back(place);
+        extents.push_back({box, box});
+      }
+    }
+    const Place chosen = places.empty() ? Place{left ? x - NOTCH_NUMBER_LEFT : x + NOTCH_NUMBER_RIGHT, baseline, left}
+                                        : places[static_cast<std::size_t>(First_Free_Place(extents, texts, dots))];
+    Draw_Screen_Text(chosen.x, chosen.y, number, chosen.right_aligned, colour, NOTCH_FONT_SMALL);
+    texts.push_back(Screen_Text_Box(chosen.x, chosen.y, number, chosen.right_aligned, NOTCH_FONT_SMALL));
   }
   pxFgc(Screen_Colours.black);
 }

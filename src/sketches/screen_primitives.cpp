@@ -178,7 +178,7 @@ void Draw_Screen_Arrowhead(int x, int y, double angle) {
         Truncate_To_Pixel(by - wy));
 }
 
-void Draw_Screen_Force_Arrow(int x, int y, int L, const char* label, double angle) {
+Drawn_Box Draw_Screen_Force_Arrow(int x, int y, int L, const char* label, double angle) {
   const double c = Snap_Unit_Value(std::cos(angle)), s = Snap_Unit_Value(std::sin(angle));
   const int third = L / 3, ninth = L / 9;
   const int ex = Truncate_To_Pixel(x - L * c), ey = Truncate_To_Pixel(y + L * s);
@@ -187,9 +187,13 @@ void Draw_Screen_Force_Arrow(int x, int y, int L, const char* label, double angl
   const double mx = ax + third * c, my = ay - third * s;
   pxTri(ax, ay, Truncate_To_Pixel(mx + ninth * s), Truncate_To_Pixel(my + ninth * c), Truncate_To_Pixel(mx - ninth * s),
         Truncate_To_Pixel(my - ninth * c));
-  if (label)
-    pxText(ax - Truncate_To_Pixel(FORCE_LABEL_DISTANCE * c), ay + Truncate_To_Pixel(FORCE_LABEL_DISTANCE * s), label,
-           static_cast<int>(std::strlen(label)));
+  if (!label) return {double(ax), double(ay), double(ax), double(ay)};
+  const int lx = ax - Truncate_To_Pixel(FORCE_LABEL_DISTANCE * c), ly = ay + Truncate_To_Pixel(FORCE_LABEL_DISTANCE * s);
+  const int length = static_cast<int>(std::strlen(label));
+  pxText(lx, ly, label, length);
+  int top = 0, right = 0, bottom = 0;
+  pxQTxX(label, length, nullptr, &top, &right, &bottom);
+  return {double(lx), double(ly + top), double(lx + right), double(ly + bottom)};
 }
 
 void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, int placement) {
@@ -218,16 +222,26 @@ void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, in
   }
 }
 
+namespace {
+
+// The font of a selector of Draw_Screen_Text and the width it assumes for
+// a character.
+struct Text_Font {
+  int code;
+  double width;  // pixels
+};
+Text_Font Font_Of(int font_selector) {
+  return font_selector == 1   ? Text_Font{SCREEN_FONT_SMALL, 5.0}
+         : font_selector == 2 ? Text_Font{SCREEN_FONT_LARGE, 8.0}
+                              : Text_Font{SCREEN_FONT_NORMAL, 6.5};
+}
+
+}  // namespace
+
 void Draw_Screen_Text(int x, int y, const char* text, int right_aligned, int colour, int font_selector) {
   if (!text) return;
   const int length = static_cast<int>(std::strlen(text));
-  struct Text_Font {
-    int code;
-    double width;  // assumed width of a character, pixels
-  };
-  const Text_Font font = font_selector == 1   ? Text_Font{SCREEN_FONT_SMALL, 5.0}
-                         : font_selector == 2 ? Text_Font{SCREEN_FONT_LARGE, 8.0}
-                                              : Text_Font{SCREEN_FONT_NORMAL, 6.5};
+  const Text_Font font = Font_Of(font_selector);
   const int kept = Current_Colour();
   if (colour >= 0) pxFgc(colour);
   if (right_aligned == 1) x = Truncate_To_Pixel(x - length * font.width);
@@ -235,6 +249,17 @@ void Draw_Screen_Text(int x, int y, const char* text, int right_aligned, int col
   pxBTxt(x, y, x, y, text, length, TEXT_BOX_FLAGS);
   Push_RFont();
   pxFgc(kept);
+}
+
+Drawn_Box Screen_Text_Box(int x, int y, const char* text, int right_aligned, int font_selector) {
+  const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+  const Text_Font font = Font_Of(font_selector);
+  if (right_aligned == 1) x = Truncate_To_Pixel(x - length * font.width);
+  int top = 0, right = 0, bottom = 0;
+  Pop_RFont(font.code);
+  pxQTxX(text ? text : "", length, nullptr, &top, &right, &bottom);
+  Push_RFont();
+  return {double(x), double(y + top), double(x + right), double(y + bottom)};
 }
 
 void Draw_Screen_Bolt_End(int x, int y, int w, int h, int /*orientation*/, int fill_colour, int outline_selector,

@@ -22,6 +22,8 @@
 // to its view).
 #pragma once
 
+#include "output/drawing_state.h"
+
 // Magnitude to which a computed coordinate is limited before it becomes an
 // int: far off any screen, so that the library clips what lies beyond, and
 // far enough from the int range that a few such coordinates can be added.
@@ -125,8 +127,9 @@ void Draw_Screen_Arrowhead(int x, int y, double angle);
 // to E = (trunc(x - L c), trunc(y + L s)); beyond E the filled head, its
 // apex A = E + trunc(L/9 (-c, s)), its base L/3 back from A, 2 L/9 wide
 // (L/3 and L/9 integer quotients); the label, when given, at A + trunc(8
-// (-c, s)) (pxText).  c and s snapped as for the wedge.
-void Draw_Screen_Force_Arrow(int x, int y, int L, const char* label, double angle);
+// (-c, s)) (pxText).  c and s snapped as for the wedge.  Returns the box of
+// the label in the current font (an empty box at the apex without one).
+Drawn_Box Draw_Screen_Force_Arrow(int x, int y, int L, const char* label, double angle);
 
 // A dimension line from (x1, y1) to (x2, y2): black (Screen_Colours), font
 // 4096, the line one pixel wide; at each end, start first, a white 5 x 5
@@ -147,6 +150,9 @@ void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, in
 // at x - length x width, truncated.  The font is selected by Pop_RFont and
 // given back by Push_RFont, the colour set back; nothing for no text.
 void Draw_Screen_Text(int x, int y, const char* text, int right_aligned, int colour, int font_selector);
+// The box Draw_Screen_Text fills with the text: from its start to its
+// width, from its top to its descent (pxQTxX in the font of the selector).
+Drawn_Box Screen_Text_Box(int x, int y, const char* text, int right_aligned, int font_selector);
 
 // The threaded end of a bolt beyond its nut, vertical (the orientation code
 // is not read; 1 is the only one): a bar w wide from y over the length h

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "cross_sections/cross_section.h"
 #include "output/dimensions.h"
@@ -21,6 +24,7 @@
 #include "shell/file_replacement.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
+#include "sketches/label_places.h"
 #include "sketches/load_sketch.h"
 #include "sketches/profile_drawing.h"
 #include "sketches/sketch_primitives.h"
@@ -39,6 +43,8 @@ constexpr double AXIS_LENGTH = 0.6;        // axis crosses
 constexpr double TEXT_GAP = 0.1;           // labels from their point
 constexpr double NOTCH_MARK_SIZE = 0.1;    // disc and circle of a notch mark
 constexpr double NOTCH_LABEL_GAP = 0.05;
+constexpr double NOTCH_LABEL_STEP = 0.05;  // a number that finds no room moves away by such steps
+constexpr int NOTCH_LABEL_STEPS = 6;
 
 constexpr int TEXT_STYLE_DIAGRAM = 4;      // " 7 4" before the sigma of the stress diagram
 constexpr int TEXT_STYLE_NOTCHES = 10;     // " 7 10" before the notch numbers
@@ -156,20 +162,23 @@ void Draw_Centroid_Axes(const System_Sketch_Frame& f, const Sketch_Record& R, do
   }
 }
 
-// The library name of an I girder beside its bottom flange.
+// The library name of an I girder beside its bottom flange: right of it,
+// or under it at its tip for a bending girder carrying a load body; where
+// that would cover a dimension or a text, under it at the web or at the tip.
 void Draw_Girder_Name(const System_Sketch_Frame& f, const Sketch_Record& R) {
   const Cross_Section& g = R.girder;
   if (!R.show_dimensions || g.source != SECTION_SOURCE_LIBRARY || !Is_I_Like(g.kind)) return;
   char name[PROFILE_NAME_SIZE + 1] = {};
   std::memcpy(name, g.name, PROFILE_NAME_SIZE);
   Trim_String_Blanks(name);
-  const int length = static_cast<int>(strnlen(name, PROFILE_NAME_SIZE));
-  const double k = f.k;
+  const double k = f.k, tip = f.x0 + f.b_fu / 2.0, bottom = f.y0 + f.h;
+  const Label_Place right_of_flange{tip + TEXT_GAP * k, bottom, ANCHOR_BOTTOM, ANCHOR_LEFT};
+  const Label_Place under_tip{tip, bottom + TEXT_GAP * k, ANCHOR_TOP, ANCHOR_RIGHT};
+  const Label_Place under_web{f.x0, bottom + TEXT_GAP * k, ANCHOR_TOP, ANCHOR_CENTRE};
   if (!R.crane_girder && R.load_kind >= LOAD_BY_CROSSING_GIRDER && R.load_kind <= LOAD_OTHER)
-    Draw_Anchored_Text(f.x0 + f.b_fu / 2.0, f.y0 + f.h + TEXT_GAP * k, ANCHOR_TOP, ANCHOR_RIGHT, "%.*s", length, name);
+    Draw_Label_Apart({under_tip, under_web, right_of_flange}, name);
   else
-    Draw_Anchored_Text(f.x0 + f.b_fu / 2.0 + TEXT_GAP * k, f.y0 + f.h, ANCHOR_BOTTOM, ANCHOR_LEFT, "%.*s", length,
-                       name);
+    Draw_Label_Apart({right_of_flange, under_web, under_tip}, name);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,17 +253,54 @@ void Draw_Notch_Marks(const System_Sketch_Frame& f, const Sketch_Record& R) {
   Set_Fill_Pattern(SKETCH_PATTERN_LEFT_OUT);
   Print_If_File(Current_Drawing_State.graphic_stream, " 7 %d\n", TEXT_STYLE_NOTCHES);
   Set_Palette_Line_Colour(SKETCH_SLOT_BLUE);
+  // The marks, so that no number covers a mark of another point.
+  const double r = NOTCH_MARK_SIZE * k / 2.0;
+  std::vector<Drawn_Box> marks;
+  for (int i = 0; i < n; ++i) {
+    const double px = f.x0 - R.notches[i].y_f, py = f.y0 + R.notches[i].z_f;
+    marks.push_back(List_Box({px - r, py - r, px + r, py + r}));
+  }
   for (int i = 0; i < n; ++i) {
     const Sketch_Notch_Mark& mark = R.notches[i];
     if (mark.kind < 0) continue;
     const double px = f.x0 - mark.y_f, py = f.y0 + mark.z_f;
     Draw_Disc(px, py, NOTCH_MARK_SIZE * k);
     Draw_Arc(px, py, NOTCH_MARK_SIZE * k, 0.0, 360.0);
+    // The number beside the mark, on the side away from the web and above
+    // a point above the centroid, below one under it; where that covers a
+    // text, a dimension or another mark, below or above instead, then on
+    // the other side, then each of these a little farther from the mark.
     const int v = py <= f.y0 + R.girder.z_s + SKETCH_VALUE_MIN ? ANCHOR_BOTTOM : ANCHOR_TOP;
-    if (px > f.x0 + SKETCH_VALUE_MIN)
-      Draw_Anchored_Text(px + NOTCH_LABEL_GAP * k, py, v, ANCHOR_LEFT, "%d", i + 1);
-    else
-      Draw_Anchored_Text(px - NOTCH_LABEL_GAP * k, py, v, ANCHOR_RIGHT, "%d", i + 1);
+    const int other_v = v == ANCHOR_BOTTOM ? ANCHOR_TOP : ANCHOR_BOTTOM;
+    const double out = px > f.x0 + SKETCH_VALUE_MIN ? 1.0 : -1.0;  // away from the web
+    std::vector<Label_Place> places;
+    for (int step = 0; step <= NOTCH_LABEL_STEPS; ++step) {
+      const double d = (NOTCH_LABEL_GAP + step * NOTCH_LABEL_STEP) * k;
+      const int h_out = out > 0.0 ? ANCHOR_LEFT : ANCHOR_RIGHT, h_in = out > 0.0 ? ANCHOR_RIGHT : ANCHOR_LEFT;
+      places.insert(places.end(), {{px + out * d, py, v, h_out}, {px + out * d, py, other_v, h_out},
+                                   {px - out * d, py, other_v, h_in}, {px - out * d, py, v, h_in}});
+    }
+    std::vector<Drawn_Box> others;
+    for (int j = 0; j < n; ++j)
+      if (j != i && R.notches[j].kind >= 0) others.push_back(marks[static_cast<std::size_t>(j)]);
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", i + 1);
+    // A number stands nearer its own mark than any other, or it would name
+    // the wrong point.
+    const auto centre = [](const Drawn_Box& b) { return std::make_pair((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0); };
+    const auto [own_x, own_y] = centre(marks[static_cast<std::size_t>(i)]);
+    const auto names_another = [&](const Label_Place& place) {
+      const Drawn_Box ink = Anchored_Text_Extent(place.x, place.y, place.vertical_kind, place.horizontal_kind, number).ink;
+      const double own = Distance_To_Box(ink, own_x, own_y);
+      return std::any_of(others.begin(), others.end(), [&](const Drawn_Box& other) {
+        const auto [x, y] = centre(other);
+        return Distance_To_Box(ink, x, y) < own;
+      });
+    };
+    std::vector<Label_Place> near_own;
+    std::copy_if(places.begin(), places.end(), std::back_inserter(near_own),
+                 [&](const Label_Place& place) { return !names_another(place); });
+    Draw_Label_Apart(near_own.empty() ? places : near_own, number, others);
   }
 }
 

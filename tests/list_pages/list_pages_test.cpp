@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "platform/cp850_text.h"
+#include "platform/oli_viewer/oli_text.h"
 #include "platform/oli_viewer/oli_html.h"
 #include "platform/oli_viewer/oli_pdf.h"
 #include "shell/environment_services.h"
@@ -58,19 +60,37 @@ const char* const INSTALL_HINT =
     "(Debian packages chromium and poppler-utils)";
 
 // The measuring script: after the page's own layout script, it writes one
-// tab-separated record per box of a text in the sheets into
-// <pre id="measurements">:
-//   T group verdict inside x0 y0 x1 y1 text line
-// group numbers the list line (div.line) or table row the text belongs to
-// (-1: none, e.g. a sketch's text), verdict is 1 for a line with a number
-// and a verdict marker in the list's verdict colours (blue, red, purple),
-// inside is 1 for a text within its sheet's text area or footer (what
-// stands outside would be cut off in print); and per drawn picture
-// "P name elements".
+// tab-separated record per measured thing into <pre id="measurements">:
+//   T group verdict inside x0 y0 x1 y1 text line sheet footer
+//       a box of a text in the sheets: group numbers the list line
+//       (div.line) or table row the text belongs to (-1: none, e.g. a
+//       sketch's text), verdict is 1 for a line with a number and a verdict
+//       marker in the list's verdict colours (blue, red, purple), inside is
+//       1 for a text within its sheet's text area or footer (what stands
+//       outside would be cut off in print), sheet numbers the sheet (from
+//       0), footer is 1 for a text of the footer;
+//   P name elements      a drawn picture;
+//   G sheet x0 y0 x1 y1  a graphic block;
+//   L n sheet scale right limit y0 y1 text
+//       list line n (the lines in the order of the page, which is the
+//       list's): the smallest horizontal scale of it or its tab columns (1:
+//       not condensed), the right end of its text and the right end of the
+//       room it may take;
+//   C kind n x0 x1 character
+//       each character but blanks of list line n (kind L, only lines with
+//       tab columns) or table row n (kind R), in their order.
+// Lengths are CSS pixels in the page.
 const char* const MEASURING_SCRIPT = R"js(<script>
 (function () {
   var VERDICT_COLOURS = ["rgb(40, 140, 255)", "rgb(230, 0, 0)", "rgb(165, 75, 165)"];
   var root = document.getElementById("sheets") || document.querySelector("main") || document.body;
+  var probe = document.createElement("div");
+  probe.style.cssText = "position:absolute;left:0;top:0;width:10cm;height:1px;visibility:hidden";
+  document.body.appendChild(probe);
+  var CM = probe.getBoundingClientRect().width / 10;
+  document.body.removeChild(probe);
+  var sheets = Array.prototype.slice.call(document.querySelectorAll(".sheet"));
+  function sheet_of(element) { return sheets.indexOf(element.closest(".sheet")); }
   function group_of(node) {
     for (var e = node.parentElement; e; e = e.parentElement)
       if (e.tagName === "TR" || (e.classList && e.classList.contains("line"))) return e;
@@ -96,10 +116,16 @@ const char* const MEASURING_SCRIPT = R"js(<script>
     if (!parts.length) return clean(line.textContent);
     return clean(Array.prototype.map.call(parts, function (part) { return clean(part.textContent); }).join(" "));
   }
+  function text_nodes(element) {
+    var nodes = [], walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (var n = walker.nextNode(); n; n = walker.nextNode()) nodes.push(n);
+    return nodes;
+  }
+  function x(value) { return (value + scrollX).toFixed(2); }
+  function y(value) { return (value + scrollY).toFixed(2); }
   var groups = new Map(), out = [];
-  var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-  for (var n = walker.nextNode(); n; n = walker.nextNode()) {
-    if (!n.nodeValue.trim()) continue;
+  text_nodes(root).forEach(function (n) {
+    if (!n.nodeValue.trim()) return;
     var g = group_of(n), id = -1, verdict = 0;
     if (g) {
       if (!groups.has(g)) groups.set(g, groups.size);
@@ -112,14 +138,54 @@ const char* const MEASURING_SCRIPT = R"js(<script>
     for (var k = 0; k < rects.length; ++k) {
       var r = rects[k];
       if (r.width < 0.5 || r.height < 0.5) continue;
-      out.push(["T", id, verdict, inside(n, r), (r.left + scrollX).toFixed(2), (r.top + scrollY).toFixed(2),
-                (r.right + scrollX).toFixed(2), (r.bottom + scrollY).toFixed(2), clean(n.nodeValue),
-                g ? line_text(g) : ""].join("\t"));
+      out.push(["T", id, verdict, inside(n, r), x(r.left), y(r.top), x(r.right), y(r.bottom), clean(n.nodeValue),
+                g ? line_text(g) : "", sheet_of(n.parentElement),
+                n.parentElement.closest(".sheet-footer") ? 1 : 0].join("\t"));
     }
-  }
+  });
   document.querySelectorAll("svg.oli-picture").forEach(function (svg) {
     out.push(["P", svg.getAttribute("data-picture"), svg.querySelectorAll("line, polygon").length].join("\t"));
   });
+  document.querySelectorAll("svg.oli-graphic").forEach(function (svg) {
+    var r = svg.getBoundingClientRect();
+    out.push(["G", sheet_of(svg), x(r.left), y(r.top), x(r.right), y(r.bottom)].join("\t"));
+  });
+  function characters(kind, n, element) {
+    text_nodes(element).forEach(function (node) {
+      var text = node.nodeValue;
+      for (var i = 0; i < text.length; ++i) {
+        if (/\s/.test(text[i])) continue;
+        var range = document.createRange();
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        var r = range.getBoundingClientRect();
+        out.push(["C", kind, n, x(r.left), x(r.right), text[i]].join("\t"));
+      }
+    });
+  }
+  function scale_of(element) {
+    var transform = getComputedStyle(element).transform;
+    var match = /^matrix\(([-0-9.e]+)/.exec(transform);
+    return match ? parseFloat(match[1]) : 1;
+  }
+  root.querySelectorAll(".line").forEach(function (line, n) {
+    var cells = line.querySelectorAll(":scope > .tab-cell");
+    var scale = scale_of(line);
+    cells.forEach(function (cell) { scale = Math.min(scale, scale_of(cell)); });
+    var right = -1e9;
+    text_nodes(line).forEach(function (node) {
+      var range = document.createRange();
+      range.selectNodeContents(node);
+      Array.prototype.forEach.call(range.getClientRects(), function (r) { if (r.width > 0.5) right = Math.max(right, r.right); });
+    });
+    var block = line.closest(".block"), frame = line.closest(".sheet-area");
+    var limit = frame ? frame.getBoundingClientRect().right - (parseFloat(block.getAttribute("data-right")) || 0) * CM : 0;
+    var r = line.getBoundingClientRect();
+    out.push(["L", n, sheet_of(line), scale.toFixed(4), x(right), x(limit), y(r.top), y(r.bottom),
+              line_text(line)].join("\t"));
+    if (cells.length > 1) characters("L", n, line);
+  });
+  root.querySelectorAll("tr").forEach(function (row, n) { characters("R", n, row); });
   var pre = document.createElement("pre");
   pre.id = "measurements";
   pre.textContent = out.join("\n");
@@ -134,11 +200,36 @@ struct Text_Box {
   bool inside = false;                    // within its sheet's text area or footer
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // CSS pixels in the page
   std::string text, line;                 // UTF-8
+  int sheet = -1;
+  bool footer = false;
+};
+
+struct Graphic_Box {
+  int sheet = -1;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct Line_Box {
+  int sheet = -1;
+  double scale = 1.0;           // the smallest horizontal scale of the line or its tab columns
+  double right = 0, limit = 0;  // the right end of its text and of its room
+  double y0 = 0, y1 = 0;
+  std::string text;
+};
+
+struct Character_Box {
+  double x0 = 0, x1 = 0;
+  std::string character;  // UTF-8
 };
 
 struct Measured_Page {
   std::vector<Text_Box> texts;
   std::map<std::string, int> pictures;  // picture file -> its lines and polygons
+  std::vector<Graphic_Box> graphics;
+  std::vector<Line_Box> lines;                          // the list lines in the order of the page
+  std::map<int, std::vector<Character_Box>> line_characters;  // list line -> its characters but blanks
+  std::map<int, std::vector<Character_Box>> row_characters;   // table row -> its characters but blanks
+  int sheets = 0;
 };
 
 std::string Decode_Entities(std::string text) {
@@ -168,11 +259,13 @@ std::string Dump_Laid_Out_Page(const std::string& page_path, const Temporary_Dir
 }
 
 // The page of the list as the viewer writes it, measured in the browser.
-Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_html = nullptr) {
+// font_directory: the FONT of the run (null: FONT unset).
+Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_html = nullptr,
+                                const char* font_directory = FONT_DIRECTORY.c_str()) {
   Temporary_Directory scratch;
   const std::string page_path = scratch.file("page.html");
   {
-    Scoped_Environment_Variable fonts("FONT", FONT_DIRECTORY.c_str());
+    Scoped_Environment_Variable fonts("FONT", font_directory);
     std::string error;
     EXPECT_EQ(oli_viewer::Render_List_File(list_path, page_path, "B001", &error), 0) << error;
   }
@@ -198,7 +291,7 @@ Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_
     std::vector<std::string> fields;
     std::istringstream parts(record);
     for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
-    if (fields.size() >= 9 && fields[0] == "T") {
+    if (fields.size() >= 12 && fields[0] == "T") {
       Text_Box box;
       box.group = std::stoi(fields[1]);
       box.verdict = fields[2] == "1";
@@ -206,10 +299,27 @@ Measured_Page Measure_List_Page(const std::string& list_path, std::string* page_
       box.x0 = std::stod(fields[4]), box.y0 = std::stod(fields[5]);
       box.x1 = std::stod(fields[6]), box.y1 = std::stod(fields[7]);
       box.text = fields[8];
-      box.line = fields.size() > 9 ? fields[9] : "";
+      box.line = fields[9];
+      box.sheet = std::stoi(fields[10]);
+      box.footer = fields[11] == "1";
       page.texts.push_back(box);
+      page.sheets = std::max(page.sheets, box.sheet + 1);
     } else if (fields.size() == 3 && fields[0] == "P") {
       page.pictures[fields[1]] = std::stoi(fields[2]);
+    } else if (fields.size() == 6 && fields[0] == "G") {
+      page.graphics.push_back({std::stoi(fields[1]), std::stod(fields[2]), std::stod(fields[3]), std::stod(fields[4]),
+                               std::stod(fields[5])});
+    } else if (fields.size() >= 8 && fields[0] == "L") {
+      Line_Box line;
+      line.sheet = std::stoi(fields[2]);
+      line.scale = std::stod(fields[3]);
+      line.right = std::stod(fields[4]), line.limit = std::stod(fields[5]);
+      line.y0 = std::stod(fields[6]), line.y1 = std::stod(fields[7]);
+      line.text = fields.size() > 8 ? fields[8] : "";
+      page.lines.push_back(line);
+    } else if (fields.size() == 6 && fields[0] == "C") {
+      auto& characters = fields[1] == "L" ? page.line_characters : page.row_characters;
+      characters[std::stoi(fields[2])].push_back({std::stod(fields[3]), std::stod(fields[4]), fields[5]});
     }
   }
   return page;
@@ -249,6 +359,308 @@ std::vector<std::string> Broken_Verdict_Lines(const Measured_Page& page) {
   return broken;
 }
 
+// --- The list as written ----------------------------------------------
+//
+// The rules below compare the page with the list file itself: the list's
+// table rows and tab lines are fixed-width text as the writer laid them out,
+// read here on their own, independently of the viewer.
+
+// One character of a list line as the writer placed it: its place (the
+// character position, escapes taking none) and its text in UTF-8 (the list
+// font's symbol bytes as their signs).
+struct Placed_Character {
+  std::size_t place = 0;
+  std::string text;
+  bool blank = false;
+};
+
+// The characters of a stretch of list text; an escape (0xCE and its code,
+// or 0xCE{...}) takes no place, a jump to a tab stop ends nothing here.
+std::vector<Placed_Character> Placed_Characters(const std::string& bytes) {
+  std::vector<Placed_Character> characters;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\xCE') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '{') {
+        const std::size_t close = bytes.find('}', i);
+        i = close == std::string::npos ? bytes.size() : close + 1;
+      } else {
+        i += 2;
+      }
+      continue;
+    }
+    characters.push_back({characters.size(), cp850::Cp850_To_Utf8(bytes.substr(i, 1), true), bytes[i] == ' '});
+    ++i;
+  }
+  return characters;
+}
+
+// The text lines and table lines of a list in their order: text lines
+// grouped by their paragraph record, cell lines by their table.
+struct Written_Line {
+  std::string bytes;  // without the line's leading blank
+  int group = 0;
+  bool heading = false;  // a line of a level-1 heading (text style 5), or all in strong or title emphasis
+};
+
+struct Written_Table {
+  std::string caption;                     // UTF-8, the first caption line or the first cell line
+  bool columns = false;                    // with column positions
+  std::vector<std::size_t> lines;          // its cell lines among all
+};
+
+struct Written_List {
+  std::vector<Written_Line> text_lines;
+  std::vector<Written_Line> cell_lines;
+  std::vector<Written_Table> tables;
+};
+
+bool Is_Written_Heading(const std::string& bytes, int text_style) {
+  if (text_style == 5) return true;
+  oli_viewer::Text_Style style;
+  bool text = false;
+  for (const oli_viewer::Text_Run& run : oli_viewer::Split_List_Text(bytes, style)) {
+    if (run.tab || run.text.find_first_not_of(' ') == std::string::npos) continue;
+    if (!run.style.strong && !run.style.title) return false;
+    text = true;
+  }
+  return text;
+}
+
+Written_List Read_Written_List(const std::string& path) {
+  std::istringstream in(Read_File(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  Written_List list;
+  int paragraph = 0, text_style = 4;
+  bool in_text = false;
+  const auto flags_at = [&](std::size_t i) { return i < lines.size() ? std::strtoul(lines[i].c_str(), nullptr, 0) : 0; };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line == "#SHOWPARA") {
+      in_text = true;
+      ++paragraph;
+      text_style = static_cast<int>(flags_at(i + 2));  // the paragraph record: flags, text style, ...
+    } else if (line == "#END_OF_TEXT") {
+      ++paragraph;  // a continuing block's next paragraph record is a group of its own
+      // the block-end record: flags, the space with 0x1000, the next paragraph record with 0x4
+      const unsigned long end = flags_at(i + 1);
+      const std::size_t next = i + 2 + ((end & 0x1000) ? 1 : 0);
+      if (in_text && (end & 0x4)) text_style = static_cast<int>(flags_at(next + 1));
+    } else if (line.empty() || line[0] == '#') {
+      in_text = false;
+    } else if (in_text && line[0] == ' ') {
+      list.text_lines.push_back({line.substr(1), paragraph, Is_Written_Heading(line.substr(1), text_style)});
+    }
+    if (line != "#SHOWTABLE") continue;
+    in_text = false;
+    Written_Table table;
+    std::size_t k = i + 1;
+    std::istringstream counts(k < lines.size() ? lines[k++] : "");
+    int a = 0, b = 0, c = 0;
+    counts >> a >> b >> c;
+    for (int n = 0; n < a + b + c && k < lines.size(); ++n, ++k)
+      if (table.caption.empty()) table.caption = oli_viewer::Plain_List_Text(lines[k].substr(1));
+    std::istringstream column_line(k < lines.size() ? lines[k++] : "");
+    std::vector<double> numbers;
+    for (double v; column_line >> v;) numbers.push_back(v);
+    table.columns = numbers.size() >= 5 && numbers[4] > 0;
+    if (table.columns) ++k;  // the positions
+    for (; k < lines.size() && lines[k] != "#END_OF_TEXT" && (lines[k].empty() || lines[k][0] != '#'); ++k) {
+      table.lines.push_back(list.cell_lines.size());
+      list.cell_lines.push_back({lines[k].empty() ? "" : lines[k].substr(1), static_cast<int>(list.tables.size())});
+    }
+    if (table.caption.empty() && !table.lines.empty())
+      table.caption = oli_viewer::Plain_List_Text(list.cell_lines[table.lines[0]].bytes);
+    list.tables.push_back(table);
+    i = k;
+  }
+  return list;
+}
+
+// The page's characters of a list line or row, each with the place the
+// writer gave it; a line whose characters the page does not show in the
+// same order is named.
+std::vector<std::pair<Placed_Character, Character_Box>> Characters_On_The_Page(
+    const std::vector<Placed_Character>& written, const std::vector<Character_Box>& shown, const std::string& what,
+    std::vector<std::string>* faults) {
+  std::vector<std::pair<Placed_Character, Character_Box>> pairs;
+  std::size_t k = 0;
+  for (const Placed_Character& c : written) {
+    if (c.blank) continue;
+    if (k >= shown.size() || shown[k].character != c.text) {
+      faults->push_back("the page does not show " + what + " as written");
+      return {};
+    }
+    pairs.push_back({c, shown[k++]});
+  }
+  if (k != shown.size()) faults->push_back("the page shows more than " + what);
+  return pairs;
+}
+
+// The texts of a fixed-width line: characters with at most one blank
+// between them; each with its places [from, to) and its x extent on the page.
+// A number (a governing one marked by a star after it).
+bool Is_Number(const std::string& text) { return std::regex_match(text, std::regex("[-+]?[0-9]+([.,][0-9]+)?\\*?")); }
+
+struct Placed_Text {
+  std::string text;
+  std::size_t from = 0, to = 0;
+  double x0 = 0, x1 = 0;
+  double digits_x1 = 0;  // the right end of its last digit
+};
+
+// A number that begins a text ends it, also before a single blank
+// ("0.638* < 1 ok" is the number and "< 1 ok").
+std::vector<Placed_Text> Placed_Texts(const std::vector<std::pair<Placed_Character, Character_Box>>& pairs) {
+  std::vector<Placed_Text> texts;
+  for (const auto& [c, box] : pairs) {
+    const bool after_number = !texts.empty() && c.place > texts.back().to && Is_Number(texts.back().text);
+    if (texts.empty() || c.place > texts.back().to + 1 || after_number) {
+      texts.push_back({c.text, c.place, c.place + 1, box.x0, box.x1, box.x1});
+      continue;
+    }
+    Placed_Text& t = texts.back();
+    t.text += (c.place > t.to ? " " : "") + c.text;
+    t.to = c.place + 1;
+    t.x0 = std::min(t.x0, box.x0), t.x1 = std::max(t.x1, box.x1);
+    if (c.text >= "0" && c.text <= "9") t.digits_x1 = box.x1;
+  }
+  return texts;
+}
+
+// Every cell of a table's rows that does not stand under the head it was
+// written under: the first cell line is the head; a text of a later line
+// belongs to the head's text its places overlap most (the head's texts
+// taken one place wider on both sides, so that a number right-aligned
+// beside "Pkt" belongs to it); on the page the two must overlap, and the
+// numbers under one head end their digits at one x.  checked counts the
+// cells compared, by their head's text.
+std::vector<std::string> Cells_Out_Of_Their_Columns(const Measured_Page& page, const Written_List& list,
+                                                    std::map<std::string, int>* checked = nullptr) {
+  std::vector<std::string> faults;
+  for (const Written_Table& table : list.tables) {
+    if (!table.columns || table.lines.size() < 2) continue;
+    std::vector<std::vector<Placed_Text>> rows;
+    for (std::size_t n : table.lines) {
+      const auto shown = page.row_characters.find(static_cast<int>(n));
+      const std::string what = "the row \"" + oli_viewer::Plain_List_Text(list.cell_lines[n].bytes) + "\"";
+      rows.push_back(Placed_Texts(Characters_On_The_Page(
+          Placed_Characters(list.cell_lines[n].bytes),
+          shown == page.row_characters.end() ? std::vector<Character_Box>{} : shown->second, what, &faults)));
+    }
+    const std::vector<Placed_Text>& head = rows[0];
+    std::map<const Placed_Text*, const Placed_Text*> first_number;  // head text -> its first number
+    for (std::size_t r = 1; r < rows.size(); ++r)
+      for (const Placed_Text& cell : rows[r]) {
+        const Placed_Text* under = nullptr;
+        std::size_t best = 0;
+        bool tie = false;
+        for (const Placed_Text& h : head) {
+          const std::size_t from = std::max(cell.from, h.from == 0 ? 0 : h.from - 1), to = std::min(cell.to, h.to + 1);
+          const std::size_t overlap = to > from ? to - from : 0;
+          if (overlap > best) best = overlap, under = &h, tie = false;
+          else if (overlap > 0 && overlap == best) tie = true;
+        }
+        if (!under || tie) continue;
+        if (checked) ++(*checked)[under->text];
+        if (std::min(cell.x1, under->x1) - std::max(cell.x0, under->x0) < OVERLAP_TOLERANCE_PX)
+          faults.push_back("in the table \"" + table.caption + "\" \"" + cell.text + "\" does not stand under \"" +
+                           under->text + "\" (x " + std::to_string(cell.x0) + " to " + std::to_string(cell.x1) +
+                           " against " + std::to_string(under->x0) + " to " + std::to_string(under->x1) + ")");
+        if (!Is_Number(cell.text)) continue;
+        const auto [number, fresh] = first_number.emplace(under, &cell);
+        if (!fresh && std::fabs(number->second->digits_x1 - cell.digits_x1) > OVERLAP_TOLERANCE_PX)
+          faults.push_back("in the table \"" + table.caption + "\" the digits of \"" + cell.text + "\" end at x " +
+                           std::to_string(cell.digits_x1) + ", those of \"" + number->second->text + "\" at " +
+                           std::to_string(number->second->digits_x1));
+      }
+  }
+  return faults;
+}
+
+// Every tab column of a text block whose texts do not begin at one x: the
+// text after the k-th tab of each line of a paragraph begins where it
+// begins in the paragraph's other lines (a text that begins with a blank
+// is passed over).
+std::vector<std::string> Tab_Columns_Out_Of_Line(const Measured_Page& page, const Written_List& list) {
+  std::vector<std::string> faults;
+  std::map<std::pair<int, std::size_t>, std::pair<double, std::string>> starts;  // (paragraph, k) -> x, line
+  for (std::size_t n = 0; n < list.text_lines.size(); ++n) {
+    const Written_Line& line = list.text_lines[n];
+    if (line.bytes.find("\xCEt") == std::string::npos) continue;
+    const auto shown = page.line_characters.find(static_cast<int>(n));
+    if (shown == page.line_characters.end()) {
+      faults.push_back("the tab line \"" + oli_viewer::Plain_List_Text(line.bytes) + "\" has no tab columns on the page");
+      continue;
+    }
+    // the characters of each segment, in the order of the line
+    std::vector<Placed_Character> all;
+    std::vector<std::size_t> segment_of;
+    std::size_t segment = 0, from = 0;
+    for (std::size_t at = line.bytes.find("\xCEt");; at = line.bytes.find("\xCEt", from)) {
+      const std::string part = line.bytes.substr(from, at == std::string::npos ? std::string::npos : at - from);
+      for (const Placed_Character& c : Placed_Characters(part)) {
+        all.push_back(c);
+        segment_of.push_back(segment);
+      }
+      if (at == std::string::npos) break;
+      from = at + 2;
+      ++segment;
+    }
+    const std::string text = oli_viewer::Plain_List_Text(line.bytes);
+    const auto pairs = Characters_On_The_Page(all, shown->second, "the line \"" + text + "\"", &faults);
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].blank) continue;
+      const bool first_of_segment = i == 0 || segment_of[i - 1] != segment_of[i];
+      if (p < pairs.size() && first_of_segment && segment_of[i] > 0) {
+        const auto key = std::make_pair(line.group, segment_of[i]);
+        const double x = pairs[p].second.x0;
+        const auto [it, fresh] = starts.emplace(key, std::make_pair(x, text));
+        if (!fresh && std::fabs(it->second.first - x) > OVERLAP_TOLERANCE_PX)
+          faults.push_back("tab column " + std::to_string(segment_of[i]) + " of \"" + text + "\" begins at x " +
+                           std::to_string(x) + ", in \"" + it->second.second + "\" at " +
+                           std::to_string(it->second.first));
+      }
+      ++p;
+    }
+  }
+  return faults;
+}
+
+// Every condensed line that would have fitted: a line (or the last column
+// of a line in tab columns) is condensed only as far as it must be to end
+// at the right end of its room.
+std::vector<std::string> Lines_Condensed_Without_Need(const Measured_Page& page) {
+  constexpr double ROOM_TOLERANCE_PX = 4.0;  // about 1 mm
+  std::vector<std::string> faults;
+  for (const Line_Box& line : page.lines)
+    if (line.scale < 0.999 && line.right < line.limit - ROOM_TOLERANCE_PX)
+      faults.push_back("\"" + line.text + "\" is condensed to " + std::to_string(line.scale) + " and ends " +
+                       std::to_string(line.limit - line.right) + " px before the end of its room");
+  return faults;
+}
+
+// Every heading of the list (a level-1 heading, or a line all in strong
+// or title emphasis) that ends a sheet other than the last: nothing of the
+// sheet's text area (a text or a graphic) stands below it.
+std::vector<std::string> Headings_Ending_A_Sheet(const Measured_Page& page, const Written_List& list) {
+  std::vector<std::string> faults;
+  for (std::size_t n = 0; n < page.lines.size() && n < list.text_lines.size(); ++n) {
+    const Line_Box& line = page.lines[n];
+    if (!list.text_lines[n].heading || line.sheet < 0 || line.sheet + 1 >= page.sheets) continue;
+    const bool text_below = std::any_of(page.texts.begin(), page.texts.end(), [&](const Text_Box& b) {
+      return b.sheet == line.sheet && !b.footer && b.y0 >= line.y1 - OVERLAP_TOLERANCE_PX;
+    });
+    const bool graphic_below = std::any_of(page.graphics.begin(), page.graphics.end(), [&](const Graphic_Box& g) {
+      return g.sheet == line.sheet && g.y1 > line.y1 + OVERLAP_TOLERANCE_PX;
+    });
+    if (!text_below && !graphic_below)
+      faults.push_back("the heading \"" + line.text + "\" ends sheet " + std::to_string(line.sheet + 1));
+  }
+  return faults;
+}
+
 // --- The lists ---------------------------------------------------------
 
 // A sample position of the examples computed in a batch run, as
@@ -275,6 +687,11 @@ std::string Batch_Sample_List(const Temporary_Directory& directory, const char* 
 // The plate-buckling sample: the list B001_01.OLI.
 std::string Sample_Position_List(const Temporary_Directory& directory) {
   return Batch_Sample_List(directory, "160", "1");
+}
+
+// The fatigue sample: the list B001_02.OLI.
+std::string Fatigue_Sample_List(const Temporary_Directory& directory) {
+  return Batch_Sample_List(directory, "162", "2");
 }
 
 // The load-introduction sample: the list B001_03.OLI.
@@ -353,6 +770,7 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
       {"PlateBucklingSamplePosition", Sample_Position_List},
       Protocol_Case("PlateBucklingSixCombinationsAsATable", PLATE_BUCKLING, 6, 0),
       Protocol_Case("PlateBucklingEightyCombinationsOverSheets", PLATE_BUCKLING, 80, 0),
+      {"FatigueSamplePosition", Fatigue_Sample_List},
       Protocol_Case("FatigueTwoCombinationsInLines", FATIGUE, 2, 0,
                     [](Position_Record& p) {
                       p.F_GZG = 85000.0;
@@ -381,18 +799,35 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
   return cases;
 }
 
+// A case is named by its name in the test output.
+void PrintTo(const List_Case& c, std::ostream* out) { *out << c.name; }
+
 class List_Page : public ::testing::TestWithParam<List_Case> {};
 
-TEST_P(List_Page, NoTextCoversAnotherAndVerdictLinesReadInOnePiece) {
+// What makes a page read as the list was written, for every list: no text
+// covers another, every text stays within its sheet, a verdict line stays
+// on one visual line, the cells of every table stand under their heads (also
+// over sheets), the tab columns of a block stand one below the other, a
+// line is condensed only where it would not fit otherwise, and no heading
+// ends a sheet.
+TEST_P(List_Page, TextsApartColumnsAlignedAndHeadingsKeptWithWhatFollows) {
   Temporary_Directory directory;
   const std::string list = GetParam().write(directory);
   const Measured_Page page = Measure_List_Page(list);
   ASSERT_FALSE(page.texts.empty()) << "no text measured in the page of " << list;
-  for (const std::string& pair : Overlapping_Texts(page)) ADD_FAILURE() << pair;
+  const std::vector<std::string> overlapping = Overlapping_Texts(page);
+  EXPECT_EQ(overlapping.size(), 0u);
+  for (const std::string& pair : overlapping) ADD_FAILURE() << pair;
   for (const Text_Box& box : page.texts)
     if (!box.inside) ADD_FAILURE() << "\"" << box.text << "\" (in \"" << box.line << "\") runs out of its sheet's text area";
   for (const std::string& line : Broken_Verdict_Lines(page))
     ADD_FAILURE() << "the verdict line \"" << line << "\" is broken over more than one visual line";
+  const Written_List written = Read_Written_List(list);
+  ASSERT_EQ(page.lines.size(), written.text_lines.size()) << "the page does not show every list line once";
+  for (const std::string& fault : Cells_Out_Of_Their_Columns(page, written)) ADD_FAILURE() << fault;
+  for (const std::string& fault : Tab_Columns_Out_Of_Line(page, written)) ADD_FAILURE() << fault;
+  for (const std::string& fault : Lines_Condensed_Without_Need(page)) ADD_FAILURE() << fault;
+  for (const std::string& fault : Headings_Ending_A_Sheet(page, written)) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(ListsOfTheThreeEditions, List_Page, ::testing::ValuesIn(Lists_Of_The_Three_Editions()),

@@ -149,8 +149,9 @@ TEST_F(ListViewer, PageShowsTextsTablesAndTheSketchWhereTheListPutsThem) {
   const auto rows = Table_Rows(html);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Z9-PLAKO Beulnachweise nach EN 1993-1-5, Version 3.2.02"}));
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"Lk", "NEd", "My,Ed"}));
-  EXPECT_EQ(rows[2], (std::vector<std::string>{"", "kN", "kNm"}));
+  // every row has every column of its table, an empty cell where it has no text
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"Lk", "NEd", "My,Ed", ""}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"", "kN", "kNm", ""}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "-120.00", "355.50", "Wind links"}));
   // the product title stands 12.5 cm from the left, beside what follows
   EXPECT_NE(html.find("<div class=\"op\" data-op=\"store\" data-slot=\"1\"></div>\n<div class=\"block table\" "
@@ -273,6 +274,26 @@ TEST_F(ListViewer, CommandWarnsOfAListCutShortOrNoListAtAll) {
   const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", "pipe.OLI"}, {}, directory_.path().string());
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.standard_error.find("not a list file"), std::string::npos) << run.standard_error;
+}
+
+// Without FONT the viewer takes the pictures of the example environment's
+// font directory in the source tree it was built from: the sign convention
+// beside the load table of a plate-buckling list is drawn, not a frame
+// with the record's "%FONT%\..." name.
+TEST(List_Viewer_Pictures, WithoutFontThePicturesOfTheSourceTreeAreDrawn) {
+  Temporary_Directory directory;
+  const std::string list = directory.file("B001_01.OLI"), page = directory.file("B001_01.html");
+  Write_File(list, Read_File(std::string(EC3_TEST_DATA) + "/calculation/sample_girder_protocol.oli"));
+  for (const char* font : {"unset", ""}) {
+    SCOPED_TRACE(std::string("FONT ") + font);
+    std::map<std::string, std::string> environment;
+    if (!*font) environment["FONT"] = "";
+    const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", list, page}, environment, directory.path().string());
+    ASSERT_EQ(run.exit_code, 0) << run.standard_error;
+    const std::string html = Read_File(page);
+    EXPECT_NE(html.find("<svg class=\"oli-picture\" data-picture=\"%FONT%\\schnittgroessen_b.ocm\""), std::string::npos);
+    EXPECT_EQ(html.find("schnittgroessen_b.ocm</text>"), std::string::npos);
+  }
 }
 
 }  // namespace

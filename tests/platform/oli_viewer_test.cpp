@@ -111,7 +111,7 @@ TEST_F(SamplePage, TitleAndContents) {
 TEST_F(SamplePage, TextBlocksWithSpaceIndentTabsAndStyles) {
   const std::string& html = *page;
   // 0.5 cm indent, tab stops at 3 and 7.5 cm: the segments are 3 and 4.5 cm wide
-  EXPECT_TRUE(Contains(html, "<div class=\"block para s4\" data-left=\"0.5\" data-right=\"0\" "
+  EXPECT_TRUE(Contains(html, "<div class=\"block para s4\" data-left=\"0.5\" data-right=\"0\" data-tabs=\"3 7.5\" "
                              "style=\"margin-left:0.5cm;margin-right:0cm\">\n"
                              "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:3cm\">f<span "
                              "class=\"sub\">y</span></span><span class=\"tab-cell\" style=\"min-width:4.5cm\">= "
@@ -122,7 +122,7 @@ TEST_F(SamplePage, TextBlocksWithSpaceIndentTabsAndStyles) {
                              "</div>"));
   // the continuing block: small text with a regular tab width of 2 cm; an
   // empty list line stays a line
-  EXPECT_TRUE(Contains(html, "<div class=\"block para s3\" data-left=\"0\" data-right=\"0\" "
+  EXPECT_TRUE(Contains(html, "<div class=\"block para s3\" data-left=\"0\" data-right=\"0\" data-tab-width=\"2\" "
                              "style=\"margin-left:0cm;margin-right:0cm\">\n"
                              "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:2cm\">a</span>"
                              "<span class=\"tab-cell\" style=\"min-width:2cm\">b</span><span class=\"tab-cell\">c"
@@ -148,6 +148,54 @@ TEST_F(SamplePage, TablesAndTheirCells) {
                               "table\" data-left=\"12.5\" data-right=\"0\" style=\"margin-left:12.5cm;"
                               "margin-right:0cm\">"));
   EXPECT_TRUE(Contains(*page, "</table>\n</div>\n<div class=\"op\" data-op=\"restore\" data-slot=\"1\"></div>\n"));
+}
+
+// The cell lines of a table are fixed-width text: its columns are read
+// from the places of all its lines together, so that every cell stands
+// under the head it was written under.
+TEST(ListViewer, TableCellsStandInTheColumnsTheirLinesWereWrittenIn) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // cell lines, each with its leading blank
+    std::vector<std::vector<std::string>> cells;
+  };
+  const Case cases[] = {
+      {"right-aligned numbers whose line begins with blanks (the notch-case table)",
+       {" Pkt      y\xCE\\f\xCEr  Kerbpunkt", "          mm", "    1  -150.0  am Obergurt", " \xF8 17   -25.0  infolge Kranbahn"},
+       {{"Pkt", "yf", "Kerbpunkt"}, {"", "mm", ""}, {"1", "-150.0", "am Obergurt"}, {"° 17", "-25.0", "infolge Kranbahn"}}},
+      {"a governing value followed by one blank, split where another row splits",
+       {" Lk    U   ", " 1    0.551  < 1 ok", " 2    0.638* < 1 ok"},
+       {{"Lk", "U", ""}, {"1", "0.551", "< 1 ok"}, {"2", "0.638*", "< 1 ok"}}},
+      {"a head padded to its column ends the column, also over a single row",
+       {" Lk    U    ", " 1    0.405* < 1 ok"}, {{"Lk", "U", ""}, {"1", "0.405*", "< 1 ok"}}},
+      {"a blank inside a text in every line splits nothing",
+       {" Lage         Nr", " am Obergurt   1", " am Steg       2"}, {{"Lage", "Nr"}, {"am Obergurt", "1"}, {"am Steg", "2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string list = "#OLI reserveSpaceCM 1\n#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 12.5\n";
+    for (const std::string& line : c.lines) list += line + "\n";
+    list += "#END_OF_TEXT\n";
+    auto rows = Table_Rows(Render_List_As_Html(list, "B001"));
+    for (auto& row : rows)
+      for (std::string& cell : row) cell = std::regex_replace(cell, std::regex("&lt;"), "<");
+    EXPECT_EQ(rows, c.cells);
+  }
+}
+
+// Headings are marked for the layout script, which keeps them with what
+// follows: a level-1 heading's block, and lines all in strong emphasis or
+// in the emphasis of a title; a line that goes on in regular text is none.
+TEST(ListViewer, HeadingLinesAreMarked) {
+  const std::string list =
+      "\n#SHOWPARA\n0x0\n5\n-1\n \xCE@1. Eingabe\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n \xCEHKranbahn\n"
+      " \xCE_Nachweis\n \xCEHGesamtausnutzung:  \xCErU = 0.647\n Flachstahlschiene\n#END_OF_TEXT\n0x0\n-1\n";
+  const std::string html = Render_List_As_Html(list, "B001");
+  EXPECT_TRUE(Contains(html, "<div class=\"line heading\">1. Eingabe</div>"));
+  EXPECT_TRUE(Contains(html, "<div class=\"line heading\"><span class=\"em-h\">Kranbahn</span></div>"));
+  EXPECT_TRUE(Contains(html, "<div class=\"line heading\"><span class=\"em-t\">Nachweis</span></div>"));
+  EXPECT_TRUE(Contains(html, "<div class=\"line\"><span class=\"em-h\">Gesamtausnutzung:  </span>U = 0.647</div>"));
+  EXPECT_TRUE(Contains(html, "<div class=\"line\">Flachstahlschiene</div>"));
 }
 
 TEST_F(SamplePage, GraphicBlockAsSvg) {
@@ -256,12 +304,16 @@ TEST(ListViewer, LayoutLinesBecomeStepsOfThePageModel) {
 }
 
 // A tab stop beyond the right margin (the final result's 23 cm on a text
-// area of 17 cm) and a tab without a stop are gaps: the text after them
-// stays on the line and never runs into the one before.
+// area of 17 cm) and a tab without a stop are gaps where the page is shown
+// without its layout script: the text after them stays on the line and
+// never runs into the one before.  The script sets the columns from the
+// stops the block names (the list pages' tests measure them).
 TEST(ListViewer, TabStopsBeyondTheRightMarginAreGaps) {
   const std::string list =
       "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 3\n2 23\n-1\n a\xCEtb\xCEt" "c\xCEt" "d\n#END_OF_TEXT\n0x0\n-1\n";
-  EXPECT_TRUE(Contains(Render_List_As_Html(list, "B001"),
+  const std::string html = Render_List_As_Html(list, "B001");
+  EXPECT_TRUE(Contains(html, "data-tabs=\"3 23\""));
+  EXPECT_TRUE(Contains(html,
                        "<div class=\"line\"><span class=\"tab-cell\" style=\"min-width:3cm\">a</span>"
                        "<span class=\"tab-cell\">b</span><span class=\"tab-gap\"></span>"
                        "<span class=\"tab-cell\">c</span><span class=\"tab-gap\"></span>"

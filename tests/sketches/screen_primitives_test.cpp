@@ -285,22 +285,35 @@ TEST(ScreenArrows, HeadsShaftsAndLabelsInTheCallersColour) {
 
   // L 20 at pi/2: L/9 = 2, L/3 = 6; the shaft from (100, 120) to the start,
   // 2 wide, the apex at y + 22, the base at y + 16 with half width 2, the
-  // label 8 beyond the apex.
+  // label 8 beyond the apex, measured in the current font (its box comes
+  // back: from its start to its width, from its top to its descent).
   struct Force {
     const char* source;
     double angle;
     std::vector<std::string> calls;
+    int label_x, label_y;
   } forces[] = {
       {"downwards",
        PI / 2,
-       {"pxTkLn 100 120 100 100 2", "pxTri 100 122 102 116 98 116", "pxText 100 130 \xAE" "F\xAF 1"}},
+       {"pxTkLn 100 120 100 100 2", "pxTri 100 122 102 116 98 116", "pxText 100 130 \xAE" "F\xAF 1",
+        "pxQTxX \xAE" "F\xAF 1 -> 5"},
+       100, 130},
       {"to the left",
        0.0,
-       {"pxTkLn 80 100 100 100 2", "pxTri 78 100 84 102 84 98", "pxText 70 100 \xAE" "F\xAF 1"}},
+       {"pxTkLn 80 100 100 100 2", "pxTri 78 100 84 102 84 98", "pxText 70 100 \xAE" "F\xAF 1",
+        "pxQTxX \xAE" "F\xAF 1 -> 5"},
+       70, 100},
   };
+  int top = 0, bottom = 0;
+  pxQTxX("F", 1, nullptr, &top, nullptr, &bottom);
   for (const Force& row : forces) {
     SCOPED_TRACE(row.source);
-    EXPECT_EQ(Drawing_Calls([&] { Draw_Screen_Force_Arrow(100, 100, 20, "F", row.angle); }), row.calls);
+    Drawn_Box label;
+    EXPECT_EQ(Drawing_Calls([&] { label = Draw_Screen_Force_Arrow(100, 100, 20, "F", row.angle); }), row.calls);
+    EXPECT_EQ(label.x0, row.label_x);
+    EXPECT_EQ(label.x1, row.label_x + 5);
+    EXPECT_EQ(label.y0, row.label_y + top);
+    EXPECT_EQ(label.y1, row.label_y + bottom);
   }
   const std::vector<std::string> unlabelled = Drawing_Calls([] { Draw_Screen_Force_Arrow(100, 100, 20, nullptr, 0.0); });
   EXPECT_TRUE(Calls_Starting(unlabelled, "pxText").empty());

@@ -563,5 +563,8 @@ TEST_F(Preview, NotchAxesAndACountBeyondTheTable) {
   options.show_notch_axes = 0;
   calls = Trace_Half_Scale();
   EXPECT_EQ(Calls_Starting(calls, "pxMask").size(), 50u);
-  EXPECT_TRUE(Has(calls, "pxBTxt 88 18 88 18 " + Quoted("50") + " 2 0x11"));
+  const std::vector<std::string> texts = Calls_Starting(calls, "pxBTxt");
+  EXPECT_EQ(texts.size(), 50u);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const std::string& call) { return call.find(Quoted("50") + " 2 0x11") != std::string::npos; }));
 }

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -750,6 +751,70 @@ TEST_F(System_Sketch_Test, NotchMarksNumberedBesideTheirPoints) {
   EXPECT_TRUE(Find_Text(texts, "zf") && Find_Text(texts, "yf"));
 }
 
+// The points of a rail's welds lie 7 mm apart at its feet, under the weld
+// symbols (numbered 17 to 20 as in the fatigue sample): each number goes
+// where it covers no other text, and stays nearer its own mark than any
+// other, so that it names its point.  The texts' boxes are taken no larger
+// than the viewer draws them (a digit or letter at least half the text
+// height wide, 0.3 cm high), so that any overlap found here is one on the
+// page; the page of the fatigue sample is measured in the browser.
+TEST_F(System_Sketch_Test, NotchNumbersAtTheRailFeetApartAndNearestTheirOwnMarks) {
+  Sketch_Record R = Crane_Girder();
+  R.rail.connection = RAIL_SHEAR_RESISTANT;
+  R.rail.means = RAIL_CONTINUOUS_WELDS;
+  R.rail.a_w = 5;
+  R.girder.z_s = 150;
+  const double toe = 25 + 5 * SQRT2;  // the weld's toe on the flange
+  R.notch_count = 20;
+  for (int i = 0; i < 16; ++i) R.notches[i] = {-1, 0, 0};
+  R.notches[16] = {3, -25, 0};   // the foot edges and the toes: x = 175, 182.07, 125, 117.93
+  R.notches[17] = {3, -toe, 0};
+  R.notches[18] = {3, 25, 0};
+  R.notches[19] = {3, toe, 0};
+  const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
+  ASSERT_EQ(d.blocks.size(), 1u);
+  const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
+  const double x0 = 150, h = 0.3 / d.scale;  // the text height in mm
+  const double marks[4] = {x0 + 25, x0 + toe, x0 - 25, x0 - toe};
+  struct Box {
+    std::string text;
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  // anchor code 200 + h + v: h 1 the text to the right, 2 centred, 4 to the
+  // left; v 0 the text below, 24 above (y runs down the page)
+  const auto box_of = [&](const Text_Record& t) {
+    const double w = 0.5 * h * static_cast<double>(t.text.size());
+    const int horizontal = (t.code - 200) & 7, vertical = (t.code - 200) & ~7;
+    const double left = horizontal == 1 ? t.x : horizontal == 2 ? t.x - w / 2 : t.x - w;
+    const double top = vertical == 0 ? t.y : vertical == 8 ? t.y - h / 2 : t.y - h;
+    return Box{t.text, left, top, left + w, top + h};
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("point " + std::to_string(17 + i));
+    const Text_Record* number = nullptr;  // the last one: a dimension may read "19" too
+    for (const Text_Record& t : texts)
+      if (t.text == std::to_string(17 + i)) number = &t;
+    ASSERT_NE(number, nullptr);
+    for (int j = 0; j < 4; ++j) {
+      if (j == i) continue;
+      EXPECT_LT(std::fabs(number->x - marks[i]), std::fabs(number->x - marks[j]));
+    }
+    boxes.push_back(box_of(*number));
+  }
+  for (const Text_Record& t : texts)
+    if (t.text == "a5") boxes.push_back(box_of(t));
+  ASSERT_EQ(boxes.size(), 6u);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+          << "\"" << a.text << "\" at " << a.x0 << ", " << a.y0 << " covers \"" << b.text << "\" at " << b.x0 << ", "
+          << b.y0;
+    }
+}
+
 TEST_F(System_Sketch_Test, WhatIsWrittenWhere) {
   // An old sketch file stays when no new one is written.
   const std::string old = "alte Skizze\n";
@@ -867,13 +932,16 @@ TEST_F(System_Sketch_Test, LibraryNamesOfGirderAndStiffenersWrittenOnceAndBounde
     const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
     ASSERT_EQ(d.blocks.size(), 1u);
     const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
-    // The girder's name beside its bottom flange: (x0 + b_fu/2 + 0.1 k, y0 + h),
-    // anchored bottom left.
+    // The girder's name goes beside its bottom flange, (x0 + b_fu/2 + 0.1 k,
+    // y0 + h) anchored bottom left, only where it covers no dimension: the
+    // flange thickness is dimensioned m1 k (1 cm with web stiffeners) right of the flange,
+    // nearer than the eight characters reach, so the name stands under the
+    // web, (x0, y0 + h + 0.1 k) anchored top centre.
     const Text_Record* girder = Find_Text(texts, "HE 300 B");
     ASSERT_NE(girder, nullptr);
-    EXPECT_EQ(girder->code, 225);
-    EXPECT_NEAR(girder->x, 300 + 0.1 / d.scale, Printed(d.scale) * 4);
-    EXPECT_NEAR(girder->y, 300, Printed(d.scale) * 4);
+    EXPECT_EQ(girder->code, 202);
+    EXPECT_NEAR(girder->x, 150, Printed(d.scale) * 4);
+    EXPECT_NEAR(girder->y, 300 + 0.1 / d.scale, Printed(d.scale) * 4);
     const std::string name(PROFILE_NAME_SIZE, 'L');
     EXPECT_EQ(Count_Texts(d, name), 1);
     EXPECT_EQ(Find_Text(texts, name)->code, row.name_code);

@@ -160,31 +160,124 @@ bool Is_Number_Text(const std::string& text) {
   return digits;
 }
 
-// The cells of a table line: the stretches between runs of two or more blanks.
-// A stretch without visible text (only escapes) goes with the next one.
-std::vector<std::string> Split_Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t i = 0;
-  if (i < line.size() && line[0] == ' ') ++i;  // the blank every cell line begins with
-  if (line.compare(i, 2, "  ") == 0) cells.emplace_back();
-  std::string carried;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    if (i >= line.size()) break;
-    std::size_t end = line.find("  ", i);
-    if (end == std::string::npos) end = line.size();
-    std::string stretch = carried + line.substr(i, end - i);
-    while (!stretch.empty() && stretch.back() == ' ') stretch.pop_back();
-    if (Plain_List_Text(stretch).empty()) {
-      carried = stretch;
-    } else {
-      cells.push_back(stretch);
-      carried.clear();
+// A table's cell line as its writer laid it out, in fixed-width
+// characters: each part an escape (no place of its own) or one character,
+// a jump to a tab stop counting as a blank.
+struct Line_Part {
+  std::string_view bytes;
+  bool shown = false;  // takes a character's place
+  bool blank = false;
+};
+
+std::vector<Line_Part> Line_Parts(std::string_view line) {
+  constexpr char ESCAPE = '\xCE';
+  std::vector<Line_Part> parts;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] != ESCAPE) {
+      parts.push_back({line.substr(i, 1), true, line[i] == ' '});
+      ++i;
+      continue;
     }
+    std::size_t end = std::min(line.size(), i + 2);
+    if (end == i + 2 && line[i + 1] == '{') {
+      const std::size_t close = line.find('}', i + 2);
+      end = close == std::string_view::npos ? line.size() : close + 1;
+    }
+    const bool tab = end == i + 2 && line[i + 1] == 't';
+    parts.push_back({line.substr(i, end - i), tab, tab});
     i = end;
   }
-  if (!carried.empty()) cells.push_back(carried);
-  return cells;
+  return parts;
+}
+
+// The places (character positions) at which the columns of a table begin,
+// after the first: the writer pads every cell to its column, so a column
+// ends where a run of places is blank in every line, as long as one line
+// shows there two or more blanks between texts, or a line padded with
+// blanks ends there (a single blank in every line belongs to a text such as
+// "am Obergurt").  Cells are found this way and not line by line, so that
+// a right-aligned number whose line begins with blanks stands in its own
+// column, and a text that is followed by one blank only ("0.638* < 1") is
+// split where the other lines split.
+std::vector<std::size_t> Table_Column_Starts(const std::vector<std::vector<bool>>& blank_rows) {
+  std::size_t width = 0;
+  for (const auto& row : blank_rows) width = std::max(width, row.size());
+  const auto blank_at = [](const std::vector<bool>& row, std::size_t p) { return p >= row.size() || row[p]; };
+  std::vector<bool> used(width, false);
+  for (const auto& row : blank_rows)
+    for (std::size_t p = 0; p < row.size(); ++p)
+      if (!row[p]) used[p] = true;
+  std::vector<std::size_t> starts;
+  bool text_before = false;
+  for (std::size_t p = 0; p < width;) {
+    if (used[p]) {
+      text_before = true;
+      ++p;
+      continue;
+    }
+    std::size_t end = p;
+    while (end < width && !used[end]) ++end;
+    if (text_before && end < width) {
+      // a separator when some line has text on both sides of a blank run
+      // of two or more places around it
+      for (const auto& row : blank_rows) {
+        if (row.size() == p && row[p - 1]) {
+          starts.push_back(p);
+          break;
+        }
+        std::size_t from = p, to = end;
+        while (from > 0 && blank_at(row, from - 1)) --from;
+        while (to < row.size() && row[to]) ++to;
+        if (from > 0 && to < row.size() && to - from >= 2) {
+          starts.push_back(p);
+          break;
+        }
+      }
+    }
+    p = end;
+  }
+  return starts;
+}
+
+// The cells of the cell lines (each without its leading blank): the
+// stretches between the column starts, without the blanks around their
+// text; escapes keep their place, so that a style set in one cell goes on
+// into the next.
+std::vector<std::vector<std::string>> Split_Table_Cells(const std::vector<std::string>& lines) {
+  std::vector<std::vector<Line_Part>> parts;
+  std::vector<std::vector<bool>> blank_rows;
+  for (const std::string& line : lines) {
+    parts.push_back(Line_Parts(line));
+    std::vector<bool> blanks;
+    for (const Line_Part& part : parts.back())
+      if (part.shown) blanks.push_back(part.blank);
+    blank_rows.push_back(std::move(blanks));
+  }
+  const std::vector<std::size_t> starts = Table_Column_Starts(blank_rows);
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& line : parts) {
+    std::vector<std::vector<Line_Part>> columns(starts.size() + 1);
+    std::size_t place = 0, column = 0;
+    for (const Line_Part& part : line) {
+      if (part.shown) {
+        while (column < starts.size() && place >= starts[column]) ++column;
+        ++place;
+      }
+      columns[column].push_back(part);
+    }
+    std::vector<std::string> cells;
+    for (const auto& cell : columns) {
+      const auto is_text = [](const Line_Part& part) { return part.shown && !part.blank; };
+      const auto first = std::find_if(cell.begin(), cell.end(), is_text);
+      const auto last = std::find_if(cell.rbegin(), cell.rend(), is_text).base();
+      std::string text;
+      for (auto it = cell.begin(); it != cell.end(); ++it)
+        if (!it->blank || (it >= first && it < last)) text.append(it->bytes);
+      cells.push_back(std::move(text));
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
 }
 
 struct Toc_Entry {
@@ -236,18 +329,43 @@ class Html_Page {
   }
 
   // The opening tag of a block: its left and right edges from the margins
-  // in force and the paragraph's indents, in cm.
-  std::string Block_Start(const std::string& classes, double indent, double right_indent) const {
+  // in force and the paragraph's indents, in cm, and further attributes.
+  std::string Block_Start(const std::string& classes, double indent, double right_indent,
+                          const std::string& attributes = "") const {
     const std::string left = Number(left_margin_ + indent), right = Number(right_margin_ + right_indent);
-    return "<div class=\"block " + classes + "\" data-left=\"" + left + "\" data-right=\"" + right +
-           "\" style=\"margin-left:" + left + "cm;margin-right:" + right + "cm\">\n";
+    return "<div class=\"block " + classes + "\" data-left=\"" + left + "\" data-right=\"" + right + "\"" +
+           attributes + " style=\"margin-left:" + left + "cm;margin-right:" + right + "cm\">\n";
+  }
+
+  // The tab stops of a paragraph for the layout script, which sets the
+  // columns of its lines (oli_page_layout.h).
+  static std::string Tab_Attributes(const Paragraph_Format& format) {
+    if (format.tab_width > 0) return " data-tab-width=\"" + Number(format.tab_width) + "\"";
+    if (format.tab_stops.empty()) return "";
+    std::string stops;
+    for (double at : format.tab_stops) stops += (stops.empty() ? "" : " ") + Number(at);
+    return " data-tabs=\"" + stops + "\"";
+  }
+
+  // A heading: a line of a level-1 heading's block, or a line whose text
+  // is all strong emphasis or emphasis of a title ("╬HKranbahn",
+  // "╬H╬@1.2. Material╬r", "╬_Nachweis").
+  static bool Is_Heading(const std::vector<Text_Run>& runs, int style) {
+    if (style == 5) return true;
+    bool text = false;
+    for (const Text_Run& run : runs) {
+      if (run.tab || run.text.find_first_not_of(' ') == std::string::npos) continue;
+      if (!run.style.strong && !run.style.title) return false;
+      text = true;
+    }
+    return text;
   }
 
   // One list line of a text block.
   std::string Text_Line(const std::string& bytes, const Paragraph_Format& format, Text_Style& style) const {
     const std::vector<Text_Run> runs = Split_List_Text(bytes, style);
     const bool has_tabs = !format.tab_stops.empty() || format.tab_width > 0;
-    std::string html = "<div class=\"line\">";
+    std::string html = Is_Heading(runs, format.style) ? "<div class=\"line heading\">" : "<div class=\"line\">";
     if (runs.empty()) return html + "&nbsp;</div>\n";
     if (!has_tabs) {
       for (const Text_Run& run : runs) html += run.tab ? "<span class=\"tab-gap\"></span>" : Run_Html(run);
@@ -291,7 +409,8 @@ class Html_Page {
     for (;;) {
       const Paragraph_Format format = Read_Paragraph_Record(in);
       Y_Step(RELATIVE_MOVE, format.space);
-      body_ += Block_Start("para s" + std::to_string(format.style), format.left_indent, format.right_indent);
+      body_ += Block_Start("para s" + std::to_string(format.style), format.left_indent, format.right_indent,
+                           Tab_Attributes(format));
       // Each list line starts in regular text: a marker's emphasis ends with
       // its line.
       while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !in.peek().empty() && in.peek()[0] == ' ') {
@@ -335,11 +454,16 @@ class Html_Page {
         if (!in.at_end() && in.peek() != "#END_OF_TEXT") columns = Read_Numbers(in.next());
       }
     }
-    std::vector<std::vector<std::string>> cell_rows;
+    std::vector<std::string> lines;  // the cell lines without their leading blank
     while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !Is_Item_Start(in.peek())) {
       const std::string line = in.next();
-      cell_rows.push_back(one_cell ? std::vector<std::string>{line.empty() ? line : line.substr(1)} : Split_Cells(line));
+      lines.push_back(line.empty() ? line : line.substr(1));
     }
+    std::vector<std::vector<std::string>> cell_rows;
+    if (one_cell)
+      for (const std::string& line : lines) cell_rows.push_back({line});
+    else
+      cell_rows = Split_Table_Cells(lines);
     // A column with numbers stands right-aligned, its heads included.
     std::vector<int> numbers;
     for (const auto& cells : cell_rows)
@@ -352,8 +476,24 @@ class Html_Page {
       Text_Style style;
       rows += "<tr>";
       for (std::size_t k = 0; k < cells.size(); ++k) {
+        std::vector<Text_Run> runs = Split_List_Text(cells[k], style);
+        // The star of a governing value ("0.638*") hangs beyond the number,
+        // so that its digits stand under those of the other rows.
+        Text_Run star;
+        const std::string plain = Plain_List_Text(cells[k]);
+        if (numbers[k] > 0 && plain.size() > 1 && plain.back() == '*' &&
+            Is_Number_Text(plain.substr(0, plain.size() - 1))) {
+          for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+            if (!run->tab && !run->text.empty()) {
+              star = {"*", run->style, false};
+              star.style.mark = false;  // the frame of the governing value holds the number
+              run->text.pop_back();
+              break;
+            }
+        }
         std::string html;
-        for (const Text_Run& run : Split_List_Text(cells[k], style)) html += run.tab ? " " : Run_Html(run);
+        for (const Text_Run& run : runs) html += run.tab ? " " : Run_Html(run);
+        if (!star.text.empty()) html += "<span class=\"hang\">" + Run_Html(star) + "</span>";
         rows += numbers[k] > 0 ? "<td class=\"num\">" : "<td>";
         rows += html + "</td>";
       }
@@ -549,7 +689,8 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
     char date[32];
     if (std::strftime(date, sizeof date, "%d.%m.%Y", &written) > 0) options.run_date = date;
   }
-  if (const char* fonts = std::getenv("FONT")) options.picture_directory = fonts;
+  const char* fonts = std::getenv("FONT");
+  options.picture_directory = fonts && *fonts ? fonts : EC3_DEFAULT_PICTURE_DIRECTORY;
   const std::string html = Render_List_As_Html(list, fallback_title, options);
   // Written under a temporary name of its own beside the page, so that two
   // runs showing the same list never write into one file.

@@ -13,10 +13,13 @@
 //     emphases, colours and the mark of a governing value; the list font's
 //     symbol bytes as the signs they stand for;
 //   - tables ("#SHOWTABLE") as HTML tables: the caption lines above them,
-//     each cell line a row whose cells are the stretches between runs of two or
-//     more blanks (a line that begins with such a run has an empty first
-//     cell); a table without column positions ("h g -1 -1") has one cell
-//     per line; numbers stand right-aligned;
+//     each cell line a row; the cell lines are fixed-width text, so the
+//     columns are read from the places of all lines together: a column
+//     ends where every line is blank and one of them has two or more
+//     blanks between texts there, and each row's cells are what stands
+//     between those places (a right-aligned number stands in its column
+//     whatever blanks precede it); a table without column positions
+//     ("h g -1 -1") has one cell per line; numbers stand right-aligned;
 //   - graphic blocks as inline SVG (oli_graphic.h), with the pictures of
 //     the environment's font directory;
 //   - the layout lines as the page model takes them: y steps
@@ -56,7 +59,9 @@ std::string Describe_List_Damage(std::string_view list);
 // file beside it of a name unique to the run, platform/temporary_file.h,
 // renamed over the target when complete), with the day the
 // list was last written as the date of the run and the pictures of the font
-// directory that the environment variable FONT names.  Returns 0, or 1
+// directory that the environment variable FONT names; where FONT is unset
+// or empty, of the example environment's font directory in the source tree
+// the viewer was built from (examples/environment/FONT).  Returns 0, or 1
 // with the reason in *error when the list cannot be read (a FIFO, device or
 // socket is refused unread), the page cannot be written, or html_path names
 // the list file itself (under any spelling or through a link: the list is

@@ -25,7 +25,7 @@ main.flow { margin: 0.5cm 0.5cm 0.5cm 7cm; width: 17cm; background: #fff; paddin
 .para.s3 { font-size: 7.5pt; }
 .para.s5 { font-size: 11pt; font-weight: bold; }
 .line { white-space: pre; width: max-content; min-height: 1.3em; }
-.line.condensed { transform-origin: 0 0; }
+.line.condensed, .tab-cell.condensed { transform-origin: 0 0; }
 .line.wrapped { white-space: pre-wrap; }
 .tab-cell { display: inline-block; white-space: pre; vertical-align: top; }
 .tab-gap { display: inline-block; width: 1cm; }
@@ -41,6 +41,7 @@ main.flow { margin: 0.5cm 0.5cm 0.5cm 7cm; width: 17cm; background: #fff; paddin
 table.oli-table { border-collapse: collapse; }
 table.oli-table td { padding: 0.02cm 0.3cm 0.02cm 0; white-space: pre-wrap; vertical-align: baseline; }
 table.oli-table td.num { text-align: right; white-space: pre; font-variant-numeric: tabular-nums; }
+table.oli-table td.num .hang { display: inline-block; width: 0; }
 .graphic-caption { font-size: 8pt; font-weight: bold; margin: 0.05cm 0; }
 .graphic svg { overflow: visible; display: block; }
 .sheets { margin-left: 7cm; padding: 0.5cm 0; }
@@ -76,6 +77,7 @@ const char* Page_Layout_Script() {
   var AREA_HEIGHT = parseFloat(flow.getAttribute("data-area-height")) || 25.2;
   var TOUCH = 0.02;                           // closer than this is touching, not covering
   var LEAST_CONDENSING = 0.7;                 // a line narrower than this would rather wrap
+  var TAB_GAP = 0.25;                         // least room between a tab column and the next
   var probe = document.createElement("div");
   probe.style.cssText = "position:absolute;left:0;top:0;width:10cm;height:1px;visibility:hidden";
   document.body.appendChild(probe);
@@ -86,12 +88,18 @@ const char* Page_Layout_Script() {
   var title = flow.getAttribute("data-title") || "";
   var date = flow.getAttribute("data-date") || "";
   var area = null, sheet_number = 0;
-  var y = 0, lowest = 0, placed = [], slots = {}, anchors = [];
+  var y = 0, lowest = 0, placed = [], slots = {}, anchors = [], on_sheet = [];
 
   function number(element, name) {
     var value = parseFloat(element.getAttribute(name));
     return isFinite(value) ? value : 0;
   }
+
+  function children(element, selector) {
+    return Array.prototype.slice.call(element.querySelectorAll(selector));
+  }
+
+  function width_of(element) { return element.getBoundingClientRect().width / CM; }
 
   function new_sheet() {
     var sheet = document.createElement("section");
@@ -113,13 +121,14 @@ const char* Page_Layout_Script() {
     y = 0;
     lowest = 0;
     placed = [];
+    on_sheet = [];
   }
 
   // The units a block may be split into, in their order: the lines of a
   // text block, the caption lines and rows of a table.
   function units(block) {
-    if (block.classList.contains("para")) return Array.prototype.slice.call(block.querySelectorAll(":scope > .line"));
-    if (block.classList.contains("table")) return Array.prototype.slice.call(block.querySelectorAll(".table-caption, tr"));
+    if (block.classList.contains("para")) return children(block, ":scope > .line");
+    if (block.classList.contains("table")) return children(block, ".table-caption, tr");
     return [];
   }
 
@@ -137,30 +146,112 @@ const char* Page_Layout_Script() {
     });
   }
 
+  // The tab columns of a text block's lines.  Every tab stop within the
+  // room is kept, a column starting after the widest text before it where
+  // that is further right; a stop beyond the right margin, or a tab without
+  // a stop, starts its column after the widest text before it in the
+  // block.  When a line would then be wider than the room, the stops are
+  // given up and every column starts after the widest text before it, so
+  // that the columns stay one below the other and nothing is condensed
+  // that fits.  The parts of a block split over sheets keep the columns of
+  // the whole block.  Returns the lines with their columns.
+  function set_tab_columns(block, room) {
+    var stops = (block.getAttribute("data-tabs") || "").split(" ").filter(function (s) { return s; }).map(parseFloat);
+    var regular = number(block, "data-tab-width");
+    var rows = children(block, ":scope > .line").map(function (line) {
+      children(line, ":scope > .tab-gap").forEach(function (gap) { gap.style.display = "none"; });
+      var cells = children(line, ":scope > .tab-cell");
+      cells.forEach(function (cell) { cell.style.minWidth = "0"; });
+      return { line: line, cells: cells, widths: cells.map(width_of) };
+    }).filter(function (row) { return row.cells.length > 1; });
+    if (!rows.length) return rows;
+    var count = Math.max.apply(null, rows.map(function (row) { return row.cells.length; }));
+    function stop(k) {  // tab stop k (from 1) in cm, or -1
+      var at = regular > 0 ? regular * k : k <= stops.length ? stops[k - 1] : -1;
+      return isFinite(at) && at < room ? at : -1;
+    }
+    function columns(keep_stops) {
+      var x = [0];
+      for (var k = 1; k < count; ++k) {
+        var widest = 0;
+        rows.forEach(function (row) { if (row.cells.length > k) widest = Math.max(widest, row.widths[k - 1]); });
+        var next = x[k - 1] + (widest > 0 ? widest + TAB_GAP : 0);
+        x.push(keep_stops ? Math.max(next, stop(k)) : next);
+      }
+      return x;
+    }
+    function widest_line(x) {
+      return Math.max.apply(null, rows.map(function (row) {
+        var last = row.cells.length - 1;
+        return x[last] + row.widths[last];
+      }));
+    }
+    var kept = block.getAttribute("data-tab-columns");
+    var x = kept ? kept.split(" ").map(parseFloat) : columns(true);
+    if (!kept && widest_line(x) > room + TOUCH) x = columns(false);
+    block.setAttribute("data-tab-columns", x.join(" "));
+    rows.forEach(function (row) {
+      row.x = x;
+      row.cells.forEach(function (cell, k) {
+        if (k + 1 < row.cells.length) cell.style.minWidth = (x[k + 1] - x[k]) + "cm";
+      });
+    });
+    return rows;
+  }
+
   // A list line wider than the room is condensed to fit, or wraps when it
-  // would have to be condensed below LEAST_CONDENSING.  The lines of a block
-  // that jump to tab stops are condensed alike, so that their columns stay
-  // one below the other.
+  // would have to be condensed below LEAST_CONDENSING; a line that fits is
+  // left as it is.  Of a line in tab columns only the last segment is
+  // condensed where that is enough, so that its columns stay where they
+  // are.
   function fit_lines(block, room) {
     if (!block.classList.contains("para")) return;
-    var lines = Array.prototype.slice.call(block.querySelectorAll(":scope > .line"));
-    var widths = lines.map(function (line) { return line.getBoundingClientRect().width / CM; });
-    var tabbed = lines.map(function (line) { return line.querySelectorAll(":scope > .tab-cell").length > 1; });
-    var tab_factor = 1;
-    lines.forEach(function (line, i) {
-      if (tabbed[i] && widths[i] > room + TOUCH) tab_factor = Math.min(tab_factor, room / widths[i]);
-    });
-    lines.forEach(function (line, i) {
-      var factor = tabbed[i] ? tab_factor : (widths[i] > room + TOUCH ? room / widths[i] : 1);
-      if (factor >= 1) return;
-      if (factor >= LEAST_CONDENSING && widths[i] * factor <= room + TOUCH) {
+    var tabbed = new Map();
+    set_tab_columns(block, room).forEach(function (row) { tabbed.set(row.line, row); });
+    children(block, ":scope > .line").forEach(function (line) {
+      var width = width_of(line);
+      if (width <= room + TOUCH) return;
+      var row = tabbed.get(line);
+      if (row) {
+        var last = row.cells[row.cells.length - 1], start = row.x[row.cells.length - 1];
+        var own = width_of(last), tail = (room - start) / own;
+        if (tail >= LEAST_CONDENSING && tail < 1) {
+          last.classList.add("condensed");
+          last.style.transform = "scaleX(" + tail.toFixed(4) + ")";
+          line.style.width = room + "cm";
+          return;
+        }
+      }
+      var factor = room / width;
+      if (factor >= LEAST_CONDENSING) {
         line.classList.add("condensed");
         line.style.transform = "scaleX(" + factor.toFixed(4) + ")";
-      } else if (widths[i] > room + TOUCH) {
+      } else {
         line.classList.add("wrapped");
         line.style.width = room + "cm";
       }
     });
+  }
+
+  // The columns of a table keep the widths the whole table gives them, so
+  // that a table split over sheets has its columns one below the other on
+  // every sheet.
+  function fix_columns(block) {
+    var table = block.querySelector("table");
+    if (!table || table.querySelector("colgroup")) return;
+    // every row has every column (the renderer's), so one row gives the
+    // widths: a long table is not measured row by row
+    var row = table.rows[0];
+    var widths = row ? Array.prototype.map.call(row.cells, width_of) : [];
+    var group = document.createElement("colgroup");
+    widths.forEach(function (width) {
+      var column = document.createElement("col");
+      column.style.width = width + "cm";
+      group.appendChild(column);
+    });
+    table.insertBefore(group, table.firstChild);
+    table.style.tableLayout = "fixed";
+    table.style.width = widths.reduce(function (sum, width) { return sum + width; }, 0) + "cm";
   }
 
   // The least top at or below the wanted one at which no piece covers a
@@ -191,6 +282,8 @@ const char* Page_Layout_Script() {
     if (block.classList.contains("table")) {
       var table = block.querySelector("table");
       var rest_table = table ? table.cloneNode(false) : document.createElement("table");
+      var columns = table && table.querySelector("colgroup");
+      if (columns) rest_table.appendChild(columns.cloneNode(true));
       var body = document.createElement("tbody");
       rest_table.appendChild(body);
       for (var i = keep; i < list.length; ++i) (list[i].tagName === "TR" ? body : rest).appendChild(list[i]);
@@ -217,9 +310,67 @@ const char* Page_Layout_Script() {
 
   function commit(block, list, top, height) {
     block.style.top = top + "cm";
-    list.forEach(function (p) { placed.push({ x0: p.x0, x1: p.x1, y0: top + p.top, y1: top + p.bottom }); });
+    list.forEach(function (p) { placed.push({ x0: p.x0, x1: p.x1, y0: top + p.top, y1: top + p.bottom, block: block }); });
+    on_sheet.push({ block: block, top: top });
     y = top + height;
     lowest = Math.max(lowest, y);
+  }
+
+  function is_heading(unit) { return unit.classList.contains("heading"); }
+
+  // A heading never ends a sheet: the headings that the sheet's flow ends
+  // with (the last lines of its last text blocks) go with what follows
+  // onto the next sheet, unless nothing else stands on the sheet.  Then the
+  // next sheet begins; y is where the list stood relative to the headings.
+  function next_sheet() {
+    var moving = [];  // {entry, from}: the heading lines of a block from line "from" on
+    for (var i = on_sheet.length - 1; i >= 0; --i) {
+      var lines = units(on_sheet[i].block);
+      if (!on_sheet[i].block.classList.contains("para")) break;
+      var from = lines.length;
+      while (from > 0 && is_heading(lines[from - 1])) --from;
+      if (from === lines.length) break;
+      moving.unshift({ entry: on_sheet[i], from: from, lines: lines });
+      if (from > 0) break;
+    }
+    var everything = moving.length && moving[0].from === 0 && on_sheet.indexOf(moving[0].entry) === 0;
+    if (!moving.length || everything) {
+      new_sheet();
+      return;
+    }
+    var old_sheet = sheet_number;
+    var first = moving[0], old_top = first.entry.top +
+        (first.lines[first.from].getBoundingClientRect().top - first.entry.block.getBoundingClientRect().top) / CM;
+    var offset = y - old_top;
+    var blocks = moving.map(function (m) {
+      var block = m.entry.block;
+      if (m.from === 0) {
+        block.parentNode.removeChild(block);
+        placed = placed.filter(function (p) { return p.block !== block; });
+        return block;
+      }
+      var rest = split_off(block, m.lines, m.from);
+      placed = placed.filter(function (p) { return p.block !== block; });
+      pieces(block, number(block, "data-left")).forEach(function (p) {
+        placed.push({ x0: p.x0, x1: p.x1, y0: m.entry.top + p.top, y1: m.entry.top + p.bottom, block: block });
+      });
+      return rest;
+    });
+    new_sheet();
+    var new_top = y, waiting = anchors;  // anchors waiting for the next block stay for it
+    anchors = [];
+    blocks.forEach(function (block, k) {
+      place(block);
+      if (k === 0) new_top = on_sheet[0].top;
+    });
+    anchors = waiting;
+    // a y kept at or below the headings' place is kept where they went
+    Object.keys(slots).forEach(function (key) {
+      var slot = slots[key];
+      if (slot.sheet === old_sheet && slot.y >= old_top - TOUCH)
+        slots[key] = { sheet: sheet_number, y: slot.y - old_top + new_top };
+    });
+    y = Math.max(0, new_top + offset);
   }
 
   function place(block) {
@@ -245,23 +396,26 @@ const char* Page_Layout_Script() {
       if (!splittable) {
         if (!empty) {
           area.removeChild(block);
-          new_sheet();
+          next_sheet();
           return place(block);
         }
       } else {
         var keep = 0;
         while (keep < list.length && top + list[keep].bottom <= AREA_HEIGHT + TOUCH) ++keep;
-        if (!is_text) {  // a table's captions do not stay behind without a row
+        if (is_text) {  // a heading goes with the lines that follow it
+          while (keep > 0 && keep < split_units.length && is_heading(split_units[keep - 1])) --keep;
+        } else {  // a table's captions do not stay behind without a row
           var captions = block.querySelectorAll(".table-caption").length;
           if (keep <= captions && !empty) keep = 0;
         }
         if (keep === 0 && !empty) {
           area.removeChild(block);
-          new_sheet();
+          next_sheet();
           return place(block);
         }
         if (keep === 0) keep = 1;
         if (keep < split_units.length) {
+          if (!is_text) fix_columns(block);
           var parts = split_rest(block, list, split_units, keep);
           list = pieces(block, left);
           height = block.getBoundingClientRect().height / CM;
@@ -289,7 +443,7 @@ const char* Page_Layout_Script() {
       var slot = slots[op.getAttribute("data-slot")];
       if (slot) y = slot.sheet === sheet_number ? slot.y : 0;
     } else if (kind === "reserve") {
-      if (placed.length && y + number(op, "data-cm") > AREA_HEIGHT + TOUCH) new_sheet();
+      if (placed.length && y + number(op, "data-cm") > AREA_HEIGHT + TOUCH) next_sheet();
     }
   }
 

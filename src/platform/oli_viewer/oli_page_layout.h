@@ -33,15 +33,27 @@
 //     moves up only as far as the list asks and never onto what was placed
 //     before, and nothing is ever drawn over anything else;
 //   - the list's y is then the block's foot;
+//   - the lines of a text block that jump to tab stops (the attributes
+//     data-tabs, the stops in cm, or data-tab-width, a regular width) have
+//     their columns one below the other: a column starts at its stop, or
+//     after the widest text before it in the block where that is further
+//     right or the stop lies beyond the right margin; where a line would
+//     then not fit, every column starts after the widest text before it.
+//     The parts of a block split over sheets keep the columns of the whole;
 //   - a list line wider than the room up to the right margin is condensed
-//     (down to 70 % of its width) so that it stays one line, the lines of
-//     a block that jump to tab stops all alike, so that their columns stay
-//     aligned; only a line still wider wraps; a tab stop beyond the right
-//     margin is a gap (the renderer's);
+//     (down to 70 % of its width) so that it stays one line, of a line in
+//     tab columns only its last column where that is enough; a line that
+//     fits is never condensed; only a line still wider wraps;
+//   - a table split over sheets keeps the column widths of the whole table;
 //   - a block that does not fit onto the rest of the sheet goes to the next
 //     one: a table or graphic whole (a table longer than a sheet is split
 //     between rows), a text block split between lines; reserveSpaceCM h
 //     starts a new sheet when less than h cm are left;
+//   - a heading (a line of class "heading": a level-1 heading, or a line
+//     all in strong or title emphasis) never ends a sheet: a text block is
+//     not split after one, and when a new sheet begins, the headings the
+//     sheet's flow ends with go onto it, with the y slots kept at or below
+//     them, unless nothing else stands on the sheet;
 //   - a stored y holds on its own sheet; restored on a later sheet it is
 //     that sheet's top (the block that followed it went over);
 //   - each sheet has a footer: the position title, the date of the run and

@@ -257,11 +257,11 @@ void Free_End(Model_Node* node, const Corner_Side& side) {
       return;
     }
     if (side.arriving) {
-      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", line.id,
-                  node->id);
+      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
+                               line.id, node->id);
     } else {
-      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", node->id,
-                  line.id);
+      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n",
+                               node->id, line.id);
     }
   }
   Fill_Corner_Point(side.Corner(), corner, s, side.c);
@@ -286,7 +286,7 @@ void Joint(Model_Node* node, const Corner_Side& a, const Corner_Side& b) {
     met = Intersect_Line_Faces(corner, &face_a.s, &face_b.s, face_a.s, face_b.s) == 1;
     if (!met) {
       Print_Section_Diagnostic("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->id,
-                  a.line->id, b.line->id);
+                               a.line->id, b.line->id);
     }
   }
   const Point sum{t_a.y + t_b.y, t_a.z + t_b.z};
@@ -309,7 +309,7 @@ void Joint(Model_Node* node, const Corner_Side& a, const Corner_Side& b) {
     Fillet fillet;
     if (!Fit_Fillet(face_a, face_b, Signed_Radius(r, t_a, t_b), fillet)) {
       Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
-                  node->id, a.line->id, b.line->id);
+                               node->id, a.line->id, b.line->id);
       Free_End(node, b);
       Free_End(node, a);
       return;
@@ -553,8 +553,9 @@ int Calc_Line_Node_Rot_Outline(const Model_Node* node, double* s, const Model_Li
     *s = s_line;
     return 1;
   }
-  Print_Section_Diagnostic("_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n",
-              node->id, rho, line->id);
+  Print_Section_Diagnostic(
+      "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n", node->id, rho,
+      line->id);
   return 0;
 }
 

@@ -189,7 +189,8 @@ class Walk_Order_Builder {
     Model_Node* start = line->start_node;
     Model_Node* end = line->end_node;
     if (placed_ >= line_count_ || !start || !end || start->mark == 0 || end->mark == 0) {
-      Print_Section_Diagnostic("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n", line->id);
+      Print_Section_Diagnostic("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                               line->id);
       return nullptr;
     }
     --start->mark;
@@ -350,8 +351,9 @@ void Init_Result_Buffer() {
   buffer.all_lines.elements = std::span<Walk_Element>(buffer.elements.data(), static_cast<std::size_t>(builder.placed()));
   const int lines_built = static_cast<int>(buffer.all_lines.items.size());
   if (static_cast<int>(next_part) != part_count || lines_built != line_count || builder.placed() != line_count) {
-    Print_Section_Diagnostic("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
-                static_cast<int>(next_part), lines_built, builder.placed(), part_count, line_count, line_count);
+    Print_Section_Diagnostic(
+        "_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
+        static_cast<int>(next_part), lines_built, builder.placed(), part_count, line_count, line_count);
   }
 }
 
@@ -496,8 +498,9 @@ int Complete_Section_Analysis() {
   Section_Model& model = Current_Section_Model;
   if (!model.analysis_deferred) return model.status;
   // The analysis of the content the values were given for, from the values
-  // the model held at entry.
+  // the model held at entry; what a caller has set since stays.
   const Analysis_Switches now = Switches_Of(model);
+  const Section_Results held = model.results;
   Set_Switches(model, recalled.switches);
   model.results = model.given;
   const int status = Run_Analysis();
@@ -510,6 +513,7 @@ int Complete_Section_Analysis() {
                   "completed analysis gives status %d and value %d = %.17g, the memo %.17g", status, differing,
                   differing < SECTION_RESULT_COUNT ? model.results.value[differing] : 0.0,
                   differing < SECTION_RESULT_COUNT ? recalled.values.value[differing] : 0.0);
+  model.results = held;
   return status;
 }
 

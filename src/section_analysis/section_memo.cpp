@@ -41,10 +41,10 @@ struct Section_Memo {
   std::size_t key_bytes = 0;        // of all entries' keys
   uint64_t uses = 0;
   uint64_t serials = 0;
-  uint64_t linked = 0;              // serial of the entry whose content the model holds; 0: none
-  std::vector<uint64_t> key;        // key of the last lookup, kept for Keep_Memo_Section (and its capacity)
+  uint64_t linked = 0;        // serial of the entry whose content the model holds; 0: none
+  std::vector<uint64_t> key;  // key of the last lookup, kept for Keep_Memo_Section (and its capacity)
   uint64_t hash = 0;
-  bool key_ready = false;           // key is the current model's, looked up and not found
+  bool key_ready = false;            // key is the current model's, looked up and not found
   std::vector<Node_Position> nodes;  // room of Make_Key
   Section_Memo_Counts counts;
 };
@@ -52,7 +52,9 @@ Section_Memo memo;
 
 uint64_t Word(int32_t value) { return static_cast<uint32_t>(value); }
 
-bool By_Address(const Node_Position& a, const Node_Position& b) { return std::less<const Model_Node*>{}(a.node, b.node); }
+bool By_Address(const Node_Position& a, const Node_Position& b) {
+  return std::less<const Model_Node*>{}(a.node, b.node);
+}
 
 // The list position of node, -1 for none; sorted holds every node of the
 // model, sorted by address.
@@ -125,8 +127,9 @@ Memo_Entry* Linked_Entry() {
 
 // Removes the least recently used entry.
 void Drop_Oldest() {
-  const auto oldest = std::min_element(memo.entries.begin(), memo.entries.end(),
-                                       [](const Memo_Entry& a, const Memo_Entry& b) { return a.last_use < b.last_use; });
+  const auto oldest =
+      std::min_element(memo.entries.begin(), memo.entries.end(),
+                       [](const Memo_Entry& a, const Memo_Entry& b) { return a.last_use < b.last_use; });
   memo.key_bytes -= Key_Bytes(oldest->key);
   memo.entries.erase(oldest);
 }

@@ -37,9 +37,9 @@
 #include "section_analysis/section_model.h"
 #include "section_analysis/stress_points.h"
 
-inline constexpr int SECTION_MEMO_SIZE = 64;                        // models kept
-inline constexpr std::size_t SECTION_MEMO_KEY_BYTES = 4u << 20;     // bytes of their keys together
-inline constexpr int SECTION_MEMO_POINTS = 16;                      // stress points kept per model
+inline constexpr int SECTION_MEMO_SIZE = 64;                     // models kept
+inline constexpr std::size_t SECTION_MEMO_KEY_BYTES = 4u << 20;  // bytes of their keys together
+inline constexpr int SECTION_MEMO_POINTS = 16;                   // stress points kept per model
 
 // Switches the memo on (1, the program's setting) or off (0: every
 // analysis and every stress point is computed anew; what the memo holds is

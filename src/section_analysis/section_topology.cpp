@@ -320,7 +320,8 @@ int Winged_Edge_Structure() {
     for (Model_Line* line = model.first_line; line; line = line->next) {
       if (line->start_node != node && line->end_node != node) continue;
       if (count == MAX_LINES_AT_NODE) {
-        Print_Section_Diagnostic("_Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id, MAX_LINES_AT_NODE);
+        Print_Section_Diagnostic("_Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id,
+                                 MAX_LINES_AT_NODE);
         model.status = SECTION_STATUS_TOPOLOGY_LIMIT;
         return -1;
       }
@@ -391,8 +392,8 @@ int Winged_Edge_Structure() {
       const Model_Line* first = line->face_line[side];
       if (!first) {
         Print_Section_Diagnostic(side == RIGHT_SIDE ? "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
-                                       : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
-                    line->id);
+                                                    : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
+                                 line->id);
         continue;
       }
       const uint32_t flags = line->side_flags[side];
@@ -408,8 +409,9 @@ int Winged_Edge_Structure() {
 
   const int euler = n_nodes + n_cells - n_lines - n_parts;
   if (euler != 0) {
-    Print_Section_Diagnostic("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
-                n_nodes, n_cells, n_lines, n_parts, euler);
+    Print_Section_Diagnostic(
+        "_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n", n_nodes,
+        n_cells, n_lines, n_parts, euler);
   }
   return n_parts;
 }

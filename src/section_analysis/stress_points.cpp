@@ -283,9 +283,9 @@ Memo_Point_Key Point_Key(int32_t line_id, double y, double z, int32_t flags, int
                          double p_z) {
   const Section_Model& model = Current_Section_Model;
   const auto word = [](int32_t value) -> uint64_t { return static_cast<uint32_t>(value); };
-  return Memo_Point_Key{{word(line_id), word(flags), word(load_reference), word(angle_reference),
-                         word(pole_reference), Bits_Of(y), Bits_Of(z), Bits_Of(e_y), Bits_Of(e_z), Bits_Of(alpha),
-                         Bits_Of(p_y), Bits_Of(p_z), model.options, Bits_Of(model.given.value[RESULT_I_T]),
+  return Memo_Point_Key{{word(line_id), word(flags), word(load_reference), word(angle_reference), word(pole_reference),
+                         Bits_Of(y), Bits_Of(z), Bits_Of(e_y), Bits_Of(e_z), Bits_Of(alpha), Bits_Of(p_y), Bits_Of(p_z),
+                         model.options, Bits_Of(model.given.value[RESULT_I_T]),
                          Bits_Of(model.given.value[RESULT_I_OMEGA])}};
 }
 
@@ -353,9 +353,9 @@ int Compute_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int
 
 }  // namespace
 
-int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y,
-                     double e_z, int32_t angle_reference, double alpha, int32_t pole_reference, double p_y,
-                     double p_z, Stress_Point_Coefficients* record) {
+int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y, double e_z,
+                     int32_t angle_reference, double alpha, int32_t pole_reference, double p_y, double p_z,
+                     Stress_Point_Coefficients* record) {
   if (!record) return 0;
   *record = Stress_Point_Coefficients{};
   // A point of a model met before comes from the memo while the model's own

@@ -50,8 +50,6 @@ struct Section_Memo {
 };
 Section_Memo memo;
 
-uint64_t Word(int32_t value) { return static_cast<uint32_t>(value); }
-
 bool By_Address(const Node_Position& a, const Node_Position& b) {
   return std::less<const Model_Node*>{}(a.node, b.node);
 }
@@ -77,19 +75,19 @@ void Make_Key(std::vector<uint64_t>& key) {
   key.resize(HEAD_WORDS + NODE_WORDS * sorted.size() + LINE_WORDS * lines);
   uint64_t* w = key.data();
   *w++ = model.options;
-  *w++ = Word(model.outline_switch);
-  *w++ = Word(model.exact_strip_switch);
+  *w++ = Word_Of(model.outline_switch);
+  *w++ = Word_Of(model.exact_strip_switch);
   for (double value : model.results.value) *w++ = Bits_Of(value);
   for (const Model_Node* node = model.first_node; node; node = node->next) {
-    *w++ = Word(node->id);
-    *w++ = Word(node->line_count);
+    *w++ = Word_Of(node->id);
+    *w++ = Word_Of(node->line_count);
     *w++ = Bits_Of(node->y);
     *w++ = Bits_Of(node->z);
   }
   std::sort(sorted.begin(), sorted.end(), By_Address);
   for (const Model_Line* line = model.first_line; line; line = line->next) {
-    *w++ = Word(line->id);
-    *w++ = Word(line->kind);
+    *w++ = Word_Of(line->id);
+    *w++ = Word_Of(line->kind);
     *w++ = static_cast<uint64_t>(Position_Of(line->start_node, sorted));
     *w++ = static_cast<uint64_t>(Position_Of(line->end_node, sorted));
     *w++ = Bits_Of(line->t_a);
@@ -106,14 +104,22 @@ void Make_Key(std::vector<uint64_t>& key) {
 // lanes mixed at the end; a key of some hundred words takes a few hundred
 // processor cycles.  Equal hashes are compared word for word.
 uint64_t Hash_Key(const std::vector<uint64_t>& key) {
-  constexpr uint64_t MULTIPLIER = 0x9e3779b97f4a7c15ull;
-  uint64_t lane[4] = {key.size(), 1, 2, 3};
+  const auto step = [](uint64_t lane, uint64_t word) { return std::rotl(lane ^ word, 29) * 0x9e3779b97f4a7c15ull; };
+  const uint64_t* w = key.data();
+  const std::size_t n = key.size();
+  uint64_t a = n, b = 1, c = 2, d = 3;
   std::size_t i = 0;
-  for (; i + 4 <= key.size(); i += 4) {
-    for (int j = 0; j < 4; ++j) lane[j] = std::rotl(lane[j] ^ key[i + static_cast<std::size_t>(j)], 29) * MULTIPLIER;
+  for (; i + 4 <= n; i += 4) {
+    a = step(a, w[i]);
+    b = step(b, w[i + 1]);
+    c = step(c, w[i + 2]);
+    d = step(d, w[i + 3]);
   }
-  for (int j = 0; i < key.size(); ++i, ++j) lane[j] = std::rotl(lane[j] ^ key[i], 29) * MULTIPLIER;
-  return Hash_Bit_Key(lane, 4);
+  if (i < n) a = step(a, w[i++]);
+  if (i < n) b = step(b, w[i++]);
+  if (i < n) c = step(c, w[i++]);
+  const uint64_t lanes[4] = {a, b, c, d};
+  return Hash_Bit_Key(lanes, 4);
 }
 
 std::size_t Key_Bytes(const std::vector<uint64_t>& key) { return key.size() * sizeof(uint64_t); }

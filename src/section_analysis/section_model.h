@@ -513,6 +513,10 @@ class Section_Analysis_Running {
 
 // ---------------------------------------------------------------------------
 // Building the model
+//
+// A function here that edits the model (a node or line added, the model
+// moved) first completes an analysis that waits for
+// Complete_Section_Analysis (Section_Model_Edited, section_analysis.h).
 
 // Release_Section_Model, then name " ", all section values 0, the import
 // values -1, options 0, the counts of the model arrays and of the line

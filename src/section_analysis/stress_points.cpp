@@ -282,10 +282,9 @@ Memo_Point_Key Point_Key(int32_t line_id, double y, double z, int32_t flags, int
                          double e_z, int32_t angle_reference, double alpha, int32_t pole_reference, double p_y,
                          double p_z) {
   const Section_Model& model = Current_Section_Model;
-  const auto word = [](int32_t value) -> uint64_t { return static_cast<uint32_t>(value); };
-  return Memo_Point_Key{{word(line_id), word(flags), word(load_reference), word(angle_reference), word(pole_reference),
-                         Bits_Of(y), Bits_Of(z), Bits_Of(e_y), Bits_Of(e_z), Bits_Of(alpha), Bits_Of(p_y), Bits_Of(p_z),
-                         model.options, Bits_Of(model.given.value[RESULT_I_T]),
+  return Memo_Point_Key{{Word_Of(line_id), Word_Of(flags), Word_Of(load_reference), Word_Of(angle_reference),
+                         Word_Of(pole_reference), Bits_Of(y), Bits_Of(z), Bits_Of(e_y), Bits_Of(e_z), Bits_Of(alpha),
+                         Bits_Of(p_y), Bits_Of(p_z), model.options, Bits_Of(model.given.value[RESULT_I_T]),
                          Bits_Of(model.given.value[RESULT_I_OMEGA])}};
 }
 

@@ -525,8 +525,9 @@ void Init_Section_Model();
 
 // Analysis status 0, the model as built and no analysis waiting (worked and
 // analysis_deferred 0, unlinked from the section memo); every node and line
-// goes back to its free list and both lists are emptied; the line lookup cache is cleared; the masks of both mask
-// slots are destroyed and the slots cleared; the closed cells are released.
+// goes back to its free list and both lists are emptied; the line lookup
+// cache is cleared; the masks of both mask slots are destroyed and the slots
+// cleared; the closed cells are released.
 void Release_Section_Model();
 
 // Appends a node with the given id and coordinates (cm) and returns it.  The

@@ -12,6 +12,9 @@
 
 inline uint64_t Bits_Of(double value) { return std::bit_cast<uint64_t>(value); }
 
+// An integer as a key word of its own (its 32 bits, not a double's).
+inline uint64_t Word_Of(int32_t value) { return static_cast<uint32_t>(value); }
+
 // A hash of count key words.  Round coordinates differ in their high bits
 // only: every word, offset by its position, is mixed through (the finaliser
 // of splitmix64) before it enters the sum; the words are mixed each on its

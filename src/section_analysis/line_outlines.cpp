@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 
 #include "section_analysis/bit_key.h"
+#include "section_analysis/section_analysis.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ void Free_End(Model_Node* node, const Corner_Side& side) {
     const double tangent_angle = side.At_End_Node() ? geometry.chord_angle - geometry.half_angle
                                                     : geometry.chord_angle + geometry.half_angle;
     if (!Calc_Line_Node_Rot_Outline(node, &s, &line, cut + tangent_angle, side.c)) {
-      std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", line.id);
+      Print_Section_Diagnostic("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", line.id);
     }
   }
   const Point node_point = Node_Point(*node);
@@ -257,11 +257,11 @@ void Free_End(Model_Node* node, const Corner_Side& side) {
       return;
     }
     if (side.arriving) {
-      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", line.id,
-                  node->id);
+      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n",
+                               line.id, node->id);
     } else {
-      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", node->id,
-                  line.id);
+      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n",
+                               node->id, line.id);
     }
   }
   Fill_Corner_Point(side.Corner(), corner, s, side.c);
@@ -285,8 +285,8 @@ void Joint(Model_Node* node, const Corner_Side& a, const Corner_Side& b) {
     corner.c[1] = b.c;
     met = Intersect_Line_Faces(corner, &face_a.s, &face_b.s, face_a.s, face_b.s) == 1;
     if (!met) {
-      std::printf("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->id,
-                  a.line->id, b.line->id);
+      Print_Section_Diagnostic("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n", node->id,
+                               a.line->id, b.line->id);
     }
   }
   const Point sum{t_a.y + t_b.y, t_a.z + t_b.z};
@@ -301,15 +301,15 @@ void Joint(Model_Node* node, const Corner_Side& a, const Corner_Side& b) {
   const double r_b = b.Fillet_Radius();
   double r = r_a;
   if (std::fabs(r_a - r_b) > NEGLIGIBLE) {
-    std::printf("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", a.line->id, b.line->id, r_a, r_b);
+    Print_Section_Diagnostic("_Line_Outline(%d->%d): rad_l = %.3f != rad_r = %.3f\n", a.line->id, b.line->id, r_a, r_b);
     r = (r_a + r_b) / 2.0;
   }
   const Point node_point = Node_Point(*node);
   if (r > NEGLIGIBLE) {
     Fillet fillet;
     if (!Fit_Fillet(face_a, face_b, Signed_Radius(r, t_a, t_b), fillet)) {
-      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
-                  node->id, a.line->id, b.line->id);
+      Print_Section_Diagnostic("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
+                               node->id, a.line->id, b.line->id);
       Free_End(node, b);
       Free_End(node, a);
       return;
@@ -358,7 +358,7 @@ Model_Line* Corner_Neighbour(const Model_Line& line, const Model_Node* node, boo
     } else if (at->end_node == node) {
       next = previous ? at->end_previous : at->end_next;
     } else {
-      std::printf("Fehler in _Set_Line_Outlines: line %d\n", line.id);
+      Print_Section_Diagnostic("Fehler in _Set_Line_Outlines: line %d\n", line.id);
       return nullptr;
     }
     if (!next || next == &line) return nullptr;
@@ -376,7 +376,7 @@ bool Neighbour_Side(const Model_Line& line, Model_Line* neighbour, const Model_N
   const bool right = arriving ? neighbour->end_node == node : neighbour->start_node == node;
   const bool left = arriving ? neighbour->start_node == node : neighbour->end_node == node;
   if (!right && !left) {
-    std::printf("Fehler in _Set_Line_Outlines: line %d\n", line.id);
+    Print_Section_Diagnostic("Fehler in _Set_Line_Outlines: line %d\n", line.id);
     return false;
   }
   if (arriving) {
@@ -393,7 +393,7 @@ bool Neighbour_Side(const Model_Line& line, Model_Line* neighbour, const Model_N
 void Fill_Face(Model_Line& line, int face, int before, int after, std::initializer_list<int> needed) {
   for (int number : needed) {
     if (!Segment_Set(line, number)) {
-      std::printf("Fehler in _Set_Line_Outlines: line %d\n", line.id);
+      Print_Section_Diagnostic("Fehler in _Set_Line_Outlines: line %d\n", line.id);
       return;
     }
   }
@@ -553,8 +553,9 @@ int Calc_Line_Node_Rot_Outline(const Model_Node* node, double* s, const Model_Li
     *s = s_line;
     return 1;
   }
-  std::printf("_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n",
-              node->id, rho, line->id);
+  Print_Section_Diagnostic(
+      "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten %d, Rot = %.3f, Linie %d\n", node->id, rho,
+      line->id);
   return 0;
 }
 

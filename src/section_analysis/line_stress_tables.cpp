@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "section_analysis/line_outlines.h"
+#include "section_analysis/section_analysis.h"
 #include "section_analysis/stress_points.h"
 #include "section_analysis/zero_safe_division.h"
 
@@ -238,6 +239,7 @@ void Calc_Principal_Normal_Coefficients(double y, double z, double* out) {
 }
 
 int Fill_Line_Stress_Tables() {
+  Complete_Section_Analysis();
   Section_Model& model = Current_Section_Model;
   Line_Stress_Tables& tables = model.stress_tables;
   const int n = model.arrays.line_count;

@@ -1,5 +1,6 @@
 #include "section_analysis/part_walker.h"
 
+#include "section_analysis/section_analysis.h"
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_topology.h"
 
@@ -90,6 +91,7 @@ int Walk_Part(Part_Result* part, const Part_Walker& walker) {
 }
 
 int Walk_All_Parts(const Part_Walker& walker) {
+  Complete_Section_Analysis();
   Part_Result& root = Current_Section_Model.result_buffer.root;
   if (root.kind != RESULT_KIND_GROUP) return 0;
   if (!Call(walker.whole_model, root)) return 0;

@@ -28,8 +28,10 @@ int Walk_Part(Part_Result* part, const Part_Walker& walker);
 // Runs the walker over every part of the model's result buffer: the
 // whole-model callback with the first top record, Walk_Part for each of its
 // parts (an item that is no part stops the walk with 0), the final callback.
-// Returns 0 when the buffer has no first top record or a callback returned
-// 0, else 1 or the final callback's result.
+// The analysis of a model that has the section memo's values is completed
+// first (Complete_Section_Analysis).  Returns 0 when the buffer has no first
+// top record or a callback returned 0, else 1 or the final callback's
+// result.
 int Walk_All_Parts(const Part_Walker& walker);
 
 // The callbacks of a walk over one closed cell; each returns 0 to stop, an

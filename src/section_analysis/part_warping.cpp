@@ -1,11 +1,11 @@
 #include "section_analysis/part_warping.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "section_analysis/line_geometry.h"
 #include "section_analysis/line_quadrature.h"
 #include "section_analysis/part_walker.h"
+#include "section_analysis/section_analysis.h"
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_values.h"
 #include "section_analysis/zero_safe_division.h"
@@ -237,7 +237,7 @@ void Calc_Part_Warping(Part_Result* part) {
     total += completed;
   }
   const int count = static_cast<int>(part->elements.size());
-  if (total != count) std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", total, count);
+  if (total != count) Print_Section_Diagnostic("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", total, count);
 }
 
 void Sum_Warping_Integrals(Part_Result* record) {

@@ -9,6 +9,7 @@
 #include "materials/steel_grade_library.h"
 #include "section_analysis/bit_key.h"
 #include "section_analysis/part_walker.h"
+#include "section_analysis/section_analysis.h"
 #include "section_analysis/section_model.h"
 
 namespace {
@@ -187,11 +188,13 @@ void Normalize_Mask_Warping(Section_Mask* mask, const Warping_Fit_Sums& fit) {
 }
 
 // 1 when the current model has been analysed by parts successfully since
-// its last reset.
+// its last reset (or has the memo's values of such an analysis, whose rest
+// Complete_Section_Analysis makes).
 bool Model_Is_Analysed() {
   const Section_Model& model = Current_Section_Model;
   if (!model.outline_switch && !(model.options & SECTION_OPTION_PARTS_ANALYSIS)) return false;
-  return model.status == SECTION_STATUS_VALID && model.result_buffer.root.kind == RESULT_KIND_GROUP &&
+  return model.status == SECTION_STATUS_VALID &&
+         (model.analysis_deferred || model.result_buffer.root.kind == RESULT_KIND_GROUP) &&
          model.results.value[RESULT_A] > 0.0;
 }
 
@@ -230,6 +233,7 @@ void Release_Mask_Slots() {
 }
 
 int Build_Section_Mask(const Stress_Strain_Parameters* line) {
+  Complete_Section_Analysis();
   Section_Model& model = Current_Section_Model;
   Mask_Slot& slot = model.mask_slot[line ? MASK_SLOT_GIVEN_LINE : MASK_SLOT_PLASTIC];
   Destroy_Section_Mask(slot.mask);
@@ -320,6 +324,7 @@ int Make_Plastic_Capacity_Key(std::string* key) {
 int Calc_Plastic_Capacities(Plastic_Capacity_Set* set) {
   if (!set) return 0;
   for (Plastic_Capacity& record : set->record) Clear_Record(&record);
+  Complete_Section_Analysis();
   if (!Model_Is_Analysed()) return 0;
   Mask_Slot& slot = Current_Section_Model.mask_slot[MASK_SLOT_PLASTIC];
   if (slot.invalid) return 0;

@@ -44,12 +44,14 @@ Stress_Strain_Parameters Make_Plastic_Steel_Line(double t_max);
 
 // Builds the mask of the analysed model into slot 0 (null: the plastic steel
 // line) or slot 1 (the given line), after destroying the slot's old mask.
-// Needs a successful parts analysis of the current model.  1 on success;
+// Needs a successful parts analysis of the current model (completed first,
+// Complete_Section_Analysis, where the memo gave its values).  1 on success;
 // 0 otherwise, the slot then marked invalid.
 int Build_Section_Mask(const Stress_Strain_Parameters* line);
 
 // Fills the eight records (not computed: w = -1.0).  Runs only after a
-// successful parts analysis (the outline switch or option 4096) and with a
+// successful parts analysis (the outline switch or option 4096; completed
+// first where the memo gave its values) and with a
 // buildable mask, which slot 0 keeps for further calls until the model is
 // reset or analysed again.  A direction with the very bits of one before
 // it (theta = 0: the principal directions are y and z) takes that one's

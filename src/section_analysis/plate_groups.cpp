@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "section_analysis/line_outlines.h"
+#include "section_analysis/section_analysis.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ int Group_Plate_Lines(int with_outlines, int variant) {
 }
 
 int Fill_Line_Plate_Data() {
+  Complete_Section_Analysis();
   Section_Model& model = Current_Section_Model;
   Section_Model_Arrays& arrays = model.arrays;
   Plate_Table& table = arrays.plates;

@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <new>
 #include <vector>
 
+#include "section_analysis/bit_key.h"
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/line_quadrature.h"
 #include "section_analysis/line_torsion.h"
 #include "section_analysis/part_shear_flows.h"
 #include "section_analysis/plate_groups.h"
 #include "section_analysis/section_export.h"
+#include "section_analysis/section_memo.h"
 #include "section_analysis/section_model.h"
 #include "section_analysis/section_sums.h"
 #include "section_analysis/section_topology.h"
 #include "section_analysis/section_values.h"
+#include "section_analysis/stress_points.h"
 #include "section_analysis/thin_line_analysis.h"
+#include "shell/debug_checks.h"
 #include "shell/environment_services.h"
 
 namespace {
@@ -184,7 +189,8 @@ class Walk_Order_Builder {
     Model_Node* start = line->start_node;
     Model_Node* end = line->end_node;
     if (placed_ >= line_count_ || !start || !end || start->mark == 0 || end->mark == 0) {
-      std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n", line->id);
+      Print_Section_Diagnostic("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                               line->id);
       return nullptr;
     }
     --start->mark;
@@ -345,8 +351,9 @@ void Init_Result_Buffer() {
   buffer.all_lines.elements = std::span<Walk_Element>(buffer.elements.data(), static_cast<std::size_t>(builder.placed()));
   const int lines_built = static_cast<int>(buffer.all_lines.items.size());
   if (static_cast<int>(next_part) != part_count || lines_built != line_count || builder.placed() != line_count) {
-    std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
-                static_cast<int>(next_part), lines_built, builder.placed(), part_count, line_count, line_count);
+    Print_Section_Diagnostic(
+        "_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
+        static_cast<int>(next_part), lines_built, builder.placed(), part_count, line_count, line_count);
   }
 }
 
@@ -391,10 +398,41 @@ void Calc_Line_Sums(Line_Result& result) {
   Calc_Line_Torsion_Constant(line, &sums.it_open);
 }
 
-int Analyse_Section_Model() {
-  Check_Section_Model_Free("Analysis");
+namespace {
+
+// What the memo gave the model last: the values, which its completed
+// analysis must give again, and the options and switches they were given
+// for (a caller may set others afterwards, as it may after an analysis).
+struct Analysis_Switches {
+  uint32_t options = 0;
+  int32_t outline_switch = 0;
+  int32_t exact_strip_switch = 0;
+};
+struct Recalled_Analysis {
+  Section_Results values;
+  Analysis_Switches switches;
+};
+Recalled_Analysis recalled;
+
+Analysis_Switches Switches_Of(const Section_Model& model) {
+  return {model.options, model.outline_switch, model.exact_strip_switch};
+}
+
+void Set_Switches(Section_Model& model, const Analysis_Switches& switches) {
+  model.options = switches.options;
+  model.outline_switch = switches.outline_switch;
+  model.exact_strip_switch = switches.exact_strip_switch;
+}
+
+uint64_t diagnostics_written = 0;
+
+// The analysis proper (Analyse_Section_Model without its checks of the
+// model's readers).
+int Run_Analysis() {
   const Section_Analysis_Running running;
   Section_Model& model = Current_Section_Model;
+  model.analysis_deferred = 0;
+  model.worked = 1;
   Save_Given_Values(model);
   const int status = Check_Model(model);
   if (status != SECTION_STATUS_VALID) return status;
@@ -409,10 +447,87 @@ int Analyse_Section_Model() {
   }
 }
 
+// A model the memo may answer for: the memo on, the model valid and as it
+// was built, and the whole-section values of the coefficients its own.
+bool Memo_Applies(const Section_Model& model) {
+  return Section_Memo_On() && model.status == SECTION_STATUS_VALID && !model.worked &&
+         &Section_Values_In_Use() == &model.section_values;
+}
+
+// Compute_Section_Model without the count.
+int Analyse_Or_Recall() {
+  Section_Model& model = Current_Section_Model;
+  if (!Memo_Applies(model)) return Analyse_Section_Model();
+  Check_Section_Model_Free("Analysis");
+  Section_Results kept;
+  if (Find_Memo_Section(&kept)) {
+    Save_Given_Values(model);
+    Check_Model(model);  // every line's length and area, as the analysis stores them
+    model.results = kept;
+    recalled = Recalled_Analysis{kept, Switches_Of(model)};
+    model.worked = 1;  // analysed: a second analysis of these records is made, as without the memo
+    model.analysis_deferred = 1;
+    // The buffer holds the records of an earlier section: nothing to walk
+    // until the analysis is completed.
+    model.result_buffer.root.kind = 0;
+    return SECTION_STATUS_VALID;
+  }
+  const uint64_t diagnostics = diagnostics_written;
+  const int status = Run_Analysis();
+  if (status == SECTION_STATUS_VALID && diagnostics_written == diagnostics) Keep_Memo_Section(model.results);
+  return status;
+}
+
+}  // namespace
+
+int Analyse_Section_Model() {
+  Check_Section_Model_Free("Analysis");
+  Unlink_Memo_Section();
+  return Run_Analysis();
+}
+
 uint64_t Section_Model_Changes = 0;
 
 int Compute_Section_Model() {
-  const int status = Analyse_Section_Model();
+  const int status = Analyse_Or_Recall();
   ++Section_Model_Changes;
   return status;
+}
+
+int Complete_Section_Analysis() {
+  Section_Model& model = Current_Section_Model;
+  if (!model.analysis_deferred) return model.status;
+  // The analysis of the content the values were given for, from the values
+  // the model held at entry; what a caller has set since stays.
+  const Analysis_Switches now = Switches_Of(model);
+  const Section_Results held = model.results;
+  Set_Switches(model, recalled.switches);
+  model.results = model.given;
+  const int status = Run_Analysis();
+  Set_Switches(model, now);
+  [[maybe_unused]] int differing = 0;
+  while (differing < SECTION_RESULT_COUNT &&
+         Bits_Of(model.results.value[differing]) == Bits_Of(recalled.values.value[differing]))
+    ++differing;
+  EC3_DEBUG_CHECK(status == SECTION_STATUS_VALID && differing == SECTION_RESULT_COUNT,
+                  "completed analysis gives status %d and value %d = %.17g, the memo %.17g", status, differing,
+                  differing < SECTION_RESULT_COUNT ? model.results.value[differing] : 0.0,
+                  differing < SECTION_RESULT_COUNT ? recalled.values.value[differing] : 0.0);
+  model.results = held;
+  return status;
+}
+
+void Print_Section_Diagnostic(const char* format, ...) {
+  ++diagnostics_written;
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vprintf(format, arguments);
+  va_end(arguments);
+}
+
+uint64_t Section_Diagnostics_Written() { return diagnostics_written; }
+
+void Section_Model_Edited() {
+  if (Current_Section_Model.analysis_deferred) Complete_Section_Analysis();
+  Unlink_Memo_Section();
 }

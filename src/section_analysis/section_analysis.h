@@ -16,9 +16,14 @@
 // A model analysed without outlines (neither option 4096 nor the outline
 // switch) gets the thin-line analysis instead (thin_line_analysis.h).
 //
-// Diagnostics go to standard output (printf style) and never stop the
-// analysis; an analysis of a sound model writes none.  Main thread only; not
-// re-entrant.
+// Diagnostics go to standard output (printf style, Print_Section_Diagnostic)
+// and never stop the analysis; an analysis of a sound model writes none.
+//
+// Compute_Section_Model analyses a model met before only once: the section
+// memo (section_memo.h) gives a model of the same content the section
+// values of its earlier analysis, and the rest of the analysis (the line
+// results, the shear flows, the model arrays) is made only when something
+// reads it (Complete_Section_Analysis).  Main thread only; not re-entrant.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +49,37 @@ int Analyse_Section_Model();
 // Analyse_Section_Model, then one more in Section_Model_Changes (the model
 // may no longer hold the section a caller remembered, whatever the result);
 // returns the analysis result.  The entry for a model built from a
-// cross-section.
+// cross-section.  A model as it was built (not analysed since
+// Init_Section_Model) whose content the section memo holds is not analysed
+// again: it gets the memo's Section_Results, equal to the last bit to what
+// its analysis gives, with status 0 and every line's length and area
+// stored, and the rest of its analysis waits for Complete_Section_Analysis.
+// A model analysed here is kept in the memo when the analysis succeeds
+// without a diagnostic.
 int Compute_Section_Model();
+
+// Makes the rest of the analysis of a model that Compute_Section_Model gave
+// the memo's values (the line results, the shear centre and section values
+// of the parts, the model arrays and plates), which then hold what an
+// analysis of the model holds; nothing for any other model.  Returns the
+// model's status.  Every reader of more than Section_Results calls it
+// first: the stress points and their coefficients (stress_points.h), the
+// walks over the parts (part_walker.h), the line stress tables and plate
+// table, and the plastic capacities do; a caller that reads the line
+// results or the model's records of the analysis itself does too.
+int Complete_Section_Analysis();
+
+// Writes a diagnostic of the analysis to standard output (printf style) and
+// counts it (Section_Diagnostics_Written): an analysis that wrote one is
+// not kept in the section memo.
+void Print_Section_Diagnostic(const char* format, ...) __attribute__((format(printf, 1, 2)));
+uint64_t Section_Diagnostics_Written();
+
+// The model was edited (a node or line added, the model moved): a model
+// whose analysis waits for Complete_Section_Analysis gets it first, from
+// the content it was given the values for; the model is no longer the
+// memo's.  Called by the functions of section_model.h that edit the model.
+void Section_Model_Edited();
 
 // The number of analyses through Compute_Section_Model since the program
 // started.  A caller that remembers the count when it put a section into the

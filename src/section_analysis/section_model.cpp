@@ -7,6 +7,8 @@
 #include "section_analysis/line_outlines.h"
 #include "section_analysis/plastic_capacities.h"
 #include "section_analysis/record_allocation.h"
+#include "section_analysis/section_analysis.h"
+#include "section_analysis/section_memo.h"
 #include "section_analysis/section_topology.h"
 #include "shell/debug_checks.h"
 #include "shell/environment_services.h"
@@ -104,6 +106,9 @@ void Release_Section_Model() {
   Check_Section_Model_Free("Release");
   Section_Model& model = Current_Section_Model;
   model.status = SECTION_STATUS_VALID;
+  model.worked = 0;
+  model.analysis_deferred = 0;
+  Unlink_Memo_Section();
   Release_List(model.first_node, model.last_node, model.free_nodes);
   Release_List(model.first_line, model.last_line, model.free_lines);
   model.lookup_line_id = 0;
@@ -149,6 +154,7 @@ void Init_Section_Model() {
 }
 
 Model_Node* Add_Model_Node(int32_t id, double y, double z) {
+  Section_Model_Edited();
   Section_Model& model = Current_Section_Model;
   Model_Node* node = Take_Record(model.free_nodes, model.node_store);
   node->id = id;
@@ -160,6 +166,7 @@ Model_Node* Add_Model_Node(int32_t id, double y, double z) {
 
 void Add_Model_Line(int32_t id, int32_t kind, int32_t start_node_id, int32_t end_node_id,
                     const double* parameters) {
+  Section_Model_Edited();
   Section_Model& model = Current_Section_Model;
   Model_Line* line = Take_Record(model.free_lines, model.line_store);
   Append_Record(line, model.first_line, model.last_line);
@@ -206,6 +213,7 @@ void Add_Uniform_Model_Line(int32_t id, int32_t start_node_id, int32_t end_node_
 
 int Transform_Section_Model(const double* move_and_turn) {
   if (!move_and_turn) return 1;
+  Section_Model_Edited();
   Section_Model& model = Current_Section_Model;
   const double dy = move_and_turn[0];
   const double dz = move_and_turn[1];
@@ -247,6 +255,7 @@ int Calc_Model_Extents(double* y_min, double* z_min, double* y_max, double* z_ma
   } else if ((model.options & SECTION_OPTION_PARTS_ANALYSIS) == 0 && model.outline_switch == 0) {
     Add_Thin_Line_Box(box);
   } else {
+    model.worked = 1;
     Winged_Edge_Structure();
     Set_Line_Outlines();
     for (const Model_Line* line = model.first_line; line; line = line->next) {

@@ -421,6 +421,14 @@ struct Section_Model {
   int32_t outline_switch = 0;          // 1: outlines with root fillets and the parts analysis; never reset
   int32_t exact_strip_switch = 0;      // 1: exact strips forced on; never reset
   int32_t status = SECTION_STATUS_VALID;  // analysis status (SECTION_STATUS_*); 0 after a reset
+  // 1 once the model has been analysed (or its outlines built) since the
+  // last reset: its records no longer hold only what was built.  The section
+  // memo looks up only models with 0 (section_memo.h).
+  int32_t worked = 0;
+  // 1 while Section_Results hold the memo's values of an analysis of the
+  // model's content and the rest of the analysis waits for
+  // Complete_Section_Analysis (section_analysis.h); 0 after a reset.
+  int32_t analysis_deferred = 0;
 
   Model_Node* first_node = nullptr;    // nodes in the order in which they were added
   Model_Node* last_node = nullptr;
@@ -505,15 +513,21 @@ class Section_Analysis_Running {
 
 // ---------------------------------------------------------------------------
 // Building the model
+//
+// A function here that edits the model (a node or line added, the model
+// moved) first completes an analysis that waits for
+// Complete_Section_Analysis (Section_Model_Edited, section_analysis.h).
 
 // Release_Section_Model, then name " ", all section values 0, the import
 // values -1, options 0, the counts of the model arrays and of the line
 // stress tables 0, cell count 0.
 void Init_Section_Model();
 
-// Analysis status 0; every node and line goes back to its free list and both
-// lists are emptied; the line lookup cache is cleared; the masks of both mask
-// slots are destroyed and the slots cleared; the closed cells are released.
+// Analysis status 0, the model as built and no analysis waiting (worked and
+// analysis_deferred 0, unlinked from the section memo); every node and line
+// goes back to its free list and both lists are emptied; the line lookup
+// cache is cleared; the masks of both mask slots are destroyed and the slots
+// cleared; the closed cells are released.
 void Release_Section_Model();
 
 // Appends a node with the given id and coordinates (cm) and returns it.  The

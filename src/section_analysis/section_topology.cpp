@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <new>
 #include <numbers>
 
 #include "section_analysis/record_allocation.h"
+#include "section_analysis/section_analysis.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int Parent_Of(const Cell_Tree_Entry& entry) { return entry.arrival[0]; }
 void Add_Cell_Step(Closed_Cell& cell, Model_Node* from, Model_Node* to, Model_Line* line) {
   const bool joins = line && ((line->start_node == from && line->end_node == to) ||
                               (line->start_node == to && line->end_node == from));
-  if (!joins) std::printf("Chaos: keine (Zell)-Linie gefunden!\n");
+  if (!joins) Print_Section_Diagnostic("Chaos: keine (Zell)-Linie gefunden!\n");
   Grow_Or_Abort([&] { cell.steps.push_back(Cell_Step{from, to, joins ? line : nullptr}); });
 }
 
@@ -92,8 +92,8 @@ double Line_Loop_Area(const Model_Line& line) {
 }
 
 void Report_Walk_Fault(const Model_Line* line, uint32_t flags, const Model_Line* first) {
-  std::printf("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->id, flags);
-  std::printf("Fehler in _Winged_Edge_Outline: line %d\n", first->id);
+  Print_Section_Diagnostic("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", line->id, flags);
+  Print_Section_Diagnostic("Fehler in _Winged_Edge_Outline: line %d\n", first->id);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ int Find_Closed_Cells() {
       if (!o || o == n) continue;  // no far node, or a line from the node to itself
 
       if (tree[p].child_count == MAX_TREE_CHILDREN) {
-        std::printf("Find_Closed_Cells: Knoten %d hat mehr als %d Nachfolger\n", n->id, MAX_TREE_CHILDREN);
+        Print_Section_Diagnostic("Find_Closed_Cells: Knoten %d hat mehr als %d Nachfolger\n", n->id, MAX_TREE_CHILDREN);
         return Stop_At_Table_Limit(model, node_count);
       }
       if (o->mark == 0) {
@@ -172,11 +172,11 @@ int Find_Closed_Cells() {
       // o is in the tree already: the line closes a cell.
       const int q = o->mark - 1;
       if (tree[q].arrival_count == MAX_TREE_ARRIVALS) {
-        std::printf("Find_Closed_Cells: Knoten %d hat mehr als %d Zugaenge\n", o->id, MAX_TREE_ARRIVALS);
+        Print_Section_Diagnostic("Find_Closed_Cells: Knoten %d hat mehr als %d Zugaenge\n", o->id, MAX_TREE_ARRIVALS);
         return Stop_At_Table_Limit(model, node_count);
       }
       if (cells == MAX_CLOSED_CELLS) {
-        std::printf("Find_Closed_Cells: mehr als %d geschlossene Zellen\n", MAX_CLOSED_CELLS);
+        Print_Section_Diagnostic("Find_Closed_Cells: mehr als %d geschlossene Zellen\n", MAX_CLOSED_CELLS);
         return Stop_At_Table_Limit(model, node_count);
       }
       tree[q].arrival[tree[q].arrival_count] = p;
@@ -245,7 +245,7 @@ void Winged_Edge_Outline(Model_Line* first, uint32_t start_flags) {
       return;
     }
     if (line->face_line[side]) {
-      std::printf("Fehler in _Winged_Edge_Outline: line %d\n", first->id);
+      Print_Section_Diagnostic("Fehler in _Winged_Edge_Outline: line %d\n", first->id);
       return;
     }
     line->side_flags[side] = flags;
@@ -320,7 +320,8 @@ int Winged_Edge_Structure() {
     for (Model_Line* line = model.first_line; line; line = line->next) {
       if (line->start_node != node && line->end_node != node) continue;
       if (count == MAX_LINES_AT_NODE) {
-        std::printf("_Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id, MAX_LINES_AT_NODE);
+        Print_Section_Diagnostic("_Winged_Edge_Structure: Knoten %d hat mehr als %d Linien\n", node->id,
+                                 MAX_LINES_AT_NODE);
         model.status = SECTION_STATUS_TOPOLOGY_LIMIT;
         return -1;
       }
@@ -390,9 +391,9 @@ int Winged_Edge_Structure() {
     for (int side : {RIGHT_SIDE, LEFT_SIDE}) {
       const Model_Line* first = line->face_line[side];
       if (!first) {
-        std::printf(side == RIGHT_SIDE ? "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
-                                       : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
-                    line->id);
+        Print_Section_Diagnostic(side == RIGHT_SIDE ? "_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n"
+                                                    : "_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n",
+                                 line->id);
         continue;
       }
       const uint32_t flags = line->side_flags[side];
@@ -408,8 +409,9 @@ int Winged_Edge_Structure() {
 
   const int euler = n_nodes + n_cells - n_lines - n_parts;
   if (euler != 0) {
-    std::printf("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
-                n_nodes, n_cells, n_lines, n_parts, euler);
+    Print_Section_Diagnostic(
+        "_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n", n_nodes,
+        n_cells, n_lines, n_parts, euler);
   }
   return n_parts;
 }
@@ -426,7 +428,7 @@ int Append_Cell_Pair(const Model_Line* first_line, uint32_t side_flags) {
       buffer.pairs.reserve(capacity);
       buffer.system.reserve(capacity * capacity + 3 * capacity);
     } catch (const std::bad_alloc&) {
-      std::printf("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+      Print_Section_Diagnostic("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
       return 0;
     }
     buffer.capacity = static_cast<int32_t>(capacity);

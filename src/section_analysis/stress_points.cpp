@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "section_analysis/bit_key.h"
 #include "section_analysis/part_walker.h"
 #include "section_analysis/part_warping.h"
+#include "section_analysis/section_analysis.h"
+#include "section_analysis/section_memo.h"
 #include "section_analysis/zero_safe_division.h"
 
 namespace {
@@ -112,6 +115,7 @@ void Locate_Line_Point(double y, double z, const Line_Geometry* geometry, double
 int Calc_Normal_Coefficients(double y, double z, int32_t load_reference, double e_y, double e_z,
                              int32_t angle_reference, double alpha, double* out) {
   if (!out) return 0;
+  Complete_Section_Analysis();
   const double* v = Whole_Section().value;
   const double y_s = v[VALUE_Y_S], z_s = v[VALUE_Z_S], theta = v[VALUE_THETA];
   const double i_u = v[VALUE_I_U], i_v = v[VALUE_I_V];
@@ -219,6 +223,7 @@ void Walk_Shear_Coefficient_Extremes(int32_t angle_reference, int m, double alph
 void Calc_Shear_Coefficients(const Model_Line* line, int32_t angle_reference, double* out, double s, double alpha,
                              int per_thickness) {
   if (!out) return;
+  Complete_Section_Analysis();
   double both[2][SHEAR_COEFFICIENT_COUNT];
   Shear_Coefficients_Of_Both_Forms(line, angle_reference, s, alpha, both);
   std::copy(both[per_thickness ? 1 : 0], both[per_thickness ? 1 : 0] + SHEAR_COEFFICIENT_COUNT, out);
@@ -227,6 +232,7 @@ void Calc_Shear_Coefficients(const Model_Line* line, int32_t angle_reference, do
 void Calc_Warping_Coefficients(const Model_Line* line, int32_t pole_reference, double* out, double s, double p_y,
                                double p_z, int mode) {
   if (!out) return;
+  Complete_Section_Analysis();
   std::fill(out, out + SHEAR_COEFFICIENT_COUNT, 0.0);
   const Line_Result* result = line ? line->result : nullptr;
   if (!result) return;
@@ -268,11 +274,24 @@ Model_Line* Find_Model_Line(int32_t id) {
   return nullptr;
 }
 
-int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y,
-                     double e_z, int32_t angle_reference, double alpha, int32_t pole_reference, double p_y,
-                     double p_z, Stress_Point_Coefficients* record) {
-  if (!record) return 0;
-  *record = Stress_Point_Coefficients{};
+namespace {
+
+// The point's key in the section memo: its data and what of the model
+// beyond the analysis its coefficients read.
+Memo_Point_Key Point_Key(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y,
+                         double e_z, int32_t angle_reference, double alpha, int32_t pole_reference, double p_y,
+                         double p_z) {
+  const Section_Model& model = Current_Section_Model;
+  return Memo_Point_Key{{Word_Of(line_id), Word_Of(flags), Word_Of(load_reference), Word_Of(angle_reference),
+                         Word_Of(pole_reference), Bits_Of(y), Bits_Of(z), Bits_Of(e_y), Bits_Of(e_z), Bits_Of(alpha),
+                         Bits_Of(p_y), Bits_Of(p_z), model.options, Bits_Of(model.given.value[RESULT_I_T]),
+                         Bits_Of(model.given.value[RESULT_I_OMEGA])}};
+}
+
+// Set_Stress_Point of an analysed model.
+int Compute_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y,
+                         double e_z, int32_t angle_reference, double alpha, int32_t pole_reference, double p_y,
+                         double p_z, Stress_Point_Coefficients* record) {
   constexpr int32_t NOTHING = STRESS_NO_NORMAL | STRESS_NO_SHEAR | STRESS_NO_WARPING;
   const Model_Line* line = flags == NOTHING ? nullptr : Find_Model_Line(line_id);
   if (flags != NOTHING && (!line || !line->result)) return 0;
@@ -329,6 +348,31 @@ int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t
     r.c_b = given_warping ? r.omega / given[RESULT_I_OMEGA] : per_i_omega;
   }
   return 1;
+}
+
+}  // namespace
+
+int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y, double e_z,
+                     int32_t angle_reference, double alpha, int32_t pole_reference, double p_y, double p_z,
+                     Stress_Point_Coefficients* record) {
+  if (!record) return 0;
+  *record = Stress_Point_Coefficients{};
+  // A point of a model met before comes from the memo while the model's own
+  // whole-section values are in use.
+  const bool own_values = values_in_use == nullptr;
+  const Memo_Point_Key key =
+      Point_Key(line_id, y, z, flags, load_reference, e_y, e_z, angle_reference, alpha, pole_reference, p_y, p_z);
+  if (own_values) {
+    if (const Stress_Point_Coefficients* kept = Find_Memo_Point(key)) {
+      *record = *kept;
+      return 1;
+    }
+  }
+  Complete_Section_Analysis();
+  const int result = Compute_Stress_Point(line_id, y, z, flags, load_reference, e_y, e_z, angle_reference, alpha,
+                                          pole_reference, p_y, p_z, record);
+  if (result == 1 && own_values) Keep_Memo_Point(key, *record);
+  return result;
 }
 
 int Calc_Point_Stresses(const Stress_Point_Coefficients* record, const double* forces, double* sigma, double* tau,

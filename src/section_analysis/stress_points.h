@@ -160,7 +160,11 @@ Model_Line* Find_Model_Line(int32_t id);
 // gets no normal stress.  Returns 1; 0 with a null record, a line id that is
 // not in the model or a line without a result of the parts analysis (the
 // record is then cleared) -- except that flags 7 need no line and fill the
-// record with the given data only.
+// record with the given data only.  A point met before on a model of the
+// same content takes the coefficients the section memo kept for it
+// (section_memo.h), the same to the last bit, while the model's own
+// whole-section values are in use; otherwise the analysis of a model that
+// has the memo's values is completed first (Complete_Section_Analysis).
 int Set_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t load_reference, double e_y,
                      double e_z, int32_t angle_reference, double alpha, int32_t pole_reference, double p_y,
                      double p_z, Stress_Point_Coefficients* record);

@@ -1,64 +1,49 @@
-// Speed of the calculation driver over long combination lists (Google
-// Benchmark; built with the tests, run by hand, never by CTest): the sample
-// girder of examples/component/B001_01.INP with its one combination
-// repeated 1,000 and 10,000 times (each slightly different, so that none
-// is empty), computed silently and as the batch run "-refresh" computes it:
-// the position read from its file and the whole list written; and the
-// fatigue sample examples/component/B001_02.INP with its two combinations
-// repeated alike, computed silently (every notch point over every
-// combination); the load-introduction sample examples/component/B001_03.INP
-// with each of its two lists repeated to n combinations, silently and as
-// the batch run computes it.
+// Speed of the calculation over long combination lists (Google Benchmark;
+// built with the tests, run by hand, never by CTest).  Each sample position
+// of examples/component -- plate buckling B001_01.INP, fatigue B001_02.INP,
+// load introduction B001_03.INP -- with each list it fills repeated to n =
+// 1, 1,000 and 10,000 combinations (tests/calculation/
+// long_combination_lists.h), computed three ways:
+//   - silently: every combination verified, no list;
+//   - as the batch run computes it, in this process: the position read from
+//     its file, the list with its head written (detail level 3: the result
+//     table and the governing combination) and the result file;
+//   - the batch program itself, as a user runs it: "ec3details B001 1 <id> 1
+//     -refresh" started as a process in the position's directory, start-up,
+//     annexes, pictures and the list included.
+// n in a name is the length of each list: the load-introduction sample
+// fills two lists, so 2n combinations are verified.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "calculation/calculation_driver.h"
+#include "calculation/long_combination_lists.h"
 #include "cross_sections/plastic_capacity_cache.h"
-#include "materials/nad_set.h"
 #include "output/output_list_file.h"
-#include "position/load_combinations.h"
 #include "position/load_position.h"
-#include "position/position_file.h"
-#include "position/position_init.h"
 #include "shell/environment_services.h"
 #include "shell/program_values.h"
+#include "support/test_support.h"
 
 namespace {
 
+using long_lists::Sample;
+
 const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
 
-// The sample position of an edition: its application number and file id.
-struct Bench_Sample {
-  int edition;
-  const char* suffix;  // "_01" plate buckling, "_02" fatigue, "_03" load introduction
-};
-constexpr Bench_Sample PLATE_BUCKLING_SAMPLE = {160, "_01"};
-constexpr Bench_Sample FATIGUE_SAMPLE = {162, "_02"};
-constexpr Bench_Sample LOAD_INTRODUCTION_SAMPLE = {163, "_03"};
-
-// Combination i of n: the sample's given ones in turn, each slightly
-// changed, so that none is empty and no two are the same.
-void Repeat_Combinations(const std::vector<Load_Combination>& given, Load_Combination* list, int n) {
-  for (int i = 0; i < n; ++i) {
-    const Load_Combination& one = given[static_cast<std::size_t>(i) % given.size()];
-    const double factor = 1.0 + 0.1 * i / n;
-    list[i] = one;
-    list[i].N = one.N * factor;
-    list[i].M_y = one.M_y * factor;
-  }
-}
-
 // A run directory with the environment of the example and the sample
-// position with n combinations in each list that the sample fills, its
-// given ones repeated, as B001_01.INP, B001_02.INP or B001_03.INP.
+// position with n combinations in each list that the sample fills, as
+// B001_01.INP, B001_02.INP or B001_03.INP, with the sample's text file.
 struct Bench_Environment {
   std::filesystem::path directory;
-  explicit Bench_Environment(int n, const Bench_Sample& sample_of = PLATE_BUCKLING_SAMPLE) {
+  std::map<std::string, std::string> variables;  // the environment of a batch run there
+  Bench_Environment(int n, const Sample& sample_of) {
     const std::string suffix = sample_of.suffix;
     const std::string edition = std::to_string(sample_of.edition);
     const char* tmp = std::getenv("TMPDIR");
@@ -66,44 +51,21 @@ struct Bench_Environment {
                 ("ec3-calculation-benchmark-" + edition + "-" + std::to_string(n));
     std::filesystem::create_directories(directory / "TEMP");
     std::filesystem::create_directories(directory / "DRAM");
-    setenv("WKE_APPLICATION_NUMBER", edition.c_str(), 1);
-    setenv("EXEC", (SOURCE_ROOT + "/examples/environment/EXEC").c_str(), 1);
-    setenv("DATA", (SOURCE_ROOT + "/examples/environment/DATA").c_str(), 1);
-    setenv("DRAM", (directory / "DRAM").c_str(), 1);
-    setenv("TEMP", (directory / "TEMP").c_str(), 1);
-    Register_Stdio_Table();
-    Forget_NAD_State();
-    Position_Record sample;
-    std::FILE* in = std::fopen((SOURCE_ROOT + "/examples/component/B001" + suffix + ".INP").c_str(), "r");
-    Init_New_Position(&sample);
-    if (!in || Read_Position_File(in, &sample) != 0 || sample.first_count < 1) std::abort();
-    std::fclose(in);
-    const std::vector<Load_Combination> given(sample.first_list, sample.first_list + sample.first_count);
-    const std::vector<Load_Combination> second_given(sample.second_list, sample.second_list + sample.second_count);
-    // The lists are made anew; the wheel loads and their data stay the
-    // sample's.
-    const Position_Record loads = sample;
-    Free_Load_Lists(&sample);
-    Init_Load_Lists(&sample, n);
-    sample.load_flange = loads.load_flange;
-    sample.F_GZG = loads.F_GZG;
-    sample.H_GZG = loads.H_GZG;
-    sample.F_GZT = loads.F_GZT;
-    sample.H_GZT = loads.H_GZT;
-    sample.e_y = loads.e_y;
-    sample.n_y = loads.n_y;
-    sample.a_R = loads.a_R;
-    sample.forces_at_unstiffened_centroid = loads.forces_at_unstiffened_centroid;
-    Repeat_Combinations(given, sample.first_list, n);
-    if (!second_given.empty()) {
-      Allocate_Second_Load_List(&sample, n);
-      Repeat_Combinations(second_given, sample.second_list, n);
-    }
-    std::FILE* out = std::fopen((directory / ("B001" + suffix + ".INP")).c_str(), "w");
-    if (!out || Write_Position_File(out, &sample) != 0) std::abort();
-    Save_Active_NAD_Key(out);
-    std::fclose(out);
-    Free_Load_Lists(&sample);
+    variables = {
+        {"WKE_APPLICATION_NUMBER", edition},
+        {"EXEC", SOURCE_ROOT + "/examples/environment/EXEC"},
+        {"DATA", SOURCE_ROOT + "/examples/environment/DATA"},
+        {"DRAM", (directory / "DRAM").string()},
+        {"TEMP", (directory / "TEMP").string()},
+        {"WKE_PRIVATE_DATAPATH", SOURCE_ROOT + "/examples/environment/private"},
+        {"FONT", SOURCE_ROOT + "/examples/environment/FONT"},
+    };
+    for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), 1);
+    const std::string component = SOURCE_ROOT + "/examples/component/B001" + suffix;
+    if (!long_lists::Write_Long_Sample(component + ".INP", n, (directory / ("B001" + suffix + ".INP")).string()))
+      std::abort();
+    std::filesystem::copy_file(component + ".TXT", directory / ("B001" + suffix + ".TXT"),
+                               std::filesystem::copy_options::overwrite_existing);
     Program = Program_Values{};
     Program.application_number = sample_of.edition;
     Program.batch_mode = 1;
@@ -121,7 +83,7 @@ void Release_Current_Position() {
 }
 
 // Every combination computed without a list.
-void BM_Silent_Calculation(benchmark::State& state, const Bench_Sample& sample) {
+void BM_Silent_Calculation(benchmark::State& state, const Sample& sample) {
   const int n = static_cast<int>(state.range(0));
   Bench_Environment environment(n, sample);
   if (Load_Position() != 0) std::abort();
@@ -147,7 +109,7 @@ void BM_Silent_Calculation(benchmark::State& state, const Bench_Sample& sample) 
 
 // The batch run: the position file read, the list and the result file
 // written as the batch run writes them (detail level 3: the result table and the governing combination).
-void BM_Refresh_Run(benchmark::State& state, const Bench_Sample& sample) {
+void BM_Refresh_Run(benchmark::State& state, const Sample& sample) {
   const int n = static_cast<int>(state.range(0));
   Bench_Environment environment(n, sample);
   for (auto _ : state) {
@@ -163,23 +125,36 @@ void BM_Refresh_Run(benchmark::State& state, const Bench_Sample& sample) {
   Release_Current_Position();
 }
 
-BENCHMARK_CAPTURE(BM_Silent_Calculation, plate_buckling, PLATE_BUCKLING_SAMPLE)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Silent_Calculation, fatigue, FATIGUE_SAMPLE)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Silent_Calculation, load_introduction, LOAD_INTRODUCTION_SAMPLE)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Refresh_Run, plate_buckling, PLATE_BUCKLING_SAMPLE)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Refresh_Run, load_introduction, LOAD_INTRODUCTION_SAMPLE)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
+// The batch program as a process, as a user runs it (exit code 1 after
+// every batch run); timed by the wall clock, since the work is the child's.
+void BM_Batch_Program(benchmark::State& state, const Sample& sample) {
+  const int n = static_cast<int>(state.range(0));
+  Bench_Environment environment(n, sample);
+  const std::string file_id = std::string(sample.suffix).substr(2);
+  for (auto _ : state) {
+    const test_support::Process_Result run =
+        test_support::Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", file_id, "1", "-refresh"},
+                                  environment.variables, environment.directory.string());
+    if (run.exit_code != 1 || !run.standard_error.empty()) std::abort();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void List_Lengths(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_Silent_Calculation, plate_buckling, long_lists::PLATE_BUCKLING)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Silent_Calculation, fatigue, long_lists::FATIGUE)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Silent_Calculation, load_introduction, long_lists::LOAD_INTRODUCTION)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Refresh_Run, plate_buckling, long_lists::PLATE_BUCKLING)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Refresh_Run, fatigue, long_lists::FATIGUE)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Refresh_Run, load_introduction, long_lists::LOAD_INTRODUCTION)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Batch_Program, plate_buckling, long_lists::PLATE_BUCKLING)->Apply(List_Lengths)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Batch_Program, fatigue, long_lists::FATIGUE)->Apply(List_Lengths)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Batch_Program, load_introduction, long_lists::LOAD_INTRODUCTION)
+    ->Apply(List_Lengths)
+    ->UseRealTime();
 
 }  // namespace
 

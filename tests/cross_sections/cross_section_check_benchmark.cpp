@@ -1,16 +1,19 @@
 // Speed of the cross-section check: checks per second of the rolled IPE 300
 // (h 300, b 150, t_w 7.1, t_f 10.7, r 15, S235), each with its corrections,
 // the thin-walled analysis of its model and the closed forms, as the
-// verifications check every section they use.
+// verifications check every section they use; with the section memo off,
+// so that every check analyses its model.
 //
 // Run: build/tests/cross_sections/cross_section_check_benchmark
 #include <benchmark/benchmark.h>
 
 #include "cross_sections/cross_section_check.h"
+#include "section_analysis/section_memo.h"
 
 namespace {
 
 void Check_Rolled_IPE_300(benchmark::State& state) {
+  Set_Section_Memo(0);
   Cross_Section ipe;
   Init_Cross_Section(&ipe);
   ipe.kind = PROFILE_I;
@@ -29,6 +32,7 @@ void Check_Rolled_IPE_300(benchmark::State& state) {
     benchmark::DoNotOptimize(section.I_T);
   }
   state.counters["checks"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Set_Section_Memo(1);
 }
 BENCHMARK(Check_Rolled_IPE_300)->Unit(benchmark::kMicrosecond);
 

@@ -191,7 +191,7 @@ TEST_F(Parts_Tables_Test, GivenValuesInUseForTheTablesOnly) {
 
 TEST_F(Parts_Tables_Test, ExportedLineThatIsGoneEndsWithTheValuesRestored) {
   section_test::Build_Filleted_I_Section(FILLET);
-  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Analyse_Section_Model(), 0);
   Current_Section_Model.arrays.line_id[2] = 77;
   EXPECT_EQ(Fill_Line_Stress_Tables(), STRESS_TABLES_LINE_MISSING);
   EXPECT_EQ(&Section_Values_In_Use(), &Current_Section_Model.section_values);

@@ -37,7 +37,7 @@ class Part_Warping_Test : public section_test::Parts_Analysis_Test {
   const Shear_Centre_Record& centre() { return Current_Section_Model.shear_centre; }
   // The parts analysis, with its standard output.
   std::string Run_Analysis() {
-    return Standard_Output_Of([] { EXPECT_EQ(Compute_Section_Model(), 0); });
+    return Standard_Output_Of([] { EXPECT_EQ(Analyse_Section_Model(), 0); });
   }
 };
 

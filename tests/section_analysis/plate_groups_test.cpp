@@ -26,7 +26,7 @@ class Plate_Groups_Test : public section_test::Parts_Analysis_Test {
  protected:
   const Plate_Table& table() { return Current_Section_Model.arrays.plates; }
   std::string Standard_Output_Of_Analysis() {
-    return section_test::Standard_Output_Of([] { EXPECT_EQ(Compute_Section_Model(), 0); });
+    return section_test::Standard_Output_Of([] { EXPECT_EQ(Analyse_Section_Model(), 0); });
   }
 };
 
@@ -39,7 +39,7 @@ TEST_F(Plate_Groups_Test, FiveLineISectionIsFivePlates) {
   // faces (no fillets): c = 15 - t_w/2 = 14.5 for a half flange and
   // c = 60 - t_f = 58 for the web (EN 1993-1-1 table 5.2 with r = 0).
   section_test::Build_I_Section();
-  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Analyse_Section_Model(), 0);
   ASSERT_EQ(Fill_Line_Plate_Data(), 0);
   struct Row {
     int line;
@@ -78,7 +78,7 @@ TEST_F(Plate_Groups_Test, CollinearWebLinesFormOnePlate) {
                {8, 0, 0}, {9, 0, -15}},
               {{1, 1, 2, 2.0}, {2, 2, 3, 2.0}, {3, 4, 5, 2.0}, {4, 5, 6, 2.0}, {5, 5, 7, 1.0}, {6, 7, 8, 1.0},
                {7, 8, 9, 1.0}, {8, 9, 2, 1.0}});
-  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Analyse_Section_Model(), 0);
   ASSERT_EQ(Fill_Line_Plate_Data(), 0);
   const Line_Plate_Data& web = Plate(5);
   EXPECT_EQ(web.support_kind, PLATE_START_SUPPORTED | PLATE_END_SUPPORTED);
@@ -114,7 +114,7 @@ TEST_F(Plate_Groups_Test, RightAngleCornerOfTwoLinesIsTwoPlates) {
   // The first grouping, with the larger share, ends each at the other
   // leg's inner face.
   Build_Model({{1, 20, 0}, {2, 0, 0}, {3, 0, 30}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}});
-  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Analyse_Section_Model(), 0);
   EXPECT_EQ(Plate(1).support_kind, PLATE_END_SUPPORTED);
   EXPECT_EQ(Plate(2).support_kind, PLATE_START_SUPPORTED);
   EXPECT_NEAR(Plate(1).c, 20.5, SOLVED);
@@ -134,7 +134,7 @@ TEST_F(Plate_Groups_Test, RootFilletsShortenTheFlatWidths) {
   for (double r : {0.5, 1.5}) {
     SCOPED_TRACE(r);
     section_test::Build_Filleted_I_Section(r);
-    ASSERT_EQ(Compute_Section_Model(), 0);
+    ASSERT_EQ(Analyse_Section_Model(), 0);
     EXPECT_NEAR(Plate(5).c, 58.0 - 2.0 * r, FILLET);
     EXPECT_NEAR(Plate(5).t, 1.0, EXACT);
     EXPECT_NEAR(Plate(5).reduction[0], (1.0 + r) / 60.0, FILLET);
@@ -149,7 +149,7 @@ TEST_F(Plate_Groups_Test, RootFilletsShortenTheFlatWidths) {
 TEST_F(Plate_Groups_Test, WithoutOutlinesTheWidthIsTheCentreLineLength) {
   // The grouping of the thin-line analysis: c = Σ l, t = Σ l t / Σ l.
   Build_Model({{1, 0, 0}, {2, 10, 0}, {3, 30, 0}}, {{1, 1, 2, 1.0}, {2, 2, 3, 2.0}});
-  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Analyse_Section_Model(), 0);
   EXPECT_EQ(Group_Plate_Lines(0, 0), 1);
   EXPECT_NEAR(Plate(1).c, 30.0, EXACT);
   EXPECT_NEAR(Plate(1).t, 50.0 / 30.0, EXACT);
@@ -181,7 +181,7 @@ TEST_F(Plate_Groups_Test, NextCollinearLineWithinATenthOfARadian) {
 
 TEST_F(Plate_Groups_Test, ExportedLineThatIsGoneStopsTheTable) {
   section_test::Build_I_Section();
-  ASSERT_EQ(Compute_Section_Model(), 0);
+  ASSERT_EQ(Analyse_Section_Model(), 0);
   Current_Section_Model.arrays.line_id[2] = 77;
   EXPECT_EQ(Fill_Line_Plate_Data(), PLATE_DATA_LINE_MISSING);
   EXPECT_EQ(table().support_code[2], PLATE_CODE_NONE);

@@ -48,7 +48,7 @@ class Section_Analysis_Test : public section_test::Parts_Analysis_Test {
   // The analysis of a sound model: status 0 and nothing on standard output.
   void Analyse() {
     int status = -1;
-    EXPECT_EQ(Standard_Output_Of([&] { status = Compute_Section_Model(); }), "");
+    EXPECT_EQ(Standard_Output_Of([&] { status = Analyse_Section_Model(); }), "");
     EXPECT_EQ(status, 0);
   }
 };
@@ -156,7 +156,7 @@ TEST_F(Section_Analysis_Test, RefusedModelsGiveTheirStatusAndKeepTheResults) {
 TEST_F(Section_Analysis_Test, ComputeCountsAChangeOfTheModelAfterASuccess) {
   section_test::Build_I_Section();
   const uint64_t changes = Section_Model_Changes;
-  Analyse();
+  EXPECT_EQ(Compute_Section_Model(), 0);
   EXPECT_EQ(Section_Model_Changes, changes + 1);
 }
 

@@ -16,6 +16,7 @@
 #include "section_analysis/section_analysis.h"
 #include "section_analysis/section_model.h"
 #include "section_analysis/section_mask.h"
+#include "section_analysis/section_memo.h"
 #include "section_analysis/stress_strain_line.h"
 
 namespace {
@@ -78,8 +79,10 @@ BENCHMARK(Integrate_I_Section_Mask)->Unit(benchmark::kMicrosecond);
 
 // Calc_Plastic_Capacities of the rolled IPE 300 (fillets r = 15 mm, in cm),
 // with the mask built at every call (argument 1: a new analysis before each
-// call) or reused (argument 0).
+// call, the section memo off so that it is made there) or reused (argument
+// 0).
 void Plastic_Capacities_Of_IPE_300(benchmark::State& state) {
+  Set_Section_Memo(0);
   Current_Section_Model.outline_switch = 1;
   auto analyse = [] {
     mask_test::Build_IPE_300_Model();
@@ -103,6 +106,7 @@ void Plastic_Capacities_Of_IPE_300(benchmark::State& state) {
   state.counters["calculations"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   Init_Section_Model();
+  Set_Section_Memo(1);
 }
 BENCHMARK(Plastic_Capacities_Of_IPE_300)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

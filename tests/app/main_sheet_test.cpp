@@ -117,4 +117,59 @@ TEST_F(Interactive_Start, ASessionSavesThePositionAndItsList) {
   }
 }
 
+// "drucken" without a print command: the page is printed into a PDF
+// beside the list by headless Chromium and a box says where it is; without
+// Chromium (PATH without it) the box says where the page is.
+TEST_F(Interactive_Start, APrintWithoutAPrintCommandSaysWhereTheListIs) {
+  const struct {
+    const char* source;
+    const char* path;  // PATH of the run, none: this one's
+    const char* file;
+    const char* said;
+  } cases[] = {
+      {"with Chromium: the PDF", nullptr, "work/B001_01.pdf", " gedruckt."},
+      {"without Chromium: the page", "/nonexistent", "work/B001_01.html", " geschrieben."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    std::filesystem::remove(tree_.file("trace"));
+    if (c.path) environment_["PATH"] = c.path;
+    const auto result = Run_Script("click 1117 27\nclick 1252 27\nclick 545 526\nclick 725 570\n");
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    EXPECT_TRUE(std::filesystem::exists(tree_.file(c.file)));
+    EXPECT_TRUE(Contains(Read_File(tree_.file("trace")), " " + tree_.file(c.file) + c.said)) << Read_File(tree_.file("trace"));
+  }
+}
+
+// A new position opens without a notice: its sections name no profile and
+// have no kind yet, which is no choice to refuse.  A stored library girder
+// that its page cannot take (a channel where I sections are asked for) is
+// said once the page is drawn, in a box titled "Profilauswahl".
+TEST_F(Interactive_Start, NoticesOfThePageComeAfterItIsDrawn) {
+  for (const char* edition : {"160", "162", "163"}) {
+    SCOPED_TRACE(edition);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = edition;
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run("work", {}, "7");  // no B001_07.INP: a new position
+    EXPECT_EQ(result.exit_code, 3) << result.standard_error;
+    EXPECT_FALSE(Contains(Read_File(tree_.file("trace")), "Draw_Message")) << Read_File(tree_.file("trace"));
+  }
+  SetUp();
+  environment_["WKE_APPLICATION_NUMBER"] = "162";
+  environment_["WKE_TRACE_DRAWING"] = "1";
+  std::filesystem::remove(tree_.file("trace"));
+  std::string channel = Read_File(COMPONENT + "B001_02.INP");
+  channel.replace(channel.find(" HE400A~"), 8, " UPN200~");
+  Write_File(tree_.file("work/B001_02.INP"), channel);
+  Write_File(tree_.file("work/B001_02.TXT"), Read_File(COMPONENT + "B001_02.TXT"));
+  const auto result = Run_Script("expect_message \"Profilauswahl\"\n", "2");
+  EXPECT_EQ(result.exit_code, 3) << result.standard_error;
+  const std::string trace = Read_File(tree_.file("trace"));
+  const std::size_t notice = trace.find("Draw_Message \xAEProfilauswahl\xAF");
+  ASSERT_NE(notice, std::string::npos) << trace;
+  EXPECT_LT(trace.find("pxText 30 85 \xAEMaterial\xAF"), notice);  // tab 1 is drawn first
+}
+
 }  // namespace

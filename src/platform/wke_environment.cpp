@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -89,20 +90,33 @@ int Close_Frame_Window() {
 
 namespace {
 
-// Programs started without waiting (WKESpawnv mode 1) that may still run.
-std::vector<pid_t>& Started_Programs() {
-  static std::vector<pid_t> started;
+// Programs started without waiting (WKESpawnv mode 1) that may still run;
+// the busy animation's thread sleeps too, hence the lock.
+struct Started_Programs {
+  std::mutex lock;
+  std::vector<pid_t> pids;
+};
+
+Started_Programs& Started() {
+  static Started_Programs started;
   return started;
+}
+
+void Note_Started_Program(pid_t pid) {
+  Started_Programs& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  s.pids.push_back(pid);
 }
 
 // 1 while a program started without waiting runs (ended ones are reaped).
 bool A_Started_Program_Runs() {
-  auto& started = Started_Programs();
-  std::erase_if(started, [](pid_t pid) {
+  Started_Programs& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  std::erase_if(s.pids, [](pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) != 0;
   });
-  return !started.empty();
+  return !s.pids.empty();
 }
 
 }  // namespace
@@ -226,7 +240,7 @@ int WKESpawnv(int mode, const char* path, const char* const* argv) {
     return -1;
   }
   if (mode != 0) {
-    Started_Programs().push_back(pid);
+    Note_Started_Program(pid);
     std::vector<std::string> titles = Spawned_Window_Titles();
     if (!titles.empty()) Spawned_Windows().push_back({pid, std::move(titles)});
     const std::string traced_program = Trace_Text(call.program.c_str());  // one text buffer per call

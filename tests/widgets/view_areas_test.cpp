@@ -5,9 +5,9 @@
 // (left + x - scroll x, top + y - scroll y)).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -35,6 +35,7 @@
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"
 #include "platform/px_screen.h"
+#include "platform/window_dialogs.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
 #include "platform/wke_messages.h"
@@ -103,30 +104,16 @@ std::string Number(const char* format, double value) {
 // The list: one row per profile shown, the chosen one marked.
 void Paint_List(int, int, int scroll_y, int x1, int y1, int x2, int y2, void*) {
   const Manager& m = The_Manager;
-  int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
-  pxQVwp(&vx1, &vy1, &vx2, &vy2);
-  pxView(x1, y1, x2, y2);
-  pxFgc(Nearest_RGB_Color(255, 255, 255));
-  pxRect(x1, y1, x2, y2);
-  Pop_RFont(FONT);
-  for (int i = scroll_y / ROW_HEIGHT; i < static_cast<int>(m.shown.size()); ++i) {
-    const int top = y1 + i * ROW_HEIGHT - scroll_y;
-    if (top > y2) break;
-    const bool chosen = i == m.selected;
-    if (chosen) {
-      pxFgc(Nearest_RGB_Color(10, 36, 106));
-      pxRect(x1, top, x2, top + ROW_HEIGHT - 1);
-    }
-    const int colour = chosen ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0);
-    const Library_Profile& p = *m.shown[static_cast<std::size_t>(i)];
-    const int base = top + 13;
-    Text_At(x1 + COLUMN_NAME, base, p.name, colour);
-    const double values[] = {p.h, p.b, p.t_w, p.t_f, p.A, p.I_y, p.I_z};
-    const char* formats[] = {"%.0f", "%.0f", "%.1f", "%.1f", "%.1f", "%.0f", "%.0f"};
-    for (int c = 0; c < 7; ++c) Right_Aligned(x1 + COLUMN_RIGHT[c], base, Number(formats[c], values[c]), colour);
-  }
-  Push_RFont();
-  pxView(vx1, vy1, vx2, vy2);
+  Paint_List_Rows(scroll_y, x1, y1, x2, y2, static_cast<int>(m.shown.size()), m.selected, ROW_HEIGHT,
+                  [&](int i, int top, int colour) {
+                    const Library_Profile& p = *m.shown[static_cast<std::size_t>(i)];
+                    const int base = top + 13;
+                    Text_At(x1 + COLUMN_NAME, base, p.name, colour);
+                    const double values[] = {p.h, p.b, p.t_w, p.t_f, p.A, p.I_y, p.I_z};
+                    const char* formats[] = {"%.0f", "%.0f", "%.1f", "%.1f", "%.1f", "%.0f", "%.0f"};
+                    for (int c = 0; c < 7; ++c)
+                      Right_Aligned(x1 + COLUMN_RIGHT[c], base, Number(formats[c], values[c]), colour);
+                  });
 }
 
 void Draw_Header() {
@@ -195,7 +182,7 @@ int main(int argc, char** argv) {
   const char* temp = WKEGetEnv("TEMP");
   const std::string library = data ? std::string(data) + "/PROFIL" : "";
   std::string error;
-  if (!data || !Read_Profile_Library(library, &m.library, &error)) {
+  if (!data || !Read_Profile_Library(library, &m.library, &error) || m.library.empty()) {
     Say("Die Profilbibliothek " + (data ? library : std::string("%DATA%\\PROFIL")) + " kann nicht gelesen werden.",
         "Der Profilmanager wird beendet.");
     return 1;

@@ -46,3 +46,31 @@ List_Verdict() {
   { LC_ALL=C grep -a $'\xCE''B' "$1" || true; } | tail -n 1 |
     LC_ALL=C sed -e 's/\xCE{[^}]*}//g' -e 's/\xCE.//g' -e 's/^ //' | To_Terminal
 }
+
+# Set_List_Viewers BUILD: with Chromium installed, the preview of a list
+# opens its page in a browser window and the print writes the PDF beside
+# the list and shows it (BUILD's tools/list_print/list-print); the browser
+# keeps its profile in the run directory $run.  Without Chromium nothing is
+# set: the program then writes the page and says in a box where it is.
+Set_List_Viewers() {
+  local build=$1 browser flags
+  browser=$(command -v chromium || command -v chromium-browser || true)
+  [ -n "$browser" ] || return 0
+  flags="--new-window --user-data-dir=$run/browser"
+  # Chromium refuses its sandbox to root.
+  if [ "$(id -u)" -eq 0 ]; then flags="$flags --no-sandbox"; fi
+  export WKE_OLI_VIEWER="$browser $flags"
+  export WKE_OLI_PRINT="$build/tools/list_print/list-print"
+}
+
+# Install_Environment_Tools BUILD: the environment's tools of this machine
+# in the program directory of the run, so that they work out of the box:
+# $run/EXEC holds the example environment's EXEC (linked) and the profile
+# manager PROFILE built in BUILD (tools/profile_manager), and EXEC names it.
+Install_Environment_Tools() {
+  local build=$1
+  mkdir -p "$run/EXEC"
+  ln -s "$EXEC"/* "$run/EXEC/"
+  cp "$build/tools/profile_manager/PROFILE" "$run/EXEC/PROFILE"
+  export EXEC="$run/EXEC"
+}

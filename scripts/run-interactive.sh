@@ -24,9 +24,15 @@ fi
 
 scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
-cmake --build build -j"$(Build_Jobs)" --target ec3details
+cmake --build build -j"$(Build_Jobs)" --target ec3details profile-manager list-print
 
 Enter_Example_Environment "$root" "$edition" interactive
+# The profile manager in the run's EXEC, the list's page and PDF shown in
+# Chromium when it is installed; the user's settings (the short keys Enter
+# and Escape of the sheets) come from the example environment's private
+# data directory (WKEUSER.INI).
+Install_Environment_Tools "$root/build"
+Set_List_Viewers "$root/build"
 # A script would play the user instead of the person at the window.
 unset WKE_SCRIPT
 

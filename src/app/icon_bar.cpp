@@ -135,6 +135,7 @@ int Run_Icon_Bar(const Icon_Bar* bar) {
   int current = -1;              // icon drawn with its hover tile, -1 none
   bool tooltip_shown = false;
   bool tooltip_done = false;     // the tooltip of the current icon was shown once
+  bool resting = false;          // the mouse stood still from one message to the next
   int last_x = M_XPOS, last_y = M_YPOS;
   const auto leave_icon = [&] {
     if (tooltip_shown) Show_Tooltip_Box_Within(nullptr, 0, TOOLTIP_EDGE_MARGIN);
@@ -142,13 +143,9 @@ int Run_Icon_Bar(const Icon_Bar* bar) {
     if (current >= 0) Draw_Icon_Button(bar, current, ICON_STATE_NORMAL);
     current = -1;
   };
+  // The mouse as it stands first: the sheet may hand over a press on an
+  // icon (its button still down), which acts at once.
   while (Inside_Bar(bar, M_XPOS, M_YPOS)) {
-    GetWKEMessage(ICON_BAR_MESSAGES, &message);
-    if (!Inside_Bar(bar, M_XPOS, M_YPOS)) {
-      leave_icon();
-      while (M_LEFT) Get_Mouse_Event();  // a press that leaves the bar chooses nothing
-      break;
-    }
     const int icon = Icon_At(bar, M_XPOS, M_YPOS);
     if (icon != current) {
       leave_icon();
@@ -156,11 +153,7 @@ int Run_Icon_Bar(const Icon_Bar* bar) {
       tooltip_done = false;
       if (current >= 0) Draw_Icon_Button(bar, current, ICON_STATE_HOVER);
     }
-    const bool resting = M_XPOS == last_x && M_YPOS == last_y;
-    last_x = M_XPOS;
-    last_y = M_YPOS;
-    if (current < 0) continue;
-    if (M_LEFT) {
+    if (current >= 0 && M_LEFT) {
       result = bar->icons[current].action;
       if (tooltip_shown) Show_Tooltip_Box_Within(nullptr, 0, TOOLTIP_EDGE_MARGIN);
       tooltip_shown = false;
@@ -170,10 +163,19 @@ int Run_Icon_Bar(const Icon_Bar* bar) {
       current = -1;
       break;
     }
-    if (resting && !tooltip_done) {
+    if (current >= 0 && resting && !tooltip_done) {
       Show_Tooltip_Box_Within(bar->icons[current].tooltip, 1, TOOLTIP_EDGE_MARGIN);
       tooltip_shown = tooltip_done = bar->icons[current].tooltip != nullptr;
     }
+    GetWKEMessage(ICON_BAR_MESSAGES, &message);
+    if (!Inside_Bar(bar, M_XPOS, M_YPOS)) {
+      leave_icon();
+      while (M_LEFT) Get_Mouse_Event();  // a press that leaves the bar chooses nothing
+      break;
+    }
+    resting = M_XPOS == last_x && M_YPOS == last_y;
+    last_x = M_XPOS;
+    last_y = M_YPOS;
   }
   leave_icon();
   WKESetTimer(previous_timer);

@@ -81,5 +81,6 @@ void Draw_Icon_Bar(const Icon_Bar* bar);
 // reach y 45): returns the action of the icon pressed (also when the button
 // is released outside it), 0 when the mouse left the bar without a press.
 // The tooltip shown while the mouse rests on an icon is taken away again
-// and leaves the screen as it was.
+// and leaves the screen as it was.  A press the sheet hands over (the
+// button down on an icon when the bar is entered) acts at once.
 int Run_Icon_Bar(const Icon_Bar* bar);

@@ -25,6 +25,7 @@
 #include "position/load_position.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 #include "shell/results_up_to_date.h"
 #include "shell/tool_links.h"
@@ -101,11 +102,18 @@ bool Tab_Computes(int tab) { return tab >= 2 && tab <= 4; }
 
 bool Load_Editor_Tab(int tab) { return tab == 4 || (tab == 3 && Layout().load_editor_on_third_tab); }
 
+// The page shows utilisations computed after every change: online
+// calculation on a tab that computes.
+bool Utilisations_Follow_Input() { return Current_Position.online_calculation && Tab_Computes(Current_Tab); }
+
 void Recompute_If_Online() {
-  if (Current_Position.online_calculation && Tab_Computes(Current_Tab)) Recalculate_Position();
+  if (Utilisations_Follow_Input()) Recalculate_Position();
 }
 
+// Notices of the build (a library profile that does not fit) wait until
+// the page is drawn (Show_Held_Page_Notices).
 void Build_Current_Page() {
+  Hold_Page_Notices();
   Build_Tab_Page(Current_Tab, Sheet.area, Sheet.dx, Sheet.dy, Sheet.width - 1, Sheet.height - 1);
 }
 
@@ -297,7 +305,12 @@ int Run_Main_Sheet() {
     Build_Current_Page();
     Change_Activity_PS(Sheet.content_handle, 1);
     Redraw_View_Area(Sheet.area);
-    const int id = Edit_Prop_Sheet();
+    Show_Held_Page_Notices();
+    // Where the page shows utilisations, a value taken in a field ends the
+    // edit so that they are computed anew before the next field opens: the
+    // pass after it presses that field.
+    Set_View_Area_Edit_Chain(Sheet.area, Utilisations_Follow_Input() ? 0 : 1);
+    const int id = Press_Pending_Field(Sheet.area) ? CONTENT_AREA_ID : Edit_Prop_Sheet();
     if (id > REGISTER_ID_BASE && id <= REGISTER_ID_BASE + LAST_TAB) {
       Current_Tab = id - REGISTER_ID_BASE;
       Recompute_If_Online();

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/profile_files.h"
 #include "cross_sections/profile_library_link.h"
-#include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 
 namespace {
@@ -30,7 +31,7 @@ void Clear_Profile(Cross_Section& s) {
   s.r = s.r_2 = 0.0;
   s.h = s.t_w = s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
   s.flange_slope = 0.0;
-  Set_Name(s, "???");
+  Set_Name(s, PROFILE_NOT_FOUND_NAME);
   s.A = s.y_s = s.z_s = s.y_M = s.z_M = s.I_y = s.I_z = s.I_yz = s.I_T = s.I_w = s.alpha = 0.0;
   s.W_pl_y = s.W_pl_z = 0.0;
 }
@@ -197,22 +198,22 @@ void Show_Profile_Type_Message(const char* text, const int* kinds, int count, in
       if (kinds[i] == 0 || kinds[i] == kind) return true;
     return false;
   };
-  Init_Message();
-  if (text && *text) Fill_Message(text);
+  std::vector<std::string> lines;
+  if (text && *text) lines.emplace_back(text);
   if (mode == 0) {
-    Fill_Message("Gewählter Profiltyp kann nicht berechnet werden"_cp);
+    lines.emplace_back("Gewählter Profiltyp kann nicht berechnet werden"_cp);
   } else {
-    Fill_Message("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp);
+    lines.emplace_back("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp);
   }
-  Fill_Message("Bitte wählen Sie ein Profil des Typs"_cp);
+  lines.emplace_back("Bitte wählen Sie ein Profil des Typs"_cp);
   if (mode == 0)
     for (const Type& type : parametric_types)
-      if (listed(type.kind)) Fill_Message(type.letter);
+      if (listed(type.kind)) lines.emplace_back(type.letter);
   std::string letters;
   for (const Type& type : library_types)
     if (listed(type.kind)) letters += std::string(" '") + type.letter + "' ";
-  Fill_Message(letters.c_str());
-  Draw_Message();
+  lines.push_back(letters);
+  Show_Notice("Profilauswahl", lines);
   Message_Shown = true;
 }
 

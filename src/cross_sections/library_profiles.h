@@ -12,6 +12,10 @@
 #include "cross_sections/cross_section.h"
 #include "cross_sections/profile_lookup.h"
 
+// The name of a library section whose profile was not found
+// (Apply_Library_Profile): it names no profile.
+inline constexpr const char* PROFILE_NOT_FOUND_NAME = "???";
+
 // Looks the trimmed name up (Get_Profile_Dimensions, Find_Profile_Data) and
 // stores the trimmed name in the lookup when dimensions were found; the
 // lookup's name is then padded to 39 characters.  Nothing without both.
@@ -22,7 +26,8 @@ void Find_Library_Profile(Profile_Lookup* lookup, const char* name);
 // library's A, centroid, I_y, I_z, I_yz (from the principal moments), α, I_T,
 // I_w, W_pl,y, W_pl,z, y_M (database only) in mm units, and the flange slope.
 // A lookup without dimensions is looked up again by its name; a profile
-// still not found clears the section's profile ("???", all values 0).
+// still not found clears the section's profile (PROFILE_NOT_FOUND_NAME,
+// all values 0).
 // Source, kind, overhangs, throats and material are not touched.  Nothing
 // without a lookup.
 void Apply_Library_Profile(Profile_Lookup* lookup, Cross_Section* section);
@@ -45,10 +50,11 @@ void Set_Profile_HE280A(Cross_Section* section);
 void Set_Profile_L120X10(Cross_Section* section);
 void Set_Default_Flat_Bar(Cross_Section* section);
 
-// A message box naming the profile types that the listed kinds allow (a
-// kind 0 stands for all), after the text when it is not empty.  Mode 0:
-// types that cannot be computed; any other mode: types missing in the
-// library.  Nothing in batch mode.
+// A message box titled "Profilauswahl" naming the profile types that the
+// listed kinds allow (a kind 0 stands for all), after the text when it is
+// not empty.  Mode 0: types that cannot be computed; any other mode: types
+// missing in the library.  A notice (shell/page_notices.h): while a page is
+// built it waits until the page is drawn.  Nothing in batch mode.
 void Show_Profile_Type_Message(const char* text, const int* kinds, int count, int mode);
 // 1 when Show_Profile_Type_Message has been shown in this run, or since the
 // last Clear_Profile_Type_Message_Shown, which a caller uses when a new

@@ -25,7 +25,7 @@ Link_State Link;
 
 // The profile manager's program in the environment's program directory.
 std::string Profile_Manager_Path(const char* exec) {
-  std::string path = std::string(exec) + "\\Lorvik.exe";
+  std::string path = std::string(exec) + "\\" + NEW_PROFILE_MANAGER;
   for (char& c : path)
     if (c == '\\') c = '/';
   return path;

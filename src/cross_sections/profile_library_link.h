@@ -12,6 +12,11 @@
 
 struct Profile_Lookup;
 
+// The profile managers in the environment's program directory EXEC: the new
+// one, whose file is also the test of its installation, and the older one.
+inline constexpr const char* NEW_PROFILE_MANAGER = "Lorvik.exe";
+inline constexpr const char* OLD_PROFILE_MANAGER = "PROFILE";
+
 // 1 when the environment's new profile manager is installed, else 0.  The
 // first call of the run initialises the link, in this order:
 // Enable_Profile_Manager_Link; Has_Profile_Manager, whose 1 becomes the kept
@@ -22,7 +27,7 @@ int Check_Profile_Manager(Profile_Lookup* lookup);
 
 // 0 while the profile-manager link is off.  Otherwise the answer kept from
 // the first question of the run; the first question tests whether the file
-// Lorvik.exe exists in the environment's program directory EXEC (the
+// NEW_PROFILE_MANAGER exists in the environment's program directory EXEC (the
 // environment writes the path with "\", which stands for the directory
 // separator here).  Without EXEC the answer is 0, also kept.
 int Has_Profile_Manager();

@@ -17,6 +17,7 @@
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
 #include "shell/program_values.h"
+#include "shell/tool_start.h"
 
 namespace {
 
@@ -92,10 +93,10 @@ const char* Run_Profile_Manager(int select) {
     PrintMessage("Der Profilmanager ist bereits aktiv.\nBitte schließen Sie das Fenster\nund versuchen es erneut."_cp);
     return nullptr;
   }
-  const std::string old_manager = std::string(exec) + "/PROFILE";
+  const std::string old_manager = std::string(exec) + "/" + OLD_PROFILE_MANAGER;
   if (select == 0) {
     const char* const argv[] = {old_manager.c_str(), nullptr};
-    WKESpawnv(1, old_manager.c_str(), argv);
+    Start_Tool_Or_Say_So(old_manager, argv);
     return nullptr;
   }
   const char* temp = WKEGetEnv("TEMP");
@@ -103,14 +104,14 @@ const char* Run_Profile_Manager(int select) {
   const std::string answer_file = std::string(temp) + "/PROFIL";
   std::remove(answer_file.c_str());  // an answer left from an earlier call is no answer to this one
 
-  const std::string program = new_manager ? std::string(exec) + "/Lorvik" : old_manager;
+  const std::string program = new_manager ? std::string(exec) + "/" + NEW_PROFILE_MANAGER : old_manager;
   std::vector<std::string> arguments = {program, "TRANSFER"};
   if (new_manager && Default_Set) arguments.push_back("DEFAULT=" + Default_Name);
   if (new_manager && Filter_Set) arguments.push_back("FILTER=" + Filter);
   std::vector<const char*> argv;
   for (const std::string& a : arguments) argv.push_back(a.c_str());
   argv.push_back(nullptr);
-  if (WKESpawnv(1, program.c_str(), argv.data()) < 0) return nullptr;
+  if (Start_Tool_Or_Say_So(program, argv.data()) < 0) return nullptr;
 
   {
     Wait_Box box;

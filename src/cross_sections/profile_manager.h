@@ -12,9 +12,11 @@ void Set_Manager_Default_Profile(const char* name);
 void Set_Manager_Filter(const char* filter);
 
 // Starts the profile manager.  Select 0: the old manager EXEC\PROFILE for
-// browsing, no answer.  Select 1: EXEC\Lorvik with the new manager (arguments
-// "TRANSFER", "DEFAULT=<name>" and "FILTER=<filter>" when set), EXEC\PROFILE
-// with "TRANSFER" otherwise; waits while the manager's window is open (a
+// browsing, no answer.  Select 1: EXEC\Lorvik.exe with the new manager (the
+// file whose presence says it is installed; arguments "TRANSFER",
+// "DEFAULT=<name>" and "FILTER=<filter>" when set), EXEC\PROFILE with
+// "TRANSFER" otherwise; a manager that cannot be started is said in a
+// message box (and gives none); waits while the manager's window is open (a
 // wait box with an animation in graphics mode) and returns the first line of
 // the answer file, trimmed, in a static buffer of at most 100 characters;
 // the answer file is deleted.  An answer file left from an earlier call is

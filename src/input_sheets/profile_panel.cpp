@@ -101,6 +101,16 @@ int Kind_Colour(int kind, const std::vector<int>& allowed, int editable) {
   }
 }
 
+// A library section that names no profile yet: its name is blank (the
+// girder of a new position) or the mark of a profile not found that a
+// check of such a section leaves (PROFILE_NOT_FOUND_NAME).
+bool Names_No_Profile(const char* name) {
+  char trimmed[PROFILE_NAME_SIZE];
+  std::snprintf(trimmed, sizeof trimmed, "%s", name);
+  Trim_String_Blanks(trimmed);
+  return trimmed[0] == '\0' || std::strcmp(trimmed, PROFILE_NOT_FOUND_NAME) == 0;
+}
+
 // The family letters of the profile manager's filter.
 std::string Manager_Filter(const std::vector<int>& allowed) {
   if (Allows_Any(allowed)) return ALL_FAMILIES;
@@ -339,8 +349,12 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
     Add_Area_Choice_List(area, x + SYMBOL_DX, y, slot.kinds.data(), c.font_normal, KIND_LIST_WIDTH,
                          PROFILE_KIND_COUNT, &s.kind, p.slot);
     if (allowed[0] != PROFILE_NONE && !Allows(allowed, s.kind)) {
-      Clear_Profile_Type_Message_Shown();
-      Show_Type_Message(allowed, message_name);
+      // A section without a kind yet (kind 0, a new position) simply takes
+      // the first allowed one; a kind the user chose is refused aloud.
+      if (s.kind != PROFILE_NONE) {
+        Clear_Profile_Type_Message_Shown();
+        Show_Type_Message(allowed, message_name);
+      }
       s.kind = allowed[0];
     }
     y += line;
@@ -429,7 +443,10 @@ void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
                          c.white, HAND_CURSOR, "Profilmanager aufrufen", 1, &slot.manager_request, enable);
 
   if (!slot.manager_request) {
-    if (s.name[0] != '\0') {
+    // A section that names no profile yet (a new position, a section just
+    // switched to the library) is no choice to refuse: nothing is looked up
+    // until the user names or picks a profile.
+    if (!Names_No_Profile(s.name)) {
       Clear_Profile_Lookup(&slot.lookup);
       Find_Library_Profile(&slot.lookup, s.name);
       if (!Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {

@@ -317,6 +317,15 @@ int Handle_Table_Editor_Click(int table) {
       M_YPOS -= dy;
       Redraw_View_Area(t->area);
     }
+    if (!View_Area_Edit_Chain(t->area)) {
+      // The owner acts on the value taken first; the field one row higher
+      // or lower opens afterwards (Press_Pending_Field).
+      int sx_now = 0, sy_now = 0;
+      Get_View_Area_Scroll(t->area, &sx_now, &sy_now);
+      Pend_View_Area_Press(t->area, M_XPOS - ox + sx_now, M_YPOS - oy + sy_now);
+      M_LEFT = 0;
+      return TABLE_CLICK_HANDLED;
+    }
   }
   return TABLE_CLICK_HANDLED;
 }

@@ -143,7 +143,10 @@ void Draw_Table_Editor(int table);
 // in-place edit that the user ended with Up or Down goes on in the same
 // field one row higher or lower, scrolling the area by one row at its edge
 // (Up in the first row leaves the table: TABLE_CLICK_OUTSIDE, with the
-// pretended press one row above it); everything else TABLE_CLICK_HANDLED.
+// pretended press one row above it); with the area's edit chain off
+// (Set_View_Area_Edit_Chain) that press is left pending for the owner's
+// Press_Pending_Field instead and TABLE_CLICK_HANDLED is returned, so that
+// the value taken is acted on first; everything else TABLE_CLICK_HANDLED.
 // A row whose duplicate or append finds no memory is not added
 // (TABLE_CLICK_HANDLED).
 int Handle_Table_Editor_Click(int table);

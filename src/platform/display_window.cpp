@@ -156,7 +156,11 @@ constexpr int LONGEST_POLL_MS = 100;
 // How long the opening waits for the window to be mapped.
 constexpr int MAP_WAIT_MS = 2000;
 
-constexpr const char* PROGRAM_NAME = "ec3details";
+// The program's name at the head of the window's title and in its class.
+std::string& Program_Name() {
+  static std::string name = "ec3details";
+  return name;
+}
 constexpr const char* TITLE_SEPARATOR_UTF8 = " \xE2\x80\x93 ";  // " – "
 
 struct Display_State {
@@ -461,7 +465,7 @@ std::vector<std::string> Command_Line() {
 // (Bauteilkennung Icon-Id File-Id Pos-Id), the program's name otherwise.
 std::string Base_Title() {
   const std::vector<std::string> arguments = Command_Line();
-  std::string title = PROGRAM_NAME;
+  std::string title = Program_Name();
   if (arguments.size() >= 5) title += TITLE_SEPARATOR_UTF8 + arguments[1] + " " + arguments[4];
   return title;
 }
@@ -566,8 +570,8 @@ Display_State* Make_Window(const char* name, std::string* reason) {
   XSetWMNormalHints(d->display, d->window, hints);
   XFree(hints);
   XClassHint* class_hint = XAllocClassHint();
-  class_hint->res_name = const_cast<char*>(PROGRAM_NAME);
-  class_hint->res_class = const_cast<char*>(PROGRAM_NAME);
+  class_hint->res_name = Program_Name().data();
+  class_hint->res_class = Program_Name().data();
   XSetClassHint(d->display, d->window, class_hint);
   XFree(class_hint);
   d->wm_protocols = XInternAtom(d->display, "WM_PROTOCOLS", False);
@@ -651,4 +655,8 @@ int Key_Code_Of_Keysym(unsigned long keysym, int modifiers) {
   if (ctrl && ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))) return static_cast<int>((c | 0x20) - U'a' + 1);
   const int byte = cp850::Byte_Of_Code_Point(c);
   return Is_Text_Key(byte) ? byte : -1;
+}
+
+void Name_Display_Program(const char* name) {
+  if (name && *name) Program_Name() = name;
 }

@@ -50,6 +50,11 @@ void Show_Screen_In_Window();
 // title after the program's name and position.
 void Set_Display_Window_Title(const char* frame_title);
 
+// Another program of the environment (the profile manager) names itself
+// (ASCII) for the head of its window's title and its window class, before
+// graphics mode starts; "ec3details" otherwise.
+void Name_Display_Program(const char* name);
+
 // The environment's key code (wke_keys.h) for an X keysym with the modifier
 // keys held (WKE_MODIFIER_* bits), or -1 when the key gives none.
 int Key_Code_Of_Keysym(unsigned long keysym, int modifiers);

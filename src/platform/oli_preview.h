@@ -16,13 +16,24 @@
 // followed by arguments, separated by blanks; the page's path is added as
 // the last argument.  The program is started directly with that argument
 // vector (WKESpawnv), never through a shell, so no character of the value
-// or of the file name has a meaning beyond separating words.  Without the
-// variable only the page is written.
+// or of the file name has a meaning beyond separating words.
+//
+// Without the variable the user is told where the list went: the preview
+// says in a message box where the page is; the print prints the page into
+// a PDF beside the list ("POS_01.pdf", headless Chromium, oli_pdf.h) and
+// says where the PDF is, or, without Chromium, where the page is.
 #pragma once
+
+#include <string>
 
 // Each returns 0, or 1 when the list cannot be read, the page cannot be
 // written, the program cannot be started or the print command fails (exit
-// code not 0).  The component id names the page when the list has no
-// contents entry.
+// code not 0), or the PDF cannot be printed although Chromium is there.
+// The component id names the page when the list has no contents entry.
 int Quick_OLI_View(const char* component_id, const char* list_path);
 int Quick_OLI_Print(const char* component_id, const char* list_path);
+
+// Starts the viewer of WKE_OLI_VIEWER on a file (a page or a PDF) without
+// waiting: the process id, -1 when it cannot be started or the variable is
+// unset or empty.
+int Start_List_Viewer(const std::string& path);

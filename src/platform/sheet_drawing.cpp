@@ -23,6 +23,12 @@ namespace {
 
 // Fonts of the sheets: labels and titles, and the field font.
 constexpr int LABEL_FONT = 4096;
+// A register tab's label that is too wide for the label font: its lines
+// and the smaller font, and the room kept to the tab's sides.
+constexpr int SMALL_LABEL_FONT = 4098;
+constexpr int TAB_LABEL_MARGIN = 4;
+constexpr int TAB_LABEL_LINE_STEP = 14;
+constexpr int TAB_SMALL_LINE_STEP = 10;
 constexpr int TITLE_FONT = 4102;
 constexpr int FIELD_FONT = 0;
 // Margin between a field's frame and its text; baseline below the field's
@@ -106,13 +112,46 @@ void Text_In(int font, int colour, int x, int y, const char* text, int length) {
   Push_RFont();
 }
 
-// A label centred in a rectangle; a greyed label is engraved.
+// One line of a label centred at x over its baseline y; a greyed label is
+// engraved.
+void Centred_Line(int font, const std::string& line, int centre_x, int y, bool greyed) {
+  const int length = static_cast<int>(line.size());
+  const int x = (centre_x - Width_In(font, line.c_str(), length)) / 2;
+  if (greyed) Text_In(font, Colours().light, x + 1, y + 1, line.c_str(), length);
+  Text_In(font, greyed ? Colours().shadow : Colours().black, x, y, line.c_str(), length);
+}
+
+// A label centred in a rectangle.
 void Centred_Label(const std::string& label, int x1, int y1, int x2, int y2, bool greyed) {
-  const int length = static_cast<int>(label.size());
-  const int x = (x1 + x2 + 1 - Width_In(LABEL_FONT, label.c_str(), length)) / 2;
-  const int y = (y1 + y2 + 1) / 2 + 5;
-  if (greyed) Text_In(LABEL_FONT, Colours().light, x + 1, y + 1, label.c_str(), length);
-  Text_In(LABEL_FONT, greyed ? Colours().shadow : Colours().black, x, y, label.c_str(), length);
+  Centred_Line(LABEL_FONT, label, x1 + x2 + 1, (y1 + y2 + 1) / 2 + 5, greyed);
+}
+
+// A register tab's label, whole within the tab (TAB_LABEL_MARGIN to either
+// side): on one line of the label font where it fits, else on two lines
+// split at its last blank that lets both fit, else in the small font (on
+// one line, or two).
+void Tab_Label(const std::string& label, int x1, int y1, int x2, int y2, bool greyed) {
+  const int room = x2 - x1 - 2 * TAB_LABEL_MARGIN;
+  const int centre_y = (y1 + y2 + 1) / 2;
+  const auto fits = [&](int font, const std::string& line) {
+    return Width_In(font, line.c_str(), static_cast<int>(line.size())) <= room;
+  };
+  for (const int font : {LABEL_FONT, SMALL_LABEL_FONT}) {
+    if (fits(font, label) || (font == SMALL_LABEL_FONT && label.find(' ') == std::string::npos)) {
+      Centred_Line(font, label, x1 + x2 + 1, centre_y + 5, greyed);
+      return;
+    }
+    for (std::size_t blank = label.rfind(' '); blank != std::string::npos && blank > 0;
+         blank = label.rfind(' ', blank - 1)) {
+      const std::string first = label.substr(0, blank), second = label.substr(blank + 1);
+      if (!fits(font, first) || !fits(font, second)) continue;
+      const int step = font == LABEL_FONT ? TAB_LABEL_LINE_STEP : TAB_SMALL_LINE_STEP;
+      Centred_Line(font, first, x1 + x2 + 1, centre_y - step / 2 + 4, greyed);
+      Centred_Line(font, second, x1 + x2 + 1, centre_y + step / 2 + 4, greyed);
+      return;
+    }
+  }
+  Centred_Line(SMALL_LABEL_FONT, label, x1 + x2 + 1, centre_y + 5, greyed);
 }
 
 int Pixel_Colour(char c) {
@@ -185,7 +224,7 @@ void Draw_Member(const Sheet_Element& e, const Sheet_Element* tabs, int x1, int 
   pxLine(x2, y1, x2, y2);
   pxFgc(selected ? c.face : c.light);
   pxLine(x1 + 1, y2, x2 - 1, y2);
-  if (!e.label.empty()) Centred_Label(e.label, x1, y1, x2, y2, e.activity == -1);
+  if (!e.label.empty()) Tab_Label(e.label, x1, y1, x2, y2, e.activity == -1);
 }
 
 const Sheet_Element* Register_Of(const Prop_Sheet& sheet, const Sheet_Element& member) {

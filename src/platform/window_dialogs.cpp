@@ -153,24 +153,11 @@ struct Chooser {
   // The list's rows: white, the selected one in the title colour.
   static void Paint(int, int, int scroll_y, int x1, int y1, int x2, int y2, void* user) {
     const Chooser& c = *static_cast<const Chooser*>(user);
-    const px_internal::Drawing_State kept = px_internal::State();
-    Pop_RFont(TEXT_FONT);
-    pxView(x1, y1, x2, y2);
-    pxFgc(Nearest_RGB_Color(255, 255, 255));
-    pxRect(x1, y1, x2, y2);
-    for (int i = scroll_y / LINE_PITCH; i < static_cast<int>(c.entries.size()); ++i) {
-      const int top = y1 + i * LINE_PITCH - scroll_y;
-      if (top > y2) break;
-      const bool selected = i == c.selected;
-      if (selected) {
-        pxFgc(Nearest_RGB_Color(10, 36, 106));
-        pxRect(x1, top, x2, top + LINE_PITCH - 1);
-      }
-      pxFgc(selected ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0));
-      pxText(x1 + 4, top + 13, c.entries[i].shown.c_str(), -1);
-    }
-    Push_RFont();
-    px_internal::State() = kept;
+    Paint_List_Rows(scroll_y, x1, y1, x2, y2, static_cast<int>(c.entries.size()), c.selected, LINE_PITCH,
+                    [&](int i, int top, int colour) {
+                      pxFgc(colour);
+                      pxText(x1 + 4, top + 13, c.entries[static_cast<std::size_t>(i)].shown.c_str(), -1);
+                    });
   }
 
   void Show() {
@@ -391,4 +378,24 @@ int Window_Special_Character() {
   while (id != ID_CANCEL && (id < ID_FIRST_ENTRY || id >= ID_FIRST_ENTRY + COLUMNS * ROWS)) id = Edit_Prop_Sheet();
   Undefine_Prop_Sheet();
   return id == ID_CANCEL ? -1 : FIRST_BYTE + id - ID_FIRST_ENTRY;
+}
+
+void Paint_List_Rows(int scroll_y, int x1, int y1, int x2, int y2, int count, int chosen, int row_height,
+                     const std::function<void(int index, int top, int colour)>& draw_row) {
+  const px_internal::Drawing_State kept = px_internal::State();
+  Pop_RFont(TEXT_FONT);
+  pxView(x1, y1, x2, y2);
+  pxFgc(Nearest_RGB_Color(255, 255, 255));
+  pxRect(x1, y1, x2, y2);
+  for (int i = scroll_y / row_height; i < count; ++i) {
+    const int top = y1 + i * row_height - scroll_y;
+    if (top > y2) break;
+    if (i == chosen) {
+      pxFgc(Nearest_RGB_Color(10, 36, 106));
+      pxRect(x1, top, x2, top + row_height - 1);
+    }
+    draw_row(i, top, i == chosen ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0));
+  }
+  Push_RFont();
+  px_internal::State() = kept;
 }

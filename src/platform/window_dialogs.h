@@ -11,6 +11,7 @@
 // screen pixels; W × H is the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,15 @@ inline constexpr int FILE_CHOOSER_HEIGHT = 420;
 // UTF-8 for the file system, as it names its files here.  0 with the path in
 // request->path, 1 when cancelled.
 int Window_File_Chooser(WKE_File_Request* request);
+
+// The rows of a list in a scrollable area (a paint callback's scroll
+// position and visible rectangle) as the environment's dialogs show them:
+// on white, rows of row_height pixels, the chosen one (-1: none) filled in
+// the title colour.  draw_row draws row index at its top in the normal text
+// font with the colour given (white on the chosen row, else black); it
+// draws within the rectangle.  The program's drawing state is kept.
+void Paint_List_Rows(int scroll_y, int x1, int y1, int x2, int y2, int count, int chosen, int row_height,
+                     const std::function<void(int index, int top, int colour)>& draw_row);
 
 // A pop-up menu at the mouse (kept on the screen): one row of 18 pixels for
 // each entry, its label and key text; greyed entries cannot be chosen.  A

@@ -1,12 +1,17 @@
 #include "platform/wke_dialogs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display_window.h"
 #include "platform/window_dialogs.h"
+#include "platform/wke_messages.h"
 #include "platform/wke_script.h"
 #include "platform/wke_trace.h"
 
@@ -173,11 +178,51 @@ void Put_Text_On_Clipboard(const std::string& text) {
 // ---------------------------------------------------------------------------
 // User settings
 
+namespace {
+
+using User_Settings = std::vector<std::pair<std::string, std::string>>;
+
+// Blanks and tabs around a text taken away.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+// The settings file of the private data directory (WKE_USER_SETTINGS_FILE):
+// "KEY=VALUE" lines; blank lines, comments (';' or '#') and section heads
+// ("[...]") are skipped.  Empty without the directory or the file.
+User_Settings Read_User_Settings_File() {
+  User_Settings settings;
+  const char* directory = std::getenv("WKE_PRIVATE_DATAPATH");
+  if (!directory || !*directory) return settings;
+  std::ifstream file(std::filesystem::path(directory) / WKE_USER_SETTINGS_FILE);
+  for (std::string line; std::getline(file, line);) {
+    const std::string text = Trimmed(line);
+    if (text.empty() || text[0] == ';' || text[0] == '#' || text[0] == '[') continue;
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos) continue;
+    settings.emplace_back(Trimmed(text.substr(0, equals)), Trimmed(text.substr(equals + 1)));
+  }
+  return settings;
+}
+
+// The user's settings: a script's declarations, or, in a run without a
+// script (a person at a window), the settings file.
+User_Settings Current_User_Settings() {
+  const char* script = std::getenv("WKE_SCRIPT");
+  if (script && *script) return Current_Interaction_Script().user_strings;
+  return Read_User_Settings_File();
+}
+
+}  // namespace
+
 int WKEGetUserString(const char* key, char* buffer, int size) {
   const std::string name = Text_Or_Empty(key);
+  const User_Settings settings = Current_User_Settings();
   const std::string* value = nullptr;
-  for (const auto& [k, v] : Current_Interaction_Script().user_strings)
-    if (k == name) value = &v;  // the last declaration holds
+  for (const auto& [k, v] : settings)
+    if (k == name) value = &v;  // the last one of a key holds
   if (!value || !buffer || size < 1) {
     Trace_Environment_Call("WKEGetUserString %s -> 0", Trace_Text(key));
     return 0;
@@ -198,5 +243,17 @@ void Init_Helpview(const char* directory, const char* file) {
 }
 
 void Helpview(const char* topic) {
-  Trace_Environment_Call("Helpview %s %s", Trace_Text(State().help_file.c_str(), 0), Trace_Text(topic, 1));
+  const std::string& file = State().help_file;
+  Trace_Environment_Call("Helpview %s %s", Trace_Text(file.c_str(), 0), Trace_Text(topic, 1));
+  std::error_code error;
+  if (!file.empty() && std::filesystem::is_regular_file(file, error)) return;
+  Init_Message();
+  Set_Message_Title("Hilfe");
+  if (file.empty()) {
+    Fill_Message("Zu diesem Programm ist keine Hilfe vorhanden.");
+  } else {
+    Fill_Message(("Die Hilfedatei " + file + " ist nicht vorhanden.").c_str());
+    Fill_Message("Die Hilfe kann nicht angezeigt werden.");
+  }
+  Draw_Message();
 }

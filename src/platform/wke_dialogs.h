@@ -7,10 +7,12 @@
 // screen and a person answers them (window_dialogs.h); otherwise they take
 // their answer from the interaction script (wke_script.h) -- choose_file,
 // menu and special_char -- or their default (cancel) when the script says
-// nothing at that point.  The user's settings are the
-// "user_string" declarations of the script; the clipboard is held in the
-// process and filled by the script's "clipboard" command or by the program.
-// The help viewer only writes its file and topics to the trace.
+// nothing at that point.  The user's settings are the "user_string"
+// declarations of the script, or without a script (a person at a window)
+// the settings file of the private data directory; the clipboard is held in
+// the process and filled by the script's "clipboard" command or by the
+// program.  The help viewer writes its file and topics to the trace, and
+// says in a message box when the help file is missing.
 #pragma once
 
 #include <cstddef>
@@ -102,9 +104,17 @@ void Put_Text_On_Clipboard(const std::string& text);
 // ---------------------------------------------------------------------------
 // User settings
 
+// The user's settings file in the private data directory
+// (WKE_PRIVATE_DATAPATH), read in a run without an interaction script:
+// "KEY=VALUE" lines in code page 850, blanks around key and value ignored;
+// blank lines, comments (first character ';' or '#') and section heads
+// ("[...]") are skipped.
+inline constexpr const char* WKE_USER_SETTINGS_FILE = "WKEUSER.INI";
+
 // Value of the user's setting key, copied into buffer (at most size - 1
 // characters, terminated): 1 when the setting exists, 0 otherwise (buffer
-// then untouched).
+// then untouched).  The settings are a script's "user_string" declarations
+// or, without a script, the settings file; the last one of a key holds.
 int WKEGetUserString(const char* key, char* buffer, int size);
 
 // ---------------------------------------------------------------------------
@@ -112,5 +122,6 @@ int WKEGetUserString(const char* key, char* buffer, int size);
 
 // Opens the help file (directory and name) for the following Helpview calls.
 void Init_Helpview(const char* directory, const char* file);
-// Shows a topic of the help file.
+// Shows a topic of the help file: a message box says so when the file
+// does not exist (or Init_Helpview named none).
 void Helpview(const char* topic);

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/display_window.h"
+#include "platform/graphics_mode.h"
 #include "platform/wke_input.h"
 #include "platform/wke_trace.h"
+#include "platform/wke_window_list.h"
 
 extern char** environ;
 
@@ -62,6 +65,7 @@ const char* WKEGetEnv(const char* name) {
 void WKESetFrameTitle(const char* title) {
   Frame().title = title ? title : "";
   Set_Display_Window_Title(Frame().title.c_str());
+  if (Grafik_Mode_Active()) List_Frame_Window(Frame().title.c_str());
   Trace_Environment_Call("WKESetFrameTitle %s", Trace_Text(title));
 }
 
@@ -84,8 +88,46 @@ int Close_Frame_Window() {
   std::exit(0);
 }
 
+namespace {
+
+// Programs started without waiting (WKESpawnv mode 1) that may still run;
+// the busy animation's thread sleeps too, hence the lock.
+struct Started_Programs {
+  std::mutex lock;
+  std::vector<pid_t> pids;
+};
+
+Started_Programs& Started() {
+  static Started_Programs started;
+  return started;
+}
+
+void Note_Started_Program(pid_t pid) {
+  Started_Programs& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  s.pids.push_back(pid);
+}
+
+// 1 while a program started without waiting runs (ended ones are reaped).
+bool A_Started_Program_Runs() {
+  Started_Programs& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  std::erase_if(s.pids, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;
+  });
+  return !s.pids.empty();
+}
+
+}  // namespace
+
 void WKESleep(int milliseconds) {
   Trace_Environment_Call("WKESleep %d", milliseconds);
+  // Another program of the environment runs in real time: while one that
+  // was started runs, a scripted run's sleep is real too, so that the
+  // program that waits for its window gives it the time to open it.
+  if (milliseconds > 0 && !Live_Input_Active() && A_Started_Program_Runs())
+    usleep(static_cast<useconds_t>(milliseconds) * 1000);
   Let_Time_Pass(milliseconds);
 }
 
@@ -171,7 +213,7 @@ int Wait_For_Exit(pid_t pid) {
 
 int FindWKEWindow(const char* title, int length) {
   Reap_Spawned_Windows();
-  int found = 0;
+  int found = Window_List_Holds(title, length);
   if (title && length > 0)
     for (const Spawned_Window& window : Spawned_Windows())
       for (const std::string& window_title : window.titles)
@@ -198,6 +240,7 @@ int WKESpawnv(int mode, const char* path, const char* const* argv) {
     return -1;
   }
   if (mode != 0) {
+    Note_Started_Program(pid);
     std::vector<std::string> titles = Spawned_Window_Titles();
     if (!titles.empty()) Spawned_Windows().push_back({pid, std::move(titles)});
     const std::string traced_program = Trace_Text(call.program.c_str());  // one text buffer per call

@@ -19,7 +19,8 @@ const char* CurOb_Privat_Datapath();
 // none when it is not set.
 const char* WKEGetEnv(const char* name);
 
-// Title of the program's frame window.
+// Title of the program's frame window (also its title in the environment's
+// window list while graphics mode runs).
 void WKESetFrameTitle(const char* title);
 const char* WKEGetFrameTitle();  // the title last set (stand-in query)
 
@@ -40,14 +41,18 @@ inline constexpr int WKE_CLOSE_ACCEPTED = 0x8000;
 int Close_Frame_Window();
 
 // Waits the given number of milliseconds.  Without a window only the
-// virtual clock of the input moves on (wke_input.h); with a window the wait
-// is real.  Either way events the user makes meanwhile reach the mouse
+// virtual clock of the input moves on (wke_input.h), unless a program
+// started without waiting (WKESpawnv mode 1) still runs: the other program
+// runs in real time, so the wait is real then; with a window the wait is
+// real.  Either way events the user makes meanwhile reach the mouse
 // variables.
 void WKESleep(int milliseconds);
 
-// 1 when a top-level window with the first length bytes of title exists.
-// No other program's windows exist on this machine; a test can play one: a
-// child started by WKESpawnv mode 1 while the environment variable
+// 1 when a top-level window with the first length bytes of title exists:
+// the frame window of a program of the environment that runs in graphics
+// mode (the environment's window list, wke_window_list.h; the profile
+// manager of tools/profile_manager is one).  A test can also play a window:
+// a child started by WKESpawnv mode 1 while the environment variable
 // WKE_SPAWNED_WINDOW names a title counts, until it ends, as a window of
 // that title.  Several titles are separated by '|'; such a child counts as
 // a window of each of them.

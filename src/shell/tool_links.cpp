@@ -23,6 +23,7 @@
 #include "platform/wke_messages.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
+#include "shell/tool_start.h"
 
 namespace {
 
@@ -198,11 +199,7 @@ int Run_Tool(const Tool_Link& tool, const std::vector<std::string>& arguments, c
   std::vector<const char*> argv = {program.c_str()};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
-  std::fflush(nullptr);
-  if (WKESpawnv(1, program.c_str(), argv.data()) < 0) {
-    PrintMessage(("Das Programm " + program + " kann nicht gestartet werden."_cp).c_str());
-    return 0;
-  }
+  if (Start_Tool_Or_Say_So(program, argv.data()) < 0) return 0;
 
   Waiting_Box box(tool.waiting_text);
   bool open = false;

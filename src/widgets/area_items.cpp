@@ -433,7 +433,12 @@ void Add_Area_Choice_List(int area, int x, int y, const Choice_Entry* entries, i
   item->entries = entries;
   item->style = Style_Of(font);
   item->font = font & ~STYLE_BITS;
+  // As wide as the characters asked for, and wide enough for the widest
+  // entry in its font, so that no entry is cut by the arrow.
   item->field_width = Choice_Pixel_Width(width);
+  for (int i = 0; entries && i < count; ++i)
+    if (const char* text = entries[i].text)
+      item->field_width = std::max(item->field_width, Measure_In_Font(text, item->font));
   item->entry_count = count;
   item->bound_int = index;
   item->enable = enable;

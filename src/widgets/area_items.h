@@ -62,7 +62,8 @@ void Add_Area_Float_Field(int area, int x, int y, double* value, const char* for
 // field's full length).
 void Add_Area_Text_Field(int area, int x, int y, char* buffer, int font, int colour, const int* enable);
 // A choice list over entries[0 .. count - 1] showing entry *index, width
-// characters of the field font wide; an index outside the table is set to 0.
+// characters of the field font wide, and wider where an entry in its font
+// needs it (no entry is cut); an index outside the table is set to 0.
 void Add_Area_Choice_List(int area, int x, int y, const Choice_Entry* entries, int font, int width, int count,
                           int* index, const int* enable);
 void Add_Area_Filled_Rect(int area, int x1, int y1, int x2, int y2, int colour);

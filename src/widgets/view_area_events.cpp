@@ -88,6 +88,11 @@ bool Is_Field(const Area_Item& item) {
          item.kind == Area_Item_Kind::choice_list;
 }
 
+// Where a pretended press opens a field: just right of its start, a little
+// above its baseline (within the field's press box).
+constexpr int FIELD_PRESS_DX = 1;
+constexpr int FIELD_PRESS_ABOVE_BASELINE = 4;
+
 // Width of "X" plus one pixel: a text field's character cell.
 int Text_Field_Cell(const Area_Item& item) { return Measure_In_Font("X", item.font) + 1; }
 
@@ -151,8 +156,39 @@ int Edit_Field(Area_Item& item, int X, int Y) {
   return answer;
 }
 
+// The index of the first enabled field after index, or the item count.
+std::size_t Next_Field_Index(const Scrollable_View_Area& a, std::size_t index) {
+  std::size_t next = index + 1;
+  while (next < a.items.size() && !(Is_Field(*a.items[next]) && Enabled(*a.items[next]))) ++next;
+  return next;
+}
+
+// Scrolls the area so that the field shows with some room around it; g
+// follows the scroll.
+void Scroll_Field_Into_View(Scrollable_View_Area& a, Area_Geometry& g, const Area_Item& item) {
+  const int w = Field_Scroll_Width(item);
+  int nsx = item.x1 - g.sx < 9 ? item.x1 - 9 : g.sx;
+  int nsy = item.y1 - g.sy < 13 ? item.y1 - 13 : g.sy;
+  if (g.ax1 + item.x1 - nsx + w + 5 >= g.ax2) nsx = g.ax1 + item.x1 + w + 6 - g.ax2;
+  if (g.ay1 + item.y1 - nsy + 4 >= g.ay2) nsy = g.ay1 + item.y1 + 5 - g.ay2;
+  nsx = std::max(nsx, 0);
+  nsy = std::max(nsy, 0);
+  if (nsx == g.sx && nsy == g.sy) return;
+  a.scroll_x = nsx;
+  a.scroll_y = nsy;
+  Set_Scrollable_Area_PS(a.sheet_area, nsx, nsy);
+  Inquire_Scrollable_Area_PS(a.sheet_area, &a.scroll_x, &a.scroll_y);
+  if (a.vertical_slider) Change_Activity_PS(a.vertical_slider, a.content_height > a.bottom - a.top ? 1 : -1);
+  if (a.horizontal_slider) Change_Activity_PS(a.horizontal_slider, a.content_width > a.right - a.left ? 1 : -1);
+  g.sx = a.scroll_x;
+  g.sy = a.scroll_y;
+  Repaint_If_Active(a, g);
+}
+
 // The edit of the field at index first, and of the following enabled fields
-// while the user moves on with a key.  Returns 1.
+// while the user moves on with a key; with the area's edit chain off the
+// events end after the first value taken, and the next field waits as the
+// area's pending press.  Returns 1.
 int Edit_Fields_From(Scrollable_View_Area& a, Area_Geometry g, std::size_t first) {
   std::size_t index = first;
   Area_Item* item = a.items[index].get();
@@ -162,29 +198,15 @@ int Edit_Fields_From(Scrollable_View_Area& a, Area_Geometry g, std::size_t first
   }
   for (;;) {
     Repaint_If_Active(a, g);
-    std::size_t next = index + 1;
-    while (next < a.items.size() && !(Is_Field(*a.items[next]) && Enabled(*a.items[next]))) ++next;
+    const std::size_t next = Next_Field_Index(a, index);
     if (next >= a.items.size()) break;
+    if (!a.edit_chain) {
+      a.pending = Pending_Field_Press{true, true, item->kind, item->x1, item->y1};
+      break;
+    }
     index = next;
     item = a.items[index].get();
-    const int w = Field_Scroll_Width(*item);
-    int nsx = item->x1 - g.sx < 9 ? item->x1 - 9 : g.sx;
-    int nsy = item->y1 - g.sy < 13 ? item->y1 - 13 : g.sy;
-    if (g.ax1 + item->x1 - nsx + w + 5 >= g.ax2) nsx = g.ax1 + item->x1 + w + 6 - g.ax2;
-    if (g.ay1 + item->y1 - nsy + 4 >= g.ay2) nsy = g.ay1 + item->y1 + 5 - g.ay2;
-    nsx = std::max(nsx, 0);
-    nsy = std::max(nsy, 0);
-    if (nsx != g.sx || nsy != g.sy) {
-      a.scroll_x = nsx;
-      a.scroll_y = nsy;
-      Set_Scrollable_Area_PS(a.sheet_area, nsx, nsy);
-      Inquire_Scrollable_Area_PS(a.sheet_area, &a.scroll_x, &a.scroll_y);
-      if (a.vertical_slider) Change_Activity_PS(a.vertical_slider, a.content_height > a.bottom - a.top ? 1 : -1);
-      if (a.horizontal_slider) Change_Activity_PS(a.horizontal_slider, a.content_width > a.right - a.left ? 1 : -1);
-      g.sx = a.scroll_x;
-      g.sy = a.scroll_y;
-      Repaint_If_Active(a, g);
-    }
+    Scroll_Field_Into_View(a, g, *item);
     if (Edit_Field(*item, g.X(item->x1), g.Y(item->y1)) == 0) break;
   }
   Repaint_If_Active(a, g);
@@ -317,6 +339,9 @@ void Track_View_Area_Hover(int area) {
   WKE_Message message;
   InitWKEMessage(&message);
   const Area_Geometry g = Geometry_Of(*a);
+  // The mouse has left already (an earlier loop took the move): waiting
+  // here would take the next message, a press meant for the sheet.
+  if (!g.Holds(M_XPOS, M_YPOS)) return;
   const int mask = HOVER_MASK | (Any_Sheet_Short_Key() ? HOVER_KEY_BIT : 0);
   for (;;) {
     GetWKEMessage(mask, &message);
@@ -347,6 +372,9 @@ int Run_View_Area_Events(int area) {
   if (!M_LEFT) return 0;
   const Area_Geometry g = Geometry_Of(*a);
   const int mx = M_XPOS, my = M_YPOS;
+  // A press outside the area (on an icon, a register tab) is not the
+  // area's: it stays untaken for the sheet (Edit_Prop_Sheet handles it).
+  if (!g.Holds(mx, my)) return 0;
   for (std::size_t i = 0; i < a->items.size(); ++i) {
     Area_Item& item = *a->items[i];
     const int X = g.X(item.x1), Y = g.Y(item.y1);
@@ -391,4 +419,44 @@ int Run_View_Area_Events(int area) {
   }
   Wait_For_Release();
   return 0;
+}
+
+void Set_View_Area_Edit_Chain(int area, int go_on) {
+  if (Scrollable_View_Area* a = Find_View_Area(area)) a->edit_chain = go_on ? 1 : 0;
+}
+
+int View_Area_Edit_Chain(int area) {
+  const Scrollable_View_Area* a = Find_View_Area(area);
+  return a ? a->edit_chain : 1;
+}
+
+void Pend_View_Area_Press(int area, int x, int y) {
+  if (Scrollable_View_Area* a = Find_View_Area(area)) a->pending = Pending_Field_Press{true, false, {}, x, y};
+}
+
+int Press_Pending_Field(int area) {
+  Scrollable_View_Area* a = Find_View_Area(area);
+  if (!a || !a->pending.set) return 0;
+  const Pending_Field_Press pending = a->pending;
+  a->pending = Pending_Field_Press{};
+  Area_Geometry g = Geometry_Of(*a);
+  int x = pending.x, y = pending.y;
+  if (pending.after_field) {
+    std::size_t edited = a->items.size();
+    for (std::size_t i = 0; i < a->items.size() && edited == a->items.size(); ++i) {
+      const Area_Item& item = *a->items[i];
+      if (item.kind == pending.kind && item.x1 == pending.x && item.y1 == pending.y) edited = i;
+    }
+    if (edited == a->items.size()) return 0;
+    const std::size_t next = Next_Field_Index(*a, edited);
+    if (next >= a->items.size()) return 0;
+    const Area_Item& field = *a->items[next];
+    Scroll_Field_Into_View(*a, g, field);
+    x = field.x1 + FIELD_PRESS_DX;
+    y = field.y1 - FIELD_PRESS_ABOVE_BASELINE;
+  }
+  M_XPOS = g.X(x);
+  M_YPOS = g.Y(y);
+  M_LEFT = 1;
+  return 1;
 }

@@ -26,7 +26,9 @@ inline constexpr int VIEW_AREA_KEY_HELP = 315;  // F1
 // and, with online calculation on, recomputes); 0 otherwise: an invalid
 // area, a press with the modifier state 1, a press on nothing, on a
 // read-only item or on a field cut off by the area's border, and after the
-// editing loop of a text editor.
+// editing loop of a text editor.  A press outside the area (the mouse left
+// it for an icon or a tab) ends the hover and is left untaken, button
+// down, for the sheet.
 int Run_View_Area_Events(int area);
 
 // The hover loop: returns when the mouse leaves the area, the left button
@@ -48,3 +50,25 @@ void Show_Tooltip_Box(const char* text, int show);
 // keep VIEW_AREA_TOOLTIP_MARGIN; the icon bar of the main sheet keeps 5.
 inline constexpr int VIEW_AREA_TOOLTIP_MARGIN = 9;
 void Show_Tooltip_Box_Within(const char* text, int show, int edge_margin);
+
+// Whether an in-place edit that the user ends with Enter or Tab goes on in
+// the next field at once (go_on 1, the default), or ends the area's events
+// (go_on 0): Run_View_Area_Events then returns 1 with the value taken, so
+// that the owner can act on it (compute again, build the page anew) before
+// the next field opens through Press_Pending_Field.  An owner whose page
+// shows values computed from the fields (utilisations) switches it off, so
+// that nothing on the screen belongs to input that was changed.
+void Set_View_Area_Edit_Chain(int area, int go_on);
+// The area's switch (1 for an invalid area).
+int View_Area_Edit_Chain(int area);
+// An edit to go on after the owner acted: a press at the content point
+// (x, y) (the table editor's field one row higher or lower).
+void Pend_View_Area_Press(int area, int x, int y);
+// Opens what an ended edit left pending, in the area as it now stands (the
+// page built anew): the enabled field after the edited one (found by its
+// kind and place), or the pending press.  The area is scrolled to show it
+// and the mouse variables pretend a press there (M_LEFT 1), to be handed
+// to the area's events like a content event of the sheet.  1 when a press
+// was pretended; 0 when nothing is pending or the field is gone (the
+// pending edit is forgotten either way).
+int Press_Pending_Field(int area);

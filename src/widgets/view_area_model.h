@@ -117,6 +117,17 @@ struct Area_Item {
   const Choice_Entry* entries = nullptr;           // choice list
 };
 
+// Where an in-place edit goes on that ended the area's events so that the
+// owner could act on the value taken first (Set_View_Area_Edit_Chain): the
+// field after the one edited, or a press at a point (the table editor's
+// Up and Down).  Content pixels.
+struct Pending_Field_Press {
+  bool set = false;
+  bool after_field = false;  // true: the enabled field after the field of this kind at (x, y)
+  Area_Item_Kind kind = Area_Item_Kind::text;
+  int x = 0, y = 0;
+};
+
 // Number of view areas that can exist at once.
 inline constexpr int MAX_VIEW_AREAS = 20;
 
@@ -134,5 +145,8 @@ struct Scrollable_View_Area {
   int vertical_slider = 0;         // handles of the sliders; 0: none on that side
   int horizontal_slider = 0;
   int active = 1;                  // 1 active, 0 passive (not painted)
+  int edit_chain = 1;              // 1: Enter and Tab go on to the next field at once; 0: they
+                                   //   end the events, the next field waits in pending
+  Pending_Field_Press pending;     // kept when the items are built anew
   std::vector<std::unique_ptr<Area_Item>> items;  // in painting order, owned
 };

@@ -75,28 +75,101 @@ TEST_F(Interactive_Start, TheMainSheetOfEachEdition) {
 // ("speichern und beenden").  The run ends with 1; the position file is the
 // sample but for the online switch; the list is the one a batch run of the
 // saved file writes, byte for byte, with the sample's U = 0.647 (the hand
-// calculation of tests/calculation/example_position_test.cpp).
+// calculation of tests/calculation/example_position_test.cpp).  A press on
+// an icon or a tab acts also when the pointer rested in the content area
+// just before (the content area's loop ends and hands the press on).
+// Without a viewer the preview says in a box where the page is.
 TEST_F(Interactive_Start, ASessionSavesThePositionAndItsList) {
-  const auto result =
-      Run_Script("click 110 30\nclick 181 30\nclick 919 27\nclick 1072 27\nclick 1252 27\nclick 725 570\n");
-  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+  const struct {
+    const char* source;
+    const char* before_end;
+  } cases[] = {
+      {"straight to Ende", ""},
+      {"the pointer rests in the content area before Ende", "move 600 600\n"},
+      {"the pointer rests in the content area before tab 1 and before Ende",
+       "move 600 600\nclick 40 30\nmove 600 600\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    const auto result = Run_Script(std::string("click 110 30\nclick 181 30\nclick 919 27\nclick 1072 27\n") +
+                                   c.before_end + "click 1252 27\nclick 725 570\n");
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
-  std::string expected = Read_File(COMPONENT + "B001_01.INP");
-  const std::size_t line_2 = expected.find('\n') + 1;
-  ASSERT_EQ(expected.substr(line_2, 11), " 0 1 0 0 0\n");
-  expected.replace(line_2, 11, " 0 1 0 0 1\n");
-  const std::string saved = Read_File(tree_.file("work/B001_01.INP"));
-  EXPECT_EQ(saved, expected);
+    std::string expected = Read_File(COMPONENT + "B001_01.INP");
+    const std::size_t line_2 = expected.find('\n') + 1;
+    ASSERT_EQ(expected.substr(line_2, 11), " 0 1 0 0 0\n");
+    expected.replace(line_2, 11, " 0 1 0 0 1\n");
+    const std::string saved = Read_File(tree_.file("work/B001_01.INP"));
+    EXPECT_EQ(saved, expected);
 
-  const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
-  EXPECT_TRUE(Contains(list, "max U = 0.647")) << list;
-  EXPECT_TRUE(Contains(Read_File(tree_.file("temp/beulres.dat")), "   1     0.647    ja  \n"));
-  EXPECT_TRUE(std::filesystem::exists(tree_.path() / "work/B001_01.html"));
+    const std::string list = Read_File(tree_.file("work/B001_01.OLI"));
+    EXPECT_TRUE(Contains(list, "max U = 0.647")) << list;
+    EXPECT_TRUE(Contains(Read_File(tree_.file("temp/beulres.dat")), "   1     0.647    ja  \n"));
+    EXPECT_TRUE(std::filesystem::exists(tree_.path() / "work/B001_01.html"));
+    const std::string trace = Read_File(tree_.file("trace"));
+    EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << trace;
+    EXPECT_TRUE(Contains(trace, "Die Liste ist als Seite " + tree_.file("work/B001_01.html") + " geschrieben."))
+        << trace;
+
+    // The batch run of the saved file writes the same list.
+    EXPECT_EQ(Batch_List_Of(saved), list);
+  }
+}
+
+// "drucken" without a print command: the page is printed into a PDF
+// beside the list by headless Chromium and a box says where it is; without
+// Chromium (PATH without it) the box says where the page is.
+TEST_F(Interactive_Start, APrintWithoutAPrintCommandSaysWhereTheListIs) {
+  const struct {
+    const char* source;
+    const char* path;  // PATH of the run, none: this one's
+    const char* file;
+    const char* said;
+  } cases[] = {
+      {"with Chromium: the PDF", nullptr, "work/B001_01.pdf", " gedruckt."},
+      {"without Chromium: the page", "/nonexistent", "work/B001_01.html", " geschrieben."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    std::filesystem::remove(tree_.file("trace"));
+    if (c.path) environment_["PATH"] = c.path;
+    const auto result = Run_Script("click 1117 27\nclick 1252 27\nclick 545 526\nclick 725 570\n");
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    EXPECT_TRUE(std::filesystem::exists(tree_.file(c.file)));
+    EXPECT_TRUE(Contains(Read_File(tree_.file("trace")), " " + tree_.file(c.file) + c.said)) << Read_File(tree_.file("trace"));
+  }
+}
+
+// A new position opens without a notice: its sections name no profile and
+// have no kind yet, which is no choice to refuse.  A stored library girder
+// that its page cannot take (a channel where I sections are asked for) is
+// said once the page is drawn, in a box titled "Profilauswahl".
+TEST_F(Interactive_Start, NoticesOfThePageComeAfterItIsDrawn) {
+  for (const char* edition : {"160", "162", "163"}) {
+    SCOPED_TRACE(edition);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = edition;
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run("work", {}, "7");  // no B001_07.INP: a new position
+    EXPECT_EQ(result.exit_code, 3) << result.standard_error;
+    EXPECT_FALSE(Contains(Read_File(tree_.file("trace")), "Draw_Message")) << Read_File(tree_.file("trace"));
+  }
+  SetUp();
+  environment_["WKE_APPLICATION_NUMBER"] = "162";
+  environment_["WKE_TRACE_DRAWING"] = "1";
+  std::filesystem::remove(tree_.file("trace"));
+  std::string channel = Read_File(COMPONENT + "B001_02.INP");
+  channel.replace(channel.find(" HE400A~"), 8, " UPN200~");
+  Write_File(tree_.file("work/B001_02.INP"), channel);
+  Write_File(tree_.file("work/B001_02.TXT"), Read_File(COMPONENT + "B001_02.TXT"));
+  const auto result = Run_Script("expect_message \"Profilauswahl\"\n", "2");
+  EXPECT_EQ(result.exit_code, 3) << result.standard_error;
   const std::string trace = Read_File(tree_.file("trace"));
-  EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << trace;
-
-  // The batch run of the saved file writes the same list.
-  EXPECT_EQ(Batch_List_Of(saved), list);
+  const std::size_t notice = trace.find("Draw_Message \xAEProfilauswahl\xAF");
+  ASSERT_NE(notice, std::string::npos) << trace;
+  EXPECT_LT(trace.find("pxText 30 85 \xAEMaterial\xAF"), notice);  // tab 1 is drawn first
 }
 
 }  // namespace

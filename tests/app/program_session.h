@@ -26,6 +26,25 @@ inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// The text drawn last at a place of the screen before the point at of the
+// trace (drawing calls traced): the text of the last line "pxText X Y «...»"
+// there, "" when none.
+inline std::string Text_Drawn_Before(const std::string& trace, int x, int y, std::size_t at) {
+  const std::string call = "pxText " + std::to_string(x) + " " + std::to_string(y) + " \xAE";
+  const std::size_t drawn = trace.rfind(call, at);
+  if (drawn == std::string::npos) return "";
+  const std::size_t start = drawn + call.size();
+  return trace.substr(start, trace.find('\xAF', start) - start);
+}
+
+// The utilisation of a list's final result ("max U = 1.078" gives 1.078);
+// -1 when the list names none.
+inline double Max_U_Of_List(const std::string& list) {
+  const std::string head = "max U = ";
+  const std::size_t at = list.find(head);
+  return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
+}
+
 class Program_Session : public ::testing::Test {
  protected:
   // The tree with the sample of plate buckling in work, and the example

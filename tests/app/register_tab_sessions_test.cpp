@@ -110,6 +110,68 @@ TEST_F(Register_Tab_Session, TheSampleChangedOnScreenIsComputedAndSaved) {
   EXPECT_EQ(Batch_List_Of(Saved()), list);
 }
 
+// A utilisation on the screen always belongs to the values on it.  With
+// online calculation on, a value typed into the loads table of plate
+// buckling (N of combination 1, the column at x 679 shows U) or the wheel
+// load of fatigue (tab 2, F at the screen point (261, 125), the maximum
+// utilisation at x 838) is computed as soon as Enter takes it: the editor
+// has moved on to the next field, and while it waits there the page shows
+// the utilisation of the typed value, the one the batch run of the saved
+// position lists, never the one of the value before.  Plate buckling also
+// by hand (Hand_U_p; uniform compression governs the sample's girder).
+TEST_F(Register_Tab_Session, TheUtilisationShownAfterEnterBelongsToTheValueTaken) {
+  struct Case {
+    const char* source;
+    const char* edition;
+    const char* file;
+    std::string position;  // the position file the session starts from
+    std::string script;    // the session up to the Enter
+    int x, y;              // the utilisation on the page
+    double hand_U;         // by hand; below 0: none
+    const char* before;    // the utilisation of the value before
+  };
+  const std::string onto_N = std::string(THIRD_MEMBER) + N_OF_FIRST_COMBINATION;
+  const Case cases[] = {
+      {"160: -1500 kN becomes -2500 kN, beyond the resistance", "160", "1",
+       Read_File(COMPONENT + "B001_01.INP"), std::string(THIRD_MEMBER) + ONLINE + N_OF_FIRST_COMBINATION + "type \"-2500\"\n",
+       679, 241, Hand_U_p(2500.0e3), "0.647"},
+      {"160: -2500 kN, online, becomes -1800 kN, within it", "160", "1",
+       Sample_Saved_With(" -2500000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n"),
+       onto_N + "type \"-1800\"\n", 679, 241, Hand_U_p(1800.0e3), "1.078"},
+      {"162: the wheel load 50 kN becomes 60 kN", "162", "2", Read_File(COMPONENT + "B001_02.INP"),
+       std::string(ONLINE) + TAB_2 + "click 261 125\ntype \"60\"\n", 838, 694, -1.0, "0.826"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    std::filesystem::remove(tree_.file("trace"));
+    environment_["WKE_APPLICATION_NUMBER"] = c.edition;
+    const std::string name = std::string("B001_0") + c.file;
+    test_support::Write_File(tree_.file("work/" + name + ".INP"), c.position);
+    test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
+    const auto result = Run_Script("screen 1280 1024\n" + c.script + "key enter\nkey escape\n" + END + END_SAVE, c.file);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+
+    // The edit taken with Enter, and the next field's edit, ended with Escape.
+    const std::string trace = Trace();
+    const std::size_t taken = trace.find("-> 1 key 13 ");
+    ASSERT_NE(taken, std::string::npos) << trace;
+    const std::size_t next = trace.find("Short_Edit_", taken);
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_TRUE(Contains(trace.substr(next, trace.find('\n', next) - next), " key 27 "));
+    const std::string shown = Text_Drawn_Before(trace, c.x, c.y, next);
+    ASSERT_GE(shown.size(), 5u) << trace;
+
+    const double U = std::stod(shown.substr(0, 5));
+    EXPECT_EQ(Max_U_Of_List(Batch_List_Of(Work_File(name + ".INP"))), U) << shown;
+    EXPECT_NE(shown.substr(0, 5), c.before);
+    if (c.hand_U >= 0) {
+      EXPECT_NEAR(U, c.hand_U, PRINTED_U_TOLERANCE);
+    }
+    EXPECT_EQ(Contains(shown, "nicht ok"), U > 1.0) << shown;
+  }
+}
+
 // The preview of the governing combination ("maßgeb. Lk" beside the
 // column) runs while tab 4 is built; it stores the load tables into the
 // lists, so the page is built once more: the table is there again at once

@@ -96,15 +96,14 @@ void Write_Manager(const std::string& path, const std::string& answer) {
 
 TEST(Profile_Manager, NewManagerGetsDefaultAndFilterAndTheAnswerIsTrimmed) {
   Temporary_Directory exec, temp;
-  Write_File(exec.file("Lorvik.exe"), "");
-  Write_Manager(exec.file("Lorvik"), "  HE 300 A  ");
+  Write_Manager(exec.file("Lorvik.exe"), "  HE 300 A  ");
   const Scenario_Run run(LIBRARY_SCENARIOS, "manager_picks", nullptr,
                          {{"EXEC", exec.path().string()},
                           {"TEMP", temp.path().string()},
                           {"WKE_SPAWNED_WINDOW", "WKE - Profilmanager 2.0"}});
   ASSERT_EQ(run.exit_code(), 0) << run.err();
   EXPECT_EQ(run.out(), "new manager: 1\nanswer: HE 300 A\nanswer file left: 0\n");
-  EXPECT_NE(run.trace().find("/Lorvik TRANSFER DEFAULT=HE~300~A FILTER=F\xAF] -> started"), std::string::npos)
+  EXPECT_NE(run.trace().find("/Lorvik.exe TRANSFER DEFAULT=HE~300~A FILTER=F\xAF] -> started"), std::string::npos)
       << run.trace();
   EXPECT_NE(run.trace().find("FindWKEWindow \xAEWKE - Profilmanager 2.0\xAF 23 -> 1"), std::string::npos);
 }
@@ -124,8 +123,7 @@ TEST(Profile_Manager, OldManagerGetsTransferOnlyAndAStaleAnswerIsNoAnswer) {
 
 TEST(Profile_Manager, WindowOpenAlreadyStartsNothing) {
   Temporary_Directory exec, temp;
-  Write_File(exec.file("Lorvik.exe"), "");
-  Write_Manager(exec.file("Lorvik"), "IPE 300");
+  Write_Manager(exec.file("Lorvik.exe"), "IPE 300");
   const Scenario_Run run(LIBRARY_SCENARIOS, "manager_busy", nullptr,
                          {{"EXEC", exec.path().string()},
                           {"TEMP", temp.path().string()},
@@ -133,7 +131,19 @@ TEST(Profile_Manager, WindowOpenAlreadyStartsNothing) {
   ASSERT_EQ(run.exit_code(), 0) << run.err();
   EXPECT_EQ(run.out(), "answer: none\n");
   EXPECT_NE(run.err().find("Der Profilmanager ist bereits aktiv."), std::string::npos) << run.err();
-  EXPECT_EQ(run.trace().find("Lorvik TRANSFER"), std::string::npos);
+  EXPECT_EQ(run.trace().find("Lorvik.exe TRANSFER"), std::string::npos);
+}
+
+// A manager that cannot be started (here: none in EXEC) is said, naming
+// the program, and gives no name.
+TEST(Profile_Manager, AManagerThatCannotBeStartedIsSaid) {
+  Temporary_Directory exec, temp;
+  const Scenario_Run run(LIBRARY_SCENARIOS, "manager_picks", nullptr,
+                         {{"EXEC", exec.path().string()}, {"TEMP", temp.path().string()}});
+  ASSERT_EQ(run.exit_code(), 0) << run.err();
+  EXPECT_EQ(run.out(), "new manager: 0\nanswer: none\nanswer file left: 0\n");
+  EXPECT_NE(run.err().find("Das Programm " + exec.file("PROFILE") + " kann nicht gestartet werden."), std::string::npos)
+      << run.err();
 }
 
 TEST(Profile_Manager, WithoutExecOrTempNoManager) {

@@ -206,10 +206,9 @@ namespace {
 struct Profile_Manager_Double {
   test_support::Temporary_Directory exec, temp;
   explicit Profile_Manager_Double(const std::string& answer) {
-    test_support::Write_File(exec.file("Lorvik.exe"), "");
     const std::string script = "#!/bin/sh\nsleep 0.2\necho '" + answer + "' > \"$TEMP/PROFIL\"\n";
-    test_support::Write_File(exec.file("Lorvik"), script);
-    std::filesystem::permissions(exec.file("Lorvik"), std::filesystem::perms::owner_all);
+    test_support::Write_File(exec.file("Lorvik.exe"), script);
+    std::filesystem::permissions(exec.file("Lorvik.exe"), std::filesystem::perms::owner_all);
   }
   std::map<std::string, std::string> Knobs(const char* allowed) const {
     return {{"EXEC", exec.path().string()},
@@ -240,7 +239,7 @@ TEST(Profile_Session, TheManagersProfileTakesTheAllowedKind) {
     const Profile_Manager_Double manager("HE 300 B");
     const Session s = Run_Session("profile", PRESS_MANAGER, manager.Knobs(c.allowed));
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-    EXPECT_TRUE(Contains(s.run.trace(), "/Lorvik TRANSFER DEFAULT=HE~300~A " + std::string(c.filter)))
+    EXPECT_TRUE(Contains(s.run.trace(), "/Lorvik.exe TRANSFER DEFAULT=HE~300~A " + std::string(c.filter)))
         << s.run.trace();
     const Position_Record r = s.record();
     EXPECT_TRUE(Is_I_Like(r.girder.kind)) << r.girder.kind;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -12,7 +15,9 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/wke_script.h"
+#include "platform/wke_dialogs.h"
 #include "platform/wke_trace.h"
+#include "platform/wke_window_list.h"
 #include "support/test_support.h"
 
 namespace {
@@ -136,6 +141,88 @@ TEST(StartingPrograms, AChildCountsAsAWindowOfEveryTitleNamed) {
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_EQ(FindWKEWindow("WKE - Bauteilauswahl", 20), 0);
+}
+
+// The environment's window list: a program's frame window is listed under
+// its title while graphics mode runs (found by the first length bytes);
+// an entry of a process that has ended, or has ended and is not yet
+// reaped, is no window; without TEMP nothing is listed.
+TEST(WindowList, FrameWindowsOfRunningProgramsAreFound) {
+  Temporary_Directory temp;
+  Scoped_Environment_Variable exchange("TEMP", temp.path().string().c_str());
+  const char* title = "WKE - Profilmanager";
+  EXPECT_EQ(FindWKEWindow(title, 19), 0);
+  Init_Grafik_Mode();
+  WKESetFrameTitle(title);
+  EXPECT_EQ(FindWKEWindow(title, 19), 1);
+  EXPECT_EQ(FindWKEWindow("WKE - Profil", 12), 1);
+  EXPECT_EQ(FindWKEWindow("WKE - Profilmanager 2.0", 23), 0);
+  Exit_Grafik_Mode();
+  EXPECT_EQ(FindWKEWindow(title, 19), 0);
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / WKE_WINDOW_LIST_DIRECTORY));  // nothing left behind
+
+  // Entries of a child that has ended: first not yet reaped, then reaped.
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  std::filesystem::create_directories(temp.path() / WKE_WINDOW_LIST_DIRECTORY);
+  Write_File((temp.path() / WKE_WINDOW_LIST_DIRECTORY / std::to_string(child)).string(), title);
+  usleep(100000);
+  EXPECT_EQ(FindWKEWindow(title, 19), 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(FindWKEWindow(title, 19), 0);
+
+  Scoped_Environment_Variable no_exchange("TEMP", nullptr);
+  Init_Grafik_Mode();
+  WKESetFrameTitle(title);
+  EXPECT_EQ(FindWKEWindow(title, 19), 0);
+  Exit_Grafik_Mode();
+}
+
+// While a program started without waiting runs, a scripted sleep is real
+// (the other program runs in real time); afterwards only the virtual clock
+// moves.
+TEST(StartingPrograms, ASleepIsRealWhileAStartedProgramRuns) {
+  const auto seconds_of = [](int ms) {
+    const auto start = std::chrono::steady_clock::now();
+    WKESleep(ms);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const char* argv[] = {"sleep", "0.4", nullptr};
+  const int pid = WKESpawnv(1, "/bin/sleep", argv);
+  ASSERT_GT(pid, 0);
+  EXPECT_GE(seconds_of(200), 0.2);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_LT(seconds_of(200), 0.1);
+}
+
+// The user's settings: a script's declarations, or without a script the
+// settings file of the private data directory (comments, section heads and
+// blanks around key and value skipped, the last of a key holds).
+TEST(UserSettings, WithoutAScriptTheSettingsFileAnswers) {
+  Temporary_Directory directory;
+  Write_File(directory.file(WKE_USER_SETTINGS_FILE),
+             "; Einstellungen\n[Sheets]\n UseSheetOkShortKey = 0\nUseSheetOkShortKey=1\n# UseSheetBreakShortKey=1\n"
+             "Zeichen = \x84\x94\x81\n");
+  Write_File(directory.file("script"), "user_string UseSheetBreakShortKey \"1\"\n");
+  Scoped_Environment_Variable private_data("WKE_PRIVATE_DATAPATH", directory.path().string().c_str());
+  const auto setting = [](const char* key) {
+    char value[20] = "-";
+    return WKEGetUserString(key, value, sizeof value) ? std::string(value) : std::string("none");
+  };
+  {
+    Scoped_Environment_Variable script("WKE_SCRIPT", nullptr);
+    EXPECT_EQ(setting("UseSheetOkShortKey"), "1");
+    EXPECT_EQ(setting("UseSheetBreakShortKey"), "none");
+    EXPECT_EQ(setting("Zeichen"), "\x84\x94\x81");
+  }
+  Scoped_Environment_Variable script("WKE_SCRIPT", directory.file("script").c_str());
+  Reset_Interaction_Script();
+  EXPECT_EQ(setting("UseSheetBreakShortKey"), "1");
+  EXPECT_EQ(setting("UseSheetOkShortKey"), "none");
+  Reset_Interaction_Script();
 }
 
 TEST(EnvironmentValues, ApplicationNumberAndPrivateDataPath) {

@@ -284,11 +284,27 @@ int Dialogs() {
   return 0;
 }
 
+// Register tabs as the main sheet has them (70 pixels wide, 71 apart from
+// x 4, 50 high from y 6), captioned with the labels of the editions.
+int Tab_Labels() {
+  Init_Grafik_Mode();
+  Init_Prop_Sheets();
+  Set_NoFrameFlag_to_Next_PropSheet();
+  Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+  const int tabs = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+  const char* labels[] = {"System", "Lasteinleitung", "Lasten GZT", "Kerbf\x84lle"};
+  for (int i = 0; i < 4; ++i) Add_Member_to_Register(tabs, 4 + 71 * i, 74 + 71 * i, labels[i], 10001 + i);
+  Set_Selected_Register_Member(tabs, 10001);
+  Activate_Prop_Sheet();
+  Edit_Prop_Sheet();
+  return 0;
+}
+
 constexpr test_support::Scenario scenarios[] = {
     {"text_dialog", Text_Dialog}, {"short_keys", Short_Keys},   {"hover_end", Hover_End},
     {"register_scroll", Register_Scroll}, {"drag", Drag},       {"number_edit", Number_Edit},
     {"no_script", No_Script},     {"clock", Clock},             {"busy", Busy},
-    {"dialogs", Dialogs},
+    {"dialogs", Dialogs},         {"tab_labels", Tab_Labels},
 };
 
 }  // namespace

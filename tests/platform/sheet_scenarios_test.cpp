@@ -157,6 +157,35 @@ TEST(SheetScenario, RegisterDialogSnapshotMatchesTheGoldenPicture) {
   }
 }
 
+// Every caption stands whole in its tab: no ink within 3 pixels of a
+// tab's sides (rows 8 to 54 of the tabs from y 6, 50 high), ink in its
+// middle.  "Lasteinleitung" is 78 pixels wide in the label font and gets
+// the small font; "Lasten GZT" (66) takes two lines, ink above and below
+// the tab's middle (y 31).
+TEST(SheetScenario, RegisterCaptionsStandWholeInTheirTabs) {
+  const Scenario_Run run("tab_labels", "screen 320 200\nsnapshot tabs.png\n");
+  ASSERT_EQ(run.exit_code(), WKE_EXIT_SCRIPT_ENDED) << run.err();
+  PNG_Image shot;
+  std::string error;
+  ASSERT_EQ(Read_PNG_File(run.file("tabs.png").c_str(), &shot, &error), 0) << error;
+  const auto ink = [&](int x1, int x2, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (shot.pixels[y * shot.width + x] == 0x000000) return true;
+    return false;
+  };
+  const char* captions[] = {"System", "Lasteinleitung", "Lasten GZT", "Kerbfaelle"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(captions[i]);
+    const int x1 = 4 + 71 * i, x2 = x1 + 70;
+    EXPECT_FALSE(ink(x1 + 1, x1 + 3, 8, 54));
+    EXPECT_FALSE(ink(x2 - 3, x2 - 1, 8, 54));
+    EXPECT_TRUE(ink(x1 + 4, x2 - 4, 8, 54));
+  }
+  EXPECT_TRUE(ink(146 + 4, 216 - 4, 8, 29));
+  EXPECT_TRUE(ink(146 + 4, 216 - 4, 33, 54));
+}
+
 TEST(SheetScenario, SheetDraggedByItsTitle) {
   // Dragged from (150, 110) to (180, 130): displacement 30, 20; the OK button
   // defined at (250, 170) is then at (280, 190).

@@ -86,17 +86,14 @@ inline bool Eventually(Condition condition) {
   return true;
 }
 
-// A scenario program (support/scenario_driver.h) running one scenario in
-// the background, in a directory of its own with its trace, its standard
-// output and error there, with the X client's variables and the given ones.
-// Arguments before the scenario's name are passed first (a program that
-// reads the environment's command line).
-class Background_Scenario {
+// A program running in the background in a directory, with its standard
+// output and error in the files "out" and "err" there, with the X client's
+// variables, the sanitizers' options and PATH, and the given variables.
+class Background_Program {
  public:
-  Background_Scenario(const std::string& program_path, const std::string& scenario,
-                      std::map<std::string, std::string> environment,
-                      const std::vector<std::string>& arguments_before = {}) {
-    environment["WKE_TRACE"] = directory_.file("trace");
+  Background_Program(const std::string& program, const std::vector<std::string>& arguments,
+                     std::map<std::string, std::string> environment, const std::string& directory)
+      : directory_(directory) {
     environment.merge(X_Client_Environment());
     std::vector<std::string> variables;
     for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "PATH"})
@@ -105,48 +102,33 @@ class Background_Scenario {
     std::vector<char*> envp;
     for (std::string& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::vector<std::string> arguments{program_path};
-    arguments.insert(arguments.end(), arguments_before.begin(), arguments_before.end());
-    arguments.push_back(scenario);
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
+    for (std::string& a : words) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const std::string& program = program_path;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, directory_.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, directory_.file("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, directory_.path().c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, directory_.c_str());
     if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
-  ~Background_Scenario() {
+  ~Background_Program() {
     if (pid_ > 0) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
   }
-  Background_Scenario(const Background_Scenario&) = delete;
-  Background_Scenario& operator=(const Background_Scenario&) = delete;
+  Background_Program(const Background_Program&) = delete;
+  Background_Program& operator=(const Background_Program&) = delete;
 
-  std::string Out() const { return Read_File(directory_.file("out")); }
-  std::string Err() const { return Read_File(directory_.file("err")); }
-  std::string Trace() const { return Read_File(directory_.file("trace")); }
-  std::string File(const std::string& name) const { return directory_.file(name); }
+  std::string File(const std::string& name) const { return directory_ + "/" + name; }
+  std::string Out() const { return Read_File(File("out")); }
+  std::string Err() const { return Read_File(File("err")); }
   std::string State() const { return "standard output:\n" + Out() + "standard error:\n" + Err(); }
-
-  // Waits until standard output or the trace holds the text count times.
-  bool Says(const std::string& text, int count = 1) const {
-    const bool said = Eventually([&] { return Count(Out(), text) >= count; });
-    if (!said) ADD_FAILURE() << "the scenario never said \"" << text << "\"\n" << State();
-    return said;
-  }
-  bool Traces(const std::string& text, int count = 1) const {
-    const bool traced = Eventually([&] { return Count(Trace(), text) >= count; });
-    if (!traced) ADD_FAILURE() << "the trace never showed \"" << text << "\"\n" << State();
-    return traced;
-  }
 
   // Its exit status; -1 when it did not end in time (it is then ended).
   int Exit_Status() {
@@ -161,8 +143,55 @@ class Background_Scenario {
   }
 
  private:
-  Temporary_Directory directory_;
+  std::string directory_;
   pid_t pid_ = -1;
+};
+
+// A scenario program (support/scenario_driver.h) running one scenario in
+// the background, in a directory of its own with its trace, its standard
+// output and error there, with the X client's variables and the given ones.
+// Arguments before the scenario's name are passed first (a program that
+// reads the environment's command line).
+class Background_Scenario {
+ public:
+  Background_Scenario(const std::string& program_path, const std::string& scenario,
+                      std::map<std::string, std::string> environment,
+                      const std::vector<std::string>& arguments_before = {})
+      : program_(program_path, With(arguments_before, scenario), With_Trace(std::move(environment)),
+                 directory_.path().string()) {}
+
+  std::string Out() const { return program_.Out(); }
+  std::string Err() const { return program_.Err(); }
+  std::string Trace() const { return Read_File(directory_.file("trace")); }
+  std::string File(const std::string& name) const { return directory_.file(name); }
+  std::string State() const { return program_.State(); }
+
+  // Waits until standard output or the trace holds the text count times.
+  bool Says(const std::string& text, int count = 1) const {
+    const bool said = Eventually([&] { return Count(Out(), text) >= count; });
+    if (!said) ADD_FAILURE() << "the scenario never said \"" << text << "\"\n" << State();
+    return said;
+  }
+  bool Traces(const std::string& text, int count = 1) const {
+    const bool traced = Eventually([&] { return Count(Trace(), text) >= count; });
+    if (!traced) ADD_FAILURE() << "the trace never showed \"" << text << "\"\n" << State();
+    return traced;
+  }
+
+  int Exit_Status() { return program_.Exit_Status(); }
+
+ private:
+  static std::vector<std::string> With(std::vector<std::string> words, const std::string& last) {
+    words.push_back(last);
+    return words;
+  }
+  std::map<std::string, std::string> With_Trace(std::map<std::string, std::string> environment) const {
+    environment["WKE_TRACE"] = directory_.file("trace");
+    return environment;
+  }
+
+  Temporary_Directory directory_;  // before the program, which runs in it
+  Background_Program program_;
 };
 
 // xdotool with the arguments, on this display: the person.
@@ -176,17 +205,21 @@ inline void Person(const std::vector<std::string>& arguments) {
   EXPECT_EQ(result.exit_code, 0) << "xdotool failed: " << result.standard_error;
 }
 
-// The id of the program's window, found by its title.
-inline std::string Program_Window() {
+// The id of a window whose title matches the pattern (xdotool's regular
+// expression), waited for; "" when none opened in time.
+inline std::string Window_Named(const std::string& pattern) {
   std::string id;
   Eventually([&] {
     const test_support::Process_Result found = test_support::Run_Process(
-        Find_Program("xdotool"), {"xdotool", "search", "--name", "^ec3details"}, X_Client_Environment(), "/");
+        Find_Program("xdotool"), {"xdotool", "search", "--name", pattern}, X_Client_Environment(), "/");
     id = found.standard_output.substr(0, found.standard_output.find('\n'));
     return !id.empty();
   });
   return id;
 }
+
+// The id of the program's window, found by its title.
+inline std::string Program_Window() { return Window_Named("^ec3details"); }
 
 // A picture read from an xwd file: pixels as 0xRRGGBB, rows from the top.
 struct Picture {
@@ -265,8 +298,9 @@ inline constexpr Script_Key SCRIPT_KEYS[] = {
 };
 
 // Plays the input lines of an interaction script as the person at the
-// window: "click X Y [left|right]", "type \"TEXT\"" (no escapes) and "key
-// NAME ..." with the names of SCRIPT_KEYS.  Other lines fail the test.
+// window: "move X Y", "click X Y [left|right]", "type \"TEXT\"" (no
+// escapes) and "key NAME ..." with the names of SCRIPT_KEYS; "screen" lines
+// are skipped.  Other lines fail the test.
 inline void Play_As_Person(const std::string& window, const std::string& script) {
   std::size_t start = 0;
   while (start < script.size()) {
@@ -288,12 +322,14 @@ inline void Play_As_Person(const std::string& window, const std::string& script)
         i = blank;
       }
     }
-    if (words.empty()) continue;
-    if (words[0] == "click" && words.size() >= 3) {
+    if (words.empty() || words[0] == "screen") continue;
+    if (words[0] == "move" && words.size() == 3) {
+      Person({"mousemove", "--window", window, words[1], words[2]});
+    } else if (words[0] == "click" && words.size() >= 3) {
       const char* button = words.size() > 3 && words[3] == "right" ? "3" : "1";
       Person({"mousemove", "--window", window, words[1], words[2], "click", button});
     } else if (words[0] == "type" && words.size() == 2) {
-      Person({"type", "--delay", "20", words[1]});
+      Person({"type", "--delay", "20", "--", words[1]});  // a text may begin with '-'
     } else if (words[0] == "key") {
       std::vector<std::string> keys{"key", "--delay", "20"};
       for (std::size_t k = 1; k < words.size(); ++k) {

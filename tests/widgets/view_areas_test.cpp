@@ -5,6 +5,7 @@
 // (left + x - scroll x, top + y - scroll y)).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -200,6 +201,15 @@ TEST_F(View_Area_Test, AddersStoreAndGrowTheContent) {
   Add_Area_Choice_List(area_, 10, 100, entries, font, 10, 5, &index, nullptr);
   EXPECT_EQ(index, 0);
   EXPECT_EQ(Last_Area_Item(area_)->field_width, 70);  // 10 characters of 6 + 1 pixels in the field font
+
+  // Entries wider than the characters asked for widen the list to the
+  // widest, so that the arrow cuts none: about 121 pixels in the normal
+  // font, where 15 characters are 105.
+  const Choice_Entry sides[2] = {{0, "Radlast am Obergurt "}, {0, "Radlast am Untergurt"}};
+  Add_Area_Choice_List(area_, 10, 120, sides, font, 15, 2, &index, nullptr);
+  EXPECT_EQ(Last_Area_Item(area_)->field_width,
+            std::max(Measure_In_Font(sides[0].text, 4096), Measure_In_Font(sides[1].text, 4096)));
+  EXPECT_GT(Last_Area_Item(area_)->field_width, 105);
 }
 
 TEST_F(View_Area_Test, TextsBelowTheBottomAreDrawnOnlyWithin12Pixels) {

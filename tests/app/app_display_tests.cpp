@@ -1,0 +1,198 @@
+// The program at a window on an X server (Xvfb, started by
+// tests/support/run_under_xvfb.sh), with xdotool as the person: every
+// press on an icon acts, the utilisation shown after Enter belongs to the
+// typed value, the preview opens the list's page in a browser window, the
+// profile manager is a window of its own in which the person picks a
+// section, and Enter and Escape answer the program's sheets with the
+// example environment's settings.  The places are those of the scripted
+// sessions (main_sheet_places.h, register_tab_sessions_test.cpp,
+// environment_tools_test.cpp).
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/main_sheet_places.h"
+#include "app/program_session.h"
+#include "input_sheets/session_checks.h"
+#include "support/display_session.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace app_test;
+using display_session::Background_Program;
+using display_session::Play_As_Person;
+using test_support::Read_File;
+
+class Program_At_A_Window : public Program_Session {
+ protected:
+  void SetUp() override {
+    display_session::Check_Display_At_Hand();
+    Program_Session::SetUp();
+    environment_["WKE_TRACE_DRAWING"] = "1";
+  }
+  void TearDown() override { End_Browsers(); }
+
+  // ec3details B001 1 1 1 in work, at a window of the X server.
+  std::unique_ptr<Background_Program> Start() {
+    return std::make_unique<Background_Program>(EC3_EXECUTABLE, std::vector<std::string>{"B001", "1", "1", "1"},
+                                                environment_, tree_.file("work"));
+  }
+
+  // Runs a function of scripts/example-environment.sh with the run
+  // directory in this test's tree; the variables it exports, as "NAME=VALUE"
+  // lines.
+  std::string Example_Environment(const std::string& call) {
+    const std::string command = "source scripts/example-environment.sh; run='" + tree_.path().string() +
+                                "'; EXEC='" + environment_["EXEC"] + "'; " + call +
+                                "; printf 'EXEC=%s\\nWKE_OLI_VIEWER=%s\\nWKE_OLI_PRINT=%s\\n' \"$EXEC\" "
+                                "\"${WKE_OLI_VIEWER:-}\" \"${WKE_OLI_PRINT:-}\"";
+    const test_support::Process_Result result =
+        test_support::Run_Process("/bin/bash", {"bash", "-c", command}, {}, EC3_SOURCE_ROOT);
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    return result.standard_output;
+  }
+  static std::string Value_Of(const std::string& lines, const std::string& name) {
+    const std::size_t at = lines.find(name + "=");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + name.size() + 1;
+    return lines.substr(start, lines.find('\n', start) - start);
+  }
+
+  // Ends the browsers this test's runs started (their profile in the tree).
+  void End_Browsers() {
+    const std::string profile = "--user-data-dir=" + tree_.file("browser");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+      const std::string pid = entry.path().filename().string();
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+      const std::string command((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (command.find(profile) != std::string::npos) kill(std::stoi(pid), SIGKILL);
+    }
+  }
+};
+
+// The online icon pressed nine times, each time right after the pointer
+// rested in the content area, then "Ende" and OK: every press acts, so the
+// position is saved with online calculation on; then the session of the
+// report, with its preview.
+TEST_F(Program_At_A_Window, EveryPressOnAnIconActs) {
+  environment_["WKE_OLI_VIEWER"] = "/bin/true";
+  const struct {
+    const char* source;
+    std::string script;
+  } cases[] = {
+      {"nine presses on the online icon", [] {
+         std::string s = "click 181 30\n";
+         for (int i = 0; i < 9; ++i) s += std::string("move 600 600\n") + ONLINE;
+         return s;
+       }()},
+      {"tab 2, tab 4, online, preview, pointer in the content area, Ende",
+       "click 110 30\nclick 181 30\nclick 919 27\nclick 1072 27\nmove 600 600\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    test_support::Write_File(tree_.file("work/B001_01.INP"), Read_File(COMPONENT + "B001_01.INP"));
+    auto run = Start();
+    const std::string window = display_session::Program_Window();
+    ASSERT_FALSE(window.empty()) << run->State();
+    Play_As_Person(window, c.script + END + END_SAVE);
+    ASSERT_EQ(run->Exit_Status(), 1) << run->State();
+    const std::string saved = Work_File("B001_01.INP");
+    EXPECT_EQ(saved.substr(saved.find('\n') + 1, 11), " 0 1 0 0 1\n");
+  }
+}
+
+// N of combination 1 typed as -2500 kN with online calculation on, taken
+// with Enter: while the next field is edited the column shows the
+// utilisation the batch run of the saved position lists (1.078, "nicht
+// ok"), never the sample's 0.647.
+TEST_F(Program_At_A_Window, TheUtilisationShownAfterEnterBelongsToTheTypedValue) {
+  auto run = Start();
+  const std::string window = display_session::Program_Window();
+  ASSERT_FALSE(window.empty()) << run->State();
+  Play_As_Person(window, std::string(THIRD_MEMBER) + ONLINE + "click 81 237\ntype \"-2500\"\nkey enter\nkey escape\n" +
+                             END + END_SAVE);
+  ASSERT_EQ(run->Exit_Status(), 1) << run->State();
+  const std::string trace = Trace();
+  const std::size_t taken = trace.find("-> 1 key 13 ");
+  ASSERT_NE(taken, std::string::npos) << trace;
+  const std::size_t next = trace.find("Short_Edit_", taken);
+  ASSERT_NE(next, std::string::npos);
+  const std::string shown = Text_Drawn_Before(trace, 679, 241, next);
+  ASSERT_GE(shown.size(), 5u);
+  EXPECT_EQ(shown.substr(0, 5), "1.078");
+  EXPECT_TRUE(Contains(shown, "nicht ok"));
+  EXPECT_EQ(Max_U_Of_List(Batch_List_Of(Work_File("B001_01.INP"))), 1.078);
+}
+
+// With Chromium installed, scripts/run-interactive.sh sets the list's
+// viewer and print: "Vorschau" opens a browser window showing the page
+// (titled by the position), "drucken" writes the PDF beside the list and
+// shows it in a window of its own.
+TEST_F(Program_At_A_Window, PreviewAndPrintShowTheList) {
+  const std::string set = Example_Environment("Set_List_Viewers '" + std::string(EC3_BINARY_ROOT) + "'");
+  ASSERT_FALSE(Value_Of(set, "WKE_OLI_VIEWER").empty()) << "Chromium is missing (scripts/install-dependencies.sh --tests)";
+  environment_["WKE_OLI_VIEWER"] = Value_Of(set, "WKE_OLI_VIEWER");
+  environment_["WKE_OLI_PRINT"] = Value_Of(set, "WKE_OLI_PRINT");
+  auto run = Start();
+  const std::string window = display_session::Program_Window();
+  ASSERT_FALSE(window.empty()) << run->State();
+  Play_As_Person(window, std::string(PREVIEW) + PRINT);
+  EXPECT_FALSE(display_session::Window_Named("^POS\\. 1: Kranbah").empty()) << run->State();
+  EXPECT_TRUE(display_session::Eventually(
+      [&] { return Read_File(tree_.file("work/B001_01.pdf")).rfind("%PDF", 0) == 0; }));
+  EXPECT_FALSE(display_session::Window_Named("B001_01\\.pdf").empty()) << run->State();
+  display_session::Person({"windowraise", window});  // the browser's windows lie over the program's
+  Play_As_Person(window, std::string(END) + END_DISCARD);
+  EXPECT_EQ(run->Exit_Status(), 0) << run->State();
+}
+
+// The profile manager installed as scripts/run-interactive.sh installs it:
+// its window opens over the program's, the person picks HE300B in the
+// family HE B, and the saved girder is that section.
+TEST_F(Program_At_A_Window, ThePersonPicksASectionInTheProfileManager) {
+  const std::string installed =
+      Example_Environment("Install_Environment_Tools '" + std::string(EC3_BINARY_ROOT) + "'");
+  environment_["EXEC"] = Value_Of(installed, "EXEC");
+  ASSERT_EQ(environment_["EXEC"], tree_.file("EXEC"));
+  auto run = Start();
+  const std::string window = display_session::Program_Window();
+  ASSERT_FALSE(window.empty()) << run->State();
+  Play_As_Person(window, "click 100 281\nclick 350 285\n");
+  const std::string manager = display_session::Window_Named("WKE - Profilmanager");
+  ASSERT_FALSE(manager.empty()) << run->State();
+  Play_As_Person(manager, "click 179 43\nclick 100 75\ntype \"300\"\nkey enter\nclick 100 133\nclick 575 451\n");
+  EXPECT_TRUE(display_session::Eventually([&] { return Contains(Trace(), "\xAEWKE - Profilmanager\xAF 19 -> 0"); }));
+  Play_As_Person(window, std::string(END) + END_SAVE);
+  ASSERT_EQ(run->Exit_Status(), 1) << run->State();
+  EXPECT_TRUE(Contains(Trace(), "FindWKEWindow \xAEWKE - Profilmanager\xAF 19 -> 1"));
+  Position_Record saved;
+  ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_01.INP"), &saved));
+  EXPECT_EQ(std::string(saved.girder.name).substr(0, 7), "HE300B ");
+  EXPECT_DOUBLE_EQ(saved.girder.h, 300.0);
+  EXPECT_DOUBLE_EQ(saved.girder.t_w, 11.0);
+}
+
+// The example environment's settings switch the sheets' short keys on:
+// Escape closes the annex selection without a choice, Enter confirms the
+// end dialog ("speichern und beenden").
+TEST_F(Program_At_A_Window, EscapeAndEnterAnswerTheSheets) {
+  environment_["WKE_PRIVATE_DATAPATH"] = std::string(EC3_SOURCE_ROOT) + "/examples/environment/private";
+  auto run = Start();
+  const std::string window = display_session::Program_Window();
+  ASSERT_FALSE(window.empty()) << run->State();
+  Play_As_Person(window, std::string(ANNEX) + "key escape\n" + END + "key enter\n");
+  ASSERT_EQ(run->Exit_Status(), 1) << run->State();
+  EXPECT_TRUE(Contains(Trace(), "WKEGetUserString \xAEUseSheetBreakShortKey\xAF -> 1"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return display_session::Run_Display_Tests(argc, argv); }

@@ -1,0 +1,246 @@
+// PROFILE [TRANSFER]
+//
+// The environment's older profile manager ("WKE - Profilmanager") on this
+// machine: a window that shows the shipped profile library %DATA%\PROFIL
+// by family (IPE, HE A, HE B, HE M, UPN, UPE, equal and unequal angles)
+// with a filter on the name, and the main dimensions and section values of
+// each profile.  With TRANSFER the profile chosen with OK is written as the
+// first line of the answer file %TEMP%\PROFIL (written whole under a
+// temporary name and renamed), where the program that started the manager
+// reads it once the window is gone; without it the library is only shown.
+// Cancel, Escape (with the user's short keys) or closing the window writes
+// no answer.
+//
+// The window is found through the environment's window list under its
+// title.  Like every program of the environment it is played by an
+// interaction script when one is given, its own:
+//   WKE_PROFILE_MANAGER_SCRIPT  the manager's interaction script (the
+//                               program's WKE_SCRIPT is not the manager's)
+//   WKE_PROFILE_MANAGER_TRACE   the manager's trace of environment calls
+// Without a script and with DISPLAY at hand a person uses the window.
+// Exit code 0 (also when nothing was chosen), 1 when the library or TEMP
+// is missing (said in a message box), and the scripted run's statuses.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp850_text.h"
+#include "platform/display_window.h"
+#include "platform/graphics_mode.h"
+#include "platform/prop_sheets.h"
+#include "platform/px_colours.h"
+#include "platform/px_drawing.h"
+#include "platform/px_fonts.h"
+#include "platform/px_screen.h"
+#include "platform/window_dialogs.h"
+#include "platform/wke_environment.h"
+#include "platform/wke_input.h"
+#include "platform/wke_messages.h"
+#include "profile_library.h"
+
+namespace {
+
+constexpr const char* TITLE = "WKE - Profilmanager";
+constexpr const char* SCREEN = "640x480";
+constexpr int FONT = 4096;
+
+// Ids of the sheet's elements.
+constexpr int CANCEL_ID = 1;
+constexpr int OK_ID = 2;
+constexpr int FILTER_ID = 3;
+constexpr int LIST_ID = 4;
+constexpr int FAMILY_ID_BASE = 100;  // + family index
+
+// Layout on the 640 x 480 screen.
+constexpr int TABS_TOP = 30, TAB_HEIGHT = 26, TAB_WIDTH = 66, TAB_STEP = 68, TABS_LEFT = 10;
+constexpr int FILTER_X = 80, FILTER_Y = 66, FILTER_CHARS = 16;
+constexpr int LIST_LEFT = 20, LIST_TOP = 124, LIST_RIGHT = 600, LIST_BOTTOM = 410;
+constexpr int ROW_HEIGHT = 18;
+constexpr int HEADER_Y = 116;
+// Columns of the list: name, h, b, t_w, t_f (mm), A (cm²), I_y, I_z (cm⁴);
+// the numbers right-aligned at their x.
+constexpr int COLUMN_NAME = 6;
+constexpr int COLUMN_RIGHT[] = {170, 225, 280, 335, 400, 480, 560};
+
+struct Manager {
+  std::vector<Library_Profile> library;
+  int family = 0;  // index into PROFILE_FAMILIES
+  char filter[FILTER_CHARS + 1] = "";
+  std::vector<const Library_Profile*> shown;
+  int selected = -1;  // index into shown
+  int list_area = 0;
+};
+
+Manager The_Manager;
+
+void Show_Family() {
+  Manager& m = The_Manager;
+  m.shown = Profiles_Shown(m.library, m.family, m.filter);
+  m.selected = m.shown.size() == 1 ? 0 : -1;
+  Resize_Origin_of_Scrollable_Area_PS(m.list_area, LIST_RIGHT - LIST_LEFT,
+                                      static_cast<int>(m.shown.size()) * ROW_HEIGHT);
+  Set_Scrollable_Area_PS(m.list_area, 0, 0);
+}
+
+void Text_At(int x, int y, const std::string& text, int colour) {
+  pxFgc(colour);
+  pxText(x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+void Right_Aligned(int right, int y, const std::string& text, int colour) {
+  Text_At(right - pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr, nullptr, nullptr, nullptr), y, text,
+          colour);
+}
+
+std::string Number(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// The list: one row per profile shown, the chosen one marked.
+void Paint_List(int, int, int scroll_y, int x1, int y1, int x2, int y2, void*) {
+  const Manager& m = The_Manager;
+  Paint_List_Rows(scroll_y, x1, y1, x2, y2, static_cast<int>(m.shown.size()), m.selected, ROW_HEIGHT,
+                  [&](int i, int top, int colour) {
+                    const Library_Profile& p = *m.shown[static_cast<std::size_t>(i)];
+                    const int base = top + 13;
+                    Text_At(x1 + COLUMN_NAME, base, p.name, colour);
+                    const double values[] = {p.h, p.b, p.t_w, p.t_f, p.A, p.I_y, p.I_z};
+                    const char* formats[] = {"%.0f", "%.0f", "%.1f", "%.1f", "%.1f", "%.0f", "%.0f"};
+                    for (int c = 0; c < 7; ++c)
+                      Right_Aligned(x1 + COLUMN_RIGHT[c], base, Number(formats[c], values[c]), colour);
+                  });
+}
+
+void Draw_Header() {
+  const int black = Nearest_RGB_Color(0, 0, 0);
+  Pop_RFont(FONT);
+  pxFgc(GetWKEColor(-1));
+  pxRect(LIST_LEFT, HEADER_Y - 14, LIST_RIGHT + 20, HEADER_Y + 3);
+  Text_At(LIST_LEFT + COLUMN_NAME, HEADER_Y, "Profil", black);
+  const char* heads[] = {"h", "b", "tw", "tf", "A [cm\xFD]", "Iy [cm4]", "Iz [cm4]"};
+  for (int c = 0; c < 7; ++c) Right_Aligned(LIST_LEFT + COLUMN_RIGHT[c], HEADER_Y, heads[c], black);
+  Draw_Funny_Text_to_PS(20, FILTER_Y + 15, "Filter", FONT, 0);
+  Draw_Funny_Text_to_PS(FILTER_X + 150, FILTER_Y + 15, "(Teil des Namens, z.B. 300)", FONT, 0);
+  Push_RFont();
+}
+
+// The answer file, written whole: a temporary name, then renamed.
+bool Write_Answer(const std::string& temp, const std::string& name) {
+  const std::filesystem::path answer = std::filesystem::path(temp) / "PROFIL";
+  const std::filesystem::path part = std::filesystem::path(temp) / "PROFIL.neu";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << name << "\n";
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(part, answer, error);
+  if (error) std::filesystem::remove(part, error);
+  return !error;
+}
+
+int Close_Without_Answer() { return WKE_CLOSE_ACCEPTED; }
+
+void Say(const std::string& line_1, const std::string& line_2) {
+  Init_Message();
+  Set_Message_Title(TITLE);
+  Fill_Message(line_1.c_str());
+  Fill_Message(line_2.c_str());
+  Draw_Message();
+}
+
+// The manager's own script and trace in place of the program's.
+void Take_Own_Script() {
+  const char* script = std::getenv("WKE_PROFILE_MANAGER_SCRIPT");
+  if (script && *script) setenv("WKE_SCRIPT", script, 1);
+  else unsetenv("WKE_SCRIPT");
+  const char* trace = std::getenv("WKE_PROFILE_MANAGER_TRACE");
+  if (trace && *trace) setenv("WKE_TRACE", trace, 1);
+  else unsetenv("WKE_TRACE");
+  setenv("WKE_SCREEN_SIZE", SCREEN, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool transfer = argc >= 2 && std::string(argv[1]) == "TRANSFER";
+  Take_Own_Script();
+  Name_Display_Program("PROFILE");
+  Init_RFont();
+  Init_Grafik_Mode();
+  Init_Prop_Sheets();
+  WKESetFrameTitle(TITLE);
+  WKESetCloseFct(Close_Without_Answer);
+
+  Manager& m = The_Manager;
+  const char* data = WKEGetEnv("DATA");
+  const char* temp = WKEGetEnv("TEMP");
+  const std::string library = data ? std::string(data) + "/PROFIL" : "";
+  std::string error;
+  if (!data || !Read_Profile_Library(library, &m.library, &error) || m.library.empty()) {
+    Say("Die Profilbibliothek " + (data ? library : std::string("%DATA%\\PROFIL")) + " kann nicht gelesen werden.",
+        "Der Profilmanager wird beendet.");
+    return 1;
+  }
+  if (transfer && !temp) {
+    Say("Das Verzeichnis TEMP ist nicht gesetzt.", "Der Profilmanager kann kein Profil übergeben."_cp);
+    return 1;
+  }
+
+  Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, transfer ? "Profil wählen"_cp : "Profilbibliothek", 10, 1);
+  // A tab for every family the library holds, the first one chosen.
+  const int tabs = Add_Register_to_PS(TABS_LEFT, TABS_TOP, NPIXEL_X - 10, NPIXEL_Y - 50, TAB_HEIGHT);
+  m.family = -1;
+  for (int f = 0, x = TABS_LEFT; f < PROFILE_FAMILY_COUNT; ++f) {
+    if (Profiles_Shown(m.library, f, "").empty()) continue;
+    Add_Member_to_Register(tabs, x, x + TAB_WIDTH, PROFILE_FAMILIES[f].label, FAMILY_ID_BASE + f);
+    if (m.family < 0) m.family = f;
+    x += TAB_STEP;
+  }
+  Set_Selected_Register_Member(tabs, FAMILY_ID_BASE + m.family);
+  Add_Text_to_PS(FILTER_X, FILTER_Y, FILTER_CHARS, 1, FILTER_ID, m.filter);
+  m.list_area = Add_Scrollable_Area_to_PS(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM, 1, 1, 1, ROW_HEIGHT,
+                                          Paint_List, nullptr, 1);
+  Add_VSlider_to_Scrollable_Area(m.list_area, 5, 10, -1, 0);
+  Add_Escape_Area_to_PS(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM, 1, LIST_ID);
+  Add_Single_Button_to_PS(30, NPIXEL_Y - 40, SYMBOLIC_BREAK_RASTER, CANCEL_ID);
+  Add_Single_Button_to_PS(NPIXEL_X - 80, NPIXEL_Y - 40, SYMBOLIC_OK_RASTER, OK_ID);
+  Show_Family();
+  Activate_Prop_Sheet();
+  Draw_Header();
+
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == CANCEL_ID) break;
+    if (id == OK_ID) {
+      if (m.selected < 0) continue;  // nothing chosen yet
+      if (transfer && !Write_Answer(temp, m.shown[static_cast<std::size_t>(m.selected)]->name)) {
+        Say("Die Antwortdatei " + std::string(temp) + "/PROFIL kann nicht geschrieben werden.",
+            "Es wird kein Profil übergeben."_cp);
+      }
+      break;
+    }
+    if (id >= FAMILY_ID_BASE && id < FAMILY_ID_BASE + PROFILE_FAMILY_COUNT) {
+      m.family = id - FAMILY_ID_BASE;
+      Show_Family();
+    } else if (id == FILTER_ID) {
+      Show_Family();
+    } else if (id == LIST_ID) {
+      int sx = 0, sy = 0;
+      Inquire_Scrollable_Area_PS(m.list_area, &sx, &sy);
+      const int row = (M_YPOS - LIST_TOP + sy) / ROW_HEIGHT;
+      if (row >= 0 && row < static_cast<int>(m.shown.size())) m.selected = row;
+      while (M_LEFT) Get_Mouse_Event();
+    }
+    Change_Activity_PS(m.list_area, 1);
+    Draw_Header();
+  }
+  Undefine_Prop_Sheet();
+  Exit_Grafik_Mode();
+  return 0;
+}

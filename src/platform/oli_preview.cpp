@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files_beside_list.h"
 #include "platform/oli_viewer/oli_html.h"
 #include "platform/oli_viewer/oli_pdf.h"
 #include "platform/wke_environment.h"
@@ -64,12 +65,6 @@ void Say_About_List(const std::vector<std::string>& lines) {
   Draw_Message();
 }
 
-// The list's name with ".pdf" in place of its extension, beside the page.
-std::string Pdf_Path_For_List(const std::string& list_path) {
-  const std::string page = oli_viewer::Page_Path_For_List(list_path);
-  return page.substr(0, page.size() - std::string(".html").size()) + ".pdf";
-}
-
 // Without a print command: the page printed into a PDF beside the list and
 // said where; without Chromium the page is said.  1 when the PDF cannot be
 // printed although Chromium is there.
@@ -80,7 +75,7 @@ int Print_Beside_The_List(const std::string& list_path, const std::string& page,
                     "Ein PDF wird nicht erstellt: Chromium ist nicht installiert."});
     return 0;
   }
-  const std::string pdf = Pdf_Path_For_List(list_path);
+  const std::string pdf = File_Beside_List(list_path, PDF_EXTENSION);
   std::string error;
   if (oli_viewer::Print_Page_To_Pdf(page, pdf, &error) != 0) {
     *outcome = error;

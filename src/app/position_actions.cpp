@@ -248,7 +248,9 @@ void Restore_List_Of_Saved_Position() {
   Switch_To_Dialog_Units();
   if (read) {
     Refresh_Derived_Input();
-    Write_Position_List();
+    // A list of the same input stays as it is, and with it the PDF printed
+    // of it; only a list of unsaved input is written anew.
+    if (!Position_List_Is_Current()) Write_Position_List();
   } else {
     // No saved position that reads: nothing this run listed holds for it.
     Remove_Stale_File(list);

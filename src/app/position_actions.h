@@ -72,7 +72,9 @@ bool Save_Position();
 // when the list beside the position is one this run wrote (a preview or
 // print of input that is not saved), it is written anew from the saved
 // position file, read as an import reads it, so that list, page and
-// position file agree; when no saved position reads, this run's list and
+// position file agree -- unless it already holds the saved position's list
+// byte for byte (Position_List_Is_Current), which stays with the page and
+// the PDF printed of it; when no saved position reads, this run's list and
 // the files beside it are removed.  Nothing when this run wrote no list or
 // another run has written it since.  Current_Position holds the saved
 // position afterwards.

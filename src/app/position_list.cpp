@@ -25,6 +25,30 @@ void Report_List_Problem(const std::string& what) {
   std::fprintf(stderr, "ec3details: Die Ausgabeliste %s %s.\n", name.c_str(), what.c_str());
 }
 
+// The whole list into the open file: its head, the body and its end.
+// Returns false when a write failed.
+bool Write_List_Into(std::FILE* list, double head_cm, int no_numbering, const std::function<void(std::FILE*)>& body) {
+  Write_Output_List_Head(list, Current_Position_Title.number.c_str(), Current_Position_Title.title.c_str(), head_cm,
+                         no_numbering);
+  body(list);
+  return End_Output_List(list) == 0;
+}
+
+// The list head of the position: 16 cm with the graphic, else 6 cm.
+double List_Head_Of(const Position_Record& p) {
+  return p.print_settings.graphic ? LIST_HEAD_RESERVE_WITH_GRAPHIC_CM : LIST_HEAD_RESERVE_CM;
+}
+
+// The whole contents of an open file from its start; false when it cannot
+// be read.
+bool Read_Whole(std::FILE* file, std::string* contents) {
+  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
+  contents->clear();
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) contents->append(buffer, n);
+  return !std::ferror(file);
+}
+
 // Writes the list whole or not at all: its head and the body under a
 // temporary name of this run, renamed over the list file when every write
 // succeeded.  Otherwise the earlier list goes unless another run wrote it
@@ -41,12 +65,7 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
   }
   const Replacement result = Write_Replacing_File(
       path,
-      [&](std::FILE* list) {
-        Write_Output_List_Head(list, Current_Position_Title.number.c_str(), Current_Position_Title.title.c_str(),
-                               head_cm, no_numbering);
-        body(list);
-        return End_Output_List(list) == 0;
-      },
+      [&](std::FILE* list) { return Write_List_Into(list, head_cm, no_numbering, body); },
       Earlier_File::remove_stale);
   Refresh_Files_Beside_List(path, Get_Component_Id().c_str());
   if (result) return true;
@@ -57,10 +76,21 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
 
 }  // namespace
 
-bool Write_Position_List() {
-  const double head_cm =
-      Current_Position.print_settings.graphic ? LIST_HEAD_RESERVE_WITH_GRAPHIC_CM : LIST_HEAD_RESERVE_CM;
-  return Write_Position_List_With_Head(head_cm);
+bool Write_Position_List() { return Write_Position_List_With_Head(List_Head_Of(Current_Position)); }
+
+bool Position_List_Is_Current() {
+  const std::string path = Position_List_Path();
+  if (path.empty()) return false;
+  File_Handle scratch(std::tmpfile());
+  File_Handle listed = Open_Regular_File(path);
+  if (!scratch || !listed) return false;
+  Position_Record& p = Current_Position;
+  if (!Program.batch_mode) Switch_To_Calculation_Units();
+  const bool written = Write_List_Into(scratch.get(), List_Head_Of(p), p.print_settings.no_numbering,
+                                       [&p](std::FILE* list) { Calculate_Position(&p, list); });
+  if (!Program.batch_mode) Switch_To_Dialog_Units();
+  std::string now, before;
+  return written && Read_Whole(scratch.get(), &now) && Read_Whole(listed.get(), &before) && now == before;
 }
 
 std::string Position_List_Path() { return Component_File_Path(Program.list_file_suffix); }

@@ -19,6 +19,12 @@
 // an interactive caller says otherwise and shows or prints nothing.
 bool Write_Position_List();
 
+// Whether the list file holds, byte for byte, the list Write_Position_List
+// would write of Current_Position now: computed into a scratch file of its
+// own (the sketch and result files are written as by Write_Position_List).
+// False when there is no list or either cannot be read.
+bool Position_List_Is_Current();
+
 // The same with the list head of the given height (cm): the preview of the
 // governing combination writes a head of 6 cm whatever the graphic switch.
 bool Write_Position_List_With_Head(double head_cm);

@@ -167,7 +167,8 @@ TEST(WindowList, FrameWindowsOfRunningProgramsAreFound) {
   ASSERT_GT(child, 0);
   std::filesystem::create_directories(temp.path() / WKE_WINDOW_LIST_DIRECTORY);
   Write_File((temp.path() / WKE_WINDOW_LIST_DIRECTORY / std::to_string(child)).string(), title);
-  usleep(100000);
+  siginfo_t ended{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);  // ended, not reaped
   EXPECT_EQ(FindWKEWindow(title, 19), 0);
   int status = 0;
   waitpid(child, &status, 0);

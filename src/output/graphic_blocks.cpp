@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -31,6 +32,20 @@ constexpr int ROTATION_DECIMALS = 3;    // a smaller rotation leaves the window 
 constexpr int SKETCH_ANCHORS[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
 constexpr int SKETCH_ANCHOR_CENTRED = 5;
 constexpr int SKETCH_ANCHOR_BASELINE_LEFT = 7;
+
+// Whether every value is a finite number.  A drawing record is written only
+// then: a NaN or an infinity (from a section that could not be computed, a
+// refused input) is no place on a page; the element is left out of the
+// list and the sketch file.
+template <typename Values>
+bool All_Finite_In(const Values& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+bool All_Finite(std::initializer_list<double> values) { return All_Finite_In(values); }
+bool All_Finite(const std::vector<double>& values) { return All_Finite_In(values); }
+
+// A window value as written: a value that is no finite number becomes 0.
+double Finite_Or_Zero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 // The point turned by minus the block's rotation.
 void Turn(double& x, double& y) { Transform_To_Local(&x, &y, 1, 0.0, 0.0, state.rotation, 1.0); }
@@ -66,6 +81,11 @@ int Sketch_Anchor(int vertical_kind, int horizontal_kind) {
   const int column = horizontal_kind == ANCHOR_LEFT ? 0 : horizontal_kind == ANCHOR_CENTRE ? 1
                      : horizontal_kind == ANCHOR_RIGHT ? 2 : -1;
   return row < 0 || column < 0 ? SKETCH_ANCHOR_CENTRED : SKETCH_ANCHORS[row][column];
+}
+
+// Whether the point, scaled, and the texts' angles can be written.
+bool Writable_Text_Point(double x, double y) {
+  return All_Finite({x * state.x_scale, y * state.y_scale, Text_Angle_Record_Degrees(), Sketch_Text_Degrees()});
 }
 
 // " 9" record: the scaled point twice, the anchor code and the text.
@@ -111,7 +131,8 @@ void Begin_Graphic_Block(std::FILE* stream, double x1, double y1, double x2, dou
       if (*text) Print_If_File(stream, " %s", text);
     Print_If_File(stream, "\n");
   }
-  Print_If_File(stream, "-1\n%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale);
+  Print_If_File(stream, "-1\n%lf %lf %lf %lf\n", Finite_Or_Zero(x1 * x_scale), Finite_Or_Zero(x2 * x_scale),
+                Finite_Or_Zero(y1 * y_scale), Finite_Or_Zero(y2 * y_scale));
 }
 
 void Set_Colour_Mode(int on) { state.colour_mode = on; }
@@ -158,7 +179,9 @@ void Set_Line_Width(int n) { Print_If_File(state.graphic_stream, " 4 %d\n", n); 
 
 void Set_Text_Font(int n) { Print_If_File(state.graphic_stream, " 8 %d\n", n); }
 
-void Set_Text_Height(double cm) { Print_If_File(state.graphic_stream, " 13 %lf\n", cm); }
+void Set_Text_Height(double cm) {
+  if (All_Finite({cm})) Print_If_File(state.graphic_stream, " 13 %lf\n", cm);
+}
 
 void Set_Dash_Pattern(int kind) {
   struct Dash {
@@ -174,6 +197,7 @@ void Set_Dash_Pattern(int kind) {
 void Draw_Line(double x1, double y1, double x2, double y2) {
   Turn(x1, y1);
   Turn(x2, y2);
+  if (!All_Finite({x1 * state.x_scale, y1 * state.y_scale, x2 * state.x_scale, y2 * state.y_scale})) return;
   Print_If_File(state.graphic_stream, " 1  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
                 x2 * state.x_scale, y2 * state.y_scale);
   Write_Skivo_Line(x1, y1, x2, y2);
@@ -192,6 +216,7 @@ void Draw_Filled_Polygon(int n, const double xs[], const double ys[]) {
   // they are.
   std::vector<double> x(xs, xs + n), y(ys, ys + n);
   Transform_To_Local(x.data(), y.data(), n, 0.0, 0.0, state.rotation, 1.0);
+  if (!All_Finite(x) || !All_Finite(y) || !All_Finite({state.x_scale, state.y_scale})) return;
   Print_If_File(state.graphic_stream, " 18 %d", n);
   Write_Scaled_Points(x, y);
   Print_If_File(state.graphic_stream, " \n");
@@ -210,6 +235,7 @@ void Draw_Filled_Rectangle(double x1, double y1, double x2, double y2) {
     std::swap(x1, x2);
   if ((y1 > y2 && state.mirror_mode == MIRROR_NONE) || (y1 < y2 && state.mirror_mode == MIRROR_Y))
     std::swap(y1, y2);
+  if (!All_Finite({x1 * state.x_scale, y1 * state.y_scale, x2 * state.x_scale, y2 * state.y_scale})) return;
   Print_If_File(state.graphic_stream, " 24  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
                 x2 * state.x_scale, y2 * state.y_scale);
   Write_Skivo_Rectangle(x1, y1, x2, y2);
@@ -220,6 +246,7 @@ void Draw_Disc(double cx, double cy, double diameter) {
   Turn(cx, cy);
   std::vector<double> xs, ys;
   Add_Circle_Points(cx, cy, r, DISC_POINTS, xs, ys);
+  if (!All_Finite({cx * state.x_scale, cy * state.y_scale, r * state.larger_scale})) return;
   Print_If_File(state.graphic_stream, " 18 %d", DISC_POINTS);
   Write_Scaled_Points(xs, ys);
   Print_If_File(state.graphic_stream, "\n");
@@ -233,6 +260,8 @@ void Draw_Ring(double cx, double cy, double outer_diameter, double inner_diamete
   std::vector<double> xs, ys;
   Add_Circle_Points(cx, cy, r1, RING_CIRCLE_POINTS, xs, ys);
   Add_Circle_Points(cx, cy, r2, RING_CIRCLE_POINTS, xs, ys);
+  if (!All_Finite({cx * state.x_scale, cy * state.y_scale, r1 * state.larger_scale, r2 * state.larger_scale}))
+    return;
   Print_If_File(state.graphic_stream, " 18 %d", 2 * RING_CIRCLE_POINTS);
   Write_Scaled_Points(xs, ys);
   Print_If_File(state.graphic_stream, "\n");
@@ -244,6 +273,7 @@ void Draw_Arc(double cx, double cy, double diameter, double start_degrees, doubl
   double a = start_degrees / DEGREES_PER_RADIAN;
   const double sweep = sweep_degrees / DEGREES_PER_RADIAN;
   const double step = sweep_degrees <= 180.0 ? FINE_ARC_STEP : CIRCLE_STEP;
+  if (!All_Finite({cx, cy, r, a, sweep})) return;
   Open_Skivo_Group();
   if (a < 0.0) {
     double before = 0.0;
@@ -275,6 +305,7 @@ void Draw_Arc(double cx, double cy, double diameter, double start_degrees, doubl
 
 void Draw_Text_At(double x, double y, const char* text) {
   Turn(x, y);
+  if (!Writable_Text_Point(x, y)) return;
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   Print_If_File(state.graphic_stream, " 3 %lf %lf «%s»\n"_cp, x * state.x_scale, y * state.y_scale, text);
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_BASELINE_LEFT, Sketch_Text_Degrees(), 0, text);
@@ -282,6 +313,7 @@ void Draw_Text_At(double x, double y, const char* text) {
 
 void Draw_Rotated_Text(double x, double y, const char* text) {
   Turn(x, y);
+  if (!Writable_Text_Point(x, y)) return;
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   const double sx = x * state.x_scale, sy = y * state.y_scale;
   Print_If_File(state.graphic_stream, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, sx, sy, sx, sy, ANCHOR_CODE_CENTRED,
@@ -290,6 +322,7 @@ void Draw_Rotated_Text(double x, double y, const char* text) {
 }
 
 void Draw_Centred_Text(double x, double y, const char* text) {
+  if (!Writable_Text_Point(x, y)) return;
   Write_Anchored_Record(x, y, ANCHOR_CODE_CENTRED, text);
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, 0.0, 1, text);
 }
@@ -300,6 +333,7 @@ void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_ki
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
+  if (!Writable_Text_Point(x, y)) return;
   Write_Anchored_Record(x, y, List_Anchor_Code(vertical_kind, horizontal_kind), text);
   Write_Skivo_Text(x, y, Sketch_Anchor(vertical_kind, horizontal_kind), Sketch_Text_Degrees(), 0, text);
 }

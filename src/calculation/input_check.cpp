@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "connections/weld_joint.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/web_geometry.h"
@@ -27,6 +29,8 @@ constexpr double SQRT_2 = 1.4142135623730951;
 constexpr int LOAD_ON_TOP_FLANGE = 0;
 constexpr int LOAD_ON_BOTTOM_FLANGE = 1;
 constexpr int CRANE_CLASS_S4 = 4;
+constexpr double NO_THROAT = 0.1;             // mm: a rail weld throat up to it is no weld
+constexpr double NO_SECTION_LENGTH = 0.001;   // mm: an intermittent weld's section up to it has no length
 
 // Findings whose list line ends in the red alarm marker.  Formats with a
 // "%s" for the multiplication dot take it before the number that follows.
@@ -78,6 +82,25 @@ const Alarm_Message E14 = {
 const Alarm_Message E15 = {
     "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.1lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
     "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp};
+
+// A welded rail (means 1 to 3) whose throat a_w is no weld: its welds could
+// not be verified.
+const Alarm_Message RAIL_WELD_THROAT = {
+    "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.1lf mm ≤ %.1lf mm"_cp,
+    "Fehler: Nahtdicke der Schienenschweißnähte zu gering !"_cp};
+// Intermittent or staggered rail welds of the load introduction without a
+// section length: the lateral force could not be distributed.
+const Alarm_Message RAIL_WELD_LENGTH = {
+    "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.3lf mm ≤ %.3lf mm"_cp,
+    "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !"_cp};
+// A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
+// symbol, the value in kN).
+const Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.1lf kN < 0"_cp,
+                                     "Fehler: vertikale %slast negativ !"_cp};
+// An own detail category below 0 (the point from 1, the category's symbol
+// and value).
+const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.1lf N/mm² < 0"_cp,
+                                         "Fehler: Kerbpunkt %d: negativer Kerbfall !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named.
@@ -170,6 +193,30 @@ double Stiffener_Width(const Cross_Section& s) {
 // channel, else h.
 double Stiffener_Height(const Cross_Section& s) { return Is_Channel(s) ? s.b_fo : s.h; }
 
+// The fillet welds of a shear-resistant rail (means 1 to 3) on the top
+// flange: a throat a_w of 0.1 mm or less (negative values included) is no
+// weld, and the load introduction's intermittent or staggered welds need a
+// section length l_w above 0.001 mm (the fatigue edition takes them as
+// intermittent without a length).  A throat below the 3 mm of EN 1993-1-8
+// 4.5.2(2) gets the note of the connection welds in the fatigue edition,
+// where no weld check follows; the load introduction's rail-weld check
+// writes it itself.
+void Check_Rail_Welds(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Crane_Rail_Record& rail = p.crane_rail;
+  const bool welded = rail.connection == RAIL_SHEAR_RESISTANT && rail.means >= RAIL_CONTINUOUS_WELDS &&
+                      rail.means <= RAIL_STAGGERED_WELDS;
+  if (!welded) return;
+  if (!(rail.a_w > NO_THROAT)) {
+    run.Report(RAIL_WELD_THROAT, Line_Form::ALARM, rail.a_w, NO_THROAT);
+  } else if (p.fatigue) {
+    Check_General_Min_Throat(rail.a_w, "Schienenschweißnähte: "_cp, run.list, 0);
+    Write_EC3_1_8_Note(run.list);
+  }
+  if (p.load_introduction && rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH))
+    run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, rail.l_w, NO_SECTION_LENGTH);
+}
+
 // Step 1 of the crane-runway girder: the rail against the girder and, with
 // bolts, the bolt geometry; the wheel data on the bottom flange.  Runs first,
 // so every finding of the run so far is its own.  1 when the check must end.
@@ -207,6 +254,8 @@ int Check_Crane_Rail(Check_Run& run) {
     default:
       break;
   }
+
+  if (p.load_flange == LOAD_ON_TOP_FLANGE) Check_Rail_Welds(run);
 
   if (rail.means == RAIL_BOLTED) {
     const Fastener_Record& bolt = rail.fastener;
@@ -499,6 +548,49 @@ int Check_Input_Magnitudes(Check_Run& run) {
   return check.refused;
 }
 
+// The vertical wheel or single loads the edition computes with act
+// downwards: the fatigue load F_z,Ed, and the load introduction's F_z,Ed,GZG
+// with the serviceability check and F_z,Ed,GZT with the ultimate check or the
+// transverse-load check.  An upward one would silently count as no load.  1
+// when one is negative.
+int Check_Wheel_Load_Signs(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const char* kind = p.crane_girder ? "Rad" : "Einzel";
+  struct Load {
+    bool used;
+    const char* symbol;
+    double value;
+  };
+  const Load_Introduction_Block& b = p.load_intro;
+  const Load loads[] = {
+      {p.fatigue != 0, "F╬\\z,Ed╬r"_cp, p.F_GZG},
+      {p.load_introduction && b.serviceability, "F╬\\z,Ed,GZG╬r"_cp, p.F_GZG},
+      {p.load_introduction && (b.ultimate || b.transverse_load), "F╬\\z,Ed,GZT╬r"_cp, p.F_GZT},
+  };
+  int refused = 0;
+  for (const Load& load : loads) {
+    if (!load.used || !(load.value < -LOAD_TOLERANCE)) continue;
+    run.Report(NEGATIVE_LOAD, Line_Form::ALARM, kind, load.symbol, load.value * FORCE.to_unit);
+    refused = 1;
+  }
+  return refused;
+}
+
+// The detail categories of the notch points in use, after their generation:
+// a category given below 0 is refused (the built-in table gives none).
+void Check_Notch_Categories(Check_Run& run) {
+  const Fatigue_Block& block = run.p->fatigue_block;
+  for (int i = 0; i < block.point_count && i < MAX_NOTCH_POINTS; ++i) {
+    const Notch_Point& point = block.points[i];
+    if (point.kind < 0) continue;
+    const std::pair<const char*, double> categories[] = {{"Δσ╬\\x,C╬r"_cp, point.delta_sigma_x_C},
+                                                         {"Δσ╬\\z,C╬r"_cp, point.delta_sigma_z_C},
+                                                         {"Δτ╬\\C╬r"_cp, point.delta_tau_C}};
+    for (const auto& [symbol, value] : categories)
+      if (!(value >= 0.0)) run.Report(NEGATIVE_CATEGORY, Line_Form::ALARM, i + 1, symbol, value);
+  }
+}
+
 // Writes the text only with a list and a print depth above 0.
 bool Shows_Info(const Check_Run& run) { return run.list && run.depth > 0; }
 
@@ -600,8 +692,8 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   Set_Web_Width_Mode(1);
   const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
 
-  // 0. No magnitude beyond the bounds of any girder.
-  if (Check_Input_Magnitudes(run)) return 1;
+  // 0. No magnitude beyond the bounds of any girder, no upward wheel load.
+  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).
   if (p.plate_buckling) {
@@ -650,6 +742,7 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
       p.fatigue_block.gamma_Mf =
           Get_Fatigue_Safety_Factor(p.fatigue_block.design_concept, p.fatigue_block.consequence_class);
     if (Generate_Notch_Points(position)) run.error = 1;
+    Check_Notch_Categories(run);
   } else if (p.load_introduction) {
     rib_defaults.Apply();
     if (p.transverse_stiffeners && p.load_intro.ribs) Check_Transverse_Stiffener(run);

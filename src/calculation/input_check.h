@@ -20,7 +20,12 @@
 // remaining steps.  Every return leaves the web-width mode 1 and the rib
 // inputs of the load introduction as they were entered.  Before anything
 // else, every input magnitude that the edition uses is held against its
-// bound (MAX_INPUT_* below; NaN counts as beyond).
+// bound (MAX_INPUT_* below; NaN counts as beyond), and the vertical wheel or
+// single loads it computes with must not be negative.  Refused as well,
+// each with its own line: a welded rail (means 1 to 3, load on the top
+// flange) with a throat a_w of 0.1 mm or less, intermittent or staggered
+// rail welds of the load introduction with a section length l_w of 0.001 mm
+// or less, and a negative detail category of a notch point in use.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
 
 // Registers Check_Position_Input as the check that the position file and

@@ -88,18 +88,6 @@ void Check_Max_Throat(double a, double t_a, std::FILE* list, int detailed) {
   End_Line(list, a > a_max + TOLERANCE ? Get_Purple_Alarm_Marker() : detailed ? Get_Ok_Marker() : nullptr);
 }
 
-// EN 1993-1-8 4.5.2(2): at least 3 mm (a recommendation).
-void Check_General_Min_Throat(double a, std::FILE* list, int detailed) {
-  const bool holds = !(a < GENERAL_MIN_THROAT - TOLERANCE);
-  if (!holds) EC3_1_8_Note_Flag = 1;
-  if (list && (!holds || detailed)) {
-    Write_List_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp, List_Line_Prefix, "", a,
-                    Get_Relation_Sign_Ge(static_cast<float>(a), static_cast<float>(GENERAL_MIN_THROAT)),
-                    GENERAL_MIN_THROAT);
-    End_Line(list, holds ? Get_Ok_Marker() : Get_EC3_Condition_Marker());
-  }
-}
-
 // One length rule; true when it fails.
 bool Check_Length_Rule(double l_eff, double minimum, bool per_throat, std::FILE* list, int detailed) {
   const bool fails = l_eff < minimum;
@@ -118,6 +106,17 @@ bool Check_Length_Rule(double l_eff, double minimum, bool per_throat, std::FILE*
 }
 
 }  // namespace
+
+void Check_General_Min_Throat(double a, const char* label, std::FILE* list, int detailed) {
+  const bool holds = !(a < GENERAL_MIN_THROAT - TOLERANCE);
+  if (!holds) EC3_1_8_Note_Flag = 1;
+  if (list && (!holds || detailed)) {
+    Write_List_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp, List_Line_Prefix, label ? label : "",
+                    a, Get_Relation_Sign_Ge(static_cast<float>(a), static_cast<float>(GENERAL_MIN_THROAT)),
+                    GENERAL_MIN_THROAT);
+    End_Line(list, holds ? Get_Ok_Marker() : Get_EC3_Condition_Marker());
+  }
+}
 
 void Init_Weld_Record(Weld_Record* weld) {
   if (!weld) return;
@@ -151,7 +150,7 @@ int Check_Weld_Throat_Limits(Weld_Record* weld, double t_1, double t_2, std::FIL
       Check_Root_Rule_Throat(a, t_max, list, detailed);
     Check_Max_Throat(a, t_a, list, detailed);
   }
-  if (general_rule) Check_General_Min_Throat(a, list, detailed);
+  if (general_rule) Check_General_Min_Throat(a, "", list, detailed);
   return result;
 }
 

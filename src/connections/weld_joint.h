@@ -86,6 +86,13 @@ int Check_Weld_Joint_Input(Weld_Joint* joint, std::FILE* list, int detailed);
 // below 0.1° becomes 90°.  Returns 1 when a plate is too thin, else 0.
 int Check_Weld_Throat_Limits(Weld_Record* weld, double t_1, double t_2, std::FILE* list, int detailed);
 
+// EN 1993-1-8 4.5.2(2): a fillet weld's throat a of at least 3 mm (0.001 mm
+// below counts), a recommendation.  A thinner throat sets EC3_1_8_Note_Flag
+// and, with a list, writes "<label>Nahtdicke a = ... mm < a_min = 3 mm" with
+// "EC 3-Bedingung !!"; a throat that holds is written with "ok" only when
+// detailed.  label: names the weld, or none.
+void Check_General_Min_Throat(double a, const char* label, std::FILE* list, int detailed);
+
 // l_eff = l_w when l_w > 0.001 mm, else 0 (the full length counts, no end
 // craters deducted); with a list and a length its line.
 double Calc_Weld_Effective_Length(const Weld_Record* weld, std::FILE* list);

@@ -66,6 +66,11 @@ struct Fatigue_Work_Point {
   int failure = 0;                    // NOTCH_FAILURE_*: why the verification could not verify the
                                       // point (its utilisations are then UTILISATION_FAILED, -1, which
                                       // no larger utilisation may replace); set by the verification
+  int table_components = 0;           // NOTCH_COMPONENT_* bits: the components the built-in table gives
+                                      // a category (set by the category assignment)
+  int missing_categories = 0;         // NOTCH_COMPONENT_* bits: components of table_components without
+                                      // a category of their own (NOTCH_FAILURE_CATEGORY); set by the
+                                      // verification
 };
 
 // Why a notch point could not be verified (Fatigue_Work_Point::failure).
@@ -73,6 +78,8 @@ inline constexpr int NOTCH_FAILURE_NONE = 0;
 inline constexpr int NOTCH_FAILURE_NET_SECTION = 1;  // the top flange's net section b_fo·t_fo - 2·t_fo·d0 <= 0.001
 inline constexpr int NOTCH_FAILURE_LOAD_AREA = 2;    // the area under the wheel (t_w·s_w, 2·a_w·s_s) <= 0.001
 inline constexpr int NOTCH_FAILURE_FACTORS = 3;      // γ_Mf or λ <= 0.001 where a stress range counts
+inline constexpr int NOTCH_FAILURE_CATEGORY = 4;     // an own category of 0 where the built-in table
+                                                     // gives one (missing_categories)
 
 // One fatigue load combination with the stresses it causes at the notch
 // points (one slot per notch point, in point order; 0 where none is
@@ -127,8 +134,9 @@ struct Fatigue_Work_Record {
   int spare_flag = 0;
 };
 
-// Kind, flags, place and the three stored categories of a notch point, from
-// a block's point to a work point or back (the reference is not copied).
+// Kind, flags, place, the three stored categories and the components of
+// the built-in table of a notch point, from a block's point to a work point
+// or back (the reference is not copied).
 template <typename From, typename To>
 void Copy_Notch_Point_Fields(const From& from, To& to) {
   to.kind = from.kind;
@@ -138,6 +146,7 @@ void Copy_Notch_Point_Fields(const From& from, To& to) {
   to.delta_sigma_x_C = from.delta_sigma_x_C;
   to.delta_sigma_z_C = from.delta_sigma_z_C;
   to.delta_tau_C = from.delta_tau_C;
+  to.table_components = from.table_components;
 }
 
 // Every field zero, the rail and the three sections initialised by their

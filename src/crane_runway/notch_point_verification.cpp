@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "crane_runway/notch_point_stresses.h"
@@ -85,12 +87,34 @@ void Fail_Point(Fatigue_Work_Point& p, int failure) {
   p.U_i = 0.0;
 }
 
-const char* Failure_Text(int failure) {
-  switch (failure) {
+// The components of the built-in table that have no category of the
+// user's (NOTCH_COMPONENT_* bits): with the built-in categories none.
+int Missing_Categories(const Fatigue_Work_Point& p) {
+  const int own = (p.delta_sigma_x_C > PRESENT ? NOTCH_COMPONENT_SIGMA_X : 0) |
+                  (p.delta_sigma_z_C > PRESENT ? NOTCH_COMPONENT_SIGMA_Z : 0) |
+                  (p.delta_tau_C > PRESENT ? NOTCH_COMPONENT_TAU : 0);
+  return p.table_components & ~own;
+}
+
+std::string Failure_Text(const Fatigue_Work_Point& p) {
+  switch (p.failure) {
     case NOTCH_FAILURE_NET_SECTION:
       return "Nettoquerschnitt des Obergurts nicht ermittelbar";
     case NOTCH_FAILURE_LOAD_AREA:
       return "lokale Spannungen aus der Radlast nicht ermittelbar";
+    case NOTCH_FAILURE_CATEGORY: {
+      std::string text = "Kerbfall";
+      const char* separator = " ";
+      for (const auto& [bit, symbol] : {std::pair{NOTCH_COMPONENT_SIGMA_X, "ú╠╬\\x,C╬r"_cp},
+                                        std::pair{NOTCH_COMPONENT_SIGMA_Z, "ú╠╬\\z,C╬r"_cp},
+                                        std::pair{NOTCH_COMPONENT_TAU, "úÍ╬\\C╬r"_cp}}) {
+        if (!(p.missing_categories & bit)) continue;
+        text += separator;
+        text += symbol;
+        separator = ", ";
+      }
+      return text + " nicht angegeben: Punkt nicht nachgewiesen";
+    }
     default:
       return "Teilsicherheitsbeiwert γ╬\\Mf╬r oder Schadensäquivalenzfaktor λ nicht bestimmt"_cp;
   }
@@ -186,7 +210,7 @@ void Write_Interaction(std::FILE* list, double U_i) {
 
 void Write_Failed_Point(std::FILE* list, int i, const Fatigue_Work_Point& p) {
   Write_Point_Start(list, true, i, p, false);
-  Write_List_Text(list, "╬t%s %s\n"_cp, Failure_Text(p.failure), Get_Red_Alarm_Marker());
+  Write_List_Text(list, "╬t%s %s\n"_cp, Failure_Text(p).c_str(), Get_Red_Alarm_Marker());
 }
 
 // ---------------------------------------------------------------------------
@@ -788,7 +812,15 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   Fatigue_Work_Record& w = *work;
   std::fill(std::begin(w.governing), std::end(w.governing), -1);
   w.max_component_utilisation = 0.0;
-  for (int i = 0; i < w.point_count; ++i) w.points[i].failure = NOTCH_FAILURE_NONE;
+  // A point whose own categories leave out a component the built-in table
+  // gives one is not verified (its U -1): an own category of 0 means "not
+  // relevant" only where the table gives none.
+  for (int i = 0; i < w.point_count; ++i) {
+    Fatigue_Work_Point& p = w.points[i];
+    p.failure = NOTCH_FAILURE_NONE;
+    p.missing_categories = p.kind < 0 ? 0 : Missing_Categories(p);
+    if (p.missing_categories) p.failure = NOTCH_FAILURE_CATEGORY;
+  }
   if (!Is_I_Like(w.girder.kind)) return 0;
 
   // 2. The girder, validated, and its values with the web stiffeners.

@@ -31,6 +31,9 @@
 //   depth 0 only the last, with each component's governing point.
 // The combinations' forces are the same on return as on entry, so that the
 // record can be verified again (the print of the governing point).
+// A point whose own categories leave out a component for which the
+// built-in table gives a category (table_components) is not verified: its
+// failure NOTCH_FAILURE_CATEGORY names the components, its U is -1.
 // Returns 0, also when single points failed (their U is -1 and the list
 // names them in red) and for a girder that is not of the double-T family
 // (nothing is verified); 1 when the section values cannot be determined,

@@ -416,6 +416,7 @@ int Assign_Notch_Categories(Fatigue_Work_Record* work) {
     Fatigue_Work_Point& point = w.points[i];
     point.delta_sigma_x_C = point.delta_sigma_y_C = point.delta_sigma_z_C = point.delta_tau_C = 0.0;
     point.flags &= ~NOTCH_ASSIGNED_BITS;
+    point.table_components = 0;
   }
   if (!Is_I_Like(w.girder.kind)) return 0;
   const Assignment a{w, w.girder.rolled == 1, w.wheel_on_bottom_flange != 0, w.has_crane_rail != 0};
@@ -442,8 +443,13 @@ int Assign_Notch_Categories(Fatigue_Work_Record* work) {
       }
     }
   }
-  for (int i = 0; i < count; ++i)
-    if (starred[i] && w.points[i].delta_sigma_z_C > CATEGORY_PRESENT) w.points[i].flags |= NOTCH_RAISED_SIGMA_Z;
+  for (int i = 0; i < count; ++i) {
+    Fatigue_Work_Point& point = w.points[i];
+    if (starred[i] && point.delta_sigma_z_C > CATEGORY_PRESENT) point.flags |= NOTCH_RAISED_SIGMA_Z;
+    point.table_components = (point.delta_sigma_x_C > 0.0 ? NOTCH_COMPONENT_SIGMA_X : 0) |
+                             (point.delta_sigma_z_C > 0.0 ? NOTCH_COMPONENT_SIGMA_Z : 0) |
+                             (point.delta_tau_C > 0.0 ? NOTCH_COMPONENT_TAU : 0);
+  }
   return 0;
 }
 
@@ -491,7 +497,9 @@ int Generate_Notch_Points(Position_Record* position) {
 
   if (!failed) {
     // 5. The user's on/off state of an unchanged point; the user's
-    // categories when the built-in table is off.
+    // categories when the built-in table is off (the components the table
+    // gives a category stay noted: the verification does not pass a point
+    // whose own category is missing for one of them).
     const bool standard = block.standard_notch_cases != 0;
     for (int i = 0; i < block.point_count; ++i) {
       Notch_Point& point = block.points[i];

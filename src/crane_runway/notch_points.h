@@ -38,7 +38,8 @@ inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
 // references by its offset within the run, the wheel's flange, rolled or
 // welded girder, the transverse stiffener's flange welds and the rail's
 // fastening; a vertical category of a case marked "*" (raised by one
-// category) gets NOTCH_RAISED_SIGMA_Z.  Returns 0 (1 without a record).
+// category) gets NOTCH_RAISED_SIGMA_Z; table_components notes the components
+// that got a category.  Returns 0 (1 without a record).
 int Assign_Notch_Categories(Fatigue_Work_Record* work);
 
 // The detail category Δσ_C of a flange at the toe of a longitudinal

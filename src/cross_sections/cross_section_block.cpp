@@ -7,6 +7,7 @@
 #include "materials/material_record.h"
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
+#include "shell/block_switches.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -84,10 +85,10 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
   }
   if (version >= 3 && !Read_Block_Number(file, &s.r_2)) return 1;
   const int installed = Check_Profile_Manager(nullptr);
+  int stored_manager = 0;
   if (version >= 4) {
-    int stored = 0;
-    if (!Read_Block_Number(file, &stored)) return 1;
-    if (!installed && stored == 1 && s.source == SECTION_SOURCE_LIBRARY) {
+    if (!Read_Block_Number(file, &stored_manager)) return 1;
+    if (!installed && stored_manager == 1 && s.source == SECTION_SOURCE_LIBRARY) {
       s.source = SECTION_SOURCE_PARAMETRIC;
       Show_Once(Missing_Manager_Shown,
                 "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\n"
@@ -101,6 +102,14 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
   if (version >= 5 && (!Read_Block_Number(file, &s.b_uo) || !Read_Block_Number(file, &s.b_uu))) return 1;
   if (version >= 6 && (!Read_Block_Number(file, &s.through_welded_top) || !Read_Block_Number(file, &s.through_welded_bottom))) return 1;
   if (version >= 10 && !Read_Block_Number(file, &s.hot_finished)) return 1;
+  if (!Switches_Within_Range({{s.source, SECTION_SOURCE_PARAMETRIC, SECTION_SOURCE_DESCRIPTOR},
+                              {s.kind, PROFILE_NONE, PROFILE_KIND_COUNT - 1},
+                              On_Off(s.rolled),
+                              On_Off(stored_manager),
+                              On_Off(s.through_welded_top),
+                              On_Off(s.through_welded_bottom),
+                              On_Off(s.hot_finished)}))
+    return 1;
   *section = s;
   return 0;
 }

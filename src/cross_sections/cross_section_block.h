@@ -36,6 +36,8 @@ int Write_Cross_Section(std::FILE* file, const Cross_Section* section);
 // name, keeping the material read; from version 4 a library profile stored
 // with the new manager becomes parametric when the manager is missing now.
 // 0 on success; 1 without stream or section, for a refused version, a
-// missing or unreadable value or a name longer than 39 characters; the
-// section is then as it was.
+// missing or unreadable value, a name longer than 39 characters or a switch
+// outside its values (source 0 to 2, kind 0 to 17, the rolled, new-manager,
+// through-welded and hot-finished switches 0 or 1); the section is then as
+// it was.
 int Read_Cross_Section(std::FILE* file, Cross_Section* section);

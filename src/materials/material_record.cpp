@@ -14,6 +14,7 @@
 #include "materials/steel_grades.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
+#include "shell/block_switches.h"
 #include "shell/position_file_text.h"
 
 namespace {
@@ -339,6 +340,7 @@ int Read_Material(std::FILE* file, Material_Record* material) {
     Decode_Tildes_To_Blanks(m.name);
   }
   if (version >= 3 && std::fscanf(file, "%d", &m.buckling_class_B) != 1) return 1;
+  if (!Switches_Within_Range({On_Off(m.own_values), On_Off(m.buckling_class_B)})) return 1;
 
   Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
   *material = m;

@@ -145,7 +145,8 @@ int Write_Material(std::FILE* file, const Material_Record* material);
 // batch mode).  The strengths in force are then derived for thickness 0.
 // The kind is kept.  Damaged blocks are refused without a message: a
 // negative version, a number that is NaN or infinite, a grade above 0xFFFF
-// (beyond every user grade).  Returns 0, or 1 for a refused or unreadable
+// (beyond every user grade), an own-values switch or a buckling class other
+// than 0 or 1.  Returns 0, or 1 for a refused or unreadable
 // block; the record is changed only when the block was read.
 int Read_Material(std::FILE* file, Material_Record* material);
 

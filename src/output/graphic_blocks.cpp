@@ -35,6 +35,20 @@ constexpr int SKETCH_ANCHORS[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
 constexpr int SKETCH_ANCHOR_CENTRED = 5;
 constexpr int SKETCH_ANCHOR_BASELINE_LEFT = 7;
 
+// Whether every value is a finite number.  A drawing record is written only
+// then: a NaN or an infinity (from a section that could not be computed, a
+// refused input) is no place on a page; the element is left out of the
+// list and the sketch file.
+template <typename Values>
+bool All_Finite_In(const Values& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+bool All_Finite(std::initializer_list<double> values) { return All_Finite_In(values); }
+bool All_Finite(const std::vector<double>& values) { return All_Finite_In(values); }
+
+// A window value as written: a value that is no finite number becomes 0.
+double Finite_Or_Zero(double value) { return std::isfinite(value) ? value : 0.0; }
+
 // The point turned by minus the block's rotation.
 void Turn(double& x, double& y) { Transform_To_Local(&x, &y, 1, 0.0, 0.0, state.rotation, 1.0); }
 
@@ -148,6 +162,11 @@ Drawn_Box Turned_Box(double x, double y, bool centred, const char* text) {
   return Box_Around({{x - vx, y - vy}, {x + vx, y + vy}, {x + ux - vx, y + uy - vy}, {x + ux + vx, y + uy + vy}}, m);
 }
 
+// Whether the point, scaled, and the texts' angles can be written.
+bool Writable_Text_Point(double x, double y) {
+  return All_Finite({x * state.x_scale, y * state.y_scale, Text_Angle_Record_Degrees(), Sketch_Text_Degrees()});
+}
+
 // " 9" record: the scaled point twice, the anchor code and the text.
 void Write_Anchored_Record(double x, double y, int code, const char* text) {
   const double sx = x * state.x_scale, sy = y * state.y_scale;
@@ -194,7 +213,8 @@ void Begin_Graphic_Block(std::FILE* stream, double x1, double y1, double x2, dou
       if (*text) Print_If_File(stream, " %s", text);
     Print_If_File(stream, "\n");
   }
-  Print_If_File(stream, "-1\n%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale);
+  Print_If_File(stream, "-1\n%lf %lf %lf %lf\n", Finite_Or_Zero(x1 * x_scale), Finite_Or_Zero(x2 * x_scale),
+                Finite_Or_Zero(y1 * y_scale), Finite_Or_Zero(y2 * y_scale));
 }
 
 void Set_Colour_Mode(int on) { state.colour_mode = on; }
@@ -244,6 +264,7 @@ void Set_Line_Width(int n) { Print_If_File(state.graphic_stream, " 4 %d\n", n); 
 void Set_Text_Font(int n) { Print_If_File(state.graphic_stream, " 8 %d\n", n); }
 
 void Set_Text_Height(double cm) {
+  if (!All_Finite({cm})) return;
   if (cm > 0.0) state.text_height = cm;
   Print_If_File(state.graphic_stream, " 13 %lf\n", cm);
 }
@@ -262,6 +283,7 @@ void Set_Dash_Pattern(int kind) {
 void Draw_Line(double x1, double y1, double x2, double y2) {
   Turn(x1, y1);
   Turn(x2, y2);
+  if (!All_Finite({x1 * state.x_scale, y1 * state.y_scale, x2 * state.x_scale, y2 * state.y_scale})) return;
   Print_If_File(state.graphic_stream, " 1  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
                 x2 * state.x_scale, y2 * state.y_scale);
   Write_Skivo_Line(x1, y1, x2, y2);
@@ -284,6 +306,7 @@ void Draw_Filled_Polygon(int n, const double xs[], const double ys[]) {
   // they are.
   std::vector<double> x(xs, xs + n), y(ys, ys + n);
   Transform_To_Local(x.data(), y.data(), n, 0.0, 0.0, state.rotation, 1.0);
+  if (!All_Finite(x) || !All_Finite(y) || !All_Finite({state.x_scale, state.y_scale})) return;
   Print_If_File(state.graphic_stream, " 18 %d", n);
   Write_Scaled_Points(x, y);
   Print_If_File(state.graphic_stream, " \n");
@@ -302,6 +325,7 @@ void Draw_Filled_Rectangle(double x1, double y1, double x2, double y2) {
     std::swap(x1, x2);
   if ((y1 > y2 && state.mirror_mode == MIRROR_NONE) || (y1 < y2 && state.mirror_mode == MIRROR_Y))
     std::swap(y1, y2);
+  if (!All_Finite({x1 * state.x_scale, y1 * state.y_scale, x2 * state.x_scale, y2 * state.y_scale})) return;
   Print_If_File(state.graphic_stream, " 24  %lf %lf %lf %lf\n", x1 * state.x_scale, y1 * state.y_scale,
                 x2 * state.x_scale, y2 * state.y_scale);
   Write_Skivo_Rectangle(x1, y1, x2, y2);
@@ -312,6 +336,7 @@ void Draw_Disc(double cx, double cy, double diameter) {
   Turn(cx, cy);
   std::vector<double> xs, ys;
   Add_Circle_Points(cx, cy, r, DISC_POINTS, xs, ys);
+  if (!All_Finite({cx * state.x_scale, cy * state.y_scale, r * state.larger_scale})) return;
   Print_If_File(state.graphic_stream, " 18 %d", DISC_POINTS);
   Write_Scaled_Points(xs, ys);
   Print_If_File(state.graphic_stream, "\n");
@@ -325,6 +350,8 @@ void Draw_Ring(double cx, double cy, double outer_diameter, double inner_diamete
   std::vector<double> xs, ys;
   Add_Circle_Points(cx, cy, r1, RING_CIRCLE_POINTS, xs, ys);
   Add_Circle_Points(cx, cy, r2, RING_CIRCLE_POINTS, xs, ys);
+  if (!All_Finite({cx * state.x_scale, cy * state.y_scale, r1 * state.larger_scale, r2 * state.larger_scale}))
+    return;
   Print_If_File(state.graphic_stream, " 18 %d", 2 * RING_CIRCLE_POINTS);
   Write_Scaled_Points(xs, ys);
   Print_If_File(state.graphic_stream, "\n");
@@ -336,6 +363,7 @@ void Draw_Arc(double cx, double cy, double diameter, double start_degrees, doubl
   double a = start_degrees / DEGREES_PER_RADIAN;
   const double sweep = sweep_degrees / DEGREES_PER_RADIAN;
   const double step = sweep_degrees <= 180.0 ? FINE_ARC_STEP : CIRCLE_STEP;
+  if (!All_Finite({cx, cy, r, a, sweep})) return;
   Open_Skivo_Group();
   if (a < 0.0) {
     double before = 0.0;
@@ -367,6 +395,7 @@ void Draw_Arc(double cx, double cy, double diameter, double start_degrees, doubl
 
 void Draw_Text_At(double x, double y, const char* text) {
   Turn(x, y);
+  if (!Writable_Text_Point(x, y)) return;
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   Print_If_File(state.graphic_stream, " 3 %lf %lf «%s»\n"_cp, x * state.x_scale, y * state.y_scale, text);
   state.drawn_texts.push_back(Turned_Box(x * state.x_scale, y * state.y_scale, false, text));
@@ -375,6 +404,7 @@ void Draw_Text_At(double x, double y, const char* text) {
 
 void Draw_Rotated_Text(double x, double y, const char* text) {
   Turn(x, y);
+  if (!Writable_Text_Point(x, y)) return;
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   const double sx = x * state.x_scale, sy = y * state.y_scale;
   Print_If_File(state.graphic_stream, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, sx, sy, sx, sy, ANCHOR_CODE_CENTRED,
@@ -384,6 +414,7 @@ void Draw_Rotated_Text(double x, double y, const char* text) {
 }
 
 void Draw_Centred_Text(double x, double y, const char* text) {
+  if (!Writable_Text_Point(x, y)) return;
   Write_Anchored_Record(x, y, ANCHOR_CODE_CENTRED, text);
   state.drawn_texts.push_back(
       Anchored_Extent(x * state.x_scale, y * state.y_scale, ANCHOR_MIDDLE, ANCHOR_CENTRE, text).room);
@@ -396,6 +427,7 @@ void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_ki
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
+  if (!Writable_Text_Point(x, y)) return;
   Write_Anchored_Record(x, y, List_Anchor_Code(vertical_kind, horizontal_kind), text);
   Write_Skivo_Text(x, y, Sketch_Anchor(vertical_kind, horizontal_kind), Sketch_Text_Degrees(), 0, text);
   state.drawn_texts.push_back(

@@ -21,7 +21,10 @@
 // changes still happen.  Texts are code page 850 and stand between the
 // bytes 0xAE and 0xAF (« »).  Filled drawing is always on: fill records are
 // always written.  The caller ends any open text block (Close_Text_Block)
-// before Begin_Graphic_Block.
+// before Begin_Graphic_Block.  No record holds a number that is not finite:
+// a primitive whose points, sizes or angles are NaN or infinite (a section
+// that could not be computed) writes nothing, neither here nor into the
+// sketch file; a window value that is not finite is written as 0.
 #pragma once
 
 #include <cstdio>

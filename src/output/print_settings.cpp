@@ -1,10 +1,12 @@
 #include "output/print_settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
 #include "platform/wke_environment.h"
+#include "shell/block_switches.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -27,8 +29,17 @@ constexpr int VERSION_REMARKS = 5;
 constexpr int VERSION_FURTHER_SWITCH = 6;
 constexpr int VERSION_TOLERANCE = 7;
 
-// The block read whole: the record takes the values read.  Returns 0.
+// The block read whole: the record takes the values read when every switch
+// lies within its values (shell/block_switches.h).  Returns 0, or 1 for a
+// damaged block.
 int Commit(Print_Settings& read, Print_Settings* settings) {
+  const Print_Settings& s = read;
+  if (!Switches_Within_Range({On_Off(s.graphic), On_Off(s.extra_information), On_Off(s.safety_factors),
+                              On_Off(s.input_parameters), On_Off(s.annex_parameters), On_Off(s.regulations),
+                              On_Off(s.design_values), On_Off(s.intermediate_results), On_Off(s.sketches),
+                              On_Off(s.no_numbering), {s.detail_level, DETAIL_MINIMAL, DETAIL_GOVERNING},
+                              {s.detailed_combination, -MAX_DETAILED_COMBINATION, 1}}))
+    return 1;
   *settings = std::move(read);
   return 0;
 }
@@ -81,7 +92,6 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
       Scan_Finite_Double(file, &s.scale) != 1 ||
       std::fscanf(file, "%d%d%d", &s.annex_parameters, &s.regulations, &s.design_values) != 3)
     return 1;
-  if (s.detail_level < DETAIL_MINIMAL || s.detail_level > DETAIL_GOVERNING) return 1;
 
   // Each older version ends after the value it introduced.
   struct Added_Value {
@@ -116,8 +126,18 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   std::string remarks;
   for (int i = 0; i < length; ++i) {
     const int c = std::fgetc(file);
-    if (c == EOF) return 1;
+    // The writer turns every blank into '~': a blank inside the length says
+    // that the length reaches beyond the remarks.
+    if (c == EOF || c == ' ') return 1;
     remarks.push_back(static_cast<char>(c));
+  }
+  // The remarks end where the length says: a character other than the line
+  // end (or the end of the file) after them says that the length falls
+  // short, and the blocks after it would be misread.
+  const int after = std::fgetc(file);
+  if (after != EOF) {
+    if (!std::isspace(static_cast<unsigned char>(after))) return 1;
+    std::ungetc(after, file);
   }
   Decode_Tildes_To_Blanks(remarks.data());
   s.remarks = std::move(remarks);

@@ -45,6 +45,10 @@ inline constexpr int PRINT_SETTINGS_VERSION = 7;
 // is a damaged file; remarks are a few lines typed in the comment editor.
 inline constexpr int MAX_REMARKS_LENGTH = 1000000;
 
+// The largest combination number a detailed combination names (-n): the
+// load lists hold at most 10,000 combinations.
+inline constexpr int MAX_DETAILED_COMBINATION = 10000;
+
 // Limits of the tolerance of the final verdict, in percent.
 inline constexpr double MAX_TOLERANCE_PERCENT = 10.0;
 
@@ -93,7 +97,12 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings);
 // version is newer than 7 (refused through Check_Data_Version with its
 // message, none in batch mode); without a message for a damaged block: a
 // negative version, a scale or tolerance that is NaN or infinite, a detail
-// level outside DETAIL_MINIMAL .. DETAIL_GOVERNING.  The tolerance read is
+// level outside DETAIL_MINIMAL .. DETAIL_GOVERNING, an on/off switch other
+// than 0 or 1 (the further switch excepted, which no page shows), a
+// detailed combination outside -MAX_DETAILED_COMBINATION .. 1, or remarks
+// whose length does not fit them (a blank inside the length, which the
+// writer never leaves, or no line end right after it: the blocks that
+// follow would be misread).  The tolerance read is
 // limited to 0 to 10 % (Clamp_Tolerance_Percent).  The record changes only when the whole
 // block was read; after a 1 it is as it was.
 int Read_Print_Settings(std::FILE* file, Print_Settings* settings);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "output/list_text_writer.h"
-#include "position/block_switches.h"
+#include "shell/block_switches.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_messages.h"
 #include "cross_sections/cross_section_block.h"

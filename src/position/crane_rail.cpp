@@ -7,7 +7,7 @@
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
-#include "position/block_switches.h"
+#include "shell/block_switches.h"
 #include "position/file_version.h"
 
 namespace {

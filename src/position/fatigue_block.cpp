@@ -5,7 +5,7 @@
 
 #include "materials/nad_set.h"
 #include "shell/position_file_text.h"
-#include "position/block_switches.h"
+#include "shell/block_switches.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 

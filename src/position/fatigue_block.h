@@ -27,6 +27,12 @@ inline constexpr int NOTCH_BOTTOM_FLANGE = 0x40;
 inline constexpr int NOTCH_WEB = 0x80;
 inline constexpr int NOTCH_RAISED_SIGMA_Z = 0x200;
 
+// The stress components of a notch point that have a detail category
+// (Notch_Point::table_components), bits.
+inline constexpr int NOTCH_COMPONENT_SIGMA_X = 0x1;  // Δσ_x,C
+inline constexpr int NOTCH_COMPONENT_SIGMA_Z = 0x2;  // Δσ_z,C
+inline constexpr int NOTCH_COMPONENT_TAU = 0x4;      // Δτ_C
+
 struct Notch_Point {
   int active = 1;                  // 1 verified, 0 only shown
   double delta_sigma_x_C = 0.0;    // detail category, longitudinal normal stress, N/mm²
@@ -38,6 +44,9 @@ struct Notch_Point {
   double y = 0.0;                  // horizontal coordinate from the web axis, mm
   double z = 0.0;                  // vertical coordinate downwards from the girder's top face, mm
   char table_reference[NOTCH_REFERENCE_SIZE] = {};  // EN 1993-1-9 table reference; not stored
+  int table_components = 0;        // NOTCH_COMPONENT_* bits: the components the built-in table gives a
+                                   // category, also with the user's own categories; set by the
+                                   // generation, not stored
 
   bool operator==(const Notch_Point&) const = default;
 };

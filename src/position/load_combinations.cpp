@@ -5,9 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "output/print_settings.h"
 #include "position/block_tokens.h"
+#include "shell/block_switches.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
+
+// A detailed combination of the print settings names one of the list.
+static_assert(MAX_DETAILED_COMBINATION == MAX_LOAD_COMBINATIONS);
 
 namespace {
 
@@ -114,10 +119,16 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d) {
     // limit states.
     d.second = d.first;
   }
-  if (v > 7) return Read_Block_Number(file, &d.F_GZT) && Read_Block_Number(file, &d.H_GZT);
-  d.F_GZT = d.F_GZG;
-  d.H_GZT = d.H_GZG;
-  return true;
+  if (v > 7) {
+    if (!Read_Block_Number(file, &d.F_GZT) || !Read_Block_Number(file, &d.H_GZT)) return false;
+  } else {
+    d.F_GZT = d.F_GZG;
+    d.H_GZT = d.H_GZG;
+  }
+  return Switches_Within_Range({{d.load_flange, LOAD_FLANGE_TOP, LOAD_FLANGE_BOTTOM},
+                                {d.wheel_position, 0, WHEEL_POSITION_COUNT - 1},
+                                On_Off(d.forces_at_unstiffened_centroid), On_Off(d.bottom_flange_reinforced),
+                                On_Off(d.transverse_load)});
 }
 
 void Commit(const Load_Data& d, Position_Record& r) {

@@ -79,6 +79,9 @@ int Write_Load_Block(std::FILE* file, const Position_Record* record);
 // versions 0 to 8; older blocks lack values, which are then filled as the
 // program did when they were current).  0; 1 for a newer or negative block
 // version, a missing or damaged value, a designation of more than 40
-// characters without its padding blanks (the writer would cut it) or a list
-// count outside 0..10,000: the record is then unchanged.
+// characters without its padding blanks (the writer would cut it), a list
+// count outside 0..10,000 or a switch outside its values (load flange 0 or
+// 1, wheel position 0 to 3, the on/off switches of the forces at the
+// unstiffened centroid, the reinforced bottom flange and, in blocks before
+// version 4, the transverse load): the record is then unchanged.
 int Read_Load_Block(std::FILE* file, Position_Record* record);

@@ -6,7 +6,7 @@
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
 #include "shell/position_file_text.h"
-#include "position/block_switches.h"
+#include "shell/block_switches.h"
 #include "position/file_version.h"
 #include "position/position_record.h"
 

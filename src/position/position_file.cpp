@@ -14,6 +14,7 @@
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "position/position_read_count.h"
+#include "shell/block_switches.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -28,10 +29,12 @@ bool Read_Spare(std::FILE* file) {
 
 bool Read_Stiffening(std::FILE* file, int v, Position_Record& r) {
   if (!Read_Block_Number(file, &r.longitudinal_stiffeners) || !Read_Block_Number(file, &r.transverse_stiffeners)) return false;
+  if (!Switches_Within_Range({On_Off(r.longitudinal_stiffeners), On_Off(r.transverse_stiffeners)})) return false;
   for (Stiffener_Layout& l : r.layouts) {
     if (!Read_Block_Number(file, &l.count) || !Read_Block_Number(file, &l.d_st0) || !Read_Block_Number(file, &l.d_st) ||
         !Read_Block_Number(file, &l.side))
       return false;
+    if (!Switches_Within_Range({{l.side, STIFFENERS_ONE_SIDE_RIGHT, STIFFENERS_BOTH_SIDES}})) return false;
     if (v >= 7 && !Read_Block_Number(file, &l.a_w)) return false;
     if (Read_Cross_Section(file, &l.section)) return false;
   }
@@ -72,6 +75,10 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
       !Read_Block_Number(file, &r.direct_stress_input) || !Read_Block_Number(file, &r.online_calculation))
     return false;
   if (!Read_Block_Number(file, &r.biaxial)) return false;
+  // The switches of the head lines: a damaged file, not a position.
+  if (!Switches_Within_Range({On_Off(r.export_results), On_Off(r.crane_girder), On_Off(r.direct_stress_input),
+                              On_Off(r.online_calculation), On_Off(r.biaxial)}))
+    return false;
   for (int i = 0; i < 5; ++i)
     if (!Read_Spare(file)) return false;
   if (Read_Safety_Factors(file, &r.safety_factors) || Read_Material(file, &r.material) ||

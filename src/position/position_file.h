@@ -34,5 +34,8 @@ int Write_Position_File(std::FILE* file, Position_Record* record);
 // layout are converted.  0 on success: the record's old lists and the
 // results computed for them are freed (no result of another file stays); 1
 // for a file newer than the program (with the message, none in batch mode)
-// or a missing or damaged value: the record is then unchanged.
+// or a missing or damaged value, a switch outside its values included (the
+// on/off switches of the head lines and the stiffening 0 or 1, a layout's
+// side 0 to 2, and those of every block: shell/block_switches.h): the record
+// is then unchanged.
 int Read_Position_File(std::FILE* file, Position_Record* record);

@@ -40,6 +40,15 @@ inline constexpr int STIFFENERS_ONE_SIDE_RIGHT = 0;
 inline constexpr int STIFFENERS_ONE_SIDE_LEFT = 1;
 inline constexpr int STIFFENERS_BOTH_SIDES = 2;
 
+// The flange the wheel or single load acts on (Position_Record::load_flange),
+// stored.
+inline constexpr int LOAD_FLANGE_TOP = 0;
+inline constexpr int LOAD_FLANGE_BOTTOM = 1;
+
+// Places of the wheel on the bottom flange (Position_Record::wheel_position),
+// stored: 0 to 3 (their names: crane_runway/wheel_load_effects.h).
+inline constexpr int WHEEL_POSITION_COUNT = 4;
+
 // Indices of the three groups in Position_Record::layouts.
 inline constexpr int LAYOUT_WEB = 0;
 inline constexpr int LAYOUT_TOP_FLANGE = 1;
@@ -93,7 +102,7 @@ struct Position_Record {
   Buckling_Block buckling;                // 20
   int fatigue = 0;                        // 21: edition 162 flag
   Fatigue_Block fatigue_block;            // 22
-  int load_flange = 0;                    // 23: 0 top flange, 1 bottom flange
+  int load_flange = LOAD_FLANGE_TOP;      // 23: LOAD_FLANGE_TOP, LOAD_FLANGE_BOTTOM
   double F_GZG = 0.0;                     // 24: wheel or single load, serviceability, N (dialog: kN)
   double H_GZG = 0.0;                     // 25: lateral horizontal load, serviceability, N (dialog: kN)
   double F_GZT = 0.0;                     // 26: wheel or single load, ultimate, N (dialog: kN)

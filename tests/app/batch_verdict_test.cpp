@@ -16,15 +16,17 @@
 #include <map>
 #include <string>
 
+#include "batch_run.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {
 
+using batch_run::Replaced_Once;
+using batch_run::SOURCE_ROOT;
 using test_support::Read_File;
 using test_support::Write_File;
 
-const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
 const std::string SAMPLE = SOURCE_ROOT + "/examples/component/B001_01.INP";
 
 const std::string PASSED_VERDICT = "# Endergebnis: Nachweis erbracht\n";
@@ -36,15 +38,6 @@ const std::string UNREADABLE = "ec3details: Die Positionsdatei B001_01.INP kann 
 // What a run leaves when an earlier run had passed.
 const std::string OLD_RESULT_FILE = "# alt\n#  Lk     U     Vorauss.\n   1     0.647    ja  \n" + PASSED_VERDICT;
 const std::string OLD_LIST = " alte Liste: Nachweis erbracht\n";
-
-// The text with one part replaced (which must be there once).
-std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // The sample with one text replaced (which must be there once).
 std::string Sample_With(const std::string& from, const std::string& to) {
@@ -86,17 +79,7 @@ std::string Single_Panel_With(const char* sigma_o, const char* sigma_u, const ch
 class Batch_Run : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(tree_.path() / "work");
-    std::filesystem::create_directories(tree_.path() / "temp");
-    std::filesystem::create_directories(tree_.path() / "dram");
-    environment_ = {
-        {"EXEC", SOURCE_ROOT + "/examples/environment/EXEC"},
-        {"DATA", SOURCE_ROOT + "/examples/environment/DATA"},
-        {"DRAM", tree_.file("dram")},
-        {"TEMP", tree_.file("temp")},
-        {"WKE_APPLICATION_NUMBER", "160"},
-        {"WKE_PRIVATE_DATAPATH", SOURCE_ROOT + "/examples/environment/private"},
-    };
+    environment_ = batch_run::Example_Environment(tree_, "160");
     Write_File(tree_.file("work/B001_01.TXT"), Read_File(SOURCE_ROOT + "/examples/component/B001_01.TXT"));
     Write_File(tree_.file("work/B001_01.OLI"), OLD_LIST);
     Write_File(tree_.file("temp/beulres.dat"), OLD_RESULT_FILE);
@@ -105,8 +88,7 @@ class Batch_Run : public ::testing::Test {
   // The run with the position text (none: no position file).
   test_support::Process_Result Run(const std::string* position) {
     if (position) Write_File(tree_.file("work/B001_01.INP"), *position);
-    return test_support::Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", "1", "1", "-refresh"},
-                                     environment_, tree_.file("work"));
+    return batch_run::Run_Batch(environment_, tree_, 1);
   }
   std::string List() const { return Read_File(tree_.file("work/B001_01.OLI")); }
   std::string Result_File() const { return Read_File(tree_.file("temp/beulres.dat")); }

@@ -129,33 +129,41 @@ TEST_F(Fatigue_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
 
 // A verdict needs a computed utilisation.  The sample changed so that no
 // notch point can give one -- by definition, with no hand value needed:
-// U = γ_Mf·λ·Δσ/Δσ_C is 0 at a point switched off, with a stress range of 0
-// and without a detail category -- verifies nothing and must fail with the
-// calculation-error line (it used to end with "Nachweis erbracht" at max U
-// 0 because the position had notch points at all).
+// U = γ_Mf·λ·Δσ/Δσ_C is 0 at a point switched off and with a stress range of
+// 0 -- verifies nothing and must fail with the calculation-error line (it
+// used to end with "Nachweis erbracht" at max U 0 because the position had
+// notch points at all).  Own categories of 0 where the built-in table gives
+// categories leave every such point not verified, each named in the list
+// (they once counted as "nothing computed" there, and a single one of them
+// dropped out of a passing run unseen).
 TEST_F(Fatigue_Sample_Position, NoNotchPointWithAUtilisationIsNoPass) {
+  const std::string not_verified = "nicht angegeben: Punkt nicht nachgewiesen";
   struct Row {
     const char* source;
     void (*change)(Position_Record&);
+    std::string in_list;
   } rows[] = {
       {"every notch point switched off",
        [](Position_Record& r) {
          r.fatigue_block.governing_points_only = 0;
          ASSERT_EQ(Generate_Notch_Points(&r), 0);  // the points the user switches off, kept by the next run
          for (Notch_Point& point : r.fatigue_block.points) point.active = 0;
-       }},
+       },
+       NOTHING_COMPUTED_TEXT},
       {"no wheel load and no moment",
        [](Position_Record& r) {
          r.F_GZG = 0.0;
          for (int i = 0; i < r.first_count; ++i) r.first_list[i].M_y = 0.0;
-       }},
+       },
+       NOTHING_COMPUTED_TEXT},
       {"the user's categories, all of them 0",
        [](Position_Record& r) {
          ASSERT_EQ(Generate_Notch_Points(&r), 0);
          r.fatigue_block.standard_notch_cases = 0;
          for (Notch_Point& point : r.fatigue_block.points)
            point.delta_sigma_x_C = point.delta_sigma_z_C = point.delta_tau_C = 0.0;
-       }},
+       },
+       not_verified},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -171,7 +179,7 @@ TEST_F(Fatigue_Sample_Position, NoNotchPointWithAUtilisationIsNoPass) {
     const std::string text = list.text();
     EXPECT_GT(p.fatigue_block.point_count, 0);  // the girder has its points: none gives a U
     EXPECT_EQ(p.verdict_passed, 0);
-    EXPECT_NE(text.find(NOTHING_COMPUTED_TEXT), std::string::npos) << text;
+    EXPECT_NE(text.find(row.in_list), std::string::npos) << text;
     EXPECT_NE(text.find(Get_Capacity_Failed_Text()), std::string::npos) << text;
     EXPECT_EQ(text.find(Get_Proof_Done_Text()), std::string::npos) << text;
   }

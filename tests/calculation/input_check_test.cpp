@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calculation/calculation_driver.h"
+#include "crane_runway/fatigue_verification.h"
 #include "calculation_fixtures.h"
 #include "cross_sections/web_geometry.h"
 #include "position/position_input_check.h"
@@ -227,6 +228,61 @@ std::vector<Finding_Row> Rows() {
        {{A, "Fehler: Träger f╬\\y╬r = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp},
         {A, "Fehler: Träger f╬\\u╬r = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp}},
        OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+      // A welded rail whose welds could not be verified: no throat (its
+      // notch points would lose their categories, the rail-weld check would
+      // be left out), or intermittent welds of the load introduction
+      // without a section length (the lateral force would be dropped).
+      {"rail welds of a_w = 0.1 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.a_w = 0.1;
+       },
+       {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp}},
+       "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+      {"rail welds of a_w = -5 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.a_w = -5.0;
+       },
+       {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = -5.0 mm ≤ 0.1 mm"_cp}},
+       "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+      {"intermittent rail welds of l_w = 0.001 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
+         p.crane_rail.l_w = 0.001;
+       },
+       {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.001 mm ≤ 0.001 mm"_cp}},
+       "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !\n"_cp},
+      // Upward loads: they would count as no load.
+      {"a wheel load of -50 kN, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.F_GZG = -50000.0;
+       },
+       {{A, "Fehler: vertikale Radlast F╬\\z,Ed╬r = -50.0 kN < 0"_cp}}, "Fehler: vertikale Radlast negativ !\n"},
+      {"a single load of -20 kN on a bending girder, fatigue", FATIGUE, [](Position_Record& p) { p.F_GZG = -20000.0; },
+       {{A, "Fehler: vertikale Einzellast F╬\\z,Ed╬r = -20.0 kN < 0"_cp}}, "Fehler: vertikale Einzellast negativ !\n"},
+      {"both wheel loads negative, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.load_intro.serviceability = p.load_intro.ultimate = 1;
+         p.F_GZG = -100000.0;
+         p.F_GZT = -135000.0;
+       },
+       {{A, "Fehler: vertikale Radlast F╬\\z,Ed,GZG╬r = -100.0 kN < 0"_cp},
+        {A, "Fehler: vertikale Radlast F╬\\z,Ed,GZT╬r = -135.0 kN < 0"_cp}},
+       "Fehler: vertikale Radlast negativ !\nFehler: vertikale Radlast negativ !\n"},
+      // An own detail category below 0, carried over to the regenerated
+      // point (the third girder point: the top flange at the web weld).
+      {"an own category of -71 N/mm²", FATIGUE,
+       [](Position_Record& p) {
+         Generate_Notch_Points(&p);
+         p.fatigue_block.standard_notch_cases = 0;
+         p.fatigue_block.points[2].delta_sigma_x_C = -71.0;
+       },
+       {{A, "Fehler: Kerbpunkt 3: Kerbfall Δσ╬\\x,C╬r = -71.0 N/mm² < 0"_cp}},
+       "Fehler: Kerbpunkt 3: negativer Kerbfall !\n"},
       {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
        [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
        {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
@@ -250,6 +306,80 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
     EXPECT_EQ(list.text(), Expected_List(row.lines));
     EXPECT_EQ(boxes, row.boxes);
     EXPECT_EQ(Get_Web_Width_Mode(), 1);
+  }
+}
+
+// What the rail and load checks accept: a throat above 0.1 mm (below 3 mm
+// with the note of EN 1993-1-8 4.5.2(2) in the fatigue edition, where no
+// weld check follows), intermittent welds of 0.002 mm, the fatigue
+// edition's intermittent welds without a length (it takes them so), a rail
+// on a girder whose wheel runs on the bottom flange, a load of 0 and a
+// negative ultimate load where no ultimate check uses it.
+TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
+  const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
+  struct Row {
+    const char* source;
+    Edition edition;
+    std::function<void(Position_Record&)> setup;
+    bool with_note;
+  } rows[] = {
+      {"a_w 2 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.a_w = 2.0;
+       },
+       true},
+      {"a_w 2 mm, load introduction: the weld check writes the rule", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.a_w = 2.0;
+       },
+       false},
+      {"intermittent welds of l_w 0.002 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.means = RAIL_STAGGERED_WELDS;
+         p.crane_rail.l_w = 0.002;
+       },
+       false},
+      {"staggered welds without a length, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.means = RAIL_STAGGERED_WELDS;
+         p.crane_rail.l_w = 0.0;
+       },
+       false},
+      {"no throat, the wheel on the bottom flange", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.a_w = 0.0;
+         p.load_flange = 1;
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+       },
+       false},
+      {"a load of -0.0005 N", FATIGUE, [](Position_Record& p) { p.F_GZG = -0.0005; }, false},
+      {"a negative ultimate load without the ultimate check", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.load_intro.ultimate = 0;
+         p.load_intro.transverse_load = 0;
+         p.F_GZT = -1000.0;
+       },
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    row.setup(position.p);
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0) << list.text();
+    EXPECT_EQ(list.text().find("Fehler"), std::string::npos) << list.text();
+    EXPECT_EQ(list.text().find(note) != std::string::npos, row.with_note) << list.text();
+    EXPECT_EQ(list.text().find("Bedingung nach EC 3-1-8 sollte eingehalten werden") != std::string::npos,
+              row.with_note)
+        << list.text();
   }
 }
 

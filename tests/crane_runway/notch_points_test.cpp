@@ -521,6 +521,11 @@ TEST(Notch_Points, Carry_Over_Of_The_Users_Settings) {
     EXPECT_EQ(point.delta_tau_C, row.x == 125.0 ? 90.0 : 0.0);
     EXPECT_STREQ(point.table_reference, row.reference);
     EXPECT_NEAR(point.y, -150.0, COORDINATE_TOLERANCE);
+    // The components the table gives a category stay noted, with the
+    // user's categories too (the verification fails a point whose own ones
+    // leave one out): Δσ_x at the flange tip, Δσ_z and Δτ at the rail weld.
+    EXPECT_EQ(point.table_components, NOTCH_COMPONENT_SIGMA_X);
+    EXPECT_EQ(p.fatigue_block.points[16].table_components, NOTCH_COMPONENT_SIGMA_Z | NOTCH_COMPONENT_TAU);
     // The first point is unchanged: on, with the table's category, which
     // with the table off it keeps as the user's.
     EXPECT_EQ(p.fatigue_block.points[0].active, 1);

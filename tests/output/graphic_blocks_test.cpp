@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -350,6 +352,55 @@ TEST_F(GraphicBlocks, WithoutAListOnlyTheSketchFileIsWritten) {
   Close_Skivo_Drawing();
   EXPECT_NE(sketch.text().find("-line @1 ( @1 1.000000 2.000000 ) #2 0 0 1 0.0\n-point @2 3.000000 4.000000\n"),
             std::string::npos);
+}
+
+// No record holds a number that is not finite: each primitive with a NaN
+// or an infinity among its points, sizes or angles (a section that could
+// not be computed) leaves nothing in the list or the sketch file, the one
+// beside it is drawn, and a window that is not finite is written as 0.
+TEST_F(GraphicBlocks, NothingNonFiniteIsWritten) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double triangle_x[3] = {0.0, nan, 10.0}, triangle_y[3] = {0.0, 5.0, 0.0};
+  struct Case {
+    const char* source;
+    std::function<void()> draw;
+  } cases[] = {
+      {"a line", [&] { Draw_Line(nan, 1.0, 2.0, 3.0); }},
+      {"a line to infinity", [&] { Draw_Line(1.0, 1.0, 2.0, -inf); }},
+      {"a filled triangle", [&] { Draw_Filled_Triangle(triangle_x, triangle_y); }},
+      {"a rectangle", [&] { Draw_Filled_Rectangle(0.0, 0.0, inf, 5.0); }},
+      {"a disc", [&] { Draw_Disc(nan, 0.0, 10.0); }},
+      {"a ring", [&] { Draw_Ring(0.0, 0.0, inf, 5.0); }},
+      {"an arc", [&] { Draw_Arc(0.0, 0.0, nan, 0.0, 90.0); }},
+      {"a text", [&] { Draw_Text_At(nan, 0.0, "zs"); }},
+      {"a rotated text", [&] { Draw_Rotated_Text(0.0, inf, "ys"); }},
+      {"a centred text", [&] { Draw_Centred_Text(nan, nan, "zs"); }},
+      {"an anchored text", [&] { Draw_Anchored_Text(nan, 4.6, ANCHOR_MIDDLE, ANCHOR_LEFT, "%s", "zs"); }},
+      {"a text height", [&] { Set_Text_Height(nan); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    Sketch_File sketch;
+    const List_Capture list;
+    Begin_Graphic_Block(list.get(), 0.0, 0.0, 100.0, 50.0, 0.1, 0.1, 0.0, nullptr);
+    Open_Skivo_Drawing(sketch.open(), 0, 0, 100, 50, 0.1, 0.0, "x");
+    const std::string list_before = list.text();
+    c.draw();
+    Close_Skivo_Drawing();
+    EXPECT_EQ(list.text(), list_before);
+    const std::string entities = sketch.text();
+    EXPECT_EQ(entities.find("nan"), std::string::npos) << entities;
+    EXPECT_EQ(entities.find("inf"), std::string::npos) << entities;
+  }
+  SetUp();
+  const List_Capture list;
+  Begin_Graphic_Block(list.get(), 0.0, 0.0, inf, 50.0, 0.1, 0.1, 0.0, nullptr);
+  Draw_Line(1.0, 2.0, 3.0, 4.0);
+  EXPECT_NE(list.text().find("-1\n0.000000 0.000000 0.000000 5.000000\n 1  0.100000 0.200000 0.300000 0.400000\n"),
+            std::string::npos)
+      << list.text();
 }
 
 TEST_F(GraphicBlocks, SketchSelectionsAreClamped) {

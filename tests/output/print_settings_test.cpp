@@ -167,11 +167,16 @@ TEST(PrintSettings, ANegativeRemarksLengthMeansNoRemarks) {
 }
 
 // A refused block leaves the remarks the record held: a length beyond the
-// limit, and remarks cut short at the end of the file.
+// limit, remarks cut short at the end of the file, and a length that does
+// not fit the remarks ("Dach~mit" is 8 characters): one too short would
+// leave "it" to be read as the next block's first number, one reaching into
+// the next line takes its blanks, which the writer never leaves.
 TEST(PrintSettings, ARefusedBlockKeepsTheRemarksTheRecordHeld) {
   const char* const blocks[] = {
       " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 2000000 abc\n",
       " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 20 Dach~mit",
+      " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 6 Dach~mit\n 0 0\n",
+      " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 11 Dach~mit\n 0 0\n",
   };
   for (const char* block : blocks) {
     SCOPED_TRACE(block);

@@ -1,20 +1,28 @@
-// Every switch of the buckling, fatigue, load-introduction and crane-rail
-// blocks: a block written with a value outside the switch's documented
-// values is refused by its reader (a damaged file) and the record is left
-// as it was; its smallest and largest documented values are read back.
-// Such values used to be taken silently: a bearing stiffener of -1 was
-// computed as a non-rigid end post, a load location of 9 as another one.
+// Every switch of the position file: its head lines and stiffening, the
+// material, cross-section, buckling, fatigue, load-introduction, crane-rail
+// and load blocks and the print settings.  A block written with a value
+// outside the switch's documented values is refused by its reader (a damaged
+// file) and the record is left as it was; its smallest and largest
+// documented values are read back.  Such values used to be taken silently:
+// a bearing stiffener of -1 was computed as a non-rigid end post, a load
+// location of 9 as another one, a crane-girder switch of 2 as a crane
+// girder, a load flange of -1 as the bottom flange.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "cross_sections/cross_section_block.h"
+#include "materials/material_record.h"
+#include "output/print_settings.h"
 #include "position/buckling_block.h"
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/file_version.h"
+#include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
+#include "position/position_file.h"
 #include "position_test_support.h"
 
 namespace {
@@ -51,6 +59,25 @@ const Block CRANE_RAIL{"crane rail",
                          return Read_Crane_Rail_Block(f, &p.crane_rail, POSITION_FILE_VERSION);
                        }};
 
+const Block MATERIAL{"material", [](std::FILE* f, const Position_Record& p) { return Write_Material(f, &p.material); },
+                     [](std::FILE* f, Position_Record& p) { return Read_Material(f, &p.material); }};
+const Block SECTION{"cross-section",
+                    [](std::FILE* f, const Position_Record& p) { return Write_Cross_Section(f, &p.girder); },
+                    [](std::FILE* f, Position_Record& p) { return Read_Cross_Section(f, &p.girder); }};
+const Block LOADS{"loads", [](std::FILE* f, const Position_Record& p) { return Write_Load_Block(f, &p); },
+                  [](std::FILE* f, Position_Record& p) { return Read_Load_Block(f, &p); }};
+const Block PRINT_SETTINGS{
+    "print settings",
+    [](std::FILE* f, const Position_Record& p) { return Write_Print_Settings(f, &p.print_settings); },
+    [](std::FILE* f, Position_Record& p) { return Read_Print_Settings(f, &p.print_settings); }};
+// The whole file, for the switches of its own lines.
+const Block POSITION_FILE{"position file",
+                          [](std::FILE* f, const Position_Record& p) {
+                            Position_Record copy = p;
+                            return Write_Position_File(f, &copy);
+                          },
+                          [](std::FILE* f, Position_Record& p) { return Read_Position_File(f, &p); }};
+
 struct Switch_Row {
   const Block* block;
   const char* source;
@@ -69,7 +96,66 @@ std::vector<Switch_Row> Every_Switch() {
   };
   const auto a_rail = [](Position_Record& p) { p.crane_rail.kind = RAIL_FORM_A; };
   const auto f_rail = [](Position_Record& p) { p.crane_rail.kind = RAIL_FORM_F; };
+  // The load block and the position file hold at least one combination.
+  const auto with_lists = [](Position_Record& p) { Init_Load_Lists(&p, 1); };
+  const auto file_switch = [with_lists](const char* source, std::function<int&(Position_Record&)> field) {
+    return Switch_Row{&POSITION_FILE, source, std::move(field), 0, 1, with_lists};
+  };
   return {
+      file_switch("export of the results", [](Position_Record& p) -> int& { return p.export_results; }),
+      file_switch("crane girder", [](Position_Record& p) -> int& { return p.crane_girder; }),
+      file_switch("direct stress input", [](Position_Record& p) -> int& { return p.direct_stress_input; }),
+      file_switch("online calculation", [](Position_Record& p) -> int& { return p.online_calculation; }),
+      file_switch("biaxial bending", [](Position_Record& p) -> int& { return p.biaxial; }),
+      file_switch("longitudinal stiffeners", [](Position_Record& p) -> int& { return p.longitudinal_stiffeners; }),
+      file_switch("transverse stiffeners", [](Position_Record& p) -> int& { return p.transverse_stiffeners; }),
+      {&POSITION_FILE, "side of the web stiffeners", [](Position_Record& p) -> int& { return p.layouts[LAYOUT_WEB].side; },
+       STIFFENERS_ONE_SIDE_RIGHT, STIFFENERS_BOTH_SIDES, with_lists},
+
+      {&LOADS, "load flange", [](Position_Record& p) -> int& { return p.load_flange; }, LOAD_FLANGE_TOP,
+       LOAD_FLANGE_BOTTOM, with_lists},
+      {&LOADS, "wheel position", [](Position_Record& p) -> int& { return p.wheel_position; }, 0,
+       WHEEL_POSITION_COUNT - 1, with_lists},
+      {&LOADS, "forces at the unstiffened centroid",
+       [](Position_Record& p) -> int& { return p.forces_at_unstiffened_centroid; }, 0, 1, with_lists},
+      {&LOADS, "bottom flange reinforced", [](Position_Record& p) -> int& { return p.bottom_flange_reinforced; }, 0, 1,
+       with_lists},
+
+      on_off(&MATERIAL, "own values", [](Position_Record& p) -> int& { return p.material.own_values; }),
+      on_off(&MATERIAL, "buckling class B", [](Position_Record& p) -> int& { return p.material.buckling_class_B; }),
+
+      {&SECTION, "source", [](Position_Record& p) -> int& { return p.girder.source; }, SECTION_SOURCE_PARAMETRIC,
+       SECTION_SOURCE_DESCRIPTOR, nullptr},
+      {&SECTION, "kind", [](Position_Record& p) -> int& { return p.girder.kind; }, PROFILE_NONE,
+       PROFILE_KIND_COUNT - 1, nullptr},
+      on_off(&SECTION, "rolled", [](Position_Record& p) -> int& { return p.girder.rolled; }),
+      on_off(&SECTION, "through-welded top", [](Position_Record& p) -> int& { return p.girder.through_welded_top; }),
+      on_off(&SECTION, "through-welded bottom",
+             [](Position_Record& p) -> int& { return p.girder.through_welded_bottom; }),
+      on_off(&SECTION, "hot-finished", [](Position_Record& p) -> int& { return p.girder.hot_finished; }),
+
+      on_off(&PRINT_SETTINGS, "graphic", [](Position_Record& p) -> int& { return p.print_settings.graphic; }),
+      on_off(&PRINT_SETTINGS, "extra information",
+             [](Position_Record& p) -> int& { return p.print_settings.extra_information; }),
+      on_off(&PRINT_SETTINGS, "safety factors",
+             [](Position_Record& p) -> int& { return p.print_settings.safety_factors; }),
+      on_off(&PRINT_SETTINGS, "input parameters",
+             [](Position_Record& p) -> int& { return p.print_settings.input_parameters; }),
+      on_off(&PRINT_SETTINGS, "annex parameters",
+             [](Position_Record& p) -> int& { return p.print_settings.annex_parameters; }),
+      on_off(&PRINT_SETTINGS, "regulations", [](Position_Record& p) -> int& { return p.print_settings.regulations; }),
+      on_off(&PRINT_SETTINGS, "design values",
+             [](Position_Record& p) -> int& { return p.print_settings.design_values; }),
+      on_off(&PRINT_SETTINGS, "intermediate results",
+             [](Position_Record& p) -> int& { return p.print_settings.intermediate_results; }),
+      on_off(&PRINT_SETTINGS, "sketches", [](Position_Record& p) -> int& { return p.print_settings.sketches; }),
+      on_off(&PRINT_SETTINGS, "no numbering", [](Position_Record& p) -> int& { return p.print_settings.no_numbering; }),
+      {&PRINT_SETTINGS, "detail level", [](Position_Record& p) -> int& { return p.print_settings.detail_level; },
+       DETAIL_MINIMAL, DETAIL_GOVERNING, nullptr},
+      {&PRINT_SETTINGS, "detailed combination",
+       [](Position_Record& p) -> int& { return p.print_settings.detailed_combination; }, -MAX_DETAILED_COMBINATION, 1,
+       nullptr},
+
       {&BUCKLING, "location", [](Position_Record& p) -> int& { return p.buckling.location; }, 0, 2, nullptr},
       {&BUCKLING, "bearing stiffener", [](Position_Record& p) -> int& { return p.buckling.bearing_stiffener; }, 0, 2,
        nullptr},
@@ -149,6 +235,7 @@ std::string Block_With(const Switch_Row& row, int value) {
   row.field(p) = value;
   File_Handle out(std::tmpfile());
   EXPECT_EQ(row.block->write(out.get(), p), 0);
+  Free_Load_Lists(&p);
   return Contents_Of(out.get());
 }
 
@@ -164,6 +251,7 @@ TEST(Block_Switches, A_Switch_Outside_Its_Values_Is_Refused_And_Its_Range_Is_Rea
       File_Handle in = Stream_Of(Block_With(row, value));
       EXPECT_EQ(row.block->read(in.get(), target), 1);
       EXPECT_EQ(row.field(target), before);
+      Free_Load_Lists(&target);
     }
     for (const int value : {row.lowest, row.highest}) {
       SCOPED_TRACE(value);
@@ -172,6 +260,7 @@ TEST(Block_Switches, A_Switch_Outside_Its_Values_Is_Refused_And_Its_Range_Is_Rea
       File_Handle in = Stream_Of(Block_With(row, value));
       EXPECT_EQ(row.block->read(in.get(), target), 0);
       EXPECT_EQ(row.field(target), value);
+      Free_Load_Lists(&target);
     }
   }
 }

@@ -1,8 +1,11 @@
-// The switches of the position-file blocks and the values they may take.
-// A block whose switch lies outside its documented values comes from a
-// damaged file: its reader refuses the whole block, so that no verification
-// runs with a setting that no page can show (a bearing stiffener of -1, a
-// load location of 9) or that the program does not know at all.
+// The switches of the position file and the values they may take: the
+// file's own lines (head line, stiffening), the blocks of the material, the
+// cross-section, the crane rail, the buckling options, the fatigue and the
+// load introduction, the load block and the print settings.  A block whose
+// switch lies outside its documented values comes from a damaged file: its
+// reader refuses the whole block, so that no verification runs with a
+// setting that no page can show (a bearing stiffener of -1, a load flange of
+// -1, a crane-girder switch of 2) or that the program does not know at all.
 #pragma once
 
 #include <initializer_list>

@@ -1,0 +1,53 @@
+// Batch runs of the program as scripts/run-example.sh starts them: in a
+// copy of the example environment (scripts/example-environment.sh) inside a
+// temporary directory, "ec3details B001 1 <file id> 1 -refresh" in its
+// directory work.  The tests of tests/app look at what such a run leaves:
+// the list, the result file, standard error and the exit code.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/test_support.h"
+
+namespace batch_run {
+
+inline const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
+
+// The text with one part replaced (which must be there once).
+inline std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The directories work, temp and dram in the tree, and the environment the
+// example environment gives an edition (the application number).
+inline std::map<std::string, std::string> Example_Environment(const test_support::Temporary_Directory& tree,
+                                                              const std::string& application) {
+  for (const char* directory : {"work", "temp", "dram"}) std::filesystem::create_directories(tree.path() / directory);
+  return {
+      {"EXEC", SOURCE_ROOT + "/examples/environment/EXEC"},
+      {"DATA", SOURCE_ROOT + "/examples/environment/DATA"},
+      {"DRAM", tree.file("dram")},
+      {"TEMP", tree.file("temp")},
+      {"WKE_APPLICATION_NUMBER", application},
+      {"WKE_PRIVATE_DATAPATH", SOURCE_ROOT + "/examples/environment/private"},
+  };
+}
+
+// The batch run of position file B001_<file id>.INP in the tree's directory
+// work.
+inline test_support::Process_Result Run_Batch(const std::map<std::string, std::string>& environment,
+                                              const test_support::Temporary_Directory& tree, int file_id) {
+  return test_support::Run_Process(EC3_EXECUTABLE,
+                                   {"ec3details", "B001", "1", std::to_string(file_id), "1", "-refresh"},
+                                   environment, tree.file("work"));
+}
+
+}  // namespace batch_run

@@ -1,0 +1,413 @@
+// Batch runs of the fatigue sample (B001_02.INP, 162) and the load-
+// introduction sample (B001_03.INP, 163), started as scripts/run-example.sh
+// starts them, with one change each that the program once took silently
+// and then passed: a welded rail without a weld, intermittent welds without
+// a length, an upward wheel load, own detail categories that are negative
+// or missing, and switches outside their values.  Each run must say why in
+// its list (or, for a damaged file, on standard error), end with exit code 1
+// and never say "Nachweis erbracht".  A girder refused for its magnitudes
+// (the plate-buckling sample, B001_01.INP) leaves no number in its list
+// that is not finite.
+//
+// The 163 fixtures change the sample by the structure of its lines, not by
+// its figures, so that they hold whatever web and rail weld the sample has.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "platform/cp850_text.h"
+#include "support/test_support.h"
+
+namespace {
+
+using batch_run::Replaced_Once;
+using batch_run::SOURCE_ROOT;
+using test_support::Read_File;
+using test_support::Write_File;
+
+const std::string PROOF_DONE = "Nachweis erbracht";
+const std::string CAPACITY_FAILED = "Tragfähigkeit nicht gewährleistet !!"_cp;
+const std::string INPUT_ERROR = "Fehler in den Eingabedaten !!";
+
+// An edition's sample position: the application number and file id.
+struct Edition {
+  const char* application;
+  int file_id;
+};
+const Edition PLATE_BUCKLING{"160", 1};
+const Edition FATIGUE{"162", 2};
+const Edition LOAD_INTRODUCTION{"163", 3};
+
+std::string File_Name(const Edition& e, const char* extension) {
+  return "B001_0" + std::to_string(e.file_id) + extension;
+}
+std::string Sample(const Edition& e) { return Read_File(SOURCE_ROOT + "/examples/component/" + File_Name(e, ".INP")); }
+
+std::string Unreadable(const Edition& e) {
+  return "ec3details: Die Positionsdatei " + File_Name(e, ".INP") + " kann nicht gelesen werden.\n";
+}
+
+// ---------------------------------------------------------------------------
+// Changes by the structure of the lines
+
+std::vector<std::string> Tokens(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> tokens;
+  for (std::string token; in >> token;) tokens.push_back(token);
+  return tokens;
+}
+
+bool Is_Decimal(const std::string& token) { return token.find('.') != std::string::npos; }
+
+// The text with the tokens of its first line that `is_line` accepts replaced
+// (index -> new token); the line must be there.
+std::string With_Line_Tokens(const std::string& text, const std::function<bool(const std::vector<std::string>&)>& is_line,
+                             const std::map<std::size_t, std::string>& replacements) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    std::vector<std::string> tokens = Tokens(text.substr(start, stop - start));
+    if (is_line(tokens)) {
+      std::string line;
+      for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto replaced = replacements.find(i);
+        line += " " + (replaced == replacements.end() ? tokens[i] : replaced->second);
+      }
+      return text.substr(0, start) + line + text.substr(stop);
+    }
+    start = stop + 1;
+  }
+  ADD_FAILURE() << "no such line";
+  return text;
+}
+
+// The crane rail's fastening line: connection (1, 2), means (0 to 3), a_w,
+// l_w, rail pad (0, 1), e_s.
+bool Is_Rail_Fastening_Line(const std::vector<std::string>& t) {
+  return t.size() == 6 && (t[0] == "1" || t[0] == "2") && t[1].size() == 1 && t[1][0] >= '0' && t[1][0] <= '3' &&
+         Is_Decimal(t[2]) && Is_Decimal(t[3]) && (t[4] == "0" || t[4] == "1") && Is_Decimal(t[5]);
+}
+std::string With_Rail_Fastening(const std::string& text, const std::map<std::size_t, std::string>& replacements) {
+  return With_Line_Tokens(text, Is_Rail_Fastening_Line, replacements);
+}
+constexpr std::size_t MEANS = 1, A_W = 2, L_W = 3;
+
+// The load block's line of the serviceability wheel: F_GZG, H_GZG, a_R,
+// load flange, s_s, e_y, forces at the unstiffened centroid, n_y, wheel
+// position, reinforced bottom flange, x_e (the position's only line of 11
+// numbers).
+bool Is_Wheel_Line(const std::vector<std::string>& t) { return t.size() == 11; }
+constexpr std::size_t F_GZG = 0, LOAD_FLANGE = 3;
+
+// The load block's last line, F_GZT and H_GZT, stands before the print
+// settings' version 7.
+std::string With_Ultimate_Wheel_Load(const std::string& text, const std::string& F) {
+  const std::size_t settings = text.find("\n 7\n");
+  EXPECT_NE(settings, std::string::npos);
+  const std::size_t start = text.rfind('\n', settings - 1) + 1;
+  std::vector<std::string> tokens = Tokens(text.substr(start, settings - start));
+  EXPECT_EQ(tokens.size(), 2u);
+  return text.substr(0, start) + " " + F + " " + (tokens.size() > 1 ? tokens[1] : "0.0") + text.substr(settings);
+}
+
+// ---------------------------------------------------------------------------
+// Own detail categories of the fatigue sample
+
+// The twenty notch points that the fatigue sample's girder and rail give
+// (EN 1993-1-9 Tables 8.1, 8.2, 8.5, 8.10): the rolled HE 400 A (h 390, t_w
+// 11, b 300, t_f 19, r 27) from the top flange's left tip round the section
+// and back, every point Δσ_C 160 (8.1(2)) with Δτ_C 100 on the web at the
+// root radius (8.1(6)) and Δσ_z,C 160 below the wheel (8.10(1)); then the
+// flat rail 50 mm wide on continuous fillet welds a_w 5: its welds at
+// y = ∓25 (Δσ_z,C 36 raised to 40, Δτ_C 80: 8.5(3)*, 8.5(8)) and the
+// flange at their toes y = ∓(25 + √2·5) (Δσ_C 100: 8.2(7)).  The flags are
+// those the category assignment gives (part of a point's identity): 0x20
+// top flange, 0x40 bottom flange, 0x80 web, 0x1 a σ_x category, 0x800
+// unwelded, 0x8 wheel stresses, 0x4 weld, 0x200 raised Δσ_z,C.
+struct Own_Point {
+  int flags;
+  double y, z;
+  double x, tau, z_category;
+};
+const Own_Point SAMPLE_POINTS[] = {
+    {0x821, -150.0, 0.0, 160, 0, 0},       {0x821, -150.0, 19.0, 160, 0, 0},    {0x821, -32.5, 19.0, 160, 0, 0},
+    {0x889, -5.5, 46.0, 160, 100, 160},    {0x881, -5.5, 344.0, 160, 100, 0},   {0x841, -32.5, 371.0, 160, 0, 0},
+    {0x841, -150.0, 371.0, 160, 0, 0},     {0x841, -150.0, 390.0, 160, 0, 0},   {0x841, 150.0, 390.0, 160, 0, 0},
+    {0x841, 150.0, 371.0, 160, 0, 0},      {0x841, 32.5, 371.0, 160, 0, 0},     {0x881, 5.5, 344.0, 160, 100, 0},
+    {0x889, 5.5, 46.0, 160, 100, 160},     {0x821, 32.5, 19.0, 160, 0, 0},      {0x821, 150.0, 19.0, 160, 0, 0},
+    {0x821, 150.0, 0.0, 160, 0, 0},        {0x22C, -25.0, 0.0, 0, 80, 40},      {0x29, -32.071068, 0.0, 100, 0, 0},
+    {0x22C, 25.0, 0.0, 0, 80, 40},         {0x29, 32.071068, 0.0, 100, 0, 0},
+};
+constexpr std::size_t GIRDER_POINTS = 16;
+constexpr int POINT_17 = 16;  // the rail weld at y = -25, the sample's governing point
+
+// The fatigue sample with its points and own categories (the built-in
+// table switched off); `change` edits the points first.
+std::string With_Own_Categories(const std::function<void(std::vector<Own_Point>&)>& change) {
+  std::vector<Own_Point> points(std::begin(SAMPLE_POINTS), std::end(SAMPLE_POINTS));
+  if (change) change(points);
+  std::string block = " 0 1 0 " + std::to_string(points.size()) + "\n";
+  char line[200];
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Own_Point& p = points[i];
+    const int kind = i < GIRDER_POINTS ? 0 : 3;  // the girder's own points, then the crane runway's
+    std::snprintf(line, sizeof line, " 1 %d %d %lf %lf %lf %lf %lf\n", kind, p.flags, p.y, p.z, p.x, p.tau,
+                  p.z_category);
+    block += line;
+  }
+  // The switch line (standard categories, governing points, side, count)
+  // and the points before the verification switches.
+  return Replaced_Once(Sample(FATIGUE), " 1 1 0 0\n 0 1\n", block + " 0 1\n");
+}
+
+// ---------------------------------------------------------------------------
+
+class Refused_Input_Run : public ::testing::Test {
+ protected:
+  // The run of the edition on the position text.
+  test_support::Process_Result Run(const Edition& edition, const std::string& position) {
+    tree_ = std::make_unique<test_support::Temporary_Directory>();
+    const auto environment = batch_run::Example_Environment(*tree_, edition.application);
+    Write_File(tree_->file("work/" + File_Name(edition, ".TXT")),
+               Read_File(SOURCE_ROOT + "/examples/component/" + File_Name(edition, ".TXT")));
+    Write_File(tree_->file("work/" + File_Name(edition, ".OLI")), " alte Liste: Nachweis erbracht\n");
+    Write_File(tree_->file("work/" + File_Name(edition, ".INP")), position);
+    list_file_ = tree_->file("work/" + File_Name(edition, ".OLI"));
+    return batch_run::Run_Batch(environment, *tree_, edition.file_id);
+  }
+  std::string List() const { return Read_File(list_file_); }
+
+  // The list is this run's and ends with the failed verdict.
+  void Expect_Failed_Verdict() const {
+    const std::string list = List();
+    EXPECT_EQ(list.find(PROOF_DONE), std::string::npos) << list;
+    EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+  }
+
+  std::unique_ptr<test_support::Temporary_Directory> tree_;
+  std::string list_file_;
+};
+
+// The control: both samples pass as shipped, the fatigue sample with the
+// max U = 0.826 of its hand calculation (tests/calculation/
+// fatigue_example_position_test.cpp), and so does the fatigue sample with
+// its categories given as its own, equal to the built-in table's: an own
+// category of 0 where the table gives none (Δσ_x at the rail welds, Δτ at
+// the flange points) means "not relevant".
+TEST_F(Refused_Input_Run, TheSamplesAndOwnCategoriesEqualToTheTablePass) {
+  struct Row {
+    const char* source;
+    Edition edition;
+    std::string position;
+    const char* in_list;
+  } rows[] = {
+      {"fatigue sample", FATIGUE, Sample(FATIGUE), "max U = 0.826"},
+      {"fatigue sample, own categories", FATIGUE, With_Own_Categories(nullptr), "max U = 0.826"},
+      {"load-introduction sample", LOAD_INTRODUCTION, Sample(LOAD_INTRODUCTION), "max U = "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const auto result = Run(row.edition, row.position);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = List();
+    EXPECT_NE(list.find(row.in_list), std::string::npos) << list;
+    EXPECT_NE(list.find(PROOF_DONE), std::string::npos) << list;
+    EXPECT_EQ(list.find("nicht angegeben"), std::string::npos) << list;
+  }
+}
+
+// Inputs the input check refuses, each with its own list line: the run
+// verifies nothing and fails.
+TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
+  struct Row {
+    const char* source;
+    Edition edition;
+    std::function<std::string()> position;
+    std::string line;
+  } rows[] = {
+      // A welded rail needs a weld: the rail-foot points would lose their
+      // categories and move inside the rail foot (once a pass at 0.189).
+      {"fatigue: rail welds of a_w = 0.1 mm", FATIGUE,
+       [] { return With_Rail_Fastening(Sample(FATIGUE), {{A_W, "0.100000"}}); },
+       "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp},
+      {"fatigue: rail welds of a_w = -5 mm", FATIGUE,
+       [] { return With_Rail_Fastening(Sample(FATIGUE), {{A_W, "-5.000000"}}); },
+       "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = -5.0 mm ≤ 0.1 mm"_cp},
+      // The rail-weld chapter once disappeared (a pass at 0.701).
+      {"load introduction: rail welds of a_w = 0.1 mm", LOAD_INTRODUCTION,
+       [] { return With_Rail_Fastening(Sample(LOAD_INTRODUCTION), {{A_W, "0.100000"}}); },
+       "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp},
+      // Intermittent welds of no length once dropped the lateral force (a
+      // pass at 0.722, better than continuous welds).
+      {"load introduction: intermittent rail welds of l_w = 0.001 mm", LOAD_INTRODUCTION,
+       [] { return With_Rail_Fastening(Sample(LOAD_INTRODUCTION), {{MEANS, "2"}, {L_W, "0.001000"}}); },
+       "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.001 mm ≤ 0.001 mm"_cp},
+      {"load introduction: staggered rail welds of l_w = 0", LOAD_INTRODUCTION,
+       [] { return With_Rail_Fastening(Sample(LOAD_INTRODUCTION), {{MEANS, "3"}, {L_W, "0.000000"}}); },
+       "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.000 mm ≤ 0.001 mm"_cp},
+      // An upward wheel load was printed and then ignored (a pass at 0.189).
+      {"fatigue: a wheel load of -50 kN", FATIGUE,
+       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{F_GZG, "-50000.000000"}}); },
+       "Fehler: vertikale Radlast F╬\\z,Ed╬r = -50.0 kN < 0"_cp},
+      {"load introduction: an ultimate wheel load of -50 kN", LOAD_INTRODUCTION,
+       [] { return With_Ultimate_Wheel_Load(Sample(LOAD_INTRODUCTION), "-50000.000000"); },
+       "Fehler: vertikale Radlast F╬\\z,Ed,GZT╬r = -50.0 kN < 0"_cp},
+      {"load introduction: a serviceability wheel load of -50 kN", LOAD_INTRODUCTION,
+       [] { return With_Line_Tokens(Sample(LOAD_INTRODUCTION), Is_Wheel_Line, {{F_GZG, "-50000.000000"}}); },
+       "Fehler: vertikale Radlast F╬\\z,Ed,GZG╬r = -50.0 kN < 0"_cp},
+      // A negative own category once skipped the point's check (a pass at
+      // 0.239 instead of 0.826).
+      {"fatigue: an own category of -40 at the governing rail weld", FATIGUE,
+       [] { return With_Own_Categories([](std::vector<Own_Point>& p) { p[POINT_17].z_category = -40.0; }); },
+       "Fehler: Kerbpunkt 17: Kerbfall Δσ╬\\z,C╬r = -40.0 N/mm² < 0"_cp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const auto result = Run(row.edition, row.position());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = List();
+    EXPECT_NE(list.find(row.line), std::string::npos) << list;
+    EXPECT_NE(list.find(INPUT_ERROR), std::string::npos) << list;
+    Expect_Failed_Verdict();
+  }
+}
+
+// With own categories, a point whose built-in table gives a category for a
+// component but whose own category is 0 (or was cleared by a change of
+// geometry) is not verified: the list names the point and the component,
+// and the run fails.
+TEST_F(Refused_Input_Run, AMissingOwnCategoryFailsItsPoint) {
+  struct Row {
+    const char* source;
+    std::function<std::string()> position;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"the governing rail weld without its Δσ_z,C",
+       [] { return With_Own_Categories([](std::vector<Own_Point>& p) { p[POINT_17].z_category = 0.0; }); },
+       {"17:"}},
+      // The rail 60 mm wide moves its four points (y = ∓30, ∓37.07): no
+      // point of the file is there, their own categories are 0 (once a
+      // pass at 0.118).
+      {"the rail widened to 60 mm",
+       [] {
+         return With_Line_Tokens(With_Own_Categories(nullptr),
+                                 [](const std::vector<std::string>& t) {
+                                   return t.size() == 8 && t[0] == "0" && t[2] == "50.000000";
+                                 },
+                                 {{2, "60.000000"}});
+       },
+       {"17:", "18:", "19:", "20:"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const auto result = Run(FATIGUE, row.position());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = List();
+    for (const std::string& point : row.lines) {
+      // The point's failure line: its number, its place and the missing
+      // components.
+      const std::size_t at = list.find("Pkt.╬t"_cp + point);
+      const std::size_t line_end = list.find('\n', at);
+      ASSERT_NE(at, std::string::npos) << point << "\n" << list;
+      const std::string line = list.substr(at, line_end - at);
+      EXPECT_NE(line.find("nicht angegeben: Punkt nicht nachgewiesen"), std::string::npos) << line;
+    }
+    EXPECT_EQ(list.find(INPUT_ERROR), std::string::npos) << list;
+    Expect_Failed_Verdict();
+  }
+}
+
+// A throat below the 3 mm of EN 1993-1-8 4.5.2(2) is no error: the fatigue
+// list gets the note the connection welds print, and the run computes.
+TEST_F(Refused_Input_Run, AThinRailWeldGetsTheNoteOfTheConnectionWelds) {
+  const auto result = Run(FATIGUE, With_Rail_Fastening(Sample(FATIGUE), {{A_W, "2.000000"}}));
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = List();
+  EXPECT_NE(list.find("Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("Bedingung nach EC 3-1-8 sollte eingehalten werden"), std::string::npos) << list;
+  EXPECT_EQ(list.find(INPUT_ERROR), std::string::npos) << list;
+  EXPECT_NE(list.find("Nachweis der Kerbspannungen"), std::string::npos) << list;
+}
+
+// A switch outside its values makes the file a damaged one: the reader
+// refuses it, the run says so on standard error and in the list.  Each was
+// once taken (a crane-girder switch of 2 computed as a crane girder, a
+// load flange of -1 as the bottom flange, a remark length of 2 let the
+// blocks after it be misread).
+TEST_F(Refused_Input_Run, ASwitchOutsideItsValuesIsADamagedFile) {
+  struct Row {
+    const char* source;
+    std::function<std::string()> position;
+  } rows[] = {
+      {"head line: crane girder 2", [] { return Replaced_Once(Sample(FATIGUE), " 22\n 0 0 1 0 0\n", " 22\n 0 0 2 0 0\n"); }},
+      {"load block: load flange -1",
+       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{LOAD_FLANGE, "-1"}}); }},
+      {"load block: wheel position 4",
+       [] { return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line, {{8, "4"}}); }},
+      {"material: own values 2",
+       [] {
+         return Replaced_Once(Sample(FATIGUE), " 3\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 0.000000",
+                              " 3\n 0 2 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 0.000000");
+       }},
+      {"section: rolled 2",
+       [] {
+         return Replaced_Once(Sample(FATIGUE), " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 ",
+                              " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 2 ");
+       }},
+      {"print settings: a remark length of 2 for five characters",
+       [] {
+         return Replaced_Once(Sample(FATIGUE), " 1 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n 0\n",
+                              " 1 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n 2 Hallo\n");
+       }},
+      {"print settings: graphic 2",
+       [] {
+         return Replaced_Once(Sample(FATIGUE), " 1 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n",
+                              " 2 0 1 1 1 0.000000 0 1 0 1 1 1 0 0 0.000000\n");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const auto result = Run(FATIGUE, row.position());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, Unreadable(FATIGUE));
+    const std::string list = List();
+    EXPECT_NE(list.find("Die Positionsdatei B001_02.INP kann nicht gelesen werden."), std::string::npos) << list;
+    Expect_Failed_Verdict();
+  }
+}
+
+// The plate-buckling sample with a web of 1e300 mm: the input check refuses
+// it, and the list's drawing records of the girder's section (its centroid
+// axes once came out as "-nan" in six records) hold no number that is not
+// finite.
+TEST_F(Refused_Input_Run, ARefusedSectionLeavesNothingNonFiniteInTheList) {
+  const auto result = Run(PLATE_BUCKLING, Replaced_Once(Sample(PLATE_BUCKLING), " 0 4 1032.000000 6.000000 280.000000",
+                                                        " 0 4 1032.000000 1e300 280.000000"));
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = List();
+  EXPECT_NE(list.find("Fehler: Träger t╬\\w╬r = 1.0e+300 mm außerhalb der Grenze ±1000 mm"_cp), std::string::npos)
+      << list;
+  EXPECT_NE(list.find("#SHOWGRAFIC"), std::string::npos) << list;
+  std::istringstream words(list);
+  for (std::string word; words >> word;) {
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.erase(0, 1);
+    EXPECT_TRUE(word != "nan" && word != "inf" && word != "infinity") << word;
+  }
+  Expect_Failed_Verdict();
+}
+
+}  // namespace

@@ -19,35 +19,28 @@
 #include <string>
 #include <thread>
 
+#include "batch_positions.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {
 
+using batch_test::CAPACITY_FAILED;
+using batch_test::PROOF_DONE;
+using batch_test::Replaced_Once;
+using batch_test::SOURCE_ROOT;
 using test_support::Read_File;
 using test_support::Write_File;
 
-const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
 const std::string SAMPLE = SOURCE_ROOT + "/examples/component/B001_01.INP";
 
 const std::string PASSED_VERDICT = "# Endergebnis: Nachweis erbracht\n";
 const std::string FAILED_VERDICT = "# Endergebnis: Nachweis nicht erbracht\n";
-const std::string PROOF_DONE = "Nachweis erbracht";
-const std::string CAPACITY_FAILED = "Tragfähigkeit nicht gewährleistet !!"_cp;
 const std::string UNREADABLE = "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n";
 
 // What a run leaves when an earlier run had passed.
 const std::string OLD_RESULT_FILE = "# alt\n#  Lk     U     Vorauss.\n   1     0.647    ja  \n" + PASSED_VERDICT;
 const std::string OLD_LIST = " alte Liste: Nachweis erbracht\n";
-
-// The text with one part replaced (which must be there once).
-std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // The sample with one text replaced (which must be there once).
 std::string Sample_With(const std::string& from, const std::string& to) {
@@ -89,17 +82,7 @@ std::string Single_Panel_With(const char* sigma_o, const char* sigma_u, const ch
 class Batch_Run : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(tree_.path() / "work");
-    std::filesystem::create_directories(tree_.path() / "temp");
-    std::filesystem::create_directories(tree_.path() / "dram");
-    environment_ = {
-        {"EXEC", SOURCE_ROOT + "/examples/environment/EXEC"},
-        {"DATA", SOURCE_ROOT + "/examples/environment/DATA"},
-        {"DRAM", tree_.file("dram")},
-        {"TEMP", tree_.file("temp")},
-        {"WKE_APPLICATION_NUMBER", "160"},
-        {"WKE_PRIVATE_DATAPATH", SOURCE_ROOT + "/examples/environment/private"},
-    };
+    environment_ = batch_test::Example_Environment(tree_, "160");
     Write_File(tree_.file("work/B001_01.TXT"), Read_File(SOURCE_ROOT + "/examples/component/B001_01.TXT"));
     Write_File(tree_.file("work/B001_01.OLI"), OLD_LIST);
     Write_File(tree_.file("temp/beulres.dat"), OLD_RESULT_FILE);

@@ -415,9 +415,10 @@ int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* 
   const double h_w = g.h - g.t_fo - g.t_fu;
   const bool transverse = p.transverse_stiffeners && p.a >= COUNTS;
   const bool longitudinal = p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0;
-  std::FILE* formulas = list && depth >= 2 ? list : nullptr;
-  int result = 0;
-  if (transverse || longitudinal) {
+  const double f_y = g.material.f_y, E = g.material.E;
+  const bool stiffened = transverse || longitudinal;
+  double k_tau = 0.0;
+  if (stiffened) {
     // The panel between the transverse stiffeners, 100 h_w long without
     // them; the longitudinal stiffeners' share of k_tau is left out, which
     // is on the safe side.
@@ -426,14 +427,15 @@ int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* 
     panel.t = g.t_w;
     panel.b = h_w;
     panel.l = transverse ? p.a : UNSTIFFENED_PANEL_LENGTH * h_w;
-    const double k_tau = Calc_Shear_Buckling_K_Tau(&panel, nullptr, 0.0, 0.0, 0, 0, formulas, depth);
-    result = Check_Stiffened_Web_Shear_Buckling_Limit(h_w, g.t_w, k_tau, g.material.f_y, g.material.E, nullptr, 0);
-    if (list && (depth >= 1 || result))
-      Check_Stiffened_Web_Shear_Buckling_Limit(h_w, g.t_w, k_tau, g.material.f_y, g.material.E, list, depth);
-  } else {
-    result = Check_Shear_Buckling_Limit(h_w, g.t_w, g.material.f_y, g.material.E, nullptr, 0);
-    if (list && (depth >= 1 || result)) Check_Shear_Buckling_Limit(h_w, g.t_w, g.material.f_y, g.material.E, list, depth);
+    k_tau = Calc_Shear_Buckling_K_Tau(&panel, nullptr, 0.0, 0.0, 0, 0, depth >= 2 ? list : nullptr, depth);
   }
+  const auto limit = [&](std::FILE* to) {
+    return stiffened ? Check_Stiffened_Web_Shear_Buckling_Limit(h_w, g.t_w, k_tau, f_y, E, to, depth)
+                     : Check_Shear_Buckling_Limit(h_w, g.t_w, f_y, E, to, depth);
+  };
+  // A web within the limit is listed from depth 1 on, one beyond it always.
+  const int result = limit(nullptr);
+  if (list && (depth >= 1 || result)) limit(list);
   if (result) Write_Red_Alarm_Line(list, "Querschnitt beulgefährdet"_cp);
   return result;
 }

@@ -96,7 +96,7 @@ TEST_F(Register_Tab_Session, TheSampleChangedOnScreenIsComputedAndSaved) {
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
   const double U_p = Hand_U_p(1600.0e3);
-  EXPECT_NEAR(U_p, 1600.0 / 2318.5, 0.0001);  // the rounding of N_Rd
+  EXPECT_NEAR(U_p, 1600.0 / 2318.5, 0.0001);  // N_Rd rounded to 2318.5 kN in the hand calculation
   EXPECT_NEAR(U_p, 0.690, PRINTED_U_TOLERANCE);
   // The column shows it (the text drawn at the column's x, 9 + 670).
   EXPECT_TRUE(Contains(Trace(), "pxText 679 241 \xAE" "0.690\xAF")) << "the column's value";

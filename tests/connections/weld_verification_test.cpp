@@ -40,7 +40,7 @@ class Weld_Verification_Test : public Connection_Test {
     j.factors = &factors_;
     return j;
   }
-  // The mode-0 weld: a 4, l_w 200, two 15 mm plates of S235.
+  // A mode-0 weld worked by hand: a 4, l_w 200, two 15 mm plates of S235.
   Weld_Joint Rail_Weld(double N, double V) {
     Weld_Joint j = Joint(WELD_LOAD_ON_LENGTH, 4.0, 200.0, Plate(GRADE_S235, 15.0), Plate(GRADE_S235, 15.0));
     j.N = N;

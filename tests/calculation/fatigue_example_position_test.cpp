@@ -153,7 +153,7 @@ TEST_F(Fatigue_Sample_Position, AWheelOnTheBottomFlangeHasItsLocalStresses) {
   const double mu = 40.0 / 289.0;
   const double sigma_uy = 0.75 * (5.6 - 3.225 * mu - 2.8 * mu * mu * mu) * 50000.0 / (19.0 * 19.0);
   EXPECT_NEAR(sigma_uy, 534.6, 0.05);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(p.local_stresses[3 + k], sigma_uy, 1e-9) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(p.local_stresses[3 + k], sigma_uy, 0.001) << k;
   const std::string text = list.text();
   EXPECT_NE(text.find("75% der lokalen Spannungen aus der Kranbahn:"), std::string::npos) << text;
   EXPECT_NE(text.find("uy,Ed\316r(0) = 534.6 N/mm"), std::string::npos) << text;

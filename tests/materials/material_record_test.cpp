@@ -466,15 +466,16 @@ TEST_F(Material_Test, EveryOlderVersionReadsWithItsFillIns) {
   const std::string blank_name(25, ' ');
   const Case cases[] = {
       // Version 0, own values 0: 355/490 first in every band, then the
-      // table's S355 values replace them.
-      {"v0.txt", 2, 0, {{355, 490}, {335, 470}, {335, 470}}, 210000, 0.9, "", 0},
+      // table's S355 values replace them (beyond 80 mm EN 10025-2).
+      {"v0.txt", 2, 0, {{355, 490}, {335, 470}, {315, 470}}, 210000, 0.9, "", 0},
       // Version 1: own values with their bands, no name.
       {"v1.txt", 3, 1, {{300, 410}, {280, 400}, {260, 390}}, 200000, 0.95, "", 0},
       // Version 2: with the name; grade 30 (1.4462) from the table.
       {"v2.txt", 30, 0, {{450, 650}, {0, 0}, {0, 0}}, 210000, 1.0, "Steg und Gurt", 0},
-      // Version 3 and 9999 (always read as the current layout).
-      {"v3.txt", 12, 0, {{235, 360}, {215, 340}, {215, 340}}, 210000, 0.8, "Wetterfest", 1},
-      {"v9999.txt", 12, 0, {{235, 360}, {215, 340}, {215, 340}}, 210000, 0.8, "Wetterfest", 1},
+      // Version 3 and 9999 (always read as the current layout); S235 W
+      // has no values beyond 80 mm.
+      {"v3.txt", 12, 0, {{235, 360}, {215, 340}, {0, 0}}, 210000, 0.8, "Wetterfest", 1},
+      {"v9999.txt", 12, 0, {{235, 360}, {215, 340}, {0, 0}}, 210000, 0.8, "Wetterfest", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -576,10 +577,42 @@ TEST_F(Material_Test, SteelLinesWithTheIndentedValuesByteForByte) {
                "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
                " char. Streckgrenze f╬\\y1╬r = 355.0 N/mm²\n"
                " char. Zugfestigkeit f╬\\u1╬r = 490.0 N/mm²\n"
+               " Dickenbereich t ≤ 40 mm (EN 1993-1-1), Nenndicke t = 10.0 mm\n"
                " Korrelationsbeiwert für Kehlnähte β╬\\w1╬r = 0.90\n"
                " Elastizitätsmodul E╬\\1╬r = 210000.0 N/mm²\n"
                " Temperaturausdehnungskoeffizient α╬\\T1╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"
                "#END_OF_TEXT\n0x0\n-1\n"));
+}
+
+// The band whose strengths are in force, under them: EN 1993-1-1 Table 3.1
+// to 80 mm, the product standard beyond (S355 80 < t <= 100 mm: 315 N/mm²,
+// S275 100 < t <= 150 mm: 225 N/mm², EN 10025-2), own values their third
+// band.
+TEST_F(Material_Test, TheLinesShowTheThicknessBandInForce) {
+  struct Case {
+    Material_Record m;
+    double t;
+    const char* lines;  // UTF-8, from the yield strength on
+  } cases[] = {
+      {Steel(2), 80.0,
+       " char. Streckgrenze f╬\\y╬r = 335.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+       " Dickenbereich 40 < t ≤ 80 mm (EN 1993-1-1), Nenndicke t = 80.0 mm\n"},
+      {Steel(2), 100.0,
+       " char. Streckgrenze f╬\\y╬r = 315.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+       " Dickenbereich 80 < t ≤ 100 mm (EN 10025-2), Nenndicke t = 100.0 mm\n"},
+      {Steel(1), 150.0,
+       " char. Streckgrenze f╬\\y╬r = 225.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 400.0 N/mm²\n"
+       " Dickenbereich 100 < t ≤ 150 mm (EN 10025-2), Nenndicke t = 150.0 mm\n"},
+      {Own(2, {340, 470}, {280, 400}, {260, 380}), 100.0,
+       " char. Streckgrenze f╬\\y╬r = 260.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 380.0 N/mm²\n"
+       " Dickenbereich t > 80 mm (eigene Werte), Nenndicke t = 100.0 mm\n"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    EXPECT_EQ(Update_Material_Strengths(&c.m, c.t, nullptr, 0, nullptr), 0);
+    const std::string text = Text_Lines(Printed(c.m, 0, 1, nullptr, false));
+    EXPECT_NE(text.find(Cp(c.lines)), std::string::npos) << text;
+  }
 }
 
 TEST_F(Material_Test, LinesByKindAndOptions) {
@@ -599,7 +632,9 @@ TEST_F(Material_Test, LinesByKindAndOptions) {
   Material_Record own_alloy = alloy;
   own_alloy.own_values = 1;
 
-  const std::string steel_values = " char. Streckgrenze f╬\\y╬r = 340.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n";
+  const std::string steel_values =
+      " char. Streckgrenze f╬\\y╬r = 340.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+      " Dickenbereich t ≤ 40 mm (eigene Werte), Nenndicke t = 10.0 mm\n";
   struct Case {
     const Material_Record* m;
     int flags, computing;

@@ -161,8 +161,11 @@ void Write_Input_Section(Position_Record& p, const Calculation_Run& run) {
     if (p.plate_buckling && ps.extra_information) Draw_Buckling_Panel_Sketch(&p, list, scale);
   }
   if (ps.input_parameters) {
+    // The girder's material: its strengths are those of the girder's
+    // thickest plate, with which the checks compute.
+    const Material_Record& material = p.girder.kind != PROFILE_NONE ? p.girder.material : p.material;
     Write_List_Text(list, "%s╬HStahlsorte\n"_cp, List_Line_Prefix);
-    Print_Steel_Parameters(&p.material, list, 5, ps.extra_information, "");
+    Print_Steel_Parameters(&material, list, 5, ps.extra_information, "");
     Print_Input_Protocol(&p, list, run.depth, ps.extra_information);
   } else if (p.fatigue) {
     Print_Notch_Cases(&p.fatigue_block, list);
@@ -250,10 +253,13 @@ int Run_Load_Introduction(Position_Record& p, Calculation_Run& run) {
 }
 
 // Fatigue (edition 162).  Returns 0 when the final result follows, 1 when
-// the verification was not carried out.
+// the verification was not carried out.  The bottom flange's local stresses
+// belong to a wheel running on it: for a wheel on the top flange the
+// position gives neither the wheel's place on the flange nor its support,
+// so they are neither computed nor listed.
 int Run_Fatigue(Position_Record& p, Calculation_Run& run) {
   for (double& s : p.local_stresses) s = 0.0;
-  if (p.crane_girder && Local_Crane_Runway_Stresses(p, run)) {
+  if (p.crane_girder && p.load_flange == LOAD_FLANGE_BOTTOM && Local_Crane_Runway_Stresses(p, run)) {
     p.result_error = 1;
     return 1;
   }

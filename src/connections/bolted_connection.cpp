@@ -28,9 +28,12 @@ bool Is_Zero(double distance) { return distance <= ZERO_DISTANCE; }
 
 bool Has_Thin_Plate(const Bolted_Connection& r) { return r.plate_1.t < MIN_THICKNESS || r.plate_2.t < MIN_THICKNESS; }
 
+// An anchor bolt's plate 2 is the foundation it is set in, not a steel
+// plate: no steel strengths are asked of it.
 int Check_Plates(Bolted_Connection& r, std::FILE* list, const char* label_1, const char* label_2) {
+  const bool foundation = r.fastener.type == FASTENER_ANCHOR_BOLT;
   int error = Check_Plate(&r.plate_1, list, 0, PLATE_FIELDS, label_1);
-  error |= Check_Plate(&r.plate_2, list, 0, PLATE_FIELDS, label_2);
+  error |= Check_Plate(&r.plate_2, list, 0, foundation ? PLATE_FIELDS & ~PLATE_MATERIAL : PLATE_FIELDS, label_2);
   if (Has_Thin_Plate(r)) {
     if (list) Write_List_Text(list, THICKNESS_ERROR, List_Line_Prefix);
     error = 1;

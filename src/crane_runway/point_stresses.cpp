@@ -1,5 +1,6 @@
 #include "crane_runway/point_stresses.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,9 @@ constexpr int LINE_COMPONENTS = 4;
 constexpr double NO_MINOR_FORCE = 0.1;
 // The mean shear stress needs a shear area above this (mm²).
 constexpr double NO_SHEAR_AREA = 0.001;
+// EN 1993-1-1 6.2.6(5): the web of an I or H section may take the mean
+// shear stress V_z/(h_w t_w) when A_f/A_w is at least this.
+constexpr double MEAN_WEB_SHEAR_FLANGE_RATIO = 0.6;
 
 struct Component {
   const char* format;         // "%s" takes the separator
@@ -35,6 +39,20 @@ constexpr Component LINE_ORDER[] = {
     {"%sV╬\\y,Ed╬r = %.1lf kN"_cp, &Load_Combination::V_y, N_TO_KN},
     {"%sM╬\\x,Ed╬r = %.1lf kNm"_cp, &Load_Combination::M_x, NMM_TO_KNM},
 };
+
+// The web area A_w = h_w t_w over which a rolled girder's web may take the
+// mean shear stress (EN 1993-1-1 6.2.6(5): an I or H section whose smaller
+// flange has A_f/A_w >= 0.6), or 0 where it may not and the section
+// analysis gives the elastic shear stress V_z S/(I t) instead.  The plastic
+// shear area A_vz of 6.2.6(3) includes parts of the flanges and is no area
+// for an elastic stress.
+double Rolled_Mean_Web_Area(const Cross_Section& s) {
+  if (!Is_I_Like(s.kind)) return 0.0;
+  const double A_w = (s.h - s.t_fo - s.t_fu) * s.t_w;
+  const double A_f = std::min(s.b_fo * s.t_fo, s.b_fu * s.t_fu);
+  if (!(A_w > NO_SHEAR_AREA) || A_f < MEAN_WEB_SHEAR_FLANGE_RATIO * A_w) return 0.0;
+  return A_w;
+}
 
 }  // namespace
 
@@ -74,11 +92,12 @@ int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Secti
   if (Calc_Stress_Point_Stresses(&stiffened, &forces, nullptr) != 0) return 1;
 
   request->sigma = point.sigma;
+  const double mean_area = section->rolled ? Rolled_Mean_Web_Area(*section) : section->A_vz;
   const bool web_shear_only = !position->longitudinal_stiffeners && std::fabs(combination->V_y) < NO_MINOR_FORCE &&
                               std::fabs(combination->M_z) < NO_MINOR_FORCE &&
-                              std::fabs(combination->M_x) < NO_MINOR_FORCE && section->A_vz > NO_SHEAR_AREA;
+                              std::fabs(combination->M_x) < NO_MINOR_FORCE && mean_area > NO_SHEAR_AREA;
   if (web_shear_only) {
-    request->tau = std::fabs(combination->V_z) / section->A_vz;
+    request->tau = std::fabs(combination->V_z) / mean_area;
     request->sigma_v = std::sqrt(3.0 * request->tau * request->tau + point.sigma * point.sigma);
   } else {
     request->tau = point.tau;

@@ -26,11 +26,14 @@ void Print_Load_Combination_Line(std::FILE* list, int index, const Load_Combinat
 // callers set it to 0 and add the torsion share themselves).
 //
 // Shear: without longitudinal stiffeners and with |V_y|, |M_z| and |M_x|
-// below 0.1 the shear stress is tau = |V_z|/A_vz of the section given (the
-// mean over the web's shear area, EN 1993-1-1 6.2.6(4) with eta = 1) and
-// sigma_v = (sigma² + 3 tau²)^½; otherwise tau and sigma_v are those of the
-// section analysis.  The mean needs a shear area: with A_vz of 0.001 mm² or
-// less the section analysis gives tau.
+// below 0.1 the shear stress is the mean over the web and sigma_v =
+// (sigma² + 3 tau²)^½: for a welded section tau = |V_z|/A_vz of the section
+// given (for an I, h_w t_w); for a rolled section tau = |V_z|/(h_w t_w),
+// h_w = h - t_fo - t_fu, where EN 1993-1-1 6.2.6(5) allows it (an I or H
+// section whose smaller flange has A_f >= 0.6 h_w t_w) -- the plastic shear
+// area A_vz of a rolled section includes parts of the flanges and would
+// understate the elastic stress.  Otherwise, and for a mean area of
+// 0.001 mm² or less, tau and sigma_v are those of the section analysis.
 //
 // Returns 0 with sigma, tau and sigma_v set, or 1 when the section or the
 // point cannot be computed (a group of 200 or more stiffeners among them);

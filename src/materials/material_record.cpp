@@ -23,7 +23,7 @@ namespace {
 // library has the bit 0x8000 and its own number in the 15 bits below.
 constexpr int LARGEST_GRADE_ID = 0xFFFF;
 
-constexpr double STRENGTH_THICKNESS_LIMIT = 80.0;  // mm; thicker plates take the values of 80 mm
+constexpr double TABLE_THICKNESS_LIMIT = 80.0;     // mm; EN 1993-1-1 Table 3.1 ends here
 constexpr double STEEL_E = 210000.0;               // N/mm², EN 1993-1-1 3.2.6
 constexpr double ALUMINIUM_E = 70000.0;            // N/mm², EN 1999-1-1 3.2.5
 constexpr double SHEAR_MODULUS_DIVISOR = 2.6;      // G = E / (2 (1 + nu)) with nu = 0.3
@@ -62,6 +62,9 @@ const Input_Error_Text YIELD_STRENGTH_MISSING = {
 const Input_Error_Text STEEL_TENSILE_TOO_SMALL = {
     "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²"_cp,
     "Zugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²"_cp};
+const Input_Error_Text NO_STRENGTHS_FOR_THICKNESS = {
+    "keine Festigkeitswerte der Stahlgüte für t = %.1lf mm > %.0lf mm"_cp,
+    "keine Festigkeitswerte der Stahlgüte für t = %.1lf mm > %.0lf mm"_cp};
 const Input_Error_Text MODULUS_MISSING = {
     "E-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp,
     "E-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp};
@@ -103,13 +106,23 @@ int Take_Table_Grade(Material_Record* m, double t, const Input_Error_Report& rep
   if (m->grade >= STEEL_GRADE_COUNT) return 0;  // a grade outside the table keeps its values
   const Steel_Grade_Row& row = Steel_Grade_Table[m->grade];
   m->band[BAND_TO_40] = {row.f_y_to_40, row.f_u_to_40};
-  m->band[BAND_TO_80] = m->band[BAND_ABOVE_80] = {row.f_y_above_40, row.f_u_above_40};
-  Set_In_Force(m, m->band[t < BAND_LIMIT_40 ? BAND_TO_40 : BAND_TO_80]);
+  m->band[BAND_TO_80] = {row.f_y_above_40, row.f_u_above_40};
+  Steel_Thickness_Band beyond_80;
+  const bool thick = t >= BAND_LIMIT_80;
+  m->band[BAND_ABOVE_80] = Find_Steel_Grade_Band(m->grade, thick ? t : BAND_LIMIT_80, &beyond_80)
+                               ? Strength_Pair{beyond_80.f_y, beyond_80.f_u}
+                               : Strength_Pair{};
+  Set_In_Force(m, m->band[Strength_Band_Of_Thickness(t)]);
   m->beta_w = row.beta_w;
   m->E = STEEL_E;
   const bool s420 = Is_Grade_S420_Class(m->grade), s460 = Is_Grade_S460_Class(m->grade);
   if ((s420 || s460) && Get_NAD_EC3_Parameters().header) m->beta_w = s420 ? GERMAN_BETA_W_S420 : GERMAN_BETA_W_S460;
-  // Grades without values above 40 mm would give zero strengths; say why.
+  // Grades without values for the thickness would give zero strengths; say
+  // why.  Beyond 80 mm EN 1993-1-1 Table 3.1 ends and the product standard
+  // holds (EN 1993-1-1 3.2.1(1)): a grade without its values is refused,
+  // never given those of 80 mm.
+  if (thick && m->f_y < SMALLEST_STRENGTH)
+    return Report_Input_Error(report, NO_STRENGTHS_FOR_THICKNESS, t, TABLE_THICKNESS_LIMIT);
   if (m->f_y < SMALLEST_STRENGTH) return Report_Input_Error(report, YIELD_STRENGTH_MISSING, m->f_y, SMALLEST_STRENGTH);
   return 0;
 }
@@ -180,6 +193,37 @@ bool Read_Token(std::FILE* file, char* text, std::size_t size) {
   return true;
 }
 
+// The thickness band whose strengths are in force, a line under them: for a
+// grade of the built-in table its band and source, for own values of a
+// grade 0..25 the band of the user's three; with the nominal thickness
+// (plate thickness, fastener diameter) when one was given.  Nothing for
+// other materials.
+void Print_Strength_Band(const Material_Record& m, std::FILE* list) {
+  const double t = m.strength_thickness;
+  char range[64] = "";
+  const char* source = "";
+  if (m.kind == MATERIAL_KIND_STEEL_TABLE && !m.own_values) {
+    Steel_Thickness_Band band;
+    if (!Find_Steel_Grade_Band(m.grade, t, &band)) return;
+    if (band.t_above > 0.0)
+      std::snprintf(range, sizeof range, "%.0lf < t ≤ %.0lf mm"_cp, band.t_above, band.t_to);
+    else
+      std::snprintf(range, sizeof range, "t ≤ %.0lf mm"_cp, band.t_to);
+    source = band.source;
+  } else if (m.own_values && m.kind != MATERIAL_KIND_ALUMINIUM && m.grade >= 0 &&
+             m.grade <= LAST_BANDED_STEEL_GRADE) {
+    static const char* const own_bands[] = {"t ≤ 40 mm"_cp, "40 < t ≤ 80 mm"_cp, "t > 80 mm"};
+    std::snprintf(range, sizeof range, "%s", own_bands[Strength_Band_Of_Thickness(t)]);
+    source = "eigene Werte";
+  } else {
+    return;
+  }
+  Write_List_Text(list, "%sDickenbereich %s", List_Line_Prefix, range);
+  if (*source) Write_List_Text(list, " (%s)", source);
+  if (t > 0.0) Write_List_Text(list, ", Nenndicke t = %.1lf mm", t);
+  Write_List_Text(list, "\n");
+}
+
 // The material lines, shared by Print_Material, Print_Steel_Parameters and
 // the plate printer.
 void Print_Material_Lines(const Material_Record* m, std::FILE* list, int flags, int computing, const char* suffix) {
@@ -216,6 +260,7 @@ void Print_Material_Lines(const Material_Record* m, std::FILE* list, int flags, 
   } else {
     Write_List_Text(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->f_y);
     Write_List_Text(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->f_u);
+    Print_Strength_Band(*m, list);
     if (flags & PRINT_MATERIAL_BETA_W)
       Write_List_Text(list, "%sKorrelationsbeiwert für Kehlnähte β╬\\w%s╬r = %.2lf\n"_cp, prefix, suffix, m->beta_w);
     if (flags & PRINT_MATERIAL_E) Write_List_Text(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, prefix, suffix, m->E);
@@ -249,7 +294,8 @@ int Update_Material_Strengths(Material_Record* material, double thickness, std::
   if (!material) return 0;
   Material_Record* m = material;
   const Input_Error_Report report = {list, message_flag, label ? label : ""};
-  const double t = std::min(thickness, STRENGTH_THICKNESS_LIMIT);
+  const double t = thickness;
+  m->strength_thickness = t;
 
   const int error = m->own_values ? Take_Own_Values(m, t, report) : Take_Grade_Values(m, t, report);
   if (Is_Known_Kind(m->kind)) {
@@ -277,7 +323,15 @@ void Copy_Material(const Material_Record* source, Material_Record* destination) 
 void Copy_Material_For_Thickness(const Material_Record* source, Material_Record* destination, double thickness) {
   if (!destination) return;
   Copy_Material(source, destination);
-  Set_In_Force(destination, destination->band[Strength_Band_Of_Thickness(thickness)]);
+  Material_Record& m = *destination;
+  m.strength_thickness = thickness;
+  if (m.kind == MATERIAL_KIND_STEEL_TABLE && !m.own_values && m.grade >= 0 && m.grade < STEEL_GRADE_COUNT) {
+    Steel_Thickness_Band band;
+    Set_In_Force(&m, Find_Steel_Grade_Band(m.grade, thickness, &band) ? Strength_Pair{band.f_y, band.f_u}
+                                                                        : Strength_Pair{});
+    return;
+  }
+  Set_In_Force(&m, m.band[Strength_Band_Of_Thickness(thickness)]);
 }
 
 int Compare_Materials(const Material_Record* a, const Material_Record* b) {

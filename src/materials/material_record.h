@@ -67,6 +67,8 @@ struct Material_Record {
   double G = 210000.0 / 2.6;   // shear modulus, E/2.6 after every derivation
   double nu = 0.3;             // Poisson's ratio
   double alpha_T = 1.2;        // thermal expansion, 10^-5 per kelvin
+  double strength_thickness = 0.0;  // the plate thickness the strengths in force were derived for, mm;
+                                    // never stored
 
   bool operator==(const Material_Record&) const = default;
 };
@@ -84,18 +86,24 @@ void Init_Material(Material_Record* material);
 // 235/360 for t <= 40 and 215/360 above.
 void Init_Material_With_Strengths(Material_Record* material);
 
-// Derives the strengths in force for the plate thickness t in mm (at most
-// 80 mm counts):
-// - own values: the band of t for steel grades 0..25 and for aluminium
-//   (band 1 always); other steel grades keep the f_y and f_u in force.  The
+// Derives the strengths in force for the plate thickness t in mm and keeps
+// t as the strength thickness:
+// - own values: the band of t for steel grades 0..25 (the third band for
+//   t > 80 mm) and for aluminium (band 1 always); other steel grades keep
+//   the f_y and f_u in force.  The
 //   strengths and E are checked: f_y >= 1, f_u not below f_y (steel:
 //   within 0.001, f_u is then raised to f_y; aluminium: within 1), E >= 1.
 //   Steel grades 0..25 get the nearest built-in grade as reference grade.
-// - kind 0: the grade's row; the German annex switch of the annex in force
-//   sets beta_w of the S420 class to 0.88 and of the S460 class to 0.85.  A
-//   row without a yield strength for the band (grades without values above
-//   40 mm) is reported as an input error.  Grades of 48 or more keep their
-//   strengths and E.
+// - kind 0: the grade's band of t (Find_Steel_Grade_Band: EN 1993-1-1
+//   Table 3.1 to 80 mm, the product standard beyond); the German annex
+//   switch of the annex in force sets beta_w of the S420 class to 0.88 and
+//   of the S460 class to 0.85.  A row without a yield strength for the band
+//   (grades without values above 40 mm) and a grade without values for a
+//   plate thicker than 80 mm are reported as input errors (the strengths in
+//   force are then 0).  The three band pairs hold the table's two and the
+//   band of t beyond 80 mm (for thinner plates the first beyond 80 mm, 0
+//   where the grade has none).  Grades of 48 or more keep their strengths
+//   and E.
 // - kind 1: the steel-grade library row of the grade (set 0).
 // - kind 2: f_o, f_u and the buckling class of the alloy, E 70000,
 //   alpha_T 2.3.
@@ -114,8 +122,11 @@ std::string Get_Trimmed_Material_Name(const Material_Record& material);
 // source (none: the defaults stay).
 void Copy_Material(const Material_Record* source, Material_Record* destination);
 
-// Copy_Material, then the strengths in force of destination := the band
-// pair of the thickness (Strength_Band_Of_Thickness; no limit at 80 mm).
+// Copy_Material, then the strengths in force of destination := those of
+// the thickness: for a grade of the built-in table without own values its
+// band of the thickness (Find_Steel_Grade_Band; 0 where the grade has
+// none), otherwise the band pair of the thickness
+// (Strength_Band_Of_Thickness; no limit at 80 mm).
 void Copy_Material_For_Thickness(const Material_Record* source, Material_Record* destination, double thickness);
 
 // 1 when equal, else 0 (also when one is absent): own-values flags, grades,

@@ -85,6 +85,34 @@ const Steel_Grade_Row Steel_Grade_Table[STEEL_GRADE_COUNT] = {
 
 namespace {
 
+// The strengths beyond 80 mm of the product standards, N/mm²: the minimum
+// yield strength R_eH by nominal thickness and the lower value of the
+// tensile strength range R_m.  EN 10025-2:2004 (non-alloy structural
+// steels): S235, S275, S355 to 250 mm, S450 to 150 mm.  EN 10025-3:2004
+// (normalised steels): S275 N/NL and S355 N/NL to 250 mm.  No other grade
+// of the table has values here: a thicker plate of it is refused.
+struct Thick_Band {
+  double t_to, f_y, f_u;
+};
+struct Thick_Plate_Strengths {
+  int grade;
+  const char* source;
+  std::initializer_list<Thick_Band> bands;  // ascending, the first from 80 mm
+};
+
+const Thick_Plate_Strengths THICK_PLATE_STRENGTHS[] = {
+    {0, "EN 10025-2", {{100, 215, 360}, {150, 195, 350}, {200, 185, 340}, {250, 175, 340}}},  // S235
+    {1, "EN 10025-2", {{100, 235, 410}, {150, 225, 400}, {200, 215, 380}, {250, 205, 380}}},  // S275
+    {2, "EN 10025-2", {{100, 315, 470}, {150, 295, 450}, {200, 285, 450}, {250, 275, 450}}},  // S355
+    {3, "EN 10025-2", {{100, 380, 550}, {150, 380, 530}}},                                  // S450
+    {4, "EN 10025-3", {{100, 235, 370}, {150, 225, 350}, {200, 215, 350}, {250, 205, 350}}},  // S275 N/NL
+    {5, "EN 10025-3", {{100, 315, 470}, {150, 295, 450}, {200, 285, 450}, {250, 275, 450}}},  // S355 N/NL
+};
+
+constexpr double BAND_TOLERANCE = 0.001;  // mm: dimensions equal within this
+constexpr double BAND_40 = 40.0, BAND_80 = 80.0;
+constexpr const char* EUROCODE_TABLE = "EN 1993-1-1";
+
 constexpr int NAME_BUFFER_COUNT = 10;
 constexpr int NAME_BUFFER_SIZE = 20;
 
@@ -155,4 +183,31 @@ int Find_Nearest_Steel_Grade(double f_y, double thickness) {
     }
   }
   return nearest;
+}
+
+int Find_Steel_Grade_Band(int grade, double thickness, Steel_Thickness_Band* band) {
+  if (!band || !Is_Grade_Index(grade)) return 0;
+  const Steel_Grade_Row& row = Steel_Grade_Table[grade];
+  // Rows beyond the structural steels keep values of their own.
+  const char* table_source = grade <= LAST_BANDED_STEEL_GRADE ? EUROCODE_TABLE : "";
+  if (thickness < BAND_LIMIT_40) {
+    *band = {0.0, BAND_40, row.f_y_to_40, row.f_u_to_40, table_source};
+    return 1;
+  }
+  if (thickness < BAND_LIMIT_80) {
+    *band = {BAND_40, BAND_80, row.f_y_above_40, row.f_u_above_40, table_source};
+    return 1;
+  }
+  for (const Thick_Plate_Strengths& grade_bands : THICK_PLATE_STRENGTHS) {
+    if (grade_bands.grade != grade) continue;
+    double t_above = BAND_80;
+    for (const Thick_Band& b : grade_bands.bands) {
+      if (thickness < b.t_to + BAND_TOLERANCE) {
+        *band = {t_above, b.t_to, b.f_y, b.f_u, grade_bands.source};
+        return 1;
+      }
+      t_above = b.t_to;
+    }
+  }
+  return 0;
 }

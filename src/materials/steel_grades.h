@@ -39,6 +39,29 @@ struct Steel_Grade_Row {
 
 extern const Steel_Grade_Row Steel_Grade_Table[STEEL_GRADE_COUNT];
 
+// The thickness band of a built-in grade's strengths for one plate:
+// t_above < t <= t_to (t_above 0 for the first band), the strengths and
+// where they come from: EN 1993-1-1 Table 3.1 up to 80 mm for the grades
+// 0..LAST_BANDED_STEEL_GRADE (the other rows: empty), beyond it the grade's
+// product standard (EN 1993-1-1 3.2.1(1)).
+struct Steel_Thickness_Band {
+  double t_above = 0.0;  // mm
+  double t_to = 0.0;     // mm
+  double f_y = 0.0;      // N/mm²
+  double f_u = 0.0;      // N/mm²
+  const char* source = "";
+};
+
+// The band of grade for the plate thickness t (mm; dimensions equal within
+// 0.001 mm): up to 80 mm the table row (t <= 40 and 40 < t <= 80, whose
+// strengths are 0 where the row gives none), beyond 80 mm the product
+// standard's band (EN 10025-2 for S235, S275, S355, S450, EN 10025-3 for
+// S275 N/NL and S355 N/NL).  Returns 1 with the band, 0 for a grade without
+// values for a plate of that thickness (every other grade beyond 80 mm,
+// these grades beyond their standard's last band, an index outside the
+// table); the band is then left as it was.
+int Find_Steel_Grade_Band(int grade, double thickness, Steel_Thickness_Band* band);
+
 // The trimmed name of grade index (e.g. "S235"), in the next of ten rotating
 // buffers of 20 characters: the text stays valid for the next nine calls
 // only.  The empty text when suppress is set or the index lies outside the

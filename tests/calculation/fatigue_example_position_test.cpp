@@ -125,6 +125,38 @@ TEST_F(Fatigue_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   for (const char* expected : {"Nachweis der Kerbspannungen", "zul. Kerbspannungen bei N = 2", "[Pkt. 17]",
                                "max U = 0.826", "Nachweis erbracht"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  // The wheel runs on the top flange: no local stresses of the bottom flange
+  // (they were listed at up to 1425.5 N/mm² from a wheel place and an axle
+  // distance the position never gave).
+  EXPECT_EQ(text.find("lokale Spannungen aus der Kranbahn"), std::string::npos) << text;
+  EXPECT_EQ(text.find("uy,Ed"), std::string::npos) << text;
+  for (double s : p.local_stresses) EXPECT_EQ(s, 0.0);
+}
+
+// The same girder with the wheel on the bottom flange at its unreinforced
+// end (EN 1993-6 Table 5.2): n = 20 mm, mu = 2n/(b - t_w) = 40/289 =
+// 0.13841, sigma_uy,Ed(k) = (5.6 - 3.225 mu - 2.8 mu³) F/t_f² = 5.14621·
+// 50 000/19² = 712.77 N/mm² at each point; the next wheel 1500 mm away (not
+// closer than 1.5 b = 450 mm: no superposition); 75 % under the German
+// annex: 534.6 N/mm².  These stresses are computed and listed.
+TEST_F(Fatigue_Sample_Position, AWheelOnTheBottomFlangeHasItsLocalStresses) {
+  Read_Sample();
+  ASSERT_FALSE(HasFatalFailure());
+  p.load_flange = LOAD_FLANGE_BOTTOM;
+  p.wheel_position = 0;
+  p.bottom_flange_reinforced = 0;
+  p.a_R = 1500.0;
+  output_test::List_Capture list;
+  Setup_Heading_Numbering(0);
+  Calculate_Position(&p, list.get());
+  Close_Text_Block(list.get());
+  const double mu = 40.0 / 289.0;
+  const double sigma_uy = 0.75 * (5.6 - 3.225 * mu - 2.8 * mu * mu * mu) * 50000.0 / (19.0 * 19.0);
+  EXPECT_NEAR(sigma_uy, 534.6, 0.05);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(p.local_stresses[3 + k], sigma_uy, 0.001) << k;
+  const std::string text = list.text();
+  EXPECT_NE(text.find("75% der lokalen Spannungen aus der Kranbahn:"), std::string::npos) << text;
+  EXPECT_NE(text.find("uy,Ed\316r(0) = 534.6 N/mm"), std::string::npos) << text;
 }
 
 // A verdict needs a computed utilisation.  The sample changed so that no

@@ -1,5 +1,5 @@
 // The combination line, the stresses at one point of girder G (hand
-// calculation: sigma = -M_y (z_s - z)/I_y, tau = V_z/A_vz, sigma_v =
+// calculation: sigma = -M_y (z_s - z)/I_y, tau = V_z/A_vz (welded), sigma_v =
 // (sigma² + 3 tau²)^½; thin-walled shear tau = V_z S/(I t) of the
 // centre-line model) and the flip of a bending girder.
 #include "crane_runway/point_stresses.h"
@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -102,6 +103,92 @@ TEST(SectionPointStress, WebRootOfGirderG) {
     EXPECT_NEAR(std::fabs(r.tau), row.tau, row.tau == tau_mean ? CLOSED_FORM : THIN_WALLED);
     EXPECT_NEAR(r.sigma_v, std::sqrt(sigma * sigma + 3.0 * row.tau * row.tau), THIN_WALLED);
   }
+}
+
+namespace {
+
+// An I 590 × 13 with flanges b × 25, rolled with root radius 27 or welded
+// with throats 5, checked (S235).
+Cross_Section I_590(double b, int rolled) {
+  using namespace cross_section_test;
+  const Cross_Section plates = Section(PROFILE_I, 590.0, 13.0, b, 25.0, b, 25.0);
+  Cross_Section s = rolled ? Rolled(plates, 27.0, 0.0) : Welded(plates, 5.0, 5.0);
+  Init_Material_With_Strengths(&s.material);
+  Check_Cross_Section(&s, nullptr, 0, "");
+  return s;
+}
+
+// I_y of the rolled I 590 × 300 × 13 × 25, r 27 by hand: the plates
+// [b h³ - (b - t_w)(h - 2 t_f)³]/12 and four root fillets (the square r × r
+// less the quarter circle), each with A = (1 - π/4) r², first moment
+// Q = (5/6 - π/4) r³ and second moment I_0 = (1 - 5π/16) r⁴ about the
+// flange face, D = h/2 - t_f = 270 from the centroid: D² A - 2 D Q + I_0.
+double I_Y_Rolled_590() {
+  const double r = 27.0, D = 270.0;
+  const double plates = (300.0 * std::pow(590.0, 3) - 287.0 * std::pow(540.0, 3)) / 12.0;
+  const double A = (1.0 - std::numbers::pi / 4.0) * r * r, Q = (5.0 / 6.0 - std::numbers::pi / 4.0) * r * r * r;
+  const double I_0 = (1.0 - 5.0 * std::numbers::pi / 16.0) * std::pow(r, 4);
+  return plates + 4.0 * (D * D * A - 2.0 * D * Q + I_0);
+}
+
+}  // namespace
+
+// The shear stress at the web root (z = t_f + r = 52 of the rolled, 25 of
+// the welded girder) under V_z 250 kN.  The plastic shear area A_vz of
+// EN 1993-1-1 6.2.6(3) of the rolled HE-like section is A - 2 b t_f +
+// (t_w + 2r) t_f = 9320.8 mm² and gave 26.8 N/mm²; it is no area for an
+// elastic stress.  EN 1993-1-1 6.2.6(5): A_w = h_w t_w = 540·13 = 7020 mm²,
+// A_f = 300·25 = 7500 mm², A_f/A_w = 1.07 >= 0.6: tau = 250 000/7020 =
+// 35.61 N/mm²; with M_y 400 kNm sigma = -400e6·(295 - 52)/I_y = -68.83 and
+// sigma_v = (sigma² + 3 tau²)^½ = 92.43 N/mm².  Flanges 150 wide: A_f =
+// 3750 < 0.6·7020 = 4212, the mean may not be taken and the section
+// analysis gives V S/(I t) of its centre-line model (flanges on their
+// middle planes 565 apart, the web between them, the fillets left out):
+// 250 000·(3750·282.5 + 13·39.5·262.75)/(I_lines·13).  A welded girder
+// keeps V_z/A_vz, A_vz = h_w t_w, whatever its flanges.
+TEST(SectionPointStress, ElasticShearAtTheWebRoot) {
+  const double V = 250e3;
+  const double I_lines_150 = 2.0 * 3750.0 * 282.5 * 282.5 + 13.0 * std::pow(565.0, 3) / 12.0;
+  const double tau_lines_150 = V * (3750.0 * 282.5 + 13.0 * 39.5 * 262.75) / (I_lines_150 * 13.0);
+  struct Row {
+    const char* source;
+    double b;
+    int rolled;
+    double z;
+    double tau;
+    double tolerance;
+  } rows[] = {
+      {"rolled, A_f/A_w 1.07: V/(h_w t_w)", 300.0, 1, 52.0, V / 7020.0, CLOSED_FORM},
+      {"rolled, A_f/A_w 0.53: the section analysis", 150.0, 1, 52.0, tau_lines_150, THIN_WALLED},
+      {"welded, A_f/A_w 1.07: V/A_vz", 300.0, 0, 25.0, V / 7020.0, CLOSED_FORM},
+      {"welded, A_f/A_w 0.53: V/A_vz", 150.0, 0, 25.0, V / 7020.0, CLOSED_FORM},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position t;
+    const Cross_Section section = I_590(row.b, row.rolled);
+    t.p.girder = section;
+    const Load_Combination c = Combination_Of({.V_z = 250});
+    Stress_Point_Request r = Web_Root(row.z);
+    ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &section, &c, &r), 0);
+    EXPECT_NEAR(std::fabs(r.tau), row.tau, row.tolerance);
+    EXPECT_NEAR(r.sigma_v, std::sqrt(3.0) * row.tau, 2.0 * row.tolerance);
+  }
+  Test_Position t;
+  const Cross_Section rolled = I_590(300.0, 1);
+  // The section's closed form of the fillets rounds their constants: it
+  // lies within 0.002 % of the exact fillets.
+  EXPECT_NEAR(rolled.I_y, I_Y_Rolled_590(), 2e-5 * rolled.I_y);
+  t.p.girder = rolled;
+  const Load_Combination c = Combination_Of({.V_z = 250, .M_y = 400});
+  Stress_Point_Request r = Web_Root(52.0);
+  ASSERT_EQ(Calc_Section_Point_Stress(&t.p, &rolled, &c, &r), 0);
+  const double sigma = -400e6 * 243.0 / I_Y_Rolled_590();
+  EXPECT_NEAR(sigma, -68.83, 0.005);
+  EXPECT_NEAR(r.sigma, sigma, 0.001);
+  EXPECT_NEAR(r.tau, V / 7020.0, CLOSED_FORM);
+  EXPECT_NEAR(r.sigma_v, std::sqrt(sigma * sigma + 3.0 * r.tau * r.tau), 0.001);
+  EXPECT_NEAR(r.sigma_v, 92.43, 0.005);
 }
 
 TEST(SectionPointStress, SectionThatCannotBeComputedKeepsTheAnswers) {

@@ -454,3 +454,28 @@ TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
     EXPECT_TRUE(Contains(c.text, Cp(reduced)));
   }
 }
+
+// A rolled bending girder 590 × 300 × 13 × 25, r 27 (S235) under a wheel of
+// F_GZT 100 kN on s_s 100 mm and the combination V_z 250 kN, M_y 400 kNm,
+// at the web root z = t_f + r = 52 mm.  By hand: l_eff = s_s + 2 t_f =
+// 150 mm, s_w = l_eff + 2r = 204 mm, sigma_oz = -100 000/(13·204) =
+// -37.71 N/mm²; I_y = 141 208.1 cm⁴ (the plates and four root fillets,
+// point_stresses_test.cpp), sigma_x = -400e6·243/I_y = -68.83 N/mm²; the
+// web's elastic shear stress (EN 1993-1-1 6.2.6(5), A_f/A_w = 7500/7020 =
+// 1.07 >= 0.6) tau = 250 000/(540·13) = 35.61 N/mm² (the plastic shear
+// area A_vz = 9320.8 mm² gave 26.82), U = 35.61/(235/√3) = 0.262; sigma_v
+// = (68.83² + 37.71² - 68.83·37.71 + 3·35.61²)^½ = 85.84 N/mm², U = 0.365
+// (75.65 and 0.322 with 26.82).
+TEST_F(Top_Flange_K, Elastic_Shear_At_The_Web_Root_Of_A_Rolled_Girder) {
+  Load_Intro_Position t;
+  t.p.girder = Rolled_I(590, 13, 300, 25, 27);
+  t.p.load_intro.serviceability = 0;
+  t.p.F_GZT = 100.0 * KN;
+  t.p.s_s = 100.0;
+  t.Set_List(1, {{.V_z = 250, .M_y = 400}});
+  const Checked c = Run_Checks(t.p, 2);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_NEAR(t.results[1][0].U_uls, 85.84 / SIGMA_RD, PRINTED_U);
+  for (const char* line : {"τ╬\\xz,Ed╬r = 35.6 N/mm²", "σ╬\\v╬r = 85.8 N/mm²", "σ╬\\x,Ed╬r = -68.8 N/mm²"})
+    EXPECT_TRUE(Contains(c.text, Cp(line))) << line << "\n" << c.text;
+}

@@ -394,3 +394,36 @@ TEST(CrossSectionCheck, SlopedFlangeLibraryProfileKeepsTheLibraryValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A girder whose thickest plate is a 100 mm top flange takes the strengths
+// of that thickness: beyond 80 mm EN 1993-1-1 Table 3.1 ends and the product
+// standard holds (EN 1993-1-1 3.2.1(1)); EN 10025-2 gives S355 at 80 < t <=
+// 100 mm f_y = 315, f_u = 470 N/mm² (it used to take the 335 of 80 mm).  A
+// grade without values beyond 80 mm (S420 N/NL) is refused for it with a
+// line that says why (it used to take the 390 of 80 mm).
+TEST(CrossSectionCheck, AThickFlangeTakesTheStrengthsOfItsThickness) {
+  struct Case {
+    int grade;
+    int result;
+    double f_y, f_u;
+    const char* line;  // UTF-8, empty for none
+  } cases[] = {
+      {2, 0, 315.0, 470.0, ""},
+      {6, 1, 0.0, 0.0, "Träger: keine Festigkeitswerte der Stahlgüte für t = 100.0 mm > 80 mm"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.grade);
+    Cross_Section s = Welded(Section(PROFILE_I, 700, 12, 300, 100, 300, 30), 6, 6);
+    s.material.grade = k.grade;
+    const Checked c = Check(s);
+    EXPECT_EQ(c.result, k.result);
+    EXPECT_EQ(c.section.material.f_y, k.f_y);
+    EXPECT_EQ(c.section.material.f_u, k.f_u);
+    EXPECT_EQ(Contains(c.list, Cp(k.line)), true) << c.list;
+    if (!*k.line) EXPECT_EQ(c.list, "");
+  }
+}
+
+}  // namespace

@@ -96,7 +96,16 @@ TEST_F(Material_Test, ThicknessBandsAndWeldFactorByGrade) {
       {2, 40.0005, false, 355, 490, 0.9, "equal to 40 mm within 0.001 mm"},
       {2, 40.001, false, 335, 470, 0.9, "S355, Table 3.1 40 < t <= 80"},
       {2, 80.0, false, 335, 470, 0.9, "S355, t = 80"},
-      {2, 100.0, false, 335, 470, 0.9, "S355, thicker than 80 mm: the values of 80 mm"},
+      {2, 80.1, false, 315, 470, 0.9, "S355, EN 10025-2 80 < t <= 100 (no longer the 335 of 80 mm)"},
+      {2, 100.0, false, 315, 470, 0.9, "S355, EN 10025-2 80 < t <= 100"},
+      {2, 150.0, false, 295, 450, 0.9, "S355, EN 10025-2 100 < t <= 150"},
+      {1, 80.0, false, 255, 410, 0.85, "S275, Table 3.1 40 < t <= 80"},
+      {1, 80.1, false, 235, 410, 0.85, "S275, EN 10025-2 80 < t <= 100 (no longer the 255 of 80 mm)"},
+      {1, 100.0, false, 235, 410, 0.85, "S275, EN 10025-2 80 < t <= 100"},
+      {1, 150.0, false, 225, 400, 0.85, "S275, EN 10025-2 100 < t <= 150"},
+      {0, 250.0, false, 175, 340, 0.8, "S235, EN 10025-2 200 < t <= 250"},
+      {3, 150.0, false, 380, 530, 1.0, "S450, EN 10025-2 100 < t <= 150"},
+      {5, 120.0, false, 295, 450, 0.9, "S355 N/NL, EN 10025-3 100 < t <= 150"},
       {2, 40.0, true, 355, 490, 0.9, "German annex: S355 keeps 0.9"},
       {2, 40.001, true, 335, 470, 0.9, "German annex: S355 keeps 0.9"},
       {2, 80.0, true, 335, 470, 0.9, "German annex: S355 keeps 0.9"},
@@ -123,12 +132,56 @@ TEST_F(Material_Test, ThicknessBandsAndWeldFactorByGrade) {
     EXPECT_DOUBLE_EQ(m.G, 210000.0 / 2.6);
     EXPECT_EQ(m.alpha_T, 1.2);
   }
-  // The bands of S355: t <= 40 and twice 40 < t.
+  // The bands of S355: t <= 40, 40 < t <= 80 and, for a thinner plate, the
+  // first band beyond 80 mm of EN 10025-2; for a thicker one its own.
   Material_Record m = Steel(2);
   Update_Material_Strengths(&m, 10.0, nullptr, 0, nullptr);
   EXPECT_EQ(m.band[BAND_TO_40], (Strength_Pair{355, 490}));
   EXPECT_EQ(m.band[BAND_TO_80], (Strength_Pair{335, 470}));
-  EXPECT_EQ(m.band[BAND_ABOVE_80], (Strength_Pair{335, 470}));
+  EXPECT_EQ(m.band[BAND_ABOVE_80], (Strength_Pair{315, 470}));
+  Update_Material_Strengths(&m, 150.0, nullptr, 0, nullptr);
+  EXPECT_EQ(m.band[BAND_ABOVE_80], (Strength_Pair{295, 450}));
+}
+
+// Beyond 80 mm EN 1993-1-1 Table 3.1 ends and the product standard holds
+// (EN 1993-1-1 3.2.1(1)): a grade the table carries no such values for is
+// refused for that plate with a line that says why, never given the values
+// of 80 mm (S420 N/NL and S460 Q/QL/QL1 were given 390 and 440 N/mm²);
+// so is S355 beyond the last band of EN 10025-2 (250 mm) and S450 beyond
+// its 150 mm.
+TEST_F(Material_Test, AGradeWithoutValuesForAThickPlateIsRefused) {
+  struct Case {
+    int grade;
+    double t;
+    const char* line;
+  } cases[] = {
+      {6, 100.0, "keine Festigkeitswerte der Stahlgüte für t = 100.0 mm > 80 mm"},
+      {14, 80.1, "keine Festigkeitswerte der Stahlgüte für t = 80.1 mm > 80 mm"},
+      {2, 260.0, "keine Festigkeitswerte der Stahlgüte für t = 260.0 mm > 80 mm"},
+      {3, 151.0, "keine Festigkeitswerte der Stahlgüte für t = 151.0 mm > 80 mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    List_Capture list;
+    Material_Record m = Steel(c.grade);
+    EXPECT_EQ(Update_Material_Strengths(&m, 80.0, list.get(), 0, "Blech 1: "), 0);
+    EXPECT_GT(m.f_y, 0.0);
+    EXPECT_EQ(Update_Material_Strengths(&m, c.t, list.get(), 0, "Blech 1: "), 1);
+    EXPECT_EQ(m.f_y, 0.0);
+    Close_Text_Block(list.get());
+    EXPECT_EQ(Text_Lines(list.text()), Error_Line("Blech 1: ", c.line));
+  }
+  // The same for the strengths a page copies for a thickness.
+  Material_Record s420 = Steel(6);
+  Update_Material_Strengths(&s420, 0.0, nullptr, 0, nullptr);
+  Material_Record copy;
+  Copy_Material_For_Thickness(&s420, &copy, 100.0);
+  EXPECT_EQ(copy.f_y, 0.0);
+  Material_Record s355 = Steel(2);
+  Update_Material_Strengths(&s355, 0.0, nullptr, 0, nullptr);
+  Copy_Material_For_Thickness(&s355, &copy, 150.0);
+  EXPECT_EQ(copy.f_y, 295.0);
+  EXPECT_EQ(copy.f_u, 450.0);
 }
 
 // Grades without values above 40 mm used to give zero strengths without a
@@ -194,7 +247,7 @@ TEST_F(Material_Test, OwnValuesTakeTheBandOfTheThicknessAndTheNearestReferenceGr
   const Case cases[] = {
       {10.0, {340, 470}, 2, "t <= 40: 340 nearest to S355's 355"},
       {50.0, {280, 400}, 1, "40 < t: 280 nearest to S275's 255 (first of the equally near rows)"},
-      {100.0, {280, 400}, 1, "limited to 80 mm: the third band is never taken"},
+      {100.0, {260, 380}, 1, "t > 80: the third band (it was never taken: 80 mm was the limit); 260 nearest to S275's 255"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -413,15 +466,16 @@ TEST_F(Material_Test, EveryOlderVersionReadsWithItsFillIns) {
   const std::string blank_name(25, ' ');
   const Case cases[] = {
       // Version 0, own values 0: 355/490 first in every band, then the
-      // table's S355 values replace them.
-      {"v0.txt", 2, 0, {{355, 490}, {335, 470}, {335, 470}}, 210000, 0.9, "", 0},
+      // table's S355 values replace them (beyond 80 mm EN 10025-2).
+      {"v0.txt", 2, 0, {{355, 490}, {335, 470}, {315, 470}}, 210000, 0.9, "", 0},
       // Version 1: own values with their bands, no name.
       {"v1.txt", 3, 1, {{300, 410}, {280, 400}, {260, 390}}, 200000, 0.95, "", 0},
       // Version 2: with the name; grade 30 (1.4462) from the table.
       {"v2.txt", 30, 0, {{450, 650}, {0, 0}, {0, 0}}, 210000, 1.0, "Steg und Gurt", 0},
-      // Version 3 and 9999 (always read as the current layout).
-      {"v3.txt", 12, 0, {{235, 360}, {215, 340}, {215, 340}}, 210000, 0.8, "Wetterfest", 1},
-      {"v9999.txt", 12, 0, {{235, 360}, {215, 340}, {215, 340}}, 210000, 0.8, "Wetterfest", 1},
+      // Version 3 and 9999 (always read as the current layout); S235 W
+      // has no values beyond 80 mm.
+      {"v3.txt", 12, 0, {{235, 360}, {215, 340}, {0, 0}}, 210000, 0.8, "Wetterfest", 1},
+      {"v9999.txt", 12, 0, {{235, 360}, {215, 340}, {0, 0}}, 210000, 0.8, "Wetterfest", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -523,10 +577,42 @@ TEST_F(Material_Test, SteelLinesWithTheIndentedValuesByteForByte) {
                "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
                " char. Streckgrenze f╬\\y1╬r = 355.0 N/mm²\n"
                " char. Zugfestigkeit f╬\\u1╬r = 490.0 N/mm²\n"
+               " Dickenbereich t ≤ 40 mm (EN 1993-1-1), Nenndicke t = 10.0 mm\n"
                " Korrelationsbeiwert für Kehlnähte β╬\\w1╬r = 0.90\n"
                " Elastizitätsmodul E╬\\1╬r = 210000.0 N/mm²\n"
                " Temperaturausdehnungskoeffizient α╬\\T1╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"
                "#END_OF_TEXT\n0x0\n-1\n"));
+}
+
+// The band whose strengths are in force, under them: EN 1993-1-1 Table 3.1
+// to 80 mm, the product standard beyond (S355 80 < t <= 100 mm: 315 N/mm²,
+// S275 100 < t <= 150 mm: 225 N/mm², EN 10025-2), own values their third
+// band.
+TEST_F(Material_Test, TheLinesShowTheThicknessBandInForce) {
+  struct Case {
+    Material_Record m;
+    double t;
+    const char* lines;  // UTF-8, from the yield strength on
+  } cases[] = {
+      {Steel(2), 80.0,
+       " char. Streckgrenze f╬\\y╬r = 335.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+       " Dickenbereich 40 < t ≤ 80 mm (EN 1993-1-1), Nenndicke t = 80.0 mm\n"},
+      {Steel(2), 100.0,
+       " char. Streckgrenze f╬\\y╬r = 315.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+       " Dickenbereich 80 < t ≤ 100 mm (EN 10025-2), Nenndicke t = 100.0 mm\n"},
+      {Steel(1), 150.0,
+       " char. Streckgrenze f╬\\y╬r = 225.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 400.0 N/mm²\n"
+       " Dickenbereich 100 < t ≤ 150 mm (EN 10025-2), Nenndicke t = 150.0 mm\n"},
+      {Own(2, {340, 470}, {280, 400}, {260, 380}), 100.0,
+       " char. Streckgrenze f╬\\y╬r = 260.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 380.0 N/mm²\n"
+       " Dickenbereich t > 80 mm (eigene Werte), Nenndicke t = 100.0 mm\n"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    EXPECT_EQ(Update_Material_Strengths(&c.m, c.t, nullptr, 0, nullptr), 0);
+    const std::string text = Text_Lines(Printed(c.m, 0, 1, nullptr, false));
+    EXPECT_NE(text.find(Cp(c.lines)), std::string::npos) << text;
+  }
 }
 
 TEST_F(Material_Test, LinesByKindAndOptions) {
@@ -546,7 +632,9 @@ TEST_F(Material_Test, LinesByKindAndOptions) {
   Material_Record own_alloy = alloy;
   own_alloy.own_values = 1;
 
-  const std::string steel_values = " char. Streckgrenze f╬\\y╬r = 340.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n";
+  const std::string steel_values =
+      " char. Streckgrenze f╬\\y╬r = 340.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+      " Dickenbereich t ≤ 40 mm (eigene Werte), Nenndicke t = 10.0 mm\n";
   struct Case {
     const Material_Record* m;
     int flags, computing;

@@ -318,6 +318,24 @@ TEST_F(Crane_Runway_Driver, TheGermanAnnexTakesThreeQuartersOfTheLocalStresses) 
   EXPECT_TRUE(Contains(list, "\314\316\\uy,Ed\316r(2) = 45.0 N/mm\375\n")) << list;
 }
 
+// The bottom flange's local stresses belong to a wheel running on it: with
+// the wheel on the top flange the fatigue run neither computes nor lists
+// them.
+TEST_F(Crane_Runway_Driver, FatigueTakesBottomFlangeStressesOnlyForAWheelOnIt) {
+  for (const int flange : {LOAD_FLANGE_TOP, LOAD_FLANGE_BOTTOM}) {
+    SCOPED_TRACE(flange == LOAD_FLANGE_TOP ? "wheel on the top flange" : "wheel on the bottom flange");
+    script = {};
+    Make_Edition(1);
+    p.load_flange = flange;
+    const std::string list = Run_List();
+    const bool bottom = flange == LOAD_FLANGE_BOTTOM;
+    EXPECT_EQ(script.local_stress_calls, bottom ? 1 : 0);
+    EXPECT_EQ(script.fatigue_calls, 1);
+    EXPECT_EQ(Contains(list, "lokalen Spannungen aus der Kranbahn"), bottom) << list;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(p.local_stresses[k] != 0.0, bottom) << k;
+  }
+}
+
 // Local stresses that cannot be computed end the run: the checks would
 // otherwise run without them.
 TEST_F(Crane_Runway_Driver, LocalStressesThatCannotBeComputedEndTheRun) {

@@ -134,7 +134,7 @@ std::string Correction_Value(Input_Correction_Kind kind, double value) {
       return switch_value == RAIL_FLOATING ? "schwimmend" : "schubfest";
     case Input_Correction_Kind::rail_means:
       switch (switch_value) {
-        case RAIL_BOLTED: return "mit HV-Schrauben";
+        case RAIL_BOLTED: return "mit Schrauben";  // high-strength bolts, or the clamps of a floating rail
         case RAIL_CONTINUOUS_WELDS: return "mit durchlaufenden Kehlnähten"_cp;
         case RAIL_INTERMITTENT_WELDS: return "mit unterbrochenen Kehlnähten"_cp;
         default: return "mit unterbrochenen, versetzten Kehlnähten"_cp;
@@ -188,8 +188,8 @@ struct Check_Run {
   int depth;
   int show_boxes;
   int error = 0;
-  Input_Correction earlier[INPUT_CORRECTION_CAPACITY];  // the corrections in force before this run
-  std::string reasons[INPUT_CORRECTION_CAPACITY];       // why, for each of the position's corrections
+  Input_Correction earlier[INPUT_CORRECTION_CAPACITY] = {};  // the corrections in force before this run
+  std::string reasons[INPUT_CORRECTION_CAPACITY] = {};  // why, for each of the position's corrections
   bool notes_written = false;
 
   // Puts `used` in place of the entered value `field` that the edition

@@ -48,6 +48,7 @@ const std::string RAIL_FASTENING = "\n 1 1 5.000000 60.000000 0 25.000000\n";  /
 const std::string CRANE_GIRDER = " 22\n 0 0 1 0 0\n";                         // version; export, crane girder, ...
 const std::string LOAD_INTRO_SWITCHES = "\n 1 1\n 1 0 0 20.000000";           // ultimate, serviceability; patch loading, load kind, place, t_p
 const std::string FATIGUE_CUT_OUT = "\n 30.000000 0.000000 0.000000 3000.000000\n";  // c_st, a_st,w, a_st,f, a
+const std::string STIFFENER_SWITCHES = "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n";  // longitudinal, transverse; the web group
 const std::string RIBS = "\n 0\n 0\n 8\n";  // the end of the crossing girder, the ribs, the load block
 
 const std::string NOTE_START = Cp("Eingabe geändert");
@@ -89,20 +90,21 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 2 1 5.000000 60.000000 0 25.000000\n"); },
        Verdict::passes,
        {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar),
-        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit HV-Schrauben", flat_bar)}},
+        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
       {"a flat bar entered bolted", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 0 5.000000 60.000000 0 25.000000\n"); },
-       Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit HV-Schrauben", flat_bar)}},
+       Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
       {"fatigue: staggered rail welds", "162", 2,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 3 5.000000 60.000000 0 25.000000\n"); },
        Verdict::passes,
        {Note("Verbindung der Schiene mit unterbrochenen Kehlnähten statt mit unterbrochenen, versetzten Kehlnähten",
              "Ermüdungsnachweis unterbrochener Kehlnähte")}},
-      {"fatigue: a cut-out smaller than the root radius r = 27 mm", "162", 2,
+      {"fatigue: transverse stiffeners with a cut-out smaller than the root radius r = 27 mm", "162", 2,
        [](const std::string& s) {
-         return Replaced_Once(s, FATIGUE_CUT_OUT, "\n 20.000000 0.000000 0.000000 3000.000000\n");
+         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 20.000000 0.000000 0.000000 3000.000000\n"),
+                              STIFFENER_SWITCHES, "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
        },
-       Verdict::passes,
+       Verdict::not_looked_at,
        {Note("Aussparung der Quersteifen c╬\\st,q╬r = 27.0 mm statt 20.0 mm",
              "mindestens der Ausrundungsradius r = 27.0 mm")}},
       {"a bending girder under a support entered on the top flange", "163", 3,

@@ -128,7 +128,7 @@ std::vector<Correction_Row> Correction_Rows() {
          EXPECT_DOUBLE_EQ(p.s_s, 162.0);
        },
        {Note("Schienenbefestigung schubfest statt schwimmend", "eine Flachstahlschiene wird schubfest aufgeschweißt"),
-        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit HV-Schrauben",
+        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben",
              "eine Flachstahlschiene wird schubfest aufgeschweißt")}},
       {"rail 0.0005 mm wider than the flange is narrowed", LOAD_INTRODUCTION,
        [](Position_Record& p) {
@@ -155,7 +155,7 @@ std::vector<Correction_Row> Correction_Rows() {
          Set_M20_Bolts(&p.crane_rail);
        },
        {"rail.means", "s_s"}, nullptr,
-       {Note("Verbindung der Schiene mit HV-Schrauben statt mit durchlaufenden Kehlnähten",
+       {Note("Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten",
              "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt")}},
       // l_w is not used by the fatigue edition: cleared without a note.
       {"fatigue: staggered welds become intermittent without their length", FATIGUE,

@@ -231,8 +231,8 @@ int Local_Crane_Runway_Stresses(Position_Record& p, const Calculation_Run& run) 
 // Whether the load-introduction verification has a check to carry out of
 // those asked for: an ultimate check, a serviceability check of a
 // crane-runway girder, the flange bending (GZG) of a bending girder whose
-// load no ribs take (EN 1993-6 5.7 and the flange as a cantilever), or the
-// patch loading of a load on the top flange (EN 1993-1-5 section 6).  When
+// load no ribs take (the flange as a cantilever), or the patch loading of
+// a load on the top flange (EN 1993-1-5 section 6).  When
 // it has none, the chapter says of each check asked for why it is not
 // carried out.
 bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {

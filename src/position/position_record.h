@@ -78,9 +78,10 @@ struct End_Plate_Data {
   double length = 0.0;         // mm
 };
 
-// The input values that the input check (Check_Position_Input) set to
-// another value the edition computes with.  Each has its note line in the
-// list; stored is the value only, the notes are not.
+// The entered values that the input check (Check_Position_Input) puts
+// right to another value the edition computes with.  Each correction has
+// its note line in the list; a position file stores the corrected value,
+// not the correction.
 enum class Input_Correction_Kind {
   none,
   rail_connection,         // Crane_Rail_Record::connection (RAIL_SHEAR_RESISTANT, RAIL_FLOATING)

@@ -313,6 +313,32 @@ TEST(Input_Check_Corrections, Only_the_named_fields_change_and_a_second_check_ch
   }
 }
 
+// A correction's note stays while the position holds the corrected value
+// and goes with a value entered again: the cut-out of welds a_o = a_u =
+// 4 mm is at least 2 · 4 = 8 mm.
+TEST(Input_Check_Corrections, A_note_stays_with_its_correction_and_goes_with_a_new_entry) {
+  Crane_Runway_Script = {};
+  Test_Position position;
+  Init_Edition(&position.p, FATIGUE);
+  position->girder.a_o = position->girder.a_u = 4.0;
+  position->transverse_stiffeners = 1;
+  const auto notes_after = [&position](double entered) {
+    if (entered > 0.0) position->c_st = entered;
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 0, 0);
+    return Note_Lines(list.text());
+  };
+  const auto note = [](const char* used, const char* entered) {
+    return std::vector<std::string>{Note(std::string("Aussparung der Quersteifen c╬\\st,q╬r = ") + used + " mm statt " +
+                                             entered + " mm",
+                                         "mindestens 2╬/.╬rmax(a╬\\o╬r, a╬\\u╬r) = 8.0 mm")};
+  };
+  EXPECT_EQ(notes_after(5.0), note("8.0", "5.0"));
+  EXPECT_EQ(notes_after(0.0), note("8.0", "5.0"));  // checked again, as when the position is saved
+  EXPECT_EQ(notes_after(12.0), std::vector<std::string>{});
+  EXPECT_EQ(notes_after(3.0), note("8.0", "3.0"));
+}
+
 TEST(Input_Check_Corrections, A_normalised_position_passes_silently) {
   Crane_Runway_Script = {};
   Test_Position position;

@@ -7,6 +7,7 @@
 #include "calculation/input_protocol.h"
 #include "calculation/preconditions.h"
 #include "crane_runway/fatigue_verification.h"
+#include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_introduction.h"
 #include "materials/material_record.h"
 #include "materials/nad_set.h"
@@ -230,13 +231,40 @@ int Local_Crane_Runway_Stresses(Position_Record& p, const Calculation_Run& run) 
   return failed != 0;
 }
 
+// Whether the load-introduction verification has a check to carry out of
+// those asked for: an ultimate check, a serviceability check of a
+// crane-runway girder, the flange bending (GZG) of a bending girder whose
+// load no ribs take (the flange as a cantilever), or the patch loading of
+// a load on the top flange (EN 1993-1-5 section 6).  When
+// it has none, the chapter says of each check asked for why it is not
+// carried out.
+bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {
+  const Load_Introduction_Block& b = p.load_intro;
+  const bool top_flange = p.load_flange == LOAD_FLANGE_TOP;
+  const bool flange_bending = b.serviceability && !p.crane_girder && !b.ribs;
+  if (b.ultimate || (b.serviceability && p.crane_girder) || flange_bending || (b.transverse_load && top_flange))
+    return true;
+  if (!b.serviceability && !b.transverse_load) Write_Not_Calculated_Line(list, "kein Nachweis gewählt"_cp);
+  if (b.serviceability)
+    Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::flange_bending, 0}).c_str(),
+                                "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht");
+  if (b.transverse_load)
+    Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::patch_loading, 0}).c_str(),
+                                "nur für eine Last am Obergurt"_cp);
+  return false;
+}
+
 // Load introduction (edition 163).  Returns 0 when the final result
-// follows, 1 when the run ends here (nothing to check, or a failed check).
+// follows, 1 when the run ends here (nothing to check, or a failed check),
+// with the result error set.
 int Run_Load_Introduction(Position_Record& p, Calculation_Run& run) {
   std::FILE* list = run.list;
   const Load_Introduction_Block& b = p.load_intro;
   const bool top_flange = p.load_flange == 0;
-  if (!((b.serviceability && p.crane_girder) || b.ultimate || (b.transverse_load && top_flange))) return 1;
+  if (!Has_Load_Intro_Check(p, list)) {
+    p.result_error = 1;
+    return 1;
+  }
   for (double& s : p.local_stresses) s = 0.0;
   // The verification writes the web's shear-buckling precondition and then,
   // for a load on the top flange, the title of the load lengths.

@@ -117,6 +117,70 @@ std::string Format(const char* format, va_list arguments) {
   return text;
 }
 
+// The same with the arguments given.
+std::string Format_Text(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = Format(format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+// The value of a correction as the note shows it.
+std::string Correction_Value(Input_Correction_Kind kind, double value) {
+  const int switch_value = static_cast<int>(value);
+  switch (kind) {
+    case Input_Correction_Kind::rail_connection:
+      return switch_value == RAIL_FLOATING ? "schwimmend" : "schubfest";
+    case Input_Correction_Kind::rail_means:
+      switch (switch_value) {
+        case RAIL_BOLTED: return "mit Schrauben";  // high-strength bolts, or the clamps of a floating rail
+        case RAIL_CONTINUOUS_WELDS: return "mit durchlaufenden Kehlnähten"_cp;
+        case RAIL_INTERMITTENT_WELDS: return "mit unterbrochenen Kehlnähten"_cp;
+        default: return "mit unterbrochenen, versetzten Kehlnähten"_cp;
+      }
+    case Input_Correction_Kind::load_flange:
+      return switch_value == LOAD_ON_BOTTOM_FLANGE ? "am Untergurt" : "am Obergurt";
+    case Input_Correction_Kind::load_location:
+      return switch_value == LOAD_AT_INTERMEDIATE_SUPPORT ? "am Zwischenauflager"
+             : switch_value == LOAD_AT_GIRDER_END         ? "am Trägerende"_cp
+                                                          : "im Trägerfeld"_cp;
+    case Input_Correction_Kind::cut_out:
+    case Input_Correction_Kind::stiffener_flange_weld:
+      return Format_Text("%.1lf mm", value);
+    default:
+      return std::to_string(switch_value);
+  }
+}
+
+// The quantity a correction changes, as the note names it.
+const char* Correction_Quantity(Input_Correction_Kind kind) {
+  switch (kind) {
+    case Input_Correction_Kind::rail_connection: return "Schienenbefestigung";
+    case Input_Correction_Kind::rail_means: return "Verbindung der Schiene";
+    case Input_Correction_Kind::load_flange: return "Lastangriff";
+    case Input_Correction_Kind::load_location: return "Nachweis der Querlast";
+    case Input_Correction_Kind::cut_out: return "Aussparung der Quersteifen c╬\\st,q╬r ="_cp;
+    case Input_Correction_Kind::stiffener_flange_weld: return "Nahtdicke der Quersteifen am Gurt a╬\\st,f╬r ="_cp;
+    case Input_Correction_Kind::web_stiffener_count: return "Anzahl der Längssteifen am Steg"_cp;
+    case Input_Correction_Kind::top_stiffener_count: return "Anzahl der Längssteifen am Obergurt"_cp;
+    case Input_Correction_Kind::bottom_stiffener_count: return "Anzahl der Längssteifen am Untergurt"_cp;
+    default: return "";
+  }
+}
+
+// The note line of one correction of an entered value: "Eingabe geändert:
+// <quantity> <value used> statt <value entered> (<reason>)", in purple.
+void Write_Correction_Note(std::FILE* list, const Input_Correction& correction, const std::string& reason) {
+  if (!list) return;
+  std::string text = "Eingabe geändert: "_cp;
+  text += Correction_Quantity(correction.kind);
+  text += " " + Correction_Value(correction.kind, correction.used) + " statt " +
+          Correction_Value(correction.kind, correction.entered);
+  if (!reason.empty()) text += " (" + reason + ")";
+  Write_Purple_Note_Line(list, text.c_str());
+}
+
 // One run of the check: where findings go and whether one was found.
 struct Check_Run {
   Position_Record* p;
@@ -124,6 +188,61 @@ struct Check_Run {
   int depth;
   int show_boxes;
   int error = 0;
+  Input_Correction earlier[INPUT_CORRECTION_CAPACITY] = {};  // the corrections in force before this run
+  std::string reasons[INPUT_CORRECTION_CAPACITY] = {};  // why, for each of the position's corrections
+  bool notes_written = false;
+
+  // Puts `used` in place of the entered value `field` that the edition
+  // computes with, and keeps the correction in the position for its note
+  // line (reason: why, in the list's words).  A value that an earlier check
+  // corrected keeps its correction, with the value as entered, while the
+  // position still holds the corrected value: the step calls this on every
+  // run where it applies, also when the field holds `used` already.  A
+  // field that needs no correction has none.
+  template <typename T>
+  void Correct(Input_Correction_Kind kind, T& field, T used, const std::string& reason) {
+    double entered = static_cast<double>(field);
+    // A value this run corrected already keeps its correction and reason.
+    if (entered == static_cast<double>(used))
+      for (const Input_Correction& made : p->input_corrections)
+        if (made.kind == kind) return;
+    for (const Input_Correction& before : earlier)
+      if (before.kind == kind && before.used == entered) entered = before.entered;
+    field = used;
+    Keep({kind, entered, static_cast<double>(used)}, reason);
+  }
+
+  // Enters a correction into the position's list; a second one of the same
+  // value in this run replaces the value used and keeps the one entered.
+  void Keep(Input_Correction correction, const std::string& reason) {
+    Input_Correction* corrections = p->input_corrections;
+    int slot = 0;
+    while (slot < INPUT_CORRECTION_CAPACITY && corrections[slot].kind != Input_Correction_Kind::none &&
+           corrections[slot].kind != correction.kind)
+      ++slot;
+    if (slot == INPUT_CORRECTION_CAPACITY) return;  // one slot per kind: cannot happen
+    if (corrections[slot].kind == correction.kind) correction.entered = corrections[slot].entered;
+    if (correction.entered == correction.used) {
+      // Back at the value entered: no correction.
+      for (int k = slot; k + 1 < INPUT_CORRECTION_CAPACITY; ++k) {
+        corrections[k] = corrections[k + 1];
+        reasons[k] = reasons[k + 1];
+      }
+      corrections[INPUT_CORRECTION_CAPACITY - 1] = {};
+      return;
+    }
+    corrections[slot] = correction;
+    reasons[slot] = reason;
+  }
+
+  // The note line of every correction in force, once per run.
+  void Write_Correction_Notes() {
+    if (notes_written) return;
+    notes_written = true;
+    for (int k = 0; k < INPUT_CORRECTION_CAPACITY; ++k)
+      if (p->input_corrections[k].kind != Input_Correction_Kind::none)
+        Write_Correction_Note(list, p->input_corrections[k], reasons[k]);
+  }
 
   // Writes the finding's list line and box (the box decided by
   // Report_Input_Problem: only when asked, never in a batch run) and
@@ -240,16 +359,24 @@ int Check_Crane_Rail(Check_Run& run) {
     }
   }
 
+  // The fastenings each rail form is computed with.  Each correction is
+  // made (or found made) on every run, so that its note stays.
+  using Kind = Input_Correction_Kind;
   switch (rail.kind) {
-    case RAIL_FLAT_BAR:
-      rail.connection = RAIL_SHEAR_RESISTANT;
-      if (rail.means == RAIL_BOLTED) rail.means = RAIL_CONTINUOUS_WELDS;
+    case RAIL_FLAT_BAR: {
+      const std::string reason = "eine Flachstahlschiene wird schubfest aufgeschweißt"_cp;
+      run.Correct(Kind::rail_connection, rail.connection, RAIL_SHEAR_RESISTANT, reason);
+      run.Correct(Kind::rail_means, rail.means, rail.means == RAIL_BOLTED ? RAIL_CONTINUOUS_WELDS : rail.means,
+                  reason);
       break;
+    }
     case RAIL_FORM_A:
-      if (rail.connection == RAIL_SHEAR_RESISTANT) rail.means = RAIL_BOLTED;
+      if (rail.connection == RAIL_SHEAR_RESISTANT)
+        run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED,
+                    "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt");
       break;
     case RAIL_FORM_F:
-      if (rail.connection == RAIL_SHEAR_RESISTANT) rail.connection = RAIL_FLOATING;
+      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, "eine F-Kranschiene wird schwimmend befestigt");
       break;
     default:
       break;
@@ -295,10 +422,16 @@ int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
   Cross_Section& g = p.girder;
   int library_failed = 0;
+  static constexpr Input_Correction_Kind count_kinds[] = {Input_Correction_Kind::web_stiffener_count,
+                                                         Input_Correction_Kind::top_stiffener_count,
+                                                         Input_Correction_Kind::bottom_stiffener_count};
   if (p.plate_buckling && p.direct_stress_input) {
     g.source = SECTION_SOURCE_PARAMETRIC;
     g.kind = PROFILE_FLAT_BAR;
-    if (p.longitudinal_stiffeners) p.layouts[LAYOUT_WEB].count = std::min(p.layouts[LAYOUT_WEB].count, 15);
+    int& count = p.layouts[LAYOUT_WEB].count;
+    if (p.longitudinal_stiffeners)
+      run.Correct(count_kinds[LAYOUT_WEB], count, std::min(count, 15),
+                  "höchstens 15 Längssteifen bei direkter Spannungseingabe"_cp);
   } else {
     if (g.source == SECTION_SOURCE_LIBRARY) {
       char name[PROFILE_NAME_SIZE];
@@ -307,7 +440,9 @@ int Normalise_Sections(Check_Run& run) {
       if (Set_Library_Profile(&g, name)) library_failed = 1;
     }
     if (p.longitudinal_stiffeners)
-      for (Stiffener_Layout& layout : p.layouts) layout.count = std::min(layout.count, 5);
+      for (int k = 0; k < 3; ++k)
+        run.Correct(count_kinds[k], p.layouts[k].count, std::min(p.layouts[k].count, 5),
+                    "höchstens 5 Längssteifen je Gruppe"_cp);
   }
   if (library_failed) run.error = 1;
   if (p.plate_buckling) {
@@ -380,7 +515,16 @@ void Check_Transverse_Stiffener(Check_Run& run) {
   if (h_q > outstand + GEOMETRY_TOLERANCE) run.Report(E13, Line_Form::FAILURE, h_q, outstand);
   if (p.c_st > SMALL_LENGTH) {
     const double minimum = g.rolled ? g.r : 2.0 * std::max(g.a_o, g.a_u);
-    p.c_st = std::max(p.c_st, minimum);
+    const std::string reason =
+        g.rolled ? Format_Text("mindestens der Ausrundungsradius r = %.1lf mm", minimum)
+                 : Format_Text("mindestens 2%smax(a╬\\o╬r, a╬\\u╬r) = %.1lf mm"_cp, Multiplication_Dot, minimum);
+    // The load introduction gets its own cut-out back with the rib inputs
+    // (Restore_Load_Intro_Inputs): the raised one is only held against the
+    // stiffener's height here.
+    if (p.load_introduction)
+      p.c_st = std::max(p.c_st, minimum);
+    else
+      run.Correct(Input_Correction_Kind::cut_out, p.c_st, std::max(p.c_st, minimum), reason);
   }
   if (p.c_st > h_q_clear + GEOMETRY_TOLERANCE) run.Report(E14, Line_Form::FAILURE, p.c_st, h_q_clear);
   const Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
@@ -682,12 +826,12 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
   Write_List_Text(shown, "\n");
 }
 
-}  // namespace
-
-int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes) {
-  if (!position) return 1;
+// The check in its steps; the caller writes the notes of its corrections.
+int Check_And_Normalise(Check_Run& run) {
+  Position_Record* position = run.p;
   Position_Record& p = *position;
-  Check_Run run{position, list, depth, show_boxes};
+  std::FILE* list = run.list;
+  const int depth = run.depth;
   Rib_Defaults_Guard rib_defaults(position);
   Set_Web_Width_Mode(1);
   const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
@@ -707,13 +851,20 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
     if (p.print_settings.detail_level == DETAIL_TABLE) p.print_settings.detail_level = DETAIL_GOVERNING;
     p.F_GZT = p.H_GZT = p.H_GZG = 0.0;
     if (p.crane_girder) {
+      // Intermittent welds without their length (l_w is not used here).
       if (p.crane_rail.means > RAIL_CONTINUOUS_WELDS) {
-        p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
+        run.Correct(Input_Correction_Kind::rail_means, p.crane_rail.means, RAIL_INTERMITTENT_WELDS,
+                    "Ermüdungsnachweis unterbrochener Kehlnähte"_cp);
         p.crane_rail.l_w = 0.0;
       }
       if (Check_Crane_Rail(run)) return 1;
     } else {
-      p.load_flange = LOAD_ON_TOP_FLANGE;
+      const std::string reason = "Ermüdungsnachweis eines Biegeträgers"_cp;
+      run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_TOP_FLANGE, reason);
+      // The throat at the flanges gives the transverse stiffeners' detail
+      // category; the one at the web is not used.
+      if (p.transverse_stiffeners)
+        run.Correct(Input_Correction_Kind::stiffener_flange_weld, p.a_st_f, 0.0, reason);
       p.a_st_f = p.a_st_w = 0.0;
     }
   } else if (p.load_introduction) {
@@ -724,9 +875,12 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
     if (p.crane_girder) {
       if (Check_Crane_Rail(run)) return 1;
     } else if (p.load_intro.load_kind == LOAD_BY_SUPPORT) {
-      p.load_flange = LOAD_ON_BOTTOM_FLANGE;
+      run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_BOTTOM_FLANGE,
+                  "ein Auflager trägt den Untergurt"_cp);
     } else if (p.load_intro.load_kind != LOAD_OTHER) {
-      p.load_flange = LOAD_ON_TOP_FLANGE;
+      run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_TOP_FLANGE,
+                  p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER ? "ein Lastträger liegt auf dem Obergurt"_cp
+                                                                    : "das aufgeschweißte Blech sitzt auf dem Obergurt"_cp);
     }
   }
 
@@ -746,7 +900,17 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   } else if (p.load_introduction) {
     rib_defaults.Apply();
     if (p.transverse_stiffeners && p.load_intro.ribs) Check_Transverse_Stiffener(run);
+    // A support load (or another one on the bottom flange) in the span is
+    // verified at an intermediate support: a correction where the patch
+    // loading uses the place.
+    const int location = p.load_intro.location;
     Normalize_Load_Introduction(position);
+    const int verified_at = std::exchange(p.load_intro.location, location);
+    if (p.load_intro.transverse_load)
+      run.Correct(Input_Correction_Kind::load_location, p.load_intro.location, verified_at,
+                  "eine Last am Untergurt wird am Auflager eingeleitet");
+    else
+      p.load_intro.location = verified_at;
   }
   if (!p.plate_buckling && (p.fatigue || p.load_introduction) && p.crane_girder &&
       p.load_flange == LOAD_ON_TOP_FLANGE && std::fabs(p.e_y) > GEOMETRY_TOLERANCE &&
@@ -758,6 +922,7 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
 
   // 8. Partial factors, section values and load-introduction lengths.
   if (Check_Partial_Factors(run)) return 1;
+  run.Write_Correction_Notes();
   int result = 0;
   if ((p.fatigue || p.load_introduction) && Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind)) {
     Cross_Section copy;
@@ -779,6 +944,18 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
     if (depth >= 2) Write_List_Text(list, ",  s╬\\s╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, p.s_s, t_f);
     Write_List_Text(list, "\n");
   }
+  return result;
+}
+
+}  // namespace
+
+int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes) {
+  if (!position) return 1;
+  Check_Run run{position, list, depth, show_boxes};
+  std::copy(std::begin(position->input_corrections), std::end(position->input_corrections), std::begin(run.earlier));
+  for (Input_Correction& c : position->input_corrections) c = {};
+  const int result = Check_And_Normalise(run);
+  run.Write_Correction_Notes();
   return result;
 }
 

@@ -26,6 +26,17 @@
 // flange) with a throat a_w of 0.1 mm or less, intermittent or staggered
 // rail welds of the load introduction with a section length l_w of 0.001 mm
 // or less, and a negative detail category of a notch point in use.
+// Every correction of an entered value that the edition computes with (the
+// fastening of a flat bar, an A or an F rail, the fatigue edition's
+// intermittent rail welds, the loaded flange, the patch loading's place, a
+// cut-out below its fillet or weld, the stiffener counts, the flange throat
+// of a fatigue bending girder's stiffeners) is kept in the position's
+// input_corrections and written as a purple note line "Eingabe geändert:
+// ..." with the value used, the value entered and why, before the section
+// values (on an early return after the findings).  A correction made by an
+// earlier silent check (reading the file, a page) keeps its note while the
+// position holds the corrected value; presets of fields the edition does
+// not use stay silent.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
 
 // Registers Check_Position_Input as the check that the position file and

@@ -204,6 +204,7 @@ void Init_New_Position(Position_Record* record) {
   r.governing_combination = 0;
   r.result_error = 0;
   r.verdict_passed = 0;
+  for (Input_Correction& c : r.input_corrections) c = {};
   Init_Print_Settings(&r.print_settings);
   r.print_settings.design_values = 0;
   r.online_calculation = 0;

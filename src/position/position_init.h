@@ -22,7 +22,8 @@ void Init_Position_Kind(Position_Record* record);
 
 // A position that has no file yet: safety factors from the annex, default
 // material, Init_Position_Kind, no results, default print settings without
-// design values, online calculation and result export off.
+// design values, online calculation and result export off, no input
+// corrections in force.
 void Init_New_Position(Position_Record* record);
 
 // Init_New_Position, then detail level 1, scale 5.0, S235 with its strengths

@@ -78,6 +78,32 @@ struct End_Plate_Data {
   double length = 0.0;         // mm
 };
 
+// The entered values that the input check (Check_Position_Input) puts
+// right to another value the edition computes with.  Each correction has
+// its note line in the list; a position file stores the corrected value,
+// not the correction.
+enum class Input_Correction_Kind {
+  none,
+  rail_connection,         // Crane_Rail_Record::connection (RAIL_SHEAR_RESISTANT, RAIL_FLOATING)
+  rail_means,              // Crane_Rail_Record::means (RAIL_BOLTED .. RAIL_STAGGERED_WELDS)
+  load_flange,             // Position_Record::load_flange (LOAD_FLANGE_*)
+  load_location,           // Load_Introduction_Block::location (LOAD_IN_SPAN ..)
+  cut_out,                 // Position_Record::c_st, mm
+  stiffener_flange_weld,   // Position_Record::a_st_f, mm
+  web_stiffener_count,     // Stiffener_Layout::count of LAYOUT_WEB
+  top_stiffener_count,     // ... of LAYOUT_TOP_FLANGE
+  bottom_stiffener_count,  // ... of LAYOUT_BOTTOM_FLANGE
+};
+inline constexpr int INPUT_CORRECTION_CAPACITY = 9;  // one per kind besides none
+
+// One correction in force: the position holds `used` where `entered` was
+// entered.
+struct Input_Correction {
+  Input_Correction_Kind kind = Input_Correction_Kind::none;  // none: an empty slot
+  double entered = 0.0;  // the value as entered (a switch as its number), calculation units
+  double used = 0.0;     // the value the check put in its place
+};
+
 struct Position_Record {
   Partial_Safety_Factors safety_factors;  // 1: mode and gamma_M0 .. gamma_M,fi
   Material_Record material;               // 2: the girder's material, default of every other part
@@ -133,4 +159,7 @@ struct Position_Record {
                                           //   (a computed utilisation within the limit); not stored
   Print_Settings print_settings;          // 48
   int online_calculation = 0;             // 49: recompute after every change on a page
+  Input_Correction input_corrections[INPUT_CORRECTION_CAPACITY];  // the input check's corrections in
+                                          //   force, in the order made; filled and renewed by every
+                                          //   check, emptied for a new or read position; not stored
 };

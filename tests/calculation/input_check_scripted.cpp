@@ -74,6 +74,20 @@ std::set<std::string> Changed_Fields(const Position_Record& a, const Position_Re
   return changed;
 }
 
+// The note lines of corrections in a list, their colour escapes taken out.
+std::vector<std::string> Note_Lines(const std::string& list) {
+  const std::string purple = "\316{C 1 165 75 165}", reset = "\316{C 768}";
+  std::vector<std::string> lines;
+  for (std::size_t at = list.find(purple); at != std::string::npos; at = list.find(purple, at + 1)) {
+    std::string line = list.substr(at + purple.size(), list.find('\n', at) - at - purple.size());
+    if (line.rfind("Eingabe ge", 0) != 0) continue;
+    const std::size_t colour_end = line.find(reset);
+    if (colour_end != std::string::npos) line.erase(colour_end, reset.size());
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 // Brings the fixture's derived values into the state a check leaves them
 // in, so that only corrections show as changes.
 void Settle(Position_Record& p) {
@@ -87,7 +101,16 @@ struct Correction_Row {
   std::function<void(Position_Record&)> setup;
   std::set<std::string> changed;
   std::function<void(const Position_Record&)> check;
+  // The note line of each correction of a value that was entered and that
+  // the edition uses (code page 850 after conversion), in the list of a
+  // check that follows a silent one, as a run after reading the file.
+  std::vector<std::string> notes = {};
 };
+
+// The note line of a correction, without its colours.
+std::string Note(const std::string& quantity, const std::string& reason) {
+  return cp850::Utf8_To_Cp850("Eingabe geändert: " + quantity + " (" + reason + ") !");
+}
 
 std::vector<Correction_Row> Correction_Rows() {
   return {
@@ -103,7 +126,10 @@ std::vector<Correction_Row> Correction_Rows() {
          EXPECT_EQ(p.crane_rail.means, RAIL_CONTINUOUS_WELDS);
          // l_eff 200 mm (scripted) - 2 t_fo 38 mm.
          EXPECT_DOUBLE_EQ(p.s_s, 162.0);
-       }},
+       },
+       {Note("Schienenbefestigung schubfest statt schwimmend", "eine Flachstahlschiene wird schubfest aufgeschweißt"),
+        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben",
+             "eine Flachstahlschiene wird schubfest aufgeschweißt")}},
       {"rail 0.0005 mm wider than the flange is narrowed", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.crane_girder = 1;
@@ -118,14 +144,58 @@ std::vector<Correction_Row> Correction_Rows() {
          p.crane_rail.e_s = 40.0;
          Set_M20_Bolts(&p.crane_rail);
        },
-       {"rail.connection", "s_s"}, nullptr},
+       {"rail.connection", "s_s"}, nullptr,
+       {Note("Schienenbefestigung schwimmend statt schubfest", "eine F-Kranschiene wird schwimmend befestigt")}},
+      {"form-A rail fastened shear-resistant by welds is bolted", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.crane_girder = 1;
+         p.crane_rail.kind = RAIL_FORM_A;
+         p.crane_rail.size_index = 2;  // A 65, foot 175 mm: the bolts fit beside the web
+         p.crane_rail.e_s = 40.0;
+         Set_M20_Bolts(&p.crane_rail);
+       },
+       {"rail.means", "s_s"}, nullptr,
+       {Note("Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten",
+             "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt")}},
+      // l_w is not used by the fatigue edition: cleared without a note.
       {"fatigue: staggered welds become intermittent without their length", FATIGUE,
        [](Position_Record& p) {
          p.crane_girder = 1;
          p.crane_rail.means = RAIL_STAGGERED_WELDS;
          p.crane_rail.l_w = 60.0;
        },
-       {"rail.means", "rail.l_w", "s_s"}, nullptr},
+       {"rail.means", "rail.l_w", "s_s"}, nullptr,
+       {Note("Verbindung der Schiene mit unterbrochenen Kehlnähten statt mit unterbrochenen, versetzten Kehlnähten",
+             "Ermüdungsnachweis unterbrochener Kehlnähte")}},
+      {"fatigue: intermittent welds lose their length without a note", FATIGUE,
+       [](Position_Record& p) {
+         p.crane_girder = 1;
+         p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
+         p.crane_rail.l_w = 60.0;
+       },
+       {"rail.l_w", "s_s"}, nullptr},
+      // The flange throat gives the stiffeners' detail category; the web
+      // throat is not used.
+      {"fatigue of a bending girder: the load on the top flange, no stiffener throats", FATIGUE,
+       [](Position_Record& p) {
+         p.load_flange = 1;
+         p.transverse_stiffeners = 1;
+         p.a_st_f = 5.0;
+         p.a_st_w = 4.0;
+       },
+       {"load_flange", "a_st_f", "a_st_w"}, nullptr,
+       {Note("Lastangriff am Obergurt statt am Untergurt", "Ermüdungsnachweis eines Biegeträgers"),
+        Note("Nahtdicke der Quersteifen am Gurt a╬\\st,f╬r = 0.0 mm statt 5.0 mm",
+             "Ermüdungsnachweis eines Biegeträgers")}},
+      {"load introduction: a support loads the bottom flange, patch loading at the support", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.load_intro.load_kind = LOAD_BY_SUPPORT;
+         p.load_intro.plate_thickness = 100.0;
+       },
+       {"load_flange", "load_intro.location", "s_s"}, nullptr,
+       {Note("Lastangriff am Untergurt statt am Obergurt", "ein Auflager trägt den Untergurt"),
+        Note("Nachweis der Querlast am Zwischenauflager statt im Trägerfeld",
+             "eine Last am Untergurt wird am Auflager eingeleitet")}},
       {"plate buckling: the biaxial flag of an I girder goes", PLATE_BUCKLING,
        [](Position_Record& p) { p.biaxial = 1; }, {"biaxial"}, nullptr},
       {"plate buckling: the box girder keeps its biaxial flag", PLATE_BUCKLING,
@@ -145,7 +215,10 @@ std::vector<Correction_Row> Correction_Rows() {
          p.transverse_stiffeners = 1;
          p.c_st = 5.0;
        },
-       {"c_st"}, [](const Position_Record& p) { EXPECT_DOUBLE_EQ(p.c_st, 8.0); }},
+       // 2 max(a_o, a_u) = 2 · 4 = 8 mm.
+       {"c_st"}, [](const Position_Record& p) { EXPECT_DOUBLE_EQ(p.c_st, 8.0); },
+       {Note("Aussparung der Quersteifen c╬\\st,q╬r = 8.0 mm statt 5.0 mm",
+             "mindestens 2╬/.╬rmax(a╬\\o╬r, a╬\\u╬r) = 8.0 mm")}},
       {"fatigue: cut-out 0 stays 0", FATIGUE,
        [](Position_Record& p) {
          p.girder.a_o = p.girder.a_u = 4.0;
@@ -166,7 +239,8 @@ std::vector<Correction_Row> Correction_Rows() {
        [](const Position_Record& p) {
          EXPECT_EQ(p.girder.kind, PROFILE_FLAT_BAR);
          EXPECT_EQ(p.layouts[LAYOUT_WEB].count, 15);
-       }},
+       },
+       {Note("Anzahl der Längssteifen am Steg 15 statt 20", "höchstens 15 Längssteifen bei direkter Spannungseingabe")}},
       {"girder: at most 5 stiffeners per group", PLATE_BUCKLING,
        [](Position_Record& p) {
          p.longitudinal_stiffeners = 1;
@@ -179,7 +253,9 @@ std::vector<Correction_Row> Correction_Rows() {
        [](const Position_Record& p) {
          EXPECT_EQ(p.layouts[LAYOUT_WEB].count, 5);
          EXPECT_EQ(p.layouts[LAYOUT_TOP_FLANGE].count, 5);
-       }},
+       },
+       {Note("Anzahl der Längssteifen am Steg 5 statt 7", "höchstens 5 Längssteifen je Gruppe"),
+        Note("Anzahl der Längssteifen am Obergurt 5 statt 6", "höchstens 5 Längssteifen je Gruppe")}},
       {"a parametric stiffener of kind 0 becomes a flat bar", PLATE_BUCKLING,
        [](Position_Record& p) {
          p.longitudinal_stiffeners = 1;
@@ -230,9 +306,37 @@ TEST(Input_Check_Corrections, Only_the_named_fields_change_and_a_second_check_ch
     Test_Position once;
     prepare(once);
     Check_Position_Input(&once.p, nullptr, 0, 0);
-    Check_Position_Input(&position.p, nullptr, 0, 0);
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 0, 0);
     EXPECT_EQ(Changed_Fields(once.p, position.p), std::set<std::string>{});
+    EXPECT_EQ(Note_Lines(list.text()), row.notes) << list.text();
   }
+}
+
+// A correction's note stays while the position holds the corrected value
+// and goes with a value entered again: the cut-out of welds a_o = a_u =
+// 4 mm is at least 2 · 4 = 8 mm.
+TEST(Input_Check_Corrections, A_note_stays_with_its_correction_and_goes_with_a_new_entry) {
+  Crane_Runway_Script = {};
+  Test_Position position;
+  Init_Edition(&position.p, FATIGUE);
+  position->girder.a_o = position->girder.a_u = 4.0;
+  position->transverse_stiffeners = 1;
+  const auto notes_after = [&position](double entered) {
+    if (entered > 0.0) position->c_st = entered;
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 0, 0);
+    return Note_Lines(list.text());
+  };
+  const auto note = [](const char* used, const char* entered) {
+    return std::vector<std::string>{Note(std::string("Aussparung der Quersteifen c╬\\st,q╬r = ") + used + " mm statt " +
+                                             entered + " mm",
+                                         "mindestens 2╬/.╬rmax(a╬\\o╬r, a╬\\u╬r) = 8.0 mm")};
+  };
+  EXPECT_EQ(notes_after(5.0), note("8.0", "5.0"));
+  EXPECT_EQ(notes_after(0.0), note("8.0", "5.0"));  // checked again, as when the position is saved
+  EXPECT_EQ(notes_after(12.0), std::vector<std::string>{});
+  EXPECT_EQ(notes_after(3.0), note("8.0", "3.0"));
 }
 
 TEST(Input_Check_Corrections, A_normalised_position_passes_silently) {

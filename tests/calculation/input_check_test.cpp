@@ -97,6 +97,7 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.kind = RAIL_FORM_A;
          p.crane_rail.size_index = 0;
+         p.crane_rail.means = RAIL_BOLTED;  // as the form is fastened: nothing to correct
          p.crane_rail.e_s = 25.0;
          Set_M20_Bolts(&p.crane_rail);
        },

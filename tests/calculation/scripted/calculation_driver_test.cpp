@@ -347,17 +347,43 @@ TEST_F(Crane_Runway_Driver, LocalStressesThatCannotBeComputedEndTheRun) {
   EXPECT_FALSE(Contains(list, "Endergebnis")) << list;
 }
 
-TEST_F(Crane_Runway_Driver, LoadIntroductionWithNoCheckOnComputesNothing) {
-  Make_Edition(0);
-  p.crane_girder = 0;
-  p.load_intro.serviceability = 1;  // counts only on a crane-runway girder
-  p.load_intro.ultimate = 0;
-  p.load_intro.transverse_load = 1;  // counts only with the load on the top flange
-  const std::string list = Run_List();
-  EXPECT_EQ(script.load_introduction_calls, 0);
-  EXPECT_EQ(script.local_stress_calls, 0);
-  EXPECT_FALSE(Contains(list, "Endergebnis")) << list;
-  EXPECT_EQ(p.result_error, 0);
+// Every load-introduction check asked for is carried out, or the chapter
+// names it with the reason and the run fails.  A bending girder with the
+// flange bending (GZG) alone was once stopped before the verification
+// without a word.
+TEST_F(Crane_Runway_Driver, EveryLoadIntroductionCheckAskedForIsCarriedOutOrNamedWithItsReason) {
+  struct Row {
+    const char* source;
+    int serviceability, transverse_load, ribs, load_kind;
+    bool carried_out;
+    std::vector<std::string> lines;  // code page 850
+  };
+  const std::string not_carried_out = ": Berechnung nicht durchgeführt"_cp;
+  const Row rows[] = {
+      {"the flange bending (GZG) of a bending girder alone", 1, 0, 0, LOAD_BY_CROSSING_GIRDER, true, {}},
+      {"flange bending under ribs, patch loading of a support on the bottom flange", 1, 1, 1, LOAD_BY_SUPPORT, false,
+       {"Flanschbiegung (GZG)",
+        "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht" + not_carried_out,
+        "Querlastbeulen (GZT)", "nur für eine Last am Obergurt"_cp + not_carried_out}},
+      {"no check asked for", 0, 0, 0, LOAD_BY_CROSSING_GIRDER, false, {"kein Nachweis gewählt"_cp + not_carried_out}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    scripted::script = {};
+    Make_Edition(0);
+    p.crane_girder = 0;
+    p.load_intro.ultimate = 0;
+    p.load_intro.serviceability = row.serviceability;
+    p.load_intro.transverse_load = row.transverse_load;
+    p.load_intro.ribs = row.ribs;
+    p.load_intro.load_kind = row.load_kind;
+    const std::string list = Run_List();
+    EXPECT_EQ(script.load_introduction_calls, row.carried_out ? 1 : 0);
+    EXPECT_EQ(script.local_stress_calls, 0);
+    EXPECT_EQ(Contains(list, "Endergebnis"), row.carried_out) << list;
+    EXPECT_EQ(p.result_error, row.carried_out ? 0 : 1);
+    for (const std::string& line : row.lines) EXPECT_TRUE(Contains(list, line)) << line << "\n" << list;
+  }
 }
 
 // A failed load-introduction value is never hidden by a larger one of a

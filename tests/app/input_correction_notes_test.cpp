@@ -1,0 +1,156 @@
+// Batch runs of the fatigue and load-introduction samples
+// (examples/component/B001_02.INP, B001_03.INP) with one input each that
+// the input check puts right: the list says every correction of a value
+// that was entered and that the edition computes with in a note line of
+// its own, "Eingabe geändert: <quantity> <used> statt <entered> (<why>)";
+// presets of fields the edition does not use stay silent.  Once the
+// corrections were made without a word (a floating flat bar showed up as
+// "schubfest").
+//
+// And the load introduction of a bending girder with the flange bending
+// (GZG) alone, which once ended before the verification without a reason:
+// it is carried out, or the chapter says why not and the run fails.
+//
+// Hand values:
+//   the cut-out of the fatigue sample's transverse stiffeners on the rolled
+//   HE 400 A (r = 27 mm): at least r, so c_st = 20 mm becomes 27 mm;
+//   the flange bending of the load-introduction sample's girder (t_w = 12,
+//   t_f = 20, a_o = 5 mm; EN 1993-1-5 6.3 s_s' = t_w + 2 t_f + 2√2 a = 12 +
+//   40 + 14.142 = 66.142 mm) under F_z,Ed,GZG = 100 kN as a cantilever from
+//   the weld (√2 a = 7.071 mm): l = (66.142 - 2·7.071 - 12)/2 = 20.0 mm,
+//   q = 100 000/66.142 = 1511.9 N/mm, M = q l²/2 = 302 386 Nmm on a strip
+//   of 1000 mm, W = 1000·20²/6 = 66 667 mm³, sigma_oy,Ed = 4.54 N/mm²,
+//   U = 4.54/235 = 0.019 < 0.1: not relevant.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+
+namespace {
+
+using batch_run::Batch_Position;
+using batch_run::CAPACITY_FAILED;
+using batch_run::PROOF_DONE;
+using batch_run::Replaced_Once;
+
+std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
+
+// The note line of a correction as the list holds it, without its colours.
+std::string Note(const std::string& quantity, const std::string& reason) {
+  return Cp("Eingabe geändert: " + quantity + " (" + reason + ") !");
+}
+
+// Texts of the samples that the rows change.
+const std::string RAIL_FASTENING = "\n 1 1 5.000000 60.000000 0 25.000000\n";  // connection, means, a_w, l_w, pad, e_s
+const std::string CRANE_GIRDER = " 22\n 0 0 1 0 0\n";                         // version; export, crane girder, ...
+const std::string LOAD_INTRO_SWITCHES = "\n 1 1\n 1 0 0 20.000000";           // ultimate, serviceability; patch loading, load kind, place, t_p
+const std::string FATIGUE_CUT_OUT = "\n 30.000000 0.000000 0.000000 3000.000000\n";  // c_st, a_st,w, a_st,f, a
+const std::string STIFFENER_SWITCHES = "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n";  // longitudinal, transverse; the web group
+const std::string RIBS = "\n 0\n 0\n 8\n";  // the end of the crossing girder, the ribs, the load block
+
+const std::string NOTE_START = Cp("Eingabe geändert");
+
+enum class Verdict { passes, fails, not_looked_at };
+
+struct Row {
+  const char* source;
+  const char* application;
+  int file;
+  std::function<std::string(const std::string& sample)> position;
+  Verdict verdict;
+  std::vector<std::string> notes;  // every note line of the list, in order
+  std::vector<std::string> in_list = {};
+};
+
+// The note lines of corrections in a list, their colour escapes taken out.
+std::vector<std::string> Note_Lines(const std::string& list) {
+  const std::string purple = "\316{C 1 165 75 165}", reset = "\316{C 768}";
+  std::vector<std::string> lines;
+  for (std::size_t at = list.find(purple + NOTE_START); at != std::string::npos;
+       at = list.find(purple + NOTE_START, at + 1)) {
+    std::string line = list.substr(at + purple.size(), list.find('\n', at) - at - purple.size());
+    const std::size_t colour_end = line.find(reset);
+    if (colour_end != std::string::npos) line.erase(colour_end, reset.size());
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
+  const std::string flat_bar = "eine Flachstahlschiene wird schubfest aufgeschweißt";
+  const Row rows[] = {
+      {"the load-introduction sample: nothing to correct", "163", 3, [](const std::string& s) { return s; }, Verdict::passes, {}},
+      {"the fatigue sample: nothing to correct", "162", 2, [](const std::string& s) { return s; }, Verdict::passes, {}},
+      // Read as clamped with bolts, then welded shear-resistant: the
+      // checks are those of the sample.
+      {"a flat bar entered floating", "163", 3,
+       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 2 1 5.000000 60.000000 0 25.000000\n"); },
+       Verdict::passes,
+       {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar),
+        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
+      {"a flat bar entered bolted", "163", 3,
+       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 0 5.000000 60.000000 0 25.000000\n"); },
+       Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
+      {"fatigue: staggered rail welds", "162", 2,
+       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 3 5.000000 60.000000 0 25.000000\n"); },
+       Verdict::passes,
+       {Note("Verbindung der Schiene mit unterbrochenen Kehlnähten statt mit unterbrochenen, versetzten Kehlnähten",
+             "Ermüdungsnachweis unterbrochener Kehlnähte")}},
+      {"fatigue: transverse stiffeners with a cut-out smaller than the root radius r = 27 mm", "162", 2,
+       [](const std::string& s) {
+         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 20.000000 0.000000 0.000000 3000.000000\n"),
+                              STIFFENER_SWITCHES, "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
+       },
+       Verdict::not_looked_at,
+       {Note("Aussparung der Quersteifen c╬\\st,q╬r = 27.0 mm statt 20.0 mm",
+             "mindestens der Ausrundungsradius r = 27.0 mm")}},
+      {"a bending girder under a support entered on the top flange", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(Replaced_Once(s, CRANE_GIRDER, " 22\n 0 0 0 0 0\n"), LOAD_INTRO_SWITCHES,
+                              "\n 1 1\n 1 2 0 20.000000");
+       },
+       Verdict::not_looked_at,
+       {Note("Lastangriff am Untergurt statt am Obergurt", "ein Auflager trägt den Untergurt"),
+        Note("Nachweis der Querlast am Zwischenauflager statt im Trägerfeld",
+             "eine Last am Untergurt wird am Auflager eingeleitet")}},
+      // Once stopped before the verification without a word.
+      {"a bending girder with the flange bending (GZG) alone", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(Replaced_Once(s, CRANE_GIRDER, " 22\n 0 0 0 0 0\n"), LOAD_INTRO_SWITCHES,
+                              "\n 0 1\n 0 0 0 20.000000");
+       },
+       Verdict::passes, {}, {Cp("Flanschbiegung (GZG)"), Cp("σ╬\\oy,Ed╬r = 4.5 N/mm²"), Cp("Nachweis nicht relevant")}},
+      {"a bending girder with the flange bending (GZG) alone under ribs", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(
+             Replaced_Once(Replaced_Once(s, CRANE_GIRDER, " 22\n 0 0 0 0 0\n"), LOAD_INTRO_SWITCHES,
+                           "\n 0 1\n 0 0 0 20.000000"),
+             RIBS, "\n 0\n 1\n 8\n");
+       },
+       Verdict::fails, {},
+       {Cp("Flanschbiegung (GZG)"),
+        Cp("die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: Berechnung nicht "
+           "durchgeführt")}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run(row.application, row.file);
+    const auto result = run.Run(row.position(run.Sample()));
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = run.List();
+    EXPECT_EQ(Note_Lines(list), row.notes) << list;
+    for (const std::string& text : row.in_list) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+    if (row.verdict == Verdict::passes) {
+      EXPECT_NE(list.find(PROOF_DONE), std::string::npos) << list;
+      EXPECT_EQ(list.find(CAPACITY_FAILED), std::string::npos);
+    } else if (row.verdict == Verdict::fails) {
+      EXPECT_EQ(list.find(PROOF_DONE), std::string::npos) << list;
+    }
+  }
+}
+
+}  // namespace

@@ -226,12 +226,13 @@ void Check_Rail_Welds(Check_Run& run) {
 
 // The load introduction's ultimate check verifies the fillet welds between
 // the loaded flange and the web of a welded girder (top flange; the bottom
-// flange of a bending girder loaded there): a junction neither
-// through-welded nor given a throat above 0.1 mm is an error.
+// flange of a bending girder loaded there) under the ultimate load: a
+// junction neither through-welded nor given a throat above 0.1 mm is an
+// error.
 void Check_Flange_Welds(Check_Run& run) {
   const Position_Record& p = *run.p;
   const Cross_Section& g = p.girder;
-  if (!p.load_intro.ultimate || g.rolled == 1) return;
+  if (!p.load_intro.ultimate || !(p.F_GZT > LOAD_TOLERANCE) || g.rolled == 1) return;
   const bool bottom = p.load_flange == LOAD_ON_BOTTOM_FLANGE;
   if (bottom && p.crane_girder) return;
   const double a = bottom ? g.a_u : g.a_o;

@@ -51,7 +51,7 @@ struct Flange_Weld_Run {
       const double q_z = q_0 + (weld == 0 ? couple : -couple);
       if (printing) {
         if (alike)
-          Write_List_Text(list, "%sbeide Nähte:", P);
+          Write_List_Text(list, "%sbeide Nähte:"_cp, P);
         else
           Write_List_Text(list, "%sNaht %d:", P, weld + 1);
         Write_List_Text(list, "  q╬\\z╬r = %.2lf kN/m,  q╬\\x╬r = %.2lf kN/m\n"_cp, q_z, q_x);

@@ -397,7 +397,9 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
       if (Max_Utilisation_Shown(U))
         Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false);
     } else if (p.load_introduction) {
-      const double U = p.load_intro.max_U_serviceability;
+      // Every serviceability check of the load introduction: the load
+      // alone and the ribs as well as the combinations.
+      const double U = p.load_intro.max_U_serviceability_checks;
       if (Serviceability_Utilisation_Shown(p.load_intro.serviceability != 0, U))
         Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true);
     }

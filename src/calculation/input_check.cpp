@@ -29,7 +29,7 @@ constexpr double SQRT_2 = 1.4142135623730951;
 constexpr int LOAD_ON_TOP_FLANGE = 0;
 constexpr int LOAD_ON_BOTTOM_FLANGE = 1;
 constexpr int CRANE_CLASS_S4 = 4;
-constexpr double NO_THROAT = 0.1;             // mm: a rail weld throat up to it is no weld
+constexpr double NO_THROAT = 0.1;             // mm: a rail or flange weld throat up to it is no weld
 constexpr double NO_SECTION_LENGTH = 0.001;   // mm: an intermittent weld's section up to it has no length
 
 // Findings whose list line ends in the red alarm marker.  Formats with a
@@ -101,6 +101,13 @@ const Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.1lf kN < 0
 // and value).
 const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.1lf N/mm² < 0"_cp,
                                          "Fehler: Kerbpunkt %d: negativer Kerbfall !"_cp};
+
+// A welded girder whose loaded flange is neither through-welded nor given
+// a fillet-weld throat: its welds under the load could not be verified
+// (the flange's name, "Obergurt" or "Untergurt", its throat's subscript and
+// value, and the limit).
+const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r = %.1lf mm ≤ %.1lf mm, nicht durchgeschweißt"_cp,
+                                          "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named.
@@ -334,6 +341,24 @@ void Check_Rail_Welds(Check_Run& run) {
   }
   if (p.load_introduction && rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH))
     run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, rail.l_w, NO_SECTION_LENGTH);
+}
+
+// The load introduction's ultimate check verifies the fillet welds between
+// the loaded flange and the web of a welded girder (top flange; the bottom
+// flange of a bending girder loaded there) under the ultimate load: a
+// junction neither through-welded nor given a throat above 0.1 mm is an
+// error.
+void Check_Flange_Welds(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Cross_Section& g = p.girder;
+  if (!p.load_intro.ultimate || !(p.F_GZT > LOAD_TOLERANCE) || g.rolled == 1) return;
+  const bool bottom = p.load_flange == LOAD_ON_BOTTOM_FLANGE;
+  if (bottom && p.crane_girder) return;
+  const double a = bottom ? g.a_u : g.a_o;
+  const int through_welded = bottom ? g.through_welded_bottom : g.through_welded_top;
+  if (!through_welded && !(a > NO_THROAT))
+    run.Report(FLANGE_WELD_THROAT, Line_Form::ALARM, bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", a,
+               NO_THROAT);
 }
 
 // Step 1 of the crane-runway girder: the rail against the girder and, with
@@ -899,6 +924,7 @@ int Check_And_Normalise(Check_Run& run) {
     Check_Notch_Categories(run);
   } else if (p.load_introduction) {
     rib_defaults.Apply();
+    Check_Flange_Welds(run);
     if (p.transverse_stiffeners && p.load_intro.ribs) Check_Transverse_Stiffener(run);
     // A support load (or another one on the bottom flange) in the span is
     // verified at an intermediate support: a correction where the patch

@@ -27,14 +27,15 @@ struct Weld_Record {
 // Weld_Joint::load_mode.
 inline constexpr int WELD_LOAD_ON_LENGTH = 0;  // N and V_perp act on the weld length (rail welds)
 inline constexpr int WELD_LOAD_PER_LENGTH = 1; // the forces per unit length on the throat are given (rib welds)
+inline constexpr int WELD_LOAD_ON_ONE_WELD = 2; // N and V_perp are this weld's own forces on its length
 
 struct Weld_Joint {
   Weld_Record weld;
   Plate_Record plate_1;          // material and thickness t_1 of the first joined part
   Plate_Record plate_2;          // material and thickness t_2 of the second joined part
   int load_mode = WELD_LOAD_ON_LENGTH;
-  double N = 0.0;                // mode 0: normal force across the weld axis, N (its sign is printed only)
-  double V_perp = 0.0;           // mode 0: shear force across the weld axis in the joint's plane, N
+  double N = 0.0;                // modes 0, 2: normal force across the weld axis, N (its sign is printed only)
+  double V_perp = 0.0;           // modes 0, 2: shear force across the weld axis in the joint's plane, N
   double F_sigma_perp = 0.0;     // force per unit length normal to the throat plane, N/m (mode 1 input, mode 0 result)
   double F_tau_perp = 0.0;       // shear per unit length in the throat plane across the weld axis, N/m
   double F_tau_parallel = 0.0;   // shear per unit length along the weld axis, N/m

@@ -26,7 +26,7 @@ int Check_Weld_Line_Weld(Weld_Line_Connection* record, double a, double t, doubl
   Copy_Material(material, &joint.plate_1.material);
   joint.plate_1.t = t;
   Copy_Plate(&record->plate, &joint.plate_2);
-  joint.load_mode = WELD_LOAD_ON_LENGTH;
+  joint.load_mode = WELD_LOAD_ON_ONE_WELD;
   joint.N = record->N;
   joint.V_perp = record->V_perp;
   const int failed = Verify_Weld_Joint(&joint, list, depth);

@@ -28,13 +28,13 @@ const char* const P = Weld_Direction_Subscripts.parallel;
 const Check_Lines CONDITION_1 = {
     "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n"_cp,
     "%sf╬\\1w,d╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  →  U╬\\╬r = %.3lf  %s  1"_cp,
+    "%sσ╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  →  U╬\\w,1╬r = %.3lf  %s  1"_cp,
     1.0,
 };
 const Check_Lines CONDITION_2 = {
     "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n"_cp,
     "%sf╬\\2w,d╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  →  U╬\\╬r = %.3lf  %s  1"_cp,
+    "%sσ╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  →  U╬\\w,2╬r = %.3lf  %s  1"_cp,
     1.0,
 };
 
@@ -227,7 +227,8 @@ int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth) {
   }
   const double theta_degrees = j.weld.angle / 2.0;
   const double theta = theta_degrees * std::numbers::pi / 180.0;
-  if (list) {
+  const bool pair_force = j.load_mode == WELD_LOAD_ON_LENGTH;
+  if (list && pair_force) {
     Write_List_Text(list, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", List_Line_Prefix,
                     Get_Purple_Alarm_Marker());
     if (depth >= 2 && std::fabs(j.N) > ZERO_NORMAL_FORCE)
@@ -239,7 +240,8 @@ int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth) {
   // condition 1 weighs tau_perp three times.  With magnitudes every weld
   // would come out as the one where they add in sigma_perp, the more
   // favourable one; the caller verifies the pair with +V and -V.
-  const double F_N = j.N / 2.0 / j.l_eff;  // N/mm
+  // A weld given its own forces (load mode 2) takes N whole.
+  const double F_N = j.N / (pair_force ? 2.0 : 1.0) / j.l_eff;  // N/mm
   const double F_V = j.V_perp / j.l_eff;
   j.F_sigma_perp = (F_N * std::sin(theta) + F_V * std::cos(theta)) * PER_METRE;
   j.F_tau_perp = (F_N * std::cos(theta) - F_V * std::sin(theta)) * PER_METRE;
@@ -257,7 +259,7 @@ int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth) {
   if (Get_NAD_DE_Switch() && weaker.t > BAND_LIMIT_40) f_u = weaker.material.band[BAND_TO_40].f_u;
   const double beta_w = weaker.material.beta_w;
 
-  if (j.load_mode == WELD_LOAD_ON_LENGTH && Calc_Weld_Throat_Forces(&j, list, depth)) return Fail_Stresses(j);
+  if (j.load_mode != WELD_LOAD_PER_LENGTH && Calc_Weld_Throat_Forces(&j, list, depth)) return Fail_Stresses(j);
   const double a = j.weld.a;
   const bool loaded = std::fabs(j.F_sigma_perp) > ZERO || std::fabs(j.F_tau_perp) > ZERO ||
                       std::fabs(j.F_tau_parallel) > ZERO;

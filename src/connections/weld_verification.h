@@ -7,8 +7,9 @@
 // with the German annex a part thicker than 40 mm takes the f_u of its
 // band t <= 40 mm).  The forces per unit length on the throat are given
 // (load mode 1, rib welds) or derived from N and V_perp on the weld length
-// (load mode 0, rail welds: the normal force halved between the two sides,
-// the shear force whole on this one, both with their signs).
+// (load mode 0: the normal force halved between the two sides, the shear
+// force whole on this one, both with their signs; load mode 2, rail welds:
+// both forces this weld's own, with their signs).
 //
 // Print depth: 0 the notices, errors and the verdict lines; 1 adds one
 // short line for the forces, one for the stresses and the strength
@@ -29,7 +30,7 @@
 int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth);
 
 // The directional method on a checked joint: forces (Calc_Weld_Throat_Forces
-// in load mode 0), stresses sigma = |F| / a, condition 1 and, when
+// in load modes 0 and 2), stresses sigma = |F| / a, condition 1 and, when
 // |sigma_perp| > 0.001, condition 2.  A condition whose strength is below
 // -0.001 or cannot be formed (beta_w or gamma_M2 missing or at most 0.001:
 // the calculation-error line naming it) fails; one within +-0.001 is not
@@ -38,13 +39,13 @@ int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth);
 // the forces or the throat failed (the caller sets -1), else 0.
 int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth);
 
-// Load mode 0: the forces per unit length on the throat plane at theta =
-// half the weld angle: F_N,Ed = N/2/l_eff, F_V,Ed = V_perp/l_eff,
+// Load modes 0 and 2: the forces per unit length on the throat plane at
+// theta = half the weld angle: F_N,Ed = N/2/l_eff (mode 2: N/l_eff), F_V,Ed = V_perp/l_eff,
 // F_Ed(sigma_perp) = F_N,Ed sin theta + F_V,Ed cos theta, F_Ed(tau_perp) =
 // F_N,Ed cos theta - F_V,Ed sin theta, F_Ed(tau_parallel) = 0, all with
 // their signs: N and V_perp add up in one of the two components, so the
 // two welds of a pair are verified with +V_perp and -V_perp.
-// With a list always the purple notice that one side of a two-sided weld is
-// verified.  l_eff below 0.001 mm: the red line, the forces 0, result 1;
+// In load mode 0 with a list always the purple notice that one side of a
+// two-sided weld is verified.  l_eff below 0.001 mm: the red line, the forces 0, result 1;
 // else 0.
 int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth);

@@ -53,6 +53,7 @@ int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* wor
   w.wheel_on_bottom_flange = p.load_flange == WHEEL_ON_BOTTOM_FLANGE;
   w.wheel_load = p.F_GZG;
   w.wheel_eccentricity = p.e_y;
+  w.lateral_load = p.H_GZG;
   w.wheel_n = p.n_y;
   w.effective_length = p.s_s;
   std::copy(std::begin(p.local_stresses), std::end(p.local_stresses), w.bottom_flange_stresses);

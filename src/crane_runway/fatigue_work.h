@@ -76,7 +76,7 @@ struct Fatigue_Work_Point {
 // Why a notch point could not be verified (Fatigue_Work_Point::failure).
 inline constexpr int NOTCH_FAILURE_NONE = 0;
 inline constexpr int NOTCH_FAILURE_NET_SECTION = 1;  // the top flange's net section b_fo·t_fo - 2·t_fo·d0 <= 0.001
-inline constexpr int NOTCH_FAILURE_LOAD_AREA = 2;    // the area under the wheel (t_w·s_w, 2·a_w·s_s) <= 0.001
+inline constexpr int NOTCH_FAILURE_LOAD_AREA = 2;    // the area under the wheel (t_w·s_w, a_w·s_s) <= 0.001
 inline constexpr int NOTCH_FAILURE_FACTORS = 3;      // γ_Mf or λ <= 0.001 where a stress range counts
 inline constexpr int NOTCH_FAILURE_CATEGORY = 4;     // an own category of 0 where the built-in table
                                                      // gives one (missing_categories)
@@ -113,6 +113,7 @@ struct Fatigue_Work_Record {
   int wheel_on_bottom_flange = 0;     // 1: the wheel runs on the bottom flange
   double wheel_load = 0.0;            // F_z,Ed of the serviceability wheel load, N
   double wheel_eccentricity = 0.0;    // e_y, mm
+  double lateral_load = 0.0;          // H_Ed of the serviceability wheel load, N
   double wheel_n = 0.0;               // distance n of the wheel contact from the flange edge, mm
   double effective_length = 0.0;      // the position's stiff bearing length s_s, mm
   double bottom_flange_stresses[6] = {};  // σ_ux at points 0..2, σ_uy at points 0..2, N/mm²

@@ -27,7 +27,8 @@
 // 2. The web's shear-buckling limit (Check_Load_Intro_Shear_Buckling), for
 //    every girder: exceeded, it is an error of the run.
 // 3. A load on the top flange: the title of the load lengths and
-//    Verify_Top_Flange_Load_Introduction.
+//    Verify_Top_Flange_Load_Introduction (with the girder's flange welds
+//    and the rail fastening).
 // 4. A wheel on the bottom flange of a crane-runway girder, on the section
 //    with the values of the stiffened section (moments referred to it when
 //    the forces act at the unstiffened centroid):

@@ -8,6 +8,7 @@
 
 #include "crane_runway/notch_point_stresses.h"
 #include "crane_runway/notch_points.h"
+#include "crane_runway/rail_fastening.h"
 #include "crane_runway/wheel_load_effects.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_text_writer.h"
@@ -267,8 +268,9 @@ int Wheel_Stresses(Run_Context& r) {
     if (w.has_crane_rail && g.t_w * r.s_s > PRESENT) {
       Write_List_Text(list, "%s", List_Line_Prefix);
       stresses("... an der Schiene", -F / (g.t_w * r.s_s));
-      if (rail.means > RAIL_BOLTED && 2.0 * rail.a_w * r.s_s > PRESENT)
-        stresses(" / ... an der Schweißnaht"_cp, -F / (2.0 * rail.a_w * r.s_s));
+      if (rail.means > RAIL_BOLTED && rail.a_w * r.s_s > PRESENT)
+        stresses(" / ... an der Schweißnaht"_cp,
+                 -Rail_Weld_Vertical_Force(rail, F, w.wheel_eccentricity, w.lateral_load) / (rail.a_w * r.s_s));
       Write_List_Text(list, "\n");
     }
     if (g.t_w * r.s_w > PRESENT) {
@@ -614,13 +616,15 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
         }
         sigma_oz = -F / (g.t_w * s_w);
       } else if (p.flags & NOTCH_WELD) {
-        const double area = 2.0 * w.crane_rail.a_w * s_s;
+        // The rail weld: the more loaded weld of the pair under the wheel
+        // off-centre and the lateral force's moment, over its throat.
+        const double area = w.crane_rail.a_w * s_s;
         if (!(area > PRESENT)) {
           Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
           ++failed;
           continue;
         }
-        sigma_oz = -F / area;
+        sigma_oz = -Rail_Weld_Vertical_Force(w.crane_rail, F, w.wheel_eccentricity, w.lateral_load) / area;
       }
       const double tau_o = LOCAL_SHEAR_RATIO * std::fabs(sigma_oz);
       // The web junction of a welded girder with fillet-welded top flange is
@@ -640,8 +644,10 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       // The wheel may run off-centre to either side of the web (EN 1991-3
       // 2.5.2.1): on each face of the web the bending stress adds to the
       // vertical stress with its unfavourable sign, whatever the sign of
-      // e_y.  The web's centre line has none.
-      if (std::fabs(sigma_T) > PRESENT && std::fabs(p.y) > SIDE_TOLERANCE)
+      // e_y.  The web's centre line has none, nor the rail welds, which take
+      // the eccentricity in their own forces.
+      const bool rail_weld = (p.flags & NOTCH_WELD) && !(p.flags & NOTCH_LONGITUDINAL_CATEGORY);
+      if (!rail_weld && std::fabs(sigma_T) > PRESENT && std::fabs(p.y) > SIDE_TOLERANCE)
         sigma_oz += sigma_oz > 0.0 ? std::fabs(sigma_T) : -std::fabs(sigma_T);
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;
       Local(w, LOCAL_SHEAR, i) = tau_o;

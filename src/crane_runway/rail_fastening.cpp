@@ -101,7 +101,11 @@ struct Fastening_Run {
     return result ? 1 : 0;
   }
 
-  // The pair of fillet welds under F_z,Ed,GZT and H_Ed,GZT.
+  // The pair of fillet welds under F_z,Ed,GZT and H_Ed,GZT: the wheel load
+  // and the moment of its eccentricity and of the lateral force shared by
+  // the two welds over their lever arm, each weld verified with its own
+  // forces.  With both an eccentricity and a lateral force the pair is
+  // verified for H towards the side of the eccentricity and away from it.
   int Welds(const Weld_Arrangement& arrangement, const char* heading) {
     const Crane_Rail_Record& rail = p.crane_rail;
     if (!(rail.a_w > NO_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
@@ -117,26 +121,58 @@ struct Fastening_Run {
     Copy_Material(&section.material, &record.plate.material);
     record.plate.t = section.t_fo;
     Check_Plate(&record.plate, nullptr, 0, PLATE_MATERIAL | PLATE_THICKNESS, "");
-    // The pair shares the wheel load; the weld check gives each weld half.
-    record.N = -F;
-    if (printing) Write_List_Text(list, "%sN╬\\Ed╬r = -F╬\\z,Ed╬r = %.1lf kN"_cp, P, record.N * N_TO_KN);
 
-    const double V = -(arrangement.scaled ? x : 1.0) * H / (arrangement.halved ? 2.0 : 1.0);
-    int result = 0;
-    record.V_perp = V;
+    const double V = (arrangement.scaled ? x : 1.0) * std::fabs(H) / (arrangement.halved ? 2.0 : 1.0);
+    const double d = Rail_Weld_Lever_Arm(rail);
     if (printing) {
-      if (Counts(V))
-        Write_List_Text(list, ",  %s = %.1lf kN", Lateral_Force_Formula(arrangement, x, "-").c_str(), V * N_TO_KN);
-      Write_List_Text(list, "\n");
+      Write_List_Text(list,
+                      "%sModell: die beiden Nähte am Schienenfuß tragen F╬\\z,Ed╬r und H╬\\Ed╬r, das Moment M = "
+                      "F╬\\z,Ed╬r%s|e╬\\y╬r| ± H╬\\Ed╬r%sh╬\\r╬r über d = b╬\\r╬r + 2╬/1/2╬r%sa╬\\w╬r: "
+                      "N╬\\Ed╬r = -F╬\\z,Ed╬r/2 - M/d (Naht 1), -F╬\\z,Ed╬r/2 + M/d (Naht 2)\n"_cp,
+                      P, DOT, DOT, DOT);
+      Write_List_Text(list,
+                      "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  e╬\\y╬r = %.1lf mm,  h╬\\r╬r = %.1lf mm,  "
+                      "d = %.2lf mm,  %s = %.2lf kN,  a╬\\w╬r = %.1lf mm,  l╬\\w╬r = s╬\\s╬r = %.2lf mm\n"_cp,
+                      P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d,
+                      Lateral_Force_Formula(arrangement, x, "±"_cp).c_str(), V * N_TO_KN, rail.a_w, p.s_s);
     }
-    result |= Weld(record, weld_depth);
+    const double M_F = F * std::fabs(p.e_y);
+    const double M_H = std::fabs(H) * rail.h_r;
+    const bool lateral = Counts(V);
+    const bool both_directions = lateral && Counts(M_F);
+    int result = 0;
+    result |= Pair(record, M_F + M_H, V, d, both_directions ? "H╬\\Ed╬r zur Seite der Exzentrizität"_cp : nullptr,
+                   weld_depth);
+    if (both_directions)
+      result |= Pair(record, M_F - M_H, -V, d, "H╬\\Ed╬r zur Gegenseite"_cp, weld_depth);
+    return result;
+  }
 
-    if (!Counts(H)) return result;
-    record.V_perp = -V;
-    if (printing && Counts(V))
-      Write_List_Text(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  %s = %.1lf kN\n"_cp, P, record.N * N_TO_KN,
-                      Lateral_Force_Formula(arrangement, x, "").c_str(), -V * N_TO_KN);
-    result |= Weld(record, weld_depth);
+  // Both welds of the pair under the moment M (N·mm, towards weld 1) and
+  // the lateral force V (N) of one weld, positive towards weld 1; one weld
+  // when the two carry the same.
+  int Pair(Weld_Line_Connection& record, double M, double V, double d, const char* title, int weld_depth) {
+    const double F = p.F_GZT;
+    if (printing && title) Write_List_Text(list, "%s%s:  M = %.2lf kNm\n", P, title, M * NMM_TO_KNM);
+    const bool alike = !Counts(M) && !Counts(V);
+    int result = 0;
+    for (int weld = 0; weld < (alike ? 1 : 2); ++weld) {
+      const double side = weld == 0 ? 1.0 : -1.0;
+      // Weld 1 lies on the side the moment presses down; a lateral force
+      // towards a weld adds to its normal force in sigma_perp (V < 0 in the
+      // weld's own axes), away from it in tau_perp.
+      record.N = -F / 2.0 - side * M / d;
+      record.V_perp = -side * V;
+      if (printing) {
+        if (alike)
+          Write_List_Text(list, "%sbeide Nähte:"_cp, P);
+        else
+          Write_List_Text(list, "%sNaht %d:", P, weld + 1);
+        Write_List_Text(list, "  N╬\\Ed╬r = %.2lf kN,  V╬\\Ed╬r = %.2lf kN\n"_cp, record.N * N_TO_KN,
+                        record.V_perp * N_TO_KN);
+      }
+      result |= Weld(record, weld_depth);
+    }
     return result;
   }
 
@@ -176,6 +212,14 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
   c.protocol_details = 1;
   c.forces_given = 1;
   c.closing_verdict = 0;
+}
+
+double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail) { return rail.b_r + std::sqrt(2.0) * rail.a_w; }
+
+double Rail_Weld_Vertical_Force(const Crane_Rail_Record& rail, double F, double e_y, double H) {
+  const double d = Rail_Weld_Lever_Arm(rail);
+  const double M = std::fabs(F * e_y) + std::fabs(H) * rail.h_r;
+  return F / 2.0 + (d > 0.0 ? M / d : 0.0);
 }
 
 int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* section, std::FILE* list, int depth) {

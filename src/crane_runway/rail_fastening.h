@@ -42,14 +42,21 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // at the depth.
 //
 // Welds (means 1 continuous, 2 intermittent opposite, 3 intermittent
-// staggered) under F = F_z,Ed,GZT and H = H_Ed,GZT.  Both welds of the pair
-// share the wheel load: N = -F on the pair, which the weld check halves
-// into F/2 per weld (EN 1993-1-8 4.5.3.2, one side of a two-sided weld);
-// the lateral force across the welds, with x = s_s/min(s_s, l_w) for
-// intermittent welds (0 when s_s or l_w is not given): continuous V =
-// ∓H/2, opposite ∓x·H/2, staggered ∓x·H.  Each weld: throat a_w, length
-// s_s, both parts of the girder's steel with t_fo (Check_Weld_Line_Weld at
-// depth max(depth, 1) - 1); the second weld only when |H| exceeds 0.001 N.
+// staggered) under F = F_z,Ed,GZT and H = H_Ed,GZT.  The pair of welds
+// along the rail foot carries the wheel load and the moment M = F·|e_y| +
+// |H|·h_r of the eccentric wheel and of the lateral force about the weld
+// line over the lever arm d = Rail_Weld_Lever_Arm: weld 1 N = -F/2 - M/d,
+// weld 2 N = -F/2 + M/d, each weld's own force (not halved again).  The
+// lateral force across a weld, with x = s_s/min(s_s, l_w) for intermittent
+// welds (0 when s_s or l_w is not given): continuous V = H/2, opposite
+// x·H/2, staggered x·H, towards weld 1 (V_perp = -V: it adds to the normal
+// force in sigma_perp) and away from weld 2 (V_perp = +V).  With both an
+// eccentricity and a lateral force the pair is verified a second time with
+// H the other way: M = F·|e_y| - |H|·h_r, weld 1 V_perp = +V, weld 2 -V.
+// Without either the two welds carry the same, and one is verified.  Each
+// weld: throat a_w, length s_s, both parts of the girder's steel with t_fo
+// (Check_Weld_Line_Weld at depth max(depth, 1) - 1); from depth 1 the
+// model's line, the values it takes, and per weld its N and V_perp.
 //
 // The largest utilisation enters the block's maxima as the check of the
 // rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld
@@ -57,3 +64,14 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // Returns 1 when a bolt or weld verification failed or the fastening was
 // not carried out for a reason above that fails the run, else 0.
 int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* section, std::FILE* list, int depth);
+
+// The lever arm of the pair of rail welds, between the centres of their
+// throats: d = b_r + √2·a_w, mm.
+double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail);
+
+// The vertical force (N, positive in compression) of the more loaded rail
+// weld under the wheel load F at the eccentricity e_y (mm) and the lateral
+// force H: F/2 + (|F·e_y| + |H|·h_r)/d with d = Rail_Weld_Lever_Arm (F/2
+// for d of 0 or less).  The wheel may run off-centre to either side and H
+// act either way: the larger of the pair.
+double Rail_Weld_Vertical_Force(const Crane_Rail_Record& rail, double F, double e_y, double H);

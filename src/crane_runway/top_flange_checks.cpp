@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "crane_runway/combination_runs.h"
+#include "crane_runway/flange_welds.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/load_intro_work.h"
@@ -58,6 +59,8 @@ class Top_Flange_Checks {
         Not_Carried_Out(Load_Intro_Check::web_crushing);
       else if (Ultimate() == Stage::stop)
         return error_;
+      else if (Verify_Flange_Welds(&p_, &section_, flange_weld_load_, list_, depth_) != 0)
+        error_ = 1;
     }
     // A bending girder with ribs has no serviceability check: the ribs keep
     // the flange from bending.
@@ -176,6 +179,7 @@ class Top_Flange_Checks {
     w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
+    U_load_alone_ = w_.U_max;
     Enter_Load_Intro_Utilisation(&b_, check, w_.U_max);
     Space();
   }
@@ -242,16 +246,19 @@ class Top_Flange_Checks {
     return U_m;
   }
 
-  // "Maximale Ausnutzung: max U_GZG" of a serviceability check: the ribs
-  // and the combinations, a failure of either governing.  The ultimate
+  // "Maximale Ausnutzung: max U_GZG" of a serviceability check: the load
+  // alone, the ribs and the combinations, a failure of any governing.  The ultimate
   // limit state's line covers every ultimate check of the load
   // introduction and follows the last of them (Run_Load_Introduction_
   // Verification).
   void Write_Serviceability_Maximum(double U_m) const {
     const int L = p_.print_settings.detail_level;
     if (!list_ || !(printing_ || L >= DETAIL_TABLE)) return;
-    if (Utilisation_Nothing_Computed(U_R_) && Utilisation_Nothing_Computed(U_m)) return;
+    if (Utilisation_Nothing_Computed(U_R_) && Utilisation_Nothing_Computed(U_m) &&
+        Utilisation_Nothing_Computed(U_load_alone_))
+      return;
     double U = U_R_;
+    Raise_Utilisation_Maximum(U, U_load_alone_);
     Raise_Utilisation_Maximum(U, U_m);
     Write_Limit_State_Maximum(list_, "GZG", U);
   }
@@ -275,9 +282,10 @@ class Top_Flange_Checks {
     Space();
     const bool formed = Set_Web_Bending_Stress(state.F, state.check);
     w_.F_z_Ed = state.F;
-    U_R_ = 0.0;
+    U_R_ = U_load_alone_ = 0.0;
     if (Ribs() && p_.transverse_stiffeners && (!state.ultimate || state.F > COUNTS))
       Transfer_To_Ribs(state.F, state.ultimate);
+    if (state.ultimate) flange_weld_load_ = {w_.F_z_Ed, s_w_, formed ? w_.sigma_T_Ed : 0.0};
     if (w_.F_z_Ed > COUNTS && formed) Verify_Load_Alone(state.load_alone, state.F, state.ultimate, state.check);
     if (!Any_Combination_Loaded()) return Stage::go_on;
 
@@ -324,13 +332,14 @@ class Top_Flange_Checks {
     Space();
     if (list_) Write_List_Text(list_, "%s%sFlanschbiegung am Anschnitt%s\n", P, depth_ >= 2 ? "╬_"_cp : "",
                                depth_ >= 2 ? "" : ":");
-    U_R_ = 0.0;
+    U_R_ = U_load_alone_ = 0.0;
     w_.F_z_Ed = p_.F_GZG;
     w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
     w_.load_length = Calc_Stiff_Bearing_Length(&section_, 1, nullptr, 0);
     w_.flange_bending = 1;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
+    U_load_alone_ = w_.U_max;
     Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::flange_bending, w_.U_max);
 
     // Not relevant flange bending (U below 0.1) leaves the combinations out.
@@ -360,6 +369,8 @@ class Top_Flange_Checks {
   double s_w_ = 0.0;
   Load_Introduction_Work w_;
   double U_R_ = 0.0;  // the ribs' utilisation of the current limit state, as used further
+  double U_load_alone_ = 0.0;  // the load alone's utilisation of the current limit state
+  Flange_Weld_Load flange_weld_load_;  // the load at the web root of the ultimate check
   int error_ = 0;
 };
 

@@ -40,9 +40,14 @@
 // section class of each combination), "Ausnutzung am Steganschnitt" only
 // when a combination was verified; the maximum of the ultimate limit state
 // follows every ultimate check (Run_Load_Introduction_Verification).
+// Then the girder's own fillet welds of the loaded flange under the load
+// at the web root with the sigma_T,Ed of the ultimate check
+// (Verify_Flange_Welds, "Halsnähte (GZT)": a welded girder not
+// through-welded at the top).
 // Serviceability check: for a crane-runway girder "Elastisches Verhalten
 // (GZG)" in the same steps with F_z,Ed,GZG (no class check) and "Maximale
-// Ausnutzung: max U_GZG" of the ribs and the combinations; for a bending
+// Ausnutzung: max U_GZG" of the load alone, the ribs and the combinations
+// (of the flange bending and its combinations for a bending girder); for a bending
 // girder without ribs "Flanschbiegung (GZG)", the top flange as a
 // cantilever over s_s' = Calc_Stiff_Bearing_Length, and its combinations at
 // the top flange when the flange bending is relevant.  Then the rail
@@ -50,7 +55,7 @@
 // check).
 //
 // Results: the block's maxima (not reset here: the caller clears them),
-// entered by the checks of the load alone, the ribs and the rail fastening
+// entered by the checks of the load alone, the ribs, the flange welds and the rail fastening
 // with their check (Enter_Load_Intro_Utilisation: a failure stays
 // governing); the block's U ribs (ultimate check); U_uls and U_ser of every
 // verified combination.

@@ -72,6 +72,7 @@ constexpr Check_Entry CHECKS[] = {
     {Load_Intro_Check::ribs_ultimate, "Rippen (GZT)", true},
     {Load_Intro_Check::ribs_serviceability, "Rippen (GZG)", false},
     {Load_Intro_Check::rail_welds, "Schienenschweißnähte"_cp, true},
+    {Load_Intro_Check::flange_welds, "Halsnähte (GZT)"_cp, true},
     {Load_Intro_Check::rail_bolts, "HV-Schrauben", true},
     {Load_Intro_Check::patch_loading, "Querlastbeulen (GZT)", true},
     {Load_Intro_Check::patch_load_interaction, "Interaktion Querlast/Biegung (GZT)", true},
@@ -106,8 +107,8 @@ void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_In
 void Clear_Load_Introduction_Result(Position_Record* position) {
   if (!position) return;
   Load_Introduction_Block& b = position->load_intro;
-  b.max_U = b.max_U_ultimate_checks = 0.0;
-  b.governing = b.governing_ultimate = Load_Intro_Governing{};
+  b.max_U = b.max_U_ultimate_checks = b.max_U_serviceability_checks = 0.0;
+  b.governing = b.governing_ultimate = b.governing_serviceability = Load_Intro_Governing{};
 }
 
 bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check) {
@@ -118,8 +119,11 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check) {
 void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U, int combination) {
   if (!block) return;
   Enter(block->max_U, block->governing, check, U, combination);
-  if (check == Load_Intro_Check::none || Is_Ultimate_Load_Intro_Check(check))
+  const bool ultimate = Is_Ultimate_Load_Intro_Check(check);
+  if (check == Load_Intro_Check::none || ultimate)
     Enter(block->max_U_ultimate_checks, block->governing_ultimate, check, U, combination);
+  if (check == Load_Intro_Check::none || !ultimate)
+    Enter(block->max_U_serviceability_checks, block->governing_serviceability, check, U, combination);
 }
 
 std::string Load_Intro_Check_Name(const Load_Intro_Governing& governing) {

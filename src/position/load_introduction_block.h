@@ -36,6 +36,7 @@ enum class Load_Intro_Check {
   ribs_ultimate,           // the ribs under the load in the ultimate limit state
   ribs_serviceability,     // the ribs in the serviceability limit state
   rail_welds,              // the fillet welds of a shear-resistant rail (ultimate)
+  flange_welds,            // "Halsnähte (GZT)": the girder's fillet welds of the loaded flange
   rail_bolts,              // the high-strength bolts of a shear-resistant rail (ultimate)
   patch_loading,           // "Querlastbeulen (GZT)": eta_2, EN 1993-1-5 section 6
   patch_load_interaction,  // patch loading with bending, EN 1993-1-5 7.2
@@ -65,8 +66,10 @@ struct Load_Introduction_Block {
   double U_interaction = 0.0;     // result: patch loading with bending; not stored
   double max_U = 0.0;             // result: largest utilisation, -1 when a check failed; not stored
   double max_U_ultimate_checks = 0.0;       // result: largest U of every ultimate check, -1 when one failed; not stored
+  double max_U_serviceability_checks = 0.0; // result: largest U of every serviceability check, -1 when one failed; not stored
   Load_Intro_Governing governing;           // result: the check of max_U; not stored
   Load_Intro_Governing governing_ultimate;  // result: the check of max_U_ultimate_checks; not stored
+  Load_Intro_Governing governing_serviceability;  // result: the check of max_U_serviceability_checks; not stored
   int ribs_full_height = 0;       // derived: the ribs reach over the whole web; not stored
 };
 
@@ -76,8 +79,8 @@ void Init_Load_Introduction_Block(Load_Introduction_Block* block);
 // Copies every field (the crossing girder through Copy_Cross_Section).
 void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_Introduction_Block* destination);
 
-// The maxima of the position's block (max_U, max_U_ultimate_checks) := 0,
-// their governing checks none.
+// The maxima of the position's block (max_U, max_U_ultimate_checks,
+// max_U_serviceability_checks) := 0, their governing checks none.
 void Clear_Load_Introduction_Result(Position_Record* position);
 
 // Whether a check belongs to the ultimate limit state (none does not).
@@ -85,8 +88,9 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check);
 
 // Enters the utilisation U of a check into the block's maxima by
 // Raise_Utilisation_Maximum (output/utilisation.h: a failure stays
-// governing): max_U always, max_U_ultimate_checks for an ultimate check and
-// for none (a failure of the run as a whole fails both).  Where U is taken
+// governing): max_U always, max_U_ultimate_checks for an ultimate check,
+// max_U_serviceability_checks for a serviceability check, and both for
+// none (a failure of the run as a whole fails every maximum).  Where U is taken
 // the check becomes the maximum's governing check; combination is the
 // number of the combination (1-based in its list), 0 for a check of the
 // load alone.

@@ -96,13 +96,15 @@ class Register_Tabs : public input_sheet_test::Input_Sheet_Test {
   }
   // The online calculation on and results current, with U as the
   // utilisations of the editions' blocks.  Tab 3 shows the maximum of every
-  // ultimate check of the load introduction; the combinations' own maximum
-  // (eta_1 of the patch-load interaction) lies below it and is not shown.
+  // ultimate check of the load introduction, tab 4 that of every
+  // serviceability check; the combinations' own maxima (eta_1 of the
+  // patch-load interaction) lie below them and are not shown.
   void Computed(double U) {
     Current_Position.online_calculation = 1;
     Results_Up_To_Date = 1;
     Current_Position.fatigue_block.max_utilisation = U;
-    Current_Position.load_intro.max_U_serviceability = U;
+    Current_Position.load_intro.max_U_serviceability_checks = U;
+    Current_Position.load_intro.max_U_serviceability = 0.5 * U;
     Current_Position.load_intro.max_U_ultimate_checks = U;
     Current_Position.load_intro.max_U_ultimate = 0.5 * U;
   }

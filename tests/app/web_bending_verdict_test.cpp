@@ -10,12 +10,15 @@
 // 50 × 22.5 (134 725.8 mm⁴) = 820 625.8 mm⁴, x = π·352/3000 = 0.3686,
 // eta = (0.75·3000·11³/I_T · sinh²x/(sinh 2x - 2x))^½ = (3.6494·2.0715)^½
 // = 2.7495): sigma_T = 6·50 000·12.5/(3000·11²)·eta·tanh(eta) = 28.17
-// N/mm².  At the rail-foot welds (y = ±25 mm; points 29 and 31 of the
-// girder with stiffeners) sigma_oz = -50 000/(2·5·69.12) = -72.34, with
-// sigma_T unfavourable Δσ_z = 100.51, λ of the next class 0.397: U =
-// 1.15·0.397·100.51/40 = 1.147 > 1.  (With the points of the face that the
-// eccentricity relieved alone, the run once took Δσ_z = 72.34 - 28.17 =
-// 44.17 there, U = 0.504, and passed.)
+// N/mm².  The web bending stress adds on both faces of the web.  At the
+// rail-foot welds (y = ±25 mm; points 29 and 31 of the girder with
+// stiffeners) the pair of welds takes the eccentric wheel instead: the more
+// loaded weld N = F/2 + F·e_y/(b_r + √2·a_w) = 25 000 + 50 000·12.5/57.07 =
+// 35 951 N, sigma_oz = -35 951/(5·69.12) = -104.03, λ of the next class
+// 0.397: U = 1.15·0.397·104.03/40 = 1.187 > 1 on either weld.  (The run
+// once added sigma_T to -F/(2·a_w·s_s) = -72.34 there, Δσ_z = 100.51, U =
+// 1.147; with the points of the face that the eccentricity relieved alone
+// it once took 72.34 - 28.17 = 44.17, U = 0.504, and passed.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +56,7 @@ TEST(Web_Bending_Verdict, TheEccentricWheelAddsOnEveryFaceVerified) {
     const std::string list = run.List();
     EXPECT_NE(list.find(cp850::Utf8_To_Cp850("╠╬\\T╬r = 28.2 N/mm²")), std::string::npos) << list;
     EXPECT_NE(list.find(std::string("Ermüdungsnachweis "_cp) + row.point), std::string::npos) << list;
-    EXPECT_NE(list.find("max U = 1.147  >  1"), std::string::npos) << list;
+    EXPECT_NE(list.find("max U = 1.187  >  1"), std::string::npos) << list;
     EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos);
     EXPECT_EQ(list.find(PROOF_DONE), std::string::npos);
   }

@@ -383,6 +383,7 @@ TEST(Input_Check_Information, Welded_on_plate_gives_s_s_bearing_pressure_and_l_e
   Test_Position position;
   Init_Edition(&position.p, LOAD_INTRODUCTION);
   position->load_intro.load_kind = LOAD_BY_WELDED_PLATE;
+  position->girder.through_welded_top = 1;  // no fillet welds under the load
   position->load_intro.plate_thickness = 20.0;
   position->load_intro.plate_weld = 5.0;
   position->load_intro.serviceability = 0;
@@ -410,6 +411,7 @@ TEST(Input_Check_Information, Both_loads_share_the_bearing_pressure_line_and_dep
   Test_Position position;
   Init_Edition(&position.p, LOAD_INTRODUCTION);
   position->load_intro.load_kind = LOAD_BY_SUPPORT;
+  position->girder.through_welded_bottom = 1;  // no fillet welds under the load
   position->load_intro.plate_thickness = 100.0;
   position->load_intro.serviceability = 1;
   position->F_GZT = 100000.0;

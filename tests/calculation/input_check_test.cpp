@@ -255,6 +255,23 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.001 mm ≤ 0.001 mm"_cp}},
        "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !\n"_cp},
+      // The girder's own flange welds under the ultimate load could not be
+      // verified without a throat (the fixture's girder has none).
+      {"flange welds without a throat under a wheel of 100 kN", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.F_GZT = 100.0e3;
+       },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      {"a support on the bottom flange without its throat", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.load_intro.load_kind = LOAD_BY_SUPPORT;
+         p.girder.a_o = 4.0;
+         p.F_GZT = 100.0e3;
+       },
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {

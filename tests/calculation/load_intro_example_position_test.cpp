@@ -2,7 +2,7 @@
 // new position of edition 163 changed to a crane-runway girder (welded I of
 // S235, h 700, web 660 × 12, flanges 320 × 20, a 5; transverse stiffeners
 // a = 2000 mm), the default rail (flat bar 50 × 30 worn by 25 %,
-// shear-resistant, continuous fillet welds a_w 5 mm) on the top flange,
+// shear-resistant, continuous fillet welds a_w 7 mm) on the top flange,
 // F/H = 100/10 kN (GZG) and 135/13.5 kN (GZT), e_y = 12.5 mm, a_R = 0, all
 // three checks in the span, the combinations (M_y 250 kNm, V_z 100 kN)
 // (GZG) and (350, 140), (200, 250) (GZT), the table with the governing
@@ -81,6 +81,7 @@ class Load_Intro_Sample_Position : public sample_test::Sample_Position_Test {
     r.transverse_stiffeners = 1;
     r.a = 2000.0;
     Set_Crane_Rail_Defaults(&r.crane_rail);
+    r.crane_rail.a_w = 7.0;
     Init_Load_Lists(&r, 1);  // also clears the load data
     Allocate_Second_Load_List(&r, 2);
     r.load_flange = 0;
@@ -143,7 +144,7 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
   EXPECT_EQ(p.crane_rail.wear, RAIL_WORN_25);
   EXPECT_EQ(p.crane_rail.connection, RAIL_SHEAR_RESISTANT);
   EXPECT_EQ(p.crane_rail.means, RAIL_CONTINUOUS_WELDS);
-  EXPECT_NEAR(p.crane_rail.a_w, 5.0, STORED);
+  EXPECT_NEAR(p.crane_rail.a_w, 7.0, STORED);
   EXPECT_EQ(p.load_flange, 0);
   EXPECT_NEAR(p.F_GZG, 100.0e3, STORED);
   EXPECT_NEAR(p.H_GZT, 13.5e3, STORED);
@@ -188,12 +189,20 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
 //   48.45^½) = 385.15 mm, lambda_F = (1086.12/3076.79)^½ = 0.594, chi_F =
 //   0.842, F_Rd = 914.02 kN, eta_2 = 135/914.02 = 0.148; (0.148 +
 //   0.8·0.553)/1.4 = 0.421;
-//   the rail welds (a_w 5 mm on s_s, each weld 67.5 kN and ±6.75 kN, S235:
-//   360/(0.8·1.25) = 360 N/mm²) on the weld where the two forces add up in
-//   tau_perp: sigma_perp = 60.75 kN/√2/(5·66.73) = 128.74, tau_perp =
-//   74.25 kN/√2/(5·66.73) = 157.35, sigma_1,w,Ed = (128.74² +
-//   3·157.35²)^½ = 301.42 N/mm², U = 0.837;
-// they govern every check: max U = 0.837, "[Schienenschweißnähte]".
+//   the flange welds a_o = 5 mm (EN 1993-1-8 4.5.3.2, S235: f_1w,d =
+//   360/(0.8·1.25) = 360 N/mm²): m = sigma_T t_w²/6 = 46.57·144/6 = 1117.7
+//   Nmm/mm, per length q_z = 135 000/(2·106.73) + m/(12 + 5) = 632.43 +
+//   65.75 = 698.17 N/mm, sigma_perp = tau_perp = 698.17/(√2·5) = 98.74;
+//   (200, 250): q_x = 250 000·S_f/(2 I_y), S_f = 320·20·340 = 2176 cm³,
+//   = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed = (4·98.74² +
+//   3·30.78²)^½ = 204.54 N/mm², U = 0.568;
+//   the rail welds (a_w 7 mm on s_s): the pair takes F = 135 kN and M =
+//   F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over d = b_r + √2·a_w =
+//   59.90 mm; the weld towards which both act N = -67.5 - 33.24 = -100.74
+//   kN, V = -6.75 kN: sigma_perp = 107.49 kN/(√2·7·66.73) = 162.72,
+//   tau_perp = 93.99 kN/(√2·7·66.73) = 142.28, sigma_1,w,Ed = (162.72² +
+//   3·142.28²)^½ = 295.31 N/mm², U = 0.820;
+// they govern every check: max U = 0.820, "[Schienenschweißnähte]".
 TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   Read_Sample();
   ASSERT_FALSE(HasFatalFailure());
@@ -204,13 +213,14 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
 
   EXPECT_EQ(p.result_error, 0);
   EXPECT_NEAR(p.s_s, 66.73, 0.005);
-  EXPECT_NEAR(p.max_U, 301.42 / 360.0, PRINTED_U);
+  EXPECT_NEAR(p.max_U, 295.31 / 360.0, PRINTED_U);
   EXPECT_EQ(p.verdict_passed, 1);
   const Load_Introduction_Block& b = p.load_intro;
   EXPECT_NEAR(b.U_transverse_load, 0.148, PRINTED_U);
   EXPECT_NEAR(b.U_interaction, 0.421, PRINTED_U);
   EXPECT_NEAR(b.max_U_ultimate, 0.553, PRINTED_U);
-  EXPECT_NEAR(b.max_U_ultimate_checks, 301.42 / 360.0, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate_checks, 295.31 / 360.0, PRINTED_U);
+  EXPECT_NEAR(b.max_U_serviceability_checks, 0.479, PRINTED_U);
   EXPECT_NEAR(p.second_results[0].U, 0.485, PRINTED_U);
   EXPECT_NEAR(p.second_results[1].U, 0.553, PRINTED_U);
   EXPECT_NEAR(p.first_results[0].U, 0.357, PRINTED_U);
@@ -223,8 +233,10 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
         "detaillierte Ausgabe)", "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 3076.8 kN",
         "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 914.02 kN",
         "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.421  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.553",
-        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.837  <  1",
-        "Maximale Ausnutzung [Schienenschweißnähte]:", "max U = 0.837", "U╬\\╬r = 0.837  <  1",
+        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.820  <  1",
+        "Maximale Ausnutzung [Schienenschweißnähte]:", "max U = 0.820", "U╬\\w,1╬r = 0.820  <  1",
+        "Halsnähte (GZT)", "σ╬\\1,w,Ed╬r = 204.54 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.568  <  1",
+        "Maximale Ausnutzung: max U╬\\GZG╬r = 0.479  <  1",
         "Nachweis erbracht"}) {
     EXPECT_NE(text.find(cp850::Utf8_To_Cp850(expected)), std::string::npos) << expected << "\n" << text;
   }

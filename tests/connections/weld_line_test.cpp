@@ -1,7 +1,7 @@
 // The rail welds of one verification run: each weld verified as a joint of
 // the rail foot and the flange, the largest utilisation kept.  By hand
-// (EN 1993-1-8 4.5.3.2, S235, gamma_M2 1.25): N -75 kN, V -7.5 kN, a 4,
-// l_w 250: F_N = -150, F_V = -30 N/mm, sigma = 180 sin 45° / 4 = 31.82,
+// (EN 1993-1-8 4.5.3.2, S235, gamma_M2 1.25): this weld's own N -37.5 kN
+// (not halved again), V -7.5 kN, a 4, l_w 250: F_N = -150, F_V = -30 N/mm, sigma = 180 sin 45° / 4 = 31.82,
 // tau = 120 cos 45° / 4 = 21.21, sigma_1 = (31.82² + 3 * 21.21²)^(1/2) =
 // 48.61 N/mm², U1 = 48.61/360 = 0.135, U2 = 31.82/259.2 = 0.123.  The other
 // weld of the pair (V +7.5 kN) has the two forces adding up in tau:
@@ -56,26 +56,26 @@ TEST_F(Weld_Line_Test, InitialisedRecord) {
 // tau_perp on the second, which governs the pair.  (Taking both forces by
 // magnitude gave the second weld the first one's 0.135.)
 TEST_F(Weld_Line_Test, TwoWeldsOfOneRail) {
-  record_.N = -75000.0;
+  record_.N = -37500.0;
   record_.V_perp = -7500.0;
   const std::string first = List_Text_Of([&](std::FILE* list) {
     EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, list, 0), 0);
   });
   EXPECT_NEAR(record_.U_max, U_RAIL, 1e-9);
-  EXPECT_NE(first.find(Cp("σ╬\\1,w,Ed╬r = 48.61 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.135")),
+  EXPECT_NE(first.find(Cp("σ╬\\1,w,Ed╬r = 48.61 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.135")),
             std::string::npos)
       << first;
-  EXPECT_NE(first.find(Cp("σ╬\\2,w,Ed╬r = 31.82 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.123")),
+  EXPECT_NE(first.find(Cp("σ╬\\2,w,Ed╬r = 31.82 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.123")),
             std::string::npos)
       << first;
   record_.V_perp = 7500.0;
   const std::string second = List_Text_Of([&](std::FILE* list) {
     EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, list, 0), 0);
   });
-  EXPECT_NE(second.find(Cp("σ╬\\1,w,Ed╬r = 59.06 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.164")),
+  EXPECT_NE(second.find(Cp("σ╬\\1,w,Ed╬r = 59.06 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.164")),
             std::string::npos)
       << second;
-  EXPECT_NE(second.find(Cp("σ╬\\2,w,Ed╬r = 21.21 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.082")),
+  EXPECT_NE(second.find(Cp("σ╬\\2,w,Ed╬r = 21.21 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.082")),
             std::string::npos)
       << second;
   EXPECT_NEAR(record_.U_max, U_OTHER_WELD, 1e-9);
@@ -86,7 +86,7 @@ TEST_F(Weld_Line_Test, TwoWeldsOfOneRail) {
 }
 
 TEST_F(Weld_Line_Test, AFailedWeldLeavesTheMaximum) {
-  record_.N = -75000.0;
+  record_.N = -37500.0;
   record_.V_perp = -7500.0;
   Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, nullptr, 0);
   const std::string lines = List_Text_Of([&](std::FILE* list) {
@@ -107,10 +107,10 @@ TEST_F(Weld_Line_Test, AFailedWeldLeavesTheMaximum) {
 }
 
 // A weld with U = 1.2 is verified (result 0) and raises the maximum: the
-// normal force that gives sigma_1 = 1.2 * 360 with V = 0 is
-// N = 2 * l * a * sigma_1 / (sin² 45° + 3 cos² 45°)^(1/2) = 2 * 250 * 4 * 432 / 2^(1/2).
+// weld's own normal force that gives sigma_1 = 1.2 * 360 with V = 0 is
+// N = l * a * sigma_1 / (sin² 45° + 3 cos² 45°)^(1/2) = 250 * 4 * 432 / 2^(1/2).
 TEST_F(Weld_Line_Test, AnOverloadedWeldRaisesTheMaximum) {
-  record_.N = -2.0 * 250.0 * 4.0 * 1.2 * 360.0 / std::sqrt(2.0);
+  record_.N = -250.0 * 4.0 * 1.2 * 360.0 / std::sqrt(2.0);
   record_.V_perp = 0.0;
   EXPECT_EQ(Check_Weld_Line_Weld(&record_, 4.0, 20.0, 250.0, &rail_, nullptr, 0), 0);
   EXPECT_NEAR(record_.U_max, 1.2, 1e-9);

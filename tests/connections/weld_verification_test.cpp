@@ -166,7 +166,7 @@ TEST_F(Weld_Verification_Test, UtilisationJustAboveOneCountsAsOne) {
   Weld_Joint j = Rib_Weld(5.0, 0.0, 0.0, tau * 5.0 * 1000.0, Plate(GRADE_S235, 10.0), Plate(GRADE_S235, 10.0));
   const std::string lines = Verify(j, 0);
   EXPECT_EQ(j.U, 1.0);
-  EXPECT_EQ(lines, Marked("σ╬\\1,w,Ed╬r = 360.18 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 1.000  ≤  1", Ok()));
+  EXPECT_EQ(lines, Marked("σ╬\\1,w,Ed╬r = 360.18 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.000  ≤  1", Ok()));
   Weld_Joint over = Rib_Weld(5.0, 0.0, 0.0, 1.2 * tau * 5.0 * 1000.0, Plate(GRADE_S235, 10.0), Plate(GRADE_S235, 10.0));
   int result = -1;
   Verify(over, 0, &result);
@@ -178,8 +178,8 @@ TEST_F(Weld_Verification_Test, RailWeldAtDepthZero) {
   Weld_Joint j = Rail_Weld(-60000.0, 12000.0);
   EXPECT_EQ(Verify(j, 0),
             " zweiseitige Naht, nur eine Seite wird betrachtet " + Purple() + "\n" +
-                Marked("σ╬\\1,w,Ed╬r = 66.24 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.184  <  1", Ok()) +
-                Marked("σ╬\\2,w,Ed╬r = 15.91 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.061  <  1", Ok()));
+                Marked("σ╬\\1,w,Ed╬r = 66.24 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.184  <  1", Ok()) +
+                Marked("σ╬\\2,w,Ed╬r = 15.91 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.061  <  1", Ok()));
 }
 
 TEST_F(Weld_Verification_Test, RailWeldAtDepthOne) {
@@ -190,10 +190,10 @@ TEST_F(Weld_Verification_Test, RailWeldAtDepthOne) {
                 Line("Spannungen auf der wirksamen Nahtfläche:  σ╬\\s╬r = 15.91 N/mm², τ╬\\s╬r = 37.12 N/mm²") +
                 Line("σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 66.24 N/mm²") +
                 Line("Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = 360.00 N/mm²") +
-                Marked("σ╬\\1,w,Ed╬r = 66.24 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.184  <  1", Ok()) +
+                Marked("σ╬\\1,w,Ed╬r = 66.24 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.184  <  1", Ok()) +
                 Line("σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 15.91 N/mm²") +
                 Line("Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.20 N/mm²") +
-                Marked("σ╬\\2,w,Ed╬r = 15.91 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.061  <  1", Ok()));
+                Marked("σ╬\\2,w,Ed╬r = 15.91 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.061  <  1", Ok()));
 }
 
 // Depth 2: the input check's lines, then the heading and the full formulas
@@ -227,11 +227,11 @@ TEST_F(Weld_Verification_Test, RailWeldAtDepthTwo) {
                 at("[0.3]", "σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 21.21 N/mm²") +
                 at("[0.3]", "Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) = "
                             "360.00 N/mm²,  f╬\\u╬r = 360.0 N/mm²,  β╬\\w╬r = 0.80") +
-                marked("[0.3]", "σ╬\\1,w,Ed╬r = 21.21 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.059  <  1", Ok()) +
+                marked("[0.3]", "σ╬\\1,w,Ed╬r = 21.21 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.059  <  1", Ok()) +
                 at("[0.3]", "Bedingung 2:") + at("[0.3]", "σ╬\\2,w,Ed╬r = |σ╬\\s╬r| = 10.61 N/mm²") +
                 at("[0.3]", "Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / γ╬\\M2╬r = 259.20 N/mm²,  "
                             "f╬\\u╬r = 360.0 N/mm²") +
-                marked("[0.3]", "σ╬\\2,w,Ed╬r = 10.61 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.041  <  1", Ok()));
+                marked("[0.3]", "σ╬\\2,w,Ed╬r = 10.61 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.041  <  1", Ok()));
   EXPECT_EQ(Get_Paragraph_Indent(), 0.0);
 }
 

@@ -136,11 +136,11 @@ TEST_F(Load_Ribs, List_Of_Ribs_Over_The_Web_Height) {
       "Bemessungsgrößen:  F╬\\Ed╬r(σ╬\\s╬r) = F / (2╬/.╬rb╬\\1╬r) = 457.07 kN/m,  F╬\\Ed╬r(τ╬\\p╬r) = H / "
       "(2╬/.╬rb╬\\1╬r) = 39.27 kN/m\n",
       "σ╬\\s╬r = 64.64 N/mm², τ╬\\s╬r = 64.64 N/mm², τ╬\\p╬r = 7.85 N/mm²\n",
-      "σ╬\\1,w,Ed╬r = 129.99 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.361  <  1",
-      "σ╬\\2,w,Ed╬r = 64.64 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.249  <  1",
+      "σ╬\\1,w,Ed╬r = 129.99 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.361  <  1",
+      "σ╬\\2,w,Ed╬r = 64.64 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.249  <  1",
       "╬_Schweißnähte am Steg\n",
       "Bemessungsgröße:  F╬\\Ed╬r(τ╬\\p╬r) = F / (2╬/.╬rl╬\\1╬r) = 67.68 kN/m\n",
-      "U╬\\╬r = 0.081  <  1",
+      "U╬\\w,1╬r = 0.081  <  1",
   };
   for (const char* line : lines) {
     SCOPED_TRACE(line);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ struct Point_Setup {
   bool wheel_on_bottom_flange = false;
   double sigma_T = 0.0;                       // web bending stress, N/mm²
   int mean_stress = 0;
+  double e_y = 0.0;                           // wheel eccentricity, mm
+  double H = 0.0;                             // lateral force, N
 };
 
 void Build_Work(Fatigue_Work_Record* w, const Point_Setup& s) {
@@ -67,6 +70,10 @@ void Build_Work(Fatigue_Work_Record* w, const Point_Setup& s) {
   w->mean_stress_effect = s.mean_stress;
   w->has_crane_rail = 1;
   w->crane_rail.a_w = 5.0;
+  w->crane_rail.b_r = 50.0;   // the rail 50 × 22.5: the welds' lever arm
+  w->crane_rail.h_r = 22.5;   // d = 50 + 5·√2 = 57.071 mm
+  w->wheel_eccentricity = s.e_y;
+  w->lateral_load = s.H;
   w->crane_rail.fastener.d = 16.0;       // M16 in a normal hole:
   w->crane_rail.fastener.delta_d = 2.0;  // d0 = 18 mm
   w->effective_length = 120.0;
@@ -108,6 +115,10 @@ struct Point_Case {
   Point_Setup setup;
   Expected expected;
 };
+
+// The more loaded rail weld's throat stress by hand: F/2 + (F·e_y +
+// H·h_r)/(b_r + √2·a_w) over a_w·s_s, F 40 kN, e_y 12.5 mm, H 4 kN.
+const double RAIL_WELD_SIGMA = (20000.0 + (40000.0 * 12.5 + 4000.0 * 22.5) / (50.0 + 5.0 * std::sqrt(2.0))) / 600.0;
 
 // λ·Δσ/Δσ_C with γ_Mf = 1.15 throughout.
 std::vector<Point_Case> Point_Cases() {
@@ -158,6 +169,16 @@ std::vector<Point_Case> Point_Cases() {
        {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0, .sigma = {80.0, -40.0},
         .tau = {0.0, 0.0}, .wheel_load = 40000.0},
        {120.0, 100.0 / 3.0, 40.0 / 3.0, 0.0, 0.60375, 0.14528333333333335, 0.0}},
+      // The pair of rail welds takes the eccentric wheel and the lateral
+      // force's moment over d; the web's bending stress is no stress of the
+      // rail weld (it was once added there).
+      {"rail-foot weld, wheel at e_y 12.5 and H 4 kN, σ_T 20 not added: N = 20 000 + (40 000·12.5 + "
+       "4 000·22.5)/57.071 = 30 338.0 N, σ_oz = -30 338.0/(5·120) = -50.563, U_z = 1.15·0.63·50.563/40 = 0.9158, "
+       "Δτ = 2·0.2·50.563 = 20.225, U_τ = 1.15·0.758·20.225/80 = 0.2204",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0, .sigma = {80.0, -40.0},
+        .tau = {0.0, 0.0}, .wheel_load = 40000.0, .sigma_T = 20.0, .e_y = 12.5, .H = 4000.0},
+       {120.0, RAIL_WELD_SIGMA, 0.4 * RAIL_WELD_SIGMA, 0.0, 1.15 * 0.63 * RAIL_WELD_SIGMA / 40.0,
+        1.15 * 0.758 * 0.4 * RAIL_WELD_SIGMA / 80.0, 0.0}},
       {"rail bolt point: σ on the net section 300·20 - 2·20·18 = 5280 mm², Δσ = 120·6000/5280 = 136.36, "
        "U_x = 1.15·0.5·136.36/90 = 0.8712",
        {.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL | NOTCH_BOLT | UNWELDED, .x_C = 90.0, .tau_C = 100.0,

@@ -2,19 +2,25 @@
 // by hand calculation.
 //
 // Welds (EN 1993-1-8 4.5.3.2), girder G (t_fo = 20 mm, S235: f_u = 360,
-// beta_w = 0.8, gamma_M2 = 1.25: f_1w,d = 360, f_2w,d = 259.2 N/mm²), a_w =
-// 5 mm, weld length s_s = 300 mm, F = 200 kN, H = 20 kN, continuous welds:
-// the pair takes N = -200 kN, each weld F/2 = 100 kN and V = ∓10 kN across
-// its axis; per length 333.33 and 33.33 N/mm, on the throat at 45°
-// sigma_perp = (333.33 + 33.33)/√2/5 = 51.85, tau_perp = (333.33 -
-// 33.33)/√2/5 = 42.43, sigma_1,w,Ed = (51.85² + 3·42.43²)^½ = 89.94 N/mm²,
-// U1 = 0.250, U2 = 51.85/259.2 = 0.200 on the weld with V = -10 kN; on the
-// other (V = +10 kN) the two forces add up in tau_perp: sigma_perp = 42.43,
-// tau_perp = 51.85, sigma_1,w,Ed = (42.43² + 3·51.85²)^½ = 99.33 N/mm²,
-// U1 = 0.276 governs the pair, U2 = 42.43/259.2 = 0.164.  (Halving N = -F/2 once more in
-// the weld check, as the pair's force used to be given, would leave each
-// weld F/4: sigma_1,w,Ed = 43.20, U1 = 0.120.)
-//
+// beta_w = 0.8, gamma_M2 = 1.25: f_1w,d = 360, f_2w,d = 259.2 N/mm²), the
+// flat rail 50 × 30 worn to h_r = 22.5 mm, a_w = 5 mm, weld length s_s =
+// 300 mm, F = 200 kN, H = 20 kN, continuous welds.  The pair carries F and
+// the moment M = F·|e_y| ± H·h_r over the lever arm between the throats'
+// centres d = b_r + √2·a_w = 50 + 7.0711 = 57.0711 mm; per weld N = -F/2
+// ∓ M/d and V = H/2 = 10 kN across it, towards weld 1 (it adds to N in
+// sigma_perp there) and away from weld 2 (in tau_perp).  On the throat at
+// 45°: sigma_perp = |N + V|/(√2 a l), tau_perp = |N - V|/(√2 a l) with the
+// signed forces of the weld's own axes, sigma_1,w,Ed = (sigma_perp² +
+// 3 tau_perp²)^½.
+// - e_y = 0, H = 20 kN: M = 20·22.5 = 450 kNmm, M/d = 7.885 kN; weld 1 N =
+//   -107.885, V = -10: sigma_perp = 117.885/(√2·5·300) = 55.57, tau_perp =
+//   97.885/(√2·1500) = 46.14, sigma_1,w,Ed = 97.34, U1 = 0.270; weld 2 N =
+//   -92.115, V = +10: sigma_perp = 38.71, tau_perp = 48.14, sigma_1,w,Ed =
+//   91.92, U1 = 0.255.  (Without the lateral force's moment both welds took
+//   F/2 = 100 kN and the second weld governed with 99.33 N/mm², U1 = 0.276.)
+// - e_y = 0, H = 0: both welds F/2 = 100 kN: sigma_perp = tau_perp = 47.14,
+//   sigma_1,w,Ed = 94.28 N/mm², U1 = 0.262 as before the eccentricity was
+//   taken into the welds.
 // Bolts (EN 1993-1-8 Table 3.4): M16 8.8 with the shank in the shear plane,
 // F_v,Rd = 0.6·800·201.06/1.25 = 77.21 kN; bearing in the rail foot t =
 // 20 mm, e_1 = e_s = 25 mm, d_0 = 18 mm: alpha_b = 25/54 = 0.463, F_b,Rd =
@@ -26,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -40,21 +47,35 @@ constexpr double F_V_RD_M16 = 0.6 * 800.0 * 201.06193 / 1.25;  // N
 
 constexpr double F_2W_D = 0.9 * 360.0 / 1.25;   // N/mm²
 
-// The directional method on the welds of the pair by hand: F/2 and V
-// across the weld of length l and throat a, a 90° joint resolved at 45°;
-// on one weld the two forces add up in sigma_perp, on the other in
-// tau_perp; the largest utilisation of the two conditions of either weld
+// The directional method on one weld by hand: its own normal force N and
+// lateral force V (signed, the weld's own axes) on the length l, throat a,
+// a 90° joint resolved at 45°; the larger utilisation of the two conditions
 // (EN 1993-1-8 4.5.3.2).
-double Weld_U(double F, double V, double l, double a) {
-  const double F_N = F / 2.0 / l, F_V = std::fabs(V) / l;
-  const double sum = (F_N + F_V) / std::numbers::sqrt2 / a;
-  const double difference = std::fabs(F_N - F_V) / std::numbers::sqrt2 / a;
-  const double U_1 = std::sqrt(difference * difference + 3.0 * sum * sum) / F_1W_D;
-  return std::max(U_1, sum / F_2W_D);
+double One_Weld_U(double N, double V, double l, double a) {
+  const double sigma = std::fabs(N + V) / l / std::numbers::sqrt2 / a;
+  const double tau = std::fabs(N - V) / l / std::numbers::sqrt2 / a;
+  const double U_1 = std::sqrt(sigma * sigma + 3.0 * tau * tau) / F_1W_D;
+  return std::max(U_1, sigma / F_2W_D);
 }
 
-// One verified weld: its notice that one side of the pair is verified.
-const std::string ONE_WELD = Cp("zweiseitige Naht, nur eine Seite wird betrachtet");
+// The pair by hand (model above): the largest U of its welds for the wheel
+// load F at e_y and the lateral force of one weld V, with H·h_r the moment
+// of the lateral force; both directions of H when both act.
+double Weld_U(double F, double e_y, double V, double H_h_r, double l, double a = 5.0, double b_r = 50.0) {
+  const double d = b_r + std::numbers::sqrt2 * a;
+  double U = 0.0;
+  for (const double direction : {1.0, -1.0}) {
+    const double M = F * std::fabs(e_y) + direction * H_h_r;
+    U = std::max({U, One_Weld_U(-F / 2.0 - M / d, -direction * V, l, a),
+                  One_Weld_U(-F / 2.0 + M / d, direction * V, l, a)});
+  }
+  return U;
+}
+
+// One verified weld: its verdict line of condition 1.
+const std::string ONE_WELD = Cp("f╬\\1w,d╬r = 360.00 N/mm²  →");
+// The old notice that only one side of a two-sided weld is verified.
+const std::string ONE_SIDE = Cp("zweiseitige Naht, nur eine Seite wird betrachtet");
 
 // Position G as a crane-runway girder with the default rail, its
 // serviceability loads below the ultimate ones.
@@ -105,21 +126,91 @@ TEST_F(Rail_Fastening, Continuous_Welds_Share_The_Wheel_Load) {
   Rail_Position r;
   const Fastened f = Verify(r.p, 2);
   EXPECT_EQ(f.result, 0);
-  EXPECT_NEAR(f.max_U, 99.33 / F_1W_D, PRINTED_U);
+  EXPECT_NEAR(f.max_U, 97.34 / F_1W_D, PRINTED_U);
   const char* const lines[] = {
       "Schienenschweißnähte an der Flanschaußenkante╬r (durchlaufende Nähte)",
-      "N╬\\Ed╬r = -F╬\\z,Ed╬r = -200.0 kN,  V╬\\Ed╬r = -H╬\\Ed╬r/2 = -10.0 kN\n",
-      "N╬\\Ed╬r = -200.0 kN (s.o.),  V╬\\Ed╬r = H╬\\Ed╬r/2 = 10.0 kN\n",
-      "σ╬\\1,w,Ed╬r = 89.94 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.250  <  1",
-      "σ╬\\2,w,Ed╬r = 51.85 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.200  <  1",
-      "σ╬\\1,w,Ed╬r = 99.33 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\╬r = 0.276  <  1",
-      "σ╬\\2,w,Ed╬r = 42.43 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\╬r = 0.164  <  1",
+      "Modell: die beiden Nähte am Schienenfuß tragen F╬\\z,Ed╬r und H╬\\Ed╬r",
+      "F╬\\z,Ed╬r = 200.00 kN,  H╬\\Ed╬r = 20.00 kN,  e╬\\y╬r = 0.0 mm,  h╬\\r╬r = 22.5 mm,  d = 57.07 mm,  "
+      "V╬\\Ed╬r = ±H╬\\Ed╬r/2 = 10.00 kN,  a╬\\w╬r = 5.0 mm,  l╬\\w╬r = s╬\\s╬r = 300.00 mm\n",
+      "Naht 1:  N╬\\Ed╬r = -107.88 kN,  V╬\\Ed╬r = -10.00 kN\n",
+      "Naht 2:  N╬\\Ed╬r = -92.12 kN,  V╬\\Ed╬r = 10.00 kN\n",
+      "σ╬\\1,w,Ed╬r = 97.34 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.270  <  1",
+      "σ╬\\2,w,Ed╬r = 55.57 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.214  <  1",
+      "σ╬\\1,w,Ed╬r = 91.92 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.255  <  1",
   };
   for (const char* line : lines) {
     SCOPED_TRACE(line);
-    EXPECT_TRUE(Contains(f.text, Cp(line)));
+    EXPECT_TRUE(Contains(f.text, Cp(line))) << f.text;
   }
-  EXPECT_EQ(Count(f.text, Cp("σ╬\\1,w,Ed╬r = 89.94")), 1u);
+  // Each weld is verified with its own forces: no notice of one side of a
+  // two-sided weld, no label without its subscript.
+  EXPECT_FALSE(Contains(f.text, ONE_SIDE));
+  EXPECT_FALSE(Contains(f.text, Cp("U╬\\╬r")));
+}
+
+// The eccentric wheel and the lateral force's moment in the welds, against
+// the hand model above, with e_y = 0 and H = 0 giving both welds F/2 as
+// before.  Hand values: e_y 12.5, H 0: M/d = 200·12.5/57.0711 = 43.81 kN,
+// weld 1 N = -143.81 kN, sigma_perp = tau_perp = 143.81/(√2·1500) = 67.79,
+// sigma_1,w,Ed = 135.58, U = 0.377; e_y 12.5, H 20: for H towards the
+// eccentricity M = 2500 + 450 kNmm, M/d = 51.69 kN, weld 1 N = -151.69, V
+// = -10: sigma_perp = 161.69/(√2·1500) = 76.22, tau_perp = 141.69/(√2·1500)
+// = 66.79, sigma_1,w,Ed = (76.22² + 3·66.79²)^½ = 138.54, U = 0.385.
+TEST_F(Rail_Fastening, Eccentric_Wheel_And_Lateral_Moment_In_The_Welds) {
+  struct Row {
+    const char* source;
+    double e_y, H_kN;
+    double U_hand;
+    int welds;  // verified
+  };
+  const Row rows[] = {
+      {"e_y 0, H 0: each weld F/2, 94.28 N/mm²", 0.0, 0.0, 94.28 / F_1W_D, 1},
+      {"e_y 0, H 20: 97.34 N/mm²", 0.0, 20.0, 97.34 / F_1W_D, 2},
+      {"e_y 12.5, H 0: 135.58 N/mm²", 12.5, 0.0, 135.58 / F_1W_D, 2},
+      {"e_y -12.5 (other side), H 0: the same", -12.5, 0.0, 135.58 / F_1W_D, 2},
+      {"e_y 12.5, H 20: H either way, 138.54 N/mm²", 12.5, 20.0, 138.54 / F_1W_D, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Rail_Position r;
+    r.p.e_y = row.e_y;
+    r.p.H_GZT = row.H_kN * KN;
+    const Fastened f = Verify(r.p, 1);
+    EXPECT_EQ(f.result, 0);
+    EXPECT_NEAR(f.max_U, row.U_hand, PRINTED_U);
+    EXPECT_NEAR(f.max_U, Weld_U(200 * KN, row.e_y, row.H_kN * KN / 2.0, row.H_kN * KN * 22.5, 300.0), 1e-9);
+    EXPECT_EQ(Count(f.text, ONE_WELD), static_cast<std::size_t>(row.welds));
+  }
+}
+
+// Each weld's sigma_1,w,Ed follows from what its lines print alone: its
+// forces N and V (signed), the throat and the length (45° throat plane,
+// EN 1993-1-8 4.5.3.2).
+TEST_F(Rail_Fastening, Each_Welds_Stress_Follows_From_Its_Printed_Forces) {
+  Rail_Position r;
+  r.p.e_y = 12.5;
+  const Fastened f = Verify(r.p, 1);
+  const auto number_after = [&](const std::string& label, std::size_t from, double* value) {
+    const std::size_t at = f.text.find(label, from);
+    if (at == std::string::npos) return std::string::npos;
+    return std::sscanf(f.text.c_str() + at + label.size(), "%lf", value) == 1 ? at : std::string::npos;
+  };
+  double a = 0.0, l = 0.0;
+  ASSERT_NE(number_after(Cp("a╬\\w╬r = "), 0, &a), std::string::npos) << f.text;
+  ASSERT_NE(number_after(Cp("l╬\\w╬r = s╬\\s╬r = "), 0, &l), std::string::npos) << f.text;
+  const std::string forces = Cp("  N╬\\Ed╬r = ");
+  int welds = 0;
+  for (std::size_t weld = f.text.find(forces); weld != std::string::npos; weld = f.text.find(forces, weld + 1)) {
+    double N = 0.0, V = 0.0, printed = 0.0;
+    ASSERT_NE(number_after(forces, weld, &N), std::string::npos);
+    ASSERT_NE(number_after(Cp("V╬\\Ed╬r = "), weld, &V), std::string::npos);
+    ASSERT_NE(number_after(Cp("σ╬\\1,w,Ed╬r = "), weld, &printed), std::string::npos);
+    const double sigma = std::fabs(N + V) * 1000.0 / l / std::numbers::sqrt2 / a;
+    const double tau = std::fabs(N - V) * 1000.0 / l / std::numbers::sqrt2 / a;
+    EXPECT_NEAR(printed, std::sqrt(sigma * sigma + 3.0 * tau * tau), 0.02) << "weld " << welds + 1;
+    ++welds;
+  }
+  EXPECT_EQ(welds, 4);  // the pair for H towards the eccentricity and away from it
 }
 
 // Intermittent welds: x = s_s/min(s_s, l_w) scales the lateral force of a
@@ -129,18 +220,14 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Scale_The_Lateral_Force) {
     const char* source;
     int means;
     double l_w;
-    const char* first;
-    const char* second;
+    const char* formula;
     double V_kN;
   };
   const Row rows[] = {
-      {"opposite, l_w 60: x = 2", RAIL_INTERMITTENT_WELDS, 60, ",  V╬\\Ed╬r = -2.00╬/.╬rH╬\\Ed╬r/2 = -20.0 kN\n",
-       "N╬\\Ed╬r = -200.0 kN (s.o.),  V╬\\Ed╬r = 2.00╬/.╬rH╬\\Ed╬r/2 = 20.0 kN\n", 20},
-      {"opposite, l_w 150: x = 1", RAIL_INTERMITTENT_WELDS, 150, ",  V╬\\Ed╬r = -1.00╬/.╬rH╬\\Ed╬r/2 = -10.0 kN\n",
-       "V╬\\Ed╬r = 1.00╬/.╬rH╬\\Ed╬r/2 = 10.0 kN\n", 10},
-      {"opposite, no l_w: x = 0", RAIL_INTERMITTENT_WELDS, 0, "N╬\\Ed╬r = -F╬\\z,Ed╬r = -200.0 kN\n", nullptr, 0},
-      {"staggered, l_w 60: x·H", RAIL_STAGGERED_WELDS, 60, ",  V╬\\Ed╬r = -2.00╬/.╬rH╬\\Ed╬r = -40.0 kN\n",
-       "N╬\\Ed╬r = -200.0 kN (s.o.),  V╬\\Ed╬r = 2.00╬/.╬rH╬\\Ed╬r = 40.0 kN\n", 40},
+      {"opposite, l_w 60: x = 2", RAIL_INTERMITTENT_WELDS, 60, "V╬\\Ed╬r = ±2.00╬/.╬rH╬\\Ed╬r/2 = 20.00 kN", 20},
+      {"opposite, l_w 150: x = 1", RAIL_INTERMITTENT_WELDS, 150, "V╬\\Ed╬r = ±1.00╬/.╬rH╬\\Ed╬r/2 = 10.00 kN", 10},
+      {"opposite, no l_w: x = 0", RAIL_INTERMITTENT_WELDS, 0, "V╬\\Ed╬r = ±0.00╬/.╬rH╬\\Ed╬r/2 = 0.00 kN", 0},
+      {"staggered, l_w 60: x·H", RAIL_STAGGERED_WELDS, 60, "V╬\\Ed╬r = ±2.00╬/.╬rH╬\\Ed╬r = 40.00 kN", 40},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -150,24 +237,12 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Scale_The_Lateral_Force) {
     r.p.s_s = 120.0;
     const Fastened f = Verify(r.p, 2);
     EXPECT_EQ(f.result, 0);
-    EXPECT_TRUE(Contains(f.text, Cp(row.first)));
-    if (row.second) {
-      EXPECT_TRUE(Contains(f.text, Cp(row.second)));
-    }
-    EXPECT_FALSE(Contains(f.text, Cp("V╬\\Ed╬r = 0")));
-    EXPECT_NEAR(f.max_U, Weld_U(200 * KN, row.V_kN * KN, 120.0, 5.0), 1e-6);
-    // Both welds are verified while H counts.
+    EXPECT_TRUE(Contains(f.text, Cp(row.formula))) << f.text;
+    EXPECT_NEAR(f.max_U, Weld_U(200 * KN, 0.0, row.V_kN * KN, 20 * KN * 22.5, 120.0), 1e-6);
+    // Both welds are verified: the lateral force's moment loads them
+    // differently.
     EXPECT_EQ(Count(f.text, ONE_WELD), 2u);
   }
-}
-
-TEST_F(Rail_Fastening, Without_Lateral_Force_One_Weld) {
-  Rail_Position r;
-  r.p.H_GZT = 0.0;
-  const Fastened f = Verify(r.p, 1);
-  EXPECT_EQ(f.result, 0);
-  EXPECT_EQ(Count(f.text, ONE_WELD), 1u);
-  EXPECT_NEAR(f.max_U, Weld_U(200 * KN, 0.0, 300.0, 5.0), 1e-6);
 }
 
 // A fastening that cannot be verified says so in its chapter: the welds
@@ -206,7 +281,7 @@ TEST_F(Rail_Fastening, A_Fastening_That_Is_Not_Verified_Says_So) {
 
 // The rail welds join the rail foot to the girder: both parts take the
 // girder's steel as the user gave it (own strengths f_u = 400: f_1w,d =
-// 400/(0.8·1.25) = 400 N/mm², U1 = 99.33/400 = 0.248), not the table
+// 400/(0.8·1.25) = 400 N/mm², U1 = 97.34/400 = 0.243), not the table
 // values of its grade number.
 TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   Rail_Position r;
@@ -214,7 +289,7 @@ TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   for (Strength_Pair& band : r.p.girder.material.band) band = {300.0, 400.0};
   const Fastened f = Verify(r.p, 0);
   EXPECT_EQ(f.result, 0);
-  EXPECT_NEAR(f.max_U, 99.33 / 400.0, PRINTED_U);
+  EXPECT_NEAR(f.max_U, 97.34 / 400.0, PRINTED_U);
 }
 
 // A weld that cannot be verified (no gamma_M2) is a failed check: the
@@ -230,7 +305,7 @@ TEST_F(Rail_Fastening, A_Failed_Weld_Check_Is_An_Error_And_A_Failed_Maximum) {
   EXPECT_TRUE(Contains(list.text(), Cp("(γ╬\\M2╬r ≤ 0.001)")));
 }
 
-// The welds' utilisation (hand calculation above: U = 99.33/360 = 0.276)
+// The welds' utilisation (hand calculation above: U = 97.34/360 = 0.270)
 // never replaces a failure of an earlier check of the load introduction,
 // and raises a smaller utilisation as before.
 TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
@@ -240,7 +315,7 @@ TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
   EXPECT_EQ(r.p.load_intro.max_U, -1.0);
   r.p.load_intro.max_U = 0.1;
   EXPECT_EQ(Verify_Rail_Fastening(&r.p, &r.p.girder, nullptr, 1), 0);
-  EXPECT_NEAR(r.p.load_intro.max_U, 99.33 / F_1W_D, PRINTED_U);
+  EXPECT_NEAR(r.p.load_intro.max_U, 97.34 / F_1W_D, PRINTED_U);
 }
 
 // A bolt whose input is refused (all five distances zero: e_s = 0 and a

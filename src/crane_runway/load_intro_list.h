@@ -1,7 +1,8 @@
 // List pieces that the checks of the load introduction, its ribs and its
 // rail fastening share: the chapter heading of a check, the utilisation
 // tail of a verdict line, the maximum of a limit state and the lines that
-// refer the moments to the stiffened section.  Their running maxima are
+// refer the moments to the stiffened section, and where the patch loading
+// can be verified.  Their running maxima are
 // Raise_Utilisation_Maximum's (output/utilisation.h).
 #pragma once
 

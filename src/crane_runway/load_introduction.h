@@ -60,9 +60,10 @@
 //    a wheel on the bottom flange of a crane-runway girder its chapter says
 //    "nur für eine Last am Obergurt: Berechnung nicht durchgeführt"
 //    (Write_Patch_Loading_Not_Carried_Out) and the run reports an error.
-//    With F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo - t_fu, a =
-//    the stiffener spacing (100 h_w without transverse stiffeners), type by
-//    the block's location, the loaded flange b_fo, t_fo, s_s, c, a_R of a
+//    With F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo -
+//    t_fu, a = the stiffener spacing (100 h_w without transverse
+//    stiffeners), type by the block's location, the loaded flange b_fo,
+//    t_fo, s_s, c, a_R of a
 //    crane-runway girder, gamma_M1; with longitudinal web stiffeners the
 //    group and its sub-panels from the loaded flange's inner face: b_1 =
 //    d_st,0 - t_fo - w/2, then h_w - (b_1 + w) for one stiffener or d_st - w

@@ -24,6 +24,7 @@
 
 #include "calculation/input_protocol.h"
 #include "calculation_fixtures.h"
+#include "long_batch_lists.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "platform/cp850_text.h"
@@ -970,5 +971,84 @@ TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   for (const std::string& line : lines)
     EXPECT_NE(printed.find(Without_Blanks(line)), std::string::npos) << "not in the PDF: " << line;
 }
+
+// --- The PDF of a long list ---------------------------------------------
+
+// The most table rows a sheet holds: its text area is 25.2 cm high, and a
+// row is at least one line of the page's 9 pt text (0.3175 cm) high.
+constexpr int MOST_ROWS_PER_SHEET = static_cast<int>(25.2 / (9.0 / 72.0 * 2.54));
+
+struct Long_List_Case {
+  const char* name;
+  long_lists::Sample sample;
+};
+
+void PrintTo(const Long_List_Case& c, std::ostream* out) { *out << c.name; }
+
+class Long_List_Pdf : public ::testing::TestWithParam<Long_List_Case> {};
+
+// The list of a sample position with 10,000 combinations in each of its
+// lists, as the batch program writes it, printed to PDF however long the
+// browser takes: every page of it with its footer "Seite n von m", as many
+// pages as its table rows need at least, the last combination and the
+// list's last line in it (nothing cut off), and the progress told on
+// standard error.
+TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
+  Temporary_Directory directory;
+  std::string error;
+  const std::string list = long_lists::Make_Long_Batch_List(GetParam().sample, 10000, directory, &error);
+  ASSERT_FALSE(list.empty()) << error;
+  const std::string pdf = directory.file("B001.pdf");
+  const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", list, directory.file("B001.html"), "--pdf", pdf},
+                               {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
+                               directory.path().string());
+  ASSERT_EQ(run.exit_code, 0) << run.standard_error << "\n" << INSTALL_HINT;
+  EXPECT_TRUE(std::regex_search(run.standard_error, std::regex("pages laid out, printing\n")))
+      << run.standard_error;
+  EXPECT_TRUE(std::regex_search(run.standard_error, std::regex("pages printed \\([0-9.]+ MB\\)\n")))
+      << run.standard_error;
+
+  const std::string info = Run_Poppler("pdfinfo", {pdf});
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(info, match, std::regex("Pages: +([0-9]+)"))) << info;
+  const int pages = std::stoi(match[1]);
+  const Written_List written = Read_Written_List(list);
+  EXPECT_GE(pages, static_cast<int>(written.cell_lines.size()) / MOST_ROWS_PER_SHEET);
+
+  // pdftotext ends every page with a form feed
+  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
+  std::vector<std::string> page_texts;
+  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
+    page_texts.push_back(text.substr(from, end - from));
+  ASSERT_EQ(static_cast<int>(page_texts.size()), pages);
+  for (int n = 1; n <= pages; ++n)
+    if (page_texts[n - 1].find("Seite " + std::to_string(n) + " von " + std::to_string(pages)) == std::string::npos)
+      ADD_FAILURE() << "page " << n << " has no footer \"Seite " << n << " von " << pages << "\"";
+  const std::string last_page = page_texts.back();
+  EXPECT_TRUE(std::regex_search(last_page, std::regex("Seite " + std::to_string(pages) + " von " +
+                                                      std::to_string(pages) + "\\s*$")))
+      << last_page;
+
+  // the last combination's row of each table with rows of combinations,
+  // and the list's last text line
+  const std::string printed = Without_Blanks(Run_Poppler("pdftotext", {"-raw", pdf, "-"}));
+  int tables_to_10000 = 0;
+  for (const Written_Table& table : written.tables) {
+    if (table.lines.size() < 10000) continue;
+    ++tables_to_10000;
+    const std::string last_row = oli_viewer::Plain_List_Text(written.cell_lines[table.lines.back()].bytes);
+    EXPECT_NE(printed.find(Without_Blanks(last_row)), std::string::npos) << "not in the PDF: " << last_row;
+  }
+  EXPECT_GE(tables_to_10000, 1);
+  ASSERT_FALSE(written.text_lines.empty());
+  const std::string last_line = oli_viewer::Plain_List_Text(written.text_lines.back().bytes);
+  EXPECT_NE(printed.find(Without_Blanks(last_line)), std::string::npos) << "not in the PDF: " << last_line;
+}
+
+INSTANTIATE_TEST_SUITE_P(TenThousandCombinations, Long_List_Pdf,
+                         ::testing::Values(Long_List_Case{"PlateBuckling", long_lists::PLATE_BUCKLING},
+                                           Long_List_Case{"Fatigue", long_lists::FATIGUE},
+                                           Long_List_Case{"LoadIntroduction", long_lists::LOAD_INTRODUCTION}),
+                         [](const ::testing::TestParamInfo<Long_List_Case>& info) { return info.param.name; });
 
 }  // namespace

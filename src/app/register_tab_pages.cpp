@@ -362,7 +362,9 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom) {
   if (!p.load_introduction) return;
   int y = 0;
   Add_Load_Tab_Top(f, p, Load_Tab::ultimate, &y);
-  const double U = p.load_intro.max_U_ultimate;
+  // Every ultimate check of the load introduction, not only the
+  // combinations (their maximum is eta_1 of the patch-load interaction).
+  const double U = p.load_intro.max_U_ultimate_checks;
   if (Utilisations_Shown(p) && Max_Utilisation_Shown(U))
     Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZT", U, false);
   Run_Pending_Preview(Draw_Ultimate_Forces_Tab, area, dx, dy, right, bottom);

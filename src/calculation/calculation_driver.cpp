@@ -235,18 +235,11 @@ int Run_Load_Introduction(Position_Record& p, Calculation_Run& run) {
   const bool top_flange = p.load_flange == 0;
   if (!((b.serviceability && p.crane_girder) || b.ultimate || (b.transverse_load && top_flange))) return 1;
   for (double& s : p.local_stresses) s = 0.0;
-  if (!top_flange && p.crane_girder) {
-    if (b.serviceability && Local_Crane_Runway_Stresses(p, run)) {
-      p.result_error = 1;
-      return 1;
-    }
-  } else if (list && run.depth > 0) {
-    if (run.depth == 2) {
-      Add_Paragraph_Space(CALCULATION_SPACE_CM);
-      Write_List_Text(list, "%s%s\n", "╬_"_cp, "Länge der starren Lasteinleitung"_cp);
-    } else {
-      Write_List_Text(list, "%s%s\n", "Länge der starren Lasteinleitung"_cp, ":");
-    }
+  // The verification writes the web's shear-buckling precondition and then,
+  // for a load on the top flange, the title of the load lengths.
+  if (!top_flange && p.crane_girder && b.serviceability && Local_Crane_Runway_Stresses(p, run)) {
+    p.result_error = 1;
+    return 1;
   }
   if (Run_Load_Introduction_Verification(&p, list, run.depth)) {
     p.result_error = 1;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "materials/nad_ec3_printouts.h"
 #include "materials/norm_designations.h"
@@ -13,6 +14,7 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
+#include "position/load_introduction_block.h"
 #include "shell/file_replacement.h"
 #include "shell/program_values.h"
 
@@ -201,6 +203,10 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     } else {
       Write_List_Text(list, "%s%sMaximale Ausnutzung", List_Line_Prefix, emphasis);
       if (p.plate_buckling && n > 1 && p.governing_item > 0) Write_List_Text(list, " [Lk %d]", p.governing_item);
+      // The load introduction names its governing check, as the fatigue
+      // verification its notch point.
+      const std::string check = p.load_introduction ? Load_Intro_Check_Name(p.load_intro.governing) : "";
+      if (!check.empty()) Write_List_Text(list, " [%s]", check.c_str());
     }
     Write_List_Text(list, ":╬r ╬t"_cp);
     Write_List_Text(list, "max U = %.3lf  %s  1  %s", max_U, Get_Relation_Sign_Le(static_cast<float>(max_U), 1.0f),

@@ -21,11 +21,20 @@ void Write_Utilisation_Tail(std::FILE* list, double U) {
                   Get_Utilisation_Marker(shown));
 }
 
-void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U) {
+void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing) {
   if (!list) return;
   Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
-  Write_List_Text(list, "%sMaximale Ausnutzung: max U╬\\%s╬r"_cp, List_Line_Prefix, limit_state);
+  Write_List_Text(list, "%sMaximale Ausnutzung", List_Line_Prefix);
+  if (governing && *governing) Write_List_Text(list, " [%s]", governing);
+  Write_List_Text(list, ": max U╬\\%s╬r"_cp, limit_state);
   Write_Utilisation_Tail(list, U);
+}
+
+void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason) {
+  if (!list) return;
+  Write_Load_Intro_Heading(list, heading);
+  Write_Not_Calculated_Line(list, reason);
+  Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
 }
 
 void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s) {
@@ -35,4 +44,8 @@ void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s) {
   Write_List_Text(list, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
   Write_List_Text(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%sΔz╬\\s╬r (Δz╬\\s╬r = %.1lf mm)"_cp, P, DOT, dz_s);
   Write_List_Text(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%sΔy╬\\s╬r (Δy╬\\s╬r = %.1lf mm)\n"_cp, DOT, dy_s);
+}
+
+void Write_Check_Without_Load(std::FILE* list, Load_Intro_Check check) {
+  Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({check, 0}).c_str(), "keine Belastung");
 }

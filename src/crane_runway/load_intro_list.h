@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "position/load_introduction_block.h"
+
 // Height kept on the page together with a check's heading, cm.
 inline constexpr double LOAD_INTRO_HEADING_KEEP_CM = 3.0;
 // Space between the blocks of a check, cm.
@@ -24,9 +26,20 @@ void Write_Load_Intro_Heading(std::FILE* list, const char* text);
 void Write_Utilisation_Tail(std::FILE* list, double U);
 
 // 0.3 cm of space and "Maximale Ausnutzung: max U<subscript>" with the tail
-// of U; the subscript is the limit state ("GZT", "GZG").  Nothing without a
-// list.
-void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U);
+// of U; the subscript is the limit state ("GZT", "GZG").  A governing check
+// that is named (not empty) stands in brackets after "Maximale Ausnutzung".
+// Nothing without a list.
+void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing = "");
+
+// The chapter of a check that is not carried out: its heading and the line
+// "<reason>: Berechnung nicht durchgeführt" with the purple marker, then
+// 0.3 cm of space.  Nothing without a list.
+void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason);
+
+// The chapter of a check wanted without its load, named as the list names
+// it: "keine Belastung: Berechnung nicht durchgeführt".  The caller fails
+// the run.  Nothing without a list.
+void Write_Check_Without_Load(std::FILE* list, Load_Intro_Check check);
 
 // The three lines that refer the moments of the combinations to the
 // stiffened section: M_y' = M_y - N dz_s (dz_s = z_s,stiffened -

@@ -10,6 +10,7 @@
 #include "crane_runway/top_flange_checks.h"
 #include "crane_runway/point_stresses.h"
 #include "cross_sections/cross_section_check.h"
+#include "cross_sections/section_class.h"
 #include "cross_sections/web_geometry.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
@@ -17,6 +18,7 @@
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/effective_stiffened_plate.h"
+#include "plate_buckling/shear_buckling.h"
 #include "plate_buckling/transverse_load_resistance.h"
 #include "platform/cp850_text.h"
 
@@ -101,26 +103,27 @@ class Load_Introduction_Run {
       : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
 
   int Run() {
-    b_.max_U_serviceability = b_.max_U_ultimate = b_.max_U = 0.0;
+    b_.max_U_serviceability = b_.max_U_ultimate = 0.0;
+    Clear_Load_Introduction_Result(&p_);
     {
       const Turned_Girder turned(p_);
-      if (Loaded()) {
-        if (p_.load_flange == 0) {
-          if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_) != 0) error_ = 1;
-          if (Top_Flange_Checks_Have_Load(&p_)) computed_ = true;
-        } else if (p_.load_flange == 1 && p_.crane_girder) {
-          Bottom_Flange();
-        }
-        Merge();
-      } else if (list_ && depth_ >= 1) {
-        Write_Not_Calculated_Line(list_, "keine Belastung");
+      if (Check_Load_Intro_Shear_Buckling(&p_, list_, depth_) != 0) error_ = 1;
+      if (p_.load_flange == 0) {
+        Write_Load_Length_Title();
+        if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_) != 0) error_ = 1;
+        if (Top_Flange_Checks_Have_Load(&p_)) computed_ = true;
+      } else if (p_.load_flange == 1 && p_.crane_girder) {
+        Bottom_Flange();
       }
+      Merge();
       Transverse_Load();
+      Write_Ultimate_Maximum();
     }
-    // A run that reported an error (a section class or web slenderness
-    // that rules out the elastic check, failed ribs, ...) has no maximum
-    // that may read "ok" where its utilisation is shown.
-    if (error_) Raise_Utilisation_Maximum(b_.max_U, UTILISATION_FAILED);
+    // A run that reported an error (a check wanted without its load, a web
+    // that may buckle in shear, a section class that rules out the elastic
+    // check, failed ribs, ...) has no maximum that may read "ok" where its
+    // utilisation is shown.
+    if (error_) Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::none, UTILISATION_FAILED);
     Raise_Utilisation_Maximum(p_.max_U, b_.max_U);
     if (!computed_ && !error_) {
       Write_Calculation_Error_Line(list_, NOTHING_COMPUTED);
@@ -135,9 +138,32 @@ class Load_Introduction_Run {
     if (printing_) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
   }
 
-  // A check wanted has a load.
-  bool Loaded() const {
-    return (b_.serviceability && p_.F_GZG > COUNTS) || (b_.ultimate && p_.F_GZT > COUNTS);
+  // A check wanted whose load is missing is not carried out: its chapter
+  // says so and the run fails.
+  void Not_Carried_Out(Load_Intro_Check check) {
+    Write_Check_Without_Load(list_, check);
+    error_ = 1;
+  }
+
+  // The title of the load lengths that the checks on the top flange begin
+  // with.
+  void Write_Load_Length_Title() const {
+    if (!printing_) return;
+    if (depth_ >= 2) {
+      Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+      Write_List_Text(list_, "%s%s\n", "╬_"_cp, "Länge der starren Lasteinleitung"_cp);
+    } else {
+      Write_List_Text(list_, "%s%s\n", "Länge der starren Lasteinleitung"_cp, ":");
+    }
+  }
+
+  // "Maximale Ausnutzung: max U_GZT" of every ultimate check of the run,
+  // after the last of them, with the governing check.
+  void Write_Ultimate_Maximum() const {
+    if (!list_ || !(printing_ || p_.print_settings.detail_level >= DETAIL_TABLE)) return;
+    const double U = b_.max_U_ultimate_checks;
+    if (Utilisation_Nothing_Computed(U)) return;
+    Write_Limit_State_Maximum(list_, "GZT", U, Load_Intro_Check_Name(b_.governing_ultimate).c_str());
   }
 
   // --- The wheel on the bottom flange of a crane-runway girder ----------
@@ -150,9 +176,10 @@ class Load_Introduction_Run {
     return std::isfinite(R) && R >= COUNTS ? R : 0.0;
   }
 
-  // The failure of a design strength: the line, max U -1 and the error.
-  void Strength_Failure() {
-    b_.max_U = UTILISATION_FAILED;
+  // The failure of a design strength: the line, the check's U -1 and the
+  // error.
+  void Strength_Failure(Load_Intro_Check check) {
+    Enter_Load_Intro_Utilisation(&b_, check, UTILISATION_FAILED);
     Write_Failure_Line(list_, STRENGTH_FAILURE);
     Space();
     error_ = 1;
@@ -167,8 +194,10 @@ class Load_Introduction_Run {
   // level 3, the silent pass's 1 from there on.
   int Pass_Depth() const { return p_.print_settings.detail_level >= DETAIL_TABLE ? 1 : depth_; }
 
-  // One run over the combinations of a limit state; its maximum closes it.
-  void Run_Combinations(int limit_state, const Stress_Point_Request& point, const char* maximum) {
+  // One run over the combinations of a limit state; the maximum of the
+  // serviceability run closes it (the ultimate one is part of the maximum of
+  // every ultimate check, Write_Ultimate_Maximum).
+  void Run_Combinations(int limit_state, const Stress_Point_Request& point) {
     Combination_Run_Input in;
     in.list = list_;
     in.depth = depth_;
@@ -186,7 +215,8 @@ class Load_Introduction_Run {
     const int count = limit_state == ULTIMATE_COMBINATIONS ? p_.second_count : p_.first_count;
     if (count > 0) computed_ = true;
     const bool printing_pass = printing_ || p_.print_settings.detail_level >= DETAIL_TABLE;
-    if (printing_pass && !Utilisation_Nothing_Computed(U_m)) Write_Limit_State_Maximum(list_, maximum, U_m);
+    if (limit_state == SERVICEABILITY_COMBINATIONS && printing_pass && !Utilisation_Nothing_Computed(U_m))
+      Write_Limit_State_Maximum(list_, "GZG", U_m);
   }
 
   // EN 1993-6 6.7: the load-bearing capacity of the flange under the wheel
@@ -199,7 +229,7 @@ class Load_Introduction_Run {
     w_.check_mode = LOCAL_CHECK_FLANGE_CAPACITY;
     w_.sigma_Rd = Design_Strength(section_.material.f_y, p_.safety_factors.gamma_M0, false);
     if (w_.sigma_Rd < COUNTS) {
-      Strength_Failure();
+      Strength_Failure(Load_Intro_Check::bottom_flange_capacity);
       return false;
     }
     if (printing_)
@@ -210,7 +240,7 @@ class Load_Introduction_Run {
     middle.part = 0;
     middle.location = STRESS_POINT_BOTTOM_FLANGE;
     middle.z = section_.h - section_.t_fu / 2.0;
-    Run_Combinations(ULTIMATE_COMBINATIONS, middle, "GZT");
+    Run_Combinations(ULTIMATE_COMBINATIONS, middle);
     return true;
   }
 
@@ -227,7 +257,7 @@ class Load_Introduction_Run {
     std::copy(p_.local_stresses + FLANGE_CHECK_POINTS, p_.local_stresses + 2 * FLANGE_CHECK_POINTS, w_.sigma_uy_Ed);
     const int D = Pass_Depth();
     if (w_.sigma_Rd < COUNTS || w_.tau_Rd < COUNTS) {
-      Strength_Failure();
+      Strength_Failure(Load_Intro_Check::bottom_flange_bending);
       return;
     }
     if (list_ && D >= 1) {
@@ -239,7 +269,7 @@ class Load_Introduction_Run {
     }
     Stress_Point_Request unused;
     Init_Stress_Point(&unused);
-    Run_Combinations(SERVICEABILITY_COMBINATIONS, unused, "GZG");
+    Run_Combinations(SERVICEABILITY_COMBINATIONS, unused);
   }
 
   void Bottom_Flange() {
@@ -251,25 +281,41 @@ class Load_Introduction_Run {
     w_.n = p_.n_y;
     w_.on_bottom_flange = p_.load_flange;
     w_.l_eff = p_.s_s;
-    if (b_.ultimate && !Flange_Capacity()) return;
-    if (b_.serviceability) Flange_Points();
+    if (b_.ultimate) {
+      if (!(p_.F_GZT > COUNTS))
+        Not_Carried_Out(Load_Intro_Check::bottom_flange_capacity);
+      else if (!Flange_Capacity())
+        return;
+    }
+    if (b_.serviceability) {
+      if (!(p_.F_GZG > COUNTS))
+        Not_Carried_Out(Load_Intro_Check::bottom_flange_bending);
+      else
+        Flange_Points();
+    }
   }
 
   // Every combination's U raised by its own limit state's utilisation, and
-  // the block's maxima.
+  // the block's maxima: the combinations' own (max U serviceability, max U
+  // ultimate) and those of every check, each combination entered as the
+  // check of its limit state.
   void Merge() {
-    const auto merge = [](Buckling_Lk_Result* results, int count, double Buckling_Lk_Result::*field,
-                          double& maximum) {
+    const bool top = p_.load_flange == 0;
+    const Load_Intro_Check serviceability = !top    ? Load_Intro_Check::bottom_flange_bending
+                                            : Crane() ? Load_Intro_Check::elastic_behaviour
+                                                      : Load_Intro_Check::flange_bending;
+    const Load_Intro_Check ultimate = top ? Load_Intro_Check::web_crushing : Load_Intro_Check::bottom_flange_capacity;
+    const auto merge = [this](Buckling_Lk_Result* results, int count, double Buckling_Lk_Result::*field,
+                              double& maximum, Load_Intro_Check check) {
       for (int i = 0; results && i < count; ++i) {
         const double U = results[i].*field;
         Raise_Utilisation_Maximum(results[i].U, U);
         Raise_Utilisation_Maximum(maximum, U);
+        Enter_Load_Intro_Utilisation(&b_, check, U, i + 1);
       }
     };
-    merge(p_.first_results, p_.first_count, &Buckling_Lk_Result::U_ser, b_.max_U_serviceability);
-    merge(p_.second_results, p_.second_count, &Buckling_Lk_Result::U_uls, b_.max_U_ultimate);
-    Raise_Utilisation_Maximum(b_.max_U, b_.max_U_serviceability);
-    Raise_Utilisation_Maximum(b_.max_U, b_.max_U_ultimate);
+    merge(p_.first_results, p_.first_count, &Buckling_Lk_Result::U_ser, b_.max_U_serviceability, serviceability);
+    merge(p_.second_results, p_.second_count, &Buckling_Lk_Result::U_uls, b_.max_U_ultimate, ultimate);
   }
 
   // --- Patch loading of the web, EN 1993-1-5 section 6 and 7.2 ----------
@@ -277,7 +323,11 @@ class Load_Introduction_Run {
   bool Ribs_Carry_The_Load() const { return p_.transverse_stiffeners && b_.ribs && b_.ribs_full_height; }
 
   void Transverse_Load() {
-    if (!b_.transverse_load || p_.load_flange != 0 || !(p_.F_GZT > COUNTS) || Ribs_Carry_The_Load()) return;
+    if (!b_.transverse_load || p_.load_flange != 0 || Ribs_Carry_The_Load()) return;
+    if (!(p_.F_GZT > COUNTS)) {
+      Not_Carried_Out(Load_Intro_Check::patch_loading);
+      return;
+    }
     const Cross_Section& g = p_.girder;
     if (list_) {
       const bool serviceability_loaded = b_.serviceability && p_.F_GZG > COUNTS;
@@ -323,12 +373,14 @@ class Load_Introduction_Run {
     computed_ = true;
     if (Utilisation_Failed(eta_2)) error_ = 1;
     b_.U_transverse_load = eta_2;
-    Raise_Utilisation_Maximum(b_.max_U, eta_2);
+    Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::patch_loading, eta_2);
 
+    // eta_1 is the combinations' maximum at the web root (EN 1993-1-5 7.2),
+    // not the maximum of every check.
     const double eta = Verify_Patch_Load_Interaction(eta_2, b_.max_U_ultimate, list_, depth_);
     if (Utilisation_Computed(eta)) {
       b_.U_interaction = eta;
-      Raise_Utilisation_Maximum(b_.max_U, eta);
+      Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::patch_load_interaction, eta);
     }
     if (list_ && p_.print_settings.detail_level != DETAIL_GOVERNING) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
   }
@@ -351,6 +403,41 @@ int Run_Load_Introduction_Verification(Position_Record* position, std::FILE* lis
   if (!position) return 1;
   Load_Introduction_Run run(*position, list, depth);
   return run.Run();
+}
+
+int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* list, int depth) {
+  if (!position) return 1;
+  const Position_Record& p = *position;
+  // The girder's steel with the strength of its plates' thickness.
+  Cross_Section g;
+  Copy_Cross_Section(&p.girder, &g);
+  Check_Cross_Section(&g, nullptr, 0, "");
+  const double h_w = g.h - g.t_fo - g.t_fu;
+  const bool transverse = p.transverse_stiffeners && p.a >= COUNTS;
+  const bool longitudinal = p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0;
+  const double f_y = g.material.f_y, E = g.material.E;
+  const bool stiffened = transverse || longitudinal;
+  double k_tau = 0.0;
+  if (stiffened) {
+    // The panel between the transverse stiffeners, 100 h_w long without
+    // them; the longitudinal stiffeners' share of k_tau is left out, which
+    // is on the safe side.
+    Plate_Record panel;
+    Init_Plate(&panel);
+    panel.t = g.t_w;
+    panel.b = h_w;
+    panel.l = transverse ? p.a : UNSTIFFENED_PANEL_LENGTH * h_w;
+    k_tau = Calc_Shear_Buckling_K_Tau(&panel, nullptr, 0.0, 0.0, 0, 0, depth >= 2 ? list : nullptr, depth);
+  }
+  const auto limit = [&](std::FILE* to) {
+    return stiffened ? Check_Stiffened_Web_Shear_Buckling_Limit(h_w, g.t_w, k_tau, f_y, E, to, depth)
+                     : Check_Shear_Buckling_Limit(h_w, g.t_w, f_y, E, to, depth);
+  };
+  // A web within the limit is listed from depth 1 on, one beyond it always.
+  const int result = limit(nullptr);
+  if (list && (depth >= 1 || result)) limit(list);
+  if (result) Write_Red_Alarm_Line(list, "Querschnitt beulgefährdet"_cp);
+  return result;
 }
 
 int Get_Patch_Load_Sub_Panels(const Position_Record* position, double* b_1, double* b_2) {

@@ -19,14 +19,15 @@
 // writes the list when one is given (depth 0 verdict lines only, 1 short
 // formula lines, 2 and more the full formulas).
 //
-// 1. The block's max U serviceability, max U ultimate and max U are set to
-//    0.  A bending girder with the load on its bottom flange is turned over
+// 1. The block's max U serviceability and max U ultimate, its maxima and
+//    their governing checks are cleared (Clear_Load_Introduction_Result).
+//    A bending girder with the load on its bottom flange is turned over
 //    (Flip_Girder_Section) and turned back on every way out, with its
 //    girder and stiffener layouts restored bit for bit.
-// 2. Without a load of a check wanted (serviceability with F_z,Ed,GZG or
-//    ultimate with F_z,Ed,GZT above 0.001 N) only "keine Belastung" as a
-//    not-calculated line (depth 1 and more), then step 6.
-// 3. A load on the top flange: Verify_Top_Flange_Load_Introduction.
+// 2. The web's shear-buckling limit (Check_Load_Intro_Shear_Buckling), for
+//    every girder: exceeded, it is an error of the run.
+// 3. A load on the top flange: the title of the load lengths and
+//    Verify_Top_Flange_Load_Introduction.
 // 4. A wheel on the bottom flange of a crane-runway girder, on the section
 //    with the values of the stiffened section (moments referred to it when
 //    the forces act at the unstiffened centroid):
@@ -39,22 +40,23 @@
 //      f_y/gamma_M,ser and tau_Rd = f_y/(√3 gamma_M,ser), every
 //      serviceability combination at the three check points of the
 //      flange's lower face with the six stored local stresses (5.8), into
-//      U_ser;
-//    by the pass scheme of Run_Load_Combination_Checks (bottom_flange),
-//    each closed by "Maximale Ausnutzung: max U".  A design strength that
-//    cannot be formed (f_y/gamma of 0.001 or less, a partial factor of
-//    0.001 or less) writes "zulässige Spannung nicht berechnenbar", sets
-//    the block's max U to -1 and the error; after the ultimate part that
-//    ends the bottom-flange checks.  A load on the bottom flange of a
-//    bending girder that was not turned over is not verified.
+//      U_ser, closed by "Maximale Ausnutzung: max U_GZG";
+//    by the pass scheme of Run_Load_Combination_Checks (bottom_flange).  A
+//    design strength that cannot be formed (f_y/gamma of 0.001 or less, a
+//    partial factor of 0.001 or less) writes "zulässige Spannung nicht
+//    berechnenbar", fails the check's U and sets the error; after the
+//    ultimate part that ends the bottom-flange checks.  A load on the
+//    bottom flange of a bending girder that was not turned over is not
+//    verified.
 // 5. Each combination's U is raised by its U_ser (first list) or U_uls
 //    (second list), the block's max U serviceability and max U ultimate are
-//    their maxima, max U is raised by both; a failure (below -0.001) stays
-//    governing.
+//    their maxima, and each enters the maxima of every check as the check
+//    of its limit state with its number (Enter_Load_Intro_Utilisation); a
+//    failure (below -0.001) stays governing.
 // 6. Patch loading "Querlastbeulen (GZT)" when the transverse-load switch
-//    is on, the load acts on the top flange, F_z,Ed,GZT is above 0.001 N
-//    and the ribs do not carry the load (transverse stiffeners, ribs switch
-//    and ribs full height): the web plate t_w, h_w = h - t_fo - t_fu, a =
+//    is on, the load acts on the top flange and the ribs do not carry the
+//    load (transverse stiffeners, ribs switch and ribs full height), with
+//    F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo - t_fu, a =
 //    the stiffener spacing (100 h_w without transverse stiffeners), type by
 //    the block's location, the loaded flange b_fo, t_fo, s_s, c, a_R of a
 //    crane-runway girder, gamma_M1; with longitudinal web stiffeners the
@@ -62,19 +64,42 @@
 //    d_st,0 - t_fo - w/2, then h_w - (b_1 + w) for one stiffener or d_st - w
 //    (w = Get_Web_Spacing).  eta_2 = Calc_Transverse_Load_Resistance is the
 //    block's U transverse load (a failure sets the error); with eta_1 = max
-//    U ultimate the interaction below is its U interaction; both raise max
-//    U.
-// 7. A run that reported an error (below) sets the block's max U to -1;
-//    the position's max U is raised by the block's max U.
+//    U ultimate (the combinations, not every check) the interaction below
+//    is its U interaction; both enter the maxima.
+// 7. "Maximale Ausnutzung [<governing check>]: max U_GZT" of every ultimate
+//    check (max_U_ultimate_checks) after the last of them.
+// 8. A run that reported an error (below) fails the block's maxima; the
+//    position's max U is raised by the block's max U.
+//
+// A check wanted without its load (the ultimate check or the patch
+// loading without F_z,Ed,GZT, the serviceability check without F_z,Ed,GZG)
+// is not carried out: its chapter says "keine Belastung: Berechnung nicht
+// durchgeführt", and the run reports an error.
 //
 // Results of an earlier run that the run does not reach (U transverse
 // load, U interaction, U ribs) keep their values.  Returns 0, or 1 when a
 // check reported an error (a failed point stress or local check, a design
-// strength that cannot be formed, a failed patch-loading check) or when no
-// utilisation was computed at all (nothing loaded, no combination of a
-// bottom-flange part); the latter writes the calculation-error line "(keine
-// Ausnutzung ermittelt)".  The same results without a list.
+// strength that cannot be formed, a failed patch-loading check, a check
+// wanted without its load, a web beyond the shear-buckling limit) or when
+// no utilisation was computed at all (no check wanted that the girder has);
+// the latter writes the calculation-error line "(keine Ausnutzung
+// ermittelt)".  The same results without a list.
 int Run_Load_Introduction_Verification(Position_Record* position, std::FILE* list, int depth);
+
+// The precondition of the elastic checks of the load introduction, EN
+// 1993-1-5 5.1(2): the girder's web h_w × t_w (h_w = h - t_fo - t_fu) does
+// not buckle in shear.  An unstiffened web against 72 ε/η
+// (Check_Shear_Buckling_Limit); a web with transverse stiffeners (spacing a)
+// or longitudinal web stiffeners against 31 ε/η √k_tau
+// (Check_Stiffened_Web_Shear_Buckling_Limit) with k_tau of the panel a ×
+// h_w (Annex A.3; 100 h_w long without transverse stiffeners; without the
+// longitudinal stiffeners' share, on the safe side).  ε of the girder's
+// steel, η of the annex in force.  Writes the line "Schubbeulen: ..." that
+// names the limit at depth 1 and more, and always when the limit is
+// exceeded, then "Querschnitt beulgefährdet" in red: the web must be
+// verified for shear buckling (plate-buckling edition).  Returns 1 when the
+// limit is exceeded, else 0.
+int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* list, int depth);
 
 // The depths of the web's sub-panels that the patch loading takes from the
 // position's longitudinal web stiffeners (EN 1993-1-5 6.4(2)), counted from

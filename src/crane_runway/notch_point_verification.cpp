@@ -395,7 +395,7 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     if (w.wheel_load > PRESENT) Write_List_Text(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, Multiplication_Dot);
     if (columns.z) {
       Write_List_Text(list, ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
-      if (std::fabs(r.sigma_T) > PRESENT) Write_List_Text(list, " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);
+      if (std::fabs(r.sigma_T) > PRESENT) Write_List_Text(list, " ╬_+╬r╬S |╠╬\\T╬r|╬S"_cp);
     }
     Write_List_Text(list, "\n");
   }
@@ -637,10 +637,12 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
         }
         sigma_oz = -F / (2.0 * g.a_o * s_w);
       }
-      if (std::fabs(sigma_T) > PRESENT) {
-        if (p.y > SIDE_TOLERANCE) sigma_oz -= sigma_T;
-        else if (p.y < -SIDE_TOLERANCE) sigma_oz += sigma_T;
-      }
+      // The wheel may run off-centre to either side of the web (EN 1991-3
+      // 2.5.2.1): on each face of the web the bending stress adds to the
+      // vertical stress with its unfavourable sign, whatever the sign of
+      // e_y.  The web's centre line has none.
+      if (std::fabs(sigma_T) > PRESENT && std::fabs(p.y) > SIDE_TOLERANCE)
+        sigma_oz += sigma_oz > 0.0 ? std::fabs(sigma_T) : -std::fabs(sigma_T);
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;
       Local(w, LOCAL_SHEAR, i) = tau_o;
     } else if (w.wheel_on_bottom_flange && w.has_crane_rail) {

@@ -55,9 +55,11 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
 //     0.001 N on the top flange: σ_oz = -F/(t_w·s_w) at points with a
 //     longitudinal category (NOTCH_LONGITUDINAL_CATEGORY), else
 //     σ_oz = -F/(2·a_w·s_s) at weld points (a_w of the rail), else 0;
-//     τ_o = 0.2·|σ_oz|; σ_T added by side (y > 0.1 mm: σ_oz - σ_T, y <
-//     -0.1 mm: σ_oz + σ_T); an area t_w·s_w or 2·a_w·s_s of 0.001 mm² or
-//     less where the point needs it fails the point;
+//     τ_o = 0.2·|σ_oz|; at a point on a face of the web (|y| > 0.1 mm)
+//     |σ_T| added to |σ_oz| (the unfavourable sign: the wheel may run
+//     off-centre to either side, EN 1991-3 2.5.2.1), on the centre line
+//     nothing; an area t_w·s_w or 2·a_w·s_s of 0.001 mm² or less where the
+//     point needs it fails the point;
 //   a wheel on the bottom flange of a crane-runway girder: bottom-flange
 //     girder points the longitudinal and transverse stresses of the
 //     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, rail points

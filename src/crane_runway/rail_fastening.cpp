@@ -20,10 +20,10 @@ using namespace load_intro;
 
 namespace {
 
-// A wheel load up to this (N) is no load for the fastening.
-constexpr double NO_WHEEL_LOAD = 0.1;
 // A weld throat up to this (mm) is not given.
 constexpr double NO_THROAT = 0.1;
+
+constexpr const char* BOLTS_HEADING = "Nachweis gegen Abscheren und Lochleibung der HV-Schrauben";
 
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
@@ -70,8 +70,8 @@ struct Fastening_Run {
   // A failed verification enters as -1 and stays governing: a larger
   // utilisation of a later fastener must not hide it, nor this one an
   // earlier failure.
-  void Raise_Maximum(int failed, double U) {
-    Raise_Utilisation_Maximum(p.load_intro.max_U, failed ? UTILISATION_FAILED : U);
+  void Enter_Maximum(Load_Intro_Check check, int failed, double U) {
+    Enter_Load_Intro_Utilisation(&p.load_intro, check, failed ? UTILISATION_FAILED : U);
   }
 
   void Heading(const char* text) {
@@ -79,43 +79,37 @@ struct Fastening_Run {
     if (printing) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
   }
 
+  // The chapter of a fastening that is not verified; returns result.
+  int Not_Carried_Out(const char* heading, const char* reason, int result) {
+    Write_Check_Not_Carried_Out(list, heading, reason);
+    return result;
+  }
+
+  // The bolts under the lateral force H_Ed,GZT; without one they carry
+  // nothing and are not verified, which fails the run.
   int Bolts() {
-    const Load_Introduction_Block& b = p.load_intro;
-    double H = 0.0;
-    if (b.serviceability && p.F_GZG > NO_WHEEL_LOAD && Counts(p.H_GZG))
-      H = b.ultimate ? p.H_GZT : p.H_GZG;
-    else if (b.ultimate && p.F_GZT > NO_WHEEL_LOAD && Counts(p.H_GZT))
-      H = p.H_GZT;
-    else
-      return 0;
-    if (list) Heading("Nachweis gegen Abscheren und Lochleibung der HV-Schrauben");
+    const double H = p.H_GZT;
+    if (!Counts(H)) return Not_Carried_Out(BOLTS_HEADING, "keine Horizontalkraft H╬\\Ed,GZT╬r"_cp, 1);
+    Heading(BOLTS_HEADING);
 
     Partial_Safety_Factors factors;
     Copy_Safety_Factors(&p.safety_factors, &factors);
     Bolted_Connection c;
     Init_Rail_Bolt_Connection(&p, &section, H, &factors, &c);
     const int result = Verify_Bolted_Connection(&c, list, depth);
-    Raise_Maximum(result, c.U_max);
+    Enter_Maximum(Load_Intro_Check::rail_bolts, result, c.U_max);
     return result ? 1 : 0;
   }
 
-  int Welds() {
+  // The pair of fillet welds under F_z,Ed,GZT and H_Ed,GZT.
+  int Welds(const Weld_Arrangement& arrangement, const char* heading) {
     const Crane_Rail_Record& rail = p.crane_rail;
-    const Load_Introduction_Block& b = p.load_intro;
-    if (!(rail.a_w > NO_THROAT)) return 0;
-    if (!((b.serviceability && p.F_GZG > NO_WHEEL_LOAD) || (b.ultimate && p.F_GZT > NO_WHEEL_LOAD))) return 0;
+    if (!(rail.a_w > NO_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
     const double x = p.s_s > COUNTS && rail.l_w > COUNTS ? p.s_s / std::min(p.s_s, rail.l_w) : 0.0;
-    const double F = b.ultimate ? p.F_GZT : p.F_GZG;
-    const double H = b.ultimate ? p.H_GZT : p.H_GZG;
+    const double F = p.F_GZT;
+    const double H = p.H_GZT;
     const int weld_depth = std::max(depth, 1) - 1;
-
-    const Weld_Arrangement* arrangement = Find_Weld_Arrangement(rail.means);
-    if (list) {
-      char heading[160];
-      std::snprintf(heading, sizeof heading, "%s%s", "Schienenschweißnähte an der Flanschaußenkante╬r"_cp,
-                    depth >= 2 && arrangement ? arrangement->heading : "");
-      Heading(heading);
-    }
+    Heading(heading);
 
     Weld_Line_Connection record;
     Init_Weld_Line_Connection(&record);
@@ -126,14 +120,13 @@ struct Fastening_Run {
     // The pair shares the wheel load; the weld check gives each weld half.
     record.N = -F;
     if (printing) Write_List_Text(list, "%sN╬\\Ed╬r = -F╬\\z,Ed╬r = %.1lf kN"_cp, P, record.N * N_TO_KN);
-    if (!arrangement) return 0;
 
-    const double V = -(arrangement->scaled ? x : 1.0) * H / (arrangement->halved ? 2.0 : 1.0);
+    const double V = -(arrangement.scaled ? x : 1.0) * H / (arrangement.halved ? 2.0 : 1.0);
     int result = 0;
     record.V_perp = V;
     if (printing) {
       if (Counts(V))
-        Write_List_Text(list, ",  %s = %.1lf kN", Lateral_Force_Formula(*arrangement, x, "-").c_str(), V * N_TO_KN);
+        Write_List_Text(list, ",  %s = %.1lf kN", Lateral_Force_Formula(arrangement, x, "-").c_str(), V * N_TO_KN);
       Write_List_Text(list, "\n");
     }
     result |= Weld(record, weld_depth);
@@ -142,7 +135,7 @@ struct Fastening_Run {
     record.V_perp = -V;
     if (printing && Counts(V))
       Write_List_Text(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  %s = %.1lf kN\n"_cp, P, record.N * N_TO_KN,
-                      Lateral_Force_Formula(*arrangement, x, "").c_str(), -V * N_TO_KN);
+                      Lateral_Force_Formula(arrangement, x, "").c_str(), -V * N_TO_KN);
     result |= Weld(record, weld_depth);
     return result;
   }
@@ -151,7 +144,7 @@ struct Fastening_Run {
   int Weld(Weld_Line_Connection& record, int weld_depth) {
     const int result =
         Check_Weld_Line_Weld(&record, p.crane_rail.a_w, section.t_fo, p.s_s, &section.material, list, weld_depth);
-    Raise_Maximum(result, record.U_max);
+    Enter_Maximum(Load_Intro_Check::rail_welds, result, record.U_max);
     return result;
   }
 };
@@ -190,7 +183,20 @@ int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* sectio
   Position_Record& p = *position;
   if (!p.crane_girder || p.crane_rail.connection != RAIL_SHEAR_RESISTANT) return 0;
   Fastening_Run run{p, *section, list, depth, list && depth >= 1};
-  if (p.crane_rail.means == RAIL_BOLTED) return run.Bolts();
-  if (p.crane_rail.means < 0) return 0;
-  return run.Welds();
+  const int means = p.crane_rail.means;
+  const Weld_Arrangement* arrangement = Find_Weld_Arrangement(means);
+  char heading[160];
+  if (means == RAIL_BOLTED)
+    std::snprintf(heading, sizeof heading, "%s", BOLTS_HEADING);
+  else
+    std::snprintf(heading, sizeof heading, "%s%s", "Schienenschweißnähte an der Flanschaußenkante╬r"_cp,
+                  depth >= 2 && arrangement ? arrangement->heading : "");
+  // The fastening is verified to EN 1993-1-8 in the ultimate limit state,
+  // never under the serviceability loads.
+  const Load_Introduction_Block& b = p.load_intro;
+  if (!b.ultimate) return run.Not_Carried_Out(heading, "nur im GZT, Nachweis im GZT nicht gewählt"_cp, 0);
+  if (!(p.F_GZT > COUNTS)) return run.Not_Carried_Out(heading, "keine Belastung im GZT", 1);
+  if (means == RAIL_BOLTED) return run.Bolts();
+  if (!arrangement) return run.Not_Carried_Out(heading, "Befestigungsart unbekannt", 1);
+  return run.Welds(*arrangement, heading);
 }

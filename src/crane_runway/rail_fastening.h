@@ -28,27 +28,32 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // the last step of the top-flange checks.  section: the girder copy of
 // those checks (its material and t_fo, b_fo).
 //
-// Bolts (means 0), under H = H_Ed,GZT when the ultimate check is on, else
-// H_Ed,GZG, taken when one of the limit states wanted has F above 0.1 N and
-// |H| above 0.001 N (the serviceability one first); otherwise nothing, not
-// even the heading.  The bolt of Init_Rail_Bolt_Connection with a copy of
-// the position's partial factors, Verify_Bolted_Connection at the depth.
+// The fastening is an ultimate check to EN 1993-1-8: it takes F_z,Ed,GZT
+// and H_Ed,GZT, never the serviceability loads.  It is not verified, and
+// its chapter says so ("<reason>: Berechnung nicht durchgeführt"), without
+// the ultimate check (result 0: no check was asked for), without an
+// ultimate wheel load above 0.001 N, for a means of fastening none of the
+// four, for welds with a throat of 0.1 mm or less and for bolts without a
+// lateral force above 0.001 N (result 1 each: a check asked for that is not
+// carried out fails the run).
+//
+// Bolts (means 0) under H = H_Ed,GZT: the bolt of Init_Rail_Bolt_Connection
+// with a copy of the position's partial factors, Verify_Bolted_Connection
+// at the depth.
 //
 // Welds (means 1 continuous, 2 intermittent opposite, 3 intermittent
-// staggered), when a_w exceeds 0.1 mm and one of the limit states wanted
-// has F above 0.1 N; F and H of the ultimate limit state when its check is
-// on, else of the serviceability one.  Both welds of the pair share the
-// wheel load: N = -F on the pair, which the weld check halves into F/2 per
-// weld (EN 1993-1-8 4.5.3.2, one side of a two-sided weld); the lateral
-// force across the welds, with x = s_s/min(s_s, l_w) for intermittent welds
-// (0 when s_s or l_w is not given): continuous V = ∓H/2, opposite ∓x·H/2,
-// staggered ∓x·H.  Each weld: throat a_w, length s_s, both parts of the
-// girder's steel with t_fo (Check_Weld_Line_Weld at depth max(depth, 1) -
-// 1); the second weld only when |H| exceeds 0.001 N.  A means above 3 writes
-// the heading and N and verifies nothing.
+// staggered) under F = F_z,Ed,GZT and H = H_Ed,GZT.  Both welds of the pair
+// share the wheel load: N = -F on the pair, which the weld check halves
+// into F/2 per weld (EN 1993-1-8 4.5.3.2, one side of a two-sided weld);
+// the lateral force across the welds, with x = s_s/min(s_s, l_w) for
+// intermittent welds (0 when s_s or l_w is not given): continuous V =
+// ∓H/2, opposite ∓x·H/2, staggered ∓x·H.  Each weld: throat a_w, length
+// s_s, both parts of the girder's steel with t_fo (Check_Weld_Line_Weld at
+// depth max(depth, 1) - 1); the second weld only when |H| exceeds 0.001 N.
 //
-// The largest utilisation raises the block's max U by the failure-keeping
-// rule (Raise_Utilisation_Maximum): a failed bolt or weld
+// The largest utilisation enters the block's maxima as the check of the
+// rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld
 // verification enters as -1, and an earlier failure stays governing.
-// Returns 1 when a bolt or weld verification failed, else 0.
+// Returns 1 when a bolt or weld verification failed or the fastening was
+// not carried out for a reason above that fails the run, else 0.
 int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* section, std::FILE* list, int depth);

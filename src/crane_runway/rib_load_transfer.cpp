@@ -42,7 +42,8 @@ Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load
       Write_Utilisation_Tail(list, t.U_R);
     }
     // A failure of an earlier check stays governing.
-    if (block) Raise_Utilisation_Maximum(block->max_U, t.U_R);
+    Enter_Load_Intro_Utilisation(block, ultimate ? Load_Intro_Check::ribs_ultimate : Load_Intro_Check::ribs_serviceability,
+                                 t.U_R);
   } else {
     // The ribs carry what they can, F/U_R; the rest goes to the web.
     const double F_x = share.F * (1.0 - 1.0 / U_R);

@@ -34,8 +34,9 @@ struct Rib_Transfer {
 //   U_R nothing computed (up to 0.001): the web gets F, U_R 0;
 //   U_R computed and not above 1 after Round_Utilisation (below 1.001):
 //     the web gets F_web, U_R rounded (at most 1) and its verdict "Gesamt:
-//     Ausnutzung der Rippen"; U_R raises the block's max U
-//     (Raise_Utilisation_Maximum: a failed max U stays -1);
+//     Ausnutzung der Rippen"; U_R enters the block's maxima as the ribs'
+//     check of the limit state (Enter_Load_Intro_Utilisation: a failed
+//     maximum stays -1);
 //   U_R of 1.001 and more: the ribs carry F/U_R, the web F_web + F_x with
 //     F_x = F (1 - 1/U_R); U_R 0 (the block's max U is not raised), the
 //     lines of the partial transfer.

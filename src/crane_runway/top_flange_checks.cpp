@@ -40,10 +40,10 @@ class Top_Flange_Checks {
       : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
 
   int Run() {
-    if (!Top_Flange_Checks_Have_Load(&p_)) return 0;
-
+    if (p_.load_flange > 0) return 0;
+    const bool loaded = Top_Flange_Checks_Have_Load(&p_);
     Prepare_Section();
-    Write_Load_Lengths();
+    if (loaded) Write_Load_Lengths();
     Init_Load_Introduction_Work(&w_);
     w_.crane_girder = p_.crane_girder;
     Copy_Cross_Section(&section_, &w_.section);
@@ -51,10 +51,23 @@ class Top_Flange_Checks {
     w_.flange_bending = 0;
     w_.load_length = s_w_;
 
-    if (b_.ultimate && Ultimate() == Stage::stop) return error_;
-    if (b_.serviceability) {
-      const Stage stage = Crane() ? Crane_Serviceability() : Flange_Bending();
-      if (stage == Stage::stop) return error_;
+    // A limit state wanted without its load is not carried out: its chapter
+    // says so and the run fails.
+    if (b_.ultimate) {
+      if (!(p_.F_GZT > COUNTS))
+        Not_Carried_Out(Load_Intro_Check::web_crushing);
+      else if (Ultimate() == Stage::stop)
+        return error_;
+    }
+    // A bending girder with ribs has no serviceability check: the ribs keep
+    // the flange from bending.
+    if (b_.serviceability && (Crane() || !Ribs())) {
+      if (!(p_.F_GZG > COUNTS)) {
+        Not_Carried_Out(Crane() ? Load_Intro_Check::elastic_behaviour : Load_Intro_Check::flange_bending);
+      } else {
+        const Stage stage = Crane() ? Crane_Serviceability() : Flange_Bending();
+        if (stage == Stage::stop) return error_;
+      }
     }
     if (Crane() && p_.crane_rail.connection == RAIL_SHEAR_RESISTANT &&
         Verify_Rail_Fastening(&p_, &section_, list_, depth_) != 0)
@@ -67,6 +80,11 @@ class Top_Flange_Checks {
   bool Ribs() const { return b_.ribs != 0; }
   void Space() const {
     if (printing_) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  }
+
+  void Not_Carried_Out(Load_Intro_Check check) {
+    Write_Check_Without_Load(list_, check);
+    error_ = 1;
   }
 
   // The checked copy of the girder with the values of the stiffened
@@ -87,8 +105,9 @@ class Top_Flange_Checks {
   }
 
   // sigma_Rd and tau_Rd of the limit state into the work record.  When they
-  // cannot be determined the verification ends: max U -1 and the error.
-  Stage Set_Design_Strengths(bool ultimate) {
+  // cannot be determined the verification ends: the check's U -1 and the
+  // error.
+  Stage Set_Design_Strengths(bool ultimate, Load_Intro_Check check) {
     const double gamma = ultimate ? p_.safety_factors.gamma_M0 : p_.safety_factors.gamma_M_ser;
     const double f_y = section_.material.f_y;
     // A factor of 0 would make f_y/gamma infinite, which no test of a
@@ -110,7 +129,7 @@ class Top_Flange_Checks {
     const bool determined = std::isfinite(w_.sigma_Rd) && std::isfinite(w_.tau_Rd) && w_.sigma_Rd >= COUNTS &&
                             w_.tau_Rd >= COUNTS;
     if (determined) return Stage::go_on;
-    b_.max_U = UTILISATION_FAILED;
+    Enter_Load_Intro_Utilisation(&b_, check, UTILISATION_FAILED);
     Write_Failure_Line(list_, "zulässige Spannung nicht ermittelbar"_cp);
     Space();
     error_ = 1;
@@ -119,8 +138,9 @@ class Top_Flange_Checks {
 
   // sigma_T,Ed of a crane-runway girder under the wheel load F into the
   // work record (a bending girder keeps 0).  false when it cannot be
-  // formed: the failure is recorded and the load-alone check is left out.
-  bool Set_Web_Bending_Stress(double F) {
+  // formed: the failure is recorded for the check and the load-alone check
+  // is left out.
+  bool Set_Web_Bending_Stress(double F, Load_Intro_Check check) {
     if (!Crane()) return true;
     const double a = p_.transverse_stiffeners ? p_.a : 0.0;
     const double sigma_T = Calc_Web_Bending_Stress(&p_.girder, p_.e_y, a, F, &p_.crane_rail, list_, depth_);
@@ -131,7 +151,7 @@ class Top_Flange_Checks {
     }
     w_.sigma_T_Ed = 0.0;
     Write_Calculation_Error_Line(list_, "(Stegbiegespannung σ╬\\T,Ed╬r nicht ermittelbar)"_cp);
-    Raise_Utilisation_Maximum(b_.max_U, UTILISATION_FAILED);
+    Enter_Load_Intro_Utilisation(&b_, check, UTILISATION_FAILED);
     error_ = 1;
     return false;
   }
@@ -146,7 +166,7 @@ class Top_Flange_Checks {
   bool Reduced(double F) const { return std::fabs(F - w_.F_z_Ed) > REDUCED_LOAD; }
 
   // The local stresses of the load alone at the web root.
-  void Verify_Load_Alone(const char* where, double F, bool reduced_line) {
+  void Verify_Load_Alone(const char* where, double F, bool reduced_line, Load_Intro_Check check) {
     if (list_) {
       Write_List_Text(list_, "%s%s%slastpressung %s%s"_cp, P, depth_ >= 2 ? "╬_"_cp : "", Crane() ? "Rad" : "Einzel",
                       where, depth_ <= 1 ? ":\n" : "\n");
@@ -156,7 +176,7 @@ class Top_Flange_Checks {
     w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
-    Raise_Utilisation_Maximum(b_.max_U, w_.U_max);
+    Enter_Load_Intro_Utilisation(&b_, check, w_.U_max);
     Space();
   }
 
@@ -222,25 +242,28 @@ class Top_Flange_Checks {
     return U_m;
   }
 
-  // "Maximale Ausnutzung" of a limit state: the ribs and the combinations,
-  // a failure of either governing.
-  void Write_Maximum(const char* limit_state, double U_m) const {
+  // "Maximale Ausnutzung: max U_GZG" of a serviceability check: the ribs
+  // and the combinations, a failure of either governing.  The ultimate
+  // limit state's line covers every ultimate check of the load
+  // introduction and follows the last of them (Run_Load_Introduction_
+  // Verification).
+  void Write_Serviceability_Maximum(double U_m) const {
     const int L = p_.print_settings.detail_level;
     if (!list_ || !(printing_ || L >= DETAIL_TABLE)) return;
     if (Utilisation_Nothing_Computed(U_R_) && Utilisation_Nothing_Computed(U_m)) return;
     double U = U_R_;
     Raise_Utilisation_Maximum(U, U_m);
-    Write_Limit_State_Maximum(list_, limit_state, U);
+    Write_Limit_State_Maximum(list_, "GZG", U);
   }
 
   // One limit state at the web root (EN 1993-6 5.7 and 7.5(1)).
   struct Web_Limit_State {
     bool ultimate;
+    Load_Intro_Check check;      // whose utilisations these are
     const char* heading;         // of the chapter
     double F;                    // N, the load of the limit state
     const char* load_alone;      // where the load alone is verified
     const char* combinations;    // the heading of the combinations
-    const char* maximum;         // subscript of "max U"
   };
 
   // The web root under the load alone and under the combinations: the
@@ -248,49 +271,44 @@ class Top_Flange_Checks {
   // crane-runway girder.
   Stage Verify_Web(const Web_Limit_State& state) {
     Write_Load_Intro_Heading(list_, state.heading);
-    if (Set_Design_Strengths(state.ultimate) == Stage::stop) return Stage::stop;
+    if (Set_Design_Strengths(state.ultimate, state.check) == Stage::stop) return Stage::stop;
     Space();
-    const bool formed = Set_Web_Bending_Stress(state.F);
+    const bool formed = Set_Web_Bending_Stress(state.F, state.check);
     w_.F_z_Ed = state.F;
     U_R_ = 0.0;
     if (Ribs() && p_.transverse_stiffeners && (!state.ultimate || state.F > COUNTS))
       Transfer_To_Ribs(state.F, state.ultimate);
-    if (w_.F_z_Ed > COUNTS && formed) Verify_Load_Alone(state.load_alone, state.F, state.ultimate);
+    if (w_.F_z_Ed > COUNTS && formed) Verify_Load_Alone(state.load_alone, state.F, state.ultimate, state.check);
     if (!Any_Combination_Loaded()) return Stage::go_on;
 
     Write_Web_Combination_Heading(state.combinations, state.F);
-    // The elastic check of a bending girder's web needs a web that does not
-    // buckle in shear (EN 1993-1-5 5.1(2)) and a section of class 3 at most.
+    // The elastic check of a bending girder's web needs a section of class
+    // 3 at most (the web's shear-buckling limit of EN 1993-1-5 5.1(2) is
+    // checked for every girder before the checks, Run_Load_Introduction_
+    // Verification).
     const bool class_check = state.ultimate && !Crane() && !Ribs();
-    if (class_check && w_.F_z_Ed > COUNTS) {
-      const double h_w = section_.h - section_.t_fo - section_.t_fu;
-      if (Check_Shear_Buckling_Limit(h_w, section_.t_w, section_.material.f_y, section_.material.E,
-                                     depth_ >= 1 ? list_ : nullptr, 1) != 0) {
-        error_ = 1;
-        if (printing_) Write_Red_Alarm_Line(list_, "Querschnitt beulgefährdet"_cp);
-      }
-    }
     bool verified = false;
     const int limit_state = state.ultimate ? ULTIMATE_COMBINATIONS : SERVICEABILITY_COMBINATIONS;
     const double U_m = Run_Combinations(limit_state, false, class_check, &verified);
-    // Nothing verified is no utilisation to show.
+    // The combinations' maximum at the web root (eta_1 of the patch-load
+    // interaction); nothing verified is no utilisation to show.
     if (state.ultimate && list_ && verified && p_.print_settings.detail_level <= DETAIL_FULL &&
         (b_.transverse_load || Utilisation_Computed(U_R_))) {
       Write_List_Text(list_, "%sAusnutzung am Steganschnitt  max U╬\\σ╬r"_cp, P);
       Write_Utilisation_Tail(list_, U_m);
     }
-    Write_Maximum(state.maximum, U_m);
+    if (!state.ultimate) Write_Serviceability_Maximum(U_m);
     return Stage::go_on;
   }
 
   Stage Ultimate() {
-    return Verify_Web({true, "Stegpressung (GZT)", p_.F_GZT, "am Steganschnitt", "Spannungen am Steganschnitt",
-                       "GZT"});
+    return Verify_Web({true, Load_Intro_Check::web_crushing, "Stegpressung (GZT)", p_.F_GZT, "am Steganschnitt",
+                       "Spannungen am Steganschnitt"});
   }
 
   Stage Crane_Serviceability() {
-    return Verify_Web({false, "Elastisches Verhalten (GZG)", p_.F_GZG, "an der Stegoberkante",
-                       "Spannungen an der Stegoberkante", "GZG"});
+    return Verify_Web({false, Load_Intro_Check::elastic_behaviour, "Elastisches Verhalten (GZG)", p_.F_GZG,
+                       "an der Stegoberkante", "Spannungen an der Stegoberkante"});
   }
 
   // The top flange of a bending girder as a cantilever from the fillet.
@@ -302,7 +320,7 @@ class Top_Flange_Checks {
                              "Querspannungen\n"_cp,
                       P);
     }
-    if (Set_Design_Strengths(false) == Stage::stop) return Stage::stop;
+    if (Set_Design_Strengths(false, Load_Intro_Check::flange_bending) == Stage::stop) return Stage::stop;
     Space();
     if (list_) Write_List_Text(list_, "%s%sFlanschbiegung am Anschnitt%s\n", P, depth_ >= 2 ? "╬_"_cp : "",
                                depth_ >= 2 ? "" : ":");
@@ -313,7 +331,7 @@ class Top_Flange_Checks {
     w_.flange_bending = 1;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;
-    Raise_Utilisation_Maximum(b_.max_U, w_.U_max);
+    Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::flange_bending, w_.U_max);
 
     // Not relevant flange bending (U below 0.1) leaves the combinations out.
     if (Utilisation_Nothing_Computed(w_.U_local_normal) || !Any_Combination_Loaded()) return Stage::go_on;
@@ -328,7 +346,7 @@ class Top_Flange_Checks {
       }
     }
     const double U_m = Run_Combinations(SERVICEABILITY_COMBINATIONS, true, false, nullptr);
-    Write_Maximum("GZG", U_m);
+    Write_Serviceability_Maximum(U_m);
     return Stage::go_on;
   }
 

@@ -17,10 +17,12 @@
 // and writes the list when one is given (depth 0 verdicts only, 1 short
 // formula lines, 2 and more the full formulas).
 //
-// Nothing is done (result 0) when the load acts on the bottom flange or no
-// check wanted has a load: the serviceability check needs F_z,Ed,GZG above
-// 0.001 N and a crane-runway girder or no ribs, the ultimate check F_z,Ed,GZT
-// above 0.001 N.
+// Nothing is done (result 0) when the load acts on the bottom flange.  A
+// check wanted without its load is not carried out: its chapter says
+// "keine Belastung: Berechnung nicht durchgeführt" and the result is 1 (the
+// ultimate check needs F_z,Ed,GZT above 0.001 N, the serviceability check
+// F_z,Ed,GZG above 0.001 N; a bending girder with ribs has no
+// serviceability check).
 //
 // The girder section is a checked copy with the values of the stiffened
 // section (Compute_Girder_Section_Values); the load length at the web root
@@ -34,26 +36,29 @@
 // share (Transfer_Load_To_Ribs, with ribs and transverse stiffeners); the
 // load alone (Verify_Local_Stresses); with a loaded combination in either
 // list the ultimate combinations at the web root
-// (Run_Load_Combination_Checks; for a bending girder without ribs after the
-// shear-buckling limit of the web and with the section class of each
-// combination) and "Maximale Ausnutzung" of the ribs and the combinations,
-// "Ausnutzung am Steganschnitt" only when a combination was verified.
+// (Run_Load_Combination_Checks; for a bending girder without ribs with the
+// section class of each combination), "Ausnutzung am Steganschnitt" only
+// when a combination was verified; the maximum of the ultimate limit state
+// follows every ultimate check (Run_Load_Introduction_Verification).
 // Serviceability check: for a crane-runway girder "Elastisches Verhalten
-// (GZG)" in the same steps with F_z,Ed,GZG (no shear-buckling or class
-// check); for a bending girder without ribs "Flanschbiegung (GZG)", the top
-// flange as a cantilever over s_s' = Calc_Stiff_Bearing_Length, and its
-// combinations at the top flange when the flange bending is relevant.
-// Then the rail fastening of a crane-runway girder (Verify_Rail_Fastening).
+// (GZG)" in the same steps with F_z,Ed,GZG (no class check) and "Maximale
+// Ausnutzung: max U_GZG" of the ribs and the combinations; for a bending
+// girder without ribs "Flanschbiegung (GZG)", the top flange as a
+// cantilever over s_s' = Calc_Stiff_Bearing_Length, and its combinations at
+// the top flange when the flange bending is relevant.  Then the rail
+// fastening of a crane-runway girder (Verify_Rail_Fastening, an ultimate
+// check).
 //
-// Results: the block's max U (not reset here: the caller sets it to 0),
-// raised by the checks of the load alone, the ribs and the rail fastening
-// by the failure-keeping rule (a failure stays governing); the block's U
-// ribs (ultimate check); U_uls and U_ser of every verified combination.
+// Results: the block's maxima (not reset here: the caller clears them),
+// entered by the checks of the load alone, the ribs and the rail fastening
+// with their check (Enter_Load_Intro_Utilisation: a failure stays
+// governing); the block's U ribs (ultimate check); U_uls and U_ser of every
+// verified combination.
 //
-// Returns 1 when a check reported an error, else 0.  A design strength that
-// cannot be determined (f_y = 0, a partial factor at or below 0.001) ends
-// the verification at once: "zulässige Spannung nicht ermittelbar", the
-// block's max U -1, result 1.  A web bending stress that cannot be formed
+// Returns 1 when a check reported an error or was not carried out, else 0.
+// A design strength that cannot be determined (f_y = 0, a partial factor at
+// or below 0.001) ends the verification at once: "zulässige Spannung nicht
+// ermittelbar", the check's U -1, result 1.  A web bending stress that cannot be formed
 // (no transverse stiffeners under an eccentric wheel load, for instance):
 // the calculation-error line, max U -1, result 1, and that limit state's
 // check of the load alone is left out; its combinations are still

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "cross_sections/plate_classification.h"
 #include "cross_sections/stress_ratios.h"
@@ -141,10 +143,13 @@ int Check_Method_Section_Class(const Cross_Section& section, int method, double 
   return result;
 }
 
-int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth) {
-  const double eta = Get_NAD_EC3_Parameters().ec3_8.eta;
-  const double epsilon = Calc_Steel_Epsilon(f_y, E, nullptr);
-  const double limit = 72.0 * epsilon / eta;
+namespace {
+
+// The shear-buckling limit of a web panel h_p × t_p against `limit`, with
+// its list line: `formula` names the limit, `values` (may be empty) follows
+// its value.
+int Check_Web_Slenderness(double h_p, double t_p, double limit, std::FILE* list, int depth, const char* formula,
+                          const std::string& values) {
   // A web without thickness cannot be shown safe.
   const double ratio = t_p > 0.0 ? h_p / t_p : HUGE_VAL;
   const int result = ratio > limit + 0.001 ? 1 : 0;
@@ -152,7 +157,7 @@ int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std
   Write_List_Text(list, "%sSchubbeulen: ", List_Line_Prefix);
   Write_List_Text(list, "h╬\\p╬r/t╬\\p╬r = %.2lf"_cp, ratio);
   const auto limit_text = [&]() {
-    Write_List_Text(list, "72%s¥/┴ = %.2lf"_cp, List_Multiply_Sign, limit);
+    Write_List_Text(list, "%s = %.2lf%s", formula, limit, values.c_str());
     if (depth > 1) Write_List_Text(list, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm"_cp, h_p, t_p);
   };
   if (result) {
@@ -166,6 +171,29 @@ int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std
   }
   Write_List_Text(list, "\n");
   return result;
+}
+
+// ε/η of EN 1993-1-5 5.1(2): ε of the steel, η of the annex in force.
+double Epsilon_By_Eta(double f_y, double E) {
+  return Calc_Steel_Epsilon(f_y, E, nullptr) / Get_NAD_EC3_Parameters().ec3_8.eta;
+}
+
+}  // namespace
+
+int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth) {
+  const std::string formula = std::string("72") + List_Multiply_Sign + "¥/┴"_cp;
+  return Check_Web_Slenderness(h_p, t_p, 72.0 * Epsilon_By_Eta(f_y, E), list, depth, formula.c_str(), "");
+}
+
+int Check_Stiffened_Web_Shear_Buckling_Limit(double h_p, double t_p, double k_tau, double f_y, double E,
+                                             std::FILE* list, int depth) {
+  const std::string formula =
+      std::string("31") + List_Multiply_Sign + "¥/┴"_cp + List_Multiply_Sign + "k╬\\τ╬r╬/1/2╬r"_cp;
+  char values[64];
+  std::snprintf(values, sizeof values, " mit k╬\\τ╬r = %.2lf"_cp, k_tau);
+  // Without a buckling coefficient the web cannot be shown safe either.
+  const double limit = k_tau > 0.0 ? 31.0 * Epsilon_By_Eta(f_y, E) * std::sqrt(k_tau) : 0.0;
+  return Check_Web_Slenderness(h_p, t_p, limit, list, depth, formula.c_str(), values);
 }
 
 int Calc_Stiffener_Class(int part_type, double b, double t, const Material_Record& material, double F,

@@ -52,6 +52,13 @@ int Check_Method_Section_Class(const Cross_Section& section, int method, double 
 // above 1 with h_p and t_p.
 int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth);
 
+// The same for a stiffened web panel (EN 1993-1-5 5.1(2)): 1 when h_p/t_p
+// > 31 ε/η √k_tau + 0.001, k_tau the panel's shear-buckling coefficient
+// (Annex A.3); a k_tau of 0 or less is never safe.  The list line names the
+// limit: "Schubbeulen: h_p/t_p = ... ≤ 31·ε/η·k_τ^1/2 (k_τ = ...) = ...".
+int Check_Stiffened_Web_Shear_Buckling_Limit(double h_p, double t_p, double k_tau, double f_y, double E,
+                                             std::FILE* list, int depth);
+
 // Class of a flat stiffener b × t (mm) carrying the compression F (N):
 // Classify_Plate_CT in uniform compression with c/t = b/t, σ_com,Ed = F/(b t)
 // and gamma_M0 (the class-3 raise of 5.5.2(9)), as a welded part; 0 when b

@@ -5,6 +5,8 @@
 
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
+#include "output/utilisation.h"
+#include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 #include "shell/block_switches.h"
 #include "position/file_version.h"
@@ -55,6 +57,37 @@ Kept_Rib_Inputs Kept;
 
 constexpr double ABSENT = 0.01;  // mm: a rib input below it was left empty
 
+// What the list calls a check, and its limit state.
+struct Check_Entry {
+  Load_Intro_Check check;
+  const char* name;  // code page 850
+  bool ultimate;
+};
+constexpr Check_Entry CHECKS[] = {
+    {Load_Intro_Check::web_crushing, "Stegpressung (GZT)", true},
+    {Load_Intro_Check::elastic_behaviour, "Elastisches Verhalten (GZG)", false},
+    {Load_Intro_Check::flange_bending, "Flanschbiegung (GZG)", false},
+    {Load_Intro_Check::bottom_flange_capacity, "Unterflanschtragfähigkeit (GZT)"_cp, true},
+    {Load_Intro_Check::bottom_flange_bending, "Unterflanschbiegung (GZG)", false},
+    {Load_Intro_Check::ribs_ultimate, "Rippen (GZT)", true},
+    {Load_Intro_Check::ribs_serviceability, "Rippen (GZG)", false},
+    {Load_Intro_Check::rail_welds, "Schienenschweißnähte"_cp, true},
+    {Load_Intro_Check::rail_bolts, "HV-Schrauben", true},
+    {Load_Intro_Check::patch_loading, "Querlastbeulen (GZT)", true},
+    {Load_Intro_Check::patch_load_interaction, "Interaktion Querlast/Biegung (GZT)", true},
+};
+
+const Check_Entry* Find_Check(Load_Intro_Check check) {
+  for (const Check_Entry& entry : CHECKS)
+    if (entry.check == check) return &entry;
+  return nullptr;
+}
+
+// U into one maximum, noting its governing check where it is taken.
+void Enter(double& maximum, Load_Intro_Governing& governing, Load_Intro_Check check, double U, int combination) {
+  if (Raise_Utilisation_Maximum(maximum, U)) governing = {check, combination};
+}
+
 }  // namespace
 
 void Init_Load_Introduction_Block(Load_Introduction_Block* block) {
@@ -71,7 +104,30 @@ void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_In
 }
 
 void Clear_Load_Introduction_Result(Position_Record* position) {
-  if (position) position->load_intro.max_U = 0.0;
+  if (!position) return;
+  Load_Introduction_Block& b = position->load_intro;
+  b.max_U = b.max_U_ultimate_checks = 0.0;
+  b.governing = b.governing_ultimate = Load_Intro_Governing{};
+}
+
+bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check) {
+  const Check_Entry* entry = Find_Check(check);
+  return entry && entry->ultimate;
+}
+
+void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U, int combination) {
+  if (!block) return;
+  Enter(block->max_U, block->governing, check, U, combination);
+  if (check == Load_Intro_Check::none || Is_Ultimate_Load_Intro_Check(check))
+    Enter(block->max_U_ultimate_checks, block->governing_ultimate, check, U, combination);
+}
+
+std::string Load_Intro_Check_Name(const Load_Intro_Governing& governing) {
+  const Check_Entry* entry = Find_Check(governing.check);
+  if (!entry) return "";
+  std::string name = entry->name;
+  if (governing.combination > 0) name += ", Lk " + std::to_string(governing.combination);
+  return name;
 }
 
 int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block* block) {

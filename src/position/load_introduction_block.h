@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "cross_sections/cross_section.h"
 
@@ -21,6 +22,31 @@ inline constexpr int LOAD_IN_SPAN = 0;
 inline constexpr int LOAD_AT_INTERMEDIATE_SUPPORT = 1;
 inline constexpr int LOAD_AT_GIRDER_END = 2;
 
+// The checks of the load introduction that give a utilisation: the
+// maxima of the block and the name of the check that governs them.  Not
+// stored.  A check added to the load introduction gets its value here and
+// its name and limit state in the table of load_introduction_block.cpp.
+enum class Load_Intro_Check {
+  none,                    // no single check: a failure of the run as a whole
+  web_crushing,            // "Stegpressung (GZT)": the load alone and the ultimate combinations at the web root
+  elastic_behaviour,       // "Elastisches Verhalten (GZG)" of a crane-runway girder
+  flange_bending,          // "Flanschbiegung (GZG)" of a bending girder
+  bottom_flange_capacity,  // "Unterflanschtragfähigkeit (GZT)"
+  bottom_flange_bending,   // "Unterflanschbiegung (GZG)"
+  ribs_ultimate,           // the ribs under the load in the ultimate limit state
+  ribs_serviceability,     // the ribs in the serviceability limit state
+  rail_welds,              // the fillet welds of a shear-resistant rail (ultimate)
+  rail_bolts,              // the high-strength bolts of a shear-resistant rail (ultimate)
+  patch_loading,           // "Querlastbeulen (GZT)": eta_2, EN 1993-1-5 section 6
+  patch_load_interaction,  // patch loading with bending, EN 1993-1-5 7.2
+};
+
+// The check that gives a maximum, and the combination where one governs.
+struct Load_Intro_Governing {
+  Load_Intro_Check check = Load_Intro_Check::none;
+  int combination = 0;  // 1-based number in the check's list; 0: the load alone or no combination
+};
+
 struct Load_Introduction_Block {
   int serviceability = 1;         // serviceability checks wanted (flange bending, elastic behaviour)
   int ultimate = 1;               // ultimate checks wanted (web crushing, bottom flange)
@@ -33,11 +59,14 @@ struct Load_Introduction_Block {
   double end_distance = 0.0;      // c, distance of the load from the girder end (location 2), mm
   int ribs = 0;                   // load introduced through ribs (the position's transverse stiffeners)
   double max_U_serviceability = 0.0;  // result over the serviceability combinations; not stored
-  double max_U_ultimate = 0.0;    // result over the ultimate combinations; not stored
+  double max_U_ultimate = 0.0;    // result over the ultimate combinations (eta_1 of EN 1993-1-5 7.2); not stored
   double U_transverse_load = 0.0; // result: eta_2 of the patch-loading check; not stored
   double U_ribs = 0.0;            // result: ribs; not stored
   double U_interaction = 0.0;     // result: patch loading with bending; not stored
   double max_U = 0.0;             // result: largest utilisation, -1 when a check failed; not stored
+  double max_U_ultimate_checks = 0.0;       // result: largest U of every ultimate check, -1 when one failed; not stored
+  Load_Intro_Governing governing;           // result: the check of max_U; not stored
+  Load_Intro_Governing governing_ultimate;  // result: the check of max_U_ultimate_checks; not stored
   int ribs_full_height = 0;       // derived: the ribs reach over the whole web; not stored
 };
 
@@ -47,8 +76,27 @@ void Init_Load_Introduction_Block(Load_Introduction_Block* block);
 // Copies every field (the crossing girder through Copy_Cross_Section).
 void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_Introduction_Block* destination);
 
-// max_U of the position's block := 0.
+// The maxima of the position's block (max_U, max_U_ultimate_checks) := 0,
+// their governing checks none.
 void Clear_Load_Introduction_Result(Position_Record* position);
+
+// Whether a check belongs to the ultimate limit state (none does not).
+bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check);
+
+// Enters the utilisation U of a check into the block's maxima by
+// Raise_Utilisation_Maximum (output/utilisation.h: a failure stays
+// governing): max_U always, max_U_ultimate_checks for an ultimate check and
+// for none (a failure of the run as a whole fails both).  Where U is taken
+// the check becomes the maximum's governing check; combination is the
+// number of the combination (1-based in its list), 0 for a check of the
+// load alone.
+void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U,
+                                  int combination = 0);
+
+// The governing check as the list names it (code page 850), with ", Lk n"
+// for a combination: "Stegpressung (GZT), Lk 2", "Schienenschweißnähte";
+// empty for none.
+std::string Load_Intro_Check_Name(const Load_Intro_Governing& governing);
 
 // The block of the position file (ultimate switch before serviceability).
 // 0, or 1 when a write fails.

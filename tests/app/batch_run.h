@@ -11,11 +11,16 @@
 #include <map>
 #include <string>
 
+#include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace batch_run {
 
 inline const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
+
+// The verdict lines of the list.
+inline const std::string PROOF_DONE = "Nachweis erbracht";
+inline const std::string CAPACITY_FAILED = "Tragfähigkeit nicht gewährleistet !!"_cp;
 
 // The text with one part replaced (which must be there once).
 inline std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
@@ -49,5 +54,35 @@ inline test_support::Process_Result Run_Batch(const std::map<std::string, std::s
                                    {"ec3details", "B001", "1", std::to_string(file_id), "1", "-refresh"},
                                    environment, tree.file("work"));
 }
+
+// One position of an edition run in batch in a directory of its own: the
+// position file B001_0<file>.INP with the sample's position text file.
+class Batch_Position {
+ public:
+  Batch_Position(const char* application, int file)
+      : environment_(Example_Environment(tree_, application)), file_(file) {
+    test_support::Write_File(tree_.file("work/" + Name(".TXT")),
+                             test_support::Read_File(SOURCE_ROOT + "/examples/component/" + Name(".TXT")));
+  }
+
+  // The edition's sample position as it is shipped.
+  std::string Sample() const { return test_support::Read_File(SOURCE_ROOT + "/examples/component/" + Name(".INP")); }
+
+  // Writes the position file and runs the program on it.
+  test_support::Process_Result Run(const std::string& position) {
+    test_support::Write_File(tree_.file("work/" + Name(".INP")), position);
+    return Run_Batch(environment_, tree_, file_);
+  }
+
+  // The list the run wrote.
+  std::string List() const { return test_support::Read_File(tree_.file("work/" + Name(".OLI"))); }
+
+ private:
+  std::string Name(const char* extension) const { return "B001_0" + std::to_string(file_) + extension; }
+
+  test_support::Temporary_Directory tree_;
+  std::map<std::string, std::string> environment_;
+  int file_;
+};
 
 }  // namespace batch_run

@@ -22,6 +22,8 @@
 
 namespace {
 
+using batch_run::CAPACITY_FAILED;
+using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
 using batch_run::SOURCE_ROOT;
 using test_support::Read_File;
@@ -31,8 +33,6 @@ const std::string SAMPLE = SOURCE_ROOT + "/examples/component/B001_01.INP";
 
 const std::string PASSED_VERDICT = "# Endergebnis: Nachweis erbracht\n";
 const std::string FAILED_VERDICT = "# Endergebnis: Nachweis nicht erbracht\n";
-const std::string PROOF_DONE = "Nachweis erbracht";
-const std::string CAPACITY_FAILED = "Tragfähigkeit nicht gewährleistet !!"_cp;
 const std::string UNREADABLE = "ec3details: Die Positionsdatei B001_01.INP kann nicht gelesen werden.\n";
 
 // What a run leaves when an earlier run had passed.

@@ -27,13 +27,13 @@
 
 namespace {
 
+using batch_run::CAPACITY_FAILED;
+using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
 using batch_run::SOURCE_ROOT;
 using test_support::Read_File;
 using test_support::Write_File;
 
-const std::string PROOF_DONE = "Nachweis erbracht";
-const std::string CAPACITY_FAILED = "Tragfähigkeit nicht gewährleistet !!"_cp;
 const std::string INPUT_ERROR = "Fehler in den Eingabedaten !!";
 
 // An edition's sample position: the application number and file id.

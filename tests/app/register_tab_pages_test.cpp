@@ -95,13 +95,16 @@ class Register_Tabs : public input_sheet_test::Input_Sheet_Test {
     BUILDERS[tab - 1](area_, DX, DY, RIGHT, BOTTOM);
   }
   // The online calculation on and results current, with U as the
-  // utilisations of the editions' blocks.
+  // utilisations of the editions' blocks.  Tab 3 shows the maximum of every
+  // ultimate check of the load introduction; the combinations' own maximum
+  // (eta_1 of the patch-load interaction) lies below it and is not shown.
   void Computed(double U) {
     Current_Position.online_calculation = 1;
     Results_Up_To_Date = 1;
     Current_Position.fatigue_block.max_utilisation = U;
     Current_Position.load_intro.max_U_serviceability = U;
-    Current_Position.load_intro.max_U_ultimate = U;
+    Current_Position.load_intro.max_U_ultimate_checks = U;
+    Current_Position.load_intro.max_U_ultimate = 0.5 * U;
   }
 
   // The items of the area as they are (bindings included).

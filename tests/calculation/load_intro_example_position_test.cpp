@@ -1,6 +1,6 @@
 // The load-introduction sample position examples/component/B001_03.INP: a
 // new position of edition 163 changed to a crane-runway girder (welded I of
-// S235, h 700, web 660 × 10, flanges 320 × 20, a 5; transverse stiffeners
+// S235, h 700, web 660 × 12, flanges 320 × 20, a 5; transverse stiffeners
 // a = 2000 mm), the default rail (flat bar 50 × 30 worn by 25 %,
 // shear-resistant, continuous fillet welds a_w 5 mm) on the top flange,
 // F/H = 100/10 kN (GZG) and 135/13.5 kN (GZT), e_y = 12.5 mm, a_R = 0, all
@@ -73,7 +73,7 @@ class Load_Intro_Sample_Position : public sample_test::Sample_Position_Test {
     g.kind = PROFILE_I;
     g.rolled = 0;
     g.h = 700.0;
-    g.t_w = 10.0;
+    g.t_w = 12.0;
     g.b_fo = g.b_fu = 320.0;
     g.t_fo = g.t_fu = 20.0;
     g.a_o = g.a_u = 5.0;
@@ -132,7 +132,7 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
   EXPECT_EQ(g.kind, PROFILE_I);
   EXPECT_EQ(g.rolled, 0);
   EXPECT_NEAR(g.h, 700.0, STORED);
-  EXPECT_NEAR(g.t_w, 10.0, STORED);
+  EXPECT_NEAR(g.t_w, 12.0, STORED);
   EXPECT_NEAR(g.b_fo, 320.0, STORED);
   EXPECT_NEAR(g.t_fu, 20.0, STORED);
   EXPECT_NEAR(g.a_o, 5.0, STORED);
@@ -164,20 +164,36 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
   EXPECT_NEAR(p.safety_factors.gamma_M_ser, 1.0, STORED);
 }
 
-// By hand (EN 1993-6 5.7 and Table 5.1; EN 1993-1-5 6.1 to 6.5, type a;
-// 7.2): l_eff = 113.42 mm, s_s = 73.42 mm; the wheel alone at the web root
-// |sigma_oz| + |sigma_T| = 119.03 + 45.77 = 164.80 N/mm², U = 0.701 (GZT),
-// 122.08 N/mm², U = 0.519 (GZG); the ultimate combinations U = 0.551 and
-// 0.638, the serviceability combination 0.405; k_F = 6 + 2 (660/2000)² =
-// 6.218, F_cr = 0.9 k_F E t_w³/h_w = 1780.6 kN, m_1 = 32, m_2 = 21.78,
-// l_y = 73.42 + 40 (1 + 53.78^½) = 406.76 mm, lambda_F = (955.89/1780.55)^½
-// = 0.733, chi_F = 0.682, F_Rd = 652.30 kN, eta_2 = 135/652.30 = 0.207;
-// (0.207 + 0.8·0.638)/1.4 = 0.512.  The rail welds (EN 1993-1-8 4.5.3.2,
-// a_w 5 mm on s_s, each weld 67.5 kN and ±6.75 kN, S235, gamma_M2 1.25)
-// on the weld where the two forces add up in tau_perp: sigma_perp =
-// 60.75 kN/√2/(5·73.42) = 117.02, tau_perp = 74.25 kN/√2/(5·73.42) =
-// 143.02, sigma_1,w,Ed = (117.02² + 3·143.02²)^½ = 273.96 N/mm², U = 0.761;
-// they govern: max U = 0.761.
+// By hand (EN 1993-6 5.7 and Table 5.1; EN 1993-1-5 5.1(2), 6.1 to 6.5,
+// type a, 7.2; EN 1993-1-8 4.5.3.2), the recommended values (gamma 1.0,
+// gamma_M2 1.25, eta 1.2):
+//   the web's shear-buckling limit: h_w/t_w = 660/12 = 55.00 <= 31 ε/η
+//   k_tau^½ = 31/1.2·(5.34 + 4·(660/2000)²)^½ = 31/1.2·5.7756^½ = 62.08
+//   (with a web of 10 mm, 66.00, the sample once exceeded it);
+//   l_eff = 3.25 (I_rf/t_w)^(1/3) with the flange and the worn rail
+//   together (b_eff = 50 + 22.5 + 20 = 92.5 mm, I_rf = 425 032 mm⁴) =
+//   3.25·(425 032/12)^(1/3) = 106.73 mm, s_s = l_eff - 2 t_fo = 66.73 mm;
+//   the wheel alone at the web root, GZT: sigma_oz = 135 000/(12·106.73) =
+//   105.40, sigma_T (5.7.2, I_T = 320·20³/3 + I_t,rail = 98.81 cm⁴, x =
+//   π·660/2000 = 1.0367, eta = (0.75·2000·12³/I_T · sinh²x/(sinh 2x -
+//   2x))^½ = 1.4720) = 6·135 000·12.5/(2000·12²)·eta·tanh(eta) = 46.57,
+//   U = 151.98/235 = 0.647; GZG: 78.08 + 34.50 = 112.57, U = 0.479;
+//   the combinations at the web root (sigma_x = M_y·330/I_y, I_y =
+//   176 760.3 cm⁴, tau = V_z/(660·12), tau_oxz = 0.2 sigma_oz): (350, 140)
+//   sigma_v = 114.01, U = 0.485; (200, 250) sigma_x = -37.34, tau = 31.57,
+//   sigma_v² = 37.34² + 105.40² - 37.34·105.40 + 3·(31.57 + 21.08)² =
+//   129.94², U = 0.553; GZG (250, 100): sigma_v = 83.80, U = 0.357;
+//   patch loading: k_F = 6 + 2 (660/2000)² = 6.218, F_cr = 0.9 k_F E
+//   t_w³/h_w = 3076.8 kN, m_1 = 26.67, m_2 = 21.78, l_y = 66.73 + 40 (1 +
+//   48.45^½) = 385.15 mm, lambda_F = (1086.12/3076.79)^½ = 0.594, chi_F =
+//   0.842, F_Rd = 914.02 kN, eta_2 = 135/914.02 = 0.148; (0.148 +
+//   0.8·0.553)/1.4 = 0.421;
+//   the rail welds (a_w 5 mm on s_s, each weld 67.5 kN and ±6.75 kN, S235:
+//   360/(0.8·1.25) = 360 N/mm²) on the weld where the two forces add up in
+//   tau_perp: sigma_perp = 60.75 kN/√2/(5·66.73) = 128.74, tau_perp =
+//   74.25 kN/√2/(5·66.73) = 157.35, sigma_1,w,Ed = (128.74² +
+//   3·157.35²)^½ = 301.42 N/mm², U = 0.837;
+// they govern every check: max U = 0.837, "[Schienenschweißnähte]".
 TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   Read_Sample();
   ASSERT_FALSE(HasFatalFailure());
@@ -187,29 +203,34 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   Close_Text_Block(list.get());
 
   EXPECT_EQ(p.result_error, 0);
-  EXPECT_NEAR(p.s_s, 73.42, 0.005);
-  EXPECT_NEAR(p.max_U, 273.96 / 360.0, PRINTED_U);
+  EXPECT_NEAR(p.s_s, 66.73, 0.005);
+  EXPECT_NEAR(p.max_U, 301.42 / 360.0, PRINTED_U);
   EXPECT_EQ(p.verdict_passed, 1);
   const Load_Introduction_Block& b = p.load_intro;
-  EXPECT_NEAR(b.U_transverse_load, 0.207, PRINTED_U);
-  EXPECT_NEAR(b.U_interaction, 0.512, PRINTED_U);
-  EXPECT_NEAR(p.second_results[0].U, 0.551, PRINTED_U);
-  EXPECT_NEAR(p.second_results[1].U, 0.638, PRINTED_U);
-  EXPECT_NEAR(p.first_results[0].U, 0.405, PRINTED_U);
+  EXPECT_NEAR(b.U_transverse_load, 0.148, PRINTED_U);
+  EXPECT_NEAR(b.U_interaction, 0.421, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate, 0.553, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate_checks, 301.42 / 360.0, PRINTED_U);
+  EXPECT_NEAR(p.second_results[0].U, 0.485, PRINTED_U);
+  EXPECT_NEAR(p.second_results[1].U, 0.553, PRINTED_U);
+  EXPECT_NEAR(p.first_results[0].U, 0.357, PRINTED_U);
 
   const std::string text = list.text();
   for (const char* expected :
        {"Stegpressung (GZT)", "Elastisches Verhalten (GZG)", "Schienenschweißnähte", "Querlastbeulen (GZT)",
-        "U = 0.701  <  1", "U = 0.519  <  1", "╬uLk 2╬r: M╬\\y,Ed╬r = 200.0 kNm, V╬\\z,Ed╬r = 250.0 kN (maßgebend, "
-        "detaillierte Ausgabe)", "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 1780.6 kN",
-        "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 652.30 kN",
-        "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.512  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.638", "max U = 0.761",
-        "U╬\\╬r = 0.761  <  1", "Nachweis erbracht"}) {
+        "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 55.00 ¾ 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.08",
+        "U = 0.647  <  1", "U = 0.479  <  1", "╬uLk 2╬r: M╬\\y,Ed╬r = 200.0 kNm, V╬\\z,Ed╬r = 250.0 kN (maßgebend, "
+        "detaillierte Ausgabe)", "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 3076.8 kN",
+        "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 914.02 kN",
+        "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.421  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.553",
+        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.837  <  1",
+        "Maximale Ausnutzung [Schienenschweißnähte]:", "max U = 0.837", "U╬\\╬r = 0.837  <  1",
+        "Nachweis erbracht"}) {
     EXPECT_NE(text.find(cp850::Utf8_To_Cp850(expected)), std::string::npos) << expected << "\n" << text;
   }
   // The table rows of the two ultimate combinations, the second governing.
-  EXPECT_NE(text.find("0.551"), std::string::npos);
-  EXPECT_NE(text.find(cp850::Utf8_To_Cp850("0.638╬H*")), std::string::npos) << text;
+  EXPECT_NE(text.find("0.485"), std::string::npos);
+  EXPECT_NE(text.find(cp850::Utf8_To_Cp850("0.553╬H*")), std::string::npos) << text;
 }
 
 }  // namespace

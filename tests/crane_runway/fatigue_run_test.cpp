@@ -319,18 +319,25 @@ namespace {
 
 // The web bending stress of an eccentric wheel (EN 1993-6 5.7.2) needs the
 // transverse stiffeners' spacing: without it the stress cannot be formed
-// and the verification ends with the stress error; a negative
-// eccentricity gives a real, negative stress and the verification runs,
-// the web bending stress taken by side (EN 1993-6 5.7.2(1)).
-TEST_F(Fatigue_Run, Web_Bending_Stress_Cannot_Be_Formed_Or_Is_Negative) {
+// and the verification ends with the stress error.  With it the stress
+// adds on both faces of the web with its unfavourable sign, since the
+// wheel may run off-centre to either side (EN 1991-3 2.5.2.1): points 4
+// and 13, the two faces under the wheel, get the same vertical range for
+// e_y = -20 and +20 mm, larger than without eccentricity.  (A negative
+// eccentricity once relieved one face, so that a position with the points
+// of that face alone lost the web bending.)
+TEST_F(Fatigue_Run, Web_Bending_Stress_Cannot_Be_Formed_Or_Adds_On_Both_Faces) {
   struct Row {
     const char* source;
     double e_y;  // mm
     double a;    // spacing of the transverse stiffeners, mm
     int result;
   };
-  const Row rows[] = {{"e_y 20 mm without transverse stiffeners: not formed", 20.0, 0.0, 1},
-                      {"e_y -20 mm with stiffeners every 3000 mm: negative, verified", -20.0, 3000.0, 0}};
+  const Row rows[] = {{"e_y 0 with stiffeners every 3000 mm: no web bending", 0.0, 3000.0, 0},
+                      {"e_y 20 mm without transverse stiffeners: not formed", 20.0, 0.0, 1},
+                      {"e_y -20 mm with stiffeners every 3000 mm", -20.0, 3000.0, 0},
+                      {"e_y 20 mm with stiffeners every 3000 mm", 20.0, 3000.0, 0}};
+  double centric_range = 0.0, eccentric_range = 0.0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     SetUp();
@@ -346,10 +353,17 @@ TEST_F(Fatigue_Run, Web_Bending_Stress_Cannot_Be_Formed_Or_Is_Negative) {
     EXPECT_EQ(text.find("Fehler bei der Berechnung der Spannungen in den Kerbpunkten") != std::string::npos,
               row.result == 1)
         << text;
-    if (row.result == 0) {
-      // Points 4 and 13 on the two web faces under the wheel: σ_T enters
-      // with opposite signs, so their vertical ranges differ.
-      EXPECT_GT(std::fabs(work->points[3].range_sigma_z - work->points[12].range_sigma_z), 1.0);
+    if (row.result != 0) continue;
+    const double face_4 = work->points[3].range_sigma_z, face_13 = work->points[12].range_sigma_z;
+    EXPECT_NEAR(face_4, face_13, 1e-9);
+    if (row.e_y == 0.0) {
+      centric_range = face_4;
+    } else {
+      EXPECT_GT(face_4, centric_range + 1.0);
+      if (eccentric_range > 0.0) {
+        EXPECT_NEAR(face_4, eccentric_range, 1e-9);
+      }
+      eccentric_range = face_4;
     }
   }
 }

@@ -12,15 +12,36 @@
 //   with M_y = 100 kNm: I_y = 2·(300·20³/12 + 6000·190²) + 10·360³/12 =
 //   47 248 cm⁴, sigma_x = 100e6·190/I_y = 40.21 N/mm² in the middle of the
 //   flange, F_z,Rd = 169.41·(1 - (40.21/235)²) = 164.45 kN, U = 0.608.
-// Position K (top_flange_fixtures.h) with the patch loading of its web
-// (EN 1993-1-5 6.1 to 6.5, type a, recommended values):
-//   k_F = 6 + 2·(660/2000)² = 6.2178, F_cr = 0.9 k_F E t_w³/h_w =
-//   1780.55 kN, m_1 = 320/10 = 32, m_2 = 0.02·(660/20)² = 21.78, l_y = s_s
-//   + 2 t_f (1 + (m_1 + m_2)^½) = 73.42 + 40·8.3335 = 406.76 mm, F_y =
-//   955.89 kN, lambda_F = 0.7327, chi_F = 0.5/lambda_F = 0.6824, F_Rd =
-//   235·0.6824·406.76·10/1.0 = 652.30 kN, eta_2 = 135/652.30 = 0.207;
-//   with eta_1 = 0.638 (the combination (200 kNm, 250 kN) at the web root,
-//   top_flange_checks_test.cpp): (0.207 + 0.8·0.638)/1.4 = 0.512 (7.2(1)).
+// Position K12: position K (top_flange_fixtures.h) with a web of 660 × 12,
+// which keeps within the shear-buckling limit of EN 1993-1-5 5.1(2) (h_w/t_w
+// = 55 <= 31 ε/η k_tau^½ = 31/1.2·(5.34 + 4·(660/2000)²)^½ = 62.08; the web
+// of 10 mm, 66, does not), with the patch loading of its web (EN 1993-1-5
+// 6.1 to 6.5, type a, recommended values), by hand:
+//   EN 1993-6 5.7.1: l_eff = 3.25 (I_rf/t_w)^(1/3) = 3.25 (425 032/12)^(1/3)
+//   = 106.73 mm, s_s = l_eff - 2 t_fo = 66.73 mm, s_w = 106.73 mm;
+//   the wheel alone at the web root, GZT: sigma_oz = 135 000/(12·106.73) =
+//   105.40, sigma_T (5.7.2, I_T = 98.81 cm⁴, x = π·660/2000, eta = (0.75·
+//   2000·12³/I_T · sinh²x/(sinh 2x - 2x))^½ = 1.4720) = 6·135 000·12.5/
+//   (2000·12²)·eta·tanh(eta) = 46.57, U = 151.98/235 = 0.647;
+//   the combinations at the web root (I_y = 2·(320·20³/12 + 6400·340²) +
+//   12·660³/12 = 176 760.3 cm⁴, tau = V_z/(660·12), tau_oxz = 0.2·105.40 =
+//   21.08): (350 kNm, 140 kN) sigma_x = -65.34, tau = 17.68, sigma_v² =
+//   65.34² + 105.40² - 65.34·105.40 + 3·(17.68 + 21.08)² = 114.01², U =
+//   0.485; (200 kNm, 250 kN) sigma_x = -37.34, tau = 31.57, sigma_v =
+//   129.94, U = 0.553; GZG (250 kNm, 100 kN) with sigma_oz = 78.08: sigma_v
+//   = 83.80, U = 0.357;
+//   the rail welds (EN 1993-1-8 4.5.3.2, a_w 5 mm on s_s, each weld 67.5 kN
+//   and ±6.75 kN, f_u/(beta_w gamma_M2) = 360/(0.8·1.25) = 360 N/mm²) on
+//   the weld where the two add up in tau_perp: sigma_perp = 60.75 kN/√2/
+//   (5·66.73) = 128.74, tau_perp = 74.25 kN/√2/(5·66.73) = 157.35,
+//   sigma_1,w,Ed = (128.74² + 3·157.35²)^½ = 301.42 N/mm², U = 0.837: they
+//   govern;
+//   patch loading: k_F = 6 + 2·(660/2000)² = 6.2178, F_cr = 0.9 k_F E
+//   t_w³/h_w = 3076.79 kN, m_1 = 320/12 = 26.67, m_2 = 0.02·(660/20)² =
+//   21.78, l_y = s_s + 2 t_f (1 + (m_1 + m_2)^½) = 66.73 + 40·7.9605 =
+//   385.15 mm, F_y = 1086.12 kN, lambda_F = 0.5941, chi_F = 0.5/lambda_F =
+//   0.8416, F_Rd = 235·0.8416·385.15·12/1.0 = 914.02 kN, eta_2 = 135/914.02
+//   = 0.148; with eta_1 = 0.553: (0.148 + 0.8·0.553)/1.4 = 0.421 (7.2(1)).
 #include "crane_runway/load_introduction.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +66,13 @@ const double F_RD_B = L_EFF_B * 20.0 * 20.0 * SIGMA_RD / (4.0 * (M_PLUS_N_B - 30
 constexpr double I_Y_B = 2.0 * (300.0 * 8000.0 / 12.0 + 6000.0 * 190.0 * 190.0) + 10.0 * 360.0 * 360.0 * 360.0 / 12.0;
 constexpr double I_Z_B = 2.0 * 20.0 * 300.0 * 300.0 * 300.0 / 12.0 + 360.0 * 1000.0 / 12.0;
 
-constexpr double U_LOCAL_GZT_K = 164.80 / SIGMA_RD;  // the load alone at the web root
-// The rail welds of K by hand (EN 1993-1-8 4.5.3.2, a_w 5 on s_s 73.42, each
-// weld 67.5 kN and ±6.75 kN): on the weld where they add up in tau_perp
-// sigma_1,w,Ed = (117.02² + 3·143.02²)^½ = 273.96 N/mm² against 360.
-constexpr double U_RAIL_WELDS_K = 273.96 / 360.0;
-constexpr double U_200_250_K = 149.96 / SIGMA_RD;
-constexpr double U_350_140_K = 129.47 / SIGMA_RD;
-constexpr double U_250_100_K = 95.23 / SIGMA_RD;
-constexpr double ETA_2_K = 135.0 / 652.304;
+// Position K12 by hand (above).
+constexpr double S_S_K12 = 106.7325 - 40.0;  // mm
+constexpr double U_RAIL_WELDS_K12 = 301.42 / 360.0;
+constexpr double U_200_250_K12 = 129.936 / SIGMA_RD;
+constexpr double U_350_140_K12 = 114.012 / SIGMA_RD;
+constexpr double U_250_100_K12 = 83.804 / SIGMA_RD;
+constexpr double ETA_2_K12 = 135.0 / 914.023;
 
 // The girder's own yield strength in every thickness band.
 void Set_Own_Yield_Strength(Cross_Section& girder, double f_y) {
@@ -103,9 +122,11 @@ struct Position_B : Load_Intro_Position {
   static constexpr int ULTIMATE = 1;
 };
 
-// Position K with the patch-loading check and the sample's table.
-struct Position_K_Patch : Position_K {
-  Position_K_Patch() {
+// Position K12 with the patch-loading check.
+struct Position_K12 : Position_K {
+  Position_K12() {
+    p.girder = Welded_I(700.0, 12.0, 320.0, 20.0, 5.0);
+    p.s_s = S_S_K12;
     p.load_intro.transverse_load = 1;
     p.safety_factors.gamma_M1 = 1.0;
   }
@@ -131,7 +152,11 @@ TEST_F(Load_Introduction, Bottom_Flange_Capacity_Of_A_Single_Empty_Combination) 
   EXPECT_TRUE(Contains(r.text, Cp("Unterflanschtragfähigkeit (GZT)")));
   EXPECT_TRUE(Contains(r.text, Cp("zulässige Spannung: σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M0╬r = 235.0 N/mm²")));
   EXPECT_TRUE(Contains(r.text, Cp("F╬\\z,Ed╬r = 100.0 kN  <  F╬\\z,Rd╬r = 169.4 kN  →  U = 0.590  <  1  ") + OK));
-  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung: max U╬\\GZT╬r = 0.590  <  1  ") + OK));
+  // The maximum of every ultimate check names the governing one.
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]: max U╬\\GZT╬r = "
+                                  "0.590  <  1  ") +
+                                   OK));
+  EXPECT_NEAR(b.p.load_intro.max_U_ultimate_checks, U, CLOSED_FORM);
   // Only the top flange takes the patch loading; the serviceability check
   // is not wanted.
   EXPECT_FALSE(Contains(r.text, "Querlastbeulen"));
@@ -204,7 +229,9 @@ TEST_F(Load_Introduction, Bottom_Flange_Without_Lever_Arm_Fails_Every_Combinatio
   EXPECT_EQ(b.results[1][1].U, -1.0);
   EXPECT_EQ(b.p.load_intro.max_U_ultimate, -1.0);
   EXPECT_EQ(b.p.load_intro.max_U, -1.0);
-  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung: max U╬\\GZT╬r = -1.000")));
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]: max U╬\\GZT╬r = "
+                                  "-1.000")));
+  EXPECT_EQ(b.p.load_intro.max_U_ultimate_checks, -1.0);
 }
 
 TEST_F(Load_Introduction, Design_Strength_That_Cannot_Be_Formed_Is_The_Failure_Line) {
@@ -320,6 +347,7 @@ TEST_F(Load_Introduction, Bending_Girder_Loaded_Below_Is_Turned_Over_And_Back_Ex
     Init_Material_With_Strengths(&web.section.material);
     web.d_st0 = 123.4;  // 700 - (700 - 123.4) is not 123.4 in doubles
     p.load_flange = 1;
+    p.load_intro.serviceability = 0;
     p.F_GZT = 100.0 * KN;
     p.s_s = 100.0;
     t.Set_List(1, {{.V_z = 80.0, .M_y = 150.0}});
@@ -348,26 +376,62 @@ TEST_F(Load_Introduction, Bending_Girder_Loaded_Below_Is_Turned_Over_And_Back_Ex
 
 // --- Gates and results ---------------------------------------------------
 
-TEST_F(Load_Introduction, Nothing_Loaded_Is_Not_Calculated_And_No_Utilisation) {
-  Position_K_Patch k;
-  k.p.F_GZG = k.p.F_GZT = 0.0;
-  const Run_Result r = Run_Driver(k.p, 1);
-  EXPECT_EQ(r.result, 1);
-  EXPECT_TRUE(Contains(r.text, "keine Belastung: Berechnung nicht durchgef"));
-  EXPECT_TRUE(Contains(r.text, "(keine Ausnutzung ermittelt)"));
-  EXPECT_FALSE(Contains(r.text, "Stegpressung"));
-  EXPECT_FALSE(Contains(r.text, "Querlastbeulen"));
-  EXPECT_EQ(k.p.load_intro.max_U, 0.0);
-  // The patch loading alone has a load to verify: a computed utilisation.
-  k.p.F_GZT = 135.0 * KN;
-  k.p.load_intro.ultimate = 0;
-  k.p.load_intro.serviceability = 0;
-  const Run_Result patch = Run_Driver(k.p, 1);
-  EXPECT_EQ(patch.result, 0);
-  EXPECT_TRUE(Contains(patch.text, "keine Belastung"));
-  EXPECT_NEAR(k.p.load_intro.U_transverse_load, ETA_2_K, 1e-5);
-  EXPECT_NEAR(k.p.load_intro.max_U, ETA_2_K, 1e-5);
-  EXPECT_FALSE(Contains(patch.text, "Interaktion"));  // eta_1 = 0
+// A check the position asks for without a load to act on is not carried
+// out: its chapter says so and the run fails, whatever the other checks
+// give.  The rail fastening is an ultimate check: it takes F_z,Ed and H_Ed
+// of the ultimate limit state and is never verified under the
+// serviceability loads.  (Both once passed: with no ultimate wheel load the
+// rail welds were "verified" under N_Ed = -0.0 kN, U = 0.000, and a
+// serviceability check without its load left the patch loading alone.)
+TEST_F(Load_Introduction, Checks_Wanted_Without_Their_Load_Are_Not_Carried_Out) {
+  const std::string NOT_CARRIED_OUT = "keine Belastung: Berechnung nicht durchgef";
+  struct Row {
+    const char* source;
+    int ultimate, serviceability;
+    double F_GZG, F_GZT;  // kN
+    int result;
+    std::vector<const char*> not_carried_out;  // chapters that say so
+    const char* rail_welds;                     // what the rail welds' chapter says
+  };
+  const Row rows[] = {
+      {"nothing loaded", 1, 1, 0.0, 0.0, 1,
+       {"Stegpressung (GZT)", "Elastisches Verhalten (GZG)", "Querlastbeulen (GZT)"}, "keine Belastung im GZT"},
+      {"no ultimate wheel load, a serviceability load of 100 kN", 1, 1, 100.0, 0.0, 1,
+       {"Stegpressung (GZT)", "Querlastbeulen (GZT)"}, "keine Belastung im GZT"},
+      {"the serviceability check alone without its load, patch loading under 135 kN", 0, 1, 0.0, 135.0, 1,
+       {"Elastisches Verhalten (GZG)"}, "nur im GZT, Nachweis im GZT nicht gewählt"},
+      {"the patch loading alone", 0, 0, 100.0, 135.0, 0, {}, "nur im GZT, Nachweis im GZT nicht gewählt"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K12 k;
+    k.p.load_intro.ultimate = row.ultimate;
+    k.p.load_intro.serviceability = row.serviceability;
+    k.p.F_GZG = row.F_GZG * KN;
+    k.p.F_GZT = row.F_GZT * KN;
+    k.p.max_U = 0.0;
+    const Run_Result r = Run_Driver(k.p, 1);
+    EXPECT_EQ(r.result, row.result) << r.text;
+    for (const char* chapter : row.not_carried_out) {
+      const std::size_t at = r.text.find(Cp(chapter));
+      ASSERT_NE(at, std::string::npos) << chapter << "\n" << r.text;
+      // The line stands in the chapter, before the next heading.
+      EXPECT_LT(r.text.find(Cp(NOT_CARRIED_OUT.c_str()), at), r.text.find("setBookmark", at)) << chapter;
+    }
+    EXPECT_TRUE(Contains(r.text, Cp(row.rail_welds) + ": Berechnung nicht durchgef")) << r.text;
+    // Never the welds under a serviceability load.
+    EXPECT_FALSE(Contains(r.text, Cp("N╬\\Ed╬r = -F╬\\z,Ed╬r"))) << r.text;
+    EXPECT_FALSE(Contains(r.text, "(keine Ausnutzung ermittelt)"));
+    if (row.result == 1) {
+      EXPECT_EQ(k.p.load_intro.max_U, -1.0);
+      EXPECT_EQ(k.p.max_U, -1.0);
+    } else {
+      EXPECT_NEAR(k.p.load_intro.U_transverse_load, ETA_2_K12, 1e-5);
+      EXPECT_NEAR(k.p.load_intro.max_U, ETA_2_K12, 1e-5);
+      EXPECT_NEAR(k.p.load_intro.max_U_ultimate_checks, ETA_2_K12, 1e-5);
+      EXPECT_FALSE(Contains(r.text, "Interaktion"));  // eta_1 = 0
+    }
+  }
 }
 
 // A bending girder with a web of 380 × 6: h_w/t_w = 63.3 > 72 ε/η = 60
@@ -391,6 +455,10 @@ TEST_F(Load_Introduction, A_Run_With_An_Error_Leaves_A_Failed_Maximum) {
     t.p.max_U = 0.0;
     const Run_Result r = Run_Driver(t.p, 1, false);
     EXPECT_EQ(r.result, row.result);
+    // The list says why, with the red alarm.
+    const Run_Result listed = Run_Driver(t.p, 1);
+    EXPECT_EQ(listed.result, row.result);
+    EXPECT_EQ(Contains(listed.text, Cp("Querschnitt beulgefährdet ") + Get_Red_Alarm_Marker()), row.result == 1);
     if (row.result == 1) {
       EXPECT_EQ(t.p.load_intro.max_U, -1.0);
       EXPECT_EQ(t.p.max_U, -1.0);
@@ -400,43 +468,160 @@ TEST_F(Load_Introduction, A_Run_With_An_Error_Leaves_A_Failed_Maximum) {
   }
 }
 
+// EN 1993-1-5 5.1(2), checked for every girder of the edition, by hand
+// with ε = 1 (S235) and η = 1.2 (recommended values): an unstiffened web
+// against 72 ε/η = 60, a web with transverse stiffeners against 31 ε/η
+// k_tau^½ with k_tau = 5.34 + 4 (h_w/a)² (Annex A.3, a/h_w >= 1), a web with
+// longitudinal stiffeners alone on a panel of 100 h_w: k_tau = 5.3404.
+TEST_F(Load_Introduction, The_Web_Is_Checked_Against_Shear_Buckling) {
+  struct Row {
+    const char* source;
+    double h, t_w, t_f, a;  // mm; a 0: no transverse stiffeners
+    bool longitudinal;
+    int result;
+    const char* line;  // the limit as the list names it
+  };
+  const Row rows[] = {
+      {"K: 660/10 = 66 > 31/1.2·5.7756^½ = 62.08", 700.0, 10.0, 20.0, 2000.0, false, 1,
+       " 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.08 mit k╬\\τ╬r = 5.78"},
+      {"K12: 660/12 = 55 <= 62.08", 700.0, 12.0, 20.0, 2000.0, false, 0,
+       " 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.08 mit k╬\\τ╬r = 5.78"},
+      {"K with a = 1000: k_tau = 5.34 + 4·0.66² = 7.08, 66 <= 68.75", 700.0, 10.0, 20.0, 1000.0, false, 0,
+       " = 68.75 mit k╬\\τ╬r = 7.08"},
+      {"unstiffened 380/6 = 63.33 > 72/1.2 = 60", 400.0, 6.0, 10.0, 0.0, false, 1, " 72╬/.╬r¥/┴ = 60.00"},
+      {"unstiffened 380/8 = 47.50 <= 60", 400.0, 8.0, 10.0, 0.0, false, 0, " 72╬/.╬r¥/┴ = 60.00"},
+      {"longitudinal stiffeners alone: 660/12 = 55 <= 31/1.2·5.3404^½ = 59.70", 700.0, 12.0, 20.0, 0.0, true, 0,
+       " = 59.70 mit k╬\\τ╬r = 5.34"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = Welded_I(row.h, row.t_w, 320.0, row.t_f, 5.0);
+    t.p.transverse_stiffeners = row.a > 0.0;
+    t.p.a = row.a;
+    t.p.longitudinal_stiffeners = row.longitudinal;
+    t.p.layouts[LAYOUT_WEB].count = row.longitudinal ? 1 : 0;
+    output_test::List_Capture list;
+    EXPECT_EQ(Check_Load_Intro_Shear_Buckling(&t.p, list.get(), 1), row.result);
+    Close_Text_Block(list.get());
+    EXPECT_TRUE(Contains(list.text(), Cp(row.line))) << list.text();
+    EXPECT_EQ(Contains(list.text(), Cp("Querschnitt beulgefährdet")), row.result == 1);
+    EXPECT_EQ(Check_Load_Intro_Shear_Buckling(&t.p, nullptr, 1), row.result);
+    // A web that is not met is said at every depth, one that is met from
+    // depth 1 on.
+    output_test::List_Capture short_list;
+    Check_Load_Intro_Shear_Buckling(&t.p, short_list.get(), 0);
+    Close_Text_Block(short_list.get());
+    EXPECT_EQ(Contains(short_list.text(), "Schubbeulen"), row.result == 1);
+  }
+}
+
+// A girder whose web exceeds the limit fails the run as a bending girder
+// does, after the checks that are made all the same: position K (66 >
+// 62.08) with its patch loading (eta_2 = 135/652.30 = 0.207,
+// top_flange_checks_test.cpp and the K hand values of the sample before its
+// web was thickened).  (K once passed at 0.761.)
+TEST_F(Load_Introduction, A_Web_Beyond_The_Shear_Buckling_Limit_Fails_The_Run) {
+  Position_K k;
+  k.p.load_intro.transverse_load = 1;
+  k.p.safety_factors.gamma_M1 = 1.0;
+  const Run_Result r = Run_Driver(k.p, 1);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_TRUE(Contains(r.text, Cp("Querschnitt beulgefährdet"))) << r.text;
+  EXPECT_NEAR(k.p.load_intro.U_transverse_load, 135.0 / 652.304, 1e-5);
+  EXPECT_EQ(k.p.load_intro.max_U, -1.0);
+  EXPECT_EQ(k.p.load_intro.max_U_ultimate_checks, -1.0);
+  EXPECT_EQ(k.p.max_U, -1.0);
+}
+
+// The combinations' maxima stay the combinations' (max U ultimate is eta_1
+// of the interaction, EN 1993-1-5 7.2); the maximum of every ultimate check
+// covers the wheel alone (0.647), the combinations (0.553), the rail welds
+// (0.837) and the patch loading with its interaction (0.148, 0.421), and
+// names the rail welds that govern it.  (It once was the combinations'
+// 0.553 under the governing rail weld.)
 TEST_F(Load_Introduction, Utilisations_Go_To_Their_Own_List_And_The_Maxima) {
-  Position_K_Patch k;
+  Position_K12 k;
   k.p.print_settings.detail_level = DETAIL_TABLE;
   k.p.max_U = 0.0;
   const Run_Result r = Run_Driver(k.p, 1);
-  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.result, 0) << r.text;
   const Load_Introduction_Block& b = k.p.load_intro;
-  EXPECT_NEAR(k.results[0][0].U, U_250_100_K, PRINTED_U);
+  EXPECT_NEAR(k.results[0][0].U, U_250_100_K12, PRINTED_U);
   EXPECT_EQ(k.results[0][0].U_uls, 0.0);
-  EXPECT_NEAR(k.results[1][0].U, U_350_140_K, PRINTED_U);
-  EXPECT_NEAR(k.results[1][1].U, U_200_250_K, PRINTED_U);
+  EXPECT_NEAR(k.results[1][0].U, U_350_140_K12, PRINTED_U);
+  EXPECT_NEAR(k.results[1][1].U, U_200_250_K12, PRINTED_U);
   EXPECT_EQ(k.results[1][1].U_ser, 0.0);
-  EXPECT_NEAR(b.max_U_serviceability, U_250_100_K, PRINTED_U);
-  EXPECT_NEAR(b.max_U_ultimate, U_200_250_K, PRINTED_U);
-  EXPECT_NEAR(b.U_transverse_load, ETA_2_K, 1e-5);
-  const double eta = (ETA_2_K + 0.8 * b.max_U_ultimate) / 1.4;
+  EXPECT_NEAR(b.max_U_serviceability, U_250_100_K12, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate, U_200_250_K12, PRINTED_U);
+  EXPECT_NEAR(b.U_transverse_load, ETA_2_K12, 1e-5);
+  const double eta = (ETA_2_K12 + 0.8 * b.max_U_ultimate) / 1.4;
   EXPECT_NEAR(b.U_interaction, eta, 1e-6);
-  EXPECT_NEAR(eta, 0.512, PRINTED_U);
-  EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K, PRINTED_U);  // the rail welds govern
+  EXPECT_NEAR(eta, 0.421, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate_checks, U_RAIL_WELDS_K12, PRINTED_U);
+  EXPECT_EQ(b.governing_ultimate.check, Load_Intro_Check::rail_welds);
+  EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K12, PRINTED_U);  // the rail welds govern
+  EXPECT_EQ(b.governing.check, Load_Intro_Check::rail_welds);
   EXPECT_NEAR(k.p.max_U, b.max_U, 1e-12);
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.837  <  1  ") + OK))
+      << r.text;
+}
+
+// The governing check of each maximum (the hand values of K12 above): with
+// every check the rail welds, 0.837; the serviceability check alone gives
+// the wheel alone at the top of the web, 112.57/235 = 0.479 (sigma_oz =
+// 100 000/(12·106.73) = 78.08, sigma_T = 34.50), above its combination
+// (0.357), and no ultimate check; the patch loading alone is its own
+// governing check, 0.148.  A combination that governs is named with its
+// number (the bottom flange above).
+TEST_F(Load_Introduction, The_Governing_Check_Is_Named) {
+  struct Row {
+    const char* source;
+    int ultimate, serviceability;
+    Load_Intro_Check ultimate_check, check;
+    double max_U;
+  };
+  const Row rows[] = {
+      {"every check", 1, 1, Load_Intro_Check::rail_welds, Load_Intro_Check::rail_welds, U_RAIL_WELDS_K12},
+      {"the serviceability check alone", 0, 1, Load_Intro_Check::none, Load_Intro_Check::elastic_behaviour,
+       112.574 / SIGMA_RD},
+      {"the patch loading alone", 0, 0, Load_Intro_Check::patch_loading, Load_Intro_Check::patch_loading, ETA_2_K12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K12 k;
+    k.p.load_intro.ultimate = row.ultimate;
+    k.p.load_intro.serviceability = row.serviceability;
+    k.p.load_intro.transverse_load = row.ultimate || !row.serviceability ? 1 : 0;
+    const Run_Result r = Run_Driver(k.p, 1);
+    EXPECT_EQ(r.result, 0) << r.text;
+    const Load_Introduction_Block& b = k.p.load_intro;
+    EXPECT_NEAR(b.max_U, row.max_U, PRINTED_U);
+    EXPECT_EQ(b.governing.check, row.check);
+    EXPECT_EQ(b.governing.combination, 0);
+    EXPECT_EQ(b.governing_ultimate.check, row.ultimate_check);
+    EXPECT_EQ(Utilisation_Nothing_Computed(b.max_U_ultimate_checks), row.ultimate_check == Load_Intro_Check::none);
+  }
+  EXPECT_EQ(Load_Intro_Check_Name({Load_Intro_Check::web_crushing, 2}), "Stegpressung (GZT), Lk 2");
+  EXPECT_EQ(Load_Intro_Check_Name({Load_Intro_Check::rail_welds, 0}), Cp("Schienenschweißnähte"));
+  EXPECT_EQ(Load_Intro_Check_Name({}), "");
 }
 
 TEST_F(Load_Introduction, Patch_Loading_Of_The_Web_By_Hand) {
-  Position_K_Patch k;
+  Position_K12 k;
   const Run_Result r = Run_Driver(k.p, 2);
   EXPECT_EQ(r.result, 0);
   for (const char* expected : {
            "Querlastbeulen (GZT)",
            "Beulwert k╬\\F╬r = 6.0 + 2╬/.╬r(h╬\\w╬r/a)² = 6.22  (Typ (a))",
-           "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 1780.6 kN",
-           "= 406.8 mm",
-           "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 32.00,  m╬\\2╬r = 0.02╬/.╬r(h╬\\w╬r/t╬\\f╬r)² = 21.78",
-           "λ╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 0.733",
-           "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 652.30 kN",
-           "F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.207  <  1",
-           "Querbelastung und Vergleichsspannung  (η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.512  <  1  ",
-           "mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.207,  η╬\\1╬r = max U╬\\σ╬r = 0.638",
+           "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 3076.8 kN",
+           "= 385.1 mm",
+           "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 26.67,  m╬\\2╬r = 0.02╬/.╬r(h╬\\w╬r/t╬\\f╬r)² = 21.78",
+           "λ╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 0.594",
+           "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 914.02 kN",
+           "F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.148  <  1",
+           "Querbelastung und Vergleichsspannung  (η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.421  <  1  ",
+           "mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.148,  η╬\\1╬r = max U╬\\σ╬r = 0.553",
        }) {
     EXPECT_TRUE(Contains(r.text, Cp(expected))) << expected << "\n" << r.text;
   }
@@ -493,7 +678,7 @@ TEST_F(Load_Introduction, Patch_Loading_Gates_Of_Ribs_And_Panel_Length) {
 // A web without depth has no resistance: the resistance says so and gives
 // 0, which the driver takes as a failed check, never as a utilisation of 0.
 TEST_F(Load_Introduction, Patch_Loading_Of_A_Web_Without_Depth_Fails) {
-  Position_K_Patch k;
+  Position_K12 k;
   k.p.load_intro.ultimate = k.p.load_intro.serviceability = 0;
   k.p.girder.t_fo = k.p.girder.t_fu = 350.0;  // h_w = 700 - 2·350 = 0
   const Run_Result r = Run_Driver(k.p, 2);
@@ -504,7 +689,7 @@ TEST_F(Load_Introduction, Patch_Loading_Of_A_Web_Without_Depth_Fails) {
 }
 
 TEST_F(Load_Introduction, Patch_Loading_Result_Not_Reached_Keeps_Its_Value) {
-  Position_K_Patch k;
+  Position_K12 k;
   k.p.load_intro.U_transverse_load = 0.333;
   k.p.load_intro.U_interaction = 0.444;
   k.p.load_intro.transverse_load = 0;
@@ -531,7 +716,7 @@ TEST_F(Load_Introduction, Patch_Loading_Sub_Panels_From_The_Inner_Face_Of_The_Lo
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Position_K_Patch k;
+    Position_K12 k;
     k.p.longitudinal_stiffeners = 1;
     Stiffener_Layout& web = k.p.layouts[LAYOUT_WEB];
     web.count = row.count;
@@ -551,7 +736,7 @@ TEST_F(Load_Introduction, Patch_Loading_Sub_Panels_From_The_Inner_Face_Of_The_Lo
     EXPECT_TRUE(Contains(r.text, kF_sl)) << r.text;
   }
   // Without the switch of the longitudinal stiffeners there are none.
-  Position_K_Patch k;
+  Position_K12 k;
   k.p.layouts[LAYOUT_WEB].count = 1;
   double b_1 = -1.0, b_2 = -1.0;
   EXPECT_EQ(Get_Patch_Load_Sub_Panels(&k.p, &b_1, &b_2), 0);

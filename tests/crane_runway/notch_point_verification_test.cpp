@@ -137,10 +137,22 @@ std::vector<Point_Case> Point_Cases() {
        {.flags = W | X_BIT | WHEEL | UNWELDED, .y = 5.0, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
         .wheel_load = 100000.0, .sigma_T = 20.0},
        {80.0, 70.0, 20.0, 0.2875, 0.31696875, 0.0, 0.0}},
-      {"the same on the left web face (y < -0.1): σ_oz = -50 + 20, U_z = 1.15·0.63·30/160 = 0.1358",
+      // The wheel may run off-centre to either side (EN 1991-3 2.5.2.1):
+      // sigma_T adds on every face, whatever its sign.  The left face once
+      // took sigma_oz + sigma_T = -30 and U_z = 0.1358, so that a position
+      // with the points of that side alone lost the web bending.
+      {"the same on the left web face (y < -0.1): σ_oz = -50 - 20, U_z = 0.3170",
        {.flags = W | X_BIT | WHEEL | UNWELDED, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
         .wheel_load = 100000.0, .sigma_T = 20.0},
-       {80.0, 30.0, 20.0, 0.2875, 0.13584375, 0.0, 0.0}},
+       {80.0, 70.0, 20.0, 0.2875, 0.31696875, 0.0, 0.0}},
+      {"a negative web bending stress (e_y < 0) on the right face: σ_oz = -50 - 20, U_z = 0.3170",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .y = 5.0, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .wheel_load = 100000.0, .sigma_T = -20.0},
+       {80.0, 70.0, 20.0, 0.2875, 0.31696875, 0.0, 0.0}},
+      {"a point on the web's centre line (|y| <= 0.1) takes no web bending: σ_oz = -50, U_z = 0.2264",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .y = 0.05, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .wheel_load = 100000.0, .sigma_T = 20.0},
+       {80.0, 50.0, 20.0, 0.2875, 0.22640625, 0.0, 0.0}},
       {"rail-foot weld under the wheel: σ_oz = -40 000/(2·5·120) = -33.33, not halved (rail point), "
        "U_z = 1.15·0.63·33.33/40 = 0.6038, U_τ = 1.15·0.758·13.33/80 = 0.1453, no interaction",
        {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0, .sigma = {80.0, -40.0},

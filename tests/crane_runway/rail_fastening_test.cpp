@@ -170,24 +170,36 @@ TEST_F(Rail_Fastening, Without_Lateral_Force_One_Weld) {
   EXPECT_NEAR(f.max_U, Weld_U(200 * KN, 0.0, 300.0, 5.0), 1e-6);
 }
 
-TEST_F(Rail_Fastening, Nothing_Without_A_Weld_Throat_Or_A_Wheel_Load) {
+// A fastening that cannot be verified says so in its chapter: the welds
+// without a throat, or the ultimate check wanted without its wheel load,
+// fail the run (the result 1); without the ultimate check the fastening is
+// not verified, never under the serviceability loads.  (All three once
+// left no text, or verified the welds under F_z,Ed,GZG.)
+TEST_F(Rail_Fastening, A_Fastening_That_Is_Not_Verified_Says_So) {
   struct Row {
     const char* source;
-    double a_w, F_GZG, F_GZT;
+    double a_w;
+    int ultimate;
+    double F_GZT;  // N
+    int result;
+    const char* reason;
   };
   const Row rows[] = {
-      {"a_w = 0.1 mm", 0.1, 150 * KN, 200 * KN},
-      {"wheel loads up to 0.1 N", 5.0, 0.1, 0.1},
+      {"a_w = 0.1 mm", 0.1, 1, 200 * KN, 1, "keine Nahtdicke a╬\\w╬r"},
+      {"no ultimate wheel load, a serviceability load of 150 kN", 5.0, 1, 0.0, 1, "keine Belastung im GZT"},
+      {"the ultimate check not wanted", 5.0, 0, 200 * KN, 0, "nur im GZT, Nachweis im GZT nicht gewählt"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Rail_Position r;
     r.p.crane_rail.a_w = row.a_w;
-    r.p.F_GZG = row.F_GZG;
+    r.p.load_intro.ultimate = row.ultimate;
     r.p.F_GZT = row.F_GZT;
     const Fastened f = Verify(r.p, 2);
-    EXPECT_EQ(f.result, 0);
-    EXPECT_EQ(f.text, "");
+    EXPECT_EQ(f.result, row.result);
+    EXPECT_TRUE(Contains(f.text, Cp("Schienenschweißnähte an der Flanschaußenkante"))) << f.text;
+    EXPECT_TRUE(Contains(f.text, Cp(row.reason) + Cp(": Berechnung nicht durchgeführt"))) << f.text;
+    EXPECT_EQ(Count(f.text, ONE_WELD), 0u);
     EXPECT_EQ(f.max_U, 0.0);
   }
 }
@@ -270,22 +282,27 @@ TEST_F(Rail_Fastening, Bolt_Of_The_Rail_Foot) {
   EXPECT_TRUE(Contains(f.text, Cp("106.67")));
 }
 
-// The lateral force of the bolts: the ultimate one whenever its check is
-// on, once either limit state wanted has a wheel load and a lateral force.
+// The lateral force of the bolts is the ultimate one, H_Ed,GZT; without the
+// ultimate check, its wheel load or a lateral force the bolts are not
+// verified and the chapter says so, the last two failing the run.  (The
+// serviceability H once stood in without the ultimate check, and a missing
+// lateral force left no text at all.)
 TEST_F(Rail_Fastening, Lateral_Force_Of_The_Bolts) {
   struct Row {
     const char* source;
     int serviceability, ultimate;
     double F_GZG, H_GZG, F_GZT, H_GZT;  // kN
     double F_v_kN;                      // 0: no bolt check
+    int result;
+    const char* reason;                 // of a check not carried out
   };
   const Row rows[] = {
-      {"both checks, both loads: ultimate", 1, 1, 150, 10, 200, 30, 15},
-      {"both checks, only the serviceability load: still ultimate H", 1, 1, 150, 10, 0, 30, 15},
-      {"serviceability only", 1, 0, 150, 10, 200, 30, 5},
-      {"ultimate only", 0, 1, 150, 10, 200, 30, 15},
-      {"ultimate H pointing the other way", 0, 1, 150, 10, 200, -30, 15},
-      {"no lateral force in either", 1, 1, 150, 0.0000005, 200, -0.0000005, 0},
+      {"both checks, both loads: ultimate", 1, 1, 150, 10, 200, 30, 15, 0, nullptr},
+      {"both checks, only the serviceability load", 1, 1, 150, 10, 0, 30, 0, 1, "keine Belastung im GZT"},
+      {"serviceability only", 1, 0, 150, 10, 200, 30, 0, 0, "nur im GZT, Nachweis im GZT nicht gewählt"},
+      {"ultimate only", 0, 1, 150, 10, 200, 30, 15, 0, nullptr},
+      {"ultimate H pointing the other way", 0, 1, 150, 10, 200, -30, 15, 0, nullptr},
+      {"no ultimate lateral force", 1, 1, 150, 10, 200, -0.0000005, 0, 1, "keine Horizontalkraft H╬\\Ed,GZT╬r"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -298,9 +315,12 @@ TEST_F(Rail_Fastening, Lateral_Force_Of_The_Bolts) {
     r.p.F_GZT = row.F_GZT * KN;
     r.p.H_GZT = row.H_GZT * KN;
     const Fastened f = Verify(r.p, 1);
-    EXPECT_EQ(f.result, 0);
+    EXPECT_EQ(f.result, row.result);
     EXPECT_NEAR(f.max_U, row.F_v_kN * KN / F_V_RD_M16, PRINTED_U);
-    EXPECT_EQ(f.text.empty(), row.F_v_kN == 0.0);
+    EXPECT_TRUE(Contains(f.text, Cp("Nachweis gegen Abscheren und Lochleibung der HV-Schrauben")));
+    if (row.reason) {
+      EXPECT_TRUE(Contains(f.text, Cp(row.reason) + Cp(": Berechnung nicht durchgeführt"))) << f.text;
+    }
   }
 }
 
@@ -312,7 +332,6 @@ TEST_F(Rail_Fastening, Only_A_Shear_Resistant_Rail_Of_A_Crane_Runway_Girder) {
   const Row rows[] = {
       {"floating rail", 1, RAIL_FLOATING, RAIL_BOLTED},
       {"bending girder", 0, RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS},
-      {"negative means", 1, RAIL_SHEAR_RESISTANT, -1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -323,6 +342,21 @@ TEST_F(Rail_Fastening, Only_A_Shear_Resistant_Rail_Of_A_Crane_Runway_Girder) {
     const Fastened f = Verify(r.p, 2);
     EXPECT_EQ(f.result, 0);
     EXPECT_EQ(f.text, "");
+    EXPECT_EQ(f.max_U, 0.0);
+  }
+}
+
+// A shear-resistant rail whose means of fastening is none of the four
+// cannot be verified: the chapter says so and the run fails (it once
+// verified nothing in silence).
+TEST_F(Rail_Fastening, An_Unknown_Means_Of_Fastening_Is_Not_Carried_Out) {
+  for (const int means : {-1, 4}) {
+    SCOPED_TRACE(means);
+    Rail_Position r;
+    r.p.crane_rail.means = means;
+    const Fastened f = Verify(r.p, 2);
+    EXPECT_EQ(f.result, 1);
+    EXPECT_TRUE(Contains(f.text, "Befestigungsart unbekannt: Berechnung nicht durchgef")) << f.text;
     EXPECT_EQ(f.max_U, 0.0);
   }
 }

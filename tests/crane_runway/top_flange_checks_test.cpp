@@ -130,7 +130,6 @@ TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
       "|σ╬\\oz,Ed╬r|+|σ╬\\T,Ed╬r| = 164.8 N/mm²  <  σ╬\\Rd╬r = 235.0 N/mm²  →  U = 0.701  <  1  ",
       "|τ╬\\oxz,Ed╬r| = 23.8 N/mm²  <  τ╬\\Rd╬r = 135.7 N/mm²  →  U = 0.175  <  1  ",
       "╬_Spannungen am Steganschnitt\n Querbelastung F╬\\z,Ed╬r = 135.0 kN\n",
-      "Maximale Ausnutzung: max U╬\\GZT╬r = 0.638  <  1  ",
       "σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M,ser╬r = 235.0 N/mm²",
       "╬_Radlastpressung an der Stegoberkante\n",
       "|σ╬\\oz,Ed╬r|+|σ╬\\T,Ed╬r| = 122.1 N/mm²  <  σ╬\\Rd╬r = 235.0 N/mm²  →  U = 0.519  <  1  ",
@@ -146,8 +145,11 @@ TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
     EXPECT_TRUE(Contains(t, Cp(line.c_str())));
   }
   // Without the transverse-load switch and without ribs no line of the web
-  // root's maximum alone.
+  // root's maximum alone; the maximum of the ultimate limit state covers
+  // every ultimate check and follows the last of them (the load-introduction
+  // run), not the web root's chapter.
   EXPECT_FALSE(Contains(t, Cp("Ausnutzung am Steganschnitt")));
+  EXPECT_FALSE(Contains(t, Cp("max U╬\\GZT╬r")));
   EXPECT_FALSE(Contains(t, RED));
 }
 
@@ -173,30 +175,27 @@ TEST_F(Top_Flange_K, A_Load_On_The_Bottom_Flange_Is_Not_Verified_Here) {
   EXPECT_EQ(k.results[1][0].U_uls, 0.0);
 }
 
-TEST_F(Top_Flange_K, Without_Serviceability_Load_Only_The_Combination_Stresses) {
-  // F_GZG = 0 with the ultimate load given: the elastic check runs with the
-  // combination alone, sigma_v = (47.97² + 3·15.15²)^½ = 54.68, U = 0.233.
-  Position_K k;
-  k.p.F_GZG = 0.0;
-  const Checked c = Run_Checks(k.p, 2);
-  EXPECT_EQ(c.result, 0);
-  EXPECT_TRUE(Contains(c.text, Cp("Elastisches Verhalten (GZG)")));
-  EXPECT_TRUE(Contains(c.text, Cp("lokale Querspannungen σ╬\\oz,Ed╬r = 0 N/mm²\n")));
-  EXPECT_FALSE(Contains(c.text, Cp("lastpressung an der Stegoberkante")));
-  EXPECT_NEAR(k.results[0][0].U_ser, 54.68 / SIGMA_RD, PRINTED_U);
-  // The rail welds take the ultimate loads.
-  EXPECT_NEAR(c.max_U, U_RAIL_WELDS, PRINTED_U);
-}
-
-TEST_F(Top_Flange_K, Nothing_To_Verify_Without_A_Load_Of_A_Check_Wanted) {
+// A check wanted without its load is not carried out: its chapter says so
+// and the result is the error.  (The elastic check without its load once
+// ran on the combination alone, sigma_v = (47.97² + 3·15.15²)^½ = 54.68, U
+// = 0.233, and a crane-runway girder with only that check wanted passed
+// with nothing verified.)  The rail welds take the ultimate loads and run
+// only with the ultimate check.  A bending girder with ribs has no
+// serviceability check to ask for: nothing is verified, no error.
+TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
   struct Row {
     const char* source;
     int crane_girder, ribs, ultimate;
     double F_GZG_kN;
+    int result;
+    const char* not_carried_out;  // the chapter, none for no text
+    double max_U;
   };
   const Row rows[] = {
-      {"crane-runway girder, serviceability check without its load", 1, 0, 0, 0.0},
-      {"bending girder with ribs: no serviceability check", 0, 1, 0, 100.0},
+      {"F_GZG = 0 with the ultimate load given", 1, 0, 1, 0.0, 1, "Elastisches Verhalten (GZG)", U_RAIL_WELDS},
+      {"crane-runway girder, the serviceability check alone without its load", 1, 0, 0, 0.0, 1,
+       "Elastisches Verhalten (GZG)", 0.0},
+      {"bending girder with ribs: no serviceability check", 0, 1, 0, 100.0, 0, nullptr, 0.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -206,10 +205,17 @@ TEST_F(Top_Flange_K, Nothing_To_Verify_Without_A_Load_Of_A_Check_Wanted) {
     k.p.load_intro.ultimate = row.ultimate;
     k.p.F_GZG = row.F_GZG_kN * KN;
     const Checked c = Run_Checks(k.p, 2);
-    EXPECT_EQ(c.result, 0);
-    EXPECT_EQ(c.text, "");
-    EXPECT_EQ(c.max_U, 0.0);
+    EXPECT_EQ(c.result, row.result);
+    EXPECT_NEAR(c.max_U, row.max_U, PRINTED_U);
     EXPECT_EQ(k.results[0][0].U_ser, 0.0);
+    EXPECT_FALSE(Contains(c.text, Cp("lokale Querspannungen σ╬\\oz,Ed╬r = 0 N/mm²\n")));
+    if (!row.not_carried_out) {
+      EXPECT_EQ(c.text, "");
+      continue;
+    }
+    const std::size_t chapter = c.text.find(Cp(row.not_carried_out));
+    ASSERT_NE(chapter, std::string::npos) << c.text;
+    EXPECT_NE(c.text.find(Cp("keine Belastung: Berechnung nicht durchgeführt"), chapter), std::string::npos);
   }
 }
 
@@ -399,26 +405,6 @@ TEST_F(Top_Flange_K, Relevant_Flange_Bending_With_Its_Combinations_On_The_Flange
   EXPECT_TRUE(Contains(c.text, Cp("╬_Spannungen am Flanschanschnitt\n")));
   EXPECT_NEAR(t.results[0][0].U_ser, 73.17 / SIGMA_RD, PRINTED_U);
   EXPECT_TRUE(Contains(c.text, Cp("Maximale Ausnutzung: max U╬\\GZG╬r = 0.311  <  1  ") + OK));
-}
-
-// A bending girder with a web of 380 × 6: h_w/t_w = 63.3 > 72 ε/η = 72/1.2
-// = 60 (EN 1993-1-5 5.1(2), η of the recommended values): the elastic
-// check of the web under a combination is not admissible.
-TEST_F(Top_Flange_K, Slender_Web_Of_A_Bending_Girder_Is_An_Error) {
-  struct Row {
-    const char* source;
-    double t_w;
-    int result;
-  };
-  const Row rows[] = {{"h_w/t_w = 63.3 > 60", 6.0, 1}, {"h_w/t_w = 47.5 <= 60", 8.0, 0}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.source);
-    Bending_Girder_Under_A_Wheel t(row.t_w);
-    const Checked c = Run_Checks(t.p, 1);
-    EXPECT_EQ(c.result, row.result);
-    EXPECT_EQ(Contains(c.text, Cp("Querschnitt beulgefährdet ") + Get_Red_Alarm_Marker()), row.result == 1);
-    EXPECT_EQ(Run_Checks(t.p, 1, false).result, row.result);
-  }
 }
 
 // Ribs under a bending girder, ribs 12 × 120 over the web height, F = 800

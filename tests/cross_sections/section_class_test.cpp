@@ -395,6 +395,23 @@ TEST(SectionClass, ShearBucklingLimit) {
   EXPECT_EQ(Check_Shear_Buckling_Limit(500, 0, 235, 210000, nullptr, 0), 1);  // no thickness: never safe
 }
 
+// A stiffened web: 31 ε/η k_tau^½ (EN 1993-1-5 5.1(2)); a web 660 × 10
+// between transverse stiffeners 2000 mm apart, k_tau = 5.34 + 4·(660/2000)²
+// = 5.7756 (Annex A.3): 31/1.2·5.7756^½ = 62.08 < 66; with 12 mm, 55.
+TEST(SectionClass, StiffenedWebShearBucklingLimit) {
+  int result = -1;
+  std::string list = List_Text_Of(
+      [&](std::FILE* l) { result = Check_Stiffened_Web_Shear_Buckling_Limit(660, 10, 5.7756, 235, 210000, l, 2); });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(list, Cp(" Schubbeulen: h╬\\p╬r/t╬\\p╬r = 66.00 ") + Get_Red_Colour_Escape() + Cp("╬H>╬r") +
+                      Get_Colour_Reset_Escape() +
+                      Cp(" 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.08 mit k╬\\τ╬r = 5.78,  h╬\\p╬r = 660.0 mm,  "
+                         "t╬\\p╬r = 10.0 mm  ê  genauer Nachweis erforderlich ") +
+                      Get_Red_Alarm_Marker() + "\n");
+  EXPECT_EQ(Check_Stiffened_Web_Shear_Buckling_Limit(660, 12, 5.7756, 235, 210000, nullptr, 0), 0);
+  EXPECT_EQ(Check_Stiffened_Web_Shear_Buckling_Limit(660, 12, 0.0, 235, 210000, nullptr, 0), 1);  // no k_tau
+}
+
 // Flat rib 150 × 10, S235: c/t 15 > 14: class 4; under F = 150 kN with
 // γ_M0 1.0, σ = 100 and L3 = 14 √2.35 = 21.46: class 3.
 TEST(SectionClass, StiffenerClass) {

@@ -226,13 +226,53 @@ TEST(Load_Introduction_Block, Temporary_Rib_Defaults_And_Their_Restore) {
   EXPECT_EQ(p.transverse_stiffener.b_fo, 0.0);
 }
 
-TEST(Load_Introduction_Block, Clear_Sets_Max_U_Only) {
+TEST(Load_Introduction_Block, Clear_Sets_The_Maxima_Only) {
   Position_Record p = Bending_Girder_With_Ribs();
   p.load_intro.max_U = -1.0;
+  p.load_intro.max_U_ultimate_checks = 0.9;
+  p.load_intro.governing = {Load_Intro_Check::rail_welds, 0};
+  p.load_intro.governing_ultimate = {Load_Intro_Check::web_crushing, 2};
   p.load_intro.U_ribs = 0.7;
   Clear_Load_Introduction_Result(&p);
   EXPECT_EQ(p.load_intro.max_U, 0.0);
+  EXPECT_EQ(p.load_intro.max_U_ultimate_checks, 0.0);
+  EXPECT_EQ(p.load_intro.governing.check, Load_Intro_Check::none);
+  EXPECT_EQ(p.load_intro.governing_ultimate.combination, 0);
   EXPECT_EQ(p.load_intro.U_ribs, 0.7);
+}
+
+// Every check enters the maximum of the block; the ultimate ones also that
+// of every ultimate check; a failure of the run as a whole enters both and
+// stays governing; of equal values the first check governs.
+TEST(Load_Introduction_Block, Utilisations_Enter_The_Maxima_With_Their_Check) {
+  Load_Introduction_Block b;
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::elastic_behaviour, 0.6);
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::web_crushing, 0.5, 2);
+  EXPECT_EQ(b.max_U, 0.6);
+  EXPECT_EQ(b.governing.check, Load_Intro_Check::elastic_behaviour);
+  EXPECT_EQ(b.max_U_ultimate_checks, 0.5);
+  EXPECT_EQ(b.governing_ultimate.check, Load_Intro_Check::web_crushing);
+  EXPECT_EQ(b.governing_ultimate.combination, 2);
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::rail_welds, 0.5);
+  EXPECT_EQ(b.governing_ultimate.check, Load_Intro_Check::web_crushing);
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::patch_loading, 0.7);
+  EXPECT_EQ(b.max_U, 0.7);
+  EXPECT_EQ(b.governing.check, Load_Intro_Check::patch_loading);
+  EXPECT_EQ(b.max_U_ultimate_checks, 0.7);
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::none, -1.0);
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::rail_bolts, 2.0);
+  EXPECT_EQ(b.max_U, -1.0);
+  EXPECT_EQ(b.max_U_ultimate_checks, -1.0);
+  EXPECT_EQ(b.governing.check, Load_Intro_Check::none);
+  for (const Load_Intro_Check check : {Load_Intro_Check::web_crushing, Load_Intro_Check::bottom_flange_capacity,
+                                       Load_Intro_Check::ribs_ultimate, Load_Intro_Check::rail_welds,
+                                       Load_Intro_Check::rail_bolts, Load_Intro_Check::patch_loading,
+                                       Load_Intro_Check::patch_load_interaction})
+    EXPECT_TRUE(Is_Ultimate_Load_Intro_Check(check));
+  for (const Load_Intro_Check check : {Load_Intro_Check::none, Load_Intro_Check::elastic_behaviour,
+                                       Load_Intro_Check::flange_bending, Load_Intro_Check::bottom_flange_bending,
+                                       Load_Intro_Check::ribs_serviceability})
+    EXPECT_FALSE(Is_Ultimate_Load_Intro_Check(check));
 }
 
 }  // namespace

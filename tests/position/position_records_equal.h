@@ -80,7 +80,12 @@ inline bool operator==(const Load_Introduction_Block& a, const Load_Introduction
          a.plate_thickness == b.plate_thickness && a.plate_weld == b.plate_weld && a.location == b.location &&
          a.end_distance == b.end_distance && a.ribs == b.ribs && a.max_U_serviceability == b.max_U_serviceability &&
          a.max_U_ultimate == b.max_U_ultimate && a.U_transverse_load == b.U_transverse_load && a.U_ribs == b.U_ribs &&
-         a.U_interaction == b.U_interaction && a.max_U == b.max_U && a.ribs_full_height == b.ribs_full_height;
+         a.U_interaction == b.U_interaction && a.max_U == b.max_U &&
+         a.max_U_ultimate_checks == b.max_U_ultimate_checks && a.governing.check == b.governing.check &&
+         a.governing.combination == b.governing.combination &&
+         a.governing_ultimate.check == b.governing_ultimate.check &&
+         a.governing_ultimate.combination == b.governing_ultimate.combination &&
+         a.ribs_full_height == b.ribs_full_height;
 }
 
 

@@ -1003,17 +1003,29 @@ TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
                                {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
                                directory.path().string());
   ASSERT_EQ(run.exit_code, 0) << run.standard_error << "\n" << INSTALL_HINT;
-  EXPECT_TRUE(std::regex_search(run.standard_error, std::regex("pages laid out, printing\n")))
-      << run.standard_error;
-  EXPECT_TRUE(std::regex_search(run.standard_error, std::regex("pages printed \\([0-9.]+ MB\\)\n")))
-      << run.standard_error;
 
   const std::string info = Run_Poppler("pdfinfo", {pdf});
   std::smatch match;
   ASSERT_TRUE(std::regex_search(info, match, std::regex("Pages: +([0-9]+)"))) << info;
   const int pages = std::stoi(match[1]);
+  // the progress, told at most every 2 s: every line one of its kinds, the
+  // last one the pages printed
+  const std::string told_by = "oli-view: " + pdf + ": ";
+  const std::regex told("die Seite wird geladen|Seite [0-9]+ wird umbrochen|[0-9]+ Seiten umbrochen, sie werden "
+                        "gedruckt|[0-9]+ Seiten gedruckt \\([0-9]+\\.[0-9] MB\\)");
+  std::istringstream progress(run.standard_error);
+  std::string last_told;
+  for (std::string line; std::getline(progress, line);) {
+    EXPECT_TRUE(line.rfind(told_by, 0) == 0 && std::regex_match(line.substr(told_by.size()), told)) << line;
+    last_told = line;
+  }
+  if (!last_told.empty())
+    EXPECT_NE(last_told.find(": " + std::to_string(pages) + " Seiten gedruckt ("), std::string::npos) << last_told;
   const Written_List written = Read_Written_List(list);
   EXPECT_GE(pages, static_cast<int>(written.cell_lines.size()) / MOST_ROWS_PER_SHEET);
+  // A page of list text with its share of the embedded font subsets is a
+  // few kB; the structure tree of a tagged PDF made it 80 kB.
+  EXPECT_LT(std::filesystem::file_size(pdf) / static_cast<std::uintmax_t>(pages), 20000u);
 
   // pdftotext ends every page with a form feed
   const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});

@@ -86,8 +86,8 @@ constexpr int PRINT_SECONDS_PER_PAGE = 2;      // beyond the allowance, to print
 constexpr auto PROGRESS_INTERVAL = std::chrono::seconds(2);
 constexpr std::size_t LONGEST_MESSAGE = 300;  // bytes of the browser's last message kept for a failure
 
-// "1 page", "n pages".
-std::string Pages(int n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); }
+// "1 Seite", "n Seiten".
+std::string Pages(int n) { return std::to_string(n) + (n == 1 ? " Seite" : " Seiten"); }
 
 // The browser's log as it comes in: the layout script's progress lines
 // (oli_page_layout.cpp, "oli-layout sheet n" and "oli-layout laid-out m" as
@@ -115,7 +115,16 @@ class Browser_Log {
     } else if (const std::size_t at = line.find(LAID_OUT); at != std::string::npos) {
       laid_out_ = std::atoi(line.c_str() + at + LAID_OUT.size());
     } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
+      // ASCII only, so that no byte of another code page reaches the
+      // screen, and without the full stop that the sentence adds
       last_message_ = line.substr(0, LONGEST_MESSAGE);
+      for (char& c : last_message_) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) c = ' ';
+        else if (byte >= 0x80) c = '?';
+      }
+      while (!last_message_.empty() && (last_message_.back() == '.' || last_message_.back() == ' '))
+        last_message_.pop_back();
     }
   }
   std::string partial_;
@@ -135,14 +144,14 @@ class Watchdog {
  public:
   Watchdog(int allowance_seconds, std::uintmax_t page_bytes)
       : allowance_(allowance_seconds),
-        deadline_(Clock::now() + std::chrono::seconds(allowance_seconds) +
-                  std::chrono::seconds(SECONDS_PER_PAGE_MEGABYTE * static_cast<long long>(page_bytes >> 20))) {}
+        first_sheet_seconds_(allowance_seconds + SECONDS_PER_PAGE_MEGABYTE * static_cast<long long>(page_bytes >> 20)),
+        deadline_(Clock::now() + std::chrono::seconds(first_sheet_seconds_)) {}
 
   // What the log shows now.
   void Update(const Browser_Log& log) {
     if (log.laid_out() >= 0 && !printing_) {
       printing_ = true;
-      deadline_ = Clock::now() + std::chrono::seconds(allowance_ + PRINT_SECONDS_PER_PAGE * log.laid_out());
+      deadline_ = Clock::now() + std::chrono::seconds(Print_Seconds(log.laid_out()));
     } else if (!printing_ && log.sheets() > sheets_) {
       deadline_ = std::max(deadline_, Clock::now() + std::chrono::seconds(allowance_));
     }
@@ -150,19 +159,27 @@ class Watchdog {
   }
   bool Expired() const { return Clock::now() > deadline_; }
 
-  // Why the browser was ended.
+  // Why the browser was ended, as the clause after "kann nicht gedruckt
+  // werden: ".
   std::string Reason(const std::string& browser, const Browser_Log& log) const {
-    if (printing_)
-      return browser + " did not finish printing " + Pages(log.laid_out()) + " within " +
-             std::to_string(allowance_ + PRINT_SECONDS_PER_PAGE * log.laid_out()) + " s of the layout";
-    if (sheets_ == 0) return browser + " did not begin to lay out the page in time (" + std::to_string(allowance_) +
-                             " s and " + std::to_string(SECONDS_PER_PAGE_MEGABYTE) + " s for each MB of the page)";
-    return browser + " made no progress for " + std::to_string(allowance_) + " s after it began to lay out page " +
-           std::to_string(sheets_);
+    if (printing_) {
+      const int pages = log.laid_out();
+      return browser + " hat " + (pages == 1 ? std::string("die umbrochene Seite") : "die " + std::to_string(pages) + " umbrochenen Seiten") +
+             " nicht in " + std::to_string(Print_Seconds(pages)) + " s nach dem Umbruch gedruckt";
+    }
+    if (sheets_ == 0)
+      return browser + " hat in " + std::to_string(first_sheet_seconds_) + " s (" + std::to_string(allowance_) +
+             " s und " + std::to_string(SECONDS_PER_PAGE_MEGABYTE) +
+             " s je MB der Seite) nicht begonnen, die Seite zu umbrechen";
+    return browser + " hat nach Seite " + std::to_string(sheets_) + " in " + std::to_string(allowance_) +
+           " s keine weitere Seite umbrochen";
   }
 
  private:
+  long long Print_Seconds(int pages) const { return allowance_ + PRINT_SECONDS_PER_PAGE * static_cast<long long>(pages); }
+
   int allowance_;
+  long long first_sheet_seconds_;
   Clock::time_point deadline_;
   int sheets_ = 0;
   bool printing_ = false;
@@ -177,9 +194,9 @@ class Progress_Teller {
 
   void Update(const Browser_Log& log) {
     if (!options_.progress || Clock::now() - told_at_ < PROGRESS_INTERVAL) return;
-    const std::string state = log.laid_out() >= 0 ? Pages(log.laid_out()) + " laid out, printing"
-                              : log.sheets() > 0   ? "laying out page " + std::to_string(log.sheets())
-                                                   : std::string("loading the page");
+    const std::string state = log.laid_out() >= 0 ? Pages(log.laid_out()) + " umbrochen, sie werden gedruckt"
+                              : log.sheets() > 0   ? "Seite " + std::to_string(log.sheets()) + " wird umbrochen"
+                                                   : std::string("die Seite wird geladen");
     if (state != last_) Tell(state);
   }
 
@@ -187,7 +204,7 @@ class Progress_Teller {
   void Printed(const Browser_Log& log, std::uintmax_t pdf_bytes) {
     if (!options_.progress || last_.empty()) return;
     const std::uintmax_t tenths = (pdf_bytes + 50000) / 100000;  // of a MB, whatever the locale
-    Tell(Pages(std::max(log.laid_out(), 0)) + " printed (" + std::to_string(tenths / 10) + "." +
+    Tell(Pages(std::max(log.laid_out(), 0)) + " gedruckt (" + std::to_string(tenths / 10) + "." +
          std::to_string(tenths % 10) + " MB)");
   }
 
@@ -207,22 +224,24 @@ class Progress_Teller {
 
 int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path, std::string* error,
                       const Pdf_Print_Options& options) {
-  const auto fail = [&](const std::string& what) {
-    if (error) *error = what;
+  // One sentence: what is not made, and why.
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = "Das PDF " + pdf_path + " kann nicht gedruckt werden: " + why + ".";
     return 1;
   };
   const std::string browser = Find_Pdf_Browser();
   if (browser.empty())
-    return fail("no chromium in PATH to print the PDF with (Debian: apt-get install chromium, or "
+    return fail("Chromium ist nicht installiert (Debian: apt-get install chromium, oder "
                 "scripts/install-dependencies.sh --tests)");
   std::error_code failure;
   const std::filesystem::path page = std::filesystem::absolute(html_path, failure);
-  if (failure) return fail("cannot find the page " + html_path + ": " + failure.message());
+  if (failure) return fail("die Seite " + html_path + " ist nicht zu finden (" + failure.message() + ")");
   const std::uintmax_t page_bytes = std::filesystem::file_size(page, failure);
-  if (failure) return fail("cannot read the page " + html_path + ": " + failure.message());
+  if (failure) return fail("die Seite " + html_path + " ist nicht lesbar (" + failure.message() + ")");
 
   std::string profile_template = (std::filesystem::temp_directory_path(failure) / "oli-view-chromium.XXXXXX").string();
-  if (failure || !mkdtemp(profile_template.data())) return fail("cannot create a temporary browser profile");
+  if (failure || !mkdtemp(profile_template.data()))
+    return fail("ein eigenes Profil des Browsers kann nicht angelegt werden");
   const std::string profile = profile_template;
   // The browser prints into a file of a name unique to this run beside the
   // PDF, created here (exclusively) and overwritten by the browser.
@@ -231,7 +250,7 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
   if (reserved < 0) {
     const std::string reason = std::strerror(errno);
     std::filesystem::remove_all(profile, failure);
-    return fail("cannot write " + pdf_path + ": " + reason);
+    return fail("die Datei kann nicht geschrieben werden (" + reason + ")");
   }
   close(reserved);
   // The browser's log comes through a pipe, read while it runs.
@@ -240,7 +259,7 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
     const std::string reason = std::strerror(errno);
     std::remove(temporary.c_str());
     std::filesystem::remove_all(profile, failure);
-    return fail("cannot start " + browser + ": " + reason);
+    return fail(browser + " kann nicht gestartet werden (" + reason + ")");
   }
   fcntl(log_pipe[0], F_SETFL, O_NONBLOCK);
 
@@ -293,7 +312,7 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
   };
   std::string problem;
   if (started != 0) {
-    problem = "cannot start " + browser + ": " + std::strerror(started);
+    problem = browser + " kann nicht gestartet werden (" + std::strerror(started) + ")";
   } else {
     Watchdog watchdog(options.allowance_seconds, page_bytes);
     Progress_Teller teller(options);
@@ -318,15 +337,15 @@ int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path,
     read_log();
     log.Finish();
     if (problem.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-      problem = browser + " failed (" +
-                (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status)) : std::string("killed")) +
-                ")" + (log.last_message().empty() ? "" : ": " + log.last_message());
-    if (problem.empty() && !Begins_With_Pdf_Signature(temporary)) problem = browser + " wrote no PDF";
+      problem = browser + (WIFEXITED(status) ? " ist mit dem Code " + std::to_string(WEXITSTATUS(status)) + " beendet"
+                                             : std::string(" ist abgebrochen")) +
+                (log.last_message().empty() ? "" : "; seine letzte Meldung: " + log.last_message());
+    if (problem.empty() && !Begins_With_Pdf_Signature(temporary)) problem = browser + " hat kein PDF geschrieben";
     if (problem.empty()) teller.Printed(log, std::filesystem::file_size(temporary, failure));
   }
   close(log_pipe[0]);
   if (problem.empty() && std::rename(temporary.c_str(), pdf_path.c_str()) != 0)
-    problem = "cannot write " + pdf_path + ": " + std::strerror(errno);
+    problem = std::string("die Datei kann nicht geschrieben werden (") + std::strerror(errno) + ")";
   if (!problem.empty()) std::remove(temporary.c_str());
   std::filesystem::remove_all(profile, failure);
   return problem.empty() ? 0 : fail(problem);

@@ -48,9 +48,10 @@ struct Pdf_Print_Options {
 // runs: the progress told, and the watchdog of options.allowance_seconds,
 // which ends the browser with every process it started (in a process group
 // of its own) when it stops making progress.  The temporary profile keeps
-// the browser from joining a running one.  Returns 0, or 1 with the reason
-// in *error (no browser, the browser failed -- with its last message --,
-// made no progress, wrote no PDF); pdf_path is then left as it was.
+// the browser from joining a running one.  Returns 0, or 1 with one
+// sentence in *error, "Das PDF <pdf_path> kann nicht gedruckt werden: "
+// and the reason (no browser, the browser failed -- with its last message
+// --, made no progress, wrote no PDF); pdf_path is then left as it was.
 int Print_Page_To_Pdf(const std::string& html_path, const std::string& pdf_path, std::string* error,
                       const Pdf_Print_Options& options = {});
 

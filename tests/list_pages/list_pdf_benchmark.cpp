@@ -11,7 +11,8 @@
 // --viewer: the oli-view to time (default: the one built with this
 // program), so that another build's viewer is timed on the same lists.
 // The lists are made once per run of the program, in a temporary
-// directory.  Counters of the PDF: pages, MB (its size) and kB_per_page.
+// directory.  Counters: MB, the size of the page or the PDF made; pages and
+// kB_per_page of a PDF (0 for the page alone).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -73,13 +74,13 @@ void BM_List_Viewer(benchmark::State& state, const long_lists::Sample& sample, b
       return;
     }
   }
-  if (pdf) {
-    const std::string bytes = test_support::Read_File(printed);
-    const int pages = Pdf_Pages(bytes);
-    state.counters["pages"] = pages;
-    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-    state.counters["kB_per_page"] = pages > 0 ? static_cast<double>(bytes.size()) / 1e3 / pages : 0.0;
-  }
+  // every run has every counter (the CSV format asks for it): the size of
+  // the file made, the page or the PDF; the pages only of a PDF
+  const std::string bytes = test_support::Read_File(pdf ? printed : page);
+  const int pages = pdf ? Pdf_Pages(bytes) : 0;
+  state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+  state.counters["pages"] = pages;
+  state.counters["kB_per_page"] = pages > 0 ? static_cast<double>(bytes.size()) / 1e3 / pages : 0.0;
 }
 
 void Lengths(benchmark::internal::Benchmark* b) {

@@ -923,21 +923,43 @@ std::string Without_Blanks(const std::string& text) {
   return out;
 }
 
+// The list printed by oli-view in the directory (arguments after the
+// program's name, "--pdf" and pdf among them): the run, what pdfinfo says
+// of the PDF and its pages; 0 pages, the failure added, when it is not
+// printed or pdfinfo finds no pages.
+struct Printed_List {
+  test_support::Process_Result run;
+  std::string info;
+  int pages = 0;
+};
+
+Printed_List Print_List(const std::vector<std::string>& arguments, const std::string& pdf,
+                        const Temporary_Directory& directory) {
+  Printed_List printed;
+  std::vector<std::string> argv = {"oli-view"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  printed.run = Run_Process(EC3_OLI_VIEW, argv, {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
+                            directory.path().string());
+  if (printed.run.exit_code != 0) {
+    ADD_FAILURE() << printed.run.standard_error << "\n" << INSTALL_HINT;
+    return printed;
+  }
+  printed.info = Run_Poppler("pdfinfo", {pdf});
+  std::smatch match;
+  if (std::regex_search(printed.info, match, std::regex("Pages: +([0-9]+)"))) printed.pages = std::stoi(match[1]);
+  else ADD_FAILURE() << "no pages: " << printed.info;
+  return printed;
+}
+
 TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   Temporary_Directory directory;
   const std::string list = Sample_Position_List(directory);
   const std::string pdf = directory.file("B001_01.pdf");
-  const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", list, "--pdf", pdf},
-                               {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
-                               directory.path().string());
-  ASSERT_EQ(run.exit_code, 0) << run.standard_error << "\n" << INSTALL_HINT;
-
-  const std::string info = Run_Poppler("pdfinfo", {pdf});
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(info, match, std::regex("Pages: +([0-9]+)"))) << info;
-  const int pages = std::stoi(match[1]);
+  const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  const int pages = made.pages;
   EXPECT_GE(pages, 2);
-  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_NE(made.info.find("(A4)"), std::string::npos) << made.info;
 
   // The footer of every page: the position title, the day the list was
   // written and "Seite n von m".
@@ -999,28 +1021,23 @@ TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
   const std::string list = long_lists::Make_Long_Batch_List(GetParam().sample, 10000, directory, &error);
   ASSERT_FALSE(list.empty()) << error;
   const std::string pdf = directory.file("B001.pdf");
-  const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", list, directory.file("B001.html"), "--pdf", pdf},
-                               {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
-                               directory.path().string());
-  ASSERT_EQ(run.exit_code, 0) << run.standard_error << "\n" << INSTALL_HINT;
-
-  const std::string info = Run_Poppler("pdfinfo", {pdf});
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(info, match, std::regex("Pages: +([0-9]+)"))) << info;
-  const int pages = std::stoi(match[1]);
+  const Printed_List made = Print_List({list, directory.file("B001.html"), "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  const int pages = made.pages;
   // the progress, told at most every 2 s: every line one of its kinds, the
   // last one the pages printed
   const std::string told_by = "oli-view: " + pdf + ": ";
   const std::regex told("die Seite wird geladen|Seite [0-9]+ wird umbrochen|[0-9]+ Seiten umbrochen, sie werden "
                         "gedruckt|[0-9]+ Seiten gedruckt \\([0-9]+\\.[0-9] MB\\)");
-  std::istringstream progress(run.standard_error);
+  std::istringstream progress(made.run.standard_error);
   std::string last_told;
   for (std::string line; std::getline(progress, line);) {
     EXPECT_TRUE(line.rfind(told_by, 0) == 0 && std::regex_match(line.substr(told_by.size()), told)) << line;
     last_told = line;
   }
-  if (!last_told.empty())
+  if (!last_told.empty()) {
     EXPECT_NE(last_told.find(": " + std::to_string(pages) + " Seiten gedruckt ("), std::string::npos) << last_told;
+  }
   const Written_List written = Read_Written_List(list);
   EXPECT_GE(pages, static_cast<int>(written.cell_lines.size()) / MOST_ROWS_PER_SHEET);
   // A page of list text with its share of the embedded font subsets is a

@@ -188,8 +188,11 @@ const char* Page_Layout_Script() {
         children(line, ":scope > .tab-gap").forEach(function (gap) { gap.style.display = "none"; });
         var cells = children(line, ":scope > .tab-cell");
         cells.forEach(function (cell) { cell.style.minWidth = "0"; });
-        return { line: line, cells: cells, widths: cells.map(width_of) };
+        return { line: line, cells: cells };
       }).filter(function (row) { return row.cells.length > 1; });
+      // measured once every line is changed: one layout of the block, not
+      // one for every line (which made a long block quadratic)
+      rows.forEach(function (row) { row.widths = row.cells.map(width_of); });
       if (!rows.length) return rows;
       var count = Math.max.apply(null, rows.map(function (row) { return row.cells.length; }));
       function stop(k) {  // tab stop k (from 1) in cm, or -1
@@ -234,16 +237,19 @@ const char* Page_Layout_Script() {
       if (!block.classList.contains("para")) return;
       var tabbed = new Map();
       set_tab_columns(block, room).forEach(function (row) { tabbed.set(row.line, row); });
-      children(block, ":scope > .line").forEach(function (line) {
-        var width = width_of(line);
+      // every line measured before any is changed: one layout of the block
+      var lines = children(block, ":scope > .line");
+      var widths = lines.map(width_of);
+      lines.forEach(function (line, i) {
+        var width = widths[i];
         if (width <= room + TOUCH) return;
         var row = tabbed.get(line);
         if (row) {
-          var last = row.cells[row.cells.length - 1], start = row.x[row.cells.length - 1];
-          var own = width_of(last), tail = (room - start) / own;
+          var last = row.cells.length - 1, cell = row.cells[last];
+          var tail = (room - row.x[last]) / row.widths[last];
           if (tail >= LEAST_CONDENSING && tail < 1) {
-            last.classList.add("condensed");
-            last.style.transform = "scaleX(" + tail.toFixed(4) + ")";
+            cell.classList.add("condensed");
+            cell.style.transform = "scaleX(" + tail.toFixed(4) + ")";
             line.style.width = room + "cm";
             return;
           }
@@ -259,16 +265,20 @@ const char* Page_Layout_Script() {
       });
     }
 
-    // The columns of a table keep the widths the whole table gives them, so
-    // that a table split over sheets has its columns one below the other on
-    // every sheet.
-    function fix_columns(block) {
+    // The widths the whole table gives its columns: every row has every
+    // column (the renderer's), so one row gives them, and a long table is
+    // not measured row by row.  Empty for a block without a table.
+    function column_widths(block) {
+      var table = block.querySelector("table");
+      var row = table && table.rows[0];
+      return row ? Array.prototype.map.call(row.cells, width_of) : [];
+    }
+
+    // The columns of a table keep those widths, so that a table split over
+    // sheets has its columns one below the other on every sheet.
+    function fix_columns(block, widths) {
       var table = block.querySelector("table");
       if (!table || table.querySelector("colgroup")) return;
-      // every row has every column (the renderer's), so one row gives the
-      // widths: a long table is not measured row by row
-      var row = table.rows[0];
-      var widths = row ? Array.prototype.map.call(row.cells, width_of) : [];
       var group = document.createElement("colgroup");
       widths.forEach(function (width) {
         var column = document.createElement("col");
@@ -399,7 +409,10 @@ const char* Page_Layout_Script() {
       y = Math.max(0, new_top + offset);
     }
 
-    function place(block) {
+    // Places the block at y, on the next sheet when it does not fit.  A block
+    // moved whole to the next sheet keeps what was measured of it (its lines
+    // and height do not depend on the sheet): a long table is measured once.
+    function place(block, measured) {
       var left = number(block, "data-left"), right = number(block, "data-right");
       var room = Math.max(1, AREA_WIDTH - left - right);
       block.style.marginLeft = "0";
@@ -410,9 +423,14 @@ const char* Page_Layout_Script() {
       anchors.forEach(function (anchor) { block.insertBefore(anchor, block.firstChild); });
       anchors = [];
       area.appendChild(block);
-      fit_lines(block, room);
-      var list = pieces(block, left);
-      var height = block.getBoundingClientRect().height / CM;
+      if (!measured) {
+        fit_lines(block, room);
+        // the table's columns read in the same layout as its rows, not in
+        // another one of the whole table after it has moved
+        measured = { list: pieces(block, left), height: block.getBoundingClientRect().height / CM,
+                     columns: block.classList.contains("table") ? column_widths(block) : [] };
+      }
+      var list = measured.list, height = measured.height;
       var top = free_top(list, y);
       if (top + height > AREA_HEIGHT + TOUCH) {
         var empty = placed.length === 0 && top <= TOUCH;
@@ -423,7 +441,7 @@ const char* Page_Layout_Script() {
           if (!empty) {
             area.removeChild(block);
             next_sheet();
-            return place(block);
+            return place(block, measured);
           }
         } else {
           var keep = 0;
@@ -437,11 +455,11 @@ const char* Page_Layout_Script() {
           if (keep === 0 && !empty) {
             area.removeChild(block);
             next_sheet();
-            return place(block);
+            return place(block, measured);
           }
           if (keep === 0) keep = 1;
           if (keep < split_units.length) {
-            if (!is_text) fix_columns(block);
+            if (!is_text) fix_columns(block, measured.columns);
             var parts = split_rest(block, list, split_units, keep);
             list = pieces(block, left);
             height = block.getBoundingClientRect().height / CM;

@@ -67,7 +67,7 @@ void Say_About_List(const std::vector<std::string>& lines) {
 
 // Without a print command: the page printed into a PDF beside the list and
 // said where; without Chromium the page is said.  1 when the PDF cannot be
-// printed although Chromium is there.
+// printed although Chromium is there, said with the reason.
 int Print_Beside_The_List(const std::string& list_path, const std::string& page, std::string* outcome) {
   if (oli_viewer::Find_Pdf_Browser().empty()) {
     *outcome = page;
@@ -79,6 +79,7 @@ int Print_Beside_The_List(const std::string& list_path, const std::string& page,
   std::string error;
   if (oli_viewer::Print_Page_To_Pdf(page, pdf, &error) != 0) {
     *outcome = error;
+    Say_About_List({"Die Liste ist als Seite " + Full_Path(page) + " geschrieben.", error});
     return 1;
   }
   *outcome = pdf;

@@ -21,7 +21,8 @@
 // Without the variable the user is told where the list went: the preview
 // says in a message box where the page is; the print prints the page into
 // a PDF beside the list ("POS_01.pdf", headless Chromium, oli_pdf.h) and
-// says where the PDF is, or, without Chromium, where the page is.
+// says where the PDF is, or, without Chromium, where the page is; a PDF
+// that cannot be printed is said with the reason.
 #pragma once
 
 #include <string>

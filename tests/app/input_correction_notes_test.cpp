@@ -45,6 +45,7 @@ std::string Note(const std::string& quantity, const std::string& reason) {
 
 // Texts of the samples that the rows change.
 const std::string RAIL_FASTENING = "\n 1 1 5.000000 60.000000 0 25.000000\n";  // connection, means, a_w, l_w, pad, e_s
+const std::string RAIL_FASTENING_163 = "\n 1 1 7.000000 60.000000 0 25.000000\n";  // the same, a_w 7 mm
 const std::string CRANE_GIRDER = " 22\n 0 0 1 0 0\n";                         // version; export, crane girder, ...
 const std::string LOAD_INTRO_SWITCHES = "\n 1 1\n 1 0 0 20.000000";           // ultimate, serviceability; patch loading, load kind, place, t_p
 const std::string FATIGUE_CUT_OUT = "\n 30.000000 0.000000 0.000000 3000.000000\n";  // c_st, a_st,w, a_st,f, a
@@ -87,12 +88,12 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       // Read as clamped with bolts, then welded shear-resistant: the
       // checks are those of the sample.
       {"a flat bar entered floating", "163", 3,
-       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 2 1 5.000000 60.000000 0 25.000000\n"); },
+       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 2 1 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes,
        {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar),
         Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
       {"a flat bar entered bolted", "163", 3,
-       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 0 5.000000 60.000000 0 25.000000\n"); },
+       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
       {"fatigue: staggered rail welds", "162", 2,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 3 5.000000 60.000000 0 25.000000\n"); },

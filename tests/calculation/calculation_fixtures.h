@@ -112,7 +112,7 @@ inline void Set_M20_Bolts(Crane_Rail_Record* rail, int strength_class = CLASS_8_
 
 // The list text that the given lines give through the list writer.
 struct Expected_Line {
-  enum Form { ALARM, FAILURE, PLAIN } form;
+  enum Form { ALARM, FAILURE, NOTE, PLAIN } form;
   std::string text;
 };
 
@@ -125,6 +125,9 @@ inline std::string Expected_List(const std::vector<Expected_Line>& lines) {
         break;
       case Expected_Line::FAILURE:
         Write_Failure_Line(list.get(), line.text.c_str());
+        break;
+      case Expected_Line::NOTE:
+        Write_Purple_Note_Line(list.get(), line.text.c_str());
         break;
       case Expected_Line::PLAIN:
         Write_List_Text(list.get(), "%s", line.text.c_str());

@@ -270,7 +270,13 @@ std::vector<Finding_Row> Rows() {
          p.girder.a_o = 4.0;
          p.F_GZT = 100.0e3;
        },
-       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       // The support moves the load to the bottom flange and the transverse
+       // load to the intermediate support; both corrections are noted.
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp},
+        {Expected_Line::NOTE,
+         "Eingabe geändert: Lastangriff am Untergurt statt am Obergurt (ein Auflager trägt den Untergurt)"_cp},
+        {Expected_Line::NOTE,
+         "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am Auflager eingeleitet)"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,

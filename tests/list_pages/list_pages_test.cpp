@@ -24,6 +24,7 @@
 
 #include "calculation/input_protocol.h"
 #include "calculation_fixtures.h"
+#include "long_batch_lists.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "platform/cp850_text.h"
@@ -922,21 +923,43 @@ std::string Without_Blanks(const std::string& text) {
   return out;
 }
 
+// The list printed by oli-view in the directory (arguments after the
+// program's name, "--pdf" and pdf among them): the run, what pdfinfo says
+// of the PDF and its pages; 0 pages, the failure added, when it is not
+// printed or pdfinfo finds no pages.
+struct Printed_List {
+  test_support::Process_Result run;
+  std::string info;
+  int pages = 0;
+};
+
+Printed_List Print_List(const std::vector<std::string>& arguments, const std::string& pdf,
+                        const Temporary_Directory& directory) {
+  Printed_List printed;
+  std::vector<std::string> argv = {"oli-view"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  printed.run = Run_Process(EC3_OLI_VIEW, argv, {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
+                            directory.path().string());
+  if (printed.run.exit_code != 0) {
+    ADD_FAILURE() << printed.run.standard_error << "\n" << INSTALL_HINT;
+    return printed;
+  }
+  printed.info = Run_Poppler("pdfinfo", {pdf});
+  std::smatch match;
+  if (std::regex_search(printed.info, match, std::regex("Pages: +([0-9]+)"))) printed.pages = std::stoi(match[1]);
+  else ADD_FAILURE() << "no pages: " << printed.info;
+  return printed;
+}
+
 TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   Temporary_Directory directory;
   const std::string list = Sample_Position_List(directory);
   const std::string pdf = directory.file("B001_01.pdf");
-  const auto run = Run_Process(EC3_OLI_VIEW, {"oli-view", list, "--pdf", pdf},
-                               {{"FONT", FONT_DIRECTORY}, {"HOME", directory.path().string()}},
-                               directory.path().string());
-  ASSERT_EQ(run.exit_code, 0) << run.standard_error << "\n" << INSTALL_HINT;
-
-  const std::string info = Run_Poppler("pdfinfo", {pdf});
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(info, match, std::regex("Pages: +([0-9]+)"))) << info;
-  const int pages = std::stoi(match[1]);
+  const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  const int pages = made.pages;
   EXPECT_GE(pages, 2);
-  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_NE(made.info.find("(A4)"), std::string::npos) << made.info;
 
   // The footer of every page: the position title, the day the list was
   // written and "Seite n von m".
@@ -970,5 +993,91 @@ TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   for (const std::string& line : lines)
     EXPECT_NE(printed.find(Without_Blanks(line)), std::string::npos) << "not in the PDF: " << line;
 }
+
+// --- The PDF of a long list ---------------------------------------------
+
+// The most table rows a sheet holds: its text area is 25.2 cm high, and a
+// row is at least one line of the page's 9 pt text (0.3175 cm) high.
+constexpr int MOST_ROWS_PER_SHEET = static_cast<int>(25.2 / (9.0 / 72.0 * 2.54));
+
+struct Long_List_Case {
+  const char* name;
+  long_lists::Sample sample;
+};
+
+void PrintTo(const Long_List_Case& c, std::ostream* out) { *out << c.name; }
+
+class Long_List_Pdf : public ::testing::TestWithParam<Long_List_Case> {};
+
+// The list of a sample position with 10,000 combinations in each of its
+// lists, as the batch program writes it, printed to PDF however long the
+// browser takes: every page of it with its footer "Seite n von m", as many
+// pages as its table rows need at least, the last combination and the
+// list's last line in it (nothing cut off), and the progress told on
+// standard error.
+TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
+  Temporary_Directory directory;
+  std::string error;
+  const std::string list = long_lists::Make_Long_Batch_List(GetParam().sample, 10000, directory, &error);
+  ASSERT_FALSE(list.empty()) << error;
+  const std::string pdf = directory.file("B001.pdf");
+  const Printed_List made = Print_List({list, directory.file("B001.html"), "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  const int pages = made.pages;
+  // the progress, told at most every 2 s: every line one of its kinds, the
+  // last one the pages printed
+  const std::string told_by = "oli-view: " + pdf + ": ";
+  const std::regex told("die Seite wird geladen|Seite [0-9]+ wird umbrochen|[0-9]+ Seiten umbrochen, sie werden "
+                        "gedruckt|[0-9]+ Seiten gedruckt \\([0-9]+\\.[0-9] MB\\)");
+  std::istringstream progress(made.run.standard_error);
+  std::string last_told;
+  for (std::string line; std::getline(progress, line);) {
+    EXPECT_TRUE(line.rfind(told_by, 0) == 0 && std::regex_match(line.substr(told_by.size()), told)) << line;
+    last_told = line;
+  }
+  if (!last_told.empty()) {
+    EXPECT_NE(last_told.find(": " + std::to_string(pages) + " Seiten gedruckt ("), std::string::npos) << last_told;
+  }
+  const Written_List written = Read_Written_List(list);
+  EXPECT_GE(pages, static_cast<int>(written.cell_lines.size()) / MOST_ROWS_PER_SHEET);
+  // A page of list text with its share of the embedded font subsets is a
+  // few kB; the structure tree of a tagged PDF made it 80 kB.
+  EXPECT_LT(std::filesystem::file_size(pdf) / static_cast<std::uintmax_t>(pages), 20000u);
+
+  // pdftotext ends every page with a form feed
+  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
+  std::vector<std::string> page_texts;
+  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
+    page_texts.push_back(text.substr(from, end - from));
+  ASSERT_EQ(static_cast<int>(page_texts.size()), pages);
+  for (int n = 1; n <= pages; ++n)
+    if (page_texts[n - 1].find("Seite " + std::to_string(n) + " von " + std::to_string(pages)) == std::string::npos)
+      ADD_FAILURE() << "page " << n << " has no footer \"Seite " << n << " von " << pages << "\"";
+  const std::string last_page = page_texts.back();
+  EXPECT_TRUE(std::regex_search(last_page, std::regex("Seite " + std::to_string(pages) + " von " +
+                                                      std::to_string(pages) + "\\s*$")))
+      << last_page;
+
+  // the last combination's row of each table with rows of combinations,
+  // and the list's last text line
+  const std::string printed = Without_Blanks(Run_Poppler("pdftotext", {"-raw", pdf, "-"}));
+  int tables_to_10000 = 0;
+  for (const Written_Table& table : written.tables) {
+    if (table.lines.size() < 10000) continue;
+    ++tables_to_10000;
+    const std::string last_row = oli_viewer::Plain_List_Text(written.cell_lines[table.lines.back()].bytes);
+    EXPECT_NE(printed.find(Without_Blanks(last_row)), std::string::npos) << "not in the PDF: " << last_row;
+  }
+  EXPECT_GE(tables_to_10000, 1);
+  ASSERT_FALSE(written.text_lines.empty());
+  const std::string last_line = oli_viewer::Plain_List_Text(written.text_lines.back().bytes);
+  EXPECT_NE(printed.find(Without_Blanks(last_line)), std::string::npos) << "not in the PDF: " << last_line;
+}
+
+INSTANTIATE_TEST_SUITE_P(TenThousandCombinations, Long_List_Pdf,
+                         ::testing::Values(Long_List_Case{"PlateBuckling", long_lists::PLATE_BUCKLING},
+                                           Long_List_Case{"Fatigue", long_lists::FATIGUE},
+                                           Long_List_Case{"LoadIntroduction", long_lists::LOAD_INTRODUCTION}),
+                         [](const ::testing::TestParamInfo<Long_List_Case>& info) { return info.param.name; });
 
 }  // namespace

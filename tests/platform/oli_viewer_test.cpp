@@ -390,8 +390,11 @@ TEST(ListViewer, PicturesComeFromTheFontDirectoryByPlainNameOnly) {
 }
 
 // The PDF: the page printed by the browser found in PATH, started with an
-// argument vector; a stand-in browser records its arguments and writes
-// what FAKE_PDF holds.
+// argument vector; a stand-in browser records its arguments, runs the
+// steps FAKE_STEPS (shell commands; "say sheet 3" writes a console line of
+// the page's layout script to the log as Chromium does, "hang" waits for
+// ever, "wait_a_little" 0.8 s), writes what FAKE_PDF holds and ends with
+// FAKE_EXIT.
 class Pdf_Print : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -399,8 +402,11 @@ class Pdf_Print : public ::testing::Test {
     Write_File(directory_.file("bin/chromium"),
                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"${0%/*}/arguments\"\n"
                "for a in \"$@\"; do case \"$a\" in --print-to-pdf=*) out=\"${a#--print-to-pdf=}\";; esac; done\n"
+               "say() { echo \"[1:1:1215/040000.000000:INFO:CONSOLE:2] \\\"oli-layout $*\\\", source: x (2)\" >&2; }\n"
+               "hang() { read line < \"${0%/*}/never\"; }\n"
+               "wait_a_little() { /bin/sleep 0.8; }\n"
+               "eval \"$FAKE_STEPS\"\n"
                "[ -n \"$FAKE_PDF\" ] && printf '%s' \"$FAKE_PDF\" > \"$out\"\n"
-               "[ -n \"$FAKE_SLEEP\" ] && read -t \"$FAKE_SLEEP\" line < \"${0%/*}/never\"\n"
                "exit \"${FAKE_EXIT:-0}\"\n");
     chmod(directory_.file("bin/chromium").c_str(), 0755);
     ASSERT_EQ(mkfifo(directory_.file("bin/never").c_str(), 0600), 0);
@@ -410,6 +416,7 @@ class Pdf_Print : public ::testing::Test {
   std::string page() const { return directory_.file("B001 #1?.html"); }
   std::string pdf() const { return directory_.file("B001_01.pdf"); }
   std::string arguments() const { return Read_File(directory_.file("bin/arguments")); }
+  std::string browser() const { return directory_.file("bin/chromium"); }
   Temporary_Directory directory_;
   Scoped_Environment_Variable path_{"PATH", (directory_.path() / "bin").c_str()};
 };
@@ -421,47 +428,120 @@ TEST_F(Pdf_Print, BrowserPrintsThePageIntoATemporaryFileOfItsOwnRenamedWhenWhole
   EXPECT_EQ(Read_File(pdf()), "%PDF-1.4 eine Seite");
   EXPECT_EQ(test_support::Temporary_Files_Of(pdf()), std::vector<std::string>{});
   const std::string words = arguments();
-  EXPECT_TRUE(Contains(words, "--headless\n--disable-gpu\n--no-pdf-header-footer\n--user-data-dir=")) << words;
+  EXPECT_TRUE(Contains(words, "--headless\n--disable-gpu\n--no-pdf-header-footer\n--disable-pdf-tagging\n")) << words;
+  EXPECT_TRUE(Contains(words, "\n--enable-logging=stderr\n--user-data-dir=")) << words;
   // a temporary file of its own beside the PDF, named after it
   EXPECT_TRUE(Contains(words, "\n--print-to-pdf=" + pdf() + ".")) << words;
-  // the page as a file URL: blank, "#" and "?" of the name percent-encoded
-  EXPECT_TRUE(Contains(words, "\nfile://" + directory_.path().string() + "/B001%20%231%3F.html\n")) << words;
+  // the page as a file URL: blank, "#" and "?" of the name percent-encoded,
+  // and the query that makes the layout script tell its progress
+  EXPECT_TRUE(Contains(words, "\nfile://" + directory_.path().string() + "/B001%20%231%3F.html?progress\n")) << words;
   EXPECT_EQ(Contains(words, "--no-sandbox\n"), geteuid() == 0);
 }
 
-TEST_F(Pdf_Print, AFailedPrintLeavesTheOldPdf) {
+// A PDF that is not made leaves the old one and says why in one sentence.
+TEST_F(Pdf_Print, AFailedPrintLeavesTheOldPdfAndSaysWhy) {
   struct Row {
     const char* source;
     const char* exit_code;
     const char* content;  // nullptr: the browser writes nothing
-    const char* error;
+    const char* steps;
+    const char* reason;   // after the browser's path
   };
   const Row rows[] = {
-      {"the browser fails", "3", "%PDF-1.4", "failed (exit code 3)"},
-      {"the browser writes no PDF", "0", nullptr, "wrote no PDF"},
-      {"the browser writes something else", "0", "<html>", "wrote no PDF"},
+      // its last message in ASCII, without its full stop
+      {"the browser fails", "3", "%PDF-1.4",
+       "echo 'ERROR: erste Meldung' >&2; printf 'ERROR: Drucker f\\303\\274r A4 fehlt.\\n' >&2",
+       "ist mit dem Code 3 beendet; seine letzte Meldung: ERROR: Drucker f??r A4 fehlt"},
+      {"the browser writes no PDF", "0", nullptr, "", "hat kein PDF geschrieben"},
+      {"the browser writes something else", "0", "<html>", "", "hat kein PDF geschrieben"},
+      // the watchdog, with an allowance of 1 s
+      {"the browser never begins the layout", "0", "%PDF-1.4", "hang",
+       "hat in 1 s (1 s und 10 s je MB der Seite) nicht begonnen, die Seite zu umbrechen"},
+      {"the browser stops within the layout", "0", "%PDF-1.4", "say sheet 1; say sheet 2; hang",
+       "hat nach Seite 2 in 1 s keine weitere Seite umbrochen"},
+      {"the browser stops printing", "0", "%PDF-1.4", "say sheet 1; say laid-out 1; hang",
+       "hat die umbrochene Seite nicht in 3 s nach dem Umbruch gedruckt"},
   };
+  const std::string not_printed = "Das PDF " + pdf() + " kann nicht gedruckt werden: ";
+  oli_viewer::Pdf_Print_Options options;
+  options.allowance_seconds = 1;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Scoped_Environment_Variable exit_code("FAKE_EXIT", row.exit_code);
     Scoped_Environment_Variable content("FAKE_PDF", row.content);
+    Scoped_Environment_Variable steps("FAKE_STEPS", row.steps);
     std::string error;
-    EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 1);
-    EXPECT_TRUE(Contains(error, row.error)) << error;
+    EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error, options), 1);
+    EXPECT_EQ(error, not_printed + browser() + " " + row.reason + ".");
     EXPECT_EQ(Read_File(pdf()), "the old PDF");
     EXPECT_EQ(test_support::Temporary_Files_Of(pdf()), std::vector<std::string>{});
-  }
-  {
-    Scoped_Environment_Variable sleeping("FAKE_SLEEP", "30");
-    std::string error;
-    EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error, 1), 1);
-    EXPECT_TRUE(Contains(error, "did not finish the PDF within 1 s")) << error;
   }
   Scoped_Environment_Variable no_browser("PATH", directory_.file("nowhere").c_str());
   std::string error;
   EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error), 1);
-  EXPECT_TRUE(Contains(error, "no chromium in PATH")) << error;
+  EXPECT_EQ(error, not_printed + "Chromium ist nicht installiert (Debian: apt-get install chromium, oder "
+                                 "scripts/install-dependencies.sh --tests).");
   EXPECT_EQ(Read_File(pdf()), "the old PDF");
+}
+
+// The print at the window without a print command: a PDF that is not made
+// is said with its reason, and where the page is.
+TEST_F(Pdf_Print, APrintWithoutPrintCommandSaysWhyNoPdfIsMade) {
+  Scoped_Environment_Variable no_command("WKE_OLI_PRINT", nullptr);
+  Scoped_Environment_Variable exit_code("FAKE_EXIT", "3");
+  const std::string list = directory_.file("B001_01.OLI");
+  Write_File(list, Read_File(SAMPLE));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Quick_OLI_Print("B001", list.c_str()), 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(Contains(said, "Die Liste ist als Seite " + directory_.file("B001_01.html") + " geschrieben.\n")) << said;
+  EXPECT_TRUE(Contains(said, "Das PDF " + pdf() + " kann nicht gedruckt werden: " + browser() +
+                                 " ist mit dem Code 3 beendet.\n"))
+      << said;
+  EXPECT_EQ(Read_File(pdf()), "the old PDF");
+}
+
+// A browser that keeps laying out sheets is never ended, however long it
+// takes beyond the allowance (2 s here, a sheet every 0.8 s), and a long
+// print tells its progress: what is laid out, at most every 2 s, and the
+// pages printed.
+TEST_F(Pdf_Print, ALongLayoutThatMakesProgressIsWaitedForAndTold) {
+  Scoped_Environment_Variable pdf_content("FAKE_PDF", "%PDF-1.4 vier Seiten");
+  Scoped_Environment_Variable steps("FAKE_STEPS",
+                                    "say sheet 1; wait_a_little; say sheet 2; wait_a_little; say sheet 3; wait_a_little; "
+                                    "say sheet 4; wait_a_little; say laid-out 4; wait_a_little");
+  std::FILE* told = std::tmpfile();
+  ASSERT_NE(told, nullptr);
+  oli_viewer::Pdf_Print_Options options;
+  options.allowance_seconds = 2;
+  options.progress = told;
+  options.progress_name = "oli-view: B001_01.pdf";
+  std::string error;
+  EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error, options), 0) << error;
+  EXPECT_EQ(Read_File(pdf()), "%PDF-1.4 vier Seiten");
+  std::rewind(told);
+  std::string progress;
+  for (int c; (c = std::fgetc(told)) != EOF;) progress.push_back(static_cast<char>(c));
+  std::fclose(told);
+  EXPECT_TRUE(std::regex_search(progress, std::regex("^oli-view: B001_01\\.pdf: Seite [2-4] wird umbrochen\n"))) << progress;
+  EXPECT_TRUE(std::regex_search(progress, std::regex("\noli-view: B001_01\\.pdf: 4 Seiten gedruckt \\(0\\.0 MB\\)\n$")))
+      << progress;
+  EXPECT_LE(Count(progress, "\n"), 3u) << progress;  // one line at most every 2 s, and the last
+}
+
+// A print done before the first progress interval tells nothing.
+TEST_F(Pdf_Print, AShortPrintTellsNothing) {
+  Scoped_Environment_Variable pdf_content("FAKE_PDF", "%PDF-1.4 eine Seite");
+  Scoped_Environment_Variable steps("FAKE_STEPS", "say sheet 1; say laid-out 1");
+  std::FILE* told = std::tmpfile();
+  ASSERT_NE(told, nullptr);
+  oli_viewer::Pdf_Print_Options options;
+  options.progress = told;
+  options.progress_name = "oli-view: B001_01.pdf";
+  std::string error;
+  EXPECT_EQ(oli_viewer::Print_Page_To_Pdf(page(), pdf(), &error, options), 0) << error;
+  EXPECT_EQ(std::ftell(told), 0L);
+  std::fclose(told);
 }
 
 // The list in a temporary directory under a name that a shell would

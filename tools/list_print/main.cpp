@@ -3,7 +3,8 @@
 // The print command of a list's page for a person at a desktop: prints the
 // page, as Quick_OLI_Print hands it over, into a PDF beside it (its name
 // with ".pdf" in place of ".html"; headless Chromium, oli_pdf.h, which
-// writes it whole or not at all) and shows the PDF with the viewer of
+// writes it whole or not at all; a long print tells its progress on
+// standard error) and shows the PDF with the viewer of
 // WKE_OLI_VIEWER, started without waiting, when that is set.  Exit code 0
 // when the PDF was written, 1 with the reason on standard error otherwise,
 // 2 for a wrong command line.
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
   unsetenv("WKE_TRACE");  // the program that printed keeps its trace to itself
   const std::string pdf = page.substr(0, page.size() - extension.size()) + ".pdf";
   std::string error;
-  if (oli_viewer::Print_Page_To_Pdf(page, pdf, &error) != 0) {
+  oli_viewer::Pdf_Print_Options printing;
+  printing.progress = stderr;
+  printing.progress_name = "list-print: " + pdf;
+  if (oli_viewer::Print_Page_To_Pdf(page, pdf, &error, printing) != 0) {
     std::fprintf(stderr, "list-print: %s\n", error.c_str());
     return 1;
   }

@@ -3,7 +3,8 @@
 // Renders an output list into one self-contained HTML page: OUT.html, or
 // the list's name with ".html" in place of its extension.  With --pdf the
 // page is then printed by headless Chromium into OUT.pdf, A4 sheets with
-// their footers (oli_pdf.h).  Exit code 0, or 1 with a message on standard
+// their footers (oli_pdf.h); a long print tells its progress on standard
+// error (pages laid out, printed).  Exit code 0, or 1 with a message on standard
 // error when the list cannot be read, the page cannot be written or would
 // overwrite the list itself, or the PDF cannot be printed; 2 for a wrong
 // command line.  A list that is cut short or no output list at all is
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!warning.empty()) std::fprintf(stderr, "oli-view: warning: %s: %s\n", list.c_str(), warning.c_str());
-  if (!pdf.empty() && oli_viewer::Print_Page_To_Pdf(page, pdf, &error) != 0) {
+  oli_viewer::Pdf_Print_Options printing;
+  printing.progress = stderr;
+  printing.progress_name = "oli-view: " + pdf;
+  if (!pdf.empty() && oli_viewer::Print_Page_To_Pdf(page, pdf, &error, printing) != 0) {
     std::fprintf(stderr, "oli-view: %s\n", error.c_str());
     return 1;
   }

@@ -305,7 +305,7 @@ class Html_Page {
   std::string Page(std::string_view fallback_title) const {
     const std::string title = contents_.empty() ? Escape_Html(std::string(fallback_title)) : Escape_Html(contents_.front());
     std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-                       "</title>\n<style>" + Page_Style_Sheet() + "</style>\n</head>\n<body>\n";
+                       "</title>\n<style>" + Page_Style_Sheet() + "</style>\n</head>\n<body>\n<script>" + Page_Start_Script() + "</script>\n";
     html += "<nav class=\"toc\">\n<h2>" + title + "</h2>\n" + Toc_Html() + "</nav>\n";
     html += "<div class=\"sheets\" id=\"sheets\"></div>\n";
     html += "<main class=\"flow\" id=\"flow\" data-title=\"" + title + "\" data-date=\"" +

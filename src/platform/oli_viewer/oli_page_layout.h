@@ -73,6 +73,11 @@ constexpr double SHEET_AREA_HEIGHT_CM = 25.2;
 // browser's page margins).
 const char* Page_Style_Sheet();
 
+// The script at the start of the page's body: it hides the flow until the
+// layout script has laid it out (the class "laying-out" of the root), so
+// that the browser does not lay out the whole list in one column first.
+const char* Page_Start_Script();
+
 // The layout script, to stand after <main id="flow"> in the page.
 const char* Page_Layout_Script();
 

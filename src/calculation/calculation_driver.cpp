@@ -234,23 +234,23 @@ int Local_Crane_Runway_Stresses(Position_Record& p, const Calculation_Run& run) 
 // Whether the load-introduction verification has a check to carry out of
 // those asked for: an ultimate check, a serviceability check of a
 // crane-runway girder, the flange bending (GZG) of a bending girder whose
-// load no ribs take (the flange as a cantilever), or the patch loading of
-// a load on the top flange (EN 1993-1-5 section 6).  When
+// load no ribs take (the flange as a cantilever), or the patch loading
+// (EN 1993-1-5 section 6) where the load allows it (Patch_Loading_Possible:
+// not under a wheel on the bottom flange of a crane-runway girder).  When
 // it has none, the chapter says of each check asked for why it is not
-// carried out.
+// carried out; the verification names the patch loading it cannot carry
+// out beside other checks in the same way.
 bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {
   const Load_Introduction_Block& b = p.load_intro;
-  const bool top_flange = p.load_flange == LOAD_FLANGE_TOP;
   const bool flange_bending = b.serviceability && !p.crane_girder && !b.ribs;
-  if (b.ultimate || (b.serviceability && p.crane_girder) || flange_bending || (b.transverse_load && top_flange))
+  if (b.ultimate || (b.serviceability && p.crane_girder) || flange_bending ||
+      (b.transverse_load && Patch_Loading_Possible(p)))
     return true;
   if (!b.serviceability && !b.transverse_load) Write_Not_Calculated_Line(list, "kein Nachweis gewählt"_cp);
   if (b.serviceability)
     Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::flange_bending, 0}).c_str(),
                                 "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht");
-  if (b.transverse_load)
-    Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::patch_loading, 0}).c_str(),
-                                "nur für eine Last am Obergurt"_cp);
+  if (b.transverse_load) Write_Patch_Loading_Not_Carried_Out(list);
   return false;
 }
 

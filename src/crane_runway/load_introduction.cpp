@@ -322,8 +322,17 @@ class Load_Introduction_Run {
 
   bool Ribs_Carry_The_Load() const { return p_.transverse_stiffeners && b_.ribs && b_.ribs_full_height; }
 
+  // Patch loading asked for under a wheel on the bottom flange of a
+  // crane-runway girder is not carried out: its chapter says why and the
+  // run fails, whatever else was verified.
   void Transverse_Load() {
-    if (!b_.transverse_load || p_.load_flange != 0 || Ribs_Carry_The_Load()) return;
+    if (!b_.transverse_load) return;
+    if (!Patch_Loading_Possible(p_)) {
+      Write_Patch_Loading_Not_Carried_Out(list_);
+      error_ = 1;
+      return;
+    }
+    if (Ribs_Carry_The_Load()) return;
     if (!(p_.F_GZT > COUNTS)) {
       Not_Carried_Out(Load_Intro_Check::patch_loading);
       return;

@@ -56,10 +56,14 @@
 //    failure (below -0.001) stays governing.
 // 6. Patch loading "Querlastbeulen (GZT)" when the transverse-load switch
 //    is on, the load acts on the top flange and the ribs do not carry the
-//    load (transverse stiffeners, ribs switch and ribs full height), with
-//    F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo - t_fu, a =
-//    the stiffener spacing (100 h_w without transverse stiffeners), type by
-//    the block's location, the loaded flange b_fo, t_fo, s_s, c, a_R of a
+//    load (transverse stiffeners, ribs switch and ribs full height); under
+//    a wheel on the bottom flange of a crane-runway girder its chapter says
+//    "nur für eine Last am Obergurt: Berechnung nicht durchgeführt"
+//    (Write_Patch_Loading_Not_Carried_Out) and the run reports an error.
+//    With F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo -
+//    t_fu, a = the stiffener spacing (100 h_w without transverse
+//    stiffeners), type by the block's location, the loaded flange b_fo,
+//    t_fo, s_s, c, a_R of a
 //    crane-runway girder, gamma_M1; with longitudinal web stiffeners the
 //    group and its sub-panels from the loaded flange's inner face: b_1 =
 //    d_st,0 - t_fo - w/2, then h_w - (b_1 + w) for one stiffener or d_st - w
@@ -81,7 +85,8 @@
 // load, U interaction, U ribs) keep their values.  Returns 0, or 1 when a
 // check reported an error (a failed point stress or local check, a design
 // strength that cannot be formed, a failed patch-loading check, a check
-// wanted without its load, a web beyond the shear-buckling limit) or when
+// wanted without its load, patch loading wanted under a wheel on the bottom
+// flange, a web beyond the shear-buckling limit) or when
 // no utilisation was computed at all (no check wanted that the girder has);
 // the latter writes the calculation-error line "(keine Ausnutzung
 // ermittelt)".  The same results without a list.

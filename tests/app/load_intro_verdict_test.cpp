@@ -26,6 +26,12 @@
 //   eta_1 of the interaction (7.2);
 //   the web of 10 mm: h_w/t_w = 66.00 > 31 ε/η k_tau^½ = 31/1.2·(5.34 +
 //   4·(660/2000)²)^½ = 62.08.
+// A wheel of 27 kN on the bottom flange at its unreinforced end (EN 1993-6
+// 6.7, Table 6.2): m = (320 - 12)/2 - 0.8·√2·5 - 30 = 118.34 mm, l_eff =
+// 2(m + n) = 296.69 mm; in the combination (350 kNm) the middle of the
+// flange sigma_f = 350e6·340/1.7676e9 = 67.32 N/mm² (I_y = 2·(320·20³/12 +
+// 320·20·340²) + 12·660³/12); F_f,Rd = 296.69·20²·235/(4·118.34)·(1 -
+// (67.32/235)²) = 54.08 kN, U = 27/54.08 = 0.499.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,6 +65,18 @@ struct Row {
   std::vector<std::string> in_list;      // code page 850
   std::vector<std::string> not_in_list;  // code page 850
 };
+
+// The sample with a wheel of F_z,Ed,GZT = 27 kN on the bottom flange at
+// its unreinforced end, n = 30 mm from the flange edge, and the check
+// switches given.
+std::function<std::string(const std::string&)> Wheel_On_The_Bottom_Flange(std::string switches) {
+  return [switches](const std::string& s) {
+    const std::string checks = Replaced_Once(s, SWITCHES, switches);
+    const std::string wheel = Replaced_Once(checks, GZT_LOAD, " 27000.000000 13500.000000\n");
+    return Replaced_Once(wheel, GZG_LOAD + " 12.500000 0 0.000000 0",
+                         " 100000.000000 10000.000000 400.000000 1 66.732503 12.500000 0 30.000000 0");
+  };
+}
 
 TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
   const Row rows[] = {
@@ -140,6 +158,18 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
         Cp("Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 1.207  >  1"),
         Cp("U = 0.958  <  1"), Cp("η╬\\1╬r = max U╬\\σ╬r = 0.759")},
        {Cp("max U╬\\GZT╬r = 0.759")}},
+      // The wheel on the bottom flange with the flange's capacity (GZT)
+      // verified: the patch loading, verified only under a load on the top
+      // flange, was once left out without a word while the run passed.
+      {"a wheel on the bottom flange: the flange's capacity and the patch loading",
+       Wheel_On_The_Bottom_Flange("\n 1 0\n 1 0 0 20.000000"), false,
+       {Cp("Unterflanschtragfähigkeit (GZT)"), Cp("max U╬\\GZT╬r = 0.499  <  1"), Cp("Querlastbeulen (GZT)"),
+        Cp("nur für eine Last am Obergurt") + Cp(NOT_CARRIED_OUT)},
+       {Cp("max U = ")}},
+      {"a wheel on the bottom flange: the flange's capacity alone",
+       Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000"), true,
+       {Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]:╬r ╬tmax U = 0.499  <  1")},
+       {Cp("Querlastbeulen (GZT)")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

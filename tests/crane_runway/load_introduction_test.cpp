@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "output/numbered_headings.h"
+#include "output/utilisation.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;
@@ -127,7 +128,7 @@ struct Position_B : Load_Intro_Position {
     p.F_GZT = 100.0 * KN;
     p.F_GZG = 100.0 * KN;
     p.load_intro.serviceability = 0;
-    p.load_intro.transverse_load = 1;
+    p.load_intro.transverse_load = 0;
     Set_List(ULTIMATE, {Forces{}});
   }
   static constexpr int SERVICEABILITY = 0;
@@ -170,10 +171,25 @@ TEST_F(Load_Introduction, Bottom_Flange_Capacity_Of_A_Single_Empty_Combination) 
                                   "0.590  <  1  ") +
                                    OK));
   EXPECT_NEAR(b.p.load_intro.max_U_ultimate_checks, U, CLOSED_FORM);
-  // Only the top flange takes the patch loading; the serviceability check
-  // is not wanted.
+  // Neither the patch loading nor the serviceability check is wanted.
   EXPECT_FALSE(Contains(r.text, "Querlastbeulen"));
   EXPECT_FALSE(Contains(r.text, "Unterflanschbiegung"));
+}
+
+// The patch loading is verified only under a load on the top flange: asked
+// for under the wheel on the bottom flange, its chapter says so and the run
+// fails, while the flange's capacity is still verified (the hand value of
+// the test above).  It was once left out without a word.
+TEST_F(Load_Introduction, Bottom_Flange_Patch_Loading_Asked_For_Is_Named_And_Fails_The_Run) {
+  Position_B b;
+  b.p.load_intro.transverse_load = 1;
+  const Run_Result r = Run_Driver(b.p, 2);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_NEAR(b.results[1][0].U_uls, 100.0 * KN / F_RD_B, CLOSED_FORM);
+  EXPECT_TRUE(Utilisation_Failed(b.p.load_intro.max_U));
+  EXPECT_TRUE(Contains(r.text, Cp("Querlastbeulen (GZT)")));
+  EXPECT_TRUE(Contains(r.text, Cp("nur für eine Last am Obergurt: Berechnung nicht durchgeführt")));
+  EXPECT_EQ(Run_Driver(b.p, 2, false).result, 1);
 }
 
 TEST_F(Load_Introduction, Bottom_Flange_Capacity_Reduced_By_The_Normal_Stress_Without_Shear) {

@@ -350,28 +350,33 @@ TEST_F(Crane_Runway_Driver, LocalStressesThatCannotBeComputedEndTheRun) {
 // Every load-introduction check asked for is carried out, or the chapter
 // names it with the reason and the run fails.  A bending girder with the
 // flange bending (GZG) alone was once stopped before the verification
-// without a word.
+// without a word; the patch loading of a support on the bottom flange of a
+// bending girder, which the verification turns over, was once refused when
+// asked for alone.
 TEST_F(Crane_Runway_Driver, EveryLoadIntroductionCheckAskedForIsCarriedOutOrNamedWithItsReason) {
   struct Row {
     const char* source;
-    int serviceability, transverse_load, ribs, load_kind;
+    int crane_girder, serviceability, transverse_load, ribs, load_kind;
     bool carried_out;
     std::vector<std::string> lines;  // code page 850
   };
   const std::string not_carried_out = ": Berechnung nicht durchgeführt"_cp;
   const Row rows[] = {
-      {"the flange bending (GZG) of a bending girder alone", 1, 0, 0, LOAD_BY_CROSSING_GIRDER, true, {}},
-      {"flange bending under ribs, patch loading of a support on the bottom flange", 1, 1, 1, LOAD_BY_SUPPORT, false,
+      {"the flange bending (GZG) of a bending girder alone", 0, 1, 0, 0, LOAD_BY_CROSSING_GIRDER, true, {}},
+      {"the flange bending (GZG) of a bending girder under ribs", 0, 1, 0, 1, LOAD_BY_CROSSING_GIRDER, false,
        {"Flanschbiegung (GZG)",
-        "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht" + not_carried_out,
-        "Querlastbeulen (GZT)", "nur für eine Last am Obergurt"_cp + not_carried_out}},
-      {"no check asked for", 0, 0, 0, LOAD_BY_CROSSING_GIRDER, false, {"kein Nachweis gewählt"_cp + not_carried_out}},
+        "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht" + not_carried_out}},
+      {"patch loading of a support on the bottom flange of a bending girder", 0, 0, 1, 0, LOAD_BY_SUPPORT, true, {}},
+      {"patch loading under a wheel on the bottom flange of a crane-runway girder", 1, 0, 1, 0,
+       LOAD_BY_CROSSING_GIRDER, false, {"Querlastbeulen (GZT)", "nur für eine Last am Obergurt"_cp + not_carried_out}},
+      {"no check asked for", 0, 0, 0, 0, LOAD_BY_CROSSING_GIRDER, false,
+       {"kein Nachweis gewählt"_cp + not_carried_out}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     scripted::script = {};
     Make_Edition(0);
-    p.crane_girder = 0;
+    p.crane_girder = row.crane_girder;
     p.load_intro.ultimate = 0;
     p.load_intro.serviceability = row.serviceability;
     p.load_intro.transverse_load = row.transverse_load;

@@ -247,9 +247,7 @@ bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {
       (b.transverse_load && Patch_Loading_Possible(p)))
     return true;
   if (!b.serviceability && !b.transverse_load) Write_Not_Calculated_Line(list, "kein Nachweis gewählt"_cp);
-  if (b.serviceability)
-    Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::flange_bending, 0}).c_str(),
-                                "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht");
+  if (b.serviceability) Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list);
   if (b.transverse_load) Write_Patch_Loading_Not_Carried_Out(list);
   return false;
 }

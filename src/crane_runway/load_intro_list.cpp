@@ -37,6 +37,11 @@ void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const cha
   Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
 }
 
+void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list) {
+  Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::flange_bending, 0}).c_str(),
+                              "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht");
+}
+
 bool Patch_Loading_Possible(const Position_Record& position) {
   return position.load_flange == LOAD_FLANGE_TOP || !position.crane_girder;
 }

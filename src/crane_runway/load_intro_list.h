@@ -43,6 +43,13 @@ void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const cha
 // the run.  Nothing without a list.
 void Write_Check_Without_Load(std::FILE* list, Load_Intro_Check check);
 
+// The flange bending (GZG) of a bending girder asked for where ribs take
+// the load: the ribs keep the flange from bending, so it is not carried
+// out: "Flanschbiegung (GZG)" and "die Rippen leiten die Last ein, der
+// Flansch wird nicht auf Biegung beansprucht".  The caller fails the run.
+// Nothing without a list.
+void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list);
+
 // Whether the web's patch loading (EN 1993-1-5 section 6) can be verified
 // under the position's load: a load on the top flange, or a load on the
 // bottom flange of a bending girder, which the verification turns over.

@@ -63,7 +63,8 @@ class Top_Flange_Checks {
         error_ = 1;
     }
     // A bending girder with ribs has no serviceability check: the ribs keep
-    // the flange from bending.
+    // the flange from bending.  Asked for, it is named with that reason and
+    // the run fails, as when it is the only check asked for.
     if (b_.serviceability && (Crane() || !Ribs())) {
       if (!(p_.F_GZG > COUNTS)) {
         Not_Carried_Out(Crane() ? Load_Intro_Check::elastic_behaviour : Load_Intro_Check::flange_bending);
@@ -71,6 +72,9 @@ class Top_Flange_Checks {
         const Stage stage = Crane() ? Crane_Serviceability() : Flange_Bending();
         if (stage == Stage::stop) return error_;
       }
+    } else if (b_.serviceability) {
+      Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list_);
+      error_ = 1;
     }
     if (Crane() && p_.crane_rail.connection == RAIL_SHEAR_RESISTANT &&
         Verify_Rail_Fastening(&p_, &section_, list_, depth_) != 0)

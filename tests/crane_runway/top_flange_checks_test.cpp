@@ -194,21 +194,30 @@ TEST_F(Top_Flange_K, A_Load_On_The_Bottom_Flange_Is_Not_Verified_Here) {
 // = 0.233, and a crane-runway girder with only that check wanted passed
 // with nothing verified.)  The rail welds take the ultimate loads and run
 // only with the ultimate check.  A bending girder with ribs has no
-// serviceability check to ask for: nothing is verified, no error.
+// flange bending (the ribs keep the flange from bending): asked for, it is
+// named with that reason and the run fails, also beside the ultimate check
+// (it was once left out without a word).
 TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
   struct Row {
     const char* source;
     int crane_girder, ribs, ultimate;
     double F_GZG_kN;
     int result;
-    const char* not_carried_out;  // the chapter, none for no text
-    double max_U;
+    const char* not_carried_out;  // the chapter
+    const char* reason;
+    double max_U;                 // NaN: the ultimate checks' maximum, not asked here
   };
+  const char* NO_LOAD = "keine Belastung";
+  const char* RIBS = "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht";
+  const double ANY = std::nan("");
   const Row rows[] = {
-      {"F_GZG = 0 with the ultimate load given", 1, 0, 1, 0.0, 1, "Elastisches Verhalten (GZG)", U_RAIL_WELDS},
+      {"F_GZG = 0 with the ultimate load given", 1, 0, 1, 0.0, 1, "Elastisches Verhalten (GZG)", NO_LOAD,
+       U_RAIL_WELDS},
       {"crane-runway girder, the serviceability check alone without its load", 1, 0, 0, 0.0, 1,
-       "Elastisches Verhalten (GZG)", 0.0},
-      {"bending girder with ribs: no serviceability check", 0, 1, 0, 100.0, 0, nullptr, 0.0},
+       "Elastisches Verhalten (GZG)", NO_LOAD, 0.0},
+      {"bending girder with ribs: the flange bending alone", 0, 1, 0, 100.0, 1, "Flanschbiegung (GZG)", RIBS, 0.0},
+      {"bending girder with ribs: the flange bending beside the ultimate check", 0, 1, 1, 100.0, 1,
+       "Flanschbiegung (GZG)", RIBS, ANY},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -219,16 +228,15 @@ TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
     k.p.F_GZG = row.F_GZG_kN * KN;
     const Checked c = Run_Checks(k.p, 2);
     EXPECT_EQ(c.result, row.result);
-    EXPECT_NEAR(c.max_U, row.max_U, PRINTED_U);
+    if (!std::isnan(row.max_U)) {
+      EXPECT_NEAR(c.max_U, row.max_U, PRINTED_U);
+    }
     EXPECT_EQ(k.results[0][0].U_ser, 0.0);
     EXPECT_FALSE(Contains(c.text, Cp("lokale Querspannungen σ╬\\oz,Ed╬r = 0 N/mm²\n")));
-    if (!row.not_carried_out) {
-      EXPECT_EQ(c.text, "");
-      continue;
-    }
     const std::size_t chapter = c.text.find(Cp(row.not_carried_out));
     ASSERT_NE(chapter, std::string::npos) << c.text;
-    EXPECT_NE(c.text.find(Cp("keine Belastung: Berechnung nicht durchgeführt"), chapter), std::string::npos);
+    EXPECT_NE(c.text.find(std::string(row.reason) + Cp(": Berechnung nicht durchgeführt"), chapter), std::string::npos)
+        << c.text;
   }
 }
 

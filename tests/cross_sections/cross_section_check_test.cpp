@@ -422,7 +422,9 @@ TEST(CrossSectionCheck, AThickFlangeTakesTheStrengthsOfItsThickness) {
     EXPECT_EQ(c.section.material.f_y, k.f_y);
     EXPECT_EQ(c.section.material.f_u, k.f_u);
     EXPECT_EQ(Contains(c.list, Cp(k.line)), true) << c.list;
-    if (!*k.line) EXPECT_EQ(c.list, "");
+    if (!*k.line) {
+      EXPECT_EQ(c.list, "");
+    }
   }
 }
 

@@ -50,10 +50,7 @@ struct Flange_Weld_Run {
     for (int weld = 0; weld < (alike ? 1 : 2); ++weld) {
       const double q_z = q_0 + (weld == 0 ? couple : -couple);
       if (printing) {
-        if (alike)
-          Write_List_Text(list, "%sbeide Nähte:"_cp, P);
-        else
-          Write_List_Text(list, "%sNaht %d:", P, weld + 1);
+        Write_Weld_Of_Pair(list, alike, weld);
         Write_List_Text(list, "  q╬\\z╬r = %.2lf kN/m,  q╬\\x╬r = %.2lf kN/m\n"_cp, q_z, q_x);
       }
       Weld_Joint joint;
@@ -94,6 +91,10 @@ int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section,
     Write_Check_Not_Carried_Out(list, HEADING, "keine Nahtdicke a╬\\o╬r"_cp);
     return 1;
   }
+  if (!(g.I_y > COUNTS)) {
+    Write_Check_Not_Carried_Out(list, HEADING, "kein Trägheitsmoment I╬\\y╬r"_cp);
+    return 1;
+  }
   Position_Record& p = *position;
   Flange_Weld_Run run{p, g, load, list, depth, list && depth >= 1, {}};
   Clear_Safety_Factors(&run.factors);
@@ -101,10 +102,6 @@ int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section,
   run.S_f = g.b_fo * g.t_fo * (g.z_s - g.t_fo / 2.0);
   const double m = std::fabs(load.sigma_T) * g.t_w * g.t_w / 6.0;  // N·mm/mm
   run.couple = m / (g.t_w + g.a_o);
-  if (!(g.I_y > COUNTS)) {
-    Write_Check_Not_Carried_Out(list, HEADING, "kein Trägheitsmoment I╬\\y╬r"_cp);
-    return 1;
-  }
 
   Write_Load_Intro_Heading(list, HEADING);
   if (run.printing) {

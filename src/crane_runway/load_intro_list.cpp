@@ -42,6 +42,14 @@ void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list) {
                               "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht");
 }
 
+void Write_Weld_Of_Pair(std::FILE* list, bool alike, int weld) {
+  if (!list) return;
+  if (alike)
+    Write_List_Text(list, "%sbeide Nähte:"_cp, List_Line_Prefix);
+  else
+    Write_List_Text(list, "%sNaht %d:", List_Line_Prefix, weld + 1);
+}
+
 bool Patch_Loading_Possible(const Position_Record& position) {
   return position.load_flange == LOAD_FLANGE_TOP || !position.crane_girder;
 }

@@ -50,6 +50,11 @@ void Write_Check_Without_Load(std::FILE* list, Load_Intro_Check check);
 // Nothing without a list.
 void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list);
 
+// The start of the line of one weld of a pair (weld 0 or 1): "Naht 1:" or
+// "Naht 2:", "beide Nähte:" when the two carry the same.  Nothing without
+// a list.
+void Write_Weld_Of_Pair(std::FILE* list, bool alike, int weld);
+
 // Whether the web's patch loading (EN 1993-1-5 section 6) can be verified
 // under the position's load: a load on the top flange, or a load on the
 // bottom flange of a bending girder, which the verification turns over.

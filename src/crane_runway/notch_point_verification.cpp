@@ -608,14 +608,16 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
     if (!(p.flags & NOTCH_WHEEL_STRESSES)) continue;
     if (Wheel_On_Top(w)) {
       double sigma_oz = 0.0;
-      if (p.flags & NOTCH_LONGITUDINAL_CATEGORY) {
+      const bool web = (p.flags & NOTCH_LONGITUDINAL_CATEGORY) != 0;
+      const bool rail_weld = !web && (p.flags & NOTCH_WELD);
+      if (web) {
         if (!(g.t_w * s_w > PRESENT)) {
           Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
           ++failed;
           continue;
         }
         sigma_oz = -F / (g.t_w * s_w);
-      } else if (p.flags & NOTCH_WELD) {
+      } else if (rail_weld) {
         // The rail weld: the more loaded weld of the pair under the wheel
         // off-centre and the lateral force's moment, over its throat.
         const double area = w.crane_rail.a_w * s_s;
@@ -632,7 +634,7 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       // is the one in the weld throats, -F/(2 a_o s_w); the web's own stress
       // stands where the two throats are thicker than the web.  The local
       // shear keeps the web's stress (8.1(6) of the web).
-      if ((p.flags & NOTCH_LONGITUDINAL_CATEGORY) && p.kind == NOTCH_GIRDER && g.rolled != 1 &&
+      if (web && p.kind == NOTCH_GIRDER && g.rolled != 1 &&
           !g.through_welded_top && 2.0 * g.a_o < g.t_w) {
         if (!(2.0 * g.a_o * s_w > PRESENT)) {
           Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
@@ -646,7 +648,6 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       // vertical stress with its unfavourable sign, whatever the sign of
       // e_y.  The web's centre line has none, nor the rail welds, which take
       // the eccentricity in their own forces.
-      const bool rail_weld = (p.flags & NOTCH_WELD) && !(p.flags & NOTCH_LONGITUDINAL_CATEGORY);
       if (!rail_weld && std::fabs(sigma_T) > PRESENT && std::fabs(p.y) > SIDE_TOLERANCE)
         sigma_oz += sigma_oz > 0.0 ? std::fabs(sigma_T) : -std::fabs(sigma_T);
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;

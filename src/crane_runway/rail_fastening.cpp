@@ -164,10 +164,7 @@ struct Fastening_Run {
       record.N = -F / 2.0 - side * M / d;
       record.V_perp = -side * V;
       if (printing) {
-        if (alike)
-          Write_List_Text(list, "%sbeide Nähte:"_cp, P);
-        else
-          Write_List_Text(list, "%sNaht %d:", P, weld + 1);
+        Write_Weld_Of_Pair(list, alike, weld);
         Write_List_Text(list, "  N╬\\Ed╬r = %.2lf kN,  V╬\\Ed╬r = %.2lf kN\n"_cp, record.N * N_TO_KN,
                         record.V_perp * N_TO_KN);
       }

@@ -88,8 +88,8 @@ const Alarm_Message E15 = {
 const Alarm_Message RAIL_WELD_THROAT = {
     "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.1lf mm ≤ %.1lf mm"_cp,
     "Fehler: Nahtdicke der Schienenschweißnähte zu gering !"_cp};
-// Intermittent or staggered rail welds of the load introduction without a
-// section length: the lateral force could not be distributed.
+// Intermittent or staggered rail welds without a section length: the wheel
+// could not be carried by them.
 const Alarm_Message RAIL_WELD_LENGTH = {
     "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.3lf mm ≤ %.3lf mm"_cp,
     "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !"_cp};
@@ -321,9 +321,9 @@ double Stiffener_Height(const Cross_Section& s) { return Is_Channel(s) ? s.b_fo 
 
 // The fillet welds of a shear-resistant rail (means 1 to 3) on the top
 // flange: a throat a_w of 0.1 mm or less (negative values included) is no
-// weld, and the load introduction's intermittent or staggered welds need a
-// section length l_w above 0.001 mm (the fatigue edition takes them as
-// intermittent without a length).  A throat below the 3 mm of EN 1993-1-8
+// weld, and intermittent or staggered welds need a section length l_w
+// above 0.001 mm (both editions carry the wheel on the sections within the
+// load length).  A throat below the 3 mm of EN 1993-1-8
 // 4.5.2(2) gets the note of the connection welds in the fatigue edition,
 // where no weld check follows; the load introduction's rail-weld check
 // writes it itself.
@@ -339,7 +339,7 @@ void Check_Rail_Welds(Check_Run& run) {
     Check_General_Min_Throat(rail.a_w, "Schienenschweißnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
   }
-  if (p.load_introduction && rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH))
+  if (rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH))
     run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, rail.l_w, NO_SECTION_LENGTH);
 }
 
@@ -876,12 +876,6 @@ int Check_And_Normalise(Check_Run& run) {
     if (p.print_settings.detail_level == DETAIL_TABLE) p.print_settings.detail_level = DETAIL_GOVERNING;
     p.F_GZT = p.H_GZT = p.H_GZG = 0.0;
     if (p.crane_girder) {
-      // Intermittent welds without their length (l_w is not used here).
-      if (p.crane_rail.means > RAIL_CONTINUOUS_WELDS) {
-        run.Correct(Input_Correction_Kind::rail_means, p.crane_rail.means, RAIL_INTERMITTENT_WELDS,
-                    "Ermüdungsnachweis unterbrochener Kehlnähte"_cp);
-        p.crane_rail.l_w = 0.0;
-      }
       if (Check_Crane_Rail(run)) return 1;
     } else {
       const std::string reason = "Ermüdungsnachweis eines Biegeträgers"_cp;

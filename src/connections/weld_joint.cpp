@@ -160,6 +160,8 @@ double Calc_Weld_Effective_Length(const Weld_Record* weld, std::FILE* list) {
   return weld->l_w;
 }
 
+double Weld_Min_Effective_Length(double a) { return std::max(MIN_WELD_LENGTH, MIN_LENGTH_PER_THROAT * a); }
+
 int Check_Weld_Min_Length(double a, double l_eff, std::FILE* list, int detailed) {
   if (l_eff < GIVEN_LENGTH) return 0;
   const bool short_weld = Check_Length_Rule(l_eff, MIN_WELD_LENGTH, false, list, detailed);
@@ -174,6 +176,6 @@ int Check_Weld_Joint_Input(Weld_Joint* joint, std::FILE* list, int detailed) {
   error |= Check_Plate(&joint->plate_2, list, 0, PLATE_FIELDS, "Blech 2: ");
   if (error) return 1;
   joint->l_eff = Calc_Weld_Effective_Length(&joint->weld, detailed ? list : nullptr);
-  Check_Weld_Min_Length(joint->weld.a, joint->l_eff, list, detailed);
+  if (joint->length_rule) Check_Weld_Min_Length(joint->weld.a, joint->l_eff, list, detailed);
   return 0;
 }

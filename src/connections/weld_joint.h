@@ -49,6 +49,9 @@ struct Weld_Joint {
   double f1w_d = 0.0;            // f_u / (beta_w gamma_M2), N/mm²
   double f2w_d = 0.0;            // 0.9 f_u / gamma_M2, N/mm²
   double U = 0.0;                // the larger utilisation of the two conditions; -1 after an error
+  int length_rule = 1;           // 1: the minimum length of EN 1993-1-8 4.5.1(2) is noted by the input
+                                 // check; 0: not (a rail weld, whose length is the wheel load's
+                                 // spreading length, not the length of a weld)
 
   bool operator==(const Weld_Joint&) const = default;
 };
@@ -65,8 +68,9 @@ void Init_Weld_Joint(Weld_Joint* joint);
 // (material and thickness, "Blech 1: ", "Blech 2: ", plate 2 also when
 // plate 1 failed), which sets their strengths for their thicknesses; on an
 // error 1 without l_eff.  Otherwise l_eff = Calc_Weld_Effective_Length (its
-// line only when detailed) and the minimum-length notices of
-// Check_Weld_Min_Length, whose result does not count.  detailed: print
+// line only when detailed) and, with the joint's length_rule, the
+// minimum-length notices of Check_Weld_Min_Length, whose result does not
+// count.  detailed: print
 // depth 2 or more.  Lines only with a list, no message boxes.  Returns 0
 // when the joint can be verified, else 1; 1 for no joint.
 int Check_Weld_Joint_Input(Weld_Joint* joint, std::FILE* list, int detailed);
@@ -97,6 +101,10 @@ void Check_General_Min_Throat(double a, const char* label, std::FILE* list, int 
 // l_eff = l_w when l_w > 0.001 mm, else 0 (the full length counts, no end
 // craters deducted); with a list and a length its line.
 double Calc_Weld_Effective_Length(const Weld_Record* weld, std::FILE* list);
+
+// EN 1993-1-8 4.5.1(2): the shortest effective length of a fillet weld of
+// throat a, max(30 mm, 6 a).
+double Weld_Min_Effective_Length(double a);
 
 // EN 1993-1-8 4.5.1(2): a weld shorter than 30 mm or 6 a is not effective:
 // each rule's line "statisch nicht wirksam" with the purple "!!" when it

@@ -23,6 +23,10 @@ int Check_Weld_Line_Weld(Weld_Line_Connection* record, double a, double t, doubl
   joint.weld.a = a;
   joint.weld.l_w = l_w;
   joint.weld.angle = record->angle;
+  // l_w is the length the weld carries over, not a weld's own length: the
+  // minimum length of a weld is the caller's (the sections of intermittent
+  // welds).
+  joint.length_rule = 0;
   Copy_Material(material, &joint.plate_1.material);
   joint.plate_1.t = t;
   Copy_Plate(&record->plate, &joint.plate_2);

@@ -26,7 +26,9 @@ struct Weld_Line_Connection {
 int Init_Weld_Line_Connection(Weld_Line_Connection* record);
 
 // Verifies one weld: a joint in load mode 2 with the record's N and V_perp,
-// this weld's own forces, on the weld of throat a and length l_w (all of it effective) at the
+// this weld's own forces, on the weld of throat a and length l_w (all of it
+// effective, the length over which the weld carries the forces: no minimum
+// length of EN 1993-1-8 4.5.1(2) is applied to it) at the
 // record's angle, plate 1 the given material with thickness t, plate 2 the
 // record's plate, and gamma_M2 of the record (Verify_Weld_Joint at the
 // depth).  A verified weld whose U exceeds U_max raises it; a failed one

@@ -19,7 +19,6 @@ constexpr double KN_PER_M = 0.001;          // N/m to kN/m
 constexpr double ZERO = 0.001;              // a force, stress or length up to it counts as zero
 constexpr double ZERO_NORMAL_FORCE = 0.01;  // N
 constexpr double LISTED_FORCE = 10.0;       // N/m: smaller forces per length are not listed
-constexpr double FAILED_STRESSES = 1000.0;  // U left by a failure of the forces or the throat
 constexpr double CONDITION_2_FACTOR = 0.9;  // EN 1993-1-8 (4.1)
 
 const char* const S = Weld_Direction_Subscripts.perpendicular;
@@ -163,10 +162,12 @@ void Write_Not_Determinable(std::FILE* list, int depth, const char* heading, con
   Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, line, Get_Red_Alarm_Marker());
 }
 
-// Stresses and forces zero after a failure of the forces or the throat.
+// Stresses zero and the joint failed after a failure of the forces or the
+// throat: U is the failure value of every check, never a number that could
+// be read as a computed utilisation.
 int Fail_Stresses(Weld_Joint& j) {
   j.sigma_perp = j.tau_perp = j.tau_parallel = j.sigma_1_w_Ed = 0.0;
-  j.U = FAILED_STRESSES;
+  j.U = UTILISATION_FAILED;
   return 1;
 }
 

@@ -35,8 +35,9 @@ int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth);
 // -0.001 or cannot be formed (beta_w or gamma_M2 missing or at most 0.001:
 // the calculation-error line naming it) fails; one within +-0.001 is not
 // made.  Each utilisation U_i = sigma_i,w,Ed / f_iw,d (1 < U_i < 1.001
-// taken as 1) raises the joint's U.  Returns 1 on a failure, U = 1000 when
-// the forces or the throat failed (the caller sets -1), else 0.
+// taken as 1) raises the joint's U.  Returns 1 on a failure, with U =
+// UTILISATION_FAILED (output/utilisation.h) when the forces or the throat
+// failed, else 0.
 int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth);
 
 // Load modes 0 and 2: the forces per unit length on the throat plane at

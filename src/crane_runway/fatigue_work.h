@@ -71,7 +71,17 @@ struct Fatigue_Work_Point {
   int missing_categories = 0;         // NOTCH_COMPONENT_* bits: components of table_components without
                                       // a category of their own (NOTCH_FAILURE_CATEGORY); set by the
                                       // verification
+  int local_formula = 0;              // NOTCH_LOCAL_*: how the wheel's vertical stress range at the point
+                                      // was formed, the formula its list line shows; set by the verification
 };
+
+// How the vertical stress range of the wheel at a point was formed
+// (Fatigue_Work_Point::local_formula).
+inline constexpr int NOTCH_LOCAL_NONE = 0;
+inline constexpr int NOTCH_LOCAL_WEB = 1;            // -σ_oz
+inline constexpr int NOTCH_LOCAL_WEB_BENDING = 2;    // -σ_oz + |σ_T| on a face of the web
+inline constexpr int NOTCH_LOCAL_RAIL_WELD = 3;      // the more loaded weld of a pair, N_w/(a_w·l)
+inline constexpr int NOTCH_LOCAL_RAIL_WELD_ALONE = 4;  // the one weld of a staggered section, F/(a_w·l)
 
 // Why a notch point could not be verified (Fatigue_Work_Point::failure).
 inline constexpr int NOTCH_FAILURE_NONE = 0;
@@ -80,6 +90,8 @@ inline constexpr int NOTCH_FAILURE_LOAD_AREA = 2;    // the area under the wheel
 inline constexpr int NOTCH_FAILURE_FACTORS = 3;      // γ_Mf or λ <= 0.001 where a stress range counts
 inline constexpr int NOTCH_FAILURE_CATEGORY = 4;     // an own category of 0 where the built-in table
                                                      // gives one (missing_categories)
+inline constexpr int NOTCH_FAILURE_WELD_SECTION = 5;  // the sections of intermittent rail welds are
+                                                       // shorter than max(30 mm, 6·a_w): they carry nothing
 
 // One fatigue load combination with the stresses it causes at the notch
 // points (one slot per notch point, in point order; 0 where none is

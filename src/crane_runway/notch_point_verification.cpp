@@ -97,8 +97,10 @@ int Missing_Categories(const Fatigue_Work_Point& p) {
   return p.table_components & ~own;
 }
 
-std::string Failure_Text(const Fatigue_Work_Point& p) {
+std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point& p) {
   switch (p.failure) {
+    case NOTCH_FAILURE_WELD_SECTION:
+      return Rail_Weld_Section_Text(w.crane_rail);
     case NOTCH_FAILURE_NET_SECTION:
       return "Nettoquerschnitt des Obergurts nicht ermittelbar";
     case NOTCH_FAILURE_LOAD_AREA:
@@ -209,9 +211,9 @@ void Write_Interaction(std::FILE* list, double U_i) {
                   Get_Utilisation_Marker(U_i));
 }
 
-void Write_Failed_Point(std::FILE* list, int i, const Fatigue_Work_Point& p) {
+void Write_Failed_Point(std::FILE* list, const Fatigue_Work_Record& w, int i, const Fatigue_Work_Point& p) {
   Write_Point_Start(list, true, i, p, false);
-  Write_List_Text(list, "╬t%s %s\n"_cp, Failure_Text(p).c_str(), Get_Red_Alarm_Marker());
+  Write_List_Text(list, "╬t%s %s\n"_cp, Failure_Text(w, p).c_str(), Get_Red_Alarm_Marker());
 }
 
 // ---------------------------------------------------------------------------
@@ -268,9 +270,14 @@ int Wheel_Stresses(Run_Context& r) {
     if (w.has_crane_rail && g.t_w * r.s_s > PRESENT) {
       Write_List_Text(list, "%s", List_Line_Prefix);
       stresses("... an der Schiene", -F / (g.t_w * r.s_s));
-      if (rail.means > RAIL_BOLTED && rail.a_w * r.s_s > PRESENT)
-        stresses(" / ... an der Schweißnaht"_cp,
-                 -Rail_Weld_Vertical_Force(rail, F, w.wheel_eccentricity, w.lateral_load) / (rail.a_w * r.s_s));
+      const double l = Rail_Weld_Length(rail, r.s_s);
+      if (rail.means > RAIL_BOLTED && Rail_Weld_Sections_Effective(rail) && rail.a_w * l > PRESENT) {
+        stresses(" / ... an der Schweißnaht"_cp, -Rail_Weld_Vertical_Force(rail, F, w.wheel_eccentricity, w.lateral_load) /
+                                                     (rail.a_w * l));
+        Write_List_Text(list, rail.means == RAIL_CONTINUOUS_WELDS ? " (l = s╬\\s╬r = %.1lf mm)"_cp
+                                                                  : " (l = min(s╬\\s╬r, l╬\\w╬r) = %.1lf mm)"_cp,
+                        l);
+      }
       Write_List_Text(list, "\n");
     }
     if (g.t_w * r.s_w > PRESENT) {
@@ -348,7 +355,6 @@ struct Chapter_Context {
   std::FILE* list;
   int depth;
   int intermediate;
-  double sigma_T;  // web bending stress, N/mm²
 };
 
 bool Has_Range(const Fatigue_Work_Point& p) {
@@ -382,6 +388,28 @@ void Write_Combination_Stresses(const Chapter_Context& r, const Columns& columns
   Write_List_Text(list, "%s╬t╬t╬t╬t"_cp, List_Line_Prefix);
 }
 
+// The formula of a point's vertical stress range from the wheel, as the
+// verification formed it (Fatigue_Work_Point::local_formula); no '%'.
+std::string Vertical_Range_Formula(const Fatigue_Work_Record& w, const Fatigue_Work_Point& p) {
+  const char* dot = Multiplication_Dot;
+  switch (p.local_formula) {
+    case NOTCH_LOCAL_WEB_BENDING:
+      return "-╠╬\\oz╬r + |╠╬\\T╬r|"_cp;
+    case NOTCH_LOCAL_RAIL_WELD_ALONE:
+      return std::string("F╬\\z╬r/(a╬\\w╬r"_cp) + dot + "l)";
+    case NOTCH_LOCAL_RAIL_WELD: {
+      const bool lateral = std::fabs(w.lateral_load) > PRESENT;
+      if (!lateral && !(std::fabs(w.wheel_eccentricity) > PRESENT))
+        return std::string("F╬\\z╬r/(2"_cp) + dot + "a╬\\w╬r"_cp + dot + "l)";
+      std::string moment = std::string("F╬\\z╬r"_cp) + dot + "|e╬\\y╬r|"_cp;
+      if (lateral) moment = "(" + moment + " + H" + dot + "h╬\\r╬r)"_cp;
+      return "(F╬\\z╬r/2 + "_cp + moment + "/b╬\\r╬r)/(a╬\\w╬r"_cp + dot + "l)";
+    }
+    default:
+      return "-╠╬\\oz╬r"_cp;
+  }
+}
+
 void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
   std::FILE* list = r.list;
   const Fatigue_Work_Record& w = r.w;
@@ -395,10 +423,9 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     Write_List_Text(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
                     List_Line_Prefix);
     if (w.wheel_load > PRESENT) Write_List_Text(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, Multiplication_Dot);
-    if (columns.z) {
-      Write_List_Text(list, ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
-      if (std::fabs(r.sigma_T) > PRESENT) Write_List_Text(list, " ╬_+╬r╬S |╠╬\\T╬r|╬S"_cp);
-    }
+    // The vertical range's formula differs from point to point: each
+    // point's line shows its own.
+    if (columns.z) Write_List_Text(list, ",  ú╠╬\\z,Ed╬r╬S: je Punkt"_cp);
     Write_List_Text(list, "\n");
   }
   const bool unloaded = w.combinations.size() == 1 && !(w.wheel_load > PRESENT);
@@ -420,8 +447,8 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     Write_Row_Value(list, &first, columns.x && p.delta_sigma_x_C > PRESENT, p.range_sigma_x,
                     "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp);
     Write_Row_Value(list, &first, columns.tau && p.delta_tau_C > PRESENT, p.range_tau, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp);
-    Write_Row_Value(list, &first, columns.z && p.delta_sigma_z_C > PRESENT, p.range_sigma_z,
-                    "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp);
+    const std::string vertical = "ú╠╬\\z,Ed╬r = "_cp + Vertical_Range_Formula(w, p) + " = %.1lf N/mm²"_cp;
+    Write_Row_Value(list, &first, columns.z && p.delta_sigma_z_C > PRESENT, p.range_sigma_z, vertical.c_str());
     Write_List_Text(list, "\n");
   }
   Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
@@ -510,7 +537,7 @@ void Write_Verification(const Chapter_Context& r) {
   if (r.depth <= 0) {
     for (int i = 0; i < w.point_count; ++i) {
       const Fatigue_Work_Point& p = w.points[i];
-      if (p.kind >= 0 && p.failure != NOTCH_FAILURE_NONE) Write_Failed_Point(list, i, p);
+      if (p.kind >= 0 && p.failure != NOTCH_FAILURE_NONE) Write_Failed_Point(list, w, i, p);
     }
     // Each component's governing point, then the interaction's.
     const std::pair<int, Component> governing[] = {
@@ -536,7 +563,7 @@ void Write_Verification(const Chapter_Context& r) {
     const Fatigue_Work_Point& p = w.points[i];
     if (p.kind < 0) continue;
     if (p.failure != NOTCH_FAILURE_NONE) {
-      Write_Failed_Point(list, i, p);
+      Write_Failed_Point(list, w, i, p);
       continue;
     }
     if (!(Utilisation_Computed(p.U_x) || Utilisation_Computed(p.U_z) || Utilisation_Computed(p.U_tau))) continue;
@@ -586,6 +613,7 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
     Fatigue_Work_Point& p = w.points[i];
     if (p.kind < 0) continue;
     for (int slot : {LOCAL_VERTICAL, LOCAL_SHEAR, LOCAL_LONGITUDINAL, LOCAL_TRANSVERSE}) Local(w, slot, i) = 0.0;
+    p.local_formula = NOTCH_LOCAL_NONE;
 
     // Stresses at the detail.
     const bool weld = (p.flags & NOTCH_WELD) && p.kind <= NOTCH_LONGITUDINAL_STIFFENER;
@@ -619,14 +647,23 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
         sigma_oz = -F / (g.t_w * s_w);
       } else if (rail_weld) {
         // The rail weld: the more loaded weld of the pair under the wheel
-        // off-centre and the lateral force's moment, over its throat.
-        const double area = w.crane_rail.a_w * s_s;
+        // off-centre and the lateral force's moment, or the one weld of a
+        // staggered section under the whole wheel, over its throat on the
+        // length it carries over; sections too short carry nothing.
+        const Crane_Rail_Record& rail = w.crane_rail;
+        if (!Rail_Weld_Sections_Effective(rail)) {
+          Fail_Point(p, NOTCH_FAILURE_WELD_SECTION);
+          ++failed;
+          continue;
+        }
+        const double area = rail.a_w * Rail_Weld_Length(rail, s_s);
         if (!(area > PRESENT)) {
           Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
           ++failed;
           continue;
         }
-        sigma_oz = -Rail_Weld_Vertical_Force(w.crane_rail, F, w.wheel_eccentricity, w.lateral_load) / area;
+        sigma_oz = -Rail_Weld_Vertical_Force(rail, F, w.wheel_eccentricity, w.lateral_load) / area;
+        p.local_formula = rail.means == RAIL_STAGGERED_WELDS ? NOTCH_LOCAL_RAIL_WELD_ALONE : NOTCH_LOCAL_RAIL_WELD;
       }
       const double tau_o = LOCAL_SHEAR_RATIO * std::fabs(sigma_oz);
       // The web junction of a welded girder with fillet-welded top flange is
@@ -648,8 +685,11 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       // vertical stress with its unfavourable sign, whatever the sign of
       // e_y.  The web's centre line has none, nor the rail welds, which take
       // the eccentricity in their own forces.
-      if (!rail_weld && std::fabs(sigma_T) > PRESENT && std::fabs(p.y) > SIDE_TOLERANCE)
+      if (web) p.local_formula = NOTCH_LOCAL_WEB;
+      if (!rail_weld && std::fabs(sigma_T) > PRESENT && std::fabs(p.y) > SIDE_TOLERANCE) {
         sigma_oz += sigma_oz > 0.0 ? std::fabs(sigma_T) : -std::fabs(sigma_T);
+        p.local_formula = NOTCH_LOCAL_WEB_BENDING;
+      }
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;
       Local(w, LOCAL_SHEAR, i) = tau_o;
     } else if (w.wheel_on_bottom_flange && w.has_crane_rail) {
@@ -856,14 +896,14 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   // 6. to 9.
   Calc_Notch_Detail_Stresses(&w, r.section, r.sigma_T);
   if (Evaluate_Notch_Points(&w, f_y, list, depth) != 0) return 1;
-  Print_Notch_Point_Verification(&w, r.sigma_T, list, depth, intermediate);
+  Print_Notch_Point_Verification(&w, list, depth, intermediate);
   return 0;
 }
 
-void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, double sigma_T, std::FILE* list, int depth,
+void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, std::FILE* list, int depth,
                                     int intermediate) {
   if (!work || !list) return;
-  const Chapter_Context r{*work, list, depth, intermediate, sigma_T};
+  const Chapter_Context r{*work, list, depth, intermediate};
   const Columns columns = Find_Columns(r.w);
   if (r.depth >= 1) {
     if (columns.loaded) {

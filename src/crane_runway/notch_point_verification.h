@@ -54,10 +54,14 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
 //   points under the wheel (NOTCH_WHEEL_STRESSES) with a wheel load above
 //     0.001 N on the top flange: σ_oz = -F/(t_w·s_w) at points with a
 //     longitudinal category (NOTCH_LONGITUDINAL_CATEGORY), else
-//     σ_oz = -N_w/(a_w·s_s) at the rail welds (weld points, a_w of the
-//     rail) with N_w the more loaded weld's force under the wheel load
-//     F_z,Ed,GZG at e_y and the lateral force H_Ed,GZG
-//     (Rail_Weld_Vertical_Force: F/2 for e_y = H = 0), else 0;
+//     σ_oz = -N_w/(a_w·l) at the rail welds (weld points, a_w of the
+//     rail) on the length l = Rail_Weld_Length (s_s, or min(s_s, l_w) for
+//     intermittent welds) with N_w the more loaded weld's force under the
+//     wheel load F_z,Ed,GZG at e_y and the lateral force H_Ed,GZG
+//     (Rail_Weld_Vertical_Force: the pair's share, F/2 for e_y = H = 0;
+//     the whole F on the one weld of a staggered section), else 0; the
+//     sections of intermittent welds shorter than max(30 mm, 6·a_w) carry
+//     nothing: the rail-weld point fails (NOTCH_FAILURE_WELD_SECTION);
 //     τ_o = 0.2·|σ_oz|; at a point on a face of the web (|y| > 0.1 mm),
 //     not at the rail welds, |σ_T| added to |σ_oz| (the unfavourable
 //     sign: the wheel may run off-centre to either side, EN 1991-3
@@ -68,8 +72,9 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
 //     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, rail points
 //     those of point 1.
 // `section` is the validated girder (h, t_w, t_fo, b_fo, r, rolled flag).
-// A failed point gets its failure and U -1.  Returns the number of failed
-// points (0 none).
+// Each point keeps how its vertical range was formed (local_formula), the
+// formula its line of the stress ranges shows.  A failed point gets its
+// failure and U -1.  Returns the number of failed points (0 none).
 int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& section, double sigma_T);
 
 // Ranges and utilisations of every point of kind 0 or more from the
@@ -106,7 +111,7 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
 // load is present, "zul. Kerbspannungen" with `intermediate` or at depth 2,
 // and "Nachweis der Kerbspannungen" with every point's components above
 // 0.001, their interaction and a red line for each failed point; at depth 0
-// only the last, with each component's governing point.  σ_T is the web
-// bending stress (N/mm²) the range formula names.  Nothing without a list.
-void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, double sigma_T, std::FILE* list, int depth,
-                                    int intermediate);
+// only the last, with each component's governing point.  Each point's
+// vertical range is listed with the formula it was formed by
+// (local_formula).  Nothing without a list.
+void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, std::FILE* list, int depth, int intermediate);

@@ -7,6 +7,7 @@
 
 #include "connections/bolted_connection.h"
 #include "connections/bolted_connection_verification.h"
+#include "connections/weld_joint.h"
 #include "connections/weld_line.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
@@ -14,6 +15,7 @@
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
+#include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
 using namespace load_intro;
@@ -28,20 +30,20 @@ constexpr const char* BOLTS_HEADING = "Nachweis gegen Abscheren und Lochleibung 
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
 
-// How the welds of an arrangement share the lateral force H: V = x·H for
-// intermittent welds (x = s_s/min(s_s, l_w)), halved where the two welds of
-// a section stand opposite each other.
+// How the welds of an arrangement share the wheel: the two welds of a
+// section opposite each other (continuous or intermittent) carry F and H
+// as a pair, with the couple of the eccentric moment; a section of
+// staggered welds holds one weld, which takes the whole wheel.
 struct Weld_Arrangement {
   int means;
   const char* heading;  // the heading's suffix at depth 2
-  bool scaled;          // times x
-  bool halved;          // shared by the two opposite welds
+  bool pair;            // two welds opposite each other at a section
 };
 
 constexpr Weld_Arrangement WELD_ARRANGEMENTS[] = {
-    {RAIL_CONTINUOUS_WELDS, " (durchlaufende Nähte)"_cp, false, true},
-    {RAIL_INTERMITTENT_WELDS, " (unterbrochene Nähte, gegenüberliegend)"_cp, true, true},
-    {RAIL_STAGGERED_WELDS, " (unterbrochene Nähte, versetzte Anordnung)"_cp, true, false},
+    {RAIL_CONTINUOUS_WELDS, " (durchlaufende Nähte)"_cp, true},
+    {RAIL_INTERMITTENT_WELDS, " (unterbrochene Nähte, gegenüberliegend)"_cp, true},
+    {RAIL_STAGGERED_WELDS, " (unterbrochene Nähte, versetzte Anordnung)"_cp, false},
 };
 
 // The arrangement of a means of fastening, none for another value.
@@ -51,13 +53,8 @@ const Weld_Arrangement* Find_Weld_Arrangement(int means) {
   return nullptr;
 }
 
-// "V_Ed = <sign>[x·]H_Ed[/2]" of the arrangement, as the list shows it.
-std::string Lateral_Force_Formula(const Weld_Arrangement& a, double x, const char* sign) {
-  char factor[32] = "";
-  if (a.scaled) std::snprintf(factor, sizeof factor, "%.2lf%s", x, DOT);
-  char text[96];
-  std::snprintf(text, sizeof text, "V╬\\Ed╬r = %s%sH╬\\Ed╬r%s"_cp, sign, factor, a.halved ? "/2" : "");
-  return text;
+bool Intermittent(const Crane_Rail_Record& rail) {
+  return rail.means == RAIL_INTERMITTENT_WELDS || rail.means == RAIL_STAGGERED_WELDS;
 }
 
 struct Fastening_Run {
@@ -101,19 +98,27 @@ struct Fastening_Run {
     return result ? 1 : 0;
   }
 
-  // The pair of fillet welds under F_z,Ed,GZT and H_Ed,GZT: the wheel load
-  // and the moment of its eccentricity and of the lateral force shared by
-  // the two welds over their lever arm, each weld verified with its own
-  // forces.  With both an eccentricity and a lateral force the pair is
-  // verified for H towards the side of the eccentricity and away from it.
+  // The rail welds under F_z,Ed,GZT and H_Ed,GZT, on the length l each
+  // weld carries over (Rail_Weld_Length).  A pair (continuous or opposite
+  // welds) shares the wheel load and the moment of its eccentricity and of
+  // the lateral force over its lever arm; with both an eccentricity and a
+  // lateral force it is verified for H towards the side of the
+  // eccentricity and away from it.  A staggered section's one weld takes
+  // the whole wheel, with H towards it and away from it; the eccentric
+  // moment bears through the rail foot on the flange.  Sections shorter
+  // than EN 1993-1-8 4.5.1(2) allows carry nothing: the check fails.
   int Welds(const Weld_Arrangement& arrangement, const char* heading) {
     const Crane_Rail_Record& rail = p.crane_rail;
     if (!(rail.a_w > NO_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
-    const double x = p.s_s > COUNTS && rail.l_w > COUNTS ? p.s_s / std::min(p.s_s, rail.l_w) : 0.0;
     const double F = p.F_GZT;
     const double H = p.H_GZT;
     const int weld_depth = std::max(depth, 1) - 1;
     Heading(heading);
+    if (!Rail_Weld_Sections_Effective(rail)) {
+      if (list) Write_List_Text(list, "%s%s %s\n", P, Rail_Weld_Section_Text(rail).c_str(), Get_Red_Alarm_Marker());
+      Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0);
+      return 1;
+    }
 
     Weld_Line_Connection record;
     Init_Weld_Line_Connection(&record);
@@ -122,61 +127,83 @@ struct Fastening_Run {
     record.plate.t = section.t_fo;
     Check_Plate(&record.plate, nullptr, 0, PLATE_MATERIAL | PLATE_THICKNESS, "");
 
-    const double V = (arrangement.scaled ? x : 1.0) * std::fabs(H) / (arrangement.halved ? 2.0 : 1.0);
+    const double l = Rail_Weld_Length(rail, p.s_s);
+    const double V = std::fabs(H) / (arrangement.pair ? 2.0 : 1.0);
     const double d = Rail_Weld_Lever_Arm(rail);
+    const double M_F = F * std::fabs(p.e_y);
+    const double M_H = std::fabs(H) * rail.h_r;
+    char length[96];
+    std::snprintf(length, sizeof length, Intermittent(rail) ? "l = min(s╬\\s╬r, l╬\\w╬r) = %.2lf mm"_cp
+                                                            : "l = s╬\\s╬r = %.2lf mm"_cp, l);
+    if (!arrangement.pair) {
+      if (printing) {
+        Write_List_Text(list,
+                        "%sModell: in einem Nahtabschnitt trägt eine Naht die ganze Radlast: N╬\\Ed╬r = "
+                        "-F╬\\z,Ed╬r, V╬\\Ed╬r = ±H╬\\Ed╬r (Naht 1: H╬\\Ed╬r zur Naht hin, Naht 2: von der Naht weg)\n"_cp,
+                        P);
+        Write_List_Text(list, "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  a╬\\w╬r = %.1lf mm,  %s\n"_cp, P,
+                        F * N_TO_KN, std::fabs(H) * N_TO_KN, rail.a_w, length);
+      }
+      if (list)
+        Write_List_Text(list,
+                        "%sAnnahme: das Moment M = F╬\\z,Ed╬r%s|e╬\\y╬r| + H╬\\Ed╬r%sh╬\\r╬r = %.2lf kNm trägt der "
+                        "auf dem Flansch aufliegende Schienenfuß, nicht die Naht\n"_cp,
+                        P, DOT, DOT, (M_F + M_H) * NMM_TO_KNM);
+      return Pair(record, -F, 0.0, V, d, l, nullptr, weld_depth);
+    }
     if (printing) {
       Write_List_Text(list,
                       "%sModell: die beiden Nähte am Schienenfuß tragen F╬\\z,Ed╬r und H╬\\Ed╬r, das Moment M = "
-                      "F╬\\z,Ed╬r%s|e╬\\y╬r| ± H╬\\Ed╬r%sh╬\\r╬r über d = b╬\\r╬r + 2╬/1/2╬r%sa╬\\w╬r: "
+                      "F╬\\z,Ed╬r%s|e╬\\y╬r| ± H╬\\Ed╬r%sh╬\\r╬r über d = b╬\\r╬r (Nahtflächen in der Wurzel): "
                       "N╬\\Ed╬r = -F╬\\z,Ed╬r/2 - M/d (Naht 1), -F╬\\z,Ed╬r/2 + M/d (Naht 2)\n"_cp,
-                      P, DOT, DOT, DOT);
+                      P, DOT, DOT);
       Write_List_Text(list,
                       "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  e╬\\y╬r = %.1lf mm,  h╬\\r╬r = %.1lf mm,  "
-                      "d = %.2lf mm,  %s = %.2lf kN,  a╬\\w╬r = %.1lf mm,  l╬\\w╬r = s╬\\s╬r = %.2lf mm\n"_cp,
-                      P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d,
-                      Lateral_Force_Formula(arrangement, x, "±"_cp).c_str(), V * N_TO_KN, rail.a_w, p.s_s);
+                      "d = %.2lf mm,  V╬\\Ed╬r = ±H╬\\Ed╬r/2 = %.2lf kN,  a╬\\w╬r = %.1lf mm,  %s\n"_cp,
+                      P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d, V * N_TO_KN, rail.a_w,
+                      length);
     }
-    const double M_F = F * std::fabs(p.e_y);
-    const double M_H = std::fabs(H) * rail.h_r;
     const bool lateral = Counts(V);
     const bool both_directions = lateral && Counts(M_F);
     int result = 0;
-    result |= Pair(record, M_F + M_H, V, d, both_directions ? "H╬\\Ed╬r zur Seite der Exzentrizität"_cp : nullptr,
-                   weld_depth);
+    result |= Pair(record, -F / 2.0, M_F + M_H, V, d, l,
+                   both_directions ? "H╬\\Ed╬r zur Seite der Exzentrizität"_cp : nullptr, weld_depth);
     if (both_directions)
-      result |= Pair(record, M_F - M_H, -V, d, "H╬\\Ed╬r zur Gegenseite"_cp, weld_depth);
+      result |= Pair(record, -F / 2.0, M_F - M_H, -V, d, l, "H╬\\Ed╬r zur Gegenseite"_cp, weld_depth);
     return result;
   }
 
-  // Both welds of the pair under the moment M (N·mm, towards weld 1) and
-  // the lateral force V (N) of one weld, positive towards weld 1; one weld
-  // when the two carry the same.
-  int Pair(Weld_Line_Connection& record, double M, double V, double d, const char* title, int weld_depth) {
-    const double F = p.F_GZT;
+  // Both welds under the normal force N_0 (N) of a weld without couple,
+  // the moment M (N·mm, towards weld 1) over the lever arm d and the
+  // lateral force V (N) of one weld, positive towards weld 1; one weld when
+  // the two carry the same.  Each weld carries over the length l.
+  int Pair(Weld_Line_Connection& record, double N_0, double M, double V, double d, double l, const char* title,
+           int weld_depth) {
     if (printing && title) Write_List_Text(list, "%s%s:  M = %.2lf kNm\n", P, title, M * NMM_TO_KNM);
     const bool alike = !Counts(M) && !Counts(V);
+    const double couple = Counts(M) && d > 0.0 ? M / d : 0.0;
     int result = 0;
     for (int weld = 0; weld < (alike ? 1 : 2); ++weld) {
       const double side = weld == 0 ? 1.0 : -1.0;
       // Weld 1 lies on the side the moment presses down; a lateral force
       // towards a weld adds to its normal force in sigma_perp (V < 0 in the
       // weld's own axes), away from it in tau_perp.
-      record.N = -F / 2.0 - side * M / d;
+      record.N = N_0 - side * couple;
       record.V_perp = -side * V;
       if (printing) {
         Write_Weld_Of_Pair(list, alike, weld);
         Write_List_Text(list, "  N╬\\Ed╬r = %.2lf kN,  V╬\\Ed╬r = %.2lf kN\n"_cp, record.N * N_TO_KN,
                         record.V_perp * N_TO_KN);
       }
-      result |= Weld(record, weld_depth);
+      result |= Weld(record, l, weld_depth);
     }
     return result;
   }
 
-  // One weld of the pair: throat a_w, length s_s, the girder's steel.
-  int Weld(Weld_Line_Connection& record, int weld_depth) {
+  // One weld: throat a_w, the length l it carries over, the girder's steel.
+  int Weld(Weld_Line_Connection& record, double l, int weld_depth) {
     const int result =
-        Check_Weld_Line_Weld(&record, p.crane_rail.a_w, section.t_fo, p.s_s, &section.material, list, weld_depth);
+        Check_Weld_Line_Weld(&record, p.crane_rail.a_w, section.t_fo, l, &section.material, list, weld_depth);
     Enter_Maximum(Load_Intro_Check::rail_welds, result, record.U_max);
     return result;
   }
@@ -211,9 +238,27 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
   c.closing_verdict = 0;
 }
 
-double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail) { return rail.b_r + std::sqrt(2.0) * rail.a_w; }
+double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail) { return rail.b_r; }
+
+double Rail_Weld_Length(const Crane_Rail_Record& rail, double s_s) {
+  if (!Intermittent(rail)) return s_s;
+  return rail.l_w > COUNTS ? std::min(s_s, rail.l_w) : 0.0;
+}
+
+bool Rail_Weld_Sections_Effective(const Crane_Rail_Record& rail) {
+  return !Intermittent(rail) || !(rail.l_w < Weld_Min_Effective_Length(rail.a_w));
+}
+
+std::string Rail_Weld_Section_Text(const Crane_Rail_Record& rail) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "Nahtabschnitt l╬\\w╬r = %.1lf mm < max(30 mm, 6%sa╬\\w╬r) = %.1lf mm  →  statisch nicht wirksam"_cp,
+                rail.l_w, DOT, Weld_Min_Effective_Length(rail.a_w));
+  return text;
+}
 
 double Rail_Weld_Vertical_Force(const Crane_Rail_Record& rail, double F, double e_y, double H) {
+  if (rail.means == RAIL_STAGGERED_WELDS) return F;
   const double d = Rail_Weld_Lever_Arm(rail);
   const double M = std::fabs(F * e_y) + std::fabs(H) * rail.h_r;
   return F / 2.0 + (d > 0.0 ? M / d : 0.0);

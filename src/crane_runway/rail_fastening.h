@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "connections/bolted_connection.h"
 #include "cross_sections/cross_section.h"
@@ -42,21 +43,30 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // at the depth.
 //
 // Welds (means 1 continuous, 2 intermittent opposite, 3 intermittent
-// staggered) under F = F_z,Ed,GZT and H = H_Ed,GZT.  The pair of welds
-// along the rail foot carries the wheel load and the moment M = F·|e_y| +
-// |H|·h_r of the eccentric wheel and of the lateral force about the weld
-// line over the lever arm d = Rail_Weld_Lever_Arm: weld 1 N = -F/2 - M/d,
-// weld 2 N = -F/2 + M/d, each weld's own force (not halved again).  The
-// lateral force across a weld, with x = s_s/min(s_s, l_w) for intermittent
-// welds (0 when s_s or l_w is not given): continuous V = H/2, opposite
-// x·H/2, staggered x·H, towards weld 1 (V_perp = -V: it adds to the normal
-// force in sigma_perp) and away from weld 2 (V_perp = +V).  With both an
+// staggered) under F = F_z,Ed,GZT and H = H_Ed,GZT, each weld on the length
+// l = Rail_Weld_Length it carries over (s_s, or the section within the load
+// length min(s_s, l_w)).  Intermittent sections shorter than max(30 mm,
+// 6·a_w) (EN 1993-1-8 4.5.1(2)) carry nothing: the chapter's red line
+// (Rail_Weld_Section_Text), no weld verified, the check failed.  The
+// minimum length is not applied to the length l of a weld.
+// Continuous and opposite welds: the pair of welds along the rail foot
+// carries the wheel load and the moment M = F·|e_y| + |H|·h_r of the
+// eccentric wheel and of the lateral force about the weld line over the
+// lever arm d = Rail_Weld_Lever_Arm: weld 1 N = -F/2 - M/d, weld 2 N = -F/2
+// + M/d, each weld's own force (not halved again), and V = H/2 across a
+// weld, towards weld 1 (V_perp = -V: it adds to the normal force in
+// sigma_perp) and away from weld 2 (V_perp = +V).  With both an
 // eccentricity and a lateral force the pair is verified a second time with
 // H the other way: M = F·|e_y| - |H|·h_r, weld 1 V_perp = +V, weld 2 -V.
-// Without either the two welds carry the same, and one is verified.  Each
-// weld: throat a_w, length s_s, both parts of the girder's steel with t_fo
-// (Check_Weld_Line_Weld at depth max(depth, 1) - 1); from depth 1 the
-// model's line, the values it takes, and per weld its N and V_perp.
+// Without either the two welds carry the same, and one is verified.
+// Staggered welds: a section holds one weld, which takes the whole wheel,
+// N = -F, V = H towards it (V_perp = -H, weld 1) and away from it (weld 2);
+// no weld couple: the list's line "Annahme: ..." says that the rail foot
+// bearing on the flange takes the moment F·|e_y| + |H|·h_r.
+// Each weld: throat a_w, length l, both parts of the girder's steel with
+// t_fo (Check_Weld_Line_Weld at depth max(depth, 1) - 1); from depth 1 the
+// model's line, the values it takes (l among them), and per weld its N and
+// V_perp.
 //
 // The largest utilisation enters the block's maxima as the check of the
 // rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld
@@ -65,13 +75,30 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // not carried out for a reason above that fails the run, else 0.
 int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* section, std::FILE* list, int depth);
 
-// The lever arm of the pair of rail welds, between the centres of their
-// throats: d = b_r + √2·a_w, mm.
+// The lever arm of the pair of rail welds: d = b_r, mm.  The design throat
+// area of a fillet weld is taken as concentrated at its root (EN 1993-1-8
+// 4.5.3.1), and the roots lie at the edges of the rail foot.
 double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail);
+
+// The length (mm) over which one rail weld carries the wheel whose load
+// spreads over s_s (mm) at the flange's outer face: s_s for continuous
+// welds; for intermittent or staggered welds the part of a section within
+// the load length, min(s_s, l_w), 0 when l_w is not above 0.001 mm.
+double Rail_Weld_Length(const Crane_Rail_Record& rail, double s_s);
+
+// Whether the rail welds carry at all: continuous welds always; the
+// sections of intermittent or staggered welds only when l_w is at least
+// max(30 mm, 6·a_w) (EN 1993-1-8 4.5.1(2)).
+bool Rail_Weld_Sections_Effective(const Crane_Rail_Record& rail);
+
+// The text of sections that carry nothing: "Nahtabschnitt l_w = ... mm <
+// max(30 mm, 6·a_w) = ... mm  →  statisch nicht wirksam" (code page 850).
+std::string Rail_Weld_Section_Text(const Crane_Rail_Record& rail);
 
 // The vertical force (N, positive in compression) of the more loaded rail
 // weld under the wheel load F at the eccentricity e_y (mm) and the lateral
-// force H: F/2 + (|F·e_y| + |H|·h_r)/d with d = Rail_Weld_Lever_Arm (F/2
-// for d of 0 or less).  The wheel may run off-centre to either side and H
-// act either way: the larger of the pair.
+// force H: for a pair of welds (continuous or opposite) F/2 + (|F·e_y| +
+// |H|·h_r)/d with d = Rail_Weld_Lever_Arm (F/2 for d of 0 or less), the
+// wheel off-centre to either side and H either way; for staggered welds F,
+// the whole wheel on the one weld of a section.
 double Rail_Weld_Vertical_Force(const Crane_Rail_Record& rail, double F, double e_y, double H);

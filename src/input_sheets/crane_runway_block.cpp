@@ -397,7 +397,7 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
       welds.Radio(60, y, "durchlaufende Nähte"_cp, 0, &d.rail_intermittent);
       y += field;
       welds.Radio(60, y, "unterbrochene Nähte"_cp, 1, &d.rail_intermittent);
-      if (p.load_introduction && d.rail_intermittent) {
+      if (d.rail_intermittent) {
         y += field;
         Fastening_Row(welds, y, 60, "Abschnittslänge"_cp, 180, "l", 185, "w", RAIL_FIELD_6, &rail.l_w);
         y += line;

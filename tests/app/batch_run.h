@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
@@ -29,6 +30,17 @@ inline std::string Replaced_Once(std::string text, const std::string& from, cons
   EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+// Each text (code page 850) found in the list or not, and the list's
+// verdict: "Nachweis erbracht" without the failed one, or the failed one
+// without it.
+inline void Expect_List(const std::string& list, const std::vector<std::string>& in_list,
+                        const std::vector<std::string>& not_in_list, bool passes) {
+  for (const std::string& text : in_list) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+  for (const std::string& text : not_in_list) EXPECT_EQ(list.find(text), std::string::npos) << text;
+  EXPECT_EQ(list.find(passes ? CAPACITY_FAILED : PROOF_DONE), std::string::npos) << list;
+  EXPECT_NE(list.find(passes ? PROOF_DONE : CAPACITY_FAILED), std::string::npos) << list;
 }
 
 // The directories work, temp and dram in the tree, and the environment the

@@ -95,11 +95,13 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       {"a flat bar entered bolted", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
-      {"fatigue: staggered rail welds", "162", 2,
+      // Staggered rail welds are verified as such (they were once turned
+      // into opposite welds of the continuous welds' stress): one weld of
+      // a 60 mm section takes the whole wheel, Δσ_z = 50 000/(5·60) =
+      // 166.67 N/mm², U = 1.15·0.397·166.67/40 = 1.902.
+      {"fatigue: staggered rail welds are kept", "162", 2,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING, "\n 1 3 5.000000 60.000000 0 25.000000\n"); },
-       Verdict::passes,
-       {Note("Verbindung der Schiene mit unterbrochenen Kehlnähten statt mit unterbrochenen, versetzten Kehlnähten",
-             "Ermüdungsnachweis unterbrochener Kehlnähte")}},
+       Verdict::fails, {}, {Cp("U╬\\úσz╬r = 1.902")}},
       {"fatigue: transverse stiffeners with a cut-out smaller than the root radius r = 27 mm", "162", 2,
        [](const std::string& s) {
          return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 20.000000 0.000000 0.000000 3000.000000\n"),

@@ -8,8 +8,12 @@
 // Hand values (tests/calculation/load_intro_example_position_test.cpp for
 // the sample, EN 1993-6 5.7, EN 1993-1-5 5.1(2) and 6, EN 1993-1-8 4.5.3.2;
 // the recommended values, S235, l_eff = 106.73 mm, s_s = 66.73 mm):
-//   the sample: the rail welds (a_w 7 mm) govern with sigma_1,w,Ed =
-//   295.31 N/mm² against 360, U = 0.820; the wheel alone at the top of the
+//   the sample: the rail welds (a_w 7 mm, the pair's lever arm d = b_r =
+//   50 mm between the welds' roots, EN 1993-1-8 4.5.3.1) govern with
+//   sigma_1,w,Ed = 315.20 N/mm² against 360, U = 0.876 (M/d = 1991.25/50 =
+//   39.825 kN, N = -107.325 kN, V = -6.75 kN: sigma_perp = 114.075
+//   kN/(√2·7·66.73) = 172.68, tau_perp = 100.575 kN/(√2·7·66.73) = 152.24,
+//   (172.68² + 3·152.24²)^½ = 315.20); the wheel alone at the top of the
 //   web under F_z,Ed,GZG = 100 kN: sigma_oz = 100 000/(12·106.73) = 78.08,
 //   sigma_T = 34.50, U = 112.57/235 = 0.479;
 //   the flange welds: a_o = 5 mm U = 0.568, a_o = 3 mm (200 kNm, 250 kN):
@@ -17,9 +21,9 @@
 //   706.93/(√2·3) = 166.63, tau_par = 153.88/3 = 51.29, sigma_1,w,Ed =
 //   (4·166.63² + 3·51.29²)^½ = 344.89, U = 0.958, which then governs;
 //   F_z,Ed,GZT = 200 kN: M = 200·12.5 + 13.5·22.5 = 2803.75 kNmm, the rail
-//   weld N = -100 - 2803.75/59.90 = -146.81 kN, V = -6.75 kN: sigma_perp =
-//   153.56 kN/(√2·7·66.73) = 232.45, tau_perp = 140.06 kN/(√2·7·66.73) =
-//   212.01, sigma_1,w,Ed = (232.45² + 3·212.01²)^½ = 434.60, U = 1.207 > 1;
+//   weld N = -100 - 2803.75/50 = -156.075 kN, V = -6.75 kN: sigma_perp =
+//   162.825 kN/(√2·7·66.73) = 246.47, tau_perp = 149.325 kN/(√2·7·66.73) =
+//   226.04, sigma_1,w,Ed = (246.47² + 3·226.04²)^½ = 462.63, U = 1.285 > 1;
 //   the wheel alone at the web root (156.15 + 68.99)/235 = 0.958 and the
 //   combination (200 kNm, 250 kN) sigma_v = (37.34² + 156.15² -
 //   37.34·156.15 + 3·(31.57 + 31.23)²)^½ = 178.26, U = 0.759, which stays
@@ -83,8 +87,9 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
       {"the sample: the rail welds govern every ultimate check, and the run",
        [](const std::string& s) { return s; }, true,
        {Cp("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 55.00 ¾ 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 62.08 mit k╬\\τ╬r = 5.78"),
-        Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.820  <  1"),
-        Cp("Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 0.820  <  1")},
+        Cp("σ╬\\1,w,Ed╬r = 315.20 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.876  <  1"),
+        Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.876  <  1"),
+        Cp("Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 0.876  <  1")},
        {}},
       // The girder's own flange welds under the wheel: a_o = 3 mm governs
       // (it once left the list as it was for 5 mm).
@@ -107,7 +112,7 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
            changed.replace(at, flags.size(), "\n 0.000000 0.000000 1 0\n");
          return changed;
        },
-       true, {Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.820  <  1")}, {Cp("Halsnähte")}},
+       true, {Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.876  <  1")}, {Cp("Halsnähte")}},
       // A welded girder without a throat at the loaded flange is refused.
       {"no throat at the loaded flange",
        [](const std::string& s) {
@@ -154,8 +159,8 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
       // the combinations' maximum, "ok", under a failing check.
       {"a wheel of 200 kN: the rail welds fail",
        [](const std::string& s) { return Replaced_Once(s, GZT_LOAD, " 200000.000000 13500.000000\n"); }, false,
-       {Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 1.207  >  1"),
-        Cp("Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 1.207  >  1"),
+       {Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 1.285  >  1"),
+        Cp("Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 1.285  >  1"),
         Cp("U = 0.958  <  1"), Cp("η╬\\1╬r = max U╬\\σ╬r = 0.759")},
        {Cp("max U╬\\GZT╬r = 0.759")}},
       // The wheel on the bottom flange with the flange's capacity (GZT)

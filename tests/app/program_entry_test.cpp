@@ -256,7 +256,7 @@ TEST_F(ProgramStart, BatchRunOfTheFatigueSamplePositionWritesTheList) {
 // The load-introduction sample position in batch: the whole list with the
 // checks of the top flange, the rail welds and the patch loading of the web
 // (by hand in tests/calculation/load_intro_example_position_test.cpp: the
-// rail welds govern, max U = 0.820), without a window, a
+// rail welds govern, max U = 0.876), without a window, a
 // message or a question, and the position file as it was.
 TEST_F(ProgramStart, BatchRunOfTheLoadIntroductionSamplePositionWritesTheList) {
   environment_["WKE_APPLICATION_NUMBER"] = "163";
@@ -269,7 +269,7 @@ TEST_F(ProgramStart, BatchRunOfTheLoadIntroductionSamplePositionWritesTheList) {
   EXPECT_EQ(result.standard_error, "");
   const std::string list = Read_File(tree_.file("work/B001_03.OLI"));
   for (const char* text : {"Stegpressung (GZT)", "Elastisches Verhalten (GZG)", "Schienenschweißnähte",
-                           "Querlastbeulen (GZT)", "/ 1.4 = 0.421", "max U = 0.820", "[Schienenschweißnähte]",
+                           "Querlastbeulen (GZT)", "/ 1.4 = 0.421", "max U = 0.876", "[Schienenschweißnähte]",
                            "Nachweis erbracht"})
     EXPECT_NE(list.find(cp850::Utf8_To_Cp850(text)), std::string::npos) << text << "\n" << list;
   EXPECT_EQ(Read_File(tree_.file("work/B001_03.INP")), Read_File(component + "B001_03.INP"));

@@ -12,13 +12,16 @@
 // = 2.7495): sigma_T = 6·50 000·12.5/(3000·11²)·eta·tanh(eta) = 28.17
 // N/mm².  The web bending stress adds on both faces of the web.  At the
 // rail-foot welds (y = ±25 mm; points 29 and 31 of the girder with
-// stiffeners) the pair of welds takes the eccentric wheel instead: the more
-// loaded weld N = F/2 + F·e_y/(b_r + √2·a_w) = 25 000 + 50 000·12.5/57.07 =
-// 35 951 N, sigma_oz = -35 951/(5·69.12) = -104.03, λ of the next class
-// 0.397: U = 1.15·0.397·104.03/40 = 1.187 > 1 on either weld.  (The run
-// once added sigma_T to -F/(2·a_w·s_s) = -72.34 there, Δσ_z = 100.51, U =
-// 1.147; with the points of the face that the eccentricity relieved alone
-// it once took 72.34 - 28.17 = 44.17, U = 0.504, and passed.)
+// stiffeners) the pair of welds takes the eccentric wheel instead, over the
+// lever arm between the welds' roots d = b_r = 50 mm (EN 1993-1-8
+// 4.5.3.1): the more loaded weld N = F/2 + F·e_y/b_r = 25 000 + 50
+// 000·12.5/50 = 37 500 N, sigma_oz = -37 500/(5·69.12) = -108.51, λ of the
+// next class 0.397: U = 1.15·0.397·108.51/40 = 1.239 > 1 on either weld,
+// and the point's line shows that formula, without sigma_T.  (Over the
+// throats' centres d = 57.07 mm it once gave 1.187; the run once added
+// sigma_T to -F/(2·a_w·s_s) = -72.34 there, Δσ_z = 100.51, U = 1.147; with
+// the points of the face that the eccentricity relieved alone it once took
+// 72.34 - 28.17 = 44.17, U = 0.504, and passed.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,7 +59,11 @@ TEST(Web_Bending_Verdict, TheEccentricWheelAddsOnEveryFaceVerified) {
     const std::string list = run.List();
     EXPECT_NE(list.find(cp850::Utf8_To_Cp850("╠╬\\T╬r = 28.2 N/mm²")), std::string::npos) << list;
     EXPECT_NE(list.find(std::string("Ermüdungsnachweis "_cp) + row.point), std::string::npos) << list;
-    EXPECT_NE(list.find("max U = 1.187  >  1"), std::string::npos) << list;
+    EXPECT_NE(list.find("max U = 1.239  >  1"), std::string::npos) << list;
+    EXPECT_NE(list.find(cp850::Utf8_To_Cp850("ú╠╬\\z,Ed╬r = (F╬\\z╬r/2 + F╬\\z╬r╬/.╬r|e╬\\y╬r|/b╬\\r╬r)/(a╬\\w╬r╬/.╬rl) = "
+                                             "108.5 N/mm²")),
+              std::string::npos)
+        << list;
     EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos);
     EXPECT_EQ(list.find(PROOF_DONE), std::string::npos);
   }

@@ -157,23 +157,23 @@ std::vector<Correction_Row> Correction_Rows() {
        {"rail.means", "s_s"}, nullptr,
        {Note("Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten",
              "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt")}},
-      // l_w is not used by the fatigue edition: cleared without a note.
-      {"fatigue: staggered welds become intermittent without their length", FATIGUE,
+      // The fatigue edition verifies intermittent and staggered welds on
+      // their sections: both keep their means and l_w (staggered welds
+      // once became opposite ones and both lost l_w).
+      {"fatigue: staggered welds keep their means and length", FATIGUE,
        [](Position_Record& p) {
          p.crane_girder = 1;
          p.crane_rail.means = RAIL_STAGGERED_WELDS;
          p.crane_rail.l_w = 60.0;
        },
-       {"rail.means", "rail.l_w", "s_s"}, nullptr,
-       {Note("Verbindung der Schiene mit unterbrochenen Kehlnähten statt mit unterbrochenen, versetzten Kehlnähten",
-             "Ermüdungsnachweis unterbrochener Kehlnähte")}},
-      {"fatigue: intermittent welds lose their length without a note", FATIGUE,
+       {"s_s"}, nullptr},
+      {"fatigue: intermittent welds keep their length", FATIGUE,
        [](Position_Record& p) {
          p.crane_girder = 1;
          p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
          p.crane_rail.l_w = 60.0;
        },
-       {"rail.l_w", "s_s"}, nullptr},
+       {"s_s"}, nullptr},
       // The flange throat gives the stiffeners' detail category; the web
       // throat is not used.
       {"fatigue of a bending girder: the load on the top flange, no stiffener throats", FATIGUE,

@@ -255,6 +255,16 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.001 mm ≤ 0.001 mm"_cp}},
        "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !\n"_cp},
+      // The fatigue edition carries the wheel on the sections as well (it
+      // once took staggered welds without a length as opposite ones).
+      {"staggered rail welds without a length, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.means = RAIL_STAGGERED_WELDS;
+         p.crane_rail.l_w = 0.0;
+       },
+       {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.000 mm ≤ 0.001 mm"_cp}},
+       "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !\n"_cp},
       // The girder's own flange welds under the ultimate load could not be
       // verified without a throat (the fixture's girder has none).
       {"flange welds without a throat under a wheel of 100 kN", LOAD_INTRODUCTION,
@@ -335,8 +345,8 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
 
 // What the rail and load checks accept: a throat above 0.1 mm (below 3 mm
 // with the note of EN 1993-1-8 4.5.2(2) in the fatigue edition, where no
-// weld check follows), intermittent welds of 0.002 mm, the fatigue
-// edition's intermittent welds without a length (it takes them so), a rail
+// weld check follows), intermittent welds of 0.002 mm (the verification
+// finds the sections too short itself), a rail
 // on a girder whose wheel runs on the bottom flange, a load of 0 and a
 // negative ultimate load where no ultimate check uses it.
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
@@ -364,13 +374,6 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
          Crane(p);
          p.crane_rail.means = RAIL_STAGGERED_WELDS;
          p.crane_rail.l_w = 0.002;
-       },
-       false},
-      {"staggered welds without a length, fatigue", FATIGUE,
-       [](Position_Record& p) {
-         Crane(p);
-         p.crane_rail.means = RAIL_STAGGERED_WELDS;
-         p.crane_rail.l_w = 0.0;
        },
        false},
       {"no throat, the wheel on the bottom flange", FATIGUE,

@@ -197,12 +197,13 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
 //   = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed = (4·98.74² +
 //   3·30.78²)^½ = 204.54 N/mm², U = 0.568;
 //   the rail welds (a_w 7 mm on s_s): the pair takes F = 135 kN and M =
-//   F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over d = b_r + √2·a_w =
-//   59.90 mm; the weld towards which both act N = -67.5 - 33.24 = -100.74
-//   kN, V = -6.75 kN: sigma_perp = 107.49 kN/(√2·7·66.73) = 162.72,
-//   tau_perp = 93.99 kN/(√2·7·66.73) = 142.28, sigma_1,w,Ed = (162.72² +
-//   3·142.28²)^½ = 295.31 N/mm², U = 0.820;
-// they govern every check: max U = 0.820, "[Schienenschweißnähte]".
+//   F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over the lever arm
+//   between the welds' roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.1); the
+//   weld towards which both act N = -67.5 - 39.825 = -107.325 kN, V = -6.75
+//   kN: sigma_perp = 114.075 kN/(√2·7·66.73) = 172.68, tau_perp = 100.575
+//   kN/(√2·7·66.73) = 152.24, sigma_1,w,Ed = (172.68² + 3·152.24²)^½ =
+//   315.20 N/mm², U = 0.876;
+// they govern every check: max U = 0.876, "[Schienenschweißnähte]".
 TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   Read_Sample();
   ASSERT_FALSE(HasFatalFailure());
@@ -213,13 +214,13 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
 
   EXPECT_EQ(p.result_error, 0);
   EXPECT_NEAR(p.s_s, 66.73, 0.005);
-  EXPECT_NEAR(p.max_U, 295.31 / 360.0, PRINTED_U);
+  EXPECT_NEAR(p.max_U, 315.20 / 360.0, PRINTED_U);
   EXPECT_EQ(p.verdict_passed, 1);
   const Load_Introduction_Block& b = p.load_intro;
   EXPECT_NEAR(b.U_transverse_load, 0.148, PRINTED_U);
   EXPECT_NEAR(b.U_interaction, 0.421, PRINTED_U);
   EXPECT_NEAR(b.max_U_ultimate, 0.553, PRINTED_U);
-  EXPECT_NEAR(b.max_U_ultimate_checks, 295.31 / 360.0, PRINTED_U);
+  EXPECT_NEAR(b.max_U_ultimate_checks, 315.20 / 360.0, PRINTED_U);
   EXPECT_NEAR(b.max_U_serviceability_checks, 0.479, PRINTED_U);
   EXPECT_NEAR(p.second_results[0].U, 0.485, PRINTED_U);
   EXPECT_NEAR(p.second_results[1].U, 0.553, PRINTED_U);
@@ -233,8 +234,9 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
         "detaillierte Ausgabe)", "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 3076.8 kN",
         "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 914.02 kN",
         "(η╬\\2╬r + 0.8╬/.╬rη╬\\1╬r) / 1.4 = 0.421  <  1", "η╬\\1╬r = max U╬\\σ╬r = 0.553",
-        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.820  <  1",
-        "Maximale Ausnutzung [Schienenschweißnähte]:", "max U = 0.820", "U╬\\w,1╬r = 0.820  <  1",
+        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.876  <  1",
+        "Maximale Ausnutzung [Schienenschweißnähte]:", "max U = 0.876",
+        "σ╬\\1,w,Ed╬r = 315.20 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.876  <  1",
         "Halsnähte (GZT)", "σ╬\\1,w,Ed╬r = 204.54 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.568  <  1",
         "Maximale Ausnutzung: max U╬\\GZG╬r = 0.479  <  1",
         "Nachweis erbracht"}) {

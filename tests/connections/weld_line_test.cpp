@@ -116,4 +116,22 @@ TEST_F(Weld_Line_Test, AnOverloadedWeldRaisesTheMaximum) {
   EXPECT_NEAR(record_.U_max, 1.2, 1e-9);
 }
 
+// The rail welds carry over the length given, which is no weld's own
+// length: a weld of a = 14 mm over 66.7 mm (< 6·a = 84 mm) is verified
+// without the line "statisch nicht wirksam" of EN 1993-1-8 4.5.1(2) (it
+// once stood above the weld's "ok").
+TEST_F(Weld_Line_Test, No_Minimum_Length_Line_For_The_Length_Carried_Over) {
+  record_.N = -37500.0;
+  record_.V_perp = -7500.0;
+  record_.plate = Plate(GRADE_S235, 30.0);
+  for (const int depth : {0, 2}) {
+    SCOPED_TRACE(depth);
+    const std::string lines = List_Text_Of([&](std::FILE* list) {
+      EXPECT_EQ(Check_Weld_Line_Weld(&record_, 14.0, 30.0, 66.7, &rail_, list, depth), 0);
+    });
+    EXPECT_EQ(lines.find(Cp("nicht wirksam")), std::string::npos) << lines;
+    EXPECT_NE(lines.find(Cp("U╬\\w,1╬r")), std::string::npos) << lines;
+  }
+}
+
 }  // namespace

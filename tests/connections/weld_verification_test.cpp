@@ -14,9 +14,11 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection_test_support.h"
+#include "output/utilisation.h"
 
 namespace {
 
@@ -326,6 +328,51 @@ TEST_F(Weld_Verification_Test, Failures) {
     EXPECT_EQ(j.U, -1.0);
     EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
     EXPECT_EQ(lines.find(Cp("f╬\\1w,d╬r = 360.00 N/mm²  →  U")), std::string::npos) << lines;
+  }
+}
+
+// The directional method on its own, when the forces or the throat fail,
+// stores the failure value of every check (it once stored U = 1000, which
+// the utilisation unit reads as a computed utilisation far above 1 and a
+// caller that took it as it stood would have listed as "nicht ok" rather
+// than failed).  A condition's strength failure fails the same way.
+TEST_F(Weld_Verification_Test, A_Failed_Weld_Stores_The_Failure_Value) {
+  const std::vector<std::pair<const char*, std::function<Weld_Joint()>>> cases = {
+      {"no weld length in mode 0",
+       [&] {
+         Weld_Joint j = Rail_Weld(-60000.0, 12000.0);
+         j.weld.l_w = 0.0;
+         return j;
+       }},
+      {"no throat with forces",
+       [&] { return Rib_Weld(0.0, 50000.0, 0.0, 0.0, Plate(GRADE_S235, 10.0), Plate(GRADE_S235, 10.0)); }},
+  };
+  for (const auto& [source, make] : cases) {
+    SCOPED_TRACE(source);
+    Weld_Joint j = make();
+    ASSERT_EQ(Check_Weld_Joint_Input(&j, nullptr, 0), 0);
+    EXPECT_EQ(Check_Weld_Stresses(&j, nullptr, 0), 1);
+    EXPECT_EQ(j.U, UTILISATION_FAILED);
+    EXPECT_TRUE(Utilisation_Failed(j.U));
+    EXPECT_EQ(j.sigma_1_w_Ed, 0.0);
+  }
+}
+
+// A joint without the length rule (the rail welds, whose length is the
+// wheel's spreading length): no minimum-length line, whatever the length;
+// the same joint with it keeps its notice (ShortWeldIsStillVerified).
+TEST_F(Weld_Verification_Test, Without_The_Length_Rule_No_Minimum_Length_Line) {
+  Weld_Joint j = Joint(WELD_LOAD_ON_LENGTH, 8.0, 40.0, Plate(GRADE_S235, 15.0), Plate(GRADE_S235, 15.0));
+  j.N = -20000.0;
+  j.length_rule = 0;
+  for (const int depth : {0, 2}) {
+    SCOPED_TRACE(depth);
+    int result = -1;
+    const std::string lines = Verify(j, depth, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(lines.find(Cp("nicht wirksam")), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(Cp("6╬/.╬ra")), std::string::npos) << lines;
+    EXPECT_NEAR(j.U, 2.0 * 250.0 * SIN_45 / 8.0 / 360.0, 1e-9);
   }
 }
 

@@ -32,14 +32,15 @@
 //   = 83.80, U = 0.357;
 //   the rail welds (EN 1993-1-8 4.5.3.2), a_w 7 mm on s_s, f_u/(beta_w
 //   gamma_M2) = 360/(0.8·1.25) = 360 N/mm²: the pair takes F = 135 kN and
-//   M = F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over d = b_r +
-//   √2·a_w = 50 + 9.90 = 59.90 mm; the weld towards which both act N =
-//   -67.5 - 33.24 = -100.74 kN with V = -6.75 kN: sigma_perp = 107.49 kN/
-//   (√2·7·66.73) = 162.72, tau_perp = 93.99 kN/(√2·7·66.73) = 142.28,
-//   sigma_1,w,Ed = (162.72² + 3·142.28²)^½ = 295.31 N/mm², U = 0.820: they
-//   govern (with H the other way M = 1383.75 kNmm, N = -90.60 kN, V = +6.75
-//   kN: 285.06 N/mm²).  With the sample's former a_w 5 mm the weld would
-//   take 420.40 N/mm², U = 1.168 > 1;
+//   M = F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over the lever arm
+//   between the welds' roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.1); the
+//   weld towards which both act N = -67.5 - 39.825 = -107.325 kN with V =
+//   -6.75 kN: sigma_perp = 114.075 kN/(√2·7·66.73) = 172.68, tau_perp =
+//   100.575 kN/(√2·7·66.73) = 152.24, sigma_1,w,Ed = (172.68² +
+//   3·152.24²)^½ = 315.20 N/mm², U = 0.876: they govern (with H the other
+//   way M = 1383.75 kNmm, N = -95.175 kN, V = +6.75 kN: 298.88 N/mm²).
+//   With the sample's former a_w 5 mm the weld would take 441.28 N/mm², U
+//   = 1.226 > 1;
 //   the flange welds a_o = 5 mm (EN 1993-1-8 4.5.3.2): m = sigma_T t_w²/6
 //   = 46.57·144/6 = 1117.7 Nmm/mm, q_z = 135 000/(2·106.73) + m/(12 + 5) =
 //   632.43 + 65.75 = 698.17 N/mm, sigma_perp = tau_perp = 698.17/(√2·5) =
@@ -81,7 +82,7 @@ constexpr double I_Z_B = 2.0 * 20.0 * 300.0 * 300.0 * 300.0 / 12.0 + 360.0 * 100
 
 // Position K12 by hand (above).
 constexpr double S_S_K12 = 106.7325 - 40.0;  // mm
-constexpr double U_RAIL_WELDS_K12 = 295.31 / 360.0;
+constexpr double U_RAIL_WELDS_K12 = 315.20 / 360.0;
 constexpr double U_200_250_K12 = 129.936 / SIGMA_RD;
 constexpr double U_350_140_K12 = 114.012 / SIGMA_RD;
 constexpr double U_250_100_K12 = 83.804 / SIGMA_RD;
@@ -566,7 +567,7 @@ TEST_F(Load_Introduction, A_Web_Beyond_The_Shear_Buckling_Limit_Fails_The_Run) {
 // The combinations' maxima stay the combinations' (max U ultimate is eta_1
 // of the interaction, EN 1993-1-5 7.2); the maximum of every ultimate check
 // covers the wheel alone (0.647), the combinations (0.553), the flange
-// welds (0.568), the rail welds (0.820) and the patch loading with its
+// welds (0.568), the rail welds (0.876) and the patch loading with its
 // interaction (0.148, 0.421), and names the rail welds that govern it.
 // (It once was the combinations' 0.553 under the governing rail weld.)  The
 // serviceability maximum covers the wheel alone (0.479) and the
@@ -595,7 +596,7 @@ TEST_F(Load_Introduction, Utilisations_Go_To_Their_Own_List_And_The_Maxima) {
   EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K12, PRINTED_U);  // the rail welds govern
   EXPECT_EQ(b.governing.check, Load_Intro_Check::rail_welds);
   EXPECT_NEAR(k.p.max_U, b.max_U, 1e-12);
-  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.820  <  1  ") + OK))
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.876  <  1  ") + OK))
       << r.text;
   EXPECT_NEAR(b.max_U_serviceability_checks, 112.574 / SIGMA_RD, PRINTED_U);
   EXPECT_EQ(b.governing_serviceability.check, Load_Intro_Check::elastic_behaviour);
@@ -604,7 +605,7 @@ TEST_F(Load_Introduction, Utilisations_Go_To_Their_Own_List_And_The_Maxima) {
 }
 
 // The governing check of each maximum (the hand values of K12 above): with
-// every check the rail welds, 0.820; the serviceability check alone gives
+// every check the rail welds, 0.876; the serviceability check alone gives
 // the wheel alone at the top of the web, 112.57/235 = 0.479 (sigma_oz =
 // 100 000/(12·106.73) = 78.08, sigma_T = 34.50), above its combination
 // (0.357), and no ultimate check; the patch loading alone is its own

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ void Build_Work(Fatigue_Work_Record* w, const Point_Setup& s) {
   w->has_crane_rail = 1;
   w->crane_rail.a_w = 5.0;
   w->crane_rail.b_r = 50.0;   // the rail 50 × 22.5: the welds' lever arm
-  w->crane_rail.h_r = 22.5;   // d = 50 + 5·√2 = 57.071 mm
+  w->crane_rail.h_r = 22.5;   // d = b_r = 50 mm between the welds' roots
   w->wheel_eccentricity = s.e_y;
   w->lateral_load = s.H;
   w->crane_rail.fastener.d = 16.0;       // M16 in a normal hole:
@@ -117,8 +118,8 @@ struct Point_Case {
 };
 
 // The more loaded rail weld's throat stress by hand: F/2 + (F·e_y +
-// H·h_r)/(b_r + √2·a_w) over a_w·s_s, F 40 kN, e_y 12.5 mm, H 4 kN.
-const double RAIL_WELD_SIGMA = (20000.0 + (40000.0 * 12.5 + 4000.0 * 22.5) / (50.0 + 5.0 * std::sqrt(2.0))) / 600.0;
+// H·h_r)/b_r over a_w·s_s, F 40 kN, e_y 12.5 mm, H 4 kN.
+const double RAIL_WELD_SIGMA = (20000.0 + (40000.0 * 12.5 + 4000.0 * 22.5) / 50.0) / 600.0;
 
 // λ·Δσ/Δσ_C with γ_Mf = 1.15 throughout.
 std::vector<Point_Case> Point_Cases() {
@@ -173,8 +174,8 @@ std::vector<Point_Case> Point_Cases() {
       // force's moment over d; the web's bending stress is no stress of the
       // rail weld (it was once added there).
       {"rail-foot weld, wheel at e_y 12.5 and H 4 kN, σ_T 20 not added: N = 20 000 + (40 000·12.5 + "
-       "4 000·22.5)/57.071 = 30 338.0 N, σ_oz = -30 338.0/(5·120) = -50.563, U_z = 1.15·0.63·50.563/40 = 0.9158, "
-       "Δτ = 2·0.2·50.563 = 20.225, U_τ = 1.15·0.758·20.225/80 = 0.2204",
+       "4 000·22.5)/50 = 31 800 N, σ_oz = -31 800/(5·120) = -53.00, U_z = 1.15·0.63·53.00/40 = 0.9600, "
+       "Δτ = 2·0.2·53.00 = 21.20, U_τ = 1.15·0.758·21.20/80 = 0.2310",
        {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0, .sigma = {80.0, -40.0},
         .tau = {0.0, 0.0}, .wheel_load = 40000.0, .sigma_T = 20.0, .e_y = 12.5, .H = 4000.0},
        {120.0, RAIL_WELD_SIGMA, 0.4 * RAIL_WELD_SIGMA, 0.0, 1.15 * 0.63 * RAIL_WELD_SIGMA / 40.0,
@@ -231,6 +232,121 @@ TEST(Notch_Point_Verification, Ranges_And_Utilisations_By_Hand) {
     Expect_Close(p.lambda_range_sigma_x, 0.5 * e.range_x);
     // The largest component is the record's maximum.
     Expect_Close(w.max_component_utilisation, std::max({e.U_x, e.U_z, e.U_tau, e.U_i}));
+  }
+}
+
+// The rail-foot welds of intermittent welds carry the wheel on the part of
+// their section within the load length, l = min(s_s, l_w) (s_s = 120 mm,
+// a_w = 5 mm, F = 40 kN, category 40*, λ of the next class 0.63 and
+// 0.758, γ_Mf 1.15): opposite welds the pair's share, staggered welds the
+// whole wheel on the one weld of a section, without a couple; a section
+// shorter than max(30 mm, 6·a_w) carries nothing and fails the point.
+TEST(Notch_Point_Verification, Intermittent_Rail_Welds_Carry_The_Wheel_On_Their_Sections) {
+  struct Row {
+    const char* source;
+    int means;
+    double a_w, l_w, e_y;
+    double range_z;  // 0: the point fails
+  };
+  const Row rows[] = {
+      {"continuous: 20 000/(5·120) = 33.33", RAIL_CONTINUOUS_WELDS, 5.0, 50.0, 0.0, 20000.0 / 600.0},
+      {"opposite, l_w 50: 20 000/(5·50) = 80.00, U_z = 1.15·0.63·80/40 = 1.449", RAIL_INTERMITTENT_WELDS, 5.0, 50.0, 0.0,
+       80.0},
+      {"opposite, l_w 150 > s_s: 20 000/(5·120) = 33.33", RAIL_INTERMITTENT_WELDS, 5.0, 150.0, 0.0, 20000.0 / 600.0},
+      {"opposite, l_w 50, e_y 12.5: (20 000 + 40 000·12.5/50)/(5·50) = 120.00", RAIL_INTERMITTENT_WELDS, 5.0, 50.0,
+       12.5, 120.0},
+      {"staggered, l_w 50: 40 000/(5·50) = 160.00, U_z = 1.15·0.63·160/40 = 2.898", RAIL_STAGGERED_WELDS, 5.0, 50.0,
+       0.0, 160.0},
+      {"staggered, l_w 50, e_y 12.5: no couple, 160.00", RAIL_STAGGERED_WELDS, 5.0, 50.0, 12.5, 160.0},
+      {"opposite, a_w 7, l_w 40 < 42: nothing", RAIL_INTERMITTENT_WELDS, 7.0, 40.0, 0.0, 0.0},
+      {"staggered, a_w 5, l_w 29 < 30: nothing", RAIL_STAGGERED_WELDS, 5.0, 29.0, 0.0, 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Point_Setup setup{.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0,
+                            .sigma = {80.0, -40.0}, .tau = {0.0, 0.0}, .wheel_load = 40000.0, .e_y = row.e_y};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.crane_rail.means = row.means;
+    w.crane_rail.a_w = row.a_w;
+    w.crane_rail.l_w = row.l_w;
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      ASSERT_EQ(Evaluate(&w, setup), 0);
+      Print_Notch_Point_Verification(&w, list, 1, 0);
+    });
+    const Fatigue_Work_Point& p = w.points[0];
+    if (row.range_z > 0.0) {
+      EXPECT_EQ(p.failure, NOTCH_FAILURE_NONE);
+      Expect_Close(p.range_sigma_z, row.range_z);
+      Expect_Close(p.U_z, 1.15 * 0.63 * row.range_z / 40.0);
+      Expect_Close(p.range_tau, 2.0 * 0.2 * row.range_z);
+      EXPECT_EQ(p.local_formula,
+                row.means == RAIL_STAGGERED_WELDS ? NOTCH_LOCAL_RAIL_WELD_ALONE : NOTCH_LOCAL_RAIL_WELD);
+    } else {
+      EXPECT_EQ(p.failure, NOTCH_FAILURE_WELD_SECTION);
+      EXPECT_EQ(p.U_z, -1.0);
+      EXPECT_EQ(w.max_component_utilisation, -1.0);
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "Nahtabschnitt l╬\\w╬r = %.1f mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = %.1f mm  →  statisch nicht wirksam ",
+                    row.l_w, std::max(30.0, 6.0 * row.a_w));
+      EXPECT_NE(text.find(Cp(line)), std::string::npos) << text;
+    }
+  }
+}
+
+// Each point's line of the stress ranges shows the formula of its vertical
+// range: the web's -σ_oz + |σ_T| on a face of the web, the rail weld's
+// share of the eccentric wheel without σ_T, the staggered weld's whole
+// wheel; the chapter's formula line names no σ_T for all of them.  (The
+// formula line once said Δσ_z,Ed = -σ_oz + |σ_T| for every point, and a
+// reader following it got the rail weld's range wrong.)  Hand values: web
+// face 50 + 20 = 70.0; rail weld (20 000 + 40 000·12.5/50)/(5·120) = 50.0;
+// staggered (l_w 60) 40 000/(5·60) = 133.3.
+TEST(Notch_Point_Verification, Each_Points_Line_Shows_Its_Vertical_Range_Formula) {
+  struct Row {
+    const char* source;
+    Point_Setup setup;
+    int means;
+    const char* formula;
+  };
+  const Row rows[] = {
+      {"web face with σ_T",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .y = 5.0, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .wheel_load = 100000.0, .sigma_T = 20.0},
+       RAIL_CONTINUOUS_WELDS, "ú╠╬\\z,Ed╬r = -╠╬\\oz╬r + |╠╬\\T╬r| = 70.0 N/mm²"},
+      {"web centre line",
+       {.flags = W | X_BIT | WHEEL | UNWELDED, .y = 0.05, .x_C = 160.0, .z_C = 160.0, .sigma = {50.0, -30.0},
+        .wheel_load = 100000.0, .sigma_T = 20.0},
+       RAIL_CONTINUOUS_WELDS, "ú╠╬\\z,Ed╬r = -╠╬\\oz╬r = 50.0 N/mm²"},
+      {"rail weld of a pair, eccentric wheel",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0,
+        .sigma = {80.0, -40.0}, .tau = {0.0, 0.0}, .wheel_load = 40000.0, .sigma_T = 20.0, .e_y = 12.5},
+       RAIL_CONTINUOUS_WELDS,
+       "ú╠╬\\z,Ed╬r = (F╬\\z╬r/2 + F╬\\z╬r╬/.╬r|e╬\\y╬r|/b╬\\r╬r)/(a╬\\w╬r╬/.╬rl) = 50.0 N/mm²"},
+      {"rail weld of a pair, central wheel",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0,
+        .sigma = {80.0, -40.0}, .tau = {0.0, 0.0}, .wheel_load = 40000.0},
+       RAIL_CONTINUOUS_WELDS, "ú╠╬\\z,Ed╬r = F╬\\z╬r/(2╬/.╬ra╬\\w╬r╬/.╬rl) = 33.3 N/mm²"},
+      {"staggered rail weld",
+       {.kind = NOTCH_CRANE_RUNWAY, .flags = T | NOTCH_WELD | WHEEL, .tau_C = 80.0, .z_C = 40.0,
+        .sigma = {80.0, -40.0}, .tau = {0.0, 0.0}, .wheel_load = 40000.0, .sigma_T = 20.0, .e_y = 12.5},
+       RAIL_STAGGERED_WELDS, "ú╠╬\\z,Ed╬r = F╬\\z╬r/(a╬\\w╬r╬/.╬rl) = 133.3 N/mm²"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Fatigue_Work_Record w;
+    Build_Work(&w, row.setup);
+    w.crane_rail.means = row.means;
+    w.crane_rail.l_w = 60.0;
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      ASSERT_EQ(Evaluate(&w, row.setup), 0);
+      Print_Notch_Point_Verification(&w, list, 1, 0);
+    });
+    EXPECT_NE(text.find(Cp(row.formula)), std::string::npos) << text;
+    // The chapter's formula line leaves the vertical range to each point.
+    EXPECT_NE(text.find(Cp("ú╠╬\\z,Ed╬r╬S: je Punkt")), std::string::npos) << text;
+    EXPECT_EQ(text.find(Cp("╬_+╬r╬S |╠╬\\T╬r|")), std::string::npos) << text;
   }
 }
 
@@ -351,7 +467,7 @@ TEST(Notch_Point_Verification, Point_Fails_Without_Its_Factor_Or_Area) {
     int result = -1;
     text = List_Text_Of([&](std::FILE* list) {
       result = Evaluate(&w, row.setup, list, 1);
-      Print_Notch_Point_Verification(&w, 0.0, list, 1, 0);
+      Print_Notch_Point_Verification(&w, list, 1, 0);
     });
     EXPECT_EQ(result, 0);
     const Fatigue_Work_Point& p = w.points[0];
@@ -391,7 +507,7 @@ TEST(Notch_Point_Verification, Utilisation_Just_Above_One) {
     w.check_stress_ranges = 0;
     const std::string text = List_Text_Of([&](std::FILE* list) {
       ASSERT_EQ(Evaluate(&w, setup), 0);
-      Print_Notch_Point_Verification(&w, 0.0, list, 1, 0);
+      Print_Notch_Point_Verification(&w, list, 1, 0);
     });
     EXPECT_EQ(w.points[0].U_x, row.U);
     const std::size_t at = text.find(Cp(row.printed));

@@ -5,19 +5,19 @@
 // beta_w = 0.8, gamma_M2 = 1.25: f_1w,d = 360, f_2w,d = 259.2 N/mm²), the
 // flat rail 50 × 30 worn to h_r = 22.5 mm, a_w = 5 mm, weld length s_s =
 // 300 mm, F = 200 kN, H = 20 kN, continuous welds.  The pair carries F and
-// the moment M = F·|e_y| ± H·h_r over the lever arm between the throats'
-// centres d = b_r + √2·a_w = 50 + 7.0711 = 57.0711 mm; per weld N = -F/2
-// ∓ M/d and V = H/2 = 10 kN across it, towards weld 1 (it adds to N in
-// sigma_perp there) and away from weld 2 (in tau_perp).  On the throat at
-// 45°: sigma_perp = |N + V|/(√2 a l), tau_perp = |N - V|/(√2 a l) with the
-// signed forces of the weld's own axes, sigma_1,w,Ed = (sigma_perp² +
-// 3 tau_perp²)^½.
-// - e_y = 0, H = 20 kN: M = 20·22.5 = 450 kNmm, M/d = 7.885 kN; weld 1 N =
-//   -107.885, V = -10: sigma_perp = 117.885/(√2·5·300) = 55.57, tau_perp =
-//   97.885/(√2·1500) = 46.14, sigma_1,w,Ed = 97.34, U1 = 0.270; weld 2 N =
-//   -92.115, V = +10: sigma_perp = 38.71, tau_perp = 48.14, sigma_1,w,Ed =
-//   91.92, U1 = 0.255.  (Without the lateral force's moment both welds took
-//   F/2 = 100 kN and the second weld governed with 99.33 N/mm², U1 = 0.276.)
+// the moment M = F·|e_y| ± H·h_r over the lever arm between the welds'
+// roots, where EN 1993-1-8 4.5.3.1 concentrates the design throat area:
+// d = b_r = 50 mm; per weld N = -F/2 ∓ M/d and V = H/2 = 10 kN across it,
+// towards weld 1 (it adds to N in sigma_perp there) and away from weld 2
+// (in tau_perp).  On the throat at 45°: sigma_perp = |N + V|/(√2 a l),
+// tau_perp = |N - V|/(√2 a l) with the signed forces of the weld's own
+// axes, sigma_1,w,Ed = (sigma_perp² + 3 tau_perp²)^½.
+// - e_y = 0, H = 20 kN: M = 20·22.5 = 450 kNmm, M/d = 9.00 kN; weld 1 N =
+//   -109.00, V = -10: sigma_perp = 119.00/(√2·5·300) = 56.10, tau_perp =
+//   99.00/(√2·1500) = 46.67, sigma_1,w,Ed = 98.39, U1 = 0.273; weld 2 N =
+//   -91.00, V = +10: sigma_perp = 81.00/(√2·1500) = 38.18, tau_perp =
+//   101.00/(√2·1500) = 47.61, sigma_1,w,Ed = 90.88, U1 = 0.252.  (Over the
+//   throats' centres d = 57.07 mm the welds once got 97.34 N/mm², 0.270.)
 // - e_y = 0, H = 0: both welds F/2 = 100 kN: sigma_perp = tau_perp = 47.14,
 //   sigma_1,w,Ed = 94.28 N/mm², U1 = 0.262 as before the eccentricity was
 //   taken into the welds.
@@ -62,7 +62,7 @@ double One_Weld_U(double N, double V, double l, double a) {
 // load F at e_y and the lateral force of one weld V, with H·h_r the moment
 // of the lateral force; both directions of H when both act.
 double Weld_U(double F, double e_y, double V, double H_h_r, double l, double a = 5.0, double b_r = 50.0) {
-  const double d = b_r + std::numbers::sqrt2 * a;
+  const double d = b_r;
   double U = 0.0;
   for (const double direction : {1.0, -1.0}) {
     const double M = F * std::fabs(e_y) + direction * H_h_r;
@@ -126,17 +126,18 @@ TEST_F(Rail_Fastening, Continuous_Welds_Share_The_Wheel_Load) {
   Rail_Position r;
   const Fastened f = Verify(r.p, 2);
   EXPECT_EQ(f.result, 0);
-  EXPECT_NEAR(f.max_U, 97.34 / F_1W_D, PRINTED_U);
+  EXPECT_NEAR(f.max_U, 98.39 / F_1W_D, PRINTED_U);
   const char* const lines[] = {
       "Schienenschweißnähte an der Flanschaußenkante╬r (durchlaufende Nähte)",
       "Modell: die beiden Nähte am Schienenfuß tragen F╬\\z,Ed╬r und H╬\\Ed╬r",
-      "F╬\\z,Ed╬r = 200.00 kN,  H╬\\Ed╬r = 20.00 kN,  e╬\\y╬r = 0.0 mm,  h╬\\r╬r = 22.5 mm,  d = 57.07 mm,  "
-      "V╬\\Ed╬r = ±H╬\\Ed╬r/2 = 10.00 kN,  a╬\\w╬r = 5.0 mm,  l╬\\w╬r = s╬\\s╬r = 300.00 mm\n",
-      "Naht 1:  N╬\\Ed╬r = -107.88 kN,  V╬\\Ed╬r = -10.00 kN\n",
-      "Naht 2:  N╬\\Ed╬r = -92.12 kN,  V╬\\Ed╬r = 10.00 kN\n",
-      "σ╬\\1,w,Ed╬r = 97.34 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.270  <  1",
-      "σ╬\\2,w,Ed╬r = 55.57 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.214  <  1",
-      "σ╬\\1,w,Ed╬r = 91.92 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.255  <  1",
+      "über d = b╬\\r╬r (Nahtflächen in der Wurzel)",
+      "F╬\\z,Ed╬r = 200.00 kN,  H╬\\Ed╬r = 20.00 kN,  e╬\\y╬r = 0.0 mm,  h╬\\r╬r = 22.5 mm,  d = 50.00 mm,  "
+      "V╬\\Ed╬r = ±H╬\\Ed╬r/2 = 10.00 kN,  a╬\\w╬r = 5.0 mm,  l = s╬\\s╬r = 300.00 mm\n",
+      "Naht 1:  N╬\\Ed╬r = -109.00 kN,  V╬\\Ed╬r = -10.00 kN\n",
+      "Naht 2:  N╬\\Ed╬r = -91.00 kN,  V╬\\Ed╬r = 10.00 kN\n",
+      "σ╬\\1,w,Ed╬r = 98.39 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.273  <  1",
+      "σ╬\\2,w,Ed╬r = 56.10 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.216  <  1",
+      "σ╬\\1,w,Ed╬r = 90.88 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.252  <  1",
   };
   for (const char* line : lines) {
     SCOPED_TRACE(line);
@@ -150,12 +151,12 @@ TEST_F(Rail_Fastening, Continuous_Welds_Share_The_Wheel_Load) {
 
 // The eccentric wheel and the lateral force's moment in the welds, against
 // the hand model above, with e_y = 0 and H = 0 giving both welds F/2 as
-// before.  Hand values: e_y 12.5, H 0: M/d = 200·12.5/57.0711 = 43.81 kN,
-// weld 1 N = -143.81 kN, sigma_perp = tau_perp = 143.81/(√2·1500) = 67.79,
-// sigma_1,w,Ed = 135.58, U = 0.377; e_y 12.5, H 20: for H towards the
-// eccentricity M = 2500 + 450 kNmm, M/d = 51.69 kN, weld 1 N = -151.69, V
-// = -10: sigma_perp = 161.69/(√2·1500) = 76.22, tau_perp = 141.69/(√2·1500)
-// = 66.79, sigma_1,w,Ed = (76.22² + 3·66.79²)^½ = 138.54, U = 0.385.
+// before.  Hand values: e_y 12.5, H 0: M/d = 200·12.5/50 = 50.00 kN, weld
+// 1 N = -150.00 kN, sigma_perp = tau_perp = 150/(√2·1500) = 70.71,
+// sigma_1,w,Ed = 141.42, U = 0.393; e_y 12.5, H 20: for H towards the
+// eccentricity M = 2500 + 450 kNmm, M/d = 59.00 kN, weld 1 N = -159.00, V
+// = -10: sigma_perp = 169.00/(√2·1500) = 79.67, tau_perp = 149.00/(√2·1500)
+// = 70.24, sigma_1,w,Ed = (79.67² + 3·70.24²)^½ = 145.42, U = 0.404.
 TEST_F(Rail_Fastening, Eccentric_Wheel_And_Lateral_Moment_In_The_Welds) {
   struct Row {
     const char* source;
@@ -165,10 +166,10 @@ TEST_F(Rail_Fastening, Eccentric_Wheel_And_Lateral_Moment_In_The_Welds) {
   };
   const Row rows[] = {
       {"e_y 0, H 0: each weld F/2, 94.28 N/mm²", 0.0, 0.0, 94.28 / F_1W_D, 1},
-      {"e_y 0, H 20: 97.34 N/mm²", 0.0, 20.0, 97.34 / F_1W_D, 2},
-      {"e_y 12.5, H 0: 135.58 N/mm²", 12.5, 0.0, 135.58 / F_1W_D, 2},
-      {"e_y -12.5 (other side), H 0: the same", -12.5, 0.0, 135.58 / F_1W_D, 2},
-      {"e_y 12.5, H 20: H either way, 138.54 N/mm²", 12.5, 20.0, 138.54 / F_1W_D, 4},
+      {"e_y 0, H 20: 98.39 N/mm²", 0.0, 20.0, 98.39 / F_1W_D, 2},
+      {"e_y 12.5, H 0: 141.42 N/mm²", 12.5, 0.0, 141.42 / F_1W_D, 2},
+      {"e_y -12.5 (other side), H 0: the same", -12.5, 0.0, 141.42 / F_1W_D, 2},
+      {"e_y 12.5, H 20: H either way, 145.42 N/mm²", 12.5, 20.0, 145.42 / F_1W_D, 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -197,7 +198,7 @@ TEST_F(Rail_Fastening, Each_Welds_Stress_Follows_From_Its_Printed_Forces) {
   };
   double a = 0.0, l = 0.0;
   ASSERT_NE(number_after(Cp("a╬\\w╬r = "), 0, &a), std::string::npos) << f.text;
-  ASSERT_NE(number_after(Cp("l╬\\w╬r = s╬\\s╬r = "), 0, &l), std::string::npos) << f.text;
+  ASSERT_NE(number_after(Cp("l = s╬\\s╬r = "), 0, &l), std::string::npos) << f.text;
   const std::string forces = Cp("  N╬\\Ed╬r = ");
   int welds = 0;
   for (std::size_t weld = f.text.find(forces); weld != std::string::npos; weld = f.text.find(forces, weld + 1)) {
@@ -213,21 +214,36 @@ TEST_F(Rail_Fastening, Each_Welds_Stress_Follows_From_Its_Printed_Forces) {
   EXPECT_EQ(welds, 4);  // the pair for H towards the eccentricity and away from it
 }
 
-// Intermittent welds: x = s_s/min(s_s, l_w) scales the lateral force of a
-// weld (0 when l_w is not given); the weld length stays s_s = 120 mm.
-TEST_F(Rail_Fastening, Intermittent_Welds_Scale_The_Lateral_Force) {
+// Intermittent welds carry on the part of a section within the load
+// length, l = min(s_s, l_w), with the forces of continuous welds: the pair
+// of opposite welds N = -F/2 ∓ M/d and V = H/2 (no factor on H); a section
+// of staggered welds holds one weld, which takes the whole wheel, N = -F
+// and V = H towards it and away from it, with no couple (the rail foot
+// bears the moment on the flange, the list's "Annahme").  Hand values
+// (s_s = 120 mm, a_w = 5 mm, F = 200 kN, H = 20 kN, e_y = 0, M = H·h_r =
+// 450 kNmm, M/d = 9 kN):
+// - opposite, l_w 60: l = 60, weld 1 N = -109, V = -10: sigma_perp =
+//   119/(√2·5·60) = 280.49, tau_perp = 99/(√2·300) = 233.35, sigma_1,w,Ed =
+//   (280.49² + 3·233.35²)^½ = 491.96, U = 1.367 > 1 (the factor x = 2 on H
+//   over the 120 mm of a continuous weld once gave 0.32);
+// - opposite, l_w 150: l = 120, U = 245.98/360 = 0.683;
+// - staggered, l_w 60: l = 60, N = -200, V = +20 (away): sigma_perp =
+//   180/(√2·300) = 424.26, tau_perp = 220/(√2·300) = 518.54, sigma_1,w,Ed =
+//   (424.26² + 3·518.54²)^½ = 993.31, U = 2.759; V = -20: 899.38, 2.498;
+// - staggered, l_w 150: l = 120, U = 496.66/360 = 1.380.
+TEST_F(Rail_Fastening, Intermittent_Welds_Carry_On_Their_Sections_Within_The_Load_Length) {
   struct Row {
     const char* source;
     int means;
     double l_w;
-    const char* formula;
-    double V_kN;
+    const char* length;
+    double U_hand;
   };
   const Row rows[] = {
-      {"opposite, l_w 60: x = 2", RAIL_INTERMITTENT_WELDS, 60, "V╬\\Ed╬r = ±2.00╬/.╬rH╬\\Ed╬r/2 = 20.00 kN", 20},
-      {"opposite, l_w 150: x = 1", RAIL_INTERMITTENT_WELDS, 150, "V╬\\Ed╬r = ±1.00╬/.╬rH╬\\Ed╬r/2 = 10.00 kN", 10},
-      {"opposite, no l_w: x = 0", RAIL_INTERMITTENT_WELDS, 0, "V╬\\Ed╬r = ±0.00╬/.╬rH╬\\Ed╬r/2 = 0.00 kN", 0},
-      {"staggered, l_w 60: x·H", RAIL_STAGGERED_WELDS, 60, "V╬\\Ed╬r = ±2.00╬/.╬rH╬\\Ed╬r = 40.00 kN", 40},
+      {"opposite, l_w 60", RAIL_INTERMITTENT_WELDS, 60, "l = min(s╬\\s╬r, l╬\\w╬r) = 60.00 mm", 491.96 / F_1W_D},
+      {"opposite, l_w 150", RAIL_INTERMITTENT_WELDS, 150, "l = min(s╬\\s╬r, l╬\\w╬r) = 120.00 mm", 245.98 / F_1W_D},
+      {"staggered, l_w 60", RAIL_STAGGERED_WELDS, 60, "l = min(s╬\\s╬r, l╬\\w╬r) = 60.00 mm", 993.31 / F_1W_D},
+      {"staggered, l_w 150", RAIL_STAGGERED_WELDS, 150, "l = min(s╬\\s╬r, l╬\\w╬r) = 120.00 mm", 496.66 / F_1W_D},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -236,12 +252,81 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Scale_The_Lateral_Force) {
     r.p.crane_rail.l_w = row.l_w;
     r.p.s_s = 120.0;
     const Fastened f = Verify(r.p, 2);
-    EXPECT_EQ(f.result, 0);
-    EXPECT_TRUE(Contains(f.text, Cp(row.formula))) << f.text;
-    EXPECT_NEAR(f.max_U, Weld_U(200 * KN, 0.0, row.V_kN * KN, 20 * KN * 22.5, 120.0), 1e-6);
-    // Both welds are verified: the lateral force's moment loads them
-    // differently.
+    EXPECT_EQ(f.result, 0);  // a utilisation above 1 is no failed verification
+    EXPECT_TRUE(Contains(f.text, Cp(row.length))) << f.text;
+    EXPECT_NEAR(f.max_U, row.U_hand, PRINTED_U);
+    const double l = std::min(120.0, row.l_w);
+    if (row.means == RAIL_STAGGERED_WELDS) {
+      EXPECT_NEAR(f.max_U, std::max(One_Weld_U(-200 * KN, -20 * KN, l, 5.0), One_Weld_U(-200 * KN, 20 * KN, l, 5.0)),
+                  1e-9);
+      EXPECT_TRUE(Contains(f.text, Cp("Naht 1:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = -20.00 kN\n"))) << f.text;
+      EXPECT_TRUE(Contains(f.text, Cp("Naht 2:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = 20.00 kN\n"))) << f.text;
+      EXPECT_EQ(Count(f.text, Cp("Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 0.45 kNm "
+                                 "trägt der auf dem Flansch aufliegende Schienenfuß, nicht die Naht\n")),
+                1u)
+          << f.text;
+      EXPECT_FALSE(Contains(f.text, "M/d"));
+    } else {
+      EXPECT_NEAR(f.max_U, Weld_U(200 * KN, 0.0, 10 * KN, 20 * KN * 22.5, l), 1e-9);
+      EXPECT_TRUE(Contains(f.text, Cp("V╬\\Ed╬r = ±H╬\\Ed╬r/2 = 10.00 kN"))) << f.text;
+      EXPECT_FALSE(Contains(f.text, "Annahme"));
+    }
+    // Both welds are verified: the lateral force loads them differently.
     EXPECT_EQ(Count(f.text, ONE_WELD), 2u);
+  }
+}
+
+// EN 1993-1-8 4.5.1(2) for the rail welds: the sections of intermittent
+// welds shorter than max(30 mm, 6·a_w) carry nothing, so the check fails
+// with that line and verifies no weld; the length a weld carries over is
+// no weld's length, and continuous welds get no minimum.  (A continuous
+// weld of a_w = 14 mm over s_s = 66.7 mm once read "l_eff = 66.7 mm <
+// 6·a = 84.0 mm → statisch nicht wirksam !!" above its "ok".)
+TEST_F(Rail_Fastening, Short_Intermittent_Sections_Carry_Nothing) {
+  struct Row {
+    const char* source;
+    int means;
+    double a_w, l_w, s_s;
+    bool effective;
+    const char* line;  // of sections that carry nothing
+  };
+  const Row rows[] = {
+      {"opposite, a_w 7, l_w 40 < 42", RAIL_INTERMITTENT_WELDS, 7.0, 40.0, 120.0, false,
+       "Nahtabschnitt l╬\\w╬r = 40.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 42.0 mm  →  statisch nicht wirksam "},
+      {"staggered, a_w 7, l_w 40 < 42", RAIL_STAGGERED_WELDS, 7.0, 40.0, 120.0, false,
+       "Nahtabschnitt l╬\\w╬r = 40.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 42.0 mm  →  statisch nicht wirksam "},
+      {"opposite, a_w 4, l_w 29 < 30", RAIL_INTERMITTENT_WELDS, 4.0, 29.0, 120.0, false,
+       "Nahtabschnitt l╬\\w╬r = 29.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 30.0 mm  →  statisch nicht wirksam "},
+      {"opposite, no l_w", RAIL_INTERMITTENT_WELDS, 5.0, 0.0, 120.0, false,
+       "Nahtabschnitt l╬\\w╬r = 0.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 30.0 mm  →  statisch nicht wirksam "},
+      {"opposite, a_w 7, l_w 42: just effective", RAIL_INTERMITTENT_WELDS, 7.0, 42.0, 120.0, true, nullptr},
+      {"staggered, a_w 4, l_w 30: just effective", RAIL_STAGGERED_WELDS, 4.0, 30.0, 120.0, true, nullptr},
+      {"continuous, a_w 14 over s_s 66.7 < 84", RAIL_CONTINUOUS_WELDS, 14.0, 0.0, 66.73, true, nullptr},
+      {"intermittent, a_w 14, l_w 90 over s_s 66.7", RAIL_INTERMITTENT_WELDS, 14.0, 90.0, 66.73, true, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Rail_Position r;
+    r.p.crane_rail.means = row.means;
+    r.p.crane_rail.a_w = row.a_w;
+    r.p.crane_rail.l_w = row.l_w;
+    r.p.s_s = row.s_s;
+    for (const int depth : {0, 2}) {
+      SCOPED_TRACE(depth);
+      const Fastened f = Verify(r.p, depth);
+      EXPECT_FALSE(Contains(f.text, Cp("statisch nicht wirksam")) && Contains(f.text, ONE_WELD)) << f.text;
+      if (row.effective) {
+        EXPECT_EQ(f.result, 0);
+        EXPECT_GT(f.max_U, 0.0);
+        EXPECT_FALSE(Contains(f.text, Cp("nicht wirksam"))) << f.text;
+        EXPECT_GE(Count(f.text, ONE_WELD), 1u);
+      } else {
+        EXPECT_EQ(f.result, 1);
+        EXPECT_EQ(f.max_U, -1.0);
+        EXPECT_TRUE(Contains(f.text, Cp(row.line))) << f.text;
+        EXPECT_EQ(Count(f.text, ONE_WELD), 0u);
+      }
+    }
   }
 }
 
@@ -281,7 +366,7 @@ TEST_F(Rail_Fastening, A_Fastening_That_Is_Not_Verified_Says_So) {
 
 // The rail welds join the rail foot to the girder: both parts take the
 // girder's steel as the user gave it (own strengths f_u = 400: f_1w,d =
-// 400/(0.8·1.25) = 400 N/mm², U1 = 97.34/400 = 0.243), not the table
+// 400/(0.8·1.25) = 400 N/mm², U1 = 98.39/400 = 0.246), not the table
 // values of its grade number.
 TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   Rail_Position r;
@@ -289,7 +374,7 @@ TEST_F(Rail_Fastening, Welds_Take_The_Girders_Own_Strengths) {
   for (Strength_Pair& band : r.p.girder.material.band) band = {300.0, 400.0};
   const Fastened f = Verify(r.p, 0);
   EXPECT_EQ(f.result, 0);
-  EXPECT_NEAR(f.max_U, 97.34 / 400.0, PRINTED_U);
+  EXPECT_NEAR(f.max_U, 98.39 / 400.0, PRINTED_U);
 }
 
 // A weld that cannot be verified (no gamma_M2) is a failed check: the
@@ -305,7 +390,7 @@ TEST_F(Rail_Fastening, A_Failed_Weld_Check_Is_An_Error_And_A_Failed_Maximum) {
   EXPECT_TRUE(Contains(list.text(), Cp("(γ╬\\M2╬r ≤ 0.001)")));
 }
 
-// The welds' utilisation (hand calculation above: U = 97.34/360 = 0.270)
+// The welds' utilisation (hand calculation above: U = 98.39/360 = 0.273)
 // never replaces a failure of an earlier check of the load introduction,
 // and raises a smaller utilisation as before.
 TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
@@ -315,7 +400,7 @@ TEST_F(Rail_Fastening, The_Fastening_Keeps_An_Earlier_Failure_Governing) {
   EXPECT_EQ(r.p.load_intro.max_U, -1.0);
   r.p.load_intro.max_U = 0.1;
   EXPECT_EQ(Verify_Rail_Fastening(&r.p, &r.p.girder, nullptr, 1), 0);
-  EXPECT_NEAR(r.p.load_intro.max_U, 97.34 / F_1W_D, PRINTED_U);
+  EXPECT_NEAR(r.p.load_intro.max_U, 98.39 / F_1W_D, PRINTED_U);
 }
 
 // A bolt whose input is refused (all five distances zero: e_s = 0 and a

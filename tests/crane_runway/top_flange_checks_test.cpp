@@ -17,24 +17,24 @@
 //     + 88.17² - 47.97·88.17 + 3·(15.15 + 17.63)² = 95.23², U = 0.405.
 //   Rail welds, F = 135 kN, H = 13.5 kN at e_y = 12.5 mm on l = s_s = 73.42
 //     mm, a = 5 mm, the rail 50 × 22.5: the pair takes M = F·e_y + H·h_r =
-//     1687.5 + 303.75 = 1991.25 kNmm over d = b_r + √2·a_w = 57.07 mm, the
-//     weld towards which the eccentricity and H act N = -67.5 - 34.89 =
-//     -102.39 kN and V = -6.75 kN: per length 1394.59 and 91.94 N/mm, on the
-//     throat at 45° sigma_perp = (1394.59 + 91.94)/√2/5 = 210.23, tau_perp
-//     = (1394.59 - 91.94)/√2/5 = 184.22, sigma_1,w,Ed = (210.23² +
-//     3·184.22²)^½ = 382.11 N/mm², U1 = 382.11/(360/(0.8·1.25)) = 1.061,
-//     U2 = 210.23/(0.9·360/1.25) = 0.811.  The other weld: N = -32.61 kN,
-//     V = +6.75 kN, sigma_perp = (444.15 - 91.94)/√2/5 = 49.81, tau_perp =
-//     (444.15 + 91.94)/√2/5 = 75.81, sigma_1,w,Ed = 140.44.  (Without the
-//     eccentricity and the lateral force's moment each weld took F/2 and
-//     the worse one gave 273.96 N/mm², U = 0.761.)
+//     1687.5 + 303.75 = 1991.25 kNmm over the lever arm between the welds'
+//     roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.1), the weld towards which
+//     the eccentricity and H act N = -67.5 - 39.825 = -107.325 kN and V =
+//     -6.75 kN: per length 1461.80 and 91.94 N/mm, on the throat at 45°
+//     sigma_perp = (1461.80 + 91.94)/√2/5 = 219.73, tau_perp = (1461.80 -
+//     91.94)/√2/5 = 193.73, sigma_1,w,Ed = (219.73² + 3·193.73²)^½ = 401.09
+//     N/mm², U1 = 401.09/(360/(0.8·1.25)) = 1.114, U2 = 219.73/(0.9·360/
+//     1.25) = 0.848.  The other weld: N = -27.675 kN, V = +6.75 kN,
+//     sigma_perp = (376.94 - 91.94)/√2/5 = 40.31, tau_perp = (376.94 +
+//     91.94)/√2/5 = 66.31, sigma_1,w,Ed = 121.72.  (Over the throats'
+//     centres d = 57.07 mm the worse weld once gave 382.11 N/mm², U 1.061.)
 //   Flange welds a_o = 5 mm, GZT: m = sigma_T t_w²/6 = 45.77·100/6 = 762.8
 //     Nmm/mm, couple m/(t_w + a_o) = 50.86 N/mm, q_z = 135000/(2·113.42) +
 //     50.86 = 645.99 N/mm; (200 kNm, 250 kN): S_f = 320·20·340 = 2176 cm³,
 //     I_y = 171 968.7 cm⁴, q_x = 250000·2176e3/(2·I_y) = 158.17 N/mm;
 //     sigma_perp = tau_perp = 645.99/√2/5 = 91.36, tau_par = 31.63,
 //     sigma_1,w,Ed = (4·91.36² + 3·31.63²)^½ = 190.75, U = 0.530.
-// The block's max U is the largest of them: the rail welds, 1.061.
+// The block's max U is the largest of them: the rail welds, 1.114.
 #include "crane_runway/top_flange_checks.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,8 @@ namespace {
 
 constexpr double U_LOCAL_GZT = 164.80 / SIGMA_RD;
 // The rail welds of K by hand (above): the weld towards which the
-// eccentricity and the lateral force act, 382.11 N/mm²; they govern K.
-constexpr double U_RAIL_WELDS = 382.11 / 360.0;
+// eccentricity and the lateral force act, 401.09 N/mm²; they govern K.
+constexpr double U_RAIL_WELDS = 401.09 / 360.0;
 constexpr double U_350_140 = 129.47 / SIGMA_RD;
 constexpr double U_200_250 = 149.96 / SIGMA_RD;
 constexpr double U_250_100 = 95.23 / SIGMA_RD;
@@ -144,11 +144,11 @@ TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
       // The serviceability maximum covers the wheel alone (0.519), not only
       // the combination (0.405).
       "Maximale Ausnutzung: max U╬\\GZG╬r = 0.519  <  1  ",
-      "Naht 1:  N╬\\Ed╬r = -102.39 kN,  V╬\\Ed╬r = -6.75 kN\n",
-      "Naht 2:  N╬\\Ed╬r = -32.61 kN,  V╬\\Ed╬r = 6.75 kN\n",
-      "σ╬\\1,w,Ed╬r = 382.11 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.061  >  1",
-      "σ╬\\2,w,Ed╬r = 210.23 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.811  <  1",
-      "σ╬\\1,w,Ed╬r = 140.44 N/mm²",
+      "Naht 1:  N╬\\Ed╬r = -107.33 kN,  V╬\\Ed╬r = -6.75 kN\n",
+      "Naht 2:  N╬\\Ed╬r = -27.68 kN,  V╬\\Ed╬r = 6.75 kN\n",
+      "σ╬\\1,w,Ed╬r = 401.09 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.114  >  1",
+      "σ╬\\2,w,Ed╬r = 219.73 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.848  <  1",
+      "σ╬\\1,w,Ed╬r = 121.72 N/mm²",
       "Halsnähte (GZT)",
       "σ╬\\1,w,Ed╬r = 190.75 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.530  <  1",
   };
@@ -162,7 +162,7 @@ TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
   // run), not the web root's chapter.
   EXPECT_FALSE(Contains(t, Cp("Ausnutzung am Steganschnitt")));
   EXPECT_FALSE(Contains(t, Cp("max U╬\\GZT╬r")));
-  // Only the rail welds are overloaded (U1 = 1.061, by hand above).
+  // Only the rail welds are overloaded (U1 = 1.114, by hand above).
   EXPECT_LT(welds, t.find(RED));
 }
 

@@ -311,8 +311,8 @@ TEST_F(Crane_Runway_Block, TheWornSectionIsShownAndTakenInSquareAndQuarticCentim
 }
 
 // Intermittent welds show the length of a weld section and the staggering
-// in the load-introduction edition only.
-TEST_F(Crane_Runway_Block, SectionLengthAndStaggeringInTheLoadIntroductionEditionOnly) {
+// in both editions: the fatigue edition verifies them on their sections.
+TEST_F(Crane_Runway_Block, SectionLengthAndStaggeringInBothEditions) {
   for (const auto edition : {FATIGUE, LOAD_INTRODUCTION}) {
     SCOPED_TRACE(edition);
     Crane_Girder(edition);
@@ -320,8 +320,8 @@ TEST_F(Crane_Runway_Block, SectionLengthAndStaggeringInTheLoadIntroductionEditio
     Details_Page.rail_intermittent = 1;
     Build_Block();
     EXPECT_TRUE(Has("radio_button", "unterbrochene N\x84hte=1"));
-    EXPECT_EQ(Has("text", "Abschnittsl\x84nge"), edition == LOAD_INTRODUCTION);
-    EXPECT_EQ(Has("radio_button", "versetzte Anordnung"), edition == LOAD_INTRODUCTION);
+    EXPECT_TRUE(Has("text", "Abschnittsl\x84nge"));
+    EXPECT_TRUE(Has("radio_button", "versetzte Anordnung"));
   }
 }
 

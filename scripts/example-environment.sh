@@ -39,6 +39,15 @@ To_Terminal() {
   iconv -f CP850 -t "$(locale charmap)//TRANSLIT"
 }
 
+# Result_File_To_Terminal converts the plate-buckling result file
+# (TEMP/beulres.dat) on standard input into the terminal's encoding.  The
+# file is code page 850 but for the one byte 0xFC of its "erfüllt", the "ü"
+# of code page 1252 as the environment's tools read it; that byte is taken
+# as "ü" (0x81 in code page 850) first, the file itself keeps its bytes.
+Result_File_To_Terminal() {
+  LC_ALL=C sed -e 's/\xFC/\x81/g' | To_Terminal
+}
+
 # List_Verdict LIST prints the list's final verdict, its last line in the
 # verdict emphasis (the escape 0xCE "B"), without the list's escapes and in
 # the terminal's encoding; nothing when the list has none.

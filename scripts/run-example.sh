@@ -39,7 +39,7 @@ list="$run/B001$file_suffix.OLI"
 viewer="$root/build/tools/oli_view/oli-view"
 if [ -f "$TEMP/beulres.dat" ]; then
   echo "The plate-buckling result file $TEMP/beulres.dat:"
-  To_Terminal < "$TEMP/beulres.dat"
+  Result_File_To_Terminal < "$TEMP/beulres.dat"
 fi
 if [ -f "$list" ]; then
   page="$run/B001$file_suffix.html"

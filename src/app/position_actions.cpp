@@ -73,8 +73,10 @@ std::string Path_Problem(const std::string& suffix) {
 
 // Says that the list could not be written, and what is therefore not done.
 void Report_List_Not_Written(const char* consequence) {
+  const std::string earlier = Earlier_List_Notice();
   const std::string text = "Fehler beim Schreiben der Ausgabeliste " + Get_Component_Id() +
-                           Program.list_file_suffix + Path_Problem(Program.list_file_suffix) + "\n" + consequence;
+                           Program.list_file_suffix + Path_Problem(Program.list_file_suffix) + "\n" +
+                           (earlier.empty() ? "" : earlier + "\n") + consequence;
   PrintMessage(text.c_str());
 }
 
@@ -253,6 +255,7 @@ void Restore_List_Of_Saved_Position() {
     if (!Position_List_Is_Current()) Write_Position_List();
   } else {
     // No saved position that reads: nothing this run listed holds for it.
+    const List_Lock lock(list);
     Remove_Stale_File(list);
     Refresh_Files_Beside_List(list, Get_Component_Id().c_str());
   }

@@ -1,5 +1,7 @@
 #include "app/position_list.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "calculation/final_result.h"
 #include "output/output_list_file.h"
 #include "platform/cp850_text.h"
+#include "platform/data_files.h"
 #include "platform/files_beside_list.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
@@ -49,28 +52,52 @@ bool Read_Whole(std::FILE* file, std::string* contents) {
   return !std::ferror(file);
 }
 
+// What a list that cannot be replaced leaves: a list standing at the path
+// is an earlier run's, and says nothing of this run's input.
+std::string Earlier_List_Notice_At(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return "";
+  return "Die dort stehende Liste ist die eines früheren Laufs, nicht das Ergebnis dieses Laufs."_cp;
+}
+
+// Whether a batch run's list gives way to a refused list: the run met an
+// environment's data file it could not read (said already) and computed
+// without it.
+enum class Data_Refusal { withholds_list, ignored };
+
 // Writes the list whole or not at all: its head and the body under a
 // temporary name of this run, renamed over the list file when every write
 // succeeded.  Otherwise the earlier list goes unless another run wrote it
 // after this one started (an earlier run's verdict may no longer hold for
-// the data), and a batch run says so.  Either way the page and PDF beside
-// the list follow it.  A list path that does not fit the environment's
-// limit is refused whole: nothing is written or removed.  Returns true when
-// the list was replaced.
-bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void(std::FILE*)>& body) {
+// the data), and a batch run says so, and that a list still standing there
+// is an earlier run's.  Either way the page and PDF beside the list follow
+// it, under the list's lock.  A list path that does not fit the
+// environment's limit is refused whole: nothing is written or removed.
+// Returns true when the list was replaced.
+bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void(std::FILE*)>& body,
+                      Data_Refusal refusal = Data_Refusal::withholds_list) {
   const std::string path = Position_List_Path();
   if (path.empty()) {
     Report_List_Problem(std::string("kann nicht angelegt werden: ") + Path_Too_Long_Reason());
     return false;
   }
-  const Replacement result = Write_Replacing_File(
-      path,
-      [&](std::FILE* list) { return Write_List_Into(list, head_cm, no_numbering, body); },
-      Earlier_File::remove_stale);
-  Refresh_Files_Beside_List(path, Get_Component_Id().c_str());
+  Replacing_File list(path, Earlier_File::remove_stale);
+  const bool written = list.stream() && Write_List_Into(list.stream(), head_cm, no_numbering, body);
+  const bool withheld = written && refusal == Data_Refusal::withholds_list && Program.batch_mode &&
+                        !First_Refused_Data_File_Message().empty();
+  Replacement result;
+  {
+    const List_Lock lock(path);
+    result = list.Commit(written && !withheld);
+    Refresh_Files_Beside_List(path, Get_Component_Id().c_str());
+  }
   if (result) return true;
-  Report_List_Problem(result.failed == Replacement_Step::write ? "ist unvollständig geschrieben"_cp
-                                                               : "kann nicht angelegt werden");
+  if (withheld) return false;
+  std::string problem =
+      result.failed == Replacement_Step::write ? "ist unvollständig geschrieben"_cp : "kann nicht angelegt werden";
+  const std::string earlier = Earlier_List_Notice_At(path);
+  if (!earlier.empty()) problem += ". " + earlier.substr(0, earlier.size() - 1);
+  Report_List_Problem(problem);
   return false;
 }
 
@@ -93,6 +120,11 @@ bool Position_List_Is_Current() {
   return written && Read_Whole(scratch.get(), &now) && Read_Whole(listed.get(), &before) && now == before;
 }
 
+std::string Earlier_List_Notice() {
+  const std::string path = Position_List_Path();
+  return path.empty() ? "" : Earlier_List_Notice_At(path);
+}
+
 std::string Position_List_Path() { return Component_File_Path(Program.list_file_suffix); }
 
 bool Write_Position_List_With_Head(double head_cm) {
@@ -100,15 +132,20 @@ bool Write_Position_List_With_Head(double head_cm) {
   if (!Program.batch_mode) Switch_To_Calculation_Units();
   const bool written = Write_Whole_List(head_cm, p.print_settings.no_numbering,
                                         [&p](std::FILE* list) { Calculate_Position(&p, list); });
+  // A batch run that met a data file it could not read fails with that
+  // reason, in a list and result file of its own.
+  const std::string refused = Program.batch_mode ? First_Refused_Data_File_Message() : "";
+  if (!written && !refused.empty()) Write_Refused_Position_List(refused);
   // The result file says what the list says: without this run's list no
   // earlier pass may stay in it.
-  if (!written && Program.batch_mode && p.plate_buckling && p.export_results) Write_Refused_Result_File();
+  else if (!written && Program.batch_mode && p.plate_buckling && p.export_results) Write_Refused_Result_File();
   if (!Program.batch_mode) Switch_To_Dialog_Units();
   return written;
 }
 
 void Write_Refused_Position_List(const std::string& reason) {
-  Write_Whole_List(LIST_HEAD_RESERVE_CM, 0,
-                   [&reason](std::FILE* list) { Write_Refused_Calculation(list, reason.c_str()); });
+  Write_Whole_List(
+      LIST_HEAD_RESERVE_CM, 0, [&reason](std::FILE* list) { Write_Refused_Calculation(list, reason.c_str()); },
+      Data_Refusal::ignored);
   Write_Refused_Result_File();
 }

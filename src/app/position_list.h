@@ -11,9 +11,12 @@
 // name of this run and renamed over the list file only when complete
 // (shell/file_replacement.h): a list that cannot be created or written
 // removes the earlier one unless another run wrote it meanwhile, and a
-// batch run says so in one line on standard error (it shows no box) and
-// gives an exporting plate-buckling position the result file of a failed
-// run.  A list path longer than the environment's limit is refused whole.
+// batch run says so in one line on standard error (it shows no box), adds
+// that a list still standing there is an earlier run's and not this run's
+// verdict (Earlier_List_Notice), and gives an exporting plate-buckling
+// position the result file of a failed run.  A batch run that met an
+// environment's data file it could not read (platform/data_files.h) writes
+// no computed list but the refused list with that reason.  A list path longer than the environment's limit is refused whole.
 // After every attempt the page and PDF beside the list follow it
 // (platform/files_beside_list.h).  Returns true when the list was written;
 // an interactive caller says otherwise and shows or prints nothing.
@@ -28,6 +31,11 @@ bool Position_List_Is_Current();
 // The same with the list head of the given height (cm): the preview of the
 // governing combination writes a head of 6 cm whatever the graphic switch.
 bool Write_Position_List_With_Head(double head_cm);
+
+// After a list could not be replaced: the sentence that the list standing
+// at the list path is an earlier run's, not this run's verdict; empty when
+// no list stands there.
+std::string Earlier_List_Notice();
 
 // The path of the list file (component id and list suffix); empty when it
 // is longer than the environment's limit (Component_File_Path).

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/cp850_text.h"
+#include "platform/data_files.h"
 #include "platform/graphics_mode.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
@@ -164,7 +165,8 @@ int Run_Program(int argc, char** argv) {
     // with a list and a result file of its own, which say why and carry
     // the failed verdict: nothing of an earlier run stays as its result.
     std::string problem = application_problem;
-    if (problem.empty() && Load_Position(&problem) == 0)
+    if (problem.empty() && Load_Position(&problem) == 0 &&
+        (problem = First_Refused_Data_File_Message()).empty())
       Write_Position_List();
     else
       Write_Refused_Position_List(problem);

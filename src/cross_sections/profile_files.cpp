@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cross_sections/profile_library_link.h"
+#include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
@@ -100,7 +101,7 @@ bool Read_Record(std::FILE* file, long index, int size, unsigned char* out) {
 File Open_Profile_Table(const char* data, const char* name, int record_size, bool& damaged_shown, long* count) {
   if (!data) return nullptr;
   const std::string path = File_In_Data(data, name);
-  File file(std::fopen(path.c_str(), "rb"));
+  File file(Open_Data_File(path));
   if (!file) return nullptr;
   *count = Record_Count(file.get(), record_size);
   if (*count < 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "materials/text_lines.h"
+#include "platform/data_files.h"
 #include "platform/dos_find.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
@@ -66,7 +67,7 @@ std::string Upper_Case(std::string text) {
 // Reads one description file; false when it makes no entry.
 bool Read_Description_File(const std::string& path, const char* directory_name, int number,
                            Installed_Application& entry) {
-  File_Handle file(std::fopen(path.c_str(), "rb"));
+  File_Handle file(Open_Data_File(path));
   if (!file) return false;
 
   int nads = 0;

@@ -7,6 +7,7 @@
 
 #include "materials/nad_damage_guard.h"
 #include "materials/text_lines.h"
+#include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
 
@@ -126,7 +127,7 @@ int Read_EC1_Definitions(NAD_EC1_Tables* tables) {
   for (auto& table : tables->tables) table.reset();
   const std::string path = Path_Under("DATA", true, DEFINITION_FILE);
   if (path.empty()) return 0;
-  File_Handle file(std::fopen(path.c_str(), "rb"));
+  File_Handle file(Open_Data_File(path));
   if (!file) return 0;
   int defined = 0;
   std::string line;
@@ -144,7 +145,7 @@ int Read_EC1_Definitions(NAD_EC1_Tables* tables) {
 
 void Read_EC1_Section(const std::string& path, const std::string& name, NAD_EC1_Tables* tables) {
   if (!tables || path.empty()) return;
-  File_Handle file(std::fopen(path.c_str(), "rb"));
+  File_Handle file(Open_Data_File(path));
   if (!file) return;
   std::string line;
   while (Read_Text_Line(file.get(), line, LINE_LENGTH)) {

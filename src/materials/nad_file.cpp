@@ -13,6 +13,7 @@
 #include "materials/nad_ec6_group.h"
 #include "materials/nad_ec9_group.h"
 #include "materials/text_lines.h"
+#include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
@@ -139,7 +140,7 @@ int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set) {
   if (!set) return 0;
   const std::string path = NAD_File_Path(file_number, base_name);
   if (path.empty()) return 0;
-  File_Handle file(std::fopen(path.c_str(), "rb"));
+  File_Handle file(Open_Data_File(path));
   if (!file || !Read_NAD_File(file.get(), set)) return 0;
   set->user_flag = file_number > 0 ? 1 : 0;
   // The EN 1991 wind and snow tables of the annex come from files of their
@@ -167,7 +168,7 @@ int Safeguard_Proper_Version() {
   if (error) return Report_Safeguard_Error(3);
 
   const std::string old_list = (fs::path(dram) / OLD_LIST_FILE).string();
-  File_Handle file(std::fopen(old_list.c_str(), "rb"));
+  File_Handle file(Open_Data_File(old_list));
   if (file) Migrate_Old_List(file.get());
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "materials/nad_damage_guard.h"
 #include "materials/nad_set.h"
 #include "materials/text_lines.h"
+#include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "shell/environment_services.h"
 
@@ -93,7 +94,7 @@ Legacy_NAD_Entry* Build_Legacy_NAD_List() {
   Add_Legacy_NAD_Entry()->origin = LEGACY_ORIGIN_DEFAULT;
   if (const char* dram = WKEGetEnv("DRAM")) {
     const std::string path = std::string(dram) + DIRECTORY_SEPARATOR + OLD_LIST_FILE;
-    File_Handle file(std::fopen(path.c_str(), "rb"));
+    File_Handle file(Open_Data_File(path));
     if (file) Read_Old_List(file.get());
   }
   Legacy_NAD_List.current = &Legacy_NAD_List.entries.front();

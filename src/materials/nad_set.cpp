@@ -10,6 +10,7 @@
 #include "materials/nad_legacy_list.h"
 #include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
+#include "platform/data_files.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
@@ -62,7 +63,7 @@ void Keep_Built_In_Entries() {
 // open.
 bool Read_User_Annex_Entry(int file_number, NAD_List_Entry& entry) {
   const std::string path = NAD_File_Path(file_number, nullptr);
-  File_Handle file(std::fopen(path.c_str(), "rb"));
+  File_Handle file(Open_Data_File(path));
   if (!file) return false;
   std::string line;
   Read_Text_Line(file.get(), line, HEADER_LINE_LENGTH);  // the version line

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "output/list_text_writer.h"
@@ -10,6 +10,7 @@
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "output/wrapped_text.h"
+#include "platform/data_files.h"
 #include "platform/oli_layout.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
@@ -106,8 +107,9 @@ const char* Read_Program_Version(const char* directory) {
   const char* exec = std::getenv("EXEC");
   if (!exec || !directory) return nullptr;
   const std::string path = std::string(exec) + DIRECTORY_SEPARATOR + directory + DIRECTORY_SEPARATOR + "VERSION";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  std::string contents;
+  if (!Read_Data_File(path, &contents)) return nullptr;
+  std::istringstream in(contents);
 
   text.clear();
   if (std::getline(in, text)) Strip_Line_End(text);

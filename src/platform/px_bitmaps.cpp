@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/px_internal.h"
 #include "platform/wke_trace.h"
 
@@ -106,12 +106,12 @@ bool Read_Bitmap(const std::string& path, Bitmap* bitmap, const char** reason) {
     *reason = error ? "unreadable" : "too large";
     return false;
   }
-  std::vector<unsigned char> data(static_cast<std::size_t>(size));
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
-    *reason = "unreadable";
+  std::string bytes;
+  if (!Read_Data_File(path, &bytes) || bytes.size() > MAX_FILE_SIZE) {
+    *reason = bytes.size() > MAX_FILE_SIZE ? "too large" : "unreadable";
     return false;
   }
+  const std::vector<unsigned char> data(bytes.begin(), bytes.end());
   if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') {
     *reason = "not a BMP file";
     return false;

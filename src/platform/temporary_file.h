@@ -21,8 +21,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace temporary_file {
 
@@ -52,6 +54,51 @@ inline int Create_Beside(const std::string& target, std::string* name) {
   }
   errno = EEXIST;
   return -1;
+}
+
+// The outcome of Replace_Whole.
+enum class Whole_File {
+  replaced,   // the target holds the contents
+  failed,     // a step failed (errno says why): the target is as it was
+  withdrawn,  // still_wanted said no before the rename: the target is as it was
+};
+
+// Writes contents into a new temporary file beside target (Create_Beside)
+// and renames it over target when every write and the close succeeded and
+// still_wanted, when given, agrees right before the rename.  Otherwise the
+// temporary file is removed and the target left as it was; *failed_path
+// then names the file that failed (the temporary file for a write).
+inline Whole_File Replace_Whole(const std::string& target, std::string_view contents,
+                                const std::function<bool()>& still_wanted = {}, std::string* failed_path = nullptr) {
+  const auto fail = [&](const std::string& path, const std::string& temporary) {
+    const int error = errno;
+    if (!temporary.empty()) std::remove(temporary.c_str());
+    if (failed_path) *failed_path = path;
+    errno = error;
+    return Whole_File::failed;
+  };
+  std::string temporary;
+  const int descriptor = Create_Beside(target, &temporary);
+  if (descriptor < 0) return fail(target, "");
+  std::FILE* out = fdopen(descriptor, "wb");
+  if (!out) {
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return fail(target, temporary);
+  }
+  const bool written = std::fwrite(contents.data(), 1, contents.size(), out) == contents.size();
+  const bool closed = std::fclose(out) == 0;
+  if (!written || !closed) {
+    if (errno == 0) errno = EIO;
+    return fail(temporary, temporary);
+  }
+  if (still_wanted && !still_wanted()) {
+    std::remove(temporary.c_str());
+    return Whole_File::withdrawn;
+  }
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) return fail(target, temporary);
+  return Whole_File::replaced;
 }
 
 }  // namespace temporary_file

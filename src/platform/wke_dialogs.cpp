@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/display_window.h"
 #include "platform/window_dialogs.h"
 #include "platform/wke_messages.h"
@@ -196,7 +197,9 @@ User_Settings Read_User_Settings_File() {
   User_Settings settings;
   const char* directory = std::getenv("WKE_PRIVATE_DATAPATH");
   if (!directory || !*directory) return settings;
-  std::ifstream file(std::filesystem::path(directory) / WKE_USER_SETTINGS_FILE);
+  std::string contents;
+  if (!Read_Data_File((std::filesystem::path(directory) / WKE_USER_SETTINGS_FILE).string(), &contents)) return settings;
+  std::istringstream file(contents);
   for (std::string line; std::getline(file, line);) {
     const std::string text = Trimmed(line);
     if (text.empty() || text[0] == ';' || text[0] == '#' || text[0] == '[') continue;

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/cp850_text.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ int Window_List_Holds(const char* title, int length) {
   for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    const std::string listed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string listed;
+    if (!regular_file::Read_Whole(it->path().string(), &listed)) continue;
     if (listed.compare(0, wanted.size(), wanted) == 0 && Process_Runs(std::strtol(name.c_str(), nullptr, 10)))
       return 1;
   }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/wke_stdio.h"
@@ -182,21 +183,7 @@ struct Kept_Line {
 
 }  // namespace
 
-File_Handle Open_Regular_File(const std::string& name) {
-  const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return File_Handle();
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
-    errno = EINVAL;
-    return File_Handle();
-  }
-  // Reads of a regular file never wait; the stream reads as it would
-  // without the flag.
-  std::FILE* file = fdopen(descriptor, "rb");
-  if (!file) close(descriptor);
-  return File_Handle(file);
-}
+File_Handle Open_Regular_File(const std::string& name) { return File_Handle(regular_file::Open_Stream(name)); }
 
 File_Handle Open_Regular_Component_File(const char* suffix) {
   const std::string path = Component_File_Path(suffix ? suffix : "");

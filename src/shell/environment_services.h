@@ -77,10 +77,12 @@ char* Build_Component_Path(char* buffer, const char* suffix, std::size_t size);
 // not fit (nothing is opened then) or the file does not open.
 File_Handle Open_Component_File(const char* suffix, const char* mode);
 
-// Opens a regular file for reading.  A FIFO, device or socket in its place
-// is refused at once (opened without waiting for a writer and closed again;
-// errno EINVAL), so that no read can block.  None when the file does not
-// open (errno as open left it: ENOENT for a missing file).
+// Opens a regular file for reading (platform/regular_file.h).  A FIFO,
+// device or socket in its place is refused at once (opened without waiting
+// for a writer and closed again; errno EINVAL), so that no read can block.
+// None when the file does not open (errno as open left it: ENOENT for a
+// missing file).  The environment's data files are opened with
+// Open_Data_File (platform/data_files.h), which also says a refusal.
 File_Handle Open_Regular_File(const std::string& name);
 
 // Open_Regular_File of the stored id followed by suffix; none with errno

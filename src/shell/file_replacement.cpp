@@ -142,6 +142,7 @@ bool Remove_Stale_File(const std::string& path) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   if (!Is_Own_File(path, status) && !Before_Run_Start(status.st_mtim)) return false;
+  if (Fault_At(Replacement_Step::remove, path)) return false;
   return std::remove(path.c_str()) == 0;
 }
 

@@ -37,6 +37,8 @@ enum class Replacement_Step {
   create,  // the temporary file could not be created
   write,   // a write, the flush or the close failed, or the writer reported a failure
   rename,  // the complete temporary file could not be renamed over the target
+  remove,  // the stale earlier file could not be removed (a read-only folder):
+           // a fault point only; a replacement never fails at it
 };
 
 // The outcome of a replacement: the step that failed and its errno.
@@ -121,7 +123,8 @@ std::timespec Run_Start_Time();
 // Fault injection for tests, as a full disk would fail: the fault is asked
 // at each step of every replacement (create, write before the rename,
 // rename) with the target's path, and a step for which it answers true
-// fails with ENOSPC.  It may also write the target itself, as another run
+// fails with ENOSPC; it is asked as well before a stale file is removed
+// (remove), and one it answers true for stays, as in a read-only folder.  It may also write the target itself, as another run
 // would meanwhile.  Returns the fault set before (none: no fault).
 using Replacement_Fault = std::function<bool(Replacement_Step step, const std::string& path)>;
 Replacement_Fault Set_Replacement_Fault(Replacement_Fault fault);

@@ -35,7 +35,8 @@
 // on a full disk: the fault of shell/file_replacement.h fails the step
 // SCENARIO_BLOCK_STEP, "create" (default), "write" or "rename"; with
 // SCENARIO_MEANWHILE=1 the fault first writes "another run's file\n" there,
-// as another run would meanwhile), SCENARIO_EARLIER=1 (an earlier run's
+// as another run would meanwhile; with SCENARIO_READ_ONLY=1 the earlier file
+// cannot be removed either, as in a read-only folder), SCENARIO_EARLIER=1 (an earlier run's
 // list and result file, both saying "Nachweis erbracht", an hour old),
 // SCENARIO_POSITION="damaged" (the sample's first 400 bytes) and
 // SCENARIO_BATCH=1 (the program's batch run "-refresh" instead of the
@@ -221,9 +222,12 @@ void Install_Block() {
   if (Knob_Is("SCENARIO_BLOCK_STEP", "write")) step = Replacement_Step::write;
   if (Knob_Is("SCENARIO_BLOCK_STEP", "rename")) step = Replacement_Step::rename;
   const bool meanwhile = Knob_Is("SCENARIO_MEANWHILE", "1");
-  Set_Replacement_Fault([name, step, meanwhile](Replacement_Step at, const std::string& path) {
-    if (at != step || path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0)
-      return false;
+  // A read-only folder: the earlier file cannot be removed either.
+  const bool read_only = Knob_Is("SCENARIO_READ_ONLY", "1");
+  Set_Replacement_Fault([name, step, meanwhile, read_only](Replacement_Step at, const std::string& path) {
+    if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0) return false;
+    if (at == Replacement_Step::remove) return read_only;
+    if (at != step) return false;
     if (meanwhile) Write_Whole(path, "another run's file\n");
     return true;
   });

@@ -449,6 +449,19 @@ TEST_F(Main_Sheet, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   }
 }
 
+// At the window too: a list that cannot replace the earlier one, which
+// cannot go either (a read-only folder), is said together with that the
+// list standing there is not this run's verdict, and nothing is shown.
+TEST_F(Main_Sheet, AListThatCannotReplaceTheEarlierOneSaysTheEarlierIsNotThisRunsVerdict) {
+  const auto run = Run(PREVIEW, {{"SCENARIO_BLOCK", "list"}, {"SCENARIO_EARLIER", "1"}, {"SCENARIO_READ_ONLY", "1"}});
+  EXPECT_TRUE(Contains(run->trace(), "Fehler beim Schreiben der Ausgabeliste B001_01.OLI")) << run->trace();
+  EXPECT_TRUE(Contains(run->trace(),
+                       "Die dort stehende Liste ist die eines fr\x81heren Laufs, nicht das Ergebnis dieses Laufs."))
+      << run->trace();
+  EXPECT_FALSE(Contains(run->trace(), "Quick_OLI_View "));
+  EXPECT_TRUE(Contains(Read_File(run->file("B001_01.OLI")), " alte Liste"));
+}
+
 // A preview or print that the environment cannot carry out is said.
 TEST_F(Main_Sheet, APrintThatFailsIsSaid) {
   const auto run = Run(PRINT, {{"WKE_OLI_PRINT", "/bin/false"}});
@@ -664,12 +677,20 @@ TEST_F(Main_Sheet, TheInfoButtonExplainsTheResultFile) {
 // The position is damaged (the run is refused) or the sample, which exports
 // its results (U = 0.647, the hand calculation of
 // tests/calculation/example_position_test.cpp).  The result file's earlier
-// pass once stayed when a refused run could not replace it.
+// pass once stayed when a refused run could not replace it.  Where the
+// earlier list cannot go either (a read-only folder) or another run wrote
+// it meanwhile, the run says as well that the list standing there is not
+// its verdict; once it said only that the list could not be created, and
+// the earlier pass stood beside the changed position as if it were this
+// run's.
 TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
   const std::string result_not_written =
       "ec3details: Die Ergebnisdatei " + tree_.file("temp") + "/beulres.dat kann nicht geschrieben werden.\n";
   const std::string list_not_created = "ec3details: Die Ausgabeliste B001_01.OLI kann nicht angelegt werden.\n";
   const std::string list_incomplete = "ec3details: Die Ausgabeliste B001_01.OLI ist unvollst\x84ndig geschrieben.\n";
+  const std::string list_not_created_one_stays =
+      "ec3details: Die Ausgabeliste B001_01.OLI kann nicht angelegt werden. Die dort stehende Liste ist die eines "
+      "fr\x81heren Laufs, nicht das Ergebnis dieses Laufs.\n";
   struct Row {
     const char* source;
     const char* block;     // the file that cannot be written: "list" or "result"
@@ -677,6 +698,7 @@ TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
     const char* position;  // "damaged", or "sample"
     bool meanwhile;        // another run writes the file meanwhile
     std::string said;      // on standard error
+    bool read_only = false;  // the earlier file cannot be removed either
   };
   const Row rows[] = {
       {"result file, create, refused run", "result", "create", "damaged", false, result_not_written},
@@ -687,7 +709,10 @@ TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
       {"list, create, refused run", "list", "create", "damaged", false, list_not_created},
       {"list, write, computed run", "list", "write", "sample", false, list_incomplete},
       {"list, rename, computed run", "list", "rename", "sample", false, list_not_created},
-      {"list written meanwhile by another run", "list", "rename", "sample", true, list_not_created},
+      {"list written meanwhile by another run", "list", "rename", "sample", true, list_not_created_one_stays},
+      {"list, create, read-only folder", "list", "create", "sample", false, list_not_created_one_stays, true},
+      {"list, rename, read-only folder, refused run", "list", "rename", "damaged", false, list_not_created_one_stays,
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -697,7 +722,8 @@ TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
                               {"SCENARIO_POSITION", row.position},
                               {"SCENARIO_BLOCK", row.block},
                               {"SCENARIO_BLOCK_STEP", row.step},
-                              {"SCENARIO_MEANWHILE", row.meanwhile ? "1" : "0"}});
+                              {"SCENARIO_MEANWHILE", row.meanwhile ? "1" : "0"},
+                              {"SCENARIO_READ_ONLY", row.read_only ? "1" : "0"}});
     EXPECT_EQ(run->exit_code(), 1) << run->err();
     EXPECT_TRUE(Contains(run->err(), row.said)) << run->err();
     const bool damaged = std::string(row.position) == "damaged";
@@ -714,6 +740,9 @@ TEST_F(Main_Sheet, ABatchRunWhoseFileCannotBeWrittenLeavesNoEarlierPass) {
         }
       } else if (row.meanwhile) {
         EXPECT_EQ(Read_File(path), "another run's file\n");
+      } else if (row.read_only) {
+        // The earlier list stays; the run has said that it is not its verdict.
+        EXPECT_TRUE(Contains(Read_File(path), " alte Liste")) << Read_File(path);
       } else {
         EXPECT_FALSE(std::filesystem::exists(path));
       }

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/oli_viewer/oli_html.h"
 #include "support/test_support.h"
 
 namespace {
@@ -85,6 +88,113 @@ TEST(Files_Beside_List, OnlyRegularFilesBesideTheListAreTouched) {
   Refresh_Files_Beside_List(list, "B001");
   EXPECT_TRUE(std::filesystem::is_directory(directory.file("B001_01.html")));
   EXPECT_TRUE(std::filesystem::is_directory(directory.file("B001_01.pdf")));
+}
+
+// Another run's list: the sample with another verdict line in its contents.
+std::string Other_List() {
+  std::string list = Read_File(SAMPLE);
+  const std::size_t at = list.find("Nachweise");
+  EXPECT_NE(at, std::string::npos);
+  list.replace(at, 9, "Nachweis nicht erbracht");
+  return list;
+}
+
+// The page the list at path renders into, read back (rendered beside it
+// under another name, so that the page under test stays as it is).
+std::string Page_Of(const std::string& list, const test_support::Temporary_Directory& directory) {
+  const std::string copy = directory.file("reference.OLI");
+  Write_File(copy, Read_File(list));
+  struct stat status {};
+  EXPECT_EQ(stat(list.c_str(), &status), 0);
+  const std::timespec times[2] = {status.st_mtim, status.st_mtim};  // the page's date is the list's
+  EXPECT_EQ(utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
+  std::string error;
+  EXPECT_EQ(oli_viewer::Render_List_File(copy, directory.file("reference.html"), "B001", &error), 0) << error;
+  return Read_File(directory.file("reference.html"));
+}
+
+// Whether another run could take the lock of the folder now.
+bool Folder_Free(const test_support::Temporary_Directory& directory) {
+  const int folder = open(directory.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool free = flock(folder, LOCK_EX | LOCK_NB) == 0;
+  close(folder);  // lets go of it again
+  return free;
+}
+
+// Another run writes the list between the render of the page and its rename
+// (the seam): the page renamed into place is never the one of the list that
+// went, but the one of the list that stands.  Once a page of the first list
+// was renamed over the second's page, so that the list said "nicht
+// erbracht" and the page beside it the earlier pass.
+TEST(Files_Beside_List, APageIsNeverRenamedBesideAnotherList) {
+  struct Row {
+    const char* source;
+    bool in_place;     // the other run writes into the list's file itself
+    bool every_time;   // it writes again before every rename
+  };
+  const Row rows[] = {
+      {"another run renames its whole list over the list", false, false},
+      {"another run writes into the list's file", true, false},
+      {"the list is replaced before every rename", false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const test_support::Temporary_Directory directory;
+    const std::string list = directory.file("B001_01.OLI");
+    const std::string page = directory.file("B001_01.html");
+    Write_File(list, Read_File(SAMPLE));
+    Write_File(page, OLD_PAGE);
+    int replaced = 0;
+    bool locked_meanwhile = true;
+    const oli_viewer::Before_Page_Rename before = oli_viewer::Set_Before_Page_Rename([&](const std::string& path) {
+      EXPECT_EQ(path, page);
+      locked_meanwhile = locked_meanwhile && !Folder_Free(directory);
+      if (replaced > 0 && !row.every_time) return;
+      ++replaced;
+      const std::string other = Other_List() + std::string(static_cast<std::size_t>(replaced), '\n');
+      if (row.in_place) {
+        Write_File(list, other);
+      } else {
+        Write_File(directory.file("another-run"), other);
+        ASSERT_EQ(std::rename(directory.file("another-run").c_str(), list.c_str()), 0);
+      }
+    });
+    Refresh_Files_Beside_List(list, "B001");
+    oli_viewer::Set_Before_Page_Rename(before);
+    EXPECT_TRUE(locked_meanwhile) << "the page was renamed without the list's lock";
+    if (row.every_time) {
+      EXPECT_FALSE(std::filesystem::exists(page)) << "a page of a list that no longer stands was left";
+    } else {
+      EXPECT_EQ(replaced, 1);
+      ASSERT_TRUE(std::filesystem::exists(page));
+      const std::string shown = Read_File(page);
+      EXPECT_EQ(shown, Page_Of(list, directory));
+      EXPECT_NE(shown.find("Nachweis nicht erbracht"), std::string::npos);
+    }
+    EXPECT_EQ(test_support::Temporary_Files_Of(page), std::vector<std::string>{});
+    EXPECT_TRUE(Folder_Free(directory));
+  }
+}
+
+// The lock of a list: held while it lives, taken again within the thread
+// without waiting on itself, let go with the last of them; no lock file.
+TEST(Files_Beside_List, TheListLockHoldsTheFolderWithoutALockFile) {
+  const test_support::Temporary_Directory directory;
+  const std::string list = directory.file("B001_01.OLI");
+  {
+    const List_Lock outer(list);
+    EXPECT_TRUE(outer.held());
+    EXPECT_FALSE(Folder_Free(directory));
+    {
+      const List_Lock inner(list);
+      EXPECT_TRUE(inner.held());
+    }
+    EXPECT_FALSE(Folder_Free(directory)) << "the inner lock let go of the outer one's";
+  }
+  EXPECT_TRUE(Folder_Free(directory));
+  EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+  const List_Lock nowhere(directory.file("no-folder/B001_01.OLI"));
+  EXPECT_FALSE(nowhere.held());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // with a filter on the name, and the main dimensions and section values of
 // each profile.  With TRANSFER the profile chosen with OK is written as the
 // first line of the answer file %TEMP%\PROFIL (written whole under a
-// temporary name and renamed), where the program that started the manager
+// temporary name of its own and renamed), where the program that started the manager
 // reads it once the window is gone; without it the library is only shown.
 // Cancel, Escape (with the user's short keys) or closing the window writes
 // no answer.
@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,7 @@
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"
 #include "platform/px_screen.h"
+#include "platform/temporary_file.h"
 #include "platform/window_dialogs.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_input.h"
@@ -129,19 +129,12 @@ void Draw_Header() {
   Push_RFont();
 }
 
-// The answer file, written whole: a temporary name, then renamed.
+// The answer file, written whole as every whole file is: under a temporary
+// name of its own beside it (unique to the run, created exclusively), then
+// renamed over it.
 bool Write_Answer(const std::string& temp, const std::string& name) {
-  const std::filesystem::path answer = std::filesystem::path(temp) / "PROFIL";
-  const std::filesystem::path part = std::filesystem::path(temp) / "PROFIL.neu";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << name << "\n";
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(part, answer, error);
-  if (error) std::filesystem::remove(part, error);
-  return !error;
+  const std::string answer = (std::filesystem::path(temp) / "PROFIL").string();
+  return temporary_file::Replace_Whole(answer, name + "\n") == temporary_file::Whole_File::replaced;
 }
 
 int Close_Without_Answer() { return WKE_CLOSE_ACCEPTED; }

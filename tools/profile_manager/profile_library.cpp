@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <tuple>
+
+#include "platform/data_files.h"
 
 namespace {
 
@@ -33,9 +33,8 @@ std::string Plain(const std::string& text) {
 }  // namespace
 
 bool Read_Profile_Library(const std::string& path, std::vector<Library_Profile>* profiles, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return *error = "nicht lesbar", false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (!Read_Data_File(path, &bytes)) return *error = "nicht lesbar", false;
   if (bytes.empty() || bytes.size() % RECORD_SIZE != 0) return *error = "keine Profildatei", false;
   profiles->clear();
   for (std::size_t at = 0; at < bytes.size(); at += RECORD_SIZE) {

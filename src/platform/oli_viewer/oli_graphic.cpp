@@ -9,6 +9,7 @@
 
 #include "platform/cp850_text.h"
 #include "platform/oli_viewer/oli_text.h"
+#include "platform/regular_file.h"
 
 namespace oli_viewer {
 
@@ -277,9 +278,7 @@ std::vector<std::string> Picture_File_Lines(const std::string& directory, const 
   });
   if (!plain) return {};
   const std::string path = directory + "/" + name;
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > PICTURE_FILE_LIMIT) return {};
-  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::FILE* in = regular_file::Open_Stream(path);
   if (!in) return {};
   std::string bytes(static_cast<std::size_t>(PICTURE_FILE_LIMIT) + 1, '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));

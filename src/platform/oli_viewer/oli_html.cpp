@@ -13,9 +13,11 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/oli_viewer/list_lock.h"
 #include "platform/oli_viewer/oli_graphic.h"
 #include "platform/oli_viewer/oli_page_layout.h"
 #include "platform/oli_viewer/oli_text.h"
+#include "platform/regular_file.h"
 #include "platform/temporary_file.h"
 
 namespace oli_viewer {
@@ -653,6 +655,31 @@ std::string Describe_List_Damage(std::string_view list) {
   return "";
 }
 
+namespace {
+
+Before_Page_Rename before_page_rename;
+
+// Whether the list that stands at list_path is the one read through the
+// open descriptor: the same file, not written since.
+bool Still_Stands(const std::string& list_path, const struct stat& read) {
+  struct stat now {};
+  return stat(list_path.c_str(), &now) == 0 && now.st_dev == read.st_dev && now.st_ino == read.st_ino &&
+         now.st_size == read.st_size && now.st_mtim.tv_sec == read.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == read.st_mtim.tv_nsec;
+}
+
+// Renders again at most this often when the list is replaced while its page
+// is rendered; each time another run has written the list meanwhile.
+constexpr int MAX_RENDERS = 16;
+
+}  // namespace
+
+Before_Page_Rename Set_Before_Page_Rename(Before_Page_Rename seam) {
+  Before_Page_Rename previous = std::move(before_page_rename);
+  before_page_rename = std::move(seam);
+  return previous;
+}
+
 int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
                      std::string* error, std::string* warning) {
   const auto fail = [&](const std::string& what, const std::string& path) {
@@ -668,55 +695,68 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
     if (error) *error = "the page " + html_path + " is the list " + list_path + " itself; the list is left as it is";
     return 1;
   }
-  if (S_ISFIFO(list_status.st_mode) || S_ISCHR(list_status.st_mode) || S_ISSOCK(list_status.st_mode)) {
-    errno = EINVAL;
-    return fail("not a list file:", list_path);
-  }
-  std::FILE* in = std::fopen(list_path.c_str(), "rb");
-  if (!in) return fail("cannot read", list_path);
-  std::string list;
-  char buffer[65536];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) list.append(buffer, got);
-  const bool read_error = std::ferror(in) != 0;
-  std::fclose(in);
-  if (read_error) return fail("cannot read", list_path);
+  // Renames of the list and renders of its page, one run after the other.
+  const List_Lock lock(list_path);
+  for (int render = 0; render < MAX_RENDERS; ++render) {
+    // Read through one descriptor, kept open until the page stands, so that
+    // the list it was read from is known by its identity.
+    const int descriptor = regular_file::Open_For_Reading(list_path);
+    if (descriptor < 0) return fail(errno == EINVAL ? "not a list file:" : "cannot read", list_path);
+    std::FILE* in = fdopen(descriptor, "rb");
+    if (!in) {
+      close(descriptor);
+      return fail("cannot read", list_path);
+    }
+    std::string list;
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) list.append(buffer, got);
+    const bool read = std::ferror(in) == 0 && fstat(descriptor, &list_status) == 0;
+    const auto close_list = [&in] { std::fclose(in); };
+    if (!read) {
+      const int saved = errno;
+      close_list();
+      errno = saved ? saved : EIO;
+      return fail("cannot read", list_path);
+    }
 
-  if (warning) *warning = Describe_List_Damage(list);
-  // The date of the run is the day the list was written; the pictures come
-  // from the environment's font directory.
-  Page_Options options;
-  if (std::tm written{}; localtime_r(&list_status.st_mtime, &written)) {
-    char date[32];
-    if (std::strftime(date, sizeof date, "%d.%m.%Y", &written) > 0) options.run_date = date;
+    if (warning) *warning = Describe_List_Damage(list);
+    // The date of the run is the day the list was written; the pictures come
+    // from the environment's font directory.
+    Page_Options options;
+    if (std::tm written{}; localtime_r(&list_status.st_mtime, &written)) {
+      char date[32];
+      if (std::strftime(date, sizeof date, "%d.%m.%Y", &written) > 0) options.run_date = date;
+    }
+    const char* fonts = std::getenv("FONT");
+    options.picture_directory = fonts && *fonts ? fonts : EC3_DEFAULT_PICTURE_DIRECTORY;
+    const std::string html = Render_List_As_Html(list, fallback_title, options);
+    // Written under a temporary name of its own beside the page, so that two
+    // runs showing the same list never write into one file, and renamed into
+    // place only while the list it shows still stands.
+    std::string failed;
+    const temporary_file::Whole_File page = temporary_file::Replace_Whole(
+        html_path, html,
+        [&] {
+          if (before_page_rename) before_page_rename(html_path);
+          return Still_Stands(list_path, list_status);
+        },
+        &failed);
+    if (page == temporary_file::Whole_File::failed) {
+      const int saved = errno;
+      close_list();
+      errno = saved;
+      return fail("cannot write", failed);
+    }
+    // Another run may have replaced the list even after the check (one that
+    // does not take the lock): then the page is rendered from that list.
+    const bool stands = Still_Stands(list_path, list_status);
+    close_list();
+    if (page == temporary_file::Whole_File::replaced && stands) return 0;
   }
-  const char* fonts = std::getenv("FONT");
-  options.picture_directory = fonts && *fonts ? fonts : EC3_DEFAULT_PICTURE_DIRECTORY;
-  const std::string html = Render_List_As_Html(list, fallback_title, options);
-  // Written under a temporary name of its own beside the page, so that two
-  // runs showing the same list never write into one file.
-  std::string temporary;
-  const int descriptor = temporary_file::Create_Beside(html_path, &temporary);
-  std::FILE* out = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
-  if (!out) {
-    const int saved = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (!temporary.empty()) std::remove(temporary.c_str());
-    errno = saved;
-    return fail("cannot write", html_path);
-  }
-  const bool written = std::fwrite(html.data(), 1, html.size(), out) == html.size();
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    return fail("cannot write", temporary);
-  }
-  if (std::rename(temporary.c_str(), html_path.c_str()) != 0) {
-    const int saved = errno;
-    std::remove(temporary.c_str());
-    errno = saved;
-    return fail("cannot write", html_path);
-  }
-  return 0;
+  // The list kept changing: no page of another list is left beside it.
+  std::remove(html_path.c_str());
+  if (error) *error = "the list " + list_path + " was replaced each time its page was rendered; no page is left";
+  return 1;
 }
 
 }  // namespace oli_viewer

@@ -33,6 +33,7 @@
 // renderer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,10 +66,19 @@ std::string Describe_List_Damage(std::string_view list);
 // with the reason in *error when the list cannot be read (a FIFO, device or
 // socket is refused unread), the page cannot be written, or html_path names
 // the list file itself (under any spelling or through a link: the list is
-// never overwritten).  With warning: after a 0 what Describe_List_Damage
+// never overwritten).  The render holds the list's lock (list_lock.h), and
+// the page is renamed into place only while the list it was read from still
+// stands: a list replaced meanwhile is read and rendered anew, so that no
+// page of another list is left beside it.  With warning: after a 0 what Describe_List_Damage
 // finds, empty for a whole list; the page is written all the same.
 int Render_List_File(const std::string& list_path, const std::string& html_path, std::string_view fallback_title,
                      std::string* error, std::string* warning = nullptr);
+
+// Test seam: called with the page's path right before a rendered page is
+// renamed into place (a test replaces the list there, as another run would
+// meanwhile).  Returns the seam set before (none: no seam).
+using Before_Page_Rename = std::function<void(const std::string& page_path)>;
+Before_Page_Rename Set_Before_Page_Rename(Before_Page_Rename seam);
 
 // A file beside a list, named after it: the list's path with extension
 // (".html", ".pdf") in place of its own, or added where it has none.

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "platform/temporary_file.h"
 
 extern char** environ;
@@ -50,7 +51,7 @@ std::string File_Url(const std::string& absolute_path) {
 }
 
 bool Begins_With_Pdf_Signature(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::FILE* in = regular_file::Open_Stream(path);
   if (!in) return false;
   char head[4] = {};
   const bool pdf = std::fread(head, 1, sizeof head, in) == sizeof head && std::memcmp(head, "%PDF", 4) == 0;

@@ -1,0 +1,70 @@
+#include "platform/data_files.h"
+
+#include <cerrno>
+#include <mutex>
+#include <set>
+
+#include "platform/cp850_text.h"
+#include "platform/regular_file.h"
+#include "platform/wke_messages.h"
+#include "platform/wke_trace.h"
+
+namespace {
+
+struct Refusals {
+  std::mutex mutex;
+  std::set<std::string> reported;
+  std::string first_message;
+};
+
+Refusals& Refused() {
+  static Refusals refusals;
+  return refusals;
+}
+
+// Keeps the refusal and says it once per file.
+void Refuse(const std::string& path) {
+  const std::string message = Refused_Data_File_Message(path);
+  Refusals& refused = Refused();
+  {
+    const std::lock_guard<std::mutex> lock(refused.mutex);
+    if (refused.first_message.empty()) refused.first_message = message;
+    if (!refused.reported.insert(path).second) return;
+  }
+  Trace_Environment_Call("data file refused: %s", Trace_Text(path.c_str()));
+  PrintMessage(message.c_str());
+}
+
+}  // namespace
+
+std::FILE* Open_Data_File(const std::string& path) {
+  std::FILE* file = regular_file::Open_Stream(path);
+  if (!file && regular_file::Refused_As_Special(errno)) {
+    Refuse(path);
+    errno = EINVAL;
+  }
+  return file;
+}
+
+bool Read_Data_File(const std::string& path, std::string* contents) {
+  if (regular_file::Read_Whole(path, contents)) return true;
+  if (regular_file::Refused_As_Special(errno)) Refuse(path);
+  return false;
+}
+
+std::string Refused_Data_File_Message(const std::string& path) {
+  return "Die Datei " + path + " ist keine gewöhnliche Datei und kann nicht gelesen werden."_cp;
+}
+
+std::string First_Refused_Data_File_Message() {
+  Refusals& refused = Refused();
+  const std::lock_guard<std::mutex> lock(refused.mutex);
+  return refused.first_message;
+}
+
+void Forget_Refused_Data_Files() {
+  Refusals& refused = Refused();
+  const std::lock_guard<std::mutex> lock(refused.mutex);
+  refused.reported.clear();
+  refused.first_message.clear();
+}

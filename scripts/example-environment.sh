@@ -74,12 +74,15 @@ Set_List_Viewers() {
 
 # Install_Environment_Tools BUILD: the environment's tools of this machine
 # in the program directory of the run, so that they work out of the box:
-# $run/EXEC holds the example environment's EXEC (linked) and the profile
-# manager PROFILE built in BUILD (tools/profile_manager), and EXEC names it.
+# $run/EXEC holds the example environment's EXEC (linked), the profile
+# manager PROFILE (tools/profile_manager) and the component and
+# internal-force selection Kandrel.exe and Vortakel.exe
+# (tools/force_selection) built in BUILD, and EXEC names it.
 Install_Environment_Tools() {
   local build=$1
   mkdir -p "$run/EXEC"
   ln -s "$EXEC"/* "$run/EXEC/"
   cp "$build/tools/profile_manager/PROFILE" "$run/EXEC/PROFILE"
+  cp "$build/tools/force_selection/Kandrel.exe" "$build/tools/force_selection/Vortakel.exe" "$run/EXEC/"
   export EXEC="$run/EXEC"
 }

@@ -24,10 +24,13 @@ fi
 
 scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEC3_BUILD_TESTS=OFF
-cmake --build build -j"$(Build_Jobs)" --target ec3details profile-manager list-print
+cmake --build build -j"$(Build_Jobs)" --target ec3details profile-manager component-selection \
+  force-selection list-print
 
 Enter_Example_Environment "$root" "$edition" interactive
-# The profile manager in the run's EXEC, the list's page and PDF shown in
+# The profile manager and the component and internal-force selection (the
+# loads tabs' imports; the component directory ships the export file
+# R001.EX2) in the run's EXEC, the list's page and PDF shown in
 # Chromium when it is installed; the user's settings (the short keys Enter
 # and Escape of the sheets) come from the example environment's private
 # data directory (WKEUSER.INI).

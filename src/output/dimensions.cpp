@@ -9,6 +9,7 @@
 #include "output/geometry_rounding.h"
 #include "output/graphic_blocks.h"
 #include "output/sketch_file.h"
+#include "platform/oli_viewer/oli_graphic.h"
 
 namespace {
 
@@ -58,6 +59,30 @@ void Draw_End_Mark(double x, double y, double phi, double h) {
   double dy = std::sin(phi + PI / 4.0) * SLASH_FACTOR * h / state.y_scale;
   if (state.y_flip) dy = -dy;
   Draw_Line(x - dx, y - dy, x + dx, y + dy);
+}
+
+// The reading direction of a text drawn at text_angle (radians, in the
+// drawing's units as the text-angle record holds it) and the direction in
+// which it stands upright, both as unit vectors in the drawing's units.
+// The page shows a text that would read from right to left turned by half
+// a turn, and so the directions are those of the text as the page shows it:
+// whatever follows the text in its reading direction then stands after it
+// and not before it, whichever way its line was drawn and whichever way the
+// window's axes run.
+struct Text_Directions {
+  double along_x, along_y;    // reading direction
+  double upward_x, upward_y;  // from the baseline towards the text's top
+};
+Text_Directions Directions_As_Shown(double text_angle) {
+  // The window's axes on the page: x to the right unless the window runs
+  // leftward, y upward unless it runs downward.
+  const double page_x = state.orientation_code == ORIENTATION_X_LEFT ? -1.0 : 1.0;
+  const double page_y = state.y_flip ? -1.0 : 1.0;
+  double along_x = std::cos(text_angle) * page_x, along_y = std::sin(text_angle) * page_y;
+  if (oli_viewer::Reads_Right_To_Left(along_x)) along_x = -along_x, along_y = -along_y;
+  // A quarter turn counter-clockwise on the page, then back into the
+  // drawing's units.
+  return {along_x * page_x, along_y * page_y, -along_y * page_x, along_x * page_y};
 }
 
 // Points turned about (0, 0) by angle and moved to (x0, y0).
@@ -154,11 +179,14 @@ double Draw_Dimension_Body(double x1, double y1, double x2, double y2, double h,
   Draw_Rotated_Text(place_x, place_y, whole_text);
 
   if (tenths_text && *tenths_text) {
+    // Smaller, raised after the whole number in the direction it reads.
     const double height = TEXT_HEIGHT_FACTOR * h;
     const double dx = TENTHS_SHIFT_X * n * height / sx;
     const double dy = TENTHS_SHIFT_Y * height / sy;
+    const Text_Directions shown = Directions_As_Shown(text_angle);
     Set_Text_Height(TENTHS_HEIGHT_FACTOR * height);
-    Draw_Text_At(place_x + c * dx - s * dy, place_y + s * dx + c * dy, tenths_text);
+    Draw_Text_At(place_x + shown.along_x * dx + shown.upward_x * dy,
+                 place_y + shown.along_y * dx + shown.upward_y * dy, tenths_text);
   }
   Pop_Graphic_State();
   return result;

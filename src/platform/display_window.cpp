@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -153,8 +154,16 @@ Channel Channel_Of_Mask(unsigned long mask) {
 // Bounds the time a wait blocks without looking at the connection: events
 // that another thread's call read into the library's queue are seen then.
 constexpr int LONGEST_POLL_MS = 100;
-// How long the opening waits for the window to be mapped.
-constexpr int MAP_WAIT_MS = 2000;
+// How long the opening waits for the window to be mapped: generous, since
+// a loaded machine may keep the X server from mapping it for seconds; the
+// wait ends as soon as the window is mapped.
+constexpr int MAP_WAIT_MS = 10000;
+// How long the opening asks again while an X server is there but does not
+// take the connection (a loaded machine, a server still starting, one
+// short of clients); it ends as soon as the server answers.
+constexpr int ANSWER_WAIT_MS = 20000;
+// Pause between two attempts to connect.
+constexpr int ANSWER_RETRY_MS = 100;
 
 // The program's name at the head of the window's title and in its class.
 std::string& Program_Name() {
@@ -510,6 +519,33 @@ void Wait_Until_Mapped(Display_State& d) {
   }
 }
 
+// Whether an X server may still answer on the display later: false for a
+// display of this machine (":N", "unix:N") whose socket does not exist, so
+// that a display without any server fails at once; true otherwise.
+bool Server_May_Answer(const std::string& name) {
+  const std::size_t colon = name.rfind(':');
+  if (colon == std::string::npos) return false;
+  const std::string host = name.substr(0, colon);
+  if (!host.empty() && host != "unix") return true;  // another machine: only asking tells
+  const std::string rest = name.substr(colon + 1);
+  const std::string number = rest.substr(0, rest.find('.'));
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+  return access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) == 0;
+}
+
+// The connection to the display: asked again while a server is there but
+// does not answer yet, up to ANSWER_WAIT_MS; none when it never answers.
+Display* Connect(const char* name) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (Display* display = XOpenDisplay(name)) return display;
+    const auto passed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    if (passed >= ANSWER_WAIT_MS || !Server_May_Answer(name)) return nullptr;
+    poll(nullptr, 0, ANSWER_RETRY_MS);
+  }
+}
+
 // Opens the connection and the window; none (with the reason) when it
 // cannot be had.
 Display_State* Make_Window(const char* name, std::string* reason) {
@@ -517,7 +553,7 @@ Display_State* Make_Window(const char* name, std::string* reason) {
   (void)threads;
   auto* d = new Display_State;
   d->name = name;
-  d->display = XOpenDisplay(name);
+  d->display = Connect(name);
   if (!d->display) {
     *reason = "does not answer";
     delete d;

@@ -100,7 +100,7 @@ TEST_F(Program_At_A_Window, EveryPressOnAnIconActs) {
     SCOPED_TRACE(c.source);
     test_support::Write_File(tree_.file("work/B001_01.INP"), Read_File(COMPONENT + "B001_01.INP"));
     auto run = Start();
-    const std::string window = display_session::Program_Window();
+    const std::string window = display_session::Program_Window(*run);
     ASSERT_FALSE(window.empty()) << run->State();
     Play_As_Person(window, c.script + END + END_SAVE);
     ASSERT_EQ(run->Exit_Status(), 1) << run->State();
@@ -115,7 +115,7 @@ TEST_F(Program_At_A_Window, EveryPressOnAnIconActs) {
 // ok"), never the sample's 0.647.
 TEST_F(Program_At_A_Window, TheUtilisationShownAfterEnterBelongsToTheTypedValue) {
   auto run = Start();
-  const std::string window = display_session::Program_Window();
+  const std::string window = display_session::Program_Window(*run);
   ASSERT_FALSE(window.empty()) << run->State();
   Play_As_Person(window, std::string(THIRD_MEMBER) + ONLINE + "click 81 237\ntype \"-2500\"\nkey enter\nkey escape\n" +
                              END + END_SAVE);
@@ -142,7 +142,7 @@ TEST_F(Program_At_A_Window, PreviewAndPrintShowTheList) {
   environment_["WKE_OLI_VIEWER"] = Value_Of(set, "WKE_OLI_VIEWER");
   environment_["WKE_OLI_PRINT"] = Value_Of(set, "WKE_OLI_PRINT");
   auto run = Start();
-  const std::string window = display_session::Program_Window();
+  const std::string window = display_session::Program_Window(*run);
   ASSERT_FALSE(window.empty()) << run->State();
   Play_As_Person(window, std::string(PREVIEW) + PRINT);
   EXPECT_FALSE(display_session::Window_Named("^POS\\. 1: Kranbah").empty()) << run->State();
@@ -163,13 +163,21 @@ TEST_F(Program_At_A_Window, ThePersonPicksASectionInTheProfileManager) {
   environment_["EXEC"] = Value_Of(installed, "EXEC");
   ASSERT_EQ(environment_["EXEC"], tree_.file("EXEC"));
   auto run = Start();
-  const std::string window = display_session::Program_Window();
+  const std::string window = display_session::Program_Window(*run);
   ASSERT_FALSE(window.empty()) << run->State();
   Play_As_Person(window, "click 100 281\nclick 350 285\n");
   const std::string manager = display_session::Window_Named("WKE - Profilmanager");
   ASSERT_FALSE(manager.empty()) << run->State();
   Play_As_Person(manager, "click 179 43\nclick 100 75\ntype \"300\"\nkey enter\nclick 100 133\nclick 575 451\n");
-  EXPECT_TRUE(display_session::Eventually([&] { return Contains(Trace(), "\xAEWKE - Profilmanager\xAF 19 -> 0"); }));
+  // The person goes on once the program shows the section taken (the
+  // girder's name on the profile panel): a click while the program still
+  // reads the manager's answer on a loaded machine would meet no sheet.
+  const auto shows_the_section = [&] {
+    const std::string trace = Trace();
+    const std::size_t closed = trace.find("\xAEWKE - Profilmanager\xAF 19 -> 0");
+    return closed != std::string::npos && trace.find("pxText 129 329 \xAEHE300B", closed) != std::string::npos;
+  };
+  ASSERT_TRUE(display_session::Eventually(shows_the_section)) << run->State();
   Play_As_Person(window, std::string(END) + END_SAVE);
   ASSERT_EQ(run->Exit_Status(), 1) << run->State();
   EXPECT_TRUE(Contains(Trace(), "FindWKEWindow \xAEWKE - Profilmanager\xAF 19 -> 1"));
@@ -186,7 +194,7 @@ TEST_F(Program_At_A_Window, ThePersonPicksASectionInTheProfileManager) {
 TEST_F(Program_At_A_Window, EscapeAndEnterAnswerTheSheets) {
   environment_["WKE_PRIVATE_DATAPATH"] = std::string(EC3_SOURCE_ROOT) + "/examples/environment/private";
   auto run = Start();
-  const std::string window = display_session::Program_Window();
+  const std::string window = display_session::Program_Window(*run);
   ASSERT_FALSE(window.empty()) << run->State();
   Play_As_Person(window, std::string(ANNEX) + "key escape\n" + END + "key enter\n");
   ASSERT_EQ(run->Exit_Status(), 1) << run->State();

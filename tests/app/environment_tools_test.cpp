@@ -10,11 +10,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
 #include "cross_sections/cross_section_check.h"
 #include "input_sheets/session_checks.h"
+#include "position/position_file.h"
 #include "position/position_record.h"
 #include "support/test_support.h"
 
@@ -50,6 +52,22 @@ class Environment_Tools : public Program_Session {
         test_support::Run_Process("/bin/bash", {"bash", "-c", command}, {}, EC3_SOURCE_ROOT);
     ASSERT_EQ(installed.exit_code, 0) << installed.standard_error;
     environment_["EXEC"] = tree_.file("EXEC");
+  }
+
+  // The first load list of the position file in work, as the program reads
+  // it.
+  std::vector<Load_Combination> Saved_First_List() {
+    const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+    File_Handle file(std::fopen(tree_.file("work/B001_01.INP").c_str(), "r"));
+    Position_Record record;
+    std::vector<Load_Combination> list;
+    if (file && Read_Position_File(file.get(), &record) == 0 && record.first_list)
+      list.assign(record.first_list, record.first_list + record.first_count);
+    Free_Memory(__FILE__, __LINE__, "test", record.first_list);
+    Free_Memory(__FILE__, __LINE__, "test", record.second_list);
+    record.first_list = record.second_list = nullptr;
+    EXPECT_FALSE(list.empty()) << "no load list in the saved position";
+    return list;
   }
 };
 
@@ -120,6 +138,81 @@ TEST_F(Environment_Tools, TheProfileManagerPicksARolledSectionForTheGirder) {
     EXPECT_NEAR(v.computed, v.table, 0.001 * v.table);
     EXPECT_NEAR(v.computed, v.listed, 0.001 * v.listed);
   }
+}
+
+// Places on tab 4 of the sample (its loads, THIRD_MEMBER): the buttons
+// "Schnittgrößen aus Bauteil importieren" (19 to 66, 113 to 151) and "...
+// aus Text-Datei einlesen" (342 to 390); OK of the information sheets, centred on (640, 512): of the
+// component import's (330 x 140 content, so a sheet of 350 x 225 from
+// (465, 400)), OK at (764, 596); of the text import's (390 x 230, 410 x 315
+// from (435, 355)), OK at (794, 641); the file prompt of 430 x 124 from
+// (425, 450): its text field at (437, 509), OK at (819, 545).
+constexpr const char* IMPORT_FROM_COMPONENT = "click 45 134\n";
+constexpr const char* IMPORT_FROM_TEXT_FILE = "click 366 134\n";
+constexpr const char* COMPONENT_INFO_OK = "click 780 606\n";
+constexpr const char* TEXT_INFO_OK = "click 810 651\n";
+constexpr const char* FILE_PROMPT_FIELD = "click 500 515\n";
+constexpr const char* FILE_PROMPT_OK = "click 835 555\n";
+
+// The scripts of the selection tools on their screen of 640 x 480 (rows of
+// 18 pixels from y 124, OK at (560, 440)): the first component, and the
+// sets 1, 2 and 3 of its export file.
+constexpr const char* CHOOSE_THE_FIRST_COMPONENT = "click 100 133\nclick 575 451\n";
+constexpr const char* CHOOSE_SETS_1_TO_3 = "click 100 133\nclick 100 151\nclick 100 169\nclick 575 451\n";
+
+// Both imports of the loads tab at the window, with the selection tools of
+// this machine installed as scripts/run-interactive.sh installs them: the
+// component selection lists the shipped export file R001.EX2 of the
+// component directory, the force selection its four sets, of which the
+// person takes three; then a text file in the '#S' format adds one more
+// combination.  The saved position holds the four new combinations after
+// the sample's, in the units of the record (kN x 1000 = N, kNm x 1e6 =
+// Nmm), and a batch run of it computes them: each stands in the list with
+// its designation, and the list's final result has a utilisation.
+TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComputesThem) {
+  Install_Environment_Tools();
+  Write_File(tree_.file("work/R001.EX2"), Read_File(COMPONENT + "R001.EX2"));
+  Write_File(tree_.file("work/forces.txt"), "Kombination aus Handrechnung\n#S\n-80;250,5;90;Lk T1 aus Textdatei\n");
+  Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+  Write_File(tree_.file("force-script"), CHOOSE_SETS_1_TO_3);
+  environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+  environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+  const std::vector<Load_Combination> before = Saved_First_List();
+
+  const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_COMPONENT +
+                                 COMPONENT_INFO_OK + IMPORT_FROM_TEXT_FILE + TEXT_INFO_OK + FILE_PROMPT_FIELD +
+                                 "type \"" + tree_.file("work/forces.txt") + "\"\n" + FILE_PROMPT_OK + END + END_SAVE);
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+  const std::string trace = Trace();
+  EXPECT_TRUE(Contains(trace, "/EXEC/Kandrel.exe 3\xAF] -> started")) << trace;
+  EXPECT_TRUE(Contains(trace, "/EXEC/Vortakel.exe " + tree_.file("work/R001.EX2"))) << trace;
+  EXPECT_FALSE(std::filesystem::exists(tree_.path() / "temp/Kandrel.tmp"));  // read and deleted
+
+  const std::vector<Load_Combination> saved = Saved_First_List();
+  ASSERT_EQ(saved.size(), before.size() + 4);
+  const struct {
+    const char* designation;
+    double N, M_y, V_z;  // kN, kNm, kN as in the files
+  } added[] = {
+      {"LK 1 Eigengewicht + Kran mittig", -120.0, 385.5, 142.0},
+      {"LK 2 Eigengewicht + Kran Feldmitte", -95.0, 402.0, 96.5},
+      {"LK 3 Eigengewicht + Kran am Auflager", -140.5, 298.0, 188.0},
+      {"Lk T1 aus Textdatei", -80.0, 250.5, 90.0},
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(added[i].designation);
+    const Load_Combination& lk = saved[before.size() + static_cast<std::size_t>(i)];
+    // the component import names its sets itself
+    const std::string name = i < 3 ? "Import Lk " + std::to_string(i + 1) : added[i].designation;
+    EXPECT_EQ(std::string(lk.designation).substr(0, name.size()), name);
+    EXPECT_DOUBLE_EQ(lk.N, added[i].N * 1e3);
+    EXPECT_DOUBLE_EQ(lk.M_y, added[i].M_y * 1e6);
+    EXPECT_DOUBLE_EQ(lk.V_z, added[i].V_z * 1e3);
+  }
+
+  const std::string list = Batch_List_Of(Work_File("B001_01.INP"));
+  for (const char* name : {"Import Lk 1", "Import Lk 3", "Lk T1 aus Textdatei"}) EXPECT_TRUE(Contains(list, name)) << name;
+  EXPECT_GT(Max_U_Of_List(list), 0.0);
 }
 
 // A tool that cannot be started, and help without its file, say so in a

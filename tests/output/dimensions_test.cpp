@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "list_capture.h"
 #include "output/graphic_blocks.h"
+#include "platform/oli_viewer/oli_graphic.h"
 
 namespace {
 
@@ -175,6 +177,77 @@ TEST_F(Dimensions, TextAngleFollowsTheLineAndTheDownwardYAxis) {
   ASSERT_EQ(angles.size(), 2u);
   EXPECT_NEAR(angles[0].numbers[0], 270.0, PRINTED);  // 90 + 180 degrees
   EXPECT_EQ(Current_Drawing_State.text_angle, 0.0);  // restored
+}
+
+// A text of the page of a graphic block: its anchor point and the angle by
+// which the page turns it (SVG: clockwise, y downward), in cm.
+struct Page_Text {
+  bool found = false;
+  double x = 0, y = 0, degrees = 0;
+};
+
+// The SVG text element whose content is the text, read back from the page.
+Page_Text Page_Text_Of(const std::string& svg, const std::string& text) {
+  Page_Text found;
+  const std::size_t end = svg.find(">" + text + "</text>");
+  if (end == std::string::npos) return found;
+  const std::size_t start = svg.rfind("<text ", end);
+  const std::string element = svg.substr(start, end - start);
+  const auto number_after = [&](const std::string& key) {
+    const std::size_t at = element.find(key);
+    return at == std::string::npos ? 0.0 : std::strtod(element.c_str() + at + key.size(), nullptr);
+  };
+  found.found = true;
+  found.x = number_after(" x=\"");
+  found.y = number_after(" y=\"");
+  found.degrees = number_after("rotate(");
+  return found;
+}
+
+// Vertical dimensions drawn either way, in windows whose y axis runs up and
+// down, and horizontal ones for comparison: on the page the tenths of
+// 157.7 stand after "157" in the direction the number reads, and raised
+// above its baseline.  The tenths' baseline start is 0.4 x 3 characters x
+// 0.21 cm = 0.252 cm after the middle of "157" along its reading direction
+// and 0.25 x 0.21 cm = 0.0525 cm towards its top (text height 2.1 h, h =
+// 0.1 cm).  Before, a vertical dimension in a window with a downward y axis
+// read "7157" with the tenths first.
+TEST_F(Dimensions, TheTenthsFollowTheNumberInItsReadingDirectionOnThePage) {
+  constexpr double ALONG_CM = 0.4 * 3 * 0.21, RAISED_CM = 0.25 * 0.21;
+  constexpr double PAGE = 2e-4;  // the page's numbers have four decimals
+  const struct {
+    const char* line;
+    double x1, y1, x2, y2;
+  } lines[] = {
+      {"0 degrees", 100, 100, 257.7, 100},  {"90 degrees", 100, 100, 100, 257.7},
+      {"180 degrees", 257.7, 100, 100, 100}, {"270 degrees", 100, 257.7, 100, 100},
+  };
+  for (const bool y_down : {false, true}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(std::string(line.line) + (y_down ? ", y axis downward" : ", y axis upward"));
+      Begin(0.01, 0.0, y_down);
+      const std::size_t block = list.text().rfind("#SHOWGRAFIC\n");
+      ASSERT_NE(block, std::string::npos);
+      Draw_Dimension(line.x1, line.y1, line.x2, line.y2, 0.1, DIMENSION_TEXT_CENTRED);
+      std::vector<std::string> block_lines;
+      std::istringstream in(list.text().substr(block + 12));
+      for (std::string l; std::getline(in, l);) block_lines.push_back(l);
+      const std::string page = oli_viewer::Render_Graphic_Block(block_lines, "");
+
+      const Page_Text whole = Page_Text_Of(page, "157"), tenths = Page_Text_Of(page, "7");
+      ASSERT_TRUE(whole.found) << page;
+      ASSERT_TRUE(tenths.found) << page;
+      EXPECT_NEAR(whole.degrees, tenths.degrees, PAGE);  // both read the same way
+      const double turn = whole.degrees * std::numbers::pi / 180.0;
+      const double read_x = std::cos(turn), read_y = std::sin(turn);  // page y downward
+      const double top_x = std::sin(turn), top_y = -std::cos(turn);
+      EXPECT_GE(read_x, -1e-9) << "the number reads from right to left";
+      const double dx = tenths.x - whole.x, dy = tenths.y - whole.y;
+      EXPECT_NEAR(dx * read_x + dy * read_y, ALONG_CM, PAGE) << page;
+      EXPECT_NEAR(dx * top_x + dy * top_y, RAISED_CM, PAGE) << page;
+      header = list.text().size();
+    }
+  }
 }
 
 TEST_F(Dimensions, EqualPointsWriteNothing) {

@@ -86,6 +86,34 @@ inline bool Eventually(Condition condition) {
   return true;
 }
 
+// Whether the X server on DISPLAY answers now: xdotool asks it for its
+// screen's size; the answer's error text in *error otherwise.
+inline bool Display_Answers(std::string* error = nullptr) {
+  const std::string xdotool = Find_Program("xdotool");
+  if (Display_Name().empty() || xdotool.empty()) {
+    if (error) *error = Display_Name().empty() ? "DISPLAY is not set" : "xdotool is missing";
+    return false;
+  }
+  const test_support::Process_Result answer =
+      test_support::Run_Process(xdotool, {"xdotool", "getdisplaygeometry"}, X_Client_Environment(), "/");
+  if (error) *error = answer.standard_error;
+  return answer.exit_code == 0;
+}
+
+// Waits until the X server on DISPLAY answers, at most STEP_SECONDS (a
+// loaded machine may keep it from answering for a while); false with the
+// last answer's error text in *error when it never did.
+inline bool Wait_For_Display(std::string* error = nullptr) {
+  std::string last;
+  const bool answered = Eventually([&] { return Display_Answers(&last); });
+  if (error) *error = last;
+  return answered;
+}
+
+// What a program that cannot reach its X server says on standard error
+// (platform/display_window.cpp) before it runs on without a window.
+inline constexpr const char* NO_WINDOW_NOTICE = "the program runs without a window";
+
 // A program running in the background in a directory, with its standard
 // output and error in the files "out" and "err" there, with the X client's
 // variables, the sanitizers' options and PATH, and the given variables.
@@ -107,6 +135,17 @@ class Background_Program {
     std::vector<char*> argv;
     for (std::string& a : words) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A program of the display tests is started only once its X server
+    // answers, so that it finds its window; otherwise the test says why
+    // and nothing is started.
+    if (!Display_Name().empty()) {
+      std::string error;
+      if (!Wait_For_Display(&error)) {
+        ADD_FAILURE() << "the X display " << Display_Name() << " did not answer within " << STEP_SECONDS
+                      << " s; " << program << " is not started: " << error;
+        return;
+      }
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -114,6 +153,7 @@ class Background_Program {
     posix_spawn_file_actions_addopen(&actions, 2, File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, directory_.c_str());
     if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    started_ = pid_ > 0;
     posix_spawn_file_actions_destroy(&actions);
   }
   ~Background_Program() {
@@ -130,8 +170,13 @@ class Background_Program {
   std::string Err() const { return Read_File(File("err")); }
   std::string State() const { return "standard output:\n" + Out() + "standard error:\n" + Err(); }
 
-  // Its exit status; -1 when it did not end in time (it is then ended).
+  // Whether it runs or ran: false when it could not be started.
+  bool Started() const { return started_; }
+
+  // Its exit status; -1 when it did not end in time (it is then ended) or
+  // was never started.
   int Exit_Status() {
+    if (pid_ <= 0) return -1;
     int status = 0;
     const bool ended = Eventually([&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
     if (!ended) {
@@ -145,6 +190,7 @@ class Background_Program {
  private:
   std::string directory_;
   pid_t pid_ = -1;
+  bool started_ = false;
 };
 
 // A scenario program (support/scenario_driver.h) running one scenario in
@@ -220,6 +266,25 @@ inline std::string Window_Named(const std::string& pattern) {
 
 // The id of the program's window, found by its title.
 inline std::string Program_Window() { return Window_Named("^ec3details"); }
+
+// The id of the window of the program started in run, found by its title;
+// "" when it opened none in time.  A program that could not reach its X
+// server (it says so and runs on without a window) fails the test at once
+// with what it said, rather than later in a script that meets no window.
+inline std::string Program_Window(const Background_Program& run) {
+  if (!run.Started()) return "";
+  std::string id;
+  Eventually([&] {
+    if (Contains(run.Err(), NO_WINDOW_NOTICE)) return true;
+    const test_support::Process_Result found = test_support::Run_Process(
+        Find_Program("xdotool"), {"xdotool", "search", "--name", "^ec3details"}, X_Client_Environment(), "/");
+    id = found.standard_output.substr(0, found.standard_output.find('\n'));
+    return !id.empty();
+  });
+  if (id.empty() && Contains(run.Err(), NO_WINDOW_NOTICE))
+    ADD_FAILURE() << "the program could not reach the X display " << Display_Name() << ":\n" << run.Err();
+  return id;
+}
 
 // A picture read from an xwd file: pixels as 0xRRGGBB, rows from the top.
 struct Picture {
@@ -354,9 +419,9 @@ inline void Check_Display_At_Hand() {
          "scripts/install-dependencies.sh --tests installs xvfb)";
   ASSERT_FALSE(Find_Program("xdotool").empty()) << "xdotool is missing (scripts/install-dependencies.sh --tests)";
   ASSERT_FALSE(Find_Program("xwd").empty()) << "xwd is missing: x11-apps (scripts/install-dependencies.sh --tests)";
-  const test_support::Process_Result answer = test_support::Run_Process(
-      Find_Program("xdotool"), {"xdotool", "getdisplaygeometry"}, X_Client_Environment(), "/");
-  ASSERT_EQ(answer.exit_code, 0) << "the X display " << Display_Name() << " does not answer: " << answer.standard_error;
+  std::string error;
+  ASSERT_TRUE(Wait_For_Display(&error))
+      << "the X display " << Display_Name() << " did not answer within " << STEP_SECONDS << " s: " << error;
 }
 
 inline void Watchdog(int) {

@@ -225,7 +225,7 @@ class Svg_Picture {
     if (rotated && state_.text_angle != 0.0) {
       const double a = state_.text_angle * PI / 180.0;
       double degrees = std::atan2(-std::sin(a) * sy_, std::cos(a) * sx_) * 180.0 / PI;
-      if (std::cos(degrees * PI / 180.0) < -1e-9) degrees += 180.0;  // keep it readable
+      if (Reads_Right_To_Left(std::cos(degrees * PI / 180.0))) degrees += 180.0;
       if (degrees > 180.0) degrees -= 360.0;
       if (std::fabs(degrees) > 1e-9)
         transform = " transform=\"rotate(" + Number(degrees) + " " + Number(px) + " " + Number(py) + ")\"";

@@ -37,6 +37,14 @@
 
 namespace oli_viewer {
 
+// Whether a text whose reading direction on the page has the horizontal
+// part cos_on_page (of a unit vector; the page's x to the right) would read
+// from right to left: the page then shows it turned by a further 180
+// degrees.  A vertical text reads as it is drawn.  Whatever stands after a
+// text in its reading direction (the raised tenths of a dimension) is
+// placed by the same rule.
+inline bool Reads_Right_To_Left(double cos_on_page) { return cos_on_page < -1e-9; }
+
 // The lines of one graphic block after "#SHOWGRAFIC": the two caption
 // lines, "-1", the window and the records, without the final "-1".
 // picture_directory is the font directory of the pictures (empty: none).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
@@ -167,12 +168,14 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
   Add_Area_Float_Field(page.area, page.x + FIELD_DX, y, &p.F_GZG, "%7.2f", Screen_Colours.font_normal, page.colour,
                        page.slot);
   Set_Item_Callback(page.area, Make_Value_Absolute);
+  Set_Item_Bound(page.area, MAX_INPUT_FORCE * 0.001);  // kN
   page.Text(UNIT_DX, y, "kN");
   y += line;
   page.Text(40, y, "starre Lasteinleitungslänge"_cp);
   page.Text(SYMBOL_DX, y, "s");
   page.Small(241, y + INDEX_DY, "s");
   page.Field(FIELD_DX, y, &p.s_s, "%7.1f", Clamp_Non_Negative);
+  Set_Item_Bound(page.area, MAX_INPUT_LENGTH);
   page.Text(UNIT_DX, y, "mm");
   const bool top = p.load_flange == 0;
   if (top)

@@ -1,7 +1,9 @@
 #include "input_sheets/crane_runway_block.h"
 
 #include <cmath>
+#include <string>
 
+#include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/page_state.h"
@@ -13,6 +15,10 @@
 #include "widgets/view_areas.h"
 
 namespace {
+
+// The input check's bounds of the loads (kN) and lengths in cm on the page.
+constexpr double FORCE_BOUND_KN = MAX_INPUT_FORCE * 0.001;
+constexpr double LENGTH_BOUND_CM = MAX_INPUT_LENGTH * 0.1;
 
 // A flat-bar or special-form rail is at least this wide, mm.
 constexpr double MIN_RAIL_WIDTH = 30.0;
@@ -81,22 +87,26 @@ struct Load_Rows {
 
   void Load(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX_SHORT, y, "F", "z,Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute);
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute, FORCE_BOUND_KN);
     rows.Unit(LOAD_UNIT, y, "kN");
     if (state) rows.Text(LOAD_STATE, y, state);
   }
   void Lateral(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "H", "Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr);
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr, FORCE_BOUND_KN);
     rows.Unit(LOAD_UNIT, y, "kN");
     rows.Text(LOAD_STATE, y, state);
   }
-  // A length row "%6.1f" (or "%7.1f") in mm or cm.
+  // A length row "%6.1f" (or "%7.1f") in mm or cm, a weld throat a in mm,
+  // each within the input check's bound.
   void Length(int y, const char* label, const char* symbol, const char* index, int index_dx, double* value,
               bool wide, Area_Double_Callback check, const char* unit) const {
     rows.Text(0, y, label);
     rows.Symbol(LOAD_SYMBOL, index_dx, y, symbol, index);
-    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check);
+    const double bound = std::string(unit) == "cm" ? LENGTH_BOUND_CM
+                         : symbol[0] == 'a'        ? MAX_INPUT_THICKNESS
+                                                   : MAX_INPUT_LENGTH;
+    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check, bound);
     rows.Unit(LOAD_UNIT, y, unit);
   }
 };
@@ -211,7 +221,7 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
   const Detail_Rows& r = load.rows;
   r.Text(20, y, "Abstand des Rads");
   r.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "x", "e");
-  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative);
+  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative, LENGTH_BOUND_CM);
   r.Unit(LOAD_UNIT, y, "cm");
   y += NOTE_LINE;
   r.Small(20, y, from);

@@ -33,8 +33,10 @@ struct Detail_Rows {
   void Heading(int dx, int y, const char* text, int colour) const;
   void Unit(int dx, int y, const char* unit) const;
   // A number field through the printf format; check (may be none) corrects
-  // a typed value.
-  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check) const;
+  // a typed value; bound: the largest magnitude it takes (0: any finite
+  // value; a value beyond is refused, view_area_events.h).
+  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check,
+             double bound = 0.0) const;
   void Check(int dx, int y, const char* label, int* target, int font = 0) const;
   void Radio(int dx, int y, const char* label, int value, int* target, int font = 0) const;
   void Choice(int dx, int y, const Choice_Entry* entries, int width, int count, int* index) const;

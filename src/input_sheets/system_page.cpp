@@ -6,6 +6,7 @@
 
 #include "calculation/input_check.h"
 #include "input_sheets/buckling_page.h"
+#include "input_sheets/detail_page_items.h"
 #include "input_sheets/material_blocks.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
@@ -37,8 +38,6 @@ constexpr double MOST_STIFFENERS_GIRDER = 5.0, MOST_STIFFENERS_PANEL = 15.0;
 constexpr double COUNT_SHOWN = 0.1, COUNT_SEVERAL = 1.1;
 // Above this a cut-out gets its note.
 constexpr double CUT_OUT_SHOWN = 0.1;
-// The distance a of the transverse stiffeners is shown in cm.
-constexpr double DIALOG_CM_PER_MM = 0.1;
 
 // Kinds a girder, a transverse or a longitudinal stiffener may be of,
 // ended by -1.
@@ -218,7 +217,7 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
   const Group_Columns& col = ONE_GROUP;
   b.Label(col.label, y, "Abstand der Quersteifen");
   b.Symbol(col.symbol, col.index, y, "a", "");
-  b.Field(212, y, &p.a, "%7.1f", Clamp_Non_Negative, MAX_INPUT_LENGTH * DIALOG_CM_PER_MM);
+  b.Field(212, y, &p.a, "%7.1f", Clamp_Non_Negative, PAGE_LENGTH_BOUND_CM);
   b.Unit(col.unit, y, "cm");
   if (!p.plate_buckling) b.Small(315, y, "nur Kranbahnträger"_cp, c.brown);
   y += line_step;

@@ -19,6 +19,7 @@
 #include "output/verdict_markers.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
+#include "widgets/view_area_events.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named.
 const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.1lf %s außerhalb der Grenze ±%.0lf %s"_cp,
-                                     "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !"_cp};
+                                     OUT_OF_BOUNDS_VALUE_MESSAGE};
 
 enum class Line_Form { ALARM, FAILURE };
 

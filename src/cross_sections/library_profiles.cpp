@@ -200,6 +200,15 @@ void Show_Profile_Type_Message(const char* text, const int* kinds, int count, in
   };
   std::vector<std::string> lines;
   if (text && *text) lines.emplace_back(text);
+  // Without the profile file no profile is in the library: the file is
+  // named, not the types.
+  const std::string missing = mode == 0 ? std::string() : Missing_Profile_Table();
+  if (!missing.empty()) {
+    lines.insert(lines.end(), {"Die Profildatei", missing, "ist nicht vorhanden."});
+    Show_Notice("Profilauswahl", lines);
+    Message_Shown = true;
+    return;
+  }
   if (mode == 0) {
     lines.emplace_back("Gewählter Profiltyp kann nicht berechnet werden"_cp);
   } else {

@@ -53,8 +53,11 @@ void Set_Default_Flat_Bar(Cross_Section* section);
 // A message box titled "Profilauswahl" naming the profile types that the
 // listed kinds allow (a kind 0 stands for all), after the text when it is
 // not empty.  Mode 0: types that cannot be computed; any other mode: types
-// missing in the library.  A notice (shell/page_notices.h): while a page is
-// built it waits until the page is drawn.  Nothing in batch mode.
+// missing in the library; when the profile file that the library reads is
+// missing (Missing_Profile_Table), the lines "Die Profildatei", its path
+// and "ist nicht vorhanden." instead of the types.  A notice
+// (shell/page_notices.h): while a page is built it waits until the page is
+// drawn.  Nothing in batch mode.
 void Show_Profile_Type_Message(const char* text, const int* kinds, int count, int mode);
 // 1 when Show_Profile_Type_Message has been shown in this run, or since the
 // last Clear_Profile_Type_Message_Shown, which a caller uses when a new

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,18 @@ const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name) {
     return &Dimension_Record;
   }
   return nullptr;
+}
+
+std::string Missing_Profile_Table() {
+  const char* name = Is_Profile_Manager_Link_On() && Has_Profile_Manager() ? "ProfilData.bin" : "PROFIL";
+  const char* data = WKEGetEnv("DATA");
+  if (!data) return name;
+  const std::string path = File_In_Data(data, name);
+  // Only a file known to be absent is missing (a directory that cannot be
+  // searched is not said to lack it).
+  std::error_code error;
+  const bool there = std::filesystem::exists(path, error);
+  return there || error ? std::string() : path;
 }
 
 int Get_Profile_Family(const char* name) {

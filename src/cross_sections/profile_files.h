@@ -111,6 +111,12 @@ const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name);
 // The database entry as a dimension record (the same static record).
 const Profile_Dimension_Record* Fill_Dimension_Record_From_Data(const Profile_Data_Record* entry);
 
+// The path of the profile table that Get_Profile_Dimensions reads
+// (ProfilData.bin with the new manager and its link on, PROFIL otherwise)
+// when no file stands there, for a message that names it; empty when one
+// does.  Without DATA the table's name alone.
+std::string Missing_Profile_Table();
+
 // Family of a library name: 1 I-like, 2 T-like, 3 channel, 4 rectangular
 // hollow, 5 angle, 6 Z, 7 circular hollow, 11 flat bar, 12 round bar, 0
 // unknown.

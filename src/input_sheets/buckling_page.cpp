@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
@@ -88,11 +89,14 @@ struct Page {
     Add_Area_Float_Field(area, x + dx, y, value, format, Screen_Colours.font_normal, colour, slot);
     if (check) Set_Item_Callback(area, check);
   }
-  // symbol, index, field and unit on the columns of the value rows
-  void Value_Row(int y, const char* symbol, const char* index, double* value, const char* unit) const {
+  // symbol, index, field and unit on the columns of the value rows; bound:
+  // the largest magnitude the field takes (0: any finite value)
+  void Value_Row(int y, const char* symbol, const char* index, double* value, const char* unit,
+                 double bound = 0.0) const {
     Text(SYMBOL_DX, y, symbol);
     Small(INDEX_DX, y + INDEX_DY, index);
     Field(FIELD_DX, y, value, "%7.1f", Clamp_Non_Negative);
+    Set_Item_Bound(area, bound);
     Text(UNIT_DX, y, unit);
   }
 };
@@ -167,12 +171,14 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
   Add_Area_Float_Field(page.area, page.x + FIELD_DX, y, &p.F_GZG, "%7.2f", Screen_Colours.font_normal, page.colour,
                        page.slot);
   Set_Item_Callback(page.area, Make_Value_Absolute);
+  Set_Item_Bound(page.area, PAGE_FORCE_BOUND_KN);
   page.Text(UNIT_DX, y, "kN");
   y += line;
   page.Text(40, y, "starre Lasteinleitungslänge"_cp);
   page.Text(SYMBOL_DX, y, "s");
   page.Small(241, y + INDEX_DY, "s");
   page.Field(FIELD_DX, y, &p.s_s, "%7.1f", Clamp_Non_Negative);
+  Set_Item_Bound(page.area, MAX_INPUT_LENGTH);
   page.Text(UNIT_DX, y, "mm");
   const bool top = p.load_flange == 0;
   if (top)
@@ -186,7 +192,7 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
   if (!top || combination_table) return;
   y += field;
   page.Text(40, y, "Abstand zweier Einzellasten");
-  page.Value_Row(y, "a", "R", &p.a_R, "cm");
+  page.Value_Row(y, "a", "R", &p.a_R, "cm", PAGE_LENGTH_BOUND_CM);
   y += NOTE_LINE;
   page.Small(40, y, "=0: nur eine Einzellast maßgebend"_cp);
 }
@@ -286,7 +292,7 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   int yl = y0 + L;
   if (!p.transverse_stiffeners) {
     page.Text(0, yl, "Beulfeldlänge"_cp);
-    page.Value_Row(yl, "a", "", &p.a, "cm");
+    page.Value_Row(yl, "a", "", &p.a, "cm", PAGE_LENGTH_BOUND_CM);
   } else {
     page.Text(0, yl, "Beulfeldlänge = Abstand der Quersteifen"_cp);
   }

@@ -1,7 +1,9 @@
 #include "input_sheets/crane_runway_block.h"
 
 #include <cmath>
+#include <string>
 
+#include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/page_state.h"
@@ -81,22 +83,26 @@ struct Load_Rows {
 
   void Load(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX_SHORT, y, "F", "z,Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute);
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute, PAGE_FORCE_BOUND_KN);
     rows.Unit(LOAD_UNIT, y, "kN");
     if (state) rows.Text(LOAD_STATE, y, state);
   }
   void Lateral(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "H", "Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr);
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr, PAGE_FORCE_BOUND_KN);
     rows.Unit(LOAD_UNIT, y, "kN");
     rows.Text(LOAD_STATE, y, state);
   }
-  // A length row "%6.1f" (or "%7.1f") in mm or cm.
+  // A length row "%6.1f" (or "%7.1f") in mm or cm, a weld throat a in mm,
+  // each within the input check's bound.
   void Length(int y, const char* label, const char* symbol, const char* index, int index_dx, double* value,
               bool wide, Area_Double_Callback check, const char* unit) const {
     rows.Text(0, y, label);
     rows.Symbol(LOAD_SYMBOL, index_dx, y, symbol, index);
-    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check);
+    const double bound = std::string(unit) == "cm" ? PAGE_LENGTH_BOUND_CM
+                         : symbol[0] == 'a'        ? MAX_INPUT_THICKNESS
+                                                   : MAX_INPUT_LENGTH;
+    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check, bound);
     rows.Unit(LOAD_UNIT, y, unit);
   }
 };
@@ -211,7 +217,7 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
   const Detail_Rows& r = load.rows;
   r.Text(20, y, "Abstand des Rads");
   r.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "x", "e");
-  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative);
+  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative, PAGE_LENGTH_BOUND_CM);
   r.Unit(LOAD_UNIT, y, "cm");
   y += NOTE_LINE;
   r.Small(20, y, from);
@@ -254,12 +260,13 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
     y += line - field;
 }
 
-// A row of the rail part: label, symbol with index, field, unit.
+// A row of the rail part: label, symbol with index, field (a length in mm,
+// within the input check's bound), unit.
 void Rail_Row(const Detail_Rows& r, int y, const char* label, const char* symbol, const char* index,
               double* value, Area_Double_Callback check, const char* unit) {
   r.Text(0, y, label);
   r.Symbol(RAIL_SYMBOL, RAIL_INDEX, y, symbol, index);
-  r.Field(RAIL_FIELD_6, y, value, "%6.1f", check);
+  r.Field(RAIL_FIELD_6, y, value, "%6.1f", check, MAX_INPUT_LENGTH);
   r.Unit(RAIL_UNIT, y, unit);
 }
 
@@ -349,7 +356,7 @@ void Fastening_Row(const Detail_Rows& r, int y, int label_dx, const char* label,
   r.Text(label_dx, y, label);
   r.Text(symbol_dx, y, symbol);
   r.Small(index_dx, y + 2, index);
-  r.Field(field_dx, y, value, "%6.1f", Clamp_Non_Negative);
+  r.Field(field_dx, y, value, "%6.1f", Clamp_Non_Negative, symbol[0] == 'a' ? MAX_INPUT_THICKNESS : MAX_INPUT_LENGTH);
   r.Unit(field_dx + 65, y, "mm");
 }
 

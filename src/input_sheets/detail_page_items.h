@@ -11,8 +11,16 @@
 // notes, 0x11000 headings.
 #pragma once
 
+#include "calculation/input_check.h"
 #include "output/utilisation.h"
+#include "position/position_init.h"
 #include "widgets/view_area_model.h"
+
+// The input check's bounds in the units the pages show: a load (F_z,Ed,
+// H_Ed) in kN and a length (a, a_R, x_e) in cm; a field refuses a value
+// beyond them (Detail_Rows::Field, Set_Item_Bound).
+inline constexpr double PAGE_FORCE_BOUND_KN = MAX_INPUT_FORCE * DIALOG_UNIT_FIELDS[0].to_dialog;
+inline constexpr double PAGE_LENGTH_BOUND_CM = MAX_INPUT_LENGTH * DIALOG_UNIT_FIELDS[5].to_dialog;
 
 // Rows of one input block: every item is placed at x + dx of the block,
 // drawn in the block's colour and enabled by its slot of the input enable
@@ -33,8 +41,10 @@ struct Detail_Rows {
   void Heading(int dx, int y, const char* text, int colour) const;
   void Unit(int dx, int y, const char* unit) const;
   // A number field through the printf format; check (may be none) corrects
-  // a typed value.
-  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check) const;
+  // a typed value; bound: the largest magnitude it takes (0: any finite
+  // value; a value beyond is refused, view_area_events.h).
+  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check,
+             double bound = 0.0) const;
   void Check(int dx, int y, const char* label, int* target, int font = 0) const;
   void Radio(int dx, int y, const char* label, int value, int* target, int font = 0) const;
   void Choice(int dx, int y, const Choice_Entry* entries, int width, int count, int* index) const;

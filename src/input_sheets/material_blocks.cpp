@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calculation/input_check.h"
 #include "materials/steel_grades.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
@@ -104,7 +105,8 @@ const Choice_Entry* Fill_Grade_Entries(int editable) {
 }
 
 // One value row of the grade block: the symbol's x, the index's x, the
-// field's x and format, its check, the unit.
+// field's x and format, its check, the unit, and the input check's bound
+// of the value (0: any finite value).
 struct Value_Row {
   const char* label;
   const char* symbol;
@@ -115,13 +117,15 @@ struct Value_Row {
   const char* format;
   Area_Double_Callback check;
   const char* unit;
+  double bound = 0.0;
 };
 
 constexpr Value_Row YIELD_ROW = {"char. Streckgrenze", "f", 145, "y", 151, 180, "%6.1f", Clamp_Non_Negative,
-                                 "N/mm²"_cp};
+                                 "N/mm²"_cp, MAX_INPUT_STRENGTH};
 constexpr Value_Row TENSILE_ROW = {"char. Zugfestigkeit", "f", 145, "u", 151, 180, "%6.1f", Clamp_Non_Negative,
-                                   "N/mm²"_cp};
-constexpr Value_Row MODULUS_ROW = {"E-Modul", "E", 145, "", 153, 164, "%8.1f", Clamp_Non_Negative, "N/mm²"_cp};
+                                   "N/mm²"_cp, MAX_INPUT_STRENGTH};
+constexpr Value_Row MODULUS_ROW = {"E-Modul", "E", 145, "", 153, 164, "%8.1f", Clamp_Non_Negative, "N/mm²"_cp,
+                                   MAX_INPUT_MODULUS};
 constexpr Value_Row BETA_W_ROW = {"Korrelationsbeiwert", "β"_cp, 145, "w", 153, 180, "%6.2f", Clamp_To_Unit_Range,
                                   ""};
 constexpr Value_Row ALPHA_T_ROW = {"Temperaturkoeffizient", "α"_cp, 155, "T", 163, 180, "%6.2f", Clamp_Non_Negative,
@@ -141,6 +145,7 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
   Add_Area_Text(area, x + row.index_dx, y + INDEX_DY, row.index, c.font_small, colour, 0);
   Add_Area_Float_Field(area, x + row.field_dx, y, value, row.format, c.font_normal, field_colour, enable);
   Set_Item_Callback(area, row.check);
+  Set_Item_Bound(area, row.bound);
   Add_Area_Text(area, x + GRADE_UNIT_DX, y, row.unit, c.font_normal, unit_colour, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/input_check.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/profile_library_link.h"
@@ -52,11 +53,19 @@ constexpr int UNIT_DX = 265;
 constexpr int INDEX_DY = 2;
 
 // One panel's state, kept by the order of the panels on the page.
+// The source buttons are bound to the slot's shown source: a switch to
+// the library is only shown (pending) until a profile is taken, and the
+// section keeps its own input until then.
 struct Panel_Slot {
   std::array<std::array<char, KIND_NAME_SIZE>, PROFILE_KIND_COUNT> names{};
   std::array<Choice_Entry, PROFILE_KIND_COUNT> kinds{};
   Profile_Lookup lookup;
   int manager_request = 0;
+  const Cross_Section* section = nullptr;  // the section the slot was built for last
+  int shown_source = -1;                   // bound to the source buttons
+  int built_source = -1;                   // the shown source as the last build left it
+  bool pending = false;                    // the library shown, no profile taken yet
+  char pending_name[PROFILE_NAME_SIZE] = {};  // a name typed while pending
 };
 std::array<Panel_Slot, PROFILE_PANEL_SLOTS> slots;
 int panel_counter = 0;
@@ -147,6 +156,30 @@ void Show_Type_Message(const std::vector<int>& allowed, const char* message_name
   Show_Profile_Type_Message(message_name, allowed.data(), static_cast<int>(allowed.size()), 1);
 }
 
+// Takes the looked-up profile into the section as a library section when
+// the library has it and an allowed kind fits it; otherwise the section
+// stays as it was.  true when taken.
+bool Take_Library_Profile(Cross_Section& section, Profile_Lookup& lookup, const std::vector<int>& allowed) {
+  if (!lookup.dimensions) return false;
+  Cross_Section taken;
+  Copy_Cross_Section(&section, &taken);
+  taken.new_manager = section.new_manager;
+  taken.source = SECTION_SOURCE_LIBRARY;
+  if (!Apply_First_Matching_Kind(taken, lookup, lookup.name, allowed)) return false;
+  Copy_Cross_Section(&taken, &section);
+  section.new_manager = taken.new_manager;
+  return true;
+}
+
+// Looks the name up into the slot's lookup (a fresh one: nothing of an
+// earlier lookup is taken for it).
+void Look_Up(Panel_Slot& slot, const char* name) {
+  Clear_Profile_Lookup(&slot.lookup);
+  std::snprintf(slot.lookup.name, sizeof slot.lookup.name, "%s", name);
+  Find_Library_Profile(&slot.lookup, name);
+  Pad_String_Blanks(slot.lookup.name, PROFILE_NAME_SIZE);
+}
+
 // What the panel draws with.
 struct Panel {
   int area;
@@ -165,6 +198,10 @@ void Add_Value(const Panel& p, int y, const char* symbol, const char* index, dou
   if (index && *index) Add_Area_Text(p.area, p.x + index_dx, y + INDEX_DY, index, c.font_small, p.label_colour, 0);
   Add_Area_Float_Field(p.area, p.x + FIELD_DX, y, value, "%6.1f", c.font_normal, p.label_colour, p.slot);
   Set_Item_Callback(p.area, Clamp_Non_Negative);
+  // The input check's bounds: thicknesses, radii and weld throats, else
+  // lengths.
+  const char s = symbol[0];
+  Set_Item_Bound(p.area, s == 't' || s == 'r' || s == 'a' ? MAX_INPUT_THICKNESS : MAX_INPUT_LENGTH);
   Add_Area_Text(p.area, p.x + UNIT_DX, y, "mm", c.font_normal, p.unit_colour, 0);
 }
 
@@ -424,6 +461,45 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   y += line;
 }
 
+// The profile manager at the button's request: a profile it answers with
+// is taken when the library has it and an allowed kind fits it (else the
+// message); a cancel, or no answer at all, changes nothing and says
+// nothing.
+void Serve_Manager_Request(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& allowed,
+                           const char* message_name) {
+  slot.manager_request = 0;
+  Clear_Profile_Type_Message_Shown();
+  if (s.new_manager) {
+    char name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", slot.lookup.name);
+    Trim_String_Blanks(name);
+    Set_Manager_Default_Profile(name);
+    Set_Manager_Filter(Manager_Filter(allowed).c_str());
+  } else {
+    Set_Manager_Default_Profile(nullptr);
+    Set_Manager_Filter(nullptr);
+  }
+  const char* answer = Run_Profile_Manager(1);
+  if (!answer) return;
+  // The section's name holds 39 characters: a longer name is no profile of
+  // the library and is not cut to one.
+  if (std::strlen(answer) >= sizeof slot.lookup.name) {
+    Show_Type_Message(allowed, message_name);
+    return;
+  }
+  Look_Up(slot, answer);
+  if (Take_Library_Profile(s, slot.lookup, allowed)) {
+    slot.pending = false;
+    return;
+  }
+  Show_Type_Message(allowed, message_name);
+  Clear_Profile_Lookup(&slot.lookup);
+}
+
+// The library part of the panel: the manager's picture and button, and
+// the profile name.  While the switch to the library is pending the name
+// field holds the slot's own name, which is taken as the manager's answer
+// is.
 void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& allowed, int area, int x, int y_entry,
                  int& y, int line, int field, int editable, int name_width, const char* message_name) {
   const Screen_Colour_Set& c = Screen_Colours;
@@ -442,60 +518,68 @@ void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
   Add_Area_Bitmap_Button(area, x + 280, yl + 12, MANAGER_BUTTON_WIDTH, MANAGER_BUTTON_HEIGHT, MANAGER_BUTTON, 0,
                          c.white, HAND_CURSOR, "Profilmanager aufrufen", 1, &slot.manager_request, enable);
 
-  if (!slot.manager_request) {
-    // A section that names no profile yet (a new position, a section just
-    // switched to the library) is no choice to refuse: nothing is looked up
-    // until the user names or picks a profile.
-    if (!Names_No_Profile(s.name)) {
-      Clear_Profile_Lookup(&slot.lookup);
-      Find_Library_Profile(&slot.lookup, s.name);
-      if (!Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
+  if (slot.manager_request) {
+    Serve_Manager_Request(s, slot, allowed, message_name);
+  } else if (slot.pending) {
+    // A name typed while pending is taken as a profile of the library.
+    if (!Names_No_Profile(slot.pending_name)) {
+      Look_Up(slot, slot.pending_name);
+      if (Take_Library_Profile(s, slot.lookup, allowed)) {
+        slot.pending = false;
+      } else {
         if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
         Clear_Profile_Lookup(&slot.lookup);
-        s.name[0] = '\0';
-        Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
       }
     }
-  } else {
-    slot.manager_request = 0;
-    Clear_Profile_Type_Message_Shown();
-    if (s.new_manager) {
-      char name[PROFILE_NAME_SIZE];
-      std::snprintf(name, sizeof name, "%s", slot.lookup.name);
-      Trim_String_Blanks(name);
-      Set_Manager_Default_Profile(name);
-      Set_Manager_Filter(Manager_Filter(allowed).c_str());
-    } else {
-      Set_Manager_Default_Profile(nullptr);
-      Set_Manager_Filter(nullptr);
-    }
-    bool refused = false;
-    if (const char* answer = Run_Profile_Manager(1)) {
-      // The section's name holds 39 characters: a longer name is no
-      // profile of the library and is not cut to one.
-      if (std::strlen(answer) >= sizeof slot.lookup.name) {
-        refused = true;
-        Show_Type_Message(allowed, message_name);
-      } else {
-        Clear_Profile_Lookup(&slot.lookup);
-        std::snprintf(slot.lookup.name, sizeof slot.lookup.name, "%s", answer);
-        Find_Library_Profile(&slot.lookup, answer);
-        Pad_String_Blanks(slot.lookup.name, PROFILE_NAME_SIZE);
-      }
-    }
-    if (!refused && !Apply_First_Matching_Kind(s, slot.lookup, slot.lookup.name, allowed)) {
+  } else if (!Names_No_Profile(s.name)) {
+    // (A section that names no profile, one whose profile was not found,
+    // is no choice to refuse: nothing is looked up until the user names or
+    // picks a profile.)  A name the library lacks is refused as one of a
+    // kind not allowed is.
+    Look_Up(slot, s.name);
+    if (!slot.lookup.dimensions || !Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
       if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
       Clear_Profile_Lookup(&slot.lookup);
+      s.name[0] = '\0';
+      Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
     }
   }
+  if (slot.pending) {
+    slot.pending_name[0] = '\0';
+    Pad_String_Blanks(slot.pending_name, PROFILE_NAME_SIZE);
+  }
+  slot.shown_source = slot.built_source = slot.pending ? SECTION_SOURCE_LIBRARY : s.source;
 
   y = std::max(yl + MANAGER_PICTURE_HEIGHT + field, y_after_buttons);
-  Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
+  char* name = slot.pending ? slot.pending_name : s.name;
+  Pad_String_Blanks(name, PROFILE_NAME_SIZE);
   Add_Area_Text(area, x, y, "Profilname", c.font_normal, label_colour, 0);
   // With the new profile manager the name comes from the manager only.
-  Add_Area_Text_Field(area, x + 80, y, s.name, c.font_normal, label_colour, s.new_manager ? &c.off : enable);
+  Add_Area_Text_Field(area, x + 80, y, name, c.font_normal, label_colour, s.new_manager ? &c.off : enable);
   if (name_width >= 1 && name_width < PROFILE_NAME_SIZE) Set_Text_Field_Width(area, name_width);
   y += line;
+}
+
+// The source the user chose with the buttons since the last build is
+// applied: the parametric input at once; the library only once a profile
+// is taken (pending until then).  A slot built last for another section,
+// or a section that came to the library otherwise, shows the section's own
+// source.
+void Apply_Source_Choice(Cross_Section& s, Panel_Slot& slot) {
+  if (slot.section != &s) {
+    slot.section = &s;
+    slot.pending = false;
+  } else if (slot.shown_source != slot.built_source) {
+    if (slot.shown_source == SECTION_SOURCE_LIBRARY) {
+      slot.pending = s.source != SECTION_SOURCE_LIBRARY;
+      slot.pending_name[0] = '\0';
+    } else {
+      slot.pending = false;
+      s.source = slot.shown_source;
+    }
+  }
+  if (s.source == SECTION_SOURCE_LIBRARY) slot.pending = false;
+  slot.shown_source = slot.built_source = slot.pending ? SECTION_SOURCE_LIBRARY : s.source;
 }
 
 }  // namespace
@@ -530,12 +614,13 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
   const int* enable = Take_Input_Enable_Slot(editable);
   const int label_colour = editable ? c.black : c.silver;
   const int y_entry = *y;
+  Apply_Source_Choice(s, slot);
   Add_Area_Radio_Button(area, x + 20, y_entry, "Profil aus Profilmanager", c.font_normal, label_colour,
-                        SECTION_SOURCE_LIBRARY, &s.source, enable);
+                        SECTION_SOURCE_LIBRARY, &slot.shown_source, enable);
   Add_Area_Radio_Button(area, x + 20, y_entry + field_step, "parametrisiertes Stahlprofil", c.font_normal,
-                        label_colour, SECTION_SOURCE_PARAMETRIC, &s.source, enable);
+                        label_colour, SECTION_SOURCE_PARAMETRIC, &slot.shown_source, enable);
   int yp = y_entry + field_step + line_step;
-  if (s.source == SECTION_SOURCE_LIBRARY)
+  if (slot.shown_source == SECTION_SOURCE_LIBRARY)
     Add_Library(s, slot, allowed, area, x, y_entry, yp, line_step, field_step, editable, name_width, message_name);
   else if (s.source == SECTION_SOURCE_PARAMETRIC)
     Add_Parametric(s, slot, allowed, area, x, yp, line_step, field_step, editable, detailed != 0, message_name);

@@ -5,7 +5,13 @@
 // dimensions, rolled (root radii) or welded (weld throats of the web-flange
 // junctions), and for hollow sections cold or hot formed.
 //
-// The section is edited in place, in mm.  Every build adds the panel's
+// The section is edited in place, in mm.  A switch to "Profil aus
+// Profilmanager" shows the library part at once but leaves the section as
+// it is (its source and dimensions) until a profile is taken: one the
+// manager answers with, or a name typed into the name field, that the
+// library has and an allowed kind fits.  A cancel in the manager changes
+// nothing and says nothing; switching back to the parametric input shows
+// the section's own dimensions.  Every build adds the panel's
 // items anew from the section, makes the copies of the simplified input
 // from the values the section holds at that build (an edit reaches its
 // copy at the next build) and checks the section silently
@@ -41,12 +47,13 @@ void Reset_Profile_Panel_Count(int n);
 // material_flags, reserved, layout and width are not used (the panel has no
 // material block; the line step is 22 and the field step 18 at every call).
 // The message "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."
-// is shown for a library profile of a kind not allowed (its name is then
-// cleared), for a parametric kind not allowed (the first allowed kind is
-// taken) and for a name from the profile manager longer than the 39
-// characters of the section's name (it is not taken); once until the panel
-// clears the message switch again (a new request of the manager, a kind
-// corrected).  Nothing for none.
+// (naming the profile file instead when that is missing) is shown for a
+// library profile that the library lacks or of a kind not allowed (its name
+// is then cleared; one from the manager is not taken), for a parametric
+// kind not allowed (the first allowed kind is taken) and for a name from
+// the profile manager longer than the 39 characters of the section's name
+// (it is not taken); once until the panel clears the message switch again
+// (a new request of the manager, a kind corrected).  Nothing for none.
 void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int width,
                        int editable, const int* allowed_kinds, int material_flags, int reserved, int detailed,
                        int name_width, int layout, const char* message_name);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/prop_sheet_model.h"
@@ -154,6 +155,13 @@ int Read_Edited_Number(const std::string& text, double* value) {
   const char* first = number.data();
   const char* last = first + number.size();
   const auto [end, fault] = std::from_chars(first, last, read, std::chars_format::general);
+  if (fault == std::errc::result_out_of_range && end == last) {
+    // A number beyond the range of a double reads as the infinity of its
+    // sign; one too close to 0 as 0 with its sign.
+    const double near = std::strtod(number.c_str(), nullptr);
+    *value = std::isinf(near) ? near : std::copysign(0.0, near);
+    return std::isinf(near) ? 2 : 0;
+  }
   if (fault != std::errc() || end != last || !std::isfinite(read)) return 1;
   *value = read;
   return 0;
@@ -210,7 +218,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   int key = 0;
   const Line_Edit_End end = Run_Line_Editor(Make_Editor_Box(x, y, width), &edit, &key);
   double typed = 0.0;
-  const bool stored = end != Line_Edit_End::cancelled && Read_Edited_Number(edit.text, &typed) == 0;
+  const int read = end == Line_Edit_End::cancelled ? 1 : Read_Edited_Number(edit.text, &typed);
+  const bool stored = read == 0 || read == 2;
   if (stored) *value = typed;
   LAST_SHEET_EDIT_KEY = key;
   const int result = end == Line_Edit_End::moved_on ? 1 : 0;

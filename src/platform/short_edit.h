@@ -24,8 +24,10 @@ extern int LAST_SHEET_EDIT_KEY;
 // Edits the double in place.  (x, y) is the top left corner of the box; its
 // width is the format's width (the length of the format applied to 0.0).
 // The typed number is read in the "C" locale with '.' or ',' as decimal
-// point and blanks around it allowed; text that is not a finite number keeps
-// the old value.  Returns 1 when a key that moves on ended the edit.
+// point and blanks around it allowed; a number beyond the range of a double
+// is stored as the infinity of its sign (the program refuses it aloud);
+// other text that is not a finite number keeps the old value.  Returns 1
+// when a key that moves on ended the edit.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 
 // Edits the text in buffer in place, showing visible_width characters, at
@@ -63,6 +65,7 @@ Line_Edit Start_Line_Edit(const std::string& text, int max_length);
 Line_Edit_End Apply_Line_Edit_Key(Line_Edit* edit, int key);
 
 // Reads an edited number: blanks around it, '.' or ',' as decimal point, an
-// exponent allowed.  0 and the value on success; 1 when the text is not a
-// finite number.
+// exponent allowed.  0 and the value on success (a number too close to 0
+// gives 0); 2 and the infinity of its sign for a number beyond the range of
+// a double ("1e999"); 1 when the text is no number at all.
 int Read_Edited_Number(const std::string& text, double* value);

@@ -59,7 +59,9 @@ int Load_Position(std::string* problem) {
   const bool missing = !file && (errno == ENOENT || errno == ENOTDIR);
   if (missing) {
     if (Program.batch_mode) return refuse("ist nicht vorhanden");
-    Init_New_Position(&Current_Position);
+    // A new position starts from its edition's default input, as one whose
+    // file holds no data does.
+    Reset_Position_To_Defaults(&Current_Position);
   } else if (!file && !Path_Fits(name)) {
     // Refused whole, never cut: a cut path would name another file.
     const std::string what = std::string("kann nicht gelesen werden: ") + Path_Too_Long_Reason();

@@ -5,7 +5,8 @@
 #include <string>
 
 // Reads the position file (component id and position-file suffix) into
-// Current_Position; without a file a new position, except in batch mode.
+// Current_Position; without a file a new position with its edition's
+// default input (Reset_Position_To_Defaults), except in batch mode.
 // Only a regular file is opened: a FIFO, device or socket in its place
 // counts, at once, as a file that cannot be read.  In batch mode a file that
 // is missing or cannot be read (damaged, a refused version or block, not a

@@ -488,6 +488,11 @@ void Set_Item_Callback(int area, Area_Double_Callback routine) {
   if (item && item->kind == Area_Item_Kind::float_field) item->double_callback = routine;
 }
 
+void Set_Item_Bound(int area, double bound) {
+  Area_Item* item = Last_Area_Item(area);
+  if (item && item->kind == Area_Item_Kind::float_field) item->bound = bound > 0.0 ? bound : 0.0;
+}
+
 void Set_Item_Callback(int area, Area_Int_Callback routine) {
   Area_Item* item = Last_Area_Item(area);
   if (item && (item->kind == Area_Item_Kind::check_box || item->kind == Area_Item_Kind::radio_button ||

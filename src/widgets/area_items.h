@@ -84,6 +84,9 @@ void Add_Area_Bitmap_Button(int area, int x, int y, int width, int height, const
 // gets the new value.
 void Set_Item_Callback(int area, Area_Double_Callback routine);
 void Set_Item_Callback(int area, Area_Int_Callback routine);
+// Number field: the largest magnitude a typed value may have; a value
+// beyond it is refused (view_area_events.h).  0 or less: any finite value.
+void Set_Item_Bound(int area, double bound);
 // Hot spot: the cursor shape shown while the mouse is over it.
 void Set_Hot_Spot_Cursor(int area, int shape);
 // Hot spot: a tooltip (lines separated by '\n'), always drawn black on white

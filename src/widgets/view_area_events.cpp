@@ -1,6 +1,7 @@
 #include "widgets/view_area_events.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/px_screen.h"
 #include "platform/short_edit.h"
 #include "platform/wke_input.h"
+#include "platform/wke_messages.h"
 
 namespace {
 
@@ -123,6 +125,14 @@ int Field_Scroll_Width(const Area_Item& item) {
   }
 }
 
+// A value typed into the number field that it does not take: a new value
+// that is no finite number or lies beyond the field's bound.
+bool Refused_Value(const Area_Item& item, double earlier) {
+  const double typed = *item.bound_double;
+  if (typed == earlier || (std::isnan(typed) && std::isnan(earlier))) return false;
+  return !std::isfinite(typed) || (item.bound > 0.0 && std::fabs(typed) > item.bound);
+}
+
 // Edits a field in place at its screen position (X, Y); the editor's answer
 // (non-zero: a key that moves on ended the edit).
 int Edit_Field(Area_Item& item, int X, int Y) {
@@ -130,11 +140,18 @@ int Edit_Field(Area_Item& item, int X, int Y) {
   while (hitkey() != -1) getkey();
   int answer = 0;
   switch (item.kind) {
-    case Area_Item_Kind::float_field:
+    case Area_Item_Kind::float_field: {
       if (!item.bound_double || !item.text) break;
+      const double earlier = *item.bound_double;
       answer = Short_Edit_Float(X - 8, Y - 14, item.text->c_str(), item.bound_double);
+      if (Refused_Value(item, earlier)) {
+        *item.bound_double = earlier;
+        PrintMessage(OUT_OF_BOUNDS_VALUE_MESSAGE);
+        answer = 0;
+      }
       if (item.double_callback) item.double_callback(item.bound_double);
       break;
+    }
     case Area_Item_Kind::text_field: {
       if (!item.buffer || item.max_length < 1) break;
       std::vector<char> copy(static_cast<std::size_t>(item.max_length) + 1, '\0');

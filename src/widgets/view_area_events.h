@@ -12,10 +12,22 @@
 // while the user ends each edit with a key that moves on; or the editing
 // loop of a text editor.
 //
+// A number field refuses a typed value that is no finite number (a number
+// beyond the range of a double, "1e999") or lies beyond the field's bound
+// (Set_Item_Bound): the field keeps its earlier value, the message
+// OUT_OF_BOUNDS_VALUE_MESSAGE is shown once for that entry, and the edit
+// does not go on to the next field.
+//
 // What the owner can rely on when it returns: the bound variables were
 // changed in place, the change callbacks were called, the area was painted
 // again (when it is active), and after a result of 1 the left button is up.
 #pragma once
+
+#include "platform/cp850_text.h"
+
+// The message of a value out of the sensible bounds, at a field and in the
+// input check.
+inline const char* const OUT_OF_BOUNDS_VALUE_MESSAGE = "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !"_cp;
 
 // Key codes the hover loop reacts to with the sheet short keys on.
 inline constexpr int VIEW_AREA_KEY_BREAK = 27;  // Escape

@@ -39,6 +39,13 @@ constexpr const char* CALL_THE_MANAGER = "click 350 285\n";
 // pixels a row) and OK at (560, 440).
 constexpr const char* PICK_HE300B =
     "click 179 43\nclick 100 75\ntype \"300\"\nkey enter\nclick 100 133\nclick 575 451\n";
+// The manager's button "Abbrechen" at (30, 440), and its OK with nothing
+// chosen, then "Abbrechen".
+constexpr const char* CANCEL_IN_THE_MANAGER = "click 45 451\n";
+constexpr const char* OK_WITHOUT_A_CHOICE_THEN_CANCEL = "click 575 451\nclick 45 451\n";
+// The radio button "parametrisiertes Stahlprofil" one field step (18) below
+// "Profil aus Profilmanager".
+constexpr const char* BACK_TO_PARAMETRIC = "click 100 299\n";
 
 class Environment_Tools : public Program_Session {
  protected:
@@ -213,6 +220,46 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
   const std::string list = Batch_List_Of(Work_File("B001_01.INP"));
   for (const char* name : {"Import Lk 1", "Import Lk 3", "Lk T1 aus Textdatei"}) EXPECT_TRUE(Contains(list, name)) << name;
   EXPECT_GT(Max_U_Of_List(list), 0.0);
+}
+
+// A look into the profile manager loses nothing: "Profil aus Profilmanager"
+// only shows the library while the girder stays the sample's welded I
+// (h = 1032 mm on the page), a cancel in the manager changes nothing and
+// says nothing, switching back shows the girder's own dimensions, and
+// "Ende" with OK saves the position as it stood, byte for byte.
+TEST_F(Environment_Tools, ACancelInTheProfileManagerKeepsTheGirder) {
+  Install_Environment_Tools();
+  environment_["WKE_TRACE_DRAWING"] = "1";
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  const struct {
+    const char* source;
+    const char* manager;
+    std::string after;
+  } cases[] = {
+      {"a cancel", CANCEL_IN_THE_MANAGER, ""},
+      {"OK without a choice, then a cancel", OK_WITHOUT_A_CHOICE_THEN_CANCEL, ""},
+      {"a cancel, then back to the parametric girder", CANCEL_IN_THE_MANAGER, BACK_TO_PARAMETRIC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    Write_File(tree_.file("manager-script"), c.manager);
+    environment_["WKE_PROFILE_MANAGER_SCRIPT"] = tree_.file("manager-script");
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + FROM_THE_LIBRARY + CALL_THE_MANAGER +
+                                   c.after + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string trace = Trace();
+    EXPECT_TRUE(Contains(trace, "/EXEC/PROFILE TRANSFER\xAF] -> started")) << trace;
+    for (const char* box : {"\nDraw_Message", "\nPrintMessage"}) EXPECT_FALSE(Contains(trace, box)) << trace;
+    EXPECT_EQ(Work_File("B001_01.INP"), sample);
+    // Back at the parametric girder its height (the field at (249, 347))
+    // is drawn again after the manager's run, unchanged.
+    if (!c.after.empty()) {
+      EXPECT_GT(trace.rfind("pxText 249 347 \xAE"), trace.find("/EXEC/PROFILE TRANSFER"));
+      EXPECT_EQ(Text_Drawn_Before(trace, 249, 347, std::string::npos), "1032.0");
+    }
+  }
 }
 
 // A tool that cannot be started, and help without its file, say so in a

@@ -23,6 +23,9 @@
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
+#include "input_sheets/session_checks.h"
+#include "position/buckling_block.h"
+#include "position/position_record.h"
 #include "support/test_support.h"
 
 namespace {
@@ -276,3 +279,129 @@ TEST_F(Register_Tab_Session, NewPositionsOfFatigueAndLoadIntroductionOnEveryTab)
 }
 
 }  // namespace
+
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// The fields of combination 1 on tab 4 of plate buckling (basic mode: N,
+// M_y, V_z at the row's x + 47, 129, 211), clicked 10 right of their x and 4
+// above their baseline.
+constexpr const char* M_Y_OF_FIRST_COMBINATION = "click 163 237\n";
+constexpr const char* V_Z_OF_FIRST_COMBINATION = "click 245 237\n";
+
+}  // namespace
+
+// A value the window refuses is not kept.  A load beyond the bounds of the
+// input check (10^7 kN, 10^9 kNm) -- 300 nines, of which the editor holds
+// 32, about 10^32 -- and a number beyond the range of a double (1e999) are
+// refused as they are typed, with one message for the entry: the field and
+// the position keep the earlier value, and "Ende" with OK saves the sample
+// unchanged.
+TEST_F(Register_Tab_Session, ARefusedLoadKeepsTheEarlierValue) {
+  const std::string nines(300, '9');
+  const struct {
+    const char* source;
+    const char* field;
+    std::string typed;
+    const char* ends;
+    int x;              // where the field's text is drawn (y 241)
+    const char* shown;  // the earlier value, as the field shows it again ("%8.2f")
+  } cases[] = {
+      {"300 nines for V_z, ended by a click", V_Z_OF_FIRST_COMBINATION, nines, EMPTY_SPOT, 235, "  180.00"},
+      {"1e999 for V_z, ended by Enter", V_Z_OF_FIRST_COMBINATION, "1e999", "key enter\n", 235, "  180.00"},
+      {"-1e999 for N", N_OF_FIRST_COMBINATION, "-1e999", EMPTY_SPOT, 71, "-1500.00"},
+      {"300 nines for M_y", M_Y_OF_FIRST_COMBINATION, nines, "key enter\n", 153, "    0.00"},
+  };
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    test_support::Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run(std::string(THIRD_MEMBER) + c.field + "type \"" + c.typed + "\"\n" + c.ends +
+                            "expect_message \"Fehler: Eingabewert au\\xE1" "erhalb der sinnvollen Grenzen !\"\n" +
+                            EMPTY_SPOT + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string trace = Trace();
+    const std::string box_line = "\n  \xAE" "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !\xAF";
+    EXPECT_EQ(Count(trace, box_line), 1) << trace;
+    EXPECT_EQ(Saved(), sample);
+    // The field shows the earlier value again after the message.
+    EXPECT_GT(trace.rfind(std::string("pxText ") + std::to_string(c.x) + " 241 \xAE"), trace.find(box_line));
+    EXPECT_EQ(Text_Drawn_Before(trace, c.x, 241, std::string::npos), c.shown);
+  }
+}
+
+// A position whose file does not exist starts from its edition's default
+// input, as one whose file holds no data does: for plate buckling the
+// welded I 1000 x 8 with flanges 400 x 15, a = 4000 mm (400.0 cm on the
+// page) and the rigid bearing stiffener; for fatigue the rolled HE400A and
+// the wheel load 79.6 kN; for load introduction the HE300B and the
+// ultimate wheel load 100 kN.  No box comes up on any tab, and the saved
+// position computes: its list names a utilisation, the one a batch run of
+// the saved file lists.
+TEST_F(Register_Tab_Session, ANewPositionStartsWithItsEditionsDefaults) {
+  const struct {
+    const char* edition;
+    std::string tabs;
+  } cases[] = {
+      {"160", std::string(TAB_1) + TAB_2 + THIRD_MEMBER},
+      {"162", std::string(TAB_1) + TAB_2 + THIRD_MEMBER + FOURTH_MEMBER},
+      {"163", std::string(TAB_1) + TAB_2 + THIRD_MEMBER + FOURTH_MEMBER},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    std::filesystem::remove(tree_.path() / "work/B001_01.INP");
+    std::filesystem::remove(tree_.path() / "work/B001_01.OLI");
+    std::filesystem::remove(tree_.file("trace"));
+    environment_["WKE_APPLICATION_NUMBER"] = c.edition;
+    const auto result = Run(std::string(TAB_2) + c.tabs + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string trace = Trace();
+    for (const char* box : {"\nDraw_Message", "\nPrintMessage"}) EXPECT_FALSE(Contains(trace, box)) << trace;
+
+    Position_Record saved;
+    ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_01.INP"), &saved));
+    const Cross_Section& g = saved.girder;
+    if (std::string(c.edition) == "160") {
+      EXPECT_EQ(g.source, SECTION_SOURCE_PARAMETRIC);
+      EXPECT_EQ(g.rolled, 0);
+      EXPECT_EQ(g.h, 1000.0);
+      EXPECT_EQ(g.t_w, 8.0);
+      EXPECT_EQ(g.b_fo, 400.0);
+      EXPECT_EQ(g.t_fo, 15.0);
+      EXPECT_EQ(saved.a, 4000.0);
+      EXPECT_EQ(saved.buckling.bearing_stiffener, BEARING_STIFFENER_RIGID);
+      // On the pages: a in cm on tab 1 (its field at (289, 107), "%7.1f"),
+      // and on tab 2 the radio button "starre Auflagersteife" drawn chosen
+      // (the mask with the dot, rows C630 CF30 CF30 C630), the other two
+      // empty.
+      EXPECT_EQ(Text_Drawn_Before(trace, 289, 107, std::string::npos), "  400.0");
+      const auto radio_mask = [&trace](const std::string& label) {
+        const std::size_t text = trace.find(label);
+        const std::size_t mask = trace.find("pxMask", text);
+        return text == std::string::npos || mask == std::string::npos ? std::string()
+                                                                        : trace.substr(mask, trace.find('\n', mask) - mask);
+      };
+      EXPECT_TRUE(Contains(radio_mask("pxText 69 303 \xAEstarre Auflagersteife\xAF"), " C630 CF30 CF30 C630 ")) << trace;
+      for (const char* other : {"pxText 69 285 \xAEkeine Auflagersteife\xAF", "pxText 69 321 \xAEverformbare"})
+        EXPECT_TRUE(Contains(radio_mask(other), " C030 C030 C030 C030 ")) << other;
+    } else {
+      EXPECT_EQ(g.source, SECTION_SOURCE_LIBRARY);
+      EXPECT_TRUE(Contains(g.name, std::string(c.edition) == "162" ? "HE400A" : "HE300B")) << g.name;
+      if (std::string(c.edition) == "162") EXPECT_EQ(saved.F_GZG, 79600.0);
+      else EXPECT_EQ(saved.F_GZT, 100000.0);
+    }
+    const std::string list = Work_File("B001_01.OLI");
+    const double U = Max_U_Of_List(list);
+    EXPECT_GT(U, 0.0) << list;
+    EXPECT_LT(U, 100.0) << list;
+    // (The lists differ in the heading of a combination without a
+    // designation, not in what they compute.)
+    EXPECT_EQ(Max_U_Of_List(Batch_List_Of(Work_File("B001_01.INP"))), U);
+  }
+}

@@ -106,8 +106,14 @@ std::string Saved_Lines(std::string designation, const char* values) {
   return " " + designation + "\n " + values + "\n";
 }
 
+// The combination a new plate-buckling position starts with, its default
+// input: N = -1000 kN, M_y = 1500 kNm, no designation.
+const Saved NEW_POSITION_COMBINATION = {"", -1.0e6, 0, 1.5e9, 0, 0, 0};
+const std::string NEW_POSITION_COMBINATION_LINES =
+    Saved_Lines("", "-1000000.000000 0.000000 1500000000.000000 0.000000 0.000000 0.000000");
+
 const std::vector<Saved> FIXTURE_ROWS_BASIC = {
-    {"", 0, 0, 0, 0, 0, 0},  // the blank combination of a new position: the text import appends
+    NEW_POSITION_COMBINATION,  // the text import appends to a new position's combination
     {"Lk 1", 1500, 3000, 2e6, 0, 0, 0},
     {"Lk 2 Wind", 10000, 30000, 20e6, 0, 0, 0},
     {"Lk 3", -4250, 6000, 50e6, 0, 0, 0},
@@ -227,7 +233,7 @@ TEST(Text_Import_Session, TheFixtureIsAppendedToANewPosition) {
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   EXPECT_EQ(s.run.out(), "event 0\nevent -1\n");
   Expect_List(s.list(), FIXTURE_ROWS_BASIC);
-  EXPECT_TRUE(Contains(s.saved(), " 6\n" + Saved_Lines("", "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000") +
+  EXPECT_TRUE(Contains(s.saved(), " 6\n" + NEW_POSITION_COMBINATION_LINES +
                                       Saved_Lines("Lk 1", "1500.000000 3000.000000 2000000.000000 0.000000 "
                                                           "0.000000 0.000000")));
   // The picture of the tab after the import, checked by eye once; the
@@ -257,7 +263,7 @@ TEST(Text_Import_Session, SixValuesReadNoRowOfTheThreeValueFile) {
                             "expect_message \"Es wurden keine Schnittgr\\x94\\xE1" "enkombinationen eingelesen.\"\n",
                         {{"LOAD_MODE", "3"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}});
+  Expect_List(s.list(), {NEW_POSITION_COMBINATION});
 }
 
 TEST(Text_Import_Session, SixValuesInSinglePrecisionWithASemicolonInTheDesignation) {
@@ -323,7 +329,7 @@ TEST(Text_Import_Session, ThePromptCancelledOrAFileThatDoesNotOpen) {
     const Session s = Run_Session("loads", c.script);
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
     EXPECT_EQ(s.run.out(), "event 0\nevent -1\n");
-    Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}});
+    Expect_List(s.list(), {NEW_POSITION_COMBINATION});
   }
 }
 

@@ -199,6 +199,27 @@ TEST(Profile_Session, TheSimplifiedFlangeWidthReachesTheBottomFlange) {
   EXPECT_EQ(r.girder.b_fu, 250.0);
 }
 
+// A dimension beyond the bound of the input check (100 m for a width) or
+// beyond the range of a double is refused as it is typed: one message, and
+// the flange width keeps its earlier value in the saved section.
+TEST(Profile_Session, ARefusedDimensionKeepsTheEarlierValue) {
+  std::map<std::string, std::string> knobs = Parametric_I();
+  knobs["DETAILED"] = "0";
+  const double earlier = Run_Session("profile", "", knobs).record().girder.b_fo;
+  for (const char* typed : {"100001", "1e999", "-1e999"}) {
+    SCOPED_TRACE(typed);
+    const Session s = Run_Session(
+        "profile", Type_Into(220, 136, typed) + "expect_message \"Fehler: Eingabewert au\\xE1" "erhalb der sinnvollen Grenzen !\"\n",
+        knobs);
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
+    const std::string trace = s.run.trace();
+    EXPECT_EQ(trace.find("\nPrintMessage"), trace.rfind("\nPrintMessage")) << trace;  // one box
+    const Position_Record r = s.record();
+    EXPECT_EQ(r.girder.b_fo, earlier);
+    EXPECT_EQ(r.girder.b_fu, earlier);
+  }
+}
+
 namespace {
 
 // The environment's new profile manager, played by a shell script in a
@@ -262,6 +283,29 @@ TEST(Profile_Session, AManagersNameTooLongForTheSectionIsRefused) {
   const Position_Record r = s.record();
   EXPECT_TRUE(Contains(r.girder.name, "HE 300 A")) << r.girder.name;
   EXPECT_FALSE(Contains(r.girder.name, "XXX"));
+}
+
+// The profile manager answers, but the profile file of the library (with
+// the new manager ProfilData.bin in DATA) is missing: the message names the
+// file, and the parametric girder that was switched to the library stays
+// as it was.
+TEST(Profile_Session, AMissingProfileFileIsNamedAndTheGirderStays) {
+  const Profile_Manager_Double manager("HE 300 B");
+  test_support::Temporary_Directory data;
+  std::map<std::string, std::string> knobs = manager.Knobs("4");
+  knobs["SOURCE"] = "0";
+  knobs["KIND"] = "4";
+  knobs["DATA"] = data.path().string();
+  const std::string file = data.file("ProfilData.bin");
+  const Session s = Run_Session("profile",
+                                Tick(40, 30) + PRESS_MANAGER + "expect_message \"Die Profildatei\\n" + file +
+                                    "\\nist nicht vorhanden.\"\n",
+                                knobs);
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
+  EXPECT_TRUE(Contains(s.run.trace(), "/Lorvik.exe TRANSFER")) << s.run.trace();
+  const Position_Record r = s.record();
+  EXPECT_EQ(r.girder.source, SECTION_SOURCE_PARAMETRIC);
+  EXPECT_EQ(r.girder.kind, PROFILE_I);
 }
 
 // A library angle where only I profiles are allowed: the name is blanked,

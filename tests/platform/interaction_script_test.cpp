@@ -3,6 +3,7 @@
 // fitting of sheets into the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/prop_sheets.h"
@@ -152,7 +153,10 @@ TEST(LineEditing, TypedNumbers) {
   } cases[] = {
       {"1,5", 0, 1.5},    {" 2.25 ", 0, 2.25}, {"-3e2", 0, -300.0}, {"+4", 0, 4.0},     {"0,001", 0, 0.001},
       {"abc", 1, 0.0},    {"", 1, 0.0},        {"  ", 1, 0.0},      {"1,000.5", 1, 0.0}, {"1.5x", 1, 0.0},
-      {"inf", 1, 0.0},    {"nan", 1, 0.0},     {"+-1", 1, 0.0},     {"1e999", 1, 0.0},
+      {"inf", 1, 0.0},    {"nan", 1, 0.0},     {"+-1", 1, 0.0},
+      // Beyond the range of a double: the infinity of its sign, for the
+      // program to refuse aloud; too close to 0: 0.
+      {"1e999", 2, HUGE_VAL}, {"-1e999", 2, -HUGE_VAL}, {"1e-999", 0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -45,6 +45,14 @@ struct Finding_Row {
 
 void Crane(Position_Record& p) { p.crane_girder = 1; }
 
+// A crane-runway girder whose flanges are fillet-welded to the web with
+// throats of 5 mm: the fatigue edition has notch points at the welds of
+// the loaded flange.
+void Crane_With_Flange_Welds(Position_Record& p) {
+  Crane(p);
+  p.girder.a_o = p.girder.a_u = 5.0;
+}
+
 void Special_Rail(Position_Record& p, double b_r, double e_s, int connection) {
   p.crane_girder = 1;
   p.crane_rail.kind = RAIL_SPECIAL;
@@ -278,6 +286,41 @@ std::vector<Finding_Row> Rows() {
         {Expected_Line::NOTE,
          "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am Auflager eingeleitet)"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      // The wheel on the bottom flange of a welded crane-runway girder: its
+      // welds carry it (once a_u = 0 passed at 0.963, a_u 0.05 mm was
+      // raised to 3 mm and verified so).
+      {"the wheel on the bottom flange without a_u, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.05;
+         p.load_flange = 1;
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+         p.F_GZT = 100.0e3;
+       },
+       // The section values take 3 mm, the weld is not there.
+       {{Expected_Line::PLAIN, "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
+        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      // The fatigue edition's notch points at the welds of the loaded flange
+      // (once a_u = 0 made the two bottom-weld points plain web points).
+      {"the wheel on the bottom flange without a_u, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.0;
+         p.load_flange = 1;
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+       },
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      {"the wheel on the top flange without a_o, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_o = -5.0;
+       },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = -5.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -349,7 +392,7 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   } rows[] = {
       {"a_w 2 mm, fatigue", FATIGUE,
        [](Position_Record& p) {
-         Crane(p);
+         Crane_With_Flange_Welds(p);
          p.crane_rail.a_w = 2.0;
        },
        true},
@@ -368,14 +411,14 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
        false},
       {"staggered welds without a length, fatigue", FATIGUE,
        [](Position_Record& p) {
-         Crane(p);
+         Crane_With_Flange_Welds(p);
          p.crane_rail.means = RAIL_STAGGERED_WELDS;
          p.crane_rail.l_w = 0.0;
        },
        false},
       {"no throat, the wheel on the bottom flange", FATIGUE,
        [](Position_Record& p) {
-         Crane(p);
+         Crane_With_Flange_Welds(p);
          p.crane_rail.a_w = 0.0;
          p.load_flange = 1;
          p.a_R = 3000.0;

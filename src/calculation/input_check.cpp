@@ -500,8 +500,9 @@ int Normalise_Sections(Check_Run& run) {
     if (layout.count > 0) make_flat_bar(layout.section);
   if (p.transverse_stiffeners) make_flat_bar(p.transverse_stiffener);
 
-  // A throat below 3 mm is noted by the check and verified as entered: the
-  // position keeps it (the section values are those of 3 mm).
+  // A throat below 3 mm is noted by the check; the editions that verify
+  // the girder's welds verify it as entered, so the position keeps it (the
+  // section values are those of 3 mm).
   const Cross_Section entered = g;
   if (Check_Cross_Section(&g, run.list, 0, nullptr)) {
     run.Report(E11, Line_Form::ALARM);
@@ -511,7 +512,7 @@ int Normalise_Sections(Check_Run& run) {
     g.kind = PROFILE_I;
     Check_Cross_Section(&g, nullptr, 0, nullptr);
   }
-  Keep_Entered_Throats(entered, &g);
+  if (p.fatigue || p.load_introduction) Keep_Entered_Throats(entered, &g);
   return 0;
 }
 

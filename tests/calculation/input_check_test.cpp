@@ -382,6 +382,32 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
 // edition's intermittent welds without a length (it takes them so), a rail
 // on a girder whose wheel runs on the bottom flange, a load of 0 and a
 // negative ultimate load where no ultimate check uses it.
+// A throat of 2.9 mm is raised to 3 mm by the section check with its line;
+// the editions that verify the girder's welds keep 2.9 mm in the position
+// (a stored position once held 3 mm after its first check, and every later
+// run verified 3 mm without the line), so every check lists the raise and
+// the welds are verified as entered; plate buckling keeps the raise.
+TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verified) {
+  const std::string line = "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."_cp;
+  const struct {
+    Edition edition;
+    double kept;
+  } rows[] = {{LOAD_INTRODUCTION, 2.9}, {FATIGUE, 2.9}, {PLATE_BUCKLING, 3.0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edition);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Crane_With_Flange_Welds(position.p);
+    position.p.girder.a_o = 2.9;
+    Check_Position_Input(&position.p, nullptr, 0, 0);  // silently, as after reading a file
+    EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 1, 0);  // the calculation's check
+    EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
+    EXPECT_EQ(list.text().find(line) != std::string::npos, row.kept < 3.0) << list.text();
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {

@@ -12,6 +12,7 @@
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/web_geometry.h"
 #include "crane_runway/fatigue_verification.h"
+#include "crane_runway/flange_welds.h"
 #include "crane_runway/load_introduction.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/input_error_report.h"
@@ -344,22 +345,33 @@ void Check_Rail_Welds(Check_Run& run) {
     run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, rail.l_w, NO_SECTION_LENGTH);
 }
 
-// The load introduction's ultimate check verifies the fillet welds between
-// the loaded flange and the web of a welded girder (top flange; the bottom
-// flange of a bending girder loaded there) under the ultimate load: a
+// The welds between the loaded flange and the web of a welded girder carry
+// the load: the load introduction's ultimate check verifies them (the top
+// flange, the bottom flange under a wheel of a crane-runway girder and
+// that of a bending girder loaded there), the fatigue edition verifies its
+// notch points at them under the wheel of a crane-runway girder.  A
 // junction neither through-welded nor given a throat above 0.1 mm is an
-// error.
+// error.  A throat below the 3 mm of EN 1993-1-8 4.5.2(2) is verified as
+// entered; the fatigue edition, where no weld check follows, notes it here
+// as for the rail welds.
 void Check_Flange_Welds(Check_Run& run) {
   const Position_Record& p = *run.p;
   const Cross_Section& g = p.girder;
-  if (!p.load_intro.ultimate || !(p.F_GZT > LOAD_TOLERANCE) || g.rolled == 1) return;
+  if (p.load_introduction) {
+    if (!p.load_intro.ultimate || !(p.F_GZT > LOAD_TOLERANCE)) return;
+  } else if (!(p.fatigue && p.crane_girder)) {
+    return;
+  }
   const bool bottom = p.load_flange == LOAD_ON_BOTTOM_FLANGE;
-  if (bottom && p.crane_girder) return;
+  if (!Has_Loaded_Flange_Welds(g, bottom)) return;
   const double a = bottom ? g.a_u : g.a_o;
-  const int through_welded = bottom ? g.through_welded_bottom : g.through_welded_top;
-  if (!through_welded && !(a > NO_THROAT))
+  if (!(a > FLANGE_WELD_NO_THROAT)) {
     run.Report(FLANGE_WELD_THROAT, Line_Form::ALARM, bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", a,
-               NO_THROAT);
+               FLANGE_WELD_NO_THROAT);
+  } else if (p.fatigue) {
+    Check_General_Min_Throat(a, "Halsnähte: "_cp, run.list, 0);
+    Write_EC3_1_8_Note(run.list);
+  }
 }
 
 // Step 1 of the crane-runway girder: the rail against the girder and, with
@@ -489,6 +501,10 @@ int Normalise_Sections(Check_Run& run) {
     if (layout.count > 0) make_flat_bar(layout.section);
   if (p.transverse_stiffeners) make_flat_bar(p.transverse_stiffener);
 
+  // A throat below 3 mm is noted by the check; the editions that verify
+  // the girder's welds verify it as entered, so the position keeps it (the
+  // section values are those of 3 mm).
+  const Cross_Section entered = g;
   if (Check_Cross_Section(&g, run.list, 0, nullptr)) {
     run.Report(E11, Line_Form::ALARM);
     return 1;
@@ -497,6 +513,7 @@ int Normalise_Sections(Check_Run& run) {
     g.kind = PROFILE_I;
     Check_Cross_Section(&g, nullptr, 0, nullptr);
   }
+  if (p.fatigue || p.load_introduction) Keep_Entered_Throats(entered, &g);
   return 0;
 }
 
@@ -915,6 +932,7 @@ int Check_And_Normalise(Check_Run& run) {
     if (p.fatigue_block.gamma_Mf_standard)
       p.fatigue_block.gamma_Mf =
           Get_Fatigue_Safety_Factor(p.fatigue_block.design_concept, p.fatigue_block.consequence_class);
+    if (p.crane_girder) Check_Flange_Welds(run);
     if (Generate_Notch_Points(position)) run.error = 1;
     Check_Notch_Categories(run);
   } else if (p.load_introduction) {

@@ -43,7 +43,9 @@ struct Combination_Run_Input {
 // position's girder, checked (Check_Cross_Section without list), with the
 // values of the section with its longitudinal stiffeners
 // (Compute_Girder_Section_Values at the depth, section-values option of the
-// print settings' extra information); *y_s_unstiffened and
+// print settings' extra information) and the weld throats as entered
+// (Keep_Entered_Throats: the welds are verified with them, the section
+// values are those of a throat raised to 3 mm); *y_s_unstiffened and
 // *z_s_unstiffened get the centroid without the stiffeners, from which the
 // runs refer the moments to the stiffened section.
 void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,

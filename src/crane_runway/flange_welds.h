@@ -1,21 +1,24 @@
 // The girder's own fillet welds between the loaded flange and the web
 // under a wheel or concentrated load (edition 163), verified by the
 // directional method of EN 1993-1-8 4.5.3.2 in the ultimate limit state.
-// Units N, mm, N/mm²; the list shows kN and kN/m.
+// The throat area is taken as concentrated at the root (EN 1993-1-8
+// 4.5.3.1): a couple on the two welds of a pair acts over the web
+// thickness.  Units N, mm, N/mm²; the list shows kN and kN/m.
 #pragma once
 
 #include <cstdio>
 
+#include "crane_runway/load_intro_work.h"
 #include "cross_sections/cross_section.h"
 #include "position/position_record.h"
 
 // A throat up to this (mm) is no weld.
 inline constexpr double FLANGE_WELD_NO_THROAT = 0.1;
 
-// Whether the loaded (top) flange of the girder is joined to the web by
-// fillet welds that the wheel loads: a welded girder whose top junction is
-// not through-welded.
-bool Has_Loaded_Flange_Welds(const Cross_Section& girder);
+// Whether the top (bottom: the bottom) flange of the girder is joined to
+// the web by fillet welds: a welded girder whose junction there is not
+// through-welded.
+bool Has_Loaded_Flange_Welds(const Cross_Section& girder, bool bottom = false);
 
 // The wheel or concentrated load at the web root and the values it comes
 // with, from the ultimate web check.
@@ -27,25 +30,53 @@ struct Flange_Weld_Load {
 
 // Verifies the two fillet welds a_o of the top flange under the load
 // (section: the checked girder of the top-flange checks, with the values of
-// the stiffened section; the position: its partial factor gamma_M2 and its
-// ultimate combinations).  Nothing is done (result 0) for a girder without
-// such welds (Has_Loaded_Flange_Welds).  A throat a_o of 0.1 mm or less is
-// not verified: "keine Nahtdicke a_o: Berechnung nicht durchgeführt",
-// result 1.
+// the stiffened section and the throat as entered; the position: its
+// partial factor gamma_M2 and its ultimate combinations).  Nothing is done
+// (result 0) for a girder without such welds (Has_Loaded_Flange_Welds).  A
+// throat a_o of 0.1 mm or less is not verified: "keine Nahtdicke a_o:
+// Berechnung nicht durchgeführt", result 1.
 //
-// Per length of each weld: the vertical force q_z = F/(2 s_w) ± m/(t_w +
-// a_o), the moment that the web takes at its root from the wheel's
-// eccentricity, m = |sigma_T| t_w²/6, acting as a couple on the two welds
-// (weld 1 +, weld 2 -; without it one weld), resolved on the throat plane
-// at 45°: F(sigma_perp) = F(tau_perp) = q_z/√2; the shear flow of the
-// combination's V_z shared by the two welds, F(tau_parallel) = |V_z| S_f /
-// (2 I_y) with S_f = b_fo t_fo (z_s - t_fo/2) the flange's first moment
-// about the centroid.  Every ultimate combination; without one the load
-// alone (V_z = 0).  Each weld: Verify_Weld_Joint in load mode 1 between
-// the web (t_w) and the flange (t_fo) of the girder's steel, at depth
-// max(depth, 1) - 1; from depth 1 the model's line, its values and per
-// weld its forces.  Each U enters the block's maxima as the check of the
-// flange welds with its combination (a failed verification -1).  Returns
-// 1 when a verification failed, else 0.
+// Per length of each weld: the vertical force q_z = F/(2 s_w) ± m/t_w, the
+// moment that the web takes at its root from the wheel's eccentricity, m =
+// |sigma_T| t_w²/6, acting as a couple on the two welds over the web (the
+// throats concentrated at the root; weld 1 +, weld 2 -; without it one
+// weld), resolved on the throat plane at 45°: F(sigma_perp) = F(tau_perp)
+// = q_z/√2; the shear flow of the combination's V_z shared by the two
+// welds, F(tau_parallel) = |V_z| S_f / (2 I_y) with S_f = b_fo t_fo (z_s -
+// t_fo/2) the flange's first moment about the centroid.  Every ultimate
+// combination; without one the load alone (V_z = 0).  Each weld:
+// Verify_Weld_Joint in load mode 1 between the web (t_w) and the flange
+// (t_fo) of the girder's steel, at depth max(depth, 1) - 1 (a throat below
+// the 3 mm of EN 1993-1-8 4.5.2(2) is noted there, and the chapter ends
+// with the note of EN 1993-1-8); from depth 1 the model's line, its values
+// and per weld its forces.  Each U enters the block's maxima as the check
+// of the flange welds with its combination (a failed verification -1).
+// Returns 1 when a verification failed, else 0.
 int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section, const Flange_Weld_Load& load,
                         std::FILE* list, int depth);
+
+// Verifies the two fillet welds a_u of the bottom flange under a wheel on
+// it (EN 1993-6 6.7), with the run state of the bottom-flange checks: the
+// work record's section (the checked girder with the values of the
+// stiffened section and the throat as entered), the wheel's distance n
+// from the flange edge and the effective length l_eff of EN 1993-6 Table
+// 6.2 at the position checked; F = F_z,Ed,GZT of the position, its gamma_M2
+// and its ultimate combinations.  Nothing is done (result 0) for a girder
+// without such welds; a throat a_u of 0.1 mm or less is not verified ("keine
+// Nahtdicke a_u: Berechnung nicht durchgeführt", result 1).
+//
+// Each weld carries the wheel load of its side over the length of a 45°
+// spread from the wheel's contact to the web face, l = 2 ((b_fu - t_w)/2 -
+// n), never more than l_eff: sigma_perp = tau_perp = F/(√2 a_u l); no
+// couple (the two welds carry alike); tau_parallel from the shear flow of
+// the combination's V_z shared by the two welds, |V_z| S_f/(2 I_y) with
+// S_f = b_fu t_fu (h - t_fu/2 - z_s).  A length l of 0.001 mm or less
+// cannot carry the wheel: the calculation-error line, U -1, result 1.
+// From depth 1 the model's line and its values once; with a list a throat
+// below 3 mm gets the throat lines of EN 1993-1-8 4.5.2 and its note; then
+// one table row per ultimate combination (the load alone without one):
+// V_z,Ed, q_x, sigma_1,w,Ed, sigma_2,w,Ed and U.  Each U enters the block's
+// maxima as the check of the flange welds with its combination.  Returns 1
+// when a verification failed, else 0.
+int Verify_Bottom_Flange_Welds(Position_Record* position, const Load_Introduction_Work& work, std::FILE* list,
+                               int depth);

@@ -70,21 +70,7 @@ void Write_Row(const Load_Introduction_Work& w, int index, std::FILE* list, doub
   if (Shown[COLUMN_COMPARISON]) Write_Utilisation_Cell(list, U, w.U_comparison);
   if (Shown[COLUMN_POINTS])
     for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point);
-  switch (Classify_Utilisation(U)) {
-    case Utilisation_State::computed: {
-      const bool governing = Utilisation_Governs_In_List(U, U_run);
-      const bool over = Utilisation_Exceeds_One(U);
-      Print_If_File(list, "%7.3lf%s", Round_Utilisation(U), governing ? "╬H*╬r"_cp : " ");
-      Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(U));
-      break;
-    }
-    case Utilisation_State::none:
-      Print_If_File(list, "  ---   ");
-      break;
-    case Utilisation_State::failed:
-      Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
-      break;
-  }
+  Write_Load_Intro_Table_Total(list, U, U_run);
   Print_If_File(list, "\n");
 }
 
@@ -101,6 +87,25 @@ void Write_End(std::FILE* list, double U_run) {
 }
 
 }  // namespace
+
+void Write_Load_Intro_Table_Total(std::FILE* list, double U, double U_run) {
+  if (!list) return;
+  switch (Classify_Utilisation(U)) {
+    case Utilisation_State::computed: {
+      const bool governing = Utilisation_Governs_In_List(U, U_run);
+      const bool over = Utilisation_Exceeds_One(U);
+      Print_If_File(list, "%7.3lf%s", Round_Utilisation(U), governing ? "╬H*╬r"_cp : " ");
+      Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(U));
+      break;
+    }
+    case Utilisation_State::none:
+      Print_If_File(list, "  ---   ");
+      break;
+    case Utilisation_State::failed:
+      Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
+      break;
+  }
+}
 
 void Print_Load_Introduction_Table(const Load_Introduction_Work* work, int index, std::FILE* list, double U_run,
                                    int mode) {

@@ -35,3 +35,9 @@ inline constexpr int LOAD_INTRO_TABLE_END = 2;
 // utilisation.
 void Print_Load_Introduction_Table(const Load_Introduction_Work* work, int index, std::FILE* list, double U_run,
                                    int mode);
+
+// The total cell of a row of such a table (the rules of the row above): a
+// computed U "%7.3lf", "*" when it governs against U_run, and " < 1 ok" or
+// " > 1 nicht ok !!"; "  ---   " for none; the red "Fehler" for a failure.
+// Nothing without a list.
+void Write_Load_Intro_Table_Total(std::FILE* list, double U, double U_run);

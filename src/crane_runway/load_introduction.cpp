@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "crane_runway/combination_runs.h"
+#include "crane_runway/flange_welds.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/load_intro_work.h"
@@ -282,10 +283,13 @@ class Load_Introduction_Run {
     w_.on_bottom_flange = p_.load_flange;
     w_.l_eff = p_.s_s;
     if (b_.ultimate) {
-      if (!(p_.F_GZT > COUNTS))
+      if (!(p_.F_GZT > COUNTS)) {
         Not_Carried_Out(Load_Intro_Check::bottom_flange_capacity);
-      else if (!Flange_Capacity())
-        return;
+      } else {
+        if (!Flange_Capacity()) return;
+        // The flange's welds to the web carry the wheel (EN 1993-6 6.7).
+        if (Verify_Bottom_Flange_Welds(&p_, w_, list_, depth_) != 0) error_ = 1;
+      }
     }
     if (b_.serviceability) {
       if (!(p_.F_GZG > COUNTS))

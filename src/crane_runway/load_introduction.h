@@ -3,9 +3,10 @@
 // on the top flange goes to the top-flange checks (EN 1993-6 5.7 and 7.5);
 // a bending girder loaded on its bottom flange is turned upside down for
 // the run and verified in the same way; a wheel on the bottom flange of a
-// crane-runway girder is verified here (EN 1993-6 6.7 and 7.5(2)); then the
-// web under the transverse load (patch loading, EN 1993-1-5 section 6) with
-// its interaction with bending (7.2).
+// crane-runway girder is verified here (EN 1993-6 6.7 and 7.5(2), with the
+// flange's welds to the web); then the web under the transverse load
+// (patch loading, EN 1993-1-5 section 6) with its interaction with bending
+// (7.2).
 #pragma once
 
 #include <cstdio>
@@ -36,7 +37,9 @@
 //      f_y/gamma_M0, every ultimate combination's normal stress in the
 //      middle of the flange, z = h - t_fu/2, and its capacity F_z,Rd =
 //      l_eff t_fu² sigma_Rd/(4 m) [1 - (sigma_x/sigma_Rd)²] (l_eff the
-//      stored s_s, Table 6.2) against F_z,Ed,GZT, into U_uls;
+//      stored s_s, Table 6.2) against F_z,Ed,GZT, into U_uls; then the
+//      flange's welds to the web under the wheel (Verify_Bottom_Flange_
+//      Welds, "Halsnähte (GZT)", with the same section, n and l_eff);
 //    - serviceability switch: "Unterflanschbiegung (GZG)", sigma_Rd =
 //      f_y/gamma_M,ser and tau_Rd = f_y/(√3 gamma_M,ser), every
 //      serviceability combination at the three check points of the

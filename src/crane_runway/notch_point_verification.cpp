@@ -884,6 +884,9 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
       Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
     return 1;
   }
+  // The flange welds' points take the throats as entered, as their
+  // positions do (a throat below 3 mm is noted by the input check).
+  Keep_Entered_Throats(w.girder, &r.section);
 
   // 3. to 5. The wheel's local stresses, the moments of the stiffened
   // section and the stresses of every combination.

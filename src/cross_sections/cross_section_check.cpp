@@ -228,6 +228,17 @@ void Normalize_HE_Profile_Name(char* name) {
   if (rebuilt.size() == text.size()) std::memcpy(name + first, rebuilt.data(), rebuilt.size());
 }
 
+void Keep_Entered_Throats(const Cross_Section& entered, Cross_Section* checked) {
+  if (!checked || checked->rolled) return;
+  const auto keep = [](double entered_throat, int through_welded, double& throat) {
+    if (!through_welded && throat == MIN_THROAT && entered_throat > NO_WELD && entered_throat < MIN_THROAT)
+      throat = entered_throat;
+  };
+  keep(entered.a_o, checked->through_welded_top, checked->a_o);
+  // A section of one junction type has the top throat at the bottom too.
+  keep(Is_I_Like(checked->kind) ? entered.a_u : entered.a_o, checked->through_welded_bottom, checked->a_u);
+}
+
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label) {
   if (!section) return 0;
   Cross_Section& s = *section;

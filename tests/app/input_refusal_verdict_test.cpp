@@ -105,7 +105,7 @@ constexpr std::size_t MEANS = 1, A_W = 2, L_W = 3;
 // position, reinforced bottom flange, x_e (the position's only line of 11
 // numbers).
 bool Is_Wheel_Line(const std::vector<std::string>& t) { return t.size() == 11; }
-constexpr std::size_t F_GZG = 0, LOAD_FLANGE = 3;
+constexpr std::size_t F_GZG = 0, A_R = 2, LOAD_FLANGE = 3;
 
 // The load block's last line, F_GZT and H_GZT, stands before the print
 // settings' version 7.
@@ -166,6 +166,22 @@ std::string With_Own_Categories(const std::function<void(std::vector<Own_Point>&
   // The switch line (standard categories, governing points, side, count)
   // and the points before the verification switches.
   return Replaced_Once(Sample(FATIGUE), " 1 1 0 0\n 0 1\n", block + " 0 1\n");
+}
+
+// The fatigue sample's girder welded instead of rolled (h 390, t_w 11,
+// flanges 300 × 19) with the throats a_o and a_u given.
+std::string Welded_Fatigue_Girder(const std::string& a_o, const std::string& a_u) {
+  return Replaced_Once(
+      Sample(FATIGUE),
+      " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 0.000000 0.000000\n",
+      " 0 4 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 " + a_o + " " + a_u + "\n");
+}
+
+// The same with a_o = 5 mm and the wheel on its bottom flange, a_R = 400
+// mm, n = 20 mm.
+std::string Welded_Fatigue_Girder_With_Bottom_Wheel(const std::string& a_u) {
+  return With_Line_Tokens(Welded_Fatigue_Girder("5.000000", a_u), Is_Wheel_Line,
+                          {{A_R, "400.000000"}, {LOAD_FLANGE, "1"}});
 }
 
 // ---------------------------------------------------------------------------
@@ -264,6 +280,15 @@ TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
       {"load introduction: a serviceability wheel load of -50 kN", LOAD_INTRODUCTION,
        [] { return With_Line_Tokens(Sample(LOAD_INTRODUCTION), Is_Wheel_Line, {{F_GZG, "-50000.000000"}}); },
        "Fehler: vertikale Radlast F╬\\z,Ed,GZG╬r = -50.0 kN < 0"_cp},
+      // A welded girder whose loaded flange has no throat: its welds under
+      // the wheel are not there.  The fatigue edition once made the two
+      // bottom-weld notch points plain web points and passed.
+      {"fatigue: the wheel on the bottom flange of a welded girder with a_u = 0", FATIGUE,
+       [] { return Welded_Fatigue_Girder_With_Bottom_Wheel("0.000000"); },
+       "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp},
+      {"fatigue: the wheel on the bottom flange of a welded girder with a_u = 0.05 mm", FATIGUE,
+       [] { return Welded_Fatigue_Girder_With_Bottom_Wheel("0.050000"); },
+       "Fehler: Halsnähte am Untergurt a╬\\u╬r = "_cp},
       // A negative own category once skipped the point's check (a pass at
       // 0.239 instead of 0.826).
       {"fatigue: an own category of -40 at the governing rail weld", FATIGUE,
@@ -339,6 +364,43 @@ TEST_F(Refused_Input_Run, AThinRailWeldGetsTheNoteOfTheConnectionWelds) {
   EXPECT_NE(list.find("Bedingung nach EC 3-1-8 sollte eingehalten werden"), std::string::npos) << list;
   EXPECT_EQ(list.find(INPUT_ERROR), std::string::npos) << list;
   EXPECT_NE(list.find("Nachweis der Kerbspannungen"), std::string::npos) << list;
+}
+
+// A throat of 2.9 mm below the loaded flange computes: the section check
+// notes its raise to 3 mm for the section values, the input check notes it
+// against EN 1993-1-8 4.5.2(2) as the rail welds' is, no input error, and
+// the weld's notch points take 2.9 mm.  By hand (the sample's l_eff =
+// 107.12 mm, tests/calculation/fatigue_example_position_test.cpp; the
+// welded web s_w = l_eff): under the wheel on top the stress in the two
+// throats of 8.10(4) at point 4 (z = 19 + √2·2.9 = 23.1 mm) σ_oz = -50
+// 000/(2·2.9·107.12) = -80.48 N/mm², λ+·Δσ_z = 0.397·80.48 = 31.95 against
+// 40/1.15 = 34.78: U_z = 0.919 (with the raised 3 mm once -77.80, 0.888).
+TEST_F(Refused_Input_Run, AThinFlangeWeldUnderTheWheelIsNotedAndVerifiedAsEntered) {
+  struct Row {
+    const char* source;
+    std::string position;
+    std::vector<std::string> in_list;
+  } rows[] = {
+      {"a_o 2.9 mm under the wheel on top", Welded_Fatigue_Girder("2.900000", "5.000000"),
+       {"wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."_cp,
+        "Halsnähte: Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"_cp,
+        "... an der Schweißnaht σ╬\\oz╬r = -80.5 N/mm²"_cp, "max U = 0.919"}},
+      // The bottom welds' points are weld points (°, Δτ_C 80 of 8.5(8)).
+      {"a_u 2.9 mm under the wheel on the bottom flange", Welded_Fatigue_Girder_With_Bottom_Wheel("2.900000"),
+       {"wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt"_cp,
+        "Halsnähte: Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"_cp, " 8.5(8)"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const auto result = Run(FATIGUE, row.position);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = List();
+    for (const std::string& text : row.in_list) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+    EXPECT_NE(list.find("Bedingung nach EC 3-1-8 sollte eingehalten werden"), std::string::npos) << list;
+    EXPECT_EQ(list.find(INPUT_ERROR), std::string::npos) << list;
+    EXPECT_NE(list.find("Nachweis der Kerbspannungen"), std::string::npos) << list;
+  }
 }
 
 // A switch outside its values makes the file a damaged one: the reader

@@ -16,10 +16,17 @@
 //   (172.68² + 3·152.24²)^½ = 315.20); the wheel alone at the top of the
 //   web under F_z,Ed,GZG = 100 kN: sigma_oz = 100 000/(12·106.73) = 78.08,
 //   sigma_T = 34.50, U = 112.57/235 = 0.479;
-//   the flange welds: a_o = 5 mm U = 0.568, a_o = 3 mm (200 kNm, 250 kN):
-//   q_z = 632.43 + 1117.7/(12 + 3) = 706.93 N/mm, sigma_perp = tau_perp =
-//   706.93/(√2·3) = 166.63, tau_par = 153.88/3 = 51.29, sigma_1,w,Ed =
-//   (4·166.63² + 3·51.29²)^½ = 344.89, U = 0.958, which then governs;
+//   the flange welds, the couple of the web moment m = 1117.7 Nmm/mm over
+//   t_w (the throats concentrated at the root, EN 1993-1-8 4.5.3.1), in
+//   (200 kNm, 250 kN): q_z = 632.42 + 1117.7/12 = 725.56 N/mm, q_x =
+//   153.88 N/mm; a_o = 5 mm: sigma_perp = tau_perp = 725.56/(√2·5) =
+//   102.61, tau_par = 30.78, sigma_1,w,Ed = (4·102.61² + 3·30.78²)^½ =
+//   212.03, U = 0.589; a_o = 3 mm: 171.02, tau_par = 51.29, sigma_1,w,Ed =
+//   353.38, U = 0.982, which then governs (over t_w + a_o once 344.89,
+//   0.958); a_o = 2.9 mm, entered below the 3 mm of EN 1993-1-8 4.5.2(2)
+//   and verified as entered (the section values keep 3 mm): 176.91,
+//   tau_par = 53.06, sigma_1,w,Ed = 365.57 > 360, U = 1.015 (once verified
+//   with 3 mm, 0.958 "ok");
 //   F_z,Ed,GZT = 200 kN: M = 200·12.5 + 13.5·22.5 = 2803.75 kNmm, the rail
 //   weld N = -100 - 2803.75/50 = -156.075 kN, V = -6.75 kN: sigma_perp =
 //   162.825 kN/(√2·7·66.73) = 246.47, tau_perp = 149.325 kN/(√2·7·66.73) =
@@ -36,6 +43,13 @@
 // flange sigma_f = 350e6·340/1.7676e9 = 67.32 N/mm² (I_y = 2·(320·20³/12 +
 // 320·20·340²) + 12·660³/12); F_f,Rd = 296.69·20²·235/(4·118.34)·(1 -
 // (67.32/235)²) = 54.08 kN, U = 27/54.08 = 0.499.
+// Its welds a_u = 5 mm to the web (EN 1993-6 6.7, EN 1993-1-8 4.5.3.2):
+// each carries the wheel of its side over the 45° spread from the contact
+// to the web face, l = 2·((320 - 12)/2 - 30) = 248 mm < l_eff = 296.69 mm:
+// sigma_perp = tau_perp = 27 000/(√2·5·248) = 15.40 N/mm²; the shear flow
+// of (200 kNm, 250 kN) q_x = 250 000·2176e3/(2·1.7676e9) = 153.88 N/mm,
+// tau_par = 30.78, sigma_1,w,Ed = (4·15.40² + 3·30.78²)^½ = 61.56, U =
+// 0.171 (the combination (350 kNm, 140 kN): q_x = 86.17, 42.89, U = 0.119).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,6 +96,14 @@ std::function<std::string(const std::string&)> Wheel_On_The_Bottom_Flange(std::s
   };
 }
 
+// The sample with the throats a_o and a_u of its girder given.
+std::function<std::string(const std::string&)> With_Throats(std::string a_o, std::string a_u) {
+  return [a_o, a_u](const std::string& s) {
+    return Replaced_Once(s, " 20.000000 0 0.000000 5.000000 5.000000\n",
+                         " 20.000000 0 0.000000 " + a_o + " " + a_u + "\n");
+  };
+}
+
 TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
   const Row rows[] = {
       {"the sample: the rail welds govern every ultimate check, and the run",
@@ -94,13 +116,23 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
       // The girder's own flange welds under the wheel: a_o = 3 mm governs
       // (it once left the list as it was for 5 mm).
       {"flange welds a_o = 3 mm",
-       [](const std::string& s) {
-         return Replaced_Once(s, " 20.000000 0 0.000000 5.000000 5.000000\n", " 20.000000 0 0.000000 3.000000 5.000000\n");
-       },
-       true,
-       {Cp("Halsnähte (GZT)"), Cp("σ╬\\1,w,Ed╬r = 344.89 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.958"),
-        Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 0.958  <  1")},
+       With_Throats("3.000000", "5.000000"), true,
+       {Cp("Halsnähte (GZT)"), Cp("σ╬\\1,w,Ed╬r = 353.38 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.982"),
+        Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 0.982  <  1")},
        {}},
+      // A throat below 3 mm was raised to 3 mm without a word and verified
+      // so (0.958, a pass): the list notes the raise, the weld is verified
+      // as entered with the note of EN 1993-1-8, and fails.
+      {"flange welds a_o = 2.9 mm",
+       With_Throats("2.900000", "5.000000"), false,
+       {Cp("wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."),
+        Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"), Cp("Bedingung nach EC 3-1-8 sollte eingehalten werden"),
+        Cp("σ╬\\1,w,Ed╬r = 365.57 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.015"),
+        Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 1.015  >  1")},
+       {}},
+      // A throat of 0.05 mm was raised to 3 mm and passed at 0.958.
+      {"flange welds a_o = 0.05 mm", With_Throats("0.050000", "5.000000"), false,
+       {Cp("Fehler: Halsnähte am Obergurt a╬\\o╬r = "), Cp("≤ 0.1 mm, nicht durchgeschweißt")}, {Cp("max U = ")}},
       // A through-welded top flange has no fillet welds to verify.
       {"a through-welded top flange",
        [](const std::string& s) {
@@ -175,6 +207,21 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
        Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000"), true,
        {Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]:╬r ╬tmax U = 0.499  <  1")},
        {Cp("Querlastbeulen (GZT)")}},
+      // The welds that carry the wheel on the bottom flange were verified
+      // by nothing: their table, one row per combination.
+      {"a wheel on the bottom flange: its welds",
+       Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000"), true,
+       {Cp("Halsnähte (GZT)"), Cp("l = 248.0 mm"), " 1     140.00   86.17   42.89   15.40  0.119",
+        " 2     250.00  153.88   61.56   15.40  0.171"},
+       {}},
+      // Without a throat at the bottom flange the wheel's welds are not
+      // there (a pass at 0.963 once).
+      {"a wheel on the bottom flange without a_u",
+       [](const std::string& s) {
+         return With_Throats("5.000000", "0.000000")(Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000")(s));
+       },
+       false, {Cp("Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt")},
+       {Cp("max U = ")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

@@ -163,6 +163,7 @@ std::vector<Correction_Row> Correction_Rows() {
       {"fatigue: staggered welds keep their means and length", FATIGUE,
        [](Position_Record& p) {
          p.crane_girder = 1;
+         p.girder.a_o = p.girder.a_u = 5.0;  // the loaded flange's welds
          p.crane_rail.means = RAIL_STAGGERED_WELDS;
          p.crane_rail.l_w = 60.0;
        },
@@ -170,6 +171,7 @@ std::vector<Correction_Row> Correction_Rows() {
       {"fatigue: intermittent welds keep their length", FATIGUE,
        [](Position_Record& p) {
          p.crane_girder = 1;
+         p.girder.a_o = p.girder.a_u = 5.0;  // the loaded flange's welds
          p.crane_rail.means = RAIL_INTERMITTENT_WELDS;
          p.crane_rail.l_w = 60.0;
        },

@@ -45,6 +45,14 @@ struct Finding_Row {
 
 void Crane(Position_Record& p) { p.crane_girder = 1; }
 
+// A crane-runway girder whose flanges are fillet-welded to the web with
+// throats of 5 mm: the fatigue edition has notch points at the welds of
+// the loaded flange.
+void Crane_With_Flange_Welds(Position_Record& p) {
+  Crane(p);
+  p.girder.a_o = p.girder.a_u = 5.0;
+}
+
 void Special_Rail(Position_Record& p, double b_r, double e_s, int connection) {
   p.crane_girder = 1;
   p.crane_rail.kind = RAIL_SPECIAL;
@@ -288,6 +296,41 @@ std::vector<Finding_Row> Rows() {
         {Expected_Line::NOTE,
          "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am Auflager eingeleitet)"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      // The wheel on the bottom flange of a welded crane-runway girder: its
+      // welds carry it (once a_u = 0 passed at 0.963, a_u 0.05 mm was
+      // raised to 3 mm and verified so).
+      {"the wheel on the bottom flange without a_u, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.05;
+         p.load_flange = 1;
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+         p.F_GZT = 100.0e3;
+       },
+       // The section values take 3 mm, the weld is not there.
+       {{Expected_Line::PLAIN, "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
+        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      // The fatigue edition's notch points at the welds of the loaded flange
+      // (once a_u = 0 made the two bottom-weld points plain web points).
+      {"the wheel on the bottom flange without a_u, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.0;
+         p.load_flange = 1;
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+       },
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      {"the wheel on the top flange without a_o, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_o = -5.0;
+       },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = -5.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -349,6 +392,32 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
 // finds the sections too short itself), a rail
 // on a girder whose wheel runs on the bottom flange, a load of 0 and a
 // negative ultimate load where no ultimate check uses it.
+// A throat of 2.9 mm is raised to 3 mm by the section check with its line;
+// the editions that verify the girder's welds keep 2.9 mm in the position
+// (a stored position once held 3 mm after its first check, and every later
+// run verified 3 mm without the line), so every check lists the raise and
+// the welds are verified as entered; plate buckling keeps the raise.
+TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verified) {
+  const std::string line = "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."_cp;
+  const struct {
+    Edition edition;
+    double kept;
+  } rows[] = {{LOAD_INTRODUCTION, 2.9}, {FATIGUE, 2.9}, {PLATE_BUCKLING, 3.0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edition);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Crane_With_Flange_Welds(position.p);
+    position.p.girder.a_o = 2.9;
+    Check_Position_Input(&position.p, nullptr, 0, 0);  // silently, as after reading a file
+    EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 1, 0);  // the calculation's check
+    EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
+    EXPECT_EQ(list.text().find(line) != std::string::npos, row.kept < 3.0) << list.text();
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {
@@ -359,7 +428,7 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   } rows[] = {
       {"a_w 2 mm, fatigue", FATIGUE,
        [](Position_Record& p) {
-         Crane(p);
+         Crane_With_Flange_Welds(p);
          p.crane_rail.a_w = 2.0;
        },
        true},
@@ -378,7 +447,7 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
        false},
       {"no throat, the wheel on the bottom flange", FATIGUE,
        [](Position_Record& p) {
-         Crane(p);
+         Crane_With_Flange_Welds(p);
          p.crane_rail.a_w = 0.0;
          p.load_flange = 1;
          p.a_R = 3000.0;

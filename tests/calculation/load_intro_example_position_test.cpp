@@ -191,11 +191,13 @@ TEST_F(Load_Intro_Sample_Position, TheCommittedFileIsWhatTheWriterWritesOfTheDes
 //   0.8·0.553)/1.4 = 0.421;
 //   the flange welds a_o = 5 mm (EN 1993-1-8 4.5.3.2, S235: f_1w,d =
 //   360/(0.8·1.25) = 360 N/mm²): m = sigma_T t_w²/6 = 46.57·144/6 = 1117.7
-//   Nmm/mm, per length q_z = 135 000/(2·106.73) + m/(12 + 5) = 632.43 +
-//   65.75 = 698.17 N/mm, sigma_perp = tau_perp = 698.17/(√2·5) = 98.74;
+//   Nmm/mm, a couple over t_w (the throats concentrated at the root,
+//   4.5.3.1), per length q_z = 135 000/(2·106.73) + m/12 = 632.42 + 93.14
+//   = 725.56 N/mm, sigma_perp = tau_perp = 725.56/(√2·5) = 102.61;
 //   (200, 250): q_x = 250 000·S_f/(2 I_y), S_f = 320·20·340 = 2176 cm³,
-//   = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed = (4·98.74² +
-//   3·30.78²)^½ = 204.54 N/mm², U = 0.568;
+//   = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed = (4·102.61² +
+//   3·30.78²)^½ = 212.03 N/mm², U = 0.589 (over t_w + a_o once 204.54,
+//   0.568);
 //   the rail welds (a_w 7 mm on s_s): the pair takes F = 135 kN and M =
 //   F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over the lever arm
 //   between the welds' roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.1); the
@@ -237,7 +239,7 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
         "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.876  <  1",
         "Maximale Ausnutzung [Schienenschweißnähte]:", "max U = 0.876",
         "σ╬\\1,w,Ed╬r = 315.20 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.876  <  1",
-        "Halsnähte (GZT)", "σ╬\\1,w,Ed╬r = 204.54 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.568  <  1",
+        "Halsnähte (GZT)", "σ╬\\1,w,Ed╬r = 212.03 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.589  <  1",
         "Maximale Ausnutzung: max U╬\\GZG╬r = 0.479  <  1",
         "Nachweis erbracht"}) {
     EXPECT_NE(text.find(cp850::Utf8_To_Cp850(expected)), std::string::npos) << expected << "\n" << text;

@@ -13,9 +13,22 @@
 //     sigma_1,w,Ed = (4·98.21² + 3·6.89²)^½ = 196.78, U = 0.547;
 //   a_o = 5 mm: 58.93 and 4.13, sigma_1,w,Ed = 118.07, U = 0.328.
 // With a web bending stress sigma_T = 30 N/mm² (t_w 8, a_o 5): m = 30·8²/6
-// = 320 Nmm/mm, the couple ±m/(t_w + a_o) = ±24.62 N/mm, q_z = 441.28 on
-// weld 1: sigma_perp = 62.41, sigma_1,w,Ed = (4·62.41² + 3·4.13²)^½ =
-// 125.02, U = 0.347; weld 2 (392.05) 55.44, U = 0.309.
+// = 320 Nmm/mm, the couple over the web with the throats concentrated at
+// the root (EN 1993-1-8 4.5.3.1) ±m/t_w = ±40.00 N/mm, q_z = 456.67 on
+// weld 1: sigma_perp = 64.58, sigma_1,w,Ed = (4·64.58² + 3·4.13²)^½ =
+// 129.36, U = 0.359; weld 2 (376.67) 53.27, U = 0.297.  (The lever t_w +
+// a_o between the throat centres once gave 125.02, U = 0.347.)
+//
+// The bottom flange's welds under a wheel on it (EN 1993-6 6.7), the same
+// girder, F_z,Ed = 100 kN, the wheel n = 30 mm from the flange edge: the
+// 45° spread from the contact to the web face l = 2·((200 - 8)/2 - 30) =
+// 132 mm (l_eff 300 mm), each weld carries the wheel of its side, no
+// couple: sigma_perp = tau_perp = 100 000/(√2·5·132) = 107.14, tau_par =
+// 20.67/5 = 4.13, sigma_1,w,Ed = (4·107.14² + 3·4.13²)^½ = 214.39, U =
+// 0.596, sigma_2,w,Ed = 107.14 (U 0.413); with l_eff = 100 mm < 132 the
+// length is l_eff: 141.42, sigma_1,w,Ed = 282.93, U = 0.786; a_u = 2.9 mm
+// (entered, section values of 3 mm) on 132 mm: 184.72, tau_par = 7.13,
+// sigma_1,w,Ed = 369.65, U = 1.027 > 1.
 #include "crane_runway/flange_welds.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +36,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/utilisation.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;
@@ -62,6 +76,18 @@ Verified Verify(Position_Record& p, double sigma_T) {
   return v;
 }
 
+// A verification without error whose flange welds in the one combination
+// give the block's maxima: U by hand (printed digits) and by the formula.
+void Expect_Flange_Welds_Govern(const Verified& v, const Load_Introduction_Block& b, double U_hand, double U_formula) {
+  EXPECT_EQ(v.result, 0) << v.text;
+  EXPECT_NEAR(b.max_U, U_hand, PRINTED_U);
+  EXPECT_NEAR(b.max_U, U_formula, 1e-6);
+  EXPECT_EQ(b.governing.check, Load_Intro_Check::flange_welds);
+  EXPECT_EQ(b.governing.combination, 1);
+  EXPECT_NEAR(b.max_U_ultimate_checks, b.max_U, 1e-12);
+  EXPECT_TRUE(Contains(v.text, Cp("Halsnähte (GZT)")));
+}
+
 class Flange_Welds : public Top_Flange_Test {};
 
 }  // namespace
@@ -77,24 +103,17 @@ TEST_F(Flange_Welds, Throat_Couple_And_Shear_Flow_By_Hand) {
   const Row rows[] = {
       {"a_o 3: 196.78 N/mm²", 3.0, 0.0, 196.78 / F_1W_D, Hand_U(q_z, q_x, 3.0)},
       {"a_o 5: 118.07 N/mm²", 5.0, 0.0, 118.07 / F_1W_D, Hand_U(q_z, q_x, 5.0)},
-      {"a_o 5 with sigma_T 30: the couple, 125.02 N/mm²", 5.0, 30.0, 125.02 / F_1W_D,
-       Hand_U(q_z + 30.0 * 64.0 / 6.0 / 13.0, q_x, 5.0)},
+      {"a_o 5 with sigma_T 30: the couple over t_w, 129.36 N/mm²", 5.0, 30.0, 129.36 / F_1W_D,
+       Hand_U(q_z + 30.0 * 64.0 / 6.0 / 8.0, q_x, 5.0)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Welds_Position w(row.a_o);
     const Verified v = Verify(w.p, row.sigma_T);
-    EXPECT_EQ(v.result, 0) << v.text;
-    const Load_Introduction_Block& b = w.p.load_intro;
-    EXPECT_NEAR(b.max_U, row.U_hand, PRINTED_U);
-    EXPECT_NEAR(b.max_U, row.U_formula, 1e-6);
-    EXPECT_EQ(b.governing.check, Load_Intro_Check::flange_welds);
-    EXPECT_EQ(b.governing.combination, 1);
-    EXPECT_NEAR(b.max_U_ultimate_checks, b.max_U, 1e-12);
-    EXPECT_TRUE(Contains(v.text, Cp("Halsnähte (GZT)")));
+    Expect_Flange_Welds_Govern(v, w.p.load_intro, row.U_hand, row.U_formula);
     EXPECT_TRUE(Contains(v.text, Cp("Lk 1:  V╬\\z,Ed╬r = 20.00 kN"))) << v.text;
     // Two welds with the couple, one without.
-    EXPECT_EQ(Contains(v.text, Cp("Naht 2:  q╬\\z╬r = 392.05 kN/m")), row.sigma_T > 0.0) << v.text;
+    EXPECT_EQ(Contains(v.text, Cp("Naht 2:  q╬\\z╬r = 376.67 kN/m")), row.sigma_T > 0.0) << v.text;
   }
 }
 
@@ -127,5 +146,114 @@ TEST_F(Flange_Welds, Only_Fillet_Welds_Of_The_Loaded_Flange) {
       EXPECT_TRUE(Contains(v.text, Cp(row.text))) << v.text;
     else
       EXPECT_EQ(v.text, "");
+  }
+}
+
+namespace {
+
+// The bottom-flange checks' run state: the girder with throats a_u, the
+// wheel n = 30 mm from the flange edge, l_eff of the position.
+struct Bottom_Welds {
+  Welds_Position w;
+  Load_Introduction_Work work;
+
+  Bottom_Welds(double a_u, double l_eff) : w(5.0) {
+    using namespace cross_section_test;
+    // The throat as entered: the check raises one below 3 mm for the
+    // section values, the welds keep it.
+    const Cross_Section entered = Welded(Section(PROFILE_I, 400, 8, 200, 10, 200, 10), 5.0, a_u);
+    Cross_Section g = entered;
+    Init_Material_With_Strengths(&g.material);
+    Check_Cross_Section(&g, nullptr, 0, "");
+    Keep_Entered_Throats(entered, &g);
+    w.p.girder = g;
+    w.p.load_flange = 1;
+    w.p.crane_girder = 1;
+    w.p.F_GZT = 100.0 * KN;
+    Init_Load_Introduction_Work(&work);
+    Copy_Cross_Section(&g, &work.section);
+    work.on_bottom_flange = 1;
+    work.n = 30.0;
+    work.l_eff = l_eff;
+  }
+
+  Verified Verify() {
+    Verified v;
+    Clear_Load_Introduction_Result(&w.p);
+    output_test::List_Capture list;
+    v.result = Verify_Bottom_Flange_Welds(&w.p, work, list.get(), 1);
+    Close_Text_Block(list.get());
+    v.text = list.text();
+    return v;
+  }
+};
+
+}  // namespace
+
+// Each weld carries the wheel of its side over the 45° spread to the web,
+// never longer than l_eff, with the shear flow of the combination; one
+// table row per combination, the model and its values once.
+TEST_F(Flange_Welds, Bottom_Flange_Welds_Under_The_Wheel_By_Hand) {
+  struct Row {
+    const char* source;
+    double a_u, l_eff;
+    double U_hand, U_formula;
+    const char* length;  // the length as listed
+  };
+  const double q_x = 20.0 * KN * S_F / (2.0 * I_Y);
+  const Row rows[] = {
+      {"a_u 5 on the spread 132 mm: 214.39 N/mm²", 5.0, 300.0, 214.39 / F_1W_D,
+       Hand_U(100.0 * KN / 132.0, q_x, 5.0), "l = 132.0 mm"},
+      {"l_eff 100 mm shorter than the spread: 282.93 N/mm²", 5.0, 100.0, 282.93 / F_1W_D,
+       Hand_U(100.0 * KN / 100.0, q_x, 5.0), "l = 100.0 mm"},
+      {"a_u 2.9 mm as entered: 369.65 N/mm², U > 1", 2.9, 300.0, 369.65 / F_1W_D,
+       Hand_U(100.0 * KN / 132.0, q_x, 2.9), "l = 132.0 mm"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Bottom_Welds b(row.a_u, row.l_eff);
+    EXPECT_NEAR(b.w.p.girder.a_u, row.a_u, 1e-12);
+    const Verified v = b.Verify();
+    Expect_Flange_Welds_Govern(v, b.w.p.load_intro, row.U_hand, row.U_formula);
+    EXPECT_TRUE(Contains(v.text, Cp(row.length))) << v.text;
+    EXPECT_TRUE(Contains(v.text, "#SHOWTABLE")) << v.text;
+    // One row of the one combination; no weld line of its own.
+    EXPECT_TRUE(Contains(v.text, " 1      20.00   20.67")) << v.text;
+    EXPECT_FALSE(Contains(v.text, Cp("Naht 1:"))) << v.text;
+    // The throat below 3 mm against EN 1993-1-8 4.5.2(2), with the note.
+    const bool thin = row.a_u < 3.0;
+    EXPECT_EQ(Contains(v.text, Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm")), thin) << v.text;
+    EXPECT_EQ(Contains(v.text, "Bedingung nach EC 3-1-8 sollte eingehalten werden"), thin) << v.text;
+  }
+}
+
+// A bottom flange without welds to verify, a throat of at most 0.1 mm
+// (not verified, the run fails) and a wheel at the web face (no length to
+// carry it: failed).
+TEST_F(Flange_Welds, Bottom_Flange_Welds_That_Cannot_Be_Verified) {
+  {
+    SCOPED_TRACE("through-welded");
+    Bottom_Welds b(5.0, 300.0);
+    b.work.section.through_welded_bottom = 1;
+    const Verified v = b.Verify();
+    EXPECT_EQ(v.result, 0);
+    EXPECT_EQ(v.text, "");
+  }
+  {
+    SCOPED_TRACE("a_u 0.05 mm");
+    Bottom_Welds b(0.05, 300.0);
+    EXPECT_NEAR(b.work.section.a_u, 0.05, 1e-12);
+    const Verified v = b.Verify();
+    EXPECT_EQ(v.result, 1);
+    EXPECT_TRUE(Contains(v.text, Cp("keine Nahtdicke a╬\\u╬r: Berechnung nicht durchgeführt"))) << v.text;
+  }
+  {
+    SCOPED_TRACE("the wheel at the web face");
+    Bottom_Welds b(5.0, 300.0);
+    b.work.n = 96.0;  // (200 - 8)/2
+    const Verified v = b.Verify();
+    EXPECT_EQ(v.result, 1);
+    EXPECT_TRUE(Utilisation_Failed(b.w.p.load_intro.max_U));
+    EXPECT_TRUE(Contains(v.text, Cp("Nahtlänge unter dem Rad l = 0.0 mm"))) << v.text;
   }
 }

@@ -42,13 +42,14 @@
 //   With the sample's former a_w 5 mm the weld would take 441.28 N/mm², U
 //   = 1.226 > 1;
 //   the flange welds a_o = 5 mm (EN 1993-1-8 4.5.3.2): m = sigma_T t_w²/6
-//   = 46.57·144/6 = 1117.7 Nmm/mm, q_z = 135 000/(2·106.73) + m/(12 + 5) =
-//   632.43 + 65.75 = 698.17 N/mm, sigma_perp = tau_perp = 698.17/(√2·5) =
-//   98.74; (200 kNm, 250 kN): S_f = 320·20·340 = 2176 cm³, q_x = 250 000·
-//   2176e3/(2·176 760.3e4) = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed =
-//   (4·98.74² + 3·30.78²)^½ = 204.54, U = 0.568; with a_o = 3 mm: q_z =
-//   632.43 + 1117.7/15 = 706.93, sigma_perp = tau_perp = 166.63, tau_par =
-//   51.29, sigma_1,w,Ed = (4·166.63² + 3·51.29²)^½ = 344.89, U = 0.958;
+//   = 46.57·144/6 = 1117.7 Nmm/mm as a couple over t_w (the throats at the
+//   root, 4.5.3.1), q_z = 135 000/(2·106.73) + m/12 = 632.42 + 93.14 =
+//   725.56 N/mm, sigma_perp = tau_perp = 725.56/(√2·5) = 102.61; (200 kNm,
+//   250 kN): S_f = 320·20·340 = 2176 cm³, q_x = 250 000·2176e3/(2·176
+//   760.3e4) = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed = (4·102.61² +
+//   3·30.78²)^½ = 212.03, U = 0.589; with a_o = 3 mm: sigma_perp =
+//   tau_perp = 171.02, tau_par = 51.29, sigma_1,w,Ed = (4·171.02² +
+//   3·51.29²)^½ = 353.38, U = 0.982;
 //   patch loading: k_F = 6 + 2·(660/2000)² = 6.2178, F_cr = 0.9 k_F E
 //   t_w³/h_w = 3076.79 kN, m_1 = 320/12 = 26.67, m_2 = 0.02·(660/20)² =
 //   21.78, l_y = s_s + 2 t_f (1 + (m_1 + m_2)^½) = 66.73 + 40·7.9605 =
@@ -567,7 +568,7 @@ TEST_F(Load_Introduction, A_Web_Beyond_The_Shear_Buckling_Limit_Fails_The_Run) {
 // The combinations' maxima stay the combinations' (max U ultimate is eta_1
 // of the interaction, EN 1993-1-5 7.2); the maximum of every ultimate check
 // covers the wheel alone (0.647), the combinations (0.553), the flange
-// welds (0.568), the rail welds (0.876) and the patch loading with its
+// welds (0.589), the rail welds (0.876) and the patch loading with its
 // interaction (0.148, 0.421), and names the rail welds that govern it.
 // (It once was the combinations' 0.553 under the governing rail weld.)  The
 // serviceability maximum covers the wheel alone (0.479) and the

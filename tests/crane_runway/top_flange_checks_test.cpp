@@ -29,11 +29,13 @@
 //     91.94)/√2/5 = 66.31, sigma_1,w,Ed = 121.72.  (Over the throats'
 //     centres d = 57.07 mm the worse weld once gave 382.11 N/mm², U 1.061.)
 //   Flange welds a_o = 5 mm, GZT: m = sigma_T t_w²/6 = 45.77·100/6 = 762.8
-//     Nmm/mm, couple m/(t_w + a_o) = 50.86 N/mm, q_z = 135000/(2·113.42) +
-//     50.86 = 645.99 N/mm; (200 kNm, 250 kN): S_f = 320·20·340 = 2176 cm³,
-//     I_y = 171 968.7 cm⁴, q_x = 250000·2176e3/(2·I_y) = 158.17 N/mm;
-//     sigma_perp = tau_perp = 645.99/√2/5 = 91.36, tau_par = 31.63,
-//     sigma_1,w,Ed = (4·91.36² + 3·31.63²)^½ = 190.75, U = 0.530.
+//     Nmm/mm, couple over the web with the throats at the root (EN
+//     1993-1-8 4.5.3.1) m/t_w = 76.28 N/mm, q_z = 135000/(2·113.42) + 76.28
+//     = 671.42 N/mm; (200 kNm, 250 kN): S_f = 320·20·340 = 2176 cm³, I_y =
+//     171 968.7 cm⁴, q_x = 250000·2176e3/(2·I_y) = 158.17 N/mm; sigma_perp
+//     = tau_perp = 671.42/√2/5 = 94.95, tau_par = 31.63, sigma_1,w,Ed =
+//     (4·94.95² + 3·31.63²)^½ = 197.65, U = 0.549.  (Over t_w + a_o once
+//     190.75, U = 0.530.)
 // The block's max U is the largest of them: the rail welds, 1.114.
 #include "crane_runway/top_flange_checks.h"
 
@@ -150,7 +152,7 @@ TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
       "σ╬\\2,w,Ed╬r = 219.73 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.848  <  1",
       "σ╬\\1,w,Ed╬r = 121.72 N/mm²",
       "Halsnähte (GZT)",
-      "σ╬\\1,w,Ed╬r = 190.75 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.530  <  1",
+      "σ╬\\1,w,Ed╬r = 197.65 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.549  <  1",
   };
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);

@@ -12,8 +12,10 @@
 // The lock is an advisory lock (flock) on the list's folder, held through an
 // open descriptor of it: no lock file is made or left behind, and a run that
 // ends or crashes lets go of it with its descriptors.  It covers every list
-// of the folder, which costs nothing: a rename and a render take
-// milliseconds, and the calculation that fills a list runs outside it.
+// of the folder, which costs little: only the rename and the render are
+// under it (milliseconds for a list of ordinary length, seconds for one of
+// thousands of combinations), and the calculation that fills a list runs
+// outside it.
 // Within one thread the lock may be taken again while held (the writer
 // holds it around the rename and the page's render, which takes it too).
 // Where the folder cannot be locked (no such folder, a file system without

@@ -13,6 +13,7 @@
 #include "platform/cp850_text.h"
 #include "platform/data_files.h"
 #include "platform/files_beside_list.h"
+#include "platform/regular_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
@@ -45,11 +46,7 @@ double List_Head_Of(const Position_Record& p) {
 // The whole contents of an open file from its start; false when it cannot
 // be read.
 bool Read_Whole(std::FILE* file, std::string* contents) {
-  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
-  contents->clear();
-  char buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) contents->append(buffer, n);
-  return !std::ferror(file);
+  return std::fseek(file, 0, SEEK_SET) == 0 && regular_file::Read_Stream(file, contents);
 }
 
 // What a list that cannot be replaced leaves: a list standing at the path

@@ -504,7 +504,7 @@ int Normalise_Sections(Check_Run& run) {
   // A throat below 3 mm is noted by the check; the editions that verify
   // the girder's welds verify it as entered, so the position keeps it (the
   // section values are those of 3 mm).
-  const Cross_Section entered = g;
+  const double a_o = g.a_o, a_u = g.a_u;
   if (Check_Cross_Section(&g, run.list, 0, nullptr)) {
     run.Report(E11, Line_Form::ALARM);
     return 1;
@@ -513,7 +513,7 @@ int Normalise_Sections(Check_Run& run) {
     g.kind = PROFILE_I;
     Check_Cross_Section(&g, nullptr, 0, nullptr);
   }
-  if (p.fatigue || p.load_introduction) Keep_Entered_Throats(entered, &g);
+  if (p.fatigue || p.load_introduction) Keep_Entered_Throats(a_o, a_u, &g);
   return 0;
 }
 
@@ -932,7 +932,7 @@ int Check_And_Normalise(Check_Run& run) {
     if (p.fatigue_block.gamma_Mf_standard)
       p.fatigue_block.gamma_Mf =
           Get_Fatigue_Safety_Factor(p.fatigue_block.design_concept, p.fatigue_block.consequence_class);
-    if (p.crane_girder) Check_Flange_Welds(run);
+    Check_Flange_Welds(run);
     if (Generate_Notch_Points(position)) run.error = 1;
     Check_Notch_Categories(run);
   } else if (p.load_introduction) {

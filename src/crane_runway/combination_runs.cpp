@@ -293,7 +293,7 @@ void Prepare_Check_Section(const Position_Record* position, Cross_Section* secti
   if (y_s_unstiffened) *y_s_unstiffened = section->y_s;
   if (z_s_unstiffened) *z_s_unstiffened = section->z_s;
   Compute_Girder_Section_Values(position, section, nullptr, depth, position->print_settings.extra_information);
-  Keep_Entered_Throats(position->girder, section);
+  Keep_Entered_Throats(position->girder.a_o, position->girder.a_u, section);
 }
 
 bool Get_Moment_Shift(const Position_Record* position, const Cross_Section* section, double y_s_unstiffened,

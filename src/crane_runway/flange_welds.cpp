@@ -72,8 +72,7 @@ struct Weld_Pair {
     joint.F_sigma_perp = q_z * std::sqrt(0.5) * PER_METRE;
     joint.F_tau_perp = q_z * std::sqrt(0.5) * PER_METRE;
     joint.F_tau_parallel = q_x * PER_METRE;
-    const int failed = Verify_Weld_Joint(&joint, list, depth);
-    if (failed) joint.U = UTILISATION_FAILED;
+    const int failed = Verify_Weld_Joint(&joint, list, depth);  // U = UTILISATION_FAILED when failed
     Enter_Load_Intro_Utilisation(&p.load_intro, Load_Intro_Check::flange_welds, joint.U, combination);
     return failed;
   }
@@ -143,6 +142,7 @@ struct Bottom_Flange_Welds {
   double U_run = 0.0;
 
   struct Row {
+    int number = 0;  // the combination, 1-based; 0 for the load alone
     double V_z = 0.0;
     double q_x = 0.0;
     Weld_Joint joint;
@@ -151,6 +151,7 @@ struct Bottom_Flange_Welds {
 
   Row Verify(double V_z, int number) {
     Row row;
+    row.number = number;
     row.V_z = V_z;
     row.q_x = pair.Shear_Flow(V_z);
     row.failed = pair.Verify(row.joint, q_z, row.q_x, nullptr, 0, number);
@@ -167,9 +168,9 @@ struct Bottom_Flange_Welds {
     Print_If_File(list, " --    ---     ---     ---     ---     ---   \n");
   }
 
-  void Write_Row(const Row& row, int number) const {
-    if (number > 0)
-      Print_If_File(list, " %-4d", number);
+  void Write_Row(const Row& row) const {
+    if (row.number > 0)
+      Print_If_File(list, " %-4d", row.number);
     else
       Print_If_File(list, " %-4s", "-");
     Print_If_File(list, "%8.2lf%8.2lf", row.V_z * N_TO_KN, row.q_x);
@@ -294,7 +295,7 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, const Load_Introductio
   }
   if (list) {
     run.Write_Head();
-    for (std::size_t i = 0; i < rows.size(); ++i) run.Write_Row(rows[i], count <= 0 ? 0 : static_cast<int>(i) + 1);
+    for (const Bottom_Flange_Welds::Row& row : rows) run.Write_Row(row);
     run.Write_End(count <= 0);
   }
   Close_Chapter(list, printing);

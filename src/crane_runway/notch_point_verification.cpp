@@ -274,9 +274,7 @@ int Wheel_Stresses(Run_Context& r) {
       if (rail.means > RAIL_BOLTED && Rail_Weld_Sections_Effective(rail) && rail.a_w * l > PRESENT) {
         stresses(" / ... an der Schweißnaht"_cp, -Rail_Weld_Vertical_Force(rail, F, w.wheel_eccentricity, w.lateral_load) /
                                                      (rail.a_w * l));
-        Write_List_Text(list, rail.means == RAIL_CONTINUOUS_WELDS ? " (l = s╬\\s╬r = %.1lf mm)"_cp
-                                                                  : " (l = min(s╬\\s╬r, l╬\\w╬r) = %.1lf mm)"_cp,
-                        l);
+        Write_List_Text(list, " (%s = %.1lf mm)", Rail_Weld_Length_Formula(rail), l);
       }
       Write_List_Text(list, "\n");
     }
@@ -886,7 +884,7 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   }
   // The flange welds' points take the throats as entered, as their
   // positions do (a throat below 3 mm is noted by the input check).
-  Keep_Entered_Throats(w.girder, &r.section);
+  Keep_Entered_Throats(w.girder.a_o, w.girder.a_u, &r.section);
 
   // 3. to 5. The wheel's local stresses, the moments of the stiffened
   // section and the stresses of every combination.

@@ -133,8 +133,7 @@ struct Fastening_Run {
     const double M_F = F * std::fabs(p.e_y);
     const double M_H = std::fabs(H) * rail.h_r;
     char length[96];
-    std::snprintf(length, sizeof length, Intermittent(rail) ? "l = min(s╬\\s╬r, l╬\\w╬r) = %.2lf mm"_cp
-                                                            : "l = s╬\\s╬r = %.2lf mm"_cp, l);
+    std::snprintf(length, sizeof length, "%s = %.2lf mm", Rail_Weld_Length_Formula(rail), l);
     if (!arrangement.pair) {
       if (printing) {
         Write_List_Text(list,
@@ -243,6 +242,10 @@ double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail) { return rail.b_r; }
 double Rail_Weld_Length(const Crane_Rail_Record& rail, double s_s) {
   if (!Intermittent(rail)) return s_s;
   return rail.l_w > COUNTS ? std::min(s_s, rail.l_w) : 0.0;
+}
+
+const char* Rail_Weld_Length_Formula(const Crane_Rail_Record& rail) {
+  return Intermittent(rail) ? "l = min(s╬\\s╬r, l╬\\w╬r)"_cp : "l = s╬\\s╬r"_cp;
 }
 
 bool Rail_Weld_Sections_Effective(const Crane_Rail_Record& rail) {

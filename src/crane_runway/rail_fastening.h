@@ -86,6 +86,10 @@ double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail);
 // the load length, min(s_s, l_w), 0 when l_w is not above 0.001 mm.
 double Rail_Weld_Length(const Crane_Rail_Record& rail, double s_s);
 
+// How the list names that length: "l = s_s" for continuous welds, "l =
+// min(s_s, l_w)" for intermittent or staggered ones (code page 850).
+const char* Rail_Weld_Length_Formula(const Crane_Rail_Record& rail);
+
 // Whether the rail welds carry at all: continuous welds always; the
 // sections of intermittent or staggered welds only when l_w is at least
 // max(30 mm, 6·a_w) (EN 1993-1-8 4.5.1(2)).

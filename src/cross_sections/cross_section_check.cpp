@@ -127,6 +127,18 @@ bool Correct_Kind_Input(Cross_Section& s) {
   }
 }
 
+// Whether the check raises a fillet weld's throat to the 3 mm of EN
+// 1993-1-8 4.5.2(2): a weld that is there, below 3 mm, at a junction that
+// is not through-welded.
+bool Throat_Raised_To_Minimum(double throat, int through_welded) {
+  return !through_welded && throat > NO_WELD && throat < MIN_THROAT;
+}
+
+// A section of one junction type has the top throat at the bottom too.
+void Same_Throat_At_One_Junction_Type(Cross_Section& s) {
+  if (!Is_I_Like(s.kind)) s.a_u = s.a_o;
+}
+
 // A throat of a welded junction: half the web for a full-penetration weld,
 // else at least 3 mm (with a list line) unless there is no weld.
 void Correct_Throat(double& throat, int through_welded, double t_w, const Input_Error_Report& report,
@@ -135,7 +147,7 @@ void Correct_Throat(double& throat, int through_welded, double t_w, const Input_
     throat = t_w / 2.0;
     return;
   }
-  if (throat > NO_WELD && throat < MIN_THROAT) {
+  if (Throat_Raised_To_Minimum(throat, through_welded)) {
     throat = MIN_THROAT;
     char text[200];
     std::snprintf(text, sizeof text, list_format, MIN_THROAT, MIN_THROAT);
@@ -143,17 +155,21 @@ void Correct_Throat(double& throat, int through_welded, double t_w, const Input_
   }
 }
 
+// Whether the section's kind has junctions whose throats the check takes.
+bool Has_Junction_Throats(const Cross_Section& s) {
+  return !(s.kind == PROFILE_NONE || s.kind == PROFILE_ROUND_BAR || s.kind == PROFILE_CHS ||
+           s.kind == PROFILE_FLAT_BAR || s.kind >= PROFILE_BOX);
+}
+
 void Correct_Throats(Cross_Section& s, const Input_Error_Report& report) {
-  if (s.kind == PROFILE_NONE || s.kind == PROFILE_ROUND_BAR || s.kind == PROFILE_CHS || s.kind == PROFILE_FLAT_BAR ||
-      s.kind >= PROFILE_BOX)
-    return;
+  if (!Has_Junction_Throats(s)) return;
   if (!s.rolled) {
     Correct_Throat(s.a_o, s.through_welded_top, s.t_w, report,
                    "wirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt."_cp);
     Correct_Throat(s.a_u, s.through_welded_bottom, s.t_w, report,
                    "wirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt"_cp);
   }
-  if (!Is_I_Like(s.kind)) s.a_u = s.a_o;  // one junction type only
+  Same_Throat_At_One_Junction_Type(s);
 }
 
 // The profile name (up to its terminator or the end of the field) without
@@ -228,15 +244,11 @@ void Normalize_HE_Profile_Name(char* name) {
   if (rebuilt.size() == text.size()) std::memcpy(name + first, rebuilt.data(), rebuilt.size());
 }
 
-void Keep_Entered_Throats(const Cross_Section& entered, Cross_Section* checked) {
-  if (!checked || checked->rolled) return;
-  const auto keep = [](double entered_throat, int through_welded, double& throat) {
-    if (!through_welded && throat == MIN_THROAT && entered_throat > NO_WELD && entered_throat < MIN_THROAT)
-      throat = entered_throat;
-  };
-  keep(entered.a_o, checked->through_welded_top, checked->a_o);
-  // A section of one junction type has the top throat at the bottom too.
-  keep(Is_I_Like(checked->kind) ? entered.a_u : entered.a_o, checked->through_welded_bottom, checked->a_u);
+void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked) {
+  if (!checked || checked->rolled || !Has_Junction_Throats(*checked)) return;
+  if (Throat_Raised_To_Minimum(a_o, checked->through_welded_top)) checked->a_o = a_o;
+  if (Throat_Raised_To_Minimum(a_u, checked->through_welded_bottom)) checked->a_u = a_u;
+  Same_Throat_At_One_Junction_Type(*checked);
 }
 
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label) {

@@ -24,14 +24,14 @@
 // mode).  A weld throat raised to 3 mm gets a list line of its own.
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label);
 
-// The fillet-weld throats of a checked section set back to those of the
-// section as entered where the check raised them to the 3 mm of EN 1993-1-8
+// The fillet-weld throats of a checked section set back to those entered,
+// a_o and a_u (mm), where the check raised them to the 3 mm of EN 1993-1-8
 // 4.5.2(2) (a throat above 0.01 mm and below 3 mm at a junction that is not
 // through-welded): a weld is verified with the throat it has, which the
 // list notes against the recommendation; the derived values of `checked`
 // (areas, moments of inertia) keep the raised throat.  Every other
 // correction of the check stays.  Nothing for none.
-void Keep_Entered_Throats(const Cross_Section& entered, Cross_Section* checked);
+void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked);
 
 // Rewrites a library name of the HE series with its letter at the end
 // ("HEA200" becomes "HE200A", "HEB 300" becomes "HE 300B"): when the

@@ -26,6 +26,9 @@ constexpr int MAX_FIND_NAME = 36;      // name length that Find_Profile keeps
 constexpr int BISECTION_ROUNDS = 11;   // rounds of the PROFIL bisection
 constexpr int MAX_ROTATION = 8;        // a larger rotation count marks a damaged record
 constexpr int TEXT_BUFFER = 512;
+// The profile table and the profile manager's data file under DATA.
+constexpr const char* PROFILE_TABLE = "PROFIL";
+constexpr const char* PROFILE_DATA_TABLE = "ProfilData.bin";
 
 struct Last_Profile {
   bool valid = false;
@@ -180,6 +183,10 @@ int Not_Found(float* floats, char* code) {
   return 0;
 }
 
+// Whether profiles are looked up in the profile manager's data file
+// rather than in the profile table.
+bool Profiles_From_Manager_Data() { return Is_Profile_Manager_Link_On() && Has_Profile_Manager(); }
+
 }  // namespace
 
 int Search_Profile_File(const char* key, std::FILE* file, int record_count, float* floats, char* code) {
@@ -233,7 +240,7 @@ int Find_Profile(const char* name, float* floats, char* code) {
     }
   } else {
     long count = 0;
-    File file = Open_Profile_Table(std::getenv("DATA"), "PROFIL", PROFILE_FILE_RECORD_SIZE,
+    File file = Open_Profile_Table(std::getenv("DATA"), PROFILE_TABLE, PROFILE_FILE_RECORD_SIZE,
                                    Damaged_Profile_File_Shown, &count);
     if (file) number = Search_Profile_File(wanted.c_str(), file.get(), static_cast<int>(count), values, found_code);
   }
@@ -254,7 +261,7 @@ int Find_Profile(const char* name, float* floats, char* code) {
 const Profile_Data_Record* Search_Profile_Data_File(const char* name) {
   if (!name) return nullptr;
   long count = 0;
-  File file = Open_Profile_Table(WKEGetEnv("DATA"), "ProfilData.bin", PROFILE_DATA_RECORD_SIZE,
+  File file = Open_Profile_Table(WKEGetEnv("DATA"), PROFILE_DATA_TABLE, PROFILE_DATA_RECORD_SIZE,
                                  Damaged_Profile_Data_Shown, &count);
   if (!file || count == 0) return nullptr;
   const std::string key = name;
@@ -303,14 +310,14 @@ const Profile_Dimension_Record* Fill_Dimension_Record_From_Data(const Profile_Da
 
 const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name) {
   if (!name) return nullptr;
-  if (Is_Profile_Manager_Link_On() && Has_Profile_Manager())
+  if (Profiles_From_Manager_Data())
     return Fill_Dimension_Record_From_Data(Find_Profile_Data(name));
   std::string key = Trimmed(name).substr(0, KEY_LENGTH);
   for (char& c : key) c = static_cast<char>(Upper(c));
   const std::size_t length = key.size();
   if (length == 0) return nullptr;  // an empty key would match the first record
   long count = 0;
-  File file = Open_Profile_Table(WKEGetEnv("DATA"), "PROFIL", PROFILE_FILE_RECORD_SIZE, Damaged_Profile_File_Shown,
+  File file = Open_Profile_Table(WKEGetEnv("DATA"), PROFILE_TABLE, PROFILE_FILE_RECORD_SIZE, Damaged_Profile_File_Shown,
                                  &count);
   if (!file) return nullptr;
   unsigned char record[PROFILE_FILE_RECORD_SIZE];
@@ -330,7 +337,7 @@ const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name) {
 }
 
 std::string Missing_Profile_Table() {
-  const char* name = Is_Profile_Manager_Link_On() && Has_Profile_Manager() ? "ProfilData.bin" : "PROFIL";
+  const char* name = Profiles_From_Manager_Data() ? PROFILE_DATA_TABLE : PROFILE_TABLE;
   const char* data = WKEGetEnv("DATA");
   if (!data) return name;
   const std::string path = File_In_Data(data, name);

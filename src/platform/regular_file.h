@@ -52,15 +52,21 @@ inline std::FILE* Open_Stream(const std::string& path) {
   return file;
 }
 
+// The rest of an open stream into *contents (replaced); false when a read
+// fails.
+inline bool Read_Stream(std::FILE* file, std::string* contents) {
+  contents->clear();
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) contents->append(buffer, n);
+  return std::ferror(file) == 0;
+}
+
 // The whole file at path into *contents; false with errno as
 // Open_For_Reading when it does not open, or when a read fails.
 inline bool Read_Whole(const std::string& path, std::string* contents) {
   std::FILE* file = Open_Stream(path);
   if (!file) return false;
-  contents->clear();
-  char buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) contents->append(buffer, n);
-  const bool read = std::ferror(file) == 0;
+  const bool read = Read_Stream(file, contents);
   std::fclose(file);
   if (!read) errno = EIO;
   return read;

@@ -165,7 +165,7 @@ struct Bottom_Welds {
     Cross_Section g = entered;
     Init_Material_With_Strengths(&g.material);
     Check_Cross_Section(&g, nullptr, 0, "");
-    Keep_Entered_Throats(entered, &g);
+    Keep_Entered_Throats(entered.a_o, entered.a_u, &g);
     w.p.girder = g;
     w.p.load_flange = 1;
     w.p.crane_girder = 1;

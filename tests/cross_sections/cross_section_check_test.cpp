@@ -338,14 +338,14 @@ TEST(CrossSectionCheck, KeepEnteredThroatsUndoesOnlyTheRaiseTo3mm) {
     Cross_Section raised = row.entered;
     ASSERT_EQ(Check_Cross_Section(&raised, nullptr, 0, ""), 0);
     Cross_Section kept = raised;
-    Keep_Entered_Throats(row.entered, &kept);
+    Keep_Entered_Throats(row.entered.a_o, row.entered.a_u, &kept);
     EXPECT_EQ(kept.a_o, row.a_o);
     EXPECT_EQ(kept.a_u, row.a_u);
     EXPECT_EQ(kept.A, raised.A);
     EXPECT_EQ(kept.I_y, raised.I_y);
     EXPECT_EQ(kept.z_s, raised.z_s);
   }
-  Keep_Entered_Throats(Cross_Section{}, nullptr);  // nothing for none
+  Keep_Entered_Throats(0.0, 0.0, nullptr);  // nothing for none
 }
 
 TEST(CrossSectionCheck, LibraryNames) {

@@ -700,17 +700,10 @@ int Render_List_File(const std::string& list_path, const std::string& html_path,
   for (int render = 0; render < MAX_RENDERS; ++render) {
     // Read through one descriptor, kept open until the page stands, so that
     // the list it was read from is known by its identity.
-    const int descriptor = regular_file::Open_For_Reading(list_path);
-    if (descriptor < 0) return fail(errno == EINVAL ? "not a list file:" : "cannot read", list_path);
-    std::FILE* in = fdopen(descriptor, "rb");
-    if (!in) {
-      close(descriptor);
-      return fail("cannot read", list_path);
-    }
+    std::FILE* in = regular_file::Open_Stream(list_path);
+    if (!in) return fail(regular_file::Refused_As_Special(errno) ? "not a list file:" : "cannot read", list_path);
     std::string list;
-    char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) list.append(buffer, got);
-    const bool read = std::ferror(in) == 0 && fstat(descriptor, &list_status) == 0;
+    const bool read = regular_file::Read_Stream(in, &list) && fstat(fileno(in), &list_status) == 0;
     const auto close_list = [&in] { std::fclose(in); };
     if (!read) {
       const int saved = errno;

@@ -160,14 +160,8 @@ void Show_Type_Message(const std::vector<int>& allowed, const char* message_name
 // the library has it and an allowed kind fits it; otherwise the section
 // stays as it was.  true when taken.
 bool Take_Library_Profile(Cross_Section& section, Profile_Lookup& lookup, const std::vector<int>& allowed) {
-  if (!lookup.dimensions) return false;
-  Cross_Section taken;
-  Copy_Cross_Section(&section, &taken);
-  taken.new_manager = section.new_manager;
-  taken.source = SECTION_SOURCE_LIBRARY;
-  if (!Apply_First_Matching_Kind(taken, lookup, lookup.name, allowed)) return false;
-  Copy_Cross_Section(&taken, &section);
-  section.new_manager = taken.new_manager;
+  if (!lookup.dimensions || !Apply_First_Matching_Kind(section, lookup, lookup.name, allowed)) return false;
+  section.source = SECTION_SOURCE_LIBRARY;
   return true;
 }
 

@@ -64,9 +64,10 @@ struct Export_Set {
   std::string designation;
 };
 
-// The sets of the export file's '#S' block; false when it cannot be opened.
+// The sets of the export file's '#S' block; false when it cannot be opened
+// or is no regular file (a FIFO in its place would block the reading).
 bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets) {
-  const File_Handle file(std::fopen(path.c_str(), "r"));
+  const File_Handle file = Open_Regular_File(path);
   if (!file) return false;
   std::vector<double> values(static_cast<std::size_t>(MOST_SETS) * VALUES_PER_SET);
   std::vector<char> designations(static_cast<std::size_t>(MOST_SETS) * DESIGNATION_SIZE);

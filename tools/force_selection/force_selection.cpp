@@ -121,37 +121,32 @@ int End(int code) {
   return code;
 }
 
+// Says what went wrong and that nothing is handed over; ends with 1.
+int Fail(const std::string& reason) {
+  Say(TITLE, reason, "Es werden keine Schnittgrößen übergeben."_cp);
+  return End(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Take_Own_Script("WKE_FORCE_SELECTION_SCRIPT", "WKE_FORCE_SELECTION_TRACE");
   Open_Tool_Window("Vortakel", TITLE);
   long max_sets = 0, mask = 0;
-  if (argc < 4 || !Whole_Number(argv[2], &max_sets) || !Whole_Number(argv[3], &mask)) {
-    Say(TITLE, "Aufruf: Vortakel.exe Exportdatei Sätze Maske a b"_cp, "Es werden keine Schnittgrößen übergeben."_cp);
-    return End(1);
-  }
+  if (argc < 4 || !Whole_Number(argv[2], &max_sets) || !Whole_Number(argv[3], &mask))
+    return Fail("Aufruf: Vortakel.exe Exportdatei Sätze Maske a b"_cp);
   const std::string export_file = argv[1];
   const char* temp = WKEGetEnv("TEMP");
-  if (!temp) {
-    Say(TITLE, "Das Verzeichnis TEMP ist nicht gesetzt.", "Es werden keine Schnittgrößen übergeben."_cp);
-    return End(1);
-  }
+  if (!temp) return Fail("Das Verzeichnis TEMP ist nicht gesetzt.");
   std::vector<int> columns;  // of the values wanted, in the mask's bit order
   for (int bit = 0; bit < VALUES_PER_SET; ++bit)
     if (mask & (1L << bit)) columns.push_back(COLUMN_OF_BIT[bit]);
   std::vector<Export_Set> sets;
-  if (!Read_Export_File(export_file, &sets)) {
-    Say(TITLE, "Die Exportdatei " + export_file + " kann nicht gelesen werden.",
-        "Es werden keine Schnittgrößen übergeben."_cp);
-    return End(1);
-  }
-  if (sets.empty() || columns.empty()) {
-    Say(TITLE, sets.empty() ? "Die Exportdatei " + export_file + " enthält keine Schnittgrößen ('#S')."_cp
-                            : std::string("Die Maske ") + argv[3] + " verlangt keinen Wert.",
-        "Es werden keine Schnittgrößen übergeben."_cp);
-    return End(1);
-  }
+  if (!Read_Export_File(export_file, &sets))
+    return Fail("Die Exportdatei " + export_file + " kann nicht gelesen werden.");
+  if (sets.empty() || columns.empty())
+    return Fail(sets.empty() ? "Die Exportdatei " + export_file + " enthält keine Schnittgrößen ('#S')."_cp
+                             : std::string("Die Maske ") + argv[3] + " verlangt keinen Wert.");
 
   const std::string component = std::filesystem::path(export_file).stem().string();
   Selection_List list{TITLE, "Schnittgrößen wählen"_cp, "Schnittgrößen des Bauteils "_cp + component, {}, {}, true};
@@ -171,10 +166,7 @@ int main(int argc, char** argv) {
   for (const int row : chosen)
     if (static_cast<long>(handed.size()) < max_sets) handed.push_back(&sets[static_cast<std::size_t>(row)]);
   const std::string result = std::string(temp) + "/" + FORCE_SELECTION_RESULT_FILE;
-  if (!handed.empty() && !Write_Result(result, handed, columns, component)) {
-    Say(TITLE, "Die Ergebnisdatei " + result + " kann nicht geschrieben werden.",
-        "Es werden keine Schnittgrößen übergeben."_cp);
-    return End(1);
-  }
+  if (!handed.empty() && !Write_Result(result, handed, columns, component))
+    return Fail("Die Ergebnisdatei " + result + " kann nicht geschrieben werden.");
   return End(0);
 }

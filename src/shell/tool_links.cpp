@@ -41,14 +41,14 @@ struct Tool_Link {
 };
 
 const Tool_Link FORCE_SELECTION_TOOL = {
-    "Vortakel.exe", "WKE - Schnittgrößenauswahl"_cp,
+    "Vortakel.exe", FORCE_SELECTION_TITLE,
     "Das WKE-Werkzeug zur Auswahl von Schnittgrößen-\n"
     "sätzen ist bereits aktiv. Bitte schließen Sie\n"
     "das Fenster und versuchen es erneut."_cp,
     "Bitte wählen Sie Schnittgrößen aus"_cp};
 
 const Tool_Link COMPONENT_SELECTION_TOOL = {
-    "Kandrel.exe", "WKE - Bauteilauswahl"_cp,
+    "Kandrel.exe", COMPONENT_SELECTION_TITLE,
     "Das WKE-Werkzeug zur Auswahl von Bauteilen\n"
     "ist bereits aktiv. Bitte schließen Sie\n"
     "das Fenster und versuchen es erneut."_cp,
@@ -61,12 +61,9 @@ const Tool_Link PLAN_EDITOR = {
     "das Fenster und versuchen es erneut."_cp,
     "Warte auf Ende des Planerstellungsmoduls"_cp};
 
-constexpr const char* FORCE_RESULT_FILE = "Vortakel.res";
-constexpr const char* COMPONENT_RESULT_FILE = "Kandrel.tmp";
 constexpr const char* ARCHIVE_PROGRAM = "7za";
 constexpr const char* ARCHIVE_PROTOCOL_FILE = "7zprot.txt";
 constexpr const char* ARCHIVED_EXPORT_MEMBER = "AAAA.EX2";
-constexpr const char* EXPORT_EXTENSION = ".EX2";
 constexpr int COMPONENT_SELECTION_MODE = 3;
 
 constexpr int BUSY_CURSOR = 6;
@@ -381,7 +378,7 @@ int Run_Force_Selection_Tool(const char* export_file, int max_sets, int mask, in
 const Component_Selection* Select_Component(int mode) {
   const char* temp = WKEGetEnv("TEMP");
   if (!temp) return nullptr;
-  const std::string result_file = Path_In(temp, COMPONENT_RESULT_FILE);
+  const std::string result_file = Path_In(temp, COMPONENT_SELECTION_RESULT_FILE);
   if (!Run_Tool(COMPONENT_SELECTION_TOOL, {std::to_string(mode)}, result_file)) return nullptr;
 
   File_Handle file(std::fopen(result_file.c_str(), "rb"));
@@ -441,7 +438,7 @@ int Import_Component_Forces(const Component_Selection* component, int max_sets, 
   std::string export_file;
   bool extracted = false;
   if (!component->archived) {
-    export_file = Field_Text(component->export_base) + EXPORT_EXTENSION;
+    export_file = Field_Text(component->export_base) + EXPORT_FILE_EXTENSION;
   } else {
     const std::string archive = Field_Text(component->archive);
     const int code = Extract_Archived_File(archive.c_str(), ARCHIVED_EXPORT_MEMBER, temp);
@@ -453,7 +450,7 @@ int Import_Component_Forces(const Component_Selection* component, int max_sets, 
     export_file = Path_In(temp, ARCHIVED_EXPORT_MEMBER);
     extracted = true;
   }
-  const std::string result_file = Path_In(temp, FORCE_RESULT_FILE);
+  const std::string result_file = Path_In(temp, FORCE_SELECTION_RESULT_FILE);
   const int ran = Run_Tool(FORCE_SELECTION_TOOL,
                            Force_Tool_Arguments(export_file.c_str(), max_sets, mask, a, b, 0, nullptr), result_file);
   if (extracted) std::remove(export_file.c_str());

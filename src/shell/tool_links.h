@@ -21,6 +21,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp850_text.h"
+
+// ---------------------------------------------------------------------------
+// What the program and the selection tools agree on
+
+// The frame titles under which the program finds the tools' windows (code
+// page 850), the result files the tools write into TEMP, and the extension
+// of a component's export file.
+inline constexpr const char* FORCE_SELECTION_TITLE = "WKE - Schnittgrößenauswahl"_cp;
+inline constexpr const char* COMPONENT_SELECTION_TITLE = "WKE - Bauteilauswahl"_cp;
+inline constexpr const char* FORCE_SELECTION_RESULT_FILE = "Vortakel.res";
+inline constexpr const char* COMPONENT_SELECTION_RESULT_FILE = "Kandrel.tmp";
+inline constexpr const char* EXPORT_FILE_EXTENSION = ".EX2";
+
 // ---------------------------------------------------------------------------
 // Records
 

@@ -26,12 +26,11 @@
 #include "platform/wke_environment.h"
 #include "selection_window.h"
 #include "shell/file_replacement.h"
+#include "shell/tool_links.h"
 
 namespace {
 
-constexpr const char* TITLE = "WKE - Bauteilauswahl";
-constexpr const char* RESULT_FILE = "Kandrel.tmp";
-constexpr const char* EXPORT_EXTENSION = ".EX2";
+constexpr const char* TITLE = COMPONENT_SELECTION_TITLE;
 
 struct Component {
   std::string name;         // the export file's name without its extension
@@ -43,7 +42,7 @@ std::vector<Component> Components_In(const std::filesystem::path& directory) {
   std::vector<Component> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    if (!entry.is_regular_file(error) || entry.path().extension() != EXPORT_EXTENSION) continue;
+    if (!entry.is_regular_file(error) || entry.path().extension() != EXPORT_FILE_EXTENSION) continue;
     const std::filesystem::path base = std::filesystem::absolute(entry.path(), error).replace_extension();
     found.push_back({entry.path().stem().string(), base.string()});
   }
@@ -82,12 +81,12 @@ int main() {
   Selection_List list{TITLE, "Bauteil wählen"_cp, "Bauteile mit Exportdatei in " + directory.string(),
                       {{"Bauteil", 6, false}, {"Exportdatei", 140, false}}, {}, false};
   for (const Component& component : components)
-    list.rows.push_back({component.name, component.export_base + EXPORT_EXTENSION});
+    list.rows.push_back({component.name, component.export_base + EXPORT_FILE_EXTENSION});
   bool cancelled = true;
   const std::vector<int> chosen = Choose_Rows(list, &cancelled);
   int code = 0;
   if (!cancelled && !chosen.empty()) {
-    const std::string answer = std::string(temp) + "/" + RESULT_FILE;
+    const std::string answer = std::string(temp) + "/" + COMPONENT_SELECTION_RESULT_FILE;
     if (!Write_Answer(answer, components[static_cast<std::size_t>(chosen.front())])) {
       Say(TITLE, "Die Antwortdatei " + answer + " kann nicht geschrieben werden.",
           "Es wird kein Bauteil übergeben."_cp);

@@ -21,14 +21,11 @@
 // Exit code 0 (also when nothing was chosen), 1 when the library or TEMP
 // is missing (said in a message box), and the scripted run's statuses.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/cp850_text.h"
-#include "platform/display_window.h"
-#include "platform/graphics_mode.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"
@@ -37,29 +34,20 @@
 #include "platform/temporary_file.h"
 #include "platform/window_dialogs.h"
 #include "platform/wke_environment.h"
-#include "platform/wke_input.h"
-#include "platform/wke_messages.h"
 #include "profile_library.h"
+#include "tool_window.h"
 
 namespace {
 
 constexpr const char* TITLE = "WKE - Profilmanager";
-constexpr const char* SCREEN = "640x480";
-constexpr int FONT = 4096;
 
-// Ids of the sheet's elements.
-constexpr int CANCEL_ID = 1;
-constexpr int OK_ID = 2;
+// Ids of the sheet's elements besides the list's (tool_window.h).
 constexpr int FILTER_ID = 3;
-constexpr int LIST_ID = 4;
 constexpr int FAMILY_ID_BASE = 100;  // + family index
 
 // Layout on the 640 x 480 screen.
 constexpr int TABS_TOP = 30, TAB_HEIGHT = 26, TAB_WIDTH = 66, TAB_STEP = 68, TABS_LEFT = 10;
 constexpr int FILTER_X = 80, FILTER_Y = 66, FILTER_CHARS = 16;
-constexpr int LIST_LEFT = 20, LIST_TOP = 124, LIST_RIGHT = 600, LIST_BOTTOM = 410;
-constexpr int ROW_HEIGHT = 18;
-constexpr int HEADER_Y = 116;
 // Columns of the list: name, h, b, t_w, t_f (mm), A (cm²), I_y, I_z (cm⁴);
 // the numbers right-aligned at their x.
 constexpr int COLUMN_NAME = 6;
@@ -80,19 +68,9 @@ void Show_Family() {
   Manager& m = The_Manager;
   m.shown = Profiles_Shown(m.library, m.family, m.filter);
   m.selected = m.shown.size() == 1 ? 0 : -1;
-  Resize_Origin_of_Scrollable_Area_PS(m.list_area, LIST_RIGHT - LIST_LEFT,
-                                      static_cast<int>(m.shown.size()) * ROW_HEIGHT);
+  Resize_Origin_of_Scrollable_Area_PS(m.list_area, TOOL_LIST_RIGHT - TOOL_LIST_LEFT,
+                                      static_cast<int>(m.shown.size()) * TOOL_ROW_HEIGHT);
   Set_Scrollable_Area_PS(m.list_area, 0, 0);
-}
-
-void Text_At(int x, int y, const std::string& text, int colour) {
-  pxFgc(colour);
-  pxText(x, y, text.c_str(), static_cast<int>(text.size()));
-}
-
-void Right_Aligned(int right, int y, const std::string& text, int colour) {
-  Text_At(right - pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr, nullptr, nullptr, nullptr), y, text,
-          colour);
 }
 
 std::string Number(const char* format, double value) {
@@ -104,7 +82,7 @@ std::string Number(const char* format, double value) {
 // The list: one row per profile shown, the chosen one marked.
 void Paint_List(int, int, int scroll_y, int x1, int y1, int x2, int y2, void*) {
   const Manager& m = The_Manager;
-  Paint_List_Rows(scroll_y, x1, y1, x2, y2, static_cast<int>(m.shown.size()), m.selected, ROW_HEIGHT,
+  Paint_List_Rows(scroll_y, x1, y1, x2, y2, static_cast<int>(m.shown.size()), m.selected, TOOL_ROW_HEIGHT,
                   [&](int i, int top, int colour) {
                     const Library_Profile& p = *m.shown[static_cast<std::size_t>(i)];
                     const int base = top + 13;
@@ -118,14 +96,14 @@ void Paint_List(int, int, int scroll_y, int x1, int y1, int x2, int y2, void*) {
 
 void Draw_Header() {
   const int black = Nearest_RGB_Color(0, 0, 0);
-  Pop_RFont(FONT);
+  Pop_RFont(TOOL_FONT);
   pxFgc(GetWKEColor(-1));
-  pxRect(LIST_LEFT, HEADER_Y - 14, LIST_RIGHT + 20, HEADER_Y + 3);
-  Text_At(LIST_LEFT + COLUMN_NAME, HEADER_Y, "Profil", black);
+  pxRect(TOOL_LIST_LEFT, TOOL_HEADER_Y - 14, TOOL_LIST_RIGHT + 20, TOOL_HEADER_Y + 3);
+  Text_At(TOOL_LIST_LEFT + COLUMN_NAME, TOOL_HEADER_Y, "Profil", black);
   const char* heads[] = {"h", "b", "tw", "tf", "A [cm\xFD]", "Iy [cm4]", "Iz [cm4]"};
-  for (int c = 0; c < 7; ++c) Right_Aligned(LIST_LEFT + COLUMN_RIGHT[c], HEADER_Y, heads[c], black);
-  Draw_Funny_Text_to_PS(20, FILTER_Y + 15, "Filter", FONT, 0);
-  Draw_Funny_Text_to_PS(FILTER_X + 150, FILTER_Y + 15, "(Teil des Namens, z.B. 300)", FONT, 0);
+  for (int c = 0; c < 7; ++c) Right_Aligned(TOOL_LIST_LEFT + COLUMN_RIGHT[c], TOOL_HEADER_Y, heads[c], black);
+  Draw_Funny_Text_to_PS(20, FILTER_Y + 15, "Filter", TOOL_FONT, 0);
+  Draw_Funny_Text_to_PS(FILTER_X + 150, FILTER_Y + 15, "(Teil des Namens, z.B. 300)", TOOL_FONT, 0);
   Push_RFont();
 }
 
@@ -137,38 +115,13 @@ bool Write_Answer(const std::string& temp, const std::string& name) {
   return temporary_file::Replace_Whole(answer, name + "\n") == temporary_file::Whole_File::replaced;
 }
 
-int Close_Without_Answer() { return WKE_CLOSE_ACCEPTED; }
-
-void Say(const std::string& line_1, const std::string& line_2) {
-  Init_Message();
-  Set_Message_Title(TITLE);
-  Fill_Message(line_1.c_str());
-  Fill_Message(line_2.c_str());
-  Draw_Message();
-}
-
-// The manager's own script and trace in place of the program's.
-void Take_Own_Script() {
-  const char* script = std::getenv("WKE_PROFILE_MANAGER_SCRIPT");
-  if (script && *script) setenv("WKE_SCRIPT", script, 1);
-  else unsetenv("WKE_SCRIPT");
-  const char* trace = std::getenv("WKE_PROFILE_MANAGER_TRACE");
-  if (trace && *trace) setenv("WKE_TRACE", trace, 1);
-  else unsetenv("WKE_TRACE");
-  setenv("WKE_SCREEN_SIZE", SCREEN, 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool transfer = argc >= 2 && std::string(argv[1]) == "TRANSFER";
-  Take_Own_Script();
-  Name_Display_Program("PROFILE");
-  Init_RFont();
-  Init_Grafik_Mode();
-  Init_Prop_Sheets();
-  WKESetFrameTitle(TITLE);
-  WKESetCloseFct(Close_Without_Answer);
+  // The manager's own script and trace in place of the program's.
+  Take_Own_Script("WKE_PROFILE_MANAGER_SCRIPT", "WKE_PROFILE_MANAGER_TRACE");
+  Open_Tool_Window("PROFILE", TITLE);
 
   Manager& m = The_Manager;
   const char* data = WKEGetEnv("DATA");
@@ -176,12 +129,12 @@ int main(int argc, char** argv) {
   const std::string library = data ? std::string(data) + "/PROFIL" : "";
   std::string error;
   if (!data || !Read_Profile_Library(library, &m.library, &error) || m.library.empty()) {
-    Say("Die Profilbibliothek " + (data ? library : std::string("%DATA%\\PROFIL")) + " kann nicht gelesen werden.",
+    Say(TITLE, "Die Profilbibliothek " + (data ? library : std::string("%DATA%\\PROFIL")) + " kann nicht gelesen werden.",
         "Der Profilmanager wird beendet.");
     return 1;
   }
   if (transfer && !temp) {
-    Say("Das Verzeichnis TEMP ist nicht gesetzt.", "Der Profilmanager kann kein Profil übergeben."_cp);
+    Say(TITLE, "Das Verzeichnis TEMP ist nicht gesetzt.", "Der Profilmanager kann kein Profil übergeben."_cp);
     return 1;
   }
 
@@ -197,23 +150,18 @@ int main(int argc, char** argv) {
   }
   Set_Selected_Register_Member(tabs, FAMILY_ID_BASE + m.family);
   Add_Text_to_PS(FILTER_X, FILTER_Y, FILTER_CHARS, 1, FILTER_ID, m.filter);
-  m.list_area = Add_Scrollable_Area_to_PS(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM, 1, 1, 1, ROW_HEIGHT,
-                                          Paint_List, nullptr, 1);
-  Add_VSlider_to_Scrollable_Area(m.list_area, 5, 10, -1, 0);
-  Add_Escape_Area_to_PS(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM, 1, LIST_ID);
-  Add_Single_Button_to_PS(30, NPIXEL_Y - 40, SYMBOLIC_BREAK_RASTER, CANCEL_ID);
-  Add_Single_Button_to_PS(NPIXEL_X - 80, NPIXEL_Y - 40, SYMBOLIC_OK_RASTER, OK_ID);
+  m.list_area = Add_List_With_Buttons(Paint_List);
   Show_Family();
   Activate_Prop_Sheet();
   Draw_Header();
 
   for (;;) {
     const int id = Edit_Prop_Sheet();
-    if (id == CANCEL_ID) break;
-    if (id == OK_ID) {
+    if (id == TOOL_CANCEL_ID) break;
+    if (id == TOOL_OK_ID) {
       if (m.selected < 0) continue;  // nothing chosen yet
       if (transfer && !Write_Answer(temp, m.shown[static_cast<std::size_t>(m.selected)]->name)) {
-        Say("Die Antwortdatei " + std::string(temp) + "/PROFIL kann nicht geschrieben werden.",
+        Say(TITLE, "Die Antwortdatei " + std::string(temp) + "/PROFIL kann nicht geschrieben werden.",
             "Es wird kein Profil übergeben."_cp);
       }
       break;
@@ -223,17 +171,14 @@ int main(int argc, char** argv) {
       Show_Family();
     } else if (id == FILTER_ID) {
       Show_Family();
-    } else if (id == LIST_ID) {
-      int sx = 0, sy = 0;
-      Inquire_Scrollable_Area_PS(m.list_area, &sx, &sy);
-      const int row = (M_YPOS - LIST_TOP + sy) / ROW_HEIGHT;
-      if (row >= 0 && row < static_cast<int>(m.shown.size())) m.selected = row;
-      while (M_LEFT) Get_Mouse_Event();
+    } else if (id == TOOL_LIST_ID) {
+      const int row = Clicked_Row(m.list_area, static_cast<int>(m.shown.size()));
+      if (row >= 0) m.selected = row;
     }
     Change_Activity_PS(m.list_area, 1);
     Draw_Header();
   }
   Undefine_Prop_Sheet();
-  Exit_Grafik_Mode();
+  Close_Tool_Window();
   return 0;
 }

@@ -611,20 +611,6 @@ int Check_Partial_Factors(Check_Run& run) {
   return refused;
 }
 
-// One kind of input magnitude: its bound in calculation units, and the unit
-// and factor of the list line.
-struct Magnitude_Kind {
-  double bound;
-  const char* unit;
-  double to_unit;  // calculation unit -> unit of the line
-};
-constexpr Magnitude_Kind LENGTH = {MAX_INPUT_LENGTH, "mm", 1.0};
-constexpr Magnitude_Kind THICKNESS = {MAX_INPUT_THICKNESS, "mm", 1.0};
-constexpr Magnitude_Kind FORCE = {MAX_INPUT_FORCE, "kN", 1.0e-3};
-constexpr Magnitude_Kind MOMENT = {MAX_INPUT_MOMENT, "kNm", 1.0e-6};
-constexpr Magnitude_Kind STRENGTH = {MAX_INPUT_STRENGTH, "N/mm²"_cp, 1.0};
-constexpr Magnitude_Kind MODULUS = {MAX_INPUT_MODULUS, "N/mm²"_cp, 1.0};
-
 // Holds each magnitude against its bound; a value beyond it (or NaN) is
 // reported with its own line.
 struct Magnitude_Check {

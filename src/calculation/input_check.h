@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "materials/safety_factors.h"  // MIN_PARTIAL_FACTOR: the factors the edition divides by exceed it
+#include "platform/cp850_text.h"
 #include "position/position_record.h"
 
 // Checks and normalises the position (calculation units: mm, N).  list:
@@ -54,3 +55,19 @@ inline constexpr double MAX_INPUT_FORCE = 1.0e10;      // N: 10^7 kN, forces
 inline constexpr double MAX_INPUT_MOMENT = 1.0e15;     // Nmm: 10^9 kNm, the largest force at the largest length
 inline constexpr double MAX_INPUT_STRENGTH = 10000.0;  // N/mm²: yield and tensile strengths of own values
 inline constexpr double MAX_INPUT_MODULUS = 1.0e7;     // N/mm²: modulus of elasticity of own values
+
+// One kind of input magnitude: its bound in calculation units, and the unit
+// and factor of the list line.  The input check holds each magnitude against
+// the bound of its kind, and an input field of a page takes no value beyond
+// the bound of the kind of what it shows.
+struct Magnitude_Kind {
+  double bound;
+  const char* unit;
+  double to_unit;  // calculation unit -> unit of the line
+};
+inline constexpr Magnitude_Kind LENGTH = {MAX_INPUT_LENGTH, "mm", 1.0};
+inline constexpr Magnitude_Kind THICKNESS = {MAX_INPUT_THICKNESS, "mm", 1.0};
+inline constexpr Magnitude_Kind FORCE = {MAX_INPUT_FORCE, "kN", 1.0e-3};
+inline constexpr Magnitude_Kind MOMENT = {MAX_INPUT_MOMENT, "kNm", 1.0e-6};
+inline constexpr Magnitude_Kind STRENGTH = {MAX_INPUT_STRENGTH, "N/mm²"_cp, 1.0};
+inline constexpr Magnitude_Kind MODULUS = {MAX_INPUT_MODULUS, "N/mm²"_cp, 1.0};

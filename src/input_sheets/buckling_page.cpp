@@ -85,9 +85,12 @@ struct Page {
   void Check(int dx, int y, const char* label, int* target) const {
     Add_Area_Check_Box(area, x + dx, y, label, Screen_Colours.font_normal, colour, target, slot);
   }
-  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check) const {
+  // bound: the largest magnitude the field takes (0: any finite value).
+  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check,
+             double bound = 0.0) const {
     Add_Area_Float_Field(area, x + dx, y, value, format, Screen_Colours.font_normal, colour, slot);
     if (check) Set_Item_Callback(area, check);
+    Set_Item_Bound(area, bound);
   }
   // symbol, index, field and unit on the columns of the value rows; bound:
   // the largest magnitude the field takes (0: any finite value)
@@ -95,8 +98,7 @@ struct Page {
                  double bound = 0.0) const {
     Text(SYMBOL_DX, y, symbol);
     Small(INDEX_DX, y + INDEX_DY, index);
-    Field(FIELD_DX, y, value, "%7.1f", Clamp_Non_Negative);
-    Set_Item_Bound(area, bound);
+    Field(FIELD_DX, y, value, "%7.1f", Clamp_Non_Negative, bound);
     Text(UNIT_DX, y, unit);
   }
 };
@@ -168,17 +170,14 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
                        page.slot);
   page.Text(220, y, "F");
   page.Small(226, y + INDEX_DY, "z,Ed");
-  Add_Area_Float_Field(page.area, page.x + FIELD_DX, y, &p.F_GZG, "%7.2f", Screen_Colours.font_normal, page.colour,
-                       page.slot);
-  Set_Item_Callback(page.area, Make_Value_Absolute);
-  Set_Item_Bound(page.area, PAGE_FORCE_BOUND_KN);
+  page.Field(FIELD_DX, y, &p.F_GZG, "%7.2f", Make_Value_Absolute,
+             Page_Bound(FORCE, Dialog_Factor(&Position_Record::F_GZG)));
   page.Text(UNIT_DX, y, "kN");
   y += line;
   page.Text(40, y, "starre Lasteinleitungslänge"_cp);
   page.Text(SYMBOL_DX, y, "s");
   page.Small(241, y + INDEX_DY, "s");
-  page.Field(FIELD_DX, y, &p.s_s, "%7.1f", Clamp_Non_Negative);
-  Set_Item_Bound(page.area, MAX_INPUT_LENGTH);
+  page.Field(FIELD_DX, y, &p.s_s, "%7.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
   page.Text(UNIT_DX, y, "mm");
   const bool top = p.load_flange == 0;
   if (top)
@@ -192,7 +191,7 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
   if (!top || combination_table) return;
   y += field;
   page.Text(40, y, "Abstand zweier Einzellasten");
-  page.Value_Row(y, "a", "R", &p.a_R, "cm", PAGE_LENGTH_BOUND_CM);
+  page.Value_Row(y, "a", "R", &p.a_R, "cm", Page_Bound(LENGTH, Dialog_Factor(&Position_Record::a_R)));
   y += NOTE_LINE;
   page.Small(40, y, "=0: nur eine Einzellast maßgebend"_cp);
 }
@@ -292,7 +291,7 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   int yl = y0 + L;
   if (!p.transverse_stiffeners) {
     page.Text(0, yl, "Beulfeldlänge"_cp);
-    page.Value_Row(yl, "a", "", &p.a, "cm", PAGE_LENGTH_BOUND_CM);
+    page.Value_Row(yl, "a", "", &p.a, "cm", Page_Bound(LENGTH, Dialog_Factor(&Position_Record::a)));
   } else {
     page.Text(0, yl, "Beulfeldlänge = Abstand der Quersteifen"_cp);
   }

@@ -1,7 +1,6 @@
 #include "input_sheets/crane_runway_block.h"
 
 #include <cmath>
-#include <string>
 
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
@@ -81,28 +80,29 @@ struct Load_Rows {
   Detail_Rows rows;
   bool fatigue;
 
+  // The rows of F_z,Ed and H_Ed of either limit state, all four in kN.
   void Load(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX_SHORT, y, "F", "z,Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute, PAGE_FORCE_BOUND_KN);
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute,
+               Page_Bound(FORCE, Dialog_Factor(&Position_Record::F_GZT)));
     rows.Unit(LOAD_UNIT, y, "kN");
     if (state) rows.Text(LOAD_STATE, y, state);
   }
   void Lateral(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "H", "Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr, PAGE_FORCE_BOUND_KN);
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr, Page_Bound(FORCE, Dialog_Factor(&Position_Record::H_GZT)));
     rows.Unit(LOAD_UNIT, y, "kN");
     rows.Text(LOAD_STATE, y, state);
   }
-  // A length row "%6.1f" (or "%7.1f") in mm or cm, a weld throat a in mm,
-  // each within the input check's bound.
+  // A row "%6.1f" (or "%7.1f") of a length or weld throat (kind) in mm, or
+  // in the unit of to_dialog, within the input check's bound of its kind.
   void Length(int y, const char* label, const char* symbol, const char* index, int index_dx, double* value,
-              bool wide, Area_Double_Callback check, const char* unit) const {
+              bool wide, Area_Double_Callback check, const char* unit, const Magnitude_Kind& kind = LENGTH,
+              double to_dialog = 1.0) const {
     rows.Text(0, y, label);
     rows.Symbol(LOAD_SYMBOL, index_dx, y, symbol, index);
-    const double bound = std::string(unit) == "cm" ? PAGE_LENGTH_BOUND_CM
-                         : symbol[0] == 'a'        ? MAX_INPUT_THICKNESS
-                                                   : MAX_INPUT_LENGTH;
-    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check, bound);
+    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check,
+               Page_Bound(kind, to_dialog));
     rows.Unit(LOAD_UNIT, y, unit);
   }
 };
@@ -133,7 +133,8 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
     case LOAD_BY_WELDED_PLATE:
       load.Length(y, "Blechdicke", "t", "p", LOAD_INDEX_SHORT, &b.plate_thickness, false, Clamp_Non_Negative, "mm");
       y += line;
-      load.Length(y, "Schweißnahtdicke"_cp, "a", "w", LOAD_INDEX, &b.plate_weld, false, Clamp_Non_Negative, "mm");
+      load.Length(y, "Schweißnahtdicke"_cp, "a", "w", LOAD_INDEX, &b.plate_weld, false, Clamp_Non_Negative, "mm",
+                  THICKNESS);
       y += line;
       break;
     case LOAD_BY_SUPPORT:
@@ -217,7 +218,8 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
   const Detail_Rows& r = load.rows;
   r.Text(20, y, "Abstand des Rads");
   r.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "x", "e");
-  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative, PAGE_LENGTH_BOUND_CM);
+  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative,
+          Page_Bound(LENGTH, Dialog_Factor(&Position_Record::x_e)));
   r.Unit(LOAD_UNIT, y, "cm");
   y += NOTE_LINE;
   r.Small(20, y, from);
@@ -237,7 +239,8 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
   if (p.a_R > AXLE_DISTANCE_PRESENT)
     Add_Area_Bitmap(r.area, "querlast_2u.bmp", r.x + 305, y - 60, r.x + 395, y + 30, Screen_Colours.white);
   y -= line - field;
-  load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Clamp_Non_Negative, "cm");
+  load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Clamp_Non_Negative, "cm", LENGTH,
+              Dialog_Factor(&Position_Record::a_R));
   y += line + 5;
   r.Heading(0, y, "Nachweisort", Screen_Colours.black);
   y += field;
@@ -266,7 +269,7 @@ void Rail_Row(const Detail_Rows& r, int y, const char* label, const char* symbol
               double* value, Area_Double_Callback check, const char* unit) {
   r.Text(0, y, label);
   r.Symbol(RAIL_SYMBOL, RAIL_INDEX, y, symbol, index);
-  r.Field(RAIL_FIELD_6, y, value, "%6.1f", check, MAX_INPUT_LENGTH);
+  r.Field(RAIL_FIELD_6, y, value, "%6.1f", check, Page_Bound(LENGTH));
   r.Unit(RAIL_UNIT, y, unit);
 }
 
@@ -350,13 +353,14 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
 
 // A row of the fastening in mm: the label at label_dx, the symbol at
 // symbol_dx with its index at index_dx (small, 2 lower), the field at
-// field_dx and the unit 65 right of it.
+// field_dx within the input check's bound of kind and the unit 65 right of
+// it.
 void Fastening_Row(const Detail_Rows& r, int y, int label_dx, const char* label, int symbol_dx, const char* symbol,
-                   int index_dx, const char* index, int field_dx, double* value) {
+                   int index_dx, const char* index, int field_dx, double* value, const Magnitude_Kind& kind) {
   r.Text(label_dx, y, label);
   r.Text(symbol_dx, y, symbol);
   r.Small(index_dx, y + 2, index);
-  r.Field(field_dx, y, value, "%6.1f", Clamp_Non_Negative, symbol[0] == 'a' ? MAX_INPUT_THICKNESS : MAX_INPUT_LENGTH);
+  r.Field(field_dx, y, value, "%6.1f", Clamp_Non_Negative, Page_Bound(kind));
   r.Unit(field_dx + 65, y, "mm");
 }
 
@@ -367,7 +371,7 @@ void Add_Rail_Bolts(Crane_Rail_Record& rail, const Detail_Rows& r, int dx, int s
                     int field, int width, int& y) {
   Add_Fastener_Block(&rail.fastener, r.area, r.x + dx, &y, line, field, width, *r.slot, FASTENER_OPTIONS_RAIL_BOLTS,
                      0);
-  Fastening_Row(r, y, dx, "Abstand einer Schraube", symbol_dx, "e", symbol_dx + 8, "s", field_dx, &rail.e_s);
+  Fastening_Row(r, y, dx, "Abstand einer Schraube", symbol_dx, "e", symbol_dx + 8, "s", field_dx, &rail.e_s, LENGTH);
   y += NOTE_LINE;
   r.Small(dx, y, "vom Schienenfußrand"_cp);
   y += line;
@@ -399,14 +403,14 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     if (*welds.slot) welds.Small(220, y, "nur Flachstahl bzw. Sonderform", c.blue);
     y += field;
     if (d.rail_welded) {
-      Fastening_Row(welds, y, 40, "Schweißnahtdicke"_cp, 180, "a", 188, "w", RAIL_FIELD_6, &rail.a_w);
+      Fastening_Row(welds, y, 40, "Schweißnahtdicke"_cp, 180, "a", 188, "w", RAIL_FIELD_6, &rail.a_w, THICKNESS);
       y += line;
       welds.Radio(60, y, "durchlaufende Nähte"_cp, 0, &d.rail_intermittent);
       y += field;
       welds.Radio(60, y, "unterbrochene Nähte"_cp, 1, &d.rail_intermittent);
       if (d.rail_intermittent) {
         y += field;
-        Fastening_Row(welds, y, 60, "Abschnittslänge"_cp, 180, "l", 185, "w", RAIL_FIELD_6, &rail.l_w);
+        Fastening_Row(welds, y, 60, "Abschnittslänge"_cp, 180, "l", 185, "w", RAIL_FIELD_6, &rail.l_w, LENGTH);
         y += line;
         welds.Radio(80, y, "gegenüberliegende Anordnung"_cp, 0, &d.rail_staggered);
         y += field;

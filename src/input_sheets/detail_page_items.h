@@ -16,11 +16,19 @@
 #include "position/position_init.h"
 #include "widgets/view_area_model.h"
 
-// The input check's bounds in the units the pages show: a load (F_z,Ed,
-// H_Ed) in kN and a length (a, a_R, x_e) in cm; a field refuses a value
-// beyond them (Detail_Rows::Field, Set_Item_Bound).
-inline constexpr double PAGE_FORCE_BOUND_KN = MAX_INPUT_FORCE * DIALOG_UNIT_FIELDS[0].to_dialog;
-inline constexpr double PAGE_LENGTH_BOUND_CM = MAX_INPUT_LENGTH * DIALOG_UNIT_FIELDS[5].to_dialog;
+// The input check's bound of a kind of magnitude in the unit a page shows
+// it in: to_dialog is the factor from calculation to page units (1 for mm,
+// see Dialog_Factor for the kN and cm of the pages).  A field refuses a
+// value beyond it (Detail_Rows::Field, Set_Item_Bound).
+constexpr double Page_Bound(const Magnitude_Kind& kind, double to_dialog = 1.0) { return kind.bound * to_dialog; }
+
+// The factor from calculation to page units of one of the fields that the
+// pages show in dialog units (DIALOG_UNIT_FIELDS); 1 for any other field.
+constexpr double Dialog_Factor(double Position_Record::*field) {
+  for (const Dialog_Unit_Field& f : DIALOG_UNIT_FIELDS)
+    if (f.field == field) return f.to_dialog;
+  return 1.0;
+}
 
 // Rows of one input block: every item is placed at x + dx of the block,
 // drawn in the block's colour and enabled by its slot of the input enable

@@ -34,7 +34,6 @@ struct Load_Column {
   double to_dialog;       // kN per N or kNm per Nmm
   double to_calculation;  // N per kN or Nmm per kNm
   int x;                  // field x from the row's left edge
-  double bound;           // the largest magnitude the input check takes, N or Nmm
 };
 
 constexpr double FORCE_TO_DIALOG = 0.001, FORCE_TO_CALCULATION = 1000.0;
@@ -42,13 +41,18 @@ constexpr double MOMENT_TO_DIALOG = 0.000001, MOMENT_TO_CALCULATION = 1000000.0;
 
 // In the order of the columns on the screen.
 constexpr Load_Column COLUMNS[LOAD_TABLE_VALUES] = {
-    {&Load_Table_Row::N, &Load_Combination::N, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 47, MAX_INPUT_FORCE},
-    {&Load_Table_Row::M_y, &Load_Combination::M_y, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 129, MAX_INPUT_MOMENT},
-    {&Load_Table_Row::V_z, &Load_Combination::V_z, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 211, MAX_INPUT_FORCE},
-    {&Load_Table_Row::M_z, &Load_Combination::M_z, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 293, MAX_INPUT_MOMENT},
-    {&Load_Table_Row::V_y, &Load_Combination::V_y, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 375, MAX_INPUT_FORCE},
-    {&Load_Table_Row::M_x, &Load_Combination::M_x, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 457, MAX_INPUT_MOMENT},
+    {&Load_Table_Row::N, &Load_Combination::N, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 47},
+    {&Load_Table_Row::M_y, &Load_Combination::M_y, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 129},
+    {&Load_Table_Row::V_z, &Load_Combination::V_z, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 211},
+    {&Load_Table_Row::M_z, &Load_Combination::M_z, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 293},
+    {&Load_Table_Row::V_y, &Load_Combination::V_y, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 375},
+    {&Load_Table_Row::M_x, &Load_Combination::M_x, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 457},
 };
+
+// What a column holds, as its conversion tells: a moment or a force.
+const Magnitude_Kind& Column_Kind(const Load_Column& column) {
+  return column.to_dialog == MOMENT_TO_DIALOG ? MOMENT : FORCE;
+}
 
 // Columns shown in the basic mode (N, M_y, V_z).
 constexpr int BASIC_VALUE_COUNT = 3;
@@ -251,7 +255,7 @@ int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row) {
     Add_Area_Float_Field(area, x + COLUMNS[i].x, y + FIELD_BASELINE, &(r->*COLUMNS[i].row), VALUE_FORMAT, TEXT_FONT,
                          blue, editable);
     // A value the input check would refuse is not taken at all.
-    Set_Item_Bound(area, COLUMNS[i].bound * COLUMNS[i].to_dialog);
+    Set_Item_Bound(area, Page_Bound(Column_Kind(COLUMNS[i]), COLUMNS[i].to_dialog));
   }
   Add_Area_Text_Field(area, x + (six ? DESIGNATION_X_SIX_VALUES : DESIGNATION_X_BASIC), y + FIELD_BASELINE,
                       r->designation, TEXT_FONT, blue, editable);

@@ -121,11 +121,11 @@ struct Value_Row {
 };
 
 constexpr Value_Row YIELD_ROW = {"char. Streckgrenze", "f", 145, "y", 151, 180, "%6.1f", Clamp_Non_Negative,
-                                 "N/mm²"_cp, MAX_INPUT_STRENGTH};
+                                 "N/mm²"_cp, STRENGTH.bound};
 constexpr Value_Row TENSILE_ROW = {"char. Zugfestigkeit", "f", 145, "u", 151, 180, "%6.1f", Clamp_Non_Negative,
-                                   "N/mm²"_cp, MAX_INPUT_STRENGTH};
+                                   "N/mm²"_cp, STRENGTH.bound};
 constexpr Value_Row MODULUS_ROW = {"E-Modul", "E", 145, "", 153, 164, "%8.1f", Clamp_Non_Negative, "N/mm²"_cp,
-                                   MAX_INPUT_MODULUS};
+                                   MODULUS.bound};
 constexpr Value_Row BETA_W_ROW = {"Korrelationsbeiwert", "β"_cp, 145, "w", 153, 180, "%6.2f", Clamp_To_Unit_Range,
                                   ""};
 constexpr Value_Row ALPHA_T_ROW = {"Temperaturkoeffizient", "α"_cp, 155, "T", 163, 180, "%6.2f", Clamp_Non_Negative,

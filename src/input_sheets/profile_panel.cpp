@@ -185,25 +185,25 @@ struct Panel {
   const int* slot;
 };
 
-// Symbol with its subscript, field and unit of a dimension at y.
-void Add_Value(const Panel& p, int y, const char* symbol, const char* index, double* value, int index_dx) {
+// Symbol with its subscript, field and unit of a dimension at y; the field
+// takes no value beyond the input check's bound of its kind (in mm, the
+// calculation unit).
+void Add_Value(const Panel& p, int y, const char* symbol, const char* index, double* value, int index_dx,
+               const Magnitude_Kind& kind) {
   const Screen_Colour_Set& c = Screen_Colours;
   Add_Area_Text(p.area, p.x + SYMBOL_DX, y, symbol, c.font_normal, p.label_colour, 0);
   if (index && *index) Add_Area_Text(p.area, p.x + index_dx, y + INDEX_DY, index, c.font_small, p.label_colour, 0);
   Add_Area_Float_Field(p.area, p.x + FIELD_DX, y, value, "%6.1f", c.font_normal, p.label_colour, p.slot);
   Set_Item_Callback(p.area, Clamp_Non_Negative);
-  // The input check's bounds: thicknesses, radii and weld throats, else
-  // lengths.
-  const char s = symbol[0];
-  Set_Item_Bound(p.area, s == 't' || s == 'r' || s == 'a' ? MAX_INPUT_THICKNESS : MAX_INPUT_LENGTH);
+  Set_Item_Bound(p.area, kind.bound);
   Add_Area_Text(p.area, p.x + UNIT_DX, y, "mm", c.font_normal, p.unit_colour, 0);
 }
 
 // One dimension row: the label (none: none) and the value; y steps on.
 void Add_Row(const Panel& p, int& y, int label_dx, const char* label, const char* symbol, const char* index,
-             double* value, int index_dx) {
+             double* value, int index_dx, const Magnitude_Kind& kind) {
   if (label) Add_Area_Text(p.area, p.x + label_dx, y, label, Screen_Colours.font_normal, p.label_colour, 0);
-  Add_Value(p, y, symbol, index, value, index_dx);
+  Add_Value(p, y, symbol, index, value, index_dx, kind);
   y += p.line;
 }
 
@@ -222,6 +222,12 @@ int Index_Dx(const char* symbol, int kind) {
 }
 
 using S = Cross_Section;
+
+// The kind of a dimension row's value as the input check holds it: the
+// plate thicknesses, else lengths.
+const Magnitude_Kind& Dimension_Kind(double S::*value) {
+  return value == &S::t_w || value == &S::t_fo || value == &S::t_fu ? THICKNESS : LENGTH;
+}
 
 // The dimension rows of a kind, simplified or detailed.
 std::vector<Dimension_Row> Dimension_Rows(int kind, bool detailed) {
@@ -361,7 +367,7 @@ void Add_Weld_Pair(const Panel& p, int& y, int* butt_welded, double* throat, con
   Add_Area_Radio_Button(p.area, p.x + 60, y, "Kehlnaht", c.font_normal, p.label_colour, 0, butt_welded, p.slot);
   if (!*butt_welded) {
     Add_Area_Text(p.area, p.x + 111, y, ": Dicke", c.font_normal, p.label_colour, 0);
-    Add_Value(p, y, "a", index, throat, 173);
+    Add_Value(p, y, "a", index, throat, 173, THICKNESS);
   }
   y += p.field;
   // The record's switch of a full-penetration weld is 1.
@@ -406,7 +412,8 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
     Add_Area_Filled_Rect(area, x + 20, yt - 8, x + 175, yt + 2, c.green_tint_1);
   }
   for (const Dimension_Row& row : Dimension_Rows(s.kind, detailed))
-    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind));
+    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind),
+            Dimension_Kind(row.value));
   Make_Copies(s, detailed);
   if (s.kind == PROFILE_RHS || s.kind == PROFILE_CHS) {
     Add_Area_Radio_Button(area, x + 40, y, "kaltgefertigt", c.font_normal, p.label_colour, 0, &s.hot_finished, p.slot);
@@ -422,11 +429,11 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   Add_Area_Radio_Button(area, x + 40, y, "gewalztes Profil", c.font_normal, p.label_colour, 1, &s.rolled, p.slot);
   y += field;
   if (s.rolled) {
-    Add_Row(p, y, 40, "Ausrundungsradius", "r", "", &s.r, 171);
+    Add_Row(p, y, 40, "Ausrundungsradius", "r", "", &s.r, 171, THICKNESS);
     const bool toe_radius = k == PROFILE_ANGLE || k == PROFILE_CHANNEL || k == PROFILE_RHS || k == PROFILE_T ||
                             k == PROFILE_U || k == PROFILE_Z;
     if (toe_radius)
-      Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171);
+      Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171, THICKNESS);
     else
       s.r_2 = 0.0;
   }
@@ -439,7 +446,7 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   // Welds of the web-flange junctions.
   p.slot = Take_Input_Enable_Slot(editable);
   if (k == PROFILE_NONE) {
-    Add_Row(p, y, 40, "Schweißnahtdicke"_cp, "a", "", &s.a_o, 173);
+    Add_Row(p, y, 40, "Schweißnahtdicke"_cp, "a", "", &s.a_o, 173, THICKNESS);
     return;
   }
   const bool detailed_i = detailed && Is_I_Family(k);

@@ -98,12 +98,12 @@ struct Block {
   }
   void Unit(int dx, int y, const char* unit) const { Text(dx, y, unit, Screen_Colours.font_normal, unit_colour); }
   // label, symbol with index, a length field "%6.1f" (never negative), "mm"
-  // (bound: the input check's bound of that length or thickness).
+  // (within the input check's bound of its kind, a length or a thickness).
   void Length_Row(const Group_Columns& c, int y, const char* label, const char* symbol, const char* index,
-                  double* value, double bound = MAX_INPUT_LENGTH) const {
+                  double* value, const Magnitude_Kind& kind = LENGTH) const {
     Label(c.label, y, label);
     Symbol(c.symbol, c.index, y, symbol, index);
-    Field(c.field, y, value, "%6.1f", Clamp_Non_Negative, bound);
+    Field(c.field, y, value, "%6.1f", Clamp_Non_Negative, Page_Bound(kind));
     Unit(c.unit, y, "mm");
   }
   // The red note of a girder that cannot take the stiffeners.
@@ -134,7 +134,7 @@ void Add_Fatigue_Cut_Out(Position_Record& p, const Block& b, int y) {
   const Group_Columns& c = ONE_GROUP;
   b.Label(c.label, y, "Aussparung");
   b.Symbol(c.symbol, c.index, y, "c", "st,q");
-  b.Field(c.field, y, &p.c_st, "%6.1f", Clamp_Non_Negative, MAX_INPUT_LENGTH);
+  b.Field(c.field, y, &p.c_st, "%6.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
   b.Unit(c.unit, y, "mm");
   if (p.c_st > CUT_OUT_SHOWN) {
     const char* note = p.girder.rolled ? "≥ Trägerausrundung"_cp : "≥ 2 x Trägernahtdicke"_cp;
@@ -157,7 +157,7 @@ void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int
   const int w = Set_Plate_Block_Layout(PLATE_LAYOUT_LONG_LABELS);
   b.Label(20, *y, "Aussparung");
   b.Symbol(w - 10, w - 2, *y, "c", "st");
-  b.Field(20 + w, *y, &p.c_st, "%6.1f", Clamp_Non_Negative, MAX_INPUT_LENGTH);
+  b.Field(20 + w, *y, &p.c_st, "%6.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
   b.Unit(85 + w, *y, "mm");
   char hint[64];
   std::snprintf(hint, sizeof hint, "c    = 0:  %.1lfx%s", RIB_CUT_OUT_FACTOR_TENTHS / 10.0,
@@ -170,12 +170,12 @@ void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int
   const Group_Columns& col = ONE_GROUP;
   b.Label(col.label, *y, "Schweißnahtdicke"_cp);
   b.Symbol(col.symbol, col.index, *y, "a", "st,f");
-  b.Field(col.field, *y, &p.a_st_f, "%6.1f", Clamp_Non_Negative, MAX_INPUT_THICKNESS);
+  b.Field(col.field, *y, &p.a_st_f, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
   b.Unit(col.unit, *y, "mm");
   b.Small(20, *y + NOTE_BELOW, "am Flansch", b.label_colour);
   *y += line_step;
   b.Symbol(col.symbol, col.index, *y, "a", "st,w");
-  b.Field(col.field, *y, &p.a_st_w, "%6.1f", Clamp_Non_Negative, MAX_INPUT_THICKNESS);
+  b.Field(col.field, *y, &p.a_st_w, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
   b.Unit(col.unit, *y, "mm");
   b.Small(20, *y, "am Steg", b.label_colour);
   *y += line_step;
@@ -217,7 +217,7 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
   const Group_Columns& col = ONE_GROUP;
   b.Label(col.label, y, "Abstand der Quersteifen");
   b.Symbol(col.symbol, col.index, y, "a", "");
-  b.Field(212, y, &p.a, "%7.1f", Clamp_Non_Negative, PAGE_LENGTH_BOUND_CM);
+  b.Field(212, y, &p.a, "%7.1f", Clamp_Non_Negative, Page_Bound(LENGTH, Dialog_Factor(&Position_Record::a)));
   b.Unit(col.unit, y, "cm");
   if (!p.plate_buckling) b.Small(315, y, "nur Kranbahnträger"_cp, c.brown);
   y += line_step;
@@ -254,7 +254,7 @@ int Add_Group_Rows(Position_Record& p, const Block& b, const Group_Columns& c, i
                     STIFFENER_KINDS, NO_MATERIAL, RESERVED_LONGITUDINAL, 0, STIFFENER_NAME_WIDTH, PANEL_LAYOUT,
                     nullptr);
   if (p.fatigue) {
-    b.Length_Row(c, y, "Schweißnahtdicke"_cp, "a", "st", &layout.a_w, MAX_INPUT_THICKNESS);
+    b.Length_Row(c, y, "Schweißnahtdicke"_cp, "a", "st", &layout.a_w, THICKNESS);
     y += line_step;
   }
   if (groups == 1 && Is_I_Like(p.girder.kind)) {

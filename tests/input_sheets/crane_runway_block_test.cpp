@@ -382,6 +382,53 @@ TEST_F(Crane_Runway_Block, TheLoadOfABendingGirderByItsKind) {
   }
 }
 
+// Each field of the block refuses what the input check refuses for its
+// quantity, in the unit the page shows: loads 10^10 N = 10^7 kN, lengths
+// 100 m = 100000 mm or 10000 cm, weld throats 1 m = 1000 mm; the plate
+// thickness t_p of a welded-on plate is held as a length, as the input
+// check holds it (it is the bearing length of a support).
+TEST_F(Crane_Runway_Block, EachFieldTakesTheInputChecksBoundOfItsQuantity) {
+  const auto bound_of = [&](const double* variable) {
+    for (const auto& item : Find_View_Area(area_)->items)
+      if (item->kind == Area_Item_Kind::float_field && item->bound_double == variable) return item->bound;
+    return -1.0;  // no field
+  };
+  struct Expected {
+    const char* name;
+    const double* variable;
+    double bound;
+  };
+  const auto expect = [&](std::initializer_list<Expected> fields) {
+    for (const Expected& f : fields) EXPECT_EQ(bound_of(f.variable), f.bound) << f.name;
+  };
+
+  Crane_Girder(LOAD_INTRODUCTION);
+  Rail(RAIL_FLAT_BAR, 1);
+  Details_Page.rail_intermittent = 1;
+  p_.F_GZT = 100.0;
+  p_.H_GZT = 10.0;
+  Build_Block();
+  expect({{"F_z,Ed", &p_.F_GZT, 1.0e7},
+          {"H_Ed", &p_.H_GZT, 1.0e7},
+          {"e_y", &p_.e_y, 100000.0},
+          {"rail b", &p_.crane_rail.b_r, 100000.0},
+          {"rail h", &p_.crane_rail.h, 100000.0},
+          {"rail a_w", &p_.crane_rail.a_w, 1000.0},
+          {"rail l_w", &p_.crane_rail.l_w, 100000.0}});
+
+  Crane_Girder(FATIGUE);
+  p_.load_flange = 1;
+  p_.wheel_position = 2;  // at the buffer
+  Build_Block();
+  expect({{"a_R", &p_.a_R, 10000.0}, {"x_e", &p_.x_e, 10000.0}});
+
+  Edition(LOAD_INTRODUCTION);
+  p_.crane_girder = 0;
+  p_.load_intro.load_kind = LOAD_BY_WELDED_PLATE;
+  Build_Block();
+  expect({{"t_p", &p_.load_intro.plate_thickness, 100000.0}, {"a_w", &p_.load_intro.plate_weld, 1000.0}});
+}
+
 // A read-only block: every row silver but the blue ones, no note on the
 // allowed rail forms, and nothing editable.
 TEST_F(Crane_Runway_Block, AReadOnlyBlockIsSilverButForItsBlueRows) {

@@ -15,6 +15,8 @@
 #include "input_sheets/profile_panel.h"
 #include "shell/program_values.h"
 #include "support/test_support.h"
+#include "widgets/view_area_model.h"
+#include "widgets/view_areas.h"
 
 namespace {
 
@@ -194,6 +196,52 @@ TEST_F(Profile_Panel, ABoxGirderHasOneOverhangForBothFlanges) {
   EXPECT_EQ(section_.b_uu, 40.0);
   EXPECT_EQ(section_.t_fu, 20.0);
   EXPECT_FALSE(Shows("gewalztes Profil"));
+}
+
+// Each dimension field refuses what the input check refuses for that
+// dimension: 1 m (1000 mm) for the plate thicknesses, radii and weld
+// throats, 100 m (100000 mm) for the depths, widths, leg lengths and
+// overhangs, whatever the symbol of the row.
+TEST_F(Profile_Panel, EachDimensionTakesTheInputChecksBoundOfItsKind) {
+  constexpr double THICKNESS_MM = 1000.0, LENGTH_MM = 100000.0;
+  const struct {
+    double Cross_Section::*member;
+    double bound;
+  } dimensions[] = {{&Cross_Section::h, LENGTH_MM},          {&Cross_Section::b_fo, LENGTH_MM},
+                    {&Cross_Section::b_fu, LENGTH_MM},       {&Cross_Section::b_uo, LENGTH_MM},
+                    {&Cross_Section::t_w, THICKNESS_MM},     {&Cross_Section::t_fo, THICKNESS_MM},
+                    {&Cross_Section::t_fu, THICKNESS_MM},    {&Cross_Section::r, THICKNESS_MM},
+                    {&Cross_Section::r_2, THICKNESS_MM},     {&Cross_Section::a_o, THICKNESS_MM},
+                    {&Cross_Section::a_u, THICKNESS_MM}};
+  const struct {
+    const char* source;
+    int kind;
+    int rolled;
+    int detailed;
+    int fields;  // dimension fields of the panel
+  } cases[] = {
+      {"welded detailed I: h, t_w, b_fo, t_fo, b_fu, t_fu, a_o, a_u", PROFILE_I, 0, 1, 8},
+      {"rolled U: h, t_w, l, t_f, r, r_2", PROFILE_U, 1, 1, 6},
+      {"rolled simplified angle: l_1, t, l_2, r, r_2", PROFILE_ANGLE, 1, 0, 5},
+      {"box: h, t_w, b_fo, b_fu, b_ue, t_f", PROFILE_BOX, 0, 1, 6},
+      {"round bar: d", PROFILE_ROUND_BAR, 0, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Parametric(c.kind, c.rolled);
+    section_.through_welded_top = section_.through_welded_bottom = 0;
+    Build(ANY_KIND, c.detailed);
+    int fields = 0;
+    for (const auto& item : Find_View_Area(area_)->items) {
+      if (item->kind != Area_Item_Kind::float_field) continue;
+      for (const auto& d : dimensions)
+        if (item->bound_double == &(section_.*d.member)) {
+          EXPECT_EQ(item->bound, d.bound) << item->x1 << " " << item->y1;
+          ++fields;
+        }
+    }
+    EXPECT_EQ(fields, c.fields);
+  }
 }
 
 // A page holds ten panels; an eleventh adds nothing and leaves y.

@@ -248,13 +248,14 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp}},
        "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+      // A negative throat is a damaged input, refused with its field (once
+      // the line of a throat that is no weld).
       {"rail welds of a_w = -5 mm, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
          p.crane_rail.a_w = -5.0;
        },
-       {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = -5.0 mm ≤ 0.1 mm"_cp}},
-       "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+       {{A, "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp}}, "Fehler: Schiene a╬\\w╬r negativ !\n"_cp},
       {"intermittent rail welds of l_w = 0.001 mm, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -327,10 +328,31 @@ std::vector<Finding_Row> Rows() {
       {"the wheel on the top flange without a_o, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane_With_Flange_Welds(p);
+         p.girder.a_o = 0.0;
+       },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      // Once taken as no weld.
+      {"the wheel on the top flange with a_o = -5 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
          p.girder.a_o = -5.0;
        },
-       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = -5.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       {{A, "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp}}, "Fehler: Träger a╬\\o╬r negativ !\n"_cp},
+      // Damaged dimensions and grades, each with its field; every one found.
+      {"negative stiffener welds and a negative web, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.a_st_w = -4.0;
+         p.a_st_f = -0.5;
+         p.girder.t_w = -12.0;
+       },
+       {{A, "Fehler: Träger t╬\\w╬r = -12.0 mm < 0"_cp},
+        {A, "Fehler: Nahtdicke a╬\\st,w╬r = -4.0 mm < 0"_cp},
+        {A, "Fehler: Nahtdicke a╬\\st,f╬r = -0.5 mm < 0"_cp}},
+       "Fehler: Träger t╬\\w╬r negativ !\nFehler: Nahtdicke a╬\\st,w╬r negativ !\n"
+       "Fehler: Nahtdicke a╬\\st,f╬r negativ !\n"_cp},
+      {"grade -1 of the girder, plate buckling", PLATE_BUCKLING, [](Position_Record& p) { p.girder.material.grade = -1; },
+       {{A, "Fehler: Träger Stahlgüte Nr. -1 < 0"_cp}}, "Fehler: Träger Stahlgüte negativ !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {

@@ -725,7 +725,9 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check.Material("Material", p.material);
   check.Grade("Material", p.material);
   check.Dimension("Quersteifenabstand a", p.a, LENGTH);
-  check.Dimension("Aussparung c╬\\st╬r"_cp, p.c_st, LENGTH);
+  // A cut-out below 0 says that the ribs have none (r_R = 0): a value, not
+  // a damaged one.
+  check("Aussparung c╬\\st╬r"_cp, p.c_st, LENGTH);
   check.Dimension("Nahtdicke a╬\\st,w╬r"_cp, p.a_st_w, THICKNESS);
   check.Dimension("Nahtdicke a╬\\st,f╬r"_cp, p.a_st_f, THICKNESS);
   if (p.longitudinal_stiffeners) {

@@ -24,7 +24,7 @@
 // bound (MAX_INPUT_* below; NaN counts as beyond), no dimension, weld
 // throat (flange welds a_o, a_u, rail welds, stiffener welds) or spacing
 // of the input and no steel grade may be negative (each refused with a line
-// naming its field), and the vertical wheel or single loads it computes
+// naming its field; a cut-out c_st below 0 means none and stays), and the vertical wheel or single loads it computes
 // with must not be negative.  Refused as well,
 // each with its own line: a welded rail (means 1 to 3, load on the top
 // flange) with a throat a_w of 0.1 mm or less, intermittent or staggered

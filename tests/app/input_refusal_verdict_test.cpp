@@ -310,20 +310,21 @@ TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
   }
 }
 
-// The girder lines of the samples (source, kind, h, t_w, b_fo, t_fo, b_fu,
-// t_fu, rolled, r, a_o, a_u) and the material line after the 163 girder's
-// name (grade, own values, ...).
-const std::string GIRDER_160 =
-    " 0 4 1032.000000 6.000000 280.000000 16.000000 280.000000 16.000000 0 0.000000 0.000000 0.000000\n";
-const std::string GIRDER_163 =
-    " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 5.000000 5.000000\n";
+// The girder line of a sample: source, kind, h, t_w, b_fo, t_fo, b_fu,
+// t_fu, rolled, r, a_o, a_u (the first line of 12 numbers that starts with
+// a parametric I, kind 4).
+bool Is_Girder_Line(const std::vector<std::string>& t) { return t.size() == 12 && t[0] == "0" && t[1] == "4"; }
+std::string With_Girder(const std::string& text, const std::map<std::size_t, std::string>& replacements) {
+  return With_Line_Tokens(text, Is_Girder_Line, replacements);
+}
+constexpr std::size_t H = 2, T_W = 3, T_FO = 5, T_FU = 7, A_O = 10, A_U = 11;
+// The 163 girder's name line and the head of its material block (grade,
+// own values, ...).
 const std::string GIRDER_163_MATERIAL =
-    " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 3\n 0 0 0.000000 0.000000 0.800000";
-// The head of the position's material (after the partial factors) of the
-// plate-buckling sample.
-const std::string MATERIAL_160 =
-    " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 1.000000 1.000000 "
-    "0.000000\n 3\n 0 0 ";
+    "\n " + std::string(39, '~') + "\n 3\n 0 0 0.000000 0.000000 0.800000";
+// The position's material after the partial factors of the plate-buckling
+// sample.
+const std::string MATERIAL_160 = " 1.000000 1.000000 0.000000\n 3\n 0 0 ";
 // The last line of a position: c_st, a_st,w, a_st,f, a (163 sample).
 const std::string STIFFENER_WELDS_163 = "\n 30.000000 6.000000 6.000000 2000.000000\n";
 
@@ -341,39 +342,18 @@ TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField)
     std::string line;
   } rows[] = {
       {"163: t_fu = -12 mm", LOAD_INTRODUCTION,
-       [] {
-         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163,
-                              " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 -12.000000 0 0.000000 "
-                              "5.000000 5.000000\n");
-       },
+       [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{T_FU, "-12.000000"}}); },
        "Fehler: Träger t╬\\fu╬r = -12.0 mm < 0"_cp},
-      {"160: t_fo = -16 mm", PLATE_BUCKLING,
-       [] {
-         return Replaced_Once(Sample(PLATE_BUCKLING), GIRDER_160,
-                              " 0 4 1032.000000 6.000000 280.000000 -16.000000 280.000000 16.000000 0 0.000000 "
-                              "0.000000 0.000000\n");
-       },
+      {"160: t_fo = -16 mm", PLATE_BUCKLING, [] { return With_Girder(Sample(PLATE_BUCKLING), {{T_FO, "-16.000000"}}); },
        "Fehler: Träger t╬\\fo╬r = -16.0 mm < 0"_cp},
-      {"160: h = -1032 mm", PLATE_BUCKLING,
-       [] {
-         return Replaced_Once(Sample(PLATE_BUCKLING), GIRDER_160,
-                              " 0 4 -1032.000000 6.000000 280.000000 16.000000 280.000000 16.000000 0 0.000000 "
-                              "0.000000 0.000000\n");
-       },
+      {"160: h = -1032 mm", PLATE_BUCKLING, [] { return With_Girder(Sample(PLATE_BUCKLING), {{H, "-1032.000000"}}); },
        "Fehler: Träger h = -1032.0 mm < 0"_cp},
+      {"160: t_w = -6 mm", PLATE_BUCKLING, [] { return With_Girder(Sample(PLATE_BUCKLING), {{T_W, "-6.000000"}}); },
+       "Fehler: Träger t╬\\w╬r = -6.0 mm < 0"_cp},
       {"163: a_u = -5 mm with the wheel on top", LOAD_INTRODUCTION,
-       [] {
-         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163,
-                              " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 "
-                              "5.000000 -5.000000\n");
-       },
+       [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{A_U, "-5.000000"}}); },
        "Fehler: Träger a╬\\u╬r = -5.0 mm < 0"_cp},
-      {"163: a_o = -5 mm", LOAD_INTRODUCTION,
-       [] {
-         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163,
-                              " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 "
-                              "-5.000000 5.000000\n");
-       },
+      {"163: a_o = -5 mm", LOAD_INTRODUCTION, [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{A_O, "-5.000000"}}); },
        "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp},
       {"163: stiffener welds a_st,w = -6 mm", LOAD_INTRODUCTION,
        [] {
@@ -392,16 +372,12 @@ TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField)
        "Fehler: Schiene a╬\\w╬r = -7.0 mm < 0"_cp},
       {"163: girder grade -1", LOAD_INTRODUCTION,
        [] {
-         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163 + GIRDER_163_MATERIAL,
-                              GIRDER_163 + " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 3\n -1 0 0.000000 0.000000 0.800000");
+         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163_MATERIAL,
+                              "\n " + std::string(39, '~') + "\n 3\n -1 0 0.000000 0.000000 0.800000");
        },
        "Fehler: Träger Stahlgüte Nr. -1 < 0"_cp},
       {"160: position's grade -1", PLATE_BUCKLING,
-       [] {
-         return Replaced_Once(Sample(PLATE_BUCKLING), MATERIAL_160,
-                              " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
-                              "1.000000 1.000000 0.000000\n 3\n -1 0 ");
-       },
+       [] { return Replaced_Once(Sample(PLATE_BUCKLING), MATERIAL_160, " 1.000000 1.000000 0.000000\n 3\n -1 0 "); },
        "Fehler: Material Stahlgüte Nr. -1 < 0"_cp},
   };
   for (const Row& row : rows) {

@@ -440,6 +440,43 @@ TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verifi
   }
 }
 
+// A flange thickness at or above 0 and below 0.001 mm is missing: the
+// section check takes the other flange's, and the list says so in the note
+// of a correction, also when a silent check (after reading the file) took
+// it before.  Every edition, the edition's default girder.
+TEST(Input_Check, A_missing_flange_thickness_takes_the_other_flanges_with_a_note) {
+  struct Row {
+    Edition edition;
+    bool top;
+    double entered;
+  } rows[] = {{LOAD_INTRODUCTION, true, 0.0}, {LOAD_INTRODUCTION, false, 1e-9}, {FATIGUE, false, 0.0},
+              {PLATE_BUCKLING, true, 0.0009}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.edition) + (row.top ? " t_fo " : " t_fu ") + std::to_string(row.entered));
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Cross_Section& g = position.p.girder;
+    g.source = SECTION_SOURCE_PARAMETRIC;
+    g.kind = PROFILE_I;
+    g.t_fo = 18.0;
+    g.t_fu = 14.0;
+    (row.top ? g.t_fo : g.t_fu) = row.entered;
+    const double other = row.top ? 14.0 : 18.0;
+    EXPECT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);  // silently, as after reading a file
+    EXPECT_EQ(row.top ? g.t_fo : g.t_fu, other);
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0);  // the calculation's check
+    EXPECT_EQ(row.top ? g.t_fo : g.t_fu, other);
+    const std::string note =
+        row.top ? "Eingabe geändert: Dicke des Obergurts t╬\\fo╬r = 14.0 mm statt 0.0 mm (Dicke unter 0.001 mm "
+                  "fehlt, die des Untergurts gilt)"_cp
+                : "Eingabe geändert: Dicke des Untergurts t╬\\fu╬r = 18.0 mm statt 0.0 mm (Dicke unter 0.001 mm "
+                  "fehlt, die des Obergurts gilt)"_cp;
+    EXPECT_NE(list.text().find(note), std::string::npos) << list.text();
+    EXPECT_EQ(list.text().find("Fehler"), std::string::npos) << list.text();
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {
@@ -477,6 +514,14 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
        },
        false},
       {"a load of -0.0005 N", FATIGUE, [](Position_Record& p) { p.F_GZG = -0.0005; }, false},
+      // A cut-out below 0 says that the ribs have none: a value, not a
+      // damaged dimension.
+      {"a cut-out c_st of -1 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.c_st = -1.0;
+       },
+       false},
       {"a negative ultimate load without the ultimate check", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);

@@ -186,6 +186,14 @@ std::string Welded_Fatigue_Girder_With_Bottom_Wheel(const std::string& a_u) {
 
 // ---------------------------------------------------------------------------
 
+// A position the input check refuses, and the line that says why.
+struct Refused_Row {
+  const char* source;
+  Edition edition;
+  std::function<std::string()> position;
+  std::string line;
+};
+
 class Refused_Input_Run : public ::testing::Test {
  protected:
   // The run of the edition on the position text.
@@ -206,6 +214,18 @@ class Refused_Input_Run : public ::testing::Test {
     const std::string list = List();
     EXPECT_EQ(list.find(PROOF_DONE), std::string::npos) << list;
     EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+  }
+
+  // The run of the position is refused by the input check with the line:
+  // the input error, the failed verdict, nothing on standard error.
+  void Expect_Refused(const Edition& edition, const std::string& position, const std::string& line) {
+    const auto result = Run(edition, position);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = List();
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    EXPECT_NE(list.find(INPUT_ERROR), std::string::npos) << list;
+    Expect_Failed_Verdict();
   }
 
   std::unique_ptr<test_support::Temporary_Directory> tree_;
@@ -244,12 +264,7 @@ TEST_F(Refused_Input_Run, TheSamplesAndOwnCategoriesEqualToTheTablePass) {
 // Inputs the input check refuses, each with its own list line: the run
 // verifies nothing and fails.
 TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
-  struct Row {
-    const char* source;
-    Edition edition;
-    std::function<std::string()> position;
-    std::string line;
-  } rows[] = {
+  const Refused_Row rows[] = {
       // A welded rail needs a weld: the rail-foot points would lose their
       // categories and move inside the rail foot (once a pass at 0.189).
       {"fatigue: rail welds of a_w = 0.1 mm", FATIGUE,
@@ -298,15 +313,9 @@ TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
        [] { return With_Own_Categories([](std::vector<Own_Point>& p) { p[POINT_17].z_category = -40.0; }); },
        "Fehler: Kerbpunkt 17: Kerbfall Δσ╬\\z,C╬r = -40.0 N/mm² < 0"_cp},
   };
-  for (const Row& row : rows) {
+  for (const Refused_Row& row : rows) {
     SCOPED_TRACE(row.source);
-    const auto result = Run(row.edition, row.position());
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.standard_error, "");
-    const std::string list = List();
-    EXPECT_NE(list.find(row.line), std::string::npos) << list;
-    EXPECT_NE(list.find(INPUT_ERROR), std::string::npos) << list;
-    Expect_Failed_Verdict();
+    Expect_Refused(row.edition, row.position(), row.line);
   }
 }
 
@@ -335,12 +344,7 @@ const std::string STIFFENER_WELDS_163 = "\n 30.000000 6.000000 6.000000 2000.000
 // is not even verified), negative stiffener welds were never looked at, and
 // grade -1 was computed as S235.
 TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField) {
-  struct Row {
-    const char* source;
-    Edition edition;
-    std::function<std::string()> position;
-    std::string line;
-  } rows[] = {
+  const Refused_Row rows[] = {
       {"163: t_fu = -12 mm", LOAD_INTRODUCTION,
        [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{T_FU, "-12.000000"}}); },
        "Fehler: Träger t╬\\fu╬r = -12.0 mm < 0"_cp},
@@ -380,15 +384,9 @@ TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField)
        [] { return Replaced_Once(Sample(PLATE_BUCKLING), MATERIAL_160, " 1.000000 1.000000 0.000000\n 3\n -1 0 "); },
        "Fehler: Material Stahlgüte Nr. -1 < 0"_cp},
   };
-  for (const Row& row : rows) {
+  for (const Refused_Row& row : rows) {
     SCOPED_TRACE(row.source);
-    const auto result = Run(row.edition, row.position());
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.standard_error, "");
-    const std::string list = List();
-    EXPECT_NE(list.find(row.line), std::string::npos) << list;
-    EXPECT_NE(list.find(INPUT_ERROR), std::string::npos) << list;
-    Expect_Failed_Verdict();
+    Expect_Refused(row.edition, row.position(), row.line);
   }
 }
 

@@ -254,9 +254,13 @@ void Write_Annex_Parameters(const Position_Record& p, std::FILE* list) {
 void Write_Regulations(const Position_Record& p, std::FILE* list) {
   Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Vorschriften");
   Space();
-  int codes[5] = {NORM_EN1990, NORM_EN1993_1_1};
+  int codes[6] = {NORM_EN1990, NORM_EN1993_1_1};
   int count = 2;
   if (p.plate_buckling || (p.load_introduction && p.load_intro.transverse_load)) codes[count++] = NORM_EN1993_1_5;
+  // The welds and bolts that the load introduction verified: the fatigue
+  // edition verifies its welds by their detail categories (EN 1993-1-9),
+  // the plate buckling none.
+  if (p.load_introduction && p.load_intro.connections_verified) codes[count++] = NORM_EN1993_1_8;
   if (p.fatigue) codes[count++] = NORM_EN1993_1_9;
   if (p.crane_girder) codes[count++] = NORM_EN1993_6;
   for (int k = 0; k < count; ++k) {

@@ -116,6 +116,14 @@ const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r
 const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.1lf %s außerhalb der Grenze ±%.0lf %s"_cp,
                                      OUT_OF_BOUNDS_VALUE_MESSAGE};
 
+// A dimension, a weld throat or a spacing below 0: the field with its value
+// in the unit named.  A negative value is no value of a girder (a typing
+// slip, a damaged file); taking it as missing would compute another girder.
+const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.1lf %s < 0"_cp, "Fehler: %s negativ !"_cp};
+// A steel grade below 0: no grade of the table (the section's name, the
+// grade's number).
+const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
+
 enum class Line_Form { ALARM, FAILURE };
 
 // The text of a finding, formatted as every list text is (a number beyond
@@ -156,6 +164,8 @@ std::string Correction_Value(Input_Correction_Kind kind, double value) {
                                                           : "im Trägerfeld"_cp;
     case Input_Correction_Kind::cut_out:
     case Input_Correction_Kind::stiffener_flange_weld:
+    case Input_Correction_Kind::top_flange_thickness:
+    case Input_Correction_Kind::bottom_flange_thickness:
       return Format_Text("%.1lf mm", value);
     default:
       return std::to_string(switch_value);
@@ -174,6 +184,8 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
     case Input_Correction_Kind::web_stiffener_count: return "Anzahl der Längssteifen am Steg"_cp;
     case Input_Correction_Kind::top_stiffener_count: return "Anzahl der Längssteifen am Obergurt"_cp;
     case Input_Correction_Kind::bottom_stiffener_count: return "Anzahl der Längssteifen am Untergurt"_cp;
+    case Input_Correction_Kind::top_flange_thickness: return "Dicke des Obergurts t╬\\fo╬r ="_cp;
+    case Input_Correction_Kind::bottom_flange_thickness: return "Dicke des Untergurts t╬\\fu╬r ="_cp;
     default: return "";
   }
 }
@@ -455,6 +467,21 @@ int Check_Crane_Rail(Check_Run& run) {
   return run.error;
 }
 
+// A flange thickness of the girder below 0.001 mm (not negative: that is
+// refused before) is missing, and the section check takes the other
+// flange's (an I section or a box).  The list says so with the note of a
+// correction; called on every run, so that the note stays while the
+// position holds the thickness taken.
+void Note_Missing_Flange_Thickness(Check_Run& run, Cross_Section& g) {
+  using Kind = Input_Correction_Kind;
+  const Flange_Thickness_Taken taken = Missing_Flange_Thickness(g);
+  run.Correct(Kind::top_flange_thickness, g.t_fo, taken == Flange_Thickness_Taken::top_from_bottom ? g.t_fu : g.t_fo,
+              "Dicke unter 0.001 mm fehlt, die des Untergurts gilt"_cp);
+  run.Correct(Kind::bottom_flange_thickness, g.t_fu,
+              taken == Flange_Thickness_Taken::bottom_from_top ? g.t_fo : g.t_fu,
+              "Dicke unter 0.001 mm fehlt, die des Obergurts gilt"_cp);
+}
+
 // Step 3: the girder and the stiffener sections.  1 when the check must end.
 int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -500,6 +527,8 @@ int Normalise_Sections(Check_Run& run) {
   for (Stiffener_Layout& layout : p.layouts)
     if (layout.count > 0) make_flat_bar(layout.section);
   if (p.transverse_stiffeners) make_flat_bar(p.transverse_stiffener);
+
+  Note_Missing_Flange_Thickness(run, g);
 
   // A throat below 3 mm is noted by the check; the editions that verify
   // the girder's welds verify it as entered, so the position keeps it (the
@@ -617,27 +646,48 @@ struct Magnitude_Check {
   Check_Run& run;
   int refused = 0;
 
-  void operator()(const std::string& label, double value, const Magnitude_Kind& kind) {
-    if (std::fabs(value) <= kind.bound) return;
+  // false when the value lies beyond the bound (reported).
+  bool operator()(const std::string& label, double value, const Magnitude_Kind& kind) {
+    if (std::fabs(value) <= kind.bound) return true;
     run.Report(OUT_OF_BOUNDS, Line_Form::ALARM, label.c_str(), value * kind.to_unit, kind.unit,
                kind.bound * kind.to_unit, kind.unit);
+    refused = 1;
+    return false;
+  }
+
+  // A dimension (a length, thickness, weld throat or spacing): within its
+  // bound and not below 0.
+  void Dimension(const std::string& label, double value, const Magnitude_Kind& kind) {
+    if (!(*this)(label, value, kind) || !(value < 0.0)) return;
+    run.Report(NEGATIVE_DIMENSION, Line_Form::ALARM, label.c_str(), value * kind.to_unit, kind.unit);
+    refused = 1;
+  }
+
+  // A steel grade of the grade table: not below 0 (the material's read
+  // values have no other bound here: a grade beyond the table is refused
+  // by the derivation of its strengths).
+  void Grade(const std::string& label, const Material_Record& m) {
+    if (m.grade >= 0) return;
+    run.Report(NEGATIVE_GRADE, Line_Form::ALARM, label.c_str(), m.grade);
     refused = 1;
   }
 
   // The input dimensions of a section (h, t_w, b_fo, t_fo, b_fu, t_fu, the
-  // overhangs of a box, the fillet radius and the welds); label names it.
+  // overhangs of a box, the fillet radius and the welds) and its grade;
+  // label names it.
   void Section(const std::string& label, const Cross_Section& s) {
-    (*this)(label + " h", s.h, LENGTH);
-    (*this)(label + " t╬\\w╬r"_cp, s.t_w, THICKNESS);
-    (*this)(label + " b╬\\fo╬r"_cp, s.b_fo, LENGTH);
-    (*this)(label + " t╬\\fo╬r"_cp, s.t_fo, THICKNESS);
-    (*this)(label + " b╬\\fu╬r"_cp, s.b_fu, LENGTH);
-    (*this)(label + " t╬\\fu╬r"_cp, s.t_fu, THICKNESS);
-    (*this)(label + " b╬\\uo╬r"_cp, s.b_uo, LENGTH);
-    (*this)(label + " b╬\\uu╬r"_cp, s.b_uu, LENGTH);
-    (*this)(label + " r", s.r, THICKNESS);
-    (*this)(label + " a╬\\o╬r"_cp, s.a_o, THICKNESS);
-    (*this)(label + " a╬\\u╬r"_cp, s.a_u, THICKNESS);
+    Dimension(label + " h", s.h, LENGTH);
+    Dimension(label + " t╬\\w╬r"_cp, s.t_w, THICKNESS);
+    Dimension(label + " b╬\\fo╬r"_cp, s.b_fo, LENGTH);
+    Dimension(label + " t╬\\fo╬r"_cp, s.t_fo, THICKNESS);
+    Dimension(label + " b╬\\fu╬r"_cp, s.b_fu, LENGTH);
+    Dimension(label + " t╬\\fu╬r"_cp, s.t_fu, THICKNESS);
+    Dimension(label + " b╬\\uo╬r"_cp, s.b_uo, LENGTH);
+    Dimension(label + " b╬\\uu╬r"_cp, s.b_uu, LENGTH);
+    Dimension(label + " r", s.r, THICKNESS);
+    Dimension(label + " a╬\\o╬r"_cp, s.a_o, THICKNESS);
+    Dimension(label + " a╬\\u╬r"_cp, s.a_u, THICKNESS);
+    Grade(label, s.material);
   }
 
   // The user's own strengths and modulus of a material.
@@ -664,18 +714,22 @@ struct Magnitude_Check {
   }
 };
 
-// Step 0: every input magnitude the edition uses against its bound.  1 when
-// one lies beyond it.
+// Step 0: every input magnitude the edition uses against its bound, and the
+// dimensions, weld throats and steel grades not below 0.  1 when one is
+// refused.
 int Check_Input_Magnitudes(Check_Run& run) {
   const Position_Record& p = *run.p;
   Magnitude_Check check{run};
   check.Section("Träger"_cp, p.girder);
   check.Material("Träger"_cp, p.girder.material);
   check.Material("Material", p.material);
-  check("Quersteifenabstand a", p.a, LENGTH);
+  check.Grade("Material", p.material);
+  check.Dimension("Quersteifenabstand a", p.a, LENGTH);
+  // A cut-out below 0 says that the ribs have none (r_R = 0): a value, not
+  // a damaged one.
   check("Aussparung c╬\\st╬r"_cp, p.c_st, LENGTH);
-  check("Nahtdicke a╬\\st,w╬r"_cp, p.a_st_w, THICKNESS);
-  check("Nahtdicke a╬\\st,f╬r"_cp, p.a_st_f, THICKNESS);
+  check.Dimension("Nahtdicke a╬\\st,w╬r"_cp, p.a_st_w, THICKNESS);
+  check.Dimension("Nahtdicke a╬\\st,f╬r"_cp, p.a_st_f, THICKNESS);
   if (p.longitudinal_stiffeners) {
     static const char* const names[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp,
                                         "Längssteife Untergurt"_cp};
@@ -683,9 +737,9 @@ int Check_Input_Magnitudes(Check_Run& run) {
       const Stiffener_Layout& l = p.layouts[g];
       if (l.count <= 0) continue;
       check.Section(names[g], l.section);
-      check(std::string(names[g]) + " d╬\\st,0╬r"_cp, l.d_st0, LENGTH);
-      check(std::string(names[g]) + " d╬\\st╬r"_cp, l.d_st, LENGTH);
-      check(std::string(names[g]) + " a╬\\w╬r"_cp, l.a_w, THICKNESS);
+      check.Dimension(std::string(names[g]) + " d╬\\st,0╬r"_cp, l.d_st0, LENGTH);
+      check.Dimension(std::string(names[g]) + " d╬\\st╬r"_cp, l.d_st, LENGTH);
+      check.Dimension(std::string(names[g]) + " a╬\\w╬r"_cp, l.a_w, THICKNESS);
     }
   }
   if (p.transverse_stiffeners) check.Section("Quersteife", p.transverse_stiffener);
@@ -703,19 +757,19 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check("s╬\\s╬r"_cp, p.s_s, LENGTH);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) {
     const Crane_Rail_Record& r = p.crane_rail;
-    check("Schiene b╬\\r╬r"_cp, r.b_r, LENGTH);
-    check("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
-    check("Schiene h", r.h, LENGTH);
-    check("Schiene h╬\\r╬r"_cp, r.h_r, LENGTH);
-    check("Schiene a╬\\w╬r"_cp, r.a_w, THICKNESS);
-    check("Schiene l╬\\w╬r"_cp, r.l_w, LENGTH);
+    check.Dimension("Schiene b╬\\r╬r"_cp, r.b_r, LENGTH);
+    check.Dimension("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
+    check.Dimension("Schiene h", r.h, LENGTH);
+    check.Dimension("Schiene h╬\\r╬r"_cp, r.h_r, LENGTH);
+    check.Dimension("Schiene a╬\\w╬r"_cp, r.a_w, THICKNESS);
+    check.Dimension("Schiene l╬\\w╬r"_cp, r.l_w, LENGTH);
     check("Schiene e╬\\s╬r"_cp, r.e_s, LENGTH);
   }
   if (p.load_introduction) {
     const Load_Introduction_Block& b = p.load_intro;
-    check("Lasteinleitung t╬\\p╬r"_cp, b.plate_thickness, LENGTH);  // for a support the bearing length
-    check("Lasteinleitung a╬\\w╬r"_cp, b.plate_weld, THICKNESS);
-    check("Lasteinleitung c", b.end_distance, LENGTH);
+    check.Dimension("Lasteinleitung t╬\\p╬r"_cp, b.plate_thickness, LENGTH);  // for a support the bearing length
+    check.Dimension("Lasteinleitung a╬\\w╬r"_cp, b.plate_weld, THICKNESS);
+    check.Dimension("Lasteinleitung c", b.end_distance, LENGTH);
     if (b.load_kind == LOAD_BY_CROSSING_GIRDER) check.Section("Lastträger"_cp, b.crossing_girder);
   }
   return check.refused;

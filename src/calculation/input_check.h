@@ -21,8 +21,11 @@
 // remaining steps.  Every return leaves the web-width mode 1 and the rib
 // inputs of the load introduction as they were entered.  Before anything
 // else, every input magnitude that the edition uses is held against its
-// bound (MAX_INPUT_* below; NaN counts as beyond), and the vertical wheel or
-// single loads it computes with must not be negative.  Refused as well,
+// bound (MAX_INPUT_* below; NaN counts as beyond), no dimension, weld
+// throat (flange welds a_o, a_u, rail welds, stiffener welds) or spacing
+// of the input and no steel grade may be negative (each refused with a line
+// naming its field; a cut-out c_st below 0 means none and stays), and the vertical wheel or single loads it computes
+// with must not be negative.  Refused as well,
 // each with its own line: a welded rail (means 1 to 3, load on the top
 // flange) with a throat a_w of 0.1 mm or less, intermittent or staggered
 // rail welds of the load introduction with a section length l_w of 0.001 mm
@@ -31,7 +34,9 @@
 // fastening of a flat bar, an A or an F rail, the fatigue edition's
 // intermittent rail welds, the loaded flange, the patch loading's place, a
 // cut-out below its fillet or weld, the stiffener counts, the flange throat
-// of a fatigue bending girder's stiffeners) is kept in the position's
+// of a fatigue bending girder's stiffeners, a girder flange thickness below
+// 0.001 mm that the section check takes from the other flange) is kept in
+// the position's
 // input_corrections and written as a purple note line "Eingabe geändert:
 // ..." with the value used, the value entered and why, before the section
 // values (on an early return after the findings).  A correction made by an

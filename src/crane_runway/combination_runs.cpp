@@ -180,7 +180,8 @@ class Combination_Run {
   }
 
   // The point stresses and the local stress verification of one
-  // combination; U_max of the work record is its utilisation.
+  // combination; U_max of the work record is its utilisation.  From depth
+  // 1 a rolled girder's shear stress is preceded by the line of its rule.
   void Verify(const Combination_Forces& f, std::FILE* verification_list, std::FILE* error_list, int depth) {
     if (Set_Point_Stresses(f) != 0) {
       Error();
@@ -188,7 +189,16 @@ class Combination_Run {
       Write_Calculation_Error_Line(error_list, "(Spannungen im Querschnitt nicht ermittelbar)");
       return;
     }
+    if (depth >= 1 && Shear_Counts()) Write_Rolled_Web_Shear_Line(verification_list, &p_, in_.section, &f.shifted);
     if (Verify_Local_Stresses(&w_, verification_list, depth) != 0) Error();
+  }
+
+  // Whether the work record holds a shear stress of the combination.
+  bool Shear_Counts() const {
+    if (!points_) return Counts(w_.tau_Ed);
+    for (double tau : w_.tau_Ed_at)
+      if (Counts(tau)) return true;
+    return false;
   }
 
   void Write_Combination_Lines(const Pass_Output& out, int i, bool detailed, const Combination_Forces& f) {

@@ -121,7 +121,7 @@ class Rib_Verification {
 
   void Write_Dimensions(double a_st_qf, double a_st_qw) {
     if (!Short()) return;
-    if (depth_ >= 2 && (a_st_qf > GIVEN || a_st_qw > GIVEN))
+    if (depth_ >= 2 && Rib_Welds_Given(a_st_qf, a_st_qw))
       Write_List_Text(list_, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, P,
                       "richtungsbezogenen");
     Write_List_Text(list_, "%s╬_%s%s je Rippe\n"_cp, P, depth_ >= 2 ? "Abmessungen, Hebelarme, " : "",
@@ -326,3 +326,5 @@ int Verify_Load_Ribs(const Cross_Section* section, double F, const Plate_Record*
   *U_R = ribs.U_R();
   return result;
 }
+
+bool Rib_Welds_Given(double a_st_qf, double a_st_qw) { return a_st_qf > GIVEN || a_st_qw > GIVEN; }

@@ -69,3 +69,7 @@
 int Verify_Load_Ribs(const Cross_Section* section, double F, const Plate_Record* rib, double c_st_q,
                      double a_st_qf, double a_st_qw, double gamma_M0, double gamma_M2, double* U_R,
                      double* web_share, std::FILE* list, int depth);
+
+// Whether Verify_Load_Ribs verifies welds of the ribs (EN 1993-1-8 4.5.3.2):
+// a throat a_st,qf at the flange or a_st,qw at the web above 0.1 mm.
+bool Rib_Welds_Given(double a_st_qf, double a_st_qw);

@@ -40,18 +40,15 @@ constexpr Component LINE_ORDER[] = {
     {"%sM╬\\x,Ed╬r = %.1lf kNm"_cp, &Load_Combination::M_x, NMM_TO_KNM},
 };
 
-// The web area A_w = h_w t_w over which a rolled girder's web may take the
-// mean shear stress (EN 1993-1-1 6.2.6(5): an I or H section whose smaller
-// flange has A_f/A_w >= 0.6), or 0 where it may not and the section
-// analysis gives the elastic shear stress V_z S/(I t) instead.  The plastic
-// shear area A_vz of 6.2.6(3) includes parts of the flanges and is no area
-// for an elastic stress.
-double Rolled_Mean_Web_Area(const Cross_Section& s) {
-  if (!Is_I_Like(s.kind)) return 0.0;
-  const double A_w = (s.h - s.t_fo - s.t_fu) * s.t_w;
-  const double A_f = std::min(s.b_fo * s.t_fo, s.b_fu * s.t_fu);
-  if (!(A_w > NO_SHEAR_AREA) || A_f < MEAN_WEB_SHEAR_FLANGE_RATIO * A_w) return 0.0;
-  return A_w;
+// The web area A_w = h_w t_w and A_f/A_w with the smaller flange of an I
+// section (EN 1993-1-1 6.2.6(5)).  false for another kind or a web of no
+// area.
+bool Rolled_Web_Flange_Ratio(const Cross_Section& s, double* A_w, double* ratio) {
+  if (!Is_I_Like(s.kind)) return false;
+  *A_w = (s.h - s.t_fo - s.t_fu) * s.t_w;
+  if (!(*A_w > NO_SHEAR_AREA)) return false;
+  *ratio = std::min(s.b_fo * s.t_fo, s.b_fu * s.t_fu) / *A_w;
+  return true;
 }
 
 }  // namespace
@@ -73,6 +70,53 @@ void Print_Load_Combination_Line(std::FILE* list, int index, const Load_Combinat
   }
 }
 
+Web_Shear_Choice Choose_Web_Shear(const Position_Record& position, const Cross_Section& section,
+                                  const Load_Combination& combination) {
+  Web_Shear_Choice choice;
+  double rolled_area = 0.0;
+  if (section.rolled && Rolled_Web_Flange_Ratio(section, &rolled_area, &choice.flange_ratio))
+    choice.ratio_given = true;
+  if (position.longitudinal_stiffeners) {
+    choice.reason = Web_Shear_Reason::stiffeners;
+  } else if (std::fabs(combination.V_y) >= NO_MINOR_FORCE || std::fabs(combination.M_z) >= NO_MINOR_FORCE ||
+             std::fabs(combination.M_x) >= NO_MINOR_FORCE) {
+    choice.reason = Web_Shear_Reason::minor_forces;
+  } else if (section.rolled && !(choice.ratio_given && choice.flange_ratio >= MEAN_WEB_SHEAR_FLANGE_RATIO)) {
+    choice.reason = choice.ratio_given ? Web_Shear_Reason::small_flanges : Web_Shear_Reason::no_web_area;
+  } else {
+    const double area = section.rolled ? rolled_area : section.A_vz;
+    if (area > NO_SHEAR_AREA) {
+      choice.rule = Web_Shear_Rule::mean_over_web;
+      choice.area = area;
+    } else {
+      choice.reason = Web_Shear_Reason::no_web_area;
+    }
+  }
+  return choice;
+}
+
+void Write_Rolled_Web_Shear_Line(std::FILE* list, const Position_Record* position, const Cross_Section* section,
+                                 const Load_Combination* combination) {
+  if (!list || !position || !section || !combination || !section->rolled) return;
+  const Web_Shear_Choice c = Choose_Web_Shear(*position, *section, *combination);
+  const char* P = List_Line_Prefix;
+  if (c.rule == Web_Shear_Rule::mean_over_web) {
+    Write_List_Text(list, "%sτ = V╬\\z╬r/(h╬\\w╬r%st╬\\w╬r) nach EN 1993-1-1 6.2.6(5), A╬\\f╬r/A╬\\w╬r = %.2lf ≥ %.1lf\n"_cp,
+                    P, Multiplication_Dot, c.flange_ratio, MEAN_WEB_SHEAR_FLANGE_RATIO);
+    return;
+  }
+  Write_List_Text(list, "%sτ = V%sS/(I%st) aus der Querschnittsanalyse"_cp, P, Multiplication_Dot, Multiplication_Dot);
+  switch (c.reason) {
+    case Web_Shear_Reason::stiffeners: Write_List_Text(list, " mit Längssteifen"_cp); break;
+    case Web_Shear_Reason::minor_forces: Write_List_Text(list, " unter V╬\\y,Ed╬r, M╬\\z,Ed╬r"_cp); break;
+    default: break;
+  }
+  if (c.ratio_given)
+    Write_List_Text(list, ", A╬\\f╬r/A╬\\w╬r = %.2lf %s %.1lf"_cp, c.flange_ratio,
+                    c.flange_ratio >= MEAN_WEB_SHEAR_FLANGE_RATIO ? "≥"_cp : "<", MEAN_WEB_SHEAR_FLANGE_RATIO);
+  Write_List_Text(list, "\n");
+}
+
 int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Section* section,
                               const Load_Combination* combination, Stress_Point_Request* request) {
   if (!position || !section || !combination || !request) return 1;
@@ -92,12 +136,9 @@ int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Secti
   if (Calc_Stress_Point_Stresses(&stiffened, &forces, nullptr) != 0) return 1;
 
   request->sigma = point.sigma;
-  const double mean_area = section->rolled ? Rolled_Mean_Web_Area(*section) : section->A_vz;
-  const bool web_shear_only = !position->longitudinal_stiffeners && std::fabs(combination->V_y) < NO_MINOR_FORCE &&
-                              std::fabs(combination->M_z) < NO_MINOR_FORCE &&
-                              std::fabs(combination->M_x) < NO_MINOR_FORCE && mean_area > NO_SHEAR_AREA;
-  if (web_shear_only) {
-    request->tau = std::fabs(combination->V_z) / mean_area;
+  const Web_Shear_Choice shear = Choose_Web_Shear(*position, *section, *combination);
+  if (shear.rule == Web_Shear_Rule::mean_over_web) {
+    request->tau = std::fabs(combination->V_z) / shear.area;
     request->sigma_v = std::sqrt(3.0 * request->tau * request->tau + point.sigma * point.sigma);
   } else {
     request->tau = point.tau;

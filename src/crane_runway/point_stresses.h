@@ -38,6 +38,43 @@ void Print_Load_Combination_Line(std::FILE* list, int index, const Load_Combinat
 // Returns 0 with sigma, tau and sigma_v set, or 1 when the section or the
 // point cannot be computed (a group of 200 or more stiffeners among them);
 // the answers then keep their old values.
+// How the shear stress at a point of the girder's section is taken under a
+// combination (Calc_Section_Point_Stress).
+enum class Web_Shear_Rule {
+  mean_over_web,     // tau = |V_z|/A over the web
+  section_analysis,  // tau of the section analysis, V S/(I t)
+};
+// Why the section analysis gives it.
+enum class Web_Shear_Reason {
+  none,
+  stiffeners,     // longitudinal stiffeners are on
+  minor_forces,   // |V_y|, |M_z| or |M_x| of 0.1 or more
+  small_flanges,  // rolled: A_f/A_w below 0.6 (EN 1993-1-1 6.2.6(5))
+  no_web_area,    // rolled but not an I section, or no web area
+};
+struct Web_Shear_Choice {
+  Web_Shear_Rule rule = Web_Shear_Rule::section_analysis;
+  Web_Shear_Reason reason = Web_Shear_Reason::none;  // none with the mean
+  double area = 0.0;           // mm², the area of the mean: A_vz welded, h_w t_w rolled
+  bool ratio_given = false;    // a rolled I section: flange_ratio holds A_f/A_w
+  double flange_ratio = 0.0;   // A_f/A_w, A_f the smaller flange's b t, A_w = (h - t_fo - t_fu) t_w
+};
+
+// The rule of the shear stress that Calc_Section_Point_Stress applies to
+// the section (the caller's checked girder copy) under the combination.
+Web_Shear_Choice Choose_Web_Shear(const Position_Record& position, const Cross_Section& section,
+                                  const Load_Combination& combination);
+
+// The list line that names the rule by which the shear stress of a rolled
+// girder is taken, with its condition: "τ = V_z/(h_w·t_w) nach EN 1993-1-1
+// 6.2.6(5), A_f/A_w = 1.07 ≥ 0.6", or "τ = V·S/(I·t) aus der
+// Querschnittsanalyse" with why (", A_f/A_w = 0.45 < 0.6", " mit
+// Längssteifen", " unter V_y,Ed, M_z,Ed") and A_f/A_w of an I section.
+// Nothing for a welded girder (its mean is A_vz = h_w t_w, no choice
+// between rules of the standard) or without a list.
+void Write_Rolled_Web_Shear_Line(std::FILE* list, const Position_Record* position, const Cross_Section* section,
+                                 const Load_Combination* combination);
+
 int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Section* section,
                               const Load_Combination* combination, Stress_Point_Request* request);
 

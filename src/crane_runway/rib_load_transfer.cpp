@@ -92,6 +92,7 @@ Rib_Transfer Transfer_Load_To_Ribs(Position_Record* position, const Cross_Sectio
   }
   share.failed = Verify_Load_Ribs(section, F, &rib, p.c_st, p.a_st_f, p.a_st_w, p.safety_factors.gamma_M0,
                                   p.safety_factors.gamma_M2, &share.U_R, &share.F_web, list, depth);
+  if (Rib_Welds_Given(p.a_st_f, p.a_st_w)) p.load_intro.connections_verified = 1;
   if (share.failed && error_flag) *error_flag = 1;
   return Take_Rib_Load_Share(share, ultimate, &p.load_intro, list, list && depth >= 1);
 }

@@ -55,6 +55,16 @@ void Widen_Trapezoid_Flange(Cross_Section& s) {
   }
 }
 
+// A missing flange thickness of an I-like section or a box takes the
+// other's.
+void Take_Missing_Flange_Thickness(Cross_Section& s) {
+  switch (Missing_Flange_Thickness(s)) {
+    case Flange_Thickness_Taken::top_from_bottom: s.t_fo = s.t_fu; break;
+    case Flange_Thickness_Taken::bottom_from_top: s.t_fu = s.t_fo; break;
+    default: break;
+  }
+}
+
 // The corrections and resets of the kind; true when the input is valid.
 bool Correct_Kind_Input(Cross_Section& s) {
   switch (s.kind) {
@@ -102,8 +112,7 @@ bool Correct_Kind_Input(Cross_Section& s) {
     case PROFILE_BOX:
       s.b_fo = std::max(s.b_fo, 2.0 * s.t_w);
       s.b_fu = std::max(s.b_fu, 2.0 * s.t_w);
-      if (Missing(s.t_fo)) s.t_fo = s.t_fu;
-      if (Missing(s.t_fu)) s.t_fu = s.t_fo;
+      Take_Missing_Flange_Thickness(s);
       Remove_Welds(s);
       return !Missing(s.t_fo) && !Missing(s.b_fo) && !Missing(s.t_fu) && !Missing(s.b_fu) && !Missing(s.t_w) &&
              s.h >= s.t_fo + s.t_fu && s.b_uo <= s.b_fo / 2.0 && s.b_uu <= s.b_fu / 2.0 &&
@@ -117,10 +126,7 @@ bool Correct_Kind_Input(Cross_Section& s) {
       if (!Is_I_Like(s.kind)) return false;
       s.b_fo = std::max(s.b_fo, s.t_w);
       s.b_fu = std::max(s.b_fu, s.t_w);
-      if (Missing(s.t_fo))
-        s.t_fo = s.t_fu;
-      else if (Missing(s.t_fu))
-        s.t_fu = s.t_fo;
+      Take_Missing_Flange_Thickness(s);
       s.r_2 = 0.0;
       return !(Missing(s.t_fo) && Missing(s.t_fu)) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) &&
              s.h >= s.t_fo + s.t_fu;
@@ -242,6 +248,13 @@ void Normalize_HE_Profile_Name(char* name) {
     if (is_letter(text[i])) rebuilt += text[i];
   // The new text stands where the trimmed name stood.
   if (rebuilt.size() == text.size()) std::memcpy(name + first, rebuilt.data(), rebuilt.size());
+}
+
+Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& s) {
+  if (s.kind != PROFILE_BOX && !Is_I_Like(s.kind)) return Flange_Thickness_Taken::none;
+  if (Missing(s.t_fo) && !Missing(s.t_fu)) return Flange_Thickness_Taken::top_from_bottom;
+  if (Missing(s.t_fu) && !Missing(s.t_fo)) return Flange_Thickness_Taken::bottom_from_top;
+  return Flange_Thickness_Taken::none;
 }
 
 void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked) {

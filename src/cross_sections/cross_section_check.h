@@ -24,6 +24,13 @@
 // mode).  A weld throat raised to 3 mm gets a list line of its own.
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label);
 
+// The flange thickness that the check takes from the other flange of an
+// I-like section or a box girder because it is missing (below 0.001 mm),
+// the other one being given: t_fo takes t_fu, else t_fu takes t_fo.  None
+// for every other kind, and when both or neither are missing.
+enum class Flange_Thickness_Taken { none, top_from_bottom, bottom_from_top };
+Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
+
 // The fillet-weld throats of a checked section set back to those entered,
 // a_o and a_u (mm), where the check raised them to the 3 mm of EN 1993-1-8
 // 4.5.2(2) (a throat above 0.01 mm and below 3 mm at a junction that is not

@@ -109,6 +109,7 @@ void Clear_Load_Introduction_Result(Position_Record* position) {
   Load_Introduction_Block& b = position->load_intro;
   b.max_U = b.max_U_ultimate_checks = b.max_U_serviceability_checks = 0.0;
   b.governing = b.governing_ultimate = b.governing_serviceability = Load_Intro_Governing{};
+  b.connections_verified = 0;
 }
 
 bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check) {
@@ -118,6 +119,9 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check) {
 
 void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U, int combination) {
   if (!block) return;
+  if (check == Load_Intro_Check::rail_welds || check == Load_Intro_Check::rail_bolts ||
+      check == Load_Intro_Check::flange_welds)
+    block->connections_verified = 1;
   Enter(block->max_U, block->governing, check, U, combination);
   const bool ultimate = Is_Ultimate_Load_Intro_Check(check);
   if (check == Load_Intro_Check::none || ultimate)

@@ -70,6 +70,8 @@ struct Load_Introduction_Block {
   Load_Intro_Governing governing;           // result: the check of max_U; not stored
   Load_Intro_Governing governing_ultimate;  // result: the check of max_U_ultimate_checks; not stored
   Load_Intro_Governing governing_serviceability;  // result: the check of max_U_serviceability_checks; not stored
+  int connections_verified = 0;   // result: a weld or bolt was verified to EN 1993-1-8 (rail welds or bolts,
+                                  // flange welds, rib welds); not stored
   int ribs_full_height = 0;       // derived: the ribs reach over the whole web; not stored
 };
 
@@ -80,7 +82,8 @@ void Init_Load_Introduction_Block(Load_Introduction_Block* block);
 void Copy_Load_Introduction_Block(const Load_Introduction_Block* source, Load_Introduction_Block* destination);
 
 // The maxima of the position's block (max_U, max_U_ultimate_checks,
-// max_U_serviceability_checks) := 0, their governing checks none.
+// max_U_serviceability_checks) := 0, their governing checks none, and no
+// weld or bolt verified.
 void Clear_Load_Introduction_Result(Position_Record* position);
 
 // Whether a check belongs to the ultimate limit state (none does not).
@@ -93,7 +96,9 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check);
 // none (a failure of the run as a whole fails every maximum).  Where U is taken
 // the check becomes the maximum's governing check; combination is the
 // number of the combination (1-based in its list), 0 for a check of the
-// load alone.
+// load alone.  A check of welds or bolts to EN 1993-1-8 (rail welds, rail
+// bolts, flange welds) marks the block's connections_verified, whatever its
+// U, so that the list names the standard it was verified by.
 void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U,
                                   int combination = 0);
 

@@ -93,8 +93,10 @@ enum class Input_Correction_Kind {
   web_stiffener_count,     // Stiffener_Layout::count of LAYOUT_WEB
   top_stiffener_count,     // ... of LAYOUT_TOP_FLANGE
   bottom_stiffener_count,  // ... of LAYOUT_BOTTOM_FLANGE
+  top_flange_thickness,    // Cross_Section::t_fo of the girder, mm: missing, the bottom flange's taken
+  bottom_flange_thickness, // Cross_Section::t_fu of the girder, mm: missing, the top flange's taken
 };
-inline constexpr int INPUT_CORRECTION_CAPACITY = 9;  // one per kind besides none
+inline constexpr int INPUT_CORRECTION_CAPACITY = 11;  // one per kind besides none
 
 // One correction in force: the position holds `used` where `entered` was
 // entered.

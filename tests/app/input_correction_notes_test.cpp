@@ -12,6 +12,9 @@
 // it is carried out, or the chapter says why not and the run fails.
 //
 // Hand values:
+//   a flange thickness below 0.001 mm takes the other flange's: the
+//   load-introduction sample's flanges are 320 × 20, the plate-buckling
+//   sample's 280 × 16 mm;
 //   the cut-out of the fatigue sample's transverse stiffeners on the rolled
 //   HE 400 A (r = 27 mm): at least r, so c_st = 20 mm becomes 27 mm;
 //   the flange bending of the load-introduction sample's girder (t_w = 12,
@@ -52,6 +55,11 @@ const std::string FATIGUE_CUT_OUT = "\n 30.000000 0.000000 0.000000 3000.000000\
 const std::string STIFFENER_SWITCHES = "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n";  // longitudinal, transverse; the web group
 const std::string RIBS = "\n 0\n 0\n 8\n";  // the end of the crossing girder, the ribs, the load block
 
+const std::string GIRDER_163 =  // source, kind, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, r, a_o, a_u
+    " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 5.000000 5.000000\n";
+const std::string GIRDER_160 =
+    " 0 4 1032.000000 6.000000 280.000000 16.000000 280.000000 16.000000 0 0.000000 0.000000 0.000000\n";
+
 const std::string NOTE_START = Cp("Eingabe geändert");
 
 enum class Verdict { passes, fails, not_looked_at };
@@ -82,6 +90,8 @@ std::vector<std::string> Note_Lines(const std::string& list) {
 
 TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
   const std::string flat_bar = "eine Flachstahlschiene wird schubfest aufgeschweißt";
+  const std::string top_taken = "Dicke unter 0.001 mm fehlt, die des Untergurts gilt";
+  const std::string bottom_taken = "Dicke unter 0.001 mm fehlt, die des Obergurts gilt";
   const Row rows[] = {
       {"the load-introduction sample: nothing to correct", "163", 3, [](const std::string& s) { return s; }, Verdict::passes, {}},
       {"the fatigue sample: nothing to correct", "162", 2, [](const std::string& s) { return s; }, Verdict::passes, {}},
@@ -110,6 +120,42 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        Verdict::not_looked_at,
        {Note("Aussparung der Quersteifen c╬\\st,q╬r = 27.0 mm statt 20.0 mm",
              "mindestens der Ausrundungsradius r = 27.0 mm")}},
+      // A flange thickness below 0.001 mm (not negative) is missing and
+      // takes the other flange's: the list says so, and the run is that of
+      // the sample (its rail welds govern with U = 0.876, the plate
+      // buckling's maximum is 0.647), once without a word.
+      {"163: t_fu = 0", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(s, GIRDER_163,
+                              " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 0.000000 0 0.000000 "
+                              "5.000000 5.000000\n");
+       },
+       Verdict::passes, {Note("Dicke des Untergurts t╬\\fu╬r = 20.0 mm statt 0.0 mm", bottom_taken)},
+       {"max U = 0.876"}},
+      {"163: t_fo = 1e-9 mm", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(s, GIRDER_163,
+                              " 0 4 700.000000 12.000000 320.000000 1e-9 320.000000 20.000000 0 0.000000 "
+                              "5.000000 5.000000\n");
+       },
+       Verdict::passes, {Note("Dicke des Obergurts t╬\\fo╬r = 20.0 mm statt 0.0 mm", top_taken)},
+       {"max U = 0.876"}},
+      {"160: t_fo = 0", "160", 1,
+       [](const std::string& s) {
+         return Replaced_Once(s, GIRDER_160,
+                              " 0 4 1032.000000 6.000000 280.000000 0.000000 280.000000 16.000000 0 0.000000 "
+                              "0.000000 0.000000\n");
+       },
+       Verdict::passes, {Note("Dicke des Obergurts t╬\\fo╬r = 16.0 mm statt 0.0 mm", top_taken)},
+       {"max U = 0.647"}},
+      {"160: t_fu = 1e-9 mm", "160", 1,
+       [](const std::string& s) {
+         return Replaced_Once(s, GIRDER_160,
+                              " 0 4 1032.000000 6.000000 280.000000 16.000000 280.000000 1e-9 0 0.000000 "
+                              "0.000000 0.000000\n");
+       },
+       Verdict::passes, {Note("Dicke des Untergurts t╬\\fu╬r = 16.0 mm statt 0.0 mm", bottom_taken)},
+       {"max U = 0.647"}},
       {"a bending girder under a support entered on the top flange", "163", 3,
        [](const std::string& s) {
          return Replaced_Once(Replaced_Once(s, CRANE_GIRDER, " 22\n 0 0 0 0 0\n"), LOAD_INTRO_SWITCHES,

@@ -186,6 +186,14 @@ std::string Welded_Fatigue_Girder_With_Bottom_Wheel(const std::string& a_u) {
 
 // ---------------------------------------------------------------------------
 
+// A position the input check refuses, and the line that says why.
+struct Refused_Row {
+  const char* source;
+  Edition edition;
+  std::function<std::string()> position;
+  std::string line;
+};
+
 class Refused_Input_Run : public ::testing::Test {
  protected:
   // The run of the edition on the position text.
@@ -206,6 +214,18 @@ class Refused_Input_Run : public ::testing::Test {
     const std::string list = List();
     EXPECT_EQ(list.find(PROOF_DONE), std::string::npos) << list;
     EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+  }
+
+  // The run of the position is refused by the input check with the line:
+  // the input error, the failed verdict, nothing on standard error.
+  void Expect_Refused(const Edition& edition, const std::string& position, const std::string& line) {
+    const auto result = Run(edition, position);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = List();
+    EXPECT_NE(list.find(line), std::string::npos) << list;
+    EXPECT_NE(list.find(INPUT_ERROR), std::string::npos) << list;
+    Expect_Failed_Verdict();
   }
 
   std::unique_ptr<test_support::Temporary_Directory> tree_;
@@ -244,20 +264,18 @@ TEST_F(Refused_Input_Run, TheSamplesAndOwnCategoriesEqualToTheTablePass) {
 // Inputs the input check refuses, each with its own list line: the run
 // verifies nothing and fails.
 TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
-  struct Row {
-    const char* source;
-    Edition edition;
-    std::function<std::string()> position;
-    std::string line;
-  } rows[] = {
+  const Refused_Row rows[] = {
       // A welded rail needs a weld: the rail-foot points would lose their
       // categories and move inside the rail foot (once a pass at 0.189).
       {"fatigue: rail welds of a_w = 0.1 mm", FATIGUE,
        [] { return With_Rail_Fastening(Sample(FATIGUE), {{A_W, "0.100000"}}); },
        "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp},
+      // A negative throat is a damaged input, refused with its field
+      // before the rail is looked at (once the line of a throat that is
+      // no weld).
       {"fatigue: rail welds of a_w = -5 mm", FATIGUE,
        [] { return With_Rail_Fastening(Sample(FATIGUE), {{A_W, "-5.000000"}}); },
-       "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = -5.0 mm ≤ 0.1 mm"_cp},
+       "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp},
       // The rail-weld chapter once disappeared (a pass at 0.701).
       {"load introduction: rail welds of a_w = 0.1 mm", LOAD_INTRODUCTION,
        [] { return With_Rail_Fastening(Sample(LOAD_INTRODUCTION), {{A_W, "0.100000"}}); },
@@ -295,15 +313,80 @@ TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
        [] { return With_Own_Categories([](std::vector<Own_Point>& p) { p[POINT_17].z_category = -40.0; }); },
        "Fehler: Kerbpunkt 17: Kerbfall Δσ╬\\z,C╬r = -40.0 N/mm² < 0"_cp},
   };
-  for (const Row& row : rows) {
+  for (const Refused_Row& row : rows) {
     SCOPED_TRACE(row.source);
-    const auto result = Run(row.edition, row.position());
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.standard_error, "");
-    const std::string list = List();
-    EXPECT_NE(list.find(row.line), std::string::npos) << list;
-    EXPECT_NE(list.find(INPUT_ERROR), std::string::npos) << list;
-    Expect_Failed_Verdict();
+    Expect_Refused(row.edition, row.position(), row.line);
+  }
+}
+
+// The girder line of a sample: source, kind, h, t_w, b_fo, t_fo, b_fu,
+// t_fu, rolled, r, a_o, a_u (the first line of 12 numbers that starts with
+// a parametric I, kind 4).
+bool Is_Girder_Line(const std::vector<std::string>& t) { return t.size() == 12 && t[0] == "0" && t[1] == "4"; }
+std::string With_Girder(const std::string& text, const std::map<std::size_t, std::string>& replacements) {
+  return With_Line_Tokens(text, Is_Girder_Line, replacements);
+}
+constexpr std::size_t H = 2, T_W = 3, T_FO = 5, T_FU = 7, A_O = 10, A_U = 11;
+// The 163 girder's name line and the head of its material block (grade,
+// own values, ...).
+const std::string GIRDER_163_MATERIAL =
+    "\n " + std::string(39, '~') + "\n 3\n 0 0 0.000000 0.000000 0.800000";
+// The position's material after the partial factors of the plate-buckling
+// sample.
+const std::string MATERIAL_160 = " 1.000000 1.000000 0.000000\n 3\n 0 0 ";
+// The last line of a position: c_st, a_st,w, a_st,f, a (163 sample).
+const std::string STIFFENER_WELDS_163 = "\n 30.000000 6.000000 6.000000 2000.000000\n";
+
+// Damaged dimensions, throats and grades, each refused with a line naming
+// its field: the run verifies nothing and fails.  Each was once taken
+// silently and passed: a negative flange thickness became the other
+// flange's, a negative throat no weld (a_u = -5 mm under the wheel on top
+// is not even verified), negative stiffener welds were never looked at, and
+// grade -1 was computed as S235.
+TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField) {
+  const Refused_Row rows[] = {
+      {"163: t_fu = -12 mm", LOAD_INTRODUCTION,
+       [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{T_FU, "-12.000000"}}); },
+       "Fehler: Träger t╬\\fu╬r = -12.0 mm < 0"_cp},
+      {"160: t_fo = -16 mm", PLATE_BUCKLING, [] { return With_Girder(Sample(PLATE_BUCKLING), {{T_FO, "-16.000000"}}); },
+       "Fehler: Träger t╬\\fo╬r = -16.0 mm < 0"_cp},
+      {"160: h = -1032 mm", PLATE_BUCKLING, [] { return With_Girder(Sample(PLATE_BUCKLING), {{H, "-1032.000000"}}); },
+       "Fehler: Träger h = -1032.0 mm < 0"_cp},
+      {"160: t_w = -6 mm", PLATE_BUCKLING, [] { return With_Girder(Sample(PLATE_BUCKLING), {{T_W, "-6.000000"}}); },
+       "Fehler: Träger t╬\\w╬r = -6.0 mm < 0"_cp},
+      {"163: a_u = -5 mm with the wheel on top", LOAD_INTRODUCTION,
+       [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{A_U, "-5.000000"}}); },
+       "Fehler: Träger a╬\\u╬r = -5.0 mm < 0"_cp},
+      {"163: a_o = -5 mm", LOAD_INTRODUCTION, [] { return With_Girder(Sample(LOAD_INTRODUCTION), {{A_O, "-5.000000"}}); },
+       "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp},
+      {"163: stiffener welds a_st,w = -6 mm", LOAD_INTRODUCTION,
+       [] {
+         return Replaced_Once(Sample(LOAD_INTRODUCTION), STIFFENER_WELDS_163,
+                              "\n 30.000000 -6.000000 6.000000 2000.000000\n");
+       },
+       "Fehler: Nahtdicke a╬\\st,w╬r = -6.0 mm < 0"_cp},
+      {"163: stiffener welds a_st,f = -6 mm", LOAD_INTRODUCTION,
+       [] {
+         return Replaced_Once(Sample(LOAD_INTRODUCTION), STIFFENER_WELDS_163,
+                              "\n 30.000000 6.000000 -6.000000 2000.000000\n");
+       },
+       "Fehler: Nahtdicke a╬\\st,f╬r = -6.0 mm < 0"_cp},
+      {"163: rail welds a_w = -7 mm", LOAD_INTRODUCTION,
+       [] { return With_Rail_Fastening(Sample(LOAD_INTRODUCTION), {{A_W, "-7.000000"}}); },
+       "Fehler: Schiene a╬\\w╬r = -7.0 mm < 0"_cp},
+      {"163: girder grade -1", LOAD_INTRODUCTION,
+       [] {
+         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163_MATERIAL,
+                              "\n " + std::string(39, '~') + "\n 3\n -1 0 0.000000 0.000000 0.800000");
+       },
+       "Fehler: Träger Stahlgüte Nr. -1 < 0"_cp},
+      {"160: position's grade -1", PLATE_BUCKLING,
+       [] { return Replaced_Once(Sample(PLATE_BUCKLING), MATERIAL_160, " 1.000000 1.000000 0.000000\n 3\n -1 0 "); },
+       "Fehler: Material Stahlgüte Nr. -1 < 0"_cp},
+  };
+  for (const Refused_Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Expect_Refused(row.edition, row.position(), row.line);
   }
 }
 

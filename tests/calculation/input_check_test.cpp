@@ -248,13 +248,14 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp}},
        "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+      // A negative throat is a damaged input, refused with its field (once
+      // the line of a throat that is no weld).
       {"rail welds of a_w = -5 mm, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
          p.crane_rail.a_w = -5.0;
        },
-       {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = -5.0 mm ≤ 0.1 mm"_cp}},
-       "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+       {{A, "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp}}, "Fehler: Schiene a╬\\w╬r negativ !\n"_cp},
       {"intermittent rail welds of l_w = 0.001 mm, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -327,10 +328,31 @@ std::vector<Finding_Row> Rows() {
       {"the wheel on the top flange without a_o, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane_With_Flange_Welds(p);
+         p.girder.a_o = 0.0;
+       },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+      // Once taken as no weld.
+      {"the wheel on the top flange with a_o = -5 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
          p.girder.a_o = -5.0;
        },
-       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = -5.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       {{A, "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp}}, "Fehler: Träger a╬\\o╬r negativ !\n"_cp},
+      // Damaged dimensions and grades, each with its field; every one found.
+      {"negative stiffener welds and a negative web, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.a_st_w = -4.0;
+         p.a_st_f = -0.5;
+         p.girder.t_w = -12.0;
+       },
+       {{A, "Fehler: Träger t╬\\w╬r = -12.0 mm < 0"_cp},
+        {A, "Fehler: Nahtdicke a╬\\st,w╬r = -4.0 mm < 0"_cp},
+        {A, "Fehler: Nahtdicke a╬\\st,f╬r = -0.5 mm < 0"_cp}},
+       "Fehler: Träger t╬\\w╬r negativ !\nFehler: Nahtdicke a╬\\st,w╬r negativ !\n"
+       "Fehler: Nahtdicke a╬\\st,f╬r negativ !\n"_cp},
+      {"grade -1 of the girder, plate buckling", PLATE_BUCKLING, [](Position_Record& p) { p.girder.material.grade = -1; },
+       {{A, "Fehler: Träger Stahlgüte Nr. -1 < 0"_cp}}, "Fehler: Träger Stahlgüte negativ !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -418,6 +440,43 @@ TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verifi
   }
 }
 
+// A flange thickness at or above 0 and below 0.001 mm is missing: the
+// section check takes the other flange's, and the list says so in the note
+// of a correction, also when a silent check (after reading the file) took
+// it before.  Every edition, the edition's default girder.
+TEST(Input_Check, A_missing_flange_thickness_takes_the_other_flanges_with_a_note) {
+  struct Row {
+    Edition edition;
+    bool top;
+    double entered;
+  } rows[] = {{LOAD_INTRODUCTION, true, 0.0}, {LOAD_INTRODUCTION, false, 1e-9}, {FATIGUE, false, 0.0},
+              {PLATE_BUCKLING, true, 0.0009}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.edition) + (row.top ? " t_fo " : " t_fu ") + std::to_string(row.entered));
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Cross_Section& g = position.p.girder;
+    g.source = SECTION_SOURCE_PARAMETRIC;
+    g.kind = PROFILE_I;
+    g.t_fo = 18.0;
+    g.t_fu = 14.0;
+    (row.top ? g.t_fo : g.t_fu) = row.entered;
+    const double other = row.top ? 14.0 : 18.0;
+    EXPECT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);  // silently, as after reading a file
+    EXPECT_EQ(row.top ? g.t_fo : g.t_fu, other);
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0);  // the calculation's check
+    EXPECT_EQ(row.top ? g.t_fo : g.t_fu, other);
+    const std::string note =
+        row.top ? "Eingabe geändert: Dicke des Obergurts t╬\\fo╬r = 14.0 mm statt 0.0 mm (Dicke unter 0.001 mm "
+                  "fehlt, die des Untergurts gilt)"_cp
+                : "Eingabe geändert: Dicke des Untergurts t╬\\fu╬r = 18.0 mm statt 0.0 mm (Dicke unter 0.001 mm "
+                  "fehlt, die des Obergurts gilt)"_cp;
+    EXPECT_NE(list.text().find(note), std::string::npos) << list.text();
+    EXPECT_EQ(list.text().find("Fehler"), std::string::npos) << list.text();
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {
@@ -455,6 +514,14 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
        },
        false},
       {"a load of -0.0005 N", FATIGUE, [](Position_Record& p) { p.F_GZG = -0.0005; }, false},
+      // A cut-out below 0 says that the ribs have none: a value, not a
+      // damaged dimension.
+      {"a cut-out c_st of -1 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.c_st = -1.0;
+       },
+       false},
       {"a negative ultimate load without the ultimate check", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);

@@ -191,6 +191,55 @@ TEST(SectionPointStress, ElasticShearAtTheWebRoot) {
   EXPECT_NEAR(r.sigma_v, 92.43, 0.005);
 }
 
+// The list line that names the rule of a rolled girder's shear stress
+// with its condition, the same I 590 × 13 with flanges b × 25 (hand values
+// above): b = 300, A_f/A_w = 7500/7020 = 1.068, the mean of EN 1993-1-1
+// 6.2.6(5); b = 150, 3750/7020 = 0.534 < 0.6, the section analysis; with
+// V_y or longitudinal stiffeners the section analysis whatever A_f/A_w.  A
+// welded girder gets no line.
+TEST(SectionPointStress, TheRolledGirdersShearRuleIsNamedWithItsCondition) {
+  const std::string analysis = "τ = V╬/.╬rS/(I╬/.╬rt) aus der Querschnittsanalyse"_cp;
+  struct Row {
+    const char* source;
+    double b;
+    int rolled;
+    Load_Combination combination;
+    int stiffeners;
+    Web_Shear_Rule rule;
+    std::string line;
+  } rows[] = {
+      {"rolled, b 300", 300.0, 1, Combination_Of({.V_z = 250}), 0, Web_Shear_Rule::mean_over_web,
+       " τ = V╬\\z╬r/(h╬\\w╬r╬/.╬rt╬\\w╬r) nach EN 1993-1-1 6.2.6(5), A╬\\f╬r/A╬\\w╬r = 1.07 ≥ 0.6\n"_cp},
+      {"rolled, b 150", 150.0, 1, Combination_Of({.V_z = 250}), 0, Web_Shear_Rule::section_analysis,
+       " " + analysis + ", A╬\\f╬r/A╬\\w╬r = 0.53 < 0.6\n"_cp},
+      {"rolled, b 300 under V_y 1 kN", 300.0, 1, Combination_Of({.V_z = 250, .V_y = 1}), 0,
+       Web_Shear_Rule::section_analysis,
+       " " + analysis + " unter V╬\\y,Ed╬r, M╬\\z,Ed╬r, A╬\\f╬r/A╬\\w╬r = 1.07 ≥ 0.6\n"_cp},
+      {"rolled, b 300 with longitudinal stiffeners", 300.0, 1, Combination_Of({.V_z = 250}), 1,
+       Web_Shear_Rule::section_analysis, " " + analysis + " mit Längssteifen, A╬\\f╬r/A╬\\w╬r = 1.07 ≥ 0.6\n"_cp},
+      {"welded, b 150", 150.0, 0, Combination_Of({.V_z = 250}), 0, Web_Shear_Rule::mean_over_web, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position t;
+    const Cross_Section section = I_590(row.b, row.rolled);
+    t.p.girder = section;
+    t.p.longitudinal_stiffeners = row.stiffeners;
+    const Web_Shear_Choice choice = Choose_Web_Shear(t.p, section, row.combination);
+    EXPECT_EQ(choice.rule, row.rule);
+    if (row.rolled) {
+      EXPECT_NEAR(choice.flange_ratio, row.b * 25.0 / 7020.0, 1e-12);
+    }
+    const List_Capture list;
+    Write_Rolled_Web_Shear_Line(list.get(), &t.p, &section, &row.combination);
+    if (row.line.empty()) {
+      EXPECT_EQ(list.text(), "");
+    } else {
+      EXPECT_TRUE(Contains(list.text(), row.line)) << list.text();
+    }
+  }
+}
+
 TEST(SectionPointStress, SectionThatCannotBeComputedKeepsTheAnswers) {
   // A web group of 200 stiffeners is more than a stiffened section holds.
   Test_Position t;

@@ -59,6 +59,26 @@ TEST(Cross_Section_Block, WeldedIWritesTheDocumentedLinesAndReadsBackEqual) {
   EXPECT_EQ(Compare_Cross_Sections(&s, &back), 1);
 }
 
+// A negative grade stays as the block holds it, for the input check to
+// refuse with its field (once read as grade 0, S235, without a word); the
+// strengths in force are those the derivation gives (grade 0), and the
+// rest of the block is read as before.  Other grades are read as they are.
+TEST(Cross_Section_Block, ANegativeGradeIsKeptAsEntered) {
+  for (const int grade : {-1, -7, 0, 2}) {
+    SCOPED_TRACE(grade);
+    Cross_Section s = Welded_I();
+    s.material.grade = grade;
+    s.r_2 = 1.5;  // read after the material
+    Cross_Section back;
+    Init_Cross_Section(&back);
+    ASSERT_EQ(Read(Written(s), &back), 0);
+    EXPECT_EQ(back.material.grade, grade);
+    EXPECT_EQ(back.material.f_y, grade == 2 ? 355.0 : 235.0);
+    EXPECT_EQ(back.r_2, 1.5);
+    EXPECT_EQ(back.t_fo, 16.0);
+  }
+}
+
 TEST(Cross_Section_Block, NameWithBlanksIsWrittenWithTildesAndStaysUnchanged) {
   Cross_Section s;
   Init_Cross_Section(&s);

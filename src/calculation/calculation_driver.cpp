@@ -9,6 +9,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_introduction.h"
+#include "cross_sections/cross_section_printout.h"
 #include "materials/material_record.h"
 #include "materials/nad_set.h"
 #include "materials/norm_designations.h"
@@ -163,10 +164,13 @@ void Write_Input_Section(Position_Record& p, const Calculation_Run& run) {
   }
   if (ps.input_parameters) {
     // The girder's material: its strengths are those of the girder's
-    // thickest plate, with which the checks compute.
-    const Material_Record& material = p.girder.kind != PROFILE_NONE ? p.girder.material : p.material;
+    // thickest plate, with which the checks compute; each plate thicker
+    // than 40 mm names its own strength, band and source.
+    const bool girder = p.girder.kind != PROFILE_NONE;
+    const Material_Record& material = girder ? p.girder.material : p.material;
     Write_List_Text(list, "%s╬HStahlsorte\n"_cp, List_Line_Prefix);
     Print_Steel_Parameters(&material, list, 5, ps.extra_information, "");
+    if (girder) Print_Section_Plate_Strengths(&p.girder, list);
     Print_Input_Protocol(&p, list, run.depth, ps.extra_information);
   } else if (p.fatigue) {
     Print_Notch_Cases(&p.fatigue_block, list);

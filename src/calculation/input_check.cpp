@@ -534,8 +534,12 @@ int Normalise_Sections(Check_Run& run) {
   // the girder's welds verify it as entered, so the position keeps it (the
   // section values are those of 3 mm).
   const double a_o = g.a_o, a_u = g.a_u;
-  if (Check_Cross_Section(&g, run.list, 0, nullptr)) {
-    run.Report(E11, Line_Form::ALARM);
+  // A material without strengths for the thickness is refused by its own
+  // line alone: the general line would name a fault of the profile that
+  // is not there.
+  int material_refused = 0;
+  if (Check_Cross_Section_And_Material(&g, run.list, 0, nullptr, &material_refused)) {
+    if (!material_refused) run.Report(E11, Line_Form::ALARM);
     return 1;
   }
   if (g.source == SECTION_SOURCE_PARAMETRIC && g.kind == PROFILE_NONE) {

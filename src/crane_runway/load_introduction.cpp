@@ -13,6 +13,7 @@
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"
 #include "cross_sections/web_geometry.h"
+#include "materials/material_record.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
@@ -351,10 +352,10 @@ class Load_Introduction_Run {
         Write_List_Text(list_, "%sQuersteifen zum Lastabtrag nicht wirksam (nicht zwischenliegend)\n", P);
     }
 
+    // The web's and the top flange's strengths, each by its own thickness.
     Plate_Record web;
     Init_Plate(&web);
-    Copy_Material(&g.material, &web.material);
-    Update_Material_Strengths(&web.material, 0.0, nullptr, 0, "");
+    Copy_Material_For_Thickness(&g.material, &web.material, g.t_w);
     web.t = g.t_w;
     web.b = g.h - g.t_fo - g.t_fu;
     web.l = p_.transverse_stiffeners ? p_.a : 0.0;
@@ -370,6 +371,9 @@ class Load_Introduction_Run {
     input.web = &web;
     input.b_f = g.b_fo;
     input.t_f = g.t_fo;
+    Material_Record flange;
+    Copy_Material_For_Thickness(&g.material, &flange, g.t_fo);
+    input.f_yf = flange.f_y;
     input.s_s = p_.s_s;
     input.c = b_.end_distance;
     input.a_R = Crane() ? p_.a_R : 0.0;
@@ -428,7 +432,11 @@ int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* 
   const double h_w = g.h - g.t_fo - g.t_fu;
   const bool transverse = p.transverse_stiffeners && p.a >= COUNTS;
   const bool longitudinal = p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0;
-  const double f_y = g.material.f_y, E = g.material.E;
+  // epsilon of the limit from the web's own strength (EN 1993-1-5 5.1(2)),
+  // not from that of the girder's thickest plate, which the resistances use.
+  Material_Record web;
+  Copy_Material_For_Thickness(&g.material, &web, g.t_w);
+  const double f_y = web.f_y, E = web.E;
   const bool stiffened = transverse || longitudinal;
   double k_tau = 0.0;
   if (stiffened) {

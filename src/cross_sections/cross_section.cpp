@@ -189,15 +189,18 @@ double Calc_Rect_Torsion_Constant(double a, double b, double* W_T) {
   return beta * L * S * S * S;
 }
 
-double Get_Max_Plate_Thickness(const Cross_Section& section) {
-  if (section.source == SECTION_SOURCE_DESCRIPTOR) return 0.0;
+int Get_Section_Plates(const Cross_Section& section, Section_Plate plates[SECTION_PLATE_CAPACITY]) {
+  if (section.source == SECTION_SOURCE_DESCRIPTOR) return 0;
   switch (section.kind) {
     case PROFILE_FLAT_BAR:
-      return std::min(section.h, section.t_w);
+      plates[0] = {"Flachstahl", std::min(section.h, section.t_w)};
+      return 1;
     case PROFILE_ROUND_BAR:
-      return section.h;
+      plates[0] = {"Rundstahl", section.h};
+      return 1;
     case PROFILE_CHS:
-      return section.t_w;
+      plates[0] = {"Wand", section.t_w};
+      return 1;
     case PROFILE_ANGLE:
     case PROFILE_CHANNEL:
     case PROFILE_RHS:
@@ -206,15 +209,28 @@ double Get_Max_Plate_Thickness(const Cross_Section& section) {
     case PROFILE_Z:
     case PROFILE_HALF_I:
     case PROFILE_TRAPEZOID:
-      return std::max(section.t_w, section.t_fo);
+      plates[0] = {"Steg", section.t_w};
+      plates[1] = {"Gurt", section.t_fo};
+      return 2;
     case PROFILE_I:
     case PROFILE_H:
     case PROFILE_DIL:
     case PROFILE_S:
     case PROFILE_W:
     case PROFILE_BOX:
-      return std::max({section.t_w, section.t_fo, section.t_fu});
+      plates[0] = {"Obergurt", section.t_fo};
+      plates[1] = {"Steg", section.t_w};
+      plates[2] = {"Untergurt", section.t_fu};
+      return 3;
     default:
-      return 0.0;
+      return 0;
   }
+}
+
+double Get_Max_Plate_Thickness(const Cross_Section& section) {
+  Section_Plate plates[SECTION_PLATE_CAPACITY];
+  const int count = Get_Section_Plates(section, plates);
+  double thickest = 0.0;
+  for (int i = 0; i < count; ++i) thickest = std::max(thickest, plates[i].t);
+  return thickest;
 }

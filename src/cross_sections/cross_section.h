@@ -178,9 +178,22 @@ double Calc_Trapezoid_Area(double a, double b, double c);
 // 0.001.
 double Calc_Rect_Torsion_Constant(double a, double b, double* W_T);
 
+// One plate of a section whose thickness sets its strength band: its name
+// in the list and its thickness, mm.
+struct Section_Plate {
+  const char* name = "";
+  double t = 0.0;
+};
+inline constexpr int SECTION_PLATE_CAPACITY = 3;
+
+// The plates of the section, written into plates; returns their count: kind
+// 1 the bar (the smaller of h and t); 2 the bar (its diameter); 9 the wall
+// t_w; 3, 6, 8, 11, 12, 14, 15, 17 the web t_w and the flange t_fo; 4, 5, 7,
+// 10, 13, 16 the top flange t_fo, the web t_w and the bottom flange t_fu.
+// None for source 2, kind 0 or a kind outside 1 to 17.
+int Get_Section_Plates(const Cross_Section& section, Section_Plate plates[SECTION_PLATE_CAPACITY]);
+
 // The plate thickness that governs the thickness-dependent strength of the
-// material, mm: kind 1 the smaller of h and t; 2 the diameter; 9 the wall;
-// 3, 6, 8, 11, 12, 14, 15, 17 the larger of t_w and t_fo; 4, 5, 7, 10, 13, 16
-// the largest of t_w, t_fo and t_fu.  0 for source 2, kind 0 or a kind
-// outside 1 to 17.
+// material, mm: the thickest of Get_Section_Plates.  0 for source 2, kind 0
+// or a kind outside 1 to 17.
 double Get_Max_Plate_Thickness(const Cross_Section& section);

@@ -265,6 +265,12 @@ void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked) {
 }
 
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label) {
+  return Check_Cross_Section_And_Material(section, list, message_flag, label, nullptr);
+}
+
+int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, int message_flag, const char* label,
+                                     int* material_refused) {
+  if (material_refused) *material_refused = 0;
   if (!section) return 0;
   Cross_Section& s = *section;
   const Input_Error_Report report{list, message_flag, label};
@@ -280,5 +286,7 @@ int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_fla
   Correct_Throats(s, report);
   Set_Forming_Flag(s);
   Compute_Derived_Values(s);
-  return Update_Material_Strengths(&s.material, Get_Max_Plate_Thickness(s), list, message_flag, label) ? 1 : 0;
+  if (!Update_Material_Strengths(&s.material, Get_Max_Plate_Thickness(s), list, message_flag, label)) return 0;
+  if (material_refused) *material_refused = 1;
+  return 1;
 }

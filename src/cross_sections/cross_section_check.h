@@ -31,6 +31,13 @@ int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_fla
 enum class Flange_Thickness_Taken { none, top_from_bottom, bottom_from_top };
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
 
+// Check_Cross_Section, telling a refusal of the material apart: with
+// material_refused given it becomes 1 when the section's input was valid
+// and only its material has no strengths for the governing plate thickness
+// (the material's own line says why), else 0.
+int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, int message_flag, const char* label,
+                                     int* material_refused);
+
 // The fillet-weld throats of a checked section set back to those entered,
 // a_o and a_u (mm), where the check raised them to the 3 mm of EN 1993-1-8
 // 4.5.2(2) (a throat above 0.01 mm and below 3 mm at a junction that is not

@@ -582,3 +582,10 @@ void Print_Cross_Section(Cross_Section* section, std::FILE* list, int detailed, 
   Set_Paragraph_Indent(indent);
   Print_Material_Option(s, list, with_values, options);
 }
+
+void Print_Section_Plate_Strengths(const Cross_Section* section, std::FILE* list) {
+  if (!section || !list) return;
+  Section_Plate plates[SECTION_PLATE_CAPACITY];
+  const int count = Get_Section_Plates(*section, plates);
+  for (int i = 0; i < count; ++i) Print_Plate_Strength_Band(&section->material, plates[i].t, plates[i].name, list);
+}

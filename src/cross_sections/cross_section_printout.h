@@ -45,3 +45,9 @@ void Print_Cross_Section(Cross_Section* section, std::FILE* list, int detailed, 
 // sum φ is the limit π/2 with the sign of -I_yz, so that first is the
 // larger, m + |I_yz|, however the two round.
 void Calc_Principal_Moments(double I_y, double I_z, double I_yz, double* first, double* second);
+
+// For every plate of the section thicker than 40 mm (Get_Section_Plates) a
+// line with the strength of the section's material by the plate's own
+// thickness, its band and the band's source (Print_Plate_Strength_Band).
+// Nothing without a list or a section.
+void Print_Section_Plate_Strengths(const Cross_Section* section, std::FILE* list);

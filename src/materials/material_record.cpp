@@ -193,6 +193,41 @@ bool Read_Token(std::FILE* file, char* text, std::size_t size) {
   return true;
 }
 
+// The band of a material's strengths for a plate of thickness t: its range
+// ("80 < t ≤ 100 mm"), where its values come from and its yield strength.
+// For a grade of the built-in table the grade's band (EN 1993-1-1 Table 3.1
+// to 80 mm, the product standard beyond), for own values of a grade 0..25
+// the band of the user's three.  False for other materials and for a grade
+// without values for the thickness.
+struct Strength_Band_Text {
+  char range[64] = "";
+  const char* source = "";
+  double f_y = 0.0;
+};
+
+bool Describe_Strength_Band(const Material_Record& m, double t, Strength_Band_Text* text) {
+  if (m.kind == MATERIAL_KIND_STEEL_TABLE && !m.own_values) {
+    Steel_Thickness_Band band;
+    if (!Find_Steel_Grade_Band(m.grade, t, &band)) return false;
+    if (band.t_above > 0.0)
+      std::snprintf(text->range, sizeof text->range, "%.0lf < t ≤ %.0lf mm"_cp, band.t_above, band.t_to);
+    else
+      std::snprintf(text->range, sizeof text->range, "t ≤ %.0lf mm"_cp, band.t_to);
+    text->source = band.source;
+    text->f_y = band.f_y;
+    return true;
+  }
+  if (m.own_values && m.kind != MATERIAL_KIND_ALUMINIUM && m.grade >= 0 && m.grade <= LAST_BANDED_STEEL_GRADE) {
+    static const char* const own_bands[] = {"t ≤ 40 mm"_cp, "40 < t ≤ 80 mm"_cp, "t > 80 mm"};
+    const int band = Strength_Band_Of_Thickness(t);
+    std::snprintf(text->range, sizeof text->range, "%s", own_bands[band]);
+    text->source = "eigene Werte";
+    text->f_y = m.band[band].f_y;
+    return true;
+  }
+  return false;
+}
+
 // The thickness band whose strengths are in force, a line under them: for a
 // grade of the built-in table its band and source, for own values of a
 // grade 0..25 the band of the user's three; with the nominal thickness
@@ -200,26 +235,10 @@ bool Read_Token(std::FILE* file, char* text, std::size_t size) {
 // other materials.
 void Print_Strength_Band(const Material_Record& m, std::FILE* list) {
   const double t = m.strength_thickness;
-  char range[64] = "";
-  const char* source = "";
-  if (m.kind == MATERIAL_KIND_STEEL_TABLE && !m.own_values) {
-    Steel_Thickness_Band band;
-    if (!Find_Steel_Grade_Band(m.grade, t, &band)) return;
-    if (band.t_above > 0.0)
-      std::snprintf(range, sizeof range, "%.0lf < t ≤ %.0lf mm"_cp, band.t_above, band.t_to);
-    else
-      std::snprintf(range, sizeof range, "t ≤ %.0lf mm"_cp, band.t_to);
-    source = band.source;
-  } else if (m.own_values && m.kind != MATERIAL_KIND_ALUMINIUM && m.grade >= 0 &&
-             m.grade <= LAST_BANDED_STEEL_GRADE) {
-    static const char* const own_bands[] = {"t ≤ 40 mm"_cp, "40 < t ≤ 80 mm"_cp, "t > 80 mm"};
-    std::snprintf(range, sizeof range, "%s", own_bands[Strength_Band_Of_Thickness(t)]);
-    source = "eigene Werte";
-  } else {
-    return;
-  }
-  Write_List_Text(list, "%sDickenbereich %s", List_Line_Prefix, range);
-  if (*source) Write_List_Text(list, " (%s)", source);
+  Strength_Band_Text band;
+  if (!Describe_Strength_Band(m, t, &band)) return;
+  Write_List_Text(list, "%sDickenbereich %s", List_Line_Prefix, band.range);
+  if (*band.source) Write_List_Text(list, " (%s)", band.source);
   if (t > 0.0) Write_List_Text(list, ", Nenndicke t = %.1lf mm", t);
   Write_List_Text(list, "\n");
 }
@@ -399,6 +418,17 @@ int Read_Material(std::FILE* file, Material_Record* material) {
   Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
   *material = m;
   return 0;
+}
+
+void Print_Plate_Strength_Band(const Material_Record* material, double thickness, const char* plate,
+                               std::FILE* list) {
+  if (!material || !list || thickness < BAND_LIMIT_40) return;
+  Strength_Band_Text band;
+  if (!Describe_Strength_Band(*material, thickness, &band) || band.f_y < SMALLEST_STRENGTH) return;
+  Write_List_Text(list, "%s%s (t = %.1lf mm): f╬\\y╬r = %g N/mm² für %s"_cp, List_Line_Prefix, plate ? plate : "",
+                  thickness, band.f_y, band.range);
+  if (*band.source) Write_List_Text(list, " (%s)", band.source);
+  Write_List_Text(list, "\n");
 }
 
 void Print_Material(const Material_Record* material, std::FILE* list, int print_flags, int with_computing_values,

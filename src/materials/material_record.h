@@ -173,6 +173,17 @@ int Read_Material(std::FILE* file, Material_Record* material);
 void Print_Material(const Material_Record* material, std::FILE* list, int print_flags, int with_computing_values,
                     const char* suffix);
 
+// The strength of one plate thicker than 40 mm by its own thickness, one
+// list line that names its band and where the band's values come from:
+// "<plate> (t = 90.0 mm): f_y = 315 N/mm² für 80 < t ≤ 100 mm (EN
+// 10025-2)"; up to 80 mm the source of a structural grade is EN 1993-1-1
+// Table 3.1, own values of a grade 0..25 say "eigene Werte", the other rows
+// of the table name no source.  Nothing for a plate up to 40 mm, for other
+// materials, for a grade without values for the thickness (the material's
+// derivation refuses it), without a list or a record.
+void Print_Plate_Strength_Band(const Material_Record* material, double thickness, const char* plate,
+                               std::FILE* list);
+
 // Print_Material without the alpha_T line (the calculation driver's
 // material lines).
 void Print_Steel_Parameters(const Material_Record* material, std::FILE* list, int print_flags,

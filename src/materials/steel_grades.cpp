@@ -111,7 +111,7 @@ const Thick_Plate_Strengths THICK_PLATE_STRENGTHS[] = {
 
 constexpr double BAND_TOLERANCE = 0.001;  // mm: dimensions equal within this
 constexpr double BAND_40 = 40.0, BAND_80 = 80.0;
-constexpr const char* EUROCODE_TABLE = "EN 1993-1-1";
+constexpr const char* EUROCODE_TABLE = "EN 1993-1-1 Table 3.1";
 
 constexpr int NAME_BUFFER_COUNT = 10;
 constexpr int NAME_BUFFER_SIZE = 20;

@@ -148,9 +148,10 @@ struct Panel_Plate_Input {
 // Input of the transverse-load resistance (EN 1993-1-5 section 6).
 struct Transverse_Load_Input {
   int location = 0;                 // 0, 1, 2: load types a, b, c
-  const Plate_Record* web = nullptr;  // girder material at its base strength, t = t_w, b = h_w, l = a
+  const Plate_Record* web = nullptr;  // girder material with f_yw of the web's own thickness, t = t_w, b = h_w, l = a
   double b_f = 0.0;                 // loaded flange width, mm
   double t_f = 0.0;                 // loaded flange thickness, mm
+  double f_yf = 0.0;                // yield strength of the loaded flange by its own thickness, N/mm²; 0: f_yw
   double s_s = 0.0;                 // stiff bearing length, mm
   double c = 0.0;                   // mm
   double a_R = 0.0;                 // distance of the two single loads of a double load, 0: none, mm

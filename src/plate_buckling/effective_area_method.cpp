@@ -267,9 +267,9 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   if (steps) Write_List_Text(list, "\n");
 
   // The record of the resistance.
+  // The web's and the loaded flange's strengths, each by its own thickness.
   Plate_Record web;
-  web.material = girder.material;
-  Update_Material_Strengths(&web.material, 0.0, nullptr, 0, "");
+  Copy_Material_For_Thickness(&girder.material, &web.material, girder.t_w);
   web.t = girder.t_w;
   web.b = girder.h - girder.t_fo - girder.t_fu;
   web.l = model->a;
@@ -279,6 +279,9 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   record.web = &web;
   record.b_f = bottom ? girder.b_fu : girder.b_fo;
   record.t_f = bottom ? girder.t_fu : girder.t_fo;
+  Material_Record flange;
+  Copy_Material_For_Thickness(&girder.material, &flange, record.t_f);
+  record.f_yf = flange.f_y;
   record.s_s = model->s_s;
   record.c = model->c;
   record.a_R = a_R;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cross_sections/web_geometry.h"
+#include "materials/material_record.h"
 #include "materials/nad_set.h"
 #include "output/geometry_rounding.h"
 #include "output/list_text_writer.h"
@@ -198,6 +199,17 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
   panel.material = S->material;
   panel.t = S->t_w;
   panel.l = model->a;
+  // The slenderness limit takes epsilon from the web's own strength by its
+  // thickness (EN 1993-1-5 5.1(2)); the resistances keep the girder's, that
+  // of its thickest plate.
+  Material_Record web_steel;
+  Copy_Material_For_Thickness(&S->material, &web_steel, S->t_w);
+  const auto slender = [&](const Plate_Record& plate, const Buckling_Stiffener_Group* group, double b_1, double b_2,
+                           int mode, int orthotropic) {
+    Plate_Record web = plate;
+    web.material = web_steel;
+    return Check_Web_Slenderness_Limits(&web, group, b_1, b_2, mode, orthotropic, list, depth, "w") != 0;
+  };
 
   // Sub-panels and the panels inside closed stiffeners.
   if (n >= 1) {
@@ -210,7 +222,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     const auto verify_unstiffened = [&](double b, double alpha_cr) {
       Plate_Record plate = panel;
       plate.b = b;
-      if (Check_Web_Slenderness_Limits(&plate, nullptr, 0, 0, 0, 0, list, depth, "w")) {
+      if (slender(plate, nullptr, 0, 0, 0, 0)) {
         Shear_Resistance_Input record = common;
         record.web = &plate;
         record.coefficient_source = tool ? COEFFICIENTS_BY_EIGENVALUES : COEFFICIENTS_BY_FORMULAS;
@@ -254,8 +266,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
         pair = i;
       }
     }
-    if (Check_Web_Slenderness_Limits(&whole, &web_group, b_i[pair], b_i[pair + 1], 1,
-                                     model->orthotropic[BUCKLING_WEB], list, depth, "w")) {
+    if (slender(whole, &web_group, b_i[pair], b_i[pair + 1], 1, model->orthotropic[BUCKLING_WEB])) {
       Plate_Record flange_1, flange_2;
       double A_f1 = 0.0, A_f2 = 0.0;
       Flange_Plates(panel, input, &flange_1, &A_f1, &flange_2, &A_f2);
@@ -299,7 +310,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
   } else {
     Plate_Record whole = panel;
     whole.b = h_w;
-    if (Check_Web_Slenderness_Limits(&whole, nullptr, 0, 0, 0, 0, list, depth, "w")) {
+    if (slender(whole, nullptr, 0, 0, 0, 0)) {
       Plate_Record flange_1 = panel, flange_2 = panel;
       flange_1.t = S->t_fo;
       flange_1.b = S->b_fo;

@@ -151,9 +151,37 @@ double Loaded_Length(int type, double s_s, double t_f, double a, double m_1, dou
   return std::min(l_y2, l_y3);
 }
 
+// m_1 = f_yf b_f/(f_yw t_w) (EN 1993-1-5 (6.8)) with the terms it is formed
+// of: the loaded flange's strength by its own thickness and the web's.
+struct Flange_Factor {
+  double m_1 = 0.0;
+  double f_yf = 0.0, b_f = 0.0;  // N/mm², mm
+  double f_yw = 0.0, t_w = 0.0;  // N/mm², mm
+};
+
+Flange_Factor Calc_Flange_Factor(const Transverse_Load_Input& input) {
+  Flange_Factor m;
+  m.f_yw = input.web->material.f_y;
+  m.f_yf = input.f_yf > ABSENT ? input.f_yf : m.f_yw;
+  m.b_f = input.b_f;
+  m.t_w = input.web->t;
+  const double web_yield = m.f_yw * m.t_w;
+  m.m_1 = web_yield > ABSENT ? m.f_yf * m.b_f / web_yield : 0.0;
+  return m;
+}
+
+// The text of m_1 with its formula and values.
+void Write_Flange_Factor(std::FILE* list, const Flange_Factor& m) {
+  const char* dot = List_Multiply_Sign;
+  Write_List_Text(list, "m╬\\1╬r = f╬\\yf╬r%sb╬\\f╬r/(f╬\\yw╬r%st╬\\w╬r) = %g%s%.1lf/(%g%s%.1lf) = %.2lf"_cp, dot, dot,
+                  m.f_yf, dot, m.b_f, m.f_yw, dot, m.t_w, m.m_1);
+}
+
 // The list lines of l_y, F_y and lambda_F.
-void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, double t_f, double a, double m_1,
-                         double m_2, double l_e, double l_y, double F_y, double lambda_F) {
+void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, double t_f, double a,
+                         const Flange_Factor& flange, double m_2, double l_e, double l_y, double F_y,
+                         double lambda_F) {
+  const double m_1 = flange.m_1;
   const char* prefix = List_Line_Prefix;
   const char* dot = List_Multiply_Sign;
   const bool with_m_2 = m_2 > ABSENT;
@@ -170,7 +198,7 @@ void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, doubl
         Write_List_Text(list, " > a  →  l╬\\y╬r = a = %.1lf mm\n%s  "_cp, a, prefix);
       else
         Write_List_Text(list, ",  ");
-      Write_List_Text(list, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
+      Write_Flange_Factor(list, flange);
       if (with_m_2) Write_List_Text(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, dot, m_2);
       Write_List_Text(list, "\n");
     } else {
@@ -186,7 +214,8 @@ void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, doubl
       Write_List_Text(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r"_cp, prefix, dot);
       if (with_m_2) Write_List_Text(list, "+m╬\\2╬r"_cp);
       Write_List_Text(list, ")╬/1/2╬r = %.1lf mm"_cp, l_y3);
-      Write_List_Text(list, ",  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
+      Write_List_Text(list, ",  ");
+      Write_Flange_Factor(list, flange);
       if (with_m_2) Write_List_Text(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, dot, m_2);
       Write_List_Text(list, "\n");
     }
@@ -204,8 +233,9 @@ constexpr double PASS_NO_VALUE = -2.0; // a pass without value (F_Rd absent for 
 
 // One pass (single or double load): the utilisation, PASS_FAILED or
 // PASS_NO_VALUE.
-double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_annex, double m_1, double m_2_start,
-                   double per_k_F, std::FILE* list, int depth) {
+double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_annex, const Flange_Factor& flange,
+                   double m_2_start, double per_k_F, std::FILE* list, int depth) {
+  const double m_1 = flange.m_1;
   const Plate_Record* web = input->web;
   const double t_w = web->t;
   const double h_w = web->b;
@@ -266,7 +296,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
     F_y = f_yw * t_w * l_y;
     lambda_F = std::sqrt(F_y / F_cr);
   }
-  if (print) Write_Loaded_Length(list, depth, type, s_s, t_f, a, m_1, m_2, l_e, l_y, F_y, lambda_F);
+  if (print) Write_Loaded_Length(list, depth, type, s_s, t_f, a, flange, m_2, l_e, l_y, F_y, lambda_F);
 
   double chi_F = 0.0;
   const bool de_stiffened = de_annex && type == PATCH_LOAD_TYPE_A && input->groups && input->groups->count > 0 &&
@@ -375,9 +405,10 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
                       Get_Red_Alarm_Marker());
     input->coefficient_source = COEFFICIENTS_BY_FORMULAS;
   }
-  const double t_w = web->t;
   const double h_w = web->b;
-  const double m_1 = input->b_f / t_w;
+  // m_1 with the loaded flange's strength and the web's, each by its own
+  // thickness (EN 1993-1-5 6.5).
+  const Flange_Factor flange = Calc_Flange_Factor(*input);
   const double m_2 = input->t_f > ABSENT && !de_annex ? 0.02 * (h_w / input->t_f) * (h_w / input->t_f) : 0.0;
   const double per_k_F = Critical_Load_Per_K_F(web);
 
@@ -395,7 +426,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
                         List_Multiply_Sign, F * N_TO_KN, s_s);
       Indent_List();
     }
-    const double U = Verify_Pass(input, F, s_s, de_annex, m_1, m_2, per_k_F, list, depth);
+    const double U = Verify_Pass(input, F, s_s, de_annex, flange, m_2, per_k_F, list, depth);
     if (double_load && list) Indent_List_Back();
     // PASS_FAILED, and a U that is no number, fail the check.
     if (U != PASS_NO_VALUE && Utilisation_Failed(U))

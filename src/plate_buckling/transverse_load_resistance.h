@@ -32,7 +32,10 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
 // The critical load is F_cr = 0.9 k_F E t_w³/h_w (EN 1993-1-5 (6.5)).
 // The utilisation F_z,Ed/F_z,Rd of the single load and, with a_R above
 // 0.001 (the stiff bearing length of the double load), of the double load
-// 2 F_z,Ed: the larger; -1 when a resistance came out negative or none can
+// 2 F_z,Ed: the larger.  F_y = f_yw l_y t_w with the web's strength (the
+// web record's, by its own thickness) and m_1 = f_yf b_f/(f_yw t_w) (EN
+// 1993-1-5 (6.8)) with the loaded flange's f_yf of the input (0: f_yw),
+// listed with its formula and values.  The result: -1 when a resistance came out negative or none can
 // be formed for a load that acts (no critical load, gamma_M1 absent; the
 // calculation-error line is written); 0 for a negative load or missing
 // panel dimensions (with the failure line).  Under the German annex the

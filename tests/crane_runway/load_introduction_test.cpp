@@ -654,7 +654,8 @@ TEST_F(Load_Introduction, Patch_Loading_Of_The_Web_By_Hand) {
            "Beulwert k╬\\F╬r = 6.0 + 2╬/.╬r(h╬\\w╬r/a)² = 6.22  (Typ (a))",
            "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 3076.8 kN",
            "= 385.1 mm",
-           "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = 26.67,  m╬\\2╬r = 0.02╬/.╬r(h╬\\w╬r/t╬\\f╬r)² = 21.78",
+           "m╬\\1╬r = f╬\\yf╬r╬/.╬rb╬\\f╬r/(f╬\\yw╬r╬/.╬rt╬\\w╬r) = 235╬/.╬r320.0/(235╬/.╬r12.0) = 26.67,  "
+           "m╬\\2╬r = 0.02╬/.╬r(h╬\\w╬r/t╬\\f╬r)² = 21.78",
            "λ╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 0.594",
            "F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/γ╬\\M1╬r = 914.02 kN",
            "F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.148  <  1",

@@ -577,7 +577,7 @@ TEST_F(Material_Test, SteelLinesWithTheIndentedValuesByteForByte) {
                "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
                " char. Streckgrenze f╬\\y1╬r = 355.0 N/mm²\n"
                " char. Zugfestigkeit f╬\\u1╬r = 490.0 N/mm²\n"
-               " Dickenbereich t ≤ 40 mm (EN 1993-1-1), Nenndicke t = 10.0 mm\n"
+               " Dickenbereich t ≤ 40 mm (EN 1993-1-1 Table 3.1), Nenndicke t = 10.0 mm\n"
                " Korrelationsbeiwert für Kehlnähte β╬\\w1╬r = 0.90\n"
                " Elastizitätsmodul E╬\\1╬r = 210000.0 N/mm²\n"
                " Temperaturausdehnungskoeffizient α╬\\T1╬r = 1.20╬/.╬r10╬/-5╬r 1/K\n"
@@ -596,7 +596,7 @@ TEST_F(Material_Test, TheLinesShowTheThicknessBandInForce) {
   } cases[] = {
       {Steel(2), 80.0,
        " char. Streckgrenze f╬\\y╬r = 335.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
-       " Dickenbereich 40 < t ≤ 80 mm (EN 1993-1-1), Nenndicke t = 80.0 mm\n"},
+       " Dickenbereich 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1), Nenndicke t = 80.0 mm\n"},
       {Steel(2), 100.0,
        " char. Streckgrenze f╬\\y╬r = 315.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
        " Dickenbereich 80 < t ≤ 100 mm (EN 10025-2), Nenndicke t = 100.0 mm\n"},
@@ -613,6 +613,49 @@ TEST_F(Material_Test, TheLinesShowTheThicknessBandInForce) {
     const std::string text = Text_Lines(Printed(c.m, 0, 1, nullptr, false));
     EXPECT_NE(text.find(Cp(c.lines)), std::string::npos) << text;
   }
+}
+
+// A plate thicker than 40 mm names its strength by its own thickness, the
+// band and where the band's values come from (EN 1993-1-1 Table 3.1 to 80
+// mm; beyond, EN 10025-2 for S355: 315 N/mm² to 100 mm; EN 10025-3 for S275
+// N/NL: 225 N/mm² for 100 < t <= 150 mm), whatever strengths the record
+// holds in force; a plate up to 40 mm (within 0.001 mm), aluminium and a
+// grade without values for the thickness (S275 MH/MLH above 40 mm, S420
+// N/NL above 80 mm) give no line.  The rows beyond the structural steels
+// name no source (S500 Q/QL/QL1: 450 N/mm² above 40 mm).
+TEST_F(Material_Test, APlateThickerThan40mmNamesItsBandAndSource) {
+  Material_Record alloy = Steel(34, MATERIAL_KIND_ALUMINIUM);
+  Update_Material_Strengths(&alloy, 10.0, nullptr, 0, nullptr);
+  struct Case {
+    Material_Record m;
+    double t;
+    const char* line;  // UTF-8; empty: no line
+  } cases[] = {
+      {Steel(2), 90.0, " Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)\n"},
+      {Steel(2), 45.0, " Obergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
+      {Steel(0), 80.0, " Obergurt (t = 80.0 mm): f╬\\y╬r = 215 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
+      {Steel(4), 120.0, " Obergurt (t = 120.0 mm): f╬\\y╬r = 225 N/mm² für 100 < t ≤ 150 mm (EN 10025-3)\n"},
+      {Steel(31), 50.0, " Obergurt (t = 50.0 mm): f╬\\y╬r = 450 N/mm² für 40 < t ≤ 80 mm\n"},
+      {Own(2, {340, 470}, {317.5, 400}, {260, 380}), 50.0,
+       " Obergurt (t = 50.0 mm): f╬\\y╬r = 317.5 N/mm² für 40 < t ≤ 80 mm (eigene Werte)\n"},
+      {Steel(2), 40.0, ""},
+      {Steel(2), 40.0005, ""},
+      {Steel(22), 45.0, ""},
+      {Steel(6), 90.0, ""},
+      {alloy, 50.0, ""},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // The record's strengths in force are those of another thickness.
+    Update_Material_Strengths(&c.m, 10.0, nullptr, 0, nullptr);
+    List_Capture list;
+    Print_Plate_Strength_Band(&c.m, c.t, "Obergurt", list.get());
+    Close_Text_Block(list.get());
+    EXPECT_EQ(Text_Lines(list.text()), Cp(c.line));
+  }
+  List_Capture list;
+  Print_Plate_Strength_Band(nullptr, 90.0, "Obergurt", list.get());
+  EXPECT_EQ(list.text(), "");
 }
 
 TEST_F(Material_Test, LinesByKindAndOptions) {

@@ -133,7 +133,7 @@ TEST_F(Plate_Test, PrintedLines) {
       {&p, 0x47, 1, nullptr,
        " Dicke t╬\\╬r = 10.0 mm\n Stahlgüte S235, Rechenparameter:\n"
        " char. Streckgrenze f╬\\y╬r = 235.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 360.0 N/mm²\n"
-       " Dickenbereich t ≤ 40 mm (EN 1993-1-1), Nenndicke t = 10.0 mm\n"
+       " Dickenbereich t ≤ 40 mm (EN 1993-1-1 Table 3.1), Nenndicke t = 10.0 mm\n"
        " Korrelationsbeiwert für Kehlnähte β╬\\w╬r = 0.80\n Elastizitätsmodul E╬\\╬r = 210000.0 N/mm²\n",
        "computing values on lines of their own, beta_w and E by the mask"},
       {&round, 0x150, 0, nullptr, " Dicke t╬\\╬r = 10.0 mm,  Durchmesser ⌀╬\\╬r = 50.0 mm\n", "round plate"},

@@ -186,6 +186,30 @@ TEST(ShearSection, SlendernessLimitIsExceededOnlyAboveTheTolerance) {
   EXPECT_TRUE(Contains(list.text(), "Nachweis nicht erforderlich")) << list.text();
 }
 
+// The slenderness limit takes epsilon from the web's own strength (EN
+// 1993-1-5 5.1(2)): a web 500 × 10 of S355 (f_yw 355) between flanges 400 ×
+// 90 (the girder's f_y 315, EN 10025-2 80 < t <= 100 mm): h_w/t_w = 50.00 >
+// 72·(235/355)^½/1.2 = 48.82, so the web is verified; with the 315 of the
+// thickest plate the limit was 72·(235/315)^½/1.2 = 51.82 and the web
+// passed as not slender.
+TEST(ShearSection, TheSlendernessLimitTakesTheWebsOwnStrength) {
+  const Annex_Scope annex(0);
+  G1_Shear g(500e3, 0.0, 0.0, 1, 0.0);
+  g.S = Welded_S355_Girder(PROFILE_I, 500, 10, 400, 90);
+  ASSERT_EQ(g.S.material.f_y, 315.0);
+  g.model.girder = g.S;
+  g.input.tau = 500e3 / g.S.A_vz;
+  int error = 0;
+  const output_test::List_Capture list;
+  Verify_Shear_Section(&g.model, &g.input, list.get(), 1, &error);
+  const std::string text = list.text();
+  EXPECT_TRUE(Contains(text, "= 50.00")) << text;
+  EXPECT_TRUE(Contains(text, "= 48.82")) << text;
+  EXPECT_FALSE(Contains(text, "51.82")) << text;
+  EXPECT_FALSE(Contains(text, "Nachweis nicht erforderlich")) << text;
+  EXPECT_GT(g.model.U_v, 0.0);
+}
+
 TEST(ShearSection, VerifiedPanelWithoutResistanceFailsTheVerification) {
   const Annex_Scope annex(0);
   // A given alpha_cr of 0 leaves the stiffened web's whole panel without

@@ -114,6 +114,43 @@ TEST(PatchLoad, G2UtilisationAndDoubleLoad) {
   EXPECT_NE(list.text().find("446.00"), std::string::npos);
 }
 
+// m_1 = f_yf b_f/(f_yw t_w) (EN 1993-1-5 (6.8)) takes the loaded flange's
+// own strength beside the web's (it once was b_f/t_w, as if both were
+// equal).  Web 1000 × 12 (a 2000) of S355 at f_yw = 355, flange 300 × 90 of
+// S355 at f_yf = 315 (80 < t ≤ 100 mm, EN 10025-2), type a, s_s 100 mm,
+// recommended values (m_2 kept), gamma_M1 1.1, by hand:
+// m_1 = 315·300/(355·12) = 22.18, m_2 = 0.02·(1000/90)² = 2.47,
+// l_y = 100 + 2·90·(1 + (22.18 + 2.47)^½) = 1173.72 mm,
+// F_y = 355·12·1173.72 = 5000.04 kN, k_F = 6 + 2·(1000/2000)² = 6.5,
+// F_cr = 0.9·6.5·210000·12³/1000 = 2122.85 kN, lambda_F = 1.5347,
+// chi_F = 0.3258, F_Rd = 355·0.3258·1173.72·12/1.1 = 1480.89 kN
+// (with m_1 = 300/12 = 25: l_y 1223.40 mm, 1511.91 kN, 2 % more).
+// Without a flange strength the web's stands for it.
+TEST(PatchLoad, FlangeFactorTakesTheFlangesOwnStrength) {
+  const Annex_Scope annex(0);
+  struct Row {
+    const char* source;
+    double f_yf, F_Rd;
+    const char* m_1;  // UTF-8
+  } rows[] = {
+      {"flange 315, web 355", 315.0, 1480.89,
+       "m╬\\1╬r = f╬\\yf╬r╬/.╬rb╬\\f╬r/(f╬\\yw╬r╬/.╬rt╬\\w╬r) = 315╬/.╬r300.0/(355╬/.╬r12.0) = 22.18"},
+      {"no flange strength given: the web's", 0.0, 1511.91,
+       "m╬\\1╬r = f╬\\yf╬r╬/.╬rb╬\\f╬r/(f╬\\yw╬r╬/.╬rt╬\\w╬r) = 355╬/.╬r300.0/(355╬/.╬r12.0) = 25.00"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Plate_Record web = Steel_Plate(12.0, 1000.0, 2000.0, 355.0);
+    Transverse_Load_Input in = Patch_Input(&web, PATCH_LOAD_TYPE_A, 300.0, 90.0, 100.0, 1000e3);
+    in.f_yf = row.f_yf;
+    const output_test::List_Capture list;
+    const double U = Calc_Transverse_Load_Resistance(&in, list.get(), 2);
+    ASSERT_GT(U, 0.0);
+    EXPECT_NEAR(1000.0 / U, row.F_Rd, 0.01 + PRINTED_KN);
+    EXPECT_NE(list.text().find(cp850::Utf8_To_Cp850(row.m_1)), std::string::npos) << list.text();
+  }
+}
+
 TEST(PatchLoad, FlatStiffenerTypeA) {
   // Flat 80 × 8 at b_1 200 (b_2 800): I_sl,1 = 126.83 cm⁴ (strip 8 + 100 +
   // 120), gamma_s,1 = 10.92·126.83e4/(1000·512) = 27.05 < gamma_s,2 = 13·8 +

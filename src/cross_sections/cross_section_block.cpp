@@ -78,7 +78,7 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
       !Read_Block_Number(file, &s.r) || !Read_Block_Number(file, &s.a_o) || !Read_Block_Number(file, &s.a_u))
     return 1;
   if (version > 0 && !Read_Name(file, s.name)) return 1;
-  if (Read_Material_As_Entered(file, &s.material) != 0) return 1;
+  if (Read_Material(file, &s.material) != 0) return 1;
   if (version <= 1) {
     if (s.source == SECTION_SOURCE_PARAMETRIC && s.kind > PROFILE_FLAT_BAR) ++s.kind;
     else if (s.source == SECTION_SOURCE_LIBRARY) Rebuild_Library_Profile(s);
@@ -112,15 +112,4 @@ int Read_Cross_Section(std::FILE* file, Cross_Section* section) {
     return 1;
   *section = s;
   return 0;
-}
-
-int Read_Material_As_Entered(std::FILE* file, Material_Record* material) {
-  if (!file || !material) return 1;
-  const long start = std::ftell(file);
-  if (Read_Material(file, material) != 0) return 1;
-  const long end = std::ftell(file);
-  if (start < 0 || end < 0 || std::fseek(file, start, SEEK_SET) != 0) return 0;
-  int version = 0, grade = 0;
-  if (std::fscanf(file, "%d%d", &version, &grade) == 2 && grade < 0) material->grade = grade;
-  return std::fseek(file, end, SEEK_SET) == 0 ? 0 : 1;
 }

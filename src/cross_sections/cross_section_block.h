@@ -41,11 +41,3 @@ int Write_Cross_Section(std::FILE* file, const Cross_Section* section);
 // through-welded and hot-finished switches 0 or 1); the section is then as
 // it was.
 int Read_Cross_Section(std::FILE* file, Cross_Section* section);
-
-// Read_Material (materials/material_record.h), with a negative steel grade
-// kept as the block holds it: the derivation of the strengths takes grade 0
-// for it, and the input check of the position refuses it with its field
-// rather than computing S235.  The stream must be seekable for the grade to
-// be looked at again; otherwise the material stays as read.  0, or 1 as
-// Read_Material (or when the stream cannot be put back after the block).
-int Read_Material_As_Entered(std::FILE* file, Material_Record* material);

@@ -397,8 +397,8 @@ int Read_Material(std::FILE* file, Material_Record* material) {
   double f_y = 0.0, f_u = 0.0;  // version 0: the strengths of every band
   if (std::fscanf(file, "%d%d", &m.grade, &m.own_values) != 2) return 1;
   // Grades of the table, of the library and the user's own (ids up to
-  // 0xFFFF) are kept, negative ones are set to 0 by the derivation; a
-  // larger number is no grade at all.
+  // 0xFFFF) are kept, negative ones too (see below); a larger number is no
+  // grade at all.
   if (m.grade > LARGEST_GRADE_ID) return 1;
   if (!Read_Block_Numbers(file, {&f_y, &f_u, &m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T})) return 1;
   // What each version added.
@@ -415,7 +415,12 @@ int Read_Material(std::FILE* file, Material_Record* material) {
   if (version >= 3 && std::fscanf(file, "%d", &m.buckling_class_B) != 1) return 1;
   if (!Switches_Within_Range({On_Off(m.own_values), On_Off(m.buckling_class_B)})) return 1;
 
+  // A negative grade is no grade: the strengths in force are those of grade
+  // 0, and the record keeps the number as the block holds it so that the
+  // input check refuses it by its field rather than computing S235.
+  const int entered_grade = m.grade;
   Update_Material_Strengths(&m, 0.0, nullptr, 0, nullptr);
+  if (entered_grade < 0) m.grade = entered_grade;
   *material = m;
   return 0;
 }

@@ -154,7 +154,8 @@ int Write_Material(std::FILE* file, const Material_Record* material);
 // the name, version 3 the buckling class.  A newer block is refused with
 // the message that the input file is newer than the program (no message in
 // batch mode).  The strengths in force are then derived for thickness 0.
-// The kind is kept.  Damaged blocks are refused without a message: a
+// The kind is kept; a negative grade stays in the record as read (its
+// strengths are grade 0's) for the input check to refuse.  Damaged blocks are refused without a message: a
 // negative version, a number that is NaN or infinite, a grade above 0xFFFF
 // (beyond every user grade), an own-values switch or a buckling class other
 // than 0 or 1.  Returns 0, or 1 for a refused or unreadable

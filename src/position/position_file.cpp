@@ -81,7 +81,7 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
     return false;
   for (int i = 0; i < 5; ++i)
     if (!Read_Spare(file)) return false;
-  if (Read_Safety_Factors(file, &r.safety_factors) || Read_Material_As_Entered(file, &r.material) ||
+  if (Read_Safety_Factors(file, &r.safety_factors) || Read_Material(file, &r.material) ||
       Read_Crane_Rail_Block(file, &r.crane_rail, version) || Read_Cross_Section(file, &r.girder) ||
       Read_Buckling_Block(file, &r, version))
     return false;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -502,8 +503,9 @@ TEST_F(Material_Test, ANewerBlockIsRefusedWithTheMessageOutsideBatchMode) {
 }
 
 // Grades of the table, the library and the user's own grades (ids up to
-// 0xFFFF) are read, a negative grade too (the derivation makes it S235); a
-// larger number is no grade and refuses the block.
+// 0xFFFF) are read, a negative grade too (kept as read for the input check
+// to refuse, with grade 0's strengths); a larger number is no grade and
+// refuses the block.
 TEST_F(Material_Test, GradesBeyondEveryUserGradeAreRefused) {
   struct Case {
     const char* grade;
@@ -520,6 +522,8 @@ TEST_F(Material_Test, GradesBeyondEveryUserGradeAreRefused) {
     EXPECT_EQ(Read_Material(file.get(), &m), c.result);
     if (c.result) {
       EXPECT_EQ(m, before);
+    } else {
+      EXPECT_EQ(m.grade, std::atoi(c.grade));
     }
   }
 }

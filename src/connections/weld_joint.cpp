@@ -171,7 +171,8 @@ int Check_Weld_Min_Length(double a, double l_eff, std::FILE* list, int detailed)
 
 int Check_Weld_Joint_Input(Weld_Joint* joint, std::FILE* list, int detailed) {
   if (!joint) return 1;
-  int error = Check_Weld_Throat_Limits(&joint->weld, joint->plate_1.t, joint->plate_2.t, list, detailed);
+  int error = Check_Weld_Throat_Limits(&joint->weld, joint->plate_1.t, joint->plate_2.t,
+                                       joint->throat_rules_listed ? list : nullptr, detailed);
   error |= Check_Plate(&joint->plate_1, list, 0, PLATE_FIELDS, "Blech 1: ");
   error |= Check_Plate(&joint->plate_2, list, 0, PLATE_FIELDS, "Blech 2: ");
   if (error) return 1;

@@ -52,6 +52,9 @@ struct Weld_Joint {
   int length_rule = 1;           // 1: the minimum length of EN 1993-1-8 4.5.1(2) is noted by the input
                                  // check; 0: not (a rail weld, whose length is the wheel load's
                                  // spreading length, not the length of a weld)
+  int throat_rules_listed = 1;   // 1: the input check lists the throat rules of EN 1993-1-8 4.5.2 that
+                                 // fail; 0: it checks them without lines (the caller lists them once
+                                 // for welds of one throat between the same plates)
 
   bool operator==(const Weld_Joint&) const = default;
 };
@@ -64,7 +67,8 @@ void Init_Weld_Record(Weld_Record* weld);
 void Init_Weld_Joint(Weld_Joint* joint);
 
 // The input check of a joint, first step of Verify_Weld_Joint:
-// Check_Weld_Throat_Limits with t_1 and t_2; Check_Plate on both plates
+// Check_Weld_Throat_Limits with t_1 and t_2 (its lines only with the
+// joint's throat_rules_listed); Check_Plate on both plates
 // (material and thickness, "Blech 1: ", "Blech 2: ", plate 2 also when
 // plate 1 failed), which sets their strengths for their thicknesses; on an
 // error 1 without l_eff.  Otherwise l_eff = Calc_Weld_Effective_Length (its

@@ -58,7 +58,6 @@ class Combination_Run {
     shift_ = Get_Moment_Shift(&p, in.section, in.y_s_unstiffened, in.z_s_unstiffened, &dz_s_, &dy_s_);
     const Print_Settings& ps = p.print_settings;
     L_ = ps.detail_level;
-    k_ = ps.detailed_combination;
     intermediate_ = ps.intermediate_results != 0;
   }
 
@@ -72,19 +71,11 @@ class Combination_Run {
     in_.governing = g_;
     if (!table_levels || !in_.list) return U_m_;
 
-    if (L_ == DETAIL_TABLE) {
-      Table();
-      long long d = -1;  // the detailed combination; k of a damaged file may be any int
-      if (k_ >= 1 && g_ >= 1)
-        d = g_ - 1;
-      else if (k_ < 0)
-        d = -static_cast<long long>(k_) - 1;
-      if (d < 0 || d >= n_) return U_m_;
-      Add_Paragraph_Space(DETAIL_SPACE_CM);
-      Pass(detailed, static_cast<int>(d), true);
-    } else if (L_ == DETAIL_GOVERNING) {
-      if (g_ >= 1 && g_ - 1 < n_) Pass(detailed, g_ - 1, true);
-    }
+    if (L_ == DETAIL_TABLE) Table();
+    const int d = Get_Detailed_Combination(p_.print_settings, g_, n_);
+    if (d < 0) return U_m_;
+    if (L_ == DETAIL_TABLE) Add_Paragraph_Space(DETAIL_SPACE_CM);
+    Pass(detailed, d, true);
     return U_m_;
   }
 
@@ -206,12 +197,7 @@ class Combination_Run {
     const char* prefix = List_Line_Prefix;
     Write_List_Text(P, "%s", prefix);
     Print_Load_Combination_Line(P, i, &combinations_[i]);
-    if (detailed) {
-      if (L_ == DETAIL_GOVERNING)
-        Write_List_Text(P, " (maßgebend)"_cp);
-      else
-        Write_List_Text(P, " (%sdetaillierte Ausgabe)", k_ > 0 ? "maßgebend, "_cp : "");
-    }
+    if (detailed) Write_Detailed_Combination_Mark(P, p_.print_settings);
     Write_List_Text(P, "\n");
     if (shift_ && out.depth > 1 && intermediate_)
       Write_List_Text(P, "%s → M╬\\y,Ed╬r' = %.2lf kNm,  M╬\\z,Ed╬r' = %.2lf kNm\n"_cp, prefix,
@@ -287,13 +273,50 @@ class Combination_Run {
   bool capacity_ = false;  // its load-bearing capacity (ultimate)
   double dz_s_ = 0.0, dy_s_ = 0.0;  // mm, centroid shift by the stiffeners
   bool shift_ = false;
-  int L_ = 0, k_ = 0;
+  int L_ = 0;
   bool intermediate_ = false;
   double U_m_ = 0.0;
   int g_ = 0;
 };
 
 }  // namespace
+
+Combination_Run_Input Check_Run_Input(std::FILE* list, int depth, int limit_state, Load_Introduction_Work* work,
+                                      const Cross_Section* section, double y_s_unstiffened, double z_s_unstiffened,
+                                      int* error_flag) {
+  Combination_Run_Input in;
+  in.list = list;
+  in.depth = depth;
+  in.printing = list && depth >= 1 ? 1 : 0;
+  in.limit_state = limit_state;
+  in.work = work;
+  in.section = section;
+  in.y_s_unstiffened = y_s_unstiffened;
+  in.z_s_unstiffened = z_s_unstiffened;
+  in.error_flag = error_flag;
+  return in;
+}
+
+int Get_Detailed_Combination(const Print_Settings& settings, int governing, int count) {
+  const int k = settings.detailed_combination;
+  long long d = -1;  // k of a damaged file may be any int
+  if (settings.detail_level == DETAIL_TABLE) {
+    if (k >= 1 && governing >= 1)
+      d = governing - 1;
+    else if (k < 0)
+      d = -static_cast<long long>(k) - 1;
+  } else if (settings.detail_level == DETAIL_GOVERNING) {
+    d = governing - 1;
+  }
+  return d >= 0 && d < count ? static_cast<int>(d) : -1;
+}
+
+void Write_Detailed_Combination_Mark(std::FILE* list, const Print_Settings& settings) {
+  if (settings.detail_level == DETAIL_GOVERNING)
+    Write_List_Text(list, " (maßgebend)"_cp);
+  else
+    Write_List_Text(list, " (%sdetaillierte Ausgabe)", settings.detailed_combination > 0 ? "maßgebend, "_cp : "");
+}
 
 void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,
                            double* z_s_unstiffened, int depth) {

@@ -39,6 +39,29 @@ struct Combination_Run_Input {
   int governing = 0;                 // result: the governing combination, index + 1 (0 none)
 };
 
+// The combination that a run over count combinations lists in full, by
+// the print settings: at detail level 3 after the table, the governing one
+// (governing: its index + 1, 0 none) for a detailed-combination setting k
+// of 1, combination -k for k below 0, none for 0; at level 4 the governing
+// one alone; below level 3 none (every combination is listed in full).
+// The 0-based index, or -1 for none and for a combination beyond the list.
+int Get_Detailed_Combination(const Print_Settings& settings, int governing, int count);
+
+// The mark after the line of the combination listed in full at level 3
+// (" (maßgebend, detaillierte Ausgabe)" for k 1, " (detaillierte
+// Ausgabe)" for k below 0) or level 4 (" (maßgebend)").  Nothing without a
+// list.
+void Write_Detailed_Combination_Mark(std::FILE* list, const Print_Settings& settings);
+
+// The run state of a check of the load introduction: its list and depth
+// (printing: a list and depth 1 or more), the limit state's list of
+// combinations, its work record, its check section
+// (Prepare_Check_Section) with the unstiffened centroid, and its error
+// flag; the check point and the rest as initialised.
+Combination_Run_Input Check_Run_Input(std::FILE* list, int depth, int limit_state, Load_Introduction_Work* work,
+                                      const Cross_Section* section, double y_s_unstiffened, double z_s_unstiffened,
+                                      int* error_flag);
+
 // The girder section of a load-introduction check: a copy of the
 // position's girder, checked (Check_Cross_Section without list), with the
 // values of the section with its longitudinal stiffeners

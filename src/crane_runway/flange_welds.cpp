@@ -6,6 +6,7 @@
 
 #include "connections/weld_joint.h"
 #include "connections/weld_verification.h"
+#include "crane_runway/combination_runs.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_table.h"
 #include "crane_runway/load_intro_units.h"
@@ -27,23 +28,24 @@ constexpr const char* HEADING = "Halsnähte (GZT)"_cp;
 constexpr double PER_METRE = 1000.0;  // N/mm to N/m
 constexpr double MM3_PER_CM3 = 1e3;
 constexpr double MM4_PER_CM4 = 1e4;
-// Legend items a line under the table of the bottom flange's welds.
+// Legend items a line under the table of the welds.
 constexpr int LEGEND_ITEMS_PER_LINE = 3;
+// Characters of the table's columns: V_z,Ed and q_x, the two stresses.
+constexpr int VALUE_WIDTH = 8;
+constexpr int STRESS_WIDTH = 9;
 
 // The two welds of one flange under the load: the girder, the throat as
 // entered, the plate they join to the web, gamma_M2 and the flange's first
 // moment about the centroid for the shear flow.
 struct Weld_Pair {
-  Position_Record& p;
   const Cross_Section& g;
   double a;        // mm
   double t_f;      // mm, the flange's thickness
   double S_f;      // mm³
   Partial_Safety_Factors factors;
 
-  Weld_Pair(Position_Record& position, const Cross_Section& girder, bool bottom)
-      : p(position),
-        g(girder),
+  Weld_Pair(const Position_Record& position, const Cross_Section& girder, bool bottom)
+      : g(girder),
         a(bottom ? girder.a_u : girder.a_o),
         t_f(bottom ? girder.t_fu : girder.t_fo),
         S_f(bottom ? girder.b_fu * girder.t_fu * (girder.h - girder.t_fu / 2.0 - girder.z_s)
@@ -51,19 +53,29 @@ struct Weld_Pair {
     Clear_Safety_Factors(&factors);
     factors.gamma_M2 = position.safety_factors.gamma_M2;
   }
+  Weld_Pair(const Weld_Pair&) = delete;  // its joints point to its factors
 
   // The shear flow of V_z on each of the two welds, N/mm.
   double Shear_Flow(double V_z) const { return std::fabs(V_z) * S_f / (2.0 * g.I_y); }
 
+  // The throat rules of EN 1993-1-8 4.5.2, once for the welds of the pair.
+  void Write_Throat_Rules(std::FILE* list) const {
+    Weld_Record weld;
+    Init_Weld_Record(&weld);
+    weld.a = a;
+    Check_Weld_Throat_Limits(&weld, g.t_w, t_f, list, 0);
+  }
+
   // One weld with q_z (vertical) and q_x (along the weld) per length, N/mm,
-  // verified at the depth; its U enters the block's maxima with the
-  // combination.  The joint's result.
-  int Verify(Weld_Joint& joint, double q_z, double q_x, std::FILE* list, int depth, int combination) {
+  // verified at the depth without the throat rules (Write_Throat_Rules
+  // lists them).  The joint's result.
+  int Verify(Weld_Joint& joint, double q_z, double q_x, std::FILE* list, int depth) const {
     Init_Weld_Joint(&joint);
     joint.factors = &factors;
     joint.weld.a = a;
     joint.weld.l_w = 0.0;
     joint.weld.angle = 90.0;
+    joint.throat_rules_listed = 0;
     Copy_Material(&g.material, &joint.plate_1.material);
     joint.plate_1.t = g.t_w;
     Copy_Material(&g.material, &joint.plate_2.material);
@@ -72,9 +84,7 @@ struct Weld_Pair {
     joint.F_sigma_perp = q_z * std::sqrt(0.5) * PER_METRE;
     joint.F_tau_perp = q_z * std::sqrt(0.5) * PER_METRE;
     joint.F_tau_parallel = q_x * PER_METRE;
-    const int failed = Verify_Weld_Joint(&joint, list, depth);  // U = UTILISATION_FAILED when failed
-    Enter_Load_Intro_Utilisation(&p.load_intro, Load_Intro_Check::flange_welds, joint.U, combination);
-    return failed;
+    return Verify_Weld_Joint(&joint, list, depth);  // U = UTILISATION_FAILED when failed
   }
 };
 
@@ -99,103 +109,161 @@ void Close_Chapter(std::FILE* list, bool printing) {
   if (printing) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
 }
 
-struct Top_Flange_Welds {
-  Weld_Pair pair;
-  const Flange_Weld_Load& load;
-  std::FILE* list;
-  int depth;
-  bool printing;
-  double couple = 0.0;  // m/t_w, N/mm
-
-  // Both welds (one when no couple acts) under the shear force V_z of a
-  // combination (number 1-based, 0 for the load alone).
-  int Combination(double V_z, int number) {
-    if (printing) {
-      if (number > 0)
-        Write_List_Text(list, "%sLk %d:  V╬\\z,Ed╬r = %.2lf kN\n"_cp, P, number, V_z * N_TO_KN);
-      else
-        Write_List_Text(list, "%sLast allein:  V╬\\z,Ed╬r = 0\n"_cp, P);
-    }
-    const double q_x = pair.Shear_Flow(V_z);
-    const double q_0 = load.s_w > COUNTS ? load.F / (2.0 * load.s_w) : 0.0;
-    const bool alike = !Counts(couple);
-    int result = 0;
-    for (int weld = 0; weld < (alike ? 1 : 2); ++weld) {
-      const double q_z = q_0 + (weld == 0 ? couple : -couple);
-      if (printing) {
-        Write_Weld_Of_Pair(list, alike, weld);
-        Write_List_Text(list, "  q╬\\z╬r = %.2lf kN/m,  q╬\\x╬r = %.2lf kN/m\n"_cp, q_z, q_x);
-      }
-      Weld_Joint joint;
-      result |= pair.Verify(joint, q_z, q_x, list, std::max(depth, 1) - 1, number);
-    }
-    return result;
-  }
+// The welds of a pair in one ultimate combination (number 1-based, 0 for
+// the load alone): both welds, one when they carry alike; the governing
+// weld's stresses and U.
+struct Weld_Row {
+  int number = 0;
+  double V_z = 0.0;      // N
+  double q_x = 0.0;      // N/mm
+  int welds = 1;
+  double q_z[2] = {};    // N/mm, each weld's
+  double sigma_1_w_Ed = 0.0, sigma_2_w_Ed = 0.0;  // N/mm², the governing weld's
+  double U = 0.0;        // the governing weld's; a failure governs
+  int failed = 0;        // a verification of the row failed
 };
 
-// The bottom flange's welds under a wheel on it, one table row per
-// combination.
-struct Bottom_Flange_Welds {
-  Weld_Pair pair;
-  std::FILE* list;
-  double q_z = 0.0;  // N/mm, the wheel load of one side over l
-  double U_run = 0.0;
+// A chapter of flange welds after its heading, model and inputs: the
+// throat rules once, every ultimate combination (the load alone without
+// one) verified silently, then listed by the print detail level as the
+// combination checks list theirs: below level 3 every combination in
+// full; at level 3 one table row each and the detailed combination in
+// full; at level 4 the governing one in full alone.  Without printing
+// (depth 0) the table.
+class Flange_Weld_Chapter {
+ public:
+  // q_0: each weld's vertical force per length without the couple, N/mm;
+  // couple: the couple's share on each weld, + on weld 1, - on weld 2.
+  Flange_Weld_Chapter(Position_Record& p, const Weld_Pair& pair, Combination_Run_Input& in, double q_0,
+                      double couple)
+      : p_(p), pair_(pair), in_(in), list_(in.list), printing_(in.list && in.printing), q_0_(q_0), couple_(couple) {}
 
-  struct Row {
-    int number = 0;  // the combination, 1-based; 0 for the load alone
-    double V_z = 0.0;
-    double q_x = 0.0;
-    Weld_Joint joint;
-    int failed = 0;
-  };
+  int Run() {
+    if (list_) pair_.Write_Throat_Rules(list_);
+    const int count = p_.second_list ? p_.second_count : 0;
+    std::vector<Weld_Row> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(count, 1)));
+    if (count <= 0) rows.push_back(Verify(0.0, 0));
+    for (int i = 0; i < count; ++i) rows.push_back(Verify(p_.second_list[i].V_z, i + 1));
+    int result = 0;
+    double U_run = 0.0;
+    int governing = 0;  // the governing row, index + 1
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      result |= rows[r].failed;
+      if (Raise_Utilisation_Maximum(U_run, rows[r].U)) governing = static_cast<int>(r) + 1;
+    }
+    in_.governing = count > 0 ? governing : 0;
+    if (list_) Write(rows, U_run, governing, count <= 0);
+    Close_Chapter(list_, printing_);
+    return result;
+  }
 
-  Row Verify(double V_z, int number) {
-    Row row;
+ private:
+  // Each weld's U enters the block's maxima with the combination.
+  Weld_Row Verify(double V_z, int number) const {
+    Weld_Row row;
     row.number = number;
     row.V_z = V_z;
-    row.q_x = pair.Shear_Flow(V_z);
-    row.failed = pair.Verify(row.joint, q_z, row.q_x, nullptr, 0, number);
+    row.q_x = pair_.Shear_Flow(V_z);
+    row.welds = Counts(couple_) ? 2 : 1;
+    for (int weld = 0; weld < row.welds; ++weld) {
+      row.q_z[weld] = q_0_ + (weld == 0 ? couple_ : -couple_);
+      Weld_Joint joint;
+      row.failed |= pair_.Verify(joint, row.q_z[weld], row.q_x, nullptr, 0);
+      Enter_Load_Intro_Utilisation(&p_.load_intro, Load_Intro_Check::flange_welds, joint.U, number);
+      if (Raise_Utilisation_Maximum(row.U, joint.U)) {
+        row.sigma_1_w_Ed = joint.sigma_1_w_Ed;
+        row.sigma_2_w_Ed = joint.sigma_2_w_Ed;
+      }
+    }
     return row;
   }
 
-  void Write_Head() const {
-    Close_Text_Block(list);
-    OLI_setFlags(list, TABLE_LAYOUT_FLAGS);
-    Print_If_File(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
-    const double columns = 8.0 * 4 + 4.5;
-    Print_If_File(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", columns, columns, columns);
-    Print_If_File(list, "%s", " Lk    V╬\\z,Ed╬r     q╬\\x╬r    σ╬\\1,w,Ed╬r σ╬\\2,w,Ed╬r    U╬\\w╬r   \n"_cp);
-    Print_If_File(list, " --    ---     ---     ---     ---     ---   \n");
+  void Write(const std::vector<Weld_Row>& rows, double U_run, int governing, bool load_alone) const {
+    const Print_Settings& ps = p_.print_settings;
+    const int L = ps.detail_level;
+    if (L < DETAIL_TABLE && printing_) {
+      for (const Weld_Row& row : rows) Write_In_Full(row, false);
+      return;
+    }
+    const int detailed = printing_ ? Get_Detailed_Combination(ps, governing, static_cast<int>(rows.size())) : -1;
+    if (L != DETAIL_GOVERNING || detailed < 0) {
+      Write_Table_Head();
+      for (const Weld_Row& row : rows) Write_Table_Row(row, U_run);
+      Write_Table_End(U_run, load_alone);
+    }
+    if (detailed < 0) return;
+    if (L == DETAIL_TABLE) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+    Write_In_Full(rows[static_cast<std::size_t>(detailed)], true);
   }
 
-  void Write_Row(const Row& row) const {
+  // The combination's line, then each weld's forces per length and its
+  // verification (sigma_perp, tau_perp, tau_parallel and the two
+  // conditions), computed anew as the silent pass computed them.
+  void Write_In_Full(const Weld_Row& row, bool detailed) const {
     if (row.number > 0)
-      Print_If_File(list, " %-4d", row.number);
+      Write_List_Text(list_, "%sLk %d:  V╬\\z,Ed╬r = %.2lf kN"_cp, P, row.number, row.V_z * N_TO_KN);
     else
-      Print_If_File(list, " %-4s", "-");
-    Print_If_File(list, "%8.2lf%8.2lf", row.V_z * N_TO_KN, row.q_x);
-    if (row.failed) {
-      Print_If_File(list, "%8s%8s", "---", "---");
-    } else {
-      Print_If_File(list, "%8.2lf%8.2lf", row.joint.sigma_1_w_Ed, row.joint.sigma_2_w_Ed);
+      Write_List_Text(list_, "%sLast allein:  V╬\\z,Ed╬r = 0"_cp, P);
+    if (detailed) Write_Detailed_Combination_Mark(list_, p_.print_settings);
+    Write_List_Text(list_, "\n");
+    const int weld_depth = std::max(in_.depth - 1, 1);
+    for (int weld = 0; weld < row.welds; ++weld) {
+      Write_Weld_Of_Pair(list_, row.welds == 1, weld);
+      Write_List_Text(list_, "  q╬\\z╬r = %.2lf kN/m,  q╬\\x╬r = %.2lf kN/m\n"_cp, row.q_z[weld], row.q_x);
+      Weld_Joint joint;
+      pair_.Verify(joint, row.q_z[weld], row.q_x, list_, weld_depth);
     }
-    Write_Load_Intro_Table_Total(list, row.joint.U, U_run);
-    Print_If_File(list, "\n");
+  }
+
+  void Write_Table_Head() const {
+    Close_Text_Block(list_);
+    OLI_setFlags(list_, TABLE_LAYOUT_FLAGS);
+    Print_If_File(list_, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
+    // The total starts after the number and the four value columns.
+    const double total = 4.5 + 2 * VALUE_WIDTH + 2 * STRESS_WIDTH;
+    Print_If_File(list_, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", total, total, total);
+    // The captions end where the digits of their columns end, two blanks
+    // at least between them.
+    Print_If_File(list_, "%s",
+                  " Lk     V╬\\z,Ed╬r      q╬\\x╬r  σ╬\\1,w,Ed╬r  σ╬\\2,w,Ed╬r     U╬\\w╬r   \n"_cp);
+    Print_If_File(list_, " --       ---     ---      ---      ---    ---   \n");
+  }
+
+  void Write_Table_Row(const Weld_Row& row, double U_run) const {
+    if (row.number > 0)
+      Print_If_File(list_, " %-4d", row.number);
+    else
+      Print_If_File(list_, " %-4s", "-");
+    Print_If_File(list_, "%*.2lf%*.2lf", VALUE_WIDTH, row.V_z * N_TO_KN, VALUE_WIDTH, row.q_x);
+    if (Utilisation_Failed(row.U))
+      Print_If_File(list_, "%*s%*s", STRESS_WIDTH, "---", STRESS_WIDTH, "---");
+    else
+      Print_If_File(list_, "%*.2lf%*.2lf", STRESS_WIDTH, row.sigma_1_w_Ed, STRESS_WIDTH, row.sigma_2_w_Ed);
+    Write_Load_Intro_Table_Total(list_, row.U, U_run);
+    Print_If_File(list_, "\n");
   }
 
   // load_alone: the one row is the load without a combination.
-  void Write_End(bool load_alone) const {
-    End_Table_Block_Before_Legend(list);
-    Write_List_Text(list, "%s", P);
+  void Write_Table_End(double U_run, bool load_alone) const {
+    End_Table_Block_Before_Legend(list_);
+    Write_List_Text(list_, "%s", P);
     int item = 0;
-    if (load_alone) Write_List_Item(list, item++, LEGEND_ITEMS_PER_LINE, "Lk -: Last allein");
-    for (const char* legend :
-         {"V╬\\z,Ed╬r in kN, q╬\\x╬r in kN/m, σ in N/mm²"_cp, "U╬\\w╬r: Ausnutzung der Halsnaht"_cp})
-      Write_List_Item(list, item++, LEGEND_ITEMS_PER_LINE, legend);
-    Write_List_Text(list, "\n");
-    if (Utilisation_Computed(U_run)) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+    if (load_alone) Write_List_Item(list_, item++, LEGEND_ITEMS_PER_LINE, "Lk -: Last allein");
+    for (const char* legend : {"V╬\\z,Ed╬r in kN, q╬\\x╬r in kN/m, σ in N/mm²"_cp,
+                               "U╬\\w╬r: Ausnutzung der maßgebenden Halsnaht"_cp})
+      Write_List_Item(list_, item++, LEGEND_ITEMS_PER_LINE, legend);
+    Write_List_Text(list_, "\n");
+    if (Utilisation_Computed(U_run)) Write_List_Text(list_, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
     Set_Text_Style(TEXT_STYLE_RUNNING);
   }
+
+  Position_Record& p_;
+  const Weld_Pair& pair_;
+  Combination_Run_Input& in_;
+  std::FILE* list_;
+  bool printing_;
+  double q_0_, couple_;
 };
 
 }  // namespace
@@ -204,19 +272,18 @@ bool Has_Loaded_Flange_Welds(const Cross_Section& girder, bool bottom) {
   return girder.rolled != 1 && !(bottom ? girder.through_welded_bottom : girder.through_welded_top);
 }
 
-int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section, const Flange_Weld_Load& load,
-                        std::FILE* list, int depth) {
-  if (!position || !section) return 1;
-  const Cross_Section& g = *section;
+int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load, Combination_Run_Input* run) {
+  if (!position || !run || !run->section) return 1;
+  const Cross_Section& g = *run->section;
   if (!Has_Loaded_Flange_Welds(g)) return 0;
+  std::FILE* list = run->list;
   if (!Verifiable(g, g.a_o, "keine Nahtdicke a╬\\o╬r"_cp, list)) return 1;
   Position_Record& p = *position;
-  Top_Flange_Welds run{Weld_Pair(p, g, false), load, list, depth, list && depth >= 1};
+  const Weld_Pair pair(p, g, false);
   const double m = std::fabs(load.sigma_T) * g.t_w * g.t_w / 6.0;  // N·mm/mm
-  run.couple = m / g.t_w;
 
   Write_Load_Intro_Heading(list, HEADING);
-  if (run.printing) {
+  if (list && run->printing) {
     Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
     Write_List_Text(list,
                     "%sModell: die beiden Halsnähte a╬\\o╬r tragen je Länge q╬\\z╬r = F╬\\z,Ed╬r/(2%ss╬\\w╬r) ± "
@@ -227,25 +294,23 @@ int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section,
                     "%sF╬\\z,Ed╬r = %.2lf kN,  s╬\\w╬r = %.2lf mm,  σ╬\\T,Ed╬r = %.2lf N/mm²,  m = %.3lf kNm/m,  "
                     "t╬\\w╬r = %.1lf mm,  a╬\\o╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
                     P, load.F * N_TO_KN, load.s_w, std::fabs(load.sigma_T), m * N_TO_KN, g.t_w, g.a_o,
-                    run.pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
+                    pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
   }
-  int result = 0;
-  const int count = p.second_list ? p.second_count : 0;
-  if (count <= 0) result |= run.Combination(0.0, 0);
-  for (int i = 0; i < count; ++i) result |= run.Combination(p.second_list[i].V_z, i + 1);
-  Close_Chapter(list, run.printing);
-  return result;
+  const double q_0 = load.s_w > COUNTS ? load.F / (2.0 * load.s_w) : 0.0;
+  Flange_Weld_Chapter chapter(p, pair, *run, q_0, m / g.t_w);
+  return chapter.Run();
 }
 
-int Verify_Bottom_Flange_Welds(Position_Record* position, const Load_Introduction_Work& work, std::FILE* list,
-                               int depth) {
-  if (!position) return 1;
-  const Cross_Section& g = work.section;
+int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input* run) {
+  if (!position || !run || !run->section || !run->work) return 1;
+  const Cross_Section& g = *run->section;
+  const Load_Introduction_Work& work = *run->work;
   if (!Has_Loaded_Flange_Welds(g, true)) return 0;
+  std::FILE* list = run->list;
   if (!Verifiable(g, g.a_u, "keine Nahtdicke a╬\\u╬r"_cp, list)) return 1;
   Position_Record& p = *position;
-  const bool printing = list && depth >= 1;
-  Bottom_Flange_Welds run{Weld_Pair(p, g, true), list};
+  const bool printing = list && run->printing;
+  const Weld_Pair pair(p, g, true);
   const double F = p.F_GZT;
   // The wheel's load spreads at 45° from its contact to the web face.
   const double spread = 2.0 * ((g.b_fu - g.t_w) / 2.0 - work.n);
@@ -264,7 +329,7 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, const Load_Introductio
     Write_List_Text(list,
                     "%sF╬\\z,Ed╬r = %.2lf kN,  n = %.1lf mm,  l╬\\eff╬r = %.1lf mm,  l = %.1lf mm,  t╬\\w╬r = %.1lf mm,  "
                     "t╬\\fu╬r = %.1lf mm,  a╬\\u╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
-                    P, F * N_TO_KN, work.n, work.l_eff, l, g.t_w, g.t_fu, g.a_u, run.pair.S_f / MM3_PER_CM3,
+                    P, F * N_TO_KN, work.n, work.l_eff, l, g.t_w, g.t_fu, g.a_u, pair.S_f / MM3_PER_CM3,
                     g.I_y / MM4_PER_CM4);
   }
   if (!(l > COUNTS) || !std::isfinite(l)) {
@@ -275,29 +340,6 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, const Load_Introductio
     Close_Chapter(list, printing);
     return 1;
   }
-  run.q_z = F / l;
-  if (list) {
-    // The throat against EN 1993-1-8 4.5.2, once for the pair.
-    Weld_Record weld;
-    Init_Weld_Record(&weld);
-    weld.a = g.a_u;
-    Check_Weld_Throat_Limits(&weld, g.t_w, g.t_fu, list, 0);
-  }
-
-  const int count = p.second_list ? p.second_count : 0;
-  std::vector<Bottom_Flange_Welds::Row> rows;
-  if (count <= 0) rows.push_back(run.Verify(0.0, 0));
-  for (int i = 0; i < count; ++i) rows.push_back(run.Verify(p.second_list[i].V_z, i + 1));
-  int result = 0;
-  for (const Bottom_Flange_Welds::Row& row : rows) {
-    result |= row.failed;
-    Raise_Utilisation_Maximum(run.U_run, row.joint.U);
-  }
-  if (list) {
-    run.Write_Head();
-    for (const Bottom_Flange_Welds::Row& row : rows) run.Write_Row(row);
-    run.Write_End(count <= 0);
-  }
-  Close_Chapter(list, printing);
-  return result;
+  Flange_Weld_Chapter chapter(p, pair, *run, F / l, 0.0);
+  return chapter.Run();
 }

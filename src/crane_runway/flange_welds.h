@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "crane_runway/combination_runs.h"
 #include "crane_runway/load_intro_work.h"
 #include "cross_sections/cross_section.h"
 #include "position/position_record.h"
@@ -28,13 +29,33 @@ struct Flange_Weld_Load {
   double sigma_T = 0.0;  // the web bending stress sigma_T,Ed of EN 1993-6 5.7.2, N/mm² (0 without)
 };
 
-// Verifies the two fillet welds a_o of the top flange under the load
-// (section: the checked girder of the top-flange checks, with the values of
-// the stiffened section and the throat as entered; the position: its
-// partial factor gamma_M2 and its ultimate combinations).  Nothing is done
-// (result 0) for a girder without such welds (Has_Loaded_Flange_Welds).  A
-// throat a_o of 0.1 mm or less is not verified: "keine Nahtdicke a_o:
-// Berechnung nicht durchgeführt", result 1.
+// How both chapters list the ultimate combinations (the load alone without
+// one), after the model's line and its values once (from depth 1) and the
+// throat rules of EN 1993-1-8 4.5.2 once (with a list: a throat below 3 mm
+// gets its line, and the chapter ends with the note of EN 1993-1-8), by the
+// print settings as the combination checks list theirs
+// (Get_Detailed_Combination):
+//   - below detail level 3 with printing, every combination in full: its
+//     line "Lk i:  V_z,Ed = ... kN", then per weld ("Naht 1:", "Naht 2:",
+//     "beide Nähte:") q_z and q_x and its verification at depth max(depth
+//     - 1, 1) (sigma_perp, tau_perp, tau_parallel, the two conditions);
+//   - at level 3 one table row per combination ("Lk", V_z,Ed, q_x and the
+//     governing weld's sigma_1,w,Ed, sigma_2,w,Ed and U, the governing row
+//     marked) and then the detailed combination in full with its mark;
+//   - at level 4 the governing combination in full alone;
+//   - without printing (depth 0) the table.
+// Each weld's U enters the block's maxima as the check of the flange welds
+// with its combination (a failed verification -1); the governing
+// combination (index + 1, 0 for none or the load alone) goes into the run's
+// governing.  The run state: list, depth, printing and section (the
+// checked girder with the values of the stiffened section and the throats
+// as entered) of the run; the bottom flange's also its work record.
+
+// Verifies the two fillet welds a_o of the top flange under the load, in
+// the position's ultimate combinations with its partial factor gamma_M2.
+// Nothing is done (result 0) for a girder without such welds
+// (Has_Loaded_Flange_Welds).  A throat a_o of 0.1 mm or less is not
+// verified: "keine Nahtdicke a_o: Berechnung nicht durchgeführt", result 1.
 //
 // Per length of each weld: the vertical force q_z = F/(2 s_w) ± m/t_w, the
 // moment that the web takes at its root from the wheel's eccentricity, m =
@@ -43,27 +64,20 @@ struct Flange_Weld_Load {
 // weld), resolved on the throat plane at 45°: F(sigma_perp) = F(tau_perp)
 // = q_z/√2; the shear flow of the combination's V_z shared by the two
 // welds, F(tau_parallel) = |V_z| S_f / (2 I_y) with S_f = b_fo t_fo (z_s -
-// t_fo/2) the flange's first moment about the centroid.  Every ultimate
-// combination; without one the load alone (V_z = 0).  Each weld:
+// t_fo/2) the flange's first moment about the centroid.  Each weld:
 // Verify_Weld_Joint in load mode 1 between the web (t_w) and the flange
-// (t_fo) of the girder's steel, at depth max(depth, 1) - 1 (a throat below
-// the 3 mm of EN 1993-1-8 4.5.2(2) is noted there, and the chapter ends
-// with the note of EN 1993-1-8); from depth 1 the model's line, its values
-// and per weld its forces.  Each U enters the block's maxima as the check
-// of the flange welds with its combination (a failed verification -1).
-// Returns 1 when a verification failed, else 0.
-int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section, const Flange_Weld_Load& load,
-                        std::FILE* list, int depth);
+// (t_fo) of the girder's steel.  Returns 1 when a verification failed,
+// else 0.
+int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load, Combination_Run_Input* run);
 
 // Verifies the two fillet welds a_u of the bottom flange under a wheel on
-// it (EN 1993-6 6.7), with the run state of the bottom-flange checks: the
-// work record's section (the checked girder with the values of the
-// stiffened section and the throat as entered), the wheel's distance n
-// from the flange edge and the effective length l_eff of EN 1993-6 Table
-// 6.2 at the position checked; F = F_z,Ed,GZT of the position, its gamma_M2
-// and its ultimate combinations.  Nothing is done (result 0) for a girder
-// without such welds; a throat a_u of 0.1 mm or less is not verified ("keine
-// Nahtdicke a_u: Berechnung nicht durchgeführt", result 1).
+// it (EN 1993-6 6.7), with the run state of the bottom-flange checks: its
+// work record gives the wheel's distance n from the flange edge and the
+// effective length l_eff of EN 1993-6 Table 6.2 at the position checked;
+// F = F_z,Ed,GZT of the position, its gamma_M2 and its ultimate
+// combinations.  Nothing is done (result 0) for a girder without such
+// welds; a throat a_u of 0.1 mm or less is not verified ("keine Nahtdicke
+// a_u: Berechnung nicht durchgeführt", result 1).
 //
 // Each weld carries the wheel load of its side over the length of a 45°
 // spread from the wheel's contact to the web face, l = 2 ((b_fu - t_w)/2 -
@@ -72,11 +86,5 @@ int Verify_Flange_Welds(Position_Record* position, const Cross_Section* section,
 // the combination's V_z shared by the two welds, |V_z| S_f/(2 I_y) with
 // S_f = b_fu t_fu (h - t_fu/2 - z_s).  A length l of 0.001 mm or less
 // cannot carry the wheel: the calculation-error line, U -1, result 1.
-// From depth 1 the model's line and its values once; with a list a throat
-// below 3 mm gets the throat lines of EN 1993-1-8 4.5.2 and its note; then
-// one table row per ultimate combination (the load alone without one):
-// V_z,Ed, q_x, sigma_1,w,Ed, sigma_2,w,Ed and U.  Each U enters the block's
-// maxima as the check of the flange welds with its combination.  Returns 1
-// when a verification failed, else 0.
-int Verify_Bottom_Flange_Welds(Position_Record* position, const Load_Introduction_Work& work, std::FILE* list,
-                               int depth);
+// Returns 1 when a verification failed, else 0.
+int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input* run);

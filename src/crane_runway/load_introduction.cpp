@@ -196,23 +196,21 @@ class Load_Introduction_Run {
   // level 3, the silent pass's 1 from there on.
   int Pass_Depth() const { return p_.print_settings.detail_level >= DETAIL_TABLE ? 1 : depth_; }
 
+  // The run state of the bottom flange's checks over the combinations.
+  Combination_Run_Input Run_Input(int limit_state) {
+    Combination_Run_Input in =
+        Check_Run_Input(list_, depth_, limit_state, &w_, &section_, y_s_unstiffened_, z_s_unstiffened_, &error_);
+    in.t_T = section_.t_fu;
+    in.bottom_flange = 1;
+    return in;
+  }
+
   // One run over the combinations of a limit state; the maximum of the
   // serviceability run closes it (the ultimate one is part of the maximum of
   // every ultimate check, Write_Ultimate_Maximum).
   void Run_Combinations(int limit_state, const Stress_Point_Request& point) {
-    Combination_Run_Input in;
-    in.list = list_;
-    in.depth = depth_;
-    in.printing = printing_ ? 1 : 0;
-    in.limit_state = limit_state;
+    Combination_Run_Input in = Run_Input(limit_state);
     in.check_point = point;
-    in.t_T = section_.t_fu;
-    in.bottom_flange = 1;
-    in.work = &w_;
-    in.section = &section_;
-    in.y_s_unstiffened = y_s_unstiffened_;
-    in.z_s_unstiffened = z_s_unstiffened_;
-    in.error_flag = &error_;
     const double U_m = Run_Load_Combination_Checks(&p_, &in);
     const int count = limit_state == ULTIMATE_COMBINATIONS ? p_.second_count : p_.first_count;
     if (count > 0) computed_ = true;
@@ -289,7 +287,8 @@ class Load_Introduction_Run {
       } else {
         if (!Flange_Capacity()) return;
         // The flange's welds to the web carry the wheel (EN 1993-6 6.7).
-        if (Verify_Bottom_Flange_Welds(&p_, w_, list_, depth_) != 0) error_ = 1;
+        Combination_Run_Input in = Run_Input(ULTIMATE_COMBINATIONS);
+        if (Verify_Bottom_Flange_Welds(&p_, &in) != 0) error_ = 1;
       }
     }
     if (b_.serviceability) {

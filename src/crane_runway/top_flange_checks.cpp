@@ -59,7 +59,7 @@ class Top_Flange_Checks {
         Not_Carried_Out(Load_Intro_Check::web_crushing);
       else if (Ultimate() == Stage::stop)
         return error_;
-      else if (Verify_Flange_Welds(&p_, &section_, flange_weld_load_, list_, depth_) != 0)
+      else if (Flange_Welds() != 0)
         error_ = 1;
     }
     // A bending girder with ribs has no serviceability check: the ribs keep
@@ -218,14 +218,22 @@ class Top_Flange_Checks {
     Write_Moment_Shift();
   }
 
+  // The run state of the checks over the combinations.
+  Combination_Run_Input Run_Input(int limit_state) {
+    return Check_Run_Input(list_, depth_, limit_state, &w_, &section_, y_s_unstiffened_, z_s_unstiffened_, &error_);
+  }
+
+  // The top flange's welds to the web under the load of the ultimate web
+  // check.
+  int Flange_Welds() {
+    Combination_Run_Input in = Run_Input(ULTIMATE_COMBINATIONS);
+    return Verify_Flange_Welds(&p_, flange_weld_load_, &in);
+  }
+
   // The combinations of one limit state at the web root or on the top
   // flange; U_m of the run, *verified whether one was verified.
   double Run_Combinations(int limit_state, bool top_flange, bool class_check, bool* verified) {
-    Combination_Run_Input in;
-    in.list = list_;
-    in.depth = depth_;
-    in.printing = printing_ ? 1 : 0;
-    in.limit_state = limit_state;
+    Combination_Run_Input in = Run_Input(limit_state);
     Init_Stress_Point(&in.check_point);
     in.check_point.part = 0;
     in.check_point.y = 0.0;
@@ -239,11 +247,6 @@ class Top_Flange_Checks {
       in.t_T = section_.t_w;
     }
     in.class_check = class_check ? 1 : 0;
-    in.work = &w_;
-    in.section = &section_;
-    in.y_s_unstiffened = y_s_unstiffened_;
-    in.z_s_unstiffened = z_s_unstiffened_;
-    in.error_flag = &error_;
     w_.check_mode = LOCAL_CHECK_WITH_COMBINATION;
     const double U_m = Run_Load_Combination_Checks(&p_, &in);
     if (verified) *verified = in.governing > 0;

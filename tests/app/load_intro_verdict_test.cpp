@@ -211,8 +211,8 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
       // by nothing: their table, one row per combination.
       {"a wheel on the bottom flange: its welds",
        Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000"), true,
-       {Cp("Halsnähte (GZT)"), Cp("l = 248.0 mm"), " 1     140.00   86.17   42.89   15.40  0.119",
-        " 2     250.00  153.88   61.56   15.40  0.171"},
+       {Cp("Halsnähte (GZT)"), Cp("l = 248.0 mm"), " 1     140.00   86.17    42.89    15.40  0.119",
+        " 2     250.00  153.88    61.56    15.40  0.171"},
        {}},
       // Without a throat at the bottom flange the wheel's welds are not
       // there (a pass at 0.963 once).

@@ -376,4 +376,26 @@ TEST_F(Weld_Verification_Test, Without_The_Length_Rule_No_Minimum_Length_Line) {
   }
 }
 
+// A joint whose throat rules its caller lists once for several welds: a
+// throat of 2.5 mm below the 3 mm of EN 1993-1-8 4.5.2(2) gets no line of
+// its own, still sets the note of EN 1993-1-8, and its U is the same.
+TEST_F(Weld_Verification_Test, Throat_Rules_Listed_By_The_Caller_Get_No_Line) {
+  const std::string thin = Cp("Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm");
+  double U_listed = 0.0;
+  for (const int listed : {1, 0}) {
+    SCOPED_TRACE(listed);
+    Weld_Joint j = Rib_Weld(2.5, 100000.0, 100000.0, 0.0, Plate(GRADE_S235, 10.0), Plate(GRADE_S235, 10.0));
+    j.throat_rules_listed = listed;
+    EC3_1_8_Note_Flag = 0;
+    int result = -1;
+    const std::string lines = Verify(j, 1, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(lines.find(thin) != std::string::npos, listed == 1) << lines;
+    EXPECT_EQ(EC3_1_8_Note_Flag, 1);
+    if (listed) U_listed = j.U;
+    EXPECT_EQ(j.U, U_listed);
+  }
+  EC3_1_8_Note_Flag = 0;
+}
+
 }  // namespace

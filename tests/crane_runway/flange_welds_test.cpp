@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "output/utilisation.h"
 #include "top_flange_fixtures.h"
@@ -65,12 +66,18 @@ struct Verified {
   std::string text;
 };
 
-Verified Verify(Position_Record& p, double sigma_T) {
+// The run state of a chapter of flange welds at the depth.
+Combination_Run_Input Run_Input(std::FILE* list, int depth, const Cross_Section* section) {
+  return Check_Run_Input(list, depth, ULTIMATE_COMBINATIONS, nullptr, section, 0.0, 0.0, nullptr);
+}
+
+Verified Verify(Position_Record& p, double sigma_T, int depth = 1) {
   Verified v;
   p.load_intro.max_U = 0.0;
   Clear_Load_Introduction_Result(&p);
   output_test::List_Capture list;
-  v.result = Verify_Flange_Welds(&p, &p.girder, {100.0 * KN, 120.0, sigma_T}, list.get(), 1);
+  Combination_Run_Input in = Run_Input(list.get(), depth, &p.girder);
+  v.result = Verify_Flange_Welds(&p, {100.0 * KN, 120.0, sigma_T}, &in);
   Close_Text_Block(list.get());
   v.text = list.text();
   return v;
@@ -177,11 +184,14 @@ struct Bottom_Welds {
     work.l_eff = l_eff;
   }
 
-  Verified Verify() {
+  Verified Verify(int depth = 1) {
     Verified v;
     Clear_Load_Introduction_Result(&w.p);
     output_test::List_Capture list;
-    v.result = Verify_Bottom_Flange_Welds(&w.p, work, list.get(), 1);
+    Combination_Run_Input in = Run_Input(list.get(), depth, &work.section);
+    in.work = &work;
+    in.bottom_flange = 1;
+    v.result = Verify_Bottom_Flange_Welds(&w.p, &in);
     Close_Text_Block(list.get());
     v.text = list.text();
     return v;
@@ -212,18 +222,23 @@ TEST_F(Flange_Welds, Bottom_Flange_Welds_Under_The_Wheel_By_Hand) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Bottom_Welds b(row.a_u, row.l_eff);
+    b.w.p.print_settings.detail_level = DETAIL_TABLE;
     EXPECT_NEAR(b.w.p.girder.a_u, row.a_u, 1e-12);
     const Verified v = b.Verify();
     Expect_Flange_Welds_Govern(v, b.w.p.load_intro, row.U_hand, row.U_formula);
     EXPECT_TRUE(Contains(v.text, Cp(row.length))) << v.text;
     EXPECT_TRUE(Contains(v.text, "#SHOWTABLE")) << v.text;
-    // One row of the one combination; no weld line of its own.
+    // One row of the one combination, then the combination in full: the
+    // two welds carry alike.
     EXPECT_TRUE(Contains(v.text, " 1      20.00   20.67")) << v.text;
+    EXPECT_TRUE(Contains(v.text, Cp("Lk 1:  V╬\\z,Ed╬r = 20.00 kN (maßgebend, detaillierte Ausgabe)\n"))) << v.text;
+    EXPECT_TRUE(Contains(v.text, Cp("beide Nähte:"))) << v.text;
     EXPECT_FALSE(Contains(v.text, Cp("Naht 1:"))) << v.text;
-    // The throat below 3 mm against EN 1993-1-8 4.5.2(2), with the note.
-    const bool thin = row.a_u < 3.0;
-    EXPECT_EQ(Contains(v.text, Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm")), thin) << v.text;
-    EXPECT_EQ(Contains(v.text, "Bedingung nach EC 3-1-8 sollte eingehalten werden"), thin) << v.text;
+    // The throat below 3 mm against EN 1993-1-8 4.5.2(2), once, with the
+    // note.
+    const std::size_t thin = row.a_u < 3.0 ? 1 : 0;
+    EXPECT_EQ(Count(v.text, Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm")), thin) << v.text;
+    EXPECT_EQ(Count(v.text, "Bedingung nach EC 3-1-8 sollte eingehalten werden"), thin) << v.text;
   }
 }
 
@@ -255,5 +270,92 @@ TEST_F(Flange_Welds, Bottom_Flange_Welds_That_Cannot_Be_Verified) {
     EXPECT_EQ(v.result, 1);
     EXPECT_TRUE(Utilisation_Failed(b.w.p.load_intro.max_U));
     EXPECT_TRUE(Contains(v.text, Cp("Nahtlänge unter dem Rad l = 0.0 mm"))) << v.text;
+  }
+}
+
+// The table row of a combination shows the governing weld of the pair: with
+// sigma_T = 30 N/mm² and a_o = 5 mm weld 1 (q_z 456.67 N/mm) governs over
+// weld 2 (376.67): sigma_perp = 456.67/(√2·5) = 64.58 = sigma_2,w,Ed,
+// sigma_1,w,Ed = 129.36, U = 129.36/360 = 0.359 (the header's hand values).
+TEST_F(Flange_Welds, Table_Row_Shows_The_Governing_Weld_By_Hand) {
+  Welds_Position w(5.0);
+  w.p.print_settings.detail_level = DETAIL_TABLE;
+  w.p.print_settings.detailed_combination = 0;
+  const Verified v = Verify(w.p, 30.0);
+  EXPECT_EQ(v.result, 0) << v.text;
+  EXPECT_TRUE(Contains(v.text, Cp(" 1      20.00   20.67   129.36    64.58  0.359╬H*╬r < 1"))) << v.text;
+  EXPECT_FALSE(Contains(v.text, "Lk 1:")) << v.text;
+}
+
+namespace {
+
+// The three ultimate combinations of the detail-level test, V_z 20, 40 and
+// 10 kN: the second governs.
+const std::vector<Forces> THREE_COMBINATIONS = {{.V_z = 20, .M_y = 10}, {.V_z = 40, .M_y = 10}, {.V_z = 10, .M_y = 10}};
+const char* const TABLE_ROWS[] = {"\n 1      20.00", "\n 2      40.00", "\n 3      10.00"};
+
+}  // namespace
+
+// Both chapters list the combinations as the combination checks list
+// theirs: every one in full below the table level, one table row each at
+// level 3 with the detailed combination in full after it, the governing
+// one alone at level 4; the throat rule of EN 1993-1-8 4.5.2(2) and its
+// note once per chapter at every level.  The utilisations are the same at
+// every level.
+TEST_F(Flange_Welds, Both_Chapters_List_The_Combinations_By_Detail_Level) {
+  struct Level {
+    const char* source;
+    int level, k, depth;
+    bool table;
+    std::size_t in_full[3];  // how often "Lk i:" stands in the list
+    const char* mark;  // after "Lk 2:  V_z,Ed = 40.00 kN" or "Lk 3: ..."; none: no mark
+  };
+  const Level levels[] = {
+      {"standard: every combination in full", DETAIL_STANDARD, 1, 1, false, {1, 1, 1}, nullptr},
+      {"detailed: every combination in full", DETAIL_FULL, 1, 2, false, {1, 1, 1}, nullptr},
+      {"table with the governing combination", DETAIL_TABLE, 1, 1, true, {0, 1, 0}, " (maßgebend, detaillierte Ausgabe)"},
+      {"table with combination 3", DETAIL_TABLE, -3, 1, true, {0, 0, 1}, " (detaillierte Ausgabe)"},
+      {"table alone", DETAIL_TABLE, 0, 1, true, {0, 0, 0}, nullptr},
+      {"table, detailed combination beyond the list", DETAIL_TABLE, -4, 1, true, {0, 0, 0}, nullptr},
+      {"the governing combination alone", DETAIL_GOVERNING, 1, 1, false, {0, 1, 0}, " (maßgebend)"},
+      {"minimal: the table", DETAIL_MINIMAL, 1, 0, true, {0, 0, 0}, nullptr},
+  };
+  for (const bool bottom : {false, true}) {
+    double U_first = 0.0;
+    for (const Level& level : levels) {
+      SCOPED_TRACE(std::string(bottom ? "bottom flange, " : "top flange, ") + level.source);
+      Bottom_Welds b(2.9, 300.0);
+      Position_Record& p = b.w.p;
+      p.print_settings.detail_level = level.level;
+      p.print_settings.detailed_combination = level.k;
+      b.w.Set_List(1, THREE_COMBINATIONS);
+      Verified v;
+      if (bottom) {
+        v = b.Verify(level.depth);
+      } else {
+        p.girder.a_o = 2.9;
+        p.load_flange = 0;
+        v = Verify(p, 30.0, level.depth);
+      }
+      EXPECT_EQ(v.result, 0) << v.text;
+      EXPECT_EQ(p.load_intro.governing.combination, 2);
+      if (&level == &levels[0]) U_first = p.load_intro.max_U;
+      EXPECT_EQ(p.load_intro.max_U, U_first);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Count(v.text, "Lk " + std::to_string(i + 1) + ":"), level.in_full[i]) << v.text;
+        EXPECT_EQ(Count(v.text, TABLE_ROWS[i]), level.table ? 1u : 0u) << v.text;
+      }
+      EXPECT_EQ(Contains(v.text, "#SHOWTABLE"), level.table) << v.text;
+      if (level.mark) {
+        const char* line = level.k == -3 ? "Lk 3:  V╬\\z,Ed╬r = 10.00 kN" : "Lk 2:  V╬\\z,Ed╬r = 40.00 kN";
+        EXPECT_TRUE(Contains(v.text, Cp(line) + Cp(level.mark) + "\n")) << v.text;
+      }
+      // Each weld in full with its stresses on the throat.
+      const std::size_t welds_in_full = (level.in_full[0] + level.in_full[1] + level.in_full[2]) * (bottom ? 1 : 2);
+      EXPECT_EQ(Count(v.text, Cp("Spannungen auf der wirksamen Nahtfläche")), welds_in_full) << v.text;
+      EXPECT_EQ(Count(v.text, Cp("σ╬\\1,w,Ed╬r = (σ")), welds_in_full) << v.text;
+      EXPECT_EQ(Count(v.text, Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm")), 1u) << v.text;
+      EXPECT_EQ(Count(v.text, "Bedingung nach EC 3-1-8 sollte eingehalten werden"), 1u) << v.text;
+    }
   }
 }

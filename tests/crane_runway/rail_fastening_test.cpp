@@ -112,12 +112,6 @@ Fastened Verify(Position_Record& p, int depth) {
   return f;
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 class Rail_Fastening : public Top_Flange_Test {};
 
 }  // namespace

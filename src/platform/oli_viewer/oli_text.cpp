@@ -72,6 +72,17 @@ struct Upper_Half_Utf8 {
   }
 };
 
+// A character of text with &, <, > and " written as HTML entities.
+void Append_Escaped(std::string& out, char c) {
+  switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default: out.push_back(c);
+  }
+}
+
 }  // namespace
 
 void Split_List_Runs(std::string_view bytes, Text_Style& style, std::vector<List_Run>& runs) {
@@ -126,17 +137,8 @@ void Append_Html_Text(std::string& out, std::string_view cp850) {
   static const Upper_Half_Utf8 upper;
   for (const char c : cp850) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) {
-      out.append(upper.bytes[byte - 0x80], upper.length[byte - 0x80]);
-      continue;
-    }
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
+    if (byte >= 0x80) out.append(upper.bytes[byte - 0x80], upper.length[byte - 0x80]);
+    else Append_Escaped(out, c);
   }
 }
 
@@ -151,13 +153,7 @@ std::string Escape_Html(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (const char c : utf8) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
+    Append_Escaped(out, c);
   }
   return out;
 }

@@ -1003,22 +1003,27 @@ constexpr int MOST_ROWS_PER_SHEET = static_cast<int>(25.2 / (9.0 / 72.0 * 2.54))
 struct Long_List_Case {
   const char* name;
   long_lists::Sample sample;
+  int combinations;  // in each list of the sample
 };
 
 void PrintTo(const Long_List_Case& c, std::ostream* out) { *out << c.name; }
 
 class Long_List_Pdf : public ::testing::TestWithParam<Long_List_Case> {};
 
-// The list of a sample position with 10,000 combinations in each of its
+// The list of a sample position with many combinations in each of its
 // lists, as the batch program writes it, printed to PDF however long the
 // browser takes: every page of it with its footer "Seite n von m", as many
 // pages as its table rows need at least, the last combination and the
 // list's last line in it (nothing cut off), and the progress told on
-// standard error.
+// standard error.  One list of 10,000 combinations (plate buckling: the
+// longest table, some 330 pages) shows that length is no limit; the other
+// editions' lists take 1,000, which shows the same of their chapters in a
+// tenth of the time.
 TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
   Temporary_Directory directory;
   std::string error;
-  const std::string list = long_lists::Make_Long_Batch_List(GetParam().sample, 10000, directory, &error);
+  const int combinations = GetParam().combinations;
+  const std::string list = long_lists::Make_Long_Batch_List(GetParam().sample, combinations, directory, &error);
   ASSERT_FALSE(list.empty()) << error;
   const std::string pdf = directory.file("B001.pdf");
   const Printed_List made = Print_List({list, directory.file("B001.html"), "--pdf", pdf}, pdf, directory);
@@ -1061,23 +1066,26 @@ TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
   // the last combination's row of each table with rows of combinations,
   // and the list's last text line
   const std::string printed = Without_Blanks(Run_Poppler("pdftotext", {"-raw", pdf, "-"}));
-  int tables_to_10000 = 0;
+  int tables_of_all_combinations = 0;
   for (const Written_Table& table : written.tables) {
-    if (table.lines.size() < 10000) continue;
-    ++tables_to_10000;
+    if (table.lines.size() < static_cast<std::size_t>(combinations)) continue;
+    ++tables_of_all_combinations;
     const std::string last_row = oli_viewer::Plain_List_Text(written.cell_lines[table.lines.back()].bytes);
     EXPECT_NE(printed.find(Without_Blanks(last_row)), std::string::npos) << "not in the PDF: " << last_row;
   }
-  EXPECT_GE(tables_to_10000, 1);
+  EXPECT_GE(tables_of_all_combinations, 1);
   ASSERT_FALSE(written.text_lines.empty());
   const std::string last_line = oli_viewer::Plain_List_Text(written.text_lines.back().bytes);
   EXPECT_NE(printed.find(Without_Blanks(last_line)), std::string::npos) << "not in the PDF: " << last_line;
 }
 
+const auto LONG_LIST_NAME = [](const ::testing::TestParamInfo<Long_List_Case>& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(TenThousandCombinations, Long_List_Pdf,
-                         ::testing::Values(Long_List_Case{"PlateBuckling", long_lists::PLATE_BUCKLING},
-                                           Long_List_Case{"Fatigue", long_lists::FATIGUE},
-                                           Long_List_Case{"LoadIntroduction", long_lists::LOAD_INTRODUCTION}),
-                         [](const ::testing::TestParamInfo<Long_List_Case>& info) { return info.param.name; });
+                         ::testing::Values(Long_List_Case{"PlateBuckling", long_lists::PLATE_BUCKLING, 10000}),
+                         LONG_LIST_NAME);
+INSTANTIATE_TEST_SUITE_P(ThousandCombinations, Long_List_Pdf,
+                         ::testing::Values(Long_List_Case{"Fatigue", long_lists::FATIGUE, 1000},
+                                           Long_List_Case{"LoadIntroduction", long_lists::LOAD_INTRODUCTION, 1000}),
+                         LONG_LIST_NAME);
 
 }  // namespace

@@ -7,9 +7,15 @@
 // scripts/run-example.sh start it.
 //
 //   list_pdf_benchmark [--viewer=PATH] [benchmark flags]
+//   list_pdf_benchmark --write-list=EDITION:N:PATH
 //
 // --viewer: the oli-view to time (default: the one built with this
 // program), so that another build's viewer is timed on the same lists.
+// --write-list: writes the list of the edition's sample (160, 162, 163)
+// with n combinations per list, as this build's batch program makes it, to
+// path, and times nothing (the kept list of list_page_benchmark.cpp was
+// made so).  The page beside a list and a batch run with and without it,
+// side by side with another build: list_page_benchmark.cpp.
 // The lists are made once per run of the program, in a temporary
 // directory.  Counters: MB, the size of the page or the PDF made; pages and
 // kB_per_page of a PDF (0 for the page alone).
@@ -18,10 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "long_batch_lists.h"
@@ -34,18 +37,7 @@ std::string viewer = EC3_OLI_VIEW;
 
 // The list of the sample with n combinations per list, made on first use.
 const std::string& Long_List(const long_lists::Sample& sample, int n) {
-  static std::map<std::pair<int, int>, std::pair<std::unique_ptr<test_support::Temporary_Directory>, std::string>> made;
-  auto& [tree, list] = made[std::make_pair(sample.edition, n)];
-  if (!tree) {
-    tree = std::make_unique<test_support::Temporary_Directory>();
-    std::string error;
-    list = long_lists::Make_Long_Batch_List(sample, n, *tree, &error);
-    if (list.empty()) {
-      std::fprintf(stderr, "list_pdf_benchmark: %s\n", error.c_str());
-      std::exit(1);
-    }
-  }
-  return list;
+  return long_lists::Long_Batch_List_Once(sample, n).list;
 }
 
 // The pages of a PDF as the browser writes it: its page objects
@@ -94,12 +86,36 @@ BENCHMARK_CAPTURE(BM_List_Viewer, pdf_plate_buckling, long_lists::PLATE_BUCKLING
 BENCHMARK_CAPTURE(BM_List_Viewer, pdf_fatigue, long_lists::FATIGUE, true)->Apply(Lengths);
 BENCHMARK_CAPTURE(BM_List_Viewer, pdf_load_introduction, long_lists::LOAD_INTRODUCTION, true)->Apply(Lengths);
 
+// --write-list=EDITION:N:PATH: the list of the edition's sample with n
+// combinations per list, as the batch program of this build writes it,
+// copied to path.
+int Write_List(const std::string& request) {
+  const std::size_t first = request.find(':'), second = request.find(':', first + 1);
+  if (first == std::string::npos || second == std::string::npos) {
+    std::fprintf(stderr, "list_pdf_benchmark: --write-list=EDITION:N:PATH\n");
+    return 2;
+  }
+  const int edition = std::atoi(request.substr(0, first).c_str());
+  const int n = std::atoi(request.substr(first + 1, second - first - 1).c_str());
+  const long_lists::Sample* sample = nullptr;
+  for (const long_lists::Sample* s : {&long_lists::PLATE_BUCKLING, &long_lists::FATIGUE, &long_lists::LOAD_INTRODUCTION})
+    if (s->edition == edition) sample = s;
+  if (!sample || n < 1) {
+    std::fprintf(stderr, "list_pdf_benchmark: no sample of edition %d with %d combinations\n", edition, n);
+    return 2;
+  }
+  std::filesystem::copy_file(Long_List(*sample, n), request.substr(second + 1),
+                             std::filesystem::copy_options::overwrite_existing);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     if (i > 0 && std::strncmp(argv[i], "--viewer=", 9) == 0) viewer = argv[i] + 9;
+    else if (i > 0 && std::strncmp(argv[i], "--write-list=", 13) == 0) return Write_List(argv[i] + 13);
     else rest.push_back(argv[i]);
   }
   int count = static_cast<int>(rest.size());

@@ -2,11 +2,16 @@
 // edition with n combinations in each list it fills
 // (calculation/long_combination_lists.h), computed by the batch program in
 // a copy of the example environment (app/batch_run.h).  For the test of the
-// PDF of a long list and the benchmark of the list's page and PDF.
+// PDF of a long list and the benchmarks of the list's page and PDF.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/batch_run.h"
 #include "calculation/long_combination_lists.h"
@@ -42,6 +47,29 @@ inline std::string Make_Long_Batch_List(const Sample& sample, int n, const test_
     return "";
   }
   return position + ".OLI";
+}
+
+// For the benchmarks: the list of the sample with n combinations per list
+// with the tree it was computed in, made on first use and kept for the rest
+// of the process; the process ends with the reason when it cannot be made.
+struct Made_List {
+  test_support::Temporary_Directory tree;
+  std::string list;
+};
+
+inline const Made_List& Long_Batch_List_Once(const Sample& sample, int n) {
+  static std::map<std::pair<int, int>, std::unique_ptr<Made_List>> made;
+  auto& one = made[std::make_pair(sample.edition, n)];
+  if (!one) {
+    one = std::make_unique<Made_List>();
+    std::string error;
+    one->list = Make_Long_Batch_List(sample, n, one->tree, &error);
+    if (one->list.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::exit(1);
+    }
+  }
+  return *one;
 }
 
 }  // namespace long_lists

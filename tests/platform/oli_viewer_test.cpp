@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "platform/oli_preview.h"
 #include "platform/oli_viewer/oli_html.h"
+#include "platform/oli_viewer/oli_page_layout.h"
 #include "platform/oli_viewer/oli_pdf.h"
 #include "platform/oli_viewer/oli_text.h"
 #include "support/test_support.h"
@@ -228,6 +230,65 @@ TEST(ListViewer, EveryCutOfTheSampleRendersAWholePage) {
     for (const std::string element : {"div", "span", "table", "tr", "td", "svg", "ul", "li", "text", "tspan"})
       ASSERT_EQ(Count(html, "<" + element + ">") + Count(html, "<" + element + " "), Count(html, "</" + element + ">"))
           << length << " " << element;
+  }
+}
+
+// A gzip-compressed fixture, read through gzip started without a shell.
+std::string Gunzipped(const std::string& path) {
+  const auto run = test_support::Run_Process("/bin/gzip", {"gzip", "-dc", path}, {}, "/");
+  EXPECT_EQ(run.exit_code, 0) << path << ": " << run.standard_error;
+  return run.standard_output;
+}
+
+// The page with the style sheet and the scripts, which the writer copies
+// as they stand, replaced by their names: what the writer builds from the
+// list.
+std::string Without_Constant_Parts(std::string page) {
+  const std::pair<const char*, const char*> parts[] = {{oli_viewer::Page_Style_Sheet(), "@STYLE_SHEET@"},
+                                                       {oli_viewer::Page_Start_Script(), "@START_SCRIPT@"},
+                                                       {oli_viewer::Page_Layout_Script(), "@LAYOUT_SCRIPT@"}};
+  for (const auto& [text, name] : parts) {
+    const std::size_t at = page.find(text);
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at != std::string::npos) page.replace(at, std::strlen(text), name);
+  }
+  return page;
+}
+
+// The pages of fixture lists as the page writer made them before it wrote
+// into one buffer (kept beside the lists, tests/data/platform/README.md):
+// the writer's speed changes no byte of a page.  The lists: the hand-written
+// sample with every kind of item, and the batch program's lists of the
+// three editions' samples with three combinations in each of their lists.
+TEST(ListViewer, PagesOfFixtureListsStayByteForByteAsTheyWereWritten) {
+  const std::string data = std::string(EC3_TEST_DATA) + "/platform/";
+  struct Fixture {
+    std::string list, page;
+    bool compressed;
+  };
+  const Fixture fixtures[] = {{"viewer_sample.oli", "viewer_sample.html", false},
+                              {"B001_01_3.OLI.gz", "B001_01_3.html.gz", true},
+                              {"B001_02_3.OLI.gz", "B001_02_3.html.gz", true},
+                              {"B001_03_3.OLI.gz", "B001_03_3.html.gz", true}};
+  oli_viewer::Page_Options options;
+  options.run_date = "14.12.2025";
+  options.picture_directory = std::string(EC3_TEST_DATA) + "/../../examples/environment/FONT";
+  for (const Fixture& fixture : fixtures) {
+    SCOPED_TRACE(fixture.list);
+    const std::string list = fixture.compressed ? Gunzipped(data + fixture.list) : Read_File(data + fixture.list);
+    const std::string expected = fixture.compressed ? Gunzipped(data + fixture.page) : Read_File(data + fixture.page);
+    ASSERT_GT(list.size(), 1000u);
+    ASSERT_GT(expected.size(), 5000u);
+    const std::string page = Without_Constant_Parts(Render_List_As_Html(list, "B001", options));
+    if (page == expected) continue;
+    // the first line that differs, not the whole page
+    std::size_t at = 0;
+    while (at < page.size() && at < expected.size() && page[at] == expected[at]) ++at;
+    const std::size_t line_start = expected.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = line_start == std::string::npos ? 0 : line_start + 1;
+    ADD_FAILURE() << "the page differs at byte " << at << " of " << expected.size() << " (written " << page.size()
+                  << "):\n  expected: " << expected.substr(from, expected.find('\n', at) - from)
+                  << "\n  written:  " << page.substr(from, page.find('\n', at) - from);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -37,27 +38,45 @@ constexpr int BOOKMARK_OPEN_GROUP = 16;
 constexpr int BOOKMARK_CLOSE_GROUP = 17;
 constexpr int RELATIVE_MOVE = 1;  // setYPositionCM mode: a step from the list's y
 
-std::string Number(double value) {
-  if (!std::isfinite(value)) return "0";
+// Appends a length as the page gives it: at most four decimals, without
+// trailing zeros ("2.5", "0"); a value that is not finite as "0".
+void Append_Number(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += '0';
+    return;
+  }
   char text[64];
   std::snprintf(text, sizeof text, "%.4f", value);
-  std::string s(text);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
+  std::size_t length = std::strlen(text);
+  while (length > 0 && text[length - 1] == '0') --length;
+  if (length > 0 && text[length - 1] == '.') --length;
+  if (length == 2 && text[0] == '-' && text[1] == '0') length = 1, text[0] = '0';
+  out.append(text, length);
+}
+
+std::string Number(double value) {
+  std::string text;
+  Append_Number(text, value);
+  return text;
+}
+
+void Append_Int(std::string& out, long long value) {
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  out.append(text, end);
 }
 
 // Lines of the list without their line ends (a carriage return before the
-// line feed is dropped too).
-std::vector<std::string> Split_Lines(std::string_view list) {
-  std::vector<std::string> lines;
+// line feed is dropped too), pointing into the list.
+std::vector<std::string_view> Split_Lines(std::string_view list) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < list.size()) {
     std::size_t end = list.find('\n', start);
     if (end == std::string_view::npos) end = list.size();
-    std::string line(list.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    std::string_view line = list.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
     start = end + 1;
   }
   return lines;
@@ -65,19 +84,26 @@ std::vector<std::string> Split_Lines(std::string_view list) {
 
 class Line_Reader {
  public:
-  explicit Line_Reader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit Line_Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
   bool at_end() const { return position_ >= lines_.size(); }
-  const std::string& peek() const { return lines_[position_]; }
-  std::string next() { return at_end() ? std::string() : lines_[position_++]; }
+  std::string_view peek() const { return lines_[position_]; }
+  std::string_view next() { return at_end() ? std::string_view() : lines_[position_++]; }
 
  private:
-  std::vector<std::string> lines_;
+  std::vector<std::string_view> lines_;
   std::size_t position_ = 0;
 };
 
-bool Is_Item_Start(const std::string& line) { return !line.empty() && line[0] == '#'; }
+bool Is_Item_Start(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-unsigned Read_Flags(const std::string& line) { return static_cast<unsigned>(std::strtoul(line.c_str(), nullptr, 0)); }
+// The numbers of a record line (a copy of its own, so that the reading of
+// numbers stops at the line's end).
+std::vector<double> Record_Numbers(std::string_view line) { return Read_Numbers(std::string(line)); }
+
+unsigned Read_Flags(std::string_view line) {
+  const std::string text(line);
+  return static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 0));
+}
 
 // A paragraph record (lengths in cm; every unit code is read as cm, the only
 // unit this program writes).
@@ -94,27 +120,27 @@ struct Paragraph_Format {
 Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
   Paragraph_Format format;
   const unsigned flags = Read_Flags(in.next());
-  format.style = Record_Int(std::strtod(in.next().c_str(), nullptr));
+  format.style = Record_Int(std::strtod(std::string(in.next()).c_str(), nullptr));
   if (flags & FLAG_SPACE) {
-    const auto v = Read_Numbers(in.next());
+    const auto v = Record_Numbers(in.next());
     if (v.size() >= 2) format.space = v[1];
   }
   if (flags & FLAG_INDENT) {
-    const auto v = Read_Numbers(in.next());
+    const auto v = Record_Numbers(in.next());
     if (v.size() >= 2) format.left_indent = v[1];
     if (v.size() >= 4) format.right_indent = v[3];
   }
   if (flags & FLAG_TABS) {
-    const std::string head = in.next();
+    const std::string_view head = in.next();
     const unsigned tab_flags = Read_Flags(head);
     if (tab_flags & TABS_REGULAR_WIDTH) {
-      const auto v = Read_Numbers(in.next());
+      const auto v = Record_Numbers(in.next());
       if (v.size() >= 2) format.tab_width = v[1];
     } else {
-      const auto v = Read_Numbers(head);
+      const auto v = Record_Numbers(head);
       const int count = v.size() >= 2 ? Record_Int(v[1]) : 0;
       for (int i = 0; i < count && !in.at_end() && !Is_Item_Start(in.peek()); ++i) {
-        const auto stop = Read_Numbers(in.next());
+        const auto stop = Record_Numbers(in.next());
         if (stop.size() >= 2) format.tab_stops.push_back(stop[1]);
       }
     }
@@ -123,10 +149,14 @@ Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
   return format;
 }
 
-std::string Span_Classes(const Text_Style& s) {
-  std::string classes;
+// The classes of a run's emphases, separated by blanks.
+void Append_Span_Classes(std::string& out, const Text_Style& s) {
+  bool first = true;
   const auto add = [&](bool on, const char* name) {
-    if (on) classes += (classes.empty() ? "" : " ") + std::string(name);
+    if (!on) return;
+    if (!first) out += ' ';
+    out += name;
+    first = false;
   };
   add(s.strong, "em-h");
   add(s.secondary, "em-s");
@@ -135,21 +165,51 @@ std::string Span_Classes(const Text_Style& s) {
   add(s.mark, "mark");
   add(s.subscript, "sub");
   add(s.superscript, "sup");
-  return classes;
 }
 
-std::string Run_Html(const Text_Run& run) {
-  const std::string classes = Span_Classes(run.style);
-  std::string attributes;
-  if (!classes.empty()) attributes += " class=\"" + classes + "\"";
-  if (run.style.coloured)
-    attributes += " style=\"color:rgb(" + std::to_string(run.style.red) + "," + std::to_string(run.style.green) + "," +
-                  std::to_string(run.style.blue) + ")\"";
-  const std::string text = Escape_Html(run.text);
-  return attributes.empty() ? text : "<span" + attributes + ">" + text + "</span>";
+// A run of text: bare, or in a span with its emphases and colour.
+void Append_Run_Html(std::string& out, std::string_view bytes, const Text_Style& style) {
+  const bool classes = style.strong || style.secondary || style.title || style.verdict || style.mark ||
+                       style.subscript || style.superscript;
+  if (!classes && !style.coloured) {
+    Append_Html_Text(out, bytes);
+    return;
+  }
+  out += "<span";
+  if (classes) {
+    out += " class=\"";
+    Append_Span_Classes(out, style);
+    out += '"';
+  }
+  if (style.coloured) {
+    out += " style=\"color:rgb(";
+    Append_Int(out, style.red);
+    out += ',';
+    Append_Int(out, style.green);
+    out += ',';
+    Append_Int(out, style.blue);
+    out += ")\"";
+  }
+  out += '>';
+  Append_Html_Text(out, bytes);
+  out += "</span>";
 }
 
-bool Is_Number_Text(const std::string& text) {
+void Append_Run_Html(std::string& out, const List_Run& run) { Append_Run_Html(out, run.bytes, run.style); }
+
+// The visible text of runs in code page 850, a tab as a blank.
+void Plain_Text_Of(const std::vector<List_Run>& runs, std::string& plain) {
+  plain.clear();
+  for (const List_Run& run : runs) {
+    if (run.tab) plain += ' ';
+    else plain.append(run.bytes);
+  }
+}
+
+// Whether a cell's visible text is a number or "---".  The text may be
+// code page 850 or UTF-8: a byte of either outside ASCII is no part of a
+// number.
+bool Is_Number_Text(std::string_view text) {
   if (text == "---") return true;
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
@@ -162,35 +222,50 @@ bool Is_Number_Text(const std::string& text) {
   return digits;
 }
 
-// A table's cell line as its writer laid it out, in fixed-width
-// characters: each part an escape (no place of its own) or one character,
-// a jump to a tab stop counting as a blank.
+// A part of a table's cell line as its writer laid it out, in fixed-width
+// characters: an escape (no place of its own) or one character, a jump to
+// a tab stop counting as a blank.  The part at byte i ends before end.
 struct Line_Part {
-  std::string_view bytes;
+  std::size_t end = 0;
   bool shown = false;  // takes a character's place
   bool blank = false;
 };
 
-std::vector<Line_Part> Line_Parts(std::string_view line) {
+Line_Part Part_At(std::string_view line, std::size_t i) {
   constexpr char ESCAPE = '\xCE';
-  std::vector<Line_Part> parts;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] != ESCAPE) {
-      parts.push_back({line.substr(i, 1), true, line[i] == ' '});
-      ++i;
-      continue;
-    }
-    std::size_t end = std::min(line.size(), i + 2);
-    if (end == i + 2 && line[i + 1] == '{') {
-      const std::size_t close = line.find('}', i + 2);
-      end = close == std::string_view::npos ? line.size() : close + 1;
-    }
-    const bool tab = end == i + 2 && line[i + 1] == 't';
-    parts.push_back({line.substr(i, end - i), tab, tab});
-    i = end;
+  if (line[i] != ESCAPE) return {i + 1, true, line[i] == ' '};
+  std::size_t end = std::min(line.size(), i + 2);
+  if (end == i + 2 && line[i + 1] == '{') {
+    const std::size_t close = line.find('}', i + 2);
+    end = close == std::string_view::npos ? line.size() : close + 1;
   }
-  return parts;
+  const bool tab = end == i + 2 && line[i + 1] == 't';
+  return {end, tab, tab};
 }
+
+// Which places of each cell line are blank, all lines in one array.
+class Blank_Places {
+ public:
+  void Clear() {
+    flags_.clear();
+    starts_.assign(1, 0);
+  }
+  void Add_Line(std::string_view line) {
+    for (std::size_t i = 0; i < line.size();) {
+      const Line_Part part = Part_At(line, i);
+      if (part.shown) flags_.push_back(part.blank ? 1 : 0);
+      i = part.end;
+    }
+    starts_.push_back(flags_.size());
+  }
+  std::size_t lines() const { return starts_.size() - 1; }
+  std::size_t size(std::size_t line) const { return starts_[line + 1] - starts_[line]; }
+  bool blank(std::size_t line, std::size_t place) const { return flags_[starts_[line] + place] != 0; }
+
+ private:
+  std::vector<unsigned char> flags_;
+  std::vector<std::size_t> starts_ = {0};
+};
 
 // The places (character positions) at which the columns of a table begin,
 // after the first: the writer pads every cell to its column, so a column
@@ -201,14 +276,14 @@ std::vector<Line_Part> Line_Parts(std::string_view line) {
 // a right-aligned number whose line begins with blanks stands in its own
 // column, and a text that is followed by one blank only ("0.638* < 1") is
 // split where the other lines split.
-std::vector<std::size_t> Table_Column_Starts(const std::vector<std::vector<bool>>& blank_rows) {
+std::vector<std::size_t> Table_Column_Starts(const Blank_Places& rows) {
   std::size_t width = 0;
-  for (const auto& row : blank_rows) width = std::max(width, row.size());
-  const auto blank_at = [](const std::vector<bool>& row, std::size_t p) { return p >= row.size() || row[p]; };
+  for (std::size_t r = 0; r < rows.lines(); ++r) width = std::max(width, rows.size(r));
+  const auto blank_at = [&rows](std::size_t r, std::size_t p) { return p >= rows.size(r) || rows.blank(r, p); };
   std::vector<bool> used(width, false);
-  for (const auto& row : blank_rows)
-    for (std::size_t p = 0; p < row.size(); ++p)
-      if (!row[p]) used[p] = true;
+  for (std::size_t r = 0; r < rows.lines(); ++r)
+    for (std::size_t p = 0; p < rows.size(r); ++p)
+      if (!rows.blank(r, p)) used[p] = true;
   std::vector<std::size_t> starts;
   bool text_before = false;
   for (std::size_t p = 0; p < width;) {
@@ -222,15 +297,16 @@ std::vector<std::size_t> Table_Column_Starts(const std::vector<std::vector<bool>
     if (text_before && end < width) {
       // a separator when some line has text on both sides of a blank run
       // of two or more places around it
-      for (const auto& row : blank_rows) {
-        if (row.size() == p && row[p - 1]) {
+      for (std::size_t r = 0; r < rows.lines(); ++r) {
+        const std::size_t size = rows.size(r);
+        if (size == p && rows.blank(r, p - 1)) {
           starts.push_back(p);
           break;
         }
         std::size_t from = p, to = end;
-        while (from > 0 && blank_at(row, from - 1)) --from;
-        while (to < row.size() && row[to]) ++to;
-        if (from > 0 && to < row.size() && to - from >= 2) {
+        while (from > 0 && blank_at(r, from - 1)) --from;
+        while (to < size && rows.blank(r, to)) ++to;
+        if (from > 0 && to < size && to - from >= 2) {
           starts.push_back(p);
           break;
         }
@@ -241,45 +317,64 @@ std::vector<std::size_t> Table_Column_Starts(const std::vector<std::vector<bool>
   return starts;
 }
 
+// The cells of a table, row by row, each row as many cells as the table has
+// columns.
+struct Table_Cells {
+  std::size_t columns = 1;
+  std::vector<std::string_view> cells;
+};
+
 // The cells of the cell lines (each without its leading blank): the
 // stretches between the column starts, without the blanks around their
 // text; escapes keep their place, so that a style set in one cell goes on
-// into the next.
-std::vector<std::vector<std::string>> Split_Table_Cells(const std::vector<std::string>& lines) {
-  std::vector<std::vector<Line_Part>> parts;
-  std::vector<std::vector<bool>> blank_rows;
-  for (const std::string& line : lines) {
-    parts.push_back(Line_Parts(line));
-    std::vector<bool> blanks;
-    for (const Line_Part& part : parts.back())
-      if (part.shown) blanks.push_back(part.blank);
-    blank_rows.push_back(std::move(blanks));
-  }
-  const std::vector<std::size_t> starts = Table_Column_Starts(blank_rows);
-  std::vector<std::vector<std::string>> rows;
-  for (const auto& line : parts) {
-    std::vector<std::vector<Line_Part>> columns(starts.size() + 1);
-    std::size_t place = 0, column = 0;
-    for (const Line_Part& part : line) {
-      if (part.shown) {
-        while (column < starts.size() && place >= starts[column]) ++column;
-        ++place;
+// into the next.  The cells point into bytes, which holds them one after
+// the other.
+void Split_Table_Cells(const std::vector<std::string_view>& lines, Blank_Places& blanks, std::string& bytes,
+                       Table_Cells& table) {
+  blanks.Clear();
+  for (std::string_view line : lines) blanks.Add_Line(line);
+  const std::vector<std::size_t> starts = Table_Column_Starts(blanks);
+  const std::size_t columns = starts.size() + 1;
+  constexpr std::size_t NONE = std::string_view::npos;
+  // per column of a line: where its first text begins and its last text
+  // ends; the blanks between them stay in the cell
+  std::vector<std::size_t> first(columns), last(columns);
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;  // of each cell in bytes
+  ranges.reserve(lines.size() * columns);
+  bytes.clear();
+  for (std::string_view line : lines) {
+    const auto each_part = [&](const auto& take) {
+      std::size_t place = 0, column = 0;
+      for (std::size_t i = 0; i < line.size();) {
+        const Line_Part part = Part_At(line, i);
+        if (part.shown) {
+          while (column < starts.size() && place >= starts[column]) ++column;
+          ++place;
+        }
+        take(i, part, column);
+        i = part.end;
       }
-      columns[column].push_back(part);
-    }
-    std::vector<std::string> cells;
-    for (const auto& cell : columns) {
-      const auto is_text = [](const Line_Part& part) { return part.shown && !part.blank; };
-      const auto first = std::find_if(cell.begin(), cell.end(), is_text);
-      const auto last = std::find_if(cell.rbegin(), cell.rend(), is_text).base();
-      std::string text;
-      for (auto it = cell.begin(); it != cell.end(); ++it)
-        if (!it->blank || (it >= first && it < last)) text.append(it->bytes);
-      cells.push_back(std::move(text));
-    }
-    rows.push_back(std::move(cells));
+    };
+    std::fill(first.begin(), first.end(), NONE);
+    std::fill(last.begin(), last.end(), 0);
+    each_part([&](std::size_t i, const Line_Part& part, std::size_t column) {
+      if (!part.shown || part.blank) return;
+      if (first[column] == NONE) first[column] = i;
+      last[column] = part.end;
+    });
+    const std::size_t row = ranges.size();
+    ranges.resize(row + columns, {0, 0});
+    each_part([&](std::size_t i, const Line_Part& part, std::size_t column) {
+      if (part.blank && !(first[column] != NONE && i >= first[column] && i < last[column])) return;
+      auto& range = ranges[row + column];
+      if (range.second == range.first) range = {bytes.size(), bytes.size()};
+      bytes.append(line.substr(i, part.end - i));
+      range.second = bytes.size();
+    });
   }
-  return rows;
+  table.columns = columns;
+  table.cells.clear();
+  for (const auto& [from, to] : ranges) table.cells.push_back(std::string_view(bytes).substr(from, to - from));
 }
 
 struct Toc_Entry {
@@ -288,33 +383,55 @@ struct Toc_Entry {
   std::string id;
 };
 
+// Writes the page of a list: the body straight into one buffer as the
+// list is read, the head with the title and the contents, which are known
+// only at the list's end, put before it then.
 class Html_Page {
  public:
-  explicit Html_Page(const Page_Options& options) : options_(options) {}
+  explicit Html_Page(const Page_Options& options, std::size_t list_size) : options_(options) {
+    // the page of a long list is about two and a half times its size
+    body_.reserve(list_size * 3 + 4096);
+  }
 
   void Read(Line_Reader& in) {
     while (!in.at_end()) {
-      const std::string line = in.next();
+      const std::string_view line = in.next();
       if (line == "#SHOWPARA") Text_Block(in);
       else if (line == "#SHOWTABLE") Table(in);
       else if (line == "#SHOWGRAFIC") Graphic(in);
       else if (line == "#CONTENTS") Contents_Entry(in);
-      else if (line.rfind("#OLI ", 0) == 0) Layout(line.substr(5));
+      else if (line.rfind("#OLI ", 0) == 0) Layout(std::string(line.substr(5)));
       // anything else between items belongs to nothing the page shows
     }
   }
 
-  std::string Page(std::string_view fallback_title) const {
+  // The page; the body read goes into it (call once).
+  std::string Page(std::string_view fallback_title) {
     const std::string title = contents_.empty() ? Escape_Html(std::string(fallback_title)) : Escape_Html(contents_.front());
-    std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-                       "</title>\n<style>" + Page_Style_Sheet() + "</style>\n</head>\n<body>\n<script>" + Page_Start_Script() + "</script>\n";
-    html += "<nav class=\"toc\">\n<h2>" + title + "</h2>\n" + Toc_Html() + "</nav>\n";
-    html += "<div class=\"sheets\" id=\"sheets\"></div>\n";
-    html += "<main class=\"flow\" id=\"flow\" data-title=\"" + title + "\" data-date=\"" +
-            Escape_Html(options_.run_date) + "\" data-area-width=\"" + Number(SHEET_AREA_WIDTH_CM) +
-            "\" data-area-height=\"" + Number(SHEET_AREA_HEIGHT_CM) + "\">\n" + body_ + "</main>\n";
-    html += "<script>" + std::string(Page_Layout_Script()) + "</script>\n</body>\n</html>\n";
-    return html;
+    std::string head = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    head += title;
+    head += "</title>\n<style>";
+    head += Page_Style_Sheet();
+    head += "</style>\n</head>\n<body>\n<script>";
+    head += Page_Start_Script();
+    head += "</script>\n<nav class=\"toc\">\n<h2>";
+    head += title;
+    head += "</h2>\n";
+    Append_Toc(head);
+    head += "</nav>\n<div class=\"sheets\" id=\"sheets\"></div>\n<main class=\"flow\" id=\"flow\" data-title=\"";
+    head += title;
+    head += "\" data-date=\"";
+    head += Escape_Html(options_.run_date);
+    head += "\" data-area-width=\"";
+    Append_Number(head, SHEET_AREA_WIDTH_CM);
+    head += "\" data-area-height=\"";
+    Append_Number(head, SHEET_AREA_HEIGHT_CM);
+    head += "\">\n";
+    body_.insert(0, head);
+    body_ += "</main>\n<script>";
+    body_ += Page_Layout_Script();
+    body_ += "</script>\n</body>\n</html>\n";
+    return std::move(body_);
   }
 
  private:
@@ -322,41 +439,75 @@ class Html_Page {
   // a space where the page is shown without its layout script.
   void Y_Step(int mode, double cm) {
     if (!std::isfinite(cm) || (mode == RELATIVE_MOVE && cm == 0.0)) return;
-    body_ += "<div class=\"op\" data-op=\"y\" data-mode=\"" + std::to_string(mode) + "\" data-cm=\"" + Number(cm) + "\"" +
-             (mode == RELATIVE_MOVE && cm > 0 ? " style=\"height:" + Number(cm) + "cm\"" : std::string()) + "></div>\n";
+    body_ += "<div class=\"op\" data-op=\"y\" data-mode=\"";
+    Append_Int(body_, mode);
+    body_ += "\" data-cm=\"";
+    Append_Number(body_, cm);
+    body_ += '"';
+    if (mode == RELATIVE_MOVE && cm > 0) {
+      body_ += " style=\"height:";
+      Append_Number(body_, cm);
+      body_ += "cm\"";
+    }
+    body_ += "></div>\n";
   }
 
-  void Step(const char* op, const std::string& attribute) {
-    body_ += "<div class=\"op\" data-op=\"" + std::string(op) + "\" " + attribute + "></div>\n";
+  void Step(const char* op, const char* attribute, long long value) {
+    body_ += "<div class=\"op\" data-op=\"";
+    body_ += op;
+    body_ += "\" ";
+    body_ += attribute;
+    body_ += "=\"";
+    Append_Int(body_, value);
+    body_ += "\"></div>\n";
   }
 
   // The opening tag of a block: its left and right edges from the margins
   // in force and the paragraph's indents, in cm, and further attributes.
-  std::string Block_Start(const std::string& classes, double indent, double right_indent,
-                          const std::string& attributes = "") const {
+  void Block_Start(std::string_view classes, double indent, double right_indent, std::string_view attributes = {}) {
     const std::string left = Number(left_margin_ + indent), right = Number(right_margin_ + right_indent);
-    return "<div class=\"block " + classes + "\" data-left=\"" + left + "\" data-right=\"" + right + "\"" +
-           attributes + " style=\"margin-left:" + left + "cm;margin-right:" + right + "cm\">\n";
+    body_ += "<div class=\"block ";
+    body_ += classes;
+    body_ += "\" data-left=\"";
+    body_ += left;
+    body_ += "\" data-right=\"";
+    body_ += right;
+    body_ += '"';
+    body_ += attributes;
+    body_ += " style=\"margin-left:";
+    body_ += left;
+    body_ += "cm;margin-right:";
+    body_ += right;
+    body_ += "cm\">\n";
   }
 
   // The tab stops of a paragraph for the layout script, which sets the
   // columns of its lines (oli_page_layout.h).
   static std::string Tab_Attributes(const Paragraph_Format& format) {
-    if (format.tab_width > 0) return " data-tab-width=\"" + Number(format.tab_width) + "\"";
-    if (format.tab_stops.empty()) return "";
-    std::string stops;
-    for (double at : format.tab_stops) stops += (stops.empty() ? "" : " ") + Number(at);
-    return " data-tabs=\"" + stops + "\"";
+    std::string attributes;
+    if (format.tab_width > 0) {
+      attributes = " data-tab-width=\"";
+      Append_Number(attributes, format.tab_width);
+      attributes += '"';
+    } else if (!format.tab_stops.empty()) {
+      attributes = " data-tabs=\"";
+      for (std::size_t k = 0; k < format.tab_stops.size(); ++k) {
+        if (k > 0) attributes += ' ';
+        Append_Number(attributes, format.tab_stops[k]);
+      }
+      attributes += '"';
+    }
+    return attributes;
   }
 
   // A heading: a line of a level-1 heading's block, or a line whose text
   // is all strong emphasis or emphasis of a title ("╬HKranbahn",
   // "╬H╬@1.2. Material╬r", "╬_Nachweis").
-  static bool Is_Heading(const std::vector<Text_Run>& runs, int style) {
+  static bool Is_Heading(const std::vector<List_Run>& runs, int style) {
     if (style == 5) return true;
     bool text = false;
-    for (const Text_Run& run : runs) {
-      if (run.tab || run.text.find_first_not_of(' ') == std::string::npos) continue;
+    for (const List_Run& run : runs) {
+      if (run.tab || run.bytes.find_first_not_of(' ') == std::string_view::npos) continue;
       if (!run.style.strong && !run.style.title) return false;
       text = true;
     }
@@ -364,14 +515,21 @@ class Html_Page {
   }
 
   // One list line of a text block.
-  std::string Text_Line(const std::string& bytes, const Paragraph_Format& format, Text_Style& style) const {
-    const std::vector<Text_Run> runs = Split_List_Text(bytes, style);
+  void Text_Line(std::string_view bytes, const Paragraph_Format& format, Text_Style& style) {
+    Split_List_Runs(bytes, style, runs_);
     const bool has_tabs = !format.tab_stops.empty() || format.tab_width > 0;
-    std::string html = Is_Heading(runs, format.style) ? "<div class=\"line heading\">" : "<div class=\"line\">";
-    if (runs.empty()) return html + "&nbsp;</div>\n";
+    body_ += Is_Heading(runs_, format.style) ? "<div class=\"line heading\">" : "<div class=\"line\">";
+    if (runs_.empty()) {
+      body_ += "&nbsp;</div>\n";
+      return;
+    }
     if (!has_tabs) {
-      for (const Text_Run& run : runs) html += run.tab ? "<span class=\"tab-gap\"></span>" : Run_Html(run);
-      return html + "</div>\n";
+      for (const List_Run& run : runs_) {
+        if (run.tab) body_ += "<span class=\"tab-gap\"></span>";
+        else Append_Run_Html(body_, run);
+      }
+      body_ += "</div>\n";
+      return;
     }
     // Segments between tabs; each but the last is as wide as the distance
     // to the next stop, so that the next segment begins at that stop (or
@@ -385,7 +543,8 @@ class Html_Page {
       return at < room ? at : -1.0;
     };
     std::size_t segment = 0;
-    std::string content;
+    std::size_t content = body_.size();  // where the segment's content begins; its opening tag goes before it
+    std::string& tag = scratch_;
     const auto close_segment = [&](bool last) {
       double width = -1.0;
       if (!last) {
@@ -393,38 +552,46 @@ class Html_Page {
         const double end = stop(segment + 1);
         if (end > begin && (segment == 0 || begin >= 0)) width = end - begin;
       }
-      html += "<span class=\"tab-cell\"" + (width > 0 ? " style=\"min-width:" + Number(width) + "cm\"" : std::string()) +
-              ">" + content + "</span>";
-      if (!last && width <= 0) html += "<span class=\"tab-gap\"></span>";
-      content.clear();
+      tag = "<span class=\"tab-cell\"";
+      if (width > 0) {
+        tag += " style=\"min-width:";
+        Append_Number(tag, width);
+        tag += "cm\"";
+      }
+      tag += '>';
+      body_.insert(content, tag);
+      body_ += "</span>";
+      if (!last && width <= 0) body_ += "<span class=\"tab-gap\"></span>";
+      content = body_.size();
       ++segment;
     };
-    for (const Text_Run& run : runs) {
+    for (const List_Run& run : runs_) {
       if (run.tab) close_segment(false);
-      else content += Run_Html(run);
+      else Append_Run_Html(body_, run);
     }
     close_segment(true);
-    return html + "</div>\n";
+    body_ += "</div>\n";
   }
 
   void Text_Block(Line_Reader& in) {
     for (;;) {
       const Paragraph_Format format = Read_Paragraph_Record(in);
       Y_Step(RELATIVE_MOVE, format.space);
-      body_ += Block_Start("para s" + std::to_string(format.style), format.left_indent, format.right_indent,
-                           Tab_Attributes(format));
+      std::string classes = "para s";
+      Append_Int(classes, format.style);
+      Block_Start(classes, format.left_indent, format.right_indent, Tab_Attributes(format));
       // Each list line starts in regular text: a marker's emphasis ends with
       // its line.
       while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !in.peek().empty() && in.peek()[0] == ' ') {
         Text_Style style;
-        body_ += Text_Line(in.next().substr(1), format, style);
+        Text_Line(in.next().substr(1), format, style);
       }
       body_ += "</div>\n";
       if (in.at_end() || in.peek() != "#END_OF_TEXT") return;  // damaged: the rest is read as items
       in.next();
       const unsigned flags = Read_Flags(in.next());
       if (flags & END_FLAG_SPACE) {
-        const auto v = Read_Numbers(in.next());
+        const auto v = Record_Numbers(in.next());
         if (v.size() >= 2) Y_Step(RELATIVE_MOVE, v[1]);
       }
       if (!(flags & END_FLAG_NEXT_RECORD)) {
@@ -435,103 +602,130 @@ class Html_Page {
   }
 
   void Table(Line_Reader& in) {
-    const auto counts = Read_Numbers(in.next());
+    const auto counts = Record_Numbers(in.next());
     long long captions = 0;
     for (std::size_t i = 0; i < counts.size() && i < 3; ++i) captions += std::max(0, Record_Int(counts[i]));
-    body_ += Block_Start("table", 0, 0);
+    Block_Start("table", 0, 0);
     for (long long i = 0; i < captions && !in.at_end() && in.peek() != "#END_OF_TEXT"; ++i) {
-      std::string line = in.next();
+      const std::string_view line = in.next();
       Text_Style style;
-      std::string html;
-      for (const Text_Run& run : Split_List_Text(line.empty() ? line : line.substr(1), style))
-        html += run.tab ? " " : Run_Html(run);
-      body_ += "<div class=\"table-caption\">" + html + "</div>\n";
+      Split_List_Runs(line.empty() ? line : line.substr(1), style, runs_);
+      body_ += "<div class=\"table-caption\">";
+      for (const List_Run& run : runs_) {
+        if (run.tab) body_ += ' ';
+        else Append_Run_Html(body_, run);
+      }
+      body_ += "</div>\n";
     }
     std::vector<double> columns;
     bool one_cell = true;
     if (!in.at_end() && in.peek() != "#END_OF_TEXT") {
-      const auto column_line = Read_Numbers(in.next());
+      const auto column_line = Record_Numbers(in.next());
       if (column_line.size() >= 5 && column_line[4] > 0) {
         one_cell = false;
-        if (!in.at_end() && in.peek() != "#END_OF_TEXT") columns = Read_Numbers(in.next());
+        if (!in.at_end() && in.peek() != "#END_OF_TEXT") columns = Record_Numbers(in.next());
       }
     }
-    std::vector<std::string> lines;  // the cell lines without their leading blank
+    lines_.clear();  // the cell lines without their leading blank
     while (!in.at_end() && in.peek() != "#END_OF_TEXT" && !Is_Item_Start(in.peek())) {
-      const std::string line = in.next();
-      lines.push_back(line.empty() ? line : line.substr(1));
+      const std::string_view line = in.next();
+      lines_.push_back(line.empty() ? line : line.substr(1));
     }
-    std::vector<std::vector<std::string>> cell_rows;
-    if (one_cell)
-      for (const std::string& line : lines) cell_rows.push_back({line});
-    else
-      cell_rows = Split_Table_Cells(lines);
+    if (one_cell) {
+      table_.columns = 1;
+      table_.cells = lines_;
+    } else {
+      Split_Table_Cells(lines_, blanks_, cell_bytes_, table_);
+    }
+    const std::size_t width = table_.columns, rows = lines_.size();
     // A column with numbers stands right-aligned, its heads included.
-    std::vector<int> numbers;
-    for (const auto& cells : cell_rows)
-      for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (numbers.size() <= k) numbers.resize(k + 1);
-        if (Is_Number_Text(Plain_List_Text(cells[k]))) ++numbers[k];
+    std::vector<int> numbers(width, 0);
+    for (std::size_t row = 0; row < rows; ++row)
+      for (std::size_t k = 0; k < width; ++k) {
+        Text_Style style;
+        Split_List_Runs(table_.cells[row * width + k], style, runs_);
+        Plain_Text_Of(runs_, plain_);
+        if (Is_Number_Text(plain_)) ++numbers[k];
       }
-    std::string rows;
-    for (const auto& cells : cell_rows) {
+    if (!in.at_end() && in.peek() == "#END_OF_TEXT") in.next();
+    if (rows > 0) {
+      body_ += "<table class=\"oli-table\"";
+      if (!columns.empty()) {
+        body_ += " data-columns=\"";
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+          if (k > 0) body_ += ' ';
+          Append_Number(body_, columns[k]);
+        }
+        body_ += '"';
+      }
+      body_ += ">\n";
+    }
+    for (std::size_t row = 0; row < rows; ++row) {
       Text_Style style;
-      rows += "<tr>";
-      for (std::size_t k = 0; k < cells.size(); ++k) {
-        std::vector<Text_Run> runs = Split_List_Text(cells[k], style);
+      body_ += "<tr>";
+      for (std::size_t k = 0; k < width; ++k) {
+        Split_List_Runs(table_.cells[row * width + k], style, runs_);
         // The star of a governing value ("0.638*") hangs beyond the number,
         // so that its digits stand under those of the other rows.
-        Text_Run star;
-        const std::string plain = Plain_List_Text(cells[k]);
-        if (numbers[k] > 0 && plain.size() > 1 && plain.back() == '*' &&
-            Is_Number_Text(plain.substr(0, plain.size() - 1))) {
-          for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-            if (!run->tab && !run->text.empty()) {
+        List_Run star;
+        Plain_Text_Of(runs_, plain_);
+        if (numbers[k] > 0 && plain_.size() > 1 && plain_.back() == '*' &&
+            Is_Number_Text(std::string_view(plain_).substr(0, plain_.size() - 1))) {
+          for (auto run = runs_.rbegin(); run != runs_.rend(); ++run)
+            if (!run->tab && !run->bytes.empty()) {
               star = {"*", run->style, false};
               star.style.mark = false;  // the frame of the governing value holds the number
-              run->text.pop_back();
+              run->bytes.remove_suffix(1);
               break;
             }
         }
-        std::string html;
-        for (const Text_Run& run : runs) html += run.tab ? " " : Run_Html(run);
-        if (!star.text.empty()) html += "<span class=\"hang\">" + Run_Html(star) + "</span>";
-        rows += numbers[k] > 0 ? "<td class=\"num\">" : "<td>";
-        rows += html + "</td>";
+        body_ += numbers[k] > 0 ? "<td class=\"num\">" : "<td>";
+        for (const List_Run& run : runs_) {
+          if (run.tab) body_ += ' ';
+          else Append_Run_Html(body_, run);
+        }
+        if (!star.bytes.empty()) {
+          body_ += "<span class=\"hang\">";
+          Append_Run_Html(body_, star);
+          body_ += "</span>";
+        }
+        body_ += "</td>";
       }
-      rows += "</tr>\n";
+      body_ += "</tr>\n";
     }
-    if (!in.at_end() && in.peek() == "#END_OF_TEXT") in.next();
-    if (!rows.empty()) {
-      std::string positions;
-      for (double c : columns) positions += (positions.empty() ? "" : " ") + Number(c);
-      body_ += "<table class=\"oli-table\"" + (positions.empty() ? std::string() : " data-columns=\"" + positions + "\"") +
-               ">\n" + rows + "</table>\n";
-    }
+    if (rows > 0) body_ += "</table>\n";
     body_ += "</div>\n";
   }
 
   void Graphic(Line_Reader& in) {
     std::vector<std::string> lines;
     // two caption lines, "-1" and the window, then records up to "-1"
-    for (int i = 0; i < 4 && !in.at_end() && !Is_Item_Start(in.peek()); ++i) lines.push_back(in.next());
+    for (int i = 0; i < 4 && !in.at_end() && !Is_Item_Start(in.peek()); ++i) lines.emplace_back(in.next());
     while (!in.at_end() && !Is_Item_Start(in.peek())) {
-      const std::string line = in.next();
+      const std::string line(in.next());
       const auto v = Read_Numbers(line);
       if (v.size() == 1 && v[0] == -1.0) break;
       lines.push_back(line);
     }
-    body_ += Block_Start("graphic", 0, 0) + Render_Graphic_Block(lines, options_.picture_directory) + "</div>\n";
+    Block_Start("graphic", 0, 0);
+    body_ += Render_Graphic_Block(lines, options_.picture_directory);
+    body_ += "</div>\n";
   }
 
   void Contents_Entry(Line_Reader& in) {
     if (in.at_end() || Is_Item_Start(in.peek())) return;
-    const std::string line = in.next();
+    const std::string_view line = in.next();
     const std::string text = Plain_List_Text(line.empty() ? line : line.substr(1));
     contents_.push_back(text);
     const std::string id = "contents-" + std::to_string(contents_.size());
     toc_.push_back({0, text, id});
-    body_ += "<a class=\"anchor\" id=\"" + id + "\"></a>\n";
+    Anchor(id);
+  }
+
+  void Anchor(const std::string& id) {
+    body_ += "<a class=\"anchor\" id=\"";
+    body_ += id;
+    body_ += "\"></a>\n";
   }
 
   void Layout(const std::string& command_line) {
@@ -547,7 +741,7 @@ class Html_Page {
       } else if ((code == BOOKMARK_OPEN_GROUP || code == BOOKMARK_ENTRY) && !text.empty()) {
         const std::string id = "bookmark-" + std::to_string(toc_.size() + 1);
         toc_.push_back({1 + bookmark_depth_, text, id});
-        body_ += "<a class=\"anchor\" id=\"" + id + "\"></a>\n";
+        Anchor(id);
         if (code == BOOKMARK_OPEN_GROUP) ++bookmark_depth_;
       }
     } else if (command == "setYPositionCM") {
@@ -563,21 +757,24 @@ class Html_Page {
     } else if (command == "storeYPosition") {
       int slot = 0;
       in >> slot;
-      if (in) Step("store", "data-slot=\"" + std::to_string(slot) + "\"");
+      if (in) Step("store", "data-slot", slot);
     } else if (command == "restoreYPosition") {
       int slot = 0;
       in >> slot;
-      if (in) Step("restore", "data-slot=\"" + std::to_string(slot) + "\"");
+      if (in) Step("restore", "data-slot", slot);
     } else if (command == "reserveSpaceCM") {
       double height = 0.0;
       in >> height;
-      if (in && std::isfinite(height) && height > 0) Step("reserve", "data-cm=\"" + Number(height) + "\"");
+      if (in && std::isfinite(height) && height > 0) {
+        body_ += "<div class=\"op\" data-op=\"reserve\" data-cm=\"";
+        Append_Number(body_, height);
+        body_ += "\"></div>\n";
+      }
     }
     // setFlags and unknown layout lines change nothing here
   }
 
-  std::string Toc_Html() const {
-    std::string html;
+  void Append_Toc(std::string& html) const {
     int depth = -1;
     for (const Toc_Entry& entry : toc_) {
       const int target = std::min(entry.depth, depth + 1);  // one level deeper at most
@@ -587,28 +784,38 @@ class Html_Page {
         html += "</li>\n";
         for (; depth > target; --depth) html += "</ul></li>\n";
       }
-      html += "<li><a href=\"#" + entry.id + "\">" + Escape_Html(entry.text) + "</a>";
+      html += "<li><a href=\"#";
+      html += entry.id;
+      html += "\">";
+      html += Escape_Html(entry.text);
+      html += "</a>";
     }
     if (depth >= 0) html += "</li>\n";
     for (; depth > 0; --depth) html += "</ul></li>\n";
     if (!toc_.empty()) html += "</ul>\n";
-    return html;
   }
 
-  std::string body_;
+  std::string body_;  // the page as far as it is written
   std::vector<std::string> contents_;
   std::vector<Toc_Entry> toc_;
   int bookmark_depth_ = 0;
   double left_margin_ = 0.0;
   double right_margin_ = 0.0;
   const Page_Options& options_;
+  // kept from line to line and table to table, so that their room is
+  // allocated once
+  std::vector<List_Run> runs_;
+  std::string plain_, scratch_, cell_bytes_;
+  std::vector<std::string_view> lines_;
+  Blank_Places blanks_;
+  Table_Cells table_;
 };
 
 }  // namespace
 
 std::string Render_List_As_Html(std::string_view list, std::string_view fallback_title, const Page_Options& options) {
   Line_Reader in(Split_Lines(list));
-  Html_Page page(options);
+  Html_Page page(options, list.size());
   page.Read(in);
   return page.Page(fallback_title);
 }
@@ -624,7 +831,7 @@ std::string Page_Path_For_List(const std::string& list_path) { return Path_Besid
 
 std::string Describe_List_Damage(std::string_view list) {
   if (list.empty()) return "the list is empty";
-  const std::vector<std::string> lines = Split_Lines(list);
+  const std::vector<std::string_view> lines = Split_Lines(list);
   std::size_t first = 0;
   while (first < lines.size() && lines[first].empty()) ++first;
   if (first == lines.size() || lines[first].rfind("#OLI ", 0) != 0)
@@ -634,7 +841,7 @@ std::string Describe_List_Damage(std::string_view list) {
   std::size_t opened = 0;
   int graphic_ends = 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+    const std::string_view line = lines[i];
     if (open == Open::none) {
       if (line == "#SHOWPARA") open = Open::text;
       else if (line == "#SHOWTABLE") open = Open::table;

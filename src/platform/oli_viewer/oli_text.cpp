@@ -1,5 +1,6 @@
 #include "platform/oli_viewer/oli_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,38 +17,86 @@ constexpr char QUOTE_CLOSE = '\xAF';
 constexpr int COLOUR_ON = 1;
 constexpr int COLOUR_OFF = 768;
 
+// The colour escapes as the program writes them, "C 768" and "C 1 r g b"
+// (single blanks, numbers of at most three digits, nothing else): read
+// without sscanf, which took a twentieth of a long list's render.  Any
+// other form is read by sscanf, as before.
+int Read_Simple_Colour(std::string_view content, int* values) {
+  if (content.size() < 3 || content[0] != 'C' || content[1] != ' ') return -1;
+  int count = 0;
+  for (std::size_t i = 2; i < content.size(); ++count) {
+    if (count == 4) return -1;
+    std::size_t digits = 0;
+    int value = 0;
+    for (; i < content.size() && content[i] >= '0' && content[i] <= '9' && digits < 4; ++i, ++digits)
+      value = value * 10 + (content[i] - '0');
+    if (digits == 0 || digits > 3) return -1;
+    values[count] = value;
+    if (i < content.size()) {
+      if (content[i] != ' ' || i + 1 == content.size()) return -1;
+      ++i;
+    }
+  }
+  return count;
+}
+
 void Apply_Brace_Escape(std::string_view content, Text_Style& style) {
-  std::string text(content);
-  int code = 0, r = 0, g = 0, b = 0;
-  const int fields = std::sscanf(text.c_str(), "C %d %d %d %d", &code, &r, &g, &b);
-  if (fields == 1 && code == COLOUR_OFF) {
+  int values[4] = {0, 0, 0, 0};
+  int fields = Read_Simple_Colour(content, values);
+  if (fields < 0) {
+    const std::string text(content);
+    fields = std::sscanf(text.c_str(), "C %d %d %d %d", &values[0], &values[1], &values[2], &values[3]);
+  }
+  if (fields == 1 && values[0] == COLOUR_OFF) {
     style.coloured = false;
-  } else if (fields == 4 && code == COLOUR_ON) {
+  } else if (fields == 4 && values[0] == COLOUR_ON) {
     style.coloured = true;
-    style.red = r;
-    style.green = g;
-    style.blue = b;
+    style.red = values[1];
+    style.green = values[2];
+    style.blue = values[3];
+  }
+}
+
+// The UTF-8 of each byte of the upper half, the font's signs in place of
+// their code-page-850 characters (cp850::Cp850_To_Utf8).
+struct Upper_Half_Utf8 {
+  char bytes[128][4];
+  unsigned char length[128];
+  Upper_Half_Utf8() {
+    for (int i = 0; i < 128; ++i) {
+      const char byte = static_cast<char>(0x80 + i);
+      const std::string utf8 = cp850::Cp850_To_Utf8(std::string_view(&byte, 1), true);
+      length[i] = static_cast<unsigned char>(utf8.size());
+      utf8.copy(bytes[i], utf8.size());
+    }
+  }
+};
+
+// A character of text with &, <, > and " written as HTML entities.
+void Append_Escaped(std::string& out, char c) {
+  switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default: out.push_back(c);
   }
 }
 
 }  // namespace
 
-std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style) {
-  std::vector<Text_Run> runs;
-  std::string pending;
-  const auto flush = [&]() {
-    if (pending.empty()) return;
-    runs.push_back({cp850::Cp850_To_Utf8(pending, true), style, false});
-    pending.clear();
+void Split_List_Runs(std::string_view bytes, Text_Style& style, std::vector<List_Run>& runs) {
+  runs.clear();
+  std::size_t pending = 0;  // where the text not yet in a run begins
+  const auto flush = [&](std::size_t end) {
+    if (end > pending) runs.push_back({bytes.substr(pending, end - pending), style, false});
   };
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != ESCAPE) {
-      pending.push_back(bytes[i]);
-      continue;
-    }
+  std::size_t i = 0;
+  for (; i < bytes.size(); ++i) {
+    if (bytes[i] != ESCAPE) continue;
     if (i + 1 >= bytes.size()) break;
+    flush(i);
     const char code = bytes[++i];
-    flush();
     switch (code) {
       case '\\': style.subscript = true, style.superscript = false; break;
       case '/': style.superscript = true, style.subscript = false; break;
@@ -59,7 +108,7 @@ std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style)
       case '_': style.title = true; break;
       case 'u': style.mark = true; break;
       case 'B': style.verdict = true; break;
-      case 't': runs.push_back({"", style, true}); break;
+      case 't': runs.push_back({{}, style, true}); break;
       case '{': {
         const std::size_t end = bytes.find('}', i + 1);
         const std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
@@ -69,9 +118,28 @@ std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style)
       }
       default: break;  // '@' and unknown escapes show nothing
     }
+    pending = i + 1;
   }
-  flush();
+  // an escape byte at the end shows nothing
+  flush(std::min(i, bytes.size()));
+}
+
+std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style) {
+  std::vector<List_Run> list_runs;
+  Split_List_Runs(bytes, style, list_runs);
+  std::vector<Text_Run> runs;
+  runs.reserve(list_runs.size());
+  for (const List_Run& run : list_runs) runs.push_back({cp850::Cp850_To_Utf8(run.bytes, true), run.style, run.tab});
   return runs;
+}
+
+void Append_Html_Text(std::string& out, std::string_view cp850) {
+  static const Upper_Half_Utf8 upper;
+  for (const char c : cp850) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) out.append(upper.bytes[byte - 0x80], upper.length[byte - 0x80]);
+    else Append_Escaped(out, c);
+  }
 }
 
 std::string Plain_List_Text(std::string_view bytes) {
@@ -85,13 +153,7 @@ std::string Escape_Html(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (const char c : utf8) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
+    Append_Escaped(out, c);
   }
   return out;
 }

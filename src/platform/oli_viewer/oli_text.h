@@ -37,10 +37,28 @@ struct Text_Run {
   bool tab = false;  // a jump to the next tab stop (text empty)
 };
 
+// A run as it stands in the list: its code-page-850 bytes, a part of the
+// text it was split from (escapes left out), or a tab.
+struct List_Run {
+  std::string_view bytes;
+  Text_Style style;
+  bool tab = false;  // a jump to the next tab stop (bytes empty)
+};
+
+// Splits a stretch of list text into runs that point into it, in place of
+// what runs held before (so that one vector serves a whole list without new
+// allocations).  The style carries over as for Split_List_Text.
+void Split_List_Runs(std::string_view bytes, Text_Style& style, std::vector<List_Run>& runs);
+
 // Splits a stretch of list text into runs.  The style carries over from
 // and into the caller's state, so that a style set on one line holds on the
 // next.
 std::vector<Text_Run> Split_List_Text(std::string_view bytes, Text_Style& style);
+
+// Appends list text (code page 850) as UTF-8, the list font's symbol bytes
+// as their signs, with &, <, > and " written as HTML entities: what
+// Escape_Html makes of the text's Split_List_Text runs.
+void Append_Html_Text(std::string& out, std::string_view cp850);
 
 // The visible text of a stretch of list text (escapes removed), UTF-8.
 std::string Plain_List_Text(std::string_view bytes);

@@ -680,17 +680,20 @@ struct Magnitude_Check {
   // overhangs of a box, the fillet radius and the welds) and its grade;
   // label names it.
   void Section(const std::string& label, const Cross_Section& s) {
-    Dimension(label + " h", s.h, LENGTH);
-    Dimension(label + " t╬\\w╬r"_cp, s.t_w, THICKNESS);
-    Dimension(label + " b╬\\fo╬r"_cp, s.b_fo, LENGTH);
-    Dimension(label + " t╬\\fo╬r"_cp, s.t_fo, THICKNESS);
-    Dimension(label + " b╬\\fu╬r"_cp, s.b_fu, LENGTH);
-    Dimension(label + " t╬\\fu╬r"_cp, s.t_fu, THICKNESS);
-    Dimension(label + " b╬\\uo╬r"_cp, s.b_uo, LENGTH);
-    Dimension(label + " b╬\\uu╬r"_cp, s.b_uu, LENGTH);
-    Dimension(label + " r", s.r, THICKNESS);
-    Dimension(label + " a╬\\o╬r"_cp, s.a_o, THICKNESS);
-    Dimension(label + " a╬\\u╬r"_cp, s.a_u, THICKNESS);
+    using S = Cross_Section;
+    static const std::pair<const char*, double S::*> dimensions[] = {
+        {" h", &S::h},
+        {" t╬\\w╬r"_cp, &S::t_w},
+        {" b╬\\fo╬r"_cp, &S::b_fo},
+        {" t╬\\fo╬r"_cp, &S::t_fo},
+        {" b╬\\fu╬r"_cp, &S::b_fu},
+        {" t╬\\fu╬r"_cp, &S::t_fu},
+        {" b╬\\uo╬r"_cp, &S::b_uo},
+        {" b╬\\uu╬r"_cp, &S::b_uu},
+        {" r", &S::r},
+        {" a╬\\o╬r"_cp, &S::a_o},
+        {" a╬\\u╬r"_cp, &S::a_u}};
+    for (const auto& [symbol, member] : dimensions) Dimension(label + symbol, s.*member, Section_Dimension_Kind(member));
     Grade(label, s.material);
   }
 

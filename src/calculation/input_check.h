@@ -23,20 +23,20 @@
 // else, every input magnitude that the edition uses is held against its
 // bound (MAX_INPUT_* below; NaN counts as beyond), no dimension, weld
 // throat (flange welds a_o, a_u, rail welds, stiffener welds) or spacing
-// of the input and no steel grade may be negative (each refused with a line
-// naming its field; a cut-out c_st below 0 means none and stays), and the vertical wheel or single loads it computes
-// with must not be negative.  Refused as well,
-// each with its own line: a welded rail (means 1 to 3, load on the top
-// flange) with a throat a_w of 0.1 mm or less, intermittent or staggered
-// rail welds of the load introduction with a section length l_w of 0.001 mm
-// or less, and a negative detail category of a notch point in use.
-// Every correction of an entered value that the edition computes with (the
-// fastening of a flat bar, an A or an F rail, the fatigue edition's
-// intermittent rail welds, the loaded flange, the patch loading's place, a
-// cut-out below its fillet or weld, the stiffener counts, the flange throat
-// of a fatigue bending girder's stiffeners, a girder flange thickness below
-// 0.001 mm that the section check takes from the other flange) is kept in
-// the position's
+// of the input and no steel grade may be negative (each refused with a
+// line naming its field; a cut-out c_st below 0 means none and stays), and
+// the vertical wheel or single loads it computes with must not be
+// negative.  Refused as well, each with its own line: a welded rail (means
+// 1 to 3, load on the top flange) with a throat a_w of 0.1 mm or less,
+// intermittent or staggered rail welds with a section length l_w of 0.001
+// mm or less, a loaded flange of a welded girder neither through-welded
+// nor given a throat above 0.1 mm, and a negative detail category of a
+// notch point in use.  Every correction of an entered value that the
+// edition computes with (the fastening of a flat bar, an A or an F rail,
+// the loaded flange, the patch loading's place, a cut-out below its fillet
+// or weld, the stiffener counts, the flange throat of a fatigue bending
+// girder's stiffeners, a girder flange thickness below 0.001 mm that the
+// section check takes from the other flange) is kept in the position's
 // input_corrections and written as a purple note line "Eingabe geändert:
 // ..." with the value used, the value entered and why, before the section
 // values (on an early return after the findings).  A correction made by an
@@ -76,3 +76,13 @@ inline constexpr Magnitude_Kind FORCE = {MAX_INPUT_FORCE, "kN", 1.0e-3};
 inline constexpr Magnitude_Kind MOMENT = {MAX_INPUT_MOMENT, "kNm", 1.0e-6};
 inline constexpr Magnitude_Kind STRENGTH = {MAX_INPUT_STRENGTH, "N/mm²"_cp, 1.0};
 inline constexpr Magnitude_Kind MODULUS = {MAX_INPUT_MODULUS, "N/mm²"_cp, 1.0};
+
+// The kind of a section's input dimension: the plate thicknesses, the
+// fillet radius and the weld throats are thicknesses, the rest lengths.
+inline const Magnitude_Kind& Section_Dimension_Kind(double Cross_Section::*dimension) {
+  using S = Cross_Section;
+  return dimension == &S::t_w || dimension == &S::t_fo || dimension == &S::t_fu || dimension == &S::r ||
+                 dimension == &S::a_o || dimension == &S::a_u
+             ? THICKNESS
+             : LENGTH;
+}

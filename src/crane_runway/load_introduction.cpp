@@ -370,9 +370,7 @@ class Load_Introduction_Run {
     input.web = &web;
     input.b_f = g.b_fo;
     input.t_f = g.t_fo;
-    Material_Record flange;
-    Copy_Material_For_Thickness(&g.material, &flange, g.t_fo);
-    input.f_yf = flange.f_y;
+    input.f_yf = Yield_Strength_For_Thickness(g.material, g.t_fo);
     input.s_s = p_.s_s;
     input.c = b_.end_distance;
     input.a_R = Crane() ? p_.a_R : 0.0;
@@ -433,9 +431,7 @@ int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* 
   const bool longitudinal = p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0;
   // epsilon of the limit from the web's own strength (EN 1993-1-5 5.1(2)),
   // not from that of the girder's thickest plate, which the resistances use.
-  Material_Record web;
-  Copy_Material_For_Thickness(&g.material, &web, g.t_w);
-  const double f_y = web.f_y, E = web.E;
+  const double f_y = Yield_Strength_For_Thickness(g.material, g.t_w), E = g.material.E;
   const bool stiffened = transverse || longitudinal;
   double k_tau = 0.0;
   if (stiffened) {

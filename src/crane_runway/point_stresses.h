@@ -17,27 +17,6 @@
 // line end.  Nothing without a list.
 void Print_Load_Combination_Line(std::FILE* list, int index, const Load_Combination* combination);
 
-// Normal, shear and equivalent stress (N/mm²) at the requested point of the
-// girder section under the combination: the section given (the caller's
-// checked copy) with the position's web stiffeners when its longitudinal
-// stiffeners are on (Build_Girder_Stiffened_Section), one stress point at
-// part, location, y and z, prepared and evaluated by
-// Calc_Stress_Point_Stresses.  M_x of the combination is not applied (the
-// callers set it to 0 and add the torsion share themselves).
-//
-// Shear: without longitudinal stiffeners and with |V_y|, |M_z| and |M_x|
-// below 0.1 the shear stress is the mean over the web and sigma_v =
-// (sigma² + 3 tau²)^½: for a welded section tau = |V_z|/A_vz of the section
-// given (for an I, h_w t_w); for a rolled section tau = |V_z|/(h_w t_w),
-// h_w = h - t_fo - t_fu, where EN 1993-1-1 6.2.6(5) allows it (an I or H
-// section whose smaller flange has A_f >= 0.6 h_w t_w) -- the plastic shear
-// area A_vz of a rolled section includes parts of the flanges and would
-// understate the elastic stress.  Otherwise, and for a mean area of
-// 0.001 mm² or less, tau and sigma_v are those of the section analysis.
-//
-// Returns 0 with sigma, tau and sigma_v set, or 1 when the section or the
-// point cannot be computed (a group of 200 or more stiffeners among them);
-// the answers then keep their old values.
 // How the shear stress at a point of the girder's section is taken under a
 // combination (Calc_Section_Point_Stress).
 enum class Web_Shear_Rule {
@@ -75,6 +54,27 @@ Web_Shear_Choice Choose_Web_Shear(const Position_Record& position, const Cross_S
 void Write_Rolled_Web_Shear_Line(std::FILE* list, const Position_Record* position, const Cross_Section* section,
                                  const Load_Combination* combination);
 
+// Normal, shear and equivalent stress (N/mm²) at the requested point of the
+// girder section under the combination: the section given (the caller's
+// checked copy) with the position's web stiffeners when its longitudinal
+// stiffeners are on (Build_Girder_Stiffened_Section), one stress point at
+// part, location, y and z, prepared and evaluated by
+// Calc_Stress_Point_Stresses.  M_x of the combination is not applied (the
+// callers set it to 0 and add the torsion share themselves).
+//
+// Shear: without longitudinal stiffeners and with |V_y|, |M_z| and |M_x|
+// below 0.1 the shear stress is the mean over the web and sigma_v =
+// (sigma² + 3 tau²)^½: for a welded section tau = |V_z|/A_vz of the section
+// given (for an I, h_w t_w); for a rolled section tau = |V_z|/(h_w t_w),
+// h_w = h - t_fo - t_fu, where EN 1993-1-1 6.2.6(5) allows it (an I or H
+// section whose smaller flange has A_f >= 0.6 h_w t_w) -- the plastic shear
+// area A_vz of a rolled section includes parts of the flanges and would
+// understate the elastic stress.  Otherwise, and for a mean area of
+// 0.001 mm² or less, tau and sigma_v are those of the section analysis.
+//
+// Returns 0 with sigma, tau and sigma_v set, or 1 when the section or the
+// point cannot be computed (a group of 200 or more stiffeners among them);
+// the answers then keep their old values.
 int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Section* section,
                               const Load_Combination* combination, Stress_Point_Request* request);
 

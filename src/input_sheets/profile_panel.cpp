@@ -223,12 +223,6 @@ int Index_Dx(const char* symbol, int kind) {
 
 using S = Cross_Section;
 
-// The kind of a dimension row's value as the input check holds it: the
-// plate thicknesses, else lengths.
-const Magnitude_Kind& Dimension_Kind(double S::*value) {
-  return value == &S::t_w || value == &S::t_fo || value == &S::t_fu ? THICKNESS : LENGTH;
-}
-
 // The dimension rows of a kind, simplified or detailed.
 std::vector<Dimension_Row> Dimension_Rows(int kind, bool detailed) {
   if (Is_I_Family(kind)) {
@@ -413,7 +407,7 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   }
   for (const Dimension_Row& row : Dimension_Rows(s.kind, detailed))
     Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind),
-            Dimension_Kind(row.value));
+            Section_Dimension_Kind(row.value));
   Make_Copies(s, detailed);
   if (s.kind == PROFILE_RHS || s.kind == PROFILE_CHS) {
     Add_Area_Radio_Button(area, x + 40, y, "kaltgefertigt", c.font_normal, p.label_colour, 0, &s.hot_finished, p.slot);

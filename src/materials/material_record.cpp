@@ -353,6 +353,12 @@ void Copy_Material_For_Thickness(const Material_Record* source, Material_Record*
   Set_In_Force(&m, m.band[Strength_Band_Of_Thickness(thickness)]);
 }
 
+double Yield_Strength_For_Thickness(const Material_Record& material, double thickness) {
+  Material_Record plate;
+  Copy_Material_For_Thickness(&material, &plate, thickness);
+  return plate.f_y;
+}
+
 int Compare_Materials(const Material_Record* a, const Material_Record* b) {
   if (!a || !b) return 0;
   if (a->own_values != b->own_values || a->grade != b->grade || a->buckling_class_B != b->buckling_class_B ||

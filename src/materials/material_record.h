@@ -129,6 +129,10 @@ void Copy_Material(const Material_Record* source, Material_Record* destination);
 // (Strength_Band_Of_Thickness; no limit at 80 mm).
 void Copy_Material_For_Thickness(const Material_Record* source, Material_Record* destination, double thickness);
 
+// The yield strength f_y that the material has for a plate of the thickness
+// (mm), as Copy_Material_For_Thickness gives it.
+double Yield_Strength_For_Thickness(const Material_Record& material, double thickness);
+
 // 1 when equal, else 0 (also when one is absent): own-values flags, grades,
 // buckling classes and kinds equal; with own values also the six band
 // strengths, E and beta_w within 0.01; in every case f_y and f_u in force,
@@ -155,10 +159,10 @@ int Write_Material(std::FILE* file, const Material_Record* material);
 // the message that the input file is newer than the program (no message in
 // batch mode).  The strengths in force are then derived for thickness 0.
 // The kind is kept; a negative grade stays in the record as read (its
-// strengths are grade 0's) for the input check to refuse.  Damaged blocks are refused without a message: a
-// negative version, a number that is NaN or infinite, a grade above 0xFFFF
-// (beyond every user grade), an own-values switch or a buckling class other
-// than 0 or 1.  Returns 0, or 1 for a refused or unreadable
+// strengths are grade 0's) for the input check to refuse.  Damaged blocks
+// are refused without a message: a negative version, a number that is NaN
+// or infinite, a grade above 0xFFFF (beyond every user grade), an
+// own-values switch or a buckling class other than 0 or 1.  Returns 0, or 1 for a refused or unreadable
 // block; the record is changed only when the block was read.
 int Read_Material(std::FILE* file, Material_Record* material);
 

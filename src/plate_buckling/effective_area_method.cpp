@@ -279,9 +279,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   record.web = &web;
   record.b_f = bottom ? girder.b_fu : girder.b_fo;
   record.t_f = bottom ? girder.t_fu : girder.t_fo;
-  Material_Record flange;
-  Copy_Material_For_Thickness(&girder.material, &flange, record.t_f);
-  record.f_yf = flange.f_y;
+  record.f_yf = Yield_Strength_For_Thickness(girder.material, record.t_f);
   record.s_s = model->s_s;
   record.c = model->c;
   record.a_R = a_R;

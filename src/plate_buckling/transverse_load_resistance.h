@@ -35,10 +35,11 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
 // 2 F_z,Ed: the larger.  F_y = f_yw l_y t_w with the web's strength (the
 // web record's, by its own thickness) and m_1 = f_yf b_f/(f_yw t_w) (EN
 // 1993-1-5 (6.8)) with the loaded flange's f_yf of the input (0: f_yw),
-// listed with its formula and values.  The result: -1 when a resistance came out negative or none can
-// be formed for a load that acts (no critical load, gamma_M1 absent; the
-// calculation-error line is written); 0 for a negative load or missing
-// panel dimensions (with the failure line).  Under the German annex the
+// listed with its formula and values.  The result: -1 when a resistance
+// came out negative or none can be formed for a load that acts (no
+// critical load, gamma_M1 absent; the calculation-error line is written);
+// 0 for a negative load or missing panel dimensions (with the failure
+// line).  Under the German annex the
 // formulas are used (the record's source becomes 0).  With source 1 the
 // critical load comes from the formulas as well, with a purple note: the
 // eigenvalue tool has no transverse load.  chi_F = min(1, 0.5/lambda_F);

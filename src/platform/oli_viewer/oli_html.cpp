@@ -96,10 +96,6 @@ class Line_Reader {
 
 bool Is_Item_Start(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
-// The numbers of a record line (a copy of its own, so that the reading of
-// numbers stops at the line's end).
-std::vector<double> Record_Numbers(std::string_view line) { return Read_Numbers(std::string(line)); }
-
 unsigned Read_Flags(std::string_view line) {
   const std::string text(line);
   return static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 0));
@@ -122,11 +118,11 @@ Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
   const unsigned flags = Read_Flags(in.next());
   format.style = Record_Int(std::strtod(std::string(in.next()).c_str(), nullptr));
   if (flags & FLAG_SPACE) {
-    const auto v = Record_Numbers(in.next());
+    const auto v = Read_Numbers(in.next());
     if (v.size() >= 2) format.space = v[1];
   }
   if (flags & FLAG_INDENT) {
-    const auto v = Record_Numbers(in.next());
+    const auto v = Read_Numbers(in.next());
     if (v.size() >= 2) format.left_indent = v[1];
     if (v.size() >= 4) format.right_indent = v[3];
   }
@@ -134,13 +130,13 @@ Paragraph_Format Read_Paragraph_Record(Line_Reader& in) {
     const std::string_view head = in.next();
     const unsigned tab_flags = Read_Flags(head);
     if (tab_flags & TABS_REGULAR_WIDTH) {
-      const auto v = Record_Numbers(in.next());
+      const auto v = Read_Numbers(in.next());
       if (v.size() >= 2) format.tab_width = v[1];
     } else {
-      const auto v = Record_Numbers(head);
+      const auto v = Read_Numbers(head);
       const int count = v.size() >= 2 ? Record_Int(v[1]) : 0;
       for (int i = 0; i < count && !in.at_end() && !Is_Item_Start(in.peek()); ++i) {
-        const auto stop = Record_Numbers(in.next());
+        const auto stop = Read_Numbers(in.next());
         if (stop.size() >= 2) format.tab_stops.push_back(stop[1]);
       }
     }
@@ -591,7 +587,7 @@ class Html_Page {
       in.next();
       const unsigned flags = Read_Flags(in.next());
       if (flags & END_FLAG_SPACE) {
-        const auto v = Record_Numbers(in.next());
+        const auto v = Read_Numbers(in.next());
         if (v.size() >= 2) Y_Step(RELATIVE_MOVE, v[1]);
       }
       if (!(flags & END_FLAG_NEXT_RECORD)) {
@@ -602,7 +598,7 @@ class Html_Page {
   }
 
   void Table(Line_Reader& in) {
-    const auto counts = Record_Numbers(in.next());
+    const auto counts = Read_Numbers(in.next());
     long long captions = 0;
     for (std::size_t i = 0; i < counts.size() && i < 3; ++i) captions += std::max(0, Record_Int(counts[i]));
     Block_Start("table", 0, 0);
@@ -620,10 +616,10 @@ class Html_Page {
     std::vector<double> columns;
     bool one_cell = true;
     if (!in.at_end() && in.peek() != "#END_OF_TEXT") {
-      const auto column_line = Record_Numbers(in.next());
+      const auto column_line = Read_Numbers(in.next());
       if (column_line.size() >= 5 && column_line[4] > 0) {
         one_cell = false;
-        if (!in.at_end() && in.peek() != "#END_OF_TEXT") columns = Record_Numbers(in.next());
+        if (!in.at_end() && in.peek() != "#END_OF_TEXT") columns = Read_Numbers(in.next());
       }
     }
     lines_.clear();  // the cell lines without their leading blank

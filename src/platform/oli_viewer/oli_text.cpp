@@ -173,9 +173,11 @@ int Record_Int(double value) {
   return static_cast<int>(value);
 }
 
-std::vector<double> Read_Numbers(const std::string& line) {
+std::vector<double> Read_Numbers(std::string_view line) {
+  // A copy of its own, so that the reading stops at the line's end.
+  const std::string text(line);
   std::vector<double> values;
-  const char* p = line.c_str();
+  const char* p = text.c_str();
   for (;;) {
     char* end = nullptr;
     const double v = std::strtod(p, &end);

@@ -77,6 +77,6 @@ int Record_Int(double value);
 
 // The numbers at the start of a record line, read one after the other
 // until something that is not a number.
-std::vector<double> Read_Numbers(const std::string& line);
+std::vector<double> Read_Numbers(std::string_view line);
 
 }  // namespace oli_viewer

@@ -14,6 +14,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "crane_runway/flange_welds.h"
 #include "crane_runway/load_introduction.h"
+#include "crane_runway/wheel_load_effects.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/input_error_report.h"
 #include "output/list_text_writer.h"
@@ -60,6 +61,12 @@ const Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schra
 const Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp, "Fehler: Abstand der Radachsen zu gering !"_cp};
 const Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
                           "Fehler: Abstand der Räder vom seitlichen Flanschrand zu gering !"_cp};
+// A wheel on the bottom flange beyond the flange's fillet: the lever arm
+// with the values it is formed of.
+const Alarm_Message WHEEL_LEVER_ARM = {
+    "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %.1lf mm ≤ 0 "
+    "(b╬\\fu╬r = %.1lf mm, t╬\\w╬r = %.1lf mm, s = %.1lf mm, n = %.1lf mm)"_cp,
+    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp};
 const Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
 const Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
                            "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
@@ -465,6 +472,22 @@ int Check_Crane_Rail(Check_Run& run) {
     if (p.n_y < GEOMETRY_TOLERANCE) run.Report(E9, Line_Form::ALARM);
   }
   return run.error;
+}
+
+// A wheel on the bottom flange of a crane-runway girder (fatigue and load
+// introduction) must stand on the flange beside its fillet: its lever arm m
+// = (b_fu - t_w)/2 - 0.8·s - n (EN 1993-6 Table 6.2, s = r rolled, √2·a_u
+// welded) of 0 or less is an error named with its values.  After the
+// sections are normalised, on the girder the effective length takes.
+void Check_Bottom_Flange_Wheel(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  if (!p.crane_girder || !(p.fatigue || p.load_introduction) || p.load_flange != LOAD_ON_BOTTOM_FLANGE) return;
+  if (p.n_y < GEOMETRY_TOLERANCE) return;  // refused as a distance of its own
+  const Cross_Section& g = p.girder;
+  const double m = Bottom_Flange_Wheel_Lever_Arm(g, p.n_y);
+  if (m <= 0.0)
+    run.Report(WHEEL_LEVER_ARM, Line_Form::ALARM, Multiplication_Dot, m, g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g),
+               p.n_y);
 }
 
 // A flange thickness of the girder below 0.001 mm (not negative: that is
@@ -971,6 +994,7 @@ int Check_And_Normalise(Check_Run& run) {
   // 3. Girder and stiffener sections; 4. longitudinal stiffeners.
   if (Normalise_Sections(run)) return 1;
   Check_Longitudinal_Stiffeners(run);
+  Check_Bottom_Flange_Wheel(run);
   if (run.error) return 1;
 
   // 5. to 7. Edition checks.

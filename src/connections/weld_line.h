@@ -36,3 +36,12 @@ int Init_Weld_Line_Connection(Weld_Line_Connection* record);
 // utilisation above 1); 0 and nothing for no record.
 int Check_Weld_Line_Weld(Weld_Line_Connection* record, double a, double t, double l_w, const Material_Record* material,
                          std::FILE* list, int depth);
+
+// The stresses on the throat of one weld, sigma_perp and tau_perp (N/mm²,
+// magnitudes), as Check_Weld_Line_Weld forms them from the record's N and
+// V_perp on the same weld, without a list and without touching U_max: what
+// a weld's line shows before its verification.  Returns 1 when the weld's
+// verification fails (stresses that could not be formed are 0), else 0; 1
+// for no record or no result.
+int Weld_Line_Throat_Stresses(const Weld_Line_Connection* record, double a, double t, double l_w,
+                              const Material_Record* material, double* sigma_perp, double* tau_perp);

@@ -92,6 +92,8 @@ inline constexpr int NOTCH_FAILURE_CATEGORY = 4;     // an own category of 0 whe
                                                      // gives one (missing_categories)
 inline constexpr int NOTCH_FAILURE_WELD_SECTION = 5;  // the sections of intermittent rail welds are
                                                        // shorter than max(30 mm, 6·a_w): they carry nothing
+inline constexpr int NOTCH_FAILURE_RAIL_FOOT = 6;  // a staggered section's rail foot lifts off under the moment
+                                                   // of the wheel and H (e = M/F > b_r/2): no weld holds it
 
 // One fatigue load combination with the stresses it causes at the notch
 // points (one slot per notch point, in point order; 0 where none is

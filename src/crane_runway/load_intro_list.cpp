@@ -14,20 +14,27 @@ void Write_Load_Intro_Heading(std::FILE* list, const char* text) {
   Write_Numbered_Heading(list, Current_Heading_Level, "%s", text);
 }
 
-void Write_Utilisation_Tail(std::FILE* list, double U) {
+void Write_Utilisation_Tail(std::FILE* list, double U, const char* failure) {
   if (!list) return;
+  if (Utilisation_Failed(U)) {
+    Write_List_Text(list, " nicht ermittelt");
+    if (failure && *failure) Write_List_Text(list, " (%s)", failure);
+    Write_List_Text(list, "  %s\n", Get_Not_Ok_Marker());
+    return;
+  }
   const double shown = Round_Utilisation(U);
   Write_List_Text(list, " = %.3lf  %s  1  %s\n", shown, Get_Relation_Sign_Le(static_cast<float>(shown), 1.0f),
                   Get_Utilisation_Marker(shown));
 }
 
-void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing) {
+void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing,
+                               const char* failure) {
   if (!list) return;
   Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
   Write_List_Text(list, "%sMaximale Ausnutzung", List_Line_Prefix);
   if (governing && *governing) Write_List_Text(list, " [%s]", governing);
   Write_List_Text(list, ": max U╬\\%s╬r"_cp, limit_state);
-  Write_Utilisation_Tail(list, U);
+  Write_Utilisation_Tail(list, U, failure);
 }
 
 void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason) {

@@ -23,15 +23,19 @@ void Write_Load_Intro_Heading(std::FILE* list, const char* text);
 
 // The end of a verdict line on a utilisation: " = U  sign  1  marker" and
 // the line end, U after Round_Utilisation, the marker "ok" only for a
-// utilisation that counts as fulfilled (Get_Utilisation_Marker: a failed or
-// not finite U reads "nicht ok !!").  Nothing without a list.
-void Write_Utilisation_Tail(std::FILE* list, double U);
+// utilisation that counts as fulfilled (Get_Utilisation_Marker).  A failed
+// U (Utilisation_Failed) is no number to print: " nicht ermittelt", the
+// failure's reason in brackets when one is given (not empty), and "nicht
+// ok !!".  Nothing without a list.
+void Write_Utilisation_Tail(std::FILE* list, double U, const char* failure = "");
 
 // 0.3 cm of space and "Maximale Ausnutzung: max U<subscript>" with the tail
 // of U; the subscript is the limit state ("GZT", "GZG").  A governing check
-// that is named (not empty) stands in brackets after "Maximale Ausnutzung".
-// Nothing without a list.
-void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing = "");
+// that is named (not empty) stands in brackets after "Maximale Ausnutzung":
+// for a failed U the check that failed, and failure why it gave no
+// utilisation (Write_Utilisation_Tail).  Nothing without a list.
+void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing = "",
+                               const char* failure = "");
 
 // The chapter of a check that is not carried out: its heading and the line
 // "<reason>: Berechnung nicht durchgeführt" with the purple marker, then

@@ -165,7 +165,9 @@ class Load_Introduction_Run {
     if (!list_ || !(printing_ || p_.print_settings.detail_level >= DETAIL_TABLE)) return;
     const double U = b_.max_U_ultimate_checks;
     if (Utilisation_Nothing_Computed(U)) return;
-    Write_Limit_State_Maximum(list_, "GZT", U, Load_Intro_Check_Name(b_.governing_ultimate).c_str());
+    const char* failure = b_.governing_ultimate.failure;
+    Write_Limit_State_Maximum(list_, "GZT", U, Load_Intro_Check_Name(b_.governing_ultimate).c_str(),
+                              failure ? failure : "");
   }
 
   // --- The wheel on the bottom flange of a crane-runway girder ----------
@@ -216,7 +218,9 @@ class Load_Introduction_Run {
     if (count > 0) computed_ = true;
     const bool printing_pass = printing_ || p_.print_settings.detail_level >= DETAIL_TABLE;
     if (limit_state == SERVICEABILITY_COMBINATIONS && printing_pass && !Utilisation_Nothing_Computed(U_m))
-      Write_Limit_State_Maximum(list_, "GZG", U_m);
+      Write_Limit_State_Maximum(
+          list_, "GZG", U_m,
+          Utilisation_Failed(U_m) ? Load_Intro_Check_Name({Load_Intro_Check::bottom_flange_bending, 0}).c_str() : "");
   }
 
   // EN 1993-6 6.7: the load-bearing capacity of the flange under the wheel

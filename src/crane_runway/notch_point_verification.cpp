@@ -97,10 +97,19 @@ int Missing_Categories(const Fatigue_Work_Point& p) {
   return p.table_components & ~own;
 }
 
+// The contact of a staggered section's rail foot under the wheel load and
+// the lateral force the rail-weld points take.
+Rail_Foot_Contact Rail_Foot_Contact_Of_Wheel(const Fatigue_Work_Record& w) {
+  return Rail_Foot_Contact_Of(w.crane_rail, w.wheel_load, w.wheel_eccentricity, w.lateral_load);
+}
+
 std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point& p) {
   switch (p.failure) {
     case NOTCH_FAILURE_WELD_SECTION:
       return Rail_Weld_Section_Text(w.crane_rail);
+    case NOTCH_FAILURE_RAIL_FOOT:
+      return "Annahme Schienenfuß auf dem Flansch: "_cp + Rail_Foot_Contact_Text(Rail_Foot_Contact_Of_Wheel(w)) +
+             "  →  nicht erfüllt, keine Naht hält ihn: Punkt nicht nachgewiesen"_cp;
     case NOTCH_FAILURE_NET_SECTION:
       return "Nettoquerschnitt des Obergurts nicht ermittelbar";
     case NOTCH_FAILURE_LOAD_AREA:
@@ -275,8 +284,11 @@ int Wheel_Stresses(Run_Context& r) {
         stresses(" / ... an der Schweißnaht"_cp, -Rail_Weld_Vertical_Force(rail, F, w.wheel_eccentricity, w.lateral_load) /
                                                      (rail.a_w * l));
         Write_List_Text(list, " (%s = %.1lf mm)", Rail_Weld_Length_Formula(rail), l);
+        Write_List_Text(list, "\n");
+        Write_Rail_Weld_Section_Assumption(list, rail);
+      } else {
+        Write_List_Text(list, "\n");
       }
-      Write_List_Text(list, "\n");
     }
     if (g.t_w * r.s_w > PRESENT) {
       Write_List_Text(list, "%s", List_Line_Prefix);
@@ -447,6 +459,11 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     Write_Row_Value(list, &first, columns.tau && p.delta_tau_C > PRESENT, p.range_tau, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp);
     const std::string vertical = "ú╠╬\\z,Ed╬r = "_cp + Vertical_Range_Formula(w, p) + " = %.1lf N/mm²"_cp;
     Write_Row_Value(list, &first, columns.z && p.delta_sigma_z_C > PRESENT, p.range_sigma_z, vertical.c_str());
+    // The one weld of a staggered section takes the whole wheel while the
+    // rail foot bearing on the flange takes the moment.
+    if (p.local_formula == NOTCH_LOCAL_RAIL_WELD_ALONE)
+      Write_List_Text(list, "  (Annahme Schienenfuß auf dem Flansch: %s)"_cp,
+                      Rail_Foot_Contact_Text(Rail_Foot_Contact_Of_Wheel(w)).c_str());
     Write_List_Text(list, "\n");
   }
   Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
@@ -657,6 +674,11 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
         const double area = rail.a_w * Rail_Weld_Length(rail, s_s);
         if (!(area > PRESENT)) {
           Fail_Point(p, NOTCH_FAILURE_LOAD_AREA);
+          ++failed;
+          continue;
+        }
+        if (rail.means == RAIL_STAGGERED_WELDS && !Rail_Foot_Contact_Of_Wheel(w).held) {
+          Fail_Point(p, NOTCH_FAILURE_RAIL_FOOT);
           ++failed;
           continue;
         }

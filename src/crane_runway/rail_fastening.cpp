@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "connections/bolted_connection.h"
@@ -28,6 +29,10 @@ constexpr double NO_THROAT = 0.1;
 constexpr const char* BOLTS_HEADING = "Nachweis gegen Abscheren und Lochleibung der HV-Schrauben";
 
 constexpr const char* P = List_Line_Prefix;
+
+// Why staggered welds give no utilisation when the rail foot lifts off:
+// the condition unmet, without a number.
+constexpr const char* RAIL_FOOT_CONTACT_FAILURE = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
 constexpr const char* DOT = Multiplication_Dot;
 
 // How the welds of an arrangement share the wheel: the two welds of a
@@ -67,8 +72,8 @@ struct Fastening_Run {
   // A failed verification enters as -1 and stays governing: a larger
   // utilisation of a later fastener must not hide it, nor this one an
   // earlier failure.
-  void Enter_Maximum(Load_Intro_Check check, int failed, double U) {
-    Enter_Load_Intro_Utilisation(&p.load_intro, check, failed ? UTILISATION_FAILED : U);
+  void Enter_Maximum(Load_Intro_Check check, int failed, double U, const char* failure = nullptr) {
+    Enter_Load_Intro_Utilisation(&p.load_intro, check, failed ? UTILISATION_FAILED : U, 0, failure);
   }
 
   void Heading(const char* text) {
@@ -105,8 +110,10 @@ struct Fastening_Run {
   // lateral force it is verified for H towards the side of the
   // eccentricity and away from it.  A staggered section's one weld takes
   // the whole wheel, with H towards it and away from it; the eccentric
-  // moment bears through the rail foot on the flange.  Sections shorter
-  // than EN 1993-1-8 4.5.1(2) allows carry nothing: the check fails.
+  // moment bears through the rail foot on the flange, which it can only
+  // while the foot stays in contact (Rail_Foot_Contact_Of): otherwise no
+  // weld holds the foot and the check fails.  Sections shorter than
+  // EN 1993-1-8 4.5.1(2) allows carry nothing: the check fails.
   int Welds(const Weld_Arrangement& arrangement, const char* heading) {
     const Crane_Rail_Record& rail = p.crane_rail;
     if (!(rail.a_w > NO_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
@@ -116,7 +123,7 @@ struct Fastening_Run {
     Heading(heading);
     if (!Rail_Weld_Sections_Effective(rail)) {
       if (list) Write_List_Text(list, "%s%s %s\n", P, Rail_Weld_Section_Text(rail).c_str(), Get_Red_Alarm_Marker());
-      Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0);
+      Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0, "Nahtabschnitte statisch nicht wirksam");
       return 1;
     }
 
@@ -138,17 +145,32 @@ struct Fastening_Run {
       if (printing) {
         Write_List_Text(list,
                         "%sModell: in einem Nahtabschnitt trägt eine Naht die ganze Radlast: N╬\\Ed╬r = "
-                        "-F╬\\z,Ed╬r, V╬\\Ed╬r = ±H╬\\Ed╬r (Naht 1: H╬\\Ed╬r zur Naht hin, Naht 2: von der Naht weg)\n"_cp,
+                        "-F╬\\z,Ed╬r, V╬\\Ed╬r = -H╬\\Ed╬r (H zur Naht), +H╬\\Ed╬r (H von der Naht weg)\n"_cp,
                         P);
+        Write_Throat_Stress_Model();
         Write_List_Text(list, "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  a╬\\w╬r = %.1lf mm,  %s\n"_cp, P,
                         F * N_TO_KN, std::fabs(H) * N_TO_KN, rail.a_w, length);
+        Write_Rail_Weld_Section_Assumption(list, rail);
       }
-      if (list)
+      const Rail_Foot_Contact contact = Rail_Foot_Contact_Of(rail, F, p.e_y, H);
+      if (list) {
         Write_List_Text(list,
                         "%sAnnahme: das Moment M = F╬\\z,Ed╬r%s|e╬\\y╬r| + H╬\\Ed╬r%sh╬\\r╬r = %.2lf kNm trägt der "
                         "auf dem Flansch aufliegende Schienenfuß, nicht die Naht\n"_cp,
-                        P, DOT, DOT, (M_F + M_H) * NMM_TO_KNM);
-      return Pair(record, -F, 0.0, V, d, l, nullptr, weld_depth);
+                        P, DOT, DOT, contact.M * NMM_TO_KNM);
+        Write_List_Text(list, "%sBedingung: %s", P, Rail_Foot_Contact_Text(contact).c_str());
+        if (contact.held)
+          Write_List_Text(list, "  %s\n", Get_Ok_Marker());
+        else
+          Write_List_Text(list, "  →  nicht erfüllt: der Schienenfuß hebt ab, keine Naht hält ihn %s\n"_cp,
+                          Get_Red_Alarm_Marker());
+      }
+      if (!contact.held) {
+        Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0, RAIL_FOOT_CONTACT_FAILURE);
+        return 1;
+      }
+      const Weld_Names staggered{"H zur Naht", "H von der Naht weg"};
+      return Pair(record, -F, 0.0, V, d, l, nullptr, weld_depth, staggered);
     }
     if (printing) {
       Write_List_Text(list,
@@ -156,28 +178,51 @@ struct Fastening_Run {
                       "F╬\\z,Ed╬r%s|e╬\\y╬r| ± H╬\\Ed╬r%sh╬\\r╬r über d = b╬\\r╬r (Nahtflächen in der Wurzel): "
                       "N╬\\Ed╬r = -F╬\\z,Ed╬r/2 - M/d (Naht 1), -F╬\\z,Ed╬r/2 + M/d (Naht 2)\n"_cp,
                       P, DOT, DOT);
+      Write_Throat_Stress_Model();
       Write_List_Text(list,
                       "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  e╬\\y╬r = %.1lf mm,  h╬\\r╬r = %.1lf mm,  "
                       "d = %.2lf mm,  V╬\\Ed╬r = ±H╬\\Ed╬r/2 = %.2lf kN,  a╬\\w╬r = %.1lf mm,  %s\n"_cp,
                       P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d, V * N_TO_KN, rail.a_w,
                       length);
+      Write_Rail_Weld_Section_Assumption(list, rail);
     }
     const bool lateral = Counts(V);
     const bool both_directions = lateral && Counts(M_F);
+    const Weld_Names pair{"Naht 1", "Naht 2"};
     int result = 0;
     result |= Pair(record, -F / 2.0, M_F + M_H, V, d, l,
-                   both_directions ? "H╬\\Ed╬r zur Seite der Exzentrizität"_cp : nullptr, weld_depth);
+                   both_directions ? "H╬\\Ed╬r zur Seite der Exzentrizität"_cp : nullptr, weld_depth, pair);
     if (both_directions)
-      result |= Pair(record, -F / 2.0, M_F - M_H, -V, d, l, "H╬\\Ed╬r zur Gegenseite"_cp, weld_depth);
+      result |= Pair(record, -F / 2.0, M_F - M_H, -V, d, l, "H╬\\Ed╬r zur Gegenseite"_cp, weld_depth, pair);
     return result;
   }
+
+  // How the forces of a weld resolve on its throat, once per chapter: the
+  // throat plane at 45° to both legs (EN 1993-1-8 4.5.3.2), N and V across
+  // the weld, each with its sign in the weld's own axes.
+  void Write_Throat_Stress_Model() {
+    const char* s = Weld_Direction_Subscripts.perpendicular;
+    Write_List_Text(list,
+                    "%sNahtspannungen: σ╬\\%s╬r = |N╬\\Ed╬r + V╬\\Ed╬r|/(2╬/1/2╬r%sa╬\\w╬r%sl),  τ╬\\%s╬r = "
+                    "|N╬\\Ed╬r - V╬\\Ed╬r|/(2╬/1/2╬r%sa╬\\w╬r%sl)\n"_cp,
+                    P, s, DOT, DOT, s, DOT, DOT);
+  }
+
+  // What the lines of the two welds verified are called: the welds of a
+  // pair, or the one weld of a staggered section under H towards it and
+  // away from it.
+  struct Weld_Names {
+    const char* first;
+    const char* second;
+  };
 
   // Both welds under the normal force N_0 (N) of a weld without couple,
   // the moment M (N·mm, towards weld 1) over the lever arm d and the
   // lateral force V (N) of one weld, positive towards weld 1; one weld when
-  // the two carry the same.  Each weld carries over the length l.
+  // the two carry the same.  Each weld carries over the length l; its line
+  // shows N, V and the stresses on its throat.
   int Pair(Weld_Line_Connection& record, double N_0, double M, double V, double d, double l, const char* title,
-           int weld_depth) {
+           int weld_depth, const Weld_Names& names) {
     if (printing && title) Write_List_Text(list, "%s%s:  M = %.2lf kNm\n", P, title, M * NMM_TO_KNM);
     const bool alike = !Counts(M) && !Counts(V);
     const double couple = Counts(M) && d > 0.0 ? M / d : 0.0;
@@ -190,9 +235,20 @@ struct Fastening_Run {
       record.N = N_0 - side * couple;
       record.V_perp = -side * V;
       if (printing) {
-        Write_Weld_Of_Pair(list, alike, weld);
-        Write_List_Text(list, "  N╬\\Ed╬r = %.2lf kN,  V╬\\Ed╬r = %.2lf kN\n"_cp, record.N * N_TO_KN,
+        if (alike)
+          Write_Weld_Of_Pair(list, true, weld);
+        else
+          Write_List_Text(list, "%s%s:", P, weld == 0 ? names.first : names.second);
+        Write_List_Text(list, "  N╬\\Ed╬r = %.2lf kN,  V╬\\Ed╬r = %.2lf kN"_cp, record.N * N_TO_KN,
                         record.V_perp * N_TO_KN);
+        double sigma_perp = 0.0, tau_perp = 0.0;
+        if (!Weld_Line_Throat_Stresses(&record, p.crane_rail.a_w, section.t_fo, l, &section.material, &sigma_perp,
+                                       &tau_perp)) {
+          const char* s = Weld_Direction_Subscripts.perpendicular;
+          Write_List_Text(list, "  →  σ╬\\%s╬r = %.2lf N/mm²,  τ╬\\%s╬r = %.2lf N/mm²"_cp, s, sigma_perp, s,
+                          tau_perp);
+        }
+        Write_List_Text(list, "\n");
       }
       result |= Weld(record, l, weld_depth);
     }
@@ -244,6 +300,11 @@ double Rail_Weld_Length(const Crane_Rail_Record& rail, double s_s) {
   return rail.l_w > COUNTS ? std::min(s_s, rail.l_w) : 0.0;
 }
 
+void Write_Rail_Weld_Section_Assumption(std::FILE* list, const Crane_Rail_Record& rail) {
+  if (list && Intermittent(rail))
+    Write_List_Text(list, "%sAnnahme: ein Nahtabschnitt liegt mittig unter dem Rad\n", List_Line_Prefix);
+}
+
 const char* Rail_Weld_Length_Formula(const Crane_Rail_Record& rail) {
   return Intermittent(rail) ? "l = min(s╬\\s╬r, l╬\\w╬r)"_cp : "l = s╬\\s╬r"_cp;
 }
@@ -288,4 +349,34 @@ int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* sectio
   if (means == RAIL_BOLTED) return run.Bolts();
   if (!arrangement) return run.Not_Carried_Out(heading, "Befestigungsart unbekannt", 1);
   return run.Welds(*arrangement, heading);
+}
+
+Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, double e_y, double H) {
+  Rail_Foot_Contact c;
+  c.M = std::fabs(F * e_y) + std::fabs(H) * rail.h_r;
+  c.limit = rail.b_r / 2.0;
+  if (F > COUNTS) {
+    c.e = c.M / F;
+    c.held = c.e <= c.limit;
+  } else {
+    c.held = !Counts(c.M);
+  }
+  return c;
+}
+
+std::string Rail_Foot_Contact_Text(const Rail_Foot_Contact& contact) {
+  constexpr int MOST_DECIMALS = 6;
+  int e_decimals = 2, limit_decimals = 1;
+  char e[64], limit[64];
+  for (;;) {
+    std::snprintf(e, sizeof e, "%.*lf", e_decimals, contact.e);
+    std::snprintf(limit, sizeof limit, "%.*lf", limit_decimals, contact.limit);
+    const double e_shown = std::strtod(e, nullptr), limit_shown = std::strtod(limit, nullptr);
+    const bool shows_relation = contact.held ? e_shown <= limit_shown : e_shown > limit_shown;
+    if (shows_relation || e_decimals >= MOST_DECIMALS) break;
+    e_decimals = limit_decimals = std::max(e_decimals, limit_decimals) + 1;
+  }
+  char text[200];
+  std::snprintf(text, sizeof text, "e = M/F = %s mm %s b╬\\r╬r/2 = %s mm"_cp, e, contact.held ? "≤"_cp : ">", limit);
+  return text;
 }

@@ -60,13 +60,19 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // H the other way: M = F·|e_y| - |H|·h_r, weld 1 V_perp = +V, weld 2 -V.
 // Without either the two welds carry the same, and one is verified.
 // Staggered welds: a section holds one weld, which takes the whole wheel,
-// N = -F, V = H towards it (V_perp = -H, weld 1) and away from it (weld 2);
-// no weld couple: the list's line "Annahme: ..." says that the rail foot
-// bearing on the flange takes the moment F·|e_y| + |H|·h_r.
+// N = -F, V = H towards it (V_perp = -H, "H zur Naht") and away from it
+// ("H von der Naht weg"); no weld couple: the list's line "Annahme: ..."
+// says that the rail foot bearing on the flange takes the moment
+// F·|e_y| + |H|·h_r, and the line "Bedingung: e = M/F = ... mm ≤ b_r/2 =
+// ... mm" its condition (Rail_Foot_Contact_Of).  Where the foot lifts off
+// (e > b_r/2) no weld is verified and the check fails: a section has no
+// second weld to hold the foot.
 // Each weld: throat a_w, length l, both parts of the girder's steel with
 // t_fo (Check_Weld_Line_Weld at depth max(depth, 1) - 1); from depth 1 the
-// model's line, the values it takes (l among them), and per weld its N and
-// V_perp.
+// model's line, how N and V resolve into sigma_perp and tau_perp on the
+// throat, the values it takes (l among them; for intermittent welds the
+// assumption RAIL_WELD_SECTION_ASSUMPTION), and per weld its N, V_perp,
+// sigma_perp and tau_perp.
 //
 // The largest utilisation enters the block's maxima as the check of the
 // rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld
@@ -106,3 +112,29 @@ std::string Rail_Weld_Section_Text(const Crane_Rail_Record& rail);
 // wheel off-centre to either side and H either way; for staggered welds F,
 // the whole wheel on the one weld of a section.
 double Rail_Weld_Vertical_Force(const Crane_Rail_Record& rail, double F, double e_y, double H);
+
+// For intermittent or staggered rail welds, the line beside their length
+// l = min(s_s, l_w), which is the weld within the load length only for a
+// section centred under the wheel: "Annahme: ein Nahtabschnitt liegt
+// mittig unter dem Rad".  Nothing for continuous welds or without a list.
+void Write_Rail_Weld_Section_Assumption(std::FILE* list, const Crane_Rail_Record& rail);
+
+// The contact of the rail foot of a staggered section with the flange: the
+// foot carries the moment M = F·|e_y| + |H|·h_r of the eccentric wheel and
+// of the lateral force by bearing only while the resultant of F stays on
+// the foot, e = M/F <= b_r/2.
+struct Rail_Foot_Contact {
+  double M = 0.0;      // N·mm
+  double e = 0.0;      // M/F, mm (0 without a wheel load above 0.001 N)
+  double limit = 0.0;  // b_r/2, mm
+  bool held = true;    // e <= b_r/2; without a wheel load: no moment either
+};
+
+// The contact under the wheel load F (N) at the eccentricity e_y (mm) and
+// the lateral force H (N).
+Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, double e_y, double H);
+
+// The condition with its values: "e = M/F = 14.75 mm ≤ b_r/2 = 25.0 mm", or
+// ">" where it is not met (code page 850); e to 2 and b_r/2 to 1 decimal,
+// both with more where those would not show the relation that holds.
+std::string Rail_Foot_Contact_Text(const Rail_Foot_Contact& contact);

@@ -258,7 +258,8 @@ class Top_Flange_Checks {
   // limit state's line covers every ultimate check of the load
   // introduction and follows the last of them (Run_Load_Introduction_
   // Verification).
-  void Write_Serviceability_Maximum(double U_m) const {
+  // A failed maximum names its check.
+  void Write_Serviceability_Maximum(double U_m, Load_Intro_Check check) const {
     const int L = p_.print_settings.detail_level;
     if (!list_ || !(printing_ || L >= DETAIL_TABLE)) return;
     if (Utilisation_Nothing_Computed(U_R_) && Utilisation_Nothing_Computed(U_m) &&
@@ -267,7 +268,7 @@ class Top_Flange_Checks {
     double U = U_R_;
     Raise_Utilisation_Maximum(U, U_load_alone_);
     Raise_Utilisation_Maximum(U, U_m);
-    Write_Limit_State_Maximum(list_, "GZG", U);
+    Write_Limit_State_Maximum(list_, "GZG", U, Utilisation_Failed(U) ? Load_Intro_Check_Name({check, 0}).c_str() : "");
   }
 
   // One limit state at the web root (EN 1993-6 5.7 and 7.5(1)).
@@ -312,7 +313,7 @@ class Top_Flange_Checks {
       Write_List_Text(list_, "%sAusnutzung am Steganschnitt  max U╬\\σ╬r"_cp, P);
       Write_Utilisation_Tail(list_, U_m);
     }
-    if (!state.ultimate) Write_Serviceability_Maximum(U_m);
+    if (!state.ultimate) Write_Serviceability_Maximum(U_m, state.check);
     return Stage::go_on;
   }
 
@@ -362,7 +363,7 @@ class Top_Flange_Checks {
       }
     }
     const double U_m = Run_Combinations(SERVICEABILITY_COMBINATIONS, true, false, nullptr);
-    Write_Serviceability_Maximum(U_m);
+    Write_Serviceability_Maximum(U_m, Load_Intro_Check::flange_bending);
     return Stage::go_on;
   }
 

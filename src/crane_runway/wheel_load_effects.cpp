@@ -241,13 +241,20 @@ double Calc_Rail_Effective_Length(const Cross_Section* girder, const Crane_Rail_
   return l_eff;
 }
 
+double Bottom_Flange_Fillet_Width(const Cross_Section& girder) {
+  return girder.rolled ? girder.r : SQRT_2 * girder.a_u;
+}
+
+double Bottom_Flange_Wheel_Lever_Arm(const Cross_Section& girder, double n_y) {
+  return (girder.b_fu - girder.t_w) / 2.0 - 0.8 * Bottom_Flange_Fillet_Width(girder) - n_y;
+}
+
 double Calc_Wheel_Bottom_Flange_Length(const Cross_Section* girder, int wheel_position, double n_y, double a_R,
                                        double x_e, std::FILE* list, int depth) {
   if (!girder) return -1.0;
   if (wheel_position < WHEEL_AT_UNSUPPORTED_END || wheel_position > WHEEL_NEAR_SUPPORTED_END) return -1.0;
   const Cross_Section& g = *girder;
-  const double s = g.rolled ? g.r : SQRT_2 * g.a_u;
-  const double mn = (g.b_fu - g.t_w) / 2.0 - 0.8 * s;
+  const double mn = Bottom_Flange_Wheel_Lever_Arm(g, 0.0);
   if (mn <= TOLERANCE) return -1.0;
   const Bottom_Flange_Wheel w{mn, mn - n_y, n_y, list, depth};
   const double x_w = a_R;

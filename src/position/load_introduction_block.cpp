@@ -85,8 +85,10 @@ const Check_Entry* Find_Check(Load_Intro_Check check) {
 }
 
 // U into one maximum, noting its governing check where it is taken.
-void Enter(double& maximum, Load_Intro_Governing& governing, Load_Intro_Check check, double U, int combination) {
-  if (Raise_Utilisation_Maximum(maximum, U)) governing = {check, combination};
+void Enter(double& maximum, Load_Intro_Governing& governing, Load_Intro_Check check, double U, int combination,
+           const char* failure) {
+  if (Raise_Utilisation_Maximum(maximum, U))
+    governing = {check, combination, Utilisation_Failed(U) ? failure : nullptr};
 }
 
 }  // namespace
@@ -117,17 +119,18 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check) {
   return entry && entry->ultimate;
 }
 
-void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U, int combination) {
+void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U, int combination,
+                                  const char* failure) {
   if (!block) return;
   if (check == Load_Intro_Check::rail_welds || check == Load_Intro_Check::rail_bolts ||
       check == Load_Intro_Check::flange_welds)
     block->connections_verified = 1;
-  Enter(block->max_U, block->governing, check, U, combination);
+  Enter(block->max_U, block->governing, check, U, combination, failure);
   const bool ultimate = Is_Ultimate_Load_Intro_Check(check);
   if (check == Load_Intro_Check::none || ultimate)
-    Enter(block->max_U_ultimate_checks, block->governing_ultimate, check, U, combination);
+    Enter(block->max_U_ultimate_checks, block->governing_ultimate, check, U, combination, failure);
   if (check == Load_Intro_Check::none || !ultimate)
-    Enter(block->max_U_serviceability_checks, block->governing_serviceability, check, U, combination);
+    Enter(block->max_U_serviceability_checks, block->governing_serviceability, check, U, combination, failure);
 }
 
 std::string Load_Intro_Check_Name(const Load_Intro_Governing& governing) {

@@ -46,6 +46,8 @@ enum class Load_Intro_Check {
 struct Load_Intro_Governing {
   Load_Intro_Check check = Load_Intro_Check::none;
   int combination = 0;  // 1-based number in the check's list; 0: the load alone or no combination
+  const char* failure = nullptr;  // why a failed check gave no utilisation, as the list names it without a
+                                  // number (code page 850, static text); none when not given
 };
 
 struct Load_Introduction_Block {
@@ -98,9 +100,11 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check);
 // number of the combination (1-based in its list), 0 for a check of the
 // load alone.  A check of welds or bolts to EN 1993-1-8 (rail welds, rail
 // bolts, flange welds) marks the block's connections_verified, whatever its
-// U, so that the list names the standard it was verified by.
+// U, so that the list names the standard it was verified by.  failure: for
+// a failed U, why the check gave none (static text, code page 850), kept
+// with the governing check where the failure is taken.
 void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Check check, double U,
-                                  int combination = 0);
+                                  int combination = 0, const char* failure = nullptr);
 
 // The governing check as the list names it (code page 850), with ", Lk n"
 // for a combination: "Stegpressung (GZT), Lk 2", "Schienenschweißnähte";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -58,13 +59,69 @@ inline std::map<std::string, std::string> Example_Environment(const test_support
   };
 }
 
+// Whether the line prints a utilisation with a negative value: a "U" (not
+// part of a word, "max U" among them) with or without its subscript
+// ("U\316\\GZT\316r", "U\316\\w,1\316r"), then "=" and a number below 0.
+inline bool Prints_Negative_Utilisation(const std::string& line) {
+  const auto space = [&line](std::size_t i) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    return i;
+  };
+  for (std::size_t at = line.find('U'); at != std::string::npos; at = line.find('U', at + 1)) {
+    if (at > 0 && std::isalpha(static_cast<unsigned char>(line[at - 1]))) continue;
+    std::size_t i = at + 1;
+    if (line.compare(i, 2, "\316\\") == 0) {  // the subscript, up to the return to normal text
+      const std::size_t end = line.find("\316r", i);
+      if (end == std::string::npos) continue;
+      i = end + 2;
+    }
+    i = space(i);
+    if (i >= line.size() || line[i] != '=') continue;
+    i = space(i + 1);
+    if (i + 1 < line.size() && line[i] == '-' && std::isdigit(static_cast<unsigned char>(line[i + 1]))) return true;
+  }
+  return false;
+}
+
+// The lines of a list (code page 850) that print a utilisation with a
+// negative value: the failure value -1 shown as a number.  Graphic blocks
+// (from "#SHOWGRAFIC" to their end line "-1") hold coordinates such as
+// "-1.000000", no utilisations: they are passed over.
+inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& list) {
+  std::vector<std::string> lines;
+  bool graphic = false;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    std::string line = list.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end + 1;
+    if (line.rfind("#SHOWGRAFIC", 0) == 0) {
+      graphic = true;
+    } else if (graphic) {
+      if (line == "-1" || line == " -1") graphic = false;
+    } else if (Prints_Negative_Utilisation(line)) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
 // The batch run of position file B001_<file id>.INP in the tree's directory
-// work.
+// work.  Every list a batch run writes prints no utilisation with a
+// negative value (Negative_Utilisation_Lines): a failed check is named,
+// never shown as the number -1.
 inline test_support::Process_Result Run_Batch(const std::map<std::string, std::string>& environment,
                                               const test_support::Temporary_Directory& tree, int file_id) {
-  return test_support::Run_Process(EC3_EXECUTABLE,
-                                   {"ec3details", "B001", "1", std::to_string(file_id), "1", "-refresh"},
-                                   environment, tree.file("work"));
+  auto result = test_support::Run_Process(EC3_EXECUTABLE,
+                                          {"ec3details", "B001", "1", std::to_string(file_id), "1", "-refresh"},
+                                          environment, tree.file("work"));
+  const std::string list = tree.file("work/B001_0" + std::to_string(file_id) + ".OLI");
+  if (std::filesystem::exists(list))
+    for (const std::string& line : Negative_Utilisation_Lines(test_support::Read_File(list)))
+      ADD_FAILURE() << "a utilisation printed with a negative value: " << line;
+  return result;
 }
 
 // One position of an edition run in batch in a directory of its own: the

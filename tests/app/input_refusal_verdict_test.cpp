@@ -105,7 +105,7 @@ constexpr std::size_t MEANS = 1, A_W = 2, L_W = 3;
 // position, reinforced bottom flange, x_e (the position's only line of 11
 // numbers).
 bool Is_Wheel_Line(const std::vector<std::string>& t) { return t.size() == 11; }
-constexpr std::size_t F_GZG = 0, A_R = 2, LOAD_FLANGE = 3;
+constexpr std::size_t F_GZG = 0, A_R = 2, LOAD_FLANGE = 3, N_Y = 7;
 
 // The load block's last line, F_GZT and H_GZT, stands before the print
 // settings' version 7.
@@ -307,6 +307,28 @@ TEST_F(Refused_Input_Run, TheInputCheckRefusesAndTheRunFails) {
       {"fatigue: the wheel on the bottom flange of a welded girder with a_u = 0.05 mm", FATIGUE,
        [] { return Welded_Fatigue_Girder_With_Bottom_Wheel("0.050000"); },
        "Fehler: Halsnähte am Untergurt a╬\\u╬r = "_cp},
+      // A wheel on the bottom flange beyond the flange's fillet: the lever
+      // arm m = (b_fu - t_w)/2 - 0.8·s - n of EN 1993-6 Table 6.2 is 0 or
+      // less, and no model of the flange applies (the weld beside it once
+      // showed U_w = 530.330 and the flange's maximum the failure value
+      // -1.000).  Rolled HE 400 A of the fatigue sample (s = r = 27 mm):
+      // m = (300 - 11)/2 - 0.8·27 - 130 = 144.5 - 21.6 - 130 = -7.1 mm;
+      // the load-introduction sample welded (b_fu 320, t_w 12, a_u 5: s =
+      // √2·5 = 7.07 mm): m = 154 - 5.657 - 150 = -1.657 mm.
+      {"fatigue: the wheel on the bottom flange of a rolled girder at n = 130 mm", FATIGUE,
+       [] {
+         return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line,
+                                 {{A_R, "400.000000"}, {LOAD_FLANGE, "1"}, {N_Y, "130.000000"}});
+       },
+       "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8╬/.╬rs - n = -7.1 mm ≤ 0 "
+       "(b╬\\fu╬r = 300.0 mm, t╬\\w╬r = 11.0 mm, s = 27.0 mm, n = 130.0 mm)"_cp},
+      {"load introduction: the wheel on the bottom flange of the welded girder at n = 150 mm", LOAD_INTRODUCTION,
+       [] {
+         return With_Line_Tokens(Sample(LOAD_INTRODUCTION), Is_Wheel_Line,
+                                 {{A_R, "400.000000"}, {LOAD_FLANGE, "1"}, {N_Y, "150.000000"}});
+       },
+       "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8╬/.╬rs - n = -1.7 mm ≤ 0 "
+       "(b╬\\fu╬r = 320.0 mm, t╬\\w╬r = 12.0 mm, s = 7.1 mm, n = 150.0 mm)"_cp},
       // A negative own category once skipped the point's check (a pass at
       // 0.239 instead of 0.826).
       {"fatigue: an own category of -40 at the governing rail weld", FATIGUE,

@@ -28,7 +28,22 @@
 // - the same under F = 80 kN, H = 8 kN: V = +8: sigma_perp = 72/(√2·350) =
 //   145.46, tau_perp = 88/(√2·350) = 177.79, sigma_1,w,Ed = 340.56, U =
 //   0.946;
-// - sections of 40 mm < 42 mm carry nothing: the check fails.
+// - sections of 40 mm < 42 mm carry nothing: the check fails, and its
+//   maximum names why instead of printing the failure value -1;
+// - a staggered section's rail foot takes the moment by bearing on the
+//   flange only while e = M/F <= b_r/2 = 25 mm: at 135 kN and 13.5 kN e =
+//   1991.25/135 = 14.75 mm, at 80 kN and 8 kN e = (80·12.5 + 8·22.5)/80 =
+//   1180/80 = 14.75 mm (held, the verdicts as before); with e_y = 25 mm e =
+//   (80·25 + 8·22.5)/80 = 2180/80 = 27.25 mm > 25 mm: the foot lifts off,
+//   no weld of the section holds it, the check fails (it once passed at
+//   0.946);
+// - the stresses on each weld's throat: opposite sections, weld 1 sigma_perp
+//   = 230.47, tau_perp = 203.19 (above); staggered, H towards the weld N =
+//   -135, V = -13.5: sigma_perp = 148.5/(√2·350) = 300.02, tau_perp =
+//   121.5/(√2·350) = 245.47, H away from it the two exchanged; the
+//   sample's continuous welds, weld 1 N = -107.325, V = -6.75 on l = s_s =
+//   66.73 mm: sigma_perp = 114.075/(√2·7·66.73) = 172.68, tau_perp =
+//   100.575/(√2·7·66.73) = 152.24 (sigma_1,w,Ed = 315.20).
 // 162, the fatigue sample (examples/component/B001_02.INP): F = 50 kN,
 // s_s = 69.12 mm, gamma_Mf = 1.15, lambda of the next class 0.397 (sigma)
 // and 0.575 (tau), the rail-foot welds of category 40* (EN 1993-1-9 Table
@@ -38,7 +53,11 @@
 //   the whole s_s once stood in: 51.67 N/mm², U 0.590);
 // - staggered sections: the whole wheel F over a_w·l: Δσ_z = 50 000/(7·50)
 //   = 142.86, U = 1.15·0.397·142.86/40 = 1.631 > 1;
-// - sections of 40 mm carry nothing: the rail-weld points fail.
+// - sections of 40 mm carry nothing: the rail-weld points fail;
+// - staggered sections need the rail foot's contact, e = M/F = |e_y| (the
+//   fatigue edition has no H) <= b_r/2 = 25 mm: e_y = 0 holds; e_y = 30 mm
+//   (with the transverse stiffeners an eccentric wheel needs) does not, and
+//   the rail-weld points fail.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,6 +80,9 @@ const std::string GZT_LOAD = " 135000.000000 13500.000000\n";  // F, H
 
 const char* SHORT_SECTIONS =
     "Nahtabschnitt l╬\\w╬r = 40.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 42.0 mm  →  statisch nicht wirksam";
+const char* SHORT_SECTIONS_MAXIMUM =
+    "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r nicht ermittelt (Nahtabschnitte statisch nicht "
+    "wirksam)  ";
 const char* ASSUMPTION =
     "Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 1.99 kNm trägt der auf dem Flansch "
     "aufliegende Schienenfuß, nicht die Naht";
@@ -93,45 +115,91 @@ std::function<std::string(const std::string&)> Rail_162(const char* rail) {
   return [rail](const std::string& s) { return Replaced_Once(s, RAIL_162, rail); };
 }
 
+// The 163 sample's wheel at the eccentricity e_y (the serviceability
+// wheel's line), with its rail welds and ultimate wheel load changed.
+std::function<std::string(const std::string&)> Eccentric_163(const char* rail, const char* load, const char* e_y) {
+  return [rail, load, e_y](const std::string& s) {
+    return Replaced_Once(Rail_163(rail, load)(s), " 66.732503 12.500000 ", std::string(" 66.732503 ") + e_y + " ");
+  };
+}
+
+// The 162 sample with its rail welds changed, the wheel at e_y and the
+// transverse stiffeners (a = 3000 mm) that an eccentric wheel needs.
+std::function<std::string(const std::string&)> Eccentric_162(const char* rail, const char* e_y) {
+  return [rail, e_y](const std::string& s) {
+    std::string position = Replaced_Once(Rail_162(rail)(s), "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
+                                         "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
+    return Replaced_Once(position, " 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000",
+                         std::string(" 50000.000000 0.000000 0.000000 0 0.000000 ") + e_y + " 1 20.000000");
+  };
+}
+
+const char* SECTION_ASSUMPTION = "Annahme: ein Nahtabschnitt liegt mittig unter dem Rad";
+const char* THROAT_MODEL =
+    "Nahtspannungen: σ╬\\s╬r = |N╬\\Ed╬r + V╬\\Ed╬r|/(2╬/1/2╬r╬/.╬ra╬\\w╬r╬/.╬rl),  τ╬\\s╬r = "
+    "|N╬\\Ed╬r - V╬\\Ed╬r|/(2╬/1/2╬r╬/.╬ra╬\\w╬r╬/.╬rl)";
+
 TEST(Rail_Weld_Verdict, IntermittentWeldsCarryOnTheirSectionsWithinTheLoadLength) {
   const Row rows[] = {
       {"163, opposite sections of 50 mm: U 1.169 by hand", "163", Rail_163("\n 1 2 7.000000 50.000000 0 25.000000\n"),
-       {"l = min(s╬\\s╬r, l╬\\w╬r) = 50.00 mm", "Naht 1:  N╬\\Ed╬r = -107.33 kN,  V╬\\Ed╬r = -6.75 kN",
-        "σ╬\\1,w,Ed╬r = 420.69 N/mm²",
+       {"l = min(s╬\\s╬r, l╬\\w╬r) = 50.00 mm",
+        "Naht 1:  N╬\\Ed╬r = -107.33 kN,  V╬\\Ed╬r = -6.75 kN  →  σ╬\\s╬r = 230.47 N/mm²,  τ╬\\s╬r = 203.19 N/mm²",
+        "σ╬\\1,w,Ed╬r = 420.69 N/mm²", SECTION_ASSUMPTION, THROAT_MODEL,
         "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 1.169  >  1"},
-       {"Annahme", "nicht wirksam"}, false},
+       {"Annahme: das Moment", "Bedingung", "nicht wirksam"}, false},
       {"163, opposite sections of 50 mm under 100 kN: U 0.866 by hand", "163",
        Rail_163("\n 1 2 7.000000 50.000000 0 25.000000\n", " 100000.000000 10000.000000\n"),
        {"σ╬\\1,w,Ed╬r = 311.62 N/mm²", "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.866  <  1"},
        {"nicht wirksam"}, true},
       {"163, staggered sections of 50 mm: U 1.596 by hand", "163", Rail_163("\n 1 3 7.000000 50.000000 0 25.000000\n"),
-       {ASSUMPTION, "Naht 1:  N╬\\Ed╬r = -135.00 kN,  V╬\\Ed╬r = -13.50 kN",
-        "Naht 2:  N╬\\Ed╬r = -135.00 kN,  V╬\\Ed╬r = 13.50 kN", "σ╬\\1,w,Ed╬r = 520.36 N/mm²",
+       {ASSUMPTION, "Bedingung: e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm", SECTION_ASSUMPTION, THROAT_MODEL,
+        "H zur Naht:  N╬\\Ed╬r = -135.00 kN,  V╬\\Ed╬r = -13.50 kN  →  σ╬\\s╬r = 300.02 N/mm²,  τ╬\\s╬r = 245.47 N/mm²",
+        "H von der Naht weg:  N╬\\Ed╬r = -135.00 kN,  V╬\\Ed╬r = 13.50 kN  →  σ╬\\s╬r = 245.47 N/mm²,  "
+        "τ╬\\s╬r = 300.02 N/mm²",
+        "σ╬\\1,w,Ed╬r = 520.36 N/mm²",
         "σ╬\\1,w,Ed╬r = 574.70 N/mm²", "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 1.596  >  1"},
-       {"M/d"}, false},
+       {"M/d", "Naht 1:", "Naht 2:"}, false},
       {"163, staggered sections of 50 mm under 80 kN: U 0.946 by hand", "163",
        Rail_163("\n 1 3 7.000000 50.000000 0 25.000000\n", " 80000.000000 8000.000000\n"),
-       {"σ╬\\1,w,Ed╬r = 340.56 N/mm²", "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.946  <  1"},
+       {"Bedingung: e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm", "σ╬\\1,w,Ed╬r = 340.56 N/mm²",
+        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.946  <  1"},
        {}, true},
+      {"163, staggered sections of 50 mm under 80 kN at e_y = 25 mm: the rail foot lifts off", "163",
+       Eccentric_163("\n 1 3 7.000000 50.000000 0 25.000000\n", " 80000.000000 8000.000000\n", "25.000000"),
+       {"Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 2.18 kNm",
+        "Bedingung: e = M/F = 27.25 mm > b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt: der Schienenfuß hebt ab",
+        "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r nicht ermittelt (Bedingung e = M/F ≤ "
+        "b╬\\r╬r/2 nicht erfüllt)  "},
+       {"H zur Naht:", "max U╬\\GZT╬r = 0.946"}, false},
       {"163, opposite sections of 40 mm carry nothing", "163", Rail_163("\n 1 2 7.000000 40.000000 0 25.000000\n"),
-       {SHORT_SECTIONS},
-       {}, false},
+       {SHORT_SECTIONS, SHORT_SECTIONS_MAXIMUM},
+       {"-1.000"}, false},
       {"163, staggered sections of 40 mm carry nothing", "163", Rail_163("\n 1 3 7.000000 40.000000 0 25.000000\n"),
-       {SHORT_SECTIONS},
-       {}, false},
+       {SHORT_SECTIONS, SHORT_SECTIONS_MAXIMUM},
+       {"-1.000"}, false},
       // A continuous weld has no minimum length: s_s = 66.7 mm < 6·14 mm
       // once printed "statisch nicht wirksam !!" above its "ok".  With a_w =
       // 14 mm the stresses of the sample halve: 315.20/2 = 157.60 N/mm², U =
       // 0.438.
       {"163, continuous welds of 14 mm", "163", Rail_163("\n 1 1 14.000000 60.000000 0 25.000000\n"),
        {"σ╬\\1,w,Ed╬r = 157.60 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.438  <  1"},
-       {"nicht wirksam"}, true},
+       {"nicht wirksam", SECTION_ASSUMPTION}, true},
+      {"163, the sample's continuous welds: each weld's throat stresses", "163", Rail_163(RAIL_163.c_str()),
+       {THROAT_MODEL,
+        "Naht 1:  N╬\\Ed╬r = -107.33 kN,  V╬\\Ed╬r = -6.75 kN  →  σ╬\\s╬r = 172.68 N/mm²,  τ╬\\s╬r = 152.24 N/mm²",
+        "σ╬\\1,w,Ed╬r = 315.20 N/mm²"},
+       {SECTION_ASSUMPTION, "Annahme: das Moment"}, true},
       {"162, opposite sections of 50 mm: U 0.815 by hand", "162", Rail_162("\n 1 2 7.000000 50.000000 0 25.000000\n"),
-       {"(l = min(s╬\\s╬r, l╬\\w╬r) = 50.0 mm)", "U╬\\úσz╬r = 0.815"},
-       {"nicht wirksam"}, true},
+       {"(l = min(s╬\\s╬r, l╬\\w╬r) = 50.0 mm)", SECTION_ASSUMPTION, "U╬\\úσz╬r = 0.815"},
+       {"nicht wirksam", "Schienenfuß"}, true},
       {"162, staggered sections of 50 mm: U 1.631 by hand", "162", Rail_162("\n 1 3 7.000000 50.000000 0 25.000000\n"),
-       {"U╬\\úσz╬r = 1.631", "max U = 1.631  >  1"},
+       {"U╬\\úσz╬r = 1.631", "max U = 1.631  >  1", SECTION_ASSUMPTION,
+        "(Annahme Schienenfuß auf dem Flansch: e = M/F = 0.00 mm ≤ b╬\\r╬r/2 = 25.0 mm)"},
        {"Eingabe geändert"}, false},
+      {"162, staggered sections of 50 mm at e_y = 30 mm: the rail foot lifts off", "162",
+       Eccentric_162("\n 1 3 7.000000 50.000000 0 25.000000\n", "30.000000"),
+       {"Annahme Schienenfuß auf dem Flansch: e = M/F = 30.00 mm > b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt"},
+       {"U╬\\úσz╬r = 1.631"}, false},
       {"162, opposite sections of 40 mm carry nothing", "162", Rail_162("\n 1 2 7.000000 40.000000 0 25.000000\n"),
        {SHORT_SECTIONS},
        {}, false},

@@ -260,8 +260,12 @@ TEST_F(Load_Introduction, Bottom_Flange_Without_Lever_Arm_Fails_Every_Combinatio
   EXPECT_EQ(b.results[1][1].U, -1.0);
   EXPECT_EQ(b.p.load_intro.max_U_ultimate, -1.0);
   EXPECT_EQ(b.p.load_intro.max_U, -1.0);
-  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]: max U╬\\GZT╬r = "
-                                  "-1.000")));
+  // The failed maximum names the check and prints no number (it once
+  // read "max U = -1.000").
+  EXPECT_TRUE(Contains(r.text, Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]: max U╬\\GZT╬r "
+                                  "nicht ermittelt  ") + NOT_OK))
+      << r.text;
+  EXPECT_FALSE(Contains(r.text, "-1.000")) << r.text;
   EXPECT_EQ(b.p.load_intro.max_U_ultimate_checks, -1.0);
 }
 

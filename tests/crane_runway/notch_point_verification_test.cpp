@@ -240,7 +240,11 @@ TEST(Notch_Point_Verification, Ranges_And_Utilisations_By_Hand) {
 // a_w = 5 mm, F = 40 kN, category 40*, λ of the next class 0.63 and
 // 0.758, γ_Mf 1.15): opposite welds the pair's share, staggered welds the
 // whole wheel on the one weld of a section, without a couple; a section
-// shorter than max(30 mm, 6·a_w) carries nothing and fails the point.
+// shorter than max(30 mm, 6·a_w) carries nothing and fails the point.  The
+// staggered section's rail foot takes the moment F·|e_y| (no H in the
+// fatigue edition) by bearing only while e = M/F = |e_y| <= b_r/2 = 25 mm:
+// the point's line says so, and at e_y = 30 mm the foot lifts off and the
+// point fails.
 TEST(Notch_Point_Verification, Intermittent_Rail_Welds_Carry_The_Wheel_On_Their_Sections) {
   struct Row {
     const char* source;
@@ -260,6 +264,7 @@ TEST(Notch_Point_Verification, Intermittent_Rail_Welds_Carry_The_Wheel_On_Their_
       {"staggered, l_w 50, e_y 12.5: no couple, 160.00", RAIL_STAGGERED_WELDS, 5.0, 50.0, 12.5, 160.0},
       {"opposite, a_w 7, l_w 40 < 42: nothing", RAIL_INTERMITTENT_WELDS, 7.0, 40.0, 0.0, 0.0},
       {"staggered, a_w 5, l_w 29 < 30: nothing", RAIL_STAGGERED_WELDS, 5.0, 29.0, 0.0, 0.0},
+      {"staggered, l_w 50, e_y 30 > 25: the rail foot lifts off", RAIL_STAGGERED_WELDS, 5.0, 50.0, 30.0, 0.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -282,6 +287,18 @@ TEST(Notch_Point_Verification, Intermittent_Rail_Welds_Carry_The_Wheel_On_Their_
       Expect_Close(p.range_tau, 2.0 * 0.2 * row.range_z);
       EXPECT_EQ(p.local_formula,
                 row.means == RAIL_STAGGERED_WELDS ? NOTCH_LOCAL_RAIL_WELD_ALONE : NOTCH_LOCAL_RAIL_WELD);
+      char contact[160];
+      std::snprintf(contact, sizeof contact, "  (Annahme Schienenfuß auf dem Flansch: e = M/F = %.2f mm ≤ b╬\\r╬r/2 = 25.0 mm)",
+                    row.e_y);
+      EXPECT_EQ(text.find(Cp(contact)) != std::string::npos, row.means == RAIL_STAGGERED_WELDS) << text;
+    } else if (row.e_y > 25.0) {
+      EXPECT_EQ(p.failure, NOTCH_FAILURE_RAIL_FOOT);
+      EXPECT_EQ(p.U_z, -1.0);
+      EXPECT_EQ(w.max_component_utilisation, -1.0);
+      EXPECT_NE(text.find(Cp("Annahme Schienenfuß auf dem Flansch: e = M/F = 30.00 mm > b╬\\r╬r/2 = 25.0 mm  →  "
+                             "nicht erfüllt")),
+                std::string::npos)
+          << text;
     } else {
       EXPECT_EQ(p.failure, NOTCH_FAILURE_WELD_SECTION);
       EXPECT_EQ(p.U_z, -1.0);

@@ -127,8 +127,11 @@ TEST_F(Rail_Fastening, Continuous_Welds_Share_The_Wheel_Load) {
       "über d = b╬\\r╬r (Nahtflächen in der Wurzel)",
       "F╬\\z,Ed╬r = 200.00 kN,  H╬\\Ed╬r = 20.00 kN,  e╬\\y╬r = 0.0 mm,  h╬\\r╬r = 22.5 mm,  d = 50.00 mm,  "
       "V╬\\Ed╬r = ±H╬\\Ed╬r/2 = 10.00 kN,  a╬\\w╬r = 5.0 mm,  l = s╬\\s╬r = 300.00 mm\n",
-      "Naht 1:  N╬\\Ed╬r = -109.00 kN,  V╬\\Ed╬r = -10.00 kN\n",
-      "Naht 2:  N╬\\Ed╬r = -91.00 kN,  V╬\\Ed╬r = 10.00 kN\n",
+      "Nahtspannungen: σ╬\\s╬r = |N╬\\Ed╬r + V╬\\Ed╬r|/(2╬/1/2╬r╬/.╬ra╬\\w╬r╬/.╬rl),  τ╬\\s╬r = "
+      "|N╬\\Ed╬r - V╬\\Ed╬r|/(2╬/1/2╬r╬/.╬ra╬\\w╬r╬/.╬rl)\n",
+      // Each weld's line with the stresses on its throat (hand values above).
+      "Naht 1:  N╬\\Ed╬r = -109.00 kN,  V╬\\Ed╬r = -10.00 kN  →  σ╬\\s╬r = 56.10 N/mm²,  τ╬\\s╬r = 46.67 N/mm²\n",
+      "Naht 2:  N╬\\Ed╬r = -91.00 kN,  V╬\\Ed╬r = 10.00 kN  →  σ╬\\s╬r = 38.18 N/mm²,  τ╬\\s╬r = 47.61 N/mm²\n",
       "σ╬\\1,w,Ed╬r = 98.39 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.273  <  1",
       "σ╬\\2,w,Ed╬r = 56.10 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.216  <  1",
       "σ╬\\1,w,Ed╬r = 90.88 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 0.252  <  1",
@@ -253,8 +256,21 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Carry_On_Their_Sections_Within_The_Loa
     if (row.means == RAIL_STAGGERED_WELDS) {
       EXPECT_NEAR(f.max_U, std::max(One_Weld_U(-200 * KN, -20 * KN, l, 5.0), One_Weld_U(-200 * KN, 20 * KN, l, 5.0)),
                   1e-9);
-      EXPECT_TRUE(Contains(f.text, Cp("Naht 1:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = -20.00 kN\n"))) << f.text;
-      EXPECT_TRUE(Contains(f.text, Cp("Naht 2:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = 20.00 kN\n"))) << f.text;
+      // The one weld under H towards it and away from it, with the
+      // stresses on its throat (l = 60: sigma_perp = 220/(√2·5·60) =
+      // 518.54, tau_perp = 180/(√2·300) = 424.26, and the other way).
+      const char* stresses = row.l_w < 100 ? "  →  σ╬\\s╬r = 518.54 N/mm²,  τ╬\\s╬r = 424.26 N/mm²\n"
+                                           : "  →  σ╬\\s╬r = 259.27 N/mm²,  τ╬\\s╬r = 212.13 N/mm²\n";
+      const char* other = row.l_w < 100 ? "  →  σ╬\\s╬r = 424.26 N/mm²,  τ╬\\s╬r = 518.54 N/mm²\n"
+                                        : "  →  σ╬\\s╬r = 212.13 N/mm²,  τ╬\\s╬r = 259.27 N/mm²\n";
+      EXPECT_TRUE(Contains(f.text, Cp("H zur Naht:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = -20.00 kN") + Cp(stresses)))
+          << f.text;
+      EXPECT_TRUE(
+          Contains(f.text, Cp("H von der Naht weg:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = 20.00 kN") + Cp(other)))
+          << f.text;
+      EXPECT_FALSE(Contains(f.text, "Naht 1:")) << f.text;
+      // The foot's contact: e = 450/200 = 2.25 mm <= 50/2.
+      EXPECT_TRUE(Contains(f.text, Cp("Bedingung: e = M/F = 2.25 mm ≤ b╬\\r╬r/2 = 25.0 mm"))) << f.text;
       EXPECT_EQ(Count(f.text, Cp("Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 0.45 kNm "
                                  "trägt der auf dem Flansch aufliegende Schienenfuß, nicht die Naht\n")),
                 1u)
@@ -263,11 +279,101 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Carry_On_Their_Sections_Within_The_Loa
     } else {
       EXPECT_NEAR(f.max_U, Weld_U(200 * KN, 0.0, 10 * KN, 20 * KN * 22.5, l), 1e-9);
       EXPECT_TRUE(Contains(f.text, Cp("V╬\\Ed╬r = ±H╬\\Ed╬r/2 = 10.00 kN"))) << f.text;
-      EXPECT_FALSE(Contains(f.text, "Annahme"));
+      EXPECT_FALSE(Contains(f.text, "Annahme: das Moment"));
     }
+    EXPECT_EQ(Count(f.text, Cp("Annahme: ein Nahtabschnitt liegt mittig unter dem Rad\n")), 1u) << f.text;
     // Both welds are verified: the lateral force loads them differently.
     EXPECT_EQ(Count(f.text, ONE_WELD), 2u);
   }
+}
+
+// A staggered section's rail foot carries the moment M = F·|e_y| + |H|·h_r
+// by bearing on the flange only while e = M/F <= b_r/2 (the resultant on
+// the foot); beyond it the foot lifts off, no weld of the section holds it,
+// and the check fails without a weld verified.  By hand (h_r = 22.5 mm,
+// b_r = 50 mm: b_r/2 = 25 mm; s_s = 120 mm, l_w = 60 mm):
+// - F 200 kN, H 20 kN, e_y 0: M = 450 kNmm, e = 2.25 mm: held;
+// - F 200 kN, H 20 kN, e_y 22.75: M = 4550 + 450 = 5000 kNmm, e = 25.00 mm:
+//   held (the limit itself);
+// - F 200 kN, H 20 kN, e_y 24: M = 4800 + 450 = 5250 kNmm, e = 26.25 mm >
+//   25: the check fails, U -1;
+// - F 200 kN, H 0, e_y 25.004: e = 25.004 mm > 25: fails, printed to three
+//   decimals so that the relation reads true (25.00 > 25.0 would not).
+TEST_F(Rail_Fastening, Staggered_Welds_Hold_Only_While_The_Rail_Foot_Bears) {
+  struct Row {
+    const char* source;
+    double H, e_y;
+    bool held;
+    const char* condition;
+  };
+  const Row rows[] = {
+      {"e 2.25", 20 * KN, 0.0, true, "Bedingung: e = M/F = 2.25 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
+      {"e 25.00, the limit", 20 * KN, 22.75, true, "Bedingung: e = M/F = 25.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
+      {"e 26.25", 20 * KN, 24.0, false, "Bedingung: e = M/F = 26.25 mm > b╬\\r╬r/2 = 25.0 mm"},
+      {"e 25.004", 0.0, 25.004, false, "Bedingung: e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.000 mm"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Rail_Position r;
+    r.p.crane_rail.means = RAIL_STAGGERED_WELDS;
+    r.p.crane_rail.l_w = 60.0;
+    r.p.s_s = 120.0;
+    r.p.H_GZT = row.H;
+    r.p.e_y = row.e_y;
+    for (const int depth : {0, 1}) {
+      SCOPED_TRACE(depth);
+      const Fastened f = Verify(r.p, depth);
+      EXPECT_TRUE(Contains(f.text, Cp(row.condition))) << f.text;
+      if (row.held) {
+        EXPECT_EQ(f.result, 0);
+        EXPECT_GT(f.max_U, 0.0);
+        EXPECT_GE(Count(f.text, ONE_WELD), 1u);
+      } else {
+        EXPECT_EQ(f.result, 1);
+        EXPECT_EQ(f.max_U, -1.0);
+        EXPECT_EQ(Count(f.text, ONE_WELD), 0u) << f.text;
+        EXPECT_TRUE(Contains(f.text, Cp("nicht erfüllt: der Schienenfuß hebt ab"))) << f.text;
+        EXPECT_EQ(r.p.load_intro.governing.check, Load_Intro_Check::rail_welds);
+        ASSERT_NE(r.p.load_intro.governing.failure, nullptr);
+        EXPECT_EQ(std::string(r.p.load_intro.governing.failure), Cp("Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"));
+      }
+    }
+  }
+}
+
+// The condition's values read true at the digits printed: e to two and
+// b_r/2 to one decimal, both with more where the rounded values would
+// contradict the relation that holds.
+TEST(Rail_Foot_Contact, The_Printed_Values_Show_The_Relation_That_Holds) {
+  struct Row {
+    double e, limit;
+    bool held;
+    const char* text;
+  };
+  const Row rows[] = {
+      {14.75, 25.0, true, "e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
+      {27.25, 25.0, false, "e = M/F = 27.25 mm > b╬\\r╬r/2 = 25.0 mm"},
+      {25.004, 25.0, false, "e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.000 mm"},
+      {25.03, 25.04, true, "e = M/F = 25.030 mm ≤ b╬\\r╬r/2 = 25.040 mm"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    Rail_Foot_Contact c;
+    c.e = row.e;
+    c.limit = row.limit;
+    c.held = row.held;
+    EXPECT_EQ(Rail_Foot_Contact_Text(c), Cp(row.text));
+  }
+  // M = 80·12.5 + 8·22.5 = 1180 kNmm over F = 80 kN: e = 14.75 mm.
+  Crane_Rail_Record rail;
+  Set_Crane_Rail_Defaults(&rail);
+  rail.b_r = 50.0;
+  rail.h_r = 22.5;
+  const Rail_Foot_Contact c = Rail_Foot_Contact_Of(rail, 80 * KN, -12.5, -8 * KN);
+  EXPECT_NEAR(c.M, 1180.0 * KN, 1e-6);
+  EXPECT_NEAR(c.e, 14.75, 1e-12);
+  EXPECT_EQ(c.limit, 25.0);
+  EXPECT_TRUE(c.held);
 }
 
 // EN 1993-1-8 4.5.1(2) for the rail welds: the sections of intermittent

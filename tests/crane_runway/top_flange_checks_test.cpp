@@ -146,8 +146,12 @@ TEST_F(Top_Flange_K, List_In_Full_Carries_The_Hand_Values) {
       // The serviceability maximum covers the wheel alone (0.519), not only
       // the combination (0.405).
       "Maximale Ausnutzung: max U╬\\GZG╬r = 0.519  <  1  ",
-      "Naht 1:  N╬\\Ed╬r = -107.33 kN,  V╬\\Ed╬r = -6.75 kN\n",
-      "Naht 2:  N╬\\Ed╬r = -27.68 kN,  V╬\\Ed╬r = 6.75 kN\n",
+      // Each weld's line with the stresses on its throat: weld 1 sigma_perp =
+      // 114.075/(√2·5·73.42) = 219.73, tau_perp = 100.575/(√2·5·73.42) =
+      // 193.73; weld 2 N = -27.675, V = 6.75: 20.925/519.16 = 40.31, 34.425/
+      // 519.16 = 66.31 N/mm².
+      "Naht 1:  N╬\\Ed╬r = -107.33 kN,  V╬\\Ed╬r = -6.75 kN  →  σ╬\\s╬r = 219.73 N/mm²,  τ╬\\s╬r = 193.73 N/mm²\n",
+      "Naht 2:  N╬\\Ed╬r = -27.68 kN,  V╬\\Ed╬r = 6.75 kN  →  σ╬\\s╬r = 40.31 N/mm²,  τ╬\\s╬r = 66.31 N/mm²\n",
       "σ╬\\1,w,Ed╬r = 401.09 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.114  >  1",
       "σ╬\\2,w,Ed╬r = 219.73 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  →  U╬\\w,2╬r = 0.848  <  1",
       "σ╬\\1,w,Ed╬r = 121.72 N/mm²",

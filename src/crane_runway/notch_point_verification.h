@@ -61,7 +61,11 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
 //     (Rail_Weld_Vertical_Force: the pair's share, F/2 for e_y = H = 0;
 //     the whole F on the one weld of a staggered section), else 0; the
 //     sections of intermittent welds shorter than max(30 mm, 6·a_w) carry
-//     nothing: the rail-weld point fails (NOTCH_FAILURE_WELD_SECTION);
+//     nothing: the rail-weld point fails (NOTCH_FAILURE_WELD_SECTION); a
+//     staggered section's rail foot takes the moment only while it bears
+//     on the flange (Rail_Foot_Contact_Of, e = M/F <= b_r/2): otherwise the
+//     point fails (NOTCH_FAILURE_RAIL_FOOT), its line naming the condition
+//     with its values, and a point that holds prints it beside its range;
 //     τ_o = 0.2·|σ_oz|; at a point on a face of the web (|y| > 0.1 mm),
 //     not at the rail welds, |σ_T| added to |σ_oz| (the unfavourable
 //     sign: the wheel may run off-centre to either side, EN 1991-3

@@ -85,11 +85,12 @@ inline bool Prints_Negative_Utilisation(const std::string& line) {
 
 // The lines of a list (code page 850) that print a utilisation with a
 // negative value: the failure value -1 shown as a number.  Graphic blocks
-// (from "#SHOWGRAFIC" to their end line "-1") hold coordinates such as
-// "-1.000000", no utilisations: they are passed over.
+// hold coordinates such as "-1.000000", no utilisations: they are passed
+// over, from "#SHOWGRAFIC" over the "-1" that ends their caption lines to
+// the "-1" (or " -1") that ends their drawing records (docs/list-format.md).
 inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& list) {
   std::vector<std::string> lines;
-  bool graphic = false;
+  int graphic = 0;  // the "-1" lines still to come of the graphic block the line is in
   std::size_t start = 0;
   while (start < list.size()) {
     std::size_t end = list.find('\n', start);
@@ -98,9 +99,9 @@ inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& li
     if (!line.empty() && line.back() == '\r') line.pop_back();
     start = end + 1;
     if (line.rfind("#SHOWGRAFIC", 0) == 0) {
-      graphic = true;
-    } else if (graphic) {
-      if (line == "-1" || line == " -1") graphic = false;
+      graphic = 2;
+    } else if (graphic > 0) {
+      if (line == "-1" || line == " -1") --graphic;
     } else if (Prints_Negative_Utilisation(line)) {
       lines.push_back(line);
     }

@@ -158,7 +158,7 @@ TEST(Rail_Weld_Verdict, IntermittentWeldsCarryOnTheirSectionsWithinTheLoadLength
         "τ╬\\s╬r = 300.02 N/mm²",
         "σ╬\\1,w,Ed╬r = 520.36 N/mm²",
         "σ╬\\1,w,Ed╬r = 574.70 N/mm²", "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 1.596  >  1"},
-       {"M/d", "Naht 1:", "Naht 2:"}, false},
+       {"M/d", "Naht 1:  N╬\\Ed╬r = -135.00 kN", "Naht 2:  N╬\\Ed╬r = -135.00 kN"}, false},
       {"163, staggered sections of 50 mm under 80 kN: U 0.946 by hand", "163",
        Rail_163("\n 1 3 7.000000 50.000000 0 25.000000\n", " 80000.000000 8000.000000\n"),
        {"Bedingung: e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm", "σ╬\\1,w,Ed╬r = 340.56 N/mm²",
@@ -173,10 +173,10 @@ TEST(Rail_Weld_Verdict, IntermittentWeldsCarryOnTheirSectionsWithinTheLoadLength
        {"H zur Naht:", "max U╬\\GZT╬r = 0.946"}, false},
       {"163, opposite sections of 40 mm carry nothing", "163", Rail_163("\n 1 2 7.000000 40.000000 0 25.000000\n"),
        {SHORT_SECTIONS, SHORT_SECTIONS_MAXIMUM},
-       {"-1.000"}, false},
+       {"= -1.000"}, false},
       {"163, staggered sections of 40 mm carry nothing", "163", Rail_163("\n 1 3 7.000000 40.000000 0 25.000000\n"),
        {SHORT_SECTIONS, SHORT_SECTIONS_MAXIMUM},
-       {"-1.000"}, false},
+       {"= -1.000"}, false},
       // A continuous weld has no minimum length: s_s = 66.7 mm < 6·14 mm
       // once printed "statisch nicht wirksam !!" above its "ok".  With a_w =
       // 14 mm the stresses of the sample halve: 315.20/2 = 157.60 N/mm², U =

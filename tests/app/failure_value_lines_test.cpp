@@ -1,0 +1,56 @@
+// The failure value -1 of a check is never printed as a utilisation: every
+// list a batch run of the suite writes is read for such a line
+// (batch_run::Run_Batch, Negative_Utilisation_Lines), and this test pins
+// what the reading finds and what it passes over.  A list line such as
+// "Maximale Ausnutzung [Schienenschweißnähte]: max U_GZT = -1.000 < 1 nicht
+// ok !!" once stood for sections that carry nothing; the sketches' graphic
+// blocks hold coordinates of the same form, which are no utilisations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+
+namespace {
+
+std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
+
+TEST(Failure_Value_Lines, A_Negative_Utilisation_Is_Found_Wherever_It_Is_Printed) {
+  struct Row {
+    const char* line;  // UTF-8
+    bool negative;
+  } rows[] = {
+      {" Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = -1.000  <  1  nicht ok !!", true},
+      {" Maximale Ausnutzung: max U = -1.000  <  1", true},
+      {"σ╬\\1,w,Ed╬r = 1.0 N/mm²  →  U╬\\w,1╬r = -0.500  <  1", true},
+      {" Ermüdungsnachweis: max U=-2.000", true},
+      {" Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r nicht ermittelt (Nahtabschnitte statisch nicht "
+       "wirksam)  nicht ok !!",
+       false},
+      {"σ╬\\1,w,Ed╬r = 1.0 N/mm²  →  U╬\\w,1╬r = 530.330  >  1", false},
+      {" M╬\\y,Ed╬r = -150.0 kNm,  N╬\\Ed╬r = -1.000 kN", false},
+      {" Interaktion U╬\\i╬r = U╬\\úσx╬r╬/3╬r+U╬\\úτ╬r╬/5╬r = 0.500", false},
+      {" Auflager: -1.000 m von der Achse", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EXPECT_EQ(batch_run::Prints_Negative_Utilisation(Cp(row.line)), row.negative);
+  }
+}
+
+TEST(Failure_Value_Lines, Graphic_Blocks_Are_Passed_Over) {
+  const std::string failed = Cp(" Maximale Ausnutzung: max U╬\\GZT╬r = -1.000  <  1");
+  // A graphic block with a caption line, the window and records of
+  // negative coordinates (one of them a text "U = -1.000" of a sketch),
+  // then the text after the block.
+  const std::string list = "#SHOWGRAFIC\n 0 0 0\n 1 0 0 Skizze\n-1\n-1.000000 11.000000 6.000000 -1.000000\n"
+                           " 5 -1.000000 -1.000000\n 6 «U = -1.000»\n -1\n\n#SHOWPARA\n0x0\n4\n-1\n" +
+                           failed + "\n#END_OF_TEXT\n";
+  const std::vector<std::string> lines = batch_run::Negative_Utilisation_Lines(list);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], failed);
+  EXPECT_TRUE(batch_run::Negative_Utilisation_Lines(list.substr(0, list.find("\n\n#SHOWPARA"))).empty());
+}
+
+}  // namespace

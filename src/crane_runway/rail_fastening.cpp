@@ -29,11 +29,11 @@ constexpr double NO_THROAT = 0.1;
 constexpr const char* BOLTS_HEADING = "Nachweis gegen Abscheren und Lochleibung der HV-Schrauben";
 
 constexpr const char* P = List_Line_Prefix;
+constexpr const char* DOT = Multiplication_Dot;
 
 // Why staggered welds give no utilisation when the rail foot lifts off:
 // the condition unmet, without a number.
 constexpr const char* RAIL_FOOT_CONTACT_FAILURE = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
-constexpr const char* DOT = Multiplication_Dot;
 
 // How the welds of an arrangement share the wheel: the two welds of a
 // section opposite each other (continuous or intermittent) carry F and H

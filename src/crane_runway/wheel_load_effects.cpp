@@ -241,14 +241,6 @@ double Calc_Rail_Effective_Length(const Cross_Section* girder, const Crane_Rail_
   return l_eff;
 }
 
-double Bottom_Flange_Fillet_Width(const Cross_Section& girder) {
-  return girder.rolled ? girder.r : SQRT_2 * girder.a_u;
-}
-
-double Bottom_Flange_Wheel_Lever_Arm(const Cross_Section& girder, double n_y) {
-  return (girder.b_fu - girder.t_w) / 2.0 - 0.8 * Bottom_Flange_Fillet_Width(girder) - n_y;
-}
-
 double Calc_Wheel_Bottom_Flange_Length(const Cross_Section* girder, int wheel_position, double n_y, double a_R,
                                        double x_e, std::FILE* list, int depth) {
   if (!girder) return -1.0;

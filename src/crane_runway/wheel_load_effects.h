@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdio>
+#include <numbers>
 
 #include "cross_sections/cross_section.h"
 #include "position/crane_rail.h"
@@ -48,14 +49,18 @@ double Calc_Rail_Effective_Length(const Cross_Section* girder, const Crane_Rail_
 
 // The fillet width s at the bottom flange's junction with the web: the root
 // radius r of a rolled girder, √2·a_u of a welded one, mm.
-double Bottom_Flange_Fillet_Width(const Cross_Section& girder);
+inline double Bottom_Flange_Fillet_Width(const Cross_Section& girder) {
+  return girder.rolled ? girder.r : std::numbers::sqrt2 * girder.a_u;
+}
 
 // The lever arm m of a wheel on the bottom flange (EN 1993-6 Table 6.2):
 // m = (b_fu - t_w)/2 - 0.8·s - n with s = Bottom_Flange_Fillet_Width and n
 // the wheel's distance from the flange's free edge, mm.  A wheel whose m is
 // 0 or less stands on the fillet or beyond it: no model of the flange
 // applies (the input check refuses it).
-double Bottom_Flange_Wheel_Lever_Arm(const Cross_Section& girder, double n_y);
+inline double Bottom_Flange_Wheel_Lever_Arm(const Cross_Section& girder, double n_y) {
+  return (girder.b_fu - girder.t_w) / 2.0 - 0.8 * Bottom_Flange_Fillet_Width(girder) - n_y;
+}
 
 // Effective length l_eff of a wheel on the bottom flange (EN 1993-6 6.7,
 // Table 6.2), mm, by the wheel position WHEEL_*.  n_y is the distance n of

@@ -88,8 +88,8 @@ void Keep_Annex_Not_Loaded(const std::string& name, const std::string& fault) {
 // no one can be asked for another: the text that says so, as above.
 void Keep_Annex_Not_Installed(const std::string& name) {
   const char* dram = WKEGetEnv("DRAM");
-  const std::string where = dram ? "keine Datei in " + std::string(dram) + DIRECTORY_SEPARATOR + "NADS" +
-                                       " trägt diesen Namen"_cp
+  const std::string where = dram ? "es ist nicht unter den NAD im Verzeichnis " + std::string(dram) +
+                                       DIRECTORY_SEPARATOR + "NADS"
                                  : std::string("die Umgebungsvariable DRAM (Verzeichnis der NAD-Dateien) ist nicht gesetzt");
   State().load_problem =
       "Das mit der Position verknüpfte NAD \""_cp + name + "\" ist nicht installiert: " + where + ". " + NOT_COMPUTED;

@@ -125,8 +125,8 @@ TEST_F(Annex_Batch, PlateBucklingUnderAnAnnexNotInForceGetsNoVerdict) {
        named + "die Datei <file> enth\x84lt keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"},
       {"in place", true, shipped, "Deutschland", ""},
       {"linked to a user annex that is gone", true, shipped, "Projekt Halle 3",
-       "Das mit der Position verkn\x81pfte NAD \"Projekt Halle 3\" ist nicht installiert: keine Datei in <dram>/NADS "
-       "tr\x84gt diesen Namen"},
+       "Das mit der Position verkn\x81pfte NAD \"Projekt Halle 3\" ist nicht installiert: es ist nicht unter den NAD im "
+       "Verzeichnis <dram>/NADS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -176,9 +176,9 @@ TEST_F(Annex_Sheets_Test, BatchModeKeepsTheAnnexNotInForce) {
   const Sheet_Run run = Run("warning_batch", "");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "result 0 active Gel\x94schtes NAD code 19 user 0\nselection 0\n");
-  EXPECT_EQ(run.err, "Das mit der Position verkn\x81pft" "e NAD \"Gel\x94schtes NAD\" ist nicht installiert: keine "
-                     "Datei in " + tree_.File("DRAM") + "/NADS tr\x84gt diesen Namen. Ohne dieses NAD wird die Position nicht "
-                     "berechnet.\n");
+  EXPECT_EQ(run.err, "Das mit der Position verkn\x81pft" "e NAD \"Gel\x94schtes NAD\" ist nicht installiert: es ist "
+                     "nicht unter den NAD im Verzeichnis " + tree_.File("DRAM") + "/NADS. Ohne dieses NAD wird die "
+                     "Position nicht berechnet.\n");
   EXPECT_EQ(run.trace.find("Define_Prop_Sheet"), std::string::npos);
 }
 

@@ -109,8 +109,8 @@ TEST_F(Annex_Set_Test, LinkedAnnexesAndTheirDisplayNames) {
       ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
       EXPECT_EQ(std::string(Get_NAD_Load_Problem()),
                 std::string("Das mit der Position verkn\x81pfte NAD \"") + c.linked +
-                    "\" ist nicht installiert: keine Datei in " + tree_.File("DRAM/NADS") +
-                    " tr\x84gt diesen Namen. Ohne dieses NAD wird die Position nicht berechnet.");
+                    "\" ist nicht installiert: es ist nicht unter den NAD im Verzeichnis " + tree_.File("DRAM/NADS") +
+                    ". Ohne dieses NAD wird die Position nicht berechnet.");
     }
   }
 }

@@ -250,6 +250,9 @@ int Run_Icon_Action(int action) {
     case ICON_ANNEX:
       Open_NAD_Selection();
       Update_Safety_Factors_From_NAD(&Current_Position.safety_factors);
+      // The utilisations shown belong to the annex now in force (none when
+      // it is not in force).
+      Recompute_If_Online();
       break;
     case ICON_ONLINE:
       Toggle_Online_Calculation();
@@ -290,6 +293,9 @@ int Run_Main_Sheet() {
   Define_Main_Sheet();
   Init_Screen_Colours();
   Load_Position();
+  // The position's annex when it is not in force: a box names it and its
+  // file; nothing is computed while it holds.
+  Report_NAD_Not_In_Force();
   Handle_Data_Buttons();
   Refresh_Derived_Input();
   Activate_Prop_Sheet();

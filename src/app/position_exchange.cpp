@@ -82,6 +82,7 @@ void Import_Position_Data() {
       Switch_To_Calculation_Units();
       PrintMessage("Die Daten wurden erfolgreich importiert.");
       Activate_Stored_Annex(file.get());
+      Report_NAD_Not_In_Force();
     } else {
       // The reader leaves the record as it was: a damaged or newer exchange
       // file costs the engineer nothing of the position being worked on,

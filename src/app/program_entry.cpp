@@ -7,6 +7,7 @@
 #include "calculation/input_check.h"
 #include "input_sheets/load_tables.h"
 #include "input_sheets/page_state.h"
+#include "materials/nad_set.h"
 #include "position/load_position.h"
 #include "position/position_init.h"
 
@@ -54,6 +55,13 @@ std::string Application_Number_Problem(int number, bool batch) {
       number == EDITION_PLATE_BUCKLING || number == EDITION_FATIGUE || number == EDITION_LOAD_INTRODUCTION;
   if (edition || (number == APPLICATION_CRANE_RUNWAY_SWITCH && !batch)) return "";
   return "Die Anwendungsnummer " + std::to_string(number) + " ist keine Ausgabe dieses Programms (160, 162 oder 163).";
+}
+
+// The reason why the position's annex is not in force, said once (one
+// line on standard error in a batch run); empty when it is in force.
+std::string Annex_Not_In_Force() {
+  if (!Report_NAD_Not_In_Force()) return "";
+  return Get_NAD_Load_Problem();
 }
 
 bool Is_Refresh_Argument(const char* text) {
@@ -164,9 +172,11 @@ int Run_Program(int argc, char** argv) {
     // A run that cannot compute (said on standard error already) still ends
     // with a list and a result file of its own, which say why and carry
     // the failed verdict: nothing of an earlier run stays as its result.
+    // The position's annex is decided on here, once the position has named
+    // it: an annex that is not in force is said like a refused data file.
     std::string problem = application_problem;
     if (problem.empty() && Load_Position(&problem) == 0 &&
-        (problem = First_Refused_Data_File_Message()).empty())
+        (problem = First_Refused_Data_File_Message()).empty() && (problem = Annex_Not_In_Force()).empty())
       Write_Position_List();
     else
       Write_Refused_Position_List(problem);

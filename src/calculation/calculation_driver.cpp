@@ -109,21 +109,9 @@ std::string Combination_Heading(const Load_Combination& c, int index, int minor_
 }
 
 // Title line with the annex in force and the user's preliminary remarks.
-// When the chosen annex could not be loaded, the recommended values are in
-// force: the title names them, and a purple line says which annex was
-// chosen and what the run computes with instead.
 void Write_Title(const Position_Record& p, std::FILE* list) {
-  const std::string chosen = Get_NAD_Display_Name();
-  const bool fallback = Get_NAD_Load_Problem() != nullptr;
   Write_List_Text(list, "Sonderprobleme nach Eurocode 3  ╬S%s, NA: %s\n"_cp, Get_Norm_Designation(Norm_Code(p), 1, 1),
-                  fallback ? NAD_NAME_STANDARD : chosen.c_str());
-  if (fallback) {
-    const std::string note = "Das gewählte NAD \""_cp + chosen +
-                             "\" kann nicht geladen werden; gerechnet wird mit den empfohlenen Werten der "
-                             "Eurocodes ("_cp +
-                             NAD_NAME_STANDARD + ")";
-    Write_Purple_Note_Line(list, note.c_str());
-  }
+                  Get_NAD_Display_Name());
   const std::string& remarks = p.print_settings.remarks;
   if (!remarks.empty()) {
     Add_Paragraph_Space(CALCULATION_SPACE_CM);
@@ -199,6 +187,16 @@ void Allocate_Results(Position_Record& p) {
   };
   p.first_results = allocate(p.first_count);
   p.second_results = allocate(p.second_count);
+}
+
+// Zeroed results and no verdict, maximum or governing item yet.
+void Reset_Results(Position_Record& p) {
+  Allocate_Results(p);
+  p.result_error = 0;
+  p.verdict_passed = 0;
+  p.governing_combination = 0;
+  p.governing_item = 0;
+  p.max_U = 0.0;
 }
 
 // Local bottom-flange stresses from the crane runway under the
@@ -508,6 +506,22 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
   run.depth = Print_Depth(ps.detail_level);
   run.minor_axis = p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS;
 
+  // The annex the position names must be in force: a run under the
+  // recommended values or another annex would give a verdict the position
+  // never asked for.  Such a run computes nothing (no utilisation on the
+  // pages either); its list gives the reason and the failed verdict, and
+  // names no annex's documents.
+  if (const char* problem = Get_NAD_Load_Problem()) {
+    Reset_Results(p);
+    Start_Verification(p, nullptr);  // the edition's results of an earlier run go
+    p.result_error = 1;
+    if (list) {
+      Write_Refused_Calculation(list, problem);
+      Write_Result_File(&p);
+    }
+    return;
+  }
+
   if (list) {
     OLI_setFlags(list, TEXT_LAYOUT_FLAGS);
     if (ps.graphic || ps.sketches) Init_Plot_Palette();
@@ -518,12 +532,7 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
     Write_Input_Section(p, run);
   }
 
-  Allocate_Results(p);
-  p.result_error = 0;
-  p.verdict_passed = 0;
-  p.governing_combination = 0;
-  p.governing_item = 0;
-  p.max_U = 0.0;
+  Reset_Results(p);
 
   // A run that ends early verified nothing: its list ends with the failed
   // verdict, as its result file does, never without one.

@@ -46,8 +46,13 @@ struct Calculation_Run {
 // result fields: both result arrays (reallocated, one zeroed record per
 // combination of each list), max_U, governing_item, governing_combination
 // and result_error (1 when the input check failed or a verification was not
-// carried out; also when no edition flag is set).  Without a list the
-// results are the same as with one; nothing is written and no result file.
+// carried out; also when no edition flag is set).  When the annex the
+// position names is not in force (Get_NAD_Load_Problem, materials/nad_set.h)
+// nothing is computed: result_error 1, zeroed results, and a list body of
+// only that reason and the failed verdict (Write_Refused_Calculation), no
+// title naming an annex, no annex parameters, no regulations.  Without a
+// list the results are the same as with one; nothing is written and no
+// result file.
 // The position's detail level is the same on return as on entry, and
 // Current_Heading_Level is left at the base level.  Running out of memory
 // for the result arrays ends the program (Abort_Out_Of_Memory).

@@ -1,5 +1,6 @@
 #include "materials/nad_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "materials/nad_ec9_group.h"
 #include "materials/text_lines.h"
 #include "platform/data_files.h"
+#include "platform/regular_file.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
@@ -24,32 +26,48 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* VERSION_LINE = "NAD/Version 1";
+constexpr const char* VERSION_LINE_HEAD = "NAD/Version";  // what every annex file begins with
 constexpr const char* OLD_LIST_FILE = "NADs-EC2.DEF";
 constexpr const char* OLD_LIST_ENTRY_KEY = "#NAD";
 constexpr std::size_t OLD_LIST_LINE_LENGTH = 299;
 
 // One section of the annex file.  Failures inside a section are not
-// reported: the group keeps what was read.
+// reported: the group keeps what was read.  The program computes with the
+// values of the sections marked computed_with: an annex file without them,
+// or with one not read whole, does not give the annex it is named for.
 struct NAD_Section {
   const char* key;
-  void (*read)(std::FILE* file, NAD_Set* set);
+  int (*read)(std::FILE* file, NAD_Set* set);  // 0 when the section was read whole
   void (*write)(std::FILE* file, const NAD_Set* set);
+  bool computed_with;
 };
 
 const NAD_Section NAD_SECTIONS[] = {
-    {"#EC0", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE); },
-     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC0_Group(f, &s->ec0); }},
-    {"#EC2", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC2_Group(f, &s->ec2); },
-     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC2_Group(f, &s->ec2); }},
-    {"#EC3", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC3_Group(f, &s->ec3, NAD_FORMAT_ANNEX_FILE); },
-     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC3_Group(f, &s->ec3); }},
-    {"#EC5", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
-     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC5_Group(f, &s->ec5); }},
-    {"#EC6", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC6_Group(f, &s->ec6); },
-     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC6_Group(f, &s->ec6); }},
-    {"#EC9", [](std::FILE* f, NAD_Set* s) { Read_NAD_EC9_Group(f, &s->ec9); },
-     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC9_Group(f, &s->ec9); }},
+    {"#EC0", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC0_Group(f, &s->ec0, NAD_EC0_FORMAT_ANNEX_FILE); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC0_Group(f, &s->ec0); }, false},
+    {"#EC2", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC2_Group(f, &s->ec2); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC2_Group(f, &s->ec2); }, false},
+    // Whole only with both blocks: the group reader also returns 0 when the
+    // section ends before its EN 1993-1-8 block, which then keeps version 0.
+    {"#EC3",
+     [](std::FILE* f, NAD_Set* s) {
+       return Read_NAD_EC3_Group(f, &s->ec3, NAD_FORMAT_ANNEX_FILE) != 0 || s->ec3.ec3_8.version <= 0 ? 1 : 0;
+     },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC3_Group(f, &s->ec3); }, true},
+    {"#EC5", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC5_Group(f, &s->ec5, NAD_EC5_FORMAT_ANNEX_FILE); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC5_Group(f, &s->ec5); }, false},
+    {"#EC6", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC6_Group(f, &s->ec6); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC6_Group(f, &s->ec6); }, false},
+    {"#EC9", [](std::FILE* f, NAD_Set* s) { return Read_NAD_EC9_Group(f, &s->ec9); },
+     [](std::FILE* f, const NAD_Set* s) { Write_NAD_EC9_Group(f, &s->ec9); }, false},
 };
+
+// The fault of a file that does not open, by the error of the open.
+NAD_File_Fault Open_Fault(int error) {
+  if (regular_file::Refused_As_Special(error)) return NAD_File_Fault::not_regular;
+  if (error == ENOENT || error == ENOTDIR) return NAD_File_Fault::missing;
+  return NAD_File_Fault::unreadable;
+}
 
 int Report_Safeguard_Error(int error) {
   std::printf("Safeguard_Proper_Version: ERROR %d\n", error);
@@ -117,7 +135,37 @@ void Write_NAD_File(std::FILE* file, const NAD_Set* set) {
   }
 }
 
-int Read_NAD_File(std::FILE* file, NAD_Set* set) {
+std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name) {
+  const std::string path = NAD_File_Path(file_number, base_name);
+  switch (fault) {
+    case NAD_File_Fault::none:
+      return "";
+    case NAD_File_Fault::no_environment: {
+      // Without the directory the file is named as it lies below it.
+      std::string name = file_number != 0 ? "NADS" : "NAD";
+      name += DIRECTORY_SEPARATOR;
+      name += file_number != 0 ? std::to_string(file_number) : std::string(base_name ? base_name : "");
+      return std::string("die Umgebungsvariable ") + (file_number != 0 ? "DRAM" : "DATA") +
+             " ist nicht gesetzt (Datei " + name + ".NAD)";
+    }
+    case NAD_File_Fault::missing:
+      return "die Datei " + path + " ist nicht vorhanden";
+    case NAD_File_Fault::not_regular:
+      return "die Datei " + path + " ist keine gewöhnliche Datei"_cp;
+    case NAD_File_Fault::unreadable:
+      return "die Datei " + path + " kann nicht gelesen werden";
+    case NAD_File_Fault::not_an_annex:
+      return "die Datei " + path + " ist keine NAD-Datei (sie beginnt nicht mit \"" + VERSION_LINE_HEAD + "\")";
+    case NAD_File_Fault::no_ec3_section:
+      return "die Datei " + path + " enthält keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"_cp;
+    case NAD_File_Fault::damaged_ec3_section:
+      return "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei " + path + " ist beschädigt"_cp;
+  }
+  return "";
+}
+
+int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault) {
+  if (fault) *fault = NAD_File_Fault::not_an_annex;
   if (!file || !set) return 0;
   std::rewind(file);
   int version = 0;
@@ -129,19 +177,32 @@ int Read_NAD_File(std::FILE* file, NAD_Set* set) {
   if (Read_Quoted_Name(file, name) > 0) Set_NAD_Set_Name(set, name);
   if (std::fscanf(file, " %d", &number) == 1) set->na_de = number;
 
+  NAD_File_Fault found = NAD_File_Fault::none;
   for (const NAD_Section& section : NAD_SECTIONS) {
-    if (!Find_Key_Line(section.key, file, nullptr)) continue;
-    if (section.read) section.read(file, set);
+    if (!Find_Key_Line(section.key, file, nullptr)) {
+      if (section.computed_with) found = NAD_File_Fault::no_ec3_section;
+      continue;
+    }
+    if (section.read(file, set) != 0 && section.computed_with) found = NAD_File_Fault::damaged_ec3_section;
   }
+  if (fault) *fault = found;
   return 1;
 }
 
-int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set) {
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault) {
+  NAD_File_Fault ignored = NAD_File_Fault::none;
+  NAD_File_Fault& found = fault ? *fault : ignored;
+  found = NAD_File_Fault::no_environment;
   if (!set) return 0;
   const std::string path = NAD_File_Path(file_number, base_name);
   if (path.empty()) return 0;
+  errno = 0;
   File_Handle file(Open_Data_File(path));
-  if (!file || !Read_NAD_File(file.get(), set)) return 0;
+  if (!file) {
+    found = Open_Fault(errno);
+    return 0;
+  }
+  if (!Read_NAD_File(file.get(), set, &found)) return 0;
   set->user_flag = file_number > 0 ? 1 : 0;
   // The EN 1991 wind and snow tables of the annex come from files of their
   // own, from the section of the name the annex file gives.

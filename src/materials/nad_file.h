@@ -35,20 +35,42 @@ std::string NAD_File_Path(int file_number, const char* base_name);
 // "#EC0", "#EC2", "#EC3", "#EC5", "#EC6" and "#EC9".
 void Write_NAD_File(std::FILE* file, const NAD_Set* set);
 
+// What keeps an annex file from giving the values this program computes
+// with: its "#EC3" section (EN 1993), read whole.  Without them the set
+// holds the recommended values, whatever annex the file is named for.
+enum class NAD_File_Fault {
+  none,
+  no_environment,       // DATA (built-in annex) or DRAM (user annex) is not set
+  missing,              // no file at the path
+  not_regular,          // a FIFO, device, directory ... in the file's place
+  unreadable,           // the file does not open for reading
+  not_an_annex,         // it does not begin with "NAD/Version <number>" (an empty file too)
+  no_ec3_section,       // no "#EC3" section (a file cut after its head)
+  damaged_ec3_section,  // the "#EC3" section ends early or holds a damaged number
+};
+
+// The fault as the second half of a message, naming the file of annex n (0:
+// the built-in one with the base name), code page 850; empty for none.
+std::string Describe_NAD_File_Fault(NAD_File_Fault fault, int file_number, const char* base_name);
+
 // Reads header and sections into the set over whatever it holds.  0 when the
 // file does not begin with "NAD/Version <number>" (the set is not changed);
 // 1 otherwise, whatever the sections hold (a section that cannot be read
 // keeps what was read of it).  The number itself is not tested.  A name
-// longer than the set's field is cut to 27 characters.
-int Read_NAD_File(std::FILE* file, NAD_Set* set);
+// longer than the set's field is cut to 27 characters.  *fault (when given)
+// says why the file does not give the EN 1993 values: not an annex file, no
+// "#EC3" section, or one not read whole; none when it does.
+int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault = nullptr);
 
 // Opens and reads annex file n (0: the built-in one with the base name) into
 // the set, sets the user flag (1 for n > 0), loads the EN 1991 table values
 // of the annex's name (user annexes from DRAM/WUSL-NADs.def, built-in ones
 // from DATA/NAD/WUSL-Tabs.val) and applies NA_DE to them, and copies NA_DE
-// into the header number of the EN 1992, 1993, 1995, 1996 and 1999 groups.  1 loaded; 0 when the environment variable is not
-// set, the file does not open or is not an annex file.
-int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set);
+// into the header number of the EN 1992, 1993, 1995, 1996 and 1999 groups.
+// 1 loaded; 0 when the environment variable is not set, the file does not
+// open or is not an annex file.  *fault (when given) as Read_NAD_File, or
+// why the file could not be opened.
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault = nullptr);
 
 // Prepares the user annex directory DRAM/NADS.  When it exists: 0 at once.
 // Otherwise it is created and the old annex list DRAM/NADs-EC2.DEF, when

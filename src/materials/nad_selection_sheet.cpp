@@ -212,21 +212,19 @@ int Select_NAD() {
   return Activate_NAD();
 }
 
+bool NAD_Sheets_Available() { return !Program.batch_mode && Grafik_Mode_Active(); }
+
 int Open_NAD_Selection() {
-  if (Program.batch_mode || !Grafik_Mode_Active()) return 0;
-  return Select_NAD();
+  if (!NAD_Sheets_Available()) return 0;
+  const int loaded = Select_NAD();
+  Report_NAD_Not_In_Force();
+  return loaded;
 }
 
 int Warn_NAD_Not_Found(const char* wanted, const char* active) {
   const std::string asked = wanted ? wanted : "";
   const std::string fallback = active ? active : NAD_NAME_GERMANY;
-  if (Program.batch_mode || !Grafik_Mode_Active()) {
-    std::fprintf(stderr, "%s\n",
-                 ("Das mit dem Programm verknüpfte NAD \""_cp + asked +
-                  "\" kann nicht gefunden werden; es wird auf das NAD \"" + fallback + "\" umgeschaltet.")
-                     .c_str());
-    return 0;
-  }
+  if (!NAD_Sheets_Available()) return 0;
 
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   State().warning_centre.Place(WARNING_HALF_WIDTH, WARNING_HALF_HEIGHT, WARNING_HALF_WIDTH, WARNING_HALF_HEIGHT, &x1,

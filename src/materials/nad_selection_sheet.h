@@ -25,13 +25,18 @@ void Draw_NAD_List(int area);
 // columns 0 to 25, into (x1, y1)-(x1 + 24, y1 + 18).  Nothing without DATA.
 void Draw_NAD_Flag(int x1, int y1, int x2, int y2, void* user_data);
 
-// Icon command 8: the selection sheet (0 in the batch mode, without a sheet).
+// Whether the sheets can be shown: not in the batch mode, and only in
+// graphics mode.
+bool NAD_Sheets_Available();
+
+// Icon command 8: the selection sheet (0 where no sheet can be shown).  The
+// annex chosen is said when it is not in force (Report_NAD_Not_In_Force).
 int Open_NAD_Selection();
 
 // The warning that the annex named by a position cannot be found and the
 // fallback is in force, with the way into the selection sheet: the result
-// of Select_NAD when the user takes it, else 0.  In the batch mode and
-// without graphics mode the warning is one line on standard error.
+// of Select_NAD when the user takes it, else 0.  Nothing where no sheet can
+// be shown (the caller keeps the annex not in force there).
 int Warn_NAD_Not_Found(const char* wanted, const char* active);
 
 // Forgets the remembered centres of the sheets, as at the start of a run.

@@ -11,6 +11,7 @@
 #include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
 #include "platform/data_files.h"
+#include "platform/wke_messages.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
@@ -28,7 +29,6 @@ struct Annex_State {
   std::optional<std::string> active_name;  // the annex that is (or is to be) loaded; none at start
   std::string display_name;                // buffer of Get_NAD_Display_Name
   std::optional<std::string> load_problem; // set when the set in force does not hold the annex named
-  std::optional<std::string> reported;     // the last problem said on standard error, said once
 };
 
 Annex_State& State() {
@@ -74,18 +74,25 @@ bool Read_User_Annex_Entry(int file_number, NAD_List_Entry& entry) {
   return true;
 }
 
-// The set in force does not hold the annex named: say so on standard error
-// and keep the text for the list, so that no result is computed silently
-// with the recommended values under another annex's name.
-void Report_Annex_Not_Loaded(const std::string& name, const std::string& path) {
-  const std::string text = "Das NAD \"" + name +
-                           "\" kann nicht gelesen werden; es gelten die empfohlenen Werte der Eurocodes (EC-Standard).";
-  // The same annex failing again later in the run (the position's annex
-  // after the reader's default) is said once.
-  Annex_State& state = State();
-  if (state.reported != text) std::fprintf(stderr, "%s%s%s\n", text.c_str(), path.empty() ? "" : " Datei: ", path.c_str());
-  state.reported = text;
-  state.load_problem = text;
+// What is said when the annex named is not in force: no result may be
+// computed with the recommended values under another annex's name.
+constexpr const char* NOT_COMPUTED = "Ohne dieses NAD wird die Position nicht berechnet.";
+
+// The set in force does not hold the annex named: the text that says so,
+// kept for the run (Get_NAD_Load_Problem), said when the run starts.
+void Keep_Annex_Not_Loaded(const std::string& name, const std::string& fault) {
+  State().load_problem = "Das NAD \"" + name + "\" kann nicht geladen werden: " + fault + ". " + NOT_COMPUTED;
+}
+
+// The annex linked with the position is not among the installed ones and
+// no one can be asked for another: the text that says so, as above.
+void Keep_Annex_Not_Installed(const std::string& name) {
+  const char* dram = WKEGetEnv("DRAM");
+  const std::string where = dram ? "es ist nicht unter den NAD im Verzeichnis " + std::string(dram) +
+                                       DIRECTORY_SEPARATOR + "NADS"
+                                 : std::string("die Umgebungsvariable DRAM (Verzeichnis der NAD-Dateien) ist nicht gesetzt");
+  State().load_problem =
+      "Das mit der Position verknüpfte NAD \""_cp + name + "\" ist nicht installiert: " + where + ". " + NOT_COMPUTED;
 }
 
 // Step 2 of ensuring an active annex: "Deutschland" when none is active.
@@ -96,14 +103,13 @@ void Ensure_Active_Name() {
   Activate_NAD();
 }
 
-// Ensures an active annex and a set that has been loaded at least once.
+// Ensures an active annex and a set that has been loaded at least once.  A
+// set never loaded (the list built without an activation) is loaded from
+// the annex named, never left at the defaults under that annex's name.
 void Ensure_Loaded_Set() {
   Scan_Installed_Applications();
   Ensure_Active_Name();
-  if (Current_NAD_Set.code < 0) {
-    Reset_NAD_Set(&Current_NAD_Set);
-    if (*State().active_name != NAD_NAME_STANDARD) Report_Annex_Not_Loaded(*State().active_name, "");
-  }
+  if (Current_NAD_Set.code < 0) Activate_NAD();
 }
 
 }  // namespace
@@ -164,9 +170,13 @@ int Activate_NAD() {
   const char* base_name = standard ? NAD_BASE_NAME_STANDARD : NAD_BASE_NAME_GERMANY;
   Reset_NAD_Set(&Current_NAD_Set);
   state.load_problem.reset();
-  const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set);
-  if (loaded) state.reported.reset();
-  if (!loaded && !standard) Report_Annex_Not_Loaded(*state.active_name, NAD_File_Path(entry->file_number, base_name));
+  NAD_File_Fault fault = NAD_File_Fault::none;
+  const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set, &fault);
+  // The recommended values are built in: their file changes nothing when
+  // it cannot be read.  Any other annex is in force only with the EN 1993
+  // values of its file.
+  if (fault != NAD_File_Fault::none && !standard)
+    Keep_Annex_Not_Loaded(*state.active_name, Describe_NAD_File_Fault(fault, entry->file_number, base_name));
   return loaded;
 }
 
@@ -183,8 +193,16 @@ int Activate_Linked_NAD(const char* name) {
   Activate_NAD();
   if (local || *State().active_name == name) return 0;
 
-  // The annex linked with the position is gone and "Deutschland" is in force
-  // instead.
+  // The annex linked with the position is gone.  Where no one can be asked
+  // (a batch run), the position keeps naming it and nothing is computed
+  // under another annex; at the window "Deutschland" is in force instead,
+  // and the sheet "Warnung" says so and offers the choice.
+  if (!NAD_Sheets_Available()) {
+    Set_Active_Name(name);
+    Reset_NAD_Set(&Current_NAD_Set);
+    Keep_Annex_Not_Installed(name);
+    return 0;
+  }
   const std::string active = *State().active_name;
   return Warn_NAD_Not_Found(name, active.c_str());
 }
@@ -243,8 +261,16 @@ void Save_Active_NAD_Key(std::FILE* position_file) { Write_Active_NAD_Key(positi
 void Init_NAD_Hook() {}
 
 const char* Get_NAD_Load_Problem() {
+  Ensure_Loaded_Set();
   const Annex_State& state = State();
   return state.load_problem ? state.load_problem->c_str() : nullptr;
+}
+
+int Report_NAD_Not_In_Force() {
+  const char* problem = Get_NAD_Load_Problem();
+  if (!problem) return 0;
+  PrintMessage(problem);
+  return 1;
 }
 
 void Forget_NAD_State() {

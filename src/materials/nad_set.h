@@ -105,18 +105,23 @@ const char* Build_NAD_List();
 // Loads the annex named by the active name into Current_NAD_Set: the first
 // list entry of exactly that name; a name not in the list becomes
 // "Deutschland".  The set is reset to defaults and the annex file read over
-// them.  1 when the annex file was read, else 0: the defaults stay in force
-// while the active name keeps naming the chosen annex; for any annex but
-// "EC-Standardparameter" that is reported on standard error and kept for the
-// list (Get_NAD_Load_Problem).
+// them.  1 when the annex file was read, else 0.  For any annex but
+// "EC-Standardparameter" (whose values are built in) a file that does not
+// give the EN 1993 values -- missing, not a regular file, not an annex file,
+// without its "#EC3" section or with one not read whole -- leaves the annex
+// not in force: Get_NAD_Load_Problem names it and its file, and no result
+// may be computed (nothing is said here: the run says it when it starts).
 int Activate_NAD();
 
 // Activates the annex linked with a position (none: "Deutschland";
 // "lokale Definitionen": "Deutschland" without a warning).  When the annex
-// cannot be found, "Deutschland" is activated and the sheet "Warnung" says
-// so, with the way into the selection sheet (nad_selection_sheet.h); in the
-// batch mode a line on standard error.  Returns the result of the selection
-// sheet when the user opened it, else 0.
+// is not installed (not in NAD_List) and the sheets can be shown,
+// "Deutschland" is activated and the sheet "Warnung" says so, with the way
+// into the selection sheet (nad_selection_sheet.h).  Where they cannot (the
+// batch mode), the active name stays the one linked, the set holds the
+// defaults and the annex is not in force (Get_NAD_Load_Problem): no run
+// computes under another annex than the position names.  Returns the
+// result of the selection sheet when the user opened it, else 0.
 int Activate_Linked_NAD(const char* name);
 
 // The active name (after ensuring an active annex).
@@ -152,10 +157,18 @@ void Save_Active_NAD_Key(std::FILE* position_file);
 // Start-up hook of the annex module; it does nothing.
 void Init_NAD_Hook();
 
-// When the annex in force could not be read from its file, so that the
-// recommended values are in force under another annex's name: the text that
-// says so (code page 850), for the list.  None otherwise.
+// When the active annex is not in force (after ensuring an active annex):
+// its file could not give its values, or the annex linked with the position
+// is not installed.  The text (code page 850, one line) names the annex and
+// its file and says that the position is not computed; none otherwise.  A
+// run computes no result while there is one.
 const char* Get_NAD_Load_Problem();
+
+// Says Get_NAD_Load_Problem when there is one: a message box at the window,
+// one line on standard error in a batch run.  1 when it was said, else 0.
+// Called where the position's annex takes effect: when the position is
+// opened or imported, when an annex is chosen, when a batch run starts.
+int Report_NAD_Not_In_Force();
 
 // Forgets the active name, the list, the set, the EN 1991 definitions and
 // the old annex list, as at the start of a run.

@@ -252,10 +252,12 @@ TEST_F(Batch_Run, PatchLoadingTakesTheStandardsCriticalLoad) {
   Expect_No_Pass();
 }
 
-// Without the annex files the recommended values are in force (gamma_M1 1.0,
-// U = 0.588): the list says so in its head and in a purple line, standard
-// error once.
-TEST_F(Batch_Run, TheAnnexInForceIsNamed) {
+// Without the annex files the German annex the sample names is not in
+// force: the run fails with that reason, said once on standard error, and
+// never computes the recommended values (gamma_M1 1.0, U = 0.588) in its
+// place.
+TEST_F(Batch_Run, AnAnnexNotInForceFailsTheRun) {
+  const std::string not_computed = ". Ohne dieses NAD wird die Position nicht berechnet.";
   for (const char* data : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
     SCOPED_TRACE(data ? "DATA empty" : "DATA unset");
     SetUp();
@@ -266,18 +268,17 @@ TEST_F(Batch_Run, TheAnnexInForceIsNamed) {
     const std::string sample = Read_File(SAMPLE);
     const auto result = Run(&sample);
     EXPECT_EQ(result.exit_code, 1);
-    const std::string said = "Das NAD \"Deutschland\" kann nicht gelesen werden";
-    const std::size_t first = result.standard_error.find(said);
-    EXPECT_NE(first, std::string::npos) << result.standard_error;
-    EXPECT_EQ(result.standard_error.find(said, first + 1), std::string::npos) << result.standard_error;
+    const std::string said =
+        std::string("Das NAD \"Deutschland\" kann nicht geladen werden: ") +
+        (data ? "die Datei /NAD/Deutschland.NAD ist nicht vorhanden"
+              : "die Umgebungsvariable DATA ist nicht gesetzt (Datei NAD/Deutschland.NAD)") +
+        not_computed;
+    EXPECT_EQ(result.standard_error, said + "\n");
     const std::string list = List();
-    EXPECT_NE(list.find("NA: EC-Standardparameter\n"), std::string::npos) << list;
-    EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos) << list;
-    EXPECT_NE(list.find("╬{C 1 165 75 165}Das gewählte NAD \"Deutschland\" kann nicht geladen werden; gerechnet "
-                        "wird mit den empfohlenen Werten der Eurocodes (EC-Standardparameter) !"_cp),
-              std::string::npos)
-        << list;
-    EXPECT_NE(list.find("max U = 0.588"), std::string::npos) << list;
+    EXPECT_NE(list.find(said), std::string::npos) << list;
+    EXPECT_EQ(list.find("max U"), std::string::npos) << list;
+    EXPECT_EQ(list.find("NA: "), std::string::npos) << list;
+    Expect_No_Pass();
   }
 }
 

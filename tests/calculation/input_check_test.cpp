@@ -26,6 +26,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "calculation_fixtures.h"
 #include "cross_sections/web_geometry.h"
+#include "materials/nad_set.h"
 #include "position/position_input_check.h"
 #include "platform/cp850_text.h"
 
@@ -663,6 +664,8 @@ TEST(Input_Check, A_12_m_box_girder_of_150_mm_plates_under_200000_kN_is_computed
   const output_test::List_Capture list;
   EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0);
   EXPECT_EQ(list.text().find("außerhalb der Grenze"_cp), std::string::npos) << list.text();
+  // Under the recommended values, which are built in: no annex file needed.
+  Activate_Linked_NAD(NAD_NAME_STANDARD);
   Calculate_Position(&position.p, nullptr);
   EXPECT_EQ(position->result_error, 0);
   ASSERT_NE(position->first_results, nullptr);

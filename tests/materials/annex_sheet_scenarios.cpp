@@ -51,10 +51,13 @@ int Warning() {
   return 0;
 }
 
+// The same in a batch run: no sheet; the run says it when it starts.
 int Warning_Batch() {
   Program.batch_mode = true;
   Report(Activate_Linked_NAD("Gelöschtes NAD"_cp));
   std::printf("selection %d\n", Open_NAD_Selection());
+  std::fflush(stdout);
+  Report_NAD_Not_In_Force();
   return 0;
 }
 

@@ -168,13 +168,17 @@ TEST_F(Annex_Sheets_Test, WarningButtonOpensTheSelection) {
   EXPECT_NE(run.trace.find("\xAENationale Anwendungsdokumente\xAF"), std::string::npos);
 }
 
-TEST_F(Annex_Sheets_Test, BatchModeWarnsOnStandardErrorOnly) {
+// In a batch run no one can be asked: the position keeps naming the annex
+// that is gone, nothing is switched to "Deutschland" (the set holds the
+// recommended values, code 19, and is not in force), and the run says so
+// in one line when it starts.
+TEST_F(Annex_Sheets_Test, BatchModeKeepsTheAnnexNotInForce) {
   const Sheet_Run run = Run("warning_batch", "");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(run.out, "result 0 active Deutschland code 18 user 0\nselection 0\n");
-  EXPECT_EQ(run.err,
-            "Das mit dem Programm verkn\x81pft" "e NAD \"Gel\x94schtes NAD\" kann nicht gefunden werden; es wird auf das "
-            "NAD \"Deutschland\" umgeschaltet.\n");
+  EXPECT_EQ(run.out, "result 0 active Gel\x94schtes NAD code 19 user 0\nselection 0\n");
+  EXPECT_EQ(run.err, "Das mit der Position verkn\x81pft" "e NAD \"Gel\x94schtes NAD\" ist nicht installiert: es ist "
+                     "nicht unter den NAD im Verzeichnis " + tree_.File("DRAM") + "/NADS. Ohne dieses NAD wird die "
+                     "Position nicht berechnet.\n");
   EXPECT_EQ(run.trace.find("Define_Prop_Sheet"), std::string::npos);
 }
 

@@ -184,7 +184,7 @@ TEST_F(Printout_Test, UnreadableAnnexIsNotedInTheList) {
   testing::internal::CaptureStderr();
   const std::string printed = Printed(Print_NAD_EN1993_1_1_Table);
   testing::internal::GetCapturedStderr();
-  const std::size_t note = printed.find("\"Deutschland\" kann nicht gelesen werden");
+  const std::size_t note = printed.find("\"Deutschland\" kann nicht geladen werden");
   ASSERT_NE(note, std::string::npos) << printed;
   EXPECT_LT(note, printed.find("#SHOWTABLE"));
   EXPECT_NE(printed.find(Factor_Row("γ╬\\M1╬r", "1.00", "Stabilitätsversagen")), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "annex_tree.h"
@@ -17,6 +18,13 @@ using annex_test::Contents_Of;
 using annex_test::EC3_Body;
 using annex_test::Quoted;
 using annex_test::Stream_Of;
+
+// The text with every occurrence of from replaced by to.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
 
 // DATA/NAD with both built-in annexes (gamma_M1 1.0 and 1.1), DRAM/NADS with
 // 1.NAD "Projekt A", 2.NAD a user annex also called "Deutschland" and 4.NAD
@@ -64,39 +72,45 @@ TEST_F(Annex_Set_Test, FirstAccessorActivatesGermany) {
   EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
 }
 
+// Without the sheets (as in a batch run) an annex that is not installed
+// stays named and is not in force: nothing is computed under "Deutschland"
+// in its place (the recommended values stay in the set, never the German).
 TEST_F(Annex_Set_Test, LinkedAnnexesAndTheirDisplayNames) {
   struct Case {
     const char* linked;
     const char* active;
     const char* display;
     double gamma_M1;
-    bool warned;
+    bool installed;
   } cases[] = {
-      {"Projekt A", "Projekt A", "Projekt A (benutzerdefiniert)", 1.05, false},
-      {"EC-Standardparameter", "EC-Standardparameter", "EC-Standardparameter", 1.0, false},
+      {"Projekt A", "Projekt A", "Projekt A (benutzerdefiniert)", 1.05, true},
+      {"EC-Standardparameter", "EC-Standardparameter", "EC-Standardparameter", 1.0, true},
       // The built-in "Deutschland" is found first; the user annex of that
       // name is never reached by name.
-      {"Deutschland", "Deutschland", "Deutschland", 1.1, false},
-      {nullptr, "Deutschland", "Deutschland", 1.1, false},
-      {"lokale Definitionen", "Deutschland", "Deutschland", 1.1, false},
-      {"Nach der L\x81""cke", "Deutschland", "Deutschland", 1.1, true},  // beyond the gap: not in the list
-      {"projekt a", "Deutschland", "Deutschland", 1.1, true},             // names compare exactly
+      {"Deutschland", "Deutschland", "Deutschland", 1.1, true},
+      {nullptr, "Deutschland", "Deutschland", 1.1, true},
+      {"lokale Definitionen", "Deutschland", "Deutschland", 1.1, true},
+      // beyond the gap: not in the list
+      {"Nach der L\x81""cke", "Nach der L\x81""cke", "Nach der L\x81""cke (benutzerdefiniert)", 1.0, false},
+      {"projekt a", "projekt a", "projekt a (benutzerdefiniert)", 1.0, false},  // names compare exactly
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.linked ? c.linked : "(none)");
     Activate_Linked_NAD("Projekt A");  // something else in force before
     testing::internal::CaptureStderr();
     EXPECT_EQ(Activate_Linked_NAD(c.linked), 0);
-    const std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_STREQ(Get_Active_NAD_Name(), c.active);
     EXPECT_STREQ(Get_NAD_Display_Name(), c.display);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, c.gamma_M1);
-    if (c.warned) {
-      EXPECT_NE(warning.find(std::string("\"") + c.linked + "\" kann nicht gefunden werden"), std::string::npos)
-          << warning;
-      EXPECT_NE(warning.find("auf das NAD \"Deutschland\" umgeschaltet"), std::string::npos) << warning;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // said when the run starts, not here
+    if (c.installed) {
+      EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
     } else {
-      EXPECT_EQ(warning, "");
+      ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+      EXPECT_EQ(std::string(Get_NAD_Load_Problem()),
+                std::string("Das mit der Position verkn\x81pfte NAD \"") + c.linked +
+                    "\" ist nicht installiert: es ist nicht unter den NAD im Verzeichnis " + tree_.File("DRAM/NADS") +
+                    ". Ohne dieses NAD wird die Position nicht berechnet.");
     }
   }
 }
@@ -177,57 +191,139 @@ TEST(AnnexSetMissingFiles, StandardWithoutItsFileGivesTheDefaults) {
   EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
 }
 
-// Without DATA/NAD/Deutschland.NAD the recommended values would be computed
-// under the name "Deutschland" (gamma_M1 1.0 instead of 1.1): the run says so
-// on standard error and keeps the note for the list.
-TEST(AnnexSetMissingFiles, GermanyWithoutItsFileIsReportedNotComputedSilently) {
-  for (bool data : {true, false}) {
-    SCOPED_TRACE(data ? "file missing" : "DATA not set");
-    Annex_Tree tree({.data = data});
+// Without a usable DATA/NAD/Deutschland.NAD the recommended values would be
+// in the set under the name "Deutschland" (gamma_M1 1.0 instead of 1.1): the
+// annex is not in force, and the text says which annex, which file and why.
+// Nothing is said at the activation itself; Report_NAD_Not_In_Force says
+// it, once per call, as one line on standard error without a window.
+TEST(AnnexSetMissingFiles, GermanyWithoutUsableFileIsNotInForce) {
+  const std::string head = "NAD/Version 1\n\n 18 " + Quoted("Deutschland") + " 1\n";
+  const std::string ec3 = annex_test::EC3_Body(1.0, 1.1, 1.25);
+  const std::string not_an_annex = "die Datei <file> ist keine NAD-Datei (sie beginnt nicht mit \"NAD/Version\")";
+  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt";
+  struct Case {
+    const char* source;
+    bool present;
+    std::string contents;
+    std::string fault;  // after "Das NAD "Deutschland" kann nicht geladen werden: "; empty: in force
+  };
+  const Case cases[] = {
+      {"missing", false, "", "die Datei <file> ist nicht vorhanden"},
+      {"empty", true, "", not_an_annex},
+      {"damaged head", true, "NAD/Versoin 1\n" + ec3, not_an_annex},
+      {"cut after its head", true, head, "die Datei <file> enth\x84lt keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"},
+      {"EN 1993 section cut short", true, head + "\n\n#EC3\n" + ec3.substr(0, ec3.size() / 2), damaged},
+      {"a number that is no number", true, head + "\n\n#EC3\n" + Replaced(ec3, "1.100000", "nan"), damaged},
+      {"in place", true, head + "\n\n#EC3\n" + ec3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Annex_Tree tree;
+    if (c.present) tree.Write("DATA/NAD/Deutschland.NAD", c.contents);
     testing::internal::CaptureStderr();
-    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.0);
-    const std::string diagnostic = testing::internal::GetCapturedStderr();
-    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-    EXPECT_EQ(Current_NAD_Set.code, NAD_CODE_STANDARD);
-    EXPECT_NE(diagnostic.find("\"Deutschland\" kann nicht gelesen werden"), std::string::npos) << diagnostic;
-    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
-    EXPECT_EQ(diagnostic.find(Get_NAD_Load_Problem()), 0u) << diagnostic;
-    EXPECT_EQ(diagnostic.find("Deutschland.NAD") != std::string::npos, data) << diagnostic;
-
-    // Once the file is there, the next activation clears the note.
-    tree.Write_Built_In_Annexes();
     Activate_Linked_NAD("Deutschland");
-    if (data) {
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    if (c.fault.empty()) {
       EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
       EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.1);
+      continue;
     }
+    const std::string expected = "Das NAD \"Deutschland\" kann nicht geladen werden: " +
+                                 Replaced(c.fault, "<file>", tree.File("DATA/NAD/Deutschland.NAD")) +
+                                 ". Ohne dieses NAD wird die Position nicht berechnet.";
+    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+    EXPECT_EQ(Get_NAD_Load_Problem(), expected);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Report_NAD_Not_In_Force(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected + "\n");
+
+    // Once the file is in place, the next activation puts the annex in force.
+    tree.Write_Built_In_Annexes();
+    Activate_Linked_NAD("Deutschland");
+    EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.1);
+    EXPECT_EQ(Report_NAD_Not_In_Force(), 0);
+  }
+}
+
+// Something else than a file in the annex's place, and no DATA at all.
+TEST(AnnexSetMissingFiles, GermanyWithoutAFileOrDirectoryIsNotInForce) {
+  {
+    Annex_Tree tree;
+    std::filesystem::create_directories(tree.File("DATA/NAD/Deutschland.NAD"));
+    testing::internal::CaptureStderr();
+    Activate_Linked_NAD("Deutschland");
+    testing::internal::GetCapturedStderr();  // the refused data file is said by its own reader
+    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+    EXPECT_NE(std::string(Get_NAD_Load_Problem()).find(tree.File("DATA/NAD/Deutschland.NAD") +
+                                                       " ist keine gew\x94hnliche Datei."),
+              std::string::npos)
+        << Get_NAD_Load_Problem();
+  }
+  Annex_Tree tree({.data = false});
+  Activate_Linked_NAD("Deutschland");
+  ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+  EXPECT_EQ(std::string(Get_NAD_Load_Problem()),
+            "Das NAD \"Deutschland\" kann nicht geladen werden: die Umgebungsvariable DATA ist nicht gesetzt "
+            "(Datei NAD/Deutschland.NAD). Ohne dieses NAD wird die Position nicht berechnet.");
+}
+
+// The first accessor of a run, with no annex named yet, activates
+// "Deutschland": without its file that annex is not in force either.
+TEST(AnnexSetMissingFiles, TheDefaultAnnexWithoutItsFileIsNotInForce) {
+  Annex_Tree tree;
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.0);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+  EXPECT_NE(Get_NAD_Load_Problem(), nullptr);
+}
+
+// The recommended values are built in: whatever stands (or does not) at
+// DATA/NAD/Standard.NAD, "EC-Standardparameter" is in force with them, and
+// after it nothing of a failed "Deutschland" remains.
+TEST(AnnexSetMissingFiles, TheRecommendedValuesNeedNoFile) {
+  for (const char* contents : {static_cast<const char*>(nullptr), "", "NAD/Version 1\n\n 19 \xAE" "EC-Standardparameter\xAF 0\n"}) {
+    SCOPED_TRACE(contents ? contents : "(no file)");
+    Annex_Tree tree;
+    if (contents) tree.Write("DATA/NAD/Standard.NAD", contents);
+    Activate_Linked_NAD("Deutschland");  // without its file
+    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+    testing::internal::CaptureStderr();
+    Activate_Linked_NAD("EC-Standardparameter");
+    EXPECT_EQ(Report_NAD_Not_In_Force(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Current_NAD_Set.code, NAD_CODE_STANDARD);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
   }
 }
 
 // A list built without activating leaves a set that was never loaded: the
-// accessors reset it to the defaults, which is not the annex named.
-TEST(AnnexSetMissingFiles, SetNeverLoadedUnderGermanyIsReported) {
+// accessors load it from the annex named, never leave it at the defaults
+// under that name.
+TEST(AnnexSetMissingFiles, SetNeverLoadedIsLoadedFromTheAnnexNamed) {
   Annex_Tree tree;
   tree.Write_Built_In_Annexes();
   Build_NAD_List();
-  testing::internal::CaptureStderr();
-  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.0);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Current_NAD_Set.code, NAD_CODE_STANDARD);
-  EXPECT_NE(Get_NAD_Load_Problem(), nullptr);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Parameters().ec3_1.gamma_M1, 1.1);
+  EXPECT_EQ(Current_NAD_Set.code, NAD_CODE_GERMANY);
+  EXPECT_EQ(Get_NAD_Load_Problem(), nullptr);
 }
 
-TEST(AnnexSetMissingFiles, DamagedUserAnnexIsReportedToo) {
+TEST(AnnexSetMissingFiles, DamagedUserAnnexIsNotInForce) {
   Annex_Tree tree;
   tree.Write_Built_In_Annexes();
   tree.Write("DRAM/NADS/1.NAD", "kein NAD\n 30 " + Quoted("Projekt A") + " 0\n");
   testing::internal::CaptureStderr();
   Activate_Linked_NAD("Projekt A");
-  const std::string diagnostic = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_STREQ(Get_Active_NAD_Name(), "Projekt A");
   EXPECT_EQ(Current_NAD_Set.code, NAD_CODE_STANDARD);
-  EXPECT_NE(diagnostic.find("1.NAD"), std::string::npos) << diagnostic;
-  EXPECT_NE(Get_NAD_Load_Problem(), nullptr);
+  ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+  EXPECT_EQ(std::string(Get_NAD_Load_Problem()),
+            "Das NAD \"Projekt A\" kann nicht geladen werden: die Datei " + tree.File("DRAM/NADS/1.NAD") +
+                " ist keine NAD-Datei (sie beginnt nicht mit \"NAD/Version\"). Ohne dieses NAD wird die Position "
+                "nicht berechnet.");
 }
 
 }  // namespace

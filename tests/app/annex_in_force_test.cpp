@@ -1,0 +1,249 @@
+// The national annex a position names must be in force, or nothing is
+// computed: a position whose annex (any but "EC-Standardparameter", whose
+// values are built in) cannot be loaded -- its file missing, empty, damaged,
+// cut after its head, or a user annex no longer installed -- never gets a
+// verdict under the recommended values in its place.  A batch run fails as
+// for any input it cannot compute: one line on standard error naming the
+// annex and its file, the list with that reason and the failed verdict,
+// the result file "Nachweis nicht erbracht".  At the window a box says it
+// when the position is opened or the annex chosen, and the page shows no
+// utilisation.
+//
+// The plate-buckling sample (B001_01.INP, German annex) with N = -2400 kN:
+// uniform compression governs, U = N_Ed / N_Rd with N_Rd = f_y A_eff /
+// gamma_M1 (EN 1993-1-5 4.4, 4.6; the hand calculation of
+// register_tab_sessions_test.cpp): web b = 1000, t = 6, k_sigma = 4,
+// sigma_cr = 4 · 189 800 · (6/1000)² = 27.33 N/mm², lambda_p =
+// (235/27.33)^½ = 2.932, rho = (2.932 - 0.22)/2.932² = 0.3155; flanges
+// fully effective; A_eff = 2 · 280 · 16 + 0.3155 · 1000 · 6 = 10 853 mm².
+//   German annex, gamma_M1 = 1.10 (DIN EN 1993-1-1/NA): N_Rd = 235 ·
+//   10 853 / 1.10 = 2318.5 kN, U = 2400 / 2318.5 = 1.035 > 1: fails;
+//   recommended values, gamma_M1 = 1.00: N_Rd = 2550.5 kN, U = 0.941: a
+//   pass that the position never asked for.
+// With the sample's N = -1500 kN: U = 1500 / 2318.5 = 0.647 (German),
+// 1500 / 2550.5 = 0.588 (recommended).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "app/main_sheet_places.h"
+#include "app/program_session.h"
+#include "batch_run.h"
+#include "support/test_support.h"
+
+namespace {
+
+using batch_run::CAPACITY_FAILED;
+using batch_run::PROOF_DONE;
+using batch_run::Replaced_Once;
+using test_support::Read_File;
+using test_support::Write_File;
+
+const std::string SHIPPED_DATA = batch_run::SOURCE_ROOT + "/examples/environment/DATA";
+const std::string GERMANY_KEY = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+const std::string STANDARD_KEY = "ACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF";
+const std::string NOT_COMPUTED = ". Ohne dieses NAD wird die Position nicht berechnet.";
+const std::string RESULT_FILE_FAILED = "# Endergebnis: Nachweis nicht erbracht\n";
+
+// The head of the shipped German annex file (its first three lines).
+std::string Annex_Head() {
+  const std::string shipped = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
+  return shipped.substr(0, shipped.find("#EC3"));
+}
+
+// A batch run of an edition's position in a tree of its own, with a copy of
+// the example environment's DATA that the test may change.
+class Annex_Batch : public ::testing::Test {
+ protected:
+  void Prepare(const char* application, int file) {
+    environment_ = batch_run::Example_Environment(tree_, application);
+    std::filesystem::remove_all(tree_.file("data"));
+    std::filesystem::copy(SHIPPED_DATA, tree_.file("data"), std::filesystem::copy_options::recursive);
+    environment_["DATA"] = tree_.file("data");
+    file_ = file;
+    Write_File(tree_.file("work/" + Name(".TXT")), Read_File(batch_run::SOURCE_ROOT + "/examples/component/" + Name(".TXT")));
+    Write_File(tree_.file("work/" + Name(".OLI")), " alte Liste: Nachweis erbracht\n");
+    Write_File(tree_.file("temp/beulres.dat"), "# alt\n# Endergebnis: Nachweis erbracht\n");
+  }
+  std::string Sample() const { return Read_File(batch_run::SOURCE_ROOT + "/examples/component/" + Name(".INP")); }
+  test_support::Process_Result Run(const std::string& position) {
+    Write_File(tree_.file("work/" + Name(".INP")), position);
+    return batch_run::Run_Batch(environment_, tree_, file_);
+  }
+  std::string List() const { return Read_File(tree_.file("work/" + Name(".OLI"))); }
+  std::string Annex_File(const char* base) const { return tree_.file(std::string("data/NAD/") + base + ".NAD"); }
+
+  // The run failed with the reason: exactly that line on standard error,
+  // the list with it and the failed verdict and nothing computed or cited
+  // (no utilisation, no chapter of the annex's documents), the result file
+  // failed.
+  void Expect_Refused(const test_support::Process_Result& result, const std::string& reason,
+                      bool result_file = true) const {
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, reason + "\n");
+    const std::string list = List();
+    batch_run::Expect_List(list, {reason, "(keine Ausnutzung ermittelt)"},
+                           {"max U", "Vorschriften", "Bemessungsparameter", "NA: ", "alte Liste"}, false);
+    if (result_file) {
+      const std::string results = Read_File(tree_.file("temp/beulres.dat"));
+      ASSERT_GE(results.size(), RESULT_FILE_FAILED.size()) << results;
+      EXPECT_EQ(results.substr(results.size() - RESULT_FILE_FAILED.size()), RESULT_FILE_FAILED) << results;
+    }
+  }
+
+  std::string Name(const char* extension) const { return "B001_0" + std::to_string(file_) + extension; }
+
+  test_support::Temporary_Directory tree_;
+  std::map<std::string, std::string> environment_;
+  int file_ = 1;
+};
+
+// The plate-buckling sample with N = -2400 kN: the annex file in each state
+// and the position linked to a user annex that is gone.
+TEST_F(Annex_Batch, PlateBucklingUnderAnAnnexNotInForceGetsNoVerdict) {
+  const std::string shipped = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
+  struct Case {
+    const char* source;
+    bool present;
+    std::string contents;    // of DATA/NAD/Deutschland.NAD
+    std::string linked;      // the annex the position names
+    std::string fault;       // what the reason says after the annex; empty: in force
+  };
+  const std::string named = "Das NAD \"Deutschland\" kann nicht geladen werden: ";
+  const Case cases[] = {
+      {"missing", false, "", "Deutschland", named + "die Datei <file> ist nicht vorhanden"},
+      {"empty", true, "", "Deutschland",
+       named + "die Datei <file> ist keine NAD-Datei (sie beginnt nicht mit \"NAD/Version\")"},
+      // gamma_M1 no longer a number: the reader would stop there and keep
+      // the recommended 1.00.
+      {"damaged", true, Replaced_Once(shipped, " 1.100000 1.250000 1.000000", " x.100000 1.250000 1.000000"),
+       "Deutschland", named + "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt"},
+      {"cut after its head", true, Annex_Head(), "Deutschland",
+       named + "die Datei <file> enth\x84lt keinen Abschnitt \"#EC3\" (Parameter nach EN 1993)"},
+      {"in place", true, shipped, "Deutschland", ""},
+      {"linked to a user annex that is gone", true, shipped, "Projekt Halle 3",
+       "Das mit der Position verkn\x81pfte NAD \"Projekt Halle 3\" ist nicht installiert: es ist nicht unter den NAD im "
+       "Verzeichnis <dram>/NADS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Prepare("160", 1);
+    if (c.present)
+      Write_File(Annex_File("Deutschland"), c.contents);
+    else
+      std::filesystem::remove(Annex_File("Deutschland"));
+    std::string position = Replaced_Once(Sample(), " -1500000.000000 180000.000000 0.000000",
+                                         " -2400000.000000 180000.000000 0.000000");
+    position = Replaced_Once(position, GERMANY_KEY, "ACTIV_NADNAME\n\xAE" + c.linked + "\xAF");
+    const auto result = Run(position);
+    if (c.fault.empty()) {
+      EXPECT_EQ(result.exit_code, 1);
+      EXPECT_EQ(result.standard_error, "");
+      batch_run::Expect_List(List(), {"NA: Deutschland\n", "max U = 1.035  >  1"}, {"kann nicht geladen"}, false);
+      continue;
+    }
+    std::string reason = c.fault;
+    for (const auto& [mark, path] : {std::pair<std::string, std::string>{"<file>", Annex_File("Deutschland")},
+                                     {"<dram>", tree_.file("dram")}})
+      if (reason.find(mark) != std::string::npos) reason.replace(reason.find(mark), mark.size(), path);
+    Expect_Refused(result, reason + NOT_COMPUTED);
+  }
+}
+
+// Fatigue (the 162 sample) and load introduction (the 163 sample made to
+// choose "Deutschland") with the German annex file missing fail likewise.
+TEST_F(Annex_Batch, FatigueAndLoadIntroductionUnderAMissingAnnexGetNoVerdict) {
+  for (const auto& [application, file] : {std::pair<const char*, int>{"162", 2}, {"163", 3}}) {
+    SCOPED_TRACE(application);
+    Prepare(application, file);
+    std::filesystem::remove(Annex_File("Deutschland"));
+    std::string position = Sample();
+    if (file == 3) position = Replaced_Once(position, STANDARD_KEY, GERMANY_KEY);
+    Expect_Refused(Run(position),
+                   "Das NAD \"Deutschland\" kann nicht geladen werden: die Datei " + Annex_File("Deutschland") +
+                       " ist nicht vorhanden" + NOT_COMPUTED,
+                   false);
+  }
+}
+
+// The 163 sample chose the recommended values: they are built in, so it
+// passes with either annex file missing, and nothing names "Deutschland" --
+// not the default annex that the run may activate before it reads the
+// position, nor its documents.
+TEST_F(Annex_Batch, TheRecommendedValuesPassWithoutAnyAnnexFile) {
+  for (const char* missing : {"Standard", "Deutschland"}) {
+    SCOPED_TRACE(missing);
+    Prepare("163", 3);
+    std::filesystem::remove(Annex_File(missing));
+    const auto result = Run(Sample());
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    batch_run::Expect_List(List(), {"NA: EC-Standardparameter\n", "max U = "}, {"Deutschland", "kann nicht geladen"},
+                           true);
+  }
+}
+
+// At the window: the plate-buckling sample (N = -1500 kN) with online
+// calculation on tab 4, whose column shows the utilisation of combination 1
+// at the screen point (679, 241) (register_tab_sessions_test.cpp).
+class Annex_Window : public app_test::Program_Session {
+ protected:
+  void SetUp() override {
+    Program_Session::SetUp();
+    std::filesystem::remove_all(tree_.file("data"));
+    std::filesystem::copy(SHIPPED_DATA, tree_.file("data"), std::filesystem::copy_options::recursive);
+    environment_["DATA"] = tree_.file("data");
+    environment_["WKE_TRACE_DRAWING"] = "1";
+  }
+};
+
+TEST_F(Annex_Window, ABoxNamesTheAnnexAndNoUtilisationIsShown) {
+  using namespace app_test;
+  // The annex sheet's row "Deutschland" and its OK (annex_sheets_test.cpp).
+  const std::string choose_germany = std::string(ANNEX) + "click 607 467\nclick 760 639\n";
+  struct Case {
+    const char* source;
+    const char* linked;
+    bool file;
+    std::string script;  // after tab 4 with online calculation on
+    bool box;
+    const char* shown;   // the column's last text
+  };
+  const Case cases[] = {
+      {"German annex in place", "Deutschland", true, "", false, "0.647"},
+      {"German annex missing, the position opened", "Deutschland", false, "", true, ""},
+      {"recommended values, the German annex missing: no box until it is chosen", "EC-Standardparameter", false,
+       choose_germany, true, ""},
+      {"recommended values, the German annex chosen and in place", "EC-Standardparameter", true, choose_germany,
+       false, "0.647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    std::filesystem::remove(tree_.file("trace"));
+    if (!c.file) std::filesystem::remove(tree_.file("data/NAD/Deutschland.NAD"));
+    Write_File(tree_.file("work/B001_01.INP"),
+               Replaced_Once(Read_File(COMPONENT + "B001_01.INP"), GERMANY_KEY,
+                             std::string("ACTIV_NADNAME\n\xAE") + c.linked + "\xAF"));
+    const std::string reason = "Das NAD \\\"Deutschland\\\" kann nicht geladen werden: die Datei " +
+                               tree_.file("data/NAD/Deutschland.NAD") + " ist nicht vorhanden";
+    const auto result = Run_Script("screen 1280 1024\n" + std::string(THIRD_MEMBER) + ONLINE + c.script +
+                                   (c.box ? "expect_message \"" + reason + "\"\n" : "") + END + END_DISCARD);
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+    EXPECT_EQ(Contains(trace, "kann nicht geladen werden"), c.box) << trace.substr(0, 4000);
+    EXPECT_EQ(Text_Drawn_Before(trace, 679, 241, std::string::npos), c.shown);
+    if (std::string(c.linked) == "EC-Standardparameter") {
+      // Before the choice the recommended values were in force and shown.
+      const std::size_t chosen = trace.find("Nationale Anwendungsdokumente");
+      ASSERT_NE(chosen, std::string::npos);
+      EXPECT_EQ(Text_Drawn_Before(trace, 679, 241, chosen), "0.588");
+      EXPECT_FALSE(Contains(trace.substr(0, chosen), "kann nicht geladen werden"));
+    }
+  }
+}
+
+}  // namespace

@@ -994,6 +994,48 @@ TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
     EXPECT_NE(printed.find(Without_Blanks(line)), std::string::npos) << "not in the PDF: " << line;
 }
 
+// The regulations ("Vorschriften") of the load-introduction sample's list,
+// printed to PDF: every entry (the lines of one document, a text block of
+// the list) stands whole on one page, its text read without blanks in one
+// piece of that page.  The PDF once had a fifth page holding only the last
+// line of the EN 1993-6 entry.
+TEST(List_Pdf, EveryRegulationEntryStandsOnOnePage) {
+  Temporary_Directory directory;
+  const std::string list = Load_Introduction_Sample_List(directory);
+  const std::string pdf = directory.file("B001_03.pdf");
+  const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  // pdftotext ends every page with a form feed
+  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
+  std::vector<std::string> pages;
+  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
+    pages.push_back(Without_Blanks(text.substr(from, end - from)));
+  ASSERT_EQ(static_cast<int>(pages.size()), made.pages);
+
+  std::vector<std::string> entries;
+  bool in_regulations = false;
+  int group = -1;
+  for (const Written_Line& line : Read_Written_List(list).text_lines) {
+    const std::string plain = oli_viewer::Plain_List_Text(line.bytes);
+    if (line.heading) {
+      in_regulations = plain.ends_with("Vorschriften");
+    } else if (in_regulations) {
+      if (line.group == group) entries.back() += plain;
+      else entries.push_back(plain);
+      group = line.group;
+    }
+  }
+  ASSERT_TRUE(std::any_of(entries.begin(), entries.end(),
+                          [](const std::string& e) { return e.starts_with("EN 1993-6, Eurocode 3"); }))
+      << list;
+  for (const std::string& entry : entries) {
+    const std::string whole = Without_Blanks(entry);
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                            [&whole](const std::string& page) { return page.find(whole) != std::string::npos; }))
+        << "not whole on one page: " << entry;
+  }
+}
+
 // --- The PDF of a long list ---------------------------------------------
 
 // The most table rows a sheet holds: its text area is 25.2 cm high, and a

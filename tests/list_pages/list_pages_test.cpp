@@ -951,6 +951,16 @@ Printed_List Print_List(const std::vector<std::string>& arguments, const std::st
   return printed;
 }
 
+// The text of each page of the PDF, as pdftotext lays it out (it ends
+// every page with a form feed).
+std::vector<std::string> Page_Texts(const std::string& pdf) {
+  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
+  std::vector<std::string> pages;
+  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
+    pages.push_back(text.substr(from, end - from));
+  return pages;
+}
+
 TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   Temporary_Directory directory;
   const std::string list = Sample_Position_List(directory);
@@ -1005,12 +1015,9 @@ TEST(List_Pdf, EveryRegulationEntryStandsOnOnePage) {
   const std::string pdf = directory.file("B001_03.pdf");
   const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
   ASSERT_GT(made.pages, 0);
-  // pdftotext ends every page with a form feed
-  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
-  std::vector<std::string> pages;
-  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
-    pages.push_back(Without_Blanks(text.substr(from, end - from)));
+  std::vector<std::string> pages = Page_Texts(pdf);
   ASSERT_EQ(static_cast<int>(pages.size()), made.pages);
+  for (std::string& page : pages) page = Without_Blanks(page);
 
   std::vector<std::string> entries;
   bool in_regulations = false;
@@ -1091,11 +1098,7 @@ TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
   // few kB; the structure tree of a tagged PDF made it 80 kB.
   EXPECT_LT(std::filesystem::file_size(pdf) / static_cast<std::uintmax_t>(pages), 20000u);
 
-  // pdftotext ends every page with a form feed
-  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
-  std::vector<std::string> page_texts;
-  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
-    page_texts.push_back(text.substr(from, end - from));
+  const std::vector<std::string> page_texts = Page_Texts(pdf);
   ASSERT_EQ(static_cast<int>(page_texts.size()), pages);
   for (int n = 1; n <= pages; ++n)
     if (page_texts[n - 1].find("Seite " + std::to_string(n) + " von " + std::to_string(pages)) == std::string::npos)

@@ -77,16 +77,17 @@ void Append_Part(std::string* text, bool* first, const char* format, double valu
   *first = false;
 }
 
-// "Lk n", then ": " and the designation in grey when it is not blank, or ": "
-// and the non-zero forces when it is empty; cut to 98 characters and " ..."
-// when longer than 99.
+// "Lk n", then ": " and the designation in grey, or ": " and the non-zero
+// forces when it is empty (blanks only count as empty: the window pads it,
+// the position file keeps none); cut to 98 characters and " ..." when
+// longer than 99.
 std::string Combination_Heading(const Load_Combination& c, int index, int minor_axis) {
   std::string text = "Lk " + std::to_string(index + 1);
   const std::string designation = Get_Trimmed_Designation(&c);
   if (!designation.empty()) {
     text += ": ";
     text += Format_Grey_Text(designation.c_str());
-  } else if (c.designation[0] == '\0') {
+  } else {
     text += ": ";
     bool first = true;
     const auto counts = [](double v) { return std::fabs(v) > FORCE_TOLERANCE; };

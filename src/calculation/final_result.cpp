@@ -251,9 +251,20 @@ void Write_Annex_Parameters(const Position_Record& p, std::FILE* list) {
   if (p.crane_girder) Print_NAD_EN1993_6_Table(list);
 }
 
+// The height a line of running text takes on a sheet of the list, rounded
+// up (9 pt at a line spacing of 1.3 take 0.413 cm).
+constexpr double LIST_LINE_HEIGHT_CM = 0.45;
+
+// An entry of the regulations stands on one sheet: a block of its own,
+// after the space before it, with the room for both reserved.
+void Keep_Entry_On_One_Sheet(std::FILE* list, int lines) {
+  Close_Text_Block(list);
+  OLI_reserveSpaceCM(list, CALCULATION_SPACE_CM + lines * LIST_LINE_HEIGHT_CM);
+  Space();
+}
+
 void Write_Regulations(const Position_Record& p, std::FILE* list) {
   Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Vorschriften");
-  Space();
   int codes[6] = {NORM_EN1990, NORM_EN1993_1_1};
   int count = 2;
   if (p.plate_buckling || (p.load_introduction && p.load_intro.transverse_load)) codes[count++] = NORM_EN1993_1_5;
@@ -266,9 +277,11 @@ void Write_Regulations(const Position_Record& p, std::FILE* list) {
   for (int k = 0; k < count; ++k) {
     const char* lines[LITERATURE_LINE_COUNT] = {};
     const int n = Get_Literature_Lines(codes[k], lines);
+    if (n <= 0) continue;
+    Keep_Entry_On_One_Sheet(list, n);
     for (int i = 0; i < n; ++i) Write_List_Text(list, "%s%s\n", List_Line_Prefix, lines[i]);
-    if (n > 0) Space();
   }
+  Space();
   Close_Text_Block(list);
 }
 

@@ -64,7 +64,10 @@ int Test_Load_Combination_Forces(const Load_Combination* combination, int in_pla
 // 0 otherwise, and for none (Test_Load_Combination_Forces's in_plane_only).
 int Load_Forces_In_Plane_Only(const Position_Record* record);
 
-// The designation without its padding blanks; empty for none.
+// The designation without its padding blanks; empty for none.  A
+// designation of blanks only is empty: the load tables of the window pad it
+// to its field, the position file keeps none.  Every place that asks whether
+// a combination has a designation asks this.
 std::string Get_Trimmed_Designation(const Load_Combination* combination);
 
 // 1 when either list holds a combination without forces, else 0.  Fatigue

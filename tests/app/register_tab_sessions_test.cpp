@@ -342,8 +342,8 @@ TEST_F(Register_Tab_Session, ARefusedLoadKeepsTheEarlierValue) {
 // page) and the rigid bearing stiffener; for fatigue the rolled HE400A and
 // the wheel load 79.6 kN; for load introduction the HE300B and the
 // ultimate wheel load 100 kN.  No box comes up on any tab, and the saved
-// position computes: its list names a utilisation, the one a batch run of
-// the saved file lists.
+// position computes: its list names a utilisation and is the list a batch
+// run of the saved file writes.
 TEST_F(Register_Tab_Session, ANewPositionStartsWithItsEditionsDefaults) {
   const struct {
     const char* edition;
@@ -400,8 +400,13 @@ TEST_F(Register_Tab_Session, ANewPositionStartsWithItsEditionsDefaults) {
     const double U = Max_U_Of_List(list);
     EXPECT_GT(U, 0.0) << list;
     EXPECT_LT(U, 100.0) << list;
-    // (The lists differ in the heading of a combination without a
-    // designation, not in what they compute.)
-    EXPECT_EQ(Max_U_Of_List(Batch_List_Of(Work_File("B001_01.INP"))), U);
+    // The list written at the window is the one a batch run of the saved
+    // file writes, byte for byte: the load table pads a new combination's
+    // designation with blanks, the file keeps none, and both lists head the
+    // combination with its forces.
+    if (std::string(c.edition) == "160") {
+      EXPECT_TRUE(Contains(list, "Lk 1: N\xCE\\Ed\xCEr = ")) << list;
+    }
+    EXPECT_EQ(Batch_List_Of(Work_File("B001_01.INP")), list);
   }
 }

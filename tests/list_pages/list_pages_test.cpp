@@ -951,6 +951,16 @@ Printed_List Print_List(const std::vector<std::string>& arguments, const std::st
   return printed;
 }
 
+// The text of each page of the PDF, as pdftotext lays it out (it ends
+// every page with a form feed).
+std::vector<std::string> Page_Texts(const std::string& pdf) {
+  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
+  std::vector<std::string> pages;
+  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
+    pages.push_back(text.substr(from, end - from));
+  return pages;
+}
+
 TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   Temporary_Directory directory;
   const std::string list = Sample_Position_List(directory);
@@ -992,6 +1002,45 @@ TEST(List_Pdf, SamplePrintsOnA4PagesWithFootersAndTheTextOfThePage) {
   ASSERT_GT(lines.size(), 50u);
   for (const std::string& line : lines)
     EXPECT_NE(printed.find(Without_Blanks(line)), std::string::npos) << "not in the PDF: " << line;
+}
+
+// The regulations ("Vorschriften") of the load-introduction sample's list,
+// printed to PDF: every entry (the lines of one document, a text block of
+// the list) stands whole on one page, its text read without blanks in one
+// piece of that page.  The PDF once had a fifth page holding only the last
+// line of the EN 1993-6 entry.
+TEST(List_Pdf, EveryRegulationEntryStandsOnOnePage) {
+  Temporary_Directory directory;
+  const std::string list = Load_Introduction_Sample_List(directory);
+  const std::string pdf = directory.file("B001_03.pdf");
+  const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  std::vector<std::string> pages = Page_Texts(pdf);
+  ASSERT_EQ(static_cast<int>(pages.size()), made.pages);
+  for (std::string& page : pages) page = Without_Blanks(page);
+
+  std::vector<std::string> entries;
+  bool in_regulations = false;
+  int group = -1;
+  for (const Written_Line& line : Read_Written_List(list).text_lines) {
+    const std::string plain = oli_viewer::Plain_List_Text(line.bytes);
+    if (line.heading) {
+      in_regulations = plain.ends_with("Vorschriften");
+    } else if (in_regulations) {
+      if (line.group == group) entries.back() += plain;
+      else entries.push_back(plain);
+      group = line.group;
+    }
+  }
+  ASSERT_TRUE(std::any_of(entries.begin(), entries.end(),
+                          [](const std::string& e) { return e.starts_with("EN 1993-6, Eurocode 3"); }))
+      << list;
+  for (const std::string& entry : entries) {
+    const std::string whole = Without_Blanks(entry);
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                            [&whole](const std::string& page) { return page.find(whole) != std::string::npos; }))
+        << "not whole on one page: " << entry;
+  }
 }
 
 // --- The PDF of a long list ---------------------------------------------
@@ -1049,11 +1098,7 @@ TEST_P(Long_List_Pdf, EveryPageNumberedAndNothingCutOff) {
   // few kB; the structure tree of a tagged PDF made it 80 kB.
   EXPECT_LT(std::filesystem::file_size(pdf) / static_cast<std::uintmax_t>(pages), 20000u);
 
-  // pdftotext ends every page with a form feed
-  const std::string text = Run_Poppler("pdftotext", {"-layout", pdf, "-"});
-  std::vector<std::string> page_texts;
-  for (std::size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1)
-    page_texts.push_back(text.substr(from, end - from));
+  const std::vector<std::string> page_texts = Page_Texts(pdf);
   ASSERT_EQ(static_cast<int>(page_texts.size()), pages);
   for (int n = 1; n <= pages; ++n)
     if (page_texts[n - 1].find("Seite " + std::to_string(n) + " von " + std::to_string(pages)) == std::string::npos)

@@ -32,8 +32,11 @@ TEST_F(Driver, AFailedThirdCombinationIsListedAndTheOthersGoOn) {
   Script_U(1, 1.2);
   Script_Failure(2);
   const std::string list = Run_List();
-  const std::vector<std::string> expected = {"1. Eingabeprotokoll", "2. Beulnachweise", "3. Lk 1",      "4. Lk 2",
-                                             "5. Lk 3",             "6. Endergebnis",   "7. Vorschriften"};
+  // The blank designations count as empty: each heading names the force.
+  const std::string force = ": N\316\\Ed\316r = -1000.0 kN";
+  const std::vector<std::string> expected = {"1. Eingabeprotokoll", "2. Beulnachweise", "3. Lk 1" + force,
+                                             "4. Lk 2" + force,     "5. Lk 3" + force,  "6. Endergebnis",
+                                             "7. Vorschriften"};
   EXPECT_EQ(Headings(list), expected) << list;
   EXPECT_EQ(Called_Indices(), (std::vector<int>{0, 1, 2}));
   for (const scripted::Buckling_Call& c : script.buckling_calls) {
@@ -123,17 +126,24 @@ TEST_F(Driver, EmptyCombinationsAfterTheFirstAreSkipped) {
 }
 
 // The heading of a combination names its designation, or for an empty
-// designation its forces; blanks give the number alone.  The designation is
-// printed as typed, also with a per cent sign.
+// designation its forces.  A designation of blanks is empty, whether a few
+// or the whole field as the window's load table pads it: its heading names
+// the forces as the heading of the saved position does (the file keeps no
+// blanks).  The designation is printed as typed, also with a per cent sign.
 TEST_F(Driver, CombinationHeadingsNameTheDesignationOrTheForces) {
+  // N = -1000 kN of the fixture, M_y and V_z as set below.
+  const std::string forces =
+      "4. Lk 3: N\316\\Ed\316r = -1000.0 kN, M\316\\y,Ed\316r = 250.0 kNm, V\316\\z,Ed\316r = 180.0 kN";
+  const std::string padded(LOAD_COMBINATION_NAME_LENGTH, ' ');
   struct Row {
     const char* source;
     const char* designation;  // none: every byte zero
     std::string heading;
   } rows[] = {
-      {"empty designation", nullptr,
-       "4. Lk 3: N\316\\Ed\316r = -1000.0 kN, M\316\\y,Ed\316r = 250.0 kNm, V\316\\z,Ed\316r = 180.0 kN"},
-      {"blanks", "   ", "4. Lk 3"},
+      {"empty designation", nullptr, forces},
+      {"blanks", "   ", forces},
+      {"the field padded with blanks", padded.c_str(), forces},
+      {"blanks around a designation", "  Wind  ", std::string("4. Lk 3: ") + Format_Grey_Text("Wind")},
       {"a per cent sign", "50% Last", std::string("4. Lk 3: ") + Format_Grey_Text("50% Last")},
   };
   for (const Row& row : rows) {

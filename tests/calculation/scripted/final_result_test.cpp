@@ -204,6 +204,53 @@ TEST_F(Driver, TheDetailedCombinationByLevelAndChoice) {
   }
 }
 
+// Every entry of the regulations is a text block of its own, after a
+// reservation of its room, so that the list viewer sets it on one sheet:
+// the space of 0.3 cm before it and its lines at 0.45 cm each (a line of
+// 9 pt at a line spacing of 1.3 takes 0.413 cm), so 0.3 + 2 x 0.45 = 1.2 cm
+// for an entry of two lines, 0.3 + 3 x 0.45 = 1.65 cm for one of three (the
+// German annex adds its line to the entry).  The entry's lines follow one
+// another in its block, the first naming the document.  The spaces between
+// the entries are those of before: 0.3 cm before each, 0.3 cm after the
+// last.
+TEST_F(Driver, EveryRegulationEntryIsKeptOnOneSheet) {
+  p.print_settings.detail_level = DETAIL_STANDARD;  // the regulations end the list
+  const std::string list = Run_List();
+  const std::size_t heading = list.find("Vorschriften\n");
+  ASSERT_NE(heading, std::string::npos) << list;
+  const std::string section = list.substr(heading);
+  const std::string reserve = "#OLI reserveSpaceCM ";
+  struct Entry {
+    double reserved;
+    std::vector<std::string> lines;
+  };
+  std::vector<Entry> entries;
+  for (std::size_t at = section.find(reserve); at != std::string::npos; at = section.find(reserve, at + 1)) {
+    Entry entry{std::stod(section.substr(at + reserve.size())), {}};
+    const std::size_t block = section.find("\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n", at);
+    ASSERT_EQ(block, section.find('\n', at) + 1) << "the entry's block with the space before it follows the reservation";
+    std::size_t line = section.find("-1\n", block) + 3;
+    for (std::size_t end; section.compare(line, 12, "#END_OF_TEXT") != 0; line = end + 1) {
+      end = section.find('\n', line);
+      ASSERT_NE(end, std::string::npos);
+      entry.lines.push_back(section.substr(line, end - line));
+    }
+    entries.push_back(entry);
+  }
+  // EN 1990, EN 1993-1-1 and EN 1993-1-5 for plate buckling.
+  ASSERT_EQ(entries.size(), 3u) << section;
+  const char* const first_lines[] = {" EN 1990, ", " EN 1993-1-1, ", " EN 1993-1-5, "};
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    SCOPED_TRACE(first_lines[k]);
+    const Entry& e = entries[k];
+    ASSERT_GE(e.lines.size(), 2u);
+    EXPECT_EQ(e.lines[0].rfind(first_lines[k], 0), 0u) << e.lines[0];
+    EXPECT_NEAR(e.reserved, 0.3 + 0.45 * static_cast<double>(e.lines.size()), 1e-9);
+  }
+  // The last entry's block ends with the space after it.
+  EXPECT_TRUE(Contains(section.substr(section.rfind(reserve)), "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n")) << section;
+}
+
 // ---------------------------------------------------------------------------
 // The result file
 

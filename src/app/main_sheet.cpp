@@ -168,24 +168,32 @@ void Close_Main_Sheet() {
   Undefine_Prop_Sheet();
 }
 
+// Offers the content event to the load editor; true when it served it
+// (a change of its tables leaves the results out of date, anything else
+// it handled is recomputed with online calculation).
+bool Load_Editor_Served_Event() {
+  const int answer = Offer_Load_Editor_Event();
+  if (answer == LOAD_EDITOR_TABLE_CHANGED || answer == LOAD_EDITOR_ROWS_CHANGED) {
+    Results_Up_To_Date = 0;  // the shown utilisations no longer belong to the tables
+    return true;
+  }
+  if (answer == LOAD_EDITOR_NOT_HANDLED) return false;
+  Recompute_If_Online();
+  return true;
+}
+
 // A content event (id 100): the load editor first on its tabs, then the
 // view area's events; a change builds the page again (so that an action
 // button clicked in it sets its flag), runs the data buttons and refreshes
 // the derived input; with online calculation the position is recomputed
-// on tabs 2 to 4.
+// on tabs 2 to 4.  A button of a loads tab that set a request of the load
+// editor (an import, "Tabelle löschen") is served at its press: the load
+// editor is offered the event again at once, rather than at the pointer's
+// next move.
 void Handle_Content_Event() {
-  if (Load_Editor_Tab(Current_Tab)) {
-    const int answer = Offer_Load_Editor_Event();
-    if (answer == LOAD_EDITOR_TABLE_CHANGED || answer == LOAD_EDITOR_ROWS_CHANGED) {
-      Results_Up_To_Date = 0;  // the shown utilisations no longer belong to the tables
-      return;
-    }
-    if (answer != LOAD_EDITOR_NOT_HANDLED) {
-      Recompute_If_Online();
-      return;
-    }
-  }
+  if (Load_Editor_Tab(Current_Tab) && Load_Editor_Served_Event()) return;
   if (Run_View_Area_Events(Sheet.area)) {
+    if (Load_Editor_Tab(Current_Tab) && Load_Editor_Request_Set() && Load_Editor_Served_Event()) return;
     if (Current_Tab >= 1 && Current_Tab <= 3) {
       Clear_View_Area(Sheet.area);
       Build_Current_Page();

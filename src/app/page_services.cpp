@@ -26,6 +26,10 @@ int Offer_Load_Editor_Event() {
   return Registered.handle_load_editor_event ? Registered.handle_load_editor_event() : LOAD_EDITOR_NOT_HANDLED;
 }
 
+int Load_Editor_Request_Set() {
+  return Registered.load_editor_request_pending ? Registered.load_editor_request_pending() : 0;
+}
+
 void Clear_Page_Load_Tables() {
   if (Registered.clear_load_tables) Registered.clear_load_tables();
 }

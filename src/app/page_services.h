@@ -44,6 +44,10 @@ struct Page_Services {
   // The load editor's answer to a content event of a loads tab
   // (LOAD_EDITOR_*): its buttons and the clicks into its table.
   int (*handle_load_editor_event)() = nullptr;
+  // 1 when a button of the loads tab set a request that the load editor
+  // serves (an import, "Tabelle löschen"): the loop offers it the event
+  // again, so that the press is served at once.
+  int (*load_editor_request_pending)() = nullptr;
   // Replaces the load tables by empty ones after an import of position data,
   // so that the next build shows the imported lists.
   void (*clear_load_tables)() = nullptr;
@@ -63,6 +67,7 @@ const Page_Services& Registered_Page_Services();
 // entry is empty.  tab outside 1 .. 5 builds nothing.
 void Build_Tab_Page(int tab, int area, int dx, int dy, int right, int bottom);
 int Offer_Load_Editor_Event();
+int Load_Editor_Request_Set();
 void Clear_Page_Load_Tables();
 void Check_Page_Options(Position_Record* position);
 void Select_Load_Editor_Mode(int mode);

@@ -86,6 +86,7 @@ Page_Services Program_Page_Services() {
   services.tab_builders[3] = Draw_Forces_Results_Tab;
   // Tab 5 is an empty page.
   services.handle_load_editor_event = Handle_Load_Editor_Event;
+  services.load_editor_request_pending = Load_Editor_Request_Pending;
   services.clear_load_tables = Clear_Load_Tables;
   services.check_details_page_options = [](Position_Record* position, int show_messages) {
     Check_Details_Page_Options(position, show_messages);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "input_sheets/control_word_block.h"
@@ -17,6 +18,7 @@
 #include "shell/environment_services.h"
 #include "shell/tool_links.h"
 #include "widgets/area_items.h"
+#include "widgets/view_area_events.h"
 
 namespace {
 
@@ -109,6 +111,16 @@ void Report_No_Rows() {
 
 int Free_Places(int table) { return std::max(LOAD_TABLE_MAX_ROWS - Count_Table_Rows(table), 0); }
 
+// Refused sets a box names one by one; the rest by their number.
+constexpr int REFUSED_SETS_NAMED = 10;
+
+// The designation without its padding.
+std::string Trimmed_Designation(const char* designation) {
+  std::string text = designation;
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 }  // namespace
 
 void Show_Force_Import_Info(int area, int x, int* y, void* info) {
@@ -151,28 +163,58 @@ void Report_Rows_Not_Taken(int not_taken) {
   PrintMessage(message);
 }
 
+std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& sets) {
+  std::vector<Load_Table_Row> kept;
+  std::vector<std::string> lines;
+  int refused = 0;
+  for (std::size_t k = 0; k < sets.size(); ++k) {
+    const std::string value = Refused_Load_Value(sets[k]);
+    if (value.empty()) {
+      kept.push_back(sets[k]);
+      continue;
+    }
+    if (++refused > REFUSED_SETS_NAMED) continue;
+    const std::string designation = Trimmed_Designation(sets[k].designation);
+    std::string line = "Satz " + std::to_string(k + 1);
+    if (!designation.empty()) line += " \"" + designation + "\"";
+    lines.push_back(line + ": " + value);
+  }
+  if (refused == 0) return kept;
+  if (refused > REFUSED_SETS_NAMED)
+    lines.push_back("... und " + std::to_string(refused - REFUSED_SETS_NAMED) + " weitere");
+  lines.push_back(refused == 1 ? "Dieser Satz wurde nicht übernommen."_cp
+                               : "Diese " + std::to_string(refused) + " Sätze wurden nicht übernommen."_cp);
+  Show_Refused_Value_Box(lines);
+  return kept;
+}
+
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
                          int count) {
   if (!values || count <= 0) return 0;
-  const int taken = std::min(count, Free_Places(table));
-  for (int r = 0; r < taken; ++r) {
+  std::vector<Load_Table_Row> rows;
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int r = 0; r < count; ++r) {
     const char* designation = designations ? designations + static_cast<std::size_t>(r) * designation_size : nullptr;
-    const Load_Table_Row row = Row_From_Columns(designation, values + static_cast<std::size_t>(r) * n, n);
-    Append_Table_Row(table, &row);
+    rows.push_back(Row_From_Columns(designation, values + static_cast<std::size_t>(r) * n, n));
   }
-  return count - taken;
+  rows = Keep_Sound_Sets(rows);
+  const int kept = static_cast<int>(rows.size());
+  const int taken = std::min(kept, Free_Places(table));
+  for (int r = 0; r < taken; ++r) Append_Table_Row(table, &rows[static_cast<std::size_t>(r)]);
+  return kept - taken;
 }
 
 int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count) {
   if (!rows || count <= 0) return 0;
+  const std::vector<Load_Table_Row> sound = Keep_Sound_Sets(std::vector<Load_Table_Row>(rows, rows + count));
   int not_taken = 0;
   void* cursor = First_Table_Row(table);
-  for (int k = 0; k < count; ++k) {
+  for (const Load_Table_Row& row : sound) {
     if (cursor && Row_Is_Empty(*static_cast<Load_Table_Row*>(cursor))) {
-      *static_cast<Load_Table_Row*>(cursor) = rows[k];
+      *static_cast<Load_Table_Row*>(cursor) = row;
       cursor = Next_Table_Row(table);
     } else if (Free_Places(table) > 0) {
-      Append_Table_Row(table, &rows[k]);
+      Append_Table_Row(table, &row);
     } else {
       ++not_taken;
     }

@@ -4,7 +4,10 @@
 // information sheet that explains the import and asks for confirmation.
 // Values arrive in kN and kNm, the table's units, and are taken as they
 // are; 3 values per combination (N, M_y, V_z) in the basic mode of the
-// loads tab, 6 in every other mode.
+// loads tab, 6 in every other mode.  A set with a value the table does not
+// take (not finite, or beyond the input check's bound, Refused_Load_Value)
+// is not taken at all, as a typed value is not: the table keeps what it
+// had, and one box names the refused sets (Keep_Sound_Sets).
 //
 // A table never takes more than 10000 rows (the most a position file may
 // hold): what does not fit is not taken, and the user is told how many
@@ -12,6 +15,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "input_sheets/load_tables.h"
 
@@ -52,18 +56,29 @@ void Import_Forces_From_Text_File(int table);
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
                               int designation_size, char letter, int* rows_beyond = nullptr);
 
+// The sets of an import that the table takes, in order: those with a
+// value it does not take (Refused_Load_Value) are left out and named, by
+// their number from 1 in the import, their designation and the value, in
+// one box (Show_Refused_Value_Box): "Satz 1 \"Import Lk 1\": N = -3e+38 kN
+// (Grenze ±1e+07 kN)", the first ten of them, "... und <n> weitere", and
+// "Dieser Satz wurde nicht übernommen." or "Diese <n> Sätze wurden nicht
+// übernommen.".  No box when all are taken.
+std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& sets);
+
 // Appends count rows read from a file to the table: row r's n values from
 // values + r * n in column order (with three values M_z, V_y and M_x are
-// 0), its designation from designations + r * designation_size.  Rows that
-// would take the table beyond 10000 are not appended; their number is the
-// result.
+// 0), its designation from designations + r * designation_size; rows with
+// a value the table does not take are left out (Keep_Sound_Sets).  Rows
+// that would take the table beyond 10000 are not appended; their number is
+// the result.
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
                          int count);
 
-// Puts imported rows into the table: leading empty rows are overwritten,
+// Puts imported rows into the table: rows with a value the table does not
+// take are left out (Keep_Sound_Sets); leading empty rows are overwritten,
 // from the first row holding a value on every further row is appended, as
 // long as the table holds fewer than 10000 rows.  The number of rows not
-// taken.
+// taken for want of room.
 int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count);
 
 // Tells the user how many imported combinations the table could not take:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/px_colours.h"
 #include "shell/environment_services.h"
 #include "widgets/area_items.h"
+#include "widgets/view_area_events.h"
 
 Load_Editor_Record Load_Editor_State;
 Loads_Tab_Requests Loads_Tab_Request_Flags;
@@ -34,6 +36,7 @@ struct Load_Column {
   double to_dialog;       // kN per N or kNm per Nmm
   double to_calculation;  // N per kN or Nmm per kNm
   int x;                  // field x from the row's left edge
+  const char* symbol;     // as a message names the value
 };
 
 constexpr double FORCE_TO_DIALOG = 0.001, FORCE_TO_CALCULATION = 1000.0;
@@ -41,12 +44,12 @@ constexpr double MOMENT_TO_DIALOG = 0.000001, MOMENT_TO_CALCULATION = 1000000.0;
 
 // In the order of the columns on the screen.
 constexpr Load_Column COLUMNS[LOAD_TABLE_VALUES] = {
-    {&Load_Table_Row::N, &Load_Combination::N, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 47},
-    {&Load_Table_Row::M_y, &Load_Combination::M_y, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 129},
-    {&Load_Table_Row::V_z, &Load_Combination::V_z, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 211},
-    {&Load_Table_Row::M_z, &Load_Combination::M_z, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 293},
-    {&Load_Table_Row::V_y, &Load_Combination::V_y, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 375},
-    {&Load_Table_Row::M_x, &Load_Combination::M_x, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 457},
+    {&Load_Table_Row::N, &Load_Combination::N, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 47, "N"},
+    {&Load_Table_Row::M_y, &Load_Combination::M_y, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 129, "My"},
+    {&Load_Table_Row::V_z, &Load_Combination::V_z, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 211, "Vz"},
+    {&Load_Table_Row::M_z, &Load_Combination::M_z, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 293, "Mz"},
+    {&Load_Table_Row::V_y, &Load_Combination::V_y, FORCE_TO_DIALOG, FORCE_TO_CALCULATION, 375, "Vy"},
+    {&Load_Table_Row::M_x, &Load_Combination::M_x, MOMENT_TO_DIALOG, MOMENT_TO_CALCULATION, 457, "Mx"},
 };
 
 // What a column holds, as its conversion tells: a moment or a force.
@@ -167,6 +170,31 @@ int Set_Load_Editor_Mode(int mode) {
 
 int Load_Editor_Value_Count() { return Six_Values() ? LOAD_TABLE_VALUES : BASIC_VALUE_COUNT; }
 
+double Load_Column_Bound(int column) {
+  if (column < 0 || column >= LOAD_TABLE_VALUES) return 0.0;
+  return Page_Bound(Column_Kind(COLUMNS[column]), COLUMNS[column].to_dialog);
+}
+
+std::string Refused_Load_Value(const Load_Table_Row& row) {
+  for (int i = 0; i < LOAD_TABLE_VALUES; ++i) {
+    const double value = row.*COLUMNS[i].row;
+    const double bound = Load_Column_Bound(i);
+    if (!Value_Beyond_Bound(value, bound)) continue;
+    // Six digits, or as many more as it takes to show the value beyond the
+    // bound (10000001 is not "1e+07").
+    char shown[40];
+    for (int digits = 6; digits <= 17; ++digits) {
+      std::snprintf(shown, sizeof shown, "%.*g", digits, value);
+      if (Value_Beyond_Bound(std::strtod(shown, nullptr), bound)) break;
+    }
+    const char* unit = Column_Kind(COLUMNS[i]).unit;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s = %s %s (Grenze ±%g %s)"_cp, COLUMNS[i].symbol, shown, unit, bound, unit);
+    return text;
+  }
+  return {};
+}
+
 Load_Table_Row Make_Load_Table_Row(const char* designation, const double (&values)[LOAD_TABLE_VALUES]) {
   Load_Table_Row row{};
   std::size_t length = designation ? strnlen(designation, LOAD_COMBINATION_NAME_LENGTH) : 0;
@@ -255,7 +283,7 @@ int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row) {
     Add_Area_Float_Field(area, x + COLUMNS[i].x, y + FIELD_BASELINE, &(r->*COLUMNS[i].row), VALUE_FORMAT, TEXT_FONT,
                          blue, editable);
     // A value the input check would refuse is not taken at all.
-    Set_Item_Bound(area, Page_Bound(Column_Kind(COLUMNS[i]), COLUMNS[i].to_dialog));
+    Set_Item_Bound(area, Load_Column_Bound(i));
   }
   Add_Area_Text_Field(area, x + (six ? DESIGNATION_X_SIX_VALUES : DESIGNATION_X_BASIC), y + FIELD_BASELINE,
                       r->designation, TEXT_FONT, blue, editable);
@@ -301,6 +329,12 @@ void Store_Load_Tables(Position_Record* position) {
 void Clear_Load_Tables() {
   Free_Without_Storing(Load_Editor_State.first_table);
   Free_Without_Storing(Load_Editor_State.second_table);
+}
+
+int Load_Editor_Request_Pending() {
+  Loads_Tab_Requests& requests = Loads_Tab_Request_Flags;
+  Take_Action_Button_Click(&requests.clear_table);
+  return requests.import_from_component || requests.import_from_text_file || requests.clear_table ? 1 : 0;
 }
 
 int Handle_Load_Editor_Event() {

@@ -18,6 +18,8 @@
 // back; a typed (or imported) value is converted once.
 #pragma once
 
+#include <string>
+
 #include "position/position_record.h"
 
 // Row height, row size and geometry of every load table (content pixels).
@@ -79,6 +81,16 @@ struct Loads_Tab_Requests {
 };
 extern Loads_Tab_Requests Loads_Tab_Request_Flags;
 
+// The bound of column i's values (0 N, 1 M_y, 2 V_z, 3 M_z, 4 V_y, 5 M_x)
+// in the table's units: the input check's bound of a force (10^7 kN) or a
+// moment (10^9 kNm).  A field of the column takes no value beyond it
+// (Set_Item_Bound), nor does an import.
+double Load_Column_Bound(int column);
+// The first value of the row (in column order) that the table does not
+// take: not finite or beyond its column's bound (Value_Beyond_Bound), as
+// "N = -3e+38 kN (Grenze ±1e+07 kN)"; "" when every value is taken.
+std::string Refused_Load_Value(const Load_Table_Row& row);
+
 // Modes of Set_Load_Editor_Mode.
 inline constexpr int LOAD_EDITOR_BASIC = 0;
 inline constexpr int LOAD_EDITOR_FATIGUE = 1;
@@ -139,6 +151,13 @@ inline constexpr int LOAD_EVENT_NOT_MINE = 0;      // the view area's events run
 inline constexpr int LOAD_EVENT_ROWS_CHANGED = 2;  // rows added or removed: results out of date, no calculation
 inline constexpr int LOAD_EVENT_HANDLED = -1;      // handled: the page is built again, with online
                                                    //   calculation the position recomputed
+
+// Whether a request of the tab's buttons waits for Handle_Load_Editor_Event:
+// one of the imports or "Tabelle löschen", also when the last click hit
+// the action button "Tabelle löschen" (its flag is then set at once, as
+// the next build of the page would set it).  The main loop asks it after
+// the view area fired a button, so that the press itself is served.
+int Load_Editor_Request_Pending();
 
 // Serves a content event of a loads tab on the current table: the request
 // of the import from the environment's selection tool, else that of the

@@ -97,14 +97,18 @@ void Make_Value_Absolute(double* value) {
   if (value && *value < 0.0) *value = -*value;
 }
 
+int Take_Action_Button_Click(int* flag) {
+  if (!flag || Action_Buttons.last_click != reinterpret_cast<std::intptr_t>(flag)) return 0;
+  *flag = 1;
+  Action_Buttons.building = 0;
+  Action_Buttons.last_click = 0;
+  return 1;
+}
+
 void Add_Action_Button(int area, int x, int y, int* flag, const char* label, int label_hidden) {
   const std::intptr_t target = reinterpret_cast<std::intptr_t>(flag);
   Action_Buttons.building = target;
-  if (flag && Action_Buttons.last_click == target) {
-    *flag = 1;
-    Action_Buttons.building = 0;
-    Action_Buttons.last_click = 0;
-  }
+  Take_Action_Button_Click(flag);
   Add_Area_Bitmap(area, "act_but.bmp", x - 20, y - 9, x - 7, y + 4, Nearest_RGB_Color(255, 255, 255));
   int right = x - 7;
   if (label && !label_hidden) {

@@ -26,6 +26,10 @@ void Make_Value_Absolute(double* value);  // below 0 becomes its magnitude
 // which button was hit; when the page is built again, the button whose flag
 // was hit sets *flag to 1 (and the record is cleared).  label may be none.
 void Add_Action_Button(int area, int x, int y, int* flag, const char* label, int label_hidden);
+// What a build of the page does for the button of flag, without the build:
+// when the last click hit that button, *flag becomes 1 and the record is
+// cleared.  1 when it did, 0 otherwise (also for none).
+int Take_Action_Button_Click(int* flag);
 
 // The program-wide record of the action buttons: the flag of the button
 // being built and the flag of the last click (both 0 at rest).

@@ -14,6 +14,7 @@
 #include "platform/wke_trace.h"
 
 int LAST_SHEET_EDIT_KEY = 0;
+int LAST_SHORT_EDIT_NO_NUMBER = 0;
 
 namespace {
 
@@ -215,12 +216,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   if (!format || !value) return 0;
   const int width = std::max(1, static_cast<int>(std::snprintf(nullptr, 0, format, 0.0)));
   Line_Edit edit = Start_Line_Edit(Format_Field_Number(format, *value), std::max(width, NUMBER_EDIT_LENGTH));
+  const std::string shown = edit.text;
   int key = 0;
   const Line_Edit_End end = Run_Line_Editor(Make_Editor_Box(x, y, width), &edit, &key);
   double typed = 0.0;
   const int read = end == Line_Edit_End::cancelled ? 1 : Read_Edited_Number(edit.text, &typed);
   const bool stored = read == 0 || read == 2;
   if (stored) *value = typed;
+  LAST_SHORT_EDIT_NO_NUMBER = end != Line_Edit_End::cancelled && !stored && edit.text != shown ? 1 : 0;
   LAST_SHEET_EDIT_KEY = key;
   const int result = end == Line_Edit_End::moved_on ? 1 : 0;
   Trace_Environment_Call("Short_Edit_Float %d %d %s -> %d key %d %s %g", x, y, Trace_Text(format, 0), result, key,

@@ -26,9 +26,15 @@ extern int LAST_SHEET_EDIT_KEY;
 // The typed number is read in the "C" locale with '.' or ',' as decimal
 // point and blanks around it allowed; a number beyond the range of a double
 // is stored as the infinity of its sign (the program refuses it aloud);
-// other text that is not a finite number keeps the old value.  Returns 1
+// other text that is not a finite number keeps the old value and sets
+// LAST_SHORT_EDIT_NO_NUMBER, so that the program can say so.  Returns 1
 // when a key that moves on ended the edit.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+
+// 1 when the last Short_Edit_Float kept the old value because the text it
+// ended with was changed and is no finite number ("abc", "nan", "inf", an
+// emptied box); 0 otherwise, also after Escape.
+extern int LAST_SHORT_EDIT_NO_NUMBER;
 
 // Edits the text in buffer in place, showing visible_width characters, at
 // most visible_width long, or as long as the last Set_Short_Edit_Text_Scrollmode

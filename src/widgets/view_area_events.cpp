@@ -125,12 +125,14 @@ int Field_Scroll_Width(const Area_Item& item) {
   }
 }
 
-// A value typed into the number field that it does not take: a new value
-// that is no finite number or lies beyond the field's bound.
+// A value typed into the number field that it does not take: text that is
+// no number (the editor kept the earlier value), or a new value that is no
+// finite number or lies beyond the field's bound.
 bool Refused_Value(const Area_Item& item, double earlier) {
+  if (LAST_SHORT_EDIT_NO_NUMBER) return true;
   const double typed = *item.bound_double;
   if (typed == earlier || (std::isnan(typed) && std::isnan(earlier))) return false;
-  return !std::isfinite(typed) || (item.bound > 0.0 && std::fabs(typed) > item.bound);
+  return Value_Beyond_Bound(typed, item.bound);
 }
 
 // Edits a field in place at its screen position (X, Y); the editor's answer
@@ -146,7 +148,7 @@ int Edit_Field(Area_Item& item, int X, int Y) {
       answer = Short_Edit_Float(X - 8, Y - 14, item.text->c_str(), item.bound_double);
       if (Refused_Value(item, earlier)) {
         *item.bound_double = earlier;
-        PrintMessage(OUT_OF_BOUNDS_VALUE_MESSAGE);
+        Show_Refused_Value_Box();
         answer = 0;
       }
       if (item.double_callback) item.double_callback(item.bound_double);
@@ -291,6 +293,18 @@ bool Hover_Ends(const Area_Geometry& g) {
 }
 
 }  // namespace
+
+bool Value_Beyond_Bound(double value, double bound) {
+  return !std::isfinite(value) || (bound > 0.0 && std::fabs(value) > bound);
+}
+
+void Show_Refused_Value_Box(const std::vector<std::string>& lines) {
+  Init_Message();
+  Set_Message_Title(REFUSED_VALUE_TITLE);
+  Fill_Message(OUT_OF_BOUNDS_VALUE_MESSAGE);
+  for (const std::string& line : lines) Fill_Message(line.c_str());
+  Draw_Message();
+}
 
 void Show_Tooltip_Box(const char* text, int show) { Show_Tooltip_Box_Within(text, show, VIEW_AREA_TOOLTIP_MARGIN); }
 

@@ -13,21 +13,36 @@
 // loop of a text editor.
 //
 // A number field refuses a typed value that is no finite number (a number
-// beyond the range of a double, "1e999") or lies beyond the field's bound
-// (Set_Item_Bound): the field keeps its earlier value, the message
-// OUT_OF_BOUNDS_VALUE_MESSAGE is shown once for that entry, and the edit
-// does not go on to the next field.
+// beyond the range of a double, "1e999", or text that is no number at all,
+// "abc", "nan") or lies beyond the field's bound (Set_Item_Bound): the
+// field keeps its earlier value, the box of a refused value
+// (Show_Refused_Value_Box) is shown once for that entry, and the edit does
+// not go on to the next field.
 //
 // What the owner can rely on when it returns: the bound variables were
 // changed in place, the change callbacks were called, the area was painted
 // again (when it is active), and after a result of 1 the left button is up.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/cp850_text.h"
 
 // The message of a value out of the sensible bounds, at a field and in the
 // input check.
 inline const char* const OUT_OF_BOUNDS_VALUE_MESSAGE = "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !"_cp;
+// The title of the box of a refused value.
+inline const char* const REFUSED_VALUE_TITLE = "Eingabefehler";
+
+// Whether a value is not taken against a bound: a value that is not finite,
+// or one beyond the bound in magnitude (a bound of 0 or less: none).
+bool Value_Beyond_Bound(double value, double bound);
+
+// The box of a refused value: titled REFUSED_VALUE_TITLE, the line
+// OUT_OF_BOUNDS_VALUE_MESSAGE, then the lines given (what an import did not
+// take); a typed value gives none.
+void Show_Refused_Value_Box(const std::vector<std::string>& lines = {});
 
 // Key codes the hover loop reacts to with the sheet short keys on.
 inline constexpr int VIEW_AREA_KEY_BREAK = 27;  // Escape

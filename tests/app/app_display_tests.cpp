@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -186,6 +188,72 @@ TEST_F(Program_At_A_Window, ThePersonPicksASectionInTheProfileManager) {
   EXPECT_EQ(std::string(saved.girder.name).substr(0, 7), "HE300B ");
   EXPECT_DOUBLE_EQ(saved.girder.h, 300.0);
   EXPECT_DOUBLE_EQ(saved.girder.t_w, 11.0);
+}
+
+// The buttons of the loads tab (tab 4 of the sample, the force selection
+// tool installed as scripts/run-interactive.sh installs it) answer the
+// press itself: a press and release with the pointer held still and no
+// event after it brings up the import's information sheet, "Nachfrage"
+// centred on (640, 512) (350 x 225 for the component, 410 x 315 for the
+// text file; its cancel 30 pixels from the left and 28 above the bottom),
+// or empties the table: N of combination 1, drawn at (71, 241), shows
+// 0.00 in place of the sample's -1500.00.  Places as in
+// environment_tools_test.cpp; "Tabelle löschen" from x 637 to 687.
+TEST_F(Program_At_A_Window, TheButtonsOfTheLoadsTabAnswerThePressItself) {
+  const std::string installed =
+      Example_Environment("Install_Environment_Tools '" + std::string(EC3_BINARY_ROOT) + "'");
+  environment_["EXEC"] = Value_Of(installed, "EXEC");
+  const auto sheet = [](const char* geometry) {
+    return [geometry](const std::string& trace) {
+      return Contains(trace, std::string("Define_Prop_Sheet ") + geometry + " 1 1 \xAENachfrage\xAF");
+    };
+  };
+  const struct {
+    const char* button;
+    const char* press;
+    std::function<bool(const std::string&)> served;
+    const char* close;
+  } cases[] = {
+      {"Schnittgr\x94\xE1" "en aus Bauteil importieren", "click 45 134\n", sheet("465 400 814 624"),
+       "click 531 607\n"},
+      {"Schnittgr\x94\xE1" "en aus Text-Datei einlesen", "click 366 134\n", sheet("435 355 844 669"),
+       "click 501 652\n"},
+      {"Tabelle l\x94schen", "click 660 134\n",
+       [](const std::string& trace) { return Text_Drawn_Before(trace, 71, 241, std::string::npos) == "    0.00"; },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    test_support::Write_File(tree_.file("work/B001_01.INP"), Read_File(COMPONENT + "B001_01.INP"));
+    std::filesystem::remove(tree_.file("trace"));
+    auto run = Start();
+    const std::string window = display_session::Program_Window(*run);
+    ASSERT_FALSE(window.empty()) << run->State();
+    Play_As_Person(window, std::string(THIRD_MEMBER) + c.press);
+    EXPECT_TRUE(display_session::Eventually([&] { return c.served(Trace()); })) << run->State() << Trace();
+    Play_As_Person(window, std::string(c.close) + END + END_DISCARD);
+    EXPECT_EQ(run->Exit_Status(), 0) << run->State();
+  }
+}
+
+// "abc" typed into N of combination 1 at the window: the box of a refused
+// value has its title, "Eingabefehler", and its OK (72 x 22, centred, 12
+// above the bottom) closes it; the earlier value stays.
+TEST_F(Program_At_A_Window, TheBoxOfARefusedValueHasItsTitle) {
+  auto run = Start();
+  const std::string window = display_session::Program_Window(*run);
+  ASSERT_FALSE(window.empty()) << run->State();
+  Play_As_Person(window, std::string(THIRD_MEMBER) + "click 81 237\ntype \"abc\"\nkey enter\n");
+  const std::string title = " 1 0 \xAE" "Eingabefehler\xAF";
+  ASSERT_TRUE(display_session::Eventually([&] { return Contains(Trace(), title); })) << run->State();
+  const std::string trace = Trace();
+  const std::size_t line = trace.rfind("Define_Prop_Sheet ", trace.find(title));
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_EQ(std::sscanf(trace.c_str() + line, "Define_Prop_Sheet %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+  Play_As_Person(window, "click " + std::to_string((x1 + x2 + 1) / 2) + " " + std::to_string(y2 - 22) + "\n" + END +
+                             END_SAVE);
+  ASSERT_EQ(run->Exit_Status(), 1) << run->State();
+  EXPECT_EQ(Work_File("B001_01.INP"), Read_File(COMPONENT + "B001_01.INP"));
 }
 
 // The example environment's settings switch the sheets' short keys on:

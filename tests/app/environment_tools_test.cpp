@@ -222,6 +222,96 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
   EXPECT_GT(Max_U_Of_List(list), 0.0);
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A value the table does not take never reaches it, whether typed into N
+// of combination 1 (the field at (81, 237) of tab 4) or imported: the
+// bound of a force is the input check's 10^10 N = 10^7 kN, of a moment
+// 10^15 Nmm = 10^9 kNm.  Each case shows exactly one box "Eingabefehler"
+// with the line "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !"
+// (and, for an import, the set it left out with its first refused value);
+// the table keeps what it had, and "Ende" saves the sample's list as it
+// was, plus the sound set of an import (N -80 kN, M_y 250.5 kNm, V_z 90
+// kN, appended after the sample's combinations).
+//
+//   typed 1e8      1e8 kN > 1e7 kN: beyond the bound
+//   typed 1e999    beyond the range of a double: no finite value
+//   typed nan      no number
+//   typed abc      no number
+//   export file    set 1 with N = -3e38 kN, M_y = 3e38 kNm (the largest
+//                  single-precision magnitudes), set 2 sound; both chosen
+//   text file      the same two rows in the '#S' format
+TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImported) {
+  Install_Environment_Tools();
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  // The export file holds six values a set, the text file the three of
+  // the basic mode (N, M_y, V_z).
+  Write_File(tree_.file("work/R001.EX2"), "Schnittgroessen-Export mit einem Satz ausserhalb der Grenzen\n#S\n"
+                                          "-3e38 3e38 0 0 0 0 zu gross\n-80 250,5 90 0 0 0 Lk gesund\n#E\n");
+  Write_File(tree_.file("work/forces.txt"), "#S\n-3e38 3e38 0 zu gross\n-80 250,5 90 Lk gesund\n");
+  Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+  Write_File(tree_.file("force-script"), "click 100 133\nclick 100 151\nclick 575 451\n");
+  environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+  environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+  const std::vector<Load_Combination> before = Saved_First_List();
+  const auto typed = [](const char* text) {
+    return std::string("click 81 237\ntype \"") + text + "\"\nkey enter\n";
+  };
+  const std::string text_import = std::string(IMPORT_FROM_TEXT_FILE) + TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" +
+                                  tree_.file("work/forces.txt") + "\"\n" + FILE_PROMPT_OK;
+  const struct {
+    const char* source;
+    std::string script;
+    std::string named;        // the line naming the refused set; "" for a typed value
+    const char* sound_added;  // designation of the sound set appended; none for a typed value
+  } cases[] = {
+      {"typed 1e8", typed("1e8"), "", nullptr},
+      {"typed 1e999", typed("1e999"), "", nullptr},
+      {"typed nan", typed("nan"), "", nullptr},
+      {"typed abc", typed("abc"), "", nullptr},
+      {"export file", std::string(IMPORT_FROM_COMPONENT) + COMPONENT_INFO_OK, "Satz 1 \"Import Lk 1\"",
+       "Import Lk 2"},
+      {"text file", text_import, "Satz 1 \"zu gross\"", "Lk gesund"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + c.script + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+    const std::string trace = Trace();
+    // One box, titled, with the line of a refused value; nothing else said
+    // of the value (no box of the input check after the import).
+    EXPECT_EQ(Count(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1) << trace;
+    EXPECT_EQ(Count(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"), 1) << trace;
+    EXPECT_FALSE(Contains(trace, "\nPrintMessage")) << trace;
+    if (!c.named.empty()) {
+      EXPECT_TRUE(Contains(trace, "\n  \xAE" + c.named + ": N = -3e+38 kN (Grenze \xF1" "1e+07 kN)\xAF\n"))
+          << trace;
+      EXPECT_TRUE(Contains(trace, "\n  \xAE" "Dieser Satz wurde nicht \x81" "bernommen.\xAF\n")) << trace;
+    }
+    const std::vector<Load_Combination> saved = Saved_First_List();
+    ASSERT_EQ(saved.size(), before.size() + (c.sound_added ? 1 : 0));
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      EXPECT_EQ(std::string(saved[k].designation), std::string(before[k].designation));
+      EXPECT_EQ(saved[k].N, before[k].N);
+      EXPECT_EQ(saved[k].M_y, before[k].M_y);
+      EXPECT_EQ(saved[k].V_z, before[k].V_z);
+    }
+    if (c.sound_added) {
+      const Load_Combination& added = saved.back();
+      EXPECT_EQ(std::string(added.designation).substr(0, std::strlen(c.sound_added)), c.sound_added);
+      EXPECT_DOUBLE_EQ(added.N, -80.0e3);
+      EXPECT_DOUBLE_EQ(added.M_y, 250.5e6);
+      EXPECT_DOUBLE_EQ(added.V_z, 90.0e3);
+    }
+  }
+}
+
 // A look into the profile manager loses nothing: "Profil aus Profilmanager"
 // only shows the library while the girder stays the sample's welded I
 // (h = 1032 mm on the page), a cancel in the manager changes nothing and

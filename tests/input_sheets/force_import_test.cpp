@@ -3,6 +3,7 @@
 // The dialogs and the file prompt are in input_sheet_scenarios_test.cpp.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,57 @@ TEST_F(Force_Import_Test, ATableTakesNoMoreThanTenThousandRows) {
   std::vector<double> values(3 * 4, 1.0);
   EXPECT_EQ(Append_Imported_Rows(table_, values.data(), 3, nullptr, 0, 4), 4);
   EXPECT_EQ(Count_Table_Rows(table_), LOAD_TABLE_MAX_ROWS);
+}
+
+// A set is taken only when each value lies within its column's bound, the
+// input check's: a force 10^10 N x 0.001 kN/N = 10^7 kN, a moment 10^15
+// Nmm x 10^-6 kNm/Nmm = 10^9 kNm.  At the bound it is taken; beyond it, or
+// not finite, the set is left out and the table keeps its blank row.
+TEST_F(Force_Import_Test, ASetWithAValueBeyondItsColumnsBoundIsNotTaken) {
+  EXPECT_EQ(Load_Column_Bound(0), 1.0e7);  // N
+  EXPECT_EQ(Load_Column_Bound(1), 1.0e9);  // M_y
+  EXPECT_EQ(Load_Column_Bound(4), 1.0e7);  // V_y
+  EXPECT_EQ(Load_Column_Bound(5), 1.0e9);  // M_x
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* source;
+    int column;  // N, M_y, V_z, M_z, V_y, M_x
+    double value;
+    std::string refused;
+  } cases[] = {
+      {"N at the bound", 0, 1.0e7, ""},
+      {"N beyond", 0, -1.5e7, "N = -1.5e+07 kN (Grenze \xF1" "1e+07 kN)"},
+      {"M_y at the bound", 1, -1.0e9, ""},
+      {"M_y of the largest float", 1, 3.0e38, "My = 3e+38 kNm (Grenze \xF1" "1e+09 kNm)"},
+      {"V_z just beyond: shown with the digits that tell it", 2, 10000001.0, "Vz = 10000001 kN (Grenze \xF1" "1e+07 kN)"},
+      {"V_y infinite", 4, -inf, "Vy = -inf kN (Grenze \xF1" "1e+07 kN)"},
+      {"M_x not a number", 5, std::numeric_limits<double>::quiet_NaN(), "Mx = nan kNm (Grenze \xF1" "1e+09 kNm)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Free_Table_Editor(table_);
+    table_ = Create_Empty_Load_Table(area_, 120, 15, 665);
+    Add("", 0);
+    double values[LOAD_TABLE_VALUES] = {};
+    values[c.column] = c.value;
+    const Load_Table_Row set = Make_Load_Table_Row("Lk", values);
+    EXPECT_EQ(Refused_Load_Value(set), c.refused);
+    EXPECT_EQ(Fill_Imported_Rows(table_, &set, 1), 0);
+    const std::string taken = "Lk " + std::to_string(static_cast<int>(values[0]));
+    EXPECT_EQ(Rows(), std::vector<std::string>{c.refused.empty() ? taken : " 0"});
+  }
+}
+
+// Of an import with refused sets the sound ones are taken in their order
+// (the box that names the refused ones goes to the trace).
+TEST_F(Force_Import_Test, TheSoundSetsOfAnImportAreTakenInTheirOrder) {
+  std::vector<Load_Table_Row> sets = Sets(14);
+  for (int k : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) sets[static_cast<std::size_t>(k)].N = 2.0e7;
+  EXPECT_EQ(Fill_Imported_Rows(table_, sets.data(), 14), 0);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Import Lk 1 100", "Import Lk 3 300"}));
+  const double values[] = {1.0, 0, 0, 2.0e9, 0, 0, 3.0, 0, 0};  // row 2: M_y 2e9 kNm beyond 1e9
+  EXPECT_EQ(Append_Imported_Rows(table_, values, 3, nullptr, 0, 3), 0);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Import Lk 1 100", "Import Lk 3 300", " 1", " 3"}));
 }
 
 TEST_F(Force_Import_Test, RowsFromAFileAreAppendedInColumnOrder) {

@@ -20,8 +20,8 @@
 //   - file prompt (335, 338)-(765, 461): name field at (347, 397) clicked at
 //     (400, 405), browse (729, 397) 21 x 19 at (739, 406), cancel (347, 433)
 //     at (383, 444), OK (729, 433) at (744, 444).
-// A click on a bitmap button sets its request; the next content event (a
-// move over the page) runs it.
+// A click on a bitmap button sets its request, and the load editor serves
+// it at that press: no further event is needed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -92,7 +92,7 @@ Session Run_Session(const char* scenario, const std::string& script, std::map<st
 // information sheet, then the prompt: the file chosen with the browse
 // button (none: the name offered) and OK.
 std::string Text_Import(const std::string& path) {
-  std::string script = "click 344 80\nmove 600 300\nclick 719 540\n";
+  std::string script = "click 344 80\nclick 719 540\n";
   if (!path.empty()) script += "click 739 406\nchoose_file \"" + path + "\"\n";
   return script + "click 744 444\n";
 }
@@ -149,7 +149,7 @@ TEST(Loads_Tab_Session, TypedValuesAreSavedInNewtonsAndShownAgain) {
 TEST(Loads_Tab_Session, ClearingTheTableSavesOneBlankCombination) {
   // Row 2 deleted first; the page is painted after every event, so a row
   // freed while items were still bound to it would be read (AddressSanitizer).
-  const Session s = Run_Session("loads_with_rows", "click 31 203\nclick 664 80\nmove 600 300\n");
+  const Session s = Run_Session("loads_with_rows", "click 31 203\nclick 664 80\n");
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   EXPECT_EQ(s.run.out(), "event 2\nevent 0\nevent -1\n");
   Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}});
@@ -295,7 +295,7 @@ TEST(Text_Import_Session, ATableTakesNoMoreThanTenThousandRows) {
     double last_N;  // N
   } cases[] = {
       {"loads", "", "2", "", "Lk 9999", 9999e3},
-      {"loads_placed_once", "click 664 80\nmove 600 300\n", "1", "Lk 1", "Lk 10000", 10000e3},
+      {"loads_placed_once", "click 664 80\n", "1", "Lk 1", "Lk 10000", 10000e3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scenario);
@@ -318,11 +318,11 @@ TEST(Text_Import_Session, ThePromptCancelledOrAFileThatDoesNotOpen) {
     const char* source;
     std::string script;
   } cases[] = {
-      {"cancel", "click 344 80\nmove 600 300\nclick 719 540\nclick 383 444\n" + no_rows},
+      {"cancel", "click 344 80\nclick 719 540\nclick 383 444\n" + no_rows},
       {"a missing file: first its own message",
-       "click 344 80\nmove 600 300\nclick 719 540\nclick 400 405\ntype \"/keine/lasten.txt\"\nclick 744 444\n"
+       "click 344 80\nclick 719 540\nclick 400 405\ntype \"/keine/lasten.txt\"\nclick 744 444\n"
        "expect_message \"Die Datei: /keine/lasten.txt kann nicht ge\\x94" "ffnet werden.\"\nanswer ok\n" + no_rows},
-      {"the information sheet cancelled: no prompt, no message", "click 344 80\nmove 600 300\nclick 411 540\n"},
+      {"the information sheet cancelled: no prompt, no message", "click 344 80\nclick 411 540\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -347,7 +347,7 @@ TEST(Text_Import_Session, TheChosenNameIsOfferedAgain) {
 // .. + 6 in the tool's order N, V_y, V_z, M_x, M_y, M_z (kN, kNm).
 
 TEST(Environment_Import_Session, BlankRowsAreFilledAndTheOtherSetsAppended) {
-  const std::string script = "click 44 80\nmove 600 300\nclick 689 495\n";
+  const std::string script = "click 44 80\nclick 689 495\n";
   {
     SCOPED_TRACE("basic mode: mask 0x1015 brings N, V_z, M_y");
     const Session s = Run_Session("environment_import", script);
@@ -373,7 +373,7 @@ TEST(Environment_Import_Session, BlankRowsAreFilledAndTheOtherSetsAppended) {
 }
 
 TEST(Environment_Import_Session, ACancelledInformationSheetChangesNothing) {
-  const Session s = Run_Session("environment_import", "click 44 80\nmove 600 300\nclick 441 495\n");
+  const Session s = Run_Session("environment_import", "click 44 80\nclick 441 495\n");
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   EXPECT_TRUE(Contains(s.run.out(), "selections 0 max 0 mask 0x0 a 0 b 0 releases 1\n"));
   Expect_List(s.list(), {{"", 0, 0, 0, 0, 0, 0}, {"", 0, 0, 0, 0, 0, 0}, {"Wind", 5000, 0, 0, 0, 0, 0}});

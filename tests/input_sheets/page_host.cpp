@@ -99,16 +99,22 @@ int Run_Page_Host(const Page_Host_Options& options) {
     Redraw_View_Area(area);
     if (Script_Has_Ended()) break;
     if (Edit_Prop_Sheet() != CONTENT_ID) continue;
-    const int answer = options.content_event ? options.content_event() : LOAD_EVENT_NOT_MINE;
+    int answer = options.content_event ? options.content_event() : LOAD_EVENT_NOT_MINE;
     Redraw_View_Area(area);
-    if (answer == LOAD_EVENT_ROWS_CHANGED) {
-      Results_Up_To_Date = 0;
-      continue;
-    }
     if (answer == LOAD_EVENT_NOT_MINE) {
       const int changed = Run_View_Area_Events(area);
       Redraw_View_Area(area);
       if (!changed) continue;
+      // A button that set a request of the load editor is served at its
+      // press, as on the main sheet.
+      if (options.content_event && Load_Editor_Request_Pending()) {
+        answer = options.content_event();
+        Redraw_View_Area(area);
+      }
+    }
+    if (answer == LOAD_EVENT_ROWS_CHANGED) {
+      Results_Up_To_Date = 0;
+      continue;
     }
     after_change();
   }

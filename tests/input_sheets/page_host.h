@@ -13,7 +13,10 @@
 // flags, lets the page's builder add its items, redraws the area and runs
 // the sheet.  A content event goes first to the page's handler
 // (Handle_Load_Editor_Event on a loads tab) and, when that answers 0, to the
-// area's own events; after either the area is painted once more, so that an item bound
+// area's own events; when these fired a button that set a request of the
+// load editor (Load_Editor_Request_Pending), the handler is offered the
+// event once more, as the main window does, so that the press itself is
+// served.  After each the area is painted once more, so that an item bound
 // to freed memory is read at once (AddressSanitizer).  A change of the
 // tables (2) marks the results out of date; after a handled event (-1) or a
 // changed value the factors of a position that takes its partial safety

@@ -213,7 +213,11 @@ TEST(Profile_Session, ARefusedDimensionKeepsTheEarlierValue) {
         knobs);
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
     const std::string trace = s.run.trace();
-    EXPECT_EQ(trace.find("\nPrintMessage"), trace.rfind("\nPrintMessage")) << trace;  // one box
+    // One box, titled as every box of a refused value is.
+    const std::string box = "\nDraw_Message \xAE" "Eingabefehler\xAF";
+    ASSERT_NE(trace.find(box), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(box), trace.rfind(box)) << trace;
+    EXPECT_EQ(trace.find("\nPrintMessage"), std::string::npos) << trace;
     const Position_Record r = s.record();
     EXPECT_EQ(r.girder.b_fo, earlier);
     EXPECT_EQ(r.girder.b_fu, earlier);

@@ -39,7 +39,7 @@ constexpr const char* SIX_VALUES = "4159";
 constexpr const char* CHOOSE_THE_FIRST_ROW = "click 100 133\nclick 575 451\n";
 constexpr const char* CANCEL = "click 45 451\n";
 
-class Force_Selection_Tool : public ::testing::Test {
+class Force_Selection_Export : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(temp()); }
 
@@ -66,7 +66,7 @@ class Force_Selection_Tool : public ::testing::Test {
   test_support::Temporary_Directory tree_;
 };
 
-TEST_F(Force_Selection_Tool, AFifoInPlaceOfTheExportFileIsRefusedAndNothingIsHandedOver) {
+TEST_F(Force_Selection_Export, AFifoInPlaceOfTheExportFileIsRefusedAndNothingIsHandedOver) {
   const std::string export_file = tree_.file("R001.EX2");
   ASSERT_EQ(mkfifo(export_file.c_str(), 0600), 0);
   const auto result = Run(export_file, "");
@@ -82,7 +82,7 @@ TEST_F(Force_Selection_Tool, AFifoInPlaceOfTheExportFileIsRefusedAndNothingIsHan
 // -95,0 402,0 96,5 18,0 11,5 2,0 in the order N, M_y, V_z, M_z, V_y, M_x),
 // handed over in the mask's order N, V_y, V_z, M_x, M_y, M_z:
 // -95 11.5 96.5 2 402 18 (each exact in single precision).
-TEST_F(Force_Selection_Tool, ADamagedFirstSetIsNamedAndTheSoundSetsAreOffered) {
+TEST_F(Force_Selection_Export, ADamagedFirstSetIsNamedAndTheSoundSetsAreOffered) {
   const std::string sound = Read_File(EXPORT_FILE);
   const std::string first = "-120,0 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig";
   ASSERT_NE(sound.find(first), std::string::npos);
@@ -121,7 +121,7 @@ TEST_F(Force_Selection_Tool, ADamagedFirstSetIsNamedAndTheSoundSetsAreOffered) {
 
 // A file whose every set is damaged: the box names them and says that
 // nothing is handed over; the list is not shown.
-TEST_F(Force_Selection_Tool, AFileOfDamagedSetsOnlyHandsNothingOver) {
+TEST_F(Force_Selection_Export, AFileOfDamagedSetsOnlyHandsNothingOver) {
   const std::string export_file = tree_.file("R001.EX2");
   Write_File(export_file, "#S\nnan 1 2 3 4 5 LK A\n1 2 3 4 5 x LK B\n");
   const auto result = Run(export_file, CHOOSE_THE_FIRST_ROW);
@@ -140,7 +140,7 @@ TEST_F(Force_Selection_Tool, AFileOfDamagedSetsOnlyHandsNothingOver) {
 // the width of a blank.  The three values of the basic mode (mask 0x1015:
 // N, V_z, M_y) keep their places: right edges 310, 385 and 460 from the
 // list's left edge at x 20, so at 330, 405 and 480.
-TEST_F(Force_Selection_Tool, TheHeadsOfTheValueColumnsStandApart) {
+TEST_F(Force_Selection_Export, TheHeadsOfTheValueColumnsStandApart) {
   Init_RFont();
   const auto width = [](const std::string& text) {
     return pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr, nullptr, nullptr, nullptr);

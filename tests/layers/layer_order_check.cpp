@@ -60,16 +60,24 @@ struct Checker {
       if (std::regex_search(text, match, include_line)) Check_Reach(file, line, folder, match[1], "includes");
   }
 
-  void Check_Cmake(const fs::path& file, const std::string& folder) {
-    static const std::regex library(R"(\bec3_([a-z0-9_]+))");
+  // Calls found(line, match) for every match of the pattern in the
+  // CMakeLists file, comments left out.
+  template <class Found>
+  static void For_Each_Cmake_Match(const fs::path& file, const std::regex& pattern, Found found) {
     std::ifstream in(file);
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
       const auto comment = text.find('#');
       if (comment != std::string::npos) text.erase(comment);
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), library); it != std::sregex_iterator(); ++it)
-        Check_Reach(file, line, folder, (*it)[1], "links");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        found(line, *it);
     }
+  }
+
+  void Check_Cmake(const fs::path& file, const std::string& folder) {
+    static const std::regex library(R"(\bec3_([a-z0-9_]+))");
+    For_Each_Cmake_Match(file, library,
+                         [&](int line, const std::smatch& m) { Check_Reach(file, line, folder, m[1], "links"); });
   }
 
   // The tools' rule (see the head); tool_libraries are the ec3_ libraries
@@ -103,18 +111,12 @@ struct Checker {
   void Check_Tool_Cmake(const fs::path& file) {
     static const std::regex library(R"(\bec3_([A-Za-z0-9_]+))");
     static const std::regex source_folder(R"(\bsrc/([A-Za-z0-9_]+))");
-    std::ifstream in(file);
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-      const auto comment = text.find('#');
-      if (comment != std::string::npos) text.erase(comment);
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), library); it != std::sregex_iterator(); ++it)
-        if (!tool_libraries.count((*it)[0])) Report_Tool(file, line, "links '" + (*it)[0].str() + "'");
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), source_folder); it != std::sregex_iterator();
-           ++it)
-        if (rank.count((*it)[1]) && !Tool_May_Reach((*it)[1]))
-          Report_Tool(file, line, "names the folder 'src/" + (*it)[1].str() + "'");
-    }
+    For_Each_Cmake_Match(file, library, [&](int line, const std::smatch& m) {
+      if (!tool_libraries.count(m[0])) Report_Tool(file, line, "links '" + m[0].str() + "'");
+    });
+    For_Each_Cmake_Match(file, source_folder, [&](int line, const std::smatch& m) {
+      if (rank.count(m[1]) && !Tool_May_Reach(m[1])) Report_Tool(file, line, "names the folder 'src/" + m[1].str() + "'");
+    });
   }
 
   // The ec3_ libraries that the CMakeLists.txt below directory add.

@@ -29,6 +29,38 @@ test_support::Process_Result Check(const std::string& root, const std::vector<st
   return Run_Process(EC3_LAYER_ORDER_CHECK, arguments, {}, root);
 }
 
+// One file with one fault put into a small tree, and the message that
+// names it ("" when the tree stays sound).
+struct Row {
+  const char* source;
+  const char* file;
+  const char* text;
+  const char* message;
+};
+
+// The folders under src of a small tree, each with a header and a
+// CMakeLists.txt of its library.
+void Make_Folders(const Temporary_Directory& tree, const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    std::filesystem::create_directories(tree.path() / "src" / folder);
+    Write_File(tree.file("src/" + folder + "/" + folder + ".h"), "#pragma once\n");
+    Write_File(tree.file("src/" + folder + "/CMakeLists.txt"), "ec3_add_subsystem_library(" + folder + ")\n");
+  }
+}
+
+// The row's file put into the tree, and the checker's verdict on it.
+void Expect_Verdict(const Temporary_Directory& tree, const std::vector<std::string>& order, const Row& row) {
+  std::filesystem::create_directories((tree.path() / row.file).parent_path());
+  Write_File(tree.file(row.file), row.text);
+  const auto result = Check(tree.path().string(), order);
+  if (*row.message) {
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.standard_error.find(row.message), std::string::npos) << result.standard_error;
+  } else {
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+  }
+}
+
 TEST(Layer_Order, TheProgramsFoldersReachOnlyFoldersBeforeThem) {
   const auto result = Check(EC3_SOURCE_ROOT, Words(EC3_SUBSYSTEM_ORDER));
   EXPECT_EQ(result.exit_code, 0) << result.standard_error;
@@ -37,12 +69,6 @@ TEST(Layer_Order, TheProgramsFoldersReachOnlyFoldersBeforeThem) {
 // A tree of three folders low < mid < high that keeps the order; each row
 // adds one file with one fault.
 TEST(Layer_Order, EveryReachUpwardsIsNamedWithFileAndLine) {
-  struct Row {
-    const char* source;
-    const char* file;
-    const char* text;
-    const char* message;  // "" when the tree stays sound
-  };
   const Row rows[] = {
       {"an include of a later folder", "src/low/bad.cpp", "#include <string>\n#include \"high/high.h\"\n",
        "src/low/bad.cpp:2: 'low' includes 'high', which comes after it"},
@@ -64,23 +90,9 @@ TEST(Layer_Order, EveryReachUpwardsIsNamedWithFileAndLine) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Temporary_Directory tree;
-    for (const char* folder : {"low", "mid", "high"}) {
-      std::filesystem::create_directories(tree.path() / "src" / folder);
-      Write_File(tree.file("src/" + std::string(folder) + "/" + folder + ".h"), "#pragma once\n");
-      Write_File(tree.file("src/" + std::string(folder) + "/CMakeLists.txt"),
-                 "ec3_add_subsystem_library(" + std::string(folder) + ")\n");
-    }
+    Make_Folders(tree, {"low", "mid", "high"});
     Write_File(tree.file("src/high/high.cpp"), "#include \"mid/mid.h\"\n#include \"low/low.h\"\n");
-    std::filesystem::create_directories((tree.path() / row.file).parent_path());
-    Write_File(tree.file(row.file), row.text);
-
-    const auto result = Check(tree.path().string(), {"low", "mid", "high"});
-    if (*row.message) {
-      EXPECT_EQ(result.exit_code, 1);
-      EXPECT_NE(result.standard_error.find(row.message), std::string::npos) << result.standard_error;
-    } else {
-      EXPECT_EQ(result.exit_code, 0) << result.standard_error;
-    }
+    Expect_Verdict(tree, {"low", "mid", "high"}, row);
   }
 }
 
@@ -89,12 +101,6 @@ TEST(Layer_Order, EveryReachUpwardsIsNamedWithFileAndLine) {
 // shell, a library under src/platform and "own".  Each row puts one file
 // in place (a new one, or one of the sound tree's) with one fault.
 TEST(Layer_Order, AToolThatReachesBeyondPlatformShellAndTheToolsLibrariesIsNamed) {
-  struct Row {
-    const char* source;
-    const char* file;
-    const char* text;
-    const char* message;  // "" when the tree stays sound
-  };
   const Row rows[] = {
       {"the sound tree", "tools/pick/README", "pick\n", ""},
       {"an include of a higher folder", "tools/pick/main.cpp",
@@ -115,12 +121,7 @@ TEST(Layer_Order, AToolThatReachesBeyondPlatformShellAndTheToolsLibrariesIsNamed
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Temporary_Directory tree;
-    for (const char* folder : {"platform", "shell", "high"}) {
-      std::filesystem::create_directories(tree.path() / "src" / folder);
-      Write_File(tree.file("src/" + std::string(folder) + "/" + folder + ".h"), "#pragma once\n");
-      Write_File(tree.file("src/" + std::string(folder) + "/CMakeLists.txt"),
-                 "ec3_add_subsystem_library(" + std::string(folder) + ")\n");
-    }
+    Make_Folders(tree, {"platform", "shell", "high"});
     std::filesystem::create_directories(tree.path() / "src/platform/viewer");
     Write_File(tree.file("src/platform/viewer/CMakeLists.txt"), "add_library(ec3_viewer STATIC view.cpp)\n");
     std::filesystem::create_directories(tree.path() / "tools/own");
@@ -134,15 +135,7 @@ TEST(Layer_Order, AToolThatReachesBeyondPlatformShellAndTheToolsLibrariesIsNamed
     Write_File(tree.file("tools/pick/main.cpp"),
                "#include <vector>\n#include <ft2build.h>\n#include <freetype/freetype.h>\n#include \"own.h\"\n"
                "#include \"platform/platform.h\"\n#include \"shell/shell.h\"\n// not \"high/high.h\"\n");
-    Write_File(tree.file(row.file), row.text);
-
-    const auto result = Check(tree.path().string(), {"platform", "shell", "high"});
-    if (*row.message) {
-      EXPECT_EQ(result.exit_code, 1);
-      EXPECT_NE(result.standard_error.find(row.message), std::string::npos) << result.standard_error;
-    } else {
-      EXPECT_EQ(result.exit_code, 0) << result.standard_error;
-    }
+    Expect_Verdict(tree, {"platform", "shell", "high"}, row);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
+#include "shell/environment_services.h"
 #include "shell/program_values.h"
 #include "shell/tool_start.h"
 
@@ -129,11 +130,11 @@ const char* Run_Profile_Manager(int select) {
     }
   }
 
-  std::FILE* file = std::fopen(answer_file.c_str(), "r");
+  File_Handle file = Open_Regular_File(answer_file);
   if (!file) return nullptr;
   char line[ANSWER_SIZE + 2] = {};
-  const bool read = std::fgets(line, sizeof line, file) != nullptr;
-  std::fclose(file);
+  const bool read = std::fgets(line, sizeof line, file.get()) != nullptr;
+  file.reset();
   std::remove(answer_file.c_str());
   if (!read) return nullptr;
   line[std::strcspn(line, "\r\n")] = '\0';

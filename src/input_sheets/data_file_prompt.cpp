@@ -1,15 +1,18 @@
 #include "input_sheets/data_file_prompt.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/cp850_text.h"
+#include "platform/data_files.h"
 #include "platform/prop_sheets.h"
 #include "platform/px_bitmaps.h"
 #include "platform/px_screen.h"
+#include "platform/regular_file.h"
 #include "platform/wke_dialogs.h"
 #include "platform/wke_input.h"
 #include "platform/wke_messages.h"
@@ -179,8 +182,12 @@ File_Handle Prompt_Data_File_Name(int write) {
   s.cx += dx;
   s.cy += dy;
   const std::string name = Without_Trailing_Blanks(s.name.data());
-  File_Handle file(std::fopen(name.c_str(), write ? "w" : "r"));
-  if (!file) {
+  // A file to read must be a regular one: a FIFO or a device under the
+  // name would block the window until something writes into it.
+  File_Handle file = write ? File_Handle(std::fopen(name.c_str(), "w")) : Open_Regular_File(name);
+  if (!file && !write && regular_file::Refused_As_Special(errno)) {
+    PrintMessage(Refused_Data_File_Message(name).c_str());
+  } else if (!file) {
     char message[DATA_FILE_NAME_LENGTH + 64];
     std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp, name.c_str());
     PrintMessage(message);

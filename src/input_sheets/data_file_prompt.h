@@ -12,10 +12,13 @@ inline constexpr int DATA_FILE_NAME_LENGTH = 260;
 // (the screen centre at first): a text field with the name offered last,
 // showing 45 of its 260 characters, a browse button that opens the file
 // chooser (its start directory follows the last chosen file), cancel and
-// OK.  After OK the file opens for reading ("r") or, with write set,
-// writing ("w"); when it does not, the message "Die Datei: <name> kann
-// nicht geöffnet werden.".  The open file, or none after cancel or a
-// failed open.  The name in the field (typed or chosen) is offered again
+// OK.  After OK the file opens for reading or, with write set, writing
+// ("w"); when it does not, the message "Die Datei: <name> kann nicht
+// geöffnet werden.".  A file to read is opened only when it is a regular
+// file (Open_Regular_File): a FIFO, a directory or a device under the name
+// is refused at once with the message "Die Datei <name> ist keine
+// gewöhnliche Datei und kann nicht gelesen werden.".  The open file, or
+// none after cancel or a failed open.  The name in the field (typed or chosen) is offered again
 // by the next call.
 File_Handle Prompt_Data_File_Name(int write);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "input_sheets/control_word_block.h"
+#include "shell/control_word_block.h"
 #include "input_sheets/data_file_prompt.h"
 #include "input_sheets/table_editor.h"
 #include "output/shared_dialogs.h"

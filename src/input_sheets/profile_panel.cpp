@@ -166,11 +166,14 @@ bool Take_Library_Profile(Cross_Section& section, Profile_Lookup& lookup, const 
 }
 
 // Looks the name up into the slot's lookup (a fresh one: nothing of an
-// earlier lookup is taken for it).
+// earlier lookup is taken for it).  The name is copied first: it may be a
+// text of the slots themselves (a pending name), which the lookup's
+// clearing or its name must not overwrite while it is read.
 void Look_Up(Panel_Slot& slot, const char* name) {
+  const std::string wanted = name ? name : "";
   Clear_Profile_Lookup(&slot.lookup);
-  std::snprintf(slot.lookup.name, sizeof slot.lookup.name, "%s", name);
-  Find_Library_Profile(&slot.lookup, name);
+  std::snprintf(slot.lookup.name, sizeof slot.lookup.name, "%s", wanted.c_str());
+  Find_Library_Profile(&slot.lookup, name ? wanted.c_str() : nullptr);
   Pad_String_Blanks(slot.lookup.name, PROFILE_NAME_SIZE);
 }
 

@@ -5,9 +5,14 @@
 // Here the file is opened without blocking (O_NONBLOCK) and checked on the
 // open descriptor (fstat), so that what stands there when it is read is what
 // was checked: only a regular file is read.  Every reader of a file the
-// program does not write itself -- position and text files, the
-// environment's data under DATA, DRAM, FONT and EXEC, the private data
-// path's files, the tools' answer files in TEMP -- opens it here.
+// program does not write itself opens it here: position and text files,
+// the text file of internal forces whose name the person types or chooses
+// (input_sheets/data_file_prompt.h), the environment's data under DATA,
+// DRAM, FONT and EXEC, the private data path's files, the export file the
+// force selection tool lists, and the tools' answer files in TEMP (the
+// force selection's Vortakel.res, the component selection's Kandrel.tmp and
+// the profile manager's PROFIL).  Not here: the stand-in's own interaction
+// script and trace, and the files under /proc.
 //
 // Header-only, so that the list viewer (oli_viewer/), which links no
 // program library, opens its lists and pictures the same way.

@@ -54,8 +54,11 @@ int First_List_Size(const Position_Record& r, int n) {
 }
 
 bool Write_Combination(std::FILE* file, const Load_Combination& c) {
-  char name[LOAD_COMBINATION_NAME_SIZE] = {};
-  std::strncpy(name, c.designation, sizeof name - 1);
+  // The first 40 characters of the designation, blank-padded to 40.
+  char name[LOAD_COMBINATION_NAME_LENGTH + 1];
+  const std::size_t length = strnlen(c.designation, LOAD_COMBINATION_NAME_LENGTH);
+  std::memcpy(name, c.designation, length);
+  name[length] = '\0';
   Pad_String_Blanks(name, LOAD_COMBINATION_NAME_LENGTH + 1);
   Encode_Blanks_As_Tildes(name);
   return std::fprintf(file, " %s\n", name) >= 0 && std::fprintf(file, " %lf %lf %lf", c.N, c.V_z, c.M_y) >= 0 &&

@@ -18,10 +18,10 @@
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/load_introduction_block.h"
+#include "shell/position_file_text.h"
 
-
-// Longest designation of a load combination, and its blank-padded field.
-inline constexpr int LOAD_COMBINATION_NAME_LENGTH = 40;
+// The blank-padded field of a load combination's designation, which holds
+// at most LOAD_COMBINATION_NAME_LENGTH characters (shell/position_file_text.h).
 inline constexpr int LOAD_COMBINATION_NAME_SIZE = 48;
 
 // One load combination: internal forces in N and Nmm.

@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <initializer_list>
 
+// Longest designation of a load combination: the position file keeps it in
+// a blank-padded field, and the internal-force sets of an export file and
+// of a text file of '#S' blocks are named with at most as many characters.
+inline constexpr int LOAD_COMBINATION_NAME_LENGTH = 40;
+
 // Version check of a record block.  Returns 1 when file_version is not newer
 // than program_version, or when it is 9999 or more (such blocks are read as
 // the current layout).  A negative version is a damaged block (no block was

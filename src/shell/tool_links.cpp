@@ -330,7 +330,7 @@ void Read_Force_Info(std::FILE* file, int n, std::vector<Force_Set>& sets) {
 // Reads the result file of the force selection tool into the imported sets;
 // returns their number.
 int Read_Force_Sets(const std::string& path, int max_sets) {
-  const File_Handle file(std::fopen(path.c_str(), "rb"));
+  const File_Handle file = Open_Regular_File(path);
   if (!file) return 0;
   int version = 0, n = 0, m = 0;
   if (std::fscanf(file.get(), " V:%d", &version) != 1 || std::fscanf(file.get(), "%d%d", &n, &m) != 2) return 0;
@@ -381,7 +381,7 @@ const Component_Selection* Select_Component(int mode) {
   const std::string result_file = Path_In(temp, COMPONENT_SELECTION_RESULT_FILE);
   if (!Run_Tool(COMPONENT_SELECTION_TOOL, {std::to_string(mode)}, result_file)) return nullptr;
 
-  File_Handle file(std::fopen(result_file.c_str(), "rb"));
+  File_Handle file = Open_Regular_File(result_file);
   if (!file) return nullptr;
   Component_Selection component;  // archived and archive empty unless the file says otherwise
   int path_length = 0;

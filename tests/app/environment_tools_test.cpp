@@ -5,6 +5,7 @@
 // without its file is said in a box.  The sessions run on the sample of
 // plate buckling, played by interaction scripts (main_sheet_places.h).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -309,6 +310,86 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
       EXPECT_DOUBLE_EQ(added.M_y, 250.5e6);
       EXPECT_DOUBLE_EQ(added.V_z, 90.0e3);
     }
+  }
+}
+
+// The component import with one damaged set in the export file (its first,
+// line 4, LK 1) and the person taking the first row the force selection
+// offers: the tool names the damaged row in a box of its own and offers the
+// sound sets, so that the first row is LK 2 (-95,0 402,0 96,5 ...), which
+// reaches the table and the saved position as the basic mode takes it:
+// N = -95 kN = -95000 N, M_y = 402 kNm = 4.02e8 Nmm, V_z = 96.5 kN =
+// 96500 N, the other values 0.
+TEST_F(Environment_Tools, AnExportFileWithADamagedSetOffersItsSoundSets) {
+  Install_Environment_Tools();
+  const std::string sound = Read_File(COMPONENT + "R001.EX2");
+  const std::string first = "-120,0 385,5 142,0";
+  ASSERT_NE(sound.find(first), std::string::npos);
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  const std::vector<Load_Combination> before = Saved_First_List();
+  const struct {
+    const char* damage;
+    const char* row;
+  } cases[] = {
+      {"words in place of numbers", "abc def 142,0"},
+      {"nan", "-120,0 nan 142,0"},
+      {"inf", "-120,0 385,5 inf"},
+      {"1e999", "1e999 385,5 142,0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::string damaged = sound;
+    damaged.replace(damaged.find(first), first.size(), c.row);
+    Write_File(tree_.file("work/R001.EX2"), damaged);
+    Write_File(tree_.file("work/B001_01.INP"), sample);
+    Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+    Write_File(tree_.file("force-script"), "click 100 133\nclick 575 451\n");
+    environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+    environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+    environment_["WKE_FORCE_SELECTION_TRACE"] = tree_.file("force-trace");
+    std::filesystem::remove(tree_.file("force-trace"));
+
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_COMPONENT +
+                                   COMPONENT_INFO_OK + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+    const std::string tool_trace = Read_File(tree_.file("force-trace"));
+    EXPECT_TRUE(Contains(tool_trace, "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF")) << tool_trace;
+    EXPECT_FALSE(Contains(tool_trace, "keine Schnittgr\x94\xE1" "en ('#S')")) << tool_trace;
+
+    const std::vector<Load_Combination> saved = Saved_First_List();
+    ASSERT_EQ(saved.size(), before.size() + 1);
+    const Load_Combination& lk = saved.back();
+    EXPECT_EQ(std::string(lk.designation).substr(0, 11), "Import Lk 1");
+    EXPECT_DOUBLE_EQ(lk.N, -95000.0);
+    EXPECT_DOUBLE_EQ(lk.M_y, 4.02e8);
+    EXPECT_DOUBLE_EQ(lk.V_z, 96500.0);
+    for (const double other : {lk.V_y, lk.M_z, lk.M_x}) EXPECT_EQ(other, 0.0);
+  }
+}
+
+// A name typed into the file prompt of the text import under which no
+// regular file stands (a FIFO, which a plain open would wait on until
+// something writes into it, a directory, a device that never ends) is
+// named and refused at once: the session goes on without waiting, and the
+// saved position is the sample's, byte for byte.
+TEST_F(Environment_Tools, TheTextImportRefusesAFifoADirectoryAndADeviceAtOnce) {
+  Install_Environment_Tools();  // the loads tab's buttons stand where the places above say
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  const std::string fifo = tree_.file("work/forces.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directories(tree_.path() / "work/forces.d");
+  for (const std::string& name : {fifo, tree_.file("work/forces.d"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
+    Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_TEXT_FILE +
+                                   TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" + name + "\"\n" + FILE_PROMPT_OK +
+                                   END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+    const std::string trace = Trace();
+    EXPECT_TRUE(Contains(trace, "Die Datei " + name + " ist keine gew\x94hnliche Datei und kann nicht gelesen werden."))
+        << trace;
+    EXPECT_EQ(Work_File("B001_01.INP"), sample);
   }
 }
 

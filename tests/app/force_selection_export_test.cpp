@@ -1,37 +1,182 @@
 // The force selection of this machine (tools/force_selection, Vortakel.exe)
-// opens the export file it is given as the program opens its files: a
-// regular file only.  It once opened it with a plain fopen, which waits for
-// a writer when a FIFO stands under the name, so that the tool and the
-// program waiting for its window hung.
+// run as the program starts it, played by its own interaction script:
+//
+// - It opens the export file it is given as the program opens its files: a
+//   regular file only.  It once opened it with a plain fopen, which waits
+//   for a writer when a FIFO stands under the name, so that the tool and the
+//   program waiting for its window hung.
+// - A damaged row (a token that is no finite single-precision number) is
+//   named with its line and designation, and the sound sets stay offered.
+//   It once ended the reading there, so that one damaged first row hid the
+//   whole file behind "enthält keine Schnittgrößen".
+// - The heads of the six value columns stand apart: they once ran together
+//   ("Vz [kN]Mx [kNm]My [kNm]Mz [kNm]").
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/px_fonts.h"
 #include "support/test_support.h"
 
 namespace {
 
-TEST(Force_Selection_Export, AFifoInPlaceOfTheExportFileIsRefusedAndNothingIsHandedOver) {
-  const test_support::Temporary_Directory tree;
-  const std::string temp = tree.file("temp");
-  std::filesystem::create_directories(temp);
-  const std::string export_file = tree.file("R001.EX2");
+using test_support::Read_File;
+using test_support::Write_File;
+
+// The shipped export file: two lines of text, the control line "#S" (line
+// 3) and the sets LK 1 to LK 4 on lines 4 to 7.
+const std::string EXPORT_FILE = std::string(EC3_SOURCE_ROOT) + "/examples/component/R001.EX2";
+
+// The mask of the six values N, V_y, V_z, M_x, M_y, M_z (0x103F).
+constexpr const char* SIX_VALUES = "4159";
+
+// Places of the tool's screen of 640 x 480: the first row of the list
+// (from y 124, 18 pixels a row), OK at (560, 440), "Abbrechen" at (30, 440).
+constexpr const char* CHOOSE_THE_FIRST_ROW = "click 100 133\nclick 575 451\n";
+constexpr const char* CANCEL = "click 45 451\n";
+
+class Force_Selection_Export : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(temp()); }
+
+  std::string temp() const { return tree_.file("temp"); }
+  std::string Result() const { return temp() + "/Vortakel.res"; }
+  std::string Trace() const { return Read_File(tree_.file("trace")); }
+
+  // Vortakel.exe on the export file with the mask and the tool's script.
+  test_support::Process_Result Run(const std::string& export_file, const std::string& script,
+                                   const char* mask = SIX_VALUES,
+                                   const std::map<std::string, std::string>& more = {}) {
+    Write_File(tree_.file("script"), script);
+    std::map<std::string, std::string> environment = {
+        {"TEMP", temp()},
+        {"WKE_FORCE_SELECTION_SCRIPT", tree_.file("script")},
+        {"WKE_FORCE_SELECTION_TRACE", tree_.file("trace")},
+    };
+    environment.insert(more.begin(), more.end());
+    return test_support::Run_Process(std::string(EC3_BINARY_ROOT) + "/tools/force_selection/Vortakel.exe",
+                                     {"Vortakel.exe", export_file, "10000", mask, "1", "58"}, environment,
+                                     tree_.path().string());
+  }
+
+  test_support::Temporary_Directory tree_;
+};
+
+TEST_F(Force_Selection_Export, AFifoInPlaceOfTheExportFileIsRefusedAndNothingIsHandedOver) {
+  const std::string export_file = tree_.file("R001.EX2");
   ASSERT_EQ(mkfifo(export_file.c_str(), 0600), 0);
-  const std::map<std::string, std::string> environment = {
-      {"TEMP", temp},
-      {"WKE_FORCE_SELECTION_TRACE", tree.file("trace")},
-  };
-  const auto result =
-      test_support::Run_Process(std::string(EC3_BINARY_ROOT) + "/tools/force_selection/Vortakel.exe",
-                                {"Vortakel.exe", export_file, "10000", "4159", "1", "58"}, environment,
-                                tree.path().string());
+  const auto result = Run(export_file, "");
   EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-  EXPECT_FALSE(std::filesystem::exists(temp + "/Vortakel.res"));
-  const std::string trace = test_support::Read_File(tree.file("trace"));
+  EXPECT_FALSE(std::filesystem::exists(Result()));
+  const std::string trace = Trace();
   EXPECT_NE(trace.find("Die Exportdatei " + export_file + " kann nicht gelesen werden."), std::string::npos) << trace;
+}
+
+// The shipped export file with its first set (line 4) damaged in one of its
+// tokens, and the person takes the first row offered.  The box names line 4
+// and the set's designation; the first row offered is LK 2 (line 5:
+// -95,0 402,0 96,5 18,0 11,5 2,0 in the order N, M_y, V_z, M_z, V_y, M_x),
+// handed over in the mask's order N, V_y, V_z, M_x, M_y, M_z:
+// -95 11.5 96.5 2 402 18 (each exact in single precision).
+TEST_F(Force_Selection_Export, ADamagedFirstSetIsNamedAndTheSoundSetsAreOffered) {
+  const std::string sound = Read_File(EXPORT_FILE);
+  const std::string first = "-120,0 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig";
+  ASSERT_NE(sound.find(first), std::string::npos);
+  const struct {
+    const char* damage;
+    std::string row;
+  } cases[] = {
+      {"words in place of numbers", "abc def 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
+      {"nan", "-120,0 nan 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
+      {"inf", "-120,0 385,5 inf 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
+      {"-Infinity", "-120,0 385,5 142,0 -Infinity 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
+      {"1e999", "-120,0 385,5 142,0 12,5 8,0 1e999 LK 1 Eigengewicht + Kran mittig"},
+      {"beyond single precision", "-3e39 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::string damaged = sound;
+    damaged.replace(damaged.find(first), first.size(), c.row);
+    const std::string export_file = tree_.file("R001.EX2");
+    Write_File(export_file, damaged);
+    std::filesystem::remove(Result());
+    std::filesystem::remove(tree_.file("trace"));
+
+    const auto result = Run(export_file, CHOOSE_THE_FIRST_ROW);
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+    EXPECT_NE(trace.find("Besch\x84" "digte S\x84tze der Exportdatei " + export_file), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Diese S\x84tze werden nicht angeboten."), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("keine Schnittgr\x94\xE1" "en ('#S')"), std::string::npos) << trace;
+    EXPECT_EQ(Read_File(Result()),
+              "V:1\n1 6\n-95 11.5 96.5 2 402 18 0 0 \xAELK 2 Eigengewicht + Kran Feldmitte\xAF \xAER001\xAF\n"
+              "1 Info\n\xAER001\xAF \xAELK 2 Eigengewicht + Kran Feldmitte\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
+  }
+}
+
+// A file whose every set is damaged: the box names them and says that
+// nothing is handed over; the list is not shown.
+TEST_F(Force_Selection_Export, AFileOfDamagedSetsOnlyHandsNothingOver) {
+  const std::string export_file = tree_.file("R001.EX2");
+  Write_File(export_file, "#S\nnan 1 2 3 4 5 LK A\n1 2 3 4 5 x LK B\n");
+  const auto result = Run(export_file, CHOOSE_THE_FIRST_ROW);
+  EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+  EXPECT_FALSE(std::filesystem::exists(Result()));
+  const std::string trace = Trace();
+  EXPECT_NE(trace.find("Zeile 2 \xAELK A\xAF"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Zeile 3 \xAELK B\xAF"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Es werden keine Schnittgr\x94\xE1" "en \x81" "bergeben."), std::string::npos) << trace;
+}
+
+// The heads over the value columns as the tool draws them (its trace of
+// drawing calls: "pxText X 116 «head»" on the head line, right-aligned at
+// the column's right edge): between the end of one head (its x plus its
+// width in the list's font 4096) and the start of the next stands at least
+// the width of a blank.  The three values of the basic mode (mask 0x1015:
+// N, V_z, M_y) keep their places: right edges 310, 385 and 460 from the
+// list's left edge at x 20, so at 330, 405 and 480.
+TEST_F(Force_Selection_Export, TheHeadsOfTheValueColumnsStandApart) {
+  Init_RFont();
+  const auto width = [](const std::string& text) {
+    return pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr, nullptr, nullptr, nullptr);
+  };
+  const struct {
+    const char* mode;
+    const char* mask;
+    std::vector<std::string> heads;
+    std::vector<int> rights;  // none: wherever they fit
+  } cases[] = {
+      {"six values", SIX_VALUES, {"N [kN]", "Vy [kN]", "Vz [kN]", "Mx [kNm]", "My [kNm]", "Mz [kNm]"}, {}},
+      {"three values", "4117", {"N [kN]", "Vz [kN]", "My [kNm]"}, {330, 405, 480}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run(EXPORT_FILE, CANCEL, c.mask, {{"WKE_TRACE_DRAWING", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+    std::vector<int> starts;  // of the heads, in their order
+    for (const std::string& head : c.heads) {
+      const std::string call = " 116 \xAE" + head + "\xAF";
+      const std::size_t at = trace.find(call);
+      ASSERT_NE(at, std::string::npos) << head << "\n" << trace;
+      const std::size_t x = trace.rfind("pxText ", at) + 7;
+      starts.push_back(std::stoi(trace.substr(x, at - x)));
+    }
+    for (std::size_t k = 0; k + 1 < c.heads.size(); ++k) {
+      SCOPED_TRACE(c.heads[k] + " | " + c.heads[k + 1]);
+      EXPECT_GE(starts[k + 1] - (starts[k] + width(c.heads[k])), width(" "));
+    }
+    for (std::size_t k = 0; k < c.rights.size(); ++k)
+      EXPECT_EQ(starts[k] + width(c.heads[k]), c.rights[k]) << c.heads[k];
+    // the last head ends before the list's slider at x 600
+    EXPECT_LE(starts.back() + width(c.heads.back()), 600);
+  }
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 // it.
 //
 // The export file holds the sets in the block format of the text import
-// (input_sheets/control_word_block.h): the block '#S', one set a row of six
-// values in kN and kNm in the order of the load table's columns, N, M_y,
-// V_z, M_z, V_y, M_x, followed by the set's designation.  MASK says which
+// (shell/control_word_block.h): the block '#S', one set a row of six values
+// in kN and kNm in the order of the load table's columns, N, M_y, V_z, M_z,
+// V_y, M_x, followed by the set's designation.  A row with a token that is
+// no finite number is damaged: a message box names its line and
+// designation, and only the sound sets are offered.  MASK says which
 // values the program wants, bit 0 to 5 for N, V_y, V_z, M_x, M_y, M_z (bit
 // 12 is the environment's own); the result holds them in that bit order:
 //
@@ -28,21 +30,23 @@
 //   WKE_FORCE_SELECTION_TRACE   the tool's trace of environment calls
 //
 // Exit code 0 (also when nothing was chosen), 1 when an argument, TEMP or
-// the export file is missing, the file holds no set, or the answer cannot
-// be written (said in a message box).
+// the export file is missing, the file holds no sound set, or the answer
+// cannot be written (said in a message box).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "input_sheets/control_word_block.h"
 #include "platform/cp850_text.h"
+#include "platform/px_fonts.h"
 #include "platform/wke_environment.h"
-#include "position/position_record.h"
 #include "selection_window.h"
+#include "shell/control_word_block.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
+#include "shell/position_file_text.h"
 #include "shell/tool_links.h"
 
 namespace {
@@ -54,6 +58,13 @@ constexpr int RESULT_VERSION = 1;
 constexpr int VALUES_PER_SET = 6;
 constexpr int MOST_SETS = 10000;
 constexpr int DESIGNATION_SIZE = LOAD_COMBINATION_NAME_LENGTH + 1;
+constexpr std::size_t DAMAGED_ROWS_NAMED = 10;
+// The value columns' right edges from the list's left edge: up to three
+// columns 75 pixels apart from 310 on; the last one at most at 570, before
+// the slider.
+constexpr int FIRST_VALUE_RIGHT = 310;
+constexpr int FEW_VALUES_STEP = 75;
+constexpr int LAST_VALUE_RIGHT = 570;
 
 // The column of each bit of the mask: N, V_y, V_z, M_x, M_y, M_z.
 constexpr int COLUMN_OF_BIT[VALUES_PER_SET] = {0, 4, 2, 5, 1, 3};
@@ -64,16 +75,18 @@ struct Export_Set {
   std::string designation;
 };
 
-// The sets of the export file's '#S' block; false when it cannot be opened
-// or is no regular file (a FIFO in its place would block the reading).
-bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets) {
+// The sets of the export file's '#S' block and its damaged rows; false when
+// it cannot be opened or is no regular file (a FIFO in its place would block
+// the reading).
+bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets,
+                      std::vector<Damaged_Control_Word_Row>* damaged) {
   const File_Handle file = Open_Regular_File(path);
   if (!file) return false;
   std::vector<double> values(static_cast<std::size_t>(MOST_SETS) * VALUES_PER_SET);
   std::vector<char> designations(static_cast<std::size_t>(MOST_SETS) * DESIGNATION_SIZE);
   int count = 0;
   Read_Control_Word_Block(file.get(), values.data(), VALUES_PER_SET, VALUES_PER_SET, MOST_SETS * VALUES_PER_SET,
-                          designations.data(), DESIGNATION_SIZE, 'S', &count);
+                          designations.data(), DESIGNATION_SIZE, 'S', &count, nullptr, damaged);
   for (int r = 0; r < count; ++r) {
     Export_Set set;
     for (int v = 0; v < VALUES_PER_SET; ++v) set.values[v] = values[static_cast<std::size_t>(r * VALUES_PER_SET + v)];
@@ -85,10 +98,48 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets) {
   return true;
 }
 
+// Names the damaged rows of the export file in one message box, at most
+// DAMAGED_ROWS_NAMED of them, and says whether the sound sets are offered.
+void Say_Damaged_Rows(const std::string& export_file, const std::vector<Damaged_Control_Word_Row>& damaged,
+                      bool sound_sets) {
+  std::vector<std::string> lines = {"Beschädigte Sätze der Exportdatei "_cp + export_file,
+                                    "(ein Wert ist keine gültige Zahl):"_cp};
+  for (std::size_t k = 0; k < damaged.size() && k < DAMAGED_ROWS_NAMED; ++k)
+    lines.push_back("Zeile " + std::to_string(damaged[k].line) + " " +
+                    (damaged[k].designation.empty() ? "(ohne Bezeichnung)" : Quoted(damaged[k].designation)));
+  if (damaged.size() > DAMAGED_ROWS_NAMED)
+    lines.push_back("und " + std::to_string(damaged.size() - DAMAGED_ROWS_NAMED) + " weitere");
+  lines.push_back(sound_sets ? "Diese Sätze werden nicht angeboten."_cp : "Es werden keine Schnittgrößen übergeben."_cp);
+  Say(TITLE, lines);
+}
+
 std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
   return text;
+}
+
+// The right edges of the value columns (right-aligned): one step apart,
+// the step the widest text of a value column (head or value) in the list's
+// font and two blanks, so that no head runs into the next, and with up to
+// three columns at least FEW_VALUES_STEP.
+std::vector<int> Value_Column_Rights(const std::vector<int>& columns, const std::vector<std::vector<std::string>>& rows) {
+  const auto width = [](const std::string& text) {
+    return pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr, nullptr, nullptr, nullptr);
+  };
+  Pop_RFont(TOOL_FONT);
+  int step = columns.size() > 3 ? 0 : FEW_VALUES_STEP;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    int widest = width(HEADS[columns[i]]);
+    for (const std::vector<std::string>& row : rows) widest = std::max(widest, width(row[i + 1]));
+    step = std::max(step, widest + 2 * width(" "));
+  }
+  Push_RFont();
+  const int last = static_cast<int>(columns.size()) - 1;
+  const int first = std::min(FIRST_VALUE_RIGHT, LAST_VALUE_RIGHT - step * last);
+  std::vector<int> rights;
+  for (int i = 0; i <= last; ++i) rights.push_back(first + step * i);
+  return rights;
 }
 
 bool Write_Result(const std::string& path, const std::vector<const Export_Set*>& sets, const std::vector<int>& columns,
@@ -142,8 +193,11 @@ int main(int argc, char** argv) {
   for (int bit = 0; bit < VALUES_PER_SET; ++bit)
     if (mask & (1L << bit)) columns.push_back(COLUMN_OF_BIT[bit]);
   std::vector<Export_Set> sets;
-  if (!Read_Export_File(export_file, &sets))
+  std::vector<Damaged_Control_Word_Row> damaged;
+  if (!Read_Export_File(export_file, &sets, &damaged))
     return Fail("Die Exportdatei " + export_file + " kann nicht gelesen werden.");
+  if (!damaged.empty()) Say_Damaged_Rows(export_file, damaged, !sets.empty());
+  if (sets.empty() && !damaged.empty()) return End(1);
   if (sets.empty() || columns.empty())
     return Fail(sets.empty() ? "Die Exportdatei " + export_file + " enthält keine Schnittgrößen ('#S')."_cp
                              : std::string("Die Maske ") + argv[3] + " verlangt keinen Wert.");
@@ -151,14 +205,14 @@ int main(int argc, char** argv) {
   const std::string component = std::filesystem::path(export_file).stem().string();
   Selection_List list{TITLE, "Schnittgrößen wählen"_cp, "Schnittgrößen des Bauteils "_cp + component, {}, {}, true};
   list.columns.push_back({"Bezeichnung", 24, false});
-  const int step = columns.size() > 3 ? 52 : 75;  // six values fit up to the list's edge
-  for (int i = 0; i < static_cast<int>(columns.size()); ++i)
-    list.columns.push_back({HEADS[columns[static_cast<std::size_t>(i)]], 310 + step * i, true});
   for (const Export_Set& set : sets) {
     std::vector<std::string> row = {set.designation};
     for (const int column : columns) row.push_back(Number(set.values[column]));
     list.rows.push_back(row);
   }
+  const std::vector<int> rights = Value_Column_Rights(columns, list.rows);
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    list.columns.push_back({HEADS[columns[i]], rights[i], true});
   bool cancelled = true;
   const std::vector<int> chosen = Choose_Rows(list, &cancelled);
   if (cancelled) return End(0);

@@ -37,10 +37,13 @@ void Open_Tool_Window(const char* program_name, const char* frame_title) {
 }
 
 void Say(const char* frame_title, const std::string& line_1, const std::string& line_2) {
+  Say(frame_title, std::vector<std::string>{line_1, line_2});
+}
+
+void Say(const char* frame_title, const std::vector<std::string>& lines) {
   Init_Message();
   Set_Message_Title(frame_title);
-  Fill_Message(line_1.c_str());
-  Fill_Message(line_2.c_str());
+  for (const std::string& line : lines) Fill_Message(line.c_str());
   Draw_Message();
 }
 

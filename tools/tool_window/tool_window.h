@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/prop_sheets.h"
 
@@ -42,8 +43,9 @@ void Take_Own_Script(const char* script_variable, const char* trace_variable);
 // of the frame counts as "Abbrechen".
 void Open_Tool_Window(const char* program_name, const char* frame_title);
 
-// A message box of the tool with two lines.
+// A message box of the tool with two lines, or with the lines given.
 void Say(const char* frame_title, const std::string& line_1, const std::string& line_2);
+void Say(const char* frame_title, const std::vector<std::string>& lines);
 
 // Closes the frame window.
 void Close_Tool_Window();

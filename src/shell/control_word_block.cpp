@@ -1,4 +1,4 @@
-#include "input_sheets/control_word_block.h"
+#include "shell/control_word_block.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,6 +33,28 @@ std::size_t Decimal_Prefix(const std::string& text) {
       while (j < text.size() && Is_Digit(text[j])) ++j;
       i = j;
     }
+  }
+  return i;
+}
+
+// The designation that starts at i of the line (blanks and semicolons
+// before it skipped): at most limit characters, bytes below 0x20 as blanks.
+std::string Designation_At(const std::string& line, std::size_t i, std::size_t limit) {
+  while (i < line.size() && Is_Separator(line[i])) ++i;
+  std::string name;
+  for (; i < line.size() && name.size() < limit; ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    name += c < 0x20 ? ' ' : static_cast<char>(c);
+  }
+  return name;
+}
+
+// The end of the tokens-th token from i on (each after its separators), or
+// the line's end when fewer stand there.
+std::size_t After_Tokens(const std::string& line, std::size_t i, int tokens) {
+  for (int t = 0; t < tokens; ++t) {
+    while (i < line.size() && Is_Separator(line[i])) ++i;
+    while (i < line.size() && !Is_Separator(line[i])) ++i;
   }
   return i;
 }
@@ -81,7 +103,8 @@ bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
 }
 
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
-                             int designation_size, char letter, int* count, int* rows_beyond) {
+                             int designation_size, char letter, int* count, int* rows_beyond,
+                             std::vector<Damaged_Control_Word_Row>* damaged) {
   if (rows_beyond) *rows_beyond = 0;
   if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
   if (n >= capacity) {
@@ -99,9 +122,13 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
   bool full = false;  // the capacity is reached: further rows are only counted
   int beyond = 0;
   std::string line;
+  int line_number = 0;
+  bool line_goes_on = false;  // the chunk before ended without a line end
   for (;;) {
     const long start = std::ftell(file);
     if (!Read_Line_Chunk(file, line)) break;
+    if (!line_goes_on) ++line_number;
+    line_goes_on = line.size() >= CONTROL_WORD_LINE_CHUNK;
     if (!line.empty() && line[0] == CONTROL_MARK) {
       if (seen) {
         if (start >= 0) std::fseek(file, start, SEEK_SET);
@@ -124,7 +151,16 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
         if (c == ',') c = '.';
       double value = 0.0;
       if (!Read_Leading_Number(token, &value)) {
-        stop = true;
+        if (!damaged) {
+          stop = true;
+          break;
+        }
+        // The row is dropped; what would be its designation names it.
+        const std::size_t limit = with_designations ? static_cast<std::size_t>(designation_size - 1) : line.size();
+        std::string name = Designation_At(line, After_Tokens(line, i, n - position), limit);
+        name.erase(name.find_last_not_of(' ') + 1);
+        damaged->push_back({line_number, name});
+        position = 0;
         break;
       }
       if (!full) values[static_cast<long long>(rows) * stride + position] = value;
@@ -138,14 +174,8 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
         continue;
       }
       if (with_designations) {
-        while (i < line.size() && Is_Separator(line[i])) ++i;
-        char* name = designations + static_cast<long long>(rows) * designation_size;
-        std::size_t k = 0;
-        for (; i < line.size() && k + 1 < static_cast<std::size_t>(designation_size); ++i, ++k) {
-          const unsigned char c = static_cast<unsigned char>(line[i]);
-          name[k] = c < 0x20 ? ' ' : static_cast<char>(c);
-        }
-        name[k] = '\0';
+        const std::string name = Designation_At(line, i, static_cast<std::size_t>(designation_size - 1));
+        std::memcpy(designations + static_cast<long long>(rows) * designation_size, name.c_str(), name.size() + 1);
         i = line.size();
       }
       ++rows;

@@ -25,10 +25,13 @@
 // control line before any line of the block only changes the letter), or
 // at the end of the file.  The first token that is not a number ends the
 // reading: the rows completed before it stay, a partly read row is dropped.
+// A reader that lists damaged rows (Damaged_Control_Word_Row) reads on
+// instead.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Longest chunk of a line read at once.
 inline constexpr int CONTROL_WORD_LINE_CHUNK = 255;
@@ -51,8 +54,26 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 // *rows_beyond receives the complete rows that did not fit (0 when all
 // fitted), counted by the same rules as the rows read, and the file is left
 // where a block that fitted would leave it.
+//
+// With damaged, a token that is no number does not end the reading: the row
+// it belongs to is dropped with the values read of it so far (also those on
+// the lines before), named in *damaged, and the reading goes on with the next
+// line.  Without damaged the reading ends there, as above.
+struct Damaged_Control_Word_Row;
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
-                             int designation_size, char letter, int* count, int* rows_beyond = nullptr);
+                             int designation_size, char letter, int* count, int* rows_beyond = nullptr,
+                             std::vector<Damaged_Control_Word_Row>* damaged = nullptr);
+
+// A row of the block dropped for a token that is no number.
+struct Damaged_Control_Word_Row {
+  // The line of that token, counted from 1 at the position the reading
+  // started from (a line longer than a chunk counts once).
+  int line = 0;
+  // What stands on that line after the row's n-th token, counted from the
+  // row's first token on the line, read as a designation is read (without
+  // the blanks at its end); empty when the line ends before.
+  std::string designation;
+};
 
 // One chunk of a line (at most CONTROL_WORD_LINE_CHUNK characters, without
 // its line end) into chunk; false at the end of the file when nothing was

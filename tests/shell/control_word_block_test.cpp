@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "input_sheets/control_word_block.h"
+#include "shell/control_word_block.h"
 #include "support/file_streams.h"
 #include "support/test_support.h"
 
@@ -277,6 +277,72 @@ TEST(Control_Word_Block, CallsThatCannotReadAnyRow) {
     count = -1;
     EXPECT_FALSE(Read_Control_Word_Block(c.file, values, c.n, c.stride, c.capacity, nullptr, 0, 'S', &count));
     EXPECT_EQ(count, c.count);
+  }
+}
+
+// A reader that lists damaged rows reads on after a token that is no
+// number: the row is dropped and named by its line (counted from 1, a line
+// of more than 255 characters once) and the text after its sixth token; the
+// sound rows after it are read.  Without the list the same token ends the
+// reading, as the text import of the loads tab reads.
+TEST(Control_Word_Block, ADamagedRowIsNamedAndTheSoundRowsAfterItAreRead) {
+  struct Damaged {
+    int line;
+    std::string designation;
+  };
+  struct Case {
+    const char* source;
+    std::string text;
+    std::vector<Damaged> damaged;
+    std::vector<std::string> sound;  // the designations of the rows read
+    int plain = 0;                   // the rows read without the list: those before the first damaged one
+  };
+  const std::string sound_row = "-95 402 96,5 18 11,5 2 LK 2\n";
+  const Case cases[] = {
+      {"words before a sound row", "#S\nabc def 142 12,5 8 1,5 LK 1 Eigengewicht\n" + sound_row,
+       {{2, "LK 1 Eigengewicht"}}, {"LK 2"}},
+      {"the same with CR LF", "#S\r\nabc def 142 12,5 8 1,5 LK 1 Eigengewicht\r\n-95 402 96,5 18 11,5 2 LK 2\r\n",
+       {{2, "LK 1 Eigengewicht"}}, {"LK 2"}},
+      {"nan", "Kopf\n#S\n-120 nan 142 12,5 8 1,5 LK 1\n" + sound_row, {{3, "LK 1"}}, {"LK 2"}},
+      {"inf after a sound row", "#S\n" + sound_row + "1 2 3 inf 5 6 LK 3\n" + sound_row, {{3, "LK 3"}},
+       {"LK 2", "LK 2"}, 1},
+      {"1e999", "#S\n1e999 2 3 4 5 6 LK 4\n" + sound_row, {{2, "LK 4"}}, {"LK 2"}},
+      {"beyond single precision", "#S\n1 -3e39 3 4 5 6;LK 5\n" + sound_row, {{2, "LK 5"}}, {"LK 2"}},
+      {"a row over two lines, damaged on the second", "#S\n1 2 3\n4 x 6 LK 6\n" + sound_row, {{3, "LK 6"}},
+       {"LK 2"}},
+      {"a damaged line that ends before its designation", "#S\n1 2 abc\n" + sound_row, {{2, ""}}, {"LK 2"}},
+      {"two damaged rows", "#S\nabc\n" + sound_row + "nan nan\n", {{2, ""}, {4, ""}}, {"LK 2"}},
+      {"a long line counts once", "#E\n" + std::string(300, 'x') + "\n#S\nn 2 3 4 5 6 LK 7\n" + sound_row,
+       {{4, "LK 7"}}, {"LK 2"}},
+      {"a designation cut to 40 characters", "#S\nabc 2 3 4 5 6 " + std::string(45, 'D') + "\n" + sound_row,
+       {{2, std::string(40, 'D')}}, {"LK 2"}},
+      {"every row damaged", "#S\nabc def 142 12,5 8 1,5 LK 1\n", {{2, "LK 1"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    File_Handle file = Stream_Of(c.text);
+    std::vector<double> values(600, -999.0);
+    std::vector<char> names(100 * NAME, '#');
+    std::vector<Damaged_Control_Word_Row> damaged;
+    int count = -1;
+    EXPECT_EQ(Read_Control_Word_Block(file.get(), values.data(), 6, 6, 600, names.data(), NAME, 'S', &count, nullptr,
+                                      &damaged),
+              !c.sound.empty());
+    ASSERT_EQ(count, static_cast<int>(c.sound.size()));
+    for (int k = 0; k < count; ++k) {
+      EXPECT_EQ(std::string(&names[static_cast<std::size_t>(k) * NAME]), c.sound[static_cast<std::size_t>(k)]);
+      // the sound row -95 402 96,5 18 11,5 2 is read whole, none of a damaged row's values mixed in
+      const std::vector<double> row(values.begin() + 6 * k, values.begin() + 6 * k + 6);
+      EXPECT_EQ(row, (std::vector<double>{-95, 402, 96.5, 18, 11.5, 2}));
+    }
+    ASSERT_EQ(damaged.size(), c.damaged.size());
+    for (std::size_t k = 0; k < damaged.size(); ++k) {
+      EXPECT_EQ(damaged[k].line, c.damaged[k].line);
+      EXPECT_EQ(damaged[k].designation, c.damaged[k].designation);
+    }
+
+    // Without the list the damaged row ends the reading.
+    EXPECT_EQ(Read(c.text, 6).count, c.plain);
   }
 }
 

@@ -1,6 +1,6 @@
 // Import of internal forces into a load table: from another component of
 // the environment through its internal-force selection tool, or from a text
-// file of control-word blocks (control_word_block.h).  Both first show an
+// file of control-word blocks (shell/control_word_block.h).  Both first show an
 // information sheet that explains the import and asks for confirmation.
 // Values arrive in kN and kNm, the table's units, and are taken as they
 // are; 3 values per combination (N, M_y, V_z) in the basic mode of the

@@ -9,7 +9,7 @@
 // the sample, EN 1993-6 5.7, EN 1993-1-5 5.1(2) and 6, EN 1993-1-8 4.5.3.2;
 // the recommended values, S235, l_eff = 106.73 mm, s_s = 66.73 mm):
 //   the sample: the rail welds (a_w 7 mm, the pair's lever arm d = b_r =
-//   50 mm between the welds' roots, EN 1993-1-8 4.5.3.1) govern with
+//   50 mm between the welds' roots, EN 1993-1-8 4.5.3.2(3)) govern with
 //   sigma_1,w,Ed = 315.20 N/mm² against 360, U = 0.876 (M/d = 1991.25/50 =
 //   39.825 kN, N = -107.325 kN, V = -6.75 kN: sigma_perp = 114.075
 //   kN/(√2·7·66.73) = 172.68, tau_perp = 100.575 kN/(√2·7·66.73) = 152.24,
@@ -17,7 +17,7 @@
 //   web under F_z,Ed,GZG = 100 kN: sigma_oz = 100 000/(12·106.73) = 78.08,
 //   sigma_T = 34.50, U = 112.57/235 = 0.479;
 //   the flange welds, the couple of the web moment m = 1117.7 Nmm/mm over
-//   t_w (the throats concentrated at the root, EN 1993-1-8 4.5.3.1), in
+//   t_w (the throats concentrated at the root, EN 1993-1-8 4.5.3.2(3)), in
 //   (200 kNm, 250 kN): q_z = 632.42 + 1117.7/12 = 725.56 N/mm, q_x =
 //   153.88 N/mm; a_o = 5 mm: sigma_perp = tau_perp = 725.56/(√2·5) =
 //   102.61, tau_par = 30.78, sigma_1,w,Ed = (4·102.61² + 3·30.78²)^½ =

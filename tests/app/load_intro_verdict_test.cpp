@@ -121,11 +121,14 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
         Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 0.982  <  1")},
        {}},
       // A throat below 3 mm was raised to 3 mm without a word and verified
-      // so (0.958, a pass): the list notes the raise, the weld is verified
-      // as entered with the note of EN 1993-1-8, and fails.
+      // so (0.958, a pass): the list notes the raise for the section values
+      // and the weld verified as entered, with the note of EN 1993-1-8, and
+      // fails.
       {"flange welds a_o = 2.9 mm",
        With_Throats("2.900000", "5.000000"), false,
-       {Cp("wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."),
+       {Cp("wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt, "
+           "die Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten "
+           "werden."),
         Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"), Cp("Bedingung nach EC 3-1-8 sollte eingehalten werden"),
         Cp("σ╬\\1,w,Ed╬r = 365.57 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.015"),
         Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 1.015  >  1")},

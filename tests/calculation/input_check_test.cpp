@@ -309,9 +309,11 @@ std::vector<Finding_Row> Rows() {
          p.n_y = 20.0;
          p.F_GZT = 100.0e3;
        },
-       // The section values take 3 mm, the weld is not there.
-       {{Expected_Line::PLAIN, "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
-        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       // The section values take 3 mm, the weld is not there (no weld is
+       // verified with it).  0.05 mm once read "0.1 mm ≤ 0.1 mm".
+       {{Expected_Line::PLAIN,
+         "wirksame Nahtdicke a╬\\u╬r = 0.1 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
+        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // The fatigue edition's notch points at the welds of the loaded flange
       // (once a_u = 0 made the two bottom-weld points plain web points).
@@ -420,7 +422,8 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
 // run verified 3 mm without the line), so every check lists the raise and
 // the welds are verified as entered; plate buckling keeps the raise.
 TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verified) {
-  const std::string line = "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."_cp;
+  const std::string line =
+      "wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt"_cp;
   const struct {
     Edition edition;
     double kept;

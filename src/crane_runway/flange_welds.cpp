@@ -154,8 +154,7 @@ class Flange_Weld_Chapter {
       : p_(p), pair_(pair), in_(in), list_(in.list), printing_(in.list && in.printing), q_0_(q_0), couple_(couple) {}
 
   int Run() {
-    // Both plates are of the girder's steel; the web is the part whose f_u
-    // the welds take (the weaker of equals is the first).
+    // The plate whose f_u the welds take, where it is of a band above 40 mm.
     if (printing_) pair_.Write_Strength_Part(list_);
     if (list_) pair_.Write_Throat_Rules(list_);
     const int count = p_.second_list ? p_.second_count : 0;

@@ -443,6 +443,37 @@ TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verifi
   }
 }
 
+// The first check of a throat below 3 mm lists its raise in every edition;
+// the line says that the welds are verified with the throat entered where
+// the edition verifies them (the loaded flange's welds: the fatigue
+// edition's notch points under the wheel, the load introduction's ultimate
+// check under F_z,Ed,GZT), and names the section values only in plate
+// buckling, which verifies no flange weld.
+TEST(Input_Check, The_raise_line_names_the_welds_verified_with_the_throat_entered) {
+  const std::string raise =
+      "wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt"_cp;
+  const std::string welds =
+      ", die Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden."_cp;
+  const struct {
+    Edition edition;
+    bool welds_verified;
+  } rows[] = {{LOAD_INTRODUCTION, true}, {FATIGUE, true}, {PLATE_BUCKLING, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edition);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Crane_With_Flange_Welds(position.p);
+    position.p.girder.a_o = 2.9;
+    position.p.load_intro.ultimate = 1;
+    position.p.F_GZT = 100.0e3;
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 1, 0);
+    EXPECT_NE(list.text().find(raise), std::string::npos) << list.text();
+    EXPECT_EQ(list.text().find(raise + welds) != std::string::npos, row.welds_verified) << list.text();
+    EXPECT_EQ(list.text().find(raise + ".") != std::string::npos, !row.welds_verified) << list.text();
+  }
+}
+
 // A flange thickness at or above 0 and below 0.001 mm is missing: the
 // section check takes the other flange's, and the list says so in the note
 // of a correction, also when a silent check (after reading the file) took

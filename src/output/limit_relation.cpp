@@ -16,6 +16,10 @@ constexpr int MOST_DECIMALS = 9;
 constexpr int EXACT_LIMIT_DECIMALS = 3;
 // Two numbers within this share of the limit's size (at least 1) are equal.
 constexpr double EQUAL_SHARE = 1e-9;
+// A limit within this share of its size (at least 1) of a number of few
+// decimals is stated by that number (a radius of 27 mm read from a profile
+// file as 27.0000001 mm is 27.0 mm).
+constexpr double STATED_SHARE = 1e-6;
 
 bool Written_In_Fixed_Point(double x) { return std::isfinite(x) && std::fabs(x) < LIST_FIXED_POINT_LIMIT; }
 
@@ -57,19 +61,24 @@ Relation_Decimals Decimals_Against_Limit(double value, List_Relation relation, d
                                          int limit_decimals) {
   const Relation_Decimals own{value_decimals, limit_decimals};
   if (!Written_In_Fixed_Point(value) || !Written_In_Fixed_Point(limit)) return own;
-  const double tolerance = EQUAL_SHARE * std::max(1.0, std::fabs(limit));
-  const int exact = Exact_Limit_Decimals(limit, limit_decimals, tolerance);
-  const int sign = Compare(value, limit, tolerance);
+  const double size = std::max(1.0, std::fabs(limit));
+  const int exact = Exact_Limit_Decimals(limit, limit_decimals, STATED_SHARE * size);
+  const int sign = Compare(value, limit, EQUAL_SHARE * size);
+  // First with the limit as stated; where no value digits read true against
+  // it, with the limit's digits growing with the value's.
   Relation_Decimals holding{-1, -1};
-  for (int extra = 0; extra == 0 || value_decimals + extra <= MOST_DECIMALS; ++extra) {
-    const Relation_Decimals d{value_decimals + extra,
-                              exact >= 0 ? exact : std::min(limit_decimals + extra, std::max(limit_decimals, MOST_DECIMALS))};
-    const double v = Shown(value, d.value), l = Shown(limit, d.limit);
-    if (!Holds(v, relation, l)) continue;
-    if (Compare(v, l, 0.0) == sign) return d;
-    if (holding.value < 0) holding = d;
+  for (const bool stated : {true, false}) {
+    if (stated && exact < 0) continue;
+    for (int extra = 0; extra == 0 || value_decimals + extra <= MOST_DECIMALS; ++extra) {
+      const Relation_Decimals d{value_decimals + extra,
+                                stated ? exact : std::min(limit_decimals + extra, std::max(limit_decimals, MOST_DECIMALS))};
+      const double v = Shown(value, d.value), l = Shown(limit, d.limit);
+      if (!Holds(v, relation, l)) continue;
+      if (Compare(v, l, 0.0) == sign) return d;
+      if (holding.value < 0) holding = d;
+    }
+    if (holding.value >= 0) return holding;
   }
-  if (holding.value >= 0) return holding;
   return {value_decimals, exact >= 0 ? exact : limit_decimals};
 }
 

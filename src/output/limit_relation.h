@@ -28,7 +28,10 @@ struct Relation_Decimals {
 // holds between the written numbers, and the written numbers are equal only
 // where the two are (within 1e-9 of the limit's size): the line's own
 // decimals (value_decimals, limit_decimals) where they do, else the fewest
-// further ones, at most 9.  Where no decimals show the two apart within the
+// further ones, at most 9.  The limit keeps the fewest decimals from its
+// own up to 3 that state it (within 1e-6 of its size: 0.1, not "0"), and
+// takes further ones with the value only where none state it or none of the
+// value's read true against it.  Where no decimals show the two apart within the
 // relation (a value that the check took within its tolerance, "40.0005 mm"
 // in the band "t ≤ 40 mm"), the fewest that keep the relation.  The line's
 // own decimals for a value or limit that is not finite or is written in the

@@ -17,6 +17,7 @@
 #include "crane_runway/wheel_load_effects.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/input_error_report.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "position/position_init.h"
@@ -37,6 +38,8 @@ constexpr double NO_SECTION_LENGTH = 0.001;   // mm: an intermittent weld's sect
 
 // Findings whose list line ends in the red alarm marker.  Formats with a
 // "%s" for the multiplication dot take it before the number that follows.
+// A value held against a limit is written "%.*lf", with the decimals of
+// Decimals_Against_Limit, so that the relation the line states reads true.
 struct Alarm_Message {
   const char* list;  // the line's text (printf format)
   const char* box;   // the box text (printf format); none: no box
@@ -47,14 +50,14 @@ const Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtig
 const Alarm_Message E2 = {"Schienenbreite größer als Trägerflanschbreite"_cp,
                           "Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp};
 const Alarm_Message E3 = {
-    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.1lf mm"_cp,
+    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.*lf mm"_cp,
     "Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp};
 const Alarm_Message E4 = {
-    "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm"_cp,
+    "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
     "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !"_cp};
-const Alarm_Message E5 = {"Fehler: Abstand der Schrauben vom Profilrand Δe = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm"_cp,
+const Alarm_Message E5 = {"Fehler: Abstand der Schrauben vom Profilrand Δe = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
                           "Fehler: Abstand der Schrauben vom Profilrand zu gering !"_cp};
-const Alarm_Message E6 = {"Fehler: Abstand der Schrauben vom Profilsteg Δe = %.1lf mm < d╬\\p╬r/2 = %.1lf mm"_cp,
+const Alarm_Message E6 = {"Fehler: Abstand der Schrauben vom Profilsteg Δe = %.*lf mm < d╬\\p╬r/2 = %.*lf mm"_cp,
                           "Fehler: Abstand der Schrauben vom Profilsteg zu gering !"_cp};
 const Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp,
                           "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"_cp};
@@ -83,50 +86,50 @@ const Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s�
 // Findings written as a red failure line.
 const Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
                            "Fehler Quersteifen: Abstand überprüfen!"_cp};
-const Alarm_Message E13 = {"Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.1lf > Gurtbreite min b╬\\f╬r = %.1lf mm"_cp,
+const Alarm_Message E13 = {"Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.*lf > Gurtbreite min b╬\\f╬r = %.*lf mm"_cp,
                            "Fehler Quersteifen: Profilhöhe überprüfen!"_cp};
 const Alarm_Message E14 = {
-    "Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,
+    "Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.*lf > lichte Profilhöhe b╬\\q╬r' = %.*lf mm"_cp,
     "Fehler Quersteifen: Aussparung überprüfen!"_cp};
 const Alarm_Message E15 = {
-    "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.1lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
+    "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.*lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.*lf mm"_cp,
     "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp};
 
 // A welded rail (means 1 to 3) whose throat a_w is no weld: its welds could
 // not be verified.
 const Alarm_Message RAIL_WELD_THROAT = {
-    "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.1lf mm ≤ %.1lf mm"_cp,
+    "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
     "Fehler: Nahtdicke der Schienenschweißnähte zu gering !"_cp};
 // Intermittent or staggered rail welds without a section length: the wheel
 // could not be carried by them.
 const Alarm_Message RAIL_WELD_LENGTH = {
-    "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.3lf mm ≤ %.3lf mm"_cp,
+    "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
     "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !"_cp};
 // A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
 // symbol, the value in kN).
-const Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.1lf kN < 0"_cp,
+const Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.*lf kN < 0"_cp,
                                      "Fehler: vertikale %slast negativ !"_cp};
 // An own detail category below 0 (the point from 1, the category's symbol
 // and value).
-const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.1lf N/mm² < 0"_cp,
+const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.*lf N/mm² < 0"_cp,
                                          "Fehler: Kerbpunkt %d: negativer Kerbfall !"_cp};
 
 // A welded girder whose loaded flange is neither through-welded nor given
 // a fillet-weld throat: its welds under the load could not be verified
 // (the flange's name, "Obergurt" or "Untergurt", its throat's subscript and
 // value, and the limit).
-const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r = %.1lf mm ≤ %.1lf mm, nicht durchgeschweißt"_cp,
+const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
                                           "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named.
-const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.1lf %s außerhalb der Grenze ±%.0lf %s"_cp,
+const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s"_cp,
                                      OUT_OF_BOUNDS_VALUE_MESSAGE};
 
 // A dimension, a weld throat or a spacing below 0: the field with its value
 // in the unit named.  A negative value is no value of a girder (a typing
 // slip, a damaged file); taking it as missing would compute another girder.
-const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.1lf %s < 0"_cp, "Fehler: %s negativ !"_cp};
+const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.*lf %s < 0"_cp, "Fehler: %s negativ !"_cp};
 // A steel grade below 0: no grade of the table (the section's name, the
 // grade's number).
 const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
@@ -150,8 +153,18 @@ std::string Format_Text(const char* format, ...) {
   return text;
 }
 
-// The value of a correction as the note shows it.
-std::string Correction_Value(Input_Correction_Kind kind, double value) {
+// Decimals of a value held against its limit, and of the limit, by the
+// relation the line states: the line's one decimal where that reads true.
+Relation_Decimals Against(double value, List_Relation relation, double limit, int decimals = 1) {
+  return Decimals_Against_Limit(value, relation, limit, decimals, decimals);
+}
+
+// Decimals of a value that the line states to be below 0 ("< 0").
+int Below_Zero(double value) { return Against(value, List_Relation::less, 0.0).value; }
+
+// The value of a correction as the note shows it, a length with the given
+// decimals.
+std::string Correction_Value(Input_Correction_Kind kind, double value, int decimals) {
   const int switch_value = static_cast<int>(value);
   switch (kind) {
     case Input_Correction_Kind::rail_connection:
@@ -173,7 +186,7 @@ std::string Correction_Value(Input_Correction_Kind kind, double value) {
     case Input_Correction_Kind::stiffener_flange_weld:
     case Input_Correction_Kind::top_flange_thickness:
     case Input_Correction_Kind::bottom_flange_thickness:
-      return Format_Text("%.1lf mm", value);
+      return Format_Text("%.*lf mm", decimals, value);
     default:
       return std::to_string(switch_value);
   }
@@ -199,12 +212,16 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
 
 // The note line of one correction of an entered value: "Eingabe geändert:
 // <quantity> <value used> statt <value entered> (<reason>)", in purple.
+// The value used and the one entered are written apart ("10.0 mm statt 9.96
+// mm").
 void Write_Correction_Note(std::FILE* list, const Input_Correction& correction, const std::string& reason) {
   if (!list) return;
+  const List_Relation relation = correction.entered < correction.used ? List_Relation::less : List_Relation::greater;
+  const Relation_Decimals d = Against(correction.entered, relation, correction.used);
   std::string text = "Eingabe geändert: "_cp;
   text += Correction_Quantity(correction.kind);
-  text += " " + Correction_Value(correction.kind, correction.used) + " statt " +
-          Correction_Value(correction.kind, correction.entered);
+  text += " " + Correction_Value(correction.kind, correction.used, d.limit) + " statt " +
+          Correction_Value(correction.kind, correction.entered, d.value);
   if (!reason.empty()) text += " (" + reason + ")";
   Write_Purple_Note_Line(list, text.c_str());
 }
@@ -296,6 +313,21 @@ struct Check_Run {
   }
 };
 
+// A finding "<value> < <limit>" (E4 to E6, an alarm; the multiplication
+// dot before the limit where the format has one) and "<value> > <limit>"
+// (E13 to E15, a failure line).
+void Report_Below(Check_Run& run, const Alarm_Message& message, double value, double limit, const char* dot = nullptr) {
+  const Relation_Decimals d = Against(value, List_Relation::less, limit);
+  if (dot)
+    run.Report(message, Line_Form::ALARM, d.value, value, dot, d.limit, limit);
+  else
+    run.Report(message, Line_Form::ALARM, d.value, value, d.limit, limit);
+}
+void Report_Above(Check_Run& run, const Alarm_Message& message, double value, double limit) {
+  const Relation_Decimals d = Against(value, List_Relation::greater, limit);
+  run.Report(message, Line_Form::FAILURE, d.value, value, d.limit, limit);
+}
+
 // Puts the rib inputs of the load introduction back when the check returns
 // between Apply_Load_Intro_Defaults and its Restore_Load_Intro_Inputs.
 class Rib_Defaults_Guard {
@@ -355,13 +387,29 @@ void Check_Rail_Welds(Check_Run& run) {
                       rail.means <= RAIL_STAGGERED_WELDS;
   if (!welded) return;
   if (!(rail.a_w > NO_THROAT)) {
-    run.Report(RAIL_WELD_THROAT, Line_Form::ALARM, rail.a_w, NO_THROAT);
+    const Relation_Decimals d = Against(rail.a_w, List_Relation::less_equal, NO_THROAT);
+    run.Report(RAIL_WELD_THROAT, Line_Form::ALARM, d.value, rail.a_w, d.limit, NO_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(rail.a_w, "Schienenschweißnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
   }
-  if (rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH))
-    run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, rail.l_w, NO_SECTION_LENGTH);
+  if (rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH)) {
+    const Relation_Decimals d = Against(rail.l_w, List_Relation::less_equal, NO_SECTION_LENGTH, 3);
+    run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, d.value, rail.l_w, d.limit, NO_SECTION_LENGTH);
+  }
+}
+
+// The junction whose welds the edition verifies (ENTERED_THROAT_WELDS_TOP
+// or _BOTTOM), 0 for none.
+unsigned Verified_Flange_Welds(const Position_Record& p) {
+  if (p.load_introduction) {
+    if (!p.load_intro.ultimate || !(p.F_GZT > LOAD_TOLERANCE)) return 0;
+  } else if (!(p.fatigue && p.crane_girder)) {
+    return 0;
+  }
+  const bool bottom = p.load_flange == LOAD_ON_BOTTOM_FLANGE;
+  if (!Has_Loaded_Flange_Welds(p.girder, bottom)) return 0;
+  return bottom ? ENTERED_THROAT_WELDS_BOTTOM : ENTERED_THROAT_WELDS_TOP;
 }
 
 // The welds between the loaded flange and the web of a welded girder carry
@@ -376,17 +424,14 @@ void Check_Rail_Welds(Check_Run& run) {
 void Check_Flange_Welds(Check_Run& run) {
   const Position_Record& p = *run.p;
   const Cross_Section& g = p.girder;
-  if (p.load_introduction) {
-    if (!p.load_intro.ultimate || !(p.F_GZT > LOAD_TOLERANCE)) return;
-  } else if (!(p.fatigue && p.crane_girder)) {
-    return;
-  }
-  const bool bottom = p.load_flange == LOAD_ON_BOTTOM_FLANGE;
-  if (!Has_Loaded_Flange_Welds(g, bottom)) return;
+  const unsigned verified = Verified_Flange_Welds(p);
+  if (!verified) return;
+  const bool bottom = verified == ENTERED_THROAT_WELDS_BOTTOM;
   const double a = bottom ? g.a_u : g.a_o;
   if (!(a > FLANGE_WELD_NO_THROAT)) {
-    run.Report(FLANGE_WELD_THROAT, Line_Form::ALARM, bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", a,
-               FLANGE_WELD_NO_THROAT);
+    const Relation_Decimals d = Against(a, List_Relation::less_equal, FLANGE_WELD_NO_THROAT);
+    run.Report(FLANGE_WELD_THROAT, Line_Form::ALARM, bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", d.value,
+               a, d.limit, FLANGE_WELD_NO_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(a, "Halsnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
@@ -412,7 +457,8 @@ int Check_Crane_Rail(Check_Run& run) {
     if (rail.crane_class >= CRANE_CLASS_S4) {
       const double limit = std::max(g.t_w / 2.0, rail.b_k / 4.0);
       if (std::fabs(p.e_y) < limit - GEOMETRY_TOLERANCE)
-        run.Report(E3, Line_Form::ALARM, rail.crane_class, limit);
+        run.Report(E3, Line_Form::ALARM, rail.crane_class, Against(std::fabs(p.e_y), List_Relation::less, limit).limit,
+                   limit);
     }
   }
 
@@ -449,18 +495,18 @@ int Check_Crane_Rail(Check_Run& run) {
     run.error = 0;
     if (rail.connection == RAIL_SHEAR_RESISTANT) {
       // Bolts through the rail foot.
-      if (rail.e_s < L1 - GEOMETRY_TOLERANCE) run.Report(E4, Line_Form::ALARM, rail.e_s, Multiplication_Dot, L1);
+      if (rail.e_s < L1 - GEOMETRY_TOLERANCE) Report_Below(run, E4, rail.e_s, L1, Multiplication_Dot);
       const double e = (g.b_fo - rail.b_r) / 2.0 + rail.e_s;
-      if (e < L1 - GEOMETRY_TOLERANCE) run.Report(E5, Line_Form::ALARM, e, Multiplication_Dot, L1);
+      if (e < L1 - GEOMETRY_TOLERANCE) Report_Below(run, E5, e, L1, Multiplication_Dot);
       const double m = (rail.b_r / 2.0 - rail.e_s) - (g.t_w / 2.0 + d_wo);
-      if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) run.Report(E6, Line_Form::ALARM, m, bolt.d_p / 2.0);
+      if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) Report_Below(run, E6, m, bolt.d_p / 2.0);
       if (bolt.strength_class != CLASS_8_8 && bolt.strength_class != CLASS_10_9) run.Report(E7, Line_Form::ALARM);
     } else {
       // Clamps beside the rail foot.
       const double e = (g.b_fo - rail.b_r) / 2.0 - rail.e_s;
-      if (e < L1 - GEOMETRY_TOLERANCE) run.Report(E5, Line_Form::ALARM, e, Multiplication_Dot, L1);
+      if (e < L1 - GEOMETRY_TOLERANCE) Report_Below(run, E5, e, L1, Multiplication_Dot);
       const double m = (rail.b_r / 2.0 + rail.e_s) - (g.t_w / 2.0 + d_wo);
-      if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) run.Report(E6, Line_Form::ALARM, m, bolt.d_p / 2.0);
+      if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) Report_Below(run, E6, m, bolt.d_p / 2.0);
     }
     const int bolt_error = run.error;
     run.error |= bolt_errors_before;
@@ -555,13 +601,18 @@ int Normalise_Sections(Check_Run& run) {
 
   // A throat below 3 mm is noted by the check; the editions that verify
   // the girder's welds verify it as entered, so the position keeps it (the
-  // section values are those of 3 mm).
+  // section values are those of 3 mm), and the note says so for the
+  // junction whose welds they verify.
   const double a_o = g.a_o, a_u = g.a_u;
   // A material without strengths for the thickness is refused by its own
   // line alone: the general line would name a fault of the profile that
   // is not there.
+  // A throat of 0.1 mm or less is no weld: it is refused, not verified.
+  const unsigned verified = Verified_Flange_Welds(p);
+  const double verified_a = verified == ENTERED_THROAT_WELDS_BOTTOM ? a_u : a_o;
   int material_refused = 0;
-  if (Check_Cross_Section_And_Material(&g, run.list, 0, nullptr, &material_refused)) {
+  if (Check_Cross_Section_And_Material(&g, run.list, 0, nullptr, &material_refused,
+                                       verified_a > FLANGE_WELD_NO_THROAT ? verified : 0)) {
     if (!material_refused) run.Report(E11, Line_Form::ALARM);
     return 1;
   }
@@ -611,12 +662,15 @@ void Check_Transverse_Stiffener(Check_Run& run) {
   else
     h_q_clear = q.h - q.t_fo;
   const double outstand = (std::min(g.b_fo, g.b_fu) - g.t_w) / 2.0;
-  if (h_q > outstand + GEOMETRY_TOLERANCE) run.Report(E13, Line_Form::FAILURE, h_q, outstand);
+  if (h_q > outstand + GEOMETRY_TOLERANCE) Report_Above(run, E13, h_q, outstand);
   if (p.c_st > SMALL_LENGTH) {
     const double minimum = g.rolled ? g.r : 2.0 * std::max(g.a_o, g.a_u);
+    // The minimum as the note writes the value used.
+    const int decimals = Against(p.c_st, p.c_st < minimum ? List_Relation::less : List_Relation::greater, minimum).limit;
     const std::string reason =
-        g.rolled ? Format_Text("mindestens der Ausrundungsradius r = %.1lf mm", minimum)
-                 : Format_Text("mindestens 2%smax(a╬\\o╬r, a╬\\u╬r) = %.1lf mm"_cp, Multiplication_Dot, minimum);
+        g.rolled ? Format_Text("mindestens der Ausrundungsradius r = %.*lf mm", decimals, minimum)
+                 : Format_Text("mindestens 2%smax(a╬\\o╬r, a╬\\u╬r) = %.*lf mm"_cp, Multiplication_Dot, decimals,
+                               minimum);
     // The load introduction gets its own cut-out back with the rib inputs
     // (Restore_Load_Intro_Inputs): the raised one is only held against the
     // stiffener's height here.
@@ -625,11 +679,11 @@ void Check_Transverse_Stiffener(Check_Run& run) {
     else
       run.Correct(Input_Correction_Kind::cut_out, p.c_st, std::max(p.c_st, minimum), reason);
   }
-  if (p.c_st > h_q_clear + GEOMETRY_TOLERANCE) run.Report(E14, Line_Form::FAILURE, p.c_st, h_q_clear);
+  if (p.c_st > h_q_clear + GEOMETRY_TOLERANCE) Report_Above(run, E14, p.c_st, h_q_clear);
   const Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
   if (p.longitudinal_stiffeners && web.count > 0) {
     const double height = Stiffener_Height(web.section);
-    if (height > h_q_clear + GEOMETRY_TOLERANCE) run.Report(E15, Line_Form::FAILURE, height, h_q_clear);
+    if (height > h_q_clear + GEOMETRY_TOLERANCE) Report_Above(run, E15, height, h_q_clear);
   }
 }
 
@@ -676,8 +730,9 @@ struct Magnitude_Check {
   // false when the value lies beyond the bound (reported).
   bool operator()(const std::string& label, double value, const Magnitude_Kind& kind) {
     if (std::fabs(value) <= kind.bound) return true;
-    run.Report(OUT_OF_BOUNDS, Line_Form::ALARM, label.c_str(), value * kind.to_unit, kind.unit,
-               kind.bound * kind.to_unit, kind.unit);
+    const double shown = value * kind.to_unit, bound = kind.bound * kind.to_unit;
+    const Relation_Decimals d = Decimals_Against_Limit(std::fabs(shown), List_Relation::greater, bound, 1, 0);
+    run.Report(OUT_OF_BOUNDS, Line_Form::ALARM, label.c_str(), d.value, shown, kind.unit, d.limit, bound, kind.unit);
     refused = 1;
     return false;
   }
@@ -686,7 +741,8 @@ struct Magnitude_Check {
   // bound and not below 0.
   void Dimension(const std::string& label, double value, const Magnitude_Kind& kind) {
     if (!(*this)(label, value, kind) || !(value < 0.0)) return;
-    run.Report(NEGATIVE_DIMENSION, Line_Form::ALARM, label.c_str(), value * kind.to_unit, kind.unit);
+    run.Report(NEGATIVE_DIMENSION, Line_Form::ALARM, label.c_str(), Below_Zero(value * kind.to_unit),
+               value * kind.to_unit, kind.unit);
     refused = 1;
   }
 
@@ -827,7 +883,8 @@ int Check_Wheel_Load_Signs(Check_Run& run) {
   int refused = 0;
   for (const Load& load : loads) {
     if (!load.used || !(load.value < -LOAD_TOLERANCE)) continue;
-    run.Report(NEGATIVE_LOAD, Line_Form::ALARM, kind, load.symbol, load.value * FORCE.to_unit);
+    run.Report(NEGATIVE_LOAD, Line_Form::ALARM, kind, load.symbol, Below_Zero(load.value * FORCE.to_unit),
+               load.value * FORCE.to_unit);
     refused = 1;
   }
   return refused;
@@ -844,7 +901,7 @@ void Check_Notch_Categories(Check_Run& run) {
                                                          {"Δσ╬\\z,C╬r"_cp, point.delta_sigma_z_C},
                                                          {"Δτ╬\\C╬r"_cp, point.delta_tau_C}};
     for (const auto& [symbol, value] : categories)
-      if (!(value >= 0.0)) run.Report(NEGATIVE_CATEGORY, Line_Form::ALARM, i + 1, symbol, value);
+      if (!(value >= 0.0)) run.Report(NEGATIVE_CATEGORY, Line_Form::ALARM, i + 1, symbol, Below_Zero(value), value);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "materials/nad_set.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -111,9 +112,15 @@ void Check_General_Min_Throat(double a, const char* label, std::FILE* list, int 
   const bool holds = !(a < GENERAL_MIN_THROAT - TOLERANCE);
   if (!holds) EC3_1_8_Note_Flag = 1;
   if (list && (!holds || detailed)) {
-    Write_List_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp, List_Line_Prefix, label ? label : "",
-                    a, Get_Relation_Sign_Ge(static_cast<float>(a), static_cast<float>(GENERAL_MIN_THROAT)),
-                    GENERAL_MIN_THROAT);
+    // The throat with the decimals that make its sign read true ("2.95 mm
+    // < 3 mm").
+    const char* sign = Get_Relation_Sign_Ge(static_cast<float>(a), static_cast<float>(GENERAL_MIN_THROAT));
+    const List_Relation relation = *sign == '<'   ? List_Relation::less
+                                   : *sign == '>' ? List_Relation::greater
+                                                  : List_Relation::greater_equal;
+    const Relation_Decimals d = Decimals_Against_Limit(a, relation, GENERAL_MIN_THROAT, 1, 0);
+    Write_List_Text(list, "%s%sNahtdicke a = %.*lf mm %s a╬\\min╬r = %.*lf mm"_cp, List_Line_Prefix, label ? label : "",
+                    d.value, a, sign, d.limit, GENERAL_MIN_THROAT);
     End_Line(list, holds ? Get_Ok_Marker() : Get_EC3_Condition_Marker());
   }
 }

@@ -7,6 +7,7 @@
 #include "connections/connection_verdict.h"
 #include "materials/nad_set.h"
 #include "materials/steel_grades.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -68,8 +69,8 @@ class Term_Line {
 };
 
 // The weaker joined part: the lower f_u in force (a tie takes plate 1).
-const Plate_Record& Weaker_Plate(const Weld_Joint& j) {
-  return j.plate_2.material.f_u < j.plate_1.material.f_u ? j.plate_2 : j.plate_1;
+const Plate_Record& Weaker_Plate(const Plate_Record& plate_1, const Plate_Record& plate_2) {
+  return plate_2.material.f_u < plate_1.material.f_u ? plate_2 : plate_1;
 }
 
 // One component of the derived forces on the throat plane:
@@ -255,9 +256,8 @@ int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth) {
 int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth) {
   if (!joint) return 1;
   Weld_Joint& j = *joint;
-  const Plate_Record& weaker = Weaker_Plate(j);
-  double f_u = weaker.material.f_u;
-  if (Get_NAD_DE_Switch() && weaker.t > BAND_LIMIT_40) f_u = weaker.material.band[BAND_TO_40].f_u;
+  const Plate_Record& weaker = Weaker_Plate(j.plate_1, j.plate_2);
+  const double f_u = Weld_Part_Tensile_Strength(weaker.material, weaker.t);
   const double beta_w = weaker.material.beta_w;
 
   if (j.load_mode != WELD_LOAD_PER_LENGTH && Calc_Weld_Throat_Forces(&j, list, depth)) return Fail_Stresses(j);
@@ -282,6 +282,36 @@ int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth) {
   Verify_Condition_1(j, f_u, beta_w, list, depth, error);
   Verify_Condition_2(j, f_u, list, depth, error);
   return error ? 1 : 0;
+}
+
+// The upper bound of the first thickness band, mm.
+constexpr double FIRST_BAND_TO = 40.0;
+
+double Weld_Part_Tensile_Strength(const Material_Record& material, double t) {
+  return Get_NAD_DE_Switch() && t > BAND_LIMIT_40 ? material.band[BAND_TO_40].f_u : material.f_u;
+}
+
+void Write_Weld_Strength_Part(std::FILE* list, const Named_Weld_Part& part_1, const Named_Weld_Part& part_2) {
+  if (!list) return;
+  Plate_Record parts[2];
+  const Named_Weld_Part* named[2] = {&part_1, &part_2};
+  for (int i = 0; i < 2; ++i) {
+    Copy_Plate(&named[i]->plate, &parts[i]);
+    Update_Material_Strengths(&parts[i].material, parts[i].t, nullptr, 0, nullptr);
+  }
+  const int weaker = &Weaker_Plate(parts[0], parts[1]) == &parts[0] ? 0 : 1;
+  const Plate_Record& part = parts[weaker];
+  const double f_u = Weld_Part_Tensile_Strength(part.material, part.t);
+  const bool first_band = f_u == part.material.f_u && part.t < BAND_LIMIT_40;
+  if (first_band) return;
+  Write_List_Text(list, "%sf╬\\u╬r = %g N/mm² für die Nähte (%s"_cp, List_Line_Prefix, f_u, named[weaker]->name);
+  // The part's thickness lies in a band above 40 mm: written so that it
+  // reads so (40.001 mm, not 40.0 mm).
+  if (f_u != part.material.f_u)
+    Write_List_Text(list, ", NA-DE: Wert für t ≤ 40 mm)\n"_cp);
+  else
+    Write_List_Text(list, ", t = %.*lf mm)\n",
+                    Decimals_Against_Limit(part.t, List_Relation::greater, FIRST_BAND_TO, 1, 0).value, part.t);
 }
 
 int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth) {

@@ -50,3 +50,25 @@ int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth);
 // two-sided weld is verified.  l_eff below 0.001 mm: the red line, the forces 0, result 1;
 // else 0.
 int Calc_Weld_Throat_Forces(Weld_Joint* joint, std::FILE* list, int depth);
+
+// The tensile strength f_u a weld takes from a joined part of the material
+// and thickness t (mm): the strength in force; with the German annex
+// (Get_NAD_DE_Switch) a part thicker than 40 mm takes that of its band t <=
+// 40 mm.
+double Weld_Part_Tensile_Strength(const Material_Record& material, double t);
+
+// A part joined by a weld and its name in the list ("Steg", "Obergurt").
+struct Named_Weld_Part {
+  const Plate_Record& plate;
+  const char* name;
+};
+
+// The line of a weld chapter's inputs that names the joined part whose
+// tensile strength its welds take: the weaker of the two, each with the
+// strengths of its own thickness as Verify_Weld_Joint derives them (a tie
+// takes the first), f_u by Weld_Part_Tensile_Strength: "f_u = 470 N/mm² für
+// die Nähte (Obergurt, t = 90.0 mm)", or "(<part>, NA-DE: Wert für t ≤ 40
+// mm)" where the German annex takes the first band's.  Nothing where that
+// part's f_u is of the first band (a part up to 40 mm: the material's lines
+// give it and no band line stands), nor without a list.
+void Write_Weld_Strength_Part(std::FILE* list, const Named_Weld_Part& part_1, const Named_Weld_Part& part_2);

@@ -41,6 +41,7 @@ struct Weld_Pair {
   const Cross_Section& g;
   double a;        // mm
   double t_f;      // mm, the flange's thickness
+  const char* flange;  // its name
   double S_f;      // mm³
   Partial_Safety_Factors factors;
 
@@ -48,6 +49,7 @@ struct Weld_Pair {
       : g(girder),
         a(bottom ? girder.a_u : girder.a_o),
         t_f(bottom ? girder.t_fu : girder.t_fo),
+        flange(bottom ? "Untergurt" : "Obergurt"),
         S_f(bottom ? girder.b_fu * girder.t_fu * (girder.h - girder.t_fu / 2.0 - girder.z_s)
                    : girder.b_fo * girder.t_fo * (girder.z_s - girder.t_fo / 2.0)) {
     Clear_Safety_Factors(&factors);
@@ -57,6 +59,22 @@ struct Weld_Pair {
 
   // The shear flow of V_z on each of the two welds, N/mm.
   double Shear_Flow(double V_z) const { return std::fabs(V_z) * S_f / (2.0 * g.I_y); }
+
+  // The plates the welds join as Verify joins them: the web and the flange.
+  void Join(Weld_Joint& joint) const {
+    Copy_Material(&g.material, &joint.plate_1.material);
+    joint.plate_1.t = g.t_w;
+    Copy_Material(&g.material, &joint.plate_2.material);
+    joint.plate_2.t = t_f;
+  }
+
+  // The line naming the plate whose f_u the welds take.
+  void Write_Strength_Part(std::FILE* list) const {
+    Weld_Joint joint;
+    Init_Weld_Joint(&joint);
+    Join(joint);
+    Write_Weld_Strength_Part(list, {joint.plate_1, "Steg"}, {joint.plate_2, flange});
+  }
 
   // The throat rules of EN 1993-1-8 4.5.2, once for the welds of the pair.
   void Write_Throat_Rules(std::FILE* list) const {
@@ -76,10 +94,7 @@ struct Weld_Pair {
     joint.weld.l_w = 0.0;
     joint.weld.angle = 90.0;
     joint.throat_rules_listed = 0;
-    Copy_Material(&g.material, &joint.plate_1.material);
-    joint.plate_1.t = g.t_w;
-    Copy_Material(&g.material, &joint.plate_2.material);
-    joint.plate_2.t = t_f;
+    Join(joint);
     joint.load_mode = WELD_LOAD_PER_LENGTH;
     joint.F_sigma_perp = q_z * std::sqrt(0.5) * PER_METRE;
     joint.F_tau_perp = q_z * std::sqrt(0.5) * PER_METRE;
@@ -139,6 +154,8 @@ class Flange_Weld_Chapter {
       : p_(p), pair_(pair), in_(in), list_(in.list), printing_(in.list && in.printing), q_0_(q_0), couple_(couple) {}
 
   int Run() {
+    // The plate whose f_u the welds take, where it is of a band above 40 mm.
+    if (printing_) pair_.Write_Strength_Part(list_);
     if (list_) pair_.Write_Throat_Rules(list_);
     const int count = p_.second_list ? p_.second_count : 0;
     std::vector<Weld_Row> rows;

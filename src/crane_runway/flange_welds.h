@@ -2,7 +2,7 @@
 // under a wheel or concentrated load (edition 163), verified by the
 // directional method of EN 1993-1-8 4.5.3.2 in the ultimate limit state.
 // The throat area is taken as concentrated at the root (EN 1993-1-8
-// 4.5.3.1): a couple on the two welds of a pair acts over the web
+// 4.5.3.2(3)): a couple on the two welds of a pair acts over the web
 // thickness.  Units N, mm, N/mm²; the list shows kN and kN/m.
 #pragma once
 

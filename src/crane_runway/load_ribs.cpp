@@ -238,11 +238,13 @@ class Rib_Verification {
 
   // One weld pair of a rib: the force per length across the weld axis
   // (N/mm, resolved into equal sigma_perp and tau_perp on the throat of the
-  // 90° joint, EN 1993-1-8 4.5.3.2) and along it.  1 when the weld could not
-  // be verified.
-  int Verify_Weld(Weld_Joint& joint, double a, double t_2, double across, double along) {
+  // 90° joint, EN 1993-1-8 4.5.3.2) and along it; part: the girder's part
+  // of thickness t_2 it joins the rib to.  1 when the weld could not be
+  // verified.
+  int Verify_Weld(Weld_Joint& joint, double a, double t_2, const char* part, double across, double along) {
     joint.weld.a = a;
     joint.plate_2.t = t_2;
+    if (Short()) Write_Weld_Strength_Part(list_, {joint.plate_1, "Rippe"}, {joint.plate_2, part});
     joint.F_sigma_perp = joint.F_tau_perp = across / std::numbers::sqrt2 * PER_METRE;
     joint.F_tau_parallel = along * PER_METRE;
     const int result = Verify_Weld_Joint(&joint, list_, std::max(depth_ - 1, 0));
@@ -279,7 +281,7 @@ class Rib_Verification {
         if (depth_ == 1) Write_List_Text(list_, ",  b╬\\1╬r = %.1lf mm"_cp, g_.b_1);
         Write_List_Text(list_, "\n");
       }
-      result |= Verify_Weld(joint, a_st_qf, s_.t_fo, F_s, F_p);
+      result |= Verify_Weld(joint, a_st_qf, s_.t_fo, "Gurt", F_s, F_p);
     }
     if (a_st_qw > GIVEN) {
       const double F_p = g_.F_R / (2.0 * g_.l_1);
@@ -299,7 +301,7 @@ class Rib_Verification {
         if (depth_ == 1) Write_List_Text(list_, ",  l╬\\1╬r = %.1lf mm"_cp, g_.l_1);
         Write_List_Text(list_, "\n");
       }
-      result |= Verify_Weld(joint, a_st_qw, s_.t_w, F_s, F_p);
+      result |= Verify_Weld(joint, a_st_qw, s_.t_w, "Steg", F_s, F_p);
     }
     return result;
   }

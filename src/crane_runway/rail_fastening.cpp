@@ -10,6 +10,7 @@
 #include "connections/bolted_connection_verification.h"
 #include "connections/weld_joint.h"
 #include "connections/weld_line.h"
+#include "connections/weld_verification.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
 #include "materials/plate_record.h"
@@ -141,6 +142,8 @@ struct Fastening_Run {
     const double M_H = std::fabs(H) * rail.h_r;
     char length[96];
     std::snprintf(length, sizeof length, "%s = %.2lf mm", Rail_Weld_Length_Formula(rail), l);
+    // Both parts the welds join are of the top flange (Check_Weld_Line_Weld).
+    if (printing) Write_Weld_Strength_Part(list, {record.plate, "Obergurt"}, {record.plate, "Obergurt"});
     if (!arrangement.pair) {
       if (printing) {
         Write_List_Text(list,

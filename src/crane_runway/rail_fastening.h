@@ -83,7 +83,7 @@ int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* sectio
 
 // The lever arm of the pair of rail welds: d = b_r, mm.  The design throat
 // area of a fillet weld is taken as concentrated at its root (EN 1993-1-8
-// 4.5.3.1), and the roots lie at the edges of the rail foot.
+// 4.5.3.2(3)), and the roots lie at the edges of the rail foot.
 double Rail_Weld_Lever_Arm(const Crane_Rail_Record& rail);
 
 // The length (mm) over which one rail weld carries the wheel whose load

@@ -9,6 +9,7 @@
 #include "cross_sections/closed_form_values.h"
 #include "cross_sections/cross_section_values.h"
 #include "materials/input_error_report.h"
+#include "output/limit_relation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -145,19 +146,47 @@ void Same_Throat_At_One_Junction_Type(Cross_Section& s) {
   if (!Is_I_Like(s.kind)) s.a_u = s.a_o;
 }
 
+// One junction's throat as the raise line names it: its subscript, the
+// line's end, and whether the caller verifies its welds with the throat
+// entered.
+struct Junction_Throat {
+  const char* subscript;  // "o" or "u"
+  const char* end;        // after the line's text
+  bool welds_verified;
+};
+
+// The line of a throat raised to 3 mm: what the check does with it (the
+// section values take 3 mm) and, where the caller verifies the junction's
+// welds, that they take the throat entered against the recommendation.  The
+// throat is written against 3 mm so that "<" reads true ("2.95 mm").
+std::string Raised_Throat_Line(double entered, const Junction_Throat& junction) {
+  const Relation_Texts a = Format_Against_Limit(entered, List_Relation::less, MIN_THROAT, 1, 1);
+  const char* s = junction.subscript;
+  char text[400];
+  int length = std::snprintf(text, sizeof text,
+                             "wirksame Nahtdicke a╬\\%s╬r = %s mm < %s mm: für die Querschnittswerte wird "
+                             "a╬\\%s╬r = %.1lf mm gesetzt"_cp,
+                             s, a.value.c_str(), a.limit.c_str(), s, MIN_THROAT);
+  if (junction.welds_verified && length > 0 && static_cast<std::size_t>(length) < sizeof text)
+    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
+                            ", die Halsnähte werden mit a╬\\%s╬r = %s mm nachgewiesen: Bedingung nach EC 3-1-8 "
+                            "sollte eingehalten werden"_cp,
+                            s, a.value.c_str());
+  return std::string(text) + junction.end;
+}
+
 // A throat of a welded junction: half the web for a full-penetration weld,
 // else at least 3 mm (with a list line) unless there is no weld.
 void Correct_Throat(double& throat, int through_welded, double t_w, const Input_Error_Report& report,
-                    const char* list_format) {
+                    const Junction_Throat& junction) {
   if (through_welded) {
     throat = t_w / 2.0;
     return;
   }
   if (Throat_Raised_To_Minimum(throat, through_welded)) {
+    const std::string line = Raised_Throat_Line(throat, junction);
     throat = MIN_THROAT;
-    char text[200];
-    std::snprintf(text, sizeof text, list_format, MIN_THROAT, MIN_THROAT);
-    Report_Input_Problem(report, text, nullptr, nullptr);
+    Report_Input_Problem(report, line, nullptr, nullptr);
   }
 }
 
@@ -167,13 +196,13 @@ bool Has_Junction_Throats(const Cross_Section& s) {
            s.kind == PROFILE_FLAT_BAR || s.kind >= PROFILE_BOX);
 }
 
-void Correct_Throats(Cross_Section& s, const Input_Error_Report& report) {
+void Correct_Throats(Cross_Section& s, const Input_Error_Report& report, unsigned entered_throat_welds) {
   if (!Has_Junction_Throats(s)) return;
   if (!s.rolled) {
     Correct_Throat(s.a_o, s.through_welded_top, s.t_w, report,
-                   "wirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt."_cp);
+                   {"o", ".", (entered_throat_welds & ENTERED_THROAT_WELDS_TOP) != 0});
     Correct_Throat(s.a_u, s.through_welded_bottom, s.t_w, report,
-                   "wirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt"_cp);
+                   {"u", "", (entered_throat_welds & ENTERED_THROAT_WELDS_BOTTOM) != 0});
   }
   Same_Throat_At_One_Junction_Type(s);
 }
@@ -269,7 +298,7 @@ int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_fla
 }
 
 int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, int message_flag, const char* label,
-                                     int* material_refused) {
+                                     int* material_refused, unsigned entered_throat_welds) {
   if (material_refused) *material_refused = 0;
   if (!section) return 0;
   Cross_Section& s = *section;
@@ -283,7 +312,7 @@ int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, in
     if (Name_Without_Blanks(s.name).size() < 3) return Report_Error(report, "Fehler bei der Profilauswahl");
   }
   if (!Correct_Kind_Input(s)) return Description_Error(report);
-  Correct_Throats(s, report);
+  Correct_Throats(s, report, entered_throat_welds);
   Set_Forming_Flag(s);
   Compute_Derived_Values(s);
   if (!Update_Material_Strengths(&s.material, Get_Max_Plate_Thickness(s), list, message_flag, label)) return 0;

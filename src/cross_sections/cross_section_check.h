@@ -21,7 +21,11 @@
 // error of the material strengths (all derived values set).  Errors go into
 // the list (none: no line) after the label (none: empty) with the red alarm
 // marker, and with the message switch into a message box (never in batch
-// mode).  A weld throat raised to 3 mm gets a list line of its own.
+// mode).  A weld throat raised to 3 mm gets a list line of its own, which
+// says that the section values take 3 mm: "wirksame Nahtdicke a_o = 2.9 mm
+// < 3.0 mm: für die Querschnittswerte wird a_o = 3.0 mm gesetzt." (a_u
+// without the full stop), the throat written against 3 mm so that "<"
+// reads true ("2.95 mm").
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label);
 
 // The flange thickness that the check takes from the other flange of an
@@ -31,12 +35,20 @@ int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_fla
 enum class Flange_Thickness_Taken { none, top_from_bottom, bottom_from_top };
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
 
+// The junctions whose fillet welds the caller verifies with the throat
+// entered (Keep_Entered_Throats), bits of entered_throat_welds.
+inline constexpr unsigned ENTERED_THROAT_WELDS_TOP = 0x1;
+inline constexpr unsigned ENTERED_THROAT_WELDS_BOTTOM = 0x2;
+
 // Check_Cross_Section, telling a refusal of the material apart: with
 // material_refused given it becomes 1 when the section's input was valid
 // and only its material has no strengths for the governing plate thickness
-// (the material's own line says why), else 0.
+// (the material's own line says why), else 0.  The raise line of a
+// junction in entered_throat_welds adds that its welds are verified with
+// the throat entered: ", die Halsnähte werden mit a_o = 2.9 mm
+// nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden".
 int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, int message_flag, const char* label,
-                                     int* material_refused);
+                                     int* material_refused, unsigned entered_throat_welds = 0);
 
 // The fillet-weld throats of a checked section set back to those entered,
 // a_o and a_u (mm), where the check raised them to the 3 mm of EN 1993-1-8

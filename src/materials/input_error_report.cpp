@@ -13,9 +13,9 @@ constexpr int TEXT_SIZE = 400;  // the texts are one short line each
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-std::string Format(const char* format, double a, double b) {
+std::string Format(const char* format, const Relation_Texts& numbers) {
   char text[TEXT_SIZE];
-  std::snprintf(text, sizeof text, format, a, b);
+  std::snprintf(text, sizeof text, format, numbers.value.c_str(), numbers.limit.c_str());
   return text;
 }
 #pragma GCC diagnostic pop
@@ -35,8 +35,10 @@ int Report_Input_Problem(const Input_Error_Report& report, const std::string& li
   return 1;
 }
 
-int Report_Input_Error(const Input_Error_Report& report, const Input_Error_Text& text, double a, double b) {
+int Report_Input_Error(const Input_Error_Report& report, const Input_Error_Text& text, double value, double limit) {
+  const Relation_Texts numbers =
+      Format_Against_Limit(value, text.relation, limit, text.value_decimals, text.limit_decimals);
   // Two blanks before the marker: the list text ends in one.
-  const std::string box = Format(text.box_format, a, b);
-  return Report_Input_Problem(report, Format(text.list_format, a, b) + " ", Get_Not_Ok_Marker, &box);
+  const std::string box = Format(text.box_format, numbers);
+  return Report_Input_Problem(report, Format(text.list_format, numbers) + " ", Get_Not_Ok_Marker, &box);
 }

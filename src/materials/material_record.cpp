@@ -12,6 +12,7 @@
 #include "materials/nad_set.h"
 #include "materials/steel_grade_library.h"
 #include "materials/steel_grades.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "shell/block_switches.h"
@@ -51,23 +52,23 @@ constexpr Grade_Replacement LIBRARY_GRADE_REPLACEMENTS[] = {{3, 2}, {7, 6}, {11,
 constexpr int LIBRARY_GRADE_COUNT = 12;  // kind 1 derives grades 0..11
 
 const Input_Error_Text PROOF_STRENGTH_MISSING = {
-    "0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²"_cp,
-    "0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²"_cp};
+    "0,2%%-Dehngrenze f╬\\o╬r = %s N/mm² < %s N/mm²"_cp,
+    "0,2%%-Dehngrenze fo = %s N/mm² < %s N/mm²"_cp, List_Relation::less, 1, 0};
 const Input_Error_Text ALUMINIUM_TENSILE_TOO_SMALL = {
-    "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²"_cp,
-    "Zugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²"_cp};
+    "Zugfestigkeit f╬\\u╬r = %s N/mm² < f╬\\o╬r = %s N/mm²"_cp,
+    "Zugfestigkeit fu = %s N/mm² < fo = %s N/mm²"_cp, List_Relation::less, 1, 0};
 const Input_Error_Text YIELD_STRENGTH_MISSING = {
-    "Streckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²"_cp,
-    "Streckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp};
+    "Streckgrenze f╬\\y╬r = %s N/mm² < %s N/mm²"_cp,
+    "Streckgrenze fy = %s N/mm² < %s N/mm²"_cp, List_Relation::less, 1, 0};
 const Input_Error_Text STEEL_TENSILE_TOO_SMALL = {
-    "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²"_cp,
-    "Zugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²"_cp};
+    "Zugfestigkeit f╬\\u╬r = %s N/mm² < Streckgrenze f╬\\y╬r = %s N/mm²"_cp,
+    "Zugfestigkeit fu = %s N/mm² < Streckgrenze fy = %s N/mm²"_cp, List_Relation::less, 1, 1};
 const Input_Error_Text NO_STRENGTHS_FOR_THICKNESS = {
-    "keine Festigkeitswerte der Stahlgüte für t = %.1lf mm > %.0lf mm"_cp,
-    "keine Festigkeitswerte der Stahlgüte für t = %.1lf mm > %.0lf mm"_cp};
+    "keine Festigkeitswerte der Stahlgüte für t = %s mm > %s mm"_cp,
+    "keine Festigkeitswerte der Stahlgüte für t = %s mm > %s mm"_cp, List_Relation::greater, 1, 0};
 const Input_Error_Text MODULUS_MISSING = {
-    "E-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp,
-    "E-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp};
+    "E-Modul E = %s N/mm² < %s N/mm²"_cp,
+    "E-Modul E = %s N/mm² < %s N/mm²"_cp, List_Relation::less, 1, 1};
 
 void Set_In_Force(Material_Record* m, const Strength_Pair& pair) {
   m->f_y = pair.f_y;
@@ -194,38 +195,60 @@ bool Read_Token(std::FILE* file, char* text, std::size_t size) {
 }
 
 // The band of a material's strengths for a plate of thickness t: its range
-// ("80 < t ≤ 100 mm"), where its values come from and its yield strength.
-// For a grade of the built-in table the grade's band (EN 1993-1-1 Table 3.1
-// to 80 mm, the product standard beyond), for own values of a grade 0..25
-// the band of the user's three.  False for other materials and for a grade
-// without values for the thickness.
+// ("80 < t ≤ 100 mm") and its bounds, where its values come from and its
+// strengths.  For a grade of the built-in table the grade's band (EN 1993-1-1
+// Table 3.1 to 80 mm, the product standard beyond), for own values of a
+// grade 0..25 the band of the user's three.  False for other materials and
+// for a grade without values for the thickness.
 struct Strength_Band_Text {
   char range[64] = "";
+  double t_above = 0.0;  // mm, the lower bound (t > t_above); 0: none
+  double t_to = 0.0;     // mm, the upper bound (t ≤ t_to); 0: none
   const char* source = "";
-  double f_y = 0.0;
+  Strength_Pair strengths;
 };
+
+// The bounds of the user's three bands.
+constexpr double OWN_BAND_BOUNDS[3][2] = {{0.0, 40.0}, {40.0, 80.0}, {80.0, 0.0}};
 
 bool Describe_Strength_Band(const Material_Record& m, double t, Strength_Band_Text* text) {
   if (m.kind == MATERIAL_KIND_STEEL_TABLE && !m.own_values) {
     Steel_Thickness_Band band;
     if (!Find_Steel_Grade_Band(m.grade, t, &band)) return false;
-    if (band.t_above > 0.0)
-      std::snprintf(text->range, sizeof text->range, "%.0lf < t ≤ %.0lf mm"_cp, band.t_above, band.t_to);
-    else
-      std::snprintf(text->range, sizeof text->range, "t ≤ %.0lf mm"_cp, band.t_to);
+    text->t_above = band.t_above;
+    text->t_to = band.t_to;
     text->source = band.source;
-    text->f_y = band.f_y;
-    return true;
-  }
-  if (m.own_values && m.kind != MATERIAL_KIND_ALUMINIUM && m.grade >= 0 && m.grade <= LAST_BANDED_STEEL_GRADE) {
-    static const char* const own_bands[] = {"t ≤ 40 mm"_cp, "40 < t ≤ 80 mm"_cp, "t > 80 mm"};
+    text->strengths = {band.f_y, band.f_u};
+  } else if (m.own_values && m.kind != MATERIAL_KIND_ALUMINIUM && m.grade >= 0 &&
+             m.grade <= LAST_BANDED_STEEL_GRADE) {
     const int band = Strength_Band_Of_Thickness(t);
-    std::snprintf(text->range, sizeof text->range, "%s", own_bands[band]);
+    text->t_above = OWN_BAND_BOUNDS[band][0];
+    text->t_to = OWN_BAND_BOUNDS[band][1];
     text->source = "eigene Werte";
-    text->f_y = m.band[band].f_y;
-    return true;
+    text->strengths = m.band[band];
+  } else {
+    return false;
   }
-  return false;
+  if (text->t_above > 0.0 && text->t_to > 0.0)
+    std::snprintf(text->range, sizeof text->range, "%.0lf < t ≤ %.0lf mm"_cp, text->t_above, text->t_to);
+  else if (text->t_to > 0.0)
+    std::snprintf(text->range, sizeof text->range, "t ≤ %.0lf mm"_cp, text->t_to);
+  else
+    std::snprintf(text->range, sizeof text->range, "t > %.0lf mm", text->t_above);
+  return true;
+}
+
+// The decimals of a thickness written beside its band: those of the list
+// (one) where the band's bounds read true against it, else as many as make
+// them so ("40.001 mm" in the band 40 < t ≤ 80 mm).
+int Band_Thickness_Decimals(double t, const Strength_Band_Text& band) {
+  constexpr int DECIMALS = 1;
+  int decimals = DECIMALS;
+  if (band.t_above > 0.0)
+    decimals = std::max(decimals, Decimals_Against_Limit(t, List_Relation::greater, band.t_above, DECIMALS, 0).value);
+  if (band.t_to > 0.0)
+    decimals = std::max(decimals, Decimals_Against_Limit(t, List_Relation::less_equal, band.t_to, DECIMALS, 0).value);
+  return decimals;
 }
 
 // The thickness band whose strengths are in force, a line under them: for a
@@ -239,7 +262,7 @@ void Print_Strength_Band(const Material_Record& m, std::FILE* list) {
   if (!Describe_Strength_Band(m, t, &band)) return;
   Write_List_Text(list, "%sDickenbereich %s", List_Line_Prefix, band.range);
   if (*band.source) Write_List_Text(list, " (%s)", band.source);
-  if (t > 0.0) Write_List_Text(list, ", Nenndicke t = %.1lf mm", t);
+  if (t > 0.0) Write_List_Text(list, ", Nenndicke t = %.*lf mm", Band_Thickness_Decimals(t, band), t);
   Write_List_Text(list, "\n");
 }
 
@@ -435,9 +458,10 @@ void Print_Plate_Strength_Band(const Material_Record* material, double thickness
                                std::FILE* list) {
   if (!material || !list || thickness < BAND_LIMIT_40) return;
   Strength_Band_Text band;
-  if (!Describe_Strength_Band(*material, thickness, &band) || band.f_y < SMALLEST_STRENGTH) return;
-  Write_List_Text(list, "%s%s (t = %.1lf mm): f╬\\y╬r = %g N/mm² für %s"_cp, List_Line_Prefix, plate ? plate : "",
-                  thickness, band.f_y, band.range);
+  if (!Describe_Strength_Band(*material, thickness, &band) || band.strengths.f_y < SMALLEST_STRENGTH) return;
+  Write_List_Text(list, "%s%s (t = %.*lf mm): f╬\\y╬r = %g N/mm², f╬\\u╬r = %g N/mm² für %s"_cp, List_Line_Prefix,
+                  plate ? plate : "", Band_Thickness_Decimals(thickness, band), thickness, band.strengths.f_y,
+                  band.strengths.f_u, band.range);
   if (*band.source) Write_List_Text(list, " (%s)", band.source);
   Write_List_Text(list, "\n");
 }

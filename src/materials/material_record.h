@@ -178,10 +178,12 @@ int Read_Material(std::FILE* file, Material_Record* material);
 void Print_Material(const Material_Record* material, std::FILE* list, int print_flags, int with_computing_values,
                     const char* suffix);
 
-// The strength of one plate thicker than 40 mm by its own thickness, one
+// The strengths of one plate thicker than 40 mm by its own thickness, one
 // list line that names its band and where the band's values come from:
-// "<plate> (t = 90.0 mm): f_y = 315 N/mm² für 80 < t ≤ 100 mm (EN
-// 10025-2)"; up to 80 mm the source of a structural grade is EN 1993-1-1
+// "<plate> (t = 90.0 mm): f_y = 315 N/mm², f_u = 470 N/mm² für 80 < t ≤ 100
+// mm (EN 10025-2)", the thickness with the decimals that read true against
+// the band's bounds ("t = 40.001 mm" in 40 < t ≤ 80 mm,
+// Decimals_Against_Limit); up to 80 mm the source of a structural grade is EN 1993-1-1
 // Table 3.1, own values of a grade 0..25 say "eigene Werte", the other rows
 // of the table name no source.  Nothing for a plate up to 40 mm, for other
 // materials, for a grade without values for the thickness (the material's

@@ -18,14 +18,15 @@ constexpr double NET_TENSION_FACTOR = 0.9;      // EN 1993-1-1 (6.7)
 constexpr double N_TO_KN = 0.001;
 constexpr double MM2_TO_CM2 = 0.01;
 
-const Input_Error_Text THICKNESS_TOO_SMALL = {"Blechdicke t = %.1lf mm < %.0lf mm",
-                                              "Blechdicke t = %.1lf mm < %.0lf mm"};
-const Input_Error_Text LENGTH_TOO_SMALL = {"Blechlänge l = %.1lf mm < %.0lf mm"_cp,
-                                           "Blechlänge l = %.1lf mm < %.0lf mm"_cp};
-const Input_Error_Text WIDTH_TOO_SMALL = {"Blechbreite b = %.1lf mm < %.0lf mm",
-                                          "Blechbreite b = %.1lf mm < %.0lf mm"};
-const Input_Error_Text DIAMETER_TOO_SMALL = {"Blechdurchmesser ⌀ = %.1lf mm < %.0lf mm"_cp,
-                                             "Blechdurchmesser ⌀ = %.1lf mm < %.0lf mm"_cp};
+// A dimension below SMALLEST_DIMENSION: the value and the limit.
+const Input_Error_Text THICKNESS_TOO_SMALL = {"Blechdicke t = %s mm < %s mm", "Blechdicke t = %s mm < %s mm",
+                                              List_Relation::less, 1, 0};
+const Input_Error_Text LENGTH_TOO_SMALL = {"Blechlänge l = %s mm < %s mm"_cp, "Blechlänge l = %s mm < %s mm"_cp,
+                                           List_Relation::less, 1, 0};
+const Input_Error_Text WIDTH_TOO_SMALL = {"Blechbreite b = %s mm < %s mm", "Blechbreite b = %s mm < %s mm",
+                                          List_Relation::less, 1, 0};
+const Input_Error_Text DIAMETER_TOO_SMALL = {"Blechdurchmesser ⌀ = %s mm < %s mm"_cp,
+                                             "Blechdurchmesser ⌀ = %s mm < %s mm"_cp, List_Relation::less, 1, 0};
 
 bool Is_Given(double value) { return value >= ABSENT; }
 

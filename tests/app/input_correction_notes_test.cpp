@@ -120,6 +120,16 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        Verdict::not_looked_at,
        {Note("Aussparung der Quersteifen c╬\\st,q╬r = 27.0 mm statt 20.0 mm",
              "mindestens der Ausrundungsradius r = 27.0 mm")}},
+      // 26.96 mm written 27.0 mm read "27.0 mm statt 27.0 mm", no change:
+      // the value entered with the digits that set it apart.
+      {"fatigue: a cut-out of 26.96 mm, just below r = 27 mm", "162", 2,
+       [](const std::string& s) {
+         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 26.960000 0.000000 0.000000 3000.000000\n"),
+                              STIFFENER_SWITCHES, "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
+       },
+       Verdict::not_looked_at,
+       {Note("Aussparung der Quersteifen c╬\\st,q╬r = 27.0 mm statt 26.96 mm",
+             "mindestens der Ausrundungsradius r = 27.0 mm")}},
       // A flange thickness below 0.001 mm (not negative) is missing and
       // takes the other flange's: the list says so, and the run is that of
       // the sample (its rail welds govern with U = 0.876, the plate

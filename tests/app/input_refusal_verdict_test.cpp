@@ -472,7 +472,9 @@ TEST_F(Refused_Input_Run, AThinRailWeldGetsTheNoteOfTheConnectionWelds) {
 }
 
 // A throat of 2.9 mm below the loaded flange computes: the section check
-// notes its raise to 3 mm for the section values, the input check notes it
+// notes its raise to 3 mm for the section values and that the welds are
+// verified with 2.9 mm (its line once said only "wird auf a_o = 3.0 mm
+// gesetzt" above the weld verified with 2.9 mm), the input check notes it
 // against EN 1993-1-8 4.5.2(2) as the rail welds' is, no input error, and
 // the weld's notch points take 2.9 mm.  By hand (the sample's l_eff =
 // 107.12 mm, tests/calculation/fatigue_example_position_test.cpp; the
@@ -487,12 +489,14 @@ TEST_F(Refused_Input_Run, AThinFlangeWeldUnderTheWheelIsNotedAndVerifiedAsEntere
     std::vector<std::string> in_list;
   } rows[] = {
       {"a_o 2.9 mm under the wheel on top", Welded_Fatigue_Girder("2.900000", "5.000000"),
-       {"wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."_cp,
+       {"wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt, die "
+        "Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden.\n"_cp,
         "Halsnähte: Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"_cp,
         "... an der Schweißnaht σ╬\\oz╬r = -80.5 N/mm²"_cp, "max U = 0.919"}},
       // The bottom welds' points are weld points (°, Δτ_C 80 of 8.5(8)).
       {"a_u 2.9 mm under the wheel on the bottom flange", Welded_Fatigue_Girder_With_Bottom_Wheel("2.900000"),
-       {"wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt"_cp,
+       {"wirksame Nahtdicke a╬\\u╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt, die "
+        "Halsnähte werden mit a╬\\u╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden\n"_cp,
         "Halsnähte: Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"_cp, " 8.5(8)"}},
   };
   for (const Row& row : rows) {

@@ -9,7 +9,7 @@
 // the sample, EN 1993-6 5.7, EN 1993-1-5 5.1(2) and 6, EN 1993-1-8 4.5.3.2;
 // the recommended values, S235, l_eff = 106.73 mm, s_s = 66.73 mm):
 //   the sample: the rail welds (a_w 7 mm, the pair's lever arm d = b_r =
-//   50 mm between the welds' roots, EN 1993-1-8 4.5.3.1) govern with
+//   50 mm between the welds' roots, EN 1993-1-8 4.5.3.2(3)) govern with
 //   sigma_1,w,Ed = 315.20 N/mm² against 360, U = 0.876 (M/d = 1991.25/50 =
 //   39.825 kN, N = -107.325 kN, V = -6.75 kN: sigma_perp = 114.075
 //   kN/(√2·7·66.73) = 172.68, tau_perp = 100.575 kN/(√2·7·66.73) = 152.24,
@@ -17,7 +17,7 @@
 //   web under F_z,Ed,GZG = 100 kN: sigma_oz = 100 000/(12·106.73) = 78.08,
 //   sigma_T = 34.50, U = 112.57/235 = 0.479;
 //   the flange welds, the couple of the web moment m = 1117.7 Nmm/mm over
-//   t_w (the throats concentrated at the root, EN 1993-1-8 4.5.3.1), in
+//   t_w (the throats concentrated at the root, EN 1993-1-8 4.5.3.2(3)), in
 //   (200 kNm, 250 kN): q_z = 632.42 + 1117.7/12 = 725.56 N/mm, q_x =
 //   153.88 N/mm; a_o = 5 mm: sigma_perp = tau_perp = 725.56/(√2·5) =
 //   102.61, tau_par = 30.78, sigma_1,w,Ed = (4·102.61² + 3·30.78²)^½ =
@@ -121,11 +121,14 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
         Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 0.982  <  1")},
        {}},
       // A throat below 3 mm was raised to 3 mm without a word and verified
-      // so (0.958, a pass): the list notes the raise, the weld is verified
-      // as entered with the note of EN 1993-1-8, and fails.
+      // so (0.958, a pass): the list notes the raise for the section values
+      // and the weld verified as entered, with the note of EN 1993-1-8, and
+      // fails.
       {"flange welds a_o = 2.9 mm",
        With_Throats("2.900000", "5.000000"), false,
-       {Cp("wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."),
+       {Cp("wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt, "
+           "die Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten "
+           "werden."),
         Cp("Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"), Cp("Bedingung nach EC 3-1-8 sollte eingehalten werden"),
         Cp("σ╬\\1,w,Ed╬r = 365.57 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.015"),
         Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 1.015  >  1")},

@@ -137,7 +137,7 @@ TEST(Plate_Strength_Verdict, TheShearBucklingLimitTakesTheWebsOwnStrength) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.standard_error, "");
   Expect_In(r.list, {"Stahlgüte S355"_cp,
-                     "Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)"_cp,
+                     "Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm², f╬\\u╬r = 470 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)"_cp,
                      "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 51.30 "_cp,
                      " 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 50.13 mit k╬\\τ╬r = 5.69"_cp,
                      "Querschnitt beulgefährdet"_cp, CAPACITY_FAILED});
@@ -157,7 +157,7 @@ TEST(Plate_Strength_Verdict, PatchLoadingOfTheCraneRunwayTakesEachPlatesStrength
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.standard_error, "");
   Expect_In(r.list,
-            {"Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)"_cp,
+            {"Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm², f╬\\u╬r = 470 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)"_cp,
              "h╬\\p╬r/t╬\\p╬r = 49.17 ¾ 31╬/.╬r¥/┴╬/.╬rk╬\\τ╬r╬/1/2╬r = 50.13"_cp,
              "m╬\\1╬r = f╬\\yf╬r╬/.╬rb╬\\f╬r/(f╬\\yw╬r╬/.╬rt╬\\w╬r) = 315╬/.╬r320.0/(355╬/.╬r12.0) = 23.66"_cp,
              "= 1227.0 mm"_cp, "F╬\\y╬r = f╬\\y╬r╬/.╬rt╬\\w╬r╬/.╬rl╬\\y╬r = 5227.2 kN"_cp,
@@ -179,15 +179,15 @@ TEST(Plate_Strength_Verdict, PatchLoadingOfThePlateBucklingGirderTakesEachPlates
   };
   const Row rows[] = {
       {"a 45 mm web with 50 mm flanges", "45.000000", "50.000000",
-       {"Obergurt (t = 50.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
-        "Steg (t = 45.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
-        "Untergurt (t = 50.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
+       {"Obergurt (t = 50.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
+        "Steg (t = 45.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
+        "Untergurt (t = 50.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
         "m╬\\1╬r = f╬\\yf╬r╬/.╬rb╬\\f╬r/(f╬\\yw╬r╬/.╬rt╬\\w╬r) = 335╬/.╬r280.0/(335╬/.╬r45.0) = 6.22"_cp,
         "= 449.4 mm"_cp, "F╬\\y╬r = f╬\\y╬r╬/.╬rt╬\\w╬r╬/.╬rl╬\\y╬r = 6775.4 kN"_cp,
         "= 6159.42 kN"_cp, "F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.032  <  1"_cp},
        {"7179.9 kN", "6527.15 kN"}},
       {"a 12 mm web with 45 mm flanges", "12.000000", "45.000000",
-       {"Obergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
+       {"Obergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)"_cp,
         "m╬\\1╬r = f╬\\yf╬r╬/.╬rb╬\\f╬r/(f╬\\yw╬r╬/.╬rt╬\\w╬r) = 335╬/.╬r280.0/(355╬/.╬r12.0) = 22.02"_cp,
         "= 612.3 mm"_cp, "F╬\\y╬r = f╬\\y╬r╬/.╬rt╬\\w╬r╬/.╬rl╬\\y╬r = 2608.5 kN"_cp,
         "F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt╬\\w╬r³/h╬\\w╬r = 2178.7 kN"_cp, "= 1083.59 kN"_cp,

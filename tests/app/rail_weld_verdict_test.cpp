@@ -11,7 +11,7 @@
 // a_w l), tau_perp = |N - V|/(√2 a_w l), sigma_1,w,Ed = (sigma_perp² +
 // 3 tau_perp²)^½ (EN 1993-1-8 4.5.3.2).
 // - opposite sections of 50 mm (means 2): l = min(66.73, 50) = 50 mm; the
-//   pair's couple over d = b_r = 50 mm (EN 1993-1-8 4.5.3.1), M = 135·12.5
+//   pair's couple over d = b_r = 50 mm (EN 1993-1-8 4.5.3.2(3)), M = 135·12.5
 //   + 13.5·22.5 = 1991.25 kNmm, M/d = 39.825 kN; weld 1 N = -67.5 - 39.825
 //   = -107.325 kN, V = -6.75 kN: sigma_perp = 114.075/(√2·7·50) = 230.47,
 //   tau_perp = 100.575/(√2·350) = 203.19, sigma_1,w,Ed = (230.47² +

@@ -14,7 +14,7 @@
 // rail-foot welds (y = ±25 mm; points 29 and 31 of the girder with
 // stiffeners) the pair of welds takes the eccentric wheel instead, over the
 // lever arm between the welds' roots d = b_r = 50 mm (EN 1993-1-8
-// 4.5.3.1): the more loaded weld N = F/2 + F·e_y/b_r = 25 000 + 50
+// 4.5.3.2(3)): the more loaded weld N = F/2 + F·e_y/b_r = 25 000 + 50
 // 000·12.5/50 = 37 500 N, sigma_oz = -37 500/(5·69.12) = -108.51, λ of the
 // next class 0.397: U = 1.15·0.397·108.51/40 = 1.239 > 1 on either weld,
 // and the point's line shows that formula, without sigma_T.  (Over the

@@ -310,9 +310,11 @@ std::vector<Finding_Row> Rows() {
          p.n_y = 20.0;
          p.F_GZT = 100.0e3;
        },
-       // The section values take 3 mm, the weld is not there.
-       {{Expected_Line::PLAIN, "wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
-        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       // The section values take 3 mm, the weld is not there (no weld is
+       // verified with it).  0.05 mm once read "0.1 mm ≤ 0.1 mm".
+       {{Expected_Line::PLAIN,
+         "wirksame Nahtdicke a╬\\u╬r = 0.1 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
+        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // The fatigue edition's notch points at the welds of the loaded flange
       // (once a_u = 0 made the two bottom-weld points plain web points).
@@ -421,7 +423,8 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
 // run verified 3 mm without the line), so every check lists the raise and
 // the welds are verified as entered; plate buckling keeps the raise.
 TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verified) {
-  const std::string line = "wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt."_cp;
+  const std::string line =
+      "wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt"_cp;
   const struct {
     Edition edition;
     double kept;
@@ -438,6 +441,37 @@ TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verifi
     Check_Position_Input(&position.p, list.get(), 1, 0);  // the calculation's check
     EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
     EXPECT_EQ(list.text().find(line) != std::string::npos, row.kept < 3.0) << list.text();
+  }
+}
+
+// The first check of a throat below 3 mm lists its raise in every edition;
+// the line says that the welds are verified with the throat entered where
+// the edition verifies them (the loaded flange's welds: the fatigue
+// edition's notch points under the wheel, the load introduction's ultimate
+// check under F_z,Ed,GZT), and names the section values only in plate
+// buckling, which verifies no flange weld.
+TEST(Input_Check, The_raise_line_names_the_welds_verified_with_the_throat_entered) {
+  const std::string raise =
+      "wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt"_cp;
+  const std::string welds =
+      ", die Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden."_cp;
+  const struct {
+    Edition edition;
+    bool welds_verified;
+  } rows[] = {{LOAD_INTRODUCTION, true}, {FATIGUE, true}, {PLATE_BUCKLING, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.edition);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Crane_With_Flange_Welds(position.p);
+    position.p.girder.a_o = 2.9;
+    position.p.load_intro.ultimate = 1;
+    position.p.F_GZT = 100.0e3;
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 1, 0);
+    EXPECT_NE(list.text().find(raise), std::string::npos) << list.text();
+    EXPECT_EQ(list.text().find(raise + welds) != std::string::npos, row.welds_verified) << list.text();
+    EXPECT_EQ(list.text().find(raise + ".") != std::string::npos, !row.welds_verified) << list.text();
   }
 }
 

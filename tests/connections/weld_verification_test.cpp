@@ -162,6 +162,39 @@ TEST_F(Weld_Verification_Test, GermanAnnexTakesTheThinBandOfAThickPlate) {
   }
 }
 
+// The line that names the part whose f_u a weld takes: the weaker of the
+// two, each by its own thickness (Verify_Weld_Joint derives them so), and
+// only where that f_u is of a band above 40 mm.  S355: 490 N/mm² to 40 mm
+// (the grade table), 470 for 40 < t <= 80 mm (EN 1993-1-1 Table 3.1) and for
+// 80 < t <= 100 mm (EN 10025-2); S235 W (EN 1993-1-1 Table 3.1): 360 to 40
+// mm, 340 above, the German annex taking 360 for the thicker plate.
+TEST_F(Weld_Verification_Test, TheLineNamesThePartWhoseTensileStrengthTheWeldTakes) {
+  const struct {
+    const char* source;
+    Plate_Record part_1, part_2;
+    bool german;
+    const char* line;  // UTF-8; empty: none
+  } rows[] = {
+      {"S355 web 12 mm, flange 90 mm: the flange's 470", Plate(GRADE_S355, 12.0), Plate(GRADE_S355, 90.0), false,
+       "f╬\\u╬r = 470 N/mm² für die Nähte (Gurt, t = 90.0 mm)"},
+      {"S355 web 40.001 mm, flange 20 mm: the web's 470, above 40 mm", Plate(GRADE_S355, 40.001),
+       Plate(GRADE_S355, 20.0), false, "f╬\\u╬r = 470 N/mm² für die Nähte (Steg, t = 40.001 mm)"},
+      {"S235 15 mm and 15 mm: one band, no line", Plate(GRADE_S235, 15.0), Plate(GRADE_S235, 15.0), false, ""},
+      {"S235 W 45 mm: its 340", Plate(GRADE_S235, 20.0), Plate(12, 45.0), false,
+       "f╬\\u╬r = 340 N/mm² für die Nähte (Gurt, t = 45.0 mm)"},
+      {"S235 W 45 mm, German annex: the first band's 360", Plate(GRADE_S235, 20.0), Plate(12, 45.0), true,
+       "f╬\\u╬r = 360 N/mm² für die Nähte (Gurt, NA-DE: Wert für t ≤ 40 mm)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Use_German_Annex(row.german);
+    const std::string lines = List_Text_Of(
+        [&](std::FILE* list) { Write_Weld_Strength_Part(list, {row.part_1, "Steg"}, {row.part_2, "Gurt"}); });
+    EXPECT_EQ(lines, *row.line ? Line(row.line) : "");
+  }
+  Use_German_Annex(false);
+}
+
 TEST_F(Weld_Verification_Test, UtilisationJustAboveOneCountsAsOne) {
   // Only tau_parallel: sigma_1 = 3^(1/2) tau = 1.0005 * 360.
   const double tau = 1.0005 * 360.0 / std::sqrt(3.0);

@@ -14,7 +14,7 @@
 //   a_o = 5 mm: 58.93 and 4.13, sigma_1,w,Ed = 118.07, U = 0.328.
 // With a web bending stress sigma_T = 30 N/mm² (t_w 8, a_o 5): m = 30·8²/6
 // = 320 Nmm/mm, the couple over the web with the throats concentrated at
-// the root (EN 1993-1-8 4.5.3.1) ±m/t_w = ±40.00 N/mm, q_z = 456.67 on
+// the root (EN 1993-1-8 4.5.3.2(3)) ±m/t_w = ±40.00 N/mm, q_z = 456.67 on
 // weld 1: sigma_perp = 64.58, sigma_1,w,Ed = (4·64.58² + 3·4.13²)^½ =
 // 129.36, U = 0.359; weld 2 (376.67) 53.27, U = 0.297.  (The lever t_w +
 // a_o between the throat centres once gave 125.02, U = 0.347.)

@@ -33,7 +33,7 @@
 //   the rail welds (EN 1993-1-8 4.5.3.2), a_w 7 mm on s_s, f_u/(beta_w
 //   gamma_M2) = 360/(0.8·1.25) = 360 N/mm²: the pair takes F = 135 kN and
 //   M = F·e_y + H·h_r = 1687.5 + 303.75 = 1991.25 kNmm over the lever arm
-//   between the welds' roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.1); the
+//   between the welds' roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.2(3)); the
 //   weld towards which both act N = -67.5 - 39.825 = -107.325 kN with V =
 //   -6.75 kN: sigma_perp = 114.075 kN/(√2·7·66.73) = 172.68, tau_perp =
 //   100.575 kN/(√2·7·66.73) = 152.24, sigma_1,w,Ed = (172.68² +
@@ -43,7 +43,7 @@
 //   = 1.226 > 1;
 //   the flange welds a_o = 5 mm (EN 1993-1-8 4.5.3.2): m = sigma_T t_w²/6
 //   = 46.57·144/6 = 1117.7 Nmm/mm as a couple over t_w (the throats at the
-//   root, 4.5.3.1), q_z = 135 000/(2·106.73) + m/12 = 632.42 + 93.14 =
+//   root, 4.5.3.2(3)), q_z = 135 000/(2·106.73) + m/12 = 632.42 + 93.14 =
 //   725.56 N/mm, sigma_perp = tau_perp = 725.56/(√2·5) = 102.61; (200 kNm,
 //   250 kN): S_f = 320·20·340 = 2176 cm³, q_x = 250 000·2176e3/(2·176
 //   760.3e4) = 153.88 N/mm, tau_par = 30.78, sigma_1,w,Ed = (4·102.61² +

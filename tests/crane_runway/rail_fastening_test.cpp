@@ -6,7 +6,7 @@
 // flat rail 50 × 30 worn to h_r = 22.5 mm, a_w = 5 mm, weld length s_s =
 // 300 mm, F = 200 kN, H = 20 kN, continuous welds.  The pair carries F and
 // the moment M = F·|e_y| ± H·h_r over the lever arm between the welds'
-// roots, where EN 1993-1-8 4.5.3.1 concentrates the design throat area:
+// roots, where EN 1993-1-8 4.5.3.2(3) concentrates the design throat area:
 // d = b_r = 50 mm; per weld N = -F/2 ∓ M/d and V = H/2 = 10 kN across it,
 // towards weld 1 (it adds to N in sigma_perp there) and away from weld 2
 // (in tau_perp).  On the throat at 45°: sigma_perp = |N + V|/(√2 a l),

@@ -18,7 +18,7 @@
 //   Rail welds, F = 135 kN, H = 13.5 kN at e_y = 12.5 mm on l = s_s = 73.42
 //     mm, a = 5 mm, the rail 50 × 22.5: the pair takes M = F·e_y + H·h_r =
 //     1687.5 + 303.75 = 1991.25 kNmm over the lever arm between the welds'
-//     roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.1), the weld towards which
+//     roots d = b_r = 50 mm (EN 1993-1-8 4.5.3.2(3)), the weld towards which
 //     the eccentricity and H act N = -67.5 - 39.825 = -107.325 kN and V =
 //     -6.75 kN: per length 1461.80 and 91.94 N/mm, on the throat at 45°
 //     sigma_perp = (1461.80 + 91.94)/√2/5 = 219.73, tau_perp = (1461.80 -
@@ -30,7 +30,7 @@
 //     centres d = 57.07 mm the worse weld once gave 382.11 N/mm², U 1.061.)
 //   Flange welds a_o = 5 mm, GZT: m = sigma_T t_w²/6 = 45.77·100/6 = 762.8
 //     Nmm/mm, couple over the web with the throats at the root (EN
-//     1993-1-8 4.5.3.1) m/t_w = 76.28 N/mm, q_z = 135000/(2·113.42) + 76.28
+//     1993-1-8 4.5.3.2(3)) m/t_w = 76.28 N/mm, q_z = 135000/(2·113.42) + 76.28
 //     = 671.42 N/mm; (200 kNm, 250 kN): S_f = 320·20·340 = 2176 cm³, I_y =
 //     171 968.7 cm⁴, q_x = 250000·2176e3/(2·I_y) = 158.17 N/mm; sigma_perp
 //     = tau_perp = 671.42/√2/5 = 94.95, tau_par = 31.63, sigma_1,w,Ed =

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -266,9 +267,17 @@ TEST(CrossSectionCheck, CorrectionsAndErrorsOfTheKinds) {
   }
 }
 
+// The raise line says what the check does: 3 mm for the section values (the
+// welds' verification is the caller's, Check_Cross_Section_And_Material);
+// it once read "a_o < 3.0 mm, wird auf a_o = 3.0 mm gesetzt." above a weld
+// verified with 2.9 mm.
 TEST(CrossSectionCheck, WeldThroats) {
-  const std::string top_line = Cp("Träger: wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n");
-  const std::string bottom_line = Cp("Träger: wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n");
+  const std::string top_line =
+      Cp("Träger: wirksame Nahtdicke a╬\\o╬r = 2.0 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm "
+         "gesetzt.\n");
+  const std::string bottom_line =
+      Cp("Träger: wirksame Nahtdicke a╬\\u╬r = 2.5 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm "
+         "gesetzt\n");
   {
     SCOPED_TRACE("welded T, a_o 2: raised with the top line, a_u follows");
     const Checked c = Check(Welded(Section(PROFILE_T, 200, 10, 150, 12), 2, 0));
@@ -282,7 +291,7 @@ TEST(CrossSectionCheck, WeldThroats) {
     EXPECT_EQ(c.section.a_o, 5.0);
     EXPECT_EQ(c.section.a_u, 3.0);
     EXPECT_TRUE(Contains(c.list, bottom_line)) << c.list;
-    EXPECT_FALSE(Contains(c.list, top_line));
+    EXPECT_FALSE(Contains(c.list, Cp("a╬\\o╬r =")));
     EXPECT_EQ(c.section.symmetric, 0);
   }
   {
@@ -307,6 +316,57 @@ TEST(CrossSectionCheck, WeldThroats) {
     const Checked c = Check(angle);
     EXPECT_EQ(c.section.a_o, 2.0);
     EXPECT_EQ(c.section.a_u, 2.0);
+  }
+}
+
+// The raise line of a junction whose welds the caller verifies with the
+// throat entered says so, with the words of the note of EN 1993-1-8; the
+// other junction's names the section values only.  The throat takes the
+// digits that make "< 3.0 mm" true (2.96 written 3.0 read "3.0 mm < 3.0
+// mm").
+TEST(CrossSectionCheck, TheRaiseLineSaysWhatIsVerifiedWithTheThroatEntered) {
+  const std::string section_values = Cp(": für die Querschnittswerte wird a╬\\");
+  const std::string verified = Cp(", die Halsnähte werden mit a╬\\");
+  const struct {
+    const char* source;
+    double a_o, a_u;
+    unsigned welds;
+    std::string line;
+    bool welds_named;
+  } rows[] = {
+      {"top verified, 2.9 mm", 2.9, 5.0, ENTERED_THROAT_WELDS_TOP,
+       Cp("Träger: wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm "
+          "gesetzt, die Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte "
+          "eingehalten werden.\n"),
+       true},
+      {"top verified, 2.96 mm", 2.96, 5.0, ENTERED_THROAT_WELDS_TOP,
+       Cp("Träger: wirksame Nahtdicke a╬\\o╬r = 2.96 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm "
+          "gesetzt, die Halsnähte werden mit a╬\\o╬r = 2.96 mm nachgewiesen"),
+       true},
+      {"bottom verified, 2.999 mm", 5.0, 2.999, ENTERED_THROAT_WELDS_BOTTOM,
+       Cp("Träger: wirksame Nahtdicke a╬\\u╬r = 2.999 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm "
+          "gesetzt, die Halsnähte werden mit a╬\\u╬r = 2.999 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte "
+          "eingehalten werden\n"),
+       true},
+      {"bottom raised, the top verified", 5.0, 2.5, ENTERED_THROAT_WELDS_TOP,
+       Cp("Träger: wirksame Nahtdicke a╬\\u╬r = 2.5 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm "
+          "gesetzt\n"),
+       false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section s = Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), row.a_o, row.a_u);
+    const std::string label = Cp("Träger: ");
+    int result = 1;
+    const std::string list = List_Text_Of([&](std::FILE* l) {
+      result = Check_Cross_Section_And_Material(&s, l, 0, label.c_str(), nullptr, row.welds);
+    });
+    EXPECT_EQ(result, 0) << list;
+    EXPECT_TRUE(Contains(list, row.line)) << list;
+    EXPECT_TRUE(Contains(list, section_values)) << list;
+    EXPECT_EQ(Contains(list, verified), row.welds_named) << list;
+    EXPECT_EQ(s.a_o, std::max(row.a_o, 3.0));
+    EXPECT_EQ(s.a_u, std::max(row.a_u, 3.0));
   }
 }
 

@@ -273,20 +273,20 @@ TEST(CrossSectionPrintout, PrincipalMomentsOfEqualMomentsDoNotDependOnRoundingNo
 
 // Every plate of the girder thicker than 40 mm names the strength of its own
 // thickness, band and source, in the order top flange, web, bottom flange
-// (S355: 315 N/mm² for 80 < t <= 100 mm, EN 10025-2; 335 N/mm² for 40 < t
-// <= 80 mm, EN 1993-1-1 Table 3.1); the 12 mm web gives no line, nor does a
+// (S355: 315/470 N/mm² for 80 < t <= 100 mm, EN 10025-2; 335/470 N/mm² for
+// 40 < t <= 80 mm, EN 1993-1-1 Table 3.1); the 12 mm web gives no line, nor does a
 // T's 30 mm web or a section without plates.
 TEST(CrossSectionPrintout, EachPlateThickerThan40mmNamesItsBand) {
   Cross_Section girder = Welded(Section(PROFILE_I, 700, 12, 320, 90, 320, 45), 5, 5);
   girder.material.grade = 2;
   ASSERT_EQ(Check_Cross_Section(&girder, nullptr, 0, ""), 0);
   EXPECT_EQ(List_Text_Of([&](std::FILE* list) { Print_Section_Plate_Strengths(&girder, list); }),
-            Cp(" Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)\n"
-               " Untergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"));
+            Cp(" Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm², f╬\\u╬r = 470 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)\n"
+               " Untergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"));
   Cross_Section t_section = Section(PROFILE_T, 300, 50, 300, 30);
   t_section.material.grade = 2;
   EXPECT_EQ(List_Text_Of([&](std::FILE* list) { Print_Section_Plate_Strengths(&t_section, list); }),
-            Cp(" Steg (t = 50.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"));
+            Cp(" Steg (t = 50.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"));
   Cross_Section none = Section(PROFILE_NONE, 700, 50, 300, 50);
   EXPECT_EQ(List_Text_Of([&](std::FILE* list) { Print_Section_Plate_Strengths(&none, list); }), "");
 }

@@ -287,8 +287,10 @@ TEST_F(Material_Test, OwnValuesAreChecked) {
   };
   const Case cases[] = {
       {MATERIAL_KIND_STEEL_TABLE, {340, 340 - 0.0005}, 210000, 0, 340, ""},  // raised to f_y
+      // 339.998 written 340.0 read "340.0 < 340.0": the digits that make
+      // it true.
       {MATERIAL_KIND_STEEL_TABLE, {340, 340 - 0.002}, 210000, 1, 340 - 0.002,
-       "Zugfestigkeit f╬\\u╬r = 340.0 N/mm² < Streckgrenze f╬\\y╬r = 340.0 N/mm²"},
+       "Zugfestigkeit f╬\\u╬r = 339.998 N/mm² < Streckgrenze f╬\\y╬r = 340.0 N/mm²"},
       {MATERIAL_KIND_STEEL_TABLE, {0, 0}, 210000, 1, 0, "Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²"},
       {MATERIAL_KIND_STEEL_TABLE, {340, 470}, 0.5, 1, 470, "E-Modul E = 0.5 N/mm² < 1.0 N/mm²"},
       {MATERIAL_KIND_ALUMINIUM, {200, 199.5}, 70000, 0, 200, ""},  // within 1 N/mm²: raised
@@ -610,6 +612,11 @@ TEST_F(Material_Test, TheLinesShowTheThicknessBandInForce) {
       {Own(2, {340, 470}, {280, 400}, {260, 380}), 100.0,
        " char. Streckgrenze f╬\\y╬r = 260.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 380.0 N/mm²\n"
        " Dickenbereich t > 80 mm (eigene Werte), Nenndicke t = 100.0 mm\n"},
+      // 40.001 mm lies in the band above 40 mm: written 40.0 mm it read as
+      // outside it.
+      {Steel(2), 40.001,
+       " char. Streckgrenze f╬\\y╬r = 335.0 N/mm²\n char. Zugfestigkeit f╬\\u╬r = 470.0 N/mm²\n"
+       " Dickenbereich 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1), Nenndicke t = 40.001 mm\n"},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.lines);
@@ -619,10 +626,11 @@ TEST_F(Material_Test, TheLinesShowTheThicknessBandInForce) {
   }
 }
 
-// A plate thicker than 40 mm names its strength by its own thickness, the
-// band and where the band's values come from (EN 1993-1-1 Table 3.1 to 80
-// mm; beyond, EN 10025-2 for S355: 315 N/mm² to 100 mm; EN 10025-3 for S275
-// N/NL: 225 N/mm² for 100 < t <= 150 mm), whatever strengths the record
+// A plate thicker than 40 mm names its strengths by its own thickness, f_y
+// and f_u (the welds take f_u), the band and where the band's values come
+// from (EN 1993-1-1 Table 3.1 to 80 mm: S355 335/470, S235 215/360 above
+// 40 mm; beyond, EN 10025-2 for S355: 315/470 N/mm² to 100 mm; EN 10025-3
+// for S275 N/NL: 225/350 N/mm² for 100 < t <= 150 mm), whatever strengths the record
 // holds in force; a plate up to 40 mm (within 0.001 mm), aluminium and a
 // grade without values for the thickness (S275 MH/MLH above 40 mm, S420
 // N/NL above 80 mm) give no line.  The rows beyond the structural steels
@@ -635,13 +643,29 @@ TEST_F(Material_Test, APlateThickerThan40mmNamesItsBandAndSource) {
     double t;
     const char* line;  // UTF-8; empty: no line
   } cases[] = {
-      {Steel(2), 90.0, " Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)\n"},
-      {Steel(2), 45.0, " Obergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
-      {Steel(0), 80.0, " Obergurt (t = 80.0 mm): f╬\\y╬r = 215 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
-      {Steel(4), 120.0, " Obergurt (t = 120.0 mm): f╬\\y╬r = 225 N/mm² für 100 < t ≤ 150 mm (EN 10025-3)\n"},
-      {Steel(31), 50.0, " Obergurt (t = 50.0 mm): f╬\\y╬r = 450 N/mm² für 40 < t ≤ 80 mm\n"},
+      {Steel(2), 90.0,
+       " Obergurt (t = 90.0 mm): f╬\\y╬r = 315 N/mm², f╬\\u╬r = 470 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)\n"},
+      {Steel(2), 45.0,
+       " Obergurt (t = 45.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
+      {Steel(0), 80.0,
+       " Obergurt (t = 80.0 mm): f╬\\y╬r = 215 N/mm², f╬\\u╬r = 360 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
+      {Steel(4), 120.0,
+       " Obergurt (t = 120.0 mm): f╬\\y╬r = 225 N/mm², f╬\\u╬r = 350 N/mm² für 100 < t ≤ 150 mm (EN 10025-3)\n"},
+      {Steel(31), 50.0, " Obergurt (t = 50.0 mm): f╬\\y╬r = 450 N/mm², f╬\\u╬r = 580 N/mm² für 40 < t ≤ 80 mm\n"},
       {Own(2, {340, 470}, {317.5, 400}, {260, 380}), 50.0,
-       " Obergurt (t = 50.0 mm): f╬\\y╬r = 317.5 N/mm² für 40 < t ≤ 80 mm (eigene Werte)\n"},
+       " Obergurt (t = 50.0 mm): f╬\\y╬r = 317.5 N/mm², f╬\\u╬r = 400 N/mm² für 40 < t ≤ 80 mm (eigene Werte)\n"},
+      // The thickness with the digits that put it in its band: 40.001 mm
+      // written 40.0 mm read as outside 40 < t ≤ 80 mm, 80.001 mm as
+      // outside 80 < t ≤ 100 mm; 80.0005 mm counts as 80 mm (band 40 to 80).
+      {Steel(2), 40.001,
+       " Obergurt (t = 40.001 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table "
+       "3.1)\n"},
+      {Steel(2), 80.001,
+       " Obergurt (t = 80.001 mm): f╬\\y╬r = 315 N/mm², f╬\\u╬r = 470 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)\n"},
+      {Steel(2), 80.0005,
+       " Obergurt (t = 80.0 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)\n"},
+      {Own(2, {340, 470}, {317.5, 400}, {260, 380}), 80.002,
+       " Obergurt (t = 80.002 mm): f╬\\y╬r = 260 N/mm², f╬\\u╬r = 380 N/mm² für t > 80 mm (eigene Werte)\n"},
       {Steel(2), 40.0, ""},
       {Steel(2), 40.0005, ""},
       {Steel(22), 45.0, ""},

@@ -64,12 +64,14 @@ TEST_F(Plate_Test, CheckWritesALineForEachInvalidFieldAndCompletesTheRecord) {
     double length_after;
     const char* what;
   };
+  // The limit is the 0.1 mm the check applies (once written "0 mm": "0.0
+  // mm < 0 mm" read false); 0.04 written 0.0 reads true against it.
   const Case cases[] = {
       {Plate(0.04, 0.04, 0.04), 0x71, 1,
-       "Blechdicke t = 0.0 mm < 0 mm\nBlechlänge l = 0.0 mm < 0 mm\nBlechbreite b = 0.0 mm < 0 mm\n", 0.04,
+       "Blechdicke t = 0.0 mm < 0.1 mm\nBlechlänge l = 0.0 mm < 0.1 mm\nBlechbreite b = 0.0 mm < 0.1 mm\n", 0.04,
        "thickness, length, width"},
       {Plate(0.04, 0.04, 0.04), 0x0, 0, "", 0.04, "nothing selected"},
-      {Plate(5, 0.04, 7), 0x160, 1, "Blechdurchmesser ⌀ = 0.0 mm < 0 mm\n", 0.04,
+      {Plate(5, 0.04, 7), 0x160, 1, "Blechdurchmesser ⌀ = 0.0 mm < 0.1 mm\n", 0.04,
        "round plate: the diameter, which becomes the length"},
       {Plate(5, 30, 7), 0x110, 0, "", 30, "round plate of 30 mm: length 30 mm"},
       {Plate(5, 0.04, 7), 0x140, 0, "", 7, "round plate without length or width bits: no diameter"},
@@ -100,7 +102,7 @@ TEST_F(Plate_Test, CheckShowsItsBoxesWhenAsked) {
   Plate_Record p = Plate(0.04, 10, 10);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Plate(&p, nullptr, 1, 0x41, "Augenblech 1: "), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Augenblech 1: Blechdicke t = 0.0 mm < 0 mm\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Augenblech 1: Blechdicke t = 0.0 mm < 0.1 mm\n");
   Program.batch_mode = true;
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Plate(&p, nullptr, 1, 0x41, "Augenblech 1: "), 1);

@@ -1,0 +1,53 @@
+// A value and the limit it is held against, written so that the relation the
+// list line states between them reads true.
+//
+// A refusal, a correction or a thickness band states a relation: "t = 0.0 mm
+// < 0.1 mm", "a_o = 2.95 mm < 3.0 mm", "t = 40.001 mm ... für 40 < t ≤ 80
+// mm".  Rounded to the line's own digits the two numbers can read as the
+// opposite of what the check found ("0.1 mm ≤ 0.1 mm" for 0.05 mm, "40.0 mm"
+// in the band above 40 mm).  The line's own digits stay wherever they already
+// read true; only where they do not, the value takes the further digits that
+// make it so.  The limit is written as the check applies it ("0.1", never
+// "0" for 0.1 mm) when a few decimals state it exactly; a computed limit
+// that no few decimals state keeps its own digits and takes further ones
+// with the value.
+#pragma once
+
+#include <string>
+
+// The relation a line states from the value to its limit.
+enum class List_Relation { less, less_equal, greater, greater_equal };
+
+// Decimals of the value and of the limit.
+struct Relation_Decimals {
+  int value;
+  int limit;
+};
+
+// The decimals that write value and limit so that "value <relation> limit"
+// holds between the written numbers, and the written numbers are equal only
+// where the two are (within 1e-9 of the limit's size): the line's own
+// decimals (value_decimals, limit_decimals) where they do, else the fewest
+// further ones, at most 9.  The limit keeps the fewest decimals from its
+// own up to 3 that state it (within 1e-6 of its size: 0.1, not "0"), and
+// takes further ones with the value only where none state it or none of the
+// value's read true against it.  Where no decimals show the two apart within the
+// relation (a value that the check took within its tolerance, "40.0005 mm"
+// in the band "t ≤ 40 mm"), the fewest that keep the relation.  The line's
+// own decimals for a value or limit that is not finite or is written in the
+// exponent form (LIST_FIXED_POINT_LIMIT), and where no decimals make the
+// relation hold.
+Relation_Decimals Decimals_Against_Limit(double value, List_Relation relation, double limit, int value_decimals,
+                                         int limit_decimals);
+
+// The two numbers written with Decimals_Against_Limit ("%.*f"; the exponent
+// form from LIST_FIXED_POINT_LIMIT on, as the list writes such numbers).
+struct Relation_Texts {
+  std::string value;
+  std::string limit;
+};
+Relation_Texts Format_Against_Limit(double value, List_Relation relation, double limit, int value_decimals,
+                                    int limit_decimals);
+
+// The relation's sign in list text: "<", "≤" (0xF3), ">", "≥" (0xF2).
+const char* List_Relation_Sign(List_Relation relation);

@@ -1,0 +1,68 @@
+// A value written against its limit so that the stated relation reads true:
+// the line's own decimals where they already do, the fewest further ones
+// where they do not, the limit as the check applies it.
+#include "output/limit_relation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/cp850_text.h"
+
+namespace {
+
+TEST(Limit_Relation, TheValueTakesTheDigitsThatMakeTheRelationTrue) {
+  const struct {
+    const char* source;
+    double value;
+    List_Relation relation;
+    double limit;
+    int value_decimals, limit_decimals;
+    const char* value_text;
+    const char* limit_text;
+  } rows[] = {
+      // The line's own digits read true: they stay.
+      {"2.9 < 3.0 as it was", 2.9, List_Relation::less, 3.0, 1, 1, "2.9", "3.0"},
+      {"90 in 80 < t", 90.0, List_Relation::greater, 80.0, 1, 0, "90.0", "80"},
+      {"a throat of 0.1 is no weld: 0.1 ≤ 0.1, the two equal", 0.1, List_Relation::less_equal, 0.1, 1, 1, "0.1", "0.1"},
+      // 0.05 rounds to the limit 0.1: written 0.05 apart from it.
+      {"a_o 0.05 ≤ 0.1", 0.05, List_Relation::less_equal, 0.1, 1, 1, "0.05", "0.1"},
+      // The limit 0.1 was written "0"; 0.0 < 0.1 reads true at one decimal.
+      {"t 0.001 < 0.1", 0.001, List_Relation::less, 0.1, 1, 0, "0.0", "0.1"},
+      // 40.001 rounds to 40.0, not above 40: three decimals.
+      {"t 40.001 > 40", 40.001, List_Relation::greater, 40.0, 1, 0, "40.001", "40"},
+      {"a 2.96 < 3.0", 2.96, List_Relation::less, 3.0, 1, 1, "2.96", "3.0"},
+      {"a 2.999 < 3.0", 2.999, List_Relation::less, 3.0, 1, 1, "2.999", "3.0"},
+      // -0.002 written -0.0 is not below 0.
+      {"-0.002 < 0", -0.002, List_Relation::less, 0.0, 1, 0, "-0.002", "0"},
+      // Within a check's tolerance (40.0005 counts as 40): no decimals show it
+      // below 40, the line's own keep the relation.
+      {"40.0005 ≤ 40 within the tolerance", 40.0005, List_Relation::less_equal, 40.0, 1, 0, "40.0", "40"},
+      // A computed limit no three decimals state: it takes further digits
+      // with the value.  √20 - 0.5 = 3.97214, 3.9712 < 3.97214.
+      {"3.9712 < √20 - 0.5", 3.9712, List_Relation::less, std::sqrt(20.0) - 0.5, 2, 2, "3.971", "3.972"},
+      // A limit of 13.75 that one decimal rounds is stated with two.
+      {"13.74 < 13.75", 13.74, List_Relation::less, 13.75, 1, 1, "13.7", "13.75"},
+      {"1.2·18 = 21.6 computed, e_s 21.5", 21.5, List_Relation::less, 1.2 * 18.0, 1, 1, "21.5", "21.6"},
+      // Not finite, or the exponent form: the line's own decimals.
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), List_Relation::less, 0.0, 1, 0, "nan", "0"},
+      {"1e300 beyond 1e6", 1e300, List_Relation::greater, 1e6, 1, 0, "1.0e+300", "1000000"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Relation_Texts t =
+        Format_Against_Limit(row.value, row.relation, row.limit, row.value_decimals, row.limit_decimals);
+    EXPECT_EQ(t.value, row.value_text);
+    EXPECT_EQ(t.limit, row.limit_text);
+  }
+}
+
+TEST(Limit_Relation, TheSignsAreThoseOfTheList) {
+  EXPECT_STREQ(List_Relation_Sign(List_Relation::less), "<");
+  EXPECT_STREQ(List_Relation_Sign(List_Relation::less_equal), "≤"_cp);
+  EXPECT_STREQ(List_Relation_Sign(List_Relation::greater), ">");
+  EXPECT_STREQ(List_Relation_Sign(List_Relation::greater_equal), "≥"_cp);
+}
+
+}  // namespace

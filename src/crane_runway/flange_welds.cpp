@@ -1,7 +1,9 @@
 #include "crane_runway/flange_welds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "connections/weld_joint.h"
@@ -31,9 +33,16 @@ constexpr double MM3_PER_CM3 = 1e3;
 constexpr double MM4_PER_CM4 = 1e4;
 // Legend items a line under the table of the welds.
 constexpr int LEGEND_ITEMS_PER_LINE = 3;
-// Characters of the table's columns: V_z,Ed and q_x, the two stresses.
-constexpr int VALUE_WIDTH = 8;
-constexpr int STRESS_WIDTH = 9;
+// The value columns of the table of the welds, V_z,Ed, q_x and the two
+// stresses, and their captions and characters; the total's characters.
+constexpr int TABLE_VALUES = 4;
+constexpr const char* CAPTIONS[TABLE_VALUES] = {"   V╬\\z,Ed╬r"_cp, "      q╬\\x╬r"_cp, "  σ╬\\1,w,Ed╬r"_cp,
+                                                 "  σ╬\\2,w,Ed╬r"_cp};
+struct Column_Widths {
+  int value[TABLE_VALUES];
+  int total;
+};
+constexpr Column_Widths DEFAULT_WIDTHS = {{8, 8, 9, 9}, LOAD_INTRO_TOTAL_WIDTH};
 
 // The two welds of one flange under the load: the girder, the throat as
 // entered, the plate they join to the web, gamma_M2 and the flange's first
@@ -189,9 +198,11 @@ class Flange_Weld_Chapter {
     }
     const int detailed = printing_ ? Get_Detailed_Combination(ps, governing, static_cast<int>(rows.size())) : -1;
     if (L != DETAIL_GOVERNING || detailed < 0) {
-      Write_Table_Head();
-      for (const Weld_Row& row : rows) Write_Table_Row(row, U_run);
-      Write_Table_End(U_run, load_alone);
+      const Column_Widths widths = Widths(rows);
+      Write_Table_Head(widths);
+      bool governing_marked = false;
+      for (const Weld_Row& row : rows) governing_marked |= Write_Table_Row(row, U_run, widths);
+      Write_Table_End(governing_marked, load_alone);
     }
     if (detailed < 0) return;
     if (L == DETAIL_TABLE) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
@@ -217,36 +228,67 @@ class Flange_Weld_Chapter {
     }
   }
 
-  void Write_Table_Head() const {
+  // The texts of a row's value cells: V_z,Ed, q_x, sigma_1,w,Ed and
+  // sigma_2,w,Ed ("---" for a failed verification).
+  static std::array<std::string, TABLE_VALUES> Cell_Texts(const Weld_Row& row) {
+    const auto fixed = [](double value) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.2lf", value);
+      return std::string(text);
+    };
+    const bool failed = Utilisation_Failed(row.U);
+    return {fixed(row.V_z * N_TO_KN), fixed(row.q_x), failed ? "---" : fixed(row.sigma_1_w_Ed),
+            failed ? "---" : fixed(row.sigma_2_w_Ed)};
+  }
+
+  // The widths of the columns: each as wide as its widest value and a
+  // blank, never narrower than its caption's column.
+  static Column_Widths Widths(const std::vector<Weld_Row>& rows) {
+    Column_Widths w = DEFAULT_WIDTHS;
+    for (const Weld_Row& row : rows) {
+      const auto texts = Cell_Texts(row);
+      for (int k = 0; k < TABLE_VALUES; ++k) w.value[k] = Table_Cell_Width(w.value[k], texts[k].c_str());
+      if (!Utilisation_Failed(row.U)) w.total = Table_Cell_Width(w.total, Format_List_Utilisation(row.U).c_str());
+    }
+    return w;
+  }
+
+  void Write_Table_Head(const Column_Widths& w) const {
     Close_Text_Block(list_);
     OLI_setFlags(list_, TABLE_LAYOUT_FLAGS);
     Print_If_File(list_, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
     // The total starts after the number and the four value columns.
-    const double total = 4.5 + 2 * VALUE_WIDTH + 2 * STRESS_WIDTH;
+    double total = 4.5;
+    for (int k = 0; k < TABLE_VALUES; ++k) total += w.value[k];
     Print_If_File(list_, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", total, total, total);
     // The captions end where the digits of their columns end, two blanks
-    // at least between them.
-    Print_If_File(list_, "%s",
-                  " Lk     V╬\\z,Ed╬r      q╬\\x╬r  σ╬\\1,w,Ed╬r  σ╬\\2,w,Ed╬r     U╬\\w╬r   \n"_cp);
-    Print_If_File(list_, " --       ---     ---      ---      ---    ---   \n");
+    // at least between them; a column widened for its values widens its
+    // caption and rule on the left.
+    Print_If_File(list_, " Lk  ");
+    for (int k = 0; k < TABLE_VALUES; ++k)
+      Print_If_File(list_, "%*s%s", w.value[k] - DEFAULT_WIDTHS.value[k], "", CAPTIONS[k]);
+    Print_If_File(list_, "%*s%s\n", w.total - DEFAULT_WIDTHS.total, "", "     U╬\\w╬r   "_cp);
+    Print_If_File(list_, " --  ");
+    for (int k = 0; k < TABLE_VALUES; ++k) Print_If_File(list_, "%*s", w.value[k], "---");
+    Print_If_File(list_, "%*s%s\n", w.total - DEFAULT_WIDTHS.total + 7, "---", "   ");
   }
 
-  void Write_Table_Row(const Weld_Row& row, double U_run) const {
+  // Whether the row was marked governing.
+  bool Write_Table_Row(const Weld_Row& row, double U_run, const Column_Widths& w) const {
     if (row.number > 0)
       Print_If_File(list_, " %-4d", row.number);
     else
       Print_If_File(list_, " %-4s", "-");
-    Print_If_File(list_, "%*.2lf%*.2lf", VALUE_WIDTH, row.V_z * N_TO_KN, VALUE_WIDTH, row.q_x);
-    if (Utilisation_Failed(row.U))
-      Print_If_File(list_, "%*s%*s", STRESS_WIDTH, "---", STRESS_WIDTH, "---");
-    else
-      Print_If_File(list_, "%*.2lf%*.2lf", STRESS_WIDTH, row.sigma_1_w_Ed, STRESS_WIDTH, row.sigma_2_w_Ed);
-    Write_Load_Intro_Table_Total(list_, row.U, U_run);
+    const auto texts = Cell_Texts(row);
+    for (int k = 0; k < TABLE_VALUES; ++k) Print_If_File(list_, "%*s", w.value[k], texts[k].c_str());
+    const bool governing = Write_Load_Intro_Table_Total(list_, row.U, U_run, w.total);
     Print_If_File(list_, "\n");
+    return governing;
   }
 
-  // load_alone: the one row is the load without a combination.
-  void Write_Table_End(double U_run, bool load_alone) const {
+  // load_alone: the one row is the load without a combination;
+  // governing_marked: a row carries the "*".
+  void Write_Table_End(bool governing_marked, bool load_alone) const {
     End_Table_Block_Before_Legend(list_);
     Write_List_Text(list_, "%s", P);
     int item = 0;
@@ -255,7 +297,7 @@ class Flange_Weld_Chapter {
                                "U╬\\w╬r: Ausnutzung der maßgebenden Halsnaht"_cp})
       Write_List_Item(list_, item++, LEGEND_ITEMS_PER_LINE, legend);
     Write_List_Text(list_, "\n");
-    if (Utilisation_Computed(U_run)) Write_List_Text(list_, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+    if (governing_marked) Write_List_Text(list_, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
     Set_Text_Style(TEXT_STYLE_RUNNING);
   }
 

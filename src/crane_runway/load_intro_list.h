@@ -22,7 +22,8 @@ inline constexpr double LOAD_INTRO_SPACE_CM = 0.3;
 void Write_Load_Intro_Heading(std::FILE* list, const char* text);
 
 // The end of a verdict line on a utilisation: " = U  sign  1  marker" and
-// the line end, U after Round_Utilisation, the marker "ok" only for a
+// the line end, U after Round_Utilisation (" < 0.001" for a U below the
+// list's precision, Format_List_Utilisation_Relation), the marker "ok" only for a
 // utilisation that counts as fulfilled (Get_Utilisation_Marker: a failed or
 // not finite U reads "nicht ok !!").  Nothing without a list.
 void Write_Utilisation_Tail(std::FILE* list, double U);

@@ -58,8 +58,9 @@ struct Verification {
   // The end of a verdict line: " = E unit  sign  label = R unit  →  U = ...".
   void Verdict(double E, const char* resistance_label, double R, double U, const char* unit = STRESS_UNIT) {
     if (!list) return;
-    Write_List_Text(list, " = %.1lf %s  %s  %s = %.1lf %s  →  U = %.3lf  %s  1  %s\n"_cp, E, unit, Sign(E, R),
-                    resistance_label, R, unit, U, Sign(U, 1.0), Get_Utilisation_Marker(U));
+    Write_List_Text(list, " = %.1lf %s  %s  %s = %.1lf %s  →  U %s  %s  1  %s\n"_cp, E, unit, Sign(E, R),
+                    resistance_label, R, unit, Format_List_Utilisation_Relation(U).c_str(), Sign(U, 1.0),
+                    Get_Utilisation_Marker(U));
   }
 
   int Fail() {

@@ -48,10 +48,13 @@
 //       0.041 (the flange's capacity governs the run).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch_run.h"
+#include "output/verdict_markers.h"
 
 namespace {
 
@@ -131,6 +134,90 @@ TEST(Bottom_Flange_Welds, TheWeldLengthFollowsTheWheelsPlaceByHand) {
     for (const char* text : row.in_list) in_list.push_back(Cp(text));
     batch_run::Expect_List(run.List(), in_list, {}, row.passes);
   }
+}
+
+// The table lines of the list (between "#SHOWTABLE" and "#END_OF_TEXT",
+// without the block's three head lines) in which two numbers run together:
+// a blank-free part with two decimal points ("86.17570247.89").
+std::vector<std::string> Run_Together_Table_Lines(const std::string& list) {
+  std::vector<std::string> found;
+  std::istringstream lines(list);
+  std::string line;
+  int in_table = -1;  // lines read in the table block, -1 outside
+  while (std::getline(lines, line)) {
+    if (line == "#SHOWTABLE") {
+      in_table = 0;
+      continue;
+    }
+    if (line == "#END_OF_TEXT") in_table = -1;
+    if (in_table < 0 || ++in_table <= 3) continue;
+    std::istringstream parts(line);
+    std::string part;
+    while (parts >> part)
+      if (std::count(part.begin(), part.end(), '.') >= 2) found.push_back(line);
+  }
+  return found;
+}
+
+// A wheel of 10 000 kN on the bottom flange at its unsupported end, welds
+// a_u = 0.2 mm: the welds' stresses are wider than their columns.  By hand
+// (the sample's girder, t_fu = 20 mm, S_f = 2176e3 mm³, I_y = 1.7676e9 mm⁴):
+// l = m' = (320 - 12)/2 - 30 = 124 mm, sigma_perp = 10e6/(√2·0.2·124) =
+// 285 123.70 N/mm², q_x = 140 000·2176e3/(2·1.7676e9) = 86.17 N/mm, tau_par
+// = 430.87, sigma_1,w,Ed = (4·285 123.70² + 3·430.87²)^½ = 570 247.89, U =
+// 570 247.89/360 = 1584.022 (250 kN: q_x = 153.88, 570 248.96, 1584.025).
+// The columns of the values that overflow widen by what they need and one
+// blank; the capacity table keeps one blank before its total of 186.569.
+TEST(Bottom_Flange_Welds, ColumnsWidenForValuesWiderThanThemByHand) {
+  Batch_Position run("163", 3);
+  std::string position = Replaced_Once(run.Sample(), "\n 1 1\n 1 0 0 20.000000", "\n 1 0\n 0 0 0 20.000000");
+  position = Replaced_Once(position, " 135000.000000 13500.000000\n", " 10000000.000000 13500.000000\n");
+  position = Replaced_Once(position, " 20.000000 0 0.000000 5.000000 5.000000\n", " 20.000000 0 0.000000 5.000000 0.200000\n");
+  position = Replaced_Once(position, " 100000.000000 10000.000000 0.000000 0 66.732503 12.500000 0 0.000000 0",
+                           " 100000.000000 10000.000000 400.000000 1 66.732503 12.500000 0 30.000000 0");
+  const auto result = run.Run(position);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = run.List();
+  batch_run::Expect_List(
+      list,
+      {Cp(" Lk     V╬\\z,Ed╬r      q╬\\x╬r   σ╬\\1,w,Ed╬r   σ╬\\2,w,Ed╬r       U╬\\w╬r   \n"),
+       " --       ---     ---       ---       ---      ---   \n",
+       " 1     140.00   86.17 570247.89 285123.70 1584.022  > 1 ",
+       " 2     250.00  153.88 570248.96 285123.70 1584.025" + Cp("╬H*╬r > 1 "), " 1    186.569" + Cp("╬H*╬r > 1 ")},
+      {"86.17570247.89"}, false);
+  EXPECT_EQ(Run_Together_Table_Lines(list), std::vector<std::string>{});
+}
+
+// A rolled girder (HE-like 700 × 12, flanges 320 × 20, r = 27 mm) with a
+// wheel of 27 kN on the bottom flange 0.1 mm from the root, outside the end
+// regions, the ultimate checks alone: m + n = (320 - 12)/2 - 0.8·27 = 132.4
+// mm, n = 132.3 mm, m = 0.1 mm, l_eff = 2√2·132.4 + 400/2 = 574.48 mm (x_w =
+// 400 mm < 4√2·132.4 mm); in (350 kNm, 140 kN) sigma_x,Ed = 350e6·340/
+// 1833.313e6 = 64.91 N/mm² (I_y as listed), F_z,Rd = 574.48·20²·235/(4·0.1)·
+// (1 - (64.91/235)²) = 124 704 kN, U = 27/124 704 = 0.0002: computed, below
+// the list's three decimals.  Its rows and its maximum lines show "< 0.001"
+// (once "---", the mark of a check not carried out, and no maximum line
+// under "Nachweis erbracht").
+TEST(Bottom_Flange_Welds, UtilisationBelowThePrintedPrecisionIsShownByHand) {
+  Batch_Position run("163", 3);
+  std::string position = Replaced_Once(run.Sample(), "\n 1 1\n 1 0 0 20.000000", "\n 1 0\n 0 0 0 20.000000");
+  position = Replaced_Once(position, " 135000.000000 13500.000000\n", " 27000.000000 13500.000000\n");
+  position = Replaced_Once(position, " 320.000000 20.000000 0 0.000000 5.000000 5.000000\n",
+                           " 320.000000 20.000000 1 27.000000 0.000000 0.000000\n");
+  position = Replaced_Once(position, " 100000.000000 10000.000000 0.000000 0 66.732503 12.500000 0 0.000000 0",
+                           " 100000.000000 10000.000000 400.000000 1 66.732503 12.500000 0 132.300000 1");
+  const auto result = run.Run(position);
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = run.List();
+  const std::string ok = Cp("  <  1  ") + Get_Ok_Marker();
+  batch_run::Expect_List(
+      list,
+      {Cp("F╬\\z,Rd╬r = (l╬\\eff╬r"), "= 124703.8 kN", Cp("U < 0.001  <  1  "),
+       " 1    < 0.001" + Cp("╬H*╬r < 1 "), " 2    < 0.001" + Cp("╬H*╬r < 1 "),
+       Cp("╬H*╬r) maximale Ausnutzung"),
+       Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]: max U╬\\GZT╬r < 0.001") + ok,
+       Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]:╬r ╬tmax U < 0.001") + ok},
+      {" 1     ---", "U = 0.000"}, true);
 }
 
 }  // namespace

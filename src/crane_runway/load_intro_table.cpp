@@ -70,14 +70,14 @@ void Write_Head(const Load_Introduction_Work& w, std::FILE* list) {
 void Write_Row(const Load_Introduction_Work& w, int index, std::FILE* list, double U_run) {
   const double U = w.U_max;
   Print_If_File(list, " %-4d", index + 1);
-  // The stress checks of a verification are made only for a stress that
-  // counts: the work record holds 0 for one not made.  Every check point
-  // of a verified combination is verified.
+  // The checks of a verification (a stress, a check point) are made only
+  // for a stress that counts: the work record, cleared before each, holds
+  // 0 for one not made and a U above 0 for one made.
   if (Shown[COLUMN_NORMAL]) Write_Utilisation_Cell(list, U, w.U_normal, w.U_normal != 0.0);
   if (Shown[COLUMN_SHEAR]) Write_Utilisation_Cell(list, U, w.U_shear, w.U_shear != 0.0);
   if (Shown[COLUMN_COMPARISON]) Write_Utilisation_Cell(list, U, w.U_comparison, w.U_comparison != 0.0);
   if (Shown[COLUMN_POINTS])
-    for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point, true);
+    for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point, U_point != 0.0);
   if (Write_Load_Intro_Table_Total(list, U, U_run)) Governing_Marked = true;
   Print_If_File(list, "\n");
 }

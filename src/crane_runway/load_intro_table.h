@@ -19,8 +19,8 @@ inline constexpr int LOAD_INTRO_TABLE_END = 2;
 //     the three U_at, every table the total U_max; the block start, the
 //     caption line " Lk  ..." and the rule line;
 //   row: " %-4d" with index + 1, the cells of the columns
-//     (Write_Utilisation_Cell against U_max; the points' cells and a
-//     stress cell whose check was made as carried out), then the total
+//     (Write_Utilisation_Cell against U_max; a cell whose check was
+//     made, its U not 0, as carried out), then the total
 //     (Write_Load_Intro_Table_Total): the row is a verified combination, so
 //     its total is computed: "%7.3lf" after Round_Utilisation or "< 0.001"
 //     below the list's precision (one blank kept before a wider value), the

@@ -190,10 +190,10 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     const bool failed_checks = p.result_error || Has_Computed_Utilisation(p);
     Write_Not_Computed_Verdict(list, failed_checks, p.result_error ? run.failed_text.c_str() : "");
     if (p.result_error && run.first_failed >= 0) p.governing_item = run.first_failed + 1;
-  } else if (Utilisation_Computed(max_U) || verdict != Verdict::PROOF_DONE) {
-    // The maximum line, the preconditions and the verdict; below 0.001 only
-    // when the preconditions are not met, so that the list says why a
-    // nearly unloaded girder is not verified.
+  } else {
+    // The maximum line, the preconditions and the verdict: a verdict rests
+    // on a computed utilisation, which the line names ("< 0.001" below the
+    // list's precision).
     const double tab = p.fatigue ? VERDICT_TAB_FATIGUE_CM : VERDICT_TAB_CM;
     Set_Tab_Stops(LIST_UNIT_CM, nullptr, &tab, 1);
     const char* emphasis = run.depth > 0 ? "╬H"_cp : "";
@@ -209,8 +209,8 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
       if (!check.empty()) Write_List_Text(list, " [%s]", check.c_str());
     }
     Write_List_Text(list, ":╬r ╬t"_cp);
-    Write_List_Text(list, "max U = %.3lf  %s  1  %s", max_U, Get_Relation_Sign_Le(static_cast<float>(max_U), 1.0f),
-                    Get_Utilisation_Marker(max_U));
+    Write_List_Text(list, "max U %s  %s  1  %s", Format_List_Utilisation_Relation(max_U).c_str(),
+                    Get_Relation_Sign_Le(static_cast<float>(max_U), 1.0f), Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);
     if (p.plate_buckling && !p.buckling.skip_precondition_check) {
@@ -236,9 +236,6 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
         Write_List_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, List_Line_Prefix, Get_Proof_Done_Text(),
                         p.print_settings.tolerance);
     }
-  } else if (run.depth > 0) {
-    Space();
-    Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Proof_Done_Text());
   }
   Space();
 }
@@ -313,6 +310,10 @@ bool Column_Present(const Position_Record& p, const Component_Column& column) {
   return false;
 }
 
+// Whether a combination's U was computed, to show as a number: its
+// verification determined it and did not fail.
+bool Result_Row_Computed(const Buckling_Lk_Result& r) { return r.computed && !Utilisation_Failed(r.U); }
+
 // The mark of a combination in the result file's last column: "ja" only
 // for a utilisation that a verification computed within the limit of the
 // final verdict with the preconditions met, "nein" for a combination that
@@ -356,8 +357,8 @@ bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
     const Buckling_Lk_Result none;
     const Buckling_Lk_Result& r = p->first_results ? p->first_results[i] : none;
     ok = std::fprintf(file, "   %-4d", i + 1) >= 0;
-    ok = ok && (Utilisation_Computed(r.U) ? std::fprintf(file, "%7.3lf", Round_Utilisation(r.U))
-                                           : std::fprintf(file, "  ---   ")) >= 0;
+    ok = ok && (Result_Row_Computed(r) ? std::fprintf(file, "%7s", Format_List_Utilisation(r.U).c_str())
+                                        : std::fprintf(file, "  ---   ")) >= 0;
     if (with_preconditions) ok = ok && std::fputs(Result_Row_Mark(r, p->print_settings.tolerance), file) >= 0;
     ok = ok && std::fputs("\n", file) >= 0;
   }
@@ -450,7 +451,7 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
     // The "*" marks the largest computed U; a failed row shows "---" and
     // marks nothing.
     for (int i = 0; i < n; ++i)
-      if (Utilisation_Computed(p.first_results[i].U)) Raise_Utilisation_Maximum(m, p.first_results[i].U);
+      if (Result_Row_Computed(p.first_results[i])) Raise_Utilisation_Maximum(m, p.first_results[i].U);
     preconditions = !p.buckling.skip_precondition_check;
   }
   const int t = c + (preconditions ? 1 : 0);
@@ -481,14 +482,16 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
     Print_If_File(list, " %-4d", i + 1);
     for (int k = 0; k < COMPONENT_COUNT; ++k)
       if (present[k]) Write_Utilisation_Cell(list, r.U, r.*COMPONENT_COLUMNS[k].field);
-    if (!Utilisation_Computed(r.U)) {
+    if (!Result_Row_Computed(r)) {
       Print_If_File(list, "  ---   ");
     } else {
       const bool maximum = Utilisation_Governs_In_List(r.U, m);
       const bool over = Utilisation_Exceeds_One(r.U);
       const char* colour = over ? Get_Red_Colour_Escape() : maximum ? Get_Blue_Colour_Escape() : "";
       const char* mark = maximum ? "╬H*╬r"_cp : over ? "╬H!╬r"_cp : " ";
-      Print_If_File(list, "%s%7.3lf%s%s", colour, Round_Utilisation(r.U), mark, Get_Colour_Reset_Escape());
+      const std::string text = Format_List_Utilisation(r.U);
+      Print_If_File(list, "%s%*s%s%s", colour, Table_Cell_Width(7, text.c_str()), text.c_str(), mark,
+                    Get_Colour_Reset_Escape());
     }
     if (preconditions) {
       if (r.not_met)

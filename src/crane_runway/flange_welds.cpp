@@ -1,7 +1,9 @@
 #include "crane_runway/flange_welds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "connections/weld_joint.h"
@@ -10,6 +12,7 @@
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_table.h"
 #include "crane_runway/load_intro_units.h"
+#include "crane_runway/wheel_load_effects.h"
 #include "materials/safety_factors.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
@@ -30,9 +33,16 @@ constexpr double MM3_PER_CM3 = 1e3;
 constexpr double MM4_PER_CM4 = 1e4;
 // Legend items a line under the table of the welds.
 constexpr int LEGEND_ITEMS_PER_LINE = 3;
-// Characters of the table's columns: V_z,Ed and q_x, the two stresses.
-constexpr int VALUE_WIDTH = 8;
-constexpr int STRESS_WIDTH = 9;
+// The value columns of the table of the welds, V_z,Ed, q_x and the two
+// stresses, and their captions and characters; the total's characters.
+constexpr int TABLE_VALUES = 4;
+constexpr const char* CAPTIONS[TABLE_VALUES] = {"   V╬\\z,Ed╬r"_cp, "      q╬\\x╬r"_cp, "  σ╬\\1,w,Ed╬r"_cp,
+                                                 "  σ╬\\2,w,Ed╬r"_cp};
+struct Column_Widths {
+  int value[TABLE_VALUES];
+  int total;
+};
+constexpr Column_Widths DEFAULT_WIDTHS = {{8, 8, 9, 9}, LOAD_INTRO_TOTAL_WIDTH};
 
 // The two welds of one flange under the load: the girder, the throat as
 // entered, the plate they join to the web, gamma_M2 and the flange's first
@@ -205,9 +215,11 @@ class Flange_Weld_Chapter {
     }
     const int detailed = printing_ ? Get_Detailed_Combination(ps, governing, static_cast<int>(rows.size())) : -1;
     if (L != DETAIL_GOVERNING || detailed < 0) {
-      Write_Table_Head();
-      for (const Weld_Row& row : rows) Write_Table_Row(row, U_run);
-      Write_Table_End(U_run, load_alone);
+      const Column_Widths widths = Widths(rows);
+      Write_Table_Head(widths);
+      bool governing_marked = false;
+      for (const Weld_Row& row : rows) governing_marked |= Write_Table_Row(row, U_run, widths);
+      Write_Table_End(governing_marked, load_alone);
     }
     if (detailed < 0) return;
     if (L == DETAIL_TABLE) Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
@@ -233,36 +245,67 @@ class Flange_Weld_Chapter {
     }
   }
 
-  void Write_Table_Head() const {
+  // The texts of a row's value cells: V_z,Ed, q_x, sigma_1,w,Ed and
+  // sigma_2,w,Ed ("---" for a failed verification).
+  static std::array<std::string, TABLE_VALUES> Cell_Texts(const Weld_Row& row) {
+    const auto fixed = [](double value) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.2lf", value);
+      return std::string(text);
+    };
+    const bool failed = Utilisation_Failed(row.U);
+    return {fixed(row.V_z * N_TO_KN), fixed(row.q_x), failed ? "---" : fixed(row.sigma_1_w_Ed),
+            failed ? "---" : fixed(row.sigma_2_w_Ed)};
+  }
+
+  // The widths of the columns: each as wide as its widest value and a
+  // blank, never narrower than its caption's column.
+  static Column_Widths Widths(const std::vector<Weld_Row>& rows) {
+    Column_Widths w = DEFAULT_WIDTHS;
+    for (const Weld_Row& row : rows) {
+      const auto texts = Cell_Texts(row);
+      for (int k = 0; k < TABLE_VALUES; ++k) w.value[k] = Table_Cell_Width(w.value[k], texts[k].c_str());
+      if (!Utilisation_Failed(row.U)) w.total = Table_Cell_Width(w.total, Format_List_Utilisation(row.U).c_str());
+    }
+    return w;
+  }
+
+  void Write_Table_Head(const Column_Widths& w) const {
     Close_Text_Block(list_);
     OLI_setFlags(list_, TABLE_LAYOUT_FLAGS);
     Print_If_File(list_, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
     // The total starts after the number and the four value columns.
-    const double total = 4.5 + 2 * VALUE_WIDTH + 2 * STRESS_WIDTH;
+    double total = 4.5;
+    for (int k = 0; k < TABLE_VALUES; ++k) total += w.value[k];
     Print_If_File(list_, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", total, total, total);
     // The captions end where the digits of their columns end, two blanks
-    // at least between them.
-    Print_If_File(list_, "%s",
-                  " Lk     V╬\\z,Ed╬r      q╬\\x╬r  σ╬\\1,w,Ed╬r  σ╬\\2,w,Ed╬r     U╬\\w╬r   \n"_cp);
-    Print_If_File(list_, " --       ---     ---      ---      ---    ---   \n");
+    // at least between them; a column widened for its values widens its
+    // caption and rule on the left.
+    Print_If_File(list_, " Lk  ");
+    for (int k = 0; k < TABLE_VALUES; ++k)
+      Print_If_File(list_, "%*s%s", w.value[k] - DEFAULT_WIDTHS.value[k], "", CAPTIONS[k]);
+    Print_If_File(list_, "%*s%s\n", w.total - DEFAULT_WIDTHS.total, "", "     U╬\\w╬r   "_cp);
+    Print_If_File(list_, " --  ");
+    for (int k = 0; k < TABLE_VALUES; ++k) Print_If_File(list_, "%*s", w.value[k], "---");
+    Print_If_File(list_, "%*s%s\n", w.total - DEFAULT_WIDTHS.total + 7, "---", "   ");
   }
 
-  void Write_Table_Row(const Weld_Row& row, double U_run) const {
+  // Whether the row was marked governing.
+  bool Write_Table_Row(const Weld_Row& row, double U_run, const Column_Widths& w) const {
     if (row.number > 0)
       Print_If_File(list_, " %-4d", row.number);
     else
       Print_If_File(list_, " %-4s", "-");
-    Print_If_File(list_, "%*.2lf%*.2lf", VALUE_WIDTH, row.V_z * N_TO_KN, VALUE_WIDTH, row.q_x);
-    if (Utilisation_Failed(row.U))
-      Print_If_File(list_, "%*s%*s", STRESS_WIDTH, "---", STRESS_WIDTH, "---");
-    else
-      Print_If_File(list_, "%*.2lf%*.2lf", STRESS_WIDTH, row.sigma_1_w_Ed, STRESS_WIDTH, row.sigma_2_w_Ed);
-    Write_Load_Intro_Table_Total(list_, row.U, U_run);
+    const auto texts = Cell_Texts(row);
+    for (int k = 0; k < TABLE_VALUES; ++k) Print_If_File(list_, "%*s", w.value[k], texts[k].c_str());
+    const bool governing = Write_Load_Intro_Table_Total(list_, row.U, U_run, w.total);
     Print_If_File(list_, "\n");
+    return governing;
   }
 
-  // load_alone: the one row is the load without a combination.
-  void Write_Table_End(double U_run, bool load_alone) const {
+  // load_alone: the one row is the load without a combination;
+  // governing_marked: a row carries the "*".
+  void Write_Table_End(bool governing_marked, bool load_alone) const {
     End_Table_Block_Before_Legend(list_);
     Write_List_Text(list_, "%s", P);
     int item = 0;
@@ -271,7 +314,7 @@ class Flange_Weld_Chapter {
                                "U╬\\w╬r: Ausnutzung der maßgebenden Halsnaht"_cp})
       Write_List_Item(list_, item++, LEGEND_ITEMS_PER_LINE, legend);
     Write_List_Text(list_, "\n");
-    if (Utilisation_Computed(U_run)) Write_List_Text(list_, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+    if (governing_marked) Write_List_Text(list_, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
     Set_Text_Style(TEXT_STYLE_RUNNING);
   }
 
@@ -281,6 +324,109 @@ class Flange_Weld_Chapter {
   std::FILE* list_;
   bool printing_;
   double q_0_, couple_;
+};
+
+// The length l of each bottom-flange weld that carries a wheel: the wheel's
+// load spreads at 45° from its contact to the web face, m' = (b_fu -
+// t_w)/2 - n along the weld to either side, towards the girder end only as
+// far as the flange reaches, e (0 at an unsupported flange end, x_e up to
+// m' near a buffer or a supported flange end, m' outside the end
+// regions).  A lone wheel: m' + e; where the spread of the next wheel, a_R
+// (the axle distance x_w of EN 1993-6 Table 6.2, as l_eff reads it) away on
+// the side away from the end, overlaps (a_R < 2 m'), the two wheels share
+// the length m' + e + a_R that their spreads cover; never more than l_eff.
+struct Bottom_Weld_Length {
+  enum class Case { lone_wheel, two_wheels, effective_length };
+
+  int position;
+  double m_prime;  // mm
+  double e;        // mm, the spread on the end side
+  bool overlap;    // the next wheel's spread overlaps
+  double lone;     // m' + e, mm
+  double shared;   // (m' + e + a_R)/2, mm (with an overlap)
+  double a_R;      // mm
+  double l;        // mm
+  Case gives;
+
+  Bottom_Weld_Length(const Cross_Section& g, int wheel_position, double n, double axle_distance, double x_e,
+                     double l_eff)
+      : position(wheel_position), a_R(axle_distance) {
+    m_prime = (g.b_fu - g.t_w) / 2.0 - n;
+    e = End_Side_Spread(wheel_position, x_e);
+    lone = m_prime + e;
+    overlap = a_R < 2.0 * m_prime;
+    shared = (m_prime + e + a_R) / 2.0;
+    l = lone;
+    gives = Case::lone_wheel;
+    if (overlap && shared < l) {
+      l = shared;
+      gives = Case::two_wheels;
+    }
+    if (l_eff < l) {
+      l = l_eff;
+      gives = Case::effective_length;
+    }
+  }
+
+  // The wheel's place and e, then which case gave l.
+  void Write(std::FILE* list, double x_e, double l_eff) const {
+    Write_List_Text(list, "%s%s: ", P, Place());
+    if (position == WHEEL_REMOTE_FROM_END)
+      Write_List_Text(list, "e = m' = %.1lf mm\n", e);
+    else if (position == WHEEL_NEAR_BUFFER || position == WHEEL_NEAR_SUPPORTED_END)
+      Write_List_Text(list, "e = min(x╬\\e╬r; m') = min(%.1lf mm; %.1lf mm) = %.1lf mm\n"_cp, x_e, m_prime, e);
+    else
+      Write_List_Text(list, "e = 0 (die Ausbreitung erreicht den Steg nur auf einer Seite)\n"_cp);
+    Write_List_Text(list, "%s", P);
+    switch (gives) {
+      case Case::lone_wheel:
+        Write_List_Text(list, "l = m' + e = %.1lf mm", l);
+        if (overlap)
+          Write_List_Text(list, "  %s  (m' + e + a╬\\R╬r)/2 = %.1lf mm"_cp, Get_Relation_Sign_Le(lone, shared), shared);
+        else
+          Write_List_Text(list, "  (ein Rad: a╬\\R╬r = %.1lf mm %s 2%sm' = %.1lf mm)"_cp, a_R,
+                          Get_Relation_Sign_Ge(a_R, 2.0 * m_prime), DOT, 2.0 * m_prime);
+        break;
+      case Case::two_wheels:
+        Write_List_Text(list,
+                        "l = (m' + e + a╬\\R╬r)/2 = %.1lf mm  (zwei Räder teilen sich die Naht: a╬\\R╬r = %.1lf mm "
+                        "< 2%sm' = %.1lf mm)"_cp,
+                        l, a_R, DOT, 2.0 * m_prime);
+        break;
+      case Case::effective_length:
+        Write_List_Text(list, "l = l╬\\eff╬r = %.1lf mm  < %s = %.1lf mm"_cp, l_eff,
+                        overlap && shared < lone ? "(m' + e + a╬\\R╬r)/2"_cp : "m' + e",
+                        overlap && shared < lone ? shared : lone);
+        break;
+    }
+    Write_List_Text(list, "\n");
+  }
+
+ private:
+  double End_Side_Spread(int wheel_position, double x_e) const {
+    switch (wheel_position) {
+      case WHEEL_REMOTE_FROM_END:
+        return m_prime;
+      case WHEEL_NEAR_BUFFER:
+      case WHEEL_NEAR_SUPPORTED_END:
+        return std::clamp(x_e, 0.0, std::max(m_prime, 0.0));
+      default:  // at an unsupported flange end, and any place not known: no flange beyond the wheel
+        return 0.0;
+    }
+  }
+
+  const char* Place() const {
+    switch (position) {
+      case WHEEL_REMOTE_FROM_END:
+        return "Rad außerhalb der Trägerendbereiche"_cp;
+      case WHEEL_NEAR_BUFFER:
+        return "Rad am Trägerende (Prellbock)"_cp;
+      case WHEEL_NEAR_SUPPORTED_END:
+        return "Rad am Trägerende (gestützter Unterflansch)"_cp;
+      default:
+        return "Rad am Trägerende (ungestützter Unterflansch)"_cp;
+    }
+  }
 };
 
 }  // namespace
@@ -329,25 +475,31 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input*
   const bool printing = list && run->printing;
   const Weld_Pair pair(p, g, true);
   const double F = p.F_GZT;
-  // The wheel's load spreads at 45° from its contact to the web face.
-  const double spread = 2.0 * ((g.b_fu - g.t_w) / 2.0 - work.n);
-  const double l = std::min(spread, work.l_eff);
+  const Bottom_Weld_Length length(g, p.wheel_position, work.n, p.a_R, p.x_e, work.l_eff);
+  const double l = length.l;
 
   Write_Load_Intro_Heading(list, HEADING);
   if (printing) {
     Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
     Write_List_Text(list,
-                    "%sModell: jede Halsnaht a╬\\u╬r trägt die Radlast ihrer Seite auf der Länge l = 2%s((b╬\\fu╬r "
-                    "- t╬\\w╬r)/2 - n) ¾ l╬\\eff╬r (Ausbreitung unter 45° bis zum Steg): σ╬\\%s╬r = τ╬\\%s╬r = "
+                    "%sModell: jede Halsnaht a╬\\u╬r trägt die Radlast ihrer Seite auf der Länge l, die ihre "
+                    "Ausbreitung unter 45° vom Rad bis zum Steg erreicht: σ╬\\%s╬r = τ╬\\%s╬r = "
                     "F╬\\z,Ed╬r/(2╬/1/2╬r%sa╬\\u╬r%sl), τ╬\\%s╬r aus dem Schubfluss q╬\\x╬r = "
                     "V╬\\z,Ed╬r%sS╬\\f╬r/(2%sI╬\\y╬r)\n"_cp,
-                    P, DOT, Weld_Direction_Subscripts.perpendicular, Weld_Direction_Subscripts.perpendicular, DOT,
-                    DOT, Weld_Direction_Subscripts.parallel, DOT, DOT);
+                    P, Weld_Direction_Subscripts.perpendicular, Weld_Direction_Subscripts.perpendicular, DOT, DOT,
+                    Weld_Direction_Subscripts.parallel, DOT, DOT);
     Write_List_Text(list,
-                    "%sF╬\\z,Ed╬r = %.2lf kN,  n = %.1lf mm,  l╬\\eff╬r = %.1lf mm,  l = %.1lf mm,  t╬\\w╬r = %.1lf mm,  "
-                    "t╬\\fu╬r = %.1lf mm,  a╬\\u╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
-                    P, F * N_TO_KN, work.n, work.l_eff, l, g.t_w, g.t_fu, g.a_u, pair.S_f / MM3_PER_CM3,
-                    g.I_y / MM4_PER_CM4);
+                    "%sl = min(m' + e; (m' + e + a╬\\R╬r)/2; l╬\\eff╬r), m' = (b╬\\fu╬r - t╬\\w╬r)/2 - n, e die "
+                    "Ausbreitung zum Trägerende hin; (m' + e + a╬\\R╬r)/2, wo sich die Ausbreitungen zweier Räder "
+                    "überschneiden (a╬\\R╬r < 2%sm')\n"_cp,
+                    P, DOT);
+    Write_List_Text(list,
+                    "%sF╬\\z,Ed╬r = %.2lf kN,  n = %.1lf mm,  m' = %.1lf mm,  a╬\\R╬r = %.1lf mm,  l╬\\eff╬r = %.1lf mm,  "
+                    "t╬\\w╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm,  a╬\\u╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  "
+                    "I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
+                    P, F * N_TO_KN, work.n, length.m_prime, p.a_R, work.l_eff, g.t_w, g.t_fu, g.a_u,
+                    pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
+    length.Write(list, p.x_e, work.l_eff);
   }
   if (!(l > COUNTS) || !std::isfinite(l)) {
     char text[160];

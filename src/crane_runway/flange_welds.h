@@ -74,17 +74,25 @@ int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load,
 // it (EN 1993-6 6.7), with the run state of the bottom-flange checks: its
 // work record gives the wheel's distance n from the flange edge and the
 // effective length l_eff of EN 1993-6 Table 6.2 at the position checked;
-// F = F_z,Ed,GZT of the position, its gamma_M2 and its ultimate
-// combinations.  Nothing is done (result 0) for a girder without such
-// welds; a throat a_u of 0.1 mm or less is not verified ("keine Nahtdicke
-// a_u: Berechnung nicht durchgeführt", result 1).
+// F = F_z,Ed,GZT of the position, its wheel position, axle distance a_R and
+// end distance x_e, its gamma_M2 and its ultimate combinations.  Nothing is
+// done (result 0) for a girder without such welds; a throat a_u of 0.1 mm
+// or less is not verified ("keine Nahtdicke a_u: Berechnung nicht
+// durchgeführt", result 1).
 //
-// Each weld carries the wheel load of its side over the length of a 45°
-// spread from the wheel's contact to the web face, l = 2 ((b_fu - t_w)/2 -
-// n), never more than l_eff: sigma_perp = tau_perp = F/(√2 a_u l); no
-// couple (the two welds carry alike); tau_parallel from the shear flow of
-// the combination's V_z shared by the two welds, |V_z| S_f/(2 I_y) with
-// S_f = b_fu t_fu (h - t_fu/2 - z_s).  A length l of 0.001 mm or less
-// cannot carry the wheel: the calculation-error line, U -1, result 1.
-// Returns 1 when a verification failed, else 0.
+// Each weld carries the wheel load of its side over the length that the
+// 45° spread from the wheel's contact to the web face reaches, m' = (b_fu -
+// t_w)/2 - n to either side of the wheel, towards the girder end e: 0 at
+// an unsupported flange end (position 0), min(x_e, m') near a buffer or a
+// supported flange end (positions 2 and 3), m' outside the end regions
+// (position 1).  l = min(m' + e, (m' + e + a_R)/2, l_eff), the second term
+// only where the spreads of two wheels a_R apart overlap (a_R < 2 m'; a_R
+// read as l_eff reads x_w, so a_R = 0 is two wheels at one place); the
+// chapter names the wheel's position, e and the case that gave l.
+// sigma_perp = tau_perp = F/(√2 a_u l); no couple (the two welds carry
+// alike); tau_parallel from the shear flow of the combination's V_z shared
+// by the two welds, |V_z| S_f/(2 I_y) with S_f = b_fu t_fu (h - t_fu/2 -
+// z_s).  A length l of 0.001 mm or less cannot carry the wheel: the
+// calculation-error line, U -1, result 1.  Returns 1 when a verification
+// failed, else 0.
 int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input* run);

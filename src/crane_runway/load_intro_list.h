@@ -22,11 +22,12 @@ inline constexpr double LOAD_INTRO_SPACE_CM = 0.3;
 void Write_Load_Intro_Heading(std::FILE* list, const char* text);
 
 // The end of a verdict line on a utilisation: " = U  sign  1  marker" and
-// the line end, U after Round_Utilisation, the marker "ok" only for a
-// utilisation that counts as fulfilled (Get_Utilisation_Marker).  A failed
-// U (Utilisation_Failed) is no number to print: " nicht ermittelt", the
-// failure's reason in brackets when one is given (not empty), and "nicht
-// ok !!".  Nothing without a list.
+// the line end, U after Round_Utilisation (" < 0.001" for a U below the
+// list's precision, Format_List_Utilisation_Relation), the marker "ok" only
+// for a utilisation that counts as fulfilled (Get_Utilisation_Marker).  A
+// failed U (Utilisation_Failed) is no number to print: " nicht ermittelt",
+// the failure's reason in brackets when one is given (not empty), and
+// "nicht ok !!".  Nothing without a list.
 void Write_Utilisation_Tail(std::FILE* list, double U, const char* failure = "");
 
 // 0.3 cm of space and "Maximale Ausnutzung: max U<subscript>" with the tail

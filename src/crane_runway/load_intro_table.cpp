@@ -1,5 +1,7 @@
 #include "crane_runway/load_intro_table.h"
 
+#include <string>
+
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "output/utilisation.h"
@@ -28,8 +30,10 @@ constexpr Column COLUMNS[COLUMN_KINDS] = {
 };
 constexpr Column TOTAL = {"   U╬\\σ╬r   "_cp, "  ---   ", "U╬\\σ╬r: Ausnutzung"_cp};
 
-// The columns of the table in progress, set by its head.
+// The columns of the table in progress, set by its head, and whether one
+// of its rows was marked governing.
 bool Shown[COLUMN_KINDS] = {};
+bool Governing_Marked = false;
 
 void Choose_Columns(const Load_Introduction_Work& w) {
   const bool top = w.on_bottom_flange == 0;
@@ -49,6 +53,7 @@ void Write_Column_Line(std::FILE* list) {
 
 void Write_Head(const Load_Introduction_Work& w, std::FILE* list) {
   Choose_Columns(w);
+  Governing_Marked = false;
   Close_Text_Block(list);
   OLI_setFlags(list, TABLE_LAYOUT_FLAGS);
   Print_If_File(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
@@ -65,16 +70,19 @@ void Write_Head(const Load_Introduction_Work& w, std::FILE* list) {
 void Write_Row(const Load_Introduction_Work& w, int index, std::FILE* list, double U_run) {
   const double U = w.U_max;
   Print_If_File(list, " %-4d", index + 1);
-  if (Shown[COLUMN_NORMAL]) Write_Utilisation_Cell(list, U, w.U_normal);
-  if (Shown[COLUMN_SHEAR]) Write_Utilisation_Cell(list, U, w.U_shear);
-  if (Shown[COLUMN_COMPARISON]) Write_Utilisation_Cell(list, U, w.U_comparison);
+  // The checks of a verification (a stress, a check point) are made only
+  // for a stress that counts: the work record, cleared before each, holds
+  // 0 for one not made and a U above 0 for one made.
+  if (Shown[COLUMN_NORMAL]) Write_Utilisation_Cell(list, U, w.U_normal, w.U_normal != 0.0);
+  if (Shown[COLUMN_SHEAR]) Write_Utilisation_Cell(list, U, w.U_shear, w.U_shear != 0.0);
+  if (Shown[COLUMN_COMPARISON]) Write_Utilisation_Cell(list, U, w.U_comparison, w.U_comparison != 0.0);
   if (Shown[COLUMN_POINTS])
-    for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point);
-  Write_Load_Intro_Table_Total(list, U, U_run);
+    for (double U_point : w.U_at) Write_Utilisation_Cell(list, U, U_point, U_point != 0.0);
+  if (Write_Load_Intro_Table_Total(list, U, U_run)) Governing_Marked = true;
   Print_If_File(list, "\n");
 }
 
-void Write_End(std::FILE* list, double U_run) {
+void Write_End(std::FILE* list) {
   End_Table_Block_Before_Legend(list);
   Write_List_Text(list, "%s", List_Line_Prefix);
   int item = 0;
@@ -82,29 +90,25 @@ void Write_End(std::FILE* list, double U_run) {
     if (Shown[k]) Write_List_Item(list, item++, LEGEND_ITEMS_PER_LINE, COLUMNS[k].legend);
   Write_List_Item(list, item, LEGEND_ITEMS_PER_LINE, TOTAL.legend);
   Write_List_Text(list, "\n");
-  if (Utilisation_Computed(U_run)) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
+  if (Governing_Marked) Write_List_Text(list, "%s", "╬H*╬r) maximale Ausnutzung\n"_cp);
   Set_Text_Style(TEXT_STYLE_RUNNING);
 }
 
 }  // namespace
 
-void Write_Load_Intro_Table_Total(std::FILE* list, double U, double U_run) {
-  if (!list) return;
-  switch (Classify_Utilisation(U)) {
-    case Utilisation_State::computed: {
-      const bool governing = Utilisation_Governs_In_List(U, U_run);
-      const bool over = Utilisation_Exceeds_One(U);
-      Print_If_File(list, "%7.3lf%s", Round_Utilisation(U), governing ? "╬H*╬r"_cp : " ");
-      Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(U));
-      break;
-    }
-    case Utilisation_State::none:
-      Print_If_File(list, "  ---   ");
-      break;
-    case Utilisation_State::failed:
-      Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
-      break;
+
+bool Write_Load_Intro_Table_Total(std::FILE* list, double U, double U_run, int width) {
+  if (!list) return false;
+  if (Utilisation_Failed(U)) {
+    Write_Utilisation_Cell(list, 0.0, U);  // the red "Fehler" of a failed or not finite total
+    return false;
   }
+  const std::string text = Format_List_Utilisation(U);
+  const bool governing = Utilisation_Governs_In_List(U, U_run);
+  const bool over = Utilisation_Exceeds_One(U);
+  Print_If_File(list, "%*s%s", Table_Cell_Width(width, text.c_str()), text.c_str(), governing ? "╬H*╬r"_cp : " ");
+  Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(U));
+  return governing;
 }
 
 void Print_Load_Introduction_Table(const Load_Introduction_Work* work, int index, std::FILE* list, double U_run,
@@ -115,6 +119,6 @@ void Print_Load_Introduction_Table(const Load_Introduction_Work* work, int index
   } else if (mode == LOAD_INTRO_TABLE_ROW) {
     if (work) Write_Row(*work, index, list, U_run);
   } else if (mode == LOAD_INTRO_TABLE_END) {
-    Write_End(list, U_run);
+    Write_End(list);
   }
 }

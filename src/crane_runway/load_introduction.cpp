@@ -163,8 +163,10 @@ class Load_Introduction_Run {
   // after the last of them, with the governing check.
   void Write_Ultimate_Maximum() const {
     if (!list_ || !(printing_ || p_.print_settings.detail_level >= DETAIL_TABLE)) return;
+    // Told by whether a check entered its U, not by U: a computed U below
+    // the list's precision has its line.
     const double U = b_.max_U_ultimate_checks;
-    if (Utilisation_Nothing_Computed(U)) return;
+    if (Utilisation_Nothing_Computed(U) && b_.governing_ultimate.check == Load_Intro_Check::none) return;
     const char* failure = b_.governing_ultimate.failure;
     Write_Limit_State_Maximum(list_, "GZT", U, Load_Intro_Check_Name(b_.governing_ultimate).c_str(),
                               failure ? failure : "");
@@ -217,7 +219,8 @@ class Load_Introduction_Run {
     const int count = limit_state == ULTIMATE_COMBINATIONS ? p_.second_count : p_.first_count;
     if (count > 0) computed_ = true;
     const bool printing_pass = printing_ || p_.print_settings.detail_level >= DETAIL_TABLE;
-    if (limit_state == SERVICEABILITY_COMBINATIONS && printing_pass && !Utilisation_Nothing_Computed(U_m))
+    const bool verified = in.governing > 0 || !Utilisation_Nothing_Computed(U_m);
+    if (limit_state == SERVICEABILITY_COMBINATIONS && printing_pass && verified)
       Write_Limit_State_Maximum(
           list_, "GZG", U_m,
           Utilisation_Failed(U_m) ? Load_Intro_Check_Name({Load_Intro_Check::bottom_flange_bending, 0}).c_str() : "");

@@ -58,8 +58,9 @@ struct Verification {
   // The end of a verdict line: " = E unit  sign  label = R unit  →  U = ...".
   void Verdict(double E, const char* resistance_label, double R, double U, const char* unit = STRESS_UNIT) {
     if (!list) return;
-    Write_List_Text(list, " = %.1lf %s  %s  %s = %.1lf %s  →  U = %.3lf  %s  1  %s\n"_cp, E, unit, Sign(E, R),
-                    resistance_label, R, unit, U, Sign(U, 1.0), Get_Utilisation_Marker(U));
+    Write_List_Text(list, " = %.1lf %s  %s  %s = %.1lf %s  →  U %s  %s  1  %s\n"_cp, E, unit, Sign(E, R),
+                    resistance_label, R, unit, Format_List_Utilisation_Relation(U).c_str(), Sign(U, 1.0),
+                    Get_Utilisation_Marker(U));
   }
 
   int Fail() {
@@ -315,13 +316,17 @@ int Verify_Flange_Points(Verification& v) {
         v.Verdict(std::sqrt(square_2), "σ╬\\Rd╬r"_cp, w.sigma_Rd, U_v2);
       }
     }
-    if (Utilisation_Computed(U_i))
-      Write_List_Text(list, "%sAusnutzung U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, P, i, U_i, Sign(U_i, 1.0),
-                      Get_Utilisation_Marker(U_i));
+    // The point was verified (a point without stress is not): its U is
+    // computed, "< 0.001" below the list's precision.
+    Write_List_Text(list, "%sAusnutzung U╬\\(%d)╬r %s  %s  1  %s\n"_cp, P, i,
+                    Format_List_Utilisation_Relation(U_i).c_str(), Sign(U_i, 1.0), Get_Utilisation_Marker(U_i));
   }
-  if (list && Utilisation_Computed(w.U_max)) {
+  bool verified = false;
+  for (double U_i : w.U_at) verified = verified || U_i != 0.0;
+  if (list && (verified || Utilisation_Computed(w.U_max))) {
     if (v.depth >= 1) Write_List_Text(list, "%sGesamt: ", P);
-    Write_List_Text(list, "U = %.3lf  %s  1  %s\n", w.U_max, Sign(w.U_max, 1.0), Get_Utilisation_Marker(w.U_max));
+    Write_List_Text(list, "U %s  %s  1  %s\n", Format_List_Utilisation_Relation(w.U_max).c_str(),
+                    Sign(w.U_max, 1.0), Get_Utilisation_Marker(w.U_max));
   }
   return 0;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "crane_runway/fatigue_verification.h"
 #include "output/list_text_writer.h"
+#include "output/output_list_file.h"
 #include "platform/oli_layout.h"
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr double CATEGORY_PRESENT = 0.001;  // a category column is shown above this, N/mm²
 constexpr int ROWS_WITHOUT_BREAK = 20;      // a longer table may break across pages
 constexpr double TABLE_RAISE_CM = -0.5;     // the footnote moves up to the table's last row
+constexpr int VALUE_WIDTH = 8;              // characters of a value column
 
 bool Is_Listed(const Notch_Point& point) { return point.kind >= 0 && point.active == 1; }
 
@@ -32,6 +35,14 @@ const char* Location_Text(const Notch_Point& point) {
     default:
       return "";
   }
+}
+
+// A value of the table, "%.1lf" right-aligned in its column of 8
+// characters, one blank kept before a wider one.
+void Write_Value_Cell(std::FILE* list, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1lf", value);
+  Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text), text);
 }
 
 }  // namespace
@@ -83,10 +94,11 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     if (!Is_Listed(point)) continue;
     Print_If_File(list, " ");
     Print_If_File(list, (point.flags & NOTCH_WELD) ? "°%3d"_cp : "%4d", i + 1);
-    Print_If_File(list, "%8.1lf%8.1lf", point.y, point.z);
-    if (column_x) Print_If_File(list, "%8.1lf", point.delta_sigma_x_C);
-    if (column_tau) Print_If_File(list, "%8.1lf", point.delta_tau_C);
-    if (column_z) Print_If_File(list, "%8.1lf", point.delta_sigma_z_C);
+    Write_Value_Cell(list, point.y);
+    Write_Value_Cell(list, point.z);
+    if (column_x) Write_Value_Cell(list, point.delta_sigma_x_C);
+    if (column_tau) Write_Value_Cell(list, point.delta_tau_C);
+    if (column_z) Write_Value_Cell(list, point.delta_sigma_z_C);
     Print_If_File(list, "%s", Location_Text(point));
     if (standard) Print_If_File(list, "%-30s", point.table_reference);
     Print_If_File(list, "\n");

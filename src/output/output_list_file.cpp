@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -186,18 +187,25 @@ int Write_List_Item(std::FILE* list, int index, int items_per_line, const char* 
   return index;
 }
 
-int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation) {
+int Table_Cell_Width(int width, const char* text) {
+  const int needed = text ? static_cast<int>(std::strlen(text)) + 1 : 0;
+  return needed > width ? needed : width;
+}
+
+int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation, bool carried_out) {
   if (!list) return 0;
   int written = 0;
+  Utilisation_State state = Classify_Utilisation(utilisation);
+  if (carried_out && state == Utilisation_State::none) state = Utilisation_State::computed;
   if (reference < NO_MARKING_REFERENCE) {
     written = Print_If_File(list, " %7.3lf", Round_Utilisation(utilisation));
   } else {
-    switch (Classify_Utilisation(utilisation)) {
+    switch (state) {
       case Utilisation_State::computed: {
         const bool over = Utilisation_Exceeds_One(utilisation);
         const bool governing = Utilisation_Governs_In_List(utilisation, reference);
-        written = Print_If_File(list, " %s%s%7.3lf%s%s", over ? Get_Red_Colour_Escape() : "",
-                                governing ? "╬u"_cp : "", Round_Utilisation(utilisation), governing ? "╬r"_cp : "",
+        written = Print_If_File(list, " %s%s%7s%s%s", over ? Get_Red_Colour_Escape() : "", governing ? "╬u"_cp : "",
+                                Format_List_Utilisation(utilisation).c_str(), governing ? "╬r"_cp : "",
                                 over ? Get_Colour_Reset_Escape() : "");
         break;
       }

@@ -89,6 +89,11 @@ int Write_Font_Picture_Block(std::FILE* list, const char* picture_name, double w
 // Nothing without a list or with an empty text.  Returns index.
 int Write_List_Item(std::FILE* list, int index, int items_per_line, const char* item);
 
+// The width a right-aligned cell of a table needs for text in a column of
+// `width` characters: the column's, or the text's and one blank, so that a
+// value wider than its column never touches the one before it.
+int Table_Cell_Width(int width, const char* text);
+
 // One cell of a utilisation table, written straight into the list, by the
 // rules of output/utilisation.h (every value after Round_Utilisation):
 //   reference < -1.1 (marking off):  " %7.3lf" of the utilisation;
@@ -97,7 +102,10 @@ int Write_List_Item(std::FILE* list, int index, int items_per_line, const char* 
 //                                    0.0001 (Utilisation_Governs_In_List: the
 //                                    cell that decides the row), in red when
 //                                    it exceeds 1 (Utilisation_Exceeds_One);
-//   nothing computed (|U| <= 0.001): "   ---  ";
+//   nothing computed (|U| <= 0.001): "   ---  ", but when the cell's check
+//                                    was carried out (carried_out) the
+//                                    computed form with " < 0.001"
+//                                    (Format_List_Utilisation);
 //   a failed one (NaN, infinite, below -0.001): "  Fehler" in red.
 // Returns 0, or -1 when the write fails; 0 without a list.
-int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation);
+int Write_Utilisation_Cell(std::FILE* list, double reference, double utilisation, bool carried_out = false);

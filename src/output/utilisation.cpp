@@ -57,6 +57,22 @@ bool Raise_Utilisation_Maximum(double& maximum, double U) {
   return false;
 }
 
+bool Utilisation_Below_Printed_Precision(double U) {
+  return !Utilisation_Failed(U) && U < UTILISATION_PRINTED_PRECISION;
+}
+
+std::string Format_List_Utilisation(double U) {
+  if (Utilisation_Below_Printed_Precision(U)) return UTILISATION_BELOW_PRECISION_TEXT;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3lf", Round_Utilisation(U));
+  return text;
+}
+
+std::string Format_List_Utilisation_Relation(double U) {
+  const std::string text = Format_List_Utilisation(U);
+  return Utilisation_Below_Printed_Precision(U) ? text : "= " + text;
+}
+
 bool Utilisation_Governs_In_List(double U, double maximum) {
   return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < LIST_GOVERNING_BAND;
 }

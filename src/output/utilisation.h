@@ -82,6 +82,31 @@ bool Utilisation_Within_Range(double U);
 // first failure governs, and of equal values the first.
 bool Raise_Utilisation_Maximum(double& maximum, double U);
 
+// ---------------------------------------------------------------------------
+// The output list prints a utilisation with three decimals.  A U whose check
+// was carried out but that lies below that precision prints "< 0.001",
+// never "0.000" and never the "---" that stands only for a check not carried
+// out.  Whether a check was carried out is told by the check's state (a
+// verified combination, a computed flag), not by its U; these functions are
+// for a U whose check was.
+
+// The smallest utilisation the list's three decimals show.
+inline constexpr double UTILISATION_PRINTED_PRECISION = 0.001;
+// What the list prints for a computed U below that.
+inline constexpr const char* UTILISATION_BELOW_PRECISION_TEXT = "< 0.001";
+
+// Whether a computed U prints below the precision: not failed and below
+// UTILISATION_PRINTED_PRECISION (0 and the tiny values of "nothing
+// computed" included).
+bool Utilisation_Below_Printed_Precision(double U);
+// The list text of a computed U: UTILISATION_BELOW_PRECISION_TEXT below the
+// precision, else "%.3lf" of Round_Utilisation (U) (a failed U as its
+// number; the callers print a failure in their own words).
+std::string Format_List_Utilisation(double U);
+// The same as the right-hand side of "U = 0.500": "= 0.500", or "< 0.001"
+// below the precision.
+std::string Format_List_Utilisation_Relation(double U);
+
 // Whether U equals the maximum of its table within 0.0001 (both after
 // Round_Utilisation): the "*" and the underlined cell of the output list's
 // utilisation tables.

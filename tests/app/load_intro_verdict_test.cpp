@@ -45,11 +45,13 @@
 // (67.32/235)²) = 54.08 kN, U = 27/54.08 = 0.499.
 // Its welds a_u = 5 mm to the web (EN 1993-6 6.7, EN 1993-1-8 4.5.3.2):
 // each carries the wheel of its side over the 45° spread from the contact
-// to the web face, l = 2·((320 - 12)/2 - 30) = 248 mm < l_eff = 296.69 mm:
-// sigma_perp = tau_perp = 27 000/(√2·5·248) = 15.40 N/mm²; the shear flow
+// to the web face, m' = (320 - 12)/2 - 30 = 124 mm, which at the flange's
+// unsupported end reaches the web on one side of the wheel only (the next
+// wheel a_R = 400 mm ≥ 2 m' away): l = m' = 124 mm < l_eff = 296.69 mm:
+// sigma_perp = tau_perp = 27 000/(√2·5·124) = 30.79 N/mm²; the shear flow
 // of (200 kNm, 250 kN) q_x = 250 000·2176e3/(2·1.7676e9) = 153.88 N/mm,
-// tau_par = 30.78, sigma_1,w,Ed = (4·15.40² + 3·30.78²)^½ = 61.56, U =
-// 0.171 (the combination (350 kNm, 140 kN): q_x = 86.17, 42.89, U = 0.119).
+// tau_par = 30.78, sigma_1,w,Ed = (4·30.79² + 3·30.78²)^½ = 81.45, U =
+// 0.226 (the combination (350 kNm, 140 kN): q_x = 86.17, 68.44, U = 0.190).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -211,11 +213,13 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
        {Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]:╬r ╬tmax U = 0.499  <  1")},
        {Cp("Querlastbeulen (GZT)")}},
       // The welds that carry the wheel on the bottom flange were verified
-      // by nothing: their table, one row per combination.
+      // by nothing: their table, one row per combination.  At the flange's
+      // unsupported end they once took the spread of both sides, 248 mm
+      // (U = 0.171).
       {"a wheel on the bottom flange: its welds",
        Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000"), true,
-       {Cp("Halsnähte (GZT)"), Cp("l = 248.0 mm"), " 1     140.00   86.17    42.89    15.40  0.119",
-        " 2     250.00  153.88    61.56    15.40  0.171"},
+       {Cp("Halsnähte (GZT)"), Cp("l = m' + e = 124.0 mm"), " 1     140.00   86.17    68.44    30.79  0.190",
+        " 2     250.00  153.88    81.45    30.79  0.226"},
        {}},
       // Without a throat at the bottom flange the wheel's welds are not
       // there (a pass at 0.963 once).

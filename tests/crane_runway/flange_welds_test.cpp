@@ -20,9 +20,11 @@
 // a_o between the throat centres once gave 125.02, U = 0.347.)
 //
 // The bottom flange's welds under a wheel on it (EN 1993-6 6.7), the same
-// girder, F_z,Ed = 100 kN, the wheel n = 30 mm from the flange edge: the
-// 45° spread from the contact to the web face l = 2·((200 - 8)/2 - 30) =
-// 132 mm (l_eff 300 mm), each weld carries the wheel of its side, no
+// girder, F_z,Ed = 100 kN, the wheel n = 30 mm from the flange edge,
+// outside the end regions with the next wheel 1000 mm away: the 45° spread
+// from the contact to the web face m' = (200 - 8)/2 - 30 = 66 mm to either
+// side, l = 2 m' = 132 mm (l_eff 300 mm), each weld carries the wheel of
+// its side, no
 // couple: sigma_perp = tau_perp = 100 000/(√2·5·132) = 107.14, tau_par =
 // 20.67/5 = 4.13, sigma_1,w,Ed = (4·107.14² + 3·4.13²)^½ = 214.39, U =
 // 0.596, sigma_2,w,Ed = 107.14 (U 0.413); with l_eff = 100 mm < 132 the
@@ -37,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "crane_runway/wheel_load_effects.h"
 #include "output/utilisation.h"
 #include "top_flange_fixtures.h"
 
@@ -177,6 +180,8 @@ struct Bottom_Welds {
     w.p.load_flange = 1;
     w.p.crane_girder = 1;
     w.p.F_GZT = 100.0 * KN;
+    w.p.wheel_position = WHEEL_REMOTE_FROM_END;
+    w.p.a_R = 1000.0;
     Init_Load_Introduction_Work(&work);
     Copy_Cross_Section(&g, &work.section);
     work.on_bottom_flange = 1;
@@ -213,11 +218,11 @@ TEST_F(Flange_Welds, Bottom_Flange_Welds_Under_The_Wheel_By_Hand) {
   const double q_x = 20.0 * KN * S_F / (2.0 * I_Y);
   const Row rows[] = {
       {"a_u 5 on the spread 132 mm: 214.39 N/mm²", 5.0, 300.0, 214.39 / F_1W_D,
-       Hand_U(100.0 * KN / 132.0, q_x, 5.0), "l = 132.0 mm"},
+       Hand_U(100.0 * KN / 132.0, q_x, 5.0), "l = m' + e = 132.0 mm"},
       {"l_eff 100 mm shorter than the spread: 282.93 N/mm²", 5.0, 100.0, 282.93 / F_1W_D,
-       Hand_U(100.0 * KN / 100.0, q_x, 5.0), "l = 100.0 mm"},
+       Hand_U(100.0 * KN / 100.0, q_x, 5.0), "l = l╬\\eff╬r = 100.0 mm  < m' + e = 132.0 mm"},
       {"a_u 2.9 mm as entered: 369.65 N/mm², U > 1", 2.9, 300.0, 369.65 / F_1W_D,
-       Hand_U(100.0 * KN / 132.0, q_x, 2.9), "l = 132.0 mm"},
+       Hand_U(100.0 * KN / 132.0, q_x, 2.9), "l = m' + e = 132.0 mm"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

@@ -72,8 +72,10 @@ TEST(LoadIntroductionTable, ColumnsByTheCheck) {
 
 TEST(LoadIntroductionTable, RowsAndTheirTotals) {
   const double NaN = std::numeric_limits<double>::quiet_NaN();
-  // Cells: " %7.3lf", "   ---  " for 0 (Write_Utilisation_Cell); the
-  // total "%7.3lf" with "*" or a blank, "  ---   " for none.
+  // Cells: " %7.3lf", "   ---  " for 0, a check not made
+  // (Write_Utilisation_Cell); the total, of a verified combination,
+  // "%7.3lf" with "*" or a blank, "< 0.001" below the printed precision
+  // (it once read "  ---   ", the mark of a check not carried out).
   const std::string zero = "   ---  ", zeros = zero + zero + zero;
   struct Row {
     const char* source;
@@ -84,7 +86,7 @@ TEST(LoadIntroductionTable, RowsAndTheirTotals) {
        Cp(" 1      0.163   0.455 ╬u  0.638╬r  0.638╬H*╬r < 1 ") + OK + "\n"},
       {"1.0005 counts as 1", 0.0, 0.0, 0.0, 1.0005, " 2   " + zeros + "  1.000  < 1 " + OK + "\n"},
       {"1.0011 is over", 0.0, 0.0, 0.0, 1.0011, " 3   " + zeros + "  1.001  > 1 " + NOT_OK + "\n"},
-      {"no result", 0.0, 0.0, 0.0, 0.0, " 4   " + zeros + "  ---   \n"},
+      {"a total below the printed precision", 0.0, 0.0, 0.0, 0.0004, " 4   " + zeros + " < 0.001  < 1 " + OK + "\n"},
       {"a failed check", 0.2, 0.0, 0.0, -1.0, " 5      0.200" + zero + zero + RED + "  Fehler" + RESET + "\n"},
       {"a total not finite", 0.0, 0.0, 0.0, NaN, " 6   " + zeros + RED + "  Fehler" + RESET + "\n"},
       // The band ends below 1.001: 1.001 itself is over (it read "< 1 ok").

@@ -167,4 +167,31 @@ TEST(Utilisation, ScreenLimitsAndDisplayRules) {
   }
 }
 
+// The list's three decimals: a computed U below 0.001 reads "< 0.001"
+// (0.0007 would print "0.001", 0.0004 "0.000"), a U from 0.001 on its
+// number after Round_Utilisation.
+TEST(Utilisation, BelowThePrintedPrecision) {
+  const struct {
+    const char* source;
+    double U;
+    bool below;
+    const char* text;
+    const char* relation;
+  } cases[] = {
+      {"0.0007 computed", 0.0007, true, "< 0.001", "< 0.001"},
+      {"0 of a check carried out", 0.0, true, "< 0.001", "< 0.001"},
+      {"0.001 prints", 0.001, false, "0.001", "= 0.001"},
+      {"0.5", 0.5, false, "0.500", "= 0.500"},
+      {"1.0005 counts as 1", 1.0005, false, "1.000", "= 1.000"},
+      {"a failure is no small value", -1.0, false, "-1.000", "= -1.000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Utilisation_Below_Printed_Precision(c.U), c.below);
+    EXPECT_EQ(Format_List_Utilisation(c.U), c.text);
+    EXPECT_EQ(Format_List_Utilisation_Relation(c.U), c.relation);
+  }
+  EXPECT_FALSE(Utilisation_Below_Printed_Precision(NaN));
+}
+
 }  // namespace

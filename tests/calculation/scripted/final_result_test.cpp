@@ -380,8 +380,14 @@ TEST_F(Result_File_Test, TheVerdictLineIsTheListsVerdict) {
     EXPECT_EQ(Contains(list, done), passes) << list;
     ASSERT_GE(file.size(), row.verdict_line.size());
     EXPECT_EQ(file.substr(file.size() - row.verdict_line.size()), row.verdict_line) << file;
-    EXPECT_TRUE(Contains(file, std::string("   1 ") + (row.U > 0.001 && !row.fails ? "" : "    ---   ")))
-        << file;
+    // A computed U below the printed precision reads "< 0.001" (once
+    // "---", the mark of a combination that computed nothing).
+    const char* shown = row.fails || !row.computes ? "    ---   " : row.U > 0.001 ? "" : "  < 0.001";
+    EXPECT_TRUE(Contains(file, std::string("   1 ") + shown)) << file;
+    // A pass names its maximum, also below the printed precision.
+    if (passes) {
+      EXPECT_TRUE(Contains(list, row.U > 0.001 ? "max U = " : "max U < 0.001  <  1")) << list;
+    }
     EXPECT_TRUE(Contains(file, std::string(row.mark) + "\n")) << file;
     // A run that verified nothing ends with the calculation-error line, not
     // with a pass at U = 0.

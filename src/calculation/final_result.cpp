@@ -119,16 +119,17 @@ bool Preconditions_Not_Met(const Position_Record& p) {
 
 // Whether the run computed a utilisation at all: a verification that
 // determined U for at least one plate-buckling combination, a fatigue run
-// that found a utilisation (or a failure) at a notch point, a
-// load-introduction run that was carried out.  Without one a maximum of 0
-// means nothing was verified: notch points all switched off, no stress
-// range (nothing loaded) or no detail category leave every U at 0.
+// that verified a notch point (its state: carried out with a computed U,
+// however small, or failed), a load-introduction run that was carried out.
+// Without one a maximum of 0 means nothing was verified: notch points all
+// switched off, no stress range (nothing loaded) or no detail category
+// leave every point not verified.
 bool Has_Computed_Utilisation(const Position_Record& p) {
   if (p.result_error) return false;
   if (p.fatigue) {
     const Fatigue_Block& f = p.fatigue_block;
     for (int i = 0; i < f.point_count && i < MAX_NOTCH_POINTS; ++i)
-      if (!Utilisation_Nothing_Computed(f.points[i].utilisation)) return true;
+      if (f.points[i].verification != NOTCH_NOT_VERIFIED) return true;
     return false;
   }
   if (p.load_introduction) return true;

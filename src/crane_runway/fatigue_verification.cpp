@@ -26,6 +26,16 @@ double Point_Utilisation(double stored, const Fatigue_Work_Point& w) {
   return U;
 }
 
+// The point's state from the stored one and the verification's, as its
+// utilisation U (Point_Utilisation) is formed: failed with U, a check
+// carried out counting.
+int Point_Verification(int stored, double U, const Fatigue_Work_Point& w) {
+  const int state = Work_Point_Verification(w);
+  if (Utilisation_Failed(U) || stored == NOTCH_VERIFICATION_FAILED || state == NOTCH_VERIFICATION_FAILED)
+    return NOTCH_VERIFICATION_FAILED;
+  return stored == NOTCH_VERIFIED || state == NOTCH_VERIFIED ? NOTCH_VERIFIED : NOTCH_NOT_VERIFIED;
+}
+
 // The point the list shows at the detail "maßgebender Kerbpunkt": the
 // first failed one of those verified, else the first of the largest U above
 // 0, else the first point.
@@ -73,9 +83,12 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
   const int intermediate = settings.intermediate_results;
   const int result = Verify_Notch_Points(&work, governing_only ? nullptr : list, depth, intermediate);
 
-  // 5. Each point's utilisation, 6. the governing point.
-  for (int i = 0; i < count; ++i)
-    block.points[i].utilisation = Point_Utilisation(block.points[i].utilisation, work.points[i]);
+  // 5. Each point's utilisation and its state, 6. the governing point.
+  for (int i = 0; i < count; ++i) {
+    Notch_Point& point = block.points[i];
+    point.utilisation = Point_Utilisation(point.utilisation, work.points[i]);
+    point.verification = Point_Verification(point.verification, point.utilisation, work.points[i]);
+  }
   for (int i = 1; i <= count; ++i) {
     // A later failed point takes the governing place of an earlier one.
     const double U = block.points[i - 1].utilisation;
@@ -87,6 +100,7 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     Notch_Point& point = block.points[i];
     point.active = 1;
     point.utilisation = 0.0;
+    point.verification = NOTCH_NOT_VERIFIED;
     point.kind = NOTCH_NONE;
     point.flags = 0;
     point.y = point.z = 0.0;

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <new>
 
+#include "output/utilisation.h"
+
 namespace {
 
 constexpr int WHEEL_ON_BOTTOM_FLANGE = 1;  // Position_Record::load_flange
 
 }  // namespace
+
+int Work_Point_Verification(const Fatigue_Work_Point& point) {
+  for (double U : {point.U_x, point.U_z, point.U_y, point.U_tau, point.U_i})
+    if (Utilisation_Failed(U)) return NOTCH_VERIFICATION_FAILED;
+  return point.verified_components != 0 ? NOTCH_VERIFIED : NOTCH_NOT_VERIFIED;
+}
 
 void Init_Fatigue_Work(Fatigue_Work_Record* work) {
   if (!work) return;

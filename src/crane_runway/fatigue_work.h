@@ -73,7 +73,17 @@ struct Fatigue_Work_Point {
                                       // verification
   int local_formula = 0;              // NOTCH_LOCAL_*: how the wheel's vertical stress range at the point
                                       // was formed, the formula its list line shows; set by the verification
+  int verified_components = 0;        // NOTCH_COMPONENT_* bits: the components whose U the verification
+                                      // computed (a category and a stress range that counts, or a U above
+                                      // 0.001), however small that U; none for a failed point; set by the
+                                      // verification
 };
+
+// The state of a work point's verification (NOTCH_VERIFIED ..,
+// fatigue_block.h): failed when one of its utilisations is, verified when
+// a component was computed (verified_components), otherwise not carried
+// out.
+int Work_Point_Verification(const Fatigue_Work_Point& point);
 
 // How the vertical stress range of the wheel at a point was formed
 // (Fatigue_Work_Point::local_formula).

@@ -86,6 +86,7 @@ void Fail_Point(Fatigue_Work_Point& p, int failure) {
   if (p.failure == NOTCH_FAILURE_NONE) p.failure = failure;
   p.U_x = p.U_z = p.U_tau = UTILISATION_FAILED;
   p.U_i = 0.0;
+  p.verified_components = 0;
 }
 
 // The components of the built-in table that have no category of the
@@ -170,16 +171,22 @@ class Check_Lines {
 // permissible range Δσ_C/γ_Mf, U and its marker.
 void Write_Component_Line(std::FILE* list, const char* name, const char* subscript, double lambda_range,
                           double category, double gamma_Mf, double U) {
-  Write_List_Text(list, "ú%s╬\\%s,f╬r = %.1lf N/mm²  ╬H%s╬r  ú%s╬\\%s,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú%s%s╬r = %.3lf  %s╬r\n"_cp,
+  Write_List_Text(list, "ú%s╬\\%s,f╬r = %.1lf N/mm²  ╬H%s╬r  ú%s╬\\%s,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú%s%s╬r %s  %s╬r\n"_cp,
                   name, subscript, lambda_range, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f), name, subscript,
-                  category / gamma_Mf, name, subscript, U, Get_Utilisation_Marker(U));
+                  category / gamma_Mf, name, subscript, Format_List_Utilisation_Relation(U).c_str(),
+                  Get_Utilisation_Marker(U));
 }
 
 // The three component lines of a point, x, τ, z, in the list font's names.
 enum class Component { X, TAU, Z };
 
-double Component_U(const Fatigue_Work_Point& p, Component c) {
-  return c == Component::X ? p.U_x : c == Component::TAU ? p.U_tau : p.U_z;
+// Whether the verification computed the component's U at the point
+// (verified_components), however small.
+bool Component_Verified(const Fatigue_Work_Point& p, Component c) {
+  const int bit = c == Component::X     ? NOTCH_COMPONENT_SIGMA_X
+                  : c == Component::TAU ? NOTCH_COMPONENT_TAU
+                                        : NOTCH_COMPONENT_SIGMA_Z;
+  return (p.verified_components & bit) != 0;
 }
 
 void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigue_Work_Point& p, Component c) {
@@ -189,9 +196,10 @@ void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigu
       return;
     case Component::TAU:
       // The shear range has no axis subscript.
-      Write_List_Text(list, "úÍ╬\\f╬r = %.1lf N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\úÍ╬r = %.3lf  %s╬r\n"_cp,
+      Write_List_Text(list, "úÍ╬\\f╬r = %.1lf N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\úÍ╬r %s  %s╬r\n"_cp,
                       p.lambda_range_tau, Get_Relation_Sign_Le(static_cast<float>(p.U_tau), 1.0f),
-                      p.delta_tau_C / w.gamma_Mf, p.U_tau, Get_Utilisation_Marker(p.U_tau));
+                      p.delta_tau_C / w.gamma_Mf, Format_List_Utilisation_Relation(p.U_tau).c_str(),
+                      Get_Utilisation_Marker(p.U_tau));
       return;
     case Component::Z:
       Write_Component_Line(list, "╠"_cp, "z", p.lambda_range_sigma_z, p.delta_sigma_z_C, w.gamma_Mf, p.U_z);
@@ -212,6 +220,24 @@ double Slot_U(const Fatigue_Work_Point& p, int slot) {
       return p.U_tau;
     default:
       return p.U_i;
+  }
+}
+
+// Whether the verification computed the U of a governing slot at the point:
+// a component's by verified_components (U_y never: no point has a
+// transverse category), the interaction's where one was formed.
+bool Slot_Verified(const Fatigue_Work_Point& p, int slot) {
+  switch (slot) {
+    case GOVERNING_X:
+      return Component_Verified(p, Component::X);
+    case GOVERNING_Z:
+      return Component_Verified(p, Component::Z);
+    case GOVERNING_TAU:
+      return Component_Verified(p, Component::TAU);
+    case GOVERNING_INTERACTION:
+      return p.U_i > INTERACTION_PRESENT;
+    default:
+      return false;
   }
 }
 
@@ -567,7 +593,7 @@ void Write_Verification(const Chapter_Context& r) {
     const int i = w.governing[GOVERNING_INTERACTION];
     if (i >= 0 && w.points[i].U_i > INTERACTION_PRESENT) {
       Write_Point_Start(list, true, i, w.points[i], false);
-      Write_List_Text(list, "╬tInteraktion U╬\\i╬r = %.3lf"_cp, w.points[i].U_i);
+      Write_List_Text(list, "╬tInteraktion U╬\\i╬r %s"_cp, Format_List_Utilisation_Relation(w.points[i].U_i).c_str());
       Write_Interaction(list, w.points[i].U_i);
     }
     Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
@@ -581,13 +607,15 @@ void Write_Verification(const Chapter_Context& r) {
       Write_Failed_Point(list, w, i, p);
       continue;
     }
-    if (!(Utilisation_Computed(p.U_x) || Utilisation_Computed(p.U_z) || Utilisation_Computed(p.U_tau))) continue;
+    // A point whose check was carried out has its lines, "< 0.001" for a
+    // U below the list's three decimals; one not verified has none.
+    if (p.verified_components == 0) continue;
     Write_Point_Start(list, first_row, i, p, false);
     first_row = false;
     Write_List_Text(list, "╬t"_cp);
     bool first_line = true;
     for (Component c : {Component::X, Component::TAU, Component::Z}) {
-      if (!Utilisation_Computed(Component_U(p, c))) continue;
+      if (!Component_Verified(p, c)) continue;
       if (!first_line) Write_List_Text(list, "%s╬t╬t╬t"_cp, List_Line_Prefix);
       Write_Component(list, w, p, c);
       first_line = false;
@@ -596,7 +624,7 @@ void Write_Verification(const Chapter_Context& r) {
       Write_List_Text(list, "%s╬t╬t╬tInteraktion U╬\\i╬r = "_cp, List_Line_Prefix);
       if (Utilisation_Computed(p.U_x)) Write_List_Text(list, "U╬\\ú╠x╬r╬/3╬r"_cp);
       if (Utilisation_Computed(p.U_z)) Write_List_Text(list, "+U╬\\ú╠z╬r╬/3╬r"_cp);
-      Write_List_Text(list, "+U╬\\úÍ╬r╬/5╬r = %.3lf"_cp, p.U_i);
+      Write_List_Text(list, "+U╬\\úÍ╬r╬/5╬r %s"_cp, Format_List_Utilisation_Relation(p.U_i).c_str());
       Write_Interaction(list, p.U_i);
     }
   }
@@ -846,6 +874,17 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
                                                        : 0.0;
       p.U_tau = utilisation(p.range_tau, p.delta_tau_C, lambda_tau);
       p.U_i = 0.0;
+      // The components computed: a category and a stress range that
+      // counts (a U above 0.001 however it came), U_z only under the wheel.
+      const auto verified = [](double range, double category, double U) {
+        return category > PRESENT && (range > PRESENT || Utilisation_Computed(U));
+      };
+      p.verified_components =
+          (verified(p.range_sigma_x, p.delta_sigma_x_C, p.U_x) ? NOTCH_COMPONENT_SIGMA_X : 0) |
+          (under_wheel && p.range_sigma_z > PRESENT && verified(p.range_sigma_z, p.delta_sigma_z_C, p.U_z)
+               ? NOTCH_COMPONENT_SIGMA_Z
+               : 0) |
+          (verified(p.range_tau, p.delta_tau_C, p.U_tau) ? NOTCH_COMPONENT_TAU : 0);
       if (factor_missing) {
         Fail_Point(p, NOTCH_FAILURE_FACTORS);
       } else if (!(p.flags & WELD_OR_BOLT) && Utilisation_Computed(p.U_x) && Utilisation_Computed(p.U_tau) &&
@@ -856,14 +895,14 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       }
     }
 
-    // 7. Governing points (the first of the largest computed U of each
-    // component; a failed point is listed on its own) and the largest
-    // utilisation, a failure staying.
+    // 7. Governing points (the first of the largest U of each component
+    // that the verification computed, however small; a failed point is
+    // listed on its own) and the largest utilisation, a failure staying.
     for (int slot = 0; slot < GOVERNING_SLOTS; ++slot) {
+      if (!Slot_Verified(p, slot)) continue;
       const int best = w.governing[slot];
       double largest = best < 0 ? 0.0 : Slot_U(w.points[best], slot);
-      const double u = Slot_U(p, slot);
-      if (Utilisation_Computed(u) && Raise_Utilisation_Maximum(largest, u)) w.governing[slot] = i;
+      if (Raise_Utilisation_Maximum(largest, Slot_U(p, slot)) || best < 0) w.governing[slot] = i;
     }
     for (double u : {p.U_x, p.U_z, p.U_y, p.U_tau, p.U_i}) Raise_Utilisation_Maximum(w.max_component_utilisation, u);
   }
@@ -887,6 +926,7 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   for (int i = 0; i < w.point_count; ++i) {
     Fatigue_Work_Point& p = w.points[i];
     p.failure = NOTCH_FAILURE_NONE;
+    p.verified_components = 0;
     p.missing_categories = p.kind < 0 ? 0 : Missing_Categories(p);
     if (p.missing_categories) p.failure = NOTCH_FAILURE_CATEGORY;
   }

@@ -99,9 +99,14 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 //   point is no weld or bolt point;
 //   γ_Mf or the λ of a component at or below 0.001 where its range is
 //   above 0.001 fails the point (U -1): no utilisation without its factor;
-//   the governing point of each computed component and
-//   max_component_utilisation, the running maximum of every U
-//   (Raise_Utilisation_Maximum: a failure, NaN included, stays).
+//   verified_components, the components computed: a category above 0.001
+//   and a range above 0.001 (or a U above 0.001), U_z only under the
+//   wheel; none for a failed point;
+//   the governing point of each component, the first of the largest U of
+//   the points where it was computed however small (the interaction where
+//   one above 1e-8 was formed), and max_component_utilisation, the running
+//   maximum of every U (Raise_Utilisation_Maximum: a failure, NaN included,
+//   stays).
 // `f_y` is the girder's yield strength (N/mm²).  With a list the mean-stress
 // lines (depth 2) and the check lines.  Returns 0, or 1 after a range above
 // its limit (the failure line "Die Spannungsschwingbreite überschreitet den
@@ -113,9 +118,11 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
 // more (depth 1 and 2): "Spannungsschwingbreiten" and "Spannungsschwing-
 // breiten infolge Ermüdung" when a combination carries a force or a wheel
 // load is present, "zul. Kerbspannungen" with `intermediate` or at depth 2,
-// and "Nachweis der Kerbspannungen" with every point's components above
-// 0.001, their interaction and a red line for each failed point; at depth 0
-// only the last, with each component's governing point.  Each point's
+// and "Nachweis der Kerbspannungen" with the lines of the components each
+// point computed (verified_components; a U below the list's three decimals
+// reads "< 0.001", Format_List_Utilisation_Relation), their interaction and
+// a red line for each failed point, a point not verified without a line; at
+// depth 0 only the last, with each component's governing point.  Each point's
 // vertical range is listed with the formula it was formed by
 // (local_formula).  Nothing without a list.
 void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, std::FILE* list, int depth, int intermediate);

@@ -512,6 +512,7 @@ int Generate_Notch_Points(Position_Record* position) {
         point.table_reference[0] = '\0';
       }
       point.utilisation = 0.0;
+      point.verification = NOTCH_NOT_VERIFIED;
     }
 
     // 6. Only the governing points of each group switched on.

@@ -33,12 +33,22 @@ inline constexpr int NOTCH_COMPONENT_SIGMA_X = 0x1;  // Δσ_x,C
 inline constexpr int NOTCH_COMPONENT_SIGMA_Z = 0x2;  // Δσ_z,C
 inline constexpr int NOTCH_COMPONENT_TAU = 0x4;      // Δτ_C
 
+// What the last verification did at a notch point (Notch_Point::verification):
+// its utilisation means something only when the check was carried out, which
+// its state tells, not a utilisation at or below 0.001.
+inline constexpr int NOTCH_NOT_VERIFIED = 0;         // not carried out: switched off, no kind, no stress
+                                                     // range that counts or no category for one
+inline constexpr int NOTCH_VERIFIED = 1;             // carried out with a computed utilisation (also one
+                                                     // below the list's three decimals)
+inline constexpr int NOTCH_VERIFICATION_FAILED = 2;  // carried out and failed: its utilisation is -1
+
 struct Notch_Point {
   int active = 1;                  // 1 verified, 0 only shown
   double delta_sigma_x_C = 0.0;    // detail category, longitudinal normal stress, N/mm²
   double delta_sigma_z_C = 0.0;    // detail category, vertical normal stress from wheel loads, N/mm²
   double delta_tau_C = 0.0;        // detail category, shear stress, N/mm²
   double utilisation = 0.0;        // result of the last verification; not stored
+  int verification = NOTCH_NOT_VERIFIED;  // NOTCH_VERIFIED ..: the state of that utilisation; not stored
   int kind = NOTCH_NONE;           // NOTCH_*
   int flags = 0;                   // NOTCH_* bits and further bits of the category assignment
   double y = 0.0;                  // horizontal coordinate from the web axis, mm

@@ -153,6 +153,62 @@ TEST_F(Fatigue_Run, Writes_Each_Points_U_And_The_Governing_Point) {
   }
 }
 
+// The state of each point's verification, told apart from its U.  With
+// the wheel and the moments 2000 times smaller (25 N, 50.15 and -10.05
+// kNm) every U is 2000 times smaller, U = γ_Mf·λ·Δσ/Δσ_C being linear in
+// the range: point 17, σ_oz = -25/(2·5·69.12) = -0.03617 N/mm², U_z =
+// 1.15·0.397·0.03617/40 = 0.000413; point 1, Δσ_x = 60 200·195/45 070e4 =
+// 0.02605 N/mm², U_x = 1.15·0.315·0.02605/160 = 0.000059.  Both are
+// verified, below the list's three decimals: their lines read "< 0.001";
+// a point switched off is not verified.  Unloaded, no point is verified.
+TEST_F(Fatigue_Run, Each_Point_Keeps_Whether_It_Was_Verified) {
+  struct Row {
+    const char* source;
+    double F;
+    std::vector<double> moments;
+    int state;  // of the loaded points
+  } rows[] = {
+      {"the sample", 50000.0, {100.3e6, -20.1e6}, NOTCH_VERIFIED},
+      {"2000 times smaller", 25.0, {50150.0, -10050.0}, NOTCH_VERIFIED},
+      {"unloaded", 0.0, {0.0, 0.0}, NOTCH_NOT_VERIFIED},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    p.F_GZG = row.F;
+    Set_Moments(row.moments);
+    Fatigue_Block& b = p.fatigue_block;
+    const std::string text = List_Text_Of([&](std::FILE* list) { Run_Fatigue_Verification(&p, list, 1); });
+    for (int i : {0, 16}) EXPECT_EQ(b.points[i].verification, row.state) << i + 1;
+    EXPECT_EQ(b.points[1].active, 0);
+    EXPECT_EQ(b.points[1].verification, NOTCH_NOT_VERIFIED);
+    for (int i = b.point_count; i < MAX_NOTCH_POINTS; ++i) EXPECT_EQ(b.points[i].verification, NOTCH_NOT_VERIFIED);
+    if (row.F == 25.0) {
+      EXPECT_NEAR(b.points[16].utilisation, 0.000413, 0.0000005);
+      EXPECT_NEAR(b.points[0].utilisation, 0.000059, 0.0000005);
+      EXPECT_EQ(b.governing_point, 17);
+      EXPECT_NE(text.find(Cp("U╬\\úσz╬r < 0.001  ")), std::string::npos) << text;
+      EXPECT_NE(text.find(Cp("U╬\\úσx╬r < 0.001  ")), std::string::npos) << text;
+      EXPECT_EQ(text.find("= 0.000"), std::string::npos) << text;
+    }
+    if (row.F == 0.0) {
+      EXPECT_EQ(b.governing_point, -1);
+    }
+  }
+}
+
+// A point whose check failed is in that state.
+TEST_F(Fatigue_Run, A_Failed_Point_Is_In_The_Failed_State) {
+  p.crane_girder = 0;
+  p.F_GZG = 0.0;
+  ASSERT_EQ(Generate_Notch_Points(&p), 0);
+  Fatigue_Block& b = p.fatigue_block;
+  b.lambda_sigma = b.lambda_tau = 0.0;
+  ASSERT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), 0);
+  EXPECT_EQ(b.points[0].utilisation, -1.0);
+  EXPECT_EQ(b.points[0].verification, NOTCH_VERIFICATION_FAILED);
+}
+
 // A new position holds λ = 0 until its input protocol is written: the run
 // takes the factors of the crane class itself, so it never verifies with 0.
 TEST_F(Fatigue_Run, Takes_The_Factors_Of_The_Crane_Class_Itself) {

@@ -3,6 +3,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "crane_runway/load_introduction.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "plate_buckling/plate_buckling_lk.h"
 #include "calculation/input_check.h"
 
@@ -56,7 +57,15 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int) {
   ++script.fatigue_calls;
   Fatigue_Block& f = position->fatigue_block;
   f.point_count = static_cast<int>(script.notch_utilisations.size());
-  for (int i = 0; i < f.point_count; ++i) f.points[i].utilisation = script.notch_utilisations[i];
+  // A point the script gives a U was verified (failed for a failure), one
+  // of U 0 not.
+  for (int i = 0; i < f.point_count; ++i) {
+    const double U = script.notch_utilisations[i];
+    f.points[i].utilisation = U;
+    f.points[i].verification = Utilisation_Failed(U) ? NOTCH_VERIFICATION_FAILED
+                               : U != 0.0             ? NOTCH_VERIFIED
+                                                      : NOTCH_NOT_VERIFIED;
+  }
   if (list) Write_List_Text(list, "Kerbpunkte\n");
   return script.fatigue_result;
 }

@@ -40,7 +40,7 @@ struct Script {
   std::vector<Buckling_Call> buckling_calls;
   int input_check_result = 0;
   int fatigue_result = 0;
-  std::vector<double> notch_utilisations;   // written into the notch points
+  std::vector<double> notch_utilisations;   // written into the notch points (verified for a U other than 0)
   int load_introduction_result = 0;
   std::vector<double> load_introduction_U;  // first list, then second list
   int local_stress_result = 0;

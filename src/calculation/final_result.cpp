@@ -303,11 +303,22 @@ void Write_Detailed_Combination(Position_Record& p, Calculation_Run& run) {
   Run_Buckling_Combinations(&p, &run, list, index, index);
 }
 
-// Whether any first-list result has the partial utilisation computed (above
-// 0.001).
+// Whether the verification of a combination computed a partial
+// utilisation U of it: the combination was verified (computed) and U was
+// written, which the verification's model, cleared for every combination,
+// keeps at 0 for a check not carried out.  Such a U below the list's three
+// decimals reads "< 0.001", never "---".
+bool Component_Computed(const Buckling_Lk_Result& r, double U) { return r.computed && U != 0.0; }
+
+// Whether any first-list result has the partial utilisation computed
+// (above 0.001, or computed by a verified combination however small); a
+// failed one alone makes no column.
 bool Column_Present(const Position_Record& p, const Component_Column& column) {
-  for (int i = 0; i < p.first_count; ++i)
-    if (Utilisation_Computed(p.first_results[i].*column.field)) return true;
+  for (int i = 0; i < p.first_count; ++i) {
+    const Buckling_Lk_Result& r = p.first_results[i];
+    const double U = r.*column.field;
+    if (Utilisation_Computed(U) || (Component_Computed(r, U) && !Utilisation_Failed(U))) return true;
+  }
   return false;
 }
 
@@ -482,7 +493,10 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
     const Buckling_Lk_Result& r = p.first_results[i];
     Print_If_File(list, " %-4d", i + 1);
     for (int k = 0; k < COMPONENT_COUNT; ++k)
-      if (present[k]) Write_Utilisation_Cell(list, r.U, r.*COMPONENT_COLUMNS[k].field);
+      if (present[k]) {
+        const double U = r.*COMPONENT_COLUMNS[k].field;
+        Write_Utilisation_Cell(list, r.U, U, Component_Computed(r, U));
+      }
     if (!Result_Row_Computed(r)) {
       Print_If_File(list, "  ---   ");
     } else {

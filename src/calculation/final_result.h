@@ -43,7 +43,9 @@ inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittel
 void Write_Final_Result(Position_Record* position, Calculation_Run* run);
 
 // The result table of all first-list combinations (detail level 3, after
-// the silent pass).  Nothing without a list.
+// the silent pass): a utilisation that a verified combination computed
+// below the list's three decimals, its total or a partial one, reads
+// "< 0.001"; "---" stands for one not carried out.  Nothing without a list.
 void Write_Result_Table(Position_Record* position, std::FILE* list);
 
 // The local date and time the result file is stamped with.

@@ -51,4 +51,33 @@ TEST(Small_Utilisation_Verdict, FatigueBelowThePrintedPrecisionPassesByHand) {
       {"keine Ausnutzung ermittelt", "= 0.000", "---"}, true);
 }
 
+// The plate-buckling sample (examples/component/B001_01.INP: welded I 1032
+// high, web 1000 × 6 mm, S235, a = 2500 mm, γ_M1 = 1.1, η = 1.2, N_Ed =
+// -1500 kN, V_Ed = 180 kN) with a second combination of N_Ed = -1500 kN and
+// V_Ed = 0.1 kN.  EN 1993-1-5 5: k_τ = 5.34 + 4·(1000/2500)² = 5.98,
+// λ_w = 1000/(37.4·6·1.0·5.98^½) = 1.822, χ_w ≥ 0.83/1.822 = 0.4555, so
+// V_b,Rd ≥ 0.4555·235·1000·6/(√3·1.1) = 337.1 kN and V_b,Rd ≤ η·f_yw·h_w·
+// t/(√3·γ_M1) = 888.1 kN: 0.1/888.1 = 0.00011 ≤ U_v ≤ 0.1/337.1 = 0.00030,
+// computed and below the list's three decimals.  Its cell in the result
+// table reads "< 0.001" (once "---", the mark of a check not carried out);
+// the first combination's U_v (180 kN) is a number.
+TEST(Small_Utilisation_Verdict, PlateBucklingComponentBelowThePrintedPrecisionByHand) {
+  Batch_Position run("160", 1);
+  const std::string designation = "\n ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+  const std::string first = designation + " -1500000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n";
+  const std::string second = designation + " -1500000.000000 100.000000 0.000000 0.000000 0.000000 0.000000\n";
+  const auto result = run.Run(Replaced_Once(run.Sample(), "\n 1" + first, "\n 2" + first + second.substr(1)));
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = run.List();
+  batch_run::Expect_List(list, {Cp(" Lk    U╬\\p╬r      U╬\\v╬r       U     Vorauss.\n")}, {}, true);
+  // The rows of the two combinations: U_p, U_v, U.
+  for (const char* row : {" 1    ", " 2    "}) {
+    const std::size_t at = list.find(std::string("\n") + row);
+    ASSERT_NE(at, std::string::npos) << row << list;
+    const std::string line = list.substr(at + 1, list.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line.find("---"), std::string::npos) << line;
+    EXPECT_EQ(line.find(" < 0.001") != std::string::npos, row[1] == '2') << line;
+  }
+}
+
 }  // namespace

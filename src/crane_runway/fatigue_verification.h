@@ -44,14 +44,14 @@ void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 // becomes the largest of its stored one and its components, a failed one
 // (below -0.001) staying, and its state (Notch_Point::verification) the
 // verification's (Work_Point_Verification), a failure staying and a check
-// once carried out counting; the block's max_utilisation and governing_point
-// (from 1; -1 none) follow in point order, a failed point governing until a
-// later failed one; the entries from point_count on are reset (active, U
-// 0, not verified, kind NOTCH_NONE, flags, y, z 0).  `depth` is the print depth (0 to 2);
-// the position's print settings give the intermediate results and the
-// detail "maßgebender Kerbpunkt", at which the points are verified silently
-// and the first failed point, else the first of the largest U, is then
-// verified alone with the list at depth 1.  0; 1 when the verification was
+// once carried out counting; the block's max_utilisation and
+// governing_point (from 1; -1 none) follow in point order, a failed point
+// governing until a later failed one; the entries from point_count on are
+// reset (active, U 0, not verified, kind NOTCH_NONE, flags, y, z 0).
+// `depth` is the print depth (0 to 2); the position's print settings give
+// the intermediate results and the detail "maßgebender Kerbpunkt", at which
+// the points are verified silently and the first failed point, else the
+// first of the largest U, is then verified alone with the list at depth 1.  0; 1 when the verification was
 // not carried out (section values, stresses, a stress range above its
 // limit); the points' results are written back in either case.  An
 // allocation failure ends the program (Abort_Out_Of_Memory).

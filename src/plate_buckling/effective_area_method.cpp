@@ -375,8 +375,8 @@ int Finish_Method(Method_Run& run) {
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
-      Write_List_Text(list, "%s╬HGesamtausnutzung:  ╬rU = %.3lf  %s  1  %s\n"_cp, List_Line_Prefix, U,
-                      Relation_Sign_Le(U, 1.0), Get_Utilisation_Marker(U));
+      Write_List_Text(list, "%s╬HGesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, List_Line_Prefix,
+                      Format_List_Utilisation_Relation(U).c_str(), Relation_Sign_Le(U, 1.0), Get_Utilisation_Marker(U));
       if (model->preconditions_not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -568,8 +568,8 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
     if (failed) {
       Write_Calculation_Error_Line(list, "");
     } else {
-      Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU = %.3lf  %s  1  %s\n"_cp, P, U, Relation_Sign_Le(U, 1.0),
-                      Get_Utilisation_Marker(U));
+      Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, P, Format_List_Utilisation_Relation(U).c_str(),
+                      Relation_Sign_Le(U, 1.0), Get_Utilisation_Marker(U));
       if (not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -80,4 +80,30 @@ TEST(Small_Utilisation_Verdict, PlateBucklingComponentBelowThePrintedPrecisionBy
   }
 }
 
+// The 160 sample with its one combination N = -1500 kN replaced by N =
+// -0.1 kN (sigma = 100/14,960 = 0.0067 N/mm², a stress, not zero): the
+// effective section holds at least the two flanges, A_eff >= 2·280·16 =
+// 8960 mm², so U <= 100·1.10/(235·8960) = 5.2e-5, far below the list's
+// three decimals.  The verification is carried out: its verdict
+// line, the result table's row and the maximum read "< 0.001" (not "U =
+// 0.000", not "---"), and the run passes naming its maximum.
+TEST(Small_Utilisation_Verdict, PlateBucklingTotalBelowThePrintedPrecisionByHand) {
+  Batch_Position run("160", 1);
+  const std::string designation = "\n ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+  const std::string sample = " -1500000.000000 180000.000000 0.000000 0.000000 0.000000 0.000000\n";
+  const std::string tiny = " -100.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+  const auto result = run.Run(Replaced_Once(run.Sample(), designation + sample, designation + tiny));
+  EXPECT_EQ(result.standard_error, "");
+  const std::string list = run.List();
+  EXPECT_NE(list.find(Cp("Gesamtausnutzung:  ╬rU < 0.001  <  1")), std::string::npos) << list;
+  EXPECT_EQ(list.find(Cp("U = 0.000")), std::string::npos) << list;
+  const std::size_t row = list.find("\n 1   ");
+  ASSERT_NE(row, std::string::npos) << list;
+  const std::string line = list.substr(row + 1, list.find('\n', row + 1) - row - 1);
+  EXPECT_NE(line.find("< 0.001"), std::string::npos) << line;
+  EXPECT_EQ(line.find("---"), std::string::npos) << line;
+  EXPECT_NE(list.find("max U < 0.001"), std::string::npos) << list;
+  EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos) << list;
+}
+
 }  // namespace

@@ -238,20 +238,19 @@ int Local_Crane_Runway_Stresses(Position_Record& p, const Calculation_Run& run) 
 // those asked for: an ultimate check, a serviceability check of a
 // crane-runway girder, the flange bending (GZG) of a bending girder whose
 // load no ribs take (the flange as a cantilever), or the patch loading
-// (EN 1993-1-5 section 6) where the load allows it (Patch_Loading_Possible:
-// not under a wheel on the bottom flange of a crane-runway girder).  When
-// it has none, the chapter says of each check asked for why it is not
-// carried out; the verification names the patch loading it cannot carry
-// out beside other checks in the same way.
+// (EN 1993-1-5 section 6, Patch_Loading_Asked_For: never under a wheel on
+// the bottom flange of a crane-runway girder, whose switch does not
+// count).  When it has none, the chapter says of the flange bending asked
+// for why it is not carried out, and otherwise that no check was chosen.
 bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {
   const Load_Introduction_Block& b = p.load_intro;
   const bool flange_bending = b.serviceability && !p.crane_girder && !b.ribs;
-  if (b.ultimate || (b.serviceability && p.crane_girder) || flange_bending ||
-      (b.transverse_load && Patch_Loading_Possible(p)))
+  if (b.ultimate || (b.serviceability && p.crane_girder) || flange_bending || Patch_Loading_Asked_For(p))
     return true;
-  if (!b.serviceability && !b.transverse_load) Write_Not_Calculated_Line(list, "kein Nachweis gewählt"_cp);
-  if (b.serviceability) Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list);
-  if (b.transverse_load) Write_Patch_Loading_Not_Carried_Out(list);
+  if (b.serviceability)
+    Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list);
+  else
+    Write_Not_Calculated_Line(list, "kein Nachweis gewählt"_cp);
   return false;
 }
 

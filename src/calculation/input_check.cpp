@@ -20,6 +20,7 @@
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "position/load_introduction_block.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "widgets/view_area_events.h"
@@ -878,7 +879,7 @@ int Check_Wheel_Load_Signs(Check_Run& run) {
   const Load loads[] = {
       {p.fatigue != 0, "F╬\\z,Ed╬r"_cp, p.F_GZG},
       {p.load_introduction && b.serviceability, "F╬\\z,Ed,GZG╬r"_cp, p.F_GZG},
-      {p.load_introduction && (b.ultimate || b.transverse_load), "F╬\\z,Ed,GZT╬r"_cp, p.F_GZT},
+      {p.load_introduction && (b.ultimate || Patch_Loading_Asked_For(p)), "F╬\\z,Ed,GZT╬r"_cp, p.F_GZT},
   };
   int refused = 0;
   for (const Load& load : loads) {

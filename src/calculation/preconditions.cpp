@@ -8,6 +8,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "position/buckling_block.h"
+#include "position/load_introduction_block.h"
 #include "sketches/system_sketch.h"
 
 namespace {
@@ -91,7 +92,7 @@ void Fatigue_Preconditions(const Position_Record& p, Line_Writer& line) {
 }
 
 void Load_Introduction_Preconditions(const Position_Record& p, Line_Writer& line) {
-  if (p.load_intro.transverse_load) {
+  if (Patch_Loading_Asked_For(p)) {
     line("%sVoraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen.\n");
     line("%sVoraussetzung: Platten-/Schubbeulen ist ausgeschlossen.\n");
   }

@@ -57,15 +57,6 @@ void Write_Weld_Of_Pair(std::FILE* list, bool alike, int weld) {
     Write_List_Text(list, "%sNaht %d:", List_Line_Prefix, weld + 1);
 }
 
-bool Patch_Loading_Possible(const Position_Record& position) {
-  return position.load_flange == LOAD_FLANGE_TOP || !position.crane_girder;
-}
-
-void Write_Patch_Loading_Not_Carried_Out(std::FILE* list) {
-  Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::patch_loading, 0}).c_str(),
-                              "nur für eine Last am Obergurt"_cp);
-}
-
 void Write_Moment_Shift_Lines(std::FILE* list, double dz_s, double dy_s) {
   if (!list) return;
   const char* P = List_Line_Prefix;

@@ -1,8 +1,7 @@
 // List pieces that the checks of the load introduction, its ribs and its
 // rail fastening share: the chapter heading of a check, the utilisation
 // tail of a verdict line, the maximum of a limit state and the lines that
-// refer the moments to the stiffened section, and where the patch loading
-// can be verified.  Their running maxima are
+// refer the moments to the stiffened section.  Their running maxima are
 // Raise_Utilisation_Maximum's (output/utilisation.h).
 #pragma once
 
@@ -59,18 +58,6 @@ void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list);
 // "Naht 2:", "beide Nähte:" when the two carry the same.  Nothing without
 // a list.
 void Write_Weld_Of_Pair(std::FILE* list, bool alike, int weld);
-
-// Whether the web's patch loading (EN 1993-1-5 section 6) can be verified
-// under the position's load: a load on the top flange, or a load on the
-// bottom flange of a bending girder, which the verification turns over.
-// Under a wheel on the bottom flange of a crane-runway girder it cannot.
-bool Patch_Loading_Possible(const Position_Record& position);
-
-// The chapter of the patch loading asked for that the load does not allow
-// (Patch_Loading_Possible): "Querlastbeulen (GZT)" and "nur für eine Last
-// am Obergurt: Berechnung nicht durchgeführt".  The caller fails the run.
-// Nothing without a list.
-void Write_Patch_Loading_Not_Carried_Out(std::FILE* list);
 
 // The three lines that refer the moments of the combinations to the
 // stiffened section: M_y' = M_y - N dz_s (dz_s = z_s,stiffened -

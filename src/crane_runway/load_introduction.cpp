@@ -281,6 +281,10 @@ class Load_Introduction_Run {
 
   void Bottom_Flange() {
     Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_);
+    // The patch-loading switch, kept for a wheel on the top flange, asks for
+    // nothing here (Patch_Loading_Asked_For): one plain line says why.
+    if (printing_ && b_.transverse_load)
+      Write_List_Text(list_, "%sQuerlastbeulen (GZT): nur für eine Last am Obergurt nachzuweisen\n"_cp, P);
     Space();
     Init_Load_Introduction_Work(&w_);
     w_.crane_girder = p_.crane_girder;
@@ -333,16 +337,10 @@ class Load_Introduction_Run {
 
   bool Ribs_Carry_The_Load() const { return p_.transverse_stiffeners && b_.ribs && b_.ribs_full_height; }
 
-  // Patch loading asked for under a wheel on the bottom flange of a
-  // crane-runway girder is not carried out: its chapter says why and the
-  // run fails, whatever else was verified.
+  // The patch loading where the position asks for it: not under a wheel on
+  // the bottom flange of a crane-runway girder, whose switch does not count.
   void Transverse_Load() {
-    if (!b_.transverse_load) return;
-    if (!Patch_Loading_Possible(p_)) {
-      Write_Patch_Loading_Not_Carried_Out(list_);
-      error_ = 1;
-      return;
-    }
+    if (!Patch_Loading_Asked_For(p_)) return;
     if (Ribs_Carry_The_Load()) return;
     if (!(p_.F_GZT > COUNTS)) {
       Not_Carried_Out(Load_Intro_Check::patch_loading);

@@ -57,12 +57,14 @@
 //    their maxima, and each enters the maxima of every check as the check
 //    of its limit state with its number (Enter_Load_Intro_Utilisation); a
 //    failure (below -0.001) stays governing.
-// 6. Patch loading "Querlastbeulen (GZT)" when the transverse-load switch
-//    is on, the load acts on the top flange and the ribs do not carry the
-//    load (transverse stiffeners, ribs switch and ribs full height); under
-//    a wheel on the bottom flange of a crane-runway girder its chapter says
-//    "nur für eine Last am Obergurt: Berechnung nicht durchgeführt"
-//    (Write_Patch_Loading_Not_Carried_Out) and the run reports an error.
+// 6. Patch loading "Querlastbeulen (GZT)" when the position asks for it
+//    (Patch_Loading_Asked_For: the transverse-load switch on and the load
+//    on the top flange, after the turn) and the ribs do not carry the load
+//    (transverse stiffeners, ribs switch and ribs full height).  Under a
+//    wheel on the bottom flange of a crane-runway girder the web is in
+//    tension and the switch asks for nothing: no chapter, no error; from
+//    depth 1 the bottom-flange checks begin with the plain line
+//    "Querlastbeulen (GZT): nur für eine Last am Obergurt nachzuweisen".
 //    With F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo -
 //    t_fu, a = the stiffener spacing (100 h_w without transverse
 //    stiffeners), type by the block's location, the loaded flange b_fo,
@@ -80,16 +82,15 @@
 //    position's max U is raised by the block's max U.
 //
 // A check wanted without its load (the ultimate check or the patch
-// loading without F_z,Ed,GZT, the serviceability check without F_z,Ed,GZG)
-// is not carried out: its chapter says "keine Belastung: Berechnung nicht
-// durchgeführt", and the run reports an error.
+// loading asked for without F_z,Ed,GZT, the serviceability check without
+// F_z,Ed,GZG) is not carried out: its chapter says "keine Belastung:
+// Berechnung nicht durchgeführt", and the run reports an error.
 //
 // Results of an earlier run that the run does not reach (U transverse
 // load, U interaction, U ribs) keep their values.  Returns 0, or 1 when a
 // check reported an error (a failed point stress or local check, a design
 // strength that cannot be formed, a failed patch-loading check, a check
-// wanted without its load, patch loading wanted under a wheel on the bottom
-// flange, a web beyond the shear-buckling limit) or when
+// wanted without its load, a web beyond the shear-buckling limit) or when
 // no utilisation was computed at all (no check wanted that the girder has);
 // the latter writes the calculation-error line "(keine Ausnutzung
 // ermittelt)".  The same results without a list.

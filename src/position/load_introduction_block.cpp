@@ -161,6 +161,10 @@ int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block
   return 0;
 }
 
+bool Patch_Loading_Asked_For(const Position_Record& position) {
+  return position.load_intro.transverse_load && (position.load_flange == LOAD_FLANGE_TOP || !position.crane_girder);
+}
+
 int Normalize_Load_Introduction(Position_Record* position) {
   if (!position) return 0;
   Load_Introduction_Block& b = position->load_intro;

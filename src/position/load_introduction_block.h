@@ -124,6 +124,15 @@ int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block
 // then unchanged.
 int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block, int version);
 
+// Whether the position asks for the patch loading of the web (EN 1993-1-5
+// section 6): its switch is on and the load is one the check has, a load
+// on the top flange or on the bottom flange of a bending girder (which the
+// verification turns over).  A wheel hanging on the bottom flange of a
+// crane-runway girder puts the web under it in tension: there the switch
+// does not count (the page does not show it) and is kept as it is, so that
+// the check returns with the wheel on the top flange.
+bool Patch_Loading_Asked_For(const Position_Record& position);
+
 // Input normalisation of the block against the position: a crane-runway
 // girder has no ribs; ribs of a bending girder end at the web height and
 // reach over it when shorter than 0.01 mm or longer than h_w - 0.01 mm; a

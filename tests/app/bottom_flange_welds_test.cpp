@@ -136,6 +136,55 @@ TEST(Bottom_Flange_Welds, TheWeldLengthFollowsTheWheelsPlaceByHand) {
   }
 }
 
+// The patch-loading switch on (line 42, first value 1) of the position 1
+// above, whose welds take l = 2 m' = 248 mm, U = 0.603 (by hand above).  A
+// wheel hanging on the bottom flange puts the web under it in tension: the
+// patch loading (EN 1993-1-5 section 6) concerns a load on the top flange,
+// and the switch asks for nothing there.  The run passes at 0.603 with one
+// plain line (it once ended "Querlastbeulen (GZT) — nur für eine Last am
+// Obergurt: Berechnung nicht durchgeführt !!" and "Tragfähigkeit nicht
+// gewährleistet !!").  The same position with the wheel back on the top
+// flange verifies the patch loading again; the rail welds govern it (a_w =
+// 7 mm on s_s = 66.73 mm, F = 100 kN, H = 13.5 kN, e_y = 12.5 mm, d = b_r =
+// 50 mm, EN 1993-1-8 4.5.3.2): M = 100·12.5 + 13.5·22.5 = 1553.75 kNmm, N =
+// -50 - 31.075 = -81.075 kN, V = -6.75 kN: sigma_perp = 87.825 kN/(√2·7·
+// 66.73) = 132.95, tau_perp = 74.325 kN/(√2·7·66.73) = 112.51, sigma_1,w,Ed
+// = (132.95² + 3·112.51²)^½ = 235.91, U = 0.655.
+TEST(Bottom_Flange_Welds, ThePatchLoadingSwitchAsksForNothingUnderAWheelOnTheBottomFlange) {
+  struct Row {
+    const char* source;
+    bool bottom_flange;
+    std::vector<const char*> in_list, not_in_list;  // UTF-8
+  };
+  const Row rows[] = {
+      {"the wheel on the bottom flange: the welds at 0.603 govern",
+       true,
+       {" Querlastbeulen (GZT): nur für eine Last am Obergurt nachzuweisen\n",
+        "Maximale Ausnutzung [Halsnähte (GZT), Lk 2]:╬r ╬tmax U = 0.603  <  1"},
+       {"nicht durchgeführt", "Querlastbeulen (GZT)╬r", "!!"}},
+      {"back on the top flange: the patch loading is verified again",
+       false,
+       {"Querlastbeulen (GZT)╬r", "F╬\\z,Ed╬r/F╬\\z,Rd╬r = ",
+        "Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 0.655  <  1"},
+       {"nicht durchgeführt", "nur für eine Last am Obergurt"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("163", 3);
+    std::string position = Replaced_Once(Bottom_Wheel(run.Sample(), 1, 400.0, 0.0, "3.000000"),
+                                         "\n 1 0\n 0 0 0 20.000000", "\n 1 0\n 1 0 0 20.000000");
+    if (!row.bottom_flange)
+      position = Replaced_Once(position, " 400.000000 1 66.732503 ", " 400.000000 0 66.732503 ");
+    const auto result = run.Run(position);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    std::vector<std::string> in_list, not_in_list;
+    for (const char* text : row.in_list) in_list.push_back(Cp(text));
+    for (const char* text : row.not_in_list) not_in_list.push_back(Cp(text));
+    batch_run::Expect_List(run.List(), in_list, not_in_list, true);
+  }
+}
+
 // The table lines of the list (between "#SHOWTABLE" and "#END_OF_TEXT",
 // without the block's three head lines) in which two numbers run together:
 // a blank-free part with two decimal points ("86.17570247.89").

@@ -201,13 +201,18 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
         Cp("U = 0.958  <  1"), Cp("η╬\\1╬r = max U╬\\σ╬r = 0.759")},
        {Cp("max U╬\\GZT╬r = 0.759")}},
       // The wheel on the bottom flange with the flange's capacity (GZT)
-      // verified: the patch loading, verified only under a load on the top
-      // flange, was once left out without a word while the run passed.
-      {"a wheel on the bottom flange: the flange's capacity and the patch loading",
-       Wheel_On_The_Bottom_Flange("\n 1 0\n 1 0 0 20.000000"), false,
-       {Cp("Unterflanschtragfähigkeit (GZT)"), Cp("max U╬\\GZT╬r = 0.499  <  1"), Cp("Querlastbeulen (GZT)"),
-        Cp("nur für eine Last am Obergurt") + Cp(NOT_CARRIED_OUT)},
-       {Cp("max U = ")}},
+      // verified and the patch-loading switch on: a wheel hanging on the
+      // bottom flange puts the web in tension, the patch loading (EN 1993-1-5
+      // section 6) concerns a load on the top flange, and the switch asks
+      // for nothing.  One plain line says so; the run passes on what it
+      // verified (it once failed with "nur für eine Last am Obergurt:
+      // Berechnung nicht durchgeführt !!").
+      {"a wheel on the bottom flange with the patch-loading switch on",
+       Wheel_On_The_Bottom_Flange("\n 1 0\n 1 0 0 20.000000"), true,
+       {Cp("Unterflanschtragfähigkeit (GZT)"), Cp("max U╬\\GZT╬r = 0.499  <  1"),
+        Cp(" Querlastbeulen (GZT): nur für eine Last am Obergurt nachzuweisen\n"),
+        Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]:╬r ╬tmax U = 0.499  <  1")},
+       {Cp(NOT_CARRIED_OUT), Cp("Querlastbeulen (GZT)╬r"), Cp("Flanschinduziertes Stegbeulen")}},
       {"a wheel on the bottom flange: the flange's capacity alone",
        Wheel_On_The_Bottom_Flange("\n 1 0\n 0 0 0 20.000000"), true,
        {Cp("Maximale Ausnutzung [Unterflanschtragfähigkeit (GZT), Lk 1]:╬r ╬tmax U = 0.499  <  1")},

@@ -98,10 +98,20 @@ TEST(Preconditions, Fatigue_and_load_introduction_notes) {
   crane->load_flange = 1;
   crane->transverse_stiffeners = 1;
   crane->bottom_flange_reinforced = 1;
+  // The patch-loading switch (on) asks for nothing under a wheel on the
+  // bottom flange of a crane-runway girder: no precondition of the patch
+  // loading (they were once listed for a check the run never makes).
+  ASSERT_EQ(crane->load_intro.transverse_load, 1);
+  EXPECT_EQ(Preconditions_Of(crane.p),
+            Lines({"Verstärkung des Unterflanschs am Trägerende: Mindestabmessungen t╬\\p╬r = 19.0 mm x b╬\\p╬r = 300.0 mm\n"_cp}));
+  // A bending girder loaded on its bottom flange keeps its patch loading.
+  crane->crane_girder = 0;
   EXPECT_EQ(Preconditions_Of(crane.p),
             Lines({"Voraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen.\n",
                    "Voraussetzung: Platten-/Schubbeulen ist ausgeschlossen.\n",
-                   "Verstärkung des Unterflanschs am Trägerende: Mindestabmessungen t╬\\p╬r = 19.0 mm x b╬\\p╬r = 300.0 mm\n"_cp}));
+                   "Voraussetzung: Quersteifen dienen als starre Lagerung des Blechfelds.\n",
+                   "Voraussetzung: Lokales Beulen der Steifen ist ausgeschlossen.\n"}));
+  crane->crane_girder = 1;
 
   crane->load_intro.transverse_load = 0;
   crane->bottom_flange_reinforced = 0;

@@ -178,20 +178,33 @@ TEST_F(Load_Introduction, Bottom_Flange_Capacity_Of_A_Single_Empty_Combination) 
   EXPECT_FALSE(Contains(r.text, "Unterflanschbiegung"));
 }
 
-// The patch loading is verified only under a load on the top flange: asked
-// for under the wheel on the bottom flange, its chapter says so and the run
-// fails, while the flange's capacity is still verified (the hand value of
-// the test above).  It was once left out without a word.
-TEST_F(Load_Introduction, Bottom_Flange_Patch_Loading_Asked_For_Is_Named_And_Fails_The_Run) {
-  Position_B b;
-  b.p.load_intro.transverse_load = 1;
-  const Run_Result r = Run_Driver(b.p, 2);
-  EXPECT_EQ(r.result, 1);
-  EXPECT_NEAR(b.results[1][0].U_uls, 100.0 * KN / F_RD_B, CLOSED_FORM);
-  EXPECT_TRUE(Utilisation_Failed(b.p.load_intro.max_U));
-  EXPECT_TRUE(Contains(r.text, Cp("Querlastbeulen (GZT)")));
-  EXPECT_TRUE(Contains(r.text, Cp("nur für eine Last am Obergurt: Berechnung nicht durchgeführt")));
-  EXPECT_EQ(Run_Driver(b.p, 2, false).result, 1);
+// The patch loading (EN 1993-1-5 section 6) concerns a load on the top
+// flange: a wheel hanging on the bottom flange puts the web in tension.  Its
+// switch, kept in the position for a wheel on the top flange, asks for
+// nothing there: no chapter, no failure, from depth 1 one plain line; the
+// run passes on the flange's capacity (the hand value of the test above).
+// It once failed with "nur für eine Last am Obergurt: Berechnung nicht
+// durchgeführt".
+TEST_F(Load_Introduction, Bottom_Flange_Patch_Loading_Switch_Asks_For_Nothing) {
+  const std::string line = Cp(" Querlastbeulen (GZT): nur für eine Last am Obergurt nachzuweisen\n");
+  for (const int depth : {0, 1, 2}) {
+    SCOPED_TRACE(depth);
+    Position_B b;
+    b.p.load_intro.transverse_load = 1;
+    const Run_Result r = Run_Driver(b.p, depth);
+    EXPECT_EQ(r.result, 0);
+    const double U = 100.0 * KN / F_RD_B;
+    EXPECT_NEAR(b.results[1][0].U_uls, U, CLOSED_FORM);
+    EXPECT_NEAR(b.p.load_intro.max_U, U, CLOSED_FORM);
+    EXPECT_EQ(b.p.load_intro.governing.check, Load_Intro_Check::bottom_flange_capacity);
+    EXPECT_EQ(b.p.load_intro.U_transverse_load, 0.0);
+    EXPECT_EQ(Contains(r.text, line), depth >= 1) << r.text;
+    EXPECT_EQ(Count(r.text, "Querlastbeulen"), depth >= 1 ? 1u : 0u);  // the line alone, no chapter
+    EXPECT_FALSE(Contains(r.text, Cp("nicht durchgeführt"))) << r.text;
+    EXPECT_FALSE(Contains(r.text, "!!"));
+    EXPECT_EQ(b.p.load_intro.transverse_load, 1);
+    EXPECT_EQ(Run_Driver(b.p, depth, false).result, 0);
+  }
 }
 
 TEST_F(Load_Introduction, Bottom_Flange_Capacity_Reduced_By_The_Normal_Stress_Without_Shear) {

@@ -377,8 +377,12 @@ TEST_F(Crane_Runway_Driver, EveryLoadIntroductionCheckAskedForIsCarriedOutOrName
        {"Flanschbiegung (GZG)",
         "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht" + not_carried_out}},
       {"patch loading of a support on the bottom flange of a bending girder", 0, 0, 1, 0, LOAD_BY_SUPPORT, true, {}},
-      {"patch loading under a wheel on the bottom flange of a crane-runway girder", 1, 0, 1, 0,
-       LOAD_BY_CROSSING_GIRDER, false, {"Querlastbeulen (GZT)", "nur für eine Last am Obergurt"_cp + not_carried_out}},
+      // The patch-loading switch of a wheel hanging on the bottom flange of
+      // a crane-runway girder asks for nothing (the check concerns a load on
+      // the top flange): alone, no check is asked for.  It once named the
+      // patch loading "nur für eine Last am Obergurt" as not carried out.
+      {"only the patch-loading switch under a wheel on the bottom flange of a crane-runway girder", 1, 0, 1, 0,
+       LOAD_BY_CROSSING_GIRDER, false, {"kein Nachweis gewählt"_cp + not_carried_out}},
       {"no check asked for", 0, 0, 0, 0, LOAD_BY_CROSSING_GIRDER, false,
        {"kein Nachweis gewählt"_cp + not_carried_out}},
   };
@@ -398,6 +402,7 @@ TEST_F(Crane_Runway_Driver, EveryLoadIntroductionCheckAskedForIsCarriedOutOrName
     EXPECT_EQ(Contains(list, "Endergebnis"), row.carried_out) << list;
     EXPECT_EQ(p.result_error, row.carried_out ? 0 : 1);
     for (const std::string& line : row.lines) EXPECT_TRUE(Contains(list, line)) << line << "\n" << list;
+    EXPECT_FALSE(Contains(list, "Querlastbeulen")) << list;
   }
 }
 

@@ -158,9 +158,10 @@ struct Fastening_Run {
       const Rail_Foot_Contact contact = Rail_Foot_Contact_Of(rail, F, p.e_y, H);
       if (list) {
         Write_List_Text(list,
-                        "%sAnnahme: das Moment M = F╬\\z,Ed╬r%s|e╬\\y╬r| + H╬\\Ed╬r%sh╬\\r╬r = %.2lf kNm trägt der "
-                        "auf dem Flansch aufliegende Schienenfuß, nicht die Naht\n"_cp,
-                        P, DOT, DOT, contact.M * NMM_TO_KNM);
+                        "%sAnnahme: das Moment M = F╬\\z,Ed╬r%s|e╬\\y╬r| + H╬\\Ed╬r%sh = %.2lf kNm (e╬\\y╬r = %.1lf mm, "
+                        "h = %.1lf mm: neue Schiene) trägt der auf dem Flansch aufliegende Schienenfuß, nicht die "
+                        "Naht\n"_cp,
+                        P, DOT, DOT, contact.M * NMM_TO_KNM, p.e_y, rail.h);
         Write_List_Text(list, "%sBedingung: %s", P, Rail_Foot_Contact_Text(contact).c_str());
         if (contact.held)
           Write_List_Text(list, "  %s\n", Get_Ok_Marker());
@@ -356,7 +357,9 @@ int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* sectio
 
 Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, double e_y, double H) {
   Rail_Foot_Contact c;
-  c.M = std::fabs(F * e_y) + std::fabs(H) * rail.h_r;
+  // H acts on the rail head: the new rail, the higher one, is the worse
+  // state for the foot's contact.
+  c.M = std::fabs(F * e_y) + std::fabs(H) * rail.h;
   c.limit = rail.b_r / 2.0;
   if (F > COUNTS) {
     c.e = c.M / F;

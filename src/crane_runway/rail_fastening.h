@@ -58,13 +58,16 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // sigma_perp) and away from weld 2 (V_perp = +V).  With both an
 // eccentricity and a lateral force the pair is verified a second time with
 // H the other way: M = F·|e_y| - |H|·h_r, weld 1 V_perp = +V, weld 2 -V.
+// h_r is the worn rail's height: the worn rail, with its shorter load
+// length s_s, governs the welds' stresses.
 // Without either the two welds carry the same, and one is verified.
 // Staggered welds: a section holds one weld, which takes the whole wheel,
 // N = -F, V = H towards it (V_perp = -H, "H zur Naht") and away from it
 // ("H von der Naht weg"); no weld couple: the list's line "Annahme: ..."
 // says that the rail foot bearing on the flange takes the moment
-// F·|e_y| + |H|·h_r, and the line "Bedingung: e = M/F = ... mm ≤ b_r/2 =
-// ... mm" its condition (Rail_Foot_Contact_Of).  Where the foot lifts off
+// F·|e_y| + |H|·h, with the values of e_y and of the new rail's height h,
+// and the line "Bedingung: e = M/F = ... mm ≤ b_r/2 = ... mm" its condition
+// (Rail_Foot_Contact_Of).  Where the foot lifts off
 // (e > b_r/2) no weld is verified and the check fails: a section has no
 // second weld to hold the foot.
 // Each weld: throat a_w, length l, both parts of the girder's steel with
@@ -120,9 +123,11 @@ double Rail_Weld_Vertical_Force(const Crane_Rail_Record& rail, double F, double 
 void Write_Rail_Weld_Section_Assumption(std::FILE* list, const Crane_Rail_Record& rail);
 
 // The contact of the rail foot of a staggered section with the flange: the
-// foot carries the moment M = F·|e_y| + |H|·h_r of the eccentric wheel and
+// foot carries the moment M = F·|e_y| + |H|·h of the eccentric wheel and
 // of the lateral force by bearing only while the resultant of F stays on
-// the foot, e = M/F <= b_r/2.
+// the foot, e = M/F <= b_r/2.  H acts on the rail head: its lever is the
+// height h of the new rail (the rail record's h), which is the worse
+// state for the contact.
 struct Rail_Foot_Contact {
   double M = 0.0;      // N·mm
   double e = 0.0;      // M/F, mm (0 without a wheel load above 0.001 N)

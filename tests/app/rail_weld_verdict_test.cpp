@@ -31,12 +31,16 @@
 // - sections of 40 mm < 42 mm carry nothing: the check fails, and its
 //   maximum names why instead of printing the failure value -1;
 // - a staggered section's rail foot takes the moment by bearing on the
-//   flange only while e = M/F <= b_r/2 = 25 mm: at 135 kN and 13.5 kN e =
-//   1991.25/135 = 14.75 mm, at 80 kN and 8 kN e = (80·12.5 + 8·22.5)/80 =
-//   1180/80 = 14.75 mm (held, the verdicts as before); with e_y = 25 mm e =
-//   (80·25 + 8·22.5)/80 = 2180/80 = 27.25 mm > 25 mm: the foot lifts off,
-//   no weld of the section holds it, the check fails (it once passed at
-//   0.946);
+//   flange only while e = M/F <= b_r/2 = 25 mm; H acts on the rail head, so
+//   its lever is the new rail's height h = 30 mm (the worn h_r = 22.5 mm
+//   is the lower one): at 135 kN and 13.5 kN M = 135·12.5 + 13.5·30 =
+//   2092.5 kNmm, e = 12.5 + 13.5·30/135 = 15.50 mm, at 80 kN and 8 kN e =
+//   12.5 + 8·30/80 = 15.50 mm (held, the verdicts as before); with e_y = 25
+//   mm e = (80·25 + 8·30)/80 = 2240/80 = 28.00 mm > 25 mm: the foot lifts
+//   off, no weld of the section holds it, the check fails (it once passed
+//   at 0.946); at 60 kN and 2.6 kN with e_y = 24 mm e = 24 + 2.6·30/60 =
+//   25.30 mm > 25 mm fails (the worn rail's lever gave 24 + 2.6·22.5/60 =
+//   24.98 mm and a pass);
 // - the stresses on each weld's throat: opposite sections, weld 1 sigma_perp
 //   = 230.47, tau_perp = 203.19 (above); staggered, H towards the weld N =
 //   -135, V = -13.5: sigma_perp = 148.5/(√2·350) = 300.02, tau_perp =
@@ -84,8 +88,8 @@ const char* SHORT_SECTIONS_MAXIMUM =
     "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r nicht ermittelt (Nahtabschnitte statisch nicht "
     "wirksam)  ";
 const char* ASSUMPTION =
-    "Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 1.99 kNm trägt der auf dem Flansch "
-    "aufliegende Schienenfuß, nicht die Naht";
+    "Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh = 2.09 kNm (e╬\\y╬r = 12.5 mm, h = 30.0 mm: "
+    "neue Schiene) trägt der auf dem Flansch aufliegende Schienenfuß, nicht die Naht";
 
 // A copy of a sample with its rail welds changed, and what its list holds.
 struct Row {
@@ -152,7 +156,7 @@ TEST(Rail_Weld_Verdict, IntermittentWeldsCarryOnTheirSectionsWithinTheLoadLength
        {"σ╬\\1,w,Ed╬r = 311.62 N/mm²", "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.866  <  1"},
        {"nicht wirksam"}, true},
       {"163, staggered sections of 50 mm: U 1.596 by hand", "163", Rail_163("\n 1 3 7.000000 50.000000 0 25.000000\n"),
-       {ASSUMPTION, "Bedingung: e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm", SECTION_ASSUMPTION, THROAT_MODEL,
+       {ASSUMPTION, "Bedingung: e = M/F = 15.50 mm ≤ b╬\\r╬r/2 = 25.0 mm", SECTION_ASSUMPTION, THROAT_MODEL,
         "H zur Naht:  N╬\\Ed╬r = -135.00 kN,  V╬\\Ed╬r = -13.50 kN  →  σ╬\\s╬r = 300.02 N/mm²,  τ╬\\s╬r = 245.47 N/mm²",
         "H von der Naht weg:  N╬\\Ed╬r = -135.00 kN,  V╬\\Ed╬r = 13.50 kN  →  σ╬\\s╬r = 245.47 N/mm²,  "
         "τ╬\\s╬r = 300.02 N/mm²",
@@ -161,16 +165,21 @@ TEST(Rail_Weld_Verdict, IntermittentWeldsCarryOnTheirSectionsWithinTheLoadLength
        {"M/d", "Naht 1:  N╬\\Ed╬r = -135.00 kN", "Naht 2:  N╬\\Ed╬r = -135.00 kN"}, false},
       {"163, staggered sections of 50 mm under 80 kN: U 0.946 by hand", "163",
        Rail_163("\n 1 3 7.000000 50.000000 0 25.000000\n", " 80000.000000 8000.000000\n"),
-       {"Bedingung: e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm", "σ╬\\1,w,Ed╬r = 340.56 N/mm²",
+       {"Bedingung: e = M/F = 15.50 mm ≤ b╬\\r╬r/2 = 25.0 mm", "σ╬\\1,w,Ed╬r = 340.56 N/mm²",
         "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r = 0.946  <  1"},
        {}, true},
       {"163, staggered sections of 50 mm under 80 kN at e_y = 25 mm: the rail foot lifts off", "163",
        Eccentric_163("\n 1 3 7.000000 50.000000 0 25.000000\n", " 80000.000000 8000.000000\n", "25.000000"),
-       {"Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 2.18 kNm",
-        "Bedingung: e = M/F = 27.25 mm > b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt: der Schienenfuß hebt ab",
+       {"Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh = 2.24 kNm (e╬\\y╬r = 25.0 mm, h = 30.0 mm",
+        "Bedingung: e = M/F = 28.00 mm > b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt: der Schienenfuß hebt ab",
         "Maximale Ausnutzung [Schienenschweißnähte]: max U╬\\GZT╬r nicht ermittelt (Bedingung e = M/F ≤ "
         "b╬\\r╬r/2 nicht erfüllt)  "},
        {"H zur Naht:", "max U╬\\GZT╬r = 0.946"}, false},
+      {"163, staggered sections of 50 mm under 60 kN and 2.6 kN at e_y = 24 mm: the new rail's lever lifts the foot",
+       "163", Eccentric_163("\n 1 3 7.000000 50.000000 0 25.000000\n", " 60000.000000 2600.000000\n", "24.000000"),
+       {"Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh = 1.52 kNm (e╬\\y╬r = 24.0 mm, h = 30.0 mm",
+        "Bedingung: e = M/F = 25.30 mm > b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt: der Schienenfuß hebt ab"},
+       {"H zur Naht:", "24.98 mm"}, false},
       {"163, opposite sections of 40 mm carry nothing", "163", Rail_163("\n 1 2 7.000000 40.000000 0 25.000000\n"),
        {SHORT_SECTIONS, SHORT_SECTIONS_MAXIMUM},
        {"= -1.000"}, false},

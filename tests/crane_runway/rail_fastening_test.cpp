@@ -216,9 +216,10 @@ TEST_F(Rail_Fastening, Each_Welds_Stress_Follows_From_Its_Printed_Forces) {
 // of opposite welds N = -F/2 ∓ M/d and V = H/2 (no factor on H); a section
 // of staggered welds holds one weld, which takes the whole wheel, N = -F
 // and V = H towards it and away from it, with no couple (the rail foot
-// bears the moment on the flange, the list's "Annahme").  Hand values
-// (s_s = 120 mm, a_w = 5 mm, F = 200 kN, H = 20 kN, e_y = 0, M = H·h_r =
-// 450 kNmm, M/d = 9 kN):
+// bears the moment on the flange, the list's "Annahme", with the lever h =
+// 30 mm of the new rail: M = 20·30 = 600 kNmm, e = 3.00 mm).  Hand values
+// (s_s = 120 mm, a_w = 5 mm, F = 200 kN, H = 20 kN, e_y = 0, the pair's M =
+// H·h_r = 450 kNmm, M/d = 9 kN):
 // - opposite, l_w 60: l = 60, weld 1 N = -109, V = -10: sigma_perp =
 //   119/(√2·5·60) = 280.49, tau_perp = 99/(√2·300) = 233.35, sigma_1,w,Ed =
 //   (280.49² + 3·233.35²)^½ = 491.96, U = 1.367 > 1 (the factor x = 2 on H
@@ -269,10 +270,11 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Carry_On_Their_Sections_Within_The_Loa
           Contains(f.text, Cp("H von der Naht weg:  N╬\\Ed╬r = -200.00 kN,  V╬\\Ed╬r = 20.00 kN") + Cp(other)))
           << f.text;
       EXPECT_FALSE(Contains(f.text, "Naht 1:")) << f.text;
-      // The foot's contact: e = 450/200 = 2.25 mm <= 50/2.
-      EXPECT_TRUE(Contains(f.text, Cp("Bedingung: e = M/F = 2.25 mm ≤ b╬\\r╬r/2 = 25.0 mm"))) << f.text;
-      EXPECT_EQ(Count(f.text, Cp("Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh╬\\r╬r = 0.45 kNm "
-                                 "trägt der auf dem Flansch aufliegende Schienenfuß, nicht die Naht\n")),
+      // The foot's contact: e = 20·30/200 = 3.00 mm <= 50/2.
+      EXPECT_TRUE(Contains(f.text, Cp("Bedingung: e = M/F = 3.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"))) << f.text;
+      EXPECT_EQ(Count(f.text, Cp("Annahme: das Moment M = F╬\\z,Ed╬r╬/.╬r|e╬\\y╬r| + H╬\\Ed╬r╬/.╬rh = 0.60 kNm "
+                                 "(e╬\\y╬r = 0.0 mm, h = 30.0 mm: neue Schiene) trägt der auf dem Flansch "
+                                 "aufliegende Schienenfuß, nicht die Naht\n")),
                 1u)
           << f.text;
       EXPECT_FALSE(Contains(f.text, "M/d"));
@@ -287,16 +289,20 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Carry_On_Their_Sections_Within_The_Loa
   }
 }
 
-// A staggered section's rail foot carries the moment M = F·|e_y| + |H|·h_r
+// A staggered section's rail foot carries the moment M = F·|e_y| + |H|·h
 // by bearing on the flange only while e = M/F <= b_r/2 (the resultant on
 // the foot); beyond it the foot lifts off, no weld of the section holds it,
-// and the check fails without a weld verified.  By hand (h_r = 22.5 mm,
-// b_r = 50 mm: b_r/2 = 25 mm; s_s = 120 mm, l_w = 60 mm):
-// - F 200 kN, H 20 kN, e_y 0: M = 450 kNmm, e = 2.25 mm: held;
-// - F 200 kN, H 20 kN, e_y 22.75: M = 4550 + 450 = 5000 kNmm, e = 25.00 mm:
+// and the check fails without a weld verified.  H acts on the rail head:
+// its lever is the height of the new rail, h = 30 mm (not the worn h_r =
+// 22.5 mm, which is lower and would hold the foot longer).  By hand (b_r =
+// 50 mm: b_r/2 = 25 mm; s_s = 120 mm, l_w = 60 mm):
+// - F 200 kN, H 20 kN, e_y 0: M = 600 kNmm, e = 3.00 mm: held;
+// - F 200 kN, H 20 kN, e_y 22: M = 4400 + 600 = 5000 kNmm, e = 25.00 mm:
 //   held (the limit itself);
-// - F 200 kN, H 20 kN, e_y 24: M = 4800 + 450 = 5250 kNmm, e = 26.25 mm >
-//   25: the check fails, U -1;
+// - F 200 kN, H 20 kN, e_y 22.5: M = 4500 + 600 = 5100 kNmm, e = 25.50 mm >
+//   25: the check fails, U -1 (with h_r: 4950 kNmm, 24.75 mm, held);
+// - F 200 kN, H 20 kN, e_y 24: M = 4800 + 600 = 5400 kNmm, e = 27.00 mm >
+//   25: fails;
 // - F 200 kN, H 0, e_y 25.004: e = 25.004 mm > 25: fails, printed to three
 //   decimals so that the relation reads true (25.00 > 25.0 would not).
 TEST_F(Rail_Fastening, Staggered_Welds_Hold_Only_While_The_Rail_Foot_Bears) {
@@ -307,9 +313,10 @@ TEST_F(Rail_Fastening, Staggered_Welds_Hold_Only_While_The_Rail_Foot_Bears) {
     const char* condition;
   };
   const Row rows[] = {
-      {"e 2.25", 20 * KN, 0.0, true, "Bedingung: e = M/F = 2.25 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
-      {"e 25.00, the limit", 20 * KN, 22.75, true, "Bedingung: e = M/F = 25.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
-      {"e 26.25", 20 * KN, 24.0, false, "Bedingung: e = M/F = 26.25 mm > b╬\\r╬r/2 = 25.0 mm"},
+      {"e 3.00", 20 * KN, 0.0, true, "Bedingung: e = M/F = 3.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
+      {"e 25.00, the limit", 20 * KN, 22.0, true, "Bedingung: e = M/F = 25.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
+      {"e 25.50 with the new rail's lever", 20 * KN, 22.5, false, "Bedingung: e = M/F = 25.50 mm > b╬\\r╬r/2 = 25.0 mm"},
+      {"e 27.00", 20 * KN, 24.0, false, "Bedingung: e = M/F = 27.00 mm > b╬\\r╬r/2 = 25.0 mm"},
       {"e 25.004", 0.0, 25.004, false, "Bedingung: e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.000 mm"},
   };
   for (const Row& row : rows) {
@@ -364,16 +371,53 @@ TEST(Rail_Foot_Contact, The_Printed_Values_Show_The_Relation_That_Holds) {
     c.held = row.held;
     EXPECT_EQ(Rail_Foot_Contact_Text(c), Cp(row.text));
   }
-  // M = 80·12.5 + 8·22.5 = 1180 kNmm over F = 80 kN: e = 14.75 mm.
-  Crane_Rail_Record rail;
-  Set_Crane_Rail_Defaults(&rail);
-  rail.b_r = 50.0;
-  rail.h_r = 22.5;
-  const Rail_Foot_Contact c = Rail_Foot_Contact_Of(rail, 80 * KN, -12.5, -8 * KN);
-  EXPECT_NEAR(c.M, 1180.0 * KN, 1e-6);
-  EXPECT_NEAR(c.e, 14.75, 1e-12);
-  EXPECT_EQ(c.limit, 25.0);
-  EXPECT_TRUE(c.held);
+}
+
+// H acts on the rail head, so its lever in the foot's contact is the height
+// h of the new rail, whatever the wear: M = F·|e_y| + |H|·h.  By hand for
+// F = 80 kN, H = 8 kN, e_y = -12.5 mm (M = 1000 kNmm + 8·h):
+// - flat bar 50 × 30 worn by 25 % (h_r 22.5): h = 30, M = 1240 kNmm, e =
+//   15.50 mm (with h_r 14.75 mm);
+// - A 45 (DIN 536-1: h 55, foot 125 mm) worn by 25 % (h_r 50): M = 1440
+//   kNmm, e = 18.00 mm, b_r/2 = 62.5 mm;
+// - F 100 (DIN 536-2: h 80, foot 100 mm) worn by 12.5 % (h_r 75): M = 1640
+//   kNmm, e = 20.50 mm, b_r/2 = 50 mm;
+// - a special form 60 mm wide, its entered height 40 mm: M = 1320 kNmm, e =
+//   16.50 mm.
+TEST(Rail_Foot_Contact, The_Lateral_Force_Acts_On_The_New_Rails_Height) {
+  struct Row {
+    const char* source;
+    int kind, size_index, wear;
+    double b_r, h;  // flat bar and special form: as entered (special form: its height h_r)
+    double M_kNmm, e, limit;
+  };
+  const Row rows[] = {
+      {"flat bar 50 x 30, worn 25 %", RAIL_FLAT_BAR, 0, RAIL_WORN_25, 50.0, 30.0, 1240.0, 15.50, 25.0},
+      {"A 45, worn 25 %", RAIL_FORM_A, 0, RAIL_WORN_25, 0.0, 0.0, 1440.0, 18.00, 62.5},
+      {"F 100, worn 12.5 %", RAIL_FORM_F, 0, RAIL_WORN_12_5, 0.0, 0.0, 1640.0, 20.50, 50.0},
+      {"special form 60 x 40", RAIL_SPECIAL, 0, RAIL_NEW, 60.0, 40.0, 1320.0, 16.50, 30.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Crane_Rail_Record rail;
+    Set_Crane_Rail_Defaults(&rail);
+    rail.kind = row.kind;
+    rail.size_index = row.size_index;
+    rail.wear = row.wear;
+    if (row.kind == RAIL_FLAT_BAR) {
+      rail.b_r = row.b_r;
+      rail.h = row.h;
+    } else if (row.kind == RAIL_SPECIAL) {
+      rail.b_r = row.b_r;
+      rail.h_r = row.h;
+    }
+    Update_Crane_Rail_Properties(&rail);
+    const Rail_Foot_Contact c = Rail_Foot_Contact_Of(rail, 80 * KN, -12.5, -8 * KN);
+    EXPECT_NEAR(c.M, row.M_kNmm * KN, 1e-6);
+    EXPECT_NEAR(c.e, row.e, 1e-9);
+    EXPECT_EQ(c.limit, row.limit);
+    EXPECT_TRUE(c.held);
+  }
 }
 
 // EN 1993-1-8 4.5.1(2) for the rail welds: the sections of intermittent

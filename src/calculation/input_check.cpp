@@ -600,10 +600,10 @@ int Normalise_Sections(Check_Run& run) {
 
   Note_Missing_Flange_Thickness(run, g);
 
-  // A throat below 3 mm is noted by the check; the editions that verify
-  // the girder's welds verify it as entered, so the position keeps it (the
-  // section values are those of 3 mm), and the note says so for the
-  // junction whose welds they verify.
+  // A throat below 3 mm is noted by the check; the position keeps it as
+  // entered in every edition (the section values are those of 3 mm, each
+  // run raises it on its own copy), and the note says that the welds are
+  // verified with it for the junction whose welds the edition verifies.
   const double a_o = g.a_o, a_u = g.a_u;
   // A material without strengths for the thickness is refused by its own
   // line alone: the general line would name a fault of the profile that
@@ -621,7 +621,7 @@ int Normalise_Sections(Check_Run& run) {
     g.kind = PROFILE_I;
     Check_Cross_Section(&g, nullptr, 0, nullptr);
   }
-  if (p.fatigue || p.load_introduction) Keep_Entered_Throats(a_o, a_u, &g);
+  Keep_Entered_Throats(a_o, a_u, &g);
   return 0;
 }
 

@@ -293,6 +293,14 @@ void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked) {
   Same_Throat_At_One_Junction_Type(*checked);
 }
 
+int Check_Entered_Cross_Section(Cross_Section* section) {
+  if (!section) return 0;
+  const double a_o = section->a_o, a_u = section->a_u;
+  const int result = Check_Cross_Section(section, nullptr, 0, "");
+  Keep_Entered_Throats(a_o, a_u, section);
+  return result;
+}
+
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label) {
   return Check_Cross_Section_And_Material(section, list, message_flag, label, nullptr);
 }

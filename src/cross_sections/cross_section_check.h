@@ -59,6 +59,15 @@ int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, in
 // correction of the check stays.  Nothing for none.
 void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked);
 
+// Check_Cross_Section, silently and in place, of a section that holds what
+// the person entered (a position's girder or stiffener, as the pages show
+// it and the position file keeps it): the corrections of the check stay
+// and the derived values are the check's, taken with 3 mm for a fillet-weld
+// throat below it, but the throats keep the values entered
+// (Keep_Entered_Throats), so that every run and drawing raises them on its
+// own copy and a save writes what was entered.  The check's result.
+int Check_Entered_Cross_Section(Cross_Section* section);
+
 // Rewrites a library name of the HE series with its letter at the end
 // ("HEA200" becomes "HE200A", "HEB 300" becomes "HE 300B"): when the
 // upper-cased, trimmed name starts with "HE", its third character is A, B or

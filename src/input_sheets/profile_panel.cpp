@@ -624,7 +624,9 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
     Add_Parametric(s, slot, allowed, area, x, yp, line_step, field_step, editable, detailed != 0, message_name);
 
   Take_Input_Enable_Slot(editable);
-  Check_Cross_Section(section, nullptr, 0, "");
+  // The section is what the person entered: the check completes it, but a
+  // throat below 3 mm stays as typed (the section values take 3 mm).
+  Check_Entered_Cross_Section(section);
   ++panel_counter;
   *y = yp;
 }

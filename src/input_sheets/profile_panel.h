@@ -15,7 +15,8 @@
 // items anew from the section, makes the copies of the simplified input
 // from the values the section holds at that build (an edit reaches its
 // copy at the next build) and checks the section silently
-// (Check_Cross_Section), which completes its derived values.
+// (Check_Entered_Cross_Section), which completes its derived values and
+// keeps a fillet-weld throat below 3 mm as entered.
 //
 // A page keeps up to ten panels in slots by the order in which it adds
 // them, each with its kind list, its last library lookup and its request of

@@ -418,29 +418,25 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
 // on a girder whose wheel runs on the bottom flange, a load of 0 and a
 // negative ultimate load where no ultimate check uses it.
 // A throat of 2.9 mm is raised to 3 mm by the section check with its line;
-// the editions that verify the girder's welds keep 2.9 mm in the position
-// (a stored position once held 3 mm after its first check, and every later
-// run verified 3 mm without the line), so every check lists the raise and
-// the welds are verified as entered; plate buckling keeps the raise.
-TEST(Input_Check, A_throat_below_3mm_stays_as_entered_where_the_welds_are_verified) {
+// the position keeps 2.9 mm in every edition (a stored position once held
+// 3 mm after its first check, and every later run computed 3 mm without
+// the line; plate buckling kept the raise), so every check lists the raise
+// and the welds are verified as entered.
+TEST(Input_Check, A_throat_below_3mm_stays_as_entered_in_every_edition) {
   const std::string line =
       "wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt"_cp;
-  const struct {
-    Edition edition;
-    double kept;
-  } rows[] = {{LOAD_INTRODUCTION, 2.9}, {FATIGUE, 2.9}, {PLATE_BUCKLING, 3.0}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.edition);
+  for (const Edition edition : {LOAD_INTRODUCTION, FATIGUE, PLATE_BUCKLING}) {
+    SCOPED_TRACE(edition);
     Test_Position position;
-    Init_Edition(&position.p, row.edition);
+    Init_Edition(&position.p, edition);
     Crane_With_Flange_Welds(position.p);
     position.p.girder.a_o = 2.9;
     Check_Position_Input(&position.p, nullptr, 0, 0);  // silently, as after reading a file
-    EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
+    EXPECT_DOUBLE_EQ(position.p.girder.a_o, 2.9);
     const output_test::List_Capture list;
     Check_Position_Input(&position.p, list.get(), 1, 0);  // the calculation's check
-    EXPECT_DOUBLE_EQ(position.p.girder.a_o, row.kept);
-    EXPECT_EQ(list.text().find(line) != std::string::npos, row.kept < 3.0) << list.text();
+    EXPECT_DOUBLE_EQ(position.p.girder.a_o, 2.9);
+    EXPECT_NE(list.text().find(line), std::string::npos) << list.text();
   }
 }
 

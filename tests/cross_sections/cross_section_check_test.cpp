@@ -408,6 +408,59 @@ TEST(CrossSectionCheck, KeepEnteredThroatsUndoesOnlyTheRaiseTo3mm) {
   Keep_Entered_Throats(0.0, 0.0, nullptr);  // nothing for none
 }
 
+// A section as the person entered it (a position's girder on its page):
+// the check completes it in place with every correction of the section
+// table, but a fillet-weld throat below 3 mm stays as entered, while the
+// derived values take 3 mm.  Hand values: the clear flange width to the
+// weld toe c = (b - t_w)/2 - √2·a (EN 1993-1-1 Table 5.2) with the raised
+// throat, so c = 95 - 3√2 = 90.757 mm for the flange 200 × 16 on a 10 mm
+// web; the other corrections of the table as the check makes them.
+TEST(CrossSectionCheck, AnEnteredSectionKeepsItsThroatsAndTakesEveryOtherCorrection) {
+  struct Row {
+    const char* source;
+    Cross_Section entered;
+    double a_o, a_u;    // kept
+    double t_fu, b_fu;  // after the corrections
+    double c_fo, c_fu;  // hand values, mm
+  };
+  const double raised_c = 95.0 - 3.0 * std::numbers::sqrt2;
+  Cross_Section through = Welded(Section(PROFILE_I, 400, 6, 200, 16, 200, 16), 2.0, 2.5);
+  through.through_welded_top = 1;  // the butt weld: a_o = t_w/2, no fillet
+  const Row rows[] = {
+      {"a_o 2.9, a_u 5, the bottom flange thickness missing",
+       Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 0), 2.9, 5.0), 2.9, 5.0, 16.0, 200.0, raised_c,
+       95.0 - 5.0 * std::numbers::sqrt2},
+      {"a_o 1, a_u 2.5", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 1.0, 2.5), 1.0, 2.5, 16.0, 200.0,
+       raised_c, raised_c},
+      {"a throat of 0.01 mm is no weld", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 0.01, 2.5), 0.01, 2.5,
+       16.0, 200.0, 95.0 - 0.01 * std::numbers::sqrt2, raised_c},
+      {"through-welded top: t_w/2 stays", through, 3.0, 2.5, 16.0, 200.0, 97.0, 97.0 - 3.0 * std::numbers::sqrt2},
+      {"a welded T: a_u = a_o as entered, no bottom flange",
+       Welded(Section(PROFILE_T, 200, 10, 150, 12, 100, 12), 2.0, 0.0), 2.0, 2.0, 0.0, 0.0,
+       70.0 - 3.0 * std::numbers::sqrt2, 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section entered = row.entered;
+    Cross_Section checked = row.entered;
+    ASSERT_EQ(Check_Entered_Cross_Section(&entered), 0);
+    ASSERT_EQ(Check_Cross_Section(&checked, nullptr, 0, ""), 0);
+    EXPECT_EQ(entered.a_o, row.a_o);
+    EXPECT_EQ(entered.a_u, row.a_u);
+    EXPECT_EQ(entered.t_fu, row.t_fu);
+    EXPECT_EQ(entered.b_fu, row.b_fu);
+    EXPECT_NEAR(entered.c_fo, row.c_fo, 1e-9);
+    if (row.entered.kind == PROFILE_I) {
+      EXPECT_NEAR(entered.c_fu, row.c_fu, 1e-9);
+    }
+    // The derived values are those of the plain check.
+    EXPECT_EQ(entered.A, checked.A);
+    EXPECT_EQ(entered.I_y, checked.I_y);
+    EXPECT_EQ(entered.I_T, checked.I_T);
+  }
+  EXPECT_EQ(Check_Entered_Cross_Section(nullptr), 0);
+}
+
 TEST(CrossSectionCheck, LibraryNames) {
   struct Case {
     const char* name;

@@ -5,6 +5,7 @@
 // y 30.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -178,6 +179,41 @@ TEST_F(Profile_Panel, TheDetailedWeldedIAsksTheBottomThroatBesideTheTopButtWeld)
   EXPECT_EQ(Count("text", "u"), 1);  // the index of a_u
   EXPECT_EQ(Count("text", "o"), 0);  // no a_o row under a butt weld
   EXPECT_EQ(Count("float_field", "   5.0"), 1);
+}
+
+// A fillet-weld throat below 3 mm stays as typed, in the section and in
+// its field, build after build: the panel's check completes the section
+// (its section values take 3 mm, EN 1993-1-8 4.5.2(2)), but what the page
+// shows and the position file keeps is what was entered.  The simplified
+// I copies the top throat to the bottom, as it copies the flanges.
+TEST_F(Profile_Panel, AThroatBelow3mmStaysAsTyped) {
+  const struct {
+    const char* source;
+    int detailed;
+    double a_u;  // the bottom throat typed (detailed) or copied
+    int fields_2_9, fields_1_0;
+  } cases[] = {
+      {"detailed: a_o 2.9, a_u 1.0", 1, 1.0, 1, 1},
+      {"simplified: a_o 2.9, copied to a_u", 0, 2.9, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Welded_I();
+    section_.through_welded_top = section_.through_welded_bottom = 0;
+    section_.a_o = 2.9;
+    section_.a_u = 1.0;
+    for (int build = 0; build < 2; ++build) {
+      Build(PLATE_BUCKLING_GIRDER, c.detailed);
+      EXPECT_EQ(section_.a_o, 2.9);
+      EXPECT_EQ(section_.a_u, c.a_u);
+    }
+    EXPECT_EQ(Count("float_field", "   2.9"), c.fields_2_9);
+    EXPECT_EQ(Count("float_field", "   1.0"), c.fields_1_0);
+    EXPECT_EQ(Count("float_field", "   3.0"), 0);
+    // The section values are complete, with 3 mm at the flange's weld toe:
+    // c_fo = (200 - 10)/2 - 3·√2 mm (EN 1993-1-1 Table 5.2).
+    EXPECT_NEAR(section_.c_fo, 95.0 - 3.0 * std::sqrt(2.0), 1e-9);
+  }
 }
 
 // A box girder: one overhang and one flange thickness, both flanges equal.

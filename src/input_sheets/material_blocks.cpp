@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calculation/input_check.h"
+#include "materials/nad_set.h"
 #include "materials/steel_grades.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
@@ -198,15 +199,22 @@ void Add_Safety_Factor_Block(Partial_Safety_Factors* factors, int area, int x, i
 
   const int* row_slot = Take_Input_Enable_Slot(editable && factors->mode == 0);
   const int row_colour = *row_slot ? c.black : c.blue;
+  // Factors of the annex while the annex is not in force: the block holds
+  // the position's values, not the annex's, and says so.
+  const bool annex_not_loaded = factors->mode != 0 && Get_NAD_Load_Problem() != nullptr;
   for (const Safety_Factor_Row& row : SAFETY_FACTOR_ROWS) {
     if (row_mask != 0 && (row_mask & row.bits) == 0) continue;
     Add_Area_Text(area, x, *y, row.label, c.font_normal, row_colour, 0);
     if (row.leader) Add_Area_Text(area, x + columns.symbol - LEADER_GAP, *y, row.leader, c.font_normal, c.grey_130, 1);
     Add_Area_Text(area, x + columns.symbol, *y, "γ"_cp, c.font_normal, row_colour, 0);
     Add_Area_Text(area, x + columns.symbol + SYMBOL_INDEX_DX, *y + INDEX_DY, row.index, c.font_small, row_colour, 0);
-    Add_Area_Float_Field(area, x + columns.field, *y, &(factors->*row.factor), "%6.2f", c.font_normal, row_colour,
-                         row_slot);
-    Set_Item_Callback(area, Clamp_Non_Negative);
+    if (annex_not_loaded) {
+      Add_Area_Text(area, x + columns.field, *y, SAFETY_FACTORS_ANNEX_NOT_LOADED, c.font_normal, c.red, 0);
+    } else {
+      Add_Area_Float_Field(area, x + columns.field, *y, &(factors->*row.factor), "%6.2f", c.font_normal, row_colour,
+                           row_slot);
+      Set_Item_Callback(area, Clamp_Non_Negative);
+    }
     Add_Area_Text(area, x + columns.unit, *y, "", c.font_normal, row_colour, 0);
     *y += line_step;
   }

@@ -32,6 +32,10 @@
 inline constexpr int SAFETY_ROWS_PLATE_BUCKLING = 12;
 inline constexpr int SAFETY_ROWS_LOAD_INTRODUCTION = 1038;
 
+// What a factor row of the safety-factor block shows in place of its value
+// while the annex that should give it is not in force.
+inline constexpr const char* SAFETY_FACTORS_ANNEX_NOT_LOADED = "NAD nicht geladen";
+
 // Column positions of the safety-factor block, relative to its x.
 struct Safety_Factor_Columns {
   int symbol;  // the gamma sign (S)
@@ -52,7 +56,10 @@ Safety_Factor_Columns Get_Safety_Factor_Columns(int row_mask);
 // negative value becomes 0).  The rows are black and editable only while
 // the block is editable and the mode is 0, otherwise blue and read-only;
 // the caller refreshes the factors from the annex after each change
-// (Update_Safety_Factors_From_NAD).  Slots: the check box's (editable), the
+// (Update_Safety_Factors_From_NAD).  While the annex named is not in force
+// (Get_NAD_Load_Problem) a row of the annex's factors shows, in red,
+// SAFETY_FACTORS_ANNEX_NOT_LOADED in place of its field: the values the
+// block holds are not the annex's.  Slots: the check box's (editable), the
 // rows' (editable and mode 0), the closing one.  field_step, width and
 // label_style are not used (every style is drawn as style 1).  Nothing for
 // an absent record or y.

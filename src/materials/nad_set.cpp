@@ -15,6 +15,7 @@
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 
 NAD_Set Current_NAD_Set;
 std::vector<NAD_List_Entry> NAD_List;
@@ -269,7 +270,12 @@ const char* Get_NAD_Load_Problem() {
 int Report_NAD_Not_In_Force() {
   const char* problem = Get_NAD_Load_Problem();
   if (!problem) return 0;
-  PrintMessage(problem);
+  // The reason names the annex file with its whole path: at the window it
+  // is broken into lines that the box holds within the screen.
+  if (NAD_Sheets_Available())
+    Show_Notice(NAD_NOT_IN_FORCE_TITLE, {problem});
+  else
+    PrintMessage(problem);
   return 1;
 }
 

@@ -164,8 +164,13 @@ void Init_NAD_Hook();
 // run computes no result while there is one.
 const char* Get_NAD_Load_Problem();
 
-// Says Get_NAD_Load_Problem when there is one: a message box at the window,
-// one line on standard error in a batch run.  1 when it was said, else 0.
+// The title of the box that says the annex is not in force.
+inline constexpr const char* NAD_NOT_IN_FORCE_TITLE = "Warnung";
+
+// Says Get_NAD_Load_Problem when there is one: at the window a message box
+// titled NAD_NOT_IN_FORCE_TITLE, the reason broken into lines that fit the
+// box (Message_Box_Lines, shell/page_notices.h); one line on standard error
+// in a batch run.  1 when it was said, else 0.
 // Called where the position's annex takes effect: when the position is
 // opened or imported, when an annex is chosen, when a batch run starts.
 int Report_NAD_Not_In_Force();

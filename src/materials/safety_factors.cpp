@@ -75,6 +75,10 @@ int Get_NAD_Safety_Factors(int kind, NAD_Safety_Factor_Array* factors) {
 
 void Update_Safety_Factors_From_NAD(Partial_Safety_Factors* factors) {
   if (!factors || factors->mode == 0) return;
+  // The set of an annex that is not in force holds the recommended values
+  // under its name: they are not the position's factors, which stay as they
+  // are (and are saved so) until the annex is in force.
+  if (Get_NAD_Load_Problem()) return;
   const std::array<double*, 9> places = Annex_Factors(*factors);
   NAD_Safety_Factor_Array values;
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = *places[i];

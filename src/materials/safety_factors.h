@@ -53,7 +53,9 @@ int Get_NAD_Safety_Factors(int kind, NAD_Safety_Factor_Array* factors);
 // With a mode other than 0: the nine factors from the annex as
 // Get_NAD_Safety_Factors gives them for the block's kind, then, for every
 // kind, gamma_M,ser of EN 1993-6 and gamma_M,fi of EN 1993-1-2 from the
-// annex's EN 1993 group.  Nothing for mode 0 or no block.
+// annex's EN 1993 group.  Nothing for mode 0 or no block, and nothing while
+// the annex named is not in force (Get_NAD_Load_Problem): the block keeps
+// the factors it holds, as the position file gave them.
 void Update_Safety_Factors_From_NAD(Partial_Safety_Factors* factors);
 
 // Every field 0 (mode, eleven factors, kind).

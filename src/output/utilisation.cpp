@@ -78,6 +78,9 @@ bool Utilisation_Governs_In_List(double U, double maximum) {
 }
 
 bool Utilisation_Governs_On_Page(double U, double maximum) {
+  // A combination for which nothing was computed governs nothing, not even
+  // beside a maximum of nothing computed (a run that computed nothing).
+  if (Utilisation_Nothing_Computed(U)) return false;
   return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < PAGE_GOVERNING_BAND;
 }
 

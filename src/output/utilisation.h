@@ -112,7 +112,8 @@ std::string Format_List_Utilisation_Relation(double U);
 // utilisation tables.
 bool Utilisation_Governs_In_List(double U, double maximum);
 // Whether U equals the maximum within 0.001 (both after Round_Utilisation):
-// the "maßgeb. Lk" button of the pages' utilisation column.
+// the "maßgeb. Lk" button of the pages' utilisation column.  A U of nothing
+// computed never governs.
 bool Utilisation_Governs_On_Page(double U, double maximum);
 
 // ---------------------------------------------------------------------------

@@ -4,39 +4,20 @@
 #include <string_view>
 
 #include "output/list_text_writer.h"
-#include "platform/px_fonts.h"
+#include "shell/measured_lines.h"
 
 namespace {
-
-int Text_Width(std::string_view text, std::size_t count) {
-  return pxQTxX(text.data(), static_cast<int>(count), nullptr, nullptr, nullptr, nullptr);
-}
-
-// Number of leading characters of text that fit into the wrap width.
-std::size_t Fitting_Length(std::string_view text) {
-  std::size_t fit = 0;
-  while (fit < text.size() && Text_Width(text, fit + 1) <= WRAP_WIDTH_PIXELS) ++fit;
-  return fit;
-}
 
 int Write_Piece(std::FILE* list, std::string_view piece) {
   return Write_List_Text(list, "%.*s\n", static_cast<int>(piece.size()), piece.data());
 }
 
-// Writes one line of the text (without its line break) in pieces.
+// Writes one line of the text (without its line break) in pieces, broken
+// after a blank.
 int Write_Wrapped_Line(std::FILE* list, std::string_view line) {
   if (line.empty()) return Write_List_Text(list, "%s", " \n");
-  while (!line.empty()) {
-    const std::size_t fit = Fitting_Length(line);
-    std::size_t piece = line.size();
-    if (fit < line.size()) {
-      // line[fit] is the first character that does not fit.
-      const std::size_t blank = fit > 0 ? line.rfind(' ', fit - 1) : std::string_view::npos;
-      piece = blank != std::string_view::npos ? blank + 1 : (fit > 0 ? fit : 1);
-    }
-    if (Write_Piece(list, line.substr(0, piece)) < 0) return -1;
-    line.remove_prefix(piece);
-  }
+  for (const std::string_view piece : Break_Line_To_Width(line, WRAP_WIDTH_PIXELS, " "))
+    if (Write_Piece(list, piece) < 0) return -1;
   return 0;
 }
 

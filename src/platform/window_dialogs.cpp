@@ -261,14 +261,14 @@ struct Cell_Sheet {
 
 int Window_Message_Box(const std::string& title, const std::vector<std::string>& lines, bool question) {
   int width = std::max(240, Text_Width(TITLE_FONT, title) + 40);
-  for (const std::string& line : lines) width = std::max(width, Text_Width(TEXT_FONT, line) + 2 * MARGIN + 16);
+  for (const std::string& line : lines) width = std::max(width, Text_Width(MESSAGE_TEXT_FONT, line) + 2 * MARGIN + 16);
   const int height = SHEET_TITLE_HEIGHT + 16 + LINE_PITCH * static_cast<int>(lines.size()) + 16 + BUTTON_HEIGHT +
                      MARGIN;
   const Placed box = Centred(width, height);
   Define_Prop_Sheet(box.x1, box.y1, box.x2, box.y2, 1, 0, title.c_str(), 0, 0);
   for (std::size_t i = 0; i < lines.size(); ++i)
     Draw_Funny_Text(box.x1 + MARGIN + 8, box.y1 + SHEET_TITLE_HEIGHT + 16 + 13 + LINE_PITCH * static_cast<int>(i),
-                    lines[i].c_str(), TEXT_FONT, 0);
+                    lines[i].c_str(), MESSAGE_TEXT_FONT, 0);
   const int centre = (box.x1 + box.x2 + 1) / 2;
   const int top = box.y2 - MARGIN - BUTTON_HEIGHT + 1;
   if (question) {

@@ -16,6 +16,10 @@
 // trace: it never waits, a question is answered no.
 #pragma once
 
+// The font of a box's lines: the normal text font (px_fonts.h).  A line is
+// shown as it stands, as wide as its text in this font.
+inline constexpr int MESSAGE_TEXT_FONT = 4096;
+
 void Init_Message();
 void Set_Message_Title(const char* title);
 void Fill_Message(const char* line);

@@ -28,10 +28,13 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
 #include "batch_run.h"
+#include "platform/px_fonts.h"
+#include "platform/wke_messages.h"
 #include "support/test_support.h"
 
 namespace {
@@ -186,6 +189,38 @@ TEST_F(Annex_Batch, TheRecommendedValuesPassWithoutAnyAnnexFile) {
   }
 }
 
+// The lines of the box shown at the point at of the trace (its line
+// "Draw_Message «title»"): the traced lines below it, without their quotes.
+std::vector<std::string> Box_Lines(const std::string& trace, std::size_t at) {
+  std::vector<std::string> lines;
+  if (at == std::string::npos) return lines;
+  for (std::size_t start = trace.find('\n', at) + 1; trace.compare(start, 3, "  \xAE") == 0;) {
+    const std::size_t end = trace.find('\n', start);
+    lines.push_back(trace.substr(start + 3, end - start - 4));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The text of the box's lines put together: a line broken at a blank
+// dropped it, one broken after the '/' of a path did not.
+std::string Reason_Of_Box(const std::string& trace, std::size_t at) {
+  std::string text;
+  for (const std::string& line : Box_Lines(trace, at)) {
+    if (!text.empty() && text.back() != '/') text += ' ';
+    text += line;
+  }
+  return text;
+}
+
+// Width of a line in the font of a box's lines, from the font's advances.
+int Width_In_Box_Font(const std::string& line) {
+  Pop_RFont(MESSAGE_TEXT_FONT);
+  const int width = pxQTxX(line.c_str(), static_cast<int>(line.size()), nullptr, nullptr, nullptr, nullptr);
+  Push_RFont();
+  return width;
+}
+
 // At the window: the plate-buckling sample (N = -1500 kN) with online
 // calculation on tab 4, whose column shows the utilisation of combination 1
 // at the screen point (679, 241) (register_tab_sessions_test.cpp).
@@ -228,13 +263,17 @@ TEST_F(Annex_Window, ABoxNamesTheAnnexAndNoUtilisationIsShown) {
     Write_File(tree_.file("work/B001_01.INP"),
                Replaced_Once(Read_File(COMPONENT + "B001_01.INP"), GERMANY_KEY,
                              std::string("ACTIV_NADNAME\n\xAE") + c.linked + "\xAF"));
-    const std::string reason = "Das NAD \\\"Deutschland\\\" kann nicht geladen werden: die Datei " +
-                               tree_.file("data/NAD/Deutschland.NAD") + " ist nicht vorhanden";
+    const std::string named = "Das NAD \\\"Deutschland\\\" kann nicht geladen werden";
     const auto result = Run_Script("screen 1280 1024\n" + std::string(THIRD_MEMBER) + ONLINE + c.script +
-                                   (c.box ? "expect_message \"" + reason + "\"\n" : "") + END + END_DISCARD);
+                                   (c.box ? "expect_message \"" + named + "\"\n" : "") + END + END_DISCARD);
     EXPECT_EQ(result.exit_code, 0) << result.standard_error;
     const std::string trace = Trace();
     EXPECT_EQ(Contains(trace, "kann nicht geladen werden"), c.box) << trace.substr(0, 4000);
+    if (c.box) {
+      EXPECT_EQ(Reason_Of_Box(trace, trace.find("Draw_Message \xAE" "Warnung\xAF")),
+                "Das NAD \"Deutschland\" kann nicht geladen werden: die Datei " +
+                    tree_.file("data/NAD/Deutschland.NAD") + " ist nicht vorhanden" + NOT_COMPUTED);
+    }
     EXPECT_EQ(Text_Drawn_Before(trace, 679, 241, std::string::npos), c.shown);
     if (std::string(c.linked) == "EC-Standardparameter") {
       // Before the choice the recommended values were in force and shown.
@@ -243,6 +282,104 @@ TEST_F(Annex_Window, ABoxNamesTheAnnexAndNoUtilisationIsShown) {
       EXPECT_EQ(Text_Drawn_Before(trace, 679, 241, chosen), "0.588");
       EXPECT_FALSE(Contains(trace.substr(0, chosen), "kann nicht geladen werden"));
     }
+  }
+}
+
+// The German annex file missing, or cut after 300 bytes (in its EN 1993
+// section), with DATA where the tests put it or deep in a tree of long
+// names, the sample opened at the window, tab 4 with online calculation,
+// tab 1, then saved unchanged:
+//  - one box says why, titled, in lines at most 900 pixels wide in the
+//    box's font, which put together give the whole reason (at the window
+//    the box is as wide as its widest line, so it stays on the screen);
+//  - tab 4 marks no combination "maßgeb. Lk": nothing was computed;
+//  - tab 1 says in the rows of gamma_M0 and gamma_M1 that the annex is not
+//    loaded instead of showing the recommended 1.00 as the position's;
+//  - the saved file keeps the position's factors of line 6 (gamma_M1 1.10,
+//    gamma_M3 1.25), not the recommended ones (1.00) that the set holds
+//    under the annex's name: it is the file opened, but for the online
+//    switch of line 2.
+// The annex in place is the contrast: no box, the mark, the values.
+TEST_F(Annex_Window, AnAnnexNotInForceIsSaidInAReadableBoxAndThePagesShowNothingOfIt) {
+  using namespace app_test;
+  constexpr int BOX_LINE_LIMIT = 900;
+  const std::string shipped = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
+  const std::string deep = "tief/Verzeichnis_mit_einem_recht_langen_Namen_1/Verzeichnis_mit_einem_recht_langen_Namen_2/"
+                           "Verzeichnis_mit_einem_recht_langen_Namen_3/Verzeichnis_mit_einem_recht_langen_Namen_4/"
+                           "DATA";
+  const std::string damaged = "der Abschnitt \"#EC3\" (Parameter nach EN 1993) der Datei <file> ist besch\x84" "digt";
+  struct Case {
+    const char* source;
+    const char* data;      // DATA in the tree
+    const char* contents;  // of NAD/Deutschland.NAD: none missing, "" shipped, else the file cut after 300 bytes
+    std::string fault;     // empty: in force
+  };
+  const Case cases[] = {
+      {"missing", "data", nullptr, "die Datei <file> ist nicht vorhanden"},
+      {"cut after 300 bytes", "data", "cut", damaged},
+      {"cut after 300 bytes, DATA deep in a tree of long names", deep.c_str(), "cut", damaged},
+      {"in place", "data", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    std::filesystem::remove(tree_.file("trace"));
+    if (std::string(c.data) != "data") {
+      std::filesystem::create_directories(std::filesystem::path(tree_.file(c.data)).parent_path());
+      std::filesystem::rename(tree_.file("data"), tree_.file(c.data));
+      environment_["DATA"] = tree_.file(c.data);
+    }
+    const std::string annex = tree_.file(std::string(c.data) + "/NAD/Deutschland.NAD");
+    if (!c.contents) std::filesystem::remove(annex);
+    else if (*c.contents) Write_File(annex, shipped.substr(0, 300));
+    const auto result =
+        Run_Script("screen 1280 1024\n" + std::string(THIRD_MEMBER) + ONLINE + TAB_1 + END + END_SAVE);
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string trace = Trace();
+    // The presses on the register members (ids 10000 + tab).
+    const std::size_t tab_4 = trace.find("Edit_Prop_Sheet -> 10004\n");
+    const std::size_t tab_1 = trace.find("Edit_Prop_Sheet -> 10001\n");
+    ASSERT_LT(tab_4, tab_1);
+    ASSERT_NE(tab_1, std::string::npos);
+
+    const std::size_t box = trace.find("Draw_Message \xAE" "Warnung\xAF\n");
+    if (c.fault.empty()) {
+      EXPECT_EQ(box, std::string::npos);
+      EXPECT_FALSE(Contains(trace, "kann nicht geladen"));
+    } else if (box == std::string::npos) {
+      ADD_FAILURE() << "no box titled \"Warnung\"";
+    } else {
+      const std::vector<std::string> lines = Box_Lines(trace, box);
+      EXPECT_GE(lines.size(), 2u);
+      for (const std::string& line : lines) EXPECT_LE(Width_In_Box_Font(line), BOX_LINE_LIMIT) << line;
+      std::string fault = c.fault;
+      fault.replace(fault.find("<file>"), 6, annex);
+      EXPECT_EQ(Reason_Of_Box(trace, box), "Das NAD \"Deutschland\" kann nicht geladen werden: " + fault + NOT_COMPUTED);
+      EXPECT_FALSE(Contains(trace, "PrintMessage"));
+    }
+
+    // Tab 4: the mark only beside a computed utilisation.
+    EXPECT_EQ(Contains(trace.substr(tab_4, tab_1 - tab_4), "ma\xE1geb. Lk"), c.fault.empty());
+    // Tab 1: the field column of the rows of gamma_M0 and gamma_M1, at the
+    // screen x 9 + 639 + 385 (content origin, right column, field) and the
+    // baselines 55 + 52 and 55 + 74.
+    const std::string page_1 = trace.substr(tab_1);
+    EXPECT_EQ(Contains(page_1, "pxText 1033 107 \xAENAD nicht geladen\xAF"), !c.fault.empty());
+    EXPECT_EQ(Contains(page_1, "pxText 1033 129 \xAENAD nicht geladen\xAF"), !c.fault.empty());
+    EXPECT_EQ(Contains(page_1, "\xAE  1.10\xAF"), c.fault.empty());
+
+    std::string expected = Read_File(COMPONENT + "B001_01.INP");
+    const std::size_t line_2 = expected.find('\n') + 1;
+    expected.replace(line_2, 11, " 0 1 0 0 1\n");
+    const std::string saved = Work_File("B001_01.INP");
+    EXPECT_EQ(saved, expected);
+    const auto line_6 = [](const std::string& text) {
+      std::size_t start = 0;
+      for (int i = 1; i < 6; ++i) start = text.find('\n', start) + 1;
+      return text.substr(start, text.find('\n', start) - start);
+    };
+    EXPECT_EQ(line_6(saved), " 1.000000 1.100000 1.250000 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000 "
+                             "1.000000 1.000000 0.000000");
   }
 }
 

@@ -256,6 +256,35 @@ TEST_F(Program_At_A_Window, TheBoxOfARefusedValueHasItsTitle) {
   EXPECT_EQ(Work_File("B001_01.INP"), Read_File(COMPONENT + "B001_01.INP"));
 }
 
+// The German annex file cut after 300 bytes, DATA deep in a tree of long
+// names: the box that says the annex is not in force is titled and as wide
+// as its widest line, at most 900 pixels of text and its margins of 40, so
+// it stays on the screen of 1280 pixels; Enter closes it.
+TEST_F(Program_At_A_Window, TheBoxOfAnAnnexNotInForceStaysOnTheScreen) {
+  std::string data = tree_.file("tief");
+  for (int i = 1; i <= 5; ++i) data += "/Verzeichnis_mit_einem_recht_langen_Namen_" + std::to_string(i);
+  std::filesystem::create_directories(data);
+  std::filesystem::copy(std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA", data + "/DATA",
+                        std::filesystem::copy_options::recursive);
+  const std::string annex = data + "/DATA/NAD/Deutschland.NAD";
+  test_support::Write_File(annex, Read_File(annex).substr(0, 300));
+  environment_["DATA"] = data + "/DATA";
+  auto run = Start();
+  const std::string window = display_session::Program_Window(*run);
+  ASSERT_FALSE(window.empty()) << run->State();
+  const std::string title = " 1 0 \xAEWarnung\xAF";
+  ASSERT_TRUE(display_session::Eventually([&] { return Contains(Trace(), title); })) << run->State();
+  const std::string trace = Trace();
+  const std::size_t line = trace.rfind("Define_Prop_Sheet ", trace.find(title));
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_EQ(std::sscanf(trace.c_str() + line, "Define_Prop_Sheet %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+  EXPECT_GE(x1, 0);
+  EXPECT_LT(x2, 1280);
+  EXPECT_LE(x2 - x1 + 1, 900 + 40);
+  Play_As_Person(window, std::string("key enter\n") + END + END_DISCARD);
+  EXPECT_EQ(run->Exit_Status(), 0) << run->State();
+}
+
 // The example environment's settings switch the sheets' short keys on:
 // Escape closes the annex selection without a choice, Enter confirms the
 // end dialog ("speichern und beenden").

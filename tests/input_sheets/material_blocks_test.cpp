@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "input_sheet_fixture.h"
 #include "input_sheets/material_blocks.h"
+#include "materials/nad_set.h"
 #include "platform/cp850_text.h"
 #include "platform/px_colours.h"
+#include "support/test_support.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -28,15 +32,26 @@ constexpr int WIDTH = 400;     // not used by the blocks
 
 class Material_Block_Test : public Input_Sheet_Test {
  protected:
+  // The shipped annexes, "Deutschland" in force.
   void SetUp() override {
     Input_Sheet_Test::SetUp();
+    Use_Annexes_Of(SHIPPED_DATA);
     Rebuild();
     Set_Plate_Block_Layout(PLATE_LAYOUT_LONG_LABELS);
     Reset_Grade_Block_Count(0);
   }
   void TearDown() override {
     Set_Plate_Block_Layout(PLATE_LAYOUT_LONG_LABELS);
+    Forget_NAD_State();
     Input_Sheet_Test::TearDown();
+  }
+  // "Deutschland" activated from the annex files of a DATA directory.
+  void Use_Annexes_Of(const std::string& data) {
+    data_.reset();  // the variable as it was, before it is set anew
+    data_ = std::make_unique<test_support::Scoped_Environment_Variable>("DATA", data.c_str());
+    Forget_NAD_State();
+    Set_Active_NAD_Name(NAD_NAME_GERMANY);
+    Activate_NAD();
   }
   // A new page: no items, the ring of enable flags reset.
   void Rebuild() {
@@ -57,6 +72,10 @@ class Material_Block_Test : public Input_Sheet_Test {
       if (item->kind == Area_Item_Kind::choice_list) return item.get();
     return nullptr;
   }
+
+  static inline const std::string SHIPPED_DATA = EC3_SOURCE_ROOT "/examples/environment/DATA";
+  std::unique_ptr<test_support::Scoped_Environment_Variable> data_;
+  test_support::Scoped_Environment_Variable dram_{"DRAM", nullptr};
 };
 
 // ---------------------------------------------------------------------------
@@ -172,6 +191,57 @@ TEST_F(Material_Block_Test, FactorsOfTheAnnexOrOfAReadOnlyBlockAreBlueAndReadOnl
     EXPECT_EQ(Input_Enable_Cursor, 2);
     EXPECT_EQ(Input_Enable_Flags[2], c.editable);
   }
+}
+
+// "Deutschland" named but not in force (its file missing or cut after 300
+// bytes, in its EN 1993 section): with "genormt)" ticked the rows say that
+// the annex is not loaded, in red where the field stood, and show no value
+// (the block holds the position's own, not the annex's); the user's own
+// values still show in their fields; with the file whole the fields are
+// back.
+TEST_F(Material_Block_Test, FactorsOfAnAnnexNotInForceAreNotShownAsValues) {
+  const std::string german = test_support::Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
+  struct Case {
+    const char* source;
+    bool file;
+    int mode;
+    bool said;
+  } cases[] = {
+      {"file missing, the annex's values", false, 1, true},
+      {"file cut after 300 bytes, the annex's values", true, 1, true},
+      {"file missing, own values", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    test_support::Temporary_Directory data;
+    std::filesystem::create_directories(data.path() / "NAD");
+    std::filesystem::copy_file(SHIPPED_DATA + "/NAD/Standard.NAD", data.file("NAD/Standard.NAD"));
+    if (c.file) test_support::Write_File(data.file("NAD/Deutschland.NAD"), german.substr(0, 300));
+    Use_Annexes_Of(data.path().string());
+    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+    EXPECT_NE(std::string(Get_NAD_Load_Problem()).find(data.file("NAD/Deutschland.NAD")), std::string::npos);
+    Rebuild();
+    Partial_Safety_Factors f = Factors(c.mode);
+    int y = TOP;
+    Add_Safety_Factor_Block(&f, area_, X, &y, LINE, FIELD, WIDTH, 1, SAFETY_ROWS_PLATE_BUCKLING, 1);
+    EXPECT_EQ(y, TOP + 3 * LINE);
+    const std::vector<Item> said = Showing(SAFETY_FACTORS_ANNEX_NOT_LOADED, "text");
+    EXPECT_EQ(Items("float_field").size(), c.said ? 0u : 2u);
+    ASSERT_EQ(said.size(), c.said ? 2u : 0u);
+    for (std::size_t k = 0; k < said.size(); ++k) {
+      EXPECT_EQ(said[k].x, X + 385);
+      EXPECT_EQ(said[k].y, TOP + LINE * static_cast<int>(k + 1));
+      EXPECT_EQ(said[k].colour, DUMP_RED);
+    }
+    EXPECT_EQ(Showing("\xC0", "text").size(), 2u);
+  }
+  Use_Annexes_Of(SHIPPED_DATA);
+  Rebuild();
+  Partial_Safety_Factors f = Factors(1);
+  int y = TOP;
+  Add_Safety_Factor_Block(&f, area_, X, &y, LINE, FIELD, WIDTH, 1, SAFETY_ROWS_PLATE_BUCKLING, 1);
+  EXPECT_TRUE(Showing(SAFETY_FACTORS_ANNEX_NOT_LOADED, "text").empty());
+  EXPECT_EQ(Items("float_field").size(), 2u);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "annex_tree.h"
@@ -118,6 +119,33 @@ TEST_F(Safety_Factors_Test, OwnValuesStayWhateverTheAnnex) {
   Update_Safety_Factors_From_NAD(&f);
   EXPECT_EQ(f, before);
   Update_Safety_Factors_From_NAD(nullptr);
+}
+
+// "Deutschland" named but not in force (its file missing, or cut short in
+// its EN 1993 section): the set holds the recommended values under its
+// name, and they never replace the factors the block holds; once the file
+// is whole the annex's own values come in (the German gamma_M1 1.1 of the
+// fixture).
+TEST_F(Safety_Factors_Test, AnAnnexNotInForceLeavesTheFactorsAsTheyAre) {
+  const std::string german = test_support::Read_File(tree_.File("DATA/NAD/Deutschland.NAD"));
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "file cut in its EN 1993 section" : "file missing");
+    if (cut)
+      tree_.Write("DATA/NAD/Deutschland.NAD", german.substr(0, german.find("#EC3") + 20));
+    else
+      std::filesystem::remove(tree_.File("DATA/NAD/Deutschland.NAD"));
+    Activate_Linked_NAD(NAD_NAME_GERMANY);
+    ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
+    Partial_Safety_Factors f = Nines(SAFETY_FACTORS_STEEL);
+    Update_Safety_Factors_From_NAD(&f);
+    EXPECT_EQ(f, Nines(SAFETY_FACTORS_STEEL));
+
+    tree_.Write("DATA/NAD/Deutschland.NAD", german);
+    Activate_Linked_NAD(NAD_NAME_GERMANY);
+    ASSERT_EQ(Get_NAD_Load_Problem(), nullptr);
+    Update_Safety_Factors_From_NAD(&f);
+    EXPECT_DOUBLE_EQ(f.gamma_M1, 1.1);
+  }
 }
 
 TEST_F(Safety_Factors_Test, AnotherKindGetsZeroFactorsButTheEn1993ServiceAndFireValues) {

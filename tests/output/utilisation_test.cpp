@@ -142,6 +142,18 @@ TEST(Utilisation, ToleranceRangeAndGoverningMarks) {
   EXPECT_FALSE(Utilisation_Governs_In_List(NaN, NaN));
 }
 
+// The page's "maßgeb. Lk" needs a utilisation: a combination for which
+// nothing was computed (a run refused before it computed, say: every U and
+// the maximum 0) is never marked governing, while a failed check that
+// governs as a failure still is.
+TEST(Utilisation, NothingComputedNeverGovernsOnThePage) {
+  EXPECT_FALSE(Utilisation_Governs_On_Page(0.0, 0.0));
+  EXPECT_FALSE(Utilisation_Governs_On_Page(0.0005, 0.0));
+  EXPECT_FALSE(Utilisation_Governs_On_Page(-0.0005, 0.0));
+  EXPECT_TRUE(Utilisation_Governs_On_Page(0.002, 0.0025));
+  EXPECT_TRUE(Utilisation_Governs_On_Page(UTILISATION_FAILED, UTILISATION_FAILED));
+}
+
 TEST(Utilisation, ScreenLimitsAndDisplayRules) {
   const struct {
     const char* source;

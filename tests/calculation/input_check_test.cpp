@@ -41,8 +41,20 @@ struct Finding_Row {
   Edition edition;
   Setup setup;
   std::vector<Expected_Line> lines;  // the whole list
-  std::string boxes;                 // the boxes, one line each
+  std::string boxes;                 // the lines of the boxes, one line each
 };
+
+// The boxes of the input check as they are shown: each of the lines given
+// (one per box) under the title of an input error.
+std::string Titled_Boxes(const std::string& lines) {
+  std::string boxes;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    boxes += "Eingabefehler\n" + lines.substr(start, end - start + 1);
+    start = end == std::string::npos ? lines.size() : end + 1;
+  }
+  return boxes;
+}
 
 void Crane(Position_Record& p) { p.crane_girder = 1; }
 
@@ -402,11 +414,13 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
     row.setup(position.p);
     const output_test::List_Capture list;
     int result = -1;
+    // Each position's findings are new: no box of the row before stands.
+    Forget_Shown_Input_Boxes();
     const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
     EXPECT_EQ(result, 1);
     EXPECT_NE(list.text(), "");
     EXPECT_EQ(list.text(), Expected_List(row.lines));
-    EXPECT_EQ(boxes, row.boxes);
+    EXPECT_EQ(boxes, Titled_Boxes(row.boxes));
     EXPECT_EQ(Get_Web_Width_Mode(), 1);
   }
 }

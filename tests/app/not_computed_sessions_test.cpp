@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
@@ -40,6 +41,9 @@ constexpr const char* EMPTY_SPOT = "click 900 900\n";
 constexpr const char* ONTO_THE_BOTTOM_FLANGE = "click 100 152\nclick 100 180\n";
 constexpr const char* N_Y_FIELD = "click 256 196\n";
 constexpr const char* A_R_FIELD = "click 256 226\n";
+
+// A message box in the trace.
+constexpr const char* BOX = "Draw_Message \xAE";
 
 // The colours of the verdicts on the screen.
 constexpr int RED = 0xFF0000;
@@ -217,6 +221,103 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
       EXPECT_GT(std::atof(list.c_str() + at + gzt.size() + 3), 999.9) << list.substr(at, 80);
     }
   }
+}
+
+// The count of the calls in the part of the trace (a box: "Draw_Message «").
+int Count(const std::string& part, const std::string& call) {
+  int n = 0;
+  for (std::size_t at = part.find(call); at != std::string::npos; at = part.find(call, at + call.size())) ++n;
+  return n;
+}
+
+// The lines of the one box in the part of the trace ("Draw_Message «title»"
+// and its lines "  «line»"), the title first; none when there is not
+// exactly one.
+std::vector<std::string> The_Box(const std::string& part) {
+  const std::string call = BOX;
+  if (Count(part, call) != 1 || Count(part, "PrintMessage") != 0) return {};
+  std::vector<std::string> lines;
+  std::size_t at = part.find(call) + call.size() - 1;
+  for (;;) {
+    const std::size_t close = part.find('\xAF', at);
+    lines.push_back(part.substr(at + 1, close - at - 1));
+    at = close + 2;  // past the closing quote and the line end
+    if (part.compare(at, 3, "  \xAE") != 0) break;
+    at += 2;
+  }
+  return lines;
+}
+
+// The sample at the window, online calculation on: its wheel moved onto
+// the bottom flange.  Its new distances n_y and a_R are not made up -- a
+// guessed distance could pass a crane that fails -- but marked on the page
+// as still to be given, nothing is computed and the page's utilisation says
+// so with the list's reason, and no box asks for them: the wheel once
+// arrived with two untitled boxes about fields the person had not seen yet,
+// and every entry after brought them again.  A box answers what the person
+// types, titled as the box of a refused value: a_R typed as 0 brings the
+// one of the axle distance; a_R = 400 cm none; n_y = 150 mm, beyond the
+// flange's fillet, the one of the lever arm with the values of its list
+// line.  By hand (EN 1993-6 Table 6.2): b_fu 320, t_w 12, a_u 5 mm welded,
+// s = √2·5 = 7.07 mm: m = (320 - 12)/2 - 0.8·7.07 - 150 = -1.657 mm.  The
+// saved position holds what was typed, and its list the lever arm's line.
+TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutABox) {
+  const auto result = Run_On(Online_Sample(),
+                             std::string(TAB_2) + ONTO_THE_BOTTOM_FLANGE + EMPTY_SPOT + "snapshot bottom_flange.png\n" +
+                                 A_R_FIELD + "type \"0\"\n" + EMPTY_SPOT + "snapshot a_R_0.png\n" + A_R_FIELD +
+                                 "type \"400\"\n" + EMPTY_SPOT + "snapshot a_R_400.png\n" + N_Y_FIELD +
+                                 "type \"150\"\n" + EMPTY_SPOT + "snapshot n_y_150.png\n" + EMPTY_SPOT +
+                                 "snapshot after.png\n" + END + END_SAVE,
+                             {"bottom_flange.png", "after.png"});
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+  const std::string trace = Trace();
+
+  // Moved: no box; the two fields marked, the utilisation not computed.
+  const std::string moved = Trace_Until(trace, "bottom_flange.png");
+  EXPECT_EQ(Count(moved, BOX), 0) << moved;
+  EXPECT_EQ(Count(moved, "PrintMessage"), 0);
+  const Place n_y_mark = Drawn(moved, "noch nicht angegeben");
+  ASSERT_NE(n_y_mark.x, -1) << moved;
+  EXPECT_EQ(n_y_mark.y, 200 + 13);  // below the field of n_y
+  EXPECT_NE(moved.find("pxText 231 243 \xAEnoch nicht angegeben\xAF"), std::string::npos) << "below the one of a_R";
+  const Place value = Drawn(moved, "nicht ermittelt  nicht ok !!");
+  ASSERT_NE(value.x, -1) << moved;
+  EXPECT_EQ(Drawn(moved, "(Fehler in den Eingabedaten)").y, value.y + 12);
+  EXPECT_GT(Pixels_Of(Shot("bottom_flange.png"), value, 28, RED), 20);
+
+  const std::vector<std::string> a_R_box = The_Box(Trace_Until(trace, "a_R_0.png"));
+  EXPECT_EQ(a_R_box, (std::vector<std::string>{"Eingabefehler", "Fehler: Abstand der Radachsen zu gering !"}));
+  EXPECT_EQ(Count(Trace_Until(trace, "a_R_400.png"), BOX), 0);
+
+  const std::vector<std::string> lever_box = The_Box(Trace_Until(trace, "n_y_150.png"));
+  ASSERT_EQ(lever_box.size(), 3u) << Trace_Until(trace, "n_y_150.png");
+  EXPECT_EQ(lever_box[0], "Eingabefehler");
+  EXPECT_EQ(lever_box[1], "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp);
+  const std::string& values = lever_box[2];
+  const std::string m = "m = (b_fu - t_w)/2 - 0.8×s - n = "_cp;
+  ASSERT_NE(values.find(m), std::string::npos) << values;
+  EXPECT_NEAR(std::atof(values.c_str() + values.find(m) + m.size()), 154.0 - 0.8 * std::sqrt(2.0) * 5.0 - 150.0, 0.05)
+      << values;
+  for (const char* operand : {"b_fu = 320.0 mm", "t_w = 12.0 mm", "s = 7.1 mm", "n = 150.0 mm"})
+    EXPECT_NE(values.find(operand), std::string::npos) << operand << " in " << values;
+
+  // Nothing more: the findings that stand have had their boxes.
+  const std::size_t last = trace.find("snapshot \xAEn_y_150.png\xAF");
+  EXPECT_EQ(Count(trace.substr(last), BOX), 0);
+  EXPECT_EQ(Count(trace, "PrintMessage"), 0);
+
+  // The box's values are its list line's; the position keeps what was typed.
+  const std::string list = Work_File("B001_03.OLI");
+  const std::size_t line = list.find("Fehler: Hebelarm des Rads am Untergurt"_cp);
+  ASSERT_NE(line, std::string::npos) << list;
+  EXPECT_EQ(Box_Text_Of_List_Text(list.substr(line, list.find('\n', line) - line)).find(values), 0u);
+  EXPECT_NE(list.find("Fehler in den Eingabedaten"), std::string::npos);
+  EXPECT_EQ(Batch_List(), list);
+  Position_Record saved;
+  ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_03.INP"), &saved));
+  EXPECT_EQ(saved.load_flange, LOAD_FLANGE_BOTTOM);
+  EXPECT_EQ(saved.n_y, 150.0);
+  EXPECT_EQ(saved.a_R, 4000.0);
 }
 
 }  // namespace

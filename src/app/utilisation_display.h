@@ -20,8 +20,7 @@ struct Utilisation_Display {
 // "nicht ermittelt" in red for a failed calculation (no finite number, or
 // below -0.001, Utilisation_Failed: the check gave no utilisation);
 // TAB_HIDDEN_UTILISATION_TEXT "XXXXX" in the neutral colour for a computed
-// U above 999.9 and with hide_small also for one too small to show (below
-// 0.01).  The
+// U above 999.9, with hide_small also when too small (below 0.01).  The
 // verdict comes from Utilisation_Fulfilled alone: "  ≤ 1  ok" in green only
 // for a U that is fulfilled (not failed and at most 1, a U below 1.001
 // counting as 1); "  > 1  nicht ok !!" in red for a computed U above 1

@@ -21,7 +21,8 @@
 // well (the same box) has had its box.  A distance of the wheels on the
 // bottom flange that the person has not given since the wheel moved there
 // (Position_Record::wheel_distances_awaited) is refused without a box; the
-// box of the lever arm names the values of its list line.  Returns 0 when the position can be computed, 1 otherwise; a failure of
+// box of the lever arm names the values of its list line.
+// Returns 0 when the position can be computed, 1 otherwise; a failure of
 // the girder's section values is passed on as the result after the
 // remaining steps.  Every return leaves the web-width mode 1 and the rib
 // inputs of the load introduction as they were entered.  Before anything

@@ -298,8 +298,16 @@ TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutA
   ASSERT_NE(values.find(m), std::string::npos) << values;
   EXPECT_NEAR(std::atof(values.c_str() + values.find(m) + m.size()), 154.0 - 0.8 * std::sqrt(2.0) * 5.0 - 150.0, 0.05)
       << values;
-  for (const char* operand : {"b_fu = 320.0 mm", "t_w = 12.0 mm", "s = 7.1 mm", "n = 150.0 mm"})
-    EXPECT_NE(values.find(operand), std::string::npos) << operand << " in " << values;
+  // The operands, named at the line's end, to the digits the line gives.
+  const struct {
+    const char* name;
+    double value;
+  } operands[] = {{"b_fu = ", 320.0}, {"t_w = ", 12.0}, {"s = ", std::sqrt(2.0) * 5.0}, {"n = ", 150.0}};
+  for (const auto& operand : operands) {
+    const std::size_t at = values.rfind(operand.name);
+    ASSERT_NE(at, std::string::npos) << operand.name << " in " << values;
+    EXPECT_NEAR(std::atof(values.c_str() + at + std::strlen(operand.name)), operand.value, 0.05) << values;
+  }
 
   // Nothing more: the findings that stand have had their boxes.
   const std::size_t last = trace.find("snapshot \xAEn_y_150.png\xAF");

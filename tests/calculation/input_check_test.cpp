@@ -531,8 +531,16 @@ TEST(Input_Check, The_lever_arm_box_names_the_values_of_its_list_line) {
   ASSERT_EQ(line.find(m), line.find("m = ")) << line;
   EXPECT_NEAR(std::stod(line.substr(line.find(m) + m.size())), 144.5 - 0.8 * std::sqrt(2.0) * 5.0 - 140.0, 0.05)
       << line;
-  for (const char* value : {"b_fu = 300.0 mm", "t_w = 11.0 mm", "s = 7.1 mm", "n = 140.0 mm"})
-    EXPECT_NE(line.find(value), std::string::npos) << value << " in " << line;
+  // The operands, named at the line's end, to the digits the line gives.
+  const struct {
+    const char* name;
+    double value;
+  } operands[] = {{"b_fu = ", 300.0}, {"t_w = ", 11.0}, {"s = ", std::sqrt(2.0) * 5.0}, {"n = ", 140.0}};
+  for (const auto& operand : operands) {
+    const std::size_t at = line.rfind(operand.name);
+    ASSERT_NE(at, std::string::npos) << operand.name << " in " << line;
+    EXPECT_NEAR(std::stod(line.substr(at + std::string(operand.name).size())), operand.value, 0.05) << line;
+  }
 }
 
 // What the rail and load checks accept: a throat above 0.1 mm (below 3 mm

@@ -5,6 +5,7 @@
 
 #include "app/page_services.h"
 #include "app/position_actions.h"
+#include "calculation/input_check.h"
 #include "materials/nad_set.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_environment.h"
@@ -77,6 +78,8 @@ void Import_Position_Data() {
       // The derived input follows the imported position; the lists it
       // brought must not be overwritten by the tables of the page.
       Clear_Page_Load_Tables();
+      // The findings of the imported position are new to the person.
+      Forget_Shown_Input_Boxes();
       Switch_To_Dialog_Units();
       Refresh_Derived_Input();
       Switch_To_Calculation_Units();

@@ -8,6 +8,7 @@
 #include "app/position_actions.h"
 #include "app/utilisation_display.h"
 #include "input_sheets/buckling_page.h"
+#include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/fatigue_pages.h"
 #include "input_sheets/load_intro_page.h"
@@ -63,6 +64,8 @@ constexpr int HEADER_LINE_STEP = 12;
 constexpr int BUTTON_ROW_BELOW_HEADER = 47;
 constexpr int TABLE_BELOW_BUTTON_ROW = 22;
 constexpr int UTILISATION_LEFT = 660;
+// The reason of a utilisation not computed, below its value's line.
+constexpr int REASON_BELOW_VALUE = 14;
 // Room for a radio button left of its label, and a word space.
 constexpr int RADIO_BUTTON_SPACE = 26;
 constexpr int TEXT_SPACE = 6;
@@ -246,9 +249,10 @@ void Add_Load_Buttons(const Tab_Frame& f, int x, int y) {
 bool Utilisations_Shown(const Position_Record& p) { return p.online_calculation && Results_Up_To_Date; }
 
 // A display "title / U = value verdict" at (x, y): title in bold, "U" with
-// its index, the value and its verdict.
+// its index, the value and its verdict; below them, for a U the run did not
+// compute, the reason it keeps (none: no reason).
 void Add_Utilisation_Display(int area, int x, int y, const char* title, const char* symbol, const char* index,
-                             double U, bool hide_small) {
+                             double U, bool hide_small, const char* reason = nullptr) {
   const Screen_Colour_Set& c = Screen_Colours;
   const Utilisation_Display shown = Format_Utilisation_Display(U, hide_small);
   Add_Area_Text(area, x, y, title, c.font_heading, c.black, 0);
@@ -259,6 +263,7 @@ void Add_Utilisation_Display(int area, int x, int y, const char* title, const ch
   Add_Area_Text(area, value_x, line, shown.value.c_str(), c.font_heading, shown.value_colour, 0);
   Add_Area_Text(area, value_x + Measure_In_Font(shown.value.c_str(), c.font_heading), line, shown.verdict.c_str(),
                 c.font_heading, shown.verdict_colour, 0);
+  Add_Not_Computed_Reason(area, x, line + REASON_BELOW_VALUE, U, reason);
 }
 
 // The heading of the plate-buckling column: "Ausnutzung", "U" and "-"
@@ -366,7 +371,8 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom) {
   // combinations (their maximum is eta_1 of the patch-load interaction).
   const double U = p.load_intro.max_U_ultimate_checks;
   if (Utilisations_Shown(p) && Max_Utilisation_Shown(U))
-    Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZT", U, false);
+    Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZT", U, false,
+                            p.load_intro.governing_ultimate.failure);
   Run_Pending_Preview(Draw_Ultimate_Forces_Tab, area, dx, dy, right, bottom);
 }
 
@@ -401,7 +407,8 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
       // alone and the ribs as well as the combinations.
       const double U = p.load_intro.max_U_serviceability_checks;
       if (Serviceability_Utilisation_Shown(p.load_intro.serviceability != 0, U))
-        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true);
+        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZG", U, true,
+                                p.load_intro.governing_serviceability.failure);
     }
   }
   Run_Pending_Preview(Draw_Forces_Results_Tab, area, dx, dy, right, bottom);

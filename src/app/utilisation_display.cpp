@@ -14,7 +14,12 @@ Utilisation_Display Format_Utilisation_Display(double U, bool hide_small) {
     shown.verdict = Utilisation_Exceeds_One(U) ? "  > 1  nicht ok !!" : "  nicht ok !!";
     shown.verdict_colour = c.red;
   }
-  if (!Utilisation_Readable(U) || (hide_small && Utilisation_Too_Small_To_Show(U))) {
+  if (Utilisation_Failed(U)) {
+    // No utilisation was computed: said in words, never as the sign of a
+    // utilisation too large to show.
+    shown.value = NOT_COMPUTED_UTILISATION_TEXT;
+    shown.value_colour = c.red;
+  } else if (!Utilisation_Readable(U) || (hide_small && Utilisation_Too_Small_To_Show(U))) {
     shown.value = TAB_HIDDEN_UTILISATION_TEXT;
     shown.value_colour = c.grey_130;
   } else {

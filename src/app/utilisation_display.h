@@ -9,17 +9,18 @@
 
 // What the page shows for one utilisation U.
 struct Utilisation_Display {
-  std::string value;    // "%.3lf", or TAB_HIDDEN_UTILISATION_TEXT
+  std::string value;    // "%.3lf", TAB_HIDDEN_UTILISATION_TEXT or NOT_COMPUTED_UTILISATION_TEXT
   int value_colour;     // the verdict's colour, neutral (grey 130) for the hidden text
   std::string verdict;  // "  ≤ 1  ok", "  > 1  nicht ok !!" or "  nicht ok !!" (code page 850)
   int verdict_colour;   // green for ok, red otherwise
 };
 
 // By the rules of output/utilisation.h.  The value is U after
-// Round_Utilisation formatted "%.3lf"; TAB_HIDDEN_UTILISATION_TEXT "XXXXX"
-// in the neutral colour when it is no readable number (above 999.9, or a
-// failed calculation: no finite number, or below -0.001, Utilisation_Failed)
-// and with hide_small also when too small to show (below 0.01).  The
+// Round_Utilisation formatted "%.3lf"; NOT_COMPUTED_UTILISATION_TEXT
+// "nicht ermittelt" in red for a failed calculation (no finite number, or
+// below -0.001, Utilisation_Failed: the check gave no utilisation);
+// TAB_HIDDEN_UTILISATION_TEXT "XXXXX" in the neutral colour for a computed
+// U above 999.9, with hide_small also when too small (below 0.01).  The
 // verdict comes from Utilisation_Fulfilled alone: "  ≤ 1  ok" in green only
 // for a U that is fulfilled (not failed and at most 1, a U below 1.001
 // counting as 1); "  > 1  nicht ok !!" in red for a computed U above 1

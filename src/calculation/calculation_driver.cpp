@@ -18,6 +18,7 @@
 #include "output/numbered_headings.h"
 #include "output/output_list_file.h"
 #include "output/plot_colours.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/plate_buckling_lk.h"
 #include "platform/cp850_text.h"
@@ -48,6 +49,10 @@ constexpr unsigned FACTOR_GAMMA_M_SER = 0x400;
 
 // Share of the local crane-runway stresses taken under the German annex.
 constexpr double GERMAN_LOCAL_STRESS_FACTOR = 0.75;
+
+// What a run that the input check refused says of itself, in the list and
+// as the reason of the utilisation it did not compute.
+constexpr const char* INPUT_ERROR_TEXT = "Fehler in den Eingabedaten";
 
 // The standard of the verification: EN 1993-1-5 for plate buckling and for
 // a transverse load on a bending girder, EN 1993-1-9 for fatigue, EN 1993-6
@@ -408,11 +413,15 @@ bool Run_Verifications(Position_Record& p, Calculation_Run& run) {
   if (list && Print_Preconditions(&p, list) != 0) Add_Paragraph_Space(CALCULATION_SPACE_CM);
   if (Check_Position_Input(&p, list, run.depth, Program.batch_mode ? 0 : 1) != 0) {
     if (list) {
-      Write_List_Text(list, "%s╬H%sFehler in den Eingabedaten !!%s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(),
+      Write_List_Text(list, "%s╬H%s%s !!%s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(), INPUT_ERROR_TEXT,
                       Get_Colour_Reset_Escape());
       Add_Paragraph_Space(CALCULATION_SPACE_CM);
     }
     p.result_error = 1;
+    // No check gave a utilisation: where the pages show the load
+    // introduction's, they say that it was not computed, and why.
+    if (p.load_introduction)
+      Enter_Load_Intro_Utilisation(&p.load_intro, Load_Intro_Check::none, UTILISATION_FAILED, 0, INPUT_ERROR_TEXT);
     return false;
   }
 

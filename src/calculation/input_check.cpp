@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "connections/weld_joint.h"
 #include "cross_sections/cross_section_check.h"
@@ -20,9 +21,12 @@
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "platform/wke_messages.h"
 #include "position/load_introduction_block.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
+#include "shell/program_values.h"
+#include "widgets/list_text_on_screen.h"
 #include "widgets/view_area_events.h"
 
 namespace {
@@ -44,6 +48,7 @@ constexpr double NO_SECTION_LENGTH = 0.001;   // mm: an intermittent weld's sect
 struct Alarm_Message {
   const char* list;  // the line's text (printf format)
   const char* box;   // the box text (printf format); none: no box
+  bool box_names_values = false;  // the box names the values as the line does (its text below the box text)
 };
 
 const Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp,
@@ -70,7 +75,7 @@ const Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand
 const Alarm_Message WHEEL_LEVER_ARM = {
     "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %.1lf mm ≤ 0 "
     "(b╬\\fu╬r = %.1lf mm, t╬\\w╬r = %.1lf mm, s = %.1lf mm, n = %.1lf mm)"_cp,
-    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp};
+    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp, true};
 const Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
 const Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
                            "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
@@ -136,6 +141,28 @@ const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.*lf %s < 0"_cp, "Fehle
 const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
 
 enum class Line_Form { ALARM, FAILURE };
+
+// The finding without its box: a value the person has not given yet is
+// marked on the page, not asked for by a box.
+Alarm_Message Without_Box(const Alarm_Message& message) { return {message.list, nullptr}; }
+
+// The boxes of the input check at the window: titled as the box of a
+// refused value, each shown once while its finding stands.  A check that
+// finds again what the check before it found shows no box for it, so that
+// a box answers the entry that brought its finding about, not every entry
+// after it.
+std::vector<std::vector<std::string>> Standing_Boxes;
+
+void Show_New_Input_Boxes(const std::vector<std::vector<std::string>>& boxes) {
+  for (const std::vector<std::string>& lines : boxes) {
+    if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), lines) != Standing_Boxes.end()) continue;
+    Init_Message();
+    Set_Message_Title(REFUSED_VALUE_TITLE);
+    for (const std::string& line : lines) Fill_Message(line.c_str());
+    Draw_Message();
+  }
+  Standing_Boxes = boxes;
+}
 
 // The text of a finding, formatted as every list text is (a number beyond
 // any girder's takes the exponent form).
@@ -234,6 +261,7 @@ struct Check_Run {
   int depth;
   int show_boxes;
   int error = 0;
+  std::vector<std::vector<std::string>> boxes = {};  // the lines of each box of the findings, when they are shown
   Input_Correction earlier[INPUT_CORRECTION_CAPACITY] = {};  // the corrections in force before this run
   std::string reasons[INPUT_CORRECTION_CAPACITY] = {};  // why, for each of the position's corrections
   bool notes_written = false;
@@ -290,9 +318,10 @@ struct Check_Run {
         Write_Correction_Note(list, p->input_corrections[k], reasons[k]);
   }
 
-  // Writes the finding's list line and box (the box decided by
-  // Report_Input_Problem: only when asked, never in a batch run) and
-  // remembers the error.  The list and box formats take the same arguments.
+  // Writes the finding's list line, keeps its box (only when asked, never
+  // in a batch run; shown at the end of the check, Show_New_Input_Boxes)
+  // and remembers the error.  The list and box formats take the same
+  // arguments; a box that names the values takes the line's own text.
   void Report(const Alarm_Message& message, Line_Form form, ...) {
     va_list arguments;
     va_start(arguments, form);
@@ -300,16 +329,16 @@ struct Check_Run {
     va_copy(copy, arguments);
     const std::string text = Format(message.list, arguments);
     va_end(arguments);
-    std::string box;
-    if (message.box) box = Format(message.box, copy);
+    std::vector<std::string> box;
+    if (message.box) box.push_back(Format(message.box, copy));
     va_end(copy);
-    const std::string* box_text = message.box ? &box : nullptr;
+    if (message.box_names_values) box.push_back(Box_Text_Of_List_Text(text));
     if (form == Line_Form::ALARM) {
-      Report_Input_Problem({list, show_boxes, ""}, text, Get_Red_Alarm_Marker, box_text);
+      Report_Input_Problem({list, 0, ""}, text, Get_Red_Alarm_Marker, nullptr);
     } else {
       Write_Failure_Line(list, text.c_str());
-      Report_Input_Problem({nullptr, show_boxes, ""}, text, nullptr, box_text);
     }
+    if (!box.empty() && show_boxes && !Program.batch_mode) boxes.push_back(box);
     error = 1;
   }
 };
@@ -515,8 +544,12 @@ int Check_Crane_Rail(Check_Run& run) {
   }
 
   if (p.load_flange == LOAD_ON_BOTTOM_FLANGE) {
-    if (p.a_R < GEOMETRY_TOLERANCE) run.Report(E8, Line_Form::ALARM);
-    if (p.n_y < GEOMETRY_TOLERANCE) run.Report(E9, Line_Form::ALARM);
+    // A distance still awaited from the person is refused without a box.
+    const auto awaited = [&p](const Alarm_Message& message, int field) {
+      return p.wheel_distances_awaited & field ? Without_Box(message) : message;
+    };
+    if (!Bottom_Flange_Wheel_Distance_Given(p.a_R)) run.Report(awaited(E8, WHEEL_AWAITS_A_R), Line_Form::ALARM);
+    if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) run.Report(awaited(E9, WHEEL_AWAITS_N_Y), Line_Form::ALARM);
   }
   return run.error;
 }
@@ -529,7 +562,7 @@ int Check_Crane_Rail(Check_Run& run) {
 void Check_Bottom_Flange_Wheel(Check_Run& run) {
   const Position_Record& p = *run.p;
   if (!p.crane_girder || !(p.fatigue || p.load_introduction) || p.load_flange != LOAD_ON_BOTTOM_FLANGE) return;
-  if (p.n_y < GEOMETRY_TOLERANCE) return;  // refused as a distance of its own
+  if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) return;  // refused as a distance of its own
   const Cross_Section& g = p.girder;
   const double m = Bottom_Flange_Wheel_Lever_Arm(g, p.n_y);
   if (m <= 0.0)
@@ -1124,7 +1157,12 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   for (Input_Correction& c : position->input_corrections) c = {};
   const int result = Check_And_Normalise(run);
   run.Write_Correction_Notes();
+  if (show_boxes && !Program.batch_mode) Show_New_Input_Boxes(run.boxes);
   return result;
 }
+
+void Forget_Shown_Input_Boxes() { Standing_Boxes.clear(); }
+
+bool Bottom_Flange_Wheel_Distance_Given(double distance) { return !(distance < GEOMETRY_TOLERANCE); }
 
 void Register_Position_Input_Check() { Set_Position_Input_Check(Check_Position_Input); }

@@ -15,7 +15,13 @@
 
 // Checks and normalises the position (calculation units: mm, N).  list:
 // the output list or none (no lines); depth: the print depth 0 to 2;
-// show_boxes: message boxes for the findings (never in a batch run).
+// show_boxes: message boxes for the findings (never in a batch run),
+// titled "Eingabefehler" and shown after the check, each only while its
+// finding is new: a finding that the check with boxes before found as
+// well (the same box) has had its box.  A distance of the wheels on the
+// bottom flange that the person has not given since the wheel moved there
+// (Position_Record::wheel_distances_awaited) is refused without a box; the
+// box of the lever arm names the values of its list line.
 // Returns 0 when the position can be computed, 1 otherwise; a failure of
 // the girder's section values is passed on as the result after the
 // remaining steps.  Every return leaves the web-width mode 1 and the rib
@@ -44,6 +50,15 @@
 // position holds the corrected value; presets of fields the edition does
 // not use stay silent.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
+
+// Forgets the boxes the input check has shown: the next check with boxes
+// shows every box of its findings (a position read anew, or imported).
+void Forget_Shown_Input_Boxes();
+
+// Whether a distance of the wheels on the bottom flange (n_y, a_R, mm) is
+// given: one below 0.001 mm is none, and the check refuses it.  The pages
+// mark such a field as still to be given.
+bool Bottom_Flange_Wheel_Distance_Given(double distance);
 
 // Registers Check_Position_Input as the check that the position file and
 // the defaults of a new position run.

@@ -17,7 +17,7 @@ void Write_Load_Intro_Heading(std::FILE* list, const char* text) {
 void Write_Utilisation_Tail(std::FILE* list, double U, const char* failure) {
   if (!list) return;
   if (Utilisation_Failed(U)) {
-    Write_List_Text(list, " nicht ermittelt");
+    Write_List_Text(list, " %s", NOT_COMPUTED_UTILISATION_TEXT);
     if (failure && *failure) Write_List_Text(list, " (%s)", failure);
     Write_List_Text(list, "  %s\n", Get_Not_Ok_Marker());
     return;

@@ -72,6 +72,36 @@ void Store_Worn_Section_Value(double* value) {
 
 void Clamp_Rail_Width(double* value) { Clamp_Rail_Width_Min(value); }
 
+// The wheel of the block last built: its position and the flange it stood
+// on then.
+struct Wheel_Shown {
+  Position_Record* position = nullptr;
+  int load_flange = -1;
+};
+Wheel_Shown wheel_shown;
+
+// Change callback of the wheel's flange.  Moved onto the bottom flange, the
+// wheel's distances n_y and a_R are awaited from the person: nothing is made
+// up for them (a guessed distance could pass a crane that fails), and no box
+// asks for them before the person has typed them; back on the top flange
+// nothing is awaited.
+void Take_Load_Flange(int flange) {
+  Wheel_Shown& w = wheel_shown;
+  if (!w.position || flange == w.load_flange) return;
+  w.position->wheel_distances_awaited = flange == LOAD_FLANGE_BOTTOM ? WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R : 0;
+  w.load_flange = flange;
+}
+
+// Change callback of n_y and a_R: not below 0, and given by the person from
+// now on, whatever it is.
+void Take_Wheel_Distance(double* value) {
+  Clamp_Non_Negative(value);
+  Position_Record* p = wheel_shown.position;
+  if (!p || !value) return;
+  if (value == &p->n_y) p->wheel_distances_awaited &= ~WHEEL_AWAITS_N_Y;
+  if (value == &p->a_R) p->wheel_distances_awaited &= ~WHEEL_AWAITS_A_R;
+}
+
 bool Spacing_Given(const Position_Record& p) { return p.transverse_stiffeners && p.a >= SPACING_PRESENT; }
 
 // The load rows from xb: a row is symbol, index, field, unit and (load
@@ -226,12 +256,21 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
   y += field;
 }
 
+// Under the field of a wheel's distance (mm) that is not given, clear of
+// its frame: that it is still to be given.
+void Mark_Missing_Distance(const Detail_Rows& r, int y, double distance) {
+  if (Bottom_Flange_Wheel_Distance_Given(distance)) return;
+  const int colour = r.colour == Screen_Colours.black ? Screen_Colours.red : r.colour;
+  r.Small(LOAD_FIELD_7, y + NOTE_LINE + 1, "noch nicht angegeben", colour);
+}
+
 // A crane girder loaded on its bottom flange: the wheels' place and where
 // the flange is verified.
 void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int line, int field, int& y) {
   const Detail_Rows& r = load.rows;
   p.e_y = 0.0;
-  load.Length(y, "Abstand der Räder"_cp, "n", "y", LOAD_INDEX, &p.n_y, true, Clamp_Non_Negative, "mm");
+  load.Length(y, "Abstand der Räder"_cp, "n", "y", LOAD_INDEX, &p.n_y, true, Take_Wheel_Distance, "mm");
+  Mark_Missing_Distance(r, y, p.n_y);
   y += NOTE_LINE;
   r.Small(0, y, "vom seitlichen Flanschrand");
   y += line;
@@ -239,8 +278,10 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
   if (p.a_R > AXLE_DISTANCE_PRESENT)
     Add_Area_Bitmap(r.area, "querlast_2u.bmp", r.x + 305, y - 60, r.x + 395, y + 30, Screen_Colours.white);
   y -= line - field;
-  load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Clamp_Non_Negative, "cm", LENGTH,
-              Dialog_Factor(&Position_Record::a_R));
+  const double a_R_page = Dialog_Factor(&Position_Record::a_R);
+  load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Take_Wheel_Distance, "cm", LENGTH,
+              a_R_page);
+  Mark_Missing_Distance(r, y, p.a_R / a_R_page);
   y += line + 5;
   r.Heading(0, y, "Nachweisort", Screen_Colours.black);
   y += field;
@@ -472,10 +513,13 @@ void Add_Crane_Runway_Block(Position_Record* position, int area, int x, int* y, 
   const bool bottom = crane && p.load_flange == 1;
   r.Heading(0, yy, crane ? "Belastung aus der Kranbahn" : fatigue ? "Querbelastung" : "Belastung", r.colour);
   yy += L;
-  if (crane)
+  wheel_shown = {position, p.load_flange};
+  if (crane) {
     r.Choice(5, yy, Wheel_Load_Side_Choices, 15, 2, &p.load_flange);
-  else
+    Set_Item_Callback(area, Take_Load_Flange);
+  } else {
     r.Text(0, yy, "resultierende Einzellast");
+  }
   const Load_Rows load{r, fatigue};
   // "je Rad" in blue while the block is editable.
   const int per_wheel_colour = *r.slot ? c.blue : r.colour;

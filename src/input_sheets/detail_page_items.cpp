@@ -6,6 +6,7 @@
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "widgets/area_items.h"
+#include "widgets/list_text_on_screen.h"
 #include "widgets/screen_colours.h"
 
 namespace {
@@ -63,7 +64,7 @@ Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
   Utilisation_Text t;
   const std::string value = Format_Screen_Utilisation(U, PAGE_HIDDEN_UTILISATION_TEXT);
   if (Utilisation_Failed(U)) {
-    std::snprintf(t.text, sizeof t.text, "%s", value.c_str());
+    std::snprintf(t.text, sizeof t.text, "%s  nicht ok !!", NOT_COMPUTED_UTILISATION_TEXT);
     t.colour = c.red;
   } else if (!Utilisation_Readable(U)) {
     std::snprintf(t.text, sizeof t.text, "%s", value.c_str());
@@ -105,4 +106,11 @@ int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U
   Add_Area_Text(area, symbol_x + 10, y + INDEX_DY, "max", c.font_small, value.colour, 0);
   Add_Area_Text(area, symbol_x + 50, y, value.text, c.font_heading, value.colour, 0);
   return value.colour;
+}
+
+bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason) {
+  if (!Utilisation_Failed(U) || !reason || !*reason) return false;
+  const Screen_Colour_Set& c = Screen_Colours;
+  Add_Area_List_Text(area, x, y, std::string("(") + reason + ")", c.font_small, c.font_small, c.black);
+  return true;
 }

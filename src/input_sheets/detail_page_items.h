@@ -75,9 +75,11 @@ int Unit_Colour(int editable);
 // fulfilled U (Utilisation_Fulfilled), "≈ 1  ok" in green for one that
 // passes with the tolerance (Utilisation_Fulfilled_With_Tolerance: below 1
 // + tolerance/100, as the final verdict), "> 1  nicht ok !!" in red above;
-// PAGE_HIDDEN_UTILISATION_TEXT "XXXXXX" in grey (130,130,130) for a finite
-// U above 999.9 and in red for a failed one (Utilisation_Failed: no finite
-// number, or below -0.001), which never reads as fulfilled.  tolerance in
+// PAGE_HIDDEN_UTILISATION_TEXT "XXXXXX" in grey (130,130,130) for a
+// computed U above 999.9; for a failed one (Utilisation_Failed: no finite
+// number, or below -0.001: the run computed no utilisation)
+// NOT_COMPUTED_UTILISATION_TEXT "nicht ermittelt" and "  nicht ok !!" in
+// red, which never reads as fulfilled nor as a utilisation.  tolerance in
 // percent (the print settings' "Toleranz im Endergebnis"); one that is no
 // finite number or negative counts 0.
 struct Utilisation_Text {
@@ -99,3 +101,10 @@ Utilisation_Text Format_Point_Verdict(double U);
 // y + 2) (small) and the value text at symbol_x + 50 (bold), all three in
 // the verdict's colour.  Returns that colour.
 int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent);
+
+// Why the run computed no utilisation, as the list gives it (a list text
+// with its escapes, Load_Intro_Governing::failure): "(<reason>)" at (x, y)
+// in the small font, black, an index 2 pixels lower.  Only for a failed U
+// (Utilisation_Failed) with a reason that is given (not none, not empty);
+// returns whether it was added.
+bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason);

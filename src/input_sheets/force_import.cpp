@@ -257,11 +257,14 @@ void Import_Forces_From_Environment(int table) {
     std::snprintf(designation, sizeof designation, "Import Lk %d", i + 1);
     rows[static_cast<std::size_t>(i)] = Make_Load_Table_Row(designation, columns);
   }
+  // The sets the selection handed over beyond the most asked for are not
+  // taken either.
+  const int left_out = Imported_Force_Sets_Left_Out();
   Free_Imported_Forces();
   const double zeros[LOAD_TABLE_VALUES] = {};
   const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
   Set_Table_Template_Row(table, &blank);
-  Report_Rows_Not_Taken(Fill_Imported_Rows(table, rows.data(), sets));
+  Report_Rows_Not_Taken(Fill_Imported_Rows(table, rows.data(), sets) + left_out);
 }
 
 void Import_Forces_From_Text_File(int table) {

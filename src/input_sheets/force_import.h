@@ -36,7 +36,9 @@ void Show_Text_Import_Info(int area, int x, int* y, void* info);
 // table: leading empty rows (no value above 0.01 in magnitude) are
 // overwritten, then every further set is appended, designated
 // "Import Lk <number>".  Nothing when the information sheet is cancelled or
-// no set is chosen.
+// no set is chosen.  Sets the table cannot take, and those the selection
+// handed over beyond 10000 (Imported_Force_Sets_Left_Out), are reported by
+// their number (Report_Rows_Not_Taken).
 void Import_Forces_From_Environment(int table);
 
 // Reads the 'S' block of a text file that the user names and appends every

@@ -127,6 +127,11 @@ inline constexpr double SCREEN_UTILISATION_LIMIT = 999.9;
 // display, and the pages' maximum utilisation and utilisation column.
 inline constexpr const char* TAB_HIDDEN_UTILISATION_TEXT = "XXXXX";
 inline constexpr const char* PAGE_HIDDEN_UTILISATION_TEXT = "XXXXXX";
+// What the list, the register tabs and the pages say in place of a failed U:
+// the check was not carried out and gave no utilisation (the run keeps its
+// reason where it has one).  Never one of the hidden texts above, which
+// stand for a computed U too large to show.
+inline constexpr const char* NOT_COMPUTED_UTILISATION_TEXT = "nicht ermittelt";
 
 // Whether U can be shown as a number: not failed and at most
 // SCREEN_UTILISATION_LIMIT.

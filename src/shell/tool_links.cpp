@@ -288,6 +288,7 @@ bool Same_Component_Wanted(const Component_Selection& component) {
 struct Imported_Forces {
   std::vector<Force_Set> sets;
   bool present = false;  // the set part of a result file gave at least one set
+  int left_out = 0;      // sets the result file names beyond the most that were asked for
 };
 Imported_Forces imported;
 
@@ -342,6 +343,7 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
     return 0;
   }
   std::vector<Force_Set> sets;
+  int beyond = 0;  // sets read past max_sets
   try {
     const int kept = std::min(n, max_sets);
     sets.reserve(static_cast<std::size_t>(kept));
@@ -351,12 +353,14 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
       if (read < kept) sets.push_back(std::move(set));
       set = Force_Set{};
     }
+    beyond = std::max(0, read - kept);
     if (read == n) Read_Force_Info(file.get(), n, sets);
   } catch (const std::bad_alloc&) {
     return 0;
   }
   imported.sets = std::move(sets);
   imported.present = !imported.sets.empty();
+  imported.left_out = imported.present ? beyond : 0;
   return imported.present ? static_cast<int>(imported.sets.size()) : 0;
 }
 
@@ -474,6 +478,8 @@ const Force_Set* Get_Imported_Force_Set(int index) {
 }
 
 int Imported_Force_Set_Count() { return imported.present ? static_cast<int>(imported.sets.size()) : 0; }
+
+int Imported_Force_Sets_Left_Out() { return imported.left_out; }
 
 void Free_Imported_Forces() { imported = Imported_Forces{}; }
 

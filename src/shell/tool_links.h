@@ -135,7 +135,8 @@ int Extract_Archived_File(const char* archive, const char* member, const char* d
 //     "%d%d"         n sets, m values per set
 //     n times        m values "%f", "%d%f" (kind, value), two «» texts
 //     "%d Info"      a count; only when it equals n, five «» texts per set
-// n is cut to max_sets; m must be 1 to 6.  A value or text that is missing
+// n is cut to max_sets (Imported_Force_Sets_Left_Out counts the sets cut
+// off); m must be 1 to 6.  A value or text that is missing
 // ends the reading and keeps the sets read before it.
 // Returns the number of sets imported; 0 when TEMP is not set, no component
 // was chosen, the archive could not be extracted (message box "Das
@@ -160,6 +161,11 @@ const Force_Set* Get_Imported_Force_Set(int index);
 
 // Number of imported sets (0 after Free_Imported_Forces).
 int Imported_Force_Set_Count();
+
+// Number of sets the last result file held (read whole) beyond max_sets,
+// which were not imported (0 after Free_Imported_Forces, and when nothing
+// was imported).
+int Imported_Force_Sets_Left_Out();
 
 // Frees the imported sets with all their texts.
 void Free_Imported_Forces();

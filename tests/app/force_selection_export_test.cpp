@@ -11,9 +11,12 @@
 //   whole file behind "enthält keine Schnittgrößen".
 // - The heads of the six value columns stand apart: they once ran together
 //   ("Vz [kN]Mx [kNm]My [kNm]Mz [kNm]").
+// - The list offers at most 10,000 sets and says how many sets of the file
+//   it cannot offer: the sets beyond once vanished without a word.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -176,6 +179,54 @@ TEST_F(Force_Selection_Export, TheHeadsOfTheValueColumnsStandApart) {
       EXPECT_EQ(starts[k] + width(c.heads[k]), c.rights[k]) << c.heads[k];
     // the last head ends before the list's slider at x 600
     EXPECT_LE(starts.back() + width(c.heads.back()), 600);
+  }
+}
+
+// An export file of more sets than the list offers: the first 10,000 are
+// offered (the list's rows of 18 pixels: its area 180,000 pixels high), and
+// a box says, before the list, how many of the file's sets are not, as the
+// program's own import says what its table does not take ("... wurden
+// nicht übernommen").  The person takes the first row: LK 1 is handed over.
+TEST_F(Force_Selection_Export, SetsBeyondThoseOfferedAreCounted) {
+  const struct {
+    int sets;
+    const char* said;  // none: no box
+  } cases[] = {
+      {10000, nullptr},
+      {10001, "1 Satz der Exportdatei %s wird nicht angeboten."},
+      {10003, "3 S\x84tze der Exportdatei %s werden nicht angeboten."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sets);
+    std::string file = "Export\n#S\n";
+    for (int i = 1; i <= c.sets; ++i)
+      file += std::to_string(i) + ",0 1,0 2,0 3,0 4,0 5,0 LK " + std::to_string(i) + "\n";
+    const std::string export_file = tree_.file("R002.EX2");
+    Write_File(export_file, file);
+    std::filesystem::remove(Result());
+    std::filesystem::remove(tree_.file("trace"));
+
+    const auto result = Run(export_file, CHOOSE_THE_FIRST_ROW);
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+    const std::size_t list = trace.find("Resize_Origin_of_Scrollable_Area_PS 1 580 180000\n");
+    EXPECT_NE(list, std::string::npos) << "10,000 rows offered";
+    const std::size_t box = trace.find("Draw_Message");
+    if (!c.said) {
+      EXPECT_EQ(box, std::string::npos) << trace.substr(0, 2000);
+    } else {
+      ASSERT_NE(box, std::string::npos);
+      EXPECT_LT(box, list) << "said before the list is offered";
+      char said[300];
+      std::snprintf(said, sizeof said, c.said, export_file.c_str());
+      EXPECT_NE(trace.find("  \xAE" "Die Auswahl fasst h\x94" "chstens 10000 S\x84tze;\xAF\n  \xAE" + std::string(said) +
+                           "\xAF\n", box),
+                std::string::npos)
+          << trace.substr(box, 400);
+    }
+    const std::string handed = Read_File(Result());
+    EXPECT_EQ(handed.substr(0, handed.find('\n', handed.find('\n') + 1) + 1), "V:1\n1 6\n");
+    EXPECT_NE(handed.find("\xAELK 1\xAF"), std::string::npos) << handed;
   }
 }
 

@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/position_actions.h"
@@ -31,9 +32,12 @@
 #include "shell/environment_services.h"
 #include "shell/results_up_to_date.h"
 #include "support/test_support.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
 
 namespace {
 
+using input_sheet_test::DUMP_BLACK;
 using input_sheet_test::DUMP_GREEN;
 using input_sheet_test::DUMP_GREY_130;
 using input_sheet_test::DUMP_RED;
@@ -46,6 +50,7 @@ constexpr int UTILISATION_X = DX + 660;
 const std::string OK_TEXT = "  \xF3 1  ok";  // "≤" is byte 0xF3 in code page 850
 const std::string NOT_OK_ABOVE_ONE = "  > 1  nicht ok !!";
 const std::string NOT_OK = "  nicht ok !!";
+constexpr const char* NOT_COMPUTED = "nicht ermittelt";
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 using Builder = void (*)(int, int, int, int, int);
@@ -493,9 +498,11 @@ TEST_F(Register_Tabs, TheForceToolIsProbedOncePerRun) {
 // Utilisations
 
 // What the page shows for a utilisation: the value to three decimals, or
-// "XXXXX" where no number can be read (the -1 of a failed check is no
-// utilisation either), and the verdict that
-// Utilisation_Fulfilled gives alone, so that nothing computed is never ok.
+// "XXXXX" where a computed U is no number a reader can use, "nicht
+// ermittelt" in red where none was computed (the -1 of a failed check, and
+// no finite number: it once read "XXXXX" as well, the sign of a U above
+// 999.9), and the verdict that Utilisation_Fulfilled gives alone, so that
+// nothing computed is never ok.
 TEST_F(Register_Tabs, AUtilisationShowsItsValueAndVerdict) {
   struct Row {
     const char* source;
@@ -512,16 +519,16 @@ TEST_F(Register_Tabs, AUtilisationShowsItsValueAndVerdict) {
       {"0.647", 0.647, false, "0.647", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
       {"999.9 still a number", 999.9, false, "999.900", DUMP_RED, NOT_OK_ABOVE_ONE, DUMP_RED},
       {"1000 no readable number, and not ok", 1000.0, false, "XXXXX", DUMP_GREY_130, NOT_OK_ABOVE_ONE, DUMP_RED},
-      {"not a number is never ok", NaN, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
+      {"not a number is never ok", NaN, false, NOT_COMPUTED, DUMP_RED, NOT_OK, DUMP_RED},
       // An infinity is a failed calculation, no utilisation above 1.
-      {"infinite: a failure, and no number to show", INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
+      {"infinite: a failure, and no number to show", INFINITY, false, NOT_COMPUTED, DUMP_RED, NOT_OK, DUMP_RED},
       {"1.0005 counts as 1", 1.0005, false, "1.000", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
-      {"minus infinite", -INFINITY, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
-      {"a failed check (U = -1): no number either", -1.0, false, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
+      {"minus infinite", -INFINITY, false, NOT_COMPUTED, DUMP_RED, NOT_OK, DUMP_RED},
+      {"a failed check (U = -1): not computed", -1.0, false, NOT_COMPUTED, DUMP_RED, NOT_OK, DUMP_RED},
       {"-0.001 marks no failed check yet", -0.001, false, "-0.001", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
       {"0.005 shown", 0.005, false, "0.005", DUMP_GREEN, OK_TEXT, DUMP_GREEN},
       {"0.005 hidden as too small", 0.005, true, "XXXXX", DUMP_GREY_130, OK_TEXT, DUMP_GREEN},
-      {"hidden, a failed check stays not ok", -1.0, true, "XXXXX", DUMP_GREY_130, NOT_OK, DUMP_RED},
+      {"a failed check is said, never hidden", -1.0, true, NOT_COMPUTED, DUMP_RED, NOT_OK, DUMP_RED},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -551,20 +558,20 @@ TEST_F(Register_Tabs, TheDisplaysOfFatigueAndLoadIntroduction) {
   const Row rows[] = {
       {"fatigue", 162, 4, 0.826, 0, "Maximale Ausnutzung", "max", "0.826", &OK_TEXT},
       {"fatigue below 0.01", 162, 4, 0.005, 0, nullptr, nullptr, nullptr, nullptr},
-      {"fatigue, not a number", 162, 4, NaN, 0, "Maximale Ausnutzung", "max", "XXXXX", &NOT_OK},
-      {"fatigue, a failed calculation", 162, 4, -1.0, 0, "Maximale Ausnutzung", "max", "XXXXX", &NOT_OK},
+      {"fatigue, not a number", 162, 4, NaN, 0, "Maximale Ausnutzung", "max", "nicht ermittelt", &NOT_OK},
+      {"fatigue, a failed calculation", 162, 4, -1.0, 0, "Maximale Ausnutzung", "max", "nicht ermittelt", &NOT_OK},
       {"serviceability 1.000", 163, 4, 1.0, 1, "Ausnutzung", "GZG", "1.000", &OK_TEXT},
       {"serviceability 1.001", 163, 4, 1.001, 1, "Ausnutzung", "GZG", "1.001", &NOT_OK_ABOVE_ONE},
       {"serviceability 1000", 163, 4, 1000.0, 1, "Ausnutzung", "GZG", "XXXXX", &NOT_OK_ABOVE_ONE},
       {"serviceability 0.005 with its checks wanted", 163, 4, 0.005, 1, "Ausnutzung", "GZG", "XXXXX", &OK_TEXT},
       {"serviceability 0.005 without them", 163, 4, 0.005, 0, nullptr, nullptr, nullptr, nullptr},
-      {"serviceability -1 (failed)", 163, 4, -1.0, 1, "Ausnutzung", "GZG", "XXXXX", &NOT_OK},
-      {"serviceability -1 (failed) without its checks wanted", 163, 4, -1.0, 0, "Ausnutzung", "GZG", "XXXXX",
-       &NOT_OK},
-      {"serviceability, not a number", 163, 4, NaN, 0, "Ausnutzung", "GZG", "XXXXX", &NOT_OK},
+      {"serviceability -1 (failed)", 163, 4, -1.0, 1, "Ausnutzung", "GZG", "nicht ermittelt", &NOT_OK},
+      {"serviceability -1 (failed) without its checks wanted", 163, 4, -1.0, 0, "Ausnutzung", "GZG",
+       "nicht ermittelt", &NOT_OK},
+      {"serviceability, not a number", 163, 4, NaN, 0, "Ausnutzung", "GZG", "nicht ermittelt", &NOT_OK},
       {"ultimate", 163, 3, 0.638, 1, "Ausnutzung", "GZT", "0.638", &OK_TEXT},
       {"ultimate 0.005 is not shown", 163, 3, 0.005, 1, nullptr, nullptr, nullptr, nullptr},
-      {"ultimate -1 (failed)", 163, 3, -1.0, 1, "Ausnutzung", "GZT", "XXXXX", &NOT_OK},
+      {"ultimate -1 (failed)", 163, 3, -1.0, 1, "Ausnutzung", "GZT", "nicht ermittelt", &NOT_OK},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -573,7 +580,7 @@ TEST_F(Register_Tabs, TheDisplaysOfFatigueAndLoadIntroduction) {
     Current_Position.load_intro.serviceability = row.serviceability_checks;
     Build(row.tab);
     const Area_Item* value = nullptr;
-    for (const char* candidate : {"XXXXX", "0.826", "1.000", "1.001", "0.638"})
+    for (const char* candidate : {"XXXXX", "nicht ermittelt", "0.826", "1.000", "1.001", "0.638"})
       if (!value) value = Text(candidate);
     if (!row.title) {
       EXPECT_EQ(Text("Ausnutzung"), nullptr) << Dump();
@@ -592,6 +599,51 @@ TEST_F(Register_Tabs, TheDisplaysOfFatigueAndLoadIntroduction) {
     EXPECT_EQ(verdict->y1, value->y1);
     EXPECT_GT(verdict->x1, value->x1);
     EXPECT_EQ(input_sheet_test::Dump_Colour(verdict->colour), *row.verdict == OK_TEXT ? DUMP_GREEN : DUMP_RED);
+  }
+}
+
+// A utilisation of the load introduction that the run did not compute
+// says why below its line, as the list does: the reason the run keeps with
+// the governing check of its limit state, in the small font with its index
+// 2 pixels lower (tab 3: the ultimate one, tab 4: the serviceability one).
+// A computed U, and a failure without a reason, have no such line.
+TEST_F(Register_Tabs, AUtilisationNotComputedGivesTheReasonOfTheRun) {
+  const std::string condition = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
+  const std::string input = "Fehler in den Eingabedaten";
+  const struct {
+    const char* source;
+    int tab;
+    double U;
+    const std::string* reason;
+    std::vector<std::pair<std::string, int>> shown;  // the reason's texts and their dy from its line
+  } rows[] = {
+      {"the rail foot lifts off, tab 3", 3, -1.0, &condition,
+       {{"(Bedingung e = M/F \xF3 b", 0}, {"r", 2}, {"/2 nicht erf\x81llt)", 0}}},
+      {"refused input, tab 4", 4, -1.0, &input, {{"(Fehler in den Eingabedaten)", 0}}},
+      {"a failure without a reason", 3, -1.0, nullptr, {}},
+      {"a computed U keeps no reason", 3, 0.638, &condition, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Edition(163);
+    Computed(row.U);
+    Current_Position.load_intro.serviceability = 1;
+    const char* reason = row.reason ? row.reason->c_str() : nullptr;
+    Current_Position.load_intro.governing_ultimate.failure = reason;
+    Current_Position.load_intro.governing_serviceability.failure = reason;
+    Build(row.tab);
+    const Area_Item* value = Text(row.U < 0 ? "nicht ermittelt" : "0.638");
+    ASSERT_NE(value, nullptr) << Dump();
+    EXPECT_TRUE(Texts_Starting("(").empty() == row.shown.empty()) << Dump();
+    int x = UTILISATION_X;
+    for (const auto& [text, dy] : row.shown) {
+      const Area_Item* part = Text(text);
+      ASSERT_NE(part, nullptr) << text << "\n" << Dump();
+      EXPECT_EQ(part->x1, x);
+      EXPECT_EQ(part->y1, value->y1 + 14 + dy);
+      EXPECT_EQ(input_sheet_test::Dump_Colour(part->colour), DUMP_BLACK);
+      x += Measure_In_Font(text.c_str(), Screen_Colours.font_small);
+    }
   }
 }
 

@@ -29,6 +29,7 @@
 #include "materials/nad_set.h"
 #include "position/position_input_check.h"
 #include "platform/cp850_text.h"
+#include "widgets/list_text_on_screen.h"
 
 using namespace calculation_test;
 
@@ -41,8 +42,20 @@ struct Finding_Row {
   Edition edition;
   Setup setup;
   std::vector<Expected_Line> lines;  // the whole list
-  std::string boxes;                 // the boxes, one line each
+  std::string boxes;                 // the lines of the boxes, one line each
 };
+
+// The boxes of the input check as they are shown: each of the lines given
+// (one per box) under the title of an input error.
+std::string Titled_Boxes(const std::string& lines) {
+  std::string boxes;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    boxes += "Eingabefehler\n" + lines.substr(start, end - start + 1);
+    start = end == std::string::npos ? lines.size() : end + 1;
+  }
+  return boxes;
+}
 
 void Crane(Position_Record& p) { p.crane_girder = 1; }
 
@@ -402,12 +415,131 @@ TEST(Input_Check, Each_finding_gives_its_list_line_and_its_box) {
     row.setup(position.p);
     const output_test::List_Capture list;
     int result = -1;
+    // Each position's findings are new: no box of the row before stands.
+    Forget_Shown_Input_Boxes();
     const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
     EXPECT_EQ(result, 1);
     EXPECT_NE(list.text(), "");
     EXPECT_EQ(list.text(), Expected_List(row.lines));
-    EXPECT_EQ(boxes, row.boxes);
+    EXPECT_EQ(boxes, Titled_Boxes(row.boxes));
     EXPECT_EQ(Get_Web_Width_Mode(), 1);
+  }
+}
+
+// The boxes at the window answer what the person did: a box is shown when
+// its finding arises, not again while it stands (each check with boxes
+// after a change of the page found it once more, so every entry brought the
+// boxes of every finding still open), and again once it has gone and come
+// back.  The list has the finding's line at every check.  A wheel on the
+// bottom flange of the load introduction's girder (a_u 5 mm, n_y 100 mm).
+TEST(Input_Check, A_finding_has_its_box_once_while_it_stands) {
+  const Batch_Mode_Scope interactive(false);
+  Forget_Shown_Input_Boxes();
+  Test_Position position;
+  Init_Edition(&position.p, LOAD_INTRODUCTION);
+  Crane(position.p);
+  position->girder.a_o = position->girder.a_u = 5.0;
+  position->load_flange = LOAD_FLANGE_BOTTOM;
+  position->n_y = 100.0;
+  const std::string box = "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n";
+  const struct {
+    const char* step;
+    double a_R;
+    std::string boxes;
+  } steps[] = {
+      {"a_R = 0: the finding arises", 0.0, box},
+      {"checked again: it stands", 0.0, ""},
+      {"and again", 0.0, ""},
+      {"a_R = 4000 mm: gone", 4000.0, ""},
+      {"a_R = 0 once more: it arises again", 0.0, box},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    position->a_R = step.a_R;
+    const output_test::List_Capture list;
+    const std::string boxes = Boxes_Of([&] { Check_Position_Input(&position.p, list.get(), 1, 1); });
+    EXPECT_EQ(boxes, step.boxes);
+    EXPECT_EQ(list.text().find("Fehler: Abstand der Radachsen"_cp) != std::string::npos, step.a_R == 0.0)
+        << list.text();
+  }
+}
+
+// A wheel moved onto the bottom flange at the window awaits its distances
+// n_y and a_R from the person: no value is made up for them, the list
+// refuses them as missing, and no box asks for one before the person has
+// typed it (the wheel once arrived with two boxes about fields the person
+// had not seen).  A distance typed, even 0, has its box.
+TEST(Input_Check, A_wheel_distance_still_awaited_is_refused_without_a_box) {
+  const Batch_Mode_Scope interactive(false);
+  const struct {
+    const char* source;
+    int awaited;
+    std::string boxes;
+  } rows[] = {
+      {"both awaited", WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R, ""},
+      {"a_R typed as 0", WHEEL_AWAITS_N_Y, "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n"},
+      {"n_y typed as 0", WHEEL_AWAITS_A_R,
+       "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu gering !\n"_cp},
+      {"both typed", 0,
+       "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n"
+       "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu gering !\n"_cp},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Forget_Shown_Input_Boxes();
+    Test_Position position;
+    Init_Edition(&position.p, LOAD_INTRODUCTION);
+    Crane(position.p);
+    position->load_flange = LOAD_FLANGE_BOTTOM;
+    position->wheel_distances_awaited = row.awaited;
+    const output_test::List_Capture list;
+    const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
+    EXPECT_EQ(boxes, row.boxes);
+    EXPECT_EQ(list.text(), Expected_List({{A, "Fehler: Abstand der Radachsen"_cp},
+                                          {A, "Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp}}));
+    EXPECT_EQ(position->n_y, 0.0);
+    EXPECT_EQ(position->a_R, 0.0);
+  }
+}
+
+// The box of a wheel beyond the bottom flange's fillet names the values as
+// its list line does: its second line is that line's own text (the list's
+// indices joined with "_", its dot as "×"), so that box and list cannot
+// tell two stories.  By hand (EN 1993-6 Table 6.2): b_fu 300, t_w 11, a_u
+// 5 mm welded, s = √2·5 = 7.07 mm, n = 140 mm: m = (300 - 11)/2 - 0.8·7.07
+// - 140 = -1.157 mm.
+TEST(Input_Check, The_lever_arm_box_names_the_values_of_its_list_line) {
+  const Batch_Mode_Scope interactive(false);
+  Forget_Shown_Input_Boxes();
+  Test_Position position;
+  Init_Edition(&position.p, LOAD_INTRODUCTION);
+  Crane(position.p);
+  position->girder.a_o = position->girder.a_u = 5.0;
+  position->load_flange = LOAD_FLANGE_BOTTOM;
+  position->a_R = 4000.0;
+  position->n_y = 140.0;
+  const output_test::List_Capture list;
+  const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
+  const std::string text = list.text();
+  const std::size_t start = text.find("Fehler: Hebelarm des Rads am Untergurt"_cp);
+  ASSERT_NE(start, std::string::npos) << text;
+  const std::size_t end = text.find(std::string(" ") + Get_Red_Alarm_Marker(), start);
+  ASSERT_NE(end, std::string::npos) << text;
+  const std::string line = Box_Text_Of_List_Text(text.substr(start, end - start));
+  EXPECT_EQ(boxes, "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu groß !\n"_cp + line + "\n");
+  const std::string m = "m = (b_fu - t_w)/2 - 0.8×s - n = "_cp;
+  ASSERT_EQ(line.find(m), line.find("m = ")) << line;
+  EXPECT_NEAR(std::stod(line.substr(line.find(m) + m.size())), 144.5 - 0.8 * std::sqrt(2.0) * 5.0 - 140.0, 0.05)
+      << line;
+  // The operands, named at the line's end, to the digits the line gives.
+  const struct {
+    const char* name;
+    double value;
+  } operands[] = {{"b_fu = ", 300.0}, {"t_w = ", 11.0}, {"s = ", std::sqrt(2.0) * 5.0}, {"n = ", 140.0}};
+  for (const auto& operand : operands) {
+    const std::size_t at = line.rfind(operand.name);
+    ASSERT_NE(at, std::string::npos) << operand.name << " in " << line;
+    EXPECT_NEAR(std::stod(line.substr(at + std::string(operand.name).size())), operand.value, 0.05) << line;
   }
 }
 

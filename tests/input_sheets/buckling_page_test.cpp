@@ -155,8 +155,10 @@ TEST_F(Buckling_Page, AtTheFreeGirderEndTheDistanceCIsAsked) {
 // The maximum utilisation of the online calculation under the picture:
 // "0.874  ≤ 1  ok" (≤ is the font's 0xF3) in green, above 1 red, beyond
 // 999.9 "XXXXXX" in grey; a failed calculation (U = -1 of a failed check,
-// or no finite number) "XXXXXX" in red, as on the other detail pages;
-// label and index in the value's colour.
+// or no finite number) computed no utilisation and says so: "nicht
+// ermittelt  nicht ok !!" in red, as on the other detail pages (it once
+// read "XXXXXX", the sign of a utilisation too large to show); label and
+// index in the value's colour.
 TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
   const struct {
     const char* source;
@@ -167,9 +169,9 @@ TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
                {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN},
                {"1.2", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
                {"1000", 1000.0, "XXXXXX", DUMP_GREY_130},
-               {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_RED},
-               {"not a number", std::nan(""), "XXXXXX", DUMP_RED},
-               {"failed calculation", -1.0, "XXXXXX", DUMP_RED}};
+               {"infinite", std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED},
+               {"not a number", std::nan(""), "nicht ermittelt  nicht ok !!", DUMP_RED},
+               {"failed calculation", -1.0, "nicht ermittelt  nicht ok !!", DUMP_RED}};
   p_.online_calculation = 1;
   Results_Up_To_Date = 1;
   for (const auto& c : cases) {

@@ -20,7 +20,9 @@ using input_sheet_test::DUMP_RED;
 using Detail_Page_Items = input_sheet_test::Input_Sheet_Test;
 
 // Tolerance 2 % throughout; the texts are code page 850 (0xF3 is the
-// less-or-equal sign).
+// less-or-equal sign).  A failed U is no utilisation: its maximum says that
+// none was computed (it once read "XXXXXX", which stays the sign of a
+// computed U above 999.9).
 TEST_F(Detail_Page_Items, FailedUtilisationsReadAsFailuresAndNothingComputedStaysHidden) {
   const struct {
     const char* source;
@@ -30,8 +32,8 @@ TEST_F(Detail_Page_Items, FailedUtilisationsReadAsFailuresAndNothingComputedStay
     const char* point;
     std::string point_colour;
   } cases[] = {
-      {"a failed check", -1.0, "XXXXXX", DUMP_RED, "nicht ok", DUMP_RED},
-      {"minus infinite", -std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_RED, "nicht ok", DUMP_RED},
+      {"a failed check", -1.0, "nicht ermittelt  nicht ok !!", DUMP_RED, "nicht ok", DUMP_RED},
+      {"minus infinite", -std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED, "nicht ok", DUMP_RED},
       {"-0.001 does not mark a failed check yet", -0.001, nullptr, "", "---", DUMP_GREY_130},
       {"-0.0005, within the rounding of nothing", -0.0005, nullptr, "", "---", DUMP_GREY_130},
       {"nothing computed", 0.0, nullptr, "", "---", DUMP_GREY_130},
@@ -40,8 +42,8 @@ TEST_F(Detail_Page_Items, FailedUtilisationsReadAsFailuresAndNothingComputedStay
       {"0.5", 0.5, "0.500  \xF3 1  ok", DUMP_GREEN, "ok", DUMP_GREEN},
       {"1.2", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED, "nicht ok", DUMP_RED},
       {"1000, no number worth reading", 1000.0, "XXXXXX", DUMP_GREY_130, "---", DUMP_GREY_130},
-      {"not a number", std::numeric_limits<double>::quiet_NaN(), "XXXXXX", DUMP_RED, "nicht ok", DUMP_RED},
-      {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_RED, "nicht ok", DUMP_RED},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), "nicht ermittelt  nicht ok !!", DUMP_RED, "nicht ok", DUMP_RED},
+      {"infinite", std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED, "nicht ok", DUMP_RED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

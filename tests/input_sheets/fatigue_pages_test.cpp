@@ -181,10 +181,10 @@ TEST_F(Fatigue_Pages, TheMaximumUtilisationAndItsVerdict) {
       {"1.0005 counts as 1", 1.0005, "1.000  \xF3 1  ok", DUMP_GREEN},
       {"above the tolerance", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
       {"no number worth reading", 1000.0, "XXXXXX", DUMP_GREY_130},
-      {"not a number", NaN, "XXXXXX", DUMP_RED},
-      {"infinite", std::numeric_limits<double>::infinity(), "XXXXXX", DUMP_RED},
+      {"not a number", NaN, "nicht ermittelt  nicht ok !!", DUMP_RED},
+      {"infinite", std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED},
       {"nothing computed", 0.005, nullptr, ""},
-      {"a failed calculation reads as one", -1.0, "XXXXXX", DUMP_RED},
+      {"a failed calculation reads as one", -1.0, "nicht ermittelt  nicht ok !!", DUMP_RED},
       {"small", 0.011, "0.011  \xF3 1  ok", DUMP_GREEN},
   };
   p_.online_calculation = 1;

@@ -180,6 +180,15 @@ int Environment_Import() {
   return result;
 }
 
+// One blank combination; the selection hands over 10001 sets, set k
+// holding N = k kN (the rest 0), one more than asked for.
+int Environment_Import_Beyond_The_Most() {
+  Start();
+  Set_First_List({{"", 0, 0, 0, 0, 0, 0}});
+  for (int k = 1; k <= 10001; ++k) Force_Selection.sets.push_back({static_cast<float>(k), 0, 0, 0, 0, 0});
+  return Run_Loads_Page();
+}
+
 // Six combinations with governing U of 0.874, 1.2, 0.005, 1000, NaN and
 // 1.1996, the maximum 1.2, online calculation on and the results current.
 int Utilisations() {
@@ -272,6 +281,7 @@ const test_support::Scenario scenarios[] = {
     {"loads_placed_once", Loads_Placed_Once},
     {"loads_with_rows", Loads_With_Rows},
     {"environment_import", Environment_Import},
+    {"environment_import_beyond_the_most", Environment_Import_Beyond_The_Most},
     {"utilisations", Utilisations},
     {"plain_table", Plain_Table},
 };

@@ -372,6 +372,23 @@ TEST(Environment_Import_Session, BlankRowsAreFilledAndTheOtherSetsAppended) {
   }
 }
 
+// The selection hands over 10001 sets where 10000 were asked for: the
+// first 10000 fill the table of one blank row (that row first), and the one
+// beyond is not dropped without a word: the message of the text import
+// counts it.
+TEST(Environment_Import_Session, ASetBeyondTheMostAskedForIsCounted) {
+  const Session s = Run_Session("environment_import_beyond_the_most",
+                                "click 44 80\nclick 689 495\n"
+                                "expect_message \"Die Tabelle fasst h\\x94" "chstens 10000 "
+                                "Lastkombinationen; 1 wurden nicht \\x81" "bernommen.\"\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  const std::vector<Saved> list = s.list();
+  ASSERT_EQ(list.size(), 10000u);
+  EXPECT_EQ(list.front().designation, "Import Lk 1");
+  EXPECT_EQ(list.back().designation, "Import Lk 10000");
+  EXPECT_EQ(list.back().N, 10000e3);
+}
+
 TEST(Environment_Import_Session, ACancelledInformationSheetChangesNothing) {
   const Session s = Run_Session("environment_import", "click 44 80\nclick 441 495\n");
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();

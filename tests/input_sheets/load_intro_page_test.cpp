@@ -7,11 +7,14 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input_sheets/detail_page_fixture.h"
 #include "input_sheets/load_intro_page.h"
 #include "input_sheets/page_state.h"
+#include "widgets/area_items.h"
+#include "widgets/screen_colours.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ using calculation_test::LOAD_INTRODUCTION;
 using input_sheet_test::DUMP_BLACK;
 using input_sheet_test::DUMP_BROWN;
 using input_sheet_test::DUMP_GREEN;
+using input_sheet_test::DUMP_GREY_130;
 using input_sheet_test::DUMP_RED;
 using input_sheet_test::DUMP_SILVER;
 
@@ -191,7 +195,8 @@ TEST_F(Load_Intro_Page, TheMaximumUtilisation) {
   } cases[] = {
       {"fulfilled", 0.701, "0.701  \xF3 1  ok", DUMP_GREEN},
       {"within 2 %", 1.015, "1.015  \xF7 1  ok", DUMP_GREEN},
-      {"not a number", std::numeric_limits<double>::quiet_NaN(), "XXXXXX", DUMP_RED},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), "nicht ermittelt  nicht ok !!", DUMP_RED},
+      {"computed, too large to show", 1500.0, "XXXXXX", DUMP_GREY_130},
   };
   p_.online_calculation = 1;
   p_.print_settings.tolerance = 2.0;
@@ -209,23 +214,52 @@ TEST_F(Load_Intro_Page, TheMaximumUtilisation) {
 }
 
 // A run that reported an error leaves the block's maximum at -1: the page
-// shows the failure -- "XXXXXX" in red, label and index red -- where it
-// used to show only the preview, as if nothing had been computed.
+// shows the failure -- "nicht ermittelt  nicht ok !!" in red, label and
+// index red -- where it used to show only the preview, as if nothing had
+// been computed (and later "XXXXXX", the sign of a utilisation too large to
+// show).  The reason the run keeps for it stands below, as the list gives
+// it, its index as the pages write one (small, 2 pixels lower); a failure
+// without a reason has no such line.
 TEST_F(Load_Intro_Page, AFailedRunShowsItsMaximumAsAFailure) {
   p_.online_calculation = 1;
   p_.print_settings.tolerance = 2.0;
   Results_Up_To_Date = 1;
-  p_.load_intro.max_U = -1.0;
-  Build_Page();
-  EXPECT_EQ(One("text", "Maximale Ausnutzung").colour, DUMP_BLACK);
-  const auto value = Exactly("text", "XXXXXX");
-  ASSERT_EQ(value.size(), 1u) << Dump();
-  EXPECT_EQ(value[0].x, PAGE_X + 450 + 210);
-  EXPECT_EQ(value[0].colour, DUMP_RED);
-  EXPECT_EQ(One("text", "U     =").colour, DUMP_RED);
-  EXPECT_EQ(Exactly("text", "max").at(0).colour, DUMP_RED);
-  EXPECT_TRUE(Has("text", "Protokoll s. Druckliste"));
-  EXPECT_FALSE(Has("text", "-1.000"));
+  const struct {
+    const char* source;
+    const char* reason;  // the run's, as the list writes it
+    std::vector<std::pair<std::string, int>> shown;  // the reason's texts and their dy from its line
+  } cases[] = {
+      {"no reason", nullptr, {}},
+      {"the rail foot lifts off", "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp,
+       {{"(Bedingung e = M/F \xF3 b", 0}, {"r", 2}, {"/2 nicht erf\x81llt)", 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.max_U = -1.0;
+    p_.load_intro.governing.failure = c.reason;
+    Build_Page();
+    EXPECT_EQ(One("text", "Maximale Ausnutzung").colour, DUMP_BLACK);
+    const auto value = Exactly("text", "nicht ermittelt  nicht ok !!");
+    ASSERT_EQ(value.size(), 1u) << Dump();
+    EXPECT_EQ(value[0].x, PAGE_X + 450 + 210);
+    EXPECT_EQ(value[0].colour, DUMP_RED);
+    EXPECT_EQ(One("text", "U     =").colour, DUMP_RED);
+    EXPECT_EQ(Exactly("text", "max").at(0).colour, DUMP_RED);
+    const auto protocol = One("text", "Protokoll s. Druckliste");
+    EXPECT_FALSE(Has("text", "-1.000"));
+    EXPECT_FALSE(Has("text", "XXXXX"));
+    int x = PAGE_X + 450 + 20;
+    for (const auto& [text, dy] : c.shown) {
+      const auto part = Exactly("text", text);
+      ASSERT_EQ(part.size(), 1u) << text << "\n" << Dump();
+      EXPECT_EQ(part[0].x, x);
+      EXPECT_EQ(part[0].y, value[0].y + 12 + dy);
+      EXPECT_EQ(part[0].colour, DUMP_BLACK);
+      x += Measure_In_Font(text.c_str(), Screen_Colours.font_small);
+    }
+    // "Protokoll s. Druckliste" one line further down with a reason.
+    EXPECT_EQ(protocol.y, value[0].y + (c.shown.empty() ? 12 : 24));
+  }
 }
 
 // The preview draws rib width, rib length and cut-out given as 0 with their

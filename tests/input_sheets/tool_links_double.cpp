@@ -29,6 +29,11 @@ int Get_Imported_Forces(int index, float* values) {
   return 1;
 }
 
+int Imported_Force_Sets_Left_Out() {
+  if (!Force_Selection.imported) return 0;
+  return std::max(0, static_cast<int>(Force_Selection.sets.size()) - Force_Selection.max_sets);
+}
+
 void Free_Imported_Forces() {
   ++Force_Selection.releases;
   Force_Selection.imported = false;

@@ -1,7 +1,8 @@
-// Test double of the environment's internal-force selection (the three calls
+// Test double of the environment's internal-force selection (the four calls
 // of shell/tool_links.h), linked in place of the real tool links: the test
 // says which force sets the "user" chooses and reads what the program asked
-// for.
+// for.  Sets beyond the most asked for are handed over and counted as left
+// out, as the result file of a selection that offers more is read.
 #pragma once
 
 #include <array>

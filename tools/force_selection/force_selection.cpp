@@ -21,8 +21,9 @@
 //   n Info
 //   «component» «designation» «» «» «»              n times
 //
-// At most MAX_SETS sets are handed over; A, B and the further arguments are
-// read and not used.  The result file is written whole, under a temporary
+// The list offers the first 10000 sound sets of the file; a message box
+// says how many sets beyond them it cannot offer.  At most MAX_SETS sets
+// are handed over; A, B and the further arguments are read and not used.  The result file is written whole, under a temporary
 // name of its own and renamed.  "Abbrechen", Escape or closing the window
 // hands nothing over.
 //
@@ -75,10 +76,11 @@ struct Export_Set {
   std::string designation;
 };
 
-// The sets of the export file's '#S' block and its damaged rows; false when
-// it cannot be opened or is no regular file (a FIFO in its place would block
-// the reading).
-bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets,
+// The sets of the export file's '#S' block (the first MOST_SETS), the number
+// of sound sets beyond them and its damaged rows; false when it cannot be
+// opened or is no regular file (a FIFO in its place would block the
+// reading).
+bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets, int* beyond,
                       std::vector<Damaged_Control_Word_Row>* damaged) {
   const File_Handle file = Open_Regular_File(path);
   if (!file) return false;
@@ -86,7 +88,7 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets,
   std::vector<char> designations(static_cast<std::size_t>(MOST_SETS) * DESIGNATION_SIZE);
   int count = 0;
   Read_Control_Word_Block(file.get(), values.data(), VALUES_PER_SET, VALUES_PER_SET, MOST_SETS * VALUES_PER_SET,
-                          designations.data(), DESIGNATION_SIZE, 'S', &count, nullptr, damaged);
+                          designations.data(), DESIGNATION_SIZE, 'S', &count, beyond, damaged);
   for (int r = 0; r < count; ++r) {
     Export_Set set;
     for (int v = 0; v < VALUES_PER_SET; ++v) set.values[v] = values[static_cast<std::size_t>(r * VALUES_PER_SET + v)];
@@ -111,6 +113,15 @@ void Say_Damaged_Rows(const std::string& export_file, const std::vector<Damaged_
     lines.push_back("und " + std::to_string(damaged.size() - DAMAGED_ROWS_NAMED) + " weitere");
   lines.push_back(sound_sets ? "Diese Sätze werden nicht angeboten."_cp : "Es werden keine Schnittgrößen übergeben."_cp);
   Say(TITLE, lines);
+}
+
+// Says how many sets of the export file the list cannot offer, as the
+// program's import says what its table does not take.
+void Say_Sets_Beyond(const std::string& export_file, int beyond) {
+  const std::string sets = beyond == 1 ? "1 Satz der Exportdatei " + export_file + " wird nicht angeboten."_cp
+                                       : std::to_string(beyond) + " Sätze der Exportdatei "_cp + export_file +
+                                             " werden nicht angeboten.";
+  Say(TITLE, "Die Auswahl fasst höchstens "_cp + std::to_string(MOST_SETS) + " Sätze;"_cp, sets);
 }
 
 std::string Number(double value) {
@@ -193,10 +204,12 @@ int main(int argc, char** argv) {
   for (int bit = 0; bit < VALUES_PER_SET; ++bit)
     if (mask & (1L << bit)) columns.push_back(COLUMN_OF_BIT[bit]);
   std::vector<Export_Set> sets;
+  int beyond = 0;
   std::vector<Damaged_Control_Word_Row> damaged;
-  if (!Read_Export_File(export_file, &sets, &damaged))
+  if (!Read_Export_File(export_file, &sets, &beyond, &damaged))
     return Fail("Die Exportdatei " + export_file + " kann nicht gelesen werden.");
   if (!damaged.empty()) Say_Damaged_Rows(export_file, damaged, !sets.empty());
+  if (beyond > 0) Say_Sets_Beyond(export_file, beyond);
   if (sets.empty() && !damaged.empty()) return End(1);
   if (sets.empty() || columns.empty())
     return Fail(sets.empty() ? "Die Exportdatei " + export_file + " enthält keine Schnittgrößen ('#S')."_cp

@@ -1,0 +1,331 @@
+// Sessions of the load-introduction edition (163) at the window, played by
+// an interaction script on the screen of 1280 x 1024 pixels with the
+// drawing calls in the trace: what the pages say where the run computed no
+// utilisation, and the wheel moved onto the bottom flange.
+//
+// Places on tab 2, from the page's layout (the content area's origin at the
+// screen point (9, 55), the blocks from x 20): the wheel's flange is the
+// choice list whose text starts at the screen point (34, 156); its pop-up
+// opens below it, the entry "Radlast am Untergurt" on its second row (y
+// 180).  On the bottom flange the field of n_y has its text at (231, 200)
+// and that of a_R at (231, 230) (the editor opens 8 left and 14 above
+// them): they are clicked at (256, 196) and (256, 226).  (900, 900) is an
+// empty spot below the preview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/main_sheet_places.h"
+#include "app/program_session.h"
+#include "batch_run.h"
+#include "input_sheets/session_checks.h"
+#include "platform/cp850_text.h"
+#include "platform/png_dump.h"
+#include "support/test_support.h"
+#include "widgets/list_text_on_screen.h"
+
+namespace {
+
+using namespace app_test;  // the main sheet's places
+using batch_run::Replaced_Once;
+using test_support::Read_File;
+
+constexpr const char* EMPTY_SPOT = "click 900 900\n";
+constexpr const char* ONTO_THE_BOTTOM_FLANGE = "click 100 152\nclick 100 180\n";
+constexpr const char* N_Y_FIELD = "click 256 196\n";
+constexpr const char* A_R_FIELD = "click 256 226\n";
+
+// A message box in the trace.
+constexpr const char* BOX = "Draw_Message \xAE";
+
+// The colours of the verdicts on the screen.
+constexpr int RED = 0xFF0000;
+constexpr int GREY_130 = 0x828282;
+
+// The sample of load introduction with online calculation on (line 2).
+std::string Online_Sample() {
+  return Replaced_Once(Read_File(COMPONENT + "B001_03.INP"), "\n 0 0 1 0 0\n", "\n 0 0 1 0 1\n");
+}
+
+// The trace from the snapshot before the one named (or the start) up to
+// that snapshot: what the screen showed when it was taken.
+std::string Trace_Until(const std::string& trace, const std::string& shot) {
+  const std::size_t end = trace.find("snapshot \xAE" + shot + "\xAF");
+  EXPECT_NE(end, std::string::npos) << shot;
+  const std::size_t start = trace.rfind("snapshot \xAE", end == std::string::npos ? 0 : end - 1);
+  return trace.substr(start == std::string::npos || end == std::string::npos || start > end ? 0 : start,
+                      end == std::string::npos ? std::string::npos : end - (start == std::string::npos ? 0 : start));
+}
+
+// Where the text was drawn first in the part of the trace: "pxText X Y
+// «text»" (a bold text is drawn twice, one pixel apart: its left stroke);
+// x = -1 when it was not.
+struct Place {
+  int x = -1, y = -1;
+};
+Place Drawn(const std::string& part, const std::string& text) {
+  const std::string quoted = " \xAE" + text + "\xAF";
+  for (std::size_t at = part.find(quoted); at != std::string::npos; at = part.find(quoted, at + 1)) {
+    const std::size_t line = part.rfind('\n', at) + 1;  // npos + 1: the first line
+    Place p;
+    if (part.compare(line, 7, "pxText ") == 0 && std::sscanf(part.c_str() + line, "pxText %d %d", &p.x, &p.y) == 2)
+      return p;
+  }
+  return {};
+}
+
+// The pixels of the colour in the band of a text drawn at (x, y) of the
+// snapshot, the text's width in the normal bold font (a generous 6 pixels a
+// character) and its height above the baseline.
+int Pixels_Of(const PNG_Image& shot, Place at, std::size_t characters, int colour) {
+  int n = 0;
+  for (int y = at.y - 11; y <= at.y + 2; ++y)
+    for (int x = at.x; x < at.x + 6 * static_cast<int>(characters) && x < shot.width; ++x)
+      if (input_sheet_test::Pixel(shot, x, y) == colour) ++n;
+  return n;
+}
+
+class Not_Computed_Session : public Program_Session {
+ protected:
+  void SetUp() override {
+    Program_Session::SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = "163";
+    environment_["WKE_TRACE_DRAWING"] = "1";
+    test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
+  }
+  // The session on the position with the script; the snapshots it takes are
+  // kept in the test's working directory for review.
+  test_support::Process_Result Run_On(const std::string& position, const std::string& script,
+                                      std::initializer_list<const char*> shots) {
+    test_support::Write_File(tree_.file("work/B001_03.INP"), position);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script("screen 1280 1024\n" + script, "3");
+    for (const char* shot : shots) {
+      const std::filesystem::path taken = tree_.path() / "work" / shot;
+      EXPECT_TRUE(std::filesystem::exists(taken)) << shot;
+      if (std::filesystem::exists(taken))
+        std::filesystem::copy_file(taken, shot, std::filesystem::copy_options::overwrite_existing);
+    }
+    return result;
+  }
+  PNG_Image Shot(const std::string& name) const {
+    PNG_Image image;
+    std::string error;
+    EXPECT_EQ(Read_PNG_File((tree_.path() / "work" / name).c_str(), &image, &error), 0) << error;
+    return image;
+  }
+  // The list of a batch run of the position in work.
+  std::string Batch_List() {
+    const auto interactive = environment_;
+    environment_.erase("WKE_SCRIPT");
+    for (const char* name : {"B001_03.INP", "B001_03.TXT"})
+      test_support::Write_File(tree_.file(std::string("batch/") + name), Work_File(name));
+    EXPECT_EQ(Run("batch", {"-refresh"}, "3").exit_code, 1);
+    environment_ = interactive;
+    return Read_File(tree_.file("batch/B001_03.OLI"));
+  }
+};
+
+// The staggered rail welds of the sample under F_z,Ed = 80 kN, H = 8 kN at
+// e_y = 25 mm: the rail foot lifts off (e = M/F > b_r/2 = 25 mm; the
+// batch lists of Rail_Weld_Verdict), so the rail welds give no utilisation,
+// and no ultimate maximum is computed.  The load-introduction page (tab 2)
+// and the ultimate loads (tab 3) say so -- "nicht ermittelt" with "nicht ok
+// !!" in red, and the list's reason below -- where they once showed
+// "U_max = XXXXXX" and "U_GZT = XXXXX nicht ok !!", the sign of a
+// utilisation above 999.9.  That sign stays for a computed one: the sample's
+// wheel of 500,000 kN (GZT) computes utilisations far beyond, which the list
+// gives as a number.
+TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
+  const std::string sample = Online_Sample();
+  std::string staggered = Replaced_Once(sample, "\n 1 1 7.000000 60.000000 0 25.000000\n",
+                                        "\n 1 3 7.000000 50.000000 0 25.000000\n");
+  staggered = Replaced_Once(staggered, " 135000.000000 13500.000000\n", " 80000.000000 8000.000000\n");
+  staggered = Replaced_Once(staggered, " 66.732503 12.500000 ", " 66.732503 25.000000 ");
+  const std::string huge = Replaced_Once(sample, " 135000.000000 13500.000000\n", " 500000000.000000 13500.000000\n");
+  const std::string reason = "(Bedingung e = M/F \xF3 b";  // "b_r" with its index drawn apart
+  const struct {
+    const char* source;
+    const std::string& position;
+    const char* shot;  // tab 2, then tab 3 as "3_" + shot
+    const char* page_value;
+    int page_colour;
+    const char* tab_value;
+    const char* tab_verdict;
+    int tab_colour;
+    bool reason;
+  } cases[] = {
+      {"the rail foot lifts off", staggered, "lifts_off.png", "nicht ermittelt  nicht ok !!", RED, "nicht ermittelt",
+       "  nicht ok !!", RED, true},
+      {"a computed U above 999.9", huge, "beyond.png", "XXXXXX", GREY_130, "XXXXX", "  > 1  nicht ok !!", GREY_130,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const std::string tab_3_shot = std::string("3_") + c.shot;
+    const auto result = Run_On(c.position,
+                               std::string(TAB_2) + "snapshot " + c.shot + "\n" + THIRD_MEMBER + "snapshot " +
+                                   tab_3_shot + "\n" + END + END_DISCARD,
+                               {c.shot, tab_3_shot.c_str()});
+    ASSERT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+
+    const std::string page = Trace_Until(trace, c.shot);
+    const Place value = Drawn(page, c.page_value);
+    ASSERT_NE(value.x, -1) << page;
+    EXPECT_NE(Drawn(page, "Maximale Ausnutzung").x, -1);
+    EXPECT_EQ(Drawn(page, reason).x != -1, c.reason) << page;
+    if (c.reason) {
+      EXPECT_EQ(Drawn(page, reason).y, value.y + 12);
+      EXPECT_EQ(Drawn(page, "XXXXXX").x, -1);
+    }
+    const PNG_Image page_shot = Shot(c.shot);
+    EXPECT_GT(Pixels_Of(page_shot, value, std::strlen(c.page_value), c.page_colour), 20);
+
+    const std::string tab = Trace_Until(trace, tab_3_shot);
+    const Place tab_value = Drawn(tab, c.tab_value);
+    ASSERT_NE(tab_value.x, -1) << tab;
+    const Place verdict = Drawn(tab, c.tab_verdict);
+    EXPECT_EQ(verdict.y, tab_value.y);
+    EXPECT_GT(verdict.x, tab_value.x);
+    EXPECT_EQ(Drawn(tab, reason).x != -1, c.reason) << tab;
+    if (c.reason) {
+      // Below the line of the value, from the display's left edge.
+      EXPECT_EQ(Drawn(tab, reason).x, Drawn(tab, "Ausnutzung").x);
+      EXPECT_EQ(Drawn(tab, reason).y, tab_value.y + 14);
+      EXPECT_EQ(Drawn(tab, "XXXXX").x, -1);
+    }
+    const PNG_Image tab_shot = Shot(tab_3_shot);
+    EXPECT_GT(Pixels_Of(tab_shot, tab_value, std::strlen(c.tab_value), c.tab_colour), 20);
+    EXPECT_GT(Pixels_Of(tab_shot, verdict, std::strlen(c.tab_verdict), RED), 20);
+
+    // The list says the same.
+    const std::string list = Batch_List();
+    const std::string maximum = "Maximale Ausnutzung [";
+    const std::size_t line = list.find(maximum);
+    ASSERT_NE(line, std::string::npos) << list;
+    const std::string gzt = "max U\xCE\\GZT\xCEr";
+    const std::size_t at = list.find(gzt, line);
+    ASSERT_NE(at, std::string::npos);
+    if (c.reason) {
+      const std::string said = " nicht ermittelt (Bedingung e = M/F \xF3 b\xCE\\r\xCEr/2 nicht erf\x81llt)";
+      EXPECT_EQ(list.compare(at + gzt.size(), said.size(), said), 0) << list.substr(at, 120);
+    } else {
+      EXPECT_GT(std::atof(list.c_str() + at + gzt.size() + 3), 999.9) << list.substr(at, 80);
+    }
+  }
+}
+
+// The count of the calls in the part of the trace (a box: "Draw_Message «").
+int Count(const std::string& part, const std::string& call) {
+  int n = 0;
+  for (std::size_t at = part.find(call); at != std::string::npos; at = part.find(call, at + call.size())) ++n;
+  return n;
+}
+
+// The lines of the one box in the part of the trace ("Draw_Message «title»"
+// and its lines "  «line»"), the title first; none when there is not
+// exactly one.
+std::vector<std::string> The_Box(const std::string& part) {
+  const std::string call = BOX;
+  if (Count(part, call) != 1 || Count(part, "PrintMessage") != 0) return {};
+  std::vector<std::string> lines;
+  std::size_t at = part.find(call) + call.size() - 1;
+  for (;;) {
+    const std::size_t close = part.find('\xAF', at);
+    lines.push_back(part.substr(at + 1, close - at - 1));
+    at = close + 2;  // past the closing quote and the line end
+    if (part.compare(at, 3, "  \xAE") != 0) break;
+    at += 2;
+  }
+  return lines;
+}
+
+// The sample at the window, online calculation on: its wheel moved onto
+// the bottom flange.  Its new distances n_y and a_R are not made up -- a
+// guessed distance could pass a crane that fails -- but marked on the page
+// as still to be given, nothing is computed and the page's utilisation says
+// so with the list's reason, and no box asks for them: the wheel once
+// arrived with two untitled boxes about fields the person had not seen yet,
+// and every entry after brought them again.  A box answers what the person
+// types, titled as the box of a refused value: a_R typed as 0 brings the
+// one of the axle distance; a_R = 400 cm none; n_y = 150 mm, beyond the
+// flange's fillet, the one of the lever arm with the values of its list
+// line.  By hand (EN 1993-6 Table 6.2): b_fu 320, t_w 12, a_u 5 mm welded,
+// s = √2·5 = 7.07 mm: m = (320 - 12)/2 - 0.8·7.07 - 150 = -1.657 mm.  The
+// saved position holds what was typed, and its list the lever arm's line.
+TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutABox) {
+  const auto result = Run_On(Online_Sample(),
+                             std::string(TAB_2) + ONTO_THE_BOTTOM_FLANGE + EMPTY_SPOT + "snapshot bottom_flange.png\n" +
+                                 A_R_FIELD + "type \"0\"\n" + EMPTY_SPOT + "snapshot a_R_0.png\n" + A_R_FIELD +
+                                 "type \"400\"\n" + EMPTY_SPOT + "snapshot a_R_400.png\n" + N_Y_FIELD +
+                                 "type \"150\"\n" + EMPTY_SPOT + "snapshot n_y_150.png\n" + EMPTY_SPOT +
+                                 "snapshot after.png\n" + END + END_SAVE,
+                             {"bottom_flange.png", "after.png"});
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+  const std::string trace = Trace();
+
+  // Moved: no box; the two fields marked, the utilisation not computed.
+  const std::string moved = Trace_Until(trace, "bottom_flange.png");
+  EXPECT_EQ(Count(moved, BOX), 0) << moved;
+  EXPECT_EQ(Count(moved, "PrintMessage"), 0);
+  const Place n_y_mark = Drawn(moved, "noch nicht angegeben");
+  ASSERT_NE(n_y_mark.x, -1) << moved;
+  EXPECT_EQ(n_y_mark.y, 200 + 13);  // below the field of n_y
+  EXPECT_NE(moved.find("pxText 231 243 \xAEnoch nicht angegeben\xAF"), std::string::npos) << "below the one of a_R";
+  const Place value = Drawn(moved, "nicht ermittelt  nicht ok !!");
+  ASSERT_NE(value.x, -1) << moved;
+  EXPECT_EQ(Drawn(moved, "(Fehler in den Eingabedaten)").y, value.y + 12);
+  EXPECT_GT(Pixels_Of(Shot("bottom_flange.png"), value, 28, RED), 20);
+
+  const std::vector<std::string> a_R_box = The_Box(Trace_Until(trace, "a_R_0.png"));
+  EXPECT_EQ(a_R_box, (std::vector<std::string>{"Eingabefehler", "Fehler: Abstand der Radachsen zu gering !"}));
+  EXPECT_EQ(Count(Trace_Until(trace, "a_R_400.png"), BOX), 0);
+
+  const std::vector<std::string> lever_box = The_Box(Trace_Until(trace, "n_y_150.png"));
+  ASSERT_EQ(lever_box.size(), 3u) << Trace_Until(trace, "n_y_150.png");
+  EXPECT_EQ(lever_box[0], "Eingabefehler");
+  EXPECT_EQ(lever_box[1], "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp);
+  const std::string& values = lever_box[2];
+  const std::string m = "m = (b_fu - t_w)/2 - 0.8×s - n = "_cp;
+  ASSERT_NE(values.find(m), std::string::npos) << values;
+  EXPECT_NEAR(std::atof(values.c_str() + values.find(m) + m.size()), 154.0 - 0.8 * std::sqrt(2.0) * 5.0 - 150.0, 0.05)
+      << values;
+  // The operands, named at the line's end, to the digits the line gives.
+  const struct {
+    const char* name;
+    double value;
+  } operands[] = {{"b_fu = ", 320.0}, {"t_w = ", 12.0}, {"s = ", std::sqrt(2.0) * 5.0}, {"n = ", 150.0}};
+  for (const auto& operand : operands) {
+    const std::size_t at = values.rfind(operand.name);
+    ASSERT_NE(at, std::string::npos) << operand.name << " in " << values;
+    EXPECT_NEAR(std::atof(values.c_str() + at + std::strlen(operand.name)), operand.value, 0.05) << values;
+  }
+
+  // Nothing more: the findings that stand have had their boxes.
+  const std::size_t last = trace.find("snapshot \xAEn_y_150.png\xAF");
+  EXPECT_EQ(Count(trace.substr(last), BOX), 0);
+  EXPECT_EQ(Count(trace, "PrintMessage"), 0);
+
+  // The box's values are its list line's; the position keeps what was typed.
+  const std::string list = Work_File("B001_03.OLI");
+  const std::size_t line = list.find("Fehler: Hebelarm des Rads am Untergurt"_cp);
+  ASSERT_NE(line, std::string::npos) << list;
+  EXPECT_EQ(Box_Text_Of_List_Text(list.substr(line, list.find('\n', line) - line)).find(values), 0u);
+  EXPECT_NE(list.find("Fehler in den Eingabedaten"), std::string::npos);
+  EXPECT_EQ(Batch_List(), list);
+  Position_Record saved;
+  ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_03.INP"), &saved));
+  EXPECT_EQ(saved.load_flange, LOAD_FLANGE_BOTTOM);
+  EXPECT_EQ(saved.n_y, 150.0);
+  EXPECT_EQ(saved.a_R, 4000.0);
+}
+
+}  // namespace

@@ -211,7 +211,7 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     }
     Write_List_Text(list, ":╬r ╬t"_cp);
     Write_List_Text(list, "max U %s  %s  1  %s", Format_List_Utilisation_Relation(max_U).c_str(),
-                    Get_Relation_Sign_Le(static_cast<float>(max_U), 1.0f), Get_Utilisation_Marker(max_U));
+                    Utilisation_Relation_Sign(max_U), Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);
     if (p.plate_buckling && !p.buckling.skip_precondition_check) {

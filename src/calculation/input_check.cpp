@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -73,8 +75,8 @@ const Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand
 // A wheel on the bottom flange beyond the flange's fillet: the lever arm
 // with the values it is formed of.
 const Alarm_Message WHEEL_LEVER_ARM = {
-    "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %.1lf mm ≤ 0 "
-    "(b╬\\fu╬r = %.1lf mm, t╬\\w╬r = %.1lf mm, s = %.1lf mm, n = %.1lf mm)"_cp,
+    "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %s mm ≤ 0 "
+    "(b╬\\fu╬r = %s mm, t╬\\w╬r = %s mm, s = %s mm, n = %s mm)"_cp,
     "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp, true};
 const Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
 const Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
@@ -554,6 +556,84 @@ int Check_Crane_Rail(Check_Run& run) {
   return run.error;
 }
 
+// The refused lever arm m = (b_fu - t_w)/2 - 0.8·s - n and its operands as
+// the line writes them.
+struct Lever_Arm_Texts {
+  std::string m, b_fu, t_w, s, n;
+};
+
+// A number with the decimals given.
+std::string Fixed(double x, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*lf", decimals, x);
+  return text;
+}
+
+// The lever arm written against its limit 0 (Format_Against_Limit: a tiny
+// m reads "-0.00001", an m of 0 "0.0"), its operands with the fewest
+// decimals, from one on, that give that m again: m formed of the written
+// operands reads as m does with m's decimals (4.2426 mm and 150.6059 mm
+// would give +0.00002 mm for an m of -0.00001 mm; 4.24264 mm gives it).  An
+// operand takes no more decimals than state it (320.0 mm, 150.6059 mm).
+// Where no decimals up to 9 give m again, those that give its sign.  A
+// dimension of a library profile is read in single precision (27.0000005 mm
+// for a radius of 27 mm): the operands are taken as the few decimals that
+// state them within it, and m as formed of those, where that m is refused
+// as well (HE 400 A with n = 122.9 mm: m = 144.5 - 21.6 - 122.9 = 0).
+Lever_Arm_Texts Lever_Arm_Line(double b_fu, double t_w, double s, double n, double m) {
+  constexpr int MOST_DECIMALS = 9;
+  constexpr int STATED_DECIMALS = 3;
+  constexpr double EQUAL_SHARE = 1e-9;
+  constexpr double SINGLE_PRECISION_SHARE = 1e-7;
+  const auto read = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+  const auto stated = [&read](double x) {
+    for (int k = 1; k <= STATED_DECIMALS; ++k)
+      if (std::fabs(read(Fixed(x, k)) - x) <= SINGLE_PRECISION_SHARE * std::max(1.0, std::fabs(x)))
+        return read(Fixed(x, k));
+    return x;
+  };
+  const auto lever_arm = [](double b, double t, double fillet, double distance) {
+    return (b - t) / 2.0 - 0.8 * fillet - distance;
+  };
+  const double tolerance = EQUAL_SHARE * std::max({1.0, std::fabs(b_fu), std::fabs(n)});
+  const auto sign = [tolerance](double x) { return x > tolerance ? 1 : x < -tolerance ? -1 : 0; };
+  const double m_stated = lever_arm(stated(b_fu), stated(t_w), stated(s), stated(n));
+  if (sign(m_stated) <= 0) {
+    b_fu = stated(b_fu);
+    t_w = stated(t_w);
+    s = stated(s);
+    n = stated(n);
+    m = m_stated;
+  }
+  if (sign(m) == 0) m = 0.0;
+  const std::string m_text = Format_Against_Limit(m, List_Relation::less_equal, 0.0, 1, 0).value;
+  const int m_decimals = static_cast<int>(m_text.size() - m_text.find('.') - 1);
+  // An operand with the fewest decimals from one up to d that state it.
+  const auto operand = [&read](double x, int d) {
+    for (int k = 1; k < d; ++k)
+      if (std::fabs(read(Fixed(x, k)) - x) <= EQUAL_SHARE * std::max(1.0, std::fabs(x))) return Fixed(x, k);
+    return Fixed(x, d);
+  };
+  const auto texts_at = [&](int d) {
+    return Lever_Arm_Texts{m_text, operand(b_fu, d), operand(t_w, d), operand(s, d), operand(n, d)};
+  };
+  const auto m_of = [&](const Lever_Arm_Texts& t) { return lever_arm(read(t.b_fu), read(t.t_w), read(t.s), read(t.n)); };
+  const auto reads_as_m = [&](double x) {
+    std::string text = Fixed(x, m_decimals);
+    if (text[0] == '-' && read(text) == 0.0) text.erase(0, 1);
+    return text == m_text;
+  };
+  for (int d = 1; d <= MOST_DECIMALS; ++d) {
+    const Lever_Arm_Texts t = texts_at(d);
+    if (sign(m_of(t)) == sign(m) && reads_as_m(m_of(t))) return t;
+  }
+  for (int d = 1; d <= MOST_DECIMALS; ++d) {
+    const Lever_Arm_Texts t = texts_at(d);
+    if (sign(m_of(t)) == sign(m)) return t;
+  }
+  return texts_at(1);
+}
+
 // A wheel on the bottom flange of a crane-runway girder (fatigue and load
 // introduction) must stand on the flange beside its fillet: its lever arm m
 // = (b_fu - t_w)/2 - 0.8·s - n (EN 1993-6 Table 6.2, s = r rolled, √2·a_u
@@ -565,9 +645,11 @@ void Check_Bottom_Flange_Wheel(Check_Run& run) {
   if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) return;  // refused as a distance of its own
   const Cross_Section& g = p.girder;
   const double m = Bottom_Flange_Wheel_Lever_Arm(g, p.n_y);
-  if (m <= 0.0)
-    run.Report(WHEEL_LEVER_ARM, Line_Form::ALARM, Multiplication_Dot, m, g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g),
-               p.n_y);
+  if (m <= 0.0) {
+    const Lever_Arm_Texts t = Lever_Arm_Line(g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g), p.n_y, m);
+    run.Report(WHEEL_LEVER_ARM, Line_Form::ALARM, Multiplication_Dot, t.m.c_str(), t.b_fu.c_str(), t.t_w.c_str(),
+               t.s.c_str(), t.n.c_str());
+  }
 }
 
 // A flange thickness of the girder below 0.001 mm (not negative: that is
@@ -645,8 +727,12 @@ int Normalise_Sections(Check_Run& run) {
   const unsigned verified = Verified_Flange_Welds(p);
   const double verified_a = verified == ENTERED_THROAT_WELDS_BOTTOM ? a_u : a_o;
   int material_refused = 0;
+  // A refused throat is named by its refusal alone (Check_Flange_Welds).
+  const unsigned refused = verified == ENTERED_THROAT_WELDS_BOTTOM ? REFUSED_THROAT_BOTTOM
+                           : verified == ENTERED_THROAT_WELDS_TOP  ? REFUSED_THROAT_TOP
+                                                                   : 0;
   if (Check_Cross_Section_And_Material(&g, run.list, 0, nullptr, &material_refused,
-                                       verified_a > FLANGE_WELD_NO_THROAT ? verified : 0)) {
+                                       verified_a > FLANGE_WELD_NO_THROAT ? verified : refused)) {
     if (!material_refused) run.Report(E11, Line_Form::ALARM);
     return 1;
   }

@@ -249,8 +249,10 @@ int Fastener_Bearing(Bolted_Connection& r, bool first_plate, double* out, std::F
 const Check_Lines SHEAR_CHECK_LINES = {
     "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r = %.*lf kN  %s  F╬\\v,Rd╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
     KN,
+    1,
+    2,
 };
 
 double Get_Nominal_Hole_Clearance(const Fastener_Record& fastener) {

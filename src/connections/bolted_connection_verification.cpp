@@ -6,6 +6,7 @@
 #include "connections/connection_verdict.h"
 #include "connections/pin_connection.h"
 #include "connections/tapped_hole.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -25,14 +26,18 @@ constexpr double THICK_PLATE_RATIO = 2.0;  // t1/t2 from which beta = 1.0
 const Check_Lines BEARING_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r = %.*lf kN  %s  F╬\\b,Rd╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
     KN,
+    1,
+    2,
 };
 const Check_Lines RESIN_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,resin╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r = %.*lf kN  %s  F╬\\b,Rd,resin╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
     KN,
+    1,
+    2,
 };
 
 // The label of a check: at depth 0 "<label>: " with the verdict following
@@ -69,14 +74,17 @@ void Verify_Clearance_Rule(Bolted_Connection& r, std::FILE* list, int depth) {
   const Indent_Step label(detailed);
   Write_Label(list, depth, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cp);
   const Indent_Step content(detailed);
-  // Decided as the sign compares, in single precision, so that the line
-  // and its verdict agree.
+  // Decided in single precision (values that differ only beyond it count
+  // as equal); the line states the verdict's relation with the digits that
+  // read so.
   const bool bearing_governs = static_cast<float>(r.F_b_Rd) <= static_cast<float>(r.F_v_Rd);
   if (!bearing_governs) r.error_bits |= CONNECTION_FAILED | CONNECTION_SHEAR_INVALID;
-  if (list)
-    Write_List_Text(list, "%sF╬\\v,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\b,Rd╬r  %s\n"_cp, List_Line_Prefix, r.F_v_Rd * KN,
-                    Get_Relation_Sign_Ge(static_cast<float>(r.F_v_Rd), static_cast<float>(r.F_b_Rd)), r.F_b_Rd * KN,
-                    bearing_governs ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+  if (list) {
+    const Relation_Line line =
+        Format_Relation(r.F_v_Rd * KN, Minimum_Relation(r.F_v_Rd, r.F_b_Rd, bearing_governs, true), r.F_b_Rd * KN, 2, 2);
+    Write_List_Text(list, "%sF╬\\v,Rd╬r = %s kN %s %s kN = F╬\\b,Rd╬r  %s\n"_cp, List_Line_Prefix, line.value.c_str(),
+                    line.sign, line.limit.c_str(), bearing_governs ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+  }
 }
 
 // The lines of k_s, beta and t_b,resin at depth 2.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "materials/safety_factors.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -52,9 +53,13 @@ Check_Outcome Write_Check_Verdict(std::FILE* list, const Check_Lines& lines, int
   double U = E / R;
   if (!Take_Utilisation(list, &U, U_max, error_bits, failure_bits)) return Check_Outcome::failed;
   if (list) {
-    Write_List_Text(list, lines.utilisation, List_Line_Prefix, E * lines.scale,
-                    Get_Relation_Sign_Le(static_cast<float>(E), static_cast<float>(R)), R * lines.scale, U,
-                    Get_Relation_Sign_Le(static_cast<float>(U), 1.0f));
+    // E against R as the two are, with the digits that read so; U against 1
+    // in the verdict's words (Utilisation_Relation: 1.0005 counts as 1).
+    const List_Relation relation = Relation_Le(E, R);
+    const Relation_Decimals d =
+        Decimals_Against_Limit(E * lines.scale, relation, R * lines.scale, lines.E_decimals, lines.R_decimals);
+    Write_List_Text(list, lines.utilisation, List_Line_Prefix, d.value, E * lines.scale, List_Relation_Sign(relation),
+                    d.limit, R * lines.scale, U, Utilisation_Relation_Sign(U));
     Write_List_Text(list, "  %s\n", Get_Utilisation_Marker(U));
   }
   return Check_Outcome::utilisation;

@@ -24,20 +24,26 @@ constexpr int EYE_BAR_1_FAILED = CONNECTION_FAILED | CONNECTION_BEARING_INVALID;
 const Check_Lines BEARING_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\b,Ed╬r = %.*lf kN  %s  F╬\\b,Rd╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
     KN,
+    1,
+    2,
 };
 const Check_Lines CONTACT_LINES = {
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
     "%sf╬\\h,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  →  U = %.3lf  %s  1"_cp,
+    "%sσ╬\\h,Ed╬r = %.*lf N/mm²  %s  f╬\\h,Rd╬r = %.*lf N/mm²  →  U = %.3lf  %s  1"_cp,
     1.0,
+    1,
+    2,
 };
 const Check_Lines BENDING_LINES = {
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  →  U = %.3lf  %s  1"_cp,
+    "%sM╬\\Ed╬r = %.*lf kNm  %s  M╬\\Rd╬r = %.*lf kNm  →  U = %.3lf  %s  1"_cp,
     KN,
+    2,
+    3,
 };
 
 void Write_Heading(std::FILE* list, const char* heading) {
@@ -150,7 +156,7 @@ void Verify_Interaction(Bolted_Connection& r, std::FILE* list, int depth) {
   double U = r.pin_interaction;
   if (!Take_Utilisation(list, &U, r.U_max, r.error_bits, CONNECTION_FAILED) || !list) return;
   Write_List_Text(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = %.3lf  %s  1  %s\n"_cp, List_Line_Prefix,
-                  U, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f), Get_Utilisation_Marker(U));
+                  U, Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
 }
 
 }  // namespace

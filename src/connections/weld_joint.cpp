@@ -43,9 +43,9 @@ int Check_Thickness(double t, const char* format, std::FILE* list, int detailed)
   if (t <= CHECKED_THICKNESS) return 0;
   const bool thin = t < MIN_PLATE_THICKNESS - TOLERANCE;
   if (list && (thin || detailed)) {
-    Write_List_Text(list, format, List_Line_Prefix, "", "", t,
-                    Get_Relation_Sign_Le(static_cast<float>(t), static_cast<float>(MIN_PLATE_THICKNESS)),
-                    MIN_PLATE_THICKNESS);
+    const Relation_Line r =
+        Format_Relation(t, Minimum_Relation(t, MIN_PLATE_THICKNESS, !thin, false), MIN_PLATE_THICKNESS, 1, 1);
+    Write_List_Text(list, format, List_Line_Prefix, "", "", r.value.c_str(), r.sign, r.limit.c_str());
     End_Line(list, thin ? Get_Not_Ok_Marker() : Get_Ok_Marker());
   }
   return thin ? 1 : 0;
@@ -55,10 +55,10 @@ int Check_Thickness(double t, const char* format, std::FILE* list, int detailed)
 bool Check_Thick_Plate_Throat(double a, std::FILE* list, int detailed) {
   const bool holds = !(a < THICK_PLATE_THROAT - TOLERANCE);
   if (list && (!holds || detailed)) {
-    Write_List_Text(list, "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp,
-                    List_Line_Prefix, "", a,
-                    Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(THICK_PLATE_THROAT)),
-                    THICK_PLATE_THROAT);
+    const Relation_Line r =
+        Format_Relation(a, Minimum_Relation(a, THICK_PLATE_THROAT, holds, false), THICK_PLATE_THROAT, 1, 0);
+    Write_List_Text(list, "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %s mm"_cp,
+                    List_Line_Prefix, "", r.value.c_str(), r.sign, r.limit.c_str());
     End_Line(list, holds ? Get_Ok_Marker() : Get_Red_Alarm_Marker());
   }
   return holds;
@@ -70,10 +70,10 @@ void Check_Root_Rule_Throat(double a, double t_max, std::FILE* list, int detaile
   const bool holds = !(a < a_min - TOLERANCE);
   if (!holds) EC3_1_8_Note_Flag = 1;
   if (list && (!holds || detailed)) {
+    const Relation_Line r = Format_Relation(a, Minimum_Relation(a, a_min, holds, false), a_min, 1, 2);
     Write_List_Text(list,
-                    "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm"_cp,
-                    List_Line_Prefix, "", a, Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(a_min)),
-                    a_min);
+                    "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %s mm"_cp,
+                    List_Line_Prefix, "", r.value.c_str(), r.sign, r.limit.c_str());
     End_Line(list, holds ? Get_Ok_Marker() : Get_EC3_Condition_Marker());
   }
 }
@@ -83,22 +83,25 @@ void Check_Max_Throat(double a, double t_a, std::FILE* list, int detailed) {
   if (t_a <= TOLERANCE) return;
   const double a_max = MAX_THROAT_RATIO * t_a;
   if (!list || !(a > a_max + MAX_THROAT_SHOWN || detailed)) return;
-  Write_List_Text(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm (Schweißtechnik, s. DIN 18800)"_cp,
-                  List_Line_Prefix, "", a, Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(a_max)),
-                  Multiplication_Dot, a_max);
-  End_Line(list, a > a_max + TOLERANCE ? Get_Purple_Alarm_Marker() : detailed ? Get_Ok_Marker() : nullptr);
+  const bool kept = !(a > a_max + TOLERANCE);
+  const Relation_Line r = Format_Relation(a, Maximum_Relation(a, a_max, kept, false), a_max, 1, 1);
+  Write_List_Text(list, "%s%sNahtdicke a = %s mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %s mm (Schweißtechnik, s. DIN 18800)"_cp,
+                  List_Line_Prefix, "", r.value.c_str(), r.sign, Multiplication_Dot, r.limit.c_str());
+  End_Line(list, !kept ? Get_Purple_Alarm_Marker() : detailed ? Get_Ok_Marker() : nullptr);
 }
 
 // One length rule; true when it fails.
 bool Check_Length_Rule(double l_eff, double minimum, bool per_throat, std::FILE* list, int detailed) {
   const bool fails = l_eff < minimum;
   if (!list || !(fails || detailed)) return fails;
-  const char* sign = Get_Relation_Sign_Le(static_cast<float>(l_eff), static_cast<float>(minimum));
+  const Relation_Line r =
+      Format_Relation(l_eff, Minimum_Relation(l_eff, minimum, !fails, false), minimum, 1, per_throat ? 1 : 0);
   if (per_throat)
-    Write_List_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm"_cp, List_Line_Prefix, "",
-                    l_eff, sign, Multiplication_Dot, minimum);
+    Write_List_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %s mm %s 6%sa = %s mm"_cp, List_Line_Prefix, "",
+                    r.value.c_str(), r.sign, Multiplication_Dot, r.limit.c_str());
   else
-    Write_List_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm"_cp, List_Line_Prefix, "", l_eff, sign);
+    Write_List_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %s mm %s 30 mm"_cp, List_Line_Prefix, "",
+                    r.value.c_str(), r.sign);
   if (fails)
     Write_List_Text(list, "  →  statisch nicht wirksam %s\n"_cp, Get_Purple_Alarm_Marker());
   else
@@ -114,13 +117,10 @@ void Check_General_Min_Throat(double a, const char* label, std::FILE* list, int 
   if (list && (!holds || detailed)) {
     // The throat with the decimals that make its sign read true ("2.95 mm
     // < 3 mm").
-    const char* sign = Get_Relation_Sign_Ge(static_cast<float>(a), static_cast<float>(GENERAL_MIN_THROAT));
-    const List_Relation relation = *sign == '<'   ? List_Relation::less
-                                   : *sign == '>' ? List_Relation::greater
-                                                  : List_Relation::greater_equal;
-    const Relation_Decimals d = Decimals_Against_Limit(a, relation, GENERAL_MIN_THROAT, 1, 0);
-    Write_List_Text(list, "%s%sNahtdicke a = %.*lf mm %s a╬\\min╬r = %.*lf mm"_cp, List_Line_Prefix, label ? label : "",
-                    d.value, a, sign, d.limit, GENERAL_MIN_THROAT);
+    const Relation_Line r =
+        Format_Relation(a, Minimum_Relation(a, GENERAL_MIN_THROAT, holds, true), GENERAL_MIN_THROAT, 1, 0);
+    Write_List_Text(list, "%s%sNahtdicke a = %s mm %s a╬\\min╬r = %s mm"_cp, List_Line_Prefix, label ? label : "",
+                    r.value.c_str(), r.sign, r.limit.c_str());
     End_Line(list, holds ? Get_Ok_Marker() : Get_EC3_Condition_Marker());
   }
 }
@@ -141,8 +141,8 @@ void Init_Weld_Joint(Weld_Joint* joint) {
 int Check_Weld_Throat_Limits(Weld_Record* weld, double t_1, double t_2, std::FILE* list, int detailed) {
   if (!weld) return 0;
   if (weld->angle < SMALLEST_ANGLE) weld->angle = RIGHT_ANGLE;
-  int result = Check_Thickness(t_1, "%s%s%sBlechdicke t╬\\1╬r = %.1lf mm %s %.1lf mm"_cp, list, detailed);
-  result |= Check_Thickness(t_2, "%s%s%sBlechdicke t╬\\2╬r = %.1lf mm %s %.1lf mm"_cp, list, detailed);
+  int result = Check_Thickness(t_1, "%s%s%sBlechdicke t╬\\1╬r = %s mm %s %s mm"_cp, list, detailed);
+  result |= Check_Thickness(t_2, "%s%s%sBlechdicke t╬\\2╬r = %s mm %s %s mm"_cp, list, detailed);
   const double a = weld->a;
   if (a < SMALLEST_THROAT) return result;
   bool general_rule = true;

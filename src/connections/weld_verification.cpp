@@ -5,9 +5,9 @@
 #include <string>
 
 #include "connections/connection_verdict.h"
+#include "materials/material_record.h"
 #include "materials/nad_set.h"
 #include "materials/steel_grades.h"
-#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -28,14 +28,18 @@ const char* const P = Weld_Direction_Subscripts.parallel;
 const Check_Lines CONDITION_1 = {
     "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n"_cp,
     "%sf╬\\1w,d╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²  →  U╬\\w,1╬r = %.3lf  %s  1"_cp,
+    "%sσ╬\\1,w,Ed╬r = %.*lf N/mm²  %s  f╬\\1w,d╬r = %.*lf N/mm²  →  U╬\\w,1╬r = %.3lf  %s  1"_cp,
     1.0,
+    2,
+    2,
 };
 const Check_Lines CONDITION_2 = {
     "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n"_cp,
     "%sf╬\\2w,d╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²  →  U╬\\w,2╬r = %.3lf  %s  1"_cp,
+    "%sσ╬\\2,w,Ed╬r = %.*lf N/mm²  %s  f╬\\2w,d╬r = %.*lf N/mm²  →  U╬\\w,2╬r = %.3lf  %s  1"_cp,
     1.0,
+    2,
+    2,
 };
 
 // Terms of one list line, written after its head with ", " between them;
@@ -284,9 +288,6 @@ int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth) {
   return error ? 1 : 0;
 }
 
-// The upper bound of the first thickness band, mm.
-constexpr double FIRST_BAND_TO = 40.0;
-
 double Weld_Part_Tensile_Strength(const Material_Record& material, double t) {
   return Get_NAD_DE_Switch() && t > BAND_LIMIT_40 ? material.band[BAND_TO_40].f_u : material.f_u;
 }
@@ -305,13 +306,13 @@ void Write_Weld_Strength_Part(std::FILE* list, const Named_Weld_Part& part_1, co
   const bool first_band = f_u == part.material.f_u && part.t < BAND_LIMIT_40;
   if (first_band) return;
   Write_List_Text(list, "%sf╬\\u╬r = %g N/mm² für die Nähte (%s"_cp, List_Line_Prefix, f_u, named[weaker]->name);
-  // The part's thickness lies in a band above 40 mm: written so that it
-  // reads so (40.001 mm, not 40.0 mm).
+  // The part's thickness lies in a band above 40 mm: written with the digits
+  // of its band line, so that it reads in that band (100.001 mm, not 100.0
+  // mm, in 100 < t ≤ 150 mm).
   if (f_u != part.material.f_u)
     Write_List_Text(list, ", NA-DE: Wert für t ≤ 40 mm)\n"_cp);
   else
-    Write_List_Text(list, ", t = %.*lf mm)\n",
-                    Decimals_Against_Limit(part.t, List_Relation::greater, FIRST_BAND_TO, 1, 0).value, part.t);
+    Write_List_Text(list, ", t = %.*lf mm)\n", Strength_Band_Thickness_Decimals(&part.material, part.t), part.t);
 }
 
 int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth) {

@@ -14,6 +14,7 @@
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/wheel_load_effects.h"
 #include "materials/safety_factors.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "output/utilisation.h"
@@ -380,24 +381,31 @@ struct Bottom_Weld_Length {
     Write_List_Text(list, "%s", P);
     switch (gives) {
       case Case::lone_wheel:
-        Write_List_Text(list, "l = m' + e = %.1lf mm", l);
-        if (overlap)
-          Write_List_Text(list, "  %s  (m' + e + a╬\\R╬r)/2 = %.1lf mm"_cp, Get_Relation_Sign_Le(lone, shared), shared);
-        else
-          Write_List_Text(list, "  (ein Rad: a╬\\R╬r = %.1lf mm %s 2%sm' = %.1lf mm)"_cp, a_R,
-                          Get_Relation_Sign_Ge(a_R, 2.0 * m_prime), DOT, 2.0 * m_prime);
+        if (overlap) {
+          const Relation_Line r = Format_Relation(lone, Relation_Le(lone, shared), shared, 1, 1);
+          Write_List_Text(list, "l = m' + e = %s mm  %s  (m' + e + a╬\\R╬r)/2 = %s mm"_cp, r.value.c_str(), r.sign,
+                          r.limit.c_str());
+        } else {
+          const Relation_Line r = Format_Relation(a_R, Relation_Ge(a_R, 2.0 * m_prime), 2.0 * m_prime, 1, 1);
+          Write_List_Text(list, "l = m' + e = %.1lf mm  (ein Rad: a╬\\R╬r = %s mm %s 2%sm' = %s mm)"_cp, l,
+                          r.value.c_str(), r.sign, DOT, r.limit.c_str());
+        }
         break;
-      case Case::two_wheels:
+      case Case::two_wheels: {
+        const Relation_Line r = Format_Relation(a_R, List_Relation::less, 2.0 * m_prime, 1, 1);
         Write_List_Text(list,
-                        "l = (m' + e + a╬\\R╬r)/2 = %.1lf mm  (zwei Räder teilen sich die Naht: a╬\\R╬r = %.1lf mm "
-                        "< 2%sm' = %.1lf mm)"_cp,
-                        l, a_R, DOT, 2.0 * m_prime);
+                        "l = (m' + e + a╬\\R╬r)/2 = %.1lf mm  (zwei Räder teilen sich die Naht: a╬\\R╬r = %s mm "
+                        "%s 2%sm' = %s mm)"_cp,
+                        l, r.value.c_str(), r.sign, DOT, r.limit.c_str());
         break;
-      case Case::effective_length:
-        Write_List_Text(list, "l = l╬\\eff╬r = %.1lf mm  < %s = %.1lf mm"_cp, l_eff,
-                        overlap && shared < lone ? "(m' + e + a╬\\R╬r)/2"_cp : "m' + e",
-                        overlap && shared < lone ? shared : lone);
+      }
+      case Case::effective_length: {
+        const bool shared_governs = overlap && shared < lone;
+        const Relation_Line r = Format_Relation(l_eff, List_Relation::less, shared_governs ? shared : lone, 1, 1);
+        Write_List_Text(list, "l = l╬\\eff╬r = %s mm  %s %s = %s mm"_cp, r.value.c_str(), r.sign,
+                        shared_governs ? "(m' + e + a╬\\R╬r)/2"_cp : "m' + e", r.limit.c_str());
         break;
+      }
     }
     Write_List_Text(list, "\n");
   }

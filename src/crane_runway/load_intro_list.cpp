@@ -24,7 +24,7 @@ void Write_Utilisation_Tail(std::FILE* list, double U, const char* failure) {
   }
   const double shown = Round_Utilisation(U);
   Write_List_Text(list, " %s  %s  1  %s\n", Format_List_Utilisation_Relation(shown).c_str(),
-                  Get_Relation_Sign_Le(static_cast<float>(shown), 1.0f), Get_Utilisation_Marker(shown));
+                  Utilisation_Relation_Sign(shown), Get_Utilisation_Marker(shown));
 }
 
 void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double U, const char* governing,

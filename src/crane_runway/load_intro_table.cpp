@@ -105,9 +105,8 @@ bool Write_Load_Intro_Table_Total(std::FILE* list, double U, double U_run, int w
   }
   const std::string text = Format_List_Utilisation(U);
   const bool governing = Utilisation_Governs_In_List(U, U_run);
-  const bool over = Utilisation_Exceeds_One(U);
   Print_If_File(list, "%*s%s", Table_Cell_Width(width, text.c_str()), text.c_str(), governing ? "╬H*╬r"_cp : " ");
-  Print_If_File(list, over ? " > 1 %s" : " < 1 %s", Get_Utilisation_Marker(U));
+  Print_If_File(list, " %s 1 %s", Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
   return governing;
 }
 

@@ -45,6 +45,7 @@ inline constexpr int LOAD_INTRO_TOTAL_WIDTH = 7;
 // (every row is a verified combination): U by Format_List_Utilisation
 // (output/utilisation.h: "< 0.001" below the list's precision) right-aligned
 // in `width` characters (Table_Cell_Width), "*" when it governs against
-// U_run, and " < 1 ok" or " > 1 nicht ok !!"; the red "Fehler" for a
-// failure.  Nothing without a list.  Whether the "*" was written.
+// U_run, and the sign and marker of its verdict: " < 1 ok", " ≤ 1 ok" for a U
+// that reads "1.000" (Utilisation_Relation_Sign) or " > 1 nicht ok !!"; the
+// red "Fehler" for a failure.  Nothing without a list.  Whether the "*" was written.
 bool Write_Load_Intro_Table_Total(std::FILE* list, double U, double U_run, int width = LOAD_INTRO_TOTAL_WIDTH);

@@ -487,7 +487,7 @@ double Verify_Patch_Load_Interaction(double eta_2, double eta_1, std::FILE* list
     Write_List_Text(list, "\n%sQuerbelastung und Vergleichsspannung  ", P);
   }
   Write_List_Text(list, "(η╬\\2╬r + 0.8%sη╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, DOT, eta,
-                  Get_Relation_Sign_Le(static_cast<float>(eta), 1.0f), Get_Utilisation_Marker(eta));
+                  Utilisation_Relation_Sign(eta), Get_Utilisation_Marker(eta));
   if (depth >= 1)
     Write_List_Text(list, "%s  mit  η╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  η╬\\1╬r = max U╬\\σ╬r = %.3lf\n"_cp, P,
                     eta_2, eta_1);

@@ -12,6 +12,7 @@
 #include "cross_sections/plate_classification.h"
 #include "cross_sections/section_class.h"
 #include "materials/safety_factors.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -212,11 +213,13 @@ class Rib_Verification {
     if (F_Ed > COUNTS && R > COUNTS) {
       const double U = Round_Utilisation(F_Ed / R);
       Raise_Utilisation_Maximum(U_R_, U);
-      if (list_)
-        Write_List_Text(list_, "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  →  U = %.3lf  %s  1  %s\n"_cp, P,
-                        F_Ed * N_TO_KN, Get_Relation_Sign_Le(static_cast<float>(F_Ed), static_cast<float>(R)),
-                        R * N_TO_KN, U, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f),
+      if (list_) {
+        // F_Ed against F_Rd as the two are, U against 1 in the verdict's words.
+        const Relation_Line r = Format_Relation(F_Ed * N_TO_KN, Relation_Le(F_Ed, R), R * N_TO_KN, 2, 2);
+        Write_List_Text(list_, "%sF╬\\Ed╬r = %s kN  %s  F╬\\Rd╬r = %s kN  →  U = %.3lf  %s  1  %s\n"_cp, P,
+                        r.value.c_str(), r.sign, r.limit.c_str(), U, Utilisation_Relation_Sign(U),
                         Get_Utilisation_Marker(U));
+      }
     } else if (list_ && depth_ == 0) {
       Write_List_Text(list_, "\n");
     }

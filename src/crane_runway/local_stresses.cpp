@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "crane_runway/load_intro_units.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -38,8 +39,6 @@ bool All_Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
 }
 
-const char* Sign(double a, double b) { return Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
-
 // One call: the record, the list (none: nothing is written) and the depth.
 struct Verification {
   Load_Introduction_Work& w;
@@ -58,9 +57,11 @@ struct Verification {
   // The end of a verdict line: " = E unit  sign  label = R unit  →  U = ...".
   void Verdict(double E, const char* resistance_label, double R, double U, const char* unit = STRESS_UNIT) {
     if (!list) return;
-    Write_List_Text(list, " = %.1lf %s  %s  %s = %.1lf %s  →  U %s  %s  1  %s\n"_cp, E, unit, Sign(E, R),
-                    resistance_label, R, unit, Format_List_Utilisation_Relation(U).c_str(), Sign(U, 1.0),
-                    Get_Utilisation_Marker(U));
+    // E against R as the two are, U against 1 in the verdict's words.
+    const Relation_Line r = Format_Relation(E, Relation_Le(E, R), R, 1, 1);
+    Write_List_Text(list, " = %s %s  %s  %s = %s %s  →  U %s  %s  1  %s\n"_cp, r.value.c_str(), unit, r.sign,
+                    resistance_label, r.limit.c_str(), unit, Format_List_Utilisation_Relation(U).c_str(),
+                    Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
   }
 
   int Fail() {
@@ -217,7 +218,9 @@ int Verify_Flange_Capacity(Verification& v) {
   if (m <= COUNTS) {
     if (list) {
       char text[120];
-      std::snprintf(text, sizeof text, "(Hebelarm m = %.1lf mm ≤ 0)"_cp, m);
+      // m up to COUNTS is no lever arm: written against 0 as the check takes it.
+      std::snprintf(text, sizeof text, "(Hebelarm m = %s mm ≤ 0)"_cp,
+                    Format_Against_Limit(m, List_Relation::less_equal, 0.0, 1, 0).value.c_str());
       Write_Calculation_Error_Line(list, text);
     }
     return v.Fail();
@@ -319,14 +322,15 @@ int Verify_Flange_Points(Verification& v) {
     // The point was verified (a point without stress is not): its U is
     // computed, "< 0.001" below the list's precision.
     Write_List_Text(list, "%sAusnutzung U╬\\(%d)╬r %s  %s  1  %s\n"_cp, P, i,
-                    Format_List_Utilisation_Relation(U_i).c_str(), Sign(U_i, 1.0), Get_Utilisation_Marker(U_i));
+                    Format_List_Utilisation_Relation(U_i).c_str(), Utilisation_Relation_Sign(U_i),
+                    Get_Utilisation_Marker(U_i));
   }
   bool verified = false;
   for (double U_i : w.U_at) verified = verified || U_i != 0.0;
   if (list && (verified || Utilisation_Computed(w.U_max))) {
     if (v.depth >= 1) Write_List_Text(list, "%sGesamt: ", P);
     Write_List_Text(list, "U %s  %s  1  %s\n", Format_List_Utilisation_Relation(w.U_max).c_str(),
-                    Sign(w.U_max, 1.0), Get_Utilisation_Marker(w.U_max));
+                    Utilisation_Relation_Sign(w.U_max), Get_Utilisation_Marker(w.U_max));
   }
   return 0;
 }

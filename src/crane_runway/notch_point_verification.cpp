@@ -11,6 +11,7 @@
 #include "crane_runway/rail_fastening.h"
 #include "crane_runway/wheel_load_effects.h"
 #include "cross_sections/cross_section_check.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -169,12 +170,18 @@ class Check_Lines {
 
 // One verification line of a component: λ·range, the relation, the
 // permissible range Δσ_C/γ_Mf, U and its marker.
+// The range against the permissible range as the two are, with the digits
+// that read so; the verdict's sign and marker follow U.
+Relation_Line Component_Relation(double lambda_range, double permissible) {
+  return Format_Relation(lambda_range, Relation_Le(lambda_range, permissible), permissible, 1, 1);
+}
+
 void Write_Component_Line(std::FILE* list, const char* name, const char* subscript, double lambda_range,
                           double category, double gamma_Mf, double U) {
-  Write_List_Text(list, "ú%s╬\\%s,f╬r = %.1lf N/mm²  ╬H%s╬r  ú%s╬\\%s,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú%s%s╬r %s  %s╬r\n"_cp,
-                  name, subscript, lambda_range, Get_Relation_Sign_Le(static_cast<float>(U), 1.0f), name, subscript,
-                  category / gamma_Mf, name, subscript, Format_List_Utilisation_Relation(U).c_str(),
-                  Get_Utilisation_Marker(U));
+  const Relation_Line r = Component_Relation(lambda_range, category / gamma_Mf);
+  Write_List_Text(list, "ú%s╬\\%s,f╬r = %s N/mm²  ╬H%s╬r  ú%s╬\\%s,Rd,f╬r = %s N/mm²  ╬tê  U╬\\ú%s%s╬r %s  %s╬r\n"_cp,
+                  name, subscript, r.value.c_str(), r.sign, name, subscript, r.limit.c_str(), name, subscript,
+                  Format_List_Utilisation_Relation(U).c_str(), Get_Utilisation_Marker(U));
 }
 
 // The three component lines of a point, x, τ, z, in the list font's names.
@@ -194,13 +201,14 @@ void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigu
     case Component::X:
       Write_Component_Line(list, "╠"_cp, "x", p.lambda_range_sigma_x, p.delta_sigma_x_C, w.gamma_Mf, p.U_x);
       return;
-    case Component::TAU:
+    case Component::TAU: {
       // The shear range has no axis subscript.
-      Write_List_Text(list, "úÍ╬\\f╬r = %.1lf N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\úÍ╬r %s  %s╬r\n"_cp,
-                      p.lambda_range_tau, Get_Relation_Sign_Le(static_cast<float>(p.U_tau), 1.0f),
-                      p.delta_tau_C / w.gamma_Mf, Format_List_Utilisation_Relation(p.U_tau).c_str(),
+      const Relation_Line r = Component_Relation(p.lambda_range_tau, p.delta_tau_C / w.gamma_Mf);
+      Write_List_Text(list, "úÍ╬\\f╬r = %s N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %s N/mm²  ╬tê  U╬\\úÍ╬r %s  %s╬r\n"_cp,
+                      r.value.c_str(), r.sign, r.limit.c_str(), Format_List_Utilisation_Relation(p.U_tau).c_str(),
                       Get_Utilisation_Marker(p.U_tau));
       return;
+    }
     case Component::Z:
       Write_Component_Line(list, "╠"_cp, "z", p.lambda_range_sigma_z, p.delta_sigma_z_C, w.gamma_Mf, p.U_z);
       return;
@@ -242,8 +250,7 @@ bool Slot_Verified(const Fatigue_Work_Point& p, int slot) {
 }
 
 void Write_Interaction(std::FILE* list, double U_i) {
-  Write_List_Text(list, "  ╬H%s╬r  1  %s╬r\n"_cp, Get_Relation_Sign_Le(static_cast<float>(U_i), 1.0f),
-                  Get_Utilisation_Marker(U_i));
+  Write_List_Text(list, "  ╬H%s╬r  1  %s╬r\n"_cp, Utilisation_Relation_Sign(U_i), Get_Utilisation_Marker(U_i));
 }
 
 void Write_Failed_Point(std::FILE* list, const Fatigue_Work_Record& w, int i, const Fatigue_Work_Point& p) {
@@ -793,9 +800,10 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       if (p.flags & NOTCH_UNWELDED) {
         if (show_passing) {
           lines.Next_Line();
-          Write_List_Text(list, " ╬tmin ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0, max ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0%s\n"_cp, s_min,
-                          Get_Relation_Sign_Le(static_cast<float>(s_min), 0.0f), s_max,
-                          Get_Relation_Sign_Le(static_cast<float>(s_max), 0.0f),
+          const Relation_Line low = Format_Relation(s_min, Relation_Le(s_min, 0.0), 0.0, 1, 0);
+          const Relation_Line high = Format_Relation(s_max, Relation_Le(s_max, 0.0), 0.0, 1, 0);
+          Write_List_Text(list, " ╬tmin ╠╬\\x,Ed╬r = %s N/mm² %s 0, max ╠╬\\x,Ed╬r = %s N/mm² %s 0%s\n"_cp,
+                          low.value.c_str(), low.sign, high.value.c_str(), high.sign,
                           s_min < -PRESENT ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
         }
         if (s_min < 0.0) s_min *= MEAN_STRESS_FACTOR;
@@ -818,13 +826,15 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
           range_failed = true;
           if (list) {
             lines.Next_Line();
-            Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² > 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp, p.range_sigma_x,
-                            dot, sigma_limit, Get_Red_Alarm_Marker());
+            const Relation_Line r = Format_Relation(p.range_sigma_x, List_Relation::greater, sigma_limit, 1, 1);
+            Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r = %s N/mm²  %s\n"_cp, r.value.c_str(),
+                            r.sign, dot, r.limit.c_str(), Get_Red_Alarm_Marker());
           }
         } else if (show_passing && p.range_sigma_x > PRESENT) {
           lines.Next_Line();
-          Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² ≤ 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp, p.range_sigma_x, dot,
-                          sigma_limit, Get_Ok_Marker());
+          const Relation_Line r = Format_Relation(p.range_sigma_x, List_Relation::less_equal, sigma_limit, 1, 1);
+          Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r = %s N/mm²  %s\n"_cp, r.value.c_str(), r.sign,
+                          dot, r.limit.c_str(), Get_Ok_Marker());
         }
       }
       if (p.delta_tau_C > PRESENT) {
@@ -832,13 +842,15 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
           range_failed = true;
           if (list) {
             lines.Next_Line();
-            Write_List_Text(list, "╬túÍ╬\\Ed╬r = %.1lf N/mm² > 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp,
-                            p.range_tau, dot, tau_limit, Get_Red_Alarm_Marker());
+            const Relation_Line r = Format_Relation(p.range_tau, List_Relation::greater, tau_limit, 1, 1);
+            Write_List_Text(list, "╬túÍ╬\\Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %s N/mm²  %s\n"_cp,
+                            r.value.c_str(), r.sign, dot, r.limit.c_str(), Get_Red_Alarm_Marker());
           }
         } else if (show_passing && p.range_tau > PRESENT) {
           lines.Next_Line();
-          Write_List_Text(list, "╬túÍ╬\\Ed╬r = %.1lf N/mm² ≤ 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp, p.range_tau,
-                          dot, tau_limit, Get_Ok_Marker());
+          const Relation_Line r = Format_Relation(p.range_tau, List_Relation::less_equal, tau_limit, 1, 1);
+          Write_List_Text(list, "╬túÍ╬\\Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %s N/mm²  %s\n"_cp, r.value.c_str(),
+                          r.sign, dot, r.limit.c_str(), Get_Ok_Marker());
         }
       }
     }

@@ -7,6 +7,7 @@
 #include "crane_runway/load_intro_units.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/stress_point_stresses.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
@@ -101,8 +102,10 @@ void Write_Rolled_Web_Shear_Line(std::FILE* list, const Position_Record* positio
   const Web_Shear_Choice c = Choose_Web_Shear(*position, *section, *combination);
   const char* P = List_Line_Prefix;
   if (c.rule == Web_Shear_Rule::mean_over_web) {
-    Write_List_Text(list, "%sτ = V╬\\z╬r/(h╬\\w╬r%st╬\\w╬r) nach EN 1993-1-1 6.2.6(5), A╬\\f╬r/A╬\\w╬r = %.2lf ≥ %.1lf\n"_cp,
-                    P, Multiplication_Dot, c.flange_ratio, MEAN_WEB_SHEAR_FLANGE_RATIO);
+    const Relation_Line r =
+        Format_Relation(c.flange_ratio, List_Relation::greater_equal, MEAN_WEB_SHEAR_FLANGE_RATIO, 2, 1);
+    Write_List_Text(list, "%sτ = V╬\\z╬r/(h╬\\w╬r%st╬\\w╬r) nach EN 1993-1-1 6.2.6(5), A╬\\f╬r/A╬\\w╬r = %s %s %s\n"_cp,
+                    P, Multiplication_Dot, r.value.c_str(), r.sign, r.limit.c_str());
     return;
   }
   Write_List_Text(list, "%sτ = V%sS/(I%st) aus der Querschnittsanalyse"_cp, P, Multiplication_Dot, Multiplication_Dot);
@@ -111,9 +114,12 @@ void Write_Rolled_Web_Shear_Line(std::FILE* list, const Position_Record* positio
     case Web_Shear_Reason::minor_forces: Write_List_Text(list, " unter V╬\\y,Ed╬r, M╬\\z,Ed╬r"_cp); break;
     default: break;
   }
-  if (c.ratio_given)
-    Write_List_Text(list, ", A╬\\f╬r/A╬\\w╬r = %.2lf %s %.1lf"_cp, c.flange_ratio,
-                    c.flange_ratio >= MEAN_WEB_SHEAR_FLANGE_RATIO ? "≥"_cp : "<", MEAN_WEB_SHEAR_FLANGE_RATIO);
+  if (c.ratio_given) {
+    const Relation_Line r = Format_Relation(
+        c.flange_ratio, c.flange_ratio >= MEAN_WEB_SHEAR_FLANGE_RATIO ? List_Relation::greater_equal : List_Relation::less,
+        MEAN_WEB_SHEAR_FLANGE_RATIO, 2, 1);
+    Write_List_Text(list, ", A╬\\f╬r/A╬\\w╬r = %s %s %s"_cp, r.value.c_str(), r.sign, r.limit.c_str());
+  }
   Write_List_Text(list, "\n");
 }
 

@@ -15,6 +15,7 @@
 #include "crane_runway/load_intro_units.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -319,9 +320,10 @@ bool Rail_Weld_Sections_Effective(const Crane_Rail_Record& rail) {
 
 std::string Rail_Weld_Section_Text(const Crane_Rail_Record& rail) {
   char text[200];
+  const Relation_Line r = Format_Relation(rail.l_w, List_Relation::less, Weld_Min_Effective_Length(rail.a_w), 1, 1);
   std::snprintf(text, sizeof text,
-                "Nahtabschnitt l╬\\w╬r = %.1lf mm < max(30 mm, 6%sa╬\\w╬r) = %.1lf mm  →  statisch nicht wirksam"_cp,
-                rail.l_w, DOT, Weld_Min_Effective_Length(rail.a_w));
+                "Nahtabschnitt l╬\\w╬r = %s mm %s max(30 mm, 6%sa╬\\w╬r) = %s mm  →  statisch nicht wirksam"_cp,
+                r.value.c_str(), r.sign, DOT, r.limit.c_str());
   return text;
 }
 

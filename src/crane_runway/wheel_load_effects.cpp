@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -49,9 +50,11 @@ void Start_Length_Line(const Bottom_Flange_Wheel& w) {
 // says which end), then the start of the formula line.
 void Start_End_Region_Lines(const Bottom_Flange_Wheel& w, double x_e, const char* place) {
   const char* dot = Multiplication_Dot;
-  if (w.depth >= 2)
-    Write_List_Text(w.list, "%sRad im Abstand x╬\\e╬r = %.1lf mm ≤ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm %s\n"_cp,
-                    List_Line_Prefix, x_e, dot, dot, 2.0 * SQRT_2 * w.mn, place);
+  if (w.depth >= 2) {
+    const Relation_Line r = Format_Relation(x_e, List_Relation::less_equal, 2.0 * SQRT_2 * w.mn, 1, 1);
+    Write_List_Text(w.list, "%sRad im Abstand x╬\\e╬r = %s mm %s 2%s2╬/1/2╬r%s(m+n) = %s mm %s\n"_cp,
+                    List_Line_Prefix, r.value.c_str(), r.sign, dot, dot, r.limit.c_str(), place);
+  }
   Start_Length_Line(w);
 }
 
@@ -63,10 +66,12 @@ double Remote_Wheel_Length(const Bottom_Flange_Wheel& w, double x_w) {
   if (!Writes(w.list, w.depth)) return l_eff;
 
   const char* dot = Multiplication_Dot;
-  if (w.depth >= 2)
+  if (w.depth >= 2) {
+    const Relation_Line r = Format_Relation(x_w, Relation_Le(x_w, full), full, 1, 1);
     Write_List_Text(w.list,
-                    "%sRad außerhalb der Trägerendbereiche für x╬\\w╬r = %.1lf mm %s 4%s2╬/1/2╬r%s(m+n) = %.1lf mm\n"_cp,
-                    List_Line_Prefix, x_w, Get_Relation_Sign_Le(x_w, full), dot, dot, full);
+                    "%sRad außerhalb der Trägerendbereiche für x╬\\w╬r = %s mm %s 4%s2╬/1/2╬r%s(m+n) = %s mm\n"_cp,
+                    List_Line_Prefix, r.value.c_str(), r.sign, dot, dot, r.limit.c_str());
+  }
   Start_Length_Line(w);
   if (wheels_apart) {
     Write_List_Text(w.list, "l╬\\eff╬r = 4%s2╬/1/2╬r%s(m+n) = %.1lf mm"_cp, dot, dot, l_eff);
@@ -107,19 +112,26 @@ double Buffer_Length(const Bottom_Flange_Wheel& w, double x_w, double x_e) {
 
   const char* dot = Multiplication_Dot;
   Start_End_Region_Lines(w, x_e, "von einem Prellbock am Trägerende"_cp);
-  Write_List_Text(w.list, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, dot, dot,
+  // Where the cap governs, the end term is written against it.
+  const Relation_Line capped = Format_Relation(end_term, List_Relation::greater, cap, 1, 1);
+  Write_List_Text(w.list, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.*lf mm"_cp, dot, dot,
+                  cap < end_term ? Decimals_Against_Limit(end_term, List_Relation::greater, cap, 1, 1).value : 1,
                   end_term);
   if (cap < end_term) {
     if (next_wheel_far)
-      Write_List_Text(w.list, "  >  2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r = %.1lf mm = l╬\\eff╬r"_cp, dot, dot, cap);
+      Write_List_Text(w.list, "  %s  2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r = %s mm = l╬\\eff╬r"_cp, capped.sign, dot, dot,
+                      capped.limit.c_str());
     else
-      Write_List_Text(w.list, "  >  2╬/1/2╬r%s(m+n)+(x╬\\w╬r+x╬\\e╬r)/2 = %.1lf mm = l╬\\eff╬r"_cp, dot, cap);
+      Write_List_Text(w.list, "  %s  2╬/1/2╬r%s(m+n)+(x╬\\w╬r+x╬\\e╬r)/2 = %s mm = l╬\\eff╬r"_cp, capped.sign, dot,
+                      capped.limit.c_str());
   }
-  if (w.depth >= 2)
+  if (w.depth >= 2) {
+    const Relation_Line r = Format_Relation(x_w, Relation_Le(x_w, far_limit), far_limit, 1, 1);
     Write_List_Text(w.list,
-                    "\n%s  m = %.1lf mm, n = %.1lf mm (für x╬\\w╬r = %.1lf mm %s 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r = %.1lf "
+                    "\n%s  m = %.1lf mm, n = %.1lf mm (für x╬\\w╬r = %s mm %s 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r = %s "
                     "mm)"_cp,
-                    List_Line_Prefix, w.m, w.n, x_w, Get_Relation_Sign_Le(x_w, far_limit), dot, dot, far_limit);
+                    List_Line_Prefix, w.m, w.n, r.value.c_str(), r.sign, dot, dot, r.limit.c_str());
+  }
   Write_List_Text(w.list, "\n");
   return l_eff;
 }
@@ -140,11 +152,13 @@ double Supported_End_Length(const Bottom_Flange_Wheel& w, double x_w, double x_e
   else
     Write_List_Text(w.list, "l╬\\eff╬r = 2╬/1/2╬r%s(m+n)+(x╬\\e╬r+x╬\\w╬r)/2+(m+n)²/x╬\\e╬r = %.1lf mm"_cp, dot,
                     l_eff);
-  if (w.depth >= 2)
+  if (w.depth >= 2) {
+    const Relation_Line r = Format_Relation(x_w, Relation_Le(x_w, full), full, 1, 1);
     Write_List_Text(w.list,
-                    "\n%s  m = %.1lf mm, n = %.1lf mm (für x╬\\w╬r = %.1lf mm %s 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r+2%s"
-                    "(m+n)²/x╬\\e╬r = %.1lf mm)"_cp,
-                    List_Line_Prefix, w.m, w.n, x_w, Get_Relation_Sign_Le(x_w, full), dot, dot, dot, full);
+                    "\n%s  m = %.1lf mm, n = %.1lf mm (für x╬\\w╬r = %s mm %s 2%s2╬/1/2╬r%s(m+n)+x╬\\e╬r+2%s"
+                    "(m+n)²/x╬\\e╬r = %s mm)"_cp,
+                    List_Line_Prefix, w.m, w.n, r.value.c_str(), r.sign, dot, dot, dot, r.limit.c_str());
+  }
   Write_List_Text(w.list, "\n");
   return l_eff;
 }
@@ -256,18 +270,22 @@ double Calc_Wheel_Bottom_Flange_Length(const Cross_Section* girder, int wheel_po
 
   // A wheel near the girder end: first its distance from the end.
   const char* dot = Multiplication_Dot;
-  if (x_e < g.b_fu - TOLERANCE && Writes(list, depth))
+  if (x_e < g.b_fu - TOLERANCE && Writes(list, depth)) {
+    const Relation_Line r = Format_Relation(x_e, List_Relation::less, g.b_fu, 1, 1);
     Write_List_Text(list,
-                    "%sMindestabstand des Kranbahnrads zum Trägerende nicht eingehalten x╬\\e╬r = %.1lf mm %s "
-                    "b╬\\fu╬r = %.1lf mm %s\n"_cp,
-                    List_Line_Prefix, x_e, Get_Relation_Sign_Le(x_e, g.b_fu), g.b_fu, Get_Purple_Alarm_Marker());
+                    "%sMindestabstand des Kranbahnrads zum Trägerende nicht eingehalten x╬\\e╬r = %s mm %s "
+                    "b╬\\fu╬r = %s mm %s\n"_cp,
+                    List_Line_Prefix, r.value.c_str(), r.sign, r.limit.c_str(), Get_Purple_Alarm_Marker());
+  }
   const double end_region = 2.0 * SQRT_2 * mn;
   if (x_e > end_region + TOLERANCE) {
-    if (list && depth >= 2)
+    if (list && depth >= 2) {
+      const Relation_Line r = Format_Relation(x_e, List_Relation::greater, end_region, 1, 1);
       Write_List_Text(list,
-                      "%sx╬\\e╬r = %.1lf mm %s 2%s2╬/1/2╬r%s(m+n) = %.1lf mm  →  Berechnung für Rad außerhalb der "
+                      "%sx╬\\e╬r = %s mm %s 2%s2╬/1/2╬r%s(m+n) = %s mm  →  Berechnung für Rad außerhalb der "
                       "Trägerendbereiche\n"_cp,
-                      List_Line_Prefix, x_e, Get_Relation_Sign_Le(x_e, end_region), dot, dot, end_region);
+                      List_Line_Prefix, r.value.c_str(), r.sign, dot, dot, r.limit.c_str());
+    }
     return Remote_Wheel_Length(w, x_w);
   }
   if (x_e <= TOLERANCE) return -1.0;
@@ -366,11 +384,13 @@ int Calc_Bottom_Flange_Local_Stresses(const Cross_Section* girder, double n_y, d
   if (!Writes(list, depth)) return 0;
   if (detailed) {
     Write_List_Text(list, "%slokale Spannungen:\n", p);
-    if (superposed && a_R > TOLERANCE)
+    if (superposed && a_R > TOLERANCE) {
+      const Relation_Line r = Format_Relation(a_R, List_Relation::less, superposition_limit, 1, 1);
       Write_List_Text(list,
-                      "%s╬Sa╬\\R╬r╬S = %.1lf mm < 1.5 b╬\\fu╬r╬S = %.1lf mm:  Spannungen werden überlagert "
+                      "%s╬Sa╬\\R╬r╬S = %s mm %s 1.5 b╬\\fu╬r╬S = %s mm:  Spannungen werden überlagert "
                       "(verdoppelt)\n"_cp,
-                      p, a_R, superposition_limit);
+                      p, r.value.c_str(), r.sign, r.limit.c_str());
+    }
   }
   Write_Stress_Line(list, "ux", sigma_ux);
   Write_Stress_Line(list, "uy", sigma_uy);

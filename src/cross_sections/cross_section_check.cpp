@@ -153,6 +153,7 @@ struct Junction_Throat {
   const char* subscript;  // "o" or "u"
   const char* end;        // after the line's text
   bool welds_verified;
+  bool refused;  // the caller refuses the throat: no raise line
 };
 
 // The line of a throat raised to 3 mm: what the check does with it (the
@@ -186,7 +187,7 @@ void Correct_Throat(double& throat, int through_welded, double t_w, const Input_
   if (Throat_Raised_To_Minimum(throat, through_welded)) {
     const std::string line = Raised_Throat_Line(throat, junction);
     throat = MIN_THROAT;
-    Report_Input_Problem(report, line, nullptr, nullptr);
+    if (!junction.refused) Report_Input_Problem(report, line, nullptr, nullptr);
   }
 }
 
@@ -200,9 +201,11 @@ void Correct_Throats(Cross_Section& s, const Input_Error_Report& report, unsigne
   if (!Has_Junction_Throats(s)) return;
   if (!s.rolled) {
     Correct_Throat(s.a_o, s.through_welded_top, s.t_w, report,
-                   {"o", ".", (entered_throat_welds & ENTERED_THROAT_WELDS_TOP) != 0});
+                   {"o", ".", (entered_throat_welds & ENTERED_THROAT_WELDS_TOP) != 0,
+                    (entered_throat_welds & REFUSED_THROAT_TOP) != 0});
     Correct_Throat(s.a_u, s.through_welded_bottom, s.t_w, report,
-                   {"u", "", (entered_throat_welds & ENTERED_THROAT_WELDS_BOTTOM) != 0});
+                   {"u", "", (entered_throat_welds & ENTERED_THROAT_WELDS_BOTTOM) != 0,
+                    (entered_throat_welds & REFUSED_THROAT_BOTTOM) != 0});
   }
   Same_Throat_At_One_Junction_Type(s);
 }

@@ -39,6 +39,12 @@ Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
 // entered (Keep_Entered_Throats), bits of entered_throat_welds.
 inline constexpr unsigned ENTERED_THROAT_WELDS_TOP = 0x1;
 inline constexpr unsigned ENTERED_THROAT_WELDS_BOTTOM = 0x2;
+// The junctions whose throat the caller refuses as no weld, with a line of
+// its own (bits of entered_throat_welds as well): the check still takes 3 mm
+// for the section values, but writes no raise line, so that a refused
+// throat is named by its refusal alone.
+inline constexpr unsigned REFUSED_THROAT_TOP = 0x4;
+inline constexpr unsigned REFUSED_THROAT_BOTTOM = 0x8;
 
 // Check_Cross_Section, telling a refusal of the material apart: with
 // material_refused given it becomes 1 when the section's input was valid

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 
@@ -141,12 +142,15 @@ int Classify_Plate_CT(const Material_Record& material, int part_type, int rolled
   Write_List_Text(list, " für"_cp);
   Write_List_Text(list, " ");
   if (alpha > ALPHA_FULL) Write_List_Text(list, "║ = %.3lf,  "_cp, alpha);
-  Write_List_Text(list, "c/t = %.2lf", v * limit_factor);
+  // c/t against the limit as the class was found, both with the digits
+  // that read so.
+  const List_Relation relation = v > shown ? List_Relation::greater : Relation_Le(v, shown);
+  const Relation_Decimals d = Decimals_Against_Limit(v * limit_factor, relation, shown * limit_factor, 2, 2);
+  Write_List_Text(list, "c/t = %.*lf", d.value, v * limit_factor);
   if (part_type == PLATE_PART_INTERNAL || part_type == PLATE_PART_OUTSTAND)
     Write_List_Text(list, " (%s gestützt)"_cp, part_type == PLATE_PART_INTERNAL ? "beidseitig" : "einseitig");
   Write_List_Text(list, part_type == PLATE_PART_CHS ? " %s %.2lf%s¥²"_cp : " %s %.2lf%s¥"_cp,
-                  Get_Relation_Sign_Le(static_cast<float>(v), static_cast<float>(shown)), shown,
-                  List_Multiply_Sign);
-  Write_List_Text(list, " = %.2lf", shown * limit_factor);
+                  List_Relation_Sign(relation), shown, List_Multiply_Sign);
+  Write_List_Text(list, " = %.*lf", d.limit, shown * limit_factor);
   return section_class;
 }

@@ -1,6 +1,7 @@
 #include "materials/fastener_record.h"
 
 #include "materials/fastener_resistance.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -240,11 +241,15 @@ void Print_Key_Width_And_Preload(const Fastener_Record& f, std::FILE* list, int 
   }
   if (f.preloaded && f.given_preload > PRELOAD_TOLERANCE) {
     Write_List_Text(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
-    const double admissible = Calc_Preload_From_Fub(f.f_ub, f.A_s, 0.0, nullptr, 0) + PRELOAD_TOLERANCE;
-    Write_List_Text(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "_cp, p, f.given_preload * TO_KN,
-                    Get_Relation_Sign_Le(static_cast<float>(f.given_preload), static_cast<float>(admissible)));
-    Calc_Preload_From_Fub(f.f_ub, f.A_s, 0.0, list, depth);
-    Write_List_Text(list, "  %s", f.given_preload < admissible ? Get_Ok_Marker() : Get_Not_Ok_Marker());
+    const double preload = Calc_Preload_From_Fub(f.f_ub, f.A_s, 0.0, nullptr, 0);
+    const bool kept = f.given_preload < preload + PRELOAD_TOLERANCE;
+    // The given preload against the admissible one as the formula writes it.
+    const List_Relation relation = Maximum_Relation(f.given_preload, preload, kept, false);
+    const Relation_Decimals d = Decimals_Against_Limit(f.given_preload * TO_KN, relation, preload * TO_KN, 1, 1);
+    Write_List_Text(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.*lf kN  %s  zul "_cp, p, d.value,
+                    f.given_preload * TO_KN, List_Relation_Sign(relation));
+    Calc_Preload_From_Fub(f.f_ub, f.A_s, 0.0, list, depth, d.limit);
+    Write_List_Text(list, "  %s", kept ? Get_Ok_Marker() : Get_Not_Ok_Marker());
   } else if (f.preloaded) {
     Write_List_Text(list, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
     Write_List_Text(list, "\n%sVorspannkraft ", p);
@@ -273,9 +278,11 @@ void Print_Hole(const Fastener_Record& f, std::FILE* list, bool computing) {
     if (f.non_standard) {
       const double catalogue =
           f.fitted || !Is_Catalogue_Size(f.reference_size) ? 0.0 : Bolt_Size_Table[f.reference_size].normal_clearance;
-      if (f.delta_d > catalogue + SMALL_LENGTH)
-        Write_List_Text(list, " (Nennlochspiel Δd = %.1lf mm > %.1lf mm %s)"_cp, f.delta_d, catalogue,
+      if (f.delta_d > catalogue + SMALL_LENGTH) {
+        const Relation_Line r = Format_Relation(f.delta_d, List_Relation::greater, catalogue, 1, 1);
+        Write_List_Text(list, " (Nennlochspiel Δd = %s mm %s %s mm %s)"_cp, r.value.c_str(), r.sign, r.limit.c_str(),
                         Get_Purple_Alarm_Marker());
+      }
     }
   } else {
     Write_List_Text(list, "%s", p);

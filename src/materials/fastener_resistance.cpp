@@ -61,14 +61,14 @@ double Calc_Half_Preload_From_Fyb(double f_yb, double A_s, std::FILE* list, int 
   return half;
 }
 
-double Calc_Preload_From_Fub(double f_ub, double A_s, double gamma_M7, std::FILE* list, int depth) {
+double Calc_Preload_From_Fub(double f_ub, double A_s, double gamma_M7, std::FILE* list, int depth, int kN_decimals) {
   const bool design = gamma_M7 > GAMMA_ABSENT;
   double preload = PRELOAD_FACTOR * f_ub * A_s;
   if (design) preload /= gamma_M7;
   if (list) {
     Write_List_Text(list, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r%s"_cp, design ? "d" : "", M, M,
                     design ? " / γ╬\\M7╬r"_cp : "");
-    Write_List_Text(list, " = %.1lf kN", preload * TO_KN);
+    Write_List_Text(list, " = %.*lf kN", kN_decimals, preload * TO_KN);
     if (depth > 1) Write_List_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²"_cp, f_ub, A_s);
   }
   return preload;

@@ -27,8 +27,10 @@ double Calc_Half_Preload_From_Fyb(double f_yb, double A_s, std::FILE* list, int 
 // F_p,C = 0.7 f_ub A_s in N, divided by gamma_M7 when gamma_M7 > 0.001
 // (then the design preload F_p,Cd).  With a list "F_p,C = 0.7·f_ub·A_s =
 // <kN> kN" or "F_p,Cd = 0.7·f_ub·A_s / γ_M7 = <kN> kN", beyond depth 1
-// followed by f_ub and A_s.  No line end.
-double Calc_Preload_From_Fub(double f_ub, double A_s, double gamma_M7, std::FILE* list, int depth);
+// followed by f_ub and A_s.  No line end.  The kN with one decimal, or with
+// kN_decimals where a line holds a preload against it with more.
+double Calc_Preload_From_Fub(double f_ub, double A_s, double gamma_M7, std::FILE* list, int depth,
+                             int kN_decimals = 1);
 
 // The tension resistance F_t,Rd of one fastener in N (EN 1993-1-8 Table
 // 3.4); 0 when gamma_M2 is below 0.001 (nothing is written) or without a

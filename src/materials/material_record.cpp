@@ -454,6 +454,12 @@ int Read_Material(std::FILE* file, Material_Record* material) {
   return 0;
 }
 
+int Strength_Band_Thickness_Decimals(const Material_Record* material, double thickness) {
+  Strength_Band_Text band;
+  if (!material || !Describe_Strength_Band(*material, thickness, &band)) return 1;
+  return Band_Thickness_Decimals(thickness, band);
+}
+
 void Print_Plate_Strength_Band(const Material_Record* material, double thickness, const char* plate,
                                std::FILE* list) {
   if (!material || !list || thickness < BAND_LIMIT_40) return;

@@ -191,6 +191,13 @@ void Print_Material(const Material_Record* material, std::FILE* list, int print_
 void Print_Plate_Strength_Band(const Material_Record* material, double thickness, const char* plate,
                                std::FILE* list);
 
+// The decimals with which Print_Plate_Strength_Band writes the thickness
+// beside its band: one where the band's bounds read true against it, else
+// as many as make them so ("100.001 mm" in 100 < t ≤ 150 mm).  A line that
+// names the band's plate by its thickness writes it with these.  One for a
+// material or thickness without a band.
+int Strength_Band_Thickness_Decimals(const Material_Record* material, double thickness);
+
 // Print_Material without the alpha_T line (the calculation driver's
 // material lines).
 void Print_Steel_Parameters(const Material_Record* material, std::FILE* list, int print_flags,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
@@ -18,14 +19,19 @@ constexpr int EXACT_LIMIT_DECIMALS = 3;
 constexpr double EQUAL_SHARE = 1e-9;
 // A limit within this share of its size (at least 1) of a number of few
 // decimals is stated by that number (a radius of 27 mm read from a profile
-// file as 27.0000001 mm is 27.0 mm).
+// file as 27.0000001 mm is 27.0 mm), and within this share of that number's
+// last digit: a computed limit of 568.78797 is not stated by 568.788, though
+// within 1e-6 of its size.
 constexpr double STATED_SHARE = 1e-6;
+constexpr double STATED_DIGIT_SHARE = 1e-3;
 
 bool Written_In_Fixed_Point(double x) { return std::isfinite(x) && std::fabs(x) < LIST_FIXED_POINT_LIMIT; }
 
 std::string Written(double x, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, Written_In_Fixed_Point(x) ? "%.*f" : "%.*e", decimals, x);
+  // A value that rounds to 0 reads "0.0": "-0.0" states no sign the digits show.
+  if (text[0] == '-' && std::strtod(text, nullptr) == 0.0) return text + 1;
   return text;
 }
 
@@ -42,6 +48,8 @@ bool Holds(double a, List_Relation relation, double b) {
   return false;
 }
 
+double Equal_Tolerance(double limit) { return EQUAL_SHARE * std::max(1.0, std::fabs(limit)); }
+
 int Compare(double a, double b, double tolerance) {
   if (std::fabs(a - b) <= tolerance) return 0;
   return a < b ? -1 : 1;
@@ -51,7 +59,7 @@ int Compare(double a, double b, double tolerance) {
 // state the limit exactly; -1 when none does.
 int Exact_Limit_Decimals(double limit, int own, double tolerance) {
   for (int d = own; d <= std::max(own, EXACT_LIMIT_DECIMALS); ++d)
-    if (std::fabs(Shown(limit, d) - limit) <= tolerance) return d;
+    if (std::fabs(Shown(limit, d) - limit) <= std::min(tolerance, STATED_DIGIT_SHARE * std::pow(10.0, -d))) return d;
   return -1;
 }
 
@@ -63,7 +71,7 @@ Relation_Decimals Decimals_Against_Limit(double value, List_Relation relation, d
   if (!Written_In_Fixed_Point(value) || !Written_In_Fixed_Point(limit)) return own;
   const double size = std::max(1.0, std::fabs(limit));
   const int exact = Exact_Limit_Decimals(limit, limit_decimals, STATED_SHARE * size);
-  const int sign = Compare(value, limit, EQUAL_SHARE * size);
+  const int sign = Compare(value, limit, Equal_Tolerance(limit));
   // First with the limit as stated; where no value digits read true against
   // it, with the limit's digits growing with the value's.
   Relation_Decimals holding{-1, -1};
@@ -96,4 +104,34 @@ const char* List_Relation_Sign(List_Relation relation) {
     case List_Relation::greater_equal: return "≥"_cp;
   }
   return "";
+}
+
+List_Relation Relation_Le(double value, double limit) {
+  if (!std::isfinite(value) || !std::isfinite(limit)) return List_Relation::greater;
+  const int sign = Compare(value, limit, Equal_Tolerance(limit));
+  return sign < 0 ? List_Relation::less : sign > 0 ? List_Relation::greater : List_Relation::less_equal;
+}
+
+List_Relation Relation_Ge(double value, double limit) {
+  if (!std::isfinite(value) || !std::isfinite(limit)) return List_Relation::less;
+  const int sign = Compare(value, limit, Equal_Tolerance(limit));
+  return sign > 0 ? List_Relation::greater : sign < 0 ? List_Relation::less : List_Relation::greater_equal;
+}
+
+List_Relation Minimum_Relation(double value, double minimum, bool kept, bool ge_style) {
+  if (!kept) return List_Relation::less;
+  const List_Relation found = ge_style ? Relation_Ge(value, minimum) : Relation_Le(value, minimum);
+  return found == List_Relation::less ? List_Relation::greater_equal : found;
+}
+
+List_Relation Maximum_Relation(double value, double maximum, bool kept, bool ge_style) {
+  if (!kept) return List_Relation::greater;
+  const List_Relation found = ge_style ? Relation_Ge(value, maximum) : Relation_Le(value, maximum);
+  return found == List_Relation::greater ? List_Relation::less_equal : found;
+}
+
+Relation_Line Format_Relation(double value, List_Relation relation, double limit, int value_decimals,
+                              int limit_decimals) {
+  Relation_Texts texts = Format_Against_Limit(value, relation, limit, value_decimals, limit_decimals);
+  return {std::move(texts.value), List_Relation_Sign(relation), std::move(texts.limit)};
 }

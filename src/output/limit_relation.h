@@ -29,7 +29,8 @@ struct Relation_Decimals {
 // where the two are (within 1e-9 of the limit's size): the line's own
 // decimals (value_decimals, limit_decimals) where they do, else the fewest
 // further ones, at most 9.  The limit keeps the fewest decimals from its
-// own up to 3 that state it (within 1e-6 of its size: 0.1, not "0"), and
+// own up to 3 that state it (within 1e-6 of its size and a thousandth of
+// the last digit: 0.1, not "0"; a computed 568.78797 not as 568.788), and
 // takes further ones with the value only where none state it or none of the
 // value's read true against it.  Where no decimals show the two apart within the
 // relation (a value that the check took within its tolerance, "40.0005 mm"
@@ -41,7 +42,8 @@ Relation_Decimals Decimals_Against_Limit(double value, List_Relation relation, d
                                          int limit_decimals);
 
 // The two numbers written with Decimals_Against_Limit ("%.*f"; the exponent
-// form from LIST_FIXED_POINT_LIMIT on, as the list writes such numbers).
+// form from LIST_FIXED_POINT_LIMIT on, as the list writes such numbers).  A
+// number that reads 0 is written without a minus sign ("0.0", never "-0.0").
 struct Relation_Texts {
   std::string value;
   std::string limit;
@@ -51,3 +53,31 @@ Relation_Texts Format_Against_Limit(double value, List_Relation relation, double
 
 // The relation's sign in list text: "<", "≤" (0xF3), ">", "≥" (0xF2).
 const char* List_Relation_Sign(List_Relation relation);
+
+// The relation a line states between a value and its limit, found from the
+// two (equal within 1e-9 of the limit's size, at least 1, as above): "<"
+// below, ">" above, and at the limit "≤" (Relation_Le) or "≥"
+// (Relation_Ge).  A value or limit that is not finite (a calculation gone
+// wrong) gives the failing side: ">" for Relation_Le, "<" for Relation_Ge.
+List_Relation Relation_Le(double value, double limit);
+List_Relation Relation_Ge(double value, double limit);
+
+// The relation a check's line states between a value and the minimum it
+// must reach, in agreement with the check's verdict `kept`, which may take a
+// value just below the minimum within the check's tolerance: "<" where not
+// kept; where kept, the relation found (Relation_Le, or Relation_Ge with
+// ge_style), and "≥" where that would read "<" (the check took the value as
+// the minimum).
+List_Relation Minimum_Relation(double value, double minimum, bool kept, bool ge_style);
+// The same for a maximum the value must not exceed: ">" where not kept;
+// where kept, the relation found, and "≤" where that would read ">".
+List_Relation Maximum_Relation(double value, double maximum, bool kept, bool ge_style);
+
+// Value, sign and limit of one line, the numbers by Format_Against_Limit.
+struct Relation_Line {
+  std::string value;
+  const char* sign;
+  std::string limit;
+};
+Relation_Line Format_Relation(double value, List_Relation relation, double limit, int value_decimals,
+                              int limit_decimals);

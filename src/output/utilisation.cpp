@@ -73,6 +73,16 @@ std::string Format_List_Utilisation_Relation(double U) {
   return Utilisation_Below_Printed_Precision(U) ? text : "= " + text;
 }
 
+List_Relation Utilisation_Relation(double U) {
+  // A failed U is no utilisation: its number against 1 as it stands (">" for
+  // one that is not finite).
+  if (Utilisation_Failed(U)) return Relation_Le(U, 1.0);
+  if (!Utilisation_Fulfilled(U)) return List_Relation::greater;
+  return Format_List_Utilisation(U) == "1.000" ? List_Relation::less_equal : List_Relation::less;
+}
+
+const char* Utilisation_Relation_Sign(double U) { return List_Relation_Sign(Utilisation_Relation(U)); }
+
 bool Utilisation_Governs_In_List(double U, double maximum) {
   return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < LIST_GOVERNING_BAND;
 }

@@ -20,6 +20,8 @@
 
 #include <string>
 
+#include "output/limit_relation.h"
+
 // The value records and files store for a failed check.
 inline constexpr double UTILISATION_FAILED = -1.0;
 // A U below this is failed.
@@ -106,6 +108,16 @@ std::string Format_List_Utilisation(double U);
 // The same as the right-hand side of "U = 0.500": "= 0.500", or "< 0.001"
 // below the precision.
 std::string Format_List_Utilisation_Relation(double U);
+
+// The relation of U to 1 that a list line states beside U printed by
+// Format_List_Utilisation, in agreement with its verdict
+// (Utilisation_Fulfilled): ">" for a computed U that is not fulfilled, "≤"
+// for a fulfilled U that prints "1.000" (from 0.9995 to the band that counts
+// as 1), "<" below; a failed U, which is no utilisation, by its number
+// (Relation_Le: "-0.002 < 1", ">" for one that is not finite).
+List_Relation Utilisation_Relation(double U);
+// Its sign in list text (List_Relation_Sign).
+const char* Utilisation_Relation_Sign(double U);
 
 // Whether U equals the maximum of its table within 0.0001 (both after
 // Round_Utilisation): the "*" and the underlined cell of the output list's

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cross_sections/web_geometry.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_panel_model.h"
@@ -221,10 +222,11 @@ double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Grou
                     "b╬\\2╬r = %.1lf mm\n"_cp,
                     prefix, b_sl, b1, b2);
     Write_List_Text(list, "%skritische Beulspannung ", prefix);
+    const Relation_Line r = Format_Relation(a, Minimum_Relation(a, a_c, long_panel, false), a_c, 1, 1);
     Write_List_Text(list,
-                    "für a = %.1lf mm %s a╬\\c╬r = 4.33%s((I╬\\sl╬r%sb╬\\1╬r²%sb╬\\2╬r²)/(t³%s(b╬\\1╬r+b╬\\2╬r)))"
-                    "╬/1/4╬r = %.1lf mm:\n%s  "_cp,
-                    a, Relation_Sign_Le(a, a_c), dot, dot, dot, dot, a_c, prefix);
+                    "für a = %s mm %s a╬\\c╬r = 4.33%s((I╬\\sl╬r%sb╬\\1╬r²%sb╬\\2╬r²)/(t³%s(b╬\\1╬r+b╬\\2╬r)))"
+                    "╬/1/4╬r = %s mm:\n%s  "_cp,
+                    r.value.c_str(), r.sign, dot, dot, dot, dot, r.limit.c_str(), prefix);
     Write_List_Text(list, "σ╬\\cr,p%s╬r"_cp, edge != RATIO_NONE ? ",sl" : "");
     if (long_panel)
       Write_List_Text(list, " = 1.05%sE/A╬\\sl╬r%s(I╬\\sl╬r%st³%s(b╬\\1╬r+b╬\\2╬r))╬/1/2╬r/(b╬\\1╬r%sb╬\\2╬r)"_cp, dot,

@@ -6,6 +6,7 @@
 #include "cross_sections/cross_section_values.h"
 #include "cross_sections/web_geometry.h"
 #include "materials/material_record.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/print_settings.h"
 #include "output/utilisation.h"
@@ -253,12 +254,15 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
         Write_List_Text(list, bottom ? " = s╬\\s╬r + t╬\\fu╬r + c"_cp : " = s╬\\s╬r + t╬\\fo╬r + c"_cp);
       else
         Write_List_Text(list, bottom ? " = s╬\\s╬r + 2%st╬\\fu╬r"_cp : " = s╬\\s╬r + 2%st╬\\fo╬r"_cp, Dot());
-      Write_List_Text(list, " = %.1lf mm", l_eff);
+      Write_List_Text(list, " = %.*lf mm",
+                      l_eff > model->a ? Decimals_Against_Limit(l_eff, List_Relation::greater, model->a, 1, 1).value : 1,
+                      l_eff);
     }
   }
   if (l_eff > model->a) {
+    const int a_decimals = Decimals_Against_Limit(l_eff, List_Relation::greater, model->a, 1, 1).limit;
     l_eff = model->a;
-    if (steps) Write_List_Text(list, " > a  ê  l╬\\eff╬r = a = %.1lf mm"_cp, l_eff);
+    if (steps) Write_List_Text(list, " > a  ê  l╬\\eff╬r = a = %.*lf mm"_cp, a_decimals, l_eff);
   }
   if (l_eff < ABSENT) {
     if (steps) Write_List_Text(list, "  ê  keine Querlast %s\n"_cp, Get_Red_Alarm_Marker());
@@ -335,10 +339,14 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
       const double s = U_f + 0.8 * eta_1;
       const double U_pfi = Round_Utilisation(s * 0.7142857142857143);
       model->U_pfi = U_pfi;
-      if (list)
-        Write_List_Text(list, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.3lf  %s  1.4  ê  %.3lf/1.4 = %.3lf  %s  1  %s╬r\n"_cp,
-                        List_Line_Prefix, Dot(), s, Relation_Sign_Le(U_pfi, 1.0), s, U_pfi,
-                        Relation_Sign_Le(U_pfi, 1.0), Get_Utilisation_Marker(U_pfi));
+      if (list) {
+        // The sum stands to 1.4 as U to 1, with the digits that read so.
+        const List_Relation relation = Utilisation_Relation(U_pfi);
+        const int d = Decimals_Against_Limit(s, relation, 1.4, 3, 1).value;
+        Write_List_Text(list, "%s┴╬\\2╬r + 0.8%s┴╬\\1╬r = %.*lf  %s  1.4  ê  %.*lf/1.4 = %.3lf  %s  1  %s╬r\n"_cp,
+                        List_Line_Prefix, Dot(), d, s, List_Relation_Sign(relation), d, s, U_pfi,
+                        List_Relation_Sign(relation), Get_Utilisation_Marker(U_pfi));
+      }
     } else if (list && depth > 0) {
       Write_List_Text(list, "%sQuerlast wirkt auf den Zugflansch  ê  Nachweis nicht erforderlich %s\n"_cp,
                       List_Line_Prefix, Get_Purple_Alarm_Marker());
@@ -356,7 +364,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
       model->U_vfi = U_vfi;
       if (list)
         Write_List_Text(list, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r = %.3lf  %s  1  %s\n"_cp,
-                        List_Line_Prefix, Dot(), Dot(), U_vfi, Relation_Sign_Le(U_vfi, 1.0),
+                        List_Line_Prefix, Dot(), Dot(), U_vfi, Utilisation_Relation_Sign(U_vfi),
                         Get_Utilisation_Marker(U_vfi));
     }
   }
@@ -376,7 +384,7 @@ int Finish_Method(Method_Run& run) {
       Write_Calculation_Error_Line(list, "");
     } else {
       Write_List_Text(list, "%s╬HGesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, List_Line_Prefix,
-                      Format_List_Utilisation_Relation(U).c_str(), Relation_Sign_Le(U, 1.0), Get_Utilisation_Marker(U));
+                      Format_List_Utilisation_Relation(U).c_str(), Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
       if (model->preconditions_not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -696,7 +696,7 @@ void Verify_Eta_1(Run_State& run) {
     Write_List_Text(list, " %s ", eta_M < 0.0 ? "-" : "+");
     Write_List_Text(list, "%.3lf", std::fabs(eta_M));
   }
-  Write_List_Text(list, " = %.3lf  %s  1  %s\n", eta_1, Relation_Sign_Le(eta_1, 1.0),
+  Write_List_Text(list, " = %.3lf  %s  1  %s\n", eta_1, Utilisation_Relation_Sign(eta_1),
                   Get_Utilisation_Marker(eta_1));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cross_sections/web_geometry.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
@@ -257,9 +258,10 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
       const bool enough = sigma_sl <= sigma_lim + ABSENT;
       if (!enough) input->not_met = 1;
       if (list && depth >= 1) {
-        Write_List_Text(list, "%sσ╬\\sl╬r = %.1lf N/mm² %s ρ%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²  → "_cp,
-                        List_Line_Prefix, sigma_sl, Relation_Sign_Le(sigma_sl, sigma_lim), List_Multiply_Sign,
-                        sigma_lim);
+        const Relation_Line r =
+            Format_Relation(sigma_sl, Maximum_Relation(sigma_sl, sigma_lim, enough, false), sigma_lim, 1, 1);
+        Write_List_Text(list, "%sσ╬\\sl╬r = %s N/mm² %s ρ%sf╬\\y╬r/γ╬\\M1╬r = %s N/mm²  → "_cp,
+                        List_Line_Prefix, r.value.c_str(), r.sign, List_Multiply_Sign, r.limit.c_str());
         if (enough)
           Write_List_Text(list, "Rotationsfähigkeit der Steife ausreichend %s\n"_cp, Get_Ok_Marker());
         else

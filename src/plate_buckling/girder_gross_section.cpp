@@ -5,6 +5,7 @@
 
 #include "cross_sections/cross_section_check.h"
 #include "materials/nad_set.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -38,9 +39,13 @@ double Flange_Beta_Ult(const Buckling_Panel_Model* model, int note, double b_0, 
   const double beta = Calc_Shear_Lag_Beta(model->location, 0.0, b_0, t_f, model->L_e, A_sl, &kappa, steps);
   const double beta_kappa = kappa > 0.0 ? std::pow(beta, kappa) : 1.0;
   if (list && depth > 0) {
-    Write_List_Text(list, "%sFaktor ╗╬\\ult╬r = ╗╬/ı╬r = %.3lf"_cp, List_Line_Prefix, beta_kappa);
+    // beta^kappa against beta where beta governs, with the digits that read so.
+    const Relation_Line r = Format_Relation(beta_kappa, List_Relation::less, beta, 3, 3);
+    Write_List_Text(list, "%sFaktor ╗╬\\ult╬r = ╗╬/ı╬r = %.*lf"_cp, List_Line_Prefix,
+                    beta > beta_kappa ? Decimals_Against_Limit(beta_kappa, List_Relation::less, beta, 3, 3).value : 3,
+                    beta_kappa);
     if (beta > beta_kappa)
-      Write_List_Text(list, " < ╗  ê  ╗╬\\ult╬r = ╗ = %.3lf"_cp, beta);
+      Write_List_Text(list, " %s ╗  ê  ╗╬\\ult╬r = ╗ = %s"_cp, r.sign, r.limit.c_str());
     else
       Write_List_Text(list, ",  ╗ = %.3lf"_cp, beta);
     Write_List_Text(list, ",  ı = %.3lf\n"_cp, kappa);
@@ -59,11 +64,13 @@ int Reduce_Flange(Buckling_Panel_Model* model, Cross_Section* S, bool top, int n
   const double limit = 0.02 * model->L_e;
   const bool print = list && depth > 0;
   if (b_0 < limit - ABSENT) {
-    if (print)
+    if (print) {
+      const Relation_Line r = Format_Relation(b_0, List_Relation::less, limit, 1, 1);
       Write_List_Text(list,
-                      top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp
-                          : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
-                      List_Line_Prefix, b_0, limit, Get_Purple_Alarm_Marker());
+                      top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %s mm  %s  L╬\\e╬r/50 = %s mm  ê  ohne Schubverzerrung %s\n"_cp
+                          : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %s mm  %s  L╬\\e╬r/50 = %s mm  ê  ohne Schubverzerrung %s\n"_cp,
+                      List_Line_Prefix, r.value.c_str(), r.sign, r.limit.c_str(), Get_Purple_Alarm_Marker());
+    }
     return 0;
   }
   if (print)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_units.h"
@@ -106,10 +107,18 @@ int Classify_Panel_Plate(int edge_flag, int kind, std::FILE* list, double c_t, d
   const double upper = section_class < 4 ? limits.L[section_class - 1] * epsilon : c_t;
   Write_List_Text(list, " %d für"_cp, section_class);
   if (alpha < 0.999) Write_List_Text(list, " α = %.3lf und"_cp, alpha);
-  if (lower > ABSENT) Write_List_Text(list, " %.2lf <", lower);
-  Write_List_Text(list, " c/t = %.2lf", c_t);
-  if (std::fabs(upper - c_t) > ABSENT) {
-    Write_List_Text(list, " < %.2lf", upper);
+  // c/t between the bounds of its class, each pair with the digits that
+  // read so.
+  const bool upper_shown = std::fabs(upper - c_t) > ABSENT;
+  const Relation_Decimals above = Decimals_Against_Limit(c_t, List_Relation::greater, lower, 2, 2);
+  const Relation_Decimals below = Decimals_Against_Limit(c_t, List_Relation::less, upper, 2, 2);
+  int c_t_decimals = 2;
+  if (lower > ABSENT) c_t_decimals = std::max(c_t_decimals, above.value);
+  if (upper_shown) c_t_decimals = std::max(c_t_decimals, below.value);
+  if (lower > ABSENT) Write_List_Text(list, " %.*lf <", above.limit, lower);
+  Write_List_Text(list, " c/t = %.*lf", c_t_decimals, c_t);
+  if (upper_shown) {
+    Write_List_Text(list, " < %.*lf", below.limit, upper);
     if (section_class == 3 && kind != PANEL_OUTSTAND && sigma_com > ABSENT)
       Write_List_Text(list, " (σ╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cross_sections/web_geometry.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
@@ -65,7 +66,8 @@ double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double
       Write_List_Text(list, "(λ╬\\p╬r-0.188)/λ╬\\p╬r² = %.3lf ≤ "_cp, rho);
   }
   Write_List_Text(list, "1");
-  const char* sign = Relation_Sign_Le(lambda_p, lambda_lim);
+  // The relation by which the reduction was chosen.
+  const char* sign = List_Relation_Sign(reduced ? List_Relation::greater : Relation_Le(lambda_p, lambda_lim));
   if (internal)
     Write_List_Text(list, "  für λ╬\\p╬r %s 0.5 + (0.085-0.055%sψ)╬/1/2╬r = %.3lf"_cp, sign, dot, lambda_lim);
   else

@@ -5,6 +5,7 @@
 
 #include "cross_sections/web_geometry.h"
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/px_screen.h"
@@ -482,8 +483,9 @@ double Calc_Alpha_Cr_By_Tool(const Plate_Record* plate, double sigma_1, double s
   if (Is_Plbeul_Zero(r)) {
     Write_Tool_Failure(list);
   } else if (!converged && list) {
-    Write_List_Text(list, "%sEigenwertberechnung mit ╬\\Z9╬r-Werkzeug: Fehlertoleranz nicht eingehalten (%.3lf > %.3lf) %s\n"_cp,
-                    List_Line_Prefix, std::fabs(r - prev), tol, Get_Red_Alarm_Marker());
+    const Relation_Line missed = Format_Relation(std::fabs(r - prev), List_Relation::greater, tol, 3, 3);
+    Write_List_Text(list, "%sEigenwertberechnung mit ╬\\Z9╬r-Werkzeug: Fehlertoleranz nicht eingehalten (%s %s %s) %s\n"_cp,
+                    List_Line_Prefix, missed.value.c_str(), missed.sign, missed.limit.c_str(), Get_Red_Alarm_Marker());
   }
   // 11. Keep a usable factor with the suppress flag as used.
   if (r > ABSENT) Cache_Alpha_Cr(plate, bottom, group, sigma_1, sigma_2, tau, sigma_z, s_s, a_R, r, suppress);

@@ -8,6 +8,7 @@
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -326,22 +327,27 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
 void Write_Load_Length(const Method& m, const Web_Load& load, std::FILE* list) {
   const char* P = List_Line_Prefix;
   const bool bottom = m.model->load_on_bottom_flange != 0;
+  // A length beyond the panel is written against a with the digits that
+  // read so.
+  const bool beyond = load.l > m.model->a;
+  const Relation_Decimals d =
+      beyond ? Decimals_Against_Limit(load.l, List_Relation::greater, m.model->a, 1, 1) : Relation_Decimals{1, 1};
   if (load.form == 4) {
     Write_List_Text(list, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
-    Write_List_Text(list, " = %.1lf mm", m.model->s_s);
+    Write_List_Text(list, " = %.*lf mm", d.value, m.model->s_s);
   } else if (load.form == 3) {
     Write_List_Text(list, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r = a╬\\R╬r"_cp, P);
-    Write_List_Text(list, " = %.1lf mm  (F╬\\z,Ed╬r = %.1lf kN)"_cp, load.l, load.F * N_TO_KN);
+    Write_List_Text(list, " = %.*lf mm  (F╬\\z,Ed╬r = %.1lf kN)"_cp, d.value, load.l, load.F * N_TO_KN);
   } else {
     Write_List_Text(list, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
     if (load.form == 0)
       Write_List_Text(list, bottom ? " = s╬\\s╬r + 2%st╬\\fu╬r"_cp : " = s╬\\s╬r + 2%st╬\\fo╬r"_cp, List_Multiply_Sign);
     else if (load.form == 1)
       Write_List_Text(list, bottom ? " = s╬\\s╬r + t╬\\fu╬r + c"_cp : " = s╬\\s╬r + t╬\\fo╬r + c"_cp);
-    Write_List_Text(list, " = %.1lf mm", load.l);
+    Write_List_Text(list, " = %.*lf mm", d.value, load.l);
   }
-  if (load.l > m.model->a)
-    Write_List_Text(list, " > a  →  l╬\\eff╬r = a = %.1lf mm"_cp, m.model->a);
+  if (beyond)
+    Write_List_Text(list, " > a  →  l╬\\eff╬r = a = %.*lf mm"_cp, d.limit, m.model->a);
   else if (load.l < ABSENT)
     Write_List_Text(list, "  →  keine Querlast %s"_cp, Get_Red_Alarm_Marker());
   Write_List_Text(list, "\n");
@@ -569,7 +575,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       Write_Calculation_Error_Line(list, "");
     } else {
       Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, P, Format_List_Utilisation_Relation(U).c_str(),
-                      Relation_Sign_Le(U, 1.0), Get_Utilisation_Marker(U));
+                      Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
       if (not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -359,7 +359,7 @@ double Verify_Tension_Only(const Reduced_Stress_Panel* panel, double sigma_x, st
   if (list) {
     Write_List_Text(list, "%s", P);
     if (depth >= 1) Write_List_Text(list, "Nachweis: ");
-    Write_List_Text(list, "|σ╬\\Ed╬r|/σ╬\\Rd╬r = %.3lf  %s  1  %s\n"_cp, U, Relation_Sign_Le(U, 1.0),
+    Write_List_Text(list, "|σ╬\\Ed╬r|/σ╬\\Rd╬r = %.3lf  %s  1  %s\n"_cp, U, Utilisation_Relation_Sign(U),
                     Get_Utilisation_Marker(U));
   }
   return U;
@@ -740,7 +740,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       Write_List_Text(list, ")╬/1/2╬r"_cp);
       if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, Sigma);
     }
-    Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Relation_Sign_Le(U, 1.0),
+    Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Relation_Sign(U),
                     Get_Utilisation_Marker(U));
     if (depth >= 1 && V > 0.01 && V < 0.99) {
       Write_List_Text(list, "%s  mit V", P);

@@ -5,6 +5,7 @@
 
 #include "materials/nad_set.h"
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
@@ -63,7 +64,8 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
   if (group->count <= 2 && alpha < 2.999) {
     k_tau = 4.1 + (6.3 + 0.18 * r) / alpha_2 + 2.2 * std::cbrt(r);
     if (print) {
-      Write_List_Text(list, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf < 3:  k╬\\τ╬r"_cp, prefix, alpha);
+      Write_List_Text(list, "%sSchubbeulwert für a/h╬\\w╬r = %s < 3:  k╬\\τ╬r"_cp, prefix,
+                      Format_Against_Limit(alpha, List_Relation::less, 3.0, 2, 0).value.c_str());
       Write_List_Text(list,
                       " = 4.1 + (6.3+0.18%sI╬\\sl╬r/(h╬\\w╬r%st╬\\w╬r³))/(a/h╬\\w╬r)² + 2.2%s(I╬\\sl╬r/(h╬\\w╬r%s"
                       "t╬\\w╬r³))╬/1/3╬r"_cp,
@@ -185,8 +187,9 @@ double Flange_Contribution(const Shear_Resistance_Input* input, double t_w, doub
     if (print) {
       const double stop = depth < 2 ? 9.0 : 12.0;
       Set_Tab_Stops(LIST_UNIT_CM, nullptr, &stop, 1);
-      Write_List_Text(list, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n"_cp, prefix, M_Ed * NMM_TO_KNM,
-                      M_f_Rd * NMM_TO_KNM);
+      const Relation_Line r = Format_Relation(M_Ed * NMM_TO_KNM, List_Relation::less, M_f_Rd * NMM_TO_KNM, 2, 2);
+      Write_List_Text(list, "%sM╬\\Ed╬r = %s kNm %s M╬\\f,Rd╬r = %s kNm:\n"_cp, prefix, r.value.c_str(), r.sign,
+                      r.limit.c_str());
     }
     const Plate_Record* flanges[2] = {input->flange_1, input->flange_2};
     double V_f[2] = {0.0, 0.0};
@@ -344,13 +347,18 @@ double Calc_Shear_Buckling_Resistance(Shear_Resistance_Input* input, std::FILE* 
     Write_List_Text(list, "%sBemessungswert der Beanspruchbarkeit ", prefix);
     Write_List_Text(list, "V╬\\b,Rd╬r = V╬\\bw,Rd╬r"_cp);
     if (V_bf * N_TO_KN > ABSENT) Write_List_Text(list, " + V╬\\bf,Rd╬r"_cp);
-    Write_List_Text(list, " = %.1lf kN", sum * N_TO_KN);
-    if (!(depth == 1 && sum <= limit + ABSENT)) {
-      Write_List_Text(list, "  %s  lim V╬\\b,Rd╬r  →  V╬\\b,Rd╬r = %.1lf kN\n"_cp,
-                      Get_Relation_Sign_Le(static_cast<float>(sum), static_cast<float>(limit)), V_b_Rd * N_TO_KN);
+    const bool against_limit = !(depth == 1 && sum <= limit + ABSENT);
+    // The sum against the limit of the next line, with the digits that read
+    // as the relation states.
+    const List_Relation relation = Relation_Le(sum, limit);
+    const Relation_Decimals d = Decimals_Against_Limit(sum * N_TO_KN, relation, limit * N_TO_KN, 1, 2);
+    Write_List_Text(list, " = %.*lf kN", against_limit ? d.value : 1, sum * N_TO_KN);
+    if (against_limit) {
+      Write_List_Text(list, "  %s  lim V╬\\b,Rd╬r  →  V╬\\b,Rd╬r = %.1lf kN\n"_cp, List_Relation_Sign(relation),
+                      V_b_Rd * N_TO_KN);
       Write_List_Text(list,
-                      "%s  mit lim V╬\\b,Rd╬r = %d%s(η%sf╬\\y╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%sγ╬\\M1╬r) = %.2lf kN\n"_cp,
-                      prefix, webs, dot, dot, dot, dot, dot, limit * N_TO_KN);
+                      "%s  mit lim V╬\\b,Rd╬r = %d%s(η%sf╬\\y╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%sγ╬\\M1╬r) = %.*lf kN\n"_cp,
+                      prefix, webs, dot, dot, dot, dot, dot, d.limit, limit * N_TO_KN);
     } else {
       Write_List_Text(list, "\n");
     }

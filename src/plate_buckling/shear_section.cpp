@@ -7,6 +7,7 @@
 #include "materials/material_record.h"
 #include "materials/nad_set.h"
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -107,8 +108,9 @@ double Calc_Plastic_Moment_Resistance(const Cross_Section* section, double h_w, 
         // A tensile force enters by its magnitude, and the lines say so.
         const char* N = N_Ed < 0.0 ? "|N╬\\Ed╬r|"_cp : "N╬\\Ed╬r"_cp;
         if (reduced) {
-          Write_List_Text(list, "%s  %s > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, prefix, N,
-                          dot, f_N_pl, Relation_Sign_Le(f_N_pl, 1.0));
+          const Relation_Line f_N = Format_Relation(f_N_pl, Relation_Le(f_N_pl, 1.0), 1.0, 3, 0);
+          Write_List_Text(list, "%s  %s > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %s  %s  %s"_cp, prefix, N,
+                          dot, f_N.value.c_str(), f_N.sign, f_N.limit.c_str());
           Write_List_Text(list, ",  n = %s/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ≤ 0.5\n"_cp, N, n,
                           dot, dot, a);
         } else {
@@ -352,7 +354,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       model->U_v = U_v;
       if (list) {
         Write_List_Text(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, suffix);
-        Write_List_Text(list, " = %.3lf  %s  1  %s\n", U_v, Relation_Sign_Le(U_v, 1.0),
+        Write_List_Text(list, " = %.3lf  %s  1  %s\n", U_v, Utilisation_Relation_Sign(U_v),
                         Get_Utilisation_Marker(U_v));
       }
     } else {
@@ -385,11 +387,13 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     if (list) {
       Write_List_Text(list, "%s", List_Line_Prefix);
       Write_Interaction_Heading(list);
+      // Within 0.001 of 0.5 the check takes eta_3 as 0.5.
+      const Relation_Line r = Format_Relation(eta_3, List_Relation::less_equal, 0.5, 3, 1);
       if (depth > 0)
-        Write_List_Text(list, "\n%sAusnutzung aus Schubbeulen des Stegs η╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %.3lf  ≤  0.5"_cp,
-                        List_Line_Prefix, suffix, eta_3);
+        Write_List_Text(list, "\n%sAusnutzung aus Schubbeulen des Stegs η╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %s  %s  %s"_cp,
+                        List_Line_Prefix, suffix, r.value.c_str(), r.sign, r.limit.c_str());
       else
-        Write_List_Text(list, ":╬r  η╬\\3╬r = %.3lf  ≤  0.5"_cp, eta_3);
+        Write_List_Text(list, ":╬r  η╬\\3╬r = %s  %s  %s"_cp, r.value.c_str(), r.sign, r.limit.c_str());
       Write_List_Text(list, "  →  Nachweis nicht erforderlich %s\n"_cp, Get_Purple_Alarm_Marker());
     }
     return 0;
@@ -399,8 +403,9 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     Write_Interaction_Heading(list);
     Write_List_Text(list, "\n");
     if (depth > 0) {
-      Write_List_Text(list, "%sAusnutzung aus Schubbeulen des Stegs η╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %.3lf  >  0.5"_cp,
-                      List_Line_Prefix, suffix, eta_3);
+      const Relation_Line r = Format_Relation(eta_3, List_Relation::greater, 0.5, 3, 1);
+      Write_List_Text(list, "%sAusnutzung aus Schubbeulen des Stegs η╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd%s╬r = %s  %s  %s"_cp,
+                      List_Line_Prefix, suffix, r.value.c_str(), r.sign, r.limit.c_str());
       if (depth >= 2) Write_List_Text(list, ",  V╬\\bw,Rd%s╬r = %.1lf kN"_cp, suffix, V_bw_Rd * N_TO_KN);
       Write_List_Text(list, "\n");
     }
@@ -451,11 +456,12 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     eta_1_lim = M_f_Rd / M_pl_Rd;
     if (std::fabs((std::fabs(M) - M_f_Rd) / M_pl_Rd) < 0.01) eta_1_lim = eta_1;
     if (list && depth > 0) {
+      const Relation_Line r = Format_Relation(eta_1, eta_1_lim > eta_1 ? List_Relation::less : Relation_Ge(eta_1, eta_1_lim),
+                                              eta_1_lim, 3, 3);
       Write_List_Text(list,
-                      "%sAusnutzung aus Plattenbeulen η╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  "
-                      "η╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf"_cp,
-                      List_Line_Prefix, eta_1,
-                      Get_Relation_Sign_Ge(static_cast<float>(eta_1), static_cast<float>(eta_1_lim)), eta_1_lim);
+                      "%sAusnutzung aus Plattenbeulen η╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %s  %s  "
+                      "η╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %s"_cp,
+                      List_Line_Prefix, r.value.c_str(), r.sign, r.limit.c_str());
       Write_List_Text(list, "\n");
       if (depth == 1) {
         Write_List_Text(list, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm"_cp, List_Line_Prefix, M_pl_Rd * NMM_TO_KNM);
@@ -470,9 +476,11 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
       if (depth > 0)
         Write_List_Text(list, "%sNachweis nicht erforderlich, da Ausnutzung aus Plattenbeulen η╬\\1╬r < η╬\\1,lim╬r %s\n"_cp,
                         List_Line_Prefix, Get_Purple_Alarm_Marker());
-      else
-        Write_List_Text(list, "%sη╬\\1╬r = %.3lf  <  η╬\\1,lim╬r = %.3lf  →  Nachweis nicht erforderlich %s\n"_cp,
-                        List_Line_Prefix, eta_1, eta_1_lim, Get_Purple_Alarm_Marker());
+      else {
+        const Relation_Line r = Format_Relation(eta_1, List_Relation::less, eta_1_lim, 3, 3);
+        Write_List_Text(list, "%sη╬\\1╬r = %s  %s  η╬\\1,lim╬r = %s  →  Nachweis nicht erforderlich %s\n"_cp,
+                        List_Line_Prefix, r.value.c_str(), r.sign, r.limit.c_str(), Get_Purple_Alarm_Marker());
+      }
     }
     return 0;
   }
@@ -483,7 +491,7 @@ int Verify_Shear_Section(Buckling_Panel_Model* model, const Shear_Section_Input*
     Write_List_Text(list, "%s", List_Line_Prefix);
     if (depth > 0) Write_List_Text(list, "Nachweis: ");
     Write_List_Text(list, "η╬\\1╬r + (1-η╬\\1,lim╬r)%s(2%sη╬\\3╬r-1)²"_cp, dot, dot);
-    Write_List_Text(list, " = %.3lf  %s  1  %s╬r"_cp, U_pvi, Relation_Sign_Le(U_pvi, 1.0),
+    Write_List_Text(list, " = %.3lf  %s  1  %s╬r"_cp, U_pvi, Utilisation_Relation_Sign(U_pvi),
                     Get_Utilisation_Marker(U_pvi));
     Write_List_Text(list, "\n");
   }

@@ -5,6 +5,7 @@
 
 #include "cross_sections/web_geometry.h"
 #include "output/geometry_rounding.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
@@ -69,8 +70,10 @@ double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cro
   if (list) {
     Write_List_Text(list, "%s", prefix);
     if (depth >= 1) Write_List_Text(list, "Mindeststeifigkeit der Längssteife "_cp);
-    Write_List_Text(list, "I╬\\sl╬r/I╬\\pl╬r = %.1lf  %s  "_cp, ratio, Relation_Sign_Le(ratio, MIN_STIFFNESS_RATIO));
-    Write_List_Text(list, "%.0lf", MIN_STIFFNESS_RATIO);
+    const List_Relation relation = Minimum_Relation(ratio, MIN_STIFFNESS_RATIO, holds, false);
+    const Relation_Decimals d = Decimals_Against_Limit(ratio, relation, MIN_STIFFNESS_RATIO, 1, 0);
+    Write_List_Text(list, "I╬\\sl╬r/I╬\\pl╬r = %.*lf  %s  "_cp, d.value, ratio, List_Relation_Sign(relation));
+    Write_List_Text(list, "%.*lf", d.limit, MIN_STIFFNESS_RATIO);
     Write_List_Text(list, "  %s╬r"_cp, marker);
     if (depth >= 1)
       Write_List_Text(list, "  mit I╬\\sl╬r = %.2lf cm╬/4╬r,  I╬\\pl╬r = %.2lf cm╬/4╬r"_cp, I_sl * MM4_TO_CM4,
@@ -103,8 +106,9 @@ int Check_Stiffener_Torsional_Buckling(const Cross_Section* stiffener, const Pla
   if (list) {
     if (depth >= 1) Write_List_Text(list, "%sDrillknicken:\n", prefix);
     if (depth >= 2) Indent_List();
-    Write_List_Text(list, "%sI╬\\T,st╬r/I╬\\p,st╬r = %.2lf%%  %s  5.3%sf╬\\y╬r/E = %.2lf%%"_cp, prefix, ratio,
-                    Relation_Sign_Le(ratio, limit), List_Multiply_Sign, limit);
+    const Relation_Line r = Format_Relation(ratio, Minimum_Relation(ratio, limit, holds, false), limit, 2, 2);
+    Write_List_Text(list, "%sI╬\\T,st╬r/I╬\\p,st╬r = %s%%  %s  5.3%sf╬\\y╬r/E = %s%%"_cp, prefix, r.value.c_str(),
+                    r.sign, List_Multiply_Sign, r.limit.c_str());
     Write_List_Text(list, "  %s╬r"_cp, marker);
     if (depth >= 2)
       Write_List_Text(list, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp, I_T * MM4_TO_CM4,
@@ -181,13 +185,16 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
     // names the flange's slenderness and the compressed web area.
     const char* p = web_mode ? "w" : "f";
     const char* a = web_mode ? "fc" : "wc";
-    Write_List_Text(list, "%sh╬\\%s╬r/t╬\\%s╬r = %.2lf  %s  "_cp, prefix, p, p, h_t, Relation_Sign_Le(h_t, F));
+    const List_Relation relation = Maximum_Relation(h_t, F, holds, false);
+    const Relation_Decimals shown = Decimals_Against_Limit(h_t, relation, F, 2, 2);
+    Write_List_Text(list, "%sh╬\\%s╬r/t╬\\%s╬r = %.*lf  %s  "_cp, prefix, p, p, shown.value, h_t,
+                    List_Relation_Sign(relation));
     if (std::fabs(d - 1.0) <= ABSENT)
       Write_List_Text(list, "(k%sE)/f╬\\y╬r%s(A╬\\%s╬r/A╬\\%s╬r)╬/1/2╬r"_cp, dot, dot, p, a);
     else
       Write_List_Text(list, "[(k%sE)/f╬\\y╬r%s(A╬\\%s╬r/A╬\\%s╬r)╬/1/2╬r]/[1+(h╬\\%s╬r%sE)/(3%sr%sf╬\\y╬r)]╬/1/2╬r"_cp,
                       dot, dot, p, a, p, dot, dot, dot);
-    Write_List_Text(list, " = %.2lf", F);
+    Write_List_Text(list, " = %.*lf", shown.limit, F);
     Write_List_Text(list, "  %s╬r"_cp, marker);
     if (depth >= 1) {
       Write_List_Text(list, "  mit k = %.2lf", k);
@@ -277,10 +284,13 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const char* support_marker = Marker(support_holds);
   if (list) {
     if (depth >= 2) Write_List_Text(list, "%sMinimale Anforderung an das Trägheitsmoment:\n"_cp, prefix);
-    Write_List_Text(list, "%sI╬\\st╬r = %.2lf cm╬/4╬r  %s  "_cp, prefix, I_st * MM4_TO_CM4, Relation_Sign_Le(I_st, I_req));
+    const List_Relation relation = Minimum_Relation(I_st, I_req, support_holds, false);
+    const Relation_Decimals d = Decimals_Against_Limit(I_st * MM4_TO_CM4, relation, I_req * MM4_TO_CM4, 2, 2);
+    Write_List_Text(list, "%sI╬\\st╬r = %.*lf cm╬/4╬r  %s  "_cp, prefix, d.value, I_st * MM4_TO_CM4,
+                    List_Relation_Sign(relation));
     if (depth >= 1)
       Write_List_Text(list, "σ╬\\m╬r/E %s (b/π)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, dot, dot, dot, dot);
-    Write_List_Text(list, "%.2lf cm╬/4╬r"_cp, I_req * MM4_TO_CM4);
+    Write_List_Text(list, "%.*lf cm╬/4╬r"_cp, d.limit, I_req * MM4_TO_CM4);
     Write_List_Text(list, "  %s╬r\n"_cp, support_marker);
     if (detail) {
       Indent_List();
@@ -312,9 +322,9 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     const char* stress_marker = Marker(stress_holds);
     if (list) {
       if (depth >= 2) Write_List_Text(list, "%sSpannungsnachweis:\n", prefix);
-      Write_List_Text(list, "%sσ╬\\st╬r = M╬\\st╬r/W╬\\st╬r = %.2lf N/mm²  %s  "_cp, prefix, sigma_st,
-                      Relation_Sign_Le(sigma_st, limit));
-      Write_List_Text(list, "σ╬\\st╬r = f╬\\y╬r/γ╬\\M1╬r = %.2lf N/mm²"_cp, limit);
+      const Relation_Line r = Format_Relation(sigma_st, Maximum_Relation(sigma_st, limit, stress_holds, false), limit, 2, 2);
+      Write_List_Text(list, "%sσ╬\\st╬r = M╬\\st╬r/W╬\\st╬r = %s N/mm²  %s  "_cp, prefix, r.value.c_str(), r.sign);
+      Write_List_Text(list, "σ╬\\st╬r = f╬\\y╬r/γ╬\\M1╬r = %s N/mm²"_cp, r.limit.c_str());
       Write_List_Text(list, "  %s╬r\n"_cp, stress_marker);
       if (detail) {
         Indent_List();
@@ -331,9 +341,10 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     const char* deflection_marker = Marker(deflection_holds);
     if (list) {
       if (depth >= 2) Write_List_Text(list, "%sDurchbiegungsnachweis:\n", prefix);
-      Write_List_Text(list, "%sw╬\\st╬r = q%s(b/π)╬/4╬r/(E%sI╬\\st╬r) = %.3lf mm  %s  "_cp, prefix, dot, dot, w_st,
-                      Relation_Sign_Le(w_st, w_el));
-      Write_List_Text(list, "w╬\\zul╬r = b/300 = %.2lf mm"_cp, w_el);
+      const Relation_Line r = Format_Relation(w_st, Relation_Le(w_st, w_el), w_el, 3, 2);
+      Write_List_Text(list, "%sw╬\\st╬r = q%s(b/π)╬/4╬r/(E%sI╬\\st╬r) = %s mm  %s  "_cp, prefix, dot, dot,
+                      r.value.c_str(), r.sign);
+      Write_List_Text(list, "w╬\\zul╬r = b/300 = %s mm"_cp, r.limit.c_str());
       Write_List_Text(list, "  %s╬r\n"_cp, deflection_marker);
       if (!deflection_holds && depth >= 1) Write_Failure_Line(list, "maximale Durchbiegung überschritten"_cp);
     }
@@ -359,17 +370,26 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
       Write_List_Text(list, "%sMindestträgheitsmoment zur Gewährleistung der Randlagerung:\n"_cp, prefix);
       if (depth >= 2) Indent_List();
     }
-    Write_List_Text(list, "%sI╬\\sl╬r = %.2lf cm╬/4╬r  %s  "_cp, prefix, I_sl * MM4_TO_CM4, Relation_Sign_Le(I_sl, I_min));
+    const List_Relation relation = Minimum_Relation(I_sl, I_min, edge_holds, false);
+    const Relation_Decimals d = Decimals_Against_Limit(I_sl * MM4_TO_CM4, relation, I_min * MM4_TO_CM4, 2, 2);
+    Write_List_Text(list, "%sI╬\\sl╬r = %.*lf cm╬/4╬r  %s  "_cp, prefix, d.value, I_sl * MM4_TO_CM4,
+                    List_Relation_Sign(relation));
     if (depth >= 1) {
       if (long_panel)
         Write_List_Text(list, "0.75%sh╬\\w╬r%st³ = "_cp, dot, dot);
       else
         Write_List_Text(list, "1.5%sh╬\\w╬r³%st³/a² = "_cp, dot, dot);
     }
-    Write_List_Text(list, "%.2lf cm╬/4╬r"_cp, I_min * MM4_TO_CM4);
+    Write_List_Text(list, "%.*lf cm╬/4╬r"_cp, d.limit, I_min * MM4_TO_CM4);
     Write_List_Text(list, "  %s╬r"_cp, edge_marker);
-    if (depth >= 1)
-      Write_List_Text(list, "  für a/h╬\\w╬r = %.2lf %s 2╬/1/2╬r"_cp, a_1 / h_w, long_panel ? "≥"_cp : "<");
+    if (depth >= 1) {
+      // The ratio against 2^(1/2) as the case was chosen, with the digits
+      // that read so (1.4142 ≥ 2^(1/2) within the tolerance).
+      const List_Relation ratio_relation = long_panel ? List_Relation::greater_equal : List_Relation::less;
+      Write_List_Text(list, "  für a/h╬\\w╬r = %.*lf %s 2╬/1/2╬r"_cp,
+                      Decimals_Against_Limit(a_1 / h_w, ratio_relation, std::sqrt(2.0), 2, 2).value, a_1 / h_w,
+                      List_Relation_Sign(ratio_relation));
+    }
     Write_List_Text(list, "\n");
     if (!edge_holds && depth >= 1) Write_Failure_Line(list, "Erforderliches Trägheitsmoment nicht eingehalten"_cp);
     if (depth >= 2) Indent_List_Back();
@@ -394,8 +414,11 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
         Write_List_Text(list, "%sJede der beiden Quersteifen hat die Mindestquerschnittsfläche aufzuweisen.\n"_cp,
                         prefix);
       }
-      Write_List_Text(list, "%s2%sA╬\\st╬r = %.2lf cm²  %s  4%sh╬\\w╬r%st²/e = %.2lf cm²"_cp, prefix, dot,
-                      two_A_st * MM2_TO_CM2, Relation_Sign_Le(two_A_st, A_req), dot, dot, A_req * MM2_TO_CM2);
+      const Relation_Line r = Format_Relation(two_A_st * MM2_TO_CM2,
+                                              Minimum_Relation(two_A_st, A_req, !end_post_failed, false),
+                                              A_req * MM2_TO_CM2, 2, 2);
+      Write_List_Text(list, "%s2%sA╬\\st╬r = %s cm²  %s  4%sh╬\\w╬r%st²/e = %s cm²"_cp, prefix, dot, r.value.c_str(),
+                      r.sign, dot, dot, r.limit.c_str());
       Write_List_Text(list, "  %s╬r"_cp, end_marker);
       Write_List_Text(list, "  mit e = %.1lf mm\n", e);
       if (end_post_failed && depth >= 1)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "materials/nad_set.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
@@ -37,6 +38,17 @@ std::string Coloured_Sign(const char* sign, bool holds) {
   return std::string(Get_Red_Colour_Escape()) + sign + Get_Colour_Reset_Escape();
 }
 
+// The relation read the other way round ("0.05 < b_1/a" for b_1/a > 0.05).
+List_Relation Reversed(List_Relation relation) {
+  switch (relation) {
+    case List_Relation::less: return List_Relation::greater;
+    case List_Relation::less_equal: return List_Relation::greater_equal;
+    case List_Relation::greater: return List_Relation::less;
+    case List_Relation::greater_equal: return List_Relation::less_equal;
+  }
+  return relation;
+}
+
 }  // namespace
 
 double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Buckling_Stiffener_Group* group, double b_1,
@@ -66,13 +78,22 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
   const bool counts = b1_a > 0.051 && b1_a < 0.301 && b1_h < 0.301;
   if (!counts) {
     if (print) {
-      const std::string s1 = Coloured_Sign(Relation_Sign_Le(0.05, b1_a), b1_a > 0.051);
-      const std::string s2 = Coloured_Sign(Relation_Sign_Le(b1_a, 0.3), b1_a < 0.301);
-      const std::string s3 = Coloured_Sign(Relation_Sign_Le(b1_h, 0.3), b1_h < 0.301);
+      // Each ratio against its bounds as the conditions took it (within
+      // 0.001), with the digits that read so.
+      const bool above_low = b1_a > 0.051, below_a = b1_a < 0.301, below_h = b1_h < 0.301;
+      const List_Relation low = Reversed(Maximum_Relation(b1_a, 0.05, !above_low, false));
+      const List_Relation high_a = Maximum_Relation(b1_a, 0.3, below_a, false);
+      const List_Relation high_h = Maximum_Relation(b1_h, 0.3, below_h, false);
+      const int d_a = std::max(Decimals_Against_Limit(b1_a, Reversed(low), 0.05, 2, 2).value,
+                               Decimals_Against_Limit(b1_a, high_a, 0.3, 2, 1).value);
+      const int d_h = Decimals_Against_Limit(b1_h, high_h, 0.3, 2, 1).value;
+      const std::string s1 = Coloured_Sign(List_Relation_Sign(low), above_low);
+      const std::string s2 = Coloured_Sign(List_Relation_Sign(high_a), below_a);
+      const std::string s3 = Coloured_Sign(List_Relation_Sign(high_h), below_h);
       Write_List_Text(list,
-                      "%sSteifen werden nicht berücksichtigt, da  0.05 %s  b╬\\1╬r/a = %.2lf  %s 0.3  bzw.  "
-                      "b╬\\1╬r/h╬\\w╬r = %.2lf  %s 0.3"_cp,
-                      prefix, s1.c_str(), b1_a, s2.c_str(), b1_h, s3.c_str());
+                      "%sSteifen werden nicht berücksichtigt, da  0.05 %s  b╬\\1╬r/a = %.*lf  %s 0.3  bzw.  "
+                      "b╬\\1╬r/h╬\\w╬r = %.*lf  %s 0.3"_cp,
+                      prefix, s1.c_str(), d_a, b1_a, s2.c_str(), d_h, b1_h, s3.c_str());
       Write_List_Text(list, ",  b╬\\1╬r = %.1lf mm"_cp, b_1);
       Write_List_Text(list, "\n");
     }
@@ -89,11 +110,11 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
                     dot, k_F_sl);
     if (k_F_sl < ABSENT) Write_List_Text(list, " < 0  →  Steifen unwirksam"_cp);
     Write_List_Text(list, ",  γ╬\\s╬r = γ╬\\s,%d╬r = %.2lf\n"_cp, gamma_s_2 <= gamma_s_1 ? 2 : 1, gamma_s);
+    const Relation_Line r = Format_Relation(gamma_s_1, Relation_Le(gamma_s_1, gamma_s_2), gamma_s_2, 2, 2);
     Write_List_Text(list,
-                    "%s  wobei γ╬\\s,1╬r = 10.9%sI╬\\sl,1╬r/(h╬\\w╬r%st╬\\w╬r³) = %.2lf  %s  γ╬\\s,2╬r = 13%s(a/h╬\\w╬r)³ + "
-                    "210%s(0.3-b╬\\1╬r/a) = %.2lf,  I╬\\sl,1╬r = %.1lf cm╬/4╬r\n"_cp,
-                    prefix, dot, dot, gamma_s_1, Relation_Sign_Le(gamma_s_1, gamma_s_2), dot, dot, gamma_s_2,
-                    I_sl_1 * MM4_TO_CM4);
+                    "%s  wobei γ╬\\s,1╬r = 10.9%sI╬\\sl,1╬r/(h╬\\w╬r%st╬\\w╬r³) = %s  %s  γ╬\\s,2╬r = 13%s(a/h╬\\w╬r)³ + "
+                    "210%s(0.3-b╬\\1╬r/a) = %s,  I╬\\sl,1╬r = %.1lf cm╬/4╬r\n"_cp,
+                    prefix, dot, dot, r.value.c_str(), r.sign, dot, dot, r.limit.c_str(), I_sl_1 * MM4_TO_CM4);
   }
   if (k_F_sl <= ABSENT) return k_F;
   if (print) Write_List_Text(list, "%sBeulwert mit Steifenanteil k╬\\F╬r = %.2lf + %.2lf = %.2lf\n"_cp, prefix, k_F, k_F_sl,
@@ -193,9 +214,12 @@ void Write_Loaded_Length(std::FILE* list, int depth, int type, double s_s, doubl
       Write_List_Text(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r"_cp, prefix);
       Write_List_Text(list, " + 2%st╬\\f╬r%s(1+"_cp, dot, dot);
       Write_List_Text(list, with_m_2 ? "(m╬\\1╬r+m╬\\2╬r)"_cp : "m╬\\1╬r"_cp);
-      Write_List_Text(list, "╬/1/2╬r) = %.1lf mm"_cp, unbounded);
-      if (unbounded > a + ABSENT)
-        Write_List_Text(list, " > a  →  l╬\\y╬r = a = %.1lf mm\n%s  "_cp, a, prefix);
+      const bool capped = unbounded > a + ABSENT;
+      const Relation_Decimals d =
+          capped ? Decimals_Against_Limit(unbounded, List_Relation::greater, a, 1, 1) : Relation_Decimals{1, 1};
+      Write_List_Text(list, "╬/1/2╬r) = %.*lf mm"_cp, d.value, unbounded);
+      if (capped)
+        Write_List_Text(list, " > a  →  l╬\\y╬r = a = %.*lf mm\n%s  "_cp, d.limit, a, prefix);
       else
         Write_List_Text(list, ",  ");
       Write_Flange_Factor(list, flange);
@@ -290,7 +314,9 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
   double F_y = f_yw * t_w * l_y;
   double lambda_F = std::sqrt(F_y / F_cr);
   if (m_2 > ABSENT && lambda_F < 0.501) {
-    if (print) Write_List_Text(list, "%sλ╬\\F╬r = %.3lf ≤ 0.5  →  m╬\\2╬r = 0\n"_cp, prefix, lambda_F);
+    if (print)
+      Write_List_Text(list, "%sλ╬\\F╬r = %s ≤ 0.5  →  m╬\\2╬r = 0\n"_cp, prefix,
+                      Format_Against_Limit(lambda_F, List_Relation::less_equal, 0.5, 3, 1).value.c_str());
     m_2 = 0.0;
     l_y = Loaded_Length(type, s_s, t_f, a, m_1, m_2, l_e);
     F_y = f_yw * t_w * l_y;
@@ -316,7 +342,9 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
   if (print) {
     if (de_stiffened) {
       Write_List_Text(list, "%sAbminderungsfaktor ", prefix);
-      Write_List_Text(list, "χ╬\\F╬r = 1/(φ╬\\p╬r + (φ╬\\p╬r²-λ╬\\F╬r)╬/1/2╬r) = %.3lf"_cp, chi_F_curve);
+      Write_List_Text(list, "χ╬\\F╬r = 1/(φ╬\\p╬r + (φ╬\\p╬r²-λ╬\\F╬r)╬/1/2╬r) = %.*lf"_cp,
+                      chi_F_curve > 1.0 ? Decimals_Against_Limit(chi_F_curve, List_Relation::greater, 1.0, 3, 0).value : 3,
+                      chi_F_curve);
       if (chi_F_curve > 1.0) Write_List_Text(list, "  >  1  →  χ╬\\F╬r = %.3lf"_cp, chi_F);
       if (depth == 1) {
         Write_List_Text(list, ",  φ╬\\p╬r = %.2lf"_cp, phi);
@@ -329,7 +357,9 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
       Write_List_Text(list, "%sAbminderungsfaktor χ╬\\F╬r"_cp, prefix);
       if (depth != 1) {
         Write_List_Text(list, " = 0.5/λ╬\\F╬r"_cp);
-        if (0.5 / lambda_F > 1.0) Write_List_Text(list, " = %.3lf  >  1  →  χ╬\\F╬r"_cp, 0.5 / lambda_F);
+        if (0.5 / lambda_F > 1.0)
+          Write_List_Text(list, " = %s  >  1  →  χ╬\\F╬r"_cp,
+                          Format_Against_Limit(0.5 / lambda_F, List_Relation::greater, 1.0, 3, 0).value.c_str());
       }
       Write_List_Text(list, " = %.3lf\n", chi_F);
     }
@@ -364,7 +394,7 @@ double Verify_Pass(Transverse_Load_Input* input, double F, double s_s, bool de_a
       Write_List_Text(list, "Nachweis");
       Write_List_Text(list, "\n");
     }
-    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, prefix, U, Relation_Sign_Le(U, 1.0),
+    Write_List_Text(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, prefix, U, Utilisation_Relation_Sign(U),
                     Get_Utilisation_Marker(U));
   }
   return U;

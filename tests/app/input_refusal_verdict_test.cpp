@@ -412,6 +412,39 @@ TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField)
   }
 }
 
+// The lever arm of a wheel on the bottom flange, m = (b_fu - t_w)/2 - 0.8·s
+// - n (EN 1993-6 Table 6.2), is refused at 0 or less with its operands
+// written so that m formed of them reads as m does:
+//   163 welded (b_fu 320, t_w 12, a_u 3: s = √2·3 = 4.242641 mm), n =
+//     150.6059 mm: m = 154 - 3.394113 - 150.6059 = -0.0000126 mm.  With one
+//     decimal it read "-0.0 mm ≤ 0 (…, s = 4.2 mm, n = 150.6 mm)", whose
+//     operands give +0.04 mm; s = 4.2426 mm would still give +0.00002 mm,
+//     4.24264 mm gives -0.000012 mm;
+//   162 rolled HE 400 A (b 300, t_w 11, r 27 read in single precision), n =
+//     122.9 mm: m = 144.5 - 21.6 - 122.9 = 0, which read "-0.0 mm".
+TEST_F(Refused_Input_Run, TheLeverArmRefusalWritesOperandsThatGiveItsSign) {
+  const Refused_Row rows[] = {
+      {"163 welded, a_u = 3 mm, n = 150.6059 mm", LOAD_INTRODUCTION,
+       [] {
+         return With_Line_Tokens(With_Girder(Sample(LOAD_INTRODUCTION), {{A_U, "3.000000"}}), Is_Wheel_Line,
+                                 {{A_R, "400.000000"}, {LOAD_FLANGE, "1"}, {N_Y, "150.605900"}});
+       },
+       "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8╬/.╬rs - n = -0.00001 mm ≤ 0 "
+       "(b╬\\fu╬r = 320.0 mm, t╬\\w╬r = 12.0 mm, s = 4.24264 mm, n = 150.6059 mm)"_cp},
+      {"162 rolled, n = 122.9 mm: m = 0", FATIGUE,
+       [] {
+         return With_Line_Tokens(Sample(FATIGUE), Is_Wheel_Line,
+                                 {{A_R, "400.000000"}, {LOAD_FLANGE, "1"}, {N_Y, "122.900000"}});
+       },
+       "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8╬/.╬rs - n = 0.0 mm ≤ 0 "
+       "(b╬\\fu╬r = 300.0 mm, t╬\\w╬r = 11.0 mm, s = 27.0 mm, n = 122.9 mm)"_cp},
+  };
+  for (const Refused_Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Expect_Refused(row.edition, row.position(), row.line);
+  }
+}
+
 // With own categories, a point whose built-in table gives a category for a
 // component but whose own category is 0 (or was cleared by a change of
 // geometry) is not verified: the list names the point and the component,

@@ -64,8 +64,9 @@ void Run_Rows(const std::vector<Row>& rows) {
 
 // Each line reads true against its limit.
 //   a_o = 0.05 mm: no weld (a throat of 0.1 mm or less), refused; written
-//     with one decimal 0.05 read "0.1 mm ≤ 0.1 mm".  The raise line holds
-//     it against 3 mm, where one decimal reads true (0.1 < 3.0).
+//     with one decimal 0.05 read "0.1 mm ≤ 0.1 mm".  The refusal is its only
+//     line: the raise line "a_o = 0.1 mm < 3.0 mm ... gesetzt" once stood
+//     before it and stated a throat that the run does not take.
 //   t_fo = 0.001 mm (not missing: that is below 0.001 mm): the rail
 //     fastening's plates of the flange's thickness are refused below 0.1
 //     mm; the limit was written "0" ("0.0 mm < 0 mm").
@@ -81,9 +82,8 @@ void Run_Rows(const std::vector<Row>& rows) {
 TEST(Limit_Lines, EveryRefusalCorrectionAndBandLineReadsTrue) {
   Run_Rows({
       {"a_o 0.05 mm", "12.000000", "20.000000", "0.050000", "5.000000", false, false,
-       {"Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt",
-        "wirksame Nahtdicke a╬\\o╬r = 0.1 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt.\n"},
-       {"a╬\\o╬r = 0.1 mm ≤ 0.1 mm", "die Halsnähte werden mit"}},
+       {"Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"},
+       {"a╬\\o╬r = 0.1 mm ≤ 0.1 mm", "die Halsnähte werden mit", "wirksame Nahtdicke a╬\\o╬r"}},
       {"t_fo 0.001 mm", "12.000000", "0.001000", "5.000000", "5.000000", false, false,
        {"Blechdicke t = 0.0 mm < 0.1 mm"},
        {"< 0 mm"}},
@@ -126,6 +126,30 @@ TEST(Limit_Lines, TheRaiseOfAThroatSaysWhatIsVerifiedWithIt) {
 // f_u = 470 with beta_w = 0.9 (S355, EN 1993-1-8 Table 4.1): f_1w,d =
 // 470/(0.9·1.25) = 417.78 N/mm².  The sample (S235, plates of 20 mm and
 // less, one band) names none.
+// A weld chapter names the plate whose band gives its f_u with the
+// thickness written as the band line writes it: S235 webs just above the
+// bounds of EN 10025-2 Table 7 (f_u 360 for 80 < t ≤ 100 mm, 350 for 100 <
+// t ≤ 150 mm, 340 for 150 < t ≤ 200 mm) read "t = 80.001 mm" in both lines;
+// the weld chapter once wrote "t = 80.0 mm", the thickness of the band
+// below (a 100.0 mm plate has f_u = 360).  The girder fails for its web (the
+// run's verdict is not what these rows look at).
+TEST(Limit_Lines, TheWeldChapterWritesTheThicknessAsItsBandLineDoes) {
+  Run_Rows({
+      {"t_w 80.001 mm", "80.001000", "20.000000", "5.000000", "5.000000", false, false,
+       {"Steg (t = 80.001 mm): f╬\\y╬r = 215 N/mm², f╬\\u╬r = 360 N/mm² für 80 < t ≤ 100 mm (EN 10025-2)",
+        "f╬\\u╬r = 360 N/mm² für die Nähte (Steg, t = 80.001 mm)"},
+       {"(Steg, t = 80.0 mm)"}},
+      {"t_w 100.001 mm", "100.001000", "20.000000", "5.000000", "5.000000", false, false,
+       {"Steg (t = 100.001 mm): f╬\\y╬r = 195 N/mm², f╬\\u╬r = 350 N/mm² für 100 < t ≤ 150 mm (EN 10025-2)",
+        "f╬\\u╬r = 350 N/mm² für die Nähte (Steg, t = 100.001 mm)"},
+       {"(Steg, t = 100.0 mm)"}},
+      {"t_w 150.001 mm", "150.001000", "20.000000", "5.000000", "5.000000", false, false,
+       {"Steg (t = 150.001 mm): f╬\\y╬r = 185 N/mm², f╬\\u╬r = 340 N/mm² für 150 < t ≤ 200 mm (EN 10025-2)",
+        "f╬\\u╬r = 340 N/mm² für die Nähte (Steg, t = 150.001 mm)"},
+       {"(Steg, t = 150.0 mm)"}},
+  });
+}
+
 TEST(Limit_Lines, TheWeldChaptersNameThePlateWhoseTensileStrengthTheyTake) {
   Run_Rows({
       {"S355, t_fo 90 mm", "12.000000", "90.000000", "5.000000", "5.000000", true, true,

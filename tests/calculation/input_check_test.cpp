@@ -323,11 +323,11 @@ std::vector<Finding_Row> Rows() {
          p.n_y = 20.0;
          p.F_GZT = 100.0e3;
        },
-       // The section values take 3 mm, the weld is not there (no weld is
-       // verified with it).  0.05 mm once read "0.1 mm ≤ 0.1 mm".
-       {{Expected_Line::PLAIN,
-         "wirksame Nahtdicke a╬\\u╬r = 0.1 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt\n"_cp},
-        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       // The weld is not there: its refusal is its only line (it once
+       // followed the raise line "a_u = 0.1 mm < 3.0 mm ... gesetzt", which
+       // stated a throat the run does not take).  0.05 mm once read "0.1 mm
+       // ≤ 0.1 mm".
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
       // The fatigue edition's notch points at the welds of the loaded flange
       // (once a_u = 0 made the two bottom-weld points plain web points).

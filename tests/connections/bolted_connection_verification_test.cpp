@@ -93,9 +93,10 @@ TEST_F(Bolt_Verification_Test, VerdictsOfShearAndBearing) {
     int error_bits;
     std::string lines;   // depth 0, code page 850
   };
-  const auto shear_line = [](const char* E, const char* sign, const char* U, const char* U_sign, const std::string& mark) {
-    return " " + Cp(std::string("Abscheren: F╬\\v,Ed╬r = ") + E + " kN  " + sign + "  F╬\\v,Rd╬r = 77.21 kN  →  U = " + U +
-                    "  " + U_sign + "  1  ") +
+  const auto shear_line = [](const char* E, const char* sign, const char* R, const char* U, const char* U_sign,
+                              const std::string& mark) {
+    return " " + Cp(std::string("Abscheren: F╬\\v,Ed╬r = ") + E + " kN  " + sign + "  F╬\\v,Rd╬r = " + R + " kN  →  U = " +
+                    U + "  " + U_sign + "  1  ") +
            mark + "\n";
   };
   const auto bearing_line = [](const char* E, const char* U) {
@@ -104,13 +105,16 @@ TEST_F(Bolt_Verification_Test, VerdictsOfShearAndBearing) {
   };
   const std::vector<Case> cases = {
       {"no force: U 0.000 and ok in every line", [](Bolted_Connection& r) { r.F_v_Ed = 0.0; }, 0, 0.0, 0,
-       shear_line("0.0", "<", "0.000", "<", Ok()) + bearing_line("0.0", "0.000")},
+       shear_line("0.0", "<", "77.21", "0.000", "<", Ok()) + bearing_line("0.0", "0.000")},
+      // F_v,Ed = 1.0005·77.2078 = 77.2464 kN against F_v,Rd = 77.2078 kN:
+      // written with the digits that show it above (it read "77.2 kN >
+      // 77.21 kN"); U counts as 1 and reads "≤ 1".
       {"U 1.0005 prints 1.000 with the sign ≤ and ok, and counts as 1",
        [](Bolted_Connection& r) { r.F_v_Ed = 1.0005 * RAIL_F_V_RD; }, 0, 1.0, 0,
-       shear_line("77.2", ">", "1.000", "≤", Ok()) + bearing_line("77.2", "0.724")},
+       shear_line("77.25", ">", "77.208", "1.000", "≤", Ok()) + bearing_line("77.2", "0.724")},
       {"U 1.0012 is not ok but no failure of the verification",
        [](Bolted_Connection& r) { r.F_v_Ed = 1.0012 * RAIL_F_V_RD; }, 0, 1.0012, 0,
-       shear_line("77.3", ">", "1.001", ">", Not_Ok()) + bearing_line("77.3", "0.725")},
+       shear_line("77.3", ">", "77.21", "1.001", ">", Not_Ok()) + bearing_line("77.3", "0.725")},
       {"a slot in force direction: neither check is made",
        [](Bolted_Connection& r) { r.fastener.hole_type = HOLE_SLOT_LONGITUDINAL; }, 0, 0.0, 0,
        " " + Cp("Abscheren: F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Purple() + "\n" + " " +

@@ -45,8 +45,10 @@ TEST_F(Tapped_Hole_Test, EngagementAgainstTheMinimumDepth) {
   const std::vector<Case> cases = {
       {"25.1 holds", 16.0, 800.0, 360.0, 25.1, 0, "min Δe = 25.07 mm  <  Δe = 25.1 mm  ", true},
       {"25.0 fails: 25.0 + 0.01 <= 25.067", 16.0, 800.0, 360.0, 25.0, 1, "min Δe = 25.07 mm  >  Δe = 25.0 mm  ", false},
+      // The engagement equals the minimum it stands for: written so (it once
+      // read "25.06 mm ≤ 25.1 mm").
       {"25.06 holds within 0.01 mm and stands for the minimum", 16.0, 800.0, 360.0, 25.06, 0,
-       "min Δe = 25.06 mm  ≤  Δe = 25.1 mm  ", true},
+       "min Δe = 25.06 mm  ≤  Δe = 25.06 mm  ", true},
       {"M20 10.9 in f_u 490 needs 26.94 mm", 20.0, 1000.0, 490.0, 27.0, 0, "min Δe = 26.94 mm  <  Δe = 27.0 mm  ", true},
       // Mended: a missing engagement failed with only the minimum written.
       {"no engagement fails with the comparison shown", 16.0, 800.0, 360.0, 0.0, 1,
@@ -70,8 +72,10 @@ TEST_F(Tapped_Hole_Test, APlateStrongerThanTheBoltIsNotAdmitted) {
   const Bolted_Connection r = Bolt(16.0, 800.0, 30.0);
   const Plate_Record plate = Plate_Of(800.01);
   int result = -1;
+  // 800.01 > 800: written with the digits that read so (it once read "800.0
+  // N/mm² > 800.0 N/mm²").
   EXPECT_EQ(List_Text_Of([&](std::FILE* list) { result = Check_Tapped_Hole_Depth(&plate, &r, list, 2); }),
-            " " + Cp("Festigkeiten f╬\\u╬r = 800.0 N/mm² > f╬\\ub╬r = 800.0 N/mm² nicht zugelassen ") + Red() + "\n");
+            " " + Cp("Festigkeiten f╬\\u╬r = 800.01 N/mm² > f╬\\ub╬r = 800.0 N/mm² nicht zugelassen ") + Red() + "\n");
   EXPECT_EQ(result, 1);
 }
 

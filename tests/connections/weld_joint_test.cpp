@@ -66,6 +66,21 @@ TEST_F(Weld_Input_Test, ThroatLimits) {
            Purple() + "\n"},
       {"annex, t 35 and 10, a 4.5: the 5 mm rule fails red, no error, no note, no 3 mm line", true, 4.5, 35.0, 10.0,
        false, 0, false, Marked("NA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = 4.5 mm < a╬\\min╬r = 5 mm", Red())},
+      // 4.96 < 5: written with the digits that read so (it once read "a =
+      // 5.0 mm < a_min = 5 mm").
+      {"annex, t 35 and 10, a 4.96: below the 5 mm rule, red", true, 4.96, 35.0, 10.0, false, 0, false,
+       Marked("NA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = 4.96 mm < a╬\\min╬r = 5 mm", Red())},
+      // Within the rules' 0.001 mm a throat counts as the minimum: the line
+      // states what the check took, "≥", not "4.9995 mm < 5 mm" beside "ok".
+      {"annex, t 35 and 10, a 4.9995, detailed: taken as 5 mm", true, 4.9995, 35.0, 10.0, true, 0, false,
+       Marked("Blechdicke t╬\\1╬r = 35.0 mm > 4.0 mm", Ok()) + Marked("Blechdicke t╬\\2╬r = 10.0 mm > 4.0 mm", Ok()) +
+           Marked("NA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = 5.0 mm ≥ a╬\\min╬r = 5 mm", Ok()) +
+           Marked("Nahtdicke a = 5.0 mm < a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweißtechnik, s. DIN 18800)", Ok()) +
+           Marked("Nahtdicke a = 5.0 mm > a╬\\min╬r = 3 mm", Ok())},
+      {"no annex, plates of 3.9995 mm, a 2.9995, detailed: both taken as their minimum", false, 2.9995, 3.9995, 3.9995,
+       true, 0, false,
+       Marked("Blechdicke t╬\\1╬r = 4.0 mm ≥ 4.0 mm", Ok()) + Marked("Blechdicke t╬\\2╬r = 4.0 mm ≥ 4.0 mm", Ok()) +
+           Marked("Nahtdicke a = 3.0 mm ≥ a╬\\min╬r = 3 mm", Ok())},
       {"annex, t 35 and 10, a 5.0, detailed: every rule holds", true, 5.0, 35.0, 10.0, true, 0, false,
        Marked("Blechdicke t╬\\1╬r = 35.0 mm > 4.0 mm", Ok()) + Marked("Blechdicke t╬\\2╬r = 10.0 mm > 4.0 mm", Ok()) +
            Marked("NA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = 5.0 mm ≤ a╬\\min╬r = 5 mm", Ok()) +
@@ -100,7 +115,9 @@ TEST_F(Weld_Input_Test, MaximumThroatShownWhenDetailed) {
   Use_German_Annex(true);
   Weld_Record weld{8.45, 100.0, 90.0};
   const std::string lines = List_Text_Of([&](std::FILE* list) { Check_Weld_Throat_Limits(&weld, 12.0, 12.0, list, 1); });
-  EXPECT_NE(lines.find(" " + Cp("Nahtdicke a = 8.4 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 8.4 mm (Schweißtechnik, s. DIN "
+  // 8.45 mm > 0.7·12 = 8.4 mm: written with the digits that read so (it
+  // once read "8.4 mm > 8.4 mm").
+  EXPECT_NE(lines.find(" " + Cp("Nahtdicke a = 8.45 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 8.4 mm (Schweißtechnik, s. DIN "
                                 "18800)") + "  " + Purple() + "\n"),
             std::string::npos)
       << lines;

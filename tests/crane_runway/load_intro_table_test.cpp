@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "crane_runway/load_intro_list.h"
 #include "load_intro_fixtures.h"
 
 using namespace load_intro_test;
@@ -84,13 +85,18 @@ TEST(LoadIntroductionTable, RowsAndTheirTotals) {
   } rows[] = {
       {"governing row", 0.163, 0.455, 0.638, 0.638,
        Cp(" 1      0.163   0.455 ╬u  0.638╬r  0.638╬H*╬r < 1 ") + OK + "\n"},
-      {"1.0005 counts as 1", 0.0, 0.0, 0.0, 1.0005, " 2   " + zeros + "  1.000  < 1 " + OK + "\n"},
+      // A total that reads 1.000 and is fulfilled reads "≤ 1", as the
+      // verdict line of its check does (it read "1.000  < 1").
+      {"1.0005 counts as 1", 0.0, 0.0, 0.0, 1.0005, " 2   " + zeros + Cp("  1.000  ≤ 1 ") + OK + "\n"},
       {"1.0011 is over", 0.0, 0.0, 0.0, 1.0011, " 3   " + zeros + "  1.001  > 1 " + NOT_OK + "\n"},
       {"a total below the printed precision", 0.0, 0.0, 0.0, 0.0004, " 4   " + zeros + " < 0.001  < 1 " + OK + "\n"},
       {"a failed check", 0.2, 0.0, 0.0, -1.0, " 5      0.200" + zero + zero + RED + "  Fehler" + RESET + "\n"},
       {"a total not finite", 0.0, 0.0, 0.0, NaN, " 6   " + zeros + RED + "  Fehler" + RESET + "\n"},
       // The band ends below 1.001: 1.001 itself is over (it read "< 1 ok").
       {"1.001 is over", 0.0, 0.0, 0.0, 1.001, " 7   " + zeros + "  1.001  > 1 " + NOT_OK + "\n"},
+      {"0.9995 reads 1.000", 0.0, 0.0, 0.0, 0.9995, " 8   " + zeros + Cp("  1.000  ≤ 1 ") + OK + "\n"},
+      {"1 itself", 0.0, 0.0, 0.0, 1.0, " 9   " + zeros + Cp("  1.000  ≤ 1 ") + OK + "\n"},
+      {"0.9994 reads 0.999", 0.0, 0.0, 0.0, 0.9994, " 10  " + zeros + "  0.999  < 1 " + OK + "\n"},
   };
   Load_Introduction_Work works[std::size(rows)];
   for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -106,4 +112,29 @@ TEST(LoadIntroductionTable, RowsAndTheirTotals) {
     EXPECT_TRUE(Contains(text, "\n" + row.line)) << text;
   }
   EXPECT_TRUE(Contains(text, Cp("\n ╬H*╬r) maximale Ausnutzung\n")));
+}
+
+// The total of a table row and the verdict line of its check state the same
+// relation to 1 and the same marker: "≤ 1 ok" for a U that prints 1.000 and
+// is fulfilled (0.9995, 1 and 1.0005, which counts as 1), "< 1" below and
+// "> 1" above the band.  The total once read "1.000  < 1 ok" beside the
+// verdict line's "≤".
+TEST(LoadIntroductionTable, TheTotalAndTheVerdictLineAgree) {
+  const struct {
+    double U;
+    const char* sign;
+    bool ok;
+  } rows[] = {{0.9994, "<", true}, {0.9995, "≤", true}, {1.0, "≤", true}, {1.0005, "≤", true}, {1.0011, ">", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.U);
+    const std::string sign = Cp(row.sign);
+    const std::string marker = row.ok ? OK : NOT_OK;
+    List_Capture total;
+    Write_Load_Intro_Table_Total(total.get(), row.U, row.U);
+    EXPECT_TRUE(Contains(total.text(), " " + sign + " 1 " + marker)) << total.text();
+    List_Capture verdict;
+    Write_Limit_State_Maximum(verdict.get(), "GZT", row.U, "", "");
+    Close_Text_Block(verdict.get());
+    EXPECT_TRUE(Contains(verdict.text(), "  " + sign + "  1  " + marker + "\n")) << verdict.text();
+  }
 }

@@ -439,6 +439,10 @@ TEST_F(Rail_Fastening, Short_Intermittent_Sections_Carry_Nothing) {
        "Nahtabschnitt l╬\\w╬r = 40.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 42.0 mm  →  statisch nicht wirksam "},
       {"staggered, a_w 7, l_w 40 < 42", RAIL_STAGGERED_WELDS, 7.0, 40.0, 120.0, false,
        "Nahtabschnitt l╬\\w╬r = 40.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 42.0 mm  →  statisch nicht wirksam "},
+      // 41.99 < 6·7 = 42: written with the digits that read so (it once read
+      // "42.0 mm < ... = 42.0 mm").
+      {"opposite, a_w 7, l_w 41.99 < 42", RAIL_INTERMITTENT_WELDS, 7.0, 41.99, 120.0, false,
+       "Nahtabschnitt l╬\\w╬r = 41.99 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 42.0 mm  →  statisch nicht wirksam "},
       {"opposite, a_w 4, l_w 29 < 30", RAIL_INTERMITTENT_WELDS, 4.0, 29.0, 120.0, false,
        "Nahtabschnitt l╬\\w╬r = 29.0 mm < max(30 mm, 6╬/.╬ra╬\\w╬r) = 30.0 mm  →  statisch nicht wirksam "},
       {"opposite, no l_w", RAIL_INTERMITTENT_WELDS, 5.0, 0.0, 120.0, false,

@@ -362,19 +362,27 @@ TEST_F(Fastener_Record_Test, SlipResistantBoltWithTypeAndShearPlane) {
 }
 
 TEST_F(Fastener_Record_Test, GivenPreloadAgainstTheAdmissibleOne) {
-  // F_p,C = 0.7*1000*245 = 171.5 kN (EN 1993-1-8 3.6.1(2)).
+  // F_p,C = 0.7*1000*245 = 171.5 kN (EN 1993-1-8 3.6.1(2)).  A given
+  // preload equal to it reads "≤" (it read "171.5 kN < 171.5 kN"); one of
+  // 171.48 kN is written with the digits that show it below (it read "171.5
+  // kN < 171.5 kN"); one within the tolerance of 0.1 N is taken as the
+  // admissible one.
   struct Row {
     double given;
+    const char* preload;
     const char* sign;
     bool ok;
   };
-  const Row rows[] = {{150000, "<", true}, {171500, "<", true}, {180000, ">", false}};
+  const Row rows[] = {{150000, "150.0", "<", true},
+                      {171480, "171.48", "<", true},
+                      {171500, "171.5", "≤", true},
+                      {171500.05, "171.5", "≤", true},
+                      {180000, "180.0", ">", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.given);
     Fastener_Record f = Hv_Bolt();
     f.given_preload = row.given;
-    char preload[40];
-    std::snprintf(preload, sizeof preload, "%.1lf", row.given / 1000);
+    const std::string preload = row.preload;
     const std::string marker = row.ok ? Get_Ok_Marker() : Get_Not_Ok_Marker();
     EXPECT_EQ(
         List_Text_Of([&](std::FILE* list) { Print_Fastener(&f, SHEAR_PLANE_NONE, 0x6, list, 0); }),

@@ -45,6 +45,13 @@ TEST(Limit_Relation, TheValueTakesTheDigitsThatMakeTheRelationTrue) {
       // A limit of 13.75 that one decimal rounds is stated with two.
       {"13.74 < 13.75", 13.74, List_Relation::less, 13.75, 1, 1, "13.7", "13.75"},
       {"1.2·18 = 21.6 computed, e_s 21.5", 21.5, List_Relation::less, 1.2 * 18.0, 1, 1, "21.5", "21.6"},
+      // A computed limit that three decimals come near but do not state
+      // (568.78797): the line's own digits, which read true, stay.
+      {"166.67 < 568.78797 as it was", 166.67, List_Relation::less, 568.78797, 2, 2, "166.67", "568.79"},
+      // A value that reads 0 is written without its minus sign; a tiny
+      // negative one takes the digits that show it below 0.
+      {"-1e-12 ≤ 0 reads 0.0", -1e-12, List_Relation::less_equal, 0.0, 1, 0, "0.0", "0"},
+      {"-0.0000126 ≤ 0", -0.0000126, List_Relation::less_equal, 0.0, 1, 0, "-0.00001", "0"},
       // Not finite, or the exponent form: the line's own decimals.
       {"NaN", std::numeric_limits<double>::quiet_NaN(), List_Relation::less, 0.0, 1, 0, "nan", "0"},
       {"1e300 beyond 1e6", 1e300, List_Relation::greater, 1e6, 1, 0, "1.0e+300", "1000000"},
@@ -56,6 +63,44 @@ TEST(Limit_Relation, TheValueTakesTheDigitsThatMakeTheRelationTrue) {
     EXPECT_EQ(t.value, row.value_text);
     EXPECT_EQ(t.limit, row.limit_text);
   }
+}
+
+// The relation found from value and limit (equal within 1e-9 of the
+// limit's size), and the relation of a check with a tolerance: kept within
+// it, the value counts as the limit.
+TEST(Limit_Relation, TheRelationFoundAndTheRelationOfAVerdict) {
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(Relation_Le(2.9, 3.0), List_Relation::less);
+  EXPECT_EQ(Relation_Le(3.0, 3.0), List_Relation::less_equal);
+  EXPECT_EQ(Relation_Le(3.0 + 1e-12, 3.0), List_Relation::less_equal);
+  EXPECT_EQ(Relation_Le(3.1, 3.0), List_Relation::greater);
+  EXPECT_EQ(Relation_Le(NaN, 3.0), List_Relation::greater);
+  EXPECT_EQ(Relation_Ge(3.1, 3.0), List_Relation::greater);
+  EXPECT_EQ(Relation_Ge(3.0, 3.0), List_Relation::greater_equal);
+  EXPECT_EQ(Relation_Ge(2.9, 3.0), List_Relation::less);
+  EXPECT_EQ(Relation_Ge(NaN, 3.0), List_Relation::less);
+  const struct {
+    const char* source;
+    List_Relation relation, expected;
+  } rows[] = {
+      {"a minimum kept within the tolerance", Minimum_Relation(4.9995, 5.0, true, false), List_Relation::greater_equal},
+      {"a minimum missed", Minimum_Relation(4.96, 5.0, false, false), List_Relation::less},
+      {"a minimum kept above", Minimum_Relation(6.0, 5.0, true, false), List_Relation::greater},
+      {"a minimum met exactly, the ≤ of its line", Minimum_Relation(5.0, 5.0, true, false), List_Relation::less_equal},
+      {"a minimum met exactly, the ≥ of its line", Minimum_Relation(5.0, 5.0, true, true), List_Relation::greater_equal},
+      {"a maximum kept within the tolerance", Maximum_Relation(8.4005, 8.4, true, false), List_Relation::less_equal},
+      {"a maximum exceeded", Maximum_Relation(8.45, 8.4, false, false), List_Relation::greater},
+      {"a maximum kept below", Maximum_Relation(8.0, 8.4, true, false), List_Relation::less},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(row.relation, row.expected);
+  }
+  // Value, sign and limit together.
+  const Relation_Line line = Format_Relation(41.99, List_Relation::less, 42.0, 1, 1);
+  EXPECT_EQ(line.value, "41.99");
+  EXPECT_STREQ(line.sign, "<");
+  EXPECT_EQ(line.limit, "42.0");
 }
 
 TEST(Limit_Relation, TheSignsAreThoseOfTheList) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp850_text.h"
+
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -204,6 +206,37 @@ TEST(Utilisation, BelowThePrintedPrecision) {
     EXPECT_EQ(Format_List_Utilisation_Relation(c.U), c.relation);
   }
   EXPECT_FALSE(Utilisation_Below_Printed_Precision(NaN));
+}
+
+// The sign of U against 1 beside U printed with three decimals agrees with
+// the verdict and with the printed number: "1.000" is never "< 1" (0.9995
+// is stored just above the half thousandth and prints "1.000") and a U
+// counted as 1 never "> 1"; a U above the band is "> 1"; a failed U, no
+// utilisation, reads by its number.
+TEST(Utilisation, TheSignAgainstOneAgreesWithTheVerdictAndThePrintedNumber) {
+  const struct {
+    const char* source;
+    double U;
+    List_Relation relation;
+    const char* sign;
+  } cases[] = {
+      {"0.5", 0.5, List_Relation::less, "<"},
+      {"0.9994 prints 0.999", 0.9994, List_Relation::less, "<"},
+      {"0.9995 prints 1.000", 0.9995, List_Relation::less_equal, "≤"_cp},
+      {"exactly 1", 1.0, List_Relation::less_equal, "≤"_cp},
+      {"1.0005 counts as 1", 1.0005, List_Relation::less_equal, "≤"_cp},
+      {"1.001 is over", 1.001, List_Relation::greater, ">"},
+      {"1.2", 1.2, List_Relation::greater, ">"},
+      {"below the printed precision", 0.0004, List_Relation::less, "<"},
+      {"a failed check's -1", -1.0, List_Relation::less, "<"},
+      {"not a number", NaN, List_Relation::greater, ">"},
+      {"+infinity", INF, List_Relation::greater, ">"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Utilisation_Relation(c.U), c.relation);
+    EXPECT_STREQ(Utilisation_Relation_Sign(c.U), c.sign);
+  }
 }
 
 }  // namespace

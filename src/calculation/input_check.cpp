@@ -23,10 +23,10 @@
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
-#include "platform/wke_messages.h"
 #include "position/load_introduction_block.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 #include "widgets/list_text_on_screen.h"
 #include "widgets/view_area_events.h"
@@ -158,10 +158,7 @@ std::vector<std::vector<std::string>> Standing_Boxes;
 void Show_New_Input_Boxes(const std::vector<std::vector<std::string>>& boxes) {
   for (const std::vector<std::string>& lines : boxes) {
     if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), lines) != Standing_Boxes.end()) continue;
-    Init_Message();
-    Set_Message_Title(REFUSED_VALUE_TITLE);
-    for (const std::string& line : lines) Fill_Message(line.c_str());
-    Draw_Message();
+    Show_Notice(REFUSED_VALUE_TITLE, lines);
   }
   Standing_Boxes = boxes;
 }

@@ -46,12 +46,14 @@
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
+#include "batch_run.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {
 
 using namespace app_test;
+using batch_run::Replaced_Once;
 using test_support::Read_File;
 
 constexpr const char* WHEEL_SIDE = "click 94 152\n";
@@ -65,14 +67,6 @@ constexpr const char* PATCH_LOADING_ON = "\n 1 1\n 1 0 0 20.000000";
 std::string Wheel_Line(int flange, const char* H_GZG, const char* s_s, const char* e_y) {
   return std::string(" 10000.000000 ") + H_GZG + " 400.000000 " + std::to_string(flange) + " " + s_s + " " + e_y +
          " 0 30.000000 0 0 0.000000\n";
-}
-
-std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
 }
 
 // The sample with the girder, welds, wheel and loads above, the wheel on

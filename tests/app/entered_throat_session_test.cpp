@@ -24,12 +24,14 @@
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
+#include "batch_run.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
 
 namespace {
 
 using namespace app_test;  // the main sheet's places
+using batch_run::Replaced_Once;
 using test_support::Read_File;
 
 constexpr const char* A_O_FIELD = "click 240 493\n";
@@ -51,14 +53,6 @@ const std::string GIRDER_162 =
     " 1 5 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 0.000000 0.000000\n"
     " HE400A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
 const std::string NO_NAME = " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
-
-std::string Replaced_Once(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string Sample(const std::string& file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
 

@@ -469,7 +469,9 @@ void Check_Flange_Welds(Check_Run& run) {
 
 // Step 1 of the crane-runway girder: the rail against the girder and, with
 // bolts, the bolt geometry; the wheel data on the bottom flange.  Runs first,
-// so every finding of the run so far is its own.  1 when the check must end.
+// so every finding of the run so far is its own.  1 when the check must end
+// here; a missing distance of the wheels on the bottom flange ends it after
+// the sections and the wheel's lever arm (its error stays in the run).
 int Check_Crane_Rail(Check_Run& run) {
   Position_Record& p = *run.p;
   Crane_Rail_Record& rail = p.crane_rail;
@@ -544,11 +546,17 @@ int Check_Crane_Rail(Check_Run& run) {
 
   if (p.load_flange == LOAD_ON_BOTTOM_FLANGE) {
     // A distance still awaited from the person is refused without a box.
+    // A missing distance does not end the check here: the wheel's lever arm
+    // is checked on the n_y given (Check_Bottom_Flange_Wheel, after the
+    // sections), so that its box answers the entry of n_y whether a_R is
+    // given yet or not.
+    const int error = run.error;
     const auto awaited = [&p](const Alarm_Message& message, int field) {
       return p.wheel_distances_awaited & field ? Without_Box(message) : message;
     };
     if (!Bottom_Flange_Wheel_Distance_Given(p.a_R)) run.Report(awaited(E8, WHEEL_AWAITS_A_R), Line_Form::ALARM);
     if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) run.Report(awaited(E9, WHEEL_AWAITS_N_Y), Line_Form::ALARM);
+    return error;
   }
   return run.error;
 }

@@ -9,6 +9,7 @@
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
+#include "position/position_read_count.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -80,15 +81,60 @@ struct Wheel_Shown {
 };
 Wheel_Shown wheel_shown;
 
+// What the person did with the wheel of the position open at the window
+// (by its address, until a position is read again): the distances on the
+// bottom flange typed since the wheel moved there (WHEEL_AWAITS_* bits),
+// and the eccentricity and lateral loads entered for the top flange while
+// the wheel hangs below, where the block sets them to 0 (page units: e_y in
+// mm, H_Ed in kN).
+struct Wheel_Entries {
+  const Position_Record* position = nullptr;
+  int read = -1;  // Position_Read_Count() of the position
+  int distances_typed = 0;
+  bool top_flange_kept = false;
+  double e_y = 0.0, H_GZT = 0.0, H_GZG = 0.0;
+};
+Wheel_Entries wheel_entries;
+
+// The entries of the position, none yet for another position or after a
+// read.
+Wheel_Entries& Entries_Of(const Position_Record& p) {
+  Wheel_Entries& e = wheel_entries;
+  if (e.position != &p || e.read != Position_Read_Count()) e = {&p, Position_Read_Count()};
+  return e;
+}
+
 // Change callback of the wheel's flange.  Moved onto the bottom flange, the
 // wheel's distances n_y and a_R are awaited from the person: nothing is made
 // up for them (a guessed distance could pass a crane that fails), and no box
-// asks for them before the person has typed them; back on the top flange
-// nothing is awaited.
+// asks for them before the person has typed them; what was entered for the
+// top flange is kept.  Back on the top flange nothing is awaited, and the
+// eccentricity and lateral loads entered there come back: a trial move of
+// the wheel does not wipe them (a position saved with the wheel below holds
+// them as 0, as the block sets them).
 void Take_Load_Flange(int flange) {
   Wheel_Shown& w = wheel_shown;
   if (!w.position || flange == w.load_flange) return;
-  w.position->wheel_distances_awaited = flange == LOAD_FLANGE_BOTTOM ? WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R : 0;
+  Position_Record& p = *w.position;
+  Wheel_Entries& e = Entries_Of(p);
+  if (flange == LOAD_FLANGE_BOTTOM) {
+    p.wheel_distances_awaited = WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R;
+    e.distances_typed = 0;
+    if (w.load_flange == LOAD_FLANGE_TOP) {
+      e.top_flange_kept = true;
+      e.e_y = p.e_y;
+      e.H_GZT = p.H_GZT;
+      e.H_GZG = p.H_GZG;
+    }
+  } else {
+    p.wheel_distances_awaited = 0;
+    if (e.top_flange_kept) {
+      p.e_y = e.e_y;
+      p.H_GZT = e.H_GZT;
+      p.H_GZG = e.H_GZG;
+    }
+    e.top_flange_kept = false;
+  }
   w.load_flange = flange;
 }
 
@@ -98,8 +144,9 @@ void Take_Wheel_Distance(double* value) {
   Clamp_Non_Negative(value);
   Position_Record* p = wheel_shown.position;
   if (!p || !value) return;
-  if (value == &p->n_y) p->wheel_distances_awaited &= ~WHEEL_AWAITS_N_Y;
-  if (value == &p->a_R) p->wheel_distances_awaited &= ~WHEEL_AWAITS_A_R;
+  const int field = value == &p->n_y ? WHEEL_AWAITS_N_Y : value == &p->a_R ? WHEEL_AWAITS_A_R : 0;
+  p->wheel_distances_awaited &= ~field;
+  Entries_Of(*p).distances_typed |= field;
 }
 
 bool Spacing_Given(const Position_Record& p) { return p.transverse_stiffeners && p.a >= SPACING_PRESENT; }
@@ -256,10 +303,12 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
   y += field;
 }
 
-// Under the field of a wheel's distance (mm) that is not given, clear of
-// its frame: that it is still to be given.
-void Mark_Missing_Distance(const Detail_Rows& r, int y, double distance) {
-  if (Bottom_Flange_Wheel_Distance_Given(distance)) return;
+// Under the field of a wheel's distance (mm, field: its WHEEL_AWAITS_*
+// bit) that is not given, clear of its frame: that it is still to be
+// given.  A distance the person has typed since the wheel moved there is
+// given, whatever it is (a distance too small has its box).
+void Mark_Missing_Distance(const Detail_Rows& r, int y, const Position_Record& p, double distance, int field) {
+  if (Bottom_Flange_Wheel_Distance_Given(distance) || (Entries_Of(p).distances_typed & field)) return;
   const int colour = r.colour == Screen_Colours.black ? Screen_Colours.red : r.colour;
   r.Small(LOAD_FIELD_7, y + NOTE_LINE + 1, "noch nicht angegeben", colour);
 }
@@ -270,7 +319,7 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
   const Detail_Rows& r = load.rows;
   p.e_y = 0.0;
   load.Length(y, "Abstand der Räder"_cp, "n", "y", LOAD_INDEX, &p.n_y, true, Take_Wheel_Distance, "mm");
-  Mark_Missing_Distance(r, y, p.n_y);
+  Mark_Missing_Distance(r, y, p, p.n_y, WHEEL_AWAITS_N_Y);
   y += NOTE_LINE;
   r.Small(0, y, "vom seitlichen Flanschrand");
   y += line;
@@ -281,7 +330,7 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
   const double a_R_page = Dialog_Factor(&Position_Record::a_R);
   load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Take_Wheel_Distance, "cm", LENGTH,
               a_R_page);
-  Mark_Missing_Distance(r, y, p.a_R / a_R_page);
+  Mark_Missing_Distance(r, y, p, p.a_R / a_R_page, WHEEL_AWAITS_A_R);
   y += line + 5;
   r.Heading(0, y, "Nachweisort", Screen_Colours.black);
   y += field;

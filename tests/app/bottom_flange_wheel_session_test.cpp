@@ -47,6 +47,7 @@
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
 #include "batch_run.h"
+#include "input_sheets/session_checks.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
 
@@ -164,6 +165,88 @@ TEST_F(Bottom_Flange_Wheel_Session, BackOnTheTopFlangeThePatchLoadingReturns) {
   EXPECT_TRUE(Contains(list, cp850::Utf8_To_Cp850("Querlastbeulen (GZT)╬r"))) << list;
   EXPECT_TRUE(Contains(list, cp850::Utf8_To_Cp850("F╬\\z,Ed╬r/F╬\\z,Rd╬r = "))) << list;
   EXPECT_FALSE(Contains(list, cp850::Utf8_To_Cp850("nur für eine Last am Obergurt")));
+}
+
+// A trial move of the wheel at the window, each step a click (the choice of
+// the wheel's flange opened, then its entry): the 163 sample's choice at
+// (100, 152) with "Radlast am Untergurt" at (100, 180) and "Radlast am
+// Obergurt" at (100, 166); the 162 sample's on tab "Ermüdung" at (125, 124)
+// with its entries at (120, 156) and (120, 142).
+constexpr const char* LOAD_INTRO_DOWN = "click 100 152\nclick 100 180\n";
+constexpr const char* LOAD_INTRO_UP = "click 100 152\nclick 100 166\n";
+constexpr const char* FATIGUE_DOWN = "click 125 124\nclick 120 156\n";
+constexpr const char* FATIGUE_UP = "click 125 124\nclick 120 142\n";
+
+// The wheel's lateral entries of a position file as the reader gives them
+// (N and mm).
+struct Lateral_Entries {
+  double e_y, H_GZG, H_GZT;
+};
+Lateral_Entries Lateral_Entries_Of(const std::string& path) {
+  Position_Record saved;
+  EXPECT_TRUE(input_sheet_test::Read_Saved_Position(path, &saved)) << path;
+  return {saved.e_y, saved.H_GZG, saved.H_GZT};
+}
+
+// The wheel moved to the bottom flange and back at the window, nothing
+// typed: the eccentricity and the lateral loads entered for the top flange
+// come back, on the page and in the saved file (they once came back as 0:
+// 163 then passed at 0.568 instead of 0.876, and 162 lost its e_y).  While
+// the wheel hangs below they are 0, and a position saved so holds them as
+// 0.  The saved positions are checked against the entries of the file
+// opened and, for the verdict, against the batch list of that file (the
+// mirror case: the position as entered; the 163 sample passes at max U
+// 0.876, the 162 one with e_y = 10 mm and no transverse stiffeners is
+// refused, "Quersteifen erforderlich").
+TEST_F(Bottom_Flange_Wheel_Session, ATrialMoveOfTheWheelKeepsTheLoadsEnteredForTheTopFlange) {
+  const std::string sample_162 =
+      Replaced_Once(Read_File(COMPONENT + "B001_02.INP"),
+                    "\n 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000 0 0 0.000000\n",
+                    "\n 50000.000000 0.000000 0.000000 0 0.000000 10.000000 1 20.000000 0 0 0.000000\n");
+  const std::string eccentricity_162 = cp850::Utf8_To_Cp850("Exzentrizität e╬\\y╬r = 10.0 mm");
+  struct Case {
+    const char* source;
+    const char* edition;
+    const char* file;
+    std::string position;
+    std::string moves;     // on tab 2, online calculation on
+    bool below;            // saved with the wheel on the bottom flange
+    std::string list_line; // a line the batch list of the saved file holds
+  };
+  const Case cases[] = {
+      {"163: down and back", "163", "3", Read_File(COMPONENT + "B001_03.INP"),
+       std::string(LOAD_INTRO_DOWN) + LOAD_INTRO_UP, false,
+       cp850::Utf8_To_Cp850("horizontale Radlast H╬\\Ed,GZG╬r = 10.0 kN, H╬\\Ed,GZT╬r = 13.5 kN")},
+      {"163: down, saved below", "163", "3", Read_File(COMPONENT + "B001_03.INP"), LOAD_INTRO_DOWN, true, ""},
+      {"162 with e_y = 10 mm: down and back on tab Ermüdung", "162", "2", sample_162,
+       std::string(FATIGUE_DOWN) + FATIGUE_UP, false, eccentricity_162},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = c.edition;
+    const std::string name = std::string("B001_0") + c.file;
+    test_support::Write_File(tree_.file("work/" + name + ".INP"), c.position);
+    test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
+    test_support::Write_File(tree_.file("entered.INP"), c.position);
+    const auto result =
+        Run_Script(std::string("screen 1280 1024\n") + ONLINE + TAB_2 + c.moves + END + END_SAVE, c.file);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+
+    const Lateral_Entries entered = Lateral_Entries_Of(tree_.file("entered.INP"));
+    const Lateral_Entries saved = Lateral_Entries_Of(tree_.file("work/" + name + ".INP"));
+    ASSERT_NE(entered.e_y, 0.0);
+    const Lateral_Entries expected = c.below ? Lateral_Entries{0.0, 0.0, 0.0} : entered;
+    EXPECT_EQ(saved.e_y, expected.e_y);
+    EXPECT_EQ(saved.H_GZG, expected.H_GZG);
+    EXPECT_EQ(saved.H_GZT, expected.H_GZT);
+    if (c.below) continue;
+    const std::string list = Batch_List_Of(Work_File(name + ".INP"));
+    const std::string entered_list = Batch_List_Of(c.position);
+    EXPECT_EQ(Max_U_Of_List(list), Max_U_Of_List(entered_list)) << list;
+    EXPECT_EQ(Contains(list, "Nachweis erbracht"), Contains(entered_list, "Nachweis erbracht")) << list;
+    EXPECT_TRUE(Contains(list, c.list_line)) << list;
+  }
 }
 
 }  // namespace

@@ -328,4 +328,59 @@ TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutA
   EXPECT_EQ(saved.a_R, 4000.0);
 }
 
+// The wheel on the bottom flange as above: each distance typed is given
+// from then on and its box, if any, comes at once, naming that field.  a_R
+// typed as 0 brings the box of the axle distance and loses its mark "noch
+// nicht angegeben" (it once kept it); n_y = 150 mm, beyond the flange's
+// fillet (m = -1.657 mm by hand, above), brings the box of the lever arm
+// at once, whether a_R was typed before or not yet (it once came only with
+// the next entry of a_R, and typed first it brought none, the check ending
+// on the missing a_R).  A distance never typed keeps its mark and has no
+// box, also when the position is saved.
+TEST_F(Not_Computed_Session, EachWheelDistanceTypedIsGivenAndBringsItsOwnBoxAtOnce) {
+  const std::string axle_box = "Fehler: Abstand der Radachsen zu gering !";
+  const std::string lever_box = "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp;
+  const std::string mark = " \xAEnoch nicht angegeben\xAF";
+  struct Step {
+    const char* field;
+    const char* typed;
+    const char* shot;
+    std::string box;  // the box's first line below its title
+    bool n_y_marked, a_R_marked;
+  };
+  const struct {
+    const char* source;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"a_R = 0, then n_y = 150 mm",
+       {{A_R_FIELD, "0", "a_R_0.png", axle_box, true, false}, {N_Y_FIELD, "150", "n_y_150.png", lever_box, false, false}}},
+      {"n_y = 150 mm before a_R", {{N_Y_FIELD, "150", "n_y_first.png", lever_box, false, true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::string script = std::string(TAB_2) + ONTO_THE_BOTTOM_FLANGE + EMPTY_SPOT;
+    for (const Step& step : c.steps)
+      script += std::string(step.field) + "type \"" + step.typed + "\"\n" + EMPTY_SPOT + "snapshot " + step.shot + "\n";
+    const auto result = Run_On(Online_Sample(), script + END + END_SAVE, {});
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string trace = Trace();
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.shot);
+      const std::string part = Trace_Until(trace, step.shot);
+      const std::vector<std::string> box = The_Box(part);
+      ASSERT_GE(box.size(), 2u) << part;
+      EXPECT_EQ(box[0], "Eingabefehler");
+      EXPECT_EQ(box[1], step.box);
+      // The page as the entry left it: its last painting before the shot.
+      const std::size_t painted = part.rfind("paint area ");
+      ASSERT_NE(painted, std::string::npos) << part;
+      const std::string page = part.substr(painted);
+      EXPECT_EQ(Contains(page, "pxText 231 213" + mark), step.n_y_marked) << "below the field of n_y";
+      EXPECT_EQ(Contains(page, "pxText 231 243" + mark), step.a_R_marked) << "below the field of a_R";
+    }
+    const std::size_t last = trace.find(std::string("snapshot \xAE") + c.steps.back().shot + "\xAF");
+    EXPECT_EQ(Count(trace.substr(last), BOX), 0) << "a box on saving";
+  }
+}
+
 }  // namespace

@@ -67,6 +67,12 @@ void Crane_With_Flange_Welds(Position_Record& p) {
   p.girder.a_o = p.girder.a_u = 5.0;
 }
 
+// The same girder with the wheel on its bottom flange.
+void Wheel_On_Bottom_Flange(Position_Record& p) {
+  Crane_With_Flange_Welds(p);
+  p.load_flange = LOAD_FLANGE_BOTTOM;
+}
+
 void Special_Rail(Position_Record& p, double b_r, double e_s, int connection) {
   p.crane_girder = 1;
   p.crane_rail.kind = RAIL_SPECIAL;
@@ -437,9 +443,7 @@ TEST(Input_Check, A_finding_has_its_box_once_while_it_stands) {
   Forget_Shown_Input_Boxes();
   Test_Position position;
   Init_Edition(&position.p, LOAD_INTRODUCTION);
-  Crane(position.p);
-  position->girder.a_o = position->girder.a_u = 5.0;
-  position->load_flange = LOAD_FLANGE_BOTTOM;
+  Wheel_On_Bottom_Flange(position.p);
   position->n_y = 100.0;
   const std::string box = "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n";
   const struct {
@@ -513,9 +517,7 @@ TEST(Input_Check, The_lever_arm_box_names_the_values_of_its_list_line) {
   Forget_Shown_Input_Boxes();
   Test_Position position;
   Init_Edition(&position.p, LOAD_INTRODUCTION);
-  Crane(position.p);
-  position->girder.a_o = position->girder.a_u = 5.0;
-  position->load_flange = LOAD_FLANGE_BOTTOM;
+  Wheel_On_Bottom_Flange(position.p);
   position->a_R = 4000.0;
   position->n_y = 140.0;
   const output_test::List_Capture list;
@@ -540,6 +542,42 @@ TEST(Input_Check, The_lever_arm_box_names_the_values_of_its_list_line) {
     const std::size_t at = line.rfind(operand.name);
     ASSERT_NE(at, std::string::npos) << operand.name << " in " << line;
     EXPECT_NEAR(std::stod(line.substr(at + std::string(operand.name).size())), operand.value, 0.05) << line;
+  }
+}
+
+// The wheel's lever arm is checked on the n_y given whether a_R is given
+// or not: a missing a_R is refused beside it (it once ended the check
+// before the lever arm, so that n_y's box came only with the next entry of
+// a_R).  The hand values of the test above (m = -1.157 mm); a_R awaited
+// has no box, a_R typed as 0 its own, and the lever arm's box comes in
+// either case, in both crane-runway editions.
+TEST(Input_Check, The_lever_arm_is_checked_beside_a_missing_axle_distance) {
+  const Batch_Mode_Scope interactive(false);
+  const std::string axle_box = "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n";
+  const std::string lever_box = "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu groß !\n"_cp;
+  for (const Edition edition : {LOAD_INTRODUCTION, FATIGUE}) {
+    for (const int awaited : {WHEEL_AWAITS_A_R, 0}) {
+      SCOPED_TRACE(testing::Message() << (edition == FATIGUE ? "fatigue, " : "load introduction, ")
+                                      << (awaited ? "a_R awaited" : "a_R typed as 0"));
+      Forget_Shown_Input_Boxes();
+      Test_Position position;
+      Init_Edition(&position.p, edition);
+      Wheel_On_Bottom_Flange(position.p);
+      position->wheel_distances_awaited = awaited;
+      position->a_R = 0.0;
+      position->n_y = 140.0;
+      const output_test::List_Capture list;
+      const std::string boxes =
+          Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
+      const std::string text = list.text();
+      EXPECT_NE(text.find("Fehler: Abstand der Radachsen"_cp), std::string::npos) << text;
+      const std::size_t lever = text.find("Fehler: Hebelarm des Rads am Untergurt"_cp);
+      ASSERT_NE(lever, std::string::npos) << text;
+      EXPECT_NEAR(std::stod(text.substr(text.find(" - n = ", lever) + 7)), 144.5 - 0.8 * std::sqrt(2.0) * 5.0 - 140.0,
+                  0.05);
+      EXPECT_EQ(boxes.find(axle_box) != std::string::npos, awaited == 0) << boxes;
+      EXPECT_NE(boxes.find(lever_box), std::string::npos) << boxes;
+    }
   }
 }
 

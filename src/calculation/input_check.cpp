@@ -712,7 +712,7 @@ int Normalise_Sections(Check_Run& run) {
   auto make_flat_bar = [](Cross_Section& s) {
     if (s.source != SECTION_SOURCE_PARAMETRIC || s.kind != PROFILE_NONE) return;
     s.kind = PROFILE_FLAT_BAR;
-    Check_Cross_Section(&s, nullptr, 0, "");
+    Check_Entered_Cross_Section(&s);
   };
   for (Stiffener_Layout& layout : p.layouts)
     if (layout.count > 0) make_flat_bar(layout.section);
@@ -721,31 +721,31 @@ int Normalise_Sections(Check_Run& run) {
   Note_Missing_Flange_Thickness(run, g);
 
   // A throat below 3 mm is noted by the check; the position keeps it as
-  // entered in every edition (the section values are those of 3 mm, each
-  // run raises it on its own copy), and the note says that the welds are
-  // verified with it for the junction whose welds the edition verifies.
-  const double a_o = g.a_o, a_u = g.a_u;
+  // entered in every edition (Check_Entered_Cross_Section: the section
+  // values are those of 3 mm, each run raises it on its own copy), and the
+  // note says that the welds are verified with it for the junction whose
+  // welds the edition verifies.
   // A material without strengths for the thickness is refused by its own
   // line alone: the general line would name a fault of the profile that
   // is not there.
   // A throat of 0.1 mm or less is no weld: it is refused, not verified.
   const unsigned verified = Verified_Flange_Welds(p);
-  const double verified_a = verified == ENTERED_THROAT_WELDS_BOTTOM ? a_u : a_o;
+  const double verified_a = verified == ENTERED_THROAT_WELDS_BOTTOM ? g.a_u : g.a_o;
   int material_refused = 0;
   // A refused throat is named by its refusal alone (Check_Flange_Welds).
   const unsigned refused = verified == ENTERED_THROAT_WELDS_BOTTOM ? REFUSED_THROAT_BOTTOM
                            : verified == ENTERED_THROAT_WELDS_TOP  ? REFUSED_THROAT_TOP
                                                                    : 0;
-  if (Check_Cross_Section_And_Material(&g, run.list, 0, nullptr, &material_refused,
-                                       verified_a > FLANGE_WELD_NO_THROAT ? verified : refused)) {
+  const Entered_Section_Report report{run.list, 0, nullptr, &material_refused,
+                                      verified_a > FLANGE_WELD_NO_THROAT ? verified : refused};
+  if (Check_Entered_Cross_Section(&g, report)) {
     if (!material_refused) run.Report(E11, Line_Form::ALARM);
     return 1;
   }
   if (g.source == SECTION_SOURCE_PARAMETRIC && g.kind == PROFILE_NONE) {
     g.kind = PROFILE_I;
-    Check_Cross_Section(&g, nullptr, 0, nullptr);
+    Check_Entered_Cross_Section(&g);
   }
-  Keep_Entered_Throats(a_o, a_u, &g);
   return 0;
 }
 

@@ -322,11 +322,11 @@ void Prepare_Check_Section(const Position_Record* position, Cross_Section* secti
                            double* z_s_unstiffened, int depth) {
   if (!position || !section) return;
   Copy_Cross_Section(&position->girder, section);
-  Check_Cross_Section(section, nullptr, 0, "");
-  if (y_s_unstiffened) *y_s_unstiffened = section->y_s;
-  if (z_s_unstiffened) *z_s_unstiffened = section->z_s;
-  Compute_Girder_Section_Values(position, section, nullptr, depth, position->print_settings.extra_information);
-  Keep_Entered_Throats(position->girder.a_o, position->girder.a_u, section);
+  Check_Entered_Cross_Section(section, {}, [&](Cross_Section& raised) {
+    if (y_s_unstiffened) *y_s_unstiffened = raised.y_s;
+    if (z_s_unstiffened) *z_s_unstiffened = raised.z_s;
+    Compute_Girder_Section_Values(position, &raised, nullptr, depth, position->print_settings.extra_information);
+  });
 }
 
 bool Get_Moment_Shift(const Position_Record* position, const Cross_Section* section, double y_s_unstiffened,

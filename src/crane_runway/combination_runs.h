@@ -33,6 +33,9 @@ struct Combination_Run_Input {
   int bottom_flange = 0;             // 1: the wheel on the bottom flange of a crane-runway girder
                                      //    (work check_mode 1 capacity or 2 the three check points)
   const Cross_Section* section = nullptr;  // the girder with the values of the stiffened section
+  int turned = 0;                    // 1: a bending girder loaded on its bottom flange, turned upside down
+                                     //    for the run (Flip_Girder_Section): the top flange of the section
+                                     //    is the bottom flange entered, and the lists name it so
   double y_s_unstiffened = 0.0;      // mm, centroid of the girder without its stiffeners
   double z_s_unstiffened = 0.0;      // mm
   int* error_flag = nullptr;         // the caller's error flag: set to 1 on an error, never cleared
@@ -63,12 +66,12 @@ Combination_Run_Input Check_Run_Input(std::FILE* list, int depth, int limit_stat
                                       int* error_flag);
 
 // The girder section of a load-introduction check: a copy of the
-// position's girder, checked (Check_Cross_Section without list), with the
-// values of the section with its longitudinal stiffeners
+// position's girder, checked as entered (Check_Entered_Cross_Section
+// without list: the welds are verified with the throats entered, the
+// section values are those of a throat raised to 3 mm), with the values of
+// the section with its longitudinal stiffeners
 // (Compute_Girder_Section_Values at the depth, section-values option of the
-// print settings' extra information) and the weld throats as entered
-// (Keep_Entered_Throats: the welds are verified with them, the section
-// values are those of a throat raised to 3 mm); *y_s_unstiffened and
+// print settings' extra information); *y_s_unstiffened and
 // *z_s_unstiffened get the centroid without the stiffeners, from which the
 // runs refer the moments to the stiffened section.
 void Prepare_Check_Section(const Position_Record* position, Cross_Section* section, double* y_s_unstiffened,

@@ -47,20 +47,26 @@ constexpr Column_Widths DEFAULT_WIDTHS = {{8, 8, 9, 9}, LOAD_INTRO_TOTAL_WIDTH};
 
 // The two welds of one flange under the load: the girder, the throat as
 // entered, the plate they join to the web, gamma_M2 and the flange's first
-// moment about the centroid for the shear flow.
+// moment about the centroid for the shear flow.  The welds are named as
+// entered: the top flange of a girder turned for the run is its bottom
+// flange entered, whose throat is a_u.
 struct Weld_Pair {
   const Cross_Section& g;
   double a;        // mm
   double t_f;      // mm, the flange's thickness
-  const char* flange;  // its name
+  const char* flange;  // its name as entered
+  const char* throat;  // the subscript of its throat as entered, "o" or "u"
   double S_f;      // mm³
   Partial_Safety_Factors factors;
 
-  Weld_Pair(const Position_Record& position, const Cross_Section& girder, bool bottom)
+  // bottom: the welds of the section's bottom flange; named_bottom: they are
+  // those of the bottom flange entered.
+  Weld_Pair(const Position_Record& position, const Cross_Section& girder, bool bottom, bool named_bottom)
       : g(girder),
         a(bottom ? girder.a_u : girder.a_o),
         t_f(bottom ? girder.t_fu : girder.t_fo),
-        flange(bottom ? "Untergurt" : "Obergurt"),
+        flange(named_bottom ? "Untergurt" : "Obergurt"),
+        throat(named_bottom ? "u" : "o"),
         S_f(bottom ? girder.b_fu * girder.t_fu * (girder.h - girder.t_fu / 2.0 - girder.z_s)
                    : girder.b_fo * girder.t_fo * (girder.z_s - girder.t_fo / 2.0)) {
     Clear_Safety_Factors(&factors);
@@ -448,23 +454,24 @@ int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load,
   const Cross_Section& g = *run->section;
   if (!Has_Loaded_Flange_Welds(g)) return 0;
   std::FILE* list = run->list;
-  if (!Verifiable(g, g.a_o, "keine Nahtdicke a╬\\o╬r"_cp, list)) return 1;
   Position_Record& p = *position;
-  const Weld_Pair pair(p, g, false);
+  const Weld_Pair pair(p, g, false, run->turned != 0);
+  const char* no_throat = run->turned ? "keine Nahtdicke a╬\\u╬r"_cp : "keine Nahtdicke a╬\\o╬r"_cp;
+  if (!Verifiable(g, g.a_o, no_throat, list)) return 1;
   const double m = std::fabs(load.sigma_T) * g.t_w * g.t_w / 6.0;  // N·mm/mm
 
   Write_Load_Intro_Heading(list, HEADING);
   if (list && run->printing) {
     Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
     Write_List_Text(list,
-                    "%sModell: die beiden Halsnähte a╬\\o╬r tragen je Länge q╬\\z╬r = F╬\\z,Ed╬r/(2%ss╬\\w╬r) ± "
+                    "%sModell: die beiden Halsnähte a╬\\%s╬r tragen je Länge q╬\\z╬r = F╬\\z,Ed╬r/(2%ss╬\\w╬r) ± "
                     "m/t╬\\w╬r (Nahtflächen in der Wurzel) mit dem Stegmoment m = σ╬\\T,Ed╬r%st╬\\w╬r²/6 und den "
                     "Schubfluss q╬\\x╬r = V╬\\z,Ed╬r%sS╬\\f╬r/(2%sI╬\\y╬r)\n"_cp,
-                    P, DOT, DOT, DOT, DOT);
+                    P, pair.throat, DOT, DOT, DOT, DOT);
     Write_List_Text(list,
                     "%sF╬\\z,Ed╬r = %.2lf kN,  s╬\\w╬r = %.2lf mm,  σ╬\\T,Ed╬r = %.2lf N/mm²,  m = %.3lf kNm/m,  "
-                    "t╬\\w╬r = %.1lf mm,  a╬\\o╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
-                    P, load.F * N_TO_KN, load.s_w, std::fabs(load.sigma_T), m * N_TO_KN, g.t_w, g.a_o,
+                    "t╬\\w╬r = %.1lf mm,  a╬\\%s╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
+                    P, load.F * N_TO_KN, load.s_w, std::fabs(load.sigma_T), m * N_TO_KN, g.t_w, pair.throat, g.a_o,
                     pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
   }
   const double q_0 = load.s_w > COUNTS ? load.F / (2.0 * load.s_w) : 0.0;
@@ -481,7 +488,7 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input*
   if (!Verifiable(g, g.a_u, "keine Nahtdicke a╬\\u╬r"_cp, list)) return 1;
   Position_Record& p = *position;
   const bool printing = list && run->printing;
-  const Weld_Pair pair(p, g, true);
+  const Weld_Pair pair(p, g, true, true);
   const double F = p.F_GZT;
   const Bottom_Weld_Length length(g, p.wheel_position, work.n, p.a_R, p.x_e, work.l_eff);
   const double l = length.l;

@@ -63,6 +63,10 @@ class Turned_Girder {
   Turned_Girder(const Turned_Girder&) = delete;
   Turned_Girder& operator=(const Turned_Girder&) = delete;
 
+  // Whether the girder is turned: its top flange is the bottom flange
+  // entered.
+  bool Turned() const { return turned_; }
+
  private:
   Position_Record& p_;
   bool turned_ = false;
@@ -112,7 +116,7 @@ class Load_Introduction_Run {
       if (Check_Load_Intro_Shear_Buckling(&p_, list_, depth_) != 0) error_ = 1;
       if (p_.load_flange == 0) {
         Write_Load_Length_Title();
-        if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_) != 0) error_ = 1;
+        if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_, turned.Turned()) != 0) error_ = 1;
         if (Top_Flange_Checks_Have_Load(&p_)) computed_ = true;
       } else if (p_.load_flange == 1 && p_.crane_girder) {
         Bottom_Flange();

@@ -944,21 +944,25 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   }
   if (!Is_I_Like(w.girder.kind)) return 0;
 
-  // 2. The girder, validated, and its values with the web stiffeners.
+  // 2. The girder, validated, and its values with the web stiffeners.  The
+  // flange welds' points take the throats as entered, as their positions do
+  // (a throat below 3 mm is noted by the input check); the section values
+  // take 3 mm.
   Run_Context r{w, Cross_Section{}, list, depth, intermediate};
   Copy_Cross_Section(&w.girder, &r.section);
-  Check_Cross_Section(&r.section, nullptr, 0, "");
-  const double y_s_girder = r.section.y_s;
-  const double z_s_girder = r.section.z_s;
+  double y_s_girder = 0.0, z_s_girder = 0.0;
+  int values_failed = 0;
+  Check_Entered_Cross_Section(&r.section, {}, [&](Cross_Section& raised) {
+    y_s_girder = raised.y_s;
+    z_s_girder = raised.z_s;
+    values_failed = Calc_Fatigue_Section_Values(&w, &raised, depth);
+  });
   const double f_y = r.section.material.f_y;
-  if (Calc_Fatigue_Section_Values(&w, &r.section, depth) != 0) {
+  if (values_failed != 0) {
     if (list)
       Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
     return 1;
   }
-  // The flange welds' points take the throats as entered, as their
-  // positions do (a throat below 3 mm is noted by the input check).
-  Keep_Entered_Throats(w.girder.a_o, w.girder.a_u, &r.section);
 
   // 3. to 5. The wheel's local stresses, the moments of the stiffened
   // section and the stresses of every combination.

@@ -162,7 +162,9 @@ int Flip_Girder_Section(Position_Record* position) {
   std::swap(g.b_uo, g.b_uu);
   std::swap(g.a_o, g.a_u);
   std::swap(g.through_welded_top, g.through_welded_bottom);
-  Check_Cross_Section(&g, nullptr, 0, "");
+  // The turned girder is the girder entered: its throats stay as entered
+  // for the run's checks, which raise one below 3 mm on their own copies.
+  Check_Entered_Cross_Section(&g);
 
   Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
   if (web.count > 0) web.d_st0 = g.h - web.d_st0 - (web.count - 1) * web.d_st;

@@ -82,7 +82,8 @@ int Calc_Section_Point_Stress(const Position_Record* position, const Cross_Secti
 // plane through the section):
 //   - the flanges change places with all that belongs to them: thicknesses,
 //     widths, overhangs, weld throats and through-welded flags; then the
-//     section is checked anew (Check_Cross_Section without list);
+//     section is checked anew as entered (Check_Entered_Cross_Section: its
+//     throats stay those entered, now at the other flange);
 //   - the web stiffeners are measured from the new top edge, d_st,0' =
 //     h - d_st,0 - (n - 1) d_st, so that b_1 of the patch loading belongs
 //     to the loaded flange (EN 1993-1-5 6.4(2)); the two flange stiffener

@@ -37,8 +37,8 @@ enum class Stage { go_on, stop };
 
 class Top_Flange_Checks {
  public:
-  Top_Flange_Checks(Position_Record& p, std::FILE* list, int depth)
-      : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
+  Top_Flange_Checks(Position_Record& p, std::FILE* list, int depth, bool turned)
+      : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1), turned_(turned) {}
 
   int Run() {
     if (p_.load_flange > 0) return 0;
@@ -220,7 +220,10 @@ class Top_Flange_Checks {
 
   // The run state of the checks over the combinations.
   Combination_Run_Input Run_Input(int limit_state) {
-    return Check_Run_Input(list_, depth_, limit_state, &w_, &section_, y_s_unstiffened_, z_s_unstiffened_, &error_);
+    Combination_Run_Input in =
+        Check_Run_Input(list_, depth_, limit_state, &w_, &section_, y_s_unstiffened_, z_s_unstiffened_, &error_);
+    in.turned = turned_ ? 1 : 0;
+    return in;
   }
 
   // The top flange's welds to the web under the load of the ultimate web
@@ -372,6 +375,7 @@ class Top_Flange_Checks {
   std::FILE* list_;
   int depth_;
   bool printing_;
+  bool turned_;  // the girder is turned for the run: its top flange is the bottom flange entered
   Cross_Section section_;
   double y_s_unstiffened_ = 0.0, z_s_unstiffened_ = 0.0;
   double s_w_ = 0.0;
@@ -393,8 +397,8 @@ bool Top_Flange_Checks_Have_Load(const Position_Record* position) {
   return serviceability || ultimate;
 }
 
-int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth) {
+int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth, bool turned) {
   if (!position) return 1;
-  Top_Flange_Checks checks(*position, list, depth);
+  Top_Flange_Checks checks(*position, list, depth, turned);
   return checks.Run();
 }

@@ -69,7 +69,12 @@
 // check of the load alone is left out; its combinations are still
 // verified (sigma_T,Ed does not enter them).  The same results without a
 // list.
-int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth);
+//
+// turned: the position is a bending girder loaded on its bottom flange and
+// turned upside down for the run (Flip_Girder_Section), so that its top
+// flange is the bottom flange entered: the flange welds are named by the
+// throat entered for it, a_u.
+int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* list, int depth, bool turned = false);
 
 // Whether the verification above has a check to make: the load on the top
 // flange, and the serviceability check wanted with F_z,Ed,GZG above 0.001 N

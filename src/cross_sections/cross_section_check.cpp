@@ -197,6 +197,16 @@ bool Has_Junction_Throats(const Cross_Section& s) {
            s.kind == PROFILE_FLAT_BAR || s.kind >= PROFILE_BOX);
 }
 
+// The fillet-weld throats of a checked section set back to those entered
+// where the check raised them to 3 mm; every other correction stays, and
+// the derived values keep the raised throat.
+void Keep_Entered_Throats(double a_o, double a_u, Cross_Section& checked) {
+  if (checked.rolled || !Has_Junction_Throats(checked)) return;
+  if (Throat_Raised_To_Minimum(a_o, checked.through_welded_top)) checked.a_o = a_o;
+  if (Throat_Raised_To_Minimum(a_u, checked.through_welded_bottom)) checked.a_u = a_u;
+  Same_Throat_At_One_Junction_Type(checked);
+}
+
 void Correct_Throats(Cross_Section& s, const Input_Error_Report& report, unsigned entered_throat_welds) {
   if (!Has_Junction_Throats(s)) return;
   if (!s.rolled) {
@@ -289,18 +299,14 @@ Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& s) {
   return Flange_Thickness_Taken::none;
 }
 
-void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked) {
-  if (!checked || checked->rolled || !Has_Junction_Throats(*checked)) return;
-  if (Throat_Raised_To_Minimum(a_o, checked->through_welded_top)) checked->a_o = a_o;
-  if (Throat_Raised_To_Minimum(a_u, checked->through_welded_bottom)) checked->a_u = a_u;
-  Same_Throat_At_One_Junction_Type(*checked);
-}
-
-int Check_Entered_Cross_Section(Cross_Section* section) {
+int Check_Entered_Cross_Section(Cross_Section* section, const Entered_Section_Report& report,
+                                const std::function<void(Cross_Section&)>& with_raised_throats) {
   if (!section) return 0;
   const double a_o = section->a_o, a_u = section->a_u;
-  const int result = Check_Cross_Section(section, nullptr, 0, "");
-  Keep_Entered_Throats(a_o, a_u, section);
+  const int result = Check_Cross_Section_And_Material(section, report.list, report.message_flag, report.label,
+                                                      report.material_refused, report.entered_throat_welds);
+  if (with_raised_throats) with_raised_throats(*section);
+  Keep_Entered_Throats(a_o, a_u, *section);
   return result;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "cross_sections/cross_section.h"
 
@@ -36,7 +37,7 @@ enum class Flange_Thickness_Taken { none, top_from_bottom, bottom_from_top };
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
 
 // The junctions whose fillet welds the caller verifies with the throat
-// entered (Keep_Entered_Throats), bits of entered_throat_welds.
+// entered (Check_Entered_Cross_Section), bits of entered_throat_welds.
 inline constexpr unsigned ENTERED_THROAT_WELDS_TOP = 0x1;
 inline constexpr unsigned ENTERED_THROAT_WELDS_BOTTOM = 0x2;
 // The junctions whose throat the caller refuses as no weld, with a line of
@@ -56,23 +57,38 @@ inline constexpr unsigned REFUSED_THROAT_BOTTOM = 0x8;
 int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, int message_flag, const char* label,
                                      int* material_refused, unsigned entered_throat_welds = 0);
 
-// The fillet-weld throats of a checked section set back to those entered,
-// a_o and a_u (mm), where the check raised them to the 3 mm of EN 1993-1-8
-// 4.5.2(2) (a throat above 0.01 mm and below 3 mm at a junction that is not
-// through-welded): a weld is verified with the throat it has, which the
-// list notes against the recommendation; the derived values of `checked`
-// (areas, moments of inertia) keep the raised throat.  Every other
-// correction of the check stays.  Nothing for none.
-void Keep_Entered_Throats(double a_o, double a_u, Cross_Section* checked);
+// How a check of an entered section (Check_Entered_Cross_Section) reports,
+// as Check_Cross_Section_And_Material takes it: the list (none: no line),
+// the message switch, the label (none: empty), where a refusal of the
+// material alone is told (none: not told) and the junctions whose raise
+// line names the welds verified with the throat entered or a refused
+// throat (the bits above).  The default is the silent check.
+struct Entered_Section_Report {
+  std::FILE* list = nullptr;
+  int message_flag = 0;
+  const char* label = nullptr;
+  int* material_refused = nullptr;
+  unsigned entered_throat_welds = 0;
+};
 
-// Check_Cross_Section, silently and in place, of a section that holds what
-// the person entered (a position's girder or stiffener, as the pages show
-// it and the position file keeps it): the corrections of the check stay
-// and the derived values are the check's, taken with 3 mm for a fillet-weld
-// throat below it, but the throats keep the values entered
-// (Keep_Entered_Throats), so that every run and drawing raises them on its
-// own copy and a save writes what was entered.  The check's result.
-int Check_Entered_Cross_Section(Cross_Section* section);
+// The one check of a section that holds what the person entered (a
+// position's girder or stiffener, as the pages show it and the position
+// file keeps it, or a run's copy of it), in place.  It gives every run,
+// the turn of a girder loaded on its bottom flange and a save their
+// section: Check_Cross_Section_And_Material with the report given, whose
+// corrections stay and whose derived values take 3 mm for a fillet-weld
+// throat below it (EN 1993-1-8 4.5.2(2): a throat above 0.01 mm at a
+// junction that is not through-welded), as do the values that
+// with_raised_throats adds to the section while the throat is raised (the
+// values of the section with its stiffeners, which check it anew; called
+// whatever the check gave).  Then the throats are set back to those
+// entered, a_o and a_u: a weld is verified with the throat it has (the
+// list notes it against the recommendation), and a save writes what was
+// entered.  Every other correction of the check stays; a through-welded
+// junction keeps t_w/2 and a section of one junction type a_u = a_o.  The
+// check's result; 0 for none.
+int Check_Entered_Cross_Section(Cross_Section* section, const Entered_Section_Report& report = {},
+                                const std::function<void(Cross_Section&)>& with_raised_throats = nullptr);
 
 // Rewrites a library name of the HE series with its letter at the end
 // ("HEA200" becomes "HE200A", "HEB 300" becomes "HE 300B"): when the

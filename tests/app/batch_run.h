@@ -147,6 +147,15 @@ class Batch_Position {
   // The list the run wrote.
   std::string List() const { return test_support::Read_File(tree_.file("work/" + Name(".OLI"))); }
 
+  // Runs the program on the position as a batch run ends (exit code 1,
+  // nothing on standard error) and returns the list it wrote.
+  std::string Run_List(const std::string& position) {
+    const auto result = Run(position);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    return List();
+  }
+
  private:
   std::string Name(const char* extension) const { return "B001_0" + std::to_string(file_) + extension; }
 

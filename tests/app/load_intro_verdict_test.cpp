@@ -238,10 +238,7 @@ TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Batch_Position run("163", 3);
-    const auto result = run.Run(row.position(run.Sample()));
-    EXPECT_EQ(result.exit_code, 1);
-    EXPECT_EQ(result.standard_error, "");
-    const std::string list = run.List();
+    const std::string list = run.Run_List(row.position(run.Sample()));
     for (const std::string& text : row.in_list) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
     for (const std::string& text : row.not_in_list) EXPECT_EQ(list.find(text), std::string::npos) << text;
     if (row.passes) {

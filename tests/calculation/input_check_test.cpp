@@ -784,15 +784,19 @@ TEST(Input_Check, E11_follows_the_section_checks_own_lines_and_has_no_box) {
 
 // A grade without values for the girder's thickest plate (S420 N/NL beyond
 // 80 mm, EN 1993-1-1 3.2.1(1)) is refused by the material's own line alone:
-// E11 would name a fault of the profile that is not there.
+// E11 would name a fault of the profile that is not there.  The refused
+// girder keeps its throats as entered (a_o = 2 mm once came out of the
+// refusal as 3 mm, which a save then wrote).
 TEST(Input_Check, A_grade_without_values_for_the_thickness_is_refused_without_E11) {
   const Batch_Mode_Scope interactive(false);
   Test_Position position;
   Init_Edition(&position.p, PLATE_BUCKLING);
   position->girder.t_fo = 90.0;
   position->girder.material.grade = 6;
+  position->girder.a_o = 2.0;
   const output_test::List_Capture list;
   EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 1);
+  EXPECT_EQ(position->girder.a_o, 2.0);
   const std::string text = list.text();
   EXPECT_NE(text.find("keine Festigkeitswerte der Stahlgüte für t = 90.0 mm > 80 mm"_cp), std::string::npos) << text;
   EXPECT_EQ(text.find("Fehler bei Bestimmung des Profiltyps"_cp), std::string::npos) << text;

@@ -74,12 +74,13 @@ Combination_Run_Input Run_Input(std::FILE* list, int depth, const Cross_Section*
   return Check_Run_Input(list, depth, ULTIMATE_COMBINATIONS, nullptr, section, 0.0, 0.0, nullptr);
 }
 
-Verified Verify(Position_Record& p, double sigma_T, int depth = 1) {
+Verified Verify(Position_Record& p, double sigma_T, int depth = 1, bool turned = false) {
   Verified v;
   p.load_intro.max_U = 0.0;
   Clear_Load_Introduction_Result(&p);
   output_test::List_Capture list;
   Combination_Run_Input in = Run_Input(list.get(), depth, &p.girder);
+  in.turned = turned ? 1 : 0;
   v.result = Verify_Flange_Welds(&p, {100.0 * KN, 120.0, sigma_T}, &in);
   Close_Text_Block(list.get());
   v.text = list.text();
@@ -159,6 +160,32 @@ TEST_F(Flange_Welds, Only_Fillet_Welds_Of_The_Loaded_Flange) {
   }
 }
 
+// A bending girder loaded on its bottom flange is turned for the run: the
+// welds of its top flange are those of the bottom flange entered, and the
+// chapter names them by its throat a_u, with the same verification as the
+// girder loaded on top (a mirror); without a throat it names a_u too.
+TEST_F(Flange_Welds, A_Turned_Girder_Names_Its_Welds_By_The_Throat_Entered_Below) {
+  const double q_z = 100.0 * KN / 240.0, q_x = 20.0 * KN * S_F / (2.0 * I_Y);
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "loaded on top");
+    const char* named = turned ? "u" : "o";
+    const char* other = turned ? "o" : "u";
+    Welds_Position w(5.0);
+    const Verified v = Verify(w.p, 0.0, 1, turned);
+    Expect_Flange_Welds_Govern(v, w.p.load_intro, 118.07 / F_1W_D, Hand_U(q_z, q_x, 5.0));
+    EXPECT_TRUE(Contains(v.text, Cp("die beiden Halsnähte a╬\\") + named + Cp("╬r tragen"))) << v.text;
+    EXPECT_TRUE(Contains(v.text, Cp("a╬\\") + named + Cp("╬r = 5.0 mm,  S╬\\f╬r"))) << v.text;
+    EXPECT_FALSE(Contains(v.text, Cp("a╬\\") + other + Cp("╬r"))) << v.text;
+
+    Welds_Position none(5.0);
+    none.p.girder.a_o = 0.0;
+    const Verified refused = Verify(none.p, 0.0, 1, turned);
+    EXPECT_EQ(refused.result, 1);
+    EXPECT_TRUE(Contains(refused.text, Cp("keine Nahtdicke a╬\\") + named + Cp("╬r: Berechnung nicht durchgeführt")))
+        << refused.text;
+  }
+}
+
 namespace {
 
 // The bottom-flange checks' run state: the girder with throats a_u, the
@@ -174,8 +201,7 @@ struct Bottom_Welds {
     const Cross_Section entered = Welded(Section(PROFILE_I, 400, 8, 200, 10, 200, 10), 5.0, a_u);
     Cross_Section g = entered;
     Init_Material_With_Strengths(&g.material);
-    Check_Cross_Section(&g, nullptr, 0, "");
-    Keep_Entered_Throats(entered.a_o, entered.a_u, &g);
+    Check_Entered_Cross_Section(&g);
     w.p.girder = g;
     w.p.load_flange = 1;
     w.p.crane_girder = 1;

@@ -323,6 +323,40 @@ TEST(GirderFlip, LoadedFlangeOnTopWithItsStiffenersMeasuredFromIt) {
   EXPECT_EQ(std::memcmp(&t.lists[1][0], &uls, sizeof uls), 0);
 }
 
+// The flip turns the girder entered: a fillet-weld throat below 3 mm of
+// the bottom flange comes to the top as entered, so that the welds of the
+// turned girder are verified with it, while the section values are those of
+// 3 mm, as the mirror entered the other way up and checked has them (the
+// flip once raised it to 3 mm in the position's girder, and the turned
+// girder's welds took 3 mm).  Two flips give back the girder entered.
+TEST(GirderFlip, TheTurnedFlangeKeepsTheThroatEnteredAndTheMirrorsSectionValues) {
+  using namespace cross_section_test;
+  for (const double a_u : {2.0, 2.9, 4.0}) {
+    SCOPED_TRACE(a_u);
+    Test_Position t;
+    Cross_Section& g = t.p.girder;
+    g = Welded(Section(PROFILE_I, 700.0, 10.0, 320.0, 20.0, 250.0, 12.0), 5.0, a_u);
+    Init_Material_With_Strengths(&g.material);
+    Check_Entered_Cross_Section(&g);
+    const Cross_Section entered = g;
+    Cross_Section mirror = Welded(Section(PROFILE_I, 700.0, 10.0, 250.0, 12.0, 320.0, 20.0), a_u, 5.0);
+    Init_Material_With_Strengths(&mirror.material);
+    Check_Cross_Section(&mirror, nullptr, 0, "");
+
+    EXPECT_EQ(Flip_Girder_Section(&t.p), 1);
+    EXPECT_EQ(g.a_o, a_u);
+    EXPECT_EQ(g.a_u, 5.0);
+    EXPECT_DOUBLE_EQ(g.A, mirror.A);
+    EXPECT_DOUBLE_EQ(g.z_s, mirror.z_s);
+    EXPECT_DOUBLE_EQ(g.I_y, mirror.I_y);
+    EXPECT_DOUBLE_EQ(g.c_fo, mirror.c_fo);
+
+    EXPECT_EQ(Flip_Girder_Section(&t.p), 0);
+    EXPECT_TRUE(position_test::Same_Section(g, entered));
+    EXPECT_EQ(g.a_u, a_u);
+  }
+}
+
 TEST(GirderFlip, TheFlippedGirderCarriesTheSameStresses) {
   // The bottom web root of the girder (z = 700 - 12) under M_y 300 kNm and
   // V_z 140 kN is the top web root of the flipped girder (z = 12) under the

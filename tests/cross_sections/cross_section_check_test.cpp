@@ -370,42 +370,51 @@ TEST(CrossSectionCheck, TheRaiseLineSaysWhatIsVerifiedWithTheThroatEntered) {
   }
 }
 
-// The welds are verified with the throat entered: Keep_Entered_Throats puts
-// back what the check raised to 3 mm and nothing else; the section values
-// stay those of the raised throat.
-TEST(CrossSectionCheck, KeepEnteredThroatsUndoesOnlyTheRaiseTo3mm) {
+// The welds are verified with the throat entered: the check of an entered
+// section puts back what the check raised to 3 mm and nothing else, after
+// the values added while the throat is raised (the hook sees 3 mm); the
+// section values stay those of the raised throat.
+TEST(CrossSectionCheck, AnEnteredSectionUndoesOnlyTheRaiseTo3mm) {
   struct Row {
     const char* source;
     Cross_Section entered;
-    double a_o, a_u;  // after the check and Keep_Entered_Throats
+    double raised_a_o, raised_a_u;  // while the hook runs
+    double a_o, a_u;                // after the check
   };
   Cross_Section through = Welded(Section(PROFILE_I, 400, 6, 200, 16, 200, 16), 2.0, 2.0);
   through.through_welded_top = 1;  // t_w/2 = 3 mm, which the entered 2 mm does not replace
   Cross_Section rolled = Rolled(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 12, 0);
   rolled.a_o = 2.0;
   const Row rows[] = {
-      {"a_o 2.9, a_u 5", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 2.9, 5.0), 2.9, 5.0},
-      {"a_o 5, a_u 0.05", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5.0, 0.05), 5.0, 0.05},
+      {"a_o 2.9, a_u 5", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 2.9, 5.0), 3.0, 5.0, 2.9, 5.0},
+      {"a_o 5, a_u 0.05", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5.0, 0.05), 5.0, 3.0, 5.0, 0.05},
       {"a_o 0.005: no weld, untouched", Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 0.005, 4.0), 0.005,
-       4.0},
+       4.0, 0.005, 4.0},
       {"a welded T: one junction type, a_u = a_o as entered", Welded(Section(PROFILE_T, 200, 10, 150, 12), 2.0, 0.0),
-       2.0, 2.0},
-      {"through-welded top: t_w/2", through, 3.0, 2.0},
-      {"rolled: its throat fields are no welds", rolled, 2.0, 0.0},
+       3.0, 3.0, 2.0, 2.0},
+      {"through-welded top: t_w/2", through, 3.0, 3.0, 3.0, 2.0},
+      {"rolled: its throat fields are no welds", rolled, 2.0, 0.0, 2.0, 0.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Cross_Section raised = row.entered;
     ASSERT_EQ(Check_Cross_Section(&raised, nullptr, 0, ""), 0);
-    Cross_Section kept = raised;
-    Keep_Entered_Throats(row.entered.a_o, row.entered.a_u, &kept);
+    Cross_Section kept = row.entered;
+    int hooked = 0;
+    ASSERT_EQ(Check_Entered_Cross_Section(&kept, {},
+                                          [&](Cross_Section& s) {
+                                            ++hooked;
+                                            EXPECT_EQ(s.a_o, row.raised_a_o);
+                                            EXPECT_EQ(s.a_u, row.raised_a_u);
+                                          }),
+              0);
+    EXPECT_EQ(hooked, 1);
     EXPECT_EQ(kept.a_o, row.a_o);
     EXPECT_EQ(kept.a_u, row.a_u);
     EXPECT_EQ(kept.A, raised.A);
     EXPECT_EQ(kept.I_y, raised.I_y);
     EXPECT_EQ(kept.z_s, raised.z_s);
   }
-  Keep_Entered_Throats(0.0, 0.0, nullptr);  // nothing for none
 }
 
 // A section as the person entered it (a position's girder on its page):

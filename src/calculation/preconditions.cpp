@@ -130,6 +130,21 @@ int Fill_Stiffener_Groups(const Position_Record& p, Sketch_Record* sketch) {
   return 0;
 }
 
+// The centroid y_s of the girder without its stiffeners, derived from the
+// section itself as the input check and the profile panel derive it (on a
+// copy, silently), never taken from the position: a run that the input
+// check refused before it came to the girder has derived no value there,
+// and the sketch would dimension the whole of y_s as an offset the
+// stiffeners caused.  A section that the check refuses outright keeps the
+// centroid of its own model.
+double Unstiffened_Centroid_Y(const Cross_Section& girder) {
+  Cross_Section plain;
+  Copy_Cross_Section(&girder, &plain);
+  Calc_Section_Values(&plain, nullptr, nullptr, 0, 0, nullptr);
+  Check_Entered_Cross_Section(&plain);
+  return plain.y_s;
+}
+
 }  // namespace
 
 int Print_Preconditions(Position_Record* position, std::FILE* list) {
@@ -182,7 +197,7 @@ double Print_System_Sketch(Position_Record* position, std::FILE* list) {
   // The record's copy of the girder is the one recomputed below: the
   // position's girder keeps its own section values.
   Copy_Cross_Section(&p.girder, &sketch.girder);
-  const double y_s = sketch.girder.y_s;
+  const double y_s = Unstiffened_Centroid_Y(p.girder);
   if (Fill_Stiffener_Groups(p, &sketch)) return 0.0;
 
   if (p.transverse_stiffeners) {

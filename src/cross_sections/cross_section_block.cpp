@@ -53,13 +53,13 @@ int Write_Cross_Section(std::FILE* file, const Cross_Section* section) {
   Pad_String_Blanks(name, PROFILE_NAME_SIZE);  // an empty name must still be one token
   Encode_Blanks_As_Tildes(name);
   if (std::fprintf(file, " %d\n", CROSS_SECTION_BLOCK_VERSION) < 0) return 1;
-  if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", s.source, s.kind, s.h, s.t_w, s.b_fo,
-                   s.t_fo, s.b_fu, s.t_fu, s.rolled, s.r, s.a_o, s.a_u) < 0)
+  if (Write_Position_Items(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", s.source, s.kind, s.h, s.t_w,
+                           s.b_fo, s.t_fo, s.b_fu, s.t_fu, s.rolled, s.r, s.a_o, s.a_u) < 0)
     return 1;
   if (std::fprintf(file, " %s\n", name) < 0) return 1;
   if (Write_Material(file, &s.material) != 0) return 1;
-  if (std::fprintf(file, " %lf %d\n", s.r_2, s.new_manager) < 0) return 1;
-  if (std::fprintf(file, " %lf %lf %d %d\n", s.b_uo, s.b_uu, s.through_welded_top, s.through_welded_bottom) < 0)
+  if (Write_Position_Items(file, " %lf %d\n", s.r_2, s.new_manager) < 0) return 1;
+  if (Write_Position_Items(file, " %lf %lf %d %d\n", s.b_uo, s.b_uu, s.through_welded_top, s.through_welded_bottom) < 0)
     return 1;
   if (std::fprintf(file, " %d\n", s.hot_finished) < 0) return 1;
   return 0;

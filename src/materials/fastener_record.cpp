@@ -374,7 +374,7 @@ int Write_Fastener(std::FILE* file, const Fastener_Record* fastener) {
   if (std::fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0) return 1;
   for (const Block_Item& item : BLOCK_ITEMS) {
     const int written = item.int_field ? std::fprintf(file, " %d", fastener->*item.int_field)
-                                       : std::fprintf(file, " %lf", fastener->*item.double_field);
+                                       : Write_Position_Items(file, " %lf", fastener->*item.double_field);
     if (written < 0) return 1;
   }
   if (std::fprintf(file, "\n") < 0) return 1;

@@ -408,10 +408,10 @@ int Write_Material(std::FILE* file, const Material_Record* material) {
   Encode_Blanks_As_Tildes(name);
   const bool written =
       std::fprintf(file, " %d\n", MATERIAL_BLOCK_VERSION) >= 0 &&
-      std::fprintf(file, " %d %d %lf %lf %lf", m.grade, m.own_values, 0.0, 0.0, m.beta_w) >= 0 &&
-      std::fprintf(file, " %lf %lf %lf %lf", m.E, m.nu, m.G, m.alpha_T) >= 0 &&
-      std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", m.band[0].f_y, m.band[0].f_u, m.band[1].f_y, m.band[1].f_u,
-                   m.band[2].f_y, m.band[2].f_u) >= 0 &&
+      Write_Position_Items(file, " %d %d %lf %lf %lf", m.grade, m.own_values, 0.0, 0.0, m.beta_w) >= 0 &&
+      Write_Position_Items(file, " %lf %lf %lf %lf", m.E, m.nu, m.G, m.alpha_T) >= 0 &&
+      Write_Position_Items(file, " %lf %lf %lf %lf %lf %lf\n", m.band[0].f_y, m.band[0].f_u, m.band[1].f_y,
+                           m.band[1].f_u, m.band[2].f_y, m.band[2].f_u) >= 0 &&
       std::fprintf(file, " %s\n", name) >= 0 && std::fprintf(file, " %d\n", m.buckling_class_B) >= 0;
   return written ? 0 : 1;
 }

@@ -106,8 +106,8 @@ int Write_Safety_Factors(std::FILE* file, const Partial_Safety_Factors* factors)
   if (std::fprintf(file, " %d\n", SAFETY_FACTORS_BLOCK_VERSION) < 0) return 1;
   if (std::fprintf(file, " %d\n", f.mode) < 0) return 1;
   for (const double* factor : All_Factors(f))
-    if (std::fprintf(file, " %lf", *factor) < 0) return 1;
-  return std::fprintf(file, " %lf\n", 0.0) < 0 ? 1 : 0;
+    if (Write_Position_Items(file, " %lf", *factor) < 0) return 1;
+  return Write_Position_Items(file, " %lf\n", 0.0) < 0 ? 1 : 0;
 }
 
 int Read_Safety_Factors(std::FILE* file, Partial_Safety_Factors* factors) {

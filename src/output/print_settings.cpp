@@ -64,10 +64,10 @@ int Write_Print_Settings(std::FILE* file, const Print_Settings* settings) {
   const Print_Settings& s = *settings;
   if (s.remarks.size() > static_cast<std::size_t>(MAX_REMARKS_LENGTH)) return 1;
   if (std::fprintf(file, " %d\n", PRINT_SETTINGS_VERSION) < 0) return 1;
-  if (std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", s.graphic,
-                   s.extra_information, s.safety_factors, s.input_parameters, s.detail_level, s.scale,
-                   s.annex_parameters, s.regulations, s.design_values, s.intermediate_results, s.sketches,
-                   s.detailed_combination, s.no_numbering, s.further_switch, s.tolerance) < 0)
+  if (Write_Position_Items(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", s.graphic, s.extra_information,
+                           s.safety_factors, s.input_parameters, s.detail_level, s.scale, s.annex_parameters,
+                           s.regulations, s.design_values, s.intermediate_results, s.sketches, s.detailed_combination,
+                           s.no_numbering, s.further_switch, s.tolerance) < 0)
     return 1;
   const int length = static_cast<int>(s.remarks.size());
   if (std::fprintf(file, " %d", length) < 0) return 1;

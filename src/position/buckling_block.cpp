@@ -120,18 +120,18 @@ int Write_Buckling_Block(std::FILE* file, const Buckling_Block* block) {
   if (!file || !block) return 1;
   const Buckling_Block& b = *block;
   for (const double alpha : b.alpha_cr)
-    if (std::fprintf(file, " %lf", alpha) < 0) return 1;
-  if (std::fprintf(file, " %lf %d %lf %d %d %d %d %d %lf %d %d %d %d %d %d\n", b.shear_lag_length, b.location,
-                   b.edge_distance_c, b.bearing_stiffener, b.orthotropic_plate, b.transverse_load,
-                   b.suppress_local_buckling, b.method, b.flange_radius, b.class4_only, b.no_iteration,
-                   b.member_stability_check, b.separate_effective_properties, b.shear_lag,
-                   b.coefficient_source) < 0)
+    if (Write_Position_Items(file, " %lf", alpha) < 0) return 1;
+  if (Write_Position_Items(file, " %lf %d %lf %d %d %d %d %d %lf %d %d %d %d %d %d\n", b.shear_lag_length, b.location,
+                           b.edge_distance_c, b.bearing_stiffener, b.orthotropic_plate, b.transverse_load,
+                           b.suppress_local_buckling, b.method, b.flange_radius, b.class4_only, b.no_iteration,
+                           b.member_stability_check, b.separate_effective_properties, b.shear_lag,
+                           b.coefficient_source) < 0)
     return 1;
   if (std::fprintf(file, " %d %d\n", b.combined_loading, b.skip_precondition_check) < 0) return 1;
   if (std::fprintf(file, " %d", b.stress_combinations) < 0) return 1;
   for (int j = 0; j < 4; ++j)
-    if (std::fprintf(file, " %lf %lf %lf %lf", b.combination_stresses[0][j], b.combination_stresses[1][j],
-                     b.combination_stresses[2][j], b.combination_stresses[3][j]) < 0)
+    if (Write_Position_Items(file, " %lf %lf %lf %lf", b.combination_stresses[0][j], b.combination_stresses[1][j],
+                             b.combination_stresses[2][j], b.combination_stresses[3][j]) < 0)
       return 1;
   return 0;
 }

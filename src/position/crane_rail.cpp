@@ -181,15 +181,15 @@ double Get_F_Rail_Size(int index) {
 int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail) {
   if (!file || !rail) return 1;
   const Crane_Rail_Record& r = *rail;
-  if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf\n", r.kind, r.size_index, r.b_r, r.h_r, r.I_y, r.I_z,
-                   r.I_t, r.A) < 0)
+  if (Write_Position_Items(file, " %d %d %lf %lf %lf %lf %lf %lf\n", r.kind, r.size_index, r.b_r, r.h_r, r.I_y, r.I_z,
+                           r.I_t, r.A) < 0)
     return 1;
   if (Write_Material(file, &r.material) != 0) return 1;
-  if (std::fprintf(file, " %d %d %lf %lf", r.connection, r.means, r.a_w, r.l_w) < 0) return 1;
-  if (std::fprintf(file, " %d %lf\n", r.pad, r.e_s) < 0) return 1;
+  if (Write_Position_Items(file, " %d %d %lf %lf", r.connection, r.means, r.a_w, r.l_w) < 0) return 1;
+  if (Write_Position_Items(file, " %d %lf\n", r.pad, r.e_s) < 0) return 1;
   if (Write_Fastener(file, &r.fastener) != 0) return 1;
   if (std::fprintf(file, " %d", r.crane_class) < 0) return 1;
-  return std::fprintf(file, " %lf %d %lf\n", r.b_k, r.wear, r.h) < 0 ? 1 : 0;
+  return Write_Position_Items(file, " %lf %d %lf\n", r.b_k, r.wear, r.h) < 0 ? 1 : 0;
 }
 
 namespace {

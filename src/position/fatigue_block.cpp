@@ -78,18 +78,18 @@ int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block) {
   if (!file || !block) return 1;
   const Fatigue_Block& b = *block;
   if (b.point_count < 0 || b.point_count > MAX_NOTCH_POINTS) return 1;
-  if (std::fprintf(file, " %d %d %d %lf %d\n", b.design_concept, b.consequence_class, b.gamma_Mf_standard,
-                   b.gamma_Mf, b.lambda_from_crane_class) < 0 ||
-      std::fprintf(file, " %lf %lf %lf %lf\n", b.lambda_sigma, b.lambda_tau, b.lambda_sigma_next,
-                   b.lambda_tau_next) < 0 ||
+  if (Write_Position_Items(file, " %d %d %d %lf %d\n", b.design_concept, b.consequence_class, b.gamma_Mf_standard,
+                           b.gamma_Mf, b.lambda_from_crane_class) < 0 ||
+      Write_Position_Items(file, " %lf %lf %lf %lf\n", b.lambda_sigma, b.lambda_tau, b.lambda_sigma_next,
+                           b.lambda_tau_next) < 0 ||
       std::fprintf(file, " %d %d %d %d\n", b.standard_notch_cases, b.governing_points_only, b.point_side,
                    b.point_count) < 0)
     return 1;
   for (int i = 0; i < b.point_count; ++i) {
     const Notch_Point& q = b.points[i];
     // The vertical category comes last: it came with file version 13.
-    if (std::fprintf(file, " %d %d %d %lf %lf %lf %lf %lf\n", q.active, q.kind, q.flags, q.y, q.z,
-                     q.delta_sigma_x_C, q.delta_tau_C, q.delta_sigma_z_C) < 0)
+    if (Write_Position_Items(file, " %d %d %d %lf %lf %lf %lf %lf\n", q.active, q.kind, q.flags, q.y, q.z,
+                             q.delta_sigma_x_C, q.delta_tau_C, q.delta_sigma_z_C) < 0)
       return 1;
   }
   return std::fprintf(file, " %d %d\n", b.mean_stress_effect, b.check_stress_ranges) < 0 ? 1 : 0;

@@ -61,8 +61,8 @@ bool Write_Combination(std::FILE* file, const Load_Combination& c) {
   name[length] = '\0';
   Pad_String_Blanks(name, LOAD_COMBINATION_NAME_LENGTH + 1);
   Encode_Blanks_As_Tildes(name);
-  return std::fprintf(file, " %s\n", name) >= 0 && std::fprintf(file, " %lf %lf %lf", c.N, c.V_z, c.M_y) >= 0 &&
-         std::fprintf(file, " %lf %lf %lf", c.V_y, c.M_z, c.M_x) >= 0 && std::fprintf(file, "\n") >= 0;
+  return std::fprintf(file, " %s\n", name) >= 0 && Write_Position_Items(file, " %lf %lf %lf", c.N, c.V_z, c.M_y) >= 0 &&
+         Write_Position_Items(file, " %lf %lf %lf", c.V_y, c.M_z, c.M_x) >= 0 && std::fprintf(file, "\n") >= 0;
 }
 
 bool Read_Combination(std::FILE* file, bool all_six, Load_Combination& c) {
@@ -245,15 +245,15 @@ int Write_Load_Block(std::FILE* file, const Position_Record* record) {
     return 1;
   for (int i = 0; i < r.first_count; ++i)
     if (!r.first_list || !Write_Combination(file, r.first_list[i])) return 1;
-  if (std::fprintf(file, " %lf %lf %lf %d %lf %lf %d %lf %d %d %lf\n", r.F_GZG, r.H_GZG, r.a_R, r.load_flange,
-                   r.s_s, r.e_y, r.forces_at_unstiffened_centroid, r.n_y, r.wheel_position,
-                   r.bottom_flange_reinforced, r.x_e) < 0)
+  if (Write_Position_Items(file, " %lf %lf %lf %d %lf %lf %d %lf %d %d %lf\n", r.F_GZG, r.H_GZG, r.a_R, r.load_flange,
+                           r.s_s, r.e_y, r.forces_at_unstiffened_centroid, r.n_y, r.wheel_position,
+                           r.bottom_flange_reinforced, r.x_e) < 0)
     return 1;
   const int second_count = r.second_list ? r.second_count : 0;
   if (std::fprintf(file, " %d %d\n", second_count, 0) < 0) return 1;
   for (int i = 0; i < second_count; ++i)
     if (!Write_Combination(file, r.second_list[i])) return 1;
-  if (std::fprintf(file, " %lf %lf\n", r.F_GZT, r.H_GZT) < 0) return 1;
+  if (Write_Position_Items(file, " %lf %lf\n", r.F_GZT, r.H_GZT) < 0) return 1;
   return std::ferror(file) ? 1 : 0;
 }
 

@@ -145,8 +145,8 @@ int Write_Load_Introduction_Block(std::FILE* file, const Load_Introduction_Block
   if (!file || !block) return 1;
   const Load_Introduction_Block& b = *block;
   if (std::fprintf(file, " %d %d\n", b.ultimate, b.serviceability) < 0) return 1;
-  if (std::fprintf(file, " %d %d %d %lf %lf %lf\n", b.transverse_load, b.load_kind, b.location, b.plate_thickness,
-                   b.plate_weld, b.end_distance) < 0)
+  if (Write_Position_Items(file, " %d %d %d %lf %lf %lf\n", b.transverse_load, b.load_kind, b.location,
+                           b.plate_thickness, b.plate_weld, b.end_distance) < 0)
     return 1;
   if (Write_Cross_Section(file, &b.crossing_girder) != 0) return 1;
   return std::fprintf(file, " %d\n", b.ribs) < 0 ? 1 : 0;

@@ -113,12 +113,12 @@ int Write_Position_File(std::FILE* file, Position_Record* record) {
     return 1;
   if (std::fprintf(file, " %d %d\n", r.longitudinal_stiffeners, r.transverse_stiffeners) < 0) return 1;
   for (const Stiffener_Layout& l : r.layouts) {
-    if (std::fprintf(file, " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.a_w) < 0 ||
+    if (Write_Position_Items(file, " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.a_w) < 0 ||
         Write_Cross_Section(file, &l.section))
       return 1;
   }
   if (Write_Cross_Section(file, &r.transverse_stiffener)) return 1;
-  if (std::fprintf(file, " %lf %lf %lf %lf\n", r.c_st, r.a_st_w, r.a_st_f, r.a) < 0) return 1;
+  if (Write_Position_Items(file, " %lf %lf %lf %lf\n", r.c_st, r.a_st_w, r.a_st_f, r.a) < 0) return 1;
   return std::ferror(file) ? 1 : 0;
 }
 
@@ -131,6 +131,9 @@ int Read_Position_File(std::FILE* file, Position_Record* record) {
   copy->first_list = copy->second_list = nullptr;
   copy->first_count = copy->second_count = 0;
   copy->first_results = copy->second_results = nullptr;
+  // The digits of a number six decimals would not give back are kept for
+  // the save (Position_File_Number).
+  const Read_Digits_Kept kept;
   if (!Read_Items(file, *copy)) {
     Free_Load_Lists(copy.get());
     return 1;

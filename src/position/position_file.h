@@ -17,6 +17,10 @@
 //                               a (from version 9)
 //
 // The national-annex key follows; its reader starts where this one stops.
+//
+// A double "%lf" is written with six decimals, except a number read from a
+// file that six decimals would not give back: it keeps the digits read
+// (Position_File_Number, shell/position_file_text.h).
 #pragma once
 
 #include <cstdio>

@@ -1,8 +1,12 @@
 #include "shell/position_file_text.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "platform/wke_messages.h"
 #include "shell/program_values.h"
@@ -25,7 +29,61 @@ constexpr const char* NEWER_IMPORT_FILE_TEXT =
 
 unsigned long damaged_numbers_seen = 0;
 
+// The numbers kept while a position file was read (Read_Digits_Kept), and
+// how many keepers live.
+std::set<double> numbers_kept;
+int keepers = 0;
+
+std::string Six_Decimals(double value) {
+  const int length = std::snprintf(nullptr, 0, "%lf", value);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  std::snprintf(text.data(), text.size() + 1, "%lf", value);
+  return text;
+}
+
+bool Six_Decimals_Give_Back(double value) { return std::strtod(Six_Decimals(value).c_str(), nullptr) == value; }
+
 }  // namespace
+
+Read_Digits_Kept::Read_Digits_Kept() { ++keepers; }
+
+Read_Digits_Kept::~Read_Digits_Kept() { --keepers; }
+
+std::string Position_File_Number(double value) {
+  if (!std::isfinite(value) || !numbers_kept.count(value) || Six_Decimals_Give_Back(value)) return Six_Decimals(value);
+  char text[64];
+  const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, shortest.ptr);
+}
+
+int Write_Position_Items(std::FILE* file, const char* format, ...) {
+  std::string items;
+  std::va_list arguments;
+  va_start(arguments, format);
+  bool known = true;
+  for (const char* c = format; *c && known; ++c) {
+    if (*c != '%') {
+      items += *c;
+    } else if (c[1] == 'd') {
+      items += std::to_string(va_arg(arguments, int));
+      ++c;
+    } else if (c[1] == 's') {
+      items += va_arg(arguments, const char*);
+      ++c;
+    } else if (c[1] == 'l' && c[2] == 'f') {
+      items += Position_File_Number(va_arg(arguments, double));
+      c += 2;
+    } else if (c[1] == '%') {
+      items += '%';
+      ++c;
+    } else {
+      known = false;
+    }
+  }
+  va_end(arguments);
+  if (!known) return -1;
+  return std::fputs(items.c_str(), file) < 0 ? -1 : static_cast<int>(items.size());
+}
 
 int Check_Data_Version(int file_version, int program_version, int import_flag) {
   if (file_version < 0) return 0;  // damaged, not an old version
@@ -45,6 +103,7 @@ int Scan_Finite_Double(std::FILE* file, double* value) {
     Note_Damaged_Number();
     return 0;
   }
+  if (keepers > 0 && !Six_Decimals_Give_Back(read)) numbers_kept.insert(read);
   *value = read;
   return 1;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 // Longest designation of a load combination: the position file keeps it in
 // a blank-padded field, and the internal-force sets of an export file and
@@ -77,6 +78,46 @@ unsigned long Damaged_Numbers_Seen();
 // Counts one damaged number that a reader found by other means (a word it
 // converted itself).
 void Note_Damaged_Number();
+
+// ---------------------------------------------------------------------------
+// The digits of the numbers of a position file
+//
+// A position file holds a double with six decimals ("%lf"), and every
+// number this program writes reads back the same with them.  A number read
+// from a file written elsewhere may hold more (e_y = 25.0000001 mm), and a
+// save that changed nothing must not round it: 25.000000 holds the rail
+// foot's contact e <= b_r/2 = 25 mm where 25.0000001 does not.  So the
+// numbers that a position file brings and six decimals would not give back
+// are kept while the file is read (a Read_Digits_Kept lives around the
+// read); the position file's writers put a kept number down with the fewest
+// digits that read back as the same double, and every other number (typed
+// at the window, derived by the program, or one that six decimals give
+// back) with six decimals, so that the files this program wrote stay as
+// they are.  The numbers kept stay for the rest of the run: a number typed
+// or derived that equals one of them bit for bit is written with the digits
+// that give it back as well.
+
+// While an object lives, every number that Scan_Finite_Double reads and
+// whose six decimals read back as another double is kept.
+class Read_Digits_Kept {
+ public:
+  Read_Digits_Kept();
+  ~Read_Digits_Kept();
+  Read_Digits_Kept(const Read_Digits_Kept&) = delete;
+  Read_Digits_Kept& operator=(const Read_Digits_Kept&) = delete;
+};
+
+// The text of a double in a position file: "%lf" (six decimals), or, for a
+// number kept while a file was read that six decimals do not give back,
+// the shortest text that reads back as the same double ("25.0000001").
+std::string Position_File_Number(double value);
+
+// std::fprintf for the items of a position file, whose formats hold the
+// conversions %d, %s and %lf only (and "%%"): a %lf is written as
+// Position_File_Number gives it.  Returns the number of characters written,
+// or a negative number when the write failed or the format holds another
+// conversion (nothing is written then).
+[[gnu::format(printf, 2, 3)]] int Write_Position_Items(std::FILE* file, const char* format, ...);
 
 // Replaces every '~' by a blank, in place.  Returns 1 when the text held at
 // least one character other than '~'; 0 for none, an empty text or a text of

@@ -82,15 +82,17 @@ class Program_Session : public ::testing::Test {
   }
 
   // The list that a batch run writes for the position file given (with the
-  // sample's position text), without a script.
-  std::string Batch_List_Of(const std::string& position) {
+  // sample's position text), without a script; file: the file id, whose
+  // sample's text goes with it (the edition is the environment's).
+  std::string Batch_List_Of(const std::string& position, const std::string& file = "1") {
     const std::map<std::string, std::string> interactive = environment_;
     environment_.erase("WKE_SCRIPT");
-    test_support::Write_File(tree_.file("batch/B001_01.INP"), position);
-    test_support::Write_File(tree_.file("batch/B001_01.TXT"), test_support::Read_File(COMPONENT + "B001_01.TXT"));
-    EXPECT_EQ(Run("batch", {"-refresh"}).exit_code, 1);
+    const std::string name = "B001_0" + file;
+    test_support::Write_File(tree_.file("batch/" + name + ".INP"), position);
+    test_support::Write_File(tree_.file("batch/" + name + ".TXT"), test_support::Read_File(COMPONENT + name + ".TXT"));
+    EXPECT_EQ(Run("batch", {"-refresh"}, file).exit_code, 1);
     environment_ = interactive;
-    return test_support::Read_File(tree_.file("batch/B001_01.OLI"));
+    return test_support::Read_File(tree_.file("batch/" + name + ".OLI"));
   }
 
   std::string Work_File(const std::string& name) const { return test_support::Read_File(tree_.file("work/" + name)); }

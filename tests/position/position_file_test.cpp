@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "position/load_combinations.h"
@@ -182,6 +183,40 @@ TEST(Position_File, A_Read_Leaves_No_Result_Of_The_File_Read_Before) {
   EXPECT_EQ(p.r.first_results, nullptr);
   EXPECT_EQ(p.r.second_results, nullptr);
   EXPECT_EQ(p.r.max_U, 0.0);
+}
+
+// The text with one token replaced, which must stand there once.
+std::string With_Token(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(" " + from + " ");
+  EXPECT_NE(at, std::string::npos) << from;
+  EXPECT_EQ(text.find(" " + from + " ", at + 1), std::string::npos) << from;
+  return at == std::string::npos ? text : text.substr(0, at + 1) + to + text.substr(at + 1 + from.size());
+}
+
+// A file written elsewhere holds numbers that six decimals would round:
+// e_y = 25.0000001 mm against the rail foot's b_r/2 = 25 mm and l_w =
+// 41.9999999 mm against the weld section's 6·a_w = 42 mm decide a verdict.
+// Saved unchanged, the file is the one read, byte for byte, and reads back
+// as the same numbers; every other number keeps its six decimals.  A value
+// set after the read (typed at the window, derived) is saved with six.
+TEST(Position_File, A_Number_Read_Is_Saved_With_The_Digits_That_Give_It_Back) {
+  Edition_Position p(163);
+  Reset_Position_To_Defaults(&p.r);
+  p.r.e_y = 21.125;
+  p.r.crane_rail.l_w = 43.875;
+  const std::string six = Written(p.r);
+  const std::string file = With_Token(With_Token(six, "21.125000", "25.0000001"), "43.875000", "41.9999999");
+
+  Edition_Position q(163);
+  ASSERT_EQ(Read(file, q.r), 0);
+  EXPECT_EQ(q.r.e_y, std::strtod("25.0000001", nullptr));
+  EXPECT_EQ(q.r.crane_rail.l_w, std::strtod("41.9999999", nullptr));
+  EXPECT_EQ(Written(q.r), file);
+  Expect_Position_Fixed_Point(163, file);
+
+  q.r.e_y = 23.0000001;                     // typed
+  q.r.crane_rail.l_w = 42.0 * 1.000000001;  // derived
+  EXPECT_EQ(Written(q.r), With_Token(With_Token(six, "21.125000", "23.000000"), "43.875000", "42.000000"));
 }
 
 TEST(Position_File, A_File_Holding_Minus_One_Gives_The_Defaults) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "shell/program_values.h"
 #include "support/file_streams.h"
@@ -79,6 +81,70 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(Scan_Finite_Double(file, &value), EOF);  // what fscanf gives at the end
   }
+}
+
+// A number read while a position file is read keeps the digits that give
+// it back: six decimals where they do (every number this program writes),
+// otherwise the shortest text that reads back as the same double.  A number
+// read outside such a read, or never read (typed, derived), is written with
+// six decimals as before.  Each case checks the text against the number it
+// must read back as (strtod, which "%lf" of the readers follows).
+TEST(PositionFileNumber, ANumberReadKeepsTheDigitsThatGiveItBack) {
+  struct Case {
+    const char* read;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"25.0000001", "25.0000001"},  // e_y just beyond b_r/2 = 25 mm
+      {"41.9999999", "41.9999999"},  // l_w just below 6·a_w = 42 mm
+      {"-0.0000004", "-4e-07"},      // below the sixth decimal
+      {"1234567.0000001", "1234567.0000001"},
+      {"80769.230769", "80769.230769"},  // a modulus G as this program writes it
+      {"12.5", "12.500000"},
+      {"-3.25e1", "-32.500000"},
+      {"7", "7.000000"},
+  };
+  std::vector<double> values;
+  {
+    const Read_Digits_Kept keeping;
+    for (const Case& c : cases) {
+      File_Handle stream = test_support::Stream_Of(c.read);
+      double value = 0.0;
+      ASSERT_EQ(Scan_Finite_Double(stream.get(), &value), 1) << c.read;
+      values.push_back(value);
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    SCOPED_TRACE(cases[i].read);
+    const std::string written = Position_File_Number(values[i]);
+    EXPECT_EQ(written, cases[i].written);
+    EXPECT_EQ(std::strtod(written.c_str(), nullptr), values[i]);
+  }
+
+  File_Handle outside = test_support::Stream_Of("12.3456789");
+  double read_outside = 0.0;
+  ASSERT_EQ(Scan_Finite_Double(outside.get(), &read_outside), 1);
+  EXPECT_EQ(Position_File_Number(read_outside), "12.345679");
+  EXPECT_EQ(Position_File_Number(210000.0 / 2.6), "80769.230769");  // G = E/(2(1 + nu)), derived
+  EXPECT_EQ(Position_File_Number(24.0000001), "24.000000");         // typed, never read
+}
+
+// The items of a position file as fprintf writes them, each double by
+// Position_File_Number; a conversion the files do not use writes nothing.
+TEST(WritePositionItems, WritesAsFprintfWithTheDigitsOfEachNumber) {
+  File_Handle kept_stream = test_support::Stream_Of("33.0000001");
+  double kept = 0.0;
+  {
+    const Read_Digits_Kept keeping;
+    ASSERT_EQ(Scan_Finite_Double(kept_stream.get(), &kept), 1);
+  }
+  File_Handle out(std::tmpfile());
+  const std::string expected = " -3 HE~300~B 2.500000 33.0000001 100%\n";
+  EXPECT_EQ(Write_Position_Items(out.get(), " %d %s %lf %lf 100%%\n", -3, "HE~300~B", 2.5, kept),
+            static_cast<int>(expected.size()));
+  EXPECT_LT(Write_Position_Items(out.get(), " %5.1lf", 2.5), 0);
+  EXPECT_LT(Write_Position_Items(out.get(), " %g", 2.5), 0);
+  EXPECT_EQ(test_support::Contents_Of(out.get()), expected);
 }
 
 TEST(ScanBlockVersion, RefusesNegativeVersionsAndReadsTheOthers) {

@@ -398,10 +398,11 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
       }
     } else if (p.fatigue) {
       // The maximum of the fatigue pages, shown by their rule: a failed
-      // calculation shows as such.
+      // calculation shows as such, with the reason its run keeps.
       const double U = p.fatigue_block.max_utilisation;
       if (Max_Utilisation_Shown(U))
-        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false);
+        Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false,
+                                p.fatigue_block.failure);
     } else if (p.load_introduction) {
       // Every serviceability check of the load introduction: the load
       // alone and the ribs as well as the combinations.

@@ -274,6 +274,7 @@ int Run_Load_Introduction(Position_Record& p, Calculation_Run& run) {
   // The verification writes the web's shear-buckling precondition and then,
   // for a load on the top flange, the title of the load lengths.
   if (!top_flange && p.crane_girder && b.serviceability && Local_Crane_Runway_Stresses(p, run)) {
+    Enter_Load_Intro_Utilisation(&p.load_intro, Load_Intro_Check::none, UTILISATION_FAILED, 0, FAILED_CHECKS_TEXT);
     p.result_error = 1;
     return 1;
   }
@@ -292,11 +293,11 @@ int Run_Load_Introduction(Position_Record& p, Calculation_Run& run) {
 // so they are neither computed nor listed.
 int Run_Fatigue(Position_Record& p, Calculation_Run& run) {
   for (double& s : p.local_stresses) s = 0.0;
-  if (p.crane_girder && p.load_flange == LOAD_FLANGE_BOTTOM && Local_Crane_Runway_Stresses(p, run)) {
-    p.result_error = 1;
-    return 1;
-  }
-  if (Run_Fatigue_Verification(&p, run.list, run.depth)) {
+  // A verification not carried out has no maximum: the pages say so with
+  // its reason (the verification's own where it gives one).
+  if ((p.crane_girder && p.load_flange == LOAD_FLANGE_BOTTOM && Local_Crane_Runway_Stresses(p, run)) ||
+      Run_Fatigue_Verification(&p, run.list, run.depth)) {
+    Fail_Fatigue_Result(&p, FAILED_CHECKS_TEXT);
     p.result_error = 1;
     return 1;
   }
@@ -418,10 +419,11 @@ bool Run_Verifications(Position_Record& p, Calculation_Run& run) {
       Add_Paragraph_Space(CALCULATION_SPACE_CM);
     }
     p.result_error = 1;
-    // No check gave a utilisation: where the pages show the load
-    // introduction's, they say that it was not computed, and why.
+    // No check gave a utilisation: where the pages show the edition's,
+    // they say that it was not computed, and why.
     if (p.load_introduction)
       Enter_Load_Intro_Utilisation(&p.load_intro, Load_Intro_Check::none, UTILISATION_FAILED, 0, INPUT_ERROR_TEXT);
+    if (p.fatigue) Fail_Fatigue_Result(&p, INPUT_ERROR_TEXT);
     return false;
   }
 

@@ -167,7 +167,7 @@ void Space() { Add_Paragraph_Space(CALCULATION_SPACE_CM); }
 // verdict and, for failed checks, the line naming the failed combinations.
 void Write_Not_Computed_Verdict(std::FILE* list, bool failed_checks, const char* failed_text) {
   if (failed_checks)
-    Write_Failure_Line(list, "Fehler bei den Nachweisen");
+    Write_Failure_Line(list, FAILED_CHECKS_TEXT);
   else
     Write_Calculation_Error_Line(list, NOTHING_COMPUTED_TEXT);
   Space();

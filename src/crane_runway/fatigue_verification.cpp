@@ -65,6 +65,7 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
   // 1. to 3. The result, the work record and its combinations.
   block.max_utilisation = 0.0;
   block.governing_point = -1;
+  block.failure = nullptr;
   std::unique_ptr<Fatigue_Work_Record> owner;
   try {
     owner = std::make_unique<Fatigue_Work_Record>();
@@ -94,6 +95,12 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     const double U = block.points[i - 1].utilisation;
     if (Raise_Utilisation_Maximum(block.max_utilisation, U) || Utilisation_Failed(U)) block.governing_point = i;
   }
+  // Why no utilisation was computed: the verification's own reason when it
+  // was not carried out, else that of the failed point that governs.
+  if (result != 0)
+    Fail_Fatigue_Result(position, work.failure);
+  else if (Utilisation_Failed(block.max_utilisation) && block.governing_point > 0)
+    block.failure = Notch_Failure_Reason(work.points[block.governing_point - 1].failure);
 
   // 7. The entries beyond the points in use at their initial place.
   for (int i = std::max(count, 0); i < MAX_NOTCH_POINTS; ++i) {

@@ -17,8 +17,10 @@
 // 0.001 mm) keeps its on/off state and, with the built-in categories off,
 // its categories; with "maßgebende Kerbpunkte" only the governing points of
 // each group are on; with one side chosen the other side's points get kind
-// NOTCH_NONE.  0; 1 when the work record cannot be built (the points then
-// have no categories).  The input check sets γ_Mf first.
+// NOTCH_NONE.  The points are then those of the run's input
+// (points_of_run 1).  0; 1 when the work record cannot be built (the points
+// then have no categories, and points_of_run is 0).  The input check sets
+// γ_Mf first.
 int Generate_Notch_Points(Position_Record* position);
 
 // The "Parameter" section of the input protocol for the fatigue edition:
@@ -53,6 +55,9 @@ void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 // the points are verified silently and the first failed point, else the
 // first of the largest U, is then verified alone with the list at depth 1.  0; 1 when the verification was
 // not carried out (section values, stresses, a stress range above its
-// limit); the points' results are written back in either case.  An
-// allocation failure ends the program (Abort_Out_Of_Memory).
+// limit): max_utilisation is then failed (Fail_Fatigue_Result) with the
+// reason its list line gives; the points' results are written back in
+// either case.  A maximum failed by a point keeps that point's reason
+// (Notch_Failure_Reason) as the block's failure.  An allocation failure
+// ends the program (Abort_Out_Of_Memory).
 int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int depth);

@@ -156,6 +156,8 @@ struct Fatigue_Work_Record {
   double max_component_utilisation = 0.0;  // largest U of any component at any point
   int governing[GOVERNING_SLOTS] = {-1, -1, -1, -1, -1};  // point index of the largest U_x, U_z, U_y,
                                       // U_tau, U_i; -1 none
+  const char* failure = nullptr;      // why the verification was not carried out, as its list line says
+                                      // (static text, code page 850); none when it was
   int spare_flag = 0;
 };
 

@@ -128,8 +128,13 @@ class Load_Introduction_Run {
     // A run that reported an error (a check wanted without its load, a web
     // that may buckle in shear, a section class that rules out the elastic
     // check, failed ribs, ...) has no maximum that may read "ok" where its
-    // utilisation is shown.
-    if (error_) Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::none, UTILISATION_FAILED);
+    // utilisation is shown, nor a limit state whose checks computed none;
+    // the reason is the first failed check's, where one gave it.
+    if (error_) {
+      const char* reason = Utilisation_Failed(b_.max_U) && b_.governing.failure ? b_.governing.failure
+                                                                                : FAILED_CHECKS_TEXT;
+      Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::none, UTILISATION_FAILED, 0, reason);
+    }
     Raise_Utilisation_Maximum(p_.max_U, b_.max_U);
     if (!computed_ && !error_) {
       Write_Calculation_Error_Line(list_, NOTHING_COMPUTED);

@@ -51,6 +51,18 @@ constexpr int ALL_COMBINATIONS_LISTED = 100;
 
 constexpr int WELD_OR_BOLT = NOTCH_WELD | NOTCH_BOLT;
 
+// Why the verification or a point gives no utilisation, in the list's
+// words; the fatigue pages give them as the reason of "nicht ermittelt".
+constexpr const char* SECTION_VALUES_FAILURE = "Querschnittswerte nicht ermittelbar";
+constexpr const char* STRESS_FAILURE = "Fehler bei der Berechnung der Spannungen in den Kerbpunkten";
+constexpr const char* RANGE_FAILURE =
+    "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp;
+constexpr const char* NET_SECTION_FAILURE = "Nettoquerschnitt des Obergurts nicht ermittelbar";
+constexpr const char* LOAD_AREA_FAILURE = "lokale Spannungen aus der Radlast nicht ermittelbar";
+constexpr const char* FACTORS_FAILURE =
+    "Teilsicherheitsbeiwert γ╬\\Mf╬r oder Schadensäquivalenzfaktor λ nicht bestimmt"_cp;
+constexpr const char* CATEGORY_FAILURE = "Kerbfall nicht angegeben";
+
 template <std::size_t N>
 void Set_Tabs(const double (&positions)[N]) {
   Set_Tab_Stops(LIST_UNIT_CM, nullptr, positions, static_cast<int>(N));
@@ -113,9 +125,9 @@ std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point&
       return "Annahme Schienenfuß auf dem Flansch: "_cp + Rail_Foot_Contact_Text(Rail_Foot_Contact_Of_Wheel(w)) +
              "  →  nicht erfüllt, keine Naht hält ihn: Punkt nicht nachgewiesen"_cp;
     case NOTCH_FAILURE_NET_SECTION:
-      return "Nettoquerschnitt des Obergurts nicht ermittelbar";
+      return NET_SECTION_FAILURE;
     case NOTCH_FAILURE_LOAD_AREA:
-      return "lokale Spannungen aus der Radlast nicht ermittelbar";
+      return LOAD_AREA_FAILURE;
     case NOTCH_FAILURE_CATEGORY: {
       std::string text = "Kerbfall";
       const char* separator = " ";
@@ -130,7 +142,7 @@ std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point&
       return text + " nicht angegeben: Punkt nicht nachgewiesen";
     }
     default:
-      return "Teilsicherheitsbeiwert γ╬\\Mf╬r oder Schadensäquivalenzfaktor λ nicht bestimmt"_cp;
+      return FACTORS_FAILURE;
   }
 }
 
@@ -638,10 +650,9 @@ void Write_Verification(const Chapter_Context& r) {
   Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
 }
 
-int Stress_Error(std::FILE* list) {
-  if (list)
-    Write_List_Text(list, "%sFehler bei der Berechnung der Spannungen in den Kerbpunkten %s\n", List_Line_Prefix,
-                  Get_Red_Alarm_Marker());
+int Stress_Error(Fatigue_Work_Record& w, std::FILE* list) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, STRESS_FAILURE, Get_Red_Alarm_Marker());
+  w.failure = STRESS_FAILURE;
   return 1;
 }
 
@@ -920,7 +931,8 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
   }
 
   if (range_failed) {
-    if (list) Write_Failure_Line(list, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp);
+    if (list) Write_Failure_Line(list, RANGE_FAILURE);
+    w.failure = RANGE_FAILURE;
     w.max_component_utilisation = UTILISATION_FAILED;
     return 1;
   }
@@ -932,6 +944,7 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   Fatigue_Work_Record& w = *work;
   std::fill(std::begin(w.governing), std::end(w.governing), -1);
   w.max_component_utilisation = 0.0;
+  w.failure = nullptr;
   // A point whose own categories leave out a component the built-in table
   // gives one is not verified (its U -1): an own category of 0 means "not
   // relevant" only where the table gives none.
@@ -959,18 +972,18 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   });
   const double f_y = r.section.material.f_y;
   if (values_failed != 0) {
-    if (list)
-      Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
+    if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, SECTION_VALUES_FAILURE, Get_Red_Alarm_Marker());
+    w.failure = SECTION_VALUES_FAILURE;
     return 1;
   }
 
   // 3. to 5. The wheel's local stresses, the moments of the stiffened
   // section and the stresses of every combination.
-  if (Wheel_Stresses(r) != 0) return Stress_Error(list);
+  if (Wheel_Stresses(r) != 0) return Stress_Error(w, list);
   const std::vector<Saved_Moments> saved = Shift_Moments(r, y_s_girder, z_s_girder);
   const int stresses_failed = Calc_Notch_Point_Stresses(&w, &r.section);
   Restore_Moments(w, saved);
-  if (stresses_failed != 0) return Stress_Error(list);
+  if (stresses_failed != 0) return Stress_Error(w, list);
 
   // 6. to 9.
   Calc_Notch_Detail_Stresses(&w, r.section, r.sigma_T);
@@ -992,4 +1005,16 @@ void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, std::FILE* 
     if (r.intermediate || r.depth >= 2) Write_Permissible_Ranges(r, columns);
   }
   Write_Verification(r);
+}
+
+const char* Notch_Failure_Reason(int failure) {
+  switch (failure) {
+    case NOTCH_FAILURE_NONE: return nullptr;
+    case NOTCH_FAILURE_WELD_SECTION: return RAIL_WELD_SECTION_FAILURE;
+    case NOTCH_FAILURE_RAIL_FOOT: return RAIL_FOOT_CONTACT_FAILURE;
+    case NOTCH_FAILURE_NET_SECTION: return NET_SECTION_FAILURE;
+    case NOTCH_FAILURE_LOAD_AREA: return LOAD_AREA_FAILURE;
+    case NOTCH_FAILURE_CATEGORY: return CATEGORY_FAILURE;
+    default: return FACTORS_FAILURE;
+  }
 }

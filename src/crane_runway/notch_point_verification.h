@@ -39,8 +39,16 @@
 // (nothing is verified); 1 when the section values cannot be determined,
 // the web bending stress cannot be formed, the stresses cannot be computed
 // (also for more than 49 notch points) or a stress range exceeds its limit
-// (max_component_utilisation -1).  Nothing for no record (1).
+// (max_component_utilisation -1); the record's failure then holds the text
+// of that list line (none on 0).  Nothing for no record (1).
 int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, int intermediate);
+
+// Why a point that failed (Fatigue_Work_Point::failure, NOTCH_FAILURE_*)
+// gave no utilisation, as its list line names it without a number (static
+// text, code page 850): "Bedingung e = M/F ≤ b_r/2 nicht erfüllt" for a
+// rail foot that lifts off, "Nahtabschnitte statisch nicht wirksam",
+// "Kerbfall nicht angegeben", ...; none for NOTCH_FAILURE_NONE.
+const char* Notch_Failure_Reason(int failure);
 
 // The stresses at the notch of every point of kind 0 or more, on the
 // combination table and local_stresses (zeroed first for those points):
@@ -110,8 +118,9 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 // `f_y` is the girder's yield strength (N/mm²).  With a list the mean-stress
 // lines (depth 2) and the check lines.  Returns 0, or 1 after a range above
 // its limit (the failure line "Die Spannungsschwingbreite überschreitet den
-// zulässigen Wert (EC 3-1-9, 8(1))" with a list, max_component_utilisation
-// -1; every point's results are computed all the same).
+// zulässigen Wert (EC 3-1-9, 8(1))" with a list and as the record's
+// failure, max_component_utilisation -1; every point's results are computed
+// all the same).
 int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list, int depth);
 
 // The chapters of the verification for the evaluated points of kind 0 or

@@ -535,5 +535,6 @@ int Generate_Notch_Points(Position_Record* position) {
         (block.point_side == POINTS_LEFT_SIDE && point.y < -SIDE_TOLERANCE))
       point.kind = NOTCH_NONE;
   }
+  block.points_of_run = failed ? 0 : 1;
   return failed;
 }

@@ -33,10 +33,6 @@ constexpr const char* BOLTS_HEADING = "Nachweis gegen Abscheren und Lochleibung 
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
 
-// Why staggered welds give no utilisation when the rail foot lifts off:
-// the condition unmet, without a number.
-constexpr const char* RAIL_FOOT_CONTACT_FAILURE = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
-
 // How the welds of an arrangement share the wheel: the two welds of a
 // section opposite each other (continuous or intermittent) carry F and H
 // as a pair, with the couple of the eccentric moment; a section of
@@ -125,7 +121,7 @@ struct Fastening_Run {
     Heading(heading);
     if (!Rail_Weld_Sections_Effective(rail)) {
       if (list) Write_List_Text(list, "%s%s %s\n", P, Rail_Weld_Section_Text(rail).c_str(), Get_Red_Alarm_Marker());
-      Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0, "Nahtabschnitte statisch nicht wirksam");
+      Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0, RAIL_WELD_SECTION_FAILURE);
       return 1;
     }
 

@@ -11,7 +11,15 @@
 #include "connections/bolted_connection.h"
 #include "cross_sections/cross_section.h"
 #include "materials/safety_factors.h"
+#include "platform/cp850_text.h"
 #include "position/position_record.h"
+
+// Why rail welds give no utilisation, as the lists name it without a
+// number (code page 850): a staggered section's rail foot lifts off under
+// the moment (e = M/F > b_r/2); the sections of intermittent welds are too
+// short to carry anything.
+inline constexpr const char* RAIL_FOOT_CONTACT_FAILURE = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
+inline constexpr const char* RAIL_WELD_SECTION_FAILURE = "Nahtabschnitte statisch nicht wirksam";
 
 // The connection of one high-strength bolt of the rail fastening under the
 // lateral force H (N): the rail's fastener through the rail foot (plate 1)

@@ -252,9 +252,9 @@ void Add_Maximum_Utilisation(int area, int xr, int right, double U, bool combina
   // No tolerance here: a buckling verdict above 1 is never taken as ok.
   const Utilisation_Text value = Format_Max_Utilisation(U, 0.0);
   const int s = combination_table ? 195 : 235;
-  Add_Area_Text(area, xr + s - 15, yr, "U     =", c.font_heading, value.colour, 0);
-  Add_Area_Text(area, xr + s - 5, yr + INDEX_DY, "max", c.font_small, value.colour, 0);
-  Add_Area_Text(area, xr + 260, yr, value.text, c.font_heading, value.colour, 0);
+  Add_Area_Text(area, xr + s - 15, yr, "U     =", c.font_heading, value.verdict_colour, 0);
+  Add_Area_Text(area, xr + s - 5, yr + INDEX_DY, "max", c.font_small, value.verdict_colour, 0);
+  Add_Utilisation_Text(area, xr + 260, yr, value, c.font_heading);
   yr += line;
 }
 

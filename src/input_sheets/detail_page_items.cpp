@@ -67,8 +67,12 @@ Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
     std::snprintf(t.text, sizeof t.text, "%s  nicht ok !!", NOT_COMPUTED_UTILISATION_TEXT);
     t.colour = c.red;
   } else if (!Utilisation_Readable(U)) {
+    // Too large to show, and above 1: the verdict says the failure.
     std::snprintf(t.text, sizeof t.text, "%s", value.c_str());
     t.colour = c.grey_130;
+    std::snprintf(t.verdict, sizeof t.verdict, "  > 1  nicht ok !!");
+    t.verdict_colour = c.red;
+    return t;
   } else if (Utilisation_Fulfilled(U)) {
     std::snprintf(t.text, sizeof t.text, "%s  %s 1  ok", value.c_str(), "≤"_cp);
     t.colour = c.green;
@@ -79,13 +83,20 @@ Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
     std::snprintf(t.text, sizeof t.text, "%s  > 1  nicht ok !!", value.c_str());
     t.colour = c.red;
   }
+  t.verdict_colour = t.colour;
   return t;
+}
+
+void Add_Utilisation_Text(int area, int x, int y, const Utilisation_Text& shown, int font) {
+  Add_Area_Text(area, x, y, shown.text, font, shown.colour, 0);
+  if (shown.verdict[0])
+    Add_Area_Text(area, x + Measure_In_Font(shown.text, font), y, shown.verdict, font, shown.verdict_colour, 0);
 }
 
 Utilisation_Text Format_Point_Verdict(double U) {
   const Screen_Colour_Set& c = Screen_Colours;
   Utilisation_Text t;
-  if (!Utilisation_Failed(U) && (!Utilisation_Readable(U) || Utilisation_Too_Small_To_Show(U))) {
+  if (Utilisation_Too_Small_To_Show(U)) {
     std::snprintf(t.text, sizeof t.text, "---");
     t.colour = c.grey_130;
   } else if (Utilisation_Fulfilled(U)) {
@@ -95,6 +106,7 @@ Utilisation_Text Format_Point_Verdict(double U) {
     std::snprintf(t.text, sizeof t.text, "nicht ok");
     t.colour = c.red;
   }
+  t.verdict_colour = t.colour;
   return t;
 }
 
@@ -102,10 +114,10 @@ int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U
   const Screen_Colour_Set& c = Screen_Colours;
   const Utilisation_Text value = Format_Max_Utilisation(U, tolerance_percent);
   Add_Area_Text(area, label_x, y, "Maximale Ausnutzung", c.font_heading, c.black, 0);
-  Add_Area_Text(area, symbol_x, y, "U     =", c.font_heading, value.colour, 0);
-  Add_Area_Text(area, symbol_x + 10, y + INDEX_DY, "max", c.font_small, value.colour, 0);
-  Add_Area_Text(area, symbol_x + 50, y, value.text, c.font_heading, value.colour, 0);
-  return value.colour;
+  Add_Area_Text(area, symbol_x, y, "U     =", c.font_heading, value.verdict_colour, 0);
+  Add_Area_Text(area, symbol_x + 10, y + INDEX_DY, "max", c.font_small, value.verdict_colour, 0);
+  Add_Utilisation_Text(area, symbol_x + 50, y, value, c.font_heading);
+  return value.verdict_colour;
 }
 
 bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason) {

@@ -75,36 +75,43 @@ int Unit_Colour(int editable);
 // fulfilled U (Utilisation_Fulfilled), "≈ 1  ok" in green for one that
 // passes with the tolerance (Utilisation_Fulfilled_With_Tolerance: below 1
 // + tolerance/100, as the final verdict), "> 1  nicht ok !!" in red above;
-// PAGE_HIDDEN_UTILISATION_TEXT "XXXXXX" in grey (130,130,130) for a
-// computed U above 999.9; for a failed one (Utilisation_Failed: no finite
-// number, or below -0.001: the run computed no utilisation)
+// for a computed U above 999.9 PAGE_HIDDEN_UTILISATION_TEXT "XXXXXX" in
+// grey (130,130,130) followed by its verdict "  > 1  nicht ok !!" in red,
+// as the register tabs show it; for a failed one (Utilisation_Failed: no
+// finite number, or below -0.001: the run computed no utilisation)
 // NOT_COMPUTED_UTILISATION_TEXT "nicht ermittelt" and "  nicht ok !!" in
 // red, which never reads as fulfilled nor as a utilisation.  tolerance in
 // percent (the print settings' "Toleranz im Endergebnis"); one that is no
 // finite number or negative counts 0.
 struct Utilisation_Text {
   char text[64] = {};
-  int colour = 0;
+  int colour = 0;          // of text
+  char verdict[32] = {};   // drawn after text in verdict_colour; empty but after a hidden value
+  int verdict_colour = 0;  // the verdict's colour, that of "U = max"; colour where verdict is empty
 };
 Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent);
 
+// The text and, after it, the verdict at (x, y) in the font, each in its
+// colour.
+void Add_Utilisation_Text(int area, int x, int y, const Utilisation_Text& shown, int font);
+
 // The verdict of one notch point's U beside its row: "---" in grey
-// (130,130,130) for a U that is not failed but above 999.9 or below 0.01
-// (not Utilisation_Readable, or Utilisation_Too_Small_To_Show: nothing
-// computed worth showing), "ok" in green when fulfilled
-// (Utilisation_Fulfilled), "nicht ok" in red otherwise -- also for a failed
-// U (Utilisation_Failed: no finite number, or below -0.001).
+// (130,130,130) for a U that is not failed but below 0.01
+// (Utilisation_Too_Small_To_Show: nothing computed worth showing), "ok" in
+// green when fulfilled (Utilisation_Fulfilled), "nicht ok" in red otherwise
+// -- also for a computed U above 999.9, too large to show but not ok, and
+// for a failed U (Utilisation_Failed: no finite number, or below -0.001).
 Utilisation_Text Format_Point_Verdict(double U);
 
 // The row of a maximum utilisation at y: "Maximale Ausnutzung" at label_x
 // (bold, black), "U     =" at symbol_x (bold) with "max" at (symbol_x + 10,
-// y + 2) (small) and the value text at symbol_x + 50 (bold), all three in
-// the verdict's colour.  Returns that colour.
+// y + 2) (small) in the verdict's colour, and the value text at symbol_x +
+// 50 (bold, Add_Utilisation_Text).  Returns the verdict's colour.
 int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent);
 
 // Why the run computed no utilisation, as the list gives it (a list text
-// with its escapes, Load_Intro_Governing::failure): "(<reason>)" at (x, y)
-// in the small font, black, an index 2 pixels lower.  Only for a failed U
-// (Utilisation_Failed) with a reason that is given (not none, not empty);
-// returns whether it was added.
+// with its escapes, Load_Intro_Governing::failure, Fatigue_Block::failure):
+// "(<reason>)" at (x, y) in the small font, black, an index 2 pixels lower.
+// Only for a failed U (Utilisation_Failed) with a reason that is given (not
+// none, not empty); returns whether it was added.
 bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason);

@@ -95,11 +95,20 @@ void Draw_Fatigue_Preview(int x1, int y1, int x2, int y2, void* user_data, Sketc
   Draw_Sketch_Preview(x1, y1, x2, y2, &options);
 }
 
-// The maximum utilisation is shown on an editable page with online
-// calculation on and the results current.
+// The page shows the results of a run: online calculation is on and the
+// results belong to the input as it stands.
+bool Shows_Run(const Position_Record& p) { return p.online_calculation && Results_Up_To_Date; }
+
+// The maximum utilisation is shown on an editable page that shows the run.
 bool Shows_Max_Utilisation(const Position_Record& p, int editable, double U) {
-  return editable && p.online_calculation && Results_Up_To_Date && Max_Utilisation_Shown(U);
+  return editable && Shows_Run(p) && Max_Utilisation_Shown(U);
 }
+
+// The notch points are listed and drawn unless the run shown ended before
+// it generated the points of its input (a wheel moved to the bottom flange
+// whose distances are not given yet): the points the block still holds
+// belong to another input.
+bool Lists_Points(const Position_Record& p) { return !Shows_Run(p) || p.fatigue_block.points_of_run; }
 
 // lambda with its index at y.
 void Lambda(const Detail_Rows& r, int y, const char* index) {
@@ -233,6 +242,7 @@ void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int 
     yr += 10;
     Add_Max_Utilisation_Row(area, x + h, x + h + 140, yr, U, p.print_settings.tolerance);
     yr += NOTE_LINE;
+    if (Add_Not_Computed_Reason(area, x + h, yr, U, p.fatigue_block.failure)) yr += NOTE_LINE;
     Add_Area_Text(area, x + h, yr, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     yr += L;
   }
@@ -270,9 +280,12 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
   r.Symbol(163, 180, y1, "Δσ"_cp, "x,f,Rd");
   r.Symbol(248, 265, y1, "Δτ"_cp, "f,Rd");
   r.Symbol(323, 340, y1, "Δσ"_cp, "z,f,Rd");
+  const bool listed = Lists_Points(p);
   if (!b.governing_points_only) {
-    Add_Area_Filled_Rect(area, x + 378, y1 - 4, x + 473, y1 + 15, c.yellow_tint_1);
-    Add_Action_Button(area, x + 403, y1 + 10, &all_on_off_request, "alle an/aus", 0);
+    if (listed) {
+      Add_Area_Filled_Rect(area, x + 378, y1 - 4, x + 473, y1 + 15, c.yellow_tint_1);
+      Add_Action_Button(area, x + 403, y1 + 10, &all_on_off_request, "alle an/aus", 0);
+    }
     if (all_on_off_request) {
       all_on_off_request = 0;
       b.governing_points_only = 0;
@@ -284,9 +297,9 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
 
   Detail_Rows rows = r;
   rows.slot = Take_Input_Enable_Slot(editable && !b.standard_notch_cases);
-  const bool verdicts = editable && p.online_calculation && Results_Up_To_Date;
+  const bool verdicts = editable && Shows_Run(p);
   bool footnote = false;
-  for (int i = 0; i < Point_Count(b); ++i) {
+  for (int i = 0; listed && i < Point_Count(b); ++i) {
     Notch_Point& point = b.points[i];
     if (point.kind < 0 || (b.governing_points_only && !point.active)) continue;
     const int colour = Notch_Kind_Colour(point.kind);
@@ -323,6 +336,7 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
     y2 += 10;
     const int colour = Add_Max_Utilisation_Row(area, xr + 20, xr + 160, y2, U, p.print_settings.tolerance);
     y2 += NOTE_LINE;
+    if (Add_Not_Computed_Reason(area, xr + 20, y2, U, b.failure)) y2 += NOTE_LINE;
     if (b.governing_point > 0) {
       char number[16];
       std::snprintf(number, sizeof number, "%d", b.governing_point);
@@ -344,9 +358,10 @@ void Draw_Fatigue_Page_Preview(int x1, int y1, int x2, int y2, void* position) {
 }
 
 void Draw_Notch_Page_Preview(int x1, int y1, int x2, int y2, void* position) {
+  const auto* p = static_cast<const Position_Record*>(position);
   Draw_Fatigue_Preview(x1, y1, x2, y2, position,
                        {.show_ribs = 1,
-                        .show_notch_points = 1,
+                        .show_notch_points = p && Lists_Points(*p) ? 1 : 0,
                         .show_loads = 1,
                         .show_load_details = 1,
                         .show_notch_axes = 1});

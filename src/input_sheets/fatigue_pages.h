@@ -38,8 +38,9 @@ void Add_Damage_Factors_Block(Position_Record* position, int area, int x, int* y
 // Register tab 2 of the fatigue edition at (x, *y), width pixels wide: the
 // crane-runway block and the damage equivalence factors in the left half,
 // the preview and, on an editable page with online calculation on and the
-// results current, the maximum utilisation in the right half.  *y goes below
-// the page.  Nothing for none.
+// results current, the maximum utilisation in the right half; where the run
+// computed none ("nicht ermittelt"), the reason it keeps (Fatigue_Block::
+// failure) below it.  *y goes below the page.  Nothing for none.
 void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                         int width, int editable);
 
@@ -51,7 +52,12 @@ void Build_Fatigue_Page(Position_Record* position, int area, int x, int* y, int 
 // number in the table.  "alle an/aus" acts at the next build: when the
 // first point of the table is active, every point is switched off,
 // otherwise every point on.  The on/off switches stay usable while the
-// standardised categories are read-only.  Nothing for none.
+// standardised categories are read-only.  With online calculation on and
+// the results current, a point's verdict stands beside it, and the
+// maximum (with the reason of one not computed) beside the preview; a run
+// that ended before it generated the points of its input (points_of_run 0)
+// lists and draws no point, nor the button: the points the block holds
+// belong to another input.  Nothing for none.
 void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                            int width, int editable);
 

@@ -144,6 +144,9 @@ inline constexpr const char* PAGE_HIDDEN_UTILISATION_TEXT = "XXXXXX";
 // reason where it has one).  Never one of the hidden texts above, which
 // stand for a computed U too large to show.
 inline constexpr const char* NOT_COMPUTED_UTILISATION_TEXT = "nicht ermittelt";
+// The reason given beside it for a run whose checks failed without a reason
+// of their own: the list's line above the failed verdict of such a run.
+inline constexpr const char* FAILED_CHECKS_TEXT = "Fehler bei den Nachweisen";
 
 // Whether U can be shown as a number: not failed and at most
 // SCREEN_UTILISATION_LIMIT.

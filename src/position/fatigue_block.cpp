@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "materials/nad_set.h"
+#include "output/utilisation.h"
 #include "shell/position_file_text.h"
 #include "shell/block_switches.h"
 #include "position/file_version.h"
@@ -70,8 +71,22 @@ void Init_Fatigue_Block(Fatigue_Block* block) {
 
 void Clear_Fatigue_Result(Position_Record* position) {
   if (!position) return;
-  position->fatigue_block.governing_point = -1;
-  position->fatigue_block.max_utilisation = 0.0;
+  Fatigue_Block& b = position->fatigue_block;
+  b.governing_point = -1;
+  b.max_utilisation = 0.0;
+  b.failure = nullptr;
+  b.points_of_run = 0;
+  for (Notch_Point& point : b.points) {
+    point.utilisation = 0.0;
+    point.verification = NOTCH_NOT_VERIFIED;
+  }
+}
+
+void Fail_Fatigue_Result(Position_Record* position, const char* reason) {
+  if (!position) return;
+  Fatigue_Block& b = position->fatigue_block;
+  b.max_utilisation = UTILISATION_FAILED;
+  if (!b.failure) b.failure = reason;
 }
 
 int Write_Fatigue_Block(std::FILE* file, const Fatigue_Block* block) {

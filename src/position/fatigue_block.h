@@ -80,6 +80,11 @@ struct Fatigue_Block {
   int check_stress_ranges = 1;     // compare the stress ranges with 1.5 f_y and 1.5 f_y/sqrt(3)
   double max_utilisation = 0.0;    // result: largest U over the points; below -0.001 failed; not stored
   int governing_point = -1;        // result: point (from 1) of max_utilisation, -1 none; not stored
+  const char* failure = nullptr;   // result: why the run gave no utilisation, as the list names it without
+                                   // a number (code page 850, static text); none when not given; not stored
+  int points_of_run = 1;           // result: the points are those of the last run's input; 0 when that run
+                                   // ended before it generated them (a file's points count as given); not
+                                   // stored
 
   bool operator==(const Fatigue_Block&) const = default;
 };
@@ -93,8 +98,17 @@ void Init_Fatigue_Block(Fatigue_Block* block);
 // 0..1 are taken as the nearest.
 double Get_Fatigue_Safety_Factor(int design_concept, int consequence);
 
-// governing_point := -1, max_utilisation := 0; the points keep theirs.
+// governing_point := -1, max_utilisation := 0, no failure, and every
+// point's utilisation 0 and its verification NOTCH_NOT_VERIFIED: a run
+// computes them anew, and one that ends before its verification has
+// verified none.  The points are no longer those of the run's input
+// (points_of_run 0) until the run generates them.
 void Clear_Fatigue_Result(Position_Record* position);
+
+// A run that gave no maximum: max_utilisation := UTILISATION_FAILED, and
+// the reason (static text, code page 850) kept as failure unless the run
+// has given one before (the first reason stays).
+void Fail_Fatigue_Result(Position_Record* position, const char* reason);
 
 // The fatigue block of the position file.  0, or 1 when a write fails or
 // point_count lies outside 0..50.

@@ -126,10 +126,18 @@ void Enter_Load_Intro_Utilisation(Load_Introduction_Block* block, Load_Intro_Che
       check == Load_Intro_Check::flange_welds)
     block->connections_verified = 1;
   Enter(block->max_U, block->governing, check, U, combination, failure);
-  const bool ultimate = Is_Ultimate_Load_Intro_Check(check);
-  if (check == Load_Intro_Check::none || ultimate)
+  if (check == Load_Intro_Check::none) {
+    // The run as a whole: a limit state whose checks computed a utilisation
+    // keeps it, as its list line does; one without fails with the run.
+    if (!Utilisation_Computed(block->max_U_ultimate_checks))
+      Enter(block->max_U_ultimate_checks, block->governing_ultimate, check, U, combination, failure);
+    if (!Utilisation_Computed(block->max_U_serviceability_checks))
+      Enter(block->max_U_serviceability_checks, block->governing_serviceability, check, U, combination, failure);
+    return;
+  }
+  if (Is_Ultimate_Load_Intro_Check(check))
     Enter(block->max_U_ultimate_checks, block->governing_ultimate, check, U, combination, failure);
-  if (check == Load_Intro_Check::none || !ultimate)
+  else
     Enter(block->max_U_serviceability_checks, block->governing_serviceability, check, U, combination, failure);
 }
 

@@ -94,8 +94,11 @@ bool Is_Ultimate_Load_Intro_Check(Load_Intro_Check check);
 // Enters the utilisation U of a check into the block's maxima by
 // Raise_Utilisation_Maximum (output/utilisation.h: a failure stays
 // governing): max_U always, max_U_ultimate_checks for an ultimate check,
-// max_U_serviceability_checks for a serviceability check, and both for
-// none (a failure of the run as a whole fails every maximum).  Where U is taken
+// max_U_serviceability_checks for a serviceability check.  none, a failure
+// of the run as a whole, fails max_U and each limit state's maximum that
+// holds no computed utilisation; a limit state whose checks computed one
+// keeps it, as its list line does (the page of the run's maximum says that
+// the run failed, the tab of a limit state what its checks gave).  Where U is taken
 // the check becomes the maximum's governing check; combination is the
 // number of the combination (1-based in its list), 0 for a check of the
 // load alone.  A check of welds or bolts to EN 1993-1-8 (rail welds, rail

@@ -1,7 +1,8 @@
-// Sessions of the load-introduction edition (163) at the window, played by
-// an interaction script on the screen of 1280 x 1024 pixels with the
-// drawing calls in the trace: what the pages say where the run computed no
-// utilisation, and the wheel moved onto the bottom flange.
+// Sessions of the load-introduction edition (163) and of the fatigue
+// edition (162) at the window, played by an interaction script on the
+// screen of 1280 x 1024 pixels with the drawing calls in the trace: what the
+// pages say where the run computed no utilisation, and the wheel moved onto
+// the bottom flange.
 //
 // Places on tab 2, from the page's layout (the content area's origin at the
 // screen point (9, 55), the blocks from x 20): the wheel's flange is the
@@ -11,8 +12,14 @@
 // and that of a_R at (231, 230) (the editor opens 8 left and 14 above
 // them): they are clicked at (256, 196) and (256, 226).  (900, 900) is an
 // empty spot below the preview.
+//
+// On tab 2 of the fatigue edition the wheel's choice list is clicked at
+// (125, 124), its entry "Radlast am Untergurt" at (120, 156); on the bottom
+// flange the field of a_R has its text at (251, 181) and is clicked at
+// (276, 177).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +55,7 @@ constexpr const char* BOX = "Draw_Message \xAE";
 // The colours of the verdicts on the screen.
 constexpr int RED = 0xFF0000;
 constexpr int GREY_130 = 0x828282;
+constexpr int GREEN = 0x008000;
 
 // The sample of load introduction with online calculation on (line 2).
 std::string Online_Sample() {
@@ -96,17 +104,24 @@ class Not_Computed_Session : public Program_Session {
  protected:
   void SetUp() override {
     Program_Session::SetUp();
-    environment_["WKE_APPLICATION_NUMBER"] = "163";
     environment_["WKE_TRACE_DRAWING"] = "1";
-    test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
+    Use_Edition("163", "3");
   }
+  // The edition and the sample's file number (2 fatigue, 3 load
+  // introduction) of the sessions.
+  void Use_Edition(const char* edition, const char* file) {
+    environment_["WKE_APPLICATION_NUMBER"] = edition;
+    file_ = file;
+    test_support::Write_File(tree_.file("work/" + Name(".TXT")), Read_File(COMPONENT + Name(".TXT")));
+  }
+  std::string Name(const char* extension) const { return "B001_0" + file_ + extension; }
   // The session on the position with the script; the snapshots it takes are
   // kept in the test's working directory for review.
   test_support::Process_Result Run_On(const std::string& position, const std::string& script,
                                       std::initializer_list<const char*> shots) {
-    test_support::Write_File(tree_.file("work/B001_03.INP"), position);
+    test_support::Write_File(tree_.file("work/" + Name(".INP")), position);
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script("screen 1280 1024\n" + script, "3");
+    const auto result = Run_Script("screen 1280 1024\n" + script, file_);
     for (const char* shot : shots) {
       const std::filesystem::path taken = tree_.path() / "work" / shot;
       EXPECT_TRUE(std::filesystem::exists(taken)) << shot;
@@ -125,12 +140,14 @@ class Not_Computed_Session : public Program_Session {
   std::string Batch_List() {
     const auto interactive = environment_;
     environment_.erase("WKE_SCRIPT");
-    for (const char* name : {"B001_03.INP", "B001_03.TXT"})
-      test_support::Write_File(tree_.file(std::string("batch/") + name), Work_File(name));
-    EXPECT_EQ(Run("batch", {"-refresh"}, "3").exit_code, 1);
+    for (const std::string& name : {Name(".INP"), Name(".TXT")})
+      test_support::Write_File(tree_.file("batch/" + name), Work_File(name));
+    EXPECT_EQ(Run("batch", {"-refresh"}, file_).exit_code, 1);
     environment_ = interactive;
-    return Read_File(tree_.file("batch/B001_03.OLI"));
+    return Read_File(tree_.file("batch/" + Name(".OLI")));
   }
+
+  std::string file_;
 };
 
 // The staggered rail welds of the sample under F_z,Ed = 80 kN, H = 8 kN at
@@ -142,7 +159,8 @@ class Not_Computed_Session : public Program_Session {
 // "U_max = XXXXXX" and "U_GZT = XXXXX nicht ok !!", the sign of a
 // utilisation above 999.9.  That sign stays for a computed one: the sample's
 // wheel of 500,000 kN (GZT) computes utilisations far beyond, which the list
-// gives as a number.
+// gives as a number, and both show it with its failure, "> 1  nicht ok !!"
+// in red after the grey sign (the page once showed the sign alone).
 TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
   const std::string sample = Online_Sample();
   std::string staggered = Replaced_Once(sample, "\n 1 1 7.000000 60.000000 0 25.000000\n",
@@ -157,15 +175,16 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
     const char* shot;  // tab 2, then tab 3 as "3_" + shot
     const char* page_value;
     int page_colour;
+    const char* page_verdict;  // in red after the value; none: the value holds it
     const char* tab_value;
     const char* tab_verdict;
     int tab_colour;
     bool reason;
   } cases[] = {
-      {"the rail foot lifts off", staggered, "lifts_off.png", "nicht ermittelt  nicht ok !!", RED, "nicht ermittelt",
-       "  nicht ok !!", RED, true},
-      {"a computed U above 999.9", huge, "beyond.png", "XXXXXX", GREY_130, "XXXXX", "  > 1  nicht ok !!", GREY_130,
-       false},
+      {"the rail foot lifts off", staggered, "lifts_off.png", "nicht ermittelt  nicht ok !!", RED, nullptr,
+       "nicht ermittelt", "  nicht ok !!", RED, true},
+      {"a computed U above 999.9", huge, "beyond.png", "XXXXXX", GREY_130, "  > 1  nicht ok !!", "XXXXX",
+       "  > 1  nicht ok !!", GREY_130, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -188,6 +207,14 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
     }
     const PNG_Image page_shot = Shot(c.shot);
     EXPECT_GT(Pixels_Of(page_shot, value, std::strlen(c.page_value), c.page_colour), 20);
+    if (c.page_verdict) {
+      const Place verdict = Drawn(page, c.page_verdict);
+      ASSERT_NE(verdict.x, -1) << page;
+      EXPECT_EQ(verdict.y, value.y);
+      EXPECT_GT(verdict.x, value.x);
+      EXPECT_GT(Pixels_Of(page_shot, verdict, std::strlen(c.page_verdict), RED), 20);
+      EXPECT_GT(Pixels_Of(page_shot, Drawn(page, "U     ="), 1, RED), 5);  // "U" in the verdict's colour
+    }
 
     const std::string tab = Trace_Until(trace, tab_3_shot);
     const Place tab_value = Drawn(tab, c.tab_value);
@@ -381,6 +408,182 @@ TEST_F(Not_Computed_Session, EachWheelDistanceTypedIsGivenAndBringsItsOwnBoxAtOn
     const std::size_t last = trace.find(std::string("snapshot \xAE") + c.steps.back().shot + "\xAF");
     EXPECT_EQ(Count(trace.substr(last), BOX), 0) << "a box on saving";
   }
+}
+
+// The sample with staggered rail welds at e_y = 24 mm under F_z,Ed = 60 kN
+// and H = 2.6 kN (GZT): the rail foot lifts off -- by hand M = F·|e_y| +
+// H·h = 60·24 + 2.6·30 = 1518 kNmm, e = M/F = 25.30 mm > b_r/2 = 25 mm --
+// so the rail welds, an ultimate check, give no utilisation and the run
+// fails as a whole.  The page of the run's maximum (tab 2) and the tab of
+// the ultimate limit state (tab 3) say "nicht ermittelt" with that reason;
+// the tab of the serviceability limit state (tab 4) shows what its own
+// checks computed, with its verdict and no reason, the value of the list's
+// line "max U_GZG" (it once said "nicht ermittelt nicht ok !!" without a
+// reason: a run that failed as a whole failed every maximum).  Mirror: the
+// same position with continuous welds, which hold (the check of the web
+// under the wheel does not involve the fastening), passes with the same
+// U_GZG on tab 4.
+TEST_F(Not_Computed_Session, TheServiceabilityTabOfARunThatFailedShowsItsOwnLimitState) {
+  std::string failing = Replaced_Once(Online_Sample(), "\n 1 1 7.000000 60.000000 0 25.000000\n",
+                                      "\n 1 3 7.000000 50 0 25.000000\n");
+  failing = Replaced_Once(failing, " 66.732503 12.500000 ", " 66.732503 24.000000 ");
+  failing = Replaced_Once(failing, " 135000.000000 13500.000000\n", "60000 2600.0\n");
+  const std::string mirror =
+      Replaced_Once(failing, "\n 1 3 7.000000 50 0 25.000000\n", "\n 1 1 7.000000 50 0 25.000000\n");
+  const std::string reason = "(Bedingung e = M/F \xF3 b";
+  const std::string gzg = "max U\xCE\\GZG\xCEr = ";
+  const std::string script = std::string(TAB_2) + "snapshot run_2.png\n" + THIRD_MEMBER + "snapshot run_3.png\n" +
+                             FOURTH_MEMBER + "snapshot run_4.png\n" + END + END_DISCARD;
+  std::string mirror_value;
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "continuous welds (mirror)" : "staggered welds, the rail foot lifts off");
+    const auto result = Run_On(held ? mirror : failing, script, {});
+    ASSERT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+    const std::string list = Batch_List();
+    const std::size_t at = list.find(gzg);
+    ASSERT_NE(at, std::string::npos) << list;
+    const std::string value = list.substr(at + gzg.size(), 5);
+    EXPECT_EQ(held, Contains(list, "Nachweis erbracht"));
+    if (held) mirror_value = value;
+    EXPECT_EQ(value, mirror_value);
+
+    // Tab 4: the value of its limit state with its verdict, no reason.
+    const std::string tab_4 = Trace_Until(trace, "run_4.png");
+    const Place shown = Drawn(tab_4, value);
+    ASSERT_NE(shown.x, -1) << tab_4;
+    const Place verdict = Drawn(tab_4, "  \xF3 1  ok");
+    EXPECT_EQ(verdict.y, shown.y);
+    EXPECT_GT(Pixels_Of(Shot("run_4.png"), shown, value.size(), GREEN), 20);
+    EXPECT_EQ(Drawn(tab_4, "nicht ermittelt").x, -1);
+    EXPECT_EQ(Drawn(tab_4, reason).x, -1);
+
+    // Tabs 2 and 3: the run's failure with its reason, where it belongs.
+    const std::string page = Trace_Until(trace, "run_2.png");
+    const std::string tab_3 = Trace_Until(trace, "run_3.png");
+    EXPECT_EQ(Drawn(page, "nicht ermittelt  nicht ok !!").x != -1, !held) << page;
+    EXPECT_EQ(Drawn(page, reason).x != -1, !held);
+    EXPECT_EQ(Drawn(tab_3, "nicht ermittelt").x != -1, !held) << tab_3;
+    EXPECT_EQ(Drawn(tab_3, reason).x != -1, !held);
+  }
+}
+
+// A notch point's row as the table writes it: y_f and z_f, "%7.1lf /
+// %-7.1lf".
+std::string Point_Row(double y, double z) {
+  char row[48];
+  std::snprintf(row, sizeof row, "%7.1lf / %-7.1lf", y, z);
+  return row;
+}
+
+// The fatigue sample at the window, online calculation on: its run lists
+// the top flange's notch points (point 1 at (-150, 0) mm, the flange's edge
+// on the sample's HE 400 A, b 300, h 390, t_f 19, t_w 11 mm) with their
+// verdicts.  The wheel moved onto the bottom flange: a_R is marked as still
+// to be given and nothing is computed.  Tab 2 ("Ermüdung") and tab 4
+// ("Lasten") say "nicht ermittelt" with the reason, as the load
+// introduction does, and tab 3 ("Kerbfälle") lists and draws no point and
+// no verdict, its maximum with the same reason: tab 3 once listed the last
+// run's top-flange points, each with a green "ok", beside the wheels on the
+// bottom flange, and tab 2 showed no utilisation at all.  a_R = 40 cm typed:
+// tab 3 lists the points of the bottom flange -- the wheel's at (n_y -
+// b_fu/2, h - t_fu) = (20 - 150, 390 - 19) = (-130, 371) mm and its mirror
+// -- and the maximum the batch list of the saved position gives.
+TEST_F(Not_Computed_Session, TheFatiguePagesShowNoPointOfTheLastRunAfterTheWheelMoved) {
+  Use_Edition("162", "2");
+  const std::string sample =
+      Replaced_Once(Read_File(COMPONENT + "B001_02.INP"), "\n 0 0 1 0 0\n", "\n 0 0 1 0 1\n");
+  const auto result = Run_On(sample,
+                             std::string(THIRD_MEMBER) + "snapshot notch_before.png\n" + TAB_2 +
+                                 "click 125 124\nclick 120 156\n" + EMPTY_SPOT + "snapshot fatigue_moved.png\n" +
+                                 THIRD_MEMBER + "snapshot notch_moved.png\n" + FOURTH_MEMBER +
+                                 "snapshot loads_moved.png\n" + TAB_2 + "click 276 177\ntype \"40\"\n" +
+                                 EMPTY_SPOT + THIRD_MEMBER + "snapshot notch_a_R.png\n" + END + END_SAVE,
+                             {"notch_before.png", "fatigue_moved.png", "notch_moved.png", "notch_a_R.png"});
+  ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+  const std::string trace = Trace();
+  const std::string input_error = "(Fehler in den Eingabedaten)";
+
+  const std::string before = Trace_Until(trace, "notch_before.png");
+  EXPECT_NE(Drawn(before, Point_Row(-150.0, 0.0)).x, -1) << before;
+  EXPECT_NE(Drawn(before, "ok").x, -1);
+  const std::string point_16 = "\xAE" "16\xAF";  // the number of the flange's other edge, table and drawing
+  EXPECT_TRUE(Contains(before, point_16));
+
+  const std::string moved = Trace_Until(trace, "fatigue_moved.png");
+  EXPECT_NE(Drawn(moved, "noch nicht angegeben").x, -1) << moved;
+  const Place value = Drawn(moved, "nicht ermittelt  nicht ok !!");
+  ASSERT_NE(value.x, -1) << moved;
+  EXPECT_EQ(Drawn(moved, input_error).y, value.y + 12);
+  EXPECT_GT(Pixels_Of(Shot("fatigue_moved.png"), value, 28, RED), 20);
+
+  const std::string notch = Trace_Until(trace, "notch_moved.png");
+  EXPECT_EQ(Drawn(notch, Point_Row(-150.0, 0.0)).x, -1) << notch;
+  EXPECT_EQ(Drawn(notch, "ok").x, -1);
+  EXPECT_EQ(Drawn(notch, "nicht ok").x, -1);
+  EXPECT_FALSE(Contains(notch, point_16));  // no point number, in the table or the drawing
+  const Place maximum = Drawn(notch, "nicht ermittelt  nicht ok !!");
+  ASSERT_NE(maximum.x, -1) << notch;
+  EXPECT_EQ(Drawn(notch, input_error).y, maximum.y + 12);
+
+  const std::string loads = Trace_Until(trace, "loads_moved.png");
+  const Place tab_value = Drawn(loads, "nicht ermittelt");
+  ASSERT_NE(tab_value.x, -1) << loads;
+  EXPECT_EQ(Drawn(loads, "  nicht ok !!").y, tab_value.y);
+  EXPECT_EQ(Drawn(loads, input_error).y, tab_value.y + 14);
+
+  // The last build of tab 3 before the snapshot (tab 2 was drawn before it).
+  std::string given = Trace_Until(trace, "notch_a_R.png");
+  given = given.substr(std::min(given.size(), given.rfind("\xAEPkt.\xAF")));
+  for (const double y : {-130.0, 130.0}) EXPECT_NE(Drawn(given, Point_Row(y, 371.0)).x, -1) << y << "\n" << given;
+  EXPECT_NE(Drawn(given, Point_Row(-150.0, 0.0)).x, -1);  // the flange's edge stays a point
+  EXPECT_EQ(Drawn(given, input_error).x, -1);
+  const double max_U = Max_U_Of_List(Batch_List());
+  ASSERT_GT(max_U, 1.0);
+  char text[48];
+  std::snprintf(text, sizeof text, "%.3f  > 1  nicht ok !!", max_U);
+  EXPECT_NE(Drawn(given, text).x, -1) << given;
+  EXPECT_NE(Drawn(given, "nicht ok").x, -1);
+}
+
+// The fatigue sample with staggered rail welds of 50 mm sections and the
+// wheel at e_y = 30 mm: the rail foot lifts off (162 has no lateral force:
+// e = M/F = |e_y| = 30 mm > b_r/2 = 50/2 = 25 mm), the rail-weld points fail
+// and no maximum is computed.  Tabs 2, 3 and 4 say "nicht ermittelt" with
+// the reason of the failed points (tab 2 and tab 4 once gave none), the
+// condition the list names with those values.
+TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
+  Use_Edition("162", "2");
+  std::string position =
+      Replaced_Once(Read_File(COMPONENT + "B001_02.INP"), "\n 0 0 1 0 0\n", "\n 0 0 1 0 1\n");
+  position = Replaced_Once(position, "\n 1 1 5.000000 60.000000 0 25.000000\n",
+                           "\n 1 3 7.000000 50.000000 0 25.000000\n");
+  position = Replaced_Once(position, "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
+                           "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
+  position = Replaced_Once(position, " 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000",
+                           " 50000.000000 0.000000 0.000000 0 0.000000 30.000000 1 20.000000");
+  const auto result = Run_On(position,
+                             std::string(TAB_2) + "snapshot lifts_2.png\n" + THIRD_MEMBER + "snapshot lifts_3.png\n" +
+                                 FOURTH_MEMBER + "snapshot lifts_4.png\n" + END + END_DISCARD,
+                             {"lifts_2.png"});
+  ASSERT_EQ(result.exit_code, 0) << result.standard_error;
+  const std::string trace = Trace();
+  const std::string reason = "(Bedingung e = M/F \xF3 b";
+  const struct {
+    const char* shot;
+    const char* value;
+    int reason_dy;
+  } tabs[] = {{"lifts_2.png", "nicht ermittelt  nicht ok !!", 12},
+              {"lifts_3.png", "nicht ermittelt  nicht ok !!", 12},
+              {"lifts_4.png", "nicht ermittelt", 14}};
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.shot);
+    const std::string part = Trace_Until(trace, tab.shot);
+    const Place value = Drawn(part, tab.value);
+    ASSERT_NE(value.x, -1) << part;
+    EXPECT_EQ(Drawn(part, reason).y, value.y + tab.reason_dy);
+  }
+  EXPECT_TRUE(Contains(Batch_List(), "e = M/F = 30.00 mm > b\xCE\\r\xCEr/2 = 25.0 mm"));
 }
 
 }  // namespace

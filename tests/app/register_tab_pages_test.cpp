@@ -605,32 +605,39 @@ TEST_F(Register_Tabs, TheDisplaysOfFatigueAndLoadIntroduction) {
 // A utilisation of the load introduction that the run did not compute
 // says why below its line, as the list does: the reason the run keeps with
 // the governing check of its limit state, in the small font with its index
-// 2 pixels lower (tab 3: the ultimate one, tab 4: the serviceability one).
-// A computed U, and a failure without a reason, have no such line.
+// 2 pixels lower (tab 3: the ultimate one, tab 4: the serviceability one);
+// so does the maximum of fatigue on tab 4 with the reason its run keeps (it
+// once gave none).  A computed U, and a failure without a reason, have no
+// such line.
 TEST_F(Register_Tabs, AUtilisationNotComputedGivesTheReasonOfTheRun) {
   const std::string condition = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
   const std::string input = "Fehler in den Eingabedaten";
   const struct {
     const char* source;
+    int edition;
     int tab;
     double U;
     const std::string* reason;
     std::vector<std::pair<std::string, int>> shown;  // the reason's texts and their dy from its line
   } rows[] = {
-      {"the rail foot lifts off, tab 3", 3, -1.0, &condition,
+      {"the rail foot lifts off, tab 3", 163, 3, -1.0, &condition,
        {{"(Bedingung e = M/F \xF3 b", 0}, {"r", 2}, {"/2 nicht erf\x81llt)", 0}}},
-      {"refused input, tab 4", 4, -1.0, &input, {{"(Fehler in den Eingabedaten)", 0}}},
-      {"a failure without a reason", 3, -1.0, nullptr, {}},
-      {"a computed U keeps no reason", 3, 0.638, &condition, {}},
+      {"refused input, tab 4", 163, 4, -1.0, &input, {{"(Fehler in den Eingabedaten)", 0}}},
+      {"a failure without a reason", 163, 3, -1.0, nullptr, {}},
+      {"a computed U keeps no reason", 163, 3, 0.638, &condition, {}},
+      {"fatigue: refused input", 162, 4, -1.0, &input, {{"(Fehler in den Eingabedaten)", 0}}},
+      {"fatigue: the rail foot lifts off", 162, 4, -1.0, &condition,
+       {{"(Bedingung e = M/F \xF3 b", 0}, {"r", 2}, {"/2 nicht erf\x81llt)", 0}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.source);
-    Edition(163);
+    Edition(row.edition);
     Computed(row.U);
     Current_Position.load_intro.serviceability = 1;
     const char* reason = row.reason ? row.reason->c_str() : nullptr;
     Current_Position.load_intro.governing_ultimate.failure = reason;
     Current_Position.load_intro.governing_serviceability.failure = reason;
+    Current_Position.fatigue_block.failure = reason;
     Build(row.tab);
     const Area_Item* value = Text(row.U < 0 ? "nicht ermittelt" : "0.638");
     ASSERT_NE(value, nullptr) << Dump();

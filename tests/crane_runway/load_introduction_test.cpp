@@ -568,7 +568,11 @@ TEST_F(Load_Introduction, The_Web_Is_Checked_Against_Shear_Buckling) {
 // does, after the checks that are made all the same: position K (66 >
 // 62.08) with its patch loading (eta_2 = 135/652.30 = 0.207,
 // top_flange_checks_test.cpp and the K hand values of the sample before its
-// web was thickened).  (K once passed at 0.761.)
+// web was thickened).  (K once passed at 0.761.)  The run's maximum fails
+// with the reason of failed checks; the maximum of the ultimate checks
+// keeps what they computed, the value the list's line of the limit state
+// gives (it once failed with the run, so that the tab of the limit state
+// said "nicht ermittelt" beside a list that gave the value).
 TEST_F(Load_Introduction, A_Web_Beyond_The_Shear_Buckling_Limit_Fails_The_Run) {
   Position_K k;
   k.p.load_intro.transverse_load = 1;
@@ -576,10 +580,15 @@ TEST_F(Load_Introduction, A_Web_Beyond_The_Shear_Buckling_Limit_Fails_The_Run) {
   const Run_Result r = Run_Driver(k.p, 1);
   EXPECT_EQ(r.result, 1);
   EXPECT_TRUE(Contains(r.text, Cp("Querschnitt beulgefährdet"))) << r.text;
-  EXPECT_NEAR(k.p.load_intro.U_transverse_load, 135.0 / 652.304, 1e-5);
-  EXPECT_EQ(k.p.load_intro.max_U, -1.0);
-  EXPECT_EQ(k.p.load_intro.max_U_ultimate_checks, -1.0);
+  const Load_Introduction_Block& b = k.p.load_intro;
+  EXPECT_NEAR(b.U_transverse_load, 135.0 / 652.304, 1e-5);
+  EXPECT_EQ(b.max_U, -1.0);
+  EXPECT_STREQ(b.governing.failure, FAILED_CHECKS_TEXT);
   EXPECT_EQ(k.p.max_U, -1.0);
+  ASSERT_TRUE(Utilisation_Computed(b.max_U_ultimate_checks));
+  EXPECT_GE(b.max_U_ultimate_checks, b.U_transverse_load);
+  EXPECT_TRUE(Contains(r.text, Cp("max U╬\\GZT╬r ") + Format_List_Utilisation_Relation(b.max_U_ultimate_checks)))
+      << r.text;
 }
 
 // The combinations' maxima stay the combinations' (max U ultimate is eta_1

@@ -154,24 +154,27 @@ TEST_F(Buckling_Page, AtTheFreeGirderEndTheDistanceCIsAsked) {
 
 // The maximum utilisation of the online calculation under the picture:
 // "0.874  ≤ 1  ok" (≤ is the font's 0xF3) in green, above 1 red, beyond
-// 999.9 "XXXXXX" in grey; a failed calculation (U = -1 of a failed check,
-// or no finite number) computed no utilisation and says so: "nicht
-// ermittelt  nicht ok !!" in red, as on the other detail pages (it once
-// read "XXXXXX", the sign of a utilisation too large to show); label and
-// index in the value's colour.
+// 999.9 "XXXXXX" in grey followed by its verdict "  > 1  nicht ok !!" in
+// red, as the register tabs show it (it once stood alone, without a
+// verdict); a failed calculation (U = -1 of a failed check, or no finite
+// number) computed no utilisation and says so: "nicht ermittelt  nicht ok
+// !!" in red, as on the other detail pages (it once read "XXXXXX", the sign
+// of a utilisation too large to show); label and index in the verdict's
+// colour.
 TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
   const struct {
     const char* source;
     double U;
     const char* text;
     const std::string& colour;
-  } cases[] = {{"0.874", 0.874, "0.874  \xF3 1  ok", DUMP_GREEN},
-               {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN},
-               {"1.2", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
-               {"1000", 1000.0, "XXXXXX", DUMP_GREY_130},
-               {"infinite", std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED},
-               {"not a number", std::nan(""), "nicht ermittelt  nicht ok !!", DUMP_RED},
-               {"failed calculation", -1.0, "nicht ermittelt  nicht ok !!", DUMP_RED}};
+    const char* verdict;  // drawn after the text; none: the text holds it
+  } cases[] = {{"0.874", 0.874, "0.874  \xF3 1  ok", DUMP_GREEN, nullptr},
+               {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN, nullptr},
+               {"1.2", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED, nullptr},
+               {"1000", 1000.0, "XXXXXX", DUMP_GREY_130, "  > 1  nicht ok !!"},
+               {"infinite", std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED, nullptr},
+               {"not a number", std::nan(""), "nicht ermittelt  nicht ok !!", DUMP_RED, nullptr},
+               {"failed calculation", -1.0, "nicht ermittelt  nicht ok !!", DUMP_RED, nullptr}};
   p_.online_calculation = 1;
   Results_Up_To_Date = 1;
   for (const auto& c : cases) {
@@ -181,10 +184,17 @@ TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
     const Item value = Find("text", c.text).at(0);
     EXPECT_EQ(value.x, XR + 260);
     EXPECT_EQ(value.colour, c.colour);
+    const std::string& verdict_colour = c.verdict ? DUMP_RED : c.colour;
+    if (c.verdict) {
+      const Item verdict = Find("text", c.verdict).at(0);
+      EXPECT_EQ(verdict.y, value.y);
+      EXPECT_EQ(verdict.x, value.x + Measure_In_Font(c.text, Screen_Colours.font_heading));
+      EXPECT_EQ(verdict.colour, DUMP_RED);
+    }
     const Item label = Find("text", "U     =").at(0);
     EXPECT_EQ(label.x, XR + 220);
-    EXPECT_EQ(label.colour, c.colour);
-    EXPECT_EQ(Find("text", "max").at(0).colour, c.colour);
+    EXPECT_EQ(label.colour, verdict_colour);
+    EXPECT_EQ(Find("text", "max").at(0).colour, verdict_colour);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/fatigue_pages.h"
 #include "input_sheets/page_state.h"
+#include "crane_runway/rail_fastening.h"
 
 namespace {
 
@@ -165,13 +166,16 @@ TEST_F(Fatigue_Pages, ABendingGirdersFactorsAreTyped) {
 }
 
 // The value text of the maximum utilisation with a tolerance of 2 %, on
-// the fatigue page (U at x + h + 190) and as the helper gives it.
+// the fatigue page (U at x + h + 190) and as the helper gives it.  A U
+// beyond 999.9 shows "XXXXXX" with its verdict after it, as the register
+// tabs do (it once stood alone, grey, without a verdict).
 TEST_F(Fatigue_Pages, TheMaximumUtilisationAndItsVerdict) {
   const struct {
     const char* source;
     double U;
     const char* text;  // none: not shown
     std::string colour;
+    const char* verdict = nullptr;  // in red after the text; none: the text holds it
   } cases[] = {
       {"exactly 1", 1.0, "1.000  \xF3 1  ok", DUMP_GREEN},
       {"within the tolerance", 1.015, "1.015  \xF7 1  ok", DUMP_GREEN},
@@ -180,7 +184,7 @@ TEST_F(Fatigue_Pages, TheMaximumUtilisationAndItsVerdict) {
       {"at the tolerance", 1.02, "1.020  > 1  nicht ok !!", DUMP_RED},
       {"1.0005 counts as 1", 1.0005, "1.000  \xF3 1  ok", DUMP_GREEN},
       {"above the tolerance", 1.2, "1.200  > 1  nicht ok !!", DUMP_RED},
-      {"no number worth reading", 1000.0, "XXXXXX", DUMP_GREY_130},
+      {"no number worth reading", 1000.0, "XXXXXX", DUMP_GREY_130, "  > 1  nicht ok !!"},
       {"not a number", NaN, "nicht ermittelt  nicht ok !!", DUMP_RED},
       {"infinite", std::numeric_limits<double>::infinity(), "nicht ermittelt  nicht ok !!", DUMP_RED},
       {"nothing computed", 0.005, nullptr, ""},
@@ -199,12 +203,93 @@ TEST_F(Fatigue_Pages, TheMaximumUtilisationAndItsVerdict) {
     const auto value = One("text", c.text);
     EXPECT_EQ(value.x, PAGE_X + 450 + 190);
     EXPECT_EQ(value.colour, c.colour);
-    EXPECT_EQ(One("text", "U     =").colour, c.colour);
-    EXPECT_EQ(One("text", "max").colour, c.colour);
+    const std::string verdict_colour = c.verdict ? DUMP_RED : c.colour;
+    if (c.verdict) {
+      const auto verdict = One("text", c.verdict);
+      EXPECT_EQ(verdict.y, value.y);
+      EXPECT_GT(verdict.x, value.x);
+      EXPECT_EQ(verdict.colour, DUMP_RED);
+    }
+    EXPECT_EQ(One("text", "U     =").colour, verdict_colour);
+    EXPECT_EQ(One("text", "max").colour, verdict_colour);
     EXPECT_TRUE(Has("text", "Protokoll s. Druckliste"));
     const Utilisation_Text text = Format_Max_Utilisation(c.U, 2.0);
     EXPECT_STREQ(text.text, c.text);
     EXPECT_EQ(input_sheet_test::Dump_Colour(text.colour), c.colour);
+    EXPECT_STREQ(text.verdict, c.verdict ? c.verdict : "");
+    EXPECT_EQ(input_sheet_test::Dump_Colour(text.verdict_colour), verdict_colour);
+  }
+}
+
+// Where the run computed no maximum, both pages give its reason below
+// "nicht ermittelt", 12 lower, in the small font (the fatigue page once gave
+// none): the reason of a refused input, and that of a failed point (the
+// rail foot of staggered welds lifting off).  A computed maximum has none.
+TEST_F(Fatigue_Pages, AMaximumNotComputedGivesTheRunsReason) {
+  const struct {
+    const char* source;
+    double U;
+    const char* reason;
+    const char* shown;  // none: no reason line
+  } cases[] = {
+      {"refused input", -1.0, "Fehler in den Eingabedaten", "(Fehler in den Eingabedaten)"},
+      {"the rail foot lifts off", -1.0, RAIL_FOOT_CONTACT_FAILURE, "(Bedingung e = M/F \xF3 b"},
+      {"a computed maximum", 0.8, "Fehler in den Eingabedaten", nullptr},
+  };
+  p_.online_calculation = 1;
+  Results_Up_To_Date = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.fatigue_block.max_utilisation = c.U;
+    p_.fatigue_block.failure = c.reason;
+    for (const bool notch_page : {false, true}) {
+      SCOPED_TRACE(notch_page ? "notch page" : "fatigue page");
+      if (notch_page)
+        Build_Notches();
+      else
+        Build_Fatigue();
+      const auto label = One("text", "Maximale Ausnutzung");
+      if (!c.shown) {
+        EXPECT_FALSE(Has("text", "(Fehler")) << Dump();
+        continue;
+      }
+      const auto reason = One("text", c.shown);
+      EXPECT_EQ(reason.x, label.x);
+      EXPECT_EQ(reason.y, label.y + 12);
+      EXPECT_EQ(One("text", "Protokoll s. Druckliste").y, label.y + 24);
+    }
+  }
+}
+
+// A run that ended before it generated the points of its input (the wheel
+// moved to the bottom flange, its distances not given) lists and draws no
+// point, nor the button "alle an/aus": the points the block holds belong
+// to another input, and their verdicts to another run (they were once
+// listed with the last run's "ok").  Without online calculation, or with
+// results out of date, the page lists the points it holds, without
+// verdicts.
+TEST_F(Fatigue_Pages, PointsOfAnotherInputAreNotListed) {
+  const struct {
+    const char* source;
+    int online, current, points_of_run;
+    bool listed;
+  } cases[] = {
+      {"the run generated the points", 1, 1, 1, true},
+      {"the run ended before it generated them", 1, 1, 0, false},
+      {"online calculation off", 0, 1, 0, true},
+      {"results out of date", 1, 0, 0, true},
+  };
+  Points({NOTCH_GIRDER, NOTCH_CRANE_RUNWAY});
+  p_.fatigue_block.governing_points_only = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.online_calculation = c.online;
+    Results_Up_To_Date = c.current;
+    p_.fatigue_block.points_of_run = c.points_of_run;
+    Build_Notches();
+    EXPECT_EQ(Numbers(), c.listed ? (std::vector<std::string>{" 1", " 2"}) : std::vector<std::string>{});
+    EXPECT_EQ(Has("text", "   10.0 / 20.0"), c.listed);  // "%7.1lf / %-7.1lf"
+    EXPECT_EQ(Has("text", "alle an/aus"), c.listed);
   }
 }
 
@@ -336,7 +421,9 @@ TEST_F(Fatigue_Pages, TheVerdictOfEachPoint) {
       {"exactly 1", 1.0, "ok", DUMP_GREEN},
       {"exceeded", 1.01, "nicht ok", DUMP_RED},
       {"not computed", 0.005, "---", DUMP_GREY_130},
-      {"no number worth reading", 1000.0, "---", DUMP_GREY_130},
+      // Too large to show, but a computed U above 1: not ok (it once read
+      // "---", as nothing computed does).
+      {"no number worth reading", 1000.0, "nicht ok", DUMP_RED},
       {"not a number", NaN, "nicht ok", DUMP_RED},
       {"a failed check", -1.0, "nicht ok", DUMP_RED},
   };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "materials/nad_set.h"
+#include "output/utilisation.h"
 #include "position/position_record.h"
 #include "position_test_support.h"
 #include "support/block_reader_checks.h"
@@ -114,16 +115,35 @@ TEST_F(Fatigue_Block_Test, Results_And_References_Are_Not_Stored) {
   block.max_utilisation = 0.8;
   block.governing_point = 2;
   block.points[1].utilisation = 0.8;
+  block.points[1].verification = NOTCH_VERIFIED;
+  block.failure = "Grund";
+  block.points_of_run = 0;
   std::snprintf(block.points[1].table_reference, NOTCH_REFERENCE_SIZE, " 8.1(2)");
   EXPECT_EQ(Written(block), Written(Every_Field_Set()));
 
   Position_Record position;
   Init_Test_Position(&position);
   position.fatigue_block = block;
+  position.fatigue_block.points_of_run = 1;
   Clear_Fatigue_Result(&position);
-  EXPECT_EQ(position.fatigue_block.governing_point, -1);
-  EXPECT_EQ(position.fatigue_block.max_utilisation, 0.0);
-  EXPECT_EQ(position.fatigue_block.points[1].utilisation, 0.8);
+  const Fatigue_Block& cleared = position.fatigue_block;
+  EXPECT_EQ(cleared.governing_point, -1);
+  EXPECT_EQ(cleared.max_utilisation, 0.0);
+  EXPECT_EQ(cleared.failure, nullptr);
+  // The points' results go with the run's (they once stayed, and a run
+  // refused on its input showed the last run's verdicts); the points are
+  // not those of the run until it generates them.
+  EXPECT_EQ(cleared.points[1].utilisation, 0.0);
+  EXPECT_EQ(cleared.points[1].verification, NOTCH_NOT_VERIFIED);
+  EXPECT_EQ(cleared.points_of_run, 0);
+  EXPECT_EQ(cleared.points[1].kind, block.points[1].kind);
+  EXPECT_EQ(cleared.points[1].delta_sigma_x_C, block.points[1].delta_sigma_x_C);
+
+  // A run that gives no maximum keeps its first reason.
+  Fail_Fatigue_Result(&position, "erster Grund");
+  Fail_Fatigue_Result(&position, "zweiter Grund");
+  EXPECT_EQ(cleared.max_utilisation, UTILISATION_FAILED);
+  EXPECT_STREQ(cleared.failure, "erster Grund");
 }
 
 const std::string HEAD = " 1 0 1 1.25 0\n 0.8 0.85 0.9 0.95\n 0 0 1 1\n";

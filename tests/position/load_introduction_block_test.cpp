@@ -242,8 +242,11 @@ TEST(Load_Introduction_Block, Clear_Sets_The_Maxima_Only) {
 }
 
 // Every check enters the maximum of the block; the ultimate ones also that
-// of every ultimate check; a failure of the run as a whole enters both and
-// stays governing; of equal values the first check governs.
+// of every ultimate check, the others that of every serviceability check; a
+// failure of the run as a whole fails the block's maximum and stays
+// governing, and fails a limit state's maximum only where its checks
+// computed nothing (a computed one stays, as its list line gives it: it
+// once failed with the run); of equal values the first check governs.
 TEST(Load_Introduction_Block, Utilisations_Enter_The_Maxima_With_Their_Check) {
   Load_Introduction_Block b;
   Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::elastic_behaviour, 0.6);
@@ -259,11 +262,26 @@ TEST(Load_Introduction_Block, Utilisations_Enter_The_Maxima_With_Their_Check) {
   EXPECT_EQ(b.max_U, 0.7);
   EXPECT_EQ(b.governing.check, Load_Intro_Check::patch_loading);
   EXPECT_EQ(b.max_U_ultimate_checks, 0.7);
-  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::none, -1.0);
+  Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::none, -1.0, 0, "Grund");
   Enter_Load_Intro_Utilisation(&b, Load_Intro_Check::rail_bolts, 2.0);
   EXPECT_EQ(b.max_U, -1.0);
-  EXPECT_EQ(b.max_U_ultimate_checks, -1.0);
   EXPECT_EQ(b.governing.check, Load_Intro_Check::none);
+  EXPECT_STREQ(b.governing.failure, "Grund");
+  EXPECT_EQ(b.max_U_ultimate_checks, 2.0);
+  EXPECT_EQ(b.governing_ultimate.check, Load_Intro_Check::rail_bolts);
+  EXPECT_EQ(b.max_U_serviceability_checks, 0.6);
+  EXPECT_EQ(b.governing_serviceability.check, Load_Intro_Check::elastic_behaviour);
+
+  // A limit state whose checks computed nothing fails with the run, with
+  // its reason; a check's own failure stays governing.
+  Load_Introduction_Block refused;
+  Enter_Load_Intro_Utilisation(&refused, Load_Intro_Check::rail_welds, -1.0, 0, "eigener Grund");
+  Enter_Load_Intro_Utilisation(&refused, Load_Intro_Check::none, -1.0, 0, "Grund");
+  EXPECT_EQ(refused.max_U_ultimate_checks, -1.0);
+  EXPECT_STREQ(refused.governing_ultimate.failure, "eigener Grund");
+  EXPECT_EQ(refused.max_U_serviceability_checks, -1.0);
+  EXPECT_EQ(refused.governing_serviceability.check, Load_Intro_Check::none);
+  EXPECT_STREQ(refused.governing_serviceability.failure, "Grund");
   for (const Load_Intro_Check check : {Load_Intro_Check::web_crushing, Load_Intro_Check::bottom_flange_capacity,
                                        Load_Intro_Check::ribs_ultimate, Load_Intro_Check::rail_welds,
                                        Load_Intro_Check::rail_bolts, Load_Intro_Check::patch_loading,

@@ -507,9 +507,15 @@ int Check_Crane_Rail(Check_Run& run) {
         run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED,
                     "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt");
       break;
-    case RAIL_FORM_F:
-      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, "eine F-Kranschiene wird schwimmend befestigt");
+    case RAIL_FORM_F: {
+      // A floating rail is held by clamps with bolts, as the reader and the
+      // page take it: the welds of a rail entered shear-resistant are
+      // neither verified nor echoed.
+      const std::string reason = "eine F-Kranschiene wird schwimmend befestigt";
+      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, reason);
+      run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED, reason);
       break;
+    }
     default:
       break;
   }

@@ -966,8 +966,11 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check("s╬\\s╬r"_cp, p.s_s, LENGTH);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) {
     const Crane_Rail_Record& r = p.crane_rail;
+    // A negative width is refused as entered (Rail_Width_Taken keeps it);
+    // the head width of a flat bar or special form is that width and is
+    // not named twice.
     check.Dimension("Schiene b╬\\r╬r"_cp, r.b_r, LENGTH);
-    check.Dimension("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
+    if (r.b_k != r.b_r) check.Dimension("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
     check.Dimension("Schiene h", r.h, LENGTH);
     check.Dimension("Schiene h╬\\r╬r"_cp, r.h_r, LENGTH);
     check.Dimension("Schiene a╬\\w╬r"_cp, r.a_w, THICKNESS);

@@ -377,19 +377,25 @@ bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
   return ok && std::fputs(Result_File_Verdict(p).c_str(), file) >= 0;
 }
 
+// The path of the result file in TEMP; empty when TEMP is not set.
+std::string Result_File_Path() {
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) return "";
+  return std::string(temp) + "/" + RESULT_FILE_NAME;
+}
+
 // Writes TEMP/beulres.dat whole or not at all; in a batch run a file that
 // cannot be written is said on standard error with its path, and so is a
 // missing TEMP for a position that asks for the file (without a position
 // there is no file in TEMP that could stay from an earlier run).
 int Replace_Result_File(const Position_Record* p) {
-  const char* temp = std::getenv("TEMP");
-  if (!temp || !*temp) {
+  const std::string path = Result_File_Path();
+  if (path.empty()) {
     if (Program.batch_mode && p)
       std::fprintf(stderr, "ec3details: Die Ergebnisdatei %s kann nicht geschrieben werden: TEMP ist nicht gesetzt.\n",
                    RESULT_FILE_NAME);
     return 1;
   }
-  const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
   const auto write = [p](std::FILE* file) { return Write_Result_Lines(file, p); };
   // A result file that cannot be replaced must not keep an earlier run's
   // verdict: the earlier file goes (unless another run wrote it meanwhile).
@@ -418,12 +424,21 @@ std::string Format_Result_File_Time(const std::tm& t) {
   return buffer;
 }
 
+bool Writes_Result_File(const Position_Record& position) {
+  return position.plate_buckling && position.export_results;
+}
+
 int Write_Result_File(const Position_Record* position) {
-  if (!position || !position->export_results || !position->plate_buckling) return 1;
+  if (!position || !Writes_Result_File(*position)) return 1;
   return Replace_Result_File(position);
 }
 
 int Write_Refused_Result_File() { return Replace_Result_File(nullptr); }
+
+bool Remove_Earlier_Result_File() {
+  const std::string path = Result_File_Path();
+  return !path.empty() && Remove_Stale_File(path);
+}
 
 void Write_Failed_Run_Verdict(std::FILE* list) {
   if (!list) return;

@@ -59,12 +59,16 @@ Result_File_Clock Set_Result_File_Clock(Result_File_Clock clock);
 // single-digit day padded with a blank), whatever the locale.
 std::string Format_Result_File_Time(const std::tm& time);
 
+// Whether the position's runs write a result file of their own: a
+// plate-buckling position with the export-results switch set.
+bool Writes_Result_File(const Position_Record& position);
+
 // Writes TEMP/beulres.dat for a plate-buckling position with the
-// export-results switch set: three comment lines (program, version of the
-// plate-buckling module, date and time), two head lines, one line per
-// first-list combination with its U and, unless the precondition check is
-// off, its mark ("ja" only for a computed U within the limit with the
-// preconditions met, "nein" for a failing one, "---" for one that computed
+// export-results switch set (Writes_Result_File): three comment lines
+// (program, version of the plate-buckling module, date and time), two head
+// lines, one line per first-list combination with its U and, unless the
+// precondition check is off, its mark ("ja" only for a computed U within
+// the limit with the preconditions met, "nein" for a failing one, "---" for one that computed
 // nothing), and the verdict line of the run (position->verdict_passed).
 // Written whole under a temporary name of the run and renamed over the old
 // file; a file that cannot be written removes the old one, whose verdict is
@@ -81,6 +85,14 @@ int Write_Result_File(const Position_Record* position);
 // Returns as Write_Result_File; a missing TEMP is not said (there is no
 // file that could stay).
 int Write_Refused_Result_File();
+
+// The result file of a batch run that writes none of its own (fatigue, load
+// introduction, a plate-buckling position whose export switch is off): an
+// earlier run's file in TEMP goes, so that its verdict is never taken for
+// this run's; one that another run wrote after this run had started stays
+// (Remove_Stale_File, shell/file_replacement.h).  Returns true when a file
+// was removed; nothing without TEMP.
+bool Remove_Earlier_Result_File();
 
 // The failed verdict line ("Tragfähigkeit nicht gewährleistet !!") that
 // ends the list of a run which ended before its final result (no edition,

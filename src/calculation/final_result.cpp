@@ -241,10 +241,16 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
   Space();
 }
 
+// Whether the run applies rules of EN 1993-1-5: the plate buckling, and
+// every load introduction, whose web is held against the shear-buckling
+// limit of 5.1(2) with the annex's η (Check_Load_Intro_Shear_Buckling)
+// before any of its checks, with or without the patch loading (section 6).
+bool Applies_EN1993_1_5(const Position_Record& p) { return p.plate_buckling || p.load_introduction; }
+
 void Write_Annex_Parameters(const Position_Record& p, std::FILE* list) {
   Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
   Print_NAD_EN1993_1_1_Table(list);
-  if (p.plate_buckling || (p.load_introduction && Patch_Loading_Asked_For(p))) Print_NAD_EN1993_1_5_Table(list);
+  if (Applies_EN1993_1_5(p)) Print_NAD_EN1993_1_5_Table(list);
   if (p.fatigue) Print_NAD_EN1993_1_9_Table(list);
   if (p.crane_girder) Print_NAD_EN1993_6_Table(list);
 }
@@ -265,7 +271,7 @@ void Write_Regulations(const Position_Record& p, std::FILE* list) {
   Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Vorschriften");
   int codes[6] = {NORM_EN1990, NORM_EN1993_1_1};
   int count = 2;
-  if (p.plate_buckling || (p.load_introduction && Patch_Loading_Asked_For(p))) codes[count++] = NORM_EN1993_1_5;
+  if (Applies_EN1993_1_5(p)) codes[count++] = NORM_EN1993_1_5;
   // The welds and bolts that the load introduction verified: the fatigue
   // edition verifies its welds by their detail categories (EN 1993-1-9),
   // the plate buckling none.

@@ -36,10 +36,12 @@ inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittel
 // larger one.  The verdict needs a computed maximum within
 // UTILISATION_LARGEST; it passes when Utilisation_Fulfilled, or within the
 // print settings' tolerance (Utilisation_Fulfilled_With_Tolerance).  The
-// regulations name EN 1990, EN 1993-1-1, EN 1993-1-5 (plate buckling, patch
-// loading), EN 1993-1-8 where the load introduction verified welds or bolts
-// by it (the block's connections_verified), EN 1993-1-9 (fatigue) and
-// EN 1993-6 (crane-runway girder).
+// regulations name EN 1990, EN 1993-1-1, EN 1993-1-5 (plate buckling, and
+// every load introduction: its web's shear-buckling limit, 5.1(2), with or
+// without the patch loading), EN 1993-1-8 where the load introduction
+// verified welds or bolts by it (the block's connections_verified),
+// EN 1993-1-9 (fatigue) and EN 1993-6 (crane-runway girder); the annex
+// parameters print the table of EN 1993-1-5 (η of 5.1(2)) by the same rule.
 void Write_Final_Result(Position_Record* position, Calculation_Run* run);
 
 // The result table of all first-list combinations (detail level 3, after

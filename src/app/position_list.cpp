@@ -134,8 +134,10 @@ bool Write_Position_List_With_Head(double head_cm) {
   const std::string refused = Program.batch_mode ? First_Refused_Data_File_Message() : "";
   if (!written && !refused.empty()) Write_Refused_Position_List(refused);
   // The result file says what the list says: without this run's list no
-  // earlier pass may stay in it.
-  else if (!written && Program.batch_mode && p.plate_buckling && p.export_results) Write_Refused_Result_File();
+  // earlier pass may stay in it; nor may one where the run writes no result
+  // file of its own.
+  else if (Program.batch_mode && !Writes_Result_File(p)) Remove_Earlier_Result_File();
+  else if (!written && Program.batch_mode) Write_Refused_Result_File();
   if (!Program.batch_mode) Switch_To_Dialog_Units();
   return written;
 }

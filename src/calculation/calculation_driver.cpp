@@ -7,8 +7,10 @@
 #include "calculation/input_protocol.h"
 #include "calculation/preconditions.h"
 #include "crane_runway/fatigue_verification.h"
+#include "crane_runway/flange_welds.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_introduction.h"
+#include "crane_runway/load_ribs.h"
 #include "cross_sections/cross_section_printout.h"
 #include "materials/material_record.h"
 #include "materials/nad_set.h"
@@ -126,19 +128,32 @@ void Write_Title(const Position_Record& p, std::FILE* list) {
 }
 
 // The partial safety factors of the edition's verifications (bits of
-// Print_Safety_Factors); 0 for none.
+// Print_Safety_Factors); 0 for none.  Load introduction: every factor a
+// check of the run divides by, by the conditions under which the check
+// runs.
 unsigned Safety_Factor_Selection(const Position_Record& p) {
   if (p.plate_buckling) return FACTOR_GAMMA_M0 | FACTOR_GAMMA_M1;
   if (!p.load_introduction) return 0;
   const Load_Introduction_Block& b = p.load_intro;
   const bool top_flange = p.load_flange == 0;
   unsigned selection = 0;
+  // The ultimate checks: the web root, the bottom flange's capacity under a
+  // wheel, the ribs' plates.
   if (b.ultimate) selection |= FACTOR_GAMMA_M0;
-  if (b.serviceability && p.crane_girder) selection |= FACTOR_GAMMA_M_SER;
-  if (b.transverse_load && top_flange) selection |= FACTOR_GAMMA_M1;
-  if (p.crane_girder && top_flange && p.crane_rail.connection == RAIL_SHEAR_RESISTANT &&
-      p.crane_rail.means != RAIL_BOLTED)
-    selection |= FACTOR_GAMMA_M2;
+  // The serviceability checks: the elastic behaviour and the bottom
+  // flange's bending of a crane-runway girder, the flange bending of a
+  // bending girder whose load no ribs take.
+  if (b.serviceability && (p.crane_girder || !b.ribs)) selection |= FACTOR_GAMMA_M_SER;
+  // The patch loading, wherever it is asked for: on the top flange, and on
+  // the bottom flange of a bending girder turned over for the checks.
+  if (Patch_Loading_Asked_For(p)) selection |= FACTOR_GAMMA_M1;
+  // Welds and bolts: the loaded flange's fillet welds to the web and the
+  // ribs' welds under the ultimate load, the fastening of a shear-resistant
+  // rail (welds or high-strength bolts).
+  const bool flange_welds = b.ultimate && Has_Loaded_Flange_Welds(p.girder, !top_flange);
+  const bool rib_welds = b.ultimate && b.ribs && p.transverse_stiffeners && Rib_Welds_Given(p.a_st_f, p.a_st_w);
+  const bool rail_fastening = p.crane_girder && top_flange && p.crane_rail.connection == RAIL_SHEAR_RESISTANT;
+  if (flange_welds || rib_welds || rail_fastening) selection |= FACTOR_GAMMA_M2;
   return selection;
 }
 

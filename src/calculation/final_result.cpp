@@ -241,10 +241,16 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
   Space();
 }
 
+// Whether the run applies rules of EN 1993-1-5: the plate buckling, and
+// every load introduction, whose web is held against the shear-buckling
+// limit of 5.1(2) with the annex's η (Check_Load_Intro_Shear_Buckling)
+// before any of its checks, with or without the patch loading (section 6).
+bool Applies_EN1993_1_5(const Position_Record& p) { return p.plate_buckling || p.load_introduction; }
+
 void Write_Annex_Parameters(const Position_Record& p, std::FILE* list) {
   Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
   Print_NAD_EN1993_1_1_Table(list);
-  if (p.plate_buckling || (p.load_introduction && Patch_Loading_Asked_For(p))) Print_NAD_EN1993_1_5_Table(list);
+  if (Applies_EN1993_1_5(p)) Print_NAD_EN1993_1_5_Table(list);
   if (p.fatigue) Print_NAD_EN1993_1_9_Table(list);
   if (p.crane_girder) Print_NAD_EN1993_6_Table(list);
 }
@@ -265,7 +271,7 @@ void Write_Regulations(const Position_Record& p, std::FILE* list) {
   Write_Calculation_Heading(list, BOOKMARK_ENTRY, "Vorschriften");
   int codes[6] = {NORM_EN1990, NORM_EN1993_1_1};
   int count = 2;
-  if (p.plate_buckling || (p.load_introduction && Patch_Loading_Asked_For(p))) codes[count++] = NORM_EN1993_1_5;
+  if (Applies_EN1993_1_5(p)) codes[count++] = NORM_EN1993_1_5;
   // The welds and bolts that the load introduction verified: the fatigue
   // edition verifies its welds by their detail categories (EN 1993-1-9),
   // the plate buckling none.
@@ -377,19 +383,25 @@ bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
   return ok && std::fputs(Result_File_Verdict(p).c_str(), file) >= 0;
 }
 
+// The path of the result file in TEMP; empty when TEMP is not set.
+std::string Result_File_Path() {
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) return "";
+  return std::string(temp) + "/" + RESULT_FILE_NAME;
+}
+
 // Writes TEMP/beulres.dat whole or not at all; in a batch run a file that
 // cannot be written is said on standard error with its path, and so is a
 // missing TEMP for a position that asks for the file (without a position
 // there is no file in TEMP that could stay from an earlier run).
 int Replace_Result_File(const Position_Record* p) {
-  const char* temp = std::getenv("TEMP");
-  if (!temp || !*temp) {
+  const std::string path = Result_File_Path();
+  if (path.empty()) {
     if (Program.batch_mode && p)
       std::fprintf(stderr, "ec3details: Die Ergebnisdatei %s kann nicht geschrieben werden: TEMP ist nicht gesetzt.\n",
                    RESULT_FILE_NAME);
     return 1;
   }
-  const std::string path = std::string(temp) + "/" + RESULT_FILE_NAME;
   const auto write = [p](std::FILE* file) { return Write_Result_Lines(file, p); };
   // A result file that cannot be replaced must not keep an earlier run's
   // verdict: the earlier file goes (unless another run wrote it meanwhile).
@@ -418,12 +430,21 @@ std::string Format_Result_File_Time(const std::tm& t) {
   return buffer;
 }
 
+bool Writes_Result_File(const Position_Record& position) {
+  return position.plate_buckling && position.export_results;
+}
+
 int Write_Result_File(const Position_Record* position) {
-  if (!position || !position->export_results || !position->plate_buckling) return 1;
+  if (!position || !Writes_Result_File(*position)) return 1;
   return Replace_Result_File(position);
 }
 
 int Write_Refused_Result_File() { return Replace_Result_File(nullptr); }
+
+bool Remove_Earlier_Result_File() {
+  const std::string path = Result_File_Path();
+  return !path.empty() && Remove_Stale_File(path);
+}
 
 void Write_Failed_Run_Verdict(std::FILE* list) {
   if (!list) return;

@@ -36,10 +36,12 @@ inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittel
 // larger one.  The verdict needs a computed maximum within
 // UTILISATION_LARGEST; it passes when Utilisation_Fulfilled, or within the
 // print settings' tolerance (Utilisation_Fulfilled_With_Tolerance).  The
-// regulations name EN 1990, EN 1993-1-1, EN 1993-1-5 (plate buckling, patch
-// loading), EN 1993-1-8 where the load introduction verified welds or bolts
-// by it (the block's connections_verified), EN 1993-1-9 (fatigue) and
-// EN 1993-6 (crane-runway girder).
+// regulations name EN 1990, EN 1993-1-1, EN 1993-1-5 (plate buckling, and
+// every load introduction: its web's shear-buckling limit, 5.1(2), with or
+// without the patch loading), EN 1993-1-8 where the load introduction
+// verified welds or bolts by it (the block's connections_verified),
+// EN 1993-1-9 (fatigue) and EN 1993-6 (crane-runway girder); the annex
+// parameters print the table of EN 1993-1-5 (η of 5.1(2)) by the same rule.
 void Write_Final_Result(Position_Record* position, Calculation_Run* run);
 
 // The result table of all first-list combinations (detail level 3, after
@@ -59,12 +61,16 @@ Result_File_Clock Set_Result_File_Clock(Result_File_Clock clock);
 // single-digit day padded with a blank), whatever the locale.
 std::string Format_Result_File_Time(const std::tm& time);
 
+// Whether the position's runs write a result file of their own: a
+// plate-buckling position with the export-results switch set.
+bool Writes_Result_File(const Position_Record& position);
+
 // Writes TEMP/beulres.dat for a plate-buckling position with the
-// export-results switch set: three comment lines (program, version of the
-// plate-buckling module, date and time), two head lines, one line per
-// first-list combination with its U and, unless the precondition check is
-// off, its mark ("ja" only for a computed U within the limit with the
-// preconditions met, "nein" for a failing one, "---" for one that computed
+// export-results switch set (Writes_Result_File): three comment lines
+// (program, version of the plate-buckling module, date and time), two head
+// lines, one line per first-list combination with its U and, unless the
+// precondition check is off, its mark ("ja" only for a computed U within
+// the limit with the preconditions met, "nein" for a failing one, "---" for one that computed
 // nothing), and the verdict line of the run (position->verdict_passed).
 // Written whole under a temporary name of the run and renamed over the old
 // file; a file that cannot be written removes the old one, whose verdict is
@@ -81,6 +87,14 @@ int Write_Result_File(const Position_Record* position);
 // Returns as Write_Result_File; a missing TEMP is not said (there is no
 // file that could stay).
 int Write_Refused_Result_File();
+
+// The result file of a batch run that writes none of its own (fatigue, load
+// introduction, a plate-buckling position whose export switch is off): an
+// earlier run's file in TEMP goes, so that its verdict is never taken for
+// this run's; one that another run wrote after this run had started stays
+// (Remove_Stale_File, shell/file_replacement.h).  Returns true when a file
+// was removed; nothing without TEMP.
+bool Remove_Earlier_Result_File();
 
 // The failed verdict line ("Tragfähigkeit nicht gewährleistet !!") that
 // ends the list of a run which ended before its final result (no edition,

@@ -509,9 +509,15 @@ int Check_Crane_Rail(Check_Run& run) {
         run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED,
                     "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt");
       break;
-    case RAIL_FORM_F:
-      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, "eine F-Kranschiene wird schwimmend befestigt");
+    case RAIL_FORM_F: {
+      // A floating rail is held by clamps with bolts, as the reader and the
+      // page take it: the welds of a rail entered shear-resistant are
+      // neither verified nor echoed.
+      const std::string reason = "eine F-Kranschiene wird schwimmend befestigt";
+      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, reason);
+      run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED, reason);
       break;
+    }
     default:
       break;
   }
@@ -968,8 +974,11 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check("s╬\\s╬r"_cp, p.s_s, LENGTH);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) {
     const Crane_Rail_Record& r = p.crane_rail;
+    // A negative width is refused as entered (Rail_Width_Taken keeps it);
+    // the head width of a flat bar or special form is that width and is
+    // not named twice.
     check.Dimension("Schiene b╬\\r╬r"_cp, r.b_r, LENGTH);
-    check.Dimension("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
+    if (r.b_k != r.b_r) check.Dimension("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
     check.Dimension("Schiene h", r.h, LENGTH);
     check.Dimension("Schiene h╬\\r╬r"_cp, r.h_r, LENGTH);
     check.Dimension("Schiene a╬\\w╬r"_cp, r.a_w, THICKNESS);

@@ -9,6 +9,7 @@
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
+#include "position/crane_rail.h"
 #include "position/position_read_count.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-// A flat-bar or special-form rail is at least this wide, mm.
-constexpr double MIN_RAIL_WIDTH = 30.0;
 // A wheel load above this, kN, has a lateral load of its state.
 constexpr double WHEEL_LOAD_PRESENT = 0.1;
 // Magnitudes below these count as none: e_y in mm, a_R in cm (page units).
@@ -538,7 +537,7 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
 }  // namespace
 
 double* Clamp_Rail_Width_Min(double* value) {
-  if (value && *value < MIN_RAIL_WIDTH) *value = MIN_RAIL_WIDTH;
+  if (value) *value = Rail_Width_Taken(*value);
   return value;
 }
 

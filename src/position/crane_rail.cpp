@@ -96,6 +96,8 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
 
 }  // namespace
 
+double Rail_Width_Taken(double b_r) { return b_r >= 0.0 && b_r < MIN_RAIL_WIDTH ? MIN_RAIL_WIDTH : b_r; }
+
 double Get_Rail_Wear_Factor(int wear) {
   if (wear == RAIL_WORN_12_5) return 0.875;
   if (wear == RAIL_WORN_25) return 0.75;
@@ -151,7 +153,7 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
   r.e_s = std::fabs(r.e_s);
   switch (r.kind) {
     case RAIL_FLAT_BAR:
-      if (r.b_r < MIN_RAIL_WIDTH) r.b_r = MIN_RAIL_WIDTH;
+      r.b_r = Rail_Width_Taken(r.b_r);
       r.b_k = r.b_r;
       r.h_r = Get_Rail_Wear_Factor(r.wear) * r.h;
       r.A = r.b_r * r.h_r;
@@ -162,7 +164,7 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
     case RAIL_FORM_A: Take_Table_Row(r, A_Rail_Table, A_RAIL_COUNT); break;
     case RAIL_FORM_F: Take_Table_Row(r, F_Rail_Table, F_RAIL_COUNT); break;
     case RAIL_SPECIAL:
-      if (r.b_r < MIN_RAIL_WIDTH) r.b_r = MIN_RAIL_WIDTH;
+      r.b_r = Rail_Width_Taken(r.b_r);
       r.b_k = r.b_r;
       r.h = r.h_r;
       break;

@@ -73,10 +73,16 @@ void Copy_Crane_Rail(const Crane_Rail_Record* source, Crane_Rail_Record* destina
 // derived values (h_r 22.5 mm, A 1125 mm²).
 void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
 
+// The width a flat bar or special form is computed with: one from 0 up to
+// 30 mm is taken as 30 mm; a negative one is damaged input and stays as
+// entered, for the position's input check to refuse (widened, it would be
+// computed as a rail never entered).
+double Rail_Width_Taken(double b_r);
+
 // Clamps the inputs and sets the derived values: connection into 1..2, e_s
 // to its magnitude; flat bar and special form at least 30 mm wide with b_k =
-// b_r; flat bar h_r = h times 1, 0.875 or 0.75 by the wear with A, I_y, I_z
-// and I_t of the solid rectangle; A- and F-rails from their tables by the
+// b_r (Rail_Width_Taken); flat bar h_r = h times 1, 0.875 or 0.75 by the
+// wear with A, I_y, I_z and I_t of the solid rectangle; A- and F-rails from their tables by the
 // size index (above the table: the last row; below 0, only from a damaged
 // file: the first) and the wear; special form h = h_r.
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail);

@@ -300,6 +300,78 @@ TEST_F(Batch_Run, ThePageAndPdfBesideTheListFollowIt) {
   EXPECT_FALSE(std::filesystem::exists(tree_.file("work/B001_01.pdf")));
 }
 
+// After every batch run the result file holds this run's verdict or is
+// gone: a run that writes none of its own -- fatigue, load introduction, a
+// plate-buckling position whose export switch is off -- removes the one an
+// earlier run left (an earlier "Nachweis erbracht" once stood beside this
+// run's failed list).  The load-introduction sample with a_o = 2.9 mm fails
+// at U = 353.38·3/2.9/360 = 1.015 (its flange weld, the hand values of
+// load_intro_verdict_test.cpp); the fatigue sample with staggered rail
+// welds (a_w 5 mm, sections of 60 mm) fails, one weld section carrying the
+// whole wheel: Δσ_z = 50 000/(5·60) = 166.67 N/mm², U = 1.15·0.397·166.67/40
+// = 1.902 (input_correction_notes_test.cpp); the same with a_w 7 mm, 50 mm
+// sections and the wheel 25.0000001 mm off the web is looked at for its
+// result file only; the plate-buckling sample passes at 0.647 as above.
+TEST_F(Batch_Run, ARunWithoutAResultFileOfItsOwnLeavesNoEarlierOne) {
+  const auto component = [](const std::string& name) { return Read_File(SOURCE_ROOT + "/examples/component/" + name); };
+  enum class Verdict { passes, fails, either };
+  const struct {
+    const char* source;
+    const char* application;
+    int file;
+    std::function<std::string()> position;
+    std::string in_list;
+    Verdict verdict;
+  } rows[] = {
+      {"163 failing: a_o = 2.9 mm", "163", 3,
+       [&] {
+         return Replaced_Once(component("B001_03.INP"),
+                              " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 5.000000 "
+                              "5.000000\n",
+                              " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 2.900000 "
+                              "5.000000\n");
+       },
+       "max U = 1.015", Verdict::fails},
+      {"162 failing: staggered rail welds", "162", 2,
+       [&] {
+         return Replaced_Once(component("B001_02.INP"), "\n 1 1 5.000000 60.000000 0 25.000000\n",
+                              "\n 1 3 5.000000 60.000000 0 25.000000\n");
+       },
+       "max U = 1.902", Verdict::fails},
+      {"162: staggered rail welds, the wheel 25.0000001 mm off the web", "162", 2,
+       [&] {
+         std::string s = Replaced_Once(component("B001_02.INP"), "\n 1 1 5.000000 60.000000 0 25.000000\n",
+                                       "\n 1 3 7 50 0 25.000000\n");
+         s = Replaced_Once(s, "\n 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000 0 0 0.000000\n",
+                           "\n 50000.000000 0.000000 0.000000 0 0.000000 25.0000001 1 20.000000 0 0 0.000000\n");
+         return Replaced_Once(s, "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
+                              "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
+       },
+       "", Verdict::either},
+      {"160 passing, its export switch off", "160", 1, [] { return Sample_With(SWITCHES, "\n 0 0 0 0 0\n"); },
+       "max U = 0.647", Verdict::passes},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = row.application;
+    const std::string name = "B001_0" + std::to_string(row.file);
+    Write_File(tree_.file("work/" + name + ".TXT"), component(name + ".TXT"));
+    Write_File(tree_.file("work/" + name + ".INP"), row.position());
+    const auto result = batch_run::Run_Batch(environment_, tree_, row.file);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.standard_error, "");
+    const std::string list = Read_File(tree_.file("work/" + name + ".OLI"));
+    EXPECT_NE(list.find(row.in_list), std::string::npos) << list;
+    if (row.verdict != Verdict::either) {
+      const bool passes = row.verdict == Verdict::passes;
+      EXPECT_EQ(list.find(passes ? CAPACITY_FAILED : PROOF_DONE), std::string::npos) << list;
+      EXPECT_NE(list.find(passes ? PROOF_DONE : CAPACITY_FAILED), std::string::npos) << list;
+    }
+    EXPECT_FALSE(std::filesystem::exists(tree_.file("temp/beulres.dat")));
+  }
+}
+
 // A result file that cannot be written is said on standard error with its
 // path; the list is still this run's.
 TEST_F(Batch_Run, AResultFileThatCannotBeWrittenIsSaid) {

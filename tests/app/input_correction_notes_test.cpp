@@ -55,6 +55,8 @@ const std::string FATIGUE_CUT_OUT = "\n 30.000000 0.000000 0.000000 3000.000000\
 const std::string STIFFENER_SWITCHES = "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n";  // longitudinal, transverse; the web group
 const std::string RIBS = "\n 0\n 0\n 8\n";  // the end of the crossing girder, the ribs, the load block
 
+const std::string RAIL_163 =  // kind, size index, b_r, h_r, I_y, I_z, I_t, A: the flat bar 50 x 30
+    "\n 0 0 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n";
 const std::string GIRDER_163 =  // source, kind, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, r, a_o, a_u
     " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 5.000000 5.000000\n";
 const std::string GIRDER_160 =
@@ -72,6 +74,7 @@ struct Row {
   Verdict verdict;
   std::vector<std::string> notes;  // every note line of the list, in order
   std::vector<std::string> in_list = {};
+  std::vector<std::string> not_in_list = {};
 };
 
 // The note lines of corrections in a list, their colour escapes taken out.
@@ -90,6 +93,7 @@ std::vector<std::string> Note_Lines(const std::string& list) {
 
 TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
   const std::string flat_bar = "eine Flachstahlschiene wird schubfest aufgeschweißt";
+  const std::string f_rail = "eine F-Kranschiene wird schwimmend befestigt";
   const std::string top_taken = "Dicke unter 0.001 mm fehlt, die des Untergurts gilt";
   const std::string bottom_taken = "Dicke unter 0.001 mm fehlt, die des Obergurts gilt";
   const Row rows[] = {
@@ -102,6 +106,22 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        Verdict::passes,
        {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar),
         Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
+      // An F rail is fastened floating, on clamps with bolts, as the reader
+      // takes every floating rail: the echo names that fastening (it once
+      // read "schwimmend mit Kehlnähten" and "Klemmverbindung mit
+      // Schrauben" one below the other, the welds entered for the
+      // shear-resistant rail never verified).
+      {"an F 120 rail entered shear-resistant with welds", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(s, RAIL_163,
+                              "\n 2 1 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n");
+       },
+       Verdict::not_looked_at,
+       {Note("Schienenbefestigung schwimmend statt schubfest", f_rail),
+        Note("Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten", f_rail)},
+       {Cp("F-Kranschiene 120, schwimmend mit Klemmen mit dem Träger verbunden\n"), "Klemmverbindung mit Schrauben: "},
+       {Cp("mit Kehlnähten mit dem Träger verbunden"), Cp("Verbindung mit Kehlnähten: "),
+        Cp("Schienenschweißnähte")}},
       {"a flat bar entered bolted", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
@@ -203,6 +223,7 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
     const std::string list = run.List();
     EXPECT_EQ(Note_Lines(list), row.notes) << list;
     for (const std::string& text : row.in_list) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+    for (const std::string& text : row.not_in_list) EXPECT_EQ(list.find(text), std::string::npos) << text;
     if (row.verdict == Verdict::passes) {
       EXPECT_NE(list.find(PROOF_DONE), std::string::npos) << list;
       EXPECT_EQ(list.find(CAPACITY_FAILED), std::string::npos);

@@ -404,6 +404,18 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Kerbpunkt 3: Kerbfall Δσ╬\\x,C╬r = -71.0 N/mm² < 0"_cp}},
        "Fehler: Kerbpunkt 3: negativer Kerbfall !\n"},
+      // A negative rail width is damaged input, refused as entered with its
+      // field as every negative dimension is (once read as 30 mm and computed
+      // without a word); the head width follows it and is not named twice.
+      {"a flat-bar rail of b_r = -50 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.b_r = p.crane_rail.b_k = -50.0;
+       },
+       {{A, "Fehler: Schiene b╬\\r╬r = -50.0 mm < 0"_cp}}, "Fehler: Schiene b╬\\r╬r negativ !\n"_cp},
+      {"a special-form rail of b_r = -0.5 mm, fatigue", FATIGUE,
+       [](Position_Record& p) { Special_Rail(p, -0.5, 25.0, RAIL_SHEAR_RESISTANT); },
+       {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}}, "Fehler: Schiene b╬\\r╬r negativ !\n"_cp},
       {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
        [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
        {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},

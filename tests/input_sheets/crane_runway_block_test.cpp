@@ -449,12 +449,15 @@ TEST_F(Crane_Runway_Block, AReadOnlyBlockIsSilverButForItsBlueRows) {
   EXPECT_EQ(One("text", "Kopfbreite").colour, DUMP_BLUE);
 }
 
-// The width of a flat-bar or special-form rail is at least 30 mm.
+// The width of a flat-bar or special-form rail is at least 30 mm; a
+// negative one stays as typed, for the input check to refuse with its box
+// (it once became 30 mm without a word).
 TEST(Rail_Width, ABarNarrowerThan30MillimetresBecomes30) {
   const struct {
     const char* source;
     double typed, kept;
-  } cases[] = {{"20 mm", 20.0, 30.0}, {"-5 mm", -5.0, 30.0}, {"30 mm", 30.0, 30.0}, {"65 mm", 65.0, 65.0}};
+  } cases[] = {{"20 mm", 20.0, 30.0}, {"0 mm", 0.0, 30.0},     {"-5 mm", -5.0, -5.0},
+               {"30 mm", 30.0, 30.0}, {"65 mm", 65.0, 65.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     double width = c.typed;

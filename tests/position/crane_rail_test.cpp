@@ -151,6 +151,14 @@ TEST(Crane_Rail, Update_Clamps_Inputs) {
        [](const Crane_Rail_Record& r) {
          EXPECT_EQ(r.b_k, 30.0); EXPECT_EQ(r.h, 33.0); EXPECT_EQ(r.A, 777.0);
        }},
+      {"flat bar width 0 becomes 30", [](Crane_Rail_Record& r) { r.b_r = 0.0, r.h = 30.0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.b_r, 30.0); EXPECT_EQ(r.b_k, 30.0); }},
+      // A negative width is damaged input: it stays for the input check to
+      // refuse (once it was computed as a rail 30 mm wide without a word).
+      {"flat bar width -50 stays, its head width with it", [](Crane_Rail_Record& r) { r.b_r = -50.0, r.h = 30.0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.b_r, -50.0); EXPECT_EQ(r.b_k, -50.0); }},
+      {"special form width -0.5 stays", [](Crane_Rail_Record& r) { r.kind = RAIL_SPECIAL, r.b_r = -0.5, r.h_r = 33.0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.b_r, -0.5); EXPECT_EQ(r.b_k, -0.5); }},
       {"A-rail index 9 becomes A150", [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_A, r.size_index = 9; },
        [](const Crane_Rail_Record& r) { EXPECT_EQ(r.size_index, 6); Expect_Rail(r, A_Rails[6][0]); }},
       {"F-rail index 5 becomes F120", [](Crane_Rail_Record& r) { r.kind = RAIL_FORM_F, r.size_index = 5; },

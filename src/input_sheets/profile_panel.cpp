@@ -149,8 +149,8 @@ bool Apply_First_Matching_Kind(Cross_Section& section, Profile_Lookup& lookup, c
                                const std::vector<int>& allowed) {
   int kind = PROFILE_NONE;
   if (!Match_Profile_Kind(name, &kind) || !Allows(allowed, kind)) {
-    // Not every kind is allowed (else the library's would be): each one
-    // listed is a kind of its own, which the name fits or not.
+    // The library's kind is not allowed (or the name gives none): the
+    // first allowed kind that fits the name.
     const auto fits = std::find_if(allowed.begin(), allowed.end(), [name](int k) { return Match_Profile_Kind(name, &k); });
     if (fits == allowed.end()) return false;
     kind = *fits;

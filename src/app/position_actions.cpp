@@ -138,14 +138,7 @@ void Refresh_Derived_Input() {
   Position_Record& p = Current_Position;
   Update_Safety_Factors_From_NAD(&p.safety_factors);
   Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
-  const auto copy_for = [&p](Cross_Section& section) {
-    Copy_Material_For_Thickness(&p.material, &section.material, Get_Max_Plate_Thickness(section));
-  };
-  copy_for(p.girder);
-  Copy_Material_For_Thickness(&p.material, &p.crane_rail.material, 0.0);
-  for (Stiffener_Layout& layout : p.layouts) copy_for(layout.section);
-  copy_for(p.transverse_stiffener);
-  copy_for(p.load_intro.crossing_girder);
+  Derive_Part_Materials(&p);
   Check_Page_Options(&p);
   int mode = LOAD_EDITOR_MODE_BASIC;
   if (p.load_introduction) mode = LOAD_EDITOR_MODE_LOAD_INTRODUCTION;

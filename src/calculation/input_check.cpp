@@ -20,6 +20,8 @@
 #include "crane_runway/wheel_load_effects.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/input_error_report.h"
+#include "materials/material_record.h"
+#include "materials/steel_grades.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -148,17 +150,28 @@ enum class Line_Form { ALARM, FAILURE };
 // marked on the page, not asked for by a box.
 Alarm_Message Without_Box(const Alarm_Message& message) { return {message.list, nullptr}; }
 
-// The boxes of the input check at the window: titled as the box of a
-// refused value, each shown once while its finding stands.  A check that
-// finds again what the check before it found shows no box for it, so that
-// a box answers the entry that brought its finding about, not every entry
-// after it.
-std::vector<std::vector<std::string>> Standing_Boxes;
+// The title of the box that says that the check put another value in
+// place of one read or entered.
+constexpr const char* CHANGED_INPUT_TITLE = "Hinweis";
 
-void Show_New_Input_Boxes(const std::vector<std::vector<std::string>>& boxes) {
-  for (const std::vector<std::string>& lines : boxes) {
-    if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), lines) != Standing_Boxes.end()) continue;
-    Show_Notice(REFUSED_VALUE_TITLE, lines);
+// One box of the input check: its title and lines.
+struct Input_Box {
+  std::string title;
+  std::vector<std::string> lines;
+  bool operator==(const Input_Box&) const = default;
+};
+
+// The boxes of the input check at the window: those of a finding titled as
+// the box of a refused value, each shown once while its finding stands.  A
+// check that finds again what the check before it found shows no box for
+// it, so that a box answers the entry that brought its finding about, not
+// every entry after it.
+std::vector<Input_Box> Standing_Boxes;
+
+void Show_New_Input_Boxes(const std::vector<Input_Box>& boxes) {
+  for (const Input_Box& box : boxes) {
+    if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), box) != Standing_Boxes.end()) continue;
+    Show_Notice(box.title, box.lines);
   }
   Standing_Boxes = boxes;
 }
@@ -189,6 +202,25 @@ Relation_Decimals Against(double value, List_Relation relation, double limit, in
 // Decimals of a value that the line states to be below 0 ("< 0").
 int Below_Zero(double value) { return Against(value, List_Relation::less, 0.0).value; }
 
+// A material as the note of its replacement names it: the number of its
+// grade, or for own strengths OWN_STRENGTHS_NOTE plus the yield strength of
+// its first band (no grade number comes near it).
+constexpr double OWN_STRENGTHS_NOTE = 1.0e6;
+
+double Material_Note_Value(const Material_Record& m) {
+  return m.own_values ? OWN_STRENGTHS_NOTE + std::max(0.0, m.band[0].f_y) : static_cast<double>(m.grade);
+}
+
+// "S355", "eigene Werte f_y = 300.0 N/mm²", or "Nr. 60" for a grade that
+// the table does not name.
+std::string Material_Note_Text(double value) {
+  if (value >= OWN_STRENGTHS_NOTE)
+    return Format_Text("eigene Werte f╬\\y╬r = %.1lf N/mm²"_cp, value - OWN_STRENGTHS_NOTE);
+  const int grade = static_cast<int>(value);
+  const std::string name = Get_Steel_Grade_Name(0, grade);
+  return name.empty() ? Format_Text("Nr. %d", grade) : name;
+}
+
 // The value of a correction as the note shows it, a length with the given
 // decimals.
 std::string Correction_Value(Input_Correction_Kind kind, double value, int decimals) {
@@ -214,6 +246,13 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
     case Input_Correction_Kind::top_flange_thickness:
     case Input_Correction_Kind::bottom_flange_thickness:
       return Format_Text("%.*lf mm", decimals, value);
+    case Input_Correction_Kind::girder_material:
+    case Input_Correction_Kind::web_stiffener_material:
+    case Input_Correction_Kind::top_stiffener_material:
+    case Input_Correction_Kind::bottom_stiffener_material:
+    case Input_Correction_Kind::transverse_stiffener_material:
+    case Input_Correction_Kind::crossing_girder_material:
+      return Material_Note_Text(value);
     default:
       return std::to_string(switch_value);
   }
@@ -233,16 +272,20 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
     case Input_Correction_Kind::bottom_stiffener_count: return "Anzahl der Längssteifen am Untergurt"_cp;
     case Input_Correction_Kind::top_flange_thickness: return "Dicke des Obergurts t╬\\fo╬r ="_cp;
     case Input_Correction_Kind::bottom_flange_thickness: return "Dicke des Untergurts t╬\\fu╬r ="_cp;
+    case Input_Correction_Kind::girder_material: return "Stahlgüte des Trägers"_cp;
+    case Input_Correction_Kind::web_stiffener_material: return "Stahlgüte der Längssteifen am Steg"_cp;
+    case Input_Correction_Kind::top_stiffener_material: return "Stahlgüte der Längssteifen am Obergurt"_cp;
+    case Input_Correction_Kind::bottom_stiffener_material: return "Stahlgüte der Längssteifen am Untergurt"_cp;
+    case Input_Correction_Kind::transverse_stiffener_material: return "Stahlgüte der Quersteifen"_cp;
+    case Input_Correction_Kind::crossing_girder_material: return "Stahlgüte des Lastträgers"_cp;
     default: return "";
   }
 }
 
-// The note line of one correction of an entered value: "Eingabe geändert:
-// <quantity> <value used> statt <value entered> (<reason>)", in purple.
-// The value used and the one entered are written apart ("10.0 mm statt 9.96
-// mm").
-void Write_Correction_Note(std::FILE* list, const Input_Correction& correction, const std::string& reason) {
-  if (!list) return;
+// The note of one correction of an entered value: "Eingabe geändert:
+// <quantity> <value used> statt <value entered> (<reason>)".  The value used
+// and the one entered are written apart ("10.0 mm statt 9.96 mm").
+std::string Correction_Note(const Input_Correction& correction, const std::string& reason) {
   const List_Relation relation = correction.entered < correction.used ? List_Relation::less : List_Relation::greater;
   const Relation_Decimals d = Against(correction.entered, relation, correction.used);
   std::string text = "Eingabe geändert: "_cp;
@@ -250,7 +293,13 @@ void Write_Correction_Note(std::FILE* list, const Input_Correction& correction, 
   text += " " + Correction_Value(correction.kind, correction.used, d.limit) + " statt " +
           Correction_Value(correction.kind, correction.entered, d.value);
   if (!reason.empty()) text += " (" + reason + ")";
-  Write_Purple_Note_Line(list, text.c_str());
+  return text;
+}
+
+// The note line of a correction, in purple.
+void Write_Correction_Note(std::FILE* list, const Input_Correction& correction, const std::string& reason) {
+  if (!list) return;
+  Write_Purple_Note_Line(list, Correction_Note(correction, reason).c_str());
 }
 
 // One run of the check: where findings go and whether one was found.
@@ -260,7 +309,7 @@ struct Check_Run {
   int depth;
   int show_boxes;
   int error = 0;
-  std::vector<std::vector<std::string>> boxes = {};  // the lines of each box of the findings, when they are shown
+  std::vector<Input_Box> boxes = {};  // the boxes of the findings and changes, when they are shown
   Input_Correction earlier[INPUT_CORRECTION_CAPACITY] = {};  // the corrections in force before this run
   std::string reasons[INPUT_CORRECTION_CAPACITY] = {};  // why, for each of the position's corrections
   bool notes_written = false;
@@ -337,8 +386,18 @@ struct Check_Run {
     } else {
       Write_Failure_Line(list, text.c_str());
     }
-    if (!box.empty() && show_boxes && !Program.batch_mode) boxes.push_back(box);
+    if (!box.empty() && show_boxes && !Program.batch_mode) boxes.push_back({REFUSED_VALUE_TITLE, box});
     error = 1;
+  }
+
+  // The box of the correction of this kind in force, when boxes are shown:
+  // its note, titled as a change.
+  void Show_Correction(Input_Correction_Kind kind) {
+    if (!show_boxes || Program.batch_mode) return;
+    for (int k = 0; k < INPUT_CORRECTION_CAPACITY; ++k)
+      if (p->input_corrections[k].kind == kind)
+        boxes.push_back({CHANGED_INPUT_TITLE,
+                         {Box_Text_Of_List_Text(Correction_Note(p->input_corrections[k], reasons[k]))}});
   }
 };
 
@@ -887,8 +946,9 @@ struct Magnitude_Check {
   }
 
   // The input dimensions of a section (h, t_w, b_fo, t_fo, b_fu, t_fu, the
-  // overhangs of a box, the fillet radius and the welds) and its grade;
-  // label names it.
+  // overhangs of a box, the fillet radius and the welds); label names it.
+  // Its material is the position's (Derive_Part_Materials), whose grade and
+  // strengths are held on their own.
   void Section(const std::string& label, const Cross_Section& s) {
     using S = Cross_Section;
     static const std::pair<const char*, double S::*> dimensions[] = {
@@ -904,7 +964,6 @@ struct Magnitude_Check {
         {" a╬\\o╬r"_cp, &S::a_o},
         {" a╬\\u╬r"_cp, &S::a_u}};
     for (const auto& [symbol, member] : dimensions) Dimension(label + symbol, s.*member, Section_Dimension_Kind(member));
-    Grade(label, s.material);
   }
 
   // The user's own strengths and modulus of a material.
@@ -938,7 +997,6 @@ int Check_Input_Magnitudes(Check_Run& run) {
   const Position_Record& p = *run.p;
   Magnitude_Check check{run};
   check.Section("Träger"_cp, p.girder);
-  check.Material("Träger"_cp, p.girder.material);
   check.Material("Material", p.material);
   check.Grade("Material", p.material);
   check.Dimension("Quersteifenabstand a", p.a, LENGTH);
@@ -1130,6 +1188,45 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
   Write_List_Text(shown, "\n");
 }
 
+// Before anything else: the position's material is that of every part
+// (Derive_Part_Materials), in every edition and on every run, so that
+// reading a file and the window verify the same grades.  Where a part whose
+// material the list states held another grade, as a file written elsewhere
+// may, the list notes the grade replaced, and the window says so in a box:
+// the girder, the longitudinal stiffeners in use, the transverse
+// stiffeners (of the load introduction: its ribs) and the crossing girder
+// that loads a bending girder.  A negative grade of the position is refused
+// by its own line.
+void Take_Position_Material(Check_Run& run) {
+  using Kind = Input_Correction_Kind;
+  Position_Record& p = *run.p;
+  const struct {
+    Kind kind;
+    const Cross_Section& section;
+    bool verified;
+  } parts[] = {
+      {Kind::girder_material, p.girder, true},
+      {Kind::web_stiffener_material, p.layouts[LAYOUT_WEB].section,
+       p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0},
+      {Kind::top_stiffener_material, p.layouts[LAYOUT_TOP_FLANGE].section,
+       p.longitudinal_stiffeners && p.layouts[LAYOUT_TOP_FLANGE].count > 0},
+      {Kind::bottom_stiffener_material, p.layouts[LAYOUT_BOTTOM_FLANGE].section,
+       p.longitudinal_stiffeners && p.layouts[LAYOUT_BOTTOM_FLANGE].count > 0},
+      {Kind::transverse_stiffener_material, p.transverse_stiffener,
+       p.transverse_stiffeners && (!p.load_introduction || p.load_intro.ribs)},
+      {Kind::crossing_girder_material, p.load_intro.crossing_girder,
+       p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER},
+  };
+  const double taken = Material_Note_Value(p.material);
+  for (const auto& part : parts) {
+    if (!part.verified || p.material.grade < 0) continue;
+    double held = Material_Note_Value(part.section.material);
+    run.Correct(part.kind, held, taken, "das Material der Position gilt für alle Bauteile"_cp);
+    run.Show_Correction(part.kind);
+  }
+  Derive_Part_Materials(&p);
+}
+
 // The check in its steps; the caller writes the notes of its corrections.
 int Check_And_Normalise(Check_Run& run) {
   Position_Record* position = run.p;
@@ -1140,7 +1237,9 @@ int Check_And_Normalise(Check_Run& run) {
   Set_Web_Width_Mode(1);
   const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
 
-  // 0. No magnitude beyond the bounds of any girder, no upward wheel load.
+  // 0. One material, no magnitude beyond the bounds of any girder, no
+  // upward wheel load.
+  Take_Position_Material(run);
   if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).

@@ -42,10 +42,16 @@
 // the loaded flange, the patch loading's place, a cut-out below its fillet
 // or weld, the stiffener counts, the flange throat of a fatigue bending
 // girder's stiffeners, a girder flange thickness below 0.001 mm that the
-// section check takes from the other flange) is kept in the position's
-// input_corrections and written as a purple note line "Eingabe geändert:
-// ..." with the value used, the value entered and why, before the section
-// values (on an early return after the findings).  A correction made by an
+// section check takes from the other flange, and the grade of a part whose
+// material block the position's material replaced) is kept in the
+// position's input_corrections and written as a purple note line "Eingabe
+// geändert: ..." with the value used, the value entered and why, before
+// the section values (on an early return after the findings); the grade
+// replaced has its box at the window as well, titled "Hinweis".  Before
+// anything else the position's material becomes every part's
+// (Derive_Part_Materials), a negative grade of the position kept for its
+// refusal, so that a file read in batch and at the window is verified
+// with one grade.  A correction made by an
 // earlier silent check (reading the file, a page) keeps its note while the
 // position holds the corrected value; presets of fields the edition does
 // not use stay silent.

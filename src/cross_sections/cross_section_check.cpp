@@ -26,6 +26,20 @@ constexpr int MAX_WIDENING_ROUNDS = 100;
 
 bool Missing(double value) { return value < MISSING; }
 
+// A negative dimension is no dimension of a plate (a typing slip, a damaged
+// file), and no missing one either: the check refuses it as it stands.
+bool Negative(double value) { return value < 0.0; }
+
+// Whether a flange dimension of a kind with flanges is negative.  The
+// corrections of such a kind would take another plate's value for it (a
+// width the web's thickness, a thickness the other flange's) and so
+// compute another girder than the one entered.
+bool Negative_Flange_Dimension(const Cross_Section& s) {
+  const bool flanged = Is_I_Like(s.kind) || s.kind == PROFILE_BOX || s.kind == PROFILE_T ||
+                       s.kind == PROFILE_HALF_I || s.kind == PROFILE_TRAPEZOID;
+  return flanged && (Negative(s.b_fo) || Negative(s.t_fo) || Negative(s.b_fu) || Negative(s.t_fu));
+}
+
 int Report_Error(const Input_Error_Report& report, const char* text) {
   const std::string message = text;
   return Report_Input_Problem(report, message, Get_Red_Alarm_Marker, &message);
@@ -68,6 +82,7 @@ void Take_Missing_Flange_Thickness(Cross_Section& s) {
 
 // The corrections and resets of the kind; true when the input is valid.
 bool Correct_Kind_Input(Cross_Section& s) {
+  if (Negative_Flange_Dimension(s)) return false;
   switch (s.kind) {
     case PROFILE_FLAT_BAR:
       s.rolled = 1;
@@ -294,6 +309,7 @@ void Normalize_HE_Profile_Name(char* name) {
 
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& s) {
   if (s.kind != PROFILE_BOX && !Is_I_Like(s.kind)) return Flange_Thickness_Taken::none;
+  if (Negative(s.t_fo) || Negative(s.t_fu)) return Flange_Thickness_Taken::none;
   if (Missing(s.t_fo) && !Missing(s.t_fu)) return Flange_Thickness_Taken::top_from_bottom;
   if (Missing(s.t_fu) && !Missing(s.t_fo)) return Flange_Thickness_Taken::bottom_from_top;
   return Flange_Thickness_Taken::none;

@@ -22,7 +22,10 @@
 // error of the material strengths (all derived values set).  Errors go into
 // the list (none: no line) after the label (none: empty) with the red alarm
 // marker, and with the message switch into a message box (never in batch
-// mode).  A weld throat raised to 3 mm gets a list line of its own, which
+// mode).  A negative flange width or thickness of a kind with flanges
+// (I-like, box, T, half I, trapezoid) is such an input error as well, with
+// nothing corrected: no other plate's value is taken for it.  A weld throat
+// raised to 3 mm gets a list line of its own, which
 // says that the section values take 3 mm: "wirksame Nahtdicke a_o = 2.9 mm
 // < 3.0 mm: für die Querschnittswerte wird a_o = 3.0 mm gesetzt." (a_u
 // without the full stop), the throat written against 3 mm so that "<"
@@ -30,9 +33,11 @@
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label);
 
 // The flange thickness that the check takes from the other flange of an
-// I-like section or a box girder because it is missing (below 0.001 mm),
-// the other one being given: t_fo takes t_fu, else t_fu takes t_fo.  None
-// for every other kind, and when both or neither are missing.
+// I-like section or a box girder because it is missing (from 0 to below
+// 0.001 mm), the other one being given: t_fo takes t_fu, else t_fu takes
+// t_fo.  None for every other kind, when both or neither are missing, and
+// when either is negative: a negative thickness is no missing one but an
+// input error, which the check refuses with the value kept as entered.
 enum class Flange_Thickness_Taken { none, top_from_bottom, bottom_from_top };
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
 

@@ -138,18 +138,26 @@ std::string Manager_Filter(const std::vector<int>& allowed) {
   return filter;
 }
 
-// The first allowed kind that fits the library name: it becomes the
-// section's kind and the library values are copied.  false when none fits.
+// The kind the library name gives (HE 400 A an H, IPE 300 an I, as every
+// run's check takes it from the library) when it is allowed, else the
+// first allowed kind that fits the name: it becomes the section's kind and
+// the library values are copied.  false when none fits.  (The first
+// allowed kind of the I family, I, would turn a position's HE profile into
+// an I at every build, and a save in which the run's check does not come
+// to the library would keep it.)
 bool Apply_First_Matching_Kind(Cross_Section& section, Profile_Lookup& lookup, const char* name,
                                const std::vector<int>& allowed) {
-  for (int kind : allowed) {
-    int k = kind;
-    if (!Match_Profile_Kind(name, &k)) continue;
-    section.kind = k;
-    Apply_Library_Profile(&lookup, &section);
-    return true;
+  int kind = PROFILE_NONE;
+  if (!Match_Profile_Kind(name, &kind) || !Allows(allowed, kind)) {
+    // The library's kind is not allowed (or the name gives none): the
+    // first allowed kind that fits the name.
+    const auto fits = std::find_if(allowed.begin(), allowed.end(), [name](int k) { return Match_Profile_Kind(name, &k); });
+    if (fits == allowed.end()) return false;
+    kind = *fits;
   }
-  return false;
+  section.kind = kind;
+  Apply_Library_Profile(&lookup, &section);
+  return true;
 }
 
 void Show_Type_Message(const std::vector<int>& allowed, const char* message_name) {

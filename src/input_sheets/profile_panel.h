@@ -47,6 +47,8 @@ void Reset_Profile_Panel_Count(int n);
 //   profile types (none: no text).
 // material_flags, reserved, layout and width are not used (the panel has no
 // material block; the line step is 22 and the field step 18 at every call).
+// A library profile takes the kind the library gives its name (HE 400 A an
+// H) where that kind is allowed, else the first allowed kind that fits.
 // The message "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."
 // (naming the profile file instead when that is missing) is shown for a
 // library profile that the library lacks or of a kind not allowed (its name

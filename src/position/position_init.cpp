@@ -8,6 +8,7 @@
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/profile_library_link.h"
 #include "cross_sections/profile_lookup.h"
+#include "materials/material_record.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_environment.h"
 #include "position/load_combinations.h"
@@ -151,6 +152,19 @@ Unit_Conversion_Hook Registered_Unit_Hook;
 
 }  // namespace
 
+void Derive_Part_Materials(Position_Record* record) {
+  if (!record) return;
+  Position_Record& r = *record;
+  const auto copy_for = [&r](Cross_Section& section) {
+    Copy_Material_For_Thickness(&r.material, &section.material, Get_Max_Plate_Thickness(section));
+  };
+  copy_for(r.girder);
+  Copy_Material_For_Thickness(&r.material, &r.crane_rail.material, 0.0);
+  for (Stiffener_Layout& layout : r.layouts) copy_for(layout.section);
+  copy_for(r.transverse_stiffener);
+  copy_for(r.load_intro.crossing_girder);
+}
+
 void Init_Position_Kind(Position_Record* record) {
   if (!record) return;
   Position_Record& r = *record;
@@ -232,6 +246,7 @@ void Set_Position_Defaults(Position_Record* record) {
     Set_Name(r.transverse_stiffener, "½ IPE270"_cp);
   }
   Derive_Part_Strengths(r);
+  Derive_Part_Materials(&r);
   Run_Position_Input_Check(&r);
 }
 

@@ -34,6 +34,17 @@ void Reset_Position_To_Defaults(Position_Record* record);
 // by the input check.
 void Set_Position_Defaults(Position_Record* record);
 
+// The position's material is the girder's and that of every other part:
+// the material of the girder, the crane rail, the sections of the three
+// stiffener layouts, the transverse stiffener and the load introduction's
+// crossing girder each becomes a copy of it, with the strengths in force
+// for the part's governing plate thickness (Get_Max_Plate_Thickness; the
+// rail's for thickness 0).  The position's own material is left as it is.
+// The input check applies it on every run (reading a file, each change at
+// the window, each calculation), so that a part's material block read from
+// a file never decides what is verified.  Nothing for none.
+void Derive_Part_Materials(Position_Record* record);
+
 // The seven fields of the position that the pages show in dialog units:
 // the wheel loads F_z,Ed and horizontal loads H_Ed of both states (N, kN on
 // the pages) and the lengths a_R, a and x_e (mm, cm on the pages), in this

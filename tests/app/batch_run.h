@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/position_text.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
 
@@ -31,6 +32,14 @@ inline std::string Replaced_Once(std::string text, const std::string& from, cons
   EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+// A position file with the grade of the position's material given (line 8,
+// first value; 0 S235, 2 S355): the material of the girder and of every
+// other part, whatever grade their own blocks hold.
+inline std::string With_Position_Grade(const std::string& position, const char* grade) {
+  constexpr int POSITION_MATERIAL_LINE = 8;
+  return app_test::With_Value(position, POSITION_MATERIAL_LINE, 1, grade);
 }
 
 // Each text (code page 850) found in the list or not, and the list's

@@ -349,10 +349,6 @@ std::string With_Girder(const std::string& text, const std::map<std::size_t, std
   return With_Line_Tokens(text, Is_Girder_Line, replacements);
 }
 constexpr std::size_t H = 2, T_W = 3, T_FO = 5, T_FU = 7, A_O = 10, A_U = 11;
-// The 163 girder's name line and the head of its material block (grade,
-// own values, ...).
-const std::string GIRDER_163_MATERIAL =
-    "\n " + std::string(39, '~') + "\n 3\n 0 0 0.000000 0.000000 0.800000";
 // The position's material after the partial factors of the plate-buckling
 // sample.
 const std::string MATERIAL_160 = " 1.000000 1.000000 0.000000\n 3\n 0 0 ";
@@ -364,7 +360,9 @@ const std::string STIFFENER_WELDS_163 = "\n 30.000000 6.000000 6.000000 2000.000
 // silently and passed: a negative flange thickness became the other
 // flange's, a negative throat no weld (a_u = -5 mm under the wheel on top
 // is not even verified), negative stiffener welds were never looked at, and
-// grade -1 was computed as S235.
+// grade -1 was computed as S235.  (A girder material block of its own is
+// no input: the position's grade replaces it, noted in the list,
+// position_material_session_test.cpp.)
 TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField) {
   const Refused_Row rows[] = {
       {"163: t_fu = -12 mm", LOAD_INTRODUCTION,
@@ -396,12 +394,6 @@ TEST_F(Refused_Input_Run, ADamagedDimensionThroatOrGradeFailsTheRunWithItsField)
       {"163: rail welds a_w = -7 mm", LOAD_INTRODUCTION,
        [] { return With_Rail_Fastening(Sample(LOAD_INTRODUCTION), {{A_W, "-7.000000"}}); },
        "Fehler: Schiene a╬\\w╬r = -7.0 mm < 0"_cp},
-      {"163: girder grade -1", LOAD_INTRODUCTION,
-       [] {
-         return Replaced_Once(Sample(LOAD_INTRODUCTION), GIRDER_163_MATERIAL,
-                              "\n " + std::string(39, '~') + "\n 3\n -1 0 0.000000 0.000000 0.800000");
-       },
-       "Fehler: Träger Stahlgüte Nr. -1 < 0"_cp},
       {"160: position's grade -1", PLATE_BUCKLING,
        [] { return Replaced_Once(Sample(PLATE_BUCKLING), MATERIAL_160, " 1.000000 1.000000 0.000000\n 3\n -1 0 "); },
        "Fehler: Material Stahlgüte Nr. -1 < 0"_cp},

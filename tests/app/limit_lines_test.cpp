@@ -28,12 +28,16 @@ const std::string GIRDER = " 0 4 700.000000 12.000000 320.000000 20.000000 320.0
 const std::string NAME_AND_MATERIAL = "\n ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 3\n ";
 
 // The sample with its girder's t_w, t_fo, a_o and a_u given, in S235 or
-// S355.
+// S355 (the position's material, which is the girder's: both blocks hold
+// it, as in a file the program writes).
 std::string Girder(const std::string& sample, const char* t_w, const char* t_fo, const char* a_o, const char* a_u,
                    bool s355 = false) {
-  return Replaced_Once(sample, GIRDER + NAME_AND_MATERIAL + "0 0 0.000000",
-                       std::string(" 0 4 700.000000 ") + t_w + " 320.000000 " + t_fo + " 320.000000 20.000000 0 0.000000 " +
-                           a_o + " " + a_u + NAME_AND_MATERIAL + (s355 ? "2" : "0") + " 0 0.000000");
+  const char* grade = s355 ? "2" : "0";
+  return batch_run::With_Position_Grade(
+      Replaced_Once(sample, GIRDER + NAME_AND_MATERIAL + "0 0 0.000000",
+                    std::string(" 0 4 700.000000 ") + t_w + " 320.000000 " + t_fo + " 320.000000 20.000000 0 0.000000 " +
+                        a_o + " " + a_u + NAME_AND_MATERIAL + grade + " 0 0.000000"),
+      grade);
 }
 
 struct Row {

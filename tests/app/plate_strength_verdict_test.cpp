@@ -71,11 +71,14 @@ using batch_run::Replaced_Once;
 const std::string NAME_AND_MATERIAL = "\n ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 3\n ";
 const std::string S235 = "0 0 0.000000";
 
-// A sample's girder line replaced, its grade set (2 S355, 6 S420 N/NL).
+// A sample's girder line replaced, its grade set (2 S355, 6 S420 N/NL): the
+// position's material, which is the girder's (both blocks hold it, as in a
+// file the program writes).
 std::string Girder_Of_Grade(const std::string& sample, const std::string& girder, const std::string& changed,
                             const char* grade) {
-  return Replaced_Once(sample, girder + NAME_AND_MATERIAL + S235,
-                       changed + NAME_AND_MATERIAL + grade + " 0 0.000000");
+  return batch_run::With_Position_Grade(
+      Replaced_Once(sample, girder + NAME_AND_MATERIAL + S235, changed + NAME_AND_MATERIAL + grade + " 0 0.000000"),
+      grade);
 }
 const std::string LOAD_INTRO_GIRDER = " 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 "
                                       "5.000000 5.000000";

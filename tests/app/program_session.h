@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_sheet_places.h"
 #include "support/test_support.h"
 
 namespace app_test {
@@ -24,6 +25,13 @@ inline const std::string COMPONENT = std::string(EC3_SOURCE_ROOT) + "/examples/c
 
 inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// How often a part stands in a text.
+inline std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 // The text drawn last at a place of the screen before the point at of the
@@ -93,6 +101,17 @@ class Program_Session : public ::testing::Test {
     EXPECT_EQ(Run("batch", {"-refresh"}, file).exit_code, 1);
     environment_ = interactive;
     return test_support::Read_File(tree_.file("batch/" + name + ".OLI"));
+  }
+
+  // The position (of the edition the environment names) opened at the
+  // window as B001_01.INP and saved unchanged ("Ende", "speichern und
+  // beenden"): the file saved.  The trace holds this session alone.
+  std::string Open_And_Save_Unchanged(const std::string& position) {
+    test_support::Write_File(tree_.file("work/B001_01.INP"), position);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE);
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    return Work_File("B001_01.INP");
   }
 
   std::string Work_File(const std::string& name) const { return test_support::Read_File(tree_.file("work/" + name)); }

@@ -26,6 +26,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "calculation_fixtures.h"
 #include "cross_sections/web_geometry.h"
+#include "materials/material_record.h"
 #include "materials/nad_set.h"
 #include "position/position_input_check.h"
 #include "platform/cp850_text.h"
@@ -248,14 +249,18 @@ std::vector<Finding_Row> Rows() {
        OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
       {"bounds: a NaN wheel load", LOAD_INTRODUCTION, [](Position_Record& p) { p.F_GZT = std::nan(""); },
        {{A, "Fehler: F╬\\z,Ed,GZT╬r = nan kN außerhalb der Grenze ±10000000 kN"_cp}}, OUT_OF_BOUNDS_BOX},
+      // The position's material, which is the girder's (a file this
+      // program writes holds it in both blocks): once the girder's block
+      // was held on its own.
       {"bounds: an own yield strength of 20000 N/mm²", PLATE_BUCKLING,
        [](Position_Record& p) {
-         p.girder.material.own_values = 1;
-         p.girder.material.band[0] = {20000.0, 30000.0};
-         p.girder.material.band[1] = p.girder.material.band[2] = {235.0, 360.0};
+         p.material.own_values = 1;
+         p.material.band[0] = {20000.0, 30000.0};
+         p.material.band[1] = p.material.band[2] = {235.0, 360.0};
+         p.girder.material = p.material;
        },
-       {{A, "Fehler: Träger f╬\\y╬r = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp},
-        {A, "Fehler: Träger f╬\\u╬r = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp}},
+       {{A, "Fehler: Material f╬\\y╬r = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp},
+        {A, "Fehler: Material f╬\\u╬r = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp}},
        OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
       // A welded rail whose welds could not be verified: no throat (its
       // notch points would lose their categories, the rail-weld check would
@@ -373,8 +378,11 @@ std::vector<Finding_Row> Rows() {
         {A, "Fehler: Nahtdicke a╬\\st,f╬r = -0.5 mm < 0"_cp}},
        "Fehler: Träger t╬\\w╬r negativ !\nFehler: Nahtdicke a╬\\st,w╬r negativ !\n"
        "Fehler: Nahtdicke a╬\\st,f╬r negativ !\n"_cp},
-      {"grade -1 of the girder, plate buckling", PLATE_BUCKLING, [](Position_Record& p) { p.girder.material.grade = -1; },
-       {{A, "Fehler: Träger Stahlgüte Nr. -1 < 0"_cp}}, "Fehler: Träger Stahlgüte negativ !\n"_cp},
+      // The position's grade, which is the girder's (a girder block of its
+      // own is replaced by it: The_position_material_is_every_parts).
+      {"grade -1 of the position's material, plate buckling", PLATE_BUCKLING,
+       [](Position_Record& p) { p.material.grade = p.girder.material.grade = -1; },
+       {{A, "Fehler: Material Stahlgüte Nr. -1 < 0"_cp}}, "Fehler: Material Stahlgüte negativ !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -690,6 +698,79 @@ TEST(Input_Check, A_missing_flange_thickness_takes_the_other_flanges_with_a_note
   }
 }
 
+// The position's material is the girder's and every other part's, each
+// with the strengths of its own thickness, on every check: the silent one
+// after reading a file and the calculation's.  A part whose material the
+// list states and which held another grade (a file written elsewhere) is
+// noted with the grade replaced, and at the window once in a box titled
+// "Hinweis"; a part the edition does not use (the top flange's stiffeners,
+// none in use) is replaced without a word.
+TEST(Input_Check, The_position_material_is_every_parts) {
+  const Batch_Mode_Scope interactive(false);
+  const auto note = [](const char* part, const char* used, const char* entered) {
+    return std::string("Eingabe geändert: Stahlgüte "_cp) + part + " " + used + " statt " + entered +
+           " (das Material der Position gilt für alle Bauteile)"_cp;
+  };
+  struct Row {
+    const char* source;
+    Edition edition;
+    std::function<void(Position_Record&)> setup;
+    std::vector<std::string> notes;
+  } rows[] = {
+      {"160: web stiffeners, transverse stiffeners and the top flange's of S355", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         Web_Stiffeners(p, 3, 200.0, 200.0);
+         p.transverse_stiffeners = 1;
+         for (Cross_Section* s : {&p.layouts[LAYOUT_WEB].section, &p.layouts[LAYOUT_TOP_FLANGE].section,
+                                  &p.transverse_stiffener})
+           s->material.grade = 2;
+       },
+       {note("der Längssteifen am Steg"_cp, "S235", "S355"), note("der Quersteifen", "S235", "S355")}},
+      {"163: the crossing girder of S355 under a bending girder", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.load_intro.load_kind = LOAD_BY_CROSSING_GIRDER;
+         p.load_intro.crossing_girder = Welded_I(300.0, 8.0, 200.0, 12.0);
+         p.load_intro.crossing_girder.material.grade = 2;
+       },
+       {note("des Lastträgers"_cp, "S235", "S355")}},
+      {"162: own strengths of the position, the girder's block S235", FATIGUE,
+       [](Position_Record& p) {
+         p.material.own_values = 1;
+         p.material.band[0] = p.material.band[1] = p.material.band[2] = {300.0, 420.0};
+       },
+       {note("des Trägers"_cp, "eigene Werte f╬\\y╬r = 300.0 N/mm²"_cp, "S235")}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Forget_Shown_Input_Boxes();
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    row.setup(position.p);
+    Position_Record& p = position.p;
+    Check_Position_Input(&p, nullptr, 0, 0);  // silently, as after reading a file
+    const Cross_Section* parts[] = {&p.girder, &p.layouts[0].section, &p.layouts[1].section, &p.layouts[2].section,
+                                    &p.transverse_stiffener, &p.load_intro.crossing_girder};
+    for (const Cross_Section* part : parts) {
+      Material_Record expected;
+      Copy_Material_For_Thickness(&p.material, &expected, Get_Max_Plate_Thickness(*part));
+      EXPECT_EQ(part->material.grade, expected.grade);
+      EXPECT_EQ(part->material.own_values, expected.own_values);
+      EXPECT_EQ(part->material.band[0].f_y, expected.band[0].f_y);
+    }
+    const output_test::List_Capture list;
+    const std::string boxes = Boxes_Of([&] { Check_Position_Input(&p, list.get(), 1, 1); });  // the window's run
+    std::string expected_boxes;
+    for (const std::string& text : row.notes) {
+      EXPECT_NE(list.text().find(text), std::string::npos) << list.text();
+      expected_boxes += "Hinweis\n" + Box_Text_Of_List_Text(text) + "\n";
+    }
+    EXPECT_EQ(boxes, expected_boxes);
+    EXPECT_EQ(Boxes_Of([&] { Check_Position_Input(&p, nullptr, 0, 1); }), "");  // once
+    EXPECT_EQ(list.text().find("Stahlgüte des Trägers"_cp) != std::string::npos, row.edition == FATIGUE)
+        << list.text();
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {
@@ -804,7 +885,7 @@ TEST(Input_Check, A_grade_without_values_for_the_thickness_is_refused_without_E1
   Test_Position position;
   Init_Edition(&position.p, PLATE_BUCKLING);
   position->girder.t_fo = 90.0;
-  position->girder.material.grade = 6;
+  position->material.grade = position->girder.material.grade = 6;
   position->girder.a_o = 2.0;
   const output_test::List_Capture list;
   EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 1);

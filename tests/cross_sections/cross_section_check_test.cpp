@@ -267,6 +267,44 @@ TEST(CrossSectionCheck, CorrectionsAndErrorsOfTheKinds) {
   }
 }
 
+// A negative flange width or thickness is an input error that the check
+// names and keeps as entered: it is no missing thickness that takes the
+// other flange's, and no width below the web that takes the web's (the
+// window once saved t_fu = -13 mm as the top flange's 20 mm, b_fu = -320 mm
+// as the web's 12 mm).  A thickness from 0 to below 0.001 mm is missing.
+TEST(CrossSectionCheck, ANegativeFlangeDimensionIsAnErrorKeptAsEntered) {
+  const std::string description_error = Cp("Träger: Fehler bei der Querschnittsbeschreibung");
+  struct Case {
+    const char* source;
+    Cross_Section section;
+    double Cross_Section::*field;
+  };
+  const Case cases[] = {
+      {"I, t_fu -13", Section(PROFILE_I, 700, 12, 320, 20, 320, -13), &Cross_Section::t_fu},
+      {"I, t_fo -7", Section(PROFILE_I, 700, 12, 320, -7, 320, 20), &Cross_Section::t_fo},
+      {"I, b_fu -320", Section(PROFILE_I, 700, 12, 320, 20, -320, 20), &Cross_Section::b_fu},
+      {"I, b_fo -320", Section(PROFILE_I, 700, 12, -320, 20, 320, 20), &Cross_Section::b_fo},
+      {"H, t_fo -16 with t_fu missing", Section(PROFILE_H, 700, 12, 320, -16, 320, 0), &Cross_Section::t_fo},
+      {"box, b_fo -300", Section(PROFILE_BOX, 1000, 12, -300, 20, 300, 20), &Cross_Section::b_fo},
+      {"box, t_fu -20", Section(PROFILE_BOX, 1000, 12, 300, 20, 300, -20), &Cross_Section::t_fu},
+      {"T, b_fo -100", Section(PROFILE_T, 200, 10, -100, 12), &Cross_Section::b_fo},
+      {"trapezoid, b_fo -10", Section(PROFILE_TRAPEZOID, 200, 6, -10, 6, 300), &Cross_Section::b_fo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Missing_Flange_Thickness(c.section), Flange_Thickness_Taken::none);
+    const Checked checked = Check(c.section);
+    EXPECT_EQ(checked.result, 1);
+    EXPECT_TRUE(Contains(checked.list, description_error)) << checked.list;
+    EXPECT_EQ(checked.section.*c.field, c.section.*c.field);
+    EXPECT_EQ(checked.section.A, 0.0);  // nothing computed
+  }
+  EXPECT_EQ(Missing_Flange_Thickness(Section(PROFILE_I, 700, 12, 320, 0.0009, 320, 20)),
+            Flange_Thickness_Taken::top_from_bottom);
+  EXPECT_EQ(Missing_Flange_Thickness(Section(PROFILE_BOX, 1000, 12, 300, 20, 300, 0)),
+            Flange_Thickness_Taken::bottom_from_top);
+}
+
 // The raise line says what the check does: 3 mm for the section values (the
 // welds' verification is the caller's, Check_Cross_Section_And_Material);
 // it once read "a_o < 3.0 mm, wird auf a_o = 3.0 mm gesetzt." above a weld

@@ -369,7 +369,9 @@ struct Check_Run {
   // Writes the finding's list line, keeps its box (only when asked, never
   // in a batch run; shown at the end of the check, Show_New_Input_Boxes)
   // and remembers the error.  The list and box formats take the same
-  // arguments; a box that names the values takes the line's own text.
+  // arguments; a box that names the values takes the line's own text.  A
+  // box reads as the window's text: the list's escapes of a field's index
+  // leave it ("t_fu", not the list's codes).
   void Report(const Alarm_Message& message, Line_Form form, ...) {
     va_list arguments;
     va_start(arguments, form);
@@ -378,7 +380,7 @@ struct Check_Run {
     const std::string text = Format(message.list, arguments);
     va_end(arguments);
     std::vector<std::string> box;
-    if (message.box) box.push_back(Format(message.box, copy));
+    if (message.box) box.push_back(Box_Text_Of_List_Text(Format(message.box, copy)));
     va_end(copy);
     if (message.box_names_values) box.push_back(Box_Text_Of_List_Text(text));
     if (form == Line_Form::ALARM) {

@@ -69,8 +69,12 @@ TEST_F(Refused_Flange_Session, ANegativeFlangeDimensionIsKeptBoxedOnceAndRefused
 
     const std::string trace = Trace();
     EXPECT_EQ(Occurrences(trace, "\nDraw_Message "), 1u) << trace;
+    // The box names the field as the window writes it: its index after "_".
+    std::string field = c.field;
+    field.replace(field.find("╬\\"), std::string("╬\\").size(), "_");
+    field.erase(field.find("╬r"));
     const std::string box = "\nDraw_Message \xAE" "Eingabefehler\xAF\n  \xAE" +
-                            cp850::Utf8_To_Cp850(std::string("Fehler: Träger ") + c.field + " negativ !") + "\xAF\n";
+                            cp850::Utf8_To_Cp850("Fehler: Träger " + field + " negativ !") + "\xAF\n";
     EXPECT_EQ(Occurrences(trace, box), 1u) << trace;
 
     const std::string list = Batch_List_Of(saved);

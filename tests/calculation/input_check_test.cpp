@@ -280,7 +280,7 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.a_w = -5.0;
        },
-       {{A, "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp}}, "Fehler: Schiene a╬\\w╬r negativ !\n"_cp},
+       {{A, "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp}}, "Fehler: Schiene a_w negativ !\n"_cp},
       {"intermittent rail welds of l_w = 0.001 mm, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -365,7 +365,7 @@ std::vector<Finding_Row> Rows() {
          Crane_With_Flange_Welds(p);
          p.girder.a_o = -5.0;
        },
-       {{A, "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp}}, "Fehler: Träger a╬\\o╬r negativ !\n"_cp},
+       {{A, "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp}}, "Fehler: Träger a_o negativ !\n"_cp},
       // Damaged dimensions and grades, each with its field; every one found.
       {"negative stiffener welds and a negative web, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
@@ -376,8 +376,8 @@ std::vector<Finding_Row> Rows() {
        {{A, "Fehler: Träger t╬\\w╬r = -12.0 mm < 0"_cp},
         {A, "Fehler: Nahtdicke a╬\\st,w╬r = -4.0 mm < 0"_cp},
         {A, "Fehler: Nahtdicke a╬\\st,f╬r = -0.5 mm < 0"_cp}},
-       "Fehler: Träger t╬\\w╬r negativ !\nFehler: Nahtdicke a╬\\st,w╬r negativ !\n"
-       "Fehler: Nahtdicke a╬\\st,f╬r negativ !\n"_cp},
+       "Fehler: Träger t_w negativ !\nFehler: Nahtdicke a_st,w negativ !\n"
+       "Fehler: Nahtdicke a_st,f negativ !\n"_cp},
       // The position's grade, which is the girder's (a girder block of its
       // own is replaced by it: The_position_material_is_every_parts).
       {"grade -1 of the position's material, plate buckling", PLATE_BUCKLING,
@@ -420,10 +420,10 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.b_r = p.crane_rail.b_k = -50.0;
        },
-       {{A, "Fehler: Schiene b╬\\r╬r = -50.0 mm < 0"_cp}}, "Fehler: Schiene b╬\\r╬r negativ !\n"_cp},
+       {{A, "Fehler: Schiene b╬\\r╬r = -50.0 mm < 0"_cp}}, "Fehler: Schiene b_r negativ !\n"_cp},
       {"a special-form rail of b_r = -0.5 mm, fatigue", FATIGUE,
        [](Position_Record& p) { Special_Rail(p, -0.5, 25.0, RAIL_SHEAR_RESISTANT); },
-       {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}}, "Fehler: Schiene b╬\\r╬r negativ !\n"_cp},
+       {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}}, "Fehler: Schiene b_r negativ !\n"_cp},
       {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
        [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
        {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},

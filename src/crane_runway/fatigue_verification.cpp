@@ -91,9 +91,10 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     point.verification = Point_Verification(point.verification, point.utilisation, work.points[i]);
   }
   for (int i = 1; i <= count; ++i) {
-    // A later failed point takes the governing place of an earlier one.
+    // The first failed point governs, as the list's final result and its
+    // detail "maßgebender Kerbpunkt" name it.
     const double U = block.points[i - 1].utilisation;
-    if (Raise_Utilisation_Maximum(block.max_utilisation, U) || Utilisation_Failed(U)) block.governing_point = i;
+    if (Raise_Utilisation_Maximum(block.max_utilisation, U)) block.governing_point = i;
   }
   // Why no utilisation was computed: the verification's own reason when it
   // was not carried out, else that of the failed point that governs.

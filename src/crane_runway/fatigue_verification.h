@@ -47,8 +47,8 @@ void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 // (below -0.001) staying, and its state (Notch_Point::verification) the
 // verification's (Work_Point_Verification), a failure staying and a check
 // once carried out counting; the block's max_utilisation and
-// governing_point (from 1; -1 none) follow in point order, a failed point
-// governing until a later failed one; the entries from point_count on are
+// governing_point (from 1; -1 none) follow in point order, the first failed
+// point governing (as the final result's point); the entries from point_count on are
 // reset (active, U 0, not verified, kind NOTCH_NONE, flags, y, z 0).
 // `depth` is the print depth (0 to 2); the position's print settings give
 // the intermediate results and the detail "maßgebender Kerbpunkt", at which

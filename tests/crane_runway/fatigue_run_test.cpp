@@ -230,10 +230,10 @@ TEST_F(Fatigue_Run, A_Bending_Girder_Without_Its_Factors_Fails_Visibly) {
   b.lambda_sigma = b.lambda_tau = 0.0;
   std::string text;
   text = List_Text_Of([&](std::FILE* list) { EXPECT_EQ(Run_Fatigue_Verification(&p, list, 1), 0); });
-  // The governing points of the girder are on: 1, 4, 8, 9, 13, 16; each
-  // failed one takes the place of the one before.
+  // The governing points of the girder are on: 1, 4, 8, 9, 13, 16; the
+  // first failed one governs, as the final result names it.
   for (int i : {0, 3, 7, 8, 12, 15}) EXPECT_EQ(b.points[i].utilisation, -1.0) << i + 1;
-  EXPECT_EQ(b.governing_point, 16);
+  EXPECT_EQ(b.governing_point, 1);
   EXPECT_EQ(b.max_utilisation, -1.0);
   EXPECT_NE(text.find(Cp("Schadensäquivalenzfaktor λ nicht bestimmt")), std::string::npos) << text;
 }
@@ -284,11 +284,13 @@ TEST_F(Fatigue_Run, Governing_Point_Detail_Lists_That_Point_Alone) {
   EXPECT_NEAR(p.fatigue_block.points[16].utilisation, 0.826, HALF_UNIT);
 }
 
-// A failed point stays governing against a later valid one; a later failed
-// one takes its place.
+// A failed point stays governing against a later valid one and a later
+// failed one: the first failed point governs, as the final result's
+// "[Pkt. n]" and the list's detail "maßgebender Kerbpunkt" name it.
 TEST_F(Fatigue_Run, A_Failed_Point_Stays_Governing) {
   Fatigue_Block& b = p.fatigue_block;
   b.points[2].utilisation = -1.0;  // point 3 failed, kept as stored
+  b.points[5].utilisation = -1.0;  // and point 6 after it
   ASSERT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), 0);
   EXPECT_EQ(b.governing_point, 3);
   EXPECT_EQ(b.max_utilisation, -1.0);

@@ -194,9 +194,10 @@ std::string Format_Text(const char* format, ...) {
 }
 
 // Decimals of a value held against its limit, and of the limit, by the
-// relation the line states: the line's one decimal where that reads true.
+// relation the line states: the line's one decimal where that reads true;
+// a value entered below that precision with the digits that show it.
 Relation_Decimals Against(double value, List_Relation relation, double limit, int decimals = 1) {
-  return Decimals_Against_Limit(value, relation, limit, decimals, decimals);
+  return Decimals_Against_Limit(value, relation, limit, Decimals_Showing_Value(value, decimals), decimals);
 }
 
 // Decimals of a value that the line states to be below 0 ("< 0").
@@ -634,76 +635,22 @@ struct Lever_Arm_Texts {
   std::string m, b_fu, t_w, s, n;
 };
 
-// A number with the decimals given.
-std::string Fixed(double x, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*lf", decimals, x);
-  return text;
-}
-
-// The lever arm written against its limit 0 (Format_Against_Limit: a tiny
-// m reads "-0.00001", an m of 0 "0.0"), its operands with the fewest
-// decimals, from one on, that give that m again: m formed of the written
-// operands reads as m does with m's decimals (4.2426 mm and 150.6059 mm
-// would give +0.00002 mm for an m of -0.00001 mm; 4.24264 mm gives it).  An
-// operand takes no more decimals than state it (320.0 mm, 150.6059 mm).
-// Where no decimals up to 9 give m again, those that give its sign.  A
-// dimension of a library profile is read in single precision (27.0000005 mm
-// for a radius of 27 mm): the operands are taken as the few decimals that
-// state them within it, and m as formed of those, where that m is refused
-// as well (HE 400 A with n = 122.9 mm: m = 144.5 - 21.6 - 122.9 = 0).
-Lever_Arm_Texts Lever_Arm_Line(double b_fu, double t_w, double s, double n, double m) {
-  constexpr int MOST_DECIMALS = 9;
-  constexpr int STATED_DECIMALS = 3;
-  constexpr double EQUAL_SHARE = 1e-9;
-  constexpr double SINGLE_PRECISION_SHARE = 1e-7;
-  const auto read = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
-  const auto stated = [&read](double x) {
-    for (int k = 1; k <= STATED_DECIMALS; ++k)
-      if (std::fabs(read(Fixed(x, k)) - x) <= SINGLE_PRECISION_SHARE * std::max(1.0, std::fabs(x)))
-        return read(Fixed(x, k));
-    return x;
-  };
-  const auto lever_arm = [](double b, double t, double fillet, double distance) {
-    return (b - t) / 2.0 - 0.8 * fillet - distance;
-  };
-  const double tolerance = EQUAL_SHARE * std::max({1.0, std::fabs(b_fu), std::fabs(n)});
-  const auto sign = [tolerance](double x) { return x > tolerance ? 1 : x < -tolerance ? -1 : 0; };
-  const double m_stated = lever_arm(stated(b_fu), stated(t_w), stated(s), stated(n));
-  if (sign(m_stated) <= 0) {
-    b_fu = stated(b_fu);
-    t_w = stated(t_w);
-    s = stated(s);
-    n = stated(n);
-    m = m_stated;
-  }
-  if (sign(m) == 0) m = 0.0;
-  const std::string m_text = Format_Against_Limit(m, List_Relation::less_equal, 0.0, 1, 0).value;
-  const int m_decimals = static_cast<int>(m_text.size() - m_text.find('.') - 1);
-  // An operand with the fewest decimals from one up to d that state it.
-  const auto operand = [&read](double x, int d) {
-    for (int k = 1; k < d; ++k)
-      if (std::fabs(read(Fixed(x, k)) - x) <= EQUAL_SHARE * std::max(1.0, std::fabs(x))) return Fixed(x, k);
-    return Fixed(x, d);
-  };
-  const auto texts_at = [&](int d) {
-    return Lever_Arm_Texts{m_text, operand(b_fu, d), operand(t_w, d), operand(s, d), operand(n, d)};
-  };
-  const auto m_of = [&](const Lever_Arm_Texts& t) { return lever_arm(read(t.b_fu), read(t.t_w), read(t.s), read(t.n)); };
-  const auto reads_as_m = [&](double x) {
-    std::string text = Fixed(x, m_decimals);
-    if (text[0] == '-' && read(text) == 0.0) text.erase(0, 1);
-    return text == m_text;
-  };
-  for (int d = 1; d <= MOST_DECIMALS; ++d) {
-    const Lever_Arm_Texts t = texts_at(d);
-    if (sign(m_of(t)) == sign(m) && reads_as_m(m_of(t))) return t;
-  }
-  for (int d = 1; d <= MOST_DECIMALS; ++d) {
-    const Lever_Arm_Texts t = texts_at(d);
-    if (sign(m_of(t)) == sign(m)) return t;
-  }
-  return texts_at(1);
+// The lever arm written against its limit 0 with its operands
+// (Format_Formed_Against_Limit: a tiny m reads "-0.00001", an m of 0 "0.0";
+// the operands with the fewest decimals, from one on, that give that m
+// again: 320.0 mm, 4.24264 mm, 150.6059 mm).  A dimension of a library
+// profile is read in single precision (27.0000005 mm for a radius of 27
+// mm): the operands are taken as the few decimals that state them
+// (Stated_Value), and m as formed of those, where that m is refused as well
+// (HE 400 A with n = 122.9 mm: m = 144.5 - 21.6 - 122.9 = 0).
+Lever_Arm_Texts Lever_Arm_Line(double b_fu, double t_w, double s, double n) {
+  const auto lever_arm = [](const std::vector<double>& x) { return (x[0] - x[1]) / 2.0 - 0.8 * x[2] - x[3]; };
+  std::vector<double> operands{b_fu, t_w, s, n};
+  std::vector<double> stated;
+  for (const double x : operands) stated.push_back(Stated_Value(x));
+  if (Relation_Le(lever_arm(stated), 0.0) != List_Relation::greater) operands = stated;
+  Formed_Texts t = Format_Formed_Against_Limit(lever_arm, operands, List_Relation::less_equal, 0.0, 1, 0, 1);
+  return {t.value, t.operands[0], t.operands[1], t.operands[2], t.operands[3]};
 }
 
 // A wheel on the bottom flange of a crane-runway girder (fatigue and load
@@ -718,7 +665,7 @@ void Check_Bottom_Flange_Wheel(Check_Run& run) {
   const Cross_Section& g = p.girder;
   const double m = Bottom_Flange_Wheel_Lever_Arm(g, p.n_y);
   if (m <= 0.0) {
-    const Lever_Arm_Texts t = Lever_Arm_Line(g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g), p.n_y, m);
+    const Lever_Arm_Texts t = Lever_Arm_Line(g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g), p.n_y);
     run.Report(WHEEL_LEVER_ARM, Line_Form::ALARM, Multiplication_Dot, t.m.c_str(), t.b_fu.c_str(), t.t_w.c_str(),
                t.s.c_str(), t.n.c_str());
   }

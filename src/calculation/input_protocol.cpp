@@ -70,9 +70,9 @@ void Print_Stiffener_Group_Lines(const Position_Record& p, int group, std::FILE*
     Write_List_Text(list, " von Oberkante Träger"_cp);
   else
     Write_List_Text(list, " vom Flanschrand rechts (ohne Überstand)"_cp);
-  Write_List_Text(list, " d╬\\st,0╬r = %.1lf mm\n"_cp, layout.d_st0);
+  Write_List_Echo(list, " d╬\\st,0╬r = %.1lf mm\n"_cp, layout.d_st0);
   if (several)
-    Write_List_Text(list, "%sgleichmäßiger Abstand der Steifen voneinander d╬\\st╬r = %.1lf mm\n"_cp,
+    Write_List_Echo(list, "%sgleichmäßiger Abstand der Steifen voneinander d╬\\st╬r = %.1lf mm\n"_cp,
                     List_Line_Prefix, layout.d_st);
 }
 
@@ -129,24 +129,24 @@ void Print_Transverse_Stiffeners(Position_Record& p, std::FILE* list, int depth,
     raised = true;
     if (p.fatigue || p.load_introduction) {
       if (p.c_st > SMALL_LENGTH)
-        Write_List_Text(list, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, List_Line_Prefix, p.c_st);
+        Write_List_Echo(list, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, List_Line_Prefix, p.c_st);
       const bool web_weld = p.a_st_w > SMALL_LENGTH;
       const bool flange_weld = p.a_st_f > SMALL_LENGTH;
       if (web_weld || flange_weld) {
         Write_List_Text(list, "%sSchweißnahtdicke%s "_cp, List_Line_Prefix, web_weld && flange_weld ? "n" : "");
-        if (web_weld) Write_List_Text(list, "a╬\\st,qw╬r = %.1lf mm"_cp, p.a_st_w);
+        if (web_weld) Write_List_Echo(list, "a╬\\st,qw╬r = %.1lf mm"_cp, p.a_st_w);
         if (web_weld && flange_weld) Write_List_Text(list, ", ");
-        if (flange_weld) Write_List_Text(list, "a╬\\st,qf╬r = %.1lf mm"_cp, p.a_st_f);
+        if (flange_weld) Write_List_Echo(list, "a╬\\st,qf╬r = %.1lf mm"_cp, p.a_st_f);
         Write_List_Text(list, "\n");
       }
     }
     if (p.load_introduction) Restore_Load_Intro_Inputs(&p);
   }
   if (p.plate_buckling)
-    Write_List_Text(list, "%sAbstand der Quersteifen = Länge des Beulfelds a = %.1lf cm\n"_cp, List_Line_Prefix,
+    Write_List_Echo(list, "%sAbstand der Quersteifen = Länge des Beulfelds a = %.1lf cm\n"_cp, List_Line_Prefix,
                     p.a * MM_TO_CM);
   else if (crane_top || (p.load_introduction && p.a > SMALL_LENGTH))
-    Write_List_Text(list, "%sAbstand der Quersteifen a = %.1lf cm\n", List_Line_Prefix, p.a * MM_TO_CM);
+    Write_List_Echo(list, "%sAbstand der Quersteifen a = %.1lf cm\n", List_Line_Prefix, p.a * MM_TO_CM);
   if (raised) Set_Paragraph_Indent(saved_indent);
 }
 
@@ -165,12 +165,12 @@ void Print_Stress_Combinations(const Position_Record& p, std::FILE* list) {
           with_sigma_z))
       continue;
     Write_List_Text(list, "%s%d: ", List_Line_Prefix, k + 1);
-    Write_List_Text(list, "σ╬\\x,Ed,o╬r = %.1lf N/mm²,  σ╬\\x,Ed,u╬r = %.1lf N/mm²,  τ╬\\Ed╬r = %.1lf N/mm²\n"_cp,
+    Write_List_Echo(list, "σ╬\\x,Ed,o╬r = %.1lf N/mm²,  σ╬\\x,Ed,u╬r = %.1lf N/mm²,  τ╬\\Ed╬r = %.1lf N/mm²\n"_cp,
                     sigma_o, sigma_u, tau);
     if (with_sigma_z) {
       Write_List_Text(list, "%s╬SQuerlastspannungen am %s Beulfeldrand:\n"_cp, List_Line_Prefix,
                       p.load_flange == LOAD_ON_TOP_FLANGE ? "oberen" : "unteren");
-      Write_List_Text(list, "%sσ╬\\z,Ed╬r = %.1lf N/mm²,  Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp,
+      Write_List_Echo(list, "%sσ╬\\z,Ed╬r = %.1lf N/mm²,  Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp,
                       List_Line_Prefix, sigma_z, p.s_s);
     }
   }
@@ -187,7 +187,7 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
     Write_List_Text(list, "%sQuerbelastung auf dem %sgurt:\n", List_Line_Prefix, top ? "Ober" : "Unter");
     Write_List_Text(list, "%svertikale", List_Line_Prefix);
     Write_List_Text(list, " %slast ", crane ? "Rad" : "Einzel");
-    Write_List_Text(list, "F╬\\z,Ed╬r = %.1lf kN"_cp, p.F_GZG * N_TO_KN);
+    Write_List_Echo(list, "F╬\\z,Ed╬r = %.1lf kN"_cp, p.F_GZG * N_TO_KN);
   } else if (p.load_introduction) {
     const bool serviceability = b.serviceability && crane && (Shown(p.F_GZG) || (Shown(p.H_GZG) && top));
     const bool ultimate = b.ultimate && (Shown(p.F_GZT) || (Shown(p.H_GZT) && crane && top));
@@ -202,9 +202,9 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
     Write_List_Text(list, " %slast ", crane ? "Rad" : "Einzel");
     if (crane && !top) Write_List_Text(list, "(je Rad) ");
     const bool ultimate_value = b.ultimate || (b.transverse_load && top);
-    if (ultimate_value) Write_List_Text(list, "F╬\\z,Ed,GZT╬r = %.1lf kN"_cp, p.F_GZT * N_TO_KN);
+    if (ultimate_value) Write_List_Echo(list, "F╬\\z,Ed,GZT╬r = %.1lf kN"_cp, p.F_GZT * N_TO_KN);
     if (ultimate_value && b.serviceability) Write_List_Text(list, ", ");
-    if (b.serviceability) Write_List_Text(list, "F╬\\z,Ed,GZG╬r = %.1lf kN"_cp, p.F_GZG * N_TO_KN);
+    if (b.serviceability) Write_List_Echo(list, "F╬\\z,Ed,GZG╬r = %.1lf kN"_cp, p.F_GZG * N_TO_KN);
   } else {
     return;
   }
@@ -212,20 +212,20 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
   // End of the vertical-load line.
   if (crane) {
     if (top && std::fabs(p.e_y) > ECCENTRICITY)
-      Write_List_Text(list, ", Exzentrizität e╬\\y╬r = %.1lf mm\n"_cp, p.e_y);
+      Write_List_Echo(list, ", Exzentrizität e╬\\y╬r = %.1lf mm\n"_cp, p.e_y);
     else
       Write_List_Text(list, "\n");
   } else if (p.fatigue) {
-    Write_List_Text(list, ",  Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p.s_s);
+    Write_List_Echo(list, ",  Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p.s_s);
   } else {
     switch (b.load_kind) {
       case LOAD_BY_WELDED_PLATE:
         Write_List_Text(list, " aus einem aufgeschweißten Blech\n"_cp);
-        Write_List_Text(list, "%sBlechdicke t╬\\p╬r = %.1lf mm,  Schweißnahtdicke a╬\\w╬r = %.1lf mm\n"_cp,
+        Write_List_Echo(list, "%sBlechdicke t╬\\p╬r = %.1lf mm,  Schweißnahtdicke a╬\\w╬r = %.1lf mm\n"_cp,
                         List_Line_Prefix, b.plate_thickness, b.plate_weld);
         break;
       case LOAD_BY_SUPPORT:
-        Write_List_Text(list, " an einem Auflager,  wirksame Lagerlänge b╬\\eff╬r = %.1lf mm\n"_cp,
+        Write_List_Echo(list, " an einem Auflager,  wirksame Lagerlänge b╬\\eff╬r = %.1lf mm\n"_cp,
                         b.plate_thickness);
         break;
       case LOAD_BY_CROSSING_GIRDER:
@@ -234,7 +234,7 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
         Print_Section(b.crossing_girder, list, depth, extra_info);
         break;
       default:
-        Write_List_Text(list, ",  starre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p.s_s);
+        Write_List_Echo(list, ",  starre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p.s_s);
         break;
     }
   }
@@ -242,17 +242,17 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
   if (p.load_introduction && crane && top && Shown(p.H_GZG)) {
     Write_List_Text(list, "%shorizontale", List_Line_Prefix);
     Write_List_Text(list, " %slast ", "Rad");
-    if (b.serviceability) Write_List_Text(list, "H╬\\Ed,GZG╬r = %.1lf kN"_cp, p.H_GZG * N_TO_KN);
+    if (b.serviceability) Write_List_Echo(list, "H╬\\Ed,GZG╬r = %.1lf kN"_cp, p.H_GZG * N_TO_KN);
     if (b.serviceability && b.ultimate) Write_List_Text(list, ", ");
-    if (b.ultimate) Write_List_Text(list, "H╬\\Ed,GZT╬r = %.1lf kN"_cp, p.H_GZT * N_TO_KN);
+    if (b.ultimate) Write_List_Echo(list, "H╬\\Ed,GZT╬r = %.1lf kN"_cp, p.H_GZT * N_TO_KN);
     Write_List_Text(list, "\n");
   }
 
   if (crane && !top) {
     if (p.a_R > DISTANCE_SHOWN)
-      Write_List_Text(list, "%sAbstand der Radachsen a╬\\R╬r = %.1lf cm\n"_cp, List_Line_Prefix, p.a_R * MM_TO_CM);
+      Write_List_Echo(list, "%sAbstand der Radachsen a╬\\R╬r = %.1lf cm\n"_cp, List_Line_Prefix, p.a_R * MM_TO_CM);
     if (std::fabs(p.n_y) > DISTANCE_SHOWN)
-      Write_List_Text(list, "%sAbstand des Rads vom seitlichen Flanschrand n╬\\y╬r = %.1lf mm\n"_cp,
+      Write_List_Echo(list, "%sAbstand des Rads vom seitlichen Flanschrand n╬\\y╬r = %.1lf mm\n"_cp,
                       List_Line_Prefix, p.n_y);
     Write_List_Text(list, "%s", List_Line_Prefix);
     switch (p.wheel_position) {
@@ -271,7 +271,7 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
         break;
     }
     if (p.wheel_position == 2 || p.wheel_position == 3)
-      Write_List_Text(list, ",  Abstand des Rads vom Trägerende x╬\\e╬r = %.1lf cm"_cp, p.x_e * MM_TO_CM);
+      Write_List_Echo(list, ",  Abstand des Rads vom Trägerende x╬\\e╬r = %.1lf cm"_cp, p.x_e * MM_TO_CM);
     Write_List_Text(list, "\n");
     return;
   }
@@ -281,7 +281,7 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
     if (b.location == LOAD_AT_INTERMEDIATE_SUPPORT)
       Write_List_Text(list, "am Zwischenauflager");
     else if (b.location == LOAD_AT_GIRDER_END)
-      Write_List_Text(list, "am Trägerende bei c = %.1lf mm"_cp, b.end_distance);
+      Write_List_Echo(list, "am Trägerende bei c = %.1lf mm"_cp, b.end_distance);
     else
       Write_List_Text(list, "im Trägerfeld"_cp);
     Write_List_Text(list, "\n");

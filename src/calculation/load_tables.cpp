@@ -137,7 +137,7 @@ void Write_Table(const List_View& view, std::FILE* list, bool second_list) {
     const Load_Combination& combination = view.combinations[i];
     if (!view.Has_Forces(combination)) continue;
     Print_If_File(list, " %-4d", i + 1);
-    for (int k = 0; k < c; ++k) Print_If_File(list, " %10.2lf", view.columns[k]->value(combination));
+    for (int k = 0; k < c; ++k) Print_List_Cells(list, " %10.2lf", view.columns[k]->value(combination));
     const std::string designation = Get_Trimmed_Designation(&combination);
     if (!designation.empty()) Print_If_File(list, "  %s", designation.c_str());
     Print_If_File(list, "\n");

@@ -249,7 +249,7 @@ int Fastener_Bearing(Bolted_Connection& r, bool first_plate, double* out, std::F
 const Check_Lines SHEAR_CHECK_LINES = {
     "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.*lf kN  %s  F╬\\v,Rd╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r = %s kN  %s  F╬\\v,Rd╬r = %s kN  →  U %s  %s  1"_cp,
     KN,
     1,
     2,

@@ -26,7 +26,7 @@ constexpr double THICK_PLATE_RATIO = 2.0;  // t1/t2 from which beta = 1.0
 const Check_Lines BEARING_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.*lf kN  %s  F╬\\b,Rd╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r = %s kN  %s  F╬\\b,Rd╬r = %s kN  →  U %s  %s  1"_cp,
     KN,
     1,
     2,
@@ -34,7 +34,7 @@ const Check_Lines BEARING_LINES = {
 const Check_Lines RESIN_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd,resin╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\v,Ed╬r = %.*lf kN  %s  F╬\\b,Rd,resin╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\v,Ed╬r = %s kN  %s  F╬\\b,Rd,resin╬r = %s kN  →  U %s  %s  1"_cp,
     KN,
     1,
     2,

@@ -53,13 +53,12 @@ Check_Outcome Write_Check_Verdict(std::FILE* list, const Check_Lines& lines, int
   double U = E / R;
   if (!Take_Utilisation(list, &U, U_max, error_bits, failure_bits)) return Check_Outcome::failed;
   if (list) {
-    // E against R as the two are, with the digits that read so; U against 1
-    // in the verdict's words (Utilisation_Relation: 1.0005 counts as 1).
-    const List_Relation relation = Relation_Le(E, R);
-    const Relation_Decimals d =
-        Decimals_Against_Limit(E * lines.scale, relation, R * lines.scale, lines.E_decimals, lines.R_decimals);
-    Write_List_Text(list, lines.utilisation, List_Line_Prefix, d.value, E * lines.scale, List_Relation_Sign(relation),
-                    d.limit, R * lines.scale, U, Utilisation_Relation_Sign(U));
+    // E against R as the two are, U against 1 in the verdict's words
+    // (Format_Resistance_Verdict: 1.0005 counts as 1, and the line says so).
+    const Resistance_Verdict_Texts t =
+        Format_Resistance_Verdict(E * lines.scale, R * lines.scale, U, lines.E_decimals, lines.R_decimals);
+    Write_List_Text(list, lines.utilisation, List_Line_Prefix, t.effect.c_str(), t.sign, t.resistance.c_str(),
+                    t.utilisation.c_str(), t.one_sign);
     Write_List_Text(list, "  %s\n", Get_Utilisation_Marker(U));
   }
   return Check_Outcome::utilisation;

@@ -56,11 +56,11 @@ int Usable_Divisor(std::FILE* list, const double* value, const char* name);
 struct Check_Lines {
   const char* error;        // prefix, red alarm marker; ends the line
   const char* not_made;     // prefix, purple alarm marker; ends the line
-  const char* utilisation;  // prefix, E and R each "%.*lf" with the sign of E to R between them, U, sign of U
-                            // to 1; the marker follows
+  const char* utilisation;  // prefix, E, the sign of E to R, R, U and the sign of U to 1, each "%s" as
+                            // Format_Resistance_Verdict writes them ("→  U %s  %s  1"); the marker follows
   double scale;             // printed value per computed one (0.001: N to kN, kN·mm to kNm)
   int E_decimals;           // the line's decimals of E and R, more where they would read against the sign
-  int R_decimals;           // (Decimals_Against_Limit)
+  int R_decimals;           // (Format_Resistance_Verdict)
 };
 
 enum class Check_Outcome {

@@ -24,7 +24,7 @@ constexpr int EYE_BAR_1_FAILED = CONNECTION_FAILED | CONNECTION_BEARING_INVALID;
 const Check_Lines BEARING_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
     "%sF╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sF╬\\b,Ed╬r = %.*lf kN  %s  F╬\\b,Rd╬r = %.*lf kN  →  U = %.3lf  %s  1"_cp,
+    "%sF╬\\b,Ed╬r = %s kN  %s  F╬\\b,Rd╬r = %s kN  →  U %s  %s  1"_cp,
     KN,
     1,
     2,
@@ -32,7 +32,7 @@ const Check_Lines BEARING_LINES = {
 const Check_Lines CONTACT_LINES = {
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
     "%sf╬\\h,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\h,Ed╬r = %.*lf N/mm²  %s  f╬\\h,Rd╬r = %.*lf N/mm²  →  U = %.3lf  %s  1"_cp,
+    "%sσ╬\\h,Ed╬r = %s N/mm²  %s  f╬\\h,Rd╬r = %s N/mm²  →  U %s  %s  1"_cp,
     1.0,
     1,
     2,
@@ -40,7 +40,7 @@ const Check_Lines CONTACT_LINES = {
 const Check_Lines BENDING_LINES = {
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
     "%sM╬\\Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sM╬\\Ed╬r = %.*lf kNm  %s  M╬\\Rd╬r = %.*lf kNm  →  U = %.3lf  %s  1"_cp,
+    "%sM╬\\Ed╬r = %s kNm  %s  M╬\\Rd╬r = %s kNm  →  U %s  %s  1"_cp,
     KN,
     2,
     3,

@@ -28,7 +28,7 @@ const char* const P = Weld_Direction_Subscripts.parallel;
 const Check_Lines CONDITION_1 = {
     "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n"_cp,
     "%sf╬\\1w,d╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\1,w,Ed╬r = %.*lf N/mm²  %s  f╬\\1w,d╬r = %.*lf N/mm²  →  U╬\\w,1╬r = %.3lf  %s  1"_cp,
+    "%sσ╬\\1,w,Ed╬r = %s N/mm²  %s  f╬\\1w,d╬r = %s N/mm²  →  U╬\\w,1╬r %s  %s  1"_cp,
     1.0,
     2,
     2,
@@ -36,7 +36,7 @@ const Check_Lines CONDITION_1 = {
 const Check_Lines CONDITION_2 = {
     "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n"_cp,
     "%sf╬\\2w,d╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
-    "%sσ╬\\2,w,Ed╬r = %.*lf N/mm²  %s  f╬\\2w,d╬r = %.*lf N/mm²  →  U╬\\w,2╬r = %.3lf  %s  1"_cp,
+    "%sσ╬\\2,w,Ed╬r = %s N/mm²  %s  f╬\\2w,d╬r = %s N/mm²  →  U╬\\w,2╬r %s  %s  1"_cp,
     1.0,
     2,
     2,

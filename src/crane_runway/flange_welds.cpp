@@ -255,11 +255,7 @@ class Flange_Weld_Chapter {
   // The texts of a row's value cells: V_z,Ed, q_x, sigma_1,w,Ed and
   // sigma_2,w,Ed ("---" for a failed verification).
   static std::array<std::string, TABLE_VALUES> Cell_Texts(const Weld_Row& row) {
-    const auto fixed = [](double value) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%.2lf", value);
-      return std::string(text);
-    };
+    const auto fixed = [](double value) { return Formatted_List_Text("%.2lf", value); };
     const bool failed = Utilisation_Failed(row.U);
     return {fixed(row.V_z * N_TO_KN), fixed(row.q_x), failed ? "---" : fixed(row.sigma_1_w_Ed),
             failed ? "---" : fixed(row.sigma_2_w_Ed)};
@@ -517,9 +513,7 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input*
     length.Write(list, p.x_e, work.l_eff);
   }
   if (!(l > COUNTS) || !std::isfinite(l)) {
-    char text[160];
-    std::snprintf(text, sizeof text, "(Nahtlänge unter dem Rad l = %.1lf mm ¾ 0)"_cp, l);
-    Write_Calculation_Error_Line(list, text);
+    Write_Calculation_Error_Line(list, Formatted_List_Text("(Nahtlänge unter dem Rad l = %.1lf mm ¾ 0)"_cp, l).c_str());
     Enter_Load_Intro_Utilisation(&p.load_intro, Load_Intro_Check::flange_welds, UTILISATION_FAILED);
     Close_Chapter(list, printing);
     return 1;

@@ -215,9 +215,9 @@ class Rib_Verification {
       Raise_Utilisation_Maximum(U_R_, U);
       if (list_) {
         // F_Ed against F_Rd as the two are, U against 1 in the verdict's words.
-        const Relation_Line r = Format_Relation(F_Ed * N_TO_KN, Relation_Le(F_Ed, R), R * N_TO_KN, 2, 2);
-        Write_List_Text(list_, "%sF╬\\Ed╬r = %s kN  %s  F╬\\Rd╬r = %s kN  →  U = %.3lf  %s  1  %s\n"_cp, P,
-                        r.value.c_str(), r.sign, r.limit.c_str(), U, Utilisation_Relation_Sign(U),
+        const Resistance_Verdict_Texts t = Format_Resistance_Verdict(F_Ed * N_TO_KN, R * N_TO_KN, U, 2, 2);
+        Write_List_Text(list_, "%sF╬\\Ed╬r = %s kN  %s  F╬\\Rd╬r = %s kN  →  U %s  %s  1  %s\n"_cp, P,
+                        t.effect.c_str(), t.sign, t.resistance.c_str(), t.utilisation.c_str(), t.one_sign,
                         Get_Utilisation_Marker(U));
       }
     } else if (list_ && depth_ == 0) {

@@ -58,10 +58,10 @@ struct Verification {
   void Verdict(double E, const char* resistance_label, double R, double U, const char* unit = STRESS_UNIT) {
     if (!list) return;
     // E against R as the two are, U against 1 in the verdict's words.
-    const Relation_Line r = Format_Relation(E, Relation_Le(E, R), R, 1, 1);
-    Write_List_Text(list, " = %s %s  %s  %s = %s %s  →  U %s  %s  1  %s\n"_cp, r.value.c_str(), unit, r.sign,
-                    resistance_label, r.limit.c_str(), unit, Format_List_Utilisation_Relation(U).c_str(),
-                    Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+    const Resistance_Verdict_Texts t = Format_Resistance_Verdict(E, R, U, 1, 1);
+    Write_List_Text(list, " = %s %s  %s  %s = %s %s  →  U %s  %s  1  %s\n"_cp, t.effect.c_str(), unit, t.sign,
+                    resistance_label, t.resistance.c_str(), unit, t.utilisation.c_str(), t.one_sign,
+                    Get_Utilisation_Marker(U));
   }
 
   int Fail() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "crane_runway/fatigue_verification.h"
 #include "output/list_text_writer.h"
@@ -40,9 +41,8 @@ const char* Location_Text(const Notch_Point& point) {
 // A value of the table, "%.1lf" right-aligned in its column of 8
 // characters, one blank kept before a wider one.
 void Write_Value_Cell(std::FILE* list, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1lf", value);
-  Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text), text);
+  const std::string text = Formatted_List_Text("%.1lf", value);
+  Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text.c_str()), text.c_str());
 }
 
 }  // namespace

@@ -183,17 +183,18 @@ class Check_Lines {
 // One verification line of a component: λ·range, the relation, the
 // permissible range Δσ_C/γ_Mf, U and its marker.
 // The range against the permissible range as the two are, with the digits
-// that read so; the verdict's sign and marker follow U.
-Relation_Line Component_Relation(double lambda_range, double permissible) {
-  return Format_Relation(lambda_range, Relation_Le(lambda_range, permissible), permissible, 1, 1);
+// that read so; U in the verdict's words (Format_Resistance_Verdict: a U
+// the band counts as 1 beside a range above the permissible one says so).
+Resistance_Verdict_Texts Component_Verdict(double lambda_range, double permissible, double U) {
+  return Format_Resistance_Verdict(lambda_range, permissible, U, 1, 1);
 }
 
 void Write_Component_Line(std::FILE* list, const char* name, const char* subscript, double lambda_range,
                           double category, double gamma_Mf, double U) {
-  const Relation_Line r = Component_Relation(lambda_range, category / gamma_Mf);
+  const Resistance_Verdict_Texts t = Component_Verdict(lambda_range, category / gamma_Mf, U);
   Write_List_Text(list, "ú%s╬\\%s,f╬r = %s N/mm²  ╬H%s╬r  ú%s╬\\%s,Rd,f╬r = %s N/mm²  ╬tê  U╬\\ú%s%s╬r %s  %s╬r\n"_cp,
-                  name, subscript, r.value.c_str(), r.sign, name, subscript, r.limit.c_str(), name, subscript,
-                  Format_List_Utilisation_Relation(U).c_str(), Get_Utilisation_Marker(U));
+                  name, subscript, t.effect.c_str(), t.sign, name, subscript, t.resistance.c_str(), name, subscript,
+                  t.utilisation.c_str(), Get_Utilisation_Marker(U));
 }
 
 // The three component lines of a point, x, τ, z, in the list font's names.
@@ -215,9 +216,9 @@ void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigu
       return;
     case Component::TAU: {
       // The shear range has no axis subscript.
-      const Relation_Line r = Component_Relation(p.lambda_range_tau, p.delta_tau_C / w.gamma_Mf);
+      const Resistance_Verdict_Texts t = Component_Verdict(p.lambda_range_tau, p.delta_tau_C / w.gamma_Mf, p.U_tau);
       Write_List_Text(list, "úÍ╬\\f╬r = %s N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %s N/mm²  ╬tê  U╬\\úÍ╬r %s  %s╬r\n"_cp,
-                      r.value.c_str(), r.sign, r.limit.c_str(), Format_List_Utilisation_Relation(p.U_tau).c_str(),
+                      t.effect.c_str(), t.sign, t.resistance.c_str(), t.utilisation.c_str(),
                       Get_Utilisation_Marker(p.U_tau));
       return;
     }

@@ -361,7 +361,9 @@ Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, 
   c.limit = rail.b_r / 2.0;
   if (F > COUNTS) {
     c.e = c.M / F;
-    c.held = c.e <= c.limit;
+    // Decided as the line states it: e at b_r/2 within the list's notion
+    // of equal holds, a NaN does not.
+    c.held = Relation_Le(c.e, c.limit) != List_Relation::greater;
   } else {
     c.held = !Counts(c.M);
   }
@@ -369,18 +371,9 @@ Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, 
 }
 
 std::string Rail_Foot_Contact_Text(const Rail_Foot_Contact& contact) {
-  constexpr int MOST_DECIMALS = 6;
-  int e_decimals = 2, limit_decimals = 1;
-  char e[64], limit[64];
-  for (;;) {
-    std::snprintf(e, sizeof e, "%.*lf", e_decimals, contact.e);
-    std::snprintf(limit, sizeof limit, "%.*lf", limit_decimals, contact.limit);
-    const double e_shown = std::strtod(e, nullptr), limit_shown = std::strtod(limit, nullptr);
-    const bool shows_relation = contact.held ? e_shown <= limit_shown : e_shown > limit_shown;
-    if (shows_relation || e_decimals >= MOST_DECIMALS) break;
-    e_decimals = limit_decimals = std::max(e_decimals, limit_decimals) + 1;
-  }
-  char text[200];
-  std::snprintf(text, sizeof text, "e = M/F = %s mm %s b╬\\r╬r/2 = %s mm"_cp, e, contact.held ? "≤"_cp : ">", limit);
-  return text;
+  // The condition's own sign where it holds, ">" where not; the numbers
+  // with the digits that show it.
+  const Relation_Line r = Format_Relation(
+      contact.e, contact.held ? List_Relation::less_equal : List_Relation::greater, contact.limit, 2, 1);
+  return "e = M/F = "_cp + r.value + " mm " + r.sign + " b╬\\r╬r/2 = "_cp + r.limit + " mm";
 }

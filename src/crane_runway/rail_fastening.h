@@ -140,7 +140,7 @@ struct Rail_Foot_Contact {
   double M = 0.0;      // N·mm
   double e = 0.0;      // M/F, mm (0 without a wheel load above 0.001 N)
   double limit = 0.0;  // b_r/2, mm
-  bool held = true;    // e <= b_r/2; without a wheel load: no moment either
+  bool held = true;    // e <= b_r/2, equal as the list takes it (Relation_Le); without a wheel load: no moment
 };
 
 // The contact under the wheel load F (N) at the eccentricity e_y (mm) and
@@ -148,6 +148,7 @@ struct Rail_Foot_Contact {
 Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, double e_y, double H);
 
 // The condition with its values: "e = M/F = 14.75 mm ≤ b_r/2 = 25.0 mm", or
-// ">" where it is not met (code page 850); e to 2 and b_r/2 to 1 decimal,
-// both with more where those would not show the relation that holds.
+// ">" where it is not met (code page 850), written by Format_Relation
+// (output/limit_relation.h): e to 2 and b_r/2 to 1 decimal, with the further
+// digits that show the relation ("25.0000001 mm > b_r/2 = 25.0 mm").
 std::string Rail_Foot_Contact_Text(const Rail_Foot_Contact& contact);

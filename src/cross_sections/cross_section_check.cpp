@@ -174,9 +174,12 @@ struct Junction_Throat {
 // The line of a throat raised to 3 mm: what the check does with it (the
 // section values take 3 mm) and, where the caller verifies the junction's
 // welds, that they take the throat entered against the recommendation.  The
-// throat is written against 3 mm so that "<" reads true ("2.95 mm").
+// throat is written against 3 mm so that "<" reads true ("2.95 mm"), and
+// below the precision of one decimal with the digits that show it ("0.05
+// mm", not "0.1 mm").
 std::string Raised_Throat_Line(double entered, const Junction_Throat& junction) {
-  const Relation_Texts a = Format_Against_Limit(entered, List_Relation::less, MIN_THROAT, 1, 1);
+  const Relation_Texts a =
+      Format_Against_Limit(entered, List_Relation::less, MIN_THROAT, Decimals_Showing_Value(entered, 1), 1);
   const char* s = junction.subscript;
   char text[400];
   int length = std::snprintf(text, sizeof text,

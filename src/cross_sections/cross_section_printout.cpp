@@ -60,8 +60,15 @@ class Printer {
   void Long_Values();
 
  private:
+  // The section as entered: a dimension below the precision of its line
+  // shows its digits (a throat of 0.05 mm, "0.05 mm").
   template <typename... Args>
   void Write(const char* format, Args... args) {
+    Write_List_Echo(list_, format, args...);
+  }
+  // The section's computed values, with their lines' decimals.
+  template <typename... Args>
+  void Write_Value(const char* format, Args... args) {
     Write_List_Text(list_, format, args...);
   }
 
@@ -396,55 +403,55 @@ void Printer::Junction_Line() {
 // so that a line holds about five values.
 void Printer::Short_Values() {
   const Cross_Section& s = s_;
-  Write("%s", P);
-  Write("A = %.2lf cm²"_cp, s.A / 100.0);
-  Write(", I╬\\y╬r = %.2lf cm╬/4╬r, I╬\\z╬r = %.2lf cm╬/4╬r"_cp, s.I_y / 1e4, s.I_z / 1e4);
+  Write_Value("%s", P);
+  Write_Value("A = %.2lf cm²"_cp, s.A / 100.0);
+  Write_Value(", I╬\\y╬r = %.2lf cm╬/4╬r, I╬\\z╬r = %.2lf cm╬/4╬r"_cp, s.I_y / 1e4, s.I_z / 1e4);
   int n = 4;
   if (std::fabs(s.I_yz) > SHOWN) {
-    Write(", I╬\\yz╬r = %.2lf cm╬/4╬r"_cp, s.I_yz / 1e4);
+    Write_Value(", I╬\\yz╬r = %.2lf cm╬/4╬r"_cp, s.I_yz / 1e4);
     n = 5;
   }
   // The separator before an item: a new line when the line is full (n = 5).
   const auto separator = [&]() {
     if (n == 5) {
-      Write("\n%s", P);
+      Write_Value("\n%s", P);
       n = 1;
     } else {
-      Write(", ");
+      Write_Value(", ");
       ++n;
     }
   };
   const bool alpha = std::fabs(s.alpha) > SHOWN;
-  if (alpha) Write(", ║ = %.2lf°"_cp, s.alpha);
+  if (alpha) Write_Value(", ║ = %.2lf°"_cp, s.alpha);
   const bool torsion = s.I_T / 1e4 > DIFFERENT;
   if (torsion) {
     if (alpha)
       separator();
     else
-      Write(", ");
-    Write("I╬\\T╬r = %.2lf cm╬/4╬r"_cp, s.I_T / 1e4);
+      Write_Value(", ");
+    Write_Value("I╬\\T╬r = %.2lf cm╬/4╬r"_cp, s.I_T / 1e4);
   }
   const bool y_s = std::fabs(s.y_s) > SHOWN;
   if (y_s) {
     if (alpha || torsion)
       separator();
     else
-      Write(", ");
-    Write("y╬\\s╬r = %.1lf mm"_cp, s.y_s);
+      Write_Value(", ");
+    Write_Value("y╬\\s╬r = %.1lf mm"_cp, s.y_s);
   }
   if (std::fabs(s.z_s) > SHOWN) {
     if (!alpha && !torsion && !y_s) --n;
     separator();
-    Write("z╬\\s╬r = %.1lf mm"_cp, s.z_s);
+    Write_Value("z╬\\s╬r = %.1lf mm"_cp, s.z_s);
   }
   if (std::fabs(s.y_M) > SHOWN || std::fabs(s.z_M) > SHOWN) {
     if (n == 5)
-      Write("\n%s", P);
+      Write_Value("\n%s", P);
     else
-      Write(", ");
-    Write("y╬\\M╬r = %.1lf mm, z╬\\M╬r = %.1lf mm"_cp, s.y_M, s.z_M);
+      Write_Value(", ");
+    Write_Value("y╬\\M╬r = %.1lf mm, z╬\\M╬r = %.1lf mm"_cp, s.y_M, s.z_M);
   }
-  Write("\n");
+  Write_Value("\n");
 }
 
 void Printer::Long_Values() {
@@ -455,59 +462,59 @@ void Printer::Long_Values() {
     case PROFILE_CHS:
       break;
     case PROFILE_TRAPEZOID:
-      Write("%slichte Profilhöhe d╬\\w╬r = %.1lf mm"_cp, P, s.d_w);
-      Write(", lichte Flanschbreite c╬\\f╬r = %.1lf mm\n"_cp, s.c_fo);
+      Write_Value("%slichte Profilhöhe d╬\\w╬r = %.1lf mm"_cp, P, s.d_w);
+      Write_Value(", lichte Flanschbreite c╬\\f╬r = %.1lf mm\n"_cp, s.c_fo);
       break;
     case PROFILE_BOX:
-      Write("%slichte Profilhöhe d╬\\w╬r = %.1lf mm, "_cp, P, s.d_w);
+      Write_Value("%slichte Profilhöhe d╬\\w╬r = %.1lf mm, "_cp, P, s.d_w);
       if (Differ(s.c_fo, s.c_fu))
-        Write("lichte Flanschbreiten c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm"_cp, s.c_fo, s.c_fu);
+        Write_Value("lichte Flanschbreiten c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm"_cp, s.c_fo, s.c_fu);
       else
-        Write("lichte Flanschbreite c╬\\f╬r = %.1lf mm"_cp, s.c_fo);
-      Write("\n");
+        Write_Value("lichte Flanschbreite c╬\\f╬r = %.1lf mm"_cp, s.c_fo);
+      Write_Value("\n");
       break;
     case PROFILE_RHS:
-      Write("%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, P, s.d_w);
+      Write_Value("%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, P, s.d_w);
       if (Differ(s.c_fo, s.c_fu))
-        Write("Flanschbreiten ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm"_cp, s.c_fo, s.c_fu);
+        Write_Value("Flanschbreiten ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm"_cp, s.c_fo, s.c_fu);
       else
-        Write("Flanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm"_cp, s.c_fo);
-      Write("\n");
+        Write_Value("Flanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm"_cp, s.c_fo);
+      Write_Value("\n");
       break;
     default:
-      Write("%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, P, s.d_w);
+      Write_Value("%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, P, s.d_w);
       if (Differ(s.c_fo, s.c_fu))
-        Write("%sBreiten einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm\n"_cp,
+        Write_Value("%sBreiten einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm\n"_cp,
               P, s.c_fo, s.c_fu);
       else
-        Write("%sBreite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n"_cp, P, s.c_fo);
+        Write_Value("%sBreite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n"_cp, P, s.c_fo);
       break;
   }
   if (s.kind == PROFILE_ANGLE || s.kind == PROFILE_CHANNEL || s.kind == PROFILE_U)
-    Write("%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n"_cp, P, s.y_s, s.z_s);
+    Write_Value("%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n"_cp, P, s.y_s, s.z_s);
   else
-    Write("%sSchwerpunktabstand von oben z╬\\s╬r = %.1lf mm\n"_cp, P, s.z_s);
+    Write_Value("%sSchwerpunktabstand von oben z╬\\s╬r = %.1lf mm\n"_cp, P, s.z_s);
   if (std::fabs(s.y_M) > SHOWN || std::fabs(s.z_M) > SHOWN)
-    Write("%sAbstand des Schubmittelpunkts vom Schwerpunkt y╬\\M╬r = %.1lf mm, z╬\\M╬r = %.1lf mm\n"_cp, P, s.y_M,
+    Write_Value("%sAbstand des Schubmittelpunkts vom Schwerpunkt y╬\\M╬r = %.1lf mm, z╬\\M╬r = %.1lf mm\n"_cp, P, s.y_M,
           s.z_M);
-  Write("%sQuerschnittsfläche A = %.2lf cm²"_cp, P, s.A / 100.0);
-  if (s.U > PRESENT) Write(", Umfang U = %.2lf cm", s.U / 10.0);
-  Write("\n");
-  Write("%sFlächenträgheitsmomente I╬\\y╬r = %.2lf cm╬/4╬r, I╬\\z╬r = %.2lf cm╬/4╬r"_cp, P, s.I_y / 1e4, s.I_z / 1e4);
-  if (std::fabs(s.I_yz) > SHOWN) Write(", I╬\\yz╬r = %.2lf cm╬/4╬r"_cp, s.I_yz / 1e4);
+  Write_Value("%sQuerschnittsfläche A = %.2lf cm²"_cp, P, s.A / 100.0);
+  if (s.U > PRESENT) Write_Value(", Umfang U = %.2lf cm", s.U / 10.0);
+  Write_Value("\n");
+  Write_Value("%sFlächenträgheitsmomente I╬\\y╬r = %.2lf cm╬/4╬r, I╬\\z╬r = %.2lf cm╬/4╬r"_cp, P, s.I_y / 1e4, s.I_z / 1e4);
+  if (std::fabs(s.I_yz) > SHOWN) Write_Value(", I╬\\yz╬r = %.2lf cm╬/4╬r"_cp, s.I_yz / 1e4);
   if (std::fabs(s.alpha) > SHOWN) {
     double first = 0.0, second = 0.0;
     Calc_Principal_Moments(s.I_y, s.I_z, s.I_yz, &first, &second);
-    Write("\n%s", P);
-    Write("Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r, I╬\\Ë╬r = %.2lf cm╬/4╬r"_cp, first / 1e4, second / 1e4);
-    Write(", Hauptachsendrehwinkel ║ = %.2lf°"_cp, s.alpha);
+    Write_Value("\n%s", P);
+    Write_Value("Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r, I╬\\Ë╬r = %.2lf cm╬/4╬r"_cp, first / 1e4, second / 1e4);
+    Write_Value(", Hauptachsendrehwinkel ║ = %.2lf°"_cp, s.alpha);
   }
-  Write("\n");
+  Write_Value("\n");
   if (s.W_pl_y / 1000.0 > DIFFERENT || s.W_pl_z / 1000.0 > DIFFERENT)
-    Write("%splastische Widerstandsmomente W╬\\pl,y╬r = %.2lf cm·, W╬\\pl,z╬r = %.2lf cm·\n"_cp, P, s.W_pl_y / 1000.0,
+    Write_Value("%splastische Widerstandsmomente W╬\\pl,y╬r = %.2lf cm·, W╬\\pl,z╬r = %.2lf cm·\n"_cp, P, s.W_pl_y / 1000.0,
           s.W_pl_z / 1000.0);
-  Write("%swirksame Schubflächen A╬\\vy╬r = %.2lf cm², A╬\\vz╬r = %.2lf cm²\n"_cp, P, s.A_vy / 100.0, s.A_vz / 100.0);
-  if (s.I_T / 1e4 > DIFFERENT) Write("%sTorsionsträgheitsmoment I╬\\T╬r = %.2lf cm╬/4╬r\n"_cp, P, s.I_T / 1e4);
+  Write_Value("%swirksame Schubflächen A╬\\vy╬r = %.2lf cm², A╬\\vz╬r = %.2lf cm²\n"_cp, P, s.A_vy / 100.0, s.A_vz / 100.0);
+  if (s.I_T / 1e4 > DIFFERENT) Write_Value("%sTorsionsträgheitsmoment I╬\\T╬r = %.2lf cm╬/4╬r\n"_cp, P, s.I_T / 1e4);
 }
 
 void Print_Material_Option(const Cross_Section& s, std::FILE* list, int with_values, int options) {

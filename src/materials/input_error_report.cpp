@@ -36,8 +36,10 @@ int Report_Input_Problem(const Input_Error_Report& report, const std::string& li
 }
 
 int Report_Input_Error(const Input_Error_Report& report, const Input_Error_Text& text, double value, double limit) {
-  const Relation_Texts numbers =
-      Format_Against_Limit(value, text.relation, limit, text.value_decimals, text.limit_decimals);
+  // The value as entered: below the precision of its decimals with the
+  // digits that show it.
+  const Relation_Texts numbers = Format_Against_Limit(
+      value, text.relation, limit, Decimals_Showing_Value(value, text.value_decimals), text.limit_decimals);
   // Two blanks before the marker: the list text ends in one.
   const std::string box = Format(text.box_format, numbers);
   return Report_Input_Problem(report, Format(text.list_format, numbers) + " ", Get_Not_Ok_Marker, &box);

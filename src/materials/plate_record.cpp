@@ -96,8 +96,10 @@ void Print_Plate(const Plate_Record* plate, std::FILE* list, unsigned mask, int 
   if (!plate || !mask || !list) return;
   if (!suffix) suffix = "";
   const char* separator = "";
+  // The dimensions as entered: one below the line's precision shows its
+  // digits, as its refusal does ("t = 0.04 mm < 0.1 mm").
   const auto dimension = [&](const char* format, double value) {
-    Write_List_Text(list, format, separator, suffix, value);
+    Write_List_Echo(list, format, separator, suffix, value);
     separator = ",  ";
   };
   Write_List_Text(list, "%s", List_Line_Prefix);

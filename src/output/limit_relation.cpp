@@ -24,6 +24,9 @@ constexpr double EQUAL_SHARE = 1e-9;
 // within 1e-6 of its size.
 constexpr double STATED_SHARE = 1e-6;
 constexpr double STATED_DIGIT_SHARE = 1e-3;
+// A value below the precision of its line shows up to this many
+// significant digits where fewer do not state it.
+constexpr int SHOWN_DIGITS = 3;
 
 bool Written_In_Fixed_Point(double x) { return std::isfinite(x) && std::fabs(x) < LIST_FIXED_POINT_LIMIT; }
 
@@ -65,6 +68,37 @@ int Exact_Limit_Decimals(double limit, int own, double tolerance) {
 
 }  // namespace
 
+int Decimals_Showing_Value(double value, int decimals) {
+  if (!Written_In_Fixed_Point(value) || decimals < 0 || decimals >= MOST_DECIMALS) return decimals;
+  const double unit = std::pow(10.0, -decimals);
+  const double size = std::fabs(value);
+  if (Compare(size, 0.0, Equal_Tolerance(0.0)) == 0 || Compare(size, unit, Equal_Tolerance(unit)) >= 0) return decimals;
+  // The decimals of its first significant digit and of the third.
+  const int first = static_cast<int>(-std::floor(std::log10(size)));
+  const int third = std::min(MOST_DECIMALS, std::max(decimals + 1, first + SHOWN_DIGITS - 1));
+  const auto shows = [&](int d) {
+    const double shown = std::fabs(Shown(value, d));
+    return shown > 0.0 && shown < unit;
+  };
+  // The fewest that state it, up to the third significant digit; then as
+  // many as show it apart from 0 and below the unit.
+  for (int d = decimals + 1; d <= third; ++d)
+    if (std::fabs(Shown(value, d) - value) <= Equal_Tolerance(value) && shows(d)) return d;
+  for (int d = third; d <= MOST_DECIMALS; ++d)
+    if (shows(d)) return d;
+  return decimals;
+}
+
+std::string Format_Shown_Value(double value, int decimals) {
+  return Written(value, Decimals_Showing_Value(value, decimals));
+}
+
+double Stated_Value(double value) {
+  if (!Written_In_Fixed_Point(value)) return value;
+  const int d = Exact_Limit_Decimals(value, 0, STATED_SHARE * std::max(1.0, std::fabs(value)));
+  return d < 0 ? value : Shown(value, d);
+}
+
 Relation_Decimals Decimals_Against_Limit(double value, List_Relation relation, double limit, int value_decimals,
                                          int limit_decimals) {
   const Relation_Decimals own{value_decimals, limit_decimals};
@@ -94,6 +128,42 @@ Relation_Texts Format_Against_Limit(double value, List_Relation relation, double
                                     int limit_decimals) {
   const Relation_Decimals d = Decimals_Against_Limit(value, relation, limit, value_decimals, limit_decimals);
   return {Written(value, d.value), Written(limit, d.limit)};
+}
+
+Formed_Texts Format_Formed_Against_Limit(const std::function<double(const std::vector<double>&)>& form,
+                                         const std::vector<double>& operands, List_Relation relation, double limit,
+                                         int value_decimals, int limit_decimals, int operand_decimals) {
+  const double value = form(operands);
+  const int decimals = Decimals_Against_Limit(value, relation, limit, value_decimals, limit_decimals).value;
+  const std::string value_text = Written(value, decimals);
+  const int side = Compare(value, limit, Equal_Tolerance(limit));
+  // An operand with the fewest decimals from operand_decimals up to d that
+  // state it.
+  const auto operand = [operand_decimals](double x, int d) {
+    for (int k = operand_decimals; k < d; ++k)
+      if (std::fabs(Shown(x, k) - x) <= Equal_Tolerance(x)) return Written(x, k);
+    return Written(x, d);
+  };
+  const auto texts_at = [&](int d) {
+    std::vector<std::string> texts;
+    for (const double x : operands) texts.push_back(operand(x, d));
+    return texts;
+  };
+  const auto formed = [&form](const std::vector<std::string>& texts) {
+    std::vector<double> read;
+    for (const std::string& text : texts) read.push_back(std::strtod(text.c_str(), nullptr));
+    return form(read);
+  };
+  const auto same_side = [&](double x) { return Compare(x, limit, Equal_Tolerance(limit)) == side; };
+  // First the decimals whose operands give the value as written, then those
+  // that keep at least its side of the limit.
+  for (const bool as_written : {true, false})
+    for (int d = std::max(operand_decimals, 0); d <= MOST_DECIMALS; ++d) {
+      std::vector<std::string> texts = texts_at(d);
+      const double x = formed(texts);
+      if (same_side(x) && (!as_written || Written(x, decimals) == value_text)) return {value_text, std::move(texts)};
+    }
+  return {value_text, texts_at(operand_decimals)};
 }
 
 const char* List_Relation_Sign(List_Relation relation) {

@@ -13,7 +13,9 @@
 // with the value.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // The relation a line states from the value to its limit.
 enum class List_Relation { less, less_equal, greater, greater_equal };
@@ -72,6 +74,44 @@ List_Relation Minimum_Relation(double value, double minimum, bool kept, bool ge_
 // The same for a maximum the value must not exceed: ">" where not kept;
 // where kept, the relation found, and "≤" where that would read ">".
 List_Relation Maximum_Relation(double value, double maximum, bool kept, bool ge_style);
+
+// The decimals that write a value so that a value below the precision of
+// the line's own decimals shows what it is: one that is not 0 (within 1e-9)
+// and below one unit of the last decimal (0.05 mm with one decimal, which
+// "%.1lf" writes "0.1", the unit itself; 0.04 mm, written "0.0") takes the
+// fewest further decimals that state it, up to its third significant digit
+// ("0.05", "0.099", "0.0009" -- never "0.001", the next unit --, 1/30 as
+// "0.0333"), and more, at most 9, where those would not show it apart from
+// 0 and below the unit.  Any other value keeps the line's own.  A
+// line that states a value as entered (its echo, its refusal, its
+// correction) writes it so; a computed value keeps its line's decimals.
+int Decimals_Showing_Value(double value, int decimals);
+// The value written so ("%.*f", without a minus sign where it reads 0).
+std::string Format_Shown_Value(double value, int decimals);
+
+// The number as the fewest decimals up to 3 state it within 1e-6 of its
+// size and a thousandth of the last digit, as a limit is written above (a
+// radius of 27 mm read in single precision, 27.0000005 mm, is 27.0); the
+// number itself where none does.
+double Stated_Value(double value);
+
+// A value formed of operands (a lever arm m = (b - t)/2 - 0.8·s - n) and
+// written against its limit, with the operands it is formed of: the value by
+// Format_Against_Limit, each operand with the fewest decimals from
+// operand_decimals on that give the value again, no more than state the
+// operand (within 1e-9 of its size): the value formed of the operands as
+// written reads as the value written, on the same side of the limit (4.2426
+// mm and 150.6059 mm would give +0.00002 mm for an m of -0.00001 mm;
+// 4.24264 mm gives it).  Where no decimals up to 9 give it, the fewest that
+// keep its side of the limit; else the line's own.  form computes the value
+// from operands in the order given.
+struct Formed_Texts {
+  std::string value;
+  std::vector<std::string> operands;
+};
+Formed_Texts Format_Formed_Against_Limit(const std::function<double(const std::vector<double>&)>& form,
+                                         const std::vector<double>& operands, List_Relation relation, double limit,
+                                         int value_decimals, int limit_decimals, int operand_decimals);
 
 // Value, sign and limit of one line, the numbers by Format_Against_Limit.
 struct Relation_Line {

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "output/limit_relation.h"
 #include "platform/oli_layout.h"
 #include "platform/wke_stdio.h"
 
@@ -283,9 +285,64 @@ void Append_With_Stars(std::string& out, const std::string& spec, int stars, con
     Append(out, spec, value);
 }
 
+// Whether a formatted number reads 0 ("-0.0", "  -0.00", "-0e+00").
+bool Reads_Zero(const std::string& number) {
+  const char* start = number.c_str();
+  char* end = nullptr;
+  const double read = std::strtod(start, &end);
+  return end != start && read == 0.0;
+}
+
+// The precision a conversion gives a fixed-point number: its own, the star
+// argument, or 6 without one.
+int Conversion_Precision(const std::string& directive, int stars, const int* star_values) {
+  const std::size_t dot = directive.find('.');
+  if (dot == std::string::npos) return 6;
+  if (directive[dot + 1] == '*') return star_values[stars - 1];
+  return std::atoi(directive.c_str() + dot + 1);
+}
+
+// A floating-point conversion with its value.  A negative number that reads
+// 0 is written as 0 ("0.0", never "-0.0": the sign states nothing the digits
+// show); the width and flags stay.  With echo, a fixed-point number below
+// the precision of its decimals takes the decimals that show it
+// (Decimals_Showing_Value).  No other number changes.
+template <typename Value>
+void Append_Floating(std::string& out, std::string directive, char conversion, int stars, const int* star_values,
+                     Value value, bool echo) {
+  if (echo && (conversion == 'f' || conversion == 'F')) {
+    const int precision = Conversion_Precision(directive, stars, star_values);
+    const int shown = Decimals_Showing_Value(static_cast<double>(value), precision);
+    if (shown != precision) {
+      // The precision as a number of its own, after the width.
+      const std::size_t dot = directive.find('.');
+      const std::size_t length = directive.find_first_of("hlLjzt", dot == std::string::npos ? 1 : dot);
+      const std::size_t end = length == std::string::npos ? directive.size() - 1 : length;
+      if (dot != std::string::npos && directive[dot + 1] == '*') --stars;
+      directive =
+          directive.substr(0, dot == std::string::npos ? end : dot) + "." + std::to_string(shown) + directive.substr(end);
+    }
+  }
+  std::string number;
+  Append_With_Stars(number, directive, stars, star_values, value);
+  if (std::signbit(value) && Reads_Zero(number)) {
+    number.clear();
+    Append_With_Stars(number, directive, stars, star_values, Value(0));
+  }
+  out += number;
+}
+
+int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_list args, bool echo);
+
 }  // namespace
 
 int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args) {
+  return Format_List_Text_As(buffer, size, format, args, false);
+}
+
+namespace {
+
+int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_list args, bool echo) {
   if (!format) return -1;
   std::string out;
   va_list rest;
@@ -339,15 +396,18 @@ int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list
       case 'A': {
         if (l == "L") {
           const long double value = va_arg(rest, long double);
-          Append_With_Stars(out, c.spec, stars, star_values, value);
+          Append_Floating(out, c.spec, c.conversion, stars, star_values, value, echo);
           break;
         }
         const double value = va_arg(rest, double);
         std::string spec = c.spec;
-        if ((c.conversion == 'f' || c.conversion == 'F') && std::isfinite(value) &&
-            std::fabs(value) >= LIST_FIXED_POINT_LIMIT)
-          spec.back() = c.conversion == 'f' ? 'e' : 'E';
-        Append_With_Stars(out, spec, stars, star_values, value);
+        char conversion = c.conversion;
+        if ((conversion == 'f' || conversion == 'F') && std::isfinite(value) &&
+            std::fabs(value) >= LIST_FIXED_POINT_LIMIT) {
+          conversion = conversion == 'f' ? 'e' : 'E';
+          spec.back() = conversion;
+        }
+        Append_Floating(out, spec, conversion, stars, star_values, value, echo);
         break;
       }
       default:  // an unknown or cut conversion is written as it stands
@@ -364,14 +424,59 @@ int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list
   return static_cast<int>(out.size());
 }
 
+// The text of one list call: its length, -1 where it cannot be written
+// (longer than MAX_LIST_TEXT_LENGTH).
+int List_Call_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], const char* format, va_list args, bool echo) {
+  const int length = Format_List_Text_As(text, sizeof text, format, args, echo);
+  return length > MAX_LIST_TEXT_LENGTH ? -1 : length;
+}
+
+// Formats the arguments and writes them as running text.
+int Write_Text(std::FILE* list, const char* format, va_list args, bool echo);
+
+}  // namespace
+
 int Write_List_Text(std::FILE* list, const char* format, ...) {
-  if (!list) return -1;
+  va_list args;
+  va_start(args, format);
+  const int result = Write_Text(list, format, args, false);
+  va_end(args);
+  return result;
+}
+
+int Write_List_Echo(std::FILE* list, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int result = Write_Text(list, format, args, true);
+  va_end(args);
+  return result;
+}
+
+int Print_List_Cells(std::FILE* list, const char* format, ...) {
+  if (!list) return 0;
   char text[MAX_LIST_TEXT_LENGTH + 1];
   va_list args;
   va_start(args, format);
-  const int length = Format_List_Text(text, sizeof text, format, args);
+  const int length = List_Call_Text(text, format, args, false);
   va_end(args);
-  if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
+  return length < 0 ? -1 : Print_If_File(list, "%s", text);
+}
+
+std::string Formatted_List_Text(const char* format, ...) {
+  char text[MAX_LIST_TEXT_LENGTH + 1] = "";
+  va_list args;
+  va_start(args, format);
+  Format_List_Text_As(text, sizeof text, format, args, false);
+  va_end(args);
+  return text;
+}
+
+namespace {
+
+int Write_Text(std::FILE* list, const char* format, va_list args, bool echo) {
+  if (!list) return -1;
+  char text[MAX_LIST_TEXT_LENGTH + 1];
+  if (List_Call_Text(text, format, args, echo) < 0) return -1;
 
   if (!Block_Open()) {
     if (Open_Block(list) < 0) return -1;
@@ -397,6 +502,8 @@ int Write_List_Text(std::FILE* list, const char* format, ...) {
   }
   return 0;
 }
+
+}  // namespace
 
 void Close_Text_Block(std::FILE* list) {
   Start_Writer();

@@ -31,6 +31,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "platform/cp850_text.h"
 
@@ -72,7 +73,9 @@ inline constexpr double LIST_FIXED_POINT_LIMIT = 1e15;
 
 // vsnprintf for list texts: the same conversions and result, except that a
 // finite fixed-point number of LIST_FIXED_POINT_LIMIT or more in magnitude
-// takes the exponent form.  Every list text goes through it
+// takes the exponent form, and a negative number that reads 0 is written
+// without its sign ("0.0" for -0.04 with "%.1lf" and for -0.0, never
+// "-0.0"; the width stays).  Every list text goes through it
 // (Write_List_Text).
 int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args);
 
@@ -86,6 +89,13 @@ inline constexpr int MAX_TAB_STOPS = 100;
 // written then) or a write fails (the writer keeps the state it reached).
 // An empty text still opens or changes the block.
 int Write_List_Text(std::FILE* list, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Write_List_Text for an echo of the input: a fixed-point number ("%.1lf")
+// that is not 0 but below the precision of its decimals takes the further
+// decimals that show it (Decimals_Showing_Value, output/limit_relation.h):
+// a throat of 0.05 mm reads "0.05 mm", never "0.1 mm" beside its refusal
+// "0.05 mm ≤ 0.1 mm".  Every other number as Write_List_Text writes it.
+int Write_List_Echo(std::FILE* list, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Ends the open text block (ending an open line first) and resets the
 // current format to the default: style 4, no space, no indent, no tab stops.
@@ -133,6 +143,16 @@ const char* Get_Relation_Sign_Ge(float a, float b);
 // stream, and a negative number when the write fails or no stdio table is
 // registered.
 int Print_If_File(std::FILE* list, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Print_If_File with the numbers formatted as in running text
+// (Format_List_Text): the cells of a table block, whose numbers read as the
+// text's do ("0.00" for a force of -0.001 kN, never "-0.00").
+int Print_List_Cells(std::FILE* list, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The text Format_List_Text makes of the arguments (at most
+// MAX_LIST_TEXT_LENGTH characters): a cell whose width is taken from its
+// text reads as the running text does ("0.00" for -0.001 with "%.2lf").
+std::string Formatted_List_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // ---------------------------------------------------------------------------
 // Table blocks

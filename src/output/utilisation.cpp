@@ -1,7 +1,9 @@
 #include "output/utilisation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -82,6 +84,25 @@ List_Relation Utilisation_Relation(double U) {
 }
 
 const char* Utilisation_Relation_Sign(double U) { return List_Relation_Sign(Utilisation_Relation(U)); }
+
+Resistance_Verdict_Texts Format_Resistance_Verdict(double E, double R, double U, int E_decimals, int R_decimals) {
+  const List_Relation relation = Relation_Le(E, R);
+  Relation_Line r = Format_Relation(E, relation, R, E_decimals, R_decimals);
+  Resistance_Verdict_Texts texts{std::move(r.value), r.sign, std::move(r.limit), Format_List_Utilisation_Relation(U),
+                                 Utilisation_Relation_Sign(U)};
+  // E above R beside a verdict the band gives: the line names the band.
+  const double ratio = E / R;
+  if (relation == List_Relation::greater && Utilisation_Fulfilled(U) && ratio > 1.0 &&
+      ratio < UTILISATION_ONE_BAND_END) {
+    const int decimals =
+        std::max(Decimals_Against_Limit(ratio, List_Relation::greater, 1.0, 3, 0).value,
+                 Decimals_Against_Limit(ratio, List_Relation::less, UTILISATION_ONE_BAND_END, 3, 3).value);
+    char text[64];
+    std::snprintf(text, sizeof text, "= %.*f < %.3f: gilt als 1", decimals, ratio, UTILISATION_ONE_BAND_END);
+    texts.utilisation = text;
+  }
+  return texts;
+}
 
 bool Utilisation_Governs_In_List(double U, double maximum) {
   return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < LIST_GOVERNING_BAND;

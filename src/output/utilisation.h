@@ -119,6 +119,27 @@ List_Relation Utilisation_Relation(double U);
 // Its sign in list text (List_Relation_Sign).
 const char* Utilisation_Relation_Sign(double U);
 
+// A verdict line that sets an effect E against its resistance R and then
+// U = E/R against 1: "σ_Ed = 120.0 N/mm²  <  σ_Rd = 213.6 N/mm²  →  U =
+// 0.562  <  1  ok".  E and R are written against each other as the two are
+// (Format_Relation with Relation_Le: the digits that show ">" for 489.4 kN
+// against 489.008 kN), U in the words of its verdict
+// (Utilisation_Relation).  Where the band that counts 1 < U < 1.001 as 1
+// decides the verdict and the line sets E above R, the text after "U" says
+// so with the digits of E/R that show it in the band: "= 1.0008 < 1.001:
+// gilt als 1", never a bare "= 1.000" beside E > R.
+struct Resistance_Verdict_Texts {
+  std::string effect;      // E, with the decimals the relation needs
+  const char* sign;        // E to R: "<", "≤" or ">"
+  std::string resistance;  // R
+  std::string utilisation; // after "U": "= 0.562", "< 0.001", "= 1.0008 < 1.001: gilt als 1"
+  const char* one_sign;    // U to 1 (Utilisation_Relation_Sign)
+};
+// E and R in the unit the line prints them (with the line's decimals), U
+// the check's utilisation (Round_Utilisation taken or not: E/R gives the
+// band's digits).
+Resistance_Verdict_Texts Format_Resistance_Verdict(double E, double R, double U, int E_decimals, int R_decimals);
+
 // Whether U equals the maximum of its table within 0.0001 (both after
 // Round_Utilisation): the "*" and the underlined cell of the output list's
 // utilisation tables.

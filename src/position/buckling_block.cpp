@@ -171,7 +171,7 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
   const bool box = position->girder.kind == PROFILE_BOX;
   Write_List_Text(list, "%s╬HParameter\n"_cp, p);
   if (!position->transverse_stiffeners)
-    Write_List_Text(list, "%sLänge des Beulfelds a = %.1lf cm\n"_cp, p, position->a * 0.1);
+    Write_List_Echo(list, "%sLänge des Beulfelds a = %.1lf cm\n"_cp, p, position->a * 0.1);
 
   Write_List_Text(list, "%s", p);
   if (b.method == BUCKLING_METHOD_EFFECTIVE_AREA)
@@ -184,14 +184,14 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
   if (b.location == PANEL_IN_SPAN) Write_List_Text(list, "Nachweis im Trägerfeld"_cp);
   else if (b.location == PANEL_AT_INTERMEDIATE_SUPPORT) Write_List_Text(list, "Nachweis am Zwischenauflager");
   else if (b.location == PANEL_AT_GIRDER_END)
-    Write_List_Text(list, "Nachweis am Trägerende, Abstand vom freien Rand c = %.1lf mm"_cp, b.edge_distance_c);
+    Write_List_Echo(list, "Nachweis am Trägerende, Abstand vom freien Rand c = %.1lf mm"_cp, b.edge_distance_c);
   if (b.bearing_stiffener == BEARING_STIFFENER_RIGID) Write_List_Text(list, ", starre Auflagersteife");
   else if (b.bearing_stiffener == BEARING_STIFFENER_DEFORMABLE) Write_List_Text(list, ", verformbare Auflagersteife");
   else if (b.bearing_stiffener == BEARING_STIFFENER_NONE) Write_List_Text(list, ", keine Auflagersteife");
   Write_List_Text(list, "\n");
 
   if (b.shear_lag && b.shear_lag_length > 0.001)
-    Write_List_Text(list, "%smittragende Trägerlänge (Schubverzerrung) L╬\\e╬r = %.1lf cm\n"_cp, p,
+    Write_List_Echo(list, "%smittragende Trägerlänge (Schubverzerrung) L╬\\e╬r = %.1lf cm\n"_cp, p,
                     b.shear_lag_length * 0.1);
 
   if (b.coefficient_source == CRITICAL_STRESS_FORMULAS) {
@@ -222,16 +222,16 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
       const double indent = Get_Paragraph_Indent();
       Set_Paragraph_Indent(indent + 0.3);
       Write_List_Text(list, "%s", p);
-      Write_List_Text(list, factor, ",w", b.alpha_cr[0]);
+      Write_List_Echo(list, factor, ",w", b.alpha_cr[0]);
       Write_List_Text(list, ",  ");
-      Write_List_Text(list, factor, ",fo", b.alpha_cr[1]);
+      Write_List_Echo(list, factor, ",fo", b.alpha_cr[1]);
       Write_List_Text(list, ",  ");
-      Write_List_Text(list, factor, ",fu", b.alpha_cr[2]);
+      Write_List_Echo(list, factor, ",fu", b.alpha_cr[2]);
       Write_List_Text(list, "\n");
       Set_Paragraph_Indent(indent);
     } else {
       Write_List_Text(list, heading, p, "");
-      Write_List_Text(list, factor, "", b.alpha_cr[0]);
+      Write_List_Echo(list, factor, "", b.alpha_cr[0]);
       Write_List_Text(list, "\n");
     }
   }
@@ -255,7 +255,7 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
   }
 
   if (b.flange_radius > 0.01)
-    Write_List_Text(list,
+    Write_List_Echo(list,
                     "%sflanschinduziertes Stegbeulen bei gekrümmtem Steg: Krümmungsradius des Druckflanschs r = "
                     "%.1lf mm\n"_cp,
                     p, b.flange_radius);
@@ -266,9 +266,9 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
     Write_List_Text(list, bottom ? "Einzellast am Untergurt " : "Einzellast am Obergurt ");
     // Plate buckling verifies the transverse load of the serviceability
     // field: the input check zeroes F_GZT for this edition.
-    Write_List_Text(list, "F╬\\z,Ed╬r = %.2lf kN\n"_cp, position->F_GZG * 0.001);
-    Write_List_Text(list, "%sstarre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p, position->s_s);
+    Write_List_Echo(list, "F╬\\z,Ed╬r = %.2lf kN\n"_cp, position->F_GZG * 0.001);
+    Write_List_Echo(list, "%sstarre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p, position->s_s);
     if (!bottom && position->a_R > 0.1)
-      Write_List_Text(list, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, p, position->a_R * 0.1);
+      Write_List_Echo(list, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, p, position->a_R * 0.1);
   }
 }

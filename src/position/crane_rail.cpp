@@ -258,12 +258,12 @@ void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int 
     Print_Fastener(&r.fastener, 0, 14, list, depth);
   } else {
     Write_List_Text(list, "%sVerbindung mit Kehlnähten: "_cp, p);
-    Write_List_Text(list, "Nahtdicke a╬\\w╬r = %.1lf mm"_cp, r.a_w);
+    Write_List_Echo(list, "Nahtdicke a╬\\w╬r = %.1lf mm"_cp, r.a_w);
     if (r.means == RAIL_CONTINUOUS_WELDS) {
       Write_List_Text(list, " (durchlaufend)");
     } else {
       Write_List_Text(list, ", unterbrochene Naht");
-      if (r.l_w > 0.1) Write_List_Text(list, " mit Abschnittslänge l╬\\w╬r = %.1lf mm"_cp, r.l_w);
+      if (r.l_w > 0.1) Write_List_Echo(list, " mit Abschnittslänge l╬\\w╬r = %.1lf mm"_cp, r.l_w);
       if (r.means == RAIL_STAGGERED_WELDS) Write_List_Text(list, " (versetzt)");
     }
   }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,13 @@ inline bool Prints_Negative_Utilisation(const std::string& line) {
   return false;
 }
 
-// The lines of a list (code page 850) that print a utilisation with a
-// negative value: the failure value -1 shown as a number.  Graphic blocks
-// hold coordinates such as "-1.000000", no utilisations: they are passed
-// over, from "#SHOWGRAFIC" over the "-1" that ends their caption lines to
-// the "-1" (or " -1") that ends their drawing records (docs/list-format.md).
-inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& list) {
+// The text lines of a list (code page 850) for which `holds` is true.
+// Graphic blocks hold coordinates such as "-1.000000", no text: they are
+// passed over, from "#SHOWGRAFIC" over the "-1" that ends their caption
+// lines to the "-1" (or " -1") that ends their drawing records
+// (docs/list-format.md).
+template <typename Predicate>
+std::vector<std::string> Text_Lines_Where(const std::string& list, Predicate holds) {
   std::vector<std::string> lines;
   int graphic = 0;  // the "-1" lines still to come of the graphic block the line is in
   std::size_t start = 0;
@@ -111,26 +113,43 @@ inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& li
       graphic = 2;
     } else if (graphic > 0) {
       if (line == "-1" || line == " -1") --graphic;
-    } else if (Prints_Negative_Utilisation(line)) {
+    } else if (holds(line)) {
       lines.push_back(line);
     }
   }
   return lines;
 }
 
+// The lines of a list that print a utilisation with a negative value: the
+// failure value -1 shown as a number.
+inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& list) {
+  return Text_Lines_Where(list, Prints_Negative_Utilisation);
+}
+
+// The lines of a list that hold a number reading 0 with a minus sign
+// ("-0.0", "-0.00", "-0"): the sign states nothing the digits show.
+inline std::vector<std::string> Signed_Zero_Lines(const std::string& list) {
+  static const std::regex signed_zero("(^|[^0-9A-Za-z.])-0(\\.0*)?([eE][-+]?[0-9]+)?($|[^0-9.])");
+  return Text_Lines_Where(list, [](const std::string& line) { return std::regex_search(line, signed_zero); });
+}
+
 // The batch run of position file B001_<file id>.INP in the tree's directory
 // work.  Every list a batch run writes prints no utilisation with a
 // negative value (Negative_Utilisation_Lines): a failed check is named,
-// never shown as the number -1.
+// never shown as the number -1; and no number that reads 0 with a sign
+// (Signed_Zero_Lines).
 inline test_support::Process_Result Run_Batch(const std::map<std::string, std::string>& environment,
                                               const test_support::Temporary_Directory& tree, int file_id) {
   auto result = test_support::Run_Process(EC3_EXECUTABLE,
                                           {"ec3details", "B001", "1", std::to_string(file_id), "1", "-refresh"},
                                           environment, tree.file("work"));
   const std::string list = tree.file("work/B001_0" + std::to_string(file_id) + ".OLI");
-  if (std::filesystem::exists(list))
-    for (const std::string& line : Negative_Utilisation_Lines(test_support::Read_File(list)))
+  if (std::filesystem::exists(list)) {
+    const std::string text = test_support::Read_File(list);
+    for (const std::string& line : Negative_Utilisation_Lines(text))
       ADD_FAILURE() << "a utilisation printed with a negative value: " << line;
+    for (const std::string& line : Signed_Zero_Lines(text)) ADD_FAILURE() << "a zero printed with a sign: " << line;
+  }
   return result;
 }
 

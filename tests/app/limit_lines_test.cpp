@@ -73,7 +73,9 @@ void Run_Rows(const std::vector<Row>& rows) {
 //     before it and stated a throat that the run does not take.
 //   t_fo = 0.001 mm (not missing: that is below 0.001 mm): the rail
 //     fastening's plates of the flange's thickness are refused below 0.1
-//     mm; the limit was written "0" ("0.0 mm < 0 mm").
+//     mm; the limit was written "0" ("0.0 mm < 0 mm"), and the thickness
+//     entered, below the line's one decimal, "0.0 mm", a plate that is not
+//     there.
 //   t_w = 40.001 mm, S355: above 40 mm, the band 40 < t ≤ 80 mm of EN
 //     1993-1-1 Table 3.1, f_y = 335, f_u = 470 N/mm²; the thickness was
 //     written 40.0 mm, inside the band t ≤ 40 mm.
@@ -89,8 +91,8 @@ TEST(Limit_Lines, EveryRefusalCorrectionAndBandLineReadsTrue) {
        {"Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"},
        {"a╬\\o╬r = 0.1 mm ≤ 0.1 mm", "die Halsnähte werden mit", "wirksame Nahtdicke a╬\\o╬r"}},
       {"t_fo 0.001 mm", "12.000000", "0.001000", "5.000000", "5.000000", false, false,
-       {"Blechdicke t = 0.0 mm < 0.1 mm"},
-       {"< 0 mm"}},
+       {"Blechdicke t = 0.001 mm < 0.1 mm"},
+       {"< 0 mm", "Blechdicke t = 0.0 mm"}},
       {"t_w 40.001 mm", "40.001000", "20.000000", "5.000000", "5.000000", true, false,
        {"Steg (t = 40.001 mm): f╬\\y╬r = 335 N/mm², f╬\\u╬r = 470 N/mm² für 40 < t ≤ 80 mm (EN 1993-1-1 Table 3.1)",
         "f╬\\u╬r = 470 N/mm² für die Nähte (Steg, t = 40.001 mm)"},

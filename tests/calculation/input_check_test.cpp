@@ -664,14 +664,18 @@ TEST(Input_Check, The_raise_line_names_the_welds_verified_with_the_throat_entere
 // A flange thickness at or above 0 and below 0.001 mm is missing: the
 // section check takes the other flange's, and the list says so in the note
 // of a correction, also when a silent check (after reading the file) took
-// it before.  Every edition, the edition's default girder.
+// it before.  Every edition, the edition's default girder.  The thickness
+// entered is written with the digits that show it below the note's one
+// decimal (0.0009 mm read "0.0 mm"); 1e-9 mm is 0 within the list's notion
+// of equal.
 TEST(Input_Check, A_missing_flange_thickness_takes_the_other_flanges_with_a_note) {
   struct Row {
     Edition edition;
     bool top;
     double entered;
-  } rows[] = {{LOAD_INTRODUCTION, true, 0.0}, {LOAD_INTRODUCTION, false, 1e-9}, {FATIGUE, false, 0.0},
-              {PLATE_BUCKLING, true, 0.0009}};
+    const char* written;
+  } rows[] = {{LOAD_INTRODUCTION, true, 0.0, "0.0"}, {LOAD_INTRODUCTION, false, 1e-9, "0.0"},
+              {FATIGUE, false, 0.0, "0.0"}, {PLATE_BUCKLING, true, 0.0009, "0.0009"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.edition) + (row.top ? " t_fo " : " t_fu ") + std::to_string(row.entered));
     Test_Position position;
@@ -689,10 +693,10 @@ TEST(Input_Check, A_missing_flange_thickness_takes_the_other_flanges_with_a_note
     EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 0), 0);  // the calculation's check
     EXPECT_EQ(row.top ? g.t_fo : g.t_fu, other);
     const std::string note =
-        row.top ? "Eingabe geändert: Dicke des Obergurts t╬\\fo╬r = 14.0 mm statt 0.0 mm (Dicke unter 0.001 mm "
-                  "fehlt, die des Untergurts gilt)"_cp
-                : "Eingabe geändert: Dicke des Untergurts t╬\\fu╬r = 18.0 mm statt 0.0 mm (Dicke unter 0.001 mm "
-                  "fehlt, die des Obergurts gilt)"_cp;
+        row.top ? std::string("Eingabe geändert: Dicke des Obergurts t╬\\fo╬r = 14.0 mm statt "_cp) + row.written +
+                      " mm (Dicke unter 0.001 mm fehlt, die des Untergurts gilt)"
+                : std::string("Eingabe geändert: Dicke des Untergurts t╬\\fu╬r = 18.0 mm statt "_cp) + row.written +
+                      " mm (Dicke unter 0.001 mm fehlt, die des Obergurts gilt)";
     EXPECT_NE(list.text().find(note), std::string::npos) << list.text();
     EXPECT_EQ(list.text().find("Fehler"), std::string::npos) << list.text();
   }

@@ -95,26 +95,30 @@ TEST_F(Bolt_Verification_Test, VerdictsOfShearAndBearing) {
   };
   const auto shear_line = [](const char* E, const char* sign, const char* R, const char* U, const char* U_sign,
                               const std::string& mark) {
-    return " " + Cp(std::string("Abscheren: F╬\\v,Ed╬r = ") + E + " kN  " + sign + "  F╬\\v,Rd╬r = " + R + " kN  →  U = " +
+    return " " + Cp(std::string("Abscheren: F╬\\v,Ed╬r = ") + E + " kN  " + sign + "  F╬\\v,Rd╬r = " + R + " kN  →  U " +
                     U + "  " + U_sign + "  1  ") +
            mark + "\n";
   };
   const auto bearing_line = [](const char* E, const char* U) {
-    return " " + Cp(std::string("Lochleibung: F╬\\v,Ed╬r = ") + E + " kN  <  F╬\\b,Rd╬r = 106.67 kN  →  U = " + U + "  <  1  ") +
+    return " " + Cp(std::string("Lochleibung: F╬\\v,Ed╬r = ") + E + " kN  <  F╬\\b,Rd╬r = 106.67 kN  →  U " + U + "  <  1  ") +
            Ok() + "\n";
   };
   const std::vector<Case> cases = {
-      {"no force: U 0.000 and ok in every line", [](Bolted_Connection& r) { r.F_v_Ed = 0.0; }, 0, 0.0, 0,
-       shear_line("0.0", "<", "77.21", "0.000", "<", Ok()) + bearing_line("0.0", "0.000")},
+      // A check carried out whose U is below the list's three decimals
+      // reads "< 0.001" (it read "U = 0.000").
+      {"no force: U < 0.001 and ok in every line", [](Bolted_Connection& r) { r.F_v_Ed = 0.0; }, 0, 0.0, 0,
+       shear_line("0.0", "<", "77.21", "< 0.001", "<", Ok()) + bearing_line("0.0", "< 0.001")},
       // F_v,Ed = 1.0005·77.2078 = 77.2464 kN against F_v,Rd = 77.2078 kN:
       // written with the digits that show it above (it read "77.2 kN >
-      // 77.21 kN"); U counts as 1 and reads "≤ 1".
-      {"U 1.0005 prints 1.000 with the sign ≤ and ok, and counts as 1",
+      // 77.21 kN"); U counts as 1 by the band below 1.001, and the line says
+      // so with the digits of F_v,Ed/F_v,Rd = 1.0005 (it read "U = 1.000  ≤
+      // 1" beside F_v,Ed > F_v,Rd).
+      {"U 1.0005 is named in the band that counts it as 1, with ≤ and ok",
        [](Bolted_Connection& r) { r.F_v_Ed = 1.0005 * RAIL_F_V_RD; }, 0, 1.0, 0,
-       shear_line("77.25", ">", "77.208", "1.000", "≤", Ok()) + bearing_line("77.2", "0.724")},
+       shear_line("77.25", ">", "77.208", "= 1.0005 < 1.001: gilt als 1", "≤", Ok()) + bearing_line("77.2", "= 0.724")},
       {"U 1.0012 is not ok but no failure of the verification",
        [](Bolted_Connection& r) { r.F_v_Ed = 1.0012 * RAIL_F_V_RD; }, 0, 1.0012, 0,
-       shear_line("77.3", ">", "77.21", "1.001", ">", Not_Ok()) + bearing_line("77.3", "0.725")},
+       shear_line("77.3", ">", "77.21", "= 1.001", ">", Not_Ok()) + bearing_line("77.3", "= 0.725")},
       {"a slot in force direction: neither check is made",
        [](Bolted_Connection& r) { r.fastener.hole_type = HOLE_SLOT_LONGITUDINAL; }, 0, 0.0, 0,
        " " + Cp("Abscheren: F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Purple() + "\n" + " " +
@@ -127,7 +131,7 @@ TEST_F(Bolt_Verification_Test, VerdictsOfShearAndBearing) {
          r.fastener.A = -10.0;  // a damaged shank area gives a negative resistance
        },
        1, -1.0, CONNECTION_FAILED | CONNECTION_SHEAR_INVALID,
-       " " + Cp("Abscheren: ╬HFehler╬r: F╬\\v,Rd╬r < 0 ") + Red() + "\n" + bearing_line("10.0", "0.094")},
+       " " + Cp("Abscheren: ╬HFehler╬r: F╬\\v,Rd╬r < 0 ") + Red() + "\n" + bearing_line("10.0", "= 0.094")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

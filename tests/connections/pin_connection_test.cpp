@@ -70,7 +70,9 @@ TEST_F(Pin_Test, ReferencePinAtDepthZeroExactly) {
                 Line("╬HLochleibung") +
                 Verdict("F╬\\b,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 211.50 kN  →  U = 0.236  <  1  ", Ok()) +
                 Line("Scherkraft F╬\\b,Ed,ser╬r = 0") +
-                Verdict("σ╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  →  U = 0.000  <  1  ", Ok()) +
+                // The contact check is made with σ_h,Ed = 0: its U reads "<
+                // 0.001" as every U of a check made below the list's precision.
+                Verdict("σ╬\\h,Ed╬r = 0.0 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  →  U < 0.001  <  1  ", Ok()) +
                 Line("╬HBiegung") +
                 Verdict("M╬\\Ed╬r = 0.38 kNm  <  M╬\\Rd╬r = 1.352 kNm  →  U = 0.277  <  1  ", Ok()) +
                 Line("M╬\\Ed,ser╬r = 0") + Line("╬HKombination von Abscheren und Biegung") +
@@ -158,16 +160,21 @@ TEST_F(Pin_Test, VerdictEdgeCases) {
        [](Bolted_Connection& r) { r.F_v_Ed = 300000.0; },
        std::pow(150000.0 / REF_F_V_RD, 2) + std::pow(300000.0 * REF_LEVER / 1000.0 / REF_M_RD, 2), 0,
        {"U = 1.053  >  1  ", "U = 1.418  >  1  ", "U = 1.664  >  1  ", "= 3.878  >  1  "}, {}},
-      {"shear U 1.0005 prints 1.000 with ≤ and counts as 1",
+      // F_v,Ed above F_v,Rd by 1.0005 counts as 1: the line names the band
+      // (it read "U = 1.000  ≤  1" beside F_v,Ed > F_v,Rd).
+      {"shear U 1.0005 is named in the band that counts it as 1, with ≤",
        [](Bolted_Connection& r) { r.F_v_Ed = 2.0 * 1.0005 * REF_F_V_RD; },
-       -2.0, 0, {"F╬\\v,Rd╬r = 142.50 kN  →  U = 1.000  ≤  1  "}, {}},
+       -2.0, 0, {"F╬\\v,Rd╬r = 142.50 kN  →  U = 1.0005 < 1.001: gilt als 1  ≤  1  "}, {"U = 1.000  "}},
       {"shear U 1.0012 is not ok", [](Bolted_Connection& r) { r.F_v_Ed = 2.0 * 1.0012 * REF_F_V_RD; }, -2.0, 0,
        {"F╬\\v,Rd╬r = 142.50 kN  →  U = 1.001  >  1  "}, {}},
       {"F_Ed -50 kN: only the zero lines", [](Bolted_Connection& r) { r.F_v_Ed = -50000.0; }, 0.0, 0,
        {"Scherkraft F╬\\v,Ed╬r = 0", "Scherkraft F╬\\b,Ed╬r = 0", "M╬\\Ed╬r = 0"}, {interaction, "U = "}},
-      {"F_Ed 0.0015 N: bearing made with U 0.000, shear and moment zero",
+      // The bearing check is made: its U below the list's precision reads
+      // "< 0.001" (it read "U = 0.000").
+      {"F_Ed 0.0015 N: bearing made with U < 0.001, shear and moment zero",
        [](Bolted_Connection& r) { r.F_v_Ed = 0.0015; }, 0.0015 / REF_F_B_RD, 0,
-       {"Scherkraft F╬\\v,Ed╬r = 0", "F╬\\b,Ed╬r = 0.0 kN  <  F╬\\b,Rd╬r = 211.50 kN  →  U = 0.000", "M╬\\Ed╬r = 0"},
+       {"Scherkraft F╬\\v,Ed╬r = 0", "F╬\\b,Ed╬r = 0.0 kN  <  F╬\\b,Rd╬r = 211.50 kN  →  U < 0.001  <  1",
+        "M╬\\Ed╬r = 0"},
        {interaction}},
       {"f_up 0: shear not made, no interaction", [](Bolted_Connection& r) { r.fastener.material_index = 2; }, -2.0, 0,
        {"F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt"}, {interaction}},

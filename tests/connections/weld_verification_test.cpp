@@ -201,7 +201,11 @@ TEST_F(Weld_Verification_Test, UtilisationJustAboveOneCountsAsOne) {
   Weld_Joint j = Rib_Weld(5.0, 0.0, 0.0, tau * 5.0 * 1000.0, Plate(GRADE_S235, 10.0), Plate(GRADE_S235, 10.0));
   const std::string lines = Verify(j, 0);
   EXPECT_EQ(j.U, 1.0);
-  EXPECT_EQ(lines, Marked("σ╬\\1,w,Ed╬r = 360.18 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.000  ≤  1", Ok()));
+  // σ_1,w,Ed above f_1w,d by 1.0005 counts as 1: the line names the band (it
+  // read "U_w,1 = 1.000  ≤  1" beside σ_1,w,Ed > f_1w,d).
+  EXPECT_EQ(lines, Marked("σ╬\\1,w,Ed╬r = 360.18 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 1.0005 < 1.001: "
+                          "gilt als 1  ≤  1",
+                          Ok()));
   Weld_Joint over = Rib_Weld(5.0, 0.0, 0.0, 1.2 * tau * 5.0 * 1000.0, Plate(GRADE_S235, 10.0), Plate(GRADE_S235, 10.0));
   int result = -1;
   Verify(over, 0, &result);

@@ -251,15 +251,17 @@ TEST(LocalStresses, BottomFlangeCheckPoints) {
 }
 
 TEST(LocalStresses, UtilisationNextToOneCountsAsOne) {
-  // |sigma_x|/sigma_Rd with sigma_Rd 100: only 1 < U < 1.001 counts as 1; a
-  // U below 1 is never raised (0.9991 stays, printed 0.999).
+  // |sigma_x|/sigma_Rd with sigma_Rd 100: only 1 < U < 1.001 counts as 1, and
+  // the line beside 100.04 > 100.0 names the band (it read "U = 1.000  ≤  1");
+  // a U below 1 is never raised (0.9991 stays, printed 0.999).
   struct Row {
     const char* source;
     double sigma_x, U;
     const char* line;
     bool fulfilled;
   } rows[] = {{"0.9991", -99.91, 0.9991, "U = 0.999  <  1  ", true},
-              {"1.0004", 100.04, 1.0, "U = 1.000  ≤  1  ", true},
+              {"1.0004", 100.04, 1.0, "100.04 N/mm²  >  σ╬\\Rd╬r = 100.0 N/mm²  →  U = 1.0004 < 1.001: gilt als 1  ≤  1  ",
+               true},
               {"1.0011", 100.11, 1.0011, "U = 1.001  >  1  ", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

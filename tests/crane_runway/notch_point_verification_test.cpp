@@ -502,8 +502,10 @@ TEST(Notch_Point_Verification, Point_Fails_Without_Its_Factor_Or_Area) {
   }
 }
 
-// A U between 1 and 1.001 counts and prints as 1: with γ_Mf = λ = 1 and
-// Δσ_C = 1000, Δσ 1000.5 gives 1.0005 and 1001 gives 1.001.
+// A U between 1 and 1.001 counts as 1, and the line beside a range above
+// the permissible one names the band: with γ_Mf = λ = 1 and Δσ_C = 1000,
+// Δσ 1000.5 gives 1.0005 (it read "U = 1.000" beside 1000.5 > 1000.0) and
+// 1001 gives 1.001.
 TEST(Notch_Point_Verification, Utilisation_Just_Above_One) {
   struct Row {
     const char* source;
@@ -512,7 +514,8 @@ TEST(Notch_Point_Verification, Utilisation_Just_Above_One) {
     const char* printed;
     bool ok;
   };
-  const Row rows[] = {{"U 1.0005 is stored and printed as 1.000, ok", 1000.5, 1.0, "U╬\\úσx╬r = 1.000  ", true},
+  const Row rows[] = {{"U 1.0005 is stored as 1 and named in the band, ok", 1000.5, 1.0,
+                       "U╬\\úσx╬r = 1.0005 < 1.001: gilt als 1  ", true},
                       {"U 1.001 stays and is not ok", 1001.0, 1.001, "U╬\\úσx╬r = 1.001  ", false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -527,6 +530,8 @@ TEST(Notch_Point_Verification, Utilisation_Just_Above_One) {
       Print_Notch_Point_Verification(&w, list, 1, 0);
     });
     EXPECT_EQ(w.points[0].U_x, row.U);
+    // In both rows the range stands above the permissible one.
+    EXPECT_NE(text.find(Cp(" N/mm²  ╬H>╬r  ")), std::string::npos) << text;
     const std::size_t at = text.find(Cp(row.printed));
     ASSERT_NE(at, std::string::npos) << text;
     const std::string marker = row.ok ? "\316Hok" : "\316Hnicht ok !!";

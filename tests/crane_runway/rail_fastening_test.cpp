@@ -303,8 +303,9 @@ TEST_F(Rail_Fastening, Intermittent_Welds_Carry_On_Their_Sections_Within_The_Loa
 //   25: the check fails, U -1 (with h_r: 4950 kNmm, 24.75 mm, held);
 // - F 200 kN, H 20 kN, e_y 24: M = 4800 + 600 = 5400 kNmm, e = 27.00 mm >
 //   25: fails;
-// - F 200 kN, H 0, e_y 25.004: e = 25.004 mm > 25: fails, printed to three
-//   decimals so that the relation reads true (25.00 > 25.0 would not).
+// - F 200 kN, H 0, e_y 25.004: e = 25.004 mm > 25: fails, e printed to
+//   three decimals so that the relation reads true (25.00 > 25.0 would
+//   not), the limit as the check applies it, 25.0.
 TEST_F(Rail_Fastening, Staggered_Welds_Hold_Only_While_The_Rail_Foot_Bears) {
   struct Row {
     const char* source;
@@ -317,7 +318,7 @@ TEST_F(Rail_Fastening, Staggered_Welds_Hold_Only_While_The_Rail_Foot_Bears) {
       {"e 25.00, the limit", 20 * KN, 22.0, true, "Bedingung: e = M/F = 25.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
       {"e 25.50 with the new rail's lever", 20 * KN, 22.5, false, "Bedingung: e = M/F = 25.50 mm > b╬\\r╬r/2 = 25.0 mm"},
       {"e 27.00", 20 * KN, 24.0, false, "Bedingung: e = M/F = 27.00 mm > b╬\\r╬r/2 = 25.0 mm"},
-      {"e 25.004", 0.0, 25.004, false, "Bedingung: e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.000 mm"},
+      {"e 25.004", 0.0, 25.004, false, "Bedingung: e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.0 mm"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -348,9 +349,11 @@ TEST_F(Rail_Fastening, Staggered_Welds_Hold_Only_While_The_Rail_Foot_Bears) {
   }
 }
 
-// The condition's values read true at the digits printed: e to two and
-// b_r/2 to one decimal, both with more where the rounded values would
-// contradict the relation that holds.
+// The condition's values read true at the digits printed, written as every
+// value against its limit is (Format_Relation): e to two and b_r/2 to one
+// decimal, the limit as the few decimals that state it, e with the further
+// digits that show the relation.  25.0000001 mm against 25 mm read
+// "25.000000 mm > 25.000000 mm" with the condition's own digits.
 TEST(Rail_Foot_Contact, The_Printed_Values_Show_The_Relation_That_Holds) {
   struct Row {
     double e, limit;
@@ -360,8 +363,10 @@ TEST(Rail_Foot_Contact, The_Printed_Values_Show_The_Relation_That_Holds) {
   const Row rows[] = {
       {14.75, 25.0, true, "e = M/F = 14.75 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
       {27.25, 25.0, false, "e = M/F = 27.25 mm > b╬\\r╬r/2 = 25.0 mm"},
-      {25.004, 25.0, false, "e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.000 mm"},
-      {25.03, 25.04, true, "e = M/F = 25.030 mm ≤ b╬\\r╬r/2 = 25.040 mm"},
+      {25.004, 25.0, false, "e = M/F = 25.004 mm > b╬\\r╬r/2 = 25.0 mm"},
+      {25.03, 25.04, true, "e = M/F = 25.03 mm ≤ b╬\\r╬r/2 = 25.04 mm"},
+      {25.0000001, 25.0, false, "e = M/F = 25.0000001 mm > b╬\\r╬r/2 = 25.0 mm"},
+      {25.0, 25.0, true, "e = M/F = 25.00 mm ≤ b╬\\r╬r/2 = 25.0 mm"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -370,6 +375,40 @@ TEST(Rail_Foot_Contact, The_Printed_Values_Show_The_Relation_That_Holds) {
     c.limit = row.limit;
     c.held = row.held;
     EXPECT_EQ(Rail_Foot_Contact_Text(c), Cp(row.text));
+  }
+}
+
+// The condition is decided as its line states it, by the list's one notion
+// of equal (within 1e-9 of b_r/2): a flat bar 50 mm wide (b_r/2 = 25 mm)
+// under F = 60 kN, H = 0, so e = M/F = |e_y| by hand.  e_y = 25.0000001 mm
+// lies 1e-7 mm beyond the foot's edge, 4e-9 of 25 mm: the foot lifts off,
+// as the batch run of such a position has always found.  25 mm itself and
+// 25 mm plus a rounding error of the product M = F·e_y (1e-12 mm) hold.
+TEST(Rail_Foot_Contact, The_Condition_Is_Decided_By_The_Lists_Notion_Of_Equal) {
+  struct Row {
+    const char* source;
+    double e_y;
+    bool held;
+  };
+  const Row rows[] = {
+      {"e_y 25.0000001 mm beyond the edge", 25.0000001, false},
+      {"e_y 25 mm at the edge", 25.0, true},
+      {"e_y 25 mm and a rounding error", 25.0 + 1e-12, true},
+      {"e_y -25.0000001 mm on the other side", -25.0000001, false},
+      {"e_y 24.9999999 mm", 24.9999999, true},
+  };
+  Crane_Rail_Record rail;
+  Set_Crane_Rail_Defaults(&rail);
+  rail.kind = RAIL_FLAT_BAR;
+  rail.b_r = 50.0;
+  rail.h = 30.0;
+  Update_Crane_Rail_Properties(&rail);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Rail_Foot_Contact c = Rail_Foot_Contact_Of(rail, 60 * KN, row.e_y, 0.0);
+    EXPECT_EQ(c.limit, 25.0);
+    EXPECT_NEAR(c.e, std::fabs(row.e_y), 1e-12);
+    EXPECT_EQ(c.held, row.held);
   }
 }
 

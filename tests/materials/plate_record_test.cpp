@@ -65,13 +65,14 @@ TEST_F(Plate_Test, CheckWritesALineForEachInvalidFieldAndCompletesTheRecord) {
     const char* what;
   };
   // The limit is the 0.1 mm the check applies (once written "0 mm": "0.0
-  // mm < 0 mm" read false); 0.04 written 0.0 reads true against it.
+  // mm < 0 mm" read false); 0.04 mm as entered, below the line's one
+  // decimal, shows its digits (written 0.0 it read as a plate not there).
   const Case cases[] = {
       {Plate(0.04, 0.04, 0.04), 0x71, 1,
-       "Blechdicke t = 0.0 mm < 0.1 mm\nBlechlänge l = 0.0 mm < 0.1 mm\nBlechbreite b = 0.0 mm < 0.1 mm\n", 0.04,
+       "Blechdicke t = 0.04 mm < 0.1 mm\nBlechlänge l = 0.04 mm < 0.1 mm\nBlechbreite b = 0.04 mm < 0.1 mm\n", 0.04,
        "thickness, length, width"},
       {Plate(0.04, 0.04, 0.04), 0x0, 0, "", 0.04, "nothing selected"},
-      {Plate(5, 0.04, 7), 0x160, 1, "Blechdurchmesser ⌀ = 0.0 mm < 0.1 mm\n", 0.04,
+      {Plate(5, 0.04, 7), 0x160, 1, "Blechdurchmesser ⌀ = 0.04 mm < 0.1 mm\n", 0.04,
        "round plate: the diameter, which becomes the length"},
       {Plate(5, 30, 7), 0x110, 0, "", 30, "round plate of 30 mm: length 30 mm"},
       {Plate(5, 0.04, 7), 0x140, 0, "", 7, "round plate without length or width bits: no diameter"},
@@ -102,7 +103,7 @@ TEST_F(Plate_Test, CheckShowsItsBoxesWhenAsked) {
   Plate_Record p = Plate(0.04, 10, 10);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Plate(&p, nullptr, 1, 0x41, "Augenblech 1: "), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Augenblech 1: Blechdicke t = 0.0 mm < 0.1 mm\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Augenblech 1: Blechdicke t = 0.04 mm < 0.1 mm\n");
   Program.batch_mode = true;
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Plate(&p, nullptr, 1, 0x41, "Augenblech 1: "), 1);
@@ -119,6 +120,9 @@ TEST_F(Plate_Test, PrintedLines) {
   concrete.material.f_y = 30;  // f_ck in the place of f_y
   Plate_Record own_concrete = concrete;
   own_concrete.material.own_values = 1;
+  // Dimensions below the line's one decimal, as entered (the check refuses
+  // them: "Blechdicke t = 0.04 mm < 0.1 mm"); they read "0.0" and "0.1".
+  Plate_Record thin = Plate(0.04, 0.05, 300);
 
   struct Case {
     const Plate_Record* plate;
@@ -147,6 +151,8 @@ TEST_F(Plate_Test, PrintedLines) {
       {&own_concrete, 0x240, 0, nullptr,
        " Dicke t╬\\╬r = 300.0 mm\n Betongüte C30/37, Betonparameter: char. Druckfestigkeit f╬\\ck╬r = 30.0 N/mm²\n",
        "concrete with own values"},
+      {&thin, 0x70, 0, nullptr, " Dicke t╬\\╬r = 0.04 mm,  Breite b╬\\╬r = 0.05 mm,  Länge l╬\\╬r = 300.0 mm\n",
+       "dimensions below the precision of the line, as entered"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/cp850_text.h"
 
@@ -101,6 +103,81 @@ TEST(Limit_Relation, TheRelationFoundAndTheRelationOfAVerdict) {
   EXPECT_EQ(line.value, "41.99");
   EXPECT_STREQ(line.sign, "<");
   EXPECT_EQ(line.limit, "42.0");
+}
+
+// A value below the precision of its line's decimals, not 0, shows the
+// digits that state it, up to three significant ones, and at least those
+// that set it apart from 0 and below one unit of the last decimal: 0.05
+// with one decimal printf writes "0.1", the unit itself, 0.04 "0.0".  Every
+// other value keeps the line's decimals.
+TEST(Limit_Relation, AValueBelowThePrecisionOfItsLineShowsItsDigits) {
+  const struct {
+    const char* source;
+    double value;
+    int decimals;
+    const char* text;
+  } rows[] = {
+      {"a throat of 0.05 mm", 0.05, 1, "0.05"},
+      {"0.04 mm", 0.04, 1, "0.04"},
+      {"0.099 would read 0.10 with two", 0.099, 1, "0.099"},
+      {"-0.05 mm", -0.05, 1, "-0.05"},
+      {"0.0004 with three decimals", 0.0004, 3, "0.0004"},
+      {"0.0009 would read 0.001 with three", 0.0009, 1, "0.0009"},
+      {"1/30 to three significant digits", 1.0 / 30.0, 1, "0.0333"},
+      {"0.0999996 would read 0.100", 0.0999996, 1, "0.0999996"},
+      {"1e-8 mm", 1e-8, 1, "0.00000001"},
+      {"0.1 is the unit: its own decimal", 0.1, 1, "0.1"},
+      {"0.15 rounds as the line does", 0.15, 1, "0.1"},
+      {"2.95 is no value below the precision", 2.95, 1, "3.0"},
+      {"0", 0.0, 1, "0.0"},
+      {"-0 reads 0.0", -0.0, 1, "0.0"},
+      {"1e-12, within 1e-9 of 0, is 0", 1e-12, 1, "0.0"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(Format_Shown_Value(row.value, row.decimals), row.text);
+  }
+}
+
+// A number as the fewest decimals up to three state it: a radius of 27 mm
+// read in single precision (27.0000005 mm) is 27; a computed 568.78797 and
+// √2·3 = 4.2426407 are stated by none.
+TEST(Limit_Relation, AStatedValueDropsTheNoiseOfItsReading) {
+  EXPECT_EQ(Stated_Value(27.0000005), 27.0);
+  EXPECT_EQ(Stated_Value(122.9), 122.9);
+  EXPECT_EQ(Stated_Value(568.78797), 568.78797);
+  EXPECT_EQ(Stated_Value(std::sqrt(2.0) * 3.0), std::sqrt(2.0) * 3.0);
+}
+
+// The operands of a value formed of them take the fewest decimals that give
+// the value as written on its side of the limit.  The lever arm m = (b -
+// t)/2 - 0.8·s - n by hand:
+//   b 320, t 12, s = √2·3 = 4.242641, n = 150.6059: m = 154 - 3.394113 -
+//     150.6059 = -0.0000126, written "-0.00001"; s = 4.2426 would give
+//     +0.00002, s = 4.24264 gives -0.000012;
+//   b 300, t 11, s 27, n 122.9: m = 144.5 - 21.6 - 122.9 = 0, "0.0" with
+//     one decimal each;
+//   b 300, t 11, s = √2·5 = 7.071068, n 140: m = 144.5 - 5.656854 - 140 =
+//     -1.157, "-1.2"; with s = 7.1 the operands give -1.18, "-1.2".
+TEST(Limit_Relation, TheOperandsOfAFormedValueGiveItAgain) {
+  const auto lever_arm = [](const std::vector<double>& x) { return (x[0] - x[1]) / 2.0 - 0.8 * x[2] - x[3]; };
+  const struct {
+    const char* source;
+    std::vector<double> operands;
+    const char* value;
+    std::vector<std::string> texts;
+  } rows[] = {
+      {"a tiny m below 0", {320.0, 12.0, std::sqrt(2.0) * 3.0, 150.6059}, "-0.00001",
+       {"320.0", "12.0", "4.24264", "150.6059"}},
+      {"m of 0", {300.0, 11.0, 27.0, 122.9}, "0.0", {"300.0", "11.0", "27.0", "122.9"}},
+      {"m of -1.157", {300.0, 11.0, std::sqrt(2.0) * 5.0, 140.0}, "-1.2", {"300.0", "11.0", "7.1", "140.0"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Formed_Texts t = Format_Formed_Against_Limit(lever_arm, row.operands, List_Relation::less_equal, 0.0, 1, 0, 1);
+    EXPECT_EQ(t.value, row.value);
+    EXPECT_EQ(t.operands, row.texts);
+  }
 }
 
 TEST(Limit_Relation, TheSignsAreThoseOfTheList) {

@@ -289,4 +289,54 @@ TEST(ListTextWriter, AnAbsurdNumberInTheListIsWrittenInExponentForm) {
   EXPECT_EQ(text.find("00000000000000000000"), std::string::npos) << text;
 }
 
+// A number that reads 0 is written without a sign, in its field's width; a
+// number that does not read 0 keeps its sign and digits.  The expected
+// texts are the C library's for +0.0 in the same conversion (M_Ed = -42
+// N·mm is -0.000042 kNm, "%.1lf" writes "-0.0").
+TEST(ListTextWriter, ANumberThatReadsZeroHasNoSign) {
+  struct Row {
+    const char* source;
+    std::string got;
+    std::string expected;
+  } rows[] = {
+      {"a moment of -42 N·mm in kNm", Formatted("M = %.1lf kNm", -42.0 * 1e-6), "M = 0.0 kNm"},
+      {"a shear force of -0.0 kN", Formatted("V = %.2lf kN", -0.0), "V = 0.00 kN"},
+      {"a field's width stays", Formatted("[%6.1f]", -0.04), "[   0.0]"},
+      {"left-aligned", Formatted("[%-6.1f]", -0.04), "[0.0   ]"},
+      {"a width from an argument", Formatted("[%*.1f]", 6, -0.04), "[   0.0]"},
+      {"the plus flag of the same conversion", Formatted("%+.1f", -0.0), "+0.0"},
+      {"%e and %g", Formatted("%.1e %g", -0.0, -0.0), "0.0e+00 0"},
+      {"-0.06 reads -0.1: it keeps its sign", Formatted("%.1lf", -0.06), "-0.1"},
+      {"a tiny negative number in exponent form", Formatted("%.1e", -1e-20), "-1.0e-20"},
+      {"negative numbers stay", Formatted("%.2lf %d", -12.345, -3), "-12.35 -3"},
+      {"a minus in the text stays", Formatted("a -0.0 b %s", "-0.0"), "a -0.0 b -0.0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_EQ(row.got, row.expected);
+  }
+  // The cells of a table block read as the running text does.
+  const List_Capture cells;
+  Print_List_Cells(cells.get(), " %-4d %10.2lf %10.2lf\n", 3, -0.001, -12.5);
+  EXPECT_EQ(cells.text(), " 3          0.00     -12.50\n");
+  EXPECT_EQ(Formatted_List_Text("%.2lf kN", -0.001), "0.00 kN");
+}
+
+// An echo of the input writes a number below the precision of its decimals
+// with the digits that show it, every other number as the list does.
+TEST(ListTextWriter, AnEchoShowsAValueBelowItsPrecision) {
+  const List_Capture list;
+  Write_List_Echo(list.get(), "a = %.1lf mm, t = %.1lf mm, s = %.1lf mm, r = %6.1lf mm, x = %.1lf, n = %d\n", 0.05,
+                  12.04, -0.0, 0.004, -0.05, 3);
+  const std::string text = list.text();
+  EXPECT_NE(text.find("a = 0.05 mm, t = 12.0 mm, s = 0.0 mm, r =  0.004 mm, x = -0.05, n = 3\n"), std::string::npos)
+      << text;
+  const List_Capture stars;
+  Write_List_Echo(stars.get(), "[%*.*lf]\n", 7, 1, 0.05);
+  EXPECT_NE(stars.text().find("[   0.05]\n"), std::string::npos) << stars.text();
+  const List_Capture plain;
+  Write_List_Text(plain.get(), "a = %.1lf mm\n", 0.05);
+  EXPECT_NE(plain.text().find("a = 0.1 mm\n"), std::string::npos) << plain.text();
+}
+
 }  // namespace

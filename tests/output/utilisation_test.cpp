@@ -239,4 +239,49 @@ TEST(Utilisation, TheSignAgainstOneAgreesWithTheVerdictAndThePrintedNumber) {
   }
 }
 
+// A line that sets E against R and then U = E/R against 1 states both
+// relations as they are, and where the band 1 < U < 1.001 decides the
+// verdict beside E above R it names the band with the digits of E/R.  By
+// hand: 489.4/489.0081 = 1.00080 (the bottom flange of a wheel of 489.4 kN
+// against F_z,Rd = 489.0081 kN); 77.2464/77.2078 = 1.0005; 1001/1000 is over
+// the band; 360.0000001/360 is E above R by 3e-10 of R, within the list's
+// notion of equal (1e-9 of R's size): no ">" and no band to name.
+TEST(Utilisation, AVerdictOfEAgainstRNamesTheBandWhereEStandsAboveR) {
+  const struct {
+    const char* source;
+    double E, R;
+    int E_decimals, R_decimals;
+    const char* effect;
+    const char* sign;
+    const char* resistance;
+    const char* utilisation;
+    const char* one_sign;
+  } cases[] = {
+      {"well below", 120.0, 213.6, 1, 1, "120.0", "<", "213.6", "= 0.562", "<"},
+      {"the bottom flange's 489.4 kN against 489.0081 kN", 489.4, 489.0081, 1, 1, "489.4", ">", "489.0",
+       "= 1.0008 < 1.001: gilt als 1", "≤"_cp},
+      {"1.0005 of a bolt: E with the digits that show it above R", 1.0005 * 77.2078, 77.2078, 1, 2, "77.25", ">",
+       "77.208", "= 1.0005 < 1.001: gilt als 1", "≤"_cp},
+      {"just inside the band: four decimals would read 1.0010", 1.00099996, 1.0, 2, 2, "1.001", ">", "1.00",
+       "= 1.00099996 < 1.001: gilt als 1", "≤"_cp},
+      {"over the band", 1001.0, 1000.0, 1, 1, "1001.0", ">", "1000.0", "= 1.001", ">"},
+      {"E at R within the list's notion of equal", 360.0000001, 360.0, 2, 2, "360.00", "≤"_cp, "360.00", "= 1.000",
+       "≤"_cp},
+      {"below the printed precision", 0.0002, 300.0, 1, 1, "0.0", "<", "300.0", "< 0.001", "<"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const double U = Round_Utilisation(c.E / c.R);
+    const Resistance_Verdict_Texts t = Format_Resistance_Verdict(c.E, c.R, U, c.E_decimals, c.R_decimals);
+    EXPECT_EQ(t.effect, c.effect);
+    EXPECT_STREQ(t.sign, c.sign);
+    EXPECT_EQ(t.resistance, c.resistance);
+    EXPECT_EQ(t.utilisation, c.utilisation);
+    EXPECT_STREQ(t.one_sign, c.one_sign);
+    // The unrounded U gives the same line: the band's digits come from E/R.
+    const Resistance_Verdict_Texts raw = Format_Resistance_Verdict(c.E, c.R, c.E / c.R, c.E_decimals, c.R_decimals);
+    EXPECT_EQ(raw.utilisation, t.utilisation);
+  }
+}
+
 }  // namespace

@@ -405,6 +405,11 @@ TEST(Crane_Rail, Kranbahn_Lines_Of_Other_Rails_And_Fastenings) {
          r.kind = RAIL_FORM_F, r.connection = RAIL_FLOATING, r.means = RAIL_CONTINUOUS_WELDS, r.pad = 1;
        },
        " F-Kranschiene 120, schwimmend mit Kehlnähten mit dem Träger verbunden, Kranschienenunterlage\n", nullptr},
+      // A throat below the line's one decimal, as entered: the input check
+      // refuses it as "a_w = 0.05 mm ≤ 0.1 mm", the echo read "0.1 mm".
+      {"welds of 0.05 mm", [](Crane_Rail_Record& r) { r.a_w = 0.05; },
+       " Flachstahlschiene, schubfest mit dem Träger verbunden\n",
+       " Verbindung mit Kehlnähten: Nahtdicke a╬\\w╬r = 0.05 mm (durchlaufend)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -210,7 +210,7 @@ void Plot_Position() {
   if (!Write_Position_List()) {
     const std::string text = "Fehler beim Schreiben der Ausgabeliste " + Get_Component_Id() +
                              Program.list_file_suffix + "\nDer Plan wird nicht erstellt.";
-    PrintMessage(text.c_str());
+    Show_Notice("Ausgabeliste", {text});
     return;
   }
   Run_Plan_Editor(Get_Component_Id().c_str(), nullptr);
@@ -274,9 +274,7 @@ int Run_Icon_Action(int action) {
 }  // namespace
 
 int Confirm_Close_Window() {
-  Init_Message();
-  Fill_Message("Aktuelle Bearbeitung abbrechen?");
-  if (!Answer_is_Yes(1)) return 0;
+  if (!Ask_Question("Programm beenden", {"Aktuelle Bearbeitung abbrechen?"})) return 0;
   Restore_List_Of_Saved_Position();
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();

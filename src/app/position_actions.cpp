@@ -21,6 +21,7 @@
 #include "position/position_init.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 #include "shell/results_up_to_date.h"
 #include "widgets/area_items.h"
@@ -77,7 +78,7 @@ void Report_List_Not_Written(const char* consequence) {
   const std::string text = "Fehler beim Schreiben der Ausgabeliste " + Get_Component_Id() +
                            Program.list_file_suffix + Path_Problem(Program.list_file_suffix) + "\n" +
                            (earlier.empty() ? "" : earlier + "\n") + consequence;
-  PrintMessage(text.c_str());
+  Show_Notice("Ausgabeliste", {text});
 }
 
 // Hands the written list to the environment's preview or print and says
@@ -88,7 +89,7 @@ void Hand_Over_List(bool print) {
   if ((print ? Quick_OLI_Print(id, path.c_str()) : Quick_OLI_View(id, path.c_str())) == 0) return;
   const std::string text = "Die Ausgabeliste " + Get_Component_Id() + Program.list_file_suffix +
                            (print ? " kann nicht gedruckt werden." : " kann nicht angezeigt werden.");
-  PrintMessage(text.c_str());
+  Show_Notice("Ausgabeliste", {text});
 }
 
 }  // namespace
@@ -224,7 +225,7 @@ bool Save_Position() {
     const std::string text = "Fehler beim Schreiben der Datei " + Get_Component_Id() + Program.position_file_suffix +
                              Path_Problem(Program.position_file_suffix) +
                              "\nDie Daten können nicht gespeichert werden!"_cp;
-    PrintMessage(text.c_str());
+    Show_Notice("Speichern", {text});
   }
   return written;
 }

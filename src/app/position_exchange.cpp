@@ -15,6 +15,7 @@
 #include "position/position_init.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 
 std::string Exchange_File_Path() {
@@ -29,7 +30,7 @@ void Export_Position_Data() {
   Switch_To_Calculation_Units();
   const std::string path = Exchange_File_Path();
   if (path.empty()) {
-    PrintMessage("Die Daten können nicht exportiert werden!"_cp);
+    Show_Notice("Datenexport", {"Die Daten können nicht exportiert werden!"_cp});
   } else {
     const Replacement written = Write_Replacing_File(path, [](std::FILE* file) {
       if (Write_Position_File(file, &Current_Position) != 0) return false;
@@ -37,11 +38,11 @@ void Export_Position_Data() {
       return true;
     });
     if (written)
-      PrintMessage("Die Daten wurden erfolgreich exportiert.");
+      Show_Notice("Datenexport", {"Die Daten wurden erfolgreich exportiert."});
     else if (written.failed == Replacement_Step::create)
-      PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+      Show_Notice("Datenexport", {"Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp});
     else
-      PrintMessage("Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!"_cp);
+      Show_Notice("Datenexport", {"Fehler beim Schreiben der Datei\nDie Daten können nicht exportiert werden!"_cp});
   }
   Switch_To_Dialog_Units();
 }
@@ -50,11 +51,7 @@ namespace {
 
 // The read-error box of the import: the position being worked on stays.
 void Report_Import_Read_Error() {
-  Init_Message();
-  Set_Message_Title("Lesefehler");
-  Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-  Fill_Message("Die bisherigen Daten bleiben erhalten.");
-  Draw_Message();
+  Show_Notice("Lesefehler", {"Die Daten können nicht gelesen werden!"_cp, "Die bisherigen Daten bleiben erhalten."});
 }
 
 }  // namespace
@@ -67,11 +64,11 @@ void Import_Position_Data() {
   errno = 0;
   File_Handle file = path.empty() ? nullptr : Open_Regular_File(path);
   if (path.empty()) {
-    PrintMessage("Die Daten können nicht importiert werden!"_cp);
+    Show_Notice("Datenimport", {"Die Daten können nicht importiert werden!"_cp});
   } else if (!file && errno == EINVAL) {
     Report_Import_Read_Error();
   } else if (!file) {
-    PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+    Show_Notice("Datenimport", {"Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp});
   } else {
     Program.import_flag = 1;
     if (Read_Position_File(file.get(), &Current_Position) == 0) {
@@ -83,7 +80,7 @@ void Import_Position_Data() {
       Switch_To_Dialog_Units();
       Refresh_Derived_Input();
       Switch_To_Calculation_Units();
-      PrintMessage("Die Daten wurden erfolgreich importiert.");
+      Show_Notice("Datenimport", {"Die Daten wurden erfolgreich importiert."});
       Activate_Stored_Annex(file.get());
       Report_NAD_Not_In_Force();
     } else {

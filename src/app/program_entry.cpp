@@ -19,8 +19,8 @@
 #include "platform/data_files.h"
 #include "platform/graphics_mode.h"
 #include "platform/wke_environment.h"
-#include "platform/wke_messages.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 
 namespace {
 
@@ -43,7 +43,15 @@ void Report_Start_Problem(const char* text) {
   if (Program.batch_mode)
     std::fprintf(stderr, "ec3details: %s\n", text);
   else
-    PrintMessage(text);
+    Show_Notice("Programmstart", {text});
+}
+
+// A data file that is no regular file: a box of its own at the window,
+// unless the box of the caller names it (an annex not in force); one line
+// on standard error in a batch run.
+void Say_Refused_Data_File(const std::string& message, Refusal_Said said) {
+  if (said == Refusal_Said::in_caller_box && !Program.batch_mode) return;
+  Show_Notice("Lesefehler", {message});
 }
 
 // What is wrong with the application number the environment reports, or
@@ -96,6 +104,7 @@ Page_Services Program_Page_Services() {
 }
 
 int Program_Main(int argc, char** argv) {
+  Set_Data_File_Refusal_Notice(Say_Refused_Data_File);
   // Every position the run reads, writes or creates goes through the input
   // check of the calculation.
   Register_Position_Input_Check();

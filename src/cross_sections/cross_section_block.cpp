@@ -8,6 +8,7 @@
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
 #include "shell/block_switches.h"
+#include "shell/page_notices.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -19,7 +20,7 @@ bool Manager_Available_Shown = false;  // "verfügbar" notice of this run
 void Show_Once(bool& shown, const char* text) {
   if (shown) return;
   shown = true;
-  if (!Program.batch_mode) PrintMessage(text);
+  if (!Program.batch_mode) Show_Notice("Profilmanager", {text});
 }
 
 // The name token: at most 39 characters, tildes turned into blanks, padded.

@@ -16,6 +16,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 
 namespace {
@@ -77,8 +78,7 @@ void Report_Damaged_File(const std::string& path, bool& shown) {
   if (shown) return;
   shown = true;
   if (Program.batch_mode) return;
-  const std::string text = "Die Profildatei\n"_cp + path + "\nist beschädigt und wird nicht verwendet."_cp;
-  PrintMessage(text.c_str());
+  Show_Notice("Lesefehler", {"Die Profildatei\n"_cp + path + "\nist beschädigt und wird nicht verwendet."_cp});
 }
 
 // The number of records of an open file, or -1 when its size is not a

@@ -17,6 +17,7 @@
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 #include "shell/tool_start.h"
 
@@ -91,7 +92,8 @@ const char* Run_Profile_Manager(int select) {
   const bool new_manager = Has_Profile_Manager() == 1;
   const char* title = new_manager ? "WKE - Profilmanager 2.0" : "WKE - Profilmanager";
   if (FindWKEWindow(title, static_cast<int>(std::strlen(title)))) {
-    PrintMessage("Der Profilmanager ist bereits aktiv.\nBitte schließen Sie das Fenster\nund versuchen es erneut."_cp);
+    Show_Notice("Profilmanager",
+                {"Der Profilmanager ist bereits aktiv.\nBitte schließen Sie das Fenster\nund versuchen es erneut."_cp});
     return nullptr;
   }
   const std::string old_manager = std::string(exec) + "/" + OLD_PROFILE_MANAGER;

@@ -16,6 +16,7 @@
 #include "platform/wke_dialogs.h"
 #include "platform/wke_input.h"
 #include "platform/wke_messages.h"
+#include "shell/page_notices.h"
 
 namespace {
 
@@ -186,11 +187,11 @@ File_Handle Prompt_Data_File_Name(int write) {
   // name would block the window until something writes into it.
   File_Handle file = write ? File_Handle(std::fopen(name.c_str(), "w")) : Open_Regular_File(name);
   if (!file && !write && regular_file::Refused_As_Special(errno)) {
-    PrintMessage(Refused_Data_File_Message(name).c_str());
+    Show_Notice("Lesefehler", {Refused_Data_File_Message(name)});
   } else if (!file) {
     char message[DATA_FILE_NAME_LENGTH + 64];
     std::snprintf(message, sizeof message, "Die Datei: %s kann nicht geöffnet werden."_cp, name.c_str());
-    PrintMessage(message);
+    Show_Notice("Dateifehler", {message});
   }
   Undefine_Prop_Sheet();
   return file;

@@ -16,11 +16,15 @@
 #include "platform/px_colours.h"
 #include "platform/wke_messages.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 #include "shell/tool_links.h"
 #include "widgets/area_items.h"
 #include "widgets/view_area_events.h"
 
 namespace {
+
+// The title of the boxes of an import of internal forces.
+constexpr const char* FORCE_IMPORT_TITLE = "Schnittgrößen einlesen"_cp;
 
 // Fonts of the information sheets.
 constexpr int NORMAL_FONT = 4096;
@@ -106,7 +110,8 @@ std::vector<T> Work_Buffer(std::size_t size) {
 }
 
 void Report_No_Rows() {
-  PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp);
+  Show_Notice(FORCE_IMPORT_TITLE,
+              {"Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp});
 }
 
 int Free_Places(int table) { return std::max(LOAD_TABLE_MAX_ROWS - Count_Table_Rows(table), 0); }
@@ -160,7 +165,7 @@ void Report_Rows_Not_Taken(int not_taken) {
   char message[160];
   std::snprintf(message, sizeof message, "Die Tabelle fasst höchstens %d Lastkombinationen; %d wurden nicht übernommen."_cp,
                 LOAD_TABLE_MAX_ROWS, not_taken);
-  PrintMessage(message);
+  Show_Notice(FORCE_IMPORT_TITLE, {message});
 }
 
 std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& sets) {

@@ -4,8 +4,9 @@
 
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
-#include "platform/wke_messages.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
+#include "widgets/view_area_events.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int Report_Input_Problem(const Input_Error_Report& report, const std::string& li
     else
       Write_List_Text(report.list, "%s%s%s\n", List_Line_Prefix, label, list_text.c_str());
   }
-  if (box_text && report.message_flag && !Program.batch_mode) PrintMessage((label + *box_text).c_str());
+  if (box_text && report.message_flag && !Program.batch_mode) Show_Notice(REFUSED_VALUE_TITLE, {label + *box_text});
   return 1;
 }
 

@@ -189,7 +189,7 @@ int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault) {
   return 1;
 }
 
-int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault) {
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault, Refusal_Said said) {
   NAD_File_Fault ignored = NAD_File_Fault::none;
   NAD_File_Fault& found = fault ? *fault : ignored;
   found = NAD_File_Fault::no_environment;
@@ -197,7 +197,7 @@ int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File
   const std::string path = NAD_File_Path(file_number, base_name);
   if (path.empty()) return 0;
   errno = 0;
-  File_Handle file(Open_Data_File(path));
+  File_Handle file(Open_Data_File(path, said));
   if (!file) {
     found = Open_Fault(errno);
     return 0;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "materials/nad_set.h"
+#include "platform/data_files.h"
 
 inline constexpr const char* NAD_BASE_NAME_STANDARD = "Standard";
 inline constexpr const char* NAD_BASE_NAME_GERMANY = "Deutschland";
@@ -69,8 +70,10 @@ int Read_NAD_File(std::FILE* file, NAD_Set* set, NAD_File_Fault* fault = nullptr
 // into the header number of the EN 1992, 1993, 1995, 1996 and 1999 groups.
 // 1 loaded; 0 when the environment variable is not set, the file does not
 // open or is not an annex file.  *fault (when given) as Read_NAD_File, or
-// why the file could not be opened.
-int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault = nullptr);
+// why the file could not be opened; said: who says at the window that the
+// file is no regular file (the caller, when its box names the annex).
+int Load_NAD_File(int file_number, const char* base_name, NAD_Set* set, NAD_File_Fault* fault = nullptr,
+                  Refusal_Said said = Refusal_Said::in_own_box);
 
 // Prepares the user annex directory DRAM/NADS.  When it exists: 0 at once.
 // Otherwise it is created and the old annex list DRAM/NADs-EC2.DEF, when

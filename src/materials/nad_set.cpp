@@ -11,7 +11,6 @@
 #include "materials/nad_selection_sheet.h"
 #include "materials/text_lines.h"
 #include "platform/data_files.h"
-#include "platform/wke_messages.h"
 #include "platform/wke_environment.h"
 #include "platform/cp850_text.h"
 #include "shell/environment_services.h"
@@ -172,7 +171,10 @@ int Activate_NAD() {
   Reset_NAD_Set(&Current_NAD_Set);
   state.load_problem.reset();
   NAD_File_Fault fault = NAD_File_Fault::none;
-  const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set, &fault);
+  // The box of an annex not in force names its file: a file that is no
+  // regular file is said there, not in a box of its own before it.
+  const int loaded = Load_NAD_File(entry->file_number, base_name, &Current_NAD_Set, &fault,
+                                   standard ? Refusal_Said::in_own_box : Refusal_Said::in_caller_box);
   // The recommended values are built in: their file changes nothing when
   // it cannot be read.  Any other annex is in force only with the EN 1993
   // values of its file.
@@ -271,11 +273,9 @@ int Report_NAD_Not_In_Force() {
   const char* problem = Get_NAD_Load_Problem();
   if (!problem) return 0;
   // The reason names the annex file with its whole path: at the window it
-  // is broken into lines that the box holds within the screen.
-  if (NAD_Sheets_Available())
-    Show_Notice(NAD_NOT_IN_FORCE_TITLE, {problem});
-  else
-    PrintMessage(problem);
+  // is broken into lines that the box holds within the screen; a batch run
+  // says it in one line.
+  Show_Notice(NAD_NOT_IN_FORCE_TITLE, {problem});
   return 1;
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "output/list_text_writer.h"
+#include "output/wrapped_text.h"
 #include "platform/cp850_text.h"
 
 int Verdict_Failure_Flag = 0;
@@ -179,9 +181,15 @@ int Write_Calculation_Error_Line(std::FILE* list, const char* text) {
 
 int Write_Failure_Line(std::FILE* list, const char* message) {
   if (!list) return 0;
-  if (Write_List_Text(list, "%s%s%s%s", List_Line_Prefix, Get_Red_Colour_Escape(),
-                      message ? message : "", Get_Colour_Reset_Escape()) < 0)
-    return -1;
+  // A message wider than the list (a reason naming a long path) stands in
+  // lines of the list's width, each in red; the marker ends the last.
+  const std::vector<std::string> lines = Lines_Within_List_Width(message ? message : "");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0 && Write_List_Text(list, "%s", "\n") < 0) return -1;
+    if (Write_List_Text(list, "%s%s%s%s", List_Line_Prefix, Get_Red_Colour_Escape(), lines[i].c_str(),
+                        Get_Colour_Reset_Escape()) < 0)
+      return -1;
+  }
   return Write_List_Text(list, " %s\n", Get_Red_Alarm_Marker());
 }
 

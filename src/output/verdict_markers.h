@@ -88,7 +88,9 @@ int Write_Proof_Failed_Line(std::FILE* list, const char* reference);
 // "╬H", red "Fehler bei der Berechnung", " <text>" when not empty, colour
 // reset and the red alarm marker.
 int Write_Calculation_Error_Line(std::FILE* list, const char* text);
-// The message in red, then the red alarm marker.
+// The message in red, then the red alarm marker; a message wider than the
+// list stands in lines of the list's width (Lines_Within_List_Width), each
+// in red, the marker after the last.
 int Write_Failure_Line(std::FILE* list, const char* message);
 // Only when EC3_1_8_Note_Flag is set: the purple line "Bedingung nach
 // EC 3-1-8 sollte eingehalten werden".  Clears the flag in every case, so a

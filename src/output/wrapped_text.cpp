@@ -4,9 +4,13 @@
 #include <string_view>
 
 #include "output/list_text_writer.h"
+#include "platform/px_fonts.h"
 #include "shell/measured_lines.h"
 
 namespace {
+
+// The font the list's lines are measured in: the normal text font.
+constexpr int LIST_MEASURE_FONT = 4096;
 
 int Write_Piece(std::FILE* list, std::string_view piece) {
   return Write_List_Text(list, "%.*s\n", static_cast<int>(piece.size()), piece.data());
@@ -33,4 +37,11 @@ int Write_Wrapped_Text(std::FILE* list, const char* text) {
     rest.remove_prefix(end + 1);
   }
   return 0;
+}
+
+std::vector<std::string> Lines_Within_List_Width(std::string_view line) {
+  Pop_RFont(LIST_MEASURE_FONT);
+  std::vector<std::string> lines = Lines_Broken_To_Width(line, WRAP_WIDTH_PIXELS);
+  Push_RFont();
+  return lines;
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // Width the lines are wrapped at, in pixels of the current raster font.
 inline constexpr int WRAP_WIDTH_PIXELS = 600;
@@ -15,3 +18,11 @@ inline constexpr int WRAP_WIDTH_PIXELS = 600;
 // adds no empty line.  Nothing for an empty text or without a list.
 // Returns 0, or -1 when a write fails.
 int Write_Wrapped_Text(std::FILE* list, const char* text);
+
+// The lines one line of list text (without '\n', no escapes) stands in
+// within the list's width: broken as the lines of a message box are
+// (Lines_Broken_To_Width, shell/measured_lines.h: at a blank, which the
+// break drops, or after a '/' of a path) at WRAP_WIDTH_PIXELS of the normal
+// text font, so that a long path stands whole on the sheet.  A line that
+// fits stays as it is.
+std::vector<std::string> Lines_Within_List_Width(std::string_view line);

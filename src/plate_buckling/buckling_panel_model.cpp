@@ -10,6 +10,7 @@
 #include "platform/wke_messages.h"
 #include "plate_buckling/buckling_units.h"
 #include "platform/cp850_text.h"
+#include "shell/page_notices.h"
 
 using namespace buckling;
 
@@ -68,8 +69,7 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
       // k stays at d or above: every later stiffener is cut as well.
       group.count = j;
       if (show_messages) {
-        const std::string message = "Max. Anzahl Steifen > " + std::to_string(d) + ": Wird angepasst!";
-        PrintMessage(message.c_str());
+        Show_Notice("Steifen", {"Max. Anzahl Steifen > " + std::to_string(d) + ": Wird angepasst!"});
       }
       break;
     }

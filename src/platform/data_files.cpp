@@ -15,6 +15,7 @@ struct Refusals {
   std::mutex mutex;
   std::set<std::string> reported;
   std::string first_message;
+  Data_File_Refusal_Notice notice = nullptr;
 };
 
 Refusals& Refused() {
@@ -23,24 +24,27 @@ Refusals& Refused() {
 }
 
 // Keeps the refusal and says it once per file.
-void Refuse(const std::string& path) {
+void Refuse(const std::string& path, Refusal_Said said) {
   const std::string message = Refused_Data_File_Message(path);
   Refusals& refused = Refused();
+  Data_File_Refusal_Notice notice = nullptr;
   {
     const std::lock_guard<std::mutex> lock(refused.mutex);
     if (refused.first_message.empty()) refused.first_message = message;
     if (!refused.reported.insert(path).second) return;
+    notice = refused.notice;
   }
   Trace_Environment_Call("data file refused: %s", Trace_Text(path.c_str()));
-  PrintMessage(message.c_str());
+  if (notice) notice(message, said);
+  else if (said == Refusal_Said::in_own_box) PrintMessage(message.c_str());
 }
 
 }  // namespace
 
-std::FILE* Open_Data_File(const std::string& path) {
+std::FILE* Open_Data_File(const std::string& path, Refusal_Said said) {
   std::FILE* file = regular_file::Open_Stream(path);
   if (!file && regular_file::Refused_As_Special(errno)) {
-    Refuse(path);
+    Refuse(path, said);
     errno = EINVAL;
   }
   return file;
@@ -48,8 +52,14 @@ std::FILE* Open_Data_File(const std::string& path) {
 
 bool Read_Data_File(const std::string& path, std::string* contents) {
   if (regular_file::Read_Whole(path, contents)) return true;
-  if (regular_file::Refused_As_Special(errno)) Refuse(path);
+  if (regular_file::Refused_As_Special(errno)) Refuse(path, Refusal_Said::in_own_box);
   return false;
+}
+
+void Set_Data_File_Refusal_Notice(Data_File_Refusal_Notice notice) {
+  Refusals& refused = Refused();
+  const std::lock_guard<std::mutex> lock(refused.mutex);
+  refused.notice = notice;
 }
 
 std::string Refused_Data_File_Message(const std::string& path) {

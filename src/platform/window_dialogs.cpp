@@ -165,8 +165,7 @@ struct Chooser {
     selected = -1;
     frame = Centred(FILE_CHOOSER_WIDTH, FILE_CHOOSER_HEIGHT);
     const int x1 = frame.x1, y1 = frame.y1;
-    const std::string title = request->title.empty() ? std::string("Datei w\x84hlen") : request->title;
-    Define_Prop_Sheet(frame.x1, frame.y1, frame.x2, frame.y2, 0, 0, title.c_str(), 0, 0);
+    Define_Prop_Sheet(frame.x1, frame.y1, frame.x2, frame.y2, 0, 0, Title().c_str(), 0, 0);
     Draw_Funny_Text(x1 + MARGIN, y1 + 44, Shown_Name(directory.generic_string()).c_str(), TEXT_FONT, 0);
     const int list_y2 = y1 + LIST_TOP + LIST_ROWS * LINE_PITCH - 1;
     list = Add_Scrollable_Area_to_PS(x1 + MARGIN, y1 + LIST_TOP, x1 + MARGIN + LIST_WIDTH - 1, list_y2, 1, 1, 1,
@@ -182,6 +181,16 @@ struct Chooser {
     Set_Windows_OK_Button(ID_OK);
     Set_Windows_Break_Button(ID_CANCEL);
     Activate_Prop_Sheet();
+  }
+
+  std::string Title() const { return request->title.empty() ? std::string("Datei w\x84hlen") : request->title; }
+
+  // A refusal of the name typed, in a box titled as the chooser.
+  void Refuse(const std::string& line) const {
+    Init_Message();
+    Set_Message_Title(Title().c_str());
+    Fill_Message(line.c_str());
+    Draw_Message();
   }
 
   void Open_Directory(const std::filesystem::path& to) {
@@ -213,8 +222,7 @@ struct Chooser {
     const std::string field_name = Field_Name();
     if (field_name.empty()) return 1;
     if (Chosen_File_Path(field_name, directory.generic_string(), request->max_length, path) != 0) {
-      PrintMessage(("Der Pfad ist zu lang (h\x94" "chstens " + std::to_string(request->max_length - 1) +
-                    " Zeichen).").c_str());
+      Refuse("Der Pfad ist zu lang (h\x94" "chstens " + std::to_string(request->max_length - 1) + " Zeichen).");
       return 1;
     }
     std::error_code error;
@@ -223,7 +231,7 @@ struct Chooser {
       return 1;
     }
     if ((request->mode & 0x1000) && !std::filesystem::exists(*path, error)) {
-      PrintMessage(("Die Datei \xAE" + Shown_Name(*path) + "\xAF gibt es nicht.").c_str());
+      Refuse("Die Datei \xAE" + Shown_Name(*path) + "\xAF gibt es nicht.");
       return 1;
     }
     return 0;

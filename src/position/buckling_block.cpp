@@ -9,6 +9,7 @@
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
 #include "position/position_record.h"
+#include "shell/page_notices.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -76,7 +77,7 @@ bool Read_Items(std::FILE* file, int v, Buckling_Block& b, Position_Fields& p) {
 // Rules for files of older versions, after a complete read.
 void Apply_Legacy_Rules(int v, Buckling_Block& b) {
   if (v <= 10 && b.method == BUCKLING_METHOD_EFFECTIVE_AREA && b.coefficient_source == CRITICAL_STRESS_TOOL) {
-    if (!Program.batch_mode) PrintMessage(TOOL_WITHDRAWN_NOTICE);
+    if (!Program.batch_mode) Show_Notice("Hinweis", {TOOL_WITHDRAWN_NOTICE});
     b.coefficient_source = CRITICAL_STRESS_FORMULAS;
   }
   if (v <= 21) {

@@ -11,15 +11,11 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 
 void Report_Position_Read_Error(const char* first_line) {
-  Init_Message();
-  Set_Message_Title("Lesefehler");
-  Fill_Message(first_line);
-  Fill_Message("Der Datenzustand wird auf");
-  Fill_Message("voreingestellte Werte gesetzt!");
-  Draw_Message();
+  Show_Notice("Lesefehler", {first_line, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"});
 }
 
 // The key readers search their stream from its start, so they get only what

@@ -19,6 +19,7 @@
 #include "platform/wke_messages.h"
 #include "platform/wke_stdio.h"
 #include "platform/cp850_text.h"
+#include "shell/page_notices.h"
 
 // ---------------------------------------------------------------------------
 // Stdio table
@@ -396,11 +397,9 @@ char* Duplicate_String(const char*, int, const char*, const char* text) {
 void Free_Memory(const char*, int, const char*, void* block) { std::free(block); }
 
 void Abort_Out_Of_Memory() {
-  Init_Message();
-  Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-  Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-  Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-  Draw_Message();
+  Show_Notice_Now("Speichermangel", {"Die Aktion erfordert eine Speicherkapazität, die"_cp,
+                                     "vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp,
+                                     "wird. Die Sitzung muß leider abgebrochen werden."_cp});
   std::exit(0);
 }
 

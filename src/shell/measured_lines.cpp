@@ -38,3 +38,19 @@ std::vector<std::string_view> Break_Line_To_Width(std::string_view line, int wid
   }
   return pieces;
 }
+
+std::vector<std::string> Lines_Broken_To_Width(std::string_view line, int width) {
+  std::vector<std::string> lines;
+  const std::vector<std::string_view> broken = Break_Line_To_Width(line, width, BREAK_AT_BLANK_OR_PATH);
+  if (broken.empty()) lines.emplace_back();
+  for (std::size_t i = 0; i < broken.size(); ++i) {
+    std::string_view part = broken[i];
+    if (i + 1 < broken.size()) {
+      const std::size_t end = part.find_last_not_of(' ');
+      if (end == std::string_view::npos) continue;
+      part = part.substr(0, end + 1);
+    }
+    lines.emplace_back(part);
+  }
+  return lines;
+}

@@ -6,28 +6,20 @@
 #include "platform/px_fonts.h"
 #include "platform/wke_messages.h"
 #include "shell/measured_lines.h"
+#include "shell/program_values.h"
 
 namespace {
 
-// Where a line of a box may break: after a blank (dropped with the break)
-// or after the '/' of a path.
-constexpr const char* MESSAGE_BREAKS = " /";
-
-// Appends the lines of one line of text (without '\n') as the box shows
-// them; the font of the box's lines is selected.  The blanks a line breaks
-// at are dropped; blanks alone before a break give no line.
-void Append_Broken_Line(const std::string& line, std::vector<std::string>& lines) {
-  const std::vector<std::string_view> pieces = Break_Line_To_Width(line, MESSAGE_LINE_WIDTH, MESSAGE_BREAKS);
-  if (pieces.empty()) lines.emplace_back();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    std::string_view piece = pieces[i];
-    if (i + 1 < pieces.size()) {
-      const std::size_t end = piece.find_last_not_of(' ');
-      if (end == std::string_view::npos) continue;
-      piece = piece.substr(0, end + 1);
-    }
-    lines.emplace_back(piece);
+// The lines given, each split at its '\n'.
+std::vector<std::string> Split_Lines(const std::vector<std::string>& given) {
+  std::vector<std::string> lines;
+  for (const std::string& line : given) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(line.substr(start, end - start));
+    lines.push_back(line.substr(start));
   }
+  return lines;
 }
 
 struct Notice {
@@ -45,11 +37,24 @@ Notices& State() {
   return notices;
 }
 
-void Draw_Notice(const Notice& notice) {
+enum class Box_Kind { notice, question };
+
+// Fills the box and shows it; for a question, true for yes.  A batch run
+// gets the lines as given, untitled: one line each on standard error.
+bool Draw_Box(Box_Kind kind, const std::string& title, const std::vector<std::string>& lines) {
   Init_Message();
-  if (!notice.title.empty()) Set_Message_Title(notice.title.c_str());
-  for (const std::string& line : notice.lines) Fill_Message(line.c_str());
+  if (!Program.batch_mode && !title.empty()) Set_Message_Title(title.c_str());
+  for (const std::string& line : lines) Fill_Message(line.c_str());
+  if (kind == Box_Kind::question) return Answer_is_Yes(1) != 0;
   Draw_Message();
+  return false;
+}
+
+void Draw_Notice(const Notice& notice) { Draw_Box(Box_Kind::notice, notice.title, notice.lines); }
+
+// The notice with its lines as its box shows them.
+Notice Notice_Of(const std::string& title, const std::vector<std::string>& lines) {
+  return {title, Program.batch_mode ? Split_Lines(lines) : Message_Box_Lines(lines)};
 }
 
 }  // namespace
@@ -57,16 +62,28 @@ void Draw_Notice(const Notice& notice) {
 std::vector<std::string> Message_Box_Lines(const std::vector<std::string>& given) {
   std::vector<std::string> lines;
   Pop_RFont(MESSAGE_TEXT_FONT);
-  for (const std::string& line : given) Append_Broken_Line(line, lines);
+  for (const std::string& line : Split_Lines(given)) {
+    const std::vector<std::string> broken = Lines_Broken_To_Width(line, MESSAGE_LINE_WIDTH);
+    lines.insert(lines.end(), broken.begin(), broken.end());
+  }
   Push_RFont();
   return lines;
 }
 
 void Show_Notice(const std::string& title, const std::vector<std::string>& lines) {
   Notices& s = State();
-  Notice notice{title, Message_Box_Lines(lines)};
+  Notice notice = Notice_Of(title, lines);
   if (s.held) s.kept.push_back(std::move(notice));
   else Draw_Notice(notice);
+}
+
+void Show_Notice_Now(const std::string& title, const std::vector<std::string>& lines) {
+  Draw_Notice(Notice_Of(title, lines));
+}
+
+bool Ask_Question(const std::string& title, const std::vector<std::string>& lines) {
+  const Notice question = Notice_Of(title, lines);
+  return Draw_Box(Box_Kind::question, question.title, question.lines);
 }
 
 void Hold_Page_Notices() { State().held = true; }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/wke_messages.h"
+#include "shell/page_notices.h"
 #include "shell/program_values.h"
 
 namespace {
@@ -89,7 +90,7 @@ int Check_Data_Version(int file_version, int program_version, int import_flag) {
   if (file_version < 0) return 0;  // damaged, not an old version
   if (file_version <= program_version || file_version >= ALWAYS_READABLE_VERSION) return 1;
   if (!Program.batch_mode)
-    PrintMessage(import_flag ? NEWER_IMPORT_FILE_TEXT : NEWER_POSITION_FILE_TEXT);
+    Show_Notice("Dateiversion", {import_flag ? NEWER_IMPORT_FILE_TEXT : NEWER_POSITION_FILE_TEXT});
   return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "shell/environment_services.h"
+#include "shell/page_notices.h"
 #include "shell/position_file_text.h"
 #include "shell/tool_start.h"
 
@@ -185,7 +186,7 @@ int Tool_Window_Open(const std::string& ansi_title) {
 int Run_Tool(const Tool_Link& tool, const std::vector<std::string>& arguments, const std::string& stale_result) {
   const std::string title = cp850::Cp850_To_Windows_Ansi(tool.title);
   if (Tool_Window_Open(title)) {
-    PrintMessage(tool.already_active);
+    Show_Notice(tool.title, {tool.already_active});
     return 0;
   }
   const char* exec = WKEGetEnv("EXEC");
@@ -273,11 +274,7 @@ Component_Reading Read_Component(std::FILE* file, Component_Selection& component
 // Asks whether the remembered component is meant again.
 bool Same_Component_Wanted(const Component_Selection& component) {
   const std::string name = "(" + Field_Text(component.text_1) + ")";
-  Init_Message();
-  Fill_Message("Gleiches Bauteil");
-  Fill_Message(name.c_str());
-  Fill_Message("wie zuvor?");
-  return Answer_is_Yes(1) != 0;
+  return Ask_Question(COMPONENT_SELECTION_TITLE, {"Gleiches Bauteil", name, "wie zuvor?"});
 }
 
 // ---------------------------------------------------------------------------
@@ -337,9 +334,8 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
   if (std::fscanf(file.get(), " V:%d", &version) != 1 || std::fscanf(file.get(), "%d%d", &n, &m) != 2) return 0;
   if (n <= 0 || max_sets <= 0) return 0;
   if (m < 1 || m > IMPORTED_FORCES_MAX_VALUES) {
-    PrintMessage((std::string("Die Schnittgrößenauswahl liefert "_cp) + std::to_string(m) +
-                  " Werte je Satz; übernommen werden 1 bis 6 Werte."_cp)
-                     .c_str());
+    Show_Notice(FORCE_SELECTION_TITLE, {std::string("Die Schnittgrößenauswahl liefert "_cp) + std::to_string(m) +
+                                        " Werte je Satz; übernommen werden 1 bis 6 Werte."_cp});
     return 0;
   }
   std::vector<Force_Set> sets;
@@ -394,12 +390,13 @@ const Component_Selection* Select_Component(int mode) {
   std::remove(result_file.c_str());
   switch (reading) {
     case Component_Reading::broken_off:
-      PrintMessage("Die Angaben der Bauteilauswahl sind unvollständig;\ndas Bauteil wird nicht übernommen."_cp);
+      Show_Notice(COMPONENT_SELECTION_TITLE,
+                  {"Die Angaben der Bauteilauswahl sind unvollständig;\ndas Bauteil wird nicht übernommen."_cp});
       return nullptr;
     case Component_Reading::path_too_long:
-      PrintMessage((std::string("Der Pfad des gewählten Bauteils ist zu lang ("_cp) + std::to_string(path_length) +
-                    " Zeichen);\ndas Bauteil wird nicht übernommen."_cp)
-                       .c_str());
+      Show_Notice(COMPONENT_SELECTION_TITLE, {std::string("Der Pfad des gewählten Bauteils ist zu lang ("_cp) +
+                                                  std::to_string(path_length) +
+                                                  " Zeichen);\ndas Bauteil wird nicht übernommen."_cp});
       return nullptr;
     case Component_Reading::complete:
       break;
@@ -447,8 +444,8 @@ int Import_Component_Forces(const Component_Selection* component, int max_sets, 
     const std::string archive = Field_Text(component->archive);
     const int code = Extract_Archived_File(archive.c_str(), ARCHIVED_EXPORT_MEMBER, temp);
     if (code != 0) {
-      PrintMessage(("Das archivierte Bauteil kann nicht entpackt werden (Fehler " + std::to_string(code) + ").")
-                       .c_str());
+      Show_Notice(COMPONENT_SELECTION_TITLE,
+                  {"Das archivierte Bauteil kann nicht entpackt werden (Fehler " + std::to_string(code) + ")."});
       return 0;
     }
     export_file = Path_In(temp, ARCHIVED_EXPORT_MEMBER);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "cross_sections/stiff_bearing_length.h"
 #include "materials/fastener_catalogue.h"
@@ -15,6 +16,7 @@
 #include "output/plot_colours.h"
 #include "position/crane_rail.h"
 #include "shell/position_file_text.h"
+#include "sketches/label_places.h"
 #include "sketches/sketch_primitives.h"
 
 namespace {
@@ -273,12 +275,22 @@ void Draw_Crane_Wheel_On_Top(const System_Sketch_Frame& f, const Sketch_Record& 
 
 // The wheels running on the bottom flange on both sides of the web, with
 // their distances from the flange tips and the local stress points 0, 1, 2
-// of the flange.
+// of the flange.  A point's label stands under it, centred, or beside it
+// where it would cover a text drawn before (label_places.h).  The points 0
+// at the two faces of a thin web lie closer together than their labels are
+// wide: then each of the two stands outward of its point.
 void Draw_Crane_Wheels_On_Bottom(const System_Sketch_Frame& f, const Sketch_Record& R) {
   const Arrow_Size a = Wheel_Arrow(f);
   const double k = f.k, x0 = f.x0, n = R.wheel_edge_distance;
   const double y = f.y0 + f.h - f.t_fu, bottom = f.y0 + f.h;
   const double root = R.girder.rolled ? R.girder.r : 0.0;
+  const double label_y = Round_To_Step(bottom, 1.0);
+  const auto web_label = [&](double s) {
+    return Anchored_Text_Extent(Round_To_Step(x0 + s * (f.t_w / 2.0 + root), 1.0), label_y, ANCHOR_TOP,
+                                ANCHOR_CENTRE, "(0)")
+        .room;
+  };
+  const bool web_labels_centred = !Boxes_Overlap(web_label(1.0), web_label(-1.0));
   std::FILE* stream = Current_Drawing_State.graphic_stream;
   for (double s : {1.0, -1.0}) {
     const double tip = x0 + s * f.b_fu / 2.0, wheel = x0 + s * (f.b_fu / 2.0 - n);
@@ -291,12 +303,18 @@ void Draw_Crane_Wheels_On_Bottom(const System_Sketch_Frame& f, const Sketch_Reco
     struct Stress_Point_Mark {
       double x;
       const char* label;
-    } points[] = {{wheel, "(1)"}, {tip, "(2)"}, {x0 + s * (f.t_w / 2.0 + root), "(0)"}};
+      bool centred;  // the label's first place is under the point
+    } points[] = {{wheel, "(1)", true}, {tip, "(2)", true}, {x0 + s * (f.t_w / 2.0 + root), "(0)", web_labels_centred}};
+    const int outward = s > 0.0 ? ANCHOR_LEFT : ANCHOR_RIGHT, inward = s > 0.0 ? ANCHOR_RIGHT : ANCHOR_LEFT;
     Print_If_File(stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     for (const Stress_Point_Mark& p : points) {
       const double x = Round_To_Step(p.x, 1.0);
-      Draw_Palette_Line(x, Round_To_Step(y, 1.0), x, Round_To_Step(bottom, 1.0), SLOT_WELD, 2);
-      Draw_Anchored_Text(x, Round_To_Step(bottom, 1.0), ANCHOR_TOP, ANCHOR_CENTRE, "%s", p.label);
+      Draw_Palette_Line(x, Round_To_Step(y, 1.0), x, label_y, SLOT_WELD, 2);
+      std::vector<Label_Place> places = {{x, label_y, ANCHOR_TOP, ANCHOR_CENTRE},
+                                         {x, label_y, ANCHOR_TOP, outward},
+                                         {x, label_y, ANCHOR_TOP, inward}};
+      if (!p.centred) places.erase(places.begin());
+      Draw_Label_Apart(places, p.label);
     }
     Print_If_File(stream, " 38 %d %s %d\n", 0, " ", 0);
   }

@@ -42,11 +42,10 @@ std::string Box_Text_Of_List_Text(std::string_view list_text) {
 
 int Add_Area_List_Text(int area, int x, int y, std::string_view list_text, int font, int index_font, int colour) {
   for (const oli_viewer::List_Run& run : Runs_Of(list_text)) {
-    std::string text = run.tab ? " " : std::string(run.bytes);
+    const bool times = run.style.superscript && run.bytes == RAISED_DOT;
+    const std::string text = run.tab ? std::string(" ") : times ? std::string(TIMES) : std::string(run.bytes);
     int run_font = font, run_y = y;
-    if (run.style.superscript && run.bytes == RAISED_DOT) {
-      text = TIMES;
-    } else if (run.style.subscript) {
+    if (!times && run.style.subscript) {
       run_font = index_font;
       run_y = y + INDEX_DY;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/page_notices.h"
 #include "widgets/area_items.h"
 #include "widgets/choice_popup.h"
 #include "widgets/text_editor.h"
@@ -299,11 +300,9 @@ bool Value_Beyond_Bound(double value, double bound) {
 }
 
 void Show_Refused_Value_Box(const std::vector<std::string>& lines) {
-  Init_Message();
-  Set_Message_Title(REFUSED_VALUE_TITLE);
-  Fill_Message(OUT_OF_BOUNDS_VALUE_MESSAGE);
-  for (const std::string& line : lines) Fill_Message(line.c_str());
-  Draw_Message();
+  std::vector<std::string> box = {OUT_OF_BOUNDS_VALUE_MESSAGE};
+  box.insert(box.end(), lines.begin(), lines.end());
+  Show_Notice(REFUSED_VALUE_TITLE, box);
 }
 
 void Show_Tooltip_Box(const char* text, int show) { Show_Tooltip_Box_Within(text, show, VIEW_AREA_TOOLTIP_MARGIN); }

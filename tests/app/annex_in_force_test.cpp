@@ -189,38 +189,6 @@ TEST_F(Annex_Batch, TheRecommendedValuesPassWithoutAnyAnnexFile) {
   }
 }
 
-// The lines of the box shown at the point at of the trace (its line
-// "Draw_Message «title»"): the traced lines below it, without their quotes.
-std::vector<std::string> Box_Lines(const std::string& trace, std::size_t at) {
-  std::vector<std::string> lines;
-  if (at == std::string::npos) return lines;
-  for (std::size_t start = trace.find('\n', at) + 1; trace.compare(start, 3, "  \xAE") == 0;) {
-    const std::size_t end = trace.find('\n', start);
-    lines.push_back(trace.substr(start + 3, end - start - 4));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// The text of the box's lines put together: a line broken at a blank
-// dropped it, one broken after the '/' of a path did not.
-std::string Reason_Of_Box(const std::string& trace, std::size_t at) {
-  std::string text;
-  for (const std::string& line : Box_Lines(trace, at)) {
-    if (!text.empty() && text.back() != '/') text += ' ';
-    text += line;
-  }
-  return text;
-}
-
-// Width of a line in the font of a box's lines, from the font's advances.
-int Width_In_Box_Font(const std::string& line) {
-  Pop_RFont(MESSAGE_TEXT_FONT);
-  const int width = pxQTxX(line.c_str(), static_cast<int>(line.size()), nullptr, nullptr, nullptr, nullptr);
-  Push_RFont();
-  return width;
-}
-
 // At the window: the plate-buckling sample (N = -1500 kN) with online
 // calculation on tab 4, whose column shows the utilisation of combination 1
 // at the screen point (679, 241) (register_tab_sessions_test.cpp).
@@ -285,13 +253,15 @@ TEST_F(Annex_Window, ABoxNamesTheAnnexAndNoUtilisationIsShown) {
   }
 }
 
-// The German annex file missing, or cut after 300 bytes (in its EN 1993
-// section), with DATA where the tests put it or deep in a tree of long
-// names, the sample opened at the window, tab 4 with online calculation,
-// tab 1, then saved unchanged:
+// The German annex file missing, cut after 300 bytes (in its EN 1993
+// section) or a directory in its place, with DATA where the tests put it or
+// deep in a tree of long names, the sample opened at the window, tab 4 with
+// online calculation, tab 1, then saved unchanged:
 //  - one box says why, titled, in lines at most 900 pixels wide in the
 //    box's font, which put together give the whole reason (at the window
-//    the box is as wide as its widest line, so it stays on the screen);
+//    the box is as wide as its widest line, so it stays on the screen); a
+//    directory is said in that box alone, not in a box of its own before
+//    it (which once stood untitled, in one line 2,324 pixels wide);
 //  - tab 4 marks no combination "maßgeb. Lk": nothing was computed;
 //  - tab 1 says in the rows of gamma_M0 and gamma_M1 that the annex is not
 //    loaded instead of showing the recommended 1.00 as the position's;
@@ -311,13 +281,16 @@ TEST_F(Annex_Window, AnAnnexNotInForceIsSaidInAReadableBoxAndThePagesShowNothing
   struct Case {
     const char* source;
     const char* data;      // DATA in the tree
-    const char* contents;  // of NAD/Deutschland.NAD: none missing, "" shipped, else the file cut after 300 bytes
+    const char* contents;  // of NAD/Deutschland.NAD: none missing, "" shipped, "dir" a directory, "cut" the
+                           // shipped file cut after 300 bytes
     std::string fault;     // empty: in force
   };
   const Case cases[] = {
       {"missing", "data", nullptr, "die Datei <file> ist nicht vorhanden"},
       {"cut after 300 bytes", "data", "cut", damaged},
       {"cut after 300 bytes, DATA deep in a tree of long names", deep.c_str(), "cut", damaged},
+      {"a directory, DATA deep in a tree of long names", deep.c_str(), "dir",
+       "die Datei <file> ist keine gew\x94hnliche Datei"},
       {"in place", "data", "", ""},
   };
   for (const Case& c : cases) {
@@ -325,13 +298,16 @@ TEST_F(Annex_Window, AnAnnexNotInForceIsSaidInAReadableBoxAndThePagesShowNothing
     SetUp();
     std::filesystem::remove(tree_.file("trace"));
     if (std::string(c.data) != "data") {
+      std::filesystem::remove_all(tree_.file(c.data));
       std::filesystem::create_directories(std::filesystem::path(tree_.file(c.data)).parent_path());
       std::filesystem::rename(tree_.file("data"), tree_.file(c.data));
       environment_["DATA"] = tree_.file(c.data);
     }
     const std::string annex = tree_.file(std::string(c.data) + "/NAD/Deutschland.NAD");
-    if (!c.contents) std::filesystem::remove(annex);
-    else if (*c.contents) Write_File(annex, shipped.substr(0, 300));
+    const std::string contents = c.contents ? c.contents : "missing";
+    if (contents != "") std::filesystem::remove(annex);
+    if (contents == "dir") std::filesystem::create_directory(annex);
+    if (contents == "cut") Write_File(annex, shipped.substr(0, 300));
     const auto result =
         Run_Script("screen 1280 1024\n" + std::string(THIRD_MEMBER) + ONLINE + TAB_1 + END + END_SAVE);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
@@ -356,6 +332,7 @@ TEST_F(Annex_Window, AnAnnexNotInForceIsSaidInAReadableBoxAndThePagesShowNothing
       fault.replace(fault.find("<file>"), 6, annex);
       EXPECT_EQ(Reason_Of_Box(trace, box), "Das NAD \"Deutschland\" kann nicht geladen werden: " + fault + NOT_COMPUTED);
       EXPECT_FALSE(Contains(trace, "PrintMessage"));
+      EXPECT_EQ(trace.find("\nDraw_Message "), box - 1) << "a box before the one that names the annex";
     }
 
     // Tab 4: the mark only beside a computed utilisation.

@@ -43,11 +43,23 @@ inline std::string With_Position_Grade(const std::string& position, const char* 
   return app_test::With_Value(position, POSITION_MATERIAL_LINE, 1, grade);
 }
 
-// Each text (code page 850) found in the list or not, and the list's
-// verdict: "Nachweis erbracht" without the failed one, or the failed one
-// without it.
-inline void Expect_List(const std::string& list, const std::vector<std::string>& in_list,
+// The list with the lines of each red message that the list broke to its
+// width (a reason naming a long path: each line in red, the marker after
+// the last) put together again: a break at a blank gives the blank back,
+// one after the '/' of a path nothing.
+inline std::string Failure_Lines_Joined(std::string list) {
+  const std::string between = "\xCE{C 768}\n \xCE{C 1 230 0 0}";  // colour off, the next line, red
+  for (std::size_t at = list.find(between); at != std::string::npos; at = list.find(between, at))
+    list.replace(at, between.size(), at > 0 && list[at - 1] == '/' ? "" : " ");
+  return list;
+}
+
+// Each text (code page 850) found in the list or not (a red message read
+// whole, however the list broke it), and the list's verdict: "Nachweis
+// erbracht" without the failed one, or the failed one without it.
+inline void Expect_List(const std::string& written, const std::vector<std::string>& in_list,
                         const std::vector<std::string>& not_in_list, bool passes) {
+  const std::string list = Failure_Lines_Joined(written);
   for (const std::string& text : in_list) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
   for (const std::string& text : not_in_list) EXPECT_EQ(list.find(text), std::string::npos) << text;
   EXPECT_EQ(list.find(passes ? CAPACITY_FAILED : PROOF_DONE), std::string::npos) << list;

@@ -274,7 +274,7 @@ TEST_F(Batch_Run, AnAnnexNotInForceFailsTheRun) {
               : "die Umgebungsvariable DATA ist nicht gesetzt (Datei NAD/Deutschland.NAD)") +
         not_computed;
     EXPECT_EQ(result.standard_error, said + "\n");
-    const std::string list = List();
+    const std::string list = batch_run::Failure_Lines_Joined(List());
     EXPECT_NE(list.find(said), std::string::npos) << list;
     EXPECT_EQ(list.find("max U"), std::string::npos) << list;
     EXPECT_EQ(list.find("NA: "), std::string::npos) << list;

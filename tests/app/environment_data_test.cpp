@@ -18,6 +18,7 @@
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
+#include "batch_run.h"
 #include "platform/data_files.h"
 #include "support/test_support.h"
 
@@ -78,7 +79,7 @@ TEST_F(Environment_Data, AFifoAmongTheDataFailsABatchRunAtOnce) {
     EXPECT_EQ(result.exit_code, 1);
     const std::string said = Refused_Data_File_Message(tree_.file(file));
     EXPECT_TRUE(Contains(result.standard_error, said)) << result.standard_error;
-    const std::string list = Work_File("B001_01.OLI");
+    const std::string list = batch_run::Failure_Lines_Joined(Work_File("B001_01.OLI"));
     EXPECT_TRUE(Contains(list, said)) << list;
     EXPECT_FALSE(Contains(list, "Nachweis erbracht")) << list;
     EXPECT_TRUE(Contains(Read_File(tree_.file("temp/beulres.dat")), "Nachweis nicht erbracht"));
@@ -86,19 +87,31 @@ TEST_F(Environment_Data, AFifoAmongTheDataFailsABatchRunAtOnce) {
   }
 }
 
-// At the window the first screen comes, with a box that names the file;
-// the run goes on without it and ends as the person ends it.
+// At the window the first screen comes, with one box that names the file:
+// a box titled "Lesefehler" of its own, or, for the annex in force, the
+// box that says the annex is not in force and why; the run goes on without
+// it and ends as the person ends it.
 TEST_F(Environment_Data, AFifoAmongTheDataIsNamedAtTheWindow) {
   for (const char* file : DATA_FILES) {
     SCOPED_TRACE(file);
     SetUp();
-    const std::string said = Refused_Data_File_Message(tree_.file(file));
+    std::filesystem::remove(tree_.file("trace"));
+    const bool annex = std::string(file) == "data/NAD/Deutschland.NAD";
+    const std::string said = annex ? "Das NAD \"Deutschland\" kann nicht geladen werden: die Datei " + tree_.file(file) +
+                                         " ist keine gew\x94hnliche Datei. Ohne dieses NAD wird die Position nicht "
+                                         "berechnet."
+                                   : Refused_Data_File_Message(tree_.file(file));
     test_support::Process_Result result;
-    EXPECT_LT(Run_With_Fifo(file, {},
-                            "screen 1280 1024\n" + std::string(TAB_2) + "expect_message \"" + said + "\"\n" + END + END_DISCARD,
-                            &result),
-              WATCHDOG);
+    EXPECT_LT(Run_With_Fifo(file, {}, "screen 1280 1024\n" + std::string(TAB_2) + END + END_DISCARD, &result), WATCHDOG);
     EXPECT_EQ(result.exit_code, 0) << result.standard_error << Trace();
+    const std::string trace = Trace();
+    const std::size_t box = trace.find(std::string("\nDraw_Message \xAE") + (annex ? "Warnung" : "Lesefehler") + "\xAF\n");
+    ASSERT_NE(box, std::string::npos) << trace;
+    EXPECT_EQ(Reason_Of_Box(trace, box + 1), said);
+    int naming = 0;  // the boxes that name the file
+    for (std::size_t at = trace.find("\nDraw_Message "); at != std::string::npos; at = trace.find("\nDraw_Message ", at + 1))
+      naming += Contains(Reason_Of_Box(trace, at + 1), tree_.file(file));
+    EXPECT_EQ(naming, 1) << trace;
   }
 }
 

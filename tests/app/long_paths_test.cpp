@@ -23,6 +23,13 @@ using test_support::Write_File;
 const std::string UNRELATED = "eine andere Datei\n";
 const std::string TOO_LONG = ": der Pfad ist l\x84nger als 260 Zeichen";
 
+std::string Without_Blanks(const std::string& text) {
+  std::string kept;
+  for (const char c : text)
+    if (c != ' ') kept += c;
+  return kept;
+}
+
 class Long_Paths : public app_test::Program_Session {
  protected:
   // A component id of `length` characters: <tree>/long/<d...d>/B001, with
@@ -43,10 +50,27 @@ class Long_Paths : public app_test::Program_Session {
     return id;
   }
 
+  // At the window every box is titled and fits, as in every session.
   test_support::Process_Result Start(const std::string& id, bool batch) {
     std::vector<std::string> arguments{"ec3details", id, "1", "1", "1"};
     if (batch) arguments.push_back("-refresh");
-    return test_support::Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file("work"));
+    const std::size_t traced = Trace().size();
+    auto result = test_support::Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file("work"));
+    if (!batch) Expect_Readable_Boxes(Trace(), traced);
+    return result;
+  }
+
+  // The text of every box of the trace without its blanks: a path longer
+  // than a box's line is broken where it no longer fits.
+  std::string Boxes_Without_Blanks() const {
+    const std::string trace = Trace();
+    std::string text;
+    for (std::size_t at = trace.find("\nDraw_Message "); at != std::string::npos;
+         at = trace.find("\nDraw_Message ", at + 1)) {
+      for (const std::string& line : Box_Lines(trace, at + 1)) text += Without_Blanks(line);
+      text += "\n";
+    }
+    return text;
   }
 
   void Expect_Unrelated_Files_Untouched() const {
@@ -100,7 +124,8 @@ TEST_F(Long_Paths, SavingAtTheWindowRefusesWhatDoesNotFitAndNamesIt) {
     const auto result = Start(id, false);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     EXPECT_TRUE(Contains(Read_File(id + "_01.OLI"), "max U = 0.647"));
-    EXPECT_TRUE(Contains(Trace(), "Die Skizzendatei " + id + "0001.SPF kann nicht geschrieben werden" + TOO_LONG));
+    EXPECT_TRUE(Contains(Boxes_Without_Blanks(),
+                         Without_Blanks("Die Skizzendatei " + id + "0001.SPF kann nicht geschrieben werden" + TOO_LONG)));
     Expect_Unrelated_Files_Untouched();
   }
   {
@@ -108,12 +133,12 @@ TEST_F(Long_Paths, SavingAtTheWindowRefusesWhatDoesNotFitAndNamesIt) {
     const std::string id = Prepare(254);
     const auto result = Start(id, false);
     EXPECT_EQ(result.exit_code, 3) << result.standard_error;
-    const std::string trace = Trace();
+    const std::string boxes = Boxes_Without_Blanks();
     for (const std::string& said :
          {"Die Positionsdatei " + id + "_01.INP kann nicht gelesen werden" + TOO_LONG,
           "Fehler beim Schreiben der Ausgabeliste " + id + "_01.OLI" + TOO_LONG,
           "Fehler beim Schreiben der Datei " + id + "_01.INP" + TOO_LONG})
-      EXPECT_TRUE(Contains(trace, said)) << said;
+      EXPECT_TRUE(Contains(boxes, Without_Blanks(said))) << said << "\n" << boxes;
     EXPECT_FALSE(std::filesystem::exists(id + "_01.OLI"));
     EXPECT_EQ(Read_File(id + "_01.INP"), Read_File(COMPONENT + "B001_01.INP"));
     Expect_Unrelated_Files_Untouched();

@@ -483,13 +483,14 @@ TEST_F(Main_Sheet, ThePreviewOfTheGoverningCombinationKeepsThePrintSettings) {
   EXPECT_TRUE(Contains(blocked->trace(), "Fehler beim Schreiben der Ausgabeliste B001_01.OLI"));
 }
 
-// Closing the frame asks "Aktuelle Bearbeitung abbrechen?": no goes on
+// Closing the frame asks "Aktuelle Bearbeitung abbrechen?" in a box titled
+// "Programm beenden": no goes on
 // unchanged; yes closes the sheets and the graphics, saves nothing and the
 // environment ends the program (status 0).
 TEST_F(Main_Sheet, ClosingTheFrame) {
   const auto no = Run(std::string(ONLINE) + "close\nanswer no\n" + TAB_2);
   EXPECT_EQ(no->exit_code(), 3) << no->err();
-  EXPECT_TRUE(Contains(no->trace(), "Answer_is_Yes \xAE\xAF\n  \xAE" "Aktuelle Bearbeitung abbrechen?\xAF\nAnswer_is_Yes 1 -> 0\nclose callback -> 0x0\n"))
+  EXPECT_TRUE(Contains(no->trace(), "Answer_is_Yes \xAEProgramm beenden\xAF\n  \xAE" "Aktuelle Bearbeitung abbrechen?\xAF\nAnswer_is_Yes 1 -> 0\nclose callback -> 0x0\n"))
       << no->trace();
   EXPECT_EQ(Builds(no->out()).back(), "2 1 0.647");  // still editing, online on
   EXPECT_EQ(Read_File(no->file("B001_01.INP")), Read_File(SAMPLE));

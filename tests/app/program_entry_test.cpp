@@ -121,7 +121,7 @@ TEST_F(ProgramStart, WhatIsMissingIsSaidInOneLineOrABox) {
         EXPECT_EQ(Read_File(tree_.file("trace")).find("PrintMessage"), std::string::npos);  // no box
       } else {
         EXPECT_NE(result.standard_error.find(row.message), std::string::npos) << result.standard_error;
-        EXPECT_NE(Read_File(tree_.file("trace")).find("PrintMessage"), std::string::npos);
+        EXPECT_NE(Read_File(tree_.file("trace")).find("Draw_Message \xAEProgrammstart\xAF\n"), std::string::npos);
       }
       std::filesystem::remove(tree_.file("trace"));
     }

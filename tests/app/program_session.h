@@ -11,12 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/main_sheet_places.h"
+#include "platform/px_fonts.h"
+#include "platform/wke_messages.h"
+#include "shell/page_notices.h"
 #include "support/test_support.h"
 
 namespace app_test {
@@ -53,6 +57,38 @@ inline double Max_U_Of_List(const std::string& list) {
   return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
 }
 
+// The lines of the box shown at the point at of the trace (its line
+// "Draw_Message «title»"): the traced lines below it, without their quotes.
+inline std::vector<std::string> Box_Lines(const std::string& trace, std::size_t at) {
+  std::vector<std::string> lines;
+  if (at == std::string::npos) return lines;
+  for (std::size_t start = trace.find('\n', at) + 1; trace.compare(start, 3, "  \xAE") == 0;) {
+    const std::size_t end = trace.find('\n', start);
+    lines.push_back(trace.substr(start + 3, end - start - 4));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The text of the box's lines put together: a line broken at a blank
+// dropped it, one broken after the '/' of a path did not.
+inline std::string Reason_Of_Box(const std::string& trace, std::size_t at) {
+  std::string text;
+  for (const std::string& line : Box_Lines(trace, at)) {
+    if (!text.empty() && text.back() != '/') text += ' ';
+    text += line;
+  }
+  return text;
+}
+
+// Width of a line in the font of a box's lines, from the font's advances.
+inline int Width_In_Box_Font(const std::string& line) {
+  Pop_RFont(MESSAGE_TEXT_FONT);
+  const int width = pxQTxX(line.c_str(), static_cast<int>(line.size()), nullptr, nullptr, nullptr, nullptr);
+  Push_RFont();
+  return width;
+}
+
 class Program_Session : public ::testing::Test {
  protected:
   // The tree with the sample of plate buckling in work, and the example
@@ -74,12 +110,30 @@ class Program_Session : public ::testing::Test {
   }
 
   // "ec3details B001 1 <file> 1" and the extra arguments, in the directory
-  // of the tree.
+  // of the tree.  Every box and question a run at the window shows has a
+  // title: one without fails the test (a batch run shows none; what it
+  // says goes to standard error).
   test_support::Process_Result Run(const std::string& directory, const std::vector<std::string>& extra = {},
                                    const std::string& file = "1") {
     std::vector<std::string> arguments{"ec3details", "B001", "1", file, "1"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return test_support::Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file(directory));
+    const std::size_t traced = Trace().size();
+    auto result = test_support::Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file(directory));
+    if (std::find(extra.begin(), extra.end(), "-refresh") == extra.end()) Expect_Readable_Boxes(Trace(), traced);
+    return result;
+  }
+
+  // Every box and question of the trace from the point traced on (what one
+  // run added) has a title, and none of its lines is wider than a box's
+  // line may be (MESSAGE_LINE_WIDTH in the box's font).
+  static void Expect_Readable_Boxes(const std::string& whole, std::size_t traced) {
+    const std::string trace = "\n" + whole.substr(whole.size() < traced ? 0 : traced);
+    for (const std::string& box : test_support::Untitled_Message_Boxes(trace))
+      ADD_FAILURE() << "a box without a title: " << box;
+    for (const char* kind : {"\nDraw_Message \xAE", "\nAnswer_is_Yes \xAE"})
+      for (std::size_t at = trace.find(kind); at != std::string::npos; at = trace.find(kind, at + 1))
+        for (const std::string& line : Box_Lines(trace, at + 1))
+          EXPECT_LE(Width_In_Box_Font(line), MESSAGE_LINE_WIDTH) << "a line wider than its box: " << line;
   }
 
   // The run in work with the script as WKE_SCRIPT.

@@ -260,7 +260,7 @@ TEST(Fastener_Session, TheConversionBackShowsNoBox) {
   EXPECT_FALSE(Contains(silent.run.trace(), "Draw_Message"));
   const Session control{
       Scenario_Run(INPUT_BLOCK_SCENARIOS, "fastener_conversion", nullptr, Environment({{"MESSAGES", "1"}}))};
-  EXPECT_TRUE(Contains(control.run.trace(), "PrintMessage"));
+  EXPECT_TRUE(Contains(control.run.trace(), "Draw_Message \xAE" "Eingabefehler\xAF"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_run.h"
 #include "calculation/input_protocol.h"
 #include "calculation_fixtures.h"
 #include "long_batch_lists.h"
@@ -44,6 +45,7 @@ using test_support::Run_Process;
 using test_support::Scoped_Environment_Variable;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
+using batch_run::Replaced_Once;
 
 const std::string SOURCE_ROOT = EC3_SOURCE_ROOT;
 const std::string ENVIRONMENT = SOURCE_ROOT + "/examples/environment";
@@ -665,17 +667,21 @@ std::vector<std::string> Headings_Ending_A_Sheet(const Measured_Page& page, cons
 // --- The lists ---------------------------------------------------------
 
 // A sample position of the examples computed in a batch run, as
-// scripts/run-example.sh does: the list B001_<file id>.OLI of the edition.
-std::string Batch_Sample_List(const Temporary_Directory& directory, const char* edition, const char* file_id) {
+// scripts/run-example.sh does: the list B001_<file id>.OLI of the edition;
+// change: what the position file is made of the sample, data: DATA.
+std::string Batch_Sample_List(const Temporary_Directory& directory, const char* edition, const char* file_id,
+                              const std::function<std::string(std::string)>& change = {},
+                              const std::string& data = ENVIRONMENT + "/DATA") {
   const std::string component = SOURCE_ROOT + "/examples/component/";
   const std::string stem = std::string("B001_0") + file_id;
   for (const char* extension : {".INP", ".TXT"})
     Write_File(directory.file(stem + extension), Read_File(component + stem + extension));
+  if (change) Write_File(directory.file(stem + ".INP"), change(Read_File(component + stem + ".INP")));
   std::filesystem::create_directories(directory.path() / "TEMP");
   std::filesystem::create_directories(directory.path() / "DRAM");
   const auto run = Run_Process(EC3_EXECUTABLE, {"ec3details", "B001", "1", file_id, "1", "-refresh"},
                                {{"EXEC", ENVIRONMENT + "/EXEC"},
-                                {"DATA", ENVIRONMENT + "/DATA"},
+                                {"DATA", data},
                                 {"DRAM", directory.file("DRAM")},
                                 {"TEMP", directory.file("TEMP")},
                                 {"WKE_APPLICATION_NUMBER", edition},
@@ -698,6 +704,52 @@ std::string Fatigue_Sample_List(const Temporary_Directory& directory) {
 // The load-introduction sample: the list B001_03.OLI.
 std::string Load_Introduction_Sample_List(const Temporary_Directory& directory) {
   return Batch_Sample_List(directory, "163", "3");
+}
+
+// The load-introduction sample with its wheels on the bottom flange, 30 mm
+// from the flange's edges, outside the end regions, a_R = 400 mm: the
+// system sketch draws the local stress points (0), (1), (2) of the flange
+// on both sides of the web, the points (0) at the faces of the 12 mm web.
+std::string Bottom_Flange_Wheel_List(const Temporary_Directory& directory) {
+  return Batch_Sample_List(directory, "163", "3", [](std::string position) {
+    position = Replaced_Once(position, "\n 0 1\n 1 1\n", "\n 0 1\n 1 0\n");
+    return Replaced_Once(position,
+                         " 100000.000000 10000.000000 0.000000 0 66.732503 12.500000 0 0.000000 0 0 0.000000\n",
+                         " 100000.000000 10000.000000 400.000000 1 66.732503 12.500000 0 30.000000 1 0 0.000000\n");
+  });
+}
+
+// The fatigue sample with its wheels on the bottom flange, a_R = 400 mm
+// (n 20 mm as the sample gives it): the sketch draws the local stress
+// points of the flange beside the web of the rolled HE400A.
+std::string Fatigue_Bottom_Flange_Wheel_List(const Temporary_Directory& directory) {
+  return Batch_Sample_List(directory, "162", "2", [](std::string position) {
+    return Replaced_Once(position,
+                         " 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000 0 0 0.000000\n",
+                         " 50000.000000 0.000000 400.000000 1 0.000000 0.000000 1 20.000000 0 0 0.000000\n");
+  });
+}
+
+// DATA a copy of the example environment's at a path of some 150
+// characters, its German annex file cut after 300 bytes (in its EN 1993
+// section); the annex path of the reason.
+std::string Data_With_An_Annex_Cut_Short(const Temporary_Directory& directory, std::string* annex) {
+  std::string data = directory.file("Umgebung");
+  while (data.size() < 140) data += "/Umgebung_des_Programms";
+  data += "/DATA";
+  std::filesystem::create_directories(std::filesystem::path(data).parent_path());
+  std::filesystem::copy(ENVIRONMENT + "/DATA", data, std::filesystem::copy_options::recursive);
+  *annex = data + "/NAD/Deutschland.NAD";
+  Write_File(*annex, Read_File(ENVIRONMENT + "/DATA/NAD/Deutschland.NAD").substr(0, 300));
+  return data;
+}
+
+// The plate-buckling sample under its German annex cut short at that long
+// path: the list of the refused run, whose final result gives the reason
+// with the annex's whole path.
+std::string Annex_Cut_Short_List(const Temporary_Directory& directory) {
+  std::string annex;
+  return Batch_Sample_List(directory, "160", "1", {}, Data_With_An_Annex_Cut_Short(directory, &annex));
 }
 
 // A list written by the program's list writers: the head of the edition
@@ -778,6 +830,9 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
                       p.s_s = 120.0;
                     }),
       {"LoadIntroductionSamplePosition", Load_Introduction_Sample_List},
+      {"FatigueWheelsOnTheBottomFlange", Fatigue_Bottom_Flange_Wheel_List},
+      {"LoadIntroductionWheelsOnTheBottomFlange", Bottom_Flange_Wheel_List},
+      {"PlateBucklingUnderAnAnnexCutShortAtALongPath", Annex_Cut_Short_List},
       Protocol_Case("LoadIntroductionBothLimitStates", LOAD_INTRODUCTION, 3, 7,
                     [](Position_Record& p) {
                       p.load_intro.serviceability = 1;
@@ -1041,6 +1096,25 @@ TEST(List_Pdf, EveryRegulationEntryStandsOnOnePage) {
                             [&whole](const std::string& page) { return page.find(whole) != std::string::npos; }))
         << "not whole on one page: " << entry;
   }
+}
+
+// The plate-buckling sample under its German annex cut short, DATA at a
+// path of some 150 characters: the final result of the refused run gives
+// the reason with the annex file's whole path, broken to the list's width
+// (at a blank or after a '/'), so that the whole path is printed within
+// the sheet.  It once ran past the sheet's right edge as one word, and the
+// PDF's text ended it at ".../Umgebung_d".
+TEST(List_Pdf, TheWholePathOfAnAnnexCutShortIsPrinted) {
+  Temporary_Directory directory;
+  std::string annex;
+  const std::string data = Data_With_An_Annex_Cut_Short(directory, &annex);
+  const std::string list = Batch_Sample_List(directory, "160", "1", {}, data);
+  ASSERT_NE(Read_File(list).find("kann nicht geladen werden"), std::string::npos) << Read_File(list);
+  const std::string pdf = directory.file("B001_01.pdf");
+  const Printed_List made = Print_List({list, "--pdf", pdf}, pdf, directory);
+  ASSERT_GT(made.pages, 0);
+  const std::string printed = Without_Blanks(Run_Poppler("pdftotext", {"-raw", pdf, "-"}));
+  EXPECT_NE(printed.find(Without_Blanks(annex + " ist besch\xC3\xA4" "digt")), std::string::npos) << printed;
 }
 
 // --- The PDF of a long list ---------------------------------------------

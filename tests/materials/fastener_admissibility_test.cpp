@@ -511,13 +511,15 @@ TEST_F(Fastener_Admissibility_Test, MessageBoxesOnlyWhenAskedAndNeverInBatchMode
   Fastener_Record injection = Fastener(FASTENER_INJECTION_BOLT, M10, CLASS_8_8);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Fastener_Admissibility(&injection, nullptr, 1), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), Cp("Schraubengröße M10 nicht zugelassen\n\n"));
+  // The box of an input error: its title, then its lines.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), Cp("Eingabefehler\nSchraubengröße M10 nicht zugelassen\n\n"));
 
   Fastener_Record countersunk = Hv(M20, CLASS_10_9);
   countersunk.countersunk = 1;
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Fastener_Admissibility(&countersunk, nullptr, 1), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), Cp("Senkschraube: Vorspannung der Schraube nicht möglich\n"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            Cp("Eingabefehler\nSenkschraube: Vorspannung der Schraube nicht möglich\n"));
 
   // The low anchor strength: the box says less than the list.
   Fastener_Record anchor = Fastener(FASTENER_ANCHOR_BOLT, M20, 0);
@@ -525,7 +527,7 @@ TEST_F(Fastener_Admissibility_Test, MessageBoxesOnlyWhenAskedAndNeverInBatchMode
   anchor.material = Own_Steel(200, 300);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Fastener_Admissibility(&anchor, nullptr, 1), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Festigkeit der Ankerschrauben nicht zugelassen\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Eingabefehler\nFestigkeit der Ankerschrauben nicht zugelassen\n");
 
   Fastener_Record again = Fastener(FASTENER_INJECTION_BOLT, M10, CLASS_8_8);
   testing::internal::CaptureStderr();

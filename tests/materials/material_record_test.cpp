@@ -206,8 +206,9 @@ TEST_F(Material_Test, InputErrorsGoIntoAMessageBoxOnlyWhenAskedAndNeverInBatchMo
   Material_Record m = Steel(26);
   testing::internal::CaptureStderr();
   Update_Material_Strengths(&m, 50.0, nullptr, 1, "Blech 2: ");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Blech 2: Streckgrenze fy = 0.0 N/mm" + Cp("²") + " < 1 N/mm" +
-                                                        Cp("²") + "\n");
+  // The box of an input error: its title, then its line.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Eingabefehler\nBlech 2: Streckgrenze fy = 0.0 N/mm" + Cp("²") +
+                                                        " < 1 N/mm" + Cp("²") + "\n");
   testing::internal::CaptureStderr();
   Update_Material_Strengths(&m, 50.0, nullptr, 0, "Blech 2: ");
   Program.batch_mode = true;

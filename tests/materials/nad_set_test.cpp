@@ -9,6 +9,7 @@
 
 #include "annex_tree.h"
 #include "materials/nad_file.h"
+#include "shell/program_values.h"
 
 namespace {
 
@@ -234,9 +235,12 @@ TEST(AnnexSetMissingFiles, GermanyWithoutUsableFileIsNotInForce) {
                                  ". Ohne dieses NAD wird die Position nicht berechnet.";
     ASSERT_NE(Get_NAD_Load_Problem(), nullptr);
     EXPECT_EQ(Get_NAD_Load_Problem(), expected);
+    // A batch run says it in one line on standard error.
+    Program.batch_mode = true;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Report_NAD_Not_In_Force(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), expected + "\n");
+    Program.batch_mode = false;
 
     // Once the file is in place, the next activation puts the annex in force.
     tree.Write_Built_In_Annexes();

@@ -103,7 +103,8 @@ TEST_F(Plate_Test, CheckShowsItsBoxesWhenAsked) {
   Plate_Record p = Plate(0.04, 10, 10);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Plate(&p, nullptr, 1, 0x41, "Augenblech 1: "), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Augenblech 1: Blechdicke t = 0.04 mm < 0.1 mm\n");
+  // The box of an input error: its title, then its line.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Eingabefehler\nAugenblech 1: Blechdicke t = 0.04 mm < 0.1 mm\n");
   Program.batch_mode = true;
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check_Plate(&p, nullptr, 1, 0x41, "Augenblech 1: "), 1);

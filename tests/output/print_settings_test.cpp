@@ -140,9 +140,7 @@ TEST(PrintSettings, ANewerBlockIsRefusedWithTheMessage) {
   File_Handle file = Stream_Of(Read_File(FIXTURES + "version_8.txt"));
   testing::internal::CaptureStderr();
   EXPECT_EQ(Read_Print_Settings(file.get(), &s), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-            "Bitte aktualisieren Sie das Programm.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), test_support::NEWER_INPUT_FILE_MESSAGE);
   EXPECT_EQ(s, Defaults());
 }
 

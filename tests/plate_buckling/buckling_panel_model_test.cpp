@@ -88,7 +88,8 @@ TEST_F(Panel_Model_Test, Forty_seven_flats_leave_46_and_the_box_names_47) {
   Stiffen(BUCKLING_WEB, 47, 20, 20);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Check(nullptr, 1), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Max. Anzahl Steifen > 47: Wird angepasst!\n");
+  // The box's title, then its line.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Steifen\nMax. Anzahl Steifen > 47: Wird angepasst!\n");
   EXPECT_EQ(model.groups[0].count, 46);
   // No box without the message switch (batch mode).
   Stiffen(BUCKLING_WEB, 47, 20, 20);

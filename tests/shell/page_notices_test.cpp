@@ -18,6 +18,7 @@
 #include "platform/px_fonts.h"
 #include "platform/wke_messages.h"
 #include "shell/measured_lines.h"
+#include "shell/program_values.h"
 
 namespace {
 
@@ -131,6 +132,37 @@ TEST(MessageBoxLines, ANoticeEntersItsBoxWithItsLinesBroken) {
   for (const std::string& line : Message_Box_Lines({long_line})) expected += line + "\n";
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(Message_Box_Lines({long_line}).front(), "Wort");
+}
+
+// A line given with '\n' in it stands in a line of the box for each part,
+// as a text of several lines does in the environment's box.
+TEST(MessageBoxLines, ALineBreakInALineGivenStartsALineOfTheBox) {
+  EXPECT_EQ(Message_Box_Lines({"Fehler bei der Datei\x94" "ffnung\nDie Daten k\x94nnen nicht exportiert werden!", "zuletzt"}),
+            (std::vector<std::string>{"Fehler bei der Datei\x94" "ffnung", "Die Daten k\x94nnen nicht exportiert werden!",
+                                      "zuletzt"}));
+}
+
+// A batch run shows no box: a notice is its lines as given on standard
+// error, one line each, without the title and unbroken (no screen to fit);
+// a question is answered no.  At the window a question is titled and its
+// lines broken as a notice's.
+TEST(MessageBoxLines, ABatchRunSaysANoticeInItsLinesAsGiven) {
+  const std::string long_line = "Wort " + std::string(200, 'x');
+  const bool batch = Program.batch_mode;
+  Program.batch_mode = true;
+  testing::internal::CaptureStderr();
+  Show_Notice("Titel", {"kurz\nzwei", long_line});
+  const bool yes = Ask_Question("Frage", {"Weiter?"});
+  const std::string said = testing::internal::GetCapturedStderr();
+  Program.batch_mode = batch;
+  EXPECT_EQ(said, "kurz\nzwei\n" + long_line + "\nWeiter?\n");
+  EXPECT_FALSE(yes);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Ask_Question("Frage", {long_line}));
+  std::string expected = "Frage\n";
+  for (const std::string& line : Message_Box_Lines({long_line})) expected += line + "\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
 }
 
 }  // namespace

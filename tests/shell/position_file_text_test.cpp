@@ -22,11 +22,12 @@ struct Version_Case {
   const char* message;  // what the user is shown (on standard error without graphics)
 };
 
+// The box's title, then its lines.
 constexpr const char* NEWER_INPUT =
-    "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+    "Dateiversion\n!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
     "Bitte aktualisieren Sie das Programm.\n";
 constexpr const char* NEWER_IMPORT =
-    "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+    "Dateiversion\n!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
     "Bitte fordern Sie eine neue Programmversion an.\n";
 
 TEST(CheckDataVersion, AcceptsOlderEqualAndToolVersionsAndRefusesNewerOnes) {

@@ -221,7 +221,8 @@ TEST(Force_Import, TheSameComponentAgainOnYesAndTheSelectionAgainOnNo) {
                                         {"WKE_SPAWNED_WINDOW", BOTH_SELECTION_TITLES}});
   ASSERT_EQ(run.exit_code(), 0) << run.err();
   EXPECT_EQ(run.out(), "import 1: 1\nimport 2: 1\nimport 3: 1\n");
-  const std::string question = "Answer_is_Yes \xAE\xAF\n  " + Quoted("Gleiches Bauteil") + "\n  " +
+  // Asked in a box titled as the tool that chose the component.
+  const std::string question = "Answer_is_Yes " + Quoted(COMPONENT_SELECTION_TITLE) + "\n  " + Quoted("Gleiches Bauteil") + "\n  " +
                                Quoted("(Halle 3)") + "\n  " + Quoted("wie zuvor?") + "\n";
   EXPECT_EQ(Occurrences(run.trace(), question), 2) << run.trace();  // the first import asks nothing
   const std::size_t yes = run.trace().find("Answer_is_Yes 1 -> 1\n");

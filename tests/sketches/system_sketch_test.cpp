@@ -406,6 +406,90 @@ TEST_F(System_Sketch_Test, WheelsOnTheBottomFlangeWithTheLocalStressPoints) {
   EXPECT_TRUE(Has_Line(d, 260, 281, 260, 300));
 }
 
+// The box of a text of a block, no larger than the viewer draws it (a
+// digit or letter at least half the text height wide, 0.3 cm high), in mm
+// at the sketch's scale: any overlap of two such boxes is one on the page.
+struct Label_Box {
+  std::string text;
+  double x0, y0, x1, y1;
+};
+
+Label_Box Label_Box_Of(const Text_Record& t, double scale) {
+  const double h = 0.3 / scale;  // the text height in mm
+  const double w = 0.5 * h * static_cast<double>(t.text.size());
+  // anchor code 200 + h + v: h 1 the text to the right, 2 centred, 4 to the
+  // left; v 0 the text below, 24 above (y runs down the page)
+  const int horizontal = (t.code - 200) & 7, vertical = (t.code - 200) & ~7;
+  const double left = horizontal == 1 ? t.x : horizontal == 2 ? t.x - w / 2 : t.x - w;
+  const double top = vertical == 0 ? t.y : vertical == 8 ? t.y - h / 2 : t.y - h;
+  return {t.text, left, top, left + w, top + h};
+}
+
+// No two of the boxes cover each other.
+void Expect_Apart(const std::vector<Label_Box>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Label_Box& a = boxes[i];
+      const Label_Box& b = boxes[j];
+      EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+          << "\"" << a.text << "\" at " << a.x0 << ", " << a.y0 << " covers \"" << b.text << "\" at " << b.x0 << ", "
+          << b.y0;
+    }
+}
+
+// The labels of the local stress points of wheels on the bottom flange:
+// (1) under the wheel, (2) at the flange's tip, (0) at the web face plus
+// the root radius, on both sides of the web.  Under the rolled H the two
+// points (0) lie 2·(5.5 + 27) = 65 mm apart and their labels stand centred
+// under them; under the welded girder of the load-introduction sample (web
+// 700 x 12, flanges 320 x 20 and 320 x 40, no root) they lie 12 mm apart,
+// closer than a label "(0)" is wide at the scale (0.3 cm high, 3 letters:
+// at least 0.45 cm, here some 20 mm), and each stands outward of its own
+// point.  No label covers another.
+TEST_F(System_Sketch_Test, StressPointLabelsOfWheelsOnTheBottomFlangeStandApart) {
+  Cross_Section welded;
+  Init_Cross_Section(&welded);
+  welded.kind = PROFILE_I;
+  welded.h = 760, welded.t_w = 12, welded.b_fo = 320, welded.t_fo = 20, welded.b_fu = 320, welded.t_fu = 40;
+  struct Row {
+    const char* source;
+    Cross_Section girder;
+    double left, right;  // x of the points (0) on whole millimetres: the web's axis at 150 or 160 ± (t_w/2 + r)
+    bool centred;        // the labels (0) under their points
+  } rows[] = {
+      {"rolled H, the points (0) 65 mm apart", Rolled_H(), 118, 183, true},
+      {"welded girder, the points (0) 12 mm apart", welded, 154, 166, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Sketch_Record R = Record_Of(row.girder);
+    R.crane_girder = 1;
+    R.load_on_bottom_flange = 1;
+    R.wheel_load = 100000;
+    R.wheel_edge_distance = 30;
+    const Drawn_Sketch d = Draw(R, 0.0, row.girder.b_fu / 2, 0.0, 16.0, 16.0, 0);
+    ASSERT_EQ(d.blocks.size(), 1u);
+    std::vector<Label_Box> boxes;
+    std::vector<const Text_Record*> web_labels;
+    const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
+    for (const Text_Record& t : texts) {
+      if (t.text != "(0)" && t.text != "(1)" && t.text != "(2)") continue;
+      boxes.push_back(Label_Box_Of(t, d.scale));
+      if (t.text == "(0)") web_labels.push_back(&t);
+    }
+    ASSERT_EQ(boxes.size(), 6u);
+    Expect_Apart(boxes);
+    ASSERT_EQ(web_labels.size(), 2u);
+    for (const Text_Record* t : web_labels) {
+      const bool right = t->x > row.girder.b_fu / 2;
+      EXPECT_NEAR(t->x, right ? row.right : row.left, Printed(d.scale) * 4);
+      // centred (2), or outward: the right one's text to the right (1), the
+      // left one's to the left (4)
+      EXPECT_EQ((t->code - 200) & 7, row.centred ? 2 : right ? 1 : 4) << t->code;
+    }
+  }
+}
+
 TEST_F(System_Sketch_Test, BoxGirderWithAWebAndATopFlangeStiffener) {
   const Cross_Section box = Box_Girder();
   for (int sketch_file : {1, 0}) {
@@ -774,22 +858,10 @@ TEST_F(System_Sketch_Test, NotchNumbersAtTheRailFeetApartAndNearestTheirOwnMarks
   const Drawn_Sketch d = Draw(R, 0.0, 150.0, 0.0, 16.0, 16.0, 0);
   ASSERT_EQ(d.blocks.size(), 1u);
   const std::vector<Text_Record> texts = Texts_Of(d.block(), d.scale);
-  const double x0 = 150, h = 0.3 / d.scale;  // the text height in mm
+  const double x0 = 150;
   const double marks[4] = {x0 + 25, x0 + toe, x0 - 25, x0 - toe};
-  struct Box {
-    std::string text;
-    double x0, y0, x1, y1;
-  };
-  std::vector<Box> boxes;
-  // anchor code 200 + h + v: h 1 the text to the right, 2 centred, 4 to the
-  // left; v 0 the text below, 24 above (y runs down the page)
-  const auto box_of = [&](const Text_Record& t) {
-    const double w = 0.5 * h * static_cast<double>(t.text.size());
-    const int horizontal = (t.code - 200) & 7, vertical = (t.code - 200) & ~7;
-    const double left = horizontal == 1 ? t.x : horizontal == 2 ? t.x - w / 2 : t.x - w;
-    const double top = vertical == 0 ? t.y : vertical == 8 ? t.y - h / 2 : t.y - h;
-    return Box{t.text, left, top, left + w, top + h};
-  };
+  std::vector<Label_Box> boxes;
+  const auto box_of = [&](const Text_Record& t) { return Label_Box_Of(t, d.scale); };
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("point " + std::to_string(17 + i));
     const Text_Record* number = nullptr;  // the last one: a dimension may read "19" too
@@ -805,14 +877,7 @@ TEST_F(System_Sketch_Test, NotchNumbersAtTheRailFeetApartAndNearestTheirOwnMarks
   for (const Text_Record& t : texts)
     if (t.text == "a5") boxes.push_back(box_of(t));
   ASSERT_EQ(boxes.size(), 6u);
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& a = boxes[i];
-      const Box& b = boxes[j];
-      EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
-          << "\"" << a.text << "\" at " << a.x0 << ", " << a.y0 << " covers \"" << b.text << "\" at " << b.x0 << ", "
-          << b.y0;
-    }
+  Expect_Apart(boxes);
 }
 
 TEST_F(System_Sketch_Test, WhatIsWrittenWhere) {

@@ -31,9 +31,9 @@
 namespace test_support {
 
 // The message of a block newer than the program, as the user sees it on
-// standard error outside graphics mode.
+// standard error outside graphics mode: the box's title, then its lines.
 inline constexpr const char* NEWER_INPUT_FILE_MESSAGE =
-    "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+    "Dateiversion\n!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
     "Bitte aktualisieren Sie das Programm.\n";
 
 // A block newer than the reader's is refused with the message, and without

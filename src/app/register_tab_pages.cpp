@@ -21,7 +21,6 @@
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
-#include "shell/results_up_to_date.h"
 #include "shell/tool_links.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -244,10 +243,6 @@ void Add_Load_Buttons(const Tab_Frame& f, int x, int y) {
                   "Tabelle löschen"_cp);
 }
 
-// Shown utilisations need online calculation and results of the position
-// as it stands.
-bool Utilisations_Shown(const Position_Record& p) { return p.online_calculation && Results_Up_To_Date; }
-
 // A display "title / U = value verdict" at (x, y): title in bold, "U" with
 // its index, the value and its verdict; below them, for a U the run did not
 // compute, the reason it keeps (none: no reason).
@@ -370,7 +365,7 @@ void Draw_Ultimate_Forces_Tab(int area, int dx, int dy, int right, int bottom) {
   // Every ultimate check of the load introduction, not only the
   // combinations (their maximum is eta_1 of the patch-load interaction).
   const double U = p.load_intro.max_U_ultimate_checks;
-  if (Utilisations_Shown(p) && Max_Utilisation_Shown(U))
+  if (Run_Results_Shown(p) && Max_Utilisation_Shown(U))
     Add_Utilisation_Display(area, dx + UTILISATION_LEFT, dy + HEADER_TOP, "Ausnutzung", "U      =", "GZT", U, false,
                             p.load_intro.governing_ultimate.failure);
   Run_Pending_Preview(Draw_Ultimate_Forces_Tab, area, dx, dy, right, bottom);
@@ -383,7 +378,7 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
   const Tab_Frame f = Frame_Of(area, dx, dy, right);
   int y = 0;
   Add_Load_Tab_Top(f, p, Load_Tab::first_list, &y);
-  if (Utilisations_Shown(p)) {
+  if (Run_Results_Shown(p)) {
     const int x = dx + UTILISATION_LEFT;
     if (p.plate_buckling) {
       const bool stress_combinations = p.direct_stress_input &&

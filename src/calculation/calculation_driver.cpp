@@ -127,6 +127,13 @@ void Write_Title(const Position_Record& p, std::FILE* list) {
   }
 }
 
+// Whether a serviceability check of the load introduction runs: the elastic
+// behaviour and the bottom flange's bending of a crane-runway girder, or
+// the flange bending of a bending girder whose load no ribs take.
+bool Serviceability_Check_Runs(const Position_Record& p) {
+  return p.load_intro.serviceability && (p.crane_girder || !p.load_intro.ribs);
+}
+
 // The partial safety factors of the edition's verifications (bits of
 // Print_Safety_Factors); 0 for none.  Load introduction: every factor a
 // check of the run divides by, by the conditions under which the check
@@ -140,10 +147,7 @@ unsigned Safety_Factor_Selection(const Position_Record& p) {
   // The ultimate checks: the web root, the bottom flange's capacity under a
   // wheel, the ribs' plates.
   if (b.ultimate) selection |= FACTOR_GAMMA_M0;
-  // The serviceability checks: the elastic behaviour and the bottom
-  // flange's bending of a crane-runway girder, the flange bending of a
-  // bending girder whose load no ribs take.
-  if (b.serviceability && (p.crane_girder || !b.ribs)) selection |= FACTOR_GAMMA_M_SER;
+  if (Serviceability_Check_Runs(p)) selection |= FACTOR_GAMMA_M_SER;
   // The patch loading, wherever it is asked for: on the top flange, and on
   // the bottom flange of a bending girder turned over for the checks.
   if (Patch_Loading_Asked_For(p)) selection |= FACTOR_GAMMA_M1;
@@ -264,9 +268,7 @@ int Local_Crane_Runway_Stresses(Position_Record& p, const Calculation_Run& run) 
 // for why it is not carried out, and otherwise that no check was chosen.
 bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {
   const Load_Introduction_Block& b = p.load_intro;
-  const bool flange_bending = b.serviceability && !p.crane_girder && !b.ribs;
-  if (b.ultimate || (b.serviceability && p.crane_girder) || flange_bending || Patch_Loading_Asked_For(p))
-    return true;
+  if (b.ultimate || Serviceability_Check_Runs(p) || Patch_Loading_Asked_For(p)) return true;
   if (b.serviceability)
     Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list);
   else

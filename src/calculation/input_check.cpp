@@ -184,14 +184,6 @@ std::string Format(const char* format, va_list arguments) {
   return text;
 }
 
-// The same with the arguments given.
-std::string Format_Text(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  std::string text = Format(format, arguments);
-  va_end(arguments);
-  return text;
-}
 
 // Decimals of a value held against its limit, and of the limit, by the
 // relation the line states: the line's one decimal where that reads true;
@@ -216,10 +208,10 @@ double Material_Note_Value(const Material_Record& m) {
 // the table does not name.
 std::string Material_Note_Text(double value) {
   if (value >= OWN_STRENGTHS_NOTE)
-    return Format_Text("eigene Werte f╬\\y╬r = %.1lf N/mm²"_cp, value - OWN_STRENGTHS_NOTE);
+    return Formatted_List_Text("eigene Werte f╬\\y╬r = %.1lf N/mm²"_cp, value - OWN_STRENGTHS_NOTE);
   const int grade = static_cast<int>(value);
   const std::string name = Get_Steel_Grade_Name(0, grade);
-  return name.empty() ? Format_Text("Nr. %d", grade) : name;
+  return name.empty() ? Formatted_List_Text("Nr. %d", grade) : name;
 }
 
 // The value of a correction as the note shows it, a length with the given
@@ -246,7 +238,7 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
     case Input_Correction_Kind::stiffener_flange_weld:
     case Input_Correction_Kind::top_flange_thickness:
     case Input_Correction_Kind::bottom_flange_thickness:
-      return Format_Text("%.*lf mm", decimals, value);
+      return Formatted_List_Text("%.*lf mm", decimals, value);
     case Input_Correction_Kind::girder_material:
     case Input_Correction_Kind::web_stiffener_material:
     case Input_Correction_Kind::top_stiffener_material:
@@ -807,8 +799,8 @@ void Check_Transverse_Stiffener(Check_Run& run) {
     // The minimum as the note writes the value used.
     const int decimals = Against(p.c_st, p.c_st < minimum ? List_Relation::less : List_Relation::greater, minimum).limit;
     const std::string reason =
-        g.rolled ? Format_Text("mindestens der Ausrundungsradius r = %.*lf mm", decimals, minimum)
-                 : Format_Text("mindestens 2%smax(a╬\\o╬r, a╬\\u╬r) = %.*lf mm"_cp, Multiplication_Dot, decimals,
+        g.rolled ? Formatted_List_Text("mindestens der Ausrundungsradius r = %.*lf mm", decimals, minimum)
+                 : Formatted_List_Text("mindestens 2%smax(a╬\\o╬r, a╬\\u╬r) = %.*lf mm"_cp, Multiplication_Dot, decimals,
                                minimum);
     // The load introduction gets its own cut-out back with the rib inputs
     // (Restore_Load_Intro_Inputs): the raised one is only held against the

@@ -120,14 +120,15 @@ struct Weld_Pair {
   }
 };
 
-// Whether the welds can be verified: a throat above 0.1 mm and the
-// section's I_y; otherwise the chapter says why (result false).
-bool Verifiable(const Cross_Section& g, double a, const char* throat, std::FILE* list) {
-  if (!(a > FLANGE_WELD_NO_THROAT)) {
-    Write_Check_Not_Carried_Out(list, HEADING, throat);
+// Whether the pair's welds can be verified: a throat above 0.1 mm and the
+// section's I_y; otherwise the chapter says why (result false), naming the
+// throat as entered.
+bool Verifiable(const Weld_Pair& pair, std::FILE* list) {
+  if (!(pair.a > FLANGE_WELD_NO_THROAT)) {
+    Write_Check_Not_Carried_Out(list, HEADING, Formatted_List_Text("keine Nahtdicke a╬\\%s╬r"_cp, pair.throat).c_str());
     return false;
   }
-  if (!(g.I_y > COUNTS)) {
+  if (!(pair.g.I_y > COUNTS)) {
     Write_Check_Not_Carried_Out(list, HEADING, "kein Trägheitsmoment I╬\\y╬r"_cp);
     return false;
   }
@@ -452,8 +453,7 @@ int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load,
   std::FILE* list = run->list;
   Position_Record& p = *position;
   const Weld_Pair pair(p, g, false, run->turned != 0);
-  const char* no_throat = run->turned ? "keine Nahtdicke a╬\\u╬r"_cp : "keine Nahtdicke a╬\\o╬r"_cp;
-  if (!Verifiable(g, g.a_o, no_throat, list)) return 1;
+  if (!Verifiable(pair, list)) return 1;
   const double m = std::fabs(load.sigma_T) * g.t_w * g.t_w / 6.0;  // N·mm/mm
 
   Write_Load_Intro_Heading(list, HEADING);
@@ -481,10 +481,10 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input*
   const Load_Introduction_Work& work = *run->work;
   if (!Has_Loaded_Flange_Welds(g, true)) return 0;
   std::FILE* list = run->list;
-  if (!Verifiable(g, g.a_u, "keine Nahtdicke a╬\\u╬r"_cp, list)) return 1;
   Position_Record& p = *position;
-  const bool printing = list && run->printing;
   const Weld_Pair pair(p, g, true, true);
+  if (!Verifiable(pair, list)) return 1;
+  const bool printing = list && run->printing;
   const double F = p.F_GZT;
   const Bottom_Weld_Length length(g, p.wheel_position, work.n, p.a_R, p.x_e, work.l_eff);
   const double l = length.l;

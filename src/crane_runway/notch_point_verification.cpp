@@ -124,10 +124,6 @@ std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point&
     case NOTCH_FAILURE_RAIL_FOOT:
       return "Annahme Schienenfuß auf dem Flansch: "_cp + Rail_Foot_Contact_Text(Rail_Foot_Contact_Of_Wheel(w)) +
              "  →  nicht erfüllt, keine Naht hält ihn: Punkt nicht nachgewiesen"_cp;
-    case NOTCH_FAILURE_NET_SECTION:
-      return NET_SECTION_FAILURE;
-    case NOTCH_FAILURE_LOAD_AREA:
-      return LOAD_AREA_FAILURE;
     case NOTCH_FAILURE_CATEGORY: {
       std::string text = "Kerbfall";
       const char* separator = " ";
@@ -141,8 +137,8 @@ std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point&
       }
       return text + " nicht angegeben: Punkt nicht nachgewiesen";
     }
-    default:
-      return FACTORS_FAILURE;
+    default:  // the reasons that the list gives as the pages do
+      return Notch_Failure_Reason(p.failure);
   }
 }
 
@@ -651,9 +647,11 @@ void Write_Verification(const Chapter_Context& r) {
   Add_Paragraph_Space(PARAGRAPH_SPACE_CM);
 }
 
-int Stress_Error(Fatigue_Work_Record& w, std::FILE* list) {
-  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, STRESS_FAILURE, Get_Red_Alarm_Marker());
-  w.failure = STRESS_FAILURE;
+// The red line of a verification that could not be carried out, its
+// reason kept as the run's failure.
+int Stress_Error(Fatigue_Work_Record& w, std::FILE* list, const char* reason) {
+  if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, reason, Get_Red_Alarm_Marker());
+  w.failure = reason;
   return 1;
 }
 
@@ -972,19 +970,15 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
     values_failed = Calc_Fatigue_Section_Values(&w, &raised, depth);
   });
   const double f_y = r.section.material.f_y;
-  if (values_failed != 0) {
-    if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, SECTION_VALUES_FAILURE, Get_Red_Alarm_Marker());
-    w.failure = SECTION_VALUES_FAILURE;
-    return 1;
-  }
+  if (values_failed != 0) return Stress_Error(w, list, SECTION_VALUES_FAILURE);
 
   // 3. to 5. The wheel's local stresses, the moments of the stiffened
   // section and the stresses of every combination.
-  if (Wheel_Stresses(r) != 0) return Stress_Error(w, list);
+  if (Wheel_Stresses(r) != 0) return Stress_Error(w, list, STRESS_FAILURE);
   const std::vector<Saved_Moments> saved = Shift_Moments(r, y_s_girder, z_s_girder);
   const int stresses_failed = Calc_Notch_Point_Stresses(&w, &r.section);
   Restore_Moments(w, saved);
-  if (stresses_failed != 0) return Stress_Error(w, list);
+  if (stresses_failed != 0) return Stress_Error(w, list, STRESS_FAILURE);
 
   // 6. to 9.
   Calc_Notch_Detail_Stresses(&w, r.section, r.sigma_T);

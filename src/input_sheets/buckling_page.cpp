@@ -10,7 +10,6 @@
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "position/position_read_count.h"
-#include "shell/results_up_to_date.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -371,7 +370,7 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   Add_Area_Bitmap(area, "beulen.bmp", xr, y0, x + width - 20, y0 + PICTURE_HEIGHT, c.white);
   int yr = y0 + PICTURE_HEIGHT + L;
   const double U = b.max_utilisation;
-  if (editable && p.online_calculation && Results_Up_To_Date && Max_Utilisation_Shown(U))
+  if (editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U))
     Add_Maximum_Utilisation(area, xr, width - 10, U, combinations_active, L, yr);
 
   const int bottom = std::max(yl, yr);

@@ -5,6 +5,7 @@
 
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
+#include "shell/results_up_to_date.h"
 #include "widgets/area_items.h"
 #include "widgets/list_text_on_screen.h"
 #include "widgets/screen_colours.h"
@@ -58,6 +59,8 @@ void Detail_Rows::Symbol(int symbol_dx, int index_dx, int y, const char* symbol,
 int Label_Colour(int editable) { return editable ? Screen_Colours.black : Screen_Colours.silver; }
 
 int Unit_Colour(int editable) { return editable ? Screen_Colours.grey_160 : Screen_Colours.silver; }
+
+bool Run_Results_Shown(const Position_Record& p) { return p.online_calculation && Results_Up_To_Date; }
 
 Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
   const Screen_Colour_Set& c = Screen_Colours;

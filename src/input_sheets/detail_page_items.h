@@ -66,6 +66,10 @@ struct Detail_Rows {
 int Label_Colour(int editable);
 int Unit_Colour(int editable);
 
+// Whether the pages show the results of a run: online calculation is on
+// and the results belong to the position as it stands.
+bool Run_Results_Shown(const Position_Record& p);
+
 // Whether a page shows its maximum utilisation, what counts as failed and
 // the screen limits are the rules of output/utilisation.h
 // (Max_Utilisation_Shown, Utilisation_Failed, Utilisation_Readable).

@@ -9,7 +9,6 @@
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
-#include "shell/results_up_to_date.h"
 #include "sketches/sketch_preview.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -95,20 +94,16 @@ void Draw_Fatigue_Preview(int x1, int y1, int x2, int y2, void* user_data, Sketc
   Draw_Sketch_Preview(x1, y1, x2, y2, &options);
 }
 
-// The page shows the results of a run: online calculation is on and the
-// results belong to the input as it stands.
-bool Shows_Run(const Position_Record& p) { return p.online_calculation && Results_Up_To_Date; }
-
 // The maximum utilisation is shown on an editable page that shows the run.
 bool Shows_Max_Utilisation(const Position_Record& p, int editable, double U) {
-  return editable && Shows_Run(p) && Max_Utilisation_Shown(U);
+  return editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U);
 }
 
 // The notch points are listed and drawn unless the run shown ended before
 // it generated the points of its input (a wheel moved to the bottom flange
 // whose distances are not given yet): the points the block still holds
 // belong to another input.
-bool Lists_Points(const Position_Record& p) { return !Shows_Run(p) || p.fatigue_block.points_of_run; }
+bool Lists_Points(const Position_Record& p) { return !Run_Results_Shown(p) || p.fatigue_block.points_of_run; }
 
 // lambda with its index at y.
 void Lambda(const Detail_Rows& r, int y, const char* index) {
@@ -297,7 +292,7 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
 
   Detail_Rows rows = r;
   rows.slot = Take_Input_Enable_Slot(editable && !b.standard_notch_cases);
-  const bool verdicts = editable && Shows_Run(p);
+  const bool verdicts = editable && Run_Results_Shown(p);
   bool footnote = false;
   for (int i = 0; listed && i < Point_Count(b); ++i) {
     Notch_Point& point = b.points[i];

@@ -9,7 +9,6 @@
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
-#include "shell/results_up_to_date.h"
 #include "sketches/sketch_preview.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -161,7 +160,7 @@ void Build_Load_Intro_Page(Position_Record* position, int area, int x, int* y, i
   Add_Area_Drawing(area, x + h, top, x + h + side, top + side, position, Draw_Load_Intro_Preview);
   int yr = top + side + L;
   const double U = p.load_intro.max_U;
-  if (editable && p.online_calculation && Results_Up_To_Date && Max_Utilisation_Shown(U)) {
+  if (editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U)) {
     yr += 10;
     Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance);
     yr += NOTE_LINE;

@@ -30,13 +30,10 @@ constexpr int SHOWN_DIGITS = 3;
 
 bool Written_In_Fixed_Point(double x) { return std::isfinite(x) && std::fabs(x) < LIST_FIXED_POINT_LIMIT; }
 
-std::string Written(double x, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, Written_In_Fixed_Point(x) ? "%.*f" : "%.*e", decimals, x);
-  // A value that rounds to 0 reads "0.0": "-0.0" states no sign the digits show.
-  if (text[0] == '-' && std::strtod(text, nullptr) == 0.0) return text + 1;
-  return text;
-}
+// The number as a list text writes it: "0.0" for a value that rounds to 0
+// ("-0.0" states no sign the digits show), the exponent form beyond the
+// fixed-point limit.
+std::string Written(double x, int decimals) { return Formatted_List_Text("%.*f", decimals, x); }
 
 // The number as the list shows it with the decimals, read back.
 double Shown(double x, int decimals) { return std::strtod(Written(x, decimals).c_str(), nullptr); }
@@ -87,10 +84,6 @@ int Decimals_Showing_Value(double value, int decimals) {
   for (int d = third; d <= MOST_DECIMALS; ++d)
     if (shows(d)) return d;
   return decimals;
-}
-
-std::string Format_Shown_Value(double value, int decimals) {
-  return Written(value, Decimals_Showing_Value(value, decimals));
 }
 
 double Stated_Value(double value) {

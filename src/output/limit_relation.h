@@ -86,8 +86,6 @@ List_Relation Maximum_Relation(double value, double maximum, bool kept, bool ge_
 // line that states a value as entered (its echo, its refusal, its
 // correction) writes it so; a computed value keeps its line's decimals.
 int Decimals_Showing_Value(double value, int decimals);
-// The value written so ("%.*f", without a minus sign where it reads 0).
-std::string Format_Shown_Value(double value, int decimals);
 
 // The number as the fewest decimals up to 3 state it within 1e-6 of its
 // size and a thousandth of the last digit, as a limit is written above (a

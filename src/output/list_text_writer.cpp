@@ -332,16 +332,6 @@ void Append_Floating(std::string& out, std::string directive, char conversion, i
   out += number;
 }
 
-int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_list args, bool echo);
-
-}  // namespace
-
-int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args) {
-  return Format_List_Text_As(buffer, size, format, args, false);
-}
-
-namespace {
-
 int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_list args, bool echo) {
   if (!format) return -1;
   std::string out;
@@ -432,9 +422,41 @@ int List_Call_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], const char* format, v
 }
 
 // Formats the arguments and writes them as running text.
-int Write_Text(std::FILE* list, const char* format, va_list args, bool echo);
+int Write_Text(std::FILE* list, const char* format, va_list args, bool echo) {
+  if (!list) return -1;
+  char text[MAX_LIST_TEXT_LENGTH + 1];
+  if (List_Call_Text(text, format, args, echo) < 0) return -1;
+
+  if (!Block_Open()) {
+    if (Open_Block(list) < 0) return -1;
+  } else if (!Same_Format(writer.written, writer.current) ||
+             writer.change_counter != writer.counter_at_block) {
+    if (Change_Block(list) < 0) return -1;
+  }
+
+  // Pieces between newlines; a piece that starts a list line gets a blank.
+  const char* piece = text;
+  for (;;) {
+    const char* newline = std::strchr(piece, '\n');
+    const int piece_length = static_cast<int>(newline ? newline - piece : std::strlen(piece));
+    if (!newline && piece_length == 0) break;
+    const char* blank = writer.state == Writer_State::in_line ? "" : " ";
+    if (Print_If_File(list, "%s%.*s%s", blank, piece_length, piece, newline ? "\n" : "") < 0) return -1;
+    if (!newline) {
+      writer.state = Writer_State::in_line;
+      break;
+    }
+    writer.state = Writer_State::at_line_start;
+    piece = newline + 1;
+  }
+  return 0;
+}
 
 }  // namespace
+
+int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args) {
+  return Format_List_Text_As(buffer, size, format, args, false);
+}
 
 int Write_List_Text(std::FILE* list, const char* format, ...) {
   va_list args;
@@ -470,40 +492,6 @@ std::string Formatted_List_Text(const char* format, ...) {
   va_end(args);
   return text;
 }
-
-namespace {
-
-int Write_Text(std::FILE* list, const char* format, va_list args, bool echo) {
-  if (!list) return -1;
-  char text[MAX_LIST_TEXT_LENGTH + 1];
-  if (List_Call_Text(text, format, args, echo) < 0) return -1;
-
-  if (!Block_Open()) {
-    if (Open_Block(list) < 0) return -1;
-  } else if (!Same_Format(writer.written, writer.current) ||
-             writer.change_counter != writer.counter_at_block) {
-    if (Change_Block(list) < 0) return -1;
-  }
-
-  // Pieces between newlines; a piece that starts a list line gets a blank.
-  const char* piece = text;
-  for (;;) {
-    const char* newline = std::strchr(piece, '\n');
-    const int piece_length = static_cast<int>(newline ? newline - piece : std::strlen(piece));
-    if (!newline && piece_length == 0) break;
-    const char* blank = writer.state == Writer_State::in_line ? "" : " ";
-    if (Print_If_File(list, "%s%.*s%s", blank, piece_length, piece, newline ? "\n" : "") < 0) return -1;
-    if (!newline) {
-      writer.state = Writer_State::in_line;
-      break;
-    }
-    writer.state = Writer_State::at_line_start;
-    piece = newline + 1;
-  }
-  return 0;
-}
-
-}  // namespace
 
 void Close_Text_Block(std::FILE* list) {
   Start_Writer();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "output/list_text_writer.h"
-#include "platform/px_fonts.h"
 #include "shell/measured_lines.h"
 
 namespace {
@@ -40,8 +39,5 @@ int Write_Wrapped_Text(std::FILE* list, const char* text) {
 }
 
 std::vector<std::string> Lines_Within_List_Width(std::string_view line) {
-  Pop_RFont(LIST_MEASURE_FONT);
-  std::vector<std::string> lines = Lines_Broken_To_Width(line, WRAP_WIDTH_PIXELS);
-  Push_RFont();
-  return lines;
+  return Lines_Broken_To_Width(line, WRAP_WIDTH_PIXELS, LIST_MEASURE_FONT);
 }

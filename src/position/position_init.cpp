@@ -135,17 +135,12 @@ void Load_Introduction_Defaults(Position_Record& r) {
   }
 }
 
-// The rail with its derived values, and the materials of the girder (its
-// profile may be missing from the library), the rail, its fastening, the
-// stiffeners and the crossing girder with their strengths, as a position
-// read from its file has them.
+// The rail with its derived values and the material of its fastening with
+// its strengths, as a position read from its file has them (the parts'
+// materials are the position's, Derive_Part_Materials).
 void Derive_Part_Strengths(Position_Record& r) {
   Update_Crane_Rail_Properties(&r.crane_rail);
-  Material_Record* parts[] = {&r.girder.material, &r.crane_rail.material, &r.crane_rail.fastener.material,
-                              &r.layouts[0].section.material, &r.layouts[1].section.material,
-                              &r.layouts[2].section.material, &r.transverse_stiffener.material,
-                              &r.load_intro.crossing_girder.material};
-  for (Material_Record* m : parts) Update_Material_Strengths(m, 0.0, nullptr, 0, "");
+  Update_Material_Strengths(&r.crane_rail.fastener.material, 0.0, nullptr, 0, "");
 }
 
 Unit_Conversion_Hook Registered_Unit_Hook;

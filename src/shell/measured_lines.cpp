@@ -39,9 +39,11 @@ std::vector<std::string_view> Break_Line_To_Width(std::string_view line, int wid
   return pieces;
 }
 
-std::vector<std::string> Lines_Broken_To_Width(std::string_view line, int width) {
+std::vector<std::string> Lines_Broken_To_Width(std::string_view line, int width, int font) {
   std::vector<std::string> lines;
+  Pop_RFont(font);
   const std::vector<std::string_view> broken = Break_Line_To_Width(line, width, BREAK_AT_BLANK_OR_PATH);
+  Push_RFont();
   if (broken.empty()) lines.emplace_back();
   for (std::size_t i = 0; i < broken.size(); ++i) {
     std::string_view part = broken[i];

@@ -18,11 +18,12 @@
 std::vector<std::string_view> Break_Line_To_Width(std::string_view line, int width, std::string_view break_after);
 
 // The lines one line of text (without '\n') stands in when it is broken to
-// width in the current raster font at a blank, which the break drops, or
+// width in the raster font given (selected for the measure, the one before
+// it selected again after) at a blank, which the break drops, or
 // after a '/' of a path (BREAK_AT_BLANK_OR_PATH): a word without either
 // that is wider than width breaks where it no longer fits; blanks alone
 // before a break give no line.  An empty line stays one empty line.  Put
 // together, the lines give the text but for the blanks at the breaks.  A
 // message box and the list break a long reason (a path, say) so.
 inline constexpr std::string_view BREAK_AT_BLANK_OR_PATH = " /";
-std::vector<std::string> Lines_Broken_To_Width(std::string_view line, int width);
+std::vector<std::string> Lines_Broken_To_Width(std::string_view line, int width, int font);

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/px_fonts.h"
 #include "platform/wke_messages.h"
 #include "shell/measured_lines.h"
 #include "shell/program_values.h"
@@ -61,12 +60,10 @@ Notice Notice_Of(const std::string& title, const std::vector<std::string>& lines
 
 std::vector<std::string> Message_Box_Lines(const std::vector<std::string>& given) {
   std::vector<std::string> lines;
-  Pop_RFont(MESSAGE_TEXT_FONT);
   for (const std::string& line : Split_Lines(given)) {
-    const std::vector<std::string> broken = Lines_Broken_To_Width(line, MESSAGE_LINE_WIDTH);
+    const std::vector<std::string> broken = Lines_Broken_To_Width(line, MESSAGE_LINE_WIDTH, MESSAGE_TEXT_FONT);
     lines.insert(lines.end(), broken.begin(), broken.end());
   }
-  Push_RFont();
   return lines;
 }
 

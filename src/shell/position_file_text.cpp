@@ -51,7 +51,8 @@ Read_Digits_Kept::Read_Digits_Kept() { ++keepers; }
 Read_Digits_Kept::~Read_Digits_Kept() { --keepers; }
 
 std::string Position_File_Number(double value) {
-  if (!std::isfinite(value) || !numbers_kept.count(value) || Six_Decimals_Give_Back(value)) return Six_Decimals(value);
+  // Only numbers that six decimals do not give back are kept.
+  if (!std::isfinite(value) || !numbers_kept.count(value)) return Six_Decimals(value);
   char text[64];
   const std::to_chars_result shortest = std::to_chars(text, text + sizeof text, value);
   return std::string(text, shortest.ptr);

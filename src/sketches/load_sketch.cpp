@@ -285,10 +285,9 @@ void Draw_Crane_Wheels_On_Bottom(const System_Sketch_Frame& f, const Sketch_Reco
   const double y = f.y0 + f.h - f.t_fu, bottom = f.y0 + f.h;
   const double root = R.girder.rolled ? R.girder.r : 0.0;
   const double label_y = Round_To_Step(bottom, 1.0);
+  const auto web_point = [&](double s) { return x0 + s * (f.t_w / 2.0 + root); };  // beside the web, side s
   const auto web_label = [&](double s) {
-    return Anchored_Text_Extent(Round_To_Step(x0 + s * (f.t_w / 2.0 + root), 1.0), label_y, ANCHOR_TOP,
-                                ANCHOR_CENTRE, "(0)")
-        .room;
+    return Anchored_Text_Extent(Round_To_Step(web_point(s), 1.0), label_y, ANCHOR_TOP, ANCHOR_CENTRE, "(0)").room;
   };
   const bool web_labels_centred = !Boxes_Overlap(web_label(1.0), web_label(-1.0));
   std::FILE* stream = Current_Drawing_State.graphic_stream;
@@ -304,7 +303,7 @@ void Draw_Crane_Wheels_On_Bottom(const System_Sketch_Frame& f, const Sketch_Reco
       double x;
       const char* label;
       bool centred;  // the label's first place is under the point
-    } points[] = {{wheel, "(1)", true}, {tip, "(2)", true}, {x0 + s * (f.t_w / 2.0 + root), "(0)", web_labels_centred}};
+    } points[] = {{wheel, "(1)", true}, {tip, "(2)", true}, {web_point(s), "(0)", web_labels_centred}};
     const int outward = s > 0.0 ? ANCHOR_LEFT : ANCHOR_RIGHT, inward = s > 0.0 ? ANCHOR_RIGHT : ANCHOR_LEFT;
     Print_If_File(stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     for (const Stress_Point_Mark& p : points) {

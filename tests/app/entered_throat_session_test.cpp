@@ -97,12 +97,6 @@ std::string Raise_Line(const char* junction, const char* entered) {
                               " mm < 3.0 mm: für die Querschnittswerte wird a╬\\" + junction + "╬r = 3.0 mm gesetzt");
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 class Entered_Throat_Session : public Program_Session {
  protected:
   void SetUp() override {
@@ -169,7 +163,7 @@ TEST_F(Entered_Throat_Session, AThroatBelow3mmOpenedAndSavedUnchangedStaysAsEnte
     EXPECT_EQ(Line(saved, GIRDER_LINE), Line(c.position, GIRDER_LINE));
     const std::string list = Work_File(std::string("B001_0") + c.file + ".OLI");
     EXPECT_EQ(list, Batch_List(c.position, c.file));
-    for (const std::string& raise : c.raise_lines) EXPECT_EQ(Count(list, raise), 1u) << raise << "\n" << list;
+    for (const std::string& raise : c.raise_lines) EXPECT_EQ(Occurrences(list, raise), 1u) << raise << "\n" << list;
     EXPECT_TRUE(Contains(list, c.echo)) << list;
     EXPECT_FALSE(Contains(list, "Kehlnaht a = 3.0 mm")) << list;
     if (c.hand_U >= 0.0) {
@@ -246,8 +240,8 @@ TEST_F(Entered_Throat_Session, Edition160ListsTheRaiseOfEachThroatEnteredAtEvery
     std::string changed = settings;
     changed[9] = static_cast<char>('0' + level);
     const std::string list = Batch_List(Replaced_Once(Buckling_Sample_With("1.000000", "2.500000"), settings, changed), "1");
-    EXPECT_EQ(Count(list, Raise_Line("o", "1.0")), 1u) << list;
-    EXPECT_EQ(Count(list, Raise_Line("u", "2.5")), 1u) << list;
+    EXPECT_EQ(Occurrences(list, Raise_Line("o", "1.0")), 1u) << list;
+    EXPECT_EQ(Occurrences(list, Raise_Line("u", "2.5")), 1u) << list;
     EXPECT_TRUE(Contains(list, cp850::Utf8_To_Cp850("oben Kehlnaht a╬\\o╬r = 1.0 mm, unten Kehlnaht a╬\\u╬r = 2.5 mm")))
         << list;
     EXPECT_FALSE(Contains(list, "Kehlnaht a = 3.0 mm")) << list;

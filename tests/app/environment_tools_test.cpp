@@ -223,12 +223,6 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
   EXPECT_GT(Max_U_Of_List(list), 0.0);
 }
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // A value the table does not take never reaches it, whether typed into N
 // of combination 1 (the field at (81, 237) of tab 4) or imported: the
 // bound of a force is the input check's 10^10 N = 10^7 kN, of a moment
@@ -287,8 +281,8 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     const std::string trace = Trace();
     // One box, titled, with the line of a refused value; nothing else said
     // of the value (no box of the input check after the import).
-    EXPECT_EQ(Count(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1) << trace;
-    EXPECT_EQ(Count(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
+    EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"), 1u) << trace;
     EXPECT_FALSE(Contains(trace, "\nPrintMessage")) << trace;
     if (!c.named.empty()) {
       EXPECT_TRUE(Contains(trace, "\n  \xAE" + c.named + ": N = -3e+38 kN (Grenze \xF1" "1e+07 kN)\xAF\n"))

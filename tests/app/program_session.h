@@ -117,7 +117,9 @@ class Program_Session : public ::testing::Test {
                                    const std::string& file = "1") {
     std::vector<std::string> arguments{"ec3details", "B001", "1", file, "1"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    const std::size_t traced = Trace().size();
+    std::error_code no_trace;  // none yet: the run's trace starts at 0
+    const std::uintmax_t size = std::filesystem::file_size(tree_.file("trace"), no_trace);
+    const std::size_t traced = no_trace ? 0 : static_cast<std::size_t>(size);
     auto result = test_support::Run_Process(EC3_EXECUTABLE, arguments, environment_, tree_.file(directory));
     if (std::find(extra.begin(), extra.end(), "-refresh") == extra.end()) Expect_Readable_Boxes(Trace(), traced);
     return result;
@@ -128,12 +130,20 @@ class Program_Session : public ::testing::Test {
   // line may be (MESSAGE_LINE_WIDTH in the box's font).
   static void Expect_Readable_Boxes(const std::string& whole, std::size_t traced) {
     const std::string trace = "\n" + whole.substr(whole.size() < traced ? 0 : traced);
-    for (const std::string& box : test_support::Untitled_Message_Boxes(trace))
-      ADD_FAILURE() << "a box without a title: " << box;
-    for (const char* kind : {"\nDraw_Message \xAE", "\nAnswer_is_Yes \xAE"})
-      for (std::size_t at = trace.find(kind); at != std::string::npos; at = trace.find(kind, at + 1))
+    // The platform's own boxes (PrintMessage) are titled, their lines its own.
+    const struct {
+      std::string call;
+      bool lines_measured;
+    } kinds[] = {{"\nDraw_Message \xAE", true}, {"\nAnswer_is_Yes \xAE", true}, {"\nPrintMessage \xAE", false}};
+    for (const auto& kind : kinds)
+      for (std::size_t at = trace.find(kind.call); at != std::string::npos; at = trace.find(kind.call, at + 1)) {
+        const std::size_t end = trace.find('\n', at + kind.call.size());
+        if (trace.compare(at + kind.call.size(), 2, "\xAF\n") == 0)
+          ADD_FAILURE() << "a box without a title: " << trace.substr(at + 1, trace.find('\n', end + 1) - at - 1);
+        if (!kind.lines_measured) continue;
         for (const std::string& line : Box_Lines(trace, at + 1))
           EXPECT_LE(Width_In_Box_Font(line), MESSAGE_LINE_WIDTH) << "a line wider than its box: " << line;
+      }
   }
 
   // The run in work with the script as WKE_SCRIPT.

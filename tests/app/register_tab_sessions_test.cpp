@@ -282,12 +282,6 @@ TEST_F(Register_Tab_Session, NewPositionsOfFatigueAndLoadIntroductionOnEveryTab)
 
 namespace {
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
 // The fields of combination 1 on tab 4 of plate buckling (basic mode: N,
 // M_y, V_z at the row's x + 47, 129, 211), clicked 10 right of their x and 4
 // above their baseline.
@@ -328,7 +322,7 @@ TEST_F(Register_Tab_Session, ARefusedLoadKeepsTheEarlierValue) {
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     const std::string trace = Trace();
     const std::string box_line = "\n  \xAE" "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !\xAF";
-    EXPECT_EQ(Count(trace, box_line), 1) << trace;
+    EXPECT_EQ(Occurrences(trace, box_line), 1u) << trace;
     EXPECT_EQ(Saved(), sample);
     // The field shows the earlier value again after the message.
     EXPECT_GT(trace.rfind(std::string("pxText ") + std::to_string(c.x) + " 241 \xAE"), trace.find(box_line));

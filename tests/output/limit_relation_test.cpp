@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 
 namespace {
@@ -110,6 +111,11 @@ TEST(Limit_Relation, TheRelationFoundAndTheRelationOfAVerdict) {
 // that set it apart from 0 and below one unit of the last decimal: 0.05
 // with one decimal printf writes "0.1", the unit itself, 0.04 "0.0".  Every
 // other value keeps the line's decimals.
+// The value with the decimals that show it, as an echo writes it.
+std::string Shown_Value(double value, int decimals) {
+  return Formatted_List_Text("%.*f", Decimals_Showing_Value(value, decimals), value);
+}
+
 TEST(Limit_Relation, AValueBelowThePrecisionOfItsLineShowsItsDigits) {
   const struct {
     const char* source;
@@ -135,7 +141,7 @@ TEST(Limit_Relation, AValueBelowThePrecisionOfItsLineShowsItsDigits) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.source);
-    EXPECT_EQ(Format_Shown_Value(row.value, row.decimals), row.text);
+    EXPECT_EQ(Shown_Value(row.value, row.decimals), row.text);
   }
 }
 

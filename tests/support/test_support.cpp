@@ -58,19 +58,6 @@ std::vector<std::string> Temporary_Files_Of(const std::string& path) {
   return found;
 }
 
-std::vector<std::string> Untitled_Message_Boxes(const std::string& traced) {
-  const std::string trace = "\n" + traced;  // every trace line after a line break
-  std::vector<std::string> boxes;
-  for (const char* kind : {"Draw_Message", "Answer_is_Yes", "PrintMessage"}) {
-    const std::string untitled = "\n" + std::string(kind) + " \xAE\xAF\n";
-    for (std::size_t at = trace.find(untitled); at != std::string::npos; at = trace.find(untitled, at + 1)) {
-      const std::size_t start = at + 1, end = trace.find('\n', at + untitled.size());
-      boxes.push_back(trace.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    }
-  }
-  return boxes;
-}
-
 Process_Result Run_Process(const std::string& program, const std::vector<std::string>& arguments,
                            const std::map<std::string, std::string>& environment,
                            const std::string& directory) {

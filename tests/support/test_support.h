@@ -42,11 +42,6 @@ struct Process_Result {
   std::string standard_error;
 };
 
-// The message boxes and questions of a trace (WKE_TRACE) shown without a
-// title: the trace line of each ("Draw_Message «»", "Answer_is_Yes «»",
-// "PrintMessage «»") with its first line.
-std::vector<std::string> Untitled_Message_Boxes(const std::string& trace);
-
 // Runs program with the arguments (argv[0] first) in directory, with the
 // given environment variables only (an empty value still sets the
 // variable).  Standard input is empty.

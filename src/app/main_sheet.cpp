@@ -199,7 +199,9 @@ void Handle_Content_Event() {
       Build_Current_Page();
     }
     if (Handle_Data_Buttons()) Clear_Page_Load_Tables();
-    Refresh_Derived_Input();
+    // A value refused is said as it is entered, on every tab: the check's
+    // boxes of its findings (a calculation that follows shows none again).
+    Refresh_Derived_Input(1);
     if (Current_Tab == 1) return;
   }
   Recompute_If_Online();

@@ -34,8 +34,8 @@ void Clear_Page_Load_Tables() {
   if (Registered.clear_load_tables) Registered.clear_load_tables();
 }
 
-void Check_Page_Options(Position_Record* position) {
-  if (Registered.check_details_page_options) Registered.check_details_page_options(position, 0);
+void Check_Page_Options(Position_Record* position, int show_findings) {
+  if (Registered.check_details_page_options) Registered.check_details_page_options(position, show_findings);
 }
 
 void Select_Load_Editor_Mode(int mode) {

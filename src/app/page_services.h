@@ -69,7 +69,9 @@ void Build_Tab_Page(int tab, int area, int dx, int dy, int right, int bottom);
 int Offer_Load_Editor_Event();
 int Load_Editor_Request_Set();
 void Clear_Page_Load_Tables();
-void Check_Page_Options(Position_Record* position);
+// The page options checked; show_findings: the input check's boxes of its
+// findings as well (each shown once while it stands).
+void Check_Page_Options(Position_Record* position, int show_findings = 0);
 void Select_Load_Editor_Mode(int mode);
 
 // The unit switch of Current_Position around every calculation, save,

@@ -135,12 +135,12 @@ int Confirm_Large_Printout() {
   return result;
 }
 
-void Refresh_Derived_Input() {
+void Refresh_Derived_Input(int show_findings) {
   Position_Record& p = Current_Position;
   Update_Safety_Factors_From_NAD(&p.safety_factors);
   Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
   Derive_Part_Materials(&p);
-  Check_Page_Options(&p);
+  Check_Page_Options(&p, show_findings);
   int mode = LOAD_EDITOR_MODE_BASIC;
   if (p.load_introduction) mode = LOAD_EDITOR_MODE_LOAD_INTRODUCTION;
   else if (p.fatigue) mode = LOAD_EDITOR_MODE_FATIGUE;

@@ -37,8 +37,11 @@ int Confirm_Large_Printout();
 // from the annex, the strengths of the material, each section's material
 // as a copy for its governing plate thickness (girder, rail, the three
 // stiffener layouts, transverse stiffener, crossing girder), the page
-// options and the load editor's mode of the edition.
-void Refresh_Derived_Input();
+// options and the load editor's mode of the edition.  show_findings: the
+// check of the page options shows the boxes of its findings (after a
+// change on a page, so that a value refused is said as it is entered, not
+// only when a calculation follows).
+void Refresh_Derived_Input(int show_findings = 0);
 
 // Icons "Vorschau" (action 2) and "drucken" (3): unless the pending warning
 // is cancelled, the list is written and handed to the environment's

@@ -29,6 +29,7 @@
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "shell/page_notices.h"
+#include "shell/position_file_text.h"
 #include "shell/program_values.h"
 #include "widgets/list_text_on_screen.h"
 #include "widgets/view_area_events.h"
@@ -140,9 +141,42 @@ const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.*lf %s außerhalb der Grenz
 // in the unit named.  A negative value is no value of a girder (a typing
 // slip, a damaged file); taking it as missing would compute another girder.
 const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.*lf %s < 0"_cp, "Fehler: %s negativ !"_cp};
+// A flange width from 0 to below 0.001 mm of a flange that the section
+// check would otherwise raise to the web's thickness: no flange at all (the
+// field with its value, the limit).
+const Alarm_Message MISSING_FLANGE_WIDTH = {"Fehler: %s = %.*lf mm < %.*lf mm: Flanschbreite fehlt"_cp,
+                                            "Fehler: %s fehlt !"_cp};
+// A library profile that the profile library lacks (its name): the section
+// keeps the name and the dimensions read.
+const Alarm_Message LIBRARY_PROFILE_MISSING = {"Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden"_cp,
+                                               "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden !"_cp};
 // A steel grade below 0: no grade of the table (the section's name, the
 // grade's number).
 const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
+
+// A dimension's symbol as the list writes it, its subscript escaped
+// ("t╬\\w╬r"); a box shows it as the window writes it ("t_w").
+std::string Dimension_Symbol(const Section_Input_Dimension& d) {
+  return *d.subscript ? std::string(d.symbol) + "╬\\"_cp + d.subscript + "╬r"_cp : std::string(d.symbol);
+}
+
+// A library profile's name, trimmed; empty for another section and for a
+// library section that names no profile.
+std::string Library_Profile_Name(const Cross_Section& s) {
+  if (s.source != SECTION_SOURCE_LIBRARY) return "";
+  char name[PROFILE_NAME_SIZE];
+  std::snprintf(name, sizeof name, "%s", s.name);
+  Trim_String_Blanks(name);
+  return std::strcmp(name, PROFILE_NOT_FOUND_NAME) == 0 ? "" : name;
+}
+
+// The label of a section's finding: the part's name, and the profile's
+// name for a library section ("Träger HE400A"), whose values were read
+// from the file and not from the library.
+std::string Section_Label(const std::string& part, const Cross_Section& s) {
+  const std::string name = Library_Profile_Name(s);
+  return name.empty() ? part : part + " " + name;
+}
 
 enum class Line_Form { ALARM, FAILURE };
 
@@ -238,6 +272,8 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
     case Input_Correction_Kind::stiffener_flange_weld:
     case Input_Correction_Kind::top_flange_thickness:
     case Input_Correction_Kind::bottom_flange_thickness:
+    case Input_Correction_Kind::top_flange_width:
+    case Input_Correction_Kind::bottom_flange_width:
       return Formatted_List_Text("%.*lf mm", decimals, value);
     case Input_Correction_Kind::girder_material:
     case Input_Correction_Kind::web_stiffener_material:
@@ -265,6 +301,8 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
     case Input_Correction_Kind::bottom_stiffener_count: return "Anzahl der Längssteifen am Untergurt"_cp;
     case Input_Correction_Kind::top_flange_thickness: return "Dicke des Obergurts t╬\\fo╬r ="_cp;
     case Input_Correction_Kind::bottom_flange_thickness: return "Dicke des Untergurts t╬\\fu╬r ="_cp;
+    case Input_Correction_Kind::top_flange_width: return "Breite des Obergurts b╬\\fo╬r ="_cp;
+    case Input_Correction_Kind::bottom_flange_width: return "Breite des Untergurts b╬\\fu╬r ="_cp;
     case Input_Correction_Kind::girder_material: return "Stahlgüte des Trägers"_cp;
     case Input_Correction_Kind::web_stiffener_material: return "Stahlgüte der Längssteifen am Steg"_cp;
     case Input_Correction_Kind::top_stiffener_material: return "Stahlgüte der Längssteifen am Obergurt"_cp;
@@ -678,6 +716,50 @@ void Note_Missing_Flange_Thickness(Check_Run& run, Cross_Section& g) {
               "Dicke unter 0.001 mm fehlt, die des Obergurts gilt"_cp);
 }
 
+// The girder's flange widths that the section check raises to the web's
+// thickness when narrower (Flange_Width_Taken), with the field each is
+// named by and its correction.
+struct Girder_Flange_Width {
+  double Cross_Section::*width;
+  const char* field;
+  Input_Correction_Kind kind;
+};
+constexpr Girder_Flange_Width GIRDER_FLANGE_WIDTHS[] = {
+    {&Cross_Section::b_fo, "Träger b╬\\fo╬r"_cp, Input_Correction_Kind::top_flange_width},
+    {&Cross_Section::b_fu, "Träger b╬\\fu╬r"_cp, Input_Correction_Kind::bottom_flange_width}};
+
+// Step 0: a missing flange width of the girder entered (Missing_Flange_Width)
+// is refused with its field, the girder kept as entered: taking the web's
+// thickness for it would verify a flange nobody entered.  A library girder
+// takes its widths from the library, and the single panel of direct stress
+// input is no girder with flanges.  1 when one is missing.
+int Refuse_Missing_Flange_Widths(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Cross_Section& g = p.girder;
+  if (g.source == SECTION_SOURCE_LIBRARY || (p.plate_buckling && p.direct_stress_input)) return 0;
+  int refused = 0;
+  for (const Girder_Flange_Width& f : GIRDER_FLANGE_WIDTHS) {
+    if (!Missing_Flange_Width(g, f.width)) continue;
+    const double b = g.*f.width;
+    const Relation_Decimals d = Against(b, List_Relation::less, GEOMETRY_TOLERANCE);
+    run.Report(MISSING_FLANGE_WIDTH, Line_Form::ALARM, f.field, d.value, b, d.limit, GEOMETRY_TOLERANCE);
+    refused = 1;
+  }
+  return refused;
+}
+
+// A flange of the girder narrower than its web is verified as wide as the
+// web is thick (Flange_Width_Taken): the list says so with the note of a
+// correction, the window with its box; called on every run, so that the
+// note stays while the position holds the width taken.
+void Note_Narrow_Flange_Widths(Check_Run& run, Cross_Section& g) {
+  for (const Girder_Flange_Width& f : GIRDER_FLANGE_WIDTHS) {
+    run.Correct(f.kind, g.*f.width, Flange_Width_Taken(g, f.width),
+                "Breite unter der Stegdicke t╬\\w╬r, die Stegdicke gilt"_cp);
+    run.Show_Correction(f.kind);
+  }
+}
+
 // Step 3: the girder and the stiffener sections.  1 when the check must end.
 int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -695,6 +777,13 @@ int Normalise_Sections(Check_Run& run) {
                   "höchstens 15 Längssteifen bei direkter Spannungseingabe"_cp);
   } else {
     if (g.source == SECTION_SOURCE_LIBRARY) {
+      // A profile the library lacks is refused by its name; the girder
+      // keeps the name and the dimensions read.
+      const std::string missing = Library_Profile_Name(g);
+      if (!missing.empty() && !Library_Has_Profile(missing.c_str())) {
+        run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, missing.c_str());
+        return 1;
+      }
       char name[PROFILE_NAME_SIZE];
       std::memcpy(name, g.name, sizeof name);
       name[PROFILE_NAME_SIZE - 1] = '\0';
@@ -725,6 +814,7 @@ int Normalise_Sections(Check_Run& run) {
   if (p.transverse_stiffeners) make_flat_bar(p.transverse_stiffener);
 
   Note_Missing_Flange_Thickness(run, g);
+  Note_Narrow_Flange_Widths(run, g);
 
   // A throat below 3 mm is noted by the check; the position keeps it as
   // entered in every edition (Check_Entered_Cross_Section: the section
@@ -886,25 +976,15 @@ struct Magnitude_Check {
     refused = 1;
   }
 
-  // The input dimensions of a section (h, t_w, b_fo, t_fo, b_fu, t_fu, the
-  // overhangs of a box, the fillet radius and the welds); label names it.
-  // Its material is the position's (Derive_Part_Materials), whose grade and
-  // strengths are held on their own.
+  // The input dimensions of a section (SECTION_INPUT_DIMENSIONS: h, t_w,
+  // b_fo, t_fo, b_fu, t_fu, the overhangs of a box, the fillet radius and
+  // the welds); label names it, a library section with its profile's name
+  // (Section_Label).  Its material is the position's
+  // (Derive_Part_Materials), whose grade and strengths are held on their
+  // own.
   void Section(const std::string& label, const Cross_Section& s) {
-    using S = Cross_Section;
-    static const std::pair<const char*, double S::*> dimensions[] = {
-        {" h", &S::h},
-        {" t╬\\w╬r"_cp, &S::t_w},
-        {" b╬\\fo╬r"_cp, &S::b_fo},
-        {" t╬\\fo╬r"_cp, &S::t_fo},
-        {" b╬\\fu╬r"_cp, &S::b_fu},
-        {" t╬\\fu╬r"_cp, &S::t_fu},
-        {" b╬\\uo╬r"_cp, &S::b_uo},
-        {" b╬\\uu╬r"_cp, &S::b_uu},
-        {" r", &S::r},
-        {" a╬\\o╬r"_cp, &S::a_o},
-        {" a╬\\u╬r"_cp, &S::a_u}};
-    for (const auto& [symbol, member] : dimensions) Dimension(label + symbol, s.*member, Section_Dimension_Kind(member));
+    for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
+      Dimension(Section_Label(label, s) + " " + Dimension_Symbol(d), s.*d.value, Section_Dimension_Kind(d.value));
   }
 
   // The user's own strengths and modulus of a material.
@@ -1181,7 +1261,7 @@ int Check_And_Normalise(Check_Run& run) {
   // 0. One material, no magnitude beyond the bounds of any girder, no
   // upward wheel load.
   Take_Position_Material(run);
-  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run)) return 1;
+  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || Refuse_Missing_Flange_Widths(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).
   if (p.plate_buckling) {

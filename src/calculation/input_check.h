@@ -32,7 +32,11 @@
 // of the input and no steel grade may be negative (each refused with a
 // line naming its field; a cut-out c_st below 0 means none and stays), and
 // the vertical wheel or single loads it computes with must not be
-// negative.  Refused as well, each with its own line: a welded rail (means
+// negative; nor may a flange width of the girder entered be missing (below
+// 0.001 mm; kept as entered).  A library girder is named with its profile
+// (its values read, which a negative one shows, are not the library's), and
+// one whose profile the library lacks is refused by name, its name and
+// dimensions kept.  Refused as well, each with its own line: a welded rail (means
 // 1 to 3, load on the top flange) with a throat a_w of 0.1 mm or less,
 // intermittent or staggered rail welds with a section length l_w of 0.001
 // mm or less, a loaded flange of a welded girder neither through-welded
@@ -42,12 +46,14 @@
 // the loaded flange, the patch loading's place, a cut-out below its fillet
 // or weld, the stiffener counts, the flange throat of a fatigue bending
 // girder's stiffeners, a girder flange thickness below 0.001 mm that the
-// section check takes from the other flange, and the grade of a part whose
-// material block the position's material replaced) is kept in the
+// section check takes from the other flange, a girder flange narrower than
+// the web that it takes as wide as the web is thick, and the grade of a part
+// whose material block the position's material replaced) is kept in the
 // position's input_corrections and written as a purple note line "Eingabe
 // geändert: ..." with the value used, the value entered and why, before
-// the section values (on an early return after the findings); the grade
-// replaced has its box at the window as well, titled "Hinweis".  Before
+// the section values (on an early return after the findings); the flange
+// width raised and the grade replaced have their box at the window as well,
+// titled "Hinweis".  Before
 // anything else the position's material becomes every part's
 // (Derive_Part_Materials), a negative grade of the position kept for its
 // refusal, so that a file read in batch and at the window is verified

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "cross_sections/closed_form_values.h"
@@ -70,6 +71,18 @@ void Widen_Trapezoid_Flange(Cross_Section& s) {
   }
 }
 
+// The flange widths that the check raises to the web's thickness when
+// narrower: both of an I-like section, the one flange of a T or half I.
+bool Width_Raised_To_Web(const Cross_Section& s, double Cross_Section::*width) {
+  if (Is_I_Like(s.kind)) return width == &Cross_Section::b_fo || width == &Cross_Section::b_fu;
+  return (s.kind == PROFILE_T || s.kind == PROFILE_HALF_I) && width == &Cross_Section::b_fo;
+}
+
+// A missing flange width of such a section is refused, not raised.
+bool Missing_Flange_Widths(const Cross_Section& s) {
+  return Missing_Flange_Width(s, &Cross_Section::b_fo) || Missing_Flange_Width(s, &Cross_Section::b_fu);
+}
+
 // A missing flange thickness of an I-like section or a box takes the
 // other's.
 void Take_Missing_Flange_Thickness(Cross_Section& s) {
@@ -120,7 +133,8 @@ bool Correct_Kind_Input(Cross_Section& s) {
       return !Missing(s.t_w) && s.h >= 2.0 * s.t_w;
     case PROFILE_T:
     case PROFILE_HALF_I:
-      if (s.b_fo < s.t_w) s.b_fo = s.t_w;
+      if (Missing_Flange_Widths(s)) return false;
+      s.b_fo = Flange_Width_Taken(s, &Cross_Section::b_fo);
       if (s.r_2 < MISSING) s.r_2 = 0.0;
       s.b_fu = s.t_fu = 0.0;
       s.through_welded_bottom = 0;
@@ -139,9 +153,9 @@ bool Correct_Kind_Input(Cross_Section& s) {
       Widen_Trapezoid_Flange(s);
       return !Missing(s.t_fo) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) && s.h >= s.t_fo;
     default:
-      if (!Is_I_Like(s.kind)) return false;
-      s.b_fo = std::max(s.b_fo, s.t_w);
-      s.b_fu = std::max(s.b_fu, s.t_w);
+      if (!Is_I_Like(s.kind) || Missing_Flange_Widths(s)) return false;
+      s.b_fo = Flange_Width_Taken(s, &Cross_Section::b_fo);
+      s.b_fu = Flange_Width_Taken(s, &Cross_Section::b_fu);
       Take_Missing_Flange_Thickness(s);
       s.r_2 = 0.0;
       return !(Missing(s.t_fo) && Missing(s.t_fu)) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) &&
@@ -308,6 +322,21 @@ void Normalize_HE_Profile_Name(char* name) {
     if (is_letter(text[i])) rebuilt += text[i];
   // The new text stands where the trimmed name stood.
   if (rebuilt.size() == text.size()) std::memcpy(name + first, rebuilt.data(), rebuilt.size());
+}
+
+bool Has_Negative_Input_Dimension(const Cross_Section& s) {
+  return std::any_of(std::begin(SECTION_INPUT_DIMENSIONS), std::end(SECTION_INPUT_DIMENSIONS),
+                     [&s](const Section_Input_Dimension& d) { return Negative(s.*d.value); });
+}
+
+bool Missing_Flange_Width(const Cross_Section& s, double Cross_Section::*width) {
+  return Width_Raised_To_Web(s, width) && !Negative(s.*width) && Missing(s.*width);
+}
+
+double Flange_Width_Taken(const Cross_Section& s, double Cross_Section::*width) {
+  const double b = s.*width;
+  if (!Width_Raised_To_Web(s, width) || Missing(b) || Negative(s.t_w)) return b;
+  return std::max(b, s.t_w);
 }
 
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& s) {

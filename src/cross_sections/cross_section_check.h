@@ -24,7 +24,8 @@
 // marker, and with the message switch into a message box (never in batch
 // mode).  A negative flange width or thickness of a kind with flanges
 // (I-like, box, T, half I, trapezoid) is such an input error as well, with
-// nothing corrected: no other plate's value is taken for it.  A weld throat
+// nothing corrected: no other plate's value is taken for it; so is a
+// missing flange width (Missing_Flange_Width).  A weld throat
 // raised to 3 mm gets a list line of its own, which
 // says that the section values take 3 mm: "wirksame Nahtdicke a_o = 2.9 mm
 // < 3.0 mm: für die Querschnittswerte wird a_o = 3.0 mm gesetzt." (a_u
@@ -40,6 +41,38 @@ int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_fla
 // input error, which the check refuses with the value kept as entered.
 enum class Flange_Thickness_Taken { none, top_from_bottom, bottom_from_top };
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& section);
+
+// The input dimensions of a section as the person enters them (h, t_w,
+// b_fo, t_fo, b_fu, t_fu, the overhangs of a box, the fillet radius and the
+// weld throats): the symbol and subscript each is named by, and its field.
+struct Section_Input_Dimension {
+  const char* symbol;
+  const char* subscript;  // "" for none
+  double Cross_Section::*value;
+};
+inline constexpr Section_Input_Dimension SECTION_INPUT_DIMENSIONS[] = {
+    {"h", "", &Cross_Section::h},        {"t", "w", &Cross_Section::t_w},   {"b", "fo", &Cross_Section::b_fo},
+    {"t", "fo", &Cross_Section::t_fo},   {"b", "fu", &Cross_Section::b_fu}, {"t", "fu", &Cross_Section::t_fu},
+    {"b", "uo", &Cross_Section::b_uo},   {"b", "uu", &Cross_Section::b_uu}, {"r", "", &Cross_Section::r},
+    {"a", "o", &Cross_Section::a_o},     {"a", "u", &Cross_Section::a_u}};
+
+// Whether an input dimension of the section is below 0: no value of a
+// plate, which the input check refuses as it stands (and which no library
+// value or other plate's value may replace unseen).
+bool Has_Negative_Input_Dimension(const Cross_Section& section);
+
+// Whether a flange width of a kind whose flange is raised to the web's
+// thickness when narrower (b_fo and b_fu of an I-like section, b_fo of a T
+// or half I) is missing: from 0 to below 0.001 mm.  Such a flange is no
+// flange at all; the check refuses it rather than take the web's thickness
+// for it.  false for any other width and kind, and for a negative width
+// (an input error of its own).
+bool Missing_Flange_Width(const Cross_Section& section, double Cross_Section::*width);
+
+// The width the check takes for such a flange: the web's thickness t_w when
+// the flange is given but narrower than the web, else the width as it
+// stands.
+double Flange_Width_Taken(const Cross_Section& section, double Cross_Section::*width);
 
 // The junctions whose fillet welds the caller verifies with the throat
 // entered (Check_Entered_Cross_Section), bits of entered_throat_welds.

@@ -73,6 +73,13 @@ void Find_Library_Profile(Profile_Lookup* lookup, const char* name) {
   Pad_String_Blanks(lookup->name, PROFILE_NAME_SIZE);
 }
 
+bool Library_Has_Profile(const char* name) {
+  Profile_Lookup lookup;
+  Check_Profile_Manager(&lookup);  // the library's link set up as a section taken from it has it
+  Find_Library_Profile(&lookup, name);
+  return lookup.dimensions != nullptr;
+}
+
 void Apply_Library_Profile(Profile_Lookup* lookup, Cross_Section* section) {
   if (!lookup || !section) return;
   if (!lookup->dimensions) {

@@ -21,6 +21,10 @@ inline constexpr const char* PROFILE_NOT_FOUND_NAME = "???";
 // lookup's name is then padded to 39 characters.  Nothing without both.
 void Find_Library_Profile(Profile_Lookup* lookup, const char* name);
 
+// Whether the library holds the profile of the name (trimmed): without it
+// a library section names no profile whose values could be taken.
+bool Library_Has_Profile(const char* name);
+
 // Copies the lookup's profile into the section: h, b_fo = b_fu, t_w, t_fo =
 // t_fu, rolled, r (t_fo when the library has none), r_2, the name, the
 // library's A, centroid, I_y, I_z, I_yz (from the principal moments), α, I_T,

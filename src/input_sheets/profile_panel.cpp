@@ -12,8 +12,8 @@
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/profile_library_link.h"
 #include "cross_sections/profile_lookup.h"
+#include "cross_sections/profile_files.h"
 #include "cross_sections/profile_manager.h"
-#include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
@@ -204,8 +204,9 @@ void Add_Value(const Panel& p, int y, const char* symbol, const char* index, dou
   const Screen_Colour_Set& c = Screen_Colours;
   Add_Area_Text(p.area, p.x + SYMBOL_DX, y, symbol, c.font_normal, p.label_colour, 0);
   if (index && *index) Add_Area_Text(p.area, p.x + index_dx, y + INDEX_DY, index, c.font_small, p.label_colour, 0);
+  // A negative value stays as typed: the input check refuses it with its
+  // field (a 0 would be a missing plate, another plate's value taken).
   Add_Area_Float_Field(p.area, p.x + FIELD_DX, y, value, "%6.1f", c.font_normal, p.label_colour, p.slot);
-  Set_Item_Callback(p.area, Clamp_Non_Negative);
   Set_Item_Bound(p.area, kind.bound);
   Add_Area_Text(p.area, p.x + UNIT_DX, y, "mm", c.font_normal, p.unit_colour, 0);
 }
@@ -540,10 +541,18 @@ void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
   } else if (!Names_No_Profile(s.name)) {
     // (A section that names no profile, one whose profile was not found,
     // is no choice to refuse: nothing is looked up until the user names or
-    // picks a profile.)  A name the library lacks is refused as one of a
-    // kind not allowed is.
+    // picks a profile.)
     Look_Up(slot, s.name);
-    if (!slot.lookup.dimensions || !Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
+    if (!slot.lookup.dimensions || Has_Negative_Input_Dimension(s)) {
+      // A profile the library lacks, or one whose values hold a negative
+      // dimension (a damaged file), is kept with its name and values as
+      // read: the input check refuses it by name and field, and a save
+      // keeps it so.  Without the profile file the message names the file.
+      if (!slot.lookup.dimensions && !Missing_Profile_Table().empty() && !Profile_Type_Message_Shown())
+        Show_Type_Message(allowed, message_name);
+      Clear_Profile_Lookup(&slot.lookup);
+    } else if (!Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
+      // A profile of a kind not allowed is refused, its name cleared.
       if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
       Clear_Profile_Lookup(&slot.lookup);
       s.name[0] = '\0';

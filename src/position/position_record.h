@@ -101,6 +101,8 @@ enum class Input_Correction_Kind {
   bottom_stiffener_count,  // ... of LAYOUT_BOTTOM_FLANGE
   top_flange_thickness,    // Cross_Section::t_fo of the girder, mm: missing, the bottom flange's taken
   bottom_flange_thickness, // Cross_Section::t_fu of the girder, mm: missing, the top flange's taken
+  top_flange_width,        // Cross_Section::b_fo of the girder, mm: narrower than the web, t_w taken
+  bottom_flange_width,     // Cross_Section::b_fu of the girder, mm: the same
   // The material of a part, as its note names it (the grade's number, or
   // own strengths by their first yield strength): the position's material
   // taken (Derive_Part_Materials).
@@ -111,7 +113,7 @@ enum class Input_Correction_Kind {
   transverse_stiffener_material,   // Position_Record::transverse_stiffener
   crossing_girder_material,        // Load_Introduction_Block::crossing_girder
 };
-inline constexpr int INPUT_CORRECTION_CAPACITY = 17;  // one per kind besides none
+inline constexpr int INPUT_CORRECTION_CAPACITY = 19;  // one per kind besides none
 
 // One correction in force: the position holds `used` where `entered` was
 // entered.

@@ -305,6 +305,51 @@ TEST(CrossSectionCheck, ANegativeFlangeDimensionIsAnErrorKeptAsEntered) {
             Flange_Thickness_Taken::bottom_from_top);
 }
 
+// A flange that the check raises to the web's thickness when narrower (both
+// flanges of an I-like section, the flange of a T) is refused when its
+// width is missing, from 0 to below 0.001 mm, and kept as entered: it once
+// became a flange as wide as the web is thick (163 sample, b_fu = 0: a
+// bottom flange 12 × 20 mm, I_y 75,403 cm⁴ instead of 176,760).  A width
+// given but narrower than the web is still raised to t_w; a box's widths
+// follow their own rule (at least 2 t_w), a missing one included.
+TEST(CrossSectionCheck, AMissingFlangeWidthIsAnErrorANarrowOneTakesTheWeb) {
+  const std::string description_error = Cp("Träger: Fehler bei der Querschnittsbeschreibung");
+  const struct {
+    const char* source;
+    Cross_Section section;
+    double Cross_Section::*width;
+    bool refused;
+    double width_checked;
+  } cases[] = {
+      {"I, b_fu 0", Section(PROFILE_I, 700, 12, 320, 20, 0, 20), &Cross_Section::b_fu, true, 0.0},
+      {"I, b_fu 0.0005", Section(PROFILE_I, 700, 12, 320, 20, 0.0005, 20), &Cross_Section::b_fu, true, 0.0005},
+      {"I, b_fo 0", Section(PROFILE_I, 700, 12, 0, 20, 320, 20), &Cross_Section::b_fo, true, 0.0},
+      {"H, b_fu 0.0009", Section(PROFILE_H, 700, 12, 320, 20, 0.0009, 20), &Cross_Section::b_fu, true, 0.0009},
+      {"T, b_fo 0", Section(PROFILE_T, 200, 10, 0, 12), &Cross_Section::b_fo, true, 0.0},
+      {"I, b_fu 5 < t_w 12: raised", Section(PROFILE_I, 700, 12, 320, 20, 5, 20), &Cross_Section::b_fu, false, 12.0},
+      {"I, b_fu 0.001: given, raised", Section(PROFILE_I, 700, 12, 320, 20, 0.001, 20), &Cross_Section::b_fu, false,
+       12.0},
+      {"T, b_fo 4 < t_w 10: raised", Section(PROFILE_T, 200, 10, 4, 12), &Cross_Section::b_fo, false, 10.0},
+      {"box, b_fu 0: 2 t_w", Section(PROFILE_BOX, 1000, 12, 300, 20, 0, 20), &Cross_Section::b_fu, false, 24.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(Missing_Flange_Width(c.section, c.width), c.refused);
+    const Checked checked = Check(c.section);
+    EXPECT_EQ(checked.result, c.refused ? 1 : 0) << checked.list;
+    EXPECT_EQ(Contains(checked.list, description_error), c.refused) << checked.list;
+    EXPECT_EQ(checked.section.*c.width, c.width_checked);
+    if (!c.refused && c.section.kind != PROFILE_BOX) {
+      EXPECT_EQ(Flange_Width_Taken(c.section, c.width), c.width_checked);
+    }
+  }
+  // A negative width is no missing one (an error of its own), and a width
+  // at least as wide as the web stays.
+  EXPECT_FALSE(Missing_Flange_Width(Section(PROFILE_I, 700, 12, 320, 20, -5, 20), &Cross_Section::b_fu));
+  EXPECT_EQ(Flange_Width_Taken(Section(PROFILE_I, 700, 12, 320, 20, 12, 20), &Cross_Section::b_fu), 12.0);
+  EXPECT_EQ(Flange_Width_Taken(Section(PROFILE_I, 700, 12, 320, 20, 320, 20), &Cross_Section::b_fo), 320.0);
+}
+
 // The raise line says what the check does: 3 mm for the section values (the
 // welds' verification is the caller's, Check_Cross_Section_And_Material);
 // it once read "a_o < 3.0 mm, wird auf a_o = 3.0 mm gesetzt." above a weld

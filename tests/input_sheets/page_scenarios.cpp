@@ -129,6 +129,7 @@ int Profile() {
     g.rolled = Switch("ROLLED", g.rolled);
     g.through_welded_top = Switch("TOP_BUTT", 0);
     if (const char* name = std::getenv("NAME")) std::snprintf(g.name, sizeof g.name, "%s", name);
+    g.h = Knob("H", g.h);
     if (Switch("TWO", 0)) {
       Cross_Section& stiffener = p.layouts[LAYOUT_WEB].section;
       stiffener.source = SECTION_SOURCE_LIBRARY;

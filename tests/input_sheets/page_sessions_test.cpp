@@ -276,6 +276,23 @@ TEST(Profile_Session, TheManagersProfileTakesTheAllowedKind) {
   }
 }
 
+// A library girder stored with a negative height (a damaged file) keeps it
+// while the page is built, and the profile chosen anew with the manager
+// takes the library's dimensions (HE 300 B: h 300, t_w 11, t_f 19).
+TEST(Profile_Session, AProfileChosenAnewTakesTheLibrarysDimensionsOverADamagedOne) {
+  const Profile_Manager_Double manager("HE 300 B");
+  std::map<std::string, std::string> knobs = manager.Knobs("4");
+  knobs["H"] = "-290";
+  const Session s = Run_Session("profile", PRESS_MANAGER, knobs);
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  const Position_Record r = s.record();
+  EXPECT_TRUE(Contains(r.girder.name, "HE 300 B")) << r.girder.name;
+  constexpr double LIBRARY_FLOAT = 1e-4;  // mm: the library's single-precision cm
+  EXPECT_NEAR(r.girder.h, 300.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(r.girder.t_w, 11.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(r.girder.t_fo, 19.0, LIBRARY_FLOAT);
+}
+
 // A name longer than the section's 39 characters is no profile of the
 // library: it is refused with the message, never cut to one.
 TEST(Profile_Session, AManagersNameTooLongForTheSectionIsRefused) {

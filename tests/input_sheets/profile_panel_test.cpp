@@ -280,6 +280,38 @@ TEST_F(Profile_Panel, EachDimensionTakesTheInputChecksBoundOfItsKind) {
   }
 }
 
+// A negative value typed into a dimension field stays as typed: no field of
+// the panel clamps it to 0 (which would be a missing plate, another plate's
+// value taken), and a build keeps it in the section for the input check to
+// refuse with its field.
+TEST_F(Profile_Panel, ANegativeDimensionStaysAsTyped) {
+  Welded_I();
+  section_.through_welded_top = section_.through_welded_bottom = 0;
+  section_.a_o = section_.a_u = 4.0;
+  Build(ANY_KIND, 1);
+  int fields = 0;
+  for (const auto& item : Find_View_Area(area_)->items) {
+    if (item->kind != Area_Item_Kind::float_field) continue;
+    ++fields;
+    EXPECT_EQ(item->double_callback, nullptr) << item->x1 << " " << item->y1;
+  }
+  EXPECT_EQ(fields, 8);  // h, t_w, b_fo, t_fo, b_fu, t_fu, a_o, a_u
+  const struct {
+    const char* source;
+    double Cross_Section::*member;
+  } members[] = {{"h", &Cross_Section::h},       {"t_w", &Cross_Section::t_w},   {"b_fo", &Cross_Section::b_fo},
+                 {"t_fo", &Cross_Section::t_fo}, {"b_fu", &Cross_Section::b_fu}, {"t_fu", &Cross_Section::t_fu},
+                 {"a_o", &Cross_Section::a_o}};
+  for (const auto& m : members) {
+    SCOPED_TRACE(m.source);
+    Welded_I();
+    section_.a_o = section_.a_u = 4.0;
+    section_.*m.member = -13.0;
+    Build(ANY_KIND, 1);
+    EXPECT_EQ(section_.*m.member, -13.0);
+  }
+}
+
 // A page holds ten panels; an eleventh adds nothing and leaves y.
 TEST_F(Profile_Panel, AnEleventhPanelAddsNothing) {
   Parametric(PROFILE_FLAT_BAR, 1);
@@ -314,6 +346,37 @@ TEST_F(Library_Panel, AnAngleWhereOnlyIProfilesAreAllowedIsCleared) {
   EXPECT_EQ(Profile_Type_Message_Shown(), 1);
   EXPECT_EQ(std::string(section_.name), std::string(39, ' '));
   EXPECT_TRUE(Shows("I-Profil"));
+}
+
+// A library section whose profile the library lacks, or whose stored values
+// hold a negative dimension (a damaged file), keeps its name and values
+// through every build, without the panel's message: the input check
+// refuses it by name and field, and a save keeps it as read.  (The panel
+// once blanked the lacking name and took the library's values over a
+// negative one.)
+TEST_F(Library_Panel, ALackingOrDamagedProfileKeepsItsNameAndValues) {
+  const struct {
+    const char* source;
+    const char* name;
+    double h;
+  } cases[] = {{"HE999X, which the library lacks", "HE999X", 700.0}, {"HE300B with h = -300 mm", "HE300B", -300.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Library(c.name);
+    section_.kind = PROFILE_H;
+    section_.h = c.h;
+    section_.t_w = 12.0;
+    section_.b_fo = section_.b_fu = 320.0;
+    section_.t_fo = section_.t_fu = 20.0;
+    Clear_Profile_Type_Message_Shown();
+    for (int build = 0; build < 2; ++build) Build(ANY_KIND, 1);
+    EXPECT_EQ(Profile_Type_Message_Shown(), 0);
+    EXPECT_TRUE(Contains(section_.name, c.name)) << section_.name;
+    EXPECT_EQ(section_.h, c.h);
+    EXPECT_EQ(section_.t_w, 12.0);
+    EXPECT_EQ(section_.b_fo, 320.0);
+    EXPECT_EQ(section_.t_fo, 20.0);
+  }
 }
 
 // With every kind allowed the library decides the kind: HE300B is an H

@@ -236,8 +236,9 @@ std::vector<Correction_Row> Correction_Rows() {
          p.layouts[LAYOUT_WEB].d_st0 = 50.0;
          p.layouts[LAYOUT_WEB].d_st = 60.0;
        },
-       // The section check makes the plate a flat bar of h x t_w.
-       {"girder.kind", "girder.dimensions", "layouts[0].count"},
+       // The section check makes the plate a flat bar of h x t_w; the
+       // flanges, missing, were never widened to t_w and stay 0.
+       {"girder.kind", "layouts[0].count"},
        [](const Position_Record& p) {
          EXPECT_EQ(p.girder.kind, PROFILE_FLAT_BAR);
          EXPECT_EQ(p.layouts[LAYOUT_WEB].count, 15);

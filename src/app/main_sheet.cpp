@@ -199,9 +199,11 @@ void Handle_Content_Event() {
       Build_Current_Page();
     }
     if (Handle_Data_Buttons()) Clear_Page_Load_Tables();
-    // A value refused is said as it is entered, on every tab: the check's
-    // boxes of its findings (a calculation that follows shows none again).
-    Refresh_Derived_Input(1);
+    // A value refused is said as it is entered: where no calculation
+    // follows the change (tab 1, or online calculation off), the check of
+    // the page options shows the boxes of its findings; where one follows,
+    // the calculation's check shows them, as the one check of that entry.
+    Refresh_Derived_Input(Utilisations_Follow_Input() ? 0 : 1);
     if (Current_Tab == 1) return;
   }
   Recompute_If_Online();

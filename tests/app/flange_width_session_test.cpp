@@ -84,7 +84,15 @@ TEST_F(Flange_Width_Session, ANarrowWidthIsRaisedToTheWebWithItsLineAndBox) {
     const std::string note = Cp(std::string("Eingabe geändert: ") + c.note +
                                 " (Breite unter der Stegdicke t╬\\w╬r, die Stegdicke gilt)");
     EXPECT_EQ(Occurrences(list, note), 1u) << list;
-    EXPECT_TRUE(Contains(list, Cp("bfu = 12.0 mm")) || Contains(list, Cp("b╬\\fu╬r = 12.0 mm"))) << list;
+    // The echo and the section values are those of the flange taken, 12 ×
+    // 20 mm.  By hand (plates only): A = 320·20 + 660·12 + 12·20 = 14,560
+    // mm²; the centroid 493.85 mm above the bottom (206.2 mm below the
+    // top); I_y = 320·20³/12 + 6400·196.15² + 12·660³/12 + 7920·143.85² +
+    // 12·20³/12 + 240·483.85² = 75,403 cm⁴ (the sample's 176,760 cm⁴ with
+    // 320 mm).
+    EXPECT_TRUE(Contains(list, Cp("b╬\\fu╬r = 12.0 mm, t╬\\fu╬r = 20.0 mm"))) << list;
+    EXPECT_TRUE(Contains(list, Cp("Querschnittswerte: A = 145.60 cm²,  z╬\\s╬r = 206.2 mm, I╬\\y╬r = 75402.99 cm")))
+        << list;
 
     const std::string saved = Open_And_Save_Unchanged(position);
     EXPECT_EQ(Values_Of(Line_Of(saved, GIRDER_LINE))[B_FU - 1], "12.000000");

@@ -204,20 +204,34 @@ Run First_Run(const Point* points, int count, int kind) {
 }
 
 // Whether the point at this offset of its kind's first run is one of the
-// governing points that the option "maßgebende Kerbpunkte" switches on.
+// governing points that the option "maßgebende Kerbpunkte" switches on: no
+// point that can give the largest utilisation is left out.
+//   Girder: the flange tips at both faces (0, 7, 8, 15) and, at both
+//   flanges whatever flange the wheel runs on, the web toes and the
+//   flange-to-web weld points (2 to 5, 10 to 13): the bottom junction
+//   governs where the top flange is the larger one or a_u the thinner
+//   throat; under a wheel on the bottom flange of a welded crane-runway
+//   girder also the flange's inner face at its tips (6, 9).
+//   Transverse stiffener, on every girder: the flange points at the
+//   stiffener's edge on both sides of both flanges (0, 5, 6, 11; the range
+//   across a flange face is largest at its outermost points) and the web
+//   points at both junctions (2, 3, 8, 9: the shear is larger at the bottom
+//   one where the bottom flange is the larger).
+//   Longitudinal stiffeners: every point (on a rolled girder their category
+//   100 lies below the web toes' 160, so that a stiffener near a flange
+//   governs).
 bool Is_Governing_Point(const Position_Record& p, int kind, int offset) {
   const bool on_bottom = p.load_flange == WHEEL_ON_BOTTOM_FLANGE;
   const bool rolled = p.girder.rolled == 1;
   const bool crane = p.crane_girder != 0;
   switch (kind) {
     case NOTCH_GIRDER:
-      if (One_Of(offset, {0, 7, 8, 15})) return true;
-      if (!on_bottom) return One_Of(offset, {3, 12}) || (!rolled && One_Of(offset, {2, 13}));
-      if (One_Of(offset, {4, 11})) return true;
-      if (crane) return One_Of(offset, {5, 10}) || (!rolled && One_Of(offset, {6, 9}));
-      return !rolled && One_Of(offset, {5, 10});
+      if (One_Of(offset, {0, 7, 8, 15, 2, 3, 4, 5, 10, 11, 12, 13})) return true;
+      return on_bottom && crane && !rolled && One_Of(offset, {6, 9});
     case NOTCH_TRANSVERSE_STIFFENER:
-      return !crane && One_Of(offset, {0, 2, 5, 6, 9, 11});
+      return One_Of(offset, {0, 2, 3, 5, 6, 8, 9, 11});
+    case NOTCH_LONGITUDINAL_STIFFENER:
+      return true;
     case NOTCH_CRANE_RUNWAY: {
       const Crane_Rail_Record& rail = p.crane_rail;
       return on_bottom || (rail.connection == RAIL_SHEAR_RESISTANT && rail.means >= 0) ||

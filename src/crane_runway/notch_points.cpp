@@ -24,6 +24,7 @@ constexpr double CATEGORY_PRESENT = 0.1;    // a raised vertical category is mar
 constexpr double LIMIT_TOLERANCE = 0.001;   // length limits of the category tables, mm
 constexpr double SIDE_TOLERANCE = 0.001;    // a point lies on one side beyond this, mm
 constexpr double SQRT2 = std::numbers::sqrt2;
+constexpr int GIRDER_POINTS_WITHOUT_R2 = 16;  // the girder's points without a second radius
 
 // Fatigue_Block::point_side: which side keeps its points.
 constexpr int POINTS_RIGHT_SIDE = 1;  // points with y above the tolerance are dropped
@@ -220,12 +221,15 @@ Run First_Run(const Point* points, int count, int kind) {
 //   Longitudinal stiffeners: every point (on a rolled girder their category
 //   100 lies below the web toes' 160, so that a stiffener near a flange
 //   governs).
-bool Is_Governing_Point(const Position_Record& p, int kind, int offset) {
+//   A girder with a second radius has 20 points, whose offsets fall on
+//   other places: every one of them is governing.
+bool Is_Governing_Point(const Position_Record& p, int kind, int offset, int run_length) {
   const bool on_bottom = p.load_flange == WHEEL_ON_BOTTOM_FLANGE;
   const bool rolled = p.girder.rolled == 1;
   const bool crane = p.crane_girder != 0;
   switch (kind) {
     case NOTCH_GIRDER:
+      if (run_length != GIRDER_POINTS_WITHOUT_R2) return true;
       if (One_Of(offset, {0, 7, 8, 15, 2, 3, 4, 5, 10, 11, 12, 13})) return true;
       return on_bottom && crane && !rolled && One_Of(offset, {6, 9});
     case NOTCH_TRANSVERSE_STIFFENER:
@@ -536,7 +540,7 @@ int Generate_Notch_Points(Position_Record* position) {
         for (int kind = NOTCH_GIRDER; kind <= NOTCH_CRANE_RUNWAY; ++kind) {
           const Run run = First_Run(block.points, block.point_count, kind);
           for (int o = 0; o < run.length; ++o)
-            if (Is_Governing_Point(p, kind, o)) block.points[run.first + o].active = 1;
+            if (Is_Governing_Point(p, kind, o, run.length)) block.points[run.first + o].active = 1;
         }
       }
     }

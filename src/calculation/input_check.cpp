@@ -1279,11 +1279,9 @@ int Check_And_Normalise(Check_Run& run) {
     } else {
       const std::string reason = "Ermüdungsnachweis eines Biegeträgers"_cp;
       run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_TOP_FLANGE, reason);
-      // The throat at the flanges gives the transverse stiffeners' detail
-      // category; the one at the web is not used.
-      if (p.transverse_stiffeners)
-        run.Correct(Input_Correction_Kind::stiffener_flange_weld, p.a_st_f, 0.0, reason);
-      p.a_st_f = p.a_st_w = 0.0;
+      // The transverse stiffeners' throats stay as entered, as on a
+      // crane-runway girder: the one at the flanges gives their flange
+      // points' attachment length and category, the one at the web is kept.
     }
   } else if (p.load_introduction) {
     if (!i_family) {

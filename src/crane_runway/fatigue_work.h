@@ -104,6 +104,7 @@ inline constexpr int NOTCH_FAILURE_WELD_SECTION = 5;  // the sections of intermi
                                                        // shorter than max(30 mm, 6·a_w): they carry nothing
 inline constexpr int NOTCH_FAILURE_RAIL_FOOT = 6;  // a staggered section's rail foot lifts off under the moment
                                                    // of the wheel and H (e = M/F > b_r/2): no weld holds it
+inline constexpr int NOTCH_FAILURE_WELD_THROAT = 7;  // a flange-to-web weld point whose junction has no throat
 
 // One fatigue load combination with the stresses it causes at the notch
 // points (one slot per notch point, in point order; 0 where none is

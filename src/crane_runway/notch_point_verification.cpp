@@ -62,6 +62,7 @@ constexpr const char* LOAD_AREA_FAILURE = "lokale Spannungen aus der Radlast nic
 constexpr const char* FACTORS_FAILURE =
     "Teilsicherheitsbeiwert γ╬\\Mf╬r oder Schadensäquivalenzfaktor λ nicht bestimmt"_cp;
 constexpr const char* CATEGORY_FAILURE = "Kerbfall nicht angegeben";
+constexpr const char* WELD_THROAT_FAILURE = "Nahtdicke der Halsnaht nicht angegeben";
 
 template <std::size_t N>
 void Set_Tabs(const double (&positions)[N]) {
@@ -90,6 +91,14 @@ Columns Find_Columns(const Fatigue_Work_Record& w) {
   c.y = w.wheel_on_bottom_flange != 0;
   c.loaded = c.x || c.tau || w.wheel_load > PRESENT;
   return c;
+}
+
+// The throat of the flange-to-web junction a girder's weld point lies at:
+// a_o at the top flange, a_u at the bottom one (a through-welded junction
+// has t_w/2 from the section check).
+double Junction_Throat(const Cross_Section& g, const Fatigue_Work_Point& p) {
+  const double web_middle = (g.t_fo + g.h - g.t_fu) / 2.0;
+  return p.z <= web_middle ? g.a_o : g.a_u;
 }
 
 // The three local-stress entries of point i.
@@ -683,10 +692,20 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       ++failed;
       continue;
     }
+    // The shear flow of the junction over the two throats of its fillet
+    // welds, as entered (EN 1993-1-9 Table 8.5 detail 8: Δτ from the weld
+    // throat area): τ_w = τ·t_w/(2·a), where τ is the web's at the junction.
+    const double throat = weld ? Junction_Throat(g, p) : 0.0;
+    if (weld && !(throat > PRESENT)) {
+      Fail_Point(p, NOTCH_FAILURE_WELD_THROAT);
+      ++failed;
+      continue;
+    }
+    const double throat_share = weld ? g.t_w / (2.0 * throat) : 1.0;
     for (Fatigue_Combination& c : w.combinations) {
       if (weld) {
         c.sigma[i] *= 0.5;
-        c.tau[i] *= 0.5;
+        c.tau[i] *= throat_share;
       } else if (holes) {
         c.sigma[i] *= flange / net_flange;
       }
@@ -1010,6 +1029,7 @@ const char* Notch_Failure_Reason(int failure) {
     case NOTCH_FAILURE_NET_SECTION: return NET_SECTION_FAILURE;
     case NOTCH_FAILURE_LOAD_AREA: return LOAD_AREA_FAILURE;
     case NOTCH_FAILURE_CATEGORY: return CATEGORY_FAILURE;
+    case NOTCH_FAILURE_WELD_THROAT: return WELD_THROAT_FAILURE;
     default: return FACTORS_FAILURE;
   }
 }

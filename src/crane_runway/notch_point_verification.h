@@ -52,8 +52,12 @@ const char* Notch_Failure_Reason(int failure);
 
 // The stresses at the notch of every point of kind 0 or more, on the
 // combination table and local_stresses (zeroed first for those points):
-//   weld points (NOTCH_WELD) of kinds 0 to 2: σ and τ halved, the two
-//     throats of a double fillet weld share them;
+//   weld points (NOTCH_WELD) of kinds 0 to 2, the girder's flange-to-web
+//     welds: the junction's shear flow over the two throats as entered,
+//     τ_w = τ·t_w/(2·a) with a = a_o at the top junction and a_u at the
+//     bottom one (z above or below the web's middle; a through-welded
+//     junction has a = t_w/2 and takes the web's τ), σ halved; a throat of
+//     0.001 mm or less fails the point (NOTCH_FAILURE_WELD_THROAT);
 //   bolt and clamp points of the rail (kind 3 with NOTCH_BOLT on the top
 //     flange; not the weld toes of a welded rail, which have no holes):
 //     σ on the top flange's net section with two holes,

@@ -24,6 +24,7 @@ constexpr double CATEGORY_PRESENT = 0.1;    // a raised vertical category is mar
 constexpr double LIMIT_TOLERANCE = 0.001;   // length limits of the category tables, mm
 constexpr double SIDE_TOLERANCE = 0.001;    // a point lies on one side beyond this, mm
 constexpr double SQRT2 = std::numbers::sqrt2;
+constexpr int GIRDER_POINTS_WITHOUT_R2 = 16;  // the girder's points without a second radius
 
 // Fatigue_Block::point_side: which side keeps its points.
 constexpr int POINTS_RIGHT_SIDE = 1;  // points with y above the tolerance are dropped
@@ -204,20 +205,37 @@ Run First_Run(const Point* points, int count, int kind) {
 }
 
 // Whether the point at this offset of its kind's first run is one of the
-// governing points that the option "maßgebende Kerbpunkte" switches on.
-bool Is_Governing_Point(const Position_Record& p, int kind, int offset) {
+// governing points that the option "maßgebende Kerbpunkte" switches on: no
+// point that can give the largest utilisation is left out.
+//   Girder: the flange tips at both faces (0, 7, 8, 15) and, at both
+//   flanges whatever flange the wheel runs on, the web toes and the
+//   flange-to-web weld points (2 to 5, 10 to 13): the bottom junction
+//   governs where the top flange is the larger one or a_u the thinner
+//   throat; under a wheel on the bottom flange of a welded crane-runway
+//   girder also the flange's inner face at its tips (6, 9).
+//   Transverse stiffener, on every girder: the flange points at the
+//   stiffener's edge on both sides of both flanges (0, 5, 6, 11; the range
+//   across a flange face is largest at its outermost points) and the web
+//   points at both junctions (2, 3, 8, 9: the shear is larger at the bottom
+//   one where the bottom flange is the larger).
+//   Longitudinal stiffeners: every point (on a rolled girder their category
+//   100 lies below the web toes' 160, so that a stiffener near a flange
+//   governs).
+//   A girder with a second radius has 20 points, whose offsets fall on
+//   other places: every one of them is governing.
+bool Is_Governing_Point(const Position_Record& p, int kind, int offset, int run_length) {
   const bool on_bottom = p.load_flange == WHEEL_ON_BOTTOM_FLANGE;
   const bool rolled = p.girder.rolled == 1;
   const bool crane = p.crane_girder != 0;
   switch (kind) {
     case NOTCH_GIRDER:
-      if (One_Of(offset, {0, 7, 8, 15})) return true;
-      if (!on_bottom) return One_Of(offset, {3, 12}) || (!rolled && One_Of(offset, {2, 13}));
-      if (One_Of(offset, {4, 11})) return true;
-      if (crane) return One_Of(offset, {5, 10}) || (!rolled && One_Of(offset, {6, 9}));
-      return !rolled && One_Of(offset, {5, 10});
+      if (run_length != GIRDER_POINTS_WITHOUT_R2) return true;
+      if (One_Of(offset, {0, 7, 8, 15, 2, 3, 4, 5, 10, 11, 12, 13})) return true;
+      return on_bottom && crane && !rolled && One_Of(offset, {6, 9});
     case NOTCH_TRANSVERSE_STIFFENER:
-      return !crane && One_Of(offset, {0, 2, 5, 6, 9, 11});
+      return One_Of(offset, {0, 2, 3, 5, 6, 8, 9, 11});
+    case NOTCH_LONGITUDINAL_STIFFENER:
+      return true;
     case NOTCH_CRANE_RUNWAY: {
       const Crane_Rail_Record& rail = p.crane_rail;
       return on_bottom || (rail.connection == RAIL_SHEAR_RESISTANT && rail.means >= 0) ||
@@ -522,7 +540,7 @@ int Generate_Notch_Points(Position_Record* position) {
         for (int kind = NOTCH_GIRDER; kind <= NOTCH_CRANE_RUNWAY; ++kind) {
           const Run run = First_Run(block.points, block.point_count, kind);
           for (int o = 0; o < run.length; ++o)
-            if (Is_Governing_Point(p, kind, o)) block.points[run.first + o].active = 1;
+            if (Is_Governing_Point(p, kind, o, run.length)) block.points[run.first + o].active = 1;
         }
       }
     }

@@ -142,6 +142,19 @@ void Add_Fatigue_Cut_Out(Position_Record& p, const Block& b, int y) {
   }
 }
 
+// The throat of the stiffeners' welds at the flanges, a_st,f, with its note
+// "am Flansch" below: the rib's weld of the load introduction, the
+// attachment length of the transverse stiffener's flange points in the
+// fatigue edition.
+void Add_Flange_Weld_Row(Position_Record& p, const Block& b, int y) {
+  const Group_Columns& c = ONE_GROUP;
+  b.Label(c.label, y, "Schweißnahtdicke"_cp);
+  b.Symbol(c.symbol, c.index, y, "a", "st,f");
+  b.Field(c.field, y, &p.a_st_f, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
+  b.Unit(c.unit, y, "mm");
+  b.Small(20, y + NOTE_BELOW, "am Flansch", b.label_colour);
+}
+
 // Load introduction through ribs: the rib plate, its cut-out and its welds.
 void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int field_step, int width) {
   const Screen_Colour_Set& c = Screen_Colours;
@@ -167,13 +180,9 @@ void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int
   *y += NOTE_BELOW;
   b.Small(20, *y, "an den Steifen", b.label_colour);
   *y += line_step;
-  const Group_Columns& col = ONE_GROUP;
-  b.Label(col.label, *y, "Schweißnahtdicke"_cp);
-  b.Symbol(col.symbol, col.index, *y, "a", "st,f");
-  b.Field(col.field, *y, &p.a_st_f, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
-  b.Unit(col.unit, *y, "mm");
-  b.Small(20, *y + NOTE_BELOW, "am Flansch", b.label_colour);
+  Add_Flange_Weld_Row(p, b, *y);
   *y += line_step;
+  const Group_Columns& col = ONE_GROUP;
   b.Symbol(col.symbol, col.index, *y, "a", "st,w");
   b.Field(col.field, *y, &p.a_st_w, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
   b.Unit(col.unit, *y, "mm");
@@ -205,8 +214,12 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
                         nullptr);
     }
     if (p.fatigue) {
+      // The cut-out and the throat of the flange welds, which gives the
+      // flange points' attachment length; the web weld's throat, which no
+      // fatigue check uses, stays as the position holds it.
       Add_Fatigue_Cut_Out(p, b, y);
-      p.a_st_f = p.a_st_w = 0.0;
+      y += line_step;
+      Add_Flange_Weld_Row(p, b, y);
       y += line_step;
     } else {
       p.c_st = p.a_st_f = p.a_st_w = 0.0;

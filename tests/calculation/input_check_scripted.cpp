@@ -176,19 +176,23 @@ std::vector<Correction_Row> Correction_Rows() {
          p.crane_rail.l_w = 60.0;
        },
        {"s_s"}, nullptr},
-      // The flange throat gives the stiffeners' detail category; the web
-      // throat is not used.
-      {"fatigue of a bending girder: the load on the top flange, no stiffener throats", FATIGUE,
+      // The flange throat gives the stiffeners' detail category, as on a
+      // crane-runway girder: it stays as entered, and so does the web
+      // throat, which no fatigue check uses (both were once set to 0 with a
+      // note).
+      {"fatigue of a bending girder: the load on the top flange, the stiffener throats as entered", FATIGUE,
        [](Position_Record& p) {
          p.load_flange = 1;
          p.transverse_stiffeners = 1;
          p.a_st_f = 5.0;
          p.a_st_w = 4.0;
        },
-       {"load_flange", "a_st_f", "a_st_w"}, nullptr,
-       {Note("Lastangriff am Obergurt statt am Untergurt", "Ermüdungsnachweis eines Biegeträgers"),
-        Note("Nahtdicke der Quersteifen am Gurt a╬\\st,f╬r = 0.0 mm statt 5.0 mm",
-             "Ermüdungsnachweis eines Biegeträgers")}},
+       {"load_flange"},
+       [](const Position_Record& p) {
+         EXPECT_EQ(p.a_st_f, 5.0);
+         EXPECT_EQ(p.a_st_w, 4.0);
+       },
+       {Note("Lastangriff am Obergurt statt am Untergurt", "Ermüdungsnachweis eines Biegeträgers")}},
       {"load introduction: a support loads the bottom flange, patch loading at the support", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.load_intro.load_kind = LOAD_BY_SUPPORT;

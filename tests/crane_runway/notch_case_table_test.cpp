@@ -61,12 +61,18 @@ TEST(Notch_Case_Table, Edition_Defaults) {
   const std::string units = "          mm      mm " + Cp("   N/mm²   N/mm²   N/mm²") + BLANKS_22 + BLANKS_15 + "\n";
   const std::string rows[] = {
       "    1  -150.0     0.0   160.0     0.0     0.0  am Obergurt          8.1(2)" + std::string(23, ' '),
+      "    3   -32.5    19.0   160.0     0.0     0.0  am Obergurt          8.1(2)" + std::string(23, ' '),
       Cp("    4    -5.5    46.0   160.0   100.0   160.0  am Trägersteg        8.1(2) 8.1(6) 8.10(1)") +
           std::string(8, ' '),
+      Cp("    5    -5.5   344.0   160.0   100.0     0.0  am Trägersteg        8.1(2) 8.1(6)") + std::string(16, ' '),
+      "    6   -32.5   371.0   160.0     0.0     0.0  am Untergurt         8.1(2)" + std::string(23, ' '),
       "    8  -150.0   390.0   160.0     0.0     0.0  am Untergurt         8.1(2)" + std::string(23, ' '),
       "    9   150.0   390.0   160.0     0.0     0.0  am Untergurt         8.1(2)" + std::string(23, ' '),
+      "   11    32.5   371.0   160.0     0.0     0.0  am Untergurt         8.1(2)" + std::string(23, ' '),
+      Cp("   12     5.5   344.0   160.0   100.0     0.0  am Trägersteg        8.1(2) 8.1(6)") + std::string(16, ' '),
       Cp("   13     5.5    46.0   160.0   100.0   160.0  am Trägersteg        8.1(2) 8.1(6) 8.10(1)") +
           std::string(8, ' '),
+      "   14    32.5    19.0   160.0     0.0     0.0  am Obergurt          8.1(2)" + std::string(23, ' '),
       "   16   150.0     0.0   160.0     0.0     0.0  am Obergurt          8.1(2)" + std::string(23, ' '),
       Cp(" ° 17   -25.0     0.0     0.0    80.0    40.0  infolge Kranbahn     8.5(3)* 8.5(8)") + std::string(15, ' '),
       "   18   -32.1     0.0   100.0     0.0     0.0  infolge Kranbahn     8.2(7)" + std::string(23, ' '),

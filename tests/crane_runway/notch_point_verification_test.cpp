@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "crane_runway/notch_points.h"
+#include "cross_sections/cross_section_check.h"
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 
@@ -57,11 +58,19 @@ struct Point_Setup {
   int mean_stress = 0;
   double e_y = 0.0;                           // wheel eccentricity, mm
   double H = 0.0;                             // lateral force, N
+  double throat = 0.0;                        // above 0: the girder welded of the same plates, a_o = a_u
 };
+
+// The test girder, or the welded one of its plates with the throats given.
+Cross_Section Girder_Of(const Point_Setup& s) {
+  if (!(s.throat > 0.0)) return Test_Girder();
+  return cross_section_test::Welded(cross_section_test::Section(PROFILE_I, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0),
+                                    s.throat, s.throat);
+}
 
 void Build_Work(Fatigue_Work_Record* w, const Point_Setup& s) {
   Init_Fatigue_Work(w);
-  w->girder = Test_Girder();
+  w->girder = Girder_Of(s);
   w->gamma_Mf = 1.15;
   w->lambda_sigma = 0.500;
   w->lambda_tau = 0.660;
@@ -102,7 +111,7 @@ void Build_Work(Fatigue_Work_Record* w, const Point_Setup& s) {
 
 // Steps 6 to 9 on the record.
 int Evaluate(Fatigue_Work_Record* w, const Point_Setup& s, std::FILE* list = nullptr, int depth = 1) {
-  Calc_Notch_Detail_Stresses(w, Test_Girder(), s.sigma_T);
+  Calc_Notch_Detail_Stresses(w, Girder_Of(s), s.sigma_T);
   return Evaluate_Notch_Points(w, F_Y, list, depth);
 }
 
@@ -135,10 +144,14 @@ std::vector<Point_Case> Point_Cases() {
       {"Δτ 18 not above 0.001 + 0.15·120: no interaction; U_τ = 1.15·0.66·18/100 = 0.1366",
        {.flags = W | X_BIT | UNWELDED, .x_C = 160.0, .tau_C = 100.0, .sigma = {80.0, -40.0}, .tau = {10.0, -8.0}},
        {120.0, 0.0, 18.0, 0.43125, 0.0, 0.13662, 0.0}},
-      {"girder weld point: σ and τ halved between the two throats, Δσ 60, Δτ 25, never an interaction: "
-       "U_x = 1.15·0.5·60/100 = 0.345, U_τ = 1.15·0.66·25/80 = 0.2372",
-       {.flags = W | NOTCH_WELD | X_BIT, .x_C = 100.0, .tau_C = 80.0, .sigma = {80.0, -40.0}, .tau = {30.0, -20.0}},
-       {60.0, 0.0, 25.0, 0.345, 0.0, 0.2371875, 0.0}},
+      // The weld's shear range once was half the web's, 25 N/mm², whatever
+      // the throat.
+      {"girder weld point, a_o 4 mm: σ halved, Δσ 60; the web's shear flow over the two throats, "
+       "Δτ = 50·10/(2·4) = 62.5; never an interaction: U_x = 1.15·0.5·60/100 = 0.345, "
+       "U_τ = 1.15·0.66·62.5/80 = 0.5930",
+       {.flags = W | NOTCH_WELD | X_BIT, .x_C = 100.0, .tau_C = 80.0, .sigma = {80.0, -40.0}, .tau = {30.0, -20.0},
+        .throat = 4.0},
+       {60.0, 0.0, 62.5, 0.345, 0.0, 0.59296875, 0.0}},
       {"rolled web point under the wheel: σ_oz = -100 000/(10·200) = -50, τ_o = 10, Δτ = 50 + 2·10 = 70, "
        "next class S5: U_x 0.2875, U_z = 1.15·0.63·50/160 = 0.2264, U_τ = 1.15·0.758·70/100 = 0.6102, "
        "U_i = 0.2875³ + 0.2264³ + 0.6102⁵ = 0.120",
@@ -405,6 +418,58 @@ TEST(Notch_Point_Verification, WeldedWebJunctionTakesTheStressInTheWeldThroats) 
     // The local shear stays the web's: Δτ = 2·0.2·31.25 = 12.5, U_τ = 1.15·0.758·12.5/100.
     Expect_Close(p.range_tau, 12.5);
     Expect_Close(p.U_tau, 0.10896249999999999);
+  }
+}
+
+// The flange-to-web fillet welds (EN 1993-1-9 Table 8.5 detail 8, Δτ from
+// the weld throat area): the junction's shear flow q = τ·t_w goes through
+// its two throats, τ_w = τ·t_w/(2·a), with the throat of that junction as
+// entered (the section check raises one below 3 mm for the section values
+// only, and sets t_w/2 for a through-welded junction).  Welded I 400 x 10,
+// flanges 300 x 20; the web's τ at the junction +30 and -20 N/mm², Δτ 50;
+// λ_τ 0.66, γ_Mf 1.15, Δτ_C 80: U = 1.15·0.66·Δτ_w/80.
+TEST(Notch_Point_Verification, WeldPointsTakeTheShearFlowOverTheTwoThroatsOfTheirJunction) {
+  struct Case {
+    const char* source;
+    double z;  // the point: 20 at the top junction, 380 at the bottom one
+    double a_o, a_u;
+    int through_welded_top;
+    double range_tau;  // 0: the point fails for want of a throat
+  } cases[] = {
+      {"top junction, a_o 3, a_u 6: 50·10/(2·3) = 83.33, U = 0.7906", 20.0, 3.0, 6.0, 0, 50.0 * 10.0 / 6.0},
+      {"bottom junction takes a_u: 50·10/(2·6) = 41.67, U = 0.3953", 380.0, 3.0, 6.0, 0, 50.0 * 10.0 / 12.0},
+      {"a_o 2 as entered, not the 3 of the section values: 50·10/4 = 125, U = 1.1859", 20.0, 2.0, 6.0, 0, 125.0},
+      {"a_o 16, throats thicker than the web: 50·10/32 = 15.63", 20.0, 16.0, 16.0, 0, 50.0 * 10.0 / 32.0},
+      {"through-welded top junction, a = t_w/2: the web's 50", 20.0, 3.0, 6.0, 1, 50.0},
+      {"no throat at the bottom junction: not verified", 380.0, 5.0, 0.0, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Point_Setup setup{.flags = W | NOTCH_WELD, .tau_C = 80.0, .sigma = {10.0, -10.0}, .tau = {30.0, -20.0}};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.points[0].z = c.z;
+    Cross_Section welded = cross_section_test::Welded(
+        cross_section_test::Section(PROFILE_I, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0), c.a_o, c.a_u);
+    welded.through_welded_top = c.through_welded_top;
+    Check_Entered_Cross_Section(&welded);
+    w.girder = welded;
+    const int failed = Calc_Notch_Detail_Stresses(&w, welded, 0.0);
+    ASSERT_EQ(Evaluate_Notch_Points(&w, F_Y, nullptr, 1), 0);
+    const Fatigue_Work_Point& p = w.points[0];
+    if (c.range_tau == 0.0) {
+      EXPECT_EQ(failed, 1);
+      EXPECT_EQ(p.failure, NOTCH_FAILURE_WELD_THROAT);
+      EXPECT_EQ(p.U_tau, -1.0);
+      EXPECT_STREQ(Notch_Failure_Reason(p.failure), "Nahtdicke der Halsnaht nicht angegeben");
+      continue;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(p.failure, NOTCH_FAILURE_NONE);
+    Expect_Close(p.range_tau, c.range_tau);
+    Expect_Close(p.U_tau, 1.15 * 0.66 * c.range_tau / 80.0);
+    // σ stays halved between the two throats: Δσ = 20/2.
+    Expect_Close(p.range_sigma_x, 10.0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -68,6 +69,18 @@ const std::vector<Expected_Point> HE_400_A_POINTS = {
     {150.0, 390.0, B},  {150.0, 371.0, B},  {32.5, 371.0, B},   {5.5, 344.0, W},
     {5.5, 46.0, W},     {32.5, 19.0, T},    {150.0, 19.0, T},   {150.0, 0.0, T}};
 
+// The governing points of a girder of 16 points (numbers from 1): the
+// flange tips at both faces, and at both flanges whatever flange the wheel
+// runs on the web toes and the flange-to-web points (offsets 0, 7, 8, 15
+// and 2 to 5, 10 to 13).
+const std::set<int> GOVERNING_GIRDER_POINTS = {1, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14, 16};
+
+// The numbers of a set with further ones.
+std::set<int> With(std::set<int> numbers, std::initializer_list<int> more) {
+  numbers.insert(more);
+  return numbers;
+}
+
 // The default rail, 50 mm wide, with fillet welds a_w 5: leg √2·5 = 7.07.
 const std::vector<Expected_Point> WELDED_RAIL_POINTS = {
     {-25.0, 0.0, T}, {-32.07, 0.0, T}, {25.0, 0.0, T}, {32.07, 0.0, T}};
@@ -101,7 +114,7 @@ TEST(Notch_Points, Edition_Defaults_Rolled_Girder_With_Welded_Rail) {
     SCOPED_TRACE("point " + std::to_string(row.number));
     Expect_Categories(b.points[row.number - 1], row.expected);
   }
-  EXPECT_EQ(Active_Numbers(b), (std::set<int>{1, 4, 8, 9, 13, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(Active_Numbers(b), With(GOVERNING_GIRDER_POINTS, {17, 18, 19, 20}));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(b.points[i].utilisation, 0.0);
 }
 
@@ -136,7 +149,7 @@ TEST(Notch_Points, Welded_Crane_Girder_With_Fillet_Welds_At_Both_Flanges) {
     SCOPED_TRACE("point " + std::to_string(row.number));
     Expect_Categories(b.points[row.number - 1], row.expected);
   }
-  EXPECT_EQ(Active_Numbers(b), (std::set<int>{1, 3, 4, 8, 9, 13, 14, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(Active_Numbers(b), With(GOVERNING_GIRDER_POINTS, {17, 18, 19, 20}));
 }
 
 TEST(Notch_Points, Wheel_Stresses_At_A_Through_Welded_Top_Flange) {
@@ -166,9 +179,11 @@ TEST(Notch_Points, Rolled_Girder_With_A_Second_Radius_Has_Twenty_Points) {
                  {-5.4, 273.0, W},   {-16.2, 283.8, B},  {-56.0, 283.8, B},  {-62.5, 290.3, B},  {-62.5, 300.0, B},
                  {62.5, 300.0, B},   {62.5, 290.3, B},   {56.0, 283.8, B},   {16.2, 283.8, B},   {5.4, 273.0, W},
                  {5.4, 27.0, W},     {16.2, 16.2, T},    {56.0, 16.2, T},    {62.5, 9.7, T},     {62.5, 0.0, T}});
-  // The offsets of the governing points and of the web categories count in
-  // the twenty-point run as they fall: offsets 0, 3, 7, 8, 12, 15.
-  EXPECT_EQ(Active_Numbers(b), (std::set<int>{1, 4, 8, 9, 13, 16}));
+  // The offsets of the web categories count in the twenty-point run as
+  // they fall; the governing-points option, whose offsets would leave out
+  // places that govern (the tip at the bottom face, the web above the bottom
+  // radius), keeps every point of such a girder.
+  EXPECT_EQ(Active_Numbers(b), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_STREQ(b.points[3].table_reference, " 8.1(2) 8.1(6) 8.10(1)");
 }
 
@@ -192,11 +207,13 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Around_Both_Flanges_And_The_Web) 
   // 8.4 detail 7); the web beside the stiffener: shear 100 (8.1 detail 6).
   Expect_Categories(b.points[16], {80.0, 0.0, 0.0, T | X_BIT, " 8.4(7)"});
   Expect_Categories(b.points[18], {0.0, 100.0, 0.0, W, " 8.1(6)"});
-  // On a crane-runway girder no stiffener point governs.
-  for (int i = 16; i < 28; ++i) EXPECT_EQ(b.points[i].active, 0);
+  // The stiffener's governing points, on a crane-runway girder as on any
+  // other: the flange points at its edge (offsets 0, 5, 6, 11) and the web
+  // points at both junctions (2, 3, 8, 9).
+  EXPECT_EQ(Active_Numbers(b), With(GOVERNING_GIRDER_POINTS, {17, 19, 20, 22, 23, 25, 26, 28, 29, 30, 31, 32}));
   p.crane_girder = 0;
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
-  EXPECT_EQ(Active_Numbers(b), (std::set<int>{1, 4, 8, 9, 13, 16, 17, 19, 22, 23, 26, 28}));
+  EXPECT_EQ(Active_Numbers(b), With(GOVERNING_GIRDER_POINTS, {17, 19, 20, 22, 23, 25, 26, 28}));
 }
 
 TEST(Notch_Points, Transverse_Stiffener_Flange_Category_By_Attachment_Length) {
@@ -289,10 +306,11 @@ TEST(Notch_Points, Longitudinal_Stiffener_Points_On_The_Faces_That_Carry_Them) {
       for (double z_k : z) expected.push_back({y, z_k, W});
     Expect_Points(b, 16, NOTCH_LONGITUDINAL_STIFFENER, expected);
     // Rolled girder: 100 for the web at a longitudinal attachment (Table 8.2
-    // detail 7) and shear 100; none of them governs.
+    // detail 7) and shear 100, below the web toes' 160: every one of them
+    // can govern.
     for (int i = 16; i < 16 + n; ++i) {
       Expect_Categories(b.points[i], {100.0, 100.0, 0.0, W | X_BIT, " 8.2(7) 8.1(6)"});
-      EXPECT_EQ(b.points[i].active, 0);
+      EXPECT_EQ(b.points[i].active, 1);
     }
   }
 }
@@ -424,11 +442,11 @@ TEST(Notch_Points, Wheel_On_The_Bottom_Flange_Governing_Points_And_Categories) {
     int crane_girder;
     std::set<int> active;
   } rows[] = {
-      {"rolled crane-runway girder", HE_400_A(), 1, {1, 5, 6, 8, 9, 11, 12, 16, 17, 18}},
-      {"welded crane-runway girder", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 1,
-       {1, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18}},
-      {"welded bending girder", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 0, {1, 5, 6, 8, 9, 11, 12, 16}},
-      {"rolled bending girder", HE_400_A(), 0, {1, 5, 8, 9, 12, 16}}};
+      {"rolled crane-runway girder", HE_400_A(), 1, With(GOVERNING_GIRDER_POINTS, {17, 18})},
+      {"welded crane-runway girder: the flange's inner face at the tips too", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0),
+       1, With(GOVERNING_GIRDER_POINTS, {7, 10, 17, 18})},
+      {"welded bending girder", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 0, GOVERNING_GIRDER_POINTS},
+      {"rolled bending girder", HE_400_A(), 0, GOVERNING_GIRDER_POINTS}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
@@ -541,7 +559,7 @@ TEST(Notch_Points, Governing_Only_Overrides_The_Users_On_Off_State) {
   p.fatigue_block.points[1].active = 1;  // a point the user switched on
   p.fatigue_block.points[0].active = 0;  // and a governing one off
   ASSERT_EQ(Generate_Notch_Points(&p), 0);
-  EXPECT_EQ(Active_Numbers(p.fatigue_block), (std::set<int>{1, 4, 8, 9, 13, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(Active_Numbers(p.fatigue_block), With(GOVERNING_GIRDER_POINTS, {17, 18, 19, 20}));
 }
 
 TEST(Notch_Points, One_Side_Of_The_Girder_Only) {

@@ -284,7 +284,10 @@ TEST_F(System_Page, GroupRowsFollowTheStiffenerCount) {
 TEST_F(System_Page, FatigueCutOutNoteOnlyBeyondATenthOfAMillimetre) {
   // Fatigue with transverse stiffeners: the cut-out row below their
   // profile, its note at x 470 + 315 = 785 in blue, "‗" being byte 0xF2;
-  // the rib weld throats are zeroed by the build.
+  // below it the throat of the stiffeners' flange welds a_st,f (the flange
+  // points' attachment length), "am Flansch" under its label.  The build
+  // keeps both throats (the web weld's, which no fatigue check uses, has no
+  // field); it once zeroed them.
   Edition_Of(calculation_test::FATIGUE);
   p_.transverse_stiffeners = 1;
   const struct {
@@ -301,8 +304,8 @@ TEST_F(System_Page, FatigueCutOutNoteOnlyBeyondATenthOfAMillimetre) {
     p_.c_st = c.cut_out;
     p_.a_st_f = p_.a_st_w = 4;
     Build();
-    EXPECT_EQ(p_.a_st_f, 0.0);
-    EXPECT_EQ(p_.a_st_w, 0.0);
+    EXPECT_EQ(p_.a_st_f, 4.0);
+    EXPECT_EQ(p_.a_st_w, 4.0);
     EXPECT_EQ(p_.c_st, c.cut_out);
     const Item cut_out = Find("text", "Aussparung").at(0);
     EXPECT_EQ(cut_out.x, 490);
@@ -318,7 +321,12 @@ TEST_F(System_Page, FatigueCutOutNoteOnlyBeyondATenthOfAMillimetre) {
       EXPECT_EQ(notes[0].y, cut_out.y);
       EXPECT_EQ(notes[0].colour, DUMP_BLUE);
     }
-    Expect_At("text", "nur Kranbahnträger"_cp, 785, cut_out.y + LINE, DUMP_BROWN);
+    Expect_At("text", "Schweißnahtdicke"_cp, 490, cut_out.y + LINE);
+    EXPECT_EQ(Field_Of(&p_.a_st_f)->x1, 690);
+    EXPECT_EQ(Field_Of(&p_.a_st_f)->y1, cut_out.y + LINE);
+    Expect_At("text", "am Flansch", 490, cut_out.y + LINE + 12);
+    EXPECT_EQ(Field_Of(&p_.a_st_w), nullptr);
+    Expect_At("text", "nur Kranbahnträger"_cp, 785, cut_out.y + 2 * LINE, DUMP_BROWN);
   }
 }
 

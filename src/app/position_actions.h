@@ -36,8 +36,12 @@ int Confirm_Large_Printout();
 // After start-up, every change on a page and an import: the safety factors
 // from the annex, the strengths of the material, each section's material
 // as a copy for its governing plate thickness (girder, rail, the three
-// stiffener layouts, transverse stiffener, crossing girder), the page
-// options and the load editor's mode of the edition.
+// stiffener layouts, transverse stiffener, crossing girder; a part whose
+// stored grade is weaker than the position's or none stays as read, and
+// refused, until the person changes the material or that part), the page
+// options and the load editor's mode of the edition.  After a position was
+// read (start-up, an import) the boxes of its parts' grades, refused or
+// replaced, are shown at once (Show_Part_Grade_Boxes).
 void Refresh_Derived_Input();
 
 // Icons "Vorschau" (action 2) and "drucken" (3): unless the pending warning

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/icon_bar.h"
 #include "app/page_services.h"
 #include "app/position_exchange.h"
 #include "app/position_list.h"
 #include "calculation/calculation_driver.h"
+#include "calculation/input_check.h"
 #include "materials/nad_set.h"
 #include "materials/safety_factors.h"
 #include "output/output_list_file.h"
@@ -17,8 +19,10 @@
 #include "platform/oli_preview.h"
 #include "platform/wke_messages.h"
 #include "position/load_position.h"
+#include "position/part_materials.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
+#include "position/position_read_count.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/page_notices.h"
@@ -92,6 +96,58 @@ void Hand_Over_List(bool print) {
   Show_Notice("Ausgabeliste", {text});
 }
 
+// The position's material and its parts as the last refresh left them at
+// the window, for the position read last (Position_Read_Count): what
+// differs at the next refresh is the person's change of the material or of
+// a part.  A part whose stored grade was kept as read (weaker than the
+// position's, or none) takes the position's material when the person
+// changes either; until then the input check refuses it.
+struct Part_Material_Memory {
+  int read = -1;
+  std::vector<double> material;
+  std::vector<std::vector<double>> parts;
+};
+Part_Material_Memory part_material_memory;
+
+// What the person enters of a material: its grade or own values.
+std::vector<double> Material_As_Entered(const Material_Record& m) {
+  std::vector<double> values = {static_cast<double>(m.kind), static_cast<double>(m.grade),
+                                static_cast<double>(m.own_values), m.E, m.beta_w, m.alpha_T,
+                                static_cast<double>(m.buckling_class_B)};
+  for (const Strength_Pair& band : m.band) values.insert(values.end(), {band.f_y, band.f_u});
+  for (const char c : m.name) values.push_back(static_cast<unsigned char>(c));
+  return values;
+}
+
+// What the person enters of a part, with whether the edition takes it.
+std::vector<double> Part_As_Entered(const Position_Record& p, const Position_Part& part) {
+  std::vector<double> values = part.entered(p);
+  values.push_back(part.verified(p) ? 1.0 : 0.0);
+  return values;
+}
+
+// Gives the position's material to every part that the person changed
+// since the last refresh, and to all when the person changed the material.
+// Returns true, changing nothing, when the position was read since.
+bool Give_Changed_Parts_The_Position_Material(Position_Record& p) {
+  const Part_Material_Memory& memory = part_material_memory;
+  if (memory.read != Position_Read_Count()) return true;
+  const bool material_changed = Material_As_Entered(p.material) != memory.material;
+  const auto parts = Position_Parts();
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (material_changed || i >= memory.parts.size() || Part_As_Entered(p, parts[i]) != memory.parts[i])
+      Give_Position_Material(p, parts[i]);
+  return false;
+}
+
+void Remember_Part_Materials(const Position_Record& p) {
+  Part_Material_Memory& memory = part_material_memory;
+  memory.read = Position_Read_Count();
+  memory.material = Material_As_Entered(p.material);
+  memory.parts.clear();
+  for (const Position_Part& part : Position_Parts()) memory.parts.push_back(Part_As_Entered(p, part));
+}
+
 }  // namespace
 
 void Recalculate_Position() {
@@ -139,8 +195,13 @@ void Refresh_Derived_Input(int show_findings) {
   Position_Record& p = Current_Position;
   Update_Safety_Factors_From_NAD(&p.safety_factors);
   Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
+  const bool read = Give_Changed_Parts_The_Position_Material(p);
   Derive_Part_Materials(&p);
   Check_Page_Options(&p, show_findings);
+  // A position read: the boxes of its parts' grades at once, before
+  // anything is computed.
+  if (read) Show_Part_Grade_Boxes(&p);
+  Remember_Part_Materials(p);
   int mode = LOAD_EDITOR_MODE_BASIC;
   if (p.load_introduction) mode = LOAD_EDITOR_MODE_LOAD_INTRODUCTION;
   else if (p.fatigue) mode = LOAD_EDITOR_MODE_FATIGUE;

@@ -36,8 +36,12 @@ int Confirm_Large_Printout();
 // After start-up, every change on a page and an import: the safety factors
 // from the annex, the strengths of the material, each section's material
 // as a copy for its governing plate thickness (girder, rail, the three
-// stiffener layouts, transverse stiffener, crossing girder), the page
-// options and the load editor's mode of the edition.  show_findings: the
+// stiffener layouts, transverse stiffener, crossing girder; a part whose
+// stored grade is weaker than the position's or none stays as read, and
+// refused, until the person changes the material or that part), the page
+// options and the load editor's mode of the edition.  After a position was
+// read (start-up, an import) the boxes of its parts' grades, refused or
+// replaced, are shown at once (Show_Part_Grade_Boxes).  show_findings: the
 // check of the page options shows the boxes of its findings (after a
 // change on a page, so that a value refused is said as it is entered, not
 // only when a calculation follows).

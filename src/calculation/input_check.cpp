@@ -26,6 +26,7 @@
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "position/load_introduction_block.h"
+#include "position/part_materials.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "shell/page_notices.h"
@@ -153,6 +154,11 @@ const Alarm_Message LIBRARY_PROFILE_MISSING = {"Fehler: Profil %s ist in der Pro
 // A steel grade below 0: no grade of the table (the section's name, the
 // grade's number).
 const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
+// A part's stored grade weaker than the position's material, which the
+// part would be verified in (its grade as the notes name it, the part's
+// material, the position's).
+const Alarm_Message WEAKER_GRADE = {"Fehler: %s %s schwächer als das Material der Position %s"_cp,
+                                    "Fehler: %s %s schwächer als das Material der Position %s !"_cp};
 
 // A dimension's symbol as the list writes it, its subscript escaped
 // ("t╬\\w╬r"); a box shows it as the window writes it ("t_w").
@@ -251,6 +257,7 @@ std::string Material_Note_Text(double value) {
 // The value of a correction as the note shows it, a length with the given
 // decimals.
 std::string Correction_Value(Input_Correction_Kind kind, double value, int decimals) {
+  if (Find_Position_Part(kind)) return Material_Note_Text(value);
   const int switch_value = static_cast<int>(value);
   switch (kind) {
     case Input_Correction_Kind::rail_connection:
@@ -275,13 +282,6 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
     case Input_Correction_Kind::top_flange_width:
     case Input_Correction_Kind::bottom_flange_width:
       return Formatted_List_Text("%.*lf mm", decimals, value);
-    case Input_Correction_Kind::girder_material:
-    case Input_Correction_Kind::web_stiffener_material:
-    case Input_Correction_Kind::top_stiffener_material:
-    case Input_Correction_Kind::bottom_stiffener_material:
-    case Input_Correction_Kind::transverse_stiffener_material:
-    case Input_Correction_Kind::crossing_girder_material:
-      return Material_Note_Text(value);
     default:
       return std::to_string(switch_value);
   }
@@ -289,6 +289,7 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
 
 // The quantity a correction changes, as the note names it.
 const char* Correction_Quantity(Input_Correction_Kind kind) {
+  if (const Position_Part* part = Find_Position_Part(kind)) return part->grade_of;
   switch (kind) {
     case Input_Correction_Kind::rail_connection: return "Schienenbefestigung";
     case Input_Correction_Kind::rail_means: return "Verbindung der Schiene";
@@ -303,12 +304,6 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
     case Input_Correction_Kind::bottom_flange_thickness: return "Dicke des Untergurts t╬\\fu╬r ="_cp;
     case Input_Correction_Kind::top_flange_width: return "Breite des Obergurts b╬\\fo╬r ="_cp;
     case Input_Correction_Kind::bottom_flange_width: return "Breite des Untergurts b╬\\fu╬r ="_cp;
-    case Input_Correction_Kind::girder_material: return "Stahlgüte des Trägers"_cp;
-    case Input_Correction_Kind::web_stiffener_material: return "Stahlgüte der Längssteifen am Steg"_cp;
-    case Input_Correction_Kind::top_stiffener_material: return "Stahlgüte der Längssteifen am Obergurt"_cp;
-    case Input_Correction_Kind::bottom_stiffener_material: return "Stahlgüte der Längssteifen am Untergurt"_cp;
-    case Input_Correction_Kind::transverse_stiffener_material: return "Stahlgüte der Quersteifen"_cp;
-    case Input_Correction_Kind::crossing_girder_material: return "Stahlgüte des Lastträgers"_cp;
     default: return "";
   }
 }
@@ -1211,41 +1206,42 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
 
 // Before anything else: the position's material is that of every part
 // (Derive_Part_Materials), in every edition and on every run, so that
-// reading a file and the window verify the same grades.  Where a part whose
-// material the list states held another grade, as a file written elsewhere
-// may, the list notes the grade replaced, and the window says so in a box:
-// the girder, the longitudinal stiffeners in use, the transverse
-// stiffeners (of the load introduction: its ribs) and the crossing girder
-// that loads a bending girder.  A negative grade of the position is refused
-// by its own line.
-void Take_Position_Material(Check_Run& run) {
-  using Kind = Input_Correction_Kind;
+// reading a file and the window verify the same grades.  Where a part that
+// the edition takes (Position_Parts: the girder, the rail of a crane-runway
+// girder, the longitudinal stiffeners in use, the transverse stiffeners, of
+// the load introduction its ribs, and the crossing girder that loads a
+// bending girder) held another grade, as a file written elsewhere may:
+// - a grade that is no grade at all (below 0) is damaged input, refused
+//   naming the part;
+// - a grade weaker than the position's (a lower yield or tensile strength)
+//   is refused naming the part and both grades, and stays as read: the
+//   position's stronger grade would pass what fails as entered;
+// - any other grade is replaced by the position's, the list notes the grade
+//   replaced, and the window says so in a box titled "Hinweis".
+// A negative grade of the position is refused by its own line.  1 when a
+// part's grade is refused.
+int Take_Position_Material(Check_Run& run) {
   Position_Record& p = *run.p;
-  const struct {
-    Kind kind;
-    const Cross_Section& section;
-    bool verified;
-  } parts[] = {
-      {Kind::girder_material, p.girder, true},
-      {Kind::web_stiffener_material, p.layouts[LAYOUT_WEB].section,
-       p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0},
-      {Kind::top_stiffener_material, p.layouts[LAYOUT_TOP_FLANGE].section,
-       p.longitudinal_stiffeners && p.layouts[LAYOUT_TOP_FLANGE].count > 0},
-      {Kind::bottom_stiffener_material, p.layouts[LAYOUT_BOTTOM_FLANGE].section,
-       p.longitudinal_stiffeners && p.layouts[LAYOUT_BOTTOM_FLANGE].count > 0},
-      {Kind::transverse_stiffener_material, p.transverse_stiffener,
-       p.transverse_stiffeners && (!p.load_introduction || p.load_intro.ribs)},
-      {Kind::crossing_girder_material, p.load_intro.crossing_girder,
-       p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER},
-  };
   const double taken = Material_Note_Value(p.material);
-  for (const auto& part : parts) {
-    if (!part.verified || p.material.grade < 0) continue;
-    double held = Material_Note_Value(part.section.material);
-    run.Correct(part.kind, held, taken, "das Material der Position gilt für alle Bauteile"_cp);
-    run.Show_Correction(part.kind);
+  int refused = 0;
+  for (const Position_Part& part : Position_Parts()) {
+    if (!part.verified(p) || p.material.grade < 0) continue;
+    const Material_Record& stored = Stored_Material(p, part);
+    double held = Material_Note_Value(stored);
+    if (Part_Grade_Missing(stored)) {
+      run.Report(NEGATIVE_GRADE, Line_Form::ALARM, part.label, stored.grade);
+      refused = 1;
+    } else if (Part_Material_Kept(p, part)) {
+      run.Report(WEAKER_GRADE, Line_Form::ALARM, part.grade_of, Material_Note_Text(held).c_str(),
+                 Material_Note_Text(taken).c_str());
+      refused = 1;
+    } else {
+      run.Correct(part.kind, held, taken, "das Material der Position gilt für alle Bauteile"_cp);
+      run.Show_Correction(part.kind);
+    }
   }
   Derive_Part_Materials(&p);
+  return refused;
 }
 
 // The check in its steps; the caller writes the notes of its corrections.
@@ -1260,8 +1256,8 @@ int Check_And_Normalise(Check_Run& run) {
 
   // 0. One material, no magnitude beyond the bounds of any girder, no
   // upward wheel load.
-  Take_Position_Material(run);
-  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || Refuse_Missing_Flange_Widths(run)) return 1;
+  const int part_grade_refused = Take_Position_Material(run);
+  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || part_grade_refused || Refuse_Missing_Flange_Widths(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).
   if (p.plate_buckling) {
@@ -1377,6 +1373,22 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   run.Write_Correction_Notes();
   if (show_boxes && !Program.batch_mode) Show_New_Input_Boxes(run.boxes);
   return result;
+}
+
+void Show_Part_Grade_Boxes(Position_Record* position) {
+  if (!position || Program.batch_mode) return;
+  Input_Correction* corrections = position->input_corrections;
+  Check_Run run{position, nullptr, 0, 1};
+  std::copy(corrections, corrections + INPUT_CORRECTION_CAPACITY, run.earlier);
+  for (int k = 0; k < INPUT_CORRECTION_CAPACITY; ++k) corrections[k] = {};
+  Take_Position_Material(run);
+  // The corrections in force stay those of the last whole check.
+  std::copy(run.earlier, run.earlier + INPUT_CORRECTION_CAPACITY, corrections);
+  for (const Input_Box& box : run.boxes) {
+    if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), box) != Standing_Boxes.end()) continue;
+    Show_Notice(box.title, box.lines);
+    Standing_Boxes.push_back(box);
+  }
 }
 
 void Forget_Shown_Input_Boxes() { Standing_Boxes.clear(); }

@@ -57,11 +57,23 @@
 // anything else the position's material becomes every part's
 // (Derive_Part_Materials), a negative grade of the position kept for its
 // refusal, so that a file read in batch and at the window is verified
-// with one grade.  A correction made by an
+// with one grade; a part's stored grade that is weaker than the
+// position's or below 0 is refused naming the part (and both grades) and
+// kept as read (Part_Material_Kept).  A correction made by an
 // earlier silent check (reading the file, a page) keeps its note while the
 // position holds the corrected value; presets of fields the edition does
 // not use stay silent.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
+
+// Shows at once the boxes of the parts' stored grades that the check finds
+// (a grade refused, titled as a refused value, naming the part and the
+// grades; a grade replaced by the position's, titled "Hinweis"), each only
+// while it is new, as the check with boxes shows them: the window shows
+// them when it has read a position, before anything is computed, and the
+// checks after it do not show them again while their finding stands.  The
+// corrections in force stay as the last check left them.  Nothing for none
+// and in a batch run.
+void Show_Part_Grade_Boxes(Position_Record* position);
 
 // Forgets the boxes the input check has shown: the next check with boxes
 // shows every box of its findings (a position read anew, or imported).

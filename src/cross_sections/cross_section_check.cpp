@@ -380,7 +380,14 @@ int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, in
   Correct_Throats(s, report, entered_throat_welds);
   Set_Forming_Flag(s);
   Compute_Derived_Values(s);
-  if (!Update_Material_Strengths(&s.material, Get_Max_Plate_Thickness(s), list, message_flag, label)) return 0;
+  // A negative grade is no grade: the strengths in force are those of grade
+  // 0, and the section keeps the number as read, as the material block's
+  // reader does, so that the input check refuses it naming the part rather
+  // than a save writing S235.
+  const int entered_grade = s.material.grade;
+  const int refused = Update_Material_Strengths(&s.material, Get_Max_Plate_Thickness(s), list, message_flag, label);
+  if (entered_grade < 0) s.material.grade = entered_grade;
+  if (!refused) return 0;
   if (material_refused) *material_refused = 1;
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "platform/cp850_text.h"
 #include "platform/wke_environment.h"
 #include "position/load_combinations.h"
+#include "position/part_materials.h"
 #include "position/position_input_check.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
@@ -149,15 +150,8 @@ Unit_Conversion_Hook Registered_Unit_Hook;
 
 void Derive_Part_Materials(Position_Record* record) {
   if (!record) return;
-  Position_Record& r = *record;
-  const auto copy_for = [&r](Cross_Section& section) {
-    Copy_Material_For_Thickness(&r.material, &section.material, Get_Max_Plate_Thickness(section));
-  };
-  copy_for(r.girder);
-  Copy_Material_For_Thickness(&r.material, &r.crane_rail.material, 0.0);
-  for (Stiffener_Layout& layout : r.layouts) copy_for(layout.section);
-  copy_for(r.transverse_stiffener);
-  copy_for(r.load_intro.crossing_girder);
+  for (const Position_Part& part : Position_Parts())
+    if (!Part_Material_Kept(*record, part)) Give_Position_Material(*record, part);
 }
 
 void Init_Position_Kind(Position_Record* record) {

@@ -35,11 +35,15 @@ void Reset_Position_To_Defaults(Position_Record* record);
 void Set_Position_Defaults(Position_Record* record);
 
 // The position's material is the girder's and that of every other part:
-// the material of the girder, the crane rail, the sections of the three
-// stiffener layouts, the transverse stiffener and the load introduction's
-// crossing girder each becomes a copy of it, with the strengths in force
-// for the part's governing plate thickness (Get_Max_Plate_Thickness; the
-// rail's for thickness 0).  The position's own material is left as it is.
+// the material of each part of the table (Position_Parts: the girder, the
+// crane rail, the sections of the three stiffener layouts, the transverse
+// stiffener and the load introduction's crossing girder) becomes a copy of
+// it, with the strengths in force for the part's governing plate thickness
+// (Get_Max_Plate_Thickness; the rail's for thickness 0).  A part that the
+// edition takes whose stored grade is weaker than the position's or no
+// grade at all stays as read (Part_Material_Kept), for the input check to
+// refuse, until the person changes the material or the part at the window
+// (Give_Position_Material).  The position's own material is left as it is.
 // The input check applies it on every run (reading a file, each change at
 // the window, each calculation), so that a part's material block read from
 // a file never decides what is verified.  Nothing for none.

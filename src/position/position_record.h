@@ -105,15 +105,16 @@ enum class Input_Correction_Kind {
   bottom_flange_width,     // Cross_Section::b_fu of the girder, mm: the same
   // The material of a part, as its note names it (the grade's number, or
   // own strengths by their first yield strength): the position's material
-  // taken (Derive_Part_Materials).
+  // taken (Derive_Part_Materials; the parts: position/part_materials.h).
   girder_material,                 // Position_Record::girder
+  rail_material,                   // Position_Record::crane_rail
   web_stiffener_material,          // the section of LAYOUT_WEB
   top_stiffener_material,          // ... of LAYOUT_TOP_FLANGE
   bottom_stiffener_material,       // ... of LAYOUT_BOTTOM_FLANGE
   transverse_stiffener_material,   // Position_Record::transverse_stiffener
   crossing_girder_material,        // Load_Introduction_Block::crossing_girder
 };
-inline constexpr int INPUT_CORRECTION_CAPACITY = 19;  // one per kind besides none
+inline constexpr int INPUT_CORRECTION_CAPACITY = 20;  // one per kind besides none
 
 // One correction in force: the position holds `used` where `entered` was
 // entered.

@@ -36,11 +36,15 @@ inline std::string Replaced_Once(std::string text, const std::string& from, cons
 }
 
 // A position file with the grade of the position's material given (line 8,
-// first value; 0 S235, 2 S355): the material of the girder and of every
-// other part, whatever grade their own blocks hold.
+// first value; 0 S235, 2 S355), which is the material of the girder and of
+// every other part: the material blocks of the rail (line 13), the girder
+// (line 29) and the crossing girder (line 47) hold it as well, as in a file
+// the program writes (a part's block of a weaker grade is refused, one of
+// a stronger grade noted as replaced).
 inline std::string With_Position_Grade(const std::string& position, const char* grade) {
-  constexpr int POSITION_MATERIAL_LINE = 8;
-  return app_test::With_Value(position, POSITION_MATERIAL_LINE, 1, grade);
+  std::string text = position;
+  for (const int line : {8, 13, 29, 47}) text = app_test::With_Value(text, line, 1, grade);
+  return text;
 }
 
 // The list with the lines of each red message that the list broke to its

@@ -28,6 +28,7 @@
 #include "cross_sections/web_geometry.h"
 #include "materials/material_record.h"
 #include "materials/nad_set.h"
+#include "position/part_materials.h"
 #include "position/position_input_check.h"
 #include "platform/cp850_text.h"
 #include "widgets/list_text_on_screen.h"
@@ -737,12 +738,15 @@ TEST(Input_Check, The_position_material_is_every_parts) {
          p.load_intro.crossing_girder.material.grade = 2;
        },
        {note("des Lastträgers"_cp, "S235", "S355")}},
+      // Own strengths below S235's 235/360 N/mm²: the girder's block S235 is
+      // the stronger grade (under own strengths of 300/420 it would be the
+      // weaker, refused: Every_part_of_the_table_is_noted_or_refused).
       {"162: own strengths of the position, the girder's block S235", FATIGUE,
        [](Position_Record& p) {
          p.material.own_values = 1;
-         p.material.band[0] = p.material.band[1] = p.material.band[2] = {300.0, 420.0};
+         p.material.band[0] = p.material.band[1] = p.material.band[2] = {230.0, 350.0};
        },
-       {note("des Trägers"_cp, "eigene Werte f╬\\y╬r = 300.0 N/mm²"_cp, "S235")}},
+       {note("des Trägers"_cp, "eigene Werte f╬\\y╬r = 230.0 N/mm²"_cp, "S235")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -772,6 +776,92 @@ TEST(Input_Check, The_position_material_is_every_parts) {
     EXPECT_EQ(Boxes_Of([&] { Check_Position_Input(&p, nullptr, 0, 1); }), "");  // once
     EXPECT_EQ(list.text().find("Stahlgüte des Trägers"_cp) != std::string::npos, row.edition == FATIGUE)
         << list.text();
+  }
+}
+
+// The one table of the position's parts (Position_Parts) serves the copy
+// of the position's material, the note of a stored grade replaced and the
+// refusal of a stored grade weaker than the position's or below 0: each
+// part of the table, in a position whose edition takes it, with its grade
+// stored S355 under an S235 position is noted and takes S235; stored S235
+// under S355 (235 < 355 N/mm², EN 1993-1-1 Table 3.1) is refused naming it
+// and both grades, with its box, and stays S235; stored -1 is refused
+// naming it and stays -1.  A part added to the table without its note or
+// refusal fails here.
+TEST(Input_Check, Every_part_of_the_table_is_noted_or_refused) {
+  const Batch_Mode_Scope interactive(false);
+  // Positions that take every part: 160 with stiffeners on the web and both
+  // flanges and transverse stiffeners, 163 of a crane-runway girder, 163 of
+  // a bending girder loaded by a crossing girder.
+  const std::function<void(Position_Record&)> positions[] = {
+      [](Position_Record& p) {
+        Init_Edition(&p, PLATE_BUCKLING);
+        p.longitudinal_stiffeners = 1;
+        for (Stiffener_Layout& layout : p.layouts) layout.count = 1;
+        p.transverse_stiffeners = 1;
+      },
+      [](Position_Record& p) {
+        Init_Edition(&p, LOAD_INTRODUCTION);
+        p.crane_girder = 1;
+      },
+      [](Position_Record& p) {
+        Init_Edition(&p, LOAD_INTRODUCTION);
+        p.load_intro.load_kind = LOAD_BY_CROSSING_GIRDER;
+        p.load_intro.crossing_girder = Welded_I(300.0, 8.0, 200.0, 12.0);
+      },
+  };
+  constexpr int S235 = 0, S355 = 2;
+  for (const Position_Part& part : Position_Parts()) {
+    SCOPED_TRACE(part.grade_of);
+    const std::string grade_of = part.grade_of;
+    const struct {
+      const char* source;
+      int position_grade, stored;
+      Expected_Line line;
+      std::string box;  // title and line
+      int kept;         // the part's grade after the check
+    } cases[] = {
+        {"stored S355 under S235", S235, S355,
+         {Expected_Line::NOTE,
+          "Eingabe geändert: "_cp + grade_of + " S235 statt S355 (das Material der Position gilt für alle Bauteile)"_cp},
+         "Hinweis\n" + Box_Text_Of_List_Text("Eingabe geändert: "_cp + grade_of +
+                                              " S235 statt S355 (das Material der Position gilt für alle Bauteile)"_cp),
+         S235},
+        {"stored S235 under S355", S355, S235,
+         {Expected_Line::ALARM, "Fehler: " + grade_of + " S235 schwächer als das Material der Position S355"_cp},
+         "Eingabefehler\n" +
+             Box_Text_Of_List_Text("Fehler: " + grade_of + " S235 schwächer als das Material der Position S355 !"_cp),
+         S235},
+        {"stored -1", S235, -1,
+         {Expected_Line::ALARM, "Fehler: " + std::string(part.label) + " Stahlgüte Nr. -1 < 0"_cp},
+         "Eingabefehler\n" + Box_Text_Of_List_Text("Fehler: " + std::string(part.label) + " Stahlgüte negativ !"_cp),
+         -1},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.source);
+      Forget_Shown_Input_Boxes();
+      Test_Position position;
+      Position_Record& p = position.p;
+      bool taken = false;
+      for (const auto& setup : positions) {
+        setup(p);
+        if ((taken = part.verified(p))) break;
+      }
+      ASSERT_TRUE(taken) << "no position takes the part";
+      p.material.grade = c.position_grade;
+      Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
+      for (const Position_Part& each : Position_Parts()) Give_Position_Material(p, each);
+      part.material(p).grade = c.stored;
+      const output_test::List_Capture list;
+      int result = 0;
+      const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&p, list.get(), 1, 1); });
+      const std::string expected = Expected_List({c.line});
+      const std::string line = expected.substr(expected.rfind("\n", expected.size() - 2) + 1);
+      EXPECT_NE(list.text().find(line), std::string::npos) << list.text();
+      EXPECT_NE(boxes.find(c.box + "\n"), std::string::npos) << boxes;
+      if (c.line.form == Expected_Line::ALARM) EXPECT_EQ(result, 1);
+      EXPECT_EQ(part.material(p).grade, c.kept);
+    }
   }
 }
 

@@ -39,7 +39,8 @@
 // nor given a throat above 0.1 mm, and a negative detail category of a
 // notch point in use.  Every correction of an entered value that the
 // edition computes with (the fastening of a flat bar, an A or an F rail,
-// the loaded flange, the patch loading's place, a cut-out below its fillet
+// the width of a flat bar or special rail read below 30 mm, the loaded
+// flange, the patch loading's place, a cut-out below its fillet
 // or weld, the stiffener counts, the flange throat of a fatigue bending
 // girder's stiffeners, a girder flange thickness below 0.001 mm that the
 // section check takes from the other flange, and the grade of a part whose
@@ -54,7 +55,9 @@
 // with one grade.  A correction made by an
 // earlier silent check (reading the file, a page) keeps its note while the
 // position holds the corrected value; presets of fields the edition does
-// not use stay silent.
+// not use stay silent.  A rail floating on clamps (fatigue and load
+// introduction) gets the note that its clamps and their bolts are not
+// verified, after the notes of the corrections.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
 
 // Forgets the boxes the input check has shown: the next check with boxes

@@ -55,9 +55,11 @@
 // with one grade.  A correction made by an
 // earlier silent check (reading the file, a page) keeps its note while the
 // position holds the corrected value; presets of fields the edition does
-// not use stay silent.  A rail floating on clamps (fatigue and load
-// introduction) gets the note that its clamps and their bolts are not
-// verified, after the notes of the corrections.
+// not use stay silent.  After the notes of the corrections: a rail
+// floating on clamps (fatigue and load introduction) gets the note that its
+// clamps and their bolts are not verified, and the combinations holding a
+// force component that the verification does not take
+// (Load_Components_Taken) are named with the components left out.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
 
 // Forgets the boxes the input check has shown: the next check with boxes

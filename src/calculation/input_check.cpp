@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "position/buckling_block.h"
+#include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
 #include "position/part_materials.h"
 #include "position/position_init.h"
@@ -275,6 +278,7 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
       return switch_value == LOAD_AT_INTERMEDIATE_SUPPORT ? "am Zwischenauflager"
              : switch_value == LOAD_AT_GIRDER_END         ? "am Trägerende"_cp
                                                           : "im Trägerfeld"_cp;
+    case Input_Correction_Kind::rail_width:
     case Input_Correction_Kind::cut_out:
     case Input_Correction_Kind::stiffener_flange_weld:
     case Input_Correction_Kind::top_flange_thickness:
@@ -293,6 +297,7 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
   switch (kind) {
     case Input_Correction_Kind::rail_connection: return "Schienenbefestigung";
     case Input_Correction_Kind::rail_means: return "Verbindung der Schiene";
+    case Input_Correction_Kind::rail_width: return "Breite der Schiene b╬\\r╬r ="_cp;
     case Input_Correction_Kind::load_flange: return "Lastangriff";
     case Input_Correction_Kind::load_location: return "Nachweis der Querlast";
     case Input_Correction_Kind::cut_out: return "Aussparung der Quersteifen c╬\\st,q╬r ="_cp;
@@ -563,6 +568,13 @@ int Check_Crane_Rail(Check_Run& run) {
   Position_Record& p = *run.p;
   Crane_Rail_Record& rail = p.crane_rail;
   const Cross_Section& g = p.girder;
+  using Kind = Input_Correction_Kind;
+  // A flat bar or special form is computed at least 30 mm wide; the width
+  // read from the file is kept until here, so that the list names it.
+  if (rail.kind == RAIL_FLAT_BAR || rail.kind == RAIL_SPECIAL)
+    run.Correct(Kind::rail_width, rail.b_r, Rail_Width_Taken(rail.b_r),
+                rail.kind == RAIL_FLAT_BAR ? "eine Flachstahlschiene ist mindestens 30 mm breit"
+                                           : "eine Sonderform der Kranschiene ist mindestens 30 mm breit");
   Update_Crane_Rail_Properties(&rail);
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) {
@@ -582,7 +594,6 @@ int Check_Crane_Rail(Check_Run& run) {
 
   // The fastenings each rail form is computed with.  Each correction is
   // made (or found made) on every run, so that its note stays.
-  using Kind = Input_Correction_Kind;
   switch (rail.kind) {
     case RAIL_FLAT_BAR: {
       const std::string reason = "eine Flachstahlschiene wird schubfest aufgeschweißt"_cp;
@@ -1244,6 +1255,93 @@ int Take_Position_Material(Check_Run& run) {
   return refused;
 }
 
+// A rail floating on the top flange of a crane-runway girder is held by
+// clamps with bolts, which neither edition verifies (the fatigue edition
+// takes the holes of the clamp bolts for the flange's net section): the
+// list says so once, with the notes of the input.
+void Note_Unverified_Clamps(const Check_Run& run) {
+  const Position_Record& p = *run.p;
+  if (!p.crane_girder || !(p.fatigue || p.load_introduction) || p.load_flange != LOAD_ON_TOP_FLANGE ||
+      p.crane_rail.connection != RAIL_FLOATING)
+    return;
+  Write_Purple_Note_Line(run.list, "Klemmen und Klemmschrauben der schwimmenden Schiene werden hier nicht "
+                                   "nachgewiesen, sie sind gesondert nachzuweisen");
+}
+
+// The force components as the list names them, in the order of a
+// combination.
+const std::pair<unsigned, const char*> LOAD_COMPONENT_NAMES[] = {
+    {LOAD_COMPONENT_N, "N"},
+    {LOAD_COMPONENT_V_Z, "V╬\\z╬r"_cp},
+    {LOAD_COMPONENT_M_Y, "M╬\\y╬r"_cp},
+    {LOAD_COMPONENT_V_Y, "V╬\\y╬r"_cp},
+    {LOAD_COMPONENT_M_Z, "M╬\\z╬r"_cp},
+    {LOAD_COMPONENT_M_X, "M╬\\x╬r"_cp},
+};
+
+// "V_y, M_z" of the components, or with " und " before the last.
+std::string Load_Component_Names(unsigned components, const char* last_separator) {
+  std::vector<const char*> names;
+  for (const auto& [bit, name] : LOAD_COMPONENT_NAMES)
+    if (components & bit) names.push_back(name);
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) text += k + 1 == names.size() ? last_separator : ", ";
+    text += names[k];
+  }
+  return text;
+}
+
+// The combination numbers (ascending) as "1, 3-5, 9", in pieces of at most
+// RANGES_PER_LINE ranges, each piece for one list line.
+constexpr std::size_t RANGES_PER_LINE = 40;
+
+std::vector<std::string> Number_Ranges(const std::vector<int>& numbers) {
+  std::vector<std::string> pieces;
+  std::size_t ranges = 0;
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t end = k;
+    while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
+    if (ranges % RANGES_PER_LINE == 0) pieces.emplace_back();
+    std::string& piece = pieces.back();
+    if (!piece.empty()) piece += ", ";
+    piece += std::to_string(numbers[k]);
+    if (end > k) piece += "-" + std::to_string(numbers[end]);
+    ++ranges;
+    k = end + 1;
+  }
+  return pieces;
+}
+
+// A combination that holds a force component the edition's verification
+// does not take (above 0.001 in magnitude; Load_Components_Taken) is named
+// with the components left out, the combinations that leave out the same
+// ones in one line, so that no force entered vanishes from the list
+// without a word.  The stress combinations of a plate given by its
+// stresses take the place of the forces: nothing to name there.
+void Note_Components_Left_Out(const Check_Run& run) {
+  const Position_Record& p = *run.p;
+  if (!run.list || Uses_Stress_Combinations(&p)) return;
+  const unsigned taken = Load_Components_Taken(&p);
+  const struct {
+    const char* name;
+    const Load_Combination* combinations;
+    int count;
+  } lists[] = {{p.load_introduction ? "Lk GZG" : "Lk", p.first_list, p.first_count},
+               {"Lk GZT", p.load_introduction ? p.second_list : nullptr, p.second_count}};
+  for (const auto& list : lists) {
+    std::map<unsigned, std::vector<int>> left_out;  // the components left out: the combinations (from 1)
+    for (int i = 0; list.combinations && i < list.count; ++i)
+      if (const unsigned left = Load_Components_Given(&list.combinations[i]) & ~taken) left_out[left].push_back(i + 1);
+    for (const auto& [components, numbers] : left_out)
+      for (const std::string& piece : Number_Ranges(numbers))
+        Write_Purple_Note_Line(run.list, ("Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
+                                          list.name + " " + piece + " (der Nachweis berücksichtigt nur "_cp +
+                                          Load_Component_Names(taken, " und ") + ")")
+                                             .c_str());
+  }
+}
+
 // The check in its steps; the caller writes the notes of its corrections.
 int Check_And_Normalise(Check_Run& run) {
   Position_Record* position = run.p;
@@ -1338,6 +1436,8 @@ int Check_And_Normalise(Check_Run& run) {
   // 8. Partial factors, section values and load-introduction lengths.
   if (Check_Partial_Factors(run)) return 1;
   run.Write_Correction_Notes();
+  Note_Unverified_Clamps(run);
+  Note_Components_Left_Out(run);
   int result = 0;
   if ((p.fatigue || p.load_introduction) && Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind)) {
     Cross_Section copy;

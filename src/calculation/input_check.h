@@ -43,7 +43,8 @@
 // nor given a throat above 0.1 mm, and a negative detail category of a
 // notch point in use.  Every correction of an entered value that the
 // edition computes with (the fastening of a flat bar, an A or an F rail,
-// the loaded flange, the patch loading's place, a cut-out below its fillet
+// the width of a flat bar or special rail read below 30 mm, the loaded
+// flange, the patch loading's place, a cut-out below its fillet
 // or weld, the stiffener counts, the flange throat of a fatigue bending
 // girder's stiffeners, a girder flange thickness below 0.001 mm that the
 // section check takes from the other flange, a girder flange narrower than
@@ -62,7 +63,11 @@
 // kept as read (Part_Material_Kept).  A correction made by an
 // earlier silent check (reading the file, a page) keeps its note while the
 // position holds the corrected value; presets of fields the edition does
-// not use stay silent.
+// not use stay silent.  After the notes of the corrections: a rail
+// floating on clamps (fatigue and load introduction) gets the note that its
+// clamps and their bolts are not verified, and the combinations holding a
+// force component that the verification does not take
+// (Load_Components_Taken) are named with the components left out.
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes);
 
 // Shows at once the boxes of the parts' stored grades that the check finds

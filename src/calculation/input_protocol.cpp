@@ -288,6 +288,16 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
   }
 }
 
+// Whether the rail is computed floating on clamps in place of the
+// fastening entered (a correction of its fastening by the input check in
+// force): the bolts of its record were not entered for these clamps.
+bool Rail_Clamps_Assumed(const Position_Record& p) {
+  if (p.crane_rail.connection != RAIL_FLOATING) return false;
+  for (const Input_Correction& c : p.input_corrections)
+    if (c.kind == Input_Correction_Kind::rail_connection || c.kind == Input_Correction_Kind::rail_means) return true;
+  return false;
+}
+
 }  // namespace
 
 void Print_Input_Protocol(Position_Record* position, std::FILE* list, int depth, int extra_info) {
@@ -312,7 +322,8 @@ void Print_Input_Protocol(Position_Record* position, std::FILE* list, int depth,
   Print_Longitudinal_Stiffeners(p, list, depth, extra_info);
   Print_Transverse_Stiffeners(p, list, depth, extra_info);
 
-  if (p.crane_girder && p.load_flange == LOAD_ON_TOP_FLANGE) Print_Crane_Rail_Input(&p.crane_rail, list, depth);
+  if (p.crane_girder && p.load_flange == LOAD_ON_TOP_FLANGE)
+    Print_Crane_Rail_Input(&p.crane_rail, list, depth, Rail_Clamps_Assumed(p));
   if (p.plate_buckling) Print_Buckling_Parameters(&p, list);
   if (p.fatigue) Print_Fatigue_Parameters(&p, list, depth, extra_info);
 

@@ -219,17 +219,23 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
   Copy_Crane_Rail(rail, &read);
   if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
   if (read.connection == RAIL_FLOATING) read.means = RAIL_BOLTED;  // clamps with bolts
+  const double width_read = read.b_r;
   Update_Crane_Rail_Properties(&read);
   // A width or height so large that the section values derived from it
   // overflow (b_r = 1e200 mm gives I_z = b_r³ h_r/12 = inf) is no rail: such
   // a block would be saved as "inf" and never read again.
   for (const double value : {read.b_k, read.b_r, read.h, read.h_r, read.A, read.I_y, read.I_z, read.I_t})
     if (!std::isfinite(value)) return 1;
+  // A flat bar or special form narrower than 30 mm keeps the width read
+  // (its section values are those of the width taken): the position's input
+  // check raises it and the list says so.
+  if ((read.kind == RAIL_FLAT_BAR || read.kind == RAIL_SPECIAL) && read.b_r != width_read)
+    read.b_r = read.b_k = width_read;
   Copy_Crane_Rail(&read, rail);
   return 0;
 }
 
-void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int depth) {
+void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int depth, bool fastener_assumed) {
   if (!rail || !list) return;
   const Crane_Rail_Record& r = *rail;
   const char* p = List_Line_Prefix;
@@ -251,7 +257,11 @@ void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int 
   Write_List_Text(list, "\n");
 
   if (r.connection == RAIL_FLOATING) {
-    Write_List_Text(list, "%sKlemmverbindung mit Schrauben: ", p);
+    // Clamps in place of the fastening entered: their bolts are the record's
+    // bolts, never entered for these clamps.
+    Write_List_Text(list, fastener_assumed ? "%sKlemmverbindung mit Schrauben (angenommen, nicht eingegeben): "
+                                           : "%sKlemmverbindung mit Schrauben: ",
+                    p);
     Print_Fastener(&r.fastener, 0, 6, list, depth);
   } else if (r.means == RAIL_BOLTED) {
     Write_List_Text(list, "%sVerbindung mit HV-Schrauben: ", p);

@@ -100,7 +100,9 @@ double Get_F_Rail_Size(int index);
 int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 
 // Reads the rail block of a position file of version `version` (values the
-// version lacks keep the record's), then updates the derived values.  0; 1
+// version lacks keep the record's), then updates the derived values; a flat
+// bar or special form narrower than 30 mm keeps the width read, for the
+// position's input check to raise with its note.  0; 1
 // for a negative version or one from 23 to 9998, a missing or damaged value,
 // a switch outside its values (kind 0 to 3, the size index of an A- or F-rail
 // within its table, wear 0 to 2, connection 1 or 2, means 0 to 3, pad 0 or
@@ -111,5 +113,7 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version);
 
 // The section "Kranbahn" of the input protocol; depth passes on to the
-// fastener description.  Nothing without a list.
-void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int depth);
+// fastener description.  fastener_assumed: the rail was entered with
+// another fastening and is computed floating on clamps, whose bolts are
+// then named as assumed, not as entered.  Nothing without a list.
+void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int depth, bool fastener_assumed = false);

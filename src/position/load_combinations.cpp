@@ -207,16 +207,30 @@ void Copy_Load_Combination(const Load_Combination* source, Load_Combination* tar
 }
 
 int Test_Load_Combination_Forces(const Load_Combination* c, int in_plane_only) {
-  if (!c) return 0;
-  const auto acts = [](double force) { return std::fabs(force) > 0.001; };
-  if (acts(c->N) || acts(c->V_z) || acts(c->M_y)) return 1;
-  if (in_plane_only) return 0;
-  return acts(c->V_y) || acts(c->M_z) || acts(c->M_x) ? 1 : 0;
+  const unsigned in_plane = LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y;
+  return Load_Components_Given(c) & (in_plane_only ? in_plane : ALL_LOAD_COMPONENTS) ? 1 : 0;
 }
 
 int Load_Forces_In_Plane_Only(const Position_Record* record) {
   if (!record || !record->plate_buckling) return 0;
   return !(record->biaxial && record->buckling.method == BUCKLING_METHOD_REDUCED_STRESS);
+}
+
+unsigned Load_Components_Taken(const Position_Record* record) {
+  if (!record) return 0;
+  if (record->plate_buckling)
+    return Load_Forces_In_Plane_Only(record) ? LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y
+                                             : ALL_LOAD_COMPONENTS;
+  if (record->fatigue) return ALL_LOAD_COMPONENTS & ~LOAD_COMPONENT_M_X;
+  return ALL_LOAD_COMPONENTS;
+}
+
+unsigned Load_Components_Given(const Load_Combination* c) {
+  if (!c) return 0;
+  const auto acts = [](double force) { return std::fabs(force) > 0.001; };
+  return (acts(c->N) ? LOAD_COMPONENT_N : 0u) | (acts(c->V_z) ? LOAD_COMPONENT_V_Z : 0u) |
+         (acts(c->M_y) ? LOAD_COMPONENT_M_Y : 0u) | (acts(c->V_y) ? LOAD_COMPONENT_V_Y : 0u) |
+         (acts(c->M_z) ? LOAD_COMPONENT_M_Z : 0u) | (acts(c->M_x) ? LOAD_COMPONENT_M_X : 0u);
 }
 
 std::string Get_Trimmed_Designation(const Load_Combination* combination) {

@@ -64,6 +64,26 @@ int Test_Load_Combination_Forces(const Load_Combination* combination, int in_pla
 // 0 otherwise, and for none (Test_Load_Combination_Forces's in_plane_only).
 int Load_Forces_In_Plane_Only(const Position_Record* record);
 
+// The force components of a combination, as bits.
+inline constexpr unsigned LOAD_COMPONENT_N = 1u << 0;
+inline constexpr unsigned LOAD_COMPONENT_V_Z = 1u << 1;
+inline constexpr unsigned LOAD_COMPONENT_M_Y = 1u << 2;
+inline constexpr unsigned LOAD_COMPONENT_V_Y = 1u << 3;
+inline constexpr unsigned LOAD_COMPONENT_M_Z = 1u << 4;
+inline constexpr unsigned LOAD_COMPONENT_M_X = 1u << 5;
+inline constexpr unsigned ALL_LOAD_COMPONENTS = (1u << 6) - 1;
+
+// The components that the position's verification takes: plate buckling N,
+// V_z and M_y (all six with biaxial bending and the reduced stress method,
+// Load_Forces_In_Plane_Only), fatigue all but the torsional moment M_x (the
+// notch stresses are those of the section under N, V_z, M_y, V_y and M_z),
+// load introduction all six.  0 for none.
+unsigned Load_Components_Taken(const Position_Record* record);
+
+// The components of the combination that exceed 0.001 in magnitude.  0 for
+// none.
+unsigned Load_Components_Given(const Load_Combination* combination);
+
 // The designation without its padding blanks; empty for none.  A
 // designation of blanks only is empty: the load tables of the window pad it
 // to its field, the position file keeps none.  Every place that asks whether

@@ -92,6 +92,7 @@ enum class Input_Correction_Kind {
   none,
   rail_connection,         // Crane_Rail_Record::connection (RAIL_SHEAR_RESISTANT, RAIL_FLOATING)
   rail_means,              // Crane_Rail_Record::means (RAIL_BOLTED .. RAIL_STAGGERED_WELDS)
+  rail_width,              // Crane_Rail_Record::b_r of a flat bar or special form, mm: raised to 30 mm
   load_flange,             // Position_Record::load_flange (LOAD_FLANGE_*)
   load_location,           // Load_Introduction_Block::location (LOAD_IN_SPAN ..)
   cut_out,                 // Position_Record::c_st, mm
@@ -114,7 +115,7 @@ enum class Input_Correction_Kind {
   transverse_stiffener_material,   // Position_Record::transverse_stiffener
   crossing_girder_material,        // Load_Introduction_Block::crossing_girder
 };
-inline constexpr int INPUT_CORRECTION_CAPACITY = 20;  // one per kind besides none
+inline constexpr int INPUT_CORRECTION_CAPACITY = 21;  // one per kind besides none
 
 // One correction in force: the position holds `used` where `entered` was
 // entered.

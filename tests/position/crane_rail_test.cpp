@@ -221,6 +221,39 @@ Crane_Rail_Record Every_Field_Set() {
   return Settled(r);
 }
 
+// A flat bar or special form read narrower than 30 mm keeps the width read
+// (the position's input check raises it and its list names both widths);
+// its section values are those of the 30 mm the run computes with:
+// 30 x 22.5 bar, A = 30 · 22.5 = 675 mm², I_z = 30³ · 22.5/12 = 50625 mm⁴.
+// A width of 30 mm or more is read as it stands.
+TEST(Crane_Rail, A_Width_Read_Below_30_mm_Stays_As_Read_With_The_Section_Values_Of_30_mm) {
+  const struct {
+    int kind;
+    double b_r, A, I_z;
+  } cases[] = {
+      {RAIL_FLAT_BAR, 20.0, 675.0, 50625.0},
+      {RAIL_FLAT_BAR, 30.0, 675.0, 50625.0},
+      {RAIL_FLAT_BAR, 50.0, 1125.0, 234375.0},
+      {RAIL_SPECIAL, 20.0, 2500.0, 700000.0},  // its own section values, as entered
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + ", b_r = " + std::to_string(c.b_r));
+    Crane_Rail_Record rail = Every_Field_Set();
+    rail.kind = c.kind;
+    rail.wear = RAIL_WORN_25;
+    rail.h = c.kind == RAIL_SPECIAL ? rail.h_r : 30.0;
+    rail.b_r = rail.b_k = c.b_r;
+    File_Handle in = Stream_Of(Written(rail));
+    Crane_Rail_Record read;
+    Init_Crane_Rail(&read);
+    ASSERT_EQ(Read_Crane_Rail_Block(in.get(), &read, 22), 0);
+    EXPECT_EQ(read.b_r, c.b_r);
+    EXPECT_EQ(read.b_k, c.b_r);
+    EXPECT_NEAR(read.A, c.A, c.A * CLOSED_FORM_TOLERANCE);
+    EXPECT_NEAR(read.I_z, c.I_z, c.I_z * CLOSED_FORM_TOLERANCE);
+  }
+}
+
 TEST(Crane_Rail, Round_Trip_And_Every_Cut_At_Defaults_And_With_Every_Field_Set) {
   Crane_Rail_Record untouched;
   Init_Crane_Rail(&untouched);

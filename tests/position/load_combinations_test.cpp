@@ -342,4 +342,36 @@ TEST(Load_Combination_Forces, Empty_Combinations_By_Edition) {
   EXPECT_EQ(Find_Empty_Load_Combinations(&p.r), 1);  // the second list's combination has no forces
 }
 
+// What each edition's verification takes: plate buckling the in-plane
+// forces (all six with biaxial bending and the reduced stress method only),
+// fatigue every force but the torsional moment M_x, load introduction all
+// six.  A combination's components count above 0.001 in magnitude.
+TEST(Load_Combination_Forces, Components_Taken_By_Edition_And_Given_By_A_Combination) {
+  constexpr unsigned in_plane = LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y;
+  struct Case {
+    int edition, biaxial, method;
+    unsigned taken;
+  } cases[] = {{160, 0, BUCKLING_METHOD_EFFECTIVE_AREA, in_plane},
+               {160, 1, BUCKLING_METHOD_EFFECTIVE_AREA, in_plane},
+               {160, 0, BUCKLING_METHOD_REDUCED_STRESS, in_plane},
+               {160, 1, BUCKLING_METHOD_REDUCED_STRESS, ALL_LOAD_COMPONENTS},
+               {162, 0, 0, in_plane | LOAD_COMPONENT_V_Y | LOAD_COMPONENT_M_Z},
+               {163, 0, 0, ALL_LOAD_COMPONENTS}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edition) + " biaxial " + std::to_string(c.biaxial) + " method " +
+                 std::to_string(c.method));
+    Position p(c.edition);
+    p.r.biaxial = c.biaxial;
+    p.r.buckling.method = c.method;
+    EXPECT_EQ(Load_Components_Taken(&p.r), c.taken);
+  }
+  EXPECT_EQ(Load_Components_Taken(nullptr), 0u);
+
+  Load_Combination combination;
+  Set(combination, "", -0.0011, 0.001, 5.0, 0.002, -0.001, -3.0);
+  EXPECT_EQ(Load_Components_Given(&combination), LOAD_COMPONENT_N | LOAD_COMPONENT_M_Y | LOAD_COMPONENT_V_Y |
+                                                     LOAD_COMPONENT_M_X);
+  EXPECT_EQ(Load_Components_Given(nullptr), 0u);
+}
+
 }  // namespace

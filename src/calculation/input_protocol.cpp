@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "cross_sections/cross_section_printout.h"
-#include "crane_runway/fatigue_verification.h"
 #include "cross_sections/weld_throat_text.h"
+#include "crane_runway/fatigue_verification.h"
 #include "materials/plate_record.h"
 #include "output/list_text_writer.h"
 #include "position/buckling_block.h"

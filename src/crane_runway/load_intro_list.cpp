@@ -3,7 +3,6 @@
 #include <string>
 
 #include "crane_runway/load_intro_units.h"
-
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
 #include "output/utilisation.h"

@@ -8,8 +8,8 @@
 
 #include "cross_sections/closed_form_values.h"
 #include "cross_sections/cross_section_values.h"
-#include "materials/input_error_report.h"
 #include "cross_sections/weld_throat_text.h"
+#include "materials/input_error_report.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -174,9 +174,9 @@ struct Junction_Throat {
 // The line of a throat raised to 3 mm: what the check does with it (the
 // section values take 3 mm) and, where the caller verifies the junction's
 // welds, that they take the throat entered against the recommendation.  The
-// throat is written against 3 mm so that "<" reads true ("2.95 mm"), and
-// below the precision of one decimal with the digits that show it ("0.05
-// mm", not "0.1 mm").
+// throat as every line writes it (Format_Weld_Throat): so that "<" reads
+// true ("2.95 mm"), and below the precision of one decimal with the digits
+// that show it ("0.05 mm", not "0.1 mm").
 std::string Raised_Throat_Line(double entered, const Junction_Throat& junction) {
   const std::string a = Format_Weld_Throat(entered);
   const char* s = junction.subscript;

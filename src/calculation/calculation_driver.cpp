@@ -265,14 +265,20 @@ int Local_Crane_Runway_Stresses(Position_Record& p, const Calculation_Run& run) 
 // (EN 1993-1-5 section 6, Patch_Loading_Asked_For: never under a wheel on
 // the bottom flange of a crane-runway girder, whose switch does not
 // count).  When it has none, the chapter says of the flange bending asked
-// for why it is not carried out, and otherwise that no check was chosen.
+// for why it is not carried out or not needed (then the run computed no
+// utilisation, as the calculation-error line says), and otherwise that no
+// check was chosen.
 bool Has_Load_Intro_Check(const Position_Record& p, std::FILE* list) {
   const Load_Introduction_Block& b = p.load_intro;
   if (b.ultimate || Serviceability_Check_Runs(p) || Patch_Loading_Asked_For(p)) return true;
-  if (b.serviceability)
-    Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list);
-  else
+  // The serviceability check asked for alone is the flange bending of a
+  // bending girder with ribs: not needed where the ribs take the load, so
+  // that the run computes no utilisation; refused otherwise.
+  if (b.serviceability) {
+    if (Write_Flange_Bending_Under_Ribs(list, p) == 0) Write_Calculation_Error_Line(list, NOTHING_COMPUTED_TEXT);
+  } else {
     Write_Not_Calculated_Line(list, "kein Nachweis gewählt"_cp);
+  }
   return false;
 }
 

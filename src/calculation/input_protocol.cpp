@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cross_sections/cross_section_printout.h"
+#include "cross_sections/weld_throat_text.h"
 #include "crane_runway/fatigue_verification.h"
 #include "materials/plate_record.h"
 #include "output/list_text_writer.h"
@@ -134,9 +135,9 @@ void Print_Transverse_Stiffeners(Position_Record& p, std::FILE* list, int depth,
       const bool flange_weld = p.a_st_f > SMALL_LENGTH;
       if (web_weld || flange_weld) {
         Write_List_Text(list, "%sSchweißnahtdicke%s "_cp, List_Line_Prefix, web_weld && flange_weld ? "n" : "");
-        if (web_weld) Write_List_Echo(list, "a╬\\st,qw╬r = %.1lf mm"_cp, p.a_st_w);
+        if (web_weld) Write_List_Echo(list, "a╬\\st,qw╬r = %s mm"_cp, Format_Weld_Throat(p.a_st_w).c_str());
         if (web_weld && flange_weld) Write_List_Text(list, ", ");
-        if (flange_weld) Write_List_Echo(list, "a╬\\st,qf╬r = %.1lf mm"_cp, p.a_st_f);
+        if (flange_weld) Write_List_Echo(list, "a╬\\st,qf╬r = %s mm"_cp, Format_Weld_Throat(p.a_st_f).c_str());
         Write_List_Text(list, "\n");
       }
     }
@@ -221,8 +222,8 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
     switch (b.load_kind) {
       case LOAD_BY_WELDED_PLATE:
         Write_List_Text(list, " aus einem aufgeschweißten Blech\n"_cp);
-        Write_List_Echo(list, "%sBlechdicke t╬\\p╬r = %.1lf mm,  Schweißnahtdicke a╬\\w╬r = %.1lf mm\n"_cp,
-                        List_Line_Prefix, b.plate_thickness, b.plate_weld);
+        Write_List_Echo(list, "%sBlechdicke t╬\\p╬r = %.1lf mm,  Schweißnahtdicke a╬\\w╬r = %s mm\n"_cp,
+                        List_Line_Prefix, b.plate_thickness, Format_Weld_Throat(b.plate_weld).c_str());
         break;
       case LOAD_BY_SUPPORT:
         Write_List_Echo(list, " an einem Auflager,  wirksame Lagerlänge b╬\\eff╬r = %.1lf mm\n"_cp,

@@ -13,6 +13,7 @@
 #include "crane_runway/load_intro_table.h"
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/wheel_load_effects.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/safety_factors.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
@@ -466,9 +467,9 @@ int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load,
                     P, pair.throat, DOT, DOT, DOT, DOT);
     Write_List_Text(list,
                     "%sF╬\\z,Ed╬r = %.2lf kN,  s╬\\w╬r = %.2lf mm,  σ╬\\T,Ed╬r = %.2lf N/mm²,  m = %.3lf kNm/m,  "
-                    "t╬\\w╬r = %.1lf mm,  a╬\\%s╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
-                    P, load.F * N_TO_KN, load.s_w, std::fabs(load.sigma_T), m * N_TO_KN, g.t_w, pair.throat, g.a_o,
-                    pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
+                    "t╬\\w╬r = %.1lf mm,  a╬\\%s╬r = %s mm,  S╬\\f╬r = %.2lf cm³,  I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
+                    P, load.F * N_TO_KN, load.s_w, std::fabs(load.sigma_T), m * N_TO_KN, g.t_w, pair.throat,
+                    Format_Weld_Throat(pair.a).c_str(), pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
   }
   const double q_0 = load.s_w > COUNTS ? load.F / (2.0 * load.s_w) : 0.0;
   Flange_Weld_Chapter chapter(p, pair, *run, q_0, m / g.t_w);
@@ -506,10 +507,10 @@ int Verify_Bottom_Flange_Welds(Position_Record* position, Combination_Run_Input*
                     P, DOT);
     Write_List_Text(list,
                     "%sF╬\\z,Ed╬r = %.2lf kN,  n = %.1lf mm,  m' = %.1lf mm,  a╬\\R╬r = %.1lf mm,  l╬\\eff╬r = %.1lf mm,  "
-                    "t╬\\w╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm,  a╬\\u╬r = %.1lf mm,  S╬\\f╬r = %.2lf cm³,  "
+                    "t╬\\w╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm,  a╬\\u╬r = %s mm,  S╬\\f╬r = %.2lf cm³,  "
                     "I╬\\y╬r = %.1lf cm╬/4╬r\n"_cp,
-                    P, F * N_TO_KN, work.n, length.m_prime, p.a_R, work.l_eff, g.t_w, g.t_fu, g.a_u,
-                    pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
+                    P, F * N_TO_KN, work.n, length.m_prime, p.a_R, work.l_eff, g.t_w, g.t_fu,
+                    Format_Weld_Throat(pair.a).c_str(), pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
     length.Write(list, p.x_e, work.l_eff);
   }
   if (!(l > COUNTS) || !std::isfinite(l)) {

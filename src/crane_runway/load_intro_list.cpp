@@ -1,5 +1,8 @@
 #include "crane_runway/load_intro_list.h"
 
+#include <string>
+
+#include "crane_runway/load_intro_units.h"
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
 #include "output/utilisation.h"
@@ -44,9 +47,23 @@ void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const cha
   Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
 }
 
-void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list) {
-  Write_Check_Not_Carried_Out(list, Load_Intro_Check_Name({Load_Intro_Check::flange_bending, 0}).c_str(),
-                              "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht");
+int Write_Flange_Bending_Under_Ribs(std::FILE* list, const Position_Record& position) {
+  const Load_Intro_Check check = Load_Intro_Check::flange_bending;
+  if (!(position.F_GZG > load_intro::COUNTS)) {
+    Write_Check_Without_Load(list, check);
+    return 1;
+  }
+  const std::string heading = Load_Intro_Check_Name({check, 0});
+  if (!position.transverse_stiffeners) {
+    Write_Check_Not_Carried_Out(list, heading.c_str(), "Lasteinleitung mit Rippen: Quersteifen erforderlich");
+    return 1;
+  }
+  if (!list) return 0;
+  Write_Load_Intro_Heading(list, heading.c_str());
+  Write_List_Text(list, "%sdie Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: "
+                        "Nachweis nicht erforderlich\n", List_Line_Prefix);
+  Add_Paragraph_Space(LOAD_INTRO_SPACE_CM);
+  return 0;
 }
 
 void Write_Weld_Of_Pair(std::FILE* list, bool alike, int weld) {

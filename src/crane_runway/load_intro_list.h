@@ -47,12 +47,19 @@ void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const cha
 // the run.  Nothing without a list.
 void Write_Check_Without_Load(std::FILE* list, Load_Intro_Check check);
 
-// The flange bending (GZG) of a bending girder asked for where ribs take
-// the load: the ribs keep the flange from bending, so it is not carried
-// out: "Flanschbiegung (GZG)" and "die Rippen leiten die Last ein, der
-// Flansch wird nicht auf Biegung beansprucht".  The caller fails the run.
-// Nothing without a list.
-void Write_Flange_Bending_Under_Ribs_Not_Carried_Out(std::FILE* list);
+// The flange bending (GZG) of a bending girder with ribs, asked for: its
+// chapter "Flanschbiegung (GZG)" and why it is not carried out.  Where the
+// ribs (the position's transverse stiffeners) take the load into the web,
+// the flange is not bent by it and the check is not needed: the plain line
+// "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung
+// beansprucht: Nachweis nicht erforderlich", no marker, result 0.  Refused,
+// with the marker of a check not carried out and result 1 (the caller
+// fails the run): a serviceability load F_z,Ed,GZG of 0.001 N or less
+// ("keine Belastung"), and ribs switched on without the transverse
+// stiffeners that would be the ribs ("Lasteinleitung mit Rippen:
+// Quersteifen erforderlich"), where nothing takes the load off the flange.
+// The same result without a list.
+int Write_Flange_Bending_Under_Ribs(std::FILE* list, const Position_Record& position);
 
 // The start of the line of one weld of a pair (weld 0 or 1): "Naht 1:" or
 // "Naht 2:", "beide Nähte:" when the two carry the same.  Nothing without

@@ -103,6 +103,18 @@ int Set_Web_Sub_Panels(const Position_Record& p, Buckling_Stiffener_Group* group
   return n;
 }
 
+// The line before the first chapter of a girder turned over for the run,
+// so that its chapters can be followed against the input: the flanges
+// exchanged, M_y and V_z with their signs reversed.  Nothing without a
+// list.
+void Write_Turned_Girder_Line(std::FILE* list) {
+  if (!list) return;
+  Write_List_Text(list,
+                  "%sLast am Untergurt: der Träger wird umgedreht nachgewiesen (Ober- und Untergurt vertauscht, "
+                  "M╬\\y,Ed╬r und V╬\\z,Ed╬r mit umgekehrtem Vorzeichen)\n"_cp,
+                  P);
+}
+
 class Load_Introduction_Run {
  public:
   Load_Introduction_Run(Position_Record& p, std::FILE* list, int depth)
@@ -113,6 +125,7 @@ class Load_Introduction_Run {
     Clear_Load_Introduction_Result(&p_);
     {
       const Turned_Girder turned(p_);
+      if (turned.Turned()) Write_Turned_Girder_Line(list_);
       if (Check_Load_Intro_Shear_Buckling(&p_, list_, depth_) != 0) error_ = 1;
       if (p_.load_flange == 0) {
         Write_Load_Length_Title();

@@ -24,7 +24,10 @@
 //    their governing checks are cleared (Clear_Load_Introduction_Result).
 //    A bending girder with the load on its bottom flange is turned over
 //    (Flip_Girder_Section) and turned back on every way out, with its
-//    girder and stiffener layouts restored bit for bit.
+//    girder and stiffener layouts restored bit for bit; with a list, one
+//    line before its first chapter says so ("Last am Untergurt: der Träger
+//    wird umgedreht nachgewiesen", the flanges exchanged, M_y and V_z with
+//    their signs reversed).
 // 2. The web's shear-buckling limit (Check_Load_Intro_Shear_Buckling), for
 //    every girder: exceeded, it is an error of the run.
 // 3. A load on the top flange: the title of the load lengths and

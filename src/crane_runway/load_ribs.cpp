@@ -11,6 +11,7 @@
 #include "crane_runway/load_intro_units.h"
 #include "cross_sections/plate_classification.h"
 #include "cross_sections/section_class.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/safety_factors.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
@@ -278,7 +279,8 @@ class Rib_Verification {
       if (Short()) {
         Write_List_Text(list_, "%s", P);
         if (depth_ >= 2)
-          Write_List_Text(list_, "Kehlnaht mit a = %.1lf mm\n%sBemessungsgrößen:  "_cp, a_st_qf, P);
+          Write_List_Text(list_, "Kehlnaht mit a = %s mm\n%sBemessungsgrößen:  "_cp,
+                          Format_Weld_Throat(a_st_qf).c_str(), P);
         Write_List_Text(list_, "F╬\\Ed╬r(σ╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, S, DOT, F_s);
         Write_List_Text(list_, ",  F╬\\Ed╬r(τ╬\\%s╬r) = H / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, PAR, DOT, F_p);
         if (depth_ == 1) Write_List_Text(list_, ",  b╬\\1╬r = %.1lf mm"_cp, g_.b_1);
@@ -293,7 +295,8 @@ class Rib_Verification {
       const Indent_Step content(Detailed());
       if (Short()) {
         Write_List_Text(list_, "%s", P);
-        if (depth_ >= 2) Write_List_Text(list_, "Kehlnaht mit a = %.1lf mm\n%s"_cp, a_st_qw, P);
+        if (depth_ >= 2)
+          Write_List_Text(list_, "Kehlnaht mit a = %s mm\n%s"_cp, Format_Weld_Throat(a_st_qw).c_str(), P);
         if (g_.two_sided) {
           if (depth_ >= 2) Write_List_Text(list_, "Bemessungsgrößen:  "_cp);
           Write_List_Text(list_, "F╬\\Ed╬r(σ╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf kN/m,  "_cp, S, DOT, F_s);

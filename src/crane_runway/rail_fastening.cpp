@@ -13,6 +13,7 @@
 #include "connections/weld_verification.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/limit_relation.h"
@@ -148,8 +149,8 @@ struct Fastening_Run {
                         "-F╬\\z,Ed╬r, V╬\\Ed╬r = -H╬\\Ed╬r (H zur Naht), +H╬\\Ed╬r (H von der Naht weg)\n"_cp,
                         P);
         Write_Throat_Stress_Model();
-        Write_List_Text(list, "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  a╬\\w╬r = %.1lf mm,  %s\n"_cp, P,
-                        F * N_TO_KN, std::fabs(H) * N_TO_KN, rail.a_w, length);
+        Write_List_Text(list, "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  a╬\\w╬r = %s mm,  %s\n"_cp, P,
+                        F * N_TO_KN, std::fabs(H) * N_TO_KN, Format_Weld_Throat(rail.a_w).c_str(), length);
         Write_Rail_Weld_Section_Assumption(list, rail);
       }
       const Rail_Foot_Contact contact = Rail_Foot_Contact_Of(rail, F, p.e_y, H);
@@ -182,9 +183,9 @@ struct Fastening_Run {
       Write_Throat_Stress_Model();
       Write_List_Text(list,
                       "%sF╬\\z,Ed╬r = %.2lf kN,  H╬\\Ed╬r = %.2lf kN,  e╬\\y╬r = %.1lf mm,  h╬\\r╬r = %.1lf mm,  "
-                      "d = %.2lf mm,  V╬\\Ed╬r = ±H╬\\Ed╬r/2 = %.2lf kN,  a╬\\w╬r = %.1lf mm,  %s\n"_cp,
-                      P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d, V * N_TO_KN, rail.a_w,
-                      length);
+                      "d = %.2lf mm,  V╬\\Ed╬r = ±H╬\\Ed╬r/2 = %.2lf kN,  a╬\\w╬r = %s mm,  %s\n"_cp,
+                      P, F * N_TO_KN, std::fabs(H) * N_TO_KN, std::fabs(p.e_y), rail.h_r, d, V * N_TO_KN,
+                      Format_Weld_Throat(rail.a_w).c_str(), length);
       Write_Rail_Weld_Section_Assumption(list, rail);
     }
     const bool lateral = Counts(V);

@@ -62,19 +62,19 @@ class Top_Flange_Checks {
       else if (Flange_Welds() != 0)
         error_ = 1;
     }
-    // A bending girder with ribs has no serviceability check: the ribs keep
-    // the flange from bending.  Asked for, it is named with that reason and
-    // the run fails, as when it is the only check asked for.
-    if (b_.serviceability && (Crane() || !Ribs())) {
+    // The flange bending of a bending girder whose ribs take the load into
+    // the web is not needed: its chapter says so, and the run's verdict is
+    // that of its checks.  Without its load, or without the transverse
+    // stiffeners that are the ribs, it is refused and the run fails.
+    if (b_.serviceability && !Crane() && Ribs()) {
+      if (Write_Flange_Bending_Under_Ribs(list_, p_) != 0) error_ = 1;
+    } else if (b_.serviceability) {
       if (!(p_.F_GZG > COUNTS)) {
         Not_Carried_Out(Crane() ? Load_Intro_Check::elastic_behaviour : Load_Intro_Check::flange_bending);
       } else {
         const Stage stage = Crane() ? Crane_Serviceability() : Flange_Bending();
         if (stage == Stage::stop) return error_;
       }
-    } else if (b_.serviceability) {
-      Write_Flange_Bending_Under_Ribs_Not_Carried_Out(list_);
-      error_ = 1;
     }
     if (Crane() && p_.crane_rail.connection == RAIL_SHEAR_RESISTANT &&
         Verify_Rail_Fastening(&p_, &section_, list_, depth_) != 0)

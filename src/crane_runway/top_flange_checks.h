@@ -21,8 +21,10 @@
 // check wanted without its load is not carried out: its chapter says
 // "keine Belastung: Berechnung nicht durchgeführt" and the result is 1 (the
 // ultimate check needs F_z,Ed,GZT above 0.001 N, the serviceability check
-// F_z,Ed,GZG above 0.001 N; a bending girder with ribs has no
-// serviceability check).
+// F_z,Ed,GZG above 0.001 N).  A bending girder whose ribs take the load
+// into the web needs no flange bending (GZG): its chapter says so in a
+// plain line and the result is that of the other checks; ribs without
+// transverse stiffeners are refused (Write_Flange_Bending_Under_Ribs).
 //
 // The girder section is a checked copy with the values of the stiffened
 // section (Compute_Girder_Section_Values); the load length at the web root

@@ -9,8 +9,8 @@
 
 #include "cross_sections/closed_form_values.h"
 #include "cross_sections/cross_section_values.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/input_error_report.h"
-#include "output/limit_relation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr double MISSING = 0.001;
 // Smallest effective throat of a fillet weld (EN 1993-1-8 4.5.2(2)), mm;
 // throats up to NO_WELD mean that there is no weld.
-constexpr double MIN_THROAT = 3.0;
+constexpr double MIN_THROAT = MIN_FILLET_WELD_THROAT;
 constexpr double NO_WELD = 0.01;
 // The trapezoid's flange widening stops after this many rounds.
 constexpr int MAX_WIDENING_ROUNDS = 100;
@@ -188,23 +188,22 @@ struct Junction_Throat {
 // The line of a throat raised to 3 mm: what the check does with it (the
 // section values take 3 mm) and, where the caller verifies the junction's
 // welds, that they take the throat entered against the recommendation.  The
-// throat is written against 3 mm so that "<" reads true ("2.95 mm"), and
-// below the precision of one decimal with the digits that show it ("0.05
-// mm", not "0.1 mm").
+// throat as every line writes it (Format_Weld_Throat): so that "<" reads
+// true ("2.95 mm"), and below the precision of one decimal with the digits
+// that show it ("0.05 mm", not "0.1 mm").
 std::string Raised_Throat_Line(double entered, const Junction_Throat& junction) {
-  const Relation_Texts a =
-      Format_Against_Limit(entered, List_Relation::less, MIN_THROAT, Decimals_Showing_Value(entered, 1), 1);
+  const std::string a = Format_Weld_Throat(entered);
   const char* s = junction.subscript;
   char text[400];
   int length = std::snprintf(text, sizeof text,
-                             "wirksame Nahtdicke a╬\\%s╬r = %s mm < %s mm: für die Querschnittswerte wird "
+                             "wirksame Nahtdicke a╬\\%s╬r = %s mm < %.1lf mm: für die Querschnittswerte wird "
                              "a╬\\%s╬r = %.1lf mm gesetzt"_cp,
-                             s, a.value.c_str(), a.limit.c_str(), s, MIN_THROAT);
+                             s, a.c_str(), MIN_THROAT, s, MIN_THROAT);
   if (junction.welds_verified && length > 0 && static_cast<std::size_t>(length) < sizeof text)
     length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
                             ", die Halsnähte werden mit a╬\\%s╬r = %s mm nachgewiesen: Bedingung nach EC 3-1-8 "
                             "sollte eingehalten werden"_cp,
-                            s, a.value.c_str());
+                            s, a.c_str());
   return std::string(text) + junction.end;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/cross_section_values.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/material_record.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -123,12 +124,12 @@ void Printer::Top_And_Bottom_Welds(const char* through_welded) {
   if (s_.through_welded_top)
     Write("oben durchgeschweißt%s"_cp, through_welded);
   else
-    Write("oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, s_.a_o);
+    Write("oben Kehlnaht a╬\\o╬r = %s mm"_cp, Format_Weld_Throat(s_.a_o).c_str());
   Write(", ");
   if (s_.through_welded_bottom)
     Write("unten durchgeschweißt%s"_cp, through_welded);
   else
-    Write("unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, s_.a_u);
+    Write("unten Kehlnaht a╬\\u╬r = %s mm"_cp, Format_Weld_Throat(s_.a_u).c_str());
 }
 
 void Printer::I_Like_Suffix() {
@@ -146,7 +147,7 @@ void Printer::I_Like_Suffix() {
   } else if (s_.through_welded_top) {
     Write("durchgeschweißt"_cp);
   } else {
-    Write("Kehlnaht a = %.1lf mm", s_.a_o);
+    Write("Kehlnaht a = %s mm", Format_Weld_Throat(s_.a_o).c_str());
   }
 }
 
@@ -156,7 +157,7 @@ void Printer::T_Suffix() {
   } else if (s_.through_welded_top) {
     Welded_Suffix();
   } else if (Present(s_.a_o)) {
-    Write(", Kehlnaht a = %.1lf mm", s_.a_o);
+    Write(", Kehlnaht a = %s mm", Format_Weld_Throat(s_.a_o).c_str());
   }
 }
 
@@ -394,7 +395,7 @@ void Printer::Junction_Line() {
   } else if (s.through_welded_top) {
     Write(", durchgeschweißt (DHV-Naht)"_cp);
   } else {
-    Write(", Kehlnahtdicke a = %.1lf mm", s.a_o);
+    Write(", Kehlnahtdicke a = %s mm", Format_Weld_Throat(s.a_o).c_str());
   }
   Write("\n");
 }

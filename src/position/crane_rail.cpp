@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cross_sections/cross_section.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/fastener_admissibility.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
@@ -268,7 +269,7 @@ void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int 
     Print_Fastener(&r.fastener, 0, 14, list, depth);
   } else {
     Write_List_Text(list, "%sVerbindung mit Kehlnähten: "_cp, p);
-    Write_List_Echo(list, "Nahtdicke a╬\\w╬r = %.1lf mm"_cp, r.a_w);
+    Write_List_Echo(list, "Nahtdicke a╬\\w╬r = %s mm"_cp, Format_Weld_Throat(r.a_w).c_str());
     if (r.means == RAIL_CONTINUOUS_WELDS) {
       Write_List_Text(list, " (durchlaufend)");
     } else {

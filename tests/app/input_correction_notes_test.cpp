@@ -210,10 +210,14 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
                            "\n 0 1\n 0 0 0 20.000000"),
              RIBS, "\n 0\n 1\n 8\n");
        },
+       // The ribs take the load: the flange bending is not needed, and with
+       // nothing else asked for the run computes nothing (it once failed
+       // on the flange bending refused as "Berechnung nicht durchgeführt").
        Verdict::fails, {},
        {Cp("Flanschbiegung (GZG)"),
-        Cp("die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: Berechnung nicht "
-           "durchgeführt")}},
+        Cp("die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: Nachweis nicht "
+           "erforderlich\n"),
+        Cp("(keine Ausnutzung ermittelt)")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

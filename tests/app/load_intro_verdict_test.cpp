@@ -106,6 +106,56 @@ std::function<std::string(const std::string&)> With_Throats(std::string a_o, std
   };
 }
 
+// The sample as a bending girder (line 2) under "andere Last" (line 42,
+// second value 3) with the check switches given, through load ribs (line
+// 53) and, when below, on its bottom flange (line 58, fourth value).
+std::function<std::string(const std::string&)> Bending_Girder_With_Ribs(std::string switches, bool below) {
+  return [switches, below](const std::string& s) {
+    std::string changed = Replaced_Once(s, "\n 0 0 1 0 0\n", "\n 0 0 0 0 0\n");
+    changed = Replaced_Once(changed, SWITCHES, switches);
+    changed = Replaced_Once(changed, "\n 0\n 0\n 8\n", "\n 0\n 1\n 8\n");
+    if (below) changed = Replaced_Once(changed, GZG_LOAD, " 100000.000000 10000.000000 0.000000 1 66.732503");
+    return changed;
+  };
+}
+
+// Load ribs under a bending girder take the load into the web, so that the
+// loaded flange is not bent by it: its flange bending (GZG) is not needed,
+// and the list says so in a plain line.  With both limit states the run
+// once failed on that line ("Berechnung nicht durchgeführt !!") under a
+// maximum of 0.307 "ok", loaded on either flange.  The ribs carry the
+// whole load (U_R = 0.248), so that the web root in (350 kNm, 140 kN)
+// carries the combination alone (by hand, z = 350 - 20 = 330 mm from the
+// centroid, I_y = 1.7676e9 mm⁴): sigma_x = 350e6·330/1.7676e9 = 65.34,
+// tau = 140 000/(660·12) = 17.68, sigma_v = (65.34² + 3·17.68²)^½ = 72.16
+// N/mm², U = 72.16/235 = 0.307.  The flange bending asked for alone
+// computes no utilisation and never passes; the crane-runway sample with
+// the ribs switch (which a crane-runway girder does not have) keeps its
+// pass at 0.876.
+TEST(Load_Intro_Verdict, TheFlangeBendingUnderLoadRibsIsNotNeeded) {
+  const std::string NOT_NEEDED =
+      Cp("die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: Nachweis nicht "
+         "erforderlich\n");
+  const std::string U_0_307 = Cp("Maximale Ausnutzung [Stegpressung (GZT), Lk 1]:╬r ╬tmax U = 0.307  <  1");
+  const Row rows[] = {
+      {"both limit states, loaded on the top flange", Bending_Girder_With_Ribs("\n 1 1\n 1 3 0 20.000000", false),
+       true, {Cp("Ausnutzung der Rippen  U╬\\R╬r = 0.248  <  1"), Cp("Flanschbiegung (GZG)"), NOT_NEEDED, U_0_307},
+       {Cp(NOT_CARRIED_OUT), Cp("Flanschbiegung am Anschnitt")}},
+      {"both limit states, loaded on the bottom flange", Bending_Girder_With_Ribs("\n 1 1\n 1 3 0 20.000000", true),
+       true, {Cp("Flanschbiegung (GZG)"), NOT_NEEDED, U_0_307}, {Cp(NOT_CARRIED_OUT)}},
+      {"the serviceability limit state alone", Bending_Girder_With_Ribs("\n 0 1\n 1 3 0 20.000000", false), false,
+       {NOT_NEEDED, Cp("(keine Ausnutzung ermittelt)")}, {Cp("max U = ")}},
+      {"the crane-runway sample with the ribs switch on",
+       [](const std::string& s) { return Replaced_Once(s, "\n 0\n 0\n 8\n", "\n 0\n 1\n 8\n"); }, true,
+       {Cp("Maximale Ausnutzung [Schienenschweißnähte]:╬r ╬tmax U = 0.876  <  1")}, {Cp("Rippen")}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("163", 3);
+    batch_run::Expect_List(run.Run_List(row.position(run.Sample())), row.in_list, row.not_in_list, row.passes);
+  }
+}
+
 TEST(Load_Intro_Verdict, EveryCheckAskedForIsCarriedOutOrTheRunFails) {
   const Row rows[] = {
       {"the sample: the rail welds govern every ultimate check, and the run",

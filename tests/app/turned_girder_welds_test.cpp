@@ -34,6 +34,10 @@
 //   spread over s_s' = t_w + 2 t_f + 2√2 a): sigma_oy = 3 F_GZG/(1000 s_s'),
 //   F_GZG = 100 kN: a = 2.5 mm: s_s' = 43.07 mm, 6.97 N/mm² (with 3 mm 44.49
 //   mm, 6.74); a = 3.5 mm: 45.90 mm, 6.54 N/mm².
+//   "andere Last" on the bottom flange, a_u = 2.95 mm: sigma_perp =
+//   632.42/(√2·2.95) = 151.59 N/mm² (from a printed 3.0 mm a checker would
+//   get 149.06), with q_x of (200 kNm, 250 kN) tau_par = 153.88/2.95 =
+//   52.16, sigma_1,w,Ed = (4·151.59² + 3·52.16²)^½ = 316.36, U = 0.879.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -156,6 +160,71 @@ TEST(Turned_Girder_Welds, AMirroredPairGivesTheSameWeldsAndFlangeBendingByHand) 
                              {}, row.passes);
     }
   }
+}
+
+// A girder turned over for the run says so once, before its first
+// chapter, so that the chapters' flanges and signs can be followed against
+// the input (they once printed "M_y,Ed = -350.0 kNm" under an echo of +350
+// without a word); a girder loaded on its top flange, and a crane-runway
+// girder whose wheel hangs on its bottom flange (verified as it stands),
+// have no such line.
+TEST(Turned_Girder_Welds, TheTurnedGirderIsSaidOnceBeforeItsFirstChapter) {
+  const std::string TURNED = Cp(
+      "Last am Untergurt: der Träger wird umgedreht nachgewiesen (Ober- und Untergurt vertauscht, M╬\\y,Ed╬r und "
+      "V╬\\z,Ed╬r mit umgekehrtem Vorzeichen)\n");
+  struct Row {
+    const char* source;
+    std::string (*position)(const std::string&);
+    bool turned;
+  };
+  const Row rows[] = {
+      {"\"andere Last\" on the bottom flange",
+       [](const std::string& s) { return Load_Below(Bending_Girder(s, 3, 320.0, 20.0, 320.0, 20.0, 5.0, 5.0)); }, true},
+      {"a support, always on the bottom flange",
+       [](const std::string& s) { return Bending_Girder(s, 2, 250.0, 15.0, 400.0, 15.0, 7.0, 5.0); }, true},
+      {"\"andere Last\" on the top flange",
+       [](const std::string& s) { return Bending_Girder(s, 3, 320.0, 20.0, 320.0, 20.0, 5.0, 5.0); }, false},
+      {"the crane-runway sample", [](const std::string& s) { return s; }, false},
+      {"a wheel on the bottom flange of the crane-runway girder", [](const std::string& s) { return Load_Below(s); },
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("163", 3);
+    const std::string list = run.Run_List(row.position(run.Sample()));
+    const std::size_t line = list.find(TURNED);
+    ASSERT_EQ(line != std::string::npos, row.turned) << list;
+    if (!row.turned) continue;
+    EXPECT_EQ(list.find(TURNED, line + 1), std::string::npos) << list;
+    // After the input protocol and the section values of the girder as
+    // entered, before the first chapter of the turned one.
+    EXPECT_LT(list.find(Cp("Querschnittswerte: ")), line);
+    const std::size_t first_chapter = list.find(Cp("╬@2.1. "));
+    ASSERT_NE(first_chapter, std::string::npos) << list;
+    EXPECT_LT(line, first_chapter);
+    EXPECT_LT(line, list.find(Cp("Schubbeulen: ")));
+  }
+}
+
+// A throat below 3 mm is printed with the digits that keep it below 3 mm
+// wherever it stands: the echo, the raise line and every line of the
+// turned girder's weld chapter, whose stresses a checker recomputes from
+// it (σ⊥ = 632.42/(√2·2.95) = 151.59 N/mm², by hand above; "a_u = 3.0 mm"
+// once stood beside it).  A throat of 3 mm or more keeps one decimal.
+TEST(Turned_Girder_Welds, AThroatBelowThreeMillimetresReadsBelowThreeByHand) {
+  Batch_Position run("163", 3);
+  const std::string list =
+      run.Run_List(Load_Below(Bending_Girder(run.Sample(), 3, 320.0, 20.0, 320.0, 20.0, 3.0, 2.95)));
+  batch_run::Expect_List(
+      list,
+      {Cp("oben Kehlnaht a╬\\o╬r = 3.0 mm, unten Kehlnaht a╬\\u╬r = 2.95 mm"),
+       Cp("wirksame Nahtdicke a╬\\u╬r = 2.95 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt, "
+          "die Halsnähte werden mit a╬\\u╬r = 2.95 mm nachgewiesen"),
+       Cp("die beiden Halsnähte a╬\\u╬r tragen"), Cp("mm,  a╬\\u╬r = 2.95 mm,  S╬\\f╬r = 2176.00 cm³"),
+       Cp("Nahtdicke a = 2.95 mm < a╬\\min╬r = 3 mm"), Cp("σ╬\\s╬r = 151.59 N/mm²"),
+       Cp("σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 316.36 N/mm²"),
+       Cp("Maximale Ausnutzung [Halsnähte (GZT), Lk 2]:╬r ╬tmax U = 0.879  <  1")},
+      {Cp("a╬\\u╬r = 3.0 mm,  S╬\\f╬r"), Cp("unten Kehlnaht a╬\\u╬r = 3.0 mm")}, true);
 }
 
 }  // namespace

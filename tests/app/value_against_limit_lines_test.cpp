@@ -198,4 +198,38 @@ TEST(Value_Against_Limit_Lines, AnEchoShowsAValueBelowItsPrintedPrecision) {
   });
 }
 
+// A weld throat just below 3 mm reads below 3 mm wherever it stands, as
+// the raise line writes it: the echo of the 160 sample and its raise lines
+// (a_o = a_u = 2.95 mm), the echo of the 162 sample made a welded I 390 ×
+// 11 with flanges 300 × 19 (line 26), and the rail welds of the 163 sample
+// (a_w = 2.95 mm, line 16) in its echo and its weld chapter, which
+// computes with them: sigma_perp = 114.075 kN/(√2·2.95·66.73) = 409.75
+// N/mm², tau_perp = 100.575/(√2·2.95·66.73) = 361.26, sigma_1,w,Ed =
+// (409.75² + 3·361.26²)^½ = 747.94 N/mm², U = 2.078 (the forces of the
+// sample's hand values, load_intro_verdict_test.cpp; with 7 mm 0.876);
+// the welds of the load ribs under the 163 sample as a bending girder in
+// the input protocol.  Each once read "3.0 mm".  A throat of 3 mm or more
+// keeps one decimal (3.04 mm reads 3.0).
+TEST(Value_Against_Limit_Lines, AThroatBelowThreeMillimetresReadsBelowThree) {
+  Run_Rows({
+      {"160, a_o = a_u = 2.95 mm", "160", 1, {{26, 11, "2.950000"}, {26, 12, "2.950000"}}, true,
+       {"Kehlnaht a = 2.95 mm\n",
+        "wirksame Nahtdicke a╬\\o╬r = 2.95 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt.",
+        "wirksame Nahtdicke a╬\\u╬r = 2.95 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt"},
+       {"Kehlnaht a = 3.0 mm"}},
+      {"162 welded, a_o = a_u = 2.95 mm", "162", 2,
+       {{26, 0, "0 4 390.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 2.950000 2.950000"}},
+       true, {"Kehlnaht a = 2.95 mm\n", "Nahtdicke a = 2.95 mm < a╬\\min╬r = 3 mm"}, {"Kehlnaht a = 3.0 mm"}},
+      {"163, rail welds a_w = 2.95 mm", "163", 3, {{16, 3, "2.95"}}, false,
+       {"Nahtdicke a╬\\w╬r = 2.95 mm (durchlaufend)", "a╬\\w╬r = 2.95 mm,  l = s╬\\s╬r = 66.73 mm",
+        "σ╬\\1,w,Ed╬r = 747.94 N/mm²  >  f╬\\1w,d╬r = 360.00 N/mm²  →  U╬\\w,1╬r = 2.078  >  1"},
+       {"a╬\\w╬r = 3.0 mm"}},
+      {"163 bending girder with load ribs, their welds a_st,qw = a_st,qf = 2.95 mm", "163", 3,
+       {{2, 3, "0"}, {42, 2, "3"}, {53, 1, "1"}, {112, 2, "2.950000"}, {112, 3, "2.950000"}}, true,
+       {"Schweißnahtdicken a╬\\st,qw╬r = 2.95 mm, a╬\\st,qf╬r = 2.95 mm\n"}, {"3.0 mm"}},
+      {"160, a_o = a_u = 3.04 mm", "160", 1, {{26, 11, "3.040000"}, {26, 12, "3.040000"}}, true,
+       {"Kehlnaht a = 3.0 mm\n"}, {"3.04", "wirksame Nahtdicke"}},
+  });
+}
+
 }  // namespace

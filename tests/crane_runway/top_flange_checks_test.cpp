@@ -199,14 +199,16 @@ TEST_F(Top_Flange_K, A_Load_On_The_Bottom_Flange_Is_Not_Verified_Here) {
 // ran on the combination alone, sigma_v = (47.97² + 3·15.15²)^½ = 54.68, U
 // = 0.233, and a crane-runway girder with only that check wanted passed
 // with nothing verified.)  The rail welds take the ultimate loads and run
-// only with the ultimate check.  A bending girder with ribs has no
-// flange bending (the ribs keep the flange from bending): asked for, it is
-// named with that reason and the run fails, also beside the ultimate check
-// (it was once left out without a word).
+// only with the ultimate check.  The flange bending of a bending girder
+// with ribs keeps its refusal without its load, and where no transverse
+// stiffeners are there to be the ribs (nothing takes the load off the
+// flange).  (Both rows once read "die Rippen leiten die Last ein", a
+// refusal that failed every bending girder with ribs, Flange_Bending_Is_
+// Not_Needed_Where_The_Ribs_Take_The_Load.)
 TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
   struct Row {
     const char* source;
-    int crane_girder, ribs, ultimate;
+    int crane_girder, ribs, ultimate, transverse_stiffeners;
     double F_GZG_kN;
     int result;
     const char* not_carried_out;  // the chapter
@@ -214,16 +216,16 @@ TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
     double max_U;                 // NaN: the ultimate checks' maximum, not asked here
   };
   const char* NO_LOAD = "keine Belastung";
-  const char* RIBS = "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht";
   const double ANY = std::nan("");
   const Row rows[] = {
-      {"F_GZG = 0 with the ultimate load given", 1, 0, 1, 0.0, 1, "Elastisches Verhalten (GZG)", NO_LOAD,
+      {"F_GZG = 0 with the ultimate load given", 1, 0, 1, 1, 0.0, 1, "Elastisches Verhalten (GZG)", NO_LOAD,
        U_RAIL_WELDS},
-      {"crane-runway girder, the serviceability check alone without its load", 1, 0, 0, 0.0, 1,
+      {"crane-runway girder, the serviceability check alone without its load", 1, 0, 0, 1, 0.0, 1,
        "Elastisches Verhalten (GZG)", NO_LOAD, 0.0},
-      {"bending girder with ribs: the flange bending alone", 0, 1, 0, 100.0, 1, "Flanschbiegung (GZG)", RIBS, 0.0},
-      {"bending girder with ribs: the flange bending beside the ultimate check", 0, 1, 1, 100.0, 1,
-       "Flanschbiegung (GZG)", RIBS, ANY},
+      {"bending girder with ribs: the flange bending alone without its load", 0, 1, 0, 1, 0.0, 1,
+       "Flanschbiegung (GZG)", NO_LOAD, 0.0},
+      {"bending girder with ribs but no transverse stiffeners: the flange bending beside the ultimate check", 0, 1,
+       1, 0, 100.0, 1, "Flanschbiegung (GZG)", "Lasteinleitung mit Rippen: Quersteifen erforderlich", ANY},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -231,6 +233,7 @@ TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
     k.p.crane_girder = row.crane_girder;
     k.p.load_intro.ribs = row.ribs;
     k.p.load_intro.ultimate = row.ultimate;
+    k.p.transverse_stiffeners = row.transverse_stiffeners;
     k.p.F_GZG = row.F_GZG_kN * KN;
     const Checked c = Run_Checks(k.p, 2);
     EXPECT_EQ(c.result, row.result);
@@ -243,6 +246,59 @@ TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
     ASSERT_NE(chapter, std::string::npos) << c.text;
     EXPECT_NE(c.text.find(std::string(row.reason) + Cp(": Berechnung nicht durchgeführt"), chapter), std::string::npos)
         << c.text;
+  }
+}
+
+// Ribs that take the load into the web keep the loaded flange from
+// bending: its flange bending (GZG) is not needed, and the chapter says so
+// in a plain line without a marker, whichever checks are wanted beside it;
+// the result is that of the other checks.  The welded bending girder 800 ×
+// 10 with flanges 280 × 20 under F_GZT = 800 kN with the ribs t 12, b 120
+// (Overloaded_Ribs_Leave_The_Excess_To_The_Web): U_R = 1.444, the web
+// carries 246.1 kN on s_w = 140 mm, U = 246.12/(10·140)/235 = 0.748 with
+// the flange bending wanted or not.  (Wanted, it once failed the run with
+// "die Rippen leiten die Last ein, ...: Berechnung nicht durchgeführt".)
+TEST_F(Top_Flange_K, Flange_Bending_Is_Not_Needed_Where_The_Ribs_Take_The_Load) {
+  const std::string NOT_NEEDED =
+      Cp("die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: Nachweis nicht "
+         "erforderlich\n");
+  struct Row {
+    const char* source;
+    int ultimate, serviceability;
+    double max_U;
+  };
+  const Row rows[] = {
+      {"the ultimate check alone", 1, 0, 246.12 * KN / (10.0 * 140.0) / SIGMA_RD},
+      {"both checks", 1, 1, 246.12 * KN / (10.0 * 140.0) / SIGMA_RD},
+      {"the flange bending alone", 0, 1, 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = Welded_I(800, 10, 280, 20, 5);
+    t.p.load_intro.ultimate = row.ultimate;
+    t.p.load_intro.serviceability = row.serviceability;
+    t.p.load_intro.ribs = 1;
+    t.p.transverse_stiffeners = 1;
+    t.p.a = 2000.0;
+    t.p.transverse_stiffener.t_w = 12.0;
+    t.p.transverse_stiffener.h = 120.0;
+    t.p.a_st_f = 5.0;
+    t.p.a_st_w = 4.0;
+    t.p.F_GZT = 800.0 * KN;
+    t.p.F_GZG = 600.0 * KN;
+    t.p.s_s = 100.0;
+    t.Set_List(0, {{.V_z = 20, .M_y = 10}});
+    const Checked c = Run_Checks(t.p, 1);
+    EXPECT_EQ(c.result, 0);
+    EXPECT_NEAR(c.max_U, row.max_U, PRINTED_U);
+    EXPECT_EQ(t.results[0][0].U_ser, 0.0);
+    const std::size_t chapter = Where(c.text, "Flanschbiegung (GZG)");
+    ASSERT_EQ(chapter != std::string::npos, row.serviceability != 0) << c.text;
+    if (chapter == std::string::npos) continue;
+    EXPECT_NE(c.text.find(NOT_NEEDED, chapter), std::string::npos) << c.text;
+    EXPECT_FALSE(Contains(c.text, Cp("Berechnung nicht durchgeführt"))) << c.text;
+    EXPECT_FALSE(Contains(c.text, Cp("Flanschbiegung am Anschnitt"))) << c.text;
   }
 }
 

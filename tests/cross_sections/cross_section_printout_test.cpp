@@ -165,6 +165,10 @@ TEST(CrossSectionPrintout, DimensionLinesOfTheKinds) {
   hot.hot_finished = 1;
   Cross_Section cold = Rolled(Section(PROFILE_CHS, 200, 10, 0, 0), 0, 0);
   Cross_Section rhs = Rolled(Section(PROFILE_RHS, 200, 8, 100, 8), 20, 12);
+  // Throats below 3 mm as entered (the check raises them for the section
+  // values only): the digits that keep them below 3 mm, once "3.0 mm".
+  Cross_Section thin_throats = Welded(Section(PROFILE_I, 400, 10, 200, 16, 200, 16), 5, 2.95);
+  Cross_Section thin_tee = Welded(Section(PROFILE_T, 200, 10, 200, 15), 2.999, 0);
   const struct Case {
     const char* source;
     Cross_Section section;
@@ -204,6 +208,15 @@ TEST(CrossSectionPrintout, DimensionLinesOfTheKinds) {
        " Gesamthöhe h = 200.0 mm, Stegdicke t╬\\w╬r = 10.0 mm\n"
        " Flanschbreite b╬\\f╬r = 200.0 mm, Flanschdicke t╬\\f╬r = 15.0 mm, Kehlnaht a = 4.0 mm\n"
        " geschweißtes Profil, Kehlnahtdicke a = 4.0 mm\n"},
+      {"a throat of 2.95 mm beside one of 5 mm", thin_throats, 1,
+       " Gesamthöhe h = 400.0 mm, Stegdicke t╬\\w╬r = 10.0 mm\n"
+       " Flanschbreite b╬\\f╬r = 200.0 mm, Flanschdicke t╬\\f╬r = 16.0 mm\n"
+       " oben Kehlnaht a╬\\o╬r = 5.0 mm, unten Kehlnaht a╬\\u╬r = 2.95 mm\n"
+       " geschweißtes Profil: oben Kehlnaht a╬\\o╬r = 5.0 mm, unten Kehlnaht a╬\\u╬r = 2.95 mm\n"},
+      {"T, a throat of 2.999 mm, long", thin_tee, 1,
+       " Gesamthöhe h = 200.0 mm, Stegdicke t╬\\w╬r = 10.0 mm\n"
+       " Flanschbreite b╬\\f╬r = 200.0 mm, Flanschdicke t╬\\f╬r = 15.0 mm, Kehlnaht a = 2.999 mm\n"
+       " geschweißtes Profil, Kehlnahtdicke a = 2.999 mm\n"},
       {"Z, one thickness: flange (b + t_w)/2", zed, 0,
        " h = 200.0 mm, b = 100.0 mm (b╬\\f╬r = 52.0 mm), t = 4.0 mm, durchgeschweißt\n"},
       {"Z, long", zed, 1,

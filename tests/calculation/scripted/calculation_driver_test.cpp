@@ -362,20 +362,32 @@ TEST_F(Crane_Runway_Driver, LocalStressesThatCannotBeComputedEndTheRun) {
 // flange bending (GZG) alone was once stopped before the verification
 // without a word; the patch loading of a support on the bottom flange of a
 // bending girder, which the verification turns over, was once refused when
-// asked for alone.
+// asked for alone.  The flange bending alone under ribs that take the load
+// is not needed (a plain line): the run computes nothing and fails by the
+// calculation-error line; it once failed on the flange bending refused as
+// "Berechnung nicht durchgeführt".
 TEST_F(Crane_Runway_Driver, EveryLoadIntroductionCheckAskedForIsCarriedOutOrNamedWithItsReason) {
   struct Row {
     const char* source;
     int crane_girder, serviceability, transverse_load, ribs, load_kind;
     bool carried_out;
     std::vector<std::string> lines;  // code page 850
+    int transverse_stiffeners = 1;
+    double F_GZG = 100000.0;  // N
   };
   const std::string not_carried_out = ": Berechnung nicht durchgeführt"_cp;
   const Row rows[] = {
       {"the flange bending (GZG) of a bending girder alone", 0, 1, 0, 0, LOAD_BY_CROSSING_GIRDER, true, {}},
       {"the flange bending (GZG) of a bending girder under ribs", 0, 1, 0, 1, LOAD_BY_CROSSING_GIRDER, false,
        {"Flanschbiegung (GZG)",
-        "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht" + not_carried_out}},
+        "die Rippen leiten die Last ein, der Flansch wird nicht auf Biegung beansprucht: Nachweis nicht "
+        "erforderlich\n",
+        "(keine Ausnutzung ermittelt)"}},
+      {"the flange bending (GZG) of a bending girder under ribs without its load", 0, 1, 0, 1,
+       LOAD_BY_CROSSING_GIRDER, false, {"Flanschbiegung (GZG)", "keine Belastung" + not_carried_out}, 1, 0.0},
+      {"the flange bending (GZG) of a bending girder with ribs but no transverse stiffeners", 0, 1, 0, 1,
+       LOAD_BY_CROSSING_GIRDER, false,
+       {"Flanschbiegung (GZG)", "Lasteinleitung mit Rippen: Quersteifen erforderlich" + not_carried_out}, 0},
       {"patch loading of a support on the bottom flange of a bending girder", 0, 0, 1, 0, LOAD_BY_SUPPORT, true, {}},
       // The patch-loading switch of a wheel hanging on the bottom flange of
       // a crane-runway girder asks for nothing (the check concerns a load on
@@ -396,6 +408,8 @@ TEST_F(Crane_Runway_Driver, EveryLoadIntroductionCheckAskedForIsCarriedOutOrName
     p.load_intro.transverse_load = row.transverse_load;
     p.load_intro.ribs = row.ribs;
     p.load_intro.load_kind = row.load_kind;
+    p.transverse_stiffeners = row.transverse_stiffeners;
+    p.F_GZG = row.F_GZG;
     const std::string list = Run_List();
     EXPECT_EQ(script.load_introduction_calls, row.carried_out ? 1 : 0);
     EXPECT_EQ(script.local_stress_calls, 0);

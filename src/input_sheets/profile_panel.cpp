@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -603,7 +605,7 @@ void Reset_Profile_Panel_Count(int n) { panel_counter = n; }
 
 void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int,
                        int editable, const int* allowed_kinds, int, int, int detailed, int name_width, int,
-                       const char* message_name) {
+                       const char* message_name, int narrow_flanges_noted) {
   if (!section || !y) return;
   if (panel_counter < 0 || panel_counter >= PROFILE_PANEL_SLOTS) return;
   Cross_Section& s = *section;
@@ -642,8 +644,17 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
 
   Take_Input_Enable_Slot(editable);
   // The section is what the person entered: the check completes it, but a
-  // throat below 3 mm stays as typed (the section values take 3 mm).
+  // throat below 3 mm stays as typed (the section values take 3 mm), and
+  // so does a flange narrower than the web where the input check notes it
+  // (narrow_flanges_noted): that check raises it to t_w with its note and
+  // box, as it does a width read from a file.
+  double S::*const widths[] = {&S::b_fo, &S::b_fu};
+  std::optional<double> narrow[std::size(widths)];
+  for (std::size_t k = 0; narrow_flanges_noted && k < std::size(widths); ++k)
+    if (Flange_Width_Taken(s, widths[k]) != s.*widths[k]) narrow[k] = s.*widths[k];
   Check_Entered_Cross_Section(section);
+  for (std::size_t k = 0; k < std::size(widths); ++k)
+    if (narrow[k]) s.*widths[k] = *narrow[k];
   ++panel_counter;
   *y = yp;
 }

@@ -16,7 +16,8 @@
 // from the values the section holds at that build (an edit reaches its
 // copy at the next build) and checks the section silently
 // (Check_Entered_Cross_Section), which completes its derived values and
-// keeps a fillet-weld throat below 3 mm as entered.
+// keeps a fillet-weld throat below 3 mm as entered (and the girder's flange
+// narrower than the web, narrow_flanges_noted below).
 //
 // A page keeps up to ten panels in slots by the order in which it adds
 // them, each with its kind list, its last library lookup and its request of
@@ -45,6 +46,11 @@ void Reset_Profile_Panel_Count(int n);
 //   characters (0: the whole name).
 // - message_name: a text put before the message that names the allowed
 //   profile types (none: no text).
+// - narrow_flanges_noted 1: a flange narrower than the web (b_fo, b_fu of
+//   an I-like section, b_fo of a T or half I) stays as typed, for the input
+//   check, which raises it to t_w with its note "Eingabe geändert" and its
+//   box titled "Hinweis" as it does a width read from a file (the
+//   position's girder); 0: the panel's check raises it silently.
 // material_flags, reserved, layout and width are not used (the panel has no
 // material block; the line step is 22 and the field step 18 at every call).
 // A library profile takes the kind the library gives its name (HE 400 A an
@@ -59,4 +65,4 @@ void Reset_Profile_Panel_Count(int n);
 // (a new request of the manager, a kind corrected).  Nothing for none.
 void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int width,
                        int editable, const int* allowed_kinds, int material_flags, int reserved, int detailed,
-                       int name_width, int layout, const char* message_name);
+                       int name_width, int layout, const char* message_name, int narrow_flanges_noted = 0);

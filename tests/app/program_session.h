@@ -178,6 +178,41 @@ class Program_Session : public ::testing::Test {
     return Work_File("B001_01.INP");
   }
 
+  // A value typed into a field of a sample at the window (Type_And_Save):
+  // what the case is, the edition, the sample (examples/component/
+  // B001_0<sample>.INP), the script's click into the field, the text typed,
+  // and the value's place in the line of the file that the test reads.
+  struct Typed_Value {
+    const char* source;
+    const char* edition;
+    const char* sample;
+    const char* field;
+    const char* typed;
+    int value;
+  };
+
+  // The sample of the edition opened at the window as B001_01.INP, online
+  // calculation switched on (so that leaving the tab would compute), the
+  // value typed into its field, the edit ended with Enter and Escape, the
+  // tab left and the position saved ("Ende", "speichern und beenden"); box:
+  // the title of the box that the script expects as soon as the value is
+  // typed, before the tab is left ("" for none).  Drawing is traced, so that
+  // the trace shows what the field holds.  The file saved; the trace holds
+  // this session alone.
+  std::string Type_And_Save(const Typed_Value& t, const std::string& box) {
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = t.edition;
+    environment_["WKE_TRACE_DRAWING"] = "1";
+    test_support::Write_File(tree_.file("work/B001_01.INP"),
+                             test_support::Read_File(COMPONENT + "B001_0" + t.sample + ".INP"));
+    std::filesystem::remove(tree_.file("trace"));
+    const std::string at_once = box.empty() ? "" : "expect_message \"" + box + "\"\n";
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + t.field + "type \"" + t.typed +
+                                   "\"\nkey enter\nkey escape\n" + at_once + TAB_2 + END + END_SAVE);
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    return Work_File("B001_01.INP");
+  }
+
   std::string Work_File(const std::string& name) const { return test_support::Read_File(tree_.file("work/" + name)); }
   std::string Trace() const { return test_support::Read_File(tree_.file("trace")); }
 

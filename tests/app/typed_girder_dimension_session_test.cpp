@@ -40,58 +40,37 @@ constexpr int H = 3, T_W = 4, B_FO = 5, T_FO = 6, B_FU = 7, T_FU = 8, A_O = 11;
 
 std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
-class Typed_Girder_Dimension_Session : public Program_Session {
- protected:
-  // The sample of the edition opened as B001_01.INP, the value typed into
-  // the field clicked, the edit ended and the position saved; the script
-  // checks that a box titled "Eingabefehler" was shown before the tab is
-  // left when refused.  The file saved.
-  std::string Type_And_Save(const char* edition, const char* sample, const char* field, const char* typed,
-                            bool refused) {
-    SetUp();
-    environment_["WKE_APPLICATION_NUMBER"] = edition;
-    environment_["WKE_TRACE_DRAWING"] = "1";
-    test_support::Write_File(tree_.file("work/B001_01.INP"), Read_File(COMPONENT + "B001_0" + sample + ".INP"));
-    std::filesystem::remove(tree_.file("trace"));
-    const std::string at_once = refused ? "expect_message \"Eingabefehler\"\n" : "";
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + field + "type \"" + typed +
-                                   "\"\nkey enter\nkey escape\n" + at_once + TAB_2 + END + END_SAVE);
-    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-    return Work_File("B001_01.INP");
-  }
-};
+// The sessions type into a field and save (Type_And_Save); a value refused
+// has its box titled "Eingabefehler" before the tab is left.
+class Typed_Girder_Dimension_Session : public Program_Session {};
 
 TEST_F(Typed_Girder_Dimension_Session, ANegativeValueTypedIsKeptRefusedAtOnceAndByTheSavedFile) {
   struct Case {
-    const char* source;
-    const char* edition;
-    const char* sample;
-    const char* field;  // the script's click into it
-    const char* typed;
-    int value;          // of the girder line
+    Typed_Value entry;  // its value of the girder line
     const char* saved;
     const char* name;   // as the window writes it
     const char* line;   // the batch list's refusal
   };
   const Case cases[] = {
-      {"163: b_fu -320", "163", "3", "click 251 413\n", "-320", B_FU, "-320.000000", "b_fu",
+      {{"163: b_fu -320", "163", "3", "click 251 413\n", "-320", B_FU}, "-320.000000", "b_fu",
        "Fehler: Träger b╬\\fu╬r = -320.0 mm < 0"},
-      {"163: t_fu -13", "163", "3", "click 251 435\n", "-13", T_FU, "-13.000000", "t_fu",
+      {{"163: t_fu -13", "163", "3", "click 251 435\n", "-13", T_FU}, "-13.000000", "t_fu",
        "Fehler: Träger t╬\\fu╬r = -13.0 mm < 0"},
-      {"163: a_o -13", "163", "3", "click 251 492\n", "-13", A_O, "-13.000000", "a_o",
+      {{"163: a_o -13", "163", "3", "click 251 492\n", "-13", A_O}, "-13.000000", "a_o",
        "Fehler: Träger a╬\\o╬r = -13.0 mm < 0"},
-      {"163: h -700", "163", "3", "click 251 325\n", "-700", H, "-700.000000", "h", "Fehler: Träger h = -700.0 mm < 0"},
-      {"163: t_w -12", "163", "3", "click 251 347\n", "-12", T_W, "-12.000000", "t_w",
+      {{"163: h -700", "163", "3", "click 251 325\n", "-700", H}, "-700.000000", "h",
+       "Fehler: Träger h = -700.0 mm < 0"},
+      {{"163: t_w -12", "163", "3", "click 251 347\n", "-12", T_W}, "-12.000000", "t_w",
        "Fehler: Träger t╬\\w╬r = -12.0 mm < 0"},
-      {"160: t_fo -16", "160", "1", "click 270 409\n", "-16", T_FO, "-16.000000", "t_fo",
+      {{"160: t_fo -16", "160", "1", "click 270 409\n", "-16", T_FO}, "-16.000000", "t_fo",
        "Fehler: Träger t╬\\fo╬r = -16.0 mm < 0"},
-      {"160: b_fo -280", "160", "1", "click 270 387\n", "-280", B_FO, "-280.000000", "b_fo",
+      {{"160: b_fo -280", "160", "1", "click 270 387\n", "-280", B_FO}, "-280.000000", "b_fo",
        "Fehler: Träger b╬\\fo╬r = -280.0 mm < 0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.source);
-    const std::string saved = Type_And_Save(c.edition, c.sample, c.field, c.typed, true);
-    EXPECT_EQ(Values_Of(Line_Of(saved, GIRDER_LINE))[static_cast<std::size_t>(c.value - 1)], c.saved)
+    SCOPED_TRACE(c.entry.source);
+    const std::string saved = Type_And_Save(c.entry, "Eingabefehler");
+    EXPECT_EQ(Values_Of(Line_Of(saved, GIRDER_LINE))[static_cast<std::size_t>(c.entry.value - 1)], c.saved)
         << Line_Of(saved, GIRDER_LINE);
 
     const std::string trace = Trace();
@@ -101,7 +80,7 @@ TEST_F(Typed_Girder_Dimension_Session, ANegativeValueTypedIsKeptRefusedAtOnceAnd
     EXPECT_EQ(Occurrences(trace, box), 1u) << trace;
     // The field shows the value typed (no 0 in its place).
     char shown[16];
-    std::snprintf(shown, sizeof shown, "%6.1f", std::atof(c.typed));
+    std::snprintf(shown, sizeof shown, "%6.1f", std::atof(c.entry.typed));
     EXPECT_TRUE(Contains(trace, std::string("\xAE") + shown + "\xAF")) << trace;
 
     const std::string list = Batch_List_Of(saved);
@@ -112,7 +91,7 @@ TEST_F(Typed_Girder_Dimension_Session, ANegativeValueTypedIsKeptRefusedAtOnceAnd
 }
 
 TEST_F(Typed_Girder_Dimension_Session, AFlangeThicknessTypedZeroReadsAsTheOtherFlangesWithoutABox) {
-  const std::string saved = Type_And_Save("163", "3", "click 251 435\n", "0", false);
+  const std::string saved = Type_And_Save({"163: t_fu 0", "163", "3", "click 251 435\n", "0", T_FU}, "");
   EXPECT_EQ(Values_Of(Line_Of(saved, GIRDER_LINE))[T_FU - 1], "20.000000") << Line_Of(saved, GIRDER_LINE);
   EXPECT_FALSE(Contains(Trace(), "Eingabefehler")) << Trace();
   EXPECT_EQ(Max_U_Of_List(Batch_List_Of(saved)), 0.876);

@@ -48,6 +48,8 @@ constexpr int RAIL_FIELD_8 = 194;      // "%8.1f"
 constexpr int RAIL_FIELD_10 = 178;     // "%10.1f"
 constexpr int RAIL_UNIT = 275;
 constexpr int NOTE_LINE = 12;
+// In place of a worn section value that the rail's input does not give.
+constexpr const char* NOT_DERIVED = "    ---";
 
 // The page copy of the worn rail's area and moments in cm² and cm⁴, and the
 // rail they belong to; refilled at every build.
@@ -323,11 +325,20 @@ void Rail_Row(const Detail_Rows& r, int y, const char* label, const char* symbol
   r.Unit(RAIL_UNIT, y, unit);
 }
 
+// The field of a worn section value at dx, or "---" where the rail's input
+// gives no section (a refused width).
+void Worn_Value(const Detail_Rows& r, int dx, int y, double* value, const char* format, bool derived) {
+  if (derived)
+    r.Field(dx, y, value, format, Store_Worn_Section_Value);
+  else
+    r.Text(dx, y, NOT_DERIVED);
+}
+
 // A row of the worn section with a second moment in cm⁴.
-void Moment_Row(const Detail_Rows& r, int y, const char* index, double* value) {
+void Moment_Row(const Detail_Rows& r, int y, const char* index, double* value, bool derived) {
   r.Text(RAIL_SYMBOL, y, "I'");
   r.Small(160, y + 2, index);
-  r.Field(RAIL_FIELD_10, y, value, "%10.1f", Store_Worn_Section_Value);
+  Worn_Value(r, RAIL_FIELD_10, y, value, "%10.1f", derived);
   r.Unit(RAIL_UNIT, y, "cm");
   r.Small(291, y - 4, "4", r.unit_colour);
 }
@@ -390,14 +401,15 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
   worn.Text(0, y, "Fläche"_cp);
   worn.Small(45, y, "(abgenutzt)");
   worn.Text(RAIL_SYMBOL, y, "A'");
-  worn.Field(RAIL_FIELD_8, y, &w.A, "%8.1f", Store_Worn_Section_Value);
+  const bool derived = Rail_Section_Derived(rail);
+  Worn_Value(worn, RAIL_FIELD_8, y, &w.A, "%8.1f", derived);
   worn.Unit(RAIL_UNIT, y, "cm²"_cp);
   y += line;
   worn.Text(0, y, "Trägheitsmomente"_cp);
   worn.Small(0, y + NOTE_LINE, " (abgenutzt)");
-  Moment_Row(worn, y, "y", &w.I_y);
+  Moment_Row(worn, y, "y", &w.I_y, derived);
   y += line;
-  Moment_Row(worn, y, "t", &w.I_t);
+  Moment_Row(worn, y, "t", &w.I_t, derived);
   y += line;
 }
 

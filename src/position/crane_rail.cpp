@@ -98,7 +98,9 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
 
 double Rail_Width_Taken(double b_r) { return b_r >= 0.0 && b_r < MIN_RAIL_WIDTH ? MIN_RAIL_WIDTH : b_r; }
 
-bool Rail_Section_Derived(const Crane_Rail_Record& rail) { return !(rail.kind == RAIL_FLAT_BAR && rail.b_r < 0.0); }
+bool Rail_Section_Derived(const Crane_Rail_Record& rail) {
+  return !(rail.kind == RAIL_FLAT_BAR && (rail.b_r < 0.0 || rail.h < 0.0));
+}
 
 double Get_Rail_Wear_Factor(int wear) {
   if (wear == RAIL_WORN_12_5) return 0.875;

@@ -1353,8 +1353,11 @@ int Check_And_Normalise(Check_Run& run) {
   const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
 
   // 0. One material, no magnitude beyond the bounds of any girder, no
-  // upward wheel load.
+  // upward wheel load.  The rail's derived values follow its input before
+  // anything is refused: a refused rail shows and prints none of the rail
+  // it replaced.
   const int part_grade_refused = Take_Position_Material(run);
+  if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Crane_Rail_Properties(&p.crane_rail);
   if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || part_grade_refused || Refuse_Missing_Flange_Widths(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).

@@ -5,12 +5,12 @@
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
+#include "input_sheets/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "position/crane_rail.h"
-#include "position/position_read_count.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -48,6 +48,8 @@ constexpr int RAIL_FIELD_8 = 194;      // "%8.1f"
 constexpr int RAIL_FIELD_10 = 178;     // "%10.1f"
 constexpr int RAIL_UNIT = 275;
 constexpr int NOTE_LINE = 12;
+// In place of a worn section value that the rail's input does not give.
+constexpr const char* NOT_DERIVED = "    ---";
 
 // The page copy of the worn rail's area and moments in cm² and cm⁴, and the
 // rail they belong to; refilled at every build.
@@ -80,59 +82,21 @@ struct Wheel_Shown {
 };
 Wheel_Shown wheel_shown;
 
-// What the person did with the wheel of the position open at the window
-// (by its address, until a position is read again): the distances on the
-// bottom flange typed since the wheel moved there (WHEEL_AWAITS_* bits),
-// and the eccentricity and lateral loads entered for the top flange while
-// the wheel hangs below, where the block sets them to 0 (page units: e_y in
-// mm, H_Ed in kN).
-struct Wheel_Entries {
-  const Position_Record* position = nullptr;
-  int read = -1;  // Position_Read_Count() of the position
-  int distances_typed = 0;
-  bool top_flange_kept = false;
-  double e_y = 0.0, H_GZT = 0.0, H_GZG = 0.0;
-};
-Wheel_Entries wheel_entries;
-
-// The entries of the position, none yet for another position or after a
-// read.
-Wheel_Entries& Entries_Of(const Position_Record& p) {
-  Wheel_Entries& e = wheel_entries;
-  if (e.position != &p || e.read != Position_Read_Count()) e = {&p, Position_Read_Count()};
-  return e;
-}
-
 // Change callback of the wheel's flange.  Moved onto the bottom flange, the
 // wheel's distances n_y and a_R are awaited from the person: nothing is made
 // up for them (a guessed distance could pass a crane that fails), and no box
-// asks for them before the person has typed them; what was entered for the
-// top flange is kept.  Back on the top flange nothing is awaited, and the
-// eccentricity and lateral loads entered there come back: a trial move of
-// the wheel does not wipe them (a position saved with the wheel below holds
-// them as 0, as the block sets them).
+// asks for them before the person has typed them.  Back on the top flange
+// nothing is awaited.  (What was entered for the top flange is kept by the
+// window while the wheel hangs below: Hide_Top_Flange_Wheel.)
 void Take_Load_Flange(int flange) {
   Wheel_Shown& w = wheel_shown;
   if (!w.position || flange == w.load_flange) return;
   Position_Record& p = *w.position;
-  Wheel_Entries& e = Entries_Of(p);
   if (flange == LOAD_FLANGE_BOTTOM) {
     p.wheel_distances_awaited = WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R;
-    e.distances_typed = 0;
-    if (w.load_flange == LOAD_FLANGE_TOP) {
-      e.top_flange_kept = true;
-      e.e_y = p.e_y;
-      e.H_GZT = p.H_GZT;
-      e.H_GZG = p.H_GZG;
-    }
+    Open_Position(p).distances_typed = 0;
   } else {
     p.wheel_distances_awaited = 0;
-    if (e.top_flange_kept) {
-      p.e_y = e.e_y;
-      p.H_GZT = e.H_GZT;
-      p.H_GZG = e.H_GZG;
-    }
-    e.top_flange_kept = false;
   }
   w.load_flange = flange;
 }
@@ -145,7 +109,7 @@ void Take_Wheel_Distance(double* value) {
   if (!p || !value) return;
   const int field = value == &p->n_y ? WHEEL_AWAITS_N_Y : value == &p->a_R ? WHEEL_AWAITS_A_R : 0;
   p->wheel_distances_awaited &= ~field;
-  Entries_Of(*p).distances_typed |= field;
+  Open_Position(*p).distances_typed |= field;
 }
 
 bool Spacing_Given(const Position_Record& p) { return p.transverse_stiffeners && p.a >= SPACING_PRESENT; }
@@ -233,8 +197,7 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
   Load_Rows{s_s, false}.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX, &p.s_s, false,
                                Clamp_Non_Negative, "mm");
   y += line;
-  p.e_y = 0.0;
-  Clear_Lateral_Loads(p);
+  Hide_Top_Flange_Wheel(p);
   static const char* const pictures[] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
   if (b.load_kind >= LOAD_BY_CROSSING_GIRDER && b.load_kind <= LOAD_BY_SUPPORT)
     Add_Area_Bitmap(r.area, pictures[b.load_kind], r.x + 340, ya, r.x + 430, ya + 90, Screen_Colours.white);
@@ -245,8 +208,7 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
 void Add_Single_Load_Bearing(Position_Record& p, const Load_Rows& load, int line, int& y) {
   const Detail_Rows& r = load.rows;
   Add_Area_Bitmap(r.area, "querlast_ss_o.bmp", r.x + 305, y - 80, r.x + 395, y + 10, Screen_Colours.white);
-  p.e_y = 0.0;
-  Clear_Lateral_Loads(p);
+  Hide_Top_Flange_Wheel(p);
   y += 5;
   load.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX_SHORT, &p.s_s, true, Clamp_Non_Negative,
               "mm");
@@ -255,10 +217,12 @@ void Add_Single_Load_Bearing(Position_Record& p, const Load_Rows& load, int line
   y += line;
 }
 
-// A crane girder loaded on its top flange: eccentricity, lateral loads.
+// A crane girder loaded on its top flange: eccentricity, lateral loads
+// (what was entered for them comes back where another option hid it).
 void Add_Top_Flange_Wheel(Position_Record& p, const Load_Rows& load, int line, int& y) {
   const Detail_Rows& r = load.rows;
   const Screen_Colour_Set& c = Screen_Colours;
+  Show_Top_Flange_Wheel(p);
   load.Length(y, "Exzentrizität"_cp, "e", "y", LOAD_INDEX, &p.e_y, false, nullptr, "mm");
   if (std::fabs(p.e_y) > ECCENTRICITY_PRESENT && !Spacing_Given(p)) {
     y += NOTE_LINE;
@@ -307,7 +271,7 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
 // given.  A distance the person has typed since the wheel moved there is
 // given, whatever it is (a distance too small has its box).
 void Mark_Missing_Distance(const Detail_Rows& r, int y, const Position_Record& p, double distance, int field) {
-  if (Bottom_Flange_Wheel_Distance_Given(distance) || (Entries_Of(p).distances_typed & field)) return;
+  if (Bottom_Flange_Wheel_Distance_Given(distance) || (Open_Position(p).distances_typed & field)) return;
   const int colour = r.colour == Screen_Colours.black ? Screen_Colours.red : r.colour;
   r.Small(LOAD_FIELD_7, y + NOTE_LINE + 1, "noch nicht angegeben", colour);
 }
@@ -316,13 +280,12 @@ void Mark_Missing_Distance(const Detail_Rows& r, int y, const Position_Record& p
 // the flange is verified.
 void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int line, int field, int& y) {
   const Detail_Rows& r = load.rows;
-  p.e_y = 0.0;
+  Hide_Top_Flange_Wheel(p);
   load.Length(y, "Abstand der Räder"_cp, "n", "y", LOAD_INDEX, &p.n_y, true, Take_Wheel_Distance, "mm");
   Mark_Missing_Distance(r, y, p, p.n_y, WHEEL_AWAITS_N_Y);
   y += NOTE_LINE;
   r.Small(0, y, "vom seitlichen Flanschrand");
   y += line;
-  Clear_Lateral_Loads(p);
   if (p.a_R > AXLE_DISTANCE_PRESENT)
     Add_Area_Bitmap(r.area, "querlast_2u.bmp", r.x + 305, y - 60, r.x + 395, y + 30, Screen_Colours.white);
   y -= line - field;
@@ -362,11 +325,20 @@ void Rail_Row(const Detail_Rows& r, int y, const char* label, const char* symbol
   r.Unit(RAIL_UNIT, y, unit);
 }
 
+// The field of a worn section value at dx, or "---" where the rail's input
+// gives no section (a refused width).
+void Worn_Value(const Detail_Rows& r, int dx, int y, double* value, const char* format, bool derived) {
+  if (derived)
+    r.Field(dx, y, value, format, Store_Worn_Section_Value);
+  else
+    r.Text(dx, y, NOT_DERIVED);
+}
+
 // A row of the worn section with a second moment in cm⁴.
-void Moment_Row(const Detail_Rows& r, int y, const char* index, double* value) {
+void Moment_Row(const Detail_Rows& r, int y, const char* index, double* value, bool derived) {
   r.Text(RAIL_SYMBOL, y, "I'");
   r.Small(160, y + 2, index);
-  r.Field(RAIL_FIELD_10, y, value, "%10.1f", Store_Worn_Section_Value);
+  Worn_Value(r, RAIL_FIELD_10, y, value, "%10.1f", derived);
   r.Unit(RAIL_UNIT, y, "cm");
   r.Small(291, y - 4, "4", r.unit_colour);
 }
@@ -429,14 +401,15 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
   worn.Text(0, y, "Fläche"_cp);
   worn.Small(45, y, "(abgenutzt)");
   worn.Text(RAIL_SYMBOL, y, "A'");
-  worn.Field(RAIL_FIELD_8, y, &w.A, "%8.1f", Store_Worn_Section_Value);
+  const bool derived = Rail_Section_Derived(rail);
+  Worn_Value(worn, RAIL_FIELD_8, y, &w.A, "%8.1f", derived);
   worn.Unit(RAIL_UNIT, y, "cm²"_cp);
   y += line;
   worn.Text(0, y, "Trägheitsmomente"_cp);
   worn.Small(0, y + NOTE_LINE, " (abgenutzt)");
-  Moment_Row(worn, y, "y", &w.I_y);
+  Moment_Row(worn, y, "y", &w.I_y, derived);
   y += line;
-  Moment_Row(worn, y, "t", &w.I_t);
+  Moment_Row(worn, y, "t", &w.I_t, derived);
   y += line;
 }
 
@@ -548,6 +521,8 @@ void Add_Crane_Runway_Block(Position_Record* position, int area, int x, int* y, 
   const Screen_Colour_Set& c = Screen_Colours;
   const int L = line_step, F = field_step;
   int yy = *y;
+  // The window keeps what the block's options hide for this position.
+  Open_Position(p);
 
   Init_Details_Choice_Lists(editable);
   Detail_Rows r{area, x, Label_Colour(editable), Unit_Colour(editable), Take_Input_Enable_Slot(editable)};

@@ -17,10 +17,13 @@
 // shown is not kept: e_y := 0 and both H_Ed := 0 where their rows are
 // absent (an H_Ed row is shown only for a wheel load above 0.1 kN of its
 // state), b_k := b_r for a flat bar or special form, and the page's welded
-// switch := 0 for a floating rail (clamped).  A wheel moved onto the bottom
-// flange at the window and back finds the eccentricity and lateral loads
-// entered for the top flange again while the position stays open; saved
-// below, the position holds them as 0.
+// switch := 0 for a floating rail (clamped).  The eccentricity and lateral
+// loads entered for the top flange of a crane girder are kept by the
+// window while the wheel hangs below or the girder is none of a crane
+// runway (Hide_Top_Flange_Wheel, open_position.h) and come back when the
+// wheel is on the top flange of a crane girder again; saved meanwhile, the
+// position holds them as 0.  A flat rail of a refused width shows "---"
+// for its worn area and moments (Rail_Section_Derived).
 #pragma once
 
 #include "position/position_record.h"

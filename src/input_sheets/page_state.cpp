@@ -10,11 +10,11 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/load_tables.h"
+#include "input_sheets/open_position.h"
 #include "input_sheets/unit_round_trip.h"
 #include "materials/fastener_catalogue.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
-#include "position/position_read_count.h"
 #include "widgets/screen_colours.h"
 
 Details_Page_State Details_Page;
@@ -31,10 +31,6 @@ Choice_Entry Wheel_Load_Side_Choices[2];
 
 namespace {
 
-// The size index offered for the form not in use, after a read of a
-// position: A 100 and F 100.
-constexpr int DEFAULT_A_RAIL_SIZE = 4;
-constexpr int DEFAULT_F_RAIL_SIZE = 0;
 // The A-rails from this index on have the head width of the larger F-rail
 // (A 120 and A 150: F 120), those below it that of the smaller (F 100).
 constexpr int FIRST_A_RAIL_OF_LARGE_F = 5;
@@ -66,10 +62,6 @@ Kept_Records<Kept_Position_Fields> kept_positions;
 // The position the page copies were filled from (none: not filled, or
 // written back already): only its copies go back.
 const Position_Record* page_copies_of = nullptr;
-
-// Position_Read_Count() when the rail size indices were last set from a
-// position just read; -1 never.
-int rail_indices_set_at_read = -1;
 
 double To_Dialog_Field(double value, double factor, int field, void* context) {
   auto* kept = static_cast<Kept_Position_Fields*>(context);
@@ -181,15 +173,11 @@ void Convert_Details_To_Dialog(Position_Record* position) {
   Scale_Dialog_Unit_Fields(position, true, To_Dialog_Field, &kept_positions.Keep(position));
 
   // The index of the form in use comes from the rail; the other form's is
-  // the page's memory of the user's choice, set anew after a read.
+  // the window's memory of the person's choice, set anew after a read.
   const Crane_Rail_Record& rail = p.crane_rail;
-  if (rail_indices_set_at_read != Position_Read_Count()) {
-    rail_indices_set_at_read = Position_Read_Count();
-    d.a_rail_size = DEFAULT_A_RAIL_SIZE;
-    d.f_rail_size = DEFAULT_F_RAIL_SIZE;
-  }
-  if (rail.kind == RAIL_FORM_A) d.a_rail_size = rail.size_index;
-  if (rail.kind == RAIL_FORM_F) d.f_rail_size = rail.size_index;
+  const Open_Position_Record& open = Open_Position(p);
+  d.a_rail_size = rail.kind == RAIL_FORM_A ? rail.size_index : open.a_rail_size;
+  d.f_rail_size = rail.kind == RAIL_FORM_F ? rail.size_index : open.f_rail_size;
   d.rail_welded = rail.means > RAIL_BOLTED;
   d.rail_intermittent = rail.means > RAIL_CONTINUOUS_WELDS;
   d.rail_staggered = rail.means > RAIL_INTERMITTENT_WELDS;
@@ -211,7 +199,12 @@ void Convert_Details_From_Dialog(Position_Record* position) {
   page_copies_of = nullptr;
 
   if (copies_are_its_own) {
+    Open_Position_Record& open = Open_Position(p);
+    open.a_rail_size = d.a_rail_size;
+    open.f_rail_size = d.f_rail_size;
     if (p.plate_buckling && p.direct_stress_input) {
+      // The girder of "Träger" is kept while the panel stands for it.
+      Hide_Girder_Of_Beam(p);
       Make_Flat_Bar_Of_Plate(&p.girder, d.plate);
     } else if (p.load_introduction) {
       Make_Flat_Bar_Of_Plate(&p.transverse_stiffener, d.plate);

@@ -70,7 +70,8 @@ void Init_Details_Choice_Lists(int active);
 // girder web (load introduction: the transverse stiffener as rib plate,
 // thickness t_w, width h, length b_fo), checked silently; the seven fields
 // of DIALOG_UNIT_FIELDS scaled; the rail size indices (the index of the form
-// in use from the rail; the other form's index is kept, and after a read of
+// in use from the rail; the other form's index is kept (the window's record
+// of the open position, open_position.h), and after a read of
 // a position it is A 4 or F 0 again) and the fastening switches from the
 // rail; the rail bolts (Convert_Fastener_To_Dialog; not in plate
 // buckling, whose pages do not show them), the buckling block
@@ -79,7 +80,8 @@ void Init_Details_Choice_Lists(int active);
 void Convert_Details_To_Dialog(Position_Record* position);
 
 // Back to calculation units: a single buckling panel of plate buckling
-// becomes the girder, a parametric flat bar h = plate width, t_w = plate
+// becomes the girder (the girder it replaces kept by the window,
+// Hide_Girder_Of_Beam), a parametric flat bar h = plate width, t_w = plate
 // thickness of the plate's material (load introduction: the rib plate
 // becomes the transverse stiffener the same way, with b_fo = plate length),
 // checked silently; the seven fields back; the size index of the rail form

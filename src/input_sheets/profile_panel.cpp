@@ -16,6 +16,8 @@
 #include "cross_sections/profile_lookup.h"
 #include "cross_sections/profile_files.h"
 #include "cross_sections/profile_manager.h"
+#include "input_sheets/open_position.h"
+#include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
@@ -579,7 +581,8 @@ void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
 
 // The source the user chose with the buttons since the last build is
 // applied: the parametric input at once; the library only once a profile
-// is taken (pending until then).  A slot built last for another section,
+// is taken (pending until then), or at once with the profile the section
+// held there before the person left it for the parametric input.  A slot built last for another section,
 // or a section that came to the library otherwise, shows the section's own
 // source.
 void Apply_Source_Choice(Cross_Section& s, Panel_Slot& slot) {
@@ -587,6 +590,9 @@ void Apply_Source_Choice(Cross_Section& s, Panel_Slot& slot) {
     slot.section = &s;
     slot.pending = false;
   } else if (slot.shown_source != slot.built_source) {
+    // What the section held under the source it comes back to returns (a
+    // trial switch and back changes nothing); what it holds now is kept.
+    Switch_Section_Source(s, slot.shown_source);
     if (slot.shown_source == SECTION_SOURCE_LIBRARY) {
       slot.pending = s.source != SECTION_SOURCE_LIBRARY;
       slot.pending_name[0] = '\0';

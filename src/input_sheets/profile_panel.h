@@ -11,7 +11,11 @@
 // manager answers with, or a name typed into the name field, that the
 // library has and an allowed kind fits.  A cancel in the manager changes
 // nothing and says nothing; switching back to the parametric input shows
-// the section's own dimensions.  Every build adds the panel's
+// the section's own dimensions.  For a section of the position open at the
+// window, what one source held is kept while the other is chosen and comes
+// back with it (Switch_Section_Source, open_position.h): a library profile
+// left for the parametric input returns at once, with its name, when the
+// library is chosen again.  Every build adds the panel's
 // items anew from the section, makes the copies of the simplified input
 // from the values the section holds at that build (an edit reaches its
 // copy at the next build) and checks the section silently

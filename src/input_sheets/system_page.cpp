@@ -8,6 +8,7 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/material_blocks.h"
+#include "input_sheets/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"
@@ -345,10 +346,14 @@ void Build_System_Page(Position_Record* position, int area, int x, int* y, int l
   Position_Record& p = *position;
   const Screen_Colour_Set& c = Screen_Colours;
   const int y0 = *y, h = width / 2, picture = std::min(h, PREVIEW_MAX) - PREVIEW_MARGIN;
+  // The window keeps what the page's options hide for this position.
+  Open_Position(p);
   Init_Details_Choice_Lists(editable);
   const Block b = Block_At(area, x, editable, Take_Input_Enable_Slot(editable));
   int yl = y0;
   if (p.plate_buckling) {
+    // Back from a single panel, the girder comes back as it was.
+    if (p.direct_stress_input == 0) Show_Girder_Of_Beam(p);
     Add_Area_Radio_Button(area, x + 20, yl, "Beulfeld", c.font_heading, b.label_colour, 1, &p.direct_stress_input,
                           b.slot);
     yl += field_step;

@@ -26,8 +26,9 @@
 // top, and in the fatigue and load-introduction editions a grey line
 // between the columns.  Slots: the page's (editable), the stiffener
 // block's, and a closing one (editable) that items the caller adds after
-// the page follow.  Called by the tab-1 builder as its last block.
-// Nothing for no position or y.
+// the page follow.  Called by the tab-1 builder as its last block.  In
+// plate buckling the girder that "Beulfeld" replaced comes back with
+// "Träger" (Show_Girder_Of_Beam).  Nothing for no position or y.
 void Build_System_Page(Position_Record* position, int area, int x, int* y, int line_step, int field_step, int width,
                        int editable);
 

@@ -99,6 +99,10 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
 
 double Rail_Width_Taken(double b_r) { return b_r >= 0.0 && b_r < MIN_RAIL_WIDTH ? MIN_RAIL_WIDTH : b_r; }
 
+bool Rail_Section_Derived(const Crane_Rail_Record& rail) {
+  return !(rail.kind == RAIL_FLAT_BAR && (rail.b_r < 0.0 || rail.h < 0.0));
+}
+
 double Get_Rail_Wear_Factor(int wear) {
   if (wear == RAIL_WORN_12_5) return 0.875;
   if (wear == RAIL_WORN_25) return 0.75;
@@ -157,6 +161,10 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
       r.b_r = Rail_Width_Taken(r.b_r);
       r.b_k = r.b_r;
       r.h_r = Get_Rail_Wear_Factor(r.wear) * r.h;
+      if (!Rail_Section_Derived(r)) {
+        r.A = r.I_y = r.I_z = r.I_t = 0.0;
+        break;
+      }
       r.A = r.b_r * r.h_r;
       r.I_y = r.b_r * r.h_r * r.h_r * r.h_r / 12.0;
       r.I_z = r.b_r * r.b_r * r.b_r * r.h_r / 12.0;
@@ -293,10 +301,17 @@ void Print_Crane_Rail_Input(const Crane_Rail_Record* rail, std::FILE* list, int 
   const bool worn = r.wear == RAIL_WORN_12_5 || r.wear == RAIL_WORN_25;
   const double indent = Get_Paragraph_Indent();
   Set_Paragraph_Indent(indent + 0.3);
-  Write_List_Text(list,
-                  "%sHöhe, Querschnittsfläche, Trägheitsmomente der %sSchiene h╬\\r╬r = %.1lf mm, A╬\\r╬r = "
-                  "%.2lf cm²,\n"_cp,
-                  p, worn ? "abgenutzten " : "", r.h_r, r.A / CM2);
-  Write_List_Text(list, "%sI╬\\yr╬r = %.2lf cm╬/4╬r, I╬\\tr╬r = %.2lf cm╬/4╬r\n"_cp, p, r.I_y / CM4, r.I_t / CM4);
+  if (Rail_Section_Derived(r)) {
+    Write_List_Text(list,
+                    "%sHöhe, Querschnittsfläche, Trägheitsmomente der %sSchiene h╬\\r╬r = %.1lf mm, A╬\\r╬r = "
+                    "%.2lf cm²,\n"_cp,
+                    p, worn ? "abgenutzten " : "", r.h_r, r.A / CM2);
+    Write_List_Text(list, "%sI╬\\yr╬r = %.2lf cm╬/4╬r, I╬\\tr╬r = %.2lf cm╬/4╬r\n"_cp, p, r.I_y / CM4, r.I_t / CM4);
+  } else {
+    // A refused width gives no section: none is printed, of another rail
+    // or negative.
+    Write_List_Text(list, "%sHöhe der %sSchiene h╬\\r╬r = %.1lf mm, A╬\\r╬r, I╬\\yr╬r und I╬\\tr╬r nicht ermittelt\n"_cp, p,
+                    worn ? "abgenutzten " : "", r.h_r);
+  }
   Set_Paragraph_Indent(indent);
 }

@@ -82,10 +82,17 @@ double Rail_Width_Taken(double b_r);
 // Clamps the inputs and sets the derived values: connection into 1..2, e_s
 // to its magnitude; flat bar and special form at least 30 mm wide with b_k =
 // b_r (Rail_Width_Taken); flat bar h_r = h times 1, 0.875 or 0.75 by the
-// wear with A, I_y, I_z and I_t of the solid rectangle; A- and F-rails from their tables by the
+// wear with A, I_y, I_z and I_t of the solid rectangle (none, 0, for a
+// refused negative width or height: Rail_Section_Derived); A- and F-rails from their tables by the
 // size index (above the table: the last row; below 0, only from a damaged
 // file: the first) and the wear; special form h = h_r.
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail);
+
+// Whether the worn section values A, I_y, I_z and I_t follow from the
+// rail's input: not for a flat bar of a negative width or height, which is
+// refused and has none (they are 0, never those of another rail or
+// negative).
+bool Rail_Section_Derived(const Crane_Rail_Record& rail);
 
 // Height factor of a worn rail, h_r / h: 0.875 for 12.5 % wear, 0.75 for
 // 25 % wear, 1 otherwise.

@@ -1,12 +1,16 @@
 #include "position/load_position.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "materials/nad_legacy_list.h"
 #include "materials/nad_set.h"
 #include "platform/cp850_text.h"
+#include "platform/temporary_file.h"
 #include "platform/wke_messages.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
@@ -14,8 +18,71 @@
 #include "shell/page_notices.h"
 #include "shell/program_values.h"
 
-void Report_Position_Read_Error(const char* first_line) {
-  Show_Notice("Lesefehler", {first_line, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"});
+namespace {
+
+// The tail of the copy of an unreadable position file: "<file>.unlesbar",
+// then "<file>.unlesbar-2" and on while those names are taken.
+constexpr const char* COPY_TAIL = ".unlesbar";
+constexpr int MOST_COPIES = 99;
+
+// The file's bytes from its start (its position is kept); false when they
+// cannot be read.
+bool Read_Whole(std::FILE* file, std::string* bytes) {
+  const long at = std::ftell(file);
+  if (at < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
+  bytes->clear();
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes->append(buffer, n);
+  const bool read = !std::ferror(file);
+  std::clearerr(file);
+  return std::fseek(file, at, SEEK_SET) == 0 && read;
+}
+
+// The bytes written whole under a temporary name beside path, then given
+// the first free name of path + COPY_TAIL (a hard link, which never
+// replaces a file, after which the temporary name goes).  The name taken;
+// empty when no copy could be made.
+std::string Write_Copy_Beside(const std::string& path, const std::string& bytes) {
+  std::string temporary;
+  const int descriptor = temporary_file::Create_Beside(path + COPY_TAIL, &temporary);
+  if (descriptor < 0) return "";
+  std::FILE* out = fdopen(descriptor, "wb");
+  if (!out) {
+    close(descriptor);
+    std::remove(temporary.c_str());
+    return "";
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (std::fclose(out) != 0 || !written) {
+    std::remove(temporary.c_str());
+    return "";
+  }
+  std::string taken;
+  for (int n = 1; n <= MOST_COPIES && taken.empty(); ++n) {
+    const std::string name = path + COPY_TAIL + (n > 1 ? "-" + std::to_string(n) : "");
+    if (!Path_Fits(name)) break;
+    if (link(temporary.c_str(), name.c_str()) == 0) taken = name;
+    else if (errno != EEXIST) break;
+  }
+  std::remove(temporary.c_str());
+  return taken;
+}
+
+}  // namespace
+
+void Report_Position_Read_Error(const char* first_line, const std::string& copy) {
+  std::vector<std::string> lines{first_line, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
+  if (!copy.empty()) {
+    lines.push_back("Die Datei bleibt unverändert erhalten als"_cp);
+    lines.push_back(copy);
+  }
+  Show_Notice("Lesefehler", lines);
+}
+
+std::string Keep_Unreadable_Position_File(std::FILE* file, const std::string& path) {
+  std::string bytes;
+  if (!file || path.empty() || !Read_Whole(file, &bytes)) return "";
+  return Write_Copy_Beside(path, bytes);
 }
 
 // The key readers search their stream from its start, so they get only what
@@ -71,7 +138,11 @@ int Load_Position(std::string* problem) {
   } else {
     if (Read_Position_File(file.get(), &Current_Position) != 0) {
       if (Program.batch_mode) return refuse("kann nicht gelesen werden");
-      Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
+      // The defaults would be saved over the file: its bytes are kept
+      // beside it first, and the box names the copy.
+      const std::string copy =
+          Keep_Unreadable_Position_File(file.get(), Component_File_Path(Program.position_file_suffix));
+      Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp, copy);
       Reset_Position_To_Defaults(&Current_Position);
     }
     Activate_Stored_Annex(file.get());

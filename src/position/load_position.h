@@ -12,18 +12,27 @@
 // is missing or cannot be read (damaged, a refused version or block, not a
 // regular file) gives one line on standard error naming the file, the same
 // text without the program's name in *problem (when given), and 1; outside
-// batch mode an unreadable file gives the message
-// "Lesefehler" and the defaults.  Then the national annex stored after the
-// position data (looked for from where the position data ended) is
-// activated.  Outside batch mode the position is then in dialog units.  0,
+// batch mode an unreadable file gives the message "Lesefehler" and the
+// defaults, the bytes of a file that was opened but not read being kept
+// beside it first (Keep_Unreadable_Position_File).  Then the national
+// annex stored after the position data (looked for from where the position
+// data ended) is activated.  Outside batch mode the position is then in dialog units.  0,
 // or 1 for a missing or unreadable file in batch mode.
 int Load_Position(std::string* problem = nullptr);
 
 // The message box "Lesefehler" of a position that cannot be read: the first
 // line names what ("Die Eingabedaten können nicht gelesen werden!" for the
 // position file), then "Der Datenzustand wird auf", "voreingestellte Werte
-// gesetzt!".
-void Report_Position_Read_Error(const char* first_line);
+// gesetzt!"; with a copy of the file kept, "Die Datei bleibt unverändert
+// erhalten als" and the copy's path.
+void Report_Position_Read_Error(const char* first_line, const std::string& copy = "");
+
+// The bytes of a position file that could not be read, kept beside it
+// before the defaults can be saved over it: written whole under a temporary
+// name and then given the name path + ".unlesbar" (".unlesbar-2" and on
+// while those are taken; never over a file there).  The copy's path; empty
+// when none could be made.  The file's read position stays.
+std::string Keep_Unreadable_Position_File(std::FILE* file, const std::string& path);
 
 // Activates the national annex stored after the position data, read from
 // the file's current position on: an old key first, otherwise the current

@@ -27,6 +27,7 @@
 
 #include "app/program_session.h"
 #include "app/position_text.h"
+#include "app/saved_fields.h"
 #include "support/test_support.h"
 
 namespace {
@@ -35,20 +36,6 @@ using namespace app_test;
 using test_support::Read_File;
 
 std::string Sample(const char* file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
-
-// Value k of line n (both from 1) of the file opened that reading it may
-// change; k 0: the whole line.
-using Field = std::pair<int, int>;
-constexpr int WHOLE_LINE = 0;
-
-const std::vector<Field> FATIGUE_SAMPLE = {{8, WHOLE_LINE}, {39, 4}, {60, 5}};
-const std::vector<Field> LOAD_INTRODUCTION_SAMPLE = {{38, WHOLE_LINE}, {104, WHOLE_LINE}};
-constexpr int FATIGUE_NOTCH_TABLE = 39;  // its fourth value counts the points that follow it
-
-std::vector<Field> With(std::vector<Field> fields, std::initializer_list<Field> more) {
-  fields.insert(fields.end(), more);
-  return fields;
-}
 
 struct Fixture {
   const char* source;
@@ -74,32 +61,8 @@ std::vector<Fixture> Fixtures() {
   };
 }
 
-// The file saved against the file opened: line for line the same text, but
-// for the fields derived, and the notch points generated after their table
-// line.
 void Expect_Only_Derived_Changes(const std::string& opened, const std::string& saved, const Fixture& f) {
-  const std::set<Field> derived(f.derived.begin(), f.derived.end());
-  const std::vector<std::string> a = Lines_Of(opened), b = Lines_Of(saved);
-  std::size_t j = 0;
-  for (std::size_t i = 0; i < a.size(); ++i, ++j) {
-    const int n = static_cast<int>(i) + 1;
-    ASSERT_LT(j, b.size()) << "the file saved ends before line " << n;
-    if (derived.count({n, WHOLE_LINE})) continue;
-    const std::vector<std::string> in = Values_Of(a[i]), out = Values_Of(b[j]);
-    bool any = false;
-    for (const Field& field : derived) any = any || field.first == n;
-    if (!any || in.size() != out.size()) {
-      EXPECT_EQ(b[j], a[i]) << "line " << n;
-    } else {
-      for (std::size_t k = 0; k < in.size(); ++k) {
-        if (!derived.count({n, static_cast<int>(k) + 1})) {
-          EXPECT_EQ(out[k], in[k]) << "line " << n << ", value " << k + 1;
-        }
-      }
-    }
-    if (n == f.notch_table && out.size() >= 4) j += std::stoul(out[3]);
-  }
-  EXPECT_EQ(j, b.size()) << "the file saved has more lines";
+  Expect_Saved_But_For(opened, saved, f.derived, f.notch_table);
 }
 
 class Open_And_Save_Session : public Program_Session {};

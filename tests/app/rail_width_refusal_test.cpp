@@ -6,10 +6,13 @@
 // load-introduction sample (examples/component/B001_03.INP) with the rail's
 // width changed (line 11, third value); the session on the screen of 1280 ×
 // 1024 pixels (places in main_sheet_places.h) types into the width field of
-// tab 2, clicked at (249, 294), its text drawn at (239, 298).
+// tab 2, clicked at (249, 294), its text drawn at (239, 298).  A refused
+// width gives the rail no worn section: its area and moments are "nicht
+// ermittelt", on the page ("---") and in the list.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
@@ -37,6 +40,10 @@ std::string Rail_Of_Width(const char* b_r) {
 }
 
 const std::string REFUSAL = Cp("Fehler: Schiene b╬\\r╬r = -50.0 mm < 0");
+const std::string NO_WORN_SECTION =
+    Cp("Höhe der abgenutzten Schiene h╬\\r╬r = 22.5 mm, A╬\\r╬r, I╬\\yr╬r und I╬\\tr╬r nicht ermittelt");
+// Where the page draws the worn area A' and moment I'_y of the rail.
+constexpr int WORN_AREA_X = 223, WORN_AREA_Y = 386, WORN_I_Y_X = 207, WORN_I_Y_Y = 408;
 const std::string INPUT_ERROR = "Fehler in den Eingabedaten !!";
 
 TEST(Rail_Width_Refusal, ANegativeWidthIsRefusedAndANarrowOneTakenAs30mm) {
@@ -91,10 +98,22 @@ TEST_F(Rail_Width_Session, ATypedNegativeWidthBringsItsBox) {
   EXPECT_NE(trace.find(box), std::string::npos) << trace;
   EXPECT_EQ(trace.find(box), trace.rfind(box)) << "one box for the entry";
   EXPECT_EQ(Text_Drawn_Before(trace, WIDTH_TEXT_X, WIDTH_TEXT_Y, std::string::npos), " -50.0");
-  EXPECT_TRUE(Contains(Work_File("B001_03.INP"), Rail_Of_Width("-50.000000")));
+  // The rail saved is the refused one without a worn section (area and
+  // moments 0), not the 50 mm rail's 1125 mm² and 47 460.9 mm⁴.
+  EXPECT_TRUE(Contains(Work_File("B001_03.INP"),
+                       "\n 0 0 -50.000000 22.500000 0.000000 0.000000 0.000000 0.000000\n"));
   const std::string list = Work_File("B001_03.OLI");
   EXPECT_TRUE(Contains(list, REFUSAL)) << list;
   EXPECT_FALSE(Contains(list, "max U = ")) << list;
+  // The page shows no worn area or moment of the 50 mm rail (A' 11.2 cm²,
+  // I'_y 4.7 cm⁴ once stood there), and the list none either, nor a
+  // negative one: the window's list is the batch list of the saved file.
+  for (const auto& [x, y] : {std::pair{WORN_AREA_X, WORN_AREA_Y}, std::pair{WORN_I_Y_X, WORN_I_Y_Y}})
+    EXPECT_EQ(Text_Drawn_Before(trace, x, y, std::string::npos), "    ---");
+  EXPECT_TRUE(Contains(list, NO_WORN_SECTION)) << list;
+  for (const char* negative : {"A\xCE\\r\xCEr = -", "I\xCE\\yr\xCEr = -", "= 11.25 cm"})
+    EXPECT_FALSE(Contains(list, negative)) << negative;
+  EXPECT_EQ(Batch_List_Of(Work_File("B001_03.INP"), "3"), list);
 }
 
 }  // namespace

@@ -420,6 +420,41 @@ TEST(Crane_Rail, Kranbahn_Lines_At_Defaults) {
   EXPECT_EQ(text, expected);
 }
 
+// A flat bar of a refused (negative) width or height has no worn section:
+// its area and moments are 0, never those of the rail it replaced nor the
+// negative ones of b·h_r (-50 · 22.5 = -1125 mm²), and the list says they
+// are not computed.  The height h_r follows the wear (0.75 · 30 mm).
+TEST(Crane_Rail, A_Refused_Flat_Bar_Has_No_Worn_Section) {
+  struct Case {
+    const char* source;
+    double b_r, h;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"width -50 mm", -50.0, 30.0,
+       " Höhe der abgenutzten Schiene h╬\\r╬r = 22.5 mm, A╬\\r╬r, I╬\\yr╬r und I╬\\tr╬r nicht ermittelt\n"},
+      {"height -30 mm", 50.0, -30.0,
+       " Höhe der abgenutzten Schiene h╬\\r╬r = -22.5 mm, A╬\\r╬r, I╬\\yr╬r und I╬\\tr╬r nicht ermittelt\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Crane_Rail_Record rail;
+    Set_Crane_Rail_Defaults(&rail);  // the 50 x 30 rail's section is there
+    rail.b_r = c.b_r;
+    rail.h = c.h;
+    Update_Crane_Rail_Properties(&rail);
+    EXPECT_FALSE(Rail_Section_Derived(rail));
+    EXPECT_EQ(rail.A, 0.0);
+    EXPECT_EQ(rail.I_y, 0.0);
+    EXPECT_EQ(rail.I_z, 0.0);
+    EXPECT_EQ(rail.I_t, 0.0);
+    const std::string text =
+        materials_test::List_Text_Of([&](std::FILE* list) { Print_Crane_Rail_Input(&rail, list, 0); });
+    EXPECT_NE(text.find(Cp(c.line)), std::string::npos) << text;
+    EXPECT_EQ(text.find("cm\xFD"), std::string::npos) << text;
+  }
+}
+
 TEST(Crane_Rail, Kranbahn_Lines_Of_Other_Rails_And_Fastenings) {
   struct Case {
     const char* source;

@@ -1,0 +1,134 @@
+// An option tried at the window and switched back, nothing else typed,
+// leaves the position as it was: what the other option hides is kept by the
+// window while the position is open and comes back.  A position saved while
+// the other option is chosen holds what that option says.  The sessions run
+// on the screen of 1280 × 1024 pixels (places in main_sheet_places.h) with
+// online calculation, clicking the options where the pages put them:
+//   163, tab "Lasteinleitung": "Biegeträger" at (214, 80), "Kranbahnträger"
+//   at (35, 80);
+//   162, tab "Ermüdung": the check box "Kranbahnträger" at (35, 80);
+//   160, tab "System": "Beulfeld" at (35, 240), "Träger" at (35, 303);
+//   162, tab "System": "parametrisiertes Stahlprofil" at (35, 281), "Profil
+//   aus Profilmanager" at (35, 262).
+// The saved file is compared with the file opened (but for what any save
+// writes: the online switch, line 2 fifth value, and what reading derives,
+// saved_fields.h) and its batch list with the verdicts the samples are
+// published with (README: 160 max U = 0.647, 162 0.826 governed by point
+// 17, 163 0.876 at the rail welds); the 162 sample with e_y = 10 mm and no
+// transverse stiffeners is refused as it is opened, "Quersteifen
+// erforderlich" (EN 1993-6 eccentric wheel: the web needs them).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_sheet_places.h"
+#include "app/position_text.h"
+#include "app/program_session.h"
+#include "app/saved_fields.h"
+#include "input_sheets/session_checks.h"
+#include "platform/cp850_text.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace app_test;
+using test_support::Read_File;
+
+std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
+std::string Sample(const char* file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
+
+constexpr const char* BENDING_GIRDER = "click 214 80\n";
+constexpr const char* CRANE_GIRDER_163 = "click 35 80\n";
+constexpr const char* CRANE_GIRDER_162 = "click 35 80\n";
+constexpr const char* SINGLE_PANEL = "click 35 240\n";
+constexpr const char* GIRDER = "click 35 303\n";
+constexpr const char* PARAMETRIC = "click 35 281\n";
+constexpr const char* LIBRARY = "click 35 262\n";
+
+// The online switch that every save at the window writes.
+constexpr Field ONLINE_SWITCH = {2, 5};
+
+// The 162 sample with the wheel 10 mm off the web (line 60, sixth value).
+std::string Fatigue_Sample_With_Eccentricity() { return With_Value(Sample("2"), 60, 6, "10.000000"); }
+
+class Trial_Switch_Session : public Program_Session {
+ protected:
+  // The position opened as file B001_0<file>.INP of the edition, the
+  // script played after online calculation is switched on, "Ende" with
+  // saving: the file saved.
+  std::string Switch_And_Save(const char* edition, const char* file, const std::string& position,
+                              const std::string& moves) {
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = edition;
+    const std::string name = std::string("B001_0") + file;
+    test_support::Write_File(tree_.file("work/" + name + ".INP"), position);
+    test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + moves + END + END_SAVE, file);
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    return Work_File(name + ".INP");
+  }
+};
+
+TEST_F(Trial_Switch_Session, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
+  struct Case {
+    const char* source;
+    const char* edition;
+    const char* file;
+    std::string position;
+    std::string moves;
+    std::vector<Field> derived;
+    int notch_table;
+    double max_U;                  // of the batch list; -1: refused, none
+    std::vector<std::string> in_list;
+    std::vector<std::string> not_in_list;
+  };
+  const Case cases[] = {
+      {"163: Biegeträger, then Kranbahnträger", "163", "3", Sample("3"),
+       std::string(TAB_2) + BENDING_GIRDER + CRANE_GIRDER_163, With(LOAD_INTRODUCTION_SAMPLE, {ONLINE_SWITCH}), 0,
+       0.876,
+       {Cp("Exzentrizität e╬\\y╬r = 12.5 mm"), Cp("horizontale Radlast H╬\\Ed,GZG╬r = 10.0 kN, H╬\\Ed,GZT╬r = 13.5 kN"),
+        "Nachweis erbracht"},
+       {}},
+      {"162 with e_y = 10 mm: Kranbahnträger off and on", "162", "2", Fatigue_Sample_With_Eccentricity(),
+       std::string(TAB_2) + CRANE_GIRDER_162 + CRANE_GIRDER_162, With(FATIGUE_SAMPLE, {ONLINE_SWITCH}),
+       FATIGUE_NOTCH_TABLE, -1.0,
+       {Cp("Exzentrizität e╬\\y╬r = 10.0 mm"), "Fehler Quersteifen: Abstand der Quersteifen"},
+       {"Nachweis erbracht"}},
+      {"160: Beulfeld, then Träger", "160", "1", Sample("1"), std::string(SINGLE_PANEL) + GIRDER, {ONLINE_SWITCH}, 0,
+       0.647, {"Profilparameter (I-Profil)", "Nachweis erbracht"}, {"Flachstahl"}},
+      {"162: parametrisiertes Stahlprofil, then Profil aus Profilmanager", "162", "2", Sample("2"),
+       std::string(PARAMETRIC) + LIBRARY, With(FATIGUE_SAMPLE, {ONLINE_SWITCH}), FATIGUE_NOTCH_TABLE, 0.826,
+       {Cp("Träger: Profil  HE400A"), "Nachweis erbracht"}, {"Profilparameter"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const std::string saved = Switch_And_Save(c.edition, c.file, c.position, c.moves);
+    Expect_Saved_But_For(c.position, saved, c.derived, c.notch_table);
+    const std::string list = Batch_List_Of(saved, c.file);
+    EXPECT_EQ(Max_U_Of_List(list), c.max_U) << list;
+    for (const std::string& text : c.in_list) EXPECT_TRUE(Contains(list, text)) << text << "\n" << list;
+    for (const std::string& text : c.not_in_list) EXPECT_FALSE(Contains(list, text)) << text;
+  }
+}
+
+// Saved while the other option is chosen, the position holds what that
+// option says: a bending girder of 163 has no eccentricity or lateral load
+// of a crane wheel (line 58 H_Ed,GZG and e_y, line 64 H_Ed,GZT), and the
+// single buckling panel of 160 is its plate as a flat bar 1032 × 6 (line 26:
+// source 0, kind 1, h, t).
+TEST_F(Trial_Switch_Session, SavedWithTheOtherOptionThePositionHoldsWhatThatOptionSays) {
+  const std::string bending = Switch_And_Save("163", "3", Sample("3"), std::string(TAB_2) + BENDING_GIRDER);
+  Position_Record record;
+  ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_03.INP"), &record)) << bending;
+  EXPECT_EQ(record.crane_girder, 0);
+  EXPECT_EQ(record.e_y, 0.0);
+  EXPECT_EQ(record.H_GZG, 0.0);
+  EXPECT_EQ(record.H_GZT, 0.0);
+
+  const std::string panel = Switch_And_Save("160", "1", Sample("1"), SINGLE_PANEL);
+  EXPECT_EQ(Line_Of(panel, 2), " 0 1 0 1 1");
+  EXPECT_EQ(Line_Of(panel, 26).substr(0, 32), " 0 1 1032.000000 6.000000 0.0000") << panel;
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// A position file the window cannot read keeps its bytes: the window reads
+// the defaults in its place ("Lesefehler", "auf voreingestellte Werte
+// gesetzt") and a save writes them over the file, so the file is first
+// copied whole beside it, under a name that begins with its own
+// (B001_03.INP.unlesbar), and the box names the copy.  Files that were read
+// are saved as before, with no copy.  The load-introduction sample with its
+// rail fastening damaged (line 16: connection 0 and means 60, outside their
+// values), which the batch run refuses as unreadable; the session on the
+// screen of 1280 × 1024 pixels (main_sheet_places.h) only ends with saving.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_sheet_places.h"
+#include "app/position_text.h"
+#include "app/program_session.h"
+#include "platform/cp850_text.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace app_test;
+using test_support::Read_File;
+
+std::string Damaged_Sample() {
+  std::string s = Read_File(COMPONENT + "B001_03.INP");
+  for (const auto& [k, value] : {std::pair{1, "0"}, std::pair{2, "0"}, std::pair{4, "60"}}) s = With_Value(s, 16, k, value);
+  return s;
+}
+
+class Unreadable_Position_Session : public Program_Session {
+ protected:
+  void SetUp() override {
+    Program_Session::SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = "163";
+    test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
+  }
+  // The position opened as B001_03.INP and saved unchanged.
+  void Open_And_Save(const std::string& position) {
+    test_support::Write_File(tree_.file("work/B001_03.INP"), position);
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, "3");
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+  }
+  // The files of the folder beside the position file whose names begin
+  // with its name.
+  std::vector<std::string> Copies() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tree_.file("work"))) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("B001_03.INP", 0) == 0 && name != "B001_03.INP") names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(Unreadable_Position_Session, TheBytesOfAnUnreadableFileSurviveTheSave) {
+  const std::string damaged = Damaged_Sample();
+  ASSERT_EQ(Line_Of(damaged, 16), " 0 0 7.000000 60 0 25.000000");
+  // The batch run cannot read it.
+  const auto batch = [&] {
+    test_support::Write_File(tree_.file("batch/B001_03.INP"), damaged);
+    test_support::Write_File(tree_.file("batch/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
+    return Run("batch", {"-refresh"}, "3");
+  }();
+  EXPECT_EQ(batch.exit_code, 1);
+  EXPECT_TRUE(Contains(batch.standard_error, "B001_03.INP kann nicht gelesen werden.")) << batch.standard_error;
+
+  // Opened at the window twice, saved each time: two copies, the first
+  // kept as it was, each named in its box.
+  for (const char* copy : {"B001_03.INP.unlesbar", "B001_03.INP.unlesbar-2"}) {
+    SCOPED_TRACE(copy);
+    std::filesystem::remove(tree_.file("trace"));
+    Open_And_Save(damaged);
+    EXPECT_EQ(Read_File(tree_.file(std::string("work/") + copy)), damaged);
+    const std::string trace = Trace();
+    const std::size_t box = trace.find("Draw_Message \xAELesefehler\xAF\n");
+    ASSERT_NE(box, std::string::npos) << trace;
+    const std::vector<std::string> lines = Box_Lines(trace, box);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), cp850::Utf8_To_Cp850("Die Eingabedaten können nicht gelesen werden!"));
+    EXPECT_TRUE(Contains(Reason_Of_Box(trace, box), copy)) << Reason_Of_Box(trace, box);
+    EXPECT_NE(Work_File("B001_03.INP"), damaged) << "the defaults are saved over the file";
+  }
+  EXPECT_EQ(Copies().size(), 2u);
+}
+
+// A file that was read is saved as before: no copy beside it, however
+// often it is saved.
+TEST_F(Unreadable_Position_Session, AFileThatWasReadGetsNoCopy) {
+  Open_And_Save(Read_File(COMPONENT + "B001_03.INP"));
+  Open_And_Save(Work_File("B001_03.INP"));
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_FALSE(Contains(Trace(), "Lesefehler"));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "app/position_list.h"
 #include "calculation/calculation_driver.h"
 #include "calculation/input_check.h"
+#include "input_sheets/open_position.h"
 #include "materials/nad_set.h"
 #include "materials/safety_factors.h"
 #include "output/output_list_file.h"
@@ -22,7 +23,6 @@
 #include "position/part_materials.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
-#include "position/position_read_count.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/page_notices.h"
@@ -96,19 +96,6 @@ void Hand_Over_List(bool print) {
   Show_Notice("Ausgabeliste", {text});
 }
 
-// The position's material and its parts as the last refresh left them at
-// the window, for the position read last (Position_Read_Count): what
-// differs at the next refresh is the person's change of the material or of
-// a part.  A part whose stored grade was kept as read (weaker than the
-// position's, or none) takes the position's material when the person
-// changes either; until then the input check refuses it.
-struct Part_Material_Memory {
-  int read = -1;
-  std::vector<double> material;
-  std::vector<std::vector<double>> parts;
-};
-Part_Material_Memory part_material_memory;
-
 // What the person enters of a material: its grade or own values.
 std::vector<double> Material_As_Entered(const Material_Record& m) {
   std::vector<double> values = {static_cast<double>(m.kind), static_cast<double>(m.grade),
@@ -130,22 +117,24 @@ std::vector<double> Part_As_Entered(const Position_Record& p, const Position_Par
 // since the last refresh, and to all when the person changed the material.
 // Returns true, changing nothing, when the position was read since.
 bool Give_Changed_Parts_The_Position_Material(Position_Record& p) {
-  const Part_Material_Memory& memory = part_material_memory;
-  if (memory.read != Position_Read_Count()) return true;
-  const bool material_changed = Material_As_Entered(p.material) != memory.material;
+  const Open_Position_Record& open = Open_Position(p);
+  if (!open.part_materials_kept) return true;
+  const bool material_changed = Material_As_Entered(p.material) != open.material_entered;
   const auto parts = Position_Parts();
   for (std::size_t i = 0; i < parts.size(); ++i)
-    if (material_changed || i >= memory.parts.size() || Part_As_Entered(p, parts[i]) != memory.parts[i])
+    if (material_changed || i >= open.parts_entered.size() || Part_As_Entered(p, parts[i]) != open.parts_entered[i])
       Give_Position_Material(p, parts[i]);
   return false;
 }
 
+// Keeps the material and the parts as this refresh leaves them in the
+// record of the open position.
 void Remember_Part_Materials(const Position_Record& p) {
-  Part_Material_Memory& memory = part_material_memory;
-  memory.read = Position_Read_Count();
-  memory.material = Material_As_Entered(p.material);
-  memory.parts.clear();
-  for (const Position_Part& part : Position_Parts()) memory.parts.push_back(Part_As_Entered(p, part));
+  Open_Position_Record& open = Open_Position(p);
+  open.part_materials_kept = true;
+  open.material_entered = Material_As_Entered(p.material);
+  open.parts_entered.clear();
+  for (const Position_Part& part : Position_Parts()) open.parts_entered.push_back(Part_As_Entered(p, part));
 }
 
 }  // namespace

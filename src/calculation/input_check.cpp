@@ -280,7 +280,6 @@ std::string Correction_Value(Input_Correction_Kind kind, double value, int decim
                                                           : "im Trägerfeld"_cp;
     case Input_Correction_Kind::rail_width:
     case Input_Correction_Kind::cut_out:
-    case Input_Correction_Kind::stiffener_flange_weld:
     case Input_Correction_Kind::top_flange_thickness:
     case Input_Correction_Kind::bottom_flange_thickness:
     case Input_Correction_Kind::top_flange_width:
@@ -301,7 +300,6 @@ const char* Correction_Quantity(Input_Correction_Kind kind) {
     case Input_Correction_Kind::load_flange: return "Lastangriff";
     case Input_Correction_Kind::load_location: return "Nachweis der Querlast";
     case Input_Correction_Kind::cut_out: return "Aussparung der Quersteifen c╬\\st,q╬r ="_cp;
-    case Input_Correction_Kind::stiffener_flange_weld: return "Nahtdicke der Quersteifen am Gurt a╬\\st,f╬r ="_cp;
     case Input_Correction_Kind::web_stiffener_count: return "Anzahl der Längssteifen am Steg"_cp;
     case Input_Correction_Kind::top_stiffener_count: return "Anzahl der Längssteifen am Obergurt"_cp;
     case Input_Correction_Kind::bottom_stiffener_count: return "Anzahl der Längssteifen am Untergurt"_cp;
@@ -559,6 +557,18 @@ void Check_Flange_Welds(Check_Run& run) {
   }
 }
 
+// The rail's derived values for its input as it stands.  A flat bar or
+// special form is computed at least 30 mm wide: the width read from the
+// file is kept until here, so that the list names it.
+void Update_Rail_Of_Run(Check_Run& run) {
+  Crane_Rail_Record& rail = run.p->crane_rail;
+  if (rail.kind == RAIL_FLAT_BAR || rail.kind == RAIL_SPECIAL)
+    run.Correct(Input_Correction_Kind::rail_width, rail.b_r, Rail_Width_Taken(rail.b_r),
+                rail.kind == RAIL_FLAT_BAR ? "eine Flachstahlschiene ist mindestens 30 mm breit"
+                                           : "eine Sonderform der Kranschiene ist mindestens 30 mm breit");
+  Update_Crane_Rail_Properties(&rail);
+}
+
 // Step 1 of the crane-runway girder: the rail against the girder and, with
 // bolts, the bolt geometry; the wheel data on the bottom flange.  Runs first,
 // so every finding of the run so far is its own.  1 when the check must end
@@ -569,12 +579,6 @@ int Check_Crane_Rail(Check_Run& run) {
   Crane_Rail_Record& rail = p.crane_rail;
   const Cross_Section& g = p.girder;
   using Kind = Input_Correction_Kind;
-  // A flat bar or special form is computed at least 30 mm wide; the width
-  // read from the file is kept until here, so that the list names it.
-  if (rail.kind == RAIL_FLAT_BAR || rail.kind == RAIL_SPECIAL)
-    run.Correct(Kind::rail_width, rail.b_r, Rail_Width_Taken(rail.b_r),
-                rail.kind == RAIL_FLAT_BAR ? "eine Flachstahlschiene ist mindestens 30 mm breit"
-                                           : "eine Sonderform der Kranschiene ist mindestens 30 mm breit");
   Update_Crane_Rail_Properties(&rail);
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) {
@@ -1357,7 +1361,7 @@ int Check_And_Normalise(Check_Run& run) {
   // anything is refused: a refused rail shows and prints none of the rail
   // it replaced.
   const int part_grade_refused = Take_Position_Material(run);
-  if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Crane_Rail_Properties(&p.crane_rail);
+  if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Rail_Of_Run(run);
   if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || part_grade_refused || Refuse_Missing_Flange_Widths(run)) return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).

@@ -57,6 +57,17 @@ struct Open_Position_Record {
   // The size chosen last for each rail form; the form in use shows its own.
   int a_rail_size = DEFAULT_A_RAIL_SIZE;
   int f_rail_size = DEFAULT_F_RAIL_SIZE;
+
+  // The position's material and its parts as the last refresh left them
+  // (what the person enters of each; for a part also whether the edition
+  // takes it): what differs at the next refresh is the person's change of
+  // the material or of a part.  A part whose stored grade was kept as read
+  // (weaker than the position's, or none) takes the position's material
+  // when the person changes either.  Not kept before the first refresh
+  // after a read.
+  bool part_materials_kept = false;
+  std::vector<double> material_entered;
+  std::vector<std::vector<double>> parts_entered;
 };
 
 // The record of the position, made anew for another position or after a

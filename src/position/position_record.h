@@ -96,7 +96,6 @@ enum class Input_Correction_Kind {
   load_flange,             // Position_Record::load_flange (LOAD_FLANGE_*)
   load_location,           // Load_Introduction_Block::location (LOAD_IN_SPAN ..)
   cut_out,                 // Position_Record::c_st, mm
-  stiffener_flange_weld,   // Position_Record::a_st_f, mm
   web_stiffener_count,     // Stiffener_Layout::count of LAYOUT_WEB
   top_stiffener_count,     // ... of LAYOUT_TOP_FLANGE
   bottom_stiffener_count,  // ... of LAYOUT_BOTTOM_FLANGE
@@ -115,7 +114,7 @@ enum class Input_Correction_Kind {
   transverse_stiffener_material,   // Position_Record::transverse_stiffener
   crossing_girder_material,        // Load_Introduction_Block::crossing_girder
 };
-inline constexpr int INPUT_CORRECTION_CAPACITY = 21;  // one per kind besides none
+inline constexpr int INPUT_CORRECTION_CAPACITY = 20;  // one per kind besides none
 
 // One correction in force: the position holds `used` where `entered` was
 // entered.

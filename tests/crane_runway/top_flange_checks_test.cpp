@@ -94,6 +94,20 @@ class Top_Flange_K : public Top_Flange_Test {};
 
 std::size_t Where(const std::string& text, const char* utf8) { return text.find(Cp(utf8)); }
 
+// Load ribs 12 x 120 with throats 5 (flange) and 4 (web) under
+// transverse stiffeners at a = 2000 mm, and the ultimate load F_GZT = 800
+// kN that overloads them.
+void Put_Ribs_Under_An_800_kN_Load(Position_Record& p) {
+  p.load_intro.ribs = 1;
+  p.transverse_stiffeners = 1;
+  p.a = 2000.0;
+  p.transverse_stiffener.t_w = 12.0;
+  p.transverse_stiffener.h = 120.0;
+  p.a_st_f = 5.0;
+  p.a_st_w = 4.0;
+  p.F_GZT = 800.0 * KN;
+}
+
 }  // namespace
 
 TEST_F(Top_Flange_K, Same_Utilisations_At_Every_Detail_Level_And_Silent) {
@@ -278,14 +292,7 @@ TEST_F(Top_Flange_K, Flange_Bending_Is_Not_Needed_Where_The_Ribs_Take_The_Load) 
     t.p.girder = Welded_I(800, 10, 280, 20, 5);
     t.p.load_intro.ultimate = row.ultimate;
     t.p.load_intro.serviceability = row.serviceability;
-    t.p.load_intro.ribs = 1;
-    t.p.transverse_stiffeners = 1;
-    t.p.a = 2000.0;
-    t.p.transverse_stiffener.t_w = 12.0;
-    t.p.transverse_stiffener.h = 120.0;
-    t.p.a_st_f = 5.0;
-    t.p.a_st_w = 4.0;
-    t.p.F_GZT = 800.0 * KN;
+    Put_Ribs_Under_An_800_kN_Load(t.p);
     t.p.F_GZG = 600.0 * KN;
     t.p.s_s = 100.0;
     t.Set_List(0, {{.V_z = 20, .M_y = 10}});
@@ -515,14 +522,7 @@ TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
     Load_Intro_Position t;
     t.p.girder = row.girder;
     t.p.load_intro.serviceability = 0;
-    t.p.load_intro.ribs = 1;
-    t.p.transverse_stiffeners = 1;
-    t.p.a = 2000.0;
-    t.p.transverse_stiffener.t_w = 12.0;
-    t.p.transverse_stiffener.h = 120.0;
-    t.p.a_st_f = 5.0;
-    t.p.a_st_w = 4.0;
-    t.p.F_GZT = 800.0 * KN;
+    Put_Ribs_Under_An_800_kN_Load(t.p);
     t.p.s_s = 100.0;
     const Checked c = Run_Checks(t.p, 1);
     EXPECT_EQ(c.result, 0);

@@ -1296,25 +1296,25 @@ std::string Load_Component_Names(unsigned components, const char* last_separator
   return text;
 }
 
-// The combination numbers (ascending) as "1, 3-5, 9", in pieces of at most
-// RANGES_PER_LINE ranges, each piece for one list line.
+// The combination numbers (ascending) as "1, 3-5, 9", one text for each
+// list line, each of at most RANGES_PER_LINE ranges.
 constexpr std::size_t RANGES_PER_LINE = 40;
 
 std::vector<std::string> Number_Ranges(const std::vector<int>& numbers) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> line_texts;
   std::size_t ranges = 0;
   for (std::size_t k = 0; k < numbers.size();) {
     std::size_t end = k;
     while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
-    if (ranges % RANGES_PER_LINE == 0) pieces.emplace_back();
-    std::string& piece = pieces.back();
-    if (!piece.empty()) piece += ", ";
-    piece += std::to_string(numbers[k]);
-    if (end > k) piece += "-" + std::to_string(numbers[end]);
+    if (ranges % RANGES_PER_LINE == 0) line_texts.emplace_back();
+    std::string& line_text = line_texts.back();
+    if (!line_text.empty()) line_text += ", ";
+    line_text += std::to_string(numbers[k]);
+    if (end > k) line_text += "-" + std::to_string(numbers[end]);
     ++ranges;
     k = end + 1;
   }
-  return pieces;
+  return line_texts;
 }
 
 // A combination that holds a force component the edition's verification
@@ -1338,9 +1338,9 @@ void Note_Components_Left_Out(const Check_Run& run) {
     for (int i = 0; list.combinations && i < list.count; ++i)
       if (const unsigned left = Load_Components_Given(&list.combinations[i]) & ~taken) left_out[left].push_back(i + 1);
     for (const auto& [components, numbers] : left_out)
-      for (const std::string& piece : Number_Ranges(numbers))
+      for (const std::string& line_text : Number_Ranges(numbers))
         Write_Purple_Note_Line(run.list, ("Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
-                                          list.name + " " + piece + " (der Nachweis berücksichtigt nur "_cp +
+                                          list.name + " " + line_text + " (der Nachweis berücksichtigt nur "_cp +
                                           Load_Component_Names(taken, " und ") + ")")
                                              .c_str());
   }

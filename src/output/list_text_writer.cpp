@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "output/limit_relation.h"
 #include "platform/oli_layout.h"
@@ -204,6 +206,13 @@ void Clear_Tab_Stops() {
   Force_New_Block();
 }
 
+// Writes the text as it stands into the stream; returns as Print_If_File.
+int Put_List_Text(std::FILE* list, const char* text) {
+  if (!list) return 0;
+  if (!WKE_STDIO_FCT || !WKE_STDIO_FCT->fprintf) return -1;
+  return WKE_STDIO_FCT->fprintf(list, "%s", text);
+}
+
 }  // namespace
 
 int Print_If_File(std::FILE* list, const char* format, ...) {
@@ -222,12 +231,12 @@ int Print_If_File(std::FILE* list, const char* format, ...) {
   }
   if (static_cast<std::size_t>(length) < sizeof small) {
     va_end(copy);
-    return WKE_STDIO_FCT->fprintf(list, "%s", small);
+    return Put_List_Text(list, small);
   }
   std::string text(static_cast<std::size_t>(length), '\0');
   std::vsnprintf(text.data(), text.size() + 1, format, copy);
   va_end(copy);
-  return WKE_STDIO_FCT->fprintf(list, "%s", text.c_str());
+  return Put_List_Text(list, text.c_str());
 }
 
 namespace {
@@ -285,12 +294,29 @@ void Append_With_Stars(std::string& out, const std::string& spec, int stars, con
     Append(out, spec, value);
 }
 
-// Whether a formatted number reads 0 ("-0.0", "  -0.00", "-0e+00").
-bool Reads_Zero(const std::string& number) {
-  const char* start = number.c_str();
+// Whether a formatted number reads 0 ("-0.0", "  -0.00", "-0e+00").  The
+// decimal text of a double ("%f", "%e", "%g") that holds a digit from 1 to 9
+// never does: its digits are not all 0, and the least such text, "5e-324",
+// still reads as the least double.  Only a text without one is read.
+bool Reads_Zero(std::string_view number, bool decimal_double) {
+  if (decimal_double && number.find_first_of("123456789") != std::string_view::npos) return false;
+  const std::string text(number);
+  const char* start = text.c_str();
   char* end = nullptr;
   const double read = std::strtod(start, &end);
   return end != start && read == 0.0;
+}
+
+// Whether a conversion character writes a double in decimal digits.
+bool Decimal_Conversion(char conversion) { return conversion != '\0' && std::strchr("fFeEgG", conversion) != nullptr; }
+
+// The conversion a list text writes a double with: a finite fixed-point
+// number of LIST_FIXED_POINT_LIMIT or more in magnitude in exponent form,
+// every other as its format says.
+char Listed_Conversion(char conversion, double value) {
+  if ((conversion == 'f' || conversion == 'F') && std::isfinite(value) && std::fabs(value) >= LIST_FIXED_POINT_LIMIT)
+    return conversion == 'f' ? 'e' : 'E';
+  return conversion;
 }
 
 // The precision a conversion gives a fixed-point number: its own, the star
@@ -325,7 +351,7 @@ void Append_Floating(std::string& out, std::string directive, char conversion, i
   }
   std::string number;
   Append_With_Stars(number, directive, stars, star_values, value);
-  if (std::signbit(value) && Reads_Zero(number)) {
+  if (std::signbit(value) && Reads_Zero(number, std::is_same_v<Value, double> && Decimal_Conversion(conversion))) {
     number.clear();
     Append_With_Stars(number, directive, stars, star_values, Value(0));
   }
@@ -391,12 +417,8 @@ int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_l
         }
         const double value = va_arg(rest, double);
         std::string spec = c.spec;
-        char conversion = c.conversion;
-        if ((conversion == 'f' || conversion == 'F') && std::isfinite(value) &&
-            std::fabs(value) >= LIST_FIXED_POINT_LIMIT) {
-          conversion = conversion == 'f' ? 'e' : 'E';
-          spec.back() = conversion;
-        }
+        const char conversion = Listed_Conversion(c.conversion, value);
+        spec.back() = conversion;
         Append_Floating(out, spec, conversion, stars, star_values, value, echo);
         break;
       }
@@ -452,6 +474,56 @@ int Write_Text(std::FILE* list, const char* format, va_list args, bool echo) {
   return 0;
 }
 
+// The format of a table cell of one double in decimal digits with text
+// around it (" %10.2lf"): one '%', its conversion without a star and with
+// no length but 'l'.
+struct Number_Cell_Format {
+  char text[64];                 // the format
+  std::size_t number_start = 0;  // where the number starts in the formatted text
+  std::size_t text_after = 0;    // how many characters of text follow the number
+  std::size_t conversion = 0;    // where the conversion character stands in text
+};
+
+// Takes the format of a number cell; false for every other format.
+bool Parse_Number_Cell_Format(const char* format, Number_Cell_Format* cell) {
+  const std::size_t length = std::strlen(format);
+  const char* percent = std::strchr(format, '%');
+  if (length >= sizeof cell->text || !percent) return false;
+  std::size_t i = static_cast<std::size_t>(percent - format) + 1;
+  while (format[i] && std::strchr("-+ #0", format[i])) ++i;
+  while (format[i] >= '0' && format[i] <= '9') ++i;
+  if (format[i] == '.') {
+    ++i;
+    while (format[i] >= '0' && format[i] <= '9') ++i;
+  }
+  if (format[i] == 'l') ++i;
+  if (!format[i] || !Decimal_Conversion(format[i]) || std::strchr(format + i + 1, '%')) return false;
+  std::memcpy(cell->text, format, length + 1);
+  cell->number_start = static_cast<std::size_t>(percent - format);
+  cell->text_after = length - i - 1;
+  cell->conversion = i;
+  return true;
+}
+
+// The text of a number cell as Format_List_Text writes it, in one
+// conversion on the stack: the conversion the list writes the value with,
+// and a number that reads 0 without its sign (written again as 0, which
+// only a negative number showing no digit but 0 needs).  Its length, -1
+// when longer than MAX_LIST_TEXT_LENGTH.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+int Number_Cell_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], Number_Cell_Format& cell, double value) {
+  cell.text[cell.conversion] = Listed_Conversion(cell.text[cell.conversion], value);
+  int length = std::snprintf(text, sizeof text, cell.text, value);
+  if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
+  const std::size_t number_end = static_cast<std::size_t>(length) - cell.text_after;
+  if (std::signbit(value) &&
+      Reads_Zero(std::string_view(text + cell.number_start, number_end - cell.number_start), true))
+    length = std::snprintf(text, sizeof text, cell.text, 0.0);
+  return length;
+}
+#pragma GCC diagnostic pop
+
 }  // namespace
 
 int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args) {
@@ -479,9 +551,11 @@ int Print_List_Cells(std::FILE* list, const char* format, ...) {
   char text[MAX_LIST_TEXT_LENGTH + 1];
   va_list args;
   va_start(args, format);
-  const int length = List_Call_Text(text, format, args, false);
+  Number_Cell_Format cell;
+  const int length = Parse_Number_Cell_Format(format, &cell) ? Number_Cell_Text(text, cell, va_arg(args, double))
+                                                             : List_Call_Text(text, format, args, false);
   va_end(args);
-  return length < 0 ? -1 : Print_If_File(list, "%s", text);
+  return length < 0 ? -1 : Put_List_Text(list, text);
 }
 
 std::string Formatted_List_Text(const char* format, ...) {

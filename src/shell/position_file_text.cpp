@@ -35,14 +35,38 @@ unsigned long damaged_numbers_seen = 0;
 std::set<double> numbers_kept;
 int keepers = 0;
 
-std::string Six_Decimals(double value) {
-  const int length = std::snprintf(nullptr, 0, "%lf", value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%lf", value);
-  return text;
+// "%lf" of any double fits: the largest has 309 integer digits, the point,
+// six decimals, a sign and the terminating zero.
+constexpr std::size_t SIX_DECIMALS_SIZE = 320;
+
+// The text of value with six decimals, as "%lf" writes it, in text; false
+// when it could not be written.
+bool Six_Decimals_Text(double value, char (&text)[SIX_DECIMALS_SIZE]) {
+  const int length = std::snprintf(text, sizeof text, "%lf", value);
+  return length >= 0 && static_cast<std::size_t>(length) < sizeof text;
 }
 
-bool Six_Decimals_Give_Back(double value) { return std::strtod(Six_Decimals(value).c_str(), nullptr) == value; }
+std::string Six_Decimals(double value) {
+  char text[SIX_DECIMALS_SIZE];
+  return Six_Decimals_Text(value, text) ? std::string(text) : std::string();
+}
+
+// Whether the six decimals of "%lf" read back as value.  Nearly every number
+// of a position file was written with six decimals: it is r / 10^6 for an
+// integer r, the quotient rounded to the nearest double, and such a number
+// reads back from its six decimals (below 2^33 they are r's own, since the
+// double lies closer to r / 10^6 than half a millionth; above, the doubles
+// lie more than a millionth apart, so that any text within half a millionth
+// reads back as this one).  Only a number that no such r gives (more
+// decimals, an exponent beyond them, more than 2^53 millionths) is written
+// out with six decimals and read back.
+bool Six_Decimals_Give_Back(double value) {
+  constexpr double MILLION = 1.0e6;
+  const double millionths = std::nearbyint(value * MILLION);
+  if (std::fabs(millionths) < 0x1p53 && millionths / MILLION == value) return true;
+  char text[SIX_DECIMALS_SIZE];
+  return Six_Decimals_Text(value, text) && std::strtod(text, nullptr) == value;
+}
 
 }  // namespace
 

@@ -299,7 +299,9 @@ void Append_With_Stars(std::string& out, const std::string& spec, int stars, con
 // never does: its digits are not all 0, and the least such text, "5e-324",
 // still reads as the least double.  Only a text without one is read.
 bool Reads_Zero(std::string_view number, bool decimal_double) {
-  if (decimal_double && number.find_first_of("123456789") != std::string_view::npos) return false;
+  if (decimal_double)
+    for (const char c : number)
+      if (c >= '1' && c <= '9') return false;
   const std::string text(number);
   const char* start = text.c_str();
   char* end = nullptr;
@@ -308,7 +310,12 @@ bool Reads_Zero(std::string_view number, bool decimal_double) {
 }
 
 // Whether a conversion character writes a double in decimal digits.
-bool Decimal_Conversion(char conversion) { return conversion != '\0' && std::strchr("fFeEgG", conversion) != nullptr; }
+bool Decimal_Conversion(char conversion) {
+  switch (conversion) {
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': return true;
+    default: return false;
+  }
+}
 
 // The conversion a list text writes a double with: a finite fixed-point
 // number of LIST_FIXED_POINT_LIMIT or more in magnitude in exponent form,
@@ -478,30 +485,34 @@ int Write_Text(std::FILE* list, const char* format, va_list args, bool echo) {
 // around it (" %10.2lf"): one '%', its conversion without a star and with
 // no length but 'l'.
 struct Number_Cell_Format {
-  char text[64];                 // the format
-  std::size_t number_start = 0;  // where the number starts in the formatted text
-  std::size_t text_after = 0;    // how many characters of text follow the number
-  std::size_t conversion = 0;    // where the conversion character stands in text
+  const char* format = nullptr;
+  std::size_t number_start = 0;  // where the '%' stands, and so the number in the formatted text
+  std::size_t conversion = 0;    // where the conversion character stands
+  std::size_t length = 0;        // the length of the format
 };
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Format_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 
 // Takes the format of a number cell; false for every other format.
 bool Parse_Number_Cell_Format(const char* format, Number_Cell_Format* cell) {
-  const std::size_t length = std::strlen(format);
-  const char* percent = std::strchr(format, '%');
-  if (length >= sizeof cell->text || !percent) return false;
-  std::size_t i = static_cast<std::size_t>(percent - format) + 1;
-  while (format[i] && std::strchr("-+ #0", format[i])) ++i;
-  while (format[i] >= '0' && format[i] <= '9') ++i;
+  std::size_t i = 0;
+  while (format[i] && format[i] != '%') ++i;
+  if (!format[i]) return false;
+  cell->number_start = i++;
+  while (Is_Format_Flag(format[i])) ++i;
+  while (Is_Digit(format[i])) ++i;
   if (format[i] == '.') {
     ++i;
-    while (format[i] >= '0' && format[i] <= '9') ++i;
+    while (Is_Digit(format[i])) ++i;
   }
   if (format[i] == 'l') ++i;
-  if (!format[i] || !Decimal_Conversion(format[i]) || std::strchr(format + i + 1, '%')) return false;
-  std::memcpy(cell->text, format, length + 1);
-  cell->number_start = static_cast<std::size_t>(percent - format);
-  cell->text_after = length - i - 1;
-  cell->conversion = i;
+  if (!Decimal_Conversion(format[i])) return false;
+  cell->conversion = i++;
+  while (format[i] && format[i] != '%') ++i;
+  if (format[i]) return false;
+  cell->format = format;
+  cell->length = i;
   return true;
 }
 
@@ -512,14 +523,21 @@ bool Parse_Number_Cell_Format(const char* format, Number_Cell_Format* cell) {
 // when longer than MAX_LIST_TEXT_LENGTH.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-int Number_Cell_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], Number_Cell_Format& cell, double value) {
-  cell.text[cell.conversion] = Listed_Conversion(cell.text[cell.conversion], value);
-  int length = std::snprintf(text, sizeof text, cell.text, value);
+int Number_Cell_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], const Number_Cell_Format& cell, double value) {
+  const char* format = cell.format;
+  std::string listed;  // the format with the conversion the list writes, where it writes another
+  const char conversion = Listed_Conversion(format[cell.conversion], value);
+  if (conversion != format[cell.conversion]) {
+    listed.assign(format, cell.length);
+    listed[cell.conversion] = conversion;
+    format = listed.c_str();
+  }
+  int length = std::snprintf(text, sizeof text, format, value);
   if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
-  const std::size_t number_end = static_cast<std::size_t>(length) - cell.text_after;
+  const std::size_t number_end = static_cast<std::size_t>(length) - (cell.length - cell.conversion - 1);
   if (std::signbit(value) &&
       Reads_Zero(std::string_view(text + cell.number_start, number_end - cell.number_start), true))
-    length = std::snprintf(text, sizeof text, cell.text, 0.0);
+    length = std::snprintf(text, sizeof text, format, 0.0);
   return length;
 }
 #pragma GCC diagnostic pop

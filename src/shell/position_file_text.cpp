@@ -51,21 +51,24 @@ std::string Six_Decimals(double value) {
   return Six_Decimals_Text(value, text) ? std::string(text) : std::string();
 }
 
-// Whether the six decimals of "%lf" read back as value.  Nearly every number
-// of a position file was written with six decimals: it is r / 10^6 for an
-// integer r, the quotient rounded to the nearest double, and such a number
-// reads back from its six decimals (below 2^33 they are r's own, since the
-// double lies closer to r / 10^6 than half a millionth; above, the doubles
-// lie more than a millionth apart, so that any text within half a millionth
-// reads back as this one).  Only a number that no such r gives (more
-// decimals, an exponent beyond them, more than 2^53 millionths) is written
-// out with six decimals and read back.
-bool Six_Decimals_Give_Back(double value) {
+// Whether value is r / 10^6 for an integer r, the quotient rounded to the
+// nearest double, as every number written with six decimals reads.  Such a
+// number reads back from its six decimals: below 2^33 they are r's own,
+// since the double lies closer to r / 10^6 than half a millionth; above, the
+// doubles lie more than a millionth apart, so that any text within half a
+// millionth reads back as this one.
+bool Reads_As_Millionths(double value) {
   constexpr double MILLION = 1.0e6;
   const double millionths = std::nearbyint(value * MILLION);
-  if (std::fabs(millionths) < 0x1p53 && millionths / MILLION == value) return true;
+  return std::fabs(millionths) < 0x1p53 && millionths / MILLION == value;
+}
+
+// Keeps value when its six decimals, written out, read back as another
+// double: for the few numbers that are no millionths (more decimals, an
+// exponent beyond them, more than 2^53 millionths), out of the reader's way.
+[[gnu::noinline]] void Keep_Unless_Six_Decimals_Give_Back(double value) {
   char text[SIX_DECIMALS_SIZE];
-  return Six_Decimals_Text(value, text) && std::strtod(text, nullptr) == value;
+  if (!Six_Decimals_Text(value, text) || std::strtod(text, nullptr) != value) numbers_kept.insert(value);
 }
 
 }  // namespace
@@ -129,7 +132,7 @@ int Scan_Finite_Double(std::FILE* file, double* value) {
     Note_Damaged_Number();
     return 0;
   }
-  if (keepers > 0 && !Six_Decimals_Give_Back(read)) numbers_kept.insert(read);
+  if (keepers > 0 && !Reads_As_Millionths(read)) Keep_Unless_Six_Decimals_Give_Back(read);
   *value = read;
   return 1;
 }

@@ -275,8 +275,13 @@ std::size_t Parse_Conversion(const char* format, Conversion* c) {
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename... Values>
 void Append(std::string& out, const std::string& spec, Values... values) {
-  const int n = std::snprintf(nullptr, 0, spec.c_str(), values...);
+  char text[128];
+  const int n = std::snprintf(text, sizeof text, spec.c_str(), values...);
   if (n <= 0) return;
+  if (static_cast<std::size_t>(n) < sizeof text) {
+    out.append(text, static_cast<std::size_t>(n));
+    return;
+  }
   std::string piece(static_cast<std::size_t>(n), '\0');
   std::snprintf(piece.data(), piece.size() + 1, spec.c_str(), values...);
   out += piece;
@@ -365,8 +370,88 @@ void Append_Floating(std::string& out, std::string directive, char conversion, i
   out += number;
 }
 
+// A format of one double in decimal digits with text around it ("%.2lf",
+// the cells " %10.2lf" of a table): one '%', its conversion without a star
+// and with no length but 'l'.
+struct Single_Number_Format {
+  const char* format = nullptr;
+  std::size_t number_start = 0;  // where the '%' stands, and so the number in the formatted text
+  std::size_t conversion = 0;    // where the conversion character stands
+  std::size_t length = 0;        // the length of the format
+};
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Format_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+
+// Takes a format of one number; false for every other format.
+bool Parse_Single_Number_Format(const char* format, Single_Number_Format* cell) {
+  std::size_t i = 0;
+  while (format[i] && format[i] != '%') ++i;
+  if (!format[i]) return false;
+  cell->number_start = i++;
+  while (Is_Format_Flag(format[i])) ++i;
+  while (Is_Digit(format[i])) ++i;
+  if (format[i] == '.') {
+    ++i;
+    while (Is_Digit(format[i])) ++i;
+  }
+  if (format[i] == 'l') ++i;
+  if (!Decimal_Conversion(format[i])) return false;
+  cell->conversion = i++;
+  while (format[i] && format[i] != '%') ++i;
+  if (format[i]) return false;
+  cell->format = format;
+  cell->length = i;
+  return true;
+}
+
+// The text of a format of one number as the list writes it, in one
+// conversion on the stack: the conversion the list writes the value with,
+// and a number that reads 0 without its sign (written again as 0, which
+// only a negative number showing no digit but 0 needs).  Its length, -1
+// when longer than MAX_LIST_TEXT_LENGTH.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+int Single_Number_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], const Single_Number_Format& cell, double value) {
+  const char* format = cell.format;
+  std::string listed;  // the format with the conversion the list writes, where it writes another
+  const char conversion = Listed_Conversion(format[cell.conversion], value);
+  if (conversion != format[cell.conversion]) {
+    listed.assign(format, cell.length);
+    listed[cell.conversion] = conversion;
+    format = listed.c_str();
+  }
+  int length = std::snprintf(text, sizeof text, format, value);
+  if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
+  const std::size_t number_end = static_cast<std::size_t>(length) - (cell.length - cell.conversion - 1);
+  if (std::signbit(value) &&
+      Reads_Zero(std::string_view(text + cell.number_start, number_end - cell.number_start), true))
+    length = std::snprintf(text, sizeof text, format, 0.0);
+  return length;
+}
+#pragma GCC diagnostic pop
+
 int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_list args, bool echo) {
   if (!format) return -1;
+  Single_Number_Format cell;
+  if (!echo && Parse_Single_Number_Format(format, &cell)) {
+    // One number with text around it: formatted once, on the stack.
+    va_list rest;
+    va_copy(rest, args);
+    const double value = va_arg(rest, double);
+    va_end(rest);
+    char text[MAX_LIST_TEXT_LENGTH + 1];
+    const int length = Single_Number_Text(text, cell, value);
+    if (length >= 0) {
+      if (buffer && size > 0) {
+        const std::size_t copied = std::min(static_cast<std::size_t>(length), size - 1);
+        std::memcpy(buffer, text, copied);
+        buffer[copied] = '\0';
+      }
+      return length;
+    }
+    // Longer than a list text: the whole length is counted below.
+  }
   std::string out;
   va_list rest;
   va_copy(rest, args);
@@ -481,67 +566,6 @@ int Write_Text(std::FILE* list, const char* format, va_list args, bool echo) {
   return 0;
 }
 
-// The format of a table cell of one double in decimal digits with text
-// around it (" %10.2lf"): one '%', its conversion without a star and with
-// no length but 'l'.
-struct Number_Cell_Format {
-  const char* format = nullptr;
-  std::size_t number_start = 0;  // where the '%' stands, and so the number in the formatted text
-  std::size_t conversion = 0;    // where the conversion character stands
-  std::size_t length = 0;        // the length of the format
-};
-
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-bool Is_Format_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
-
-// Takes the format of a number cell; false for every other format.
-bool Parse_Number_Cell_Format(const char* format, Number_Cell_Format* cell) {
-  std::size_t i = 0;
-  while (format[i] && format[i] != '%') ++i;
-  if (!format[i]) return false;
-  cell->number_start = i++;
-  while (Is_Format_Flag(format[i])) ++i;
-  while (Is_Digit(format[i])) ++i;
-  if (format[i] == '.') {
-    ++i;
-    while (Is_Digit(format[i])) ++i;
-  }
-  if (format[i] == 'l') ++i;
-  if (!Decimal_Conversion(format[i])) return false;
-  cell->conversion = i++;
-  while (format[i] && format[i] != '%') ++i;
-  if (format[i]) return false;
-  cell->format = format;
-  cell->length = i;
-  return true;
-}
-
-// The text of a number cell as Format_List_Text writes it, in one
-// conversion on the stack: the conversion the list writes the value with,
-// and a number that reads 0 without its sign (written again as 0, which
-// only a negative number showing no digit but 0 needs).  Its length, -1
-// when longer than MAX_LIST_TEXT_LENGTH.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-int Number_Cell_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], const Number_Cell_Format& cell, double value) {
-  const char* format = cell.format;
-  std::string listed;  // the format with the conversion the list writes, where it writes another
-  const char conversion = Listed_Conversion(format[cell.conversion], value);
-  if (conversion != format[cell.conversion]) {
-    listed.assign(format, cell.length);
-    listed[cell.conversion] = conversion;
-    format = listed.c_str();
-  }
-  int length = std::snprintf(text, sizeof text, format, value);
-  if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
-  const std::size_t number_end = static_cast<std::size_t>(length) - (cell.length - cell.conversion - 1);
-  if (std::signbit(value) &&
-      Reads_Zero(std::string_view(text + cell.number_start, number_end - cell.number_start), true))
-    length = std::snprintf(text, sizeof text, format, 0.0);
-  return length;
-}
-#pragma GCC diagnostic pop
-
 }  // namespace
 
 int Format_List_Text(char* buffer, std::size_t size, const char* format, va_list args) {
@@ -569,15 +593,14 @@ int Print_List_Cells(std::FILE* list, const char* format, ...) {
   char text[MAX_LIST_TEXT_LENGTH + 1];
   va_list args;
   va_start(args, format);
-  Number_Cell_Format cell;
-  const int length = Parse_Number_Cell_Format(format, &cell) ? Number_Cell_Text(text, cell, va_arg(args, double))
-                                                             : List_Call_Text(text, format, args, false);
+  const int length = List_Call_Text(text, format, args, false);
   va_end(args);
   return length < 0 ? -1 : Put_List_Text(list, text);
 }
 
 std::string Formatted_List_Text(const char* format, ...) {
-  char text[MAX_LIST_TEXT_LENGTH + 1] = "";
+  char text[MAX_LIST_TEXT_LENGTH + 1];
+  text[0] = '\0';
   va_list args;
   va_start(args, format);
   Format_List_Text_As(text, sizeof text, format, args, false);

@@ -354,19 +354,23 @@ TEST(ListTextWriter, ACellWritesAZeroOfEitherSignWithoutASign) {
   }
 }
 
-// A cell of one number is written as Format_List_Text writes the same
-// format: flags, widths, precisions, text around the number and every
-// decimal conversion, with numbers of either sign that read 0 or not.
-TEST(ListTextWriter, ACellOfOneNumberReadsAsTheRunningText) {
+// A text of one number (a table cell, "%.2lf") is written as the same
+// number among other conversions: flags, widths, precisions, text around
+// the number and every decimal conversion, with numbers of either sign that
+// read 0 or not.
+TEST(ListTextWriter, ANumberAloneReadsAsAmongOtherConversions) {
   const char* const formats[] = {" %10.2lf", " %10.2lf kN\n", "%-8.1f|", "%+.2f", "% .2f", "%08.2f", "%#.0f",
                                  "[%.1e]",   "%g",             "%12.3E", "%G mm", "N = %lf", "%F",    "%5.0lf5"};
   const double values[] = {0.0,   -0.0,   -0.001,  0.001, -0.004999, -0.005, -0.0051, -0.04, -0.05, -0.5,
                            -12.5, 1500.0, -1e-300, -1e20, 1e15,      -1e15,  1e300,   HUGE_VAL, -HUGE_VAL, -NAN};
   for (const char* format : formats) {
+    const std::string among = std::string("%s") + format;  // the same number after an empty text
     for (const double value : values) {
       SCOPED_TRACE(std::string(format) + " of " + std::to_string(value));
+      const std::string expected = Formatted(among.c_str(), "", value);
+      EXPECT_EQ(Formatted(format, value), expected);
+      EXPECT_EQ(Formatted_List_Text(format, value), expected);
       const List_Capture cell;
-      const std::string expected = Formatted(format, value);
       EXPECT_EQ(Print_List_Cells(cell.get(), format, value), static_cast<int>(expected.size()));
       EXPECT_EQ(cell.text(), expected);
     }

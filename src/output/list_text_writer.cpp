@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "output/limit_relation.h"
 #include "platform/oli_layout.h"
@@ -204,6 +206,13 @@ void Clear_Tab_Stops() {
   Force_New_Block();
 }
 
+// Writes the text as it stands into the stream; returns as Print_If_File.
+int Put_List_Text(std::FILE* list, const char* text) {
+  if (!list) return 0;
+  if (!WKE_STDIO_FCT || !WKE_STDIO_FCT->fprintf) return -1;
+  return WKE_STDIO_FCT->fprintf(list, "%s", text);
+}
+
 }  // namespace
 
 int Print_If_File(std::FILE* list, const char* format, ...) {
@@ -222,12 +231,12 @@ int Print_If_File(std::FILE* list, const char* format, ...) {
   }
   if (static_cast<std::size_t>(length) < sizeof small) {
     va_end(copy);
-    return WKE_STDIO_FCT->fprintf(list, "%s", small);
+    return Put_List_Text(list, small);
   }
   std::string text(static_cast<std::size_t>(length), '\0');
   std::vsnprintf(text.data(), text.size() + 1, format, copy);
   va_end(copy);
-  return WKE_STDIO_FCT->fprintf(list, "%s", text.c_str());
+  return Put_List_Text(list, text.c_str());
 }
 
 namespace {
@@ -266,8 +275,13 @@ std::size_t Parse_Conversion(const char* format, Conversion* c) {
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename... Values>
 void Append(std::string& out, const std::string& spec, Values... values) {
-  const int n = std::snprintf(nullptr, 0, spec.c_str(), values...);
+  char text[128];
+  const int n = std::snprintf(text, sizeof text, spec.c_str(), values...);
   if (n <= 0) return;
+  if (static_cast<std::size_t>(n) < sizeof text) {
+    out.append(text, static_cast<std::size_t>(n));
+    return;
+  }
   std::string piece(static_cast<std::size_t>(n), '\0');
   std::snprintf(piece.data(), piece.size() + 1, spec.c_str(), values...);
   out += piece;
@@ -285,12 +299,36 @@ void Append_With_Stars(std::string& out, const std::string& spec, int stars, con
     Append(out, spec, value);
 }
 
-// Whether a formatted number reads 0 ("-0.0", "  -0.00", "-0e+00").
-bool Reads_Zero(const std::string& number) {
-  const char* start = number.c_str();
+// Whether a formatted number reads 0 ("-0.0", "  -0.00", "-0e+00").  The
+// decimal text of a double ("%f", "%e", "%g") that holds a digit from 1 to 9
+// never does: its digits are not all 0, and the least such text, "5e-324",
+// still reads as the least double.  Only a text without one is read.
+bool Reads_Zero(std::string_view number, bool decimal_double) {
+  if (decimal_double)
+    for (const char c : number)
+      if (c >= '1' && c <= '9') return false;
+  const std::string text(number);
+  const char* start = text.c_str();
   char* end = nullptr;
   const double read = std::strtod(start, &end);
   return end != start && read == 0.0;
+}
+
+// Whether a conversion character writes a double in decimal digits.
+bool Decimal_Conversion(char conversion) {
+  switch (conversion) {
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': return true;
+    default: return false;
+  }
+}
+
+// The conversion a list text writes a double with: a finite fixed-point
+// number of LIST_FIXED_POINT_LIMIT or more in magnitude in exponent form,
+// every other as its format says.
+char Listed_Conversion(char conversion, double value) {
+  if ((conversion == 'f' || conversion == 'F') && std::isfinite(value) && std::fabs(value) >= LIST_FIXED_POINT_LIMIT)
+    return conversion == 'f' ? 'e' : 'E';
+  return conversion;
 }
 
 // The precision a conversion gives a fixed-point number: its own, the star
@@ -325,15 +363,95 @@ void Append_Floating(std::string& out, std::string directive, char conversion, i
   }
   std::string number;
   Append_With_Stars(number, directive, stars, star_values, value);
-  if (std::signbit(value) && Reads_Zero(number)) {
+  if (std::signbit(value) && Reads_Zero(number, std::is_same_v<Value, double> && Decimal_Conversion(conversion))) {
     number.clear();
     Append_With_Stars(number, directive, stars, star_values, Value(0));
   }
   out += number;
 }
 
+// A format of one double in decimal digits with text around it ("%.2lf",
+// the cells " %10.2lf" of a table): one '%', its conversion without a star
+// and with no length but 'l'.
+struct Single_Number_Format {
+  const char* format = nullptr;
+  std::size_t number_start = 0;  // where the '%' stands, and so the number in the formatted text
+  std::size_t conversion = 0;    // where the conversion character stands
+  std::size_t length = 0;        // the length of the format
+};
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Format_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+
+// Takes a format of one number; false for every other format.
+bool Parse_Single_Number_Format(const char* format, Single_Number_Format* cell) {
+  std::size_t i = 0;
+  while (format[i] && format[i] != '%') ++i;
+  if (!format[i]) return false;
+  cell->number_start = i++;
+  while (Is_Format_Flag(format[i])) ++i;
+  while (Is_Digit(format[i])) ++i;
+  if (format[i] == '.') {
+    ++i;
+    while (Is_Digit(format[i])) ++i;
+  }
+  if (format[i] == 'l') ++i;
+  if (!Decimal_Conversion(format[i])) return false;
+  cell->conversion = i++;
+  while (format[i] && format[i] != '%') ++i;
+  if (format[i]) return false;
+  cell->format = format;
+  cell->length = i;
+  return true;
+}
+
+// The text of a format of one number as the list writes it, in one
+// conversion on the stack: the conversion the list writes the value with,
+// and a number that reads 0 without its sign (written again as 0, which
+// only a negative number showing no digit but 0 needs).  Its length, -1
+// when longer than MAX_LIST_TEXT_LENGTH.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+int Single_Number_Text(char (&text)[MAX_LIST_TEXT_LENGTH + 1], const Single_Number_Format& cell, double value) {
+  const char* format = cell.format;
+  std::string listed;  // the format with the conversion the list writes, where it writes another
+  const char conversion = Listed_Conversion(format[cell.conversion], value);
+  if (conversion != format[cell.conversion]) {
+    listed.assign(format, cell.length);
+    listed[cell.conversion] = conversion;
+    format = listed.c_str();
+  }
+  int length = std::snprintf(text, sizeof text, format, value);
+  if (length < 0 || length > MAX_LIST_TEXT_LENGTH) return -1;
+  const std::size_t number_end = static_cast<std::size_t>(length) - (cell.length - cell.conversion - 1);
+  if (std::signbit(value) &&
+      Reads_Zero(std::string_view(text + cell.number_start, number_end - cell.number_start), true))
+    length = std::snprintf(text, sizeof text, format, 0.0);
+  return length;
+}
+#pragma GCC diagnostic pop
+
 int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_list args, bool echo) {
   if (!format) return -1;
+  Single_Number_Format cell;
+  if (!echo && Parse_Single_Number_Format(format, &cell)) {
+    // One number with text around it: formatted once, on the stack.
+    va_list rest;
+    va_copy(rest, args);
+    const double value = va_arg(rest, double);
+    va_end(rest);
+    char text[MAX_LIST_TEXT_LENGTH + 1];
+    const int length = Single_Number_Text(text, cell, value);
+    if (length >= 0) {
+      if (buffer && size > 0) {
+        const std::size_t copied = std::min(static_cast<std::size_t>(length), size - 1);
+        std::memcpy(buffer, text, copied);
+        buffer[copied] = '\0';
+      }
+      return length;
+    }
+    // Longer than a list text: the whole length is counted below.
+  }
   std::string out;
   va_list rest;
   va_copy(rest, args);
@@ -391,12 +509,8 @@ int Format_List_Text_As(char* buffer, std::size_t size, const char* format, va_l
         }
         const double value = va_arg(rest, double);
         std::string spec = c.spec;
-        char conversion = c.conversion;
-        if ((conversion == 'f' || conversion == 'F') && std::isfinite(value) &&
-            std::fabs(value) >= LIST_FIXED_POINT_LIMIT) {
-          conversion = conversion == 'f' ? 'e' : 'E';
-          spec.back() = conversion;
-        }
+        const char conversion = Listed_Conversion(c.conversion, value);
+        spec.back() = conversion;
         Append_Floating(out, spec, conversion, stars, star_values, value, echo);
         break;
       }
@@ -481,11 +595,12 @@ int Print_List_Cells(std::FILE* list, const char* format, ...) {
   va_start(args, format);
   const int length = List_Call_Text(text, format, args, false);
   va_end(args);
-  return length < 0 ? -1 : Print_If_File(list, "%s", text);
+  return length < 0 ? -1 : Put_List_Text(list, text);
 }
 
 std::string Formatted_List_Text(const char* format, ...) {
-  char text[MAX_LIST_TEXT_LENGTH + 1] = "";
+  char text[MAX_LIST_TEXT_LENGTH + 1];
+  text[0] = '\0';
   va_list args;
   va_start(args, format);
   Format_List_Text_As(text, sizeof text, format, args, false);

@@ -35,14 +35,41 @@ unsigned long damaged_numbers_seen = 0;
 std::set<double> numbers_kept;
 int keepers = 0;
 
-std::string Six_Decimals(double value) {
-  const int length = std::snprintf(nullptr, 0, "%lf", value);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%lf", value);
-  return text;
+// "%lf" of any double fits: the largest has 309 integer digits, the point,
+// six decimals, a sign and the terminating zero.
+constexpr std::size_t SIX_DECIMALS_SIZE = 320;
+
+// The text of value with six decimals, as "%lf" writes it, in text; false
+// when it could not be written.
+bool Six_Decimals_Text(double value, char (&text)[SIX_DECIMALS_SIZE]) {
+  const int length = std::snprintf(text, sizeof text, "%lf", value);
+  return length >= 0 && static_cast<std::size_t>(length) < sizeof text;
 }
 
-bool Six_Decimals_Give_Back(double value) { return std::strtod(Six_Decimals(value).c_str(), nullptr) == value; }
+std::string Six_Decimals(double value) {
+  char text[SIX_DECIMALS_SIZE];
+  return Six_Decimals_Text(value, text) ? std::string(text) : std::string();
+}
+
+// Whether value is r / 10^6 for an integer r, the quotient rounded to the
+// nearest double, as every number written with six decimals reads.  Such a
+// number reads back from its six decimals: below 2^33 they are r's own,
+// since the double lies closer to r / 10^6 than half a millionth; above, the
+// doubles lie more than a millionth apart, so that any text within half a
+// millionth reads back as this one.
+bool Reads_As_Millionths(double value) {
+  constexpr double MILLION = 1.0e6;
+  const double millionths = std::nearbyint(value * MILLION);
+  return std::fabs(millionths) < 0x1p53 && millionths / MILLION == value;
+}
+
+// Keeps value when its six decimals, written out, read back as another
+// double: for the few numbers that are no millionths (more decimals, an
+// exponent beyond them, more than 2^53 millionths), out of the reader's way.
+[[gnu::noinline]] void Keep_Unless_Six_Decimals_Give_Back(double value) {
+  char text[SIX_DECIMALS_SIZE];
+  if (!Six_Decimals_Text(value, text) || std::strtod(text, nullptr) != value) numbers_kept.insert(value);
+}
 
 }  // namespace
 
@@ -105,7 +132,7 @@ int Scan_Finite_Double(std::FILE* file, double* value) {
     Note_Damaged_Number();
     return 0;
   }
-  if (keepers > 0 && !Six_Decimals_Give_Back(read)) numbers_kept.insert(read);
+  if (keepers > 0 && !Reads_As_Millionths(read)) Keep_Unless_Six_Decimals_Give_Back(read);
   *value = read;
   return 1;
 }

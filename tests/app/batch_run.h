@@ -10,12 +10,12 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/position_text.h"
 #include "platform/cp850_text.h"
+#include "support/list_line_scan.h"
 #include "support/test_support.h"
 
 namespace batch_run {
@@ -145,8 +145,7 @@ inline std::vector<std::string> Negative_Utilisation_Lines(const std::string& li
 // The lines of a list that hold a number reading 0 with a minus sign
 // ("-0.0", "-0.00", "-0"): the sign states nothing the digits show.
 inline std::vector<std::string> Signed_Zero_Lines(const std::string& list) {
-  static const std::regex signed_zero("(^|[^0-9A-Za-z.])-0(\\.0*)?([eE][-+]?[0-9]+)?($|[^0-9.])");
-  return Text_Lines_Where(list, [](const std::string& line) { return std::regex_search(line, signed_zero); });
+  return Text_Lines_Where(list, test_support::Prints_Signed_Zero);
 }
 
 // The batch run of position file B001_<file id>.INP in the tree's directory

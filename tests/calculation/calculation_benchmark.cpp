@@ -8,6 +8,7 @@
 //   - as the batch run computes it, in this process: the position read from
 //     its file, the list with its head written (detail level 3: the result
 //     table and the governing combination) and the result file;
+//   - the position file read alone, as the batch run reads it;
 //   - the batch program itself, as a user runs it: "ec3details B001 1 <id> 1
 //     -refresh" started as a process in the position's directory, start-up,
 //     annexes, pictures and the list included.
@@ -125,6 +126,19 @@ void BM_Refresh_Run(benchmark::State& state, const Sample& sample) {
   Release_Current_Position();
 }
 
+// The position file read as the batch run reads it, without the
+// calculation: the share of the read in BM_Refresh_Run.
+void BM_Read_Position(benchmark::State& state, const Sample& sample) {
+  const int n = static_cast<int>(state.range(0));
+  Bench_Environment environment(n, sample);
+  for (auto _ : state) {
+    Release_Current_Position();
+    if (Load_Position() != 0) std::abort();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  Release_Current_Position();
+}
+
 // The batch program as a process, as a user runs it (exit code 1 after
 // every batch run); timed by the wall clock, since the work is the child's.
 void BM_Batch_Program(benchmark::State& state, const Sample& sample) {
@@ -150,6 +164,9 @@ BENCHMARK_CAPTURE(BM_Silent_Calculation, load_introduction, long_lists::LOAD_INT
 BENCHMARK_CAPTURE(BM_Refresh_Run, plate_buckling, long_lists::PLATE_BUCKLING)->Apply(List_Lengths);
 BENCHMARK_CAPTURE(BM_Refresh_Run, fatigue, long_lists::FATIGUE)->Apply(List_Lengths);
 BENCHMARK_CAPTURE(BM_Refresh_Run, load_introduction, long_lists::LOAD_INTRODUCTION)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Read_Position, plate_buckling, long_lists::PLATE_BUCKLING)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Read_Position, fatigue, long_lists::FATIGUE)->Apply(List_Lengths);
+BENCHMARK_CAPTURE(BM_Read_Position, load_introduction, long_lists::LOAD_INTRODUCTION)->Apply(List_Lengths);
 BENCHMARK_CAPTURE(BM_Batch_Program, plate_buckling, long_lists::PLATE_BUCKLING)->Apply(List_Lengths)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Batch_Program, fatigue, long_lists::FATIGUE)->Apply(List_Lengths)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Batch_Program, load_introduction, long_lists::LOAD_INTRODUCTION)

@@ -108,6 +108,27 @@ TEST(Load_Tables, Four_combinations_as_lines_with_gaps_in_the_numbers_five_as_a_
   EXPECT_TRUE(Contains(text, "N╬\\Ed╬r,M╬\\Ed╬r,V╬\\Ed╬r: Bemessungsgrößen im Querschnitt"_cp)) << text;
 }
 
+// A cell whose force reads 0 at the table's two decimals is written
+// without a sign, whatever the sign of the force; a force of -0.005 kN and
+// more keeps its sign.
+TEST(Load_Tables, A_force_that_reads_zero_is_written_without_a_sign_in_the_table) {
+  Test_Position position;
+  Init_Edition(&position.p, PLATE_BUCKLING);
+  Set_List(position.p, {{-1500.0, 180.0, 250.0, 0, 0, 0, ""},
+                        {-0.0, -0.001, -0.0049, 0, 0, 0, ""},
+                        {0.0049, -0.0051, -0.004, 0, 0, 0, ""},
+                        {-0.006, 0.001, -0.0, 0, 0, 0, "klein"},
+                        {-0.0001, -0.0, -0.01, 0, 0, 0, ""}});
+  const std::string text = Tables_Of(position.p);
+  EXPECT_TRUE(Contains(text, " 1      -1500.00     250.00     180.00\n"
+                             " 2          0.00       0.00       0.00\n"
+                             " 3          0.00       0.00      -0.01\n"
+                             " 4         -0.01       0.00       0.00  klein\n"
+                             " 5          0.00      -0.01       0.00\n"
+                             "#END_OF_TEXT\n"))
+      << text;
+}
+
 TEST(Load_Tables, Fatigue_lists_every_combination_and_continues_after_four_forces) {
   Test_Position position;
   Init_Edition(&position.p, FATIGUE);

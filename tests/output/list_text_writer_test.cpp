@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -320,6 +321,60 @@ TEST(ListTextWriter, ANumberThatReadsZeroHasNoSign) {
   Print_List_Cells(cells.get(), " %-4d %10.2lf %10.2lf\n", 3, -0.001, -12.5);
   EXPECT_EQ(cells.text(), " 3          0.00     -12.50\n");
   EXPECT_EQ(Formatted_List_Text("%.2lf kN", -0.001), "0.00 kN");
+}
+
+// The cells of a table block hold one number each (" %10.2lf" in the load
+// tables of the input protocol): a zero of either sign, and a negative
+// number that reads 0 at the cell's precision, is written as +0.0 in the
+// same field; every other number as printf writes it.
+TEST(ListTextWriter, ACellWritesAZeroOfEitherSignWithoutASign) {
+  struct Row {
+    const char* format;
+    double value;
+    const char* expected;
+  } rows[] = {
+      {" %10.0lf", 0.0, "          0"},      {" %10.0lf", -0.0, "          0"},
+      {" %10.0lf", -0.4, "          0"},     {" %10.0lf", -0.6, "         -1"},
+      {" %10.1lf", 0.0, "        0.0"},      {" %10.1lf", -0.0, "        0.0"},
+      {" %10.1lf", -0.04, "        0.0"},    {" %10.1lf", -0.06, "       -0.1"},
+      {" %10.2lf", 0.0, "       0.00"},      {" %10.2lf", -0.0, "       0.00"},
+      {" %10.2lf", -0.001, "       0.00"},   {" %10.2lf", 0.004, "       0.00"},
+      {" %10.2lf", -0.0049, "       0.00"},  {" %10.2lf", -0.0051, "      -0.01"},
+      {" %10.2lf", -1500.03, "   -1500.03"}, {" %10.2lf", 180.0, "     180.00"},
+      {" %10.3lf", 0.0, "      0.000"},      {" %10.3lf", -0.0, "      0.000"},
+      {" %10.3lf", -0.0004, "      0.000"},  {" %10.3lf", -0.0006, "     -0.001"},
+      {" %10.2lf", -1e20, "  -1.00e+20"},    {" %10.2lf", 1e15, "   1.00e+15"},
+      {" %10.2lf", 999999999999999.0, " 999999999999999.00"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.format) + " of " + std::to_string(row.value));
+    const List_Capture cell;
+    EXPECT_EQ(Print_List_Cells(cell.get(), row.format, row.value), static_cast<int>(std::strlen(row.expected)));
+    EXPECT_EQ(cell.text(), row.expected);
+  }
+}
+
+// A text of one number (a table cell, "%.2lf") is written as the same
+// number among other conversions: flags, widths, precisions, text around
+// the number and every decimal conversion, with numbers of either sign that
+// read 0 or not.
+TEST(ListTextWriter, ANumberAloneReadsAsAmongOtherConversions) {
+  const char* const formats[] = {" %10.2lf", " %10.2lf kN\n", "%-8.1f|", "%+.2f", "% .2f", "%08.2f", "%#.0f",
+                                 "[%.1e]",   "%g",             "%12.3E", "%G mm", "N = %lf", "%F",    "%5.0lf5"};
+  const double values[] = {0.0,   -0.0,   -0.001,  0.001, -0.004999, -0.005, -0.0051, -0.04, -0.05, -0.5,
+                           -12.5, 1500.0, -1e-300, -1e20, 1e15,      -1e15,  1e300,   HUGE_VAL, -HUGE_VAL, -NAN};
+  for (const char* format : formats) {
+    const std::string among = std::string("%s") + format;  // the same number after an empty text
+    for (const double value : values) {
+      SCOPED_TRACE(std::string(format) + " of " + std::to_string(value));
+      const std::string expected = Formatted(among.c_str(), "", value);
+      EXPECT_EQ(Formatted(format, value), expected);
+      EXPECT_EQ(Formatted_List_Text(format, value), expected);
+      const List_Capture cell;
+      EXPECT_EQ(Print_List_Cells(cell.get(), format, value), static_cast<int>(expected.size()));
+      EXPECT_EQ(cell.text(), expected);
+    }
+  }
 }
 
 // An echo of the input writes a number below the precision of its decimals

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +130,59 @@ TEST(PositionFileNumber, ANumberReadKeepsTheDigitsThatGiveItBack) {
   EXPECT_EQ(Position_File_Number(read_outside), "12.345679");
   EXPECT_EQ(Position_File_Number(210000.0 / 2.6), "80769.230769");  // G = E/(2(1 + nu)), derived
   EXPECT_EQ(Position_File_Number(24.0000001), "24.000000");         // typed, never read
+}
+
+// The text a number read from a position file is saved with: its six
+// decimals where they read back as the same double, otherwise the shortest
+// text that does (the rule, written out with the C library's own
+// conversions).
+std::string Saved_Text(double value) {
+  char six[400];
+  std::snprintf(six, sizeof six, "%lf", value);
+  if (std::strtod(six, nullptr) == value) return six;
+  char shortest[64];
+  return std::string(shortest, std::to_chars(shortest, shortest + sizeof shortest, value).ptr);
+}
+
+// Each number read is kept exactly when its six decimals do not give it
+// back: numbers with and without a seventh decimal, exponents, negative
+// zeros, the ends of the double range, and the magnitudes at which the
+// doubles lie a millionth apart (2^33) and beyond which they hold no
+// millionths (2^53 millionths), each with its neighbouring doubles.
+TEST(PositionFileNumber, ExactlyTheNumbersThatSixDecimalsDoNotGiveBackAreKept) {
+  std::vector<std::string> texts = {
+      "0",         "-0",         "0.0000000",   "-0.000000",  "-0.0000000", "-0.0000001", "0.0000005",
+      "-0.0000005", "0.0000015",  "0.00000049999", "4.9e-324", "-2.2250738585072014e-308", "1e-7",
+      "5e-7",      "1.5",        "1.50000000",  "1.5000001",  "-1.4999999", "25.0000001", "-3.25e1",
+      "1.234567e2", "1.2345678e2", "0x1.8p1",   "180000.0000004", "-1500015.000000", "0.30000000000000004",
+      "8589934591.999999", "8589934592.0000005", "8589934592.123456", "8589934592.1234567",
+      "4503599627.370496", "4503599627.3704965", "9007199254.740991", "9007199254.740993",
+      "1e15",      "1000000000000000.5", "123456789012345678", "1e22", "-1e300", "1.7976931348623157e308"};
+  // Millionths of several magnitudes, each with its neighbouring doubles.
+  for (const double millionths : {1.0, 7.0, 123456.0, 25000000.0, 4503599627370496.0, 8589934592000000.0,
+                                  9007199254740991.0, 18014398509481984.0}) {
+    const double value = millionths / 1e6;
+    for (const double near : {std::nextafter(value, -HUGE_VAL), value, std::nextafter(value, HUGE_VAL)}) {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", near);
+      texts.push_back(text);
+      texts.push_back(std::string("-") + text);
+    }
+  }
+  std::vector<double> values;
+  {
+    const Read_Digits_Kept keeping;
+    for (const std::string& text : texts) {
+      File_Handle stream = test_support::Stream_Of(text);
+      double value = 0.0;
+      ASSERT_EQ(Scan_Finite_Double(stream.get(), &value), 1) << text;
+      values.push_back(value);
+    }
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    SCOPED_TRACE(texts[i]);
+    EXPECT_EQ(Position_File_Number(values[i]), Saved_Text(values[i]));
+  }
 }
 
 // The items of a position file as fprintf writes them, each double by

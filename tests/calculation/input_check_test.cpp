@@ -859,7 +859,9 @@ TEST(Input_Check, Every_part_of_the_table_is_noted_or_refused) {
       const std::string line = expected.substr(expected.rfind("\n", expected.size() - 2) + 1);
       EXPECT_NE(list.text().find(line), std::string::npos) << list.text();
       EXPECT_NE(boxes.find(c.box + "\n"), std::string::npos) << boxes;
-      if (c.line.form == Expected_Line::ALARM) EXPECT_EQ(result, 1);
+      if (c.line.form == Expected_Line::ALARM) {
+        EXPECT_EQ(result, 1);
+      }
       EXPECT_EQ(part.material(p).grade, c.kept);
     }
   }

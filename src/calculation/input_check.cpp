@@ -211,12 +211,15 @@ struct Input_Box {
 // every entry after it.
 std::vector<Input_Box> Standing_Boxes;
 
-void Show_New_Input_Boxes(const std::vector<Input_Box>& boxes) {
+// whole_check: the boxes are all the check's findings, which stand in place
+// of the earlier ones; a part of the check adds its boxes to those standing.
+void Show_New_Input_Boxes(const std::vector<Input_Box>& boxes, bool whole_check = true) {
   for (const Input_Box& box : boxes) {
     if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), box) != Standing_Boxes.end()) continue;
     Show_Notice(box.title, box.lines);
+    if (!whole_check) Standing_Boxes.push_back(box);
   }
-  Standing_Boxes = boxes;
+  if (whole_check) Standing_Boxes = boxes;
 }
 
 // The text of a finding, formatted as every list text is (a number beyond
@@ -578,7 +581,6 @@ int Check_Crane_Rail(Check_Run& run) {
   Position_Record& p = *run.p;
   Crane_Rail_Record& rail = p.crane_rail;
   const Cross_Section& g = p.girder;
-  using Kind = Input_Correction_Kind;
   Update_Crane_Rail_Properties(&rail);
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) {
@@ -598,6 +600,7 @@ int Check_Crane_Rail(Check_Run& run) {
 
   // The fastenings each rail form is computed with.  Each correction is
   // made (or found made) on every run, so that its note stays.
+  using Kind = Input_Correction_Kind;
   switch (rail.kind) {
     case RAIL_FLAT_BAR: {
       const std::string reason = "eine Flachstahlschiene wird schubfest aufgeschweißt"_cp;
@@ -1491,11 +1494,7 @@ void Show_Part_Grade_Boxes(Position_Record* position) {
   Take_Position_Material(run);
   // The corrections in force stay those of the last whole check.
   std::copy(run.earlier, run.earlier + INPUT_CORRECTION_CAPACITY, corrections);
-  for (const Input_Box& box : run.boxes) {
-    if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), box) != Standing_Boxes.end()) continue;
-    Show_Notice(box.title, box.lines);
-    Standing_Boxes.push_back(box);
-  }
+  Show_New_Input_Boxes(run.boxes, false);
 }
 
 void Forget_Shown_Input_Boxes() { Standing_Boxes.clear(); }

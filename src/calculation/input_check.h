@@ -45,8 +45,7 @@
 // edition computes with (the fastening of a flat bar, an A or an F rail,
 // the width of a flat bar or special rail read below 30 mm, the loaded
 // flange, the patch loading's place, a cut-out below its fillet
-// or weld, the stiffener counts, the flange throat of a fatigue bending
-// girder's stiffeners, a girder flange thickness below 0.001 mm that the
+// or weld, the stiffener counts, a girder flange thickness below 0.001 mm that the
 // section check takes from the other flange, a girder flange narrower than
 // the web that it takes as wide as the web is thick, and the grade of a part
 // whose material block the position's material replaced) is kept in the

@@ -248,26 +248,50 @@ struct Conversion {
   std::string length;     // hh h l ll L j z t, or empty
 };
 
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Format_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\''; }
+bool Is_Length_Modifier(char c) { return c == 'h' || c == 'l' || c == 'L' || c == 'j' || c == 'z' || c == 't'; }
+
+// Where the parts of the conversion starting at format[0] == '%' stand.
+struct Conversion_Layout {
+  std::size_t length_start = 0;  // the length modifier (hh h l ll L j z t), up to the conversion
+  std::size_t conversion = 0;    // the conversion character (the format's end where it has none)
+  std::size_t end = 0;           // the number of characters the conversion takes
+  bool star = false;             // a star width or precision
+};
+
+Conversion_Layout Scan_Conversion(const char* format) {
+  Conversion_Layout l;
+  std::size_t i = 1;
+  while (Is_Format_Flag(format[i])) ++i;
+  const auto star = [&l, &i, format] {
+    if (format[i] != '*') return;
+    l.star = true;
+    ++i;
+  };
+  star();
+  while (Is_Digit(format[i])) ++i;
+  if (format[i] == '.') {
+    ++i;
+    star();
+    while (Is_Digit(format[i])) ++i;
+  }
+  l.length_start = i;
+  while (Is_Length_Modifier(format[i])) ++i;
+  l.conversion = i;
+  l.end = format[i] ? i + 1 : i;
+  return l;
+}
+
 // Parses the conversion starting at format[0] == '%'; the number of
 // characters it takes.  Star widths and precisions stay in the conversion (their
 // int arguments are taken in order by the caller).
 std::size_t Parse_Conversion(const char* format, Conversion* c) {
-  std::size_t i = 1;
-  while (format[i] && std::strchr("-+ #0'", format[i])) ++i;
-  if (format[i] == '*') ++i;
-  while (format[i] >= '0' && format[i] <= '9') ++i;
-  if (format[i] == '.') {
-    ++i;
-    if (format[i] == '*') ++i;
-    while (format[i] >= '0' && format[i] <= '9') ++i;
-  }
-  const std::size_t length_start = i;
-  while (format[i] && std::strchr("hlLjzt", format[i])) ++i;
-  c->length.assign(format + length_start, i - length_start);
-  c->conversion = format[i];
-  if (format[i]) ++i;
-  c->spec.assign(format, i);
-  return i;
+  const Conversion_Layout l = Scan_Conversion(format);
+  c->length.assign(format + l.length_start, l.conversion - l.length_start);
+  c->conversion = format[l.conversion];
+  c->spec.assign(format, l.end);
+  return l.end;
 }
 
 // Formats one conversion with its arguments taken from args; appends to out.
@@ -380,24 +404,19 @@ struct Single_Number_Format {
   std::size_t length = 0;        // the length of the format
 };
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-bool Is_Format_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
-
 // Takes a format of one number; false for every other format.
 bool Parse_Single_Number_Format(const char* format, Single_Number_Format* cell) {
   std::size_t i = 0;
   while (format[i] && format[i] != '%') ++i;
   if (!format[i]) return false;
-  cell->number_start = i++;
-  while (Is_Format_Flag(format[i])) ++i;
-  while (Is_Digit(format[i])) ++i;
-  if (format[i] == '.') {
-    ++i;
-    while (Is_Digit(format[i])) ++i;
-  }
-  if (format[i] == 'l') ++i;
-  if (!Decimal_Conversion(format[i])) return false;
-  cell->conversion = i++;
+  const Conversion_Layout l = Scan_Conversion(format + i);
+  const std::size_t modifier = l.conversion - l.length_start;
+  if (l.star || modifier > 1 || (modifier == 1 && format[i + l.length_start] != 'l') ||
+      !Decimal_Conversion(format[i + l.conversion]))
+    return false;
+  cell->number_start = i;
+  cell->conversion = i + l.conversion;
+  i += l.end;
   while (format[i] && format[i] != '%') ++i;
   if (format[i]) return false;
   cell->format = format;

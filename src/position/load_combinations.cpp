@@ -207,8 +207,7 @@ void Copy_Load_Combination(const Load_Combination* source, Load_Combination* tar
 }
 
 int Test_Load_Combination_Forces(const Load_Combination* c, int in_plane_only) {
-  const unsigned in_plane = LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y;
-  return Load_Components_Given(c) & (in_plane_only ? in_plane : ALL_LOAD_COMPONENTS) ? 1 : 0;
+  return Load_Components_Given(c) & (in_plane_only ? IN_PLANE_LOAD_COMPONENTS : ALL_LOAD_COMPONENTS) ? 1 : 0;
 }
 
 int Load_Forces_In_Plane_Only(const Position_Record* record) {
@@ -219,8 +218,7 @@ int Load_Forces_In_Plane_Only(const Position_Record* record) {
 unsigned Load_Components_Taken(const Position_Record* record) {
   if (!record) return 0;
   if (record->plate_buckling)
-    return Load_Forces_In_Plane_Only(record) ? LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y
-                                             : ALL_LOAD_COMPONENTS;
+    return Load_Forces_In_Plane_Only(record) ? IN_PLANE_LOAD_COMPONENTS : ALL_LOAD_COMPONENTS;
   if (record->fatigue) return ALL_LOAD_COMPONENTS & ~LOAD_COMPONENT_M_X;
   return ALL_LOAD_COMPONENTS;
 }

@@ -72,6 +72,8 @@ inline constexpr unsigned LOAD_COMPONENT_V_Y = 1u << 3;
 inline constexpr unsigned LOAD_COMPONENT_M_Z = 1u << 4;
 inline constexpr unsigned LOAD_COMPONENT_M_X = 1u << 5;
 inline constexpr unsigned ALL_LOAD_COMPONENTS = (1u << 6) - 1;
+// The components in the plane of the web: N, V_z and M_y.
+inline constexpr unsigned IN_PLANE_LOAD_COMPONENTS = LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y;
 
 // The components that the position's verification takes: plate buckling N,
 // V_z and M_y (all six with biaxial bending and the reduced stress method,

@@ -258,7 +258,8 @@ int Handle_Data_Buttons() {
 }
 
 bool Save_Position() {
-  if (!Write_Position_List())
+  // The list printed or shown of this input stays, with its PDF.
+  if (!Keep_Or_Write_Position_List())
     Report_List_Not_Written("Die Position wird dennoch gespeichert.");
   const std::string path = Component_File_Path(Program.position_file_suffix);
   bool written = false;
@@ -296,7 +297,7 @@ void Restore_List_Of_Saved_Position() {
     Refresh_Derived_Input();
     // A list of the same input stays as it is, and with it the PDF printed
     // of it; only a list of unsaved input is written anew.
-    if (!Position_List_Is_Current()) Write_Position_List();
+    Keep_Or_Write_Position_List();
   } else {
     // No saved position that reads: nothing this run listed holds for it.
     const List_Lock lock(list);

@@ -67,8 +67,10 @@ void Preview_Position_List();
 // succeeded or not: the load tables must then show the lists), else 0.
 int Handle_Data_Buttons();
 
-// "speichern und beenden": the list is computed and written (a list that
-// cannot be written is said, and the position is saved all the same), then
+// "speichern und beenden": the list is computed and written -- unless the
+// list file holds this input's list byte for byte already, which stays with
+// the page and the PDF printed of it (Keep_Or_Write_Position_List); a list
+// that cannot be written is said, and the position is saved all the same --, then
 // the position file with the national-annex key is written whole under a
 // temporary name and renamed over the old one.  Returns true when the
 // position file was written; otherwise a message box has said so, the old

@@ -117,6 +117,8 @@ bool Position_List_Is_Current() {
   return written && Read_Whole(scratch.get(), &now) && Read_Whole(listed.get(), &before) && now == before;
 }
 
+bool Keep_Or_Write_Position_List() { return Position_List_Is_Current() || Write_Position_List(); }
+
 std::string Earlier_List_Notice() {
   const std::string path = Position_List_Path();
   return path.empty() ? "" : Earlier_List_Notice_At(path);

@@ -28,6 +28,14 @@ bool Write_Position_List();
 // False when there is no list or either cannot be read.
 bool Position_List_Is_Current();
 
+// The list of Current_Position at the list path: a list that holds it byte
+// for byte already (Position_List_Is_Current) stays as it is, and with it
+// the page and the PDF made of it -- a PDF the person printed of this input
+// is kept; any other list is written anew (Write_Position_List), and a PDF
+// of another input beside it goes.  Returns true when the list stands
+// current.
+bool Keep_Or_Write_Position_List();
+
 // The same with the list head of the given height (cm): the preview of the
 // governing combination writes a head of 6 cm whatever the graphic switch.
 bool Write_Position_List_With_Head(double head_cm);

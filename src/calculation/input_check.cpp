@@ -19,6 +19,7 @@
 #include "crane_runway/flange_welds.h"
 #include "crane_runway/load_introduction.h"
 #include "crane_runway/wheel_load_effects.h"
+#include "materials/fastener_admissibility.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/input_error_report.h"
 #include "materials/material_record.h"
@@ -154,6 +155,11 @@ const Alarm_Message MISSING_FLANGE_WIDTH = {"Fehler: %s = %.*lf mm < %.*lf mm: F
 // keeps the name and the dimensions read.
 const Alarm_Message LIBRARY_PROFILE_MISSING = {"Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden"_cp,
                                                "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden !"_cp};
+// A stored value of a library section that its profile in the library does
+// not have (Library_Differences): the part with its profile and the field,
+// the value stored and the library's.
+const Alarm_Message LIBRARY_VALUE = {"Fehler: %s = %s weicht von der Profilbibliothek ab (%s)",
+                                     "Fehler: %s weicht von der Profilbibliothek ab !"};
 // A steel grade below 0: no grade of the table (the section's name, the
 // grade's number).
 const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
@@ -186,6 +192,14 @@ std::string Section_Label(const std::string& part, const Cross_Section& s) {
   const std::string name = Library_Profile_Name(s);
   return name.empty() ? part : part + " " + name;
 }
+
+// The girder's input on its page: detailed (both flanges, "b_fo", "t_fo",
+// ...), but for a box girder, whose panel shows the simplified input.
+bool Girder_Input_Detailed(const Cross_Section& g) { return g.kind != PROFILE_BOX; }
+
+// The parts of the three longitudinal stiffener layouts as the findings
+// name them (web, top flange, bottom flange).
+const char* const LAYOUT_NAMES[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp, "Längssteife Untergurt"_cp};
 
 enum class Line_Form { ALARM, FAILURE };
 
@@ -642,7 +656,9 @@ int Check_Crane_Rail(Check_Run& run) {
       if (e < L1 - GEOMETRY_TOLERANCE) Report_Below(run, E5, e, L1, Multiplication_Dot);
       const double m = (rail.b_r / 2.0 - rail.e_s) - (g.t_w / 2.0 + d_wo);
       if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) Report_Below(run, E6, m, bolt.d_p / 2.0);
-      if (bolt.strength_class != CLASS_8_8 && bolt.strength_class != CLASS_10_9) run.Report(E7, Line_Form::ALARM);
+      // Own strengths stand for the class nearest to them.
+      const int bolt_class = Reference_Strength_Class(bolt);
+      if (bolt_class != CLASS_8_8 && bolt_class != CLASS_10_9) run.Report(E7, Line_Form::ALARM);
     } else {
       // Clamps beside the rail foot.
       const double e = (g.b_fo - rail.b_r) / 2.0 - rail.e_s;
@@ -773,6 +789,72 @@ void Note_Narrow_Flange_Widths(Check_Run& run, Cross_Section& g) {
   }
 }
 
+// A kind as the finding of a library section names it.
+std::string Kind_Text(int kind) {
+  if (kind == PROFILE_NONE) return "keiner";
+  char name[PROFILE_NAME_SIZE];
+  std::snprintf(name, sizeof name, "%s", Get_Profile_Kind_Name(kind));
+  Trim_String_Blanks(name);
+  return name;
+}
+
+// The stored values of a library section that are not its profile's in the
+// library (Library_Differences) are refused, each with its line naming the
+// part with its profile and the field as its page names it (detailed: the
+// page's input), the value stored and the library's: which of the two the
+// person meant cannot be told.  The section stays as read.  1 when one was
+// refused.
+int Refuse_Library_Differences(Check_Run& run, const char* part, const Cross_Section& s, bool detailed) {
+  using What = Library_Difference::What;
+  int refused = 0;
+  for (const Library_Difference& d : Library_Differences(s)) {
+    std::string field = Section_Label(part, s) + " ";
+    std::string stored, library;
+    if (d.what == What::kind) {
+      field += "Profiltyp";
+      stored = Kind_Text(static_cast<int>(d.stored));
+      library = Kind_Text(static_cast<int>(d.library));
+    } else if (d.what == What::rolled) {
+      field += "Herstellung";
+      stored = "geschweißt"_cp;
+      library = "gewalzt";
+    } else {
+      field += Dimension_Symbol(Page_Named_Dimension(s.kind, detailed, d.dimension));
+      const Relation_Decimals decimals =
+          Against(d.stored, d.stored < d.library ? List_Relation::less : List_Relation::greater, d.library);
+      stored = Formatted_List_Text("%.*lf mm", decimals.value, d.stored);
+      library = Formatted_List_Text("%.*lf mm", decimals.limit, d.library);
+    }
+    run.Report(LIBRARY_VALUE, Line_Form::ALARM, field.c_str(), stored.c_str(), library.c_str());
+    refused = 1;
+  }
+  return refused;
+}
+
+// The library sections of the stiffening and the crossing girder that the
+// edition computes with (the girder has its own step): a stored value that
+// is not the library's is refused (Refuse_Library_Differences); otherwise
+// the section takes its profile's values from the library, in a batch run
+// as at the window, whose profile panel takes them at every build.  1 when
+// one was refused.
+int Take_Library_Sections(Check_Run& run) {
+  Position_Record& p = *run.p;
+  std::vector<std::pair<const char*, Cross_Section*>> sections;
+  for (int g = 0; p.longitudinal_stiffeners && g < 3; ++g)
+    if (p.layouts[g].count > 0) sections.emplace_back(LAYOUT_NAMES[g], &p.layouts[g].section);
+  if (p.transverse_stiffeners) sections.emplace_back("Quersteife", &p.transverse_stiffener);
+  if (p.load_introduction && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER)
+    sections.emplace_back("Lastträger"_cp, &p.load_intro.crossing_girder);
+  int refused = 0;
+  for (const auto& [part, section] : sections) {
+    if (Refuse_Library_Differences(run, part, *section, false))
+      refused = 1;
+    else
+      Take_Library_Values(section);
+  }
+  return refused;
+}
+
 // Step 3: the girder and the stiffener sections.  1 when the check must end.
 int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -797,6 +879,7 @@ int Normalise_Sections(Check_Run& run) {
         run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, missing.c_str());
         return 1;
       }
+      if (Refuse_Library_Differences(run, "Träger"_cp, g, Girder_Input_Detailed(g))) return 1;
       char name[PROFILE_NAME_SIZE];
       std::memcpy(name, g.name, sizeof name);
       name[PROFILE_NAME_SIZE - 1] = '\0';
@@ -808,6 +891,7 @@ int Normalise_Sections(Check_Run& run) {
                     "höchstens 5 Längssteifen je Gruppe"_cp);
   }
   if (library_failed) run.error = 1;
+  if (Take_Library_Sections(run)) return 1;
   if (p.plate_buckling) {
     if (p.a < GEOMETRY_TOLERANCE) {
       run.Report(E10, Line_Form::FAILURE);
@@ -992,12 +1076,14 @@ struct Magnitude_Check {
   // The input dimensions of a section (SECTION_INPUT_DIMENSIONS: h, t_w,
   // b_fo, t_fo, b_fu, t_fu, the overhangs of a box, the fillet radius and
   // the welds); label names it, a library section with its profile's name
-  // (Section_Label).  Its material is the position's
-  // (Derive_Part_Materials), whose grade and strengths are held on their
-  // own.
-  void Section(const std::string& label, const Cross_Section& s) {
+  // (Section_Label), and each field is named as the page names it
+  // (detailed: the page's input of the section, Page_Named_Dimension).  Its
+  // material is the position's (Derive_Part_Materials), whose grade and
+  // strengths are held on their own.
+  void Section(const std::string& label, const Cross_Section& s, bool detailed = false) {
     for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
-      Dimension(Section_Label(label, s) + " " + Dimension_Symbol(d), s.*d.value, Section_Dimension_Kind(d.value));
+      Dimension(Section_Label(label, s) + " " + Dimension_Symbol(Page_Named_Dimension(s.kind, detailed, d)),
+                s.*d.value, Section_Dimension_Kind(d.value));
   }
 
   // The user's own strengths and modulus of a material.
@@ -1030,7 +1116,7 @@ struct Magnitude_Check {
 int Check_Input_Magnitudes(Check_Run& run) {
   const Position_Record& p = *run.p;
   Magnitude_Check check{run};
-  check.Section("Träger"_cp, p.girder);
+  check.Section("Träger"_cp, p.girder, Girder_Input_Detailed(p.girder));
   check.Material("Material", p.material);
   check.Grade("Material", p.material);
   check.Dimension("Quersteifenabstand a", p.a, LENGTH);
@@ -1040,15 +1126,13 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check.Dimension("Nahtdicke a╬\\st,w╬r"_cp, p.a_st_w, THICKNESS);
   check.Dimension("Nahtdicke a╬\\st,f╬r"_cp, p.a_st_f, THICKNESS);
   if (p.longitudinal_stiffeners) {
-    static const char* const names[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp,
-                                        "Längssteife Untergurt"_cp};
     for (int g = 0; g < 3; ++g) {
       const Stiffener_Layout& l = p.layouts[g];
       if (l.count <= 0) continue;
-      check.Section(names[g], l.section);
-      check.Dimension(std::string(names[g]) + " d╬\\st,0╬r"_cp, l.d_st0, LENGTH);
-      check.Dimension(std::string(names[g]) + " d╬\\st╬r"_cp, l.d_st, LENGTH);
-      check.Dimension(std::string(names[g]) + " a╬\\w╬r"_cp, l.a_w, THICKNESS);
+      check.Section(LAYOUT_NAMES[g], l.section);
+      check.Dimension(std::string(LAYOUT_NAMES[g]) + " d╬\\st,0╬r"_cp, l.d_st0, LENGTH);
+      check.Dimension(std::string(LAYOUT_NAMES[g]) + " d╬\\st╬r"_cp, l.d_st, LENGTH);
+      check.Dimension(std::string(LAYOUT_NAMES[g]) + " a╬\\w╬r"_cp, l.a_w, THICKNESS);
     }
   }
   if (p.transverse_stiffeners) check.Section("Quersteife", p.transverse_stiffener);
@@ -1362,7 +1446,9 @@ int Check_And_Normalise(Check_Run& run) {
   // 0. One material, no magnitude beyond the bounds of any girder, no
   // upward wheel load.  The rail's derived values follow its input before
   // anything is refused: a refused rail shows and prints none of the rail
-  // it replaced.
+  // it replaced; nor do the notch points keep the references of another
+  // input's generation.
+  if (p.fatigue) Forget_Notch_Point_References(&p.fatigue_block);
   const int part_grade_refused = Take_Position_Material(run);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Rail_Of_Run(run);
   if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || part_grade_refused || Refuse_Missing_Flange_Widths(run)) return 1;

@@ -36,7 +36,16 @@
 // 0.001 mm; kept as entered).  A library girder is named with its profile
 // (its values read, which a negative one shows, are not the library's), and
 // one whose profile the library lacks is refused by name, its name and
-// dimensions kept.  Refused as well, each with its own line: a welded rail (means
+// dimensions kept; a library section the edition uses whose stored values
+// are not its profile's in the library (Library_Differences: a kind of
+// another family, a section not rolled, a dimension more than 0.001 mm
+// off) is refused with a line per value naming both, and kept as read;
+// one that agrees takes the library's values, as the window's profile
+// panel does.  A field is named as its page names it (Page_Named_Dimension:
+// a flat bar's thickness "t").  The bolts of a shear-resistant rail are
+// refused unless of class 8.8 or 10.9 (own strengths: the class nearest to
+// them, Reference_Strength_Class).  In the fatigue edition the notch
+// points' table references of an earlier generation are forgotten first.  Refused as well, each with its own line: a welded rail (means
 // 1 to 3, load on the top flange) with a throat a_w of 0.1 mm or less,
 // intermittent or staggered rail welds with a section length l_w of 0.001
 // mm or less, a loaded flange of a welded girder neither through-welded

@@ -14,6 +14,7 @@
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
 #include "crane_runway/fatigue_verification.h"
+#include "shell/position_file_text.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ class Point_Sink {
     Notch_Point& point = block_.points[count_++];
     point.kind = kind;
     point.flags = c.flags;
-    point.y = c.y;
-    point.z = c.z;
+    // The place as the position file holds it: a run whose check ends
+    // before it generates the points again takes them from the file.
+    point.y = Position_File_Value(c.y);
+    point.z = Position_File_Value(c.z);
   }
 
  private:

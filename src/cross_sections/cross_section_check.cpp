@@ -13,6 +13,7 @@
 #include "materials/input_error_report.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "shell/position_file_text.h"
 
 namespace {
 
@@ -323,9 +324,100 @@ void Normalize_HE_Profile_Name(char* name) {
   if (rebuilt.size() == text.size()) std::memcpy(name + first, rebuilt.data(), rebuilt.size());
 }
 
-bool Has_Negative_Input_Dimension(const Cross_Section& s) {
-  return std::any_of(std::begin(SECTION_INPUT_DIMENSIONS), std::end(SECTION_INPUT_DIMENSIONS),
-                     [&s](const Section_Input_Dimension& d) { return Negative(s.*d.value); });
+void Take_Input_As_Position_File_Holds(Cross_Section* section) {
+  if (!section) return;
+  for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
+    section->*d.value = Position_File_Value(section->*d.value);
+  section->r_2 = Position_File_Value(section->r_2);
+}
+
+std::vector<Section_Dimension_Row> Section_Dimension_Rows(int kind, bool detailed) {
+  using S = Cross_Section;
+  if (Is_I_Like(kind)) {
+    if (!detailed)
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "f", &S::b_fo},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    return {{"Profilhöhe"_cp, "h", "", &S::h},
+            {"Stegdicke", "t", "w", &S::t_w},
+            {"Flanschbreite oben", "b", "fo", &S::b_fo},
+            {"Flanschdicke oben", "t", "fo", &S::t_fo},
+            {"Flanschbreite unten", "b", "fu", &S::b_fu},
+            {"Flanschdicke unten", "t", "fu", &S::t_fu}};
+  }
+  switch (kind) {
+    case PROFILE_FLAT_BAR:
+      return {{"Höhe"_cp, "h", "", &S::h}, {"Dicke", "t", "", &S::t_w}};
+    case PROFILE_ROUND_BAR:
+      return {{"Durchmesser", "d", "", &S::h}};
+    case PROFILE_ANGLE:
+      if (!detailed)
+        return {{"Schenkellänge 1"_cp, "l", "1", &S::h},
+                {"Schenkeldicke", "t", "", &S::t_w},
+                {"Schenkellänge 2"_cp, "l", "2", &S::b_fo}};
+      return {{"Schenkellänge 1"_cp, "l", "1", &S::h},
+              {"Schenkeldicke 1", "t", "1", &S::t_w},
+              {"Schenkellänge 2"_cp, "l", "2", &S::b_fo},
+              {"Schenkeldicke 2", "t", "2", &S::t_fo}};
+    case PROFILE_CHANNEL:
+    case PROFILE_U:
+      if (!detailed)
+        return {{"Steghöhe"_cp, "h", "", &S::h}, {"Schenkellängen"_cp, "l", "", &S::b_fo}, {"Blechdicke", "t", "", &S::t_fo}};
+      return {{"Steghöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Schenkellängen"_cp, "l", "", &S::b_fo},
+              {"Schenkeldicken", "t", "f", &S::t_fo}};
+    case PROFILE_RHS:
+      if (!detailed)
+        return {{"Profilhöhe"_cp, "h", "", &S::h}, {"Profilbreite", "b", "", &S::b_fo}, {"Blechdicke", "t", "", &S::t_fo}};
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Profilbreite", "b", "", &S::b_fo},
+              {"Flanschdicke", "t", "f", &S::t_fo},
+              {"Stegdicke", "t", "w", &S::t_w}};
+    case PROFILE_CHS:
+      return {{"Durchmesser", "d", "", &S::h}, {"Wanddicke", "t", "", &S::t_w}};
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "f", &S::b_fo},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    case PROFILE_Z:
+      return {{"Steghöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "", &S::b_fo},
+              {"Flanschdicken", "t", "f", &S::t_fo}};
+    case PROFILE_BOX:
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite oben", "b", "fo", &S::b_fo},
+              {"Flanschbreite unten", "b", "fu", &S::b_fu},
+              {"Überstand"_cp, "b", "ü"_cp, &S::b_uo},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    case PROFILE_TRAPEZOID:
+      if (!detailed)
+        return {{"Profilhöhe"_cp, "h", "", &S::h},
+                {"Flanschbreite", "b", "f", &S::b_fo},
+                {"Fußbreite"_cp, "b", "", &S::b_fu},
+                {"Blechdicke", "t", "", &S::t_fo}};
+      return {{"Profilhöhe"_cp, "h", "", &S::h},
+              {"Stegdicke", "t", "w", &S::t_w},
+              {"Flanschbreite", "b", "f", &S::b_fo},
+              {"Fußbreite"_cp, "b", "", &S::b_fu},
+              {"Flanschdicke", "t", "f", &S::t_fo}};
+    default:
+      return {};
+  }
+}
+
+Section_Input_Dimension Page_Named_Dimension(int kind, bool detailed, const Section_Input_Dimension& d) {
+  for (const Section_Dimension_Row& row : Section_Dimension_Rows(kind, detailed))
+    if (row.value == d.value) return {row.symbol, row.subscript, d.value};
+  // The one throat of a section's welds is "a"; the detailed I family names
+  // both, "a_o" and "a_u" (a_u is a copy of a_o wherever only "a" shows).
+  if (d.value == &Cross_Section::a_o && !(detailed && Is_I_Like(kind))) return {"a", "", d.value};
+  return d;
 }
 
 bool Missing_Flange_Width(const Cross_Section& s, double Cross_Section::*width) {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "cross_sections/cross_section.h"
 
@@ -56,10 +57,37 @@ inline constexpr Section_Input_Dimension SECTION_INPUT_DIMENSIONS[] = {
     {"b", "uo", &Cross_Section::b_uo},   {"b", "uu", &Cross_Section::b_uu}, {"r", "", &Cross_Section::r},
     {"a", "o", &Cross_Section::a_o},     {"a", "u", &Cross_Section::a_u}};
 
-// Whether an input dimension of the section is below 0: no value of a
-// plate, which the input check refuses as it stands (and which no library
-// value or other plate's value may replace unseen).
-bool Has_Negative_Input_Dimension(const Cross_Section& section);
+// Every input dimension of the section (SECTION_INPUT_DIMENSIONS and r_2)
+// becomes the value a position file holding it gives back
+// (Position_File_Value): the parametric input that a section takes over
+// from its library profile (single-precision values, 18.9999995 mm for a
+// flange of 19 mm) is computed as the file saved holds it, which a run of
+// that file computes with.  Nothing for none.
+void Take_Input_As_Position_File_Holds(Cross_Section* section);
+
+// One dimension row of a parametric section's input as the profile panel
+// shows it: the label, the symbol and subscript the field is named by, and
+// the field.
+struct Section_Dimension_Row {
+  const char* label;
+  const char* symbol;
+  const char* subscript;  // "" for none
+  double Cross_Section::*value;
+};
+
+// The dimension rows of a kind in the panel's order, of the simplified
+// input (detailed false: one flange width and thickness of an I section,
+// one thickness of an angle, a channel, a hollow or trapezoid section) or
+// the detailed one; none for kind 0 and a kind outside 1 to 17.
+std::vector<Section_Dimension_Row> Section_Dimension_Rows(int kind, bool detailed);
+
+// An input dimension of a section of the kind named as the page that edits
+// it names it (simplified or detailed input): its row's symbol and
+// subscript (a flat bar's t_w is "t", a round bar's h "d"), the fillet
+// radius "r", a weld throat "a" (the detailed I family "a_o", "a_u"); a
+// field the page shows no row for (a copy of the simplified input) keeps
+// its name of SECTION_INPUT_DIMENSIONS.
+Section_Input_Dimension Page_Named_Dimension(int kind, bool detailed, const Section_Input_Dimension& dimension);
 
 // Whether a flange width of a kind whose flange is raised to the web's
 // thickness when narrower (b_fo and b_fu of an I-like section, b_fo of a T

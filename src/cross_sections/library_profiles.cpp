@@ -1,7 +1,9 @@
 #include "cross_sections/library_profiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,62 @@ int Match_Profile_Kind(const char* name, int* kind) {
     default:
       return 0;
   }
+}
+
+namespace {
+
+// The library's profile of a library section that names one the library
+// has: true with the lookup filled.
+bool Look_Up_Own_Profile(const Cross_Section& s, Profile_Lookup& lookup) {
+  if (s.source != SECTION_SOURCE_LIBRARY) return false;
+  char name[PROFILE_NAME_SIZE];
+  std::snprintf(name, sizeof name, "%s", s.name);
+  Trim_String_Blanks(name);
+  if (name[0] == '\0' || std::strcmp(name, PROFILE_NOT_FOUND_NAME) == 0) return false;
+  Check_Profile_Manager(&lookup);  // the library's link set up as a section taken from it has it
+  Find_Library_Profile(&lookup, name);
+  return lookup.dimensions != nullptr;
+}
+
+// The dimensions a library profile gives, as the input names them.
+constexpr Section_Input_Dimension LIBRARY_DIMENSIONS[] = {
+    {"h", "", &Cross_Section::h},     {"t", "w", &Cross_Section::t_w},  {"b", "fo", &Cross_Section::b_fo},
+    {"t", "fo", &Cross_Section::t_fo}, {"b", "fu", &Cross_Section::b_fu}, {"t", "fu", &Cross_Section::t_fu},
+    {"r", "", &Cross_Section::r},     {"r", "2", &Cross_Section::r_2}};
+
+}  // namespace
+
+std::vector<Library_Difference> Library_Differences(const Cross_Section& s) {
+  std::vector<Library_Difference> differences;
+  Profile_Lookup lookup;
+  if (!Look_Up_Own_Profile(s, lookup)) return differences;
+  Cross_Section library = s;
+  Apply_Library_Profile(&lookup, &library);
+  using What = Library_Difference::What;
+  // A section that stores no dimension at all names its profile alone: the
+  // library gives its values, and it sets nothing stored aside.
+  const bool name_alone = std::all_of(std::begin(LIBRARY_DIMENSIONS), std::end(LIBRARY_DIMENSIONS),
+                                      [&s](const Section_Input_Dimension& d) { return s.*d.value == 0.0; });
+  int kind = s.kind, library_kind = PROFILE_NONE;
+  Match_Profile_Kind(library.name, &library_kind);  // the kind the name gives
+  if (name_alone ? kind != PROFILE_NONE && !Match_Profile_Kind(library.name, &kind)
+                 : kind == PROFILE_NONE || !Match_Profile_Kind(library.name, &kind))
+    differences.push_back({What::kind, {}, static_cast<double>(s.kind), static_cast<double>(library_kind)});
+  if (name_alone) return differences;
+  if (s.rolled != library.rolled)
+    differences.push_back({What::rolled, {}, static_cast<double>(s.rolled), static_cast<double>(library.rolled)});
+  for (const Section_Input_Dimension& d : LIBRARY_DIMENSIONS)
+    // NaN differs as well.
+    if (!(std::fabs(s.*d.value - library.*d.value) <= LIBRARY_VALUE_TOLERANCE))
+      differences.push_back({What::dimension, d, s.*d.value, library.*d.value});
+  return differences;
+}
+
+void Take_Library_Values(Cross_Section* section) {
+  Profile_Lookup lookup;
+  if (!section || !Look_Up_Own_Profile(*section, lookup)) return;
+  Apply_Library_Profile(&lookup, section);
+  if (section->kind == PROFILE_NONE) Match_Profile_Kind(section->name, &section->kind);
 }
 
 int Set_Library_Profile(Cross_Section* section, const char* name) {

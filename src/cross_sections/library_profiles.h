@@ -9,7 +9,10 @@
 // the profile-type message was shown, live for the run.
 #pragma once
 
+#include <vector>
+
 #include "cross_sections/cross_section.h"
+#include "cross_sections/cross_section_check.h"
 #include "cross_sections/profile_lookup.h"
 
 // The name of a library section whose profile was not found
@@ -39,6 +42,42 @@ void Apply_Library_Profile(Profile_Lookup* lookup, Cross_Section* section);
 // 1 when the kind fits the family of the name (a kind 0 is first set to the
 // family's kind), else 0.
 int Match_Profile_Kind(const char* name, int* kind);
+
+// A stored dimension of a library section is the library's when it lies
+// within this of the library's value (mm): the library holds its values in
+// single precision (27.0000005 mm for a radius of 27 mm), the position
+// file with six decimals; a profile's real dimensions differ by far more.
+inline constexpr double LIBRARY_VALUE_TOLERANCE = 0.001;
+
+// One stored value of a library section that its profile in the library
+// does not have.
+struct Library_Difference {
+  enum class What { kind, rolled, dimension } what;
+  Section_Input_Dimension dimension;  // for a dimension: its name (r_2 is "r_2") and field
+  double stored;                      // the kind, the rolled switch or the dimension (mm) stored
+  double library;                     // the library's (the kind the profile's name gives)
+};
+
+// The stored values of a library section (source 1) whose profile the
+// library has that are not the library's: a kind outside the family of the
+// profile's name (kind 0 included), a section that is not rolled, and each
+// of h, t_w, b_fo, t_fo, b_fu, t_fu, r and r_2 further than
+// LIBRARY_VALUE_TOLERANCE from the library's value (a negative one, or one
+// beyond any bound, included).  A file this program wrote holds the
+// library's values; one that holds others was written elsewhere or damaged,
+// and which of the two the person meant cannot be told: the input check
+// refuses each of them, and the window keeps them as read.  A section that
+// stores no dimension at all (h to r_2 all 0) names its profile alone: only
+// a kind given of another family is named.  None for another source, a
+// section that names no profile and one whose profile the library lacks
+// (refused by its name).
+std::vector<Library_Difference> Library_Differences(const Cross_Section& section);
+
+// The library's values of the section's profile (Apply_Library_Profile),
+// the kind (or, for none, the kind the name gives) and material kept: what
+// the window's profile panel takes at every build.  Nothing unless the
+// section is of source 1 and the library has its profile.
+void Take_Library_Values(Cross_Section* section);
 
 // The library profile of the name into the section, keeping its material:
 // source 1, the new-manager flag, the profile applied, the kind matched

@@ -12,7 +12,6 @@
 #include "input_sheets/load_tables.h"
 #include "input_sheets/open_position.h"
 #include "input_sheets/unit_round_trip.h"
-#include "materials/fastener_catalogue.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
 #include "widgets/screen_colours.h"
@@ -34,14 +33,6 @@ namespace {
 // The A-rails from this index on have the head width of the larger F-rail
 // (A 120 and A 150: F 120), those below it that of the smaller (F 100).
 constexpr int FIRST_A_RAIL_OF_LARGE_F = 5;
-
-// A high-strength bolt of the rail fastening is at least of class 8.8 and
-// at most of class 10.9; given strengths below these limits, N/mm², become
-// those of class 8.8 (EN 1993-1-8 Table 3.1: f_yb 640, f_ub 800).
-constexpr double HV_MIN_F_YB = 540.1;
-constexpr double HV_MIN_F_UB = 700.1;
-constexpr double CLASS_8_8_F_YB = 640.0;
-constexpr double CLASS_8_8_F_UB = 800.0;
 
 // A stiffener count typed as a number is cut to a whole number after this
 // is added, so that 2.95 gives 3 and 2.85 gives 2.
@@ -99,7 +90,11 @@ void Make_Flat_Bar_Of_Plate(Cross_Section* section, const Plate_Record& plate) {
   Check_Cross_Section(section, nullptr, 0, "");
 }
 
-// The rules of a crane-runway girder's rail (Check_Details_Page_Options).
+// The rules of a crane-runway girder's rail (Check_Details_Page_Options):
+// the sizes of the two forms, and the welds of a flat bar.  The bolts of a
+// shear-resistant rail stay as entered: bolts that are no high-strength
+// bolts are refused by the input check (as in a batch run of the file),
+// never raised to another class or strength unseen.
 void Make_Rail_Options_Consistent(Crane_Rail_Record& rail, Details_Page_State& d) {
   if (rail.kind == RAIL_FORM_A) {
     d.f_rail_size = d.a_rail_size >= FIRST_A_RAIL_OF_LARGE_F ? 1 : 0;
@@ -108,18 +103,7 @@ void Make_Rail_Options_Consistent(Crane_Rail_Record& rail, Details_Page_State& d
     if (d.f_rail_size == 0 && d.a_rail_size >= FIRST_A_RAIL_OF_LARGE_F) d.a_rail_size = FIRST_A_RAIL_OF_LARGE_F - 1;
     if (d.f_rail_size == 1 && d.a_rail_size < FIRST_A_RAIL_OF_LARGE_F) d.a_rail_size = FIRST_A_RAIL_OF_LARGE_F;
   }
-  if (rail.kind == RAIL_FLAT_BAR) {
-    d.rail_welded = 1;
-    return;
-  }
-  if (rail.connection != RAIL_SHEAR_RESISTANT || d.rail_welded) return;
-  Fastener_Record& f = rail.fastener;
-  if (f.own_strengths) {
-    if (f.f_yb < HV_MIN_F_YB) f.f_yb = CLASS_8_8_F_YB;
-    if (f.f_ub < HV_MIN_F_UB) f.f_ub = CLASS_8_8_F_UB;
-  } else {
-    f.strength_class = std::clamp(f.strength_class, CLASS_8_8, CLASS_10_9);
-  }
+  if (rail.kind == RAIL_FLAT_BAR) d.rail_welded = 1;
 }
 
 }  // namespace

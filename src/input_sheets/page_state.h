@@ -96,10 +96,10 @@ void Convert_Details_From_Dialog(Position_Record* position);
 // leaves it in dialog units.  Crane-runway girder only: an A rail takes the
 // F index of its head width (A 120 and A 150: F 120) and is not welded; an
 // F rail keeps the A index within its head width (F 100: A up to 100, F 120:
-// A from 120); a flat bar is welded; any other rail of a shear-resistant
-// connection that is not welded is bolted with high-strength bolts: given
-// strengths raised to at least f_yb 640, f_ub 800 N/mm², a class below 8.8
-// raised to 8.8 and one above 10.9 lowered to 10.9 (EN 1993-1-8 Table 3.1).
+// A from 120); a flat bar is welded.  The bolts of a shear-resistant rail
+// stay as entered: the check refuses bolts of a class other than 8.8 and
+// 10.9 (own strengths: of the class nearest to them) with its box, as a
+// batch run of the file does.
 // The fatigue edition has no single panel.  The damage equivalence factors
 // follow the crane class.  A switched-off stress combination keeps its
 // values on the page (Keep_Switched_Off_Stresses).  Returns the check's result: 1 when the input has

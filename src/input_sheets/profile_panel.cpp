@@ -19,6 +19,7 @@
 #include "input_sheets/open_position.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
+#include "position/position_read_count.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 #include "widgets/area_items.h"
@@ -70,6 +71,13 @@ struct Panel_Slot {
   int built_source = -1;                   // the shown source as the last build left it
   bool pending = false;                    // the library shown, no profile taken yet
   char pending_name[PROFILE_NAME_SIZE] = {};  // a name typed while pending
+  // The library section the last library build of the slot left, as it
+  // stood then, and the position read it belonged to: a name that differs
+  // from it at the next build, the values unchanged, is one the person
+  // typed.
+  const Cross_Section* named_section = nullptr;
+  Cross_Section named_as;
+  int named_at_read = -1;
 };
 std::array<Panel_Slot, PROFILE_PANEL_SLOTS> slots;
 int panel_counter = 0;
@@ -114,14 +122,27 @@ int Kind_Colour(int kind, const std::vector<int>& allowed, int editable) {
   }
 }
 
+// A section's name without its blanks.
+std::string Trimmed_Name(const char* name) {
+  char trimmed[PROFILE_NAME_SIZE];
+  std::snprintf(trimmed, sizeof trimmed, "%s", name);
+  Trim_String_Blanks(trimmed);
+  return trimmed;
+}
+
+// Whether two sections hold the same kind and input dimensions.
+bool Same_Input_Values(const Cross_Section& a, const Cross_Section& b) {
+  return a.kind == b.kind && a.rolled == b.rolled && a.r_2 == b.r_2 &&
+         std::all_of(std::begin(SECTION_INPUT_DIMENSIONS), std::end(SECTION_INPUT_DIMENSIONS),
+                     [&](const Section_Input_Dimension& d) { return a.*d.value == b.*d.value; });
+}
+
 // A library section that names no profile yet: its name is blank (the
 // girder of a new position) or the mark of a profile not found that a
 // check of such a section leaves (PROFILE_NOT_FOUND_NAME).
 bool Names_No_Profile(const char* name) {
-  char trimmed[PROFILE_NAME_SIZE];
-  std::snprintf(trimmed, sizeof trimmed, "%s", name);
-  Trim_String_Blanks(trimmed);
-  return trimmed[0] == '\0' || std::strcmp(trimmed, PROFILE_NOT_FOUND_NAME) == 0;
+  const std::string trimmed = Trimmed_Name(name);
+  return trimmed.empty() || trimmed == PROFILE_NOT_FOUND_NAME;
 }
 
 // The family letters of the profile manager's filter.
@@ -144,21 +165,25 @@ std::string Manager_Filter(const std::vector<int>& allowed) {
 
 // The kind the library name gives (HE 400 A an H, IPE 300 an I, as every
 // run's check takes it from the library) when it is allowed, else the
-// first allowed kind that fits the name: it becomes the section's kind and
-// the library values are copied.  false when none fits.  (The first
-// allowed kind of the I family, I, would turn a position's HE profile into
-// an I at every build, and a save in which the run's check does not come
-// to the library would keep it.)
+// first allowed kind that fits the name; PROFILE_NONE when none fits.  (The
+// first allowed kind of the I family, I, would turn a position's HE profile
+// into an I at every build, and a save in which the run's check does not
+// come to the library would keep it.)
+int Allowed_Kind_Of_Name(const char* name, const std::vector<int>& allowed) {
+  int kind = PROFILE_NONE;
+  if (Match_Profile_Kind(name, &kind) && Allows(allowed, kind)) return kind;
+  // The library's kind is not allowed (or the name gives none): the first
+  // allowed kind that fits the name.
+  const auto fits = std::find_if(allowed.begin(), allowed.end(), [name](int k) { return Match_Profile_Kind(name, &k); });
+  return fits == allowed.end() ? PROFILE_NONE : *fits;
+}
+
+// That kind becomes the section's and the library values are copied.
+// false when none fits.
 bool Apply_First_Matching_Kind(Cross_Section& section, Profile_Lookup& lookup, const char* name,
                                const std::vector<int>& allowed) {
-  int kind = PROFILE_NONE;
-  if (!Match_Profile_Kind(name, &kind) || !Allows(allowed, kind)) {
-    // The library's kind is not allowed (or the name gives none): the
-    // first allowed kind that fits the name.
-    const auto fits = std::find_if(allowed.begin(), allowed.end(), [name](int k) { return Match_Profile_Kind(name, &k); });
-    if (fits == allowed.end()) return false;
-    kind = *fits;
-  }
+  const int kind = Allowed_Kind_Of_Name(name, allowed);
+  if (kind == PROFILE_NONE) return false;
   section.kind = kind;
   Apply_Library_Profile(&lookup, &section);
   return true;
@@ -223,13 +248,6 @@ void Add_Row(const Panel& p, int& y, int label_dx, const char* label, const char
   y += p.line;
 }
 
-struct Dimension_Row {
-  const char* label;
-  const char* symbol;
-  const char* index;
-  double Cross_Section::*value;
-};
-
 // The subscript stands right after the narrow letters t, l, r (and the
 // trapezoid's b), a little further after h, d, b and a.
 int Index_Dx(const char* symbol, int kind) {
@@ -238,86 +256,6 @@ int Index_Dx(const char* symbol, int kind) {
 }
 
 using S = Cross_Section;
-
-// The dimension rows of a kind, simplified or detailed.
-std::vector<Dimension_Row> Dimension_Rows(int kind, bool detailed) {
-  if (Is_I_Family(kind)) {
-    if (!detailed)
-      return {{"Profilhöhe"_cp, "h", "", &S::h},
-              {"Stegdicke", "t", "w", &S::t_w},
-              {"Flanschbreite", "b", "f", &S::b_fo},
-              {"Flanschdicke", "t", "f", &S::t_fo}};
-    return {{"Profilhöhe"_cp, "h", "", &S::h},
-            {"Stegdicke", "t", "w", &S::t_w},
-            {"Flanschbreite oben", "b", "fo", &S::b_fo},
-            {"Flanschdicke oben", "t", "fo", &S::t_fo},
-            {"Flanschbreite unten", "b", "fu", &S::b_fu},
-            {"Flanschdicke unten", "t", "fu", &S::t_fu}};
-  }
-  switch (kind) {
-    case PROFILE_FLAT_BAR:
-      return {{"Höhe"_cp, "h", "", &S::h}, {"Dicke", "t", "", &S::t_w}};
-    case PROFILE_ROUND_BAR:
-      return {{"Durchmesser", "d", "", &S::h}};
-    case PROFILE_ANGLE:
-      if (!detailed)
-        return {{"Schenkellänge 1"_cp, "l", "1", &S::h},
-                {"Schenkeldicke", "t", "", &S::t_w},
-                {"Schenkellänge 2"_cp, "l", "2", &S::b_fo}};
-      return {{"Schenkellänge 1"_cp, "l", "1", &S::h},
-              {"Schenkeldicke 1", "t", "1", &S::t_w},
-              {"Schenkellänge 2"_cp, "l", "2", &S::b_fo},
-              {"Schenkeldicke 2", "t", "2", &S::t_fo}};
-    case PROFILE_CHANNEL:
-    case PROFILE_U:
-      if (!detailed)
-        return {{"Steghöhe"_cp, "h", "", &S::h}, {"Schenkellängen"_cp, "l", "", &S::b_fo}, {"Blechdicke", "t", "", &S::t_fo}};
-      return {{"Steghöhe"_cp, "h", "", &S::h},
-              {"Stegdicke", "t", "w", &S::t_w},
-              {"Schenkellängen"_cp, "l", "", &S::b_fo},
-              {"Schenkeldicken", "t", "f", &S::t_fo}};
-    case PROFILE_RHS:
-      if (!detailed)
-        return {{"Profilhöhe"_cp, "h", "", &S::h}, {"Profilbreite", "b", "", &S::b_fo}, {"Blechdicke", "t", "", &S::t_fo}};
-      return {{"Profilhöhe"_cp, "h", "", &S::h},
-              {"Profilbreite", "b", "", &S::b_fo},
-              {"Flanschdicke", "t", "f", &S::t_fo},
-              {"Stegdicke", "t", "w", &S::t_w}};
-    case PROFILE_CHS:
-      return {{"Durchmesser", "d", "", &S::h}, {"Wanddicke", "t", "", &S::t_w}};
-    case PROFILE_T:
-    case PROFILE_HALF_I:
-      return {{"Profilhöhe"_cp, "h", "", &S::h},
-              {"Stegdicke", "t", "w", &S::t_w},
-              {"Flanschbreite", "b", "f", &S::b_fo},
-              {"Flanschdicke", "t", "f", &S::t_fo}};
-    case PROFILE_Z:
-      return {{"Steghöhe"_cp, "h", "", &S::h},
-              {"Stegdicke", "t", "w", &S::t_w},
-              {"Flanschbreite", "b", "", &S::b_fo},
-              {"Flanschdicken", "t", "f", &S::t_fo}};
-    case PROFILE_BOX:
-      return {{"Profilhöhe"_cp, "h", "", &S::h},
-              {"Stegdicke", "t", "w", &S::t_w},
-              {"Flanschbreite oben", "b", "fo", &S::b_fo},
-              {"Flanschbreite unten", "b", "fu", &S::b_fu},
-              {"Überstand"_cp, "b", "ü"_cp, &S::b_uo},
-              {"Flanschdicke", "t", "f", &S::t_fo}};
-    case PROFILE_TRAPEZOID:
-      if (!detailed)
-        return {{"Profilhöhe"_cp, "h", "", &S::h},
-                {"Flanschbreite", "b", "f", &S::b_fo},
-                {"Fußbreite"_cp, "b", "", &S::b_fu},
-                {"Blechdicke", "t", "", &S::t_fo}};
-      return {{"Profilhöhe"_cp, "h", "", &S::h},
-              {"Stegdicke", "t", "w", &S::t_w},
-              {"Flanschbreite", "b", "f", &S::b_fo},
-              {"Fußbreite"_cp, "b", "", &S::b_fu},
-              {"Flanschdicke", "t", "f", &S::t_fo}};
-    default:
-      return {};
-  }
-}
 
 // The copies of the simplified input (and of the box's overhangs), from
 // the values the section holds now.
@@ -421,8 +359,8 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
     const int yt = y - line + 14;
     Add_Area_Filled_Rect(area, x + 20, yt - 8, x + 175, yt + 2, c.green_tint_1);
   }
-  for (const Dimension_Row& row : Dimension_Rows(s.kind, detailed))
-    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind),
+  for (const Section_Dimension_Row& row : Section_Dimension_Rows(s.kind, detailed))
+    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.subscript, &(s.*row.value), Index_Dx(row.symbol, s.kind),
             Section_Dimension_Kind(row.value));
   Make_Copies(s, detailed);
   if (s.kind == PROFILE_RHS || s.kind == PROFILE_CHS) {
@@ -510,13 +448,15 @@ void Serve_Manager_Request(Cross_Section& s, Panel_Slot& slot, const std::vector
 // The library part of the panel: the manager's picture and button, and
 // the profile name.  While the switch to the library is pending the name
 // field holds the slot's own name, which is taken as the manager's answer
-// is.
-void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& allowed, int area, int x, int y_entry,
+// is.  true when the section is kept as read (a profile the library lacks,
+// or stored values that are not the library's).
+bool Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& allowed, int area, int x, int y_entry,
                  int& y, int line, int field, int editable, int name_width, const char* message_name) {
   const Screen_Colour_Set& c = Screen_Colours;
   const int label_colour = editable ? c.black : c.silver;
   const int* enable = Take_Input_Enable_Slot(editable);
   const int y_after_buttons = y;
+  bool kept_as_read = false;
   int yl = y_entry - line;
   if (allowed.size() == 1) {
     if (const char* title = Library_Title(allowed[0])) {
@@ -546,15 +486,25 @@ void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
     // (A section that names no profile, one whose profile was not found,
     // is no choice to refuse: nothing is looked up until the user names or
     // picks a profile.)
+    // A name typed into the field since the last build is the person's
+    // choice of a profile, whose values the library gives.
+    const bool typed = slot.named_section == &s && slot.named_at_read == Position_Read_Count() &&
+                       Trimmed_Name(slot.named_as.name) != Trimmed_Name(s.name) &&
+                       Same_Input_Values(slot.named_as, s);
     Look_Up(slot, s.name);
-    if (!slot.lookup.dimensions || Has_Negative_Input_Dimension(s)) {
-      // A profile the library lacks, or one whose values hold a negative
-      // dimension (a damaged file), is kept with its name and values as
-      // read: the input check refuses it by name and field, and a save
-      // keeps it so.  Without the profile file the message names the file.
-      if (!slot.lookup.dimensions && !Missing_Profile_Table().empty() && !Profile_Type_Message_Shown())
-        Show_Type_Message(allowed, message_name);
+    const bool allowed_kind = Allowed_Kind_Of_Name(s.name, allowed) != PROFILE_NONE;
+    if (!slot.lookup.dimensions) {
+      // A profile the library lacks is kept with its name and values as
+      // read: the input check refuses it by name, and a save keeps it so.
+      // Without the profile file the message names the file.
+      if (!Missing_Profile_Table().empty() && !Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
       Clear_Profile_Lookup(&slot.lookup);
+      kept_as_read = true;
+    } else if (!typed && allowed_kind && !Library_Differences(s).empty()) {
+      // So is a profile whose stored values are not the library's (its
+      // kind, a dimension: a file written elsewhere or damaged): the input
+      // check refuses them by field, as a batch run of the file does.
+      kept_as_read = true;
     } else if (!Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
       // A profile of a kind not allowed is refused, its name cleared.
       if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
@@ -577,6 +527,10 @@ void Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
   Add_Area_Text_Field(area, x + 80, y, name, c.font_normal, label_colour, s.new_manager ? &c.off : enable);
   if (name_width >= 1 && name_width < PROFILE_NAME_SIZE) Set_Text_Field_Width(area, name_width);
   y += line;
+  slot.named_section = &s;
+  slot.named_as = s;
+  slot.named_at_read = Position_Read_Count();
+  return kept_as_read;
 }
 
 // The source the user chose with the buttons since the last build is
@@ -599,6 +553,9 @@ void Apply_Source_Choice(Cross_Section& s, Panel_Slot& slot) {
     } else {
       slot.pending = false;
       s.source = slot.shown_source;
+      // The library's values it may take over are input now, which the
+      // file saved holds with its digits.
+      Take_Input_As_Position_File_Holds(&s);
     }
   }
   if (s.source == SECTION_SOURCE_LIBRARY) slot.pending = false;
@@ -643,12 +600,22 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
   Add_Area_Radio_Button(area, x + 20, y_entry + field_step, "parametrisiertes Stahlprofil", c.font_normal,
                         label_colour, SECTION_SOURCE_PARAMETRIC, &slot.shown_source, enable);
   int yp = y_entry + field_step + line_step;
+  bool kept_as_read = false;
   if (slot.shown_source == SECTION_SOURCE_LIBRARY)
-    Add_Library(s, slot, allowed, area, x, y_entry, yp, line_step, field_step, editable, name_width, message_name);
+    kept_as_read =
+        Add_Library(s, slot, allowed, area, x, y_entry, yp, line_step, field_step, editable, name_width, message_name);
   else if (s.source == SECTION_SOURCE_PARAMETRIC)
     Add_Parametric(s, slot, allowed, area, x, yp, line_step, field_step, editable, detailed != 0, message_name);
 
   Take_Input_Enable_Slot(editable);
+  // A library section kept as read is not completed either: the check of
+  // its kind would set stored values aside (a tube keeps no flanges), where
+  // the input check refuses it as read.
+  if (kept_as_read) {
+    ++panel_counter;
+    *y = yp;
+    return;
+  }
   // The section is what the person entered: the check completes it, but a
   // throat below 3 mm stays as typed (the section values take 3 mm), and
   // so does a flange narrower than the web where the input check notes it

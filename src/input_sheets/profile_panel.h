@@ -15,13 +15,19 @@
 // window, what one source held is kept while the other is chosen and comes
 // back with it (Switch_Section_Source, open_position.h): a library profile
 // left for the parametric input returns at once, with its name, when the
-// library is chosen again.  Every build adds the panel's
+// library is chosen again; a library profile's values taken over as the
+// parametric input are put as the position file holds them
+// (Take_Input_As_Position_File_Holds).  Every build adds the panel's
 // items anew from the section, makes the copies of the simplified input
 // from the values the section holds at that build (an edit reaches its
 // copy at the next build) and checks the section silently
 // (Check_Entered_Cross_Section), which completes its derived values and
 // keeps a fillet-weld throat below 3 mm as entered (and the girder's flange
-// narrower than the web, narrow_flanges_noted below).
+// narrower than the web, narrow_flanges_noted below).  A library section
+// read with values that are not its profile's in the library
+// (Library_Differences: its kind, a dimension), or whose profile the
+// library lacks, is kept as read, neither taken from the library nor
+// checked: the input check refuses it as a batch run of the file does.
 //
 // A page keeps up to ten panels in slots by the order in which it adds
 // them, each with its kind list, its last library lookup and its request of

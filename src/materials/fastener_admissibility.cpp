@@ -311,21 +311,9 @@ void Decide_Preload(Fastener_Record& f, const Input_Error_Report& report) {
   if (!preloadable) f.preload_possible = f.preloaded = 0;
 }
 
-// Step 8: for own strengths the class whose f_ub is nearest (ties keep the
-// earlier), among the carbon-steel or the stainless classes.
+// Step 8: the class the bolt stands for (Reference_Strength_Class).
 void Set_Reference_Class(Fastener_Record& f) {
-  if (f.own_strengths) {
-    const bool stainless = f.strength_class > LAST_CARBON_STEEL_CLASS;
-    const int* first = stainless ? std::begin(STAINLESS_REFERENCE_CLASSES) : std::begin(CARBON_REFERENCE_CLASSES);
-    const int* last = stainless ? std::end(STAINLESS_REFERENCE_CLASSES) : std::end(CARBON_REFERENCE_CLASSES);
-    int best = *first;
-    for (const int* c = first; c != last; ++c)
-      if (std::fabs(f.f_ub - Strength_Class_Table[*c].f_ub) < std::fabs(f.f_ub - Strength_Class_Table[best].f_ub))
-        best = *c;
-    f.reference_class = best;
-  } else {
-    f.reference_class = f.strength_class;
-  }
+  f.reference_class = Reference_Strength_Class(f);
   f.strength_class = f.reference_class;
 }
 
@@ -366,6 +354,18 @@ int Check_Bolt(Fastener_Record& f, const Input_Error_Report& report) {
 }
 
 }  // namespace
+
+int Reference_Strength_Class(const Fastener_Record& f) {
+  if (!f.own_strengths) return f.strength_class;
+  const bool stainless = f.strength_class > LAST_CARBON_STEEL_CLASS;
+  const int* first = stainless ? std::begin(STAINLESS_REFERENCE_CLASSES) : std::begin(CARBON_REFERENCE_CLASSES);
+  const int* last = stainless ? std::end(STAINLESS_REFERENCE_CLASSES) : std::end(CARBON_REFERENCE_CLASSES);
+  int best = *first;
+  for (const int* c = first; c != last; ++c)
+    if (std::fabs(f.f_ub - Strength_Class_Table[*c].f_ub) < std::fabs(f.f_ub - Strength_Class_Table[best].f_ub))
+      best = *c;
+  return best;
+}
 
 int Check_Fastener_Admissibility(Fastener_Record* fastener, std::FILE* list, int message_flag) {
   if (!fastener) return 1;

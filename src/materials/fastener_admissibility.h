@@ -48,6 +48,13 @@
 // and give 0.
 int Check_Fastener_Admissibility(Fastener_Record* fastener, std::FILE* list, int message_flag);
 
+// The strength class a bolt stands for: its class, or with own strengths
+// the class whose f_ub is nearest to its own (ties keep the lower), among
+// the carbon-steel classes 4.6, 5.6, 6.8, 8.8, 10.9 or, for a stainless
+// class, among 50, 70 and 80.  Check_Fastener_Admissibility stores it as
+// the record's class; the input check judges the rail's bolts by it.
+int Reference_Strength_Class(const Fastener_Record& fastener);
+
 // The pin part of Check_Fastener_Admissibility on its own: no hole type,
 // fit bolt or countersink; the steel's strengths in force (own material:
 // for the pin diameter, and under the German annex S235 or S355 only;

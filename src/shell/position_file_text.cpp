@@ -85,6 +85,14 @@ std::string Position_File_Number(double value) {
   return std::string(text, shortest.ptr);
 }
 
+double Position_File_Value(double value) {
+  if (!std::isfinite(value)) return value;
+  const std::string text = Position_File_Number(value);
+  double read = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), read);
+  return read;
+}
+
 int Write_Position_Items(std::FILE* file, const char* format, ...) {
   std::string items;
   std::va_list arguments;

@@ -112,6 +112,14 @@ class Read_Digits_Kept {
 // the shortest text that reads back as the same double ("25.0000001").
 std::string Position_File_Number(double value);
 
+// The double that a position file holding the value gives back when it is
+// read: the value of its text (Position_File_Number).  A value the program
+// derives and the file stores is taken so where a run may compute with the
+// file's value instead of deriving it anew (a run that ends before it
+// derives it again), so that the window computes with what its saved file
+// holds, digit for digit.  A value that is not finite stays as it is.
+double Position_File_Value(double value);
+
 // std::fprintf for the items of a position file, whose formats hold the
 // conversions %d, %s and %lf only (and "%%"): a %lf is written as
 // Position_File_Number gives it.  Returns the number of characters written,

@@ -142,6 +142,34 @@ TEST_F(Interactive_Start, APrintWithoutAPrintCommandSaysWhereTheListIs) {
   }
 }
 
+// "drucken" and then "speichern und beenden": the list saved is the one
+// printed, and the PDF printed of it stays beside it; after a change of
+// the input (the girder's h typed 1000 mm on tab "System") the list saved
+// is another one, and the PDF of the earlier input goes.  The save once
+// wrote the list anew whatever it held, and so removed the PDF just
+// printed.
+TEST_F(Interactive_Start, TheSaveKeepsThePdfPrintedOfItsInput) {
+  const struct {
+    const char* source;
+    const char* after_print;
+    bool kept;
+  } cases[] = {
+      {"printed, then saved", "", true},
+      {"printed, h changed, then saved", "click 260 343\ntype \"1000\"\nkey enter\nkey escape\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    SetUp();
+    const auto result =
+        Run_Script(std::string("click 1117 27\n") + c.after_print + "click 1252 27\nclick 725 570\n");
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string printed = Read_File(tree_.file("trace"));
+    ASSERT_TRUE(Contains(printed, " " + tree_.file("work/B001_01.pdf") + " gedruckt.")) << printed;
+    EXPECT_EQ(std::filesystem::exists(tree_.file("work/B001_01.pdf")), c.kept);
+    EXPECT_NE(Read_File(tree_.file("work/B001_01.OLI")), "");
+  }
+}
+
 // A new position opens without a notice: its sections name no profile and
 // have no kind yet, which is no choice to refuse.  A stored library girder
 // that its page cannot take (a channel where I sections are asked for) is

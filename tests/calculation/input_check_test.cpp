@@ -148,6 +148,38 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
        "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+      // Own strengths stand for the class nearest to them (4.6 for f_ub 400
+      // N/mm², EN 1993-1-8 Table 3.1): no class stored beside them makes
+      // them high-strength bolts.
+      {"E7: own strengths 240/400 N/mm² stored with class 8.8", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Special_Rail(p, 200.0, 40.0, RAIL_SHEAR_RESISTANT);
+         p.crane_rail.fastener.own_strengths = 1;
+         p.crane_rail.fastener.f_yb = 240.0;
+         p.crane_rail.fastener.f_ub = 400.0;
+       },
+       {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
+       "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+      {"E7: stainless bolts of class 80", FATIGUE,
+       [](Position_Record& p) {
+         Special_Rail(p, 200.0, 40.0, RAIL_SHEAR_RESISTANT);
+         p.crane_rail.fastener.strength_class = CLASS_STAINLESS_80;
+       },
+       {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
+       "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+      // A field is named as its page names it: the transverse stiffener's
+      // flat bar has "Höhe h" and "Dicke t".
+      {"a transverse flat bar of a negative thickness", FATIGUE,
+       [](Position_Record& p) {
+         p.transverse_stiffeners = 1;
+         p.a = 2000.0;
+         p.transverse_stiffener.source = SECTION_SOURCE_PARAMETRIC;
+         p.transverse_stiffener.kind = PROFILE_FLAT_BAR;
+         p.transverse_stiffener.h = 100.0;
+         p.transverse_stiffener.t_w = -20.0;
+       },
+       {{A, "Fehler: Quersteife t = -20.0 mm < 0"}},
+       "Fehler: Quersteife t negativ !\n"},
       {"E8, E9: wheel on the bottom flange without a_R and n_y", FATIGUE,
        [](Position_Record& p) {
          Crane(p);
@@ -934,6 +966,31 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
               row.with_note)
         << list.text();
   }
+}
+
+// The table references and components the notch points' generation
+// derived belong to the input it was made for: a check that refuses before
+// it generates the points of its input keeps none of them, as a run of
+// the file saved (whose points come without them) has none.
+TEST(Input_Check, A_refused_check_keeps_no_notch_references_of_another_input) {
+  Test_Position position;
+  Init_Edition(&position.p, FATIGUE);
+  Crane_With_Flange_Welds(position.p);
+  ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
+  const Fatigue_Block& block = position->fatigue_block;
+  ASSERT_GT(block.point_count, 0);
+  ASSERT_STRNE(block.points[0].table_reference, "");
+  ASSERT_NE(block.points[0].table_components, 0);
+  position->girder.t_w = -11.0;
+  ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 1);
+  for (int i = 0; i < MAX_NOTCH_POINTS; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_STREQ(block.points[i].table_reference, "");
+    EXPECT_EQ(block.points[i].table_components, 0);
+  }
+  position->girder.t_w = 11.0;
+  ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
+  EXPECT_STRNE(block.points[0].table_reference, "");
 }
 
 TEST(Input_Check, No_box_without_the_switch_or_in_a_batch_run) {

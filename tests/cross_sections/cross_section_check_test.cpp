@@ -671,4 +671,55 @@ TEST(CrossSectionCheck, AThickFlangeTakesTheStrengthsOfItsThickness) {
   }
 }
 
+// A field is named as the page that edits it names it: a flat bar's
+// thickness t_w is "t" (its page reads "Dicke t"), a round bar's h "d", a
+// channel's flange thickness of the simplified input "t"; the detailed I
+// family names both flanges and both throats, the simplified one "b_f",
+// "t_f" and "a"; a field the page shows no row for keeps its own name.
+TEST(CrossSectionCheck, AFieldIsNamedAsItsPageNamesIt) {
+  using S = Cross_Section;
+  const auto named = [](int kind, bool detailed, double S::*value) {
+    for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
+      if (d.value == value) {
+        const Section_Input_Dimension n = Page_Named_Dimension(kind, detailed, d);
+        return std::string(n.symbol) + (*n.subscript ? "_" + std::string(n.subscript) : "");
+      }
+    return std::string("?");
+  };
+  const struct Row {
+    int kind;
+    bool detailed;
+    double S::*value;
+    const char* name;
+  } rows[] = {
+      {PROFILE_FLAT_BAR, false, &S::t_w, "t"},     {PROFILE_FLAT_BAR, false, &S::h, "h"},
+      {PROFILE_ROUND_BAR, false, &S::h, "d"},      {PROFILE_CHS, false, &S::t_w, "t"},
+      {PROFILE_ANGLE, false, &S::h, "l_1"},        {PROFILE_ANGLE, true, &S::t_fo, "t_2"},
+      {PROFILE_U, false, &S::t_fo, "t"},           {PROFILE_U, true, &S::t_fo, "t_f"},
+      {PROFILE_H, true, &S::b_fu, "b_fu"},         {PROFILE_H, false, &S::b_fo, "b_f"},
+      {PROFILE_H, false, &S::b_fu, "b_fu"},        {PROFILE_H, true, &S::a_o, "a_o"},
+      {PROFILE_H, false, &S::a_o, "a"},            {PROFILE_T, false, &S::a_o, "a"},
+      {PROFILE_BOX, false, &S::b_uo, "b_\x81"},   {PROFILE_BOX, false, &S::r, "r"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.kind) + (row.detailed ? " detailed" : " simplified") + " " + row.name);
+    EXPECT_EQ(named(row.kind, row.detailed, row.value), row.name);
+  }
+}
+
+// The library's values taken over as parametric input are put as a
+// position file holds them: 10 × 1.9f cm is 18.99999952 mm, 19.000000 in
+// the file and 19 after it.
+TEST(CrossSectionCheck, InputIsTakenAsThePositionFileHoldsIt) {
+  Cross_Section s = Section(PROFILE_H, 390, 11, 300, 10.0 * 1.9f, 300, 10.0 * 1.9f);
+  s.r = 10.0 * 2.7f;
+  s.r_2 = 0.1 + 0.2;
+  Take_Input_As_Position_File_Holds(&s);
+  EXPECT_EQ(s.t_fo, 19.0);
+  EXPECT_EQ(s.t_fu, 19.0);
+  EXPECT_EQ(s.r, 27.0);
+  EXPECT_EQ(s.r_2, 0.3);
+  EXPECT_EQ(s.h, 390.0);
+}
+
 }  // namespace

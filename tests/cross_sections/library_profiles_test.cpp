@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,107 @@ TEST_F(Library_Profiles, DefaultSectionsCheckWithoutError) {
   EXPECT_EQ(s.h, 100.0);
   EXPECT_EQ(s.t_w, 10.0);
   EXPECT_EQ(Check_Cross_Section(&s, nullptr, 0, ""), 0);
+}
+
+// HE 400 A as a position file stores it when the window took it from the
+// library: the published dimensions h 390, b 300, t_w 11, t_f 19, r 27 mm
+// (EN 10365), rolled, written with six decimals.
+Cross_Section Stored_HE400A() {
+  Cross_Section s;
+  Init_Cross_Section(&s);
+  s.source = SECTION_SOURCE_LIBRARY;
+  s.kind = PROFILE_H;
+  s.h = 390.0;
+  s.t_w = 11.0;
+  s.b_fo = s.b_fu = 300.0;
+  s.t_fo = s.t_fu = 19.0;
+  s.rolled = 1;
+  s.r = 27.0;
+  std::snprintf(s.name, sizeof s.name, "%s", "HE400A");
+  return s;
+}
+
+// A stored value that is not the library's is named with both values; the
+// library's single-precision values and the file's six decimals are the
+// same profile, and so is another kind of the I family (an HE profile
+// stored as an I).  Another source, or a profile the library lacks, is
+// none of this comparison's business.
+TEST_F(Library_Profiles, StoredValuesThatAreNotTheLibrarysAreNamed) {
+  using What = Library_Difference::What;
+  using S = Cross_Section;
+  EXPECT_TRUE(Library_Differences(Stored_HE400A()).empty());
+  const struct Row {
+    const char* source;
+    std::function<void(Cross_Section&)> change;
+    What what;
+    const char* symbol;
+    const char* subscript;
+    double stored, library;
+  } rows[] = {
+      {"h 5000 mm, within every bound", [](S& s) { s.h = 5000.0; }, What::dimension, "h", "", 5000.0, 390.0},
+      {"t_w 0.002 mm off", [](S& s) { s.t_w = 11.002; }, What::dimension, "t", "w", 11.002, 11.0},
+      {"b_fo negative", [](S& s) { s.b_fo = -300.0; }, What::dimension, "b", "fo", -300.0, 300.0},
+      {"t_fo beyond its bound", [](S& s) { s.t_fo = 1001.0; }, What::dimension, "t", "fo", 1001.0, 19.0},
+      {"b_fu 1e300", [](S& s) { s.b_fu = 1e300; }, What::dimension, "b", "fu", 1e300, 300.0},
+      {"t_fu", [](S& s) { s.t_fu = 20.0; }, What::dimension, "t", "fu", 20.0, 19.0},
+      {"r", [](S& s) { s.r = 21.0; }, What::dimension, "r", "", 21.0, 27.0},
+      {"r_2", [](S& s) { s.r_2 = 5.0; }, What::dimension, "r", "2", 5.0, 0.0},
+      {"welded", [](S& s) { s.rolled = 0; }, What::rolled, "", "", 0.0, 1.0},
+      {"kind 0", [](S& s) { s.kind = PROFILE_NONE; }, What::kind, "", "", PROFILE_NONE, PROFILE_H},
+      {"a rectangular hollow section", [](S& s) { s.kind = PROFILE_RHS; }, What::kind, "", "", PROFILE_RHS,
+       PROFILE_H},
+      {"a trapezoid", [](S& s) { s.kind = PROFILE_TRAPEZOID; }, What::kind, "", "", PROFILE_TRAPEZOID, PROFILE_H},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section s = Stored_HE400A();
+    row.change(s);
+    const std::vector<Library_Difference> differences = Library_Differences(s);
+    ASSERT_EQ(differences.size(), 1u);
+    const Library_Difference& d = differences[0];
+    EXPECT_EQ(d.what, row.what);
+    if (row.what == What::dimension) {
+      EXPECT_STREQ(d.dimension.symbol, row.symbol);
+      EXPECT_STREQ(d.dimension.subscript, row.subscript);
+    }
+    EXPECT_EQ(d.stored, row.stored);
+    EXPECT_NEAR(d.library, row.library, 1e-4);  // the library's single precision
+  }
+
+  const struct Same {
+    const char* source;
+    std::function<void(Cross_Section&)> change;
+  } same[] = {
+      {"0.0009 mm off", [](S& s) { s.h = 390.0009; }},
+      {"kind I of the same family", [](S& s) { s.kind = PROFILE_I; }},
+      {"a parametric section", [](S& s) { s.source = SECTION_SOURCE_PARAMETRIC, s.h = 5000.0; }},
+      {"a profile the library lacks", [](S& s) { std::snprintf(s.name, sizeof s.name, "%s", "HE999X"), s.h = 1.0; }},
+      {"no profile named", [](S& s) { s.name[0] = '\0', s.kind = PROFILE_NONE; }},
+  };
+  for (const Same& row : same) {
+    SCOPED_TRACE(row.source);
+    Cross_Section s = Stored_HE400A();
+    row.change(s);
+    EXPECT_TRUE(Library_Differences(s).empty());
+  }
+}
+
+// A library section takes its profile's values from the library, its kind
+// and material kept; a parametric one is left alone.
+TEST_F(Library_Profiles, TakingTheLibraryValuesKeepsKindAndMaterial) {
+  Cross_Section s = Stored_HE400A();
+  s.kind = PROFILE_I;
+  s.h = 390.0004;
+  s.material.grade = 2;
+  Take_Library_Values(&s);
+  EXPECT_NEAR(s.h, 390.0, 1e-4);
+  EXPECT_EQ(s.kind, PROFILE_I);
+  EXPECT_EQ(s.material.grade, 2);
+  EXPECT_NEAR(s.A, 15900.0, 50.0);  // published A = 159.0 cm²
+  s.source = SECTION_SOURCE_PARAMETRIC;
+  s.h = 5000.0;
+  Take_Library_Values(&s);
+  EXPECT_EQ(s.h, 5000.0);
 }
 
 TEST(Profile_Kinds, MatchByFamily) {

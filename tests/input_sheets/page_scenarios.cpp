@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "cross_sections/cross_section_check.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/page_host.h"
 #include "input_sheets/page_state.h"
@@ -128,12 +129,28 @@ int Profile() {
     g.kind = Switch("KIND", g.kind);
     g.rolled = Switch("ROLLED", g.rolled);
     g.through_welded_top = Switch("TOP_BUTT", 0);
-    if (const char* name = std::getenv("NAME")) std::snprintf(g.name, sizeof g.name, "%s", name);
+    // A library profile named alone, as a name picked or typed gives it
+    // (a parametric girder keeps its values beside a name):
+    // the library gives its kind and dimensions (a library section stored
+    // with values that are not its profile's is kept as read).
+    const auto name_alone = [](Cross_Section& s, const char* name) {
+      for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS) s.*d.value = 0.0;
+      s.r_2 = 0.0;
+      s.kind = PROFILE_NONE;
+      s.rolled = 0;
+      std::snprintf(s.name, sizeof s.name, "%s", name);
+    };
+    if (const char* name = std::getenv("NAME")) {
+      if (g.source == SECTION_SOURCE_LIBRARY)
+        name_alone(g, name);
+      else
+        std::snprintf(g.name, sizeof g.name, "%s", name);
+    }
     g.h = Knob("H", g.h);
     if (Switch("TWO", 0)) {
       Cross_Section& stiffener = p.layouts[LAYOUT_WEB].section;
       stiffener.source = SECTION_SOURCE_LIBRARY;
-      std::snprintf(stiffener.name, sizeof stiffener.name, "%s", "L70X7");
+      name_alone(stiffener, "L70X7");
     }
   });
   const int result = input_sheet_test::Run_Page_Host(Options([](const Page_Frame& frame) {

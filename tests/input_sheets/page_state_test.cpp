@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "calculation/calculation_fixtures.h"
+#include "calculation/input_check.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/unit_round_trip.h"
@@ -175,23 +176,28 @@ TEST(Rail_Fastening, FlatBarsAreWeldedARailsNotOnlyOnCraneGirders) {
   }
 }
 
-// A bolted shear-resistant rail is fastened with high-strength bolts of
-// class 8.8 or 10.9: f_yb 640, f_ub 800 N/mm² at least (EN 1993-1-8 Table
-// 3.1, class 8.8).
-TEST(Rail_Fastening, BoltsOfABoltedRailAreHighStrengthBolts) {
+// The bolts of a bolted shear-resistant rail stay as entered on the page:
+// bolts that are no high-strength bolts (classes 8.8 and 10.9, EN 1993-1-8
+// 3.1.2(2); own strengths stand for the class nearest to them) are refused
+// by the check, as a batch run of the file refuses them.  The page once
+// raised 4.6 to 8.8, stainless 50 to 10.9 and own 240/360 N/mm² to 640/800
+// without a word, so that a file the batch refuses passed after an
+// unchanged save with twice the shear resistance of the bolts entered.
+TEST(Rail_Fastening, TheBoltsEnteredStayAndAreRefusedUnlessHighStrength) {
   const struct {
     const char* source;
     int strength_class;
     int own_strengths;
     double f_yb, f_ub;
-    int class_after;
-    double f_yb_after, f_ub_after;
+    bool refused;
   } cases[] = {
-      {"4.6 becomes 8.8", 0, 0, 0.0, 0.0, CLASS_8_8, 0.0, 0.0},
-      {"10.9 stays", CLASS_10_9, 0, 0.0, 0.0, CLASS_10_9, 0.0, 0.0},
-      {"stainless 50 becomes 10.9", CLASS_STAINLESS_50, 0, 0.0, 0.0, CLASS_10_9, 0.0, 0.0},
-      {"given 240/360 become 640/800", 0, 1, 240.0, 360.0, -1, 640.0, 800.0},
-      {"given 900/1000 stay", 0, 1, 900.0, 1000.0, -1, 900.0, 1000.0},
+      {"4.6", CLASS_4_6, 0, 0.0, 0.0, true},
+      {"8.8", CLASS_8_8, 0, 0.0, 0.0, false},
+      {"10.9", CLASS_10_9, 0, 0.0, 0.0, false},
+      {"stainless 50", CLASS_STAINLESS_50, 0, 0.0, 0.0, true},
+      {"stainless 80", CLASS_STAINLESS_80, 0, 0.0, 0.0, true},
+      {"given 240/360", CLASS_4_6, 1, 240.0, 360.0, true},
+      {"given 900/1000", CLASS_10_9, 1, 900.0, 1000.0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -203,12 +209,18 @@ TEST(Rail_Fastening, BoltsOfABoltedRailAreHighStrengthBolts) {
     f.f_yb = c.f_yb;
     f.f_ub = c.f_ub;
     Check_Details_Page_Options(&position.p, 0);
-    if (c.class_after >= 0) {
-      EXPECT_EQ(f.strength_class, c.class_after);
-    } else {
-      EXPECT_EQ(f.f_yb, c.f_yb_after);
-      EXPECT_EQ(f.f_ub, c.f_ub_after);
+    EXPECT_EQ(f.strength_class, c.strength_class);
+    EXPECT_EQ(f.own_strengths, c.own_strengths);
+    if (c.own_strengths) {
+      EXPECT_EQ(f.f_yb, c.f_yb);
+      EXPECT_EQ(f.f_ub, c.f_ub);
     }
+    Convert_Details_From_Dialog(&position.p);
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 1, 0);
+    EXPECT_EQ(list.text().find("Schraubenfestigkeit zu gering (keine HV-Schrauben)") != std::string::npos,
+              c.refused)
+        << list.text();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cross_sections/library_profiles.h"
 #include "input_sheets/input_sheet_fixture.h"
 #include "input_sheets/profile_panel.h"
+#include "position/position_read_count.h"
 #include "shell/program_values.h"
 #include "support/test_support.h"
 #include "widgets/view_area_model.h"
@@ -399,6 +401,40 @@ TEST_F(Library_Panel, ALackingOrDamagedProfileKeepsItsNameAndValues) {
     EXPECT_EQ(section_.t_w, 12.0);
     EXPECT_EQ(section_.b_fo, 320.0);
     EXPECT_EQ(section_.t_fo, 20.0);
+  }
+}
+
+// A library section read with values that are not its profile's in the
+// library (a file written elsewhere or damaged) keeps them over every
+// build, where the input check refuses them as a batch run of the file
+// does; a name typed into the field is the person's choice, whose values
+// the library gives (EN 10365: HE 300 B h 300, t_w 11; HE 400 A h 390, t_w
+// 11, b 300, t_f 19, r 27 mm).  The panel once took the library's values
+// for any stored ones without a word.
+TEST_F(Library_Panel, StoredValuesThatAreNotTheLibrarysStayAndANameTypedIsTaken) {
+  constexpr double LIBRARY_FLOAT = 1e-4;  // mm: the library's single-precision cm
+  Library("HE300B");
+  for (int build = 0; build < 2; ++build) Build(ANY_KIND, 1);
+  EXPECT_NEAR(section_.h, 300.0, LIBRARY_FLOAT);
+  std::snprintf(section_.name, sizeof section_.name, "%s", "HE400A");  // typed into the field
+  Build(ANY_KIND, 1);
+  EXPECT_NEAR(section_.h, 390.0, LIBRARY_FLOAT);
+  EXPECT_NEAR(section_.t_fo, 19.0, LIBRARY_FLOAT);
+
+  const struct {
+    const char* source;
+    int kind;
+    double h;
+  } read[] = {{"h 5000 mm", PROFILE_H, 5000.0}, {"a rectangular hollow section", PROFILE_RHS, 390.0}};
+  for (const auto& c : read) {
+    SCOPED_TRACE(c.source);
+    section_.kind = c.kind;
+    section_.h = c.h;
+    Count_Position_Read();  // the section as a file read gives it
+    for (int build = 0; build < 2; ++build) Build(ANY_KIND, 1);
+    EXPECT_EQ(section_.kind, c.kind);
+    EXPECT_EQ(section_.h, c.h);
+    EXPECT_TRUE(Contains(section_.name, "HE400A"));
   }
 }
 

@@ -507,6 +507,35 @@ TEST_F(Fastener_Admissibility_Test, EdgeCasesOfTheCheck) {
   });
 }
 
+// The class a bolt stands for is the class the check stores, without the
+// check: the input check judges the rail's bolts by it, also in a file
+// whose stored class says otherwise (own 240/400 N/mm² stored with 8.8).
+TEST_F(Fastener_Admissibility_Test, TheClassABoltStandsForIsTheOneTheCheckStores) {
+  const struct Row {
+    const char* source;
+    int strength_class, own;
+    double f_ub;
+    int stands_for;
+  } rows[] = {{"class 4.6", CLASS_4_6, 0, 0.0, CLASS_4_6},
+              {"class 10.9", CLASS_10_9, 0, 0.0, CLASS_10_9},
+              {"own 400 stored with 8.8", CLASS_8_8, 1, 400.0, CLASS_4_6},
+              {"own 700: the lower of 600 and 800", CLASS_8_8, 1, 700.0, CLASS_6_8},
+              {"own 750", CLASS_4_6, 1, 750.0, CLASS_8_8},
+              {"own stainless 800", CLASS_STAINLESS_50, 1, 800.0, CLASS_STAINLESS_80}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Fastener_Record f = Hv(M20, row.strength_class);
+    f.own_strengths = row.own;
+    f.f_yb = row.f_ub * 0.6;
+    f.f_ub = row.f_ub;
+    const Fastener_Record before = f;
+    EXPECT_EQ(Reference_Strength_Class(f), row.stands_for);
+    EXPECT_EQ(f.strength_class, before.strength_class);
+    Check_Fastener_Admissibility(&f, nullptr, 0);
+    EXPECT_EQ(f.strength_class, row.stands_for);
+  }
+}
+
 TEST_F(Fastener_Admissibility_Test, MessageBoxesOnlyWhenAskedAndNeverInBatchMode) {
   Fastener_Record injection = Fastener(FASTENER_INJECTION_BOLT, M10, CLASS_8_8);
   testing::internal::CaptureStderr();

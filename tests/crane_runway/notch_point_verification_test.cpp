@@ -575,6 +575,12 @@ double Principal_Range_By_Directions(const std::vector<double>& sigma, const std
   return largest;
 }
 
+// A web end of a transverse stiffener (its category 80, the web's shear
+// 100) with σ and τ per combination.
+Point_Setup Stiffener_Web_End(const std::vector<double>& sigma, const std::vector<double>& tau) {
+  return {.kind = NOTCH_TRANSVERSE_STIFFENER, .flags = W, .x_C = 80.0, .tau_C = 100.0, .sigma = sigma, .tau = tau};
+}
+
 // The web ends of a transverse stiffener's welds (its points on the web,
 // EN 1993-1-9 Table 8.4 detail 7: "Δσ calculated using principal stresses
 // if the stiffener terminates in the web"): beside their shear (Δτ_C 100)
@@ -601,8 +607,7 @@ TEST(Notch_Point_Verification, StiffenerWebEndsTakeThePrincipalStressRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    const Point_Setup setup{.kind = NOTCH_TRANSVERSE_STIFFENER, .flags = W, .x_C = 80.0, .tau_C = 100.0,
-                            .sigma = c.sigma, .tau = c.tau};
+    const Point_Setup setup = Stiffener_Web_End(c.sigma, c.tau);
     Fatigue_Work_Record w;
     Build_Work(&w, setup);
     w.lambda_sigma = w.lambda_tau = 1.0;
@@ -634,8 +639,7 @@ TEST(Notch_Point_Verification, ThePrincipalRangeIsTheLargestRangeOverTheDirectio
   };
   for (const auto& set : sets) {
     SCOPED_TRACE(set.source);
-    const Point_Setup setup{.kind = NOTCH_TRANSVERSE_STIFFENER, .flags = W, .x_C = 80.0, .tau_C = 100.0,
-                            .sigma = set.sigma, .tau = set.tau};
+    const Point_Setup setup = Stiffener_Web_End(set.sigma, set.tau);
     Fatigue_Work_Record w;
     Build_Work(&w, setup);
     ASSERT_EQ(Evaluate(&w, setup), 0);
@@ -649,8 +653,7 @@ TEST(Notch_Point_Verification, ThePrincipalRangeIsTheLargestRangeOverTheDirectio
 // governing line of its own beside the longitudinal one.  The first case
 // above on a point 19 of a stiffener, with a flange point beside it.
 TEST(Notch_Point_Verification, TheListNamesThePrincipalStressRange) {
-  const Point_Setup setup{.kind = NOTCH_TRANSVERSE_STIFFENER, .flags = W, .x_C = 80.0, .tau_C = 100.0,
-                          .sigma = {-23.6, 4.7}, .tau = {45.8, -9.2}};
+  const Point_Setup setup = Stiffener_Web_End({-23.6, 4.7}, {45.8, -9.2});
   for (int depth : {0, 1, 2}) {
     SCOPED_TRACE(depth);
     Fatigue_Work_Record w;

@@ -339,7 +339,7 @@ Shear_Line Principal_Of(const std::string& line) {
   return {Value_After(line, "ú╠╬\\1,f╬r = "_cp), Value_After(line, "U╬\\ú╠1╬r = "_cp)};
 }
 
-// The crane-runway girder: welded 800 × 12, flanges 300 × 20,
+// A crane-runway girder whose top flange welds govern: welded 800 × 12, flanges 300 × 20,
 // a_o = 4 and a_u = 6 mm, an A 65 worn by 25 % floating on clamps (no rail
 // weld to govern), V_z 805 and -161 kN, M_y 80.5 and -16.1 kNm, every point
 // on, the wheel of F kN on the flange given.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "stored_library_section.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/profile_files.h"
@@ -162,18 +163,7 @@ TEST_F(Library_Profiles, DefaultSectionsCheckWithoutError) {
 // library: the published dimensions h 390, b 300, t_w 11, t_f 19, r 27 mm
 // (EN 10365), rolled, written with six decimals.
 Cross_Section Stored_HE400A() {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.source = SECTION_SOURCE_LIBRARY;
-  s.kind = PROFILE_H;
-  s.h = 390.0;
-  s.t_w = 11.0;
-  s.b_fo = s.b_fu = 300.0;
-  s.t_fo = s.t_fu = 19.0;
-  s.rolled = 1;
-  s.r = 27.0;
-  std::snprintf(s.name, sizeof s.name, "%s", "HE400A");
-  return s;
+  return cross_section_test::Stored_Library_Section("HE400A", PROFILE_H, 390.0, 11.0, 300.0, 19.0, 27.0);
 }
 
 // A stored value that is not the library's is named with both values; the

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "stored_library_section.h"
 #include "cross_sections/cross_section_block.h"
 #include "cross_sections/library_profiles.h"
 #include "materials/material_record.h"
@@ -24,18 +25,8 @@ namespace {
 // The block of a library profile stored with the given new-manager flag, cut
 // to the given version (3 or 4: up to the r_2 line, without or with flag).
 std::string Library_Block(int version, int stored_flag) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.source = SECTION_SOURCE_LIBRARY;
-  s.kind = PROFILE_I;
-  s.h = 300;
-  s.t_w = 7.1;
-  s.b_fo = s.b_fu = 150;
-  s.t_fo = s.t_fu = 10.7;
-  s.rolled = 1;
-  s.r = 15;
+  Cross_Section s = cross_section_test::Stored_Library_Section("IPE300", PROFILE_I, 300, 7.1, 150, 10.7, 15);
   s.new_manager = stored_flag;
-  std::snprintf(s.name, sizeof s.name, "%-39s", "IPE300");
   Init_Material_With_Strengths(&s.material);
   std::FILE* file = std::tmpfile();
   Write_Cross_Section(file, &s);

@@ -45,8 +45,9 @@
 // a flat bar's thickness "t").  The bolts of a shear-resistant rail are
 // refused unless of class 8.8 or 10.9 (own strengths: the class nearest to
 // them, Reference_Strength_Class).  In the fatigue edition the notch
-// points' table references of an earlier generation are forgotten first.  Refused as well, each with its own line: a welded rail (means
-// 1 to 3, load on the top flange) with a throat a_w of 0.1 mm or less,
+// points' table references of an earlier generation are forgotten first.
+// Refused as well, each with its own line: a welded rail (means 1 to 3,
+// load on the top flange) with a throat a_w of 0.1 mm or less,
 // intermittent or staggered rail welds with a section length l_w of 0.001
 // mm or less, a loaded flange of a welded girder neither through-welded
 // nor given a throat above 0.1 mm, and a negative detail category of a

@@ -65,6 +65,7 @@ struct Refused_File {
   std::vector<Field> derived;  // what reading and checking the file derive
   std::string box;             // the one box's line, as the window writes it; "" its title alone
   std::string line;            // a part of the batch list's line of the refusal
+  int section_line = GIRDER_LINE;  // the refused section's line: the same numbers saved
 };
 
 // The values of line n of the two files are the same numbers (a number
@@ -77,18 +78,18 @@ void Expect_Same_Numbers(const std::string& opened, const std::string& saved, in
 
 class Refused_File_Save_Session : public Program_Session {
  protected:
-  // Opened and saved unchanged: the file saved holds what was read (line
-  // 26 the same numbers), the one box says why, and the batch runs of the
-  // file opened and of the file saved both refuse it.
+  // Opened and saved unchanged: the file saved holds what was read (the
+  // refused section's line the same numbers), the one box says why, and the
+  // batch runs of the file opened and of the file saved both refuse it.
   void Expect_Refused_After_An_Unchanged_Save(const Refused_File& f) {
     SCOPED_TRACE(f.source);
     SetUp();
     environment_["WKE_APPLICATION_NUMBER"] = f.edition;
     const std::string saved = Open_And_Save_Unchanged(f.position);
     std::vector<Field> derived = f.derived;
-    derived.push_back({GIRDER_LINE, WHOLE_LINE});
+    derived.push_back({f.section_line, WHOLE_LINE});
     Expect_Saved_But_For(f.position, saved, derived, std::string(f.edition) == "162" ? FATIGUE_NOTCH_TABLE : 0);
-    Expect_Same_Numbers(f.position, saved, GIRDER_LINE);
+    Expect_Same_Numbers(f.position, saved, f.section_line);
 
     const std::string trace = Trace();
     EXPECT_EQ(Occurrences(trace, "\nDraw_Message "), 1u) << trace;
@@ -250,6 +251,33 @@ TEST_F(Refused_File_Save_Session, ALibraryGirdersKindOfAnotherFamilyStaysRefused
     Expect_Refused_After_An_Unchanged_Save(
         {std::string("kind ") + kind, "162", With_Value(Sample("2"), GIRDER_LINE, KIND, kind), FATIGUE_SAMPLE, box,
          line});
+}
+
+// The library sections beside the girder are read as the girder is: the
+// crossing girder of the 163 sample as a bending girder (line 2, third
+// value 0; "Trägerkreuzung", line 42) is HE280A (h 270, t_w 8, b 280, t_f
+// 13, r 24 mm, line 44).  Stored with h = 300 mm or as a tube (kind 9), it
+// is refused by the field and both values, in batch as after an unchanged
+// save at the window, whose profile panel once took the library's values.
+TEST_F(Refused_File_Save_Session, ACrossingGirdersValuesThatAreNotTheLibrarysStayRefused) {
+  constexpr int SYSTEM_LINE = 2, CROSSING_GIRDER_LINE = 44;
+  const std::string bending_girder = With_Value(Sample("3"), SYSTEM_LINE, 3, "0");
+  const struct {
+    const char* source;
+    int value;
+    const char* stored;
+    const char* box;   // UTF-8
+    const char* line;  // UTF-8
+  } rows[] = {
+      {"HE280A h 300 mm", H, "300.000000", "Fehler: Lastträger HE280A h weicht von der Profilbibliothek ab !",
+       "Fehler: Lastträger HE280A h = 300.0 mm weicht von der Profilbibliothek ab (270.0 mm)"},
+      {"HE280A stored as a tube", KIND, "9", "Fehler: Lastträger HE280A Profiltyp weicht von der Profilbibliothek ab !",
+       "Fehler: Lastträger HE280A Profiltyp = Rohr weicht von der Profilbibliothek ab (H-Profil)"},
+  };
+  for (const auto& row : rows)
+    Expect_Refused_After_An_Unchanged_Save(
+        {row.source, "163", With_Value(bending_girder, CROSSING_GIRDER_LINE, row.value, row.stored),
+         LOAD_INTRODUCTION_SAMPLE, Cp(row.box), Cp(row.line), CROSSING_GIRDER_LINE});
 }
 
 }  // namespace

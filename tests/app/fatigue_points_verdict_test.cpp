@@ -31,25 +31,6 @@ using batch_run::Replaced_Once;
 
 std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
-// The final result's governing point.
-std::string Governing_Of(const std::string& list) {
-  const std::string head = Cp("Ermüdungsnachweis [Pkt. ");
-  const std::size_t at = list.rfind(head);
-  if (at == std::string::npos) return "";
-  return list.substr(at + head.size(), list.find(']', at) - at - head.size());
-}
-
-double Max_U_Of(const std::string& list) {
-  const std::string head = "max U = ";
-  const std::size_t at = list.rfind(head);
-  return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
-}
-
-bool Passes(const std::string& list) {
-  return list.find(batch_run::PROOF_DONE) != std::string::npos &&
-         list.find(batch_run::CAPACITY_FAILED) == std::string::npos;
-}
-
 // U_Δσx of point n's line in the chapter "Nachweis der Kerbspannungen".
 double U_x_Of(const std::string& list, int n) {
   const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
@@ -221,10 +202,11 @@ TEST(Fatigue_Points_Verdict, OneSideChosenNeverLeavesOutWhatCanGovern) {
     const std::string list = run.Run_List(position_of(run.Sample(), row.factor, row.bending_about_z, row.side));
     EXPECT_FALSE(Passes(list));
     EXPECT_NE(list.find(range_line), std::string::npos) << list;
-    if (row.line.empty())
+    if (row.line.empty()) {
       EXPECT_EQ(list.find(Cp("Kerbpunkte ")), std::string::npos);
-    else
+    } else {
       EXPECT_NE(list.find(row.line), std::string::npos) << list;
+    }
   }
 
   // At 1/1.12 of the forces no range exceeds its limit: each side value
@@ -290,7 +272,9 @@ TEST(Fatigue_Points_Verdict, ARailStoredFloatingWithWeldsSaysItIsTakenOnClamps) 
     const std::size_t line_start = without_note.rfind('\n', at) + 1;
     without_note.erase(line_start, without_note.find('\n', at) + 1 - line_start);
     EXPECT_EQ(Replaced_Once(without_note, assumed, entered), clamps);
-    if (file == 2) EXPECT_EQ(Max_U_Of(welds), 0.238);
+    if (file == 2) {
+      EXPECT_EQ(Max_U_Of(welds), 0.238);
+    }
   }
 }
 
@@ -321,7 +305,9 @@ TEST(Fatigue_Points_Verdict, TheFailureOfTooManyPointsNamesTheLimitAndThePointsL
         "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm) ");
     EXPECT_EQ(list.find(failure) != std::string::npos, stiffeners == 5) << list;
     EXPECT_EQ(list.find("Fehler bei der Berechnung") != std::string::npos, stiffeners == 5);
-    if (stiffeners == 4) EXPECT_GT(Max_U_Of(list), 0.0);
+    if (stiffeners == 4) {
+      EXPECT_GT(Max_U_Of(list), 0.0);
+    }
   }
 }
 

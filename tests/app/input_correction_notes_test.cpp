@@ -77,6 +77,18 @@ struct Row {
   std::vector<std::string> not_in_list = {};
 };
 
+// The sample with its rail line's form and size index given ("3 0", a
+// special form of the flat bar's section as stored) and its fastening
+// (RAIL_FASTENING or RAIL_FASTENING_163) floating with its continuous welds.
+std::function<std::string(const std::string&)> Floating_With_Welds(const std::string& form_and_size,
+                                                                   const std::string& fastening) {
+  return [=](const std::string& s) {
+    std::string floating = fastening;
+    floating.replace(floating.find(" 1 1 "), 5, " 2 1 ");
+    return Replaced_Once(Replaced_Once(s, RAIL_163, "\n " + form_and_size + RAIL_163.substr(5)), fastening, floating);
+  };
+}
+
 // The note lines of corrections in a list, their colour escapes taken out.
 std::vector<std::string> Note_Lines(const std::string& list) {
   const std::string purple = "\316{C 1 165 75 165}", reset = "\316{C 768}";
@@ -98,6 +110,8 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       "eine schwimmende Schiene wird mit Klemmen befestigt: Klemmen mit Schrauben angenommen, die Kehlnähte werden "
       "nicht nachgewiesen";
   const std::string welds_to_clamps = "Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten";
+  const std::string assumed = "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): ";
+  const std::string welds_echo = Cp("Verbindung mit Kehlnähten: ");
   const std::string top_taken = "Dicke unter 0.001 mm fehlt, die des Untergurts gilt";
   const std::string bottom_taken = "Dicke unter 0.001 mm fehlt, die des Obergurts gilt";
   const Row rows[] = {
@@ -140,46 +154,21 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       // the clamps echoed as entered): the note names the welds not
       // verified and the clamps assumed, the echo the clamps as assumed.
       // Each rail form that can be floating, in both editions.
-      {"fatigue: a special rail stored floating with welds", "162", 2,
-       [](const std::string& s) {
-         return Replaced_Once(Replaced_Once(s, RAIL_163, "\n 3 0 50.000000 22.500000 47460.937500 234375.000000 "
-                                                        "134725.781250 1125.000000\n"),
-                              RAIL_FASTENING, "\n 2 1 5.000000 60.000000 0 25.000000\n");
-       },
+      {"fatigue: a special rail stored floating with welds", "162", 2, Floating_With_Welds("3 0", RAIL_FASTENING),
        Verdict::passes, {Note(welds_to_clamps, clamps)},
-       {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"),
-        "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): ", "max U = 0.238"},
-       {Cp("Verbindung mit Kehlnähten: ")}},
-      {"fatigue: an A 65 rail stored floating with welds", "162", 2,
-       [](const std::string& s) {
-         return Replaced_Once(Replaced_Once(s, RAIL_163, "\n 1 2 50.000000 22.500000 47460.937500 234375.000000 "
-                                                        "134725.781250 1125.000000\n"),
-                              RAIL_FASTENING, "\n 2 1 5.000000 60.000000 0 25.000000\n");
-       },
+       {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed,
+        "max U = 0.238"},
+       {welds_echo}},
+      {"fatigue: an A 65 rail stored floating with welds", "162", 2, Floating_With_Welds("1 2", RAIL_FASTENING),
        Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
-       {Cp("A-Kranschiene 65, schwimmend mit Klemmen mit dem Träger verbunden\n"),
-        "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): "},
-       {Cp("Verbindung mit Kehlnähten: ")}},
-      {"fatigue: an F 100 rail stored floating with welds", "162", 2,
-       [](const std::string& s) {
-         return Replaced_Once(Replaced_Once(s, RAIL_163, "\n 2 0 50.000000 22.500000 47460.937500 234375.000000 "
-                                                        "134725.781250 1125.000000\n"),
-                              RAIL_FASTENING, "\n 2 1 5.000000 60.000000 0 25.000000\n");
-       },
+       {Cp("A-Kranschiene 65, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed}, {welds_echo}},
+      {"fatigue: an F 100 rail stored floating with welds", "162", 2, Floating_With_Welds("2 0", RAIL_FASTENING),
        Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
-       {Cp("F-Kranschiene 100, schwimmend mit Klemmen mit dem Träger verbunden\n"),
-        "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): "},
-       {Cp("Verbindung mit Kehlnähten: ")}},
+       {Cp("F-Kranschiene 100, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed}, {welds_echo}},
       {"load introduction: a special rail stored floating with welds", "163", 3,
-       [](const std::string& s) {
-         return Replaced_Once(Replaced_Once(s, RAIL_163, "\n 3 0 50.000000 22.500000 47460.937500 234375.000000 "
-                                                        "134725.781250 1125.000000\n"),
-                              RAIL_FASTENING_163, "\n 2 1 7.000000 60.000000 0 25.000000\n");
-       },
-       Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
-       {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"),
-        "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): "},
-       {Cp("Verbindung mit Kehlnähten: ")}},
+       Floating_With_Welds("3 0", RAIL_FASTENING_163), Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
+       {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed},
+       {welds_echo}},
       {"a flat bar entered bolted", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},

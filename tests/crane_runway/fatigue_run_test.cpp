@@ -40,15 +40,7 @@ constexpr double HALF_UNIT = 0.0005;   // utilisations rounded by hand to three 
 class Fatigue_Run : public testing::Test {
  protected:
   void SetUp() override {
-    Init_Fatigue_Defaults(&p);
-    p.material.grade = 0;  // S235
-    Update_Material_Strengths(&p.material, 0.0, nullptr, 0, "");
-    p.girder.material = p.material;
-    Update_Crane_Rail_Properties(&p.crane_rail);
-    p.F_GZG = 50000.0;
-    p.n_y = 20.0;
-    p.e_y = 0.0;
-    p.s_s = Calc_Rail_Effective_Length(&p.girder, &p.crane_rail, nullptr, 0) - 2.0 * p.girder.t_fo;
+    Init_Fatigue_Run_Position(&p);
     Set_Moments({100.3e6, -20.1e6});
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
   }

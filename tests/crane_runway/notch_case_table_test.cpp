@@ -200,7 +200,9 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
     const std::string notes = materials_test::Text_Lines(list.substr(list.find("#END_OF_TEXT")));
     const std::size_t at = notes.find(formula);
     EXPECT_EQ(at == std::string::npos, row.line.empty()) << notes;
-    if (!row.line.empty()) EXPECT_EQ(notes.substr(at), row.line + "\n");
+    if (!row.line.empty()) {
+      EXPECT_EQ(notes.substr(at), row.line + "\n");
+    }
   }
 }
 

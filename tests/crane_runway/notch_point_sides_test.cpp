@@ -28,7 +28,6 @@
 
 #include "crane_runway/fatigue_parameters.h"
 #include "crane_runway/fatigue_verification.h"
-#include "crane_runway/wheel_load_effects.h"
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/print_settings.h"
@@ -46,14 +45,7 @@ const std::string ONE_SIDE_LINE = Cp(
 class Notch_Point_Sides_Run : public testing::Test {
  protected:
   void SetUp() override {
-    Init_Fatigue_Defaults(&p);
-    p.material.grade = 0;  // S235
-    Update_Material_Strengths(&p.material, 0.0, nullptr, 0, "");
-    p.girder.material = p.material;
-    Update_Crane_Rail_Properties(&p.crane_rail);
-    p.F_GZG = 50000.0;
-    p.n_y = 20.0;
-    p.s_s = Calc_Rail_Effective_Length(&p.girder, &p.crane_rail, nullptr, 0) - 2.0 * p.girder.t_fo;
+    Init_Fatigue_Run_Position(&p);
     p.fatigue_block.governing_points_only = 0;  // every point on
     Set_Damage_Equivalence_Factors(&p, nullptr);
     Set_Forces({100.3e6, -20.1e6}, {0.0, 0.0});
@@ -118,7 +110,9 @@ TEST_F(Notch_Point_Sides_Run, Symmetric_Loading_Keeps_One_Side_And_Names_It) {
       const bool other_side = row.side == NOTCH_POINTS_LEFT_SIDE ? point.y < -0.001 : point.y > 0.001;
       EXPECT_EQ(point.kind == NOTCH_NONE, other_side);
       EXPECT_EQ(point.verification == NOTCH_NOT_VERIFIED, other_side);
-      if (!other_side) EXPECT_EQ(point.utilisation, both.block.points[i].utilisation);
+      if (!other_side) {
+        EXPECT_EQ(point.utilisation, both.block.points[i].utilisation);
+      }
     }
     EXPECT_EQ(one.block.max_utilisation, both.block.max_utilisation);
   }

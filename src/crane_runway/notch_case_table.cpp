@@ -36,14 +36,15 @@ void Write_Value_Cell(std::FILE* list, double value) {
   Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text.c_str()), text.c_str());
 }
 
-// A point of a transverse stiffener on a flange, whose category the
-// built-in table takes by the stiffener's attachment length.
+// A point of a transverse stiffener, on a flange or at the stiffener's
+// weld ends on the web, whose normal-stress category the built-in table
+// takes by the stiffener's attachment length.
 bool Takes_Attachment_Category(const Notch_Point& point) {
-  return point.kind == NOTCH_TRANSVERSE_STIFFENER && (point.flags & NOTCH_LONGITUDINAL_CATEGORY);
+  return point.kind == NOTCH_TRANSVERSE_STIFFENER && point.delta_sigma_x_C > CATEGORY_PRESENT;
 }
 
-// The attachment length of the transverse stiffeners' flange points with
-// its limit and the category it gives (EN 1993-1-9 Table 8.4 detail 7);
+// The attachment length of the transverse stiffeners' points with its
+// limit and the category it gives (EN 1993-1-9 Table 8.4 detail 7);
 // beyond the table's 80 mm, that the detail lies beyond it and the
 // category taken.
 void Write_Attachment_Line(std::FILE* list, const Stiffener_Attachment& s) {

@@ -15,7 +15,7 @@
 // that one of them has (above 0.001 in magnitude), as a table block of the
 // list; then the footnote line when a listed point is a weld point ("°") or
 // has a raised vertical category ("*"), and, with the built-in categories
-// and a listed flange point of a transverse stiffener, the line of its
+// and a listed point of a transverse stiffener, the line of its
 // attachment length (the block's stiffener_attachment) with its limit and
 // the category it gives:
 //   "Quersteifen: l = t_s + 2·2^0.5·a_st,f = 30.0 + 2·2^0.5·8.0 = 52.6 mm

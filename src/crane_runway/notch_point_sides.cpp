@@ -20,7 +20,8 @@ bool Agree(double a, double b, double precision) { return std::fabs(a - b) <= pr
 // Whether two points are verified alike: the same failure and components,
 // each range and utilisation within the list's precision.
 bool Same_Results(const Fatigue_Work_Point& a, const Fatigue_Work_Point& b) {
-  if (a.failure != b.failure || a.verified_components != b.verified_components) return false;
+  if (a.failure != b.failure || a.verified_components != b.verified_components || a.range_exceeded != b.range_exceeded)
+    return false;
   for (const auto& [x, y] : {std::pair{a.range_sigma_x, b.range_sigma_x}, std::pair{a.range_sigma_z, b.range_sigma_z},
                              std::pair{a.range_sigma_y, b.range_sigma_y}, std::pair{a.range_tau, b.range_tau}})
     if (!Agree(x, y, SIDE_RANGE_PRECISION)) return false;

@@ -338,18 +338,26 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
 }
 
 void Assign_Transverse_Stiffener_Point(const Assignment& a, int o, Fatigue_Work_Point& point) {
-  if (One_Of(o, {2, 3, 8, 9})) {
-    point.delta_tau_C = 100.0;
-    Append_Reference(point, " 8.1(6)");
-    return;
-  }
-  // Flange with a transverse attachment, by its length in the flange's
-  // direction.
+  // The transverse attachment's length in the direction of the stress
+  // l = t_s + 2·√2·a (stiffener thickness and both weld legs).
   const Fatigue_Work_Record& w = a.work;
   const Stiffener_Attachment attachment =
       w.has_transverse_stiffeners ? Transverse_Stiffener_Attachment(w.transverse_stiffener, w.transverse_stiffener_data[1])
                                   : Stiffener_Attachment{};
-  point.delta_sigma_x_C = Transverse_Attachment_Category(attachment.l);
+  const double category = Transverse_Attachment_Category(attachment.l);
+  if (One_Of(o, {2, 3, 8, 9})) {
+    // The stiffener's weld ends on the web: the web's shear, and the range
+    // of the principal stress in the web against the stiffener's category
+    // (Table 8.4 detail 7, "principal stresses if the stiffener terminates
+    // in the web"), held as the point's normal-stress category.
+    point.delta_tau_C = 100.0;
+    point.delta_sigma_x_C = category;
+    Append_Reference(point, " 8.1(6)");
+    Append_Reference(point, " 8.4(7)");
+    return;
+  }
+  // Flange with a transverse attachment.
+  point.delta_sigma_x_C = category;
   point.flags |= NOTCH_LONGITUDINAL_CATEGORY;
   Append_Reference(point, " 8.4(7)");
 }

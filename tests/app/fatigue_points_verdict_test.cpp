@@ -62,9 +62,13 @@ std::string Table_Row(const std::string& list, int n) {
 
 // A rolled girder 400 × 14.4 with flanges 155 × 21.6 and root radii of 14.4
 // mm (S235), a wheel of 70 kN on the bottom flange, n = 40 mm from the
-// flange's edge, the wheels 2500 mm apart, at the girder's end (an
-// unreinforced flange end), V_z 300 and -60 kN, M_y 382.5 and -76.5 kNm,
-// every point on.  By hand:
+// flange's edge, the wheels 2500 mm apart, outside the girder's end regions,
+// V_z 300 and -60 kN, M_y 382.5 and -76.5 kNm, every point on.  (At the
+// girder's unreinforced end the flange's transverse range, 0.75·(5.6 -
+// 3.225μ - 2.8μ³)·F/t² = 365.6 N/mm², exceeds 1.5·f_y = 352.5 N/mm², and
+// the run fails on that limit before any point's U is listed; outside the
+// end regions it is 0.75·c_y1·F/t² = 139.7 N/mm², the longitudinal stresses
+// are the same.)  By hand:
 //   I_y = (155·400³ - 140.6·356.8³)/12 + the four fillets (area (1 - π/4)
 //   r² at 200 - 21.6 - 0.2234 r from the centroid, their own second
 //   moment) = 29 992.6 cm⁴; ΔM = 459 kNm: the global range at the
@@ -106,9 +110,10 @@ TEST(Fatigue_Points_Verdict, TheUndersideOfAWheelLoadedBottomFlangeIsVerified) {
       " 0 5 400.000000 14.400000 155.000000 21.600000 155.000000 21.600000 1 14.400000 0.000000 0.000000\n" +
           NO_NAME));
   position = With_Forces(position, 300.0, -60.0, 382.5, -76.5);
-  // F, the axles' distance, the bottom flange, n.
+  // F, the axles' distance, the bottom flange, n, the wheel outside the end
+  // regions.
   for (const auto& [k, value] : {std::pair{1, "70000.000000"}, std::pair{3, "2500.000000"}, std::pair{4, "1"},
-                                 std::pair{8, "40.000000"}})
+                                 std::pair{8, "40.000000"}, std::pair{9, "1"}})
     position = With_Value(position, WHEEL_LINE, k, value);
   const std::string list = run.Run_List(position);
 

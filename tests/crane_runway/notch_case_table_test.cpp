@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "crane_runway/fatigue_verification.h"
-#include "crane_runway/notch_points.h"
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/list_capture.h"
@@ -152,19 +151,20 @@ TEST(Notch_Case_Table, Raised_Category_Note_Alone_And_Nothing_Without_A_List) {
   Print_Notch_Case_Table(nullptr, nullptr);
 }
 
-// The attachment length of the transverse stiffeners' flange points under
-// the table, with its limit and the category it gives (EN 1993-1-9 Table
-// 8.4 detail 7: 80 for l <= 50 mm, 71 for 50 < l <= 80 mm), and beyond the
-// table's 80 mm the category taken: the rows are generated for the edition
-// defaults (HE 400 A) with transverse flat bars 100 x t_s and flange welds
-// a_st,f; by hand l = t_s + 2·√2·a_st,f.  The line stands only where a
-// listed point takes its category by l from the built-in table.
+// The attachment length of the transverse stiffeners under the table, with
+// its limit and the category it gives their points (EN 1993-1-9 Table 8.4
+// detail 7: 80 for l <= 50 mm, 71 for 50 < l <= 80 mm; the flange points'
+// Δσ and the web ends' principal-stress range), and beyond the table's 80
+// mm the category taken: the rows are generated for the edition defaults
+// (HE 400 A) with transverse flat bars 100 x t_s and flange welds a_st,f;
+// by hand l = t_s + 2·√2·a_st,f.  The line stands only where a listed
+// point takes its category by l from the built-in table.
 TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
   const std::string formula = Cp(" Quersteifen: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = ");
   struct Row {
     const char* source;
     double t_s, a;
-    bool stiffeners, standard, flange_points_on;
+    bool stiffeners, standard, stiffener_points_on;
     std::string line;  // empty: none
   } rows[] = {
       {"t_s 12, a 5: l = 12 + 14.14 = 26.1 mm", 12.0, 5.0, true, true, true,
@@ -180,7 +180,7 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
                     "angesetzt Δσ╬\\x,Rd╬r = 71 N/mm²")},
       {"own categories: no line", 30.0, 8.0, true, false, true, ""},
       {"no transverse stiffeners: no line", 30.0, 8.0, false, true, true, ""},
-      {"the flange points switched off: no line", 30.0, 8.0, true, true, false, ""},
+      {"the stiffener's points switched off: no line", 30.0, 8.0, true, true, false, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -192,10 +192,9 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
     p.fatigue_block.standard_notch_cases = row.standard ? 1 : 0;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     Fatigue_Block& b = p.fatigue_block;
-    if (!row.flange_points_on)
+    if (!row.stiffener_points_on)
       for (int i = 0; i < b.point_count; ++i)
-        if (b.points[i].kind == NOTCH_TRANSVERSE_STIFFENER && (b.points[i].flags & NOTCH_LONGITUDINAL_CATEGORY))
-          b.points[i].active = 0;
+        if (b.points[i].kind == NOTCH_TRANSVERSE_STIFFENER) b.points[i].active = 0;
     const std::string list = Table_Of(b);
     const std::string notes = materials_test::Text_Lines(list.substr(list.find("#END_OF_TEXT")));
     const std::size_t at = notes.find(formula);

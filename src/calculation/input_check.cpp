@@ -1472,7 +1472,7 @@ int Check_And_Normalise(Check_Run& run) {
   // anything is refused: a refused rail shows and prints none of the rail
   // it replaced; nor do the notch points keep the references of another
   // input's generation.
-  if (p.fatigue) Forget_Notch_Point_References(&p.fatigue_block);
+  if (p.fatigue) Forget_Notch_Point_Generation(&p.fatigue_block);
   const int part_grade_refused = Take_Position_Material(run);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Rail_Of_Run(run);
   if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || part_grade_refused || Refuse_Missing_Flange_Widths(run)) return 1;

@@ -82,12 +82,13 @@ void Clear_Fatigue_Result(Position_Record* position) {
   }
 }
 
-void Forget_Notch_Point_References(Fatigue_Block* block) {
+void Forget_Notch_Point_Generation(Fatigue_Block* block) {
   if (!block) return;
   for (Notch_Point& point : block->points) {
     point.table_reference[0] = '\0';
     point.table_components = 0;
   }
+  block->stiffener_attachment = {};
 }
 
 void Fail_Fatigue_Result(Position_Record* position, const char* reason) {

@@ -135,11 +135,12 @@ void Clear_Fatigue_Result(Position_Record* position);
 
 // What the generation of the notch points derived for an input and the
 // position file does not store -- each point's table reference and table
-// components -- is forgotten: the input check does so before it can refuse,
-// so that a check that ends before it generates the points of its input
-// leaves none of another input's (the window then lists what a run of the
-// file it saves lists).  Nothing for none.
-void Forget_Notch_Point_References(Fatigue_Block* block);
+// components, and the transverse stiffeners' attachment length -- is
+// forgotten: the input check does so before it can refuse, so that a check
+// that ends before it generates the points of its input leaves none of
+// another input's (the window then lists what a run of the file it saves
+// lists).  Nothing for none.
+void Forget_Notch_Point_Generation(Fatigue_Block* block);
 
 // A run that gave no maximum: max_utilisation := UTILISATION_FAILED, and
 // the reason (static text, code page 850) kept as failure unless the run

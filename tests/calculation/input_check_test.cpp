@@ -1002,18 +1002,25 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
 }
 
 // The table references and components the notch points' generation
-// derived belong to the input it was made for: a check that refuses before
-// it generates the points of its input keeps none of them, as a run of
-// the file saved (whose points come without them) has none.
+// derived belong to the input it was made for, and so does the transverse
+// stiffeners' attachment length (flat bar 10 mm, a_st,f 5 mm: l = 10 + 2 ·
+// √2 · 5 = 24.14 mm, EN 1993-1-9 Table 8.4, by hand): a check that refuses
+// before it generates the points of its input keeps none of them, as a run
+// of the file saved (whose points come without them) has none.
 TEST(Input_Check, A_refused_check_keeps_no_notch_references_of_another_input) {
+  constexpr double BY_HAND = 0.01;  // mm
   Test_Position position;
   Init_Edition(&position.p, FATIGUE);
   Crane_With_Flange_Welds(position.p);
+  position->transverse_stiffeners = 1;
+  position->a = 2000.0;
+  position->a_st_f = 5.0;
   ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
   const Fatigue_Block& block = position->fatigue_block;
   ASSERT_GT(block.point_count, 0);
   ASSERT_STRNE(block.points[0].table_reference, "");
   ASSERT_NE(block.points[0].table_components, 0);
+  ASSERT_NEAR(block.stiffener_attachment.l, 10.0 + 2.0 * std::sqrt(2.0) * 5.0, BY_HAND);
   position->girder.t_w = -11.0;
   ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 1);
   for (int i = 0; i < MAX_NOTCH_POINTS; ++i) {
@@ -1021,9 +1028,11 @@ TEST(Input_Check, A_refused_check_keeps_no_notch_references_of_another_input) {
     EXPECT_STREQ(block.points[i].table_reference, "");
     EXPECT_EQ(block.points[i].table_components, 0);
   }
+  EXPECT_EQ(block.stiffener_attachment, Stiffener_Attachment{});
   position->girder.t_w = 11.0;
   ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
   EXPECT_STRNE(block.points[0].table_reference, "");
+  EXPECT_NEAR(block.stiffener_attachment.l, 10.0 + 2.0 * std::sqrt(2.0) * 5.0, BY_HAND);
 }
 
 TEST(Input_Check, No_box_without_the_switch_or_in_a_batch_run) {

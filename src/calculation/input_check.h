@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "materials/safety_factors.h"  // MIN_PARTIAL_FACTOR: the factors the edition divides by exceed it
 #include "platform/cp850_text.h"
@@ -91,6 +92,21 @@ bool Bottom_Flange_Wheel_Distance_Given(double distance);
 // Registers Check_Position_Input as the check that the position file and
 // the defaults of a new position run.
 void Register_Position_Input_Check();
+
+// How the window's pages write an input field of the position: its symbol
+// with the index as the page shows them ("t_w", "a_st,f", "F_z,Ed (GZT)"),
+// and the page's unit of it with the factor from the calculation unit.  A
+// box of the check names a field so, its bound in the page's unit, that
+// the person finds the field typed; the list keeps its own names.
+struct Page_Field_Name {
+  std::string symbol;          // empty: the check's own name
+  const char* unit = nullptr;  // none: the unit of the check's line
+  double to_page = 1.0;        // calculation unit -> page unit
+};
+// The naming of the window (registered from above; none: the check's own
+// names).  field is the address of the input value within the position.
+using Page_Field_Naming = Page_Field_Name (*)(const Position_Record& position, const void* field);
+void Set_Page_Field_Naming(Page_Field_Naming naming);
 
 // Bounds of the magnitudes of the input, chosen generously: a value beyond
 // them belongs to no girder (a typing slip, a damaged or foreign file) and

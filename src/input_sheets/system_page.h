@@ -48,7 +48,3 @@ void Add_Stiffener_Block(Position_Record* position, int area, int x, int* y, int
 // cleared.  Nothing for no position.
 void Draw_System_Preview(int x1, int y1, int x2, int y2, void* position);
 
-// Change callbacks of the stiffener-count fields: a value below 0 becomes
-// 0, one above 5 (a girder) or 15 (a single panel) becomes 5 or 15.
-void Clamp_Stiffener_Count_5(double* value);
-void Clamp_Stiffener_Count_15(double* value);

@@ -1150,6 +1150,34 @@ struct Magnitude_Check {
     refused = 1;
   }
 
+  // A factor the verification multiplies or divides by: above 0.
+  void Factor(const Named_Field& f, double value) {
+    if (value > 0.0) return;
+    run.Report_Boxed(FACTOR_MISSING, Line_Form::ALARM, run.Box_Text(FACTOR_MISSING.box, f.Box(*run.p).c_str()),
+                     f.List().c_str(), Decimals_Showing_Value(value, 3), value);
+    refused = 1;
+  }
+
+  // The bolts of the rail as the person gives them: their own strengths
+  // and dimensions not below 0 (areas in mm²).
+  void Bolts(const Fastener_Record& f) {
+    if (f.own_strengths) {
+      Dimension({"Schraube", "f╬\\yb╬r"_cp, &f.f_yb}, f.f_yb, STRENGTH);
+      Dimension({"Schraube", "f╬\\ub╬r"_cp, &f.f_ub}, f.f_ub, STRENGTH);
+    }
+    if (!f.non_standard) return;
+    const struct {
+      const char* symbol;
+      const double* value;
+      const Magnitude_Kind& kind;
+    } dimensions[] = {{"d", &f.d, LENGTH},          {"Δd"_cp, &f.delta_d, THICKNESS},
+                      {"A", &f.A, AREA},            {"A╬\\s╬r"_cp, &f.A_s, AREA},
+                      {"d╬\\s╬r"_cp, &f.s, LENGTH},   {"d╬\\e╬r"_cp, &f.e, LENGTH},
+                      {"t╬\\k╬r"_cp, &f.t_k, LENGTH}, {"t╬\\m╬r"_cp, &f.t_m, LENGTH},
+                      {"d╬\\p╬r"_cp, &f.d_p, LENGTH}, {"t╬\\p╬r"_cp, &f.t_p, THICKNESS}};
+    for (const auto& d : dimensions) Dimension({"Schraube", d.symbol, d.value}, *d.value, d.kind);
+  }
+
   // A count (of stiffeners) not below 0.
   void Count(const Named_Field& f, int count) {
     if (count >= 0) return;
@@ -1205,6 +1233,28 @@ struct Magnitude_Check {
     }
   }
 };
+
+// The inputs of plate buckling that a sign would turn into another input
+// (a negative length in place of none, a transverse stress of the other
+// sense, a negative amplification factor): the distance c of a panel at
+// the girder end, the span L_e of shear lag, the distance a_R of two single
+// loads, the given alpha_cr (0 or below is none), and the transverse
+// stresses of the stress combinations switched on (compression positive).
+void Check_Buckling_Inputs(Magnitude_Check& check, const Position_Record& p) {
+  if (!p.plate_buckling) return;
+  const Buckling_Block& b = p.buckling;
+  if (b.location == PANEL_AT_GIRDER_END) check.Dimension({"", "c", &b.edge_distance_c}, b.edge_distance_c, LENGTH);
+  if (b.shear_lag) check.Dimension({"", "L╬\\e╬r"_cp, &b.shear_lag_length}, b.shear_lag_length, LENGTH);
+  if (b.transverse_load) check.Dimension({"", "a╬\\R╬r"_cp, &p.a_R}, p.a_R, LENGTH);
+  if (b.coefficient_source == CRITICAL_STRESS_GIVEN)
+    for (int k = 0; k < (p.girder.kind == PROFILE_BOX ? 3 : 1); ++k)
+      check.Factor({"Vergrößerungsfaktor"_cp, "α╬\\cr╬r"_cp, &b.alpha_cr[k]}, b.alpha_cr[k]);
+  if (Uses_Stress_Combinations(&p) && b.transverse_load)
+    for (int k = 0; k < 4; ++k)
+      check.Dimension({"Spannungskombination " + std::to_string(k + 1), "σ╬\\Ed,z╬r"_cp,
+                       &b.combination_stresses[STRESS_SIGMA_Z][k]},
+                      b.combination_stresses[STRESS_SIGMA_Z][k], STRESS);
+}
 
 // The stiff bearing length s_s is given by the person (not derived from the
 // rail, the wheel or the load kind): plate buckling with its transverse
@@ -1263,8 +1313,13 @@ int Check_Input_Magnitudes(Check_Run& run) {
     check.Dimension(s_s, p.s_s, LENGTH);
   else
     check(s_s, p.s_s, LENGTH);
+  Check_Buckling_Inputs(check, p);
+  if (p.crane_girder && (p.fatigue || p.load_introduction) && p.load_flange == LOAD_ON_BOTTOM_FLANGE &&
+      (p.wheel_position == WHEEL_NEAR_SUPPORTED_END || p.wheel_position == WHEEL_NEAR_BUFFER))
+    check.Dimension({"", "x╬\\e╬r"_cp, &p.x_e}, p.x_e, LENGTH);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) {
     const Crane_Rail_Record& r = p.crane_rail;
+    if (r.means == RAIL_BOLTED) check.Bolts(r.fastener);
     // A negative width is refused as entered (Rail_Width_Taken keeps it);
     // the head width of a flat bar or special form is that width and is
     // not named twice.

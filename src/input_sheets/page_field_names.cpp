@@ -75,6 +75,12 @@ Page_Field_Name Rail_Field(const P& p, const void* field) {
   if (Is(field, r.a_w)) return Named("a_w");
   if (Is(field, r.l_w)) return Named("l_w");
   if (Is(field, r.e_s)) return Named("e_s");
+  const Fastener_Record& f = r.fastener;
+  const std::pair<const double*, const char*> bolt[] = {
+      {&f.f_yb, "f_yb"}, {&f.f_ub, "f_ub"}, {&f.d, "d"},     {&f.delta_d, "Δd"_cp}, {&f.A, "A"},  {&f.A_s, "A_s"},
+      {&f.s, "d_s"},     {&f.e, "d_e"},     {&f.t_k, "t_k"}, {&f.t_m, "t_m"},       {&f.d_p, "d_p"}, {&f.t_p, "t_p"}};
+  for (const auto& [value, symbol] : bolt)
+    if (field == value) return Named(symbol);
   return {};
 }
 
@@ -118,6 +124,8 @@ Page_Field_Name Block_Field(const P& p, const void* field) {
   if (Is(field, b.edge_distance_c)) return Named("c");
   for (const double& alpha : b.alpha_cr)
     if (Is(field, alpha)) return Named("α_cr"_cp);
+  for (const double& sigma_z : b.combination_stresses[STRESS_SIGMA_Z])
+    if (Is(field, sigma_z)) return Named("σ_Ed,z"_cp);
   const Fatigue_Block& f = p.fatigue_block;
   if (Is(field, f.lambda_sigma)) return Named("λ_σ"_cp);
   if (Is(field, f.lambda_tau)) return Named("λ_τ"_cp);

@@ -431,6 +431,71 @@ std::vector<Finding_Row> Rows() {
       {"a special-form rail of b_r = -0.5 mm, fatigue", FATIGUE,
        [](Position_Record& p) { Special_Rail(p, -0.5, 25.0, RAIL_SHEAR_RESISTANT); },
        {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}}, "Fehler: Schiene b_r negativ !\n"_cp},
+      // What a page once clamped, refused as entered with its field: a
+      // count of stiffeners below 0 (once taken as none), a rail of no
+      // height (once verified so), a bending girder's own damage-equivalence
+      // factor of 0 (once a failed notch point without a word), lengths of
+      // plate buckling whose sign would make another input, a negative
+      // transverse stress, the bolts' own strengths and a wheel's distance
+      // from the girder end.
+      {"a count of -2 web stiffeners", PLATE_BUCKLING, [](Position_Record& p) { Web_Stiffeners(p, -2, 200.0, 200.0); },
+       {{A, "Fehler: Längssteife Steg n╬\\st╬r = -2 < 0"_cp}}, "Fehler: Längssteife Steg n_st negativ !\n"_cp},
+      {"a flat-bar rail of no height, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.h = 0.0;
+       },
+       {{A, "Fehler: Schiene h = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp}}, "Fehler: Schiene h fehlt !\n"_cp},
+      {"lambda_sigma of 0 on a bending girder, fatigue", FATIGUE,
+       [](Position_Record& p) { p.fatigue_block.lambda_sigma = 0.0; },
+       {{A, "Fehler: Schadensäquivalenzfaktor λ╬\\σ╬r = 0.000 ≤ 0"_cp}},
+       "Fehler: Schadensäquivalenzfaktor λ_σ zu gering !\n"_cp},
+      {"a single load's s_s of -5 mm, fatigue", FATIGUE, [](Position_Record& p) { p.s_s = -5.0; },
+       {{A, "Fehler: s╬\\s╬r = -5.0 mm < 0"_cp}}, "Fehler: s_s negativ !\n"_cp},
+      {"plate buckling: c, L_e, a_R below 0 and alpha_cr of 0", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         Buckling_Block& b = p.buckling;
+         b.location = PANEL_AT_GIRDER_END;
+         b.edge_distance_c = -10.0;
+         b.shear_lag = 1;
+         b.shear_lag_length = -100.0;
+         b.transverse_load = 1;
+         p.a_R = -20.0;
+         b.coefficient_source = CRITICAL_STRESS_GIVEN;
+       },
+       {{A, "Fehler: c = -10.0 mm < 0"_cp},
+        {A, "Fehler: L╬\\e╬r = -100.0 mm < 0"_cp},
+        {A, "Fehler: a╬\\R╬r = -20.0 mm < 0"_cp},
+        {A, "Fehler: Vergrößerungsfaktor α╬\\cr╬r = 0.000 ≤ 0"_cp}},
+       "Fehler: c negativ !\nFehler: L_e negativ !\nFehler: a_R negativ !\nFehler: Vergrößerungsfaktor α_cr zu gering !\n"_cp},
+      {"plate buckling: a transverse stress of -20 N/mm² in combination 2", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         p.direct_stress_input = 1;
+         p.girder = Flat_Bar(1000.0, 10.0);
+         Buckling_Block& b = p.buckling;
+         b.method = BUCKLING_METHOD_REDUCED_STRESS;
+         b.stress_combinations = b.transverse_load = 1;
+         b.combination_stresses[STRESS_SIGMA_Z][1] = -20.0;
+       },
+       {{A, "Fehler: Spannungskombination 2 σ╬\\Ed,z╬r = -20.0 N/mm² < 0"_cp}},
+       "Fehler: Spannungskombination 2 σ_Ed,z negativ !\n"_cp},
+      {"clamp bolts of an own yield strength of -640 N/mm², fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Special_Rail(p, 100.0, 30.0, RAIL_FLOATING);
+         p.crane_rail.fastener.own_strengths = 1;
+         p.crane_rail.fastener.f_yb = -640.0;
+         p.crane_rail.fastener.f_ub = 800.0;
+       },
+       {{A, "Fehler: Schraube f╬\\yb╬r = -640.0 N/mm² < 0"_cp}}, "Fehler: Schraube f_yb negativ !\n"_cp},
+      {"a wheel -10 mm from the buffer, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Wheel_On_Bottom_Flange(p);
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+         p.wheel_position = 2;
+         p.x_e = -10.0;
+       },
+       {{A, "Fehler: x╬\\e╬r = -10.0 mm < 0"_cp}}, "Fehler: x_e negativ !\n"_cp},
       {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
        [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
        {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
@@ -966,21 +1031,40 @@ TEST(Input_Check, No_box_without_the_switch_or_in_a_batch_run) {
 // brought only the section check's general lines and no box at all.
 TEST(Input_Check, E11_follows_the_section_checks_own_lines_and_the_dimensions_line_with_its_box) {
   const Batch_Mode_Scope interactive(false);
-  Test_Position position;
-  Init_Edition(&position.p, PLATE_BUCKLING);
-  position->girder.t_w = 0.0;
-  const output_test::List_Capture list;
-  const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
-  EXPECT_EQ(boxes, "Eingabefehler\nFehler: Träger t_w fehlt !\n"_cp);
-  EXPECT_NE(list.text().find("Fehler: Träger t╬\\w╬r = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp), std::string::npos)
-      << list.text();
-  const std::string expected_end = Expected_List({{A, "Fehler bei Bestimmung des Profiltyps"_cp}});
-  const std::string text = list.text();
-  // The section check writes its own line first; the E11 line ends the list.
-  const std::string last_line = expected_end.substr(expected_end.rfind("\n", expected_end.size() - 2) + 1);
-  ASSERT_GE(text.size(), last_line.size());
-  EXPECT_EQ(text.substr(text.size() - last_line.size()), last_line);
-  EXPECT_NE(text.find("Fehler bei der Querschnittsbeschreibung"), std::string::npos) << text;
+  // The dimension named: missing, or out of proportion with the others (a
+  // height below its flanges' 15 + 15 mm).
+  const struct {
+    const char* source;
+    double Cross_Section::*dimension;
+    double value;
+    std::string line, box;
+  } rows[] = {
+      {"no web", &Cross_Section::t_w, 0.0, "Fehler: Träger t╬\\w╬r = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp,
+       "Eingabefehler\nFehler: Träger t_w fehlt !\n"_cp},
+      {"no height", &Cross_Section::h, 0.0, "Fehler: Träger h = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp,
+       "Eingabefehler\nFehler: Träger h fehlt !\n"_cp},
+      {"a height of 25 mm", &Cross_Section::h, 25.0,
+       "Fehler: Träger h = 25.0 mm passt nicht zu den übrigen Abmessungen des Profils"_cp,
+       "Eingabefehler\nFehler: Träger h passt nicht zu den übrigen Abmessungen des Profils !\n"_cp},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Forget_Shown_Input_Boxes();
+    Test_Position position;
+    Init_Edition(&position.p, PLATE_BUCKLING);
+    position->girder.*row.dimension = row.value;
+    const output_test::List_Capture list;
+    const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
+    EXPECT_EQ(boxes, row.box);
+    EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
+    const std::string expected_end = Expected_List({{A, "Fehler bei Bestimmung des Profiltyps"_cp}});
+    const std::string text = list.text();
+    // The section check writes its own line first; the E11 line ends the list.
+    const std::string last_line = expected_end.substr(expected_end.rfind("\n", expected_end.size() - 2) + 1);
+    ASSERT_GE(text.size(), last_line.size());
+    EXPECT_EQ(text.substr(text.size() - last_line.size()), last_line);
+    EXPECT_NE(text.find("Fehler bei der Querschnittsbeschreibung"), std::string::npos) << text;
+  }
 }
 
 // A grade without values for the girder's thickest plate (S420 N/NL beyond

@@ -8,7 +8,9 @@
 //
 // Units: the page edits Current_Position in dialog units (page_state.h):
 // the spacing a in cm, every other length in mm; the stiffener counts and
-// the single panel or rib plate are the page copies of Details_Page.
+// the single panel or rib plate are the page copies of Details_Page.  Every
+// number field keeps what is typed; the input check refuses or corrects
+// the value with a box naming the field as the page writes it.
 //
 // The page writes into the position while it is built, as the rules of
 // the girder ask: a girder of the T family or a hollow section switches

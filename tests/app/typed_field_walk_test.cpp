@@ -481,4 +481,40 @@ TEST_F(Typed_Field_Walk, FatigueBendingGirderWithTransverseStiffeners) {
         FATIGUE_SAMPLE, FATIGUE_NOTCH_TABLE});
 }
 
+// The cases the window once got wrong, each typed and saved: a_st,f of -8
+// mm on the stiffened bending girder (once 0, and the girder passed at
+// 0.942 where it fails at 1.062), and -2 web stiffeners on the 160 sample
+// (once 0, and the panel passed without them at 0.647).  One box each,
+// naming the field; the value kept in the file saved, whose batch run
+// refuses it with its line.
+TEST_F(Typed_Field_Walk, AThroatOfMinusEightAndACountOfMinusTwoStayRefused) {
+  const struct {
+    Fixture fixture;
+    const Walked_Field& field;
+    const char* typed;
+    double saved;
+    const char* line;
+  } cases[] = {
+      {{"a_st,f -8", "162", "2", Stiffened_162(), {}, {}}, STIFFENED_162[7], "-8", -8.0,
+       "Fehler: Nahtdicke a╬\\st,f╬r = -8.0 mm < 0"},
+      {{"n_st -2", "160", "1", Stiffened_160(), {}, {}}, WEB_STIFFENER_160[0], "-2", -2.0,
+       "Fehler: Längssteife Steg n╬\\st╬r = -2 < 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture.source);
+    const std::string saved = Session(c.fixture, Tab(c.field.tab) + Typed(c.field, c.typed));
+    const std::vector<Box> boxes = Boxes_Between(Trace(), 0, Trace().size());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Eingabefehler");
+    EXPECT_TRUE(Contains(boxes[0].text, Cp(std::string(" ") + c.field.name + " "))) << boxes[0].text;
+    Position_Record record;
+    ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_01.INP"), &record));
+    EXPECT_EQ(c.field.field.get(record), c.saved);
+    const std::string list = batch_run::Failure_Lines_Joined(Batch_List_Of(saved));
+    EXPECT_TRUE(Contains(list, Cp(c.line))) << list;
+    EXPECT_TRUE(Contains(list, batch_run::CAPACITY_FAILED)) << list;
+    EXPECT_FALSE(Contains(list, batch_run::PROOF_DONE)) << list;
+  }
+}
+
 }  // namespace

@@ -114,12 +114,17 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     point.y = point.z = 0.0;
   }
 
-  // 8. The governing point alone, at standard depth.
+  // 8. The governing point alone, at standard depth; beside it every point
+  // whose stress range exceeded its limit, so that the list names why the
+  // run failed.
   if (governing_only && list && count > 0) {
     const int shown = Printed_Point(work, block);
-    for (int i = 0; i < count; ++i)
-      if (i != shown) work.points[i].kind = NOTCH_NONE;
-    if (work.points[shown].kind >= 0) Verify_Notch_Points(&work, list, 1, intermediate);
+    bool listed = false;
+    for (int i = 0; i < count; ++i) {
+      if (i != shown && !work.points[i].range_exceeded) work.points[i].kind = NOTCH_NONE;
+      listed = listed || work.points[i].kind >= 0;
+    }
+    if (listed) Verify_Notch_Points(&work, list, 1, intermediate);
   }
   return result;
 }

@@ -53,7 +53,9 @@ void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 // `depth` is the print depth (0 to 2); the position's print settings give
 // the intermediate results and the detail "maßgebender Kerbpunkt", at which
 // the points are verified silently and the first failed point, else the
-// first of the largest U, is then verified alone with the list at depth 1.  0; 1 when the verification was
+// first of the largest U, is then verified alone with the list at depth 1,
+// together with every point whose stress range exceeded its limit (their
+// check lines and the failure line name why the run failed).  0; 1 when the verification was
 // not carried out (section values, stresses, a stress range above its
 // limit): max_utilisation is then failed (Fail_Fatigue_Result) with the
 // reason its list line gives; the points' results are written back in

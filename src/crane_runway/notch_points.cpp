@@ -330,17 +330,25 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
 }
 
 void Assign_Transverse_Stiffener_Point(const Assignment& a, int o, Fatigue_Work_Point& point) {
-  if (One_Of(o, {2, 3, 8, 9})) {
-    point.delta_tau_C = 100.0;
-    Append_Reference(point, " 8.1(6)");
-    return;
-  }
-  // Flange with a transverse attachment: its length in the flange's
-  // direction l = t_s + 2·√2·a (stiffener thickness and both weld legs).
+  // The transverse attachment's length in the direction of the stress
+  // l = t_s + 2·√2·a (stiffener thickness and both weld legs).
   const Fatigue_Work_Record& w = a.work;
   const double l = w.has_transverse_stiffeners ? w.transverse_stiffener.t_w + 2.0 * SQRT2 * w.transverse_stiffener_data[1]
                                                : 0.0;
-  point.delta_sigma_x_C = l < 50.0 + LIMIT_TOLERANCE ? 80.0 : 71.0;
+  const double category = l < 50.0 + LIMIT_TOLERANCE ? 80.0 : 71.0;
+  if (One_Of(o, {2, 3, 8, 9})) {
+    // The stiffener's weld ends on the web: the web's shear, and the range
+    // of the principal stress in the web against the stiffener's category
+    // (Table 8.4 detail 7, "principal stresses if the stiffener terminates
+    // in the web"), held as the point's normal-stress category.
+    point.delta_tau_C = 100.0;
+    point.delta_sigma_x_C = category;
+    Append_Reference(point, " 8.1(6)");
+    Append_Reference(point, " 8.4(7)");
+    return;
+  }
+  // Flange with a transverse attachment.
+  point.delta_sigma_x_C = category;
   point.flags |= NOTCH_LONGITUDINAL_CATEGORY;
   Append_Reference(point, " 8.4(7)");
 }

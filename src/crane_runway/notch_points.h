@@ -14,7 +14,9 @@
 // Further bits of Notch_Point::flags, set by the category assignment and
 // read by the verification (the location, weld, bolt and raised-category
 // bits are in position/fatigue_block.h).  Stored with the points.
-inline constexpr int NOTCH_LONGITUDINAL_CATEGORY = 0x1;  // the point has a category for σ_x
+inline constexpr int NOTCH_LONGITUDINAL_CATEGORY = 0x1;  // the point has a category for σ_x (the web ends
+                                                         // of a transverse stiffener hold that of their
+                                                         // principal stress without it)
 inline constexpr int NOTCH_BOTTOM_FLANGE_POINT_0 = 0x2;  // the bottom-flange stresses of point 0 apply
 inline constexpr int NOTCH_WHEEL_STRESSES = 0x8;         // local wheel stresses apply, verified with the
                                                          // factors of the next higher crane class

@@ -297,6 +297,53 @@ TEST_F(Fatigue_Run, A_Failed_Point_Stays_Governing) {
   EXPECT_NEAR(b.points[16].utilisation, 0.826, HALF_UNIT);
 }
 
+// With the wheel on the bottom flange the flange's transverse bending
+// σ_uy (EN 1993-6 5.8) has no category at any point: the fatigue chapter
+// says at every print depth that its fatigue is not verified here, and
+// holds its range |σ_uy| to 1.5·f_y = 352.5 N/mm² (S235, EN 1993-1-9
+// 8(1)), a range above failing the run with its line.  The sample with the
+// wheel moved to the bottom flange, its transverse stresses set by hand at
+// the flange's three points; the wheel on top and a flange not bent across
+// have no such line.
+TEST_F(Fatigue_Run, The_Bottom_Flanges_Transverse_Range_Is_Checked_And_Said_Not_Verified) {
+  struct Row {
+    const char* source;
+    int flange;
+    double sigma_uy;  // N/mm², at each of the flange's points
+    bool note;
+    int result;
+  };
+  const Row rows[] = {
+      {"wheel on the bottom flange, σ_uy 300", LOAD_FLANGE_BOTTOM, 300.0, true, 0},
+      {"wheel on the bottom flange, σ_uy 400 > 352.5", LOAD_FLANGE_BOTTOM, 400.0, true, 1},
+      {"wheel on the bottom flange, σ_uy 0", LOAD_FLANGE_BOTTOM, 0.0, false, 0},
+      {"wheel on the top flange", LOAD_FLANGE_TOP, 300.0, false, 0},
+  };
+  const std::string note = Cp("werden auf Ermüdung hier nicht nachgewiesen, sie sind gesondert nachzuweisen");
+  const std::string exceeded = Cp("úσ╬\\y,Ed╬r = 400.0 N/mm² > 1.5");
+  for (const Row& row : rows) {
+    for (int detail : {DETAIL_MINIMAL, DETAIL_STANDARD, DETAIL_FULL, DETAIL_GOVERNING}) {
+      SCOPED_TRACE(row.source);
+      SCOPED_TRACE(detail);
+      SetUp();
+      p.load_flange = row.flange;
+      for (int k = 0; k < 3; ++k) {
+        p.local_stresses[k] = 0.0;
+        p.local_stresses[3 + k] = row.sigma_uy;
+      }
+      ASSERT_EQ(Generate_Notch_Points(&p), 0);
+      p.print_settings.detail_level = detail;
+      const int depth = detail == DETAIL_GOVERNING ? 1 : detail;
+      int result = -1;
+      const std::string text =
+          List_Text_Of([&](std::FILE* list) { result = Run_Fatigue_Verification(&p, list, depth); });
+      EXPECT_EQ(result, row.result);
+      EXPECT_EQ(text.find(note) != std::string::npos, row.note) << text;
+      EXPECT_EQ(text.find(exceeded) != std::string::npos, row.result == 1) << text;
+    }
+  }
+}
+
 // The stress analysis takes 49 stress points: every notch point counts, a
 // point of no kind too.
 TEST_F(Fatigue_Run, Fifty_Points_Exceed_The_Stress_Points) {

@@ -204,9 +204,13 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Around_Both_Flanges_And_The_Web) 
                  {35.5, 19.0, T}, {125.5, 19.0, T}});
   Expect_Points(b, 28, NOTCH_CRANE_RUNWAY, WELDED_RAIL_POINTS);
   // Flanges: transverse attachment l = 12 + 2·√2·4 = 23.3 <= 50: 80 (Table
-  // 8.4 detail 7); the web beside the stiffener: shear 100 (8.1 detail 6).
+  // 8.4 detail 7); the web beside the stiffener, where its welds end: shear
+  // 100 (8.1 detail 6) and the principal stress against the same 80 (8.4
+  // detail 7, "principal stresses if the stiffener terminates in the web"),
+  // which the web point once did not get.  Its flags stay those it had, so
+  // that the user's on/off state carries over.
   Expect_Categories(b.points[16], {80.0, 0.0, 0.0, T | X_BIT, " 8.4(7)"});
-  Expect_Categories(b.points[18], {0.0, 100.0, 0.0, W, " 8.1(6)"});
+  Expect_Categories(b.points[18], {80.0, 100.0, 0.0, W, " 8.1(6) 8.4(7)"});
   // The stiffener's governing points, on a crane-runway girder as on any
   // other: the flange points at its edge (offsets 0, 5, 6, 11) and the web
   // points at both junctions (2, 3, 8, 9).
@@ -235,7 +239,8 @@ TEST(Notch_Points, Transverse_Stiffener_Flange_Category_By_Attachment_Length) {
     p.transverse_stiffener = Flat_Bar(120.0, 12.0);
     p.a_st_f = row.a;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
-    for (int i : {16, 17, 20, 21, 22, 23, 26, 27}) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x);
+    // The flange points and the web points (18, 19, 24, 25) alike.
+    for (int i = 16; i < 28; ++i) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x) << i + 1;
   }
 }
 

@@ -26,8 +26,9 @@
 // hand, stiffener_weld_session_test.cpp).  Their fields, as the pages draw
 // them on the screen of 1280 × 1024 pixels (the value's text at (x, y),
 // clicked 12 right of it and 4 above), are every editable number field of
-// their tabs 1 and 2: the walk checks that it knows each of them from the
-// screen the fixture opens with.
+// their tabs 1 and 2: the walk checks that it knows each of them, and no
+// other, from the screen the fixture opens with (every editable field its
+// tabs draw with a number in it), so that a field a page gains is walked.
 //
 // For each fixture and value two sessions run:
 //   - the walk: each field typed (Enter, then Escape in the field the Enter
@@ -50,6 +51,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -367,7 +369,65 @@ class Typed_Field_Walk : public Program_Session {
     return Occurrences(*list_text, changed) > Occurrences(base, changed) ? C : T;
   }
 
+  // The number fields that the fixture's tabs 1 and 2 draw as it is
+  // opened, from the screen (drawing traced): each editable field is a
+  // white rectangle 18 pixels high from 6 left and 13 above the place of
+  // its text, its value's text drawn there next; a number field's text is
+  // a number, a choice box's or a text field's is not.  Each as "tab x y".
+  std::set<std::string> Number_Fields_On_Screen(const Fixture& fx) {
+    SetUp();
+    environment_["WKE_APPLICATION_NUMBER"] = fx.edition;
+    environment_["WKE_TRACE_DRAWING"] = "1";
+    test_support::Write_File(tree_.file("work/B001_01.INP"), fx.position);
+    test_support::Write_File(tree_.file("work/B001_01.TXT"),
+                             Read_File(COMPONENT + "B001_0" + fx.sample + ".TXT"));
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + TAB_1 + TAB_2 + END + END_DISCARD);
+    EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+    environment_.erase("WKE_TRACE_DRAWING");
+    const std::string trace = Trace();
+
+    std::set<std::string> fields;
+    const std::size_t tab_1 = trace.find("\nEdit_Prop_Sheet -> 10001\n");
+    const std::size_t tab_2 = trace.find("\nEdit_Prop_Sheet -> 10002\n", tab_1);
+    const std::size_t left = trace.find("\nEdit_Prop_Sheet -> ", tab_2 + 1);
+    EXPECT_NE(left, std::string::npos) << "the tabs were not chosen";
+    if (left == std::string::npos) return fields;
+    const std::vector<std::string> lines = Lines_Of(trace.substr(tab_1, left - tab_1));
+    int tab = 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == "Edit_Prop_Sheet -> 10002") tab = 2;
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (std::sscanf(lines[i].c_str(), "pxRect %d %d %d %d", &x1, &y1, &x2, &y2) != 4 || y2 - y1 != 18) continue;
+      const std::string text_call = "pxText " + std::to_string(x1 + 6) + " " + std::to_string(y2 - 5) + " \xAE";
+      for (std::size_t j = i + 1; j < lines.size() && j < i + 12; ++j) {
+        if (lines[j].rfind("pxRect ", 0) == 0) break;
+        if (lines[j].rfind(text_call, 0) != 0) continue;
+        const std::string text = lines[j].substr(text_call.size(), lines[j].find('\xAF') - text_call.size());
+        char* end = nullptr;
+        std::strtod(text.c_str(), &end);
+        const bool number = end != text.c_str() && text.find_first_not_of(' ', end - text.c_str()) == std::string::npos;
+        if (number) fields.insert(std::to_string(tab) + " " + std::to_string(x1 + 6) + " " + std::to_string(y2 - 5));
+        break;
+      }
+    }
+    return fields;
+  }
+
+  // The walk knows every number field the fixture's tabs show, and no other.
+  void Expect_Every_Field_Walked(const Fixture& fx) {
+    std::set<std::string> walked;
+    for (const Walked_Field& f : fx.fields)
+      walked.insert(std::to_string(f.tab) + " " + std::to_string(f.x) + " " + std::to_string(f.y));
+    const std::set<std::string> drawn = Number_Fields_On_Screen(fx);
+    for (const std::string& field : drawn)
+      EXPECT_TRUE(walked.count(field)) << "a number field on the screen that the walk does not type: tab " << field;
+    for (const std::string& field : walked)
+      EXPECT_TRUE(drawn.count(field)) << "a field of the walk that the screen does not show: tab " << field;
+  }
+
   void Walk(const Fixture& fx) {
+    Expect_Every_Field_Walked(fx);
     for (const char* value : VALUES) {
       SCOPED_TRACE(std::string(fx.source) + ", " + value + " typed");
       Walk_One_By_One(fx, value);
@@ -409,7 +469,9 @@ class Typed_Field_Walk : public Program_Session {
         EXPECT_EQ(said[0].title, expected == R ? "Eingabefehler" : "Hinweis");
         if (expected == R) {
           EXPECT_TRUE(Contains(said[0].text, Cp(std::string(" ") + f.name + " "))) << said[0].text;
-          if (value == "1e9" && f.bound) EXPECT_TRUE(Contains(said[0].text, Cp(f.bound))) << said[0].text;
+          if (value == "1e9" && f.bound) {
+            EXPECT_TRUE(Contains(said[0].text, Cp(f.bound))) << said[0].text;
+          }
         } else {
           EXPECT_TRUE(Contains(said[0].text, Cp("Eingabe geändert: "))) << said[0].text;
         }
@@ -445,6 +507,8 @@ class Typed_Field_Walk : public Program_Session {
     ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_01.INP"), &record));
     const double typed = std::atof(value.c_str());
     for (const Walked_Field* f : order) {
+      // A value corrected may be saved as the value used, as its box says
+      // (the rail's width 0 as 30 mm, as b_fu 5 mm is saved as t_w).
       if (Expected(*f, value) == C) continue;
       SCOPED_TRACE(f->name);
       // Every wheel load of the session is typed alike.
@@ -464,7 +528,10 @@ TEST_F(Typed_Field_Walk, PlateBucklingSample) {
 }
 
 TEST_F(Typed_Field_Walk, PlateBucklingSampleWithALongitudinalStiffener) {
-  Walk({"160 sample with a web stiffener", "160", "1", Stiffened_160(), WEB_STIFFENER_160, {}});
+  // The girder's fields as on the sample, and the stiffener's beside them.
+  std::vector<Walked_Field> fields = GIRDER_160;
+  fields.insert(fields.end(), WEB_STIFFENER_160.begin(), WEB_STIFFENER_160.end());
+  Walk({"160 sample with a web stiffener", "160", "1", Stiffened_160(), fields, {}});
 }
 
 TEST_F(Typed_Field_Walk, FatigueSample) {

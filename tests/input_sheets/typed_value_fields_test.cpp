@@ -55,6 +55,15 @@ using Page = std::function<void(Position_Record&, int area, int x, int* y)>;
 
 const double TYPED[] = {-13.0, 0.0, 1e9};
 
+// A page or block built on a position of the edition as set up, and the
+// number of enabled number fields it shows.
+struct Built {
+  const char* source;
+  Edition_Kind edition;
+  Position_Setup setup;
+  int fields;
+};
+
 class Typed_Value_Fields : public input_sheet_test::Detail_Page_Test {
  protected:
   // The page built on the position of the edition as set up: every
@@ -106,12 +115,7 @@ void Crane_Runway(Position_Record& p, int area, int x, int* y) {
 }
 
 TEST_F(Typed_Value_Fields, SystemPages) {
-  const struct {
-    const char* source;
-    Edition_Kind edition;
-    Position_Setup setup;
-    int fields;
-  } pages[] = {
+  const Built pages[] = {
       // h, t_w, b_fo, t_fo, b_fu, t_fu, a_o, a_u; the transverse flat bar
       // h, t; a; n_st, d_st,0, d_st and the flat bar h, t.
       {"plate buckling: a girder with both stiffeners", PLATE_BUCKLING,
@@ -153,12 +157,7 @@ TEST_F(Typed_Value_Fields, SystemPages) {
 
 TEST_F(Typed_Value_Fields, CraneRunwayBlocks) {
   const auto crane = [](Position_Record& p) { p.crane_girder = 1; };
-  const struct {
-    const char* source;
-    Edition_Kind edition;
-    Position_Setup setup;
-    int fields;
-  } blocks[] = {
+  const Built blocks[] = {
       // F (GZT, GZG), e_y, H (GZT, GZG), b, h, a_w, l_w.
       {"load introduction: a flat bar welded in sections", LOAD_INTRODUCTION,
        [&](Position_Record& p) {

@@ -54,7 +54,7 @@ constexpr int WELD_OR_BOLT = NOTCH_WELD | NOTCH_BOLT;
 // Why the verification or a point gives no utilisation, in the list's
 // words; the fatigue pages give them as the reason of "nicht ermittelt".
 constexpr const char* SECTION_VALUES_FAILURE = "Querschnittswerte nicht ermittelbar";
-constexpr const char* STRESS_FAILURE = "Fehler bei der Berechnung der Spannungen in den Kerbpunkten";
+constexpr const char* STRESS_FAILURE = NOTCH_STRESS_FAILURE;
 constexpr const char* RANGE_FAILURE =
     "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp;
 constexpr const char* NET_SECTION_FAILURE = "Nettoquerschnitt des Obergurts nicht ermittelbar";
@@ -1011,12 +1011,13 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;
       Local(w, LOCAL_SHEAR, i) = tau_o;
     } else if (w.wheel_on_bottom_flange && w.has_crane_rail) {
-      // Points 0, 1, 2 of the bottom flange (web, under the wheel, tip).
+      // Points 0, 1, 2 of the bottom flange (web, under the wheel, tip),
+      // on either face of the flange.
       int k = -1;
       if (p.kind == NOTCH_GIRDER && (p.flags & NOTCH_BOTTOM_FLANGE))
         k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 2;
       else if (p.kind == NOTCH_CRANE_RUNWAY)
-        k = 1;
+        k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 1;
       if (k < 0) continue;
       Local(w, LOCAL_LONGITUDINAL, i) = w.bottom_flange_stresses[k];
       Local(w, LOCAL_TRANSVERSE, i) = w.bottom_flange_stresses[3 + k];

@@ -97,8 +97,10 @@ const char* Notch_Failure_Reason(int failure);
 //     0.001 mm² or less where the point needs it fails the point;
 //   a wheel on the bottom flange of a crane-runway girder: bottom-flange
 //     girder points the longitudinal and transverse stresses of the
-//     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, rail points
-//     those of point 1.
+//     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, crane-runway
+//     points those of point 0 (NOTCH_BOTTOM_FLANGE_POINT_0: the underside
+//     below the web's fillet) or 1 (under the wheel), on the flange's upper
+//     face and its underside alike (EN 1993-6 5.8).
 // `section` is the validated girder (h, t_w, t_fo, b_fo, r, rolled flag).
 // Each point keeps how its vertical range was formed (local_formula), the
 // formula its line of the stress ranges shows.  A failed point gets its

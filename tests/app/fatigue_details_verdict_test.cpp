@@ -30,25 +30,6 @@ using namespace fatigue_positions;
 using app_test::With_Value;
 using batch_run::Batch_Position;
 
-// The final result's governing point and utilisation.
-std::string Governing_Of(const std::string& list) {
-  const std::string head = "Ermüdungsnachweis [Pkt. "_cp;
-  const std::size_t at = list.rfind(head);
-  if (at == std::string::npos) return "";
-  return list.substr(at + head.size(), list.find(']', at) - at - head.size());
-}
-
-double Max_U_Of(const std::string& list) {
-  const std::string head = "max U = ";
-  const std::size_t at = list.rfind(head);
-  return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
-}
-
-bool Passes(const std::string& list) {
-  return list.find(batch_run::PROOF_DONE) != std::string::npos &&
-         list.find(batch_run::CAPACITY_FAILED) == std::string::npos;
-}
-
 // The line of point n in the chapter "Nachweis der Kerbspannungen".
 std::string Verification_Line(const std::string& list, int n) {
   const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");

@@ -105,6 +105,9 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     raised = raised || (point.flags & NOTCH_RAISED_SIGMA_Z);
     attachment = attachment || (standard && Takes_Attachment_Category(point));
   }
+  // The length stands only as the generation of this input gave it: a
+  // table of points read but not generated (a refused check) has none.
+  attachment = attachment && b.stiffener_attachment.l > 0.0;
   const int columns = column_x + column_tau + column_z;
 
   Close_Text_Block(list);

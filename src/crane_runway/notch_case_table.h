@@ -16,8 +16,9 @@
 // list; then the footnote line when a listed point is a weld point ("°") or
 // has a raised vertical category ("*"), and, with the built-in categories
 // and a listed point of a transverse stiffener, the line of its
-// attachment length (the block's stiffener_attachment) with its limit and
-// the category it gives:
+// attachment length (the block's stiffener_attachment, where the
+// generation of this input gave one) with its limit and the category it
+// gives:
 //   "Quersteifen: l = t_s + 2·2^0.5·a_st,f = 30.0 + 2·2^0.5·8.0 = 52.6 mm
 //   > 50 mm  →  Δσ_x,Rd = 71 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)",
 // beyond 80 mm "... = 95.3 mm > 80 mm: außerhalb EC 3-1-9, Tab. 8.4,

@@ -165,6 +165,7 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
     const char* source;
     double t_s, a;
     bool stiffeners, standard, stiffener_points_on;
+    bool generated = true;  // false: the points as read, the generation not run for this input
     std::string line;  // empty: none
   } rows[] = {
       {"t_s 12, a 5: l = 12 + 14.14 = 26.1 mm", 12.0, 5.0, true, true, true,
@@ -181,6 +182,9 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
       {"own categories: no line", 30.0, 8.0, true, false, true, ""},
       {"no transverse stiffeners: no line", 30.0, 8.0, false, true, true, ""},
       {"the stiffener's points switched off: no line", 30.0, 8.0, true, true, false, ""},
+      // A check that refuses before the generation leaves the points read
+      // with no length: no line of l = 0.
+      {"the points read, not generated: no line", 30.0, 8.0, true, true, true, "", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -192,6 +196,7 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
     p.fatigue_block.standard_notch_cases = row.standard ? 1 : 0;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     Fatigue_Block& b = p.fatigue_block;
+    if (!row.generated) b.stiffener_attachment = {};
     if (!row.stiffener_points_on)
       for (int i = 0; i < b.point_count; ++i)
         if (b.points[i].kind == NOTCH_TRANSVERSE_STIFFENER) b.points[i].active = 0;

@@ -170,7 +170,11 @@ void Close_Main_Sheet() {
 
 // Offers the content event to the load editor; true when it served it
 // (a change of its tables leaves the results out of date, anything else
-// it handled is recomputed with online calculation).
+// it handled is recomputed with online calculation).  A value typed into
+// a table is said as it is entered, as in every other field: where no
+// calculation follows, the tables go into the position and the check of
+// the page options shows the boxes of its findings; where one follows,
+// the calculation's check shows them.
 bool Load_Editor_Served_Event() {
   const int answer = Offer_Load_Editor_Event();
   if (answer == LOAD_EDITOR_TABLE_CHANGED || answer == LOAD_EDITOR_ROWS_CHANGED) {
@@ -178,7 +182,13 @@ bool Load_Editor_Served_Event() {
     return true;
   }
   if (answer == LOAD_EDITOR_NOT_HANDLED) return false;
-  Recompute_If_Online();
+  if (Utilisations_Follow_Input()) {
+    Recalculate_Position();
+  } else {
+    Switch_To_Calculation_Units();  // stores the load tables into the position
+    Switch_To_Dialog_Units();
+    Refresh_Derived_Input(1);
+  }
   return true;
 }
 

@@ -18,8 +18,8 @@
 
 // The input check's bound of a kind of magnitude in the unit a page shows
 // it in: to_dialog is the factor from calculation to page units (1 for mm,
-// see Dialog_Factor for the kN and cm of the pages).  A cell of the load
-// tables refuses a value beyond it (Set_Item_Bound).
+// see Dialog_Factor for the kN and cm of the pages).  An import into the
+// load tables leaves out a value beyond it (Refused_Load_Value).
 constexpr double Page_Bound(const Magnitude_Kind& kind, double to_dialog = 1.0) { return kind.bound * to_dialog; }
 
 // The factor from calculation to page units of one of the fields that the

@@ -279,12 +279,12 @@ int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row) {
   const int* editable = &Load_Editor_State.editable;
   const bool six = Six_Values();
   const int shown = six ? LOAD_TABLE_VALUES : BASIC_VALUE_COUNT;
-  for (int i = 0; i < shown; ++i) {
+  // A cell keeps what is typed, as every number field does: a value beyond
+  // its column's bound goes into the list as it is, and the input check
+  // refuses it with a box naming the row and the column.
+  for (int i = 0; i < shown; ++i)
     Add_Area_Float_Field(area, x + COLUMNS[i].x, y + FIELD_BASELINE, &(r->*COLUMNS[i].row), VALUE_FORMAT, TEXT_FONT,
                          blue, editable);
-    // A value the input check would refuse is not taken at all.
-    Set_Item_Bound(area, Load_Column_Bound(i));
-  }
   Add_Area_Text_Field(area, x + (six ? DESIGNATION_X_SIX_VALUES : DESIGNATION_X_BASIC), y + FIELD_BASELINE,
                       r->designation, TEXT_FONT, blue, editable);
   if (Load_Editor_State.six_value_buckling && Load_Editor_State.designation_limit)

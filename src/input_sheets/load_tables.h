@@ -83,8 +83,8 @@ extern Loads_Tab_Requests Loads_Tab_Request_Flags;
 
 // The bound of column i's values (0 N, 1 M_y, 2 V_z, 3 M_z, 4 V_y, 5 M_x)
 // in the table's units: the input check's bound of a force (10^7 kN) or a
-// moment (10^9 kNm).  A field of the column takes no value beyond it
-// (Set_Item_Bound), nor does an import.
+// moment (10^9 kNm).  An import takes no value beyond it; a value typed
+// into a cell stays as typed, and the input check refuses it.
 double Load_Column_Bound(int column);
 // The first value of the row (in column order) that the table does not
 // take: not finite or beyond its column's bound (Value_Beyond_Bound), as
@@ -131,7 +131,8 @@ int Create_Empty_Load_Table(int area, int top, int left, int right);
 // The row-draw callback: number fields "%8.2f" of N, M_y, V_z (and M_z,
 // V_y, M_x with six values) and the designation's text field, blue, bound to
 // the editable flag; in six-value plate buckling with the designation limit
-// set the designation field shows 11 characters and scrolls.  Returns 1.
+// set the designation field shows 11 characters and scrolls.  The number
+// fields have no bound of their own: a cell keeps what is typed.  Returns 1.
 int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row);
 // Replaces a list (its count and array) by the table's rows in N and Nmm; an
 // empty table gives one combination with a blank designation and all

@@ -224,16 +224,21 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
 }
 
 // A value the table does not take never reaches it, whether typed into N
-// of combination 1 (the field at (81, 237) of tab 4) or imported: the
-// bound of a force is the input check's 10^10 N = 10^7 kN, of a moment
-// 10^15 Nmm = 10^9 kNm.  Each case shows exactly one box "Eingabefehler"
-// with the line "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !"
-// (and, for an import, the set it left out with its first refused value);
-// the table keeps what it had, and "Ende" saves the sample's list as it
-// was, plus the sound set of an import (N -80 kN, M_y 250.5 kNm, V_z 90
-// kN, appended after the sample's combinations).
+// of combination 1 (the field at (81, 237) of tab 4) or imported: an import
+// takes no value beyond the bound (the input check's bound of a force,
+// 10^10 N = 10^7 kN, of a moment 10^15 Nmm = 10^9 kNm), a field no value
+// that is not a finite number.  Each case shows exactly one box
+// "Eingabefehler" with the line "Fehler: Eingabewert außerhalb der
+// sinnvollen Grenzen !" (and, for an import, the set it left out with its
+// first refused value); the table keeps what it had, and "Ende" saves the
+// sample's list as it was, plus the sound set of an import (N -80 kN, M_y
+// 250.5 kNm, V_z 90 kN, appended after the sample's combinations).  A
+// finite value typed beyond the bound stays as typed, as in every number
+// field: its one box is the input check's, naming the cell and the bound,
+// and the list saved holds it.
 //
-//   typed 1e8      1e8 kN > 1e7 kN: beyond the bound
+//   typed 1e8      1e8 kN > 1e7 kN: beyond the bound, kept and refused by
+//                  the input check
 //   typed 1e999    beyond the range of a double: no finite value
 //   typed nan      no number
 //   typed abc      no number
@@ -263,8 +268,9 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     std::string script;
     std::string named;        // the line naming the refused set; "" for a typed value
     const char* sound_added;  // designation of the sound set appended; none for a typed value
+    double kept_N = 0.0;      // N of combination 1 typed and kept, N; 0: the sample's
   } cases[] = {
-      {"typed 1e8", typed("1e8"), "", nullptr},
+      {"typed 1e8", typed("1e8"), "", nullptr, 1.0e11},
       {"typed 1e999", typed("1e999"), "", nullptr},
       {"typed nan", typed("nan"), "", nullptr},
       {"typed abc", typed("abc"), "", nullptr},
@@ -282,7 +288,13 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     // One box, titled, with the line of a refused value; nothing else said
     // of the value (no box of the input check after the import).
     EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
-    EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"), 1u) << trace;
+    EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"), c.kept_N ? 0u : 1u)
+        << trace;
+    if (c.kept_N) {
+      EXPECT_TRUE(Contains(trace, "\n  \xAE" "Fehler: Lk 1: N = 100000000.0 kN au\xE1" "erhalb der Grenze \xF1"
+                                  "10000000 kN !\xAF\n"))
+          << trace;
+    }
     EXPECT_FALSE(Contains(trace, "\nPrintMessage")) << trace;
     if (!c.named.empty()) {
       EXPECT_TRUE(Contains(trace, "\n  \xAE" + c.named + ": N = -3e+38 kN (Grenze \xF1" "1e+07 kN)\xAF\n"))
@@ -293,7 +305,7 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     ASSERT_EQ(saved.size(), before.size() + (c.sound_added ? 1 : 0));
     for (std::size_t k = 0; k < before.size(); ++k) {
       EXPECT_EQ(std::string(saved[k].designation), std::string(before[k].designation));
-      EXPECT_EQ(saved[k].N, before[k].N);
+      EXPECT_EQ(saved[k].N, k == 0 && c.kept_N ? c.kept_N : before[k].N);
       EXPECT_EQ(saved[k].M_y, before[k].M_y);
       EXPECT_EQ(saved[k].V_z, before[k].V_z);
     }

@@ -23,9 +23,13 @@
 
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
+#include "batch_run.h"
 #include "input_sheets/session_checks.h"
 #include "position/buckling_block.h"
+#include "position/load_combinations.h"
+#include "position/position_file.h"
 #include "position/position_record.h"
+#include "support/file_streams.h"
 #include "support/test_support.h"
 
 namespace {
@@ -288,16 +292,96 @@ namespace {
 constexpr const char* M_Y_OF_FIRST_COMBINATION = "click 163 237\n";
 constexpr const char* V_Z_OF_FIRST_COMBINATION = "click 245 237\n";
 
+// A value of the only combination of the position file, in N or Nmm, read
+// as the batch run reads the file; NaN when it cannot be read.
+double Saved_Load(const std::string& path, double Load_Combination::*member) {
+  const test_support::Scoped_Environment_Variable annexes("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+  File_Handle file(std::fopen(path.c_str(), "r"));
+  Position_Record p;
+  const bool read = file && Read_Position_File(file.get(), &p) == 0 && p.first_count == 1;
+  const double value = read ? p.first_list[0].*member : std::nan("");
+  Free_Load_Lists(&p);
+  Free_Position_Results(&p);
+  return value;
+}
+
 }  // namespace
 
-// A value the window refuses is not kept.  A load beyond the bounds of the
-// input check (10^7 kN, 10^9 kNm) -- 300 nines, of which the editor holds
-// 32, about 10^32 -- and a number beyond the range of a double (1e999) are
-// refused as they are typed, with one message for the entry: the field and
-// the position keep the earlier value, and "Ende" with OK saves the sample
-// unchanged.
-TEST_F(Register_Tab_Session, ARefusedLoadKeepsTheEarlierValue) {
+// A load typed beyond the bounds of the input check (10^7 kN, 10^9 kNm)
+// stays as typed, as in every number field: one box titled "Eingabefehler"
+// names the cell as the table shows it -- its combination's row and its
+// column's heading, "Lk 1: V_z" -- with the bound in the table's unit (the
+// box of the batch run's line for the file saved), the field shows the
+// value, the file saved holds it and the batch run of that file refuses it.
+// With online calculation on the calculation's check says it, once as well;
+// the value goes into the position, is saved and listed without a second
+// box, nor does the check after a field typed on tab 1 say it again (the
+// girder's h, typed as it is: 1032 at the screen point (249, 347)).  300
+// nines, of which the editor holds 32, are about 10^32 kN.  (The
+// cells once refused such a value with "Fehler: Eingabewert außerhalb der
+// sinnvollen Grenzen !", naming neither the cell nor the bound, and went
+// back to the value before.)
+TEST_F(Register_Tab_Session, ALoadBeyondTheBoundStaysAndIsRefusedByItsCell) {
   const std::string nines(300, '9');
+  const struct {
+    const char* source;
+    const char* field;
+    std::string typed;
+    const char* ends;
+    bool online;
+    std::string after;       // script after the box
+    const char* cell;        // as the box and the batch run's line name it
+    const char* bound;       // as the box states it
+    double Load_Combination::*member;
+    double saved;            // in the file, N or Nmm
+  } cases[] = {
+      {"300 nines for V_z, ended by a click", V_Z_OF_FIRST_COMBINATION, nines, EMPTY_SPOT, false, "", "Lk 1: V_z",
+       "\xF1" "10000000 kN !", &Load_Combination::V_z, std::stod(std::string(32, '9')) * 1.0e3},
+      {"-2e7 for N, ended by Enter", N_OF_FIRST_COMBINATION, "-2e7", "key enter\nkey escape\n", false, "", "Lk 1: N",
+       "\xF1" "10000000 kN !", &Load_Combination::N, -2.0e10},
+      {"2e9 for M_y, online calculation on", M_Y_OF_FIRST_COMBINATION, "2e9", "key enter\n", true, "", "Lk 1: M_y",
+       "\xF1" "1000000000 kNm !", &Load_Combination::M_y, 2.0e15},
+      {"2e7 for N, then h on tab 1", N_OF_FIRST_COMBINATION, "2e7", EMPTY_SPOT, false,
+       std::string(TAB_1) + "click 261 343\ntype \"1032\"\nkey enter\nkey escape\n", "Lk 1: N", "\xF1" "10000000 kN !",
+       &Load_Combination::N, 2.0e10},
+  };
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    test_support::Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run(std::string(c.online ? ONLINE : "") + THIRD_MEMBER + c.field + "type \"" + c.typed +
+                            "\"\n" + c.ends + "expect_message \"" + c.cell + " = \"\n" + EMPTY_SPOT + c.after + END +
+                            END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+    const std::string trace = Trace();
+    const std::string call = "\nDraw_Message \xAE";
+    ASSERT_EQ(Occurrences(trace, call), 1u) << trace;
+    const std::size_t box = trace.find(call);
+    EXPECT_EQ(trace.substr(box + call.size(), trace.find('\xAF', box) - box - call.size()), "Eingabefehler");
+    const std::string reason = Reason_Of_Box(trace, box + 1);
+    EXPECT_EQ(reason.rfind(std::string("Fehler: ") + c.cell + " = ", 0), 0u) << reason;
+    EXPECT_TRUE(Contains(reason, std::string("au\xE1" "erhalb der Grenze ") + c.bound)) << reason;
+    EXPECT_FALSE(Contains(trace, "sinnvollen Grenzen")) << trace;
+
+    EXPECT_EQ(Saved_Load(tree_.file("work/B001_01.INP"), c.member), c.saved);
+    const std::string list = batch_run::Failure_Lines_Joined(Batch_List_Of(Saved()));
+    const std::string line = std::string("Fehler: ") + c.cell + " = ";
+    const std::size_t index = line.find('_');
+    const std::string list_line =
+        index == std::string::npos ? line
+                                   : line.substr(0, index) + "\xCE\\" + line.substr(index + 1, 1) + "\xCEr" +
+                                         line.substr(index + 2);
+    EXPECT_TRUE(Contains(list, list_line)) << list;
+    EXPECT_TRUE(Contains(list, batch_run::CAPACITY_FAILED)) << list;
+    EXPECT_FALSE(Contains(list, batch_run::PROOF_DONE)) << list;
+  }
+}
+
+// A number beyond the range of a double (1e999) is no value: the field
+// refuses it as it is typed, with one box for the entry, and keeps the
+// earlier value; "Ende" with OK saves the sample unchanged.
+TEST_F(Register_Tab_Session, ANumberBeyondTheRangeOfADoubleKeepsTheEarlierValue) {
   const struct {
     const char* source;
     const char* field;
@@ -306,10 +390,8 @@ TEST_F(Register_Tab_Session, ARefusedLoadKeepsTheEarlierValue) {
     int x;              // where the field's text is drawn (y 241)
     const char* shown;  // the earlier value, as the field shows it again ("%8.2f")
   } cases[] = {
-      {"300 nines for V_z, ended by a click", V_Z_OF_FIRST_COMBINATION, nines, EMPTY_SPOT, 235, "  180.00"},
       {"1e999 for V_z, ended by Enter", V_Z_OF_FIRST_COMBINATION, "1e999", "key enter\n", 235, "  180.00"},
       {"-1e999 for N", N_OF_FIRST_COMBINATION, "-1e999", EMPTY_SPOT, 71, "-1500.00"},
-      {"300 nines for M_y", M_Y_OF_FIRST_COMBINATION, nines, "key enter\n", 153, "    0.00"},
   };
   const std::string sample = Read_File(COMPONENT + "B001_01.INP");
   for (const auto& c : cases) {
@@ -323,6 +405,7 @@ TEST_F(Register_Tab_Session, ARefusedLoadKeepsTheEarlierValue) {
     const std::string trace = Trace();
     const std::string box_line = "\n  \xAE" "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !\xAF";
     EXPECT_EQ(Occurrences(trace, box_line), 1u) << trace;
+    EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE"), 1u) << trace;
     EXPECT_EQ(Saved(), sample);
     // The field shows the earlier value again after the message.
     EXPECT_GT(trace.rfind(std::string("pxText ") + std::to_string(c.x) + " 241 \xAE"), trace.find(box_line));

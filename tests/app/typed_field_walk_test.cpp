@@ -1,8 +1,8 @@
 // Every number field of the pages of the three editions, walked at the
 // window with -13, 0 and a value beyond its bound (1e9, beyond every bound
-// of the input check), one rule for all: the window changes no typed value
-// without a box, and what the batch run does with a value is what the
-// window says at once.
+// of the input check but that of a load table's moment, 1e10 there), one
+// rule for all: the window changes no typed value without a box, and what
+// the batch run does with a value is what the window says at once.
 //
 //   - A value the batch run refuses brings one box titled "Eingabefehler"
 //     naming the field as its page writes it ("Träger t_w", "Quersteife t",
@@ -16,8 +16,9 @@
 // 0 and the girder passed at 0.942 where it fails at 1.062; the rail's
 // height -13 became 0; F_z,Ed -13 became +13; the number of longitudinal
 // stiffeners -2 became 0), refused a value beyond its bound with a box that
-// named neither the field nor the bound and went back to the old value, and
-// said nothing of a girder height or web thickness of 0.
+// named neither the field nor the bound and went back to the old value (the
+// load tables' cells the longest), and said nothing of a girder height or
+// web thickness of 0.
 //
 // The fixtures: the three samples (examples/component), the 160 sample with
 // one longitudinal stiffener of its web, and a 162 bending girder welded
@@ -29,17 +30,19 @@
 // their tabs 1 and 2: the walk checks that it knows each of them, and no
 // other, from the screen the fixture opens with (every editable field its
 // tabs draw with a number in it), so that a field a page gains is walked.
+// The samples' load tables ("Lasten", and "Lasten GZT" of 163) are walked
+// as tables: each column of their first row, the further rows holding the
+// same columns.
 //
 // For each fixture and value two sessions run:
 //   - the walk: each field typed (Enter, then Escape in the field the Enter
 //     opens) and typed back as the fixture has it; the boxes of an entry
 //     are those between it and the entry typed back, none after that; the
 //     file saved at the end is the fixture's, but for what any save writes;
-//   - the save: every field typed, tab 2 first and bottom up, so that no
-//     row moves under a field still to come, and saved: the file holds
-//     every value refused
-//     or taken as typed, and the batch run of the file is refused when a
-//     value was.
+//   - the save: every field typed, tab 2 first and bottom up (a row right
+//     to left), so that no row moves under a field still to come, and
+//     saved: the file holds every value refused or taken as typed, and the
+//     batch run of the file is refused when a value was.
 // Whether the batch run refuses, corrects or takes a value is its own input
 // check on the fixture read from its file with that one value in place
 // (in-process, as the batch run reads and checks a file).
@@ -135,12 +138,27 @@ Field_Access Web_Stiffener_Distance() {
 
 using S = Cross_Section;
 using P = Position_Record;
-constexpr double CM = 10.0, KN = 1000.0;
+constexpr double CM = 10.0, KN = 1000.0, KNM = 1.0e6;
+
+// A value of the first combination of the first (the tab "Lasten") or the
+// second list (the tab "Lasten GZT" of the load introduction), in N or Nmm
+// in the file.
+Field_Access Of_Combination(int list, double Load_Combination::*member, double to_file) {
+  return {[=](const Position_Record& p) {
+            const Load_Combination* c = list == 0 ? p.first_list : p.second_list;
+            return c[0].*member;
+          },
+          [=](Position_Record& p, double v) {
+            Load_Combination* c = list == 0 ? p.first_list : p.second_list;
+            c[0].*member = v;
+          },
+          to_file};
+}
 
 // One number field of a page.
 struct Walked_Field {
-  const char* name;     // the symbol as the page writes it, after the part where every box names it
-  int tab;              // 1 "System", 2 the edition's page
+  std::string name;     // the symbol as the page writes it, after the part where every box names it
+  int tab;              // 1 "System", 2 the edition's page, 3 "Lasten GZT" (163), 4 "Lasten"
   int x, y;             // where the page draws its value
   const char* entered;  // the fixture's value, typed back
   const char* bound;    // the bound as a box states it in the page's unit; none: no bound
@@ -154,8 +172,13 @@ struct Walked_Field {
   bool count = false;
 };
 
-// The values walked.
-const char* const VALUES[] = {"-13", "0", "1e9"};
+// The values walked: the third lies beyond the bound of the fields walked
+// (1e9 beyond every bound of the pages' fields; the load tables' moments
+// are bound at 10^9 kNm).
+const std::vector<std::string> VALUES = {"-13", "0", "1e9"};
+const std::vector<std::string> LOAD_VALUES = {"-13", "0", "1e10"};
+
+bool Beyond(const std::string& value) { return value != "-13" && value != "0"; }
 
 Outcome Expected(const Walked_Field& f, const std::string& value) {
   return value == "-13" ? f.minus_13 : value == "0" ? f.zero : f.beyond;
@@ -238,6 +261,43 @@ const std::vector<Walked_Field> STIFFENED_162 = {
     {"λ_τ", 2, 279, 288, "0.5", nullptr, R, R, T, Of_Fatigue(&Fatigue_Block::lambda_tau)},
 };
 
+// The load tables, walked as a table: each column of the first row.  A
+// row's fields stand at the table's x + 5 + 47, 129, 211 (and 293, 375,
+// 457 with six values) of the content, on the first row's baseline 186
+// (register_tab_sessions_test.cpp): the screen points x 71 to 481, y 241.
+// A box names a cell by its combination, the row's number, and the
+// column's heading ("Lk 1: M_y"; the load introduction's lists "Lk GZG"
+// on "Lasten" and "Lk GZT" on "Lasten GZT"), and a bound in kN or kNm.
+// The batch run takes any force or moment within the bound, of either
+// sign; it refuses one beyond.
+constexpr int LOAD_ROW_Y = 241;
+constexpr int LOAD_COLUMN_X[] = {71, 153, 235, 317, 399, 481};
+
+struct Load_Column {
+  const char* heading;
+  double Load_Combination::*member;
+  bool moment;
+};
+const Load_Column LOAD_COLUMNS[] = {
+    {"N", &Load_Combination::N, false},     {"M_y", &Load_Combination::M_y, true},
+    {"V_z", &Load_Combination::V_z, false}, {"M_z", &Load_Combination::M_z, true},
+    {"V_y", &Load_Combination::V_y, false}, {"M_x", &Load_Combination::M_x, true},
+};
+
+// The first row's fields of the table of the list (0 first, 1 second) on
+// the tab, with the values the row holds, as the page shows them.
+std::vector<Walked_Field> Load_Row(const char* list_name, int list, int tab, int columns,
+                                   const std::vector<const char*>& entered) {
+  std::vector<Walked_Field> fields;
+  for (int i = 0; i < columns; ++i) {
+    const Load_Column& c = LOAD_COLUMNS[i];
+    fields.push_back({std::string(list_name) + " 1: " + c.heading, tab, LOAD_COLUMN_X[i], LOAD_ROW_Y, entered[static_cast<std::size_t>(i)],
+                      c.moment ? "±1000000000 kNm" : "±10000000 kN", T, T, R,
+                      Of_Combination(list, c.member, c.moment ? KNM : KN)});
+  }
+  return fields;
+}
+
 // The name line of a parametric section as a save writes it: no library
 // name.
 const std::string NO_NAME_LINE = " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
@@ -285,6 +345,7 @@ struct Fixture {
   std::vector<Walked_Field> fields;
   std::vector<Field> derived;  // what any save of it writes anew
   int notch_table = 0;
+  const std::vector<std::string>* values = &VALUES;
 };
 
 // A box of the trace: its title and its lines put together.
@@ -300,7 +361,12 @@ class Typed_Field_Walk : public Program_Session {
     return "click " + std::to_string(f.x + 12) + " " + std::to_string(f.y - 4) + "\ntype \"" + value +
            "\"\nkey enter\nkey escape\n";
   }
-  static std::string Tab(int tab) { return tab == 1 ? TAB_1 : TAB_2; }
+  // The register member of the tab: plate buckling has no tab 3, its
+  // "Lasten" is the third member.
+  static std::string Tab(const Fixture& fx, int tab) {
+    if (tab == 4) return std::string(fx.edition) == "160" ? THIRD_MEMBER : FOURTH_MEMBER;
+    return tab == 1 ? TAB_1 : tab == 2 ? TAB_2 : THIRD_MEMBER;
+  }
 
   // The fixture opened at the window, the script played, saved: the file
   // saved.
@@ -369,12 +435,16 @@ class Typed_Field_Walk : public Program_Session {
     return Occurrences(*list_text, changed) > Occurrences(base, changed) ? C : T;
   }
 
-  // The number fields that the fixture's tabs 1 and 2 draw as it is
-  // opened, from the screen (drawing traced): each editable field is a
-  // white rectangle 18 pixels high from 6 left and 13 above the place of
-  // its text, its value's text drawn there next; a number field's text is
-  // a number, a choice box's or a text field's is not.  Each as "tab x y".
+  // The number fields that the fixture's tabs (those of its fields, in
+  // their order) draw as it is opened, from the screen (drawing traced):
+  // each editable field is a white rectangle 18 pixels high from 6 left
+  // and 13 above the place of its text, its value's text drawn there next;
+  // a number field's text is a number, a choice box's or a text field's is
+  // not.  Each as "tab x y".
   std::set<std::string> Number_Fields_On_Screen(const Fixture& fx) {
+    std::vector<int> tabs;
+    for (const Walked_Field& f : fx.fields)
+      if (std::find(tabs.begin(), tabs.end(), f.tab) == tabs.end()) tabs.push_back(f.tab);
     SetUp();
     environment_["WKE_APPLICATION_NUMBER"] = fx.edition;
     environment_["WKE_TRACE_DRAWING"] = "1";
@@ -382,21 +452,26 @@ class Typed_Field_Walk : public Program_Session {
     test_support::Write_File(tree_.file("work/B001_01.TXT"),
                              Read_File(COMPONENT + "B001_0" + fx.sample + ".TXT"));
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + TAB_1 + TAB_2 + END + END_DISCARD);
+    std::string script = "screen 1280 1024\n";
+    for (const int tab : tabs) script += Tab(fx, tab);
+    const auto result = Run_Script(script + END + END_DISCARD);
     EXPECT_EQ(result.exit_code, 0) << result.standard_error;
     environment_.erase("WKE_TRACE_DRAWING");
     const std::string trace = Trace();
 
     std::set<std::string> fields;
-    const std::size_t tab_1 = trace.find("\nEdit_Prop_Sheet -> 10001\n");
-    const std::size_t tab_2 = trace.find("\nEdit_Prop_Sheet -> 10002\n", tab_1);
-    const std::size_t left = trace.find("\nEdit_Prop_Sheet -> ", tab_2 + 1);
+    const auto chosen = [](int tab) { return "Edit_Prop_Sheet -> " + std::to_string(10000 + tab); };
+    const std::size_t first = trace.find("\n" + chosen(tabs.front()) + "\n");
+    std::size_t last = first;
+    for (const int tab : tabs) last = trace.find("\n" + chosen(tab) + "\n", last);
+    const std::size_t left = last == std::string::npos ? last : trace.find("\nEdit_Prop_Sheet -> ", last + 1);
     EXPECT_NE(left, std::string::npos) << "the tabs were not chosen";
     if (left == std::string::npos) return fields;
-    const std::vector<std::string> lines = Lines_Of(trace.substr(tab_1, left - tab_1));
-    int tab = 1;
+    const std::vector<std::string> lines = Lines_Of(trace.substr(first, left - first));
+    int tab = tabs.front();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i] == "Edit_Prop_Sheet -> 10002") tab = 2;
+      for (const int t : tabs)
+        if (lines[i] == chosen(t)) tab = t;
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       if (std::sscanf(lines[i].c_str(), "pxRect %d %d %d %d", &x1, &y1, &x2, &y2) != 4 || y2 - y1 != 18) continue;
       const std::string text_call = "pxText " + std::to_string(x1 + 6) + " " + std::to_string(y2 - 5) + " \xAE";
@@ -420,15 +495,24 @@ class Typed_Field_Walk : public Program_Session {
     for (const Walked_Field& f : fx.fields)
       walked.insert(std::to_string(f.tab) + " " + std::to_string(f.x) + " " + std::to_string(f.y));
     const std::set<std::string> drawn = Number_Fields_On_Screen(fx);
-    for (const std::string& field : drawn)
-      EXPECT_TRUE(walked.count(field)) << "a number field on the screen that the walk does not type: tab " << field;
+    for (const std::string& field : drawn) {
+      int tab = 0, x = 0, y = 0;
+      EXPECT_EQ(std::sscanf(field.c_str(), "%d %d %d", &tab, &x, &y), 3);
+      // A load table's further rows hold the columns of its first row,
+      // walked there.
+      const bool further_row = tab >= 3 && y > LOAD_ROW_Y;
+      const std::string walked_as = further_row ? std::to_string(tab) + " " + std::to_string(x) + " " +
+                                                      std::to_string(LOAD_ROW_Y)
+                                                : field;
+      EXPECT_TRUE(walked.count(walked_as)) << "a number field on the screen that the walk does not type: tab " << field;
+    }
     for (const std::string& field : walked)
       EXPECT_TRUE(drawn.count(field)) << "a field of the walk that the screen does not show: tab " << field;
   }
 
   void Walk(const Fixture& fx) {
     Expect_Every_Field_Walked(fx);
-    for (const char* value : VALUES) {
+    for (const std::string& value : *fx.values) {
       SCOPED_TRACE(std::string(fx.source) + ", " + value + " typed");
       Walk_One_By_One(fx, value);
       Save_All(fx, value);
@@ -440,7 +524,7 @@ class Typed_Field_Walk : public Program_Session {
     std::string script;
     int tab = 0;
     for (const Walked_Field& f : fx.fields) {
-      if (f.tab != tab) script += Tab(tab = f.tab);
+      if (f.tab != tab) script += Tab(fx, tab = f.tab);
       script += Typed(f, value) + Typed(f, f.entered);
     }
     const std::string saved = Session(fx, script);
@@ -469,7 +553,7 @@ class Typed_Field_Walk : public Program_Session {
         EXPECT_EQ(said[0].title, expected == R ? "Eingabefehler" : "Hinweis");
         if (expected == R) {
           EXPECT_TRUE(Contains(said[0].text, Cp(std::string(" ") + f.name + " "))) << said[0].text;
-          if (value == "1e9" && f.bound) {
+          if (Beyond(value) && f.bound) {
             EXPECT_TRUE(Contains(said[0].text, Cp(f.bound))) << said[0].text;
           }
         } else {
@@ -490,21 +574,26 @@ class Typed_Field_Walk : public Program_Session {
     for (const Walked_Field& f : fx.fields)
       if (!(f.count && Expected(f, value) == T)) order.push_back(&f);
     // Tab 2 first: a value of tab 1 moves its rows (a spacing a refused
-    // brings the note "Quersteifen erforderlich !" under e_y).
+    // brings the note "Quersteifen erforderlich !" under e_y).  Within a
+    // row right to left: a long value drawn in a load table's cell reaches
+    // over the cell beside it.
     std::stable_sort(order.begin(), order.end(), [](const Walked_Field* a, const Walked_Field* b) {
-      return a->tab != b->tab ? a->tab > b->tab : a->y > b->y;
+      return a->tab != b->tab ? a->tab > b->tab : a->y != b->y ? a->y > b->y : a->x > b->x;
     });
     std::string script;
     int tab = 0;
     bool refused = false;
     for (const Walked_Field* f : order) {
-      if (f->tab != tab) script += Tab(tab = f->tab);
+      if (f->tab != tab) script += Tab(fx, tab = f->tab);
       script += Typed(*f, value);
       refused = refused || Expected(*f, value) == R;
     }
     const std::string saved = Session(fx, script);
+    // Read as the batch run reads it, the load lists with it.
+    const test_support::Scoped_Environment_Variable data("DATA", EC3_SOURCE_ROOT "/examples/environment/DATA");
+    File_Handle file(std::fopen(tree_.file("work/B001_01.INP").c_str(), "r"));
     Position_Record record;
-    ASSERT_TRUE(input_sheet_test::Read_Saved_Position(tree_.file("work/B001_01.INP"), &record));
+    ASSERT_EQ(Read_Position_File(file.get(), &record), 0);
     const double typed = std::atof(value.c_str());
     for (const Walked_Field* f : order) {
       // A value corrected may be saved as the value used, as its box says
@@ -515,6 +604,8 @@ class Typed_Field_Walk : public Program_Session {
       const double kept = f->lateral_load && typed <= 0.1 ? 0.0 : typed;
       EXPECT_DOUBLE_EQ(f->field.get(record), kept * f->field.to_file) << "in the file saved";
     }
+    Free_Load_Lists(&record);
+    Free_Position_Results(&record);
     const std::string list = Batch_List_Of(saved);
     if (refused) {
       EXPECT_TRUE(Contains(list, batch_run::CAPACITY_FAILED)) << list;
@@ -548,6 +639,31 @@ TEST_F(Typed_Field_Walk, FatigueBendingGirderWithTransverseStiffeners) {
         FATIGUE_SAMPLE, FATIGUE_NOTCH_TABLE});
 }
 
+// The load tables of the three samples, each column of the first row of
+// every table their editions show: 160 N, M_y and V_z (the basic mode), 162
+// the six values of the fatigue combinations, 163 the six of the
+// serviceability ("Lasten") and of the ultimate limit state ("Lasten
+// GZT").  The cells once refused a value beyond the bound with a box that
+// named neither the cell nor the bound, and went back to the value before.
+TEST_F(Typed_Field_Walk, PlateBucklingSampleLoadTable) {
+  Walk({"160 sample, Lasten", "160", "1", Read_File(COMPONENT + "B001_01.INP"),
+        Load_Row("Lk", 0, 4, 3, {"-1500", "0", "180"}), {}, 0, &LOAD_VALUES});
+}
+
+TEST_F(Typed_Field_Walk, FatigueSampleLoadTable) {
+  Walk({"162 sample, Lasten", "162", "2", Read_File(COMPONENT + "B001_02.INP"),
+        Load_Row("Lk", 0, 4, 6, {"0", "100.3", "0", "0", "0", "0"}), FATIGUE_SAMPLE, FATIGUE_NOTCH_TABLE,
+        &LOAD_VALUES});
+}
+
+TEST_F(Typed_Field_Walk, LoadIntroductionSampleLoadTables) {
+  std::vector<Walked_Field> fields = Load_Row("Lk GZT", 1, 3, 6, {"0", "350", "140", "0", "0", "0"});
+  const std::vector<Walked_Field> serviceability = Load_Row("Lk GZG", 0, 4, 6, {"0", "250", "100", "0", "0", "0"});
+  fields.insert(fields.end(), serviceability.begin(), serviceability.end());
+  Walk({"163 sample, Lasten GZT and Lasten", "163", "3", Read_File(COMPONENT + "B001_03.INP"), fields,
+        LOAD_INTRODUCTION_SAMPLE, 0, &LOAD_VALUES});
+}
+
 // The cases the window once got wrong, each typed and saved: a_st,f of -8
 // mm on the stiffened bending girder (once 0, and the girder passed at
 // 0.942 where it fails at 1.062), and -2 web stiffeners on the 160 sample
@@ -569,7 +685,7 @@ TEST_F(Typed_Field_Walk, AThroatOfMinusEightAndACountOfMinusTwoStayRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture.source);
-    const std::string saved = Session(c.fixture, Tab(c.field.tab) + Typed(c.field, c.typed));
+    const std::string saved = Session(c.fixture, Tab(c.fixture, c.field.tab) + Typed(c.field, c.typed));
     const std::vector<Box> boxes = Boxes_Between(Trace(), 0, Trace().size());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Eingabefehler");

@@ -18,14 +18,16 @@
 // loads of a bending girder), the buckling page (shear lag, transverse
 // load, the girder end, given amplification factors, stress combinations),
 // the fatigue pages (gamma_Mf, damage-equivalence factors, notch
-// categories), the load-introduction page and the material blocks (own
-// strengths, own partial factors).  Each enabled field gets -13, 0 and
-// 1e9 as the events give a typed value to it (its callback run), and keeps
-// each.
+// categories), the load-introduction page, the material blocks (own
+// strengths, own partial factors) and the load tables of every mode.  Each
+// enabled field gets -13, 0 and 1e9 (a load table's cell 1e10, beyond the
+// bound of its moments) as the events give a typed value to it (its
+// callback run), and keeps each.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/input_check.h"
@@ -34,9 +36,11 @@
 #include "input_sheets/detail_page_fixture.h"
 #include "input_sheets/fatigue_pages.h"
 #include "input_sheets/load_intro_page.h"
+#include "input_sheets/load_tables.h"
 #include "input_sheets/material_blocks.h"
 #include "input_sheets/system_page.h"
 #include "position/crane_rail.h"
+#include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
 #include "position/position_read_count.h"
 #include "widgets/area_items.h"
@@ -53,7 +57,10 @@ using calculation_test::PLATE_BUCKLING;
 using Position_Setup = std::function<void(Position_Record&)>;
 using Page = std::function<void(Position_Record&, int area, int x, int* y)>;
 
-const double TYPED[] = {-13.0, 0.0, 1e9};
+const std::vector<double> TYPED = {-13.0, 0.0, 1e9};
+// A load table's: 1e10 lies beyond the bound of a force (10^7 kN) and of a
+// moment (10^9 kNm).
+const std::vector<double> LOAD_TYPED = {-13.0, 0.0, 1e10};
 
 // A page or block built on a position of the edition as set up, and the
 // number of enabled number fields it shows.
@@ -69,7 +76,8 @@ class Typed_Value_Fields : public input_sheet_test::Detail_Page_Test {
   // The page built on the position of the edition as set up: every
   // enabled number field keeps each value typed; returns how many fields
   // it has.
-  int Every_Field_Keeps_Its_Value(Edition_Kind edition, const Position_Setup& setup, const Page& page) {
+  int Every_Field_Keeps_Its_Value(Edition_Kind edition, const Position_Setup& setup, const Page& page,
+                                  const std::vector<double>& values = TYPED) {
     Edition_Of(edition);
     setup(p_);
     Build([&](int area, int x, int* y) { page(p_, area, x, y); });
@@ -81,7 +89,7 @@ class Typed_Value_Fields : public input_sheet_test::Detail_Page_Test {
       EXPECT_EQ(item->bound, 0.0) << "a bound of the field's own";
       double* value = item->bound_double;
       const double entered = *value;
-      for (const double typed : TYPED) {
+      for (const double typed : values) {
         *value = typed;
         EXPECT_FALSE(Value_Beyond_Bound(typed, item->bound));
         if (item->double_callback) item->double_callback(value);
@@ -294,6 +302,64 @@ TEST_F(Typed_Value_Fields, FatigueAndLoadIntroductionPages) {
                                           Build_Load_Intro_Page(&p, area, x, y, 22, 18, 900, 1);
                                         }),
             4);
+}
+
+// The load tables of every mode, walked as a table: each cell of the row
+// keeps -13, 0 and 1e10 as typed, and a value beyond its column's bound goes
+// into the list as it is (times 1000, kN to N, or 1,000,000, kNm to Nmm),
+// for the input check to refuse.  The basic mode of plate buckling shows N,
+// M_y and V_z; six-value plate buckling, fatigue and both tables of the
+// load introduction ("Lasten", "Lasten GZT") the six values.
+TEST_F(Typed_Value_Fields, LoadTables) {
+  const struct {
+    const char* source;
+    Edition_Kind edition;
+    int mode;
+    int which;   // the first list's table, or the second's
+    int fields;  // the cells of the row
+  } tables[] = {
+      {"plate buckling, the basic mode", PLATE_BUCKLING, LOAD_EDITOR_BASIC, 0, 3},
+      {"plate buckling, six values", PLATE_BUCKLING, LOAD_EDITOR_SIX_VALUE_BUCKLING, 0, 6},
+      {"fatigue", FATIGUE, LOAD_EDITOR_FATIGUE, 0, 6},
+      {"load introduction, Lasten", LOAD_INTRODUCTION, LOAD_EDITOR_LOAD_INTRODUCTION, 0, 6},
+      {"load introduction, Lasten GZT", LOAD_INTRODUCTION, LOAD_EDITOR_LOAD_INTRODUCTION, 1, 6},
+  };
+  // One combination in each list, its forces 0.
+  const auto one_combination_each = [](Position_Record& p) {
+    for (auto [list, count] : {std::pair{&p.first_list, &p.first_count}, {&p.second_list, &p.second_count}}) {
+      *list = static_cast<Load_Combination*>(
+          Allocate_Zeroed_Memory(__FILE__, __LINE__, "test", 1, sizeof(Load_Combination)));
+      *count = 1;
+    }
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.source);
+    Reset_Tables();
+    const auto table = [&](Position_Record& p, int area, int x, int* y) {
+      Set_Load_Editor_Mode(t.mode);
+      Place_Load_Table(&p, area, x, y, PAGE_WIDTH, t.which);
+      Select_Load_Table(t.which);
+    };
+    EXPECT_EQ(Every_Field_Keeps_Its_Value(t.edition, one_combination_each, table, LOAD_TYPED), t.fields);
+    for (const auto& item : Find_View_Area(area_)->items)
+      if (item->kind == Area_Item_Kind::float_field) *item->bound_double = 1e10;
+    Store_Load_Tables(&p_);
+    const Load_Combination& c = (t.which == 0 ? p_.first_list : p_.second_list)[0];
+    const bool six = t.fields == 6;
+    EXPECT_EQ(c.N, 1e13);
+    EXPECT_EQ(c.M_y, 1e16);
+    EXPECT_EQ(c.V_z, 1e13);
+    EXPECT_EQ(c.M_z, six ? 1e16 : 0.0);
+    EXPECT_EQ(c.V_y, six ? 1e13 : 0.0);
+    EXPECT_EQ(c.M_x, six ? 1e16 : 0.0);
+    // The input check refuses them, the first named by its list and row.
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&p_, list.get(), 1, 0), 1);
+    const std::string row = t.which == 1 ? "Lk GZT 1" : t.edition == LOAD_INTRODUCTION ? "Lk GZG 1" : "Lk 1";
+    EXPECT_NE(list.text().find("Fehler: " + row + ": N = "), std::string::npos) << list.text();
+    Free_Load_Lists(&p_);
+    Free_Position_Results(&p_);
+  }
 }
 
 TEST_F(Typed_Value_Fields, MaterialBlocks) {

@@ -10,7 +10,7 @@
 #include "app/position_list.h"
 #include "calculation/calculation_driver.h"
 #include "calculation/input_check.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "materials/nad_set.h"
 #include "materials/safety_factors.h"
 #include "output/output_list_file.h"

@@ -5,7 +5,7 @@
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"

@@ -10,7 +10,7 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/load_tables.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "input_sheets/unit_round_trip.h"
 #include "materials/fastener_catalogue.h"
 #include "platform/cp850_text.h"

@@ -16,7 +16,7 @@
 #include "cross_sections/profile_lookup.h"
 #include "cross_sections/profile_files.h"
 #include "cross_sections/profile_manager.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"

@@ -8,7 +8,7 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/material_blocks.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"

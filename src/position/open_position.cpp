@@ -1,4 +1,4 @@
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/page_state.h"
-#include "input_sheets/unit_round_trip.h"
+#include "position/unit_round_trip.h"
 #include "materials/fastener_catalogue.h"
 #include "position/load_combinations.h"
 #include "position/position_file.h"

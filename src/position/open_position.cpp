@@ -226,6 +226,8 @@ std::vector<Option> Make_Options() {
                  // are a crane girder's own (fatigue).
                  p.fatigue_block.lambda_sigma_next = kept.fatigue_block.lambda_sigma_next;
                  p.fatigue_block.lambda_tau_next = kept.fatigue_block.lambda_tau_next;
+                 // Ribs introduce the load of a bending girder only.
+                 p.load_intro.ribs = kept.load_intro.ribs;
                },
                [](Position_Record& p, int value) {
                  if (!value) Hide_Wheel_Eccentricity(p);
@@ -254,6 +256,31 @@ std::vector<Option> Make_Options() {
                [](Position_Record& p, const Position_Record& kept, int) { p.H_GZG = kept.H_GZG; },
                [](Position_Record& p, int value) {
                  if (!value) p.H_GZG = 0.0;
+               }});
+  // The bolts of a rail welded on are hidden (a floating rail is never
+  // welded): what they were when last shown comes back with them, and the
+  // bolts hidden behind the welds come back with the welds.
+  o.push_back({[](const Position_Record& p) {
+                 const Crane_Rail_Record& r = p.crane_rail;
+                 return r.connection == RAIL_SHEAR_RESISTANT && r.means > RAIL_BOLTED ? 1 : 0;
+               },
+               [](Position_Record& p, const Position_Record& kept, int) {
+                 p.crane_rail.fastener = kept.crane_rail.fastener;
+               }});
+  // A floating rail is clamped: the welds, the means of fastening and the
+  // stiff bearing length of a shear-resistant one come back with it, and
+  // the floating one's pad with that.
+  o.push_back({[](const Position_Record& p) { return p.crane_rail.connection; },
+               [](Position_Record& p, const Position_Record& kept, int) {
+                 Crane_Rail_Record& r = p.crane_rail;
+                 const Crane_Rail_Record& k = kept.crane_rail;
+                 r.means = k.means;
+                 r.a_w = k.a_w;
+                 r.l_w = k.l_w;
+                 r.pad = k.pad;
+                 p.s_s = kept.s_s;
+                 // Welded on again: the bolts hidden behind the welds.
+                 if (r.connection == RAIL_SHEAR_RESISTANT && r.means > RAIL_BOLTED) r.fastener = k.fastener;
                }});
   // The rail's form; the load kind of a bending girder.
   o.push_back({[](const Position_Record& p) { return p.crane_rail.kind; },

@@ -152,13 +152,17 @@ Open_Position_Record& Open_Position_Of_This_Read();
 // The options and what their values hide or derive:
 // - crane-runway girder ("Kranbahnträger"/"Biegeträger"): off hides the
 //   wheel's eccentricity e_y and lateral loads H_Ed (0); each value keeps
-//   its loaded flange, stiff bearing length, place of the patch loading and
-//   damage equivalence factors of the next crane class;
+//   its loaded flange, stiff bearing length, place of the patch loading,
+//   damage equivalence factors of the next crane class and ribs (those of a
+//   bending girder only);
 // - the loaded flange of a crane girder: the bottom hides e_y and H_Ed and
 //   awaits the wheels' distances from the person; the top brings them back;
 // - a wheel load F_z,Ed of at most 0.1 kN of a limit state hides its H_Ed;
 // - the rail's form: its dimensions, worn section, size, fastening (welds,
 //   bolts or clamps) and the stiff bearing length;
+// - a shear-resistant or floating rail: the means of fastening, the welds,
+//   the elastic pad and the stiff bearing length; the bolts of a rail
+//   welded on are hidden, and each state keeps its bolts;
 // - the load kind of a bending girder: the loaded flange, the place of the
 //   patch loading and the stiff bearing length;
 // - a single buckling panel ("Beulfeld"/"Träger"): the girder and its

@@ -120,6 +120,98 @@ std::string Rail_A_163() {
   return window.Saved();
 }
 
+// The option of the page whose name (as the page writes it) begins with
+// the text given the value, the first such one from the top.
+void Choose_Named(Window_Model& window, const std::string& name, int value) {
+  for (const Page_Option& option : window.Options())
+    if (option.name.rfind(name, 0) == 0) {
+      window.Choose(option.bound, value);
+      return;
+    }
+  ADD_FAILURE() << "no option " << name;
+}
+
+// 160 with transverse stiffeners 50 cm apart and one longitudinal
+// stiffener of the web, verified under a transverse load as well.
+std::string Stiffened_160() {
+  Window_Model window("160", Sample("1"));
+  Position_Record& p = Current_Position;
+  window.Show(1);
+  window.Choose(&p.transverse_stiffeners, 1);
+  window.Type(&p.a, "50");
+  window.Choose(&p.longitudinal_stiffeners, 1);
+  window.Type(&Details_Page.stiffener_counts[0], "1");
+  window.Show(2);
+  window.Choose(&p.buckling.transverse_load, 1);
+  EXPECT_EQ(p.transverse_stiffeners, 1);
+  EXPECT_EQ(p.longitudinal_stiffeners, 1);
+  EXPECT_EQ(p.buckling.transverse_load, 1);
+  return window.Saved();
+}
+
+// The 163 bending girder with its load introduced through ribs, under a
+// crossing girder of parametric input.
+std::string Bending_Girder_With_Ribs_163() {
+  Window_Model window("163", Bending_Girder_163());
+  Position_Record& p = Current_Position;
+  window.Show(2);
+  window.Choose(&p.load_intro.ribs, 1);
+  Choose_Named(window, "Profil aus Profilmanager", SECTION_SOURCE_PARAMETRIC);
+  EXPECT_EQ(p.load_intro.ribs, 1);
+  EXPECT_EQ(p.load_intro.crossing_girder.source, SECTION_SOURCE_PARAMETRIC);
+  return window.Saved();
+}
+
+// The 163 bending girder with the load kind given: on a support, or
+// through a welded plate.
+template <int LOAD_KIND>
+std::string Bending_Girder_Load_163() {
+  Window_Model window("163", Bending_Girder_163());
+  window.Show(2);
+  window.Choose(&Current_Position.load_intro.load_kind, LOAD_KIND);
+  EXPECT_EQ(Current_Position.load_intro.load_kind, LOAD_KIND);
+  return window.Saved();
+}
+
+// The 162 sample as a girder that carries no crane ("Kranbahnträger" off).
+std::string Not_A_Crane_Girder_162() {
+  Window_Model window("162", Sample("2"));
+  window.Show(2);
+  window.Choose(&Current_Position.crane_girder, 0);
+  EXPECT_EQ(Current_Position.crane_girder, 0);
+  return window.Saved();
+}
+
+// The A 55 rail of 163 laid floating ("schwimmend"), held by clamps.
+std::string Floating_Rail_163() {
+  Window_Model window("163", Rail_A_163());
+  window.Show(2);
+  window.Choose(&Current_Position.crane_rail.connection, RAIL_FLOATING);
+  EXPECT_EQ(Current_Position.crane_rail.connection, RAIL_FLOATING);
+  return window.Saved();
+}
+
+// The rail of 163 as an F 100 and as a rail of special form.
+template <int FORM>
+std::string Rail_Form_163() {
+  Window_Model window("163", Sample("3"));
+  window.Show(2);
+  window.Choose(&Current_Position.crane_rail.kind, FORM);
+  EXPECT_EQ(Current_Position.crane_rail.kind, FORM);
+  return window.Saved();
+}
+
+// The 162 sample with its girder of parametric input (the HE 400 A's
+// dimensions), so that the walk comes to the options of a parametric
+// girder in the fatigue edition.
+std::string Parametric_Girder_162() {
+  Window_Model window("162", Sample("2"));
+  window.Show(1);
+  Choose_Named(window, "Profil aus Profilmanager", SECTION_SOURCE_PARAMETRIC);
+  EXPECT_EQ(Current_Position.girder.source, SECTION_SOURCE_PARAMETRIC);
+  return window.Saved();
+}
+
 // The online switch that every save at the window writes.
 constexpr Field ONLINE_SWITCH = {2, 5};
 
@@ -171,6 +263,19 @@ std::vector<Walk> Walks() {
     walks.push_back({"fatigue_own_values", "162", "2", Own_Values_162, tab, fatigue, 0, -2.0});
   walks.push_back({"wheel_on_bottom_flange", "163", "3", Bottom_Flange_163, 2, load_intro, 0, -2.0});
   walks.push_back({"rail_form_A", "163", "3", Rail_A_163, 2, load_intro, 0, -2.0});
+  walks.push_back({"rail_form_F", "163", "3", Rail_Form_163<RAIL_FORM_F>, 2, load_intro, 0, -2.0});
+  walks.push_back({"rail_special_form", "163", "3", Rail_Form_163<RAIL_SPECIAL>, 2, load_intro, 0, -2.0});
+  walks.push_back({"floating_rail", "163", "3", Floating_Rail_163, 2, load_intro, 0, -2.0});
+  for (int tab : {1, 2}) walks.push_back({"stiffened_panel", "160", "1", Stiffened_160, tab, none, 0, -2.0});
+  for (int tab : {1, 2, 3, 4})
+    walks.push_back({"bending_girder_with_ribs", "163", "3", Bending_Girder_With_Ribs_163, tab, bending, 0, -2.0});
+  walks.push_back(
+      {"bending_girder_on_support", "163", "3", Bending_Girder_Load_163<LOAD_BY_SUPPORT>, 2, bending, 0, -2.0});
+  walks.push_back(
+      {"bending_girder_welded_plate", "163", "3", Bending_Girder_Load_163<LOAD_BY_WELDED_PLATE>, 2, bending, 0, -2.0});
+  walks.push_back({"not_a_crane_girder", "162", "2", Not_A_Crane_Girder_162, 2, fatigue, 0, -2.0});
+  walks.push_back(
+      {"parametric_girder", "162", "2", Parametric_Girder_162, 1, fatigue, FATIGUE_NOTCH_TABLE, -2.0});
   return walks;
 }
 

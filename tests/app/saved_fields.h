@@ -43,8 +43,9 @@ inline std::vector<Field> With(std::vector<Field> fields, std::initializer_list<
 
 // The file saved against the file opened: line for line the same text, but
 // for the fields derived, and the notch points generated after their table
-// line (notch_table; 0 none).  What differs, one line each ("line 11: ...
-// saved ..."); empty when nothing does.
+// line (notch_table; 0 none) in either file, which the line numbers of the
+// fields do not count.  What differs, one line each ("line 11: ... saved
+// ..."); empty when nothing does.
 inline std::string Saved_Differences(const std::string& opened, const std::string& saved,
                                      const std::vector<Field>& derived_fields, int notch_table = 0) {
   const std::set<Field> derived(derived_fields.begin(), derived_fields.end());
@@ -53,9 +54,9 @@ inline std::string Saved_Differences(const std::string& opened, const std::strin
   const auto differ = [&differences](int n, const std::string& in, const std::string& out) {
     differences += "line " + std::to_string(n) + ": " + in + "\n  saved " + out + "\n";
   };
-  std::size_t j = 0;
+  std::size_t j = 0, points = 0;  // points: the notch points of the file opened passed over
   for (std::size_t i = 0; i < a.size(); ++i, ++j) {
-    const int n = static_cast<int>(i) + 1;
+    const int n = static_cast<int>(i - points) + 1;
     if (j >= b.size()) return differences + "the file saved ends before line " + std::to_string(n) + "\n";
     if (derived.count({n, WHOLE_LINE})) continue;
     const std::vector<std::string> in = Values_Of(a[i]), out = Values_Of(b[j]);
@@ -69,6 +70,10 @@ inline std::string Saved_Differences(const std::string& opened, const std::strin
     }
     if (!same) differ(n, a[i], b[j]);
     if (n == notch_table && out.size() >= 4) j += std::stoul(out[3]);
+    if (n == notch_table && in.size() >= 4) {
+      points = std::stoul(in[3]);
+      i += points;
+    }
   }
   if (j != b.size()) differences += "the file saved has more lines\n";
   return differences;

@@ -72,7 +72,8 @@ void Derive_Throats(Position_Record& p) {
 // value says.  (Values hand-set in Crane_Girder; what the other value says
 // from EN 1993-6 and the pages: no eccentricity or lateral load on a bending
 // girder or a wheel on the bottom flange, the head width 45 mm of the
-// first A rail, A 45, half the 12 mm web for a butt weld.)
+// first A rail, A 45, a floating rail clamped by high-strength bolts, half
+// the 12 mm web for a butt weld.)
 TEST(Open_Position, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
   struct Case {
     const char* source;
@@ -99,6 +100,15 @@ TEST(Open_Position, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
          EXPECT_EQ(p.crane_rail.b_k, 45.0);
          EXPECT_EQ(p.crane_rail.means, RAIL_BOLTED);
        }},
+      {"schwimmend", [](Position_Record& p) { return &p.crane_rail.connection; }, RAIL_FLOATING,
+       [](Position_Record& p) {
+         // A floating rail is clamped: its bolts shown are high-strength sets.
+         if (p.crane_rail.connection == RAIL_FLOATING) {
+           p.crane_rail.means = RAIL_BOLTED;
+           p.crane_rail.fastener.large_flats = 1;
+         }
+       },
+       [](const Position_Record& p) { EXPECT_EQ(p.crane_rail.means, RAIL_BOLTED); }},
       {"Stumpfnaht oben", [](Position_Record& p) { return &p.girder.through_welded_top; }, 1, Derive_Throats,
        [](const Position_Record& p) { EXPECT_EQ(p.girder.a_o, 6.0); }},
       {"Materialsicherheit genormt", [](Position_Record& p) { return &p.safety_factors.mode; }, 1,
@@ -127,6 +137,7 @@ TEST(Open_Position, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
     EXPECT_EQ(p->crane_rail.b_r, opened.crane_rail.b_r);
     EXPECT_EQ(p->crane_rail.h, opened.crane_rail.h);
     EXPECT_EQ(p->crane_rail.means, opened.crane_rail.means);
+    EXPECT_EQ(p->crane_rail.fastener.large_flats, opened.crane_rail.fastener.large_flats);
     EXPECT_EQ(p->girder.a_o, opened.girder.a_o);
     EXPECT_EQ(p->safety_factors.gamma_M0, opened.safety_factors.gamma_M0);
     EXPECT_EQ(Wheel_Distances_Awaited(*p), 0);

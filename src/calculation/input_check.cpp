@@ -528,6 +528,35 @@ unsigned Verified_Flange_Welds(const Position_Record& p) {
   return bottom ? ENTERED_THROAT_WELDS_BOTTOM : ENTERED_THROAT_WELDS_TOP;
 }
 
+// The junctions whose raise line of a throat below 3 mm says that their
+// welds are verified with the throat entered (ENTERED_THROAT_WELDS_*), or
+// whose throat is refused by a line of its own (REFUSED_THROAT_*): the
+// fatigue edition verifies the weld points of both junctions of a welded
+// girder that have a throat above 0.1 mm (crane-runway and bending girders
+// alike), the load introduction the welds of the loaded flange alone; a
+// loaded flange's throat of 0.1 mm or less is refused
+// (Check_Flange_Welds).
+unsigned Entered_Throat_Welds(const Position_Record& p) {
+  const Cross_Section& g = p.girder;
+  const unsigned loaded = Verified_Flange_Welds(p);
+  unsigned bits = 0;
+  const struct {
+    unsigned entered, refused;
+    double a;
+    bool bottom;
+  } junctions[] = {{ENTERED_THROAT_WELDS_TOP, REFUSED_THROAT_TOP, g.a_o, false},
+                   {ENTERED_THROAT_WELDS_BOTTOM, REFUSED_THROAT_BOTTOM, g.a_u, true}};
+  for (const auto& j : junctions) {
+    const bool verified = (loaded & j.entered) || (p.fatigue && Has_Loaded_Flange_Welds(g, j.bottom));
+    if (!verified) continue;
+    if (j.a > FLANGE_WELD_NO_THROAT)
+      bits |= j.entered;
+    else if (loaded & j.entered)
+      bits |= j.refused;
+  }
+  return bits;
+}
+
 // The welds between the loaded flange and the web of a welded girder carry
 // the load: the load introduction's ultimate check verifies them (the top
 // flange, the bottom flange under a wheel of a crane-runway girder and
@@ -608,18 +637,20 @@ int Check_Crane_Rail(Check_Run& run) {
         run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED,
                     "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt");
       break;
-    case RAIL_FORM_F: {
-      // A floating rail is held by clamps with bolts, as the reader and the
-      // page take it: the welds of a rail entered shear-resistant are
-      // neither verified nor echoed.
-      const std::string reason = "eine F-Kranschiene wird schwimmend befestigt";
-      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, reason);
-      run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED, reason);
+    case RAIL_FORM_F:
+      run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, "eine F-Kranschiene wird schwimmend befestigt");
       break;
-    }
     default:
       break;
   }
+  // A floating rail is held by clamps with bolts: welds entered with it
+  // (stored with a floating rail, or entered for an F rail) are neither
+  // verified nor echoed, and the note says so; the echo names the clamps
+  // as assumed.
+  if (rail.connection == RAIL_FLOATING)
+    run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED,
+                "eine schwimmende Schiene wird mit Klemmen befestigt: Klemmen mit Schrauben angenommen, die "
+                "Kehlnähte werden nicht nachgewiesen"_cp);
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) Check_Rail_Welds(run);
 
@@ -832,15 +863,8 @@ int Normalise_Sections(Check_Run& run) {
   // line alone: the general line would name a fault of the profile that
   // is not there.
   // A throat of 0.1 mm or less is no weld: it is refused, not verified.
-  const unsigned verified = Verified_Flange_Welds(p);
-  const double verified_a = verified == ENTERED_THROAT_WELDS_BOTTOM ? g.a_u : g.a_o;
   int material_refused = 0;
-  // A refused throat is named by its refusal alone (Check_Flange_Welds).
-  const unsigned refused = verified == ENTERED_THROAT_WELDS_BOTTOM ? REFUSED_THROAT_BOTTOM
-                           : verified == ENTERED_THROAT_WELDS_TOP  ? REFUSED_THROAT_TOP
-                                                                   : 0;
-  const Entered_Section_Report report{run.list, 0, nullptr, &material_refused,
-                                      verified_a > FLANGE_WELD_NO_THROAT ? verified : refused};
+  const Entered_Section_Report report{run.list, 0, nullptr, &material_refused, Entered_Throat_Welds(p)};
   if (Check_Entered_Cross_Section(&g, report)) {
     if (!material_refused) run.Report(E11, Line_Form::ALARM);
     return 1;

@@ -44,6 +44,7 @@
 // nor given a throat above 0.1 mm, and a negative detail category of a
 // notch point in use.  Every correction of an entered value that the
 // edition computes with (the fastening of a flat bar, an A or an F rail,
+// the welds of a floating rail, which is held by clamps,
 // the width of a flat bar or special rail read below 30 mm, the loaded
 // flange, the patch loading's place, a cut-out below its fillet
 // or weld, the stiffener counts, a girder flange thickness below 0.001 mm that the

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "crane_runway/fatigue_parameters.h"
 #include "crane_runway/fatigue_work.h"
+#include "crane_runway/notch_case_table.h"
+#include "crane_runway/notch_point_sides.h"
+#include "crane_runway/notch_point_stresses.h"
 #include "crane_runway/notch_point_verification.h"
+#include "crane_runway/notch_points.h"
+#include "output/list_text_writer.h"
 #include "output/print_settings.h"
 #include "output/utilisation.h"
+#include "output/verdict_markers.h"
+#include "platform/cp850_text.h"
 #include "shell/environment_services.h"
 
 // The notch points are generated in notch_points.cpp, the parameters and
@@ -51,6 +60,44 @@ int Printed_Point(const Fatigue_Work_Record& work, const Fatigue_Block& block) {
   return largest >= 0 ? largest : 0;
 }
 
+// A point as the failure of the points beyond the limit names it: its
+// place and coordinates.
+std::string Described_Point(int kind, int flags, double y, double z) {
+  const char* place = Notch_Point_Place(kind, flags);
+  return Formatted_List_Text("%s%s(y = %.1lf mm, z = %.1lf mm)", place, *place ? " " : "", y, z);
+}
+
+// The failure of a run whose points exceed what the stress evaluation
+// takes: the limit, the number of points and the points left out, those of
+// the block beyond the limit by their number and those the block could not
+// hold (beyond MAX_NOTCH_POINTS, which the generation cut) by their place.
+void Write_Points_Beyond_Limit(std::FILE* list, const Position_Record& p) {
+  if (!list) return;
+  const Fatigue_Block& block = p.fatigue_block;
+  const std::vector<Notch_Candidate> candidates = Notch_Point_Candidates(p);
+  const int cut = std::max(0, static_cast<int>(candidates.size()) - MAX_NOTCH_POINTS);
+  std::string text = Formatted_List_Text("%s: höchstens %d Kerbpunkte berechenbar, hier %d; nicht aufgenommen:"_cp,
+                                         NOTCH_STRESS_FAILURE, MAX_STRESSED_NOTCH_POINTS, block.point_count + cut);
+  const char* separator = " ";
+  for (int i = MAX_STRESSED_NOTCH_POINTS; i < block.point_count; ++i) {
+    const Notch_Point& point = block.points[i];
+    const int kind = point.kind >= 0 ? point.kind : point.other_side_kind;
+    text += separator + Formatted_List_Text("Pkt. %d ", i + 1) + Described_Point(kind, point.flags, point.y, point.z);
+    separator = ", ";
+  }
+  if (cut > 0) {
+    text += (block.point_count > MAX_STRESSED_NOTCH_POINTS ? " und" : "") +
+            Formatted_List_Text(" über die %d Punkte der Tabelle hinaus %d Punkte:"_cp, MAX_NOTCH_POINTS, cut);
+    const char* between = " ";
+    for (std::size_t k = MAX_NOTCH_POINTS; k < candidates.size(); ++k) {
+      const Notch_Candidate& c = candidates[k];
+      text += between + Described_Point(c.kind, c.flags, c.y, c.z);
+      between = ", ";
+    }
+  }
+  Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text.c_str(), Get_Red_Alarm_Marker());
+}
+
 }  // namespace
 
 int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int depth) {
@@ -77,14 +124,29 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
   const int count = work.point_count;
   for (int i = 0; i < count; ++i)
     if (!block.points[i].active || work.points[i].kind < 0) work.points[i].kind = NOTCH_NONE;
+  // More points than the stress evaluation takes: the run fails naming
+  // the limit and the points left out.
+  const bool beyond_limit = count > MAX_STRESSED_NOTCH_POINTS;
+  if (beyond_limit) {
+    Write_Points_Beyond_Limit(list, p);
+    work.failure = NOTCH_STRESS_FAILURE;
+  }
+  // With one side chosen, the other side's points whose ranges differ from
+  // their mirror points' are verified too.
+  const Notch_Point_Sides sides = beyond_limit ? Notch_Point_Sides{} : Choose_Notch_Point_Sides(&work, block);
 
   // 4. The verification; at the detail "maßgebender Kerbpunkt" a silent pass.
   const Print_Settings& settings = p.print_settings;
   const bool governing_only = settings.detail_level == DETAIL_GOVERNING;
   const int intermediate = settings.intermediate_results;
-  const int result = Verify_Notch_Points(&work, governing_only ? nullptr : list, depth, intermediate);
+  if (!governing_only) Write_Notch_Point_Sides_Line(list, sides);
+  const int result =
+      beyond_limit ? 1 : Verify_Notch_Points(&work, governing_only ? nullptr : list, depth, intermediate);
 
-  // 5. Each point's utilisation and its state, 6. the governing point.
+  // 5. Each point's utilisation and its state, 6. the governing point.  A
+  // point of the other side verified is a point of the run: it takes its
+  // kind, so that the pages and the final result show it.
+  for (int i : Other_Side_Points_Verified(sides)) block.points[i].kind = block.points[i].other_side_kind;
   for (int i = 0; i < count; ++i) {
     Notch_Point& point = block.points[i];
     point.utilisation = Point_Utilisation(point.utilisation, work.points[i]);
@@ -114,12 +176,18 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     point.y = point.z = 0.0;
   }
 
-  // 8. The governing point alone, at standard depth.
-  if (governing_only && list && count > 0) {
+  // 8. The governing point alone, at standard depth; beside it every point
+  // whose stress range exceeded its limit, so that the list names why the
+  // run failed.
+  if (governing_only && list && count > 0 && !beyond_limit) {
+    Write_Notch_Point_Sides_Line(list, sides);
     const int shown = Printed_Point(work, block);
-    for (int i = 0; i < count; ++i)
-      if (i != shown) work.points[i].kind = NOTCH_NONE;
-    if (work.points[shown].kind >= 0) Verify_Notch_Points(&work, list, 1, intermediate);
+    bool listed = false;
+    for (int i = 0; i < count; ++i) {
+      if (i != shown && !work.points[i].range_exceeded) work.points[i].kind = NOTCH_NONE;
+      listed = listed || work.points[i].kind >= 0;
+    }
+    if (listed) Verify_Notch_Points(&work, list, 1, intermediate);
   }
   return result;
 }

@@ -10,17 +10,21 @@
 // Rebuilds the notch points of the fatigue block from the girder (double-T
 // sections only; other girders keep the count with every point of kind
 // NOTCH_NONE), its transverse stiffeners, its longitudinal web stiffeners
-// and, on a crane-runway girder, the rail or the wheel on the bottom flange,
-// at most MAX_NOTCH_POINTS (a group beyond them is cut), with their
-// categories and references (Assign_Notch_Categories, notch_points.h).  A
-// new point at the place and with the flags of a previous one (within
-// 0.001 mm) keeps its on/off state and, with the built-in categories off,
-// its categories; with "maßgebende Kerbpunkte" only the governing points of
-// each group are on; with one side chosen the other side's points get kind
-// NOTCH_NONE.  The points are then those of the run's input
-// (points_of_run 1).  0; 1 when the work record cannot be built (the points
-// then have no categories, and points_of_run is 0).  The input check sets
-// γ_Mf first.
+// and, on a crane-runway girder, the rail or the wheel on the bottom flange
+// (the flange's upper face under the wheel and its underside below every
+// upper-face point that takes the flange's local bending: under the wheel,
+// at the tips and, rolled, below the web's fillet), at most
+// MAX_NOTCH_POINTS (a group beyond them is cut), with their categories and
+// references (Assign_Notch_Categories, notch_points.h) and, with transverse
+// stiffeners, their attachment length (stiffener_attachment).  A new point
+// at the place and with the flags of a previous one (within 0.001 mm) keeps
+// its on/off state and, with the built-in categories off, its categories;
+// with "maßgebende Kerbpunkte" only the governing points of each group are
+// on; with one side chosen the other side's points get kind NOTCH_NONE,
+// their kind kept as other_side_kind for the run.  The points are then
+// those of the run's input (points_of_run 1).  0; 1 when the work record
+// cannot be built (the points then have no categories, and points_of_run
+// is 0).  The input check sets γ_Mf first.
 int Generate_Notch_Points(Position_Record* position);
 
 // The "Parameter" section of the input protocol for the fatigue edition:
@@ -50,10 +54,26 @@ void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list);
 // governing_point (from 1; -1 none) follow in point order, the first failed
 // point governing (as the final result's point); the entries from point_count on are
 // reset (active, U 0, not verified, kind NOTCH_NONE, flags, y, z 0).
+// With one side chosen ("linksseitig", "rechtsseitig"), every point of the
+// other side that is switched on is verified as well where its stress
+// ranges or utilisations differ from its mirror point's, or where it has
+// no mirror point (Choose_Notch_Point_Sides, notch_point_sides.h); such a
+// point takes its kind back in the block.  A purple line before the
+// verification says which (Write_Notch_Point_Sides_Line), at every depth
+// and at the detail "maßgebender Kerbpunkt".  A block of more points than
+// the stress evaluation takes (MAX_STRESSED_NOTCH_POINTS, every point
+// counting) is not verified: the red line "Fehler bei der Berechnung der
+// Spannungen in den Kerbpunkten: höchstens 49 Kerbpunkte berechenbar, hier
+// 52; nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = ..., z = ...) und
+// über die 50 Punkte der Tabelle hinaus 2 Punkte: ..." names the limit and
+// the points left out, those the block could not hold among them
+// (Notch_Point_Candidates), and the run returns 1.
 // `depth` is the print depth (0 to 2); the position's print settings give
 // the intermediate results and the detail "maßgebender Kerbpunkt", at which
 // the points are verified silently and the first failed point, else the
-// first of the largest U, is then verified alone with the list at depth 1.  0; 1 when the verification was
+// first of the largest U, is then verified alone with the list at depth 1,
+// together with every point whose stress range exceeded its limit (their
+// check lines and the failure line name why the run failed).  0; 1 when the verification was
 // not carried out (section values, stresses, a stress range above its
 // limit): max_utilisation is then failed (Fail_Fatigue_Result) with the
 // reason its list line gives; the points' results are written back in

@@ -34,7 +34,9 @@ inline constexpr int GOVERNING_Z = 1;
 inline constexpr int GOVERNING_Y = 2;
 inline constexpr int GOVERNING_TAU = 3;
 inline constexpr int GOVERNING_INTERACTION = 4;
-inline constexpr int GOVERNING_SLOTS = 5;
+inline constexpr int GOVERNING_PRINCIPAL = 5;  // the range of the principal stress at the web ends of a
+                                               // transverse stiffener (held in U_x), apart from U_x
+inline constexpr int GOVERNING_SLOTS = 6;
 
 // One notch point of the work record: where it lies, its detail categories
 // at 2·10⁶ cycles and the results of its verification.
@@ -48,7 +50,8 @@ struct Fatigue_Work_Point {
   double delta_sigma_z_C = 0.0;       // category, vertical normal stress from wheel loads
   double delta_tau_C = 0.0;           // category, shear stress
   double spare = 0.0;
-  double range_sigma_x = 0.0;         // stress ranges of the verification
+  double range_sigma_x = 0.0;         // stress ranges of the verification (range_sigma_x: at the web
+                                      // ends of a transverse stiffener the principal stress's range)
   double range_sigma_z = 0.0;
   double range_sigma_y = 0.0;
   double range_tau = 0.0;
@@ -77,6 +80,8 @@ struct Fatigue_Work_Point {
                                       // computed (a category and a stress range that counts, or a U above
                                       // 0.001), however small that U; none for a failed point; set by the
                                       // verification
+  int range_exceeded = 0;             // 1: a stress range of the point exceeds its limit (EN 1993-1-9
+                                      // 8(1)), which fails the verification; set by the verification
 };
 
 // The state of a work point's verification (NOTCH_VERIFIED ..,
@@ -155,8 +160,8 @@ struct Fatigue_Work_Record {
   int mean_stress_effect = 0;         // copies of the block's switches
   int check_stress_ranges = 0;
   double max_component_utilisation = 0.0;  // largest U of any component at any point
-  int governing[GOVERNING_SLOTS] = {-1, -1, -1, -1, -1};  // point index of the largest U_x, U_z, U_y,
-                                      // U_tau, U_i; -1 none
+  int governing[GOVERNING_SLOTS] = {-1, -1, -1, -1, -1, -1};  // point index of the largest U_x, U_z,
+                                      // U_y, U_tau, U_i and principal-stress U; -1 none
   const char* failure = nullptr;      // why the verification was not carried out, as its list line says
                                       // (static text, code page 850); none when it was
   int spare_flag = 0;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "crane_runway/fatigue_verification.h"
+#include "crane_runway/notch_points.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/output_list_file.h"
 #include "platform/oli_layout.h"
@@ -20,22 +24,9 @@ constexpr int VALUE_WIDTH = 8;              // characters of a value column
 bool Is_Listed(const Notch_Point& point) { return point.kind >= 0 && point.active == 1; }
 
 // Where the point lies, as the location column shows it (22 characters).
-const char* Location_Text(const Notch_Point& point) {
-  switch (point.kind) {
-    case NOTCH_GIRDER:
-      if (point.flags & NOTCH_WEB) return "  am Trägersteg       "_cp;
-      if (point.flags & NOTCH_TOP_FLANGE) return "  am Obergurt         ";
-      if (point.flags & NOTCH_BOTTOM_FLANGE) return "  am Untergurt        ";
-      return "";
-    case NOTCH_TRANSVERSE_STIFFENER:
-      return "  infolge Quersteife  ";
-    case NOTCH_LONGITUDINAL_STIFFENER:
-      return "  infolge Längssteife "_cp;
-    case NOTCH_CRANE_RUNWAY:
-      return "  infolge Kranbahn    ";
-    default:
-      return "";
-  }
+std::string Location_Text(const Notch_Point& point) {
+  const char* place = Notch_Point_Place(point.kind, point.flags);
+  return *place ? Formatted_List_Text("  %-20s", place) : std::string();
 }
 
 // A value of the table, "%.1lf" right-aligned in its column of 8
@@ -45,7 +36,56 @@ void Write_Value_Cell(std::FILE* list, double value) {
   Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text.c_str()), text.c_str());
 }
 
+// A point of a transverse stiffener, on a flange or at the stiffener's
+// weld ends on the web, whose normal-stress category the built-in table
+// takes by the stiffener's attachment length.
+bool Takes_Attachment_Category(const Notch_Point& point) {
+  return point.kind == NOTCH_TRANSVERSE_STIFFENER && point.delta_sigma_x_C > CATEGORY_PRESENT;
+}
+
+// The attachment length of the transverse stiffeners' points with its
+// limit and the category it gives (EN 1993-1-9 Table 8.4 detail 7);
+// beyond the table's 80 mm, that the detail lies beyond it and the
+// category taken.
+void Write_Attachment_Line(std::FILE* list, const Stiffener_Attachment& s) {
+  const char* dot = Multiplication_Dot;
+  const double category = Transverse_Attachment_Category(s.l);
+  const bool up_to_first_limit = category == 80.0;
+  const bool beyond_table = !up_to_first_limit && s.l > TRANSVERSE_ATTACHMENT_LIMIT_71;
+  const double limit = beyond_table ? TRANSVERSE_ATTACHMENT_LIMIT_71 : TRANSVERSE_ATTACHMENT_LIMIT_80;
+  const List_Relation relation = Maximum_Relation(s.l, limit, up_to_first_limit, false);
+  // l with the operands that give it again, on its side of the limit.
+  const auto length = [](const std::vector<double>& x) { return x[0] + 2.0 * std::numbers::sqrt2 * x[1]; };
+  const Formed_Texts t = Format_Formed_Against_Limit(length, {s.t_s, s.a}, relation, limit, 1, 0, 1);
+  Write_List_Text(list, "%sQuersteifen: l = t╬\\s╬r + 2%s2╬/0.5╬r%sa╬\\st,f╬r = %s + 2%s2╬/0.5╬r%s%s = %s mm %s %s mm"_cp,
+                  List_Line_Prefix, dot, dot, t.operands[0].c_str(), dot, dot, t.operands[1].c_str(), t.value.c_str(),
+                  List_Relation_Sign(relation), Formatted_List_Text("%.0lf", limit).c_str());
+  if (beyond_table)
+    Write_List_Text(list, ": außerhalb EC 3-1-9, Tab. 8.4, Kerbfall 7 (l ≤ 80 mm), angesetzt Δσ╬\\x,Rd╬r = %.0lf N/mm²\n"_cp,
+                    category);
+  else
+    Write_List_Text(list, "  →  Δσ╬\\x,Rd╬r = %.0lf N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)\n"_cp, category);
+}
+
 }  // namespace
+
+const char* Notch_Point_Place(int kind, int flags) {
+  switch (kind) {
+    case NOTCH_GIRDER:
+      if (flags & NOTCH_WEB) return "am Trägersteg"_cp;
+      if (flags & NOTCH_TOP_FLANGE) return "am Obergurt";
+      if (flags & NOTCH_BOTTOM_FLANGE) return "am Untergurt";
+      return "";
+    case NOTCH_TRANSVERSE_STIFFENER:
+      return "infolge Quersteife";
+    case NOTCH_LONGITUDINAL_STIFFENER:
+      return "infolge Längssteife"_cp;
+    case NOTCH_CRANE_RUNWAY:
+      return "infolge Kranbahn";
+    default:
+      return "";
+  }
+}
 
 void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
   if (!list || !block) return;
@@ -53,7 +93,7 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
   const int count = std::clamp(b.point_count, 0, MAX_NOTCH_POINTS);
   const bool standard = b.standard_notch_cases == 1;
   int listed = 0;
-  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false;
+  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false, attachment = false;
   for (int i = 0; i < count; ++i) {
     const Notch_Point& point = b.points[i];
     if (!Is_Listed(point)) continue;
@@ -63,6 +103,7 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     column_z = column_z || std::fabs(point.delta_sigma_z_C) > CATEGORY_PRESENT;
     weld = weld || (point.flags & NOTCH_WELD);
     raised = raised || (point.flags & NOTCH_RAISED_SIGMA_Z);
+    attachment = attachment || (standard && Takes_Attachment_Category(point));
   }
   const int columns = column_x + column_tau + column_z;
 
@@ -99,20 +140,23 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     if (column_x) Write_Value_Cell(list, point.delta_sigma_x_C);
     if (column_tau) Write_Value_Cell(list, point.delta_tau_C);
     if (column_z) Write_Value_Cell(list, point.delta_sigma_z_C);
-    Print_If_File(list, "%s", Location_Text(point));
+    Print_If_File(list, "%s", Location_Text(point).c_str());
     if (standard) Print_If_File(list, "%-30s", point.table_reference);
     Print_If_File(list, "\n");
   }
   Write_Table_Block_End(list);
   OLI_setYPositionCM(list, 1, TABLE_RAISE_CM);
 
-  if (!weld && !raised) return;
+  if (!weld && !raised && !attachment) return;
   Set_Text_Style(TEXT_STYLE_SMALL);
-  Write_List_Text(list, "%s", List_Line_Prefix);
-  if (weld) Write_List_Text(list, "°: Nachweis der Schweißnaht"_cp);
-  if (weld && raised) Write_List_Text(list, ",  ");
-  if (raised) Write_List_Text(list, "*: Kerbspannung Δσ╬\\z,Rd╬r╬S um eine Kategorie erhöht"_cp);
-  Write_List_Text(list, "\n");
+  if (weld || raised) {
+    Write_List_Text(list, "%s", List_Line_Prefix);
+    if (weld) Write_List_Text(list, "°: Nachweis der Schweißnaht"_cp);
+    if (weld && raised) Write_List_Text(list, ",  ");
+    if (raised) Write_List_Text(list, "*: Kerbspannung Δσ╬\\z,Rd╬r╬S um eine Kategorie erhöht"_cp);
+    Write_List_Text(list, "\n");
+  }
+  if (attachment) Write_Attachment_Line(list, b.stiffener_attachment);
   Set_Text_Style(TEXT_STYLE_RUNNING);
 }
 

@@ -1,7 +1,8 @@
 // The table of the notch points in the output list: number, coordinates,
 // the detail categories Δσ_x,Rd, Δτ_Rd and Δσ_z,Rd at 2·10⁶ cycles, where
 // the point lies and, with the built-in categories, the EN 1993-1-9 table
-// reference; below it the notes on weld points and raised categories.
+// reference; below it the notes on weld points and raised categories and
+// the attachment length of the transverse stiffeners.
 // Print_Notch_Cases (fatigue_verification.h) is the driver's entry.
 #pragma once
 
@@ -13,5 +14,19 @@
 // on, numbered by their place in the block, with a column for each category
 // that one of them has (above 0.001 in magnitude), as a table block of the
 // list; then the footnote line when a listed point is a weld point ("°") or
-// has a raised vertical category ("*").  Nothing without a list or block.
+// has a raised vertical category ("*"), and, with the built-in categories
+// and a listed point of a transverse stiffener, the line of its
+// attachment length (the block's stiffener_attachment) with its limit and
+// the category it gives:
+//   "Quersteifen: l = t_s + 2·2^0.5·a_st,f = 30.0 + 2·2^0.5·8.0 = 52.6 mm
+//   > 50 mm  →  Δσ_x,Rd = 71 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)",
+// beyond 80 mm "... = 95.3 mm > 80 mm: außerhalb EC 3-1-9, Tab. 8.4,
+// Kerbfall 7 (l ≤ 80 mm), angesetzt Δσ_x,Rd = 71 N/mm²".  Nothing without
+// a list or block.
 void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list);
+
+// The place of a notch point as the table's location column names it,
+// without blanks: "am Trägersteg", "am Obergurt", "am Untergurt" (a girder
+// point by its location bit), "infolge Quersteife", "infolge Längssteife",
+// "infolge Kranbahn"; empty for another (code page 850, static text).
+const char* Notch_Point_Place(int kind, int flags);

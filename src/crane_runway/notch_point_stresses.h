@@ -5,6 +5,15 @@
 #pragma once
 
 #include "crane_runway/fatigue_work.h"
+#include "cross_sections/stiffened_section.h"
+
+// The notch points the stress evaluation takes, every point of the block
+// counting (one stress point each, a point of no kind too).
+inline constexpr int MAX_STRESSED_NOTCH_POINTS = STRESS_POINT_SLOTS - 1;
+
+// The list's words for stresses that could not be computed at the notch
+// points (code page 850 as written: no character outside ASCII).
+inline constexpr const char* NOTCH_STRESS_FAILURE = "Fehler bei der Berechnung der Spannungen in den Kerbpunkten";
 
 // The section values (A, centroid, second moments, ...) of the girder
 // together with the work record's web stiffeners, computed into `section`

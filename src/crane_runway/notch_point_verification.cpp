@@ -54,7 +54,7 @@ constexpr int WELD_OR_BOLT = NOTCH_WELD | NOTCH_BOLT;
 // Why the verification or a point gives no utilisation, in the list's
 // words; the fatigue pages give them as the reason of "nicht ermittelt".
 constexpr const char* SECTION_VALUES_FAILURE = "Querschnittswerte nicht ermittelbar";
-constexpr const char* STRESS_FAILURE = "Fehler bei der Berechnung der Spannungen in den Kerbpunkten";
+constexpr const char* STRESS_FAILURE = NOTCH_STRESS_FAILURE;
 constexpr const char* RANGE_FAILURE =
     "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp;
 constexpr const char* NET_SECTION_FAILURE = "Nettoquerschnitt des Obergurts nicht ermittelbar";
@@ -93,22 +93,180 @@ Columns Find_Columns(const Fatigue_Work_Record& w) {
   return c;
 }
 
+// Whether a point of the web lies at the top flange's junction: above the
+// web's middle.
+bool At_Top_Junction(const Cross_Section& g, const Fatigue_Work_Point& p) {
+  return p.z <= (g.t_fo + g.h - g.t_fu) / 2.0;
+}
+
 // The throat of the flange-to-web junction a girder's weld point lies at:
 // a_o at the top flange, a_u at the bottom one (a through-welded junction
 // has t_w/2 from the section check).
 double Junction_Throat(const Cross_Section& g, const Fatigue_Work_Point& p) {
-  const double web_middle = (g.t_fo + g.h - g.t_fu) / 2.0;
-  return p.z <= web_middle ? g.a_o : g.a_u;
+  return At_Top_Junction(g, p) ? g.a_o : g.a_u;
 }
 
 // The three local-stress entries of point i.
 double& Local(Fatigue_Work_Record& w, int slot, int i) { return w.local_stresses[slot + i]; }
+double Local(const Fatigue_Work_Record& w, int slot, int i) { return w.local_stresses[slot + i]; }
 
 void Fail_Point(Fatigue_Work_Point& p, int failure) {
   if (p.failure == NOTCH_FAILURE_NONE) p.failure = failure;
   p.U_x = p.U_z = p.U_tau = UTILISATION_FAILED;
   p.U_i = 0.0;
   p.verified_components = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The wheel's local shear in the throats of the flange-to-web welds
+
+// Whether the point is a weld point of the girder's flange-to-web junction
+// that the wheel stands on: the top junction under a wheel on the top
+// flange.  (A wheel on the bottom flange hangs on its flange, whose local
+// bending is verified at the flange's points.)
+bool Weld_At_Loaded_Junction(const Fatigue_Work_Record& w, const Cross_Section& g, const Fatigue_Work_Point& p) {
+  return p.kind == NOTCH_GIRDER && (p.flags & NOTCH_WELD) && Wheel_On_Top(w) && At_Top_Junction(g, p);
+}
+
+// The wheel's shear in each of the two throats of the loaded junction:
+// the throats carry the wheel's vertical stress -F/(2·a·s_w) (the one the
+// list gives "an der Schweißnaht"), and with it the local shear
+// τ_o,w = 0.2·F/(2·a·s_w) (EN 1993-6 5.7.1(3)), already per throat, with
+// the junction's throat a as entered.  Written into the point's shear entry
+// of local_stresses, which the shear range takes twice as at every point
+// under the wheel.  1 when the throats' area 2·a·s_w is 0.001 mm² or less
+// (the point fails), else 0.
+int Take_Weld_Local_Shear(Fatigue_Work_Record& w, int i, double throat, double s_w) {
+  const double area = 2.0 * throat * s_w;
+  if (!(area > PRESENT)) {
+    Fail_Point(w.points[i], NOTCH_FAILURE_LOAD_AREA);
+    return 1;
+  }
+  Local(w, LOCAL_SHEAR, i) = LOCAL_SHEAR_RATIO * w.wheel_load / area;
+  return 0;
+}
+
+// A shear range holding a local stress of the wheel takes the next higher
+// crane class's λ_τ+ on the whole range, as at the web toe under the
+// wheel: every point under the wheel (NOTCH_WHEEL_STRESSES) and a weld
+// point of the loaded junction with its local shear.
+bool Shear_Takes_Next_Class(const Fatigue_Work_Record& w, int i) {
+  return (w.points[i].flags & NOTCH_WHEEL_STRESSES) || Local(w, LOCAL_SHEAR, i) != 0.0;
+}
+
+// ---------------------------------------------------------------------------
+// The principal stress at the web ends of a transverse stiffener
+
+// The transverse stiffener's weld ends on the web (EN 1993-1-9 Table 8.4
+// detail 7, the stiffener terminating in the web): the point's normal-stress
+// category (delta_sigma_x_C) is verified against the range of the principal
+// stress in the web, held in range_sigma_x and U_x.
+bool Is_Principal_Stress_Point(const Fatigue_Work_Point& p) {
+  return p.kind == NOTCH_TRANSVERSE_STIFFENER && (p.flags & NOTCH_WEB) != 0;
+}
+
+// The subscript of a point's normal-stress range in the list: 1 for the
+// principal stress, x for the longitudinal one.
+const char* Normal_Stress_Subscript(const Fatigue_Work_Point& p) { return Is_Principal_Stress_Point(p) ? "1" : "x"; }
+
+// The format of a value of the point's normal-stress range in a row, "Δσ"
+// with the point's subscript and `index` after it (",Ed", ",f", ",Rd,f").
+std::string Normal_Range_Format(const Fatigue_Work_Point& p, const char* index) {
+  return "ú╠╬\\"_cp + std::string(Normal_Stress_Subscript(p)) + index + "╬r = %.1lf N/mm²"_cp;
+}
+
+// The range of the principal stress and the pair of combinations that
+// gives it.
+struct Principal_Range {
+  double range = 0.0;       // N/mm²
+  int first = -1;           // the two combinations, from 0, first < second; -1 none
+  int second = -1;
+  double d_sigma = 0.0;     // |σ_x,first - σ_x,second|, N/mm²
+  double d_tau = 0.0;       // |τ_xz,first - τ_xz,second|, N/mm²
+};
+
+// The largest difference over the directions θ of the web's plane of the
+// normal stress σ_n(θ) = σ_x·cos²θ + τ_xz·sin 2θ (the section's forces give
+// no vertical stress) between two stress states that differ by Δσ and Δτ:
+// the principal stress of the difference, |Δσ|/2 + √((Δσ/2)² + Δτ²).
+double Principal_Of_Difference(double d_sigma, double d_tau) {
+  return std::fabs(d_sigma) / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+}
+
+// The range of the principal stress in the web at point i: the largest
+// range of the normal stress over the directions of the web's plane, over
+// all combinations, formed from the stress states of the combinations
+// (never from the separate ranges of σ_x and τ_xz, which two different
+// pairs of combinations may give).  For combinations of one load pattern
+// it is the range of the principal stress.  The largest range over θ is
+// the largest Principal_Of_Difference over the pairs of combinations; that
+// expression is a norm of (Δσ, Δτ), so a pair of corners of the convex hull
+// of the points (σ_x,k, τ_xz,k) attains it, and only those pairs are
+// compared.  With fewer than two combinations the range is 0.
+Principal_Range Web_Principal_Stress_Range(const Fatigue_Work_Record& w, int i) {
+  const int n = static_cast<int>(w.combinations.size());
+  const auto sigma = [&](int k) { return w.combinations[static_cast<std::size_t>(k)].sigma[i]; };
+  const auto tau = [&](int k) { return w.combinations[static_cast<std::size_t>(k)].tau[i]; };
+  std::vector<int> order(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) order[static_cast<std::size_t>(k)] = k;
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return sigma(a) < sigma(b) || (sigma(a) == sigma(b) && (tau(a) < tau(b) || (tau(a) == tau(b) && a < b)));
+  });
+  // The corners of the hull (Andrew's monotone chain), counter-clockwise.
+  const auto turn = [&](int o, int a, int b) {
+    return (sigma(a) - sigma(o)) * (tau(b) - tau(o)) - (tau(a) - tau(o)) * (sigma(b) - sigma(o));
+  };
+  std::vector<int> hull;
+  if (n <= 2) {
+    hull = order;
+  } else {
+    hull.reserve(2 * static_cast<std::size_t>(n));
+    for (int k : order) {
+      while (hull.size() >= 2 && turn(hull[hull.size() - 2], hull.back(), k) <= 0.0) hull.pop_back();
+      hull.push_back(k);
+    }
+    const std::size_t lower = hull.size() + 1;
+    for (int t = n - 2; t >= 0; --t) {
+      const int k = order[static_cast<std::size_t>(t)];
+      while (hull.size() >= lower && turn(hull[hull.size() - 2], hull.back(), k) <= 0.0) hull.pop_back();
+      hull.push_back(k);
+    }
+    hull.pop_back();  // the first corner again
+  }
+  Principal_Range best;
+  for (std::size_t a = 0; a < hull.size(); ++a) {
+    for (std::size_t b = a + 1; b < hull.size(); ++b) {
+      const double d_sigma = std::fabs(sigma(hull[a]) - sigma(hull[b]));
+      const double d_tau = std::fabs(tau(hull[a]) - tau(hull[b]));
+      const double range = Principal_Of_Difference(d_sigma, d_tau);
+      if (!(range > best.range)) continue;
+      best = {range, std::min(hull[a], hull[b]), std::max(hull[a], hull[b]), d_sigma, d_tau};
+    }
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------
+// The transverse range of a bottom flange under the wheel
+
+// Whether the wheel on the bottom flange of a crane-runway girder bends the
+// flange across (σ_uy of EN 1993-6 5.8 at some point of the flange): no
+// point has a category for that range, so its fatigue is not verified here.
+bool Transverse_Range_Present(const Fatigue_Work_Record& w) {
+  if (!w.wheel_on_bottom_flange || !w.has_crane_rail) return false;
+  for (int k = 3; k < 6; ++k)
+    if (std::fabs(w.bottom_flange_stresses[k]) > PRESENT) return true;
+  return false;
+}
+
+// The note that the fatigue of the bottom flange's transverse range is not
+// verified here, written in the fatigue chapter at every print depth
+// whenever that range is present.
+void Write_Transverse_Range_Note(const Fatigue_Work_Record& w, std::FILE* list) {
+  if (!list || !Transverse_Range_Present(w)) return;
+  Write_Purple_Note_Line(list, "Die Querbiegespannungen ╠╬\\uy╬r des Untergurts unter dem Rad (ú╠╬\\y,Ed╬r = "
+                               "|╠╬\\uy╬r|) werden auf Ermüdung hier nicht nachgewiesen, sie sind gesondert "
+                               "nachzuweisen"_cp);
 }
 
 // The components of the built-in table that have no category of the
@@ -136,7 +294,8 @@ std::string Failure_Text(const Fatigue_Work_Record& w, const Fatigue_Work_Point&
     case NOTCH_FAILURE_CATEGORY: {
       std::string text = "Kerbfall";
       const char* separator = " ";
-      for (const auto& [bit, symbol] : {std::pair{NOTCH_COMPONENT_SIGMA_X, "ú╠╬\\x,C╬r"_cp},
+      const std::string normal = "ú╠╬\\"_cp + std::string(Normal_Stress_Subscript(p)) + ",C╬r"_cp;
+      for (const auto& [bit, symbol] : {std::pair{NOTCH_COMPONENT_SIGMA_X, normal.c_str()},
                                         std::pair{NOTCH_COMPONENT_SIGMA_Z, "ú╠╬\\z,C╬r"_cp},
                                         std::pair{NOTCH_COMPONENT_TAU, "úÍ╬\\C╬r"_cp}}) {
         if (!(p.missing_categories & bit)) continue;
@@ -185,6 +344,23 @@ class Check_Lines {
   bool started_ = false;
 };
 
+// The check of a normal-stress range against 1.5·f_y (EN 1993-1-9 8(1)):
+// true when the range exceeds the limit by more than 0.1 N/mm², with a list
+// its red line; at depth 2 (show_passing) the line of a range above 0.001
+// that holds.  `subscript` names the range (x, 1 for the principal stress,
+// y for the transverse one).
+bool Check_Normal_Range(std::FILE* list, Check_Lines& lines, bool show_passing, const char* subscript, double range,
+                        double limit) {
+  const bool failed = range > limit + RANGE_LIMIT_MARGIN;
+  if (!list || !(failed || (show_passing && range > PRESENT))) return failed;
+  lines.Next_Line();
+  const Relation_Line r =
+      Format_Relation(range, failed ? List_Relation::greater : List_Relation::less_equal, limit, 1, 1);
+  Write_List_Text(list, "╬tú╠╬\\%s,Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r = %s N/mm²  %s\n"_cp, subscript, r.value.c_str(),
+                  r.sign, Multiplication_Dot, r.limit.c_str(), failed ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
+  return failed;
+}
+
 // One verification line of a component: λ·range, the relation, the
 // permissible range Δσ_C/γ_Mf, U and its marker.
 // The range against the permissible range as the two are, with the digits
@@ -217,7 +393,8 @@ bool Component_Verified(const Fatigue_Work_Point& p, Component c) {
 void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigue_Work_Point& p, Component c) {
   switch (c) {
     case Component::X:
-      Write_Component_Line(list, "╠"_cp, "x", p.lambda_range_sigma_x, p.delta_sigma_x_C, w.gamma_Mf, p.U_x);
+      Write_Component_Line(list, "╠"_cp, Normal_Stress_Subscript(p), p.lambda_range_sigma_x, p.delta_sigma_x_C,
+                           w.gamma_Mf, p.U_x);
       return;
     case Component::TAU: {
       // The shear range has no axis subscript.
@@ -237,6 +414,7 @@ void Write_Component(std::FILE* list, const Fatigue_Work_Record& w, const Fatigu
 double Slot_U(const Fatigue_Work_Point& p, int slot) {
   switch (slot) {
     case GOVERNING_X:
+    case GOVERNING_PRINCIPAL:
       return p.U_x;
     case GOVERNING_Z:
       return p.U_z;
@@ -251,11 +429,14 @@ double Slot_U(const Fatigue_Work_Point& p, int slot) {
 
 // Whether the verification computed the U of a governing slot at the point:
 // a component's by verified_components (U_y never: no point has a
-// transverse category), the interaction's where one was formed.
+// transverse category; U_x apart at the points of the principal stress),
+// the interaction's where one was formed.
 bool Slot_Verified(const Fatigue_Work_Point& p, int slot) {
   switch (slot) {
     case GOVERNING_X:
-      return Component_Verified(p, Component::X);
+      return !Is_Principal_Stress_Point(p) && Component_Verified(p, Component::X);
+    case GOVERNING_PRINCIPAL:
+      return Is_Principal_Stress_Point(p) && Component_Verified(p, Component::X);
     case GOVERNING_Z:
       return Component_Verified(p, Component::Z);
     case GOVERNING_TAU:
@@ -423,6 +604,13 @@ bool Has_Range(const Fatigue_Work_Point& p) {
          p.range_tau > PRESENT;
 }
 
+// Whether a point's row shows its normal-stress range: with its category,
+// when some combination has a normal force or moment, and at the points of
+// the principal stress always (shear alone gives one there).
+bool Shows_Normal_Range(const Columns& columns, const Fatigue_Work_Point& p) {
+  return (columns.x || Is_Principal_Stress_Point(p)) && p.delta_sigma_x_C > PRESENT;
+}
+
 // A value with its text when its column and category are present and it
 // is above 0.001; `first` says whether one was written on this row yet.
 void Write_Row_Value(std::FILE* list, bool* first, bool shown, double value, const char* format) {
@@ -441,7 +629,7 @@ void Write_Combination_Stresses(const Chapter_Context& r, const Columns& columns
     const Fatigue_Combination& c = r.w.combinations[static_cast<std::size_t>(k)];
     if (k > 0) Write_List_Text(list, "\n%s╬t╬t╬t"_cp, List_Line_Prefix);
     Write_List_Text(list, "╬t%d:"_cp, k + 1);
-    if (columns.x && p.delta_sigma_x_C > PRESENT) Write_List_Text(list, "╬t╠╬\\x╬r = %.1lf N/mm²"_cp, c.sigma[i]);
+    if (Shows_Normal_Range(columns, p)) Write_List_Text(list, "╬t╠╬\\x╬r = %.1lf N/mm²"_cp, c.sigma[i]);
     if (p.delta_tau_C > PRESENT) Write_List_Text(list, "╬tÍ╬\\xz╬r = %.1lf N/mm²"_cp, c.tau[i]);
   }
   if (listed < count) Write_List_Text(list, "\n%s╬t╬t╬t╬t...\n"_cp, List_Line_Prefix);
@@ -471,6 +659,38 @@ std::string Vertical_Range_Formula(const Fatigue_Work_Record& w, const Fatigue_W
   }
 }
 
+// The pair of combinations that gives the principal stress's range at
+// point i, with the differences of its stresses, beside the range.
+void Write_Principal_Pair(std::FILE* list, const Fatigue_Work_Record& w, int i) {
+  const Principal_Range range = Web_Principal_Stress_Range(w, i);
+  if (range.first < 0) return;
+  Write_List_Text(list, " (Lk %d, %d: |ú╠╬\\x╬r| = %.1lf N/mm², |úÍ╬\\xz╬r| = %.1lf N/mm²)"_cp, range.first + 1,
+                  range.second + 1, range.d_sigma, range.d_tau);
+}
+
+// Whether point i is a flange-to-web weld point whose shear range holds the
+// wheel's local shear in its throats.
+bool Weld_Local_Shear_Shown(const Fatigue_Work_Record& w, int i) {
+  const Fatigue_Work_Point& p = w.points[i];
+  return p.kind == NOTCH_GIRDER && (p.flags & NOTCH_WELD) && Local(w, LOCAL_SHEAR, i) != 0.0;
+}
+
+// The formula of the principal stress's range, once above the rows when a
+// point of the principal stress has a range.
+void Write_Principal_Formula(std::FILE* list, const Fatigue_Work_Record& w) {
+  bool shown = false;
+  for (int i = 0; i < w.point_count && !shown; ++i) {
+    const Fatigue_Work_Point& p = w.points[i];
+    shown = p.kind >= 0 && Is_Principal_Stress_Point(p) && p.delta_sigma_x_C > PRESENT && p.range_sigma_x > PRESENT;
+  }
+  if (!shown) return;
+  Write_List_Text(list,
+                  "%s╬Sú╠╬\\1,Ed╬r╬S = max über Lk i, j: |╠╬\\x,i╬r╬S - ╠╬\\x,j╬r╬S|/2 + ((╠╬\\x,i╬r╬S - "
+                  "╠╬\\x,j╬r╬S)²/4 + (Í╬\\xz,i╬r╬S - Í╬\\xz,j╬r╬S)²)╬/0.5╬r╬S  (Hauptspannung im Steg am Ende "
+                  "der Quersteifen)\n"_cp,
+                  List_Line_Prefix);
+}
+
 void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
   std::FILE* list = r.list;
   const Fatigue_Work_Record& w = r.w;
@@ -489,6 +709,7 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     if (columns.z) Write_List_Text(list, ",  ú╠╬\\z,Ed╬r╬S: je Punkt"_cp);
     Write_List_Text(list, "\n");
   }
+  Write_Principal_Formula(list, w);
   const bool unloaded = w.combinations.size() == 1 && !(w.wheel_load > PRESENT);
   bool first_row = true;
   for (int i = 0; i < w.point_count; ++i) {
@@ -505,9 +726,13 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     else
       Write_List_Text(list, "╬t"_cp);
     bool first = true;
-    Write_Row_Value(list, &first, columns.x && p.delta_sigma_x_C > PRESENT, p.range_sigma_x,
-                    "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp);
+    const bool normal = Shows_Normal_Range(columns, p);
+    Write_Row_Value(list, &first, normal, p.range_sigma_x, Normal_Range_Format(p, ",Ed").c_str());
+    if (normal && Is_Principal_Stress_Point(p) && p.range_sigma_x > PRESENT) Write_Principal_Pair(list, w, i);
     Write_Row_Value(list, &first, columns.tau && p.delta_tau_C > PRESENT, p.range_tau, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp);
+    if (Weld_Local_Shear_Shown(w, i) && columns.tau && p.delta_tau_C > PRESENT)
+      Write_List_Text(list, "  (2%sÍ╬\\o╬r an der Schweißnaht = %.1lf N/mm²)"_cp, Multiplication_Dot,
+                      2.0 * Local(w, LOCAL_SHEAR, i));
     const std::string vertical = "ú╠╬\\z,Ed╬r = "_cp + Vertical_Range_Formula(w, p) + " = %.1lf N/mm²"_cp;
     Write_Row_Value(list, &first, columns.z && p.delta_sigma_z_C > PRESENT, p.range_sigma_z, vertical.c_str());
     // The one weld of a staggered section takes the whole wheel while the
@@ -543,15 +768,16 @@ void Write_Fatigue_Ranges(const Chapter_Context& r, const Columns& columns) {
     first_row = false;
     Write_List_Text(list, "╬t"_cp);
     bool first = true;
-    const bool x = columns.x && p.delta_sigma_x_C > PRESENT;
+    const bool x = Shows_Normal_Range(columns, p);
     const bool tau = columns.tau && p.delta_tau_C > PRESENT;
     const bool z = columns.z && p.delta_sigma_z_C > PRESENT;
-    Write_Row_Value(list, &first, x, p.lambda_range_sigma_x, "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp);
+    Write_Row_Value(list, &first, x, p.lambda_range_sigma_x, Normal_Range_Format(p, ",f").c_str());
     Write_Row_Value(list, &first, tau, p.lambda_range_tau, "úÍ╬\\f╬r = %.1lf N/mm²"_cp);
     Write_Row_Value(list, &first, z, p.lambda_range_sigma_z, "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp);
-    // Which components took the next class's factors.
-    if (r.intermediate && (p.flags & NOTCH_WHEEL_STRESSES)) {
-      const bool next_tau = tau && p.lambda_range_tau > PRESENT;
+    // Which components took the next class's factors (λ·Δσ_z only under
+    // the wheel).
+    if (r.intermediate) {
+      const bool next_tau = tau && p.lambda_range_tau > PRESENT && Shear_Takes_Next_Class(w, i);
       const bool next_z = z && p.lambda_range_sigma_z > PRESENT;
       if (next_tau || next_z)
         Write_List_Text(list, "╬t(λ╬\\%s%s%s+╬r)"_cp, next_tau ? "Í"_cp : "", next_tau && next_z ? "," : "",
@@ -583,7 +809,7 @@ void Write_Permissible_Ranges(const Chapter_Context& r, const Columns& columns) 
       Write_List_Text(list, "╬t"_cp);
       if (category > PRESENT) Write_List_Text(list, format, category / w.gamma_Mf);
     };
-    value(p.delta_sigma_x_C, "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp);
+    value(p.delta_sigma_x_C, Normal_Range_Format(p, ",Rd,f").c_str());
     value(p.delta_tau_C, "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp);
     value(p.delta_sigma_z_C, "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp);
     Write_List_Text(list, "\n");
@@ -606,8 +832,10 @@ void Write_Verification(const Chapter_Context& r) {
       if (p.kind >= 0 && p.failure != NOTCH_FAILURE_NONE) Write_Failed_Point(list, w, i, p);
     }
     // Each component's governing point, then the interaction's.
-    const std::pair<int, Component> governing[] = {
-        {GOVERNING_X, Component::X}, {GOVERNING_TAU, Component::TAU}, {GOVERNING_Z, Component::Z}};
+    const std::pair<int, Component> governing[] = {{GOVERNING_X, Component::X},
+                                                   {GOVERNING_PRINCIPAL, Component::X},
+                                                   {GOVERNING_TAU, Component::TAU},
+                                                   {GOVERNING_Z, Component::Z}};
     for (const auto& [slot, component] : governing) {
       const int i = w.governing[slot];
       if (i < 0) continue;
@@ -711,6 +939,12 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       }
     }
 
+    // The wheel's local shear in the throats of the junction it stands on.
+    if (weld && Weld_At_Loaded_Junction(w, g, p)) {
+      failed += Take_Weld_Local_Shear(w, i, throat, s_w);
+      continue;
+    }
+
     // Local stresses of the wheel.
     if (!(p.flags & NOTCH_WHEEL_STRESSES)) continue;
     if (Wheel_On_Top(w)) {
@@ -777,12 +1011,13 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;
       Local(w, LOCAL_SHEAR, i) = tau_o;
     } else if (w.wheel_on_bottom_flange && w.has_crane_rail) {
-      // Points 0, 1, 2 of the bottom flange (web, under the wheel, tip).
+      // Points 0, 1, 2 of the bottom flange (web, under the wheel, tip),
+      // on either face of the flange.
       int k = -1;
       if (p.kind == NOTCH_GIRDER && (p.flags & NOTCH_BOTTOM_FLANGE))
         k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 2;
       else if (p.kind == NOTCH_CRANE_RUNWAY)
-        k = 1;
+        k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 1;
       if (k < 0) continue;
       Local(w, LOCAL_LONGITUDINAL, i) = w.bottom_flange_stresses[k];
       Local(w, LOCAL_TRANSVERSE, i) = w.bottom_flange_stresses[3 + k];
@@ -810,6 +1045,7 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
 
   for (int i = 0; i < w.point_count; ++i) {
     Fatigue_Work_Point& p = w.points[i];
+    p.range_exceeded = 0;
     if (p.kind < 0) continue;
     Check_Lines lines(list, i, p);
 
@@ -843,32 +1079,21 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       }
     }
 
-    // 3. Ranges.
+    // 3. Ranges; at the web ends of a transverse stiffener the normal
+    // stress's range is that of the principal stress.
     p.range_sigma_x = s_max - s_min;
     p.range_tau = t_max - t_min;
+    if (Is_Principal_Stress_Point(p)) p.range_sigma_x = Web_Principal_Stress_Range(w, i).range;
 
     // 4. Range limits, before the local stresses.
     if (w.check_stress_ranges) {
       const char* dot = Multiplication_Dot;
-      if (p.delta_sigma_x_C > PRESENT) {
-        if (p.range_sigma_x > sigma_limit + RANGE_LIMIT_MARGIN) {
-          range_failed = true;
-          if (list) {
-            lines.Next_Line();
-            const Relation_Line r = Format_Relation(p.range_sigma_x, List_Relation::greater, sigma_limit, 1, 1);
-            Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r = %s N/mm²  %s\n"_cp, r.value.c_str(),
-                            r.sign, dot, r.limit.c_str(), Get_Red_Alarm_Marker());
-          }
-        } else if (show_passing && p.range_sigma_x > PRESENT) {
-          lines.Next_Line();
-          const Relation_Line r = Format_Relation(p.range_sigma_x, List_Relation::less_equal, sigma_limit, 1, 1);
-          Write_List_Text(list, "╬tú╠╬\\x,Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r = %s N/mm²  %s\n"_cp, r.value.c_str(), r.sign,
-                          dot, r.limit.c_str(), Get_Ok_Marker());
-        }
-      }
+      if (p.delta_sigma_x_C > PRESENT &&
+          Check_Normal_Range(list, lines, show_passing, Normal_Stress_Subscript(p), p.range_sigma_x, sigma_limit))
+        p.range_exceeded = 1;
       if (p.delta_tau_C > PRESENT) {
         if (p.range_tau > tau_limit + RANGE_LIMIT_MARGIN) {
-          range_failed = true;
+          p.range_exceeded = 1;
           if (list) {
             lines.Next_Line();
             const Relation_Line r = Format_Relation(p.range_tau, List_Relation::greater, tau_limit, 1, 1);
@@ -890,11 +1115,19 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
     p.range_sigma_y = std::fabs(Local(w, LOCAL_TRANSVERSE, i));
     p.range_tau += 2.0 * std::fabs(Local(w, LOCAL_SHEAR, i));
 
+    // The transverse range of a bottom flange under the wheel has no
+    // category (its fatigue is not verified here) but is held to the limit
+    // of every nominal stress range.
+    if (w.check_stress_ranges && p.range_sigma_y > PRESENT &&
+        Check_Normal_Range(list, lines, show_passing, "y", p.range_sigma_y, sigma_limit))
+      p.range_exceeded = 1;
+    range_failed = range_failed || p.range_exceeded;
+
     // 6. Utilisations; the wheel's stresses with the next class's factors.
     const bool under_wheel = (p.flags & NOTCH_WHEEL_STRESSES) != 0;
     const double lambda_x = w.lambda_sigma;
     const double lambda_z = w.lambda_sigma_next;
-    const double lambda_tau = under_wheel ? w.lambda_tau_next : w.lambda_tau;
+    const double lambda_tau = Shear_Takes_Next_Class(w, i) ? w.lambda_tau_next : w.lambda_tau;
     p.lambda_range_sigma_x = lambda_x * p.range_sigma_x;
     p.lambda_range_sigma_z = under_wheel ? lambda_z * p.range_sigma_z : 0.0;
     p.lambda_range_sigma_y = 0.0;
@@ -926,10 +1159,13 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
                ? NOTCH_COMPONENT_SIGMA_Z
                : 0) |
           (verified(p.range_tau, p.delta_tau_C, p.U_tau) ? NOTCH_COMPONENT_TAU : 0);
+      // The interaction, not at weld and bolt points nor at the web ends of
+      // a transverse stiffener, whose principal stress holds the shear
+      // already.
       if (factor_missing) {
         Fail_Point(p, NOTCH_FAILURE_FACTORS);
-      } else if (!(p.flags & WELD_OR_BOLT) && Utilisation_Computed(p.U_x) && Utilisation_Computed(p.U_tau) &&
-                 p.range_tau > PRESENT + 0.15 * p.range_sigma_x) {
+      } else if (!(p.flags & WELD_OR_BOLT) && !Is_Principal_Stress_Point(p) && Utilisation_Computed(p.U_x) &&
+                 Utilisation_Computed(p.U_tau) && p.range_tau > PRESENT + 0.15 * p.range_sigma_x) {
         double U_i = p.U_x * p.U_x * p.U_x + std::pow(p.U_tau, 5.0);
         if (Utilisation_Computed(p.U_z)) U_i += p.U_z * p.U_z * p.U_z;
         p.U_i = Round_Utilisation(U_i);
@@ -1001,9 +1237,12 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
 
   // 6. to 9.
   Calc_Notch_Detail_Stresses(&w, r.section, r.sigma_T);
-  if (Evaluate_Notch_Points(&w, f_y, list, depth) != 0) return 1;
-  Print_Notch_Point_Verification(&w, list, depth, intermediate);
-  return 0;
+  const int failed = Evaluate_Notch_Points(&w, f_y, list, depth);
+  if (failed == 0) Print_Notch_Point_Verification(&w, list, depth, intermediate);
+  // What the chapter leaves out, at every depth and also after a range
+  // above its limit.
+  Write_Transverse_Range_Note(w, list);
+  return failed;
 }
 
 void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, std::FILE* list, int depth,

@@ -28,7 +28,12 @@
 //   (Evaluate_Notch_Points); with a list the chapters "Spannungs-
 //   schwingbreiten", "... infolge Ermüdung", "zul. Kerbspannungen" (with
 //   `intermediate` or at depth 2) and "Nachweis der Kerbspannungen"; at
-//   depth 0 only the last, with each component's governing point.
+//   depth 0 only the last, with each component's governing point; then,
+//   at every depth and also after a range above its limit, with the wheel
+//   on the bottom flange of a crane-runway girder bending it across (σ_uy
+//   of the flange above 0.001 N/mm²), the purple note that the fatigue of
+//   that transverse range is not verified here ("... werden auf Ermüdung
+//   hier nicht nachgewiesen, sie sind gesondert nachzuweisen").
 // The combinations' forces are the same on return as on entry, so that the
 // record can be verified again (the print of the governing point).
 // A point whose own categories leave out a component for which the
@@ -57,7 +62,14 @@ const char* Notch_Failure_Reason(int failure);
 //     τ_w = τ·t_w/(2·a) with a = a_o at the top junction and a_u at the
 //     bottom one (z above or below the web's middle; a through-welded
 //     junction has a = t_w/2 and takes the web's τ), σ halved; a throat of
-//     0.001 mm or less fails the point (NOTCH_FAILURE_WELD_THROAT);
+//     0.001 mm or less fails the point (NOTCH_FAILURE_WELD_THROAT); the
+//     weld points of the junction the wheel stands on (the top junction
+//     under a wheel load above 0.001 N on the top flange) carry the wheel
+//     through their two throats and take its local shear per throat,
+//     τ_o,w = 0.2·F/(2·a·s_w) (EN 1993-6 5.7.1(3); the stress the list
+//     gives "an der Schweißnaht"), an area 2·a·s_w of 0.001 mm² or less
+//     failing the point (NOTCH_FAILURE_LOAD_AREA); their vertical stress
+//     is verified at the web toe;
 //   bolt and clamp points of the rail (kind 3 with NOTCH_BOLT on the top
 //     flange; not the weld toes of a welded rail, which have no holes):
 //     σ on the top flange's net section with two holes,
@@ -85,8 +97,10 @@ const char* Notch_Failure_Reason(int failure);
 //     0.001 mm² or less where the point needs it fails the point;
 //   a wheel on the bottom flange of a crane-runway girder: bottom-flange
 //     girder points the longitudinal and transverse stresses of the
-//     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, rail points
-//     those of point 1.
+//     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, crane-runway
+//     points those of point 0 (NOTCH_BOTTOM_FLANGE_POINT_0: the underside
+//     below the web's fillet) or 1 (under the wheel), on the flange's upper
+//     face and its underside alike (EN 1993-6 5.8).
 // `section` is the validated girder (h, t_w, t_fo, b_fo, r, rolled flag).
 // Each point keeps how its vertical range was formed (local_formula), the
 // formula its line of the stress ranges shows.  A failed point gets its
@@ -98,17 +112,30 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 //   min and max of σ and of τ over the combinations; with the mean-stress
 //   switch, an unwelded detail (NOTCH_UNWELDED) takes a compressive min or
 //   max at 60 % (EN 1993-1-9 7.2.1(1)); Δσ_x = max - min, Δτ = max - min;
+//   at the web ends of a transverse stiffener (kind NOTCH_TRANSVERSE_
+//   STIFFENER on the web; EN 1993-1-9 Table 8.4 detail 7, the stiffener
+//   terminating in the web) Δσ_x is the range of the principal stress in
+//   the web instead, the largest range of the normal stress over the
+//   directions of the web's plane, formed from the stress states of the
+//   combinations: the largest |Δσ|/2 + √((Δσ/2)² + Δτ²) over the pairs of
+//   combinations (never from the separate ranges of σ and τ), verified
+//   against the point's normal-stress category and listed as Δσ_1;
 //   with the range check Δσ_x > 1.5·f_y + 0.1 or Δτ > 1.5·f_y/√3 + 0.1 at a
 //   point with that category fails (red line at every depth, a passing one
 //   at depth 2); then Δσ_x += |longitudinal local|, Δσ_z = |vertical local|,
-//   Δσ_y = |transverse local|, Δτ += 2·|local shear|;
+//   Δσ_y = |transverse local|, Δτ += 2·|local shear|; with the range check
+//   Δσ_y > 1.5·f_y + 0.1 fails likewise (its line "Δσ_y,Ed"; no category
+//   verifies Δσ_y); a point whose range fails gets range_exceeded;
 //   U_x = γ_Mf·λ_σ·Δσ_x/Δσ_x,C; U_z = γ_Mf·λ_σ+·Δσ_z/Δσ_z,C at points under
-//   the wheel; U_τ = γ_Mf·λ_τ·Δτ/Δτ_C, λ_τ+ under the wheel; each only with
+//   the wheel; U_τ = γ_Mf·λ_τ·Δτ/Δτ_C, λ_τ+ under the wheel and wherever the
+//   shear range holds the wheel's local shear (the flange welds of the
+//   loaded junction), on the whole range; each only with
 //   its category above 0.001 (U_y stays 0: no point has a transverse
 //   category); each U after Round_Utilisation (output/utilisation.h: a U
 //   between 1 and 1.001 counts as 1); U_i = U_x³ (+ U_z³) + U_τ⁵ when U_x
 //   and U_τ are computed (above 0.001), Δτ > 0.001 + 0.15·Δσ_x and the
-//   point is no weld or bolt point;
+//   point is no weld or bolt point nor a web end of a transverse stiffener
+//   (whose principal stress holds the shear already);
 //   γ_Mf or the λ of a component at or below 0.001 where its range is
 //   above 0.001 fails the point (U -1): no utilisation without its factor;
 //   verified_components, the components computed: a category above 0.001
@@ -116,7 +143,8 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 //   wheel; none for a failed point;
 //   the governing point of each component, the first of the largest U of
 //   the points where it was computed however small (the interaction where
-//   one above 1e-8 was formed), and max_component_utilisation, the running
+//   one above 1e-8 was formed; U_x of the web ends of transverse stiffeners
+//   in a slot of its own, GOVERNING_PRINCIPAL), and max_component_utilisation, the running
 //   maximum of every U (Raise_Utilisation_Maximum: a failure, NaN included,
 //   stays).
 // `f_y` is the girder's yield strength (N/mm²).  With a list the mean-stress
@@ -135,7 +163,12 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
 // point computed (verified_components; a U below the list's three decimals
 // reads "< 0.001", Format_List_Utilisation_Relation), their interaction and
 // a red line for each failed point, a point not verified without a line; at
-// depth 0 only the last, with each component's governing point.  Each point's
-// vertical range is listed with the formula it was formed by
-// (local_formula).  Nothing without a list.
+// depth 0 only the last, with each component's governing point (the
+// principal stress's range of the web ends of transverse stiffeners as a
+// component of its own).  Each point's vertical range is listed with the
+// formula it was formed by (local_formula); the principal stress's range
+// as Δσ_1 with its formula and, in its row, the pair of combinations that
+// gives it with their differences |Δσ_x| and |Δτ_xz|; the shear range of a
+// flange weld holding the wheel's local shear with that share, "(2·τ_o an
+// der Schweißnaht = ...)".  Nothing without a list.
 void Print_Notch_Point_Verification(const Fatigue_Work_Record* work, std::FILE* list, int depth, int intermediate);

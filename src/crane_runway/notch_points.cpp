@@ -26,10 +26,6 @@ constexpr double SIDE_TOLERANCE = 0.001;    // a point lies on one side beyond t
 constexpr double SQRT2 = std::numbers::sqrt2;
 constexpr int GIRDER_POINTS_WITHOUT_R2 = 16;  // the girder's points without a second radius
 
-// Fatigue_Block::point_side: which side keeps its points.
-constexpr int POINTS_RIGHT_SIDE = 1;  // points with y above the tolerance are dropped
-constexpr int POINTS_LEFT_SIDE = 2;   // points with y below minus the tolerance are dropped
-
 bool One_Of(int offset, std::initializer_list<int> offsets) {
   return std::find(offsets.begin(), offsets.end(), offset) != offsets.end();
 }
@@ -43,25 +39,15 @@ struct Candidate {
   int flags;
 };
 
-// Appends the generated points to the block, at most MAX_NOTCH_POINTS of
-// them: a group that no longer fits is cut.
+// Collects the generated points in their order, every one of them: the
+// block takes the first MAX_NOTCH_POINTS.
 class Point_Sink {
  public:
-  explicit Point_Sink(Fatigue_Block& block) : block_(block) {}
-  bool Full() const { return count_ >= MAX_NOTCH_POINTS; }
-  int Count() const { return count_; }
-  void Add(int kind, const Candidate& c) {
-    if (Full()) return;
-    Notch_Point& point = block_.points[count_++];
-    point.kind = kind;
-    point.flags = c.flags;
-    point.y = c.y;
-    point.z = c.z;
-  }
+  void Add(int kind, const Candidate& c) { points_.push_back({kind, c.y, c.z, c.flags}); }
+  const std::vector<Notch_Candidate>& Points() const { return points_; }
 
  private:
-  Fatigue_Block& block_;
-  int count_ = 0;
+  std::vector<Notch_Candidate> points_;
 };
 
 // The girder's own points: ten candidates on the left side (y <= 0), eight
@@ -145,7 +131,7 @@ void Add_Longitudinal_Stiffener_Points(const Position_Record& p, Point_Sink& sin
   const double leg = web.a_w / std::cos((angle + std::numbers::pi / 2.0) / 2.0);
   const double reach = width / 2.0 + leg;
   auto face = [&](double y) {
-    for (int k = 0; k < web.count && !sink.Full(); ++k) {
+    for (int k = 0; k < web.count; ++k) {
       const double z_k = web.d_st0 + k * web.d_st;
       sink.Add(NOTCH_LONGITUDINAL_STIFFENER, {y, z_k - reach, NOTCH_WEB});
       sink.Add(NOTCH_LONGITUDINAL_STIFFENER, {y, z_k + reach, NOTCH_WEB});
@@ -168,14 +154,34 @@ bool Is_Bolted_Rail(const Crane_Rail_Record& rail) {
 
 // The points of the crane runway: under a wheel on the bottom flange, at the
 // bolts or clamps of the rail, or at the rail welds and their toes.
+//   A wheel on the bottom flange bends the flange locally, and that bending
+//   acts on both of its faces (EN 1993-6 5.8): the points under the wheels
+//   on the flange's upper face (offsets 0, 1), the underside below them
+//   (2, 3) and, on a rolled girder, the underside below the upper face's
+//   points at the web's fillet (4, 5; the girder's points 6 and 11 of its
+//   16 take the flange's stress at the web there).  The underside below
+//   the tips is the girder's own point at the flange tip (offsets 7 and 8
+//   of its run).  Each underside point has its own z = h and so its own
+//   global stress range.
 void Add_Crane_Runway_Points(const Position_Record& p, Point_Sink& sink) {
   const Cross_Section& g = p.girder;
   const Crane_Rail_Record& rail = p.crane_rail;
   const double half_rail = rail.b_r / 2.0;
   std::vector<Candidate> points;
   if (p.load_flange == WHEEL_ON_BOTTOM_FLANGE) {
-    points = {{p.n_y - g.b_fu / 2.0, g.h - g.t_fu, NOTCH_BOTTOM_FLANGE},
-              {g.b_fu / 2.0 - p.n_y, g.h - g.t_fu, NOTCH_BOTTOM_FLANGE}};
+    const double wheel = g.b_fu / 2.0 - p.n_y;
+    const double upper_face = g.h - g.t_fu;
+    points = {{-wheel, upper_face, NOTCH_BOTTOM_FLANGE},
+              {wheel, upper_face, NOTCH_BOTTOM_FLANGE},
+              {-wheel, g.h, NOTCH_BOTTOM_FLANGE},
+              {wheel, g.h, NOTCH_BOTTOM_FLANGE}};
+    if (g.rolled == 1) {
+      double s_o = 0.0, s_u = 0.0, r2 = 0.0;
+      Get_Fillet_Sizes(g, &s_o, &s_u, &r2);
+      const double fillet = g.t_w / 2.0 + s_u;
+      points.push_back({-fillet, g.h, NOTCH_BOTTOM_FLANGE});
+      points.push_back({fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    }
   } else if (rail.connection == RAIL_SHEAR_RESISTANT && rail.means == RAIL_BOLTED) {
     points = {{rail.e_s - half_rail, 0.0, NOTCH_TOP_FLANGE}, {half_rail - rail.e_s, 0.0, NOTCH_TOP_FLANGE}};
   } else if (Is_Welded_Rail(rail)) {
@@ -288,7 +294,9 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
       point.delta_sigma_y_C = point.delta_sigma_x_C;
       point.flags |= NOTCH_BOTTOM_FLANGE_POINT_0 | NOTCH_WHEEL_STRESSES;
     }
-    if (One_Of(o, {6, 9}) && bottom_wheel) {
+    // The flange's local bending at its tip acts on both faces: the upper
+    // face (6, 9) and the underside (7, 8).
+    if (One_Of(o, {6, 9, 7, 8}) && bottom_wheel) {
       point.delta_sigma_y_C = point.delta_sigma_x_C;
       point.flags |= NOTCH_WHEEL_STRESSES;
     }
@@ -323,24 +331,33 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
   };
   if (One_Of(o, {3, 12}) && top_wheel) wheel_at_weld_toe(g.through_welded_top);
   if (One_Of(o, {4, 11}) && bottom_wheel) wheel_at_weld_toe(g.through_welded_bottom);
-  if (One_Of(o, {6, 9}) && bottom_wheel) {
+  if (One_Of(o, {6, 9, 7, 8}) && bottom_wheel) {
     point.delta_sigma_y_C = point.delta_sigma_x_C;
     point.flags |= NOTCH_WHEEL_STRESSES;
   }
 }
 
 void Assign_Transverse_Stiffener_Point(const Assignment& a, int o, Fatigue_Work_Point& point) {
+  // The transverse attachment's length in the direction of the stress
+  // l = t_s + 2·√2·a (stiffener thickness and both weld legs).
+  const Fatigue_Work_Record& w = a.work;
+  const Stiffener_Attachment attachment =
+      w.has_transverse_stiffeners ? Transverse_Stiffener_Attachment(w.transverse_stiffener, w.transverse_stiffener_data[1])
+                                  : Stiffener_Attachment{};
+  const double category = Transverse_Attachment_Category(attachment.l);
   if (One_Of(o, {2, 3, 8, 9})) {
+    // The stiffener's weld ends on the web: the web's shear, and the range
+    // of the principal stress in the web against the stiffener's category
+    // (Table 8.4 detail 7, "principal stresses if the stiffener terminates
+    // in the web"), held as the point's normal-stress category.
     point.delta_tau_C = 100.0;
+    point.delta_sigma_x_C = category;
     Append_Reference(point, " 8.1(6)");
+    Append_Reference(point, " 8.4(7)");
     return;
   }
-  // Flange with a transverse attachment: its length in the flange's
-  // direction l = t_s + 2·√2·a (stiffener thickness and both weld legs).
-  const Fatigue_Work_Record& w = a.work;
-  const double l = w.has_transverse_stiffeners ? w.transverse_stiffener.t_w + 2.0 * SQRT2 * w.transverse_stiffener_data[1]
-                                               : 0.0;
-  point.delta_sigma_x_C = l < 50.0 + LIMIT_TOLERANCE ? 80.0 : 71.0;
+  // Flange with a transverse attachment.
+  point.delta_sigma_x_C = category;
   point.flags |= NOTCH_LONGITUDINAL_CATEGORY;
   Append_Reference(point, " 8.4(7)");
 }
@@ -362,6 +379,9 @@ void Assign_Crane_Runway_Point(const Assignment& a, int o, Fatigue_Work_Point& p
     point.delta_sigma_x_C = a.rolled ? 160.0 : 125.0;
     point.delta_sigma_y_C = point.delta_sigma_x_C;
     point.flags |= NOTCH_LONGITUDINAL_CATEGORY | NOTCH_WHEEL_STRESSES | NOTCH_UNWELDED;
+    // The underside below the web's fillet takes the flange's stresses at
+    // the web, as the upper face's point above it.
+    if (a.rolled && One_Of(o, {4, 5})) point.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
     Append_Reference(point, a.rolled ? " 8.1(2)" : " 8.1(5)");
   } else if (Is_Bolted_Rail(rail)) {
     point.delta_sigma_x_C = 90.0;
@@ -411,6 +431,24 @@ void Reset_Points(Fatigue_Block& block) {
 }
 
 }  // namespace
+
+std::vector<Notch_Candidate> Notch_Point_Candidates(const Position_Record& p) {
+  Point_Sink sink;
+  if (!Is_I_Like(p.girder.kind)) return {};
+  Add_Girder_Points(p.girder, sink);
+  if (p.transverse_stiffeners) Add_Transverse_Stiffener_Points(p, sink);
+  if (p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0) Add_Longitudinal_Stiffener_Points(p, sink);
+  if (p.crane_girder) Add_Crane_Runway_Points(p, sink);
+  return sink.Points();
+}
+
+Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a_st_f) {
+  return {stiffener.t_w, a_st_f, stiffener.t_w + 2.0 * SQRT2 * a_st_f};
+}
+
+double Transverse_Attachment_Category(double l) {
+  return l < TRANSVERSE_ATTACHMENT_LIMIT_80 + LIMIT_TOLERANCE ? 80.0 : 71.0;
+}
 
 double Get_Attachment_Category(double l, double t) {
   auto at_most = [](double value, double limit) { return value < limit + LIMIT_TOLERANCE; };
@@ -485,13 +523,19 @@ int Generate_Notch_Points(Position_Record* position) {
   // 2. The points of a double-T girder, group by group; other girders get
   // none (their count stands, every point of kind NOTCH_NONE).
   const bool double_t = Is_I_Like(p.girder.kind);
+  block.stiffener_attachment = {};
   if (double_t) {
-    Point_Sink sink(block);
-    Add_Girder_Points(p.girder, sink);
-    if (p.transverse_stiffeners) Add_Transverse_Stiffener_Points(p, sink);
-    if (p.longitudinal_stiffeners && p.layouts[LAYOUT_WEB].count > 0) Add_Longitudinal_Stiffener_Points(p, sink);
-    if (p.crane_girder) Add_Crane_Runway_Points(p, sink);
-    block.point_count = sink.Count();
+    const std::vector<Notch_Candidate> candidates = Notch_Point_Candidates(p);
+    block.point_count = std::min(static_cast<int>(candidates.size()), MAX_NOTCH_POINTS);
+    if (p.transverse_stiffeners)
+      block.stiffener_attachment = Transverse_Stiffener_Attachment(p.transverse_stiffener, p.a_st_f);
+    for (int i = 0; i < block.point_count; ++i) {
+      Notch_Point& point = block.points[i];
+      point.kind = candidates[static_cast<std::size_t>(i)].kind;
+      point.flags = candidates[static_cast<std::size_t>(i)].flags;
+      point.y = candidates[static_cast<std::size_t>(i)].y;
+      point.z = candidates[static_cast<std::size_t>(i)].z;
+    }
   }
 
   // 3. Categories on a work record of the new points.
@@ -546,12 +590,17 @@ int Generate_Notch_Points(Position_Record* position) {
     }
   }
 
-  // 7. One side of the girder only.
+  // 7. One side of the girder only: the other side's points keep their
+  // kind aside, for the run to verify those whose ranges differ from their
+  // mirror points'.
   for (int i = 0; i < block.point_count; ++i) {
     Notch_Point& point = block.points[i];
-    if ((block.point_side == POINTS_RIGHT_SIDE && point.y > SIDE_TOLERANCE) ||
-        (block.point_side == POINTS_LEFT_SIDE && point.y < -SIDE_TOLERANCE))
+    point.other_side_kind = NOTCH_NONE;
+    if ((block.point_side == NOTCH_POINTS_RIGHT_SIDE && point.y > SIDE_TOLERANCE) ||
+        (block.point_side == NOTCH_POINTS_LEFT_SIDE && point.y < -SIDE_TOLERANCE)) {
+      point.other_side_kind = point.kind;
       point.kind = NOTCH_NONE;
+    }
   }
   block.points_of_run = failed ? 0 : 1;
   return failed;

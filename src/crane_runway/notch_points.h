@@ -9,12 +9,16 @@
 // of the girder, mm.
 #pragma once
 
+#include <vector>
+
 #include "crane_runway/fatigue_work.h"
 
 // Further bits of Notch_Point::flags, set by the category assignment and
 // read by the verification (the location, weld, bolt and raised-category
 // bits are in position/fatigue_block.h).  Stored with the points.
-inline constexpr int NOTCH_LONGITUDINAL_CATEGORY = 0x1;  // the point has a category for σ_x
+inline constexpr int NOTCH_LONGITUDINAL_CATEGORY = 0x1;  // the point has a category for σ_x (the web ends
+                                                         // of a transverse stiffener hold that of their
+                                                         // principal stress without it)
 inline constexpr int NOTCH_BOTTOM_FLANGE_POINT_0 = 0x2;  // the bottom-flange stresses of point 0 apply
 inline constexpr int NOTCH_WHEEL_STRESSES = 0x8;         // local wheel stresses apply, verified with the
                                                          // factors of the next higher crane class
@@ -31,6 +35,20 @@ inline constexpr int NOTCH_ASSIGNED_BITS = NOTCH_LONGITUDINAL_CATEGORY | NOTCH_B
 // flags are equal (the carry-over of the user's settings).
 inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
 
+// One notch point as the generation finds it, before the block takes it.
+struct Notch_Candidate {
+  int kind;     // NOTCH_GIRDER .. NOTCH_CRANE_RUNWAY
+  double y, z;  // mm
+  int flags;    // location bits (NOTCH_TOP_FLANGE, NOTCH_BOTTOM_FLANGE, NOTCH_WEB)
+};
+
+// Every notch point of the position's girder (double-T sections only; none
+// for another), its transverse stiffeners, its longitudinal web stiffeners
+// and, on a crane-runway girder, its rail or the wheel on its bottom
+// flange, in the order of the block, however many: the block holds the
+// first MAX_NOTCH_POINTS (Generate_Notch_Points).
+std::vector<Notch_Candidate> Notch_Point_Candidates(const Position_Record& p);
+
 // The detail categories of the work record's points (EN 1993-1-9 Tables
 // 8.1, 8.2, 8.4, 8.5 and 8.10): first the four categories of every point set
 // to 0 and the NOTCH_ASSIGNED_BITS cleared; then, for a double-T girder, the
@@ -41,6 +59,22 @@ inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
 // category) gets NOTCH_RAISED_SIGMA_Z; table_components notes the components
 // that got a category.  Returns 0 (1 without a record).
 int Assign_Notch_Categories(Fatigue_Work_Record* work);
+
+// The limits of l of EN 1993-1-9 Table 8.4 detail 7, mm: 80 up to the
+// first, 71 up to the second; the table gives none beyond it.
+inline constexpr double TRANSVERSE_ATTACHMENT_LIMIT_80 = 50.0;
+inline constexpr double TRANSVERSE_ATTACHMENT_LIMIT_71 = 80.0;
+
+// The attachment length of a transverse stiffener of the section (its
+// thickness t_s, the section's second dimension) with flange welds of the
+// throat a_st_f (mm): l = t_s + 2·√2·a_st,f.
+Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a_st_f);
+
+// The detail category Δσ_C of a flange at a transverse stiffener of the
+// attachment length l (EN 1993-1-9 Table 8.4 detail 7), the limit taken
+// 0.001 mm wide: 80 for l <= 50 mm, otherwise 71 N/mm², also beyond the
+// table's 80 mm (the list says so).
+double Transverse_Attachment_Category(double l);
 
 // The detail category Δσ_C of a flange at the toe of a longitudinal
 // attachment welded to it (EN 1993-1-9 Table 8.5, details 1 to 6): by the

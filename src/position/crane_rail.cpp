@@ -227,7 +227,9 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
   Crane_Rail_Record read;
   Copy_Crane_Rail(rail, &read);
   if (!Read_Items(file, Layout_Version(version), read) || !Switches_Valid(read)) return 1;
-  if (read.connection == RAIL_FLOATING) read.means = RAIL_BOLTED;  // clamps with bolts
+  // A floating rail lies on clamps with bolts; welds stored with it are
+  // kept as read, for the position's input check to take the clamps with
+  // its note.
   const double width_read = read.b_r;
   Update_Crane_Rail_Properties(&read);
   // A width or height so large that the section values derived from it

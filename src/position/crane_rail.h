@@ -50,7 +50,8 @@ struct Crane_Rail_Record {
   double I_z = 0.0;               // second moment about the vertical axis, mm⁴
   double I_t = 0.0;               // torsion constant, mm⁴
   int connection = RAIL_SHEAR_RESISTANT;  // RAIL_SHEAR_RESISTANT, RAIL_FLOATING
-  int means = RAIL_BOLTED;        // RAIL_BOLTED .. RAIL_STAGGERED_WELDS; floating: always 0 (clamps)
+  int means = RAIL_BOLTED;        // RAIL_BOLTED .. RAIL_STAGGERED_WELDS; floating: 0 (clamps), welds read
+                                  // from a file kept until the input check takes the clamps
   int pad = 0;                    // 1: floating rail on an elastic rail pad
   double a_w = 0.0;               // throat of the rail welds, mm
   double l_w = 0.0;               // length of one section of intermittent welds, mm
@@ -108,8 +109,9 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 
 // Reads the rail block of a position file of version `version` (values the
 // version lacks keep the record's), then updates the derived values; a flat
-// bar or special form narrower than 30 mm keeps the width read, for the
-// position's input check to raise with its note.  0; 1
+// bar or special form narrower than 30 mm keeps the width read, and a
+// floating rail its welds read, for the position's input check to raise
+// the width and to take the clamps with its note.  0; 1
 // for a negative version or one from 23 to 9998, a missing or damaged value,
 // a switch outside its values (kind 0 to 3, the size index of an A- or F-rail
 // within its table, wear 0 to 2, connection 1 or 2, means 0 to 3, pad 0 or

@@ -19,6 +19,12 @@ inline constexpr int NOTCH_TRANSVERSE_STIFFENER = 1;
 inline constexpr int NOTCH_LONGITUDINAL_STIFFENER = 2;
 inline constexpr int NOTCH_CRANE_RUNWAY = 3;
 
+// Which side of the girder gets notch points (Fatigue_Block::point_side),
+// stored.
+inline constexpr int NOTCH_POINTS_BOTH_SIDES = 0;  // "beidseitig"
+inline constexpr int NOTCH_POINTS_RIGHT_SIDE = 1;  // "rechtsseitig": the points with y <= 0
+inline constexpr int NOTCH_POINTS_LEFT_SIDE = 2;   // "linksseitig": the points with y >= 0
+
 // Bits of Notch_Point::flags, stored.
 inline constexpr int NOTCH_WELD = 0x4;
 inline constexpr int NOTCH_BOLT = 0x10;
@@ -57,8 +63,25 @@ struct Notch_Point {
   int table_components = 0;        // NOTCH_COMPONENT_* bits: the components the built-in table gives a
                                    // category, also with the user's own categories; set by the
                                    // generation, not stored
+  int other_side_kind = -1;        // a point on the side that "linksseitig" or "rechtsseitig" leaves out
+                                   // (its kind NOTCH_NONE): the kind it has, which the run takes where
+                                   // its stress ranges differ from its mirror point's; NOTCH_NONE for
+                                   // every other point; set by the generation, not stored
 
   bool operator==(const Notch_Point&) const = default;
+};
+
+// The attachment length of a transverse stiffener on a flange in the
+// direction of the flange's stress, l = t_s + 2·√2·a_st,f (the stiffener's
+// thickness and the legs of its two flange welds), by which its points take
+// their category (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71
+// for 50 < l <= 80 mm).
+struct Stiffener_Attachment {
+  double t_s = 0.0;  // the stiffener's thickness, mm
+  double a = 0.0;    // the throat of its flange welds a_st,f, mm
+  double l = 0.0;    // t_s + 2·√2·a, mm
+
+  bool operator==(const Stiffener_Attachment&) const = default;
 };
 
 struct Fatigue_Block {
@@ -73,7 +96,9 @@ struct Fatigue_Block {
   double lambda_tau_next = 0.0;
   int standard_notch_cases = 1;    // 1: detail categories from the built-in table
   int governing_points_only = 1;   // 1: only the governing points of each group are switched on
-  int point_side = 0;              // 0 both sides, 1 right side, 2 left side
+  int point_side = 0;              // 0 both sides, 1 right side (y <= 0), 2 left side (y >= 0): the other
+                                   // side's points are verified only where their stress ranges differ
+                                   // from their mirror points' (the run decides)
   int point_count = 0;             // notch points in use, 0..50
   Notch_Point points[MAX_NOTCH_POINTS];
   int mean_stress_effect = 0;      // mean-stress influence for unwelded details
@@ -82,6 +107,9 @@ struct Fatigue_Block {
   int governing_point = -1;        // result: point (from 1) of max_utilisation, -1 none; not stored
   const char* failure = nullptr;   // result: why the run gave no utilisation, as the list names it without
                                    // a number (code page 850, static text); none when not given; not stored
+  Stiffener_Attachment stiffener_attachment;  // result of the generation: the length the transverse
+                                   // stiffeners' points took their category by; zero without them; not
+                                   // stored
   int points_of_run = 1;           // result: the points are those of the last run's input; 0 when that run
                                    // ended before it generated them (a file's points count as given); not
                                    // stored

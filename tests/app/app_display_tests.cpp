@@ -11,6 +11,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -73,8 +74,15 @@ class Program_At_A_Window : public Program_Session {
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
       const std::string pid = entry.path().filename().string();
       if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-      const std::string command((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      // A process may end between the listing and the read: its cmdline then
+      // fails to read (the stream throws from underflow), and it needs no kill.
+      std::string command;
+      try {
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        command.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      } catch (const std::exception&) {
+        continue;
+      }
       if (command.find(profile) != std::string::npos) kill(std::stoi(pid), SIGKILL);
     }
   }

@@ -30,25 +30,6 @@ using namespace fatigue_positions;
 using app_test::With_Value;
 using batch_run::Batch_Position;
 
-// The final result's governing point and utilisation.
-std::string Governing_Of(const std::string& list) {
-  const std::string head = "Ermüdungsnachweis [Pkt. "_cp;
-  const std::size_t at = list.rfind(head);
-  if (at == std::string::npos) return "";
-  return list.substr(at + head.size(), list.find(']', at) - at - head.size());
-}
-
-double Max_U_Of(const std::string& list) {
-  const std::string head = "max U = ";
-  const std::size_t at = list.rfind(head);
-  return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
-}
-
-bool Passes(const std::string& list) {
-  return list.find(batch_run::PROOF_DONE) != std::string::npos &&
-         list.find(batch_run::CAPACITY_FAILED) == std::string::npos;
-}
-
 // The line of point n in the chapter "Nachweis der Kerbspannungen".
 std::string Verification_Line(const std::string& list, int n) {
   const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
@@ -124,8 +105,10 @@ TEST(Fatigue_Details_Verdict, TheFlangeWeldsTakeTheShearFlowOverTheThroatsEntere
 }
 
 // A welded crane-runway girder 800 × 10, flanges 300 × 20, a_o = 6 mm, the
-// wheel of 50 kN on the bottom flange (wheels 3000 mm apart), V_z 500 and
-// -100 kN, every point on.
+// wheel of 35 kN on the bottom flange (wheels 3000 mm apart), V_z 500 and
+// -100 kN, every point on.  (The wheel was of 50 kN, whose transverse
+// bending of the flange, 0.75·643.5 = 482.6 N/mm², exceeds 1.5·f_y = 352.5
+// N/mm²: that run fails on the range limit; at 35 kN 337.8 N/mm² holds.)
 // The bottom junction's weld points (6 and 11) take the bottom throat a_u:
 // Δτ = 600 000·6000·390/(I·10) with I = 10·760³/12 + 2·(300·20³/12 +
 // 6000·390²) = 2 191.4·10⁶ mm⁴: 64.07 N/mm²; Δτ_f = 0.5·64.07·10/(2·a_u)
@@ -137,6 +120,7 @@ TEST(Fatigue_Details_Verdict, TheBottomWeldsUnderAWheelOnTheBottomFlangeTakeTheB
     const Welded_I g{800.0, 10.0, 300.0, 20.0, 300.0, 20.0, 6.0, a_u};
     Batch_Position run("162", 2);
     std::string position = Every_Point(With_Girder(run.Sample(), g));
+    position = With_Value(position, WHEEL_LINE, 1, "35000.000000");
     position = With_Value(position, WHEEL_LINE, 3, "3000.000000");
     position = With_Value(position, WHEEL_LINE, 4, "1");
     position = With_Forces(position, 500.0, -100.0, 100.3, -20.1);
@@ -307,3 +291,259 @@ TEST(Fatigue_Details_Verdict, TheStiffenersFlangeWeldCountsInTheAttachmentLength
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The stresses a point carries: the wheel's shear in the flange welds'
+// throats, the principal stress at a transverse stiffener's web ends, the
+// transverse range of a bottom flange under the wheel
+
+inline constexpr int RAIL_LINE = 11;            // the rail's form and size: 1 2 the A 65
+inline constexpr int RAIL_FASTENING_LINE = 16;  // connection (2 floating), means (0 clamps), a_w, l_w, pad, e_s
+inline constexpr int DAMAGE_FACTORS_LINE = 38;  // λ_σ, λ_τ and those of the next crane class
+inline constexpr int PRINT_SETTINGS_LINE = 64;  // fifth value: the print detail
+
+std::string With_Detail(const std::string& position, int detail) {
+  return With_Value(position, PRINT_SETTINGS_LINE, 5, std::to_string(detail));
+}
+
+// The value after `head` in the line ("" head: none), -1 when it is not
+// there.
+double Value_After(const std::string& line, const std::string& head) {
+  const std::size_t at = line.find(head);
+  return at == std::string::npos ? -1.0 : std::stod(line.substr(at + head.size()));
+}
+
+// The principal stress's line of a point: λ·Δσ_1 and U.
+Shear_Line Principal_Of(const std::string& line) {
+  return {Value_After(line, "ú╠╬\\1,f╬r = "_cp), Value_After(line, "U╬\\ú╠1╬r = "_cp)};
+}
+
+// A crane-runway girder whose top flange welds govern: welded 800 × 12, flanges 300 × 20,
+// a_o = 4 and a_u = 6 mm, an A 65 worn by 25 % floating on clamps (no rail
+// weld to govern), V_z 805 and -161 kN, M_y 80.5 and -16.1 kNm, every point
+// on, the wheel of F kN on the flange given.
+std::string Welded_Runway_With_Floating_Rail(Batch_Position& run, double F, int flange) {
+  const Welded_I g{800.0, 12.0, 300.0, 20.0, 300.0, 20.0, 4.0, 6.0};
+  std::string position = Every_Point(With_Girder(run.Sample(), g));
+  position = With_Value(position, RAIL_LINE, 1, "1");
+  position = With_Value(position, RAIL_LINE, 2, "2");
+  position = With_Value(position, RAIL_FASTENING_LINE, 1, "2");
+  position = With_Value(position, RAIL_FASTENING_LINE, 2, "0");
+  position = With_Value(position, WHEEL_LINE, 1, Number(F * 1e3));
+  position = With_Value(position, WHEEL_LINE, 3, "3000.000000");
+  position = With_Value(position, WHEEL_LINE, 4, std::to_string(flange));
+  return With_Forces(position, 805.0, -161.0, 80.5, -16.1);
+}
+
+}  // namespace
+
+// The flange-to-web welds of the junction the wheel stands on take the
+// wheel's local shear in their throats, τ_o,w = 0.2·F/(2·a·s_w) per throat
+// (EN 1993-6 5.7.1(3) on the throats' F/(2·a·s_w), the stress the list
+// gives "an der Schweißnaht"), twice in their shear range, and the whole
+// range takes λ_τ+ of the next crane class (S3: 0.575) as the web toe's
+// does.  The girder above, by hand in the thin-walled model of the section
+// (the web between the flanges' centre lines, h_c = 780 mm, as the
+// program's section analysis idealises it, within 0.3 % of its values):
+// I = 12·780³/12 + 2·6000·390² + 2·300·20³/12 = 2 300.15·10⁶ mm⁴; at the
+// junction S = 6000·390 + 12·10·385 = 2.3862·10⁶ mm³, the web's Δτ =
+// 966 000·S/(I·12) = 83.51 N/mm², through the top throats ·12/(2·4) =
+// 125.27 N/mm², through the bottom ones ·12/(2·6) = 83.51 N/mm².  The wheel
+// (EN 1993-6 Table 5.1, floating rail): A 65 worn by 25 %, h_r = 67.5 mm,
+// I_r = 235 cm⁴ (its tabulated values), b_eff = 175 + 67.5 + 20 = 262.5 mm,
+// I_f,eff = 262.5·20³/12 = 17.5 cm⁴, l_eff = s_w = 3.25·((235 + 17.5)·10⁴/
+// 12)^(1/3) = 193.31 mm; F = 122 kN: σ_oz,w = 122 000/(2·4·193.31) = 78.9,
+// τ_o,w = 15.78 N/mm².  U = 1.15·0.575·(125.27 + 31.56)/80 = 1.296 (the
+// weld point once had 0.901 and the run passed); without the wheel
+// 1.15·0.5·125.27/80 = 0.900; the bottom junction's welds 1.15·0.5·83.51/80
+// = 0.600 whatever the wheel; a wheel of 30 kN on the bottom flange leaves
+// the top welds at 0.900.
+TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroats) {
+  constexpr double THIN_WALLED = 0.003;  // relative, the hand values against the section analysis
+  const double h_c = 780.0;
+  const double I = 12.0 * std::pow(h_c, 3) / 12.0 + 2.0 * 6000.0 * 390.0 * 390.0 + 2.0 * 300.0 * 8000.0 / 12.0;
+  const double S = 6000.0 * 390.0 + 12.0 * 10.0 * 385.0;
+  const double web_tau = 966000.0 * S / (I * 12.0);
+  const double top_throats = web_tau * 12.0 / 8.0, bottom_throats = web_tau * 12.0 / 12.0;
+  const double l_eff = 3.25 * std::cbrt((235.0e4 + 262.5 * 8000.0 / 12.0) / 12.0);
+  const double tau_o_w = 0.2 * 122000.0 / (2.0 * 4.0 * l_eff);
+  const double U_wheel = GAMMA_MF * 0.575 * (top_throats + 2.0 * tau_o_w) / 80.0;
+  const double U_top = GAMMA_MF * LAMBDA_TAU * top_throats / 80.0;
+  const double U_bottom = GAMMA_MF * LAMBDA_TAU * bottom_throats / 80.0;
+  EXPECT_NEAR(U_wheel, 1.296, 0.0005);
+  const struct Case {
+    const char* source;
+    double F;  // kN
+    int flange;
+    double U_top_welds, U_bottom_welds;
+    bool passes;
+  } cases[] = {
+      {"wheel of 122 kN on the top flange", 122.0, 0, U_wheel, U_bottom, false},
+      {"no wheel", 0.0, 0, U_top, U_bottom, true},
+      {"wheel of 30 kN on the bottom flange", 30.0, 1, U_top, U_bottom, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Batch_Position run("162", 2);
+    const std::string list = run.Run_List(Welded_Runway_With_Floating_Rail(run, c.F, c.flange));
+    // The rail under a wheel on the top flange (the one under the bottom
+    // flange's wheel is no part of the girder's list).
+    if (c.flange == 0) EXPECT_NE(list.find("A-Kranschiene 65"), std::string::npos) << list;
+    for (int point : {3, 14}) {
+      SCOPED_TRACE(point);
+      const Shear_Line s = Shear_Of(Verification_Line(list, point));
+      EXPECT_NEAR(s.U, c.U_top_welds, THIN_WALLED * c.U_top_welds) << Verification_Line(list, point);
+    }
+    for (int point : {6, 11}) {
+      SCOPED_TRACE(point);
+      EXPECT_NEAR(Shear_Of(Verification_Line(list, point)).U, c.U_bottom_welds, THIN_WALLED * c.U_bottom_welds)
+          << Verification_Line(list, point);
+    }
+    EXPECT_EQ(Passes(list), c.passes);
+    if (c.passes) continue;
+    const double U = Shear_Of(Verification_Line(list, 3)).U;
+    EXPECT_GE(U, 1.29);
+    EXPECT_LE(U, 1.30);
+    EXPECT_EQ(Governing_Of(list), "3");
+    EXPECT_EQ(Max_U_Of(list), U);
+    EXPECT_NE(list.find("... an der Schweißnaht ╠╬\\oz╬r = -78.9 N/mm², Í╬\\o╬r = 15.8 N/mm²"_cp), std::string::npos)
+        << list;
+    EXPECT_NE(list.find("úÍ╬\\Ed╬r = 156.8 N/mm²  (2╬/.╬rÍ╬\\o╬r an der Schweißnaht = 31.6 N/mm²)"_cp), std::string::npos)
+        << list;
+  }
+}
+
+// The web ends of a transverse stiffener's welds (EN 1993-1-9 Table 8.4
+// detail 7: Δσ from the principal stresses where the stiffener ends in the
+// web) are verified with the range of the principal stress in the web
+// against the stiffener's category, beside their shear against Δτ_C 100.
+// A bending girder 600 × 10, flanges 300 × 20, a = 5 mm, λ all 1.0,
+// transverse stiffeners 100 × 12 with a_st,f = 5 mm (l = 12 + 2·√2·5 =
+// 26.1 mm: 80), V_z 300 and -60 kN, M_y 100 and -20 kNm, every point on.
+// By hand (the gross section, within 1 % of the section analysis): I =
+// 10·560³/12 + 2·(300·20³/12 + 6000·290²) = 1 155.95·10⁶ mm⁴; the web end
+// at z = 20 + √2·5 = 27.07 mm, 272.93 mm above the centroid: S = 6000·290 +
+// 10·7.07·276.46 = 1.7595·10⁶ mm³; the two combinations are proportional,
+// so their difference gives the range: Δσ = 120·10⁶·272.93/I = 28.33,
+// Δτ = 360 000·S/(I·10) = 54.80 N/mm², Δσ_1 = 14.17 + √(14.17² + 54.80²) =
+// 70.77 N/mm², U = 1.15·70.77/80 = 1.017 (the point once had its shear
+// alone, 0.632, and the run passed at 0.781); with a_st,f = 14 mm (l =
+// 51.6 mm: 71) U = 1.146; with the shear alone (M_y 0) Δσ_1 = Δτ = 54.80,
+// U = 0.788 against 80.
+TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  const Gross_Section section(g);
+  const double z = 20.0 + std::sqrt(2.0) * 5.0;
+  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
+  const double d_tau = 360000.0 * S / (section.I * 10.0);
+  const auto principal = [&](double M_range) {
+    const double d_sigma = section.Sigma_Range(M_range, z);
+    return d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+  };
+  const struct Case {
+    const char* source;
+    double M_1, M_2;  // kNm
+    const char* values;
+    double category;
+    bool passes;
+  } cases[] = {
+      {"M_y 100 and -20 kNm", 100.0, -20.0, " 0 0 5 3000", 80.0, false},
+      {"a_st,f = 14 mm: 71", 100.0, -20.0, " 0 0 14 3000", 71.0, false},
+      {"shear alone", 0.0, 0.0, " 0 0 5 3000", 80.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Batch_Position run("162", 2);
+    std::string position = Every_Point(Without_Wheel(Bending_Girder(With_Girder(run.Sample(), g))));
+    position = With_Value(position, DAMAGE_FACTORS_LINE, 1, "1.000000");
+    position = With_Value(position, DAMAGE_FACTORS_LINE, 2, "1.000000");
+    position = With_Value(position, DAMAGE_FACTORS_LINE, 3, "1.000000");
+    position = With_Value(position, DAMAGE_FACTORS_LINE, 4, "1.000000");
+    position = With_Transverse_Stiffeners(With_Forces(position, 300.0, -60.0, c.M_1, c.M_2), 100.0, 12.0, c.values);
+    const std::string list = run.Run_List(position);
+    const double range = principal(c.M_1 - c.M_2);
+    const double U = GAMMA_MF * range / c.category;
+    // The stiffener's web ends: points 19 and 20 on the left face, 25 and
+    // 26 on the right.
+    for (int point : {19, 20, 25, 26}) {
+      SCOPED_TRACE(point);
+      const std::string line = Verification_Line(list, point);
+      const Shear_Line s = Principal_Of(line);
+      EXPECT_NEAR(s.range, range, 0.01 * range + 0.05) << line;
+      EXPECT_NEAR(s.U, U, 0.01 * U) << line;
+      // Beside it the shear, once the point's only line.
+      const std::size_t shear = list.find("úÍ╬\\f╬r = "_cp, list.find(line));
+      ASSERT_NE(shear, std::string::npos);
+      const double tau_f = std::stod(list.substr(shear + std::string("úÍ╬\\f╬r = "_cp).size()));
+      EXPECT_NEAR(tau_f, d_tau, 0.01 * d_tau + 0.05);
+      if (c.M_1 == 0.0) EXPECT_EQ(s.range, tau_f) << line;
+    }
+    EXPECT_EQ(Passes(list), c.passes) << list;
+    if (c.passes) continue;
+    const std::string governing = Governing_Of(list);
+    EXPECT_TRUE(governing == "19" || governing == "20" || governing == "25" || governing == "26") << governing;
+    EXPECT_GE(Max_U_Of(list), c.category == 80.0 ? 1.01 : 1.13);
+    EXPECT_LE(Max_U_Of(list), c.category == 80.0 ? 1.03 : 1.16);
+  }
+}
+
+// With the wheel on the bottom flange the flange's transverse bending σ_uy
+// gives a range |σ_uy| no category verifies: the fatigue chapter says so at
+// every print detail, and the range is held to 1.5·f_y = 352.5 N/mm² (S235,
+// EN 1993-1-9 8(1)) as the longitudinal one is.  A rolled crane-runway
+// girder 400 × 14.4, flanges 155 × 21.6, r = 14.4 mm, the wheel on the
+// bottom flange at n = 40 mm, the next one 2500 mm away, V_z 300 and
+// -60 kN, M_y 382.5 and -76.5 kNm, every point on.  By hand (EN 1993-6
+// Table 5.2 for the unreinforced flange, as the list takes it, and 75 % of
+// it under the German annex): μ = 2·40/(155 - 14.4) = 0.5690, σ_uy =
+// 0.75·(5.6 - 3.225·μ - 2.8·μ³)·F/21.6² = 0.75·3.2492·F/466.56: 365.6
+// N/mm² for F = 70 kN, above the limit (the run once passed at 0.970 with
+// that range checked nowhere), 313.4 N/mm² for 60 kN, within it.  The
+// sample, its wheel on top, has no such line.
+TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNotVerified) {
+  const double mu = 80.0 / (155.0 - 14.4);
+  const auto sigma_uy = [mu](double F) {
+    return 0.75 * (5.6 - 3.225 * mu - 2.8 * mu * mu * mu) * F / (21.6 * 21.6);
+  };
+  EXPECT_NEAR(sigma_uy(70000.0), 365.6, 0.05);
+  const std::string note = "werden auf Ermüdung hier nicht nachgewiesen, sie sind gesondert nachzuweisen"_cp;
+  const struct Case {
+    const char* source;
+    double F;  // N; 0: the sample
+  } cases[] = {{"70 kN", 70000.0}, {"60 kN", 60000.0}, {"the sample", 0.0}};
+  for (const Case& c : cases) {
+    for (int detail : {0, 1, 2, 4}) {
+      SCOPED_TRACE(c.source);
+      SCOPED_TRACE(detail);
+      Batch_Position run("162", 2);
+      std::string position = run.Sample();
+      if (c.F > 0.0) {
+        position = Every_Point(Replaced_Once(
+            position, SAMPLE_GIRDER,
+            " 0 5 400.000000 14.400000 155.000000 21.600000 155.000000 21.600000 1 14.400000 0.000000 0.000000\n" +
+                NO_NAME));
+        position = With_Value(position, WHEEL_LINE, 1, Number(c.F));
+        position = With_Value(position, WHEEL_LINE, 3, "2500.000000");
+        position = With_Value(position, WHEEL_LINE, 4, "1");
+        position = With_Value(position, WHEEL_LINE, 8, "40.000000");
+        position = With_Forces(position, 300.0, -60.0, 382.5, -76.5);
+      }
+      const std::string list = run.Run_List(With_Detail(position, detail));
+      EXPECT_EQ(list.find(note) != std::string::npos, c.F > 0.0) << list;
+      char line[96];
+      std::snprintf(line, sizeof line, "ú╠╬\\y,Ed╬r = %.1f N/mm² > 1.5", sigma_uy(c.F));
+      const bool exceeded = c.F > 65000.0;
+      EXPECT_EQ(list.find(cp850::Utf8_To_Cp850(line)) != std::string::npos, exceeded) << list;
+      EXPECT_EQ(list.find("Die Spannungsschwingbreite überschreitet den zulässigen Wert"_cp) != std::string::npos,
+                exceeded)
+          << list;
+      if (exceeded) EXPECT_FALSE(Passes(list));
+      if (detail == 2 && c.F > 0.0 && !exceeded) {
+        std::snprintf(line, sizeof line, "ú╠╬\\y,Ed╬r = %.1f N/mm² ≤ 1.5", sigma_uy(c.F));
+        EXPECT_NE(list.find(cp850::Utf8_To_Cp850(line)), std::string::npos) << list;
+      }
+    }
+  }
+}

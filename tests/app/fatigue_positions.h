@@ -90,6 +90,29 @@ inline std::string With_Transverse_Stiffeners(std::string position, double h, do
   return Replaced_Once(position, "\n" + Transverse_Values_Of(position) + "\n", "\n" + values + "\n");
 }
 
+// The final result's governing point ("17" of "Ermüdungsnachweis [Pkt.
+// 17]"); "" when the list names none.
+inline std::string Governing_Of(const std::string& list) {
+  const std::string head = cp850::Utf8_To_Cp850("Ermüdungsnachweis [Pkt. ");
+  const std::size_t at = list.rfind(head);
+  if (at == std::string::npos) return "";
+  return list.substr(at + head.size(), list.find(']', at) - at - head.size());
+}
+
+// The final result's utilisation, the last "max U = " of the list; -1 when
+// there is none.
+inline double Max_U_Of(const std::string& list) {
+  const std::string head = "max U = ";
+  const std::size_t at = list.rfind(head);
+  return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
+}
+
+// Whether the list's verdict is "Nachweis erbracht".
+inline bool Passes(const std::string& list) {
+  return list.find(batch_run::PROOF_DONE) != std::string::npos &&
+         list.find(batch_run::CAPACITY_FAILED) == std::string::npos;
+}
+
 // Second moment of area of the gross welded section and the distance of a
 // fibre at z (from the top face) from its centroid.
 struct Gross_Section {

@@ -77,6 +77,18 @@ struct Row {
   std::vector<std::string> not_in_list = {};
 };
 
+// The sample with its rail line's form and size index given ("3 0", a
+// special form of the flat bar's section as stored) and its fastening
+// (RAIL_FASTENING or RAIL_FASTENING_163) floating with its continuous welds.
+std::function<std::string(const std::string&)> Floating_With_Welds(const std::string& form_and_size,
+                                                                   const std::string& fastening) {
+  return [=](const std::string& s) {
+    std::string floating = fastening;
+    floating.replace(floating.find(" 1 1 "), 5, " 2 1 ");
+    return Replaced_Once(Replaced_Once(s, RAIL_163, "\n " + form_and_size + RAIL_163.substr(5)), fastening, floating);
+  };
+}
+
 // The note lines of corrections in a list, their colour escapes taken out.
 std::vector<std::string> Note_Lines(const std::string& list) {
   const std::string purple = "\316{C 1 165 75 165}", reset = "\316{C 768}";
@@ -94,35 +106,69 @@ std::vector<std::string> Note_Lines(const std::string& list) {
 TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
   const std::string flat_bar = "eine Flachstahlschiene wird schubfest aufgeschweißt";
   const std::string f_rail = "eine F-Kranschiene wird schwimmend befestigt";
+  const std::string clamps =
+      "eine schwimmende Schiene wird mit Klemmen befestigt: Klemmen mit Schrauben angenommen, die Kehlnähte werden "
+      "nicht nachgewiesen";
+  const std::string welds_to_clamps = "Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten";
+  const std::string assumed = "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): ";
+  const std::string welds_echo = Cp("Verbindung mit Kehlnähten: ");
   const std::string top_taken = "Dicke unter 0.001 mm fehlt, die des Untergurts gilt";
   const std::string bottom_taken = "Dicke unter 0.001 mm fehlt, die des Obergurts gilt";
   const Row rows[] = {
       {"the load-introduction sample: nothing to correct", "163", 3, [](const std::string& s) { return s; }, Verdict::passes, {}},
       {"the fatigue sample: nothing to correct", "162", 2, [](const std::string& s) { return s; }, Verdict::passes, {}},
-      // Read as clamped with bolts, then welded shear-resistant: the
-      // checks are those of the sample.
+      // Welded shear-resistant with the welds entered: the checks are those
+      // of the sample.  (The reader once took the floating rail's welds for
+      // clamps, and the note then named welds "statt mit Schrauben" that
+      // were entered as welds.)
       {"a flat bar entered floating", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 2 1 7.000000 60.000000 0 25.000000\n"); },
+       Verdict::passes, {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar)}},
+      // Entered floating on clamps, welded shear-resistant with the welds
+      // that a flat bar takes.
+      {"a flat bar entered floating on clamps", "163", 3,
+       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 2 0 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes,
        {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar),
         Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
-      // An F rail is fastened floating, on clamps with bolts, as the reader
-      // takes every floating rail: the echo names that fastening (it once
-      // read "schwimmend mit Kehlnähten" and "Klemmverbindung mit
-      // Schrauben" one below the other, the welds entered for the
-      // shear-resistant rail never verified).
+      // An F rail is fastened floating, on clamps with bolts, as every
+      // floating rail is: the echo names that fastening (it once read
+      // "schwimmend mit Kehlnähten" and "Klemmverbindung mit Schrauben"
+      // one below the other, the welds entered for the shear-resistant
+      // rail never verified), and the note of the welds says that they are
+      // not verified and the clamps assumed (it once gave the F rail's
+      // reason alone).
       {"an F 120 rail entered shear-resistant with welds", "163", 3,
        [](const std::string& s) {
          return Replaced_Once(s, RAIL_163,
                               "\n 2 1 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n");
        },
        Verdict::not_looked_at,
-       {Note("Schienenbefestigung schwimmend statt schubfest", f_rail),
-        Note("Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten", f_rail)},
+       {Note("Schienenbefestigung schwimmend statt schubfest", f_rail), Note(welds_to_clamps, clamps)},
        {Cp("F-Kranschiene 120, schwimmend mit Klemmen mit dem Träger verbunden\n"),
         "Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): "},
        {Cp("mit Kehlnähten mit dem Träger verbunden"), Cp("Verbindung mit Kehlnähten: "),
         Cp("Schienenschweißnähte")}},
+      // A rail stored floating with welds is held by clamps (the reader
+      // once made them clamps without a word, the welds verified nowhere,
+      // the clamps echoed as entered): the note names the welds not
+      // verified and the clamps assumed, the echo the clamps as assumed.
+      // Each rail form that can be floating, in both editions.
+      {"fatigue: a special rail stored floating with welds", "162", 2, Floating_With_Welds("3 0", RAIL_FASTENING),
+       Verdict::passes, {Note(welds_to_clamps, clamps)},
+       {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed,
+        "max U = 0.238"},
+       {welds_echo}},
+      {"fatigue: an A 65 rail stored floating with welds", "162", 2, Floating_With_Welds("1 2", RAIL_FASTENING),
+       Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
+       {Cp("A-Kranschiene 65, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed}, {welds_echo}},
+      {"fatigue: an F 100 rail stored floating with welds", "162", 2, Floating_With_Welds("2 0", RAIL_FASTENING),
+       Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
+       {Cp("F-Kranschiene 100, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed}, {welds_echo}},
+      {"load introduction: a special rail stored floating with welds", "163", 3,
+       Floating_With_Welds("3 0", RAIL_FASTENING_163), Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
+       {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed},
+       {welds_echo}},
       {"a flat bar entered bolted", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},

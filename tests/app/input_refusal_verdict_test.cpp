@@ -519,7 +519,14 @@ TEST_F(Refused_Input_Run, AThinFlangeWeldUnderTheWheelIsNotedAndVerifiedAsEntere
         "Halsnähte: Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"_cp,
         "... an der Schweißnaht σ╬\\oz╬r = -80.5 N/mm²"_cp, "max U = 0.919"}},
       // The bottom welds' points are weld points (°, Δτ_C 80 of 8.5(8)).
-      {"a_u 2.9 mm under the wheel on the bottom flange", Welded_Fatigue_Girder_With_Bottom_Wheel("2.900000"),
+      // The wheel of 15 kN: the sample's 50 kN, its neighbour 400 mm away
+      // adding its own (EN 1993-6 5.8, μ = 40/289), bends the flange across
+      // by σ_uy = 0.75·2·(5.6 - 3.225μ - 2.8μ³)·F/19² = 1069.2 N/mm², far
+      // above 1.5·f_y = 352.5 N/mm², and that run fails on the range limit
+      // before its verification chapter; 15 kN gives 320.8 N/mm².
+      {"a_u 2.9 mm under the wheel on the bottom flange",
+       With_Line_Tokens(Welded_Fatigue_Girder_With_Bottom_Wheel("2.900000"), Is_Wheel_Line,
+                        {{F_GZG, "15000.000000"}}),
        {"wirksame Nahtdicke a╬\\u╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\u╬r = 3.0 mm gesetzt, die "
         "Halsnähte werden mit a╬\\u╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden\n"_cp,
         "Halsnähte: Nahtdicke a = 2.9 mm < a╬\\min╬r = 3 mm"_cp, " 8.5(8)"}},

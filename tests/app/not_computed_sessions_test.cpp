@@ -488,7 +488,8 @@ std::string Point_Row(double y, double z) {
 // bottom flange, and tab 2 showed no utilisation at all.  a_R = 40 cm typed:
 // tab 3 lists the points of the bottom flange -- the wheel's at (n_y -
 // b_fu/2, h - t_fu) = (20 - 150, 390 - 19) = (-130, 371) mm and its mirror
-// -- and the maximum the batch list of the saved position gives.
+// -- and the result the batch list of the saved position gives: no maximum,
+// the flange's transverse range exceeding its limit, with that reason.
 TEST_F(Not_Computed_Session, TheFatiguePagesShowNoPointOfTheLastRunAfterTheWheelMoved) {
   Use_Edition("162", "2");
   const std::string sample =
@@ -538,12 +539,19 @@ TEST_F(Not_Computed_Session, TheFatiguePagesShowNoPointOfTheLastRunAfterTheWheel
   for (const double y : {-130.0, 130.0}) EXPECT_NE(Drawn(given, Point_Row(y, 371.0)).x, -1) << y << "\n" << given;
   EXPECT_NE(Drawn(given, Point_Row(-150.0, 0.0)).x, -1);  // the flange's edge stays a point
   EXPECT_EQ(Drawn(given, input_error).x, -1);
-  const double max_U = Max_U_Of_List(Batch_List());
-  ASSERT_GT(max_U, 1.0);
-  char text[48];
-  std::snprintf(text, sizeof text, "%.3f  > 1  nicht ok !!", max_U);
-  EXPECT_NE(Drawn(given, text).x, -1) << given;
-  EXPECT_NE(Drawn(given, "nicht ok").x, -1);
+  // The flange's transverse bending under the wheel exceeds 1.5·f_y (its
+  // σ_uy of 534.6 N/mm² at the least, the wheel alone without its
+  // neighbour, against 1.5·235 = 352.5 N/mm²): the run fails on the range
+  // limit as the list says, and the page gives that reason.  (The range was
+  // once checked nowhere, and the page showed a utilisation.)
+  const std::string list = Batch_List();
+  EXPECT_EQ(Max_U_Of_List(list), -1.0);
+  const std::string range_failure = "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp;
+  EXPECT_TRUE(Contains(list, "ú╠╬\\y,Ed╬r = "_cp)) << list;
+  EXPECT_TRUE(Contains(list, range_failure)) << list;
+  const Place maximum_given = Drawn(given, "nicht ermittelt  nicht ok !!");
+  ASSERT_NE(maximum_given.x, -1) << given;
+  EXPECT_EQ(Drawn(given, "(" + range_failure + ")").y, maximum_given.y + 12) << given;
 }
 
 // The fatigue sample with staggered rail welds of 50 mm sections and the

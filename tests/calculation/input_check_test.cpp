@@ -646,33 +646,66 @@ TEST(Input_Check, A_throat_below_3mm_stays_as_entered_in_every_edition) {
 }
 
 // The first check of a throat below 3 mm lists its raise in every edition;
-// the line says that the welds are verified with the throat entered where
-// the edition verifies them (the loaded flange's welds: the fatigue
-// edition's notch points under the wheel, the load introduction's ultimate
-// check under F_z,Ed,GZT), and names the section values only in plate
-// buckling, which verifies no flange weld.
+// the line says that the welds are verified with the throat entered at
+// every junction whose welds the edition verifies, and names the section
+// values alone at every other:
+//   the fatigue edition verifies notch points at the welds of both
+//   junctions of a welded girder, whichever flange the wheel runs on and on
+//   a bending girder too (the weld points of offsets 2, 13 at the top and
+//   5, 10 at the bottom, with the throat of their junction as entered);
+//   the load introduction verifies the welds of the loaded flange alone,
+//   under F_z,Ed,GZT (its other junction carries no load: the line names
+//   no weld check that does not take place);
+//   plate buckling verifies no flange weld.
+// (The fatigue edition once said it of the loaded flange alone, though it
+// verifies the other junction's welds with the throat entered as well.)
 TEST(Input_Check, The_raise_line_names_the_welds_verified_with_the_throat_entered) {
-  const std::string raise =
-      "wirksame Nahtdicke a╬\\o╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\o╬r = 3.0 mm gesetzt"_cp;
-  const std::string welds =
-      ", die Halsnähte werden mit a╬\\o╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden."_cp;
-  const struct {
+  const struct Row {
+    const char* source;
     Edition edition;
+    bool crane_girder;
+    int load_flange;
+    bool bottom;  // the junction of the throat below 3 mm
     bool welds_verified;
-  } rows[] = {{LOAD_INTRODUCTION, true}, {FATIGUE, true}, {PLATE_BUCKLING, false}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.edition);
+  } rows[] = {
+      {"load introduction, wheel on top: the top junction", LOAD_INTRODUCTION, true, LOAD_FLANGE_TOP, false, true},
+      {"load introduction, wheel on top: the bottom junction", LOAD_INTRODUCTION, true, LOAD_FLANGE_TOP, true, false},
+      {"load introduction, bending girder on a support: the bottom junction", LOAD_INTRODUCTION, false,
+       LOAD_FLANGE_BOTTOM, true, true},
+      {"load introduction, bending girder on a support: the top junction", LOAD_INTRODUCTION, false,
+       LOAD_FLANGE_BOTTOM, false, false},
+      {"fatigue, wheel on top: the top junction", FATIGUE, true, LOAD_FLANGE_TOP, false, true},
+      {"fatigue, wheel on top: the bottom junction", FATIGUE, true, LOAD_FLANGE_TOP, true, true},
+      {"fatigue, wheel on the bottom flange: the top junction", FATIGUE, true, LOAD_FLANGE_BOTTOM, false, true},
+      {"fatigue, wheel on the bottom flange: the bottom junction", FATIGUE, true, LOAD_FLANGE_BOTTOM, true, true},
+      {"fatigue, bending girder: the top junction", FATIGUE, false, LOAD_FLANGE_TOP, false, true},
+      {"fatigue, bending girder: the bottom junction", FATIGUE, false, LOAD_FLANGE_TOP, true, true},
+      {"plate buckling: the top junction", PLATE_BUCKLING, false, LOAD_FLANGE_TOP, false, false},
+      {"plate buckling: the bottom junction", PLATE_BUCKLING, false, LOAD_FLANGE_TOP, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const std::string a = row.bottom ? "u" : "o";
+    const std::string raise = "wirksame Nahtdicke a╬\\"_cp + a + "╬r = 2.9 mm < 3.0 mm: für die Querschnittswerte wird a╬\\"_cp +
+                              a + "╬r = 3.0 mm gesetzt"_cp;
+    const std::string welds = ", die Halsnähte werden mit a╬\\"_cp + a +
+                              "╬r = 2.9 mm nachgewiesen: Bedingung nach EC 3-1-8 sollte eingehalten werden"_cp;
     Test_Position position;
     Init_Edition(&position.p, row.edition);
     Crane_With_Flange_Welds(position.p);
-    position.p.girder.a_o = 2.9;
+    position.p.crane_girder = row.crane_girder ? 1 : 0;
+    position.p.load_flange = row.load_flange;
+    position.p.n_y = position.p.a_R = 100.0;  // a wheel on the bottom flange beside the fillet
+    if (!row.crane_girder && row.edition == LOAD_INTRODUCTION) position.p.load_intro.load_kind = LOAD_BY_SUPPORT;
+    (row.bottom ? position.p.girder.a_u : position.p.girder.a_o) = 2.9;
     position.p.load_intro.ultimate = 1;
     position.p.F_GZT = 100.0e3;
     const output_test::List_Capture list;
     Check_Position_Input(&position.p, list.get(), 1, 0);
-    EXPECT_NE(list.text().find(raise), std::string::npos) << list.text();
-    EXPECT_EQ(list.text().find(raise + welds) != std::string::npos, row.welds_verified) << list.text();
-    EXPECT_EQ(list.text().find(raise + ".") != std::string::npos, !row.welds_verified) << list.text();
+    const std::string text = list.text();
+    EXPECT_NE(text.find(raise), std::string::npos) << text;
+    EXPECT_EQ(text.find(raise + welds) != std::string::npos, row.welds_verified) << text;
+    EXPECT_EQ(text.find(raise + (row.bottom ? "\n" : ".")) != std::string::npos, !row.welds_verified) << text;
   }
 }
 

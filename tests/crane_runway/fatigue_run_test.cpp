@@ -40,15 +40,7 @@ constexpr double HALF_UNIT = 0.0005;   // utilisations rounded by hand to three 
 class Fatigue_Run : public testing::Test {
  protected:
   void SetUp() override {
-    Init_Fatigue_Defaults(&p);
-    p.material.grade = 0;  // S235
-    Update_Material_Strengths(&p.material, 0.0, nullptr, 0, "");
-    p.girder.material = p.material;
-    Update_Crane_Rail_Properties(&p.crane_rail);
-    p.F_GZG = 50000.0;
-    p.n_y = 20.0;
-    p.e_y = 0.0;
-    p.s_s = Calc_Rail_Effective_Length(&p.girder, &p.crane_rail, nullptr, 0) - 2.0 * p.girder.t_fo;
+    Init_Fatigue_Run_Position(&p);
     Set_Moments({100.3e6, -20.1e6});
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
   }
@@ -266,6 +258,58 @@ TEST_F(Fatigue_Run, Depth_0_Lists_The_Governing_Line_Of_Each_Component) {
   EXPECT_EQ(lines, 5u) << text;
 }
 
+// A wheel on the bottom flange bends the flange locally, and the bending
+// acts on both of its faces (EN 1993-6 5.8): each point of the upper face
+// that takes a local stress has a point of the underside below it with the
+// same local stresses (longitudinal and transverse) and its own global
+// range at z = h.  With M_y alone the two faces' global ranges differ by
+// ΔM·t_fu/I_y = 120.4e6·19/45 070e4 = 5.08 N/mm²; the flange's local
+// stresses are given (σ_ux 30, 60, -10 and σ_uy 100, 120, 0 N/mm² at its
+// points 0 at the web, 1 under the wheel, 2 at the tip).  HE 400 A, n = 20.
+TEST_F(Fatigue_Run, The_Underside_Of_A_Wheel_Loaded_Bottom_Flange_Takes_The_Same_Local_Stresses) {
+  p.load_flange = 1;
+  p.fatigue_block.governing_points_only = 0;  // the upper face's tips too
+  const double sigma_ux[3] = {30.0, 60.0, -10.0}, sigma_uy[3] = {100.0, 120.0, 0.0};
+  for (int k = 0; k < 3; ++k) {
+    p.local_stresses[k] = sigma_ux[k];
+    p.local_stresses[3 + k] = sigma_uy[k];
+  }
+  ASSERT_EQ(Generate_Notch_Points(&p), 0);
+  ASSERT_EQ(p.fatigue_block.point_count, 22);
+  const auto work = Verified();
+  const double face_difference = 120.4e6 * 19.0 / 45070.0e4;
+  const struct Row {
+    const char* source;
+    int upper, underside;  // point numbers
+    int k;                 // the flange's point
+    double y;
+  } rows[] = {{"beside the web, left", 6, 21, 0, -32.5},  {"beside the web, right", 11, 22, 0, 32.5},
+              {"under the wheel, left", 17, 19, 1, -130.0}, {"under the wheel, right", 18, 20, 1, 130.0},
+              {"at the tip, left", 7, 8, 2, -150.0},        {"at the tip, right", 10, 9, 2, 150.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Fatigue_Work_Point& upper = work->points[row.upper - 1];
+    const Fatigue_Work_Point& under = work->points[row.underside - 1];
+    EXPECT_NEAR(upper.y, row.y, 1e-9);
+    EXPECT_NEAR(under.y, row.y, 1e-9);
+    EXPECT_NEAR(upper.z, 371.0, 1e-9);
+    EXPECT_NEAR(under.z, 390.0, 1e-9);
+    // Each face's own global range with the same local stress: the
+    // difference is that of the global ranges alone.
+    EXPECT_NEAR(under.range_sigma_x - upper.range_sigma_x, face_difference, face_difference * HAND_STRESS);
+    EXPECT_NEAR(upper.range_sigma_y, std::fabs(sigma_uy[row.k]), 1e-9);
+    EXPECT_NEAR(under.range_sigma_y, std::fabs(sigma_uy[row.k]), 1e-9);
+    // U_x = γ_Mf·λ_σ·Δσ_x/160 on each face.
+    EXPECT_NEAR(under.U_x, 1.15 * 0.315 * under.range_sigma_x / 160.0, 1e-9);
+  }
+  // The local stress itself on the global range at z = 390 mm,
+  // 120.4e6·195/I_y = 52.09 N/mm²: the tips' underside |σ_ux(2)| = 10, the
+  // underside under the wheel |σ_ux(1)| = 60, beside the web |σ_ux(0)| = 30.
+  EXPECT_NEAR(work->points[7].range_sigma_x, 52.09 + 10.0, 52.09 * HAND_STRESS);
+  EXPECT_NEAR(work->points[18].range_sigma_x, 52.09 + 60.0, 52.09 * HAND_STRESS);
+  EXPECT_NEAR(work->points[20].range_sigma_x, 52.09 + 30.0, 52.09 * HAND_STRESS);
+}
+
 // "maßgebender Kerbpunkt": a silent pass, then the governing point alone;
 // every point keeps its U.
 TEST_F(Fatigue_Run, Governing_Point_Detail_Lists_That_Point_Alone) {
@@ -297,6 +341,53 @@ TEST_F(Fatigue_Run, A_Failed_Point_Stays_Governing) {
   EXPECT_NEAR(b.points[16].utilisation, 0.826, HALF_UNIT);
 }
 
+// With the wheel on the bottom flange the flange's transverse bending
+// σ_uy (EN 1993-6 5.8) has no category at any point: the fatigue chapter
+// says at every print depth that its fatigue is not verified here, and
+// holds its range |σ_uy| to 1.5·f_y = 352.5 N/mm² (S235, EN 1993-1-9
+// 8(1)), a range above failing the run with its line.  The sample with the
+// wheel moved to the bottom flange, its transverse stresses set by hand at
+// the flange's three points; the wheel on top and a flange not bent across
+// have no such line.
+TEST_F(Fatigue_Run, The_Bottom_Flanges_Transverse_Range_Is_Checked_And_Said_Not_Verified) {
+  struct Row {
+    const char* source;
+    int flange;
+    double sigma_uy;  // N/mm², at each of the flange's points
+    bool note;
+    int result;
+  };
+  const Row rows[] = {
+      {"wheel on the bottom flange, σ_uy 300", LOAD_FLANGE_BOTTOM, 300.0, true, 0},
+      {"wheel on the bottom flange, σ_uy 400 > 352.5", LOAD_FLANGE_BOTTOM, 400.0, true, 1},
+      {"wheel on the bottom flange, σ_uy 0", LOAD_FLANGE_BOTTOM, 0.0, false, 0},
+      {"wheel on the top flange", LOAD_FLANGE_TOP, 300.0, false, 0},
+  };
+  const std::string note = Cp("werden auf Ermüdung hier nicht nachgewiesen, sie sind gesondert nachzuweisen");
+  const std::string exceeded = Cp("úσ╬\\y,Ed╬r = 400.0 N/mm² > 1.5");
+  for (const Row& row : rows) {
+    for (int detail : {DETAIL_MINIMAL, DETAIL_STANDARD, DETAIL_FULL, DETAIL_GOVERNING}) {
+      SCOPED_TRACE(row.source);
+      SCOPED_TRACE(detail);
+      SetUp();
+      p.load_flange = row.flange;
+      for (int k = 0; k < 3; ++k) {
+        p.local_stresses[k] = 0.0;
+        p.local_stresses[3 + k] = row.sigma_uy;
+      }
+      ASSERT_EQ(Generate_Notch_Points(&p), 0);
+      p.print_settings.detail_level = detail;
+      const int depth = detail == DETAIL_GOVERNING ? 1 : detail;
+      int result = -1;
+      const std::string text =
+          List_Text_Of([&](std::FILE* list) { result = Run_Fatigue_Verification(&p, list, depth); });
+      EXPECT_EQ(result, row.result);
+      EXPECT_EQ(text.find(note) != std::string::npos, row.note) << text;
+      EXPECT_EQ(text.find(exceeded) != std::string::npos, row.result == 1) << text;
+    }
+  }
+}
+
 // The stress analysis takes 49 stress points: every notch point counts, a
 // point of no kind too.
 TEST_F(Fatigue_Run, Fifty_Points_Exceed_The_Stress_Points) {
@@ -312,6 +403,44 @@ TEST_F(Fatigue_Run, Fifty_Points_Exceed_The_Stress_Points) {
     EXPECT_EQ(text.find("Fehler bei der Berechnung der Spannungen in den Kerbpunkten") != std::string::npos,
               count == 50)
         << text;
+  }
+}
+
+// Transverse stiffeners and longitudinal web stiffeners on both faces:
+// 16 girder points, 12 at the transverse stiffener, 4 per web stiffener
+// (2 on each face) and the 4 of the welded rail.  Five stiffeners give 52
+// points: the block holds 50 (the rail's last two are cut) and the stress
+// evaluation takes 49, so the run fails, and its failure names the limit,
+// point 50 (the rail weld's toe at y = -25 - √2·5 = -32.07 mm) and the two
+// cut (the rail weld at y = 25 mm and its toe at 32.07 mm).  Four give 48
+// points, which are computed.
+TEST_F(Fatigue_Run, The_Failure_Names_The_Limit_And_The_Points_Left_Out) {
+  const std::string failure = Cp(
+      "Fehler bei der Berechnung der Spannungen in den Kerbpunkten: höchstens 49 Kerbpunkte berechenbar, hier 52; "
+      "nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = -32.1 mm, z = 0.0 mm) und über die 50 Punkte der Tabelle "
+      "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm) ");
+  for (const int stiffeners : {5, 4}) {
+    for (const int detail : {DETAIL_STANDARD, DETAIL_GOVERNING}) {
+      SCOPED_TRACE(std::to_string(stiffeners) + " stiffeners per face, detail " + std::to_string(detail));
+      SetUp();
+      p.transverse_stiffeners = 1;
+      Set_Web_Stiffeners(p, stiffeners, Flat_Bar(100.0, 20.0), 80.0, 50.0, 4.0, STIFFENERS_BOTH_SIDES);
+      p.print_settings.detail_level = detail;
+      ASSERT_EQ(Generate_Notch_Points(&p), 0);
+      EXPECT_EQ(p.fatigue_block.point_count, stiffeners == 5 ? 50 : 48);
+      int result = -1;
+      const std::string text = List_Text_Of([&](std::FILE* list) { result = Run_Fatigue_Verification(&p, list, 1); });
+      EXPECT_EQ(result, stiffeners == 5 ? 1 : 0);
+      const std::size_t at = text.find(failure);
+      EXPECT_EQ(at != std::string::npos, stiffeners == 5) << text;
+      if (stiffeners == 5) {
+        EXPECT_EQ(text.find("Fehler bei der Berechnung", at + 1), std::string::npos) << "once: " << text;
+        EXPECT_EQ(p.fatigue_block.max_utilisation, -1.0);
+        EXPECT_STREQ(p.fatigue_block.failure, "Fehler bei der Berechnung der Spannungen in den Kerbpunkten");
+      } else {
+        EXPECT_GT(p.fatigue_block.max_utilisation, 0.0);
+      }
+    }
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/cross_section_fixtures.h"
+#include "crane_runway/wheel_load_effects.h"
+#include "materials/material_record.h"
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/position_record.h"
@@ -59,6 +61,22 @@ inline void Init_Fatigue_Defaults(Position_Record* p) {
   p->transverse_stiffener = Flat_Bar(120.0, 20.0);
   p->fatigue_block = Fatigue_Block{};
   p->fatigue_block.gamma_Mf = 1.15;
+}
+
+// The edition's new position as a fatigue run takes it: the defaults
+// above in S235 with the rail's derived values, a wheel of 50 kN at n 20 mm
+// and e_y 0, and s_s as the input check stores it (l_eff - 2·t_fo, EN
+// 1993-6 Table 5.1); no combination and no notch point yet.
+inline void Init_Fatigue_Run_Position(Position_Record* p) {
+  Init_Fatigue_Defaults(p);
+  p->material.grade = 0;  // S235
+  Update_Material_Strengths(&p->material, 0.0, nullptr, 0, "");
+  p->girder.material = p->material;
+  Update_Crane_Rail_Properties(&p->crane_rail);
+  p->F_GZG = 50000.0;
+  p->n_y = 20.0;
+  p->e_y = 0.0;
+  p->s_s = Calc_Rail_Effective_Length(&p->girder, &p->crane_rail, nullptr, 0) - 2.0 * p->girder.t_fo;
 }
 
 // Longitudinal stiffeners on: `count` web stiffeners of the section, the

@@ -18,6 +18,7 @@
 #include "cross_sections/cross_section_check.h"
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
+#include "output/utilisation.h"
 
 using cross_section_test::Expect_Close;
 using materials_test::Cp;
@@ -421,6 +422,22 @@ TEST(Notch_Point_Verification, WeldedWebJunctionTakesTheStressInTheWeldThroats) 
   }
 }
 
+// The work record of one flange-to-web weld point at z (20 the top
+// junction, 380 the bottom one) on the welded girder I 400 x 10, flanges
+// 300 x 20, with the throats as entered (checked as the run checks them:
+// a through-welded junction gets t_w/2); returns that girder.
+Cross_Section Build_Weld_Point_Work(Fatigue_Work_Record* w, const Point_Setup& setup, double z, double a_o,
+                                    double a_u, int through_welded_top) {
+  Build_Work(w, setup);
+  w->points[0].z = z;
+  Cross_Section welded = cross_section_test::Welded(
+      cross_section_test::Section(PROFILE_I, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0), a_o, a_u);
+  welded.through_welded_top = through_welded_top;
+  Check_Entered_Cross_Section(&welded);
+  w->girder = welded;
+  return welded;
+}
+
 // The flange-to-web fillet welds (EN 1993-1-9 Table 8.5 detail 8, Δτ from
 // the weld throat area): the junction's shear flow q = τ·t_w goes through
 // its two throats, τ_w = τ·t_w/(2·a), with the throat of that junction as
@@ -447,13 +464,7 @@ TEST(Notch_Point_Verification, WeldPointsTakeTheShearFlowOverTheTwoThroatsOfThei
     SCOPED_TRACE(c.source);
     const Point_Setup setup{.flags = W | NOTCH_WELD, .tau_C = 80.0, .sigma = {10.0, -10.0}, .tau = {30.0, -20.0}};
     Fatigue_Work_Record w;
-    Build_Work(&w, setup);
-    w.points[0].z = c.z;
-    Cross_Section welded = cross_section_test::Welded(
-        cross_section_test::Section(PROFILE_I, 400.0, 10.0, 300.0, 20.0, 300.0, 20.0), c.a_o, c.a_u);
-    welded.through_welded_top = c.through_welded_top;
-    Check_Entered_Cross_Section(&welded);
-    w.girder = welded;
+    const Cross_Section welded = Build_Weld_Point_Work(&w, setup, c.z, c.a_o, c.a_u, c.through_welded_top);
     const int failed = Calc_Notch_Detail_Stresses(&w, welded, 0.0);
     ASSERT_EQ(Evaluate_Notch_Points(&w, F_Y, nullptr, 1), 0);
     const Fatigue_Work_Point& p = w.points[0];
@@ -470,6 +481,259 @@ TEST(Notch_Point_Verification, WeldPointsTakeTheShearFlowOverTheTwoThroatsOfThei
     Expect_Close(p.U_tau, 1.15 * 0.66 * c.range_tau / 80.0);
     // σ stays halved between the two throats: Δσ = 20/2.
     Expect_Close(p.range_sigma_x, 10.0);
+  }
+}
+
+// The flange-to-web fillet welds of the junction the wheel stands on carry
+// the wheel through their two throats: beside the junction's shear flow
+// τ·t_w/(2·a) they take the wheel's local shear in each throat, τ_o,w =
+// 0.2·F/(2·a·s_w) (EN 1993-6 5.7.1(3) on the throats' vertical stress
+// F/(2·a·s_w), the list's "an der Schweißnaht"), twice in the range as at
+// every point under the wheel, and the shear range holding it takes the
+// next class's λ_τ+ on the whole range, as the web toe does.  Welded
+// I 400 × 10, flanges 300 × 20, s_s 120: s_w = 120 + 2·20 = 160 mm, F =
+// 100 kN; the web's τ at the junction +30 and -20 N/mm² (Δτ 50); γ_Mf 1.15,
+// λ_τ 0.66, λ_τ+ 0.758 (S4, S5), Δτ_C 80.  (The weld points once took
+// the shear flow alone: U = 1.15·0.66·62.5/80 = 0.593 for a = 4 mm, where
+// the wheel makes it 1.022.)
+TEST(Notch_Point_Verification, WeldPointsOfTheLoadedJunctionTakeTheWheelsLocalShearInTheirThroats) {
+  struct Case {
+    const char* source;
+    double z;          // 20: the top junction, 380: the bottom one
+    double a_o, a_u;   // as entered
+    int through_welded_top;
+    double F;          // N
+    bool on_bottom;    // the wheel on the bottom flange
+    double local;      // 2·τ_o,w in the range, N/mm²
+    double range_tau;
+    double lambda_tau;
+  } cases[] = {
+      {"top junction, a_o 4, wheel on top: 50·10/8 = 62.5 + 2·0.2·100 000/(2·4·160) = 62.5 + 31.25, "
+       "U = 1.15·0.758·93.75/80 = 1.0216",
+       20.0, 4.0, 4.0, 0, 100000.0, false, 31.25, 93.75, 0.758},
+      {"a_o 2 as entered (the section values take 3): 50·10/4 = 125 + 2·0.2·100 000/(2·2·160) = 125 + 62.5",
+       20.0, 2.0, 4.0, 0, 100000.0, false, 62.5, 187.5, 0.758},
+      {"through-welded top junction, a = t_w/2 = 5: the web's 50 + 2·0.2·100 000/(10·160) = 50 + 25, "
+       "the web's own τ_o",
+       20.0, 4.0, 4.0, 1, 100000.0, false, 25.0, 75.0, 0.758},
+      {"the bottom junction under a wheel on top: its shear flow alone, 62.5 with λ_τ", 380.0, 4.0, 4.0, 0, 100000.0,
+       false, 0.0, 62.5, 0.66},
+      {"the top junction without a wheel: 62.5 with λ_τ", 20.0, 4.0, 4.0, 0, 0.0, false, 0.0, 62.5, 0.66},
+      {"the top junction, the wheel on the bottom flange: 62.5 with λ_τ", 20.0, 4.0, 4.0, 0, 100000.0, true, 0.0,
+       62.5, 0.66},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Point_Setup setup{.flags = W | NOTCH_WELD, .tau_C = 80.0, .sigma = {10.0, -10.0}, .tau = {30.0, -20.0},
+                            .wheel_load = c.F, .wheel_on_bottom_flange = c.on_bottom};
+    Fatigue_Work_Record w;
+    const Cross_Section welded = Build_Weld_Point_Work(&w, setup, c.z, c.a_o, c.a_u, c.through_welded_top);
+    for (Fatigue_Combination& combination : w.combinations) combination.V_z = 1.0;  // the shear column
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      ASSERT_EQ(Calc_Notch_Detail_Stresses(&w, welded, 0.0), 0);
+      ASSERT_EQ(Evaluate_Notch_Points(&w, F_Y, nullptr, 1), 0);
+      Print_Notch_Point_Verification(&w, list, 1, 1);
+    });
+    const Fatigue_Work_Point& p = w.points[0];
+    EXPECT_EQ(p.failure, NOTCH_FAILURE_NONE);
+    Expect_Close(p.range_tau, c.range_tau);
+    Expect_Close(p.U_tau, 1.15 * c.lambda_tau * c.range_tau / 80.0);
+    Expect_Close(p.lambda_range_tau, c.lambda_tau * c.range_tau);
+    // The weld's vertical stress is verified at the web toe, not here; a
+    // weld point has no interaction.
+    EXPECT_EQ(p.range_sigma_z, 0.0);
+    EXPECT_EQ(p.U_z, 0.0);
+    EXPECT_EQ(p.U_i, 0.0);
+    // The row of the stress ranges names the throats' share, and the row of
+    // the ranges from fatigue the next class's factor.
+    char share[96];
+    std::snprintf(share, sizeof share, "  (2╬/.╬rτ╬\\o╬r an der Schweißnaht = %.1f N/mm²)", c.local);
+    EXPECT_EQ(text.find(Cp(share)) != std::string::npos, c.local > 0.0) << text;
+    EXPECT_EQ(text.find(Cp("╬t(λ╬\\τ+╬r)")) != std::string::npos, c.local > 0.0) << text;
+  }
+}
+
+// The principal stress's range by its definition: the largest range over
+// the combinations of the normal stress σ_n(θ) = σ·cos²θ + τ·sin 2θ in the
+// web's plane, over the directions θ in steps of 0.0005° (the sampled
+// maximum of a sinusoid of amplitude A lies within A·(2h)²/2 ≈ 2e-10·A of
+// the true one).
+double Principal_Range_By_Directions(const std::vector<double>& sigma, const std::vector<double>& tau) {
+  constexpr double PI = 3.14159265358979323846;
+  constexpr int STEPS = 360000;
+  double largest = 0.0;
+  for (int step = 0; step < STEPS; ++step) {
+    const double theta = PI * step / STEPS;
+    double low = 0.0, high = 0.0;
+    for (std::size_t k = 0; k < sigma.size(); ++k) {
+      const double normal = sigma[k] * std::cos(theta) * std::cos(theta) + tau[k] * std::sin(2.0 * theta);
+      low = k == 0 ? normal : std::min(low, normal);
+      high = k == 0 ? normal : std::max(high, normal);
+    }
+    largest = std::max(largest, high - low);
+  }
+  return largest;
+}
+
+// A web end of a transverse stiffener (its category 80, the web's shear
+// 100) with σ and τ per combination.
+Point_Setup Stiffener_Web_End(const std::vector<double>& sigma, const std::vector<double>& tau) {
+  return {.kind = NOTCH_TRANSVERSE_STIFFENER, .flags = W, .x_C = 80.0, .tau_C = 100.0, .sigma = sigma, .tau = tau};
+}
+
+// The web ends of a transverse stiffener's welds (its points on the web,
+// EN 1993-1-9 Table 8.4 detail 7: "Δσ calculated using principal stresses
+// if the stiffener terminates in the web"): beside their shear (Δτ_C 100)
+// the range of the principal stress in the web against the stiffener's
+// category, formed from the stress states of the combinations.  For two
+// combinations of one load pattern it is the principal stress's range,
+// |Δσ|/2 + √((Δσ/2)² + Δτ²); the interaction is not formed on top of it.
+// γ_Mf 1.15, λ_σ = λ_τ = 1.0, Δσ_C 80 (l <= 50 mm).  (These points once
+// had the shear alone: U_τ = 1.15·55.0/100 = 0.633 for the first row.)
+TEST(Notch_Point_Verification, StiffenerWebEndsTakeThePrincipalStressRange) {
+  struct Case {
+    const char* source;
+    std::vector<double> sigma, tau;
+    double range_1, range_tau;
+  } cases[] = {
+      {"σ -23.6 / 4.7, τ 45.8 / -9.2 (bending girder 600 × 10, M_y 100 / -20 kNm, V_z 300 / -60 kN): "
+       "28.3/2 + √(14.15² + 55.0²) = 70.94, U = 1.15·70.94/80 = 1.0198",
+       {-23.6, 4.7}, {45.8, -9.2}, 14.15 + std::hypot(14.15, 55.0), 55.0},
+      {"shear alone: the range of τ, 55.0, against 80: U = 0.7906", {0.0, 0.0}, {45.8, -9.2}, 55.0, 55.0},
+      {"bending alone: the range of σ, 28.3", {-23.6, 4.7}, {0.0, 0.0}, 28.3, 0.0},
+      {"three combinations (100, 0), (0, 0), (50, 60): the pairs give 100, 90 and 90, never 50 + √(50² + 60²) "
+       "= 128.1 from the separate ranges 100 and 60",
+       {100.0, 0.0, 50.0}, {0.0, 0.0, 60.0}, 100.0, 60.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Point_Setup setup = Stiffener_Web_End(c.sigma, c.tau);
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.lambda_sigma = w.lambda_tau = 1.0;
+    ASSERT_EQ(Evaluate(&w, setup), 0);
+    const Fatigue_Work_Point& p = w.points[0];
+    Expect_Close(p.range_sigma_x, c.range_1, 1e-9);
+    Expect_Close(p.range_sigma_x, Principal_Range_By_Directions(c.sigma, c.tau), 1e-7);
+    Expect_Close(p.U_x, Round_Utilisation(1.15 * c.range_1 / 80.0), 1e-9);
+    Expect_Close(p.range_tau, c.range_tau, 1e-9);
+    Expect_Close(p.U_tau, 1.15 * c.range_tau / 100.0, 1e-9);
+    EXPECT_EQ(p.U_i, 0.0);
+  }
+}
+
+// The range over many combinations: every pair is a candidate, and the
+// pair that gives it is found among them (combinations with equal
+// stresses, on one line, inside the others, the largest pair not holding
+// either extreme of σ or of τ), checked against the definition.
+TEST(Notch_Point_Verification, ThePrincipalRangeIsTheLargestRangeOverTheDirectionsOfTheWeb) {
+  const struct {
+    const char* source;
+    std::vector<double> sigma, tau;
+  } sets[] = {
+      {"seven, with a repeated and an inner one", {10.0, -40.0, 25.0, 25.0, 0.0, -5.0, 60.0},
+       {-30.0, 20.0, 45.0, 45.0, 0.0, -50.0, 10.0}},
+      {"on one line", {0.0, 10.0, 20.0, 30.0}, {0.0, 5.0, 10.0, 15.0}},
+      {"all alike", {12.0, 12.0, 12.0}, {-3.0, -3.0, -3.0}},
+      {"a square", {-50.0, 50.0, 50.0, -50.0}, {-50.0, -50.0, 50.0, 50.0}},
+  };
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.source);
+    const Point_Setup setup = Stiffener_Web_End(set.sigma, set.tau);
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    ASSERT_EQ(Evaluate(&w, setup), 0);
+    Expect_Close(w.points[0].range_sigma_x, Principal_Range_By_Directions(set.sigma, set.tau), 1e-7);
+  }
+}
+
+// The list shows the principal stress's range as what it is, at every
+// depth: its formula, the pair of combinations with their differences, the
+// range from fatigue and the verification line, at depth 0 as the
+// governing line of its own beside the longitudinal one.  The first case
+// above on a point 19 of a stiffener, with a flange point beside it.
+TEST(Notch_Point_Verification, TheListNamesThePrincipalStressRange) {
+  const Point_Setup setup = Stiffener_Web_End({-23.6, 4.7}, {45.8, -9.2});
+  for (int depth : {0, 1, 2}) {
+    SCOPED_TRACE(depth);
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.lambda_sigma = w.lambda_tau = 1.0;
+    w.combinations[0].M_y = 100.0e6;
+    w.combinations[1].M_y = -20.0e6;
+    w.combinations[0].V_z = 300.0e3;
+    w.combinations[1].V_z = -60.0e3;
+    // A flange point of the stiffener: σ_x alone, 30 / -6 N/mm².
+    w.point_count = 2;
+    w.points[1] = w.points[0];
+    w.points[1].flags = T | X_BIT;
+    w.points[1].delta_tau_C = 0.0;
+    w.combinations[0].sigma[1] = 30.0;
+    w.combinations[1].sigma[1] = -6.0;
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      ASSERT_EQ(Evaluate(&w, setup, list, depth), 0);
+      Print_Notch_Point_Verification(&w, list, depth, 1);
+    });
+    EXPECT_NE(text.find(Cp("úσ╬\\1,f╬r = 70.9 N/mm²  ╬H>╬r  úσ╬\\1,Rd,f╬r = 69.6 N/mm²  ╬tê  U╬\\úσ1╬r = 1.020")),
+              std::string::npos)
+        << text;
+    // The flange point keeps its Δσ_x line: U = 1.15·36/80 = 0.518.
+    EXPECT_NE(text.find(Cp("úσ╬\\x,f╬r = 36.0 N/mm²")), std::string::npos) << text;
+    EXPECT_EQ(w.governing[GOVERNING_PRINCIPAL], 0);
+    EXPECT_EQ(w.governing[GOVERNING_X], 1);
+    EXPECT_EQ(text.find(Cp("Interaktion")), std::string::npos) << text;
+    if (depth == 0) continue;
+    EXPECT_NE(text.find(Cp("úσ╬\\1,Ed╬r = 70.9 N/mm² (Lk 1, 2: |úσ╬\\x╬r| = 28.3 N/mm², |úτ╬\\xz╬r| = 55.0 N/mm²)")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(Cp("╬Súσ╬\\1,Ed╬r╬S = max über Lk i, j: ")), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp("úσ╬\\1,f╬r = 70.9 N/mm²,  úτ╬\\f╬r = 55.0 N/mm²")), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp("úσ╬\\1,Rd,f╬r = 69.6 N/mm²")), std::string::npos) << text;
+  }
+}
+
+// With the wheel on the bottom flange its points take the flange's
+// transverse bending σ_uy as the transverse range |σ_uy|, which no category
+// verifies; EN 1993-1-9 8(1) holds it to 1.5·f_y as every nominal range
+// (1.5·235 = 352.5 N/mm², 0.1 N/mm² of margin, as the longitudinal range):
+// a range above fails the verification with its line at every depth.  The
+// flange's point at its tip (its point 2 of the flange), S235.
+TEST(Notch_Point_Verification, TheTransverseRangeOfTheBottomFlangeIsHeldToItsLimit) {
+  struct Row {
+    const char* source;
+    double sigma_uy;  // N/mm²
+    int check;
+    int failed;
+  };
+  const Row rows[] = {
+      {"|σ_uy| 352.6 = 352.5 + 0.1 passes", 352.6, 1, 0},
+      {"σ_uy 352.61 fails", 352.61, 1, 1},
+      {"σ_uy -365.6 fails by its magnitude", -365.6, 1, 1},
+      {"with the check off 365.6 passes", 365.6, 0, 0},
+  };
+  const std::string failure = Cp("Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))");
+  for (const Row& row : rows) {
+    for (int depth : {0, 1, 2}) {
+      SCOPED_TRACE(row.source);
+      SCOPED_TRACE(depth);
+      const Point_Setup setup{.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {80.0, -40.0}, .wheel_load = 50000.0,
+                              .wheel_on_bottom_flange = true};
+      Fatigue_Work_Record w;
+      Build_Work(&w, setup);
+      w.bottom_flange_stresses[5] = row.sigma_uy;
+      w.check_stress_ranges = row.check;
+      int result = -1;
+      const std::string text = List_Text_Of([&](std::FILE* list) { result = Evaluate(&w, setup, list, depth); });
+      EXPECT_EQ(result, row.failed);
+      Expect_Close(w.points[0].range_sigma_y, std::fabs(row.sigma_uy));
+      EXPECT_EQ(w.points[0].U_y, 0.0);
+      EXPECT_EQ(text.find(failure) != std::string::npos, row.failed == 1) << text;
+      char line[96];
+      std::snprintf(line, sizeof line, "úσ╬\\y,Ed╬r = %.1f N/mm² %s 1.5", std::fabs(row.sigma_uy), row.failed ? ">" : "≤");
+      const bool listed = row.check && (row.failed || depth == 2);
+      EXPECT_EQ(text.find(Cp(line)) != std::string::npos, listed) << text;
+      EXPECT_EQ(w.max_component_utilisation < 0.0, row.failed == 1);
+    }
   }
 }
 
@@ -539,6 +803,9 @@ TEST(Notch_Point_Verification, Point_Fails_Without_Its_Factor_Or_Area) {
        [](Fatigue_Work_Record& w) { w.effective_length = -80.0; }, NOTCH_FAILURE_LOAD_AREA},
       {"a net section of nothing: d0 = 150 mm in a flange 300 mm wide", bolt,
        [](Fatigue_Work_Record& w) { w.crane_rail.fastener.d = 148.0; }, NOTCH_FAILURE_NET_SECTION},
+      {"the throats of the loaded junction carry the wheel on no length: 2·a_o·s_w = 0 (s_s = -40 mm)",
+       {.flags = W | NOTCH_WELD, .tau_C = 80.0, .tau = {30.0, -20.0}, .wheel_load = 100000.0, .throat = 4.0},
+       [](Fatigue_Work_Record& w) { w.effective_length = -40.0; }, NOTCH_FAILURE_LOAD_AREA},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);

@@ -204,9 +204,13 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Around_Both_Flanges_And_The_Web) 
                  {35.5, 19.0, T}, {125.5, 19.0, T}});
   Expect_Points(b, 28, NOTCH_CRANE_RUNWAY, WELDED_RAIL_POINTS);
   // Flanges: transverse attachment l = 12 + 2·√2·4 = 23.3 <= 50: 80 (Table
-  // 8.4 detail 7); the web beside the stiffener: shear 100 (8.1 detail 6).
+  // 8.4 detail 7); the web beside the stiffener, where its welds end: shear
+  // 100 (8.1 detail 6) and the principal stress against the same 80 (8.4
+  // detail 7, "principal stresses if the stiffener terminates in the web"),
+  // which the web point once did not get.  Its flags stay those it had, so
+  // that the user's on/off state carries over.
   Expect_Categories(b.points[16], {80.0, 0.0, 0.0, T | X_BIT, " 8.4(7)"});
-  Expect_Categories(b.points[18], {0.0, 100.0, 0.0, W, " 8.1(6)"});
+  Expect_Categories(b.points[18], {80.0, 100.0, 0.0, W, " 8.1(6) 8.4(7)"});
   // The stiffener's governing points, on a crane-runway girder as on any
   // other: the flange points at its edge (offsets 0, 5, 6, 11) and the web
   // points at both junctions (2, 3, 8, 9).
@@ -235,7 +239,8 @@ TEST(Notch_Points, Transverse_Stiffener_Flange_Category_By_Attachment_Length) {
     p.transverse_stiffener = Flat_Bar(120.0, 12.0);
     p.a_st_f = row.a;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
-    for (int i : {16, 17, 20, 21, 22, 23, 26, 27}) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x);
+    // The flange points and the web points (18, 19, 24, 25) alike.
+    for (int i = 16; i < 28; ++i) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x) << i + 1;
   }
 }
 
@@ -360,12 +365,20 @@ TEST(Notch_Points, Crane_Runway_Points_By_Fastening_And_Wheel) {
        {{-25.0, 0.0, T}, {25.0, 0.0, T}}, bolt},
       {"floating rail: the clamps beside it", RAIL_FLOATING, RAIL_BOLTED, 0, HE_400_A(),
        {{-75.0, 0.0, T}, {75.0, 0.0, T}}, bolt},
+      // Under the wheels b_fu/2 - n = 130 mm from the web's axis on the
+      // flange's upper face (z = h - t_fu) and on its underside (z = h), and
+      // on a rolled girder the underside below the upper face's points at
+      // the root radius, t_w/2 + r = 5.5 + 27 = 32.5 mm: the flange's local
+      // bending acts on both faces (EN 1993-6 5.8).
       {"wheel on the bottom flange of a rolled girder, n 20", RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS, 1,
-       HE_400_A(), {{-130.0, 371.0, B}, {130.0, 371.0, B}},
+       HE_400_A(),
+       {{-130.0, 371.0, B}, {130.0, 371.0, B}, {-130.0, 390.0, B}, {130.0, 390.0, B}, {-32.5, 390.0, B},
+        {32.5, 390.0, B}},
        {160.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(2)"}},
       {"wheel on the bottom flange of a welded girder: 125 (Table 8.1 detail 5)", RAIL_SHEAR_RESISTANT,
        RAIL_CONTINUOUS_WELDS, 1, Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0),
-       {{-130.0, 780.0, B}, {130.0, 780.0, B}}, {125.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(5)"}}};
+       {{-130.0, 780.0, B}, {130.0, 780.0, B}, {-130.0, 800.0, B}, {130.0, 800.0, B}},
+       {125.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(5)"}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
@@ -378,11 +391,18 @@ TEST(Notch_Points, Crane_Runway_Points_By_Fastening_And_Wheel) {
     p.n_y = 20.0;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     const Fatigue_Block& b = p.fatigue_block;
-    ASSERT_EQ(b.point_count, 18);
+    ASSERT_EQ(b.point_count, 16 + static_cast<int>(row.points.size()));
     Expect_Points(b, 16, NOTCH_CRANE_RUNWAY, row.points);
-    Expect_Categories(b.points[16], row.first);
-    EXPECT_EQ(b.points[16].active, 1);
-    EXPECT_EQ(b.points[17].active, 1);
+    for (int i = 16; i < b.point_count; ++i) {
+      SCOPED_TRACE("point " + std::to_string(i + 1));
+      // The underside below the root radius takes the flange's stresses
+      // at the web (point 0), every other point those under the wheel.
+      const bool at_web = row.points.size() == 6 && i >= 20;
+      Categories expected = row.first;
+      if (at_web) expected.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
+      Expect_Categories(b.points[i], expected);
+      EXPECT_EQ(b.points[i].active, 1);
+    }
   }
 }
 
@@ -442,9 +462,9 @@ TEST(Notch_Points, Wheel_On_The_Bottom_Flange_Governing_Points_And_Categories) {
     int crane_girder;
     std::set<int> active;
   } rows[] = {
-      {"rolled crane-runway girder", HE_400_A(), 1, With(GOVERNING_GIRDER_POINTS, {17, 18})},
+      {"rolled crane-runway girder", HE_400_A(), 1, With(GOVERNING_GIRDER_POINTS, {17, 18, 19, 20, 21, 22})},
       {"welded crane-runway girder: the flange's inner face at the tips too", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0),
-       1, With(GOVERNING_GIRDER_POINTS, {7, 10, 17, 18})},
+       1, With(GOVERNING_GIRDER_POINTS, {7, 10, 17, 18, 19, 20})},
       {"welded bending girder", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 0, GOVERNING_GIRDER_POINTS},
       {"rolled bending girder", HE_400_A(), 0, GOVERNING_GIRDER_POINTS}};
   for (const Row& row : rows) {
@@ -472,16 +492,22 @@ TEST(Notch_Points, Wheel_On_The_Bottom_Flange_Local_Stress_Bits) {
   Expect_Categories(b.points[4], {160.0, 100.0, 160.0, W | X_BIT | WHEEL | UNWELDED, " 8.1(2) 8.1(6) 8.10(1)"});
   Expect_Categories(b.points[3], {160.0, 100.0, 0.0, W | X_BIT | UNWELDED, " 8.1(2) 8.1(6)"});
   // The bottom flange beside the web (offsets 5, 10) uses the flange
-  // stresses of point 0, the flange beside the tip (6, 9) those of point 2;
-  // both carry the transverse category Y = X in the work record.
+  // stresses of point 0, the flange at the tip on its upper face (6, 9) and
+  // on its underside (7, 8) those of point 2, the flange's local bending
+  // acting on both faces; each carries the transverse category Y = X in the
+  // work record.  So do the crane runway's points on both faces under the
+  // wheel and on the underside below the root radius (point 0).
   EXPECT_EQ(b.points[5].flags, B | X_BIT | NOTCH_BOTTOM_FLANGE_POINT_0 | WHEEL | UNWELDED);
   EXPECT_EQ(b.points[6].flags, B | X_BIT | WHEEL | UNWELDED);
-  EXPECT_EQ(b.points[7].flags, B | X_BIT | UNWELDED);
+  EXPECT_EQ(b.points[7].flags, B | X_BIT | WHEEL | UNWELDED);
+  EXPECT_EQ(b.points[8].flags, B | X_BIT | WHEEL | UNWELDED);
+  EXPECT_EQ(b.points[20].flags, B | X_BIT | NOTCH_BOTTOM_FLANGE_POINT_0 | WHEEL | UNWELDED);
   auto work = std::make_unique<Fatigue_Work_Record>();
   ASSERT_EQ(Build_Fatigue_Work(&p, work.get()), 0);
   ASSERT_EQ(Assign_Notch_Categories(work.get()), 0);
-  for (int i : {5, 6, 9, 10, 16, 17}) EXPECT_EQ(work->points[i].delta_sigma_y_C, 160.0) << "point " << i + 1;
-  for (int i : {0, 4, 7}) EXPECT_EQ(work->points[i].delta_sigma_y_C, 0.0) << "point " << i + 1;
+  for (int i : {5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21})
+    EXPECT_EQ(work->points[i].delta_sigma_y_C, 160.0) << "point " << i + 1;
+  for (int i : {0, 4, 15}) EXPECT_EQ(work->points[i].delta_sigma_y_C, 0.0) << "point " << i + 1;
 }
 
 TEST(Notch_Points, Assignment_Clears_Its_Own_Bits_And_Keeps_The_Others) {
@@ -583,6 +609,10 @@ TEST(Notch_Points, One_Side_Of_The_Girder_Only) {
     for (int i = 0; i < 16; ++i) {
       const bool positive = b.points[i].y > 0.0;
       EXPECT_EQ(b.points[i].kind == NOTCH_NONE, positive == row.dropped_positive) << "point " << i + 1;
+      // The other side's points keep their kind aside, for the run to
+      // verify those whose ranges differ from their mirror points'.
+      EXPECT_EQ(b.points[i].other_side_kind, positive == row.dropped_positive ? NOTCH_GIRDER : NOTCH_NONE)
+          << "point " << i + 1;
     }
   }
 }

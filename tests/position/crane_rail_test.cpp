@@ -314,8 +314,12 @@ TEST(Crane_Rail, Reads_Every_Older_Version) {
        }},
       {"version 16: nominal height stored", 16, Old_Block(16, flat, " 1 1 5.0 60.0", 2, 48.0, parts),
        [](const Crane_Rail_Record& r) { EXPECT_EQ(r.h, 48.0); EXPECT_EQ(r.h_r, 36.0); }},
-      {"floating rail read with means 2 gets means 0", 16, Old_Block(16, flat, " 2 2 5.0 60.0", 0, 35.0, parts),
-       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 2); EXPECT_EQ(r.means, 0); }},
+      // A floating rail is held by clamps; welds stored with it are kept as
+      // read, for the input check to take the clamps with its note (the
+      // reader once made them clamps without a word).
+      {"floating rail read with means 2 keeps its means for the input check", 16,
+       Old_Block(16, flat, " 2 2 5.0 60.0", 0, 35.0, parts),
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 2); EXPECT_EQ(r.means, 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

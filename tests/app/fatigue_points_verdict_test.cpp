@@ -1,0 +1,319 @@
+// Batch runs of positions of the fatigue edition derived from the samples
+// (examples/component/B001_02.INP, B001_03.INP) that test which notch points
+// a run verifies and what it says of those it leaves out:
+//   the underside of a bottom flange under a wheel, whose local bending acts
+//   on both faces (EN 1993-6 5.8);
+//   the option "linksseitig" / "rechtsseitig", which leaves out the other
+//   side only where its points' ranges are those of their mirror points;
+//   a rail stored floating with welds, which is held by clamps;
+//   more points than the stress evaluation takes.
+//
+// The samples' factors: γ_Mf = 1.15 (damage tolerant, high consequence, the
+// annex "Deutschland"), λ_σ = 0.315, λ_τ = 0.500 (crane class S2, EN 1993-6
+// Table 2.12), S235: f_y = 235 N/mm².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "app/fatigue_positions.h"
+#include "app/position_text.h"
+#include "batch_run.h"
+
+namespace {
+
+using namespace fatigue_positions;
+using app_test::With_Value;
+using batch_run::Batch_Position;
+using batch_run::Replaced_Once;
+
+std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
+
+// U_Δσx of point n's line in the chapter "Nachweis der Kerbspannungen".
+double U_x_Of(const std::string& list, int n) {
+  const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
+  if (chapter == std::string::npos) return -1.0;
+  const std::size_t at = list.find("\xCEt" + std::to_string(n) + ": \xCEty = ", chapter);
+  if (at == std::string::npos) return -1.0;
+  const std::string U = Cp("U╬\\úσx╬r = ");
+  const std::size_t u = list.find(U, at);
+  if (u == std::string::npos || u > list.find('\n', at)) return -1.0;
+  return std::stod(list.substr(u + U.size()));
+}
+
+// The row of point n in the notch-case table, from its number on.
+std::string Table_Row(const std::string& list, int n) {
+  const std::size_t table = list.find("#SHOWTABLE\n0 1 0\n Kerbf");
+  if (table == std::string::npos) return "";
+  // The number of a weld point follows its mark "°".
+  char number[8], weld_number[8];
+  std::snprintf(number, sizeof number, "\n %4d", n);
+  std::snprintf(weld_number, sizeof weld_number, "\n \xF8%3d", n);
+  std::size_t at = list.find(number, table);
+  if (at == std::string::npos || at > list.find("#END_OF_TEXT", table)) at = list.find(weld_number, table);
+  if (at == std::string::npos || at > list.find("#END_OF_TEXT", table)) return "";
+  return list.substr(at + 1, list.find('\n', at + 1) - at - 1);
+}
+
+// ---------------------------------------------------------------------------
+// The underside of a wheel-loaded bottom flange
+
+// A rolled girder 400 × 14.4 with flanges 155 × 21.6 and root radii of 14.4
+// mm (S235), a wheel of 70 kN on the bottom flange, n = 40 mm from the
+// flange's edge, the wheels 2500 mm apart, outside the girder's end regions,
+// V_z 300 and -60 kN, M_y 382.5 and -76.5 kNm, every point on.  (At the
+// girder's unreinforced end the flange's transverse range, 0.75·(5.6 -
+// 3.225μ - 2.8μ³)·F/t² = 365.6 N/mm², exceeds 1.5·f_y = 352.5 N/mm², and
+// the run fails on that limit before any point's U is listed; outside the
+// end regions it is 0.75·c_y1·F/t² = 139.7 N/mm², the longitudinal stresses
+// are the same.)  By hand:
+//   I_y = (155·400³ - 140.6·356.8³)/12 + the four fillets (area (1 - π/4)
+//   r² at 200 - 21.6 - 0.2234 r from the centroid, their own second
+//   moment) = 29 992.6 cm⁴; ΔM = 459 kNm: the global range at the
+//   underside (z = 400 mm) 459e6·200/I_y = 306.08 N/mm², at the upper face
+//   (z = 378.4 mm) 459e6·178.4/I_y = 273.02 N/mm²;
+//   the flange's local bending (EN 1993-6 5.8, Table 5.2, parallel
+//   flanges): μ = 2n/(b - t_w) = 80/140.6 = 0.5690, c_x0 = 0.050 - 0.580μ +
+//   0.148e^(3.015μ) = 0.5428, c_x1 = 2.230 - 1.490μ + 1.390e^(-18.33μ) =
+//   1.3822, c_x2 = 0.730 - 1.580μ + 2.910e^(-6.0μ) = -0.0732;
+//   σ_ox = c_x·F/t² with F = 70 kN, t = 21.6 mm, of which the German annex
+//   takes 75 %: 61.08, 155.54 and -8.24 N/mm² at the web, under the wheel
+//   and at the tip;
+//   U = γ_Mf·λ_σ·(Δσ + |σ_ox|)/160 (Table 8.1 detail 2).
+// The upper face's point under the wheel (17) gives 273.02 + 155.54 =
+// 428.6 N/mm², U = 0.970 (the run once passed there); the underside below
+// it (19) 306.08 + 155.54 = 461.6 N/mm², U = 1.045: the girder fails.
+TEST(Fatigue_Points_Verdict, TheUndersideOfAWheelLoadedBottomFlangeIsVerified) {
+  const double h = 400.0, t_w = 14.4, b = 155.0, t_f = 21.6, r = 14.4, n = 40.0, F = 70.0e3;
+  const double spandrel = (1.0 - std::numbers::pi / 4.0) * r * r;
+  const double spandrel_offset = r * (10.0 - 3.0 * std::numbers::pi) / (12.0 - 3.0 * std::numbers::pi);
+  const double spandrel_own = (1.0 / 3.0 - std::numbers::pi / 16.0 - 1.0 / (36.0 * (1.0 - std::numbers::pi / 4.0))) *
+                              std::pow(r, 4);
+  const double d = h / 2.0 - t_f - spandrel_offset;
+  const double I_y = (b * std::pow(h, 3) - (b - t_w) * std::pow(h - 2.0 * t_f, 3)) / 12.0 +
+                     4.0 * (spandrel * d * d + spandrel_own);
+  const double mu = 2.0 * n / (b - t_w);
+  const double c_x[3] = {0.050 - 0.580 * mu + 0.148 * std::exp(3.015 * mu),
+                         2.230 - 1.490 * mu + 1.390 * std::exp(-18.33 * mu),
+                         0.730 - 1.580 * mu + 2.910 * std::exp(-6.0 * mu)};
+  const auto U = [&](double z, int k) {
+    const double global = 459.0e6 * (z - h / 2.0) / I_y;
+    const double local = 0.75 * std::fabs(c_x[k]) * F / (t_f * t_f);
+    return GAMMA_MF * LAMBDA_SIGMA * (global + local) / 160.0;
+  };
+
+  Batch_Position run("162", 2);
+  std::string position = Every_Point(Replaced_Once(
+      run.Sample(), SAMPLE_GIRDER,
+      " 0 5 400.000000 14.400000 155.000000 21.600000 155.000000 21.600000 1 14.400000 0.000000 0.000000\n" +
+          NO_NAME));
+  position = With_Forces(position, 300.0, -60.0, 382.5, -76.5);
+  // F, the axles' distance, the bottom flange, n, the wheel outside the end
+  // regions.
+  for (const auto& [k, value] : {std::pair{1, "70000.000000"}, std::pair{3, "2500.000000"}, std::pair{4, "1"},
+                                 std::pair{8, "40.000000"}, std::pair{9, "1"}})
+    position = With_Value(position, WHEEL_LINE, k, value);
+  const std::string list = run.Run_List(position);
+
+  // Each point of the upper face that takes the flange's local stress, and
+  // the point of the underside below it: its own number, its own z.
+  const struct Row {
+    const char* source;
+    int point;
+    double y, z;
+    int k;  // the flange's point whose local stress it takes
+  } rows[] = {
+      {"the upper face under the wheel", 17, -37.5, 378.4, 1},
+      {"the underside under the wheel", 19, -37.5, 400.0, 1},
+      {"the underside under the other wheel", 20, 37.5, 400.0, 1},
+      {"the upper face beside the web's root radius", 6, -21.6, 378.4, 0},
+      {"the underside below it", 21, -21.6, 400.0, 0},
+      {"the upper face at the tip", 7, -77.5, 378.4, 2},
+      {"the underside at the tip", 8, -77.5, 400.0, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    EXPECT_NEAR(U_x_Of(list, row.point), U(row.z, row.k), 0.0005 + 0.002 * U(row.z, row.k));
+    char place[40];
+    std::snprintf(place, sizeof place, "%8.1f%8.1f", row.y, row.z);
+    EXPECT_NE(Table_Row(list, row.point).find(place), std::string::npos) << Table_Row(list, row.point);
+  }
+  EXPECT_NEAR(U(400.0, 1), 1.045, 0.0005);
+  EXPECT_FALSE(Passes(list));
+  EXPECT_EQ(Governing_Of(list), "19");
+  EXPECT_EQ(Max_U_Of(list), 1.045);
+
+  // The same girder with the wheel on its top flange keeps its points: the
+  // girder's 16 and the 4 of the rail welds, none on the bottom flange's
+  // underside but the girder's own tips.
+  Batch_Position top_run("162", 2);
+  const std::string on_top = top_run.Run_List(With_Value(position, WHEEL_LINE, 4, "0"));
+  EXPECT_NE(Table_Row(on_top, 20), "");
+  EXPECT_EQ(Table_Row(on_top, 21), "");
+  for (int point = 17; point <= 20; ++point) {
+    const std::string row = Table_Row(on_top, point);
+    EXPECT_NE(row.find("infolge Kranbahn"), std::string::npos) << row;
+    EXPECT_EQ(row.substr(13, 8), "     0.0") << row;  // z: the rail's weld on the top flange
+  }
+}
+
+// ---------------------------------------------------------------------------
+// "linksseitig" / "rechtsseitig"
+
+// A welded crane-runway girder 500 × 10, top flange 400 × 30, bottom flange
+// 160 × 12, a = 5 mm, the sample's rail and wheel, V_z 44.8 and -8.96 kN,
+// M_y 369.6 and -73.9 kNm, M_z 100.8 and -100.8 kNm, every point on.  By
+// hand (gross section): z_s = 125.12 mm, I_y = 56 985.0 cm⁴, I_z =
+// 16 413.4 cm⁴; at the bottom flange's tip on the side where the moments
+// add, y = -80 mm, z = 500 mm (point 8): Δσ_x = 443.5e6·374.88/I_y +
+// 201.6e6·80/I_z = 291.76 + 98.26 = 390.0 N/mm² > 1.5·235 = 352.5 N/mm²;
+// at its mirror point 9 |291.76 - 98.26| = 193.5 N/mm².  Both sides fail;
+// "linksseitig" kept y >= 0 alone and once passed at 0.981.  Each side
+// value now fails as both sides do, its line naming the points of the
+// other side it verified and why.
+TEST(Fatigue_Points_Verdict, OneSideChosenNeverLeavesOutWhatCanGovern) {
+  const Welded_I g{500.0, 10.0, 400.0, 30.0, 160.0, 12.0, 5.0, 5.0};
+  const auto position_of = [&](const std::string& sample, double factor, bool bending_about_z, int side) {
+    std::string position = Every_Point(With_Girder(sample, g));
+    position = With_Forces(position, 44.8 / factor, -8.96 / factor, 369.6 / factor, -73.9 / factor);
+    const double M_z = bending_about_z ? 100.8e6 / factor : 0.0;
+    position = With_Value(position, FIRST_COMBINATION, 5, Number(M_z));
+    position = With_Value(position, SECOND_COMBINATION, 5, Number(-M_z));
+    return With_Value(position, NOTCH_SWITCH_LINE, 3, std::to_string(side));
+  };
+  const std::string range_line = Cp("Pkt.╬t8:╬ty╬\\f╬r = -80.0 mm, z╬\\f╬r = 500.0 mm╬tú╠╬\\x,Ed╬r = 390.0 N/mm² > 1.5");
+  const std::string left_taken = Cp(
+      "Kerbpunkte linksseitig gewählt, auf der rechten Seite ebenfalls nachgewiesen: Pkt. 1-8, 17, 18 "
+      "(Spannungsschwingbreiten anders als am Spiegelpunkt) !");
+  const std::string right_taken = Cp(
+      "Kerbpunkte rechtsseitig gewählt, auf der linken Seite ebenfalls nachgewiesen: Pkt. 9-16, 19, 20 "
+      "(Spannungsschwingbreiten anders als am Spiegelpunkt) !");
+  const struct Row {
+    const char* source;
+    double factor;  // the forces divided by
+    bool bending_about_z;
+    int side;
+    std::string line;  // empty: none
+  } rows[] = {
+      {"both sides", 1.0, true, 0, ""},
+      {"rechtsseitig", 1.0, true, 1, right_taken},
+      {"linksseitig", 1.0, true, 2, left_taken},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    const std::string list = run.Run_List(position_of(run.Sample(), row.factor, row.bending_about_z, row.side));
+    EXPECT_FALSE(Passes(list));
+    EXPECT_NE(list.find(range_line), std::string::npos) << list;
+    if (row.line.empty()) {
+      EXPECT_EQ(list.find(Cp("Kerbpunkte ")), std::string::npos);
+    } else {
+      EXPECT_NE(list.find(row.line), std::string::npos) << list;
+    }
+  }
+
+  // At 1/1.12 of the forces no range exceeds its limit: each side value
+  // gives the maximum of both sides (once "linksseitig" gave 0.876 where
+  // both sides give 0.916).  With M_z = 0 the sides' ranges agree: one side
+  // is verified, the line names it, and the maximum is that of both sides
+  // at the mirror point.
+  for (const bool bending_about_z : {true, false}) {
+    SCOPED_TRACE(bending_about_z ? "1/1.12 of the forces" : "M_z = 0");
+    Batch_Position both_run("162", 2);
+    const std::string both = both_run.Run_List(position_of(both_run.Sample(), 1.12, bending_about_z, 0));
+    for (const int side : {1, 2}) {
+      SCOPED_TRACE(side);
+      Batch_Position run("162", 2);
+      const std::string list = run.Run_List(position_of(run.Sample(), 1.12, bending_about_z, side));
+      EXPECT_EQ(Max_U_Of(list), Max_U_Of(both)) << list;
+      EXPECT_EQ(Passes(list), Passes(both));
+      const std::string kept = side == 2 ? "linksseitig" : "rechtsseitig";
+      const std::string other = side == 2 ? "rechten" : "linken";
+      const std::string one_side = Cp("Kerbpunkte " + kept + ": die Punkte der " + other +
+                                      " Seite haben die Spannungsschwingbreiten ihrer Spiegelpunkte und werden nicht "
+                                      "nachgewiesen !");
+      EXPECT_EQ(list.find(one_side) != std::string::npos, !bending_about_z) << list;
+      EXPECT_EQ(list.find(Cp("ebenfalls nachgewiesen")) != std::string::npos, bending_about_z) << list;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A rail stored floating with welds
+
+// The rail of the samples as a special form of the same section (line 11,
+// first value 3) stored floating with continuous welds (line 16, first
+// value 2): a floating rail is held by clamps, so the run is that of the
+// same rail entered on clamps (line 16, second value 0), and its list
+// differs from that one's only where it says so: the note that the welds
+// are not verified and the clamps assumed, and the clamps' echo "(angenommen,
+// nicht eingegeben)".  The fatigue sample passes at 0.238 (the clamps'
+// holes in the flange, Table 8.1 detail 11), the rail welds verified
+// nowhere (with the rail welded shear-resistant it gives 0.826).
+TEST(Fatigue_Points_Verdict, ARailStoredFloatingWithWeldsSaysItIsTakenOnClamps) {
+  const std::string note = Cp(
+      "Eingabe geändert: Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten (eine schwimmende "
+      "Schiene wird mit Klemmen befestigt: Klemmen mit Schrauben angenommen, die Kehlnähte werden nicht "
+      "nachgewiesen)");
+  const std::string assumed = Cp("Klemmverbindung mit Schrauben (angenommen, nicht eingegeben): ");
+  const std::string entered = Cp("Klemmverbindung mit Schrauben: ");
+  for (const char* application : {"162", "163"}) {
+    SCOPED_TRACE(application);
+    const int file = application == std::string("162") ? 2 : 3;
+    Batch_Position welds_run(application, file), clamps_run(application, file);
+    const std::string special = With_Value(welds_run.Sample(), 11, 1, "3");
+    const std::string welds = welds_run.Run_List(With_Value(With_Value(special, 16, 1, "2"), 16, 2, "1"));
+    const std::string clamps = clamps_run.Run_List(With_Value(With_Value(special, 16, 1, "2"), 16, 2, "0"));
+    EXPECT_NE(welds.find(note), std::string::npos) << welds;
+    EXPECT_NE(welds.find(assumed), std::string::npos);
+    EXPECT_EQ(clamps.find(Cp("Eingabe geändert")), std::string::npos) << clamps;
+    EXPECT_NE(clamps.find(entered), std::string::npos);
+    EXPECT_EQ(welds.find(Cp("Verbindung mit Kehlnähten")), std::string::npos);
+    // The rest of the two lists alike.
+    std::string without_note = welds;
+    const std::size_t at = without_note.find(note);
+    const std::size_t line_start = without_note.rfind('\n', at) + 1;
+    without_note.erase(line_start, without_note.find('\n', at) + 1 - line_start);
+    EXPECT_EQ(Replaced_Once(without_note, assumed, entered), clamps);
+    if (file == 2) {
+      EXPECT_EQ(Max_U_Of(welds), 0.238);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// More points than the stress evaluation takes
+
+// The fatigue sample with transverse stiffeners and five longitudinal web
+// stiffeners on both faces: 16 + 12 + 20 + 4 = 52 points; the table holds
+// 50 and the stress evaluation 49: the failure names the limit, point 50
+// and the two the table could not hold.  Four stiffeners per face give 48
+// points, which are computed.
+TEST(Fatigue_Points_Verdict, TheFailureOfTooManyPointsNamesTheLimitAndThePointsLeftOut) {
+  for (const int stiffeners : {5, 4}) {
+    SCOPED_TRACE(stiffeners);
+    Batch_Position run("162", 2);
+    std::string position = With_Value(run.Sample(), STIFFENER_SWITCH_LINE, 1, "1");
+    position = With_Value(position, STIFFENER_SWITCH_LINE, 2, "1");
+    // Count, d_st,0, d_st, both faces, a_w.
+    position = With_Value(position, WEB_LAYOUT_LINE, 1, std::to_string(stiffeners));
+    position = With_Value(position, WEB_LAYOUT_LINE, 2, "80.000000");
+    position = With_Value(position, WEB_LAYOUT_LINE, 3, "50.000000");
+    position = With_Value(position, WEB_LAYOUT_LINE, 4, "2");
+    position = With_Value(position, WEB_LAYOUT_LINE, 5, "4.000000");
+    const std::string list = run.Run_List(position);
+    const std::string failure = Cp(
+        "Fehler bei der Berechnung der Spannungen in den Kerbpunkten: höchstens 49 Kerbpunkte berechenbar, hier 52; "
+        "nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = -32.1 mm, z = 0.0 mm) und über die 50 Punkte der Tabelle "
+        "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm) ");
+    EXPECT_EQ(list.find(failure) != std::string::npos, stiffeners == 5) << list;
+    EXPECT_EQ(list.find("Fehler bei der Berechnung") != std::string::npos, stiffeners == 5);
+    if (stiffeners == 4) {
+      EXPECT_GT(Max_U_Of(list), 0.0);
+    }
+  }
+}
+
+}  // namespace

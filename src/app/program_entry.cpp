@@ -6,6 +6,7 @@
 #include "app/register_tab_pages.h"
 #include "calculation/input_check.h"
 #include "input_sheets/load_tables.h"
+#include "input_sheets/page_field_names.h"
 #include "input_sheets/page_state.h"
 #include "materials/nad_set.h"
 #include "position/load_position.h"
@@ -111,6 +112,8 @@ int Program_Main(int argc, char** argv) {
   // The position switches between the units together with the pages' load
   // tables and page copies.
   Register_Page_Unit_Conversion();
+  // The input check's boxes name a field as its page writes it.
+  Register_Page_Field_Names();
   Set_Page_Services(Program_Page_Services());
   return Run_Program(argc, argv);
 }

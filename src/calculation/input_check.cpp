@@ -77,9 +77,9 @@ const Alarm_Message E6 = {"Fehler: Abstand der Schrauben vom Profilsteg Δe = %.
                           "Fehler: Abstand der Schrauben vom Profilsteg zu gering !"_cp};
 const Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp,
                           "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"_cp};
-const Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp, "Fehler: Abstand der Radachsen zu gering !"_cp};
+const Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp, "Fehler: Abstand der Radachsen %s zu gering !"_cp};
 const Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
-                          "Fehler: Abstand der Räder vom seitlichen Flanschrand zu gering !"_cp};
+                          "Fehler: Abstand der Räder vom seitlichen Flanschrand %s zu gering !"_cp};
 // A wheel on the bottom flange beyond the flange's fillet: the lever arm
 // with the values it is formed of.
 const Alarm_Message WHEEL_LEVER_ARM = {
@@ -90,9 +90,9 @@ const Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
 const Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
                            "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
 const Alarm_Message E16 = {"Fehler: Abstand der Längssteife zum Obergurt"_cp,
-                           "Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp};
+                           "Fehler: Abstand der Längssteife zum Obergurt %s zu gering !"_cp};
 const Alarm_Message E17 = {"Fehler: Abstand der Längssteifen voneinander"_cp,
-                           "Fehler: Abstand der Längssteifen voneinander zu gering !"_cp};
+                           "Fehler: Abstand der Längssteifen voneinander %s zu gering !"_cp};
 const Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Untergurt"_cp,
                            "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp};
 // A partial factor that the edition divides by (its name as the subscript).
@@ -101,7 +101,10 @@ const Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s�
 
 // Findings written as a red failure line.
 const Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
-                           "Fehler Quersteifen: Abstand überprüfen!"_cp};
+                           "Fehler Quersteifen: Abstand %s überprüfen!"_cp};
+// The same line where a wheel off the web's axis (|e_y| > 0.001 mm) needs
+// transverse stiffeners that the position has not switched on.
+const Alarm_Message E10_ECCENTRIC = {E10.list, "Fehler: Exzentrizität %s erfordert Quersteifen !"_cp};
 const Alarm_Message E13 = {"Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.*lf > Gurtbreite min b╬\\f╬r = %.*lf mm"_cp,
                            "Fehler Quersteifen: Profilhöhe überprüfen!"_cp};
 const Alarm_Message E14 = {
@@ -115,16 +118,16 @@ const Alarm_Message E15 = {
 // not be verified.
 const Alarm_Message RAIL_WELD_THROAT = {
     "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
-    "Fehler: Nahtdicke der Schienenschweißnähte zu gering !"_cp};
+    "Fehler: Nahtdicke der Schienenschweißnähte %s zu gering !"_cp};
 // Intermittent or staggered rail welds without a section length: the wheel
 // could not be carried by them.
 const Alarm_Message RAIL_WELD_LENGTH = {
     "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
-    "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !"_cp};
+    "Fehler: Abschnittslänge der Schienenschweißnähte %s zu gering !"_cp};
 // A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
 // symbol, the value in kN).
 const Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.*lf kN < 0"_cp,
-                                     "Fehler: vertikale %slast negativ !"_cp};
+                                     "Fehler: vertikale %slast %s negativ !"_cp};
 // An own detail category below 0 (the point from 1, the category's symbol
 // and value).
 const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.*lf N/mm² < 0"_cp,
@@ -135,12 +138,12 @@ const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.
 // (the flange's name, "Obergurt" or "Untergurt", its throat's subscript and
 // value, and the limit).
 const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
-                                          "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !"_cp};
+                                          "Fehler: Nahtdicke der Halsnähte am belasteten Gurt %s zu gering !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
-// bound, both in the unit named.
+// bound, both in the unit named (the box's in the page's unit).
 const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s"_cp,
-                                     OUT_OF_BOUNDS_VALUE_MESSAGE};
+                                     "Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s !"_cp};
 
 // A dimension, a weld throat or a spacing below 0: the field with its value
 // in the unit named.  A negative value is no value of a girder (a typing
@@ -151,6 +154,19 @@ const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.*lf %s < 0"_cp, "Fehle
 // field with its value, the limit).
 const Alarm_Message MISSING_FLANGE_WIDTH = {"Fehler: %s = %.*lf mm < %.*lf mm: Flanschbreite fehlt"_cp,
                                             "Fehler: %s fehlt !"_cp};
+// A count of stiffeners below 0 (the field, the count).
+const Alarm_Message NEGATIVE_COUNT = {"Fehler: %s = %d < 0"_cp, "Fehler: %s negativ !"_cp};
+// A dimension that a section of its kind needs, missing (below 0.001 mm)
+// or out of proportion with the others (Find_Section_Input_Fault): the
+// field with its value, and the limit of a missing one.
+const Alarm_Message MISSING_DIMENSION = {"Fehler: %s = %.*lf mm < %.*lf mm: Abmessung fehlt"_cp,
+                                         "Fehler: %s fehlt !"_cp};
+const Alarm_Message DIMENSION_OUT_OF_PROPORTION = {
+    "Fehler: %s = %.*lf mm passt nicht zu den übrigen Abmessungen des Profils"_cp,
+    "Fehler: %s passt nicht zu den übrigen Abmessungen des Profils !"_cp};
+// A factor the verification multiplies by, given by the person, that is
+// none (0 or below; the field, its value).
+const Alarm_Message FACTOR_MISSING = {"Fehler: %s = %.*lf ≤ 0"_cp, "Fehler: %s zu gering !"_cp};
 // A library profile that the profile library lacks (its name): the section
 // keeps the name and the dimensions read.
 const Alarm_Message LIBRARY_PROFILE_MISSING = {"Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden"_cp,
@@ -190,6 +206,31 @@ std::string Section_Label(const std::string& part, const Cross_Section& s) {
 
 enum class Line_Form { ALARM, FAILURE };
 
+// How the window's pages name the position's input fields; none in a batch
+// run, which shows no box.
+Page_Field_Naming page_field_naming = nullptr;
+
+// An input field as a finding names it: the part it belongs to ("Träger";
+// empty for none) and its symbol as the list writes it (the index escaped),
+// and the field itself, which the window's pages may write otherwise.
+struct Named_Field {
+  std::string part;
+  std::string symbol;
+  const void* field = nullptr;
+
+  std::string List() const { return part.empty() ? symbol : part + " " + symbol; }
+  // How the window names it in a box: the part and the symbol as the page
+  // writes it (Page_Field_Naming), else as the list does.
+  std::string Box(const Position_Record& p) const {
+    const Page_Field_Name page = Page_Name(p);
+    const std::string symbol_text = page.symbol.empty() ? Box_Text_Of_List_Text(symbol) : page.symbol;
+    return part.empty() ? symbol_text : Box_Text_Of_List_Text(part) + " " + symbol_text;
+  }
+  Page_Field_Name Page_Name(const Position_Record& p) const {
+    return page_field_naming && field ? page_field_naming(p, field) : Page_Field_Name{};
+  }
+};
+
 // The finding without its box: a value the person has not given yet is
 // marked on the page, not asked for by a box.
 Alarm_Message Without_Box(const Alarm_Message& message) { return {message.list, nullptr}; }
@@ -205,10 +246,15 @@ constexpr const char* CHANGED_INPUT_TITLE = "Hinweis";
 // it, so that a box answers the entry that brought its finding about, not
 // every entry after it.  whole_check: the boxes are all the check's
 // findings, which stand in place of the earlier ones; a part of the check
-// adds its boxes to those standing.
+// adds its boxes to those standing.  A box the same as one before it of
+// the same check is not shown again: one entry, one box (a flange
+// thickness and its copy, two spacings alike).
 void Show_New_Input_Boxes(const Position_Record& p, const std::vector<Input_Box>& boxes, bool whole_check = true) {
   std::vector<Input_Box>& standing = Open_Position(p).standing_boxes;
+  std::vector<Input_Box> shown;
   for (const Input_Box& box : boxes) {
+    if (std::find(shown.begin(), shown.end(), box) != shown.end()) continue;
+    shown.push_back(box);
     if (std::find(standing.begin(), standing.end(), box) != standing.end()) continue;
     Show_Notice(box.title, box.lines);
     if (!whole_check) standing.push_back(box);
@@ -409,6 +455,31 @@ struct Check_Run {
     if (message.box) box.push_back(Box_Text_Of_List_Text(Format(message.box, copy)));
     va_end(copy);
     if (message.box_names_values) box.push_back(Box_Text_Of_List_Text(text));
+    Finding(text, box, form);
+  }
+
+  // The same for a finding whose box names a field as the window's page
+  // writes it: box is the box's text, the list line is the message's with
+  // the arguments.
+  void Report_Boxed(const Alarm_Message& message, Line_Form form, const std::string& box, ...) {
+    va_list arguments;
+    va_start(arguments, box);
+    const std::string text = Format(message.list, arguments);
+    va_end(arguments);
+    Finding(text, {box}, form);
+  }
+
+  // The box text of a message whose box format takes a field's name (and
+  // the further arguments given).
+  std::string Box_Text(const char* box_format, ...) const {
+    va_list arguments;
+    va_start(arguments, box_format);
+    const std::string text = Format(box_format, arguments);
+    va_end(arguments);
+    return Box_Text_Of_List_Text(text);
+  }
+
+  void Finding(const std::string& text, const std::vector<std::string>& box, Line_Form form) {
     if (form == Line_Form::ALARM) {
       Report_Input_Problem({list, 0, ""}, text, Get_Red_Alarm_Marker, nullptr);
     } else {
@@ -504,14 +575,18 @@ void Check_Rail_Welds(Check_Run& run) {
   if (!welded) return;
   if (!(rail.a_w > NO_THROAT)) {
     const Relation_Decimals d = Against(rail.a_w, List_Relation::less_equal, NO_THROAT);
-    run.Report(RAIL_WELD_THROAT, Line_Form::ALARM, d.value, rail.a_w, d.limit, NO_THROAT);
+    const Named_Field a_w{"", "a╬\\w╬r"_cp, &rail.a_w};
+    run.Report_Boxed(RAIL_WELD_THROAT, Line_Form::ALARM, run.Box_Text(RAIL_WELD_THROAT.box, a_w.Box(p).c_str()),
+                     d.value, rail.a_w, d.limit, NO_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(rail.a_w, "Schienenschweißnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
   }
   if (rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH)) {
     const Relation_Decimals d = Against(rail.l_w, List_Relation::less_equal, NO_SECTION_LENGTH, 3);
-    run.Report(RAIL_WELD_LENGTH, Line_Form::ALARM, d.value, rail.l_w, d.limit, NO_SECTION_LENGTH);
+    const Named_Field l_w{"", "l╬\\w╬r"_cp, &rail.l_w};
+    run.Report_Boxed(RAIL_WELD_LENGTH, Line_Form::ALARM, run.Box_Text(RAIL_WELD_LENGTH.box, l_w.Box(p).c_str()),
+                     d.value, rail.l_w, d.limit, NO_SECTION_LENGTH);
   }
 }
 
@@ -575,7 +650,10 @@ void Check_Flange_Welds(Check_Run& run) {
   const double a = bottom ? g.a_u : g.a_o;
   if (!(a > FLANGE_WELD_NO_THROAT)) {
     const Relation_Decimals d = Against(a, List_Relation::less_equal, FLANGE_WELD_NO_THROAT);
-    run.Report(FLANGE_WELD_THROAT, Line_Form::ALARM, bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", d.value,
+    const Named_Field throat{"", bottom ? "a╬\\u╬r"_cp : "a╬\\o╬r"_cp, bottom ? &g.a_u : &g.a_o};
+    run.Report_Boxed(FLANGE_WELD_THROAT, Line_Form::ALARM,
+                     run.Box_Text(FLANGE_WELD_THROAT.box, throat.Box(p).c_str()), bottom ? "Untergurt" : "Obergurt",
+                     bottom ? "u" : "o", d.value,
                a, d.limit, FLANGE_WELD_NO_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(a, "Halsnähte: "_cp, run.list, 0);
@@ -592,6 +670,7 @@ void Update_Rail_Of_Run(Check_Run& run) {
     run.Correct(Input_Correction_Kind::rail_width, rail.b_r, Rail_Width_Taken(rail.b_r),
                 rail.kind == RAIL_FLAT_BAR ? "eine Flachstahlschiene ist mindestens 30 mm breit"
                                            : "eine Sonderform der Kranschiene ist mindestens 30 mm breit");
+  run.Show_Correction(Input_Correction_Kind::rail_width);
   Update_Crane_Rail_Properties(&rail);
 }
 
@@ -687,11 +766,14 @@ int Check_Crane_Rail(Check_Run& run) {
     // sections), so that its box answers the entry of n_y whether a_R is
     // given yet or not.
     const int error = run.error;
-    const auto awaited = [&p](const Alarm_Message& message, int field) {
-      return Wheel_Distances_Awaited(p) & field ? Without_Box(message) : message;
+    const auto missing = [&](const Alarm_Message& message, int awaits, const Named_Field& field) {
+      if (Wheel_Distances_Awaited(p) & awaits)
+        run.Report(Without_Box(message), Line_Form::ALARM);
+      else
+        run.Report_Boxed(message, Line_Form::ALARM, run.Box_Text(message.box, field.Box(p).c_str()));
     };
-    if (!Bottom_Flange_Wheel_Distance_Given(p.a_R)) run.Report(awaited(E8, WHEEL_AWAITS_A_R), Line_Form::ALARM);
-    if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) run.Report(awaited(E9, WHEEL_AWAITS_N_Y), Line_Form::ALARM);
+    if (!Bottom_Flange_Wheel_Distance_Given(p.a_R)) missing(E8, WHEEL_AWAITS_A_R, {"", "a╬\\R╬r"_cp, &p.a_R});
+    if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) missing(E9, WHEEL_AWAITS_N_Y, {"", "n╬\\y╬r"_cp, &p.n_y});
     return error;
   }
   return run.error;
@@ -752,6 +834,8 @@ void Note_Missing_Flange_Thickness(Check_Run& run, Cross_Section& g) {
   run.Correct(Kind::bottom_flange_thickness, g.t_fu,
               taken == Flange_Thickness_Taken::bottom_from_top ? g.t_fo : g.t_fu,
               "Dicke unter 0.001 mm fehlt, die des Obergurts gilt"_cp);
+  run.Show_Correction(Kind::top_flange_thickness);
+  run.Show_Correction(Kind::bottom_flange_thickness);
 }
 
 // The girder's flange widths that the section check raises to the web's
@@ -759,12 +843,12 @@ void Note_Missing_Flange_Thickness(Check_Run& run, Cross_Section& g) {
 // named by and its correction.
 struct Girder_Flange_Width {
   double Cross_Section::*width;
-  const char* field;
+  const char* symbol;
   Input_Correction_Kind kind;
 };
 constexpr Girder_Flange_Width GIRDER_FLANGE_WIDTHS[] = {
-    {&Cross_Section::b_fo, "Träger b╬\\fo╬r"_cp, Input_Correction_Kind::top_flange_width},
-    {&Cross_Section::b_fu, "Träger b╬\\fu╬r"_cp, Input_Correction_Kind::bottom_flange_width}};
+    {&Cross_Section::b_fo, "b╬\\fo╬r"_cp, Input_Correction_Kind::top_flange_width},
+    {&Cross_Section::b_fu, "b╬\\fu╬r"_cp, Input_Correction_Kind::bottom_flange_width}};
 
 // Step 0: a missing flange width of the girder entered (Missing_Flange_Width)
 // is refused with its field, the girder kept as entered: taking the web's
@@ -780,7 +864,10 @@ int Refuse_Missing_Flange_Widths(Check_Run& run) {
     if (!Missing_Flange_Width(g, f.width)) continue;
     const double b = g.*f.width;
     const Relation_Decimals d = Against(b, List_Relation::less, GEOMETRY_TOLERANCE);
-    run.Report(MISSING_FLANGE_WIDTH, Line_Form::ALARM, f.field, d.value, b, d.limit, GEOMETRY_TOLERANCE);
+    const Named_Field width{"Träger"_cp, f.symbol, &(g.*f.width)};
+    run.Report_Boxed(MISSING_FLANGE_WIDTH, Line_Form::ALARM,
+                     run.Box_Text(MISSING_FLANGE_WIDTH.box, width.Box(p).c_str()), width.List().c_str(), d.value, b,
+                     d.limit, GEOMETRY_TOLERANCE);
     refused = 1;
   }
   return refused;
@@ -798,6 +885,40 @@ void Note_Narrow_Flange_Widths(Check_Run& run, Cross_Section& g) {
   }
 }
 
+// The spacing a of the transverse stiffeners (the panel length) is missing:
+// E10, its box naming the field.
+void Report_Spacing_Missing(Check_Run& run) {
+  const Named_Field a{"", "a", &run.p->a};
+  run.Report_Boxed(E10, Line_Form::FAILURE, run.Box_Text(E10.box, a.Box(*run.p).c_str()));
+}
+
+// A section's input that the section check refuses, named by its
+// dimension (Find_Section_Input_Fault): a missing one or one out of
+// proportion with the others.  part names the section as the check's lines
+// do.  1 when it was refused.
+int Refuse_Section_Fault(Check_Run& run, const std::string& part, const Cross_Section& s) {
+  const Section_Input_Fault fault = Find_Section_Input_Fault(s);
+  if (!fault.dimension ||
+      (fault.kind != Section_Input_Fault::Kind::missing && fault.kind != Section_Input_Fault::Kind::proportion))
+    return 0;
+  std::string symbol;
+  for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
+    if (d.value == fault.dimension) symbol = Dimension_Symbol(d);
+  const Named_Field field{Section_Label(part, s), symbol, &(s.*fault.dimension)};
+  const double value = s.*fault.dimension;
+  if (fault.kind == Section_Input_Fault::Kind::missing) {
+    const Relation_Decimals d = Against(value, List_Relation::less, GEOMETRY_TOLERANCE);
+    run.Report_Boxed(MISSING_DIMENSION, Line_Form::ALARM,
+                     run.Box_Text(MISSING_DIMENSION.box, field.Box(*run.p).c_str()), field.List().c_str(), d.value,
+                     value, d.limit, GEOMETRY_TOLERANCE);
+  } else {
+    run.Report_Boxed(DIMENSION_OUT_OF_PROPORTION, Line_Form::ALARM,
+                     run.Box_Text(DIMENSION_OUT_OF_PROPORTION.box, field.Box(*run.p).c_str()), field.List().c_str(),
+                     Decimals_Showing_Value(value, 1), value);
+  }
+  return 1;
+}
+
 // Step 3: the girder and the stiffener sections.  1 when the check must end.
 int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -810,9 +931,11 @@ int Normalise_Sections(Check_Run& run) {
     g.source = SECTION_SOURCE_PARAMETRIC;
     g.kind = PROFILE_FLAT_BAR;
     int& count = p.layouts[LAYOUT_WEB].count;
-    if (p.longitudinal_stiffeners)
+    if (p.longitudinal_stiffeners) {
       run.Correct(count_kinds[LAYOUT_WEB], count, std::min(count, 15),
                   "höchstens 15 Längssteifen bei direkter Spannungseingabe"_cp);
+      run.Show_Correction(count_kinds[LAYOUT_WEB]);
+    }
   } else {
     if (g.source == SECTION_SOURCE_LIBRARY) {
       // A profile the library lacks is refused by its name; the girder
@@ -828,14 +951,16 @@ int Normalise_Sections(Check_Run& run) {
       if (Set_Library_Profile(&g, name)) library_failed = 1;
     }
     if (p.longitudinal_stiffeners)
-      for (int k = 0; k < 3; ++k)
+      for (int k = 0; k < 3; ++k) {
         run.Correct(count_kinds[k], p.layouts[k].count, std::min(p.layouts[k].count, 5),
                     "höchstens 5 Längssteifen je Gruppe"_cp);
+        run.Show_Correction(count_kinds[k]);
+      }
   }
   if (library_failed) run.error = 1;
   if (p.plate_buckling) {
     if (p.a < GEOMETRY_TOLERANCE) {
-      run.Report(E10, Line_Form::FAILURE);
+      Report_Spacing_Missing(run);
       return 1;
     }
     if (library_failed) return 1;
@@ -865,10 +990,33 @@ int Normalise_Sections(Check_Run& run) {
   // A throat of 0.1 mm or less is no weld: it is refused, not verified.
   int material_refused = 0;
   const Entered_Section_Report report{run.list, 0, nullptr, &material_refused, Entered_Throat_Welds(p)};
+  // The dimension that makes the section check refuse the girder is named
+  // before its general lines (the check corrects the section it refuses).
+  const Cross_Section entered = g;
   if (Check_Entered_Cross_Section(&g, report)) {
-    if (!material_refused) run.Report(E11, Line_Form::ALARM);
+    if (!material_refused) {
+      Refuse_Section_Fault(run, "Träger"_cp, entered);
+      run.Report(E11, Line_Form::ALARM);
+    }
     return 1;
   }
+  // The stiffeners' sections the edition verifies, each named by what it
+  // lacks: the transverse stiffener of plate buckling and fatigue (the ribs
+  // of the load introduction take defaults for a width and length of 0),
+  // the longitudinal stiffeners in use, and the crossing girder entered
+  // that loads a bending girder (a library profile's values are the
+  // library's).
+  int stiffener_refused = 0;
+  if (p.transverse_stiffeners && (p.plate_buckling || p.fatigue))
+    stiffener_refused |= Refuse_Section_Fault(run, "Quersteife", p.transverse_stiffener);
+  static const char* const group_names[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp,
+                                            "Längssteife Untergurt"_cp};
+  for (int k = 0; p.longitudinal_stiffeners && k < 3; ++k)
+    if (p.layouts[k].count > 0) stiffener_refused |= Refuse_Section_Fault(run, group_names[k], p.layouts[k].section);
+  if (p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER &&
+      p.load_intro.crossing_girder.source == SECTION_SOURCE_PARAMETRIC)
+    stiffener_refused |= Refuse_Section_Fault(run, "Lastträger"_cp, p.load_intro.crossing_girder);
+  if (stiffener_refused) return 1;
   if (g.source == SECTION_SOURCE_PARAMETRIC && g.kind == PROFILE_NONE) {
     g.kind = PROFILE_I;
     Check_Entered_Cross_Section(&g);
@@ -891,9 +1039,11 @@ void Check_Longitudinal_Stiffeners(Check_Run& run) {
   const Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
   if (web.count <= 0) return;
   const double w = Stiffener_Width(web.section);
-  if (web.d_st0 - g.t_fo - (w / 2.0 + Top_Junction_Width(g)) < GEOMETRY_TOLERANCE) run.Report(E16, Line_Form::ALARM);
+  const Named_Field d_st0{"", "d╬\\st,0╬r"_cp, &web.d_st0}, d_st{"", "d╬\\st╬r"_cp, &web.d_st};
+  if (web.d_st0 - g.t_fo - (w / 2.0 + Top_Junction_Width(g)) < GEOMETRY_TOLERANCE)
+    run.Report_Boxed(E16, Line_Form::ALARM, run.Box_Text(E16.box, d_st0.Box(p).c_str()));
   for (int i = 1; i < web.count; ++i)
-    if (web.d_st - w < GEOMETRY_TOLERANCE) run.Report(E17, Line_Form::ALARM);
+    if (web.d_st - w < GEOMETRY_TOLERANCE) run.Report_Boxed(E17, Line_Form::ALARM, run.Box_Text(E17.box, d_st.Box(p).c_str()));
   const double last = web.d_st0 + (web.count - 1) * web.d_st;
   if (g.h - g.t_fu - (w / 2.0 + Bottom_Junction_Width(g)) - last < GEOMETRY_TOLERANCE)
     run.Report(E18, Line_Form::ALARM);
@@ -930,6 +1080,7 @@ void Check_Transverse_Stiffener(Check_Run& run) {
       p.c_st = std::max(p.c_st, minimum);
     else
       run.Correct(Input_Correction_Kind::cut_out, p.c_st, std::max(p.c_st, minimum), reason);
+    run.Show_Correction(Input_Correction_Kind::cut_out);
   }
   if (p.c_st > h_q_clear + GEOMETRY_TOLERANCE) Report_Above(run, E14, p.c_st, h_q_clear);
   const Stiffener_Layout& web = p.layouts[LAYOUT_WEB];
@@ -979,22 +1130,77 @@ struct Magnitude_Check {
   Check_Run& run;
   int refused = 0;
 
-  // false when the value lies beyond the bound (reported).
-  bool operator()(const std::string& label, double value, const Magnitude_Kind& kind) {
+  // false when the value lies beyond the bound (reported; its box names
+  // the field and the bound in the page's unit).
+  bool operator()(const Named_Field& f, double value, const Magnitude_Kind& kind) {
     if (std::fabs(value) <= kind.bound) return true;
     const double shown = value * kind.to_unit, bound = kind.bound * kind.to_unit;
     const Relation_Decimals d = Decimals_Against_Limit(std::fabs(shown), List_Relation::greater, bound, 1, 0);
-    run.Report(OUT_OF_BOUNDS, Line_Form::ALARM, label.c_str(), d.value, shown, kind.unit, d.limit, bound, kind.unit);
+    const Page_Field_Name page = f.Page_Name(*run.p);
+    const double to_page = page.unit ? page.to_page : kind.to_unit;
+    const char* unit = page.unit ? page.unit : kind.unit;
+    const double page_value = value * to_page, page_bound = kind.bound * to_page;
+    const Relation_Decimals b = Decimals_Against_Limit(std::fabs(page_value), List_Relation::greater, page_bound, 1, 0);
+    run.Report_Boxed(OUT_OF_BOUNDS, Line_Form::ALARM,
+                     run.Box_Text(OUT_OF_BOUNDS.box, f.Box(*run.p).c_str(), b.value, page_value, unit, b.limit,
+                                  page_bound, unit),
+                     f.List().c_str(), d.value, shown, kind.unit, d.limit, bound, kind.unit);
     refused = 1;
     return false;
   }
 
   // A dimension (a length, thickness, weld throat or spacing): within its
   // bound and not below 0.
-  void Dimension(const std::string& label, double value, const Magnitude_Kind& kind) {
-    if (!(*this)(label, value, kind) || !(value < 0.0)) return;
-    run.Report(NEGATIVE_DIMENSION, Line_Form::ALARM, label.c_str(), Below_Zero(value * kind.to_unit),
-               value * kind.to_unit, kind.unit);
+  void Dimension(const Named_Field& f, double value, const Magnitude_Kind& kind) {
+    if (!(*this)(f, value, kind) || !(value < 0.0)) return;
+    run.Report_Boxed(NEGATIVE_DIMENSION, Line_Form::ALARM, run.Box_Text(NEGATIVE_DIMENSION.box, f.Box(*run.p).c_str()),
+                     f.List().c_str(), Below_Zero(value * kind.to_unit), value * kind.to_unit, kind.unit);
+    refused = 1;
+  }
+
+  // A length that must be given: one from 0 to below 0.001 mm is missing
+  // (a negative one is refused as such).
+  void Given(const Named_Field& f, double value) {
+    if (!(value >= 0.0 && value < GEOMETRY_TOLERANCE)) return;
+    const Relation_Decimals d = Against(value, List_Relation::less, GEOMETRY_TOLERANCE);
+    run.Report_Boxed(MISSING_DIMENSION, Line_Form::ALARM, run.Box_Text(MISSING_DIMENSION.box, f.Box(*run.p).c_str()),
+                     f.List().c_str(), d.value, value, d.limit, GEOMETRY_TOLERANCE);
+    refused = 1;
+  }
+
+  // A factor the verification multiplies or divides by: above 0.
+  void Factor(const Named_Field& f, double value) {
+    if (value > 0.0) return;
+    run.Report_Boxed(FACTOR_MISSING, Line_Form::ALARM, run.Box_Text(FACTOR_MISSING.box, f.Box(*run.p).c_str()),
+                     f.List().c_str(), Decimals_Showing_Value(value, 3), value);
+    refused = 1;
+  }
+
+  // The bolts of the rail as the person gives them: their own strengths
+  // and dimensions not below 0 (areas in mm²).
+  void Bolts(const Fastener_Record& f) {
+    if (f.own_strengths) {
+      Dimension({"Schraube", "f╬\\yb╬r"_cp, &f.f_yb}, f.f_yb, STRENGTH);
+      Dimension({"Schraube", "f╬\\ub╬r"_cp, &f.f_ub}, f.f_ub, STRENGTH);
+    }
+    if (!f.non_standard) return;
+    const struct {
+      const char* symbol;
+      const double* value;
+      const Magnitude_Kind& kind;
+    } dimensions[] = {{"d", &f.d, LENGTH},          {"Δd"_cp, &f.delta_d, THICKNESS},
+                      {"A", &f.A, AREA},            {"A╬\\s╬r"_cp, &f.A_s, AREA},
+                      {"d╬\\s╬r"_cp, &f.s, LENGTH},   {"d╬\\e╬r"_cp, &f.e, LENGTH},
+                      {"t╬\\k╬r"_cp, &f.t_k, LENGTH}, {"t╬\\m╬r"_cp, &f.t_m, LENGTH},
+                      {"d╬\\p╬r"_cp, &f.d_p, LENGTH}, {"t╬\\p╬r"_cp, &f.t_p, THICKNESS}};
+    for (const auto& d : dimensions) Dimension({"Schraube", d.symbol, d.value}, *d.value, d.kind);
+  }
+
+  // A count (of stiffeners) not below 0.
+  void Count(const Named_Field& f, int count) {
+    if (count >= 0) return;
+    run.Report_Boxed(NEGATIVE_COUNT, Line_Form::ALARM, run.Box_Text(NEGATIVE_COUNT.box, f.Box(*run.p).c_str()),
+                     f.List().c_str(), count);
     refused = 1;
   }
 
@@ -1015,91 +1221,145 @@ struct Magnitude_Check {
   // own.
   void Section(const std::string& label, const Cross_Section& s) {
     for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
-      Dimension(Section_Label(label, s) + " " + Dimension_Symbol(d), s.*d.value, Section_Dimension_Kind(d.value));
+      Dimension({Section_Label(label, s), Dimension_Symbol(d), &(s.*d.value)}, s.*d.value,
+                Section_Dimension_Kind(d.value));
   }
 
-  // The user's own strengths and modulus of a material.
+  // The user's own strengths and modulus of a material: within their
+  // bounds and not below 0.  The page shows the strengths of the first
+  // band, which hold for every thickness.
   void Material(const std::string& label, const Material_Record& m) {
     if (!m.own_values) return;
     for (int band = 0; band < 3; ++band) {
-      (*this)(label + " f╬\\y╬r"_cp, m.band[band].f_y, STRENGTH);
-      (*this)(label + " f╬\\u╬r"_cp, m.band[band].f_u, STRENGTH);
+      const Strength_Pair& b = m.band[band];
+      Dimension({label, "f╬\\y╬r"_cp, &m.band[0].f_y}, b.f_y, STRENGTH);
+      Dimension({label, "f╬\\u╬r"_cp, &m.band[0].f_u}, b.f_u, STRENGTH);
     }
-    (*this)(label + " E", m.E, MODULUS);
+    Dimension({label, "E", &m.E}, m.E, MODULUS);
   }
 
   void Combinations(const char* list_name, const Load_Combination* list, int count) {
     for (int i = 0; list && i < count; ++i) {
       const Load_Combination& c = list[i];
       const std::string label = std::string(list_name) + " " + std::to_string(i + 1) + ":";
-      (*this)(label + " N", c.N, FORCE);
-      (*this)(label + " V╬\\z╬r"_cp, c.V_z, FORCE);
-      (*this)(label + " M╬\\y╬r"_cp, c.M_y, MOMENT);
-      (*this)(label + " V╬\\y╬r"_cp, c.V_y, FORCE);
-      (*this)(label + " M╬\\z╬r"_cp, c.M_z, MOMENT);
-      (*this)(label + " M╬\\x╬r"_cp, c.M_x, MOMENT);
+      (*this)({label, "N", nullptr}, c.N, FORCE);
+      (*this)({label, "V╬\\z╬r"_cp, nullptr}, c.V_z, FORCE);
+      (*this)({label, "M╬\\y╬r"_cp, nullptr}, c.M_y, MOMENT);
+      (*this)({label, "V╬\\y╬r"_cp, nullptr}, c.V_y, FORCE);
+      (*this)({label, "M╬\\z╬r"_cp, nullptr}, c.M_z, MOMENT);
+      (*this)({label, "M╬\\x╬r"_cp, nullptr}, c.M_x, MOMENT);
     }
   }
 };
 
+// The inputs of plate buckling that a sign would turn into another input
+// (a negative length in place of none, a transverse stress of the other
+// sense, a negative amplification factor): the distance c of a panel at
+// the girder end, the span L_e of shear lag, the distance a_R of two single
+// loads, the given alpha_cr (0 or below is none), and the transverse
+// stresses of the stress combinations switched on (compression positive).
+void Check_Buckling_Inputs(Magnitude_Check& check, const Position_Record& p) {
+  if (!p.plate_buckling) return;
+  const Buckling_Block& b = p.buckling;
+  if (b.location == PANEL_AT_GIRDER_END) check.Dimension({"", "c", &b.edge_distance_c}, b.edge_distance_c, LENGTH);
+  if (b.shear_lag) check.Dimension({"", "L╬\\e╬r"_cp, &b.shear_lag_length}, b.shear_lag_length, LENGTH);
+  if (b.transverse_load) check.Dimension({"", "a╬\\R╬r"_cp, &p.a_R}, p.a_R, LENGTH);
+  if (b.coefficient_source == CRITICAL_STRESS_GIVEN)
+    for (int k = 0; k < (p.girder.kind == PROFILE_BOX ? 3 : 1); ++k)
+      check.Factor({"Vergrößerungsfaktor"_cp, "α╬\\cr╬r"_cp, &b.alpha_cr[k]}, b.alpha_cr[k]);
+  if (Uses_Stress_Combinations(&p) && b.transverse_load)
+    for (int k = 0; k < 4; ++k)
+      check.Dimension({"Spannungskombination " + std::to_string(k + 1), "σ╬\\Ed,z╬r"_cp,
+                       &b.combination_stresses[STRESS_SIGMA_Z][k]},
+                      b.combination_stresses[STRESS_SIGMA_Z][k], STRESS);
+}
+
+// The stiff bearing length s_s is given by the person (not derived from the
+// rail, the wheel or the load kind): plate buckling with its transverse
+// load, the fatigue edition's single load on a bending girder, and the
+// load introduction's other load ("Sonstiges").
+bool Bearing_Length_Given(const Position_Record& p) {
+  if (p.plate_buckling) return p.buckling.transverse_load != 0;
+  if (p.fatigue) return !p.crane_girder;
+  return p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_OTHER;
+}
+
 // Step 0: every input magnitude the edition uses against its bound, and the
-// dimensions, weld throats and steel grades not below 0.  1 when one is
-// refused.
+// dimensions, weld throats, counts and steel grades not below 0.  1 when
+// one is refused.
 int Check_Input_Magnitudes(Check_Run& run) {
   const Position_Record& p = *run.p;
   Magnitude_Check check{run};
   check.Section("Träger"_cp, p.girder);
   check.Material("Material", p.material);
   check.Grade("Material", p.material);
-  check.Dimension("Quersteifenabstand a", p.a, LENGTH);
+  check.Dimension({"Quersteifenabstand", "a", &p.a}, p.a, LENGTH);
   // A cut-out below 0 says that the ribs have none (r_R = 0): a value, not
   // a damaged one.
-  check("Aussparung c╬\\st╬r"_cp, p.c_st, LENGTH);
-  check.Dimension("Nahtdicke a╬\\st,w╬r"_cp, p.a_st_w, THICKNESS);
-  check.Dimension("Nahtdicke a╬\\st,f╬r"_cp, p.a_st_f, THICKNESS);
+  check({"Aussparung", "c╬\\st╬r"_cp, &p.c_st}, p.c_st, LENGTH);
+  check.Dimension({"Nahtdicke", "a╬\\st,w╬r"_cp, &p.a_st_w}, p.a_st_w, THICKNESS);
+  check.Dimension({"Nahtdicke", "a╬\\st,f╬r"_cp, &p.a_st_f}, p.a_st_f, THICKNESS);
   if (p.longitudinal_stiffeners) {
     static const char* const names[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp,
                                         "Längssteife Untergurt"_cp};
+    // The flange groups are those of a box girder.
+    const int groups = p.girder.kind == PROFILE_BOX ? 3 : 1;
+    for (int g = 0; g < groups; ++g) check.Count({names[g], "n╬\\st╬r"_cp, &p.layouts[g].count}, p.layouts[g].count);
     for (int g = 0; g < 3; ++g) {
       const Stiffener_Layout& l = p.layouts[g];
       if (l.count <= 0) continue;
       check.Section(names[g], l.section);
-      check.Dimension(std::string(names[g]) + " d╬\\st,0╬r"_cp, l.d_st0, LENGTH);
-      check.Dimension(std::string(names[g]) + " d╬\\st╬r"_cp, l.d_st, LENGTH);
-      check.Dimension(std::string(names[g]) + " a╬\\w╬r"_cp, l.a_w, THICKNESS);
+      check.Dimension({names[g], "d╬\\st,0╬r"_cp, &l.d_st0}, l.d_st0, LENGTH);
+      check.Dimension({names[g], "d╬\\st╬r"_cp, &l.d_st}, l.d_st, LENGTH);
+      check.Dimension({names[g], "a╬\\w╬r"_cp, &l.a_w}, l.a_w, THICKNESS);
     }
   }
   if (p.transverse_stiffeners) check.Section("Quersteife", p.transverse_stiffener);
   const char* first_list = p.load_introduction ? "Lk GZG" : "Lk";
   check.Combinations(first_list, p.first_list, p.first_count);
   if (p.load_introduction) check.Combinations("Lk GZT", p.second_list, p.second_count);
-  check("F╬\\z,Ed,GZG╬r"_cp, p.F_GZG, FORCE);
-  check("H╬\\y,Ed,GZG╬r"_cp, p.H_GZG, FORCE);
-  check("F╬\\z,Ed,GZT╬r"_cp, p.F_GZT, FORCE);
-  check("H╬\\y,Ed,GZT╬r"_cp, p.H_GZT, FORCE);
-  check("e╬\\y╬r"_cp, p.e_y, LENGTH);
-  check("n╬\\y╬r"_cp, p.n_y, LENGTH);
-  check("a╬\\R╬r"_cp, p.a_R, LENGTH);
-  check("x╬\\e╬r"_cp, p.x_e, LENGTH);
-  check("s╬\\s╬r"_cp, p.s_s, LENGTH);
+  check({"", "F╬\\z,Ed,GZG╬r"_cp, &p.F_GZG}, p.F_GZG, FORCE);
+  check({"", "H╬\\y,Ed,GZG╬r"_cp, &p.H_GZG}, p.H_GZG, FORCE);
+  check({"", "F╬\\z,Ed,GZT╬r"_cp, &p.F_GZT}, p.F_GZT, FORCE);
+  check({"", "H╬\\y,Ed,GZT╬r"_cp, &p.H_GZT}, p.H_GZT, FORCE);
+  check({"", "e╬\\y╬r"_cp, &p.e_y}, p.e_y, LENGTH);
+  check({"", "n╬\\y╬r"_cp, &p.n_y}, p.n_y, LENGTH);
+  check({"", "a╬\\R╬r"_cp, &p.a_R}, p.a_R, LENGTH);
+  check({"", "x╬\\e╬r"_cp, &p.x_e}, p.x_e, LENGTH);
+  const Named_Field s_s{"", "s╬\\s╬r"_cp, &p.s_s};
+  if (Bearing_Length_Given(p))
+    check.Dimension(s_s, p.s_s, LENGTH);
+  else
+    check(s_s, p.s_s, LENGTH);
+  Check_Buckling_Inputs(check, p);
+  if (p.crane_girder && (p.fatigue || p.load_introduction) && p.load_flange == LOAD_ON_BOTTOM_FLANGE &&
+      (p.wheel_position == WHEEL_NEAR_SUPPORTED_END || p.wheel_position == WHEEL_NEAR_BUFFER))
+    check.Dimension({"", "x╬\\e╬r"_cp, &p.x_e}, p.x_e, LENGTH);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) {
     const Crane_Rail_Record& r = p.crane_rail;
+    if (r.means == RAIL_BOLTED) check.Bolts(r.fastener);
     // A negative width is refused as entered (Rail_Width_Taken keeps it);
     // the head width of a flat bar or special form is that width and is
     // not named twice.
-    check.Dimension("Schiene b╬\\r╬r"_cp, r.b_r, LENGTH);
-    if (r.b_k != r.b_r) check.Dimension("Schiene b╬\\k╬r"_cp, r.b_k, LENGTH);
-    check.Dimension("Schiene h", r.h, LENGTH);
-    check.Dimension("Schiene h╬\\r╬r"_cp, r.h_r, LENGTH);
-    check.Dimension("Schiene a╬\\w╬r"_cp, r.a_w, THICKNESS);
-    check.Dimension("Schiene l╬\\w╬r"_cp, r.l_w, LENGTH);
-    check("Schiene e╬\\s╬r"_cp, r.e_s, LENGTH);
+    check.Dimension({"Schiene", "b╬\\r╬r"_cp, &r.b_r}, r.b_r, LENGTH);
+    if (r.b_k != r.b_r) check.Dimension({"Schiene", "b╬\\k╬r"_cp, &r.b_k}, r.b_k, LENGTH);
+    const Named_Field h{"Schiene", "h", &r.h};
+    check.Dimension(h, r.h, LENGTH);
+    // A flat bar of no height is no rail.
+    if (r.kind == RAIL_FLAT_BAR) check.Given(h, r.h);
+    // The worn height follows from h and the wear but for a special form,
+    // whose worn section is the person's.
+    if (r.kind == RAIL_SPECIAL) check.Dimension({"Schiene", "h╬\\r╬r"_cp, &r.h_r}, r.h_r, LENGTH);
+    check.Dimension({"Schiene", "a╬\\w╬r"_cp, &r.a_w}, r.a_w, THICKNESS);
+    check.Dimension({"Schiene", "l╬\\w╬r"_cp, &r.l_w}, r.l_w, LENGTH);
+    check({"Schiene", "e╬\\s╬r"_cp, &r.e_s}, r.e_s, LENGTH);
   }
   if (p.load_introduction) {
     const Load_Introduction_Block& b = p.load_intro;
-    check.Dimension("Lasteinleitung t╬\\p╬r"_cp, b.plate_thickness, LENGTH);  // for a support the bearing length
-    check.Dimension("Lasteinleitung a╬\\w╬r"_cp, b.plate_weld, THICKNESS);
-    check.Dimension("Lasteinleitung c", b.end_distance, LENGTH);
+    // For a support the plate's thickness is the bearing length.
+    check.Dimension({"Lasteinleitung", "t╬\\p╬r"_cp, &b.plate_thickness}, b.plate_thickness, LENGTH);
+    check.Dimension({"Lasteinleitung", "a╬\\w╬r"_cp, &b.plate_weld}, b.plate_weld, THICKNESS);
+    check.Dimension({"Lasteinleitung", "c", &b.end_distance}, b.end_distance, LENGTH);
     if (b.load_kind == LOAD_BY_CROSSING_GIRDER) check.Section("Lastträger"_cp, b.crossing_girder);
   }
   return check.refused;
@@ -1116,19 +1376,51 @@ int Check_Wheel_Load_Signs(Check_Run& run) {
   struct Load {
     bool used;
     const char* symbol;
-    double value;
+    const double* value;
   };
   const Load_Introduction_Block& b = p.load_intro;
   const Load loads[] = {
-      {p.fatigue != 0, "F╬\\z,Ed╬r"_cp, p.F_GZG},
-      {p.load_introduction && b.serviceability, "F╬\\z,Ed,GZG╬r"_cp, p.F_GZG},
-      {p.load_introduction && (b.ultimate || Patch_Loading_Asked_For(p)), "F╬\\z,Ed,GZT╬r"_cp, p.F_GZT},
+      {p.fatigue != 0, "F╬\\z,Ed╬r"_cp, &p.F_GZG},
+      {p.plate_buckling && p.buckling.transverse_load, "F╬\\z,Ed╬r"_cp, &p.F_GZG},
+      {p.load_introduction && b.serviceability, "F╬\\z,Ed,GZG╬r"_cp, &p.F_GZG},
+      {p.load_introduction && (b.ultimate || Patch_Loading_Asked_For(p)), "F╬\\z,Ed,GZT╬r"_cp, &p.F_GZT},
   };
   int refused = 0;
   for (const Load& load : loads) {
-    if (!load.used || !(load.value < -LOAD_TOLERANCE)) continue;
-    run.Report(NEGATIVE_LOAD, Line_Form::ALARM, kind, load.symbol, Below_Zero(load.value * FORCE.to_unit),
-               load.value * FORCE.to_unit);
+    const double value = *load.value;
+    if (!load.used || !(value < -LOAD_TOLERANCE)) continue;
+    const Named_Field field{"", load.symbol, load.value};
+    run.Report_Boxed(NEGATIVE_LOAD, Line_Form::ALARM, run.Box_Text(NEGATIVE_LOAD.box, kind, field.Box(p).c_str()),
+                     kind, load.symbol, Below_Zero(value * FORCE.to_unit), value * FORCE.to_unit);
+    refused = 1;
+  }
+  return refused;
+}
+
+// The damage-equivalence factors of the fatigue edition that the person
+// gives (not taken from the crane class): the verification multiplies the
+// stress ranges by them, so one of 0 or below leaves no range to verify.
+// A bending girder takes its own for the next class.  1 when one is.
+int Check_Damage_Factors(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  if (!p.fatigue) return 0;
+  const Fatigue_Block& b = p.fatigue_block;
+  const bool given = !(p.crane_girder && b.lambda_from_crane_class);
+  struct Factor {
+    bool given;
+    const char* symbol;
+    const double* value;
+  };
+  const Factor factors[] = {{given, "λ╬\\σ╬r"_cp, &b.lambda_sigma},
+                            {given, "λ╬\\τ╬r"_cp, &b.lambda_tau},
+                            {given && p.crane_girder, "λ╬\\σ+╬r"_cp, &b.lambda_sigma_next},
+                            {given && p.crane_girder, "λ╬\\τ+╬r"_cp, &b.lambda_tau_next}};
+  int refused = 0;
+  for (const Factor& f : factors) {
+    if (!f.given || *f.value > 0.0) continue;
+    const Named_Field field{"Schadensäquivalenzfaktor"_cp, f.symbol, f.value};
+    run.Report_Boxed(FACTOR_MISSING, Line_Form::ALARM, run.Box_Text(FACTOR_MISSING.box, field.Box(p).c_str()),
+                     field.List().c_str(), Decimals_Showing_Value(*f.value, 3), *f.value);
     refused = 1;
   }
   return refused;
@@ -1383,7 +1675,9 @@ int Check_And_Normalise(Check_Run& run) {
   // it replaced.
   const int part_grade_refused = Take_Position_Material(run);
   if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Rail_Of_Run(run);
-  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || part_grade_refused || Refuse_Missing_Flange_Widths(run)) return 1;
+  if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || Check_Damage_Factors(run) || part_grade_refused ||
+      Refuse_Missing_Flange_Widths(run))
+    return 1;
 
   // 1. Edition presets, and the rail of a crane-runway girder (2).
   if (p.plate_buckling) {
@@ -1456,7 +1750,14 @@ int Check_And_Normalise(Check_Run& run) {
   if (!p.plate_buckling && (p.fatigue || p.load_introduction) && p.crane_girder &&
       p.load_flange == LOAD_ON_TOP_FLANGE && std::fabs(p.e_y) > GEOMETRY_TOLERANCE &&
       !(p.transverse_stiffeners && p.a > GEOMETRY_TOLERANCE)) {
-    run.Report(E10, Line_Form::FAILURE);
+    // With the stiffeners on their spacing is missing; without them the
+    // eccentricity asks for them.
+    if (p.transverse_stiffeners) {
+      Report_Spacing_Missing(run);
+    } else {
+      const Named_Field e_y{"", "e╬\\y╬r"_cp, &p.e_y};
+      run.Report_Boxed(E10_ECCENTRIC, Line_Form::FAILURE, run.Box_Text(E10_ECCENTRIC.box, e_y.Box(p).c_str()));
+    }
     return 1;
   }
   if (run.error) return 1;
@@ -1520,3 +1821,5 @@ void Forget_Shown_Input_Boxes() { Open_Position_Of_This_Read().standing_boxes.cl
 bool Bottom_Flange_Wheel_Distance_Given(double distance) { return !(distance < GEOMETRY_TOLERANCE); }
 
 void Register_Position_Input_Check() { Set_Position_Input_Check(Check_Position_Input); }
+
+void Set_Page_Field_Naming(Page_Field_Naming naming) { page_field_naming = naming; }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "materials/safety_factors.h"  // MIN_PARTIAL_FACTOR: the factors the edition divides by exceed it
 #include "platform/cp850_text.h"
@@ -19,7 +20,10 @@
 // titled "Eingabefehler" and shown after the check, each only while its
 // finding is new: a finding that the check with boxes before found as
 // well (the same box) has had its box (the boxes standing are kept by the
-// window's record of the open position).  A distance of the wheels on the
+// window's record of the open position), and one box the same as another
+// of the same check is shown once.  A box names an input field as the
+// window's page writes it (Page_Field_Naming below), a bound in the page's
+// unit.  A distance of the wheels on the
 // bottom flange that the person has not given since the wheel moved there
 // at the window (Wheel_Distances_Awaited) is refused without a box; the
 // box of the lever arm names the values of its list line.
@@ -30,19 +34,29 @@
 // else, every input magnitude that the edition uses is held against its
 // bound (MAX_INPUT_* below; NaN counts as beyond), no dimension, weld
 // throat (flange welds a_o, a_u, rail welds, stiffener welds) or spacing
-// of the input and no steel grade may be negative (each refused with a
-// line naming its field; a cut-out c_st below 0 means none and stays), and
-// the vertical wheel or single loads it computes with must not be
-// negative; nor may a flange width of the girder entered be missing (below
-// 0.001 mm; kept as entered).  A library girder is named with its profile
+// of the input, no count of stiffeners in use, no stiff bearing length the
+// person gives, no own strength or dimension of the rail's bolts, no
+// wheel's distance x_e from the girder end, no length of plate buckling
+// that a sign would turn into another input (c, L_e, a_R) and no
+// transverse stress of a stress combination, and no steel grade may be
+// negative (each refused with a line naming its field; a cut-out c_st
+// below 0 means none and stays), the vertical wheel or single loads it
+// computes with must not be negative, and a factor the person gives that
+// the verification multiplies by (the fatigue edition's damage-equivalence
+// factors, a given alpha_cr) must lie above 0; nor may a flange width of
+// the girder entered be missing (below 0.001 mm; kept as entered), nor
+// the height of a flat-bar rail.  A library girder is named with its profile
 // (its values read, which a negative one shows, are not the library's), and
 // one whose profile the library lacks is refused by name, its name and
 // dimensions kept.  Refused as well, each with its own line: a welded rail (means
 // 1 to 3, load on the top flange) with a throat a_w of 0.1 mm or less,
 // intermittent or staggered rail welds with a section length l_w of 0.001
 // mm or less, a loaded flange of a welded girder neither through-welded
-// nor given a throat above 0.1 mm, and a negative detail category of a
-// notch point in use.  Every correction of an entered value that the
+// nor given a throat above 0.1 mm, a negative detail category of a
+// notch point in use, and a section that the section check refuses: the
+// girder (before E11), the stiffeners in use and a crossing girder entered,
+// each named by the dimension that is missing or out of proportion with
+// the others (Find_Section_Input_Fault).  Every correction of an entered value that the
 // edition computes with (the fastening of a flat bar, an A or an F rail,
 // the welds of a floating rail, which is held by clamps,
 // the width of a flat bar or special rail read below 30 mm, the loaded
@@ -53,9 +67,11 @@
 // whose material block the position's material replaced) is kept in the
 // position's input_corrections and written as a purple note line "Eingabe
 // geändert: ..." with the value used, the value entered and why, before
-// the section values (on an early return after the findings); the flange
-// width raised and the grade replaced have their box at the window as well,
-// titled "Hinweis".  Before
+// the section values (on an early return after the findings); the rail's
+// width raised, the cut-out raised, the stiffener counts cut, a missing
+// flange thickness taken from the other flange, the flange width raised
+// and the grade replaced have their box at the window as well, titled
+// "Hinweis", with the note's text.  Before
 // anything else the position's material becomes every part's
 // (Derive_Part_Materials), a negative grade of the position kept for its
 // refusal, so that a file read in batch and at the window is verified
@@ -94,6 +110,21 @@ bool Bottom_Flange_Wheel_Distance_Given(double distance);
 // the defaults of a new position run.
 void Register_Position_Input_Check();
 
+// How the window's pages write an input field of the position: its symbol
+// with the index as the page shows them ("t_w", "a_st,f", "F_z,Ed (GZT)"),
+// and the page's unit of it with the factor from the calculation unit.  A
+// box of the check names a field so, its bound in the page's unit, that
+// the person finds the field typed; the list keeps its own names.
+struct Page_Field_Name {
+  std::string symbol;          // empty: the check's own name
+  const char* unit = nullptr;  // none: the unit of the check's line
+  double to_page = 1.0;        // calculation unit -> page unit
+};
+// The naming of the window (registered from above; none: the check's own
+// names).  field is the address of the input value within the position.
+using Page_Field_Naming = Page_Field_Name (*)(const Position_Record& position, const void* field);
+void Set_Page_Field_Naming(Page_Field_Naming naming);
+
 // Bounds of the magnitudes of the input, chosen generously: a value beyond
 // them belongs to no girder (a typing slip, a damaged or foreign file) and
 // is refused, each with its own list line, before anything is computed
@@ -121,6 +152,11 @@ inline constexpr Magnitude_Kind FORCE = {MAX_INPUT_FORCE, "kN", 1.0e-3};
 inline constexpr Magnitude_Kind MOMENT = {MAX_INPUT_MOMENT, "kNm", 1.0e-6};
 inline constexpr Magnitude_Kind STRENGTH = {MAX_INPUT_STRENGTH, "N/mm²"_cp, 1.0};
 inline constexpr Magnitude_Kind MODULUS = {MAX_INPUT_MODULUS, "N/mm²"_cp, 1.0};
+// Stresses given as such (the stress combinations of a single plate), and
+// areas (of a bolt given by its dimensions): the bounds of strengths and of
+// a plate's area 1 m by 1 m.
+inline constexpr Magnitude_Kind STRESS = {MAX_INPUT_STRENGTH, "N/mm²"_cp, 1.0};
+inline constexpr Magnitude_Kind AREA = {MAX_INPUT_THICKNESS * MAX_INPUT_THICKNESS, "mm²"_cp, 1.0};
 
 // The kind of a section's input dimension: the plate thicknesses, the
 // fillet radius and the weld throats are thicknesses, the rest lengths.

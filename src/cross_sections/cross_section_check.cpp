@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -93,73 +94,102 @@ void Take_Missing_Flange_Thickness(Cross_Section& s) {
   }
 }
 
-// The corrections and resets of the kind; true when the input is valid.
-bool Correct_Kind_Input(Cross_Section& s) {
-  if (Negative_Flange_Dimension(s)) return false;
+using Fault = Section_Input_Fault;
+using S = Cross_Section;
+
+// One condition of a kind's input: whether it holds, and the dimension it
+// names when it does not (a value below 0.001 mm counts as missing there).
+struct Condition {
+  bool holds;
+  double S::*dimension;
+};
+
+// The dimension given (not below 0.001 mm).
+Condition Given(const S& s, double S::*d) { return {!Missing(s.*d), d}; }
+
+// The first condition that does not hold, or none.
+Fault First_Fault(const S& s, std::initializer_list<Condition> conditions) {
+  for (const Condition& c : conditions)
+    if (!c.holds) return {Missing(s.*c.dimension) ? Fault::Kind::missing : Fault::Kind::proportion, c.dimension};
+  return {};
+}
+
+// The corrections and resets of the kind; what makes the input invalid
+// (none when it is valid).
+Fault Correct_Kind_Input(S& s) {
+  if (Negative_Flange_Dimension(s))
+    for (double S::*d : {&S::b_fo, &S::t_fo, &S::b_fu, &S::t_fu})
+      if (Negative(s.*d)) return {Fault::Kind::negative, d};
   switch (s.kind) {
     case PROFILE_FLAT_BAR:
       s.rolled = 1;
       s.r = s.r_2 = s.a_o = s.a_u = 0.0;
       s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
       s.through_welded_top = s.through_welded_bottom = 0;
-      return !Missing(s.h) && !Missing(s.t_w);
+      return First_Fault(s, {Given(s, &S::h), Given(s, &S::t_w)});
     case PROFILE_ROUND_BAR:
       s.rolled = 1;
       s.r = s.r_2 = s.a_o = s.a_u = 0.0;
       s.t_w = s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
       s.through_welded_top = s.through_welded_bottom = 0;
-      return !Missing(s.h);
+      return First_Fault(s, {Given(s, &S::h)});
     case PROFILE_ANGLE:
       s.b_fu = s.t_fu = 0.0;
       s.through_welded_top = s.through_welded_bottom = 0;
-      return !Missing(s.t_fo) && s.b_fo >= s.t_w && !Missing(s.t_w) && s.h >= s.t_fo;
+      return First_Fault(s, {Given(s, &S::t_w), Given(s, &S::t_fo), {s.b_fo >= s.t_w, &S::b_fo},
+                             {s.h >= s.t_fo, &S::h}});
     case PROFILE_CHANNEL:
     case PROFILE_U:
     case PROFILE_Z:
       s.b_fu = s.t_fu = 0.0;
       s.through_welded_top = s.through_welded_bottom = 0;
-      return !Missing(s.t_fo) && s.b_fo >= s.t_w && !Missing(s.t_w) && s.h >= 2.0 * s.t_fo;
+      return First_Fault(s, {Given(s, &S::t_w), Given(s, &S::t_fo), {s.b_fo >= s.t_w, &S::b_fo},
+                             {s.h >= 2.0 * s.t_fo, &S::h}});
     case PROFILE_RHS:
       s.b_fu = s.b_fo;
       s.t_fu = s.t_fo;
       s.through_welded_top = s.through_welded_bottom = 0;
       s.a_u = s.a_o;
-      return !Missing(s.t_w) && !Missing(s.b_fo) && !Missing(s.t_fo) && !Missing(s.h);
+      return First_Fault(s, {Given(s, &S::h), Given(s, &S::t_w), Given(s, &S::b_fo), Given(s, &S::t_fo)});
     case PROFILE_CHS:
       s.rolled = 1;
       s.r_2 = s.a_o = s.a_u = 0.0;
       s.b_fo = s.t_fo = s.b_fu = s.t_fu = 0.0;
       s.through_welded_top = s.through_welded_bottom = 0;
-      return !Missing(s.t_w) && s.h >= 2.0 * s.t_w;
+      return First_Fault(s, {Given(s, &S::t_w), {s.h >= 2.0 * s.t_w, &S::h}});
     case PROFILE_T:
     case PROFILE_HALF_I:
-      if (Missing_Flange_Widths(s)) return false;
-      s.b_fo = Flange_Width_Taken(s, &Cross_Section::b_fo);
+      if (Missing_Flange_Widths(s)) return {Fault::Kind::missing, &S::b_fo};
+      s.b_fo = Flange_Width_Taken(s, &S::b_fo);
       if (s.r_2 < MISSING) s.r_2 = 0.0;
       s.b_fu = s.t_fu = 0.0;
       s.through_welded_bottom = 0;
-      return !Missing(s.t_fo) && !Missing(s.t_w) && !Missing(s.b_fo) && s.h >= s.t_fo;
+      return First_Fault(s, {Given(s, &S::t_w), Given(s, &S::b_fo), Given(s, &S::t_fo), {s.h >= s.t_fo, &S::h}});
     case PROFILE_BOX:
       s.b_fo = std::max(s.b_fo, 2.0 * s.t_w);
       s.b_fu = std::max(s.b_fu, 2.0 * s.t_w);
       Take_Missing_Flange_Thickness(s);
       Remove_Welds(s);
-      return !Missing(s.t_fo) && !Missing(s.b_fo) && !Missing(s.t_fu) && !Missing(s.b_fu) && !Missing(s.t_w) &&
-             s.h >= s.t_fo + s.t_fu && s.b_uo <= s.b_fo / 2.0 && s.b_uu <= s.b_fu / 2.0 &&
-             s.h >= 3.0 * std::fabs(s.b_fo - s.b_fu);
+      return First_Fault(s, {Given(s, &S::t_w), Given(s, &S::b_fo), Given(s, &S::t_fo), Given(s, &S::b_fu),
+                             Given(s, &S::t_fu), {s.h >= s.t_fo + s.t_fu, &S::h},
+                             {s.h >= 3.0 * std::fabs(s.b_fo - s.b_fu), &S::h}, {s.b_uo <= s.b_fo / 2.0, &S::b_uo},
+                             {s.b_uu <= s.b_fu / 2.0, &S::b_uu}});
     case PROFILE_TRAPEZOID:
       if (s.b_fu - s.b_fo > s.h) s.b_fu = s.h + s.b_fo;
       Remove_Welds(s);
       Widen_Trapezoid_Flange(s);
-      return !Missing(s.t_fo) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) && s.h >= s.t_fo;
+      return First_Fault(s, {Given(s, &S::t_w), Given(s, &S::b_fo), Given(s, &S::t_fo), Given(s, &S::b_fu),
+                             {s.h >= s.t_fo, &S::h}});
     default:
-      if (!Is_I_Like(s.kind) || Missing_Flange_Widths(s)) return false;
-      s.b_fo = Flange_Width_Taken(s, &Cross_Section::b_fo);
-      s.b_fu = Flange_Width_Taken(s, &Cross_Section::b_fu);
+      if (!Is_I_Like(s.kind)) return {Fault::Kind::kind, nullptr};
+      if (Missing_Flange_Widths(s))
+        return {Fault::Kind::missing, Missing_Flange_Width(s, &S::b_fo) ? &S::b_fo : &S::b_fu};
+      s.b_fo = Flange_Width_Taken(s, &S::b_fo);
+      s.b_fu = Flange_Width_Taken(s, &S::b_fu);
       Take_Missing_Flange_Thickness(s);
       s.r_2 = 0.0;
-      return !(Missing(s.t_fo) && Missing(s.t_fu)) && !Missing(s.b_fo) && !Missing(s.b_fu) && !Missing(s.t_w) &&
-             s.h >= s.t_fo + s.t_fu;
+      return First_Fault(s, {Given(s, &S::t_w), Given(s, &S::b_fo), Given(s, &S::b_fu), Given(s, &S::t_fo),
+                             {s.h >= s.t_fo + s.t_fu, &S::h}});
   }
 }
 
@@ -338,6 +368,12 @@ double Flange_Width_Taken(const Cross_Section& s, double Cross_Section::*width) 
   return std::max(b, s.t_w);
 }
 
+Section_Input_Fault Find_Section_Input_Fault(const Cross_Section& section) {
+  if (section.kind == PROFILE_NONE || section.source == SECTION_SOURCE_DESCRIPTOR) return {};
+  Cross_Section s = section;
+  return Correct_Kind_Input(s);
+}
+
 Flange_Thickness_Taken Missing_Flange_Thickness(const Cross_Section& s) {
   if (s.kind != PROFILE_BOX && !Is_I_Like(s.kind)) return Flange_Thickness_Taken::none;
   if (Negative(s.t_fo) || Negative(s.t_fu)) return Flange_Thickness_Taken::none;
@@ -375,7 +411,7 @@ int Check_Cross_Section_And_Material(Cross_Section* section, std::FILE* list, in
     Normalize_HE_Profile_Name(s.name);
     if (Name_Without_Blanks(s.name).size() < 3) return Report_Error(report, "Fehler bei der Profilauswahl");
   }
-  if (!Correct_Kind_Input(s)) return Description_Error(report);
+  if (Correct_Kind_Input(s).kind != Fault::Kind::none) return Description_Error(report);
   Correct_Throats(s, report, entered_throat_welds);
   Set_Forming_Flag(s);
   Compute_Derived_Values(s);

@@ -33,6 +33,22 @@
 // reads true ("2.95 mm").
 int Check_Cross_Section(Cross_Section* section, std::FILE* list, int message_flag, const char* label);
 
+// What makes Check_Cross_Section refuse a section's input as "Fehler bei
+// der Querschnittsbeschreibung", named by its dimension: a flange width or
+// thickness below 0 (negative), a dimension the kind needs that is missing
+// (below 0.001 mm, a height or leg too short for its flange thicknesses
+// included), one out of proportion with the others (a height below the
+// flange thicknesses it holds, a leg narrower than the web, an overhang
+// beyond half its flange), or a kind the check does not know (no
+// dimension).  None for a valid section, one of kind 0 and one of the
+// descriptor route (which the check refuses as a whole).
+struct Section_Input_Fault {
+  enum class Kind { none, negative, missing, proportion, kind };
+  Kind kind = Kind::none;
+  double Cross_Section::*dimension = nullptr;
+};
+Section_Input_Fault Find_Section_Input_Fault(const Cross_Section& section);
+
 // The flange thickness that the check takes from the other flange of an
 // I-like section or a box girder because it is missing (from 0 to below
 // 0.001 mm), the other one being given: t_fo takes t_fu, else t_fu takes

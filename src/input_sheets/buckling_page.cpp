@@ -76,20 +76,16 @@ struct Page {
   void Check(int dx, int y, const char* label, int* target) const {
     Add_Area_Check_Box(area, x + dx, y, label, Screen_Colours.font_normal, colour, target, slot);
   }
-  // bound: the largest magnitude the field takes (0: any finite value).
-  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check,
-             double bound = 0.0) const {
+  // A number field: it keeps what is typed; the input check decides about
+  // the value and says so in a box.
+  void Field(int dx, int y, double* value, const char* format) const {
     Add_Area_Float_Field(area, x + dx, y, value, format, Screen_Colours.font_normal, colour, slot);
-    if (check) Set_Item_Callback(area, check);
-    Set_Item_Bound(area, bound);
   }
-  // symbol, index, field and unit on the columns of the value rows; bound:
-  // the largest magnitude the field takes (0: any finite value)
-  void Value_Row(int y, const char* symbol, const char* index, double* value, const char* unit,
-                 double bound = 0.0) const {
+  // symbol, index, field and unit on the columns of the value rows
+  void Value_Row(int y, const char* symbol, const char* index, double* value, const char* unit) const {
     Text(SYMBOL_DX, y, symbol);
     Small(INDEX_DX, y + INDEX_DY, index);
-    Field(FIELD_DX, y, value, "%7.1f", Clamp_Non_Negative, bound);
+    Field(FIELD_DX, y, value, "%7.1f");
     Text(UNIT_DX, y, unit);
   }
 };
@@ -98,7 +94,7 @@ struct Page {
 void Add_Alpha_Row(const Page& page, int y, double* alpha_cr) {
   page.Text(232, y, "α"_cp);
   page.Small(240, y + INDEX_DY, "cr");
-  page.Field(FIELD_DX, y, alpha_cr, "%7.3f", nullptr);
+  page.Field(FIELD_DX, y, alpha_cr, "%7.3f");
   page.Text(UNIT_DX, y, "");
 }
 
@@ -161,14 +157,13 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
                        page.slot);
   page.Text(220, y, "F");
   page.Small(226, y + INDEX_DY, "z,Ed");
-  page.Field(FIELD_DX, y, &p.F_GZG, "%7.2f", Make_Value_Absolute,
-             Page_Bound(FORCE, Dialog_Factor(&Position_Record::F_GZG)));
+  page.Field(FIELD_DX, y, &p.F_GZG, "%7.2f");
   page.Text(UNIT_DX, y, "kN");
   y += line;
   page.Text(40, y, "starre Lasteinleitungslänge"_cp);
   page.Text(SYMBOL_DX, y, "s");
   page.Small(241, y + INDEX_DY, "s");
-  page.Field(FIELD_DX, y, &p.s_s, "%7.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
+  page.Field(FIELD_DX, y, &p.s_s, "%7.1f");
   page.Text(UNIT_DX, y, "mm");
   const bool top = p.load_flange == 0;
   if (top)
@@ -182,7 +177,7 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
   if (!top || combination_table) return;
   y += field;
   page.Text(40, y, "Abstand zweier Einzellasten");
-  page.Value_Row(y, "a", "R", &p.a_R, "cm", Page_Bound(LENGTH, Dialog_Factor(&Position_Record::a_R)));
+  page.Value_Row(y, "a", "R", &p.a_R, "cm");
   y += NOTE_LINE;
   page.Small(40, y, "=0: nur eine Einzellast maßgebend"_cp);
 }
@@ -221,14 +216,13 @@ void Add_Stress_Combinations(const Page& page, Buckling_Block& b, int editable, 
     // combination is switched on.
     const int* row_slot = Take_Input_Enable_Slot(editable && switches[i]);
     const int colour = *row_slot ? c.black : c.silver;
-    const auto field_at = [&](int dx, double* value, Area_Double_Callback check) {
+    const auto field_at = [&](int dx, double* value) {
       Add_Area_Float_Field(page.area, page.x + dx, y, value, "%7.1f", c.font_normal, colour, row_slot);
-      if (check) Set_Item_Callback(page.area, check);
     };
-    field_at(45, &s[STRESS_SIGMA_X_TOP][i], nullptr);
-    field_at(145, &s[STRESS_SIGMA_X_BOTTOM][i], nullptr);
-    field_at(245, &s[STRESS_TAU][i], Clamp_Non_Negative);
-    if (transverse) field_at(345, &s[STRESS_SIGMA_Z][i], Make_Value_Absolute);
+    field_at(45, &s[STRESS_SIGMA_X_TOP][i]);
+    field_at(145, &s[STRESS_SIGMA_X_BOTTOM][i]);
+    field_at(245, &s[STRESS_TAU][i]);
+    if (transverse) field_at(345, &s[STRESS_SIGMA_Z][i]);
     y += line;
     Take_Input_Enable_Slot(editable);
   }
@@ -281,7 +275,7 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   int yl = y0 + L;
   if (!p.transverse_stiffeners) {
     page.Text(0, yl, "Beulfeldlänge"_cp);
-    page.Value_Row(yl, "a", "", &p.a, "cm", Page_Bound(LENGTH, Dialog_Factor(&Position_Record::a)));
+    page.Value_Row(yl, "a", "", &p.a, "cm");
   } else {
     page.Text(0, yl, "Beulfeldlänge = Abstand der Quersteifen"_cp);
   }

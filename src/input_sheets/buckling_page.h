@@ -12,7 +12,10 @@
 // Units: while the page is shown the buckling block holds L_e and the
 // further length (the curved flange's radius) in cm, the position its panel
 // length a, transverse load F_z,Ed and distance a_R in cm and kN (page
-// state); stresses in N/mm², s_s and c in mm.
+// state); stresses in N/mm², s_s and c in mm.  Every field keeps what is
+// typed: the input check refuses a negative length, load or transverse
+// stress and a given alpha_cr of 0 or below, each with a box naming the
+// field.
 //
 // The four switches of the stress combinations are not stored: they are
 // derived from the stored stresses at the first conversion to page units

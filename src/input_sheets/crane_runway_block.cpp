@@ -61,10 +61,9 @@ struct Worn_Section_On_Page {
 };
 Worn_Section_On_Page worn_on_page;
 
-// Change callback of the three fields: the typed value, not below 0, goes
-// into the rail in mm² or mm⁴.
+// Change callback of the three fields: the typed value goes into the rail
+// in mm² or mm⁴.
 void Store_Worn_Section_Value(double* value) {
-  Clamp_Non_Negative(value);
   Worn_Section_On_Page& w = worn_on_page;
   if (!w.rail || !value) return;
   if (value == &w.A) w.rail->A = w.A * AREA_TO_RAIL;
@@ -72,16 +71,11 @@ void Store_Worn_Section_Value(double* value) {
   if (value == &w.I_t) w.rail->I_t = w.I_t * MOMENT_TO_RAIL;
 }
 
-void Clamp_Rail_Width(double* value) { Clamp_Rail_Width_Min(value); }
-
-// Change callback of n_y and a_R: not below 0, and given by the person from
-// now on, whatever it is (the window's record of the open position notes
-// it; a wheel moved onto the bottom flange awaits both, and no box asks for
-// them before the person has typed them).
-void Take_Wheel_Distance(double* value) {
-  Clamp_Non_Negative(value);
-  Note_Wheel_Distance_Typed(value);
-}
+// Change callback of n_y and a_R: given by the person from now on,
+// whatever it is (the window's record of the open position notes it; a
+// wheel moved onto the bottom flange awaits both, and no box asks for them
+// before the person has typed them).
+void Take_Wheel_Distance(double* value) { Note_Wheel_Distance_Typed(value); }
 
 bool Spacing_Given(const Position_Record& p) { return p.transverse_stiffeners && p.a >= SPACING_PRESENT; }
 
@@ -94,26 +88,23 @@ struct Load_Rows {
   // The rows of F_z,Ed and H_Ed of either limit state, all four in kN.
   void Load(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX_SHORT, y, "F", "z,Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", Make_Value_Absolute,
-               Page_Bound(FORCE, Dialog_Factor(&Position_Record::F_GZT)));
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr);
     rows.Unit(LOAD_UNIT, y, "kN");
     if (state) rows.Text(LOAD_STATE, y, state);
   }
   void Lateral(int y, double* value, const char* state) const {
     rows.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "H", "Ed");
-    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr, Page_Bound(FORCE, Dialog_Factor(&Position_Record::H_GZT)));
+    rows.Field(LOAD_FIELD_7, y, value, "%7.1f", nullptr);
     rows.Unit(LOAD_UNIT, y, "kN");
     rows.Text(LOAD_STATE, y, state);
   }
-  // A row "%6.1f" (or "%7.1f") of a length or weld throat (kind) in mm, or
-  // in the unit of to_dialog, within the input check's bound of its kind.
+  // A row "%6.1f" (or "%7.1f") of a length or weld throat in the unit
+  // given; check (none: nothing) notes the entry.
   void Length(int y, const char* label, const char* symbol, const char* index, int index_dx, double* value,
-              bool wide, Area_Double_Callback check, const char* unit, const Magnitude_Kind& kind = LENGTH,
-              double to_dialog = 1.0) const {
+              bool wide, Area_Double_Callback check, const char* unit) const {
     rows.Text(0, y, label);
     rows.Symbol(LOAD_SYMBOL, index_dx, y, symbol, index);
-    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check,
-               Page_Bound(kind, to_dialog));
+    rows.Field(wide ? LOAD_FIELD_7 : LOAD_FIELD_6, y, value, wide ? "%7.1f" : "%6.1f", check);
     rows.Unit(LOAD_UNIT, y, unit);
   }
 };
@@ -140,15 +131,14 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
       break;
     }
     case LOAD_BY_WELDED_PLATE:
-      load.Length(y, "Blechdicke", "t", "p", LOAD_INDEX_SHORT, &b.plate_thickness, false, Clamp_Non_Negative, "mm");
+      load.Length(y, "Blechdicke", "t", "p", LOAD_INDEX_SHORT, &b.plate_thickness, false, nullptr, "mm");
       y += line;
-      load.Length(y, "Schweißnahtdicke"_cp, "a", "w", LOAD_INDEX, &b.plate_weld, false, Clamp_Non_Negative, "mm",
-                  THICKNESS);
+      load.Length(y, "Schweißnahtdicke"_cp, "a", "w", LOAD_INDEX, &b.plate_weld, false, nullptr, "mm");
       y += line;
       break;
     case LOAD_BY_SUPPORT:
-      load.Length(y, "wirksame Auflagerlänge"_cp, "b", "eff", LOAD_INDEX, &b.plate_thickness, false,
-                  Clamp_Non_Negative, "mm");
+      load.Length(y, "wirksame Auflagerlänge"_cp, "b", "eff", LOAD_INDEX, &b.plate_thickness, false, nullptr,
+                  "mm");
       y += line;
       break;
     default:
@@ -163,8 +153,8 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
   Detail_Rows s_s = r;
   s_s.slot = Take_Input_Enable_Slot(given ? editable : 0);
   s_s.colour = s_s.unit_colour = given ? r.colour : Screen_Colours.blue;
-  Load_Rows{s_s, false}.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX, &p.s_s, false,
-                               Clamp_Non_Negative, "mm");
+  Load_Rows{s_s, false}.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX, &p.s_s, false, nullptr,
+                               "mm");
   y += line;
   static const char* const pictures[] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
   if (b.load_kind >= LOAD_BY_CROSSING_GIRDER && b.load_kind <= LOAD_BY_SUPPORT)
@@ -177,8 +167,7 @@ void Add_Single_Load_Bearing(Position_Record& p, const Load_Rows& load, int line
   const Detail_Rows& r = load.rows;
   Add_Area_Bitmap(r.area, "querlast_ss_o.bmp", r.x + 305, y - 80, r.x + 395, y + 10, Screen_Colours.white);
   y += 5;
-  load.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX_SHORT, &p.s_s, true, Clamp_Non_Negative,
-              "mm");
+  load.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX_SHORT, &p.s_s, true, nullptr, "mm");
   y += NOTE_LINE;
   r.Small(0, y, p.load_flange == 0 ? "auf Außenkante des Obergurts"_cp : "auf Innenkante des Untergurts");
   y += line;
@@ -221,8 +210,7 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
   const Detail_Rows& r = load.rows;
   r.Text(20, y, "Abstand des Rads");
   r.Symbol(LOAD_SYMBOL, LOAD_INDEX, y, "x", "e");
-  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", Clamp_Non_Negative,
-          Page_Bound(LENGTH, Dialog_Factor(&Position_Record::x_e)));
+  r.Field(LOAD_FIELD_7, y, &p.x_e, "%7.1f", nullptr);
   r.Unit(LOAD_UNIT, y, "cm");
   y += NOTE_LINE;
   r.Small(20, y, from);
@@ -251,10 +239,8 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
   if (p.a_R > AXLE_DISTANCE_PRESENT)
     Add_Area_Bitmap(r.area, "querlast_2u.bmp", r.x + 305, y - 60, r.x + 395, y + 30, Screen_Colours.white);
   y -= line - field;
-  const double a_R_page = Dialog_Factor(&Position_Record::a_R);
-  load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Take_Wheel_Distance, "cm", LENGTH,
-              a_R_page);
-  Mark_Missing_Distance(r, y, p, p.a_R / a_R_page, WHEEL_AWAITS_A_R);
+  load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, Take_Wheel_Distance, "cm");
+  Mark_Missing_Distance(r, y, p, p.a_R / Dialog_Factor(&Position_Record::a_R), WHEEL_AWAITS_A_R);
   y += line + 5;
   r.Heading(0, y, "Nachweisort", Screen_Colours.black);
   y += field;
@@ -277,13 +263,13 @@ void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int lin
     y += line - field;
 }
 
-// A row of the rail part: label, symbol with index, field (a length in mm,
-// within the input check's bound), unit.
+// A row of the rail part: label, symbol with index, field (a length in mm),
+// unit.
 void Rail_Row(const Detail_Rows& r, int y, const char* label, const char* symbol, const char* index,
-              double* value, Area_Double_Callback check, const char* unit) {
+              double* value, const char* unit) {
   r.Text(0, y, label);
   r.Symbol(RAIL_SYMBOL, RAIL_INDEX, y, symbol, index);
-  r.Field(RAIL_FIELD_6, y, value, "%6.1f", check, Page_Bound(LENGTH));
+  r.Field(RAIL_FIELD_6, y, value, "%6.1f", nullptr);
   r.Unit(RAIL_UNIT, y, unit);
 }
 
@@ -335,15 +321,15 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
   // rail tables (blue) for the forms A and F.
   const Detail_Rows size = Rows_Allowed(base, editable, flat || special, c.blue);
   if (flat || special) {
-    Rail_Row(size, y, "Breite", "b", "", &rail.b_r, Clamp_Rail_Width, "mm");
+    Rail_Row(size, y, "Breite", "b", "", &rail.b_r, "mm");
   } else {
-    Rail_Row(size, y, "Kopfbreite", "b", "k", &rail.b_k, Clamp_Non_Negative, "mm");
+    Rail_Row(size, y, "Kopfbreite", "b", "k", &rail.b_k, "mm");
     y += line;
-    Rail_Row(size, y, "Fußbreite"_cp, "b", "f", &rail.b_r, Clamp_Non_Negative, "mm");
+    Rail_Row(size, y, "Fußbreite"_cp, "b", "f", &rail.b_r, "mm");
   }
   y += line;
   if (!special) {
-    Rail_Row(size, y, "Höhe"_cp, "h", "", &rail.h, Clamp_Non_Negative, "mm");
+    Rail_Row(size, y, "Höhe"_cp, "h", "", &rail.h, "mm");
     y += line;
     Detail_Rows wear = base;
     wear.slot = Take_Input_Enable_Slot(editable);
@@ -356,7 +342,7 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
   Worn_Section_On_Page& w = worn_on_page;
   w = {&rail, rail.A * AREA_TO_PAGE, rail.I_y * MOMENT_TO_PAGE, rail.I_t * MOMENT_TO_PAGE};
   const Detail_Rows worn = Rows_Allowed(base, editable, special, c.silver);
-  Rail_Row(worn, y, "Höhe"_cp, "h'", "", &rail.h_r, Clamp_Non_Negative, "mm");
+  Rail_Row(worn, y, "Höhe"_cp, "h'", "", &rail.h_r, "mm");
   worn.Small(35, y, "(abgenutzt)");
   y += line;
   worn.Text(0, y, "Fläche"_cp);
@@ -376,14 +362,13 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
 
 // A row of the fastening in mm: the label at label_dx, the symbol at
 // symbol_dx with its index at index_dx (small, 2 lower), the field at
-// field_dx within the input check's bound of kind and the unit 65 right of
-// it.
+// field_dx and the unit 65 right of it.
 void Fastening_Row(const Detail_Rows& r, int y, int label_dx, const char* label, int symbol_dx, const char* symbol,
-                   int index_dx, const char* index, int field_dx, double* value, const Magnitude_Kind& kind) {
+                   int index_dx, const char* index, int field_dx, double* value) {
   r.Text(label_dx, y, label);
   r.Text(symbol_dx, y, symbol);
   r.Small(index_dx, y + 2, index);
-  r.Field(field_dx, y, value, "%6.1f", Clamp_Non_Negative, Page_Bound(kind));
+  r.Field(field_dx, y, value, "%6.1f", nullptr);
   r.Unit(field_dx + 65, y, "mm");
 }
 
@@ -394,7 +379,7 @@ void Add_Rail_Bolts(Crane_Rail_Record& rail, const Detail_Rows& r, int dx, int s
                     int field, int width, int& y) {
   Add_Fastener_Block(&rail.fastener, r.area, r.x + dx, &y, line, field, width, *r.slot, FASTENER_OPTIONS_RAIL_BOLTS,
                      0);
-  Fastening_Row(r, y, dx, "Abstand einer Schraube", symbol_dx, "e", symbol_dx + 8, "s", field_dx, &rail.e_s, LENGTH);
+  Fastening_Row(r, y, dx, "Abstand einer Schraube", symbol_dx, "e", symbol_dx + 8, "s", field_dx, &rail.e_s);
   y += NOTE_LINE;
   r.Small(dx, y, "vom Schienenfußrand"_cp);
   y += line;
@@ -426,14 +411,14 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     if (*welds.slot) welds.Small(220, y, "nur Flachstahl bzw. Sonderform", c.blue);
     y += field;
     if (d.rail_welded) {
-      Fastening_Row(welds, y, 40, "Schweißnahtdicke"_cp, 180, "a", 188, "w", RAIL_FIELD_6, &rail.a_w, THICKNESS);
+      Fastening_Row(welds, y, 40, "Schweißnahtdicke"_cp, 180, "a", 188, "w", RAIL_FIELD_6, &rail.a_w);
       y += line;
       welds.Radio(60, y, "durchlaufende Nähte"_cp, 0, &d.rail_intermittent);
       y += field;
       welds.Radio(60, y, "unterbrochene Nähte"_cp, 1, &d.rail_intermittent);
       if (d.rail_intermittent) {
         y += field;
-        Fastening_Row(welds, y, 60, "Abschnittslänge"_cp, 180, "l", 185, "w", RAIL_FIELD_6, &rail.l_w, LENGTH);
+        Fastening_Row(welds, y, 60, "Abschnittslänge"_cp, 180, "l", 185, "w", RAIL_FIELD_6, &rail.l_w);
         y += line;
         welds.Radio(80, y, "gegenüberliegende Anordnung"_cp, 0, &d.rail_staggered);
         y += field;
@@ -468,11 +453,6 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
 }
 
 }  // namespace
-
-double* Clamp_Rail_Width_Min(double* value) {
-  if (value) *value = Rail_Width_Taken(*value);
-  return value;
-}
 
 void Add_Crane_Runway_Block(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                             int width, int editable) {

@@ -39,8 +39,3 @@
 void Add_Crane_Runway_Block(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                             int width, int editable);
 
-// Change callback of the width field of a flat-bar or special-form rail: a
-// width from 0 up to 30 mm becomes 30 mm; a negative one stays as typed, for
-// the input check to refuse with its box (Rail_Width_Taken).  Returns the
-// address of the value.
-double* Clamp_Rail_Width_Min(double* value);

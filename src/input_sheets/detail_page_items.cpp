@@ -31,11 +31,9 @@ void Detail_Rows::Heading(int dx, int y, const char* text, int heading_colour) c
 
 void Detail_Rows::Unit(int dx, int y, const char* unit) const { Text(dx, y, unit, 0, unit_colour); }
 
-void Detail_Rows::Field(int dx, int y, double* value, const char* format, Area_Double_Callback check,
-                        double bound) const {
+void Detail_Rows::Field(int dx, int y, double* value, const char* format, Area_Double_Callback check) const {
   Add_Area_Float_Field(area, x + dx, y, value, format, Screen_Colours.font_normal, colour, slot);
   if (check) Set_Item_Callback(area, check);
-  Set_Item_Bound(area, bound);
 }
 
 void Detail_Rows::Check(int dx, int y, const char* label, int* target, int font) const {

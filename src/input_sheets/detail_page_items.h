@@ -18,8 +18,8 @@
 
 // The input check's bound of a kind of magnitude in the unit a page shows
 // it in: to_dialog is the factor from calculation to page units (1 for mm,
-// see Dialog_Factor for the kN and cm of the pages).  A field refuses a
-// value beyond it (Detail_Rows::Field, Set_Item_Bound).
+// see Dialog_Factor for the kN and cm of the pages).  A cell of the load
+// tables refuses a value beyond it (Set_Item_Bound).
 constexpr double Page_Bound(const Magnitude_Kind& kind, double to_dialog = 1.0) { return kind.bound * to_dialog; }
 
 // The factor from calculation to page units of one of the fields that the
@@ -48,11 +48,10 @@ struct Detail_Rows {
   // A heading (0x11000) in the colour given.
   void Heading(int dx, int y, const char* text, int colour) const;
   void Unit(int dx, int y, const char* unit) const;
-  // A number field through the printf format; check (may be none) corrects
-  // a typed value; bound: the largest magnitude it takes (0: any finite
-  // value; a value beyond is refused, view_area_events.h).
-  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check,
-             double bound = 0.0) const;
+  // A number field through the printf format; check (may be none) is told
+  // of a typed value.  The field keeps what is typed: the input check
+  // decides about the value and says so in a box.
+  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check = nullptr) const;
   void Check(int dx, int y, const char* label, int* target, int font = 0) const;
   void Radio(int dx, int y, const char* label, int value, int* target, int font = 0) const;
   void Choice(int dx, int y, const Choice_Entry* entries, int width, int count, int* index) const;

@@ -208,7 +208,6 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
       Add_Area_Text(area, x + row.index_dx, *y + INDEX_DY, row.index, c.font_small, colour, 0);
       Add_Area_Float_Field(area, x + DIMENSION_FIELD_DX, *y, &(f.*row.value), row.format, c.font_normal, colour,
                            enable);
-      Set_Item_Callback(area, Clamp_Non_Negative);
       Add_Area_Text(area, x + DIMENSION_UNIT_DX, *y, row.unit, c.font_normal, unit_colour, 0);
     }
     *y += L;
@@ -245,7 +244,6 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
       Add_Area_Text(area, x + STRENGTH_INDEX_DX, *y + INDEX_DY, row.index, c.font_small, colour, 0);
       Add_Area_Float_Field(area, x + STRENGTH_FIELD_DX, *y, row.value, "%6.1f", c.font_normal, colour,
                            strength_slot);
-      Set_Item_Callback(area, Make_Value_Absolute);
       Add_Area_Text(area, x + STRENGTH_UNIT_DX, *y, "N/mm²"_cp, c.font_normal, unit_colour, 0);
       *y += L;
     }

@@ -32,14 +32,14 @@ inline constexpr int FASTENER_OPTIONS_RAIL_BOLTS = 0x86;
 // - "Schraubengröße": the size list (read-only while the user dimensions
 //   are on; the 22 mm size grey) and the check box "Vorgabe" of the user
 //   dimensions; with them on, ten rows d, Delta d, A, A_s (cm²), d_s, d_e,
-//   t_k, t_m, d_p, t_p (a negative value becomes 0; Delta d read-only for an
-//   oversized hole) and the washers "einseitig" / "beidseitig".
+//   t_k, t_m, d_p, t_p (Delta d read-only for an oversized hole) and the washers "einseitig" / "beidseitig".
 // - "Festigkeitsklasse": the class list (read-only while the user strengths
 //   are on; the classes 4.8, 5.8 and 6.8 grey under an annex with the
 //   German switch NA_DE, which does not admit them, and still selectable;
 //   the stainless classes brown, with "Edelstahl" beside the list) and the
-//   check box "Vorgabe" of the user strengths; with them on, f_yb and f_ub
-//   (a negative value becomes its magnitude).
+//   check box "Vorgabe" of the user strengths; with them on, f_yb and f_ub.
+//   Every field keeps what is typed: the input check refuses a negative
+//   value with a box naming the field.
 // - The HV rule: classes 8.8 and 10.9, class 80, or user strengths with
 //   f_ub above 700.1 N/mm² show a blue note and set the large width across
 //   flats; every other fastener has it cleared.  Friction grip, fitted bolt

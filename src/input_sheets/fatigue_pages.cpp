@@ -145,7 +145,7 @@ void Add_Gamma_Mf_Block(int area, int x, int* y, int line_step, int field_step, 
   factor.Text(0, yy, "Ermüdungsfestigkeit"_cp);
   factor.Text(225, yy, "γ"_cp);
   factor.Small(233, yy + INDEX_DY, "Mf");
-  factor.Field(260, yy, &h.gamma_Mf, "%6.2f", Clamp_Non_Negative);
+  factor.Field(260, yy, &h.gamma_Mf, "%6.2f");
   Take_Input_Enable_Slot(editable);
   *y = yy + L;
 }
@@ -182,11 +182,11 @@ void Add_Damage_Factors_Block(Position_Record* position, int area, int x, int* y
   factors.colour = *factors.slot ? c.black : c.blue;
   factors.Text(0, yy, "Schadensäquivalenzfaktoren"_cp);
   Lambda(factors, yy, "σ"_cp);
-  factors.Field(LAMBDA_FIELD, yy, &b.lambda_sigma, "%6.3f", Clamp_Non_Negative);
+  factors.Field(LAMBDA_FIELD, yy, &b.lambda_sigma, "%6.3f");
   if (standard) Class_Text(factors, yy, p.crane_rail.crane_class);
   yy += L;
   Lambda(factors, yy, "τ"_cp);
-  factors.Field(LAMBDA_FIELD, yy, &b.lambda_tau, "%6.3f", Clamp_Non_Negative);
+  factors.Field(LAMBDA_FIELD, yy, &b.lambda_tau, "%6.3f");
   yy += L;
   if (crane) {
     // S9 has no next class in the table: its next-class values are given.
@@ -196,12 +196,12 @@ void Add_Damage_Factors_Block(Position_Record* position, int area, int x, int* y
       next.colour = r.colour;
     }
     Lambda(next, yy, "σ+"_cp);
-    next.Field(LAMBDA_FIELD, yy, &b.lambda_sigma_next, "%6.3f", Clamp_Non_Negative);
+    next.Field(LAMBDA_FIELD, yy, &b.lambda_sigma_next, "%6.3f");
     if (standard && p.crane_rail.crane_class < HIGHEST_CRANE_CLASS)
       Class_Text(next, yy, p.crane_rail.crane_class + 1);
     yy += L;
     Lambda(next, yy, "τ+"_cp);
-    next.Field(LAMBDA_FIELD, yy, &b.lambda_tau_next, "%6.3f", Clamp_Non_Negative);
+    next.Field(LAMBDA_FIELD, yy, &b.lambda_tau_next, "%6.3f");
     yy += L;
   }
   Detail_Rows switches = f;
@@ -307,9 +307,9 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
     rows.Text(0, yr, text, 0, colour);
     std::snprintf(text, sizeof text, "%7.1lf / %-7.1lf", point.y, point.z);
     rows.Text(30, yr, text);
-    rows.Field(150, yr, &point.delta_sigma_x_C, "%7.1f", Clamp_Non_Negative);
-    rows.Field(230, yr, &point.delta_tau_C, "%7.1f", Clamp_Non_Negative);
-    rows.Field(310, yr, &point.delta_sigma_z_C, "%7.1f", Clamp_Non_Negative);
+    rows.Field(150, yr, &point.delta_sigma_x_C, "%7.1f");
+    rows.Field(230, yr, &point.delta_tau_C, "%7.1f");
+    rows.Field(310, yr, &point.delta_sigma_z_C, "%7.1f");
     if (!b.governing_points_only)
       Add_Area_Check_Box(area, x + 420, yr, nullptr, c.font_normal, c.black, &point.active, &c.always_on);
     if (verdicts && point.active) {

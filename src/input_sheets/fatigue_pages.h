@@ -19,7 +19,8 @@
 
 // The gamma_Mf block at (x, *y); *y goes below it.  "genormt" on: the
 // design concept and the consequence of failure are chosen and gamma_Mf is
-// shown blue and read-only; off: gamma_Mf is typed ("%6.2f", not below 0).
+// shown blue and read-only; off: gamma_Mf is typed ("%6.2f", kept as typed:
+// the input check refuses one of 0 or below with its box).
 // Slots: the block's (editable), gamma_Mf's (editable and not
 // standardised), a closing one (editable).  width is not used.
 void Add_Gamma_Mf_Block(int area, int x, int* y, int line_step, int field_step, int width, int editable);

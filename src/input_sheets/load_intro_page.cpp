@@ -69,7 +69,7 @@ void Add_Transverse_Load_Check(Position_Record& p, const Detail_Rows& r, int h, 
   r.Radio(40, y, "Nachweis am Trägerende"_cp, LOAD_AT_GIRDER_END, &b.location);
   if (at_end) {
     r.Symbol(235, 243, y, "c", "");
-    r.Field(260, y, &b.end_distance, "%7.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
+    r.Field(260, y, &b.end_distance, "%7.1f");
     r.Text(335, y, "mm");
   }
   if (black) {

@@ -106,8 +106,7 @@ const Choice_Entry* Fill_Grade_Entries(int editable) {
 }
 
 // One value row of the grade block: the symbol's x, the index's x, the
-// field's x and format, its check, the unit, and the input check's bound
-// of the value (0: any finite value).
+// field's x and format, and the unit.
 struct Value_Row {
   const char* label;
   const char* symbol;
@@ -116,21 +115,14 @@ struct Value_Row {
   int index_dx;
   int field_dx;
   const char* format;
-  Area_Double_Callback check;
   const char* unit;
-  double bound = 0.0;
 };
 
-constexpr Value_Row YIELD_ROW = {"char. Streckgrenze", "f", 145, "y", 151, 180, "%6.1f", Clamp_Non_Negative,
-                                 "N/mm²"_cp, STRENGTH.bound};
-constexpr Value_Row TENSILE_ROW = {"char. Zugfestigkeit", "f", 145, "u", 151, 180, "%6.1f", Clamp_Non_Negative,
-                                   "N/mm²"_cp, STRENGTH.bound};
-constexpr Value_Row MODULUS_ROW = {"E-Modul", "E", 145, "", 153, 164, "%8.1f", Clamp_Non_Negative, "N/mm²"_cp,
-                                   MODULUS.bound};
-constexpr Value_Row BETA_W_ROW = {"Korrelationsbeiwert", "β"_cp, 145, "w", 153, 180, "%6.2f", Clamp_To_Unit_Range,
-                                  ""};
-constexpr Value_Row ALPHA_T_ROW = {"Temperaturkoeffizient", "α"_cp, 155, "T", 163, 180, "%6.2f", Clamp_Non_Negative,
-                                   "10   1/K"};
+constexpr Value_Row YIELD_ROW = {"char. Streckgrenze", "f", 145, "y", 151, 180, "%6.1f", "N/mm²"_cp};
+constexpr Value_Row TENSILE_ROW = {"char. Zugfestigkeit", "f", 145, "u", 151, 180, "%6.1f", "N/mm²"_cp};
+constexpr Value_Row MODULUS_ROW = {"E-Modul", "E", 145, "", 153, 164, "%8.1f", "N/mm²"_cp};
+constexpr Value_Row BETA_W_ROW = {"Korrelationsbeiwert", "β"_cp, 145, "w", 153, 180, "%6.2f", ""};
+constexpr Value_Row ALPHA_T_ROW = {"Temperaturkoeffizient", "α"_cp, 155, "T", 163, 180, "%6.2f", "10   1/K"};
 // The exponent "-5" of alpha_T's unit: its x from the block's x and its
 // rise above the baseline.
 constexpr int EXPONENT_DX = 258;
@@ -145,8 +137,6 @@ void Add_Value_Row(int area, int x, int y, const Value_Row& row, double* value, 
   Add_Area_Text(area, x + row.symbol_dx, y, row.symbol, c.font_normal, colour, 0);
   Add_Area_Text(area, x + row.index_dx, y + INDEX_DY, row.index, c.font_small, colour, 0);
   Add_Area_Float_Field(area, x + row.field_dx, y, value, row.format, c.font_normal, field_colour, enable);
-  Set_Item_Callback(area, row.check);
-  Set_Item_Bound(area, row.bound);
   Add_Area_Text(area, x + GRADE_UNIT_DX, y, row.unit, c.font_normal, unit_colour, 0);
 }
 
@@ -213,7 +203,6 @@ void Add_Safety_Factor_Block(Partial_Safety_Factors* factors, int area, int x, i
     } else {
       Add_Area_Float_Field(area, x + columns.field, *y, &(factors->*row.factor), "%6.2f", c.font_normal, row_colour,
                            row_slot);
-      Set_Item_Callback(area, Clamp_Non_Negative);
     }
     Add_Area_Text(area, x + columns.unit, *y, "", c.font_normal, row_colour, 0);
     *y += line_step;
@@ -314,7 +303,6 @@ int Add_Plate_Block(Plate_Record* plate, int area, int x, int* y, int line_step,
     Add_Area_Text(area, x + w - PLATE_SYMBOL_BACK + index_dx, *y + INDEX_DY, index ? index : "", c.font_small,
                   text_colour, 0);
     Add_Area_Float_Field(area, x + w, *y, value, "%6.1f", c.font_normal, text_colour, slot);
-    Set_Item_Callback(area, Clamp_Non_Negative);
     Add_Area_Text(area, x + w + PLATE_UNIT_DX, *y, "mm", c.font_normal, unit_colour, 0);
     *y += line_step;
   };

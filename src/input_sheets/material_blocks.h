@@ -6,8 +6,10 @@
 // Every block adds its items to the view area it is given, from the left x
 // and the current *y on, steps *y by the line step after each row and
 // leaves *y below itself.  Values are bound to the record's fields
-// directly: an edit goes straight into the record, and the page built again
-// from the record shows the rows that depend on it.  The blocks keep no
+// directly: an edit goes straight into the record, as typed (no field
+// corrects or refuses a value of its own: the input check refuses one
+// below 0 or beyond its bound, with a box naming the field), and the page
+// built again from the record shows the rows that depend on it.  The blocks keep no
 // state between builds but the plate-block layout and the grade-block
 // count below.
 //

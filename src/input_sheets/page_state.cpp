@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "calculation/input_check.h"
@@ -44,7 +46,8 @@ constexpr double CLASS_8_8_F_YB = 640.0;
 constexpr double CLASS_8_8_F_UB = 800.0;
 
 // A stiffener count typed as a number is cut to a whole number after this
-// is added, so that 2.95 gives 3 and 2.85 gives 2.
+// is added to its magnitude, so that 2.95 gives 3 and 2.85 gives 2, -2
+// stays -2 (for the input check to refuse) and -2.95 gives -3.
 constexpr double COUNT_ROUNDING = 0.1;
 
 // The texts of the rail sizes' lists ("%.0f" of the head widths).
@@ -68,6 +71,16 @@ double To_Dialog_Field(double, double factor, int field, void* context) {
 
 double To_Calculation_Field(double, double factor, int field, void* context) {
   return Kept_Calculation_Value(Dialog_Unit_Field_Of(field, context), factor);
+}
+
+// The whole count of a count typed (COUNT_ROUNDING), within the range of an
+// int: a count beyond it is taken as the largest (the input check corrects
+// any count above 5, or 15, with its note).  NaN is no count: 0.
+int Whole_Count(double typed) {
+  if (std::isnan(typed)) return 0;
+  const double most = std::numeric_limits<int>::max();
+  const double whole = std::trunc(std::fabs(typed) + COUNT_ROUNDING);
+  return static_cast<int>(std::copysign(std::min(whole, most), typed));
 }
 
 // The fastening means of a shear-resistant rail from the page's switches.
@@ -221,8 +234,7 @@ void Convert_Details_From_Dialog(Position_Record* position) {
   Convert_Buckling_From_Dialog(&p.buckling);
   if (copies_are_its_own) {
     Store_Fatigue_Head_Fields(&p.fatigue_block);
-    for (int g = 0; g < 3; ++g)
-      p.layouts[g].count = std::max(0, static_cast<int>(d.stiffener_counts[g] + COUNT_ROUNDING));
+    for (int g = 0; g < 3; ++g) p.layouts[g].count = Whole_Count(d.stiffener_counts[g]);
   }
 }
 

@@ -88,7 +88,9 @@ void Convert_Details_To_Dialog(Position_Record* position);
 // in use (flat bar and special form: unchanged) and the fastening means from
 // the switches (a staggered switch without the intermittent one counts as
 // continuous welds); rail bolts, buckling block and fatigue head back; the
-// stiffener counts as (int)(count + 0.1), not below 0.  Nothing for none.
+// stiffener counts cut to whole numbers after 0.1 is added to their
+// magnitude (a negative count stays negative, for the input check to
+// refuse; one beyond an int is the largest int).  Nothing for none.
 void Convert_Details_From_Dialog(Position_Record* position);
 
 // Makes the page options consistent, checks the whole position

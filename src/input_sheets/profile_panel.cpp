@@ -201,26 +201,23 @@ struct Panel {
   const int* slot;
 };
 
-// Symbol with its subscript, field and unit of a dimension at y; the field
-// takes no value beyond the input check's bound of its kind (in mm, the
-// calculation unit).
-void Add_Value(const Panel& p, int y, const char* symbol, const char* index, double* value, int index_dx,
-               const Magnitude_Kind& kind) {
+// Symbol with its subscript, field and unit of a dimension at y.
+void Add_Value(const Panel& p, int y, const char* symbol, const char* index, double* value, int index_dx) {
   const Screen_Colour_Set& c = Screen_Colours;
   Add_Area_Text(p.area, p.x + SYMBOL_DX, y, symbol, c.font_normal, p.label_colour, 0);
   if (index && *index) Add_Area_Text(p.area, p.x + index_dx, y + INDEX_DY, index, c.font_small, p.label_colour, 0);
-  // A negative value stays as typed: the input check refuses it with its
-  // field (a 0 would be a missing plate, another plate's value taken).
+  // The value stays as typed, a negative one or one beyond any girder's
+  // included: the input check refuses it with its field (a 0 in its place
+  // would be a missing plate, another plate's value taken).
   Add_Area_Float_Field(p.area, p.x + FIELD_DX, y, value, "%6.1f", c.font_normal, p.label_colour, p.slot);
-  Set_Item_Bound(p.area, kind.bound);
   Add_Area_Text(p.area, p.x + UNIT_DX, y, "mm", c.font_normal, p.unit_colour, 0);
 }
 
 // One dimension row: the label (none: none) and the value; y steps on.
 void Add_Row(const Panel& p, int& y, int label_dx, const char* label, const char* symbol, const char* index,
-             double* value, int index_dx, const Magnitude_Kind& kind) {
+             double* value, int index_dx) {
   if (label) Add_Area_Text(p.area, p.x + label_dx, y, label, Screen_Colours.font_normal, p.label_colour, 0);
-  Add_Value(p, y, symbol, index, value, index_dx, kind);
+  Add_Value(p, y, symbol, index, value, index_dx);
   y += p.line;
 }
 
@@ -320,23 +317,31 @@ std::vector<Dimension_Row> Dimension_Rows(int kind, bool detailed) {
   }
 }
 
+// A copy of the simplified input (and of the box's overhang and flange
+// thickness in either input): a field the panel sets from another one.
+struct Panel_Copy {
+  double S::*copy;
+  double S::*source;
+};
+
+std::vector<Panel_Copy> Panel_Copies(int kind, bool detailed) {
+  std::vector<Panel_Copy> copies;
+  if (kind == PROFILE_BOX) copies = {{&S::b_uu, &S::b_uo}, {&S::t_fu, &S::t_fo}};
+  if (detailed) return copies;
+  if (Is_I_Family(kind)) {
+    copies.insert(copies.end(), {{&S::b_fu, &S::b_fo}, {&S::t_fu, &S::t_fo}});
+  } else if (kind == PROFILE_ANGLE) {
+    copies.push_back({&S::t_fo, &S::t_w});
+  } else if (kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_RHS || kind == PROFILE_TRAPEZOID) {
+    copies.push_back({&S::t_w, &S::t_fo});
+  }
+  return copies;
+}
+
 // The copies of the simplified input (and of the box's overhangs), from
 // the values the section holds now.
 void Make_Copies(Cross_Section& s, bool detailed) {
-  if (s.kind == PROFILE_BOX) {
-    s.b_uu = s.b_uo;
-    s.t_fu = s.t_fo;
-  }
-  if (detailed) return;
-  if (Is_I_Family(s.kind)) {
-    s.b_fu = s.b_fo;
-    s.t_fu = s.t_fo;
-  } else if (s.kind == PROFILE_ANGLE) {
-    s.t_fo = s.t_w;
-  } else if (s.kind == PROFILE_CHANNEL || s.kind == PROFILE_U || s.kind == PROFILE_RHS ||
-             s.kind == PROFILE_TRAPEZOID) {
-    s.t_w = s.t_fo;
-  }
+  for (const Panel_Copy& c : Panel_Copies(s.kind, detailed)) s.*c.copy = s.*c.source;
 }
 
 // The title of a parametric panel that allows one kind only.
@@ -378,7 +383,7 @@ void Add_Weld_Pair(const Panel& p, int& y, int* butt_welded, double* throat, con
   Add_Area_Radio_Button(p.area, p.x + 60, y, "Kehlnaht", c.font_normal, p.label_colour, 0, butt_welded, p.slot);
   if (!*butt_welded) {
     Add_Area_Text(p.area, p.x + 111, y, ": Dicke", c.font_normal, p.label_colour, 0);
-    Add_Value(p, y, "a", index, throat, 173, THICKNESS);
+    Add_Value(p, y, "a", index, throat, 173);
   }
   y += p.field;
   // The record's switch of a full-penetration weld is 1.
@@ -423,8 +428,7 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
     Add_Area_Filled_Rect(area, x + 20, yt - 8, x + 175, yt + 2, c.green_tint_1);
   }
   for (const Dimension_Row& row : Dimension_Rows(s.kind, detailed))
-    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind),
-            Section_Dimension_Kind(row.value));
+    Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.index, &(s.*row.value), Index_Dx(row.symbol, s.kind));
   Make_Copies(s, detailed);
   if (s.kind == PROFILE_RHS || s.kind == PROFILE_CHS) {
     Add_Area_Radio_Button(area, x + 40, y, "kaltgefertigt", c.font_normal, p.label_colour, 0, &s.hot_finished, p.slot);
@@ -440,11 +444,11 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   Add_Area_Radio_Button(area, x + 40, y, "gewalztes Profil", c.font_normal, p.label_colour, 1, &s.rolled, p.slot);
   y += field;
   if (s.rolled) {
-    Add_Row(p, y, 40, "Ausrundungsradius", "r", "", &s.r, 171, THICKNESS);
+    Add_Row(p, y, 40, "Ausrundungsradius", "r", "", &s.r, 171);
     const bool toe_radius = k == PROFILE_ANGLE || k == PROFILE_CHANNEL || k == PROFILE_RHS || k == PROFILE_T ||
                             k == PROFILE_U || k == PROFILE_Z;
     if (toe_radius)
-      Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171, THICKNESS);
+      Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171);
     else
       s.r_2 = 0.0;
   }
@@ -457,7 +461,7 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   // Welds of the web-flange junctions.
   p.slot = Take_Input_Enable_Slot(editable);
   if (k == PROFILE_NONE) {
-    Add_Row(p, y, 40, "Schweißnahtdicke"_cp, "a", "", &s.a_o, 173, THICKNESS);
+    Add_Row(p, y, 40, "Schweißnahtdicke"_cp, "a", "", &s.a_o, 173);
     return;
   }
   const bool detailed_i = detailed && Is_I_Family(k);
@@ -672,16 +676,35 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
   Take_Input_Enable_Slot(editable);
   // The section is what the person entered: the check completes it, but a
   // throat below 3 mm stays as typed (the section values take 3 mm), and
-  // so does a flange narrower than the web where the input check notes it
-  // (narrow_flanges_noted): that check raises it to t_w with its note and
-  // box, as it does a width read from a file.
-  double S::*const widths[] = {&S::b_fo, &S::b_fu};
-  std::optional<double> narrow[std::size(widths)];
-  for (std::size_t k = 0; narrow_flanges_noted && k < std::size(widths); ++k)
-    if (Flange_Width_Taken(s, widths[k]) != s.*widths[k]) narrow[k] = s.*widths[k];
+  // so does, where the input check notes it (narrow_flanges_noted), a
+  // flange narrower than the web or a missing flange thickness: that check
+  // raises the width to t_w and takes the other flange's thickness, each
+  // with its note and box, as it does for values read from a file.
+  double S::*const noted[] = {&S::b_fo, &S::b_fu, &S::t_fo, &S::t_fu};
+  std::optional<double> entered[std::size(noted)];
+  const Flange_Thickness_Taken missing = Missing_Flange_Thickness(s);
+  if (narrow_flanges_noted) {
+    for (std::size_t k = 0; k < 2; ++k)
+      if (Flange_Width_Taken(s, noted[k]) != s.*noted[k]) entered[k] = s.*noted[k];
+    if (missing == Flange_Thickness_Taken::top_from_bottom) entered[2] = s.t_fo;
+    if (missing == Flange_Thickness_Taken::bottom_from_top) entered[3] = s.t_fu;
+  }
   Check_Entered_Cross_Section(section);
-  for (std::size_t k = 0; k < std::size(widths); ++k)
-    if (narrow[k]) s.*widths[k] = *narrow[k];
+  for (std::size_t k = 0; k < std::size(noted); ++k)
+    if (entered[k]) s.*noted[k] = *entered[k];
   ++panel_counter;
   *y = yp;
+}
+
+std::string Profile_Panel_Symbol(int kind, int detailed, double Cross_Section::*dimension) {
+  // A copy is named as the field it is set from.
+  for (const Panel_Copy& c : Panel_Copies(kind, detailed != 0))
+    if (c.copy == dimension) dimension = c.source;
+  for (const Dimension_Row& row : Dimension_Rows(kind, detailed != 0))
+    if (row.value == dimension) return *row.index ? std::string(row.symbol) + "_" + row.index : row.symbol;
+  if (dimension == &S::r) return "r";
+  if (dimension == &S::r_2) return "r_2";
+  if (dimension == &S::a_o) return detailed && Is_I_Family(kind) ? "a_o" : "a";
+  if (dimension == &S::a_u) return "a_u";
+  return "";
 }

@@ -21,13 +21,18 @@
 // copy at the next build) and checks the section silently
 // (Check_Entered_Cross_Section), which completes its derived values and
 // keeps a fillet-weld throat below 3 mm as entered (and the girder's flange
-// narrower than the web, narrow_flanges_noted below).
+// narrower than the web or without a thickness, narrow_flanges_noted
+// below).  Its number fields keep every value typed, a negative one or one
+// beyond any girder's included: the input check refuses such a value with
+// a box naming its field, and the value stays for the batch run to refuse.
 //
 // A page keeps up to ten panels in slots by the order in which it adds
 // them, each with its kind list, its last library lookup and its request of
 // the profile manager; a page must add the same panels in the same order on
 // every build.  A panel beyond the tenth adds nothing.  Main thread only.
 #pragma once
+
+#include <string>
 
 #include "cross_sections/cross_section.h"
 
@@ -51,10 +56,12 @@ void Reset_Profile_Panel_Count(int n);
 // - message_name: a text put before the message that names the allowed
 //   profile types (none: no text).
 // - narrow_flanges_noted 1: a flange narrower than the web (b_fo, b_fu of
-//   an I-like section, b_fo of a T or half I) stays as typed, for the input
-//   check, which raises it to t_w with its note "Eingabe geändert" and its
-//   box titled "Hinweis" as it does a width read from a file (the
-//   position's girder); 0: the panel's check raises it silently.
+//   an I-like section, b_fo of a T or half I) and a flange thickness that
+//   is missing (below 0.001 mm, Missing_Flange_Thickness) stay as typed,
+//   for the input check, which raises the width to t_w and takes the other
+//   flange's thickness, each with its note "Eingabe geändert" and its box
+//   titled "Hinweis", as it does for values read from a file (the
+//   position's girder); 0: the panel's check corrects them silently.
 // material_flags, reserved, layout and width are not used (the panel has no
 // material block; the line step is 22 and the field step 18 at every call).
 // A library profile takes the kind the library gives its name (HE 400 A an
@@ -70,3 +77,9 @@ void Reset_Profile_Panel_Count(int n);
 void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int width,
                        int editable, const int* allowed_kinds, int material_flags, int reserved, int detailed,
                        int name_width, int layout, const char* message_name, int narrow_flanges_noted = 0);
+
+// How a panel of the kind (detailed 1: the full input, 0 the simplified
+// one) writes a dimension of its section: its symbol with the index ("t_w",
+// "b_f", "t"); a copy of the simplified input as the field it is set from;
+// "" for a dimension the panel does not show.
+std::string Profile_Panel_Symbol(int kind, int detailed, double Cross_Section::*dimension);

@@ -32,8 +32,6 @@ constexpr int PROFILE_GAP = 5;  // plate buckling: above the transverse stiffene
 constexpr int BLOCK_GAP = 5;    // below the transverse stiffeners while they are on
 constexpr int RIB_CUT_OUT_FACTOR_TENTHS = 15;  // the rib's default cut-out, 1.5 times the corner size
 
-// Stiffener counts a field accepts: a girder, a single buckling panel.
-constexpr double MOST_STIFFENERS_GIRDER = 5.0, MOST_STIFFENERS_PANEL = 15.0;
 // Above these a count shows its distance rows and its spacing row.
 constexpr double COUNT_SHOWN = 0.1, COUNT_SEVERAL = 1.1;
 // Above this a cut-out gets its note.
@@ -93,20 +91,18 @@ struct Block {
     Label(dx, y, symbol);
     Small(index_dx, y + INDEX_BELOW, index, label_colour);
   }
-  // bound: the largest magnitude the field takes (0: any finite value).
-  void Field(int dx, int y, double* value, const char* format, Area_Double_Callback check, double bound = 0.0) const {
+  // A number field: it keeps what is typed; the input check decides about
+  // the value and says so in a box.
+  void Field(int dx, int y, double* value, const char* format) const {
     Add_Area_Float_Field(area, x + dx, y, value, format, Screen_Colours.font_normal, label_colour, slot);
-    Set_Item_Callback(area, check);
-    Set_Item_Bound(area, bound);
   }
   void Unit(int dx, int y, const char* unit) const { Text(dx, y, unit, Screen_Colours.font_normal, unit_colour); }
-  // label, symbol with index, a length field "%6.1f" (never negative), "mm"
-  // (within the input check's bound of its kind, a length or a thickness).
+  // label, symbol with index, a length field "%6.1f", "mm".
   void Length_Row(const Group_Columns& c, int y, const char* label, const char* symbol, const char* index,
-                  double* value, const Magnitude_Kind& kind = LENGTH) const {
+                  double* value) const {
     Label(c.label, y, label);
     Symbol(c.symbol, c.index, y, symbol, index);
-    Field(c.field, y, value, "%6.1f", Clamp_Non_Negative, Page_Bound(kind));
+    Field(c.field, y, value, "%6.1f");
     Unit(c.unit, y, "mm");
   }
   // The red note of a girder that cannot take the stiffeners.
@@ -137,7 +133,7 @@ void Add_Fatigue_Cut_Out(Position_Record& p, const Block& b, int y) {
   const Group_Columns& c = ONE_GROUP;
   b.Label(c.label, y, "Aussparung");
   b.Symbol(c.symbol, c.index, y, "c", "st,q");
-  b.Field(c.field, y, &p.c_st, "%6.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
+  b.Field(c.field, y, &p.c_st, "%6.1f");
   b.Unit(c.unit, y, "mm");
   if (p.c_st > CUT_OUT_SHOWN) {
     const char* note = p.girder.rolled ? "≥ Trägerausrundung"_cp : "≥ 2 x Trägernahtdicke"_cp;
@@ -153,7 +149,7 @@ void Add_Flange_Weld_Row(Position_Record& p, const Block& b, int y) {
   const Group_Columns& c = ONE_GROUP;
   b.Label(c.label, y, "Schweißnahtdicke"_cp);
   b.Symbol(c.symbol, c.index, y, "a", "st,f");
-  b.Field(c.field, y, &p.a_st_f, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
+  b.Field(c.field, y, &p.a_st_f, "%6.1f");
   b.Unit(c.unit, y, "mm");
   b.Small(20, y + NOTE_BELOW, "am Flansch", b.label_colour);
 }
@@ -173,7 +169,7 @@ void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int
   const int w = Set_Plate_Block_Layout(PLATE_LAYOUT_LONG_LABELS);
   b.Label(20, *y, "Aussparung");
   b.Symbol(w - 10, w - 2, *y, "c", "st");
-  b.Field(20 + w, *y, &p.c_st, "%6.1f", Clamp_Non_Negative, Page_Bound(LENGTH));
+  b.Field(20 + w, *y, &p.c_st, "%6.1f");
   b.Unit(85 + w, *y, "mm");
   char hint[64];
   std::snprintf(hint, sizeof hint, "c    = 0:  %.1lfx%s", RIB_CUT_OUT_FACTOR_TENTHS / 10.0,
@@ -187,7 +183,7 @@ void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int
   *y += line_step;
   const Group_Columns& col = ONE_GROUP;
   b.Symbol(col.symbol, col.index, *y, "a", "st,w");
-  b.Field(col.field, *y, &p.a_st_w, "%6.1f", Clamp_Non_Negative, Page_Bound(THICKNESS));
+  b.Field(col.field, *y, &p.a_st_w, "%6.1f");
   b.Unit(col.unit, *y, "mm");
   b.Small(20, *y, "am Steg", b.label_colour);
   *y += line_step;
@@ -232,7 +228,7 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
   const Group_Columns& col = ONE_GROUP;
   b.Label(col.label, y, "Abstand der Quersteifen");
   b.Symbol(col.symbol, col.index, y, "a", "");
-  b.Field(212, y, &p.a, "%7.1f", Clamp_Non_Negative, Page_Bound(LENGTH, Dialog_Factor(&Position_Record::a)));
+  b.Field(212, y, &p.a, "%7.1f");
   b.Unit(col.unit, y, "cm");
   if (!p.plate_buckling) b.Small(315, y, "nur Kranbahnträger"_cp, c.brown);
   y += line_step;
@@ -269,7 +265,7 @@ int Add_Group_Rows(Position_Record& p, const Block& b, const Group_Columns& c, i
                     STIFFENER_KINDS, NO_MATERIAL, RESERVED_LONGITUDINAL, 0, STIFFENER_NAME_WIDTH, PANEL_LAYOUT,
                     nullptr);
   if (p.fatigue) {
-    b.Length_Row(c, y, "Schweißnahtdicke"_cp, "a", "st", &layout.a_w, THICKNESS);
+    b.Length_Row(c, y, "Schweißnahtdicke"_cp, "a", "st", &layout.a_w);
     y += line_step;
   }
   if (groups == 1 && Is_I_Like(p.girder.kind)) {
@@ -304,14 +300,13 @@ int Add_Longitudinal_Stiffeners(Position_Record& p, const Block& b, int y, int l
   }
   const int groups = p.girder.kind == PROFILE_BOX ? 3 : 1;
   const Group_Columns& col = groups == 3 ? THREE_GROUPS : ONE_GROUP;
-  const Area_Double_Callback clamp = p.direct_stress_input ? Clamp_Stiffener_Count_15 : Clamp_Stiffener_Count_5;
   if (groups == 3) y += line_step;
   for (int group = 0; group < groups; ++group) {
     if (groups == 3)
       b.Bold(20, y, GROUP_HEADINGS[group], b.label_colour == c.black ? c.blue : c.silver);
     b.Label(col.count_label, y, "Anzahl");
     b.Symbol(col.symbol, col.index, y, "n", "st");
-    b.Field(col.field, y, &Details_Page.stiffener_counts[group], "%6.0f", clamp);
+    b.Field(col.field, y, &Details_Page.stiffener_counts[group], "%6.0f");
     y += line_step;
     if (Details_Page.stiffener_counts[group] > COUNT_SHOWN)
       y = Add_Group_Rows(p, b, col, group, groups, y, line_step, field_step, width);
@@ -319,14 +314,7 @@ int Add_Longitudinal_Stiffeners(Position_Record& p, const Block& b, int y, int l
   return y;
 }
 
-void Clamp_Stiffener_Count(double* value, double most) {
-  if (value) *value = std::clamp(*value, 0.0, most);
-}
-
 }  // namespace
-
-void Clamp_Stiffener_Count_5(double* value) { Clamp_Stiffener_Count(value, MOST_STIFFENERS_GIRDER); }
-void Clamp_Stiffener_Count_15(double* value) { Clamp_Stiffener_Count(value, MOST_STIFFENERS_PANEL); }
 
 void Add_Stiffener_Block(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                          int width, int editable) {

@@ -8,7 +8,9 @@
 //
 // Units: the page edits Current_Position in dialog units (page_state.h):
 // the spacing a in cm, every other length in mm; the stiffener counts and
-// the single panel or rib plate are the page copies of Details_Page.
+// the single panel or rib plate are the page copies of Details_Page.  Every
+// number field keeps what is typed; the input check refuses or corrects
+// the value with a box naming the field as the page writes it.
 //
 // Building the page changes nothing in the position; what the girder's
 // options hide or refuse is decided where they change
@@ -49,7 +51,3 @@ void Add_Stiffener_Block(Position_Record* position, int area, int x, int* y, int
 // cleared.  Nothing for no position.
 void Draw_System_Preview(int x1, int y1, int x2, int y2, void* position);
 
-// Change callbacks of the stiffener-count fields: a value below 0 becomes
-// 0, one above 5 (a girder) or 15 (a single panel) becomes 5 or 15.
-void Clamp_Stiffener_Count_5(double* value);
-void Clamp_Stiffener_Count_15(double* value);

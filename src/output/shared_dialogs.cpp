@@ -87,16 +87,6 @@ void Clamp_At_Least_One(double* value) {
   if (value && *value < 1.0) *value = 1.0;
 }
 
-void Clamp_To_Unit_Range(double* value) {
-  if (!value) return;
-  if (*value < 0.0) *value = 0.0;
-  if (*value > 1.0) *value = 1.0;
-}
-
-void Make_Value_Absolute(double* value) {
-  if (value && *value < 0.0) *value = -*value;
-}
-
 int Take_Action_Button_Click(int* flag) {
   if (!flag || Action_Buttons.last_click != reinterpret_cast<std::intptr_t>(flag)) return 0;
   *flag = 1;

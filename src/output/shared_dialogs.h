@@ -1,5 +1,5 @@
 // Small elements of the user interface that several pages and the main loop
-// share: the clamp callbacks of number fields, the action button of the
+// share: the clamp callbacks of the print settings' number fields, the action button of the
 // view areas, the end dialog "BEARBEITUNG BEENDEN", the query and
 // information dialog whose text the caller draws, and the tooltip text of
 // the force-import button.
@@ -12,12 +12,11 @@
 
 #include <cstdint>
 
-// Callbacks of number fields: each corrects the field's value in place
-// after an edit.
-void Clamp_Non_Negative(double* value);   // below 0 becomes 0
-void Clamp_At_Least_One(double* value);   // below 1 becomes 1
-void Clamp_To_Unit_Range(double* value);  // below 0 becomes 0, above 1 becomes 1
-void Make_Value_Absolute(double* value);  // below 0 becomes its magnitude
+// Callbacks of the print settings' number fields (a scale, a combination's
+// number): each corrects the field's value in place after an edit.  The
+// pages of a position keep what is typed; the input check decides there.
+void Clamp_Non_Negative(double* value);  // below 0 becomes 0
+void Clamp_At_Least_One(double* value);  // below 1 becomes 1
 
 // An action button of a view area: the bitmap "act_but.bmp" in (x - 20,
 // y - 9)-(x - 7, y + 4), the label at (x, y) unless it is hidden, and a hot

@@ -313,7 +313,7 @@ TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutA
   EXPECT_GT(Pixels_Of(Shot("bottom_flange.png"), value, 28, RED), 20);
 
   const std::vector<std::string> a_R_box = The_Box(Trace_Until(trace, "a_R_0.png"));
-  EXPECT_EQ(a_R_box, (std::vector<std::string>{"Eingabefehler", "Fehler: Abstand der Radachsen zu gering !"}));
+  EXPECT_EQ(a_R_box, (std::vector<std::string>{"Eingabefehler", "Fehler: Abstand der Radachsen a_R zu gering !"}));
   EXPECT_EQ(Count(Trace_Until(trace, "a_R_400.png"), BOX), 0);
 
   const std::vector<std::string> lever_box = The_Box(Trace_Until(trace, "n_y_150.png"));
@@ -365,7 +365,7 @@ TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutA
 // on the missing a_R).  A distance never typed keeps its mark and has no
 // box, also when the position is saved.
 TEST_F(Not_Computed_Session, EachWheelDistanceTypedIsGivenAndBringsItsOwnBoxAtOnce) {
-  const std::string axle_box = "Fehler: Abstand der Radachsen zu gering !";
+  const std::string axle_box = "Fehler: Abstand der Radachsen a_R zu gering !";
   const std::string lever_box = "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp;
   const std::string mark = " \xAEnoch nicht angegeben\xAF";
   struct Step {

@@ -94,7 +94,8 @@ TEST_F(Rail_Width_Session, ATypedNegativeWidthBringsItsBox) {
                                  "3");
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
   const std::string trace = Trace();
-  const std::string box = "Draw_Message \256Eingabefehler\257\n  \256" + Cp("Fehler: Schiene b_r negativ !") + "\257";
+  // The box names the field as the page writes it: "Breite b" of a flat bar.
+  const std::string box = "Draw_Message \256Eingabefehler\257\n  \256" + Cp("Fehler: Schiene b negativ !") + "\257";
   EXPECT_NE(trace.find(box), std::string::npos) << trace;
   EXPECT_EQ(trace.find(box), trace.rfind(box)) << "one box for the entry";
   EXPECT_EQ(Text_Drawn_Before(trace, WIDTH_TEXT_X, WIDTH_TEXT_Y, std::string::npos), " -50.0");

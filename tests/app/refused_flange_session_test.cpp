@@ -21,6 +21,7 @@
 #include "batch_run.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
+#include "widgets/list_text_on_screen.h"
 
 namespace {
 
@@ -89,10 +90,11 @@ TEST_F(Refused_Flange_Session, ANegativeFlangeDimensionIsKeptBoxedOnceAndRefused
 // What is read, not refused, stays read so at the window and in batch: a
 // flange thickness of 0 mm is missing and takes the other flange's (the
 // file saved holds that, as a position file stores the check's correction,
-// and the list of the file entered notes it); the rail's negative e_s and
-// b_k are read as their magnitude and the flat bar's width.  No box, and the
-// batch lists of the file entered and of the file saved give the sample's
-// utilisation.
+// the list of the file entered notes it, and the window says so in a box
+// titled "Hinweis", as for a flange narrower than the web; it once said
+// nothing); the rail's negative e_s and b_k are read as their magnitude and
+// the flat bar's width, without a box.  The batch lists of the file entered
+// and of the file saved give the sample's utilisation.
 TEST_F(Refused_Flange_Session, AMissingFlangeThicknessAndTheRailsDerivedValuesReadAsTheSample) {
   struct Case {
     const char* source;
@@ -120,7 +122,18 @@ TEST_F(Refused_Flange_Session, AMissingFlangeThicknessAndTheRailsDerivedValuesRe
     environment_["WKE_APPLICATION_NUMBER"] = c.edition;
     const std::string saved = Open_And_Save_Unchanged(c.position);
     EXPECT_EQ(Values_Of(Line_Of(saved, c.line))[static_cast<std::size_t>(c.value - 1)], c.saved_value);
-    EXPECT_FALSE(Contains(Trace(), "Draw_Message")) << Trace();
+    // What the check put in place of a value read is said in a box
+    // titled "Hinweis" with its line, as the window writes it.
+    const std::string trace = Trace();
+    if (c.note) {
+      EXPECT_EQ(Occurrences(trace, "\nDraw_Message "), 1u) << trace;
+      const std::size_t box = trace.find("\nDraw_Message \xAEHinweis\xAF\n");
+      ASSERT_NE(box, std::string::npos) << trace;
+      EXPECT_EQ(Reason_Of_Box(trace, box + 1),
+                Box_Text_Of_List_Text(cp850::Utf8_To_Cp850(c.note)));
+    } else {
+      EXPECT_FALSE(Contains(trace, "Draw_Message")) << trace;
+    }
 
     const std::string entered = Batch_List_Of(c.position);
     EXPECT_EQ(Max_U_Of_List(entered), c.sample_U);

@@ -14,9 +14,10 @@
 // kind, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, r, a_o, a_u.
 //
 // Mirror case: a flange thickness typed 0 is missing and reads as the other
-// flange's (163: t_fu 0 is the top flange's 20 mm), no box, and the saved
-// file passes at the sample's max U = 0.876 (the sample's hand-checked
-// value).
+// flange's (163: t_fu 0 is the top flange's 20 mm) as the batch run takes
+// it, with its line "Eingabe geändert" in a box titled "Hinweis" as soon as
+// it is typed (it once came without a word), and the saved file passes at
+// the sample's max U = 0.876 (the sample's hand-checked value).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -90,10 +91,17 @@ TEST_F(Typed_Girder_Dimension_Session, ANegativeValueTypedIsKeptRefusedAtOnceAnd
   }
 }
 
-TEST_F(Typed_Girder_Dimension_Session, AFlangeThicknessTypedZeroReadsAsTheOtherFlangesWithoutABox) {
-  const std::string saved = Type_And_Save({"163: t_fu 0", "163", "3", "click 251 435\n", "0", T_FU}, "");
+TEST_F(Typed_Girder_Dimension_Session, AFlangeThicknessTypedZeroReadsAsTheOtherFlangesWithItsNotice) {
+  const std::string saved = Type_And_Save({"163: t_fu 0", "163", "3", "click 251 435\n", "0", T_FU}, "Hinweis");
   EXPECT_EQ(Values_Of(Line_Of(saved, GIRDER_LINE))[T_FU - 1], "20.000000") << Line_Of(saved, GIRDER_LINE);
-  EXPECT_FALSE(Contains(Trace(), "Eingabefehler")) << Trace();
+  const std::string trace = Trace();
+  EXPECT_FALSE(Contains(trace, "Eingabefehler")) << trace;
+  EXPECT_EQ(Occurrences(trace, "\nDraw_Message "), 1u) << trace;
+  const std::size_t box = trace.find("\nDraw_Message \xAEHinweis\xAF\n");
+  ASSERT_NE(box, std::string::npos) << trace;
+  EXPECT_EQ(Reason_Of_Box(trace, box + 1),
+            Cp("Eingabe geändert: Dicke des Untergurts t_fu = 20.0 mm statt 0.0 mm (Dicke unter 0.001 mm fehlt, die "
+               "des Obergurts gilt)"));
   EXPECT_EQ(Max_U_Of_List(Batch_List_Of(saved)), 0.876);
 }
 

@@ -93,6 +93,9 @@ inline void Init_Edition(Position_Record* p, Edition edition) {
     case FATIGUE:
       p->fatigue = 1;
       p->girder = Welded_I(500.0, 11.0, 300.0, 19.0);
+      // A bending girder's own damage-equivalence factors (the sample's).
+      p->fatigue_block.lambda_sigma = p->fatigue_block.lambda_sigma_next = 0.315;
+      p->fatigue_block.lambda_tau = p->fatigue_block.lambda_tau_next = 0.5;
       break;
     case LOAD_INTRODUCTION:
       p->load_introduction = 1;

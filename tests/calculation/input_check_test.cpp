@@ -103,7 +103,6 @@ void Ribs(Position_Record& p) {
 
 const Expected_Line::Form A = Expected_Line::ALARM;
 const Expected_Line::Form F = Expected_Line::FAILURE;
-const std::string OUT_OF_BOUNDS_BOX = "Fehler: Eingabewert außerhalb der sinnvollen Grenzen !\n"_cp;
 
 std::vector<Finding_Row> Rows() {
   return {
@@ -156,15 +155,16 @@ std::vector<Finding_Row> Rows() {
          p.load_flange = 1;
        },
        {{A, "Fehler: Abstand der Radachsen"_cp}, {A, "Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp}},
-       "Fehler: Abstand der Radachsen zu gering !\nFehler: Abstand der Räder vom seitlichen Flanschrand zu gering !\n"_cp},
+       "Fehler: Abstand der Radachsen a_R zu gering !\nFehler: Abstand der Räder vom seitlichen Flanschrand n_y zu gering "
+       "!\n"_cp},
       {"E10: plate buckling with a = 0", PLATE_BUCKLING, [](Position_Record& p) { p.a = 0.0; },
-       {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler Quersteifen: Abstand überprüfen!\n"_cp},
+       {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler Quersteifen: Abstand a überprüfen!\n"_cp},
       {"E10: crane load with eccentricity and no transverse stiffeners", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
          p.e_y = 20.0;
        },
-       {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler Quersteifen: Abstand überprüfen!\n"_cp},
+       {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler: Exzentrizität e_y erfordert Quersteifen !\n"_cp},
       {"E12: stiffeners on a T girder", PLATE_BUCKLING,
        [](Position_Record& p) {
          p.girder.kind = PROFILE_T;
@@ -197,11 +197,11 @@ std::vector<Finding_Row> Rows() {
       {"E16: first stiffener 20 mm below the top", PLATE_BUCKLING,
        [](Position_Record& p) { Web_Stiffeners(p, 3, 20.0, 200.0); },
        {{A, "Fehler: Abstand der Längssteife zum Obergurt"_cp}},
-       "Fehler: Abstand der Längssteife zum Obergurt zu gering !\n"_cp},
+       "Fehler: Abstand der Längssteife zum Obergurt d_st,0 zu gering !\n"_cp},
       {"E17: three stiffeners 15 mm apart: two lines", PLATE_BUCKLING,
        [](Position_Record& p) { Web_Stiffeners(p, 3, 200.0, 15.0); },
        {{A, "Fehler: Abstand der Längssteifen voneinander"_cp}, {A, "Fehler: Abstand der Längssteifen voneinander"_cp}},
-       "Fehler: Abstand der Längssteifen voneinander zu gering !\nFehler: Abstand der Längssteifen voneinander zu gering !\n"_cp},
+       "Fehler: Abstand der Längssteifen voneinander d_st zu gering !\n"_cp},
       {"E18: five stiffeners reach 25 mm beyond the bottom", PLATE_BUCKLING,
        [](Position_Record& p) { Web_Stiffeners(p, 5, 200.0, 200.0); },
        {{A, "Fehler: Abstand der Längssteife zum Untergurt"_cp}},
@@ -221,7 +221,7 @@ std::vector<Finding_Row> Rows() {
          Web_Stiffeners(p, 1, 20.0, 0.0);
        },
        {{A, "Fehler: Abstand der Längssteife zum Obergurt"_cp}},
-       "Fehler: Abstand der Längssteife zum Obergurt zu gering !\n"_cp},
+       "Fehler: Abstand der Längssteife zum Obergurt d_st,0 zu gering !\n"_cp},
       {"partial factor gamma_M1 = 0 of plate buckling", PLATE_BUCKLING,
        [](Position_Record& p) { p.safety_factors.gamma_M1 = 0.0; },
        {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M1╬r = 0.000 zu gering"_cp}},
@@ -233,14 +233,17 @@ std::vector<Finding_Row> Rows() {
       // Magnitudes beyond any girder's, refused before anything is computed
       // with them, each with its own line (from 1e15 on in exponent form).
       {"bounds: a girder 1e308 mm deep", PLATE_BUCKLING, [](Position_Record& p) { p.girder.h = 1e308; },
-       {{A, "Fehler: Träger h = 1.0e+308 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
+       {{A, "Fehler: Träger h = 1.0e+308 mm außerhalb der Grenze ±100000 mm"_cp}},
+       "Fehler: Träger h = 1.0e+308 mm außerhalb der Grenze ±100000 mm !\n"_cp},
       {"bounds: a web of 1001 mm and a flange of -200 m", PLATE_BUCKLING,
        [](Position_Record& p) { p.girder.t_w = 1001.0, p.girder.b_fu = -2000.0e2; },
        {{A, "Fehler: Träger t╬\\w╬r = 1001.0 mm außerhalb der Grenze ±1000 mm"_cp},
         {A, "Fehler: Träger b╬\\fu╬r = -200000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
-       OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+       "Fehler: Träger t_w = 1001.0 mm außerhalb der Grenze ±1000 mm !\n"
+       "Fehler: Träger b_fu = -200000.0 mm außerhalb der Grenze ±100000 mm !\n"_cp},
       {"bounds: a panel 100.001 m long", PLATE_BUCKLING, [](Position_Record& p) { p.a = 100001.0; },
-       {{A, "Fehler: Quersteifenabstand a = 100001.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
+       {{A, "Fehler: Quersteifenabstand a = 100001.0 mm außerhalb der Grenze ±100000 mm"_cp}},
+       "Fehler: Quersteifenabstand a = 100001.0 mm außerhalb der Grenze ±100000 mm !\n"_cp},
       {"bounds: N of 2e7 kN and M_y of 2e9 kNm in combination 2", PLATE_BUCKLING,
        [](Position_Record& p) {
          Init_Load_Lists(&p, 2);
@@ -249,9 +252,11 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Lk 2: N = -20000000.0 kN außerhalb der Grenze ±10000000 kN"_cp},
         {A, "Fehler: Lk 2: M╬\\y╬r = 2000000000.0 kNm außerhalb der Grenze ±1000000000 kNm"_cp}},
-       OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+       "Fehler: Lk 2: N = -20000000.0 kN außerhalb der Grenze ±10000000 kN !\n"
+       "Fehler: Lk 2: M_y = 2000000000.0 kNm außerhalb der Grenze ±1000000000 kNm !\n"_cp},
       {"bounds: a NaN wheel load", LOAD_INTRODUCTION, [](Position_Record& p) { p.F_GZT = std::nan(""); },
-       {{A, "Fehler: F╬\\z,Ed,GZT╬r = nan kN außerhalb der Grenze ±10000000 kN"_cp}}, OUT_OF_BOUNDS_BOX},
+       {{A, "Fehler: F╬\\z,Ed,GZT╬r = nan kN außerhalb der Grenze ±10000000 kN"_cp}},
+       "Fehler: F_z,Ed,GZT = nan kN außerhalb der Grenze ±10000000 kN !\n"_cp},
       // The position's material, which is the girder's (a file this
       // program writes holds it in both blocks): once the girder's block
       // was held on its own.
@@ -264,7 +269,8 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Material f╬\\y╬r = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp},
         {A, "Fehler: Material f╬\\u╬r = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm²"_cp}},
-       OUT_OF_BOUNDS_BOX + OUT_OF_BOUNDS_BOX},
+       "Fehler: Material f_y = 20000.0 N/mm² außerhalb der Grenze ±10000 N/mm² !\n"
+       "Fehler: Material f_u = 30000.0 N/mm² außerhalb der Grenze ±10000 N/mm² !\n"_cp},
       // A welded rail whose welds could not be verified: no throat (its
       // notch points would lose their categories, the rail-weld check would
       // be left out), or intermittent welds of the load introduction
@@ -275,7 +281,7 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.a_w = 0.1;
        },
        {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp}},
-       "Fehler: Nahtdicke der Schienenschweißnähte zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Schienenschweißnähte a_w zu gering !\n"_cp},
       // A negative throat is a damaged input, refused with its field (once
       // the line of a throat that is no weld).
       {"rail welds of a_w = -5 mm, load introduction", LOAD_INTRODUCTION,
@@ -291,7 +297,7 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.l_w = 0.001;
        },
        {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.001 mm ≤ 0.001 mm"_cp}},
-       "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !\n"_cp},
+       "Fehler: Abschnittslänge der Schienenschweißnähte l_w zu gering !\n"_cp},
       // The fatigue edition carries the wheel on the sections as well (it
       // once took staggered welds without a length as opposite ones).
       {"staggered rail welds without a length, fatigue", FATIGUE,
@@ -301,7 +307,7 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.l_w = 0.0;
        },
        {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.000 mm ≤ 0.001 mm"_cp}},
-       "Fehler: Abschnittslänge der Schienenschweißnähte zu gering !\n"_cp},
+       "Fehler: Abschnittslänge der Schienenschweißnähte l_w zu gering !\n"_cp},
       // The girder's own flange welds under the ultimate load could not be
       // verified without a throat (the fixture's girder has none).
       {"flange welds without a throat under a wheel of 100 kN", LOAD_INTRODUCTION,
@@ -310,7 +316,7 @@ std::vector<Finding_Row> Rows() {
          p.F_GZT = 100.0e3;
        },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"_cp},
       {"a support on the bottom flange without its throat", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.load_intro.load_kind = LOAD_BY_SUPPORT;
@@ -324,7 +330,7 @@ std::vector<Finding_Row> Rows() {
          "Eingabe geändert: Lastangriff am Untergurt statt am Obergurt (ein Auflager trägt den Untergurt)"_cp},
         {Expected_Line::NOTE,
          "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am Auflager eingeleitet)"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"_cp},
       // The wheel on the bottom flange of a welded crane-runway girder: its
       // welds carry it (once a_u = 0 passed at 0.963, a_u 0.05 mm was
       // raised to 3 mm and verified so).
@@ -342,7 +348,7 @@ std::vector<Finding_Row> Rows() {
        // stated a throat the run does not take).  0.05 mm once read "0.1 mm
        // ≤ 0.1 mm".
        {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"_cp},
       // The fatigue edition's notch points at the welds of the loaded flange
       // (once a_u = 0 made the two bottom-weld points plain web points).
       {"the wheel on the bottom flange without a_u, fatigue", FATIGUE,
@@ -354,14 +360,14 @@ std::vector<Finding_Row> Rows() {
          p.n_y = 20.0;
        },
        {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"_cp},
       {"the wheel on the top flange without a_o, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane_With_Flange_Welds(p);
          p.girder.a_o = 0.0;
        },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"_cp},
       // Once taken as no weld.
       {"the wheel on the top flange with a_o = -5 mm, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -392,9 +398,9 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.F_GZG = -50000.0;
        },
-       {{A, "Fehler: vertikale Radlast F╬\\z,Ed╬r = -50.0 kN < 0"_cp}}, "Fehler: vertikale Radlast negativ !\n"},
+       {{A, "Fehler: vertikale Radlast F╬\\z,Ed╬r = -50.0 kN < 0"_cp}}, "Fehler: vertikale Radlast F_z,Ed negativ !\n"},
       {"a single load of -20 kN on a bending girder, fatigue", FATIGUE, [](Position_Record& p) { p.F_GZG = -20000.0; },
-       {{A, "Fehler: vertikale Einzellast F╬\\z,Ed╬r = -20.0 kN < 0"_cp}}, "Fehler: vertikale Einzellast negativ !\n"},
+       {{A, "Fehler: vertikale Einzellast F╬\\z,Ed╬r = -20.0 kN < 0"_cp}}, "Fehler: vertikale Einzellast F_z,Ed negativ !\n"},
       {"both wheel loads negative, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -404,7 +410,7 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: vertikale Radlast F╬\\z,Ed,GZG╬r = -100.0 kN < 0"_cp},
         {A, "Fehler: vertikale Radlast F╬\\z,Ed,GZT╬r = -135.0 kN < 0"_cp}},
-       "Fehler: vertikale Radlast negativ !\nFehler: vertikale Radlast negativ !\n"},
+       "Fehler: vertikale Radlast F_z,Ed,GZG negativ !\nFehler: vertikale Radlast F_z,Ed,GZT negativ !\n"},
       // An own detail category below 0, carried over to the regenerated
       // point (the third girder point: the top flange at the web weld).
       {"an own category of -71 N/mm²", FATIGUE,
@@ -427,9 +433,75 @@ std::vector<Finding_Row> Rows() {
       {"a special-form rail of b_r = -0.5 mm, fatigue", FATIGUE,
        [](Position_Record& p) { Special_Rail(p, -0.5, 25.0, RAIL_SHEAR_RESISTANT); },
        {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}}, "Fehler: Schiene b_r negativ !\n"_cp},
+      // What a page once clamped, refused as entered with its field: a
+      // count of stiffeners below 0 (once taken as none), a rail of no
+      // height (once verified so), a bending girder's own damage-equivalence
+      // factor of 0 (once a failed notch point without a word), lengths of
+      // plate buckling whose sign would make another input, a negative
+      // transverse stress, the bolts' own strengths and a wheel's distance
+      // from the girder end.
+      {"a count of -2 web stiffeners", PLATE_BUCKLING, [](Position_Record& p) { Web_Stiffeners(p, -2, 200.0, 200.0); },
+       {{A, "Fehler: Längssteife Steg n╬\\st╬r = -2 < 0"_cp}}, "Fehler: Längssteife Steg n_st negativ !\n"_cp},
+      {"a flat-bar rail of no height, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane(p);
+         p.crane_rail.h = 0.0;
+       },
+       {{A, "Fehler: Schiene h = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp}}, "Fehler: Schiene h fehlt !\n"_cp},
+      {"lambda_sigma of 0 on a bending girder, fatigue", FATIGUE,
+       [](Position_Record& p) { p.fatigue_block.lambda_sigma = 0.0; },
+       {{A, "Fehler: Schadensäquivalenzfaktor λ╬\\σ╬r = 0.000 ≤ 0"_cp}},
+       "Fehler: Schadensäquivalenzfaktor λ_σ zu gering !\n"_cp},
+      {"a single load's s_s of -5 mm, fatigue", FATIGUE, [](Position_Record& p) { p.s_s = -5.0; },
+       {{A, "Fehler: s╬\\s╬r = -5.0 mm < 0"_cp}}, "Fehler: s_s negativ !\n"_cp},
+      {"plate buckling: c, L_e, a_R below 0 and alpha_cr of 0", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         Buckling_Block& b = p.buckling;
+         b.location = PANEL_AT_GIRDER_END;
+         b.edge_distance_c = -10.0;
+         b.shear_lag = 1;
+         b.shear_lag_length = -100.0;
+         b.transverse_load = 1;
+         p.a_R = -20.0;
+         b.coefficient_source = CRITICAL_STRESS_GIVEN;
+       },
+       {{A, "Fehler: c = -10.0 mm < 0"_cp},
+        {A, "Fehler: L╬\\e╬r = -100.0 mm < 0"_cp},
+        {A, "Fehler: a╬\\R╬r = -20.0 mm < 0"_cp},
+        {A, "Fehler: Vergrößerungsfaktor α╬\\cr╬r = 0.000 ≤ 0"_cp}},
+       "Fehler: c negativ !\nFehler: L_e negativ !\nFehler: a_R negativ !\nFehler: Vergrößerungsfaktor α_cr zu gering !\n"_cp},
+      {"plate buckling: a transverse stress of -20 N/mm² in combination 2", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         p.direct_stress_input = 1;
+         p.girder = Flat_Bar(1000.0, 10.0);
+         Buckling_Block& b = p.buckling;
+         b.method = BUCKLING_METHOD_REDUCED_STRESS;
+         b.stress_combinations = b.transverse_load = 1;
+         b.combination_stresses[STRESS_SIGMA_Z][1] = -20.0;
+       },
+       {{A, "Fehler: Spannungskombination 2 σ╬\\Ed,z╬r = -20.0 N/mm² < 0"_cp}},
+       "Fehler: Spannungskombination 2 σ_Ed,z negativ !\n"_cp},
+      {"clamp bolts of an own yield strength of -640 N/mm², fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Special_Rail(p, 100.0, 30.0, RAIL_FLOATING);
+         p.crane_rail.fastener.own_strengths = 1;
+         p.crane_rail.fastener.f_yb = -640.0;
+         p.crane_rail.fastener.f_ub = 800.0;
+       },
+       {{A, "Fehler: Schraube f╬\\yb╬r = -640.0 N/mm² < 0"_cp}}, "Fehler: Schraube f_yb negativ !\n"_cp},
+      {"a wheel -10 mm from the buffer, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Wheel_On_Bottom_Flange(p);
+         p.a_R = 3000.0;
+         p.n_y = 20.0;
+         p.wheel_position = 2;
+         p.x_e = -10.0;
+       },
+       {{A, "Fehler: x╬\\e╬r = -10.0 mm < 0"_cp}}, "Fehler: x_e negativ !\n"_cp},
       {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
        [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
-       {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}}, OUT_OF_BOUNDS_BOX},
+       {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
+       "Fehler: Schiene b_r = 1000000000.0 mm außerhalb der Grenze ±100000 mm !\n"_cp},
   };
 }
 
@@ -468,7 +540,7 @@ TEST(Input_Check, A_finding_has_its_box_once_while_it_stands) {
   Init_Edition(&position.p, LOAD_INTRODUCTION);
   Wheel_On_Bottom_Flange(position.p);
   position->n_y = 100.0;
-  const std::string box = "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n";
+  const std::string box = "Eingabefehler\nFehler: Abstand der Radachsen a_R zu gering !\n";
   const struct {
     const char* step;
     double a_R;
@@ -516,12 +588,12 @@ TEST(Input_Check, A_wheel_distance_still_awaited_is_refused_without_a_box) {
     std::string boxes;
   } rows[] = {
       {"both awaited", WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R, ""},
-      {"a_R typed as 0", WHEEL_AWAITS_N_Y, "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n"},
+      {"a_R typed as 0", WHEEL_AWAITS_N_Y, "Eingabefehler\nFehler: Abstand der Radachsen a_R zu gering !\n"},
       {"n_y typed as 0", WHEEL_AWAITS_A_R,
-       "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu gering !\n"_cp},
+       "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand n_y zu gering !\n"_cp},
       {"both typed", 0,
-       "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n"
-       "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu gering !\n"_cp},
+       "Eingabefehler\nFehler: Abstand der Radachsen a_R zu gering !\n"
+       "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand n_y zu gering !\n"_cp},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.source);
@@ -588,7 +660,7 @@ TEST(Input_Check, The_lever_arm_box_names_the_values_of_its_list_line) {
 // either case, in both crane-runway editions.
 TEST(Input_Check, The_lever_arm_is_checked_beside_a_missing_axle_distance) {
   const Batch_Mode_Scope interactive(false);
-  const std::string axle_box = "Eingabefehler\nFehler: Abstand der Radachsen zu gering !\n";
+  const std::string axle_box = "Eingabefehler\nFehler: Abstand der Radachsen a_R zu gering !\n";
   const std::string lever_box = "Eingabefehler\nFehler: Abstand der Räder vom seitlichen Flanschrand zu groß !\n"_cp;
   for (const Edition edition : {LOAD_INTRODUCTION, FATIGUE}) {
     for (const int awaited : {WHEEL_AWAITS_A_R, 0}) {
@@ -1001,21 +1073,45 @@ TEST(Input_Check, No_box_without_the_switch_or_in_a_batch_run) {
   }
 }
 
-TEST(Input_Check, E11_follows_the_section_checks_own_lines_and_has_no_box) {
+// The dimension that makes the section check refuse the girder is named
+// before E11, in a line and the one box (E11 has none): a web of 0 once
+// brought only the section check's general lines and no box at all.
+TEST(Input_Check, E11_follows_the_section_checks_own_lines_and_the_dimensions_line_with_its_box) {
   const Batch_Mode_Scope interactive(false);
-  Test_Position position;
-  Init_Edition(&position.p, PLATE_BUCKLING);
-  position->girder.t_w = 0.0;
-  const output_test::List_Capture list;
-  const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
-  EXPECT_EQ(boxes, "");
-  const std::string expected_end = Expected_List({{A, "Fehler bei Bestimmung des Profiltyps"_cp}});
-  const std::string text = list.text();
-  // The section check writes its own line first; the E11 line ends the list.
-  const std::string last_line = expected_end.substr(expected_end.rfind("\n", expected_end.size() - 2) + 1);
-  ASSERT_GE(text.size(), last_line.size());
-  EXPECT_EQ(text.substr(text.size() - last_line.size()), last_line);
-  EXPECT_NE(text.find("Fehler bei der Querschnittsbeschreibung"), std::string::npos) << text;
+  // The dimension named: missing, or out of proportion with the others (a
+  // height below its flanges' 15 + 15 mm).
+  const struct {
+    const char* source;
+    double Cross_Section::*dimension;
+    double value;
+    std::string line, box;
+  } rows[] = {
+      {"no web", &Cross_Section::t_w, 0.0, "Fehler: Träger t╬\\w╬r = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp,
+       "Eingabefehler\nFehler: Träger t_w fehlt !\n"_cp},
+      {"no height", &Cross_Section::h, 0.0, "Fehler: Träger h = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp,
+       "Eingabefehler\nFehler: Träger h fehlt !\n"_cp},
+      {"a height of 25 mm", &Cross_Section::h, 25.0,
+       "Fehler: Träger h = 25.0 mm passt nicht zu den übrigen Abmessungen des Profils"_cp,
+       "Eingabefehler\nFehler: Träger h passt nicht zu den übrigen Abmessungen des Profils !\n"_cp},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Forget_Shown_Input_Boxes();
+    Test_Position position;
+    Init_Edition(&position.p, PLATE_BUCKLING);
+    position->girder.*row.dimension = row.value;
+    const output_test::List_Capture list;
+    const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
+    EXPECT_EQ(boxes, row.box);
+    EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
+    const std::string expected_end = Expected_List({{A, "Fehler bei Bestimmung des Profiltyps"_cp}});
+    const std::string text = list.text();
+    // The section check writes its own line first; the E11 line ends the list.
+    const std::string last_line = expected_end.substr(expected_end.rfind("\n", expected_end.size() - 2) + 1);
+    ASSERT_GE(text.size(), last_line.size());
+    EXPECT_EQ(text.substr(text.size() - last_line.size()), last_line);
+    EXPECT_NE(text.find("Fehler bei der Querschnittsbeschreibung"), std::string::npos) << text;
+  }
 }
 
 // A grade without values for the girder's thickest plate (S420 N/NL beyond

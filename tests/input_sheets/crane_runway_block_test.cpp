@@ -388,24 +388,35 @@ TEST_F(Crane_Runway_Block, TheLoadOfABendingGirderByItsKind) {
   }
 }
 
-// Each field of the block refuses what the input check refuses for its
-// quantity, in the unit the page shows: loads 10^10 N = 10^7 kN, lengths
-// 100 m = 100000 mm or 10000 cm, weld throats 1 m = 1000 mm; the plate
-// thickness t_p of a welded-on plate is held as a length, as the input
-// check holds it (it is the bearing length of a support).
-TEST_F(Crane_Runway_Block, EachFieldTakesTheInputChecksBoundOfItsQuantity) {
-  const auto bound_of = [&](const double* variable) {
+// Each field of the block keeps what is typed, beyond the input check's
+// bound of its quantity as well (no field bound, no change callback that
+// corrects it): the input check refuses such a value with a box naming the
+// field and its bound, and the value stays for the batch run to refuse.
+// Once each field took no value beyond the bound and silently went back to
+// the value before.  The callbacks that remain (the wheel's distances on
+// the bottom flange) only note that a distance was given.
+TEST_F(Crane_Runway_Block, EachFieldKeepsAValueBeyondTheInputChecksBound) {
+  const auto field_of = [&](const double* variable) -> const Area_Item* {
     for (const auto& item : Find_View_Area(area_)->items)
-      if (item->kind == Area_Item_Kind::float_field && item->bound_double == variable) return item->bound;
-    return -1.0;  // no field
+      if (item->kind == Area_Item_Kind::float_field && item->bound_double == variable) return item.get();
+    return nullptr;
   };
   struct Expected {
     const char* name;
-    const double* variable;
-    double bound;
+    double* variable;
   };
   const auto expect = [&](std::initializer_list<Expected> fields) {
-    for (const Expected& f : fields) EXPECT_EQ(bound_of(f.variable), f.bound) << f.name;
+    for (const Expected& f : fields) {
+      SCOPED_TRACE(f.name);
+      const Area_Item* item = field_of(f.variable);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->bound, 0.0);
+      for (const double typed : {-13.0, 0.0, 1e9}) {
+        *f.variable = typed;
+        if (item->double_callback) item->double_callback(f.variable);
+        EXPECT_EQ(*f.variable, typed);
+      }
+    }
   };
 
   Crane_Girder(LOAD_INTRODUCTION);
@@ -414,25 +425,25 @@ TEST_F(Crane_Runway_Block, EachFieldTakesTheInputChecksBoundOfItsQuantity) {
   p_.F_GZT = 100.0;
   p_.H_GZT = 10.0;
   Build_Block();
-  expect({{"F_z,Ed", &p_.F_GZT, 1.0e7},
-          {"H_Ed", &p_.H_GZT, 1.0e7},
-          {"e_y", &p_.e_y, 100000.0},
-          {"rail b", &p_.crane_rail.b_r, 100000.0},
-          {"rail h", &p_.crane_rail.h, 100000.0},
-          {"rail a_w", &p_.crane_rail.a_w, 1000.0},
-          {"rail l_w", &p_.crane_rail.l_w, 100000.0}});
+  expect({{"F_z,Ed", &p_.F_GZT},
+          {"H_Ed", &p_.H_GZT},
+          {"e_y", &p_.e_y},
+          {"rail b", &p_.crane_rail.b_r},
+          {"rail h", &p_.crane_rail.h},
+          {"rail a_w", &p_.crane_rail.a_w},
+          {"rail l_w", &p_.crane_rail.l_w}});
 
   Crane_Girder(FATIGUE);
   p_.load_flange = 1;
   p_.wheel_position = 2;  // at the buffer
   Build_Block();
-  expect({{"a_R", &p_.a_R, 10000.0}, {"x_e", &p_.x_e, 10000.0}});
+  expect({{"n_y", &p_.n_y}, {"a_R", &p_.a_R}, {"x_e", &p_.x_e}});
 
   Edition(LOAD_INTRODUCTION);
   p_.crane_girder = 0;
   p_.load_intro.load_kind = LOAD_BY_WELDED_PLATE;
   Build_Block();
-  expect({{"t_p", &p_.load_intro.plate_thickness, 100000.0}, {"a_w", &p_.load_intro.plate_weld, 1000.0}});
+  expect({{"t_p", &p_.load_intro.plate_thickness}, {"a_w", &p_.load_intro.plate_weld}});
 }
 
 // A read-only block: every row silver but the blue ones, no note on the
@@ -453,24 +464,6 @@ TEST_F(Crane_Runway_Block, AReadOnlyBlockIsSilverButForItsBlueRows) {
     EXPECT_TRUE(item.colour == DUMP_SILVER || blue_row) << item.colour;
   }
   EXPECT_EQ(One("text", "Kopfbreite").colour, DUMP_BLUE);
-}
-
-// The width of a flat-bar or special-form rail is at least 30 mm; a
-// negative one stays as typed, for the input check to refuse with its box
-// (it once became 30 mm without a word).
-TEST(Rail_Width, ABarNarrowerThan30MillimetresBecomes30) {
-  const struct {
-    const char* source;
-    double typed, kept;
-  } cases[] = {{"20 mm", 20.0, 30.0}, {"0 mm", 0.0, 30.0},     {"-5 mm", -5.0, -5.0},
-               {"30 mm", 30.0, 30.0}, {"65 mm", 65.0, 65.0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    double width = c.typed;
-    EXPECT_EQ(Clamp_Rail_Width_Min(&width), &width);
-    EXPECT_EQ(width, c.kept);
-  }
-  EXPECT_EQ(Clamp_Rail_Width_Min(nullptr), nullptr);
 }
 
 }  // namespace

@@ -51,16 +51,17 @@ using input_sheet_test::Type_Into;
 // ---------------------------------------------------------------------------
 // Crane-runway block
 
-// A wheel load typed negative is saved as its magnitude in N; a flat bar
-// typed 20 mm wide is 30 mm wide, head and foot.
+// A wheel load typed negative is saved as typed, in N, for the input check
+// to refuse (it once became its magnitude without a word); a flat bar typed
+// 20 mm wide is 30 mm wide, head and foot, as the input check takes it.
 TEST(Crane_Runway_Session, ANegativeWheelLoadAndANarrowFlatBar) {
   const Session s = Run_Session("fatigue", "162", Type_Into(242, 74, "-150") + Type_Into(250, 162, "20"));
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const Position_Record r = s.record();
-  EXPECT_EQ(r.F_GZG, 150000.0);
+  EXPECT_EQ(r.F_GZG, -150000.0);
   EXPECT_EQ(r.crane_rail.b_r, 30.0);
   EXPECT_EQ(r.crane_rail.b_k, 30.0);
-  EXPECT_TRUE(Contains(s.items(), "float_field 242 74 \"  150.0\"")) << s.items();
+  EXPECT_TRUE(Contains(s.items(), "float_field 242 74 \" -150.0\"")) << s.items();
   EXPECT_TRUE(Contains(s.items(), "float_field 250 162 \"  30.0\""));
 }
 

@@ -65,12 +65,15 @@ constexpr int GREEN = 0x008000, BROWN = 0x804000, GREY_130 = 0x828282, BLACK = 0
 // ---------------------------------------------------------------------------
 // Safety factors (the user's own 1.05, 1.15, 1.30 and 1.05 at the start)
 
-TEST(Safety_Factor_Session, TypedFactorsAreSavedNotBelowZero) {
+// A factor is saved as typed, one below 0 as well: the input check refuses
+// it with its box, and the batch run of the file saved refuses it again (it
+// once became 0 without a word).
+TEST(Safety_Factor_Session, TypedFactorsAreSavedAsTyped) {
   const struct {
     const char* source;
     const char* typed;
     double saved;
-  } cases[] = {{"-1.1 becomes 0", "-1.1", 0.0}, {"1.05", "1.05", 1.05}};
+  } cases[] = {{"-1.1 stays -1.1", "-1.1", -1.1}, {"1.05", "1.05", 1.05}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     const Session s = Run_Session("general", GENERAL_SCREEN,
@@ -156,12 +159,14 @@ TEST(Grade_Session, OwnStrengthsHoldForEveryBandAndAnInvertedPairIsRed) {
 
 // With the mask bit 0x02 the row beta_w (the third value row): 1.7 typed
 // is clamped to 1.
-TEST(Grade_Session, CorrelationFactorAboveOneBecomesOne) {
+// A correlation factor typed above 1 stays as typed: the block changes no
+// typed value (it once became 1 without a word).
+TEST(Grade_Session, CorrelationFactorAboveOneStaysAsTyped) {
   const Session s = Run_Session("general", GENERAL_SCREEN, "click 219 169\ntype \"1.7\"\nclick 600 350\n",
                                 {{"GRADE_MASK", "2"}, {"OWN_VALUES", "1"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  EXPECT_TRUE(Contains(s.items(), "float_field 200 118 \"  1.00\" 0,0,0 1\n"));
-  EXPECT_EQ(s.record().material.beta_w, 1.0);
+  EXPECT_TRUE(Contains(s.items(), "float_field 200 118 \"  1.70\" 0,0,0 1\n"));
+  EXPECT_EQ(s.record().material.beta_w, 1.7);
 }
 
 // An identifier held empty (as a new material has it) takes 25 typed
@@ -241,12 +246,14 @@ TEST(Fastener_Session, UserDimensionsInSquareCentimetresAreSavedInSquareMillimet
   EXPECT_EQ(s.run.out(), "admissibility 0\nnext page: size M20 class 8.8\n");
 }
 
-TEST(Fastener_Session, ANegativeUserStrengthBecomesItsMagnitude) {
+// A negative own strength stays as typed, for the input check to refuse
+// with its box (it once became its magnitude without a word).
+TEST(Fastener_Session, ANegativeUserStrengthStaysAsTyped) {
   const Session s = Run_Session("fastener", FASTENER_SCREEN, "click 219 125\ntype \"-640\"\nclick 700 300\n",
                                 {{"OWN_STRENGTHS", "1"}, {"F_UB", "800"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  EXPECT_EQ(s.record().crane_rail.fastener.f_yb, 640.0);
-  EXPECT_TRUE(Contains(s.items(), "float_field 200 74 \" 640.0\" 0,0,0 1\n"));
+  EXPECT_EQ(s.record().crane_rail.fastener.f_yb, -640.0);
+  EXPECT_TRUE(Contains(s.items(), "float_field 200 74 \"-640.0\" 0,0,0 1\n"));
 }
 
 // The conversion back checks the fastener without a message: a stainless

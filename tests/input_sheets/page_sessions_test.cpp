@@ -51,23 +51,24 @@ using input_sheet_test::Type_Into;
 // ---------------------------------------------------------------------------
 // Buckling page
 
-// Typed in page units, saved in N and mm once; a negative load becomes its
-// magnitude, a negative length 0; a second single load 120 cm away turns
-// the picture into the one with two loads.
+// Typed in page units, saved in N and mm once; a negative load and a
+// negative length stay as typed, for the input check to refuse (they once
+// became the load's magnitude and a length of 0 without a word); a second
+// single load 120 cm away turns the picture into the one with two loads.
 TEST(Buckling_Session, TypedLoadAndLengthsAreSavedInNewtonsAndMillimetres) {
   const Session s = Run_Session("buckling",
-                                Type_Into(280, 501, "-150") + Type_Into(280, 553, "120") +
-                                    Type_Into(280, 387, "250") + "snapshot page.png\n" + Type_Into(280, 523, "-5"),
+                                Type_Into(280, 501, "150") + Type_Into(280, 553, "120") + Type_Into(280, 387, "250") +
+                                    "snapshot page.png\n" + Type_Into(280, 501, "-150") + Type_Into(280, 523, "-5"),
                                 {{"SHEAR_LAG", "1"}, {"TRANSVERSE", "1"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const Position_Record r = s.record();
-  EXPECT_EQ(r.F_GZG, 150000.0);
+  EXPECT_EQ(r.F_GZG, -150000.0);
   EXPECT_EQ(r.a_R, 1200.0);
   EXPECT_EQ(r.buckling.shear_lag_length, 2500.0);
-  EXPECT_GE(r.s_s, 0.0);
-  EXPECT_TRUE(Contains(s.items(), "float_field 280 523 \"    0.0\"")) << s.items();  // s_s typed as -5
+  EXPECT_EQ(r.s_s, -5.0);
+  EXPECT_TRUE(Contains(s.items(), "float_field 280 523 \"   -5.0\"")) << s.items();
   EXPECT_TRUE(Contains(s.items(), "bitmap 385 463 \"querlast_ss_2o.bmp (475,553)\""));
-  EXPECT_TRUE(Contains(s.items(), "float_field 280 501 \" 150.00\""));
+  EXPECT_TRUE(Contains(s.items(), "float_field 280 501 \"-150.00\""));
   Expect_Golden(s.run, "page.png", "buckling_page_shear_lag_transverse_load.png");
 }
 
@@ -199,14 +200,17 @@ TEST(Profile_Session, TheSimplifiedFlangeWidthReachesTheBottomFlange) {
   EXPECT_EQ(r.girder.b_fu, 250.0);
 }
 
-// A dimension beyond the bound of the input check (100 m for a width) or
-// beyond the range of a double is refused as it is typed: one message, and
-// the flange width keeps its earlier value in the saved section.
+// A dimension beyond the range of a double is refused as it is typed: one
+// message, and the flange width keeps its earlier value in the saved
+// section.  One beyond the input check's bound (100 m for a width) is kept
+// as typed: the input check refuses it with its box naming the field and
+// the bound (it was once refused at the field with a box that named
+// neither, and the field went back to its earlier value).
 TEST(Profile_Session, ARefusedDimensionKeepsTheEarlierValue) {
   std::map<std::string, std::string> knobs = Parametric_I();
   knobs["DETAILED"] = "0";
   const double earlier = Run_Session("profile", "", knobs).record().girder.b_fo;
-  for (const char* typed : {"100001", "1e999", "-1e999"}) {
+  for (const char* typed : {"1e999", "-1e999"}) {
     SCOPED_TRACE(typed);
     const Session s = Run_Session(
         "profile", Type_Into(220, 136, typed) + "expect_message \"Fehler: Eingabewert au\\xE1" "erhalb der sinnvollen Grenzen !\"\n",
@@ -222,6 +226,9 @@ TEST(Profile_Session, ARefusedDimensionKeepsTheEarlierValue) {
     EXPECT_EQ(r.girder.b_fo, earlier);
     EXPECT_EQ(r.girder.b_fu, earlier);
   }
+  const Session s = Run_Session("profile", Type_Into(220, 136, "100001"), knobs);
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_EQ(s.record().girder.b_fo, 100001.0);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/buckling_page.h"
@@ -63,8 +64,15 @@ TEST(Stiffener_Counts, TypedCountsAreCutAfterAddingATenth) {
     const char* source;
     double typed;
     int stored;
-  } cases[] = {{"2.95 is 3", 2.95, 3}, {"2.85 is 2", 2.85, 2}, {"-0.5 is 0", -0.5, 0}, {"-2 is none, not -1", -2.0, 0},
-               {"an untyped 4 stays 4", 4.0, 4}};
+  } cases[] = {{"2.95 is 3", 2.95, 3},
+               {"2.85 is 2", 2.85, 2},
+               {"-0.5 is 0", -0.5, 0},
+               // kept for the input check to refuse (it was once taken as
+               // none, and the panel passed without the stiffeners)
+               {"-2 stays -2, not -1", -2.0, -2},
+               {"-2.95 is -3", -2.95, -3},
+               {"an untyped 4 stays 4", 4.0, 4},
+               {"beyond an int, the largest", 1e12, std::numeric_limits<int>::max()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     Test_Position position;

@@ -235,21 +235,17 @@ TEST_F(Profile_Panel, ABoxGirderHasOneOverhangForBothFlanges) {
   EXPECT_FALSE(Shows("gewalztes Profil"));
 }
 
-// Each dimension field refuses what the input check refuses for that
-// dimension: 1 m (1000 mm) for the plate thicknesses, radii and weld
-// throats, 100 m (100000 mm) for the depths, widths, leg lengths and
-// overhangs, whatever the symbol of the row.
-TEST_F(Profile_Panel, EachDimensionTakesTheInputChecksBoundOfItsKind) {
-  constexpr double THICKNESS_MM = 1000.0, LENGTH_MM = 100000.0;
-  const struct {
-    double Cross_Section::*member;
-    double bound;
-  } dimensions[] = {{&Cross_Section::h, LENGTH_MM},          {&Cross_Section::b_fo, LENGTH_MM},
-                    {&Cross_Section::b_fu, LENGTH_MM},       {&Cross_Section::b_uo, LENGTH_MM},
-                    {&Cross_Section::t_w, THICKNESS_MM},     {&Cross_Section::t_fo, THICKNESS_MM},
-                    {&Cross_Section::t_fu, THICKNESS_MM},    {&Cross_Section::r, THICKNESS_MM},
-                    {&Cross_Section::r_2, THICKNESS_MM},     {&Cross_Section::a_o, THICKNESS_MM},
-                    {&Cross_Section::a_u, THICKNESS_MM}};
+// Each dimension field keeps a value beyond the input check's bound of its
+// dimension (1 m for the plate thicknesses, radii and weld throats, 100 m
+// for the depths, widths, leg lengths and overhangs): the input check
+// refuses it with a box naming the field and the bound, and the value
+// stays for the batch run to refuse.  Once the field took no such value
+// and silently went back to the value before.
+TEST_F(Profile_Panel, EachDimensionKeepsAValueBeyondTheInputChecksBound) {
+  double Cross_Section::*const dimensions[] = {&Cross_Section::h,    &Cross_Section::b_fo, &Cross_Section::b_fu,
+                                               &Cross_Section::b_uo, &Cross_Section::t_w,  &Cross_Section::t_fo,
+                                               &Cross_Section::t_fu, &Cross_Section::r,    &Cross_Section::r_2,
+                                               &Cross_Section::a_o,  &Cross_Section::a_u};
   const struct {
     const char* source;
     int kind;
@@ -271,9 +267,10 @@ TEST_F(Profile_Panel, EachDimensionTakesTheInputChecksBoundOfItsKind) {
     int fields = 0;
     for (const auto& item : Find_View_Area(area_)->items) {
       if (item->kind != Area_Item_Kind::float_field) continue;
-      for (const auto& d : dimensions)
-        if (item->bound_double == &(section_.*d.member)) {
-          EXPECT_EQ(item->bound, d.bound) << item->x1 << " " << item->y1;
+      for (double Cross_Section::*d : dimensions)
+        if (item->bound_double == &(section_.*d)) {
+          EXPECT_EQ(item->bound, 0.0) << item->x1 << " " << item->y1;
+          EXPECT_EQ(item->double_callback, nullptr) << item->x1 << " " << item->y1;
           ++fields;
         }
     }

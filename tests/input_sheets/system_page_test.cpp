@@ -99,22 +99,6 @@ class System_Page : public input_sheet_test::Input_Sheet_Test {
   int bottom_ = 0;
 };
 
-TEST_F(System_Page, CountCallbacksKeepZeroToFiveOrFifteen) {
-  const struct {
-    const char* source;
-    void (*clamp)(double*);
-    double typed, kept;
-  } cases[] = {{"5: below 0", Clamp_Stiffener_Count_5, -1, 0},  {"5: above", Clamp_Stiffener_Count_5, 7, 5},
-               {"5: within", Clamp_Stiffener_Count_5, 3, 3},     {"15: above", Clamp_Stiffener_Count_15, 16, 15},
-               {"15: within", Clamp_Stiffener_Count_15, 12, 12}, {"15: below 0", Clamp_Stiffener_Count_15, -2, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    double value = c.typed;
-    c.clamp(&value);
-    EXPECT_EQ(value, c.kept);
-  }
-}
-
 TEST_F(System_Page, SinglePanelHasItsPlateBetweenTheRadioButtonsAndUpToFifteenStiffeners) {
   // Plate buckling of a single panel: "Beulfeld" at (40, 30), the plate's
   // thickness and width rows from 48, "Träger" at 48 + 2 x 22 = 92; no
@@ -149,13 +133,15 @@ TEST_F(System_Page, SinglePanelHasItsPlateBetweenTheRadioButtonsAndUpToFifteenSt
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->x1, 690);
   EXPECT_EQ(count->y1, 48);
-  EXPECT_EQ(count->double_callback, Clamp_Stiffener_Count_15);
+  // The count keeps what is typed; the input check corrects one above 15
+  // with its note and refuses one below 0.
+  EXPECT_EQ(count->double_callback, nullptr);
   // Between the columns of plate buckling no line.
   EXPECT_TRUE(Items("line").empty());
 
   p_.direct_stress_input = 0;
   Build();
-  EXPECT_EQ(Field_Of(&Details_Page.stiffener_counts[LAYOUT_WEB])->double_callback, Clamp_Stiffener_Count_5);
+  EXPECT_EQ(Field_Of(&Details_Page.stiffener_counts[LAYOUT_WEB])->double_callback, nullptr);
   EXPECT_TRUE(Shows("von Oberkante Träger"_cp));
 }
 

@@ -1,4 +1,4 @@
-// Clamp callbacks of number fields and the import tooltip.
+// Clamp callbacks of the print settings' number fields and the import tooltip.
 #include "output/shared_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,6 @@ TEST(ClampCallbacks, CorrectTheFieldInPlace) {
     double value, expected;
   };
   const Case cases[] = {
-      {"unit range above", Clamp_To_Unit_Range, 1.5, 1.0},
-      {"unit range below", Clamp_To_Unit_Range, -0.2, 0.0},
-      {"unit range inside", Clamp_To_Unit_Range, 0.4, 0.4},
-      {"absolute", Make_Value_Absolute, -3.0, 3.0},
-      {"absolute of a positive value", Make_Value_Absolute, 2.5, 2.5},
       {"non-negative", Clamp_Non_Negative, -0.001, 0.0},
       {"non-negative keeps 0.5", Clamp_Non_Negative, 0.5, 0.5},
       {"at least one", Clamp_At_Least_One, 0.9, 1.0},

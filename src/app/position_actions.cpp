@@ -10,7 +10,7 @@
 #include "app/position_list.h"
 #include "calculation/calculation_driver.h"
 #include "calculation/input_check.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "materials/nad_set.h"
 #include "materials/safety_factors.h"
 #include "output/output_list_file.h"
@@ -94,47 +94,6 @@ void Hand_Over_List(bool print) {
   const std::string text = "Die Ausgabeliste " + Get_Component_Id() + Program.list_file_suffix +
                            (print ? " kann nicht gedruckt werden." : " kann nicht angezeigt werden.");
   Show_Notice("Ausgabeliste", {text});
-}
-
-// What the person enters of a material: its grade or own values.
-std::vector<double> Material_As_Entered(const Material_Record& m) {
-  std::vector<double> values = {static_cast<double>(m.kind), static_cast<double>(m.grade),
-                                static_cast<double>(m.own_values), m.E, m.beta_w, m.alpha_T,
-                                static_cast<double>(m.buckling_class_B)};
-  for (const Strength_Pair& band : m.band) values.insert(values.end(), {band.f_y, band.f_u});
-  for (const char c : m.name) values.push_back(static_cast<unsigned char>(c));
-  return values;
-}
-
-// What the person enters of a part, with whether the edition takes it.
-std::vector<double> Part_As_Entered(const Position_Record& p, const Position_Part& part) {
-  std::vector<double> values = part.entered(p);
-  values.push_back(part.verified(p) ? 1.0 : 0.0);
-  return values;
-}
-
-// Gives the position's material to every part that the person changed
-// since the last refresh, and to all when the person changed the material.
-// Returns true, changing nothing, when the position was read since.
-bool Give_Changed_Parts_The_Position_Material(Position_Record& p) {
-  const Open_Position_Record& open = Open_Position(p);
-  if (!open.part_materials_kept) return true;
-  const bool material_changed = Material_As_Entered(p.material) != open.material_entered;
-  const auto parts = Position_Parts();
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    if (material_changed || i >= open.parts_entered.size() || Part_As_Entered(p, parts[i]) != open.parts_entered[i])
-      Give_Position_Material(p, parts[i]);
-  return false;
-}
-
-// Keeps the material and the parts as this refresh leaves them in the
-// record of the open position.
-void Remember_Part_Materials(const Position_Record& p) {
-  Open_Position_Record& open = Open_Position(p);
-  open.part_materials_kept = true;
-  open.material_entered = Material_As_Entered(p.material);
-  open.parts_entered.clear();
-  for (const Position_Part& part : Position_Parts()) open.parts_entered.push_back(Part_As_Entered(p, part));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "position/buckling_block.h"
 #include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
+#include "position/open_position.h"
 #include "position/part_materials.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
@@ -252,34 +253,27 @@ Alarm_Message Without_Box(const Alarm_Message& message) { return {message.list, 
 // place of one read or entered.
 constexpr const char* CHANGED_INPUT_TITLE = "Hinweis";
 
-// One box of the input check: its title and lines.
-struct Input_Box {
-  std::string title;
-  std::vector<std::string> lines;
-  bool operator==(const Input_Box&) const = default;
-};
-
 // The boxes of the input check at the window: those of a finding titled as
-// the box of a refused value, each shown once while its finding stands.  A
+// the box of a refused value, each shown once while its finding stands
+// (the boxes standing are the window's record of the open position's).  A
 // check that finds again what the check before it found shows no box for
 // it, so that a box answers the entry that brought its finding about, not
-// every entry after it.
-std::vector<Input_Box> Standing_Boxes;
-
-// whole_check: the boxes are all the check's findings, which stand in place
-// of the earlier ones; a part of the check adds its boxes to those standing.
-// A box the same as one before it of the same check is not shown again:
-// one entry, one box (a flange thickness and its copy, two spacings alike).
-void Show_New_Input_Boxes(const std::vector<Input_Box>& boxes, bool whole_check = true) {
+// every entry after it.  whole_check: the boxes are all the check's
+// findings, which stand in place of the earlier ones; a part of the check
+// adds its boxes to those standing.  A box the same as one before it of
+// the same check is not shown again: one entry, one box (a flange
+// thickness and its copy, two spacings alike).
+void Show_New_Input_Boxes(const Position_Record& p, const std::vector<Input_Box>& boxes, bool whole_check = true) {
+  std::vector<Input_Box>& standing = Open_Position(p).standing_boxes;
   std::vector<Input_Box> shown;
   for (const Input_Box& box : boxes) {
     if (std::find(shown.begin(), shown.end(), box) != shown.end()) continue;
     shown.push_back(box);
-    if (std::find(Standing_Boxes.begin(), Standing_Boxes.end(), box) != Standing_Boxes.end()) continue;
+    if (std::find(standing.begin(), standing.end(), box) != standing.end()) continue;
     Show_Notice(box.title, box.lines);
-    if (!whole_check) Standing_Boxes.push_back(box);
+    if (!whole_check) standing.push_back(box);
   }
-  if (whole_check) Standing_Boxes = boxes;
+  if (whole_check) standing = boxes;
 }
 
 // The text of a finding, formatted as every list text is (a number beyond
@@ -789,7 +783,7 @@ int Check_Crane_Rail(Check_Run& run) {
     // given yet or not.
     const int error = run.error;
     const auto missing = [&](const Alarm_Message& message, int awaits, const Named_Field& field) {
-      if (p.wheel_distances_awaited & awaits)
+      if (Wheel_Distances_Awaited(p) & awaits)
         run.Report(Without_Box(message), Line_Form::ALARM);
       else
         run.Report_Boxed(message, Line_Form::ALARM, run.Box_Text(message.box, field.Box(p).c_str()));
@@ -1889,7 +1883,7 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   for (Input_Correction& c : position->input_corrections) c = {};
   const int result = Check_And_Normalise(run);
   run.Write_Correction_Notes();
-  if (show_boxes && !Program.batch_mode) Show_New_Input_Boxes(run.boxes);
+  if (show_boxes && !Program.batch_mode) Show_New_Input_Boxes(*position, run.boxes);
   return result;
 }
 
@@ -1902,10 +1896,10 @@ void Show_Part_Grade_Boxes(Position_Record* position) {
   Take_Position_Material(run);
   // The corrections in force stay those of the last whole check.
   std::copy(run.earlier, run.earlier + INPUT_CORRECTION_CAPACITY, corrections);
-  Show_New_Input_Boxes(run.boxes, false);
+  Show_New_Input_Boxes(*position, run.boxes, false);
 }
 
-void Forget_Shown_Input_Boxes() { Standing_Boxes.clear(); }
+void Forget_Shown_Input_Boxes() { Open_Position_Of_This_Read().standing_boxes.clear(); }
 
 bool Bottom_Flange_Wheel_Distance_Given(double distance) { return !(distance < GEOMETRY_TOLERANCE); }
 

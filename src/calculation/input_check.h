@@ -19,12 +19,13 @@
 // show_boxes: message boxes for the findings (never in a batch run),
 // titled "Eingabefehler" and shown after the check, each only while its
 // finding is new: a finding that the check with boxes before found as
-// well (the same box) has had its box, and one box the same as another of
-// the same check is shown once.  A box names an input field as the window's
-// page writes it (Page_Field_Naming below), a bound in the page's unit.  A
-// distance of the wheels on the
+// well (the same box) has had its box (the boxes standing are kept by the
+// window's record of the open position), and one box the same as another
+// of the same check is shown once.  A box names an input field as the
+// window's page writes it (Page_Field_Naming below), a bound in the page's
+// unit.  A distance of the wheels on the
 // bottom flange that the person has not given since the wheel moved there
-// (Position_Record::wheel_distances_awaited) is refused without a box; the
+// at the window (Wheel_Distances_Awaited) is refused without a box; the
 // box of the lever arm names the values of its list line.
 // Returns 0 when the position can be computed, 1 otherwise; a failure of
 // the girder's section values is passed on as the result after the

@@ -5,11 +5,10 @@
 
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
-#include "input_sheets/unit_round_trip.h"
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
-#include "position/position_read_count.h"
+#include "position/open_position.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_areas.h"
@@ -39,17 +38,10 @@ constexpr int INDEX_DX = 243;
 constexpr int FIELD_DX = 260;
 constexpr int UNIT_DX = 335;
 
-// Module state: the switches of the four stress combinations, derived at
-// the first conversion to page units after each read of a position.
-int combination_switches[COMBINATIONS] = {};
-int switches_derived_at_read = -1;  // Position_Read_Count() when derived; -1 never
-
-// The lengths of one block converted to page units, kept for the way back.
-struct Kept_Block_Lengths {
-  Kept_Unit_Value shear_lag_length;
-  Kept_Unit_Value further_length;
-};
-Kept_Records<Kept_Block_Lengths> kept_blocks;
+// The switches of the four stress combinations: the window's record of
+// the open position holds them, derived at the first conversion to page
+// units after each read of a position.
+int* Combination_Switches() { return Open_Position_Of_This_Read().combination_switches; }
 
 // The list of the transverse load's position, filled at the first build.
 Choice_Entry flange_entries[2] = {};
@@ -216,12 +208,13 @@ void Add_Stress_Combinations(const Page& page, Buckling_Block& b, int editable, 
     if (dx != 355 || transverse) page.Text(dx, y, "N/mm²"_cp);
   y += line;
   auto& s = b.combination_stresses;
+  int* switches = Combination_Switches();
   for (int i = 0; i < COMBINATIONS; ++i) {
-    Add_Area_Check_Box(page.area, page.x + 40, y, "  ", c.font_normal, page.colour, &combination_switches[i],
+    Add_Area_Check_Box(page.area, page.x + 40, y, "  ", c.font_normal, page.colour, &switches[i],
                        Current_Input_Enable_Slot());
     // The values are editable only on an editable page and while the
     // combination is switched on.
-    const int* row_slot = Take_Input_Enable_Slot(editable && combination_switches[i]);
+    const int* row_slot = Take_Input_Enable_Slot(editable && switches[i]);
     const int colour = *row_slot ? c.black : c.silver;
     const auto field_at = [&](int dx, double* value) {
       Add_Area_Float_Field(page.area, page.x + dx, y, value, "%7.1f", c.font_normal, colour, row_slot);
@@ -261,8 +254,6 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   const Screen_Colour_Set& c = Screen_Colours;
   const int L = line_step, F = field_step;
 
-  if (b.method != BUCKLING_METHOD_REDUCED_STRESS && b.coefficient_source == CRITICAL_STRESS_TOOL)
-    b.coefficient_source = CRITICAL_STRESS_FORMULAS;
   if (!flange_entries_filled) {
     const int colour = editable ? c.black : c.silver;
     flange_entries[0] = {colour, "Einzellast oben "};
@@ -376,32 +367,36 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
 Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block) {
   if (!block) return nullptr;
   Buckling_Block& b = *block;
-  Kept_Block_Lengths& kept = kept_blocks.Keep(block);
-  b.shear_lag_length = To_Dialog_Kept(b.shear_lag_length, LENGTH_TO_DIALOG, &kept.shear_lag_length);
-  b.flange_radius = To_Dialog_Kept(b.flange_radius, LENGTH_TO_DIALOG, &kept.further_length);
-  if (switches_derived_at_read != Position_Read_Count()) {
-    for (int i = 0; i < COMBINATIONS; ++i) combination_switches[i] = Combination_Stored(b, i) ? 1 : 0;
-    switches_derived_at_read = Position_Read_Count();
+  b.shear_lag_length = Kept_Dialog_Value(&b.shear_lag_length, LENGTH_TO_DIALOG);
+  b.flange_radius = Kept_Dialog_Value(&b.flange_radius, LENGTH_TO_DIALOG);
+  Open_Position_Record& open = Open_Position_Of_This_Read();
+  auto& s = b.combination_stresses;
+  if (!open.combination_switches_derived) {
+    open.combination_switches_derived = true;
+    for (int i = 0; i < COMBINATIONS; ++i) open.combination_switches[i] = Combination_Stored(b, i) ? 1 : 0;
+    for (int component = 0; component < STRESS_COMPONENTS; ++component)
+      for (int i = 0; i < COMBINATIONS; ++i) open.switched_off_stresses[component][i] = s[component][i];
   }
+  // A combination switched off shows the values it had when it was on.
+  for (int i = 0; i < COMBINATIONS; ++i)
+    if (!open.combination_switches[i])
+      for (int component = 0; component < STRESS_COMPONENTS; ++component)
+        s[component][i] = open.switched_off_stresses[component][i];
   return block;
 }
 
 Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block) {
   if (!block) return nullptr;
   Buckling_Block& b = *block;
-  const Kept_Block_Lengths kept = kept_blocks.Take(block);
-  b.shear_lag_length = To_Calculation_Kept(b.shear_lag_length, LENGTH_TO_CALCULATION, kept.shear_lag_length);
-  b.flange_radius = To_Calculation_Kept(b.flange_radius, LENGTH_TO_CALCULATION, kept.further_length);
+  b.shear_lag_length = Kept_Calculation_Value(&b.shear_lag_length, LENGTH_TO_CALCULATION);
+  b.flange_radius = Kept_Calculation_Value(&b.flange_radius, LENGTH_TO_CALCULATION);
+  Open_Position_Record& open = Open_Position_Of_This_Read();
+  auto& s = b.combination_stresses;
   for (int i = 0; i < COMBINATIONS; ++i)
-    if (!combination_switches[i])
-      for (auto& stresses : b.combination_stresses) stresses[i] = 0.0;
+    if (!open.combination_switches[i])
+      for (int component = 0; component < STRESS_COMPONENTS; ++component) {
+        open.switched_off_stresses[component][i] = s[component][i];
+        s[component][i] = 0.0;
+      }
   return block;
-}
-
-void Keep_Switched_Off_Stresses(Buckling_Block* block, const Buckling_Block& shown) {
-  if (!block) return;
-  for (int i = 0; i < COMBINATIONS; ++i)
-    if (!combination_switches[i])
-      for (int component = 0; component < 4; ++component)
-        block->combination_stresses[component][i] = shown.combination_stresses[component][i];
 }

@@ -20,17 +20,19 @@
 // The four switches of the stress combinations are not stored: they are
 // derived from the stored stresses at the first conversion to page units
 // after every read of a position (file or imported data), and from then on
-// change only through their check boxes.  A switched-off combination keeps
-// its values while the pages are shown and loses them at the next
-// conversion to calculation units.
+// change only through their check boxes; the window's record of the open
+// position holds them (position/open_position.h).  A switched-off
+// combination has no stresses in calculation units (a position saved holds
+// 0 for them), while the pages show the values it had, which come back
+// when it is switched on again.
 #pragma once
 
 #include "position/position_record.h"
 
 // Adds the page at (x, *y) of the view area and writes the page's final y
-// back.  Before the items: the eigenvalue tool (source 1) is offered to the
-// reduced stress method only, so another method sets the source back to 0.
-// Columns of the value rows: symbol x + 235, index x + 243 (small font),
+// back; it changes nothing in the position.  (The eigenvalue tool, source
+// 1, is offered to the reduced stress method only: a change of the method
+// or the source decides it, Take_Option_Changes.)  Columns of the value rows: symbol x + 235, index x + 243 (small font),
 // field x + 260, unit x + 335; the right half starts at xr = x + width / 2
 // + 20.  Slots: the page's (editable), per stress combination the row's
 // (editable and switched on) and the next row's (editable), the closing
@@ -39,21 +41,17 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
                          int width, int editable);
 
 // L_e and the further length to cm (times 0.1), each kept beside the value
-// it became, for this block (by its address).  At the first call after a
-// read of a position (and the first of the run) the stress-combination
-// switches are derived: combination i is on when |sigma_Ed,o|, |sigma_Ed,u|
-// or |tau_Ed| of it exceeds 0.01 N/mm², or with the transverse load on
-// |sigma_Ed,z| does.  Returns the block (none for none).
+// it became (Kept_Dialog_Value).  At the first call after a read of a
+// position (and the first of the run) the stress-combination switches are
+// derived: combination i is on when |sigma_Ed,o|, |sigma_Ed,u| or |tau_Ed|
+// of it exceeds 0.01 N/mm², or with the transverse load on |sigma_Ed,z|
+// does.  A switched-off combination gets the stresses it had when it was
+// switched off.  Returns the block (none for none).
 Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block);
 
 // Back to mm: a length still as shown gives back the value it was made
 // from, bit for bit; a typed one is converted once (times 10).  Every
-// stress of a switched-off combination becomes 0.  Returns the block (none
-// for none).
+// stress of a switched-off combination becomes 0; the values it showed are
+// kept in the window's record of the open position.  Returns the block
+// (none for none).
 Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block);
-
-// The page keeps the values of a switched-off combination while it is
-// shown: the refresh after every change (Check_Details_Page_Options), whose
-// round trip through calculation units clears them in the block it checks,
-// puts them back from the block as shown before it.  Nothing for none.
-void Keep_Switched_Off_Stresses(Buckling_Block* block, const Buckling_Block& shown);

@@ -5,7 +5,7 @@
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/fastener_block.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"
@@ -71,42 +71,11 @@ void Store_Worn_Section_Value(double* value) {
   if (value == &w.I_t) w.rail->I_t = w.I_t * MOMENT_TO_RAIL;
 }
 
-// The wheel of the block last built: its position and the flange it stood
-// on then.
-struct Wheel_Shown {
-  Position_Record* position = nullptr;
-  int load_flange = -1;
-};
-Wheel_Shown wheel_shown;
-
-// Change callback of the wheel's flange.  Moved onto the bottom flange, the
-// wheel's distances n_y and a_R are awaited from the person: nothing is made
-// up for them (a guessed distance could pass a crane that fails), and no box
-// asks for them before the person has typed them.  Back on the top flange
-// nothing is awaited.  (What was entered for the top flange is kept by the
-// window while the wheel hangs below: Hide_Top_Flange_Wheel.)
-void Take_Load_Flange(int flange) {
-  Wheel_Shown& w = wheel_shown;
-  if (!w.position || flange == w.load_flange) return;
-  Position_Record& p = *w.position;
-  if (flange == LOAD_FLANGE_BOTTOM) {
-    p.wheel_distances_awaited = WHEEL_AWAITS_N_Y | WHEEL_AWAITS_A_R;
-    Open_Position(p).distances_typed = 0;
-  } else {
-    p.wheel_distances_awaited = 0;
-  }
-  w.load_flange = flange;
-}
-
 // Change callback of n_y and a_R: given by the person from now on,
-// whatever it is.
-void Take_Wheel_Distance(double* value) {
-  Position_Record* p = wheel_shown.position;
-  if (!p || !value) return;
-  const int field = value == &p->n_y ? WHEEL_AWAITS_N_Y : value == &p->a_R ? WHEEL_AWAITS_A_R : 0;
-  p->wheel_distances_awaited &= ~field;
-  Open_Position(*p).distances_typed |= field;
-}
+// whatever it is (the window's record of the open position notes it; a
+// wheel moved onto the bottom flange awaits both, and no box asks for them
+// before the person has typed them).
+void Take_Wheel_Distance(double* value) { Note_Wheel_Distance_Typed(value); }
 
 bool Spacing_Given(const Position_Record& p) { return p.transverse_stiffeners && p.a >= SPACING_PRESENT; }
 
@@ -139,8 +108,6 @@ struct Load_Rows {
     rows.Unit(LOAD_UNIT, y, unit);
   }
 };
-
-void Clear_Lateral_Loads(Position_Record& p) { p.H_GZG = p.H_GZT = 0.0; }
 
 // A bending girder of the load-introduction edition: the kind of the load
 // and what belongs to it, the stiff bearing length and its picture.
@@ -189,7 +156,6 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
   Load_Rows{s_s, false}.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX, &p.s_s, false, nullptr,
                                "mm");
   y += line;
-  Hide_Top_Flange_Wheel(p);
   static const char* const pictures[] = {"querlast_ss_0f.bmp", "querlast_ss_1f.bmp", "querlast_ss_2f.bmp"};
   if (b.load_kind >= LOAD_BY_CROSSING_GIRDER && b.load_kind <= LOAD_BY_SUPPORT)
     Add_Area_Bitmap(r.area, pictures[b.load_kind], r.x + 340, ya, r.x + 430, ya + 90, Screen_Colours.white);
@@ -200,7 +166,6 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
 void Add_Single_Load_Bearing(Position_Record& p, const Load_Rows& load, int line, int& y) {
   const Detail_Rows& r = load.rows;
   Add_Area_Bitmap(r.area, "querlast_ss_o.bmp", r.x + 305, y - 80, r.x + 395, y + 10, Screen_Colours.white);
-  Hide_Top_Flange_Wheel(p);
   y += 5;
   load.Length(y, "starre Lasteinleitungslänge"_cp, "s", "s", LOAD_INDEX_SHORT, &p.s_s, true, nullptr, "mm");
   y += NOTE_LINE;
@@ -208,12 +173,10 @@ void Add_Single_Load_Bearing(Position_Record& p, const Load_Rows& load, int line
   y += line;
 }
 
-// A crane girder loaded on its top flange: eccentricity, lateral loads
-// (what was entered for them comes back where another option hid it).
+// A crane girder loaded on its top flange: eccentricity, lateral loads.
 void Add_Top_Flange_Wheel(Position_Record& p, const Load_Rows& load, int line, int& y) {
   const Detail_Rows& r = load.rows;
   const Screen_Colour_Set& c = Screen_Colours;
-  Show_Top_Flange_Wheel(p);
   load.Length(y, "Exzentrizität"_cp, "e", "y", LOAD_INDEX, &p.e_y, false, nullptr, "mm");
   if (std::fabs(p.e_y) > ECCENTRICITY_PRESENT && !Spacing_Given(p)) {
     y += NOTE_LINE;
@@ -234,8 +197,6 @@ void Add_Top_Flange_Wheel(Position_Record& p, const Load_Rows& load, int line, i
       load.Lateral(y, &p.H_GZG, "(GZG)");
       y += line;
     }
-  } else {
-    Clear_Lateral_Loads(p);
   }
   if (load.fatigue)
     Add_Area_Bitmap(r.area, "querlast_o.bmp", r.x + 305, y - 100, r.x + 395, y - 10, c.white);
@@ -261,7 +222,7 @@ void Add_End_Distance(Position_Record& p, const Load_Rows& load, const char* fro
 // given.  A distance the person has typed since the wheel moved there is
 // given, whatever it is (a distance too small has its box).
 void Mark_Missing_Distance(const Detail_Rows& r, int y, const Position_Record& p, double distance, int field) {
-  if (Bottom_Flange_Wheel_Distance_Given(distance) || (Open_Position(p).distances_typed & field)) return;
+  if (Bottom_Flange_Wheel_Distance_Given(distance) || Wheel_Distance_Typed(p, field)) return;
   const int colour = r.colour == Screen_Colours.black ? Screen_Colours.red : r.colour;
   r.Small(LOAD_FIELD_7, y + NOTE_LINE + 1, "noch nicht angegeben", colour);
 }
@@ -270,7 +231,6 @@ void Mark_Missing_Distance(const Detail_Rows& r, int y, const Position_Record& p
 // the flange is verified.
 void Add_Bottom_Flange_Wheels(Position_Record& p, const Load_Rows& load, int line, int field, int& y) {
   const Detail_Rows& r = load.rows;
-  Hide_Top_Flange_Wheel(p);
   load.Length(y, "Abstand der Räder"_cp, "n", "y", LOAD_INDEX, &p.n_y, true, Take_Wheel_Distance, "mm");
   Mark_Missing_Distance(r, y, p, p.n_y, WHEEL_AWAITS_N_Y);
   y += NOTE_LINE;
@@ -362,7 +322,6 @@ void Add_Rail(Position_Record& p, const Detail_Rows& base, int line, int editabl
   const Detail_Rows size = Rows_Allowed(base, editable, flat || special, c.blue);
   if (flat || special) {
     Rail_Row(size, y, "Breite", "b", "", &rail.b_r, "mm");
-    rail.b_k = rail.b_r;
   } else {
     Rail_Row(size, y, "Kopfbreite", "b", "k", &rail.b_k, "mm");
     y += line;
@@ -483,7 +442,6 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
   if (rail.connection == RAIL_FLOATING) {
     const Detail_Rows clamps = Rows_Allowed(label, editable, form_a || form_f || special, c.silver);
     clamps.Text(100, y, "(mit Klemmen)");
-    d.rail_welded = 0;
     if (*clamps.slot) clamps.Small(220, y, "nur Schienenform A, F bzw. Sonderform", c.blue);
     y += line;
     Detail_Rows clamp_bolts = label;
@@ -503,8 +461,6 @@ void Add_Crane_Runway_Block(Position_Record* position, int area, int x, int* y, 
   const Screen_Colour_Set& c = Screen_Colours;
   const int L = line_step, F = field_step;
   int yy = *y;
-  // The window keeps what the block's options hide for this position.
-  Open_Position(p);
 
   Init_Details_Choice_Lists(editable);
   Detail_Rows r{area, x, Label_Colour(editable), Unit_Colour(editable), Take_Input_Enable_Slot(editable)};
@@ -518,10 +474,8 @@ void Add_Crane_Runway_Block(Position_Record* position, int area, int x, int* y, 
   const bool bottom = crane && p.load_flange == 1;
   r.Heading(0, yy, crane ? "Belastung aus der Kranbahn" : fatigue ? "Querbelastung" : "Belastung", r.colour);
   yy += L;
-  wheel_shown = {position, p.load_flange};
   if (crane) {
     r.Choice(5, yy, Wheel_Load_Side_Choices, 15, 2, &p.load_flange);
-    Set_Item_Callback(area, Take_Load_Flange);
   } else {
     r.Text(0, yy, "resultierende Einzellast");
   }

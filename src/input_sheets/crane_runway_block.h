@@ -13,16 +13,14 @@
 // and a typed value goes into the rail converted once (a value not typed is
 // never touched).
 //
-// The block writes the position while it is built, so that what is not
-// shown is not kept: e_y := 0 and both H_Ed := 0 where their rows are
-// absent (an H_Ed row is shown only for a wheel load above 0.1 kN of its
-// state), b_k := b_r for a flat bar or special form, and the page's welded
-// switch := 0 for a floating rail (clamped).  The eccentricity and lateral
-// loads entered for the top flange of a crane girder are kept by the
-// window while the wheel hangs below or the girder is none of a crane
-// runway (Hide_Top_Flange_Wheel, open_position.h) and come back when the
-// wheel is on the top flange of a crane girder again; saved meanwhile, the
-// position holds them as 0.  A flat rail of a refused width shows "---"
+// Building the block changes nothing in the position.  What its options
+// hide is decided where they change (Take_Option_Changes,
+// position/open_position.h): the eccentricity and lateral loads of a wheel
+// that is not on the top flange of a crane girder are 0 (and come back with
+// the option that shows them), as is the lateral load of a limit state
+// without a wheel load above 0.1 kN (the page shows no H_Ed row for it);
+// the rail's form keeps its dimensions and fastening; a floating rail is
+// not welded (page_state.h).  A flat rail of a refused width shows "---"
 // for its worn area and moments (Rail_Section_Derived).
 #pragma once
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "input_sheets/unit_round_trip.h"
 #include "materials/fastener_admissibility.h"
 #include "materials/nad_set.h"
 #include "output/shared_dialogs.h"
+#include "position/open_position.h"
 #include "platform/cp850_text.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -23,15 +23,6 @@ constexpr double AREA_TO_DIALOG = 0.01;            // cm² per mm²
 constexpr double AREA_TO_CALCULATION = 100.0;      // mm² per cm²
 constexpr double PRELOAD_TO_DIALOG = 0.001;        // kN per N
 constexpr double PRELOAD_TO_CALCULATION = 1000.0;  // N per kN
-
-// The values of one record converted to page units, kept for the way back.
-struct Kept_Fastener_Values {
-  Kept_Unit_Value A;
-  Kept_Unit_Value A_s;
-  Kept_Unit_Value preload;
-};
-
-Kept_Records<Kept_Fastener_Values> kept_fasteners;
 
 // Hole length of a slotted hole (shaft diameter plus the extra length), mm,
 // from the last conversion to page units of a record with a slotted hole.
@@ -297,10 +288,9 @@ Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
   }
   if (f.non_standard) f.size = f.reference_size;
   if (f.own_strengths) f.strength_class = f.reference_class;
-  Kept_Fastener_Values& kept = kept_fasteners.Keep(fastener);
-  f.A = To_Dialog_Kept(f.A, AREA_TO_DIALOG, &kept.A);
-  f.A_s = To_Dialog_Kept(f.A_s, AREA_TO_DIALOG, &kept.A_s);
-  f.given_preload = To_Dialog_Kept(f.given_preload, PRELOAD_TO_DIALOG, &kept.preload);
+  f.A = Kept_Dialog_Value(&f.A, AREA_TO_DIALOG);
+  f.A_s = Kept_Dialog_Value(&f.A_s, AREA_TO_DIALOG);
+  f.given_preload = Kept_Dialog_Value(&f.given_preload, PRELOAD_TO_DIALOG);
   if (f.hole_type > HOLE_OVERSIZED) slotted_hole_length = f.d + f.hole_clearance;
   return fastener;
 }
@@ -308,10 +298,9 @@ Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
 int Convert_Fastener_From_Dialog(Fastener_Record* fastener) {
   if (!fastener) return 1;
   Fastener_Record& f = *fastener;
-  const Kept_Fastener_Values kept = kept_fasteners.Take(fastener);
-  f.A = To_Calculation_Kept(f.A, AREA_TO_CALCULATION, kept.A);
-  f.A_s = To_Calculation_Kept(f.A_s, AREA_TO_CALCULATION, kept.A_s);
-  f.given_preload = To_Calculation_Kept(f.given_preload, PRELOAD_TO_CALCULATION, kept.preload);
+  f.A = Kept_Calculation_Value(&f.A, AREA_TO_CALCULATION);
+  f.A_s = Kept_Calculation_Value(&f.A_s, AREA_TO_CALCULATION);
+  f.given_preload = Kept_Calculation_Value(&f.given_preload, PRELOAD_TO_CALCULATION);
   if (f.hole_type > HOLE_OVERSIZED) f.hole_clearance = slotted_hole_length - f.d;
   return Check_Fastener_Admissibility(fastener, nullptr, 0);
 }

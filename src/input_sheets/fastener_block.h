@@ -63,9 +63,8 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
 // read from a file holds none yet); the gross and the stress area to cm², the preload to kN;
 // for a slotted hole the hole length (shaft diameter plus the slot's extra
 // length) is kept for the way back.  Each converted value is kept beside
-// the page value it became, for this record (by its address): the record
-// that goes back must be the one that came to the page.  Returns the
-// record (none for none).
+// the page value it became (Kept_Dialog_Value, position/open_position.h).
+// Returns the record (none for none).
 Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener);
 
 // Back to calculation units: a page value that is still the one shown gives

@@ -14,7 +14,7 @@
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/force_import.h"
 #include "input_sheets/table_editor.h"
-#include "input_sheets/unit_round_trip.h"
+#include "position/unit_round_trip.h"
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 #include "calculation/input_check.h"
 #include "cross_sections/cross_section_check.h"
@@ -12,8 +13,7 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/load_tables.h"
-#include "input_sheets/open_position.h"
-#include "input_sheets/unit_round_trip.h"
+#include "position/open_position.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
 #include "widgets/screen_colours.h"
@@ -46,25 +46,22 @@ std::array<std::array<char, 8>, A_RAIL_COUNT> a_rail_texts{};
 std::array<std::array<char, 8>, F_RAIL_COUNT> f_rail_texts{};
 std::array<std::array<char, 4>, CRANE_CLASS_CHOICES> crane_class_texts{};
 
-// The seven fields of one position converted to dialog units, kept for the
-// way back.
-struct Kept_Position_Fields {
-  Kept_Unit_Value fields[DIALOG_UNIT_FIELD_COUNT];
-};
-Kept_Records<Kept_Position_Fields> kept_positions;
-
 // The position the page copies were filled from (none: not filled, or
 // written back already): only its copies go back.
 const Position_Record* page_copies_of = nullptr;
 
-double To_Dialog_Field(double value, double factor, int field, void* context) {
-  auto* kept = static_cast<Kept_Position_Fields*>(context);
-  return To_Dialog_Kept(value, factor, &kept->fields[field]);
+// One of the seven fields of the position (context) scaled, its digits
+// kept by the window for the way back.
+const double* Dialog_Unit_Field_Of(int field, void* context) {
+  return &(static_cast<const Position_Record*>(context)->*DIALOG_UNIT_FIELDS[field].field);
 }
 
-double To_Calculation_Field(double value, double factor, int field, void* context) {
-  const auto* kept = static_cast<const Kept_Position_Fields*>(context);
-  return To_Calculation_Kept(value, factor, kept->fields[field]);
+double To_Dialog_Field(double, double factor, int field, void* context) {
+  return Kept_Dialog_Value(Dialog_Unit_Field_Of(field, context), factor);
+}
+
+double To_Calculation_Field(double, double factor, int field, void* context) {
+  return Kept_Calculation_Value(Dialog_Unit_Field_Of(field, context), factor);
 }
 
 // The whole count of a count typed (COUNT_ROUNDING), within the range of an
@@ -167,7 +164,7 @@ void Convert_Details_To_Dialog(Position_Record* position) {
     Check_Plate(&d.plate, nullptr, 0, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "");
   }
 
-  Scale_Dialog_Unit_Fields(position, true, To_Dialog_Field, &kept_positions.Keep(position));
+  Scale_Dialog_Unit_Fields(position, true, To_Dialog_Field, position);
 
   // The index of the form in use comes from the rail; the other form's is
   // the window's memory of the person's choice, set anew after a read.
@@ -200,8 +197,8 @@ void Convert_Details_From_Dialog(Position_Record* position) {
     open.a_rail_size = d.a_rail_size;
     open.f_rail_size = d.f_rail_size;
     if (p.plate_buckling && p.direct_stress_input) {
-      // The girder of "Träger" is kept while the panel stands for it.
-      Hide_Girder_Of_Beam(p);
+      // The girder of "Träger" is kept by the window while the panel
+      // stands for it (Take_Option_Changes).
       Make_Flat_Bar_Of_Plate(&p.girder, d.plate);
     } else if (p.load_introduction) {
       Make_Flat_Bar_Of_Plate(&p.transverse_stiffener, d.plate);
@@ -209,8 +206,7 @@ void Convert_Details_From_Dialog(Position_Record* position) {
     }
   }
 
-  Kept_Position_Fields kept = kept_positions.Take(position);
-  Scale_Dialog_Unit_Fields(position, false, To_Calculation_Field, &kept);
+  Scale_Dialog_Unit_Fields(position, false, To_Calculation_Field, position);
 
   if (copies_are_its_own) {
     Crane_Rail_Record& rail = p.crane_rail;
@@ -230,13 +226,20 @@ int Check_Details_Page_Options(Position_Record* position, int show_messages) {
   if (!position) return 1;
   Position_Record& p = *position;
   if (p.crane_girder) Make_Rail_Options_Consistent(p.crane_rail, Details_Page);
-  const Buckling_Block shown = p.buckling;
+  // A floating rail is clamped, never welded.
+  if (p.crane_rail.connection == RAIL_FLOATING) Details_Page.rail_welded = 0;
   Convert_Details_From_Dialog(&p);
   if (p.fatigue) p.direct_stress_input = 0;
+  // What the person changed of the options: what the value left held is
+  // kept, what the value chosen held comes back.
+  Take_Option_Changes(p);
+  Keep_Notch_Points(p);
+  const auto before_check = std::make_unique<Position_Record>(p);
   const int result = Check_Position_Input(&p, nullptr, 0, show_messages);
+  Take_Notch_Points_Back(p, *before_check);
   Set_Damage_Equivalence_Factors(&p, nullptr);
+  Remember_Refreshed_Position(p);
   Convert_Details_To_Dialog(&p);
-  Keep_Switched_Off_Stresses(&p.buckling, shown);
   return result;
 }
 

@@ -12,9 +12,9 @@
 // The calculation, the position file and the export work in N and mm.
 //
 // A value the user did not edit comes back bit for bit from the page: each
-// converted value is kept beside the page value it became, for this
-// position (by its address), and a page value still as shown gives the kept
-// value back; a typed value is converted once.
+// converted value is kept beside the page value it became by the window's
+// record of the open position (Kept_Dialog_Value), and a page value still
+// as shown gives the kept value back; a typed value is converted once.
 #pragma once
 
 #include "materials/plate_record.h"
@@ -80,8 +80,8 @@ void Init_Details_Choice_Lists(int active);
 void Convert_Details_To_Dialog(Position_Record* position);
 
 // Back to calculation units: a single buckling panel of plate buckling
-// becomes the girder (the girder it replaces kept by the window,
-// Hide_Girder_Of_Beam), a parametric flat bar h = plate width, t_w = plate
+// becomes the girder (the girder it replaces is kept by the window,
+// Take_Option_Changes), a parametric flat bar h = plate width, t_w = plate
 // thickness of the plate's material (load introduction: the rib plate
 // becomes the transverse stiffener the same way, with b_fo = plate length),
 // checked silently; the seven fields back; the size index of the rail form
@@ -95,17 +95,21 @@ void Convert_Details_From_Dialog(Position_Record* position);
 
 // Makes the page options consistent, checks the whole position
 // (Check_Position_Input, with message boxes when show_messages is set) and
-// leaves it in dialog units.  Crane-runway girder only: an A rail takes the
+// leaves it in dialog units: the refresh of the derived input after every
+// change.  A floating rail is not welded.  Crane-runway girder only: an A rail takes the
 // F index of its head width (A 120 and A 150: F 120) and is not welded; an
 // F rail keeps the A index within its head width (F 100: A up to 100, F 120:
 // A from 120); a flat bar is welded.  The bolts of a shear-resistant rail
 // stay as entered: the check refuses bolts of a class other than 8.8 and
 // 10.9 (own strengths: of the class nearest to them) with its box, as a
 // batch run of the file does.
-// The fatigue edition has no single panel.  The damage equivalence factors
-// follow the crane class.  A switched-off stress combination keeps its
-// values on the page (Keep_Switched_Off_Stresses).  Returns the check's result: 1 when the input has
-// errors, else 0; 1 for none.
+// The fatigue edition has no single panel.  Then, in calculation units,
+// the options the person changed since the refresh before keep what the
+// value left held and get back what the value chosen held
+// (Take_Option_Changes, position/open_position.h), the position is checked,
+// the damage equivalence factors follow the crane class, and the window
+// keeps the position as the refresh leaves it for the next one.  Returns
+// the check's result: 1 when the input has errors, else 0; 1 for none.
 int Check_Details_Page_Options(Position_Record* position, int show_messages);
 
 // The page copies := the block's concept, consequence, gamma_Mf-standardised

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculation/input_check.h"
@@ -16,7 +17,7 @@
 #include "cross_sections/profile_lookup.h"
 #include "cross_sections/profile_files.h"
 #include "cross_sections/profile_manager.h"
-#include "input_sheets/open_position.h"
+#include "position/open_position.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
 #include "position/position_read_count.h"
@@ -66,9 +67,9 @@ struct Panel_Slot {
   std::array<Choice_Entry, PROFILE_KIND_COUNT> kinds{};
   Profile_Lookup lookup;
   int manager_request = 0;
-  const Cross_Section* section = nullptr;  // the section the slot was built for last
+  Cross_Section* section = nullptr;        // the section the slot was built for last
   int shown_source = -1;                   // bound to the source buttons
-  int built_source = -1;                   // the shown source as the last build left it
+  int built_source = -1;                   // the source shown before the buttons were pressed
   bool pending = false;                    // the library shown, no profile taken yet
   char pending_name[PROFILE_NAME_SIZE] = {};  // a name typed while pending
   // The library section the last library build of the slot left, as it
@@ -537,30 +538,47 @@ bool Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
   return kept_as_read;
 }
 
-// The source the user chose with the buttons since the last build is
-// applied: the parametric input at once; the library only once a profile
-// is taken (pending until then), or at once with the profile the section
-// held there before the person left it for the parametric input.  A slot built last for another section,
-// or a section that came to the library otherwise, shows the section's own
-// source.
-void Apply_Source_Choice(Cross_Section& s, Panel_Slot& slot) {
+// The source the person chose with a button: the parametric input at
+// once; the library only once a profile is taken (pending until then), or
+// at once with the profile the section held there before the person left
+// it for the parametric input.  What the section held under the source it
+// comes back to returns (a trial switch and back changes nothing); what it
+// holds now is kept (Switch_Section_Source).
+void Choose_Source(Panel_Slot& slot, int source) {
+  Cross_Section* s = slot.section;
+  if (!s || source == slot.built_source) return;
+  Switch_Section_Source(*s, source);
+  if (source == SECTION_SOURCE_LIBRARY) {
+    slot.pending = s->source != SECTION_SOURCE_LIBRARY;
+    slot.pending_name[0] = '\0';
+  } else {
+    slot.pending = false;
+    s->source = source;
+    // The library's values it may take over are input now, which the file
+    // saved holds with its digits.
+    Take_Input_As_Position_File_Holds(s);
+  }
+  slot.shown_source = slot.built_source = slot.pending ? SECTION_SOURCE_LIBRARY : s->source;
+}
+
+// The change callbacks of the source buttons, one per slot.
+template <std::size_t N>
+void Source_Chosen(int source) {
+  Choose_Source(slots[N], source);
+}
+template <std::size_t... N>
+constexpr std::array<Area_Int_Callback, sizeof...(N)> Source_Callbacks(std::index_sequence<N...>) {
+  return {Source_Chosen<N>...};
+}
+constexpr auto SOURCE_CALLBACKS = Source_Callbacks(std::make_index_sequence<PROFILE_PANEL_SLOTS>());
+
+// The source the buttons show: the section's own, or the library while a
+// switch to it is pending.  A slot built last for another section shows
+// the section's own source.
+void Show_Source(Cross_Section& s, Panel_Slot& slot) {
   if (slot.section != &s) {
     slot.section = &s;
     slot.pending = false;
-  } else if (slot.shown_source != slot.built_source) {
-    // What the section held under the source it comes back to returns (a
-    // trial switch and back changes nothing); what it holds now is kept.
-    Switch_Section_Source(s, slot.shown_source);
-    if (slot.shown_source == SECTION_SOURCE_LIBRARY) {
-      slot.pending = s.source != SECTION_SOURCE_LIBRARY;
-      slot.pending_name[0] = '\0';
-    } else {
-      slot.pending = false;
-      s.source = slot.shown_source;
-      // The library's values it may take over are input now, which the
-      // file saved holds with its digits.
-      Take_Input_As_Position_File_Holds(&s);
-    }
   }
   if (s.source == SECTION_SOURCE_LIBRARY) slot.pending = false;
   slot.shown_source = slot.built_source = slot.pending ? SECTION_SOURCE_LIBRARY : s.source;
@@ -598,11 +616,14 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
   const int* enable = Take_Input_Enable_Slot(editable);
   const int label_colour = editable ? c.black : c.silver;
   const int y_entry = *y;
-  Apply_Source_Choice(s, slot);
+  Show_Source(s, slot);
+  const Area_Int_Callback source_chosen = SOURCE_CALLBACKS[static_cast<std::size_t>(panel_counter)];
   Add_Area_Radio_Button(area, x + 20, y_entry, "Profil aus Profilmanager", c.font_normal, label_colour,
                         SECTION_SOURCE_LIBRARY, &slot.shown_source, enable);
+  Set_Item_Callback(area, source_chosen);
   Add_Area_Radio_Button(area, x + 20, y_entry + field_step, "parametrisiertes Stahlprofil", c.font_normal,
                         label_colour, SECTION_SOURCE_PARAMETRIC, &slot.shown_source, enable);
+  Set_Item_Callback(area, source_chosen);
   int yp = y_entry + field_step + line_step;
   bool kept_as_read = false;
   if (slot.shown_source == SECTION_SOURCE_LIBRARY)

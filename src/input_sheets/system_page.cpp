@@ -8,7 +8,6 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/material_blocks.h"
-#include "input_sheets/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "output/shared_dialogs.h"
@@ -200,12 +199,13 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
   if (!p.transverse_stiffeners) return y0 + field_step;
 
   int y = y0 + line_step;
-  bool reset = false;
+  // A girder that cannot take them refuses the stiffeners (the option's
+  // change switches them off again, Take_Option_Changes).
+  bool refused = false;
   if (p.plate_buckling || p.fatigue) {
     if (Cannot_Take_Stiffeners(p.girder.kind)) {
       b.Not_For_This_Kind(y);
-      p.transverse_stiffeners = 0;
-      reset = true;
+      refused = true;
       y += line_step;
     } else {
       if (p.plate_buckling) y += PROFILE_GAP;
@@ -221,8 +221,6 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
       y += line_step;
       Add_Flange_Weld_Row(p, b, y);
       y += line_step;
-    } else {
-      p.c_st = p.a_st_f = p.a_st_w = 0.0;
     }
   } else if (p.load_introduction && p.load_intro.ribs) {
     Add_Rib_Rows(p, b, &y, line_step, field_step, width);
@@ -234,8 +232,8 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
   b.Unit(col.unit, y, "cm");
   if (!p.plate_buckling) b.Small(315, y, "nur Kranbahnträger"_cp, c.brown);
   y += line_step;
-  if (p.transverse_stiffeners) y += BLOCK_GAP;
-  if (reset) y += field_step;
+  if (refused) y += field_step;
+  else y += BLOCK_GAP;
   return y;
 }
 
@@ -298,7 +296,6 @@ int Add_Longitudinal_Stiffeners(Position_Record& p, const Block& b, int y, int l
   if (Cannot_Take_Stiffeners(p.girder.kind)) {
     y += line_step;
     b.Not_For_This_Kind(y);
-    p.longitudinal_stiffeners = 0;
     return y;
   }
   const int groups = p.girder.kind == PROFILE_BOX ? 3 : 1;
@@ -334,14 +331,10 @@ void Build_System_Page(Position_Record* position, int area, int x, int* y, int l
   Position_Record& p = *position;
   const Screen_Colour_Set& c = Screen_Colours;
   const int y0 = *y, h = width / 2, picture = std::min(h, PREVIEW_MAX) - PREVIEW_MARGIN;
-  // The window keeps what the page's options hide for this position.
-  Open_Position(p);
   Init_Details_Choice_Lists(editable);
   const Block b = Block_At(area, x, editable, Take_Input_Enable_Slot(editable));
   int yl = y0;
   if (p.plate_buckling) {
-    // Back from a single panel, the girder comes back as it was.
-    if (p.direct_stress_input == 0) Show_Girder_Of_Beam(p);
     Add_Area_Radio_Button(area, x + 20, yl, "Beulfeld", c.font_heading, b.label_colour, 1, &p.direct_stress_input,
                           b.slot);
     yl += field_step;

@@ -12,12 +12,14 @@
 // number field keeps what is typed; the input check refuses or corrects
 // the value with a box naming the field as the page writes it.
 //
-// The page writes into the position while it is built, as the rules of
-// the girder ask: a girder of the T family or a hollow section switches
-// both kinds of stiffeners off (with a red note), the plate-buckling
-// edition zeroes the cut-out and the rib weld throats while transverse
-// stiffeners are on, the fatigue edition the rib weld throats.  Painting
-// the preview never changes the position.
+// Building the page changes nothing in the position; what the girder's
+// options hide or refuse is decided where they change
+// (Take_Option_Changes, position/open_position.h): a girder of the T
+// family or a hollow section takes no stiffeners (the page shows the red
+// note while they are on), the plate-buckling edition zeroes the cut-out
+// and the rib weld throats when transverse stiffeners are switched on, and
+// "Träger" brings back the girder that "Beulfeld" stood for.  Painting the
+// preview never changes the position.
 #pragma once
 
 #include "position/position_record.h"
@@ -28,9 +30,8 @@
 // top, and in the fatigue and load-introduction editions a grey line
 // between the columns.  Slots: the page's (editable), the stiffener
 // block's, and a closing one (editable) that items the caller adds after
-// the page follow.  Called by the tab-1 builder as its last block.  In
-// plate buckling the girder that "Beulfeld" replaced comes back with
-// "Träger" (Show_Girder_Of_Beam).  Nothing for no position or y.
+// the page follow.  Called by the tab-1 builder as its last block.
+// Nothing for no position or y.
 void Build_System_Page(Position_Record* position, int area, int x, int* y, int line_step, int field_step, int width,
                        int editable);
 

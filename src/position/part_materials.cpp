@@ -91,7 +91,12 @@ const std::array<Position_Part, 7> Parts = {{
 
 }  // namespace
 
+const Position_Section Sections[] = {Girder, Web_Stiffener, Top_Stiffener, Bottom_Stiffener, Transverse_Stiffener,
+                                     Crossing_Girder};
+
 std::span<const Position_Part> Position_Parts() { return Parts; }
+
+std::span<const Position_Section> Position_Sections() { return Sections; }
 
 const Position_Part* Find_Position_Part(Input_Correction_Kind kind) {
   const auto found = std::find_if(Parts.begin(), Parts.end(), [kind](const Position_Part& part) {

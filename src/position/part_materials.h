@@ -29,6 +29,14 @@ struct Position_Part {
   std::vector<double> (*entered)(const Position_Record& p);
 };
 
+// A section of the position (the girder, a stiffener, the crossing girder).
+using Position_Section = Cross_Section& (*)(Position_Record& p);
+
+// The sections of the parts, in their order: the girder, the sections of
+// the layouts LAYOUT_WEB, LAYOUT_TOP_FLANGE, LAYOUT_BOTTOM_FLANGE, the
+// transverse stiffener, the crossing girder.
+std::span<const Position_Section> Position_Sections();
+
 // The table, in the order of the copy: girder, crane rail, the stiffener
 // layouts LAYOUT_WEB, LAYOUT_TOP_FLANGE, LAYOUT_BOTTOM_FLANGE, transverse
 // stiffener, crossing girder.

@@ -46,8 +46,8 @@ inline constexpr int LOAD_FLANGE_TOP = 0;
 inline constexpr int LOAD_FLANGE_BOTTOM = 1;
 
 // The distances of the wheels on the bottom flange that the person has not
-// given since the wheel moved there at the window
-// (Position_Record::wheel_distances_awaited): n_y and a_R.
+// given since the wheel moved there at the window (Wheel_Distances_Awaited,
+// position/open_position.h): n_y and a_R.
 inline constexpr int WHEEL_AWAITS_N_Y = 1;
 inline constexpr int WHEEL_AWAITS_A_R = 2;
 
@@ -156,10 +156,6 @@ struct Position_Record {
   double e_y = 0.0;                       // 28: eccentricity of the wheel load, mm
   double n_y = 0.0;                       // 29: distance of the wheels from the flange edge, mm
   double a_R = 0.0;                       // 30: distance of the wheel axles or two single loads, mm (dialog: cm)
-  int wheel_distances_awaited = 0;        // WHEEL_AWAITS_* of n_y and a_R: the wheel moved to the bottom
-                                          //   flange at the window and the person has not typed the
-                                          //   distance since; the input check refuses it missing
-                                          //   without a box; not stored
   int wheel_position = 0;                 // 31: 0 girder end unsupported, 1 outside the end regions,
                                           //     2 near a buffer, 3 girder end supported
   int bottom_flange_reinforced = 0;       // 32

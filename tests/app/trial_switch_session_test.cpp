@@ -26,6 +26,7 @@
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "app/saved_fields.h"
+#include "app/window_model.h"
 #include "input_sheets/session_checks.h"
 #include "platform/cp850_text.h"
 #include "support/test_support.h"
@@ -129,6 +130,107 @@ TEST_F(Trial_Switch_Session, SavedWithTheOtherOptionThePositionHoldsWhatThatOpti
   const std::string panel = Switch_And_Save("160", "1", Sample("1"), SINGLE_PANEL);
   EXPECT_EQ(Line_Of(panel, 2), " 0 1 0 1 1");
   EXPECT_EQ(Line_Of(panel, 26).substr(0, 32), " 0 1 1032.000000 6.000000 0.0000") << panel;
+}
+
+// The 163 sample as a bending girder with the top flange's fillet throat
+// a_o (line 26, eleventh value) given.
+std::string Bending_Girder_With_Throat(const char* a_o) { return With_Value(Bending_Girder_163(), 26, 11, a_o); }
+
+// The 162 sample with a welded parametric HE-shaped girder of a 16 mm web
+// and fillet welds of a = 3 mm at both flanges (line 26: source 0, kind 5,
+// h 390, t_w 16, b 300, t_f 19 mm, welded, a_o = a_u = 3 mm; line 27 no
+// library name).
+std::string Welded_Girder_162() {
+  std::vector<std::string> lines = Lines_Of(Sample("2"));
+  lines[25] = " 0 5 390.000000 16.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 3.000000 3.000000";
+  lines[26] = " " + std::string(39, '~');
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// A trip of an option at the window keeps what the value left held and
+// the verdict of the position as entered: the rail's form (the flat bar of
+// 163 through the forms F, A and the special form, also with its width
+// typed 60 mm first; the 162 sample's through form F), the kind of the
+// flange welds of a welded girder (the 163 bending girder with a_o = 5 and
+// 2.5 mm, the 162 girder with 3 mm at both flanges: a butt weld's throat is
+// half the web, which the fillet weld entered must not take), and the load
+// kind "Auflager" of a bending girder, which verifies its patch loading at
+// an intermediate support (line 42, third value).  The file saved equals
+// the file of the position before the trip; its batch run gives the verdict
+// of the file opened: the samples' published ones (README: 163 0.876, 162
+// 0.826), and for the girders with thin welds a failure (EN 1993-1-8
+// 4.5.3.2: the 2.5 mm throat of the bending girder is overloaded under its
+// crossing girder, the 3 mm throats of the 162 girder at their notch
+// points).
+TEST_F(Trial_Switch_Session, ATripKeepsWhatTheValueLeftHeldAndTheVerdict) {
+  struct Case {
+    const char* source;
+    const char* edition;
+    const char* file;
+    std::string position;
+    int tab;
+    std::vector<std::pair<int* (*)(), int>> trips;  // the option and the other value
+    double* typed = nullptr;                         // typed first: the value and its text
+    const char* text = nullptr;
+    bool fails = false;                              // the batch run of the file opened fails
+    bool bending_girder = false;                     // the 163 sample as a bending girder
+  };
+  const auto rail_form = [] { return &Current_Position.crane_rail.kind; };
+  const auto top_weld = [] { return &Current_Position.girder.through_welded_top; };
+  const auto bottom_weld = [] { return &Current_Position.girder.through_welded_bottom; };
+  const auto load_kind = [] { return &Current_Position.load_intro.load_kind; };
+  const Case cases[] = {
+      {"163: Form F and back", "163", "3", Sample("3"), 2, {{rail_form, RAIL_FORM_F}}},
+      {"163: Form A and back", "163", "3", Sample("3"), 2, {{rail_form, RAIL_FORM_A}}},
+      {"163: Sonderform and back", "163", "3", Sample("3"), 2, {{rail_form, RAIL_SPECIAL}}},
+      {"163: width 60 mm typed, Form A and back", "163", "3", Sample("3"), 2, {{rail_form, RAIL_FORM_A}},
+       &Current_Position.crane_rail.b_r, "60"},
+      {"162: Form F and back", "162", "2", Sample("2"), 2, {{rail_form, RAIL_FORM_F}}},
+      {"163 bending girder, a_o = 5 mm: Stumpfnaht and back", "163", "3", Bending_Girder_With_Throat("5.000000"), 1,
+       {{top_weld, 1}}, nullptr, nullptr, false, true},
+      {"163 bending girder, a_o = 2.5 mm: Stumpfnaht and back", "163", "3", Bending_Girder_With_Throat("2.500000"), 1,
+       {{top_weld, 1}}, nullptr, nullptr, true, true},
+      {"162 girder, a_o = a_u = 3 mm: both Stumpfnaht and back", "162", "2", Welded_Girder_162(), 1,
+       {{top_weld, 1}, {bottom_weld, 1}}, nullptr, nullptr, true},
+      {"163 bending girder: Auflager and back", "163", "3", Bending_Girder_With_Throat("5.000000"), 2,
+       {{load_kind, LOAD_BY_SUPPORT}}, nullptr, nullptr, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::string moves = c.tab == 1 ? TAB_1 : TAB_2;
+    std::string before_trips = c.position;
+    {
+      Window_Model window(c.edition, c.position);
+      window.Online();
+      window.Show(c.tab);
+      if (c.typed) {
+        moves += window.Type(c.typed, c.text);
+        before_trips = window.Saved();
+      }
+      for (const auto& [option, value] : c.trips) {
+        const std::string trip = window.Trip(option(), value);
+        ASSERT_FALSE(trip.empty());
+        moves += trip;
+      }
+    }
+    const std::string saved = Switch_And_Save(c.edition, c.file, c.position, moves);
+    std::vector<Field> derived =
+        With(std::string(c.edition) == "162" ? FATIGUE_SAMPLE : LOAD_INTRODUCTION_SAMPLE, {ONLINE_SWITCH});
+    if (c.bending_girder) derived.push_back(BENDING_GIRDER_BEARING_LENGTH);
+    Expect_Saved_But_For(before_trips, saved, derived, std::string(c.edition) == "162" ? FATIGUE_NOTCH_TABLE : 0);
+    const double opened = Max_U_Of_List(Batch_List_Of(before_trips, c.file));
+    const std::string list = Batch_List_Of(saved, c.file);
+    EXPECT_EQ(Max_U_Of_List(list), opened);
+    EXPECT_EQ(Contains(list, "Nachweis erbracht"), !c.fails) << list;
+    if (before_trips == Sample("3")) {
+      EXPECT_EQ(Max_U_Of_List(list), 0.876);
+    }
+    if (before_trips == Sample("2")) {
+      EXPECT_EQ(Max_U_Of_List(list), 0.826);
+    }
+  }
 }
 
 }  // namespace

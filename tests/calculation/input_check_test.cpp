@@ -28,6 +28,8 @@
 #include "cross_sections/web_geometry.h"
 #include "materials/material_record.h"
 #include "materials/nad_set.h"
+#include "position/open_position.h"
+#include "position/position_read_count.h"
 #include "position/part_materials.h"
 #include "position/position_input_check.h"
 #include "platform/cp850_text.h"
@@ -593,6 +595,18 @@ TEST(Input_Check, A_finding_has_its_box_once_while_it_stands) {
   }
 }
 
+// The position as read (the window's record of it made anew); then, for
+// awaited bits, the wheel moved onto the bottom flange at the window, the
+// distances of those bits (WHEEL_AWAITS_*) not typed since, the others
+// typed.
+void Await_Wheel_Distances_Of(Position_Record& p, int awaited) {
+  Count_Position_Read();
+  if (!awaited) return;
+  Await_Wheel_Distances(p);
+  if (!(awaited & WHEEL_AWAITS_N_Y)) Note_Wheel_Distance_Typed(&p.n_y);
+  if (!(awaited & WHEEL_AWAITS_A_R)) Note_Wheel_Distance_Typed(&p.a_R);
+}
+
 // A wheel moved onto the bottom flange at the window awaits its distances
 // n_y and a_R from the person: no value is made up for them, the list
 // refuses them as missing, and no box asks for one before the person has
@@ -620,7 +634,7 @@ TEST(Input_Check, A_wheel_distance_still_awaited_is_refused_without_a_box) {
     Init_Edition(&position.p, LOAD_INTRODUCTION);
     Crane(position.p);
     position->load_flange = LOAD_FLANGE_BOTTOM;
-    position->wheel_distances_awaited = row.awaited;
+    Await_Wheel_Distances_Of(position.p, row.awaited);
     const output_test::List_Capture list;
     const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
     EXPECT_EQ(boxes, row.boxes);
@@ -688,7 +702,7 @@ TEST(Input_Check, The_lever_arm_is_checked_beside_a_missing_axle_distance) {
       Test_Position position;
       Init_Edition(&position.p, edition);
       Wheel_On_Bottom_Flange(position.p);
-      position->wheel_distances_awaited = awaited;
+      Await_Wheel_Distances_Of(position.p, awaited);
       position->a_R = 0.0;
       position->n_y = 140.0;
       const output_test::List_Capture list;

@@ -13,6 +13,7 @@
 #include "calculation/calculation_fixtures.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/input_sheet_fixture.h"
+#include "position/open_position.h"
 #include "position/position_read_count.h"
 #include "shell/results_up_to_date.h"
 
@@ -52,23 +53,38 @@ class Buckling_Page : public input_sheet_test::Input_Sheet_Test {
   int bottom_ = 0;
 };
 
-// The eigenvalue tool is offered to the reduced stress method only.
-TEST_F(Buckling_Page, TheToolSourceRevertsUnlessTheMethodIsReducedStresses) {
-  const struct {
-    const char* source;
-    int method;
-    int source_after;
-    bool suppress_box;
-  } cases[] = {{"effective area: back to the formulas", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS, false},
-               {"reduced stresses: the tool stays", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_TOOL, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    p_.buckling.method = c.method;
-    p_.buckling.coefficient_source = CRITICAL_STRESS_TOOL;
-    Build();
-    EXPECT_EQ(p_.buckling.coefficient_source, c.source_after);
-    EXPECT_EQ(Shows("lokales Beulen unterdr\x81" "cken"), c.suppress_box);
-  }
+// The eigenvalue tool gives the critical stresses of the reduced stress
+// method only: a method switched away from the reduced stresses takes the
+// formulas (switched back, the tool returns), and the tool chosen with
+// another method is refused.  These are the options' changes, taken at the
+// refresh after them (Take_Option_Changes); building the page changes
+// nothing (it once set the tool back to the formulas itself).
+TEST_F(Buckling_Page, TheToolIsOfferedToTheReducedStressMethodOnly) {
+  Count_Position_Read();
+  p_.buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
+  p_.buckling.coefficient_source = CRITICAL_STRESS_TOOL;
+  Build();
+  EXPECT_TRUE(Shows("lokales Beulen unterdr\x81" "cken"));
+  Remember_Refreshed_Position(p_);
+  const auto change = [this](int* option, int value) {
+    *option = value;
+    Take_Option_Changes(p_);
+    Remember_Refreshed_Position(p_);
+  };
+  change(&p_.buckling.method, BUCKLING_METHOD_EFFECTIVE_AREA);
+  EXPECT_EQ(p_.buckling.coefficient_source, CRITICAL_STRESS_FORMULAS);
+  Build();
+  EXPECT_FALSE(Shows("lokales Beulen unterdr\x81" "cken"));
+  change(&p_.buckling.coefficient_source, CRITICAL_STRESS_TOOL);
+  EXPECT_EQ(p_.buckling.coefficient_source, CRITICAL_STRESS_FORMULAS);
+  change(&p_.buckling.method, BUCKLING_METHOD_REDUCED_STRESS);
+  EXPECT_EQ(p_.buckling.coefficient_source, CRITICAL_STRESS_TOOL);
+
+  // A position read with the tool and the effective-area method keeps them
+  // through a build: the window changes nothing by itself.
+  p_.buckling.method = BUCKLING_METHOD_EFFECTIVE_AREA;
+  Build();
+  EXPECT_EQ(p_.buckling.coefficient_source, CRITICAL_STRESS_TOOL);
 }
 
 TEST_F(Buckling_Page, TheOrthotropicPlateIsOfferedWithFormulasAndAStiffener) {

@@ -1,7 +1,8 @@
 // The crane-runway block built into a view area, looked at through its item
 // dump: which rows each edition, girder and rail show, their colours and
-// enable flags, and what the block writes into the position while it is
-// built.  The block stands at x 20, y 30; a crane girder of the fatigue
+// enable flags; building the block changes nothing in the position (what
+// its options hide is decided where they change, open_position_test.cpp and
+// the walk over the pages' options, option_walk_session_test.cpp).  The block stands at x 20, y 30; a crane girder of the fatigue
 // edition indents its rows to xb = 40.  The position is in page units
 // (loads kN, a cm).
 #include <gtest/gtest.h>
@@ -45,8 +46,9 @@ class Crane_Runway_Block : public input_sheet_test::Detail_Page_Test {
 };
 
 // Without a crane girder the fatigue edition shows the resulting single
-// load and its stiff bearing length only, and keeps no eccentricity or
-// lateral load it does not show.
+// load and its stiff bearing length only; the eccentricity and lateral
+// loads it does not show stay as the position holds them (the option
+// "Kranbahnträger" switched off sets them to 0).
 TEST_F(Crane_Runway_Block, FatigueEditionWithoutCraneGirderShowsTheSingleLoadOnly) {
   Edition(FATIGUE);
   p_.e_y = 5.0;
@@ -60,9 +62,9 @@ TEST_F(Crane_Runway_Block, FatigueEditionWithoutCraneGirderShowsTheSingleLoadOnl
   EXPECT_EQ(One("text", "auf Au\xE1" "enkante des Obergurts").y, s_s.y + 12);
   EXPECT_TRUE(Has("bitmap", "querlast_ss_o.bmp"));
   EXPECT_FALSE(Has("text", "Schiene"));
-  EXPECT_EQ(p_.e_y, 0.0);
-  EXPECT_EQ(p_.H_GZG, 0.0);
-  EXPECT_EQ(p_.H_GZT, 0.0);
+  EXPECT_EQ(p_.e_y, 5.0);
+  EXPECT_EQ(p_.H_GZG, 2.0);
+  EXPECT_EQ(p_.H_GZT, 2.0);
 
   p_.load_flange = 1;
   Build_Block();
@@ -114,8 +116,9 @@ TEST_F(Crane_Runway_Block, TheNoteUnderTheEccentricity) {
 }
 
 // Load introduction: a lateral-load row for each state whose wheel load
-// exceeds 0.1 kN; the lateral load of a state without wheel load is kept
-// as stored, and both are cleared when neither state has a wheel load.
+// exceeds 0.1 kN; the lateral loads stay as the position holds them (a
+// wheel load typed down to 0.1 kN or less hides its state's lateral load,
+// Take_Option_Changes).
 TEST_F(Crane_Runway_Block, LateralLoadRowsFollowTheWheelLoadsOfTheirStates) {
   const struct {
     const char* source;
@@ -126,7 +129,7 @@ TEST_F(Crane_Runway_Block, LateralLoadRowsFollowTheWheelLoadsOfTheirStates) {
       {"both states", 150.0, 100.0, true, true, 15.0, 10.0},
       {"ultimate only", 150.0, 0.0, true, false, 15.0, 10.0},
       {"serviceability only", 0.1, 100.0, false, true, 15.0, 10.0},
-      {"neither", 0.1, 0.05, false, false, 0.0, 0.0},
+      {"neither", 0.1, 0.05, false, false, 15.0, 10.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -145,14 +148,14 @@ TEST_F(Crane_Runway_Block, LateralLoadRowsFollowTheWheelLoadsOfTheirStates) {
     EXPECT_EQ(p_.H_GZT, c.H_GZT_after);
     EXPECT_EQ(p_.H_GZG, c.H_GZG_after);
   }
-  // The fatigue edition has no lateral load.
+  // The fatigue edition has no lateral load (its input check sets it to 0).
   Crane_Girder(FATIGUE);
   p_.F_GZG = 100.0;
   p_.H_GZG = p_.H_GZT = 10.0;
   Build_Block();
   EXPECT_FALSE(Has("text", "seitliche Horizontallast"));
-  EXPECT_EQ(p_.H_GZG, 0.0);
-  EXPECT_EQ(p_.H_GZT, 0.0);
+  EXPECT_EQ(p_.H_GZG, 10.0);
+  EXPECT_EQ(p_.H_GZT, 10.0);
 }
 
 // Wheels on the bottom flange: no rail, "je Rad" beside the load, the
@@ -191,8 +194,8 @@ TEST_F(Crane_Runway_Block, WheelsOnTheBottomFlangeAndThePlaceOfTheVerification) 
       const auto distance = One("text", "Abstand des Rads");
       EXPECT_EQ(One("text", c.from).y, distance.y + 12);
     }
-    EXPECT_EQ(p_.e_y, 0.0);
-    EXPECT_EQ(p_.H_GZT, 0.0);
+    EXPECT_EQ(p_.e_y, 12.5);
+    EXPECT_EQ(p_.H_GZT, 10.0);
   }
 }
 
@@ -244,9 +247,9 @@ TEST_F(Crane_Runway_Block, WhatEachRailFormAllows) {
 }
 
 // The table's rail of form A or F shows its head and foot width, a flat
-// bar and a special form one width, which the head width follows.  A
-// special form has no nominal height and no wear; its worn section is the
-// user's.
+// bar and a special form one width, which the head width follows (the
+// rail's derived values, Update_Crane_Rail_Properties).  A special form has
+// no nominal height and no wear; its worn section is the user's.
 TEST_F(Crane_Runway_Block, RowsOfTheRailByItsForm) {
   const struct {
     const char* source;
@@ -280,7 +283,7 @@ TEST_F(Crane_Runway_Block, RowsOfTheRailByItsForm) {
     if (c.picture) {
       EXPECT_TRUE(Has("bitmap", c.picture));
     }
-    EXPECT_EQ(p_.crane_rail.b_k, c.two_widths ? 20.0 : 55.0);
+    EXPECT_EQ(p_.crane_rail.b_k, 20.0);
   }
 }
 
@@ -325,12 +328,15 @@ TEST_F(Crane_Runway_Block, SectionLengthAndStaggeringInBothEditions) {
   }
 }
 
-// A floating rail is clamped: the page's welded switch is cleared, the
-// clamp bolts and the elastic pad are offered.
+// A floating rail is clamped: the clamp bolts and the elastic pad are
+// offered, and the refresh after a change clears the page's welded switch.
 TEST_F(Crane_Runway_Block, AFloatingRailIsClamped) {
   Crane_Girder(LOAD_INTRODUCTION);
+  Convert_Details_To_Dialog(&p_);
   Rail(RAIL_FORM_A, 1, RAIL_FLOATING);
   Build_Block();
+  EXPECT_EQ(Details_Page.rail_welded, 1);
+  Check_Details_Page_Options(&p_, 0);
   EXPECT_EQ(Details_Page.rail_welded, 0);
   EXPECT_TRUE(Has("text", "(mit Klemmen)"));
   EXPECT_TRUE(Has("check_box", "elastische Schienenunterlage"));
@@ -377,8 +383,8 @@ TEST_F(Crane_Runway_Block, TheLoadOfABendingGirderByItsKind) {
         EXPECT_EQ(field.enable, c.s_s_enable);
         EXPECT_EQ(field.colour, c.s_s_colour);
       }
-    EXPECT_EQ(p_.e_y, 0.0);
-    EXPECT_EQ(p_.H_GZT, 0.0);
+    EXPECT_EQ(p_.e_y, 5.0);
+    EXPECT_EQ(p_.H_GZT, 3.0);
   }
 }
 

@@ -109,6 +109,10 @@ int Buckling() {
     p.online_calculation = Switch("ONLINE", 0);
     b.max_utilisation = Knob("U", 0.0);
   });
+  // The refresh of the derived input after start-up, as the program's: an
+  // option changed on the page is told from the position it left.
+  Check_Details_Page_Options(&Current_Position, 0);
+  Current_Position.buckling.max_utilisation = Knob("U", 0.0);
   Results_Up_To_Date = Current_Position.online_calculation;
   const int result = input_sheet_test::Run_Page_Host(Options([](const Page_Frame& frame) {
     int y = frame.dy + 30;

@@ -11,7 +11,7 @@
 #include "calculation/input_check.h"
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/page_state.h"
-#include "input_sheets/unit_round_trip.h"
+#include "position/unit_round_trip.h"
 #include "materials/fastener_catalogue.h"
 #include "position/load_combinations.h"
 #include "position/position_file.h"

@@ -23,6 +23,7 @@
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
 #include "platform/cp850_text.h"
+#include "position/open_position.h"
 #include "position/position_file.h"
 #include "position/position_read_count.h"
 #include "support/test_support.h"
@@ -193,18 +194,20 @@ TEST_F(System_Page, BoxGirderHasTheBiaxialSwitchAndThreeGroupsWithHeadings) {
   EXPECT_EQ(bottom_, std::max(Find("text", "Flansch unten:")[0].y + LINE, drawing[0].y + 300));
 }
 
-TEST_F(System_Page, HollowGirderSwitchesBothStiffenersOffWithARedNote) {
+TEST_F(System_Page, AHollowGirderRefusesBothStiffenersWithARedNote) {
   // Transverse: the note at 30 + 22 = 52, the spacing row at 74, then 18
-  // more for the reset: "Längssteifen" at 74 + 22 + 18 = 114 and its note
-  // at 136, where the block ends.
+  // more for the refusal: "Längssteifen" at 74 + 22 + 18 = 114 and its note
+  // at 136, where the block ends.  Building the page changes nothing: both
+  // stay on as the position holds them (a file read so).
   Edition_Of(calculation_test::PLATE_BUCKLING);
+  Count_Position_Read();
   p_.girder = calculation_test::Welded_I(400, 10, 200, 10);
   p_.girder.kind = PROFILE_RHS;
   p_.transverse_stiffeners = p_.longitudinal_stiffeners = 1;
   Details_Page.stiffener_counts[LAYOUT_WEB] = 2;
   Build();
-  EXPECT_EQ(p_.transverse_stiffeners, 0);
-  EXPECT_EQ(p_.longitudinal_stiffeners, 0);
+  EXPECT_EQ(p_.transverse_stiffeners, 1);
+  EXPECT_EQ(p_.longitudinal_stiffeners, 1);
   const std::vector<Item> notes = Find("text", NOT_FOR_THIS_KIND);
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].y, 52);
@@ -214,13 +217,34 @@ TEST_F(System_Page, HollowGirderSwitchesBothStiffenersOffWithARedNote) {
     EXPECT_EQ(note.colour, DUMP_RED);
   }
   Expect_At("text", "Abstand der Quersteifen", 490, 74);
-  Expect_At("check_box", "Längssteifen=0"_cp, 490, 114);
-  // The next build shows both unticked, and no note.
+  Expect_At("check_box", "Längssteifen=1"_cp, 490, 114);
+  // Ticked on the hollow girder, both are refused at the refresh after the
+  // change (Take_Option_Changes); the next build shows both unticked, and
+  // no note.
+  p_.transverse_stiffeners = p_.longitudinal_stiffeners = 0;
+  Remember_Refreshed_Position(p_);
+  p_.transverse_stiffeners = p_.longitudinal_stiffeners = 1;
+  Take_Option_Changes(p_);
+  EXPECT_EQ(p_.transverse_stiffeners, 0);
+  EXPECT_EQ(p_.longitudinal_stiffeners, 0);
   Build();
   Expect_At("check_box", "Quersteifen=0", 490, 30);
   Expect_At("check_box", "Längssteifen=0"_cp, 490, 48);
   EXPECT_FALSE(Shows(NOT_FOR_THIS_KIND));
+  // An I girder with both on, turned hollow: both go off, and come back
+  // with the I girder.
+  p_.girder.kind = PROFILE_I;
+  p_.transverse_stiffeners = p_.longitudinal_stiffeners = 1;
+  Remember_Refreshed_Position(p_);
+  p_.girder.kind = PROFILE_RHS;
+  Take_Option_Changes(p_);
+  EXPECT_EQ(p_.transverse_stiffeners + p_.longitudinal_stiffeners, 0);
+  Remember_Refreshed_Position(p_);
+  p_.girder.kind = PROFILE_I;
+  Take_Option_Changes(p_);
+  EXPECT_EQ(p_.transverse_stiffeners + p_.longitudinal_stiffeners, 2);
   // Read-only, the note is silver.
+  p_.girder.kind = PROFILE_RHS;
   p_.transverse_stiffeners = 1;
   Build(0);
   EXPECT_EQ(Find("text", NOT_FOR_THIS_KIND).at(0).colour, DUMP_SILVER);
@@ -316,17 +340,27 @@ TEST_F(System_Page, FatigueCutOutNoteOnlyBeyondATenthOfAMillimetre) {
   }
 }
 
+// Transverse stiffeners switched on in plate buckling take neither a
+// cut-out nor rib welds: the switch's change sets them to 0, and switched
+// off again the stiffeners bring back what was entered (the page itself
+// changes nothing).
 TEST_F(System_Page, PlateBucklingZeroesTheCutOutAndTheRibWelds) {
   Edition_Of(calculation_test::PLATE_BUCKLING);
-  p_.transverse_stiffeners = 1;
+  Count_Position_Read();
   p_.c_st = 20;
   p_.a_st_f = p_.a_st_w = 4;
-  Build();
-  EXPECT_EQ(p_.c_st, 0.0);
-  EXPECT_EQ(p_.a_st_f, 0.0);
-  EXPECT_EQ(p_.a_st_w, 0.0);
-  EXPECT_FALSE(Shows("Aussparung"));
-  EXPECT_FALSE(Shows("nur Kranbahnträger"_cp));
+  for (const int switched : {1, 0}) {
+    SCOPED_TRACE(switched ? "switched on" : "switched off again");
+    Remember_Refreshed_Position(p_);
+    p_.transverse_stiffeners = switched;
+    Take_Option_Changes(p_);
+    EXPECT_EQ(p_.c_st, switched ? 0.0 : 20.0);
+    EXPECT_EQ(p_.a_st_f, switched ? 0.0 : 4.0);
+    EXPECT_EQ(p_.a_st_w, switched ? 0.0 : 4.0);
+    Build();
+    EXPECT_FALSE(Shows("Aussparung"));
+    EXPECT_FALSE(Shows("nur Kranbahnträger"_cp));
+  }
 }
 
 TEST_F(System_Page, RibsOfALoadIntroductionReadOnlyKeepOnlyTheCutOutHint) {

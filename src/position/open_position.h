@@ -1,0 +1,260 @@
+// What the window holds of the position open at it beyond the position
+// file: the one record of it.
+//
+// An option of a page (a choice list, a radio group, a switch) decides
+// what the position holds for what it hides or derives: the eccentricity
+// and lateral loads of a wheel that is not on the top flange of a crane
+// girder are 0, a single buckling panel stands for the girder as a flat
+// bar of its plate, the rail's dimensions follow its form, a butt weld's
+// throat is half the web, ...  A position saved while a value is chosen
+// holds what that value says.  What the position held under the value the
+// person left is kept in this record while the position is open, and comes
+// back when that value is chosen again: an option switched to another value
+// and back, with nothing else typed, leaves the position as it was
+// (Take_Option_Changes, at each refresh of the derived input, which sees
+// what the person changed since the refresh before).
+//
+// Besides, the record holds what the window knows of the position that the
+// file does not say: the library profile of a section while its parametric
+// input is shown (and the reverse), the rail size offered for the form not
+// in use, the switches of the stress combinations of a single buckling
+// panel and the stresses of those switched off, whether the wheel moved
+// onto the bottom flange at the window and which of its distances the
+// person has typed since, the materials of the parts as the last refresh
+// left them, the boxes of the input check standing, and the digits of the
+// values shown in other units than the position holds them.
+//
+// The record belongs to one position (by its address) and one read of it:
+// it is made anew when a position is read (Position_Read_Count) or another
+// position is shown (but for what belongs to the read: the digits of the
+// values on the pages and the switches of the stress combinations).  Main
+// thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cross_sections/cross_section.h"
+#include "position/position_record.h"
+#include "position/unit_round_trip.h"
+
+// The rail sizes offered for a form not in use, after a read of a
+// position: A 100 and F 100.
+inline constexpr int DEFAULT_A_RAIL_SIZE = 4;
+inline constexpr int DEFAULT_F_RAIL_SIZE = 0;
+
+// The stress combinations of a single buckling panel
+// (Buckling_Block::combination_stresses) and their components.
+inline constexpr int STRESS_COMBINATIONS = 4;
+inline constexpr int STRESS_COMPONENTS = 4;
+
+// A box of the input check shown at the window: its title and lines.
+struct Input_Box {
+  std::string title;
+  std::vector<std::string> lines;
+  bool operator==(const Input_Box&) const = default;
+};
+
+struct Open_Position_Record {
+  const Position_Record* position = nullptr;
+  int read = -1;  // Position_Read_Count() of the position
+
+  // The position as the last refresh of its derived input left it
+  // (calculation units); none before the first refresh after a read.
+  std::unique_ptr<Position_Record> refreshed;
+  // What the position held under a value of an option the person left:
+  // the position as the refresh before the change left it.
+  struct Option_Value_Kept {
+    std::size_t option;  // index into the table of options (open_position.cpp)
+    int value;
+    std::unique_ptr<Position_Record> position;
+  };
+  std::vector<Option_Value_Kept> option_values;
+
+  // The wheel moved onto the bottom flange at the window (its distances n_y
+  // and a_R are then awaited from the person), and the distances typed
+  // since it moved there or since the read (WHEEL_AWAITS_* bits).
+  bool wheel_moved_below = false;
+  int distances_typed = 0;
+
+  // A section of the position as it stood under the source (library or
+  // parametric) the person left for the other one.
+  struct Section_Under_Source {
+    const Cross_Section* section;
+    int source;
+    Cross_Section kept;
+  };
+  std::vector<Section_Under_Source> sections;
+
+  // The size chosen last for each rail form; the form in use shows its own.
+  int a_rail_size = DEFAULT_A_RAIL_SIZE;
+  int f_rail_size = DEFAULT_F_RAIL_SIZE;
+
+  // The position's material and its parts as the last refresh left them
+  // (what the person enters of each; for a part also whether the edition
+  // takes it): what differs at the next refresh is the person's change of
+  // the material or of a part.  Not kept before the first refresh after a
+  // read.
+  bool part_materials_kept = false;
+  std::vector<double> material_entered;
+  std::vector<std::vector<double>> parts_entered;
+
+  // The switches of the four stress combinations of a single buckling
+  // panel, derived from the stresses stored at the first conversion to page
+  // units after the read, and the stresses of a combination switched off,
+  // N/mm² ([component][combination] as Buckling_Block holds them): the
+  // page shows them, and they come back when it is switched on again.
+  bool combination_switches_derived = false;
+  int combination_switches[STRESS_COMBINATIONS] = {};
+  double switched_off_stresses[STRESS_COMPONENTS][STRESS_COMBINATIONS] = {};
+
+  // The notch points of the fatigue edition as they stood at a refresh
+  // (with their on/off switch and, with the built-in categories off, the
+  // person's categories), each the last of its place: a point that an
+  // option takes away (transverse stiffeners off, another rail) and brings
+  // back gets its switch and categories again (Take_Notch_Points_Back).
+  std::vector<Notch_Point> notch_points;
+
+  // The boxes of the input check whose findings stand: each is shown once
+  // while its finding stands (Check_Position_Input).
+  std::vector<Input_Box> standing_boxes;
+
+  // The values shown in other units than the position holds them (by
+  // their addresses), each beside the page value it became
+  // (Kept_Dialog_Value).
+  struct Kept_Digits {
+    const double* value;
+    Kept_Unit_Value kept;
+  };
+  std::vector<Kept_Digits> kept_digits;
+};
+
+// The record of the position, made anew for another position or after a
+// read.
+Open_Position_Record& Open_Position(const Position_Record& position);
+
+// The record as it stands after the last read, whatever position it
+// belongs to (none yet: none).
+Open_Position_Record& Open_Position_Of_This_Read();
+
+// ---------------------------------------------------------------------------
+// Options
+
+// At the refresh of the derived input, with the position in calculation
+// units and the page copies written back, before the input check: each
+// option of the table whose value differs from the last refresh's was
+// changed by the person.  What the position held under the value left is
+// kept (the position as the last refresh left it); what it held under the
+// value chosen, when that was kept, comes back; and what the value chosen
+// hides is set as it says.  Nothing before the first refresh after a read.
+//
+// The options and what their values hide or derive:
+// - crane-runway girder ("Kranbahnträger"/"Biegeträger"): off hides the
+//   wheel's eccentricity e_y and lateral loads H_Ed (0); each value keeps
+//   its loaded flange, stiff bearing length, place of the patch loading,
+//   damage equivalence factors of the next crane class and ribs (those of a
+//   bending girder only);
+// - the loaded flange of a crane girder: the bottom hides e_y and H_Ed and
+//   awaits the wheels' distances from the person; the top brings them back;
+// - a wheel load F_z,Ed of at most 0.1 kN of a limit state hides its H_Ed;
+// - the rail's form: its dimensions, worn section, size, fastening (welds,
+//   bolts or clamps) and the stiff bearing length;
+// - a shear-resistant or floating rail: the means of fastening, the welds,
+//   the elastic pad and the stiff bearing length; the bolts of a rail
+//   welded on are hidden, and each state keeps its bolts;
+// - the load kind of a bending girder: the loaded flange, the place of the
+//   patch loading and the stiff bearing length;
+// - a single buckling panel ("Beulfeld"/"Träger"): the girder and its
+//   biaxial bending;
+// - of every section (girder, stiffeners, crossing girder): its kind keeps
+//   its dimensions, radii and welds (and, for the girder, the stiffener
+//   switches, which a T or hollow girder hides); rolled or welded its radii
+//   and throats; each junction's weld kind its fillet throat (a butt weld's
+//   is half the web);
+// - the transverse stiffeners: their section, cut-out and throats (0 in
+//   plate buckling while they are on); the longitudinal stiffeners: their
+//   layouts; either is refused (off) for a T or hollow girder;
+// - the buckling method: the source of the critical stresses (the
+//   eigenvalue tool only with the reduced stress method);
+// - switches between values of the person's own and values derived
+//   (safety factors, own strengths of the material, gamma_Mf, the damage
+//   equivalence factors, the notch cases, the bolts' own strengths and
+//   dimensions): the own values come back.
+void Take_Option_Changes(Position_Record& position);
+
+// At the end of the refresh: the position as it leaves it, for the next.
+void Remember_Refreshed_Position(const Position_Record& position);
+
+// The notch points of the fatigue edition are generated anew by every input
+// check from the girder, its stiffeners and the rail, and a point keeps the
+// switch and categories of a point that stood at its place (the same place
+// within 0.001 mm, the same kind and flags) before the check
+// (Generate_Notch_Points).  At a refresh, before the check: the points as
+// they stand are kept (Keep_Notch_Points); after it, a point that stood
+// nowhere before the check but at a place kept from an earlier refresh gets
+// that point's switch and, with the built-in categories off, its
+// categories (Take_Notch_Points_Back): a point an option took away comes
+// back as it was.
+void Keep_Notch_Points(const Position_Record& position);
+void Take_Notch_Points_Back(Position_Record& position, const Position_Record& before_check);
+
+// ---------------------------------------------------------------------------
+// Sections under their source
+
+// A section whose source the person switches to another one: when it is a
+// section of the position open at the window, it is kept under the source
+// it leaves, and when it had been kept under the source it comes to it is
+// put back as it stood there (with the material and new-manager flag it
+// holds now).  Nothing for a section of no open position.
+void Switch_Section_Source(Cross_Section& section, int to_source);
+
+// ---------------------------------------------------------------------------
+// The wheel on the bottom flange
+
+// The distances of the wheels on the bottom flange (WHEEL_AWAITS_* bits)
+// that the person has not given since the wheel moved there at the window:
+// the input check refuses such a one without a box.  0 for a position not
+// open at the window.
+int Wheel_Distances_Awaited(const Position_Record& position);
+
+// The wheel moved onto the bottom flange at the window: both distances are
+// awaited and none counts as typed.
+void Await_Wheel_Distances(Position_Record& position);
+
+// A distance typed into its field (the value's address, n_y or a_R of the
+// position open at the window): given from now on, whatever it is.
+void Note_Wheel_Distance_Typed(const double* value);
+
+// Whether the distance (its WHEEL_AWAITS_* bit) was typed since the wheel
+// moved onto the bottom flange or since the read.
+bool Wheel_Distance_Typed(const Position_Record& position, int distance);
+
+// ---------------------------------------------------------------------------
+// Materials of the parts
+
+// Gives the position's material to every part that the person changed
+// since the last refresh, and to all when the person changed the material.
+// Returns true, changing nothing, when the position was read since.
+bool Give_Changed_Parts_The_Position_Material(Position_Record& position);
+
+// Keeps the material and the parts as this refresh leaves them.
+void Remember_Part_Materials(const Position_Record& position);
+
+// ---------------------------------------------------------------------------
+// Digits of the values shown in other units
+
+// A value of the position shown on the pages in other units (kN for N, cm
+// for mm, cm² for mm²) goes back bit for bit when the person did not edit
+// it (position/unit_round_trip.h).  The values kept are those of the record
+// of this read (Open_Position_Of_This_Read), by their addresses: each read
+// empties them.
+//
+// The page value of *value (calculation units) times to_dialog; the value
+// and its page value are kept.
+double Kept_Dialog_Value(const double* value, double to_dialog);
+
+// The calculation value of *value (page units): the kept one while *value
+// has the bits of the page value kept with it, else *value times
+// to_calculation; what was kept for the address is forgotten.
+double Kept_Calculation_Value(const double* value, double to_calculation);

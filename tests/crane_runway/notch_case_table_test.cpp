@@ -165,8 +165,8 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
     const char* source;
     double t_s, a;
     bool stiffeners, standard, stiffener_points_on;
+    std::string line;       // empty: none
     bool generated = true;  // false: the points as read, the generation not run for this input
-    std::string line;  // empty: none
   } rows[] = {
       {"t_s 12, a 5: l = 12 + 14.14 = 26.1 mm", 12.0, 5.0, true, true, true,
        formula + Cp("12.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r5.0 = 26.1 mm < 50 mm  →  Δσ╬\\x,Rd╬r = 80 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)")},

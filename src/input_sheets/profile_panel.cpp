@@ -667,11 +667,17 @@ std::string Profile_Panel_Symbol(int kind, int detailed, double Cross_Section::*
   // A copy is named as the field it is set from.
   for (const Panel_Copy& c : Panel_Copies(kind, detailed != 0))
     if (c.copy == dimension) dimension = c.source;
-  for (const Section_Dimension_Row& row : Section_Dimension_Rows(kind, detailed != 0))
-    if (row.value == dimension) return *row.subscript ? std::string(row.symbol) + "_" + row.subscript : row.symbol;
-  if (dimension == &S::r) return "r";
   if (dimension == &S::r_2) return "r_2";
-  if (dimension == &S::a_o) return detailed && Is_I_Family(kind) ? "a_o" : "a";
-  if (dimension == &S::a_u) return "a_u";
+  // The panel shows its rows and, beside them, the radius and the throats.
+  const std::vector<Section_Dimension_Row> rows = Section_Dimension_Rows(kind, detailed != 0);
+  const bool shown = dimension == &S::r || dimension == &S::a_o || dimension == &S::a_u ||
+                     std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.value == dimension; });
+  if (!shown) return "";
+  // Named as the input check's boxes name it (Page_Named_Dimension).
+  for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS) {
+    if (d.value != dimension) continue;
+    const Section_Input_Dimension named = Page_Named_Dimension(kind, detailed != 0, d);
+    return *named.subscript ? std::string(named.symbol) + "_" + named.subscript : named.symbol;
+  }
   return "";
 }

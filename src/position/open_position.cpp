@@ -102,6 +102,21 @@ void Restore_Load_Place(Position_Record& p, const Position_Record& kept) {
   p.s_s = kept.s_s;
 }
 
+// A rail welded on: shear-resistant, with welds of some kind.
+bool Welded_On(const Crane_Rail_Record& r) { return r.connection == RAIL_SHEAR_RESISTANT && r.means > RAIL_BOLTED; }
+
+// How the rail is fastened (the means, its welds, a floating rail's pad)
+// and the stiff bearing length that follows from it.
+void Restore_Rail_Fastening(Position_Record& p, const Position_Record& kept) {
+  Crane_Rail_Record& r = p.crane_rail;
+  const Crane_Rail_Record& k = kept.crane_rail;
+  r.means = k.means;
+  r.a_w = k.a_w;
+  r.l_w = k.l_w;
+  r.pad = k.pad;
+  p.s_s = kept.s_s;
+}
+
 // The rail's form decides its dimensions, worn section and size, and what
 // fastens it; the stiff bearing length follows from it.
 void Restore_Rail_Of_Form(Position_Record& p, const Position_Record& kept) {
@@ -117,13 +132,9 @@ void Restore_Rail_Of_Form(Position_Record& p, const Position_Record& kept) {
   r.I_z = k.I_z;
   r.I_t = k.I_t;
   r.connection = k.connection;
-  r.means = k.means;
-  r.a_w = k.a_w;
-  r.l_w = k.l_w;
-  r.pad = k.pad;
   r.e_s = k.e_s;
   r.fastener = k.fastener;
-  p.s_s = kept.s_s;
+  Restore_Rail_Fastening(p, kept);
 }
 
 // A junction's fillet throat (butt welded: half the web).  The bottom
@@ -260,10 +271,7 @@ std::vector<Option> Make_Options() {
   // The bolts of a rail welded on are hidden (a floating rail is never
   // welded): what they were when last shown comes back with them, and the
   // bolts hidden behind the welds come back with the welds.
-  o.push_back({[](const Position_Record& p) {
-                 const Crane_Rail_Record& r = p.crane_rail;
-                 return r.connection == RAIL_SHEAR_RESISTANT && r.means > RAIL_BOLTED ? 1 : 0;
-               },
+  o.push_back({[](const Position_Record& p) { return Welded_On(p.crane_rail) ? 1 : 0; },
                [](Position_Record& p, const Position_Record& kept, int) {
                  p.crane_rail.fastener = kept.crane_rail.fastener;
                }});
@@ -272,15 +280,9 @@ std::vector<Option> Make_Options() {
   // the floating one's pad with that.
   o.push_back({[](const Position_Record& p) { return p.crane_rail.connection; },
                [](Position_Record& p, const Position_Record& kept, int) {
-                 Crane_Rail_Record& r = p.crane_rail;
-                 const Crane_Rail_Record& k = kept.crane_rail;
-                 r.means = k.means;
-                 r.a_w = k.a_w;
-                 r.l_w = k.l_w;
-                 r.pad = k.pad;
-                 p.s_s = kept.s_s;
+                 Restore_Rail_Fastening(p, kept);
                  // Welded on again: the bolts hidden behind the welds.
-                 if (r.connection == RAIL_SHEAR_RESISTANT && r.means > RAIL_BOLTED) r.fastener = k.fastener;
+                 if (Welded_On(p.crane_rail)) p.crane_rail.fastener = kept.crane_rail.fastener;
                }});
   // The rail's form; the load kind of a bending girder.
   o.push_back({[](const Position_Record& p) { return p.crane_rail.kind; },

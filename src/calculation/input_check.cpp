@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calculation/input_findings.h"
 #include "connections/weld_joint.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/library_profiles.h"
@@ -21,9 +20,7 @@
 #include "crane_runway/wheel_load_effects.h"
 #include "materials/fastener_admissibility.h"
 #include "materials/fastener_catalogue.h"
-#include "materials/input_error_report.h"
 #include "materials/material_record.h"
-#include "materials/steel_grades.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -34,11 +31,9 @@
 #include "position/part_materials.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
-#include "shell/page_notices.h"
-#include "shell/position_file_text.h"
 #include "shell/program_values.h"
-#include "widgets/list_text_on_screen.h"
-#include "widgets/view_area_events.h"
+
+using namespace input_findings;
 
 namespace {
 
@@ -51,483 +46,6 @@ constexpr int LOAD_ON_BOTTOM_FLANGE = 1;
 constexpr int CRANE_CLASS_S4 = 4;
 constexpr double NO_THROAT = 0.1;             // mm: a rail or flange weld throat up to it is no weld
 constexpr double NO_SECTION_LENGTH = 0.001;   // mm: an intermittent weld's section up to it has no length
-
-// Findings whose list line ends in the red alarm marker.  Formats with a
-// "%s" for the multiplication dot take it before the number that follows.
-// A value held against a limit is written "%.*lf", with the decimals of
-// Decimals_Against_Limit, so that the relation the line states reads true.
-struct Alarm_Message {
-  const char* list;  // the line's text (printf format)
-  const char* box;   // the box text (printf format); none: no box
-  bool box_names_values = false;  // the box names the values as the line does (its text below the box text)
-};
-
-const Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp,
-                          "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp};
-const Alarm_Message E2 = {"Schienenbreite größer als Trägerflanschbreite"_cp,
-                          "Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp};
-const Alarm_Message E3 = {
-    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.*lf mm"_cp,
-    "Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp};
-const Alarm_Message E4 = {
-    "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
-    "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !"_cp};
-const Alarm_Message E5 = {"Fehler: Abstand der Schrauben vom Profilrand Δe = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
-                          "Fehler: Abstand der Schrauben vom Profilrand zu gering !"_cp};
-const Alarm_Message E6 = {"Fehler: Abstand der Schrauben vom Profilsteg Δe = %.*lf mm < d╬\\p╬r/2 = %.*lf mm"_cp,
-                          "Fehler: Abstand der Schrauben vom Profilsteg zu gering !"_cp};
-const Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp,
-                          "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"_cp};
-const Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp, "Fehler: Abstand der Radachsen %s zu gering !"_cp};
-const Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
-                          "Fehler: Abstand der Räder vom seitlichen Flanschrand %s zu gering !"_cp};
-// A wheel on the bottom flange beyond the flange's fillet: the lever arm
-// with the values it is formed of.
-const Alarm_Message WHEEL_LEVER_ARM = {
-    "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %s mm ≤ 0 "
-    "(b╬\\fu╬r = %s mm, t╬\\w╬r = %s mm, s = %s mm, n = %s mm)"_cp,
-    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp, true};
-const Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
-const Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
-                           "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
-const Alarm_Message E16 = {"Fehler: Abstand der Längssteife zum Obergurt"_cp,
-                           "Fehler: Abstand der Längssteife zum Obergurt %s zu gering !"_cp};
-const Alarm_Message E17 = {"Fehler: Abstand der Längssteifen voneinander"_cp,
-                           "Fehler: Abstand der Längssteifen voneinander %s zu gering !"_cp};
-const Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Untergurt"_cp,
-                           "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp};
-// A partial factor that the edition divides by (its name as the subscript).
-const Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf zu gering"_cp,
-                                      "Fehler: Teilsicherheitsbeiwert γ%s zu gering !"_cp};
-
-// Findings written as a red failure line.
-const Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
-                           "Fehler Quersteifen: Abstand %s überprüfen!"_cp};
-// The same line where a wheel off the web's axis (|e_y| > 0.001 mm) needs
-// transverse stiffeners that the position has not switched on.
-const Alarm_Message E10_ECCENTRIC = {E10.list, "Fehler: Exzentrizität %s erfordert Quersteifen !"_cp};
-const Alarm_Message E13 = {"Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.*lf > Gurtbreite min b╬\\f╬r = %.*lf mm"_cp,
-                           "Fehler Quersteifen: Profilhöhe überprüfen!"_cp};
-const Alarm_Message E14 = {
-    "Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.*lf > lichte Profilhöhe b╬\\q╬r' = %.*lf mm"_cp,
-    "Fehler Quersteifen: Aussparung überprüfen!"_cp};
-const Alarm_Message E15 = {
-    "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.*lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.*lf mm"_cp,
-    "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp};
-
-// A welded rail (means 1 to 3) whose throat a_w is no weld: its welds could
-// not be verified.
-const Alarm_Message RAIL_WELD_THROAT = {
-    "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
-    "Fehler: Nahtdicke der Schienenschweißnähte %s zu gering !"_cp};
-// Intermittent or staggered rail welds without a section length: the wheel
-// could not be carried by them.
-const Alarm_Message RAIL_WELD_LENGTH = {
-    "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
-    "Fehler: Abschnittslänge der Schienenschweißnähte %s zu gering !"_cp};
-// A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
-// symbol, the value in kN).
-const Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.*lf kN < 0"_cp,
-                                     "Fehler: vertikale %slast %s negativ !"_cp};
-// An own detail category below 0 (the point from 1, the category's symbol
-// and value).
-const Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.*lf N/mm² < 0"_cp,
-                                         "Fehler: Kerbpunkt %d: negativer Kerbfall !"_cp};
-
-// A welded girder whose loaded flange is neither through-welded nor given
-// a fillet-weld throat: its welds under the load could not be verified
-// (the flange's name, "Obergurt" or "Untergurt", its throat's subscript and
-// value, and the limit).
-const Alarm_Message FLANGE_WELD_THROAT = {"Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
-                                          "Fehler: Nahtdicke der Halsnähte am belasteten Gurt %s zu gering !"_cp};
-
-// An input magnitude beyond its bound: the quantity with its value and the
-// bound, both in the unit named (the box's in the page's unit).
-const Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s"_cp,
-                                     "Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s !"_cp};
-
-// A dimension, a weld throat or a spacing below 0: the field with its value
-// in the unit named.  A negative value is no value of a girder (a typing
-// slip, a damaged file); taking it as missing would compute another girder.
-const Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.*lf %s < 0"_cp, "Fehler: %s negativ !"_cp};
-// A flange width from 0 to below 0.001 mm of a flange that the section
-// check would otherwise raise to the web's thickness: no flange at all (the
-// field with its value, the limit).
-const Alarm_Message MISSING_FLANGE_WIDTH = {"Fehler: %s = %.*lf mm < %.*lf mm: Flanschbreite fehlt"_cp,
-                                            "Fehler: %s fehlt !"_cp};
-// A count of stiffeners below 0 (the field, the count).
-const Alarm_Message NEGATIVE_COUNT = {"Fehler: %s = %d < 0"_cp, "Fehler: %s negativ !"_cp};
-// A dimension that a section of its kind needs, missing (below 0.001 mm)
-// or out of proportion with the others (Find_Section_Input_Fault): the
-// field with its value, and the limit of a missing one.
-const Alarm_Message MISSING_DIMENSION = {"Fehler: %s = %.*lf mm < %.*lf mm: Abmessung fehlt"_cp,
-                                         "Fehler: %s fehlt !"_cp};
-const Alarm_Message DIMENSION_OUT_OF_PROPORTION = {
-    "Fehler: %s = %.*lf mm passt nicht zu den übrigen Abmessungen des Profils"_cp,
-    "Fehler: %s passt nicht zu den übrigen Abmessungen des Profils !"_cp};
-// A factor the verification multiplies by, given by the person, that is
-// none (0 or below; the field, its value).
-const Alarm_Message FACTOR_MISSING = {"Fehler: %s = %.*lf ≤ 0"_cp, "Fehler: %s zu gering !"_cp};
-// A library profile that the profile library lacks (its name): the section
-// keeps the name and the dimensions read.
-const Alarm_Message LIBRARY_PROFILE_MISSING = {"Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden"_cp,
-                                               "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden !"_cp};
-// A stored value of a library section that its profile in the library does
-// not have (Library_Differences): the part with its profile and the field,
-// the value stored and the library's.
-const Alarm_Message LIBRARY_VALUE = {"Fehler: %s = %s weicht von der Profilbibliothek ab (%s)",
-                                     "Fehler: %s weicht von der Profilbibliothek ab !"};
-// A steel grade below 0: no grade of the table (the section's name, the
-// grade's number).
-const Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp, "Fehler: %s Stahlgüte negativ !"_cp};
-// A part's stored grade weaker than the position's material, which the
-// part would be verified in (its grade as the notes name it, the part's
-// material, the position's).
-const Alarm_Message WEAKER_GRADE = {"Fehler: %s %s schwächer als das Material der Position %s"_cp,
-                                    "Fehler: %s %s schwächer als das Material der Position %s !"_cp};
-
-// A dimension's symbol as the list writes it, its subscript escaped
-// ("t╬\\w╬r"); a box shows it as the window writes it ("t_w").
-std::string Dimension_Symbol(const Section_Input_Dimension& d) {
-  return *d.subscript ? std::string(d.symbol) + "╬\\"_cp + d.subscript + "╬r"_cp : std::string(d.symbol);
-}
-
-// A library profile's name, trimmed; empty for another section and for a
-// library section that names no profile.
-std::string Library_Profile_Name(const Cross_Section& s) {
-  if (s.source != SECTION_SOURCE_LIBRARY) return "";
-  char name[PROFILE_NAME_SIZE];
-  std::snprintf(name, sizeof name, "%s", s.name);
-  Trim_String_Blanks(name);
-  return std::strcmp(name, PROFILE_NOT_FOUND_NAME) == 0 ? "" : name;
-}
-
-// The label of a section's finding: the part's name, and the profile's
-// name for a library section ("Träger HE400A"), whose values were read
-// from the file and not from the library.
-std::string Section_Label(const std::string& part, const Cross_Section& s) {
-  const std::string name = Library_Profile_Name(s);
-  return name.empty() ? part : part + " " + name;
-}
-
-// The girder's input on its page: detailed (both flanges, "b_fo", "t_fo",
-// ...), but for a box girder, whose panel shows the simplified input.
-bool Girder_Input_Detailed(const Cross_Section& g) { return g.kind != PROFILE_BOX; }
-
-// The parts of the three longitudinal stiffener layouts as the findings
-// name them (web, top flange, bottom flange).
-const char* const LAYOUT_NAMES[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp, "Längssteife Untergurt"_cp};
-
-enum class Line_Form { ALARM, FAILURE };
-
-// How the window's pages name the position's input fields; none in a batch
-// run, which shows no box.
-Page_Field_Naming page_field_naming = nullptr;
-
-// An input field as a finding names it: the part it belongs to ("Träger";
-// empty for none) and its symbol as the list writes it (the index escaped),
-// and the field itself, which the window's pages may write otherwise.
-struct Named_Field {
-  std::string part;
-  std::string symbol;
-  const void* field = nullptr;
-
-  std::string List() const { return part.empty() ? symbol : part + " " + symbol; }
-  // How the window names it in a box: the part and the symbol as the page
-  // writes it (Page_Field_Naming), else as the list does.
-  std::string Box(const Position_Record& p) const {
-    const Page_Field_Name page = Page_Name(p);
-    const std::string symbol_text = page.symbol.empty() ? Box_Text_Of_List_Text(symbol) : page.symbol;
-    return part.empty() ? symbol_text : Box_Text_Of_List_Text(part) + " " + symbol_text;
-  }
-  Page_Field_Name Page_Name(const Position_Record& p) const {
-    return page_field_naming && field ? page_field_naming(p, field) : Page_Field_Name{};
-  }
-};
-
-// The finding without its box: a value the person has not given yet is
-// marked on the page, not asked for by a box.
-Alarm_Message Without_Box(const Alarm_Message& message) { return {message.list, nullptr}; }
-
-// The title of the box that says that the check put another value in
-// place of one read or entered.
-constexpr const char* CHANGED_INPUT_TITLE = "Hinweis";
-
-// The boxes of the input check at the window: those of a finding titled as
-// the box of a refused value, each shown once while its finding stands
-// (the boxes standing are the window's record of the open position's).  A
-// check that finds again what the check before it found shows no box for
-// it, so that a box answers the entry that brought its finding about, not
-// every entry after it.  whole_check: the boxes are all the check's
-// findings, which stand in place of the earlier ones; a part of the check
-// adds its boxes to those standing.  A box the same as one before it of
-// the same check is not shown again: one entry, one box (a flange
-// thickness and its copy, two spacings alike).
-void Show_New_Input_Boxes(const Position_Record& p, const std::vector<Input_Box>& boxes, bool whole_check = true) {
-  std::vector<Input_Box>& standing = Open_Position(p).standing_boxes;
-  std::vector<Input_Box> shown;
-  for (const Input_Box& box : boxes) {
-    if (std::find(shown.begin(), shown.end(), box) != shown.end()) continue;
-    shown.push_back(box);
-    if (std::find(standing.begin(), standing.end(), box) != standing.end()) continue;
-    Show_Notice(box.title, box.lines);
-    if (!whole_check) standing.push_back(box);
-  }
-  if (whole_check) standing = boxes;
-}
-
-// The text of a finding, formatted as every list text is (a number beyond
-// any girder's takes the exponent form).
-std::string Format(const char* format, va_list arguments) {
-  char text[600];
-  Format_List_Text(text, sizeof text, format, arguments);
-  return text;
-}
-
-
-// Decimals of a value held against its limit, and of the limit, by the
-// relation the line states: the line's one decimal where that reads true;
-// a value entered below that precision with the digits that show it.
-Relation_Decimals Against(double value, List_Relation relation, double limit, int decimals = 1) {
-  return Decimals_Against_Limit(value, relation, limit, Decimals_Showing_Value(value, decimals), decimals);
-}
-
-// Decimals of a value that the line states to be below 0 ("< 0").
-int Below_Zero(double value) { return Against(value, List_Relation::less, 0.0).value; }
-
-// A material as the note of its replacement names it: the number of its
-// grade, or for own strengths OWN_STRENGTHS_NOTE plus the yield strength of
-// its first band (no grade number comes near it).
-constexpr double OWN_STRENGTHS_NOTE = 1.0e6;
-
-double Material_Note_Value(const Material_Record& m) {
-  return m.own_values ? OWN_STRENGTHS_NOTE + std::max(0.0, m.band[0].f_y) : static_cast<double>(m.grade);
-}
-
-// "S355", "eigene Werte f_y = 300.0 N/mm²", or "Nr. 60" for a grade that
-// the table does not name.
-std::string Material_Note_Text(double value) {
-  if (value >= OWN_STRENGTHS_NOTE)
-    return Formatted_List_Text("eigene Werte f╬\\y╬r = %.1lf N/mm²"_cp, value - OWN_STRENGTHS_NOTE);
-  const int grade = static_cast<int>(value);
-  const std::string name = Get_Steel_Grade_Name(0, grade);
-  return name.empty() ? Formatted_List_Text("Nr. %d", grade) : name;
-}
-
-// The value of a correction as the note shows it, a length with the given
-// decimals.
-std::string Correction_Value(Input_Correction_Kind kind, double value, int decimals) {
-  if (Find_Position_Part(kind)) return Material_Note_Text(value);
-  const int switch_value = static_cast<int>(value);
-  switch (kind) {
-    case Input_Correction_Kind::rail_connection:
-      return switch_value == RAIL_FLOATING ? "schwimmend" : "schubfest";
-    case Input_Correction_Kind::rail_means:
-      switch (switch_value) {
-        case RAIL_BOLTED: return "mit Schrauben";  // high-strength bolts, or the clamps of a floating rail
-        case RAIL_CONTINUOUS_WELDS: return "mit durchlaufenden Kehlnähten"_cp;
-        case RAIL_INTERMITTENT_WELDS: return "mit unterbrochenen Kehlnähten"_cp;
-        default: return "mit unterbrochenen, versetzten Kehlnähten"_cp;
-      }
-    case Input_Correction_Kind::load_flange:
-      return switch_value == LOAD_ON_BOTTOM_FLANGE ? "am Untergurt" : "am Obergurt";
-    case Input_Correction_Kind::load_location:
-      return switch_value == LOAD_AT_INTERMEDIATE_SUPPORT ? "am Zwischenauflager"
-             : switch_value == LOAD_AT_GIRDER_END         ? "am Trägerende"_cp
-                                                          : "im Trägerfeld"_cp;
-    case Input_Correction_Kind::rail_width:
-    case Input_Correction_Kind::cut_out:
-    case Input_Correction_Kind::top_flange_thickness:
-    case Input_Correction_Kind::bottom_flange_thickness:
-    case Input_Correction_Kind::top_flange_width:
-    case Input_Correction_Kind::bottom_flange_width:
-      return Formatted_List_Text("%.*lf mm", decimals, value);
-    default:
-      return std::to_string(switch_value);
-  }
-}
-
-// The quantity a correction changes, as the note names it.
-const char* Correction_Quantity(Input_Correction_Kind kind) {
-  if (const Position_Part* part = Find_Position_Part(kind)) return part->grade_of;
-  switch (kind) {
-    case Input_Correction_Kind::rail_connection: return "Schienenbefestigung";
-    case Input_Correction_Kind::rail_means: return "Verbindung der Schiene";
-    case Input_Correction_Kind::rail_width: return "Breite der Schiene b╬\\r╬r ="_cp;
-    case Input_Correction_Kind::load_flange: return "Lastangriff";
-    case Input_Correction_Kind::load_location: return "Nachweis der Querlast";
-    case Input_Correction_Kind::cut_out: return "Aussparung der Quersteifen c╬\\st,q╬r ="_cp;
-    case Input_Correction_Kind::web_stiffener_count: return "Anzahl der Längssteifen am Steg"_cp;
-    case Input_Correction_Kind::top_stiffener_count: return "Anzahl der Längssteifen am Obergurt"_cp;
-    case Input_Correction_Kind::bottom_stiffener_count: return "Anzahl der Längssteifen am Untergurt"_cp;
-    case Input_Correction_Kind::top_flange_thickness: return "Dicke des Obergurts t╬\\fo╬r ="_cp;
-    case Input_Correction_Kind::bottom_flange_thickness: return "Dicke des Untergurts t╬\\fu╬r ="_cp;
-    case Input_Correction_Kind::top_flange_width: return "Breite des Obergurts b╬\\fo╬r ="_cp;
-    case Input_Correction_Kind::bottom_flange_width: return "Breite des Untergurts b╬\\fu╬r ="_cp;
-    default: return "";
-  }
-}
-
-// The note of one correction of an entered value: "Eingabe geändert:
-// <quantity> <value used> statt <value entered> (<reason>)".  The value used
-// and the one entered are written apart ("10.0 mm statt 9.96 mm").
-std::string Correction_Note(const Input_Correction& correction, const std::string& reason) {
-  const List_Relation relation = correction.entered < correction.used ? List_Relation::less : List_Relation::greater;
-  const Relation_Decimals d = Against(correction.entered, relation, correction.used);
-  std::string text = "Eingabe geändert: "_cp;
-  text += Correction_Quantity(correction.kind);
-  text += " " + Correction_Value(correction.kind, correction.used, d.limit) + " statt " +
-          Correction_Value(correction.kind, correction.entered, d.value);
-  if (!reason.empty()) text += " (" + reason + ")";
-  return text;
-}
-
-// The note line of a correction, in purple.
-void Write_Correction_Note(std::FILE* list, const Input_Correction& correction, const std::string& reason) {
-  if (!list) return;
-  Write_Purple_Note_Line(list, Correction_Note(correction, reason).c_str());
-}
-
-// One run of the check: where findings go and whether one was found.
-struct Check_Run {
-  Position_Record* p;
-  std::FILE* list;
-  int depth;
-  int show_boxes;
-  int error = 0;
-  std::vector<Input_Box> boxes = {};  // the boxes of the findings and changes, when they are shown
-  Input_Correction earlier[INPUT_CORRECTION_CAPACITY] = {};  // the corrections in force before this run
-  std::string reasons[INPUT_CORRECTION_CAPACITY] = {};  // why, for each of the position's corrections
-  bool notes_written = false;
-
-  // Puts `used` in place of the entered value `field` that the edition
-  // computes with, and keeps the correction in the position for its note
-  // line (reason: why, in the list's words).  A value that an earlier check
-  // corrected keeps its correction, with the value as entered, while the
-  // position still holds the corrected value: the step calls this on every
-  // run where it applies, also when the field holds `used` already.  A
-  // field that needs no correction has none.
-  template <typename T>
-  void Correct(Input_Correction_Kind kind, T& field, T used, const std::string& reason) {
-    double entered = static_cast<double>(field);
-    // A value this run corrected already keeps its correction and reason.
-    if (entered == static_cast<double>(used))
-      for (const Input_Correction& made : p->input_corrections)
-        if (made.kind == kind) return;
-    for (const Input_Correction& before : earlier)
-      if (before.kind == kind && before.used == entered) entered = before.entered;
-    field = used;
-    Keep({kind, entered, static_cast<double>(used)}, reason);
-  }
-
-  // Enters a correction into the position's list; a second one of the same
-  // value in this run replaces the value used and keeps the one entered.
-  void Keep(Input_Correction correction, const std::string& reason) {
-    Input_Correction* corrections = p->input_corrections;
-    int slot = 0;
-    while (slot < INPUT_CORRECTION_CAPACITY && corrections[slot].kind != Input_Correction_Kind::none &&
-           corrections[slot].kind != correction.kind)
-      ++slot;
-    if (slot == INPUT_CORRECTION_CAPACITY) return;  // one slot per kind: cannot happen
-    if (corrections[slot].kind == correction.kind) correction.entered = corrections[slot].entered;
-    if (correction.entered == correction.used) {
-      // Back at the value entered: no correction.
-      for (int k = slot; k + 1 < INPUT_CORRECTION_CAPACITY; ++k) {
-        corrections[k] = corrections[k + 1];
-        reasons[k] = reasons[k + 1];
-      }
-      corrections[INPUT_CORRECTION_CAPACITY - 1] = {};
-      return;
-    }
-    corrections[slot] = correction;
-    reasons[slot] = reason;
-  }
-
-  // The note line of every correction in force, once per run.
-  void Write_Correction_Notes() {
-    if (notes_written) return;
-    notes_written = true;
-    for (int k = 0; k < INPUT_CORRECTION_CAPACITY; ++k)
-      if (p->input_corrections[k].kind != Input_Correction_Kind::none)
-        Write_Correction_Note(list, p->input_corrections[k], reasons[k]);
-  }
-
-  // Writes the finding's list line, keeps its box (only when asked, never
-  // in a batch run; shown at the end of the check, Show_New_Input_Boxes)
-  // and remembers the error.  The list and box formats take the same
-  // arguments; a box that names the values takes the line's own text.  A
-  // box reads as the window's text: the list's escapes of a field's index
-  // leave it ("t_fu", not the list's codes).
-  void Report(const Alarm_Message& message, Line_Form form, ...) {
-    va_list arguments;
-    va_start(arguments, form);
-    va_list copy;
-    va_copy(copy, arguments);
-    const std::string text = Format(message.list, arguments);
-    va_end(arguments);
-    std::vector<std::string> box;
-    if (message.box) box.push_back(Box_Text_Of_List_Text(Format(message.box, copy)));
-    va_end(copy);
-    if (message.box_names_values) box.push_back(Box_Text_Of_List_Text(text));
-    Finding(text, box, form);
-  }
-
-  // The same for a finding whose box names a field as the window's page
-  // writes it: box is the box's text, the list line is the message's with
-  // the arguments.
-  void Report_Boxed(const Alarm_Message& message, Line_Form form, const std::string& box, ...) {
-    va_list arguments;
-    va_start(arguments, box);
-    const std::string text = Format(message.list, arguments);
-    va_end(arguments);
-    Finding(text, {box}, form);
-  }
-
-  // The box text of a message whose box format takes a field's name (and
-  // the further arguments given).
-  std::string Box_Text(const char* box_format, ...) const {
-    va_list arguments;
-    va_start(arguments, box_format);
-    const std::string text = Format(box_format, arguments);
-    va_end(arguments);
-    return Box_Text_Of_List_Text(text);
-  }
-
-  void Finding(const std::string& text, const std::vector<std::string>& box, Line_Form form) {
-    if (form == Line_Form::ALARM) {
-      Report_Input_Problem({list, 0, ""}, text, Get_Red_Alarm_Marker, nullptr);
-    } else {
-      Write_Failure_Line(list, text.c_str());
-    }
-    if (!box.empty() && show_boxes && !Program.batch_mode) boxes.push_back({REFUSED_VALUE_TITLE, box});
-    error = 1;
-  }
-
-  // The box of the correction of this kind in force, when boxes are shown:
-  // its note, titled as a change.
-  void Show_Correction(Input_Correction_Kind kind) {
-    if (!show_boxes || Program.batch_mode) return;
-    for (int k = 0; k < INPUT_CORRECTION_CAPACITY; ++k)
-      if (p->input_corrections[k].kind == kind)
-        boxes.push_back({CHANGED_INPUT_TITLE,
-                         {Box_Text_Of_List_Text(Correction_Note(p->input_corrections[k], reasons[k]))}});
-  }
-};
-
-// A finding "<value> < <limit>" (E4 to E6, an alarm; the multiplication
-// dot before the limit where the format has one) and "<value> > <limit>"
-// (E13 to E15, a failure line).
-void Report_Below(Check_Run& run, const Alarm_Message& message, double value, double limit, const char* dot = nullptr) {
-  const Relation_Decimals d = Against(value, List_Relation::less, limit);
-  if (dot)
-    run.Report(message, Line_Form::ALARM, d.value, value, dot, d.limit, limit);
-  else
-    run.Report(message, Line_Form::ALARM, d.value, value, d.limit, limit);
-}
-void Report_Above(Check_Run& run, const Alarm_Message& message, double value, double limit) {
-  const Relation_Decimals d = Against(value, List_Relation::greater, limit);
-  run.Report(message, Line_Form::FAILURE, d.value, value, d.limit, limit);
-}
 
 // Puts the rib inputs of the load introduction back when the check returns
 // between Apply_Load_Intro_Defaults and its Restore_Load_Intro_Inputs.
@@ -590,8 +108,7 @@ void Check_Rail_Welds(Check_Run& run) {
   if (!(rail.a_w > NO_THROAT)) {
     const Relation_Decimals d = Against(rail.a_w, List_Relation::less_equal, NO_THROAT);
     const Named_Field a_w{"", "a╬\\w╬r"_cp, &rail.a_w};
-    run.Report_Boxed(RAIL_WELD_THROAT, Line_Form::ALARM, run.Box_Text(RAIL_WELD_THROAT.box, a_w.Box(p).c_str()),
-                     d.value, rail.a_w, d.limit, NO_THROAT);
+    run.Report_Field(RAIL_WELD_THROAT, Line_Form::ALARM, a_w, d.value, rail.a_w, d.limit, NO_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(rail.a_w, "Schienenschweißnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
@@ -599,8 +116,7 @@ void Check_Rail_Welds(Check_Run& run) {
   if (rail.means != RAIL_CONTINUOUS_WELDS && !(rail.l_w > NO_SECTION_LENGTH)) {
     const Relation_Decimals d = Against(rail.l_w, List_Relation::less_equal, NO_SECTION_LENGTH, 3);
     const Named_Field l_w{"", "l╬\\w╬r"_cp, &rail.l_w};
-    run.Report_Boxed(RAIL_WELD_LENGTH, Line_Form::ALARM, run.Box_Text(RAIL_WELD_LENGTH.box, l_w.Box(p).c_str()),
-                     d.value, rail.l_w, d.limit, NO_SECTION_LENGTH);
+    run.Report_Field(RAIL_WELD_LENGTH, Line_Form::ALARM, l_w, d.value, rail.l_w, d.limit, NO_SECTION_LENGTH);
   }
 }
 
@@ -665,10 +181,8 @@ void Check_Flange_Welds(Check_Run& run) {
   if (!(a > FLANGE_WELD_NO_THROAT)) {
     const Relation_Decimals d = Against(a, List_Relation::less_equal, FLANGE_WELD_NO_THROAT);
     const Named_Field throat{"", bottom ? "a╬\\u╬r"_cp : "a╬\\o╬r"_cp, bottom ? &g.a_u : &g.a_o};
-    run.Report_Boxed(FLANGE_WELD_THROAT, Line_Form::ALARM,
-                     run.Box_Text(FLANGE_WELD_THROAT.box, throat.Box(p).c_str()), bottom ? "Untergurt" : "Obergurt",
-                     bottom ? "u" : "o", d.value,
-               a, d.limit, FLANGE_WELD_NO_THROAT);
+    run.Report_Field(FLANGE_WELD_THROAT, Line_Form::ALARM, throat, bottom ? "Untergurt" : "Obergurt",
+                     bottom ? "u" : "o", d.value, a, d.limit, FLANGE_WELD_NO_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(a, "Halsnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
@@ -688,7 +202,7 @@ void Update_Rail_Of_Run(Check_Run& run) {
   Update_Crane_Rail_Properties(&rail);
 }
 
-// Step 1 of the crane-runway girder: the rail against the girder and, with
+// Step 3 for a crane-runway girder: the rail against the girder and, with
 // bolts, the bolt geometry; the wheel data on the bottom flange.  Runs first,
 // so every finding of the run so far is its own.  1 when the check must end
 // here; a missing distance of the wheels on the bottom flange ends it after
@@ -786,37 +300,13 @@ int Check_Crane_Rail(Check_Run& run) {
       if (Wheel_Distances_Awaited(p) & awaits)
         run.Report(Without_Box(message), Line_Form::ALARM);
       else
-        run.Report_Boxed(message, Line_Form::ALARM, run.Box_Text(message.box, field.Box(p).c_str()));
+        run.Report_Field(message, Line_Form::ALARM, field);
     };
     if (!Bottom_Flange_Wheel_Distance_Given(p.a_R)) missing(E8, WHEEL_AWAITS_A_R, {"", "a╬\\R╬r"_cp, &p.a_R});
     if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) missing(E9, WHEEL_AWAITS_N_Y, {"", "n╬\\y╬r"_cp, &p.n_y});
     return error;
   }
   return run.error;
-}
-
-// The refused lever arm m = (b_fu - t_w)/2 - 0.8·s - n and its operands as
-// the line writes them.
-struct Lever_Arm_Texts {
-  std::string m, b_fu, t_w, s, n;
-};
-
-// The lever arm written against its limit 0 with its operands
-// (Format_Formed_Against_Limit: a tiny m reads "-0.00001", an m of 0 "0.0";
-// the operands with the fewest decimals, from one on, that give that m
-// again: 320.0 mm, 4.24264 mm, 150.6059 mm).  A dimension of a library
-// profile is read in single precision (27.0000005 mm for a radius of 27
-// mm): the operands are taken as the few decimals that state them
-// (Stated_Value), and m as formed of those, where that m is refused as well
-// (HE 400 A with n = 122.9 mm: m = 144.5 - 21.6 - 122.9 = 0).
-Lever_Arm_Texts Lever_Arm_Line(double b_fu, double t_w, double s, double n) {
-  const auto lever_arm = [](const std::vector<double>& x) { return (x[0] - x[1]) / 2.0 - 0.8 * x[2] - x[3]; };
-  std::vector<double> operands{b_fu, t_w, s, n};
-  std::vector<double> stated;
-  for (const double x : operands) stated.push_back(Stated_Value(x));
-  if (Relation_Le(lever_arm(stated), 0.0) != List_Relation::greater) operands = stated;
-  Formed_Texts t = Format_Formed_Against_Limit(lever_arm, operands, List_Relation::less_equal, 0.0, 1, 0, 1);
-  return {t.value, t.operands[0], t.operands[1], t.operands[2], t.operands[3]};
 }
 
 // A wheel on the bottom flange of a crane-runway girder (fatigue and load
@@ -830,11 +320,7 @@ void Check_Bottom_Flange_Wheel(Check_Run& run) {
   if (!Bottom_Flange_Wheel_Distance_Given(p.n_y)) return;  // refused as a distance of its own
   const Cross_Section& g = p.girder;
   const double m = Bottom_Flange_Wheel_Lever_Arm(g, p.n_y);
-  if (m <= 0.0) {
-    const Lever_Arm_Texts t = Lever_Arm_Line(g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g), p.n_y);
-    run.Report(WHEEL_LEVER_ARM, Line_Form::ALARM, Multiplication_Dot, t.m.c_str(), t.b_fu.c_str(), t.t_w.c_str(),
-               t.s.c_str(), t.n.c_str());
-  }
+  if (m <= 0.0) Report_Wheel_Lever_Arm(run, g.b_fu, g.t_w, Bottom_Flange_Fillet_Width(g), p.n_y);
 }
 
 // A flange thickness of the girder below 0.001 mm (not negative: that is
@@ -866,7 +352,7 @@ constexpr Girder_Flange_Width GIRDER_FLANGE_WIDTHS[] = {
     {&Cross_Section::b_fo, "b╬\\fo╬r"_cp, Input_Correction_Kind::top_flange_width},
     {&Cross_Section::b_fu, "b╬\\fu╬r"_cp, Input_Correction_Kind::bottom_flange_width}};
 
-// Step 0: a missing flange width of the girder entered (Missing_Flange_Width)
+// Step 2: a missing flange width of the girder entered (Missing_Flange_Width)
 // is refused with its field, the girder kept as entered: taking the web's
 // thickness for it would verify a flange nobody entered.  A library girder
 // takes its widths from the library, and the single panel of direct stress
@@ -878,12 +364,7 @@ int Refuse_Missing_Flange_Widths(Check_Run& run) {
   int refused = 0;
   for (const Girder_Flange_Width& f : GIRDER_FLANGE_WIDTHS) {
     if (!Missing_Flange_Width(g, f.width)) continue;
-    const double b = g.*f.width;
-    const Relation_Decimals d = Against(b, List_Relation::less, GEOMETRY_TOLERANCE);
-    const Named_Field width{"Träger"_cp, f.symbol, &(g.*f.width)};
-    run.Report_Boxed(MISSING_FLANGE_WIDTH, Line_Form::ALARM,
-                     run.Box_Text(MISSING_FLANGE_WIDTH.box, width.Box(p).c_str()), width.List().c_str(), d.value, b,
-                     d.limit, GEOMETRY_TOLERANCE);
+    run.Report_Missing(MISSING_FLANGE_WIDTH, {"Träger"_cp, f.symbol, &(g.*f.width)}, g.*f.width, GEOMETRY_TOLERANCE);
     refused = 1;
   }
   return refused;
@@ -901,15 +382,6 @@ void Note_Narrow_Flange_Widths(Check_Run& run, Cross_Section& g) {
   }
 }
 
-// A kind as the finding of a library section names it.
-std::string Kind_Text(int kind) {
-  if (kind == PROFILE_NONE) return "keiner";
-  char name[PROFILE_NAME_SIZE];
-  std::snprintf(name, sizeof name, "%s", Get_Profile_Kind_Name(kind));
-  Trim_String_Blanks(name);
-  return name;
-}
-
 // The stored values of a library section that are not its profile's in the
 // library (Library_Differences) are refused, each with its line naming the
 // part with its profile and the field as its page names it (detailed: the
@@ -917,27 +389,9 @@ std::string Kind_Text(int kind) {
 // person meant cannot be told.  The section stays as read.  1 when one was
 // refused.
 int Refuse_Library_Differences(Check_Run& run, const char* part, const Cross_Section& s, bool detailed) {
-  using What = Library_Difference::What;
   int refused = 0;
   for (const Library_Difference& d : Library_Differences(s)) {
-    std::string field = Section_Label(part, s) + " ";
-    std::string stored, library;
-    if (d.what == What::kind) {
-      field += "Profiltyp";
-      stored = Kind_Text(static_cast<int>(d.stored));
-      library = Kind_Text(static_cast<int>(d.library));
-    } else if (d.what == What::rolled) {
-      field += "Herstellung";
-      stored = "geschweißt"_cp;
-      library = "gewalzt";
-    } else {
-      field += Dimension_Symbol(Page_Named_Dimension(s.kind, detailed, d.dimension));
-      const Relation_Decimals decimals =
-          Against(d.stored, d.stored < d.library ? List_Relation::less : List_Relation::greater, d.library);
-      stored = Formatted_List_Text("%.*lf mm", decimals.value, d.stored);
-      library = Formatted_List_Text("%.*lf mm", decimals.limit, d.library);
-    }
-    run.Report(LIBRARY_VALUE, Line_Form::ALARM, field.c_str(), stored.c_str(), library.c_str());
+    Report_Library_Difference(run, part, s, detailed, d);
     refused = 1;
   }
   return refused;
@@ -967,13 +421,6 @@ int Take_Library_Sections(Check_Run& run) {
   return refused;
 }
 
-// The spacing a of the transverse stiffeners (the panel length) is missing:
-// E10, its box naming the field.
-void Report_Spacing_Missing(Check_Run& run) {
-  const Named_Field a{"", "a", &run.p->a};
-  run.Report_Boxed(E10, Line_Form::FAILURE, run.Box_Text(E10.box, a.Box(*run.p).c_str()));
-}
-
 // A section's input that the section check refuses, named by its
 // dimension (Find_Section_Input_Fault): a missing one or one out of
 // proportion with the others.  part names the section as the check's lines
@@ -988,20 +435,15 @@ int Refuse_Section_Fault(Check_Run& run, const std::string& part, const Cross_Se
     if (d.value == fault.dimension) symbol = Dimension_Symbol(d);
   const Named_Field field{Section_Label(part, s), symbol, &(s.*fault.dimension)};
   const double value = s.*fault.dimension;
-  if (fault.kind == Section_Input_Fault::Kind::missing) {
-    const Relation_Decimals d = Against(value, List_Relation::less, GEOMETRY_TOLERANCE);
-    run.Report_Boxed(MISSING_DIMENSION, Line_Form::ALARM,
-                     run.Box_Text(MISSING_DIMENSION.box, field.Box(*run.p).c_str()), field.List().c_str(), d.value,
-                     value, d.limit, GEOMETRY_TOLERANCE);
-  } else {
-    run.Report_Boxed(DIMENSION_OUT_OF_PROPORTION, Line_Form::ALARM,
-                     run.Box_Text(DIMENSION_OUT_OF_PROPORTION.box, field.Box(*run.p).c_str()), field.List().c_str(),
+  if (fault.kind == Section_Input_Fault::Kind::missing)
+    run.Report_Missing(MISSING_DIMENSION, field, value, GEOMETRY_TOLERANCE);
+  else
+    run.Report_Field(DIMENSION_OUT_OF_PROPORTION, Line_Form::ALARM, field, field.List().c_str(),
                      Decimals_Showing_Value(value, 1), value);
-  }
   return 1;
 }
 
-// Step 3: the girder and the stiffener sections.  1 when the check must end.
+// Step 4: the girder and the stiffener sections.  1 when the check must end.
 int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
   Cross_Section& g = p.girder;
@@ -1044,7 +486,7 @@ int Normalise_Sections(Check_Run& run) {
   if (Take_Library_Sections(run)) return 1;
   if (p.plate_buckling) {
     if (p.a < GEOMETRY_TOLERANCE) {
-      Report_Spacing_Missing(run);
+      run.Report_Field(E10, Line_Form::FAILURE, {"", "a", &p.a});
       return 1;
     }
     if (library_failed) return 1;
@@ -1106,7 +548,7 @@ int Normalise_Sections(Check_Run& run) {
   return 0;
 }
 
-// Step 4: the longitudinal stiffeners of the web against the flanges and
+// Step 5: the longitudinal stiffeners of the web against the flanges and
 // each other.
 void Check_Longitudinal_Stiffeners(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -1123,15 +565,15 @@ void Check_Longitudinal_Stiffeners(Check_Run& run) {
   const double w = Stiffener_Width(web.section);
   const Named_Field d_st0{"", "d╬\\st,0╬r"_cp, &web.d_st0}, d_st{"", "d╬\\st╬r"_cp, &web.d_st};
   if (web.d_st0 - g.t_fo - (w / 2.0 + Top_Junction_Width(g)) < GEOMETRY_TOLERANCE)
-    run.Report_Boxed(E16, Line_Form::ALARM, run.Box_Text(E16.box, d_st0.Box(p).c_str()));
+    run.Report_Field(E16, Line_Form::ALARM, d_st0);
   for (int i = 1; i < web.count; ++i)
-    if (web.d_st - w < GEOMETRY_TOLERANCE) run.Report_Boxed(E17, Line_Form::ALARM, run.Box_Text(E17.box, d_st.Box(p).c_str()));
+    if (web.d_st - w < GEOMETRY_TOLERANCE) run.Report_Field(E17, Line_Form::ALARM, d_st);
   const double last = web.d_st0 + (web.count - 1) * web.d_st;
   if (g.h - g.t_fu - (w / 2.0 + Bottom_Junction_Width(g)) - last < GEOMETRY_TOLERANCE)
     run.Report(E18, Line_Form::ALARM);
 }
 
-// Step 6: the transverse stiffener against the girder and the longitudinal
+// Step 5: the transverse stiffener against the girder and the longitudinal
 // stiffeners; a cut-out is raised to the fillet or weld it must clear.
 void Check_Transverse_Stiffener(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -1151,10 +593,7 @@ void Check_Transverse_Stiffener(Check_Run& run) {
     const double minimum = g.rolled ? g.r : 2.0 * std::max(g.a_o, g.a_u);
     // The minimum as the note writes the value used.
     const int decimals = Against(p.c_st, p.c_st < minimum ? List_Relation::less : List_Relation::greater, minimum).limit;
-    const std::string reason =
-        g.rolled ? Formatted_List_Text("mindestens der Ausrundungsradius r = %.*lf mm", decimals, minimum)
-                 : Formatted_List_Text("mindestens 2%smax(a╬\\o╬r, a╬\\u╬r) = %.*lf mm"_cp, Multiplication_Dot, decimals,
-                               minimum);
+    const std::string reason = Cut_Out_Reason(g.rolled, minimum, decimals);
     // The load introduction gets its own cut-out back with the rib inputs
     // (Restore_Load_Intro_Inputs): the raised one is only held against the
     // stiffener's height here.
@@ -1216,17 +655,7 @@ struct Magnitude_Check {
   // the field and the bound in the page's unit).
   bool operator()(const Named_Field& f, double value, const Magnitude_Kind& kind) {
     if (std::fabs(value) <= kind.bound) return true;
-    const double shown = value * kind.to_unit, bound = kind.bound * kind.to_unit;
-    const Relation_Decimals d = Decimals_Against_Limit(std::fabs(shown), List_Relation::greater, bound, 1, 0);
-    const Page_Field_Name page = f.Page_Name(*run.p);
-    const double to_page = page.unit ? page.to_page : kind.to_unit;
-    const char* unit = page.unit ? page.unit : kind.unit;
-    const double page_value = value * to_page, page_bound = kind.bound * to_page;
-    const Relation_Decimals b = Decimals_Against_Limit(std::fabs(page_value), List_Relation::greater, page_bound, 1, 0);
-    run.Report_Boxed(OUT_OF_BOUNDS, Line_Form::ALARM,
-                     run.Box_Text(OUT_OF_BOUNDS.box, f.Box(*run.p).c_str(), b.value, page_value, unit, b.limit,
-                                  page_bound, unit),
-                     f.List().c_str(), d.value, shown, kind.unit, d.limit, bound, kind.unit);
+    run.Report_Beyond_Bound(f, value, kind.bound, kind.unit, kind.to_unit);
     refused = 1;
     return false;
   }
@@ -1235,8 +664,8 @@ struct Magnitude_Check {
   // bound and not below 0.
   void Dimension(const Named_Field& f, double value, const Magnitude_Kind& kind) {
     if (!(*this)(f, value, kind) || !(value < 0.0)) return;
-    run.Report_Boxed(NEGATIVE_DIMENSION, Line_Form::ALARM, run.Box_Text(NEGATIVE_DIMENSION.box, f.Box(*run.p).c_str()),
-                     f.List().c_str(), Below_Zero(value * kind.to_unit), value * kind.to_unit, kind.unit);
+    run.Report_Field(NEGATIVE_DIMENSION, Line_Form::ALARM, f, f.List().c_str(), Below_Zero(value * kind.to_unit),
+                     value * kind.to_unit, kind.unit);
     refused = 1;
   }
 
@@ -1244,17 +673,14 @@ struct Magnitude_Check {
   // (a negative one is refused as such).
   void Given(const Named_Field& f, double value) {
     if (!(value >= 0.0 && value < GEOMETRY_TOLERANCE)) return;
-    const Relation_Decimals d = Against(value, List_Relation::less, GEOMETRY_TOLERANCE);
-    run.Report_Boxed(MISSING_DIMENSION, Line_Form::ALARM, run.Box_Text(MISSING_DIMENSION.box, f.Box(*run.p).c_str()),
-                     f.List().c_str(), d.value, value, d.limit, GEOMETRY_TOLERANCE);
+    run.Report_Missing(MISSING_DIMENSION, f, value, GEOMETRY_TOLERANCE);
     refused = 1;
   }
 
   // A factor the verification multiplies or divides by: above 0.
   void Factor(const Named_Field& f, double value) {
     if (value > 0.0) return;
-    run.Report_Boxed(FACTOR_MISSING, Line_Form::ALARM, run.Box_Text(FACTOR_MISSING.box, f.Box(*run.p).c_str()),
-                     f.List().c_str(), Decimals_Showing_Value(value, 3), value);
+    run.Report_Not_Positive(f, value);
     refused = 1;
   }
 
@@ -1281,8 +707,7 @@ struct Magnitude_Check {
   // A count (of stiffeners) not below 0.
   void Count(const Named_Field& f, int count) {
     if (count >= 0) return;
-    run.Report_Boxed(NEGATIVE_COUNT, Line_Form::ALARM, run.Box_Text(NEGATIVE_COUNT.box, f.Box(*run.p).c_str()),
-                     f.List().c_str(), count);
+    run.Report_Field(NEGATIVE_COUNT, Line_Form::ALARM, f, f.List().c_str(), count);
     refused = 1;
   }
 
@@ -1367,7 +792,7 @@ bool Bearing_Length_Given(const Position_Record& p) {
   return p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_OTHER;
 }
 
-// Step 0: every input magnitude the edition uses against its bound, and the
+// Step 2: every input magnitude the edition uses against its bound, and the
 // dimensions, weld throats, counts and steel grades not below 0.  1 when
 // one is refused.
 int Check_Input_Magnitudes(Check_Run& run) {
@@ -1499,9 +924,7 @@ int Check_Damage_Factors(Check_Run& run) {
   int refused = 0;
   for (const Factor& f : factors) {
     if (!f.given || *f.value > 0.0) continue;
-    const Named_Field field{"Schadensäquivalenzfaktor"_cp, f.symbol, f.value};
-    run.Report_Boxed(FACTOR_MISSING, Line_Form::ALARM, run.Box_Text(FACTOR_MISSING.box, field.Box(p).c_str()),
-                     field.List().c_str(), Decimals_Showing_Value(*f.value, 3), *f.value);
+    run.Report_Not_Positive({"Schadensäquivalenzfaktor"_cp, f.symbol, f.value}, *f.value);
     refused = 1;
   }
   return refused;
@@ -1525,28 +948,14 @@ void Check_Notch_Categories(Check_Run& run) {
 // Writes the text only with a list and a print depth above 0.
 bool Shows_Info(const Check_Run& run) { return run.list && run.depth > 0; }
 
-// Starts the line of the effective loaded length l_eff = s_s + 2 t_f (EN
-// 1993-1-5 6.3) as information; the caller ends it.
-void Write_Effective_Length(std::FILE* list, double s_s, double t_f) {
-  Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
-                  List_Line_Prefix, Multiplication_Dot, s_s + 2.0 * t_f);
-}
-
-// Step 8 for a crane-runway girder: s_s from the rail or the wheel on the
+// Step 6 for a crane-runway girder: s_s from the rail or the wheel on the
 // bottom flange.  1 when it cannot be determined.
 int Crane_Runway_Bearing_Length(Check_Run& run) {
   Position_Record& p = *run.p;
   const Cross_Section& g = p.girder;
   std::FILE* list = run.list;
   const int depth = run.depth;
-  if (Shows_Info(run)) {
-    Write_List_Text(list, "%s", List_Line_Prefix);
-    if (depth == 1)
-      Write_List_Text(list, "%s:", "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
-    else
-      Write_List_Text(list, "╬_%s"_cp, "wirksame Lasteinleitungslänge aus der Kranbahn"_cp);
-    Write_List_Text(list, "\n");
-  }
+  if (Shows_Info(run)) Write_Crane_Runway_Length_Heading(list, depth);
   if (p.load_flange == LOAD_ON_TOP_FLANGE)
     p.s_s = Calc_Rail_Effective_Length(&g, &p.crane_rail, list, depth) - 2.0 * g.t_fo;
   else
@@ -1554,7 +963,7 @@ int Crane_Runway_Bearing_Length(Check_Run& run) {
   return p.s_s < -GEOMETRY_TOLERANCE ? 1 : 0;
 }
 
-// Step 8 for a bending girder of the load introduction: s_s' of the girder,
+// Step 6 for a bending girder of the load introduction: s_s' of the girder,
 // s_s of the load kind, the bearing pressure and l_eff as information.
 void Bending_Girder_Bearing_Length(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -1594,23 +1003,9 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
 
   const bool ultimate_load = p.F_GZT > LOAD_TOLERANCE;
   const bool serviceability_load = b.serviceability && p.F_GZG > LOAD_TOLERANCE;
-  if (s_s_girder > GEOMETRY_TOLERANCE && p.s_s > GEOMETRY_TOLERANCE && (ultimate_load || serviceability_load)) {
-    const double area = p.s_s * s_s_girder;
-    Write_List_Text(shown, "%sZur Info: Lagerpressung ", List_Line_Prefix);
-    if (ultimate_load)
-      Write_List_Text(shown, "F╬\\z,Ed,GZT╬r/(s╬\\s╬r%ss╬\\s╬r') = %.2lf N/mm²"_cp, Multiplication_Dot,
-                      p.F_GZT / area);
-    if (serviceability_load) {
-      if (ultimate_load) Write_List_Text(shown, ",  ");
-      Write_List_Text(shown, "F╬\\z,Ed,GZG╬r/(s╬\\s╬r%ss╬\\s╬r') = %.2lf N/mm²"_cp, Multiplication_Dot,
-                      p.F_GZG / area);
-    }
-    Write_List_Text(shown, "\n");
-  }
-  const double t_f = top ? g.t_fo : g.t_fu;
-  Write_Effective_Length(shown, p.s_s, t_f);
-  if (depth >= 2) Write_List_Text(shown, ",  t╬\\f╬r = %.1lf mm"_cp, t_f);
-  Write_List_Text(shown, "\n");
+  if (s_s_girder > GEOMETRY_TOLERANCE && p.s_s > GEOMETRY_TOLERANCE && (ultimate_load || serviceability_load))
+    Write_Bearing_Pressure(shown, ultimate_load, p.F_GZT, serviceability_load, p.F_GZG, p.s_s * s_s_girder);
+  Write_Effective_Length(shown, depth, false, p.s_s, top ? g.t_fo : g.t_fu);
 }
 
 // Before anything else: the position's material is that of every part
@@ -1666,51 +1061,6 @@ void Note_Unverified_Clamps(const Check_Run& run) {
                                    "nachgewiesen, sie sind gesondert nachzuweisen");
 }
 
-// The force components as the list names them, in the order of a
-// combination.
-const std::pair<unsigned, const char*> LOAD_COMPONENT_NAMES[] = {
-    {LOAD_COMPONENT_N, "N"},
-    {LOAD_COMPONENT_V_Z, "V╬\\z╬r"_cp},
-    {LOAD_COMPONENT_M_Y, "M╬\\y╬r"_cp},
-    {LOAD_COMPONENT_V_Y, "V╬\\y╬r"_cp},
-    {LOAD_COMPONENT_M_Z, "M╬\\z╬r"_cp},
-    {LOAD_COMPONENT_M_X, "M╬\\x╬r"_cp},
-};
-
-// "V_y, M_z" of the components, or with " und " before the last.
-std::string Load_Component_Names(unsigned components, const char* last_separator) {
-  std::vector<const char*> names;
-  for (const auto& [bit, name] : LOAD_COMPONENT_NAMES)
-    if (components & bit) names.push_back(name);
-  std::string text;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k > 0) text += k + 1 == names.size() ? last_separator : ", ";
-    text += names[k];
-  }
-  return text;
-}
-
-// The combination numbers (ascending) as "1, 3-5, 9", one text for each
-// list line, each of at most RANGES_PER_LINE ranges.
-constexpr std::size_t RANGES_PER_LINE = 40;
-
-std::vector<std::string> Number_Ranges(const std::vector<int>& numbers) {
-  std::vector<std::string> line_texts;
-  std::size_t ranges = 0;
-  for (std::size_t k = 0; k < numbers.size();) {
-    std::size_t end = k;
-    while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
-    if (ranges % RANGES_PER_LINE == 0) line_texts.emplace_back();
-    std::string& line_text = line_texts.back();
-    if (!line_text.empty()) line_text += ", ";
-    line_text += std::to_string(numbers[k]);
-    if (end > k) line_text += "-" + std::to_string(numbers[end]);
-    ++ranges;
-    k = end + 1;
-  }
-  return line_texts;
-}
-
 // A combination that holds a force component the edition's verification
 // does not take (above 0.001 in magnitude; Load_Components_Taken) is named
 // with the components left out, the combinations that leave out the same
@@ -1732,15 +1082,11 @@ void Note_Components_Left_Out(const Check_Run& run) {
     for (int i = 0; list.combinations && i < list.count; ++i)
       if (const unsigned left = Load_Components_Given(&list.combinations[i]) & ~taken) left_out[left].push_back(i + 1);
     for (const auto& [components, numbers] : left_out)
-      for (const std::string& line_text : Number_Ranges(numbers))
-        Write_Purple_Note_Line(run.list, ("Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
-                                          list.name + " " + line_text + " (der Nachweis berücksichtigt nur "_cp +
-                                          Load_Component_Names(taken, " und ") + ")")
-                                             .c_str());
+      Write_Components_Left_Out(run.list, list.name, components, numbers, taken);
   }
 }
 
-// The check in its steps; the caller writes the notes of its corrections.
+// Steps 2 to 6 of Check_Position_Input; the caller writes the notes.
 int Check_And_Normalise(Check_Run& run) {
   Position_Record* position = run.p;
   Position_Record& p = *position;
@@ -1750,7 +1096,7 @@ int Check_And_Normalise(Check_Run& run) {
   Set_Web_Width_Mode(1);
   const bool i_family = Is_Profile_Family(FAMILY_I_LIKE, p.girder.kind) != 0;
 
-  // 0. One material, no magnitude beyond the bounds of any girder, no
+  // 2. One material, no magnitude beyond the bounds of any girder, no
   // upward wheel load.  The rail's derived values follow its input before
   // anything is refused: a refused rail shows and prints none of the rail
   // it replaced; nor do the notch points keep the references of another
@@ -1762,7 +1108,7 @@ int Check_And_Normalise(Check_Run& run) {
       Refuse_Missing_Flange_Widths(run))
     return 1;
 
-  // 1. Edition presets, and the rail of a crane-runway girder (2).
+  // 3. Edition presets, and the rail of a crane-runway girder.
   if (p.plate_buckling) {
     p.crane_girder = 0;
     p.F_GZT = p.H_GZT = p.H_GZG = 0.0;
@@ -1799,13 +1145,13 @@ int Check_And_Normalise(Check_Run& run) {
     }
   }
 
-  // 3. Girder and stiffener sections; 4. longitudinal stiffeners.
+  // 4. Girder and stiffener sections; 5. longitudinal stiffeners, the wheel's lever arm.
   if (Normalise_Sections(run)) return 1;
   Check_Longitudinal_Stiffeners(run);
   Check_Bottom_Flange_Wheel(run);
   if (run.error) return 1;
 
-  // 5. to 7. Edition checks.
+  // 5. Edition checks.
   if (p.fatigue) {
     if (p.transverse_stiffeners) Check_Transverse_Stiffener(run);
     if (p.fatigue_block.gamma_Mf_standard)
@@ -1836,16 +1182,16 @@ int Check_And_Normalise(Check_Run& run) {
     // With the stiffeners on their spacing is missing; without them the
     // eccentricity asks for them.
     if (p.transverse_stiffeners) {
-      Report_Spacing_Missing(run);
+      run.Report_Field(E10, Line_Form::FAILURE, {"", "a", &p.a});
     } else {
       const Named_Field e_y{"", "e╬\\y╬r"_cp, &p.e_y};
-      run.Report_Boxed(E10_ECCENTRIC, Line_Form::FAILURE, run.Box_Text(E10_ECCENTRIC.box, e_y.Box(p).c_str()));
+      run.Report_Field(E10_ECCENTRIC, Line_Form::FAILURE, e_y);
     }
     return 1;
   }
   if (run.error) return 1;
 
-  // 8. Partial factors, section values and load-introduction lengths.
+  // 6. Partial factors, section values and load-introduction lengths.
   if (Check_Partial_Factors(run)) return 1;
   run.Write_Correction_Notes();
   Note_Unverified_Clamps(run);
@@ -1866,10 +1212,7 @@ int Check_And_Normalise(Check_Run& run) {
     Bending_Girder_Bearing_Length(run);
   } else if ((p.plate_buckling || p.fatigue) && p.load_flange == LOAD_ON_TOP_FLANGE && p.F_GZG > LOAD_TOLERANCE &&
              Shows_Info(run)) {
-    const double t_f = p.girder.t_fo;
-    Write_Effective_Length(list, p.s_s, t_f);
-    if (depth >= 2) Write_List_Text(list, ",  s╬\\s╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, p.s_s, t_f);
-    Write_List_Text(list, "\n");
+    Write_Effective_Length(list, depth, true, p.s_s, p.girder.t_fo);
   }
   return result;
 }
@@ -1879,30 +1222,23 @@ int Check_And_Normalise(Check_Run& run) {
 int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, int show_boxes) {
   if (!position) return 1;
   Check_Run run{position, list, depth, show_boxes};
-  std::copy(std::begin(position->input_corrections), std::end(position->input_corrections), std::begin(run.earlier));
-  for (Input_Correction& c : position->input_corrections) c = {};
+  run.Start();
   const int result = Check_And_Normalise(run);
   run.Write_Correction_Notes();
-  if (show_boxes && !Program.batch_mode) Show_New_Input_Boxes(*position, run.boxes);
+  run.Show_Boxes();
   return result;
 }
 
 void Show_Part_Grade_Boxes(Position_Record* position) {
   if (!position || Program.batch_mode) return;
-  Input_Correction* corrections = position->input_corrections;
   Check_Run run{position, nullptr, 0, 1};
-  std::copy(corrections, corrections + INPUT_CORRECTION_CAPACITY, run.earlier);
-  for (int k = 0; k < INPUT_CORRECTION_CAPACITY; ++k) corrections[k] = {};
+  run.Start();
   Take_Position_Material(run);
   // The corrections in force stay those of the last whole check.
-  std::copy(run.earlier, run.earlier + INPUT_CORRECTION_CAPACITY, corrections);
-  Show_New_Input_Boxes(*position, run.boxes, false);
+  run.Restore_Earlier();
+  run.Show_Boxes(false);
 }
-
-void Forget_Shown_Input_Boxes() { Open_Position_Of_This_Read().standing_boxes.clear(); }
 
 bool Bottom_Flange_Wheel_Distance_Given(double distance) { return !(distance < GEOMETRY_TOLERANCE); }
 
 void Register_Position_Input_Check() { Set_Position_Input_Check(Check_Position_Input); }
-
-void Set_Page_Field_Naming(Page_Field_Naming naming) { page_field_naming = naming; }

@@ -1,0 +1,388 @@
+// The findings of the input check, as the list and the window say them:
+// the texts of the lines and boxes, the run of one check that writes a
+// finding's line and keeps its box (Check_Run), the corrections of entered
+// values with their purple notes and "Hinweis" boxes, the boxes standing
+// at the window, and how a finding names a field, a section, a grade, the
+// force components and the combinations.  The input check decides what is
+// found; this unit says it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cross_sections/cross_section.h"
+#include "cross_sections/cross_section_check.h"
+#include "cross_sections/library_profiles.h"
+#include "materials/material_record.h"
+#include "output/limit_relation.h"
+#include "platform/cp850_text.h"
+#include "position/open_position.h"
+#include "position/position_record.h"
+
+// How the window's pages write an input field of the position: its symbol
+// with the index as the page shows them ("t_w", "a_st,f", "F_z,Ed (GZT)"),
+// and the page's unit of it with the factor from the calculation unit.  A
+// box of the check names a field so, its bound in the page's unit, that
+// the person finds the field typed; the list keeps its own names.
+struct Page_Field_Name {
+  std::string symbol;          // empty: the check's own name
+  const char* unit = nullptr;  // none: the unit of the check's line
+  double to_page = 1.0;        // calculation unit -> page unit
+};
+// The naming of the window (registered from above; none: the check's own
+// names).  field is the address of the input value within the position.
+using Page_Field_Naming = Page_Field_Name (*)(const Position_Record& position, const void* field);
+void Set_Page_Field_Naming(Page_Field_Naming naming);
+
+// Forgets the boxes the input check has shown: the next check with boxes
+// shows every box of its findings (a position read anew, or imported).
+void Forget_Shown_Input_Boxes();
+
+namespace input_findings {
+
+// Findings whose list line ends in the red alarm marker.  Formats with a
+// "%s" for the multiplication dot take it before the number that follows.
+// A value held against a limit is written "%.*lf", with the decimals of
+// Decimals_Against_Limit, so that the relation the line states reads true.
+struct Alarm_Message {
+  const char* list;  // the line's text (printf format)
+  const char* box;   // the box text (printf format); none: no box
+  bool box_names_values = false;  // the box names the values as the line does (its text below the box text)
+};
+
+inline constexpr Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp,
+                                     "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp};
+inline constexpr Alarm_Message E2 = {"Schienenbreite größer als Trägerflanschbreite"_cp,
+                                     "Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp};
+inline constexpr Alarm_Message E3 = {
+    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.*lf mm"_cp,
+    "Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp};
+inline constexpr Alarm_Message E4 = {
+    "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
+    "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !"_cp};
+inline constexpr Alarm_Message E5 = {
+    "Fehler: Abstand der Schrauben vom Profilrand Δe = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
+    "Fehler: Abstand der Schrauben vom Profilrand zu gering !"_cp};
+inline constexpr Alarm_Message E6 = {
+    "Fehler: Abstand der Schrauben vom Profilsteg Δe = %.*lf mm < d╬\\p╬r/2 = %.*lf mm"_cp,
+    "Fehler: Abstand der Schrauben vom Profilsteg zu gering !"_cp};
+inline constexpr Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp,
+                                     "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"_cp};
+inline constexpr Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp,
+                                     "Fehler: Abstand der Radachsen %s zu gering !"_cp};
+inline constexpr Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
+                                     "Fehler: Abstand der Räder vom seitlichen Flanschrand %s zu gering !"_cp};
+// A wheel on the bottom flange beyond the flange's fillet: the lever arm
+// with the values it is formed of.
+inline constexpr Alarm_Message WHEEL_LEVER_ARM = {
+    "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %s mm ≤ 0 "
+    "(b╬\\fu╬r = %s mm, t╬\\w╬r = %s mm, s = %s mm, n = %s mm)"_cp,
+    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp, true};
+inline constexpr Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
+inline constexpr Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
+                                      "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
+inline constexpr Alarm_Message E16 = {"Fehler: Abstand der Längssteife zum Obergurt"_cp,
+                                      "Fehler: Abstand der Längssteife zum Obergurt %s zu gering !"_cp};
+inline constexpr Alarm_Message E17 = {"Fehler: Abstand der Längssteifen voneinander"_cp,
+                                      "Fehler: Abstand der Längssteifen voneinander %s zu gering !"_cp};
+inline constexpr Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Untergurt"_cp,
+                                      "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp};
+// A partial factor that the edition divides by (its name as the subscript).
+inline constexpr Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf zu gering"_cp,
+                                                 "Fehler: Teilsicherheitsbeiwert γ%s zu gering !"_cp};
+
+// Findings written as a red failure line.
+inline constexpr Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
+                                      "Fehler Quersteifen: Abstand %s überprüfen!"_cp};
+// The same line where a wheel off the web's axis (|e_y| > 0.001 mm) needs
+// transverse stiffeners that the position has not switched on.
+inline constexpr Alarm_Message E10_ECCENTRIC = {E10.list, "Fehler: Exzentrizität %s erfordert Quersteifen !"_cp};
+inline constexpr Alarm_Message E13 = {
+    "Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.*lf > Gurtbreite min b╬\\f╬r = %.*lf mm"_cp,
+    "Fehler Quersteifen: Profilhöhe überprüfen!"_cp};
+inline constexpr Alarm_Message E14 = {
+    "Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.*lf > lichte Profilhöhe b╬\\q╬r' = %.*lf mm"_cp,
+    "Fehler Quersteifen: Aussparung überprüfen!"_cp};
+inline constexpr Alarm_Message E15 = {
+    "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.*lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.*lf mm"_cp,
+    "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp};
+
+// A welded rail (means 1 to 3) whose throat a_w is no weld: its welds could
+// not be verified.
+inline constexpr Alarm_Message RAIL_WELD_THROAT = {
+    "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
+    "Fehler: Nahtdicke der Schienenschweißnähte %s zu gering !"_cp};
+// Intermittent or staggered rail welds without a section length: the wheel
+// could not be carried by them.
+inline constexpr Alarm_Message RAIL_WELD_LENGTH = {
+    "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
+    "Fehler: Abschnittslänge der Schienenschweißnähte %s zu gering !"_cp};
+// A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
+// symbol, the value in kN).
+inline constexpr Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.*lf kN < 0"_cp,
+                                                "Fehler: vertikale %slast %s negativ !"_cp};
+// An own detail category below 0 (the point from 1, the category's symbol
+// and value).
+inline constexpr Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbfall %s = %.*lf N/mm² < 0"_cp,
+                                                    "Fehler: Kerbpunkt %d: negativer Kerbfall !"_cp};
+
+// A welded girder whose loaded flange is neither through-welded nor given
+// a fillet-weld throat: its welds under the load could not be verified
+// (the flange's name, "Obergurt" or "Untergurt", its throat's subscript and
+// value, and the limit).
+inline constexpr Alarm_Message FLANGE_WELD_THROAT = {
+    "Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
+    "Fehler: Nahtdicke der Halsnähte am belasteten Gurt %s zu gering !"_cp};
+
+// An input magnitude beyond its bound: the quantity with its value and the
+// bound, both in the unit named (the box's in the page's unit).
+inline constexpr Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s"_cp,
+                                                "Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s !"_cp};
+
+// A dimension, a weld throat or a spacing below 0: the field with its value
+// in the unit named.  A negative value is no value of a girder (a typing
+// slip, a damaged file); taking it as missing would compute another girder.
+inline constexpr Alarm_Message NEGATIVE_DIMENSION = {"Fehler: %s = %.*lf %s < 0"_cp, "Fehler: %s negativ !"_cp};
+// A flange width from 0 to below 0.001 mm of a flange that the section
+// check would otherwise raise to the web's thickness: no flange at all (the
+// field with its value, the limit).
+inline constexpr Alarm_Message MISSING_FLANGE_WIDTH = {"Fehler: %s = %.*lf mm < %.*lf mm: Flanschbreite fehlt"_cp,
+                                                       "Fehler: %s fehlt !"_cp};
+// A count of stiffeners below 0 (the field, the count).
+inline constexpr Alarm_Message NEGATIVE_COUNT = {"Fehler: %s = %d < 0"_cp, "Fehler: %s negativ !"_cp};
+// A dimension that a section of its kind needs, missing (below 0.001 mm)
+// or out of proportion with the others (Find_Section_Input_Fault): the
+// field with its value, and the limit of a missing one.
+inline constexpr Alarm_Message MISSING_DIMENSION = {"Fehler: %s = %.*lf mm < %.*lf mm: Abmessung fehlt"_cp,
+                                                    "Fehler: %s fehlt !"_cp};
+inline constexpr Alarm_Message DIMENSION_OUT_OF_PROPORTION = {
+    "Fehler: %s = %.*lf mm passt nicht zu den übrigen Abmessungen des Profils"_cp,
+    "Fehler: %s passt nicht zu den übrigen Abmessungen des Profils !"_cp};
+// A factor the verification multiplies by, given by the person, that is
+// none (0 or below; the field, its value).
+inline constexpr Alarm_Message FACTOR_MISSING = {"Fehler: %s = %.*lf ≤ 0"_cp, "Fehler: %s zu gering !"_cp};
+// A library profile that the profile library lacks (its name): the section
+// keeps the name and the dimensions read.
+inline constexpr Alarm_Message LIBRARY_PROFILE_MISSING = {
+    "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden"_cp,
+    "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden !"_cp};
+// A stored value of a library section that its profile in the library does
+// not have (Library_Differences): the part with its profile and the field,
+// the value stored and the library's.
+inline constexpr Alarm_Message LIBRARY_VALUE = {"Fehler: %s = %s weicht von der Profilbibliothek ab (%s)",
+                                                "Fehler: %s weicht von der Profilbibliothek ab !"};
+// A steel grade below 0: no grade of the table (the section's name, the
+// grade's number).
+inline constexpr Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp,
+                                                 "Fehler: %s Stahlgüte negativ !"_cp};
+// A part's stored grade weaker than the position's material, which the
+// part would be verified in (its grade as the notes name it, the part's
+// material, the position's).
+inline constexpr Alarm_Message WEAKER_GRADE = {"Fehler: %s %s schwächer als das Material der Position %s"_cp,
+                                               "Fehler: %s %s schwächer als das Material der Position %s !"_cp};
+
+// The finding without its box: a value the person has not given yet is
+// marked on the page, not asked for by a box.
+constexpr Alarm_Message Without_Box(const Alarm_Message& message) { return {message.list, nullptr}; }
+
+enum class Line_Form { ALARM, FAILURE };
+
+// An input field as a finding names it: the part it belongs to ("Träger";
+// empty for none) and its symbol as the list writes it (the index escaped),
+// and the field itself, which the window's pages may write otherwise.
+struct Named_Field {
+  std::string part;
+  std::string symbol;
+  const void* field = nullptr;
+
+  std::string List() const { return part.empty() ? symbol : part + " " + symbol; }
+  // How the window names it in a box: the part and the symbol as the page
+  // writes it (Page_Field_Naming), else as the list does.
+  std::string Box(const Position_Record& p) const;
+  Page_Field_Name Page_Name(const Position_Record& p) const;
+};
+
+// A dimension's symbol as the list writes it, its subscript escaped
+// ("t╬\\w╬r"); a box shows it as the window writes it ("t_w").
+std::string Dimension_Symbol(const Section_Input_Dimension& d);
+
+// A library profile's name, trimmed; empty for another section and for a
+// library section that names no profile.
+std::string Library_Profile_Name(const Cross_Section& s);
+
+// The label of a section's finding: the part's name, and the profile's
+// name for a library section ("Träger HE400A"), whose values were read
+// from the file and not from the library.
+std::string Section_Label(const std::string& part, const Cross_Section& s);
+
+// The girder's input on its page: detailed (both flanges, "b_fo", "t_fo",
+// ...), but for a box girder, whose panel shows the simplified input.
+inline bool Girder_Input_Detailed(const Cross_Section& g) { return g.kind != PROFILE_BOX; }
+
+// The parts of the three longitudinal stiffener layouts as the findings
+// name them (web, top flange, bottom flange).
+inline constexpr const char* LAYOUT_NAMES[] = {"Längssteife Steg"_cp, "Längssteife Obergurt"_cp,
+                                               "Längssteife Untergurt"_cp};
+
+// Decimals of a value held against its limit, and of the limit, by the
+// relation the line states: the line's one decimal where that reads true;
+// a value entered below that precision with the digits that show it.
+Relation_Decimals Against(double value, List_Relation relation, double limit, int decimals = 1);
+
+// Decimals of a value that the line states to be below 0 ("< 0").
+int Below_Zero(double value);
+
+// A material as the note of its replacement names it: the number of its
+// grade, or for own strengths a value above every grade number that
+// carries the yield strength of its first band; and its text ("S355",
+// "eigene Werte f_y = 300.0 N/mm²", or "Nr. 60" for a grade that the
+// table does not name).
+double Material_Note_Value(const Material_Record& m);
+std::string Material_Note_Text(double value);
+
+// The note that the combinations of one list (list_name "Lk", "Lk GZG" or
+// "Lk GZT"; numbers from 1, ascending) hold the force components
+// (LOAD_COMPONENT_*) that the verification, which takes those of taken,
+// leaves out: "Nicht berücksichtigt: V_y, M_z in Lk 1, 3-5, 9 (der
+// Nachweis berücksichtigt nur N, V_z und M_y)", a purple line for each 40
+// ranges of numbers.
+void Write_Components_Left_Out(std::FILE* list, const char* list_name, unsigned components,
+                               const std::vector<int>& numbers, unsigned taken);
+
+// Why a cut-out of the transverse stiffeners is raised to the minimum it
+// must clear (the fillet radius r of a rolled girder, else 2·max(a_o,
+// a_u)), written with the decimals given.
+std::string Cut_Out_Reason(bool rolled, double minimum, int decimals);
+
+// The informative lines that head the verification (only with a list):
+// the heading of the effective loaded length from the crane runway (depth:
+// the print depth 1 or 2), the bearing pressure of the ultimate and the
+// serviceability load where given on the bearing area s_s·s_s' (one line),
+// and the line of the effective loaded length l_eff = s_s + 2·t_f (EN
+// 1993-1-5 6.3), at print depth 2 with t_f (and s_s where named_s_s).
+void Write_Crane_Runway_Length_Heading(std::FILE* list, int depth);
+void Write_Bearing_Pressure(std::FILE* list, bool ultimate, double F_GZT, bool serviceability, double F_GZG,
+                            double area);
+void Write_Effective_Length(std::FILE* list, int depth, bool named_s_s, double s_s, double t_f);
+
+// One run of the check: where findings go and whether one was found.
+struct Check_Run {
+  Position_Record* p;
+  std::FILE* list;
+  int depth;
+  int show_boxes;
+  int error = 0;
+  std::vector<Input_Box> boxes = {};  // the boxes of the findings and changes, when they are shown
+  Input_Correction earlier[INPUT_CORRECTION_CAPACITY] = {};  // the corrections in force before this run
+  std::string reasons[INPUT_CORRECTION_CAPACITY] = {};  // why, for each of the position's corrections
+  bool notes_written = false;
+
+  // Takes the position's corrections in force as those before this run
+  // and clears them: the run enters those it makes or finds made.
+  void Start();
+  // Puts back the corrections in force before this run.
+  void Restore_Earlier();
+
+  // Puts `used` in place of the entered value `field` that the edition
+  // computes with, and keeps the correction in the position for its note
+  // line (reason: why, in the list's words).  A value that an earlier check
+  // corrected keeps its correction, with the value as entered, while the
+  // position still holds the corrected value: the step calls this on every
+  // run where it applies, also when the field holds `used` already.  A
+  // field that needs no correction has none.
+  template <typename T>
+  void Correct(Input_Correction_Kind kind, T& field, T used, const std::string& reason) {
+    double entered = static_cast<double>(field);
+    // A value this run corrected already keeps its correction and reason.
+    if (entered == static_cast<double>(used))
+      for (const Input_Correction& made : p->input_corrections)
+        if (made.kind == kind) return;
+    for (const Input_Correction& before : earlier)
+      if (before.kind == kind && before.used == entered) entered = before.entered;
+    field = used;
+    Keep({kind, entered, static_cast<double>(used)}, reason);
+  }
+
+  // Enters a correction into the position's list; a second one of the same
+  // value in this run replaces the value used and keeps the one entered.
+  void Keep(Input_Correction correction, const std::string& reason);
+
+  // The note line of every correction in force, once per run: "Eingabe
+  // geändert: <quantity> <value used> statt <value entered> (<reason>)",
+  // in purple.
+  void Write_Correction_Notes();
+
+  // Writes the finding's list line, keeps its box (only when asked, never
+  // in a batch run; shown at the end of the check, Show_Boxes) and
+  // remembers the error.  The list and box formats take the same
+  // arguments; a box that names the values takes the line's own text.  A
+  // box reads as the window's text: the list's escapes of a field's index
+  // leave it ("t_fu", not the list's codes).
+  void Report(const Alarm_Message& message, Line_Form form, ...);
+
+  // The same for a finding whose box names a field as the window's page
+  // writes it: box is the box's text, the list line is the message's with
+  // the arguments.
+  void Report_Boxed(const Alarm_Message& message, Line_Form form, const std::string& box, ...);
+
+  // The same where the box format takes the field's name alone.
+  template <typename... Values>
+  void Report_Field(const Alarm_Message& message, Line_Form form, const Named_Field& field, Values... values) {
+    Report_Boxed(message, form, Box_Text(message.box, field.Box(*p).c_str()), values...);
+  }
+
+  // A value missing, "<field> = <value> mm < <limit> mm" (MISSING_DIMENSION,
+  // MISSING_FLANGE_WIDTH), and a factor that is none, "<field> = <value> ≤ 0"
+  // (FACTOR_MISSING).
+  void Report_Missing(const Alarm_Message& message, const Named_Field& field, double value, double limit);
+  void Report_Not_Positive(const Named_Field& field, double value);
+
+  // A value beyond its bound (OUT_OF_BOUNDS): the line in the unit of the
+  // line (to_unit from the calculation unit), the box in the page's unit
+  // of the field.
+  void Report_Beyond_Bound(const Named_Field& field, double value, double bound, const char* unit, double to_unit);
+
+  // The box text of a message whose box format takes a field's name (and
+  // the further arguments given).
+  std::string Box_Text(const char* box_format, ...) const;
+
+  void Finding(const std::string& text, const std::vector<std::string>& box, Line_Form form);
+
+  // The box of the correction of this kind in force, when boxes are shown:
+  // its note, titled as a change.
+  void Show_Correction(Input_Correction_Kind kind);
+
+  // Shows the run's boxes at the window (with boxes, never in a batch
+  // run), each only while its finding is new.  A check that finds again
+  // what the check before it found shows no box for it, so that a box
+  // answers the entry that brought its finding about, not every entry
+  // after it (the boxes standing are the window's record of the open
+  // position's).  whole_check: the boxes are all the check's findings,
+  // which stand in place of the earlier ones; a part of the check adds its
+  // boxes to those standing.  A box the same as one before it of the same
+  // run is not shown again: one entry, one box (a flange thickness and its
+  // copy, two spacings alike).
+  void Show_Boxes(bool whole_check = true);
+};
+
+// A finding "<value> < <limit>" (E4 to E6, an alarm; the multiplication
+// dot before the limit where the format has one) and "<value> > <limit>"
+// (E13 to E15, a failure line).
+void Report_Below(Check_Run& run, const Alarm_Message& message, double value, double limit,
+                  const char* dot = nullptr);
+void Report_Above(Check_Run& run, const Alarm_Message& message, double value, double limit);
+
+// The finding of a stored value of a library section that its profile in
+// the library does not have (LIBRARY_VALUE): the part (part, with the
+// profile's name) and the field as its page names it (detailed: the page's
+// input of the section), the value stored and the library's.
+void Report_Library_Difference(Check_Run& run, const char* part, const Cross_Section& s, bool detailed,
+                               const Library_Difference& d);
+
+// The refused lever arm m = (b_fu - t_w)/2 - 0.8·s - n of a wheel on the
+// bottom flange (WHEEL_LEVER_ARM), written against its limit 0 with the
+// operands it is formed of.
+void Report_Wheel_Lever_Arm(Check_Run& run, double b_fu, double t_w, double s, double n);
+
+}  // namespace input_findings

@@ -55,13 +55,12 @@
 
 #include "batch_run.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The sample with the wheel of 100 kN on the bottom flange at the place
 // given, the ultimate checks alone, t_fu = 40 mm and a_u.

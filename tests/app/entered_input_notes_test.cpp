@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ using batch_run::Batch_Position;
 using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 const std::string PURPLE = "\316{C 1 165 75 165}", RESET = "\316{C 768}";
 

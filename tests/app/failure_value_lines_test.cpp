@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
-
-std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 TEST(Failure_Value_Lines, A_Negative_Utilisation_Is_Found_Wherever_It_Is_Printed) {
   struct Row {

@@ -21,6 +21,7 @@
 #include "app/fatigue_positions.h"
 #include "app/position_text.h"
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ using namespace fatigue_positions;
 using app_test::With_Value;
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // U_Δσx of point n's line in the chapter "Nachweis der Kerbspannungen".
 double U_x_Of(const std::string& list, int n) {

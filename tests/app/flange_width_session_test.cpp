@@ -24,7 +24,7 @@
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "batch_run.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -33,8 +33,6 @@ using namespace app_test;
 using test_support::Read_File;
 
 constexpr int GIRDER_LINE = 26, B_FO = 5, B_FU = 7;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 class Flange_Width_Session : public Program_Session {
  protected:

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ using batch_run::Batch_Position;
 using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The note line of a correction as the list holds it, without its colours.
 std::string Note(const std::string& quantity, const std::string& reason) {

@@ -23,7 +23,7 @@
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "batch_run.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -34,7 +34,6 @@ using test_support::Read_File;
 constexpr int GIRDER_LINE = 26, NAME_LINE = 27;
 constexpr int SOURCE = 1, H = 3, T_W = 4, B_FO = 5, T_FO = 6, B_FU = 7, T_FU = 8, R = 10;
 
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 std::string Sample(const char* file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
 
 class Library_Girder_Session : public Program_Session {};

@@ -29,13 +29,12 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The girder line of the load-introduction sample: source, kind, h, t_w,
 // b_fo, t_fo, b_fu, t_fu, rolled, r, a_o, a_u.

@@ -26,13 +26,12 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // Lines of the sample that the rows change.
 const std::string CRANE_GIRDER = " 22\n 0 0 1 0 0\n";             // version; spare, export, crane girder, ...

@@ -59,6 +59,7 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -66,8 +67,6 @@ using batch_run::Batch_Position;
 using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
-
-std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // Texts of the sample that the rows change.
 const std::string SWITCHES = "\n 1 1\n 1 0 0 20.000000";  // ultimate, serviceability; patch loading, ...

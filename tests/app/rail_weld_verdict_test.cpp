@@ -69,13 +69,12 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The rail fastening of the samples: shear-resistant, continuous welds.
 const std::string RAIL_163 = "\n 1 1 7.000000 60.000000 0 25.000000\n";

@@ -17,7 +17,7 @@
 #include "app/main_sheet_places.h"
 #include "app/program_session.h"
 #include "batch_run.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -30,8 +30,6 @@ using test_support::Read_File;
 constexpr const char* WIDTH_FIELD = "click 249 294\n";
 constexpr int WIDTH_TEXT_X = 239, WIDTH_TEXT_Y = 298;
 constexpr const char* EMPTY_SPOT = "click 709 905\n";
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The rail line of the sample: kind, size index, b_r, h_r, I_y, I_z, I_t, A.
 const std::string RAIL = "\n 0 0 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n";

@@ -32,7 +32,7 @@
 #include "app/saved_fields.h"
 #include "batch_run.h"
 #include "materials/fastener_catalogue.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -48,7 +48,6 @@ constexpr int KIND = 2, H = 3, T_W = 4, B_FO = 5, T_FO = 6, B_FU = 7, T_FU = 8, 
 
 const std::string REFUSED_TITLE = "Eingabefehler";
 
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 std::string Sample(const char* file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
 
 std::string Number(double value) {

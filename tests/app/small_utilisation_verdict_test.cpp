@@ -8,13 +8,12 @@
 
 #include "batch_run.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The fatigue sample (examples/component/B001_02.INP: HE 400 A, S235, flat
 // rail 50 × 30 worn by 25 % on fillet welds a_w = 5 mm, crane class S2,

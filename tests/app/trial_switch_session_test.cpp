@@ -28,7 +28,7 @@
 #include "app/saved_fields.h"
 #include "app/window_model.h"
 #include "input_sheets/session_checks.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -36,7 +36,6 @@ namespace {
 using namespace app_test;
 using test_support::Read_File;
 
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 std::string Sample(const char* file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
 
 constexpr const char* BENDING_GIRDER = "click 214 80\n";

@@ -45,13 +45,12 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
-
-std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 const std::string SAMPLE_GIRDER =
     "\n 0 4 700.000000 12.000000 320.000000 20.000000 320.000000 20.000000 0 0.000000 5.000000 5.000000\n";

@@ -67,11 +67,11 @@
 #include "calculation/input_check.h"
 #include "input_sheets/session_checks.h"
 #include "output/list_capture.h"
-#include "platform/cp850_text.h"
 #include "position/load_combinations.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/program_values.h"
+#include "support/code_page_text.h"
 #include "support/file_streams.h"
 #include "support/test_support.h"
 
@@ -79,8 +79,6 @@ namespace {
 
 using namespace app_test;
 using test_support::Read_File;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // What the batch run does with a value (and so the window at once).
 enum class Outcome { taken, corrected, refused };

@@ -28,7 +28,7 @@
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "batch_run.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -38,8 +38,6 @@ using test_support::Read_File;
 
 constexpr int GIRDER_LINE = 26;
 constexpr int H = 3, T_W = 4, B_FO = 5, T_FO = 6, B_FU = 7, T_FU = 8, A_O = 11;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The sessions type into a field and save (Type_And_Save); a value refused
 // has its box titled "Eingabefehler" before the tab is left.

@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using batch_run::Batch_Position;
 using batch_run::Expect_List;
-
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // One change of a position file: the value at `index` (from 1) of line
 // `line` (from 1), or the whole line for index 0.

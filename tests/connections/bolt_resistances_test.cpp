@@ -16,6 +16,7 @@
 
 #include "connection_test_support.h"
 #include "materials/fastener_admissibility.h"
+#include "support/code_page_text.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "connection_test_support.h"
+#include "support/code_page_text.h"
 
 namespace {
 

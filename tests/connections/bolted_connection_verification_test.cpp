@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "connection_test_support.h"
+#include "support/code_page_text.h"
 
 namespace {
 

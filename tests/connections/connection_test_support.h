@@ -16,10 +16,10 @@
 #include "output/list_capture.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace connection_test {
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // Grade indices of the built-in table (steel_grades.cpp: rows 0, 1, 2).

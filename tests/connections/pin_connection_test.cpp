@@ -23,6 +23,7 @@
 
 #include "connection_test_support.h"
 #include "connections/bolted_connection_verification.h"
+#include "support/code_page_text.h"
 
 namespace {
 

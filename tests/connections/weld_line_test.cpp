@@ -16,6 +16,7 @@
 #include <string>
 
 #include "connection_test_support.h"
+#include "support/code_page_text.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 
 #include "connection_test_support.h"
 #include "output/utilisation.h"
+#include "support/code_page_text.h"
 
 namespace {
 

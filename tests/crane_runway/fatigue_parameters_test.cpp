@@ -12,9 +12,9 @@
 #include "materials/list_lines.h"
 #include "materials/nad_set.h"
 #include "notch_point_fixtures.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 using namespace notch_test;
 

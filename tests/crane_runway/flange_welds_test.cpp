@@ -41,6 +41,7 @@
 
 #include "crane_runway/wheel_load_effects.h"
 #include "output/utilisation.h"
+#include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;

@@ -21,6 +21,7 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/position_record.h"
+#include "support/code_page_text.h"
 
 namespace load_intro_test {
 
@@ -42,8 +43,6 @@ constexpr double CLOSED_FORM = 1e-9;
 const std::string OK = "╬{C 1 40 140 255}╬Hok╬{C 768}"_cp;
 const std::string NOT_OK = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}"_cp;
 const std::string RED = "╬{C 1 230 0 0}"_cp;
-
-inline std::string Cp(const char* utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -9,6 +9,7 @@
 
 #include "crane_runway/load_intro_list.h"
 #include "load_intro_fixtures.h"
+#include "support/code_page_text.h"
 
 using namespace load_intro_test;
 using output_test::List_Capture;

@@ -68,6 +68,7 @@
 
 #include "output/numbered_headings.h"
 #include "output/utilisation.h"
+#include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;

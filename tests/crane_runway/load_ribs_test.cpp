@@ -40,6 +40,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;

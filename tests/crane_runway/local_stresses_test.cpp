@@ -11,6 +11,7 @@
 #include <string>
 
 #include "load_intro_fixtures.h"
+#include "support/code_page_text.h"
 
 using namespace load_intro_test;
 using output_test::List_Capture;

@@ -12,8 +12,8 @@
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/list_capture.h"
+#include "support/code_page_text.h"
 
-using materials_test::Cp;
 using namespace notch_test;
 
 namespace {

@@ -31,8 +31,8 @@
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/print_settings.h"
+#include "support/code_page_text.h"
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 using namespace notch_test;
 

@@ -19,9 +19,9 @@
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/utilisation.h"
+#include "support/code_page_text.h"
 
 using cross_section_test::Expect_Close;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 namespace {

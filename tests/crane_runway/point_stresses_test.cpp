@@ -14,6 +14,7 @@
 
 #include "load_intro_fixtures.h"
 #include "position/position_test_support.h"
+#include "support/code_page_text.h"
 
 using namespace load_intro_test;
 using output_test::List_Capture;

@@ -36,6 +36,7 @@
 #include <numbers>
 #include <string>
 
+#include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;

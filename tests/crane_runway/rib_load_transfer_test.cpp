@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;

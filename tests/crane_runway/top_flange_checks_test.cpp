@@ -48,6 +48,7 @@
 
 #include "crane_runway/combination_runs.h"
 #include "output/numbered_headings.h"
+#include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
 using namespace top_flange_test;

@@ -14,10 +14,10 @@
 #include "cross_sections/cross_section_fixtures.h"
 #include "materials/list_lines.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 using cross_section_test::Rolled;
 using cross_section_test::Section;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 namespace {

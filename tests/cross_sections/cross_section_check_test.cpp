@@ -19,6 +19,7 @@
 #include "materials/list_lines.h"
 #include "shell/position_file_text.h"
 #include "section_analysis/section_model.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ using cross_section_test::Expect_Close;
 using cross_section_test::Rolled;
 using cross_section_test::Section;
 using cross_section_test::Welded;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 constexpr double PI = std::numbers::pi;

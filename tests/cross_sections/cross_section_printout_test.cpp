@@ -18,13 +18,13 @@
 #include "materials/list_lines.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using cross_section_test::Rolled;
 using cross_section_test::Section;
 using cross_section_test::Welded;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 std::string Print(Cross_Section s, int detailed, int with_values, int options = 0) {

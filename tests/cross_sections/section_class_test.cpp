@@ -19,13 +19,13 @@
 #include "cross_sections/stress_ratios.h"
 #include "materials/list_lines.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using cross_section_test::Rolled;
 using cross_section_test::Section;
 using cross_section_test::Welded;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // Stress ratios from the tables' A and I_y (four digits): 1e-4.

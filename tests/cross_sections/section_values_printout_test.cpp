@@ -12,12 +12,12 @@
 
 #include "cross_section_fixtures.h"
 #include "materials/list_lines.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using cross_section_test::Section;
 using cross_section_test::Welded;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 class Section_Values_Printout : public ::testing::Test {

@@ -7,9 +7,9 @@
 
 #include "cross_section_fixtures.h"
 #include "materials/list_lines.h"
+#include "support/code_page_text.h"
 
 using namespace cross_section_test;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 namespace {

@@ -12,12 +12,12 @@
 
 #include "cross_section_fixtures.h"
 #include "materials/list_lines.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using cross_section_test::Section;
 using cross_section_test::Welded;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // The analysis integrates the outlines exactly and the shear flows on the

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "list_lines.h"
+#include "support/code_page_text.h"
 
 namespace {
-
-using materials_test::Cp;
 
 struct Standard_Alloy {
   int id;

@@ -12,11 +12,11 @@
 #include "fastener_test_support.h"
 #include "list_lines.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using fastener_test::Fastener_Test;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // Geometry and strengths come from the catalogue: exact, except the stress

@@ -12,6 +12,7 @@
 #include "fastener_test_support.h"
 #include "list_lines.h"
 #include "output/verdict_markers.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
 using fastener_test::Fastener_Test;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 class Fastener_Record_Test : public Fastener_Test {

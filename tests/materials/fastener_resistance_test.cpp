@@ -9,11 +9,11 @@
 
 #include "fastener_test_support.h"
 #include "list_lines.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using fastener_test::Fastener_Test;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // The catalogue fills A_s in single precision (e.g. 0.843 cm² becomes

@@ -8,7 +8,7 @@
 
 #include "output/list_capture.h"
 #include "output/list_text_writer.h"
-#include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 
 namespace materials_test {
 
@@ -28,8 +28,5 @@ std::string List_Text_Of(Write write) {
   Close_Text_Block(list.get());
   return Text_Lines(list.text());
 }
-
-// Code page 850 of a UTF-8 text.
-inline std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 }  // namespace materials_test

@@ -17,13 +17,13 @@
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
 #include "shell/program_values.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
-using materials_test::Cp;
 using materials_test::Text_Lines;
 using output_test::List_Capture;
 

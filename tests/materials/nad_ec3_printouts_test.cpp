@@ -10,8 +10,8 @@
 #include <string>
 
 #include "annex_tree.h"
-#include "platform/cp850_text.h"
 #include "shell/environment_services.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -19,9 +19,6 @@ using annex_test::Annex_File;
 using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
 using test_support::Scoped_Environment_Variable;
-
-// Code page 850 of a UTF-8 text.
-std::string Cp(const std::string& utf8) { return cp850::Utf8_To_Cp850(utf8); }
 
 // The text padded with blanks to width bytes.
 std::string Pad(const std::string& text, std::size_t width) {

@@ -14,10 +14,10 @@
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
 #include "shell/program_values.h"
+#include "support/code_page_text.h"
 
 namespace {
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 using materials_test::Text_Lines;
 using output_test::List_Capture;

@@ -14,6 +14,7 @@
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
 #include "shell/program_values.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ using annex_test::Annex_Tree;
 using annex_test::Contents_Of;
 using annex_test::Fixture;
 using annex_test::Stream_Of;
-using materials_test::Cp;
 using materials_test::Text_Lines;
 using output_test::List_Capture;
 

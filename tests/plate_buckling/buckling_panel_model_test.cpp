@@ -14,7 +14,6 @@ namespace {
 
 using buckling_test::Flat_Stiffener;
 using buckling_test::Web_Width_Mode_Scope;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 const std::string RED = "╬{C 1 230 0 0}╬H!!╬{C 768}";
@@ -219,6 +218,7 @@ TEST_F(Panel_Model_Test, Transverse_load_on_a_girder_with_two_webs_is_dropped) {
 }  // namespace
 
 #include "sketches/sketch_record.h"
+#include "support/code_page_text.h"
 
 namespace {
 

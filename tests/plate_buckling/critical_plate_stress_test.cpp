@@ -10,10 +10,10 @@
 #include "buckling_test_sections.h"
 #include "materials/list_lines.h"
 #include "plate_buckling/plate_reduction.h"
+#include "support/code_page_text.h"
 
 namespace {
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // Table values are printed to two (k_sigma) or three decimals.

@@ -8,10 +8,10 @@
 
 #include "buckling_test_sections.h"
 #include "materials/list_lines.h"
+#include "support/code_page_text.h"
 
 namespace {
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 constexpr double EPS_355 = 0.81361651;  // sqrt(235/355)

@@ -9,11 +9,11 @@
 #include "cross_sections/cross_section_check.h"
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/panel_classes.h"
+#include "support/code_page_text.h"
 
 namespace {
 
 using buckling_test::Flat_Stiffener;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // The thin-walled model idealises the junctions: 0.1 % against the exact

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "materials/list_lines.h"
+#include "support/code_page_text.h"
 
 namespace {
 
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // The hand calculations below are given to five decimals.

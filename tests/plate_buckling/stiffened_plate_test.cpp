@@ -16,6 +16,7 @@
 #include "materials/list_lines.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/stiffener_values.h"
+#include "support/code_page_text.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ using buckling_test::Flat_Stiffener;
 using buckling_test::Group_Of;
 using buckling_test::Steel_Plate;
 using buckling_test::Web_Width_Mode_Scope;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 // Hand calculations given to 0.01 (stresses) and 0.001 (factors).

@@ -10,6 +10,7 @@
 #include "position_test_support.h"
 #include "shell/program_values.h"
 #include "support/block_reader_checks.h"
+#include "support/code_page_text.h"
 
 using namespace position_test;
 using test_support::Contents_Of;
@@ -340,7 +341,7 @@ TEST(Buckling_Block, Tool_Notice_Of_A_Version_10_File_Once_Interactively_None_In
     File_Handle in = Stream_Of(text);
     EXPECT_EQ(Read_Buckling_Block(in.get(), &position, 10), 0);
     const std::string shown = testing::internal::GetCapturedStderr();
-    const std::string notice = materials_test::Cp(
+    const std::string notice = Cp(
         "Verfahren der wirksamen Fläche:\nDie Berechnung der Beulwerte mit dem Z9-Werkzeug\n"
         "wird für dieses Verfahren nicht mehr unterstützt.");
     if (batch_run) {

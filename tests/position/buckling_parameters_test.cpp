@@ -9,9 +9,9 @@
 #include "position/buckling_block.h"
 #include "position/position_record.h"
 #include "position_test_support.h"
+#include "support/code_page_text.h"
 
 using namespace position_test;
-using materials_test::Cp;
 using materials_test::List_Text_Of;
 
 namespace {

@@ -8,9 +8,9 @@
 #include "materials/list_lines.h"
 #include "position_test_support.h"
 #include "support/block_reader_checks.h"
+#include "support/code_page_text.h"
 
 using namespace position_test;
-using materials_test::Cp;
 using test_support::Contents_Of;
 using test_support::Stream_Of;
 

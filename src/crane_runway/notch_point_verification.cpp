@@ -344,21 +344,29 @@ class Check_Lines {
   bool started_ = false;
 };
 
-// The check of a normal-stress range against 1.5·f_y (EN 1993-1-9 8(1)):
-// true when the range exceeds the limit by more than 0.1 N/mm², with a list
-// its red line; at depth 2 (show_passing) the line of a range above 0.001
-// that holds.  `subscript` names the range (x, 1 for the principal stress,
-// y for the transverse one).
-bool Check_Normal_Range(std::FILE* list, Check_Lines& lines, bool show_passing, const char* subscript, double range,
-                        double limit) {
+// The check of a stress range against its limit (EN 1993-1-9 8(1)): true
+// when the range exceeds the limit by more than 0.1 N/mm², with a list its
+// red line; at depth 2 (show_passing) the line of a range above 0.001 that
+// holds.  `symbol` names the range as the line writes it, `limit_symbol`
+// the limit after its 1.5·f_y ("" for a normal stress, "/√3" for shear).
+bool Check_Range(std::FILE* list, Check_Lines& lines, bool show_passing, const std::string& symbol,
+                 const char* limit_symbol, double range, double limit) {
   const bool failed = range > limit + RANGE_LIMIT_MARGIN;
   if (!list || !(failed || (show_passing && range > PRESENT))) return failed;
   lines.Next_Line();
   const Relation_Line r =
       Format_Relation(range, failed ? List_Relation::greater : List_Relation::less_equal, limit, 1, 1);
-  Write_List_Text(list, "╬tú╠╬\\%s,Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r = %s N/mm²  %s\n"_cp, subscript, r.value.c_str(),
-                  r.sign, Multiplication_Dot, r.limit.c_str(), failed ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
+  Write_List_Text(list, "╬t%s = %s N/mm² %s 1.5%sf╬\\y╬r%s = %s N/mm²  %s\n"_cp, symbol.c_str(), r.value.c_str(),
+                  r.sign, Multiplication_Dot, limit_symbol, r.limit.c_str(),
+                  failed ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
   return failed;
+}
+
+// The same for a normal-stress range against 1.5·f_y; `subscript` names the
+// range (x, 1 for the principal stress, y for the transverse one).
+bool Check_Normal_Range(std::FILE* list, Check_Lines& lines, bool show_passing, const char* subscript, double range,
+                        double limit) {
+  return Check_Range(list, lines, show_passing, "ú╠╬\\"_cp + std::string(subscript) + ",Ed╬r"_cp, "", range, limit);
 }
 
 // One verification line of a component: λ·range, the relation, the
@@ -1087,26 +1095,12 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
 
     // 4. Range limits, before the local stresses.
     if (w.check_stress_ranges) {
-      const char* dot = Multiplication_Dot;
       if (p.delta_sigma_x_C > PRESENT &&
           Check_Normal_Range(list, lines, show_passing, Normal_Stress_Subscript(p), p.range_sigma_x, sigma_limit))
         p.range_exceeded = 1;
-      if (p.delta_tau_C > PRESENT) {
-        if (p.range_tau > tau_limit + RANGE_LIMIT_MARGIN) {
-          p.range_exceeded = 1;
-          if (list) {
-            lines.Next_Line();
-            const Relation_Line r = Format_Relation(p.range_tau, List_Relation::greater, tau_limit, 1, 1);
-            Write_List_Text(list, "╬túÍ╬\\Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %s N/mm²  %s\n"_cp,
-                            r.value.c_str(), r.sign, dot, r.limit.c_str(), Get_Red_Alarm_Marker());
-          }
-        } else if (show_passing && p.range_tau > PRESENT) {
-          lines.Next_Line();
-          const Relation_Line r = Format_Relation(p.range_tau, List_Relation::less_equal, tau_limit, 1, 1);
-          Write_List_Text(list, "╬túÍ╬\\Ed╬r = %s N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %s N/mm²  %s\n"_cp, r.value.c_str(),
-                          r.sign, dot, r.limit.c_str(), Get_Ok_Marker());
-        }
-      }
+      if (p.delta_tau_C > PRESENT &&
+          Check_Range(list, lines, show_passing, "úÍ╬\\Ed╬r"_cp, "/3╬/0.5╬r"_cp, p.range_tau, tau_limit))
+        p.range_exceeded = 1;
     }
 
     // 5. The wheel's local stresses.

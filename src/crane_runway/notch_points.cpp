@@ -424,9 +424,7 @@ void Assign_Crane_Runway_Point(const Assignment& a, int o, Fatigue_Work_Point& p
 const Notch_Point* Find_Previous(const Notch_Point& point, const Notch_Point* previous, int previous_count) {
   for (int i = 0; i < previous_count; ++i) {
     const Notch_Point& old = previous[i];
-    if (std::fabs(old.y - point.y) < NOTCH_POSITION_TOLERANCE && std::fabs(old.z - point.z) < NOTCH_POSITION_TOLERANCE &&
-        old.flags == point.flags)
-      return &old;
+    if (Notch_Points_At_One_Place(old, point)) return &old;
   }
   return nullptr;
 }

@@ -31,10 +31,6 @@ inline constexpr int NOTCH_ASSIGNED_BITS = NOTCH_LONGITUDINAL_CATEGORY | NOTCH_B
                                            NOTCH_WHEEL_STRESSES | NOTCH_BOLT | NOTCH_SPARE_BIT |
                                            NOTCH_RAISED_SIGMA_Z;
 
-// Two points are the same when y and z differ by less than this and their
-// flags are equal (the carry-over of the user's settings).
-inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
-
 // One notch point as the generation finds it, before the block takes it.
 struct Notch_Candidate {
   int kind;     // NOTCH_GIRDER .. NOTCH_CRANE_RUNWAY

@@ -82,6 +82,11 @@ void Clear_Fatigue_Result(Position_Record* position) {
   }
 }
 
+bool Notch_Points_At_One_Place(const Notch_Point& a, const Notch_Point& b) {
+  return std::fabs(a.y - b.y) < NOTCH_POSITION_TOLERANCE && std::fabs(a.z - b.z) < NOTCH_POSITION_TOLERANCE &&
+         a.flags == b.flags;
+}
+
 void Forget_Notch_Point_Generation(Fatigue_Block* block) {
   if (!block) return;
   for (Notch_Point& point : block->points) {

@@ -71,6 +71,12 @@ struct Notch_Point {
   bool operator==(const Notch_Point&) const = default;
 };
 
+// Two points stand at one place when y and z differ by less than this and
+// their flags are equal: a point generated anew takes the person's settings
+// of the point at its place before.
+inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
+bool Notch_Points_At_One_Place(const Notch_Point& a, const Notch_Point& b);
+
 // The attachment length of a transverse stiffener on a flange in the
 // direction of the flange's stress, l = t_s + 2·√2·a_st,f (the stiffener's
 // thickness and the legs of its two flange welds), by which its points take

@@ -489,12 +489,10 @@ void Remember_Refreshed_Position(const Position_Record& p) {
 
 namespace {
 
-// Whether two notch points stand at one place: the same kind and flags, y
-// and z within 0.001 mm (as the generation takes a point for another).
+// Whether two notch points of one kind stand at one place, as the
+// generation takes a point for another.
 bool Same_Place(const Notch_Point& a, const Notch_Point& b) {
-  constexpr double SAME_PLACE = 0.001;  // mm
-  return a.kind == b.kind && a.flags == b.flags && std::fabs(a.y - b.y) < SAME_PLACE &&
-         std::fabs(a.z - b.z) < SAME_PLACE;
+  return a.kind == b.kind && Notch_Points_At_One_Place(a, b);
 }
 
 }  // namespace

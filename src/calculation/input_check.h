@@ -99,8 +99,8 @@ inline constexpr double MAX_INPUT_MODULUS = 1.0e7;     // N/mm²: modulus of ela
 
 // One kind of input magnitude: its bound in calculation units, and the unit
 // and factor of the list line.  The input check holds each magnitude against
-// the bound of its kind, and an input field of a page takes no value beyond
-// the bound of the kind of what it shows.
+// the bound of its kind; a page's number field keeps any finite value typed,
+// and the check refuses one beyond the bound with a box naming the field.
 struct Magnitude_Kind {
   double bound;
   const char* unit;

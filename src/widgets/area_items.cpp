@@ -442,7 +442,6 @@ void Add_Area_Choice_List(int area, int x, int y, const Choice_Entry* entries, i
   item->entry_count = count;
   item->bound_int = index;
   item->enable = enable;
-  if (index && (*index < 0 || *index >= count)) *index = 0;
   Grow_Area_Content(Find_View_Area(area), x + item->field_width + CONTENT_MARGIN, y + CONTENT_MARGIN);
 }
 
@@ -486,11 +485,6 @@ void Add_Area_Bitmap_Button(int area, int x, int y, int width, int height, const
 void Set_Item_Callback(int area, Area_Double_Callback routine) {
   Area_Item* item = Last_Area_Item(area);
   if (item && item->kind == Area_Item_Kind::float_field) item->double_callback = routine;
-}
-
-void Set_Item_Bound(int area, double bound) {
-  Area_Item* item = Last_Area_Item(area);
-  if (item && item->kind == Area_Item_Kind::float_field) item->bound = bound > 0.0 ? bound : 0.0;
 }
 
 void Set_Item_Callback(int area, Area_Int_Callback routine) {

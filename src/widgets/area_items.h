@@ -63,7 +63,9 @@ void Add_Area_Float_Field(int area, int x, int y, double* value, const char* for
 void Add_Area_Text_Field(int area, int x, int y, char* buffer, int font, int colour, const int* enable);
 // A choice list over entries[0 .. count - 1] showing entry *index, width
 // characters of the field font wide, and wider where an entry in its font
-// needs it (no entry is cut); an index outside the table is set to 0.
+// needs it (no entry is cut).  An index outside the table stays as it is
+// (the list shows no entry, its pop-up opens at the first), until an entry
+// is chosen.
 void Add_Area_Choice_List(int area, int x, int y, const Choice_Entry* entries, int font, int width, int count,
                           int* index, const int* enable);
 void Add_Area_Filled_Rect(int area, int x1, int y1, int x2, int y2, int colour);
@@ -84,9 +86,6 @@ void Add_Area_Bitmap_Button(int area, int x, int y, int width, int height, const
 // gets the new value.
 void Set_Item_Callback(int area, Area_Double_Callback routine);
 void Set_Item_Callback(int area, Area_Int_Callback routine);
-// Number field: the largest magnitude a typed value may have; a value
-// beyond it is refused (view_area_events.h).  0 or less: any finite value.
-void Set_Item_Bound(int area, double bound);
 // Hot spot: the cursor shape shown while the mouse is over it.
 void Set_Hot_Spot_Cursor(int area, int shape);
 // Hot spot: a tooltip (lines separated by '\n'), always drawn black on white

@@ -263,6 +263,9 @@ int Run_Choice_List_Popup(int x, int y, const Area_Item& item) {
   pxFgc(kept_colour);
 
   p.selected = item.bound_int ? *item.bound_int : 0;
+  // An index the list does not offer (it shows none): the pop-up opens at
+  // the first entry; the index stays until an entry is chosen.
+  if (p.selected < 0 || p.selected >= item.entry_count) p.selected = 0;
   if (p.Scroll_Bar()) p.first = p.selected - p.rows / 2;
   p.Keep_In_Range();
   p.Update_Thumb();

@@ -128,12 +128,12 @@ int Field_Scroll_Width(const Area_Item& item) {
 
 // A value typed into the number field that it does not take: text that is
 // no number (the editor kept the earlier value), or a new value that is no
-// finite number or lies beyond the field's bound.
+// finite number.
 bool Refused_Value(const Area_Item& item, double earlier) {
   if (LAST_SHORT_EDIT_NO_NUMBER) return true;
   const double typed = *item.bound_double;
   if (typed == earlier || (std::isnan(typed) && std::isnan(earlier))) return false;
-  return Value_Beyond_Bound(typed, item.bound);
+  return !std::isfinite(typed);
 }
 
 // Edits a field in place at its screen position (X, Y); the editor's answer

@@ -14,8 +14,9 @@
 //
 // A number field refuses a typed value that is no finite number (a number
 // beyond the range of a double, "1e999", or text that is no number at all,
-// "abc", "nan") or lies beyond the field's bound (Set_Item_Bound): the
-// field keeps its earlier value, the box of a refused value
+// "abc", "nan"); it keeps every finite one, whatever its magnitude (the
+// input check refuses a value beyond a bound of its own, with a box naming
+// the field).  A value refused leaves the field its earlier value, the box of a refused value
 // (Show_Refused_Value_Box) is shown once for that entry, and the edit does
 // not go on to the next field.
 //

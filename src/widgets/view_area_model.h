@@ -100,7 +100,6 @@ struct Area_Item {
                                      //   and changed; bitmap button: where it stores
   const int* enable = nullptr;       // non-zero editable, 0 read-only
   double* bound_double = nullptr;    // number field
-  double bound = 0.0;                // number field: the largest magnitude taken (0: any finite one)
   std::optional<std::string> text;   // owned copy: text, label, format, file name,
                                      //   hot-spot tooltip
   char* buffer = nullptr;            // text field, text editor: the caller's buffer

@@ -410,7 +410,6 @@ TEST_F(Crane_Runway_Block, EachFieldKeepsAValueBeyondTheInputChecksBound) {
       SCOPED_TRACE(f.name);
       const Area_Item* item = field_of(f.variable);
       ASSERT_NE(item, nullptr);
-      EXPECT_EQ(item->bound, 0.0);
       for (const double typed : {-13.0, 0.0, 1e9}) {
         *f.variable = typed;
         if (item->double_callback) item->double_callback(f.variable);

@@ -14,6 +14,7 @@
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/web_geometry.h"
+#include "crane_runway/fatigue_parameters.h"
 #include "crane_runway/fatigue_verification.h"
 #include "crane_runway/flange_welds.h"
 #include "crane_runway/load_introduction.h"
@@ -21,6 +22,7 @@
 #include "materials/fastener_admissibility.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/material_record.h"
+#include "materials/steel_grades.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -189,17 +191,61 @@ void Check_Flange_Welds(Check_Run& run) {
   }
 }
 
+// The dimensions of an A or F rail stored otherwise than its table gives
+// them for its size (Rail_Table_Differences) are refused, each with its
+// line naming both values: which of the two the person meant cannot be
+// told.  The rail stays as read.  1 when one was refused.
+int Refuse_Rail_Table_Differences(Check_Run& run) {
+  const Crane_Rail_Record& rail = run.p->crane_rail;
+  const std::string part = Formatted_List_Text(rail.kind == RAIL_FORM_A ? "A-Kranschiene %.0lf" : "F-Kranschiene %.0lf",
+                                               rail.kind == RAIL_FORM_A ? Get_A_Rail_Size(rail.size_index)
+                                                                        : Get_F_Rail_Size(rail.size_index));
+  int refused = 0;
+  for (const Rail_Table_Difference& d : Rail_Table_Differences(rail)) {
+    const char* symbol = d.dimension == &Crane_Rail_Record::b_k   ? "b╬\\k╬r"_cp
+                         : d.dimension == &Crane_Rail_Record::b_r ? "b╬\\r╬r"_cp
+                                                                  : "h";
+    const Named_Field field{part, symbol, &(rail.*d.dimension)};
+    const Relation_Decimals decimals =
+        Against(d.stored, d.stored < d.table ? List_Relation::less : List_Relation::greater, d.table);
+    run.Report_Boxed(RAIL_TABLE_VALUE, Line_Form::ALARM, run.Box_Text(RAIL_TABLE_VALUE.box, field.Box(*run.p).c_str()),
+                     field.List().c_str(), Formatted_List_Text("%.*lf mm", decimals.value, d.stored).c_str(),
+                     Formatted_List_Text("%.*lf mm", decimals.limit, d.table).c_str());
+    refused = 1;
+  }
+  return refused;
+}
+
 // The rail's derived values for its input as it stands.  A flat bar or
 // special form is computed at least 30 mm wide: the width read from the
-// file is kept until here, so that the list names it.
-void Update_Rail_Of_Run(Check_Run& run) {
+// file is kept until here, so that the list names it.  An A or F rail
+// whose dimensions are not its table's stays as read (refused,
+// Refuse_Rail_Table_Differences): 1 then.
+int Update_Rail_Of_Run(Check_Run& run) {
   Crane_Rail_Record& rail = run.p->crane_rail;
+  if (Refuse_Rail_Table_Differences(run)) return 1;
   if (rail.kind == RAIL_FLAT_BAR || rail.kind == RAIL_SPECIAL)
     run.Correct(Input_Correction_Kind::rail_width, rail.b_r, Rail_Width_Taken(rail.b_r),
                 rail.kind == RAIL_FLAT_BAR ? "eine Flachstahlschiene ist mindestens 30 mm breit"
                                            : "eine Sonderform der Kranschiene ist mindestens 30 mm breit");
   run.Show_Correction(Input_Correction_Kind::rail_width);
   Update_Crane_Rail_Properties(&rail);
+  return 0;
+}
+
+// The rail's bolts are plain bolts of their class: in a normal hole, not
+// fitted, without friction grip, a high-strength bolt (Is_High_Strength_
+// Bolt) with the large width across flats and every other one without, a
+// carbon-steel bolt neither countersunk nor in a tapped hole.  No page
+// offers these options, and a file's values of them are set aside here, in
+// a batch run as at the window (the file keeps them as read).
+void Take_Rail_Bolts_Of_Their_Class(Fastener_Record& f) {
+  f.type = FASTENER_BOLT;
+  f.large_flats = Is_High_Strength_Bolt(f) ? 1 : 0;
+  f.preloaded = 0;
+  f.fitted = 0;
+  f.hole_type = HOLE_NORMAL;
+  if (f.strength_class <= LAST_CARBON_STEEL_CLASS) f.countersunk = f.tapped_hole = 0;
 }
 
 // Step 3 for a crane-runway girder: the rail against the girder and, with
@@ -215,8 +261,17 @@ int Check_Crane_Rail(Check_Run& run) {
 
   if (p.load_flange == LOAD_ON_TOP_FLANGE) {
     if (rail.b_r > g.b_fo) {
-      if (rail.b_r >= g.b_fo + GEOMETRY_TOLERANCE)
-        run.Report(E2, Line_Form::ALARM);
+      if (rail.b_r >= g.b_fo + GEOMETRY_TOLERANCE) {
+        // Each with the decimals that tell the two apart.
+        const Relation_Decimals d = Against(rail.b_r, List_Relation::greater, g.b_fo);
+        const auto named = [&p](const Named_Field& f, int decimals, double value) {
+          return f.Box(p) + Formatted_List_Text(" = %.*lf mm", decimals, value);
+        };
+        const std::string box =
+            run.Box_Text(E2.box, named({"Schiene", "b╬\\r╬r"_cp, &rail.b_r}, d.value, rail.b_r).c_str(),
+                         named({"Träger"_cp, "b╬\\fo╬r"_cp, &g.b_fo}, d.limit, g.b_fo).c_str());
+        run.Report_Boxed(E2, Line_Form::ALARM, box);
+      }
       else
         rail.b_r = g.b_fo;
     }
@@ -262,7 +317,11 @@ int Check_Crane_Rail(Check_Run& run) {
   if (p.load_flange == LOAD_ON_TOP_FLANGE) Check_Rail_Welds(run);
 
   if (rail.means == RAIL_BOLTED) {
-    const Fastener_Record& bolt = rail.fastener;
+    Take_Rail_Bolts_Of_Their_Class(rail.fastener);
+    // The geometry of the bolt set of its size and class (the catalogue's,
+    // or the person's own dimensions), as its verification takes it.
+    Fastener_Record bolt = rail.fastener;
+    Check_Fastener_Admissibility(&bolt, nullptr, 0);
     const double L1 = 1.2 * (bolt.d + bolt.delta_d);
     const double d_wo = Top_Junction_Width(g);
     const int bolt_errors_before = run.error;
@@ -423,17 +482,29 @@ int Take_Library_Sections(Check_Run& run) {
 
 // A section's input that the section check refuses, named by its
 // dimension (Find_Section_Input_Fault): a missing one or one out of
-// proportion with the others.  part names the section as the check's lines
-// do.  1 when it was refused.
+// proportion with the others; or named by its source or kind where the
+// program cannot compute it at all (SECTION_NOT_COMPUTED).  part names the
+// section as the check's lines do.  1 when it was refused.
 int Refuse_Section_Fault(Check_Run& run, const std::string& part, const Cross_Section& s) {
+  const std::string label = Section_Label(part, s);
+  if (s.source != SECTION_SOURCE_PARAMETRIC && s.source != SECTION_SOURCE_LIBRARY) {
+    const Named_Field source{label, "Profilquelle", &s.source};
+    run.Report_Field(SECTION_NOT_COMPUTED, Line_Form::ALARM, source, source.List().c_str(), s.source);
+    return 1;
+  }
   const Section_Input_Fault fault = Find_Section_Input_Fault(s);
+  if (fault.kind == Section_Input_Fault::Kind::kind) {
+    const Named_Field kind{label, "Profiltyp", &s.kind};
+    run.Report_Field(SECTION_NOT_COMPUTED, Line_Form::ALARM, kind, kind.List().c_str(), s.kind);
+    return 1;
+  }
   if (!fault.dimension ||
       (fault.kind != Section_Input_Fault::Kind::missing && fault.kind != Section_Input_Fault::Kind::proportion))
     return 0;
   std::string symbol;
   for (const Section_Input_Dimension& d : SECTION_INPUT_DIMENSIONS)
     if (d.value == fault.dimension) symbol = Dimension_Symbol(d);
-  const Named_Field field{Section_Label(part, s), symbol, &(s.*fault.dimension)};
+  const Named_Field field{label, symbol, &(s.*fault.dimension)};
   const double value = s.*fault.dimension;
   if (fault.kind == Section_Input_Fault::Kind::missing)
     run.Report_Missing(MISSING_DIMENSION, field, value, GEOMETRY_TOLERANCE);
@@ -465,7 +536,13 @@ int Normalise_Sections(Check_Run& run) {
       // A profile the library lacks is refused by its name; the girder
       // keeps the name and the dimensions read.
       const std::string missing = Library_Profile_Name(g);
-      if (!missing.empty() && !Library_Has_Profile(missing.c_str())) {
+      const Named_Field name_field{"Träger"_cp, "Profilname", g.name};
+      if (missing.empty()) {
+        // No profile named: nothing to compute, and said so.
+        run.Report_Field(LIBRARY_PROFILE_NONE, Line_Form::ALARM, name_field, name_field.List().c_str());
+        return 1;
+      }
+      if (!Library_Has_Profile(missing.c_str())) {
         run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, missing.c_str());
         return 1;
       }
@@ -473,7 +550,11 @@ int Normalise_Sections(Check_Run& run) {
       char name[PROFILE_NAME_SIZE];
       std::memcpy(name, g.name, sizeof name);
       name[PROFILE_NAME_SIZE - 1] = '\0';
-      if (Set_Library_Profile(&g, name)) library_failed = 1;
+      if (Set_Library_Profile(&g, name)) {
+        run.Report_Field(LIBRARY_PROFILE_NOT_TAKEN, Line_Form::ALARM, name_field, name_field.List().c_str(),
+                         missing.c_str());
+        library_failed = 1;
+      }
     }
     if (p.longitudinal_stiffeners)
       for (int k = 0; k < 3; ++k) {
@@ -734,16 +815,47 @@ struct Magnitude_Check {
   }
 
   // The user's own strengths and modulus of a material: within their
-  // bounds and not below 0.  The page shows the strengths of the first
-  // band, which hold for every thickness.
+  // bounds, not below 0, and each at least the smallest one taken
+  // (SMALLEST_OWN_STRENGTH), a steel's f_u not below its f_y: the
+  // verifications divide by them.  The page shows the strengths of the
+  // first band, which hold for every thickness.  (The material's strengths
+  // refused such a value without naming it at the window.)
   void Material(const std::string& label, const Material_Record& m) {
     if (!m.own_values) return;
+    const Named_Field f_y{label, "f╬\\y╬r"_cp, &m.band[0].f_y}, f_u{label, "f╬\\u╬r"_cp, &m.band[0].f_u},
+        E{label, "E", &m.E};
     for (int band = 0; band < 3; ++band) {
       const Strength_Pair& b = m.band[band];
-      Dimension({label, "f╬\\y╬r"_cp, &m.band[0].f_y}, b.f_y, STRENGTH);
-      Dimension({label, "f╬\\u╬r"_cp, &m.band[0].f_u}, b.f_u, STRENGTH);
+      Dimension(f_y, b.f_y, STRENGTH);
+      Dimension(f_u, b.f_u, STRENGTH);
     }
-    Dimension({label, "E", &m.E}, m.E, MODULUS);
+    Dimension(E, m.E, MODULUS);
+    if (refused) return;
+    // The bands of a banded steel grade (aluminium, and a grade beyond the
+    // banded ones, take the first alone).
+    const int bands = m.kind == MATERIAL_KIND_ALUMINIUM || m.grade > LAST_BANDED_STEEL_GRADE ? 1 : 3;
+    for (int band = 0; band < bands; ++band) {
+      const Strength_Pair& b = m.band[band];
+      if (Own_Value_Missing(f_y, b.f_y) || Own_Value_Missing(f_u, b.f_u)) break;
+      if (m.kind != MATERIAL_KIND_ALUMINIUM && b.f_y - STEEL_TENSILE_TOLERANCE > b.f_u) {
+        const Relation_Decimals d = Against(b.f_u, List_Relation::less, b.f_y);
+        run.Report_Field(TENSILE_BELOW_YIELD, Line_Form::ALARM, f_u, f_u.List().c_str(), d.value, b.f_u, d.limit,
+                         b.f_y);
+        refused = 1;
+        break;
+      }
+    }
+    Own_Value_Missing(E, m.E);
+  }
+
+  // An own strength or modulus below the smallest one taken: refused.
+  bool Own_Value_Missing(const Named_Field& f, double value) {
+    if (!(value < SMALLEST_OWN_STRENGTH)) return false;
+    const Relation_Decimals d = Against(value, List_Relation::less, SMALLEST_OWN_STRENGTH, 0);
+    run.Report_Field(OWN_STRENGTH_MISSING, Line_Form::ALARM, f, f.List().c_str(), d.value, value, d.limit,
+                     SMALLEST_OWN_STRENGTH);
+    refused = 1;
+    return true;
   }
 
   void Combinations(const char* list_name, const Load_Combination* list, int count) {
@@ -858,7 +970,14 @@ int Check_Input_Magnitudes(Check_Run& run) {
     if (r.kind == RAIL_SPECIAL) check.Dimension({"Schiene", "h╬\\r╬r"_cp, &r.h_r}, r.h_r, LENGTH);
     check.Dimension({"Schiene", "a╬\\w╬r"_cp, &r.a_w}, r.a_w, THICKNESS);
     check.Dimension({"Schiene", "l╬\\w╬r"_cp, &r.l_w}, r.l_w, LENGTH);
-    check({"Schiene", "e╬\\s╬r"_cp, &r.e_s}, r.e_s, LENGTH);
+    // The bolts' distance from the rail foot's edge: a negative one is
+    // refused as it stands where the rail is bolted (it was once taken as
+    // its magnitude without a word).
+    const Named_Field e_s{"Schiene", "e╬\\s╬r"_cp, &r.e_s};
+    if (r.means == RAIL_BOLTED)
+      check.Dimension(e_s, r.e_s, LENGTH);
+    else
+      check(e_s, r.e_s, LENGTH);
   }
   if (p.load_introduction) {
     const Load_Introduction_Block& b = p.load_intro;
@@ -905,7 +1024,8 @@ int Check_Wheel_Load_Signs(Check_Run& run) {
 
 // The damage-equivalence factors of the fatigue edition that the person
 // gives (not taken from the crane class): the verification multiplies the
-// stress ranges by them, so one of 0 or below leaves no range to verify.
+// stress ranges by them, and one not above SMALLEST_FACTOR_COUNTED counts
+// as none there (its points would be "nicht bestimmt"): refused by name.
 // A bending girder takes its own for the next class.  1 when one is.
 int Check_Damage_Factors(Check_Run& run) {
   const Position_Record& p = *run.p;
@@ -923,8 +1043,13 @@ int Check_Damage_Factors(Check_Run& run) {
                             {given && p.crane_girder, "λ╬\\τ+╬r"_cp, &b.lambda_tau_next}};
   int refused = 0;
   for (const Factor& f : factors) {
-    if (!f.given || *f.value > 0.0) continue;
-    run.Report_Not_Positive({"Schadensäquivalenzfaktor"_cp, f.symbol, f.value}, *f.value);
+    if (!f.given || *f.value > SMALLEST_FACTOR_COUNTED) continue;
+    const Named_Field field{"Schadensäquivalenzfaktor"_cp, f.symbol, f.value};
+    if (*f.value > 0.0)
+      run.Report_Field(FACTOR_TOO_SMALL, Line_Form::ALARM, field, field.List().c_str(),
+                       Decimals_Showing_Value(*f.value, 3), *f.value, 3, SMALLEST_FACTOR_COUNTED);
+    else
+      run.Report_Not_Positive(field, *f.value);
     refused = 1;
   }
   return refused;
@@ -1103,9 +1228,9 @@ int Check_And_Normalise(Check_Run& run) {
   // input's generation.
   if (p.fatigue) Forget_Notch_Point_Generation(&p.fatigue_block);
   const int part_grade_refused = Take_Position_Material(run);
-  if (p.crane_girder && (p.fatigue || p.load_introduction)) Update_Rail_Of_Run(run);
+  const int rail_refused = p.crane_girder && (p.fatigue || p.load_introduction) ? Update_Rail_Of_Run(run) : 0;
   if (Check_Input_Magnitudes(run) || Check_Wheel_Load_Signs(run) || Check_Damage_Factors(run) || part_grade_refused ||
-      Refuse_Missing_Flange_Widths(run))
+      Refuse_Missing_Flange_Widths(run) || rail_refused)
     return 1;
 
   // 3. Edition presets, and the rail of a crane-runway girder.
@@ -1225,6 +1350,10 @@ int Check_Position_Input(Position_Record* position, std::FILE* list, int depth, 
   run.Start();
   const int result = Check_And_Normalise(run);
   run.Write_Correction_Notes();
+  // Every correction in force has its box (one box per correction, however
+  // often its step says it).
+  for (const Input_Correction& c : position->input_corrections)
+    if (c.kind != Input_Correction_Kind::none) run.Show_Correction(c.kind);
   run.Show_Boxes();
   return result;
 }

@@ -53,8 +53,10 @@ struct Alarm_Message {
 
 inline constexpr Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp,
                                      "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp};
+// Its box names both fields with their values ("Schiene b = 50.0 mm",
+// "Träger b_fo = 12.3 mm"), so that it answers the entry of either.
 inline constexpr Alarm_Message E2 = {"Schienenbreite größer als Trägerflanschbreite"_cp,
-                                     "Fehler: Schienenbreite größer als Trägerflanschbreite !"_cp};
+                                     "Fehler: Schienenbreite %s größer als Trägerflanschbreite %s !"_cp};
 inline constexpr Alarm_Message E3 = {
     "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.*lf mm"_cp,
     "Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp};
@@ -159,19 +161,48 @@ inline constexpr Alarm_Message MISSING_DIMENSION = {"Fehler: %s = %.*lf mm < %.*
 inline constexpr Alarm_Message DIMENSION_OUT_OF_PROPORTION = {
     "Fehler: %s = %.*lf mm passt nicht zu den übrigen Abmessungen des Profils"_cp,
     "Fehler: %s passt nicht zu den übrigen Abmessungen des Profils !"_cp};
+// An own strength or modulus of a material below the smallest one taken
+// (SMALLEST_OWN_STRENGTH; the field, its value, the limit), and an own
+// tensile strength below the yield strength of its band (the field, its
+// value, f_y).
+inline constexpr Alarm_Message OWN_STRENGTH_MISSING = {"Fehler: %s = %.*lf N/mm² < %.*lf N/mm²"_cp,
+                                                       "Fehler: %s zu gering !"_cp};
+inline constexpr Alarm_Message TENSILE_BELOW_YIELD = {
+    "Fehler: %s = %.*lf N/mm² < Streckgrenze f╬\\y╬r = %.*lf N/mm²"_cp,
+    "Fehler: %s kleiner als die Streckgrenze !"_cp};
+// A section the program cannot compute at all: one of the descriptor route
+// or of another source than the library or the parametric input, or of a
+// kind the section check does not know (the field, "Profilquelle" or
+// "Profiltyp" after the part, and its value).
+inline constexpr Alarm_Message SECTION_NOT_COMPUTED = {"Fehler: %s = %d: Profil kann nicht berechnet werden"_cp,
+                                                       "Fehler: %s: Profil kann nicht berechnet werden !"_cp};
 // A factor the verification multiplies by, given by the person, that is
 // none (0 or below; the field, its value).
 inline constexpr Alarm_Message FACTOR_MISSING = {"Fehler: %s = %.*lf ≤ 0"_cp, "Fehler: %s zu gering !"_cp};
+// A factor above 0 that is too small to count ("<field> = <value> ≤ <limit>").
+inline constexpr Alarm_Message FACTOR_TOO_SMALL = {"Fehler: %s = %.*lf ≤ %.*lf"_cp, "Fehler: %s zu gering !"_cp};
 // A library profile that the profile library lacks (its name): the section
 // keeps the name and the dimensions read.
 inline constexpr Alarm_Message LIBRARY_PROFILE_MISSING = {
     "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden"_cp,
     "Fehler: Profil %s ist in der Profilbibliothek nicht vorhanden !"_cp};
+// A library section that names no profile, or whose profile the library
+// cannot give (the part with its name field, the name).
+inline constexpr Alarm_Message LIBRARY_PROFILE_NONE = {"Fehler: %s: kein Profil der Profilbibliothek gewählt"_cp,
+                                                       "Fehler: %s: kein Profil gewählt !"_cp};
+inline constexpr Alarm_Message LIBRARY_PROFILE_NOT_TAKEN = {
+    "Fehler: %s: Profil %s kann nicht aus der Profilbibliothek übernommen werden"_cp,
+    "Fehler: %s: Profil kann nicht aus der Profilbibliothek übernommen werden !"_cp};
 // A stored value of a library section that its profile in the library does
 // not have (Library_Differences): the part with its profile and the field,
 // the value stored and the library's.
 inline constexpr Alarm_Message LIBRARY_VALUE = {"Fehler: %s = %s weicht von der Profilbibliothek ab (%s)",
                                                 "Fehler: %s weicht von der Profilbibliothek ab !"};
+// A dimension of an A or F rail that its table does not give its size
+// (Rail_Table_Differences): the rail and the field, the value stored and
+// the table's.
+inline constexpr Alarm_Message RAIL_TABLE_VALUE = {"Fehler: %s = %s weicht von der Schienentabelle ab (%s)",
+                                                   "Fehler: %s weicht von der Schienentabelle ab !"};
 // A steel grade below 0: no grade of the table (the section's name, the
 // grade's number).
 inline constexpr Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp,

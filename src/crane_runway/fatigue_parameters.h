@@ -19,6 +19,11 @@ struct Damage_Equivalence_Factors {
 // outside 0..9 (only from a damaged file) is taken as the nearest.
 Damage_Equivalence_Factors Get_Crane_Class_Factors(int crane_class);
 
+// The partial factor gamma_Mf and a damage equivalence factor count in a
+// notch point's verification only above this: a smaller one is none (the
+// verification says it is not determined, the input check refuses it).
+inline constexpr double SMALLEST_FACTOR_COUNTED = 0.001;
+
 // Brings the four λ fields of the position's fatigue block up to date and,
 // with a list, writes the factor line "Schadensäquivalenzfaktoren ...":
 //   bending girder: the given λ_σ, λ_τ also for the next class;

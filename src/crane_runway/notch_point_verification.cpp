@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "crane_runway/fatigue_parameters.h"
 #include "crane_runway/notch_point_stresses.h"
 #include "crane_runway/notch_points.h"
 #include "crane_runway/rail_fastening.h"
@@ -1134,7 +1135,8 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       // U = γ_Mf·λ·range/category; 0 without the category.
       const auto utilisation = [&](double range, double category, double lambda) {
         if (!(category > PRESENT)) return 0.0;
-        if (range > PRESENT && !(gamma > PRESENT && lambda > PRESENT)) factor_missing = true;
+        if (range > PRESENT && !(gamma > SMALLEST_FACTOR_COUNTED && lambda > SMALLEST_FACTOR_COUNTED))
+          factor_missing = true;
         return Round_Utilisation(gamma * lambda * range / category);
       };
       p.U_x = utilisation(p.range_sigma_x, p.delta_sigma_x_C, lambda_x);

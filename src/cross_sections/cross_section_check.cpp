@@ -441,6 +441,33 @@ std::vector<Section_Dimension_Row> Section_Dimension_Rows(int kind, bool detaile
   }
 }
 
+std::vector<Section_Input_Copy> Section_Input_Copies(int kind, bool detailed) {
+  using S = Cross_Section;
+  std::vector<Section_Input_Copy> copies;
+  if (kind == PROFILE_BOX) copies = {{&S::b_uu, &S::b_uo}, {&S::t_fu, &S::t_fo}};
+  if (detailed) return copies;
+  if (Is_I_Like(kind)) {
+    copies.insert(copies.end(), {{&S::b_fu, &S::b_fo}, {&S::t_fu, &S::t_fo}});
+  } else if (kind == PROFILE_ANGLE) {
+    copies.push_back({&S::t_fo, &S::t_w});
+  } else if (kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_RHS || kind == PROFILE_TRAPEZOID) {
+    copies.push_back({&S::t_w, &S::t_fo});
+  }
+  return copies;
+}
+
+void Take_Derived_Section_Values(const Cross_Section* checked, Cross_Section* section) {
+  if (!checked || !section) return;
+  using S = Cross_Section;
+  Cross_Section& s = *section;
+  const Cross_Section& c = *checked;
+  for (double S::*derived : {&S::d_w, &S::c_fo, &S::c_fu, &S::A_vy, &S::A_vz, &S::A, &S::U, &S::y_s, &S::z_s,
+                             &S::y_M, &S::z_M, &S::I_y, &S::I_z, &S::I_yz, &S::I_T, &S::I_w, &S::alpha,
+                             &S::W_pl_y, &S::W_pl_z})
+    s.*derived = c.*derived;
+  s.symmetric = c.symmetric;
+}
+
 Section_Input_Dimension Page_Named_Dimension(int kind, bool detailed, const Section_Input_Dimension& d) {
   for (const Section_Dimension_Row& row : Section_Dimension_Rows(kind, detailed))
     if (row.value == d.value) return {row.symbol, row.subscript, d.value};

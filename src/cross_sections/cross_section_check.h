@@ -97,6 +97,26 @@ struct Section_Dimension_Row {
 // the detailed one; none for kind 0 and a kind outside 1 to 17.
 std::vector<Section_Dimension_Row> Section_Dimension_Rows(int kind, bool detailed);
 
+// A copy of a section's input: a dimension the input of the kind does not
+// show, which takes the value of one it shows (simplified input: b_fu and
+// t_fu of the I family from b_fo and t_fo, the angle's t_fo from t_w, the
+// web thickness t_w of a channel, U, hollow rectangle or trapezoid from
+// t_fo; a box in either input: the bottom overhang and flange thickness
+// from the top ones).  The simplified input of the I family has one weld
+// as well: the bottom junction's follows the top one's.
+struct Section_Input_Copy {
+  double Cross_Section::*copy;
+  double Cross_Section::*source;
+};
+std::vector<Section_Input_Copy> Section_Input_Copies(int kind, bool detailed);
+
+// The values the check of a section derives from its input (the clear web
+// depth and widths, the shear areas, area, perimeter, centroid, shear
+// centre, second moments, torsion and warping constants, principal angle,
+// plastic moduli and the symmetry flag) taken from a checked copy of it,
+// its input left as it is.  Nothing for none.
+void Take_Derived_Section_Values(const Cross_Section* checked, Cross_Section* section);
+
 // An input dimension of a section of the kind named as the page that edits
 // it names it (simplified or detailed input): its row's symbol and
 // subscript (a flat bar's t_w is "t", a round bar's h "d"), the fillet

@@ -292,11 +292,8 @@ int Check_Stainless_Size(const Fastener_Record& f, const Input_Error_Report& rep
 // Step 7: whether the bolt can be preloaded (a high-strength bolt set).
 void Decide_Preload(Fastener_Record& f, const Input_Error_Report& report) {
   bool preloadable = false;
-  if ((f.type == FASTENER_BOLT || f.type == FASTENER_INJECTION_BOLT) && f.large_flats) {
-    const int c = f.strength_class;
-    preloadable =
-        f.own_strengths ? f.f_ub > HV_TENSILE_STRENGTH : c == CLASS_8_8 || c == CLASS_10_9 || c == CLASS_STAINLESS_80;
-  }
+  if ((f.type == FASTENER_BOLT || f.type == FASTENER_INJECTION_BOLT) && f.large_flats)
+    preloadable = Is_High_Strength_Bolt(f);
   if (preloadable) {
     f.preload_possible = 1;
     if (f.countersunk) {
@@ -365,6 +362,11 @@ int Reference_Strength_Class(const Fastener_Record& f) {
     if (std::fabs(f.f_ub - Strength_Class_Table[*c].f_ub) < std::fabs(f.f_ub - Strength_Class_Table[best].f_ub))
       best = *c;
   return best;
+}
+
+bool Is_High_Strength_Bolt(const Fastener_Record& f) {
+  const int c = f.strength_class;
+  return f.own_strengths ? f.f_ub > HV_TENSILE_STRENGTH : c == CLASS_8_8 || c == CLASS_10_9 || c == CLASS_STAINLESS_80;
 }
 
 int Check_Fastener_Admissibility(Fastener_Record* fastener, std::FILE* list, int message_flag) {

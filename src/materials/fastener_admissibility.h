@@ -48,6 +48,11 @@
 // and give 0.
 int Check_Fastener_Admissibility(Fastener_Record* fastener, std::FILE* list, int message_flag);
 
+// Whether the bolt is a high-strength (HV) bolt: of the class 8.8, 10.9 or
+// stainless 80, or with own strengths of f_ub above 700.1 N/mm².  Such a
+// bolt set has the large width across flats and can be preloaded.
+bool Is_High_Strength_Bolt(const Fastener_Record& fastener);
+
 // The strength class a bolt stands for: its class, or with own strengths
 // the class whose f_ub is nearest to its own (ties keep the lower), among
 // the carbon-steel classes 4.6, 5.6, 6.8, 8.8, 10.9 or, for a stainless

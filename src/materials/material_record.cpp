@@ -31,8 +31,7 @@ constexpr double SHEAR_MODULUS_DIVISOR = 2.6;      // G = E / (2 (1 + nu)) with 
 constexpr double POISSON_RATIO = 0.3;
 constexpr double STEEL_ALPHA_T = 1.2;              // 10^-5 per kelvin
 constexpr double ALUMINIUM_ALPHA_T = 2.3;          // 10^-5 per kelvin
-constexpr double SMALLEST_STRENGTH = 1.0;          // N/mm²; below this a strength or E counts as missing
-constexpr double STEEL_TENSILE_TOLERANCE = 0.001;  // N/mm² by which f_u may lie below f_y (raised to f_y)
+constexpr double SMALLEST_STRENGTH = SMALLEST_OWN_STRENGTH;
 constexpr double ALUMINIUM_TENSILE_TOLERANCE = 1.0;
 constexpr double COMPARE_TOLERANCE = 0.01;
 constexpr double INDENT_CM = 0.3;

@@ -47,6 +47,12 @@ struct Strength_Pair {
 };
 
 // Thickness bands of Material_Record::band.
+// Own values: a strength or modulus below this is missing, N/mm²; a
+// steel's f_u below its f_y by more than the tolerance is refused (within
+// it, f_u is raised to f_y).
+inline constexpr double SMALLEST_OWN_STRENGTH = 1.0;
+inline constexpr double STEEL_TENSILE_TOLERANCE = 0.001;
+
 inline constexpr int BAND_TO_40 = 0;     // t <= 40 mm
 inline constexpr int BAND_TO_80 = 1;     // 40 < t <= 80 mm
 inline constexpr int BAND_ABOVE_80 = 2;  // t > 80 mm

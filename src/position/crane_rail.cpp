@@ -13,6 +13,9 @@
 
 namespace {
 
+// Dimensions of a rail within this of its table's are the table's.
+constexpr double RAIL_TABLE_TOLERANCE = 0.001;  // mm
+
 // Section values of a standard rail in one wear state, in the units of the
 // rail tables: h_r mm, A cm², I_y, I_z, I_t cm⁴.
 struct Rail_State {
@@ -155,7 +158,6 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
   Crane_Rail_Record& r = *rail;
   if (r.connection < RAIL_SHEAR_RESISTANT) r.connection = RAIL_SHEAR_RESISTANT;
   if (r.connection > RAIL_FLOATING) r.connection = RAIL_FLOATING;
-  r.e_s = std::fabs(r.e_s);
   switch (r.kind) {
     case RAIL_FLAT_BAR:
       r.b_r = Rail_Width_Taken(r.b_r);
@@ -179,6 +181,16 @@ void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {
       break;
     default: break;
   }
+}
+
+std::vector<Rail_Table_Difference> Rail_Table_Differences(const Crane_Rail_Record& rail) {
+  std::vector<Rail_Table_Difference> differences;
+  if (rail.kind != RAIL_FORM_A && rail.kind != RAIL_FORM_F) return differences;
+  Crane_Rail_Record table = rail;
+  Update_Crane_Rail_Properties(&table);
+  for (double Crane_Rail_Record::*d : {&Crane_Rail_Record::b_k, &Crane_Rail_Record::b_r, &Crane_Rail_Record::h})
+    if (!(std::fabs(rail.*d - table.*d) <= RAIL_TABLE_TOLERANCE)) differences.push_back({d, rail.*d, table.*d});
+  return differences;
 }
 
 double Get_A_Rail_Size(int index) {
@@ -230,7 +242,7 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
   // A floating rail lies on clamps with bolts; welds stored with it are
   // kept as read, for the position's input check to take the clamps with
   // its note.
-  const double width_read = read.b_r;
+  const double width_read = read.b_r, head_read = read.b_k, height_read = read.h;
   Update_Crane_Rail_Properties(&read);
   // A width or height so large that the section values derived from it
   // overflow (b_r = 1e200 mm gives I_z = b_r³ h_r/12 = inf) is no rail: such
@@ -242,6 +254,13 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
   // check raises it and the list says so.
   if ((read.kind == RAIL_FLAT_BAR || read.kind == RAIL_SPECIAL) && read.b_r != width_read)
     read.b_r = read.b_k = width_read;
+  // An A or F rail keeps its dimensions read (the worn section follows its
+  // table): the input check refuses those that are not its table's.
+  if (read.kind == RAIL_FORM_A || read.kind == RAIL_FORM_F) {
+    read.b_r = width_read;
+    read.b_k = head_read;
+    read.h = height_read;
+  }
   Copy_Crane_Rail(&read, rail);
   return 0;
 }

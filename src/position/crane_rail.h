@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "materials/fastener_record.h"
 #include "materials/material_record.h"
@@ -56,7 +57,8 @@ struct Crane_Rail_Record {
   double a_w = 0.0;               // throat of the rail welds, mm
   double l_w = 0.0;               // length of one section of intermittent welds, mm
   Fastener_Record fastener;       // high-strength bolts, or the clamp bolts of a floating rail
-  double e_s = 0.0;               // edge distance of the bolts to the edge of the rail foot, mm; never negative
+  double e_s = 0.0;               // edge distance of the bolts to the edge of the rail foot, mm (a negative one is
+                                  // refused by the input check)
   int crane_class = 0;            // 0..9 for S0..S9
 
   bool operator==(const Crane_Rail_Record&) const = default;
@@ -80,14 +82,28 @@ void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
 // computed as a rail never entered).
 double Rail_Width_Taken(double b_r);
 
-// Clamps the inputs and sets the derived values: connection into 1..2, e_s
-// to its magnitude; flat bar and special form at least 30 mm wide with b_k =
+// Clamps the inputs and sets the derived values: connection into 1..2; flat bar and special form at least 30 mm wide with b_k =
 // b_r (Rail_Width_Taken); flat bar h_r = h times 1, 0.875 or 0.75 by the
 // wear with A, I_y, I_z and I_t of the solid rectangle (none, 0, for a
 // refused negative width or height: Rail_Section_Derived); A- and F-rails from their tables by the
 // size index (above the table: the last row; below 0, only from a damaged
 // file: the first) and the wear; special form h = h_r.
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail);
+
+// A dimension of an A or F rail stored otherwise than its table gives it
+// for the rail's size: the head width b_k, the foot width b_r or the height
+// h, the value stored and the table's.
+struct Rail_Table_Difference {
+  double Crane_Rail_Record::*dimension;
+  double stored;  // mm
+  double table;   // mm
+};
+
+// The dimensions of an A or F rail that differ from its table's for its
+// size by more than 0.001 mm; none for another rail.  Reading a file keeps
+// a rail's stored dimensions, so that the input check can refuse them:
+// which of the two the person meant cannot be told.
+std::vector<Rail_Table_Difference> Rail_Table_Differences(const Crane_Rail_Record& rail);
 
 // Whether the worn section values A, I_y, I_z and I_t follow from the
 // rail's input: not for a flat bar of a negative width or height, which is

@@ -141,11 +141,11 @@ int Confirm_Large_Printout() {
 
 void Refresh_Derived_Input(int show_findings) {
   Position_Record& p = Current_Position;
-  Update_Safety_Factors_From_NAD(&p.safety_factors);
-  Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
-  const bool read = Give_Changed_Parts_The_Position_Material(p);
-  Derive_Part_Materials(&p);
+  // The pages' check takes the person's changes and derives the materials
+  // first (Check_Details_Page_Options); without pages they are derived
+  // here, where they would change nothing the pages derived.
   Check_Page_Options(&p, show_findings);
+  const bool read = Derive_Refreshed_Materials(p);
   // A position read: the boxes of its parts' grades at once, before
   // anything is computed.
   if (read) Show_Part_Grade_Boxes(&p);
@@ -224,11 +224,13 @@ bool Save_Position() {
   bool written = false;
   if (!path.empty()) {
     Switch_To_Calculation_Units();
-    written = static_cast<bool>(Write_Replacing_File(path, [](std::FILE* file) {
-      if (Write_Position_File(file, &Current_Position) != 0) return false;
-      Save_Active_NAD_Key(file);
-      return true;
-    }));
+    // What was read, but where the person changed it (open_position.h).
+    const std::string text = Position_Text_To_Save(Current_Position);
+    written = !text.empty() && static_cast<bool>(Write_Replacing_File(path, [&text](std::FILE* file) {
+                if (std::fputs(text.c_str(), file) < 0) return false;
+                Save_Active_NAD_Key(file);
+                return true;
+              }));
     Switch_To_Dialog_Units();
   }
   if (!written) {

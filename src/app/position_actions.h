@@ -72,7 +72,9 @@ int Handle_Data_Buttons();
 // the page and the PDF printed of it (Keep_Or_Write_Position_List); a list
 // that cannot be written is said, and the position is saved all the same --, then
 // the position file with the national-annex key is written whole under a
-// temporary name and renamed over the old one.  Returns true when the
+// temporary name and renamed over the old one: every value as the file
+// read held it, but where the person changed it (Position_Text_To_Save,
+// position/open_position.h).  Returns true when the
 // position file was written; otherwise a message box has said so, the old
 // file is unchanged and the editing goes on.
 bool Save_Position();

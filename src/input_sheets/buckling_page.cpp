@@ -43,6 +43,33 @@ constexpr int UNIT_DX = 335;
 // units after each read of a position.
 int* Combination_Switches() { return Open_Position_Of_This_Read().combination_switches; }
 
+// The block whose stress combinations the page shows, for the switches'
+// callbacks.
+Buckling_Block* shown_block = nullptr;
+
+// A combination the person switches off keeps its stresses (the window's
+// record) and holds none meanwhile, so that a position saved so holds
+// none; switched on again, its stresses come back.
+void Switch_Combination(int i, int on) {
+  if (!shown_block) return;
+  Open_Position_Record& open = Open_Position_Of_This_Read();
+  auto& s = shown_block->combination_stresses;
+  for (int component = 0; component < STRESS_COMPONENTS; ++component) {
+    if (on) {
+      s[component][i] = open.switched_off_stresses[component][i];
+    } else {
+      open.switched_off_stresses[component][i] = s[component][i];
+      s[component][i] = 0.0;
+    }
+  }
+}
+template <int I>
+void Combination_Switched(int on) {
+  Switch_Combination(I, on);
+}
+constexpr Area_Int_Callback COMBINATION_CALLBACKS[] = {Combination_Switched<0>, Combination_Switched<1>,
+                                                       Combination_Switched<2>, Combination_Switched<3>};
+
 // The list of the transverse load's position, filled at the first build.
 Choice_Entry flange_entries[2] = {};
 bool flange_entries_filled = false;
@@ -209,9 +236,11 @@ void Add_Stress_Combinations(const Page& page, Buckling_Block& b, int editable, 
   y += line;
   auto& s = b.combination_stresses;
   int* switches = Combination_Switches();
+  shown_block = &b;
   for (int i = 0; i < COMBINATIONS; ++i) {
     Add_Area_Check_Box(page.area, page.x + 40, y, "  ", c.font_normal, page.colour, &switches[i],
                        Current_Input_Enable_Slot());
+    Set_Item_Callback(page.area, COMBINATION_CALLBACKS[i]);
     // The values are editable only on an editable page and while the
     // combination is switched on.
     const int* row_slot = Take_Input_Enable_Slot(editable && switches[i]);
@@ -377,11 +406,6 @@ Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block) {
     for (int component = 0; component < STRESS_COMPONENTS; ++component)
       for (int i = 0; i < COMBINATIONS; ++i) open.switched_off_stresses[component][i] = s[component][i];
   }
-  // A combination switched off shows the values it had when it was on.
-  for (int i = 0; i < COMBINATIONS; ++i)
-    if (!open.combination_switches[i])
-      for (int component = 0; component < STRESS_COMPONENTS; ++component)
-        s[component][i] = open.switched_off_stresses[component][i];
   return block;
 }
 
@@ -390,13 +414,5 @@ Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block) {
   Buckling_Block& b = *block;
   b.shear_lag_length = Kept_Calculation_Value(&b.shear_lag_length, LENGTH_TO_CALCULATION);
   b.flange_radius = Kept_Calculation_Value(&b.flange_radius, LENGTH_TO_CALCULATION);
-  Open_Position_Record& open = Open_Position_Of_This_Read();
-  auto& s = b.combination_stresses;
-  for (int i = 0; i < COMBINATIONS; ++i)
-    if (!open.combination_switches[i])
-      for (int component = 0; component < STRESS_COMPONENTS; ++component) {
-        open.switched_off_stresses[component][i] = s[component][i];
-        s[component][i] = 0.0;
-      }
   return block;
 }

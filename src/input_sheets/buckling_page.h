@@ -21,10 +21,11 @@
 // derived from the stored stresses at the first conversion to page units
 // after every read of a position (file or imported data), and from then on
 // change only through their check boxes; the window's record of the open
-// position holds them (position/open_position.h).  A switched-off
-// combination has no stresses in calculation units (a position saved holds
-// 0 for them), while the pages show the values it had, which come back
-// when it is switched on again.
+// position holds them (position/open_position.h).  A combination the person
+// switches off holds no stresses (a position saved so holds 0 for them);
+// the values it had are kept and come back when it is switched on again.
+// One derived off from the file (all its stresses within 0.01 N/mm², or
+// only sigma_Ed,z without the transverse load) keeps what it holds.
 #pragma once
 
 #include "position/position_record.h"
@@ -45,13 +46,11 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
 // position (and the first of the run) the stress-combination switches are
 // derived: combination i is on when |sigma_Ed,o|, |sigma_Ed,u| or |tau_Ed|
 // of it exceeds 0.01 N/mm², or with the transverse load on |sigma_Ed,z|
-// does.  A switched-off combination gets the stresses it had when it was
-// switched off.  Returns the block (none for none).
+// does; the stresses it holds are kept for it.  Returns the block (none
+// for none).
 Buckling_Block* Convert_Buckling_To_Dialog(Buckling_Block* block);
 
 // Back to mm: a length still as shown gives back the value it was made
-// from, bit for bit; a typed one is converted once (times 10).  Every
-// stress of a switched-off combination becomes 0; the values it showed are
-// kept in the window's record of the open position.  Returns the block
-// (none for none).
+// from, bit for bit; a typed one is converted once (times 10).  Returns the
+// block (none for none).
 Buckling_Block* Convert_Buckling_From_Dialog(Buckling_Block* block);

@@ -28,6 +28,14 @@ constexpr double PRELOAD_TO_CALCULATION = 1000.0;  // N per kN
 // from the last conversion to page units of a record with a slotted hole.
 double slotted_hole_length = 0.0;
 
+// The size and class the record held when it went to the page, which shows
+// the derived ones in their place (own dimensions, own strengths).
+struct Shown_In_Place {
+  const Fastener_Record* record = nullptr;
+  int size = 0;
+  int strength_class = 0;
+} shown_in_place;
+
 // ---------------------------------------------------------------------------
 // Block layout (offsets from the block's x)
 
@@ -56,7 +64,6 @@ constexpr int INDEX_DY = 2;
 
 // f_ub above this makes a bolt of the user's strengths a high-strength
 // bolt (N/mm²): 700 with the tolerance of the comparison.
-constexpr double HV_TENSILE_STRENGTH = 700.1;
 
 constexpr int WASHERS_ONE_SIDE = 1;
 constexpr int WASHERS_BOTH_SIDES = 2;
@@ -158,14 +165,10 @@ struct HV_Note {
 };
 
 HV_Note Get_HV_Note(const Fastener_Record& f) {
-  if (f.own_strengths) {
-    if (f.f_ub > HV_TENSILE_STRENGTH) return {"f     > 700 N/mm²: HV-Schraube"_cp, OWN_STRENGTH_NOTE_DX, true};
-  } else if (f.strength_class == CLASS_8_8 || f.strength_class == CLASS_10_9) {
-    return {"FK 8.8 oder 10.9: HV-Schraube", NOTE_DX, false};
-  } else if (f.strength_class == CLASS_STAINLESS_80) {
-    return {"Edelstahl A80: HV-Schraube", NOTE_DX, false};
-  }
-  return {nullptr, 0, false};
+  if (!Is_High_Strength_Bolt(f)) return {nullptr, 0, false};
+  if (f.own_strengths) return {"f     > 700 N/mm²: HV-Schraube"_cp, OWN_STRENGTH_NOTE_DX, true};
+  if (f.strength_class == CLASS_STAINLESS_80) return {"Edelstahl A80: HV-Schraube", NOTE_DX, false};
+  return {"FK 8.8 oder 10.9: HV-Schraube", NOTE_DX, false};
 }
 
 }  // namespace
@@ -175,7 +178,7 @@ int Reset_Fastener_Block_Count(int n) { return fastener_block_count = n; }
 int Get_Fastener_Block_Count() { return fastener_block_count; }
 
 void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int line_step, int field_step, int,
-                        int editable, int options_mask, int) {
+                        int editable, int, int) {
   if (!fastener || !y) return;
   const Screen_Colour_Set& c = Screen_Colours;
   Fastener_Record& f = *fastener;
@@ -187,9 +190,9 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
   Take_Input_Enable_Slot(editable);
   const int colour = editable ? c.black : c.silver;
   const int unit_colour = editable ? c.grey_160 : c.silver;
-  if (options_mask & 0x3) f.type = FASTENER_BOLT;
 
-  // Size row; the list sets a size it does not offer (M14, M18) to M5.
+  // Size row; a size the list does not offer (M14, M18) stays as held (the
+  // list shows none).
   Add_Area_Text(area, x, *y, "Schraubengröße"_cp, c.font_normal, colour, 0);
   const int* size_slot = Take_Input_Enable_Slot(editable && !f.non_standard);
   Add_Area_Choice_List(area, x + LIST_DX, *y, sizes, c.font_normal, LIST_WIDTH, SIZE_ENTRIES, &f.size, size_slot);
@@ -249,8 +252,11 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
     }
   }
 
-  // The HV rule: the note on the line just above y (the field step below
-  // the last row), and the large width across flats.
+  // The HV rule's note on the line just above y (the field step below the
+  // last row).  The rail's bolts are plain bolts of their class in normal
+  // holes, a high-strength one with the large width across flats: the input
+  // check takes them so (Take_Rail_Bolts_Of_Their_Class); the page changes
+  // nothing of the record.
   Take_Input_Enable_Slot(editable);
   const HV_Note note = Get_HV_Note(f);
   const int note_y = *y - (L - field_step);
@@ -258,17 +264,8 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
     Add_Area_Text(area, x + note.dx, note_y, note.text, c.font_small, c.blue, 0);
     if (note.tensile_index)
       Add_Area_Text(area, x + OWN_STRENGTH_NOTE_INDEX_DX, note_y + INDEX_DY, "ub", c.font_small, c.blue, 0);
-    f.large_flats = 1;
     *y = note_y + L;
-  } else {
-    f.large_flats = 0;
   }
-  f.preloaded = 0;
-
-  // The rail's bolts are plain bolts in normal holes.
-  f.fitted = 0;
-  f.hole_type = HOLE_NORMAL;
-  if (f.strength_class <= LAST_CARBON_STEEL_CLASS) f.countersunk = f.tapped_hole = 0;
 
   Take_Input_Enable_Slot(editable);
   ++fastener_block_count;
@@ -277,6 +274,7 @@ void Add_Fastener_Block(Fastener_Record* fastener, int area, int x, int* y, int 
 Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener) {
   if (!fastener) return nullptr;
   Fastener_Record& f = *fastener;
+  shown_in_place = {fastener, f.size, f.strength_class};
   // The derived size and class are not stored in the position file: a
   // record just read holds none yet, so they are derived here, on a copy,
   // as the conversion back derives them.
@@ -302,5 +300,13 @@ int Convert_Fastener_From_Dialog(Fastener_Record* fastener) {
   f.A_s = Kept_Calculation_Value(&f.A_s, AREA_TO_CALCULATION);
   f.given_preload = Kept_Calculation_Value(&f.given_preload, PRELOAD_TO_CALCULATION);
   if (f.hole_type > HOLE_OVERSIZED) f.hole_clearance = slotted_hole_length - f.d;
-  return Check_Fastener_Admissibility(fastener, nullptr, 0);
+  // The size and class stored go back where the page showed the derived
+  // ones in their place (its lists are read-only there).
+  if (shown_in_place.record == fastener) {
+    if (f.non_standard) f.size = shown_in_place.size;
+    if (f.own_strengths) f.strength_class = shown_in_place.strength_class;
+  }
+  shown_in_place.record = nullptr;
+  Fastener_Record checked = f;
+  return Check_Fastener_Admissibility(&checked, nullptr, 0);
 }

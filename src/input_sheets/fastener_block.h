@@ -5,10 +5,11 @@
 // The block shows the bolt size from the catalogue (M5 .. M36) or the
 // user's own dimensions, the strength class from the catalogue (4.6 ..
 // 10.9, stainless 50, 70, 80) or the user's own strengths, and the note
-// that makes the bolt a high-strength (HV) bolt.  At every build it makes
-// the fastener a bolt with normal holes, no fitted bolt and no friction
-// grip, and sets the large width across flats by the HV rule, so that these
-// options always follow the class shown.
+// that makes the bolt a high-strength (HV) bolt.  A build changes nothing
+// of the record: the options no page shows (a bolt in a normal hole, not
+// fitted, without friction grip, the large width across flats of a
+// high-strength bolt) are the input check's to take
+// (calculation/input_check.h), in a batch run as at the window.
 //
 // Units: the record holds areas in mm² and the preload in N (calculation
 // units); while pages are shown it holds them in cm² and kN (page units).
@@ -40,15 +41,11 @@ inline constexpr int FASTENER_OPTIONS_RAIL_BOLTS = 0x86;
 //   check box "Vorgabe" of the user strengths; with them on, f_yb and f_ub.
 //   Every field keeps what is typed: the input check refuses a negative
 //   value with a box naming the field.
-// - The HV rule: classes 8.8 and 10.9, class 80, or user strengths with
-//   f_ub above 700.1 N/mm² show a blue note and set the large width across
-//   flats; every other fastener has it cleared.  Friction grip, fitted bolt
-//   and the hole kind are cleared; countersunk and tapped hole for the
-//   carbon-steel classes (up to 10.9).
-// A non-zero value in the two lowest bits of the options mask makes the
-// fastener a bolt; the other bits and the connection-options switch select
-// rows of rivets, pins and connection options that no page shows, and are
-// not used.  Slots: the labels' (editable), the size list's (editable and
+// - The HV rule (Is_High_Strength_Bolt): classes 8.8 and 10.9, class 80,
+//   or user strengths with f_ub above 700.1 N/mm² show a blue note.
+// The options mask and the connection-options switch select rows of
+// rivets, pins and connection options that no page shows, and are not used
+// (the block shows a bolt).  Slots: the labels' (editable), the size list's (editable and
 // no user dimensions), the size check box's, the dimension rows' (with user
 // dimensions), the class row's, the class list's (editable and no user
 // strengths), the class check box's, the strength rows' (with user
@@ -71,8 +68,11 @@ Fastener_Record* Convert_Fastener_To_Dialog(Fastener_Record* fastener);
 // back the value it was made from, bit for bit, however often the record
 // goes to the page and back; a value typed on the page is converted once
 // (cm² times 100, kN times 1000).  For a slotted hole the extra length
-// becomes the kept hole length less the shaft diameter.  Then the
-// admissibility check (Check_Fastener_Admissibility) runs without list and
-// without message and derives the size and class shown next time.
-// Returns its result (1 inadmissible, 1 for none).
+// becomes the kept hole length less the shaft diameter.  With the user
+// dimensions or strengths on, the size or class the record held before
+// Convert_Fastener_To_Dialog put the derived one in its place goes back
+// (the page's list of it is read-only): the record holds what it held.
+// Returns the result of the admissibility check (Check_Fastener_Admissibility,
+// without list and message) of a copy (1 inadmissible, 1 for none); the
+// record itself is not checked.
 int Convert_Fastener_From_Dialog(Fastener_Record* fastener);

@@ -226,8 +226,8 @@ void Add_Steel_Grade_Block(Material_Record* material, int area, int x, int* y, i
   Take_Input_Enable_Slot(editable);
   Add_Area_Text(area, x, *y, "Stahlsorte", c.font_normal, editable ? colour : c.silver, 0);
 
-  // The list sets a grade it does not offer to 0: the page shows S235 and
-  // the record holds it.
+  // A grade the list does not offer stays as the record holds it (the list
+  // shows none; the input check says what it takes).
   const int* list_slot = Take_Input_Enable_Slot(editable && !m.own_values);
   Add_Area_Choice_List(area, x + GRADE_LIST_DX, *y, entries, c.font_normal, GRADE_LIST_WIDTH, GRADE_LIST_ENTRIES,
                        &m.grade, list_slot);
@@ -256,10 +256,8 @@ void Add_Steel_Grade_Block(Material_Record* material, int area, int x, int* y, i
     Add_Value_Row(area, x, *y, TENSILE_ROW, &shown.f_u, value_slot, row_colour, inverted ? c.red : row_colour,
                   unit_colour);
     *y += line_step;
-    // The user's strengths hold for every thickness.
-    m.band[BAND_TO_80] = m.band[BAND_ABOVE_80] = shown;
-    m.f_y = shown.f_y;
-    m.f_u = shown.f_u;
+    // The user's strengths hold for every thickness: the other bands follow
+    // the first where the person changes it (Take_Option_Changes).
 
     if (mask & GRADE_ROW_E) {
       Add_Value_Row(area, x, *y, MODULUS_ROW, &m.E, value_slot, row_colour, row_colour, unit_colour);

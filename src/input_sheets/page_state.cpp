@@ -89,31 +89,30 @@ int Fastening_Means(const Details_Page_State& d) {
 // a run, so both directions always agree.
 bool Shows_Rail_Bolts(const Position_Record& p) { return !p.plate_buckling; }
 
-// A parametric flat bar h x t of the plate's material, checked silently.
-void Make_Flat_Bar_Of_Plate(Cross_Section* section, const Plate_Record& plate) {
-  Init_Cross_Section(section);
-  section->source = SECTION_SOURCE_PARAMETRIC;
-  section->kind = PROFILE_FLAT_BAR;
-  Copy_Material(&plate.material, &section->material);
+// The page plate back in the section it stands for: its width as h and its
+// thickness as t_w (the rib's length as b_fo, Convert_Details_From_Dialog).
+// The section's other input stays as it is (what a file holds there is
+// saved as read, and the input check says what it takes of it); its
+// material and derived values are the refresh's.
+void Put_Plate_Into_Section(Cross_Section* section, const Plate_Record& plate) {
   section->h = plate.b;
   section->t_w = plate.t;
-  Check_Cross_Section(section, nullptr, 0, "");
 }
 
-// The rules of a crane-runway girder's rail (Check_Details_Page_Options):
-// the sizes of the two forms, and the welds of a flat bar.  The bolts of a
-// shear-resistant rail stay as entered: bolts that are no high-strength
-// bolts are refused by the input check (as in a batch run of the file),
-// never raised to another class or strength unseen.
-void Make_Rail_Options_Consistent(Crane_Rail_Record& rail, Details_Page_State& d) {
+// The sizes the page offers for the two rail forms (Check_Details_Page_
+// Options): the form not in use offers the size of the head width nearest
+// the one in use.  What fastens the rail is the position's (the fastening
+// each form takes is the option's and the input check's to set, as in a
+// batch run of the file): the bolts of a shear-resistant rail stay as
+// entered, bolts that are no high-strength bolts are refused by the input
+// check, never raised to another class or strength unseen.
+void Match_Rail_Sizes(const Crane_Rail_Record& rail, Details_Page_State& d) {
   if (rail.kind == RAIL_FORM_A) {
     d.f_rail_size = d.a_rail_size >= FIRST_A_RAIL_OF_LARGE_F ? 1 : 0;
-    d.rail_welded = 0;
   } else if (rail.kind == RAIL_FORM_F) {
     if (d.f_rail_size == 0 && d.a_rail_size >= FIRST_A_RAIL_OF_LARGE_F) d.a_rail_size = FIRST_A_RAIL_OF_LARGE_F - 1;
     if (d.f_rail_size == 1 && d.a_rail_size < FIRST_A_RAIL_OF_LARGE_F) d.a_rail_size = FIRST_A_RAIL_OF_LARGE_F;
   }
-  if (rail.kind == RAIL_FLAT_BAR) d.rail_welded = 1;
 }
 
 }  // namespace
@@ -198,10 +197,13 @@ void Convert_Details_From_Dialog(Position_Record* position) {
     open.f_rail_size = d.f_rail_size;
     if (p.plate_buckling && p.direct_stress_input) {
       // The girder of "Träger" is kept by the window while the panel
-      // stands for it (Take_Option_Changes).
-      Make_Flat_Bar_Of_Plate(&p.girder, d.plate);
+      // stands for it (Take_Option_Changes): the panel is a parametric
+      // flat bar.
+      p.girder.source = SECTION_SOURCE_PARAMETRIC;
+      p.girder.kind = PROFILE_FLAT_BAR;
+      Put_Plate_Into_Section(&p.girder, d.plate);
     } else if (p.load_introduction) {
-      Make_Flat_Bar_Of_Plate(&p.transverse_stiffener, d.plate);
+      Put_Plate_Into_Section(&p.transverse_stiffener, d.plate);
       p.transverse_stiffener.b_fo = d.plate.l;
     }
   }
@@ -225,18 +227,20 @@ void Convert_Details_From_Dialog(Position_Record* position) {
 int Check_Details_Page_Options(Position_Record* position, int show_messages) {
   if (!position) return 1;
   Position_Record& p = *position;
-  if (p.crane_girder) Make_Rail_Options_Consistent(p.crane_rail, Details_Page);
-  // A floating rail is clamped, never welded.
-  if (p.crane_rail.connection == RAIL_FLOATING) Details_Page.rail_welded = 0;
+  if (p.crane_girder) Match_Rail_Sizes(p.crane_rail, Details_Page);
   Convert_Details_From_Dialog(&p);
-  if (p.fatigue) p.direct_stress_input = 0;
   // What the person changed of the options: what the value left held is
   // kept, what the value chosen held comes back.
   Take_Option_Changes(p);
+  // The position as the window would save it, read as a batch run reads
+  // it, with what the refresh derives of it.
+  Take_Window_Changes(p);
+  Derive_Refreshed_Materials(p);
   Keep_Notch_Points(p);
   const auto before_check = std::make_unique<Position_Record>(p);
   const int result = Check_Position_Input(&p, nullptr, 0, show_messages);
   Take_Notch_Points_Back(p, *before_check);
+  Keep_Corrections_For_The_Save(p);
   Set_Damage_Equivalence_Factors(&p, nullptr);
   Remember_Refreshed_Position(p);
   Convert_Details_To_Dialog(&p);

@@ -82,9 +82,9 @@ void Convert_Details_To_Dialog(Position_Record* position);
 // Back to calculation units: a single buckling panel of plate buckling
 // becomes the girder (the girder it replaces is kept by the window,
 // Take_Option_Changes), a parametric flat bar h = plate width, t_w = plate
-// thickness of the plate's material (load introduction: the rib plate
-// becomes the transverse stiffener the same way, with b_fo = plate length),
-// checked silently; the seven fields back; the size index of the rail form
+// thickness (load introduction: the rib plate gives the transverse
+// stiffener h, t_w and b_fo = plate length; its other input stays as it
+// is); the seven fields back; the size index of the rail form
 // in use (flat bar and special form: unchanged) and the fastening means from
 // the switches (a staggered switch without the intermittent one counts as
 // continuous welds); rail bolts, buckling block and fatigue head back; the

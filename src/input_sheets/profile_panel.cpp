@@ -20,7 +20,6 @@
 #include "position/open_position.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
-#include "position/position_read_count.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 #include "widgets/area_items.h"
@@ -72,17 +71,15 @@ struct Panel_Slot {
   int built_source = -1;                   // the source shown before the buttons were pressed
   bool pending = false;                    // the library shown, no profile taken yet
   char pending_name[PROFILE_NAME_SIZE] = {};  // a name typed while pending
-  // The library section the last library build of the slot left, as it
-  // stood then, and the position read it belonged to: a name that differs
-  // from it at the next build, the values unchanged, is one the person
-  // typed.
-  const Cross_Section* named_section = nullptr;
-  Cross_Section named_as;
-  int named_at_read = -1;
+  std::vector<int> allowed;                // the kinds the panel allows, as its last build was given them
+  const char* message_name = nullptr;      // put before the message on the kinds allowed
 };
 std::array<Panel_Slot, PROFILE_PANEL_SLOTS> slots;
 int panel_counter = 0;
 bool slots_cleared = false;
+// Whether the environment's new profile manager is installed: it names the
+// profile, and the name field only shows it (asked at the first build).
+bool manager_installed = false;
 
 bool Is_I_Family(int kind) { return Is_I_Like(kind); }
 
@@ -255,33 +252,6 @@ int Index_Dx(const char* symbol, int kind) {
 
 using S = Cross_Section;
 
-// A copy of the simplified input (and of the box's overhang and flange
-// thickness in either input): a field the panel sets from another one.
-struct Panel_Copy {
-  double S::*copy;
-  double S::*source;
-};
-
-std::vector<Panel_Copy> Panel_Copies(int kind, bool detailed) {
-  std::vector<Panel_Copy> copies;
-  if (kind == PROFILE_BOX) copies = {{&S::b_uu, &S::b_uo}, {&S::t_fu, &S::t_fo}};
-  if (detailed) return copies;
-  if (Is_I_Family(kind)) {
-    copies.insert(copies.end(), {{&S::b_fu, &S::b_fo}, {&S::t_fu, &S::t_fo}});
-  } else if (kind == PROFILE_ANGLE) {
-    copies.push_back({&S::t_fo, &S::t_w});
-  } else if (kind == PROFILE_CHANNEL || kind == PROFILE_U || kind == PROFILE_RHS || kind == PROFILE_TRAPEZOID) {
-    copies.push_back({&S::t_w, &S::t_fo});
-  }
-  return copies;
-}
-
-// The copies of the simplified input (and of the box's overhangs), from
-// the values the section holds now.
-void Make_Copies(Cross_Section& s, bool detailed) {
-  for (const Panel_Copy& c : Panel_Copies(s.kind, detailed)) s.*c.copy = s.*c.source;
-}
-
 // The title of a parametric panel that allows one kind only.
 const char* Parametric_Title(int kind) {
   if (Is_I_Family(kind)) return "I-Profil";
@@ -329,31 +299,45 @@ void Add_Weld_Pair(const Panel& p, int& y, int* butt_welded, double* throat, con
   if (*butt_welded) Add_Area_Text(p.area, p.x + 126, y, butt_note, c.font_normal, p.label_colour, 0);
 }
 
+// The change callbacks of the panels' buttons and lists, one per slot: the
+// routine given serves the slot's panel.
+template <void (*Serve)(Panel_Slot&, int), std::size_t N>
+void Slot_Callback(int value) {
+  Serve(slots[N], value);
+}
+template <void (*Serve)(Panel_Slot&, int), std::size_t... N>
+constexpr std::array<Area_Int_Callback, sizeof...(N)> Slot_Callbacks(std::index_sequence<N...>) {
+  return {Slot_Callback<Serve, N>...};
+}
+
+// A kind the person chooses in the list that the panel does not allow is
+// refused aloud: the message, and the first allowed kind.
+void Choose_Kind(Panel_Slot& slot, int kind) {
+  Cross_Section* s = slot.section;
+  if (!s || slot.allowed.empty() || slot.allowed[0] == PROFILE_NONE || Allows(slot.allowed, kind)) return;
+  Clear_Profile_Type_Message_Shown();
+  Show_Type_Message(slot.allowed, slot.message_name);
+  s->kind = slot.allowed[0];
+}
+constexpr auto KIND_CALLBACKS = Slot_Callbacks<Choose_Kind>(std::make_index_sequence<PROFILE_PANEL_SLOTS>());
+
 void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<int>& allowed, int area, int x,
-                    int& y, int line, int field, int editable, bool detailed, const char* message_name) {
+                    int& y, int line, int field, int editable, bool detailed) {
   const Screen_Colour_Set& c = Screen_Colours;
   Panel p{area, x, line, field, editable ? c.black : c.silver, editable ? c.grey_160 : c.silver,
           Take_Input_Enable_Slot(editable)};
+  // The kind stays as the section holds it, one read that the panel does
+  // not allow included (the list shows it in silver, the input check
+  // refuses what the edition cannot compute); a kind not allowed that the
+  // person chooses is refused aloud (Kind_Chosen).
   const bool single_kind = allowed.size() == 1 && allowed[0] != PROFILE_NONE;
   if (!single_kind && !allowed.empty()) {
     Add_Area_Text(area, x + LABEL_DX, y, "Profilklasse", c.font_normal, p.label_colour, 0);
     Add_Area_Choice_List(area, x + SYMBOL_DX, y, slot.kinds.data(), c.font_normal, KIND_LIST_WIDTH,
                          PROFILE_KIND_COUNT, &s.kind, p.slot);
-    if (allowed[0] != PROFILE_NONE && !Allows(allowed, s.kind)) {
-      // A section without a kind yet (kind 0, a new position) simply takes
-      // the first allowed one; a kind the user chose is refused aloud.
-      if (s.kind != PROFILE_NONE) {
-        Clear_Profile_Type_Message_Shown();
-        Show_Type_Message(allowed, message_name);
-      }
-      s.kind = allowed[0];
-    }
+    Set_Item_Callback(area, KIND_CALLBACKS[static_cast<std::size_t>(panel_counter)]);
     y += line;
-  } else if (single_kind) {
-    s.kind = allowed[0];
   }
-  s.name[0] = '\0';
-  Pad_String_Blanks(s.name, PROFILE_NAME_SIZE);
   if (single_kind) {
     y -= line - 14;
     Add_Area_Filled_Rect(area, x + 20, y - 8, x + 175, y + 2, c.green_tint_1);
@@ -367,7 +351,9 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   }
   for (const Section_Dimension_Row& row : Section_Dimension_Rows(s.kind, detailed))
     Add_Row(p, y, LABEL_DX, row.label, row.symbol, row.subscript, &(s.*row.value), Index_Dx(row.symbol, s.kind));
-  Make_Copies(s, detailed);
+  // The copies of the simplified input follow the fields they copy when the
+  // person changes one (Take_Option_Changes), not at a build.
+  Note_Section_Input(s, detailed);
   if (s.kind == PROFILE_RHS || s.kind == PROFILE_CHS) {
     Add_Area_Radio_Button(area, x + 40, y, "kaltgefertigt", c.font_normal, p.label_colour, 0, &s.hot_finished, p.slot);
     Add_Area_Radio_Button(area, x + 160, y, "warmgefertigt", c.font_normal, p.label_colour, 1, &s.hot_finished, p.slot);
@@ -385,10 +371,7 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
     Add_Row(p, y, 40, "Ausrundungsradius", "r", "", &s.r, 171);
     const bool toe_radius = k == PROFILE_ANGLE || k == PROFILE_CHANNEL || k == PROFILE_RHS || k == PROFILE_T ||
                             k == PROFILE_U || k == PROFILE_Z;
-    if (toe_radius)
-      Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171);
-    else
-      s.r_2 = 0.0;
+    if (toe_radius) Add_Row(p, y, 40, nullptr, "r", "2", &s.r_2, 171);
   }
   p.slot = Take_Input_Enable_Slot(editable);
   Add_Area_Radio_Button(area, x + 40, y, "geschweißtes Profil"_cp, c.font_normal, p.label_colour, 0, &s.rolled, p.slot);
@@ -408,9 +391,6 @@ void Add_Parametric(Cross_Section& s, const Panel_Slot& slot, const std::vector<
   if (detailed_i) {
     y += line;
     Add_Weld_Pair(p, y, &s.through_welded_bottom, &s.a_u, "u", " (unten durchgeschweißt)"_cp);
-  } else if (Is_I_Family(k)) {
-    s.a_u = s.a_o;
-    s.through_welded_bottom = s.through_welded_top;
   }
   y += line;
 }
@@ -423,7 +403,7 @@ void Serve_Manager_Request(Cross_Section& s, Panel_Slot& slot, const std::vector
                            const char* message_name) {
   slot.manager_request = 0;
   Clear_Profile_Type_Message_Shown();
-  if (s.new_manager) {
+  if (manager_installed) {
     char name[PROFILE_NAME_SIZE];
     std::snprintf(name, sizeof name, "%s", slot.lookup.name);
     Trim_String_Blanks(name);
@@ -493,9 +473,9 @@ bool Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
     // picks a profile.)
     // A name typed into the field since the last build is the person's
     // choice of a profile, whose values the library gives.
-    const bool typed = slot.named_section == &s && slot.named_at_read == Position_Read_Count() &&
-                       Trimmed_Name(slot.named_as.name) != Trimmed_Name(s.name) &&
-                       Same_Input_Values(slot.named_as, s);
+    const Cross_Section* shown = Section_As_Shown(s);
+    const bool typed =
+        shown && Trimmed_Name(shown->name) != Trimmed_Name(s.name) && Same_Input_Values(*shown, s);
     Look_Up(slot, s.name);
     const bool allowed_kind = Allowed_Kind_Of_Name(s.name, allowed) != PROFILE_NONE;
     if (!slot.lookup.dimensions) {
@@ -505,13 +485,14 @@ bool Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
       if (!Missing_Profile_Table().empty() && !Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
       Clear_Profile_Lookup(&slot.lookup);
       kept_as_read = true;
-    } else if (!typed && allowed_kind && !Library_Differences(s).empty()) {
+    } else if (!typed && (!allowed_kind || !Library_Differences(s).empty())) {
       // So is a profile whose stored values are not the library's (its
-      // kind, a dimension: a file written elsewhere or damaged): the input
-      // check refuses them by field, as a batch run of the file does.
+      // kind, a dimension: a file written elsewhere or damaged), or one of
+      // a kind the panel does not allow: the input check refuses them by
+      // field, as a batch run of the file does.
       kept_as_read = true;
     } else if (!Apply_First_Matching_Kind(s, slot.lookup, s.name, allowed)) {
-      // A profile of a kind not allowed is refused, its name cleared.
+      // A profile typed of a kind not allowed is refused, its name cleared.
       if (!Profile_Type_Message_Shown()) Show_Type_Message(allowed, message_name);
       Clear_Profile_Lookup(&slot.lookup);
       s.name[0] = '\0';
@@ -529,12 +510,10 @@ bool Add_Library(Cross_Section& s, Panel_Slot& slot, const std::vector<int>& all
   Pad_String_Blanks(name, PROFILE_NAME_SIZE);
   Add_Area_Text(area, x, y, "Profilname", c.font_normal, label_colour, 0);
   // With the new profile manager the name comes from the manager only.
-  Add_Area_Text_Field(area, x + 80, y, name, c.font_normal, label_colour, s.new_manager ? &c.off : enable);
+  Add_Area_Text_Field(area, x + 80, y, name, c.font_normal, label_colour, manager_installed ? &c.off : enable);
   if (name_width >= 1 && name_width < PROFILE_NAME_SIZE) Set_Text_Field_Width(area, name_width);
   y += line;
-  slot.named_section = &s;
-  slot.named_as = s;
-  slot.named_at_read = Position_Read_Count();
+  Keep_Section_As_Shown(s);
   return kept_as_read;
 }
 
@@ -561,16 +540,7 @@ void Choose_Source(Panel_Slot& slot, int source) {
   slot.shown_source = slot.built_source = slot.pending ? SECTION_SOURCE_LIBRARY : s->source;
 }
 
-// The change callbacks of the source buttons, one per slot.
-template <std::size_t N>
-void Source_Chosen(int source) {
-  Choose_Source(slots[N], source);
-}
-template <std::size_t... N>
-constexpr std::array<Area_Int_Callback, sizeof...(N)> Source_Callbacks(std::index_sequence<N...>) {
-  return {Source_Chosen<N>...};
-}
-constexpr auto SOURCE_CALLBACKS = Source_Callbacks(std::make_index_sequence<PROFILE_PANEL_SLOTS>());
+constexpr auto SOURCE_CALLBACKS = Slot_Callbacks<Choose_Source>(std::make_index_sequence<PROFILE_PANEL_SLOTS>());
 
 // The source the buttons show: the section's own, or the library while a
 // switch to it is pending.  A slot built last for another section shows
@@ -590,7 +560,7 @@ void Reset_Profile_Panel_Count(int n) { panel_counter = n; }
 
 void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int,
                        int editable, const int* allowed_kinds, int, int, int detailed, int name_width, int,
-                       const char* message_name, int narrow_flanges_noted) {
+                       const char* message_name) {
   if (!section || !y) return;
   if (panel_counter < 0 || panel_counter >= PROFILE_PANEL_SLOTS) return;
   Cross_Section& s = *section;
@@ -601,13 +571,15 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
       Clear_Profile_Lookup(&slot.lookup);
       slot.manager_request = 0;
     }
-    s.new_manager = Check_Profile_Manager(nullptr);
+    manager_installed = Check_Profile_Manager(nullptr) != 0;
   }
   std::vector<int> allowed;
   for (int i = 0; allowed_kinds && i < MAX_ALLOWED_KINDS && allowed_kinds[i] >= 0; ++i)
     allowed.push_back(allowed_kinds[i]);
 
   Panel_Slot& slot = slots[static_cast<std::size_t>(panel_counter)];
+  slot.allowed = allowed;
+  slot.message_name = message_name;
   for (int kind = 0; kind < PROFILE_KIND_COUNT; ++kind) {
     std::snprintf(slot.names[kind].data(), KIND_NAME_SIZE, "%s", KIND_NAMES[kind]);
     slot.kinds[kind] = {Kind_Colour(kind, allowed, editable), slot.names[kind].data()};
@@ -630,7 +602,7 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
     kept_as_read =
         Add_Library(s, slot, allowed, area, x, y_entry, yp, line_step, field_step, editable, name_width, message_name);
   else if (s.source == SECTION_SOURCE_PARAMETRIC)
-    Add_Parametric(s, slot, allowed, area, x, yp, line_step, field_step, editable, detailed != 0, message_name);
+    Add_Parametric(s, slot, allowed, area, x, yp, line_step, field_step, editable, detailed != 0);
 
   Take_Input_Enable_Slot(editable);
   // A library section kept as read is not completed either: the check of
@@ -641,31 +613,20 @@ void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line
     *y = yp;
     return;
   }
-  // The section is what the person entered: the check completes it, but a
-  // throat below 3 mm stays as typed (the section values take 3 mm), and
-  // so does, where the input check notes it (narrow_flanges_noted), a
-  // flange narrower than the web or a missing flange thickness: that check
-  // raises the width to t_w and takes the other flange's thickness, each
-  // with its note and box, as it does for values read from a file.
-  double S::*const noted[] = {&S::b_fo, &S::b_fu, &S::t_fo, &S::t_fu};
-  std::optional<double> entered[std::size(noted)];
-  const Flange_Thickness_Taken missing = Missing_Flange_Thickness(s);
-  if (narrow_flanges_noted) {
-    for (std::size_t k = 0; k < 2; ++k)
-      if (Flange_Width_Taken(s, noted[k]) != s.*noted[k]) entered[k] = s.*noted[k];
-    if (missing == Flange_Thickness_Taken::top_from_bottom) entered[2] = s.t_fo;
-    if (missing == Flange_Thickness_Taken::bottom_from_top) entered[3] = s.t_fu;
-  }
-  Check_Entered_Cross_Section(section);
-  for (std::size_t k = 0; k < std::size(noted); ++k)
-    if (entered[k]) s.*noted[k] = *entered[k];
+  // The section is what the person entered, and stays so: its check, on a
+  // copy, completes the values derived from it (the section values shown),
+  // and the input check says what it takes in place of an entry.
+  Cross_Section checked;
+  Copy_Cross_Section(section, &checked);
+  Check_Entered_Cross_Section(&checked);
+  Take_Derived_Section_Values(&checked, section);
   ++panel_counter;
   *y = yp;
 }
 
 std::string Profile_Panel_Symbol(int kind, int detailed, double Cross_Section::*dimension) {
   // A copy is named as the field it is set from.
-  for (const Panel_Copy& c : Panel_Copies(kind, detailed != 0))
+  for (const Section_Input_Copy& c : Section_Input_Copies(kind, detailed != 0))
     if (c.copy == dimension) dimension = c.source;
   if (dimension == &S::r_2) return "r_2";
   // The panel shows its rows and, beside them, the radius and the throats.

@@ -18,19 +18,21 @@
 // library is chosen again; a library profile's values taken over as the
 // parametric input are put as the position file holds them
 // (Take_Input_As_Position_File_Holds).  Every build adds the panel's
-// items anew from the section, makes the copies of the simplified input
-// from the values the section holds at that build (an edit reaches its
-// copy at the next build) and checks the section silently
-// (Check_Entered_Cross_Section), which completes its derived values and
-// keeps a fillet-weld throat below 3 mm as entered (and the girder's flange
-// narrower than the web or without a thickness, narrow_flanges_noted
-// below).  Its number fields keep every value typed, a negative one or one
-// beyond any girder's included: the input check refuses such a value with
-// a box naming its field, and the value stays for the batch run to refuse.
-// A library section read with values that are not its profile's in the
-// library (Library_Differences: its kind, a dimension), or whose profile
-// the library lacks, is kept as read, neither taken from the library nor
-// checked: the input check refuses it as a batch run of the file does.
+// items anew from the section and changes none of its input: its kind,
+// name, dimensions, radii and welds stay as they are, a kind the panel
+// does not allow included; the section's check runs on a copy, whose
+// derived values (the section values) it takes (Take_Derived_Section_
+// Values).  The copies of the simplified input follow the fields they copy
+// when the person changes one (Section_Input_Copies, Take_Option_Changes:
+// the panel notes which input it shows, Note_Section_Input).  Its number
+// fields keep every value typed, a negative one or one beyond any girder's
+// included: the input check refuses such a value with a box naming its
+// field, and the value stays for the batch run to refuse.  A library
+// section read with values that are not its profile's in the library
+// (Library_Differences: its kind, a dimension), of a kind the panel does
+// not allow, or whose profile the library lacks, is kept as read, neither
+// taken from the library nor checked: the input check refuses it as a
+// batch run of the file does.
 //
 // A page keeps up to ten panels in slots by the order in which it adds
 // them, each with its kind list, its last library lookup and its request of
@@ -53,36 +55,30 @@ void Reset_Profile_Panel_Count(int n);
 // - allowed_kinds: kind numbers ended by a negative value (at most 18 are
 //   read); a 0 among them allows every kind and lets a library profile's
 //   name decide the kind.  None or empty: no kind is allowed (the kind list
-//   all silver, no parametric kind forced).
+//   all silver).
 // - detailed 1: the full input with separate flange and leg thicknesses and
 //   unsymmetric flanges; 0 the simplified input, whose copies make the
-//   section symmetric.
+//   section symmetric as the person enters it.
 // - name_width 1 .. 39: the library name's field shows that many
 //   characters (0: the whole name).
 // - message_name: a text put before the message that names the allowed
 //   profile types (none: no text).
-// - narrow_flanges_noted 1: a flange narrower than the web (b_fo, b_fu of
-//   an I-like section, b_fo of a T or half I) and a flange thickness that
-//   is missing (below 0.001 mm, Missing_Flange_Thickness) stay as typed,
-//   for the input check, which raises the width to t_w and takes the other
-//   flange's thickness, each with its note "Eingabe geändert" and its box
-//   titled "Hinweis", as it does for values read from a file (the
-//   position's girder); 0: the panel's check corrects them silently.
 // material_flags, reserved, layout and width are not used (the panel has no
 // material block; the line step is 22 and the field step 18 at every call).
 // A library profile takes the kind the library gives its name (HE 400 A an
 // H) where that kind is allowed, else the first allowed kind that fits.
 // The message "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."
-// (naming the profile file instead when that is missing) is shown for a
-// library profile that the library lacks or of a kind not allowed (its name
-// is then cleared; one from the manager is not taken), for a parametric
-// kind not allowed (the first allowed kind is taken) and for a name from
-// the profile manager longer than the 39 characters of the section's name
-// (it is not taken); once until the panel clears the message switch again
-// (a new request of the manager, a kind corrected).  Nothing for none.
+// (naming the profile file instead when that is missing) answers the
+// person: it is shown for a library profile typed or picked that the
+// library lacks or of a kind not allowed (a name typed is then cleared; one
+// from the manager is not taken), for a parametric kind not allowed chosen
+// in the list (the first allowed kind is taken) and for a name from the
+// profile manager longer than the 39 characters of the section's name (it
+// is not taken); once until the panel clears the message switch again (a
+// new request of the manager, a kind corrected).  Nothing for none.
 void Add_Profile_Panel(Cross_Section* section, int area, int x, int* y, int line_step, int field_step, int width,
                        int editable, const int* allowed_kinds, int material_flags, int reserved, int detailed,
-                       int name_width, int layout, const char* message_name, int narrow_flanges_noted = 0);
+                       int name_width, int layout, const char* message_name);
 
 // How a panel of the kind (detailed 1: the full input, 0 the simplified
 // one) writes a dimension of its section: its symbol with the index ("t_w",

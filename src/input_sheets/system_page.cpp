@@ -49,7 +49,6 @@ constexpr int NO_MATERIAL = 0, PANEL_LAYOUT = 1, WHOLE_NAME = 0, STIFFENER_NAME_
 constexpr int RESERVED_GIRDER = 0, RESERVED_LONGITUDINAL = 1, RESERVED_TRANSVERSE = 2;
 // The girder's flange narrower than the web stays as typed for the input
 // check, which raises it to t_w with its note and box.
-constexpr int NARROW_FLANGES_NOTED = 1;
 
 constexpr const char* NOT_FOR_THIS_KIND = "können bei diesem Profiltyp nicht berücksichtigt werden"_cp;
 constexpr const char* BUCKLING_PANEL_BOUND = "zur seitlichen Begrenzung des Beulfelds";
@@ -348,7 +347,7 @@ void Build_System_Page(Position_Record* position, int area, int x, int* y, int l
       const bool box = p.girder.kind == PROFILE_BOX;
       Add_Profile_Panel(&p.girder, area, x + 20, &yl, line_step, field_step, width, *b.slot,
                         GIRDER_KINDS_PLATE_BUCKLING, NO_MATERIAL, RESERVED_GIRDER, box ? 0 : 1, WHOLE_NAME,
-                        PANEL_LAYOUT, nullptr, NARROW_FLANGES_NOTED);
+                        PANEL_LAYOUT, nullptr);
       if (box) {
         yl += BIAXIAL_GAP;
         Add_Area_Check_Box(area, x + 40, yl, "zweiachsige Beanspruchung", c.font_normal, b.label_colour, &p.biaxial,
@@ -361,7 +360,7 @@ void Build_System_Page(Position_Record* position, int area, int x, int* y, int l
     b.Bold(0, yl, "Träger"_cp, c.black);
     yl += line_step;
     Add_Profile_Panel(&p.girder, area, x, &yl, line_step, field_step, width, *b.slot, GIRDER_KINDS_CRANE_RUNWAY,
-                      NO_MATERIAL, RESERVED_GIRDER, 1, WHOLE_NAME, PANEL_LAYOUT, nullptr, NARROW_FLANGES_NOTED);
+                      NO_MATERIAL, RESERVED_GIRDER, 1, WHOLE_NAME, PANEL_LAYOUT, nullptr);
   }
   Add_Area_Drawing(area, x, yl, x + picture, yl + picture, position, Draw_System_Preview);
   const int picture_bottom = yl + picture;

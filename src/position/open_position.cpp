@@ -6,7 +6,12 @@
 #include <functional>
 #include <iterator>
 
+#include "materials/material_record.h"
+#include "materials/safety_factors.h"
+#include "cross_sections/cross_section_check.h"
 #include "position/part_materials.h"
+#include "position/position_file.h"
+#include "position/position_init.h"
 #include "position/position_read_count.h"
 #include "position/unit_round_trip.h"
 
@@ -67,6 +72,10 @@ struct Option {
   // a section are its parametric input's, a change of its source brings its
   // own memory (Switch_Section_Source).
   std::function<bool(const Position_Record& p, const Position_Record& before)> counts = nullptr;
+  // Whether what the value chosen hides is set also where what it held
+  // came back: false where that is the value's own (a position read with
+  // the value holds what it held, a bending girder read with e_y and H).
+  bool hides_what_comes_back = true;
 };
 
 int Class_Of(const Option& o, int value) { return o.value_class ? o.value_class(value) : value; }
@@ -135,6 +144,27 @@ void Restore_Rail_Of_Form(Position_Record& p, const Position_Record& kept) {
   r.e_s = k.e_s;
   r.fastener = k.fastener;
   Restore_Rail_Fastening(p, kept);
+}
+
+// The fastening a rail of the form takes: a flat bar welded on
+// shear-resistant, an A rail shear-resistant with bolts, an F rail floating
+// on clamps with bolts; a special form as it is.
+void Fasten_Rail_As_Its_Form(Crane_Rail_Record& r, int form) {
+  switch (form) {
+    case RAIL_FLAT_BAR:
+      r.connection = RAIL_SHEAR_RESISTANT;
+      if (r.means == RAIL_BOLTED) r.means = RAIL_CONTINUOUS_WELDS;
+      break;
+    case RAIL_FORM_A:
+      if (r.connection == RAIL_SHEAR_RESISTANT) r.means = RAIL_BOLTED;
+      break;
+    case RAIL_FORM_F:
+      r.connection = RAIL_FLOATING;
+      r.means = RAIL_BOLTED;
+      break;
+    default:
+      break;
+  }
 }
 
 // A junction's fillet throat (butt welded: half the web).  The bottom
@@ -216,6 +246,20 @@ void Add_Section_Options(std::vector<Option>& options, Section_Of section) {
   }
 }
 
+// What the notch points that stand where they stood held (restore: what
+// of the point kept comes back).
+void Restore_Notch_Points(Position_Record& p, const Position_Record& kept,
+                          void (*restore)(Notch_Point& point, const Notch_Point& was)) {
+  Fatigue_Block& b = p.fatigue_block;
+  const Fatigue_Block& k = kept.fatigue_block;
+  for (int i = 0; i < std::min(b.point_count, k.point_count); ++i) {
+    Notch_Point& point = b.points[i];
+    const Notch_Point& was = k.points[i];
+    if (point.kind != was.kind || !Same_Bits(point.y, was.y) || !Same_Bits(point.z, was.z)) continue;
+    restore(point, was);
+  }
+}
+
 // A switch between the person's own values and values derived: the own
 // ones come back when it is switched back (own: the switch's value of the
 // own values).
@@ -228,21 +272,33 @@ Option Own_Values(int (*value)(const Position_Record&), int own,
 
 std::vector<Option> Make_Options() {
   std::vector<Option> o;
-  // The crane-runway girder and the wheel on its top flange.
-  o.push_back({[](const Position_Record& p) { return p.crane_girder; },
-               [](Position_Record& p, const Position_Record& kept, int) {
+  // The crane-runway girder and the wheel on its top flange: a bending
+  // girder read with an eccentricity or lateral loads keeps them when it
+  // comes back.
+  Option crane_girder{[](const Position_Record& p) { return p.crane_girder; },
+               [](Position_Record& p, const Position_Record& kept, int value) {
                  Restore_Wheel(p, kept);
                  Restore_Load_Place(p, kept);
                  // The damage equivalence factors of the next crane class
-                 // are a crane girder's own (fatigue).
-                 p.fatigue_block.lambda_sigma_next = kept.fatigue_block.lambda_sigma_next;
-                 p.fatigue_block.lambda_tau_next = kept.fatigue_block.lambda_tau_next;
+                 // are a crane girder's own (fatigue); a bending girder's
+                 // factors are its own, and so are a crane girder's not
+                 // taken from its crane class.
+                 Fatigue_Block& f = p.fatigue_block;
+                 const Fatigue_Block& k = kept.fatigue_block;
+                 f.lambda_sigma_next = k.lambda_sigma_next;
+                 f.lambda_tau_next = k.lambda_tau_next;
+                 if (!value || !f.lambda_from_crane_class) {
+                   f.lambda_sigma = k.lambda_sigma;
+                   f.lambda_tau = k.lambda_tau;
+                 }
                  // Ribs introduce the load of a bending girder only.
                  p.load_intro.ribs = kept.load_intro.ribs;
                },
                [](Position_Record& p, int value) {
                  if (!value) Hide_Wheel_Eccentricity(p);
-               }});
+               }};
+  crane_girder.hides_what_comes_back = false;
+  o.push_back(crane_girder);
   o.push_back({[](const Position_Record& p) { return p.load_flange; },
                [](Position_Record& p, const Position_Record& kept, int) {
                  Restore_Wheel(p, kept);
@@ -277,16 +333,29 @@ std::vector<Option> Make_Options() {
                }});
   // A floating rail is clamped: the welds, the means of fastening and the
   // stiff bearing length of a shear-resistant one come back with it, and
-  // the floating one's pad with that.
-  o.push_back({[](const Position_Record& p) { return p.crane_rail.connection; },
-               [](Position_Record& p, const Position_Record& kept, int) {
-                 Restore_Rail_Fastening(p, kept);
-                 // Welded on again: the bolts hidden behind the welds.
-                 if (Welded_On(p.crane_rail)) p.crane_rail.fastener = kept.crane_rail.fastener;
-               }});
-  // The rail's form; the load kind of a bending girder.
-  o.push_back({[](const Position_Record& p) { return p.crane_rail.kind; },
-               [](Position_Record& p, const Position_Record& kept, int) { Restore_Rail_Of_Form(p, kept); }});
+  // the floating one's pad with that.  Chosen anew, a floating rail is held
+  // by clamps with bolts; one read floating with welds keeps them when it
+  // comes back, for the input check to say what it takes.
+  Option connection{[](const Position_Record& p) { return p.crane_rail.connection; },
+                    [](Position_Record& p, const Position_Record& kept, int) {
+                      Restore_Rail_Fastening(p, kept);
+                      // Welded on again: the bolts hidden behind the welds.
+                      if (Welded_On(p.crane_rail)) p.crane_rail.fastener = kept.crane_rail.fastener;
+                    },
+                    [](Position_Record& p, int value) {
+                      if (value == RAIL_FLOATING) p.crane_rail.means = RAIL_BOLTED;
+                    }};
+  connection.hides_what_comes_back = false;
+  o.push_back(connection);
+  // The rail's form, chosen anew, is fastened as the form is: a flat bar
+  // welded on shear-resistant, an A rail shear-resistant with bolts, an F
+  // rail floating on clamps (a form that comes back keeps its own).
+  Option form{[](const Position_Record& p) { return p.crane_rail.kind; },
+              [](Position_Record& p, const Position_Record& kept, int) { Restore_Rail_Of_Form(p, kept); },
+              [](Position_Record& p, int value) { Fasten_Rail_As_Its_Form(p.crane_rail, value); }};
+  form.hides_what_comes_back = false;
+  o.push_back(form);
+  // The load kind of a bending girder.
   o.push_back({[](const Position_Record& p) { return p.load_intro.load_kind; },
                [](Position_Record& p, const Position_Record& kept, int) { Restore_Load_Place(p, kept); }});
   // A single buckling panel stands for the girder as a flat bar of its
@@ -295,6 +364,18 @@ std::vector<Option> Make_Options() {
                [](Position_Record& p, const Position_Record& kept, int) {
                  Put_Back(p.girder, kept.girder);
                  p.biaxial = kept.biaxial;
+               },
+               [](Position_Record& p, int value) {
+                 if (!value) return;
+                 // The panel is a flat bar of its plate, nothing of the
+                 // girder it stands for.
+                 Cross_Section panel;
+                 Init_Cross_Section(&panel);
+                 panel.source = SECTION_SOURCE_PARAMETRIC;
+                 panel.kind = PROFILE_FLAT_BAR;
+                 panel.h = p.girder.h;
+                 panel.t_w = p.girder.t_w;
+                 Put_Back(p.girder, panel);
                }});
   for (const Section_Of section : Position_Sections()) Add_Section_Options(o, section);
   // The stiffeners: their sections are shaped by their panels while shown.
@@ -367,18 +448,19 @@ std::vector<Option> Make_Options() {
                          }));
   o.push_back(Own_Values([](const Position_Record& p) { return p.fatigue_block.standard_notch_cases; }, 0,
                          [](Position_Record& p, const Position_Record& kept) {
-                           // The categories of the points that stand where they stood.
-                           Fatigue_Block& b = p.fatigue_block;
-                           const Fatigue_Block& k = kept.fatigue_block;
-                           for (int i = 0; i < std::min(b.point_count, k.point_count); ++i) {
-                             Notch_Point& point = b.points[i];
-                             const Notch_Point& was = k.points[i];
-                             if (point.kind != was.kind || !Same_Bits(point.y, was.y) || !Same_Bits(point.z, was.z))
-                               continue;
+                           Restore_Notch_Points(p, kept, [](Notch_Point& point, const Notch_Point& was) {
                              point.delta_sigma_x_C = was.delta_sigma_x_C;
                              point.delta_sigma_z_C = was.delta_sigma_z_C;
                              point.delta_tau_C = was.delta_tau_C;
-                           }
+                           });
+                         }));
+  // "maßgebende Kerbpunkte" switches every point off but the governing
+  // ones: the person's own switches come back with it off.
+  o.push_back(Own_Values([](const Position_Record& p) { return p.fatigue_block.governing_points_only; }, 0,
+                         [](Position_Record& p, const Position_Record& kept) {
+                           Restore_Notch_Points(p, kept, [](Notch_Point& point, const Notch_Point& was) {
+                             point.active = was.active;
+                           });
                          }));
   o.push_back({[](const Position_Record& p) { return p.crane_rail.fastener.own_strengths; },
                [](Position_Record& p, const Position_Record& kept, int value) {
@@ -432,11 +514,13 @@ Open_Position_Record& Open_Position_Of_This_Read() {
 Open_Position_Record& Open_Position(const Position_Record& position) {
   Open_Position_Record& r = Open_Position_Of_This_Read();
   if (r.position == &position) return r;
-  // What belongs to the read rather than to a position stays: the digits
-  // of the values on the pages (by their addresses) and the switches of
-  // the stress combinations.
+  // What belongs to the read rather than to a position stays: the values
+  // read, the digits of the values on the pages (by their addresses) and
+  // the switches of the stress combinations.
   Open_Position_Record of_the_read = std::move(r);
   Make_Anew(r, &position);
+  r.as_read = std::move(of_the_read.as_read);
+  r.refreshed_file = std::move(of_the_read.refreshed_file);
   r.kept_digits = std::move(of_the_read.kept_digits);
   r.combination_switches_derived = of_the_read.combination_switches_derived;
   std::copy(std::begin(of_the_read.combination_switches), std::end(of_the_read.combination_switches),
@@ -446,6 +530,52 @@ Open_Position_Record& Open_Position(const Position_Record& position) {
             &r.switched_off_stresses[0][0]);
   return r;
 }
+
+namespace {
+
+// The copies of the simplified input of each section a panel shows: those
+// of the fields the person changed since the refresh before, and all of
+// them where the kind changed.
+void Take_Input_Copies(Position_Record& p, const Position_Record& before) {
+  const Open_Position_Record& r = Open_Position(p);
+  for (const Section_Of of : Position_Sections()) {
+    Cross_Section& s = of(p);
+    const Cross_Section& was = Of(of, before);
+    const auto input = std::find_if(r.section_inputs.begin(), r.section_inputs.end(),
+                                    [&s](const auto& i) { return i.section == &s; });
+    if (input == r.section_inputs.end() || s.source != SECTION_SOURCE_PARAMETRIC) continue;
+    const bool kind_changed = s.kind != was.kind;
+    for (const Section_Input_Copy& c : Section_Input_Copies(s.kind, input->detailed))
+      if (kind_changed || !Same_Bits(s.*c.source, was.*c.source)) s.*c.copy = s.*c.source;
+    if (input->detailed || !Is_I_Like(s.kind)) continue;
+    if (kind_changed || !Same_Bits(s.a_o, was.a_o)) s.a_u = s.a_o;
+    if (kind_changed || s.through_welded_top != was.through_welded_top)
+      s.through_welded_bottom = s.through_welded_top;
+  }
+  // The material's own strengths hold for every thickness: the page shows
+  // those of the first band, the others follow it.
+  Material_Record& m = p.material;
+  const Material_Record& before_m = before.material;
+  if (m.own_values && (!before_m.own_values || !Same_Bits(m.band[0].f_y, before_m.band[0].f_y) ||
+                       !Same_Bits(m.band[0].f_u, before_m.band[0].f_u))) {
+    m.band[1] = m.band[2] = m.band[0];
+    m.f_y = m.band[0].f_y;
+    m.f_u = m.band[0].f_u;
+  }
+}
+
+// An A or F rail whose form or size the person changed takes the
+// dimensions of its table (and the worn section with them), as a file
+// holds them.
+void Take_Rail_Table_Changes(Position_Record& p, const Position_Record& before) {
+  Crane_Rail_Record& rail = p.crane_rail;
+  const Crane_Rail_Record& was = before.crane_rail;
+  if ((rail.kind == RAIL_FORM_A || rail.kind == RAIL_FORM_F) &&
+      (rail.kind != was.kind || rail.size_index != was.size_index))
+    Update_Crane_Rail_Properties(&rail);
+}
+
+}  // namespace
 
 void Take_Option_Changes(Position_Record& p) {
   Open_Position_Record& r = Open_Position(p);
@@ -471,20 +601,155 @@ void Take_Option_Changes(Position_Record& p) {
       continue;
     }
     const int left = Class_Of(o, c.from), chosen = Class_Of(o, c.to);
+    bool restored = false;
     if (left != chosen) {
       auto kept = Kept_Under(r, c.option, left);
       if (kept == r.option_values.end())
         kept = r.option_values.insert(r.option_values.end(), {c.option, left, nullptr});
       kept->position = std::make_unique<Position_Record>(before);
       const auto back = Kept_Under(r, c.option, chosen);
-      if (back != r.option_values.end()) o.restore(p, *back->position, c.to);
+      if (back != r.option_values.end()) {
+        o.restore(p, *back->position, c.to);
+        restored = true;
+      }
     }
-    if (o.hide) o.hide(p, c.to);
+    if (o.hide && (o.hides_what_comes_back || !restored)) o.hide(p, c.to);
   }
+  Take_Input_Copies(p, before);
+  Take_Rail_Table_Changes(p, before);
 }
 
 void Remember_Refreshed_Position(const Position_Record& p) {
-  Open_Position(p).refreshed = std::make_unique<Position_Record>(p);
+  Open_Position_Record& r = Open_Position(p);
+  r.refreshed = std::make_unique<Position_Record>(p);
+  Position_File_Pieces now = Position_File_Pieces_Of(p);
+  // What the first refresh after the read derives is the window's own, not
+  // a change.
+  if (r.refreshes++ > 0 && !r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &r.changed);
+  r.refreshed_file = std::move(now);
+}
+
+namespace {
+
+// Alters every value the correction kind puts right (a part's material:
+// all of it), so that the values the writer writes of them differ from the
+// position's.
+void Alter_Corrected_Values(Input_Correction_Kind kind, Position_Record& p) {
+  using Kind = Input_Correction_Kind;
+  const auto alter = [](auto& value) { value += 1; };
+  switch (kind) {
+    case Kind::rail_connection: alter(p.crane_rail.connection); return;
+    case Kind::rail_means: alter(p.crane_rail.means); return;
+    case Kind::rail_width: alter(p.crane_rail.b_r); return;
+    case Kind::load_flange: alter(p.load_flange); return;
+    case Kind::load_location: alter(p.load_intro.location); return;
+    case Kind::cut_out: alter(p.c_st); return;
+    case Kind::web_stiffener_count: alter(p.layouts[LAYOUT_WEB].count); return;
+    case Kind::top_stiffener_count: alter(p.layouts[LAYOUT_TOP_FLANGE].count); return;
+    case Kind::bottom_stiffener_count: alter(p.layouts[LAYOUT_BOTTOM_FLANGE].count); return;
+    case Kind::top_flange_thickness: alter(p.girder.t_fo); return;
+    case Kind::bottom_flange_thickness: alter(p.girder.t_fu); return;
+    case Kind::top_flange_width: alter(p.girder.b_fo); return;
+    case Kind::bottom_flange_width: alter(p.girder.b_fu); return;
+    default:
+      break;
+  }
+  const Position_Part* part = Find_Position_Part(kind);
+  if (!part) return;
+  Material_Record& m = part->material(p);
+  for (auto* value : {&m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T}) alter(*value);
+  for (Strength_Pair& band : m.band) {
+    alter(band.f_y);
+    alter(band.f_u);
+  }
+  m.grade += 1000;
+  m.own_values += 1000;
+  m.buckling_class_B += 1000;
+  m.name[0] = m.name[0] == 'A' ? 'B' : 'A';
+}
+
+}  // namespace
+
+void Keep_Corrections_For_The_Save(const Position_Record& checked) {
+  Open_Position_Record& r = Open_Position(checked);
+  if (r.as_read.empty()) return;
+  auto altered = std::make_unique<Position_Record>(checked);
+  bool any = false;
+  for (const Input_Correction& c : checked.input_corrections)
+    if (c.kind != Input_Correction_Kind::none) {
+      Alter_Corrected_Values(c.kind, *altered);
+      any = true;
+    }
+  if (!any) return;
+  // The values the corrections put right are those the alteration changed:
+  // each of them that differs from the file read counts as changed.  (The
+  // position is checked already when it is read, so that what the check
+  // left can only be told from the file read.)
+  const Position_File_Pieces now = Position_File_Pieces_Of(checked), other = Position_File_Pieces_Of(*altered);
+  Position_File_Pieces read_where_corrected = now;
+  for (std::size_t i = 0; i < now.size() && i < other.size() && i < r.as_read.size(); ++i) {
+    const Position_File_Piece &n = now[i], &o = other[i], &a = r.as_read[i];
+    if (n.lines.size() != o.lines.size() || n.lines.size() != a.lines.size()) continue;
+    for (std::size_t line = 0; line < n.lines.size(); ++line) {
+      if (n.lines[line] == o.lines[line]) continue;
+      const std::vector<std::string> tn = Position_File_Tokens(n.lines[line]), to = Position_File_Tokens(o.lines[line]),
+                                     ta = Position_File_Tokens(a.lines[line]);
+      if (tn.size() != to.size() || tn.size() != ta.size()) continue;
+      std::string joined;
+      for (std::size_t k = 0; k < tn.size(); ++k) joined += " " + (tn[k] != to[k] ? ta[k] : tn[k]);
+      read_where_corrected[i].lines[line] = joined;
+    }
+  }
+  Mark_Changed_Values(read_where_corrected, now, &r.changed);
+}
+
+void Take_Window_Changes(Position_Record& p) {
+  Open_Position_Record& r = Open_Position(p);
+  const Position_File_Pieces now = Position_File_Pieces_Of(p);
+  if (now.empty()) return;
+  if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &r.changed);
+  Read_Position_Text(Joined_Position_File(Merged_Position_File(r.as_read, now, r.changed)), &p);
+}
+
+std::string Position_Text_To_Save(const Position_Record& p) {
+  const Position_File_Pieces now = Position_File_Pieces_Of(p);
+  if (now.empty()) return "";
+  const Open_Position_Record& r = Open_Position_Of_This_Read();
+  if (r.position != &p) return Joined_Position_File(now);
+  // What the person changed since the last refresh without one (the load
+  // tables, which go into the position before a calculation; the icons'
+  // online switch and print settings) counts as well; a calculation since
+  // changes nothing the refresh's check did not.
+  Position_File_Marks changed = r.changed;
+  if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &changed);
+  return Joined_Position_File(Merged_Position_File(r.as_read, now, changed));
+}
+
+void Note_Section_Input(const Cross_Section& section, bool detailed) {
+  Open_Position_Record& r = Open_Position_Of_This_Read();
+  const auto at = std::find_if(r.section_inputs.begin(), r.section_inputs.end(),
+                               [&section](const auto& i) { return i.section == &section; });
+  if (at == r.section_inputs.end())
+    r.section_inputs.push_back({&section, detailed});
+  else
+    at->detailed = detailed;
+}
+
+const Cross_Section* Section_As_Shown(const Cross_Section& section) {
+  const Open_Position_Record& r = Open_Position_Of_This_Read();
+  const auto at = std::find_if(r.named_sections.begin(), r.named_sections.end(),
+                               [&section](const auto& n) { return n.section == &section; });
+  return at == r.named_sections.end() ? nullptr : &at->as_shown;
+}
+
+void Keep_Section_As_Shown(const Cross_Section& section) {
+  Open_Position_Record& r = Open_Position_Of_This_Read();
+  const auto at = std::find_if(r.named_sections.begin(), r.named_sections.end(),
+                               [&section](const auto& n) { return n.section == &section; });
+  if (at == r.named_sections.end())
+    r.named_sections.push_back({&section, section});
+  else
+    at->as_shown = section;
 }
 
 namespace {
@@ -606,6 +871,16 @@ bool Give_Changed_Parts_The_Position_Material(Position_Record& p) {
     if (material_changed || i >= open.parts_entered.size() || Part_As_Entered(p, parts[i]) != open.parts_entered[i])
       Give_Position_Material(p, parts[i]);
   return false;
+}
+
+bool Derive_Refreshed_Materials(Position_Record& p) {
+  Update_Safety_Factors_From_NAD(&p.safety_factors);
+  // A grade that is no grade (below 0) stays as read, for the input check
+  // to refuse: the strengths would take grade 0 in its place.
+  if (!Part_Grade_Missing(p.material)) Update_Material_Strengths(&p.material, 0.0, nullptr, 0, nullptr);
+  const bool read = Give_Changed_Parts_The_Position_Material(p);
+  Derive_Part_Materials(&p);
+  return read;
 }
 
 void Remember_Part_Materials(const Position_Record& p) {

@@ -14,6 +14,15 @@
 // (Take_Option_Changes, at each refresh of the derived input, which sees
 // what the person changed since the refresh before).
 //
+// What the window saves of the position is what the file read held, but for
+// what the person changed and what follows from a change: the record keeps
+// the values as read (before the input check puts anything right), the
+// values as the last refresh of the derived input left them, and which of
+// them the person changed since the read, with what followed from each
+// change (Take_Window_Changes, Position_Text_To_Save).  At each refresh
+// the position becomes what the window would save, read back as a batch
+// run reads it: the window checks and computes that.
+//
 // Besides, the record holds what the window knows of the position that the
 // file does not say: the library profile of a section while its parametric
 // input is shown (and the reverse), the rail size offered for the form not
@@ -21,14 +30,15 @@
 // panel and the stresses of those switched off, whether the wheel moved
 // onto the bottom flange at the window and which of its distances the
 // person has typed since, the materials of the parts as the last refresh
-// left them, the boxes of the input check standing, and the digits of the
-// values shown in other units than the position holds them.
+// left them, the boxes of the input check standing, the library sections as
+// their panels last showed them, and the digits of the values shown in
+// other units than the position holds them.
 //
 // The record belongs to one position (by its address) and one read of it:
 // it is made anew when a position is read (Position_Read_Count) or another
-// position is shown (but for what belongs to the read: the digits of the
-// values on the pages and the switches of the stress combinations).  Main
-// thread only.
+// position is shown (but for what belongs to the read: the values read,
+// the digits of the values on the pages and the switches of the stress
+// combinations).  Main thread only.
 #pragma once
 
 #include <memory>
@@ -36,6 +46,7 @@
 #include <vector>
 
 #include "cross_sections/cross_section.h"
+#include "position/position_file_pieces.h"
 #include "position/position_record.h"
 #include "position/unit_round_trip.h"
 
@@ -59,6 +70,20 @@ struct Input_Box {
 struct Open_Position_Record {
   const Position_Record* position = nullptr;
   int read = -1;  // Position_Read_Count() of the position
+
+  // The position file as read, in the writer's pieces (position_file.h):
+  // the values the reader gave, before the input check; none for a
+  // position not read from a file (a new one, the defaults).
+  Position_File_Pieces as_read;
+  // The position as the last refresh of its derived input left it, in the
+  // same pieces; before the first refresh after a read, as the read left it
+  // (checked); none for a position never read nor refreshed.
+  Position_File_Pieces refreshed_file;
+  int refreshes = 0;  // refreshes of the position since it was read or shown
+  // The values the person changed since the read, and those that changed
+  // with them at a refresh: a save writes these as the position holds
+  // them, every other value as read.
+  Position_File_Marks changed;
 
   // The position as the last refresh of its derived input left it
   // (calculation units); none before the first refresh after a read.
@@ -120,6 +145,25 @@ struct Open_Position_Record {
   // while its finding stands (Check_Position_Input).
   std::vector<Input_Box> standing_boxes;
 
+  // The sections whose parametric input a profile panel shows (by their
+  // addresses), and whether in full (detailed) or the simplified input,
+  // whose copies follow the fields they copy (Take_Option_Changes).
+  struct Section_Input {
+    const Cross_Section* section;
+    bool detailed;
+  };
+  std::vector<Section_Input> section_inputs;
+
+  // The library sections of the position as their profile panels last
+  // showed them (by their addresses): a name that differs at the next
+  // build, the values unchanged, is one the person typed, whose profile
+  // the library gives.
+  struct Section_Named {
+    const Cross_Section* section;
+    Cross_Section as_shown;
+  };
+  std::vector<Section_Named> named_sections;
+
   // The values shown in other units than the position holds them (by
   // their addresses), each beside the page value it became
   // (Kept_Dialog_Value).
@@ -179,12 +223,68 @@ Open_Position_Record& Open_Position_Of_This_Read();
 //   eigenvalue tool only with the reduced stress method);
 // - switches between values of the person's own and values derived
 //   (safety factors, own strengths of the material, gamma_Mf, the damage
-//   equivalence factors, the notch cases, the bolts' own strengths and
-//   dimensions): the own values come back.
+//   equivalence factors, the notch cases, the notch points switched on
+//   besides the governing ones, the bolts' own strengths and dimensions):
+//   the own values come back.
+// Then the copies of a simplified input (Section_Input_Copies, and the
+// bottom weld of the I family, which follows the top one) follow the
+// fields they copy where the person changed those, and all of them where
+// the kind changed: a value a file holds in a copy stays until then; so do
+// the other bands of the material's own strengths, which follow the first
+// (the one the page shows).  And an A or F rail whose form or size changed
+// takes its table's dimensions.
 void Take_Option_Changes(Position_Record& position);
 
-// At the end of the refresh: the position as it leaves it, for the next.
+// At the end of the refresh: the position as it leaves it, for the next;
+// what changed since the refresh before (the person's changes and what
+// followed from them) counts as changed for the save.
 void Remember_Refreshed_Position(const Position_Record& position);
+
+// ---------------------------------------------------------------------------
+// What the window saves
+
+// At the refresh, with the position in calculation units and the options
+// taken (Take_Option_Changes), before anything is derived or checked: what
+// differs from the position as the refresh before left it is the person's
+// change, and counts as changed from now on; then the position becomes
+// what the window would save (Position_Text_To_Save), read back as a batch
+// run reads a file (Read_Position_Text: the results of the last
+// calculation stay), so that the refresh derives and checks, and the window
+// computes, exactly that.  Nothing for a position not open at the window.
+void Take_Window_Changes(Position_Record& position);
+
+// The text of the position file that the window saves of the position
+// (calculation units): each value as the file read held it, but where the
+// person changed it or it changed with a change (and what differs from the
+// last refresh: the load tables, the switches of the icons), where the
+// position holds what it holds; a list of notch points or load combinations whose length
+// changed is written whole, its count with it.  A position not read from a
+// file is written as it holds.  Without the key of the annex, which
+// follows.  Empty when it cannot be written.
+std::string Position_Text_To_Save(const Position_Record& position);
+
+// After the input check of a refresh, with the position as the check left
+// it: every value a correction in force put right (Input_Correction_Kind;
+// a part's material whole) that differs from the file read counts as
+// changed for the save, so that the window saves it corrected, as its box
+// said.  The position keeps its corrections (Read_Position_Text keeps
+// them), and the check keeps noting them while the value holds the one it
+// put in place.
+void Keep_Corrections_For_The_Save(const Position_Record& checked);
+
+// ---------------------------------------------------------------------------
+// Sections as their panels show them
+
+// The section's parametric input is shown by a profile panel, in full
+// (detailed) or simplified (Take_Option_Changes makes its copies).
+void Note_Section_Input(const Cross_Section& section, bool detailed);
+
+// The library section (by its address) as its panel showed it last since
+// the read; none for a section not shown since.
+const Cross_Section* Section_As_Shown(const Cross_Section& section);
+
+// Keeps the library section as its panel shows it now.
+void Keep_Section_As_Shown(const Cross_Section& section);
 
 // The notch points of the fatigue edition are generated anew by every input
 // check from the girder, its stiffeners and the rail, and a point keeps the
@@ -240,6 +340,16 @@ bool Give_Changed_Parts_The_Position_Material(Position_Record& position);
 
 // Keeps the material and the parts as this refresh leaves them.
 void Remember_Part_Materials(const Position_Record& position);
+
+// What a refresh derives of the annex and the material before anything is
+// checked: the partial factors of the annex in force (unless they are the
+// person's own), the strengths of the position's material (one of a grade
+// below 0 stays as read), its material
+// given to the parts the person changed (Give_Changed_Parts_The_Position_
+// Material) and every part's material for its governing thickness
+// (Derive_Part_Materials).  Returns true, giving no part the material,
+// when the position was read since the last refresh.
+bool Derive_Refreshed_Materials(Position_Record& position);
 
 // ---------------------------------------------------------------------------
 // Digits of the values shown in other units

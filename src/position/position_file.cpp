@@ -1,7 +1,12 @@
 #include "position/position_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cross_sections/cross_section_block.h"
 #include "materials/material_record.h"
@@ -11,10 +16,12 @@
 #include "position/crane_rail.h"
 #include "position/file_version.h"
 #include "position/load_combinations.h"
+#include "position/open_position.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "position/position_read_count.h"
 #include "shell/block_switches.h"
+#include "shell/environment_services.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
@@ -58,7 +65,10 @@ void Convert_Old_File(int v, Position_Record& r) {
   }
 }
 
-bool Read_Items(std::FILE* file, Position_Record& r) {
+// The items of the file into the record, as they stand: *data_read tells
+// a file of data from one of the defaults ("-1").
+bool Read_Items(std::FILE* file, Position_Record& r, bool* data_read) {
+  *data_read = false;
   Init_New_Position(&r);
   int version = 0;
   switch (Read_Leading_Version(file, &version)) {
@@ -90,16 +100,19 @@ bool Read_Items(std::FILE* file, Position_Record& r) {
   if (Read_Load_Block(file, &r) || Read_Print_Settings(file, &r.print_settings)) return false;
   if (v >= 6 && !Read_Stiffening(file, v, r)) return false;
   Convert_Old_File(v, r);
-  Run_Position_Input_Check(&r);
+  *data_read = true;
   return true;
 }
 
-}  // namespace
+// Where the blocks whose length follows the input begin and end in the
+// text written (byte offsets).
+struct Block_Offsets {
+  long fatigue = 0, load = 0, after_load = 0;
+};
 
-int Write_Position_File(std::FILE* file, Position_Record* record) {
-  if (!file || !record) return 1;
-  Run_Position_Input_Check(record);
-  const Position_Record& r = *record;
+// The record as it stands, without the input check.  0, or 1 at the first
+// failed write.
+int Write_Position_Data(std::FILE* file, const Position_Record& r, Block_Offsets* offsets) {
   if (std::fprintf(file, " %d\n", POSITION_FILE_VERSION) < 0 ||
       std::fprintf(file, " %d %d %d %d %d\n", 0, r.export_results, r.crane_girder, r.direct_stress_input,
                    r.online_calculation) < 0 ||
@@ -107,10 +120,14 @@ int Write_Position_File(std::FILE* file, Position_Record* record) {
     return 1;
   if (Write_Safety_Factors(file, &r.safety_factors) || Write_Material(file, &r.material) ||
       Write_Crane_Rail_Block(file, &r.crane_rail) || Write_Cross_Section(file, &r.girder) ||
-      Write_Buckling_Block(file, &r.buckling) || Write_Fatigue_Block(file, &r.fatigue_block) ||
-      Write_Load_Introduction_Block(file, &r.load_intro) || Write_Load_Block(file, &r) ||
-      Write_Print_Settings(file, &r.print_settings))
+      Write_Buckling_Block(file, &r.buckling))
     return 1;
+  if (offsets) offsets->fatigue = std::ftell(file);
+  if (Write_Fatigue_Block(file, &r.fatigue_block) || Write_Load_Introduction_Block(file, &r.load_intro)) return 1;
+  if (offsets) offsets->load = std::ftell(file);
+  if (Write_Load_Block(file, &r)) return 1;
+  if (offsets) offsets->after_load = std::ftell(file);
+  if (Write_Print_Settings(file, &r.print_settings)) return 1;
   if (std::fprintf(file, " %d %d\n", r.longitudinal_stiffeners, r.transverse_stiffeners) < 0) return 1;
   for (const Stiffener_Layout& l : r.layouts) {
     if (Write_Position_Items(file, " %d %lf %lf %d %lf\n", l.count, l.d_st0, l.d_st, l.side, l.a_w) < 0 ||
@@ -122,26 +139,183 @@ int Write_Position_File(std::FILE* file, Position_Record* record) {
   return std::ferror(file) ? 1 : 0;
 }
 
+// The lines of a text, without their ends.
+std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// The number of the line that starts at the byte offset.
+std::size_t Line_At(const std::string& text, long offset) {
+  return static_cast<std::size_t>(
+      std::count(text.begin(), text.begin() + std::min<long>(offset, static_cast<long>(text.size())), '\n'));
+}
+
+// Lines [from, to) of the text as a piece; a list counts its items with
+// the token given, each of lines_per_item lines.
+Position_File_Piece Piece_Of(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+                             int count_token = -1, int lines_per_item = 0) {
+  Position_File_Piece piece;
+  to = std::min(to, lines.size());
+  for (std::size_t i = from; i < to; ++i) piece.lines.push_back(lines[i]);
+  piece.count_token = count_token;
+  piece.lines_per_item = lines_per_item;
+  return piece;
+}
+
+// What a record holds that no position file does, taken into a record read
+// from the record it stood in: the edition, the input check's corrections
+// in force (their notes stay while the values hold what they put in place)
+// and the results of the last calculation (the utilisations shown on the
+// pages belong to it, not to a read).
+void Keep_What_No_File_Holds(const Position_Record& from, Position_Record& to) {
+  to.plate_buckling = from.plate_buckling;
+  std::copy(std::begin(from.input_corrections), std::end(from.input_corrections), std::begin(to.input_corrections));
+  to.fatigue = from.fatigue;
+  to.load_introduction = from.load_introduction;
+  std::copy(std::begin(from.local_stresses), std::end(from.local_stresses), std::begin(to.local_stresses));
+  to.first_results = from.first_results;
+  to.second_results = from.second_results;
+  to.max_U = from.max_U;
+  to.governing_item = from.governing_item;
+  to.governing_combination = from.governing_combination;
+  to.result_error = from.result_error;
+  to.verdict_passed = from.verdict_passed;
+  to.buckling.max_utilisation = from.buckling.max_utilisation;
+  to.buckling.preconditions_not_met = from.buckling.preconditions_not_met;
+  Fatigue_Block& f = to.fatigue_block;
+  const Fatigue_Block& g = from.fatigue_block;
+  f.max_utilisation = g.max_utilisation;
+  f.governing_point = g.governing_point;
+  f.failure = g.failure;
+  f.stiffener_attachment = g.stiffener_attachment;
+  f.points_of_run = g.points_of_run;
+  for (int i = 0; i < std::min(f.point_count, g.point_count) && i < MAX_NOTCH_POINTS; ++i) {
+    Notch_Point& point = f.points[i];
+    const Notch_Point& was = g.points[i];
+    if (point.kind != was.kind || !Notch_Points_At_One_Place(point, was)) continue;
+    point.utilisation = was.utilisation;
+    point.verification = was.verification;
+    std::copy(std::begin(was.table_reference), std::end(was.table_reference), std::begin(point.table_reference));
+    point.table_components = was.table_components;
+    point.other_side_kind = was.other_side_kind;
+  }
+  Load_Introduction_Block& l = to.load_intro;
+  const Load_Introduction_Block& k = from.load_intro;
+  l.max_U_serviceability = k.max_U_serviceability;
+  l.max_U_ultimate = k.max_U_ultimate;
+  l.U_transverse_load = k.U_transverse_load;
+  l.U_ribs = k.U_ribs;
+  l.U_interaction = k.U_interaction;
+  l.max_U = k.max_U;
+  l.max_U_ultimate_checks = k.max_U_ultimate_checks;
+  l.max_U_serviceability_checks = k.max_U_serviceability_checks;
+  l.governing = k.governing;
+  l.governing_ultimate = k.governing_ultimate;
+  l.governing_serviceability = k.governing_serviceability;
+  l.connections_verified = k.connections_verified;
+  l.ribs_full_height = k.ribs_full_height;
+}
+
+// A copy of the record that owns no lists or results of the caller's.
+std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record) {
+  auto copy = std::make_unique<Position_Record>(record);
+  copy->first_list = copy->second_list = nullptr;
+  copy->first_count = copy->second_count = 0;
+  copy->first_results = copy->second_results = nullptr;
+  return copy;
+}
+
+}  // namespace
+
+int Write_Position_File(std::FILE* file, Position_Record* record) {
+  if (!file || !record) return 1;
+  Run_Position_Input_Check(record);
+  return Write_Position_Data(file, *record, nullptr);
+}
+
+Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&buffer, &size);
+  if (!memory) return {};
+  Block_Offsets offsets;
+  const int failed = Write_Position_Data(memory, record, &offsets);
+  std::fclose(memory);
+  const std::string text(buffer ? buffer : "", size);
+  std::free(buffer);
+  if (failed) return {};
+  const std::vector<std::string> lines = Lines_Of(text);
+  // The fatigue block: two lines, the line that counts the notch points
+  // (its fourth value) and one line per point, its last line; then the
+  // load introduction block.  The load block: its version, the count of
+  // the first list and two lines per combination, the wheel's line, the
+  // count of the second list (its first value) and its combinations.
+  const std::size_t fatigue = Line_At(text, offsets.fatigue), load = Line_At(text, offsets.load);
+  const std::size_t points = fatigue + 3 + static_cast<std::size_t>(std::max(record.fatigue_block.point_count, 0));
+  const std::size_t first = load + 2 + 2 * static_cast<std::size_t>(std::max(record.first_count, 0));
+  const int second_count = record.second_list ? record.second_count : 0;
+  const std::size_t second = first + 2 + 2 * static_cast<std::size_t>(std::max(second_count, 0));
+  return {Piece_Of(lines, 0, fatigue + 2),
+          Piece_Of(lines, fatigue + 2, points, 3, 1),
+          Piece_Of(lines, points, load + 1),
+          Piece_Of(lines, load + 1, first, 0, 2),
+          Piece_Of(lines, first, first + 1),
+          Piece_Of(lines, first + 1, second, 0, 2),
+          Piece_Of(lines, second, lines.size())};
+}
+
 int Read_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;
   Count_Position_Read();
   // Read into a copy that owns no lists of the caller's; the caller's
   // record changes only when the whole file was read.
-  auto copy = std::make_unique<Position_Record>(*record);
-  copy->first_list = copy->second_list = nullptr;
-  copy->first_count = copy->second_count = 0;
-  copy->first_results = copy->second_results = nullptr;
+  auto copy = Copy_Without_Lists(*record);
   // The digits of a number six decimals would not give back are kept for
   // the save (Position_File_Number).
   const Read_Digits_Kept kept;
-  if (!Read_Items(file, *copy)) {
+  bool data_read = false;
+  if (!Read_Items(file, *copy, &data_read)) {
     Free_Load_Lists(copy.get());
     return 1;
+  }
+  if (data_read) {
+    // The values as the file holds them, before the check puts anything
+    // right: what a save writes where the person changes nothing.
+    Open_Position_Record& read = Open_Position_Of_This_Read();
+    read.as_read = Position_File_Pieces_Of(*copy);
+    Run_Position_Input_Check(copy.get());
+    // And as the read leaves them: what differs at the first refresh was
+    // changed since.
+    read.refreshed_file = Position_File_Pieces_Of(*copy);
   }
   // The results of the last calculation belong to the lists just replaced:
   // none of them outlives the read.
   Free_Load_Lists(record);
   Free_Position_Results(record);
+  *record = *copy;
+  return 0;
+}
+
+int Read_Position_Text(const std::string& text, Position_Record* record) {
+  if (!record) return 1;
+  std::string buffer = text;
+  File_Handle file(fmemopen(buffer.data(), buffer.size(), "r"));
+  if (!file) return 1;
+  auto copy = Copy_Without_Lists(*record);
+  const Read_Digits_Kept kept;
+  bool data_read = false;
+  if (!Read_Items(file.get(), *copy, &data_read) || !data_read) {
+    Free_Load_Lists(copy.get());
+    return 1;
+  }
+  Run_Position_Input_Check(copy.get());
+  Keep_What_No_File_Holds(*record, *copy);
+  Free_Load_Lists(record);
   *record = *copy;
   return 0;
 }

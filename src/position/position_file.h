@@ -24,12 +24,23 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
+#include "position/position_file_pieces.h"
 #include "position/position_record.h"
 
 // Normalises the record with the input check, then writes the file.  The
 // record must be in calculation units.  0, or 1 at the first failed write.
 int Write_Position_File(std::FILE* file, Position_Record* record);
+
+// The text the writer writes of the record as it stands (calculation
+// units), without the input check, in the pieces of position_file_pieces.h:
+// the lines before the notch points; the notch points with the line that
+// counts them (its fourth value); the lines up to the load block's version;
+// the first list of load combinations with its count; the wheel's line;
+// the second list with its count (the first value of its line); the rest.
+// None when the text cannot be made.
+Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record);
 
 // Reads a position file of any version into the record, in calculation
 // units.  The leading version "-1" (exactly) gives the default position of
@@ -41,5 +52,20 @@ int Write_Position_File(std::FILE* file, Position_Record* record);
 // or a missing or damaged value, a switch outside its values included (the
 // on/off switches of the head lines and the stiffening 0 or 1, a layout's
 // side 0 to 2, and those of every block: shell/block_switches.h): the record
-// is then unchanged.
+// is then unchanged.  The values as the file holds them, before the input
+// check puts anything right, are kept as the read's
+// (Open_Position_Record::as_read, open_position.h); a file of the defaults
+// ("-1") keeps none.
 int Read_Position_File(std::FILE* file, Position_Record* record);
+
+// The text of a position file (one the writer wrote) read into the record
+// as a batch run reads a file (its input check runs silently), but as the
+// same read, not another one: no read is counted, the input check's
+// corrections in force stay, and the results of the last
+// calculation stay with the record (its result arrays and maxima, the
+// notch points' utilisations where a point stands where it stood, the
+// load introduction's utilisations), as do its lists when the text cannot
+// be read.  The window reads what it would save so: it computes and checks
+// exactly that.  0, or 1 when the text cannot be read (the record
+// unchanged).
+int Read_Position_Text(const std::string& text, Position_Record* record);

@@ -43,13 +43,12 @@ class Profile_Panel : public input_sheet_test::Input_Sheet_Test {
     Input_Sheet_Test::TearDown();
   }
   // The panel built anew on a cleared area.
-  void Build(const int* allowed, int detailed, int editable = 1, int narrow_flanges_noted = 0) {
+  void Build(const int* allowed, int detailed, int editable = 1) {
     Clear_View_Area(area_);
     Reset_Input_Enable_Flags();
     Reset_Profile_Panel_Count(0);
     int y = 30;
-    Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, editable, allowed, 0, 0, detailed, 0, 1, nullptr,
-                      narrow_flanges_noted);
+    Add_Profile_Panel(&section_, area_, 20, &y, 22, 18, 400, editable, allowed, 0, 0, detailed, 0, 1, nullptr);
     bottom_ = y;
   }
   // A welded parametric I 600 x 10 with flanges 200 x 15.
@@ -271,7 +270,6 @@ TEST_F(Profile_Panel, EachDimensionKeepsAValueBeyondTheInputChecksBound) {
       if (item->kind != Area_Item_Kind::float_field) continue;
       for (double Cross_Section::*d : dimensions)
         if (item->bound_double == &(section_.*d)) {
-          EXPECT_EQ(item->bound, 0.0) << item->x1 << " " << item->y1;
           EXPECT_EQ(item->double_callback, nullptr) << item->x1 << " " << item->y1;
           ++fields;
         }
@@ -313,25 +311,17 @@ TEST_F(Profile_Panel, ANegativeDimensionStaysAsTyped) {
 }
 
 // A flange narrower than the web (b_fu 5 mm, t_w 10 mm) stays as typed on
-// the girder's panel, for the input check that raises it with its note and
-// box; another section's panel raises it to t_w silently.  Either way the
-// section values are those of the flange taken, 10 × 15 mm: A = 200·15 +
-// 570·10 + 10·15 = 8,850 mm².
-TEST_F(Profile_Panel, ANarrowFlangeStaysAsTypedWhereTheInputCheckNotesIt) {
-  const struct {
-    const char* source;
-    int noted;
-    double b_fu;
-  } cases[] = {{"girder", 1, 5.0}, {"other section", 0, 10.0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    Welded_I();
-    section_.b_fu = 5.0;
-    for (int build = 0; build < 2; ++build) Build(ANY_KIND, 1, 1, c.noted);
-    EXPECT_EQ(section_.b_fu, c.b_fu);
-    EXPECT_EQ(section_.b_fo, 200.0);
-    EXPECT_NEAR(section_.A, 8850.0, 1e-6);
-  }
+// every panel, for the input check that raises it with its note and box
+// (the panel once raised it to t_w silently on every section but the
+// girder).  The section values shown are those of the flange taken, 10 ×
+// 15 mm: A = 200·15 + 570·10 + 10·15 = 8,850 mm².
+TEST_F(Profile_Panel, ANarrowFlangeStaysAsTyped) {
+  Welded_I();
+  section_.b_fu = 5.0;
+  for (int build = 0; build < 2; ++build) Build(ANY_KIND, 1);
+  EXPECT_EQ(section_.b_fu, 5.0);
+  EXPECT_EQ(section_.b_fo, 200.0);
+  EXPECT_NEAR(section_.A, 8850.0, 1e-6);
 }
 
 // A page holds ten panels; an eleventh adds nothing and leaves y.

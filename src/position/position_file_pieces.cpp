@@ -1,0 +1,164 @@
+#include "position/position_file_pieces.h"
+
+#include <algorithm>
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+// A line as the writer writes it: each value after one blank.
+std::string Line_Of(const Tokens& tokens) {
+  std::string line;
+  for (const std::string& token : tokens) line += " " + token;
+  return line;
+}
+
+// The item lines of a list (all but its first line); none of a piece that
+// is no list.
+std::size_t Item_Lines(const Position_File_Piece& piece) {
+  return piece.count_token >= 0 && !piece.lines.empty() ? piece.lines.size() - 1 : 0;
+}
+
+bool Same_Structure(const Position_File_Piece& a, const Position_File_Piece& b) {
+  return a.count_token == b.count_token && a.lines_per_item == b.lines_per_item;
+}
+
+// The marks of one line, as long as the line has tokens.
+std::vector<bool>& Line_Marks(Position_File_Piece_Marks& marks, std::size_t line, std::size_t tokens) {
+  if (marks.tokens.size() <= line) marks.tokens.resize(line + 1);
+  std::vector<bool>& of_line = marks.tokens[line];
+  if (of_line.size() < tokens) of_line.resize(tokens, false);
+  return of_line;
+}
+
+bool Marked(const Position_File_Piece_Marks& marks, std::size_t line, std::size_t token) {
+  return line < marks.tokens.size() && token < marks.tokens[line].size() && marks.tokens[line][token];
+}
+
+// Marks the tokens of line `line` that differ; a line of another count of
+// tokens is marked whole.
+void Mark_Line(const std::string& before, const std::string& now, std::size_t line,
+               Position_File_Piece_Marks& marks) {
+  if (before == now) return;
+  const Tokens a = Position_File_Tokens(before), b = Position_File_Tokens(now);
+  std::vector<bool>& of_line = Line_Marks(marks, line, std::max(a.size(), b.size()));
+  for (std::size_t k = 0; k < of_line.size(); ++k)
+    if (a.size() != b.size() || a[k] != b[k]) of_line[k] = true;
+}
+
+// The line that a save writes: the value of `now` where it is marked, the
+// value read elsewhere; `now` where the counts of tokens differ.
+std::string Merged_Line(const std::string& read, const std::string& now, std::size_t line,
+                        const Position_File_Piece_Marks& marks) {
+  if (read == now) return now;
+  const Tokens a = Position_File_Tokens(read), b = Position_File_Tokens(now);
+  if (a.size() != b.size()) return now;
+  Tokens merged = b;
+  bool any_read = false;
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    if (Marked(marks, line, k) || a[k] == b[k]) continue;
+    merged[k] = a[k];
+    any_read = true;
+  }
+  return any_read ? Line_Of(merged) : now;
+}
+
+}  // namespace
+
+std::vector<std::string> Position_File_Tokens(const std::string& line) {
+  Tokens tokens;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && blank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !blank(line[i])) ++i;
+    if (i > start) tokens.emplace_back(line, start, i - start);
+  }
+  return tokens;
+}
+
+std::string Joined_Position_File(const Position_File_Pieces& pieces) {
+  std::string text;
+  for (const Position_File_Piece& piece : pieces)
+    for (const std::string& line : piece.lines) text += line + "\n";
+  return text;
+}
+
+void Mark_Changed_Values(const Position_File_Pieces& before, const Position_File_Pieces& now,
+                         Position_File_Marks* marks) {
+  if (!marks) return;
+  if (marks->size() < now.size()) marks->resize(now.size());
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    Position_File_Piece_Marks& m = (*marks)[i];
+    const Position_File_Piece& b = now[i];
+    if (i >= before.size() || !Same_Structure(before[i], b)) {
+      m.whole = true;
+      continue;
+    }
+    const Position_File_Piece& a = before[i];
+    if (b.count_token >= 0) {
+      // A list: its first line value by value, its items whole where their
+      // number changed.
+      if (a.lines.empty() || b.lines.empty()) {
+        m.whole = true;
+        continue;
+      }
+      Mark_Line(a.lines[0], b.lines[0], 0, m);
+      if (Item_Lines(a) != Item_Lines(b)) {
+        m.items_whole = true;
+        continue;
+      }
+    } else if (a.lines.size() != b.lines.size()) {
+      m.whole = true;
+      continue;
+    }
+    for (std::size_t line = b.count_token >= 0 ? 1 : 0; line < b.lines.size(); ++line)
+      Mark_Line(a.lines[line], b.lines[line], line, m);
+  }
+}
+
+bool Any_Value_Marked(const Position_File_Marks& marks) {
+  for (const Position_File_Piece_Marks& m : marks) {
+    if (m.whole || m.items_whole) return true;
+    for (const std::vector<bool>& line : m.tokens)
+      if (std::find(line.begin(), line.end(), true) != line.end()) return true;
+  }
+  return false;
+}
+
+Position_File_Pieces Merged_Position_File(const Position_File_Pieces& read, const Position_File_Pieces& now,
+                                          const Position_File_Marks& marks) {
+  if (read.empty()) return now;
+  Position_File_Pieces merged = now;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (i >= read.size() || !Same_Structure(read[i], now[i])) continue;
+    const Position_File_Piece_Marks none;
+    const Position_File_Piece_Marks& m = i < marks.size() ? marks[i] : none;
+    if (m.whole) continue;
+    const Position_File_Piece& a = read[i];
+    Position_File_Piece& out = merged[i];
+    const bool list = out.count_token >= 0;
+    if (list) {
+      if (a.lines.empty() || out.lines.empty()) continue;
+      out.lines[0] = Merged_Line(a.lines[0], out.lines[0], 0, m);
+      if (m.items_whole || Item_Lines(a) != Item_Lines(out)) {
+        // The list as the position holds it; its count the items'.
+      } else {
+        for (std::size_t line = 1; line < out.lines.size(); ++line)
+          out.lines[line] = Merged_Line(a.lines[line], out.lines[line], line, m);
+      }
+      // The count stays that of the items written.
+      Tokens head = Position_File_Tokens(out.lines[0]);
+      const std::size_t items = out.lines_per_item > 0 ? Item_Lines(out) / out.lines_per_item : 0;
+      if (static_cast<std::size_t>(out.count_token) < head.size() && head[out.count_token] != std::to_string(items)) {
+        head[out.count_token] = std::to_string(items);
+        out.lines[0] = Line_Of(head);
+      }
+      continue;
+    }
+    if (a.lines.size() != out.lines.size()) continue;
+    for (std::size_t line = 0; line < out.lines.size(); ++line)
+      out.lines[line] = Merged_Line(a.lines[line], out.lines[line], line, m);
+  }
+  return merged;
+}

@@ -34,6 +34,7 @@
 #include "platform/px_screen.h"
 #include "position/load_combinations.h"
 #include "position/load_position.h"
+#include "position/open_position.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
@@ -95,6 +96,14 @@ class Window_Model {
     Define_Prop_Sheet(0, 0, WALK_SCREEN_WIDTH - 1, WALK_SCREEN_HEIGHT - 1, 0, 0, "", 120, 1);
     area_ = Create_View_Area(CONTENT_LEFT, CONTENT_TOP, WALK_SCREEN_WIDTH - 14, WALK_SCREEN_HEIGHT - 14, 1, 1);
     Current_Position = Position_Record{};
+    Open(position);
+  }
+
+  // The position (the text of a position file) opened in place of the one
+  // open, as the program opens it at its start, on tab 1.
+  void Open(const std::string& position) {
+    Free_Load_Lists(&Current_Position);
+    Free_Position_Results(&Current_Position);
     test_support::Write_File(directory_.file("B001_01.INP"), position);
     Results_Up_To_Date = 0;
     Load_Position();
@@ -151,6 +160,14 @@ class Window_Model {
       }
     }
     return options;
+  }
+
+  // Whether the page as it stands shows the value (an option's int, a
+  // number field's double) in an item that can be pressed.
+  bool Shows(const void* bound) const {
+    return std::any_of(Items().begin(), Items().end(), [bound](const auto& item) {
+      return Pressable(*item) && (item->bound_int == bound || item->bound_double == bound);
+    });
   }
 
   // The script's clicks that give the option the value on the page as it
@@ -211,14 +228,21 @@ class Window_Model {
     return "";
   }
 
+  // The main loop's steps after a change on the page where the change
+  // changed nothing (a value typed as it stood).
+  void Refresh_Unchanged() { After_Change(); }
+
   // The position as the window saves it (calculation units, the load
-  // tables stored) with the key of the annex in force.
+  // tables stored, Position_Text_To_Save) with the key of the annex in
+  // force.
   std::string Saved() {
     Switch_To_Calculation_Units();
     const std::string path = directory_.file("saved.INP");
     {
       File_Handle file(std::fopen(path.c_str(), "w"));
-      EXPECT_EQ(Write_Position_File(file.get(), &Current_Position), 0);
+      const std::string text = Position_Text_To_Save(Current_Position);
+      EXPECT_FALSE(text.empty());
+      std::fputs(text.c_str(), file.get());
       Save_Active_NAD_Key(file.get());
     }
     Switch_To_Dialog_Units();

@@ -533,6 +533,13 @@ Open_Position_Record& Open_Position(const Position_Record& position) {
 
 namespace {
 
+// The entry of the section (by its address) in one of the record's lists of
+// sections; the list's end for none.
+template <typename Entries>
+auto Entry_Of(Entries& entries, const Cross_Section& section) {
+  return std::find_if(entries.begin(), entries.end(), [&section](const auto& e) { return e.section == &section; });
+}
+
 // The copies of the simplified input of each section a panel shows: those
 // of the fields the person changed since the refresh before, and all of
 // them where the kind changed.
@@ -541,8 +548,7 @@ void Take_Input_Copies(Position_Record& p, const Position_Record& before) {
   for (const Section_Of of : Position_Sections()) {
     Cross_Section& s = of(p);
     const Cross_Section& was = Of(of, before);
-    const auto input = std::find_if(r.section_inputs.begin(), r.section_inputs.end(),
-                                    [&s](const auto& i) { return i.section == &s; });
+    const auto input = Entry_Of(r.section_inputs, s);
     if (input == r.section_inputs.end() || s.source != SECTION_SOURCE_PARAMETRIC) continue;
     const bool kind_changed = s.kind != was.kind;
     for (const Section_Input_Copy& c : Section_Input_Copies(s.kind, input->detailed))
@@ -727,8 +733,7 @@ std::string Position_Text_To_Save(const Position_Record& p) {
 
 void Note_Section_Input(const Cross_Section& section, bool detailed) {
   Open_Position_Record& r = Open_Position_Of_This_Read();
-  const auto at = std::find_if(r.section_inputs.begin(), r.section_inputs.end(),
-                               [&section](const auto& i) { return i.section == &section; });
+  const auto at = Entry_Of(r.section_inputs, section);
   if (at == r.section_inputs.end())
     r.section_inputs.push_back({&section, detailed});
   else
@@ -737,15 +742,13 @@ void Note_Section_Input(const Cross_Section& section, bool detailed) {
 
 const Cross_Section* Section_As_Shown(const Cross_Section& section) {
   const Open_Position_Record& r = Open_Position_Of_This_Read();
-  const auto at = std::find_if(r.named_sections.begin(), r.named_sections.end(),
-                               [&section](const auto& n) { return n.section == &section; });
+  const auto at = Entry_Of(r.named_sections, section);
   return at == r.named_sections.end() ? nullptr : &at->as_shown;
 }
 
 void Keep_Section_As_Shown(const Cross_Section& section) {
   Open_Position_Record& r = Open_Position_Of_This_Read();
-  const auto at = std::find_if(r.named_sections.begin(), r.named_sections.end(),
-                               [&section](const auto& n) { return n.section == &section; });
+  const auto at = Entry_Of(r.named_sections, section);
   if (at == r.named_sections.end())
     r.named_sections.push_back({&section, section});
   else

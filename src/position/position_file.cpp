@@ -174,7 +174,19 @@ Position_File_Piece Piece_Of(const std::vector<std::string>& lines, std::size_t 
 // pages belong to it, not to a read).
 void Keep_What_No_File_Holds(const Position_Record& from, Position_Record& to) {
   to.plate_buckling = from.plate_buckling;
-  std::copy(std::begin(from.input_corrections), std::end(from.input_corrections), std::begin(to.input_corrections));
+  // The corrections the read's own check made, and those in force before
+  // it of other kinds (a value saved corrected is read as it was put
+  // right: the check keeps its correction while it holds that value).
+  Input_Correction* const begin = std::begin(to.input_corrections);
+  Input_Correction* const end = std::end(to.input_corrections);
+  for (const Input_Correction& earlier : from.input_corrections) {
+    if (earlier.kind == Input_Correction_Kind::none ||
+        std::any_of(begin, end, [&earlier](const Input_Correction& c) { return c.kind == earlier.kind; }))
+      continue;
+    Input_Correction* const free = std::find_if(
+        begin, end, [](const Input_Correction& c) { return c.kind == Input_Correction_Kind::none; });
+    if (free != end) *free = earlier;
+  }
   to.fatigue = from.fatigue;
   to.load_introduction = from.load_introduction;
   std::copy(std::begin(from.local_stresses), std::end(from.local_stresses), std::begin(to.local_stresses));

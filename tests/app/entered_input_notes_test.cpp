@@ -33,6 +33,7 @@ namespace {
 using batch_run::Batch_Position;
 using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
+using app_test::With_Rail_Table_Dimensions;
 using batch_run::Replaced_Once;
 
 const std::string PURPLE = "\316{C 1 165 75 165}", RESET = "\316{C 768}";
@@ -139,7 +140,8 @@ TEST(Floating_Rail_Clamps, TheListSaysOnceThatTheClampsAreNotVerifiedAndNamesAss
     for (const auto& row : rows) {
       SCOPED_TRACE(std::string(application) + ": " + row.source);
       Batch_Position run(application, File_Of(application));
-      std::string position = Replaced_Once(run.Sample(), RAIL, Rail(row.kind_and_size, "50.000000"));
+      std::string position =
+          With_Rail_Table_Dimensions(Replaced_Once(run.Sample(), RAIL, Rail(row.kind_and_size, "50.000000")));
       std::string changed = fastening;
       changed.replace(2, 3, row.fastening);
       position = Replaced_Once(position, fastening, changed);

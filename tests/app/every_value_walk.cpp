@@ -344,15 +344,7 @@ std::string Stiffened_160() {
 
 // The 163 sample with an A 65 rail fastened shear-resistant with its M16
 // high-strength bolts (class 8.8), as the window saves it.
-std::string Bolted_Rail_163() {
-  Window_Model window("163", Sample("3"));
-  window.Show(2);
-  window.Choose(&Current_Position.crane_rail.kind, RAIL_FORM_A);
-  window.Choose(&Details_Page.a_rail_size, 2);
-  EXPECT_EQ(Current_Position.crane_rail.kind, RAIL_FORM_A);
-  EXPECT_EQ(Current_Position.crane_rail.means, RAIL_BOLTED);
-  return window.Saved();
-}
+std::string Bolted_Rail_163() { return A_Rail_163(2); }
 
 std::string Sample_160() { return Sample("1"); }
 std::string Sample_162() { return Sample("2"); }
@@ -422,6 +414,19 @@ class Window_And_Batch : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
       if (entry.path().filename().string().find(".unlesbar") != std::string::npos)
         std::filesystem::remove(entry.path());
+  }
+
+  // What the batch run makes of the file (Batch).
+  struct Batch_Result {
+    bool read = false;
+    std::string as_read, checked;
+    int refused = 0;
+    std::set<Shown_Box> said;
+  };
+  Batch_Result Batch_Of(const std::string& position) {
+    Batch_Result b;
+    b.read = Batch(position, &b.as_read, &b.checked, &b.refused, &b.said);
+    return b;
   }
 
   // The boxes shown since the last call.
@@ -642,20 +647,16 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
     for (const int tab : Tabs_Of(c.edition)) window.Show(tab);
     std::set<Shown_Box> shown;
     const std::string saved = Saved_After(window, &shown);
-    std::string as_read, checked;
-    int refused = 0;
-    std::set<Shown_Box> said;
-    ASSERT_TRUE(Batch(c.position, &as_read, &checked, &refused, &said));
-    EXPECT_EQ(Lines_Differing(as_read, saved), "") << "the file saved against the file as read";
-    EXPECT_EQ(refused != 0, c.refused);
+    const Batch_Result batch = Batch_Of(c.position);
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "") << "the file saved against the file as read";
+    EXPECT_EQ(batch.refused != 0, c.refused);
     EXPECT_EQ(Has_Title(shown, "Eingabefehler"), c.refused) << Text_Of(shown);
-    EXPECT_EQ(Of_The_Check(shown), said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(said);
+    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
     // The batch run of the file saved.
-    std::string saved_read, saved_checked;
-    int saved_refused = 0;
-    std::set<Shown_Box> saved_said;
-    ASSERT_TRUE(Batch(saved, &saved_read, &saved_checked, &saved_refused, &saved_said));
-    EXPECT_EQ(saved_refused != 0, c.refused);
+    const Batch_Result of_saved = Batch_Of(saved);
+    ASSERT_TRUE(of_saved.read);
+    EXPECT_EQ(of_saved.refused != 0, c.refused);
   }
 }
 
@@ -697,12 +698,10 @@ TEST_F(Window_Save_Cases, AnOptionSwitchedAndBackKeepsTheValuesItHides) {
     window.Choose(&governing, was ? 0 : 1);
     window.Choose(&governing, was);
     std::set<Shown_Box> shown;
-    std::string as_read, checked;
-    int refused = 0;
-    std::set<Shown_Box> said;
     const std::string saved = Saved_After(window, &shown);
-    ASSERT_TRUE(Batch(opened, &as_read, &checked, &refused, &said));
-    EXPECT_EQ(Lines_Differing(as_read, saved), "");
+    const Batch_Result batch = Batch_Of(opened);
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "");
   }
   {
     SCOPED_TRACE("163 bending girder with e_y = 12 mm and H = 5 kN, a crane-runway girder and back");
@@ -715,12 +714,10 @@ TEST_F(Window_Save_Cases, AnOptionSwitchedAndBackKeepsTheValuesItHides) {
     window.Choose(&Current_Position.crane_girder, 1);
     window.Choose(&Current_Position.crane_girder, 0);
     std::set<Shown_Box> shown;
-    std::string as_read, checked;
-    int refused = 0;
-    std::set<Shown_Box> said;
     const std::string saved = Saved_After(window, &shown);
-    ASSERT_TRUE(Batch(opened, &as_read, &checked, &refused, &said));
-    EXPECT_EQ(Lines_Differing(as_read, saved), "");
+    const Batch_Result batch = Batch_Of(opened);
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "");
     EXPECT_EQ(Named_Value(saved, "e_y"), "12.000000");
   }
 }
@@ -765,12 +762,10 @@ TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
     for (const std::string& name : c.named) EXPECT_TRUE(Box_Names(at_once, "Eingabefehler", name)) << Text_Of(at_once);
     std::set<Shown_Box> shown;
     const std::string saved = Saved_After(window, &shown);
-    std::string as_read, checked;
-    int refused = 0;
-    std::set<Shown_Box> said;
-    ASSERT_TRUE(Batch(saved, &as_read, &checked, &refused, &said));
-    EXPECT_NE(refused, 0);
-    EXPECT_TRUE(Has_Title(said, "Eingabefehler")) << Text_Of(said);
+    const Batch_Result batch = Batch_Of(saved);
+    ASSERT_TRUE(batch.read);
+    EXPECT_NE(batch.refused, 0);
+    EXPECT_TRUE(Has_Title(batch.said, "Eingabefehler")) << Text_Of(batch.said);
   }
 }
 
@@ -784,15 +779,13 @@ TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
   Open_At(window, opened);
   std::set<Shown_Box> shown;
   const std::string saved = Saved_After(window, &shown);
-  std::string as_read, checked;
-  int refused = 0;
-  std::set<Shown_Box> said;
-  ASSERT_TRUE(Batch(opened, &as_read, &checked, &refused, &said));
-  EXPECT_EQ(refused, 0);
-  EXPECT_TRUE(Has_Title(said, "Hinweis")) << Text_Of(said);
-  EXPECT_EQ(Of_The_Check(shown), said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(said);
-  EXPECT_EQ(Lines_Differing(With_Corrections_Saved(as_read, checked, saved), saved), "");
-  EXPECT_EQ(Named_Value(saved, "Schiene:Mittel"), Named_Value(checked, "Schiene:Mittel"));
+  const Batch_Result batch = Batch_Of(opened);
+  ASSERT_TRUE(batch.read);
+  EXPECT_EQ(batch.refused, 0);
+  EXPECT_TRUE(Has_Title(batch.said, "Hinweis")) << Text_Of(batch.said);
+  EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
+  EXPECT_EQ(Lines_Differing(With_Corrections_Saved(batch.as_read, batch.checked, saved), saved), "");
+  EXPECT_EQ(Named_Value(saved, "Schiene:Mittel"), Named_Value(batch.checked, "Schiene:Mittel"));
 }
 
 }  // namespace

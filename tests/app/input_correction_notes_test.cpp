@@ -39,6 +39,7 @@ using batch_run::Batch_Position;
 using batch_run::CAPACITY_FAILED;
 using batch_run::PROOF_DONE;
 using batch_run::Replaced_Once;
+using app_test::With_Rail_Table_Dimensions;
 
 // The note line of a correction as the list holds it, without its colours.
 std::string Note(const std::string& quantity, const std::string& reason) {
@@ -77,14 +78,16 @@ struct Row {
 };
 
 // The sample with its rail line's form and size index given ("3 0", a
-// special form of the flat bar's section as stored) and its fastening
+// special form of the flat bar's section as stored; an A or F rail with its
+// table's dimensions) and its fastening
 // (RAIL_FASTENING or RAIL_FASTENING_163) floating with its continuous welds.
 std::function<std::string(const std::string&)> Floating_With_Welds(const std::string& form_and_size,
                                                                    const std::string& fastening) {
   return [=](const std::string& s) {
     std::string floating = fastening;
     floating.replace(floating.find(" 1 1 "), 5, " 2 1 ");
-    return Replaced_Once(Replaced_Once(s, RAIL_163, "\n " + form_and_size + RAIL_163.substr(5)), fastening, floating);
+    return With_Rail_Table_Dimensions(
+        Replaced_Once(Replaced_Once(s, RAIL_163, "\n " + form_and_size + RAIL_163.substr(5)), fastening, floating));
   };
 }
 
@@ -139,8 +142,8 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       // reason alone).
       {"an F 120 rail entered shear-resistant with welds", "163", 3,
        [](const std::string& s) {
-         return Replaced_Once(s, RAIL_163,
-                              "\n 2 1 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n");
+         return With_Rail_Table_Dimensions(Replaced_Once(
+             s, RAIL_163, "\n 2 1 50.000000 22.500000 47460.937500 234375.000000 134725.781250 1125.000000\n"));
        },
        Verdict::not_looked_at,
        {Note("Schienenbefestigung schwimmend statt schubfest", f_rail), Note(welds_to_clamps, clamps)},

@@ -111,13 +111,9 @@ std::string Bottom_Flange_163() {
 
 // 163 with an A 55 rail fastened shear-resistant with its bolts.
 std::string Rail_A_163() {
-  Window_Model window("163", Sample("3"));
-  window.Show(2);
-  window.Choose(&Current_Position.crane_rail.kind, RAIL_FORM_A);
-  window.Choose(&Details_Page.a_rail_size, 1);
-  EXPECT_EQ(Current_Position.crane_rail.kind, RAIL_FORM_A);
-  EXPECT_EQ(Current_Position.crane_rail.b_k, 55.0);
-  return window.Saved();
+  const std::string saved = A_Rail_163(1);
+  EXPECT_EQ(Values_Of(Line_Of(saved, 24))[1], "55.000000");  // b_k of the A 55
+  return saved;
 }
 
 // The option of the page whose name (as the page writes it) begins with

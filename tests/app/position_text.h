@@ -47,4 +47,29 @@ inline std::string With_Value(const std::string& text, int n, int k, const std::
   return changed;
 }
 
+// The position with the dimensions of its A or F rail as the rail tables
+// give them for the rail's size (line 11: form, size index, foot width b_r;
+// line 24: head width b_k and height h as its second and fourth values), as
+// a file the program writes holds them: DIN 536-1 for the A rails A 45 ..
+// A 150, DIN 536-2 for F 100 and F 120.  A rail of another form, or of a
+// size the tables do not give, as it is.
+inline std::string With_Rail_Table_Dimensions(const std::string& position) {
+  struct Row {
+    const char *b_k, *b_r, *h;
+  };
+  static const Row A[] = {{"45.000000", "125.000000", "55.000000"},   {"55.000000", "150.000000", "65.000000"},
+                          {"65.000000", "175.000000", "75.000000"},   {"75.000000", "200.000000", "85.000000"},
+                          {"100.000000", "200.000000", "95.000000"},  {"120.000000", "220.000000", "105.000000"},
+                          {"150.000000", "220.000000", "150.000000"}};
+  static const Row F[] = {{"100.000000", "100.000000", "80.000000"}, {"120.000000", "120.000000", "80.000000"}};
+  constexpr int RAIL_LINE = 11, HEAD_LINE = 24;
+  const std::vector<std::string> rail = Values_Of(Line_Of(position, RAIL_LINE));
+  if (rail.size() < 3) return position;
+  const int form = std::stoi(rail[0]), size = std::stoi(rail[1]);
+  const Row* row = form == 1 && size >= 0 && size < 7 ? &A[size] : form == 2 && size >= 0 && size < 2 ? &F[size] : nullptr;
+  if (!row) return position;
+  const std::string with_foot = With_Value(position, RAIL_LINE, 3, row->b_r);
+  return With_Value(With_Value(with_foot, HEAD_LINE, 2, row->b_k), HEAD_LINE, 4, row->h);
+}
+
 }  // namespace app_test

@@ -107,13 +107,18 @@ class Refused_File_Save_Session : public Program_Session {
   }
 };
 
-// The sample with an A 55 rail (form A, size 1) bolted shear-resistant by
-// its M16 bolts of the class given, with the strengths the class gives
-// (EN 1993-1-8 Table 3.1), or own strengths with the class nearest to them
-// that a file the window writes holds.
+// The sample with an A 55 rail (form A, size 1; DIN 536-1: head width
+// b_k = 55 mm, foot width b_r = 150 mm, height h = 65 mm, as a file holds
+// an A rail) bolted shear-resistant by its M16 bolts of the class given,
+// with the strengths the class gives (EN 1993-1-8 Table 3.1), or own
+// strengths with the class nearest to them that a file the window writes
+// holds.
 std::string With_Bolts(const char* sample, int strength_class, bool own, double f_yb, double f_ub) {
   std::string position = With_Value(Sample(sample), RAIL_LINE, 1, "1");
   position = With_Value(position, RAIL_LINE, 2, "1");
+  position = With_Value(position, RAIL_LINE, 3, "150.000000");
+  position = With_Value(position, RAIL_HEAD_LINE, 2, "55.000000");
+  position = With_Value(position, RAIL_HEAD_LINE, 4, "65.000000");
   position = With_Value(position, RAIL_FASTENING_LINE, 2, "0");
   position = With_Value(position, BOLT_LINE, CLASS, std::to_string(strength_class));
   position = With_Value(position, BOLT_LINE, OWN_STRENGTHS, own ? "1" : "0");

@@ -318,4 +318,17 @@ inline std::string Bending_Girder_163() {
   return window.Saved();
 }
 
+// The 163 sample with an A rail of the size (the index of the page's list:
+// 1 A 55, 2 A 65) chosen on tab 2 at the window, fastened shear-resistant
+// with bolts as an A rail is, and saved.
+inline std::string A_Rail_163(int size) {
+  Window_Model window("163", test_support::Read_File(EC3_SOURCE_ROOT "/examples/component/B001_03.INP"));
+  window.Show(2);
+  window.Choose(&Current_Position.crane_rail.kind, RAIL_FORM_A);
+  window.Choose(&Details_Page.a_rail_size, size);
+  EXPECT_EQ(Current_Position.crane_rail.kind, RAIL_FORM_A);
+  EXPECT_EQ(Current_Position.crane_rail.means, RAIL_BOLTED);
+  return window.Saved();
+}
+
 }  // namespace app_test

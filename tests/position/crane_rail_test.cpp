@@ -172,8 +172,10 @@ TEST(Crane_Rail, Update_Clamps_Inputs) {
        [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 1); }},
       {"connection 3 becomes 2", [](Crane_Rail_Record& r) { r.connection = 3; },
        [](const Crane_Rail_Record& r) { EXPECT_EQ(r.connection, 2); }},
-      {"e_s -25 becomes 25", [](Crane_Rail_Record& r) { r.e_s = -25.0; },
-       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.e_s, 25.0); }},
+      // (A negative bolt edge distance was once taken as its magnitude; the
+      // input check refuses it as it stands.)
+      {"e_s -25 stays", [](Crane_Rail_Record& r) { r.e_s = -25.0; },
+       [](const Crane_Rail_Record& r) { EXPECT_EQ(r.e_s, -25.0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -197,9 +197,10 @@ TEST_F(View_Area_Test, AddersStoreAndGrowTheContent) {
   EXPECT_EQ(Last_Area_Item(area_)->visible_width, 40);
 
   const Choice_Entry entries[5] = {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}, {0, "e"}};
+  // An index the list does not offer stays as held (it was once set to 0).
   int index = 7;
   Add_Area_Choice_List(area_, 10, 100, entries, font, 10, 5, &index, nullptr);
-  EXPECT_EQ(index, 0);
+  EXPECT_EQ(index, 7);
   EXPECT_EQ(Last_Area_Item(area_)->field_width, 70);  // 10 characters of 6 + 1 pixels in the field font
 
   // Entries wider than the characters asked for widen the list to the

@@ -27,6 +27,7 @@
 namespace {
 
 using namespace fatigue_positions;
+using app_test::With_Rail_Table_Dimensions;
 using app_test::With_Value;
 using batch_run::Batch_Position;
 
@@ -328,7 +329,7 @@ std::string Welded_Runway_With_Floating_Rail(Batch_Position& run, double F, int 
   const Welded_I g{800.0, 12.0, 300.0, 20.0, 300.0, 20.0, 4.0, 6.0};
   std::string position = Every_Point(With_Girder(run.Sample(), g));
   position = With_Value(position, RAIL_LINE, 1, "1");
-  position = With_Value(position, RAIL_LINE, 2, "2");
+  position = With_Rail_Table_Dimensions(With_Value(position, RAIL_LINE, 2, "2"));
   position = With_Value(position, RAIL_FASTENING_LINE, 1, "2");
   position = With_Value(position, RAIL_FASTENING_LINE, 2, "0");
   position = With_Value(position, WHEEL_LINE, 1, Number(F * 1e3));

@@ -107,6 +107,7 @@ inline void Init_Edition(Position_Record* p, Edition edition) {
 // A bolt M20 with the nominal clearance 2 mm, washer diameter 37 mm, in
 // the strength class given.
 inline void Set_M20_Bolts(Crane_Rail_Record* rail, int strength_class = CLASS_8_8) {
+  rail->fastener.size = 6;  // M20 of the catalogue, whose geometry the check takes
   rail->fastener.d = 20.0;
   rail->fastener.delta_d = 2.0;
   rail->fastener.d_p = 37.0;

@@ -55,7 +55,9 @@ std::string Titled_Boxes(const std::string& lines) {
   std::string boxes;
   for (std::size_t start = 0; start < lines.size();) {
     const std::size_t end = lines.find('\n', start);
-    boxes += "Eingabefehler\n" + lines.substr(start, end - start + 1);
+    // A correction's box is titled "Hinweis", a refusal's "Eingabefehler".
+    const std::string line = lines.substr(start, end - start + 1);
+    boxes += (line.rfind("Eingabe geändert"_cp, 0) == 0 ? "Hinweis\n" : "Eingabefehler\n") + line;
     start = end == std::string::npos ? lines.size() : end + 1;
   }
   return boxes;
@@ -115,7 +117,8 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.b_r = 300.001;
        },
        {{A, "Schienenbreite größer als Trägerflanschbreite"_cp}},
-       "Fehler: Schienenbreite größer als Trägerflanschbreite !\n"_cp},
+       // The box names both widths, with the decimals that tell them apart.
+       "Fehler: Schienenbreite Schiene b_r = 300.001 mm größer als Trägerflanschbreite Träger b_fo = 300.0 mm !\n"_cp},
       {"E3: crane class S4 with e_y 0 (limit 12.5 mm)", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -128,6 +131,7 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.kind = RAIL_FORM_A;
          p.crane_rail.size_index = 0;
+         Update_Crane_Rail_Properties(&p.crane_rail);  // the A 45's dimensions, as a file holds them
          p.crane_rail.means = RAIL_BOLTED;  // as the form is fastened: nothing to correct
          p.crane_rail.e_s = 25.0;
          Set_M20_Bolts(&p.crane_rail);
@@ -245,7 +249,7 @@ std::vector<Finding_Row> Rows() {
          p.girder.h = 0.0;
        },
        {{A, "Schienenbreite größer als Trägerflanschbreite"_cp}},
-       "Fehler: Schienenbreite größer als Trägerflanschbreite !\n"_cp},
+       "Fehler: Schienenbreite Schiene b_r = 301.0 mm größer als Trägerflanschbreite Träger b_fo = 300.0 mm !\n"_cp},
       {"two faults: the spacing error ends the check before the rib", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Ribs(p);
@@ -362,7 +366,11 @@ std::vector<Finding_Row> Rows() {
          "Eingabe geändert: Lastangriff am Untergurt statt am Obergurt (ein Auflager trägt den Untergurt)"_cp},
         {Expected_Line::NOTE,
          "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am Auflager eingeleitet)"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"_cp},
+       // Each correction in force has its box beside the refusal's.
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"
+       "Eingabe geändert: Lastangriff am Untergurt statt am Obergurt (ein Auflager trägt den Untergurt)\n"
+       "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am "
+       "Auflager eingeleitet)\n"_cp},
       // The wheel on the bottom flange of a welded crane-runway girder: its
       // welds carry it (once a_u = 0 passed at 0.963, a_u 0.05 mm was
       // raised to 3 mm and verified so).

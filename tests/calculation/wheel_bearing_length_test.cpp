@@ -36,6 +36,7 @@ TEST(Wheel_Bearing_Length, Top_Flange_Stores_L_Eff_At_The_Flange_Face) {
   rail.kind = RAIL_FORM_A;
   rail.size_index = 1;
   rail.wear = RAIL_NEW;
+  Update_Crane_Rail_Properties(&rail);  // the A 55's dimensions, as a file holds them
   rail.connection = RAIL_FLOATING;
   rail.means = RAIL_BOLTED;
   rail.e_s = 25.0;

@@ -329,7 +329,9 @@ TEST_F(Crane_Runway_Block, SectionLengthAndStaggeringInBothEditions) {
 }
 
 // A floating rail is clamped: the clamp bolts and the elastic pad are
-// offered, and the refresh after a change clears the page's welded switch.
+// offered.  One held floating with welds keeps them on the page and in the
+// file: the input check takes clamps in their place, with its box
+// "Hinweis" (the refresh once cleared the page's welded switch unsaid).
 TEST_F(Crane_Runway_Block, AFloatingRailIsClamped) {
   Crane_Girder(LOAD_INTRODUCTION);
   Convert_Details_To_Dialog(&p_);
@@ -337,7 +339,7 @@ TEST_F(Crane_Runway_Block, AFloatingRailIsClamped) {
   Build_Block();
   EXPECT_EQ(Details_Page.rail_welded, 1);
   Check_Details_Page_Options(&p_, 0);
-  EXPECT_EQ(Details_Page.rail_welded, 0);
+  EXPECT_EQ(Details_Page.rail_welded, 1);
   EXPECT_TRUE(Has("text", "(mit Klemmen)"));
   EXPECT_TRUE(Has("check_box", "elastische Schienenunterlage"));
   EXPECT_TRUE(Has("text", "Schraubengr\x94\xE1" "e"));

@@ -121,8 +121,11 @@ TEST_F(Fastener_Block_Test, TheHighStrengthRuleByClassAndStrengths) {
     const int y = Build(&f);
     // The class row at TOP + LINE, the strength rows after it.
     const int rows_end = TOP + 2 * LINE + (c.own ? 2 * LINE : 0);
-    EXPECT_EQ(f.large_flats, c.large_flats);
-    EXPECT_EQ(f.preloaded, 0);
+    // The page changes nothing of the record: the input check takes the
+    // rail's bolts as plain bolts of their class, a high-strength one with
+    // the large width across flats (the page once set both).
+    EXPECT_EQ(f.large_flats, 1 - c.large_flats);
+    EXPECT_EQ(f.preloaded, 1);
     const std::vector<Item> notes = Showing(c.note.empty() ? "FK 8.8 oder 10.9: HV-Schraube" : c.note);
     if (c.note.empty()) {
       EXPECT_TRUE(notes.empty());
@@ -279,8 +282,9 @@ TEST_F(Fastener_Block_Test, UserDimensionsShowTenRowsAndTheWashers) {
   EXPECT_EQ(y, washer_y + 2 * LINE + FIELD);
 }
 
-// The clearance of an oversized hole is the catalogue's: read-only at the
-// build that still sees the hole, which the build then makes normal.
+// The clearance of an oversized hole is the catalogue's: read-only, build
+// after build; the hole stays as held (the input check takes the rail's
+// bolts in normal holes; the build once made the hole normal).
 TEST_F(Fastener_Block_Test, TheClearanceOfAnOversizedHoleIsReadOnly) {
   Fastener_Record f = Bolt(6, CLASS_8_8);
   f.non_standard = 1;
@@ -288,15 +292,17 @@ TEST_F(Fastener_Block_Test, TheClearanceOfAnOversizedHoleIsReadOnly) {
   Build(&f);
   EXPECT_EQ(Items("float_field")[1].enable, "0");
   EXPECT_EQ(Items("float_field")[0].enable, "1");
-  EXPECT_EQ(f.hole_type, HOLE_NORMAL);
+  EXPECT_EQ(f.hole_type, HOLE_OVERSIZED);
   Build(&f);
-  EXPECT_EQ(Items("float_field")[1].enable, "1");
+  EXPECT_EQ(Items("float_field")[1].enable, "0");
 }
 
 // A record read from a file with options the rail's bolts never have comes
-// out of the first build without them; the size the list does not offer
-// becomes M5.  Countersunk and tapped holes stay for stainless classes.
-TEST_F(Fastener_Block_Test, TheFirstBuildClearsTheConnectionOptions) {
+// out of the build as read, a size the list does not offer shown as none:
+// the file saved keeps them, and the input check takes the rail's bolts as
+// plain bolts of their class (the build once cleared them and made the
+// size M5).
+TEST_F(Fastener_Block_Test, TheBuildLeavesTheConnectionOptionsAsHeld) {
   struct Case {
     const char* source;
     int strength_class;
@@ -312,14 +318,14 @@ TEST_F(Fastener_Block_Test, TheFirstBuildClearsTheConnectionOptions) {
     f.countersunk = 1;
     f.tapped_hole = 1;
     Build(&f);
-    EXPECT_EQ(f.type, FASTENER_BOLT);
-    EXPECT_EQ(f.size, 0);
-    EXPECT_EQ(f.hole_type, HOLE_NORMAL);
-    EXPECT_EQ(f.fitted, 0);
-    EXPECT_EQ(f.preloaded, 0);
-    EXPECT_EQ(f.countersunk, c.countersunk_after);
-    EXPECT_EQ(f.tapped_hole, c.countersunk_after);
-    EXPECT_EQ(Items("choice_list")[0].shown, "M5");
+    EXPECT_EQ(f.type, FASTENER_INJECTION_BOLT);
+    EXPECT_EQ(f.size, 12);
+    EXPECT_EQ(f.hole_type, HOLE_LONG_SLOT_TRANSVERSE);
+    EXPECT_EQ(f.fitted, 1);
+    EXPECT_EQ(f.preloaded, 1);
+    EXPECT_EQ(f.countersunk, 1);
+    EXPECT_EQ(f.tapped_hole, 1);
+    EXPECT_EQ(Items("choice_list")[0].shown, "");
   }
 }
 

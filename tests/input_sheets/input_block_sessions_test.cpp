@@ -129,8 +129,10 @@ TEST(Grade_Session, PickingS355SavesGrade2) {
   }
 }
 
-// "Vorgabe" ticked, f_y 400 and f_u 360 typed: the f_u field red, every
-// band and the strengths in force 400 and 360.  The picture of the grade
+// "Vorgabe" ticked, f_y 400 and f_u 360 typed: the f_u field red, the
+// first band (the one the block shows) 400 and 360; the other bands and
+// the strengths in force follow it at the window's refresh after the
+// change (Take_Option_Changes), not at the block's build.  The picture of the grade
 // block and the safety factors of load introduction, checked by eye once.
 TEST(Grade_Session, OwnStrengthsHoldForEveryBandAndAnInvertedPairIsRed) {
   const std::string own = "click 258 80\nclick 219 125\ntype \"400\"\nclick 219 147\ntype \"360\"\nclick 600 350\n";
@@ -138,11 +140,11 @@ TEST(Grade_Session, OwnStrengthsHoldForEveryBandAndAnInvertedPairIsRed) {
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const Position_Record r = s.record();
   EXPECT_EQ(r.material.own_values, 1);
-  for (int band = 0; band < 3; ++band) {
-    EXPECT_EQ(r.material.band[band].f_y, 400.0) << band;
-    EXPECT_EQ(r.material.band[band].f_u, 360.0) << band;
-  }
-  EXPECT_EQ(s.run.out(), "in force f_y 400 f_u 360 grade blocks 1\n");
+  EXPECT_EQ(r.material.band[0].f_y, 400.0);
+  EXPECT_EQ(r.material.band[0].f_u, 360.0);
+  // The strengths in force are the refresh's to derive: the block leaves
+  // them as held (those of the S355 it was).
+  EXPECT_EQ(s.run.out(), "in force f_y 355 f_u 490 grade blocks 1\n");
   EXPECT_TRUE(Contains(s.items(), "float_field 200 96 \" 360.0\" 255,0,0 1\n"));
   const PNG_Image shot = s.shot("grade.png");
   EXPECT_GT(Row_Pixels(shot, 55 + 96, 9 + 200, 9 + 255, RED), 0);
@@ -170,27 +172,29 @@ TEST(Grade_Session, CorrelationFactorAboveOneStaysAsTyped) {
 }
 
 // An identifier held empty (as a new material has it) takes 25 typed
-// characters, no more; a grade the list does not offer (30, 1.4571) shows
-// and saves S235.
-TEST(Grade_Session, AnEmptyIdentifierTakes25CharactersAndGrade30BecomesS235) {
+// characters, no more; a grade the list does not offer (30, 1.4571) stays
+// as held, the list showing no grade (it once showed and saved S235; the
+// input check refuses a grade that is none).
+TEST(Grade_Session, AnEmptyIdentifierTakes25CharactersAndGrade30StaysAsHeld) {
   const Session s = Run_Session("general", GENERAL_SCREEN,
                                 "click 119 103\ntype \"Sonderstahl nach Zulassung 1\"\nclick 600 350\n",
                                 {{"EMPTY_NAME", "1"}, {"GRADE", "30"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const Position_Record r = s.record();
   EXPECT_EQ(std::string(r.material.name), "Sonderstahl nach Zulassun");
-  EXPECT_EQ(r.material.grade, 0);
-  EXPECT_TRUE(Contains(s.items(), "choice_list 100 30 \"S235           \" 0,0,0 1\n"));
+  EXPECT_EQ(r.material.grade, 30);
+  EXPECT_FALSE(Contains(s.items(), "choice_list 100 30 \"S235           \""));
   EXPECT_TRUE(Contains(s.saved(), " Sonderstahl~nach~Zulassun\n"));
 }
 
 // ---------------------------------------------------------------------------
 // Fastener (an M20 bolt of the catalogue unless said otherwise)
 
-// 8.8 and 10.9 are the high-strength classes (EN 1993-1-8 3.1.2(2)): the
-// note and the large width across flats; 4.6 neither.  The class list's
-// baseline at screen y 107: row k at 125 + 13 k.
-TEST(Fastener_Session, PickingTheClassSetsTheLargeWidthAcrossFlats) {
+// 8.8 and 10.9 are the high-strength classes (EN 1993-1-8 3.1.2(2)): their
+// note; 4.6 none.  (The large width across flats is the input check's to
+// take for the rail's bolts, no longer the page's to set.)  The class
+// list's baseline at screen y 107: row k at 125 + 13 k.
+TEST(Fastener_Session, PickingTheClassGivesTheHighStrengthNote) {
   const struct {
     const char* source;
     const char* start;
@@ -204,7 +208,6 @@ TEST(Fastener_Session, PickingTheClassSetsTheLargeWidthAcrossFlats) {
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
     const Fastener_Record& f = s.record().crane_rail.fastener;
     EXPECT_EQ(f.strength_class, c.strength_class);
-    EXPECT_EQ(f.large_flats, c.large_flats);
     EXPECT_EQ(Contains(s.items(), "\"FK 8.8 oder 10.9: HV-Schraube\" 4,2,252"), c.large_flats == 1);
   }
 }

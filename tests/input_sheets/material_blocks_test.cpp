@@ -262,19 +262,20 @@ TEST_F(Material_Block_Test, TheGradeListOffersGrades0To25) {
   for (const auto& row : rows) EXPECT_EQ(Map_Grade_To_List_Entry(row.grade), row.entry) << row.grade;
 }
 
-// A grade the list does not offer (read from a file, for instance) shows
-// the first entry and is grade 0 after the build.
-TEST_F(Material_Block_Test, AGradeOutsideTheListBecomesS235) {
+// A grade the list does not offer (read from a file, for instance) stays
+// as held, the list showing no entry: the input check refuses a grade that
+// is none (it once became grade 0, S235, without a word).
+TEST_F(Material_Block_Test, AGradeOutsideTheListStaysAsHeld) {
   for (int grade : {26, 30, 47, -3}) {
     SCOPED_TRACE(grade);
     Rebuild();
     Material_Record m = Steel(grade, 0);
     int y = TOP;
     Add_Steel_Grade_Block(&m, area_, X, &y, LINE, FIELD, WIDTH, 1, Screen_Colours.black, 4);
-    EXPECT_EQ(m.grade, 0);
+    EXPECT_EQ(m.grade, grade);
     const std::vector<Item> lists = Items("choice_list");
     ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(lists[0].shown, "S235           ");
+    EXPECT_EQ(lists[0].shown, "");
   }
 }
 
@@ -325,7 +326,9 @@ TEST_F(Material_Block_Test, GradeBlockWithoutOwnValuesShowsNoValueRows) {
 }
 
 // With own values the list is read-only and the rows of the mask follow;
-// f_y and f_u shown go into every band and the strengths in force.
+// the build leaves the bands as held (the f_y and f_u shown, those of the
+// first band, go into every band at the refresh after the person changes
+// them, Take_Option_Changes).
 TEST_F(Material_Block_Test, OwnValuesShowTheRowsOfTheMaskAndHoldForEveryThickness) {
   Material_Record m = Steel(2, 1);
   m.band[0] = {400.0, 360.0};
@@ -338,12 +341,9 @@ TEST_F(Material_Block_Test, OwnValuesShowTheRowsOfTheMaskAndHoldForEveryThicknes
   Add_Steel_Grade_Block(&m, area_, X, &y, LINE, FIELD, WIDTH, 1, Screen_Colours.black, 0x86);
   EXPECT_EQ(y, TOP + 7 * LINE);
   EXPECT_EQ(Items("choice_list")[0].enable, "0");
-  for (int band = 0; band < 3; ++band) {
-    EXPECT_EQ(m.band[band].f_y, 400.0) << band;
-    EXPECT_EQ(m.band[band].f_u, 360.0) << band;
-  }
-  EXPECT_EQ(m.f_y, 400.0);
-  EXPECT_EQ(m.f_u, 360.0);
+  EXPECT_EQ(m.band[0].f_y, 400.0);
+  EXPECT_EQ(m.band[1].f_y, 335.0);
+  EXPECT_EQ(m.band[2].f_u, 450.0);
   const struct {
     const char* label;
     const char* symbol;

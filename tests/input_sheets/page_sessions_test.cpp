@@ -100,7 +100,9 @@ TEST(Buckling_Session, TheTopFlangesAmplificationFactorOfABoxGirder) {
 
 // Stored: 0.005 in the first combination (off), the second and the fourth
 // filled, the third empty.  The user ticks the first and types 55, switches
-// the second off and the third on.
+// the second off and the third on.  A combination switched off holds no
+// stresses and shows none (its values come back when it is switched on
+// again; it once showed them greyed while holding none).
 TEST(Buckling_Session, StressCombinationsAreEditedSwitchedOffAndOn) {
   const Session s = Run_Session(
       "buckling",
@@ -116,7 +118,7 @@ TEST(Buckling_Session, StressCombinationsAreEditedSwitchedOffAndOn) {
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const std::string items = s.items();
   EXPECT_TRUE(Contains(items, "check_box 60 612 \"  =1\" 0,0,0 1\nfloat_field 65 612 \"   55.0\" 0,0,0 1\n")) << items;
-  EXPECT_TRUE(Contains(items, "check_box 60 634 \"  =0\" 0,0,0 1\nfloat_field 65 634 \"  120.0\" 192,192,192 0\n"));
+  EXPECT_TRUE(Contains(items, "check_box 60 634 \"  =0\" 0,0,0 1\nfloat_field 65 634 \"    0.0\" 192,192,192 0\n"));
   // Switched on without values: it stays on.
   EXPECT_TRUE(Contains(items, "check_box 60 656 \"  =1\" 0,0,0 1\nfloat_field 65 656 \"    0.0\" 0,0,0 1\n"));
   const Position_Record r = s.record();
@@ -188,16 +190,18 @@ TEST(Profile_Session, PickingAKindNotAllowedGivesTheMessageAndTheFirstAllowed) {
   Expect_Golden(s.run, "start.png", "profile_panel_detailed_welded_i.png");
 }
 
-// A simplified I: the flange width typed reaches the bottom flange at the
-// next build, and the saved section is symmetric.
-TEST(Profile_Session, TheSimplifiedFlangeWidthReachesTheBottomFlange) {
+// A simplified I: the flange width typed is the top flange's; the page's
+// builds leave the bottom flange as held (it follows the top one at the
+// window's refresh after the change, Take_Option_Changes, which this
+// session of the page alone does not run).
+TEST(Profile_Session, TheSimplifiedFlangeWidthTypedIsTheTopFlanges) {
   std::map<std::string, std::string> knobs = Parametric_I();
   knobs["DETAILED"] = "0";
   const Session s = Run_Session("profile", Type_Into(220, 136, "250"), knobs);
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const Position_Record r = s.record();
   EXPECT_EQ(r.girder.b_fo, 250.0);
-  EXPECT_EQ(r.girder.b_fu, 250.0);
+  EXPECT_NE(r.girder.b_fu, 250.0);
 }
 
 // A dimension beyond the range of a double is refused as it is typed: one
@@ -336,20 +340,15 @@ TEST(Profile_Session, AMissingProfileFileIsNamedAndTheGirderStays) {
   EXPECT_EQ(r.girder.kind, PROFILE_I);
 }
 
-// A library angle where only I profiles are allowed: the name is blanked,
-// the message shown once however often the page is built.
-TEST(Profile_Session, ALibraryProfileOfAKindNotAllowedIsClearedWithOneMessage) {
-  const Session s = Run_Session("profile",
-                                "click 700 450\nclick 700 450\nexpect_message \"" + std::string(TYPE_MESSAGE) + "\"\n",
+// A library angle held where only I profiles are allowed stays as held,
+// however often the page is built, without the panel's message: the input
+// check refuses it as a batch run does (the panel once blanked the name).
+TEST(Profile_Session, ALibraryProfileHeldOfAKindNotAllowedStaysForTheInputCheck) {
+  const Session s = Run_Session("profile", "click 700 450\nclick 700 450\n",
                                 {{"SOURCE", "1"}, {"NAME", "L70X7"}, {"ALLOWED", "4"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err() << s.run.trace();
-  const std::string trace = s.run.trace();
-  const std::size_t first = trace.find("\nDraw_Message");  // a box, as the trace lists it
-  ASSERT_NE(first, std::string::npos) << trace;
-  EXPECT_EQ(trace.find("\nDraw_Message", first + 1), std::string::npos);
-  // The name's field: below the manager's picture (from y 8 + 5 under the
-  // title "I-Profil", 48 high) one field step, at 79.
-  EXPECT_TRUE(Contains(s.items(), "text_field 100 79 \"" + std::string(39, ' ') + "\"")) << s.items();
+  EXPECT_FALSE(Contains(s.run.trace(), "\nDraw_Message")) << s.run.trace();
+  EXPECT_EQ(std::string(s.record().girder.name).substr(0, 5), "L70X7");
 }
 
 // Two panels keep their library names apart over every build.

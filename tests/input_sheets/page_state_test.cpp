@@ -54,6 +54,8 @@ void Crane_Girder_With_Rail(Test_Position& position, int kind, int size_index) {
   p.crane_girder = 1;
   p.crane_rail.kind = kind;
   p.crane_rail.size_index = size_index;
+  // An A or F rail with its table's dimensions, as a file holds it.
+  Update_Crane_Rail_Properties(&p.crane_rail);
   p.crane_rail.means = RAIL_BOLTED;
   p.crane_rail.connection = RAIL_SHEAR_RESISTANT;
   calculation_test::Set_M20_Bolts(&p.crane_rail);
@@ -260,7 +262,10 @@ TEST(Rail_Fastening, SwitchesGiveTheMeansOfFastening) {
 
 // The single panel of plate buckling is the girder as a flat bar of the
 // panel's plate; in load introduction the rib plate is the transverse
-// stiffener (t_w thickness, h width, b_fo length).
+// stiffener (t_w thickness, h width, b_fo length).  The girder keeps its
+// material: the position's material holds for every part (the plate's
+// grade was once copied into the girder, which the input check then put
+// right to the position's).
 TEST(Page_Plate, SinglePanelAndRibPlateBecomeTheirSections) {
   Test_Position panel;
   Read_Edition(panel, calculation_test::PLATE_BUCKLING);
@@ -275,7 +280,7 @@ TEST(Page_Plate, SinglePanelAndRibPlateBecomeTheirSections) {
   EXPECT_EQ(girder.kind, PROFILE_FLAT_BAR);
   EXPECT_EQ(girder.h, 2000.0);
   EXPECT_EQ(girder.t_w, 12.0);
-  EXPECT_EQ(girder.material.grade, 2);
+  EXPECT_EQ(girder.material.grade, 0);
 
   Test_Position rib;
   Read_Edition(rib, calculation_test::LOAD_INTRODUCTION);
@@ -313,7 +318,9 @@ TEST(Page_Options, TheFatigueEditionHasNoSinglePanel) {
   position->direct_stress_input = 1;
   Convert_Details_To_Dialog(&position.p);
   Check_Details_Page_Options(&position.p, 0);
-  EXPECT_EQ(position->direct_stress_input, 0);
+  // The flag stays as held (the fatigue edition computes no single panel
+  // whatever it says; the refresh once cleared it), the girder with it.
+  EXPECT_EQ(position->direct_stress_input, 1);
   EXPECT_EQ(position->girder.kind, PROFILE_I);
 }
 
@@ -347,8 +354,9 @@ void Set_Combination(Buckling_Block& b, int i, double sigma_o, double sigma_u, d
 }
 
 // A combination is on when a stress exceeds 0.01 N/mm² (sigma_z only with
-// the transverse load); a switched-off one loses its stresses on the way
-// back, a switched-on one keeps them.
+// the transverse load); the conversions keep every stress as stored (one
+// the person switches off holds none from then on: its switch's callback;
+// the conversion back once cleared those derived off).
 TEST(Buckling_Conversion, StoredStressesDecideWhichCombinationsAreOn) {
   Buckling_Block b;
   Init_Buckling_Block(&b);
@@ -359,10 +367,8 @@ TEST(Buckling_Conversion, StoredStressesDecideWhichCombinationsAreOn) {
   Count_Position_Read();
   Convert_Buckling_To_Dialog(&b);
   Convert_Buckling_From_Dialog(&b);
-  for (int i : {0, 2}) {
-    SCOPED_TRACE(i);
-    for (const auto& stresses : b.combination_stresses) EXPECT_EQ(stresses[i], 0.0);
-  }
+  EXPECT_EQ(b.combination_stresses[STRESS_SIGMA_X_TOP][0], 0.005);
+  EXPECT_EQ(b.combination_stresses[STRESS_SIGMA_Z][2], 80.0);
   EXPECT_EQ(b.combination_stresses[STRESS_SIGMA_X_BOTTOM][1], -120.0);
   EXPECT_EQ(b.combination_stresses[STRESS_SIGMA_X_BOTTOM][3], 50.0);
   EXPECT_EQ(b.combination_stresses[STRESS_SIGMA_Z][3], 20.0);

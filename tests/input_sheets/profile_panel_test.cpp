@@ -107,25 +107,29 @@ TEST_F(Profile_Panel, TheKindListColoursWhatTheGirderMayBe) {
     EXPECT_EQ(colour(kind), input_sheet_test::DUMP_SILVER) << kind;
 }
 
-// (The message box itself is looked at in the scripted sessions.)
-TEST_F(Profile_Panel, AKindNotAllowedBecomesTheFirstAllowedWithTheMessage) {
+// A kind the section holds that the panel does not allow stays as held,
+// without the panel's message: the input check refuses what the edition
+// cannot compute, as a batch run does (the panel once made it the first
+// allowed kind, and a file saved so was computed as another girder).
+TEST_F(Profile_Panel, AKindHeldThatThePanelDoesNotAllowStaysForTheInputCheck) {
   Parametric(PROFILE_ANGLE, 0);
   Build(PLATE_BUCKLING_GIRDER, 1);
-  EXPECT_EQ(section_.kind, PROFILE_I);
-  EXPECT_EQ(Profile_Type_Message_Shown(), 1);
+  EXPECT_EQ(section_.kind, PROFILE_ANGLE);
+  EXPECT_EQ(Profile_Type_Message_Shown(), 0);
 }
 
-// The simplified I: the bottom flange is a copy of the top flange, made at
-// the build after the edit.
-TEST_F(Profile_Panel, TheSimplifiedIMakesTheBottomFlangeACopy) {
+// The simplified I shows the top flange alone; its build leaves the bottom
+// flange as held: the copy follows the top flange at the refresh after the
+// person changes it (Take_Option_Changes), so that a file's values stand
+// until then.
+TEST_F(Profile_Panel, TheSimplifiedIShowsTheTopFlangeAndLeavesTheBottomAsHeld) {
   Welded_I();
   Build(PLATE_BUCKLING_GIRDER, 0);
   EXPECT_TRUE(Shows("Flanschbreite"));
   EXPECT_FALSE(Shows("Flanschbreite unten"));
   section_.b_fo = 250.0;  // typed
-  EXPECT_EQ(section_.b_fu, 200.0);
   Build(PLATE_BUCKLING_GIRDER, 0);
-  EXPECT_EQ(section_.b_fu, 250.0);
+  EXPECT_EQ(section_.b_fu, 200.0);
   EXPECT_EQ(section_.t_fu, 15.0);
 }
 
@@ -165,9 +169,8 @@ TEST_F(Profile_Panel, RadiiAndWeldsFollowTheKind) {
     if (c.butt_note) {
       EXPECT_TRUE(Shows(c.butt_note));
     }
-    if (c.kind == PROFILE_H) {
-      EXPECT_EQ(section_.r_2, 0.0);
-    }
+    // A radius the kind does not ask for stays as held.
+    EXPECT_EQ(section_.r_2, 9.0);
   }
 }
 
@@ -187,7 +190,8 @@ TEST_F(Profile_Panel, TheDetailedWeldedIAsksTheBottomThroatBesideTheTopButtWeld)
 // its field, build after build: the panel's check completes the section
 // (its section values take 3 mm, EN 1993-1-8 4.5.2(2)), but what the page
 // shows and the position file keeps is what was entered.  The simplified
-// I copies the top throat to the bottom, as it copies the flanges.
+// I shows the top throat alone and leaves the bottom one as held (its copy
+// follows a change of the top one at the refresh).
 TEST_F(Profile_Panel, AThroatBelow3mmStaysAsTyped) {
   const struct {
     const char* source;
@@ -196,7 +200,7 @@ TEST_F(Profile_Panel, AThroatBelow3mmStaysAsTyped) {
     int fields_2_9, fields_1_0;
   } cases[] = {
       {"detailed: a_o 2.9, a_u 1.0", 1, 1.0, 1, 1},
-      {"simplified: a_o 2.9, copied to a_u", 0, 2.9, 1, 0},
+      {"simplified: a_o 2.9, a_u held", 0, 1.0, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -218,7 +222,9 @@ TEST_F(Profile_Panel, AThroatBelow3mmStaysAsTyped) {
   }
 }
 
-// A box girder: one overhang and one flange thickness, both flanges equal.
+// A box girder: one overhang and one flange thickness shown; the bottom
+// ones stay as held at the build (they follow the top ones at the refresh
+// after a change).
 TEST_F(Profile_Panel, ABoxGirderHasOneOverhangForBothFlanges) {
   Parametric(PROFILE_BOX, 0);
   section_.h = 800.0;
@@ -231,8 +237,8 @@ TEST_F(Profile_Panel, ABoxGirderHasOneOverhangForBothFlanges) {
   Build(PLATE_BUCKLING_GIRDER, 1);
   EXPECT_EQ(Count("text", "\x9A" "berstand"), 1);
   EXPECT_EQ(Count("text", "Flanschdicke"), 1);
-  EXPECT_EQ(section_.b_uu, 40.0);
-  EXPECT_EQ(section_.t_fu, 20.0);
+  EXPECT_EQ(section_.b_uu, 10.0);
+  EXPECT_EQ(section_.t_fu, 30.0);
   EXPECT_FALSE(Shows("gewalztes Profil"));
 }
 
@@ -348,16 +354,16 @@ class Library_Panel : public Profile_Panel {
   }
 };
 
-// An angle where only I profiles are allowed: the name is blanked, with the
-// message (shown once: the scripted sessions count the boxes).
-TEST_F(Library_Panel, AnAngleWhereOnlyIProfilesAreAllowedIsCleared) {
+// An angle held where only I profiles are allowed (as a file read holds
+// it) stays as held, without the panel's message: the input check refuses
+// it as a batch run does (the panel once blanked the name).
+TEST_F(Library_Panel, AnAngleHeldWhereOnlyIProfilesAreAllowedStaysForTheInputCheck) {
   constexpr int only_i[] = {4, -1};
   Library("L70X7");
   Clear_Profile_Type_Message_Shown();
   Build(only_i, 1);
-  EXPECT_EQ(Profile_Type_Message_Shown(), 1);
-  EXPECT_EQ(std::string(section_.name), std::string(39, ' '));
-  EXPECT_TRUE(Shows("I-Profil"));
+  EXPECT_EQ(Profile_Type_Message_Shown(), 0);
+  EXPECT_EQ(std::string(section_.name).substr(0, 5), "L70X7");
 }
 
 // A library section whose profile the library lacks, or whose stored values

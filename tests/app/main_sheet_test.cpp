@@ -172,11 +172,10 @@ TEST_F(Interactive_Start, TheSaveKeepsThePdfPrintedOfItsInput) {
 
 // A new position opens without a notice: its sections name no profile and
 // have no kind yet, which is no choice to refuse.  A stored library girder
-// that the edition cannot compute (a channel where I sections are asked
-// for) stays as read and is refused as the batch run refuses it, once the
-// page is drawn, in a box titled "Eingabefehler" (it was once said in a box
-// of the page, "Profilauswahl", and saved as another profile).
-TEST_F(Interactive_Start, NoticesOfThePageComeAfterItIsDrawn) {
+// that its page cannot take (a channel's name where I sections are asked
+// for) stays as read for the input check: the page says nothing of it (it
+// once said so in a box titled "Profilauswahl" and saved another profile).
+TEST_F(Interactive_Start, ANewPositionAndAStoredChannelOpenWithoutAPageNotice) {
   for (const char* edition : {"160", "162", "163"}) {
     SCOPED_TRACE(edition);
     SetUp();
@@ -194,13 +193,11 @@ TEST_F(Interactive_Start, NoticesOfThePageComeAfterItIsDrawn) {
   channel.replace(channel.find(" HE400A~"), 8, " UPN200~");
   Write_File(tree_.file("work/B001_02.INP"), channel);
   Write_File(tree_.file("work/B001_02.TXT"), Read_File(COMPONENT + "B001_02.TXT"));
-  const auto result = Run_Script("expect_message \"Eingabefehler\"\n", "2");
+  const auto result = Run_Script("", "2");
   EXPECT_EQ(result.exit_code, 3) << result.standard_error;
   const std::string trace = Read_File(tree_.file("trace"));
+  EXPECT_NE(trace.find("pxText 30 85 \xAEMaterial\xAF"), std::string::npos);  // tab 1 is drawn
   EXPECT_EQ(trace.find("Draw_Message \xAEProfilauswahl\xAF"), std::string::npos) << trace;
-  const std::size_t notice = trace.find("Draw_Message \xAE" "Eingabefehler\xAF");
-  ASSERT_NE(notice, std::string::npos) << trace;
-  EXPECT_LT(trace.find("pxText 30 85 \xAEMaterial\xAF"), notice);  // tab 1 is drawn first
 }
 
 }  // namespace

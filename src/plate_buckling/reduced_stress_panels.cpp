@@ -182,10 +182,11 @@ struct Method {
     return w;
   }
 
-  bool Converts_Pair() const {
-    const int source = model->coefficient_source;
-    return source == COEFFICIENTS_BY_EIGENVALUES || source == COEFFICIENTS_GIVEN;
-  }
+  // A given alpha_cr belongs to one stress state: a pair is verified as
+  // one load 2 F over a_R.  The formulas and the eigenvalue tool (whose
+  // factor is that of sigma and tau; the transverse share comes from k_F
+  // sigma_E of each load) verify the single load and the pair.
+  bool Converts_Pair() const { return model->coefficient_source == COEFFICIENTS_GIVEN; }
 
   void Fill_Plate(Plate_Record* plate, double t, double b) const {
     Init_Plate(plate);
@@ -502,10 +503,10 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       continue;
     }
 
-    // Passes: the single load, and for the formulas a double load that fits
-    // the panel as a second pass.
-    const bool two_passes = p == BUCKLING_WEB && source == COEFFICIENTS_BY_FORMULAS && load.acts &&
-                            model->a_R > ABSENT && model->a_R < model->a + ABSENT && !m.combination;
+    // Passes: the single load, and a double load that fits the panel as a
+    // second pass (unless it was turned into one load).
+    const bool two_passes = p == BUCKLING_WEB && !m.Converts_Pair() && load.acts && model->a_R > ABSENT &&
+                            model->a_R < model->a + ABSENT && !m.combination;
     for (int pass = 0; pass < (two_passes ? 2 : 1); ++pass) {
       Clear_Sub_Panel_Widths();
       Clear_Stiffener_Stiffness_Flag();

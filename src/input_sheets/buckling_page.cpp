@@ -174,7 +174,7 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
                     Screen_Colours.white);
   y += NOTE_LINE;
   page.Small(40, y, top ? "auf Außenkante des Obergurts"_cp : "auf Außenkante des Untergurts"_cp);
-  if (!top || combination_table) return;
+  if (combination_table) return;
   y += field;
   page.Text(40, y, "Abstand zweier Einzellasten");
   page.Value_Row(y, "a", "R", &p.a_R, "cm");

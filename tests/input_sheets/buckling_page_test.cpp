@@ -139,7 +139,7 @@ TEST_F(Buckling_Page, TransverseLoadRowsAndPicturesFollowTheLoadedFlange) {
     bool distance_row;
   } cases[] = {{"top flange, one load", 0, 0.0, "querlast_ss_o.bmp", true},
                {"top flange, two loads 120 cm apart", 0, 120.0, "querlast_ss_2o.bmp", true},
-               {"bottom flange", 1, 120.0, "querlast_ss_u.bmp", false}};
+               {"bottom flange, two loads 120 cm apart", 1, 120.0, "querlast_ss_u.bmp", true}};
   p_.buckling.transverse_load = 1;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

@@ -1138,11 +1138,10 @@ int Check_And_Normalise(Check_Run& run) {
     } else if (p.load_intro.load_kind == LOAD_BY_SUPPORT) {
       run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_BOTTOM_FLANGE,
                   "ein Auflager trägt den Untergurt"_cp);
-    } else if (p.load_intro.load_kind != LOAD_OTHER) {
-      run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_TOP_FLANGE,
-                  p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER ? "ein Lastträger liegt auf dem Obergurt"_cp
-                                                                    : "das aufgeschweißte Blech sitzt auf dem Obergurt"_cp);
     }
+    // A crossing girder, a welded-on plate or another load stays on the
+    // flange entered: on the bottom flange the run verifies the girder
+    // turned over, with the bearing length of the load carrier there.
   }
 
   // 4. Girder and stiffener sections; 5. longitudinal stiffeners, the wheel's lever arm.

@@ -56,10 +56,9 @@ void Add_Transverse_Load_Check(Position_Record& p, const Detail_Rows& r, int h, 
     r.Small(20, y, "Quersteifen dienen als starre Lagerung des Blechfelds", black ? c.brown : r.colour);
   }
   y += field;
-  // A support, or another load on the bottom flange, of a bending girder is
-  // not verified in the span.
-  const bool span_excluded = !p.crane_girder && (b.load_kind == LOAD_BY_SUPPORT ||
-                                                 (b.load_kind == LOAD_OTHER && p.load_flange == 1));
+  // A load on the bottom flange of a bending girder (a support among them)
+  // is not verified in the span.
+  const bool span_excluded = Bending_Girder_Loaded_Below(p);
   Detail_Rows span = r;
   if (span_excluded) span.slot = &c.off;
   span.Radio(40, y, "Nachweis im Trägerfeld"_cp, LOAD_IN_SPAN, &b.location);

@@ -94,37 +94,55 @@ void Draw_Support(const Preview_Frame& f) {
   Line(f.xc + half, yb, f.xc + half, bottom);
 }
 
-// The crossing girder across the whole picture: its web zone, its bottom
-// flange on the girder and its top flange.
+// The outer face of the loaded flange, and the direction away from the
+// girder there (-1 up from the top flange, 1 down from the bottom flange).
+int Loaded_Face(const Preview_Frame& f, int* away) {
+  const bool top = f.load_on_top();
+  *away = top ? -1 : 1;
+  return top ? f.y0 : f.y0 + f.px(f.p.girder.h);
+}
+
+// The crossing girder across the whole picture on the loaded flange: its
+// web zone, its flange on the girder (the bottom flange above the girder,
+// the top flange under it) and its other flange.
 void Draw_Crossing_Girder(const Preview_Frame& f) {
   const Cross_Section& c = f.p.load_intro.crossing_girder;
-  const int y0 = f.y0, x1 = f.x1, x2 = f.x2;
+  int s = 0;
+  const int face = Loaded_Face(f, &s), x1 = f.x1, x2 = f.x2;
+  const bool top = f.load_on_top();
+  const double t_near = top ? c.t_fu : c.t_fo, t_far = top ? c.t_fo : c.t_fu;
   const int web = Screen_Colours.blue_tint_1, flange = Screen_Colours.blue_tint_2;
-  Draw_Screen_Framed_Rectangle(x1, y0, x2, y0 - f.px(f.e2), web, 1, web);
-  const int yu = c.t_fu <= f.e2 ? y0 - f.px(c.t_fu) : y0;
-  Fill_Screen_Rectangle(x1, y0, x2, yu, flange);
+  Draw_Screen_Framed_Rectangle(x1, face, x2, face + s * f.px(f.e2), web, 1, web);
+  const int yu = t_near <= f.e2 ? face + s * f.px(t_near) : face;
+  Fill_Screen_Rectangle(x1, face, x2, yu, flange);
   Draw_Screen_Line(x1, yu, x2, yu, Screen_Colours.grey_130, 1);
-  Line(x1, y0, x2, y0);
-  if (c.h - c.t_fo < f.e2) {
-    const int yt = y0 - f.px(c.h), yl = yt + f.px(c.t_fo);
+  Line(x1, face, x2, face);
+  if (c.h - t_far < f.e2) {
+    const int yt = face + s * f.px(c.h), yl = yt - s * f.px(t_far);
     Fill_Screen_Rectangle(x1, yt, x2, yl, flange);
     Draw_Screen_Line(x1, yl, x2, yl, Screen_Colours.grey_130, 1);
     Line(x1, yt, x2, yt);
   }
 }
 
+// The welded-on plate on the loaded flange with its two fillet welds.
 void Draw_Welded_Plate(const Preview_Frame& f) {
+  const Cross_Section& g = f.p.girder;
+  const bool top = f.load_on_top();
   const double a_w = f.p.load_intro.plate_weld;
-  const int u = f.px(f.p.girder.b_fo / 2.0 - 2.0 * a_w);
-  const int y0 = f.y0, top = y0 - f.px(f.e2), xl = f.xc - u, xr = f.xc + u;
+  const int u = f.px((top ? g.b_fo : g.b_fu) / 2.0 - 2.0 * a_w);
+  int s = 0;
+  const int face = Loaded_Face(f, &s), far = face + s * f.px(f.e2), xl = f.xc - u, xr = f.xc + u;
   const int fill = Screen_Colours.blue_tint_3;
-  Draw_Screen_Framed_Rectangle(xl, y0, xr, top, fill, 1, fill);
-  Line(xl, y0, xr, y0);
-  Line(xl, y0, xl, top);
-  Line(xr, y0, xr, top);
+  Draw_Screen_Framed_Rectangle(xl, face, xr, far, fill, 1, fill);
+  Line(xl, face, xr, face);
+  Line(xl, face, xl, far);
+  Line(xr, face, xr, far);
   const int leg = f.px(SQRT2 * a_w);
-  Draw_Screen_Wedge(xl, y0, leg, PI / 2.0, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
-  Draw_Screen_Wedge(xr, y0, leg, 0.0, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
+  // Above the top flange the welds' legs run up and out, under the bottom
+  // flange down and out.
+  Draw_Screen_Wedge(xl, face, leg, top ? PI / 2.0 : PI, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
+  Draw_Screen_Wedge(xr, face, leg, top ? 0.0 : 1.5 * PI, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
 }
 
 // One clamp of a floating rail at the foot edge X0, reaching outwards
@@ -279,13 +297,17 @@ int Notch_Colour(int kind) {
 
 void Draw_Preview_Load_Details(const Preview_Frame& f) {
   const Position_Record& p = f.p;
-  if (!f.load_on_top()) {
-    if (!p.crane_girder && p.load_introduction && p.load_intro.load_kind == LOAD_BY_SUPPORT) Draw_Support(f);
+  if (p.crane_girder) {
+    if (f.load_on_top()) Draw_Rail(f);
     return;
   }
-  if (p.crane_girder) Draw_Rail(f);
-  else if (p.load_introduction && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER) Draw_Crossing_Girder(f);
-  else if (p.load_introduction && p.load_intro.load_kind == LOAD_BY_WELDED_PLATE) Draw_Welded_Plate(f);
+  if (!p.load_introduction) return;
+  // The crossing girder and the welded-on plate on the flange they load,
+  // the support under the bottom flange.
+  const int kind = p.load_intro.load_kind;
+  if (kind == LOAD_BY_CROSSING_GIRDER) Draw_Crossing_Girder(f);
+  else if (kind == LOAD_BY_WELDED_PLATE) Draw_Welded_Plate(f);
+  else if (kind == LOAD_BY_SUPPORT && !f.load_on_top()) Draw_Support(f);
 }
 
 void Draw_Preview_Loads(const Preview_Frame& f) {

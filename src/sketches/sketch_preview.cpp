@@ -55,19 +55,21 @@ void Load_Detail_Room(const Position_Record& p, bool details, double* e, double*
   if (!details) return;
   const Cross_Section& g = p.girder;
   const Load_Introduction_Block& li = p.load_intro;
-  if (p.load_flange != 1) {
-    if (p.crane_girder) {
-      const double h_r = p.crane_rail.h_r;
-      const int kind = p.crane_rail.kind;
-      *e = h_r;
-      *e2 = kind == RAIL_FORM_A || kind == RAIL_FORM_F ? std::min(g.t_fo, h_r) : h_r;
-    } else if (p.load_introduction) {
-      if (li.load_kind == LOAD_BY_CROSSING_GIRDER) *e = *e2 = li.crossing_girder.h;
-      else if (li.load_kind == LOAD_BY_WELDED_PLATE)
-        *e = *e2 = std::max(PLATE_LOAD_ROOM * g.h, PLATE_WELD_ROOM * li.plate_weld);
-    }
-  } else if (!p.crane_girder && p.load_introduction && li.load_kind == LOAD_BY_SUPPORT) {
-    *e = PLATE_LOAD_ROOM * g.h;
+  if (p.crane_girder) {
+    if (p.load_flange == 1) return;
+    const double h_r = p.crane_rail.h_r;
+    const int kind = p.crane_rail.kind;
+    *e = h_r;
+    *e2 = kind == RAIL_FORM_A || kind == RAIL_FORM_F ? std::min(g.t_fo, h_r) : h_r;
+  } else if (p.load_introduction) {
+    // The crossing girder or welded-on plate on the flange it loads, the
+    // support under the bottom flange.
+    if (li.load_kind == LOAD_BY_CROSSING_GIRDER)
+      *e = *e2 = li.crossing_girder.h;
+    else if (li.load_kind == LOAD_BY_WELDED_PLATE)
+      *e = *e2 = std::max(PLATE_LOAD_ROOM * g.h, PLATE_WELD_ROOM * li.plate_weld);
+    else if (li.load_kind == LOAD_BY_SUPPORT && p.load_flange == 1)
+      *e = PLATE_LOAD_ROOM * g.h;
   }
 }
 

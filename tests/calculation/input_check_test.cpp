@@ -1018,6 +1018,74 @@ TEST(Input_Check, Every_part_of_the_table_is_noted_or_refused) {
   }
 }
 
+// A load carrier of a bending girder stays on the flange it is entered on
+// (one entered on the bottom flange was once moved to the top flange,
+// "Lastangriff am Obergurt statt am Untergurt (ein Lastträger liegt auf dem
+// Obergurt)"), with the stiff bearing length of the carrier's flange that
+// touches the girder (EN 1993-1-5 6.3, hand calculation: s_s = t_w + 2 t_f
+// + 2√2 a of a welded section).  A welded crossing girder 300 × 8 with the
+// top flange 200 × 12 (a_o 4 mm) and the bottom flange 200 × 20 (a_u 6 mm):
+// under the girder its top flange, 8 + 24 + 2√2·4 = 43.31 mm; on it its
+// bottom flange, 8 + 40 + 2√2·6 = 64.97 mm; a plate t_p 20 mm with a_w 5 mm
+// 20 + 2√2·5 = 34.14 mm on either flange.  The girder 500 × 11 with the top
+// flange 300 × 19 and the bottom flange 300 × 25: l_eff = s_s + 2 t_f of
+// the loaded flange, 93.3, 103.0, 84.1 and 72.1 mm.  A load below entered
+// in the span is verified at a support, as a load "Sonstiges" there is.
+TEST(Input_Check, A_load_carrier_stays_on_its_flange_with_its_own_bearing_length) {
+  const struct {
+    const char* source;
+    int load_kind, flange;
+    double s_s;
+    const char* s_s_line;
+    const char* l_eff;
+    int location;
+  } rows[] = {
+      {"a crossing girder under the girder", LOAD_BY_CROSSING_GIRDER, LOAD_FLANGE_BOTTOM,
+       8.0 + 24.0 + 8.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch den Lastträger s╬\\s╬r = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra╬\\w╬r = 43.3 mm"_cp,
+       "93.3", LOAD_AT_INTERMEDIATE_SUPPORT},
+      {"a crossing girder on the girder", LOAD_BY_CROSSING_GIRDER, LOAD_FLANGE_TOP, 8.0 + 40.0 + 12.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch den Lastträger s╬\\s╬r = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra╬\\w╬r = 65.0 mm"_cp,
+       "103.0", LOAD_IN_SPAN},
+      {"a plate welded under the girder", LOAD_BY_WELDED_PLATE, LOAD_FLANGE_BOTTOM, 20.0 + 10.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + 2.828╬/.╬ra╬\\w╬r = 34.1 mm"_cp, "84.1",
+       LOAD_AT_INTERMEDIATE_SUPPORT},
+      {"a plate welded on the girder", LOAD_BY_WELDED_PLATE, LOAD_FLANGE_TOP, 20.0 + 10.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + 2.828╬/.╬ra╬\\w╬r = 34.1 mm"_cp, "72.1",
+       LOAD_IN_SPAN},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, LOAD_INTRODUCTION);
+    Position_Record& p = position.p;
+    p.girder.t_fu = 25.0;
+    p.girder.through_welded_top = p.girder.through_welded_bottom = 1;
+    Cross_Section& crossing = p.load_intro.crossing_girder;
+    crossing = Welded_I(300.0, 8.0, 200.0, 12.0);
+    crossing.t_fu = 20.0;
+    crossing.a_o = 4.0;
+    crossing.a_u = 6.0;
+    p.load_intro.load_kind = row.load_kind;
+    p.load_intro.plate_thickness = 20.0;
+    p.load_intro.plate_weld = 5.0;
+    p.load_flange = row.flange;
+    p.F_GZT = 100000.0;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&p, list.get(), 1, 0), 0) << list.text();
+    EXPECT_EQ(p.load_flange, row.flange);
+    EXPECT_NEAR(p.s_s, row.s_s, 1e-9);
+    EXPECT_EQ(p.load_intro.location, row.location);
+    const std::string text = list.text();
+    EXPECT_EQ(text.find("Lastangriff"), std::string::npos) << text;
+    EXPECT_NE(text.find(row.s_s_line), std::string::npos) << text;
+    EXPECT_NE(text.find("wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2╬/.╬rt╬\\f╬r = "_cp +
+                        std::string(row.l_eff) + " mm"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {

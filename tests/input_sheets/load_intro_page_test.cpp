@@ -144,8 +144,9 @@ TEST_F(Load_Intro_Page, ThePatchLoadingAtItsLocation) {
   }
 }
 
-// A support, or another load on the bottom flange, of a bending girder is
-// verified at a support: "Nachweis im Trägerfeld" is read-only then.
+// A support, or any other load on the bottom flange (a load carrier as
+// well), of a bending girder is verified at a support: "Nachweis im
+// Trägerfeld" is read-only then.
 TEST_F(Load_Intro_Page, ASupportIsNotVerifiedInTheSpan) {
   const struct {
     const char* source;
@@ -156,6 +157,8 @@ TEST_F(Load_Intro_Page, ASupportIsNotVerifiedInTheSpan) {
       {"other load on the bottom flange", 0, LOAD_OTHER, 1, "0"},
       {"other load on the top flange", 0, LOAD_OTHER, 0, "1"},
       {"crossing girder", 0, LOAD_BY_CROSSING_GIRDER, 0, "1"},
+      {"crossing girder under the bottom flange", 0, LOAD_BY_CROSSING_GIRDER, 1, "0"},
+      {"plate welded under the bottom flange", 0, LOAD_BY_WELDED_PLATE, 1, "0"},
       {"crane girder", 1, LOAD_BY_SUPPORT, 0, "1"},
   };
   for (const auto& c : cases) {

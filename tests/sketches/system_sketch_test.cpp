@@ -723,20 +723,26 @@ TEST_F(System_Sketch_Test, BodiesThatIntroduceTheLoad) {
     const char* name;       // crossing girder's name field
     int name_labels;        // how often the trimmed name is written
     double box[4];          // a filled box of the body, mm
+    int below;              // the load on the bottom flange
   } rows[] = {
       // hr = 200: N = 100·500/14 -> 3572, k = 35.72; across -2·0.8 k .. 300 + 2·0.8 k.
-      {"crossing girder with a long name", LOAD_BY_CROSSING_GIRDER, "HEA 200", 1, {-57.152, 0, 357.152, 200}},
-      {"a name of five characters is not written", LOAD_BY_CROSSING_GIRDER, "IPE20", 0, {-57.152, 0, 357.152, 200}},
+      {"crossing girder with a long name", LOAD_BY_CROSSING_GIRDER, "HEA 200", 1, {-57.152, 0, 357.152, 200}, 0},
+      {"a name of five characters is not written", LOAD_BY_CROSSING_GIRDER, "IPE20", 0, {-57.152, 0, 357.152, 200}, 0},
       // hr = max(0.3·300, 4·5) = 90 above the flange, between 150 ∓ 150 ± 2·5.
-      {"welded-on plate", LOAD_BY_WELDED_PLATE, "", 0, {10, 0, 290, 90}},
+      {"welded-on plate", LOAD_BY_WELDED_PLATE, "", 0, {10, 0, 290, 90}, 0},
       // 0.3 h deep under the bottom flange.
-      {"support", LOAD_BY_SUPPORT, "", 0, {0, 300, 300, 390}},
+      {"support", LOAD_BY_SUPPORT, "", 0, {0, 300, 300, 390}, 1},
+      // Under the girder, the room the same below it: the girder from 0 to
+      // 300, the crossing girder 300 to 500 (k = 35.72 as above), the plate
+      // 300 to 390.
+      {"crossing girder under the girder", LOAD_BY_CROSSING_GIRDER, "HEA 200", 1, {-57.152, 300, 357.152, 500}, 1},
+      {"plate welded under the girder", LOAD_BY_WELDED_PLATE, "", 0, {10, 300, 290, 390}, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Sketch_Record R = Record_Of(Rolled_H());
     R.load_kind = row.kind;
-    R.load_on_bottom_flange = row.kind == LOAD_BY_SUPPORT ? 1 : 0;
+    R.load_on_bottom_flange = row.below;
     R.crossing_h = 200, R.crossing_t_fo = 10, R.crossing_t_fu = 10;
     R.plate_weld_a = 5;
     std::memset(R.crossing_name, ' ', PROFILE_NAME_SIZE - 1);
@@ -746,6 +752,13 @@ TEST_F(System_Sketch_Test, BodiesThatIntroduceTheLoad) {
     EXPECT_TRUE(Has_Filled_Box(d, row.box[0], row.box[1], row.box[2], row.box[3]));
     if (*row.name) {
       EXPECT_EQ(Count_Texts(d, row.name), row.name_labels);
+    }
+    // The crossing girder's flange 10 mm thick on the loaded face of the
+    // girder: its bottom flange on the top flange (y 190 to 200), its top
+    // flange under the bottom flange (y 300 to 310).
+    if (row.kind == LOAD_BY_CROSSING_GIRDER) {
+      EXPECT_TRUE(row.below ? Has_Filled_Box(d, -57.152, 300, 357.152, 310)
+                            : Has_Filled_Box(d, -57.152, 190, 357.152, 200));
     }
     if (row.kind == LOAD_BY_WELDED_PLATE) {
       EXPECT_EQ(Count_Texts(d, "a5"), 1);

@@ -611,8 +611,8 @@ void Check_Transverse_Stiffener(Check_Run& run) {
   }
 }
 
-// The partial factors the edition divides by must be positive.  1 when one
-// is not.
+// The partial factors the edition divides by must be positive and at most
+// MAX_PARTIAL_FACTOR.  1 when one is not.
 int Check_Partial_Factors(Check_Run& run) {
   const Position_Record& p = *run.p;
   const Partial_Safety_Factors& f = p.safety_factors;
@@ -639,6 +639,9 @@ int Check_Partial_Factors(Check_Run& run) {
     if (!(factors[i].value > MIN_PARTIAL_FACTOR)) {
       // The box format takes the name only; the value follows it unused.
       run.Report(PARTIAL_FACTOR, Line_Form::ALARM, factors[i].name, factors[i].value);
+      refused = 1;
+    } else if (factors[i].value > MAX_PARTIAL_FACTOR) {
+      run.Report(PARTIAL_FACTOR_TOO_LARGE, Line_Form::ALARM, factors[i].name, factors[i].value, MAX_PARTIAL_FACTOR);
       refused = 1;
     }
   }

@@ -91,6 +91,11 @@ inline constexpr Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Unte
 // A partial factor that the edition divides by (its name as the subscript).
 inline constexpr Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf zu gering"_cp,
                                                  "Fehler: Teilsicherheitsbeiwert γ%s zu gering !"_cp};
+// A partial factor beyond MAX_PARTIAL_FACTOR (materials/safety_factors.h),
+// with its value and the bound.
+inline constexpr Alarm_Message PARTIAL_FACTOR_TOO_LARGE = {
+    "Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf > %.0lf zu groß"_cp,
+    "Fehler: Teilsicherheitsbeiwert γ%s = %.3lf > %.0lf zu groß !"_cp};
 
 // Findings written as a red failure line.
 inline constexpr Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,

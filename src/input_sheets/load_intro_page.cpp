@@ -161,9 +161,10 @@ void Build_Load_Intro_Page(Position_Record* position, int area, int x, int* y, i
   const double U = p.load_intro.max_U;
   if (editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U)) {
     yr += 10;
-    Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance);
+    Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance,
+                            !p.failure_reason.empty());
     yr += NOTE_LINE;
-    if (Add_Not_Computed_Reason(area, x + h + 20, yr, U, p.load_intro.governing.failure)) yr += NOTE_LINE;
+    if (Add_Run_Failure_Reason(area, x + h + 20, yr, p, U, p.load_intro.governing.failure)) yr += NOTE_LINE;
     Add_Area_Text(area, x + h + 20, yr, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     yr += L;
   }

@@ -390,7 +390,9 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
     const std::string list = run.Run_List(Welded_Runway_With_Floating_Rail(run, c.F, c.flange));
     // The rail under a wheel on the top flange (the one under the bottom
     // flange's wheel is no part of the girder's list).
-    if (c.flange == 0) EXPECT_NE(list.find("A-Kranschiene 65"), std::string::npos) << list;
+    if (c.flange == 0) {
+      EXPECT_NE(list.find("A-Kranschiene 65"), std::string::npos) << list;
+    }
     for (int point : {3, 14}) {
       SCOPED_TRACE(point);
       const Shear_Line s = Shear_Of(Verification_Line(list, point));
@@ -478,7 +480,9 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
       ASSERT_NE(shear, std::string::npos);
       const double tau_f = std::stod(list.substr(shear + std::string("úÍ╬\\f╬r = "_cp).size()));
       EXPECT_NEAR(tau_f, d_tau, 0.01 * d_tau + 0.05);
-      if (c.M_1 == 0.0) EXPECT_EQ(s.range, tau_f) << line;
+      if (c.M_1 == 0.0) {
+        EXPECT_EQ(s.range, tau_f) << line;
+      }
     }
     EXPECT_EQ(Passes(list), c.passes) << list;
     if (c.passes) continue;
@@ -539,7 +543,9 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
       EXPECT_EQ(list.find("Die Spannungsschwingbreite überschreitet den zulässigen Wert"_cp) != std::string::npos,
                 exceeded)
           << list;
-      if (exceeded) EXPECT_FALSE(Passes(list));
+      if (exceeded) {
+        EXPECT_FALSE(Passes(list));
+      }
       if (detail == 2 && c.F > 0.0 && !exceeded) {
         std::snprintf(line, sizeof line, "ú╠╬\\y,Ed╬r = %.1f N/mm² ≤ 1.5", sigma_uy(c.F));
         EXPECT_NE(list.find(cp850::Utf8_To_Cp850(line)), std::string::npos) << list;

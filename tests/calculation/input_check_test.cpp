@@ -262,6 +262,17 @@ std::vector<Finding_Row> Rows() {
        [](Position_Record& p) { p.safety_factors.gamma_M_ser = 0.001; },
        {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M,ser╬r = 0.001 zu gering"_cp}},
        "Fehler: Teilsicherheitsbeiwert γM,ser zu gering !\n"_cp},
+      // EN values lie between 1.0 and 1.35; above 10 a resistance vanishes,
+      // so that its check could not be made (a weld's f_1w,d of 0.00045
+      // N/mm² under gamma_M2 = 10⁶).
+      {"partial factor gamma_M2 = 10⁶ of the load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) { p.safety_factors.gamma_M2 = 1e6; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M2╬r = 1000000.000 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM2 = 1000000.000 > 10 zu groß !\n"_cp},
+      {"partial factor gamma_M0 = 10.5 of plate buckling", PLATE_BUCKLING,
+       [](Position_Record& p) { p.safety_factors.gamma_M0 = 10.5; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M0╬r = 10.500 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM0 = 10.500 > 10 zu groß !\n"_cp},
       // Magnitudes beyond any girder's, refused before anything is computed
       // with them, each with its own line (from 1e15 on in exponent form).
       {"bounds: a girder 1e308 mm deep", PLATE_BUCKLING, [](Position_Record& p) { p.girder.h = 1e308; },

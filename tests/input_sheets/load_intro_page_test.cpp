@@ -265,6 +265,36 @@ TEST_F(Load_Intro_Page, AFailedRunShowsItsMaximumAsAFailure) {
   }
 }
 
+// The run's own reason, which its list writes beside the failed verdict
+// (Position_Record::failure_reason), stands below the maximum in place of
+// the failed check's: the web's shear-buckling limit of the retyped sample
+// girder (tests/app/failed_verdict_reasons_test.cpp).  A maximum below 1 of
+// such a run reads not ok.
+TEST_F(Load_Intro_Page, TheRunsReasonStandsBelowItsMaximum) {
+  p_.online_calculation = 1;
+  p_.print_settings.tolerance = 2.0;
+  Results_Up_To_Date = 1;
+  p_.failure_reason = "Schubbeulen: h_p/t_p = 85.50 > 63.65";
+  p_.load_intro.governing.failure = "Fehler bei den Nachweisen";
+  const struct {
+    const char* source;
+    double U;
+    const char* text;
+  } cases[] = {{"a failed maximum", -1.0, "nicht ermittelt  nicht ok !!"}, {"0.994", 0.994, "0.994  nicht ok !!"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.max_U = c.U;
+    Build_Page();
+    const auto value = Exactly("text", c.text);
+    ASSERT_EQ(value.size(), 1u) << Dump();
+    EXPECT_EQ(value[0].colour, DUMP_RED);
+    const auto reason = Exactly("text", "(Schubbeulen: h_p/t_p = 85.50 > 63.65)");
+    ASSERT_EQ(reason.size(), 1u) << Dump();
+    EXPECT_EQ(reason[0].y, value[0].y + 12);
+    EXPECT_FALSE(Has("text", "(Fehler bei den Nachweisen)"));
+  }
+}
+
 // The preview draws rib width, rib length and cut-out given as 0 with their
 // defaults and leaves the position as it found them.  An HEB 300 (h 300,
 // b 300, t_w 11, t_f 19, r 27) has the ribs 144.5 wide and 262 long with

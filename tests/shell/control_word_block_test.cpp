@@ -77,12 +77,32 @@ TEST(Control_Word_Block, SixValuesWithASemicolonInTheDesignation) {
   EXPECT_EQ(r.names[0], "LK-2;Kran links");
 }
 
+// A token and the number read from it (none: no number).
+struct Token_Case {
+  const char* token;
+  bool number;
+  double value;
+};
+
+// Each token read in the precision given: its number with its sign, or
+// none and the value untouched.
+template <std::size_t N>
+void Expect_Leading_Numbers(const Token_Case (&cases)[N], Number_Precision precision) {
+  for (const Token_Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    double value = -999.0;
+    EXPECT_EQ(Read_Leading_Number(c.token, &value, precision), c.number);
+    if (c.number) {
+      EXPECT_EQ(value, c.value);
+      EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+    } else {
+      EXPECT_EQ(value, -999.0);
+    }
+  }
+}
+
 TEST(Control_Word_Block, TokensAreDecimalNumbersWithEveryDigit) {
-  struct Case {
-    const char* token;
-    bool number;
-    double value;
-  } cases[] = {
+  const Token_Case cases[] = {
       {"1.5", true, 1.5},
       {"-4.25", true, -4.25},
       {"+7", true, 7.0},
@@ -119,28 +139,14 @@ TEST(Control_Word_Block, TokensAreDecimalNumbersWithEveryDigit) {
       {"", false, 0},
       {"Lk", false, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    double value = -999.0;
-    EXPECT_EQ(Read_Leading_Number(c.token, &value), c.number);
-    if (c.number) {
-      EXPECT_EQ(value, c.value);
-      EXPECT_EQ(std::signbit(value), std::signbit(c.value));
-    } else {
-      EXPECT_EQ(value, -999.0);
-    }
-  }
+  Expect_Leading_Numbers(cases, Number_Precision::full);
 }
 
 // A reader that hands the values on in single precision (the environment's
 // internal-force selection) reads them rounded so, and a number beyond the
 // range of a float is none.
 TEST(Control_Word_Block, TokensInSinglePrecisionForAReaderThatHandsThemOnSo) {
-  struct Case {
-    const char* token;
-    bool number;
-    double value;
-  } cases[] = {
+  const Token_Case cases[] = {
       {"0.1", true, static_cast<double>(0.1f)},  // 0.100000001490116...
       {"-80.1234567", true, static_cast<double>(-80.1234567f)},
       {"3.4e38", true, static_cast<double>(3.4e38f)},
@@ -149,17 +155,7 @@ TEST(Control_Word_Block, TokensInSinglePrecisionForAReaderThatHandsThemOnSo) {
       {"1e-50", true, 0.0},
       {"-1e-50", true, -0.0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    double value = -999.0;
-    EXPECT_EQ(Read_Leading_Number(c.token, &value, Number_Precision::single), c.number);
-    if (c.number) {
-      EXPECT_EQ(value, c.value);
-      EXPECT_EQ(std::signbit(value), std::signbit(c.value));
-    } else {
-      EXPECT_EQ(value, -999.0);
-    }
-  }
+  Expect_Leading_Numbers(cases, Number_Precision::single);
 }
 
 // Lines of a block and how they end it, n = 3.

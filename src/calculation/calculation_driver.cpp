@@ -451,7 +451,7 @@ bool Run_Verifications(Position_Record& p, Calculation_Run& run) {
   if (Start_Verification(p, list)) return false;
 
   if (list && Print_Preconditions(&p, list) != 0) Add_Paragraph_Space(CALCULATION_SPACE_CM);
-  if (Check_Position_Input(&p, list, run.depth, Program.batch_mode ? 0 : 1) != 0) {
+  if (Check_Position_Input(&p, list, run.depth, run.show_boxes && !Program.batch_mode ? 1 : 0) != 0) {
     if (list) {
       Write_List_Text(list, "%s╬H%s%s !!%s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(), INPUT_ERROR_TEXT,
                       Get_Colour_Reset_Escape());
@@ -547,13 +547,14 @@ void Run_Buckling_Combinations(Position_Record* position, Calculation_Run* run, 
   }
 }
 
-void Calculate_Position(Position_Record* position, std::FILE* list) {
+void Calculate_Position(Position_Record* position, std::FILE* list, bool show_boxes) {
   if (!position) return;
   Position_Record& p = *position;
   Print_Settings& ps = p.print_settings;
 
   Calculation_Run run;
   run.list = list;
+  run.show_boxes = show_boxes;
   run.saved_detail_level = ps.detail_level;
   run.depth = Print_Depth(ps.detail_level);
   run.minor_axis = p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS;

@@ -65,12 +65,45 @@ struct Open_Position_Record {
   std::unique_ptr<Position_Record> refreshed;
   // What the position held under a value of an option the person left:
   // the position as the refresh before the change left it.
+  // For each field that comes back with a value of an option
+  // (open_position.cpp), the last refresh whose choices changed it, with
+  // the options of the table changed then (none: choices of the pages
+  // alone; at 0: none since the read).
+  struct Field_Change {
+    int at = 0;
+    std::vector<std::size_t> options;
+  };
+  // What the position held under a value of an option the person left:
+  // the position as the refresh before the change left it, and what had
+  // changed its fields then.
   struct Option_Value_Kept {
     std::size_t option;  // index into the table of options (open_position.cpp)
     int value;
     std::unique_ptr<Position_Record> position;
+    int kept_at;         // the refresh that kept it (refreshes)
+    std::vector<Field_Change> field_changes;
   };
   std::vector<Option_Value_Kept> option_values;
+  // The refreshes that took the person's changes since the read, counted;
+  // whether the last one found a choice of the person (a switch, radio
+  // group or choice list of a page; open_position.cpp), the options of the
+  // table it found changed and the fields that came back in it; and the
+  // changes of the fields: by the options changed that keep the field, or
+  // by a choice of a page that is no option of the table (what the check
+  // derives late, after an option that does not keep it, is no change of
+  // anyone's).  A value of an option that comes back never takes back a
+  // field that another option's change or another choice changed after
+  // the value was kept; a field that comes back comes back with what had
+  // changed it; what was typed under a value comes back with it.
+  int refreshes = 0;
+  bool choice_made = false;
+  struct Option_Changed {
+    std::size_t option;
+    int from, to;
+  };
+  std::vector<Option_Changed> options_changed;
+  std::vector<std::size_t> fields_brought_back;
+  std::vector<Field_Change> field_changes;
 
   // The wheel moved onto the bottom flange at the window (its distances n_y
   // and a_R are then awaited from the person), and the distances typed
@@ -148,6 +181,14 @@ Open_Position_Record& Open_Position_Of_This_Read();
 // kept (the position as the last refresh left it); what it held under the
 // value chosen, when that was kept, comes back; and what the value chosen
 // hides is set as it says.  Nothing before the first refresh after a read.
+//
+// Each option keeps its own last choice: what comes back with a value of
+// one option is each field it held when it was left, but for a field that
+// a later choice of the person changed (another option's value, or a
+// switch, radio group or choice list of any page, and what came back or
+// followed with it): that choice stays.  What was typed under the value
+// comes back with it.  So options crossed (one changed, another, the first
+// back, the second back, in either order) leave the position as it was.
 //
 // The options and what their values hide or derive:
 // - crane-runway girder ("Kranbahnträger"/"Biegeträger"): off hides the

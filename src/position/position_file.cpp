@@ -1,6 +1,8 @@
 #include "position/position_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "cross_sections/cross_section_block.h"
@@ -14,6 +16,7 @@
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "position/position_read_count.h"
+#include "shell/environment_services.h"
 #include "shell/block_switches.h"
 #include "shell/position_file_text.h"
 #include "shell/program_values.h"
@@ -125,6 +128,11 @@ int Write_Position_File(std::FILE* file, Position_Record* record) {
 int Read_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;
   Count_Position_Read();
+  return Read_Position_File_Copy(file, record);
+}
+
+int Read_Position_File_Copy(std::FILE* file, Position_Record* record) {
+  if (!file || !record) return 1;
   // Read into a copy that owns no lists of the caller's; the caller's
   // record changes only when the whole file was read.
   auto copy = std::make_unique<Position_Record>(*record);
@@ -143,5 +151,35 @@ int Read_Position_File(std::FILE* file, Position_Record* record) {
   Free_Load_Lists(record);
   Free_Position_Results(record);
   *record = *copy;
+  return 0;
+}
+
+int Read_Position_As_Saved(const Position_Record& record, Position_Record* saved) {
+  if (!saved) return 1;
+  File_Handle file(std::tmpfile());
+  if (!file) return 1;
+  // A copy that shares the record's lists for the write alone: the write
+  // reads them, and the copy frees nothing.
+  auto copy = std::make_unique<Position_Record>(record);
+  copy->first_results = copy->second_results = nullptr;
+  const bool written = Write_Position_File(file.get(), copy.get()) == 0 && std::fflush(file.get()) == 0;
+  copy->first_list = copy->second_list = nullptr;
+  if (!written || std::fseek(file.get(), 0, SEEK_SET) != 0 || Read_Position_File_Copy(file.get(), saved) != 0)
+    return 1;
+  // The corrections of the record, and of the read those of other kinds
+  // (none, as the file holds what the check before the write corrected).
+  Input_Correction corrections[INPUT_CORRECTION_CAPACITY] = {};
+  int n = 0;
+  for (const Input_Correction& made : copy->input_corrections) {
+    if (made.kind == Input_Correction_Kind::none) continue;
+    corrections[n++] = {made.kind, Position_File_Value(made.entered), Position_File_Value(made.used)};
+  }
+  for (const Input_Correction& read : saved->input_corrections) {
+    const auto same = [&read](const Input_Correction& c) { return c.kind == read.kind; };
+    if (read.kind != Input_Correction_Kind::none && n < INPUT_CORRECTION_CAPACITY &&
+        std::none_of(corrections, corrections + n, same))
+      corrections[n++] = read;
+  }
+  std::copy(std::begin(corrections), std::end(corrections), std::begin(saved->input_corrections));
   return 0;
 }

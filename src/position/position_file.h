@@ -43,3 +43,20 @@ int Write_Position_File(std::FILE* file, Position_Record* record);
 // side 0 to 2, and those of every block: shell/block_switches.h): the record
 // is then unchanged.
 int Read_Position_File(std::FILE* file, Position_Record* record);
+
+// The same read of a file into a record that is not the position shown:
+// it does not count as a read of the position (Position_Read_Count stays),
+// so that the window keeps what it holds of the position open at it.
+int Read_Position_File_Copy(std::FILE* file, Position_Record* record);
+
+// The position as the file saved of it holds it, as a batch run of that
+// file reads it: the record (calculation units) written onto a copy of it
+// (Write_Position_File normalises the copy, never the record) and read
+// back (Read_Position_File_Copy) into *saved, which must own no lists and
+// owns those read afterwards.  The corrections in force of the record's
+// check, as the copy's check before the write leaves them, go with it,
+// each with its values as the file gives them back (Position_File_Value),
+// so that the notes of the corrections made and saved at the window stay
+// in its list.  0; 1 when the file cannot be written or read back (*saved
+// unchanged).
+int Read_Position_As_Saved(const Position_Record& record, Position_Record* saved);

@@ -63,6 +63,7 @@
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "app/saved_fields.h"
+#include "app/window_list_check.h"
 #include "batch_run.h"
 #include "calculation/input_check.h"
 #include "input_sheets/session_checks.h"
@@ -377,7 +378,11 @@ class Typed_Field_Walk : public Program_Session {
     std::filesystem::remove(tree_.file("trace"));
     const auto result = Run_Script("screen 1280 1024\n" + script + END + END_SAVE);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-    return Work_File("B001_01.INP");
+    // The list the window wrote as it saved is the batch list of the file
+    // (with the fixture's position text, as the window had it).
+    const std::string saved = Work_File("B001_01.INP");
+    EXPECT_EQ(Window_List_Differences(Work_File("B001_01.OLI"), Batch_List_Of(saved, fx.sample)), "");
+    return saved;
   }
 
   // The boxes of the trace between two of its points.

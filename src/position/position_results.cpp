@@ -38,6 +38,7 @@ void Take_Calculation_Results(Position_Record& to, Position_Record& from) {
   to.governing_combination = from.governing_combination;
   to.result_error = from.result_error;
   to.verdict_passed = from.verdict_passed;
+  to.failure_reason = std::move(from.failure_reason);
   std::copy(std::begin(from.local_stresses), std::end(from.local_stresses), std::begin(to.local_stresses));
 
   to.buckling.max_utilisation = from.buckling.max_utilisation;

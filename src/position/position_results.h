@@ -9,7 +9,8 @@
 // calculation units, `to` holding the input `from` was read from): the
 // result arrays of both lists (none where a list of `to` has another length
 // than the list computed), the maximum utilisation, the governing item and
-// combination, the error and the verdict, the local stresses of the wheel,
+// combination, the error, the verdict and the reason of a
+// failed verdict, the local stresses of the wheel,
 // and the edition's results -- plate buckling's maximum and unmet
 // preconditions; the load introduction's maxima, utilisations and governing
 // checks; the fatigue maximum, governing point, failure and attachment

@@ -665,6 +665,19 @@ const std::vector<Option_Value>& Choices() {
   return choices;
 }
 
+// Whether an option of the person's (a field of the position, not a value
+// that follows from others) among those that had changed a field, other
+// than the option given, has changed its value after the refresh `at`.
+bool Changed_Since(const Open_Position_Record& r, const Open_Position_Record::Field_Change& change, std::size_t option,
+                   int at) {
+  for (const std::size_t other : change.options) {
+    if (other == option || !Options()[other].value.set) continue;
+    for (const Open_Position_Record::Option_Value_Kept& kept : r.option_values)
+      if (kept.option == other && kept.kept_at > at) return true;
+  }
+  return false;
+}
+
 // The value chosen of an option comes back as it was kept (back): each of
 // the fields it holds, but for one that a later change of another option
 // or choice of the person changed since (that option's or the person's
@@ -677,7 +690,15 @@ void Bring_Back(Open_Position_Record& r, Position_Record& p, std::size_t option,
   for (const std::size_t field : Options()[option].kept(value)) {
     const Open_Position_Record::Field_Change& change = r.field_changes[field];
     const bool own = std::find(change.options.begin(), change.options.end(), option) != change.options.end();
-    if (change.at > back.kept_at && !own) continue;
+    if (change.at > back.kept_at && !own && !change.derived) continue;
+    // A choice the check had corrected when it was kept is none of the
+    // option's: the check decides it again.
+    if (field < back.field_changes.size() && back.field_changes[field].derived) continue;
+    // Nor does it take back what another option's value held when it was
+    // kept, where that option has changed since: its later choice stays (a
+    // crane girder coming back brings its lateral loads, which the loaded
+    // flange, kept while the girder was none, does not take back).
+    if (field < back.field_changes.size() && Changed_Since(r, back.field_changes[field], option, back.kept_at)) continue;
     fields[field].take(p, *back.position);
   }
   for (std::size_t field = 0; field < fields.size(); ++field) {
@@ -759,6 +780,7 @@ void Take_Option_Changes(Position_Record& p) {
     }
     if (o.hide) o.hide(p, c.to);
   }
+  r.chosen = std::make_unique<Position_Record>(p);
 }
 
 void Remember_Refreshed_Position(const Position_Record& p) {
@@ -784,12 +806,18 @@ void Remember_Refreshed_Position(const Position_Record& p) {
       // option's own value) is the person's.
       if (by.empty() && fields[i].choice)
         for (const Open_Position_Record::Option_Changed& c : r.options_changed) by.push_back(c.option);
-      if (!by.empty() || r.options_changed.empty()) r.field_changes[i] = {r.refreshes, by};
+      // A choice the check corrected (a load on the bottom flange of a
+      // bending girder moved from the span to a support) is none of the
+      // person's: it holds back no value an option kept of it, which comes
+      // back with the option, and the check decides again.
+      const bool derived = fields[i].choice && r.chosen && fields[i].same(*r.refreshed, *r.chosen);
+      if (!by.empty() || r.options_changed.empty()) r.field_changes[i] = {r.refreshes, by, derived};
     }
   }
   r.choice_made = false;
   r.options_changed.clear();
   r.fields_brought_back.clear();
+  r.chosen.reset();
   r.refreshed = std::make_unique<Position_Record>(p);
 }
 

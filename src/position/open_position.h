@@ -72,6 +72,7 @@ struct Open_Position_Record {
   struct Field_Change {
     int at = 0;
     std::vector<std::size_t> options;
+    bool derived = false;  // a choice the check corrected, not the person or what came back or was hidden with one
   };
   // What the position held under a value of an option the person left:
   // the position as the refresh before the change left it, and what had
@@ -97,6 +98,9 @@ struct Open_Position_Record {
   // changed it; what was typed under a value comes back with it.
   int refreshes = 0;
   bool choice_made = false;
+  // The position as the person's choices of this refresh and what their
+  // options hide left it, before the check (none outside a refresh).
+  std::unique_ptr<Position_Record> chosen;
   struct Option_Changed {
     std::size_t option;
     int from, to;

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/fatigue_positions.h"
 #include "app/position_text.h"
@@ -299,15 +300,6 @@ namespace {
 // throats, the principal stress at a transverse stiffener's web ends, the
 // transverse range of a bottom flange under the wheel
 
-inline constexpr int RAIL_LINE = 11;            // the rail's form and size: 1 2 the A 65
-inline constexpr int RAIL_FASTENING_LINE = 16;  // connection (2 floating), means (0 clamps), a_w, l_w, pad, e_s
-inline constexpr int DAMAGE_FACTORS_LINE = 38;  // λ_σ, λ_τ and those of the next crane class
-inline constexpr int PRINT_SETTINGS_LINE = 64;  // fifth value: the print detail
-
-std::string With_Detail(const std::string& position, int detail) {
-  return With_Value(position, PRINT_SETTINGS_LINE, 5, std::to_string(detail));
-}
-
 // The value after `head` in the line ("" head: none), -1 when it is not
 // there.
 double Value_After(const std::string& line, const std::string& head) {
@@ -318,23 +310,6 @@ double Value_After(const std::string& line, const std::string& head) {
 // The principal stress's line of a point: λ·Δσ_1 and U.
 Shear_Line Principal_Of(const std::string& line) {
   return {Value_After(line, "ú╠╬\\1,f╬r = "_cp), Value_After(line, "U╬\\ú╠1╬r = "_cp)};
-}
-
-// A crane-runway girder whose top flange welds govern: welded 800 × 12, flanges 300 × 20,
-// a_o = 4 and a_u = 6 mm, an A 65 worn by 25 % floating on clamps (no rail
-// weld to govern), V_z 805 and -161 kN, M_y 80.5 and -16.1 kNm, every point
-// on, the wheel of F kN on the flange given.
-std::string Welded_Runway_With_Floating_Rail(Batch_Position& run, double F, int flange) {
-  const Welded_I g{800.0, 12.0, 300.0, 20.0, 300.0, 20.0, 4.0, 6.0};
-  std::string position = Every_Point(With_Girder(run.Sample(), g));
-  position = With_Value(position, RAIL_LINE, 1, "1");
-  position = With_Value(position, RAIL_LINE, 2, "2");
-  position = With_Value(position, RAIL_FASTENING_LINE, 1, "2");
-  position = With_Value(position, RAIL_FASTENING_LINE, 2, "0");
-  position = With_Value(position, WHEEL_LINE, 1, Number(F * 1e3));
-  position = With_Value(position, WHEEL_LINE, 3, "3000.000000");
-  position = With_Value(position, WHEEL_LINE, 4, std::to_string(flange));
-  return With_Forces(position, 805.0, -161.0, 80.5, -16.1);
 }
 
 }  // namespace
@@ -387,10 +362,12 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Batch_Position run("162", 2);
-    const std::string list = run.Run_List(Welded_Runway_With_Floating_Rail(run, c.F, c.flange));
+    const std::string list = run.Run_List(Welded_Runway_With_Floating_Rail(run.Sample(), c.F, c.flange));
     // The rail under a wheel on the top flange (the one under the bottom
     // flange's wheel is no part of the girder's list).
-    if (c.flange == 0) EXPECT_NE(list.find("A-Kranschiene 65"), std::string::npos) << list;
+    if (c.flange == 0) {
+      EXPECT_NE(list.find("A-Kranschiene 65"), std::string::npos) << list;
+    }
     for (int point : {3, 14}) {
       SCOPED_TRACE(point);
       const Shear_Line s = Shear_Of(Verification_Line(list, point));
@@ -478,7 +455,9 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
       ASSERT_NE(shear, std::string::npos);
       const double tau_f = std::stod(list.substr(shear + std::string("úÍ╬\\f╬r = "_cp).size()));
       EXPECT_NEAR(tau_f, d_tau, 0.01 * d_tau + 0.05);
-      if (c.M_1 == 0.0) EXPECT_EQ(s.range, tau_f) << line;
+      if (c.M_1 == 0.0) {
+        EXPECT_EQ(s.range, tau_f) << line;
+      }
     }
     EXPECT_EQ(Passes(list), c.passes) << list;
     if (c.passes) continue;
@@ -539,11 +518,104 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
       EXPECT_EQ(list.find("Die Spannungsschwingbreite überschreitet den zulässigen Wert"_cp) != std::string::npos,
                 exceeded)
           << list;
-      if (exceeded) EXPECT_FALSE(Passes(list));
+      if (exceeded) {
+        EXPECT_FALSE(Passes(list));
+      }
       if (detail == 2 && c.F > 0.0 && !exceeded) {
         std::snprintf(line, sizeof line, "ú╠╬\\y,Ed╬r = %.1f N/mm² ≤ 1.5", sigma_uy(c.F));
         EXPECT_NE(list.find(cp850::Utf8_To_Cp850(line)), std::string::npos) << list;
       }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A flange weld's throat of 0.1 mm or less
+
+// Where the fatigue edition verifies a junction's welds -- both junctions
+// of a welded girder, crane-runway or bending girder -- a fillet weld's
+// throat of 0.1 mm or less is no weld: the input check refuses it with one
+// line naming the flange and the throat (the junction's points once became
+// plain plate, category 160, and such girders passed).  A through-welded
+// junction needs no throat.  By hand (see above for the two girders):
+//   the crane-runway girder with the floating rail, no wheel, a_o = 4 mm:
+//   its bottom welds with a_u = 3 mm U = 1.15·0.5·(83.51·12/6)/80 = 1.2005
+//   (thin-walled section); it once passed at 0.901 with a_u 0.1 or 0;
+//   the bending girder 600 × 16, V_z 500 and -150 kN: with a = 3 mm
+//   U = 1.15·0.5·(56.83·16/6)/80 = 1.089 (gross section); it once passed
+//   at 0.329 with 0, 0.05 or 0.1 mm; through-welded with a = 0 the web's
+//   Δτ, U = 1.15·0.5·56.83/80 = 0.409.
+// A throat just above the limit, 0.11 mm, is verified as entered (the raise
+// line says so, with the digits that keep it above 0.1 mm): its welds' Δτ
+// far exceeds 1.5·f_y/√3 and the run fails on that.
+TEST(Fatigue_Details_Verdict, AFlangeWeldOfNoThroatIsRefusedWhereItsWeldsAreVerified) {
+  const double h_c = 780.0;
+  const double I_runway = 12.0 * std::pow(h_c, 3) / 12.0 + 2.0 * 6000.0 * 390.0 * 390.0 + 2.0 * 300.0 * 8000.0 / 12.0;
+  const double tau_runway = 966000.0 * (6000.0 * 390.0 + 12.0 * 10.0 * 385.0) / (I_runway * 12.0);
+  const Welded_I bending{600.0, 16.0, 300.0, 20.0, 300.0, 20.0, 0.0, 0.0};
+  const double tau_bending = Gross_Section(bending).Top_Junction_Tau_Range(bending, 650.0);
+  const auto U_welds = [](double tau, double t_w, double a) { return GAMMA_MF * LAMBDA_TAU * tau * t_w / (2.0 * a) / 80.0; };
+  EXPECT_NEAR(U_welds(tau_runway, 12.0, 3.0), 1.2005, 0.0005);
+  EXPECT_NEAR(U_welds(tau_bending, 16.0, 3.0), 1.089, 0.0005);
+  const auto refusal = [](const char* flange, const char* index, const char* a) {
+    return cp850::Utf8_To_Cp850(std::string("Fehler: Halsnähte am ") + flange + " a╬\\" + index + "╬r = " + a +
+              " mm ≤ 0.1 mm, nicht durchgeschweißt");
+  };
+  enum Outcome { REFUSED, FAILS_ON_THE_RANGE, FAILS, PASSES };
+  const struct Row {
+    const char* source;
+    bool runway;
+    double a;  // a_u of the runway, a_o = a_u of the bending girder
+    int through_welded;
+    Outcome outcome;
+    double U;                          // the governing U by hand for FAILS and PASSES
+    std::vector<std::string> refused;  // the refusal lines
+  } rows[] = {
+      {"runway, a_u 0", true, 0.0, 0, REFUSED, 0.0, {refusal("Untergurt", "u", "0.0")}},
+      {"runway, a_u 0.1", true, 0.1, 0, REFUSED, 0.0, {refusal("Untergurt", "u", "0.1")}},
+      {"runway, a_u 0.11", true, 0.11, 0, FAILS_ON_THE_RANGE, 0.0, {}},
+      {"runway, a_u 3", true, 3.0, 0, FAILS, U_welds(tau_runway, 12.0, 3.0), {}},
+      {"bending girder, a 0", false, 0.0, 0, REFUSED, 0.0,
+       {refusal("Obergurt", "o", "0.0"), refusal("Untergurt", "u", "0.0")}},
+      {"bending girder, a 0.05", false, 0.05, 0, REFUSED, 0.0,
+       {refusal("Obergurt", "o", "0.05"), refusal("Untergurt", "u", "0.05")}},
+      {"bending girder, a 0.1", false, 0.1, 0, REFUSED, 0.0,
+       {refusal("Obergurt", "o", "0.1"), refusal("Untergurt", "u", "0.1")}},
+      {"bending girder, a 3", false, 3.0, 0, FAILS, U_welds(tau_bending, 16.0, 3.0), {}},
+      {"bending girder through-welded, a 0", false, 0.0, 1, PASSES, U_welds(tau_bending, 16.0, 8.0), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    std::string position;
+    if (row.runway) {
+      position = Welded_Runway_With_Floating_Rail(run.Sample(), 0.0, 0, row.a);
+    } else {
+      Welded_I g = bending;
+      g.a_o = g.a_u = row.a;
+      position = With_Forces(Every_Point(Without_Wheel(Bending_Girder(With_Girder(run.Sample(), g)))), 500.0, -150.0,
+                             100.3, -20.1);
+      position = With_Value(position, THROUGH_WELDED_LINE, 3, std::to_string(row.through_welded));
+      position = With_Value(position, THROUGH_WELDED_LINE, 4, std::to_string(row.through_welded));
+    }
+    const std::string list = run.Run_List(position);
+    for (const std::string& line : row.refused) {
+      const std::size_t at = list.find(line);
+      EXPECT_NE(at, std::string::npos) << list;
+      EXPECT_EQ(list.find(line, at + 1), std::string::npos) << "one line: " << list;
+    }
+    const bool refused = row.outcome == REFUSED;
+    EXPECT_EQ(list.find("Fehler: Halsnähte am"_cp) != std::string::npos, refused) << list;
+    EXPECT_EQ(list.find("Fehler in den Eingabedaten") != std::string::npos, refused) << list;
+    EXPECT_EQ(list.find("Die Spannungsschwingbreite überschreitet den zulässigen Wert"_cp) != std::string::npos,
+              row.outcome == FAILS_ON_THE_RANGE)
+        << list;
+    if (row.outcome == FAILS_ON_THE_RANGE) {
+      EXPECT_NE(list.find("die Halsnähte werden mit a╬\\u╬r = 0.11 mm nachgewiesen"_cp), std::string::npos) << list;
+    }
+    EXPECT_EQ(Passes(list), row.outcome == PASSES) << list;
+    if (row.outcome == FAILS || row.outcome == PASSES) {
+      EXPECT_NEAR(Max_U_Of(list), row.U, 0.01 * row.U) << list;
     }
   }
 }

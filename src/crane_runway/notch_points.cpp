@@ -344,13 +344,17 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
 
 void Assign_Transverse_Stiffener_Point(const Assignment& a, int o, Fatigue_Work_Point& point) {
   // The transverse attachment's length in the direction of the stress
-  // l = t_s + 2·√2·a (stiffener thickness and both weld legs).
+  // l = t_s + 2·√2·a (stiffener thickness and both legs of the welds the
+  // point lies at: the web welds a_st,w at the stiffener's ends on the web,
+  // the flange welds a_st,f on a flange).
   const Fatigue_Work_Record& w = a.work;
-  const Stiffener_Attachment attachment =
-      w.has_transverse_stiffeners ? Transverse_Stiffener_Attachment(w.transverse_stiffener, w.transverse_stiffener_data[1])
-                                  : Stiffener_Attachment{};
+  const bool web_end = One_Of(o, {2, 3, 8, 9});
+  const double throat = web_end ? w.transverse_stiffener_web_weld : w.transverse_stiffener_data[1];
+  const Stiffener_Attachment attachment = w.has_transverse_stiffeners
+                                              ? Transverse_Stiffener_Attachment(w.transverse_stiffener, throat)
+                                              : Stiffener_Attachment{};
   const double category = Transverse_Attachment_Category(attachment.l);
-  if (One_Of(o, {2, 3, 8, 9})) {
+  if (web_end) {
     // The stiffener's weld ends on the web: the web's shear, and the range
     // of the principal stress in the web against the stiffener's category
     // (Table 8.4 detail 7, "principal stresses if the stiffener terminates
@@ -445,8 +449,8 @@ std::vector<Notch_Candidate> Notch_Point_Candidates(const Position_Record& p) {
   return sink.Points();
 }
 
-Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a_st_f) {
-  return {stiffener.t_w, a_st_f, stiffener.t_w + 2.0 * SQRT2 * a_st_f};
+Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a) {
+  return {stiffener.t_w, a, stiffener.t_w + 2.0 * SQRT2 * a};
 }
 
 double Transverse_Attachment_Category(double l) {
@@ -526,12 +530,14 @@ int Generate_Notch_Points(Position_Record* position) {
   // 2. The points of a double-T girder, group by group; other girders get
   // none (their count stands, every point of kind NOTCH_NONE).
   const bool double_t = Is_I_Like(p.girder.kind);
-  block.stiffener_attachment = {};
+  block.stiffener_attachment = block.web_end_attachment = {};
   if (double_t) {
     const std::vector<Notch_Candidate> candidates = Notch_Point_Candidates(p);
     block.point_count = std::min(static_cast<int>(candidates.size()), MAX_NOTCH_POINTS);
-    if (p.transverse_stiffeners)
+    if (p.transverse_stiffeners) {
       block.stiffener_attachment = Transverse_Stiffener_Attachment(p.transverse_stiffener, p.a_st_f);
+      block.web_end_attachment = Transverse_Stiffener_Attachment(p.transverse_stiffener, p.a_st_w);
+    }
     for (int i = 0; i < block.point_count; ++i) {
       Notch_Point& point = block.points[i];
       point.kind = candidates[static_cast<std::size_t>(i)].kind;

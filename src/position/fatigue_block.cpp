@@ -94,6 +94,7 @@ void Forget_Notch_Point_Generation(Fatigue_Block* block) {
     point.table_components = 0;
   }
   block->stiffener_attachment = {};
+  block->web_end_attachment = {};
 }
 
 void Fail_Fatigue_Result(Position_Record* position, const char* reason) {

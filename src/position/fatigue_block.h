@@ -77,14 +77,15 @@ struct Notch_Point {
 inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
 bool Notch_Points_At_One_Place(const Notch_Point& a, const Notch_Point& b);
 
-// The attachment length of a transverse stiffener on a flange in the
-// direction of the flange's stress, l = t_s + 2·√2·a_st,f (the stiffener's
-// thickness and the legs of its two flange welds), by which its points take
-// their category (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71
-// for 50 < l <= 80 mm).
+// The attachment length of a transverse stiffener in the direction of the
+// stress where its welds end, l = t_s + 2·√2·a (the stiffener's thickness
+// and the legs of its two welds there: a_st,f on a flange, a_st,w at its
+// ends on the web), by which its points there take their category
+// (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71 for
+// 50 < l <= 80 mm).
 struct Stiffener_Attachment {
   double t_s = 0.0;  // the stiffener's thickness, mm
-  double a = 0.0;    // the throat of its flange welds a_st,f, mm
+  double a = 0.0;    // the throat of its welds there, a_st,f or a_st,w, mm
   double l = 0.0;    // t_s + 2·√2·a, mm
 
   bool operator==(const Stiffener_Attachment&) const = default;
@@ -114,8 +115,10 @@ struct Fatigue_Block {
   const char* failure = nullptr;   // result: why the run gave no utilisation, as the list names it without
                                    // a number (code page 850, static text); none when not given; not stored
   Stiffener_Attachment stiffener_attachment;  // result of the generation: the length the transverse
-                                   // stiffeners' points took their category by; zero without them; not
-                                   // stored
+                                   // stiffeners' points on the flanges took their category by (their
+                                   // flange welds a_st,f); zero without them; not stored
+  Stiffener_Attachment web_end_attachment;  // the same for their weld ends on the web (their web welds
+                                   // a_st,w); zero without them; not stored
   int points_of_run = 1;           // result: the points are those of the last run's input; 0 when that run
                                    // ended before it generated them (a file's points count as given); not
                                    // stored
@@ -141,7 +144,7 @@ void Clear_Fatigue_Result(Position_Record* position);
 
 // What the generation of the notch points derived for an input and the
 // position file does not store -- each point's table reference and table
-// components, and the transverse stiffeners' attachment length -- is
+// components, and the transverse stiffeners' attachment lengths -- is
 // forgotten: the input check does so before it can refuse, so that a check
 // that ends before it generates the points of its input leaves none of
 // another input's (the window then lists what a run of the file it saves

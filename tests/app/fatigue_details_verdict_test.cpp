@@ -397,8 +397,9 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
 // web) are verified with the range of the principal stress in the web
 // against the stiffener's category, beside their shear against Δτ_C 100.
 // A bending girder 600 × 10, flanges 300 × 20, a = 5 mm, λ all 1.0,
-// transverse stiffeners 100 × 12 with a_st,f = 5 mm (l = 12 + 2·√2·5 =
-// 26.1 mm: 80), V_z 300 and -60 kN, M_y 100 and -20 kNm, every point on.
+// transverse stiffeners 100 × 12 with a_st,w = a_st,f = 5 mm (l = 12 +
+// 2·√2·5 = 26.1 mm: 80), V_z 300 and -60 kN, M_y 100 and -20 kNm, every
+// point on.
 // By hand (the gross section, within 1 % of the section analysis): I =
 // 10·560³/12 + 2·(300·20³/12 + 6000·290²) = 1 155.95·10⁶ mm⁴; the web end
 // at z = 20 + √2·5 = 27.07 mm, 272.93 mm above the centroid: S = 6000·290 +
@@ -406,9 +407,10 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
 // so their difference gives the range: Δσ = 120·10⁶·272.93/I = 28.33,
 // Δτ = 360 000·S/(I·10) = 54.80 N/mm², Δσ_1 = 14.17 + √(14.17² + 54.80²) =
 // 70.77 N/mm², U = 1.15·70.77/80 = 1.017 (the point once had its shear
-// alone, 0.632, and the run passed at 0.781); with a_st,f = 14 mm (l =
-// 51.6 mm: 71) U = 1.146; with the shear alone (M_y 0) Δσ_1 = Δτ = 54.80,
-// U = 0.788 against 80.
+// alone, 0.632, and the run passed at 0.781); with web welds a_st,w = 14
+// mm (l = 51.6 mm: 71; the web ends lie at the web welds, whose throat
+// counts there, the flange welds' at the flange points) U = 1.146; with the
+// shear alone (M_y 0) Δσ_1 = Δτ = 54.80, U = 0.788 against 80.
 TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
   const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
   const Gross_Section section(g);
@@ -426,20 +428,15 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
     double category;
     bool passes;
   } cases[] = {
-      {"M_y 100 and -20 kNm", 100.0, -20.0, " 0 0 5 3000", 80.0, false},
-      {"a_st,f = 14 mm: 71", 100.0, -20.0, " 0 0 14 3000", 71.0, false},
-      {"shear alone", 0.0, 0.0, " 0 0 5 3000", 80.0, true},
+      {"M_y 100 and -20 kNm", 100.0, -20.0, " 0 5 5 3000", 80.0, false},
+      {"a_st,w = 14 mm: 71", 100.0, -20.0, " 0 14 5 3000", 71.0, false},
+      {"shear alone", 0.0, 0.0, " 0 5 5 3000", 80.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Batch_Position run("162", 2);
-    std::string position = Every_Point(Without_Wheel(Bending_Girder(With_Girder(run.Sample(), g))));
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 1, "1.000000");
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 2, "1.000000");
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 3, "1.000000");
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 4, "1.000000");
-    position = With_Transverse_Stiffeners(With_Forces(position, 300.0, -60.0, c.M_1, c.M_2), 100.0, 12.0, c.values);
-    const std::string list = run.Run_List(position);
+    const std::string list =
+        run.Run_List(Stiffened_Bending_Girder(run.Sample(), 12.0, c.values, 300.0, -60.0, c.M_1, c.M_2));
     const double range = principal(c.M_1 - c.M_2);
     const double U = GAMMA_MF * range / c.category;
     // The stiffener's web ends: points 19 and 20 on the left face, 25 and
@@ -525,6 +522,68 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
         std::snprintf(line, sizeof line, "ú╠╬\\y,Ed╬r = %.1f N/mm² ≤ 1.5", sigma_uy(c.F));
         EXPECT_NE(list.find(cp850::Utf8_To_Cp850(line)), std::string::npos) << list;
       }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The transverse stiffener's web welds at its web ends
+
+// Each point of a transverse stiffener takes the attachment length of the
+// welds it lies at (EN 1993-1-9 Table 8.4 detail 7): the flange points
+// l = t_s + 2·√2·a_st,f, the weld ends on the web l = t_s + 2·√2·a_st,w
+// (they once took a_st,f too), and the list prints each.  The bending
+// girder 600 × 10, flanges 300 × 20, a = 5 mm, λ 1.0, transverse
+// stiffeners 100 × 30, V_z 279 and -55.8 kN, M_y 93 and -18.6 kNm, every
+// point on.  By hand (gross section, as TheStiffenersWebEndsTakeThe-
+// PrincipalStressRange): the web end at z = 27.07 mm, Δσ = 111.6·10⁶·272.93/I
+// = 26.35, Δτ = 334 800·S/(I·10) = 50.96 N/mm², Δσ_1 = 13.18 + √(13.18² +
+// 50.96²) = 65.81 N/mm²; with a_st,w = 8 mm l = 30 + 22.63 = 52.6 mm > 50:
+// 71, U = 1.15·65.81/71 = 1.066 (the run once passed at 0.948 with the
+// flange welds' a_st,f = 0: l = 30 mm, 80); with a_st,w = 0 and a_st,f = 8
+// the web ends keep 80, U = 0.946, and the flange points take 71 at Δσ =
+// 111.6·10⁶·280/I = 27.0 N/mm², U = 0.438: the girder passes.
+TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheirWebWelds) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  const Gross_Section section(g);
+  const double z = 20.0 + std::sqrt(2.0) * 5.0;
+  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
+  const double d_sigma = section.Sigma_Range(111.6, z), d_tau = 334800.0 * S / (section.I * 10.0);
+  const double principal = d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+  EXPECT_NEAR(GAMMA_MF * principal / 71.0, 1.066, 0.0005);
+  const std::string flange_line = "Quersteifen an den Gurten: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = "_cp;
+  const std::string web_line = "Quersteifen am Steg (Nahtenden): l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,w╬r = "_cp;
+  const std::string to_80 = " mm < 50 mm  ê  ú╠╬\\x,Rd╬r = 80 N/mm²"_cp;
+  const std::string to_71 = " mm > 50 mm  ê  ú╠╬\\x,Rd╬r = 71 N/mm²"_cp;
+  const struct Row {
+    const char* source;
+    const char* values;  // c_st, a_st,w, a_st,f, a
+    double web_end_category;
+    std::string flange, web;  // the two lines from their values on
+    bool passes;
+  } rows[] = {
+      {"a_st,w 8, a_st,f 0", " 0 8 0 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
+      {"a_st,w 0, a_st,f 8", " 0 0 8 3000", 80.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80, true},
+      {"a_st,w 8, a_st,f 8", " 0 8 8 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    const std::string list =
+        run.Run_List(Stiffened_Bending_Girder(run.Sample(), 30.0, row.values, 279.0, -55.8, 93.0, -18.6));
+    EXPECT_NE(list.find(flange_line + row.flange), std::string::npos) << list;
+    EXPECT_NE(list.find(web_line + row.web), std::string::npos) << list;
+    const double U = GAMMA_MF * principal / row.web_end_category;
+    for (int point : {19, 20, 25, 26}) {
+      SCOPED_TRACE(point);
+      EXPECT_NEAR(Principal_Of(Verification_Line(list, point)).U, U, 0.01 * U) << Verification_Line(list, point);
+    }
+    EXPECT_EQ(Passes(list), row.passes) << list;
+    if (!row.passes) {
+      EXPECT_NEAR(Max_U_Of(list), U, 0.01 * U);
     }
   }
 }

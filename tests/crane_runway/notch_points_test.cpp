@@ -220,27 +220,39 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Around_Both_Flanges_And_The_Web) 
   EXPECT_EQ(Active_Numbers(b), With(GOVERNING_GIRDER_POINTS, {17, 19, 20, 22, 23, 25, 26, 28}));
 }
 
-TEST(Notch_Points, Transverse_Stiffener_Flange_Category_By_Attachment_Length) {
+TEST(Notch_Points, Transverse_Stiffener_Category_By_The_Attachment_Length_Of_Its_Welds) {
   // EN 1993-1-9 Table 8.4 detail 7: l = t_s + 2·√2·a <= 50 mm: 80, else 71;
-  // the limit within 0.001 mm.  Stiffener 12 mm thick.
+  // the limit within 0.001 mm.  Stiffener 12 mm thick.  Each point takes l
+  // of the welds it lies at: the flange points (17, 18, 21, 22 on the left)
+  // the flange welds a_st,f, the weld ends on the web (19, 20, 25, 26) the
+  // web welds a_st,w (once the flange welds' throat counted there too).
+  const auto throat = [](double l) { return (l - 12.0) / (2.0 * std::sqrt(2.0)); };
   struct Row {
     const char* source;
-    double a;  // weld throat at the flanges, mm
-    double x;
-  } rows[] = {{"a 4: l = 23.3", 4.0, 80.0},
-              {"a 14: l = 51.6", 14.0, 71.0},
-              {"l = 50.0005", (50.0005 - 12.0) / (2.0 * std::sqrt(2.0)), 80.0},
-              {"l = 50.002", (50.002 - 12.0) / (2.0 * std::sqrt(2.0)), 71.0}};
+    double a_st_f, a_st_w;  // weld throats at the flanges and at the web, mm
+    double flange, web;     // the categories by hand
+  } rows[] = {{"a_st,f 4, a_st,w 4: l = 23.3 both", 4.0, 4.0, 80.0, 80.0},
+              {"a_st,f 14, a_st,w 14: l = 51.6 both", 14.0, 14.0, 71.0, 71.0},
+              {"a_st,f 14 (51.6), a_st,w 4 (23.3)", 14.0, 4.0, 71.0, 80.0},
+              {"a_st,f 4 (23.3), a_st,w 14 (51.6)", 4.0, 14.0, 80.0, 71.0},
+              {"a_st,f 0 (12), a_st,w 8 (34.6)", 0.0, 8.0, 80.0, 80.0},
+              {"l = 50.0005 at the flanges, 50.002 at the web", throat(50.0005), throat(50.002), 80.0, 71.0},
+              {"l = 50.002 at the flanges, 50.0005 at the web", throat(50.002), throat(50.0005), 71.0, 80.0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
     Init_Fatigue_Defaults(&p);
     p.transverse_stiffeners = 1;
     p.transverse_stiffener = Flat_Bar(120.0, 12.0);
-    p.a_st_f = row.a;
+    p.a_st_f = row.a_st_f;
+    p.a_st_w = row.a_st_w;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
-    // The flange points and the web points (18, 19, 24, 25) alike.
-    for (int i = 16; i < 28; ++i) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x) << i + 1;
+    for (int i = 16; i < 28; ++i) {
+      const bool web_end = (p.fatigue_block.points[i].flags & NOTCH_WEB) != 0;
+      EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, web_end ? row.web : row.flange) << i + 1;
+    }
+    EXPECT_NEAR(p.fatigue_block.stiffener_attachment.l, 12.0 + 2.0 * std::sqrt(2.0) * row.a_st_f, 1e-9);
+    EXPECT_NEAR(p.fatigue_block.web_end_attachment.l, 12.0 + 2.0 * std::sqrt(2.0) * row.a_st_w, 1e-9);
   }
 }
 

@@ -678,3 +678,43 @@ TEST(Fatigue_Details_Verdict, AFlangeWeldOfNoThroatIsRefusedWhereItsWeldsAreVeri
     }
   }
 }
+
+// ---------------------------------------------------------------------------
+// What a wheel on the bottom flange leaves unverified
+
+// The bottom flange's welds to the web carry a wheel on that flange into
+// the web, but their points take the junction's shear flow alone: the list
+// says, at every print detail, that they are not verified for the wheel (as
+// it says of the flange's transverse range σ_uy).  A welded crane-runway
+// girder 600 × 10, flanges 300 × 20, a_o 6, a_u 4 mm, a wheel of 40 kN on
+// the bottom flange 50 mm from its edge, V_z 300 and -60 kN, M_y 60 and -12
+// kNm.  No such line with the wheel on the top flange, without a wheel, or
+// on a rolled girder (no welds).
+TEST(Fatigue_Details_Verdict, TheBottomWeldsUnderAWheelOnTheBottomFlangeAreSaidNotVerifiedForIt) {
+  const std::string note = "Die Halsnähte des Untergurts werden für die Radlast am Untergurt auf Ermüdung hier nicht "
+                           "nachgewiesen, sie sind gesondert nachzuweisen !"_cp;
+  const struct Row {
+    const char* source;
+    bool rolled;
+    double F;  // kN
+    int flange;
+    bool said;
+  } rows[] = {
+      {"welded girder, the wheel on the bottom flange", false, 40.0, 1, true},
+      {"welded girder, the wheel on the top flange", false, 40.0, 0, false},
+      {"welded girder, no wheel", false, 0.0, 1, false},
+      {"rolled girder, the wheel on the bottom flange", true, 40.0, 1, false},
+  };
+  for (const Row& row : rows) {
+    for (int detail : {0, 1, 2, 4}) {
+      SCOPED_TRACE(row.source);
+      SCOPED_TRACE(detail);
+      Batch_Position run("162", 2);
+      std::string position = run.Sample();
+      if (!row.rolled) position = With_Girder(position, {600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 6.0, 4.0});
+      position = With_Forces(With_Wheel(position, row.F, row.flange, 2500.0, 50.0), 300.0, -60.0, 60.0, -12.0);
+      const std::string list = run.Run_List(With_Detail(position, detail));
+      EXPECT_EQ(list.find(note) != std::string::npos, row.said) << list;
+    }
+  }
+}

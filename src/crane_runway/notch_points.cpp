@@ -162,12 +162,16 @@ bool Is_Bolted_Rail(const Crane_Rail_Record& rail) {
 //   A wheel on the bottom flange bends the flange locally, and that bending
 //   acts on both of its faces (EN 1993-6 5.8): the points under the wheels
 //   on the flange's upper face (offsets 0, 1), the underside below them
-//   (2, 3) and, on a rolled girder, the underside below the upper face's
-//   points at the web's fillet (4, 5; the girder's points 6 and 11 of its
-//   16 take the flange's stress at the web there).  The underside below
-//   the tips is the girder's own point at the flange tip (offsets 7 and 8
-//   of its run).  Each underside point has its own z = h and so its own
-//   global stress range.
+//   (2, 3) and the underside at the web junction (4, 5), where the local
+//   bending is largest for a wheel near the web: below the upper face's
+//   points at the web's fillet on a rolled girder (the girder's points 6
+//   and 11 of its 16 take the flange's stress at the web there), below
+//   the flange's toes of the flange-to-web welds on a welded one, whose
+//   upper face gets those toes as points of their own (6, 7; the girder's
+//   points at the junction lie on the web and in the welds).  The
+//   underside below the tips is the girder's own point at the flange tip
+//   (offsets 7 and 8 of its run).  Each underside point has its own z = h
+//   and so its own global stress range.
 void Add_Crane_Runway_Points(const Position_Record& p, Point_Sink& sink) {
   const Cross_Section& g = p.girder;
   const Crane_Rail_Record& rail = p.crane_rail;
@@ -180,12 +184,16 @@ void Add_Crane_Runway_Points(const Position_Record& p, Point_Sink& sink) {
               {wheel, upper_face, NOTCH_BOTTOM_FLANGE},
               {-wheel, g.h, NOTCH_BOTTOM_FLANGE},
               {wheel, g.h, NOTCH_BOTTOM_FLANGE}};
-    if (g.rolled == 1) {
-      double s_o = 0.0, s_u = 0.0, r2 = 0.0;
-      Get_Fillet_Sizes(g, &s_o, &s_u, &r2);
-      const double fillet = g.t_w / 2.0 + s_u;
-      points.push_back({-fillet, g.h, NOTCH_BOTTOM_FLANGE});
-      points.push_back({fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    // The junction's fillet: the root radius, or the leg √2·a_u of the
+    // welds (none for a through-welded flange).
+    double s_o = 0.0, s_u = 0.0, r2 = 0.0;
+    Get_Fillet_Sizes(g, &s_o, &s_u, &r2);
+    const double fillet = g.t_w / 2.0 + s_u;
+    points.push_back({-fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    points.push_back({fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    if (g.rolled != 1) {
+      points.push_back({-fillet, upper_face, NOTCH_BOTTOM_FLANGE});
+      points.push_back({fillet, upper_face, NOTCH_BOTTOM_FLANGE});
     }
   } else if (rail.connection == RAIL_SHEAR_RESISTANT && rail.means == RAIL_BOLTED) {
     points = {{rail.e_s - half_rail, 0.0, NOTCH_TOP_FLANGE}, {half_rail - rail.e_s, 0.0, NOTCH_TOP_FLANGE}};
@@ -385,12 +393,22 @@ void Assign_Crane_Runway_Point(const Assignment& a, int o, Fatigue_Work_Point& p
   const Fatigue_Work_Record& w = a.work;
   const Crane_Rail_Record& rail = w.crane_rail;
   if (a.on_bottom) {
+    // The points at the web junction (the underside below the fillet or the
+    // weld toe, the flange's side of a weld toe) take the flange's stresses
+    // at the web (its point 0), the others those under the wheel.
+    if (One_Of(o, {4, 5, 6, 7})) point.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
+    if (!a.rolled && One_Of(o, {6, 7})) {
+      // The flange at the toe of its fillet weld to the web: the weld
+      // toe's category, as the web's toe at that weld (Table 8.2).
+      point.delta_sigma_x_C = 100.0;
+      point.delta_sigma_y_C = point.delta_sigma_x_C;
+      point.flags |= NOTCH_LONGITUDINAL_CATEGORY | NOTCH_WHEEL_STRESSES;
+      Append_Reference(point, " 8.2(7)");
+      return;
+    }
     point.delta_sigma_x_C = a.rolled ? 160.0 : 125.0;
     point.delta_sigma_y_C = point.delta_sigma_x_C;
     point.flags |= NOTCH_LONGITUDINAL_CATEGORY | NOTCH_WHEEL_STRESSES | NOTCH_UNWELDED;
-    // The underside below the web's fillet takes the flange's stresses at
-    // the web, as the upper face's point above it.
-    if (a.rolled && One_Of(o, {4, 5})) point.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
     Append_Reference(point, a.rolled ? " 8.1(2)" : " 8.1(5)");
   } else if (Is_Bolted_Rail(rail)) {
     point.delta_sigma_x_C = 90.0;

@@ -132,8 +132,12 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     work.failure = NOTCH_STRESS_FAILURE;
   }
   // With one side chosen, the other side's points whose ranges differ from
-  // their mirror points' are verified too.
-  const Notch_Point_Sides sides = beyond_limit ? Notch_Point_Sides{} : Choose_Notch_Point_Sides(&work, block);
+  // their mirror points' are verified too, as the generation chose them
+  // (Mark_Notch_Point_Sides), which the notch-case table and the sketches
+  // list, and any more that the input as verified now needs.
+  if (!beyond_limit) Mark_Notch_Point_Sides(position, Side_Marks::added);
+  const Notch_Point_Sides sides = beyond_limit ? Notch_Point_Sides{} : Notch_Point_Sides_Of(block);
+  for (int i : Other_Side_Points_Verified(sides)) work.points[i].kind = block.points[i].other_side_kind;
 
   // 4. The verification; at the detail "maßgebender Kerbpunkt" a silent pass.
   const Print_Settings& settings = p.print_settings;

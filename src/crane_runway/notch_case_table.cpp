@@ -21,11 +21,13 @@ constexpr int ROWS_WITHOUT_BREAK = 20;      // a longer table may break across p
 constexpr double TABLE_RAISE_CM = -0.5;     // the footnote moves up to the table's last row
 constexpr int VALUE_WIDTH = 8;              // characters of a value column
 
-bool Is_Listed(const Notch_Point& point) { return point.kind >= 0 && point.active == 1; }
+// Every point the run verifies: switched on, of a kind, or of the side
+// left out and verified all the same.
+bool Is_Listed(const Notch_Point& point) { return Notch_Point_Verified_Kind(point) >= 0 && point.active == 1; }
 
 // Where the point lies, as the location column shows it (22 characters).
 std::string Location_Text(const Notch_Point& point) {
-  const char* place = Notch_Point_Place(point.kind, point.flags);
+  const char* place = Notch_Point_Place(Notch_Point_Verified_Kind(point), point.flags);
   return *place ? Formatted_List_Text("  %-20s", place) : std::string();
 }
 
@@ -46,7 +48,7 @@ enum class Attachment_Place { flange, web_end };
 // there.
 bool Takes_Attachment_Category(const Notch_Point& point, Attachment_Place place) {
   const bool web_end = (point.flags & NOTCH_WEB) != 0;
-  return point.kind == NOTCH_TRANSVERSE_STIFFENER && point.delta_sigma_x_C > CATEGORY_PRESENT &&
+  return Notch_Point_Verified_Kind(point) == NOTCH_TRANSVERSE_STIFFENER && point.delta_sigma_x_C > CATEGORY_PRESENT &&
          web_end == (place == Attachment_Place::web_end);
 }
 

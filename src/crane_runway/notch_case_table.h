@@ -10,8 +10,10 @@
 
 #include "position/fatigue_block.h"
 
-// Writes the table of the block's points of kind 0 or more that are switched
-// on, numbered by their place in the block, with a column for each category
+// Writes the table of the block's points that the run verifies
+// (Notch_Point_Verified_Kind 0 or more: with one side chosen also those of
+// the other side it verifies all the same) and that are switched on,
+// numbered by their place in the block, with a column for each category
 // that one of them has (above 0.001 in magnitude), as a table block of the
 // list; then the footnote line when a listed point is a weld point ("°") or
 // has a raised vertical category ("*"), and, with the built-in categories,

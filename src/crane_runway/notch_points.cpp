@@ -14,6 +14,7 @@
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
 #include "crane_runway/fatigue_verification.h"
+#include "crane_runway/notch_point_sides.h"
 #include "shell/position_file_text.h"
 
 namespace {
@@ -629,6 +630,9 @@ int Generate_Notch_Points(Position_Record* position) {
       point.kind = NOTCH_NONE;
     }
   }
+  // Which of those the run verifies all the same: the table and the
+  // sketches list them.
+  if (!failed) Mark_Notch_Point_Sides(position);
   block.points_of_run = failed ? 0 : 1;
   return failed;
 }

@@ -48,6 +48,15 @@ inline constexpr int NOTCH_VERIFIED = 1;             // carried out with a compu
                                                      // below the list's three decimals)
 inline constexpr int NOTCH_VERIFICATION_FAILED = 2;  // carried out and failed: its utilisation is -1
 
+// Why a point of the side that "linksseitig" or "rechtsseitig" leaves out
+// is verified all the same (Notch_Point::other_side_verified); not stored.
+inline constexpr int NOTCH_OTHER_SIDE_LEFT_OUT = 0;       // its mirror point stands for it (or it is on
+                                                          // the side kept)
+inline constexpr int NOTCH_OTHER_SIDE_DIFFERING = 1;      // its ranges or utilisations differ from its
+                                                          // mirror point's
+inline constexpr int NOTCH_OTHER_SIDE_NOT_COMPARED = 2;   // the ranges could not be formed to compare
+inline constexpr int NOTCH_OTHER_SIDE_WITHOUT_MIRROR = 3; // no mirror point of it is verified
+
 struct Notch_Point {
   int active = 1;                  // 1 verified, 0 only shown
   double delta_sigma_x_C = 0.0;    // detail category, longitudinal normal stress, N/mm²
@@ -67,9 +76,18 @@ struct Notch_Point {
                                    // (its kind NOTCH_NONE): the kind it has, which the run takes where
                                    // its stress ranges differ from its mirror point's; NOTCH_NONE for
                                    // every other point; set by the generation, not stored
+  int other_side_verified = NOTCH_OTHER_SIDE_LEFT_OUT;  // NOTCH_OTHER_SIDE_*: such a point the run verifies
+                                   // all the same, and why; set by the generation, not stored
 
   bool operator==(const Notch_Point&) const = default;
 };
+
+// The kind a notch point is verified with, and so listed in the notch-case
+// table and drawn in the sketches: its kind, or for a point of the side
+// left out that the run verifies all the same (other_side_verified) the
+// kind it has there; NOTCH_NONE for a point not verified for its kind
+// (whether it is switched on is the caller's to ask).
+int Notch_Point_Verified_Kind(const Notch_Point& point);
 
 // Two points stand at one place when y and z differ by less than this and
 // their flags are equal: a point generated anew takes the person's settings
@@ -143,8 +161,9 @@ double Get_Fatigue_Safety_Factor(int design_concept, int consequence);
 void Clear_Fatigue_Result(Position_Record* position);
 
 // What the generation of the notch points derived for an input and the
-// position file does not store -- each point's table reference and table
-// components, and the transverse stiffeners' attachment lengths -- is
+// position file does not store -- each point's table reference, table
+// components and the run's choice of the side left out, and the transverse
+// stiffeners' attachment lengths -- is
 // forgotten: the input check does so before it can refuse, so that a check
 // that ends before it generates the points of its input leaves none of
 // another input's (the window then lists what a run of the file it saves

@@ -312,7 +312,7 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   const int count = std::min(block.point_count, MAX_NOTCH_POINTS);
   const int centroid = f.px(f.z_s);
   const auto shown = [&](const Notch_Point& point) {
-    return point.kind >= 0 && (point.active || !block.governing_points_only);
+    return Notch_Point_Verified_Kind(point) >= 0 && (point.active || !block.governing_points_only);
   };
   const auto dot = [](int x, int y) {
     return Drawn_Box{double(x - NOTCH_DOT_HALF), double(y - NOTCH_DOT_HALF), double(x + NOTCH_DOT_HALF + 1),
@@ -321,7 +321,7 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   for (int k = 1; k <= count; ++k) {
     const Notch_Point& point = block.points[k - 1];
     if (!shown(point)) continue;
-    const int colour = Notch_Colour(point.kind);
+    const int colour = Notch_Colour(Notch_Point_Verified_Kind(point));
     const int x = f.xc - f.px(point.y), depth = f.px(point.z), y = f.y0 + depth;
     pxFgc(colour);
     pxMask(x - NOTCH_DOT_HALF, y - NOTCH_DOT_HALF, x + NOTCH_DOT_HALF, y + NOTCH_DOT_HALF, NOTCH_DOT,

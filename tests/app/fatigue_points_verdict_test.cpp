@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -320,6 +321,79 @@ TEST(Fatigue_Points_Verdict, OneSideChosenNeverLeavesOutWhatCanGovern) {
                                       "nachgewiesen !");
       EXPECT_EQ(list.find(one_side) != std::string::npos, !bending_about_z) << list;
       EXPECT_EQ(list.find(Cp("ebenfalls nachgewiesen")) != std::string::npos, bending_about_z) << list;
+    }
+  }
+}
+
+// Every point a run verifies stands in the notch-case table and in the
+// sketch, with its category and reference: with one side chosen also the
+// points of the other side that it verifies as well (once the table left
+// them out, and the governing point could be one it did not list).  A
+// welded bending girder 500 × 10, flanges 400 × 25 and 160 × 12, transverse
+// stiffeners 70 × 10, V_z 100 and -20 kN, M_y 200 and -40 kNm, every point
+// on.  With M_z ±42.9 kNm the sides' ranges differ: the bottom flange's
+// upper face at the stiffener's edge, y = -(5 + 70) = -75 mm, z = 488 mm
+// (point 22), takes the range of M_z where it adds to M_y's and governs, by
+// both sides and by either side value alike.  By hand (gross section): z_s
+// = 136.62 mm, I_y = 549.07·10⁶ mm⁴, I_z = (25·400³ + 463·10³ + 12·160³)/12
+// = 137.47·10⁶ mm⁴; Δσ = 240·10⁶·351.38/I_y + 85.8·10⁶·75/I_z = 153.6 +
+// 46.8 = 200.4 N/mm², against l = 10 + 2·√2·5 = 24.1 mm: 80 (Table 8.4
+// detail 7), U = 1.15·0.315·200.4/80 = 0.907.  With M_z = 0 the sides
+// agree, and "linksseitig" leaves out the side y < 0, which neither table
+// nor sketch then shows.
+TEST(Fatigue_Points_Verdict, EveryPointVerifiedStandsInTheNotchCaseTableAndTheSketch) {
+  // The points of the chapter "Nachweis der Kerbspannungen" and of the
+  // sketch's numbers (the notch numbers follow the sketch's record " 7 10").
+  const auto verified = [](const std::string& list) {
+    std::set<int> points;
+    const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
+    for (int n = 1; n <= 50 && chapter != std::string::npos; ++n)
+      if (list.find("\xCEt" + std::to_string(n) + ": \xCEty = ", chapter) != std::string::npos) points.insert(n);
+    return points;
+  };
+  const auto drawn = [](const std::string& list) {
+    std::set<int> numbers;
+    const std::size_t marks = list.find("\n 7 10\n"), end = list.find("\n -1\n", marks);
+    for (int n = 1; n <= 50 && marks != std::string::npos; ++n) {
+      const std::size_t at = list.find("\xAE" + std::to_string(n) + "\xAF", marks);
+      if (at < end) numbers.insert(n);
+    }
+    return numbers;
+  };
+  const Welded_I g{500.0, 10.0, 400.0, 25.0, 160.0, 12.0, 5.0, 5.0};
+  const double I_z = (25.0 * std::pow(400.0, 3) + 463.0 * std::pow(10.0, 3) + 12.0 * std::pow(160.0, 3)) / 12.0;
+  const double range_22 = Gross_Section(g).Sigma_Range(240.0, 488.0) + 85.8e6 * 75.0 / I_z;
+  const double U_22 = GAMMA_MF * LAMBDA_SIGMA * range_22 / 80.0;
+  EXPECT_NEAR(U_22, 0.907, 0.0005);
+  const struct Row {
+    const char* source;
+    int side;
+    double M_z;
+    bool point_22;  // the other side's point 22 verified
+  } rows[] = {
+      {"both sides", 0, 42.9, true},
+      {"linksseitig, M_z 42.9 kNm", 2, 42.9, true},
+      {"rechtsseitig, M_z 42.9 kNm", 1, 42.9, true},
+      {"linksseitig, M_z 0", 2, 0.0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    const std::string list = run.Run_List(Unsymmetric_Girder_Bent_About_Both_Axes(run.Sample(), row.side, row.M_z));
+    const std::set<int> points = verified(list);
+    ASSERT_FALSE(points.empty()) << list;
+    for (int n : points) EXPECT_NE(Table_Row(list, n), "") << "point " << n << " verified, not in the table";
+    for (int n = 1; n <= 28; ++n) {
+      if (!points.count(n)) {
+        EXPECT_EQ(Table_Row(list, n), "") << "point " << n << " in the table, not verified";
+      }
+    }
+    EXPECT_EQ(drawn(list), points);
+    EXPECT_EQ(points.count(22) == 1, row.point_22);
+    if (row.M_z != 0.0) {
+      EXPECT_EQ(Governing_Of(list), "22");
+      EXPECT_NEAR(Max_U_Of(list), U_22, 0.01 * U_22);
+      EXPECT_NE(Table_Row(list, 22).find("   -75.0   488.0    80.0"), std::string::npos) << Table_Row(list, 22);
     }
   }
 }

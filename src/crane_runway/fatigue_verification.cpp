@@ -70,7 +70,8 @@ std::string Described_Point(int kind, int flags, double y, double z) {
 // The failure of a run whose points exceed what the stress evaluation
 // takes: the limit, the number of points and the points left out, those of
 // the block beyond the limit by their number and those the block could not
-// hold (beyond MAX_NOTCH_POINTS, which the generation cut) by their place.
+// hold (beyond MAX_NOTCH_POINTS, which the generation cut) by their place,
+// in red in lines of the list's width (Write_Failure_Line).
 void Write_Points_Beyond_Limit(std::FILE* list, const Position_Record& p) {
   if (!list) return;
   const Fatigue_Block& block = p.fatigue_block;
@@ -95,7 +96,8 @@ void Write_Points_Beyond_Limit(std::FILE* list, const Position_Record& p) {
       between = ", ";
     }
   }
-  Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text.c_str(), Get_Red_Alarm_Marker());
+  // In lines of the list's width: the points may be many.
+  Write_Failure_Line(list, text.c_str());
 }
 
 }  // namespace

@@ -453,19 +453,14 @@ TEST(Fatigue_Points_Verdict, TheFailureOfTooManyPointsNamesTheLimitAndThePointsL
   for (const int stiffeners : {5, 4}) {
     SCOPED_TRACE(stiffeners);
     Batch_Position run("162", 2);
-    std::string position = With_Value(run.Sample(), STIFFENER_SWITCH_LINE, 1, "1");
-    position = With_Value(position, STIFFENER_SWITCH_LINE, 2, "1");
-    // Count, d_st,0, d_st, both faces, a_w.
-    position = With_Value(position, WEB_LAYOUT_LINE, 1, std::to_string(stiffeners));
-    position = With_Value(position, WEB_LAYOUT_LINE, 2, "80.000000");
-    position = With_Value(position, WEB_LAYOUT_LINE, 3, "50.000000");
-    position = With_Value(position, WEB_LAYOUT_LINE, 4, "2");
-    position = With_Value(position, WEB_LAYOUT_LINE, 5, "4.000000");
-    const std::string list = run.Run_List(position);
+    const std::string position = Sample_With_Web_Stiffeners(run.Sample(), stiffeners);
+    // The failure in red in lines of the list's width (it once ran out of
+    // the sheet on the page), read joined.
+    const std::string list = batch_run::Failure_Lines_Joined(run.Run_List(position));
     const std::string failure = Cp(
         "Fehler bei der Berechnung der Spannungen in den Kerbpunkten: höchstens 49 Kerbpunkte berechenbar, hier 52; "
         "nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = -32.1 mm, z = 0.0 mm) und über die 50 Punkte der Tabelle "
-        "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm) ");
+        "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm)");
     EXPECT_EQ(list.find(failure) != std::string::npos, stiffeners == 5) << list;
     EXPECT_EQ(list.find("Fehler bei der Berechnung") != std::string::npos, stiffeners == 5);
     if (stiffeners == 4) {

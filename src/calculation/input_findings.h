@@ -139,6 +139,12 @@ inline constexpr Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbf
 inline constexpr Alarm_Message FLANGE_WELD_THROAT = {
     "Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
     "Fehler: Nahtdicke der Halsnähte am belasteten Gurt %s zu gering !"_cp};
+// The same of a junction whose welds the edition verifies without a load
+// on its flange (the fatigue edition's weld points at both junctions); the
+// box names the field as the girder's ("Träger a_u").
+inline constexpr Alarm_Message VERIFIED_FLANGE_WELD_THROAT = {
+    "Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
+    "Fehler: %s zu gering, Halsnähte nicht durchgeschweißt !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named (the box's in the page's unit).

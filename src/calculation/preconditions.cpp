@@ -240,7 +240,7 @@ double Print_System_Sketch(Position_Record* position, std::FILE* list) {
     const Fatigue_Block& f = p.fatigue_block;
     sketch.notch_count = std::clamp(f.point_count, 0, MAX_NOTCH_POINTS);
     for (int i = 0; i < sketch.notch_count; ++i) {
-      sketch.notches[i].kind = f.points[i].active ? f.points[i].kind : -1;
+      sketch.notches[i].kind = f.points[i].active ? Notch_Point_Verified_Kind(f.points[i]) : NOTCH_NONE;
       sketch.notches[i].y_f = f.points[i].y;
       sketch.notches[i].z_f = f.points[i].z;
     }

@@ -61,6 +61,11 @@ constexpr int MASK_BYTE_ROWS = 1;
 constexpr int NOTCH_NUMBER_LEFT = 2, NOTCH_NUMBER_RIGHT = 3, NOTCH_NUMBER_ABOVE = 2, NOTCH_NUMBER_BELOW = 8;
 constexpr int NOTCH_FONT_SMALL = 1;
 constexpr int NOTCH_NUMBER_STEP = 2, NOTCH_NUMBER_STEPS = 6;  // a number that finds no room moves away
+// Where no place beside its dot is free, a number moves on by such steps
+// (coarser beyond NOTCH_NUMBER_NEAR) until it is, joined to its dot by a
+// line.
+constexpr double NOTCH_NUMBER_NEAR = 60.0, NOTCH_NUMBER_FAR_STEP = 5.0, NOTCH_NUMBER_FARTHEST = 4000.0;
+constexpr int SCREEN_TEXT_NORMAL = 0;       // the font selector of the normal font (Draw_Screen_Text)
 constexpr int NOTCH_AXIS_LENGTH = 20;
 constexpr int NOTCH_KIND_PLATE = 4;         // plate or rib
 
@@ -227,7 +232,9 @@ void Draw_Crane_Wheel_On_Top(const Preview_Frame& f, int arrow) {
   if (!f.o.show_detail_dimensions || !(std::fabs(p.e_y) > PREVIEW_PART_MIN)) return;
   const int yd = yr - f.px(f.px(p.girder.t_w));
   Horizontal_Dimension(xc, xw, yd, -1, "");
-  pxText(p.e_y <= PREVIEW_PART_MIN ? xc - EY_LEFT : xc + EY_RIGHT, yd - EY_ABOVE, "ey", 2);
+  const int ey_x = p.e_y <= PREVIEW_PART_MIN ? xc - EY_LEFT : xc + EY_RIGHT;
+  pxText(ey_x, yd - EY_ABOVE, "ey", 2);
+  f.texts.push_back(Screen_Text_Box(ey_x, yd - EY_ABOVE, "ey", 0, SCREEN_TEXT_NORMAL));
   pxSLn(LINE_STYLE_BROKEN);
   pxTkLn(xc, yd - EXTENSION_NEAR, xc, f.y0 + f.px(p.girder.t_fo), 1);
   pxSLn(LINE_STYLE_SOLID);
@@ -276,6 +283,7 @@ void Draw_Girder_Load(const Preview_Frame& f, bool load) {
   Arrow(xc, y, angle, main_shaft, MAIN_SHAFT_WIDTH);
   const int label_y = top ? f.y0 - main_shaft : yb + main_shaft + LABEL_BELOW;
   pxText(xc + LABEL_OFFSET_X, label_y, LOAD_LABEL, static_cast<int>(std::strlen(LOAD_LABEL)));
+  f.texts.push_back(Screen_Text_Box(xc + LABEL_OFFSET_X, label_y, LOAD_LABEL, 0, SCREEN_TEXT_NORMAL));
   pxFgc(Screen_Colours.black);
 }
 
@@ -323,7 +331,7 @@ void Draw_Preview_Loads(const Preview_Frame& f) {
 void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   const Position_Record& p = f.p;
   if (!Is_I_Like(p.girder.kind)) return;
-  std::vector<Drawn_Box> texts;  // the texts drawn so far, which a number must not cover
+  std::vector<Drawn_Box> texts = f.texts;  // the texts drawn so far, which a number must not cover
   if (f.o.show_notch_axes) {
     pxFgc(Screen_Colours.green);
     texts.push_back(Draw_Screen_Force_Arrow(f.xc, f.y0, NOTCH_AXIS_LENGTH, "yf", 0.0));
@@ -334,7 +342,7 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   const int count = std::min(block.point_count, MAX_NOTCH_POINTS);
   const int centroid = f.px(f.z_s);
   const auto shown = [&](const Notch_Point& point) {
-    return point.kind >= 0 && (point.active || !block.governing_points_only);
+    return Notch_Point_Verified_Kind(point) >= 0 && (point.active || !block.governing_points_only);
   };
   const auto dot = [](int x, int y) {
     return Drawn_Box{double(x - NOTCH_DOT_HALF), double(y - NOTCH_DOT_HALF), double(x + NOTCH_DOT_HALF + 1),
@@ -343,7 +351,7 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   for (int k = 1; k <= count; ++k) {
     const Notch_Point& point = block.points[k - 1];
     if (!shown(point)) continue;
-    const int colour = Notch_Colour(point.kind);
+    const int colour = Notch_Colour(Notch_Point_Verified_Kind(point));
     const int x = f.xc - f.px(point.y), depth = f.px(point.z), y = f.y0 + depth;
     pxFgc(colour);
     pxMask(x - NOTCH_DOT_HALF, y - NOTCH_DOT_HALF, x + NOTCH_DOT_HALF, y + NOTCH_DOT_HALF, NOTCH_DOT,
@@ -383,8 +391,29 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
         extents.push_back({box, box});
       }
     }
-    const Place chosen = places.empty() ? Place{left ? x - NOTCH_NUMBER_LEFT : x + NOTCH_NUMBER_RIGHT, baseline, left}
-                                        : places[static_cast<std::size_t>(First_Free_Place(extents, texts, dots))];
+    Place chosen = places.empty() ? Place{left ? x - NOTCH_NUMBER_LEFT : x + NOTCH_NUMBER_RIGHT, baseline, left}
+                                  : places[static_cast<std::size_t>(First_Free_Place(extents, texts, dots))];
+    // Where even that place covers a text or another dot, the number moves
+    // on to the nearest free place, joined to its dot by a line: no number
+    // covers a text.
+    const Drawn_Box box = Screen_Text_Box(chosen.x, chosen.y, number, chosen.right_aligned, NOTCH_FONT_SMALL);
+    const auto moved = [&](double dx, double dy) {
+      const double mx = Round_To_Pixel(dx), my = Round_To_Pixel(dy);
+      return Drawn_Box{box.x0 + mx, box.y0 + my, box.x1 + mx, box.y1 + my};
+    };
+    const auto covers = [](const Drawn_Box& b, const std::vector<Drawn_Box>& others) {
+      return std::any_of(others.begin(), others.end(), [&b](const Drawn_Box& o) { return Boxes_Overlap(b, o); });
+    };
+    const Free_Move move = Nearest_Free_Move(
+        [&](double dx, double dy) { return !covers(moved(dx, dy), texts) && !covers(moved(dx, dy), dots); },
+        NOTCH_NUMBER_STEP, NOTCH_NUMBER_NEAR, NOTCH_NUMBER_FAR_STEP, NOTCH_NUMBER_FARTHEST);
+    if (move.found && (move.dx != 0.0 || move.dy != 0.0)) {
+      chosen.x += Round_To_Pixel(move.dx);
+      chosen.y += Round_To_Pixel(move.dy);
+      const Drawn_Box at = moved(move.dx, move.dy);
+      Draw_Screen_Line(x, y, Round_To_Pixel(std::clamp(double(x), at.x0, at.x1)),
+                       Round_To_Pixel(std::clamp(double(y), at.y0, at.y1)), colour, 1);
+    }
     Draw_Screen_Text(chosen.x, chosen.y, number, chosen.right_aligned, colour, NOTCH_FONT_SMALL);
     texts.push_back(Screen_Text_Box(chosen.x, chosen.y, number, chosen.right_aligned, NOTCH_FONT_SMALL));
   }

@@ -496,7 +496,7 @@ void Draw_Sketch_Preview(int x1, int y1, int x2, int y2, const Sketch_Preview_Op
   const double s = Preview_Scale;
   const bool top = p.load_flange != 1;
   const int y0 = top ? y1 + TOP_MARGIN + Round_To_Pixel(e * s) : y1;
-  Preview_Frame f{p, *options, x1, y1, x2, y2, x1 + W / 2, y0, s, e, e2, 0.0};
+  Preview_Frame f{p, *options, x1, y1, x2, y2, x1 + W / 2, y0, s, e, e2, 0.0, {}};
 
   if (options->show_ribs && p.transverse_stiffeners && Is_I_Like(p.girder.kind)) {
     Draw_Rib(f, false);

@@ -306,8 +306,12 @@ void Draw_Notch_Marks(const System_Sketch_Frame& f, const Sketch_Record& R) {
     std::vector<Label_Place> near_own;
     std::copy_if(places.begin(), places.end(), std::back_inserter(near_own),
                  [&](const Label_Place& place) { return !names_another(place); });
+    // Where every place covers a text, the block moves the number on, clear
+    // of the other marks (Keep_Texts_Apart).
+    Keep_Texts_Clear_Of(others);
     Draw_Label_Apart(near_own.empty() ? places : near_own, number, others);
   }
+  Keep_Texts_Clear_Of({});
 }
 
 // ---------------------------------------------------------------------------
@@ -418,6 +422,9 @@ void Draw_System_Sketch_Block(Sketch_Record* sketch, std::FILE* list, const Syst
   const double x1 = -(f.fl * f.m1 + PAGE_MARGIN) * k, y1 = f.H + f.tm * k;
   const double x2 = f.W + (f.fr * f.m1 + PAGE_MARGIN) * k, y2 = -f.tm * k;
   Begin_Graphic_Block(list, x1, y1, x2, y2, scale, scale, 0.0, nullptr);
+  // No label of the sketch covers another: each stands where it is free of
+  // those drawn before it, joined to its point where it had to move away.
+  Keep_Texts_Apart(1);
   Set_Colour_Mode(1);
   Sketch_File_Writer file;
   f.sketch_file = request.sketch_file && file.open(x1, y1, x2, y2, scale);

@@ -411,6 +411,24 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"_cp},
+      // The fatigue edition verifies the welds of both junctions of a
+      // welded girder: a throat of 0.1 mm or less at the junction that
+      // carries no wheel is refused as well, one line and one box each
+      // (they once became plain plate and passed), on a bending girder at
+      // both junctions.
+      {"the wheel on the top flange, a_u = 0.1 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.1;
+       },
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"_cp},
+      {"a bending girder without throats, fatigue", FATIGUE,
+       [](Position_Record& p) { p.girder.a_o = p.girder.a_u = 0.0; },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp},
+        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Träger a_o zu gering, Halsnähte nicht durchgeschweißt !\n"
+       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"_cp},
       // Once taken as no weld.
       {"the wheel on the top flange with a_o = -5 mm, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -1134,6 +1152,29 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
        },
        false},
       {"a load of -0.0005 N", FATIGUE, [](Position_Record& p) { p.F_GZG = -0.0005; }, false},
+      // A through-welded junction needs no throat: a bending girder's and
+      // a crane-runway girder's under the wheel.
+      {"through-welded junctions without a throat, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         p.girder.a_o = p.girder.a_u = 0.0;
+         p.girder.through_welded_top = p.girder.through_welded_bottom = 1;
+       },
+       false},
+      {"a through-welded top flange under the wheel, a_u 5 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_o = 0.0;
+         p.girder.through_welded_top = 1;
+       },
+       false},
+      // The load introduction verifies the loaded flange's welds alone.
+      {"no throat at the bottom flange, the wheel on top, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.0;
+         p.F_GZT = 100.0e3;
+       },
+       false},
       // A cut-out below 0 says that the ribs have none: a value, not a
       // damaged dimension.
       {"a cut-out c_st of -1 mm, load introduction", LOAD_INTRODUCTION,

@@ -269,10 +269,15 @@ TEST_F(System_Sketch_Test, StressDiagramAtAFixedScale) {
     const char* text;
     int code;
     double x, y;
+    double moved = 0.0;  // mm, how far the text may stand from its place
   } rows[] = {
       {"100", 201, 425, 0},                  // xz + 0.1 k at the top, anchored top left
       {"-50", 228, 415, 300},                // xz - 0.1 k at the bottom, anchored bottom right
-      {"\xCC", 226, 420, -5},                // sigma above the zero line
+      // Sigma above the zero line, 0.1 k = 5 mm: the room the block takes
+      // for it (its descent and margins) would touch that of "100" below
+      // it, and the texts are kept apart: it stands one step of 0.05 cm = 2.5
+      // mm away.
+      {"\xCC", 226, 420, -5, 0.05 * 50},
       {"Maßstab 1:5.0"_cp, 201, -100, -50},  // -(2 m1 + 0.4) k, -tm k
   };
   for (const Row& row : rows) {
@@ -280,8 +285,10 @@ TEST_F(System_Sketch_Test, StressDiagramAtAFixedScale) {
     const Text_Record* t = Find_Text(texts, row.text);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->code, row.code);
-    EXPECT_NEAR(t->x, row.x, tolerance);
-    EXPECT_NEAR(t->y, row.y, tolerance);
+    EXPECT_LE(std::hypot(t->x - row.x, t->y - row.y), row.moved + tolerance);
+    if (row.moved > 0.0) {
+      EXPECT_LT(t->y, row.y + tolerance);  // not nearer the top's text
+    }
   }
   EXPECT_EQ(Count_Records(d.block(), " 7 4"), 1);
   EXPECT_EQ(Coloured_Texts(d).find("Maßstab 1:5.0"_cp)->second, "30 150 30");
@@ -698,8 +705,15 @@ TEST_F(System_Sketch_Test, LoadsOfABendingGirderOverTheStiffBearingLength) {
     const Text_Record* label = Find_Text(texts, "Fz,Ed");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->code, 201);
-    EXPECT_NEAR(label->x, 155, tolerance);
-    EXPECT_NEAR(label->y, -27, tolerance);
+    // Beside the arrow's shaft end, (155, -27) anchored top left; there it
+    // would touch the flange width's "300" and stand above the window's top
+    // edge, -tm k = -(0.6 + 0.4)·25 = -25: the texts are kept apart within
+    // the window, and it stands at most 0.3 cm = 7.5 mm away.
+    EXPECT_LE(std::hypot(label->x - 155, label->y + 27), 7.5 + tolerance);
+    EXPECT_GE(label->y, -25 - tolerance);
+    const Text_Record* width = Find_Text(texts, "300");
+    ASSERT_NE(width, nullptr);
+    Expect_Apart({Label_Box_Of(*label, d.scale), Label_Box_Of(*width, d.scale)});
   }
 }
 

@@ -658,10 +658,15 @@ TEST(Fatigue_Details_Verdict, AFlangeWeldOfNoThroatIsRefusedWhereItsWeldsAreVeri
       position = With_Value(position, THROUGH_WELDED_LINE, 4, std::to_string(row.through_welded));
     }
     const std::string list = run.Run_List(position);
+    // Each refusal is one line of the input check, which the failed verdict
+    // names again as its reason beside it.
     for (const std::string& line : row.refused) {
       const std::size_t at = list.find(line);
-      EXPECT_NE(at, std::string::npos) << list;
-      EXPECT_EQ(list.find(line, at + 1), std::string::npos) << "one line: " << list;
+      ASSERT_NE(at, std::string::npos) << list;
+      const std::size_t again = list.find(line, at + 1);
+      ASSERT_NE(again, std::string::npos) << "beside the verdict: " << list;
+      EXPECT_EQ(list.find(line, again + 1), std::string::npos) << "one line: " << list;
+      EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"_cp, again), std::string::npos) << list;
     }
     const bool refused = row.outcome == REFUSED;
     EXPECT_EQ(list.find("Fehler: Halsnähte am"_cp) != std::string::npos, refused) << list;

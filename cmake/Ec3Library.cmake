@@ -18,6 +18,8 @@ endfunction()
 # folder.  Tests run from the build tree with EC3_TEST_DATA pointing at
 # tests/data, and without DISPLAY, so that graphics mode opens no window on
 # a developer's desktop (the display tests run on an X server of their own).
+# Each needs the fixture list_scan: the lists it writes are scanned, and
+# the findings read after every test (tests/CMakeLists.txt).
 function(ec3_add_subsystem_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
@@ -29,7 +31,7 @@ function(ec3_add_subsystem_tests name)
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "DISPLAY=")
+    PROPERTIES ENVIRONMENT "DISPLAY=" FIXTURES_REQUIRED list_scan)
 endfunction()
 
 # A scenario program: a test executable that runs one named scenario per

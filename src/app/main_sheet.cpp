@@ -256,7 +256,10 @@ int Run_Icon_Action(int action) {
         Helpview(Layout().help_topics[Current_Tab - 1]);
       break;
     case ICON_END:
-      switch (Ask_End_Of_Editing()) {
+      // Defaults that stand in place of a file that could not be read are
+      // no position to save under the component's name: leaving without
+      // saving is offered.
+      switch (Ask_End_Of_Editing(Position_Read_Refused() ? END_DISCARD : END_SAVE)) {
         case END_DISCARD:
           Restore_List_Of_Saved_Position();
           Close_Main_Sheet();
@@ -332,10 +335,12 @@ int Run_Main_Sheet() {
     Change_Activity_PS(Sheet.content_handle, 1);
     Redraw_View_Area(Sheet.area);
     Show_Held_Page_Notices();
-    // Where the page shows utilisations, a value taken in a field ends the
-    // edit so that they are computed anew before the next field opens: the
-    // pass after it presses that field.
-    Set_View_Area_Edit_Chain(Sheet.area, Utilisations_Follow_Input() ? 0 : 1);
+    // A value taken in a field ends the edit, at Enter or Tab as at Escape,
+    // so that the input is refreshed before the next field opens: a value
+    // refused or corrected brings its box as it is entered, and where the
+    // page shows utilisations they are computed anew.  The pass after it
+    // presses that field.
+    Set_View_Area_Edit_Chain(Sheet.area, 0);
     const int id = Press_Pending_Field(Sheet.area) ? CONTENT_AREA_ID : Edit_Prop_Sheet();
     if (id > REGISTER_ID_BASE && id <= REGISTER_ID_BASE + LAST_TAB) {
       Current_Tab = id - REGISTER_ID_BASE;

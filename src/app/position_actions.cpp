@@ -100,7 +100,7 @@ void Hand_Over_List(bool print) {
 
 void Recalculate_Position() {
   Switch_To_Calculation_Units();
-  Calculate_Position(&Current_Position, nullptr);
+  Calculate_Position_As_Saved(nullptr);
   Switch_To_Dialog_Units();
   Results_Up_To_Date = 1;
 }

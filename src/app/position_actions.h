@@ -20,8 +20,9 @@ extern Data_Button_Requests Data_Button_Request_Flags;
 // run (Confirm_Large_Printout); saving never shows it.
 extern int Large_Printout_Warning_Pending;
 
-// Computes the position without a list (the utilisations the pages show)
-// and marks the results current (Results_Up_To_Date = 1).
+// Computes the position without a list (the utilisations the pages show),
+// as the file the window saves holds it (Calculate_Position_As_Saved), and
+// marks the results current (Results_Up_To_Date = 1).
 void Recalculate_Position();
 
 // Before a preview or print while the warning is pending: with more than

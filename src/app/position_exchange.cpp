@@ -72,6 +72,7 @@ void Import_Position_Data() {
   } else {
     Program.import_flag = 1;
     if (Read_Position_File(file.get(), &Current_Position) == 0) {
+      Note_Position_Imported();
       // The derived input follows the imported position; the lists it
       // brought must not be overwritten by the tables of the page.
       Clear_Page_Load_Tables();

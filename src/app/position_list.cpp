@@ -4,17 +4,23 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/page_services.h"
 #include "calculation/calculation_driver.h"
 #include "calculation/final_result.h"
+#include "calculation/input_check.h"
+#include "materials/nad_set.h"
 #include "output/output_list_file.h"
 #include "platform/cp850_text.h"
 #include "platform/data_files.h"
 #include "platform/files_beside_list.h"
 #include "platform/regular_file.h"
+#include "position/load_combinations.h"
+#include "position/position_file.h"
 #include "position/position_init.h"
+#include "position/position_results.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/program_values.h"
@@ -100,6 +106,25 @@ bool Write_Whole_List(double head_cm, int no_numbering, const std::function<void
 
 }  // namespace
 
+void Calculate_Position_As_Saved(std::FILE* list) {
+  Position_Record& p = Current_Position;
+  if (Program.batch_mode) {
+    Calculate_Position(&p, list);
+    return;
+  }
+  // As a calculation of it would: not while the annex it names is not in
+  // force (nothing is computed then).
+  if (!Get_NAD_Load_Problem()) Check_Position_Input(&p, nullptr, 0, 1);
+  auto saved = std::make_unique<Position_Record>();
+  if (Read_Position_As_Saved(p, saved.get()) != 0) {
+    Calculate_Position(&p, list);
+    return;
+  }
+  Calculate_Position(saved.get(), list, false);
+  Take_Calculation_Results(p, *saved);
+  Free_Load_Lists(saved.get());
+}
+
 bool Write_Position_List() { return Write_Position_List_With_Head(List_Head_Of(Current_Position)); }
 
 bool Position_List_Is_Current() {
@@ -111,7 +136,7 @@ bool Position_List_Is_Current() {
   Position_Record& p = Current_Position;
   if (!Program.batch_mode) Switch_To_Calculation_Units();
   const bool written = Write_List_Into(scratch.get(), List_Head_Of(p), p.print_settings.no_numbering,
-                                       [&p](std::FILE* list) { Calculate_Position(&p, list); });
+                                       Calculate_Position_As_Saved);
   if (!Program.batch_mode) Switch_To_Dialog_Units();
   std::string now, before;
   return written && Read_Whole(scratch.get(), &now) && Read_Whole(listed.get(), &before) && now == before;
@@ -130,7 +155,7 @@ bool Write_Position_List_With_Head(double head_cm) {
   Position_Record& p = Current_Position;
   if (!Program.batch_mode) Switch_To_Calculation_Units();
   const bool written = Write_Whole_List(head_cm, p.print_settings.no_numbering,
-                                        [&p](std::FILE* list) { Calculate_Position(&p, list); });
+                                        Calculate_Position_As_Saved);
   // A batch run that met a data file it could not read fails with that
   // reason, in a list and result file of its own.
   const std::string refused = Program.batch_mode ? First_Refused_Data_File_Message() : "";

@@ -4,8 +4,22 @@
 
 #include <string>
 
+// Computes Current_Position (calculation units) into the list, or without
+// one (none) its results alone.  A batch run computes the position it read
+// from its file.  The window computes the position as the file it saves
+// holds it, read back as a batch run of that file reads it
+// (Read_Position_As_Saved): the same digits, nothing of another input, and
+// the notes of the corrections it made and saved, so that its list is the
+// batch list of that file and its pages show what that list says
+// (Take_Calculation_Results).  The position shown is checked with the boxes
+// of its findings first (each shown once while it stands; not while the
+// annex it names is not in force, when nothing is computed).  A position
+// that cannot be written and read back (no room for a scratch file) is
+// computed as it stands.
+void Calculate_Position_As_Saved(std::FILE* list);
+
 // Computes Current_Position into its list (head of 16 cm with the graphic,
-// else 6 cm; Calculate_Position), which also writes the result file of an
+// else 6 cm; Calculate_Position_As_Saved), which also writes the result file of an
 // exporting plate-buckling position.  Outside batch mode the position is in
 // calculation units meanwhile.  The list is written whole under a temporary
 // name of this run and renamed over the list file only when complete

@@ -393,11 +393,12 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
       }
     } else if (p.fatigue) {
       // The maximum of the fatigue pages, shown by their rule: a failed
-      // calculation shows as such, with the reason its run keeps.
+      // calculation shows as such, with the reason its list gives beside
+      // the verdict (else the one its points keep).
       const double U = p.fatigue_block.max_utilisation;
       if (Max_Utilisation_Shown(U))
         Add_Utilisation_Display(area, x, dy + HEADER_TOP, "Maximale Ausnutzung", "U     =", "max", U, false,
-                                p.fatigue_block.failure);
+                                p.failure_reason.empty() ? p.fatigue_block.failure : p.failure_reason.c_str());
     } else if (p.load_introduction) {
       // Every serviceability check of the load introduction: the load
       // alone and the ribs as well as the combinations.

@@ -1,6 +1,7 @@
 #include "calculation/calculation_driver.h"
 
 #include <cmath>
+#include <string>
 
 #include "calculation/final_result.h"
 #include "calculation/input_check.h"
@@ -22,6 +23,7 @@
 #include "output/plot_colours.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "plate_buckling/plate_buckling_lk.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
@@ -214,11 +216,13 @@ void Allocate_Results(Position_Record& p) {
   p.second_results = allocate(p.second_count);
 }
 
-// Zeroed results and no verdict, maximum or governing item yet.
+// Zeroed results and no verdict, maximum, governing item or reason of a
+// failure yet.
 void Reset_Results(Position_Record& p) {
   Allocate_Results(p);
   p.result_error = 0;
   p.verdict_passed = 0;
+  p.failure_reason.clear();
   p.governing_combination = 0;
   p.governing_item = 0;
   p.max_U = 0.0;
@@ -316,15 +320,26 @@ int Run_Load_Introduction(Position_Record& p, Calculation_Run& run) {
 // so they are neither computed nor listed.
 int Run_Fatigue(Position_Record& p, Calculation_Run& run) {
   for (double& s : p.local_stresses) s = 0.0;
+  const int notes_before = Verdict_Reason_Notes();
   // A verification not carried out has no maximum: the pages say so with
   // its reason (the verification's own where it gives one).
+  int failed = 0;
   if ((p.crane_girder && p.load_flange == LOAD_FLANGE_BOTTOM && Local_Crane_Runway_Stresses(p, run)) ||
       Run_Fatigue_Verification(&p, run.list, run.depth)) {
     Fail_Fatigue_Result(&p, FAILED_CHECKS_TEXT);
     p.result_error = 1;
-    return 1;
+    failed = 1;
   }
-  return 0;
+  // A run that gave no utilisation names why beside its verdict, where its
+  // lines named no reason: the failure it keeps, at the point that governs.
+  const Fatigue_Block& b = p.fatigue_block;
+  if ((failed || Utilisation_Failed(b.max_utilisation)) && Verdict_Reason_Notes() == notes_before) {
+    const std::string failure = b.failure ? b.failure : FAILED_CHECKS_TEXT;
+    Note_Verdict_Reason(b.governing_point > 0 && !failed
+                            ? "Ermüdungsnachweis [Pkt. "_cp + std::to_string(b.governing_point) + "]: " + failure
+                            : failure);
+  }
+  return failed;
 }
 
 // The heading of a stress combination: its non-zero stresses.
@@ -432,16 +447,19 @@ int Start_Verification(Position_Record& p, std::FILE* list) {
 // caller ends the list body.
 bool Run_Verifications(Position_Record& p, Calculation_Run& run) {
   std::FILE* list = run.list;
+  Clear_Verdict_Reasons();
   if (Start_Verification(p, list)) return false;
 
   if (list && Print_Preconditions(&p, list) != 0) Add_Paragraph_Space(CALCULATION_SPACE_CM);
-  if (Check_Position_Input(&p, list, run.depth, Program.batch_mode ? 0 : 1) != 0) {
+  if (Check_Position_Input(&p, list, run.depth, run.show_boxes && !Program.batch_mode ? 1 : 0) != 0) {
     if (list) {
       Write_List_Text(list, "%s╬H%s%s !!%s\n"_cp, List_Line_Prefix, Get_Red_Colour_Escape(), INPUT_ERROR_TEXT,
                       Get_Colour_Reset_Escape());
       Add_Paragraph_Space(CALCULATION_SPACE_CM);
     }
     p.result_error = 1;
+    p.failure_reason = First_Verdict_Reason();
+    if (p.failure_reason.empty()) p.failure_reason = INPUT_ERROR_TEXT;
     // No check gave a utilisation: where the pages show the edition's,
     // they say that it was not computed, and why.
     if (p.load_introduction)
@@ -529,13 +547,14 @@ void Run_Buckling_Combinations(Position_Record* position, Calculation_Run* run, 
   }
 }
 
-void Calculate_Position(Position_Record* position, std::FILE* list) {
+void Calculate_Position(Position_Record* position, std::FILE* list, bool show_boxes) {
   if (!position) return;
   Position_Record& p = *position;
   Print_Settings& ps = p.print_settings;
 
   Calculation_Run run;
   run.list = list;
+  run.show_boxes = show_boxes;
   run.saved_detail_level = ps.detail_level;
   run.depth = Print_Depth(ps.detail_level);
   run.minor_axis = p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS;
@@ -549,6 +568,7 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
     Reset_Results(p);
     Start_Verification(p, nullptr);  // the edition's results of an earlier run go
     p.result_error = 1;
+    p.failure_reason = problem;
     if (list) {
       Write_Refused_Calculation(list, problem);
       Write_Result_File(&p);
@@ -556,6 +576,9 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
     return;
   }
 
+  // What the markers of the run's lines say counts from its first line on,
+  // the input protocol included: a "nicht ok" anywhere in the list fails it.
+  Clear_Verdict_Marker_Record();
   if (list) {
     OLI_setFlags(list, TEXT_LAYOUT_FLAGS);
     if (ps.graphic || ps.sketches) Init_Plot_Palette();
@@ -569,8 +592,13 @@ void Calculate_Position(Position_Record* position, std::FILE* list) {
   Reset_Results(p);
 
   // A run that ends early verified nothing: its list ends with the failed
-  // verdict, as its result file does, never without one.
-  if (!Run_Verifications(p, run) && list) Write_Failed_Run_Verdict(list);
+  // verdict and the reasons of the run beside it, as its result file ends
+  // with the failed verdict, never without one.
+  if (!Run_Verifications(p, run)) {
+    if (p.failure_reason.empty()) p.failure_reason = First_Verdict_Reason();
+    if (p.failure_reason.empty()) p.failure_reason = p.result_error ? FAILED_CHECKS_TEXT : NOTHING_COMPUTED_TEXT;
+    if (list) Write_Failed_Run_Verdict(list);
+  }
 
   if (list) {
     Close_Text_Block(list);

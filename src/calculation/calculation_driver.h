@@ -39,6 +39,7 @@ struct Calculation_Run {
   int minor_axis = 0;           // M_z, V_y, M_x count (biaxial and the reduced stress method)
   std::string failed_text;      // " Lk 2, Lk 5" of the failed buckling combinations
   int first_failed = -1;        // zero-based index of the first failed combination, -1 none
+  bool show_boxes = true;       // the input check's boxes at the window (never in a batch run)
 };
 
 // Computes the position (in calculation units: N, Nmm, mm) and, with a list,
@@ -56,7 +57,11 @@ struct Calculation_Run {
 // The position's detail level is the same on return as on entry, and
 // Current_Heading_Level is left at the base level.  Running out of memory
 // for the result arrays ends the program (Abort_Out_Of_Memory).
-void Calculate_Position(Position_Record* position, std::FILE* list);
+// show_boxes: the input check shows the boxes of its findings at the
+// window (never in a batch run); off for a position that is not the one
+// the window shows (its findings are the shown position's, said by its own
+// check).
+void Calculate_Position(Position_Record* position, std::FILE* list, bool show_boxes = true);
 
 // The plate-buckling loop over the first list from index `first`; with
 // only >= 0 just that one combination (its heading is then the caller's).

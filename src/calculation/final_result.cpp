@@ -12,6 +12,7 @@
 #include "output/print_settings.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
 #include "position/load_introduction_block.h"
@@ -23,6 +24,14 @@ namespace {
 // More combinations than this add the page-break hint to the table's column
 // line.
 constexpr int TABLE_ROWS_WITHOUT_HINT = 20;
+
+// The reasons of a failure that the red markers of the list show and that
+// no check named (Run_Failure_Reasons).
+constexpr const char* UNNAMED_CONDITION_TEXT = "Bedingung eines Nachweises nicht erfüllt (nicht ok !!)"_cp;
+constexpr const char* UNHELD_UTILISATION_TEXT = "Ausnutzung eines Nachweises";
+// A utilisation marked "nicht ok" that exceeds the maximum by more than
+// half the last printed digit is not held by it.
+constexpr double MARKED_UTILISATION_TOLERANCE = 0.0005;
 
 // Tab stop of the maximum line, cm: fatigue, the other editions.
 constexpr double VERDICT_TAB_FATIGUE_CM = 25.0;
@@ -146,27 +155,71 @@ enum class Verdict {
   CAPACITY_FAILED,  // "Tragfähigkeit nicht gewährleistet"
 };
 
-Verdict Decide_Verdict(const Position_Record& p) {
+// Why the run fails where no utilisation above 1 says so: the reasons its
+// checks noted (output/verdict_reasons.h), and what the red markers of the
+// lines written so far said (Get_Verdict_Marker_Record): a condition that
+// failed with no reason noted, or a utilisation above 1 that a line marked
+// "nicht ok" and that the run's maximum does not hold.  No list that
+// carries a "nicht ok" of a check ends "Nachweis erbracht".
+std::vector<std::string> Run_Failure_Reasons(const Position_Record& p) {
+  std::vector<std::string> reasons = Verdict_Reasons();
+  const Verdict_Marker_Record& markers = Get_Verdict_Marker_Record();
+  if (reasons.empty() && markers.condition_failures > 0) reasons.push_back(UNNAMED_CONDITION_TEXT);
+  const double maximum = Utilisation_Failed(p.max_U) ? 0.0 : Round_Utilisation(p.max_U);
+  if (markers.largest_exceeding_U > maximum + MARKED_UTILISATION_TOLERANCE) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s U = %.3lf > 1", UNHELD_UTILISATION_TEXT, markers.largest_exceeding_U);
+    reasons.push_back(text);
+  }
+  return reasons;
+}
+
+Verdict Decide_Verdict(const Position_Record& p, bool reasons) {
   const double max_U = p.max_U;
   if (!Has_Computed_Utilisation(p) || !Utilisation_Within_Range(max_U)) return Verdict::NOT_COMPUTED;
   // A method whose preconditions are not met proves nothing, however small
-  // the utilisation it computed.
+  // the utilisation it computed; nor does a run with a failure of its own.
   const bool not_met = Preconditions_Not_Met(p);
-  if (Utilisation_Fulfilled(max_U) && !not_met) return Verdict::PROOF_DONE;
-  if (not_met || !Utilisation_Fulfilled_With_Tolerance(max_U, p.print_settings.tolerance))
+  if (Utilisation_Fulfilled(max_U) && !not_met && !reasons) return Verdict::PROOF_DONE;
+  if (not_met || reasons || !Utilisation_Fulfilled_With_Tolerance(max_U, p.print_settings.tolerance))
     return Verdict::CAPACITY_FAILED;
   return Verdict::WITHIN_TOLERANCE;
+}
+
+// The reason the pages show beside the maximum of a failed run whose
+// failure is no utilisation above 1: the first reason of the run, else the
+// unmet preconditions, the failed checks or nothing computed.  Empty for a
+// pass and for a utilisation above 1 alone.
+std::string Page_Failure_Reason(const Position_Record& p, Verdict verdict, const std::vector<std::string>& reasons) {
+  if (verdict == Verdict::PROOF_DONE || verdict == Verdict::WITHIN_TOLERANCE) return "";
+  if (!reasons.empty()) return reasons.front();
+  if (verdict == Verdict::NOT_COMPUTED) {
+    // A computed maximum too large to be a utilisation is above 1 all the
+    // same: the pages show it as such.
+    if (!p.result_error && Utilisation_Exceeds_One(p.max_U)) return "";
+    return p.result_error || Has_Computed_Utilisation(p) ? FAILED_CHECKS_TEXT : NOTHING_COMPUTED_TEXT;
+  }
+  return Preconditions_Not_Met(p) ? PRECONDITIONS_NOT_MET_TEXT : "";
 }
 
 bool Passes(Verdict verdict) { return verdict == Verdict::PROOF_DONE || verdict == Verdict::WITHIN_TOLERANCE; }
 
 void Space() { Add_Paragraph_Space(CALCULATION_SPACE_CM); }
 
-// The failed verdict of a run that verified nothing: the reason in red (a
-// failed check, or the calculation-error line with its text), the failed
-// verdict and, for failed checks, the line naming the failed combinations.
-void Write_Not_Computed_Verdict(std::FILE* list, bool failed_checks, const char* failed_text) {
-  if (failed_checks)
+// Each reason of a failed run as a red line, beside its verdict.
+void Write_Reason_Lines(std::FILE* list, const std::vector<std::string>& reasons) {
+  for (const std::string& reason : reasons) Write_Failure_Line(list, reason.c_str());
+}
+
+// The failed verdict of a run that verified nothing: the reason in red (the
+// run's reasons, else a failed check or the calculation-error line with its
+// text), the failed verdict and, for failed checks, the line naming the
+// failed combinations.
+void Write_Not_Computed_Verdict(std::FILE* list, bool failed_checks, const char* failed_text,
+                                const std::vector<std::string>& reasons = {}) {
+  if (!reasons.empty())
+    Write_Reason_Lines(list, reasons);
+  else if (failed_checks)
     Write_Failure_Line(list, FAILED_CHECKS_TEXT);
   else
     Write_Calculation_Error_Line(list, NOTHING_COMPUTED_TEXT);
@@ -183,13 +236,15 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
   std::FILE* list = run.list;
   const double max_U = Round_Utilisation(p.max_U);
   const int n = p.first_count;
-  const Verdict verdict = Decide_Verdict(p);
+  const std::vector<std::string> reasons = Run_Failure_Reasons(p);
+  const Verdict verdict = Decide_Verdict(p, !reasons.empty());
   p.verdict_passed = Passes(verdict) ? 1 : 0;
+  p.failure_reason = Page_Failure_Reason(p, verdict, reasons);
   if (verdict == Verdict::NOT_COMPUTED) {
     // A failed check, a maximum that is no utilisation, or nothing computed
     // at all: never a pass, whatever the maximum of 0 would say.
     const bool failed_checks = p.result_error || Has_Computed_Utilisation(p);
-    Write_Not_Computed_Verdict(list, failed_checks, p.result_error ? run.failed_text.c_str() : "");
+    Write_Not_Computed_Verdict(list, failed_checks, p.result_error ? run.failed_text.c_str() : "", reasons);
     if (p.result_error && run.first_failed >= 0) p.governing_item = run.first_failed + 1;
   } else {
     // The maximum line, the preconditions and the verdict: a verdict rests
@@ -231,6 +286,7 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
       }
     } else {
       Space();
+      Write_Reason_Lines(list, reasons);
       if (verdict == Verdict::CAPACITY_FAILED)
         Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
       else
@@ -334,11 +390,12 @@ bool Result_Row_Computed(const Buckling_Lk_Result& r) { return r.computed && !Ut
 
 // The mark of a combination in the result file's last column: "ja" only
 // for a utilisation that a verification computed within the limit of the
-// final verdict with the preconditions met, "nein" for a combination that
-// fails (preconditions not met, over the limit, a failed check), "---" for
-// one that computed nothing.  The environment takes "ja" for a pass.
+// final verdict with the preconditions met and no check failed, "nein" for
+// a combination that fails (preconditions not met, over the limit, a failed
+// check, a check that noted a reason of the failed verdict), "---" for one
+// that computed nothing.  The environment takes "ja" for a pass.
 const char* Result_Row_Mark(const Buckling_Lk_Result& r, double tolerance) {
-  if (r.not_met || Utilisation_Failed(r.U)) return "   nein ";
+  if (r.not_met || r.failed_check || Utilisation_Failed(r.U)) return "   nein ";
   if (!r.computed) return "   ---  ";
   return Utilisation_Fulfilled_With_Tolerance(r.U, tolerance) ? "    ja  " : "   nein ";
 }
@@ -449,6 +506,7 @@ bool Remove_Earlier_Result_File() {
 void Write_Failed_Run_Verdict(std::FILE* list) {
   if (!list) return;
   Space();
+  Write_Reason_Lines(list, Verdict_Reasons());
   Write_List_Text(list, "%s╬B%s\n"_cp, List_Line_Prefix, Get_Capacity_Failed_Text());
 }
 
@@ -563,7 +621,10 @@ void Write_Final_Result(Position_Record* position, Calculation_Run* run) {
       return;
     }
     Form_Maximum(p);
-    p.verdict_passed = Passes(Decide_Verdict(p)) ? 1 : 0;
+    const std::vector<std::string> reasons = Run_Failure_Reasons(p);
+    const Verdict verdict = Decide_Verdict(p, !reasons.empty());
+    p.verdict_passed = Passes(verdict) ? 1 : 0;
+    p.failure_reason = Page_Failure_Reason(p, verdict, reasons);
     if (p.result_error && run->first_failed >= 0) p.governing_item = run->first_failed + 1;
     return;
   }

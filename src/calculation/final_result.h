@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calculation/calculation_driver.h"
+#include "platform/cp850_text.h"
 #include "position/position_record.h"
 
 // Name of the plate-buckling result file in the TEMP directory.
@@ -26,6 +27,9 @@ inline constexpr const char* RESULT_FILE_FAILED = "Nachweis nicht erbracht";
 // The text of the calculation-error line of a run that computed no
 // utilisation at all (no combination, nothing loaded, nothing verified).
 inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittelt)";
+// The reason the pages give for a plate-buckling run whose method's
+// preconditions are not met and whose checks named none of their own.
+inline constexpr const char* PRECONDITIONS_NOT_MET_TEXT = "Voraussetzungen nicht erfüllt"_cp;
 
 // Forms max_U, governing_item and (plate buckling) governing_combination
 // from the results of the run, and with run.list writes the final result,
@@ -35,7 +39,15 @@ inline constexpr const char* NOTHING_COMPUTED_TEXT = "(keine Ausnutzung ermittel
 // (output/utilisation.h): a failed value is never replaced by a later
 // larger one.  The verdict needs a computed maximum within
 // UTILISATION_LARGEST; it passes when Utilisation_Fulfilled, or within the
-// print settings' tolerance (Utilisation_Fulfilled_With_Tolerance).  The
+// print settings' tolerance (Utilisation_Fulfilled_With_Tolerance), unless
+// the run failed where no utilisation above 1 says so: a reason its checks
+// noted (output/verdict_reasons.h), a red marker of a condition in the lines
+// written before the verdict, or a utilisation above 1 marked "nicht ok"
+// that the maximum does not hold (Get_Verdict_Marker_Record).  Each such
+// reason stands as a red line just above the failed verdict, and the first
+// one (for a failed run without one: the unmet preconditions, the failed
+// checks or nothing computed) in the position's failure_reason, which the
+// pages show.  The
 // regulations name EN 1990, EN 1993-1-1, EN 1993-1-5 (plate buckling, and
 // every load introduction: its web's shear-buckling limit, 5.1(2), with or
 // without the patch loading), EN 1993-1-8 where the load introduction
@@ -98,8 +110,9 @@ bool Remove_Earlier_Result_File();
 
 // The failed verdict line ("Tragfähigkeit nicht gewährleistet !!") that
 // ends the list of a run which ended before its final result (no edition,
-// an input error, a failed fatigue or load-introduction run).  Nothing
-// without a list.
+// an input error, a failed fatigue or load-introduction run), with the
+// reasons of the run (output/verdict_reasons.h) as red lines just above it.
+// Nothing without a list.
 void Write_Failed_Run_Verdict(std::FILE* list);
 
 // The list body of such a run: the title line, the heading "Endergebnis",

@@ -135,57 +135,77 @@ unsigned Verified_Flange_Welds(const Position_Record& p) {
   return bottom ? ENTERED_THROAT_WELDS_BOTTOM : ENTERED_THROAT_WELDS_TOP;
 }
 
+// The junctions whose flange-to-web welds the edition verifies
+// (ENTERED_THROAT_WELDS_* bits): the loaded flange's (Verified_Flange_Welds;
+// the load introduction verifies no other), and in the fatigue edition,
+// which has weld points at both junctions of a welded double-T girder that
+// are not through-welded (crane-runway and bending girders alike; another
+// girder has no notch points), both; plate buckling none.
+unsigned Junctions_Of_Verified_Welds(const Position_Record& p) {
+  const unsigned loaded = Verified_Flange_Welds(p);
+  if (!p.fatigue || !Is_I_Like(p.girder.kind)) return loaded;
+  return loaded | (Has_Loaded_Flange_Welds(p.girder, false) ? ENTERED_THROAT_WELDS_TOP : 0u) |
+         (Has_Loaded_Flange_Welds(p.girder, true) ? ENTERED_THROAT_WELDS_BOTTOM : 0u);
+}
+
 // The junctions whose raise line of a throat below 3 mm says that their
 // welds are verified with the throat entered (ENTERED_THROAT_WELDS_*), or
-// whose throat is refused by a line of its own (REFUSED_THROAT_*): the
-// fatigue edition verifies the weld points of both junctions of a welded
-// girder that have a throat above 0.1 mm (crane-runway and bending girders
-// alike), the load introduction the welds of the loaded flange alone; a
-// loaded flange's throat of 0.1 mm or less is refused
-// (Check_Flange_Welds).
+// whose throat is refused by a line of its own (REFUSED_THROAT_*): every
+// junction whose welds the edition verifies, with a throat above 0.1 mm or
+// not (Refuse_Missing_Flange_Welds).
 unsigned Entered_Throat_Welds(const Position_Record& p) {
   const Cross_Section& g = p.girder;
-  const unsigned loaded = Verified_Flange_Welds(p);
+  const unsigned verified = Junctions_Of_Verified_Welds(p);
   unsigned bits = 0;
-  const struct {
-    unsigned entered, refused;
-    double a;
-    bool bottom;
-  } junctions[] = {{ENTERED_THROAT_WELDS_TOP, REFUSED_THROAT_TOP, g.a_o, false},
-                   {ENTERED_THROAT_WELDS_BOTTOM, REFUSED_THROAT_BOTTOM, g.a_u, true}};
-  for (const auto& j : junctions) {
-    const bool verified = (loaded & j.entered) || (p.fatigue && Has_Loaded_Flange_Welds(g, j.bottom));
-    if (!verified) continue;
-    if (j.a > FLANGE_WELD_NO_THROAT)
-      bits |= j.entered;
-    else if (loaded & j.entered)
-      bits |= j.refused;
-  }
+  if (verified & ENTERED_THROAT_WELDS_TOP)
+    bits |= g.a_o > FLANGE_WELD_NO_THROAT ? ENTERED_THROAT_WELDS_TOP : REFUSED_THROAT_TOP;
+  if (verified & ENTERED_THROAT_WELDS_BOTTOM)
+    bits |= g.a_u > FLANGE_WELD_NO_THROAT ? ENTERED_THROAT_WELDS_BOTTOM : REFUSED_THROAT_BOTTOM;
   return bits;
+}
+
+// A junction whose fillet welds the edition verifies (Junctions_Of_Verified_
+// Welds) with a throat of 0.1 mm or less has no weld there: it is refused,
+// one line naming the flange and its throat for each junction, the loaded
+// flange's box naming it as loaded (a through-welded junction needs no
+// throat and is not one of them).  Verifying such a junction's points as
+// plain plate (no weld at all) would pass a girder whose welds fail.
+void Refuse_Missing_Flange_Welds(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Cross_Section& g = p.girder;
+  const unsigned refused = Entered_Throat_Welds(p) & (REFUSED_THROAT_TOP | REFUSED_THROAT_BOTTOM);
+  const unsigned loaded = Verified_Flange_Welds(p);
+  for (const bool bottom : {false, true}) {
+    if (!(refused & (bottom ? REFUSED_THROAT_BOTTOM : REFUSED_THROAT_TOP))) continue;
+    const double a = bottom ? g.a_u : g.a_o;
+    const Relation_Decimals d = Against(a, List_Relation::less_equal, FLANGE_WELD_NO_THROAT);
+    const bool under_load = loaded & (bottom ? ENTERED_THROAT_WELDS_BOTTOM : ENTERED_THROAT_WELDS_TOP);
+    const Named_Field throat{under_load ? "" : "Träger"_cp, bottom ? "a╬\\u╬r"_cp : "a╬\\o╬r"_cp,
+                             bottom ? &g.a_u : &g.a_o};
+    run.Report_Field(under_load ? FLANGE_WELD_THROAT : VERIFIED_FLANGE_WELD_THROAT, Line_Form::ALARM, throat,
+                     bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", d.value, a, d.limit,
+                     FLANGE_WELD_NO_THROAT);
+  }
 }
 
 // The welds between the loaded flange and the web of a welded girder carry
 // the load: the load introduction's ultimate check verifies them (the top
 // flange, the bottom flange under a wheel of a crane-runway girder and
 // that of a bending girder loaded there), the fatigue edition verifies its
-// notch points at them under the wheel of a crane-runway girder.  A
-// junction neither through-welded nor given a throat above 0.1 mm is an
-// error.  A throat below the 3 mm of EN 1993-1-8 4.5.2(2) is verified as
-// entered; the fatigue edition, where no weld check follows, notes it here
+// notch points at them (and at the other junction's welds).  A junction
+// whose welds are verified but neither through-welded nor given a throat
+// above 0.1 mm is an error (Refuse_Missing_Flange_Welds).  A throat below
+// the 3 mm of EN 1993-1-8 4.5.2(2) is verified as entered; the fatigue
+// edition, where no weld check follows, notes it here for the loaded flange
 // as for the rail welds.
 void Check_Flange_Welds(Check_Run& run) {
   const Position_Record& p = *run.p;
   const Cross_Section& g = p.girder;
+  Refuse_Missing_Flange_Welds(run);
   const unsigned verified = Verified_Flange_Welds(p);
-  if (!verified) return;
-  const bool bottom = verified == ENTERED_THROAT_WELDS_BOTTOM;
-  const double a = bottom ? g.a_u : g.a_o;
-  if (!(a > FLANGE_WELD_NO_THROAT)) {
-    const Relation_Decimals d = Against(a, List_Relation::less_equal, FLANGE_WELD_NO_THROAT);
-    const Named_Field throat{"", bottom ? "a╬\\u╬r"_cp : "a╬\\o╬r"_cp, bottom ? &g.a_u : &g.a_o};
-    run.Report_Field(FLANGE_WELD_THROAT, Line_Form::ALARM, throat, bottom ? "Untergurt" : "Obergurt",
-                     bottom ? "u" : "o", d.value, a, d.limit, FLANGE_WELD_NO_THROAT);
-  } else if (p.fatigue) {
+  if (!verified || !p.fatigue) return;
+  const double a = verified == ENTERED_THROAT_WELDS_BOTTOM ? g.a_u : g.a_o;
+  if (a > FLANGE_WELD_NO_THROAT) {
     Check_General_Min_Throat(a, "Halsnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
   }
@@ -692,8 +712,8 @@ void Check_Transverse_Stiffener(Check_Run& run) {
   }
 }
 
-// The partial factors the edition divides by must be positive.  1 when one
-// is not.
+// The partial factors the edition divides by must be positive and at most
+// MAX_PARTIAL_FACTOR.  1 when one is not.
 int Check_Partial_Factors(Check_Run& run) {
   const Position_Record& p = *run.p;
   const Partial_Safety_Factors& f = p.safety_factors;
@@ -720,6 +740,9 @@ int Check_Partial_Factors(Check_Run& run) {
     if (!(factors[i].value > MIN_PARTIAL_FACTOR)) {
       // The box format takes the name only; the value follows it unused.
       run.Report(PARTIAL_FACTOR, Line_Form::ALARM, factors[i].name, factors[i].value);
+      refused = 1;
+    } else if (factors[i].value > MAX_PARTIAL_FACTOR) {
+      run.Report(PARTIAL_FACTOR_TOO_LARGE, Line_Form::ALARM, factors[i].name, factors[i].value, MAX_PARTIAL_FACTOR);
       refused = 1;
     }
   }
@@ -1263,11 +1286,10 @@ int Check_And_Normalise(Check_Run& run) {
     } else if (p.load_intro.load_kind == LOAD_BY_SUPPORT) {
       run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_BOTTOM_FLANGE,
                   "ein Auflager trägt den Untergurt"_cp);
-    } else if (p.load_intro.load_kind != LOAD_OTHER) {
-      run.Correct(Input_Correction_Kind::load_flange, p.load_flange, LOAD_ON_TOP_FLANGE,
-                  p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER ? "ein Lastträger liegt auf dem Obergurt"_cp
-                                                                    : "das aufgeschweißte Blech sitzt auf dem Obergurt"_cp);
     }
+    // A crossing girder, a welded-on plate or another load stays on the
+    // flange entered: on the bottom flange the run verifies the girder
+    // turned over, with the bearing length of the load carrier there.
   }
 
   // 4. Girder and stiffener sections; 5. longitudinal stiffeners, the wheel's lever arm.

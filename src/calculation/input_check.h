@@ -48,7 +48,9 @@
 //    stiffeners that an eccentric wheel needs.  A finding of steps 3 to 5
 //    ends the check after its step (a missing distance of the wheels on
 //    the bottom flange after the wheel's lever arm).
-// 6. The partial factors; then the notes of the corrections ("Eingabe
+// 6. The partial factors the edition divides by, each above 0.001 and at
+//    most MAX_PARTIAL_FACTOR (10: a larger one makes the resistances
+//    vanish, so that their checks could not be made); then the notes of the corrections ("Eingabe
 //    geändert: ...", written after the findings on every return as well),
 //    of a floating rail's clamps and of the force components left out, the
 //    girder's section values (a failure of them is the result after the

@@ -11,6 +11,7 @@
 #include "materials/steel_grades.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "position/crane_rail.h"
 #include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
@@ -339,6 +340,8 @@ std::string Check_Run::Box_Text(const char* box_format, ...) const {
 
 void Check_Run::Finding(const std::string& text, const std::vector<std::string>& box, Line_Form form) {
   if (form == Line_Form::ALARM) {
+    // The refusal is the reason of the failed run, as its line names it.
+    Note_Verdict_Reason(text);
     Report_Input_Problem({list, 0, ""}, text, Get_Red_Alarm_Marker, nullptr);
   } else {
     Write_Failure_Line(list, text.c_str());

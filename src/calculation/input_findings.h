@@ -93,6 +93,11 @@ inline constexpr Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Unte
 // A partial factor that the edition divides by (its name as the subscript).
 inline constexpr Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf zu gering"_cp,
                                                  "Fehler: Teilsicherheitsbeiwert γ%s zu gering !"_cp};
+// A partial factor beyond MAX_PARTIAL_FACTOR (materials/safety_factors.h),
+// with its value and the bound.
+inline constexpr Alarm_Message PARTIAL_FACTOR_TOO_LARGE = {
+    "Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf > %.0lf zu groß"_cp,
+    "Fehler: Teilsicherheitsbeiwert γ%s = %.3lf > %.0lf zu groß !"_cp};
 
 // Findings written as a red failure line.
 inline constexpr Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
@@ -136,6 +141,12 @@ inline constexpr Alarm_Message NEGATIVE_CATEGORY = {"Fehler: Kerbpunkt %d: Kerbf
 inline constexpr Alarm_Message FLANGE_WELD_THROAT = {
     "Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
     "Fehler: Nahtdicke der Halsnähte am belasteten Gurt %s zu gering !"_cp};
+// The same of a junction whose welds the edition verifies without a load
+// on its flange (the fatigue edition's weld points at both junctions); the
+// box names the field as the girder's ("Träger a_u").
+inline constexpr Alarm_Message VERIFIED_FLANGE_WELD_THROAT = {
+    "Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
+    "Fehler: %s zu gering, Halsnähte nicht durchgeschweißt !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named (the box's in the page's unit).

@@ -190,6 +190,9 @@ double Print_System_Sketch(Position_Record* position, std::FILE* list) {
     sketch.crossing_t_fo = b.crossing_girder.t_fo;
     sketch.crossing_t_fu = b.crossing_girder.t_fu;
     sketch.plate_weld_a = b.plate_weld;
+    // The crossing girder or plate stands on the flange entered, loaded or
+    // not: the run verifies it there.
+    sketch.load_on_bottom_flange = p.load_flange == LOAD_ON_BOTTOM_FLANGE ? 1 : 0;
     if (b.crossing_girder.source == SECTION_SOURCE_LIBRARY)
       std::copy(std::begin(b.crossing_girder.name), std::end(b.crossing_girder.name), sketch.crossing_name);
   }
@@ -237,7 +240,7 @@ double Print_System_Sketch(Position_Record* position, std::FILE* list) {
     const Fatigue_Block& f = p.fatigue_block;
     sketch.notch_count = std::clamp(f.point_count, 0, MAX_NOTCH_POINTS);
     for (int i = 0; i < sketch.notch_count; ++i) {
-      sketch.notches[i].kind = f.points[i].active ? f.points[i].kind : -1;
+      sketch.notches[i].kind = f.points[i].active ? Notch_Point_Verified_Kind(f.points[i]) : NOTCH_NONE;
       sketch.notches[i].y_f = f.points[i].y;
       sketch.notches[i].z_f = f.points[i].z;
     }

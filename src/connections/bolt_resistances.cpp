@@ -253,6 +253,7 @@ const Check_Lines SHEAR_CHECK_LINES = {
     KN,
     1,
     2,
+    true,  // a bolt that carries a force with a resistance of 0 is not verified: the run fails
 };
 
 double Get_Nominal_Hole_Clearance(const Fastener_Record& fastener) {

@@ -30,6 +30,7 @@ const Check_Lines BEARING_LINES = {
     KN,
     1,
     2,
+    true,  // a bolt that carries a force with a resistance of 0 is not verified: the run fails
 };
 const Check_Lines RESIN_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd,resin╬r < 0 %s\n"_cp,
@@ -38,6 +39,7 @@ const Check_Lines RESIN_LINES = {
     KN,
     1,
     2,
+    true,  // a bolt that carries a force with a resistance of 0 is not verified: the run fails
 };
 
 // The label of a check: at depth 0 "<label>: " with the verdict following

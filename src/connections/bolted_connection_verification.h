@@ -32,6 +32,10 @@
 //    beta and t_b,resin by t1/t2 (EN 1993-1-8 Table 3.5); error bits 256;
 //    the verification ends here;
 // 5. bolts in a tapped hole: Check_Tapped_Hole_Depth with plate 2.
+// A resistance of 0 under a force F_v,Ed (a slot in the force's direction,
+// an oversized hole whose shear is to be verified separately) leaves the
+// force unverified: the check fails with its line ("= 0  →  Nachweis wird
+// nicht geführt", red), the reason of the run's failed verdict.
 // A utilisation above 1 only shows in U_max and as "nicht ok !!".  The
 // EN 1993-1-8 note (Write_EC3_1_8_Note) ends every verification of a
 // record.  The same results without a list.  Returns 1 (error bit 1) when

@@ -1,12 +1,14 @@
 #include "connections/connection_verdict.h"
 
 #include <cmath>
+#include <string>
 
 #include "materials/safety_factors.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 
 void Fail_Check(double& U_max, int& error_bits, int failure_bits) {
@@ -47,6 +49,15 @@ Check_Outcome Write_Check_Verdict(std::FILE* list, const Check_Lines& lines, int
     return Check_Outcome::failed;
   }
   if (R < ZERO_RESISTANCE) {
+    if (lines.zero_fails && std::fabs(E) > ZERO_ACTION) {
+      // Present and loaded, but with no resistance: not verified, so failed.
+      std::string reason = Formatted_List_Text(lines.not_made, List_Line_Prefix, "");
+      reason.erase(reason.find_last_not_of(" \n") + 1);
+      Note_Verdict_Reason(reason);
+      if (list) Write_List_Text(list, lines.not_made, List_Line_Prefix, Get_Red_Alarm_Marker());
+      Fail_Check(U_max, error_bits, failure_bits);
+      return Check_Outcome::failed;
+    }
     if (list) Write_List_Text(list, lines.not_made, List_Line_Prefix, Get_Purple_Alarm_Marker());
     return Check_Outcome::not_made;
   }

@@ -8,7 +8,12 @@
 //   red error line; the record's maximum becomes -1 and it gets the check's
 //   error bits;
 // - a resistance within +-0.001: the purple line that the check is not
-//   made; no utilisation and no failure;
+//   made; no utilisation and no failure -- unless the check's lines say
+//   that a zero resistance under an acting effect fails (a weld that is
+//   there and carries a stress: its strength came out as 0): then the same
+//   line with the red alarm marker, which notes it as the reason of the
+//   failed run (output/verdict_reasons.h), and the check fails as for an
+//   invalid resistance;
 // - otherwise U = E/R after Round_Utilisation (1 < U < 1.001 taken as
 //   exactly 1), the utilisation line with "ok" or "nicht ok !!"; a U that
 //   is NaN or infinite is no utilisation: the calculation-error line in its
@@ -61,6 +66,7 @@ struct Check_Lines {
   double scale;             // printed value per computed one (0.001: N to kN, kN·mm to kNm)
   int E_decimals;           // the line's decimals of E and R, more where they would read against the sign
   int R_decimals;           // (Format_Resistance_Verdict)
+  bool zero_fails = false;  // a resistance within +-0.001 under an effect above ZERO_ACTION fails the check
 };
 
 enum class Check_Outcome {

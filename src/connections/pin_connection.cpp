@@ -28,6 +28,7 @@ const Check_Lines BEARING_LINES = {
     KN,
     1,
     2,
+    true,  // a pin or eye bar loaded with a resistance of 0 is not verified: the check fails
 };
 const Check_Lines CONTACT_LINES = {
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n"_cp,
@@ -36,6 +37,7 @@ const Check_Lines CONTACT_LINES = {
     1.0,
     1,
     2,
+    true,  // a pin or eye bar loaded with a resistance of 0 is not verified: the check fails
 };
 const Check_Lines BENDING_LINES = {
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n"_cp,
@@ -44,6 +46,7 @@ const Check_Lines BENDING_LINES = {
     KN,
     2,
     3,
+    true,  // a pin or eye bar loaded with a resistance of 0 is not verified: the check fails
 };
 
 void Write_Heading(std::FILE* list, const char* heading) {

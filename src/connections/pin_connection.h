@@ -36,7 +36,10 @@
 // 4. when shear and bending both gave a utilisation:
 //    (F_v,Ed/F_v,Rd)² + (M_Ed/M_Rd)² <= 1, kept unrounded in
 //    pin_interaction.
-// A force or moment up to 0.001 is not verified ("= 0" line).  Results go
+// A force or moment up to 0.001 is not verified ("= 0" line); a force or
+// moment above it against a resistance of 0 fails its check (connection_
+// verdict.h: the line "... = 0  →  Nachweis wird nicht geführt" in red, the
+// reason of the run's failed verdict).  Results go
 // into the record (F_v_Rd, F_b_Rd, M_Rd, pin_interaction, sigma_h_Ed,
 // f_h_Rd, U_max, error_bits); the same without a list.  depth is taken
 // within 0..2.

@@ -32,6 +32,7 @@ const Check_Lines CONDITION_1 = {
     1.0,
     2,
     2,
+    true,  // a weld that carries a stress with a strength of 0 is not verified: the run fails
 };
 const Check_Lines CONDITION_2 = {
     "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n"_cp,
@@ -40,6 +41,7 @@ const Check_Lines CONDITION_2 = {
     1.0,
     2,
     2,
+    true,  // a weld that carries a stress with a strength of 0 is not verified: the run fails
 };
 
 // Terms of one list line, written after its head with ", " between them;

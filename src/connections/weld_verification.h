@@ -34,8 +34,10 @@ int Verify_Weld_Joint(Weld_Joint* joint, std::FILE* list, int depth);
 // |sigma_perp| > 0.001, condition 2.  A condition whose strength is below
 // -0.001 or cannot be formed (beta_w or gamma_M2 missing or at most 0.001:
 // the calculation-error line naming it) fails; one within +-0.001 is not
-// made.  Each utilisation U_i = sigma_i,w,Ed / f_iw,d (1 < U_i < 1.001
-// taken as 1) raises the joint's U.  Returns 1 on a failure, with U =
+// made while the weld carries no stress, and fails while it carries one
+// (its line red, the reason of the run's failed verdict).  Each
+// utilisation U_i = sigma_i,w,Ed / f_iw,d (1 < U_i < 1.001 taken as 1)
+// raises the joint's U.  Returns 1 on a failure, with U =
 // UTILISATION_FAILED (output/utilisation.h) when the forces or the throat
 // failed, else 0.
 int Check_Weld_Stresses(Weld_Joint* joint, std::FILE* list, int depth);

@@ -120,40 +120,67 @@ class Combination_Run {
     return tau + (Counts(tau) ? Sign_With_Tolerance(tau) * tau_t : tau_t);
   }
 
-  // The three check points of the bottom flange, each the larger sigma of
-  // its pair on the flange's lower face.  1 when a stress cannot be
-  // computed: the record then holds nothing of this combination.
-  int Set_Flange_Point_Stresses(const Combination_Forces& f) {
+  // The stresses of the three check points of the bottom flange on one
+  // side of the web (side 0 at +y, side 1 at -y on the flange's lower
+  // face) into the work record.  1 when a stress cannot be computed: the
+  // record then holds nothing of this combination.
+  int Set_Flange_Side_Stresses(const Combination_Forces& f, int side) {
     if (!std::isfinite(f.tau_t)) return 1;
     const Cross_Section& s = *in_.section;
     const double y[FLANGE_CHECK_POINTS] = {s.t_w / 2.0, s.b_fu / 2.0 - w_.n, s.b_fu / 2.0};
     double sigma[FLANGE_CHECK_POINTS] = {}, tau[FLANGE_CHECK_POINTS] = {};
     for (int k = 0; k < FLANGE_CHECK_POINTS; ++k) {
-      Stress_Point_Request pair[2];
-      for (int side = 0; side < 2; ++side) {
-        Stress_Point_Request& r = pair[side];
-        Init_Stress_Point(&r);
-        r.part = 0;
-        r.location = STRESS_POINT_BOTTOM_FLANGE;
-        r.y = side == 0 ? y[k] : -y[k];
-        r.z = s.h;
-        if (Calc_Section_Point_Stress(&p_, &s, &f.shifted, &r) != 0) return 1;
-      }
-      const Stress_Point_Request& taken = pair[1].sigma > pair[0].sigma + COUNTS ? pair[1] : pair[0];
-      sigma[k] = taken.sigma;
-      tau[k] = With_Torsion(taken.tau, f.tau_t);
+      Stress_Point_Request r;
+      Init_Stress_Point(&r);
+      r.part = 0;
+      r.location = STRESS_POINT_BOTTOM_FLANGE;
+      r.y = side == 0 ? y[k] : -y[k];
+      r.z = s.h;
+      if (Calc_Section_Point_Stress(&p_, &s, &f.shifted, &r) != 0) return 1;
+      sigma[k] = r.sigma;
+      tau[k] = With_Torsion(r.tau, f.tau_t);
     }
     for (int k = 0; k < FLANGE_CHECK_POINTS; ++k) {
       w_.sigma_x_Ed_at[k] = sigma[k];
       w_.tau_Ed_at[k] = tau[k];
+      w_.y_at[k] = side == 0 ? y[k] : -y[k];
+    }
+    return 0;
+  }
+
+  // The three check points of the bottom flange, each the point of its pair
+  // (+-y on the flange's lower face) of the larger utilisation: a lateral
+  // moment compresses one side more, which the local stresses of the wheel
+  // may add to.  Both sides are verified silently, and the record takes of
+  // each pair the governing point (a failure governs; of equal ones that at
+  // +y).  1 when a stress cannot be computed.
+  int Set_Flange_Point_Stresses(const Combination_Forces& f, int depth) {
+    double sigma[2][FLANGE_CHECK_POINTS] = {}, tau[2][FLANGE_CHECK_POINTS] = {}, y[2][FLANGE_CHECK_POINTS] = {};
+    double U[2][FLANGE_CHECK_POINTS] = {};
+    for (int side = 0; side < 2; ++side) {
+      if (Set_Flange_Side_Stresses(f, side) != 0) return 1;
+      Verify_Local_Stresses(&w_, nullptr, depth);
+      for (int k = 0; k < FLANGE_CHECK_POINTS; ++k) {
+        sigma[side][k] = w_.sigma_x_Ed_at[k];
+        tau[side][k] = w_.tau_Ed_at[k];
+        y[side][k] = w_.y_at[k];
+        U[side][k] = w_.U_at[k];
+      }
+    }
+    for (int k = 0; k < FLANGE_CHECK_POINTS; ++k) {
+      double governing = U[0][k];
+      const int side = Raise_Utilisation_Maximum(governing, U[1][k]) ? 1 : 0;
+      w_.sigma_x_Ed_at[k] = sigma[side][k];
+      w_.tau_Ed_at[k] = tau[side][k];
+      w_.y_at[k] = y[side][k];
     }
     return 0;
   }
 
   // The combination's stresses at the check point into the work record.
   // 1 when they cannot be computed: the record then holds nothing of them.
-  int Set_Point_Stresses(const Combination_Forces& f) {
-    if (points_) return Set_Flange_Point_Stresses(f);
+  int Set_Point_Stresses(const Combination_Forces& f, int depth) {
+    if (points_) return Set_Flange_Point_Stresses(f, depth);
     Stress_Point_Request request = in_.check_point;
     if (!std::isfinite(f.tau_t) || Calc_Section_Point_Stress(&p_, in_.section, &f.shifted, &request) != 0)
       return 1;
@@ -174,7 +201,7 @@ class Combination_Run {
   // combination; U_max of the work record is its utilisation.  From depth
   // 1 a rolled girder's shear stress is preceded by the line of its rule.
   void Verify(const Combination_Forces& f, std::FILE* verification_list, std::FILE* error_list, int depth) {
-    if (Set_Point_Stresses(f) != 0) {
+    if (Set_Point_Stresses(f, depth) != 0) {
       Error();
       Mark_Failed();
       Write_Calculation_Error_Line(error_list, "(Spannungen im Querschnitt nicht ermittelbar)");

@@ -131,10 +131,12 @@ void Write_Check_Section_Moment_Shift(std::FILE* list, const Position_Record* po
 // level 3, which keeps the shear forces and adds tau_t.  The three check
 // points (check_mode 2) keep V_z and V_y; each point is a pair on the
 // flange's lower face, z = h, at y = ±t_w/2 (0, web face), ±(b_fu/2 - n)
-// (1, wheel contact) and ±b_fu/2 (2, flange tip): the +y value is taken
-// and the -y value replaces it when its sigma is larger by more than
-// 0.001; sigma_x_Ed_at = sigma, tau_Ed_at = tau + tau_t with the sign of
-// tau.  t_T is then t_fu.
+// (1, wheel contact) and ±b_fu/2 (2, flange tip): both points of each
+// pair are verified with the local stresses (silently, Verify_Local_
+// Stresses), and the point of the larger utilisation governs (a failure
+// governs; of equal ones that at +y): sigma_x_Ed_at = its sigma,
+// tau_Ed_at = its tau + tau_t with the sign of tau, y_at = its y, which the
+// list names ("(2) y = -160.0 mm (links):").  t_T is then t_fu.
 //
 // Returns U_m, the maximum over the verified combinations (-1 when one
 // failed, 0 when none was verified).

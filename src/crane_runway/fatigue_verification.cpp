@@ -70,7 +70,8 @@ std::string Described_Point(int kind, int flags, double y, double z) {
 // The failure of a run whose points exceed what the stress evaluation
 // takes: the limit, the number of points and the points left out, those of
 // the block beyond the limit by their number and those the block could not
-// hold (beyond MAX_NOTCH_POINTS, which the generation cut) by their place.
+// hold (beyond MAX_NOTCH_POINTS, which the generation cut) by their place,
+// in red in lines of the list's width (Write_Failure_Line).
 void Write_Points_Beyond_Limit(std::FILE* list, const Position_Record& p) {
   if (!list) return;
   const Fatigue_Block& block = p.fatigue_block;
@@ -95,7 +96,8 @@ void Write_Points_Beyond_Limit(std::FILE* list, const Position_Record& p) {
       between = ", ";
     }
   }
-  Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text.c_str(), Get_Red_Alarm_Marker());
+  // In lines of the list's width: the points may be many.
+  Write_Failure_Line(list, text.c_str());
 }
 
 }  // namespace
@@ -132,8 +134,12 @@ int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int dep
     work.failure = NOTCH_STRESS_FAILURE;
   }
   // With one side chosen, the other side's points whose ranges differ from
-  // their mirror points' are verified too.
-  const Notch_Point_Sides sides = beyond_limit ? Notch_Point_Sides{} : Choose_Notch_Point_Sides(&work, block);
+  // their mirror points' are verified too, as the generation chose them
+  // (Mark_Notch_Point_Sides), which the notch-case table and the sketches
+  // list, and any more that the input as verified now needs.
+  if (!beyond_limit) Mark_Notch_Point_Sides(position, Side_Marks::added);
+  const Notch_Point_Sides sides = beyond_limit ? Notch_Point_Sides{} : Notch_Point_Sides_Of(block);
+  for (int i : Other_Side_Points_Verified(sides)) work.points[i].kind = block.points[i].other_side_kind;
 
   // 4. The verification; at the detail "maßgebender Kerbpunkt" a silent pass.
   const Print_Settings& settings = p.print_settings;

@@ -56,6 +56,7 @@ int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* wor
     w.transverse_stiffener_data[0] = p.c_st;
     w.transverse_stiffener_data[1] = p.a_st_f;
     w.transverse_stiffener_data[2] = p.a;
+    w.transverse_stiffener_web_weld = p.a_st_w;
   }
 
   w.wheel_on_bottom_flange = p.load_flange == WHEEL_ON_BOTTOM_FLANGE;

@@ -140,6 +140,7 @@ struct Fatigue_Work_Record {
   int has_transverse_stiffeners = 0;  // the position's transverse-stiffener switch
   Cross_Section transverse_stiffener; // their section
   double transverse_stiffener_data[3] = {};  // c_st, a_st,f (weld throat at the flanges), a (spacing), mm
+  double transverse_stiffener_web_weld = 0.0;  // a_st,w, the weld throat of the stiffeners at the web, mm
   int wheel_on_bottom_flange = 0;     // 1: the wheel runs on the bottom flange
   double wheel_load = 0.0;            // F_z,Ed of the serviceability wheel load, N
   double wheel_eccentricity = 0.0;    // e_y, mm

@@ -11,10 +11,11 @@
 #include "crane_runway/combination_runs.h"
 #include "crane_runway/load_intro_work.h"
 #include "cross_sections/cross_section.h"
+#include "cross_sections/weld_throat_text.h"
 #include "position/position_record.h"
 
 // A throat up to this (mm) is no weld.
-inline constexpr double FLANGE_WELD_NO_THROAT = 0.1;
+inline constexpr double FLANGE_WELD_NO_THROAT = NO_WELD_THROAT;
 
 // Whether the top (bottom: the bottom) flange of the girder is joined to
 // the web by fillet welds: a welded girder whose junction there is not

@@ -7,6 +7,7 @@
 #include "output/numbered_headings.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
 
@@ -40,7 +41,9 @@ void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double 
   Write_Utilisation_Tail(list, U, failure);
 }
 
-void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason) {
+void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason, bool fails) {
+  if (fails)
+    Note_Verdict_Reason(std::string(heading) + ": " + reason + ": " + "Berechnung nicht durchgeführt"_cp);
   if (!list) return;
   Write_Load_Intro_Heading(list, heading);
   Write_Not_Calculated_Line(list, reason);

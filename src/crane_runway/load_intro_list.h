@@ -39,8 +39,12 @@ void Write_Limit_State_Maximum(std::FILE* list, const char* limit_state, double 
 
 // The chapter of a check that is not carried out: its heading and the line
 // "<reason>: Berechnung nicht durchgeführt" with the purple marker, then
-// 0.3 cm of space.  Nothing without a list.
-void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason);
+// 0.3 cm of space; nothing of it without a list.  A check the position asks
+// for that is not carried out fails the run (fails, the caller's result):
+// "<heading>: <reason>: Berechnung nicht durchgeführt" is noted as the
+// reason of the failed verdict (output/verdict_reasons.h), with a list or
+// without one.
+void Write_Check_Not_Carried_Out(std::FILE* list, const char* heading, const char* reason, bool fails = true);
 
 // The chapter of a check wanted without its load, named as the list names
 // it: "keine Belastung: Berechnung nicht durchgeführt".  The caller fails

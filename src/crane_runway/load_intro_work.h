@@ -48,6 +48,8 @@ struct Load_Introduction_Work {
   double l_eff = 0.0;            // mm, effective length of the wheel load on the bottom flange
   double sigma_x_Ed_at[FLANGE_CHECK_POINTS] = {};  // N/mm², combination's normal stress at points 0..2
   double tau_Ed_at[FLANGE_CHECK_POINTS] = {};      // N/mm², combination's shear stress there, torsion included
+  double y_at[FLANGE_CHECK_POINTS] = {};           // mm, from the web's axis: the point of each pair (+-y on
+                                                   //   the underside) whose stresses the record holds; 0 unnamed
   double sigma_ux_Ed[FLANGE_CHECK_POINTS] = {};    // N/mm², local longitudinal bending stress of the flange
   double sigma_uy_Ed[FLANGE_CHECK_POINTS] = {};    // N/mm², local transverse bending stress of the flange
   double sigma_T_Ed = 0.0;       // N/mm², web bending stress from the eccentric wheel load

@@ -19,6 +19,7 @@
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/shear_buckling.h"
 #include "plate_buckling/transverse_load_resistance.h"
@@ -121,6 +122,7 @@ class Load_Introduction_Run {
       : p_(p), b_(p.load_intro), list_(list), depth_(depth), printing_(list && depth >= 1) {}
 
   int Run() {
+    const int notes_before = Verdict_Reason_Notes();
     b_.max_U_serviceability = b_.max_U_ultimate = 0.0;
     Clear_Load_Introduction_Result(&p_);
     {
@@ -147,6 +149,11 @@ class Load_Introduction_Run {
       const char* reason = Utilisation_Failed(b_.max_U) && b_.governing.failure ? b_.governing.failure
                                                                                 : FAILED_CHECKS_TEXT;
       Enter_Load_Intro_Utilisation(&b_, Load_Intro_Check::none, UTILISATION_FAILED, 0, reason);
+      // A failure that named no reason of its own is named by its check.
+      if (Verdict_Reason_Notes() == notes_before) {
+        const std::string check = Load_Intro_Check_Name(b_.governing);
+        Note_Verdict_Reason(check.empty() ? std::string(reason) : check + ": " + reason);
+      }
     }
     Raise_Utilisation_Maximum(p_.max_U, b_.max_U);
     if (!computed_ && !error_) {
@@ -472,14 +479,18 @@ int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* 
     panel.l = transverse ? p.a : UNSTIFFENED_PANEL_LENGTH * h_w;
     k_tau = Calc_Shear_Buckling_K_Tau(&panel, nullptr, 0.0, 0.0, 0, 0, depth >= 2 ? list : nullptr, depth);
   }
+  std::string reason;
   const auto limit = [&](std::FILE* to) {
-    return stiffened ? Check_Stiffened_Web_Shear_Buckling_Limit(h_w, g.t_w, k_tau, f_y, E, to, depth)
-                     : Check_Shear_Buckling_Limit(h_w, g.t_w, f_y, E, to, depth);
+    return stiffened ? Check_Stiffened_Web_Shear_Buckling_Limit(h_w, g.t_w, k_tau, f_y, E, to, depth, &reason)
+                     : Check_Shear_Buckling_Limit(h_w, g.t_w, f_y, E, to, depth, &reason);
   };
-  // A web within the limit is listed from depth 1 on, one beyond it always.
+  // A web within the limit is listed from depth 1 on, one beyond it always;
+  // beyond it the web may buckle in shear, which the load introduction does
+  // not verify: the run fails, named with the limit and its values.
   const int result = limit(nullptr);
+  if (result) Note_Verdict_Reason(reason + "  →  Querschnitt beulgefährdet"_cp);
   if (list && (depth >= 1 || result)) limit(list);
-  if (result) Write_Red_Alarm_Line(list, "Querschnitt beulgefährdet"_cp);
+  if (result && list) Write_List_Text(list, "%sQuerschnitt beulgefährdet %s\n"_cp, P, Get_Red_Alarm_Marker());
   return result;
 }
 

@@ -110,8 +110,12 @@ int Run_Load_Introduction_Verification(Position_Record* position, std::FILE* lis
 // steel, η of the annex in force.  Writes the line "Schubbeulen: ..." that
 // names the limit at depth 1 and more, and always when the limit is
 // exceeded, then "Querschnitt beulgefährdet" in red: the web must be
-// verified for shear buckling (plate-buckling edition).  Returns 1 when the
-// limit is exceeded, else 0.
+// verified for shear buckling (plate-buckling edition).  A web beyond the
+// limit fails the run: the limit and its values, "Schubbeulen: h_p/t_p =
+// 85.50 > 31·ε/η·k_τ^1/2 = 63.65 mit k_τ = 6.07  →  Querschnitt
+// beulgefährdet", are noted as the reason beside the failed verdict
+// (output/verdict_reasons.h), with a list or without one.  Returns 1 when
+// the limit is exceeded, else 0.
 int Check_Load_Intro_Shear_Buckling(const Position_Record* position, std::FILE* list, int depth);
 
 // The depths of the web's sub-panels that the patch loading takes from the

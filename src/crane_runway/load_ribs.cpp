@@ -17,6 +17,7 @@
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 
 using namespace load_intro;
@@ -103,9 +104,14 @@ class Rib_Verification {
       // The rib plate is an outstand; a two-sided rib buckles over the
       // shorter of its free edges.
       const double width = g_.two_sided ? std::min(g_.b_R, g_.l_R) : g_.b_R;
-      if (Check_Stiffener_Class(width, g_.t_R, rib_.material, g_.F_R, gamma_M0_, list_, depth_) != 0) return 1;
       section_class = Calc_Stiffener_Class(PLATE_PART_OUTSTAND, width, g_.t_R, rib_.material, g_.F_R, gamma_M0_,
                                            nullptr, 0);
+      if (Check_Stiffener_Class(width, g_.t_R, rib_.material, g_.F_R, gamma_M0_, list_, depth_) != 0) {
+        // The rib may buckle: its verification does not hold, the run fails.
+        Note_Verdict_Reason(Formatted_List_Text("Voraussetzung: Steifen nicht beulgefährdet: Q-Klasse der Rippe %d > 3"_cp,
+                                                section_class));
+        return 1;
+      }
       Write_Recess_Note(c_st_q, a_st_qf);
     }
     int result = 0;

@@ -277,7 +277,12 @@ int Verify_Flange_Points(Verification& v) {
     }
     if (!list || v.depth < 1) continue;
 
-    Write_List_Text(list, "%s(%d) ", P, i);
+    // The point of the pair (+-y on the underside) that governs, by its y
+    // and its side as the section names it (+y right).
+    if (w.y_at[i] != 0.0)
+      Write_List_Text(list, "%s(%d) y = %.1lf mm (%s):  ", P, i, w.y_at[i], w.y_at[i] > 0.0 ? "rechts" : "links");
+    else
+      Write_List_Text(list, "%s(%d) ", P, i);
     if (v.depth == 1) {
       Write_List_Text(list, "σ╬\\x╬r = %.1lf N/mm²,  σ╬\\y╬r = %.1lf N/mm²,  τ = %.1lf N/mm²\n"_cp, std::fabs(sigma_x),
                       std::fabs(sigma_y), std::fabs(tau));

@@ -43,6 +43,8 @@
 //     tau_Rd and, when sigma_x or tau counts, sigma_v1 = (sigma_x² +
 //     3 tau²)^½ and sigma_v2 = (sigma_x² + sigma_y² - sigma_x sigma_y +
 //     3 tau²)^½ against sigma_Rd; a point where nothing counts is skipped.
+//     A point whose y_at is given (the governing point of its pair) is
+//     named in the list by it and its side: "(2) y = -160.0 mm (links):".
 // Any other on_bottom_flange, check_mode of the bottom flange or
 // flange_bending value verifies nothing: all results 0, result 0.
 //

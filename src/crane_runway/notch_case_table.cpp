@@ -21,11 +21,13 @@ constexpr int ROWS_WITHOUT_BREAK = 20;      // a longer table may break across p
 constexpr double TABLE_RAISE_CM = -0.5;     // the footnote moves up to the table's last row
 constexpr int VALUE_WIDTH = 8;              // characters of a value column
 
-bool Is_Listed(const Notch_Point& point) { return point.kind >= 0 && point.active == 1; }
+// Every point the run verifies: switched on, of a kind, or of the side
+// left out and verified all the same.
+bool Is_Listed(const Notch_Point& point) { return Notch_Point_Verified_Kind(point) >= 0 && point.active == 1; }
 
 // Where the point lies, as the location column shows it (22 characters).
 std::string Location_Text(const Notch_Point& point) {
-  const char* place = Notch_Point_Place(point.kind, point.flags);
+  const char* place = Notch_Point_Place(Notch_Point_Verified_Kind(point), point.flags);
   return *place ? Formatted_List_Text("  %-20s", place) : std::string();
 }
 
@@ -36,18 +38,25 @@ void Write_Value_Cell(std::FILE* list, double value) {
   Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text.c_str()), text.c_str());
 }
 
-// A point of a transverse stiffener, on a flange or at the stiffener's
-// weld ends on the web, whose normal-stress category the built-in table
-// takes by the stiffener's attachment length.
-bool Takes_Attachment_Category(const Notch_Point& point) {
-  return point.kind == NOTCH_TRANSVERSE_STIFFENER && point.delta_sigma_x_C > CATEGORY_PRESENT;
+// Where a transverse stiffener's point takes its category by an attachment
+// length: on a flange (its flange welds) or at its weld ends on the web
+// (its web welds).
+enum class Attachment_Place { flange, web_end };
+
+// A point of a transverse stiffener at that place whose normal-stress
+// category the built-in table takes by the stiffener's attachment length
+// there.
+bool Takes_Attachment_Category(const Notch_Point& point, Attachment_Place place) {
+  const bool web_end = (point.flags & NOTCH_WEB) != 0;
+  return Notch_Point_Verified_Kind(point) == NOTCH_TRANSVERSE_STIFFENER && point.delta_sigma_x_C > CATEGORY_PRESENT &&
+         web_end == (place == Attachment_Place::web_end);
 }
 
-// The attachment length of the transverse stiffeners' points with its
-// limit and the category it gives (EN 1993-1-9 Table 8.4 detail 7);
-// beyond the table's 80 mm, that the detail lies beyond it and the
-// category taken.
-void Write_Attachment_Line(std::FILE* list, const Stiffener_Attachment& s) {
+// The attachment length of the transverse stiffeners' points at the place
+// with the throat it counts, its limit and the category it gives
+// (EN 1993-1-9 Table 8.4 detail 7); beyond the table's 80 mm, that the
+// detail lies beyond it and the category taken.
+void Write_Attachment_Line(std::FILE* list, const Stiffener_Attachment& s, Attachment_Place place) {
   const char* dot = Multiplication_Dot;
   const double category = Transverse_Attachment_Category(s.l);
   const bool up_to_first_limit = category == 80.0;
@@ -57,9 +66,11 @@ void Write_Attachment_Line(std::FILE* list, const Stiffener_Attachment& s) {
   // l with the operands that give it again, on its side of the limit.
   const auto length = [](const std::vector<double>& x) { return x[0] + 2.0 * std::numbers::sqrt2 * x[1]; };
   const Formed_Texts t = Format_Formed_Against_Limit(length, {s.t_s, s.a}, relation, limit, 1, 0, 1);
-  Write_List_Text(list, "%sQuersteifen: l = t╬\\s╬r + 2%s2╬/0.5╬r%sa╬\\st,f╬r = %s + 2%s2╬/0.5╬r%s%s = %s mm %s %s mm"_cp,
-                  List_Line_Prefix, dot, dot, t.operands[0].c_str(), dot, dot, t.operands[1].c_str(), t.value.c_str(),
-                  List_Relation_Sign(relation), Formatted_List_Text("%.0lf", limit).c_str());
+  const bool web_end = place == Attachment_Place::web_end;
+  Write_List_Text(list, "%sQuersteifen %s: l = t╬\\s╬r + 2%s2╬/0.5╬r%sa╬\\st,%s╬r = %s + 2%s2╬/0.5╬r%s%s = %s mm %s %s mm"_cp,
+                  List_Line_Prefix, web_end ? "am Steg (Nahtenden)" : "an den Gurten", dot, dot, web_end ? "w" : "f",
+                  t.operands[0].c_str(), dot, dot, t.operands[1].c_str(), t.value.c_str(), List_Relation_Sign(relation),
+                  Formatted_List_Text("%.0lf", limit).c_str());
   if (beyond_table)
     Write_List_Text(list, ": außerhalb EC 3-1-9, Tab. 8.4, Kerbfall 7 (l ≤ 80 mm), angesetzt Δσ╬\\x,Rd╬r = %.0lf N/mm²\n"_cp,
                     category);
@@ -93,7 +104,8 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
   const int count = std::clamp(b.point_count, 0, MAX_NOTCH_POINTS);
   const bool standard = b.standard_notch_cases == 1;
   int listed = 0;
-  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false, attachment = false;
+  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false;
+  bool flange_attachment = false, web_end_attachment = false;
   for (int i = 0; i < count; ++i) {
     const Notch_Point& point = b.points[i];
     if (!Is_Listed(point)) continue;
@@ -103,11 +115,14 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     column_z = column_z || std::fabs(point.delta_sigma_z_C) > CATEGORY_PRESENT;
     weld = weld || (point.flags & NOTCH_WELD);
     raised = raised || (point.flags & NOTCH_RAISED_SIGMA_Z);
-    attachment = attachment || (standard && Takes_Attachment_Category(point));
+    flange_attachment = flange_attachment || (standard && Takes_Attachment_Category(point, Attachment_Place::flange));
+    web_end_attachment = web_end_attachment || (standard && Takes_Attachment_Category(point, Attachment_Place::web_end));
   }
-  // The length stands only as the generation of this input gave it: a
+  // The lengths stand only as the generation of this input gave them: a
   // table of points read but not generated (a refused check) has none.
-  attachment = attachment && b.stiffener_attachment.l > 0.0;
+  flange_attachment = flange_attachment && b.stiffener_attachment.l > 0.0;
+  web_end_attachment = web_end_attachment && b.web_end_attachment.l > 0.0;
+  const bool attachment = flange_attachment || web_end_attachment;
   const int columns = column_x + column_tau + column_z;
 
   Close_Text_Block(list);
@@ -159,7 +174,8 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     if (raised) Write_List_Text(list, "*: Kerbspannung Δσ╬\\z,Rd╬r╬S um eine Kategorie erhöht"_cp);
     Write_List_Text(list, "\n");
   }
-  if (attachment) Write_Attachment_Line(list, b.stiffener_attachment);
+  if (flange_attachment) Write_Attachment_Line(list, b.stiffener_attachment, Attachment_Place::flange);
+  if (web_end_attachment) Write_Attachment_Line(list, b.web_end_attachment, Attachment_Place::web_end);
   Set_Text_Style(TEXT_STYLE_RUNNING);
 }
 

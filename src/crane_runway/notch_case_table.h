@@ -10,17 +10,23 @@
 
 #include "position/fatigue_block.h"
 
-// Writes the table of the block's points of kind 0 or more that are switched
-// on, numbered by their place in the block, with a column for each category
+// Writes the table of the block's points that the run verifies
+// (Notch_Point_Verified_Kind 0 or more: with one side chosen also those of
+// the other side it verifies all the same) and that are switched on,
+// numbered by their place in the block, with a column for each category
 // that one of them has (above 0.001 in magnitude), as a table block of the
 // list; then the footnote line when a listed point is a weld point ("°") or
-// has a raised vertical category ("*"), and, with the built-in categories
-// and a listed point of a transverse stiffener, the line of its
-// attachment length (the block's stiffener_attachment, where the
-// generation of this input gave one) with its limit and the category it
-// gives:
-//   "Quersteifen: l = t_s + 2·2^0.5·a_st,f = 30.0 + 2·2^0.5·8.0 = 52.6 mm
-//   > 50 mm  →  Δσ_x,Rd = 71 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)",
+// has a raised vertical category ("*"), and, with the built-in categories,
+// for the listed points of a transverse stiffener on the flanges and at its
+// weld ends on the web each a line of the attachment length there (the
+// block's stiffener_attachment with the flange welds' throat a_st,f and
+// web_end_attachment with the web welds' a_st,w, where the generation of
+// this input gave them) with its limit and the category it gives:
+//   "Quersteifen an den Gurten: l = t_s + 2·2^0.5·a_st,f = 30.0 + 2·2^0.5·
+//   0.0 = 30.0 mm < 50 mm  →  Δσ_x,Rd = 80 N/mm² (EC 3-1-9, Tab. 8.4,
+//   Kerbfall 7)",
+//   "Quersteifen am Steg (Nahtenden): l = t_s + 2·2^0.5·a_st,w = 30.0 +
+//   2·2^0.5·8.0 = 52.6 mm > 50 mm  →  Δσ_x,Rd = 71 N/mm² (...)",
 // beyond 80 mm "... = 95.3 mm > 80 mm: außerhalb EC 3-1-9, Tab. 8.4,
 // Kerbfall 7 (l ≤ 80 mm), angesetzt Δσ_x,Rd = 71 N/mm²".  Nothing without
 // a list or block.

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <string>
 
+#include "crane_runway/fatigue_parameters.h"
+#include "crane_runway/notch_point_stresses.h"
 #include "crane_runway/notch_point_verification.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -110,6 +114,64 @@ Notch_Point_Sides Choose_Notch_Point_Sides(Fatigue_Work_Record* work, const Fati
     const bool left_out = block.points[i].other_side_kind >= 0 &&
                           !std::binary_search(verified.begin(), verified.end(), i);
     w.points[i].kind = left_out ? NOTCH_NONE : kind;
+  }
+  return sides;
+}
+
+void Mark_Notch_Point_Sides(Position_Record* position, Side_Marks marks) {
+  if (!position) return;
+  Fatigue_Block& block = position->fatigue_block;
+  const int count = std::clamp(block.point_count, 0, MAX_NOTCH_POINTS);
+  if (marks == Side_Marks::anew)
+    for (Notch_Point& point : block.points) point.other_side_verified = NOTCH_OTHER_SIDE_LEFT_OUT;
+  if (block.point_side == NOTCH_POINTS_BOTH_SIDES || count > MAX_STRESSED_NOTCH_POINTS) return;
+  // The utilisations compared with the damage equivalence factors the run
+  // takes.
+  Set_Damage_Equivalence_Factors(position, nullptr);
+  Notch_Point_Sides sides;
+  try {
+    auto work = std::make_unique<Fatigue_Work_Record>();
+    if (Build_Fatigue_Work(position, work.get()) != 0) throw std::bad_alloc();
+    for (double& s : work->bottom_flange_stresses) s = 0.0;
+    for (int i = 0; i < count; ++i)
+      if (!block.points[i].active || work->points[i].kind < 0) work->points[i].kind = NOTCH_NONE;
+    sides = Choose_Notch_Point_Sides(work.get(), block);
+  } catch (const std::bad_alloc&) {
+    // Not compared: every point of the other side that is on is verified.
+    sides = Notch_Point_Sides{block.point_side, {}, {}, false};
+    for (int i = 0; i < count; ++i)
+      if (block.points[i].active && block.points[i].other_side_kind >= 0) sides.differing.push_back(i);
+  }
+  // A mark kept (Side_Marks::added) stands where the choice now leaves the
+  // point out.
+  for (int i : sides.differing)
+    block.points[i].other_side_verified = sides.compared ? NOTCH_OTHER_SIDE_DIFFERING : NOTCH_OTHER_SIDE_NOT_COMPARED;
+  for (int i : sides.without_mirror)
+    if (block.points[i].other_side_verified == NOTCH_OTHER_SIDE_LEFT_OUT)
+      block.points[i].other_side_verified = NOTCH_OTHER_SIDE_WITHOUT_MIRROR;
+}
+
+Notch_Point_Sides Notch_Point_Sides_Of(const Fatigue_Block& block) {
+  Notch_Point_Sides sides;
+  sides.side = block.point_side;
+  if (sides.side == NOTCH_POINTS_BOTH_SIDES) return sides;
+  const int count = std::clamp(block.point_count, 0, MAX_NOTCH_POINTS);
+  for (int i = 0; i < count; ++i) {
+    const Notch_Point& point = block.points[i];
+    if (!point.active || point.other_side_kind < 0) continue;
+    switch (point.other_side_verified) {
+      case NOTCH_OTHER_SIDE_NOT_COMPARED:
+        sides.compared = false;
+        [[fallthrough]];
+      case NOTCH_OTHER_SIDE_DIFFERING:
+        sides.differing.push_back(i);
+        break;
+      case NOTCH_OTHER_SIDE_WITHOUT_MIRROR:
+        sides.without_mirror.push_back(i);
+        break;
+      default:
+        break;
+    }
   }
   return sides;
 }

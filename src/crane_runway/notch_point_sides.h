@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "crane_runway/fatigue_work.h"
+#include "position/position_record.h"
 
 // Two ranges agree within half a unit of the list's one decimal, two
 // utilisations within half a unit of its three.
@@ -48,6 +49,32 @@ std::vector<int> Other_Side_Points_Verified(const Notch_Point_Sides& sides);
 // work record's points must have the block's order, points switched off
 // of kind NOTCH_NONE.  With both sides (or no record) nothing is done.
 Notch_Point_Sides Choose_Notch_Point_Sides(Fatigue_Work_Record* work, const Fatigue_Block& block);
+
+// The choice, made with the notch points' generation, of the other side's
+// points that the run verifies: with one side chosen in the position's
+// block and no more points than the stress evaluation takes
+// (MAX_STRESSED_NOTCH_POINTS), the position's work record with the block's
+// points (those switched off of kind NOTCH_NONE) is chosen on by
+// Choose_Notch_Point_Sides, the wheel's local stresses on the bottom flange
+// left at 0 (a point and its mirror point take the same local stresses, so
+// that the choice does not depend on them, nor on what an earlier run left
+// in the position) and the damage equivalence factors set as the run sets
+// them (Set_Damage_Equivalence_Factors); each point of the other side gets
+// the reason it is verified for (Notch_Point::other_side_verified).
+// Side_Marks::anew (the generation) first marks every point
+// NOTCH_OTHER_SIDE_LEFT_OUT; Side_Marks::added (the run, with the input as
+// it verifies it) keeps the marks given and adds those its choice gives, so
+// that the run verifies no fewer points than the table and the sketches
+// list, and no point that its own choice needs is left out.  The
+// notch-case table, the sketches and the run take the points so marked
+// (Notch_Point_Verified_Kind, Notch_Point_Sides_Of).  Nothing for none.
+enum class Side_Marks { anew, added };
+void Mark_Notch_Point_Sides(Position_Record* position, Side_Marks marks = Side_Marks::anew);
+
+// What the run verifies of the other side as the block's points are marked
+// (Mark_Notch_Point_Sides): the marked points switched on, by their
+// reason; compared false when one of them could not be compared.
+Notch_Point_Sides Notch_Point_Sides_Of(const Fatigue_Block& block);
 
 // The purple line that says which side the run verified: with one side
 // chosen and no point of the other side verified

@@ -270,6 +270,23 @@ void Write_Transverse_Range_Note(const Fatigue_Work_Record& w, std::FILE* list) 
                                "nachzuweisen"_cp);
 }
 
+// Whether a wheel on the bottom flange of a welded crane-runway girder
+// hangs on that flange's welds to the web: they carry its load into the
+// web, but their points take the junction's shear flow alone (the wheel's
+// load and its local shear in their throats are verified nowhere here).
+bool Bottom_Welds_Under_Wheel(const Fatigue_Work_Record& w) {
+  return w.wheel_on_bottom_flange && w.has_crane_rail && w.wheel_load > PRESENT && w.girder.rolled != 1;
+}
+
+// The note that the bottom flange's welds are not verified for the wheel on
+// that flange, written in the fatigue chapter at every print depth
+// whenever such a wheel hangs on them.
+void Write_Bottom_Weld_Note(const Fatigue_Work_Record& w, std::FILE* list) {
+  if (!list || !Bottom_Welds_Under_Wheel(w)) return;
+  Write_Purple_Note_Line(list, "Die Halsnähte des Untergurts werden für die Radlast am Untergurt auf Ermüdung hier "
+                               "nicht nachgewiesen, sie sind gesondert nachzuweisen"_cp);
+}
+
 // The components of the built-in table that have no category of the
 // user's (NOTCH_COMPONENT_* bits): with the built-in categories none.
 int Missing_Categories(const Fatigue_Work_Point& p) {
@@ -1238,6 +1255,7 @@ int Verify_Notch_Points(Fatigue_Work_Record* work, std::FILE* list, int depth, i
   // What the chapter leaves out, at every depth and also after a range
   // above its limit.
   Write_Transverse_Range_Note(w, list);
+  Write_Bottom_Weld_Note(w, list);
   return failed;
 }
 

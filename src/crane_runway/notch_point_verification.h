@@ -33,7 +33,12 @@
 //   on the bottom flange of a crane-runway girder bending it across (σ_uy
 //   of the flange above 0.001 N/mm²), the purple note that the fatigue of
 //   that transverse range is not verified here ("... werden auf Ermüdung
-//   hier nicht nachgewiesen, sie sind gesondert nachzuweisen").
+//   hier nicht nachgewiesen, sie sind gesondert nachzuweisen"), and with
+//   such a wheel (above 0.001 N) on a welded girder the purple note that
+//   the bottom flange's welds to the web, whose points take the shear flow
+//   alone, are not verified for the wheel's load and its local shear
+//   ("Die Halsnähte des Untergurts werden für die Radlast am Untergurt auf
+//   Ermüdung hier nicht nachgewiesen, sie sind gesondert nachzuweisen").
 // The combinations' forces are the same on return as on entry, so that the
 // record can be verified again (the print of the governing point).
 // A point whose own categories leave out a component for which the

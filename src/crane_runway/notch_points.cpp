@@ -14,6 +14,7 @@
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
 #include "crane_runway/fatigue_verification.h"
+#include "crane_runway/notch_point_sides.h"
 #include "shell/position_file_text.h"
 
 namespace {
@@ -162,12 +163,16 @@ bool Is_Bolted_Rail(const Crane_Rail_Record& rail) {
 //   A wheel on the bottom flange bends the flange locally, and that bending
 //   acts on both of its faces (EN 1993-6 5.8): the points under the wheels
 //   on the flange's upper face (offsets 0, 1), the underside below them
-//   (2, 3) and, on a rolled girder, the underside below the upper face's
-//   points at the web's fillet (4, 5; the girder's points 6 and 11 of its
-//   16 take the flange's stress at the web there).  The underside below
-//   the tips is the girder's own point at the flange tip (offsets 7 and 8
-//   of its run).  Each underside point has its own z = h and so its own
-//   global stress range.
+//   (2, 3) and the underside at the web junction (4, 5), where the local
+//   bending is largest for a wheel near the web: below the upper face's
+//   points at the web's fillet on a rolled girder (the girder's points 6
+//   and 11 of its 16 take the flange's stress at the web there), below
+//   the flange's toes of the flange-to-web welds on a welded one, whose
+//   upper face gets those toes as points of their own (6, 7; the girder's
+//   points at the junction lie on the web and in the welds).  The
+//   underside below the tips is the girder's own point at the flange tip
+//   (offsets 7 and 8 of its run).  Each underside point has its own z = h
+//   and so its own global stress range.
 void Add_Crane_Runway_Points(const Position_Record& p, Point_Sink& sink) {
   const Cross_Section& g = p.girder;
   const Crane_Rail_Record& rail = p.crane_rail;
@@ -180,12 +185,16 @@ void Add_Crane_Runway_Points(const Position_Record& p, Point_Sink& sink) {
               {wheel, upper_face, NOTCH_BOTTOM_FLANGE},
               {-wheel, g.h, NOTCH_BOTTOM_FLANGE},
               {wheel, g.h, NOTCH_BOTTOM_FLANGE}};
-    if (g.rolled == 1) {
-      double s_o = 0.0, s_u = 0.0, r2 = 0.0;
-      Get_Fillet_Sizes(g, &s_o, &s_u, &r2);
-      const double fillet = g.t_w / 2.0 + s_u;
-      points.push_back({-fillet, g.h, NOTCH_BOTTOM_FLANGE});
-      points.push_back({fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    // The junction's fillet: the root radius, or the leg √2·a_u of the
+    // welds (none for a through-welded flange).
+    double s_o = 0.0, s_u = 0.0, r2 = 0.0;
+    Get_Fillet_Sizes(g, &s_o, &s_u, &r2);
+    const double fillet = g.t_w / 2.0 + s_u;
+    points.push_back({-fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    points.push_back({fillet, g.h, NOTCH_BOTTOM_FLANGE});
+    if (g.rolled != 1) {
+      points.push_back({-fillet, upper_face, NOTCH_BOTTOM_FLANGE});
+      points.push_back({fillet, upper_face, NOTCH_BOTTOM_FLANGE});
     }
   } else if (rail.connection == RAIL_SHEAR_RESISTANT && rail.means == RAIL_BOLTED) {
     points = {{rail.e_s - half_rail, 0.0, NOTCH_TOP_FLANGE}, {half_rail - rail.e_s, 0.0, NOTCH_TOP_FLANGE}};
@@ -344,13 +353,17 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
 
 void Assign_Transverse_Stiffener_Point(const Assignment& a, int o, Fatigue_Work_Point& point) {
   // The transverse attachment's length in the direction of the stress
-  // l = t_s + 2·√2·a (stiffener thickness and both weld legs).
+  // l = t_s + 2·√2·a (stiffener thickness and both legs of the welds the
+  // point lies at: the web welds a_st,w at the stiffener's ends on the web,
+  // the flange welds a_st,f on a flange).
   const Fatigue_Work_Record& w = a.work;
-  const Stiffener_Attachment attachment =
-      w.has_transverse_stiffeners ? Transverse_Stiffener_Attachment(w.transverse_stiffener, w.transverse_stiffener_data[1])
-                                  : Stiffener_Attachment{};
+  const bool web_end = One_Of(o, {2, 3, 8, 9});
+  const double throat = web_end ? w.transverse_stiffener_web_weld : w.transverse_stiffener_data[1];
+  const Stiffener_Attachment attachment = w.has_transverse_stiffeners
+                                              ? Transverse_Stiffener_Attachment(w.transverse_stiffener, throat)
+                                              : Stiffener_Attachment{};
   const double category = Transverse_Attachment_Category(attachment.l);
-  if (One_Of(o, {2, 3, 8, 9})) {
+  if (web_end) {
     // The stiffener's weld ends on the web: the web's shear, and the range
     // of the principal stress in the web against the stiffener's category
     // (Table 8.4 detail 7, "principal stresses if the stiffener terminates
@@ -381,12 +394,22 @@ void Assign_Crane_Runway_Point(const Assignment& a, int o, Fatigue_Work_Point& p
   const Fatigue_Work_Record& w = a.work;
   const Crane_Rail_Record& rail = w.crane_rail;
   if (a.on_bottom) {
+    // The points at the web junction (the underside below the fillet or the
+    // weld toe, the flange's side of a weld toe) take the flange's stresses
+    // at the web (its point 0), the others those under the wheel.
+    if (One_Of(o, {4, 5, 6, 7})) point.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
+    if (!a.rolled && One_Of(o, {6, 7})) {
+      // The flange at the toe of its fillet weld to the web: the weld
+      // toe's category, as the web's toe at that weld (Table 8.2).
+      point.delta_sigma_x_C = 100.0;
+      point.delta_sigma_y_C = point.delta_sigma_x_C;
+      point.flags |= NOTCH_LONGITUDINAL_CATEGORY | NOTCH_WHEEL_STRESSES;
+      Append_Reference(point, " 8.2(7)");
+      return;
+    }
     point.delta_sigma_x_C = a.rolled ? 160.0 : 125.0;
     point.delta_sigma_y_C = point.delta_sigma_x_C;
     point.flags |= NOTCH_LONGITUDINAL_CATEGORY | NOTCH_WHEEL_STRESSES | NOTCH_UNWELDED;
-    // The underside below the web's fillet takes the flange's stresses at
-    // the web, as the upper face's point above it.
-    if (a.rolled && One_Of(o, {4, 5})) point.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
     Append_Reference(point, a.rolled ? " 8.1(2)" : " 8.1(5)");
   } else if (Is_Bolted_Rail(rail)) {
     point.delta_sigma_x_C = 90.0;
@@ -445,8 +468,8 @@ std::vector<Notch_Candidate> Notch_Point_Candidates(const Position_Record& p) {
   return sink.Points();
 }
 
-Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a_st_f) {
-  return {stiffener.t_w, a_st_f, stiffener.t_w + 2.0 * SQRT2 * a_st_f};
+Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a) {
+  return {stiffener.t_w, a, stiffener.t_w + 2.0 * SQRT2 * a};
 }
 
 double Transverse_Attachment_Category(double l) {
@@ -526,12 +549,14 @@ int Generate_Notch_Points(Position_Record* position) {
   // 2. The points of a double-T girder, group by group; other girders get
   // none (their count stands, every point of kind NOTCH_NONE).
   const bool double_t = Is_I_Like(p.girder.kind);
-  block.stiffener_attachment = {};
+  block.stiffener_attachment = block.web_end_attachment = {};
   if (double_t) {
     const std::vector<Notch_Candidate> candidates = Notch_Point_Candidates(p);
     block.point_count = std::min(static_cast<int>(candidates.size()), MAX_NOTCH_POINTS);
-    if (p.transverse_stiffeners)
+    if (p.transverse_stiffeners) {
       block.stiffener_attachment = Transverse_Stiffener_Attachment(p.transverse_stiffener, p.a_st_f);
+      block.web_end_attachment = Transverse_Stiffener_Attachment(p.transverse_stiffener, p.a_st_w);
+    }
     for (int i = 0; i < block.point_count; ++i) {
       Notch_Point& point = block.points[i];
       point.kind = candidates[static_cast<std::size_t>(i)].kind;
@@ -605,6 +630,9 @@ int Generate_Notch_Points(Position_Record* position) {
       point.kind = NOTCH_NONE;
     }
   }
+  // Which of those the run verifies all the same: the table and the
+  // sketches list them.
+  if (!failed) Mark_Notch_Point_Sides(position);
   block.points_of_run = failed ? 0 : 1;
   return failed;
 }

@@ -64,9 +64,10 @@ inline constexpr double TRANSVERSE_ATTACHMENT_LIMIT_80 = 50.0;
 inline constexpr double TRANSVERSE_ATTACHMENT_LIMIT_71 = 80.0;
 
 // The attachment length of a transverse stiffener of the section (its
-// thickness t_s, the section's second dimension) with flange welds of the
-// throat a_st_f (mm): l = t_s + 2·√2·a_st,f.
-Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a_st_f);
+// thickness t_s, the section's second dimension) with welds of the throat a
+// (mm) where the point lies (a_st,f on a flange, a_st,w at its ends on the
+// web): l = t_s + 2·√2·a.
+Stiffener_Attachment Transverse_Stiffener_Attachment(const Cross_Section& stiffener, double a);
 
 // The detail category Δσ_C of a flange at a transverse stiffener of the
 // attachment length l (EN 1993-1-9 Table 8.4 detail 7), the limit taken

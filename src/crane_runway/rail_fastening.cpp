@@ -20,6 +20,7 @@
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 
 using namespace load_intro;
@@ -82,7 +83,7 @@ struct Fastening_Run {
 
   // The chapter of a fastening that is not verified; returns result.
   int Not_Carried_Out(const char* heading, const char* reason, int result) {
-    Write_Check_Not_Carried_Out(list, heading, reason);
+    Write_Check_Not_Carried_Out(list, heading, reason, result != 0);
     return result;
   }
 
@@ -121,6 +122,7 @@ struct Fastening_Run {
     const int weld_depth = std::max(depth, 1) - 1;
     Heading(heading);
     if (!Rail_Weld_Sections_Effective(rail)) {
+      Note_Verdict_Reason(Rail_Weld_Section_Text(rail));
       if (list) Write_List_Text(list, "%s%s %s\n", P, Rail_Weld_Section_Text(rail).c_str(), Get_Red_Alarm_Marker());
       Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0, RAIL_WELD_SECTION_FAILURE);
       return 1;
@@ -168,6 +170,7 @@ struct Fastening_Run {
                           Get_Red_Alarm_Marker());
       }
       if (!contact.held) {
+        Note_Verdict_Reason("Bedingung: "_cp + Rail_Foot_Contact_Text(contact) + ": der Schienenfuß hebt ab"_cp);
         Enter_Maximum(Load_Intro_Check::rail_welds, 1, 0.0, RAIL_FOOT_CONTACT_FAILURE);
         return 1;
       }

@@ -149,10 +149,14 @@ namespace {
 // its list line: `formula` names the limit, `values` (may be empty) follows
 // its value.
 int Check_Web_Slenderness(double h_p, double t_p, double limit, std::FILE* list, int depth, const char* formula,
-                          const std::string& values) {
+                          const std::string& values, std::string* reason) {
   // A web without thickness cannot be shown safe.
   const double ratio = t_p > 0.0 ? h_p / t_p : HUGE_VAL;
   const int result = ratio > limit + 0.001 ? 1 : 0;
+  if (reason)
+    *reason = result ? Formatted_List_Text("Schubbeulen: h╬\\p╬r/t╬\\p╬r = %.2lf > %s = %.2lf%s"_cp, ratio, formula,
+                                           limit, values.c_str())
+                     : std::string();
   if (!list) return result;
   Write_List_Text(list, "%sSchubbeulen: ", List_Line_Prefix);
   Write_List_Text(list, "h╬\\p╬r/t╬\\p╬r = %.2lf"_cp, ratio);
@@ -180,20 +184,21 @@ double Epsilon_By_Eta(double f_y, double E) {
 
 }  // namespace
 
-int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth) {
+int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth,
+                               std::string* reason) {
   const std::string formula = std::string("72") + List_Multiply_Sign + "¥/┴"_cp;
-  return Check_Web_Slenderness(h_p, t_p, 72.0 * Epsilon_By_Eta(f_y, E), list, depth, formula.c_str(), "");
+  return Check_Web_Slenderness(h_p, t_p, 72.0 * Epsilon_By_Eta(f_y, E), list, depth, formula.c_str(), "", reason);
 }
 
 int Check_Stiffened_Web_Shear_Buckling_Limit(double h_p, double t_p, double k_tau, double f_y, double E,
-                                             std::FILE* list, int depth) {
+                                             std::FILE* list, int depth, std::string* reason) {
   const std::string formula =
       std::string("31") + List_Multiply_Sign + "¥/┴"_cp + List_Multiply_Sign + "k╬\\τ╬r╬/1/2╬r"_cp;
   char values[64];
   std::snprintf(values, sizeof values, " mit k╬\\τ╬r = %.2lf"_cp, k_tau);
   // Without a buckling coefficient the web cannot be shown safe either.
   const double limit = k_tau > 0.0 ? 31.0 * Epsilon_By_Eta(f_y, E) * std::sqrt(k_tau) : 0.0;
-  return Check_Web_Slenderness(h_p, t_p, limit, list, depth, formula.c_str(), values);
+  return Check_Web_Slenderness(h_p, t_p, limit, list, depth, formula.c_str(), values, reason);
 }
 
 int Calc_Stiffener_Class(int part_type, double b, double t, const Material_Record& material, double F,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "cross_sections/cross_section.h"
 #include "materials/material_record.h"
@@ -49,15 +50,20 @@ int Check_Method_Section_Class(const Cross_Section& section, int method, double 
 // h_p/t_p > 72 ε/η + 0.001 (EN 1993-1-1 6.2.6(6), EN 1993-1-5 5.1(2)), with
 // ε = √(235/f_y · E/210000) and η of the national annex in force; else 0.
 // With a list one line "Schubbeulen: ..." with its verdict; at a depth
-// above 1 with h_p and t_p.
-int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth);
+// above 1 with h_p and t_p.  reason (may be none): for a web beyond the
+// limit the check and its values as the line names them ("Schubbeulen:
+// h_p/t_p = 85.50 > 72·ε/η = 60.00", list text), else empty.
+int Check_Shear_Buckling_Limit(double h_p, double t_p, double f_y, double E, std::FILE* list, int depth,
+                               std::string* reason = nullptr);
 
 // The same for a stiffened web panel (EN 1993-1-5 5.1(2)): 1 when h_p/t_p
 // > 31 ε/η √k_tau + 0.001, k_tau the panel's shear-buckling coefficient
 // (Annex A.3); a k_tau of 0 or less is never safe.  The list line names the
 // limit: "Schubbeulen: h_p/t_p = ... ≤ 31·ε/η·k_τ^1/2 (k_τ = ...) = ...".
+// reason as for Check_Shear_Buckling_Limit.
 int Check_Stiffened_Web_Shear_Buckling_Limit(double h_p, double t_p, double k_tau, double f_y, double E,
-                                             std::FILE* list, int depth);
+                                             std::FILE* list, int depth,
+                                             std::string* reason = nullptr);
 
 // Class of a flat stiffener b × t (mm) carrying the compression F (N):
 // Classify_Plate_CT in uniform compression with c/t = b/t, σ_com,Ed = F/(b t)

@@ -201,7 +201,7 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
                     Screen_Colours.white);
   y += NOTE_LINE;
   page.Small(40, y, top ? "auf Außenkante des Obergurts"_cp : "auf Außenkante des Untergurts"_cp);
-  if (!top || combination_table) return;
+  if (combination_table) return;
   y += field;
   page.Text(40, y, "Abstand zweier Einzellasten");
   page.Value_Row(y, "a", "R", &p.a_R, "cm");
@@ -257,20 +257,23 @@ void Add_Stress_Combinations(const Page& page, Buckling_Block& b, int editable, 
   }
 }
 
-// The maximum utilisation below the picture from yr on; yr is below it
+// The maximum utilisation below the picture from yr on, and below it why
+// the run failed where no utilisation above 1 says so; yr is below them
 // afterwards.
-void Add_Maximum_Utilisation(int area, int xr, int right, double U, bool combination_table, int line, int& yr) {
+void Add_Maximum_Utilisation(int area, int xr, int right, const Position_Record& p, double U, bool combination_table,
+                             int line, int& yr) {
   const Screen_Colour_Set& c = Screen_Colours;
   Add_Area_Line(area, xr - 10, yr + 5, right, yr + 5, c.grey_130);
   yr += 10 + line;
   Add_Area_Text(area, xr, yr, "Maximale Ausnutzung", c.font_heading, c.black, 0);
   // No tolerance here: a buckling verdict above 1 is never taken as ok.
-  const Utilisation_Text value = Format_Max_Utilisation(U, 0.0);
+  const Utilisation_Text value = Format_Max_Utilisation(U, 0.0, !p.failure_reason.empty());
   const int s = combination_table ? 195 : 235;
   Add_Area_Text(area, xr + s - 15, yr, "U     =", c.font_heading, value.verdict_colour, 0);
   Add_Area_Text(area, xr + s - 5, yr + INDEX_DY, "max", c.font_small, value.verdict_colour, 0);
   Add_Utilisation_Text(area, xr + 260, yr, value, c.font_heading);
   yr += line;
+  if (Add_Run_Failure_Reason(area, xr, yr, p, U, nullptr)) yr += line;
 }
 
 }  // namespace
@@ -385,7 +388,7 @@ void Build_Buckling_Page(Position_Record* position, int area, int x, int* y, int
   int yr = y0 + PICTURE_HEIGHT + L;
   const double U = b.max_utilisation;
   if (editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U))
-    Add_Maximum_Utilisation(area, xr, width - 10, U, combinations_active, L, yr);
+    Add_Maximum_Utilisation(area, xr, width - 10, p, U, combinations_active, L, yr);
 
   const int bottom = std::max(yl, yr);
   Add_Area_Line(area, xr - 20, y0 - L, xr - 20, bottom, c.grey_130);

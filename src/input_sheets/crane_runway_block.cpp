@@ -120,6 +120,13 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
   r.Text(0, y, "Art der Belastung");
   r.Choice(170, y, Load_Intro_Kind_Choices, 17, LOAD_INTRO_KIND_CHOICES, &b.load_kind);
   y += line;
+  // A support stands under the bottom flange; every other load (a crossing
+  // girder or a welded-on plate as well) acts on the flange chosen.
+  if (b.load_kind != LOAD_BY_SUPPORT) {
+    r.Text(0, y, "Lastangriff am");
+    r.Choice(170, y, Flange_Choices, 17, 2, &p.load_flange);
+    y += line;
+  }
   switch (b.load_kind) {
     case LOAD_BY_CROSSING_GIRDER: {
       // The crossing girder is of the I family.
@@ -142,9 +149,6 @@ void Add_Bending_Girder_Load(Position_Record& p, const Load_Rows& load, int line
       y += line;
       break;
     default:
-      r.Text(0, y, "Lastangriff am");
-      r.Choice(170, y, Flange_Choices, 17, 2, &p.load_flange);
-      y += line;
       break;
   }
   // The stiff bearing length follows from the load kinds 0 to 2 (blue,

@@ -60,11 +60,15 @@ int Unit_Colour(int editable) { return editable ? Screen_Colours.grey_160 : Scre
 
 bool Run_Results_Shown(const Position_Record& p) { return p.online_calculation && Results_Up_To_Date; }
 
-Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent) {
+Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent, bool run_failed) {
   const Screen_Colour_Set& c = Screen_Colours;
   Utilisation_Text t;
   const std::string value = Format_Screen_Utilisation(U, PAGE_HIDDEN_UTILISATION_TEXT);
-  if (Utilisation_Failed(U)) {
+  if (run_failed && Utilisation_Readable(U) && Utilisation_Fulfilled_With_Tolerance(U, tolerance_percent)) {
+    // The run failed for a reason of its own: its U reads as it is, never ok.
+    std::snprintf(t.text, sizeof t.text, "%s  nicht ok !!", value.c_str());
+    t.colour = c.red;
+  } else if (Utilisation_Failed(U)) {
     std::snprintf(t.text, sizeof t.text, "%s  nicht ok !!", NOT_COMPUTED_UTILISATION_TEXT);
     t.colour = c.red;
   } else if (!Utilisation_Readable(U)) {
@@ -111,9 +115,10 @@ Utilisation_Text Format_Point_Verdict(double U) {
   return t;
 }
 
-int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent) {
+int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent,
+                            bool run_failed) {
   const Screen_Colour_Set& c = Screen_Colours;
-  const Utilisation_Text value = Format_Max_Utilisation(U, tolerance_percent);
+  const Utilisation_Text value = Format_Max_Utilisation(U, tolerance_percent, run_failed);
   Add_Area_Text(area, label_x, y, "Maximale Ausnutzung", c.font_heading, c.black, 0);
   Add_Area_Text(area, symbol_x, y, "U     =", c.font_heading, value.verdict_colour, 0);
   Add_Area_Text(area, symbol_x + 10, y + INDEX_DY, "max", c.font_small, value.verdict_colour, 0);
@@ -121,9 +126,23 @@ int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U
   return value.verdict_colour;
 }
 
+namespace {
+
+void Add_Reason_Text(int area, int x, int y, const std::string& reason) {
+  const Screen_Colour_Set& c = Screen_Colours;
+  Add_Area_List_Text(area, x, y, "(" + reason + ")", c.font_small, c.font_small, c.black);
+}
+
+}  // namespace
+
 bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason) {
   if (!Utilisation_Failed(U) || !reason || !*reason) return false;
-  const Screen_Colour_Set& c = Screen_Colours;
-  Add_Area_List_Text(area, x, y, std::string("(") + reason + ")", c.font_small, c.font_small, c.black);
+  Add_Reason_Text(area, x, y, reason);
+  return true;
+}
+
+bool Add_Run_Failure_Reason(int area, int x, int y, const Position_Record& p, double U, const char* fallback) {
+  if (p.failure_reason.empty()) return Add_Not_Computed_Reason(area, x, y, U, fallback);
+  Add_Reason_Text(area, x, y, p.failure_reason);
   return true;
 }

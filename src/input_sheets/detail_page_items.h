@@ -85,14 +85,16 @@ bool Run_Results_Shown(const Position_Record& p);
 // NOT_COMPUTED_UTILISATION_TEXT "nicht ermittelt" and "  nicht ok !!" in
 // red, which never reads as fulfilled nor as a utilisation.  tolerance in
 // percent (the print settings' "Toleranz im Endergebnis"); one that is no
-// finite number or negative counts 0.
+// finite number or negative counts 0.  run_failed: the run failed where no
+// utilisation above 1 says so (Position_Record::failure_reason): a U that
+// would read ok reads "<U>  nicht ok !!" in red instead, without "> 1".
 struct Utilisation_Text {
   char text[64] = {};
   int colour = 0;          // of text
   char verdict[32] = {};   // drawn after text in verdict_colour; empty but after a hidden value
   int verdict_colour = 0;  // the verdict's colour, that of "U = max"; colour where verdict is empty
 };
-Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent);
+Utilisation_Text Format_Max_Utilisation(double U, double tolerance_percent, bool run_failed = false);
 
 // The text and, after it, the verdict at (x, y) in the font, each in its
 // colour.
@@ -109,8 +111,10 @@ Utilisation_Text Format_Point_Verdict(double U);
 // The row of a maximum utilisation at y: "Maximale Ausnutzung" at label_x
 // (bold, black), "U     =" at symbol_x (bold) with "max" at (symbol_x + 10,
 // y + 2) (small) in the verdict's colour, and the value text at symbol_x +
-// 50 (bold, Add_Utilisation_Text).  Returns the verdict's colour.
-int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent);
+// 50 (bold, Add_Utilisation_Text; run_failed as Format_Max_Utilisation).
+// Returns the verdict's colour.
+int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent,
+                            bool run_failed = false);
 
 // Why the run computed no utilisation, as the list gives it (a list text
 // with its escapes, Load_Intro_Governing::failure, Fatigue_Block::failure):
@@ -118,3 +122,11 @@ int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U
 // Only for a failed U (Utilisation_Failed) with a reason that is given (not
 // none, not empty); returns whether it was added.
 bool Add_Not_Computed_Reason(int area, int x, int y, double U, const char* reason);
+
+// Why the position's last run failed where no utilisation above 1 says so,
+// as its list names it beside the verdict (Position_Record::failure_reason),
+// below the maximum U of a page: "(<reason>)" at (x, y) as
+// Add_Not_Computed_Reason writes it; for a run without one, a failed U's own
+// reason (fallback, as Add_Not_Computed_Reason).  Returns whether a reason
+// was added.
+bool Add_Run_Failure_Reason(int area, int x, int y, const Position_Record& p, double U, const char* fallback);

@@ -42,8 +42,9 @@ constexpr int TOOL_ARGUMENT_B = 58;
 constexpr int FORCE_INFO_WIDTH = 330, FORCE_INFO_HEIGHT = 140;
 constexpr int TEXT_INFO_WIDTH = 390, TEXT_INFO_HEIGHT = 230;
 
-// Designation slot of a row read from a text file.
-constexpr int TEXT_DESIGNATION_SIZE = LOAD_COMBINATION_NAME_LENGTH + 1;
+// Designation slot of a row read from a text file: the rest of its line,
+// so that a designation longer than a combination keeps is told.
+constexpr int TEXT_DESIGNATION_SIZE = CONTROL_WORD_LINE_CHUNK + 1;
 
 // A row counts as empty when no value exceeds this in magnitude (kN, kNm).
 constexpr double EMPTY_VALUE = 0.01;
@@ -193,9 +194,29 @@ std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& s
   return kept;
 }
 
+void Report_Designations_Cut(const char* designations, int designation_size, int count) {
+  if (!designations || designation_size <= 0) return;
+  std::vector<std::string> lines;
+  int cut = 0;
+  for (int r = 0; r < count; ++r) {
+    const char* designation = designations + static_cast<std::size_t>(r) * designation_size;
+    const std::string text = Trimmed_Designation(std::string(designation, strnlen(designation, designation_size)).c_str());
+    if (text.size() <= static_cast<std::size_t>(LOAD_COMBINATION_NAME_LENGTH)) continue;
+    if (++cut > REFUSED_SETS_NAMED) continue;
+    lines.push_back("Satz " + std::to_string(r + 1) + ": \"" + text + "\" (" + std::to_string(text.size()) + " Zeichen)");
+  }
+  if (cut == 0) return;
+  if (cut > REFUSED_SETS_NAMED) lines.push_back("... und " + std::to_string(cut - REFUSED_SETS_NAMED) + " weitere");
+  const std::string most = std::to_string(LOAD_COMBINATION_NAME_LENGTH);
+  lines.push_back(cut == 1 ? "Die Bezeichnung wurde auf " + most + " Zeichen gekürzt."_cp
+                           : "Die " + std::to_string(cut) + " Bezeichnungen wurden auf " + most + " Zeichen gekürzt."_cp);
+  Show_Notice(FORCE_IMPORT_TITLE, lines);
+}
+
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
                          int count) {
   if (!values || count <= 0) return 0;
+  Report_Designations_Cut(designations, designation_size, count);
   std::vector<Load_Table_Row> rows;
   rows.reserve(static_cast<std::size_t>(count));
   for (int r = 0; r < count; ++r) {

@@ -45,7 +45,9 @@ void Import_Forces_From_Environment(int table);
 // row read to the table.  No row read (the prompt cancelled, the file not
 // opened, no block, a first value that is no number): the message "Es
 // wurden keine Schnittgrößenkombinationen eingelesen.", the table
-// unchanged.  Rows the table cannot take, those beyond the 10000 read from
+// unchanged.  A designation is read with the whole rest of its line, and
+// one longer than 40 characters is cut with its box
+// (Report_Designations_Cut).  Rows the table cannot take, those beyond the 10000 read from
 // the file included, are reported by their number (Report_Rows_Not_Taken).
 void Import_Forces_From_Text_File(int table);
 
@@ -67,9 +69,21 @@ int Import_Control_Word_Block(double* values, int* count, int n, int stride, int
 // übernommen.".  No box when all are taken.
 std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& sets);
 
+// The designations of the sets of an import longer than the 40 characters
+// a combination keeps (LOAD_COMBINATION_NAME_LENGTH; the blanks at their
+// end not counted) are cut to them, and one box titled "Schnittgrößen
+// einlesen" says so: "Satz 5: \"Bezeichnung mit mehr als vierzig Zeichen
+// 1234567890\" (51 Zeichen)" for the first ten of them, "... und <n>
+// weitere", and "Die Bezeichnung wurde auf 40 Zeichen gekürzt." (or "Die
+// <n> Bezeichnungen wurden ...").  designations: count designations of
+// designation_size bytes each, numbered from 1.  No box when none is
+// longer.
+void Report_Designations_Cut(const char* designations, int designation_size, int count);
+
 // Appends count rows read from a file to the table: row r's n values from
 // values + r * n in column order (with three values M_z, V_y and M_x are
-// 0), its designation from designations + r * designation_size; rows with
+// 0), its designation from designations + r * designation_size (cut to 40
+// characters, Report_Designations_Cut); rows with
 // a value the table does not take are left out (Keep_Sound_Sets).  Rows
 // that would take the table beyond 10000 are not appended; their number is
 // the result.

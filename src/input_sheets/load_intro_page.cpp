@@ -56,10 +56,9 @@ void Add_Transverse_Load_Check(Position_Record& p, const Detail_Rows& r, int h, 
     r.Small(20, y, "Quersteifen dienen als starre Lagerung des Blechfelds", black ? c.brown : r.colour);
   }
   y += field;
-  // A support, or another load on the bottom flange, of a bending girder is
-  // not verified in the span.
-  const bool span_excluded = !p.crane_girder && (b.load_kind == LOAD_BY_SUPPORT ||
-                                                 (b.load_kind == LOAD_OTHER && p.load_flange == 1));
+  // A load on the bottom flange of a bending girder (a support among them)
+  // is not verified in the span.
+  const bool span_excluded = Bending_Girder_Loaded_Below(p);
   Detail_Rows span = r;
   if (span_excluded) span.slot = &c.off;
   span.Radio(40, y, "Nachweis im Trägerfeld"_cp, LOAD_IN_SPAN, &b.location);
@@ -162,9 +161,10 @@ void Build_Load_Intro_Page(Position_Record* position, int area, int x, int* y, i
   const double U = p.load_intro.max_U;
   if (editable && Run_Results_Shown(p) && Max_Utilisation_Shown(U)) {
     yr += 10;
-    Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance);
+    Add_Max_Utilisation_Row(area, x + h + 20, x + h + 160, yr, U, p.print_settings.tolerance,
+                            !p.failure_reason.empty());
     yr += NOTE_LINE;
-    if (Add_Not_Computed_Reason(area, x + h + 20, yr, U, p.load_intro.governing.failure)) yr += NOTE_LINE;
+    if (Add_Run_Failure_Reason(area, x + h + 20, yr, p, U, p.load_intro.governing.failure)) yr += NOTE_LINE;
     Add_Area_Text(area, x + h + 20, yr, "Protokoll s. Druckliste", c.font_small, c.black, 0);
     yr += L;
   }

@@ -14,6 +14,10 @@ inline constexpr int SAFETY_FACTORS_BLOCK_VERSION = 3;
 // A partial factor that a resistance or an edition divides by must exceed
 // this; a factor at or below it (or NaN) counts as not given.
 inline constexpr double MIN_PARTIAL_FACTOR = 0.001;
+// The largest partial factor the input check takes: the values of EN 1993
+// and its annexes lie between 1.0 and 1.35, and a factor far above them
+// would make a resistance vanish, so that its check could not be made.
+inline constexpr double MAX_PARTIAL_FACTOR = 10.0;
 
 // Material kinds of the block: which annex group the factors come from.
 inline constexpr int SAFETY_FACTORS_STEEL = 0;      // NAD_EC3_Group

@@ -176,18 +176,15 @@ double Draw_Dimension_Body(double x1, double y1, double x2, double y2, double h,
     place_x = x2 - s * a + c * n * h / sx;
     place_y = y2 + c * a + s * n * h / sy;
   }
-  Draw_Rotated_Text(place_x, place_y, whole_text);
-
-  if (tenths_text && *tenths_text) {
-    // Smaller, raised after the whole number in the direction it reads.
-    const double height = TEXT_HEIGHT_FACTOR * h;
-    const double dx = TENTHS_SHIFT_X * n * height / sx;
-    const double dy = TENTHS_SHIFT_Y * height / sy;
-    const Text_Directions shown = Directions_As_Shown(text_angle);
-    Set_Text_Height(TENTHS_HEIGHT_FACTOR * height);
-    Draw_Text_At(place_x + shown.along_x * dx + shown.upward_x * dy,
-                 place_y + shown.along_y * dx + shown.upward_y * dy, tenths_text);
-  }
+  // The tenths smaller, raised after the whole number in the direction it
+  // reads.
+  const double height = TEXT_HEIGHT_FACTOR * h;
+  const double dx = TENTHS_SHIFT_X * n * height / sx;
+  const double dy = TENTHS_SHIFT_Y * height / sy;
+  const Text_Directions shown = Directions_As_Shown(text_angle);
+  Draw_Text_With_Tenths(place_x, place_y, whole_text, place_x + shown.along_x * dx + shown.upward_x * dy,
+                        place_y + shown.along_y * dx + shown.upward_y * dy, tenths_text,
+                        TENTHS_HEIGHT_FACTOR * height);
   Pop_Graphic_State();
   return result;
 }

@@ -62,6 +62,11 @@ struct Drawing_State {
   std::vector<Drawn_Box> drawn_texts;   // the block's texts so far (Drawn_Texts)
   std::vector<Drawn_Box> dimension_lines;  // the lines of the block's dimensions so far
   int recording_dimension = 0;          // 1 while a dimension is drawn
+  int texts_apart = 0;                  // 1: every text is drawn where it covers no text drawn before it
+                                        //   (Keep_Texts_Apart); off at Begin_Graphic_Block
+  std::vector<Drawn_Box> clear_boxes;   // what a text kept apart must not cover besides the texts
+                                        //   (Keep_Texts_Clear_Of), list cm
+  Drawn_Box window;                     // the block's window, list cm
 
   // --- sketch file
   std::FILE* sketch_file = nullptr;     // open sketch file, owned here; none: no entities

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <utility>
@@ -167,6 +168,61 @@ bool Writable_Text_Point(double x, double y) {
   return All_Finite({x * state.x_scale, y * state.y_scale, Text_Angle_Record_Degrees(), Sketch_Text_Degrees()});
 }
 
+// Texts kept apart: the steps by which a text that covers another moves
+// away, up to where the moves grow coarser and the farthest they go; the
+// directions of each step; and the distance (in parts of the text height)
+// beyond which a moved text is joined to its point.
+constexpr double APART_STEP_CM = 0.05;
+constexpr double APART_NEAR_CM = 3.0;
+constexpr double APART_FAR_STEP_CM = 0.25;
+constexpr double APART_FARTHEST_CM = 200.0;
+constexpr int FREE_MOVE_DIRECTIONS = 16;
+constexpr double LEADER_GAP_PER_HEIGHT = 0.5;
+
+Drawn_Box Shifted(const Drawn_Box& box, double dx, double dy) {
+  return {box.x0 + dx, box.y0 + dy, box.x1 + dx, box.y1 + dy};
+}
+
+bool Covers_Any(const Drawn_Box& box, const std::vector<Drawn_Box>& others) {
+  return std::any_of(others.begin(), others.end(), [&box](const Drawn_Box& other) { return Boxes_Overlap(box, other); });
+}
+
+bool Within(const Drawn_Box& box, const Drawn_Box& window) {
+  return box.x0 >= window.x0 && box.x1 <= window.x1 && box.y0 >= window.y0 && box.y1 <= window.y1;
+}
+
+// Where a text of the room and letters given (list cm) stands apart from
+// the block's texts and the boxes kept clear: the move (list cm) to the
+// nearest free place, (0, 0) where it stands free or texts are not kept
+// apart.  The first round of moves keeps it within the window and its
+// letters off the dimension lines; the second takes any place free of texts
+// and clear boxes, of which there is always one beyond every text drawn.
+std::pair<double, double> Move_Apart(const Drawn_Box& room, const Drawn_Box& ink) {
+  const bool apart = state.texts_apart && Round_To_Decimals(state.rotation, ROTATION_DECIMALS) == 0.0;
+  const auto free_at = [&](double dx, double dy, bool strict) {
+    const Drawn_Box moved = Shifted(room, dx, dy);
+    if (Covers_Any(moved, state.drawn_texts) || Covers_Any(moved, state.clear_boxes)) return false;
+    return !strict || (Within(moved, state.window) && !Covers_Any(Shifted(ink, dx, dy), state.dimension_lines));
+  };
+  if (!apart || free_at(0.0, 0.0, false)) return {0.0, 0.0};
+  for (const bool strict : {true, false}) {
+    const Free_Move move = Nearest_Free_Move([&](double dx, double dy) { return free_at(dx, dy, strict); },
+                                             APART_STEP_CM, APART_NEAR_CM, APART_FAR_STEP_CM, APART_FARTHEST_CM, false);
+    if (move.found) return {move.dx, move.dy};
+  }
+  return {0.0, 0.0};
+}
+
+// The thin line from a text's point (list cm) to its room moved away from
+// it, when the room stands farther than half the text height from the point.
+// The line takes the block's line settings as they stand (a caller's saved
+// graphic state is not touched).
+void Draw_Leader(double px, double py, const Drawn_Box& room) {
+  const double qx = std::clamp(px, room.x0, room.x1), qy = std::clamp(py, room.y0, room.y1);
+  if (!(std::hypot(qx - px, qy - py) > LEADER_GAP_PER_HEIGHT * state.text_height)) return;
+  Draw_Line(px / state.x_scale, py / state.y_scale, qx / state.x_scale, qy / state.y_scale);
+}
+
 // " 9" record: the scaled point twice, the anchor code and the text.
 void Write_Anchored_Record(double x, double y, int code, const char* text) {
   const double sx = x * state.x_scale, sy = y * state.y_scale;
@@ -199,6 +255,9 @@ void Begin_Graphic_Block(std::FILE* stream, double x1, double y1, double x2, dou
     if (y2 > y1) y1 = y_min, y2 = y_max;
     else y1 = y_max, y2 = y_min;
   }
+  state.texts_apart = 0;
+  state.clear_boxes.clear();
+  state.window = Box_Around({{x1 * x_scale, y1 * y_scale}, {x2 * x_scale, y2 * y_scale}}, 0.0);
   state.y_sum = y1 + y2;
   state.mirror_mode = y1 >= y2 ? MIRROR_Y : MIRROR_NONE;
   state.orientation_code = x2 > x1 ? ORIENTATION_X_RIGHT : ORIENTATION_X_LEFT;
@@ -396,29 +455,43 @@ void Draw_Arc(double cx, double cy, double diameter, double start_degrees, doubl
 void Draw_Text_At(double x, double y, const char* text) {
   Turn(x, y);
   if (!Writable_Text_Point(x, y)) return;
+  const double px = x * state.x_scale, py = y * state.y_scale;
+  const Drawn_Box room = Turned_Box(px, py, false, text);
+  const auto [dx, dy] = Move_Apart(room, room);
+  x += dx / state.x_scale, y += dy / state.y_scale;
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   Print_If_File(state.graphic_stream, " 3 %lf %lf «%s»\n"_cp, x * state.x_scale, y * state.y_scale, text);
-  state.drawn_texts.push_back(Turned_Box(x * state.x_scale, y * state.y_scale, false, text));
+  state.drawn_texts.push_back(Shifted(room, dx, dy));
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_BASELINE_LEFT, Sketch_Text_Degrees(), 0, text);
+  Draw_Leader(px, py, state.drawn_texts.back());
 }
 
 void Draw_Rotated_Text(double x, double y, const char* text) {
   Turn(x, y);
   if (!Writable_Text_Point(x, y)) return;
+  const double px = x * state.x_scale, py = y * state.y_scale;
+  const Drawn_Box room = Turned_Box(px, py, true, text);
+  const auto [dx, dy] = Move_Apart(room, room);
+  x += dx / state.x_scale, y += dy / state.y_scale;
   Print_If_File(state.graphic_stream, " 14 %lf 0\n", Text_Angle_Record_Degrees());
   const double sx = x * state.x_scale, sy = y * state.y_scale;
   Print_If_File(state.graphic_stream, " 10 %lf %lf %lf %lf %d «%s»\n"_cp, sx, sy, sx, sy, ANCHOR_CODE_CENTRED,
                 text);
-  state.drawn_texts.push_back(Turned_Box(sx, sy, true, text));
+  state.drawn_texts.push_back(Shifted(room, dx, dy));
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, Sketch_Text_Degrees(), 0, text);
+  Draw_Leader(px, py, state.drawn_texts.back());
 }
 
 void Draw_Centred_Text(double x, double y, const char* text) {
   if (!Writable_Text_Point(x, y)) return;
+  const double px = x * state.x_scale, py = y * state.y_scale;
+  const Text_Extent extent = Anchored_Extent(px, py, ANCHOR_MIDDLE, ANCHOR_CENTRE, text);
+  const auto [dx, dy] = Move_Apart(extent.room, extent.ink);
+  x += dx / state.x_scale, y += dy / state.y_scale;
   Write_Anchored_Record(x, y, ANCHOR_CODE_CENTRED, text);
-  state.drawn_texts.push_back(
-      Anchored_Extent(x * state.x_scale, y * state.y_scale, ANCHOR_MIDDLE, ANCHOR_CENTRE, text).room);
+  state.drawn_texts.push_back(Shifted(extent.room, dx, dy));
   Write_Skivo_Text(x, y, SKETCH_ANCHOR_CENTRED, 0.0, 1, text);
+  Draw_Leader(px, py, state.drawn_texts.back());
 }
 
 void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_kind, const char* format, ...) {
@@ -428,11 +501,65 @@ void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_ki
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   if (!Writable_Text_Point(x, y)) return;
+  const double px = x * state.x_scale, py = y * state.y_scale;
+  const Text_Extent extent = Anchored_Extent(px, py, vertical_kind, horizontal_kind, text);
+  const auto [dx, dy] = Move_Apart(extent.room, extent.ink);
+  x += dx / state.x_scale, y += dy / state.y_scale;
   Write_Anchored_Record(x, y, List_Anchor_Code(vertical_kind, horizontal_kind), text);
   Write_Skivo_Text(x, y, Sketch_Anchor(vertical_kind, horizontal_kind), Sketch_Text_Degrees(), 0, text);
-  state.drawn_texts.push_back(
-      Anchored_Extent(x * state.x_scale, y * state.y_scale, vertical_kind, horizontal_kind, text).room);
+  state.drawn_texts.push_back(Shifted(extent.room, dx, dy));
+  Draw_Leader(px, py, state.drawn_texts.back());
 }
+
+Free_Move Nearest_Free_Move(const std::function<bool(double, double)>& free, double step, double near, double far_step,
+                            double farthest, bool from_where_it_stands) {
+  if (from_where_it_stands && free(0.0, 0.0)) return {0.0, 0.0, true};
+  if (!(step > 0.0) || !(far_step > 0.0)) return {};
+  for (double r = step; r <= farthest; r += r < near - 1e-9 * near ? step : far_step) {
+    for (int k = 0; k < FREE_MOVE_DIRECTIONS; ++k) {
+      const double a = 2.0 * PI * k / FREE_MOVE_DIRECTIONS;
+      const double dx = r * std::cos(a), dy = r * std::sin(a);
+      if (free(dx, dy)) return {dx, dy, true};
+    }
+  }
+  return {};
+}
+
+void Draw_Text_With_Tenths(double x, double y, const char* whole, double tx, double ty, const char* tenths,
+                           double tenths_height) {
+  double turned_x = x, turned_y = y, turned_tx = tx, turned_ty = ty;
+  Turn(turned_x, turned_y);
+  Turn(turned_tx, turned_ty);
+  const double px = turned_x * state.x_scale, py = turned_y * state.y_scale;
+  Drawn_Box room = Turned_Box(px, py, true, whole);
+  const bool with_tenths = tenths && *tenths;
+  if (with_tenths) {
+    const double height = state.text_height;
+    state.text_height = tenths_height;
+    const Drawn_Box small = Turned_Box(turned_tx * state.x_scale, turned_ty * state.y_scale, false, tenths);
+    state.text_height = height;
+    room = {std::min(room.x0, small.x0), std::min(room.y0, small.y0), std::max(room.x1, small.x1),
+            std::max(room.y1, small.y1)};
+  }
+  const auto [dx, dy] = Move_Apart(room, room);
+  const double mx = dx / state.x_scale, my = dy / state.y_scale;
+  const int apart = std::exchange(state.texts_apart, 0);  // the two stand where they were moved together
+  Draw_Rotated_Text(x + mx, y + my, whole);
+  if (with_tenths) {
+    Set_Text_Height(tenths_height);
+    Draw_Text_At(tx + mx, ty + my, tenths);
+  }
+  state.texts_apart = apart;
+  Draw_Leader(px, py, Shifted(room, dx, dy));
+}
+
+bool Boxes_Overlap(const Drawn_Box& a, const Drawn_Box& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+void Keep_Texts_Apart(int on) { state.texts_apart = on ? 1 : 0; }
+
+void Keep_Texts_Clear_Of(const std::vector<Drawn_Box>& boxes) { state.clear_boxes = boxes; }
 
 void End_Graphic_Block(std::FILE* stream) { Print_If_File(stream, " -1\n"); }
 

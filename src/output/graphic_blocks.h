@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "output/drawing_state.h"
@@ -117,6 +118,12 @@ void Draw_Text_At(double x, double y, const char* text);
 void Draw_Rotated_Text(double x, double y, const char* text);
 // A text centred at the point, not turned and without an angle record.
 void Draw_Centred_Text(double x, double y, const char* text);
+// A dimension's text: the whole text turned and centred at (x, y) as
+// Draw_Rotated_Text draws it and, when given, its tenths at (tx, ty) as
+// Draw_Text_At draws them, in the height given (cm; the whole text takes
+// the height in force).  Where texts are kept apart the two move as one.
+void Draw_Text_With_Tenths(double x, double y, const char* whole, double tx, double ty, const char* tenths,
+                           double tenths_height);
 // A text anchored at the point by its vertical kind (ANCHOR_TOP, _MIDDLE,
 // _BOTTOM) and horizontal kind (ANCHOR_LEFT, _CENTRE, _RIGHT), formatted
 // printf-style into at most 255 characters; not turned.
@@ -125,6 +132,40 @@ void Draw_Anchored_Text(double x, double y, int vertical_kind, int horizontal_ki
 
 // Writes " -1", the end of the graphic block.  Nothing without a stream.
 void End_Graphic_Block(std::FILE* stream);
+
+// Whether two boxes cover each other (touching is not covering).
+bool Boxes_Overlap(const Drawn_Box& a, const Drawn_Box& b);
+
+// The nearest move of a box to a free place: with from_where_it_stands
+// (0, 0) where free(0, 0) holds; else the first move by r = step, 2 step,
+// ... up to `near`, then by further far_step up to `farthest`, each in 16
+// directions from (r, 0) on at 22.5 degrees each, for which free(dx, dy)
+// holds; found false where none does (or a step is not above 0).  The
+// units are the caller's.
+struct Free_Move {
+  double dx = 0.0, dy = 0.0;
+  bool found = false;
+};
+Free_Move Nearest_Free_Move(const std::function<bool(double, double)>& free, double step, double near, double far_step,
+                            double farthest, bool from_where_it_stands = true);
+
+// Texts kept apart (off from Begin_Graphic_Block on; a block drawn without
+// rotation): while on, every text the block draws -- anchored, centred, at a
+// point, turned, and a dimension's text with its tenths as one -- stands
+// where its room (Drawn_Texts) covers none of the texts drawn before it in
+// the block and none of the boxes kept clear (Keep_Texts_Clear_Of): where
+// it is given when that is free, else at the nearest free place found by
+// moving it away from there in steps of 0.05 cm in 16 directions (first
+// within the block's window with its letters crossing no dimension line,
+// then anywhere), so that no two texts of the block cover each other.  A
+// text moved farther than half its height from its point is joined to that
+// point by a thin line, so that it names what it named there.
+void Keep_Texts_Apart(int on);
+// The boxes (list cm, as List_Box gives them) that a text kept apart must
+// not cover either, such as the marks of the points other than the one a
+// text names; they stand until the next call (none from
+// Begin_Graphic_Block on).
+void Keep_Texts_Clear_Of(const std::vector<Drawn_Box>& boxes);
 
 // What a label of the open graphic block must not cover, so that the
 // sketches can place their labels apart (sketches/label_places.h), in list

@@ -110,7 +110,7 @@ void Add_Action_Button(int area, int x, int y, int* flag, const char* label, int
   if (label) Set_Hot_Spot_Tooltip(area, label, NORMAL_FONT, Black(), 0);
 }
 
-int Ask_End_Of_Editing() {
+int Ask_End_Of_Editing(int preselected) {
   static int choice = END_SAVE;
   end_dialog_centre.Ensure();
   int content_width = std::min(NPIXEL_X, 280) - 40;
@@ -133,7 +133,7 @@ int Ask_End_Of_Editing() {
   Add_Single_Button_to_PS(x2 - 50, y2 - 28, SYMBOLIC_OK_RASTER, OK_ID);
   Mouse_On(x2 - 50, y2 - 28, SYMBOLIC_OK_RASTER);
   Set_Prop_Sheet_Edit_Float_Auto_Mode();
-  choice = END_SAVE;
+  choice = preselected == END_DISCARD ? END_DISCARD : END_SAVE;
   const int area = Open_Content(x1, y1, content_width, content_height, slider);
   int result = END_CANCELLED;
   for (;;) {

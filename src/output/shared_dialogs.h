@@ -44,9 +44,9 @@ inline constexpr int END_DISCARD = 0;   // "beenden ohne zu speichern"
 inline constexpr int END_CANCELLED = -1;
 
 // The end dialog "BEARBEITUNG BEENDEN": the choice between saving and
-// discarding ("speichern und beenden" preselected every time it opens),
-// confirmed with OK or cancelled.
-int Ask_End_Of_Editing();
+// discarding, confirmed with OK or cancelled; preselected (END_SAVE or
+// END_DISCARD) is the choice it opens with every time.
+int Ask_End_Of_Editing(int preselected = END_SAVE);
 
 // Draws the text of a query dialog: adds items to the view area from x on,
 // at *y and below, and leaves *y below them.

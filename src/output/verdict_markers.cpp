@@ -1,11 +1,13 @@
 #include "output/verdict_markers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "output/list_text_writer.h"
+#include "output/verdict_reasons.h"
 #include "output/wrapped_text.h"
 #include "platform/cp850_text.h"
 
@@ -15,6 +17,14 @@ int EC3_1_8_Note_Flag = 0;
 namespace {
 
 int markers_suppressed = 0;
+Verdict_Marker_Record marker_record;
+
+// A "nicht ok" that stands for a failure other than a computed U above 1.
+void Count_Condition_Failure() {
+  if (markers_suppressed) return;
+  Verdict_Failure_Flag = 1;
+  ++marker_record.condition_failures;
+}
 
 // Colour escapes of the list, each formatted with 1 (colour on).
 constexpr const char* BLUE = "╬{C %d 40 140 255}"_cp;
@@ -75,6 +85,10 @@ bool Is_Empty(const char* text) { return !text || !*text; }
 
 }  // namespace
 
+void Clear_Verdict_Marker_Record() { marker_record = Verdict_Marker_Record{}; }
+
+const Verdict_Marker_Record& Get_Verdict_Marker_Record() { return marker_record; }
+
 int Set_Marker_Suppression(int on) {
   const int previous = markers_suppressed;
   markers_suppressed = on ? 1 : 0;
@@ -103,7 +117,7 @@ const char* Get_Ok_Marker() {
 
 const char* Get_Not_Ok_Marker() {
   static char buffer[MARKER_BUFFER_SIZE];
-  if (!markers_suppressed) Verdict_Failure_Flag = 1;
+  Count_Condition_Failure();
   return Marker(buffer, RED, "╬Hnicht ok !!"_cp);
 }
 
@@ -149,6 +163,7 @@ const char* Get_Minimum_Check_Sign(double a, double b) {
 }
 
 void Write_Red_Alarm_Line(std::FILE* list, const char* text) {
+  Note_Verdict_Reason(text);
   if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Red_Alarm_Marker());
 }
 
@@ -156,7 +171,17 @@ void Write_Purple_Alarm_Line(std::FILE* list, const char* text) {
   if (list) Write_List_Text(list, "%s%s %s\n", List_Line_Prefix, text, Get_Purple_Alarm_Marker());
 }
 
-const char* Get_Utilisation_Marker(double U) { return Utilisation_Fulfilled(U) ? Get_Ok_Marker() : Get_Not_Ok_Marker(); }
+const char* Get_Utilisation_Marker(double U) {
+  if (Utilisation_Fulfilled(U)) return Get_Ok_Marker();
+  if (!Utilisation_Exceeds_One(U)) return Get_Not_Ok_Marker();
+  // A utilisation above 1: the run's maximum holds it, or the verdict fails.
+  static char buffer[MARKER_BUFFER_SIZE];
+  if (!markers_suppressed) {
+    Verdict_Failure_Flag = 1;
+    marker_record.largest_exceeding_U = std::max(marker_record.largest_exceeding_U, Round_Utilisation(U));
+  }
+  return Marker(buffer, RED, "╬Hnicht ok !!"_cp);
+}
 
 int Write_Non_Finite_Utilisation_Line(std::FILE* list, double U) {
   if (std::isfinite(U)) return 0;
@@ -171,6 +196,8 @@ int Write_Proof_Failed_Line(std::FILE* list, const char* reference) {
 }
 
 int Write_Calculation_Error_Line(std::FILE* list, const char* text) {
+  Note_Verdict_Reason(Is_Empty(text) ? std::string("Fehler bei der Berechnung")
+                                     : std::string("Fehler bei der Berechnung ") + text);
   if (!list) return 0;
   if (Write_List_Text(list, "%s%s%sFehler bei der Berechnung", List_Line_Prefix, "╬H"_cp,
                       Get_Red_Colour_Escape()) < 0)
@@ -180,6 +207,7 @@ int Write_Calculation_Error_Line(std::FILE* list, const char* text) {
 }
 
 int Write_Failure_Line(std::FILE* list, const char* message) {
+  Note_Verdict_Reason(message);
   if (!list) return 0;
   // A message wider than the list (a reason naming a long path) stands in
   // lines of the list's width, each in red; the marker ends the last.

@@ -23,6 +23,29 @@
 // so by every line that ends with one; 0 at start.
 extern int Verdict_Failure_Flag;
 
+// What the red markers of a run have said, for its final verdict: no list
+// that carries a "nicht ok" of a check ends "Nachweis erbracht".
+//   condition_failures   the "nicht ok" markers that stand for a failure
+//                        that is no computed utilisation above 1: a
+//                        condition not kept (Get_Not_Ok_Marker), a
+//                        utilisation that failed (Get_Utilisation_Marker).
+//                        The red alarm marker counts nothing here: a red
+//                        line of a failure notes its text as the reason
+//                        (Write_Red_Alarm_Line and the verdict lines
+//                        below), and some only point to a further check
+//                        ("genauer Nachweis !!")
+//   largest_exceeding_U  the largest computed utilisation above 1 that a
+//                        verdict line marked "nicht ok" (Get_Utilisation_
+//                        Marker), 0 for none: the run's maximum must hold it
+// The calculation driver clears the record when a run begins
+// (Clear_Verdict_Marker_Record); suppressed markers count nothing.
+struct Verdict_Marker_Record {
+  int condition_failures = 0;
+  double largest_exceeding_U = 0.0;
+};
+void Clear_Verdict_Marker_Record();
+const Verdict_Marker_Record& Get_Verdict_Marker_Record();
+
 // Set to 1 by the weld checks of the connections when a recommended limit of
 // EN 1993-1-8 for a weld throat or plate thickness is not kept; printed and
 // cleared by Write_EC3_1_8_Note.  0 at start.
@@ -51,7 +74,9 @@ const char* Get_Red_Alarm_Marker();
 const char* Get_Purple_Alarm_Marker();
 
 // One list line: the text followed by the red (or purple) alarm marker.
-// Nothing without a list.
+// Nothing without a list.  The red line is a failure of the run: its text
+// is noted as the reason (Note_Verdict_Reason, output/verdict_reasons.h),
+// with a list or without one.
 void Write_Red_Alarm_Line(std::FILE* list, const char* text);
 void Write_Purple_Alarm_Line(std::FILE* list, const char* text);
 
@@ -70,7 +95,9 @@ const char* Get_Minimum_Check_Sign(double a, double b);
 // The verdict marker of a utilisation U: Get_Ok_Marker when
 // Utilisation_Fulfilled (U) (output/utilisation.h: not failed and at most 1
 // after the band 1 < U < 1.001), else Get_Not_Ok_Marker -- also for a U that
-// is NaN, infinite or a failed check's -1.
+// is NaN, infinite or a failed check's -1.  A computed U above 1 is kept in
+// the marker record as largest_exceeding_U, a failed one counts as a
+// condition failure.
 const char* Get_Utilisation_Marker(double U);
 // For a finite U nothing, result 0.  Otherwise writes the calculation-error
 // line "Fehler bei der Berechnung (Ausnutzungsgrad nicht bestimmbar)" with
@@ -80,7 +107,9 @@ const char* Get_Utilisation_Marker(double U);
 int Write_Non_Finite_Utilisation_Line(std::FILE* list, double U);
 
 // Verdict lines.  Each writes nothing without a list and returns 0, or -1
-// when the list write fails.
+// when the list write fails.  The red ones (Write_Calculation_Error_Line,
+// Write_Failure_Line) are failures of the run: each notes its text as the
+// reason (output/verdict_reasons.h), with a list or without one.
 
 // "╬HDer Nachweis konnte nicht erbracht werden", ", s. <reference>" when the
 // reference is not empty, and the red alarm marker.

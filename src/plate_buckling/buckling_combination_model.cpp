@@ -94,7 +94,8 @@ int Fill_Buckling_Panel_Model(const Position_Record* position, const Buckling_Co
     model->s_s = position->s_s;
     model->load_on_bottom_flange = position->load_flange == 1;
     model->F_z_Ed = load->F_z_Ed;
-    if (!model->load_on_bottom_flange) model->a_R = position->a_R;
+    // Two single loads at a_R are a pair on either flange.
+    model->a_R = position->a_R;
   }
 
   model->location = block.location;

@@ -92,7 +92,9 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
 }
 
 // Corrections of the transverse load: the stiff bearing length at most a,
-// and a double load only where it fits into the panel.
+// a double load only where it fits into the panel, and two loads whose
+// bearing lengths overlap (s_s > a_R) as a pair on s_s: a pair never bears
+// on less than one of its loads.
 void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
   if (std::fabs(model->F_z_Ed) <= ABSENT) return;
   if (model->girder.kind == PROFILE_BOX) {
@@ -111,12 +113,19 @@ void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
     reason = "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht untersucht"_cp;
   else if (model->a_R > h_w + ABSENT)
     reason = "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast wird nicht untersucht"_cp;
-  else if (model->s_s > model->a_R + ABSENT)
-    reason = "Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast wird nicht "
-             "untersucht"_cp;
   if (reason) {
     Write_Purple_Alarm_Line(list, reason);
     model->a_R = 0.0;
+    return;
+  }
+  if (model->s_s > model->a_R + ABSENT) {
+    Write_Purple_Note_Line(
+        list, Formatted_List_Text("Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = %.1lf mm > Abstand zweier "
+                                  "Einzellasten a╬\\R╬r = %.1lf mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = "
+                                  "%.1lf mm"_cp,
+                                  model->s_s, model->a_R, model->s_s)
+                  .c_str());
+    model->a_R = model->s_s;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "plate_buckling/buckling_combination_model.h"
 #include "plate_buckling/effective_area_method.h"
 #include "plate_buckling/reduced_stress_method.h"
@@ -46,14 +47,15 @@ int Run_Reduced_Stress_Method(const Position_Record* position, const Buckling_Co
       model->a_R = 0.0;
     }
   } else if (load.biaxial) {
-    // No shear lag and no transverse load under biaxial loading.
+    // No shear lag under biaxial loading.  A transverse load stays: the
+    // box girder, the one girder the method verifies biaxially, cannot
+    // take it, which the panel model's check says and the run fails on.
     model->biaxial = 1;
     model->forces_on_gross_section = 0;
     model->M_z_Ed = load.M_z_Ed;
     model->V_y_Ed = load.V_y_Ed;
     model->M_x_Ed = load.M_x_Ed;
     model->L_e = 0.0;
-    model->F_z_Ed = 0.0;
   }
   const int failed = Verify_Reduced_Stress_Method(model, list, depth, extra_info);
   Raise_Utilisation_Maximum(result->U, model->U);
@@ -70,6 +72,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
   Buckling_Combination_Load load;
   if (Get_Buckling_Combination_Load(position, combination, index, &load)) return 0;
   int failed = 0;
+  const int notes_before = Verdict_Reason_Notes();
   if (load.loaded) {
     auto model = std::make_unique<Buckling_Panel_Model>();
     if (Fill_Buckling_Panel_Model(position, &load, model.get())) {
@@ -86,6 +89,7 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
     }
     if (!failed) result->computed = 1;
   }
+  if (Verdict_Reason_Notes() > notes_before) result->failed_check = 1;
   Buckling_Block& block = position->buckling;
   Raise_Utilisation_Maximum(block.max_utilisation, result->U);
   if (result->not_met) block.preconditions_not_met |= result->not_met;

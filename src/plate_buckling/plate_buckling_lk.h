@@ -9,7 +9,10 @@
 // combination (or, with no combination, of stress combination index 0..3 of
 // the buckling block).  Stores the utilisations and the not-met flag in the
 // result, sets its computed flag when a method verified the loaded panel
-// without error, and updates the block's maximum and not-met flags.
+// without error and its failed-check flag when a check noted a reason of a
+// failed verdict (output/verdict_reasons.h: a transverse load the girder
+// cannot take, a stiffener below its minimum stiffness, ...), and updates
+// the block's maximum and not-met flags.
 // Returns 0 at once when the result is missing; 0 on success (also for an
 // unloaded combination, which leaves the record and its computed flag as
 // they were), non-zero when the verification was not carried out (an error

@@ -47,6 +47,7 @@ struct Web_Load {
   double l_eff = 0.0;    // min(l, a), mm
   double sigma_z = 0.0;  // N/mm²
   double a_R = 0.0;      // for the panel record (0 for a converted pair)
+  double s_s = 0.0;      // stiff bearing length of the load that acts (of the pair: a_R), mm
   int form = 0;          // 0 s_s + 2 t_f, 1 s_s + t_f + c, 2 s_s alone, 3 a_R, 4 stress combination
 };
 
@@ -141,6 +142,7 @@ struct Method {
       if (!state->load_present) return w;
       w.form = 4;
       w.l = model->s_s;
+      w.s_s = model->s_s;
       w.l_eff = std::min(model->s_s, a);
       w.sigma_z = model->sigma_z;
       w.a_R = 0.0;
@@ -156,10 +158,12 @@ struct Method {
       w.F = 2.0 * model->F_z_Ed;
       w.l = model->a_R;
       w.a_R = 0.0;
+      w.s_s = model->a_R;
       w.form = 3;
     } else {
       w.F = model->F_z_Ed;
       w.a_R = model->a_R;
+      w.s_s = model->s_s;
       if (b_f <= ABSENT || t_f <= ABSENT) {
         w.l = model->s_s;
         w.form = 2;
@@ -178,10 +182,11 @@ struct Method {
     return w;
   }
 
-  bool Converts_Pair() const {
-    const int source = model->coefficient_source;
-    return source == COEFFICIENTS_BY_EIGENVALUES || source == COEFFICIENTS_GIVEN;
-  }
+  // A given alpha_cr belongs to one stress state: a pair is verified as
+  // one load 2 F over a_R.  The formulas and the eigenvalue tool (whose
+  // factor is that of sigma and tau; the transverse share comes from k_F
+  // sigma_E of each load) verify the single load and the pair.
+  bool Converts_Pair() const { return model->coefficient_source == COEFFICIENTS_GIVEN; }
 
   void Fill_Plate(Plate_Record* plate, double t, double b) const {
     Init_Plate(plate);
@@ -498,10 +503,10 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       continue;
     }
 
-    // Passes: the single load, and for the formulas a double load that fits
-    // the panel as a second pass.
-    const bool two_passes = p == BUCKLING_WEB && source == COEFFICIENTS_BY_FORMULAS && load.acts &&
-                            model->a_R > ABSENT && model->a_R < model->a + ABSENT && !m.combination;
+    // Passes: the single load, and a double load that fits the panel as a
+    // second pass (unless it was turned into one load).
+    const bool two_passes = p == BUCKLING_WEB && !m.Converts_Pair() && load.acts && model->a_R > ABSENT &&
+                            model->a_R < model->a + ABSENT && !m.combination;
     for (int pass = 0; pass < (two_passes ? 2 : 1); ++pass) {
       Clear_Sub_Panel_Widths();
       Clear_Stiffener_Stiffness_Flag();
@@ -511,6 +516,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
         pass_load.l_eff = model->a_R;
         pass_load.sigma_z = pass_load.F / (model->a_R * m.S.t_w);
         pass_load.a_R = model->a_R;
+        pass_load.s_s = model->a_R;
       }
       if (two_passes && print) {
         if (pass == 0)
@@ -532,6 +538,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       record.sigma_z = pass_load.acts ? pass_load.sigma_z : 0.0;
       record.l_eff = pass_load.acts ? pass_load.l_eff : 0.0;
       record.a_R = pass_load.a_R;
+      if (pass_load.acts) record.s_s = pass_load.s_s;
       record.source = source;
       record.alpha_cr = model->alpha_cr[p];
       record.orthotropic = model->orthotropic[p];

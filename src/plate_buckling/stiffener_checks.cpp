@@ -8,6 +8,7 @@
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/panel_classes.h"
@@ -38,7 +39,8 @@ double Flange_Induced_K(int plate_class) {
 }  // namespace
 
 double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cross_Section* stiffener, double a_1,
-                                     double a_2, int strip_rule, std::FILE* list, int depth) {
+                                     double a_2, int strip_rule, std::FILE* list, int depth,
+                                     Stiffness_Check_Use use) {
   const double t = plate->t;
   const double epsilon = Calc_Steel_Epsilon(plate->material.f_y, 0.0, nullptr);
   double W = Get_Web_Spacing(stiffener, t);
@@ -66,12 +68,20 @@ double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cro
   }
   const double ratio = I_sl / I_pl;
   const bool holds = ratio >= MIN_STIFFNESS_RATIO - ABSENT;
+  if (!holds) stiffness_missed_flag = 1;
+  if (use == Stiffness_Check_Use::second_moment) return I_sl;
   const char* marker = Marker(holds);
+  const List_Relation relation = Minimum_Relation(ratio, MIN_STIFFNESS_RATIO, holds, false);
+  const Relation_Decimals d = Decimals_Against_Limit(ratio, relation, MIN_STIFFNESS_RATIO, 1, 0);
+  // The coefficient takes the stiffener as it is: a stiffener that misses
+  // its condition fails the run, named with its values.
+  if (!holds)
+    Note_Verdict_Reason(Formatted_List_Text("Mindeststeifigkeit der Längssteife I╬\\sl╬r/I╬\\pl╬r = %.*lf  %s  %.*lf"_cp,
+                                            d.value, ratio, List_Relation_Sign(relation), d.limit,
+                                            MIN_STIFFNESS_RATIO));
   if (list) {
     Write_List_Text(list, "%s", prefix);
     if (depth >= 1) Write_List_Text(list, "Mindeststeifigkeit der Längssteife "_cp);
-    const List_Relation relation = Minimum_Relation(ratio, MIN_STIFFNESS_RATIO, holds, false);
-    const Relation_Decimals d = Decimals_Against_Limit(ratio, relation, MIN_STIFFNESS_RATIO, 1, 0);
     Write_List_Text(list, "I╬\\sl╬r/I╬\\pl╬r = %.*lf  %s  "_cp, d.value, ratio, List_Relation_Sign(relation));
     Write_List_Text(list, "%.*lf", d.limit, MIN_STIFFNESS_RATIO);
     Write_List_Text(list, "  %s╬r"_cp, marker);
@@ -81,7 +91,6 @@ double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cro
     Write_List_Text(list, "\n");
     if (!holds && depth >= 2) Write_Failure_Line(list, "Erforderliche Mindeststeifigkeit nicht eingehalten"_cp);
   }
-  if (!holds) stiffness_missed_flag = 1;
   return I_sl;
 }
 
@@ -362,7 +371,8 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const double h_w = b;
   const bool long_panel = a_1 >= std::sqrt(2.0) * h_w - ABSENT;
   const double I_min = long_panel ? 0.75 * h_w * t * t * t : 1.5 * h_w * h_w * h_w * t * t * t / (a_1 * a_1);
-  const double I_sl = Check_Stiffener_Min_Stiffness(web, 1, stiffener, a_1, a_2, STRIP_EFFECTIVE, nullptr, depth);
+  const double I_sl = Check_Stiffener_Min_Stiffness(web, 1, stiffener, a_1, a_2, STRIP_EFFECTIVE, nullptr, depth,
+                                                    Stiffness_Check_Use::second_moment);
   const bool edge_holds = !(I_sl < I_min - ABSENT);
   const char* edge_marker = Marker(edge_holds);
   if (list) {

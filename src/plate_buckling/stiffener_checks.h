@@ -26,12 +26,20 @@ inline constexpr int STRIP_HALF_WIDTHS = 1;   // half the adjacent widths (any v
 // 15 eps t) + min(a_2/2, 15 eps t) (rule 0; W + 30 eps t when both widths
 // are absent) or W + (a_1 + a_2)/2 (other rules); W is the stiffener's web
 // spacing at height t, plus its web thickness in web-width mode 0 (not for
-// the trapezoid).  A miss sets the stiffness-missed flag, whoever calls, and
-// asks for the not-ok marker even without a list (so a miss always raises
-// the list's verdict-failure flag).  I_sl or I_pl absent: I_sl is returned
-// unchecked and the flag is left alone.
+// the trapezoid).  A miss sets the stiffness-missed flag, whoever calls.
+// As the condition of a longitudinal stiffener (use criterion: the shear
+// and transverse-load coefficients, which take the stiffener into k_tau and
+// k_F) a miss also asks for the not-ok marker even without a list (so a
+// miss always raises the list's verdict-failure flag) and fails the run:
+// it notes "Mindeststeifigkeit der Längssteife I_sl/I_pl = 9.3 < 25" as its
+// reason (output/verdict_reasons.h).  Use second_moment (the transverse
+// stiffener's edge support, which has a minimum of its own) only computes
+// I_sl and sets the flag.  I_sl or I_pl absent: I_sl is returned unchecked
+// and the flag is left alone.
+enum class Stiffness_Check_Use { criterion, second_moment };
 double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cross_Section* stiffener, double a_1,
-                                     double a_2, int strip_rule, std::FILE* list, int depth);
+                                     double a_2, int strip_rule, std::FILE* list, int depth,
+                                     Stiffness_Check_Use use = Stiffness_Check_Use::criterion);
 
 // The stiffness-missed flag: cleared by the methods at the start of each
 // iteration step or pass, set by every missed minimum stiffness, read by

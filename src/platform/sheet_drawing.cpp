@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/prop_sheet_model.h"
+#include "platform/short_edit.h"
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"
@@ -194,7 +195,12 @@ void Draw_Field(const Sheet_Element& e, int x1, int y1, int x2, int y2) {
   Fill(editable && e.activity != -1 ? c.light : c.face, x1, y1, x2, y2);
   Sunken(x1, y1, x2, y2);
   std::string text;
-  if (e.kind == Element_Kind::number_field && e.value) text = Format_Field_Number(e.format, *e.value);
+  if (e.kind == Element_Kind::number_field && e.value) {
+    // Never cut to another number: wider than the field, with an exponent.
+    text = Format_Field_Number(e.format, *e.value);
+    if (static_cast<int>(text.size()) > e.visible_chars) text = Fit_Field_Number(e.format, *e.value, e.visible_chars);
+    text.erase(0, text.find_first_not_of(' '));
+  }
   else if (e.buffer) text.assign(e.buffer, strnlen(e.buffer, e.max_length));
   const int length = std::min(static_cast<int>(text.size()), e.visible_chars);
   Text_In(FIELD_FONT, e.activity == -1 ? c.shadow : c.black, x1 + FIELD_MARGIN, y1 + FIELD_BASELINE, text.c_str(),

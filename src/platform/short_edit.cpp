@@ -168,6 +168,33 @@ int Read_Edited_Number(const std::string& text, double* value) {
   return 0;
 }
 
+std::string Fit_Field_Number(const std::string& format, double value, int width) {
+  char text[512];
+  const int n = std::snprintf(text, sizeof text, format.c_str(), value);
+  if (n < 0) return {};
+  if (n <= width || !std::isfinite(value)) return text;
+  std::string shortest;
+  for (int digits = std::max(width, 0); digits >= 0; --digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits, value);
+    std::string number = text;
+    // The exponent without its '+' and leading zeros, the mantissa without
+    // trailing zeros: "1.250000e+07" is "1.25e7".
+    const std::size_t e = number.find('e');
+    std::string mantissa = number.substr(0, e), exponent = number.substr(e + 1);
+    if (mantissa.find('.') != std::string::npos) {
+      mantissa.erase(mantissa.find_last_not_of('0') + 1);
+      if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    const bool negative = exponent[0] == '-';
+    exponent.erase(0, exponent.find_first_not_of("+-0"));
+    if (exponent.empty()) exponent = "0";
+    shortest = mantissa + "e" + (negative ? "-" : "") + exponent;
+    if (static_cast<int>(shortest.size()) <= width)
+      return std::string(static_cast<std::size_t>(width) - shortest.size(), ' ') + shortest;
+  }
+  return shortest;
+}
+
 std::string Format_Field_Number(const std::string& format, double value) {
   char text[128];
   const int n = std::snprintf(text, sizeof text, format.c_str(), value);

@@ -46,6 +46,15 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible_width, int flags);
 // The next Short_Edit_Text holds up to max_length characters.
 void Set_Short_Edit_Text_Scrollmode(int max_length);
 
+// The text of a number field width characters wide: the value formatted
+// (printf format of one double), where that fits; a number whose text is
+// wider is written with an exponent, as many digits as fit, padded on the
+// left to the width ("  1e9" for 1e9 in "%5.1f", "1.235e7" for 12345678.9
+// in "%7.1f"), which the field's editor reads back: a field never shows
+// its number cut to another value.  Where not even one digit with its
+// exponent fits, that text all the same, wider than the field.
+std::string Fit_Field_Number(const std::string& format, double value, int width);
+
 // ---------------------------------------------------------------------------
 // The editing itself, without screen and input
 

@@ -269,7 +269,7 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
     // field: the input check zeroes F_GZT for this edition.
     Write_List_Echo(list, "F╬\\z,Ed╬r = %.2lf kN\n"_cp, position->F_GZG * 0.001);
     Write_List_Echo(list, "%sstarre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p, position->s_s);
-    if (!bottom && position->a_R > 0.1)
+    if (position->a_R > 0.1)
       Write_List_Echo(list, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, p, position->a_R * 0.1);
   }
 }

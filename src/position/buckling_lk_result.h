@@ -14,4 +14,6 @@ struct Buckling_Lk_Result {
   double U = 0.0;      // total utilisation of the combination; below -0.001: failed
   int not_met = 0;     // 1 when a precondition of the verification is not met
   int computed = 0;    // 1 when a verification determined U (0: nothing was verified, U means nothing)
+  int failed_check = 0;  // 1 when a check of the combination failed where U does not say so: it noted a
+                         //   reason of the run's failed verdict (output/verdict_reasons.h)
 };

@@ -87,13 +87,20 @@ bool Notch_Points_At_One_Place(const Notch_Point& a, const Notch_Point& b) {
          a.flags == b.flags;
 }
 
+int Notch_Point_Verified_Kind(const Notch_Point& point) {
+  if (point.kind >= 0) return point.kind;
+  return point.other_side_verified != NOTCH_OTHER_SIDE_LEFT_OUT ? point.other_side_kind : NOTCH_NONE;
+}
+
 void Forget_Notch_Point_Generation(Fatigue_Block* block) {
   if (!block) return;
   for (Notch_Point& point : block->points) {
     point.table_reference[0] = '\0';
     point.table_components = 0;
+    point.other_side_verified = NOTCH_OTHER_SIDE_LEFT_OUT;
   }
   block->stiffener_attachment = {};
+  block->web_end_attachment = {};
 }
 
 void Fail_Fatigue_Result(Position_Record* position, const char* reason) {

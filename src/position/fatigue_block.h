@@ -48,6 +48,15 @@ inline constexpr int NOTCH_VERIFIED = 1;             // carried out with a compu
                                                      // below the list's three decimals)
 inline constexpr int NOTCH_VERIFICATION_FAILED = 2;  // carried out and failed: its utilisation is -1
 
+// Why a point of the side that "linksseitig" or "rechtsseitig" leaves out
+// is verified all the same (Notch_Point::other_side_verified); not stored.
+inline constexpr int NOTCH_OTHER_SIDE_LEFT_OUT = 0;       // its mirror point stands for it (or it is on
+                                                          // the side kept)
+inline constexpr int NOTCH_OTHER_SIDE_DIFFERING = 1;      // its ranges or utilisations differ from its
+                                                          // mirror point's
+inline constexpr int NOTCH_OTHER_SIDE_NOT_COMPARED = 2;   // the ranges could not be formed to compare
+inline constexpr int NOTCH_OTHER_SIDE_WITHOUT_MIRROR = 3; // no mirror point of it is verified
+
 struct Notch_Point {
   int active = 1;                  // 1 verified, 0 only shown
   double delta_sigma_x_C = 0.0;    // detail category, longitudinal normal stress, N/mm²
@@ -67,9 +76,18 @@ struct Notch_Point {
                                    // (its kind NOTCH_NONE): the kind it has, which the run takes where
                                    // its stress ranges differ from its mirror point's; NOTCH_NONE for
                                    // every other point; set by the generation, not stored
+  int other_side_verified = NOTCH_OTHER_SIDE_LEFT_OUT;  // NOTCH_OTHER_SIDE_*: such a point the run verifies
+                                   // all the same, and why; set by the generation, not stored
 
   bool operator==(const Notch_Point&) const = default;
 };
+
+// The kind a notch point is verified with, and so listed in the notch-case
+// table and drawn in the sketches: its kind, or for a point of the side
+// left out that the run verifies all the same (other_side_verified) the
+// kind it has there; NOTCH_NONE for a point not verified for its kind
+// (whether it is switched on is the caller's to ask).
+int Notch_Point_Verified_Kind(const Notch_Point& point);
 
 // Two points stand at one place when y and z differ by less than this and
 // their flags are equal: a point generated anew takes the person's settings
@@ -77,14 +95,15 @@ struct Notch_Point {
 inline constexpr double NOTCH_POSITION_TOLERANCE = 0.001;  // mm
 bool Notch_Points_At_One_Place(const Notch_Point& a, const Notch_Point& b);
 
-// The attachment length of a transverse stiffener on a flange in the
-// direction of the flange's stress, l = t_s + 2·√2·a_st,f (the stiffener's
-// thickness and the legs of its two flange welds), by which its points take
-// their category (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71
-// for 50 < l <= 80 mm).
+// The attachment length of a transverse stiffener in the direction of the
+// stress where its welds end, l = t_s + 2·√2·a (the stiffener's thickness
+// and the legs of its two welds there: a_st,f on a flange, a_st,w at its
+// ends on the web), by which its points there take their category
+// (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71 for
+// 50 < l <= 80 mm).
 struct Stiffener_Attachment {
   double t_s = 0.0;  // the stiffener's thickness, mm
-  double a = 0.0;    // the throat of its flange welds a_st,f, mm
+  double a = 0.0;    // the throat of its welds there, a_st,f or a_st,w, mm
   double l = 0.0;    // t_s + 2·√2·a, mm
 
   bool operator==(const Stiffener_Attachment&) const = default;
@@ -114,8 +133,10 @@ struct Fatigue_Block {
   const char* failure = nullptr;   // result: why the run gave no utilisation, as the list names it without
                                    // a number (code page 850, static text); none when not given; not stored
   Stiffener_Attachment stiffener_attachment;  // result of the generation: the length the transverse
-                                   // stiffeners' points took their category by; zero without them; not
-                                   // stored
+                                   // stiffeners' points on the flanges took their category by (their
+                                   // flange welds a_st,f); zero without them; not stored
+  Stiffener_Attachment web_end_attachment;  // the same for their weld ends on the web (their web welds
+                                   // a_st,w); zero without them; not stored
   int points_of_run = 1;           // result: the points are those of the last run's input; 0 when that run
                                    // ended before it generated them (a file's points count as given); not
                                    // stored
@@ -140,8 +161,9 @@ double Get_Fatigue_Safety_Factor(int design_concept, int consequence);
 void Clear_Fatigue_Result(Position_Record* position);
 
 // What the generation of the notch points derived for an input and the
-// position file does not store -- each point's table reference and table
-// components, and the transverse stiffeners' attachment length -- is
+// position file does not store -- each point's table reference, table
+// components and the run's choice of the side left out, and the transverse
+// stiffeners' attachment lengths -- is
 // forgotten: the input check does so before it can refuse, so that a check
 // that ends before it generates the points of its input leaves none of
 // another input's (the window then lists what a run of the file it saves

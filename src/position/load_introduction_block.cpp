@@ -173,6 +173,11 @@ bool Patch_Loading_Asked_For(const Position_Record& position) {
   return position.load_intro.transverse_load && (position.load_flange == LOAD_FLANGE_TOP || !position.crane_girder);
 }
 
+bool Bending_Girder_Loaded_Below(const Position_Record& position) {
+  return !position.crane_girder &&
+         (position.load_intro.load_kind == LOAD_BY_SUPPORT || position.load_flange == LOAD_FLANGE_BOTTOM);
+}
+
 int Normalize_Load_Introduction(Position_Record* position) {
   if (!position) return 0;
   Load_Introduction_Block& b = position->load_intro;
@@ -189,9 +194,7 @@ int Normalize_Load_Introduction(Position_Record* position) {
   } else {
     b.ribs_full_height = 0;
   }
-  const bool support = b.load_kind == LOAD_BY_SUPPORT;
-  const bool other_on_bottom = b.load_kind == LOAD_OTHER && position->load_flange == 1;
-  if ((support || other_on_bottom) && b.location == LOAD_IN_SPAN) b.location = LOAD_AT_INTERMEDIATE_SUPPORT;
+  if (Bending_Girder_Loaded_Below(*position) && b.location == LOAD_IN_SPAN) b.location = LOAD_AT_INTERMEDIATE_SUPPORT;
   return 0;
 }
 

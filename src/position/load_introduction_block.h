@@ -136,11 +136,19 @@ int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block
 // the check returns with the wheel on the top flange.
 bool Patch_Loading_Asked_For(const Position_Record& position);
 
+// Whether a bending girder (not a crane-runway girder) carries its load on
+// its bottom flange: a support, which always stands there, or a load of
+// any other kind entered there (a crossing girder or a welded-on plate
+// under the girder, another load).  Such a load is verified on the girder
+// turned over and, in the span, at an intermediate support.
+bool Bending_Girder_Loaded_Below(const Position_Record& position);
+
 // Input normalisation of the block against the position: a crane-runway
 // girder has no ribs; ribs of a bending girder end at the web height and
 // reach over it when shorter than 0.01 mm or longer than h_w - 0.01 mm; a
-// support load (or another load on the bottom flange) in the span is
-// verified at an intermediate support.  Returns 0.
+// load on the bottom flange of a bending girder in the span
+// (Bending_Girder_Loaded_Below) is verified at an intermediate support.
+// Returns 0.
 int Normalize_Load_Introduction(Position_Record* position);
 
 // Temporary defaults of the rib inputs (length and width of the transverse

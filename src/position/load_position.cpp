@@ -105,7 +105,19 @@ void Activate_Stored_Annex(std::FILE* file) {
   Read_Active_NAD_Key(rest.get());
 }
 
+namespace {
+
+// The defaults stand in place of a position file that could not be read.
+bool read_refused = false;
+
+}  // namespace
+
+bool Position_Read_Refused() { return read_refused; }
+
+void Note_Position_Imported() { read_refused = false; }
+
 int Load_Position(std::string* problem) {
+  read_refused = false;
   const std::string name = Get_Component_Id() + Program.position_file_suffix;
   // A batch run recomputes a stored position: without one it has nothing
   // to compute (a new position is made only for the pages).
@@ -131,10 +143,12 @@ int Load_Position(std::string* problem) {
     if (Program.batch_mode) return refuse(what.c_str());
     Report_Position_Read_Error(("Die Positionsdatei " + name + " " + what + ".").c_str());
     Reset_Position_To_Defaults(&Current_Position);
+    read_refused = true;
   } else if (!file) {
     if (Program.batch_mode) return refuse("kann nicht gelesen werden");
     Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
     Reset_Position_To_Defaults(&Current_Position);
+    read_refused = true;
   } else {
     if (Read_Position_File(file.get(), &Current_Position) != 0) {
       if (Program.batch_mode) return refuse("kann nicht gelesen werden");
@@ -144,6 +158,7 @@ int Load_Position(std::string* problem) {
           Keep_Unreadable_Position_File(file.get(), Component_File_Path(Program.position_file_suffix));
       Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp, copy);
       Reset_Position_To_Defaults(&Current_Position);
+      read_refused = true;
     }
     Activate_Stored_Annex(file.get());
   }

@@ -20,6 +20,14 @@
 // or 1 for a missing or unreadable file in batch mode.
 int Load_Position(std::string* problem = nullptr);
 
+// Whether the position shown holds the defaults that the last Load_Position
+// put in place of a position file it could not read ("Lesefehler"): saving
+// them would write a position nobody entered under the component's name,
+// so the window offers to leave without saving.  An import of position
+// data ends it (Note_Position_Imported).
+bool Position_Read_Refused();
+void Note_Position_Imported();
+
 // The message box "Lesefehler" of a position that cannot be read: the first
 // line names what ("Die Eingabedaten können nicht gelesen werden!" for the
 // position file), then "Der Datenzustand wird auf", "voreingestellte Werte

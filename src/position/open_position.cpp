@@ -6,13 +6,15 @@
 #include <functional>
 #include <iterator>
 
+#include "cross_sections/cross_section_check.h"
 #include "materials/material_record.h"
 #include "materials/safety_factors.h"
-#include "cross_sections/cross_section_check.h"
+#include "position/load_combinations.h"
 #include "position/part_materials.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/position_read_count.h"
+#include "position/position_results.h"
 #include "position/unit_round_trip.h"
 
 namespace {
@@ -52,22 +54,119 @@ void Put_Back(Cross_Section& section, const Cross_Section& kept) {
 }
 
 // ---------------------------------------------------------------------------
+// The fields that come back with a value of an option
+
+// A field of the position (or a few that belong together) that comes back
+// with a value of an option: whether two positions hold it alike, and its
+// taking from a position kept.
+struct Kept_Field {
+  std::function<bool(const Position_Record& a, const Position_Record& b)> same;
+  std::function<void(Position_Record& p, const Position_Record& kept)> take;
+  bool choice = false;  // a choice of a page (an option's value): its change is a choice of the person
+};
+
+// A plain field, by an accessor for any position ([](auto& q) -> auto& {
+// return q.e_y; }).
+template <class Access>
+Kept_Field Plain(Access field) {
+  return {[field](const Position_Record& a, const Position_Record& b) { return field(a) == field(b); },
+          [field](Position_Record& p, const Position_Record& kept) { field(p) = field(kept); }};
+}
+
+// A field that a page gives as a choice (a switch, radio group or list).
+template <class Access>
+Kept_Field Choice(Access field) {
+  Kept_Field kept = Plain(field);
+  kept.choice = true;
+  return kept;
+}
+
+using Section_Of = Position_Section;
+
+const Cross_Section& Of(Section_Of section, const Position_Record& p) {
+  return section(const_cast<Position_Record&>(p));
+}
+
+// The input of a section as a person gives it (not the material, which
+// follows the position's, nor what is derived from it).
+bool Same_Section_Input(const Cross_Section& a, const Cross_Section& b) {
+  using S = Cross_Section;
+  for (int S::*f : {&S::source, &S::kind, &S::rolled, &S::through_welded_top, &S::through_welded_bottom, &S::hot_finished})
+    if (a.*f != b.*f) return false;
+  for (double S::*f : {&S::h, &S::t_w, &S::b_fo, &S::t_fo, &S::b_fu, &S::t_fu, &S::b_uo, &S::b_uu, &S::r, &S::r_2,
+                       &S::a_o, &S::a_u})
+    if (!Same_Bits(a.*f, b.*f)) return false;
+  return std::equal(std::begin(a.name), std::end(a.name), std::begin(b.name));
+}
+
+// A section as a whole (put back with the material and new-manager flag it
+// holds now).
+Kept_Field Whole_Section(Section_Of section) {
+  return {[section](const Position_Record& a, const Position_Record& b) {
+            return Same_Section_Input(Of(section, a), Of(section, b));
+          },
+          [section](Position_Record& p, const Position_Record& kept) { Put_Back(section(p), Of(section, kept)); }};
+}
+
+// The fields by their names, each once: the options that share a field
+// share its record of changes (Open_Position_Record::field_changes).
+class Kept_Fields {
+ public:
+  std::size_t operator()(const std::string& name, const Kept_Field& field) {
+    const auto at = std::find(names_.begin(), names_.end(), name);
+    if (at != names_.end()) return static_cast<std::size_t>(at - names_.begin());
+    names_.push_back(name);
+    fields_.push_back(field);
+    return fields_.size() - 1;
+  }
+  const std::vector<Kept_Field>& Fields() const { return fields_; }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<Kept_Field> fields_;
+};
+
+// ---------------------------------------------------------------------------
 // The options of the position and what their values hide or derive
 
-// One option: its value in the position; what a value held that comes
-// back when the value is chosen again (kept: the position as the value was
-// left); what the value chosen hides or derives, set as it says (none:
-// nothing); and whether the position refuses the value chosen (the value
-// left then stays, nothing is kept).  Values of one class hide and derive
-// alike: between them nothing is kept or put back (the kinds of the I
-// family share their dimensions).
+// An option's value in the position: read, and set where it is a field of
+// its own (a value that follows from other fields, such as whether a wheel
+// load is given, has no setter).
+struct Option_Value {
+  std::function<int(const Position_Record&)> get;
+  std::function<void(Position_Record& p, int value)> set = nullptr;
+
+  Option_Value(std::function<int(const Position_Record&)> read,
+               std::function<void(Position_Record& p, int value)> write = nullptr)
+      : get(std::move(read)), set(std::move(write)) {}
+  int operator()(const Position_Record& p) const { return get(p); }
+};
+
+// The value of an int field of the position.
+Option_Value Field(int& (*field)(Position_Record& p)) {
+  return {[field](const Position_Record& p) { return field(const_cast<Position_Record&>(p)); },
+          [field](Position_Record& p, int value) { field(p) = value; }};
+}
+
+// The value of an int field of a section of the position.
+Option_Value Section_Field(Section_Of section, int Cross_Section::*field) {
+  return {[section, field](const Position_Record& p) { return Of(section, p).*field; },
+          [section, field](Position_Record& p, int value) { section(p).*field = value; }};
+}
+
+// One option: its value in the position; the fields that a value held and
+// that come back when it is chosen again (kept: the position as the value
+// was left), by the value chosen; what the value chosen hides or derives,
+// set as it says (none: nothing); and whether the position refuses the
+// value chosen (the value left then stays, nothing is kept).  Values of one
+// class hide and derive alike: between them nothing is kept or put back
+// (the kinds of the I family share their dimensions).
 struct Option {
-  std::function<int(const Position_Record&)> value;
-  std::function<void(Position_Record& p, const Position_Record& kept, int value)> restore;
+  Option_Value value;
+  std::function<std::vector<std::size_t>(int value)> kept;  // indices into the kept fields
   std::function<void(Position_Record& p, int value)> hide = nullptr;
-  std::function<bool(const Position_Record& p, int value)> refused = nullptr;
-  std::function<void(Position_Record& p, int value)> set = nullptr;  // for a value refused
-  std::function<int(int value)> value_class = nullptr;                // none: each value its own
+  std::function<bool(const Position_Record& p, int value)> refused = nullptr;  // the value left is set again
+  std::function<int(int value)> value_class = nullptr;                        // none: each value its own
   // Whether a change counts as the option's (none: always): the options of
   // a section are its parametric input's, a change of its source brings its
   // own memory (Switch_Section_Source).
@@ -78,13 +177,12 @@ struct Option {
   bool hides_what_comes_back = true;
 };
 
-int Class_Of(const Option& o, int value) { return o.value_class ? o.value_class(value) : value; }
-
-using Section_Of = Position_Section;
-
-const Cross_Section& Of(Section_Of section, const Position_Record& p) {
-  return section(const_cast<Position_Record&>(p));
+// The same fields whatever the value chosen.
+std::function<std::vector<std::size_t>(int)> Always(std::vector<std::size_t> fields) {
+  return [fields](int) { return fields; };
 }
+
+int Class_Of(const Option& o, int value) { return o.value_class ? o.value_class(value) : value; }
 
 // A girder of the T family or a hollow section takes no stiffeners.
 bool Takes_No_Stiffeners(int kind) {
@@ -97,74 +195,20 @@ int Shape_Class(int kind) { return Is_I_Like(kind) ? PROFILE_I : kind; }
 
 void Hide_Wheel_Eccentricity(Position_Record& p) { p.e_y = p.H_GZT = p.H_GZG = 0.0; }
 
-void Restore_Wheel(Position_Record& p, const Position_Record& kept) {
-  p.e_y = kept.e_y;
-  p.H_GZT = kept.H_GZT;
-  p.H_GZG = kept.H_GZG;
-}
-
-// What follows from where and how the load acts: the loaded flange, the
-// place of the patch loading and the stiff bearing length.
-void Restore_Load_Place(Position_Record& p, const Position_Record& kept) {
-  p.load_flange = kept.load_flange;
-  p.load_intro.location = kept.load_intro.location;
-  p.s_s = kept.s_s;
-}
-
 // A rail welded on: shear-resistant, with welds of some kind.
 bool Welded_On(const Crane_Rail_Record& r) { return r.connection == RAIL_SHEAR_RESISTANT && r.means > RAIL_BOLTED; }
 
-// How the rail is fastened (the means, its welds, a floating rail's pad)
-// and the stiff bearing length that follows from it.
-void Restore_Rail_Fastening(Position_Record& p, const Position_Record& kept) {
+// What the rail's form and connection allow of its fastening, as the page
+// gives it (the fastening that comes back with a value kept under another
+// form or connection may not be): a floating rail is clamped; the rail of
+// a crane girder fastened shear-resistant is bolted when it is an A rail,
+// welded when it is a flat bar.
+void Keep_Rail_Fastening_Allowed(Position_Record& p) {
   Crane_Rail_Record& r = p.crane_rail;
-  const Crane_Rail_Record& k = kept.crane_rail;
-  r.means = k.means;
-  r.a_w = k.a_w;
-  r.l_w = k.l_w;
-  r.pad = k.pad;
-  p.s_s = kept.s_s;
-}
-
-// The rail's form decides its dimensions, worn section and size, and what
-// fastens it; the stiff bearing length follows from it.
-void Restore_Rail_Of_Form(Position_Record& p, const Position_Record& kept) {
-  Crane_Rail_Record& r = p.crane_rail;
-  const Crane_Rail_Record& k = kept.crane_rail;
-  r.size_index = k.size_index;
-  r.b_k = k.b_k;
-  r.b_r = k.b_r;
-  r.h = k.h;
-  r.h_r = k.h_r;
-  r.A = k.A;
-  r.I_y = k.I_y;
-  r.I_z = k.I_z;
-  r.I_t = k.I_t;
-  r.connection = k.connection;
-  r.e_s = k.e_s;
-  r.fastener = k.fastener;
-  Restore_Rail_Fastening(p, kept);
-}
-
-// The fastening a rail of the form takes: a flat bar welded on
-// shear-resistant, an A rail shear-resistant with bolts, an F rail floating
-// on clamps with bolts; a special form as it is.
-void Fasten_Rail_As_Its_Form(Crane_Rail_Record& r, int form) {
-  switch (form) {
-    case RAIL_FLAT_BAR:
-      r.connection = RAIL_SHEAR_RESISTANT;
-      if (r.means == RAIL_BOLTED) r.means = RAIL_CONTINUOUS_WELDS;
-      break;
-    case RAIL_FORM_A:
-      if (r.connection == RAIL_SHEAR_RESISTANT) r.means = RAIL_BOLTED;
-      break;
-    case RAIL_FORM_F:
-      r.connection = RAIL_FLOATING;
-      r.means = RAIL_BOLTED;
-      break;
-    default:
-      break;
-  }
+  if (r.connection == RAIL_FLOATING) r.means = RAIL_BOLTED;
+  if (!p.crane_girder || r.connection != RAIL_SHEAR_RESISTANT) return;
+  if (r.kind == RAIL_FORM_A) r.means = RAIL_BOLTED;
+  if (r.kind == RAIL_FLAT_BAR && r.means == RAIL_BOLTED) r.means = RAIL_CONTINUOUS_WELDS;
 }
 
 // A junction's fillet throat (butt welded: half the web).  The bottom
@@ -177,50 +221,92 @@ void Restore_Top_Throat(Cross_Section& s, const Cross_Section& k) {
   if (follows) s.a_u = k.a_u;
 }
 
-void Restore_Radii_And_Welds(Cross_Section& s, const Cross_Section& k) {
-  s.r = k.r;
-  s.r_2 = k.r_2;
-  s.a_o = k.a_o;
-  s.a_u = k.a_u;
-  s.through_welded_top = k.through_welded_top;
-  s.through_welded_bottom = k.through_welded_bottom;
+// The stiffener layouts, their sections put back with the material they
+// hold now.
+Kept_Field Layouts() {
+  return {[](const Position_Record& a, const Position_Record& b) {
+            for (int g = 0; g < 3; ++g) {
+              const Stiffener_Layout &x = a.layouts[g], &y = b.layouts[g];
+              if (x.count != y.count || x.side != y.side || !Same_Bits(x.d_st0, y.d_st0) ||
+                  !Same_Bits(x.d_st, y.d_st) || !Same_Bits(x.a_w, y.a_w) || !Same_Section_Input(x.section, y.section))
+                return false;
+            }
+            return true;
+          },
+          [](Position_Record& p, const Position_Record& kept) {
+            for (int g = 0; g < 3; ++g) {
+              Stiffener_Layout& layout = p.layouts[g];
+              const Stiffener_Layout& k = kept.layouts[g];
+              layout.count = k.count;
+              Put_Back(layout.section, k.section);
+              layout.d_st0 = k.d_st0;
+              layout.d_st = k.d_st;
+              layout.a_w = k.a_w;
+              layout.side = k.side;
+            }
+          }};
 }
 
-void Restore_Layouts(Position_Record& p, const Position_Record& kept) {
-  for (int g = 0; g < 3; ++g) {
-    Stiffener_Layout& layout = p.layouts[g];
-    const Stiffener_Layout& k = kept.layouts[g];
-    layout.count = k.count;
-    Put_Back(layout.section, k.section);
-    layout.d_st0 = k.d_st0;
-    layout.d_st = k.d_st;
-    layout.a_w = k.a_w;
-    layout.side = k.side;
-  }
+// What the person gave of the notch points (same: whether two points give
+// it alike; take: its taking), taken for the points that stand where they
+// stood.
+Kept_Field Notch_Point_Input(bool (*same)(const Notch_Point& a, const Notch_Point& b),
+                             void (*take)(Notch_Point& point, const Notch_Point& was)) {
+  return {[same](const Position_Record& a, const Position_Record& b) {
+            const Fatigue_Block &x = a.fatigue_block, &y = b.fatigue_block;
+            if (x.point_count != y.point_count) return false;
+            for (int i = 0; i < std::min(x.point_count, MAX_NOTCH_POINTS); ++i)
+              if (!same(x.points[i], y.points[i])) return false;
+            return true;
+          },
+          [take](Position_Record& p, const Position_Record& kept) {
+            Fatigue_Block& b = p.fatigue_block;
+            const Fatigue_Block& k = kept.fatigue_block;
+            for (int i = 0; i < std::min({b.point_count, k.point_count, MAX_NOTCH_POINTS}); ++i) {
+              Notch_Point& point = b.points[i];
+              const Notch_Point& was = k.points[i];
+              if (point.kind != was.kind || !Same_Bits(point.y, was.y) || !Same_Bits(point.z, was.z)) continue;
+              take(point, was);
+            }
+          }};
 }
 
-void Restore_Transverse_Stiffener(Position_Record& p, const Position_Record& kept) {
-  Put_Back(p.transverse_stiffener, kept.transverse_stiffener);
-  p.c_st = kept.c_st;
-  p.a_st_w = kept.a_st_w;
-  p.a_st_f = kept.a_st_f;
+// The person's categories of the notch points.
+Kept_Field Notch_Categories() {
+  return Notch_Point_Input(
+      [](const Notch_Point& u, const Notch_Point& v) {
+        return Same_Bits(u.delta_sigma_x_C, v.delta_sigma_x_C) && Same_Bits(u.delta_sigma_z_C, v.delta_sigma_z_C) &&
+               Same_Bits(u.delta_tau_C, v.delta_tau_C);
+      },
+      [](Notch_Point& point, const Notch_Point& was) {
+        point.delta_sigma_x_C = was.delta_sigma_x_C;
+        point.delta_sigma_z_C = was.delta_sigma_z_C;
+        point.delta_tau_C = was.delta_tau_C;
+      });
 }
 
-// Options of each section: its kind, rolled or welded, each junction's weld,
-// while it is a parametric section.
-void Add_Section_Options(std::vector<Option>& options, Section_Of section) {
+// The person's switches of the notch points.
+Kept_Field Notch_Switches() {
+  return Notch_Point_Input([](const Notch_Point& u, const Notch_Point& v) { return u.active == v.active; },
+                           [](Notch_Point& point, const Notch_Point& was) { point.active = was.active; });
+}
+
+// The options of each section: its kind, rolled or welded, each junction's
+// weld, while it is a parametric section.
+void Add_Section_Options(std::vector<Option>& options, Kept_Fields& fields, std::size_t index, Section_Of section) {
   const bool girder = section == Position_Sections().front();
+  const std::string name = "section " + std::to_string(index) + " ";
   const auto parametric = [section](const Position_Record& p, const Position_Record& before) {
     return Of(section, p).source == SECTION_SOURCE_PARAMETRIC && Of(section, before).source == SECTION_SOURCE_PARAMETRIC;
   };
-  Option kind{[section](const Position_Record& p) { return Of(section, p).kind; },
-              [section, girder](Position_Record& p, const Position_Record& kept, int) {
-                Put_Back(section(p), Of(section, kept));
-                if (girder) {
-                  p.transverse_stiffeners = kept.transverse_stiffeners;
-                  p.longitudinal_stiffeners = kept.longitudinal_stiffeners;
-                }
-              }};
+  const std::size_t whole = fields(name + "whole", Whole_Section(section));
+  std::vector<std::size_t> kind_fields = {whole};
+  if (girder) {
+    kind_fields.push_back(fields("transverse stiffeners", Choice([](auto& q) -> auto& { return q.transverse_stiffeners; })));
+    kind_fields.push_back(
+        fields("longitudinal stiffeners", Choice([](auto& q) -> auto& { return q.longitudinal_stiffeners; })));
+  }
+  Option kind{Section_Field(section, &Cross_Section::kind), Always(kind_fields)};
   kind.value_class = Shape_Class;
   if (girder) {
     kind.hide = [](Position_Record& p, int value) {
@@ -228,82 +314,153 @@ void Add_Section_Options(std::vector<Option>& options, Section_Of section) {
         p.transverse_stiffeners = p.longitudinal_stiffeners = 0;
     };
   }
-  Option rolled{[section](const Position_Record& p) { return Of(section, p).rolled; },
-                [section](Position_Record& p, const Position_Record& kept, int) {
-                  Restore_Radii_And_Welds(section(p), Of(section, kept));
-                }};
-  Option top{[section](const Position_Record& p) { return Of(section, p).through_welded_top; },
-             [section](Position_Record& p, const Position_Record& kept, int) {
-               Restore_Top_Throat(section(p), Of(section, kept));
-             }};
-  Option bottom{[section](const Position_Record& p) { return Of(section, p).through_welded_bottom; },
-                [section](Position_Record& p, const Position_Record& kept, int) {
-                  section(p).a_u = Of(section, kept).a_u;
-                }};
+  const auto of = [section](double Cross_Section::*f) {
+    return Kept_Field{[section, f](const Position_Record& a, const Position_Record& b) {
+                        return Same_Bits(Of(section, a).*f, Of(section, b).*f);
+                      },
+                      [section, f](Position_Record& p, const Position_Record& kept) {
+                        section(p).*f = Of(section, kept).*f;
+                      }};
+  };
+  const auto of_int = [section](int Cross_Section::*f) {
+    return Kept_Field{[section, f](const Position_Record& a, const Position_Record& b) {
+                        return Of(section, a).*f == Of(section, b).*f;
+                      },
+                      [section, f](Position_Record& p, const Position_Record& kept) {
+                        section(p).*f = Of(section, kept).*f;
+                      },
+                      true};
+  };
+  const std::size_t r = fields(name + "r", of(&Cross_Section::r)), r_2 = fields(name + "r_2", of(&Cross_Section::r_2));
+  const std::size_t a_u = fields(name + "a_u", of(&Cross_Section::a_u));
+  const std::size_t top_weld = fields(name + "through-welded top", of_int(&Cross_Section::through_welded_top));
+  const std::size_t bottom_weld = fields(name + "through-welded bottom", of_int(&Cross_Section::through_welded_bottom));
+  const std::size_t top_throat =
+      fields(name + "top throat", {[section](const Position_Record& a, const Position_Record& b) {
+                                     return Same_Bits(Of(section, a).a_o, Of(section, b).a_o);
+                                   },
+                                   [section](Position_Record& p, const Position_Record& kept) {
+                                     Restore_Top_Throat(section(p), Of(section, kept));
+                                   }});
+  Option rolled{Section_Field(section, &Cross_Section::rolled),
+                Always({r, r_2, top_throat, a_u, top_weld, bottom_weld})};
+  Option top{Section_Field(section, &Cross_Section::through_welded_top), Always({top_throat})};
+  Option bottom{Section_Field(section, &Cross_Section::through_welded_bottom), Always({a_u})};
   for (Option* option : {&kind, &rolled, &top, &bottom}) {
     option->counts = parametric;
     options.push_back(*option);
   }
 }
 
-// What the notch points that stand where they stood held (restore: what
-// of the point kept comes back).
-void Restore_Notch_Points(Position_Record& p, const Position_Record& kept,
-                          void (*restore)(Notch_Point& point, const Notch_Point& was)) {
-  Fatigue_Block& b = p.fatigue_block;
-  const Fatigue_Block& k = kept.fatigue_block;
-  for (int i = 0; i < std::min(b.point_count, k.point_count); ++i) {
-    Notch_Point& point = b.points[i];
-    const Notch_Point& was = k.points[i];
-    if (point.kind != was.kind || !Same_Bits(point.y, was.y) || !Same_Bits(point.z, was.z)) continue;
-    restore(point, was);
-  }
+// The dimensions of a bolt given by the person ("Vorgabe").
+constexpr double Fastener_Record::*BOLT_DIMENSIONS[] = {
+    &Fastener_Record::d, &Fastener_Record::delta_d, &Fastener_Record::A, &Fastener_Record::A_s,
+    &Fastener_Record::s, &Fastener_Record::e,       &Fastener_Record::t_p, &Fastener_Record::d_p,
+    &Fastener_Record::t_k, &Fastener_Record::t_m};
+
+// The rail's bolts but for what their block shows (kept each on its own)
+// and what their admissibility check derives.
+Fastener_Record Without_Their_Block(Fastener_Record f) {
+  for (int Fastener_Record::*i : {&Fastener_Record::size, &Fastener_Record::strength_class,
+                                  &Fastener_Record::own_strengths, &Fastener_Record::non_standard,
+                                  &Fastener_Record::washers, &Fastener_Record::reference_class,
+                                  &Fastener_Record::reference_size, &Fastener_Record::preload_possible})
+    f.*i = 0;
+  for (double Fastener_Record::*d : BOLT_DIMENSIONS) f.*d = 0.0;
+  f.f_yb = f.f_ub = f.elongation = 0.0;
+  return f;
+}
+
+Kept_Field Bolts_Besides_Their_Block() {
+  return {[](const Position_Record& a, const Position_Record& b) {
+            return Without_Their_Block(a.crane_rail.fastener) == Without_Their_Block(b.crane_rail.fastener);
+          },
+          [](Position_Record& p, const Position_Record& kept) {
+            Fastener_Record shown = p.crane_rail.fastener;
+            p.crane_rail.fastener = kept.crane_rail.fastener;
+            Fastener_Record& f = p.crane_rail.fastener;
+            for (int Fastener_Record::*i : {&Fastener_Record::size, &Fastener_Record::strength_class,
+                                            &Fastener_Record::own_strengths, &Fastener_Record::non_standard,
+                                            &Fastener_Record::washers})
+              f.*i = shown.*i;
+            for (double Fastener_Record::*d : BOLT_DIMENSIONS) f.*d = shown.*d;
+            f.f_yb = shown.f_yb;
+            f.f_ub = shown.f_ub;
+          }};
 }
 
 // A switch between the person's own values and values derived: the own
 // ones come back when it is switched back (own: the switch's value of the
 // own values).
-Option Own_Values(int (*value)(const Position_Record&), int own,
-                  void (*restore)(Position_Record& p, const Position_Record& kept)) {
-  return {value, [own, restore](Position_Record& p, const Position_Record& kept, int v) {
-            if (v == own) restore(p, kept);
-          }};
+Option Own_Values(Option_Value value, int own, std::vector<std::size_t> fields) {
+  return {std::move(value), [own, fields](int v) { return v == own ? fields : std::vector<std::size_t>{}; }};
 }
 
-std::vector<Option> Make_Options() {
+struct Option_Table {
+  std::vector<Option> options;
+  std::vector<Kept_Field> fields;
+};
+
+Option_Table Make_Options() {
   std::vector<Option> o;
-  // The crane-runway girder and the wheel on its top flange: a bending
-  // girder read with an eccentricity or lateral loads keeps them when it
-  // comes back.
-  Option crane_girder{[](const Position_Record& p) { return p.crane_girder; },
-               [](Position_Record& p, const Position_Record& kept, int value) {
-                 Restore_Wheel(p, kept);
-                 Restore_Load_Place(p, kept);
-                 // The damage equivalence factors of the next crane class
-                 // are a crane girder's own (fatigue); a bending girder's
-                 // factors are its own, and so are a crane girder's not
-                 // taken from its crane class.
-                 Fatigue_Block& f = p.fatigue_block;
-                 const Fatigue_Block& k = kept.fatigue_block;
-                 f.lambda_sigma_next = k.lambda_sigma_next;
-                 f.lambda_tau_next = k.lambda_tau_next;
-                 if (!value || !f.lambda_from_crane_class) {
-                   f.lambda_sigma = k.lambda_sigma;
-                   f.lambda_tau = k.lambda_tau;
-                 }
-                 // Ribs introduce the load of a bending girder only.
-                 p.load_intro.ribs = kept.load_intro.ribs;
-               },
-               [](Position_Record& p, int value) {
-                 if (!value) Hide_Wheel_Eccentricity(p);
-               }};
+  Kept_Fields f;
+  const std::size_t e_y = f("e_y", Plain([](auto& q) -> auto& { return q.e_y; }));
+  const std::size_t H_GZT = f("H_GZT", Plain([](auto& q) -> auto& { return q.H_GZT; }));
+  const std::size_t H_GZG = f("H_GZG", Plain([](auto& q) -> auto& { return q.H_GZG; }));
+  // What follows from where and how the load acts: the loaded flange, the
+  // place of the patch loading and the stiff bearing length.
+  const std::size_t load_flange = f("load flange", Choice([](auto& q) -> auto& { return q.load_flange; }));
+  const std::size_t location = f("location", Choice([](auto& q) -> auto& { return q.load_intro.location; }));
+  const std::size_t s_s = f("s_s", Plain([](auto& q) -> auto& { return q.s_s; }));
+  // How the rail is fastened (the means, its welds, a floating rail's pad)
+  // and its bolts, or a floating rail's clamp bolts.
+  const std::size_t means = f("rail means", Choice([](auto& q) -> auto& { return q.crane_rail.means; }));
+  const std::size_t a_w = f("rail a_w", Plain([](auto& q) -> auto& { return q.crane_rail.a_w; }));
+  const std::size_t l_w = f("rail l_w", Plain([](auto& q) -> auto& { return q.crane_rail.l_w; }));
+  const std::size_t pad = f("rail pad", Choice([](auto& q) -> auto& { return q.crane_rail.pad; }));
+  const std::vector<std::size_t> fastening = {means, a_w, l_w, pad, s_s};
+  // The bolts of the rail (or a floating rail's clamp bolts), by what the
+  // fastener block shows of them, each on its own: a choice of one does not
+  // hold back the others.
+  const std::size_t bolt_f_yb = f("bolt f_yb", Plain([](auto& q) -> auto& { return q.crane_rail.fastener.f_yb; }));
+  const std::size_t bolt_f_ub = f("bolt f_ub", Plain([](auto& q) -> auto& { return q.crane_rail.fastener.f_ub; }));
+  const std::size_t bolt_class =
+      f("bolt class", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.strength_class; }));
+  const std::size_t bolt_size = f("bolt size", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.size; }));
+  std::vector<std::size_t> bolt_dimensions;
+  for (double Fastener_Record::*d : BOLT_DIMENSIONS)
+    bolt_dimensions.push_back(f("bolt dimension " + std::to_string(bolt_dimensions.size()),
+                                Plain([d](auto& q) -> auto& { return q.crane_rail.fastener.*d; })));
+  bolt_dimensions.push_back(f("bolt washers", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.washers; })));
+  std::vector<std::size_t> bolts = {
+      bolt_f_yb, bolt_f_ub, bolt_class, bolt_size,
+      f("bolt own strengths", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.own_strengths; })),
+      f("bolt non-standard", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.non_standard; })),
+      f("bolt rest", Bolts_Besides_Their_Block())};
+  bolts.insert(bolts.end(), bolt_dimensions.begin(), bolt_dimensions.end());
+
+  // The crane-runway girder and the wheel on its top flange; the damage
+  // equivalence factors of the next crane class are a crane girder's own
+  // (fatigue), ribs introduce the load of a bending girder only.
+  // A bending girder's damage equivalence factors are its own, and so are
+  // a crane girder's not taken from its crane class (those of its class
+  // are derived again).  A bending girder read with an eccentricity or
+  // lateral loads keeps them when it comes back.
+  Option crane_girder{Field([](Position_Record& p) -> int& { return p.crane_girder; }),
+                      Always({e_y, H_GZT, H_GZG, load_flange, location, s_s,
+                              f("lambda_sigma", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_sigma; })),
+                              f("lambda_tau", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_tau; })),
+                              f("lambda next", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_sigma_next; })),
+                              f("lambda_tau next",
+                                Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_tau_next; })),
+                              f("ribs", Choice([](auto& q) -> auto& { return q.load_intro.ribs; }))}),
+                      [](Position_Record& p, int value) {
+                        if (!value) Hide_Wheel_Eccentricity(p);
+                      }};
   crane_girder.hides_what_comes_back = false;
   o.push_back(crane_girder);
-  o.push_back({[](const Position_Record& p) { return p.load_flange; },
-               [](Position_Record& p, const Position_Record& kept, int) {
-                 Restore_Wheel(p, kept);
-                 Restore_Load_Place(p, kept);
-               },
+  o.push_back({Field([](Position_Record& p) -> int& { return p.load_flange; }),
+               Always({e_y, H_GZT, H_GZG, load_flange, location, s_s}),
                [](Position_Record& p, int value) {
                  if (!p.crane_girder) return;
                  if (value == LOAD_FLANGE_BOTTOM) {
@@ -314,57 +471,64 @@ std::vector<Option> Make_Options() {
                  }
                }});
   // The lateral load of a limit state without a wheel load.
-  o.push_back({[](const Position_Record& p) { return p.F_GZT > WHEEL_LOAD_PRESENT ? 1 : 0; },
-               [](Position_Record& p, const Position_Record& kept, int) { p.H_GZT = kept.H_GZT; },
+  o.push_back({Option_Value([](const Position_Record& p) { return p.F_GZT > WHEEL_LOAD_PRESENT ? 1 : 0; }),
+               Always({H_GZT}),
                [](Position_Record& p, int value) {
                  if (!value) p.H_GZT = 0.0;
                }});
-  o.push_back({[](const Position_Record& p) { return p.F_GZG > WHEEL_LOAD_PRESENT ? 1 : 0; },
-               [](Position_Record& p, const Position_Record& kept, int) { p.H_GZG = kept.H_GZG; },
+  o.push_back({Option_Value([](const Position_Record& p) { return p.F_GZG > WHEEL_LOAD_PRESENT ? 1 : 0; }),
+               Always({H_GZG}),
                [](Position_Record& p, int value) {
                  if (!value) p.H_GZG = 0.0;
                }});
   // The bolts of a rail welded on are hidden (a floating rail is never
   // welded): what they were when last shown comes back with them, and the
   // bolts hidden behind the welds come back with the welds.
-  o.push_back({[](const Position_Record& p) { return Welded_On(p.crane_rail) ? 1 : 0; },
-               [](Position_Record& p, const Position_Record& kept, int) {
-                 p.crane_rail.fastener = kept.crane_rail.fastener;
-               }});
-  // A floating rail is clamped: the welds, the means of fastening and the
-  // stiff bearing length of a shear-resistant one come back with it, and
-  // the floating one's pad with that.  Chosen anew, a floating rail is held
-  // by clamps with bolts; one read floating with welds keeps them when it
-  // comes back, for the input check to say what it takes.
-  Option connection{[](const Position_Record& p) { return p.crane_rail.connection; },
-                    [](Position_Record& p, const Position_Record& kept, int) {
-                      Restore_Rail_Fastening(p, kept);
-                      // Welded on again: the bolts hidden behind the welds.
-                      if (Welded_On(p.crane_rail)) p.crane_rail.fastener = kept.crane_rail.fastener;
-                    },
-                    [](Position_Record& p, int value) {
-                      if (value == RAIL_FLOATING) p.crane_rail.means = RAIL_BOLTED;
-                    }};
-  connection.hides_what_comes_back = false;
-  o.push_back(connection);
-  // The rail's form, chosen anew, is fastened as the form is: a flat bar
-  // welded on shear-resistant, an A rail shear-resistant with bolts, an F
-  // rail floating on clamps (a form that comes back keeps its own).
-  Option form{[](const Position_Record& p) { return p.crane_rail.kind; },
-              [](Position_Record& p, const Position_Record& kept, int) { Restore_Rail_Of_Form(p, kept); },
-              [](Position_Record& p, int value) { Fasten_Rail_As_Its_Form(p.crane_rail, value); }};
-  form.hides_what_comes_back = false;
-  o.push_back(form);
+  o.push_back({Option_Value([](const Position_Record& p) { return Welded_On(p.crane_rail) ? 1 : 0; }),
+               Always(bolts)});
+  // A floating rail is clamped: the welds, the means of fastening, the
+  // bolts and the stiff bearing length of a shear-resistant one come back
+  // with it, and the floating one's pad and clamp bolts with that.
+  std::vector<std::size_t> connection_fields = fastening;
+  connection_fields.insert(connection_fields.end(), bolts.begin(), bolts.end());
+  o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.connection; }), Always(connection_fields),
+               [](Position_Record& p, int) { Keep_Rail_Fastening_Allowed(p); }});
+  // The rail's form decides its dimensions, worn section and size, and what
+  // fastens it; the stiff bearing length follows from it.
+  std::vector<std::size_t> form_fields = connection_fields;
+  for (const std::size_t field :
+       {f("rail size", Choice([](auto& q) -> auto& { return q.crane_rail.size_index; })),
+        f("rail section", {[](const Position_Record& a, const Position_Record& b) {
+                             const Crane_Rail_Record &x = a.crane_rail, &y = b.crane_rail;
+                             return Same_Bits(x.b_k, y.b_k) && Same_Bits(x.b_r, y.b_r) && Same_Bits(x.h, y.h) &&
+                                    Same_Bits(x.h_r, y.h_r) && Same_Bits(x.A, y.A) && Same_Bits(x.I_y, y.I_y) &&
+                                    Same_Bits(x.I_z, y.I_z) && Same_Bits(x.I_t, y.I_t);
+                           },
+                           [](Position_Record& p, const Position_Record& kept) {
+                             Crane_Rail_Record& r = p.crane_rail;
+                             const Crane_Rail_Record& k = kept.crane_rail;
+                             r.b_k = k.b_k;
+                             r.b_r = k.b_r;
+                             r.h = k.h;
+                             r.h_r = k.h_r;
+                             r.A = k.A;
+                             r.I_y = k.I_y;
+                             r.I_z = k.I_z;
+                             r.I_t = k.I_t;
+                           }}),
+        f("rail connection", Choice([](auto& q) -> auto& { return q.crane_rail.connection; })),
+        f("rail e_s", Plain([](auto& q) -> auto& { return q.crane_rail.e_s; }))})
+    form_fields.push_back(field);
+  o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.kind; }), Always(form_fields),
+               [](Position_Record& p, int) { Keep_Rail_Fastening_Allowed(p); }});
   // The load kind of a bending girder.
-  o.push_back({[](const Position_Record& p) { return p.load_intro.load_kind; },
-               [](Position_Record& p, const Position_Record& kept, int) { Restore_Load_Place(p, kept); }});
+  o.push_back({Field([](Position_Record& p) -> int& { return p.load_intro.load_kind; }),
+               Always({load_flange, location, s_s})});
   // A single buckling panel stands for the girder as a flat bar of its
   // plate; each keeps its own.
-  o.push_back({[](const Position_Record& p) { return p.direct_stress_input; },
-               [](Position_Record& p, const Position_Record& kept, int) {
-                 Put_Back(p.girder, kept.girder);
-                 p.biaxial = kept.biaxial;
-               },
+  o.push_back({Field([](Position_Record& p) -> int& { return p.direct_stress_input; }),
+               Always({f("section 0 whole", Whole_Section(Position_Sections().front())),
+                       f("biaxial", Choice([](auto& q) -> auto& { return q.biaxial; }))}),
                [](Position_Record& p, int value) {
                  if (!value) return;
                  // The panel is a flat bar of its plate, nothing of the
@@ -377,130 +541,224 @@ std::vector<Option> Make_Options() {
                  panel.t_w = p.girder.t_w;
                  Put_Back(p.girder, panel);
                }});
-  for (const Section_Of section : Position_Sections()) Add_Section_Options(o, section);
+  std::size_t index = 0;
+  for (const Section_Of section : Position_Sections()) Add_Section_Options(o, f, index++, section);
   // The stiffeners: their sections are shaped by their panels while shown.
-  Option transverse{[](const Position_Record& p) { return p.transverse_stiffeners; },
-                    [](Position_Record& p, const Position_Record& kept, int) {
-                      Restore_Transverse_Stiffener(p, kept);
-                    },
+  Option transverse{Field([](Position_Record& p) -> int& { return p.transverse_stiffeners; }),
+                    Always({f("transverse stiffener",
+                              Whole_Section([](Position_Record& p) -> Cross_Section& { return p.transverse_stiffener; })),
+                            f("c_st", Plain([](auto& q) -> auto& { return q.c_st; })),
+                            f("a_st_w", Plain([](auto& q) -> auto& { return q.a_st_w; })),
+                            f("a_st_f", Plain([](auto& q) -> auto& { return q.a_st_f; }))}),
                     [](Position_Record& p, int value) {
                       if (value && p.plate_buckling) p.c_st = p.a_st_f = p.a_st_w = 0.0;
                     }};
-  Option longitudinal{[](const Position_Record& p) { return p.longitudinal_stiffeners; },
-                      [](Position_Record& p, const Position_Record& kept, int) { Restore_Layouts(p, kept); }};
+  Option longitudinal{Field([](Position_Record& p) -> int& { return p.longitudinal_stiffeners; }),
+                      Always({f("layouts", Layouts())})};
   for (Option* stiffeners : {&transverse, &longitudinal}) {
     stiffeners->refused = [](const Position_Record& p, int value) {
       return value && (p.plate_buckling || p.fatigue) && Takes_No_Stiffeners(p.girder.kind);
     };
   }
-  transverse.set = [](Position_Record& p, int value) { p.transverse_stiffeners = value; };
-  longitudinal.set = [](Position_Record& p, int value) { p.longitudinal_stiffeners = value; };
   o.push_back(transverse);
   o.push_back(longitudinal);
   // The eigenvalue tool gives the critical stresses of the reduced stress
   // method only.
-  o.push_back({[](const Position_Record& p) { return p.buckling.method; },
-               [](Position_Record& p, const Position_Record& kept, int) {
-                 p.buckling.coefficient_source = kept.buckling.coefficient_source;
-               },
+  const std::size_t source_field =
+      f("coefficient source", Choice([](auto& q) -> auto& { return q.buckling.coefficient_source; }));
+  o.push_back({Field([](Position_Record& p) -> int& { return p.buckling.method; }), Always({source_field}),
                [](Position_Record& p, int value) {
                  if (value != BUCKLING_METHOD_REDUCED_STRESS && p.buckling.coefficient_source == CRITICAL_STRESS_TOOL)
                    p.buckling.coefficient_source = CRITICAL_STRESS_FORMULAS;
                }});
-  Option source{[](const Position_Record& p) { return p.buckling.coefficient_source; },
-                [](Position_Record&, const Position_Record&, int) {}};
+  Option source{Field([](Position_Record& p) -> int& { return p.buckling.coefficient_source; }), Always({})};
   source.refused = [](const Position_Record& p, int value) {
     return value == CRITICAL_STRESS_TOOL && p.buckling.method != BUCKLING_METHOD_REDUCED_STRESS;
   };
-  source.set = [](Position_Record& p, int value) { p.buckling.coefficient_source = value; };
   o.push_back(source);
   // Own values and values derived.
-  o.push_back(Own_Values([](const Position_Record& p) { return p.safety_factors.mode; }, 0,
-                         [](Position_Record& p, const Position_Record& kept) {
-                           const int mode = p.safety_factors.mode;
-                           p.safety_factors = kept.safety_factors;
-                           p.safety_factors.mode = mode;
-                         }));
-  o.push_back(Own_Values([](const Position_Record& p) { return p.material.own_values; }, 1,
-                         [](Position_Record& p, const Position_Record& kept) {
-                           Material_Record& m = p.material;
-                           const Material_Record& k = kept.material;
-                           std::copy(std::begin(k.band), std::end(k.band), std::begin(m.band));
-                           m.E = k.E;
-                           m.G = k.G;
-                           m.beta_w = k.beta_w;
-                           m.alpha_T = k.alpha_T;
-                           m.f_y = k.f_y;
-                           m.f_u = k.f_u;
-                         }));
-  o.push_back(Own_Values([](const Position_Record& p) { return p.fatigue_block.gamma_Mf_standard; }, 0,
-                         [](Position_Record& p, const Position_Record& kept) {
-                           p.fatigue_block.gamma_Mf = kept.fatigue_block.gamma_Mf;
-                         }));
-  o.push_back(Own_Values([](const Position_Record& p) { return p.fatigue_block.lambda_from_crane_class; }, 0,
-                         [](Position_Record& p, const Position_Record& kept) {
-                           Fatigue_Block& b = p.fatigue_block;
-                           const Fatigue_Block& k = kept.fatigue_block;
-                           b.lambda_sigma = k.lambda_sigma;
-                           b.lambda_tau = k.lambda_tau;
-                           b.lambda_sigma_next = k.lambda_sigma_next;
-                           b.lambda_tau_next = k.lambda_tau_next;
-                         }));
-  o.push_back(Own_Values([](const Position_Record& p) { return p.fatigue_block.standard_notch_cases; }, 0,
-                         [](Position_Record& p, const Position_Record& kept) {
-                           Restore_Notch_Points(p, kept, [](Notch_Point& point, const Notch_Point& was) {
-                             point.delta_sigma_x_C = was.delta_sigma_x_C;
-                             point.delta_sigma_z_C = was.delta_sigma_z_C;
-                             point.delta_tau_C = was.delta_tau_C;
-                           });
-                         }));
+  std::vector<std::size_t> factors;
+  for (double Partial_Safety_Factors::*factor :
+       {&Partial_Safety_Factors::gamma_M0, &Partial_Safety_Factors::gamma_M1, &Partial_Safety_Factors::gamma_M2,
+        &Partial_Safety_Factors::gamma_M3, &Partial_Safety_Factors::gamma_M4, &Partial_Safety_Factors::gamma_M5,
+        &Partial_Safety_Factors::gamma_M6_ser, &Partial_Safety_Factors::gamma_M7,
+        &Partial_Safety_Factors::gamma_M3_ser, &Partial_Safety_Factors::gamma_M_ser,
+        &Partial_Safety_Factors::gamma_M_fi})
+    factors.push_back(f("gamma " + std::to_string(factors.size()),
+                        Plain([factor](auto& q) -> auto& { return q.safety_factors.*factor; })));
+  o.push_back(Own_Values(Field([](Position_Record& p) -> int& { return p.safety_factors.mode; }), 0, factors));
+  std::vector<std::size_t> strengths = {
+      f("strength bands", {[](const Position_Record& a, const Position_Record& b) {
+                             return std::equal(std::begin(a.material.band), std::end(a.material.band),
+                                               std::begin(b.material.band));
+                           },
+                           [](Position_Record& p, const Position_Record& kept) {
+                             std::copy(std::begin(kept.material.band), std::end(kept.material.band),
+                                       std::begin(p.material.band));
+                           }})};
+  for (double Material_Record::*value : {&Material_Record::E, &Material_Record::G, &Material_Record::beta_w,
+                                         &Material_Record::alpha_T, &Material_Record::f_y, &Material_Record::f_u})
+    strengths.push_back(
+        f("material " + std::to_string(strengths.size()), Plain([value](auto& q) -> auto& { return q.material.*value; })));
+  o.push_back(Own_Values(Field([](Position_Record& p) -> int& { return p.material.own_values; }), 1, strengths));
+  o.push_back(Own_Values(Field([](Position_Record& p) -> int& { return p.fatigue_block.gamma_Mf_standard; }), 0,
+                         {f("gamma_Mf", Plain([](auto& q) -> auto& { return q.fatigue_block.gamma_Mf; }))}));
+  o.push_back(Own_Values(Field([](Position_Record& p) -> int& { return p.fatigue_block.lambda_from_crane_class; }), 0,
+                         {f("lambda_sigma", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_sigma; })),
+                          f("lambda_tau", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_tau; })),
+                          f("lambda next", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_sigma_next; })),
+                          f("lambda_tau next", Plain([](auto& q) -> auto& { return q.fatigue_block.lambda_tau_next; }))}));
+  o.push_back(Own_Values(Field([](Position_Record& p) -> int& { return p.fatigue_block.standard_notch_cases; }), 0,
+                         {f("notch categories", Notch_Categories())}));
   // "maßgebende Kerbpunkte" switches every point off but the governing
   // ones: the person's own switches come back with it off.
-  o.push_back(Own_Values([](const Position_Record& p) { return p.fatigue_block.governing_points_only; }, 0,
-                         [](Position_Record& p, const Position_Record& kept) {
-                           Restore_Notch_Points(p, kept, [](Notch_Point& point, const Notch_Point& was) {
-                             point.active = was.active;
-                           });
-                         }));
-  o.push_back({[](const Position_Record& p) { return p.crane_rail.fastener.own_strengths; },
-               [](Position_Record& p, const Position_Record& kept, int value) {
-                 Fastener_Record& f = p.crane_rail.fastener;
-                 const Fastener_Record& k = kept.crane_rail.fastener;
-                 if (value) {
-                   f.f_yb = k.f_yb;
-                   f.f_ub = k.f_ub;
-                 } else {
-                   f.strength_class = k.strength_class;
-                 }
+  o.push_back(Own_Values(Field([](Position_Record& p) -> int& { return p.fatigue_block.governing_points_only; }), 0,
+                         {f("notch switches", Notch_Switches())}));
+  o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.fastener.own_strengths; }),
+               [bolt_f_yb, bolt_f_ub, bolt_class](int value) {
+                 return value ? std::vector<std::size_t>{bolt_f_yb, bolt_f_ub} : std::vector<std::size_t>{bolt_class};
                }});
-  o.push_back({[](const Position_Record& p) { return p.crane_rail.fastener.non_standard; },
-               [](Position_Record& p, const Position_Record& kept, int value) {
-                 Fastener_Record& f = p.crane_rail.fastener;
-                 const Fastener_Record& k = kept.crane_rail.fastener;
-                 if (!value) {
-                   f.size = k.size;
-                   return;
-                 }
-                 for (double Fastener_Record::*d : {&Fastener_Record::d, &Fastener_Record::delta_d, &Fastener_Record::A,
-                                                    &Fastener_Record::A_s, &Fastener_Record::s, &Fastener_Record::e,
-                                                    &Fastener_Record::t_p, &Fastener_Record::d_p, &Fastener_Record::t_k,
-                                                    &Fastener_Record::t_m})
-                   f.*d = k.*d;
-                 f.washers = k.washers;
+  o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.fastener.non_standard; }),
+               [bolt_dimensions, bolt_size](int value) {
+                 return value ? bolt_dimensions : std::vector<std::size_t>{bolt_size};
                }});
-  return o;
+  return {o, f.Fields()};
 }
 
-const std::vector<Option>& Options() {
-  static const std::vector<Option> options = Make_Options();
-  return options;
+const Option_Table& Table() {
+  static const Option_Table table = Make_Options();
+  return table;
 }
+const std::vector<Option>& Options() { return Table().options; }
 
 // The position kept under a class of an option's values, or none.
 std::vector<Open_Position_Record::Option_Value_Kept>::iterator Kept_Under(Open_Position_Record& r, std::size_t option,
                                                                         int value_class) {
   return std::find_if(r.option_values.begin(), r.option_values.end(),
                       [option, value_class](const auto& k) { return k.option == option && k.value == value_class; });
+}
+
+// The choices the pages give the person of the position: every switch,
+// radio group and choice list of the pages is bound to one of these (or to
+// a page copy of one: the rail's fastening switches of its means, the rail
+// sizes of its size index, the fatigue head of its block).
+std::vector<Option_Value> Make_Choices() {
+  using P = Position_Record;
+  std::vector<Option_Value> c = {
+      Field([](P& p) -> int& { return p.export_results; }),
+      Field([](P& p) -> int& { return p.crane_girder; }),
+      Field([](P& p) -> int& { return p.direct_stress_input; }),
+      Field([](P& p) -> int& { return p.biaxial; }),
+      Field([](P& p) -> int& { return p.transverse_stiffeners; }),
+      Field([](P& p) -> int& { return p.longitudinal_stiffeners; }),
+      Field([](P& p) -> int& { return p.load_flange; }),
+      Field([](P& p) -> int& { return p.wheel_position; }),
+      Field([](P& p) -> int& { return p.bottom_flange_reinforced; }),
+      Field([](P& p) -> int& { return p.safety_factors.mode; }),
+      Field([](P& p) -> int& { return p.material.grade; }),
+      Field([](P& p) -> int& { return p.material.own_values; }),
+      Field([](P& p) -> int& { return p.crane_rail.kind; }),
+      Field([](P& p) -> int& { return p.crane_rail.size_index; }),
+      Field([](P& p) -> int& { return p.crane_rail.wear; }),
+      Field([](P& p) -> int& { return p.crane_rail.connection; }),
+      Field([](P& p) -> int& { return p.crane_rail.means; }),
+      Field([](P& p) -> int& { return p.crane_rail.pad; }),
+      Field([](P& p) -> int& { return p.crane_rail.crane_class; }),
+      Field([](P& p) -> int& { return p.crane_rail.fastener.size; }),
+      Field([](P& p) -> int& { return p.crane_rail.fastener.strength_class; }),
+      Field([](P& p) -> int& { return p.crane_rail.fastener.own_strengths; }),
+      Field([](P& p) -> int& { return p.crane_rail.fastener.non_standard; }),
+      Field([](P& p) -> int& { return p.crane_rail.fastener.washers; }),
+      Field([](P& p) -> int& { return p.buckling.location; }),
+      Field([](P& p) -> int& { return p.buckling.bearing_stiffener; }),
+      Field([](P& p) -> int& { return p.buckling.method; }),
+      Field([](P& p) -> int& { return p.buckling.no_iteration; }),
+      Field([](P& p) -> int& { return p.buckling.member_stability_check; }),
+      Field([](P& p) -> int& { return p.buckling.separate_effective_properties; }),
+      Field([](P& p) -> int& { return p.buckling.shear_lag; }),
+      Field([](P& p) -> int& { return p.buckling.coefficient_source; }),
+      Field([](P& p) -> int& { return p.buckling.combined_loading; }),
+      Field([](P& p) -> int& { return p.buckling.orthotropic_plate; }),
+      Field([](P& p) -> int& { return p.buckling.suppress_local_buckling; }),
+      Field([](P& p) -> int& { return p.buckling.stress_combinations; }),
+      Field([](P& p) -> int& { return p.buckling.transverse_load; }),
+      Field([](P& p) -> int& { return p.buckling.skip_precondition_check; }),
+      Field([](P& p) -> int& { return p.buckling.class4_only; }),
+      Field([](P& p) -> int& { return p.fatigue_block.design_concept; }),
+      Field([](P& p) -> int& { return p.fatigue_block.consequence_class; }),
+      Field([](P& p) -> int& { return p.fatigue_block.gamma_Mf_standard; }),
+      Field([](P& p) -> int& { return p.fatigue_block.lambda_from_crane_class; }),
+      Field([](P& p) -> int& { return p.fatigue_block.standard_notch_cases; }),
+      Field([](P& p) -> int& { return p.fatigue_block.governing_points_only; }),
+      Field([](P& p) -> int& { return p.fatigue_block.point_side; }),
+      Field([](P& p) -> int& { return p.fatigue_block.mean_stress_effect; }),
+      Field([](P& p) -> int& { return p.fatigue_block.check_stress_ranges; }),
+      Field([](P& p) -> int& { return p.load_intro.serviceability; }),
+      Field([](P& p) -> int& { return p.load_intro.ultimate; }),
+      Field([](P& p) -> int& { return p.load_intro.transverse_load; }),
+      Field([](P& p) -> int& { return p.load_intro.load_kind; }),
+      Field([](P& p) -> int& { return p.load_intro.location; }),
+      Field([](P& p) -> int& { return p.load_intro.ribs; }),
+  };
+  for (const Section_Of section : Position_Sections())
+    for (int Cross_Section::*field : {&Cross_Section::source, &Cross_Section::kind, &Cross_Section::rolled,
+                                      &Cross_Section::through_welded_top, &Cross_Section::through_welded_bottom,
+                                      &Cross_Section::hot_finished})
+      c.push_back(Section_Field(section, field));
+  for (int g = 0; g < 3; ++g)
+    c.push_back({[g](const P& p) { return p.layouts[g].side; }, [g](P& p, int value) { p.layouts[g].side = value; }});
+  for (int i = 0; i < MAX_NOTCH_POINTS; ++i)
+    c.push_back({[i](const P& p) { return p.fatigue_block.points[i].active; },
+                 [i](P& p, int value) { p.fatigue_block.points[i].active = value; }});
+  return c;
+}
+
+const std::vector<Option_Value>& Choices() {
+  static const std::vector<Option_Value> choices = Make_Choices();
+  return choices;
+}
+
+// Whether an option of the person's (a field of the position, not a value
+// that follows from others) among those that had changed a field, other
+// than the option given, has changed its value after the refresh `at`.
+bool Changed_Since(const Open_Position_Record& r, const Open_Position_Record::Field_Change& change, std::size_t option,
+                   int at) {
+  for (const std::size_t other : change.options) {
+    if (other == option || !Options()[other].value.set) continue;
+    for (const Open_Position_Record::Option_Value_Kept& kept : r.option_values)
+      if (kept.option == other && kept.kept_at > at) return true;
+  }
+  return false;
+}
+
+// The value chosen of an option comes back as it was kept (back): each of
+// the fields it holds, but for one that a later change of another option
+// or choice of the person changed since (that option's or the person's
+// last choice stays).  Every field that comes back so (the fields of a
+// section as a whole and in parts) comes back with what had changed it.
+void Bring_Back(Open_Position_Record& r, Position_Record& p, std::size_t option, int value,
+                const Open_Position_Record::Option_Value_Kept& back) {
+  const std::vector<Kept_Field>& fields = Table().fields;
+  const auto before = std::make_unique<Position_Record>(p);
+  for (const std::size_t field : Options()[option].kept(value)) {
+    const Open_Position_Record::Field_Change& change = r.field_changes[field];
+    const bool own = std::find(change.options.begin(), change.options.end(), option) != change.options.end();
+    if (change.at > back.kept_at && !own && !change.derived) continue;
+    // A choice the check had corrected when it was kept is none of the
+    // option's: the check decides it again.
+    if (field < back.field_changes.size() && back.field_changes[field].derived) continue;
+    // Nor does it take back what another option's value held when it was
+    // kept, where that option has changed since: its later choice stays (a
+    // crane girder coming back brings its lateral loads, which the loaded
+    // flange, kept while the girder was none, does not take back).
+    if (field < back.field_changes.size() && Changed_Since(r, back.field_changes[field], option, back.kept_at)) continue;
+    fields[field].take(p, *back.position);
+  }
+  for (std::size_t field = 0; field < fields.size(); ++field) {
+    if (!fields[field].same(p, *back.position) || fields[field].same(*before, *back.position)) continue;
+    if (field < back.field_changes.size()) r.field_changes[field] = back.field_changes[field];
+    r.fields_brought_back.push_back(field);
+  }
 }
 
 }  // namespace
@@ -588,6 +846,15 @@ void Take_Option_Changes(Position_Record& p) {
   if (!r.refreshed) return;
   const Position_Record& before = *r.refreshed;
   const std::vector<Option>& options = Options();
+  const int now = ++r.refreshes;
+  // Whether the person made a choice since the refresh before (an option
+  // of a page switched; none: what changed was typed).
+  const std::vector<Option_Value>& choices = Choices();
+  r.choice_made = std::any_of(choices.begin(), choices.end(),
+                              [&p, &before](const Option_Value& choice) { return choice(p) != choice(before); });
+  r.options_changed.clear();
+  r.fields_brought_back.clear();
+  r.field_changes.resize(Table().fields.size());
   // The person's changes, all taken before any is served: what a value
   // puts back may hold another option's value, which is no change of the
   // person's.
@@ -602,20 +869,23 @@ void Take_Option_Changes(Position_Record& p) {
   }
   for (const Change& c : changes) {
     const Option& o = options[c.option];
-    if (o.refused && o.set && o.refused(p, c.to)) {
-      o.set(p, c.from);
+    if (o.refused && o.value.set && o.refused(p, c.to)) {
+      o.value.set(p, c.from);
       continue;
     }
+    r.options_changed.push_back({c.option, c.from, c.to});
     const int left = Class_Of(o, c.from), chosen = Class_Of(o, c.to);
     bool restored = false;
     if (left != chosen) {
       auto kept = Kept_Under(r, c.option, left);
       if (kept == r.option_values.end())
-        kept = r.option_values.insert(r.option_values.end(), {c.option, left, nullptr});
+        kept = r.option_values.insert(r.option_values.end(), {c.option, left, nullptr, now, {}});
       kept->position = std::make_unique<Position_Record>(before);
+      kept->kept_at = now;
+      kept->field_changes = r.field_changes;
       const auto back = Kept_Under(r, c.option, chosen);
       if (back != r.option_values.end()) {
-        o.restore(p, *back->position, c.to);
+        Bring_Back(r, p, c.option, c.to, *back);
         restored = true;
       }
     }
@@ -623,16 +893,52 @@ void Take_Option_Changes(Position_Record& p) {
   }
   Take_Input_Copies(p, before);
   Take_Rail_Table_Changes(p, before);
+  r.chosen = std::make_unique<Position_Record>(p);
 }
 
 void Remember_Refreshed_Position(const Position_Record& p) {
   Open_Position_Record& r = Open_Position(p);
-  r.refreshed = std::make_unique<Position_Record>(p);
-  Position_File_Pieces now = Position_File_Pieces_Of(p);
-  // What the first refresh after the read derives is the window's own, not
+  // What this refresh changed of the file the window saves (the person's
+  // changes and what followed from them) counts as changed for the save;
+  // what the first refresh after the read derives is the window's own, not
   // a change.
-  if (r.refreshes++ > 0 && !r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &r.changed);
-  r.refreshed_file = std::move(now);
+  Position_File_Pieces file = Position_File_Pieces_Of(p);
+  if (r.refreshed && !r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, file, &r.changed);
+  r.refreshed_file = std::move(file);
+  // What the person's choices of this refresh changed, with the options
+  // changed (none: choices of the pages that are no option of the table).
+  if (r.refreshed && (r.choice_made || !r.options_changed.empty())) {
+    const std::vector<Kept_Field>& fields = Table().fields;
+    r.field_changes.resize(fields.size());
+    const auto brought_back = [&r](std::size_t i) {
+      return std::find(r.fields_brought_back.begin(), r.fields_brought_back.end(), i) != r.fields_brought_back.end();
+    };
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (brought_back(i) || fields[i].same(*r.refreshed, p)) continue;
+      std::vector<std::size_t> by;
+      for (const Open_Position_Record::Option_Changed& c : r.options_changed) {
+        const Option& o = Options()[c.option];
+        const std::vector<std::size_t> from = o.kept(c.from), to = o.kept(c.to);
+        if (std::find(from.begin(), from.end(), i) != from.end() || std::find(to.begin(), to.end(), i) != to.end())
+          by.push_back(c.option);
+      }
+      // A choice changed with an option that does not keep it (the
+      // option's own value) is the person's.
+      if (by.empty() && fields[i].choice)
+        for (const Open_Position_Record::Option_Changed& c : r.options_changed) by.push_back(c.option);
+      // A choice the check corrected (a load on the bottom flange of a
+      // bending girder moved from the span to a support) is none of the
+      // person's: it holds back no value an option kept of it, which comes
+      // back with the option, and the check decides again.
+      const bool derived = fields[i].choice && r.chosen && fields[i].same(*r.refreshed, *r.chosen);
+      if (!by.empty() || r.options_changed.empty()) r.field_changes[i] = {r.refreshes, by, derived};
+    }
+  }
+  r.choice_made = false;
+  r.options_changed.clear();
+  r.fields_brought_back.clear();
+  r.chosen.reset();
+  r.refreshed = std::make_unique<Position_Record>(p);
 }
 
 namespace {
@@ -714,7 +1020,22 @@ void Take_Window_Changes(Position_Record& p) {
   const Position_File_Pieces now = Position_File_Pieces_Of(p);
   if (now.empty()) return;
   if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &r.changed);
-  Read_Position_Text(Joined_Position_File(Merged_Position_File(r.as_read, now, r.changed)), &p);
+  // Read back onto a copy of the position that owns none of its lists, so
+  // that what no file holds stays as the window holds it.
+  auto saved = std::make_unique<Position_Record>(p);
+  saved->first_list = saved->second_list = nullptr;
+  saved->first_count = saved->second_count = 0;
+  saved->first_results = saved->second_results = nullptr;
+  if (Read_Position_As_Saved(p, saved.get()) != 0) return;
+  // The edition is the window's, and the results of the last calculation
+  // stay with the position: the utilisations shown on the pages belong to
+  // it, not to a read.
+  saved->plate_buckling = p.plate_buckling;
+  saved->fatigue = p.fatigue;
+  saved->load_introduction = p.load_introduction;
+  Take_Calculation_Results(*saved, p);
+  Free_Load_Lists(&p);
+  p = *saved;
 }
 
 std::string Position_Text_To_Save(const Position_Record& p) {

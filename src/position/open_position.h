@@ -79,7 +79,6 @@ struct Open_Position_Record {
   // same pieces; before the first refresh after a read, as the read left it
   // (checked); none for a position never read nor refreshed.
   Position_File_Pieces refreshed_file;
-  int refreshes = 0;  // refreshes of the position since it was read or shown
   // The values the person changed since the read, and those that changed
   // with them at a refresh: a save writes these as the position holds
   // them, every other value as read.
@@ -88,14 +87,49 @@ struct Open_Position_Record {
   // The position as the last refresh of its derived input left it
   // (calculation units); none before the first refresh after a read.
   std::unique_ptr<Position_Record> refreshed;
+  // For each field that comes back with a value of an option
+  // (open_position.cpp), the last refresh whose choices changed it, with
+  // the options of the table changed then (none: choices of the pages
+  // alone; at 0: none since the read).
+  struct Field_Change {
+    int at = 0;
+    std::vector<std::size_t> options;
+    bool derived = false;  // a choice the check corrected, not the person or what came back or was hidden with one
+  };
   // What the position held under a value of an option the person left:
-  // the position as the refresh before the change left it.
+  // the position as the refresh before the change left it, and what had
+  // changed its fields then.
   struct Option_Value_Kept {
     std::size_t option;  // index into the table of options (open_position.cpp)
     int value;
     std::unique_ptr<Position_Record> position;
+    int kept_at;         // the refresh that kept it (refreshes)
+    std::vector<Field_Change> field_changes;
   };
   std::vector<Option_Value_Kept> option_values;
+  // The refreshes that took the person's changes since the read, counted;
+  // whether the last one found a choice of the person (a switch, radio
+  // group or choice list of a page; open_position.cpp), the options of the
+  // table it found changed and the fields that came back in it; and the
+  // changes of the fields: by the options changed that keep the field, or
+  // by a choice of a page that is no option of the table (what the check
+  // derives late, after an option that does not keep it, is no change of
+  // anyone's).  A value of an option that comes back never takes back a
+  // field that another option's change or another choice changed after
+  // the value was kept; a field that comes back comes back with what had
+  // changed it; what was typed under a value comes back with it.
+  int refreshes = 0;
+  bool choice_made = false;
+  // The position as the person's choices of this refresh and what their
+  // options hide left it, before the check (none outside a refresh).
+  std::unique_ptr<Position_Record> chosen;
+  struct Option_Changed {
+    std::size_t option;
+    int from, to;
+  };
+  std::vector<Option_Changed> options_changed;
+  std::vector<std::size_t> fields_brought_back;
+  std::vector<Field_Change> field_changes;
 
   // The wheel moved onto the bottom flange at the window (its distances n_y
   // and a_R are then awaited from the person), and the distances typed
@@ -193,6 +227,14 @@ Open_Position_Record& Open_Position_Of_This_Read();
 // value chosen, when that was kept, comes back; and what the value chosen
 // hides is set as it says.  Nothing before the first refresh after a read.
 //
+// Each option keeps its own last choice: what comes back with a value of
+// one option is each field it held when it was left, but for a field that
+// a later choice of the person changed (another option's value, or a
+// switch, radio group or choice list of any page, and what came back or
+// followed with it): that choice stays.  What was typed under the value
+// comes back with it.  So options crossed (one changed, another, the first
+// back, the second back, in either order) leave the position as it was.
+//
 // The options and what their values hide or derive:
 // - crane-runway girder ("Kranbahnträger"/"Biegeträger"): off hides the
 //   wheel's eccentricity e_y and lateral loads H_Ed (0); each value keeps
@@ -247,18 +289,19 @@ void Remember_Refreshed_Position(const Position_Record& position);
 // taken (Take_Option_Changes), before anything is derived or checked: what
 // differs from the position as the refresh before left it is the person's
 // change, and counts as changed from now on; then the position becomes
-// what the window would save (Position_Text_To_Save), read back as a batch
-// run reads a file (Read_Position_Text: the results of the last
-// calculation stay), so that the refresh derives and checks, and the window
-// computes, exactly that.  Nothing for a position not open at the window.
+// what the window would save, read back as a batch run reads a file
+// (Read_Position_As_Saved, position_file.h; what no file holds, the
+// edition and the results of the last calculation stay), so that the
+// refresh derives and checks, and the window computes, exactly that.
+// Nothing for a position not open at the window.
 void Take_Window_Changes(Position_Record& position);
 
 // The text of the position file that the window saves of the position
 // (calculation units): each value as the file read held it, but where the
 // person changed it or it changed with a change (and what differs from the
 // last refresh: the load tables, the switches of the icons), where the
-// position holds what it holds; a list of notch points or load combinations whose length
-// changed is written whole, its count with it.  A position not read from a
+// position holds what it holds; a list of notch points or load
+// combinations whose length changed is written whole, its count with it.  A position not read from a
 // file is written as it holds.  Without the key of the annex, which
 // follows.  Empty when it cannot be written.
 std::string Position_Text_To_Save(const Position_Record& position);
@@ -267,7 +310,7 @@ std::string Position_Text_To_Save(const Position_Record& position);
 // it: every value a correction in force put right (Input_Correction_Kind;
 // a part's material whole) that differs from the file read counts as
 // changed for the save, so that the window saves it corrected, as its box
-// said.  The position keeps its corrections (Read_Position_Text keeps
+// said.  The position keeps its corrections (Read_Position_As_Saved keeps
 // them), and the check keeps noting them while the value holds the one it
 // put in place.
 void Keep_Corrections_For_The_Save(const Position_Record& checked);

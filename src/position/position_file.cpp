@@ -20,6 +20,7 @@
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "position/position_read_count.h"
+#include "shell/environment_services.h"
 #include "shell/block_switches.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
@@ -167,72 +168,6 @@ Position_File_Piece Piece_Of(const std::vector<std::string>& lines, std::size_t 
   return piece;
 }
 
-// What a record holds that no position file does, taken into a record read
-// from the record it stood in: the edition, the input check's corrections
-// in force (their notes stay while the values hold what they put in place)
-// and the results of the last calculation (the utilisations shown on the
-// pages belong to it, not to a read).
-void Keep_What_No_File_Holds(const Position_Record& from, Position_Record& to) {
-  to.plate_buckling = from.plate_buckling;
-  // The corrections the read's own check made, and those in force before
-  // it of other kinds (a value saved corrected is read as it was put
-  // right: the check keeps its correction while it holds that value).
-  Input_Correction* const begin = std::begin(to.input_corrections);
-  Input_Correction* const end = std::end(to.input_corrections);
-  for (const Input_Correction& earlier : from.input_corrections) {
-    if (earlier.kind == Input_Correction_Kind::none ||
-        std::any_of(begin, end, [&earlier](const Input_Correction& c) { return c.kind == earlier.kind; }))
-      continue;
-    Input_Correction* const free = std::find_if(
-        begin, end, [](const Input_Correction& c) { return c.kind == Input_Correction_Kind::none; });
-    if (free != end) *free = earlier;
-  }
-  to.fatigue = from.fatigue;
-  to.load_introduction = from.load_introduction;
-  std::copy(std::begin(from.local_stresses), std::end(from.local_stresses), std::begin(to.local_stresses));
-  to.first_results = from.first_results;
-  to.second_results = from.second_results;
-  to.max_U = from.max_U;
-  to.governing_item = from.governing_item;
-  to.governing_combination = from.governing_combination;
-  to.result_error = from.result_error;
-  to.verdict_passed = from.verdict_passed;
-  to.buckling.max_utilisation = from.buckling.max_utilisation;
-  to.buckling.preconditions_not_met = from.buckling.preconditions_not_met;
-  Fatigue_Block& f = to.fatigue_block;
-  const Fatigue_Block& g = from.fatigue_block;
-  f.max_utilisation = g.max_utilisation;
-  f.governing_point = g.governing_point;
-  f.failure = g.failure;
-  f.stiffener_attachment = g.stiffener_attachment;
-  f.points_of_run = g.points_of_run;
-  for (int i = 0; i < std::min(f.point_count, g.point_count) && i < MAX_NOTCH_POINTS; ++i) {
-    Notch_Point& point = f.points[i];
-    const Notch_Point& was = g.points[i];
-    if (point.kind != was.kind || !Notch_Points_At_One_Place(point, was)) continue;
-    point.utilisation = was.utilisation;
-    point.verification = was.verification;
-    std::copy(std::begin(was.table_reference), std::end(was.table_reference), std::begin(point.table_reference));
-    point.table_components = was.table_components;
-    point.other_side_kind = was.other_side_kind;
-  }
-  Load_Introduction_Block& l = to.load_intro;
-  const Load_Introduction_Block& k = from.load_intro;
-  l.max_U_serviceability = k.max_U_serviceability;
-  l.max_U_ultimate = k.max_U_ultimate;
-  l.U_transverse_load = k.U_transverse_load;
-  l.U_ribs = k.U_ribs;
-  l.U_interaction = k.U_interaction;
-  l.max_U = k.max_U;
-  l.max_U_ultimate_checks = k.max_U_ultimate_checks;
-  l.max_U_serviceability_checks = k.max_U_serviceability_checks;
-  l.governing = k.governing;
-  l.governing_ultimate = k.governing_ultimate;
-  l.governing_serviceability = k.governing_serviceability;
-  l.connections_verified = k.connections_verified;
-  l.ribs_full_height = k.ribs_full_height;
-}
-
 // A copy of the record that owns no lists or results of the caller's.
 std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record) {
   auto copy = std::make_unique<Position_Record>(record);
@@ -240,6 +175,41 @@ std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& recor
   copy->first_count = copy->second_count = 0;
   copy->first_results = copy->second_results = nullptr;
   return copy;
+}
+
+// The file into the record (Read_Position_File): as the read of the
+// position shown (position_read: the values as the file holds them are
+// kept for its save) or of a copy of it.
+int Read_Position_Into(std::FILE* file, Position_Record* record, bool position_read) {
+  // Read into a copy that owns no lists of the caller's; the caller's
+  // record changes only when the whole file was read.
+  auto copy = Copy_Without_Lists(*record);
+  // The digits of a number six decimals would not give back are kept for
+  // the save (Position_File_Number).
+  const Read_Digits_Kept kept;
+  bool data_read = false;
+  if (!Read_Items(file, *copy, &data_read)) {
+    Free_Load_Lists(copy.get());
+    return 1;
+  }
+  if (data_read && position_read) {
+    // The values as the file holds them, before the check puts anything
+    // right: what a save writes where the person changes nothing.
+    Open_Position_Record& read = Open_Position_Of_This_Read();
+    read.as_read = Position_File_Pieces_Of(*copy);
+    Run_Position_Input_Check(copy.get());
+    // And as the read leaves them: what differs at the first refresh was
+    // changed since.
+    read.refreshed_file = Position_File_Pieces_Of(*copy);
+  } else if (data_read) {
+    Run_Position_Input_Check(copy.get());
+  }
+  // The results of the last calculation belong to the lists just replaced:
+  // none of them outlives the read.
+  Free_Load_Lists(record);
+  Free_Position_Results(record);
+  *record = *copy;
+  return 0;
 }
 
 }  // namespace
@@ -284,50 +254,33 @@ Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record) {
 int Read_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;
   Count_Position_Read();
-  // Read into a copy that owns no lists of the caller's; the caller's
-  // record changes only when the whole file was read.
-  auto copy = Copy_Without_Lists(*record);
-  // The digits of a number six decimals would not give back are kept for
-  // the save (Position_File_Number).
-  const Read_Digits_Kept kept;
-  bool data_read = false;
-  if (!Read_Items(file, *copy, &data_read)) {
-    Free_Load_Lists(copy.get());
-    return 1;
-  }
-  if (data_read) {
-    // The values as the file holds them, before the check puts anything
-    // right: what a save writes where the person changes nothing.
-    Open_Position_Record& read = Open_Position_Of_This_Read();
-    read.as_read = Position_File_Pieces_Of(*copy);
-    Run_Position_Input_Check(copy.get());
-    // And as the read leaves them: what differs at the first refresh was
-    // changed since.
-    read.refreshed_file = Position_File_Pieces_Of(*copy);
-  }
-  // The results of the last calculation belong to the lists just replaced:
-  // none of them outlives the read.
-  Free_Load_Lists(record);
-  Free_Position_Results(record);
-  *record = *copy;
-  return 0;
+  return Read_Position_Into(file, record, true);
 }
 
-int Read_Position_Text(const std::string& text, Position_Record* record) {
-  if (!record) return 1;
-  std::string buffer = text;
-  File_Handle file(fmemopen(buffer.data(), buffer.size(), "r"));
-  if (!file) return 1;
-  auto copy = Copy_Without_Lists(*record);
-  const Read_Digits_Kept kept;
-  bool data_read = false;
-  if (!Read_Items(file.get(), *copy, &data_read) || !data_read) {
-    Free_Load_Lists(copy.get());
-    return 1;
+int Read_Position_File_Copy(std::FILE* file, Position_Record* record) {
+  if (!file || !record) return 1;
+  return Read_Position_Into(file, record, false);
+}
+
+int Read_Position_As_Saved(const Position_Record& record, Position_Record* saved) {
+  if (!saved) return 1;
+  std::string text = Position_Text_To_Save(record);
+  if (text.empty()) return 1;
+  File_Handle file(fmemopen(text.data(), text.size(), "r"));
+  if (!file || Read_Position_File_Copy(file.get(), saved) != 0) return 1;
+  // The corrections the read's own check made, as a batch run of the file
+  // makes them, and those in force of the record's check of other kinds,
+  // each with its values as the file gives them back (a value saved
+  // corrected is read as it was put right: its correction is the window's).
+  Input_Correction* const begin = std::begin(saved->input_corrections);
+  Input_Correction* const end = std::end(saved->input_corrections);
+  for (const Input_Correction& made : record.input_corrections) {
+    if (made.kind == Input_Correction_Kind::none ||
+        std::any_of(begin, end, [&made](const Input_Correction& c) { return c.kind == made.kind; }))
+      continue;
+    Input_Correction* const free =
+        std::find_if(begin, end, [](const Input_Correction& c) { return c.kind == Input_Correction_Kind::none; });
+    if (free != end) *free = {made.kind, Position_File_Value(made.entered), Position_File_Value(made.used)};
   }
-  Run_Position_Input_Check(copy.get());
-  Keep_What_No_File_Holds(*record, *copy);
-  Free_Load_Lists(record);
-  *record = *copy;
   return 0;
 }

@@ -58,14 +58,21 @@ Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record);
 // ("-1") keeps none.
 int Read_Position_File(std::FILE* file, Position_Record* record);
 
-// The text of a position file (one the writer wrote) read into the record
-// as a batch run reads a file (its input check runs silently), but as the
-// same read, not another one: no read is counted, the input check's
-// corrections in force stay, and the results of the last
-// calculation stay with the record (its result arrays and maxima, the
-// notch points' utilisations where a point stands where it stood, the
-// load introduction's utilisations), as do its lists when the text cannot
-// be read.  The window reads what it would save so: it computes and checks
-// exactly that.  0, or 1 when the text cannot be read (the record
-// unchanged).
-int Read_Position_Text(const std::string& text, Position_Record* record);
+// The same read of a file into a record that is not the position shown:
+// it does not count as a read of the position (Position_Read_Count stays)
+// and keeps no values read for a save, so that the window keeps what it
+// holds of the position open at it.
+int Read_Position_File_Copy(std::FILE* file, Position_Record* record);
+
+// The position as the file the window saves of it holds it, as a batch run
+// of that file reads it: the text of the save (Position_Text_To_Save,
+// open_position.h: each value as the file read held it, but where the
+// person changed it) read back (Read_Position_File_Copy) into *saved, which
+// must own no lists and owns those read afterwards; what no file holds
+// and a read does not set stays as *saved held it.  The corrections the read's check made go with
+// it, and those in force of the record's check of other kinds, each with
+// its values as the file gives them back (Position_File_Value), so that the
+// notes of the corrections made and saved at the window stay in its list.
+// The window checks and computes exactly that.  0; 1 when the text cannot
+// be made or read back (*saved unchanged).
+int Read_Position_As_Saved(const Position_Record& record, Position_Record* saved);

@@ -7,6 +7,8 @@
 // shown, as their comments say).
 #pragma once
 
+#include <string>
+
 #include "cross_sections/cross_section.h"
 #include "materials/fastener_record.h"
 #include "materials/material_record.h"
@@ -177,6 +179,9 @@ struct Position_Record {
   int result_error = 0;                   // 47: the last calculation met an input error
   int verdict_passed = 0;                 // 1 when the last calculation's final result is "Nachweis erbracht"
                                           //   (a computed utilisation within the limit); not stored
+  std::string failure_reason;             // why the last calculation failed where no utilisation above 1
+                                          //   says so (list text, code page 850): the first reason beside
+                                          //   its verdict; empty for a pass or a U above 1; not stored
   Print_Settings print_settings;          // 48
   int online_calculation = 0;             // 49: recompute after every change on a page
   Input_Correction input_corrections[INPUT_CORRECTION_CAPACITY];  // the input check's corrections in

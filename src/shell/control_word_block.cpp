@@ -1,5 +1,6 @@
 #include "shell/control_word_block.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -61,28 +62,44 @@ std::size_t After_Tokens(const std::string& line, std::size_t i, int tokens) {
 
 }  // namespace
 
-bool Read_Leading_Number(const std::string& token, double* value) {
+namespace {
+
+// The number at the start of the token in the precision of Real, widened
+// to double (Read_Leading_Number).
+template <class Real>
+bool Read_Leading(const std::string& token, double* value) {
   const std::size_t length = Decimal_Prefix(token);
   if (length == 0 || !value) return false;
   const char* begin = token.data();
   const char* end = begin + length;
   if (*begin == '+') ++begin;
-  float number = 0.0f;
+  Real number = 0;
   const auto [stop, error] = std::from_chars(begin, end, number, std::chars_format::general);
   if (stop != end) return false;
   if (error == std::errc::result_out_of_range) {
-    // Below the smallest single-precision value the number is 0, as a
+    // Below the smallest value of the precision the number is 0, as a
     // conversion of the runtime gives it; above the largest it is none.
+    // Beyond the range of a long double as well, only the exponent's sign
+    // can tell which.
     long double wide = 0.0L;
     const auto [wide_stop, wide_error] = std::from_chars(begin, end, wide, std::chars_format::general);
-    if (wide_stop != end || wide_error != std::errc() || !(std::fabs(wide) < 1.0L)) return false;
-    number = std::copysign(0.0f, static_cast<float>(wide));
+    const char* exponent = std::find_if(begin, end, [](char c) { return c == 'e' || c == 'E'; });
+    const bool tiny = wide_error == std::errc() ? std::fabs(wide) < 1.0L : exponent + 1 < end && exponent[1] == '-';
+    if (wide_stop != end || !tiny) return false;
+    number = std::copysign(Real(0), *begin == '-' ? Real(-1) : Real(1));
   } else if (error != std::errc()) {
     return false;
   }
   if (!std::isfinite(number)) return false;
   *value = static_cast<double>(number);
   return true;
+}
+
+}  // namespace
+
+bool Read_Leading_Number(const std::string& token, double* value, Number_Precision precision) {
+  return precision == Number_Precision::single ? Read_Leading<float>(token, value)
+                                               : Read_Leading<double>(token, value);
 }
 
 bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
@@ -104,7 +121,7 @@ bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
 
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
                              int designation_size, char letter, int* count, int* rows_beyond,
-                             std::vector<Damaged_Control_Word_Row>* damaged) {
+                             std::vector<Damaged_Control_Word_Row>* damaged, Number_Precision precision) {
   if (rows_beyond) *rows_beyond = 0;
   if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
   if (n >= capacity) {
@@ -150,7 +167,7 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
       for (char& c : token)
         if (c == ',') c = '.';
       double value = 0.0;
-      if (!Read_Leading_Number(token, &value)) {
+      if (!Read_Leading_Number(token, &value, precision)) {
         if (!damaged) {
           stop = true;
           break;

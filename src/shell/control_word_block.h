@@ -10,11 +10,14 @@
 //
 // A block line is split into tokens at blanks and semicolons (a tab is no
 // separator); in a token every comma is a decimal point.  A token is read
-// as a single-precision number from its start (the rest of the token is
-// ignored) and widened to double: a decimal number with an optional sign,
-// fraction and exponent.  "nan", "inf", hexadecimal numbers and numbers
-// beyond the single-precision range are no numbers, so a value that is not
-// finite never reaches a row.  Values are collected into rows of n values;
+// as a double from its start (the rest of the token is ignored), with every
+// digit it gives: a decimal number with an optional sign, fraction and
+// exponent.  "nan", "inf", hexadecimal numbers and numbers beyond the range
+// of a double are no numbers, so a value that is not finite never reaches
+// a row; a number below the smallest double is 0.  A reader that hands
+// the values on in single precision (the environment's internal-force
+// selection) reads them so: each rounded to single precision, a number
+// beyond its range none (Number_Precision::single).  Values are collected into rows of n values;
 // a row may continue on the next line.  After the n-th value the rest of
 // the line, less the blanks and semicolons before it, is the row's
 // designation (at most designation size - 1 characters; bytes below 0x20
@@ -59,10 +62,15 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 // it belongs to is dropped with the values read of it so far (also those on
 // the lines before), named in *damaged, and the reading goes on with the next
 // line.  Without damaged the reading ends there, as above.
+//
+// precision: the numbers as doubles, or in single precision (widened to
+// double) for a reader that hands them on so.
 struct Damaged_Control_Word_Row;
+enum class Number_Precision { full, single };
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
                              int designation_size, char letter, int* count, int* rows_beyond = nullptr,
-                             std::vector<Damaged_Control_Word_Row>* damaged = nullptr);
+                             std::vector<Damaged_Control_Word_Row>* damaged = nullptr,
+                             Number_Precision precision = Number_Precision::full);
 
 // A row of the block dropped for a token that is no number.
 struct Damaged_Control_Word_Row {
@@ -80,8 +88,9 @@ struct Damaged_Control_Word_Row {
 // left to read.
 bool Read_Line_Chunk(std::FILE* file, std::string& chunk);
 
-// The number at the start of the token, as single precision widened to
-// double (commas already made points): true with *value, false when the
-// token does not start with a decimal number or the number is not a finite
-// single-precision value.
-bool Read_Leading_Number(const std::string& token, double* value);
+// The number at the start of the token as a double (commas already made
+// points), or rounded to single precision (widened to double): true with
+// *value, false when the token does not start with a decimal number or the
+// number is beyond the range of the precision.
+bool Read_Leading_Number(const std::string& token, double* value,
+                         Number_Precision precision = Number_Precision::full);

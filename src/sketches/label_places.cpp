@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool Boxes_Overlap(const Drawn_Box& a, const Drawn_Box& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 namespace {
 
 // The area of the boxes a box covers (a line counts by its length).

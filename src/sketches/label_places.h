@@ -10,9 +10,6 @@
 #include "output/drawing_state.h"
 #include "output/graphic_blocks.h"
 
-// Whether two boxes cover each other (touching is not covering).
-bool Boxes_Overlap(const Drawn_Box& a, const Drawn_Box& b);
-
 // The index of the first candidate whose room overlaps none of the texts
 // and whose ink overlaps none of the lines; when every candidate overlaps
 // some, the one that covers least of them (0 when there is none).

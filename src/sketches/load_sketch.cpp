@@ -119,30 +119,49 @@ void Draw_Crossing_Flange(double x1, double x2, double outer, double inner) {
   Draw_Palette_Line(x1, outer, x2, outer, SKETCH_SLOT_BLACK, 2);
 }
 
+// The crossing girder or the welded-on plate of a bending girder stands on
+// the loaded flange: on the top flange above the girder, on the bottom
+// flange mirrored under it (the crossing girder's top flange against the
+// girder).
 void Draw_Load_Body(const System_Sketch_Frame& f, const Sketch_Record& R) {
   const double k = f.k, x0 = f.x0, y0 = f.y0;
+  const bool on_top = f.load_on_top;
+  const double face = on_top ? y0 : y0 + f.h;  // the loaded flange's outer face
+  const double s = on_top ? -1.0 : 1.0;        // away from the girder
   switch (R.load_kind) {
     case LOAD_BY_CROSSING_GIRDER: {
-      const double x1 = -2.0 * f.m1 * k, x2 = f.W + 2.0 * f.m1 * k, h_c = R.crossing_h;
-      Draw_Sketch_Rect(x1, y0 - h_c, x2, y0, SKETCH_SLOT_LIGHT_BLUE, SKETCH_PATTERN_SECTION, -1, -1);
-      if (R.crossing_t_fu <= h_c) Draw_Crossing_Flange(x1, x2, y0, y0 - R.crossing_t_fu);
-      if (R.crossing_t_fo <= h_c) Draw_Crossing_Flange(x1, x2, y0 - h_c, y0 - h_c + R.crossing_t_fo);
+      const double x1 = -2.0 * f.m1 * k, x2 = f.W + 2.0 * f.m1 * k, h_c = R.crossing_h, far = face + s * h_c;
+      const double t_near = on_top ? R.crossing_t_fu : R.crossing_t_fo,
+                   t_far = on_top ? R.crossing_t_fo : R.crossing_t_fu;
+      Draw_Sketch_Rect(x1, std::min(far, face), x2, std::max(far, face), SKETCH_SLOT_LIGHT_BLUE, SKETCH_PATTERN_SECTION,
+                       -1, -1);
+      if (t_near <= h_c) Draw_Crossing_Flange(x1, x2, face, face + s * t_near);
+      if (t_far <= h_c) Draw_Crossing_Flange(x1, x2, far, far - s * t_far);
       char name[PROFILE_NAME_SIZE + 1];
       const int length = Trimmed_Name(R.crossing_name, name);
       if (length > SHORTEST_CROSSING_NAME)
-        Draw_Anchored_Text(x2, y0 - R.crossing_t_fu - 0.1 * k, ANCHOR_BOTTOM, ANCHOR_RIGHT, "%.*s", length, name);
+        Draw_Anchored_Text(x2, face + s * t_near + s * 0.1 * k, on_top ? ANCHOR_BOTTOM : ANCHOR_TOP, ANCHOR_RIGHT,
+                           "%.*s", length, name);
       break;
     }
     case LOAD_BY_WELDED_PLATE: {
-      const double a = R.plate_weld_a, d = SQRT2 * a;
-      const double x1 = x0 - f.b_fo / 2.0 + 2.0 * a, x2 = x0 + f.b_fo / 2.0 - 2.0 * a, top = y0 - f.hr;
-      Draw_Sketch_Rect(x1, top, x2, y0, SKETCH_SLOT_PLATE, SKETCH_PATTERN_PLATE, -1, -1);
-      Draw_Palette_Line(x1, y0, x2, y0, SKETCH_SLOT_BLACK, 2);
-      Draw_Palette_Line(x1, top, x1, y0, SKETCH_SLOT_BLACK, 2);
-      Draw_Palette_Line(x2, top, x2, y0, SKETCH_SLOT_BLACK, 2);
-      Draw_Sketch_Wedge(x1, y0, d, PI / 2.0, PI / 2.0, SLOT_WELD, 1, SKETCH_SLOT_BLACK);
-      Draw_Sketch_Wedge(x2, y0, d, 0.0, PI / 2.0, SLOT_WELD, 1, SKETCH_SLOT_BLACK);
-      Draw_Sketch_Double_Fillet_Weld(x1, y0, a, WELD_SYMBOL_ABOVE_LEFT, k, 1, SKETCH_SLOT_BLACK);
+      const double a = R.plate_weld_a, d = SQRT2 * a, b_f = on_top ? f.b_fo : f.b_fu;
+      const double x1 = x0 - b_f / 2.0 + 2.0 * a, x2 = x0 + b_f / 2.0 - 2.0 * a;
+      const double far = face + s * (on_top ? f.hr : f.hb);
+      Draw_Sketch_Rect(x1, std::min(far, face), x2, std::max(far, face), SKETCH_SLOT_PLATE, SKETCH_PATTERN_PLATE, -1,
+                       -1);
+      Draw_Palette_Line(x1, face, x2, face, SKETCH_SLOT_BLACK, 2);
+      Draw_Palette_Line(x1, far, x1, face, SKETCH_SLOT_BLACK, 2);
+      Draw_Palette_Line(x2, far, x2, face, SKETCH_SLOT_BLACK, 2);
+      if (on_top) {
+        Draw_Sketch_Wedge(x1, face, d, PI / 2.0, PI / 2.0, SLOT_WELD, 1, SKETCH_SLOT_BLACK);
+        Draw_Sketch_Wedge(x2, face, d, 0.0, PI / 2.0, SLOT_WELD, 1, SKETCH_SLOT_BLACK);
+        Draw_Sketch_Double_Fillet_Weld(x1, face, a, WELD_SYMBOL_ABOVE_LEFT, k, 1, SKETCH_SLOT_BLACK);
+      } else {
+        Draw_Sketch_Corner_Wedge(x1, face, d, SKETCH_CORNER_MINUS_X_PLUS_Y, SLOT_WELD, 1, SKETCH_SLOT_BLACK);
+        Draw_Sketch_Corner_Wedge(x2, face, d, SKETCH_CORNER_PLUS_Y_PLUS_X, SLOT_WELD, 1, SKETCH_SLOT_BLACK);
+        Draw_Sketch_Double_Fillet_Weld(x2, face, a, WELD_SYMBOL_BELOW_RIGHT, k, 1, SKETCH_SLOT_BLACK);
+      }
       break;
     }
     case LOAD_BY_SUPPORT: {
@@ -325,7 +344,8 @@ void Draw_Bending_Girder_Load(const System_Sketch_Frame& f, const Sketch_Record&
   const double k = f.k, x0 = f.x0;
   const bool top = f.load_on_top, load = R.wheel_load > SKETCH_VALUE_MIN;
   const double face = top ? f.y0 : f.y0 + f.h, angle = top ? PI / 2.0 : -PI / 2.0;
-  const double A = f.hr < SKETCH_VALUE_MIN ? 1.2 * f.m2 * k : f.hr;
+  const double body = top ? f.hr : f.hb;
+  const double A = body < SKETCH_VALUE_MIN ? 1.2 * f.m2 * k : body;
   double length = 0.7 * A, head = 0.35 * A;
   if (R.load_kind >= LOAD_BY_CROSSING_GIRDER && R.load_kind <= LOAD_OTHER) {
     const double s_s = Calc_Stiff_Bearing_Length(&R.girder, top ? 1 : 0, nullptr, 0);

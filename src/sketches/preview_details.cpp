@@ -61,6 +61,11 @@ constexpr int MASK_BYTE_ROWS = 1;
 constexpr int NOTCH_NUMBER_LEFT = 2, NOTCH_NUMBER_RIGHT = 3, NOTCH_NUMBER_ABOVE = 2, NOTCH_NUMBER_BELOW = 8;
 constexpr int NOTCH_FONT_SMALL = 1;
 constexpr int NOTCH_NUMBER_STEP = 2, NOTCH_NUMBER_STEPS = 6;  // a number that finds no room moves away
+// Where no place beside its dot is free, a number moves on by such steps
+// (coarser beyond NOTCH_NUMBER_NEAR) until it is, joined to its dot by a
+// line.
+constexpr double NOTCH_NUMBER_NEAR = 60.0, NOTCH_NUMBER_FAR_STEP = 5.0, NOTCH_NUMBER_FARTHEST = 4000.0;
+constexpr int SCREEN_TEXT_NORMAL = 0;       // the font selector of the normal font (Draw_Screen_Text)
 constexpr int NOTCH_AXIS_LENGTH = 20;
 constexpr int NOTCH_KIND_PLATE = 4;         // plate or rib
 
@@ -94,37 +99,55 @@ void Draw_Support(const Preview_Frame& f) {
   Line(f.xc + half, yb, f.xc + half, bottom);
 }
 
-// The crossing girder across the whole picture: its web zone, its bottom
-// flange on the girder and its top flange.
+// The outer face of the loaded flange, and the direction away from the
+// girder there (-1 up from the top flange, 1 down from the bottom flange).
+int Loaded_Face(const Preview_Frame& f, int* away) {
+  const bool top = f.load_on_top();
+  *away = top ? -1 : 1;
+  return top ? f.y0 : f.y0 + f.px(f.p.girder.h);
+}
+
+// The crossing girder across the whole picture on the loaded flange: its
+// web zone, its flange on the girder (the bottom flange above the girder,
+// the top flange under it) and its other flange.
 void Draw_Crossing_Girder(const Preview_Frame& f) {
   const Cross_Section& c = f.p.load_intro.crossing_girder;
-  const int y0 = f.y0, x1 = f.x1, x2 = f.x2;
+  int s = 0;
+  const int face = Loaded_Face(f, &s), x1 = f.x1, x2 = f.x2;
+  const bool top = f.load_on_top();
+  const double t_near = top ? c.t_fu : c.t_fo, t_far = top ? c.t_fo : c.t_fu;
   const int web = Screen_Colours.blue_tint_1, flange = Screen_Colours.blue_tint_2;
-  Draw_Screen_Framed_Rectangle(x1, y0, x2, y0 - f.px(f.e2), web, 1, web);
-  const int yu = c.t_fu <= f.e2 ? y0 - f.px(c.t_fu) : y0;
-  Fill_Screen_Rectangle(x1, y0, x2, yu, flange);
+  Draw_Screen_Framed_Rectangle(x1, face, x2, face + s * f.px(f.e2), web, 1, web);
+  const int yu = t_near <= f.e2 ? face + s * f.px(t_near) : face;
+  Fill_Screen_Rectangle(x1, face, x2, yu, flange);
   Draw_Screen_Line(x1, yu, x2, yu, Screen_Colours.grey_130, 1);
-  Line(x1, y0, x2, y0);
-  if (c.h - c.t_fo < f.e2) {
-    const int yt = y0 - f.px(c.h), yl = yt + f.px(c.t_fo);
+  Line(x1, face, x2, face);
+  if (c.h - t_far < f.e2) {
+    const int yt = face + s * f.px(c.h), yl = yt - s * f.px(t_far);
     Fill_Screen_Rectangle(x1, yt, x2, yl, flange);
     Draw_Screen_Line(x1, yl, x2, yl, Screen_Colours.grey_130, 1);
     Line(x1, yt, x2, yt);
   }
 }
 
+// The welded-on plate on the loaded flange with its two fillet welds.
 void Draw_Welded_Plate(const Preview_Frame& f) {
+  const Cross_Section& g = f.p.girder;
+  const bool top = f.load_on_top();
   const double a_w = f.p.load_intro.plate_weld;
-  const int u = f.px(f.p.girder.b_fo / 2.0 - 2.0 * a_w);
-  const int y0 = f.y0, top = y0 - f.px(f.e2), xl = f.xc - u, xr = f.xc + u;
+  const int u = f.px((top ? g.b_fo : g.b_fu) / 2.0 - 2.0 * a_w);
+  int s = 0;
+  const int face = Loaded_Face(f, &s), far = face + s * f.px(f.e2), xl = f.xc - u, xr = f.xc + u;
   const int fill = Screen_Colours.blue_tint_3;
-  Draw_Screen_Framed_Rectangle(xl, y0, xr, top, fill, 1, fill);
-  Line(xl, y0, xr, y0);
-  Line(xl, y0, xl, top);
-  Line(xr, y0, xr, top);
+  Draw_Screen_Framed_Rectangle(xl, face, xr, far, fill, 1, fill);
+  Line(xl, face, xr, face);
+  Line(xl, face, xl, far);
+  Line(xr, face, xr, far);
   const int leg = f.px(SQRT2 * a_w);
-  Draw_Screen_Wedge(xl, y0, leg, PI / 2.0, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
-  Draw_Screen_Wedge(xr, y0, leg, 0.0, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
+  // Above the top flange the welds' legs run up and out, under the bottom
+  // flange down and out.
+  Draw_Screen_Wedge(xl, face, leg, top ? PI / 2.0 : PI, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
+  Draw_Screen_Wedge(xr, face, leg, top ? 0.0 : 1.5 * PI, PI / 2.0, Screen_Colours.grey_130, 1, Screen_Colours.black);
 }
 
 // One clamp of a floating rail at the foot edge X0, reaching outwards
@@ -209,7 +232,9 @@ void Draw_Crane_Wheel_On_Top(const Preview_Frame& f, int arrow) {
   if (!f.o.show_detail_dimensions || !(std::fabs(p.e_y) > PREVIEW_PART_MIN)) return;
   const int yd = yr - f.px(f.px(p.girder.t_w));
   Horizontal_Dimension(xc, xw, yd, -1, "");
-  pxText(p.e_y <= PREVIEW_PART_MIN ? xc - EY_LEFT : xc + EY_RIGHT, yd - EY_ABOVE, "ey", 2);
+  const int ey_x = p.e_y <= PREVIEW_PART_MIN ? xc - EY_LEFT : xc + EY_RIGHT;
+  pxText(ey_x, yd - EY_ABOVE, "ey", 2);
+  f.texts.push_back(Screen_Text_Box(ey_x, yd - EY_ABOVE, "ey", 0, SCREEN_TEXT_NORMAL));
   pxSLn(LINE_STYLE_BROKEN);
   pxTkLn(xc, yd - EXTENSION_NEAR, xc, f.y0 + f.px(p.girder.t_fo), 1);
   pxSLn(LINE_STYLE_SOLID);
@@ -258,6 +283,7 @@ void Draw_Girder_Load(const Preview_Frame& f, bool load) {
   Arrow(xc, y, angle, main_shaft, MAIN_SHAFT_WIDTH);
   const int label_y = top ? f.y0 - main_shaft : yb + main_shaft + LABEL_BELOW;
   pxText(xc + LABEL_OFFSET_X, label_y, LOAD_LABEL, static_cast<int>(std::strlen(LOAD_LABEL)));
+  f.texts.push_back(Screen_Text_Box(xc + LABEL_OFFSET_X, label_y, LOAD_LABEL, 0, SCREEN_TEXT_NORMAL));
   pxFgc(Screen_Colours.black);
 }
 
@@ -279,13 +305,17 @@ int Notch_Colour(int kind) {
 
 void Draw_Preview_Load_Details(const Preview_Frame& f) {
   const Position_Record& p = f.p;
-  if (!f.load_on_top()) {
-    if (!p.crane_girder && p.load_introduction && p.load_intro.load_kind == LOAD_BY_SUPPORT) Draw_Support(f);
+  if (p.crane_girder) {
+    if (f.load_on_top()) Draw_Rail(f);
     return;
   }
-  if (p.crane_girder) Draw_Rail(f);
-  else if (p.load_introduction && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER) Draw_Crossing_Girder(f);
-  else if (p.load_introduction && p.load_intro.load_kind == LOAD_BY_WELDED_PLATE) Draw_Welded_Plate(f);
+  if (!p.load_introduction) return;
+  // The crossing girder and the welded-on plate on the flange they load,
+  // the support under the bottom flange.
+  const int kind = p.load_intro.load_kind;
+  if (kind == LOAD_BY_CROSSING_GIRDER) Draw_Crossing_Girder(f);
+  else if (kind == LOAD_BY_WELDED_PLATE) Draw_Welded_Plate(f);
+  else if (kind == LOAD_BY_SUPPORT && !f.load_on_top()) Draw_Support(f);
 }
 
 void Draw_Preview_Loads(const Preview_Frame& f) {
@@ -301,7 +331,7 @@ void Draw_Preview_Loads(const Preview_Frame& f) {
 void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   const Position_Record& p = f.p;
   if (!Is_I_Like(p.girder.kind)) return;
-  std::vector<Drawn_Box> texts;  // the texts drawn so far, which a number must not cover
+  std::vector<Drawn_Box> texts = f.texts;  // the texts drawn so far, which a number must not cover
   if (f.o.show_notch_axes) {
     pxFgc(Screen_Colours.green);
     texts.push_back(Draw_Screen_Force_Arrow(f.xc, f.y0, NOTCH_AXIS_LENGTH, "yf", 0.0));
@@ -312,7 +342,7 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   const int count = std::min(block.point_count, MAX_NOTCH_POINTS);
   const int centroid = f.px(f.z_s);
   const auto shown = [&](const Notch_Point& point) {
-    return point.kind >= 0 && (point.active || !block.governing_points_only);
+    return Notch_Point_Verified_Kind(point) >= 0 && (point.active || !block.governing_points_only);
   };
   const auto dot = [](int x, int y) {
     return Drawn_Box{double(x - NOTCH_DOT_HALF), double(y - NOTCH_DOT_HALF), double(x + NOTCH_DOT_HALF + 1),
@@ -321,7 +351,7 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
   for (int k = 1; k <= count; ++k) {
     const Notch_Point& point = block.points[k - 1];
     if (!shown(point)) continue;
-    const int colour = Notch_Colour(point.kind);
+    const int colour = Notch_Colour(Notch_Point_Verified_Kind(point));
     const int x = f.xc - f.px(point.y), depth = f.px(point.z), y = f.y0 + depth;
     pxFgc(colour);
     pxMask(x - NOTCH_DOT_HALF, y - NOTCH_DOT_HALF, x + NOTCH_DOT_HALF, y + NOTCH_DOT_HALF, NOTCH_DOT,
@@ -361,8 +391,29 @@ void Draw_Preview_Notch_Points(const Preview_Frame& f) {
         extents.push_back({box, box});
       }
     }
-    const Place chosen = places.empty() ? Place{left ? x - NOTCH_NUMBER_LEFT : x + NOTCH_NUMBER_RIGHT, baseline, left}
-                                        : places[static_cast<std::size_t>(First_Free_Place(extents, texts, dots))];
+    Place chosen = places.empty() ? Place{left ? x - NOTCH_NUMBER_LEFT : x + NOTCH_NUMBER_RIGHT, baseline, left}
+                                  : places[static_cast<std::size_t>(First_Free_Place(extents, texts, dots))];
+    // Where even that place covers a text or another dot, the number moves
+    // on to the nearest free place, joined to its dot by a line: no number
+    // covers a text.
+    const Drawn_Box box = Screen_Text_Box(chosen.x, chosen.y, number, chosen.right_aligned, NOTCH_FONT_SMALL);
+    const auto moved = [&](double dx, double dy) {
+      const double mx = Round_To_Pixel(dx), my = Round_To_Pixel(dy);
+      return Drawn_Box{box.x0 + mx, box.y0 + my, box.x1 + mx, box.y1 + my};
+    };
+    const auto covers = [](const Drawn_Box& b, const std::vector<Drawn_Box>& others) {
+      return std::any_of(others.begin(), others.end(), [&b](const Drawn_Box& o) { return Boxes_Overlap(b, o); });
+    };
+    const Free_Move move = Nearest_Free_Move(
+        [&](double dx, double dy) { return !covers(moved(dx, dy), texts) && !covers(moved(dx, dy), dots); },
+        NOTCH_NUMBER_STEP, NOTCH_NUMBER_NEAR, NOTCH_NUMBER_FAR_STEP, NOTCH_NUMBER_FARTHEST);
+    if (move.found && (move.dx != 0.0 || move.dy != 0.0)) {
+      chosen.x += Round_To_Pixel(move.dx);
+      chosen.y += Round_To_Pixel(move.dy);
+      const Drawn_Box at = moved(move.dx, move.dy);
+      Draw_Screen_Line(x, y, Round_To_Pixel(std::clamp(double(x), at.x0, at.x1)),
+                       Round_To_Pixel(std::clamp(double(y), at.y0, at.y1)), colour, 1);
+    }
     Draw_Screen_Text(chosen.x, chosen.y, number, chosen.right_aligned, colour, NOTCH_FONT_SMALL);
     texts.push_back(Screen_Text_Box(chosen.x, chosen.y, number, chosen.right_aligned, NOTCH_FONT_SMALL));
   }

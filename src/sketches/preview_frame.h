@@ -4,6 +4,8 @@
 // (preview_details.cpp).
 #pragma once
 
+#include <vector>
+
 #include "position/position_record.h"
 #include "sketches/screen_primitives.h"
 #include "sketches/sketch_preview.h"
@@ -26,6 +28,8 @@ struct Preview_Frame {
                                      //   girder, welded-on plate), mm
   double z_s;                        // the girder's centroid below its top face, mm, of the
                                      //   section as drawn (after its check)
+  mutable std::vector<Drawn_Box> texts;  // the boxes of the texts drawn so far that a notch number
+                                     //   must not cover (the load's label, "ey"), pixels
 
   // A length in mm scaled to whole pixels.
   int px(double mm) const { return Round_To_Pixel(mm * s); }

@@ -55,19 +55,21 @@ void Load_Detail_Room(const Position_Record& p, bool details, double* e, double*
   if (!details) return;
   const Cross_Section& g = p.girder;
   const Load_Introduction_Block& li = p.load_intro;
-  if (p.load_flange != 1) {
-    if (p.crane_girder) {
-      const double h_r = p.crane_rail.h_r;
-      const int kind = p.crane_rail.kind;
-      *e = h_r;
-      *e2 = kind == RAIL_FORM_A || kind == RAIL_FORM_F ? std::min(g.t_fo, h_r) : h_r;
-    } else if (p.load_introduction) {
-      if (li.load_kind == LOAD_BY_CROSSING_GIRDER) *e = *e2 = li.crossing_girder.h;
-      else if (li.load_kind == LOAD_BY_WELDED_PLATE)
-        *e = *e2 = std::max(PLATE_LOAD_ROOM * g.h, PLATE_WELD_ROOM * li.plate_weld);
-    }
-  } else if (!p.crane_girder && p.load_introduction && li.load_kind == LOAD_BY_SUPPORT) {
-    *e = PLATE_LOAD_ROOM * g.h;
+  if (p.crane_girder) {
+    if (p.load_flange == 1) return;
+    const double h_r = p.crane_rail.h_r;
+    const int kind = p.crane_rail.kind;
+    *e = h_r;
+    *e2 = kind == RAIL_FORM_A || kind == RAIL_FORM_F ? std::min(g.t_fo, h_r) : h_r;
+  } else if (p.load_introduction) {
+    // The crossing girder or welded-on plate on the flange it loads, the
+    // support under the bottom flange.
+    if (li.load_kind == LOAD_BY_CROSSING_GIRDER)
+      *e = *e2 = li.crossing_girder.h;
+    else if (li.load_kind == LOAD_BY_WELDED_PLATE)
+      *e = *e2 = std::max(PLATE_LOAD_ROOM * g.h, PLATE_WELD_ROOM * li.plate_weld);
+    else if (li.load_kind == LOAD_BY_SUPPORT && p.load_flange == 1)
+      *e = PLATE_LOAD_ROOM * g.h;
   }
 }
 
@@ -494,7 +496,7 @@ void Draw_Sketch_Preview(int x1, int y1, int x2, int y2, const Sketch_Preview_Op
   const double s = Preview_Scale;
   const bool top = p.load_flange != 1;
   const int y0 = top ? y1 + TOP_MARGIN + Round_To_Pixel(e * s) : y1;
-  Preview_Frame f{p, *options, x1, y1, x2, y2, x1 + W / 2, y0, s, e, e2, 0.0};
+  Preview_Frame f{p, *options, x1, y1, x2, y2, x1 + W / 2, y0, s, e, e2, 0.0, {}};
 
   if (options->show_ribs && p.transverse_stiffeners && Is_I_Like(p.girder.kind)) {
     Draw_Rib(f, false);

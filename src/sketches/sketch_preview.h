@@ -40,7 +40,8 @@ extern double Preview_Scale;
 // axis at xc = x1 + W/2.  With show_load_details the room e above the
 // girder (rail height h_r of a crane girder; the crossing girder's h, or
 // max(0.3 h, 4 a_w) of a welded-on plate) or below it (0.3 h under a
-// support) is added to the girder's height.  The scale is
+// support; the crossing girder or the welded-on plate of a load on the
+// bottom flange) is added to the girder's height.  The scale is
 // min(Round_To_Step(W / width, 0.001), Round_To_Step(H / height, 0.001))
 // when width and height are at least 1 mm; it is kept in Preview_Scale.
 // The girder's top is at y1 + 20 + R(e s) for a load on the top flange, at

@@ -48,7 +48,9 @@ struct Sketch_Record {
                                                      // girder's weld or fillet)
   double rib_weld_web = 0.0;                         // throat of the rib-to-web welds, mm
   double rib_weld_flange = 0.0;                      // throat of the rib-to-flange welds, mm
-  int load_on_bottom_flange = 0;                     // 1: the wheel runs on the bottom flange
+  int load_on_bottom_flange = 0;                     // 1: the wheel runs on the bottom flange, or the load of
+                                                     // a bending girder (with its crossing girder or plate)
+                                                     // acts there
   double wheel_load = 0.0;                           // vertical wheel load F_z, N
   double lateral_load = 0.0;                         // horizontal wheel load, N; the sign gives the direction
   double rail_eccentricity = 0.0;                    // e_y of the wheel load from the web axis, mm

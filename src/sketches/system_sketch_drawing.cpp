@@ -70,11 +70,11 @@ void Set_Margins(System_Sketch_Frame& f, const Sketch_Record& R) {
   }
 }
 
-// Height above the girder: rail, crossing girder or load plate (load on
-// the top flange only).
-double Height_Above_Girder(const Sketch_Record& R) {
-  if (R.load_on_bottom_flange) return 0.0;
-  if (R.crane_girder) return R.rail.h_r;
+// Height of the body on the loaded flange: the rail of a crane-runway
+// girder loaded on its top flange, the crossing girder or load plate of a
+// bending girder on whichever flange it loads; 0 for none.
+double Load_Body_Height(const Sketch_Record& R) {
+  if (R.crane_girder) return R.load_on_bottom_flange ? 0.0 : R.rail.h_r;
   if (R.load_kind == LOAD_BY_CROSSING_GIRDER) return R.crossing_h;
   if (R.load_kind == LOAD_BY_WELDED_PLATE) return std::max(0.3 * R.girder.h, 4.0 * R.plate_weld_a);
   return 0.0;
@@ -163,8 +163,10 @@ void Draw_Centroid_Axes(const System_Sketch_Frame& f, const Sketch_Record& R, do
 }
 
 // The library name of an I girder beside its bottom flange: right of it,
-// or under it at its tip for a bending girder carrying a load body; where
-// that would cover a dimension or a text, under it at the web or at the tip.
+// or under it at its tip for a bending girder carrying a load body on its
+// top flange (or another load); where that would cover a dimension or a
+// text, under it at the web or at the tip.  A body under the girder keeps
+// the name right of the flange first.
 void Draw_Girder_Name(const System_Sketch_Frame& f, const Sketch_Record& R) {
   const Cross_Section& g = R.girder;
   if (!R.show_dimensions || g.source != SECTION_SOURCE_LIBRARY || !Is_I_Like(g.kind)) return;
@@ -175,7 +177,11 @@ void Draw_Girder_Name(const System_Sketch_Frame& f, const Sketch_Record& R) {
   const Label_Place right_of_flange{tip + TEXT_GAP * k, bottom, ANCHOR_BOTTOM, ANCHOR_LEFT};
   const Label_Place under_tip{tip, bottom + TEXT_GAP * k, ANCHOR_TOP, ANCHOR_RIGHT};
   const Label_Place under_web{f.x0, bottom + TEXT_GAP * k, ANCHOR_TOP, ANCHOR_CENTRE};
-  if (!R.crane_girder && R.load_kind >= LOAD_BY_CROSSING_GIRDER && R.load_kind <= LOAD_OTHER)
+  // A crossing girder or load plate under the girder leaves the room right
+  // of the flange.
+  if (f.hb > SKETCH_PART_MIN)
+    Draw_Label_Apart({right_of_flange, under_tip, under_web}, name);
+  else if (!R.crane_girder && R.load_kind >= LOAD_BY_CROSSING_GIRDER && R.load_kind <= LOAD_OTHER)
     Draw_Label_Apart({under_tip, under_web, right_of_flange}, name);
   else
     Draw_Label_Apart({right_of_flange, under_web, under_tip}, name);
@@ -300,8 +306,12 @@ void Draw_Notch_Marks(const System_Sketch_Frame& f, const Sketch_Record& R) {
     std::vector<Label_Place> near_own;
     std::copy_if(places.begin(), places.end(), std::back_inserter(near_own),
                  [&](const Label_Place& place) { return !names_another(place); });
+    // Where every place covers a text, the block moves the number on, clear
+    // of the other marks (Keep_Texts_Apart).
+    Keep_Texts_Clear_Of(others);
     Draw_Label_Apart(near_own.empty() ? places : near_own, number, others);
   }
+  Keep_Texts_Clear_Of({});
 }
 
 // ---------------------------------------------------------------------------
@@ -353,12 +363,14 @@ System_Sketch_Frame Calc_System_Sketch_Frame(const Sketch_Record& R, const Syste
   f.m2 = !notches && Is_Box_Or_Hollow(g.kind) && Sketch_Stiffener_Count(R.groups[STIFFENER_GROUP_BOTTOM]) > 0
              ? 0.8
              : 0.6;
-  f.hr = Height_Above_Girder(R);
+  const double body = Load_Body_Height(R);
+  f.hr = f.load_on_top ? body : 0.0;
+  f.hb = f.load_on_top ? 0.0 : body;
   if (R.end_plate_shown) {
     f.W = R.end_plate.b;
     f.H = R.end_plate.l;
   } else {
-    f.H = f.hr + g.h;
+    f.H = f.hr + g.h + f.hb;
     f.W = std::max(g.b_fo, g.b_fu);
     if (g.kind == PROFILE_BOX) f.W = std::max(g.b_fo + 2.0 * g.b_uo, g.b_fu + 2.0 * g.b_uu);
     if (g.kind == PROFILE_FLAT_BAR) {
@@ -410,6 +422,9 @@ void Draw_System_Sketch_Block(Sketch_Record* sketch, std::FILE* list, const Syst
   const double x1 = -(f.fl * f.m1 + PAGE_MARGIN) * k, y1 = f.H + f.tm * k;
   const double x2 = f.W + (f.fr * f.m1 + PAGE_MARGIN) * k, y2 = -f.tm * k;
   Begin_Graphic_Block(list, x1, y1, x2, y2, scale, scale, 0.0, nullptr);
+  // No label of the sketch covers another: each stands where it is free of
+  // those drawn before it, joined to its point where it had to move away.
+  Keep_Texts_Apart(1);
   Set_Colour_Mode(1);
   Sketch_File_Writer file;
   f.sketch_file = request.sketch_file && file.open(x1, y1, x2, y2, scale);

@@ -48,6 +48,8 @@ struct System_Sketch_Frame {
   int rc = 1;          // rows of dimensions above the girder
   double ks = 0.0;     // stress-diagram allowance (3 with a diagram, else 0)
   double hr = 0.0;     // height of rail, crossing girder or load plate above the girder, mm
+  double hb = 0.0;     // height of the crossing girder or load plate below a bending girder loaded on its
+                       //   bottom flange, mm
   double W = 0.0;      // extent of the drawing, mm
   double H = 0.0;
   double x0 = 0.0;     // girder reference point: the middle of W, the girder's top edge

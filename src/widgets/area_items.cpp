@@ -13,6 +13,7 @@
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"
 #include "platform/px_screen.h"
+#include "platform/short_edit.h"
 #include "platform/tree_view_images.h"
 
 namespace {
@@ -162,7 +163,7 @@ void Paint_Field(const Paint_Frame& f, const Area_Item& item) {
   const int X = f.X(item.x1), Y = f.Y(item.y1);
   std::string shown;
   if (item.kind == Area_Item_Kind::float_field) {
-    shown = Format_Area_Value(item).substr(0, static_cast<std::size_t>(std::max(item.field_width, 0)));
+    shown = Format_Area_Value(item);
   } else if (item.buffer) {
     shown.assign(item.buffer, strnlen(item.buffer, static_cast<std::size_t>(std::max(item.visible_width, 0))));
   }
@@ -280,9 +281,7 @@ void Grow_Area_Content(Scrollable_View_Area* area, int width, int height) {
 
 std::string Format_Area_Value(const Area_Item& item) {
   if (!item.text || !item.bound_double) return {};
-  char text[512];
-  const int n = std::snprintf(text, sizeof text, item.text->c_str(), *item.bound_double);
-  return n < 0 ? std::string() : std::string(text);
+  return Fit_Field_Number(*item.text, *item.bound_double, item.field_width);
 }
 
 int Measure_In_Font(const char* text, int font, int length) {

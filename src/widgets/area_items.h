@@ -113,8 +113,9 @@ Area_Item* Append_Area_Item(int area, Area_Item_Kind kind);
 // Raises the area's content size to at least (width, height).
 void Grow_Area_Content(Scrollable_View_Area* area, int width, int height);
 
-// What a number field shows: its value formatted (the whole text), and the
-// field's width in characters.
+// What a number field shows: its value formatted within the field's width
+// (a number wider than the field with an exponent, never cut:
+// Fit_Field_Number).
 std::string Format_Area_Value(const Area_Item& item);
 // Width of a text in a font (the font is selected for the measurement and
 // given back afterwards).

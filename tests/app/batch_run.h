@@ -109,32 +109,9 @@ inline bool Prints_Negative_Utilisation(const std::string& line) {
   return false;
 }
 
-// The text lines of a list (code page 850) for which `holds` is true.
-// Graphic blocks hold coordinates such as "-1.000000", no text: they are
-// passed over, from "#SHOWGRAFIC" over the "-1" that ends their caption
-// lines to the "-1" (or " -1") that ends their drawing records
-// (docs/list-format.md).
-template <typename Predicate>
-std::vector<std::string> Text_Lines_Where(const std::string& list, Predicate holds) {
-  std::vector<std::string> lines;
-  int graphic = 0;  // the "-1" lines still to come of the graphic block the line is in
-  std::size_t start = 0;
-  while (start < list.size()) {
-    std::size_t end = list.find('\n', start);
-    if (end == std::string::npos) end = list.size();
-    std::string line = list.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
-    if (line.rfind("#SHOWGRAFIC", 0) == 0) {
-      graphic = 2;
-    } else if (graphic > 0) {
-      if (line == "-1" || line == " -1") --graphic;
-    } else if (holds(line)) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
+// The text lines of a list (code page 850) for which `holds` is true,
+// graphic blocks passed over.
+using test_support::Text_Lines_Where;
 
 // The lines of a list that print a utilisation with a negative value: the
 // failure value -1 shown as a number.
@@ -151,8 +128,9 @@ inline std::vector<std::string> Signed_Zero_Lines(const std::string& list) {
 // The batch run of position file B001_<file id>.INP in the tree's directory
 // work.  Every list a batch run writes prints no utilisation with a
 // negative value (Negative_Utilisation_Lines): a failed check is named,
-// never shown as the number -1; and no number that reads 0 with a sign
-// (Signed_Zero_Lines).
+// never shown as the number -1; no number that reads 0 with a sign
+// (Signed_Zero_Lines); and no "nicht ok" of a check beside a pass
+// (Not_Ok_Lines_Of_A_Pass).
 inline test_support::Process_Result Run_Batch(const std::map<std::string, std::string>& environment,
                                               const test_support::Temporary_Directory& tree, int file_id) {
   auto result = test_support::Run_Process(EC3_EXECUTABLE,
@@ -164,6 +142,8 @@ inline test_support::Process_Result Run_Batch(const std::map<std::string, std::s
     for (const std::string& line : Negative_Utilisation_Lines(text))
       ADD_FAILURE() << "a utilisation printed with a negative value: " << line;
     for (const std::string& line : Signed_Zero_Lines(text)) ADD_FAILURE() << "a zero printed with a sign: " << line;
+    for (const std::string& line : test_support::Not_Ok_Lines_Of_A_Pass(text))
+      ADD_FAILURE() << "\"nicht ok\" in a list that passes: " << line;
   }
   return result;
 }

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/fatigue_positions.h"
 #include "app/position_text.h"
@@ -27,7 +28,6 @@
 namespace {
 
 using namespace fatigue_positions;
-using app_test::With_Rail_Table_Dimensions;
 using app_test::With_Value;
 using batch_run::Batch_Position;
 
@@ -300,15 +300,6 @@ namespace {
 // throats, the principal stress at a transverse stiffener's web ends, the
 // transverse range of a bottom flange under the wheel
 
-inline constexpr int RAIL_LINE = 11;            // the rail's form and size: 1 2 the A 65
-inline constexpr int RAIL_FASTENING_LINE = 16;  // connection (2 floating), means (0 clamps), a_w, l_w, pad, e_s
-inline constexpr int DAMAGE_FACTORS_LINE = 38;  // λ_σ, λ_τ and those of the next crane class
-inline constexpr int PRINT_SETTINGS_LINE = 64;  // fifth value: the print detail
-
-std::string With_Detail(const std::string& position, int detail) {
-  return With_Value(position, PRINT_SETTINGS_LINE, 5, std::to_string(detail));
-}
-
 // The value after `head` in the line ("" head: none), -1 when it is not
 // there.
 double Value_After(const std::string& line, const std::string& head) {
@@ -319,23 +310,6 @@ double Value_After(const std::string& line, const std::string& head) {
 // The principal stress's line of a point: λ·Δσ_1 and U.
 Shear_Line Principal_Of(const std::string& line) {
   return {Value_After(line, "ú╠╬\\1,f╬r = "_cp), Value_After(line, "U╬\\ú╠1╬r = "_cp)};
-}
-
-// A crane-runway girder whose top flange welds govern: welded 800 × 12, flanges 300 × 20,
-// a_o = 4 and a_u = 6 mm, an A 65 worn by 25 % floating on clamps (no rail
-// weld to govern), V_z 805 and -161 kN, M_y 80.5 and -16.1 kNm, every point
-// on, the wheel of F kN on the flange given.
-std::string Welded_Runway_With_Floating_Rail(Batch_Position& run, double F, int flange) {
-  const Welded_I g{800.0, 12.0, 300.0, 20.0, 300.0, 20.0, 4.0, 6.0};
-  std::string position = Every_Point(With_Girder(run.Sample(), g));
-  position = With_Value(position, RAIL_LINE, 1, "1");
-  position = With_Rail_Table_Dimensions(With_Value(position, RAIL_LINE, 2, "2"));
-  position = With_Value(position, RAIL_FASTENING_LINE, 1, "2");
-  position = With_Value(position, RAIL_FASTENING_LINE, 2, "0");
-  position = With_Value(position, WHEEL_LINE, 1, Number(F * 1e3));
-  position = With_Value(position, WHEEL_LINE, 3, "3000.000000");
-  position = With_Value(position, WHEEL_LINE, 4, std::to_string(flange));
-  return With_Forces(position, 805.0, -161.0, 80.5, -16.1);
 }
 
 }  // namespace
@@ -388,7 +362,7 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Batch_Position run("162", 2);
-    const std::string list = run.Run_List(Welded_Runway_With_Floating_Rail(run, c.F, c.flange));
+    const std::string list = run.Run_List(Welded_Runway_With_Floating_Rail(run.Sample(), c.F, c.flange));
     // The rail under a wheel on the top flange (the one under the bottom
     // flange's wheel is no part of the girder's list).
     if (c.flange == 0) {
@@ -423,8 +397,9 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
 // web) are verified with the range of the principal stress in the web
 // against the stiffener's category, beside their shear against Δτ_C 100.
 // A bending girder 600 × 10, flanges 300 × 20, a = 5 mm, λ all 1.0,
-// transverse stiffeners 100 × 12 with a_st,f = 5 mm (l = 12 + 2·√2·5 =
-// 26.1 mm: 80), V_z 300 and -60 kN, M_y 100 and -20 kNm, every point on.
+// transverse stiffeners 100 × 12 with a_st,w = a_st,f = 5 mm (l = 12 +
+// 2·√2·5 = 26.1 mm: 80), V_z 300 and -60 kN, M_y 100 and -20 kNm, every
+// point on.
 // By hand (the gross section, within 1 % of the section analysis): I =
 // 10·560³/12 + 2·(300·20³/12 + 6000·290²) = 1 155.95·10⁶ mm⁴; the web end
 // at z = 20 + √2·5 = 27.07 mm, 272.93 mm above the centroid: S = 6000·290 +
@@ -432,9 +407,10 @@ TEST(Fatigue_Details_Verdict, TheWeldsUnderTheWheelTakeItsLocalShearInTheirThroa
 // so their difference gives the range: Δσ = 120·10⁶·272.93/I = 28.33,
 // Δτ = 360 000·S/(I·10) = 54.80 N/mm², Δσ_1 = 14.17 + √(14.17² + 54.80²) =
 // 70.77 N/mm², U = 1.15·70.77/80 = 1.017 (the point once had its shear
-// alone, 0.632, and the run passed at 0.781); with a_st,f = 14 mm (l =
-// 51.6 mm: 71) U = 1.146; with the shear alone (M_y 0) Δσ_1 = Δτ = 54.80,
-// U = 0.788 against 80.
+// alone, 0.632, and the run passed at 0.781); with web welds a_st,w = 14
+// mm (l = 51.6 mm: 71; the web ends lie at the web welds, whose throat
+// counts there, the flange welds' at the flange points) U = 1.146; with the
+// shear alone (M_y 0) Δσ_1 = Δτ = 54.80, U = 0.788 against 80.
 TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
   const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
   const Gross_Section section(g);
@@ -452,20 +428,15 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
     double category;
     bool passes;
   } cases[] = {
-      {"M_y 100 and -20 kNm", 100.0, -20.0, " 0 0 5 3000", 80.0, false},
-      {"a_st,f = 14 mm: 71", 100.0, -20.0, " 0 0 14 3000", 71.0, false},
-      {"shear alone", 0.0, 0.0, " 0 0 5 3000", 80.0, true},
+      {"M_y 100 and -20 kNm", 100.0, -20.0, " 0 5 5 3000", 80.0, false},
+      {"a_st,w = 14 mm: 71", 100.0, -20.0, " 0 14 5 3000", 71.0, false},
+      {"shear alone", 0.0, 0.0, " 0 5 5 3000", 80.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Batch_Position run("162", 2);
-    std::string position = Every_Point(Without_Wheel(Bending_Girder(With_Girder(run.Sample(), g))));
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 1, "1.000000");
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 2, "1.000000");
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 3, "1.000000");
-    position = With_Value(position, DAMAGE_FACTORS_LINE, 4, "1.000000");
-    position = With_Transverse_Stiffeners(With_Forces(position, 300.0, -60.0, c.M_1, c.M_2), 100.0, 12.0, c.values);
-    const std::string list = run.Run_List(position);
+    const std::string list =
+        run.Run_List(Stiffened_Bending_Girder(run.Sample(), 12.0, c.values, 300.0, -60.0, c.M_1, c.M_2));
     const double range = principal(c.M_1 - c.M_2);
     const double U = GAMMA_MF * range / c.category;
     // The stiffener's web ends: points 19 and 20 on the left face, 25 and
@@ -551,6 +522,204 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
         std::snprintf(line, sizeof line, "ú╠╬\\y,Ed╬r = %.1f N/mm² ≤ 1.5", sigma_uy(c.F));
         EXPECT_NE(list.find(cp850::Utf8_To_Cp850(line)), std::string::npos) << list;
       }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The transverse stiffener's web welds at its web ends
+
+// Each point of a transverse stiffener takes the attachment length of the
+// welds it lies at (EN 1993-1-9 Table 8.4 detail 7): the flange points
+// l = t_s + 2·√2·a_st,f, the weld ends on the web l = t_s + 2·√2·a_st,w
+// (they once took a_st,f too), and the list prints each.  The bending
+// girder 600 × 10, flanges 300 × 20, a = 5 mm, λ 1.0, transverse
+// stiffeners 100 × 30, V_z 279 and -55.8 kN, M_y 93 and -18.6 kNm, every
+// point on.  By hand (gross section, as TheStiffenersWebEndsTakeThe-
+// PrincipalStressRange): the web end at z = 27.07 mm, Δσ = 111.6·10⁶·272.93/I
+// = 26.35, Δτ = 334 800·S/(I·10) = 50.96 N/mm², Δσ_1 = 13.18 + √(13.18² +
+// 50.96²) = 65.81 N/mm²; with a_st,w = 8 mm l = 30 + 22.63 = 52.6 mm > 50:
+// 71, U = 1.15·65.81/71 = 1.066 (the run once passed at 0.948 with the
+// flange welds' a_st,f = 0: l = 30 mm, 80); with a_st,w = 0 and a_st,f = 8
+// the web ends keep 80, U = 0.946, and the flange points take 71 at Δσ =
+// 111.6·10⁶·280/I = 27.0 N/mm², U = 0.438: the girder passes.
+TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheirWebWelds) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  const Gross_Section section(g);
+  const double z = 20.0 + std::sqrt(2.0) * 5.0;
+  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
+  const double d_sigma = section.Sigma_Range(111.6, z), d_tau = 334800.0 * S / (section.I * 10.0);
+  const double principal = d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+  EXPECT_NEAR(GAMMA_MF * principal / 71.0, 1.066, 0.0005);
+  const std::string flange_line = "Quersteifen an den Gurten: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = "_cp;
+  const std::string web_line = "Quersteifen am Steg (Nahtenden): l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,w╬r = "_cp;
+  const std::string to_80 = " mm < 50 mm  ê  ú╠╬\\x,Rd╬r = 80 N/mm²"_cp;
+  const std::string to_71 = " mm > 50 mm  ê  ú╠╬\\x,Rd╬r = 71 N/mm²"_cp;
+  const struct Row {
+    const char* source;
+    const char* values;  // c_st, a_st,w, a_st,f, a
+    double web_end_category;
+    std::string flange, web;  // the two lines from their values on
+    bool passes;
+  } rows[] = {
+      {"a_st,w 8, a_st,f 0", " 0 8 0 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
+      {"a_st,w 0, a_st,f 8", " 0 0 8 3000", 80.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80, true},
+      {"a_st,w 8, a_st,f 8", " 0 8 8 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    const std::string list =
+        run.Run_List(Stiffened_Bending_Girder(run.Sample(), 30.0, row.values, 279.0, -55.8, 93.0, -18.6));
+    EXPECT_NE(list.find(flange_line + row.flange), std::string::npos) << list;
+    EXPECT_NE(list.find(web_line + row.web), std::string::npos) << list;
+    const double U = GAMMA_MF * principal / row.web_end_category;
+    for (int point : {19, 20, 25, 26}) {
+      SCOPED_TRACE(point);
+      EXPECT_NEAR(Principal_Of(Verification_Line(list, point)).U, U, 0.01 * U) << Verification_Line(list, point);
+    }
+    EXPECT_EQ(Passes(list), row.passes) << list;
+    if (!row.passes) {
+      EXPECT_NEAR(Max_U_Of(list), U, 0.01 * U);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A flange weld's throat of 0.1 mm or less
+
+// Where the fatigue edition verifies a junction's welds -- both junctions
+// of a welded girder, crane-runway or bending girder -- a fillet weld's
+// throat of 0.1 mm or less is no weld: the input check refuses it with one
+// line naming the flange and the throat (the junction's points once became
+// plain plate, category 160, and such girders passed).  A through-welded
+// junction needs no throat.  By hand (see above for the two girders):
+//   the crane-runway girder with the floating rail, no wheel, a_o = 4 mm:
+//   its bottom welds with a_u = 3 mm U = 1.15·0.5·(83.51·12/6)/80 = 1.2005
+//   (thin-walled section); it once passed at 0.901 with a_u 0.1 or 0;
+//   the bending girder 600 × 16, V_z 500 and -150 kN: with a = 3 mm
+//   U = 1.15·0.5·(56.83·16/6)/80 = 1.089 (gross section); it once passed
+//   at 0.329 with 0, 0.05 or 0.1 mm; through-welded with a = 0 the web's
+//   Δτ, U = 1.15·0.5·56.83/80 = 0.409.
+// A throat just above the limit, 0.11 mm, is verified as entered (the raise
+// line says so, with the digits that keep it above 0.1 mm): its welds' Δτ
+// far exceeds 1.5·f_y/√3 and the run fails on that.
+TEST(Fatigue_Details_Verdict, AFlangeWeldOfNoThroatIsRefusedWhereItsWeldsAreVerified) {
+  const double h_c = 780.0;
+  const double I_runway = 12.0 * std::pow(h_c, 3) / 12.0 + 2.0 * 6000.0 * 390.0 * 390.0 + 2.0 * 300.0 * 8000.0 / 12.0;
+  const double tau_runway = 966000.0 * (6000.0 * 390.0 + 12.0 * 10.0 * 385.0) / (I_runway * 12.0);
+  const Welded_I bending{600.0, 16.0, 300.0, 20.0, 300.0, 20.0, 0.0, 0.0};
+  const double tau_bending = Gross_Section(bending).Top_Junction_Tau_Range(bending, 650.0);
+  const auto U_welds = [](double tau, double t_w, double a) { return GAMMA_MF * LAMBDA_TAU * tau * t_w / (2.0 * a) / 80.0; };
+  EXPECT_NEAR(U_welds(tau_runway, 12.0, 3.0), 1.2005, 0.0005);
+  EXPECT_NEAR(U_welds(tau_bending, 16.0, 3.0), 1.089, 0.0005);
+  const auto refusal = [](const char* flange, const char* index, const char* a) {
+    return cp850::Utf8_To_Cp850(std::string("Fehler: Halsnähte am ") + flange + " a╬\\" + index + "╬r = " + a +
+              " mm ≤ 0.1 mm, nicht durchgeschweißt");
+  };
+  enum Outcome { REFUSED, FAILS_ON_THE_RANGE, FAILS, PASSES };
+  const struct Row {
+    const char* source;
+    bool runway;
+    double a;  // a_u of the runway, a_o = a_u of the bending girder
+    int through_welded;
+    Outcome outcome;
+    double U;                          // the governing U by hand for FAILS and PASSES
+    std::vector<std::string> refused;  // the refusal lines
+  } rows[] = {
+      {"runway, a_u 0", true, 0.0, 0, REFUSED, 0.0, {refusal("Untergurt", "u", "0.0")}},
+      {"runway, a_u 0.1", true, 0.1, 0, REFUSED, 0.0, {refusal("Untergurt", "u", "0.1")}},
+      {"runway, a_u 0.11", true, 0.11, 0, FAILS_ON_THE_RANGE, 0.0, {}},
+      {"runway, a_u 3", true, 3.0, 0, FAILS, U_welds(tau_runway, 12.0, 3.0), {}},
+      {"bending girder, a 0", false, 0.0, 0, REFUSED, 0.0,
+       {refusal("Obergurt", "o", "0.0"), refusal("Untergurt", "u", "0.0")}},
+      {"bending girder, a 0.05", false, 0.05, 0, REFUSED, 0.0,
+       {refusal("Obergurt", "o", "0.05"), refusal("Untergurt", "u", "0.05")}},
+      {"bending girder, a 0.1", false, 0.1, 0, REFUSED, 0.0,
+       {refusal("Obergurt", "o", "0.1"), refusal("Untergurt", "u", "0.1")}},
+      {"bending girder, a 3", false, 3.0, 0, FAILS, U_welds(tau_bending, 16.0, 3.0), {}},
+      {"bending girder through-welded, a 0", false, 0.0, 1, PASSES, U_welds(tau_bending, 16.0, 8.0), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    std::string position;
+    if (row.runway) {
+      position = Welded_Runway_With_Floating_Rail(run.Sample(), 0.0, 0, row.a);
+    } else {
+      Welded_I g = bending;
+      g.a_o = g.a_u = row.a;
+      position = With_Forces(Every_Point(Without_Wheel(Bending_Girder(With_Girder(run.Sample(), g)))), 500.0, -150.0,
+                             100.3, -20.1);
+      position = With_Value(position, THROUGH_WELDED_LINE, 3, std::to_string(row.through_welded));
+      position = With_Value(position, THROUGH_WELDED_LINE, 4, std::to_string(row.through_welded));
+    }
+    const std::string list = run.Run_List(position);
+    // Each refusal is one line of the input check, which the failed verdict
+    // names again as its reason beside it.
+    for (const std::string& line : row.refused) {
+      const std::size_t at = list.find(line);
+      ASSERT_NE(at, std::string::npos) << list;
+      const std::size_t again = list.find(line, at + 1);
+      ASSERT_NE(again, std::string::npos) << "beside the verdict: " << list;
+      EXPECT_EQ(list.find(line, again + 1), std::string::npos) << "one line: " << list;
+      EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"_cp, again), std::string::npos) << list;
+    }
+    const bool refused = row.outcome == REFUSED;
+    EXPECT_EQ(list.find("Fehler: Halsnähte am"_cp) != std::string::npos, refused) << list;
+    EXPECT_EQ(list.find("Fehler in den Eingabedaten") != std::string::npos, refused) << list;
+    EXPECT_EQ(list.find("Die Spannungsschwingbreite überschreitet den zulässigen Wert"_cp) != std::string::npos,
+              row.outcome == FAILS_ON_THE_RANGE)
+        << list;
+    if (row.outcome == FAILS_ON_THE_RANGE) {
+      EXPECT_NE(list.find("die Halsnähte werden mit a╬\\u╬r = 0.11 mm nachgewiesen"_cp), std::string::npos) << list;
+    }
+    EXPECT_EQ(Passes(list), row.outcome == PASSES) << list;
+    if (row.outcome == FAILS || row.outcome == PASSES) {
+      EXPECT_NEAR(Max_U_Of(list), row.U, 0.01 * row.U) << list;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// What a wheel on the bottom flange leaves unverified
+
+// The bottom flange's welds to the web carry a wheel on that flange into
+// the web, but their points take the junction's shear flow alone: the list
+// says, at every print detail, that they are not verified for the wheel (as
+// it says of the flange's transverse range σ_uy).  A welded crane-runway
+// girder 600 × 10, flanges 300 × 20, a_o 6, a_u 4 mm, a wheel of 40 kN on
+// the bottom flange 50 mm from its edge, V_z 300 and -60 kN, M_y 60 and -12
+// kNm.  No such line with the wheel on the top flange, without a wheel, or
+// on a rolled girder (no welds).
+TEST(Fatigue_Details_Verdict, TheBottomWeldsUnderAWheelOnTheBottomFlangeAreSaidNotVerifiedForIt) {
+  const std::string note = "Die Halsnähte des Untergurts werden für die Radlast am Untergurt auf Ermüdung hier nicht "
+                           "nachgewiesen, sie sind gesondert nachzuweisen !"_cp;
+  const struct Row {
+    const char* source;
+    bool rolled;
+    double F;  // kN
+    int flange;
+    bool said;
+  } rows[] = {
+      {"welded girder, the wheel on the bottom flange", false, 40.0, 1, true},
+      {"welded girder, the wheel on the top flange", false, 40.0, 0, false},
+      {"welded girder, no wheel", false, 0.0, 1, false},
+      {"rolled girder, the wheel on the bottom flange", true, 40.0, 1, false},
+  };
+  for (const Row& row : rows) {
+    for (int detail : {0, 1, 2, 4}) {
+      SCOPED_TRACE(row.source);
+      SCOPED_TRACE(detail);
+      Batch_Position run("162", 2);
+      std::string position = run.Sample();
+      if (!row.rolled) position = With_Girder(position, {600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 6.0, 4.0});
+      position = With_Forces(With_Wheel(position, row.F, row.flange, 2500.0, 50.0), 300.0, -60.0, 60.0, -12.0);
+      const std::string list = run.Run_List(With_Detail(position, detail));
+      EXPECT_EQ(list.find(note) != std::string::npos, row.said) << list;
     }
   }
 }

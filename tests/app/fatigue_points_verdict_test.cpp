@@ -15,7 +15,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/fatigue_positions.h"
@@ -158,6 +160,90 @@ TEST(Fatigue_Points_Verdict, TheUndersideOfAWheelLoadedBottomFlangeIsVerified) {
   }
 }
 
+// The web junction of a welded girder's bottom flange under a wheel on it:
+// the flange's local bending is largest there (EN 1993-6 5.8, Table 5.2,
+// place 0) when the wheel runs near the web, and the junction gets points
+// on both faces, each with σ_ux(0) and its own global range: the flange's
+// side of the weld toes on the upper face (z = h - t_fu = 580 mm, the weld
+// toe's category 100, Table 8.2), the underside below them (z = h = 600 mm,
+// 125 as the underside under the wheel, Table 8.1 detail 5).  A welded
+// crane-runway girder 600 × 10 with flanges 300 × 20 (S235), a_o = a_u = 5
+// mm, the wheel of 40 kN on the bottom flange, V_z 150 and -30 kN, M_y 707
+// and -141.4 kNm (ΔM = 848.4 kNm), every point on.  By hand (the gross
+// section, within 1 % of the program's thin-walled one): I = 10·560³/12 +
+// 2·(300·20³/12 + 6000·290²) = 1 155.95·10⁶ mm⁴; Δσ = 848.4·10⁶·280/I =
+// 205.5 N/mm² at the upper face, ·300/I = 220.2 at the underside; μ =
+// 2n/(b - t_w) = 2n/290, c_x0 = 0.050 - 0.580μ + 0.148e^(3.015μ),
+// σ_ux(0) = 0.75·c_x0·F/t² (75 % under the German annex).  n = 125 mm
+// (μ = 0.862, the wheel 25 mm from the web's axis): c_x0 = 1.5408,
+// σ_ux(0) = 115.6 N/mm², U = 1.15·0.315·(205.5 + 115.6)/100 = 1.163 at the
+// toes (the run once passed at 0.844: the junction had no such point),
+// 1.15·0.315·(220.2 + 115.6)/125 = 0.973 below them.  n = 20 mm (μ =
+// 0.138, far from the web): c_x0 = 0.1944, σ_ux(0) = 14.6 N/mm², U = 0.797
+// and 0.699 at the junction; the flange's underside under the wheel governs
+// there, c_x1 = 2.230 - 1.490μ + 1.390e^(-18.33μ) = 2.135, U = 1.15·0.315·
+// (220.2 + 0.75·2.135·100)/125 = 1.102 (points 19, 20).  A through-welded
+// bottom flange has its toes at the web's faces, t_w/2 = 5 mm, with the
+// same ranges.
+TEST(Fatigue_Points_Verdict, TheWebJunctionOfAWheelLoadedBottomFlangeIsVerified) {
+  constexpr double THIN_WALLED = 0.01;  // relative, the gross section's hand values against the section analysis
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  const Gross_Section section(g);
+  const auto sigma_ux0 = [](double n) {
+    const double mu = 2.0 * n / (300.0 - 10.0);
+    return 0.75 * (0.050 - 0.580 * mu + 0.148 * std::exp(3.015 * mu)) * 40000.0 / (20.0 * 20.0);
+  };
+  EXPECT_NEAR(sigma_ux0(125.0), 115.6, 0.05);
+  EXPECT_NEAR(sigma_ux0(20.0), 14.6, 0.05);
+  const struct Row {
+    const char* source;
+    double n;
+    int through_welded;
+    const char* toe;      // y of the toe on the left, as the table writes it
+    bool toes_govern;     // else the underside under the wheel
+  } rows[] = {
+      {"wheel near the web, n 125 mm", 125.0, 0, "   -12.1", true},
+      {"wheel far from the web, n 20 mm", 20.0, 0, "   -12.1", false},
+      {"through-welded bottom flange, n 125 mm", 125.0, 1, "    -5.0", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    std::string position = Welded_Runway_With_Wheel_Below_Near_The_Web(run.Sample(), row.n);
+    position = With_Value(position, THROUGH_WELDED_LINE, 4, std::to_string(row.through_welded));
+    const std::string list = run.Run_List(position);
+    const double toe = GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 580.0) + sigma_ux0(row.n)) / 100.0;
+    const double underside = GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 600.0) + sigma_ux0(row.n)) / 125.0;
+    // Points 21 and 22 below the toes, 23 and 24 at the toes, each side.
+    for (const auto& [point, U, place, category, reference] :
+         {std::tuple{21, underside, "   600.0", "   125.0", "infolge Kranbahn     8.1(5)"},
+          std::tuple{22, underside, "   600.0", "   125.0", "infolge Kranbahn     8.1(5)"},
+          std::tuple{23, toe, "   580.0", "   100.0", "infolge Kranbahn     8.2(7)"},
+          std::tuple{24, toe, "   580.0", "   100.0", "infolge Kranbahn     8.2(7)"}}) {
+      SCOPED_TRACE(point);
+      EXPECT_NEAR(U_x_Of(list, point), U, THIN_WALLED * U);
+      const std::string table_row = Table_Row(list, point);
+      const std::string y = point % 2 == 1 ? row.toe : std::string(row.toe).replace(std::string(row.toe).find('-'), 1, " ");
+      EXPECT_NE(table_row.find(y + place + category), std::string::npos) << table_row;
+      EXPECT_NE(table_row.find(reference), std::string::npos) << table_row;
+    }
+    EXPECT_FALSE(Passes(list));
+    if (row.toes_govern) {
+      EXPECT_TRUE(Governing_Of(list) == "23" || Governing_Of(list) == "24") << Governing_Of(list);
+      EXPECT_NEAR(Max_U_Of(list), toe, THIN_WALLED * toe);
+    } else {
+      const double mu = 2.0 * row.n / 290.0;
+      const double c_x1 = 2.230 - 1.490 * mu + 1.390 * std::exp(-18.33 * mu);
+      const double under_wheel =
+          GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 600.0) + 0.75 * c_x1 * 40000.0 / 400.0) / 125.0;
+      EXPECT_TRUE(Governing_Of(list) == "19" || Governing_Of(list) == "20") << Governing_Of(list);
+      EXPECT_NEAR(Max_U_Of(list), under_wheel, THIN_WALLED * under_wheel);
+    }
+  }
+  EXPECT_NEAR(GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 580.0) + sigma_ux0(125.0)) / 100.0, 1.163,
+              0.0005);
+}
+
 // ---------------------------------------------------------------------------
 // "linksseitig" / "rechtsseitig"
 
@@ -239,6 +325,79 @@ TEST(Fatigue_Points_Verdict, OneSideChosenNeverLeavesOutWhatCanGovern) {
   }
 }
 
+// Every point a run verifies stands in the notch-case table and in the
+// sketch, with its category and reference: with one side chosen also the
+// points of the other side that it verifies as well (once the table left
+// them out, and the governing point could be one it did not list).  A
+// welded bending girder 500 × 10, flanges 400 × 25 and 160 × 12, transverse
+// stiffeners 70 × 10, V_z 100 and -20 kN, M_y 200 and -40 kNm, every point
+// on.  With M_z ±42.9 kNm the sides' ranges differ: the bottom flange's
+// upper face at the stiffener's edge, y = -(5 + 70) = -75 mm, z = 488 mm
+// (point 22), takes the range of M_z where it adds to M_y's and governs, by
+// both sides and by either side value alike.  By hand (gross section): z_s
+// = 136.62 mm, I_y = 549.07·10⁶ mm⁴, I_z = (25·400³ + 463·10³ + 12·160³)/12
+// = 137.47·10⁶ mm⁴; Δσ = 240·10⁶·351.38/I_y + 85.8·10⁶·75/I_z = 153.6 +
+// 46.8 = 200.4 N/mm², against l = 10 + 2·√2·5 = 24.1 mm: 80 (Table 8.4
+// detail 7), U = 1.15·0.315·200.4/80 = 0.907.  With M_z = 0 the sides
+// agree, and "linksseitig" leaves out the side y < 0, which neither table
+// nor sketch then shows.
+TEST(Fatigue_Points_Verdict, EveryPointVerifiedStandsInTheNotchCaseTableAndTheSketch) {
+  // The points of the chapter "Nachweis der Kerbspannungen" and of the
+  // sketch's numbers (the notch numbers follow the sketch's record " 7 10").
+  const auto verified = [](const std::string& list) {
+    std::set<int> points;
+    const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
+    for (int n = 1; n <= 50 && chapter != std::string::npos; ++n)
+      if (list.find("\xCEt" + std::to_string(n) + ": \xCEty = ", chapter) != std::string::npos) points.insert(n);
+    return points;
+  };
+  const auto drawn = [](const std::string& list) {
+    std::set<int> numbers;
+    const std::size_t marks = list.find("\n 7 10\n"), end = list.find("\n -1\n", marks);
+    for (int n = 1; n <= 50 && marks != std::string::npos; ++n) {
+      const std::size_t at = list.find("\xAE" + std::to_string(n) + "\xAF", marks);
+      if (at < end) numbers.insert(n);
+    }
+    return numbers;
+  };
+  const Welded_I g{500.0, 10.0, 400.0, 25.0, 160.0, 12.0, 5.0, 5.0};
+  const double I_z = (25.0 * std::pow(400.0, 3) + 463.0 * std::pow(10.0, 3) + 12.0 * std::pow(160.0, 3)) / 12.0;
+  const double range_22 = Gross_Section(g).Sigma_Range(240.0, 488.0) + 85.8e6 * 75.0 / I_z;
+  const double U_22 = GAMMA_MF * LAMBDA_SIGMA * range_22 / 80.0;
+  EXPECT_NEAR(U_22, 0.907, 0.0005);
+  const struct Row {
+    const char* source;
+    int side;
+    double M_z;
+    bool point_22;  // the other side's point 22 verified
+  } rows[] = {
+      {"both sides", 0, 42.9, true},
+      {"linksseitig, M_z 42.9 kNm", 2, 42.9, true},
+      {"rechtsseitig, M_z 42.9 kNm", 1, 42.9, true},
+      {"linksseitig, M_z 0", 2, 0.0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    const std::string list = run.Run_List(Unsymmetric_Girder_Bent_About_Both_Axes(run.Sample(), row.side, row.M_z));
+    const std::set<int> points = verified(list);
+    ASSERT_FALSE(points.empty()) << list;
+    for (int n : points) EXPECT_NE(Table_Row(list, n), "") << "point " << n << " verified, not in the table";
+    for (int n = 1; n <= 28; ++n) {
+      if (!points.count(n)) {
+        EXPECT_EQ(Table_Row(list, n), "") << "point " << n << " in the table, not verified";
+      }
+    }
+    EXPECT_EQ(drawn(list), points);
+    EXPECT_EQ(points.count(22) == 1, row.point_22);
+    if (row.M_z != 0.0) {
+      EXPECT_EQ(Governing_Of(list), "22");
+      EXPECT_NEAR(Max_U_Of(list), U_22, 0.01 * U_22);
+      EXPECT_NE(Table_Row(list, 22).find("   -75.0   488.0    80.0"), std::string::npos) << Table_Row(list, 22);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // A rail stored floating with welds
 
@@ -294,19 +453,14 @@ TEST(Fatigue_Points_Verdict, TheFailureOfTooManyPointsNamesTheLimitAndThePointsL
   for (const int stiffeners : {5, 4}) {
     SCOPED_TRACE(stiffeners);
     Batch_Position run("162", 2);
-    std::string position = With_Value(run.Sample(), STIFFENER_SWITCH_LINE, 1, "1");
-    position = With_Value(position, STIFFENER_SWITCH_LINE, 2, "1");
-    // Count, d_st,0, d_st, both faces, a_w.
-    position = With_Value(position, WEB_LAYOUT_LINE, 1, std::to_string(stiffeners));
-    position = With_Value(position, WEB_LAYOUT_LINE, 2, "80.000000");
-    position = With_Value(position, WEB_LAYOUT_LINE, 3, "50.000000");
-    position = With_Value(position, WEB_LAYOUT_LINE, 4, "2");
-    position = With_Value(position, WEB_LAYOUT_LINE, 5, "4.000000");
-    const std::string list = run.Run_List(position);
+    const std::string position = Sample_With_Web_Stiffeners(run.Sample(), stiffeners);
+    // The failure in red in lines of the list's width (it once ran out of
+    // the sheet on the page), read joined.
+    const std::string list = batch_run::Failure_Lines_Joined(run.Run_List(position));
     const std::string failure = Cp(
         "Fehler bei der Berechnung der Spannungen in den Kerbpunkten: höchstens 49 Kerbpunkte berechenbar, hier 52; "
         "nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = -32.1 mm, z = 0.0 mm) und über die 50 Punkte der Tabelle "
-        "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm) ");
+        "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm)");
     EXPECT_EQ(list.find(failure) != std::string::npos, stiffeners == 5) << list;
     EXPECT_EQ(list.find("Fehler bei der Berechnung") != std::string::npos, stiffeners == 5);
     if (stiffeners == 4) {

@@ -15,6 +15,7 @@
 
 namespace fatigue_positions {
 
+using app_test::With_Rail_Table_Dimensions;
 using app_test::With_Value;
 using batch_run::Replaced_Once;
 
@@ -39,6 +40,10 @@ inline constexpr int STIFFENER_SWITCH_LINE = 66; // first value: longitudinal st
 inline constexpr int WEB_LAYOUT_LINE = 67;       // count, d_st,0, d_st, side, a_w of the web's stiffeners
 inline constexpr int WEB_STIFFENER_LINE = 69;    // third and fourth value: their h and t
 inline constexpr int TRANSVERSE_SECTION_LINE = 101;  // third and fourth value: the stiffener's h and t
+inline constexpr int RAIL_LINE = 11;             // the rail's form and size: 1 2 the A 65
+inline constexpr int RAIL_FASTENING_LINE = 16;   // connection (2 floating), means (0 clamps), a_w, l_w, pad, e_s
+inline constexpr int DAMAGE_FACTORS_LINE = 38;   // λ_σ, λ_τ and those of the next crane class
+inline constexpr int PRINT_SETTINGS_LINE = 64;   // fifth value: the print detail
 
 // A welded girder h × t_w with its flanges b × t and throats a_o, a_u.
 struct Welded_I {
@@ -88,6 +93,99 @@ inline std::string With_Transverse_Stiffeners(std::string position, double h, do
   position = With_Value(position, TRANSVERSE_SECTION_LINE, 3, Number(h));
   position = With_Value(position, TRANSVERSE_SECTION_LINE, 4, Number(t));
   return Replaced_Once(position, "\n" + Transverse_Values_Of(position) + "\n", "\n" + values + "\n");
+}
+
+inline std::string With_Detail(const std::string& position, int detail) {
+  return With_Value(position, PRINT_SETTINGS_LINE, 5, std::to_string(detail));
+}
+
+// The four damage equivalence factors 1.0.
+inline std::string With_Unit_Damage_Factors(std::string position) {
+  for (int k = 1; k <= 4; ++k) position = With_Value(position, DAMAGE_FACTORS_LINE, k, "1.000000");
+  return position;
+}
+
+// The wheel of F kN on the flange given (1 the bottom flange), the next
+// one `spacing` mm away, n mm from the flange's edge, outside the girder's
+// end regions (ninth value 1: EN 1993-6 Table 5.2 for the bottom flange's
+// local stresses).
+inline std::string With_Wheel(std::string position, double F, int flange, double spacing, double n) {
+  position = With_Value(position, WHEEL_LINE, 1, Number(F * 1e3));
+  position = With_Value(position, WHEEL_LINE, 3, Number(spacing));
+  position = With_Value(position, WHEEL_LINE, 4, std::to_string(flange));
+  position = With_Value(position, WHEEL_LINE, 8, Number(n));
+  return With_Value(position, WHEEL_LINE, 9, "1");
+}
+
+// A crane-runway girder whose flange welds govern: welded 800 × 12,
+// flanges 300 × 20, a_o = 4 and a_u as given (6 mm unless), an A 65 worn by
+// 25 % floating on clamps (no rail weld to govern), V_z 805 and -161 kN,
+// M_y 80.5 and -16.1 kNm, every point on, the wheel of F kN on the flange
+// given (3000 mm apart).
+inline std::string Welded_Runway_With_Floating_Rail(const std::string& sample, double F, int flange,
+                                                    double a_u = 6.0) {
+  const Welded_I g{800.0, 12.0, 300.0, 20.0, 300.0, 20.0, 4.0, a_u};
+  std::string position = Every_Point(With_Girder(sample, g));
+  position = With_Value(position, RAIL_LINE, 1, "1");
+  position = With_Rail_Table_Dimensions(With_Value(position, RAIL_LINE, 2, "2"));
+  position = With_Value(position, RAIL_FASTENING_LINE, 1, "2");
+  position = With_Value(position, RAIL_FASTENING_LINE, 2, "0");
+  position = With_Value(position, WHEEL_LINE, 1, Number(F * 1e3));
+  position = With_Value(position, WHEEL_LINE, 3, "3000.000000");
+  position = With_Value(position, WHEEL_LINE, 4, std::to_string(flange));
+  return With_Forces(position, 805.0, -161.0, 80.5, -16.1);
+}
+
+// A welded crane-runway girder 600 × 10 with flanges 300 × 20 and a_o =
+// a_u = 5 mm (unless given), the wheel of 40 kN on the bottom flange n =
+// 125 mm from its edge (25 mm from the web's axis), the next one 2500 mm
+// away, V_z 150 and -30 kN, M_y 707 and -141.4 kNm, every point on.
+inline std::string Welded_Runway_With_Wheel_Below_Near_The_Web(const std::string& sample, double n = 125.0,
+                                                               double a = 5.0) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, a, a};
+  std::string position = Every_Point(With_Girder(sample, g));
+  position = With_Wheel(position, 40.0, 1, 2500.0, n);
+  return With_Forces(position, 150.0, -30.0, 707.0, -141.4);
+}
+
+// A welded bending girder 600 × 10 with flanges 300 × 20, a = 5 mm, the
+// damage equivalence factors 1.0, transverse stiffeners 100 × t_s with the
+// line of c_st, a_st,w, a_st,f and a given, V_z and M_y of the two
+// combinations as given (kN, kNm), every point on.
+inline std::string Stiffened_Bending_Girder(const std::string& sample, double t_s, const std::string& values,
+                                            double V_1, double V_2, double M_1, double M_2) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  std::string position = Every_Point(Without_Wheel(Bending_Girder(With_Girder(sample, g))));
+  position = With_Unit_Damage_Factors(position);
+  return With_Transverse_Stiffeners(With_Forces(position, V_1, V_2, M_1, M_2), 100.0, t_s, values);
+}
+
+// The fatigue sample with transverse stiffeners and `count` longitudinal
+// web stiffeners on both faces (d_st,0 80 mm, d_st 50 mm, a_w 4 mm).
+inline std::string Sample_With_Web_Stiffeners(const std::string& sample, int count) {
+  std::string position = With_Value(sample, STIFFENER_SWITCH_LINE, 1, "1");
+  position = With_Value(position, STIFFENER_SWITCH_LINE, 2, "1");
+  position = With_Value(position, WEB_LAYOUT_LINE, 1, std::to_string(count));
+  position = With_Value(position, WEB_LAYOUT_LINE, 2, "80.000000");
+  position = With_Value(position, WEB_LAYOUT_LINE, 3, "50.000000");
+  position = With_Value(position, WEB_LAYOUT_LINE, 4, "2");
+  return With_Value(position, WEB_LAYOUT_LINE, 5, "4.000000");
+}
+
+// A welded bending girder 500 × 10 with a top flange 400 × 25, a bottom
+// flange 160 × 12, a = 5 mm, transverse stiffeners 70 × 10 (a_st,w =
+// a_st,f = 5 mm), V_z 100 and -20 kN, M_y 200 and -40 kNm, M_z 42.9 and
+// -42.9 kNm (M_z as given), every point on, the notch points of the side
+// given (NOTCH_SWITCH_LINE, third value: 0 both, 1 "rechtsseitig", 2
+// "linksseitig").
+inline std::string Unsymmetric_Girder_Bent_About_Both_Axes(const std::string& sample, int side, double M_z = 42.9) {
+  const Welded_I g{500.0, 10.0, 400.0, 25.0, 160.0, 12.0, 5.0, 5.0};
+  std::string position = Every_Point(Without_Wheel(Bending_Girder(With_Girder(sample, g))));
+  position = With_Forces(position, 100.0, -20.0, 200.0, -40.0);
+  position = With_Value(position, FIRST_COMBINATION, 5, Number(M_z * 1e6));
+  position = With_Value(position, SECOND_COMBINATION, 5, Number(-M_z * 1e6));
+  position = With_Transverse_Stiffeners(position, 70.0, 10.0, " 0 5 5 3000");
+  return With_Value(position, NOTCH_SWITCH_LINE, 3, std::to_string(side));
 }
 
 // The final result's governing point ("17" of "Ermüdungsnachweis [Pkt.

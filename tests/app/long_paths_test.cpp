@@ -99,6 +99,9 @@ TEST_F(Long_Paths, ABatchRunRefusesWhatDoesNotFitAndNamesIt) {
   }
   {
     SCOPED_TRACE("above the limit");
+    // The position cannot be read ("Lesefehler"): the end dialog opens with
+    // "beenden ohne zu speichern", and saving is chosen (its radio above).
+    Write_File(tree_.file("script"), std::string(END) + "click 545 508\n" + END_SAVE);
     const std::string id = Prepare(254);
     const auto result = Start(id, true);
     EXPECT_EQ(result.exit_code, 1);
@@ -130,6 +133,9 @@ TEST_F(Long_Paths, SavingAtTheWindowRefusesWhatDoesNotFitAndNamesIt) {
   }
   {
     SCOPED_TRACE("above the limit");
+    // The position cannot be read ("Lesefehler"): the end dialog opens with
+    // "beenden ohne zu speichern", and saving is chosen (its radio above).
+    Write_File(tree_.file("script"), std::string(END) + "click 545 508\n" + END_SAVE);
     const std::string id = Prepare(254);
     const auto result = Start(id, false);
     EXPECT_EQ(result.exit_code, 3) << result.standard_error;

@@ -168,7 +168,11 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
   staggered = Replaced_Once(staggered, " 135000.000000 13500.000000\n", " 80000.000000 8000.000000\n");
   staggered = Replaced_Once(staggered, " 66.732503 12.500000 ", " 66.732503 25.000000 ");
   const std::string huge = Replaced_Once(sample, " 135000.000000 13500.000000\n", " 500000000.000000 13500.000000\n");
-  const std::string reason = "(Bedingung e = M/F \xF3 b";  // "b_r" with its index drawn apart
+  // The page names the condition with its values, as the list beside its
+  // verdict (e = (80·25 + 8·30)/80 = 28.00 mm); the tab of the ultimate
+  // checks the rail welds' failure.  "b_r" with its index drawn apart.
+  const std::string page_reason = "(Bedingung: e = M/F = 28.00 mm > b";
+  const std::string reason = "(Bedingung e = M/F \xF3 b";
   const struct {
     const char* source;
     const std::string& position;
@@ -200,9 +204,9 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
     const Place value = Drawn(page, c.page_value);
     ASSERT_NE(value.x, -1) << page;
     EXPECT_NE(Drawn(page, "Maximale Ausnutzung").x, -1);
-    EXPECT_EQ(Drawn(page, reason).x != -1, c.reason) << page;
+    EXPECT_EQ(Drawn(page, page_reason).x != -1, c.reason) << page;
     if (c.reason) {
-      EXPECT_EQ(Drawn(page, reason).y, value.y + 12);
+      EXPECT_EQ(Drawn(page, page_reason).y, value.y + 12);
       EXPECT_EQ(Drawn(page, "XXXXXX").x, -1);
     }
     const PNG_Image page_shot = Shot(c.shot);
@@ -309,7 +313,8 @@ TEST_F(Not_Computed_Session, TheWheelOnTheBottomFlangeAwaitsItsDistancesWithoutA
   EXPECT_NE(moved.find("pxText 231 243 \xAEnoch nicht angegeben\xAF"), std::string::npos) << "below the one of a_R";
   const Place value = Drawn(moved, "nicht ermittelt  nicht ok !!");
   ASSERT_NE(value.x, -1) << moved;
-  EXPECT_EQ(Drawn(moved, "(Fehler in den Eingabedaten)").y, value.y + 12);
+  // The reason the list gives beside its verdict: the first refusal.
+  EXPECT_EQ(Drawn(moved, "(Fehler: Abstand der Radachsen)").y, value.y + 12);
   EXPECT_GT(Pixels_Of(Shot("bottom_flange.png"), value, 28, RED), 20);
 
   const std::vector<std::string> a_R_box = The_Box(Trace_Until(trace, "a_R_0.png"));
@@ -431,6 +436,9 @@ TEST_F(Not_Computed_Session, TheServiceabilityTabOfARunThatFailedShowsItsOwnLimi
   const std::string mirror =
       Replaced_Once(failing, "\n 1 3 7.000000 50 0 25.000000\n", "\n 1 1 7.000000 50 0 25.000000\n");
   const std::string reason = "(Bedingung e = M/F \xF3 b";
+  // The page names the condition with its values (e = (60·24 + 2.6·30)/60 =
+  // 25.30 mm), the tab of the ultimate checks the rail welds' failure.
+  const std::string page_reason = "(Bedingung: e = M/F = 25.30 mm > b";
   const std::string gzg = "max U\xCE\\GZG\xCEr = ";
   const std::string script = std::string(TAB_2) + "snapshot run_2.png\n" + THIRD_MEMBER + "snapshot run_3.png\n" +
                              FOURTH_MEMBER + "snapshot run_4.png\n" + END + END_DISCARD;
@@ -462,7 +470,7 @@ TEST_F(Not_Computed_Session, TheServiceabilityTabOfARunThatFailedShowsItsOwnLimi
     const std::string page = Trace_Until(trace, "run_2.png");
     const std::string tab_3 = Trace_Until(trace, "run_3.png");
     EXPECT_EQ(Drawn(page, "nicht ermittelt  nicht ok !!").x != -1, !held) << page;
-    EXPECT_EQ(Drawn(page, reason).x != -1, !held);
+    EXPECT_EQ(Drawn(page, page_reason).x != -1, !held);
     EXPECT_EQ(Drawn(tab_3, "nicht ermittelt").x != -1, !held) << tab_3;
     EXPECT_EQ(Drawn(tab_3, reason).x != -1, !held);
   }
@@ -503,7 +511,8 @@ TEST_F(Not_Computed_Session, TheFatiguePagesShowNoPointOfTheLastRunAfterTheWheel
                              {"notch_before.png", "fatigue_moved.png", "notch_moved.png", "notch_a_R.png"});
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
   const std::string trace = Trace();
-  const std::string input_error = "(Fehler in den Eingabedaten)";
+  // The reason the list gives beside its verdict: the first refusal.
+  const std::string input_error = "(Fehler: Abstand der Radachsen)";
 
   const std::string before = Trace_Until(trace, "notch_before.png");
   EXPECT_NE(Drawn(before, Point_Row(-150.0, 0.0)).x, -1) << before;
@@ -558,8 +567,8 @@ TEST_F(Not_Computed_Session, TheFatiguePagesShowNoPointOfTheLastRunAfterTheWheel
 // wheel at e_y = 30 mm: the rail foot lifts off (162 has no lateral force:
 // e = M/F = |e_y| = 30 mm > b_r/2 = 50/2 = 25 mm), the rail-weld points fail
 // and no maximum is computed.  Tabs 2, 3 and 4 say "nicht ermittelt" with
-// the reason of the failed points (tab 2 and tab 4 once gave none), the
-// condition the list names with those values.
+// the reason the list gives beside its failed verdict, the failed point
+// that governs and its condition (tab 2 and tab 4 once gave none).
 TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
   Use_Edition("162", "2");
   std::string position =
@@ -576,7 +585,9 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
                              {"lifts_2.png"});
   ASSERT_EQ(result.exit_code, 0) << result.standard_error;
   const std::string trace = Trace();
-  const std::string reason = "(Bedingung e = M/F \xF3 b";
+  // Each gives the reason the list gives beside its verdict: the failed
+  // point that governs, with its condition.
+  const std::string reason = "(Ermüdungsnachweis [Pkt. 29]: Bedingung e = M/F ≤ b"_cp;
   const struct {
     const char* shot;
     const char* value;
@@ -591,6 +602,7 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
     ASSERT_NE(value.x, -1) << part;
     EXPECT_EQ(Drawn(part, reason).y, value.y + tab.reason_dy);
   }
+  EXPECT_TRUE(Contains(Batch_List(), "Ermüdungsnachweis [Pkt. 29]: Bedingung e = M/F ≤ b"_cp));
   EXPECT_TRUE(Contains(Batch_List(), "e = M/F = 30.00 mm > b\xCE\\r\xCEr/2 = 25.0 mm"));
 }
 

@@ -63,6 +63,7 @@
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "app/saved_fields.h"
+#include "app/window_list_check.h"
 #include "batch_run.h"
 #include "calculation/input_check.h"
 #include "input_sheets/session_checks.h"
@@ -238,7 +239,9 @@ const std::vector<Walked_Field> SAMPLE_163 = {
 
 // The 162 bending girder with transverse stiffeners: a cut-out below 0
 // means none; the spacing a is not used by a bending girder, a_st,f of 0
-// is no weld; the damage-equivalence factors have no bound.
+// is no weld; a flange weld's throat of 0 is refused (the fatigue edition
+// verifies both junctions' welds; it once took 0 as no weld and verified
+// plain plate there); the damage-equivalence factors have no bound.
 const std::vector<Walked_Field> STIFFENED_162 = {
     {"Träger h", 1, 229, 329, "800", "±100000 mm", R, R, R, Of_Girder(&S::h)},
     {"Quersteife h", 1, 868, 329, "100", "±100000 mm", R, R, R, Of_Transverse(&S::h)},
@@ -251,8 +254,8 @@ const std::vector<Walked_Field> STIFFENED_162 = {
     {"Träger b_fu", 1, 229, 417, "300", "±100000 mm", R, R, R, Of_Girder(&S::b_fu)},
     {"a", 1, 860, 417, "200", "±10000 cm", R, T, R, Of_Position(&P::a, CM)},
     {"Träger t_fu", 1, 229, 439, "20", "±1000 mm", R, C, R, Of_Girder(&S::t_fu)},
-    {"a_o", 1, 229, 497, "6", "±1000 mm", R, T, R, Of_Girder(&S::a_o)},
-    {"Träger a_u", 1, 229, 537, "6", "±1000 mm", R, T, R, Of_Girder(&S::a_u)},
+    {"a_o", 1, 229, 497, "6", "±1000 mm", R, R, R, Of_Girder(&S::a_o)},
+    {"Träger a_u", 1, 229, 537, "6", "±1000 mm", R, R, R, Of_Girder(&S::a_u)},
     {"F_z,Ed", 2, 231, 129, "0", "±10000000 kN", R, T, R, Of_Position(&P::F_GZG, KN)},
     {"s_s", 2, 231, 156, "0", "±100000 mm", R, T, R, Of_Position(&P::s_s)},
     {"λ_σ", 2, 279, 266, "0.315", nullptr, R, R, T, Of_Fatigue(&Fatigue_Block::lambda_sigma)},
@@ -377,7 +380,11 @@ class Typed_Field_Walk : public Program_Session {
     std::filesystem::remove(tree_.file("trace"));
     const auto result = Run_Script("screen 1280 1024\n" + script + END + END_SAVE);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-    return Work_File("B001_01.INP");
+    // The list the window wrote as it saved is the batch list of the file
+    // (with the fixture's position text, as the window had it).
+    const std::string saved = Work_File("B001_01.INP");
+    EXPECT_EQ(Window_List_Differences(Work_File("B001_01.OLI"), Batch_List_Of(saved, fx.sample)), "");
+    return saved;
   }
 
   // The boxes of the trace between two of its points.

@@ -38,12 +38,17 @@ class Unreadable_Position_Session : public Program_Session {
     environment_["WKE_APPLICATION_NUMBER"] = "163";
     test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
   }
-  // The position opened as B001_03.INP and saved unchanged.
+  // The position opened as B001_03.INP and saved unchanged, "speichern
+  // und beenden" chosen in the end dialog (after "Lesefehler" it is not
+  // the choice the dialog opens with).
   void Open_And_Save(const std::string& position) {
     test_support::Write_File(tree_.file("work/B001_03.INP"), position);
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, "3");
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + SAVE_CHOSEN, "3");
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
   }
+  // The end dialog's radio "speichern und beenden" (above "beenden ohne zu
+  // speichern"), then OK.
+  static constexpr const char* SAVE_CHOSEN = "click 545 508\nclick 725 570\n";
   // The files of the folder beside the position file whose names begin
   // with its name.
   std::vector<std::string> Copies() const {
@@ -85,6 +90,23 @@ TEST_F(Unreadable_Position_Session, TheBytesOfAnUnreadableFileSurviveTheSave) {
     EXPECT_NE(Work_File("B001_03.INP"), damaged) << "the defaults are saved over the file";
   }
   EXPECT_EQ(Copies().size(), 2u);
+}
+
+// After "Lesefehler" the end dialog opens with "beenden ohne zu speichern"
+// chosen: OK leaves the file as it is (the defaults in its place are no
+// position to save under the component's name; "speichern und beenden"
+// once wrote them there, a position that passed at 0.400), and the run ends
+// without saving.
+TEST_F(Unreadable_Position_Session, AfterAReadErrorTheEndDialogOffersToLeaveWithoutSaving) {
+  const std::string damaged = Damaged_Sample();
+  test_support::Write_File(tree_.file("work/B001_03.INP"), damaged);
+  const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, "3");
+  EXPECT_EQ(result.exit_code, 0) << result.standard_error;
+  EXPECT_EQ(Work_File("B001_03.INP"), damaged);
+  EXPECT_TRUE(Contains(Trace(), "Lesefehler"));
+  // A file that was read opens the dialog with "speichern und beenden".
+  test_support::Write_File(tree_.file("work/B001_03.INP"), Read_File(COMPONENT + "B001_03.INP"));
+  EXPECT_EQ(Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, "3").exit_code, 1);
 }
 
 // A file that was read is saved as before: no copy beside it, however

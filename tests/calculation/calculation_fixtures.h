@@ -58,7 +58,9 @@ struct Test_Position {
 // Edition 160: welded girder h 1000, web 10, flanges 300 x 15, no welds,
 // a = 2000 mm, flat-bar stiffeners 100 x 20 (width across the web w = 20),
 // gamma_M0 1.0, gamma_M1 1.1; edition 162 and 163: girder h 500, web 11,
-// flanges 300 x 19, no welds; the rail a flat bar 50 x 30; the transverse
+// flanges 300 x 19, in 163 without welds, in 162 with fillet welds of 5 mm
+// (the fatigue edition verifies the welds of both junctions and refuses a
+// throat of 0.1 mm or less); the rail a flat bar 50 x 30; the transverse
 // stiffener a flat bar 100 x 10.
 inline void Init_Edition(Position_Record* p, Edition edition) {
   *p = Position_Record{};
@@ -92,7 +94,7 @@ inline void Init_Edition(Position_Record* p, Edition edition) {
       break;
     case FATIGUE:
       p->fatigue = 1;
-      p->girder = Welded_I(500.0, 11.0, 300.0, 19.0);
+      p->girder = Welded_I(500.0, 11.0, 300.0, 19.0, 5.0);
       // A bending girder's own damage-equivalence factors (the sample's).
       p->fatigue_block.lambda_sigma = p->fatigue_block.lambda_sigma_next = 0.315;
       p->fatigue_block.lambda_tau = p->fatigue_block.lambda_tau_next = 0.5;

@@ -266,6 +266,17 @@ std::vector<Finding_Row> Rows() {
        [](Position_Record& p) { p.safety_factors.gamma_M_ser = 0.001; },
        {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M,ser╬r = 0.001 zu gering"_cp}},
        "Fehler: Teilsicherheitsbeiwert γM,ser zu gering !\n"_cp},
+      // EN values lie between 1.0 and 1.35; above 10 a resistance vanishes,
+      // so that its check could not be made (a weld's f_1w,d of 0.00045
+      // N/mm² under gamma_M2 = 10⁶).
+      {"partial factor gamma_M2 = 10⁶ of the load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) { p.safety_factors.gamma_M2 = 1e6; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M2╬r = 1000000.000 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM2 = 1000000.000 > 10 zu groß !\n"_cp},
+      {"partial factor gamma_M0 = 10.5 of plate buckling", PLATE_BUCKLING,
+       [](Position_Record& p) { p.safety_factors.gamma_M0 = 10.5; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M0╬r = 10.500 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM0 = 10.500 > 10 zu groß !\n"_cp},
       // Magnitudes beyond any girder's, refused before anything is computed
       // with them, each with its own line (from 1e15 on in exponent form).
       {"bounds: a girder 1e308 mm deep", PLATE_BUCKLING, [](Position_Record& p) { p.girder.h = 1e308; },
@@ -408,6 +419,24 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"_cp},
+      // The fatigue edition verifies the welds of both junctions of a
+      // welded girder: a throat of 0.1 mm or less at the junction that
+      // carries no wheel is refused as well, one line and one box each
+      // (they once became plain plate and passed), on a bending girder at
+      // both junctions.
+      {"the wheel on the top flange, a_u = 0.1 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.1;
+       },
+       {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"_cp},
+      {"a bending girder without throats, fatigue", FATIGUE,
+       [](Position_Record& p) { p.girder.a_o = p.girder.a_u = 0.0; },
+       {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp},
+        {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
+       "Fehler: Träger a_o zu gering, Halsnähte nicht durchgeschweißt !\n"
+       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"_cp},
       // Once taken as no weld.
       {"the wheel on the top flange with a_o = -5 mm, fatigue", FATIGUE,
        [](Position_Record& p) {
@@ -1026,6 +1055,74 @@ TEST(Input_Check, Every_part_of_the_table_is_noted_or_refused) {
   }
 }
 
+// A load carrier of a bending girder stays on the flange it is entered on
+// (one entered on the bottom flange was once moved to the top flange,
+// "Lastangriff am Obergurt statt am Untergurt (ein Lastträger liegt auf dem
+// Obergurt)"), with the stiff bearing length of the carrier's flange that
+// touches the girder (EN 1993-1-5 6.3, hand calculation: s_s = t_w + 2 t_f
+// + 2√2 a of a welded section).  A welded crossing girder 300 × 8 with the
+// top flange 200 × 12 (a_o 4 mm) and the bottom flange 200 × 20 (a_u 6 mm):
+// under the girder its top flange, 8 + 24 + 2√2·4 = 43.31 mm; on it its
+// bottom flange, 8 + 40 + 2√2·6 = 64.97 mm; a plate t_p 20 mm with a_w 5 mm
+// 20 + 2√2·5 = 34.14 mm on either flange.  The girder 500 × 11 with the top
+// flange 300 × 19 and the bottom flange 300 × 25: l_eff = s_s + 2 t_f of
+// the loaded flange, 93.3, 103.0, 84.1 and 72.1 mm.  A load below entered
+// in the span is verified at a support, as a load "Sonstiges" there is.
+TEST(Input_Check, A_load_carrier_stays_on_its_flange_with_its_own_bearing_length) {
+  const struct {
+    const char* source;
+    int load_kind, flange;
+    double s_s;
+    const char* s_s_line;
+    const char* l_eff;
+    int location;
+  } rows[] = {
+      {"a crossing girder under the girder", LOAD_BY_CROSSING_GIRDER, LOAD_FLANGE_BOTTOM,
+       8.0 + 24.0 + 8.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch den Lastträger s╬\\s╬r = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra╬\\w╬r = 43.3 mm"_cp,
+       "93.3", LOAD_AT_INTERMEDIATE_SUPPORT},
+      {"a crossing girder on the girder", LOAD_BY_CROSSING_GIRDER, LOAD_FLANGE_TOP, 8.0 + 40.0 + 12.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch den Lastträger s╬\\s╬r = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra╬\\w╬r = 65.0 mm"_cp,
+       "103.0", LOAD_IN_SPAN},
+      {"a plate welded under the girder", LOAD_BY_WELDED_PLATE, LOAD_FLANGE_BOTTOM, 20.0 + 10.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + 2.828╬/.╬ra╬\\w╬r = 34.1 mm"_cp, "84.1",
+       LOAD_AT_INTERMEDIATE_SUPPORT},
+      {"a plate welded on the girder", LOAD_BY_WELDED_PLATE, LOAD_FLANGE_TOP, 20.0 + 10.0 * std::sqrt(2.0),
+       "Lasteinzugslänge durch das aufgeschweißte Blech s╬\\s╬r = t╬\\p╬r + 2.828╬/.╬ra╬\\w╬r = 34.1 mm"_cp, "72.1",
+       LOAD_IN_SPAN},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, LOAD_INTRODUCTION);
+    Position_Record& p = position.p;
+    p.girder.t_fu = 25.0;
+    p.girder.through_welded_top = p.girder.through_welded_bottom = 1;
+    Cross_Section& crossing = p.load_intro.crossing_girder;
+    crossing = Welded_I(300.0, 8.0, 200.0, 12.0);
+    crossing.t_fu = 20.0;
+    crossing.a_o = 4.0;
+    crossing.a_u = 6.0;
+    p.load_intro.load_kind = row.load_kind;
+    p.load_intro.plate_thickness = 20.0;
+    p.load_intro.plate_weld = 5.0;
+    p.load_flange = row.flange;
+    p.F_GZT = 100000.0;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&p, list.get(), 1, 0), 0) << list.text();
+    EXPECT_EQ(p.load_flange, row.flange);
+    EXPECT_NEAR(p.s_s, row.s_s, 1e-9);
+    EXPECT_EQ(p.load_intro.location, row.location);
+    const std::string text = list.text();
+    EXPECT_EQ(text.find("Lastangriff"), std::string::npos) << text;
+    EXPECT_NE(text.find(row.s_s_line), std::string::npos) << text;
+    EXPECT_NE(text.find("wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2╬/.╬rt╬\\f╬r = "_cp +
+                        std::string(row.l_eff) + " mm"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
   const std::string note = "Schienenschweißnähte: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm"_cp;
   struct Row {
@@ -1063,6 +1160,29 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
        },
        false},
       {"a load of -0.0005 N", FATIGUE, [](Position_Record& p) { p.F_GZG = -0.0005; }, false},
+      // A through-welded junction needs no throat: a bending girder's and
+      // a crane-runway girder's under the wheel.
+      {"through-welded junctions without a throat, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         p.girder.a_o = p.girder.a_u = 0.0;
+         p.girder.through_welded_top = p.girder.through_welded_bottom = 1;
+       },
+       false},
+      {"a through-welded top flange under the wheel, a_u 5 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_o = 0.0;
+         p.girder.through_welded_top = 1;
+       },
+       false},
+      // The load introduction verifies the loaded flange's welds alone.
+      {"no throat at the bottom flange, the wheel on top, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.girder.a_u = 0.0;
+         p.F_GZT = 100.0e3;
+       },
+       false},
       // A cut-out below 0 says that the ribs have none: a value, not a
       // damaged dimension.
       {"a cut-out c_st of -1 mm, load introduction", LOAD_INTRODUCTION,

@@ -250,3 +250,33 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
 }
 
 }  // namespace
+
+// The sample retyped (tests/app/failed_verdict_reasons_test.cpp): h 900,
+// t_w 10, flanges 350 × 25 and 300 × 20, a_o 5, a_u 4 mm, F_z,Ed 180 kN
+// (GZT) and 130 kN (GZG).  h_w/t_w = 855/10 = 85.50 beyond 31 ε/η √k_τ =
+// 63.65 (k_τ = 5.34 + 4/(2000/855)² = 6.07, η = 1.2): the silent run the
+// pages compute fails as the list run does, and keeps the limit as the
+// reason the pages show beside the maximum; the list names it just before
+// its last line.
+TEST_F(Load_Intro_Sample_Position, ASilentRunKeepsTheReasonItsListNamesBesideTheVerdict) {
+  Read_Sample();
+  ASSERT_FALSE(HasFatalFailure());
+  Cross_Section& g = p.girder;
+  g.h = 900.0, g.t_w = 10.0, g.b_fo = 350.0, g.t_fo = 25.0, g.b_fu = 300.0, g.t_fu = 20.0, g.a_o = 5.0, g.a_u = 4.0;
+  p.F_GZT = 180000.0;
+  p.F_GZG = 130000.0;
+  const std::string limit = "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 85.50 > 31"_cp;
+  Calculate_Position(&p, nullptr);
+  EXPECT_EQ(p.verdict_passed, 0);
+  EXPECT_EQ(p.failure_reason.find(limit), 0u) << p.failure_reason;
+  EXPECT_NE(p.failure_reason.find(" = 63.65 mit k╬\\τ╬r = 6.07"_cp), std::string::npos) << p.failure_reason;
+  const std::string silent = p.failure_reason;
+  output_test::List_Capture list;
+  Calculate_Position(&p, list.get());
+  Close_Text_Block(list.get());
+  EXPECT_EQ(p.failure_reason, silent);
+  const std::string text = list.text();
+  const std::size_t verdict = text.rfind("Tragfähigkeit nicht gewährleistet !!"_cp);
+  ASSERT_NE(verdict, std::string::npos);
+  EXPECT_NE(text.rfind(limit, verdict), std::string::npos);
+}

@@ -167,6 +167,38 @@ TEST(System_Sketch, Show_switches_and_loads_by_edition) {
   }
 }
 
+// The crossing girder or welded-on plate of a bending girder stands on the
+// flange entered, with a load or without one (it once stood on the top
+// flange of a girder without load whatever was entered); a crane-runway
+// girder's rail follows its wheel, which is drawn only with a load.
+TEST(System_Sketch, A_load_carrier_stands_on_the_flange_entered_loaded_or_not) {
+  const struct {
+    const char* source;
+    int crane_girder, kind, flange;
+    double F;
+    int below;
+  } rows[] = {
+      {"crossing girder below, loaded", 0, LOAD_BY_CROSSING_GIRDER, 1, 70000.0, 1},
+      {"crossing girder below, no load", 0, LOAD_BY_CROSSING_GIRDER, 1, 0.0, 1},
+      {"welded-on plate below, no load", 0, LOAD_BY_WELDED_PLATE, 1, 0.0, 1},
+      {"crossing girder on top, no load", 0, LOAD_BY_CROSSING_GIRDER, 0, 0.0, 0},
+      {"crane-runway girder, wheel below without a load", 1, LOAD_BY_CROSSING_GIRDER, 1, 0.0, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, LOAD_INTRODUCTION);
+    Check_Cross_Section(&position->girder, nullptr, 0, nullptr);
+    position->crane_girder = row.crane_girder;
+    position->load_intro.load_kind = row.kind;
+    position->load_flange = row.flange;
+    position->F_GZT = row.F;
+    Run_Sketch(position.p);
+    ASSERT_EQ(System_Sketch_Calls.size(), 1u);
+    EXPECT_EQ(System_Sketch_Calls[0].sketch.load_on_bottom_flange, row.below);
+  }
+}
+
 TEST(System_Sketch, Crane_rail_rib_and_notch_points_of_a_fatigue_position) {
   Test_Position position;
   Init_Edition(&position.p, FATIGUE);

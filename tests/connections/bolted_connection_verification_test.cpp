@@ -120,8 +120,21 @@ TEST_F(Bolt_Verification_Test, VerdictsOfShearAndBearing) {
       {"U 1.0012 is not ok but no failure of the verification",
        [](Bolted_Connection& r) { r.F_v_Ed = 1.0012 * RAIL_F_V_RD; }, 0, 1.0012, 0,
        shear_line("77.3", ">", "77.21", "= 1.001", ">", Not_Ok()) + bearing_line("77.3", "= 0.725")},
-      {"a slot in force direction: neither check is made",
-       [](Bolted_Connection& r) { r.fastener.hole_type = HOLE_SLOT_LONGITUDINAL; }, 0, 0.0, 0,
+      // A slot in the force's direction gives neither a shear nor a bearing
+      // resistance: the bolt's force of 10 kN is not verified, and both
+      // checks fail with their lines (they once passed the bolt with U 0);
+      // without a force there is nothing to verify.
+      {"a slot in force direction under 10 kN: the force is not verified",
+       [](Bolted_Connection& r) { r.fastener.hole_type = HOLE_SLOT_LONGITUDINAL; }, 1, -1.0,
+       CONNECTION_FAILED | CONNECTION_SHEAR_INVALID | CONNECTION_BEARING_INVALID,
+       " " + Cp("Abscheren: F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Red() + "\n" + " " +
+           Cp("Lochleibung: F╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Red() + "\n"},
+      {"a slot in force direction without a force: neither check is made",
+       [](Bolted_Connection& r) {
+         r.fastener.hole_type = HOLE_SLOT_LONGITUDINAL;
+         r.F_v_Ed = 0.0;
+       },
+       0, 0.0, 0,
        " " + Cp("Abscheren: F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Purple() + "\n" + " " +
            Cp("Lochleibung: F╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Purple() + "\n"},
       {"an invalid shear resistance stays governing over a valid bearing check",
@@ -148,8 +161,9 @@ TEST_F(Bolt_Verification_Test, VerdictsOfShearAndBearing) {
 
 // An M16 bolt in an oversized hole (d0 = 20 mm, clearance 4 mm against the
 // normal 2 mm): no shear resistance, with the note to verify shear
-// separately, and bearing times 0.8: 0.8 * 2.5 * (25/60) * 360 * 16 * 10 /
-// 1.25 = 38.40 kN.
+// separately -- its force not verified here, the check fails with its line
+// (it once passed with the note alone) -- and bearing times 0.8: 0.8 * 2.5
+// * (25/60) * 360 * 16 * 10 / 1.25 = 38.40 kN.
 TEST_F(Bolt_Verification_Test, OversizedHoleAtDepthOne) {
   Bolted_Connection r = Rail_Bolt();
   r.fastener.hole_type = HOLE_OVERSIZED;
@@ -158,13 +172,14 @@ TEST_F(Bolt_Verification_Test, OversizedHoleAtDepthOne) {
             Line("╬_Abscheren") +
                 " " + Cp("╬{C 1 165 75 165}Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert "
                          "nachzuweisen !╬{C 768}") + "\n" +
-                " " + Cp("F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Purple() + "\n" +
+                " " + Cp("F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Red() + "\n" +
                 Line("╬_Lochleibung") +
                 Line("Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬rα╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / γ╬\\M2╬r = "
                      "48.00 kN,  k╬\\m╬r = 2.50,  α╬\\b╬r = 0.42") +
                 Line("Großes Lochspiel  →  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = 38.40 kN)") +
                 " " + Cp("F╬\\v,Ed╬r = 10.0 kN  <  F╬\\b,Rd╬r = 38.40 kN  →  U = 0.260  <  1  ") + Ok() + "\n");
-  EXPECT_NEAR(r.U_max, 10000.0 / 38400.0, UTILISATION);
+  EXPECT_EQ(r.U_max, UTILISATION_FAILED);
+  EXPECT_EQ(r.error_bits, CONNECTION_FAILED | CONNECTION_SHEAR_INVALID);
 }
 
 // EN 1993-1-8 3.6.1(5): a non-standard M12 bolt (d 12, Delta d 2, A_s 84.3)
@@ -217,7 +232,10 @@ TEST_F(Bolt_Verification_Test, ClearanceRulePassesOnlyWhenBearingGoverns) {
 
 // EN 1993-1-8 3.6.2 and Table 3.5 for an injection bolt M20 8.8, f_b,resin
 // 130 N/mm², k_t = 1.2, gamma_M4 = 1.0:
-// F_b,Rd,resin = k_t k_s d t_b,resin beta f_b,resin / gamma_M4.
+// F_b,Rd,resin = k_t k_s d t_b,resin beta f_b,resin / gamma_M4.  In an
+// oversized hole the bolt's shear is to be verified separately: its force
+// is not verified here, so the verification fails (result 1), whatever the
+// resin gives; a resin of no bearing resistance fails with its line.
 TEST_F(Bolt_Verification_Test, ResinBearingOfInjectionBolts) {
   struct Case {
     const char* source;
@@ -235,7 +253,8 @@ TEST_F(Bolt_Verification_Test, ResinBearingOfInjectionBolts) {
       {"t1 = t2 = 40: t_b = 1.5 d = 30", 40.0, 40.0, HOLE_NORMAL, 0.0, 1.2 * 130.0 * (4.0 / 3.0) * 20.0 * 30.0},
       {"M20 oversized (4 mm against the normal 2 mm): k_s = 0.8", 20.0, 20.0, HOLE_OVERSIZED, 0.0,
        1.2 * 0.8 * 130.0 * (4.0 / 3.0) * 20.0 * 20.0},
-      {"a clearance of 15 mm gives k_s < 0, taken as 0: not made", 20.0, 20.0, HOLE_OVERSIZED, 15.0, 0.0},
+      {"a clearance of 15 mm gives k_s < 0, taken as 0: the resin's check fails", 20.0, 20.0, HOLE_OVERSIZED, 15.0,
+       0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -249,7 +268,7 @@ TEST_F(Bolt_Verification_Test, ResinBearingOfInjectionBolts) {
     r.plate_2.t = c.t_2;
     int result = -1;
     const std::string lines = Verify(r, 0, &result);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, c.hole == HOLE_OVERSIZED ? 1 : 0);
     EXPECT_NEAR(r.F_b_Rd_resin, c.F_b_Rd_resin, CLOSED_FORM * (1.0 + c.F_b_Rd_resin));
     const std::string label = " " + Cp("Lochleibung des Injektionsharzes: ");
     if (c.F_b_Rd_resin > 0.0) {
@@ -258,7 +277,7 @@ TEST_F(Bolt_Verification_Test, ResinBearingOfInjectionBolts) {
                     c.F_b_Rd_resin / 1000.0, 10000.0 / c.F_b_Rd_resin);
       EXPECT_NE(lines.find(label + Cp(expected) + Ok() + "\n"), std::string::npos) << lines;
     } else {
-      EXPECT_NE(lines.find(label + Cp("F╬\\b,Rd,resin╬r = 0  →  Nachweis wird nicht geführt ") + Purple() + "\n"),
+      EXPECT_NE(lines.find(label + Cp("F╬\\b,Rd,resin╬r = 0  →  Nachweis wird nicht geführt ") + Red() + "\n"),
                 std::string::npos)
           << lines;
     }

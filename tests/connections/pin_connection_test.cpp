@@ -177,8 +177,10 @@ TEST_F(Pin_Test, VerdictEdgeCases) {
        {"Scherkraft F╬\\v,Ed╬r = 0", "F╬\\b,Ed╬r = 0.0 kN  <  F╬\\b,Rd╬r = 211.50 kN  →  U < 0.001  <  1",
         "M╬\\Ed╬r = 0"},
        {interaction}},
-      {"f_up 0: shear not made, no interaction", [](Bolted_Connection& r) { r.fastener.material_index = 2; }, -2.0, 0,
-       {"F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt"}, {interaction}},
+      // A pin of no strength under its force: the shear is not verified, so
+      // it fails with its line (it once passed, not made).
+      {"f_up 0: shear fails, no interaction", [](Bolted_Connection& r) { r.fastener.material_index = 2; }, -2.0,
+       CONNECTION_FAILED | CONNECTION_SHEAR_INVALID, {"F╬\\v,Rd╬r = 0  →  Nachweis wird nicht geführt"}, {interaction}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -193,7 +195,7 @@ TEST_F(Pin_Test, VerdictEdgeCases) {
       const std::string lines = List_Text_Of([&](std::FILE* list) { Verify_Pin_Connection(&r, list, 0); });
       for (const std::string& p : c.present) EXPECT_NE(lines.find(Cp(p)), std::string::npos) << p << "\n" << lines;
       for (const std::string& a : c.absent) EXPECT_EQ(lines.find(Cp(a)), std::string::npos) << a << "\n" << lines;
-      EXPECT_EQ(r.error_bits, 0);
+      EXPECT_EQ(r.error_bits, c.error_bits);
       continue;
     }
     const std::string lines = Verify(r, 0);
@@ -221,17 +223,20 @@ TEST_F(Pin_Test, InteractionOfOnePointZeroZeroZeroFive) {
 }
 
 TEST_F(Pin_Test, YieldAndStrengthOfZeroOrBelow) {
-  // f_yp 0: f_y,min = 0, so bearing and bending are not made; no interaction.
+  // f_yp 0: f_y,min = 0, so bearing and bending have no resistance under
+  // the pin's load: neither is verified, both fail with their lines (they
+  // once passed, not made); no interaction.
   {
     Bolted_Connection r = Reference_Pin(50000.0);
     Check_Bolted_Connection_Input(&r, nullptr);
     r.fastener.material.f_y = 0.0;
     Clear_Connection_Results(&r);
     const std::string lines = List_Text_Of([&](std::FILE* list) { Verify_Pin_Connection(&r, list, 0); });
-    EXPECT_NE(lines.find(Cp("F╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt")), std::string::npos) << lines;
-    EXPECT_NE(lines.find(Cp("M╬\\Rd╬r = 0  →  Nachweis wird nicht geführt")), std::string::npos) << lines;
+    EXPECT_NE(lines.find(Cp("F╬\\b,Rd╬r = 0  →  Nachweis wird nicht geführt ") + Red()), std::string::npos) << lines;
+    EXPECT_NE(lines.find(Cp("M╬\\Rd╬r = 0  →  Nachweis wird nicht geführt ") + Red()), std::string::npos) << lines;
     EXPECT_EQ(lines.find(Cp("Kombination")), std::string::npos) << lines;
-    EXPECT_EQ(r.error_bits, 0);
+    EXPECT_EQ(r.U_max, UTILISATION_FAILED);
+    EXPECT_NE(r.error_bits & CONNECTION_FAILED, 0);
   }
   // Eye bars with f_y -10: the red bearing line, U_max -1, error bits 257;
   // shear, bending and the interaction still written; for a replaceable pin

@@ -19,6 +19,7 @@
 
 #include "connection_test_support.h"
 #include "output/utilisation.h"
+#include "output/verdict_reasons.h"
 #include "support/code_page_text.h"
 
 namespace {
@@ -437,3 +438,36 @@ TEST_F(Weld_Verification_Test, Throat_Rules_Listed_By_The_Caller_Get_No_Line) {
 }
 
 }  // namespace
+
+// A weld that is there and carries a stress, whose strength comes out as 0
+// (γ_M2 = 10⁶: f_1w,d = 360/(0.8·10⁶) = 0.00045 N/mm², f_2w,d = 0.9·360/10⁶
+// = 0.00032 N/mm², both within ±0.001), is not verified: the check fails
+// with its line, now red, whose text is the reason of the run's failed
+// verdict.  "nicht geführt" stays for a weld that carries nothing.
+TEST_F(Weld_Verification_Test, A_Loaded_Weld_Of_No_Strength_Fails_An_Unloaded_One_Is_Not_Verified) {
+  factors_.gamma_M2 = 1e6;
+  struct Row {
+    const char* source;
+    double N, V;
+    int result;
+    const char* line;  // the first condition's line (code page 850 after Cp)
+    const char* reason;
+  } rows[] = {
+      {"loaded: N -60 kN, V 12 kN", -60000.0, 12000.0, 1, "f╬\\1w,d╬r = 0  →  Nachweis wird nicht geführt ",
+       "f╬\\1w,d╬r = 0  →  Nachweis wird nicht geführt"},
+      {"unloaded", 0.0, 0.0, 0, "f╬\\1w,d╬r = 0  →  Nachweis wird nicht geführt ", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Clear_Verdict_Reasons();
+    Weld_Joint j = Rail_Weld(row.N, row.V);
+    int result = -1;
+    const std::string lines = Verify(j, 0, &result);
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(Utilisation_Failed(j.U), row.result == 1);
+    const std::string marker = row.result ? Red() : Purple();
+    EXPECT_NE(lines.find(" " + Cp(row.line) + marker + "\n"), std::string::npos) << lines;
+    EXPECT_EQ(First_Verdict_Reason(), row.reason ? Cp(row.reason) : "");
+  }
+  Clear_Verdict_Reasons();
+}

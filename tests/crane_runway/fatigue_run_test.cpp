@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/print_settings.h"
+#include "output/verdict_markers.h"
 #include "support/code_page_text.h"
 
 using materials_test::List_Text_Of;
@@ -415,10 +417,16 @@ TEST_F(Fatigue_Run, Fifty_Points_Exceed_The_Stress_Points) {
 // cut (the rail weld at y = 25 mm and its toe at 32.07 mm).  Four give 48
 // points, which are computed.
 TEST_F(Fatigue_Run, The_Failure_Names_The_Limit_And_The_Points_Left_Out) {
-  const std::string failure = Cp(
-      "Fehler bei der Berechnung der Spannungen in den Kerbpunkten: höchstens 49 Kerbpunkte berechenbar, hier 52; "
-      "nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = -32.1 mm, z = 0.0 mm) und über die 50 Punkte der Tabelle "
-      "hinaus 2 Punkte: infolge Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm) ");
+  // The failure line in red, in lines of the list's width (it once ran out
+  // of the sheet on the page).
+  const std::string failure = List_Text_Of([](std::FILE* list) {
+    Write_Failure_Line(list, Cp("Fehler bei der Berechnung der Spannungen in den Kerbpunkten: höchstens 49 "
+                                "Kerbpunkte berechenbar, hier 52; nicht aufgenommen: Pkt. 50 infolge Kranbahn (y = "
+                                "-32.1 mm, z = 0.0 mm) und über die 50 Punkte der Tabelle hinaus 2 Punkte: infolge "
+                                "Kranbahn (y = 25.0 mm, z = 0.0 mm), infolge Kranbahn (y = 32.1 mm, z = 0.0 mm)")
+                                 .c_str());
+  });
+  ASSERT_GT(std::count(failure.begin(), failure.end(), '\n'), 1);
   for (const int stiffeners : {5, 4}) {
     for (const int detail : {DETAIL_STANDARD, DETAIL_GOVERNING}) {
       SCOPED_TRACE(std::to_string(stiffeners) + " stiffeners per face, detail " + std::to_string(detail));
@@ -434,7 +442,7 @@ TEST_F(Fatigue_Run, The_Failure_Names_The_Limit_And_The_Points_Left_Out) {
       const std::size_t at = text.find(failure);
       EXPECT_EQ(at != std::string::npos, stiffeners == 5) << text;
       if (stiffeners == 5) {
-        EXPECT_EQ(text.find("Fehler bei der Berechnung", at + 1), std::string::npos) << "once: " << text;
+        EXPECT_EQ(text.find("Fehler bei der Berechnung", at + failure.size()), std::string::npos) << "once: " << text;
         EXPECT_EQ(p.fatigue_block.max_utilisation, -1.0);
         EXPECT_STREQ(p.fatigue_block.failure, "Fehler bei der Berechnung der Spannungen in den Kerbpunkten");
       } else {

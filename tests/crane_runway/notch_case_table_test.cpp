@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,40 +152,60 @@ TEST(Notch_Case_Table, Raised_Category_Note_Alone_And_Nothing_Without_A_List) {
   Print_Notch_Case_Table(nullptr, nullptr);
 }
 
-// The attachment length of the transverse stiffeners under the table, with
-// its limit and the category it gives their points (EN 1993-1-9 Table 8.4
-// detail 7: 80 for l <= 50 mm, 71 for 50 < l <= 80 mm; the flange points'
-// Δσ and the web ends' principal-stress range), and beyond the table's 80
-// mm the category taken: the rows are generated for the edition defaults
-// (HE 400 A) with transverse flat bars 100 x t_s and flange welds a_st,f;
-// by hand l = t_s + 2·√2·a_st,f.  The line stands only where a listed
-// point takes its category by l from the built-in table.
-TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
-  const std::string formula = Cp(" Quersteifen: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = ");
+// The attachment lengths of the transverse stiffeners under the table,
+// each with its limit and the category it gives the points there
+// (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71 for 50 < l <= 80
+// mm): on the flanges by the flange welds a_st,f (the flange points' Δσ),
+// at the weld ends on the web by the web welds a_st,w (the principal
+// stress's range there), and beyond the table's 80 mm the category taken.
+// The rows are generated for the edition defaults (HE 400 A) with
+// transverse flat bars 100 x t_s; by hand l = t_s + 2·√2·a.  A line stands
+// only where a listed point takes its category by that l from the built-in
+// table.
+TEST(Notch_Case_Table, The_Stiffeners_Attachment_Lengths_With_Their_Limits) {
+  const std::string flange = Cp(" Quersteifen an den Gurten: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = ");
+  const std::string web = Cp(" Quersteifen am Steg (Nahtenden): l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,w╬r = ");
+  const std::string to_80 = Cp("  →  Δσ╬\\x,Rd╬r = 80 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)");
+  const std::string to_71 = Cp("  →  Δσ╬\\x,Rd╬r = 71 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)");
+  const std::string beyond =
+      Cp(": außerhalb EC 3-1-9, Tab. 8.4, Kerbfall 7 (l ≤ 80 mm), angesetzt Δσ╬\\x,Rd╬r = 71 N/mm²");
+  const auto length = [](const char* t_s, const char* a, const char* l) {
+    return std::string(t_s) + Cp(" + 2╬/.╬r2╬/0.5╬r╬/.╬r") + a + " = " + l;
+  };
+  enum Points { ALL, FLANGE_ONLY, WEB_ENDS_ONLY, NONE };
   struct Row {
     const char* source;
-    double t_s, a;
-    bool stiffeners, standard, stiffener_points_on;
-    std::string line;       // empty: none
+    double t_s, a_st_f, a_st_w;
+    bool stiffeners, standard;
+    Points on;
+    std::string flange_line, web_line;  // empty: none
     bool generated = true;  // false: the points as read, the generation not run for this input
   } rows[] = {
-      {"t_s 12, a 5: l = 12 + 14.14 = 26.1 mm", 12.0, 5.0, true, true, true,
-       formula + Cp("12.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r5.0 = 26.1 mm < 50 mm  →  Δσ╬\\x,Rd╬r = 80 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)")},
-      {"t_s 30, a 8: l = 30 + 22.63 = 52.6 mm", 30.0, 8.0, true, true, true,
-       formula + Cp("30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6 mm > 50 mm  →  Δσ╬\\x,Rd╬r = 71 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)")},
+      {"t_s 12, both welds 5: l = 12 + 14.14 = 26.1 mm", 12.0, 5.0, 5.0, true, true, ALL,
+       flange + length("12.0", "5.0", "26.1 mm < 50 mm") + to_80, web + length("12.0", "5.0", "26.1 mm < 50 mm") + to_80},
+      // The web ends take the web welds' throat: l = 30 + 2·√2·8 = 52.6 mm
+      // > 50, 71, where the flange welds' 0 gave them 80.
+      {"t_s 30, a_st,f 0, a_st,w 8", 30.0, 0.0, 8.0, true, true, ALL,
+       flange + length("30.0", "0.0", "30.0 mm < 50 mm") + to_80, web + length("30.0", "8.0", "52.6 mm > 50 mm") + to_71},
+      {"t_s 30, a_st,f 8, a_st,w 0", 30.0, 8.0, 0.0, true, true, ALL,
+       flange + length("30.0", "8.0", "52.6 mm > 50 mm") + to_71, web + length("30.0", "0.0", "30.0 mm < 50 mm") + to_80},
       // 35.86 + 2·√2·5 = 50.0021 mm reads 50.0 but lies above 50 by more
       // than the table's 0.001 mm: the digits that show it.
-      {"t_s 35.86, a 5: l = 50.0021 mm, just above the limit", 35.86, 5.0, true, true, true,
-       formula + Cp("35.86 + 2╬/.╬r2╬/0.5╬r╬/.╬r5.0 = 50.002 mm > 50 mm  →  Δσ╬\\x,Rd╬r = 71 N/mm² (EC 3-1-9, Tab. 8.4, Kerbfall 7)")},
-      {"t_s 80, a 5: l = 80 + 14.14 = 94.1 mm, beyond the table", 80.0, 5.0, true, true, true,
-       formula + Cp("80.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r5.0 = 94.1 mm > 80 mm: außerhalb EC 3-1-9, Tab. 8.4, Kerbfall 7 (l ≤ 80 mm), "
-                    "angesetzt Δσ╬\\x,Rd╬r = 71 N/mm²")},
-      {"own categories: no line", 30.0, 8.0, true, false, true, ""},
-      {"no transverse stiffeners: no line", 30.0, 8.0, false, true, true, ""},
-      {"the stiffener's points switched off: no line", 30.0, 8.0, true, true, false, ""},
+      {"t_s 35.86, a 5: l = 50.0021 mm, just above the limit", 35.86, 5.0, 5.0, true, true, ALL,
+       flange + length("35.86", "5.0", "50.002 mm > 50 mm") + to_71,
+       web + length("35.86", "5.0", "50.002 mm > 50 mm") + to_71},
+      {"t_s 80, a 5: l = 80 + 14.14 = 94.1 mm, beyond the table", 80.0, 5.0, 5.0, true, true, ALL,
+       flange + length("80.0", "5.0", "94.1 mm > 80 mm") + beyond, web + length("80.0", "5.0", "94.1 mm > 80 mm") + beyond},
+      {"the web ends alone switched on: their line alone", 30.0, 0.0, 8.0, true, true, WEB_ENDS_ONLY, "",
+       web + length("30.0", "8.0", "52.6 mm > 50 mm") + to_71},
+      {"the flange points alone switched on: their line alone", 30.0, 0.0, 8.0, true, true, FLANGE_ONLY,
+       flange + length("30.0", "0.0", "30.0 mm < 50 mm") + to_80, ""},
+      {"own categories: no line", 30.0, 8.0, 8.0, true, false, ALL, "", ""},
+      {"no transverse stiffeners: no line", 30.0, 8.0, 8.0, false, true, ALL, "", ""},
+      {"the stiffener's points switched off: no line", 30.0, 8.0, 8.0, true, true, NONE, "", ""},
       // A check that refuses before the generation leaves the points read
       // with no length: no line of l = 0.
-      {"the points read, not generated: no line", 30.0, 8.0, true, true, true, "", false},
+      {"the points read, not generated: no line", 30.0, 8.0, 8.0, true, true, ALL, "", "", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -192,21 +213,25 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Length_With_Its_Limit) {
     Init_Fatigue_Defaults(&p);
     p.transverse_stiffeners = row.stiffeners ? 1 : 0;
     p.transverse_stiffener = Flat_Bar(100.0, row.t_s);
-    p.a_st_f = row.a;
+    p.a_st_f = row.a_st_f;
+    p.a_st_w = row.a_st_w;
     p.fatigue_block.standard_notch_cases = row.standard ? 1 : 0;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     Fatigue_Block& b = p.fatigue_block;
-    if (!row.generated) b.stiffener_attachment = {};
-    if (!row.stiffener_points_on)
-      for (int i = 0; i < b.point_count; ++i)
-        if (b.points[i].kind == NOTCH_TRANSVERSE_STIFFENER) b.points[i].active = 0;
+    if (!row.generated) b.stiffener_attachment = b.web_end_attachment = {};
+    for (int i = 0; i < b.point_count; ++i) {
+      if (b.points[i].kind != NOTCH_TRANSVERSE_STIFFENER) continue;
+      const bool web_end = (b.points[i].flags & NOTCH_WEB) != 0;
+      if (row.on == NONE || (row.on == FLANGE_ONLY && web_end) || (row.on == WEB_ENDS_ONLY && !web_end))
+        b.points[i].active = 0;
+    }
     const std::string list = Table_Of(b);
     const std::string notes = materials_test::Text_Lines(list.substr(list.find("#END_OF_TEXT")));
-    const std::size_t at = notes.find(formula);
-    EXPECT_EQ(at == std::string::npos, row.line.empty()) << notes;
-    if (!row.line.empty()) {
-      EXPECT_EQ(notes.substr(at), row.line + "\n");
-    }
+    std::string expected;
+    for (const std::string& line : {row.flange_line, row.web_line})
+      if (!line.empty()) expected += line + "\n";
+    const std::size_t at = std::min(notes.find(flange), notes.find(web));
+    EXPECT_EQ(at == std::string::npos ? std::string() : notes.substr(at), expected) << notes;
   }
 }
 

@@ -202,6 +202,50 @@ TEST_F(Notch_Point_Sides_Run, A_Point_Switched_Off_Stays_Off) {
   EXPECT_EQ(one.block.points[0].verification, NOTCH_NOT_VERIFIED);
 }
 
+// The run verifies what the generation marked and adds what its own input
+// needs: points generated under M_y alone (no mark: the sides agree) and
+// run under M_z as well are verified on the other side all the same, with
+// the result of both sides, and marked for the table and the sketches;
+// points marked under M_z and run under M_y alone stay verified, as the
+// table printed before the run lists them.
+TEST_F(Notch_Point_Sides_Run, The_Run_Adds_To_The_Generations_Marks_And_Keeps_Them) {
+  const auto generated_then_run = [&](const std::vector<double>& generated_M_z, const std::vector<double>& run_M_z) {
+    Position_Record run = p;
+    run.fatigue_block.point_side = NOTCH_POINTS_LEFT_SIDE;
+    std::vector<Load_Combination> loads = combinations;
+    for (std::size_t k = 0; k < loads.size(); ++k) loads[k].M_z = generated_M_z[k];
+    run.first_list = loads.data();
+    EXPECT_EQ(Generate_Notch_Points(&run), 0);
+    for (std::size_t k = 0; k < loads.size(); ++k) loads[k].M_z = run_M_z[k];
+    Run r;
+    r.list = List_Text_Of([&](std::FILE* list) { r.result = Run_Fatigue_Verification(&run, list, 1); });
+    r.block = run.fatigue_block;
+    return r;
+  };
+  const std::string taken_in =
+      Cp("Kerbpunkte linksseitig gewählt, auf der rechten Seite ebenfalls nachgewiesen: Pkt. 1-8, 17, 18 ");
+  const std::vector<double> none{0.0, 0.0}, bending_about_z{20.0e6, -20.0e6};
+  Set_Forces({100.3e6, -20.1e6}, bending_about_z);
+  const Run both = Run_With_Side(NOTCH_POINTS_BOTH_SIDES);
+  const Run added = generated_then_run(none, bending_about_z);
+  ASSERT_EQ(added.result, 0);
+  EXPECT_NE(added.list.find(taken_in), std::string::npos) << added.list;
+  for (int i : {0, 7, 16, 17}) {
+    SCOPED_TRACE("point " + std::to_string(i + 1));
+    EXPECT_GE(Notch_Point_Verified_Kind(added.block.points[i]), 0);
+    EXPECT_EQ(added.block.points[i].utilisation, both.block.points[i].utilisation);
+  }
+  EXPECT_EQ(added.block.max_utilisation, both.block.max_utilisation);
+  const Run kept = generated_then_run(bending_about_z, none);
+  ASSERT_EQ(kept.result, 0);
+  EXPECT_NE(kept.list.find(taken_in), std::string::npos) << kept.list;
+  for (int i : {0, 7, 16, 17}) {
+    SCOPED_TRACE("point " + std::to_string(i + 1));
+    EXPECT_GE(Notch_Point_Verified_Kind(kept.block.points[i]), 0);
+    EXPECT_EQ(kept.block.points[i].verification, NOTCH_VERIFIED);
+  }
+}
+
 // Only the record is looked at: both sides or no record leave it alone.
 TEST(Notch_Point_Sides, Both_Sides_Or_No_Record_Choose_Nothing) {
   Fatigue_Block block;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -220,27 +221,39 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Around_Both_Flanges_And_The_Web) 
   EXPECT_EQ(Active_Numbers(b), With(GOVERNING_GIRDER_POINTS, {17, 19, 20, 22, 23, 25, 26, 28}));
 }
 
-TEST(Notch_Points, Transverse_Stiffener_Flange_Category_By_Attachment_Length) {
+TEST(Notch_Points, Transverse_Stiffener_Category_By_The_Attachment_Length_Of_Its_Welds) {
   // EN 1993-1-9 Table 8.4 detail 7: l = t_s + 2·√2·a <= 50 mm: 80, else 71;
-  // the limit within 0.001 mm.  Stiffener 12 mm thick.
+  // the limit within 0.001 mm.  Stiffener 12 mm thick.  Each point takes l
+  // of the welds it lies at: the flange points (17, 18, 21, 22 on the left)
+  // the flange welds a_st,f, the weld ends on the web (19, 20, 25, 26) the
+  // web welds a_st,w (once the flange welds' throat counted there too).
+  const auto throat = [](double l) { return (l - 12.0) / (2.0 * std::sqrt(2.0)); };
   struct Row {
     const char* source;
-    double a;  // weld throat at the flanges, mm
-    double x;
-  } rows[] = {{"a 4: l = 23.3", 4.0, 80.0},
-              {"a 14: l = 51.6", 14.0, 71.0},
-              {"l = 50.0005", (50.0005 - 12.0) / (2.0 * std::sqrt(2.0)), 80.0},
-              {"l = 50.002", (50.002 - 12.0) / (2.0 * std::sqrt(2.0)), 71.0}};
+    double a_st_f, a_st_w;  // weld throats at the flanges and at the web, mm
+    double flange, web;     // the categories by hand
+  } rows[] = {{"a_st,f 4, a_st,w 4: l = 23.3 both", 4.0, 4.0, 80.0, 80.0},
+              {"a_st,f 14, a_st,w 14: l = 51.6 both", 14.0, 14.0, 71.0, 71.0},
+              {"a_st,f 14 (51.6), a_st,w 4 (23.3)", 14.0, 4.0, 71.0, 80.0},
+              {"a_st,f 4 (23.3), a_st,w 14 (51.6)", 4.0, 14.0, 80.0, 71.0},
+              {"a_st,f 0 (12), a_st,w 8 (34.6)", 0.0, 8.0, 80.0, 80.0},
+              {"l = 50.0005 at the flanges, 50.002 at the web", throat(50.0005), throat(50.002), 80.0, 71.0},
+              {"l = 50.002 at the flanges, 50.0005 at the web", throat(50.002), throat(50.0005), 71.0, 80.0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
     Init_Fatigue_Defaults(&p);
     p.transverse_stiffeners = 1;
     p.transverse_stiffener = Flat_Bar(120.0, 12.0);
-    p.a_st_f = row.a;
+    p.a_st_f = row.a_st_f;
+    p.a_st_w = row.a_st_w;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
-    // The flange points and the web points (18, 19, 24, 25) alike.
-    for (int i = 16; i < 28; ++i) EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, row.x) << i + 1;
+    for (int i = 16; i < 28; ++i) {
+      const bool web_end = (p.fatigue_block.points[i].flags & NOTCH_WEB) != 0;
+      EXPECT_EQ(p.fatigue_block.points[i].delta_sigma_x_C, web_end ? row.web : row.flange) << i + 1;
+    }
+    EXPECT_NEAR(p.fatigue_block.stiffener_attachment.l, 12.0 + 2.0 * std::sqrt(2.0) * row.a_st_f, 1e-9);
+    EXPECT_NEAR(p.fatigue_block.web_end_attachment.l, 12.0 + 2.0 * std::sqrt(2.0) * row.a_st_w, 1e-9);
   }
 }
 
@@ -354,31 +367,57 @@ TEST(Notch_Points, Crane_Runway_Points_By_Fastening_And_Wheel) {
     const char* source;
     int connection, means, wheel_flange;
     Cross_Section girder;
+    double n;  // the wheel's distance from the flange's edge, mm
     std::vector<Expected_Point> points;
-    Categories first;
+    std::vector<Categories> categories;  // of the points in turn; the last one for the rest
   };
   // Bolts and clamps: holes in the flange, 90 (Table 8.1 detail 11), the
   // bolts in shear 100 (8.1 detail 15).  A rail 100 wide, e_s 25.
   const Categories bolt{90.0, 100.0, 0.0, T | X_BIT | WHEEL | NOTCH_BOLT | UNWELDED, " 8.1(11) 8.1(15)"};
+  // A wheel on the bottom flange bends it locally on both faces (EN 1993-6
+  // 5.8): under the wheels and at the web junction, where that bending is
+  // largest for a wheel near the web (the flange's point 0).
+  const Categories rolled_flange{160.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(2)"};
+  const Categories rolled_at_web{160.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED | NOTCH_BOTTOM_FLANGE_POINT_0,
+                                 " 8.1(2)"};
+  const Categories welded_flange{125.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(5)"};
+  const Categories welded_at_web{125.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED | NOTCH_BOTTOM_FLANGE_POINT_0,
+                                 " 8.1(5)"};
+  // The flange at the toe of its fillet weld to the web: the weld toe's
+  // 100 (Table 8.2), as the web's toe at that weld has.
+  const Categories weld_toe{100.0, 0.0, 0.0, B | X_BIT | WHEEL | NOTCH_BOTTOM_FLANGE_POINT_0, " 8.2(7)"};
+  const double toe = 5.0 + std::sqrt(2.0) * 5.0;  // t_w/2 + √2·a_u of the welded girder
   const Row rows[] = {
-      {"bolted rail: the bolt rows", RAIL_SHEAR_RESISTANT, RAIL_BOLTED, 0, HE_400_A(),
-       {{-25.0, 0.0, T}, {25.0, 0.0, T}}, bolt},
-      {"floating rail: the clamps beside it", RAIL_FLOATING, RAIL_BOLTED, 0, HE_400_A(),
-       {{-75.0, 0.0, T}, {75.0, 0.0, T}}, bolt},
+      {"bolted rail: the bolt rows", RAIL_SHEAR_RESISTANT, RAIL_BOLTED, 0, HE_400_A(), 20.0,
+       {{-25.0, 0.0, T}, {25.0, 0.0, T}}, {bolt}},
+      {"floating rail: the clamps beside it", RAIL_FLOATING, RAIL_BOLTED, 0, HE_400_A(), 20.0,
+       {{-75.0, 0.0, T}, {75.0, 0.0, T}}, {bolt}},
       // Under the wheels b_fu/2 - n = 130 mm from the web's axis on the
       // flange's upper face (z = h - t_fu) and on its underside (z = h), and
       // on a rolled girder the underside below the upper face's points at
-      // the root radius, t_w/2 + r = 5.5 + 27 = 32.5 mm: the flange's local
-      // bending acts on both faces (EN 1993-6 5.8).
+      // the root radius, t_w/2 + r = 5.5 + 27 = 32.5 mm.
       {"wheel on the bottom flange of a rolled girder, n 20", RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS, 1,
-       HE_400_A(),
+       HE_400_A(), 20.0,
        {{-130.0, 371.0, B}, {130.0, 371.0, B}, {-130.0, 390.0, B}, {130.0, 390.0, B}, {-32.5, 390.0, B},
         {32.5, 390.0, B}},
-       {160.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(2)"}},
-      {"wheel on the bottom flange of a welded girder: 125 (Table 8.1 detail 5)", RAIL_SHEAR_RESISTANT,
-       RAIL_CONTINUOUS_WELDS, 1, Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0),
-       {{-130.0, 780.0, B}, {130.0, 780.0, B}, {-130.0, 800.0, B}, {130.0, 800.0, B}},
-       {125.0, 0.0, 0.0, B | X_BIT | WHEEL | UNWELDED, " 8.1(5)"}}};
+       {rolled_flange, rolled_flange, rolled_flange, rolled_flange, rolled_at_web}},
+      // On a welded girder (125, Table 8.1 detail 5) the web junction's
+      // points are the flange's side of the flange-to-web welds' toes,
+      // t_w/2 + √2·a_u = 12.07 mm from the web's axis, on the upper face
+      // and the underside below them (once it had none there: the girder's
+      // points at the junction lie on the web and in the welds).
+      {"wheel on the bottom flange of a welded girder, n 20", RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS, 1,
+       Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 20.0,
+       {{-130.0, 780.0, B}, {130.0, 780.0, B}, {-130.0, 800.0, B}, {130.0, 800.0, B}, {-toe, 800.0, B},
+        {toe, 800.0, B}, {-toe, 780.0, B}, {toe, 780.0, B}},
+       {welded_flange, welded_flange, welded_flange, welded_flange, welded_at_web, welded_at_web, weld_toe}},
+      // A wheel near the web, n = 125 mm (25 mm from the web's axis): the
+      // same points, the wheel's nearer the web than 25 mm only by n.
+      {"wheel on the bottom flange of a welded girder, n 125", RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS, 1,
+       Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 125.0,
+       {{-25.0, 780.0, B}, {25.0, 780.0, B}, {-25.0, 800.0, B}, {25.0, 800.0, B}, {-toe, 800.0, B},
+        {toe, 800.0, B}, {-toe, 780.0, B}, {toe, 780.0, B}},
+       {welded_flange, welded_flange, welded_flange, welded_flange, welded_at_web, welded_at_web, weld_toe}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
@@ -388,19 +427,15 @@ TEST(Notch_Points, Crane_Runway_Points_By_Fastening_And_Wheel) {
     p.crane_rail.connection = row.connection;
     p.crane_rail.means = row.means;
     p.load_flange = row.wheel_flange;
-    p.n_y = 20.0;
+    p.n_y = row.n;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     const Fatigue_Block& b = p.fatigue_block;
     ASSERT_EQ(b.point_count, 16 + static_cast<int>(row.points.size()));
     Expect_Points(b, 16, NOTCH_CRANE_RUNWAY, row.points);
     for (int i = 16; i < b.point_count; ++i) {
       SCOPED_TRACE("point " + std::to_string(i + 1));
-      // The underside below the root radius takes the flange's stresses
-      // at the web (point 0), every other point those under the wheel.
-      const bool at_web = row.points.size() == 6 && i >= 20;
-      Categories expected = row.first;
-      if (at_web) expected.flags |= NOTCH_BOTTOM_FLANGE_POINT_0;
-      Expect_Categories(b.points[i], expected);
+      const std::size_t k = std::min(static_cast<std::size_t>(i - 16), row.categories.size() - 1);
+      Expect_Categories(b.points[i], row.categories[k]);
       EXPECT_EQ(b.points[i].active, 1);
     }
   }
@@ -463,8 +498,10 @@ TEST(Notch_Points, Wheel_On_The_Bottom_Flange_Governing_Points_And_Categories) {
     std::set<int> active;
   } rows[] = {
       {"rolled crane-runway girder", HE_400_A(), 1, With(GOVERNING_GIRDER_POINTS, {17, 18, 19, 20, 21, 22})},
+      // Every point of the wheel's flange governs: also the web junction's
+      // on both faces (21 to 24).
       {"welded crane-runway girder: the flange's inner face at the tips too", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0),
-       1, With(GOVERNING_GIRDER_POINTS, {7, 10, 17, 18, 19, 20})},
+       1, With(GOVERNING_GIRDER_POINTS, {7, 10, 17, 18, 19, 20, 21, 22, 23, 24})},
       {"welded bending girder", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 0, GOVERNING_GIRDER_POINTS},
       {"rolled bending girder", HE_400_A(), 0, GOVERNING_GIRDER_POINTS}};
   for (const Row& row : rows) {

@@ -139,7 +139,7 @@ TEST_F(Buckling_Page, TransverseLoadRowsAndPicturesFollowTheLoadedFlange) {
     bool distance_row;
   } cases[] = {{"top flange, one load", 0, 0.0, "querlast_ss_o.bmp", true},
                {"top flange, two loads 120 cm apart", 0, 120.0, "querlast_ss_2o.bmp", true},
-               {"bottom flange", 1, 120.0, "querlast_ss_u.bmp", false}};
+               {"bottom flange, two loads 120 cm apart", 1, 120.0, "querlast_ss_u.bmp", true}};
   p_.buckling.transverse_load = 1;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -212,6 +212,41 @@ TEST_F(Buckling_Page, MaximumUtilisationReadsAsItsVerdict) {
     EXPECT_EQ(label.colour, verdict_colour);
     EXPECT_EQ(Find("text", "max").at(0).colour, verdict_colour);
   }
+}
+
+// A run that failed where no utilisation above 1 says so (a transverse
+// load on a box girder, which the run cannot verify) shows its maximum as
+// it is, in red and not ok, and below it the reason its list gives beside
+// the verdict; a failed maximum keeps "nicht ermittelt" with the reason.
+TEST_F(Buckling_Page, AFailedRunShowsItsReasonBelowTheMaximum) {
+  const std::string reason = "Querlastbeulen: Träger mit zwei Stegen können nicht berechnet werden"_cp;
+  const struct {
+    const char* source;
+    double U;
+    const char* text;
+  } cases[] = {{"U 0.265 computed", 0.265, "0.265  nicht ok !!"},
+               {"a failed maximum", -1.0, "nicht ermittelt  nicht ok !!"}};
+  p_.online_calculation = 1;
+  Results_Up_To_Date = 1;
+  p_.failure_reason = reason;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.buckling.max_utilisation = c.U;
+    Build();
+    const Item value = Find("text", c.text).at(0);
+    EXPECT_EQ(value.colour, DUMP_RED);
+    EXPECT_EQ(Find("text", "U     =").at(0).colour, DUMP_RED);
+    const Item shown = Find("text", "(" + reason + ")").at(0);
+    EXPECT_EQ(shown.x, XR);
+    EXPECT_EQ(shown.y, value.y + 22);
+    EXPECT_EQ(shown.colour, DUMP_BLACK);
+  }
+  // A pass shows no reason.
+  p_.failure_reason.clear();
+  p_.buckling.max_utilisation = 0.265;
+  Build();
+  EXPECT_EQ(Find("text", "0.265  \xF3 1  ok").size(), 1u);
+  EXPECT_TRUE(Find("text", "(" + reason + ")").empty());
 }
 
 TEST_F(Buckling_Page, OnlyTheComputedCurrentUtilisationIsShown) {

@@ -347,8 +347,11 @@ TEST_F(Crane_Runway_Block, AFloatingRailIsClamped) {
 }
 
 // The load of a bending girder of the load-introduction edition: what the
-// kind of load asks for, and the stiff bearing length, which follows from
-// the kinds 0 to 2 (blue, read-only) and is given for any other load.
+// kind of load asks for, the flange it acts on for every kind but a
+// support (which stands under the bottom flange; a crossing girder or a
+// welded-on plate may load either flange), and the stiff bearing length,
+// which follows from the kinds 0 to 2 (blue, read-only) and is given for
+// any other load.
 TEST_F(Crane_Runway_Block, TheLoadOfABendingGirderByItsKind) {
   const struct {
     const char* source;
@@ -372,6 +375,7 @@ TEST_F(Crane_Runway_Block, TheLoadOfABendingGirderByItsKind) {
     Build_Block();
     EXPECT_TRUE(Has("text", "Belastung"));
     EXPECT_TRUE(Has("text", c.shown));
+    EXPECT_EQ(Has("text", "Lastangriff am"), c.kind != LOAD_BY_SUPPORT);
     EXPECT_EQ(Has("text", "Schwei\xE1nahtdicke"), c.kind == LOAD_BY_WELDED_PLATE);
     EXPECT_EQ(Has("text", "Profil") || Has("choice_list", "HE"), c.kind == LOAD_BY_CROSSING_GIRDER);
     EXPECT_EQ(Has("bitmap", "querlast_ss_"), c.picture != nullptr);

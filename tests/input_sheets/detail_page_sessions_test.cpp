@@ -189,7 +189,7 @@ TEST(Load_Intro_Session, AClickOnTheGreyedFlangeBendingChangesNothing) {
   } cases[] = {{"with ribs", "1", 0}, {"without ribs", "0", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
-    const Session s = Run_Session("load_intro", "163", Tick(40, 350) + EMPTY_SPOT,
+    const Session s = Run_Session("load_intro", "163", Tick(40, 372) + EMPTY_SPOT,
                                   {{"CRANE", "0"}, {"RIBS", c.ribs}, {"STIFFENERS", "1"}, {"A", "2500"}});
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
     EXPECT_EQ(s.record().load_intro.serviceability, c.serviceability) << s.items();

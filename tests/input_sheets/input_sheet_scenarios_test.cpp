@@ -228,8 +228,14 @@ TEST(Table_Editor_Session, DownAtTheAreasEdgeScrollsByOneRow) {
 // ---------------------------------------------------------------------------
 // Import from a text file
 
+// The fifth row's designation has 51 characters: it is cut to the 40 a
+// combination keeps, and one box says so before the rows are taken.
 TEST(Text_Import_Session, TheFixtureIsAppendedToANewPosition) {
-  const Session s = Run_Session("loads", Text_Import(Fixture("forces.txt")) + "snapshot loads.png\n");
+  const Session s = Run_Session("loads", Text_Import(Fixture("forces.txt")) +
+                                             "answer ok\n"
+                                             "expect_message \"Satz 5: \\\"Bezeichnung mit mehr als vierzig Zeichen "
+                                             "1234567890\\\" (51 Zeichen)\"\n"
+                                             "snapshot loads.png\n");
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   EXPECT_EQ(s.run.out(), "event 0\nevent -1\n");
   Expect_List(s.list(), FIXTURE_ROWS_BASIC);
@@ -266,12 +272,13 @@ TEST(Text_Import_Session, SixValuesReadNoRowOfTheThreeValueFile) {
   Expect_List(s.list(), {NEW_POSITION_COMBINATION});
 }
 
-TEST(Text_Import_Session, SixValuesInSinglePrecisionWithASemicolonInTheDesignation) {
+TEST(Text_Import_Session, SixValuesWithEveryDigitAndASemicolonInTheDesignation) {
   const Session s = Run_Session("loads", Text_Import(Fixture("six_forces.txt")) + "snapshot loads.png\n", {{"LOAD_MODE", "3"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  // M_x 0.1 kNm read as 0.100000001490116 (single precision) x 1,000,000.
+  // M_x 0.1 kNm read as the double 0.1 x 1,000,000 (single precision gave
+  // 100000.001490 Nmm).
   EXPECT_TRUE(Contains(s.saved(), Saved_Lines("LK-2;Kran links", "-50000.000000 12500.000000 0.000000 750.000000 "
-                                                                 "1250000.000000 100000.001490")));
+                                                                 "1250000.000000 100000.000000")));
   input_sheet_test::Expect_Golden(s.run, "loads.png", "loads_six.png");
 }
 

@@ -144,8 +144,9 @@ TEST_F(Load_Intro_Page, ThePatchLoadingAtItsLocation) {
   }
 }
 
-// A support, or another load on the bottom flange, of a bending girder is
-// verified at a support: "Nachweis im Trägerfeld" is read-only then.
+// A support, or any other load on the bottom flange (a load carrier as
+// well), of a bending girder is verified at a support: "Nachweis im
+// Trägerfeld" is read-only then.
 TEST_F(Load_Intro_Page, ASupportIsNotVerifiedInTheSpan) {
   const struct {
     const char* source;
@@ -156,6 +157,8 @@ TEST_F(Load_Intro_Page, ASupportIsNotVerifiedInTheSpan) {
       {"other load on the bottom flange", 0, LOAD_OTHER, 1, "0"},
       {"other load on the top flange", 0, LOAD_OTHER, 0, "1"},
       {"crossing girder", 0, LOAD_BY_CROSSING_GIRDER, 0, "1"},
+      {"crossing girder under the bottom flange", 0, LOAD_BY_CROSSING_GIRDER, 1, "0"},
+      {"plate welded under the bottom flange", 0, LOAD_BY_WELDED_PLATE, 1, "0"},
       {"crane girder", 1, LOAD_BY_SUPPORT, 0, "1"},
   };
   for (const auto& c : cases) {
@@ -259,6 +262,36 @@ TEST_F(Load_Intro_Page, AFailedRunShowsItsMaximumAsAFailure) {
     }
     // "Protokoll s. Druckliste" one line further down with a reason.
     EXPECT_EQ(protocol.y, value[0].y + (c.shown.empty() ? 12 : 24));
+  }
+}
+
+// The run's own reason, which its list writes beside the failed verdict
+// (Position_Record::failure_reason), stands below the maximum in place of
+// the failed check's: the web's shear-buckling limit of the retyped sample
+// girder (tests/app/failed_verdict_reasons_test.cpp).  A maximum below 1 of
+// such a run reads not ok.
+TEST_F(Load_Intro_Page, TheRunsReasonStandsBelowItsMaximum) {
+  p_.online_calculation = 1;
+  p_.print_settings.tolerance = 2.0;
+  Results_Up_To_Date = 1;
+  p_.failure_reason = "Schubbeulen: h_p/t_p = 85.50 > 63.65";
+  p_.load_intro.governing.failure = "Fehler bei den Nachweisen";
+  const struct {
+    const char* source;
+    double U;
+    const char* text;
+  } cases[] = {{"a failed maximum", -1.0, "nicht ermittelt  nicht ok !!"}, {"0.994", 0.994, "0.994  nicht ok !!"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    p_.load_intro.max_U = c.U;
+    Build_Page();
+    const auto value = Exactly("text", c.text);
+    ASSERT_EQ(value.size(), 1u) << Dump();
+    EXPECT_EQ(value[0].colour, DUMP_RED);
+    const auto reason = Exactly("text", "(Schubbeulen: h_p/t_p = 85.50 > 63.65)");
+    ASSERT_EQ(reason.size(), 1u) << Dump();
+    EXPECT_EQ(reason[0].y, value[0].y + 12);
+    EXPECT_FALSE(Has("text", "(Fehler bei den Nachweisen)"));
   }
 }
 

@@ -227,6 +227,7 @@ TEST_F(System_Page, AHollowGirderRefusesBothStiffenersWithARedNote) {
   Take_Option_Changes(p_);
   EXPECT_EQ(p_.transverse_stiffeners, 0);
   EXPECT_EQ(p_.longitudinal_stiffeners, 0);
+  Remember_Refreshed_Position(p_);  // the refresh ends as the page's does
   Build();
   Expect_At("check_box", "Quersteifen=0", 490, 30);
   Expect_At("check_box", "Längssteifen=0"_cp, 490, 48);

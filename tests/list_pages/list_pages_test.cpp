@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/batch_run.h"
+#include "app/fatigue_positions.h"
 #include "calculation/input_protocol.h"
 #include "calculation_fixtures.h"
 #include "long_batch_lists.h"
@@ -818,6 +819,17 @@ List_Case Protocol_Case(const std::string& name, Edition edition, int first, int
           }};
 }
 
+// Fatigue positions whose system sketches crowd their labels: many notch
+// points close together (at the rail's welds, the web junctions under a
+// wheel on the bottom flange, a transverse stiffener's web ends beside the
+// web toes, longitudinal web stiffeners), each made of the fatigue sample
+// (tests/app/fatigue_positions.h).
+List_Case Fatigue_Case(const std::string& name, const std::function<std::string(const std::string&)>& position) {
+  return {name, [position](const Temporary_Directory& directory) {
+            return Batch_Sample_List(directory, "162", "2", position);
+          }};
+}
+
 std::vector<List_Case> Lists_Of_The_Three_Editions() {
   std::vector<List_Case> cases = {
       {"PlateBucklingSamplePosition", Sample_Position_List},
@@ -839,6 +851,21 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
                       p.F_GZT = 60000.0;
                       p.F_GZG = 40000.0;
                     }),
+      Fatigue_Case("FatigueWheelOnTheTopFlangeOfAWeldedRunway",
+                   [](const std::string& s) { return fatigue_positions::Welded_Runway_With_Floating_Rail(s, 122.0, 0); }),
+      Fatigue_Case("FatigueStiffenersOnABendingGirder",
+                   [](const std::string& s) {
+                     return fatigue_positions::Stiffened_Bending_Girder(s, 12.0, " 0 0 5 3000", 300.0, -60.0, 100.0,
+                                                                        -20.0);
+                   }),
+      Fatigue_Case("FatigueMorePointsThanTheStressesTake",
+                   [](const std::string& s) { return fatigue_positions::Sample_With_Web_Stiffeners(s, 5); }),
+      Fatigue_Case("FatigueWheelOnTheBottomFlangeNearTheWeb",
+                   [](const std::string& s) { return fatigue_positions::Welded_Runway_With_Wheel_Below_Near_The_Web(s); }),
+      Fatigue_Case("FatigueOneSideChosenOnAnUnsymmetricGirder",
+                   [](const std::string& s) {
+                     return fatigue_positions::Unsymmetric_Girder_Bent_About_Both_Axes(s, NOTCH_POINTS_LEFT_SIDE);
+                   }),
   };
   // Every list kept among the test data: hand-written lists and lists the
   // tests compare with, written before the page was laid out on sheets.

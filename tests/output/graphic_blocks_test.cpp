@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -471,6 +472,82 @@ TEST_F(GraphicBlocks, ClosingTheSketchFile) {
     EXPECT_EQ(Close_Skivo_Drawing(), 1);
     EXPECT_EQ(Current_Drawing_State.sketch_file, nullptr);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The texts kept apart: every text drawn at one crowded spot -- anchored,
+// centred, a dimension's whole number with its tenths, a turned text --
+// stands where its room covers none drawn before it (the rooms the block
+// records, Drawn_Texts) nor a box kept clear; one moved farther than half
+// its height is joined to its point by a line; a dimension's tenths stay
+// beside their whole number; without the mode every text stands where it
+// was given.  A window 20 x 20 cm at 1 cm per unit, its y axis downward.
+TEST_F(GraphicBlocks, TextsKeptApartCoverNoTextDrawnBeforeThem) {
+  for (const bool apart : {true, false}) {
+    SCOPED_TRACE(apart ? "kept apart" : "as given");
+    List_Capture list;
+    Current_Drawing_State = Drawing_State{};
+    Begin_Graphic_Block(list.get(), -10, 10, 10, -10, 1.0, 1.0, 0.0, nullptr);
+    Keep_Texts_Apart(apart ? 1 : 0);
+    const Drawn_Box mark{0.3, -0.1, 0.5, 0.1};
+    Keep_Texts_Clear_Of({mark});
+    for (int i = 0; i < 12; ++i) Draw_Anchored_Text(0.0, 0.0, ANCHOR_BOTTOM, ANCHOR_LEFT, "%d", 10 + i);
+    Draw_Centred_Text(0.0, 0.0, "zs");
+    Set_Dimension_Style(0);
+    Draw_Dimension(-1.0, 0.0, 1.0, 0.0, 0.1, DIMENSION_TEXT_CENTRED);  // "2" and a blank for no tenths
+    Draw_Dimension(-1.25, 0.0, 1.0, 0.0, 0.1, DIMENSION_TEXT_CENTRED);  // "2" and the tenths "3"
+    const std::vector<Drawn_Box>& rooms = Drawn_Texts();
+    ASSERT_EQ(rooms.size(), 17u);
+    // A dimension's tenths stand beside its whole number as one text (13
+    // and 14, 15 and 16).
+    const auto one_text = [](std::size_t i, std::size_t j) { return (i == 14 && j == 13) || (i == 16 && j == 15); };
+    int covering = 0;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) covering += !one_text(i, j) && Boxes_Overlap(rooms[i], rooms[j]);
+      covering += Boxes_Overlap(rooms[i], mark);
+    }
+    const std::string text = list.text();
+    if (apart) {
+      EXPECT_EQ(covering, 0);
+      // Leaders from the point (0, 0) to the texts moved far.
+      int leaders = 0;
+      for (const std::vector<double>& line : Line_Records(text)) leaders += line[0] == 0.0 && line[1] == 0.0;
+      EXPECT_GE(leaders, 8);
+      // The last dimension's tenths beside its whole number.
+      const Drawn_Box& whole = rooms[15];
+      const Drawn_Box& tenths = rooms[16];
+      EXPECT_LT(std::hypot((whole.x1 + whole.x0) / 2 - (tenths.x1 + tenths.x0) / 2,
+                           (whole.y1 + whole.y0) / 2 - (tenths.y1 + tenths.y0) / 2),
+                0.5);
+    } else {
+      EXPECT_GT(covering, 12);
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\xAE'), static_cast<long>(rooms.size()));
+      EXPECT_NE(text.find(" 9 0.000000 0.000000 0.000000 0.000000 225 \xAE" "21\xAF"), std::string::npos);
+    }
+  }
+}
+
+// The search for a free place: where it stands when free, else the nearest
+// move in 16 directions, coarser beyond `near`, none beyond `farthest`.
+TEST(Free_Move, NearestFreePlaceOrNone) {
+  const auto free_beyond = [](double r) {
+    return [r](double dx, double dy) { return std::hypot(dx, dy) >= r - 1e-9; };
+  };
+  const Free_Move at_once = Nearest_Free_Move(free_beyond(0.0), 0.1, 1.0, 0.5, 10.0);
+  EXPECT_TRUE(at_once.found);
+  EXPECT_EQ(at_once.dx, 0.0);
+  EXPECT_EQ(at_once.dy, 0.0);
+  const Free_Move near = Nearest_Free_Move(free_beyond(0.3), 0.1, 1.0, 0.5, 10.0);
+  EXPECT_TRUE(near.found);
+  EXPECT_NEAR(std::hypot(near.dx, near.dy), 0.3, 1e-9);
+  EXPECT_NEAR(near.dx, 0.3, 1e-9);  // the first direction, (r, 0)
+  const Free_Move far = Nearest_Free_Move(free_beyond(2.2), 0.1, 1.0, 0.5, 10.0);
+  EXPECT_NEAR(std::hypot(far.dx, far.dy), 2.5, 1e-9);  // 1.0, then 1.5, 2.0, 2.5
+  EXPECT_FALSE(Nearest_Free_Move(free_beyond(20.0), 0.1, 1.0, 0.5, 10.0).found);
+  EXPECT_FALSE(Nearest_Free_Move(free_beyond(1.0), 0.0, 1.0, 0.5, 10.0).found);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "output/list_text_writer.h"
 #include "shell/environment_services.h"
+#include "support/list_line_scan.h"
 
 namespace output_test {
 
@@ -16,6 +17,12 @@ class List_Capture {
     Register_Stdio_Table();
     Close_Text_Block(nullptr);
   }
+  // Every list a test writes is scanned (support/list_line_scan.h).
+  ~List_Capture() {
+    if (file_) test_support::Scan_Written_List(text(), "a list written in a test's process");
+  }
+  List_Capture(const List_Capture&) = delete;
+  List_Capture& operator=(const List_Capture&) = delete;
   std::FILE* get() const { return file_.get(); }
   // Everything written so far.
   std::string text() const {

@@ -180,9 +180,16 @@ TEST_F(Panel_Model_Test, Transverse_load_corrections) {
       {"a_R above the web depth", 100, 1000.002, 100, 0,
        " Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast wird nicht untersucht " + PURPLE +
            "\n"},
-      {"s_s above a_R", 600, 500, 600, 0,
-       " Querlastbeulen: Lasteinleitungslänge > Abstand zweier Einzellasten, Doppellast wird nicht untersucht " +
-           PURPLE + "\n"},
+      // Two loads whose bearing lengths overlap are a pair on s_s: a pair
+      // never bears on less than one of its loads.
+      {"s_s above a_R: a pair on s_s", 600, 500, 600, 600,
+       " ╬{C 1 165 75 165}Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = 600.0 mm > Abstand zweier Einzellasten "
+       "a╬\\R╬r = 500.0 mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = 600.0 mm !╬{C 768}\n"},
+      {"s_s above a_R by 0.0005 stays", 500.0005, 500, 500.0005, 500, ""},
+      {"a_R at s_s", 500, 500, 500, 500, ""},
+      {"s_s above a_R above the web depth: dropped", 1500, 1000.002, 1500, 0,
+       " Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast wird nicht untersucht " + PURPLE +
+           "\n"},
       {"double load that fits", 100, 500, 100, 500, ""},
   };
   for (const Case& c : cases) {

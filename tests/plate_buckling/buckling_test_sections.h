@@ -42,9 +42,10 @@ inline Cross_Section Girder_G2() {
   return g;
 }
 
-// A welded girder of the kind (I or box) in S355, welded through without
-// fillets, with web h_w × t_w and both flanges b_f × t_f, checked.
-inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double b_f, double t_f) {
+// A welded girder of the kind (I or box) of the steel grade (0 S235, 2
+// S355), welded through without fillets, with web h_w × t_w and both
+// flanges b_f × t_f, checked.
+inline Cross_Section Welded_Girder(int kind, double h_w, double t_w, double b_f, double t_f, int grade) {
   Cross_Section g;
   Init_Cross_Section(&g);
   g.kind = kind;
@@ -53,9 +54,14 @@ inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double
   g.b_fo = g.b_fu = b_f;
   g.t_fo = g.t_fu = t_f;
   g.through_welded_top = g.through_welded_bottom = 1;
-  g.material.grade = 2;  // S355
+  g.material.grade = grade;
   Check_Cross_Section(&g, nullptr, 0, "");
   return g;
+}
+
+// The same in S355.
+inline Cross_Section Welded_S355_Girder(int kind, double h_w, double t_w, double b_f, double t_f) {
+  return Welded_Girder(kind, h_w, t_w, b_f, t_f, 2);
 }
 
 // Girder G1: a welded I girder with a web 1500 × 10 and flanges 400 × t_f,

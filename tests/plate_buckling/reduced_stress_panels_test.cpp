@@ -186,17 +186,33 @@ TEST(ReducedStressPanels, SingleAndDoubleLoad) {
     EXPECT_NEAR(c.model.U, 111.111 / 143.71, 0.001);
   }
   {
-    // The tool step turns the pair into one load of 200 kN over 500 mm:
-    // U = 40/143.71 = 0.278.
-    SCOPED_TRACE("eigenvalue tool: one pass with the pair as one load");
+    // The tool gives the factor of sigma and tau (none act here); the
+    // transverse share is k_F sigma_E of each load, so the tool verifies the
+    // single load and the pair as the formulas do: U = 111.1/143.71 = 0.773.
+    // It once turned the pair into one load of 200 kN over 500 mm and
+    // verified that alone: U = 40/143.71 = 0.278, the single load of 100 kN
+    // over 90 mm left out.
+    SCOPED_TRACE("eigenvalue tool: two passes");
     const Tool_Scope tool(0.5);
     Load_Case c(100e3, 50, 500, COEFFICIENTS_BY_EIGENVALUES);
     output_test::List_Capture list;
     EXPECT_EQ(c.Run(list.get(), 2), 0);
     const std::string text = list.text();
+    EXPECT_TRUE(Has(text, "Einzellast F╬\\z,Ed╬r = 100.0 kN, l╬\\eff╬r = 90.0 mm:\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 200.0 kN, l╬\\eff╬r = 500.0 mm:\n"_cp)) << text;
+    EXPECT_NEAR(c.model.U, 111.111 / 143.71, 0.001);
+  }
+  {
+    // A given alpha_cr belongs to one stress state: the pair is one load of
+    // 200 kN over 500 mm.
+    SCOPED_TRACE("given alpha_cr: one pass with the pair as one load");
+    Load_Case c(100e3, 50, 500, COEFFICIENTS_GIVEN);
+    c.model.alpha_cr[BUCKLING_WEB] = 2.0;
+    output_test::List_Capture list;
+    c.Run(list.get(), 2);
+    const std::string text = list.text();
     EXPECT_TRUE(Has(text, "l╬\\eff╬r = a╬\\R╬r = 500.0 mm  (F╬\\z,Ed╬r = 200.0 kN)"_cp)) << text;
     EXPECT_FALSE(Has(text, "Einzellast"));
-    EXPECT_NEAR(c.model.U, 40.0 / 143.71, 0.001);
   }
   {
     SCOPED_TRACE("girder end with c 10: l = 50 + 20 + 10");

@@ -11,7 +11,9 @@
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
+#include "output/verdict_reasons.h"
 #include "plate_buckling/panel_classes.h"
+#include "support/code_page_text.h"
 
 using namespace buckling_test;
 
@@ -80,6 +82,44 @@ TEST(StiffenerMinStiffness, MissSetsTheFlagAndTheVerdictEvenWithoutList) {
   EXPECT_EQ(Check_Longitudinal_Stiffeners(&thick, &web, nullptr, 0), 1);
   Clear_Stiffener_Stiffness_Flag();
   EXPECT_EQ(Check_Longitudinal_Stiffeners(&thick, &web, nullptr, 0), 0);
+}
+
+// The minimum stiffness is the condition of taking the stiffener into k_τ
+// and k_F: a miss fails the run, named with its values, with a list or
+// without one (the same flat 70 × 7: I_sl/I_pl = 17.23, printed 17.2); the
+// hold of the 100 × 10 flat on its 1000 mm plate (34.4) notes nothing.  The
+// transverse stiffener's edge support takes I_sl alone (its minimum is
+// I_min of 9.3.3): no reason, no marker.
+TEST(StiffenerMinStiffness, AMissIsTheReasonOfTheFailedVerdictWithAListAndWithout) {
+  const Web_Width_Mode_Scope mode(0);
+  struct Row {
+    const char* source;
+    double h, t, width;
+    Stiffness_Check_Use use;
+    const char* reason;
+  } rows[] = {
+      {"70 × 7 on G2's web misses", 70.0, 7.0, 1000.0, Stiffness_Check_Use::criterion,
+       "Mindeststeifigkeit der Längssteife I╬\\sl╬r/I╬\\pl╬r = 17.2  <  25"},
+      {"100 × 10 on a 1000 mm plate holds", 100.0, 10.0, 1000.0, Stiffness_Check_Use::criterion, nullptr},
+      {"the second moment alone", 70.0, 7.0, 1000.0, Stiffness_Check_Use::second_moment, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Cross_Section flat = Flat_Stiffener(row.h, row.t);
+    const Plate_Record plate = Steel_Plate(row.t == 7.0 ? 8.0 : 10.0, row.width, 2000.0, 235.0);
+    for (const bool with_list : {true, false}) {
+      SCOPED_TRACE(with_list ? "with a list" : "without a list");
+      Clear_Verdict_Reasons();
+      Clear_Verdict_Marker_Record();
+      const output_test::List_Capture list;
+      Check_Stiffener_Min_Stiffness(&plate, 1, &flat, 500.0, 500.0, STRIP_EFFECTIVE, with_list ? list.get() : nullptr,
+                                    1, row.use);
+      EXPECT_EQ(First_Verdict_Reason(), row.reason ? Cp(row.reason) : "");
+      EXPECT_EQ(Get_Verdict_Marker_Record().condition_failures, row.reason ? 1 : 0);
+    }
+  }
+  Clear_Verdict_Reasons();
+  Clear_Verdict_Marker_Record();
 }
 
 TEST(StiffenerMinStiffness, PlateWithoutThicknessIsReturnedUncheckedWithPurpleLineOnlyAtDepthTwo) {

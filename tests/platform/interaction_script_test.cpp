@@ -166,6 +166,39 @@ TEST(LineEditing, TypedNumbers) {
   }
 }
 
+// A number wider than its field is shown with an exponent, with as many
+// digits as fit, never cut to another number (1e9 in "%6.2f" once read
+// "100000"); what the field shows reads back as the number rounded to the
+// digits shown.
+TEST(LineEditing, NumbersWiderThanTheirFieldAreShownWithAnExponent) {
+  struct Case {
+    const char* format;
+    double value;
+    int width;
+    const char* shown;
+  } cases[] = {
+      {"%6.2f", 1.05, 6, "  1.05"},         // fits: as formatted
+      {"%6.2f", 1e9, 6, "   1e9"},          // 1000000000.00 does not
+      {"%6.2f", -1e9, 6, "  -1e9"},
+      {"%7.1f", 12345678.9, 7, "1.235e7"},  // rounded to the digits that fit
+      {"%6.1f", 123456.7, 6, "1.23e5"},
+      {"%6.1f", 99999.9, 6, "   1e5"},      // 9.9999e4 does not fit
+      {"%6.1f", 1e300, 6, " 1e300"},
+      {"%6.1f", -1.5e5, 6, "-1.5e5"},
+      {"%5.1f", -123456.0, 5, " -1e5"},
+      {"%3.1f", -1.6e100, 3, "-2e100"},     // not even one digit fits: wider than the field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+    const std::string shown = Fit_Field_Number(c.format, c.value, c.width);
+    EXPECT_EQ(shown, c.shown);
+    double read = 0.0;
+    ASSERT_EQ(Read_Edited_Number(shown, &read), 0);
+    // Rounded to the digits shown: at most half a unit of its leading digit.
+    EXPECT_NEAR(read, c.value, 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(c.value)))));
+  }
+}
+
 TEST(SheetFrames, RectanglesAreMovedIntoTheScreenBase) {
   Set_Prop_Sheet_Screen_Base(2, 2, 1270, 1014);
   struct Case {

@@ -140,7 +140,7 @@ std::vector<Parameter_Case> Cases() {
        {HEAD, "Methode der reduzierten Spannungen", "Nachweis im Trägerfeld, keine Auflagersteife", FORMULAS,
         "Querlastbeulen: Einzellast am Obergurt F╬\\z,Ed╬r = 150.00 kN",
         "starre Lasteinleitungslänge s╬\\s╬r = 200.0 mm", "Abstand zweier Einzellasten a╬\\R╬r = 150.0 cm"}},
-      {"transverse load on the bottom flange: no a_R",
+      {"transverse load on the bottom flange: the serviceability load, with a_R",
        [](Position_Record& p) {
          Reduced_Stress(p);
          p.buckling.transverse_load = 1;
@@ -151,7 +151,7 @@ std::vector<Parameter_Case> Cases() {
        },
        {HEAD, "Methode der reduzierten Spannungen", "Nachweis im Trägerfeld, keine Auflagersteife", FORMULAS,
         "Querlastbeulen: Einzellast am Untergurt F╬\\z,Ed╬r = 80.00 kN",
-        "starre Lasteinleitungslänge s╬\\s╬r = 50.0 mm"}},
+        "starre Lasteinleitungslänge s╬\\s╬r = 50.0 mm", "Abstand zweier Einzellasten a╬\\R╬r = 150.0 cm"}},
       {"stress combinations of a single panel: no transverse load lines",
        [](Position_Record& p) {
          Reduced_Stress(p);

@@ -187,13 +187,20 @@ TEST(Load_Introduction_Block, Normalisation_Of_Rib_Length_Full_Height_And_Locati
   Normalize_Load_Introduction(&p);
   EXPECT_EQ(p.load_intro.location, LOAD_AT_GIRDER_END);
 
-  p = Bending_Girder_With_Ribs();
-  p.load_intro.load_kind = LOAD_OTHER;
-  Normalize_Load_Introduction(&p);
-  EXPECT_EQ(p.load_intro.location, LOAD_IN_SPAN);
-  p.load_flange = 1;
-  Normalize_Load_Introduction(&p);
-  EXPECT_EQ(p.load_intro.location, LOAD_AT_INTERMEDIATE_SUPPORT);
+  // Any other load of a bending girder on its bottom flange, a load carrier
+  // as well as another load, is verified at a support.
+  for (const int kind : {LOAD_OTHER, LOAD_BY_CROSSING_GIRDER, LOAD_BY_WELDED_PLATE}) {
+    SCOPED_TRACE(kind);
+    p = Bending_Girder_With_Ribs();
+    p.load_intro.load_kind = kind;
+    Normalize_Load_Introduction(&p);
+    EXPECT_EQ(p.load_intro.location, LOAD_IN_SPAN);
+    EXPECT_FALSE(Bending_Girder_Loaded_Below(p));
+    p.load_flange = 1;
+    EXPECT_TRUE(Bending_Girder_Loaded_Below(p));
+    Normalize_Load_Introduction(&p);
+    EXPECT_EQ(p.load_intro.location, LOAD_AT_INTERMEDIATE_SUPPORT);
+  }
 
   p = Bending_Girder_With_Ribs();
   p.crane_girder = 1;

@@ -2,7 +2,9 @@
 // tests/data/input_sheets/forces.txt (its rows are listed in the README
 // beside it) with every kind of line end, the numbers a token may and may
 // not hold, and the block's edges.  Expected numbers are the decimal values
-// of the file rounded to single precision (0.1 is 0.100000001490116...).
+// of the file as doubles, every digit given (the nearest double of 0.1 is
+// 0.1000000000000000055..., of -80.1234567 kN the value typed: a reader of
+// single precision gave -80.12345886...).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,16 +73,36 @@ TEST(Control_Word_Block, SixValuesReadNoRowOfTheThreeValueFixture) {
 TEST(Control_Word_Block, SixValuesWithASemicolonInTheDesignation) {
   const Read_Rows r = Read(Read_File(std::string(EC3_TEST_DATA) + "/input_sheets/six_forces.txt"), 6);
   ASSERT_EQ(r.count, 1);
-  EXPECT_EQ(r.values, (std::vector<double>{-50, 0, 12.5, 1.25, 0.75, static_cast<double>(0.1f)}));
+  EXPECT_EQ(r.values, (std::vector<double>{-50, 0, 12.5, 1.25, 0.75, 0.1}));
   EXPECT_EQ(r.names[0], "LK-2;Kran links");
 }
 
-TEST(Control_Word_Block, TokensAreDecimalNumbersInSinglePrecision) {
-  struct Case {
-    const char* token;
-    bool number;
-    double value;
-  } cases[] = {
+// A token and the number read from it (none: no number).
+struct Token_Case {
+  const char* token;
+  bool number;
+  double value;
+};
+
+// Each token read in the precision given: its number with its sign, or
+// none and the value untouched.
+template <std::size_t N>
+void Expect_Leading_Numbers(const Token_Case (&cases)[N], Number_Precision precision) {
+  for (const Token_Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    double value = -999.0;
+    EXPECT_EQ(Read_Leading_Number(c.token, &value, precision), c.number);
+    if (c.number) {
+      EXPECT_EQ(value, c.value);
+      EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+    } else {
+      EXPECT_EQ(value, -999.0);
+    }
+  }
+}
+
+TEST(Control_Word_Block, TokensAreDecimalNumbersWithEveryDigit) {
+  const Token_Case cases[] = {
       {"1.5", true, 1.5},
       {"-4.25", true, -4.25},
       {"+7", true, 7.0},
@@ -88,16 +110,23 @@ TEST(Control_Word_Block, TokensAreDecimalNumbersInSinglePrecision) {
       {"5.", true, 5.0},
       {"5e1", true, 50.0},
       {"2.5E-1", true, 0.25},
-      {"0.1", true, static_cast<double>(0.1f)},        // 0.100000001490116...
-      {"3abc", true, 3.0},                             // the rest of a token is ignored
-      {"1e", true, 1.0},                               // an exponent without digits is not one
+      {"0.1", true, 0.1},                  // the nearest double, not 0.100000001490116... of a float
+      {"-80.1234567", true, -80.1234567},  // seven decimals kept (a float gives -80.12345886)
+      {"123456789.123", true, 123456789.123},
+      {"3abc", true, 3.0},                 // the rest of a token is ignored
+      {"1e", true, 1.0},                   // an exponent without digits is not one
       {"1e+", true, 1.0},
-      {"2\t3", true, 2.0},                             // a tab is no separator: the 3 is lost
-      {"3.4e38", true, static_cast<double>(3.4e38f)},  // near the largest single-precision value
-      {"1e-50", true, 0.0},                            // below the smallest: 0
-      {"-1e-50", true, -0.0},
-      {"1e39", false, 0},                              // beyond single precision
-      {"-1e39", false, 0},
+      {"2\t3", true, 2.0},                 // a tab is no separator: the 3 is lost
+      {"3.4e38", true, 3.4e38},
+      {"1e39", true, 1e39},                // beyond single precision, within a double
+      {"1.7e308", true, 1.7e308},          // near the largest double
+      {"1e-50", true, 1e-50},
+      {"1e-400", true, 0.0},               // below the smallest double: 0
+      {"-1e-400", true, -0.0},
+      {"1e-5000", true, 0.0},              // below a long double's as well
+      {"1e309", false, 0},                 // beyond a double
+      {"-1e309", false, 0},
+      {"1e5000", false, 0},
       {"nan", false, 0},
       {"NAN", false, 0},
       {"inf", false, 0},
@@ -110,17 +139,23 @@ TEST(Control_Word_Block, TokensAreDecimalNumbersInSinglePrecision) {
       {"", false, 0},
       {"Lk", false, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    double value = -999.0;
-    EXPECT_EQ(Read_Leading_Number(c.token, &value), c.number);
-    if (c.number) {
-      EXPECT_EQ(value, c.value);
-      EXPECT_EQ(std::signbit(value), std::signbit(c.value));
-    } else {
-      EXPECT_EQ(value, -999.0);
-    }
-  }
+  Expect_Leading_Numbers(cases, Number_Precision::full);
+}
+
+// A reader that hands the values on in single precision (the environment's
+// internal-force selection) reads them rounded so, and a number beyond the
+// range of a float is none.
+TEST(Control_Word_Block, TokensInSinglePrecisionForAReaderThatHandsThemOnSo) {
+  const Token_Case cases[] = {
+      {"0.1", true, static_cast<double>(0.1f)},  // 0.100000001490116...
+      {"-80.1234567", true, static_cast<double>(-80.1234567f)},
+      {"3.4e38", true, static_cast<double>(3.4e38f)},
+      {"1e39", false, 0},
+      {"-3e39", false, 0},
+      {"1e-50", true, 0.0},
+      {"-1e-50", true, -0.0},
+  };
+  Expect_Leading_Numbers(cases, Number_Precision::single);
 }
 
 // Lines of a block and how they end it, n = 3.
@@ -307,7 +342,7 @@ TEST(Control_Word_Block, ADamagedRowIsNamedAndTheSoundRowsAfterItAreRead) {
       {"inf after a sound row", "#S\n" + sound_row + "1 2 3 inf 5 6 LK 3\n" + sound_row, {{3, "LK 3"}},
        {"LK 2", "LK 2"}, 1},
       {"1e999", "#S\n1e999 2 3 4 5 6 LK 4\n" + sound_row, {{2, "LK 4"}}, {"LK 2"}},
-      {"beyond single precision", "#S\n1 -3e39 3 4 5 6;LK 5\n" + sound_row, {{2, "LK 5"}}, {"LK 2"}},
+      {"beyond a double", "#S\n1 -3e309 3 4 5 6;LK 5\n" + sound_row, {{2, "LK 5"}}, {"LK 2"}},
       {"a row over two lines, damaged on the second", "#S\n1 2 3\n4 x 6 LK 6\n" + sound_row, {{3, "LK 6"}},
        {"LK 2"}},
       {"a damaged line that ends before its designation", "#S\n1 2 abc\n" + sound_row, {{2, ""}}, {"LK 2"}},

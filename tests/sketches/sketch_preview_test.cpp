@@ -455,6 +455,48 @@ TEST_F(Preview, ArrowColoursFollowTheSignsOfTheVerticalLoads) {
   }
 }
 
+// The crossing girder and the welded-on plate of a bending girder stand on
+// the flange they load, with the room for them on that side.  The welded I
+// (h 600, flanges 300 x 20) at the scale 1: the crossing girder h 200 with
+// flanges 10 thick in (0, 0)-(320, 840), W 300, H 800 = 600 + 200, web axis
+// 150; the plate max(0.3 x 600, 4 x 5) = 180 high and 300/2 - 2 x 5 = 140
+// to each side of the web axis in (0, 0)-(320, 820), H 780.  On the top
+// flange the girder's top lies at 20 + 200 (180) with the body above it, on
+// the bottom flange at 0 with the body under its bottom face at 600.
+TEST_F(Preview, LoadBodiesStandOnTheFlangeTheyLoad) {
+  constexpr int CROSSING_FLANGE = 0xC4C4FF;  // 196 196 255
+  p.load_introduction = 1;
+  p.load_intro.crossing_girder = Section(PROFILE_I, 200, 8, 200, 10, 200, 10);
+  p.load_intro.plate_weld = 5;
+  options.show_load_details = 1;
+  struct Row {
+    const char* source;
+    int kind, load_flange, height;
+    std::vector<Box> boxes;  // in the body's colour
+  } rows[] = {
+      {"crossing girder on the top flange", LOAD_BY_CROSSING_GIRDER, 0, 840, {{0, 210, 320, 220}, {0, 20, 320, 30}}},
+      {"crossing girder under the bottom flange",
+       LOAD_BY_CROSSING_GIRDER,
+       1,
+       840,
+       {{0, 600, 320, 610}, {0, 790, 320, 800}}},
+      {"plate on the top flange", LOAD_BY_WELDED_PLATE, 0, 820, {{10, 20, 290, 200}}},
+      {"plate under the bottom flange", LOAD_BY_WELDED_PLATE, 1, 820, {{10, 600, 290, 780}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    p.load_intro.load_kind = row.kind;
+    p.load_flange = row.load_flange;
+    const std::vector<std::string> calls = Trace(0, 0, 320, row.height);
+    EXPECT_EQ(Preview_Scale, ONE);
+    std::vector<Box> boxes;
+    for (const std::string& fill :
+         Calls_In(calls, row.kind == LOAD_BY_CROSSING_GIRDER ? CROSSING_FLANGE : WELD_BOX, "pxFill"))
+      boxes.push_back(Box_Of(fill));
+    EXPECT_EQ(boxes, row.boxes);
+  }
+}
+
 TEST_F(Preview, LoadOfAnotherKindSpreadOverTheStiffBearingLength) {
   // Rolled kind 5: h 300, b 300, t_w 11, t_f 19, r 27, in a 170 x 190
   // rectangle from (10, 50): W = H = 150, s = 0.5, web axis 85.  s_s = 11

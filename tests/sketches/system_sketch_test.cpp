@@ -269,10 +269,15 @@ TEST_F(System_Sketch_Test, StressDiagramAtAFixedScale) {
     const char* text;
     int code;
     double x, y;
+    double moved = 0.0;  // mm, how far the text may stand from its place
   } rows[] = {
       {"100", 201, 425, 0},                  // xz + 0.1 k at the top, anchored top left
       {"-50", 228, 415, 300},                // xz - 0.1 k at the bottom, anchored bottom right
-      {"\xCC", 226, 420, -5},                // sigma above the zero line
+      // Sigma above the zero line, 0.1 k = 5 mm: the room the block takes
+      // for it (its descent and margins) would touch that of "100" below
+      // it, and the texts are kept apart: it stands one step of 0.05 cm = 2.5
+      // mm away.
+      {"\xCC", 226, 420, -5, 0.05 * 50},
       {"Maßstab 1:5.0"_cp, 201, -100, -50},  // -(2 m1 + 0.4) k, -tm k
   };
   for (const Row& row : rows) {
@@ -280,8 +285,10 @@ TEST_F(System_Sketch_Test, StressDiagramAtAFixedScale) {
     const Text_Record* t = Find_Text(texts, row.text);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->code, row.code);
-    EXPECT_NEAR(t->x, row.x, tolerance);
-    EXPECT_NEAR(t->y, row.y, tolerance);
+    EXPECT_LE(std::hypot(t->x - row.x, t->y - row.y), row.moved + tolerance);
+    if (row.moved > 0.0) {
+      EXPECT_LT(t->y, row.y + tolerance);  // not nearer the top's text
+    }
   }
   EXPECT_EQ(Count_Records(d.block(), " 7 4"), 1);
   EXPECT_EQ(Coloured_Texts(d).find("Maßstab 1:5.0"_cp)->second, "30 150 30");
@@ -698,8 +705,15 @@ TEST_F(System_Sketch_Test, LoadsOfABendingGirderOverTheStiffBearingLength) {
     const Text_Record* label = Find_Text(texts, "Fz,Ed");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->code, 201);
-    EXPECT_NEAR(label->x, 155, tolerance);
-    EXPECT_NEAR(label->y, -27, tolerance);
+    // Beside the arrow's shaft end, (155, -27) anchored top left; there it
+    // would touch the flange width's "300" and stand above the window's top
+    // edge, -tm k = -(0.6 + 0.4)·25 = -25: the texts are kept apart within
+    // the window, and it stands at most 0.3 cm = 7.5 mm away.
+    EXPECT_LE(std::hypot(label->x - 155, label->y + 27), 7.5 + tolerance);
+    EXPECT_GE(label->y, -25 - tolerance);
+    const Text_Record* width = Find_Text(texts, "300");
+    ASSERT_NE(width, nullptr);
+    Expect_Apart({Label_Box_Of(*label, d.scale), Label_Box_Of(*width, d.scale)});
   }
 }
 
@@ -723,20 +737,26 @@ TEST_F(System_Sketch_Test, BodiesThatIntroduceTheLoad) {
     const char* name;       // crossing girder's name field
     int name_labels;        // how often the trimmed name is written
     double box[4];          // a filled box of the body, mm
+    int below;              // the load on the bottom flange
   } rows[] = {
       // hr = 200: N = 100·500/14 -> 3572, k = 35.72; across -2·0.8 k .. 300 + 2·0.8 k.
-      {"crossing girder with a long name", LOAD_BY_CROSSING_GIRDER, "HEA 200", 1, {-57.152, 0, 357.152, 200}},
-      {"a name of five characters is not written", LOAD_BY_CROSSING_GIRDER, "IPE20", 0, {-57.152, 0, 357.152, 200}},
+      {"crossing girder with a long name", LOAD_BY_CROSSING_GIRDER, "HEA 200", 1, {-57.152, 0, 357.152, 200}, 0},
+      {"a name of five characters is not written", LOAD_BY_CROSSING_GIRDER, "IPE20", 0, {-57.152, 0, 357.152, 200}, 0},
       // hr = max(0.3·300, 4·5) = 90 above the flange, between 150 ∓ 150 ± 2·5.
-      {"welded-on plate", LOAD_BY_WELDED_PLATE, "", 0, {10, 0, 290, 90}},
+      {"welded-on plate", LOAD_BY_WELDED_PLATE, "", 0, {10, 0, 290, 90}, 0},
       // 0.3 h deep under the bottom flange.
-      {"support", LOAD_BY_SUPPORT, "", 0, {0, 300, 300, 390}},
+      {"support", LOAD_BY_SUPPORT, "", 0, {0, 300, 300, 390}, 1},
+      // Under the girder, the room the same below it: the girder from 0 to
+      // 300, the crossing girder 300 to 500 (k = 35.72 as above), the plate
+      // 300 to 390.
+      {"crossing girder under the girder", LOAD_BY_CROSSING_GIRDER, "HEA 200", 1, {-57.152, 300, 357.152, 500}, 1},
+      {"plate welded under the girder", LOAD_BY_WELDED_PLATE, "", 0, {10, 300, 290, 390}, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Sketch_Record R = Record_Of(Rolled_H());
     R.load_kind = row.kind;
-    R.load_on_bottom_flange = row.kind == LOAD_BY_SUPPORT ? 1 : 0;
+    R.load_on_bottom_flange = row.below;
     R.crossing_h = 200, R.crossing_t_fo = 10, R.crossing_t_fu = 10;
     R.plate_weld_a = 5;
     std::memset(R.crossing_name, ' ', PROFILE_NAME_SIZE - 1);
@@ -746,6 +766,13 @@ TEST_F(System_Sketch_Test, BodiesThatIntroduceTheLoad) {
     EXPECT_TRUE(Has_Filled_Box(d, row.box[0], row.box[1], row.box[2], row.box[3]));
     if (*row.name) {
       EXPECT_EQ(Count_Texts(d, row.name), row.name_labels);
+    }
+    // The crossing girder's flange 10 mm thick on the loaded face of the
+    // girder: its bottom flange on the top flange (y 190 to 200), its top
+    // flange under the bottom flange (y 300 to 310).
+    if (row.kind == LOAD_BY_CROSSING_GIRDER) {
+      EXPECT_TRUE(row.below ? Has_Filled_Box(d, -57.152, 300, 357.152, 310)
+                            : Has_Filled_Box(d, -57.152, 190, 357.152, 200));
     }
     if (row.kind == LOAD_BY_WELDED_PLATE) {
       EXPECT_EQ(Count_Texts(d, "a5"), 1);

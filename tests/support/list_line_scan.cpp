@@ -1,6 +1,12 @@
 #include "support/list_line_scan.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <fstream>
+#include <sstream>
 
 namespace test_support {
 
@@ -32,6 +38,76 @@ bool Prints_Signed_Zero(const std::string& line) {
     }
   }
   return false;
+}
+
+}  // namespace test_support
+
+namespace test_support {
+
+namespace {
+
+constexpr const char* VERDICT_EMPHASIS = "\xCE" "B";
+constexpr const char* PASSED = "Nachweis erbracht";
+constexpr const char* FAILED = "Tragf\x84higkeit nicht gew\x84hrleistet";  // code page 850
+constexpr const char* TOLERANCE = "Toleranz";
+constexpr const char* NOT_OK = "nicht ok";
+
+bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+
+// The final maximum line of a pass at print depth 0: "max U" followed by
+// "=" or "<" (not a limit state's "max U_GZG") and "ok" after it.
+bool Is_Passed_Maximum_Line(const std::string& line) {
+  const std::size_t at = line.find("max U ");
+  if (at == std::string::npos) return false;
+  const std::size_t sign = line.find_first_not_of(' ', at + 6);
+  if (sign == std::string::npos || (line[sign] != '=' && line[sign] != '<')) return false;
+  return Contains(line.substr(sign), "ok") && !Contains(line.substr(sign), NOT_OK);
+}
+
+}  // namespace
+
+std::vector<std::string> Not_Ok_Lines_Of_A_Pass(const std::string& list) {
+  const std::vector<std::string> verdicts =
+      Text_Lines_Where(list, [](const std::string& line) { return Contains(line, VERDICT_EMPHASIS); });
+  bool passes = false;
+  if (!verdicts.empty()) {
+    const std::string& last = verdicts.back();
+    passes = Contains(last, PASSED) && !Contains(last, TOLERANCE) && !Contains(last, FAILED);
+  } else {
+    passes = !Text_Lines_Where(list, Is_Passed_Maximum_Line).empty();
+  }
+  if (!passes) return {};
+  return Text_Lines_Where(list, [](const std::string& line) { return Contains(line, NOT_OK); });
+}
+
+void Scan_Written_List(const std::string& list, const std::string& where) {
+  const std::vector<std::string> lines = Not_Ok_Lines_Of_A_Pass(list);
+  if (lines.empty()) return;
+  static int findings = 0;
+  const std::filesystem::path directory = EC3_LIST_SCAN_DIRECTORY;
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  std::ostringstream name;
+  name << getpid() << "-" << ++findings << ".txt";
+  std::ofstream out(directory / name.str(), std::ios::binary);
+  out << "A list that passes with \"nicht ok\" lines: " << where << "\n";
+  for (const std::string& line : lines) out << line << "\n";
+}
+
+void Scan_Written_Lists_Under(const std::filesystem::path& directory) {
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator it(directory, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    std::string extension = it->path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (extension != ".OLI") continue;
+    std::ifstream in(it->path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    Scan_Written_List(bytes.str(), it->path().string());
+  }
 }
 
 }  // namespace test_support

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/list_line_scan.h"
+
 namespace test_support {
 
 Temporary_Directory::Temporary_Directory() {
@@ -30,6 +32,8 @@ Temporary_Directory::Temporary_Directory() {
 }
 
 Temporary_Directory::~Temporary_Directory() {
+  // Every list a test leaves in its directory is scanned before it goes.
+  Scan_Written_Lists_Under(path_);
   std::error_code error;
   std::filesystem::remove_all(path_, error);
 }

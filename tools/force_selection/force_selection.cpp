@@ -10,7 +10,8 @@
 // (shell/control_word_block.h): the block '#S', one set a row of six values
 // in kN and kNm in the order of the load table's columns, N, M_y, V_z, M_z,
 // V_y, M_x, followed by the set's designation.  A row with a token that is
-// no finite number is damaged: a message box names its line and
+// no finite number in single precision (the precision the selection hands
+// over) is damaged: a message box names its line and
 // designation, and only the sound sets are offered.  MASK says which
 // values the program wants, bit 0 to 5 for N, V_y, V_z, M_x, M_y, M_z (bit
 // 12 is the environment's own); the result holds them in that bit order:
@@ -88,7 +89,8 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets, in
   std::vector<char> designations(static_cast<std::size_t>(MOST_SETS) * DESIGNATION_SIZE);
   int count = 0;
   Read_Control_Word_Block(file.get(), values.data(), VALUES_PER_SET, VALUES_PER_SET, MOST_SETS * VALUES_PER_SET,
-                          designations.data(), DESIGNATION_SIZE, 'S', &count, beyond, damaged);
+                          designations.data(), DESIGNATION_SIZE, 'S', &count, beyond, damaged,
+                          Number_Precision::single);
   for (int r = 0; r < count; ++r) {
     Export_Set set;
     for (int v = 0; v < VALUES_PER_SET; ++v) set.values[v] = values[static_cast<std::size_t>(r * VALUES_PER_SET + v)];

@@ -232,8 +232,12 @@ int Check_Details_Page_Options(Position_Record* position, int show_messages) {
   // What the person changed of the options: what the value left held is
   // kept, what the value chosen held comes back.
   Take_Option_Changes(p);
-  // The position as the window would save it, read as a batch run reads
-  // it, with what the refresh derives of it.
+  // A material the person changed goes to the parts first: the position
+  // read back as the window would save it would otherwise hold them with
+  // the material they had, which its check corrects or refuses.  Then the
+  // position as the window would save it, read as a batch run reads it,
+  // with what the refresh derives of it.
+  Give_Changed_Parts_The_Position_Material(p);
   Take_Window_Changes(p);
   Derive_Refreshed_Materials(p);
   Keep_Notch_Points(p);

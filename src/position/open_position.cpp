@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "cross_sections/cross_section_check.h"
 #include "materials/material_record.h"
@@ -16,6 +17,7 @@
 #include "position/position_read_count.h"
 #include "position/position_results.h"
 #include "position/unit_round_trip.h"
+#include "shell/position_file_text.h"
 
 namespace {
 
@@ -1167,6 +1169,14 @@ bool Wheel_Distance_Typed(const Position_Record& position, int distance) {
 
 namespace {
 
+// The values as a position file holding them gives them back: a change
+// the file does not hold (a library section's dimensions shown in single
+// precision) is none.
+std::vector<double> As_The_File_Holds(std::vector<double> values) {
+  for (double& value : values) value = Position_File_Value(value);
+  return values;
+}
+
 // What the person enters of a material: its grade or own values.
 std::vector<double> Material_As_Entered(const Material_Record& m) {
   std::vector<double> values = {static_cast<double>(m.kind), static_cast<double>(m.grade),
@@ -1174,14 +1184,14 @@ std::vector<double> Material_As_Entered(const Material_Record& m) {
                                 static_cast<double>(m.buckling_class_B)};
   for (const Strength_Pair& band : m.band) values.insert(values.end(), {band.f_y, band.f_u});
   for (const char c : m.name) values.push_back(static_cast<unsigned char>(c));
-  return values;
+  return As_The_File_Holds(std::move(values));
 }
 
 // What the person enters of a part, with whether the edition takes it.
 std::vector<double> Part_As_Entered(const Position_Record& p, const Position_Part& part) {
   std::vector<double> values = part.entered(p);
   values.push_back(part.verified(p) ? 1.0 : 0.0);
-  return values;
+  return As_The_File_Holds(std::move(values));
 }
 
 }  // namespace

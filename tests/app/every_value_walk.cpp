@@ -201,27 +201,37 @@ Layout File_Layout(int points, int first, int second) {
 constexpr std::size_t NOTCH_TABLE_LINE = 38;  // from 0
 constexpr std::size_t NOTCH_COUNT_VALUE = 3;
 
+// The number of notch points a text's lines hold (the fourth value of
+// NOTCH_TABLE_LINE), 0 for none.
+std::size_t Points_Of(const std::vector<std::string>& lines) {
+  const std::vector<std::string> values =
+      lines.size() > NOTCH_TABLE_LINE ? Values_Of(lines[NOTCH_TABLE_LINE]) : std::vector<std::string>{};
+  return values.size() > NOTCH_COUNT_VALUE ? std::stoul(values[NOTCH_COUNT_VALUE]) : 0ul;
+}
+
+// The lines without the notch points after NOTCH_TABLE_LINE, their count
+// written in place of it (none where the text has no such line).
+std::vector<std::string> Without_Points(std::vector<std::string> lines, const std::string& count) {
+  const std::size_t points = Points_Of(lines);
+  if (lines.size() <= NOTCH_TABLE_LINE + points) return lines;
+  std::vector<std::string> values = Values_Of(lines[NOTCH_TABLE_LINE]);
+  values[NOTCH_COUNT_VALUE] = count;
+  lines[NOTCH_TABLE_LINE].clear();
+  for (const std::string& v : values) lines[NOTCH_TABLE_LINE] += " " + v;
+  lines.erase(lines.begin() + NOTCH_TABLE_LINE + 1, lines.begin() + NOTCH_TABLE_LINE + 1 + points);
+  return lines;
+}
+
 // The lines of the text saved that differ from the text read, each with its
 // number; empty when none does.  Notch points of another number than the
 // file's are the save's own (NOTCH_TABLE_LINE).
 std::string Lines_Differing(const std::string& read, const std::string& saved) {
   std::vector<std::string> a = Lines_Of(read), b = Lines_Of(saved);
-  const auto points = [](const std::vector<std::string>& lines) {
-    const std::vector<std::string> values =
-        lines.size() > NOTCH_TABLE_LINE ? Values_Of(lines[NOTCH_TABLE_LINE]) : std::vector<std::string>{};
-    return values.size() > NOTCH_COUNT_VALUE ? std::stoul(values[NOTCH_COUNT_VALUE]) : 0ul;
-  };
-  const std::size_t in_read = points(a), in_saved = points(b);
-  if (in_read != in_saved && a.size() > NOTCH_TABLE_LINE + in_read && b.size() > NOTCH_TABLE_LINE + in_saved) {
+  if (Points_Of(a) != Points_Of(b) && a.size() > NOTCH_TABLE_LINE + Points_Of(a) &&
+      b.size() > NOTCH_TABLE_LINE + Points_Of(b)) {
     // The line's other values stay compared; its count and the points not.
-    for (auto* lines : {&a, &b}) {
-      std::vector<std::string> values = Values_Of((*lines)[NOTCH_TABLE_LINE]);
-      values[NOTCH_COUNT_VALUE] = "(generated)";
-      (*lines)[NOTCH_TABLE_LINE].clear();
-      for (const std::string& v : values) (*lines)[NOTCH_TABLE_LINE] += " " + v;
-    }
-    a.erase(a.begin() + NOTCH_TABLE_LINE + 1, a.begin() + NOTCH_TABLE_LINE + 1 + in_read);
-    b.erase(b.begin() + NOTCH_TABLE_LINE + 1, b.begin() + NOTCH_TABLE_LINE + 1 + in_saved);
+    a = Without_Points(a, "(generated)");
+    b = Without_Points(b, "(generated)");
   }
   std::string differences;
   for (std::size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
@@ -234,21 +244,38 @@ std::string Lines_Differing(const std::string& read, const std::string& saved) {
 // The file read with the values a correction put right: where the file
 // saved holds what the batch run's check left (checked) in place of what
 // was read, the value saved; everywhere else the value read.  A value the
-// check corrects is saved corrected (and said in a box "Hinweis").
+// check corrects is saved corrected (and said in a box "Hinweis").  Notch
+// points the check generates (another number than the file's) are compared
+// by Lines_Differing: the points stay as read, the other lines are held
+// against each other without them.
 std::string With_Corrections_Saved(const std::string& read, const std::string& checked, const std::string& saved) {
-  const std::vector<std::string> a = Lines_Of(read), c = Lines_Of(checked), b = Lines_Of(saved);
+  const std::vector<std::string> read_lines = Lines_Of(read), checked_lines = Lines_Of(checked),
+                                 saved_lines = Lines_Of(saved);
+  const std::size_t points = Points_Of(read_lines);
+  const bool generated = Points_Of(checked_lines) != points || Points_Of(saved_lines) != points;
+  const std::string count = std::to_string(points);
+  const auto held = [generated, &count](const std::vector<std::string>& lines) {
+    return generated ? Without_Points(lines, count) : lines;
+  };
+  const std::vector<std::string> a = held(read_lines), c = held(checked_lines), b = held(saved_lines);
   if (a.size() != c.size() || a.size() != b.size()) return read;
-  std::string text;
+  std::vector<std::string> merged;
   for (std::size_t n = 0; n < a.size(); ++n) {
     const std::vector<std::string> va = Values_Of(a[n]), vc = Values_Of(c[n]), vb = Values_Of(b[n]);
     if (va.size() != vc.size() || va.size() != vb.size() || a[n] == b[n]) {
-      text += a[n] + "\n";
+      merged.push_back(a[n]);
       continue;
     }
     std::string line;
     for (std::size_t k = 0; k < va.size(); ++k) line += " " + (vb[k] != va[k] && vb[k] == vc[k] ? vb[k] : va[k]);
-    text += line + "\n";
+    merged.push_back(line);
   }
+  // The points as read, after their table line.
+  if (generated && merged.size() > NOTCH_TABLE_LINE && read_lines.size() > NOTCH_TABLE_LINE + points)
+    merged.insert(merged.begin() + NOTCH_TABLE_LINE + 1, read_lines.begin() + NOTCH_TABLE_LINE + 1,
+                  read_lines.begin() + NOTCH_TABLE_LINE + 1 + points);
+  std::string text;
+  for (const std::string& line : merged) text += line + "\n";
   return text;
 }
 

@@ -780,6 +780,7 @@ Open_Position_Record& Open_Position(const Position_Record& position) {
   Open_Position_Record of_the_read = std::move(r);
   Make_Anew(r, &position);
   r.as_read = std::move(of_the_read.as_read);
+  r.as_opened = std::move(of_the_read.as_opened);
   r.refreshed_file = std::move(of_the_read.refreshed_file);
   r.kept_digits = std::move(of_the_read.kept_digits);
   r.combination_switches_derived = of_the_read.combination_switches_derived;
@@ -906,6 +907,7 @@ void Remember_Refreshed_Position(const Position_Record& p) {
   // a change.
   Position_File_Pieces file = Position_File_Pieces_Of(p);
   if (r.refreshed && !r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, file, &r.changed);
+  if (!r.refreshed && r.as_opened.empty() && !r.as_read.empty()) r.as_opened = file;
   r.refreshed_file = std::move(file);
   // What the person's choices of this refresh changed, with the options
   // changed (none: choices of the pages that are no option of the table).
@@ -1014,8 +1016,23 @@ void Keep_Corrections_For_The_Save(const Position_Record& checked) {
       read_where_corrected[i].lines[line] = joined;
     }
   }
-  Mark_Changed_Values(read_where_corrected, now, &r.changed);
+  Mark_Changed_Values(read_where_corrected, now, &r.corrected);
 }
+
+namespace {
+
+// The values a save writes as the position holds them: those changed (the
+// marks given), but for those that hold again what they held when the
+// window opened the file (changed and changed back, or derived anew as
+// then), and the corrections said in their boxes.
+Position_File_Marks Marks_Of_The_Save(const Open_Position_Record& r, const Position_File_Pieces& now,
+                                      Position_File_Marks changed) {
+  Unmark_Values_Held(r.as_opened, now, &changed);
+  Add_Marks(r.corrected, &changed);
+  return changed;
+}
+
+}  // namespace
 
 void Take_Window_Changes(Position_Record& p) {
   Open_Position_Record& r = Open_Position(p);
@@ -1051,7 +1068,7 @@ std::string Position_Text_To_Save(const Position_Record& p) {
   // changes nothing the refresh's check did not.
   Position_File_Marks changed = r.changed;
   if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &changed);
-  return Joined_Position_File(Merged_Position_File(r.as_read, now, changed));
+  return Joined_Position_File(Merged_Position_File(r.as_read, now, Marks_Of_The_Save(r, now, std::move(changed))));
 }
 
 void Note_Section_Input(const Cross_Section& section, bool detailed) {

@@ -79,10 +79,15 @@ struct Open_Position_Record {
   // same pieces; before the first refresh after a read, as the read left it
   // (checked); none for a position never read nor refreshed.
   Position_File_Pieces refreshed_file;
+  // The position as the first refresh after the read left it: a value
+  // that holds again what it held then is saved as read.
+  Position_File_Pieces as_opened;
   // The values the person changed since the read, and those that changed
-  // with them at a refresh: a save writes these as the position holds
-  // them, every other value as read.
-  Position_File_Marks changed;
+  // with them at a refresh, and the values the input check corrected with
+  // a box: a save writes these as the position holds them (the changed
+  // ones where they differ from the position as opened), every other
+  // value as read.
+  Position_File_Marks changed, corrected;
 
   // The position as the last refresh of its derived input left it
   // (calculation units); none before the first refresh after a read.

@@ -23,6 +23,14 @@ bool Same_Structure(const Position_File_Piece& a, const Position_File_Piece& b) 
   return a.count_token == b.count_token && a.lines_per_item == b.lines_per_item;
 }
 
+// Whether two pieces have as many lines, each of as many tokens.
+bool Same_Shape(const Position_File_Piece& a, const Position_File_Piece& b) {
+  if (a.lines.size() != b.lines.size()) return false;
+  for (std::size_t line = 0; line < a.lines.size(); ++line)
+    if (Position_File_Tokens(a.lines[line]).size() != Position_File_Tokens(b.lines[line]).size()) return false;
+  return true;
+}
+
 // The marks of one line, as long as the line has tokens.
 std::vector<bool>& Line_Marks(Position_File_Piece_Marks& marks, std::size_t line, std::size_t tokens) {
   if (marks.tokens.size() <= line) marks.tokens.resize(line + 1);
@@ -114,6 +122,46 @@ void Mark_Changed_Values(const Position_File_Pieces& before, const Position_File
     }
     for (std::size_t line = b.count_token >= 0 ? 1 : 0; line < b.lines.size(); ++line)
       Mark_Line(a.lines[line], b.lines[line], line, m);
+  }
+}
+
+void Unmark_Values_Held(const Position_File_Pieces& held, const Position_File_Pieces& now,
+                        Position_File_Marks* marks) {
+  if (!marks) return;
+  for (std::size_t i = 0; i < now.size() && i < held.size() && i < marks->size(); ++i) {
+    Position_File_Piece_Marks& m = (*marks)[i];
+    const Position_File_Piece &a = held[i], &b = now[i];
+    if (!Same_Structure(a, b) || !Same_Shape(a, b)) continue;
+    // A piece or list marked whole that has the shape it had: its values
+    // that differ, one by one.
+    if (m.whole || m.items_whole) {
+      for (std::size_t line = m.whole ? 0 : 1; line < b.lines.size(); ++line) Mark_Line(a.lines[line], b.lines[line], line, m);
+      m.whole = m.items_whole = false;
+    }
+    for (std::size_t line = 0; line < m.tokens.size() && line < a.lines.size() && line < b.lines.size(); ++line) {
+      if (a.lines[line] == b.lines[line]) {
+        m.tokens[line].assign(m.tokens[line].size(), false);
+        continue;
+      }
+      const Tokens ta = Position_File_Tokens(a.lines[line]), tb = Position_File_Tokens(b.lines[line]);
+      if (ta.size() != tb.size()) continue;
+      for (std::size_t k = 0; k < m.tokens[line].size() && k < ta.size(); ++k)
+        if (ta[k] == tb[k]) m.tokens[line][k] = false;
+    }
+  }
+}
+
+void Add_Marks(const Position_File_Marks& more, Position_File_Marks* marks) {
+  if (!marks) return;
+  if (marks->size() < more.size()) marks->resize(more.size());
+  for (std::size_t i = 0; i < more.size(); ++i) {
+    Position_File_Piece_Marks& m = (*marks)[i];
+    const Position_File_Piece_Marks& n = more[i];
+    m.whole = m.whole || n.whole;
+    m.items_whole = m.items_whole || n.items_whole;
+    for (std::size_t line = 0; line < n.tokens.size(); ++line)
+      for (std::size_t k = 0; k < n.tokens[line].size(); ++k)
+        if (n.tokens[line][k]) Line_Marks(m, line, k + 1)[k] = true;
   }
 }
 

@@ -53,6 +53,15 @@ std::string Joined_Position_File(const Position_File_Pieces& pieces);
 void Mark_Changed_Values(const Position_File_Pieces& before, const Position_File_Pieces& now,
                          Position_File_Marks* marks);
 
+// Unmarks in *marks every value of `now` that `held` (a text of one
+// layout) holds alike: a marked piece or list's items whole where they are
+// held alike, line for line.
+void Unmark_Values_Held(const Position_File_Pieces& held, const Position_File_Pieces& now,
+                        Position_File_Marks* marks);
+
+// Marks in *marks every value marked in `more`.
+void Add_Marks(const Position_File_Marks& more, Position_File_Marks* marks);
+
 // Whether any value is marked.
 bool Any_Value_Marked(const Position_File_Marks& marks);
 

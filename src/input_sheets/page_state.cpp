@@ -238,10 +238,13 @@ int Check_Details_Page_Options(Position_Record* position, int show_messages) {
   // position as the window would save it, read as a batch run reads it,
   // with what the refresh derives of it.
   Give_Changed_Parts_The_Position_Material(p);
-  Take_Window_Changes(p);
-  Derive_Refreshed_Materials(p);
+  // The notch points as the person left them: those the check (the read's
+  // as well) generates anew take back the switches and categories of the
+  // points that stood at their places.
   Keep_Notch_Points(p);
   const auto before_check = std::make_unique<Position_Record>(p);
+  Take_Window_Changes(p);
+  Derive_Refreshed_Materials(p);
   const int result = Check_Position_Input(&p, nullptr, 0, show_messages);
   Take_Notch_Points_Back(p, *before_check);
   Keep_Corrections_For_The_Save(p);

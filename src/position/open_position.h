@@ -338,9 +338,11 @@ void Keep_Section_As_Shown(const Cross_Section& section);
 // check from the girder, its stiffeners and the rail, and a point keeps the
 // switch and categories of a point that stood at its place (the same place
 // within 0.001 mm, the same kind and flags) before the check
-// (Generate_Notch_Points).  At a refresh, before the check: the points as
-// they stand are kept (Keep_Notch_Points); after it, a point that stood
-// nowhere before the check but at a place kept from an earlier refresh gets
+// (Generate_Notch_Points).  At a refresh, before the check and before the
+// position is read back as the window saves it (Take_Window_Changes, whose
+// read checks it too): the points as they stand are kept
+// (Keep_Notch_Points); after the check, a point that stood nowhere before
+// them but at a place kept from an earlier refresh gets
 // that point's switch and, with the built-in categories off, its
 // categories (Take_Notch_Points_Back): a point an option took away comes
 // back as it was.

@@ -356,18 +356,7 @@ std::vector<int> Tabs_Of(const std::string& edition) {
 
 // The 160 sample with transverse stiffeners 50 cm apart and one flat-bar
 // stiffener of its web, as the window saves it.
-std::string Stiffened_160() {
-  Window_Model window("160", Sample("1"));
-  Position_Record& p = Current_Position;
-  window.Show(1);
-  window.Choose(&p.transverse_stiffeners, 1);
-  window.Type(&p.a, "50");
-  window.Choose(&p.longitudinal_stiffeners, 1);
-  window.Type(&Details_Page.stiffener_counts[0], "1");
-  EXPECT_EQ(p.transverse_stiffeners, 1);
-  EXPECT_EQ(p.layouts[LAYOUT_WEB].count, 1);
-  return window.Saved();
-}
+std::string Stiffened_160() { return app_test::Stiffened_160(false); }
 
 // The 163 sample with an A 65 rail fastened shear-resistant with its M16
 // high-strength bolts (class 8.8), as the window saves it.

@@ -122,21 +122,7 @@ inline void Choose_Named(Window_Model& window, const std::string& name, int valu
 
 // 160 with transverse stiffeners 50 cm apart and one longitudinal
 // stiffener of the web, verified under a transverse load as well.
-inline std::string Stiffened_160() {
-  Window_Model window("160", Sample("1"));
-  Position_Record& p = Current_Position;
-  window.Show(1);
-  window.Choose(&p.transverse_stiffeners, 1);
-  window.Type(&p.a, "50");
-  window.Choose(&p.longitudinal_stiffeners, 1);
-  window.Type(&Details_Page.stiffener_counts[0], "1");
-  window.Show(2);
-  window.Choose(&p.buckling.transverse_load, 1);
-  EXPECT_EQ(p.transverse_stiffeners, 1);
-  EXPECT_EQ(p.longitudinal_stiffeners, 1);
-  EXPECT_EQ(p.buckling.transverse_load, 1);
-  return window.Saved();
-}
+inline std::string Stiffened_160() { return app_test::Stiffened_160(true); }
 
 // The 163 bending girder with its load introduced through ribs, under a
 // crossing girder of parametric input.

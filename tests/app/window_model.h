@@ -318,6 +318,28 @@ inline std::string Bending_Girder_163() {
   return window.Saved();
 }
 
+// The 160 sample with transverse stiffeners 50 cm apart and one flat-bar
+// stiffener of its web chosen on tab 1 at the window, verified under a
+// transverse load as well where asked (tab 2), and saved.
+inline std::string Stiffened_160(bool transverse_load) {
+  Window_Model window("160", test_support::Read_File(EC3_SOURCE_ROOT "/examples/component/B001_01.INP"));
+  Position_Record& p = Current_Position;
+  window.Show(1);
+  window.Choose(&p.transverse_stiffeners, 1);
+  window.Type(&p.a, "50");
+  window.Choose(&p.longitudinal_stiffeners, 1);
+  window.Type(&Details_Page.stiffener_counts[0], "1");
+  EXPECT_EQ(p.transverse_stiffeners, 1);
+  EXPECT_EQ(p.longitudinal_stiffeners, 1);
+  EXPECT_EQ(p.layouts[LAYOUT_WEB].count, 1);
+  if (transverse_load) {
+    window.Show(2);
+    window.Choose(&p.buckling.transverse_load, 1);
+    EXPECT_EQ(p.buckling.transverse_load, 1);
+  }
+  return window.Saved();
+}
+
 // The 163 sample with an A rail of the size (the index of the page's list:
 // 1 A 55, 2 A 65) chosen on tab 2 at the window, fastened shear-resistant
 // with bolts as an A rail is, and saved.

@@ -165,15 +165,6 @@ void Add_Marks(const Position_File_Marks& more, Position_File_Marks* marks) {
   }
 }
 
-bool Any_Value_Marked(const Position_File_Marks& marks) {
-  for (const Position_File_Piece_Marks& m : marks) {
-    if (m.whole || m.items_whole) return true;
-    for (const std::vector<bool>& line : m.tokens)
-      if (std::find(line.begin(), line.end(), true) != line.end()) return true;
-  }
-  return false;
-}
-
 Position_File_Pieces Merged_Position_File(const Position_File_Pieces& read, const Position_File_Pieces& now,
                                           const Position_File_Marks& marks) {
   if (read.empty()) return now;

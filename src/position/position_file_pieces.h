@@ -62,8 +62,6 @@ void Unmark_Values_Held(const Position_File_Pieces& held, const Position_File_Pi
 // Marks in *marks every value marked in `more`.
 void Add_Marks(const Position_File_Marks& more, Position_File_Marks* marks);
 
-// Whether any value is marked.
-bool Any_Value_Marked(const Position_File_Marks& marks);
 
 // The text a save writes: the values of `now` where they are marked, and
 // where a piece or list of `now` has another structure than in `read` (a

@@ -1,12 +1,13 @@
 // The results of a calculation of a position, taken over by another record
 // of the same input: the window computes the position it shows as the file
-// it saves holds it (a copy read back), and shows that copy's results.
+// it saves holds it (a copy read back), and shows that copy's results; the
+// position read back at a refresh keeps the results shown until then.
 #pragma once
 
 #include "position/position_record.h"
 
 // Moves the results of the calculation of `from` into `to` (both in
-// calculation units, `to` holding the input `from` was read from): the
+// calculation units, one read back from the other's input): the
 // result arrays of both lists (none where a list of `to` has another length
 // than the list computed), the maximum utilisation, the governing item and
 // combination, the error, the verdict and the reason of a

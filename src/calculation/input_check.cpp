@@ -591,6 +591,13 @@ int Normalise_Sections(Check_Run& run) {
       return 1;
     }
     if (library_failed) return 1;
+    // A panel shorter than its plates are thick is none: refused here, with
+    // the field, rather than failing the calculation without naming it.
+    const double thickest = std::max({g.t_w, g.t_fo, g.t_fu});
+    if (p.a < thickest) {
+      run.Report_Missing(PANEL_SHORTER_THAN_PLATE, {"", "a", &p.a}, p.a, thickest);
+      return 1;
+    }
   }
   if (!(p.plate_buckling && g.kind == PROFILE_BOX)) p.biaxial = 0;
 

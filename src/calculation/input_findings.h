@@ -102,6 +102,12 @@ inline constexpr Alarm_Message PARTIAL_FACTOR_TOO_LARGE = {
 // Findings written as a red failure line.
 inline constexpr Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
                                       "Fehler Quersteifen: Abstand %s überprüfen!"_cp};
+// A panel shorter than the thickest plate of the girder (the field, its
+// value, that thickness): no plate panel, and its column-like buckling
+// (EN 1993-1-5, 4.5.3) has no slenderness the reduction can take.
+inline constexpr Alarm_Message PANEL_SHORTER_THAN_PLATE = {
+    "Fehler: %s = %.*lf mm < %.*lf mm: Beulfeld kürzer als die Blechdicke"_cp,
+    "Fehler: %s kürzer als die Blechdicke !"_cp};
 // The same line where a wheel off the web's axis (|e_y| > 0.001 mm) needs
 // transverse stiffeners that the position has not switched on.
 inline constexpr Alarm_Message E10_ECCENTRIC = {E10.list, "Fehler: Exzentrizität %s erfordert Quersteifen !"_cp};

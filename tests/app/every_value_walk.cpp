@@ -765,6 +765,10 @@ TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
        "0.0001", {}},
       {"b_fo = 12.3 mm", "163", Sample("3"), [] { return &Current_Position.girder.b_fo; }, "12.3",
        {"Schiene", "b_fo"}},
+      // Shorter than the flanges' 16 mm (the batch run failed in the column-like
+      // buckling of the web, lambda_c = 0.0006, without naming the field).
+      {"a = 0.0001 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "0.0001", {"a"}},
+      {"a = 1.5 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "1.5", {"a"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -195,6 +195,11 @@ std::vector<Finding_Row> Rows() {
        "!\n"_cp},
       {"E10: plate buckling with a = 0", PLATE_BUCKLING, [](Position_Record& p) { p.a = 0.0; },
        {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler Quersteifen: Abstand a überprüfen!\n"_cp},
+      // Flanges 15 mm thick: a panel 14.9 mm long is shorter than they are.
+      {"plate buckling with a panel shorter than its plates are thick", PLATE_BUCKLING,
+       [](Position_Record& p) { p.a = 14.9; },
+       {{A, "Fehler: a = 14.9 mm < 15.0 mm: Beulfeld kürzer als die Blechdicke"_cp}},
+       "Fehler: a kürzer als die Blechdicke !\n"_cp},
       {"E10: crane load with eccentricity and no transverse stiffeners", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);

@@ -650,6 +650,23 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   for (const char* name : {"Quersteife:b_uo", "Quersteife:b_uu"})
     for (const char* value : {"-13.000000", "1e16"})
       cases.push_back({name, "163", With_Named(Sample("3"), name, value), true});
+  // A library channel UPN 200 as the girder (DIN 1026-1: 200 x 8.5, flanges
+  // 75 x 11.5, r 11.5): no doubly symmetric I section, refused in both
+  // editions of crane-runway girders.
+  for (const char* edition : {"162", "163"}) {
+    std::string channel = Sample_Of(edition);
+    const std::pair<const char*, const char*> library_channel[] = {
+        {"Träger:Quelle", "1"},          {"Träger:Art", "6"},            {"Träger:h", "200.000000"},
+        {"Träger:t_w", "8.500000"},      {"Träger:b_fo", "75.000000"},   {"Träger:t_fo", "11.500000"},
+        {"Träger:b_fu", "75.000000"},    {"Träger:t_fu", "11.500000"},   {"Träger:r", "11.500000"},
+        {"Träger:Profilname", "UPN200~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}};
+    for (const auto& [name, value] : library_channel) channel = With_Named(channel, name, value);
+    cases.push_back({"a library channel UPN 200 as the girder", edition, channel, true});
+  }
+  // The library HE 400 A of the 162 sample stored with a web of 12 mm, where
+  // the library has 11 mm.
+  cases.push_back({"a library girder stored with another web thickness", "162",
+                   With_Named(Sample("2"), "Träger:t_w", "12.000000"), true});
   cases.push_back({"163, an A 65 rail floating on clamps", "163",
                    With_Named(Bolted_Rail_163(), "Schiene:Verbindung", "2"), false});
   cases.push_back({"163, A 65 rail of 100 mm width", "163", With_Named(Bolted_Rail_163(), "Schiene:b_r", "100.000000"),

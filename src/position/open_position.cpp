@@ -1071,13 +1071,23 @@ std::string Position_Text_To_Save(const Position_Record& p) {
   return Joined_Position_File(Merged_Position_File(r.as_read, now, Marks_Of_The_Save(r, now, std::move(changed))));
 }
 
-void Note_Section_Input(const Cross_Section& section, bool detailed) {
-  Open_Position_Record& r = Open_Position_Of_This_Read();
-  const auto at = Entry_Of(r.section_inputs, section);
-  if (at == r.section_inputs.end())
-    r.section_inputs.push_back({&section, detailed});
+namespace {
+
+// The entry of the section set to hold value (added where there is none).
+template <typename Entry, typename Value>
+void Set_Entry(std::vector<Entry>& entries, const Cross_Section& section, Value Entry::*member, const Value& value) {
+  const auto at = Entry_Of(entries, section);
+  if (at == entries.end())
+    entries.push_back({&section, value});
   else
-    at->detailed = detailed;
+    (*at).*member = value;
+}
+
+}  // namespace
+
+void Note_Section_Input(const Cross_Section& section, bool detailed) {
+  Set_Entry(Open_Position_Of_This_Read().section_inputs, section, &Open_Position_Record::Section_Input::detailed,
+            detailed);
 }
 
 const Cross_Section* Section_As_Shown(const Cross_Section& section) {
@@ -1087,12 +1097,8 @@ const Cross_Section* Section_As_Shown(const Cross_Section& section) {
 }
 
 void Keep_Section_As_Shown(const Cross_Section& section) {
-  Open_Position_Record& r = Open_Position_Of_This_Read();
-  const auto at = Entry_Of(r.named_sections, section);
-  if (at == r.named_sections.end())
-    r.named_sections.push_back({&section, section});
-  else
-    at->as_shown = section;
+  Set_Entry(Open_Position_Of_This_Read().named_sections, section, &Open_Position_Record::Section_Named::as_shown,
+            section);
 }
 
 namespace {

@@ -626,7 +626,8 @@ class Window_Save_Cases : public Window_And_Batch {
 // (163), the transverse stiffener's dimensions a flat bar does not have,
 // negative or beyond every bound (162, 163), the rail on clamps with the
 // load-introduction tab looked at, an A rail with dimensions other than its
-// table's.  Each brings its box "Eingabefehler" at the window and in the
+// table's, a library channel as the crane-runway girder (162, 163), a
+// library girder stored with a web its profile does not have.  Each brings its box "Eingabefehler" at the window and in the
 // batch run, and the batch run of the file saved refuses it as well.
 TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   struct Case {

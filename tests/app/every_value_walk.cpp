@@ -20,8 +20,9 @@
 // of the edition built, the main loop's steps after a change that changed
 // nothing, and the text a save writes (Position_Text_To_Save).  A real run
 // of the program at the window, one per fixture, opens the fixture, visits
-// its tabs, computes it and saves it: the file saved is the one opened, as
-// in this process.
+// its tabs and saves it: the file saved is the one opened, as in this
+// process, and the list the window writes as it saves is the batch list of
+// the file saved.
 //
 // The fixtures: the three samples (examples/component), the 160 sample
 // stiffened (transverse stiffeners and a flat-bar stiffener of the web),
@@ -46,6 +47,7 @@
 #include "app/main_sheet_places.h"
 #include "app/position_text.h"
 #include "app/program_session.h"
+#include "app/window_list_check.h"
 #include "app/window_model.h"
 #include "calculation/input_check.h"
 #include "materials/safety_factors.h"
@@ -375,6 +377,18 @@ const Walk_Fixture FIXTURES[] = {
     {"bending_girder", "163", "3", Bending_Girder_163},
 };
 
+// The position file read as a batch run reads it, into the record, and the
+// text of what it read (the reader's record written as the writer writes
+// it); false when the reader refuses it.
+bool Read_As_A_Batch_Run(const std::string& path, Position_Record* p, std::string* as_read) {
+  Program.batch_mode = 1;
+  File_Handle file(std::fopen(path.c_str(), "r"));
+  const bool read = Read_Position_File(file.get(), p) == 0;
+  Program.batch_mode = 0;
+  if (read) *as_read = Joined_Position_File(Open_Position_Of_This_Read().as_read);
+  return read;
+}
+
 // The window and the batch run of one position file, in this process.
 class Window_And_Batch : public ::testing::Test {
  protected:
@@ -389,13 +403,9 @@ class Window_And_Batch : public ::testing::Test {
   bool Batch(const std::string& position, std::string* as_read, std::string* checked, int* refused,
              std::set<Shown_Box>* boxes) {
     test_support::Write_File(directory_.file("batch.INP"), position);
-    Program.batch_mode = 1;
-    File_Handle file(std::fopen(directory_.file("batch.INP").c_str(), "r"));
     Position_Record p;
-    const bool read = Read_Position_File(file.get(), &p) == 0;
-    Program.batch_mode = 0;
+    const bool read = Read_As_A_Batch_Run(directory_.file("batch.INP"), &p, as_read);
     if (read) {
-      *as_read = Joined_Position_File(Open_Position_Of_This_Read().as_read);
       if (p.safety_factors.mode != 0) Update_Safety_Factors_From_NAD(&p.safety_factors);
       Boxes_Traced(trace_, &offset_);
       *refused = Check_Position_Input(&p, nullptr, 0, 1);
@@ -535,6 +545,47 @@ TEST_P(Every_Value_Walk, EveryValueMutatedIsSavedAsReadAndSaidAsTheBatchRunSaysI
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Every_Value_Walk, ::testing::ValuesIn(FIXTURES),
+                         [](const ::testing::TestParamInfo<Walk_Fixture>& info) { return info.param.name; });
+
+// Each fixture in a real run of the program at the window: opened, every
+// tab of its edition looked at, and saved ("Ende", "speichern und
+// beenden"), which writes its list.  The file saved is the one opened, and
+// the window's list is the batch list of the file saved, byte for byte
+// beside the notes of corrections the window saved (window_list_check.h).
+class Fixture_At_The_Window : public Program_Session, public ::testing::WithParamInterface<Walk_Fixture> {};
+
+TEST_P(Fixture_At_The_Window, SavesTheFileOpenedWithTheBatchList) {
+  const Walk_Fixture& f = GetParam();
+  const std::string opened = f.position();
+  environment_["WKE_APPLICATION_NUMBER"] = f.edition;
+  test_support::Write_File(tree_.file("work/B001_01.INP"), opened);
+  test_support::Write_File(tree_.file("work/B001_01.TXT"), Read_File(COMPONENT + "B001_0" + f.sample + ".TXT"));
+  std::string script = "screen 1280 1024\n";
+  // The register members in order: 160 has no tab 3, its "Lasten" is the
+  // third member.
+  const char* const members[] = {TAB_1, TAB_2, THIRD_MEMBER, FOURTH_MEMBER};
+  for (std::size_t tab = 0; tab < Tabs_Of(f.edition).size(); ++tab) script += members[tab];
+  const auto result = Run_Script(script + END + END_SAVE);
+  EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+  const std::string saved = Work_File("B001_01.INP");
+  // Against the file as read: what every save writes (the 162 sample's
+  // strengths of its grade) is derived as the file is read.
+  test_support::Write_File(tree_.file("opened.INP"), opened);
+  // In the run's environment, whose annexes the run set up.
+  const test_support::Scoped_Environment_Variable dram{"DRAM", tree_.file("dram").c_str()};
+  const test_support::Scoped_Environment_Variable data{"DATA", environment_["DATA"].c_str()};
+  Position_Record p;
+  std::string as_read;
+  ASSERT_TRUE(Read_As_A_Batch_Run(tree_.file("opened.INP"), &p, &as_read));
+  Free_Load_Lists(&p);
+  Free_Position_Results(&p);
+  std::string saved_data;  // without the annex key after it
+  for (const std::string& line : Data_Lines(saved)) saved_data += line + "\n";
+  EXPECT_EQ(Lines_Differing(as_read, saved_data), "");
+  EXPECT_EQ(Window_List_Differences(Work_File("B001_01.OLI"), Batch_List_Of(saved, f.sample)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Fixture_At_The_Window, ::testing::ValuesIn(FIXTURES),
                          [](const ::testing::TestParamInfo<Walk_Fixture>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------

@@ -678,8 +678,9 @@ class Window_Save_Cases : public Window_And_Batch {
 // negative or beyond every bound (162, 163), the rail on clamps with the
 // load-introduction tab looked at, an A rail with dimensions other than its
 // table's, a library channel as the crane-runway girder (162, 163), a
-// library girder stored with a web its profile does not have.  Each brings its box "Eingabefehler" at the window and in the
-// batch run, and the batch run of the file saved refuses it as well.
+// library girder stored with a web its profile does not have.  Each brings
+// its box "Eingabefehler" at the window and in the batch run, and the batch
+// run of the file saved refuses it as well.
 TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   struct Case {
     const char* source;
@@ -825,19 +826,23 @@ TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
   const std::string own_163 = With_Named(Sample("3"), "Position:eigene_Werte", "1");
   const std::string own_lambda = With_Named(Sample("2"), "λ_aus_Kranklasse", "0");
   const Case cases[] = {
-      {"f_y = 0", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0", {"f"}},
-      {"f_y = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0.0001", {"f"}},
-      {"f_u = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_u; }, "0.0001", {"f"}},
-      {"E = 0", "163", own_163, [] { return &Current_Position.material.E; }, "0", {"E"}},
-      {"E = 0.0001", "163", own_163, [] { return &Current_Position.material.E; }, "0.0001", {"E"}},
+      {"f_y = 0", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0", {"Material f_y"}},
+      {"f_y = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0.0001",
+       {"Material f_y"}},
+      {"f_u = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_u; }, "0.0001",
+       {"Material f_u"}},
+      {"E = 0", "163", own_163, [] { return &Current_Position.material.E; }, "0", {"Material E"}},
+      {"E = 0.0001", "163", own_163, [] { return &Current_Position.material.E; }, "0.0001", {"Material E"}},
       {"lambda_sigma = 0.0001", "162", own_lambda, [] { return &Current_Position.fatigue_block.lambda_sigma; },
-       "0.0001", {}},
+       "0.0001", {"Schadensäquivalenzfaktor λ_σ"_cp}},
       {"b_fo = 12.3 mm", "163", Sample("3"), [] { return &Current_Position.girder.b_fo; }, "12.3",
        {"Schiene", "b_fo"}},
       // Shorter than the flanges' 16 mm (the batch run failed in the column-like
       // buckling of the web, lambda_c = 0.0006, without naming the field).
-      {"a = 0.0001 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "0.0001", {"a"}},
-      {"a = 1.5 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "1.5", {"a"}},
+      {"a = 0.0001 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "0.0001",
+       {"a kürzer als die Blechdicke"_cp}},
+      {"a = 1.5 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "1.5",
+       {"a kürzer als die Blechdicke"_cp}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, Option_Pair_Walk, ::testing::ValuesIn(Pair_Walks
 // shear-resistant with its HV bolts, then "schwimmend", "Sonderform",
 // "schubfest", "Form A".  Each option stands as last chosen: the rail an A
 // 100 fastened shear-resistant with its bolts, as opened, and the batch run
-// of the file saved keeps the max U of the file opened (the 0.315,
-// where the floating rail saved gave 0.399).
+// of the file saved keeps the max U of the file opened (0.315, where the
+// floating rail once saved gave 0.399).
 class Crossed_Rail_Options : public Program_Session {};
 
 TEST_F(Crossed_Rail_Options, TheRailFormComingBackLeavesTheConnectionChosenSince) {

@@ -141,39 +141,23 @@ inline std::string Bending_Girder_With_Ribs_163() {
 // through a welded plate.
 template <int LOAD_KIND>
 inline std::string Bending_Girder_Load_163() {
-  Window_Model window("163", Bending_Girder_163());
-  window.Show(2);
-  window.Choose(&Current_Position.load_intro.load_kind, LOAD_KIND);
-  EXPECT_EQ(Current_Position.load_intro.load_kind, LOAD_KIND);
-  return window.Saved();
+  return Saved_With_Choice("163", Bending_Girder_163(), 2, &Current_Position.load_intro.load_kind, LOAD_KIND);
 }
 
 // The 162 sample as a girder that carries no crane ("Kranbahnträger" off).
 inline std::string Not_A_Crane_Girder_162() {
-  Window_Model window("162", Sample("2"));
-  window.Show(2);
-  window.Choose(&Current_Position.crane_girder, 0);
-  EXPECT_EQ(Current_Position.crane_girder, 0);
-  return window.Saved();
+  return Saved_With_Choice("162", Sample("2"), 2, &Current_Position.crane_girder, 0);
 }
 
 // The A 55 rail of 163 laid floating ("schwimmend"), held by clamps.
 inline std::string Floating_Rail_163() {
-  Window_Model window("163", Rail_A_163());
-  window.Show(2);
-  window.Choose(&Current_Position.crane_rail.connection, RAIL_FLOATING);
-  EXPECT_EQ(Current_Position.crane_rail.connection, RAIL_FLOATING);
-  return window.Saved();
+  return Saved_With_Choice("163", Rail_A_163(), 2, &Current_Position.crane_rail.connection, RAIL_FLOATING);
 }
 
 // The rail of 163 as an F 100 and as a rail of special form.
 template <int FORM>
 inline std::string Rail_Form_163() {
-  Window_Model window("163", Sample("3"));
-  window.Show(2);
-  window.Choose(&Current_Position.crane_rail.kind, FORM);
-  EXPECT_EQ(Current_Position.crane_rail.kind, FORM);
-  return window.Saved();
+  return Saved_With_Choice("163", Sample("3"), 2, &Current_Position.crane_rail.kind, FORM);
 }
 
 // The 162 sample with its girder of parametric input (the HE 400 A's

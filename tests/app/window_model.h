@@ -309,13 +309,22 @@ class Window_Model {
   int area_ = -1;
 };
 
+// The position opened at the window, the option (a field of
+// Current_Position) chosen as value on the tab, and saved.
+inline std::string Saved_With_Choice(const char* edition, const std::string& position, int tab, const int* option,
+                                     int value) {
+  Window_Model window(edition, position);
+  window.Show(tab);
+  window.Choose(option, value);
+  EXPECT_EQ(*option, value);
+  return window.Saved();
+}
+
 // The 163 sample (examples/component/B001_03.INP) made a bending girder
 // ("Biegeträger") on tab 2 at the window and saved.
 inline std::string Bending_Girder_163() {
-  Window_Model window("163", test_support::Read_File(EC3_SOURCE_ROOT "/examples/component/B001_03.INP"));
-  window.Show(2);
-  window.Choose(&Current_Position.crane_girder, 0);
-  return window.Saved();
+  return Saved_With_Choice("163", test_support::Read_File(EC3_SOURCE_ROOT "/examples/component/B001_03.INP"), 2,
+                           &Current_Position.crane_girder, 0);
 }
 
 // The 160 sample with transverse stiffeners 50 cm apart and one flat-bar

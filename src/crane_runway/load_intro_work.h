@@ -42,6 +42,9 @@ struct Load_Introduction_Work {
   double sigma_Rd = 0.0;         // N/mm², f_y/gamma_M0 (ultimate) or f_y/gamma_M,ser (serviceability)
   int check_mode = LOCAL_CHECK_LOAD_ALONE;  // LOCAL_CHECK_*
   double load_length = 0.0;      // mm, s_w at the web root; s_s' in flange bending
+  double bearing_length = 0.0;   // mm, s_s: the length along the girder over which the load acts on the
+                                 //   flange's outer face; in flange bending its spread s_s + 2 t_f through
+                                 //   the flange carries the cantilever's moment
   double tau_Ed = 0.0;           // N/mm², shear stress of the combination at the check point, torsion included
   double tau_Rd = 0.0;           // N/mm², f_y/(sqrt 3 gamma) with the gamma of sigma_Rd
   double n = 0.0;                // mm, distance of the wheel from the free edge of the bottom flange

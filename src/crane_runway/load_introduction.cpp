@@ -13,6 +13,7 @@
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"
 #include "cross_sections/web_geometry.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/material_record.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
@@ -106,13 +107,17 @@ int Set_Web_Sub_Panels(const Position_Record& p, Buckling_Stiffener_Group* group
 
 // The line before the first chapter of a girder turned over for the run,
 // so that its chapters can be followed against the input: the flanges
-// exchanged, M_y and V_z with their signs reversed.  Nothing without a
-// list.
+// exchanged, M_y and V_z with their signs reversed, and the load taken as
+// pressing on the bottom flange from below (a support, a load carrier the
+// girder rests on or a plate it bears on).  A load hanging from the bottom
+// flange would pull the web root into tension, which this model does not
+// verify: the line says so.  Nothing without a list.
 void Write_Turned_Girder_Line(std::FILE* list) {
   if (!list) return;
   Write_List_Text(list,
                   "%sLast am Untergurt: der Träger wird umgedreht nachgewiesen (Ober- und Untergurt vertauscht, "
-                  "M╬\\y,Ed╬r und V╬\\z,Ed╬r mit umgekehrtem Vorzeichen)\n"_cp,
+                  "M╬\\y,Ed╬r und V╬\\z,Ed╬r mit umgekehrtem Vorzeichen); die Last drückt von unten auf den "
+                  "Untergurt, eine am Untergurt hängende Last (Zug am Steganschnitt) wird hier nicht nachgewiesen\n"_cp,
                   P);
 }
 
@@ -131,6 +136,7 @@ class Load_Introduction_Run {
       if (Check_Load_Intro_Shear_Buckling(&p_, list_, depth_) != 0) error_ = 1;
       if (p_.load_flange == 0) {
         Write_Load_Length_Title();
+        Write_Plate_Weld_Note();
         if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_, turned.Turned()) != 0) error_ = 1;
         if (Top_Flange_Checks_Have_Load(&p_)) computed_ = true;
       } else if (p_.load_flange == 1 && p_.crane_girder) {
@@ -186,6 +192,17 @@ class Load_Introduction_Run {
     } else {
       Write_List_Text(list_, "%s%s\n", "Länge der starren Lasteinleitung"_cp, ":");
     }
+  }
+
+  // A welded-on plate's fillet welds give the load's length (s_s = t_p +
+  // 2√2·a_w) and carry it into the flange; they are not verified here, as
+  // the note says at every print depth.
+  void Write_Plate_Weld_Note() const {
+    if (!list_ || Crane() || b_.load_kind != LOAD_BY_WELDED_PLATE) return;
+    const std::string note = "Die Schweißnähte des aufgeschweißten Blechs (a╬\\w╬r = "_cp +
+                             Format_Weld_Throat(b_.plate_weld) +
+                             " mm) werden hier nicht nachgewiesen, sie sind gesondert nachzuweisen"_cp;
+    Write_Purple_Note_Line(list_, note.c_str());
   }
 
   // "Maximale Ausnutzung: max U_GZT" of every ultimate check of the run,
@@ -370,7 +387,14 @@ class Load_Introduction_Run {
   // the bottom flange of a crane-runway girder, whose switch does not count.
   void Transverse_Load() {
     if (!Patch_Loading_Asked_For(p_)) return;
-    if (Ribs_Carry_The_Load()) return;
+    if (Ribs_Carry_The_Load()) {
+      // The ribs take the load into the web over its whole height.
+      if (printing_)
+        Write_List_Text(list_, "%sQuerlastbeulen (GZT): die Rippen über die ganze Steghöhe leiten die Last in den "
+                               "Steg ein, kein Nachweis erforderlich\n"_cp,
+                        P);
+      return;
+    }
     if (!(p_.F_GZT > COUNTS)) {
       Not_Carried_Out(Load_Intro_Check::patch_loading);
       return;

@@ -20,8 +20,6 @@ namespace {
 constexpr double NOT_RELEVANT = 0.099;
 // EN 1993-6 5.7.2(1): tau_oxz,Ed = 0.2 sigma_oz,Ed under a crane wheel.
 constexpr double LOCAL_SHEAR_SHARE = 0.2;
-// Width of the flange strip of the cantilever, mm.
-constexpr double FLANGE_STRIP = 1000.0;
 // EN 1993-6 6.7(3): m = (b - t_w)/2 - n - 0.8 r (0.8 s for a weld leg s).
 constexpr double FILLET_SHARE = 0.8;
 constexpr double SQRT_2 = 1.4142135623730951;
@@ -82,6 +80,20 @@ struct Verification {
   }
 };
 
+// The length along the girder that carries the moment of the flange
+// bending: the load's bearing length s_s on the flange's face spread at 1:1
+// through the flange's thickness, s_s + 2 t_f (as the load reaches the web
+// root), mm.
+double Flange_Bending_Strip(const Load_Introduction_Work& w) {
+  return std::max(0.0, w.bearing_length) + 2.0 * w.section.t_fo;
+}
+
+// The length that carries the flange's moment, at the end of the line of
+// the stresses.
+void Write_Flange_Strip(std::FILE* list, double strip) {
+  Write_List_Text(list, "  (Biegung über l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm längs des Trägers)"_cp, DOT, strip);
+}
+
 // The web under the load, or the top flange in bending at the fillet.
 int Verify_Top_Flange(Verification& v, bool flange_bending) {
   Load_Introduction_Work& w = v.w;
@@ -90,7 +102,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
 
   const Cross_Section& s = w.section;
   double sigma_o = 0.0, tau_o = 0.0, sigma_T = 0.0;
-  double q = 0.0, l = 0.0, M = 0.0, W = 0.0;
+  double q = 0.0, l = 0.0, M = 0.0, W = 0.0, strip = 0.0;
   if (!flange_bending) {
     sigma_o = -w.F_z_Ed / (s.t_w * w.load_length);
     if (w.crane_girder) tau_o = LOCAL_SHEAR_SHARE * sigma_o;
@@ -101,7 +113,10 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
     q = w.F_z_Ed / w.load_length;
     l = std::max(0.0, (w.load_length - 2.0 * c - s.t_w) / 2.0);
     M = -q * l * l / 2.0 + 0.0;  // + 0.0: no "-0.00" for l = 0
-    W = FLANGE_STRIP * s.t_fo * s.t_fo / 6.0;
+    // The whole load's moment is carried by the flange over the length the
+    // load acts on, spread through the flange's thickness.
+    strip = Flange_Bending_Strip(w);
+    W = strip * s.t_fo * s.t_fo / 6.0;
     sigma_o = std::fabs(M) / W;
   }
   if (!All_Finite({sigma_o, tau_o, sigma_T, w.sigma_x_Ed, w.tau_Ed})) return v.Fail_Not_Finite();
@@ -116,6 +131,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
         if (Counts(sigma_o)) Write_List_Text(list, "σ╬\\o%s,Ed╬r = %.1lf N/mm²"_cp, letter, sigma_o);
         if (Counts(sigma_o) && Counts(tau_o)) Write_List_Text(list, ",  ");
         if (Counts(tau_o)) Write_List_Text(list, "τ╬\\oxz,Ed╬r = %.1lf N/mm²"_cp, tau_o);
+        if (flange_bending) Write_Flange_Strip(list, strip);
         Write_List_Text(list, "\n");
       } else if (v.depth >= 2 && !flange_bending) {
         Write_List_Text(list, "%slokale Normalspannung σ╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, P,
@@ -128,8 +144,10 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
                         "%.2lf kN/mm,  s╬\\s╬r' = %.1lf mm\n"_cp,
                         P, w.F_z_Ed * N_TO_KN, -q * PER_MM_TO_KN, w.load_length);
         Write_List_Text(list, "%slokale Normalspannung σ╬\\oy,Ed╬r = |M|/W = %.1lf N/mm²"_cp, P, sigma_o);
-        Write_List_Text(list, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm³,  l = %.1lf mm\n"_cp, DOT,
-                        M * NMM_TO_KNM, DOT, W * MM3_TO_CM3, l);
+        Write_List_Text(list, ",  M = q%sl²/2 = %.2lf kNm,  W = l╬\\eff╬r%st╬\\f╬r²/6 = %.2lf cm³,  l = %.1lf mm"_cp,
+                        DOT, M * NMM_TO_KNM, DOT, W * MM3_TO_CM3, l);
+        Write_Flange_Strip(list, strip);
+        Write_List_Text(list, "\n");
       }
       Write_List_Text(list, "%s|σ╬\\o%s,Ed╬r|"_cp, P, letter);
       if (Counts(sigma_T)) Write_List_Text(list, "+|σ╬\\T,Ed╬r|"_cp);

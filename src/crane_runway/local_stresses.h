@@ -19,10 +19,14 @@
 //     load_length (EN 1993-6 5.7.1), for a crane-runway girder the local
 //     shear tau_oxz = 0.2 sigma_oz (5.7.2); the web bending stress sigma_T
 //     enters the local check only;
-//   flange bending (flange_bending 1): the loaded flange as a cantilever of
-//     a 1000 mm strip from the fillet, q = F_z,Ed/s_s' (s_s' = load_length),
-//     l = (s_s' - 2 c - t_w)/2 (not below 0; c the top fillet width of
-//     Get_Fillet_Sizes), M = -q l²/2, W = 1000 t_f²/6, sigma_oy = |M|/W;
+//   flange bending (flange_bending 1): the loaded flange as a cantilever
+//     from the fillet under the whole load spread across the girder, q =
+//     F_z,Ed/s_s' (s_s' = load_length), l = (s_s' - 2 c - t_w)/2 (not below
+//     0; c the top fillet width of Get_Fillet_Sizes), M = -q l²/2; the
+//     moment is carried by the flange over the length along the girder that
+//     the load acts on, its bearing length s_s (bearing_length, not below 0)
+//     spread through the flange, W = (s_s + 2 t_f) t_f²/6, sigma_oy = |M|/W;
+//     the lines name that length;
 //   check_mode nonzero: the local checks, U_local_normal = (|sigma_T| +
 //     |sigma_o|)/sigma_Rd and U_local_shear = |tau_oxz|/tau_Rd; flange
 //     bending with U_local_normal below 0.099 is not relevant: the line

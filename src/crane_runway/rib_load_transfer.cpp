@@ -7,16 +7,32 @@
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/load_ribs.h"
 #include "materials/plate_record.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "position/load_introduction_block.h"
 
 using namespace load_intro;
 
 namespace {
 
 constexpr const char* P = List_Line_Prefix;
+
+// The line of a rib entered shorter or longer than the web that the run
+// takes as one of the full web height, naming both lengths.  Nothing for a
+// rib that ends short of the far flange or whose length is not given (the
+// rib verification names the clear web height itself).
+void Write_Full_Height_Rib_Line(std::FILE* list, const Load_Rib_Extent& rib) {
+  if (!list || !rib.full_height || !(rib.l_st >= LOAD_RIB_LENGTH_GIVEN)) return;
+  const Relation_Texts t = Format_Against_Limit(rib.l_st, List_Relation::greater, rib.h_w - rib.fillet, 1, 1);
+  Write_List_Text(list,
+                  "%sRippenlänge l╬\\st╬r = %s mm > h╬\\w╬r - c = %s mm (bis in die Ausrundung bzw. Halsnaht am "
+                  "gegenüberliegenden Gurt): Rippe über die ganze Steghöhe nachgewiesen, l╬\\R╬r = h╬\\w╬r = "
+                  "%.1lf mm\n"_cp,
+                  P, t.value.c_str(), t.limit.c_str(), rib.h_w);
+}
 
 }  // namespace
 
@@ -76,12 +92,16 @@ Rib_Transfer Transfer_Load_To_Ribs(Position_Record* position, const Cross_Sectio
   }
   Position_Record& p = *position;
   const Cross_Section& stiffener = p.transverse_stiffener;
+  // A rib that reaches the far flange is one of the full web height in
+  // every check of the run (no patch loading): verified so, with the clear
+  // web height and its cut-outs at both flanges.
+  const Load_Rib_Extent extent = Get_Load_Rib_Extent(*section, stiffener.b_fo);
   Plate_Record rib;
   Init_Plate(&rib);
   Copy_Material(&section->material, &rib.material);
   rib.t = stiffener.t_w;
   rib.b = stiffener.h;
-  rib.l = stiffener.b_fo;
+  rib.l = extent.full_height ? 0.0 : stiffener.b_fo;
 
   if (list) {
     const char* title = "Lastübertragung durch Quersteifen (Rippen)"_cp;
@@ -89,6 +109,12 @@ Rib_Transfer Transfer_Load_To_Ribs(Position_Record* position, const Cross_Sectio
       Write_List_Text(list, "%s╬_%s\n"_cp, P, title);
     else
       Write_List_Text(list, "%s%s:\n", P, title);
+    Write_Full_Height_Rib_Line(list, extent);
+    // The ribs are verified for their cross-sections and welds; as a
+    // column with the web beside them (EN 1993-1-5 9.4) they are not.
+    if (ultimate)
+      Write_Purple_Note_Line(list, "Die Rippen werden als Druckstab mit mittragendem Stegblech auf Knicken hier nicht "
+                                   "nachgewiesen, sie sind gesondert nachzuweisen"_cp);
   }
   share.failed = Verify_Load_Ribs(section, F, &rib, p.c_st, p.a_st_f, p.a_st_w, p.safety_factors.gamma_M0,
                                   p.safety_factors.gamma_M2, &share.U_R, &share.F_web, list, depth);

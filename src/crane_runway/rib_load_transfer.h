@@ -48,9 +48,12 @@ Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load
                                  std::FILE* list, int printing);
 
 // The transfer of one limit state: the rib plate (the section's steel, t_st,
-// b_st, l_st of the position's transverse stiffener: its t_w, h and b_fo),
-// the heading "Lastübertragung durch Quersteifen (Rippen)" (with a list at
-// any depth), Verify_Load_Ribs with the position's c_st,q, a_st,qf,
+// b_st, l_st of the position's transverse stiffener: its t_w, h and b_fo;
+// a rib that reaches the far flange, Get_Load_Rib_Extent, as one of the
+// clear web height), the heading "Lastübertragung durch Quersteifen
+// (Rippen)" (with a list at any depth) and, for a rib entered with a length
+// that is taken as the full web height, the line naming l_st and h_w,
+// Verify_Load_Ribs with the position's c_st,q, a_st,qf,
 // a_st,qw, gamma_M0 and gamma_M2 and the list at the depth, then
 // Take_Rib_Load_Share.  section: the girder copy of the top-flange checks;
 // F: the load of the limit state, N.  A failed rib verification sets

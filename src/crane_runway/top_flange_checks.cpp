@@ -347,6 +347,7 @@ class Top_Flange_Checks {
     w_.F_z_Ed = p_.F_GZG;
     w_.check_mode = LOCAL_CHECK_LOAD_ALONE;
     w_.load_length = Calc_Stiff_Bearing_Length(&section_, 1, nullptr, 0);
+    w_.bearing_length = p_.s_s;
     w_.flange_bending = 1;
     w_.sigma_x_Ed = w_.tau_Ed = 0.0;
     if (Verify_Local_Stresses(&w_, list_, depth_) != 0) error_ = 1;

@@ -178,6 +178,16 @@ bool Bending_Girder_Loaded_Below(const Position_Record& position) {
          (position.load_intro.load_kind == LOAD_BY_SUPPORT || position.load_flange == LOAD_FLANGE_BOTTOM);
 }
 
+Load_Rib_Extent Get_Load_Rib_Extent(const Cross_Section& girder, double l_st) {
+  Load_Rib_Extent rib;
+  rib.l_st = l_st;
+  rib.h_w = Web_Height(girder);
+  rib.fillet = std::max(Larger_Fillet(girder), LOAD_RIB_LENGTH_TOLERANCE);
+  rib.full_height = !(l_st >= LOAD_RIB_LENGTH_GIVEN) || l_st > rib.h_w - rib.fillet;
+  rib.length = rib.full_height ? rib.h_w : l_st;
+  return rib;
+}
+
 int Normalize_Load_Introduction(Position_Record* position) {
   if (!position) return 0;
   Load_Introduction_Block& b = position->load_intro;
@@ -187,10 +197,10 @@ int Normalize_Load_Introduction(Position_Record* position) {
     return 0;
   }
   if (position->transverse_stiffeners && b.ribs) {
-    const double h_w = Web_Height(position->girder);
     double& length = position->transverse_stiffener.b_fo;
-    if (length > h_w - Larger_Fillet(position->girder)) length = h_w;
-    b.ribs_full_height = length < 0.01 || length > h_w - 0.01 ? 1 : 0;
+    const Load_Rib_Extent rib = Get_Load_Rib_Extent(position->girder, length);
+    if (rib.full_height && length >= LOAD_RIB_LENGTH_GIVEN) length = rib.h_w;
+    b.ribs_full_height = rib.full_height ? 1 : 0;
   } else {
     b.ribs_full_height = 0;
   }

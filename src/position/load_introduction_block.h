@@ -143,12 +143,36 @@ bool Patch_Loading_Asked_For(const Position_Record& position);
 // turned over and, in the span, at an intermediate support.
 bool Bending_Girder_Loaded_Below(const Position_Record& position);
 
+// The load ribs of a bending girder (the position's transverse stiffeners,
+// length l_st in their b_fo) as every check of the load introduction takes
+// them.  A rib reaches the far flange when its length is not given (below
+// LOAD_RIB_LENGTH_GIVEN) or ends within the fillet of a web-flange junction:
+// longer than h_w - c, h_w = h - t_fo - t_fu the clear web height and c the
+// larger fillet width of the two junctions (Get_Fillet_Sizes: r, or √2·a of
+// a welded girder), at least LOAD_RIB_LENGTH_TOLERANCE.  Such a rib is one
+// of the full web height: it carries the load into the web (no patch
+// loading) and is verified as a rib of length h_w with its cut-outs at both
+// flanges.  Any other rib ends short of the far flange and is verified with
+// its length l_st, welded to the loaded flange and the web.
+inline constexpr double LOAD_RIB_LENGTH_GIVEN = 0.1;       // mm
+inline constexpr double LOAD_RIB_LENGTH_TOLERANCE = 0.01;  // mm
+struct Load_Rib_Extent {
+  bool full_height = false;  // the rib reaches the far flange
+  double l_st = 0.0;         // mm, the length entered
+  double h_w = 0.0;          // mm, the clear web height
+  double fillet = 0.0;       // mm, c: the larger fillet width, at least LOAD_RIB_LENGTH_TOLERANCE
+  double length = 0.0;       // mm, the length verified: h_w for a rib of the full web height, else l_st
+};
+Load_Rib_Extent Get_Load_Rib_Extent(const Cross_Section& girder, double l_st);
+
 // Input normalisation of the block against the position: a crane-runway
-// girder has no ribs; ribs of a bending girder end at the web height and
-// reach over it when shorter than 0.01 mm or longer than h_w - 0.01 mm; a
-// load on the bottom flange of a bending girder in the span
-// (Bending_Girder_Loaded_Below) is verified at an intermediate support.
-// Returns 0.
+// girder has no ribs; ribs of a bending girder reach over the web height
+// (ribs full height) as Get_Load_Rib_Extent takes them, and the length of
+// one that does becomes h_w (on the rib inputs the input check holds
+// between Apply_Load_Intro_Defaults and Restore_Load_Intro_Inputs: the
+// position keeps the length entered); a load on the bottom flange of a
+// bending girder in the span (Bending_Girder_Loaded_Below) is verified at
+// an intermediate support.  Returns 0.
 int Normalize_Load_Introduction(Position_Record* position);
 
 // Temporary defaults of the rib inputs (length and width of the transverse

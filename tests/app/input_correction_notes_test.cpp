@@ -21,9 +21,12 @@
 //   t_f = 20, a_o = 5 mm; EN 1993-1-5 6.3 s_s' = t_w + 2 t_f + 2√2 a = 12 +
 //   40 + 14.142 = 66.142 mm) under F_z,Ed,GZG = 100 kN as a cantilever from
 //   the weld (√2 a = 7.071 mm): l = (66.142 - 2·7.071 - 12)/2 = 20.0 mm,
-//   q = 100 000/66.142 = 1511.9 N/mm, M = q l²/2 = 302 386 Nmm on a strip
-//   of 1000 mm, W = 1000·20²/6 = 66 667 mm³, sigma_oy,Ed = 4.54 N/mm²,
-//   U = 4.54/235 = 0.019 < 0.1: not relevant.
+//   q = 100 000/66.142 = 1511.9 N/mm, M = q l²/2 = 302 386 Nmm, carried
+//   over the crossing girder's bearing spread through the flange, l_eff =
+//   s_s + 2 t_f = 62.12 + 40 = 102.12 mm (HE 280 A: s_s = 8 + 2·13 + (4 -
+//   2√2)·24 = 62.12 mm), W = 102.12·20²/6 = 6808 mm³, sigma_oy,Ed = 44.42
+//   N/mm², U = 0.189, relevant (over the strip of 1000 mm it once took,
+//   4.54 N/mm², U = 0.019 < 0.1: "not relevant").
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -250,7 +253,8 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
          return Replaced_Once(Replaced_Once(s, CRANE_GIRDER, " 22\n 0 0 0 0 0\n"), LOAD_INTRO_SWITCHES,
                               "\n 0 1\n 0 0 0 20.000000");
        },
-       Verdict::passes, {}, {Cp("Flanschbiegung (GZG)"), Cp("σ╬\\oy,Ed╬r = 4.5 N/mm²"), Cp("Nachweis nicht relevant")}},
+       Verdict::passes, {}, {Cp("Flanschbiegung (GZG)"), Cp("σ╬\\oy,Ed╬r = 44.4 N/mm²")},
+       {Cp("Nachweis nicht relevant")}},
       {"a bending girder with the flange bending (GZG) alone under ribs", "163", 3,
        [](const std::string& s) {
          return Replaced_Once(

@@ -30,10 +30,13 @@
 //   mm³; s_w = 90.73 mm, q_z = 743.95 N/mm, q_x (250 kN) = 115.66 N/mm; a =
 //   2.5 mm: sigma_perp = 210.42, sigma_1,w,Ed = 428.40, U = 1.190; a = 3.5
 //   mm: 150.30, 306.00, U = 0.850.  The flange bending of the loaded flange
-//   as a cantilever of 1000 mm strip (l = t_f from the fillet a√2, the load
-//   spread over s_s' = t_w + 2 t_f + 2√2 a): sigma_oy = 3 F_GZG/(1000 s_s'),
-//   F_GZG = 100 kN: a = 2.5 mm: s_s' = 43.07 mm, 6.97 N/mm² (with 3 mm 44.49
-//   mm, 6.74); a = 3.5 mm: 45.90 mm, 6.54 N/mm².
+//   as a cantilever (l = t_f from the fillet a√2, the load spread across
+//   over s_s' = t_w + 2 t_f + 2√2 a) whose moment the flange carries over
+//   the load's length along the girder spread through it, l_eff = s_s + 2
+//   t_f = 66.73 + 24 = 90.73 mm: sigma_oy = 3 F_GZG/(l_eff s_s'), F_GZG =
+//   100 kN: a = 2.5 mm: s_s' = 43.07 mm, 76.77 N/mm² (with 3 mm 44.49 mm,
+//   74.33); a = 3.5 mm: 45.90 mm, 72.04 N/mm² (once over a strip of 1000 mm:
+//   6.97 and 6.54).
 //   "andere Last" on the bottom flange, a_u = 2.95 mm: sigma_perp =
 //   632.42/(√2·2.95) = 151.59 N/mm² (from a printed 3.0 mm a checker would
 //   get 149.06), with q_x of (200 kNm, 250 kN) tau_par = 153.88/2.95 =
@@ -130,8 +133,7 @@ TEST(Turned_Girder_Welds, TheLoadedFlangesThroatEnteredIsVerifiedByHand) {
 
 // A load on the bottom flange and its mirror on the top flange give the
 // same welds and the same flange bending, for a throat below 3 mm (once
-// 0.992 "ok" and 6.7 N/mm² turned against 1.190 and 7.0 on top) and one
-// above.
+// 0.992 "ok" turned against 1.190 on top) and one above.
 TEST(Turned_Girder_Welds, AMirroredPairGivesTheSameWeldsAndFlangeBendingByHand) {
   struct Row {
     const char* source;
@@ -144,10 +146,10 @@ TEST(Turned_Girder_Welds, AMirroredPairGivesTheSameWeldsAndFlangeBendingByHand) 
   const Row rows[] = {
       {"a = 2.5 mm", 2.5, " 2     250.00  115.66   428.40   210.42  1.190╬H*╬r > 1",
        "Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 1.190  >  1",
-       "lokale Spannungen σ╬\\oy,Ed╬r = 7.0 N/mm²", false},
+       "lokale Spannungen σ╬\\oy,Ed╬r = 76.8 N/mm²", false},
       {"a = 3.5 mm", 3.5, " 2     250.00  115.66   306.00   150.30  0.850╬H*╬r < 1",
        "Maximale Ausnutzung [Halsnähte (GZT), Lk 2]: max U╬\\GZT╬r = 0.850  <  1",
-       "lokale Spannungen σ╬\\oy,Ed╬r = 6.5 N/mm²", true},
+       "lokale Spannungen σ╬\\oy,Ed╬r = 72.0 N/mm²", true},
   };
   for (const Row& row : rows) {
     for (const bool below : {true, false}) {
@@ -170,7 +172,8 @@ TEST(Turned_Girder_Welds, AMirroredPairGivesTheSameWeldsAndFlangeBendingByHand) 
 TEST(Turned_Girder_Welds, TheTurnedGirderIsSaidOnceBeforeItsFirstChapter) {
   const std::string TURNED = Cp(
       "Last am Untergurt: der Träger wird umgedreht nachgewiesen (Ober- und Untergurt vertauscht, M╬\\y,Ed╬r und "
-      "V╬\\z,Ed╬r mit umgekehrtem Vorzeichen)\n");
+      "V╬\\z,Ed╬r mit umgekehrtem Vorzeichen); die Last drückt von unten auf den Untergurt, eine am Untergurt "
+      "hängende Last (Zug am Steganschnitt) wird hier nicht nachgewiesen\n");
   struct Row {
     const char* source;
     std::string (*position)(const std::string&);

@@ -729,7 +729,11 @@ TEST_F(Load_Introduction, Patch_Loading_Gates_Of_Ribs_And_Panel_Length) {
     p.load_intro.location = row.location;
     p.load_intro.end_distance = 100.0;
     const Run_Result r = Run_Driver(p, row.depth);
-    EXPECT_EQ(Contains(r.text, "Querlastbeulen (GZT)"), row.checked);
+    EXPECT_EQ(Contains(r.text, "Beulwiderstand"), row.checked);
+    // Ribs that carry the load leave the check out in a plain line.
+    EXPECT_EQ(Contains(r.text, Cp("Querlastbeulen (GZT): die Rippen über die ganze Steghöhe leiten die Last in den "
+                                  "Steg ein, kein Nachweis erforderlich\n")),
+              row.transverse_stiffeners && row.ribs_full_height);
     EXPECT_EQ(Contains(r.text, "Quersteifen zum Lastabtrag nicht wirksam (nicht zwischenliegend)"), row.ribs_note);
     EXPECT_EQ(Contains(r.text, Cp("Beulfeldlänge nicht definiert, wird gesetzt zu a = 100╬/.╬rh╬\\w╬r")),
               row.length_note);

@@ -139,20 +139,30 @@ TEST(LocalStresses, ShortLineAtDepthOneAndVerdictsOnlyAtDepthZero) {
 TEST(LocalStresses, FlangeBendingAtTheFillet) {
   // t_w 8, t_f 10, weld a 4: c = 4·√2 = 5.657.  F 100 kN on s_s' 200:
   // q = 500 N/mm, l = (200 - 2·5.657 - 8)/2 = 90.34, M = -500·90.34²/2 =
-  // -2.04 kNm, W = 1000·10²/6 = 16.67 cm³, sigma_oy = 122.43, U = 0.521.
-  // s_s' 60: l = 20.34, M = -1666.7·20.34²/2, sigma_oy = 20.69, U = 0.088
-  // < 0.1: not relevant.  s_s' 15 < 2c + t_w: l = 0, nothing.  With
-  // sigma_x -100 the relevant one has sigma_v² = 100² + 122.43² + 100·122.43
-  // = 192.96² (the signed stresses: sigma_oy is a magnitude).
+  // -2.04 kNm.  The moment is carried along the girder over the load's
+  // bearing length spread through the flange, l_eff = s_s + 2 t_f: s_s 980
+  // gives l_eff = 1000 mm, W = 1000·10²/6 = 16.67 cm³, sigma_oy = 122.43, U =
+  // 0.521; s_s 100 gives l_eff = 120 mm, W = 2.00 cm³, sigma_oy = 1020.24.
+  // s_s' 60: l = 20.34, M = -1666.7·20.34²/2 = -0.345 kNm: over l_eff 1000
+  // sigma_oy = 20.69, U = 0.088 < 0.1, not relevant; over its bearing of
+  // 100 mm (l_eff 120) sigma_oy = 172.43, U = 0.734, relevant; a bearing of
+  // no length still spreads over 2 t_f = 20 mm: sigma_oy = 1034.61.  s_s'
+  // 15 < 2c + t_w: l = 0, nothing.  With sigma_x -100 a relevant one has
+  // sigma_v² = 100² + sigma_oy² + 100·sigma_oy (the signed stresses:
+  // sigma_oy is a magnitude): 192.95, 1073.73, 238.70, 1088.06.
   struct Row {
     const char* source;
-    double s_s, sigma_oy;
-    double U_local_normal;
+    double s_s_girder, s_s;
+    double sigma_oy, sigma_v;
     bool relevant;
+    const char* strip_line;  // UTF-8, the length that carries the moment
   } rows[] = {
-      {"s_s' 200", 200.0, 122.43, 0.521, true},
-      {"s_s' 60", 60.0, 20.69, 0.0, false},
-      {"s_s' 15, shorter than the fillets and the web", 15.0, 0.0, 0.0, false},
+      {"s_s' 200, l_eff 1000", 200.0, 980.0, 122.43, 192.95, true, "s╬\\s╬r + 2╬/.╬rt╬\\f╬r = 1000.0 mm"},
+      {"s_s' 200, l_eff 120", 200.0, 100.0, 1020.24, 1073.73, true, "s╬\\s╬r + 2╬/.╬rt╬\\f╬r = 120.0 mm"},
+      {"s_s' 60, l_eff 1000", 60.0, 980.0, 20.69, 0.0, false, "s╬\\s╬r + 2╬/.╬rt╬\\f╬r = 1000.0 mm"},
+      {"s_s' 60, l_eff 120", 60.0, 100.0, 172.43, 238.70, true, "s╬\\s╬r + 2╬/.╬rt╬\\f╬r = 120.0 mm"},
+      {"s_s' 60, a bearing of no length", 60.0, 0.0, 1034.61, 1088.06, true, "s╬\\s╬r + 2╬/.╬rt╬\\f╬r = 20.0 mm"},
+      {"s_s' 15, shorter than the fillets and the web", 15.0, 100.0, 0.0, 0.0, false, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -164,19 +174,26 @@ TEST(LocalStresses, FlangeBendingAtTheFillet) {
     w.section.a_o = 4.0;
     w.flange_bending = 1;
     w.F_z_Ed = 100.0 * KN;
-    w.load_length = row.s_s;
+    w.load_length = row.s_s_girder;
+    w.bearing_length = row.s_s;
     w.sigma_x_Ed = -100.0;  // the global checks follow only a relevant flange bending
     const std::string text = Verify_Both_Ways(&w, 2);
-    EXPECT_NEAR(w.U_max, row.relevant ? 192.96 / SIGMA_RD : row.sigma_oy / SIGMA_RD, PRINTED_U);
-    EXPECT_NEAR(w.U_local_normal, row.U_local_normal, PRINTED_U);
+    EXPECT_NEAR(w.U_max, row.relevant ? row.sigma_v / SIGMA_RD : row.sigma_oy / SIGMA_RD, PRINTED_U);
+    EXPECT_NEAR(w.U_local_normal, row.relevant ? row.sigma_oy / SIGMA_RD : 0.0, PRINTED_U);
     EXPECT_EQ(Contains(text, Cp("U < 0.1  →  Nachweis nicht relevant\n")), !row.relevant);
     EXPECT_EQ(w.U_normal > 0.0, row.relevant);
     EXPECT_EQ(Contains(text, "Vergleichsspannung"), row.relevant);
     EXPECT_FALSE(Contains(text, "-0.00"));
-    if (row.s_s == 200.0) {
+    if (row.strip_line) {
+      EXPECT_TRUE(Contains(text, Cp(std::string("(Biegung über l╬\\eff╬r = ") + row.strip_line +
+                                    " längs des Trägers)\n")))
+          << text;
+      EXPECT_TRUE(Contains(Verify_Both_Ways(&w, 1), Cp(std::string("(Biegung über l╬\\eff╬r = ") + row.strip_line)));
+    }
+    if (row.s_s_girder == 200.0 && row.s_s == 980.0) {
       EXPECT_TRUE(Contains(text, Cp("q = -F╬\\z,Ed╬r/s╬\\s╬r' = -0.50 kN/mm,  s╬\\s╬r' = 200.0 mm\n")));
-      EXPECT_TRUE(Contains(text, Cp("|M|/W = 122.4 N/mm²,  M = q╬/.╬rl²/2 = -2.04 kNm,  W = 1╬/.╬rt╬\\f╬r²/6 = "
-                                    "16.67 cm³,  l = 90.3 mm\n")));
+      EXPECT_TRUE(Contains(text, Cp("|M|/W = 122.4 N/mm²,  M = q╬/.╬rl²/2 = -2.04 kNm,  W = l╬\\eff╬r╬/.╬rt╬\\f╬r²/6 = "
+                                    "16.67 cm³,  l = 90.3 mm")));
       EXPECT_NEAR(w.U_normal, 100.0 / SIGMA_RD, CLOSED_FORM);
     }
   }

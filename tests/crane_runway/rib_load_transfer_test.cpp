@@ -141,3 +141,76 @@ TEST_F(Rib_Load_Transfer, Rib_Plate_From_The_Transverse_Stiffener) {
   EXPECT_EQ(failed.U_R, 0.0);
   EXPECT_EQ(t.p.load_intro.U_ribs, -1.0);
 }
+
+// A rib is verified as the run takes it: one that reaches the far flange
+// (its length not given or ending within the fillet there) as a rib of the
+// clear web height with its cut-outs at both flanges, any other with its
+// own length, welded to the loaded flange and the web.  Girder W (welded h
+// 800, t_w 10, flanges 280 × 20, a 5: h_w = 760 mm, c = 5√2 = 7.07 mm, the
+// fillet from 752.93 mm on), ribs 12 × 120, a_st,f 5, a_st,w 4, no recess
+// given (r_R = 1.5·5√2 = 10.61 mm), F = 200 kN: F_R = 100 kN, b_1 =
+// 109.39 mm, e_F = 65.30 mm.  The flange welds govern (EN 1993-1-8
+// 4.5.3.2): sigma_perp = tau_perp = F_R/(2 b_1)/(√2·5) = 64.64 N/mm²,
+// tau_par = H/(2 b_1)/5, U = (4 sigma_perp² + 3 tau_par²)^½/360 with
+//   two-sided (l_1 = l - r_R, e_H = l - l_1/3, H = F_R e_F/e_H):
+//     l 400: H = 24.17 kN, U = 0.37451; l 752.9: H = 12.92 kN, U = 0.36357;
+//   three-sided (e_H = h_w = 760): H = 8.59 kN, U = 0.36109.
+TEST_F(Rib_Load_Transfer, A_Rib_Reaching_The_Far_Flange_Is_Verified_Over_The_Web_Height) {
+  struct Row {
+    const char* source;
+    double l_st;
+    double U_R;
+    const char* connection;  // UTF-8
+    const char* length_line;  // UTF-8: the line naming both lengths, or none
+  };
+  const Row rows[] = {
+      {"shorter than the web", 400.0, 0.37451, "zweiseitiger Rippenanschluss", nullptr},
+      {"ending short of the fillet", 752.9, 0.36357, "zweiseitiger Rippenanschluss", nullptr},
+      {"ending within the fillet", 753.0, 0.36109, "dreiseitiger Rippenanschluss",
+       "Rippenlänge l╬\\st╬r = 753.0 mm > h╬\\w╬r - c = 752.9 mm"},
+      {"at the far flange", 760.0, 0.36109, "dreiseitiger Rippenanschluss",
+       "Rippenlänge l╬\\st╬r = 760.0 mm > h╬\\w╬r - c = 752.9 mm"},
+      {"longer than the web", 900.0, 0.36109, "dreiseitiger Rippenanschluss",
+       "Rippenlänge l╬\\st╬r = 900.0 mm > h╬\\w╬r - c = 752.9 mm"},
+      {"not given", 0.0, 0.36109, "dreiseitiger Rippenanschluss", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    t.p.girder = Welded_I(800, 10, 280, 20, 5);
+    t.p.transverse_stiffener.t_w = 12.0;
+    t.p.transverse_stiffener.h = 120.0;
+    t.p.transverse_stiffener.b_fo = row.l_st;
+    t.p.a_st_f = 5.0;
+    t.p.a_st_w = 4.0;
+    int error = 0;
+    output_test::List_Capture list;
+    const Rib_Transfer r = Transfer_Load_To_Ribs(&t.p, &t.p.girder, 200 * KN, 1, list.get(), 2, &error);
+    Close_Text_Block(list.get());
+    const std::string text = list.text();
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(r.U_R, row.U_R, 1e-5);
+    EXPECT_TRUE(Contains(text, Cp(row.connection))) << text;
+    const bool full_height = row.l_st >= 753.0 || row.l_st == 0.0;
+    EXPECT_EQ(Contains(text, Cp("l╬\\R╬r = h-2╬/.╬rt╬\\f╬r = 760.0 mm")), full_height);
+    if (row.length_line) {
+      EXPECT_TRUE(Contains(text, Cp(std::string(row.length_line) + " (bis in die Ausrundung bzw. Halsnaht am "
+                                    "gegenüberliegenden Gurt): Rippe über die ganze Steghöhe nachgewiesen, "
+                                    "l╬\\R╬r = h╬\\w╬r = 760.0 mm\n")))
+          << text;
+    } else {
+      EXPECT_FALSE(Contains(text, Cp("Rippenlänge")));
+    }
+    // The position keeps the length entered.
+    EXPECT_EQ(t.p.transverse_stiffener.b_fo, row.l_st);
+    // The ribs as a column with the web are not verified here: said at
+    // every depth.
+    for (const int depth : {0, 2}) {
+      output_test::List_Capture at_depth;
+      Transfer_Load_To_Ribs(&t.p, &t.p.girder, 200 * KN, 1, at_depth.get(), depth, &error);
+      Close_Text_Block(at_depth.get());
+      EXPECT_TRUE(Contains(at_depth.text(), Cp("Die Rippen werden als Druckstab mit mittragendem Stegblech auf "
+                                               "Knicken hier nicht nachgewiesen, sie sind gesondert nachzuweisen !")));
+    }
+  }
+}

@@ -454,48 +454,52 @@ TEST_F(Top_Flange_K, Combinations_At_The_Root_Radius_Of_A_Rolled_Girder) {
 }
 
 // Bending girder, welded h 400, web 380 × 8, flanges 200 × 10, a = 4 mm,
-// F_GZG = 100 kN (EN 1993-1-5 6.3 and a cantilever of the flange): s_s' =
-// t_w + 2 t_f + 2√2 a = 39.31 mm, the cantilever from the weld leg √2 a =
-// 5.66 mm: l = (39.31 - 2·5.66 - 8)/2 = 10.00 mm, q = 100000/39.31 =
-// 2543.9 N/mm over a strip of 1000 mm, M = q l²/2 = 0.127 kNm, W =
-// 1000·10²/6 = 16.67 cm³, sigma_oy = 7.63 N/mm², U = 0.032 < 0.1: not
+// F_GZG = 100 kN on a bearing s_s = 480 mm long (EN 1993-1-5 6.3 and a
+// cantilever of the flange): s_s' = t_w + 2 t_f + 2√2 a = 39.31 mm, the
+// cantilever from the weld leg √2 a = 5.66 mm: l = (39.31 - 2·5.66 - 8)/2 =
+// 10.00 mm, q = 100000/39.31 = 2543.6 N/mm, M = q l²/2 = 0.127 kNm over the
+// bearing spread through the flange, l_eff = s_s + 2 t_f = 500 mm: W =
+// 500·10²/6 = 8.33 cm³, sigma_oy = 15.26 N/mm², U = 0.065 < 0.1: not
 // relevant, and no combination is superposed.
 TEST_F(Top_Flange_K, Flange_Bending_Below_A_Tenth_Is_Not_Relevant) {
   Load_Intro_Position t;
   t.p.girder = Welded_I(400, 8, 200, 10, 4);
   t.p.load_intro.ultimate = 0;
   t.p.F_GZG = 100.0 * KN;
+  t.p.s_s = 480.0;
   t.Set_List(0, {{.M_y = 50}});
   const Checked c = Run_Checks(t.p, 2);
   EXPECT_EQ(c.result, 0);
-  EXPECT_NEAR(c.max_U, 7.63 / SIGMA_RD, PRINTED_U);
+  EXPECT_NEAR(c.max_U, 15.262 / SIGMA_RD, PRINTED_U);
   EXPECT_TRUE(Contains(c.text, Cp("Flanschbiegung (GZG)")));
   EXPECT_TRUE(Contains(c.text, Cp("s╬\\s╬r' = 39.3 mm\n")));
-  EXPECT_TRUE(Contains(c.text, Cp("σ╬\\oy,Ed╬r = |M|/W = 7.6 N/mm²")));
-  EXPECT_TRUE(Contains(c.text, Cp("l = 10.0 mm\n")));
+  EXPECT_TRUE(Contains(c.text, Cp("σ╬\\oy,Ed╬r = |M|/W = 15.3 N/mm²")));
+  EXPECT_TRUE(Contains(c.text, Cp("W = l╬\\eff╬r╬/.╬rt╬\\f╬r²/6 = 8.33 cm³,  l = 10.0 mm  (Biegung über l╬\\eff╬r = "
+                                  "s╬\\s╬r + 2╬/.╬rt╬\\f╬r = 500.0 mm längs des Trägers)\n")));
   EXPECT_TRUE(Contains(c.text, Cp("U < 0.1  →  Nachweis nicht relevant\n")));
   EXPECT_FALSE(Contains(c.text, Cp("Spannungen am Flanschanschnitt")));
   EXPECT_EQ(t.results[0][0].U_ser, 0.0);
 }
 
-// The same girder under F_GZG = 400 kN: sigma_oy = 4·7.633 = 30.53 N/mm², U =
-// 0.130, relevant.  The combination M_y = 50 kNm at the top of the flange
-// (z = 0): I_y = 2·(200·10³/12 + 2000·195²) + 8·380³/12 = 18 871.5 cm⁴,
-// sigma_x = -50e6·200/I_y = -52.99; sigma_v² = 52.99² + 30.53² + 52.99·30.53
-// = 73.17², U = 0.311.
+// The same girder under F_GZG = 400 kN: sigma_oy = 4·15.262 = 61.05 N/mm²,
+// U = 0.260, relevant.  The combination M_y = 50 kNm at the top of the
+// flange (z = 0): I_y = 2·(200·10³/12 + 2000·195²) + 8·380³/12 = 18 871.5
+// cm⁴, sigma_x = -50e6·200/I_y = -52.99; sigma_v² = 52.99² + 61.05² +
+// 52.99·61.05 = 98.84², U = 0.421.
 TEST_F(Top_Flange_K, Relevant_Flange_Bending_With_Its_Combinations_On_The_Flange) {
   Load_Intro_Position t;
   t.p.girder = Welded_I(400, 8, 200, 10, 4);
   t.p.load_intro.ultimate = 0;
   t.p.F_GZG = 400.0 * KN;
+  t.p.s_s = 480.0;
   t.Set_List(0, {{.M_y = 50}});
   t.Set_List(1, {});
   const Checked c = Run_Checks(t.p, 2);
   EXPECT_EQ(c.result, 0);
-  EXPECT_NEAR(c.max_U, 30.53 / SIGMA_RD, PRINTED_U);
+  EXPECT_NEAR(c.max_U, 61.047 / SIGMA_RD, PRINTED_U);
   EXPECT_TRUE(Contains(c.text, Cp("╬_Spannungen am Flanschanschnitt\n")));
-  EXPECT_NEAR(t.results[0][0].U_ser, 73.17 / SIGMA_RD, PRINTED_U);
-  EXPECT_TRUE(Contains(c.text, Cp("Maximale Ausnutzung: max U╬\\GZG╬r = 0.311  <  1  ") + OK));
+  EXPECT_NEAR(t.results[0][0].U_ser, 98.841 / SIGMA_RD, PRINTED_U);
+  EXPECT_TRUE(Contains(c.text, Cp("Maximale Ausnutzung: max U╬\\GZG╬r = 0.421  <  1  ") + OK));
 }
 
 // Ribs under a bending girder, ribs 12 × 120 over the web height, F = 800

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "position/position_record.h"
@@ -210,6 +211,67 @@ TEST(Load_Introduction_Block, Normalisation_Of_Rib_Length_Full_Height_And_Locati
   EXPECT_EQ(p.load_intro.ribs, 0);
   EXPECT_EQ(p.load_intro.ribs_full_height, 0);
   EXPECT_EQ(p.load_intro.location, LOAD_IN_SPAN);
+}
+
+// Every check takes a rib as reaching the far flange when its length is not
+// given or ends within the fillet of a web-flange junction (longer than h_w
+// less the larger fillet width c): h_w = h - t_fo - t_fu, c = √2·a of a
+// welded girder (the larger throat) or r of a rolled one.  Such a rib is
+// verified with the length h_w; any other with its own.
+TEST(Load_Introduction_Block, Ribs_That_Reach_The_Far_Flange_By_The_Fillet) {
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  struct Girder {
+    const char* source;
+    int rolled;
+    double r, a_o, a_u;
+    double c;  // by hand
+  };
+  // h 540, flanges 20: h_w = 500 mm.
+  const Girder girders[] = {
+      {"welded, a 5 mm", 0, 0.0, 5.0, 5.0, 5.0 * std::sqrt(2.0)},
+      {"welded, a_u 6 mm the larger", 0, 0.0, 4.0, 6.0, 6.0 * std::sqrt(2.0)},
+      {"welded, a_o 6 mm the larger", 0, 0.0, 6.0, 4.0, 6.0 * std::sqrt(2.0)},
+      {"rolled, r 24 mm", 1, 24.0, 0.0, 0.0, 24.0},
+  };
+  for (const Girder& girder : girders) {
+    Position_Record p = Bending_Girder_With_Ribs();
+    p.girder.rolled = girder.rolled;
+    p.girder.r = girder.r;
+    p.girder.a_o = girder.a_o;
+    p.girder.a_u = girder.a_u;
+    const double edge = 500.0 - girder.c;  // where the fillet of the far flange begins
+    struct Length {
+      const char* source;
+      double l_st;
+      bool full_height;
+    } lengths[] = {
+        {"not given", 0.0, true},
+        {"below 0.1 mm, not given", 0.05, true},
+        {"not a number", NaN, true},
+        {"shorter", 300.0, false},
+        {"just short of the fillet", edge - 0.01, false},
+        {"at the fillet's edge", edge, false},
+        {"just within the fillet", edge + 0.01, true},
+        {"at the far flange", 500.0, true},
+        {"longer than the web", 5000.0, true},
+    };
+    for (const Length& length : lengths) {
+      SCOPED_TRACE(std::string(girder.source) + ", " + length.source);
+      const Load_Rib_Extent rib = Get_Load_Rib_Extent(p.girder, length.l_st);
+      EXPECT_EQ(rib.full_height, length.full_height);
+      EXPECT_NEAR(rib.h_w, 500.0, 1e-9);
+      EXPECT_NEAR(rib.fillet, girder.c, 1e-9);
+      if (length.full_height)
+        EXPECT_NEAR(rib.length, 500.0, 1e-9);
+      else
+        EXPECT_EQ(rib.length, length.l_st);
+      // The normalisation takes the same model.
+      Position_Record q = p;
+      q.transverse_stiffener.b_fo = length.l_st;
+      Normalize_Load_Introduction(&q);
+      EXPECT_EQ(q.load_intro.ribs_full_height, length.full_height ? 1 : 0);
+    }
+  }
 }
 
 TEST(Load_Introduction_Block, Temporary_Rib_Defaults_And_Their_Restore) {

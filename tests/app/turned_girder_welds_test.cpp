@@ -166,9 +166,12 @@ TEST(Turned_Girder_Welds, AMirroredPairGivesTheSameWeldsAndFlangeBendingByHand) 
 // A girder turned over for the run says so once, before its first
 // chapter, so that the chapters' flanges and signs can be followed against
 // the input (they once printed "M_y,Ed = -350.0 kNm" under an echo of +350
-// without a word); a girder loaded on its top flange, and a crane-runway
-// girder whose wheel hangs on its bottom flange (verified as it stands),
-// have no such line.
+// without a word), and says that the load is taken as pressing on the
+// bottom flange from below, whatever brings it there: a load hanging from
+// that flange pulls the web root into tension (once taken as pressing up
+// without a word), which this model does not verify.  A girder loaded on
+// its top flange, and a crane-runway girder whose wheel hangs on its bottom
+// flange (verified as it stands), have no such line.
 TEST(Turned_Girder_Welds, TheTurnedGirderIsSaidOnceBeforeItsFirstChapter) {
   const std::string TURNED = Cp(
       "Last am Untergurt: der Träger wird umgedreht nachgewiesen (Ober- und Untergurt vertauscht, M╬\\y,Ed╬r und "
@@ -184,6 +187,10 @@ TEST(Turned_Girder_Welds, TheTurnedGirderIsSaidOnceBeforeItsFirstChapter) {
        [](const std::string& s) { return Load_Below(Bending_Girder(s, 3, 320.0, 20.0, 320.0, 20.0, 5.0, 5.0)); }, true},
       {"a support, always on the bottom flange",
        [](const std::string& s) { return Bending_Girder(s, 2, 250.0, 15.0, 400.0, 15.0, 7.0, 5.0); }, true},
+      {"a crossing girder the girder rests on",
+       [](const std::string& s) { return Load_Below(Bending_Girder(s, 0, 320.0, 20.0, 320.0, 20.0, 5.0, 5.0)); }, true},
+      {"a welded-on plate the girder bears on",
+       [](const std::string& s) { return Load_Below(Bending_Girder(s, 1, 320.0, 20.0, 320.0, 20.0, 5.0, 5.0)); }, true},
       {"\"andere Last\" on the top flange",
        [](const std::string& s) { return Bending_Girder(s, 3, 320.0, 20.0, 320.0, 20.0, 5.0, 5.0); }, false},
       {"the crane-runway sample", [](const std::string& s) { return s; }, false},

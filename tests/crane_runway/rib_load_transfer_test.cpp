@@ -20,6 +20,19 @@ namespace {
 
 class Rib_Load_Transfer : public Top_Flange_Test {};
 
+// Girder W of load_ribs_test.cpp (welded h 800, t_w 10, flanges 280 × 20,
+// a 5) with ribs 12 × 120 of the length l_st given, a_st,f 5 and a_st,w 4.
+struct Girder_W_With_Ribs : Load_Intro_Position {
+  explicit Girder_W_With_Ribs(double l_st) {
+    p.girder = Welded_I(800, 10, 280, 20, 5);
+    p.transverse_stiffener.t_w = 12.0;
+    p.transverse_stiffener.h = 120.0;
+    p.transverse_stiffener.b_fo = l_st;
+    p.a_st_f = 5.0;
+    p.a_st_w = 4.0;
+  }
+};
+
 }  // namespace
 
 TEST_F(Rib_Load_Transfer, Share_Of_The_Web_By_The_Ribs_Utilisation) {
@@ -113,13 +126,7 @@ TEST_F(Rib_Load_Transfer, Ribs_Do_Not_Hide_An_Earlier_Failure) {
 // 12, h 120, b_fo 400: two-sided), girder W of load_ribs_test.cpp, F =
 // 200 kN: U_R = 0.375, F_web = 0.
 TEST_F(Rib_Load_Transfer, Rib_Plate_From_The_Transverse_Stiffener) {
-  Load_Intro_Position t;
-  t.p.girder = Welded_I(800, 10, 280, 20, 5);
-  t.p.transverse_stiffener.t_w = 12.0;
-  t.p.transverse_stiffener.h = 120.0;
-  t.p.transverse_stiffener.b_fo = 400.0;
-  t.p.a_st_f = 5.0;
-  t.p.a_st_w = 4.0;
+  Girder_W_With_Ribs t(400.0);
   int error = 0;
   output_test::List_Capture list;
   const Rib_Transfer r = Transfer_Load_To_Ribs(&t.p, &t.p.girder, 200 * KN, 1, list.get(), 2, &error);
@@ -176,13 +183,7 @@ TEST_F(Rib_Load_Transfer, A_Rib_Reaching_The_Far_Flange_Is_Verified_Over_The_Web
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    Load_Intro_Position t;
-    t.p.girder = Welded_I(800, 10, 280, 20, 5);
-    t.p.transverse_stiffener.t_w = 12.0;
-    t.p.transverse_stiffener.h = 120.0;
-    t.p.transverse_stiffener.b_fo = row.l_st;
-    t.p.a_st_f = 5.0;
-    t.p.a_st_w = 4.0;
+    Girder_W_With_Ribs t(row.l_st);
     int error = 0;
     output_test::List_Capture list;
     const Rib_Transfer r = Transfer_Load_To_Ribs(&t.p, &t.p.girder, 200 * KN, 1, list.get(), 2, &error);

@@ -199,7 +199,7 @@ int Normalize_Load_Introduction(Position_Record* position) {
   if (position->transverse_stiffeners && b.ribs) {
     double& length = position->transverse_stiffener.b_fo;
     const Load_Rib_Extent rib = Get_Load_Rib_Extent(position->girder, length);
-    if (rib.full_height && length >= LOAD_RIB_LENGTH_GIVEN) length = rib.h_w;
+    if (rib.full_height && length >= LOAD_RIB_LENGTH_GIVEN) length = rib.length;
     b.ribs_full_height = rib.full_height ? 1 : 0;
   } else {
     b.ribs_full_height = 0;

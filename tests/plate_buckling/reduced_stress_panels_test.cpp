@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "annex_scope.h"
@@ -389,6 +390,74 @@ TEST(ReducedStressPanels, BiaxialBoxVerifiesBothWebs) {
   c.state.tau_zr = rows[0].tau_zr;
   EXPECT_EQ(c.Run(), 0);
   EXPECT_GE(c.model.U, web_U[0] - 1e-12);
+}
+
+namespace {
+
+// A stand-in for the eigenvalue tool whose factor follows the shear it is
+// asked for: 100/(|tau| + 1).
+double Factor_Of_The_Shear(const Plate_Record*, double, double, double tau, double, int, double, double,
+                           const Buckling_Stiffener_Group*, int, std::FILE*) {
+  return 100.0 / (std::fabs(tau) + 1.0);
+}
+
+}  // namespace
+
+// The webs of a box under biaxial loading with a longitudinal stiffener
+// each: every web and each of its sub-panels is given the tool's factor of
+// its own stresses and verified with it (the left web under tau 90: 100/91
+// = 1.099, the right under tau 30: 100/31 = 3.226), the sub-panels of one
+// web never with those of the other.
+TEST(ReducedStressPanels, BiaxialBoxTakesEachStiffenedWebsOwnToolFactors) {
+  const Annex_Scope annex(0, 1.2);
+  const Reduced_Stress_Tool previous = Set_Reduced_Stress_Tool(Factor_Of_The_Shear);
+  Cross_Section box;
+  Init_Cross_Section(&box);
+  box.kind = PROFILE_BOX;
+  box.h = 1040;
+  box.t_w = 10;
+  box.b_fo = box.b_fu = 600;
+  box.t_fo = box.t_fu = 20;
+  box.through_welded_top = box.through_welded_bottom = 1;
+  box = Checked(box);
+  Method_Case c(box, 2000);
+  c.model.biaxial = 1;
+  c.model.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
+  c.model.groups[BUCKLING_WEB] = Group_Of(Flat_Stiffener(80, 8), 1);
+  c.model.groups[BUCKLING_WEB].positions[0] = 300;
+  c.model.groups[BUCKLING_WEB].sub_panel_numbers[0] = 1;
+  c.model.groups[BUCKLING_WEB].sub_panel_numbers[1] = 2;
+  c.state.box_biaxial = 1;
+  c.state.sigma_ol = 50;
+  c.state.sigma_or = 120;
+  c.state.sigma_ul = -50;
+  c.state.sigma_ur = 20;
+  c.state.tau_zl = 90;
+  c.state.tau_zr = 30;
+  output_test::List_Capture list;
+  EXPECT_EQ(c.Run(list.get(), 1), 0);
+  Set_Reduced_Stress_Tool(previous);
+  const std::string text = list.text();
+  EXPECT_TRUE(Has(text, "Steg links: ║╬\\cr╬r = 1.099,  ║╬\\cr,1╬r = 1.099,  ║╬\\cr,2╬r = 1.099\n"_cp)) << text;
+  EXPECT_TRUE(Has(text, "Steg rechts: ║╬\\cr╬r = 3.226,  ║╬\\cr,1╬r = 3.226,  ║╬\\cr,2╬r = 3.226\n"_cp)) << text;
+  const std::size_t left = text.find("Steg links:\n");
+  const std::size_t right = text.find("Steg rechts:\n");
+  const std::size_t flange = text.find("Flansch oben:\n");
+  ASSERT_NE(left, std::string::npos) << text;
+  ASSERT_NE(right, std::string::npos) << text;
+  ASSERT_NE(flange, std::string::npos) << text;
+  const std::string left_web = text.substr(left, right - left);
+  const std::string right_web = text.substr(right, flange - right);
+  EXPECT_TRUE(Has(left_web, "║╬\\cr╬r = 1.099 ╬S(Z9-Werkzeug)╬r"_cp)) << left_web;
+  EXPECT_FALSE(Has(left_web, "3.226")) << left_web;
+  EXPECT_TRUE(Has(right_web, "║╬\\cr╬r = 3.226 ╬S(Z9-Werkzeug)╬r"_cp)) << right_web;
+  EXPECT_FALSE(Has(right_web, "1.099")) << right_web;
+  // Each web's sub-panels and its whole panel.
+  for (const std::string* web : {&left_web, &right_web}) {
+    EXPECT_TRUE(Has(*web, "Einzelfeld 1:")) << *web;
+    EXPECT_TRUE(Has(*web, "Einzelfeld 2:")) << *web;
+    EXPECT_TRUE(Has(*web, "Gesamtfeld:")) << *web;
+  }
 }
 
 // Girder G1 (web 1500 × 10, flanges 400 × 25, S355) under M = 5000 kNm

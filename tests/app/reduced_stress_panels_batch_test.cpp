@@ -28,6 +28,7 @@
 
 namespace {
 
+using app_test::Number;
 using batch_run::Batch_Position;
 
 // Lines of the sample position file and the values they hold.
@@ -46,12 +47,6 @@ constexpr const char* REDUCED_STRESSES = "2";
 
 // Half a unit of the third decimal the list prints U with.
 constexpr double PRINTED_U = 0.0005;
-
-std::string Number(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", value);
-  return text;
-}
 
 // The sample with values changed, line by line.
 struct Girder {
@@ -381,25 +376,33 @@ TEST(Reduced_Stress_Batch, BiaxialLoadingKeepsEveryOptionOrRefusesItByName) {
       }
     }
   }
-  double unstiffened_U[2] = {};
-  for (const int biaxial : {0, 1}) {
-    SCOPED_TRACE(biaxial ? "biaxial" : "uniaxial");
-    Girder box(run);
-    box.Method(REDUCED_STRESSES).Section(16, 1000, 10, 1200, 16).Forces(-3300, 0, 300).Biaxial(biaxial);
-    box.Forces_On_Unstiffened_Section(1).Flange_Flats(false, 2, 400, 400, 160, 16);
-    const std::string list = run.Run_List(box.text);
-    EXPECT_TRUE(Has(list, "M╬\\y,Ed╬r = -408.56 kNm (úz╬\\s╬r = -32.9 mm)"_cp));
-    unstiffened_U[biaxial] = Max_U(list);
-  }
-  EXPECT_DOUBLE_EQ(unstiffened_U[0], unstiffened_U[1]);
-  for (const int biaxial : {0, 1}) {
-    SCOPED_TRACE(biaxial ? "biaxial, off the middle" : "uniaxial, off the middle");
-    Girder box(run);
-    box.Method(REDUCED_STRESSES).Section(16, 1000, 12, 1600, 20).Forces(-3300, 0, 300).Biaxial(biaxial);
-    box.Forces_On_Unstiffened_Section(1).Flange_Flats(false, 2, 400, 400, 160, 16);
-    const std::string list = run.Run_List(box.text);
-    EXPECT_EQ(Has(list, "M╬\\z,Ed╬r = -36.67 kNm (úy╬\\s╬r = -11.1 mm)"_cp), biaxial == 1);
-    EXPECT_EQ(Has(list, "schiefe Biegung und Torsion werden nicht berücksichtigt"_cp), biaxial == 0);
+  const struct Box {
+    const char* source;
+    double t_w, b_f, t_f;
+    const char* M_y;  // the moment line, either way
+    const char* M_z;  // the minor-axis moment carried over ("": none)
+  } boxes[] = {
+      {"flats symmetric", 10, 1200, 16, "M╬\\y,Ed╬r = -408.56 kNm (úz╬\\s╬r = -32.9 mm)"_cp, ""},
+      {"flats off the middle", 12, 1600, 20, "", "M╬\\z,Ed╬r = -36.67 kNm (úy╬\\s╬r = -11.1 mm)"_cp},
+  };
+  for (const Box& girder : boxes) {
+    double U[2] = {};
+    for (const int biaxial : {0, 1}) {
+      SCOPED_TRACE(std::string(girder.source) + (biaxial ? ", biaxial" : ", uniaxial"));
+      Girder box(run);
+      box.Method(REDUCED_STRESSES).Section(16, 1000, girder.t_w, girder.b_f, girder.t_f).Forces(-3300, 0, 300);
+      box.Biaxial(biaxial).Forces_On_Unstiffened_Section(1).Flange_Flats(false, 2, 400, 400, 160, 16);
+      const std::string list = run.Run_List(box.text);
+      U[biaxial] = Max_U(list);
+      EXPECT_TRUE(Has(list, girder.M_y));
+      if (*girder.M_z) {
+        EXPECT_EQ(Has(list, girder.M_z), biaxial == 1);
+        EXPECT_EQ(Has(list, "schiefe Biegung und Torsion werden nicht berücksichtigt"_cp), biaxial == 0);
+      }
+    }
+    if (!*girder.M_z) {
+      EXPECT_DOUBLE_EQ(U[0], U[1]);
+    }
   }
 }
 

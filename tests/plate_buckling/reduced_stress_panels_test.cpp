@@ -98,6 +98,31 @@ struct Load_Case : Method_Case {
   }
 };
 
+// The corner stresses and web shear of a box under biaxial loading.
+struct Box_Stresses {
+  const char* source;
+  double sigma_ol, sigma_or, sigma_ul, sigma_ur, tau_zl, tau_zr;
+};
+
+// A box under biaxial loading (web 1000 × 10, flanges 600 × 20, S355,
+// welded through) with the stresses of the first half.
+struct Biaxial_Box_Case : Method_Case {
+  explicit Biaxial_Box_Case(const Box_Stresses& s)
+      : Method_Case(Welded_S355_Girder(PROFILE_BOX, 1000, 10, 600, 20), 2000) {
+    model.biaxial = 1;
+    state.box_biaxial = 1;
+    state.sigma_ol = s.sigma_ol;
+    state.sigma_or = s.sigma_or;
+    state.sigma_ul = s.sigma_ul;
+    state.sigma_ur = s.sigma_ur;
+    state.tau_zl = s.tau_zl;
+    state.tau_zr = s.tau_zr;
+  }
+};
+
+// The right web the more compressed, the left one under the larger shear.
+constexpr Box_Stresses BOX_AS_ENTERED = {"as entered", 50, 120, -50, 20, 90, 30};
+
 }  // namespace
 
 // A given stress combination on the flat panel 1500 × 10 (transverse option
@@ -289,23 +314,7 @@ TEST(ReducedStressPanels, TeeGirderWebIsAnOutstand) {
 // vertical mid-plane (left and right exchanged) gives the same U.
 TEST(ReducedStressPanels, BiaxialBoxVerifiesBothWebs) {
   const Annex_Scope annex(0, 1.2);
-  Cross_Section box;
-  Init_Cross_Section(&box);
-  box.kind = PROFILE_BOX;
-  box.h = 1040;
-  box.t_w = 10;
-  box.b_fo = box.b_fu = 600;
-  box.t_fo = box.t_fu = 20;
-  box.through_welded_top = box.through_welded_bottom = 1;
-  box = Checked(box);
-  struct Row {
-    const char* source;
-    double sigma_ol, sigma_or, sigma_ul, sigma_ur, tau_zl, tau_zr;
-  } rows[] = {
-      // The right web the more compressed, the left one under the larger shear.
-      {"as entered", 50, 120, -50, 20, 90, 30},
-      {"mirrored", 120, 50, 20, -50, 30, 90},
-  };
+  const Box_Stresses rows[] = {BOX_AS_ENTERED, {"mirrored", 120, 50, 20, -50, 30, 90}};
   const struct Coefficients {
     const char* source;
     int coefficients;
@@ -320,20 +329,11 @@ TEST(ReducedStressPanels, BiaxialBoxVerifiesBothWebs) {
     const Tool_Scope tool(0.8);
     double U[2] = {};
     for (int i = 0; i < 2; ++i) {
-      const Row& row = rows[i];
-      SCOPED_TRACE(row.source);
-      Method_Case c(box, 2000);
-      c.model.biaxial = 1;
+      SCOPED_TRACE(rows[i].source);
+      Biaxial_Box_Case c(rows[i]);
       c.model.coefficient_source = source.coefficients;
       if (source.coefficients == COEFFICIENTS_GIVEN)
         for (double& alpha : c.model.alpha_cr) alpha = 0.8;
-      c.state.box_biaxial = 1;
-      c.state.sigma_ol = row.sigma_ol;
-      c.state.sigma_or = row.sigma_or;
-      c.state.sigma_ul = row.sigma_ul;
-      c.state.sigma_ur = row.sigma_ur;
-      c.state.tau_zl = row.tau_zl;
-      c.state.tau_zr = row.tau_zr;
       output_test::List_Capture list;
       EXPECT_EQ(c.Run(list.get(), 2), 0);
       U[i] = c.model.U;
@@ -361,9 +361,9 @@ TEST(ReducedStressPanels, BiaxialBoxVerifiesBothWebs) {
   // The web under the larger shear alone (its edges at z 20 and 1020 of h
   // 1040, its plate 1000 × 10), by the formulas: the box's U is at least
   // its U, which exceeds that of the more compressed web alone.
+  const Box_Stresses& row = BOX_AS_ENTERED;
   double web_U[2] = {};
   for (const bool left : {true, false}) {
-    const Row& row = rows[0];
     const double top = left ? row.sigma_ol : row.sigma_or;
     const double bottom = left ? row.sigma_ul : row.sigma_ur;
     Plate_Record plate = Steel_Plate(10.0, 1000.0, 2000.0, 355.0);
@@ -379,15 +379,7 @@ TEST(ReducedStressPanels, BiaxialBoxVerifiesBothWebs) {
     web_U[left ? 0 : 1] = Verify_Reduced_Stresses(&web, nullptr, 0);
   }
   EXPECT_GT(web_U[0], web_U[1]);
-  Method_Case c(box, 2000);
-  c.model.biaxial = 1;
-  c.state.box_biaxial = 1;
-  c.state.sigma_ol = rows[0].sigma_ol;
-  c.state.sigma_or = rows[0].sigma_or;
-  c.state.sigma_ul = rows[0].sigma_ul;
-  c.state.sigma_ur = rows[0].sigma_ur;
-  c.state.tau_zl = rows[0].tau_zl;
-  c.state.tau_zr = rows[0].tau_zr;
+  Biaxial_Box_Case c(row);
   EXPECT_EQ(c.Run(), 0);
   EXPECT_GE(c.model.U, web_U[0] - 1e-12);
 }
@@ -411,29 +403,12 @@ double Factor_Of_The_Shear(const Plate_Record*, double, double, double tau, doub
 TEST(ReducedStressPanels, BiaxialBoxTakesEachStiffenedWebsOwnToolFactors) {
   const Annex_Scope annex(0, 1.2);
   const Reduced_Stress_Tool previous = Set_Reduced_Stress_Tool(Factor_Of_The_Shear);
-  Cross_Section box;
-  Init_Cross_Section(&box);
-  box.kind = PROFILE_BOX;
-  box.h = 1040;
-  box.t_w = 10;
-  box.b_fo = box.b_fu = 600;
-  box.t_fo = box.t_fu = 20;
-  box.through_welded_top = box.through_welded_bottom = 1;
-  box = Checked(box);
-  Method_Case c(box, 2000);
-  c.model.biaxial = 1;
+  Biaxial_Box_Case c(BOX_AS_ENTERED);
   c.model.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
   c.model.groups[BUCKLING_WEB] = Group_Of(Flat_Stiffener(80, 8), 1);
   c.model.groups[BUCKLING_WEB].positions[0] = 300;
   c.model.groups[BUCKLING_WEB].sub_panel_numbers[0] = 1;
   c.model.groups[BUCKLING_WEB].sub_panel_numbers[1] = 2;
-  c.state.box_biaxial = 1;
-  c.state.sigma_ol = 50;
-  c.state.sigma_or = 120;
-  c.state.sigma_ul = -50;
-  c.state.sigma_ur = 20;
-  c.state.tau_zl = 90;
-  c.state.tau_zr = 30;
   output_test::List_Capture list;
   EXPECT_EQ(c.Run(list.get(), 1), 0);
   Set_Reduced_Stress_Tool(previous);

@@ -117,12 +117,23 @@ int Reduce_Flange(Buckling_Panel_Model* model, Cross_Section* S, bool top, int n
 
 }  // namespace
 
+namespace {
+
+// Channels and Z sections have two flanges of the top flange's size (the
+// section check leaves b_fu and t_fu 0 for them).
+bool Flanges_Alike(const Cross_Section& girder) {
+  return Is_Profile_Family(FAMILY_CHANNELS, girder.kind) || girder.kind == PROFILE_Z;
+}
+
+}  // namespace
+
 double Web_Panel_Shear_Area(const Cross_Section& girder) {
-  const double h_w = girder.h - girder.t_fo - girder.t_fu;
+  const double h_w = girder.h - girder.t_fo - (Flanges_Alike(girder) ? girder.t_fo : girder.t_fu);
   return (Is_Two_Web_Kind(girder.kind) ? 2.0 : 1.0) * girder.t_w * std::max(h_w, 0.0);
 }
 
 double Flange_Panel_Shear_Area(const Cross_Section& girder) {
+  if (Flanges_Alike(girder)) return 2.0 * girder.b_fo * girder.t_fo;
   return girder.b_fo * girder.t_fo + girder.b_fu * girder.t_fu;
 }
 

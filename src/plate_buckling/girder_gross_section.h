@@ -14,8 +14,9 @@ inline bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PR
 
 // The plates that carry the shear of a plate-buckling panel (EN 1993-1-5
 // 5 and 10): V_z is carried by the web panels, each h_w = h - t_fo - t_fu
-// deep and t_w thick (two of them for kinds 8 and 16), V_y by the two
-// flange plates b_fo t_fo + b_fu t_fu.  A panel's shear stress is its
+// deep (h - 2 t_fo for a channel or a Z section, whose flanges are alike)
+// and t_w thick (two of them for kinds 8 and 16), V_y by the two flange
+// plates b_fo t_fo + b_fu t_fu.  A panel's shear stress is its
 // force over these plates, for a rolled girder as for a welded one: the
 // shear areas of EN 1993-1-1 6.2.6(3) (with flange strips and root radii)
 // belong to the cross-section resistance, not to the panel.  mm².

@@ -251,7 +251,8 @@ TEST(Reduced_Stress_Batch, ANegligibleCompressionIsComputed) {
 // 594.1 N/mm² (the rolled one), 0.478 < 0.83/1.2: chi_w = eta = 1.2, tau_Rd
 // = 1.2 235/(3^(1/2) 1.1) = 148.03, U = 157.11/148.03 = 1.061 for both.  A
 // box of two such webs (flanges 300 × 16) takes V_z on both: tau =
-// 750e3/(2 4773.6) = 78.6 N/mm².  The effective cross-section method
+// 750e3/(2 4773.6) = 78.6 N/mm², a welded channel of the same web on its
+// one web 157.1 N/mm².  The effective cross-section method
 // prints its stresses where it verifies the girder (M_y 100 kNm beside).
 TEST(Reduced_Stress_Batch, TheWebPanelTakesItsShearOnTheWebRolledOrWelded) {
   Batch_Position run("160", 1);
@@ -266,11 +267,15 @@ TEST(Reduced_Stress_Batch, TheWebPanelTakesItsShearOnTheWebRolledOrWelded) {
       {"IPE 500 rolled", 4, 200, 1, 21, "Í = 157.1 N/mm²"_cp},
       {"IPE 500 welded", 4, 200, 0, 0, "Í = 157.1 N/mm²"_cp},
       {"box of two such webs", 16, 300, 0, 0, "Í = 78.6 N/mm²"_cp},
+      // One web (once taken as two: half the shear stress).
+      {"welded channel", 6, 200, 0, 0, "Í = 157.1 N/mm²"_cp},
   };
   for (const char* method : {REDUCED_STRESSES, EFFECTIVE_WIDTHS}) {
     SCOPED_TRACE(method == REDUCED_STRESSES ? "reduced stresses" : "effective widths");
     for (const Row& row : rows) {
       SCOPED_TRACE(row.source);
+      // The effective cross-section method takes no channel.
+      if (method == EFFECTIVE_WIDTHS && row.kind == 6) continue;
       Girder girder(run);
       girder.Method(method).Section(row.kind, 500, 10.2, row.b_f, 16, row.rolled, row.r);
       girder.Forces(0, 750, method == REDUCED_STRESSES ? 0 : 100);

@@ -12,11 +12,13 @@
 #include <string>
 
 #include "annex_scope.h"
+#include "cross_sections/cross_section_check.h"
 #include "buckling_test_sections.h"
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "plate_buckling/girder_gross_section.h"
 
 using namespace buckling_test;
 
@@ -296,4 +298,53 @@ TEST(ReducedStressMethod, BiaxialBoxCarriesTheForcesOnTheUnstiffenedSectionAbout
   EXPECT_DOUBLE_EQ(corners[0].ul, corners[1].ur);
   EXPECT_DOUBLE_EQ(corners[0].ur, corners[1].ul);
   EXPECT_NE(corners[0].ol, corners[0].or_);
+}
+
+// A panel's shear stress is its force over the plates that carry it: V_z
+// over the webs h_w t_w (h_w = h - t_fo - t_fu; two webs for the hollow
+// rectangle and the box), V_y over both flanges b_fo t_fo + b_fu t_fu, rolled
+// or welded; a channel's two flanges are alike.  Once the web took V_z on
+// A_vz of EN 1993-1-1 6.2.6(3): a rolled girder's with flange strips and
+// root radii (IPE 500: 5987 mm² against 468 10.2 = 4773.6 mm²), a welded
+// channel's with two webs.
+TEST(ReducedStressMethod, ThePanelsCarryTheirShearOnTheirOwnPlates) {
+  struct Row {
+    const char* source;
+    int kind, rolled;
+    double h, t_w, b_f, t_f, r;
+    double webs, flanges;  // closed forms, mm²
+  } rows[] = {
+      {"IPE 500 rolled", PROFILE_I, 1, 500, 10.2, 200, 16, 21, 468 * 10.2, 2 * 200 * 16},
+      {"IPE 500 welded", PROFILE_I, 0, 500, 10.2, 200, 16, 0, 468 * 10.2, 2 * 200 * 16},
+      {"H welded", PROFILE_H, 0, 1032, 6, 280, 16, 0, 1000 * 6, 2 * 280 * 16},
+      {"channel welded: one web", PROFILE_CHANNEL, 0, 500, 10.2, 100, 16, 0, 468 * 10.2, 2 * 100 * 16},
+      {"hollow rectangle: two webs", PROFILE_RHS, 1, 300, 10, 200, 10, 15, 2 * 280 * 10, 2 * 200 * 10},
+      {"box: two webs", PROFILE_BOX, 0, 1000, 8, 500, 20, 0, 2 * 960 * 8, 2 * 500 * 20},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section g;
+    Init_Cross_Section(&g);
+    g.kind = row.kind;
+    g.rolled = row.rolled;
+    g.h = row.h;
+    g.t_w = row.t_w;
+    g.b_fo = g.b_fu = row.b_f;
+    g.t_fo = g.t_fu = row.t_f;
+    g.r = row.r;
+    g.through_welded_top = g.through_welded_bottom = 1;
+    Check_Cross_Section(&g, nullptr, 0, "");  // as the method takes it: a channel's t_fu is 0
+    EXPECT_DOUBLE_EQ(Web_Panel_Shear_Area(g), row.webs);
+    EXPECT_DOUBLE_EQ(Flange_Panel_Shear_Area(g), row.flanges);
+  }
+  // A T girder's web runs to its free edge: h_w = h - t_fo.
+  Cross_Section tee;
+  Init_Cross_Section(&tee);
+  tee.kind = PROFILE_T;
+  tee.h = 520;
+  tee.t_w = 10;
+  tee.b_fo = 300;
+  tee.t_fo = 20;
+  Check_Cross_Section(&tee, nullptr, 0, "");
+  EXPECT_DOUBLE_EQ(Web_Panel_Shear_Area(tee), 500 * 10);
 }

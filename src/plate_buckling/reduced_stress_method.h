@@ -63,7 +63,9 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
 
 // Second half of the method: critical load factors from the eigenvalue tool
 // (coefficient source 1), the flange outstands and every plate panel with
-// its sub-panels, the precondition checks and the overall utilisation line.
+// its sub-panels (the web, for a box under biaxial loading each of its two
+// webs with its own stresses; the two flanges of kinds 8 and 16), the
+// precondition checks and the overall utilisation line (the largest U).
 // Sets the model's U and preconditions not met; returns 0 on success, 1 on
 // an error or U outside -0.001 .. 999.999.
 int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State* state, std::FILE* list,

@@ -1,8 +1,9 @@
 // Second half of the reduced stress method (EN 1993-1-5 section 10): the
 // critical load factors from the eigenvalue tool, the flange outstands of I
-// and T girders, every plate panel (web; for the rectangle and the box also
-// the two flanges) under a single and a double transverse load, the checks
-// of the method's preconditions and the overall utilisation.
+// and T girders, every plate panel (web, of a box under biaxial loading
+// both webs; for the rectangle and the box also the two flanges) under a
+// single and a double transverse load, the checks of the method's
+// preconditions and the overall utilisation.
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -39,6 +39,7 @@ constexpr int OPTIONS_LINE = 35;     // 1-3 alpha_cr given, 4 L_e, 5 place, 6 c,
 constexpr int FORCES_LINE = 57;      // N, V_z, M_y, V_y, M_z, M_x (N, Nmm)
 constexpr int LOAD_LINE = 58;        // F, H, a_R, flange, s_s, e_y, forces on the unstiffened section
 constexpr int STIFFENERS_LINE = 64;  // longitudinal and transverse stiffeners switched on
+constexpr int WEB_LAYOUT_LINE = 65, WEB_SECTION_LINE = 67;          // count, d_st,0, d_st, side; kind, h, t_w
 constexpr int TOP_LAYOUT_LINE = 76, TOP_SECTION_LINE = 78;        // count, d_st,0, d_st; kind, h, t_w
 constexpr int BOTTOM_LAYOUT_LINE = 87, BOTTOM_SECTION_LINE = 89;
 
@@ -92,6 +93,23 @@ struct Girder {
     return Set(section, 4, Number(t));
   }
 };
+
+// One longitudinal web stiffener d_st,0 from the girder's top on the side
+// (0 right, 1 left, 2 both; for a box on each web), of the kind (flat 1,
+// angle 3, T 11, trapezoid 17) with its dimensions h, t_w, b, t_f, b_u
+// (mm).
+struct Web_Stiffener {
+  const char* kind;
+  const char* dimensions[5];
+};
+
+Girder& With_Web_Stiffener(Girder& girder, const Web_Stiffener& stiffener, double d_st0, int side) {
+  girder.Set(STIFFENERS_LINE, 1, "1");
+  girder.Set(WEB_LAYOUT_LINE, 1, "1").Set(WEB_LAYOUT_LINE, 2, Number(d_st0));
+  girder.Set(WEB_LAYOUT_LINE, 4, std::to_string(side)).Set(WEB_SECTION_LINE, 2, stiffener.kind);
+  for (int i = 0; i < 5; ++i) girder.Set(WEB_SECTION_LINE, i + 3, stiffener.dimensions[i]);
+  return girder;
+}
 
 // The number after "max U = " in the list; -1 without one.
 double Max_U(const std::string& list) {
@@ -173,6 +191,62 @@ TEST(Reduced_Stress_Batch, TheBoxVerifiesBothWebsAndFlangesAndItsMirrorGivesTheS
     EXPECT_FALSE(Has(list, CALCULATION_ERROR));
     if (row.V_z > 0 && row.M_x > 0) {
       EXPECT_TRUE(Has(list, "Í╬\\zl╬r = 78.0 N/mm², Í╬\\zr╬r = 0.2 N/mm²"_cp));
+    }
+  }
+}
+
+// The box above with one longitudinal stiffener on each web at mid-depth
+// (d_st,0 = 500 mm from the girder's top), of every kind and on either
+// face or both: the box mirrored about its vertical mid-plane is the same
+// girder and gives the same U to the digit; mirrored about its horizontal
+// mid-plane too for a stiffener symmetric about its own axis (flat, T,
+// trapezoid; an angle's leg then points the other way).  Both webs are
+// verified, each with its own stresses, and nothing ends in a calculation
+// error.  The eigenvalue tool's factors of each stiffened web are held in
+// the panel tests (about 13 s a run here).
+TEST(Reduced_Stress_Batch, TheStiffenedBoxMirroredGivesTheSameU) {
+  Batch_Position run("160", 1);
+  const struct Kind {
+    const char* source;
+    Web_Stiffener stiffener;
+    bool symmetric;  // about its own axis across the web
+  } kinds[] = {
+      {"flat 100 x 10", {"1", {"100", "10", "0", "0", "0"}}, true},
+      {"angle 100 x 10, leg 75 x 10", {"3", {"100", "10", "75", "10", "0"}}, false},
+      {"T 100 x 10, flange 80 x 10", {"11", {"100", "10", "80", "10", "0"}}, true},
+      {"trapezoid 100 high, 6 thick, 100 and 200 wide", {"17", {"100", "6", "100", "6", "200"}}, true},
+  };
+  const struct Loads {
+    const char* source;
+    double V_z, M_y, M_z, M_x;  // kN, kNm
+    bool horizontal_mirror;
+  } loads[] = {
+      {"entered", 600, 800, 20, 300, false},
+      {"mirrored about the vertical mid-plane", 600, 800, -20, -300, false},
+      {"mirrored about the horizontal mid-plane", -600, -800, 20, -300, true},
+  };
+  for (const Kind& kind : kinds) {
+    for (const int side : {0, 1, 2}) {
+      // The faces walked on the flat, one face on the others.
+      if (side > 0 && kind.stiffener.kind != std::string("1")) continue;
+      SCOPED_TRACE(std::string(kind.source) + ", side " + std::to_string(side));
+      double entered = 0.0;
+      for (const Loads& l : loads) {
+        SCOPED_TRACE(l.source);
+        Girder box(run);
+        box.Method(REDUCED_STRESSES).Section(16, 1000, 8, 500, 20).Biaxial(1).Forces(0, l.V_z, l.M_y, 0, l.M_z, l.M_x);
+        const std::string list = run.Run_List(With_Web_Stiffener(box, kind.stiffener, 500, side).text);
+        for (const char* panel : {"Steg links", "Steg rechts", "Flansch oben", "Flansch unten"})
+          EXPECT_TRUE(Has(list, panel)) << panel;
+        EXPECT_FALSE(Has(list, CALCULATION_ERROR));
+        const double U = Max_U(list);
+        EXPECT_GT(U, 0.0);
+        if (l.V_z == 600 && l.M_z == 20) {
+          entered = U;
+        } else if (!l.horizontal_mirror || kind.symmetric) {
+          EXPECT_DOUBLE_EQ(U, entered);
+        }
+      }
     }
   }
 }
@@ -304,7 +378,13 @@ TEST(Reduced_Stress_Batch, TheWebPanelTakesItsShearOnTheWebRolledOrWelded) {
 // V_bf,Rd = 280 16² 235/(672.8 1.1) = 22.76 kN (c = 2500 (0.25 + 1.6 280
 // 16²/(6 1000²)) = 672.8 mm), U = 180/359.77 = 0.500 (rigid 180/424.68 =
 // 0.424).  The rolled IPE 500 at its end (c 50) under F 150 kN on s_s 100
-// mm and V_z 150 kN is computed and passes.
+// mm and V_z 150 kN is computed and passes.  By reduced stresses (EN
+// 1993-1-5 10(5)): tau = 150e3/(468 10.2) = 31.42 N/mm², sigma_z =
+// 150e3/(132 10.2) = 111.4 N/mm² on l_eff = s_s + 2 t_f = 132 mm; with the
+// panel's lambda_p = 0.702 (>= 0.83/eta = 0.692) the non-rigid column gives
+// chi_w = 0.83/0.702 = 1.183, tau_Rd = 1.183 235/(3^(1/2) 1.1) = 145.9,
+// rho_z = 1: sigma_z,Rd = 213.6; U = ((111.4/213.6)² + (31.42/145.9)²)^(1/2)
+// = 0.564.
 TEST(Reduced_Stress_Batch, AGirderEndWithoutEndPostTakesTheNonRigidColumn) {
   Batch_Position run("160", 1);
   const struct Row {
@@ -335,7 +415,11 @@ TEST(Reduced_Stress_Batch, AGirderEndWithoutEndPostTakesTheNonRigidColumn) {
     girder.Set(OPTIONS_LINE, 9, "1").Set(LOAD_LINE, 1, Number(150e3)).Set(LOAD_LINE, 5, Number(100.0));
     const std::string list = run.Run_List(girder.text);
     batch_run::Expect_List(list, {}, {CALCULATION_ERROR}, true);
-    EXPECT_GT(Max_U(list), 0.0);
+    if (method == REDUCED_STRESSES) {
+      EXPECT_NEAR(Max_U(list), 0.564, PRINTED_U);
+    } else {
+      EXPECT_GT(Max_U(list), 0.0);
+    }
   }
 }
 

@@ -300,6 +300,30 @@ TEST(Reduced_Stress_Batch, ANegligibleCompressionIsComputed) {
       before = U;
     }
   }
+  // The two girders named with the critical factors of the eigenvalue tool
+  // and given (alpha_cr 5 for every panel: the web under tau 10 N/mm² has
+  // lambda_p = (13.57/5)^(1/2) = 1.647, chi_w = 1.37/(0.7 + 1.647) = 0.5837,
+  // tau_Rd = 72.02, U = 0.139; the small compression adds nothing visible).
+  const struct Source {
+    const char* source;
+    int coefficients;
+    double U;  // by hand; 0: computed and passing
+  } sources[] = {{"eigenvalue tool", 1, 0.0}, {"alpha_cr given", 2, 0.139}};
+  for (const Source& source : sources) {
+    for (const Step& step : {steps[1], steps[5]}) {
+      SCOPED_TRACE(std::string(source.source) + ", " + step.source);
+      Girder girder(run);
+      girder.Method(REDUCED_STRESSES).Forces(step.N, 60, step.M_y).Source(source.coefficients);
+      for (int value = 1; value <= 3; ++value) girder.Set(OPTIONS_LINE, value, Number(5.0));
+      const std::string list = run.Run_List(girder.text);
+      batch_run::Expect_List(list, {}, {CALCULATION_ERROR}, true);
+      if (source.U > 0.0) {
+        EXPECT_NEAR(Max_U(list), source.U, PRINTED_U);
+      } else {
+        EXPECT_GT(Max_U(list), 0.0);
+      }
+    }
+  }
   for (const double M_y : {10.0, 100.0}) {
     SCOPED_TRACE(M_y);
     Girder box(run);

@@ -166,30 +166,27 @@ const char* Limit_State_Text(const Position_Record& p, Load_Tab tab) {
 }
 
 // The header of the forces from (x, *y): where they act (the radio
-// buttons of the centroid, left out for biaxial plate buckling on tab 4,
-// whose forces always act at the stiffened section) and what they hold;
-// *y is on the header's last line afterwards.
+// buttons of the centroid, also for biaxial plate buckling, whose run
+// carries the forces on the unstiffened section over about both axes) and
+// what they hold; *y is on the header's last line afterwards.
 void Add_Force_Header(const Tab_Frame& f, Position_Record& p, Load_Tab tab, int x, int* y) {
   const Screen_Colour_Set& c = Screen_Colours;
   const int* slot = Current_Input_Enable_Slot();
-  const bool biaxial = tab == Load_Tab::first_list && p.plate_buckling && p.biaxial;
   const char* lead = "Schnittgrößen in der Schwerachse des"_cp;
   Add_Area_Text(f.area, x, *y, lead, c.font_normal, c.black, 0);
   int at = x + Measure_In_Font(lead, c.font_normal);
-  if (!biaxial) {
-    struct Choice {
-      const char* label;
-      int value;
-    };
-    const Choice choices[] = {{"unversteiften", 1}, {"versteiften", 0}};
-    for (const Choice& choice : choices) {
-      const bool chosen = p.forces_at_unstiffened_centroid == choice.value;
-      const int font = chosen ? c.font_heading : c.font_normal;
-      at += RADIO_BUTTON_SPACE;  // the button left of its label
-      Add_Area_Radio_Button(f.area, at, *y, choice.label, font, c.black, choice.value,
-                            &p.forces_at_unstiffened_centroid, slot);
-      at += Measure_In_Font(choice.label, font);
-    }
+  struct Choice {
+    const char* label;
+    int value;
+  };
+  const Choice choices[] = {{"unversteiften", 1}, {"versteiften", 0}};
+  for (const Choice& choice : choices) {
+    const bool chosen = p.forces_at_unstiffened_centroid == choice.value;
+    const int font = chosen ? c.font_heading : c.font_normal;
+    at += RADIO_BUTTON_SPACE;  // the button left of its label
+    Add_Area_Radio_Button(f.area, at, *y, choice.label, font, c.black, choice.value, &p.forces_at_unstiffened_centroid,
+                          slot);
+    at += Measure_In_Font(choice.label, font);
   }
   Add_Area_Text(f.area, at + TEXT_SPACE, *y, "Querschnitts", c.font_normal, c.black, 0);
   *y += HEADER_LINE_STEP;
@@ -197,13 +194,6 @@ void Add_Force_Header(const Tab_Frame& f, Position_Record& p, Load_Tab tab, int 
                             (p.crane_girder ? "Radlast (s. Register 2)" : "Querbelastung (s. Register 2)") +
                             Limit_State_Text(p, tab);
   Add_Area_Text(f.area, x, *y, share.c_str(), c.font_normal, c.black, 0);
-  if (biaxial) {
-    *y += HEADER_LINE_STEP;
-    Add_Area_Text(f.area, x, *y,
-                  "Bei zweiachsiger Beanspruchung sind die Schnittgrößen stets auf den versteiften "
-                  "Querschnitt bezogen."_cp,
-                  c.font_normal, c.black, 0);
-  }
 }
 
 // A bitmap button of the load tabs with its label right of it; returns the

@@ -41,6 +41,7 @@ namespace {
 
 constexpr double GEOMETRY_TOLERANCE = 0.001;  // mm: geometry limits are kept within it
 constexpr double SMALL_LENGTH = 0.1;          // mm: a cut-out up to it is no cut-out
+constexpr double MM_TO_CM = 0.1;              // the list and the pages give L_e in cm
 constexpr double LOAD_TOLERANCE = 0.001;      // N: a load up to it is no load
 constexpr double SQRT_2 = 1.4142135623730951;
 constexpr int LOAD_ON_TOP_FLANGE = 0;
@@ -1241,6 +1242,21 @@ void Note_Components_Left_Out(const Check_Run& run) {
   }
 }
 
+// Step 3: the reduced stress method under biaxial loading takes no shear
+// lag (its effective flange widths belong to bending about one axis): a
+// shear-lag length set with it is refused with both options named, never
+// dropped.  1 then.
+int Refuse_Biaxial_Shear_Lag(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Buckling_Block& b = p.buckling;
+  if (!p.biaxial || b.method != BUCKLING_METHOD_REDUCED_STRESS || Uses_Stress_Combinations(&p) || !b.shear_lag ||
+      b.shear_lag_length <= GEOMETRY_TOLERANCE)
+    return 0;
+  const double L_e = b.shear_lag_length * MM_TO_CM;
+  run.Report(BIAXIAL_SHEAR_LAG, Line_Form::ALARM, L_e, L_e);
+  return 1;
+}
+
 // Steps 2 to 6 of Check_Position_Input; the caller writes the notes.
 int Check_And_Normalise(Check_Run& run) {
   Position_Record* position = run.p;
@@ -1267,6 +1283,7 @@ int Check_And_Normalise(Check_Run& run) {
   if (p.plate_buckling) {
     p.crane_girder = 0;
     p.F_GZT = p.H_GZT = p.H_GZG = 0.0;
+    if (Refuse_Biaxial_Shear_Lag(run)) return 1;
   } else if (p.fatigue) {
     if (!i_family) {
       run.Report(E1, Line_Form::ALARM);

@@ -99,6 +99,14 @@ inline constexpr Alarm_Message PARTIAL_FACTOR_TOO_LARGE = {
     "Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf > %.0lf zu groß"_cp,
     "Fehler: Teilsicherheitsbeiwert γ%s = %.3lf > %.0lf zu groß !"_cp};
 
+// Shear lag with the biaxial loading of the reduced stress method (the
+// shear-lag length L_e in cm): the effective flange widths of shear lag
+// belong to bending about one axis, so the two options are refused
+// together, each named as its page names it.
+inline constexpr Alarm_Message BIAXIAL_SHEAR_LAG = {
+    "Fehler: Schubverzerrung berücksichtigen (L╬\\e╬r = %.1lf cm) und zweiachsige Beanspruchung können nicht zusammen nachgewiesen werden"_cp,
+    "Fehler: Schubverzerrung berücksichtigen (L╬\\e╬r = %.1lf cm) und zweiachsige Beanspruchung können nicht zusammen nachgewiesen werden !"_cp};
+
 // Findings written as a red failure line.
 inline constexpr Alarm_Message E10 = {"Fehler Quersteifen: Abstand der Quersteifen"_cp,
                                       "Fehler Quersteifen: Abstand %s überprüfen!"_cp};

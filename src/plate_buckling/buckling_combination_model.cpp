@@ -38,15 +38,17 @@ int Get_Buckling_Combination_Load(const Position_Record* position, const Load_Co
   load->M_Ed = -combination->M_y;
   load->V_Ed = std::fabs(combination->V_z);
   if (load->biaxial) {
+    // The shear forces keep their signs, which meet the torsion's in the
+    // webs and flanges of a box (V/A ± M_x/W_t).
+    load->V_Ed = combination->V_z;
     load->M_z_Ed = -combination->M_z;
     load->M_x_Ed = combination->M_x;
-    load->V_y_Ed = std::fabs(combination->V_y);
+    load->V_y_Ed = combination->V_y;
   }
   load->longitudinal = Acts(load->N_Ed) || Acts(load->M_Ed) || Acts(load->M_z_Ed);
   load->transverse = block.transverse_load && Acts(position->F_GZG);
   if (load->transverse) load->F_z_Ed = position->F_GZG;
-  load->loaded = load->longitudinal || load->V_y_Ed > ABSENT || load->V_Ed > ABSENT || Acts(load->M_x_Ed) ||
-                 load->transverse;
+  load->loaded = load->longitudinal || Acts(load->V_y_Ed) || Acts(load->V_Ed) || Acts(load->M_x_Ed) || load->transverse;
   return 0;
 }
 

@@ -9,7 +9,9 @@
 
 // What acts in one combination, in the sign convention of the verification
 // (compression positive): N_Ed = -N, M_y,Ed = -M_y, V_z,Ed = |V_z| and, for
-// biaxial loading, M_z,Ed = -M_z, M_x,Ed = M_x, V_y,Ed = |V_y| (N, Nmm).
+// biaxial loading, V_z,Ed = V_z, M_z,Ed = -M_z, M_x,Ed = M_x, V_y,Ed = V_y
+// (N, Nmm): the shear forces with their signs, which add to or subtract
+// from the torsion's shear stress panel by panel.
 struct Buckling_Combination_Load {
   double N_Ed = 0.0;
   double M_Ed = 0.0;

@@ -76,9 +76,9 @@ struct Buckling_Panel_Model {
   double c = 0.0;                   // distance of the load from the free girder end (location 2), mm
   double N_Ed = 0.0;                // axial force, compression positive, N
   double M_Ed = 0.0;                // major-axis moment, positive compresses the bottom fibre, Nmm
-  double V_Ed = 0.0;                // |V_z|, N
+  double V_Ed = 0.0;                // |V_z|; with biaxial loading V_z with its sign, N
   double M_z_Ed = 0.0;              // minor-axis moment with changed sign (biaxial only), Nmm
-  double V_y_Ed = 0.0;              // |V_y| (biaxial only), N
+  double V_y_Ed = 0.0;              // V_y with its sign (biaxial only), N
   double M_x_Ed = 0.0;              // torsional moment (biaxial only), Nmm
   int forces_on_gross_section = 0;  // 1: N_Ed acts in the centroid of the unstiffened girder
   int biaxial = 0;                  // 1: biaxial loading (reduced stress method only)

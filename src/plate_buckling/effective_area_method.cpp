@@ -43,7 +43,7 @@ class Plastic_Moduli_Scope {
 struct Section_Stresses {
   double sigma_o = 0.0;  // top fibre, N/mm², compression positive
   double sigma_u = 0.0;  // bottom fibre
-  double tau = 0.0;      // V_Ed/A_vz
+  double tau = 0.0;      // V_Ed over the web panels (Web_Panel_Shear_Area)
   double sigma_z = 0.0;  // F_z,Ed/(s_s t_w)
 };
 
@@ -447,7 +447,7 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
   int n_st = 0;
   for (const Buckling_Stiffener_Group& group : model->groups) n_st += std::max(group.count, 0);
   if (n_st > 0 && model->forces_on_gross_section && std::fabs(model->N_Ed) > ABSENT &&
-      Shift_Moment_To_Stiffened_Section(model, &S, model->N_Ed, &model->M_Ed, list, depth))
+      Shift_Moment_To_Stiffened_Section(model, &S, model->N_Ed, &model->M_Ed, nullptr, list, depth))
     return 1;
 
   const bool tool_combined = model->coefficient_source == COEFFICIENTS_BY_EIGENVALUES && model->combined;
@@ -473,7 +473,8 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
   }
   if (std::fabs(s.sigma_o) < ABSENT && std::fabs(s.sigma_u) < ABSENT) s.sigma_o = s.sigma_u = 0.0;
   const bool normal_present = s.sigma_o != 0.0 || s.sigma_u != 0.0;
-  if (S.A_vz > ABSENT) s.tau = model->V_Ed / S.A_vz;
+  const double A_w = Web_Panel_Shear_Area(S);
+  if (A_w > ABSENT) s.tau = model->V_Ed / A_w;
   if (s.tau < ABSENT) s.tau = 0.0;
   if (std::fabs(model->F_z_Ed) > ABSENT && model->s_s > ABSENT && S.t_w > ABSENT)
     s.sigma_z = model->F_z_Ed / (model->s_s * S.t_w);

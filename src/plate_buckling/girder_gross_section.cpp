@@ -117,6 +117,26 @@ int Reduce_Flange(Buckling_Panel_Model* model, Cross_Section* S, bool top, int n
 
 }  // namespace
 
+namespace {
+
+// Channels and Z sections have two flanges of the top flange's size (the
+// section check leaves b_fu and t_fu 0 for them).
+bool Flanges_Alike(const Cross_Section& girder) {
+  return Is_Profile_Family(FAMILY_CHANNELS, girder.kind) || girder.kind == PROFILE_Z;
+}
+
+}  // namespace
+
+double Web_Panel_Shear_Area(const Cross_Section& girder) {
+  const double h_w = girder.h - girder.t_fo - (Flanges_Alike(girder) ? girder.t_fo : girder.t_fu);
+  return (Is_Two_Web_Kind(girder.kind) ? 2.0 : 1.0) * girder.t_w * std::max(h_w, 0.0);
+}
+
+double Flange_Panel_Shear_Area(const Cross_Section& girder) {
+  if (Flanges_Alike(girder)) return 2.0 * girder.b_fo * girder.t_fo;
+  return girder.b_fo * girder.t_fo + girder.b_fu * girder.t_fu;
+}
+
 void Prepare_Working_Section(const Buckling_Panel_Model* model, Cross_Section* S, double* fillet_top,
                              double* fillet_bottom, double* corner) {
   Copy_Cross_Section(&model->girder, S);
@@ -129,7 +149,7 @@ void Prepare_Working_Section(const Buckling_Panel_Model* model, Cross_Section* S
 }
 
 int Shift_Moment_To_Stiffened_Section(const Buckling_Panel_Model* model, Cross_Section* S, double N, double* M,
-                                      std::FILE* list, int depth) {
+                                      double* M_z, std::FILE* list, int depth) {
   if (Print_Stiffened_Section_Values(model, S, nullptr, 0, 0)) {
     if (list)
       Write_List_Text(list, "%sQuerschnittswerte (Brutto) nicht ermittelbar %s\n", List_Line_Prefix,
@@ -137,12 +157,17 @@ int Shift_Moment_To_Stiffened_Section(const Buckling_Panel_Model* model, Cross_S
     return 1;
   }
   const double dz_s = model->girder.z_s - S->z_s;
+  const double dy_s = model->girder.y_s - S->y_s;
   *M += dz_s * N;
+  if (M_z) *M_z += dy_s * N;
   if (list && depth > 0) {
     Write_List_Text(list,
-                    "%sBiegemoment bezogen auf den versteiften Querschnitt: M╬\\y,Ed╬r = %.2lf kNm (úz╬\\s╬r = %.1lf mm)\n"_cp,
+                    "%sBiegemoment bezogen auf den versteiften Querschnitt: M╬\\y,Ed╬r = %.2lf kNm (úz╬\\s╬r = %.1lf mm)"_cp,
                     List_Line_Prefix, *M * NMM_TO_KNM, dz_s);
-    if (std::fabs(model->girder.y_s - S->y_s) > ABSENT)
+    if (M_z)
+      Write_List_Text(list, ",  M╬\\z,Ed╬r = %.2lf kNm (úy╬\\s╬r = %.1lf mm)"_cp, *M_z * NMM_TO_KNM, dy_s);
+    Write_List_Text(list, "\n");
+    if (!M_z && std::fabs(dy_s) > ABSENT)
       Write_List_Text(list, "%s  ê  schiefe Biegung und Torsion werden nicht berücksichtigt %s\n"_cp, List_Line_Prefix,
                       Get_Purple_Alarm_Marker());
   }

@@ -12,6 +12,17 @@
 // flanges are plates of their own, between the webs.
 inline bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PROFILE_BOX; }
 
+// The plates that carry the shear of a plate-buckling panel (EN 1993-1-5
+// 5 and 10): V_z is carried by the web panels, each h_w = h - t_fo - t_fu
+// deep (h - 2 t_fo for a channel or a Z section, whose flanges are alike)
+// and t_w thick (two of them for kinds 8 and 16), V_y by the two flange
+// plates b_fo t_fo + b_fu t_fu.  A panel's shear stress is its
+// force over these plates, for a rolled girder as for a welded one: the
+// shear areas of EN 1993-1-1 6.2.6(3) (with flange strips and root radii)
+// belong to the cross-section resistance, not to the panel.  mm².
+double Web_Panel_Shear_Area(const Cross_Section& girder);
+double Flange_Panel_Shear_Area(const Cross_Section& girder);
+
 // S := a copy of the model's girder; a welded girder (rolled 0) loses its
 // weld throats in the copy; S is checked (no list) and the widths taken by
 // fillets or welds at the top and bottom web-flange junctions and the second
@@ -22,12 +33,15 @@ void Prepare_Working_Section(const Buckling_Panel_Model* model, Cross_Section* S
 // The axial force N (N) acts in the centroid of the unstiffened girder: the
 // values of the stiffened gross section are computed into S and M (Nmm) is
 // carried over to its centroid, M := M + dz_s N with dz_s = z_s(girder) -
-// z_s(S), z measured downwards.  Writes the moment line (list, depth > 0)
-// and, when the horizontal centroids differ, the note that skew bending and
-// torsion are not considered.  Returns 0, or 1 with the red line
-// "Querschnittswerte (Brutto) nicht ermittelbar" when S cannot be computed.
+// z_s(S), z measured downwards; under biaxial bending (M_z given) also M_z
+// := M_z + dy_s N with dy_s = y_s(girder) - y_s(S) (the sign convention of
+// the moments being that of the verification, compression positive).
+// Writes the moment line (list, depth > 0) and, without M_z, when the
+// horizontal centroids differ, the note that skew bending and torsion are
+// not considered.  Returns 0, or 1 with the red line "Querschnittswerte
+// (Brutto) nicht ermittelbar" when S cannot be computed.
 int Shift_Moment_To_Stiffened_Section(const Buckling_Panel_Model* model, Cross_Section* S, double N, double* M,
-                                      std::FILE* list, int depth);
+                                      double* M_z, std::FILE* list, int depth);
 
 // Shear lag in the flanges of S for the model's L_e and location (EN
 // 1993-1-5 3.2.1 Table 3.1; elastic-plastic beta^kappa of 3.3 by note 3 of

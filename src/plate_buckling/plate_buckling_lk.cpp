@@ -47,15 +47,16 @@ int Run_Reduced_Stress_Method(const Position_Record* position, const Buckling_Co
       model->a_R = 0.0;
     }
   } else if (load.biaxial) {
-    // No shear lag under biaxial loading.  A transverse load stays: the
-    // box girder, the one girder the method verifies biaxially, cannot
-    // take it, which the panel model's check says and the run fails on.
+    // Every option stays: the forces on the unstiffened section are carried
+    // over about both axes, and a shear-lag length is refused by the method
+    // (and before the run by the input check), never dropped.  A transverse
+    // load stays too: the box girder, the one girder the method verifies
+    // biaxially, cannot take it, which the panel model's check says and the
+    // run fails on.
     model->biaxial = 1;
-    model->forces_on_gross_section = 0;
     model->M_z_Ed = load.M_z_Ed;
     model->V_y_Ed = load.V_y_Ed;
     model->M_x_Ed = load.M_x_Ed;
-    model->L_e = 0.0;
   }
   const int failed = Verify_Reduced_Stress_Method(model, list, depth, extra_info);
   Raise_Utilisation_Maximum(result->U, model->U);

@@ -199,7 +199,6 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
   // Which stresses act.
   Reduced_Stress_State st;
   st.box_biaxial = model->biaxial && model->girder.kind == PROFILE_BOX;
-  if (st.box_biaxial) model->L_e = 0.0;  // shear lag is not considered
   st.N = model->N_Ed;
   st.M = model->M_Ed;
   st.V_z = model->V_Ed;
@@ -232,16 +231,18 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
   if (model->biaxial && model->girder.kind != PROFILE_BOX)
     return Refuse(list,
                   "Die Methode der reduzierten Spannungen bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich"_cp);
+  // The effective flange widths of shear lag belong to bending about one
+  // axis: with biaxial bending the option is refused, never dropped.
+  if (st.box_biaxial && model->L_e > ABSENT) return Refuse(list, BIAXIAL_SHEAR_LAG_REFUSAL);
   if (Check_Buckling_Panel_Model(model, list, Program.batch_mode ? 0 : 1)) return 1;
 
-  // Working section; the moment of an axial force at the unstiffened centroid.
+  // Working section; the moments of an axial force at the unstiffened
+  // centroid (about both axes under biaxial loading).
   Prepare_Working_Section(model, &st.S, &st.f_o, &st.f_u, nullptr);
   for (const Buckling_Stiffener_Group& group : model->groups) st.n_st += std::max(group.count, 0);
-  if (model->forces_on_gross_section && st.n_st > 0 && Acts(st.N) && !model->stress_combination) {
-    if (st.box_biaxial)
-      return Refuse(list, "Schnittgrößen bezogen auf das unversteifte System"_cp);
-    if (Shift_Moment_To_Stiffened_Section(model, &st.S, st.N, &st.M, list, depth)) return 1;
-  }
+  if (model->forces_on_gross_section && st.n_st > 0 && Acts(st.N) && !model->stress_combination &&
+      Shift_Moment_To_Stiffened_Section(model, &st.S, st.N, &st.M, st.box_biaxial ? &st.M_z : nullptr, list, depth))
+    return 1;
   Set_Web_Width_Mode(0);
 
   // Shear lag (EN 1993-1-5 3.2, 3.3), then the section values.
@@ -256,8 +257,10 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
     return 1;
   }
   const Cross_Section& S = st.S;
-  st.A_vz = S.A_vz;
-  st.A_vy = S.A_vy;
+  // The panels' shear stresses: V_z over the web panels, V_y over the
+  // flange plates of the girder, rolled or welded.
+  st.A_vz = Web_Panel_Shear_Area(model->girder);
+  st.A_vy = Flange_Panel_Shear_Area(model->girder);
 
   // Torsion of a box under biaxial loading: Bredt's formula with the
   // centre-line cell.

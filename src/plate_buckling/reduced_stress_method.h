@@ -5,7 +5,15 @@
 #include <cstdio>
 
 #include "cross_sections/cross_section.h"
+#include "platform/cp850_text.h"
 #include "plate_buckling/buckling_panel_model.h"
+
+// The red line of a box under biaxial loading with a shear-lag length: the
+// effective flange widths of shear lag belong to bending about one axis,
+// so the two options are refused together (the input check refuses them
+// with a box before a run).
+inline constexpr const char* BIAXIAL_SHEAR_LAG_REFUSAL =
+    "Schubverzerrung berücksichtigen und zweiachsige Beanspruchung können nicht zusammen nachgewiesen werden"_cp;
 
 // Working values the method's first half (refusals, section values, shear
 // lag, section stresses, class) hands to its second half (critical load
@@ -25,8 +33,8 @@ struct Reduced_Stress_State {
   int load_present = 0;          // a transverse load acts
   int box_biaxial = 0;           // box girder under biaxial loading
   int n_st = 0;                  // stiffeners of the three groups together
-  double A_vz = 0.0;             // shear areas of S, mm²
-  double A_vy = 0.0;
+  double A_vz = 0.0;             // the web panels that carry V_z, mm² (Web_Panel_Shear_Area)
+  double A_vy = 0.0;             // the flange plates that carry V_y, mm² (Flange_Panel_Shear_Area)
   double W_t = 0.0;              // torsional section modulus of a box, mm³
   double e = 0.0;                // offset of the bottom flange's edge of a box, mm
   double sigma_o = 0.0;          // fibre stresses at top and bottom, N/mm², compression positive
@@ -36,8 +44,9 @@ struct Reduced_Stress_State {
   double sigma_ul = 0.0;
   double sigma_ur = 0.0;
   double tau = 0.0;              // web shear stress from V_z
-  double tau_yo = 0.0;           // shear stresses of a box: top flange, bottom flange,
-  double tau_yu = 0.0;           // left web, right web
+  double tau_yo = 0.0;           // shear stresses of a box under biaxial loading: top
+  double tau_yu = 0.0;           // flange, bottom flange, left web, right web; V/A ± M_x/W_t
+                                 // with the signs of V_z, V_y and M_x
   double tau_zl = 0.0;
   double tau_zr = 0.0;
   double sigma_z = 0.0;          // first estimate F_z,Ed/(s_s t_w)
@@ -54,7 +63,9 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
 
 // Second half of the method: critical load factors from the eigenvalue tool
 // (coefficient source 1), the flange outstands and every plate panel with
-// its sub-panels, the precondition checks and the overall utilisation line.
+// its sub-panels (the web, for a box under biaxial loading each of its two
+// webs with its own stresses; the two flanges of kinds 8 and 16), the
+// precondition checks and the overall utilisation line (the largest U).
 // Sets the model's U and preconditions not met; returns 0 on success, 1 on
 // an error or U outside -0.001 .. 999.999.
 int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_State* state, std::FILE* list,

@@ -1,10 +1,12 @@
 // Second half of the reduced stress method (EN 1993-1-5 section 10): the
 // critical load factors from the eigenvalue tool, the flange outstands of I
-// and T girders, every plate panel (web; for the rectangle and the box also
-// the two flanges) under a single and a double transverse load, the checks
-// of the method's preconditions and the overall utilisation.
+// and T girders, every plate panel (web, of a box under biaxial loading
+// both webs; for the rectangle and the box also the two flanges) under a
+// single and a double transverse load, the checks of the method's
+// preconditions and the overall utilisation.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
@@ -51,6 +53,16 @@ struct Web_Load {
   int form = 0;          // 0 s_s + 2 t_f, 1 s_s + t_f + c, 2 s_s alone, 3 a_R, 4 stress combination
 };
 
+// One plate panel the method verifies: the web, a flange of the rectangle
+// or the box, and for a box under biaxial loading each of its two webs
+// (EN 1993-1-5 10(5): every panel with its own stresses).
+enum class Web_Side { one, left, right };
+struct Panel_Slot {
+  int group = BUCKLING_WEB;   // BUCKLING_WEB, _TOP_FLANGE, _BOTTOM_FLANGE: its stiffeners
+  Web_Side web = Web_Side::one;
+};
+constexpr int PANEL_SLOT_CAPACITY = 4;
+
 struct Method {
   Buckling_Panel_Model* model;
   Reduced_Stress_State* state;
@@ -58,21 +70,47 @@ struct Method {
   bool box_biaxial;
   bool combination;
   int kind;
+  Panel_Slot slots[PANEL_SLOT_CAPACITY];
+  int slot_count = 0;
+  // The eigenvalue tool's factors of the right web of a box under biaxial
+  // loading (those of the left web, or of the one web, stay in the model).
+  double right_web_alpha_cr = 0.0;
+  std::unique_ptr<Buckling_Stiffener_Group> right_web_group;
   Method(Buckling_Panel_Model* m, Reduced_Stress_State* s)
       : model(m),
         state(s),
         S(s->S),
         box_biaxial(s->box_biaxial != 0),
         combination(m->stress_combination != 0),
-        kind(s->S.kind) {}
+        kind(s->S.kind) {
+    if (box_biaxial) {
+      slots[slot_count++] = {BUCKLING_WEB, Web_Side::left};
+      slots[slot_count++] = {BUCKLING_WEB, Web_Side::right};
+      if (model->groups[BUCKLING_WEB].count > 0) {
+        right_web_group = std::make_unique<Buckling_Stiffener_Group>();
+        Copy_Stiffener_Group(&model->groups[BUCKLING_WEB], right_web_group.get());
+      }
+    } else {
+      slots[slot_count++] = {BUCKLING_WEB, Web_Side::one};
+    }
+    if (Is_Two_Web_Kind(kind)) {
+      slots[slot_count++] = {BUCKLING_TOP_FLANGE, Web_Side::one};
+      slots[slot_count++] = {BUCKLING_BOTTOM_FLANGE, Web_Side::one};
+    }
+  }
 
-  int Panel_Count() const { return Is_Two_Web_Kind(kind) ? 3 : 1; }
-
-  // 1 when the right web of a box under biaxial loading governs.
-  bool Right_Web_Governs(double z_1, double z_2) const {
-    const State_Edges l = Web_Edges(state->sigma_ol, state->sigma_ul, z_1, z_2);
-    const State_Edges r = Web_Edges(state->sigma_or, state->sigma_ur, z_1, z_2);
-    return std::max(r.top, r.bottom) > std::max(l.top, l.bottom);
+  // The stiffener group of a panel (the right web of a box its own copy,
+  // which keeps its sub-panels' tool factors) and the panel's factor.
+  Buckling_Stiffener_Group& Group(const Panel_Slot& slot) const {
+    return slot.web == Web_Side::right && right_web_group ? *right_web_group : model->groups[slot.group];
+  }
+  double& Alpha_Cr(const Panel_Slot& slot) {
+    return slot.web == Web_Side::right ? right_web_alpha_cr : model->alpha_cr[slot.group];
+  }
+  double Alpha_Cr_Given_Or_Found(const Panel_Slot& slot) const {
+    // A given factor is the web's, for either web of a box.
+    if (slot.web == Web_Side::right && model->coefficient_source != COEFFICIENTS_GIVEN) return right_web_alpha_cr;
+    return model->alpha_cr[slot.group];
   }
 
   struct State_Edges {
@@ -83,7 +121,8 @@ struct Method {
     return {sigma_top + g * z_1, sigma_top + g * z_2};
   }
 
-  Panel_Values Values(int p) const {
+  Panel_Values Values(const Panel_Slot& slot) const {
+    const int p = slot.group;
     Panel_Values v;
     v.stiffened = model->groups[p].count > 0;
     const double f_o = v.stiffened ? 0.0 : state->f_o;
@@ -99,7 +138,7 @@ struct Method {
         v.sigma_1 = state->sigma_u;
         v.tau = state->tau;
       } else if (box_biaxial) {
-        const bool right = Right_Web_Governs(z_1, z_2);
+        const bool right = slot.web == Web_Side::right;
         const State_Edges e = right ? Web_Edges(state->sigma_or, state->sigma_ur, z_1, z_2)
                                     : Web_Edges(state->sigma_ol, state->sigma_ul, z_1, z_2);
         v.sigma_2 = e.top;
@@ -197,9 +236,11 @@ struct Method {
   }
 };
 
-const char* Panel_Name(int p) {
-  if (p == BUCKLING_TOP_FLANGE) return "Flansch oben";
-  if (p == BUCKLING_BOTTOM_FLANGE) return "Flansch unten";
+const char* Panel_Name(const Panel_Slot& slot) {
+  if (slot.group == BUCKLING_TOP_FLANGE) return "Flansch oben";
+  if (slot.group == BUCKLING_BOTTOM_FLANGE) return "Flansch unten";
+  if (slot.web == Web_Side::left) return "Steg links";
+  if (slot.web == Web_Side::right) return "Steg rechts";
   return "Steg";
 }
 
@@ -211,16 +252,14 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
   const char* P = List_Line_Prefix;
   const bool print = list && depth >= 1;
   if (print) Write_List_Text(list, "%s╬_Beulwerte╬r ╬S(Z9-Werkzeug)╬r\n"_cp, P);
-  for (int p = 0; p < m.Panel_Count(); ++p) {
-    Panel_Values v = m.Values(p);
+  for (int k = 0; k < m.slot_count; ++k) {
+    const Panel_Slot& slot = m.slots[k];
+    const int p = slot.group;
+    Panel_Values v = m.Values(slot);
     const Web_Load load = p == BUCKLING_WEB ? m.Load(true) : Web_Load{};
     Plate_Record plate;
     m.Fill_Plate(&plate, v.t, v.b);
-    if (print && !m.combination) {
-      Write_List_Text(list, "%s", P);
-      if (m.box_biaxial && p == BUCKLING_WEB) Write_List_Text(list, "maßgebender "_cp);
-      Write_List_Text(list, "%s: ", Panel_Name(p));
-    }
+    if (print && !m.combination) Write_List_Text(list, "%s%s: ", P, Panel_Name(slot));
     int values = 0;
     const bool shear = std::fabs(v.tau) >= ABSENT;
     if (v.sigma_2 <= ABSENT && v.sigma_1 <= ABSENT) {
@@ -234,19 +273,19 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
     }
     const bool acts = v.sigma_2 > ABSENT || v.sigma_1 > ABSENT || shear;
     if (acts) {
-      const Buckling_Stiffener_Group* group = v.stiffened ? &model->groups[p] : nullptr;
+      const Buckling_Stiffener_Group* group = v.stiffened ? &m.Group(slot) : nullptr;
       const double alpha = Calc_Reduced_Stress_Tool_Alpha_Cr(&plate, v.sigma_1, v.sigma_2, v.tau,
                                                              model->load_on_bottom_flange, load.l_eff, load.a_R, group,
                                                              model->suppress_local_buckling, list);
-      model->alpha_cr[p] = alpha > ABSENT ? alpha : 0.0;
+      m.Alpha_Cr(slot) = alpha > ABSENT ? alpha : 0.0;
       if (print) {
-        Write_List_Text(list, "α╬\\cr╬r = %.3lf"_cp, model->alpha_cr[p]);
+        Write_List_Text(list, "α╬\\cr╬r = %.3lf"_cp, m.Alpha_Cr(slot));
         if (model->suppress_local_buckling && !shear && !load.acts) Write_List_Text(list, "╬/*╬r"_cp);
       }
       ++values;
     }
     if (v.stiffened) {
-      Buckling_Stiffener_Group& group = model->groups[p];
+      Buckling_Stiffener_Group& group = m.Group(slot);
       Sub_Panel_Stresses sub[BUCKLING_SUB_PANEL_CAPACITY];
       const int count = Calc_Sub_Panel_Stresses(&group, v.t, v.b, v.sigma_2, v.sigma_1, load.sigma_z, load.l_eff,
                                                 model->load_on_bottom_flange, sub);
@@ -360,8 +399,9 @@ void Write_Load_Length(const Method& m, const Web_Load& load, std::FILE* list) {
 
 // The precondition checks of one panel (EN 1993-1-5 8 and 9).  Returns 1
 // when one fails.
-int Check_Panel_Preconditions(const Method& m, int p, const Panel_Values& v, int internal, std::FILE* list,
-                              int depth) {
+int Check_Panel_Preconditions(const Method& m, const Panel_Slot& slot, const Panel_Values& v, int internal,
+                              std::FILE* list, int depth) {
+  const int p = slot.group;
   const Buckling_Panel_Model* model = m.model;
   const Cross_Section& S = m.S;
   int not_met = 0;
@@ -450,18 +490,18 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
   }
 
   const bool outstand_web = m.kind == PROFILE_T || m.kind == PROFILE_HALF_I;
-  for (int p = 0; p < m.Panel_Count(); ++p) {
+  for (int k = 0; k < m.slot_count; ++k) {
+    const Panel_Slot& slot = m.slots[k];
+    const int p = slot.group;
     const bool heading = print && m.kind != PROFILE_FLAT_BAR;
     const double indent = Get_Paragraph_Indent();
     if (heading) {
-      Write_List_Text(list, "%s", P);
-      if (m.box_biaxial && p == BUCKLING_WEB) Write_List_Text(list, "maßgebender "_cp);
-      Write_List_Text(list, "%s", Panel_Name(p));
+      Write_List_Text(list, "%s%s", P, Panel_Name(slot));
       if (m.box_biaxial && detailed) Write_List_Text(list, " (Randspannungen)");
       Write_List_Text(list, ":\n");
       Indent_List();
     }
-    const Panel_Values v = m.Values(p);
+    const Panel_Values v = m.Values(slot);
     Web_Load load;
     if (p == BUCKLING_WEB) {
       load = m.Load(m.Converts_Pair());
@@ -540,7 +580,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       record.a_R = pass_load.a_R;
       if (pass_load.acts) record.s_s = pass_load.s_s;
       record.source = source;
-      record.alpha_cr = model->alpha_cr[p];
+      record.alpha_cr = m.Alpha_Cr_Given_Or_Found(slot);
       record.orthotropic = model->orthotropic[p];
       double U_p = 0.0;
       if (!v.stiffened) {
@@ -552,7 +592,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
                           P, model->a, v.b, v.b > ABSENT ? model->a / v.b : 0.0);
         U_p = Verify_Reduced_Stresses(&record, list, depth);
       } else {
-        Copy_Stiffener_Group(&model->groups[p], &record.stiffeners);
+        Copy_Stiffener_Group(&m.Group(slot), &record.stiffeners);
         U_p = Calc_Reduced_Stress_Subpanels(&record, list, depth);
         if (record.not_met) not_met = 1;
         if (!model->no_precondition_check) {
@@ -569,7 +609,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
     if (heading) Set_Paragraph_Indent(indent);
 
     if (!model->no_precondition_check &&
-        Check_Panel_Preconditions(m, p, v, p == BUCKLING_WEB && outstand_web ? 0 : 1, list, depth))
+        Check_Panel_Preconditions(m, slot, v, p == BUCKLING_WEB && outstand_web ? 0 : 1, list, depth))
       not_met = 1;
   }
   model->preconditions_not_met = not_met;

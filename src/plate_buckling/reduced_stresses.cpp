@@ -279,15 +279,24 @@ double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool s
   const double a_x = sigma_Ed > ABSENT ? sigma_cr_p / sigma_Ed : 0.0;
   const double a_tau = std::fabs(tau) > ABSENT ? tau_cr / tau : 0.0;
   const double a_z = std::fabs(sigma_z) > ABSENT ? sigma_cr_z / sigma_z : 0.0;
-  const bool x = std::fabs(a_x) > ABSENT;
-  const bool z = std::fabs(a_z) > ABSENT;
-  const bool t = std::fabs(a_tau) > ABSENT;
-  // psi_z = 1: (1 + psi_z)/4 = 0.5, (1 - psi_z)/2 = 0.
-  const double S = (x ? (1.0 + psi_x) / (4.0 * a_x) : 0.0) + (z ? 0.5 / a_z : 0.0);
-  const double Q = (S > ABSENT ? S * S : 0.0) + (x ? (1.0 - psi_x) / (2.0 * a_x * a_x) : 0.0) +
-                   (t ? 1.0 / (a_tau * a_tau) : 0.0);
-  const double D = S + std::sqrt(std::max(Q, 0.0));
-  const double alpha_cr = D > ABSENT ? 1.0 / D : 0.0;
+  // Every stress that acts enters (10.6) with its factor, however large: a
+  // stress far below its critical one (alpha_cr,x of some thousands under
+  // a compression of a few tenths of N/mm²) only makes alpha_cr large.  A
+  // stress that acts without a positive critical factor leaves no alpha_cr
+  // (0): the panel cannot be verified.
+  const bool x = sigma_Ed > ABSENT;
+  const bool z = std::fabs(sigma_z) > ABSENT;
+  const bool t = std::fabs(tau) > ABSENT;
+  double alpha_cr = 0.0;
+  if ((x && !(a_x > 0.0)) || (z && !(a_z > 0.0)) || (t && !(std::fabs(a_tau) > 0.0))) {
+    alpha_cr = 0.0;
+  } else {
+    // psi_z = 1: (1 + psi_z)/4 = 0.5, (1 - psi_z)/2 = 0.
+    const double S = (x ? (1.0 + psi_x) / (4.0 * a_x) : 0.0) + (z ? 0.5 / a_z : 0.0);
+    const double Q = S * S + (x ? (1.0 - psi_x) / (2.0 * a_x * a_x) : 0.0) + (t ? 1.0 / (a_tau * a_tau) : 0.0);
+    const double D = S + std::sqrt(std::max(Q, 0.0));
+    alpha_cr = D > 0.0 ? 1.0 / D : 0.0;
+  }
   if (detailed) Write_Alpha_Cr_Formula(list, alpha_cr, a_x, psi_x, a_z, a_tau);
   return alpha_cr;
 }
@@ -495,8 +504,10 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     eq = Calc_Equivalent_Stress(yield_2, yield_1, tau, sigma_z, panel->load_side, sigma_Ed, tension);
     sigma_v2 = Governing_Square(eq);
   }
-  const double sigma_v = sigma_v2 > ABSENT ? std::sqrt(sigma_v2) : 0.0;
-  const double alpha_ult = sigma_v2 > ABSENT ? f_y / sigma_v : 0.0;
+  // The amplifier of however small a stress that acts (a stress below
+  // 0.001 N/mm² does not act, see step 2).
+  const double sigma_v = sigma_v2 > 0.0 ? std::sqrt(sigma_v2) : 0.0;
+  const double alpha_ult = sigma_v > 0.0 ? f_y / sigma_v : 0.0;
   if (detailed) {
     Write_List_Text(list, "%sLaststeigerungsfaktor für Spannungen α╬\\ult╬r"_cp, P);
     Write_List_Text(list, " = f╬\\y╬r/σ╬\\v╬r"_cp);
@@ -660,8 +671,8 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const bool x_limit = sigma_Rd > ABSENT;
   const bool z_limit = sigma_z_Rd > ABSENT;
   const bool tau_limit = tau_Rd > ABSENT;
-  // A stress that acts on a zero limit stress (no end post, no alpha_cr)
-  // cannot be verified: the panel fails.
+  // A stress that acts on a zero limit stress (no alpha_cr) cannot be
+  // verified: the panel fails.
   const bool zero_limit = (longitudinal && !x_limit) || (z_acts && !z_limit) || (tau_acts && !tau_limit) ||
                           (no_alpha_cr && (x_acts || z_acts || tau_acts));
   const bool x_shown = x_limit || longitudinal;
@@ -707,8 +718,10 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const double qt = tau_limit ? tau / tau_Rd : 0.0;
   double Sigma = qx * qx + qz * qz + qt * qt;
   if (x_limit && z_limit) Sigma -= V * qx * qz;
+  // U of however small a stress that acts: a threshold on the sum of
+  // squares would take a U up to 0.03 as none.
   double U = 0.0;
-  if (Sigma >= ABSENT) U = Round_Utilisation(std::sqrt(Sigma));
+  if (Sigma > 0.0) U = Round_Utilisation(std::sqrt(Sigma));
   U = std::max(U, 0.0);
   if (list) {
     Write_List_Text(list, "%s", P);

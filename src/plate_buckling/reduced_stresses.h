@@ -103,8 +103,8 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 //   gamma_M1) with the larger tensile edge stress, printed as "kein
 //   Beulen, ρ = 1", the limit stress f_y/gamma_M1 and |σ_Ed|/σ_Rd.
 // Returns 0 when nothing acts (every stress below 0.001), U otherwise, and
-// -1 when a stress acts whose limit stress is 0.001 or less (no end post
-// for shear, no usable alpha_cr, no gamma_M1) - such a panel is never
+// -1 when a stress acts whose limit stress is 0.001 or less (no usable
+// alpha_cr, no gamma_M1) - such a panel is never
 // passed with that term left out; the limit line then shows the zero limit
 // with the red alarm marker.  The plate's width and length are left
 // changed: callers refill the plate before each call.

@@ -123,14 +123,6 @@ double Calc_Shear_Reduction_Chi_W(int end_post, std::FILE* list, int depth, doub
   const double eta = Shear_Eta();
   const bool print = list && depth >= 1;
   const char* prefix = List_Line_Prefix;
-  if (end_post == END_POST_NONE) {
-    if (print) {
-      Write_List_Text(list, "%sAbminderungsfaktor χ╬\\w╬r = 0"_cp, prefix);
-      if (depth != 1) Write_List_Text(list, " (keine Auflagersteife)");
-      Write_List_Text(list, "\n");
-    }
-    return 0.0;
-  }
   double chi_w = 0.0;
   if (print) Write_List_Text(list, "%sAbminderungsfaktor χ╬\\w╬r = "_cp, prefix);
   if (lambda_w < 0.83 / eta - ABSENT) {
@@ -147,11 +139,14 @@ double Calc_Shear_Reduction_Chi_W(int end_post, std::FILE* list, int depth, doub
     chi_w = 0.83 / lambda_w;
     if (print) Write_List_Text(list, "0.83/λ╬\\w╬r = %.3lf  für 0.83/η = %.3lf ≤ λ╬\\w╬r < 1.08"_cp, chi_w, 0.83 / eta);
   } else {
+    // A panel without an end post (Figure 5.1 a)) takes the column of the
+    // non-rigid end post.
     chi_w = 0.83 / lambda_w;
     if (print) {
       Write_List_Text(list, "0.83/λ╬\\w╬r = %.3lf"_cp, chi_w);
       Write_List_Text(list, "  für λ╬\\w╬r ≥ 1.08"_cp);
-      if (depth != 1) Write_List_Text(list, " (verformbare Auflagersteife)");
+      if (depth != 1)
+        Write_List_Text(list, end_post == END_POST_NONE ? " (keine Auflagersteife)" : " (verformbare Auflagersteife)");
     }
   }
   if (print) Write_List_Text(list, "\n");

@@ -59,9 +59,10 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
 double Calc_Tau_Cr(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double b_1, double b_2,
                    int strip_rule, std::FILE* list, int depth);
 
-// chi_w of Table 5.1, first row that applies: no end post 0; lambda_w <
-// 0.83/eta - 0.001: eta; rigid end post and lambda_w > 1.079: 1.37/(0.7 +
-// lambda_w); otherwise 0.83/lambda_w.
+// chi_w of Table 5.1, first row that applies: lambda_w < 0.83/eta - 0.001:
+// eta; rigid end post and lambda_w > 1.079: 1.37/(0.7 + lambda_w);
+// otherwise 0.83/lambda_w.  A panel without an end post (EN 1993-1-5
+// Figure 5.1 a)) takes the column of the non-rigid end post.
 double Calc_Shear_Reduction_Chi_W(int end_post, std::FILE* list, int depth, double lambda_w);
 
 // V_b,Rd (N) of the panel; writes V_bw,Rd of all webs into the input.

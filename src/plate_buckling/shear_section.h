@@ -31,7 +31,7 @@ struct Shear_Section_Input {
   const Cross_Section* S = nullptr;  // gross section after shear lag, with its values
   double fillet_top = 0.0;           // widths of fillets or welds at the web ends (0 for a stiffened web)
   double fillet_bottom = 0.0;
-  double tau = 0.0;                  // tau_Ed = V_Ed/A_vz, N/mm²
+  double tau = 0.0;                  // tau_Ed = V_Ed over the web panels, N/mm²
   double b_f1 = 0.0;                 // flange widths for the flange contribution, mm
   double b_f2 = 0.0;
   double A_st_1 = 0.0;               // stiffener areas of the top and bottom flange, mm²

@@ -50,11 +50,7 @@ struct Welded_I {
   double h, t_w, b_fo, t_fo, b_fu, t_fu, a_o, a_u;
 };
 
-inline std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6f", value);
-  return text;
-}
+using app_test::Number;
 
 // The position with the welded girder in place of the sample's.
 inline std::string With_Girder(const std::string& position, const Welded_I& g) {

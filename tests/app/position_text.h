@@ -3,6 +3,7 @@
 // by blanks, and the writer puts a blank before each).
 #pragma once
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ inline std::vector<std::string> Values_Of(const std::string& line) {
 inline std::string Line_Of(const std::string& text, int n) {
   const std::vector<std::string> lines = Lines_Of(text);
   return n >= 1 && n <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(n - 1)] : "";
+}
+
+// A number as the writer writes a "%lf" value: six decimals.
+inline std::string Number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6f", value);
+  return text;
 }
 
 // The text with value k of line n replaced; the line is written again as

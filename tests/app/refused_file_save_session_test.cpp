@@ -50,12 +50,6 @@ const std::string REFUSED_TITLE = "Eingabefehler";
 
 std::string Sample(const char* file) { return Read_File(COMPONENT + "B001_0" + file + ".INP"); }
 
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6f", value);
-  return text;
-}
-
 // One file the batch run refuses.
 struct Refused_File {
   std::string source;

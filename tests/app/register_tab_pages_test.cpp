@@ -362,21 +362,17 @@ TEST_F(Register_Tabs, TheForceHeaderSaysWhereTheForcesActAndWhatTheyHold) {
     int biaxial;
     int crane_girder;
     const char* share;  // the second line
-    bool radio_buttons;
   };
   const std::string share = "Die Schnittgr\x94\xE1" "en enthalten den Anteil aus ";
   const Row rows[] = {
-      {"plate buckling", 160, 4, 0, 0, "Querbelastung (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZT", true},
-      {"plate buckling, biaxial", 160, 4, 1, 0,
-       "Querbelastung (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZT", false},
-      {"fatigue", 162, 4, 0, 1, "Radlast (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZE", true},
-      {"load introduction, serviceability", 163, 4, 0, 1,
-       "Radlast (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZG", true},
-      {"load introduction, ultimate", 163, 3, 0, 0,
-       "Querbelastung (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZT", true},
+      {"plate buckling", 160, 4, 0, 0, "Querbelastung (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZT"},
+      // Biaxial plate buckling carries the forces on the unstiffened section
+      // over about both axes: the choice stands as for any other girder.
+      {"plate buckling, biaxial", 160, 4, 1, 0, "Querbelastung (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZT"},
+      {"fatigue", 162, 4, 0, 1, "Radlast (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZE"},
+      {"load introduction, serviceability", 163, 4, 0, 1, "Radlast (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZG"},
+      {"load introduction, ultimate", 163, 3, 0, 0, "Querbelastung (s. Register 2),  Bemessungsgr\x94\xE1" "en im GZT"},
   };
-  const std::string biaxial_line =
-      "Bei zweiachsiger Beanspruchung sind die Schnittgr\x94\xE1" "en stets auf den versteiften Querschnitt bezogen.";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Edition(row.edition);
@@ -395,12 +391,7 @@ TEST_F(Register_Tabs, TheForceHeaderSaysWhereTheForcesActAndWhatTheyHold) {
     const Area_Item* closing = Text("Querschnitts");
     ASSERT_NE(closing, nullptr);
     EXPECT_EQ(closing->y1, lead->y1);
-    EXPECT_EQ(Text(biaxial_line) != nullptr, !row.radio_buttons);
     const auto radios = Area_Items(Area_Item_Kind::radio_button);
-    if (!row.radio_buttons) {
-      EXPECT_TRUE(radios.empty());
-      continue;
-    }
     ASSERT_EQ(radios.size(), 2u);
     // "unversteiften" 1, "versteiften" 0, bound to the switch; the chosen
     // label in bold.

@@ -206,6 +206,19 @@ std::vector<Finding_Row> Rows() {
          p.e_y = 20.0;
        },
        {{F, "Fehler Quersteifen: Abstand der Quersteifen"_cp}}, "Fehler: Exzentrizität e_y erfordert Quersteifen !\n"_cp},
+      // The reduced stress method under biaxial loading takes no shear lag:
+      // the two options are refused together, each named, never dropped.
+      {"biaxial loading with a shear-lag length, reduced stress method", PLATE_BUCKLING,
+       [](Position_Record& p) {
+         p.biaxial = 1;
+         p.buckling.method = BUCKLING_METHOD_REDUCED_STRESS;
+         p.buckling.shear_lag = 1;
+         p.buckling.shear_lag_length = 1000.0;
+       },
+       {{A, "Fehler: Schubverzerrung berücksichtigen (L╬\\e╬r = 100.0 cm) und zweiachsige Beanspruchung können "
+            "nicht zusammen nachgewiesen werden"_cp}},
+       "Fehler: Schubverzerrung berücksichtigen (L_e = 100.0 cm) und zweiachsige Beanspruchung können nicht zusammen "
+       "nachgewiesen werden !\n"_cp},
       {"E12: stiffeners on a T girder", PLATE_BUCKLING,
        [](Position_Record& p) {
          p.girder.kind = PROFILE_T;
@@ -1343,6 +1356,39 @@ TEST(Input_Check, Plate_buckling_stiffeners_at_their_margins_pass) {
   EXPECT_EQ(boxes, "");
   EXPECT_EQ(list.text(), "");
   EXPECT_EQ(Get_Web_Width_Mode(), 1);
+}
+
+// Shear lag is refused with biaxial loading only where both count: the
+// reduced stress method (the effective cross-section method takes no
+// biaxial loading), the shear-lag option on and a length L_e given.
+TEST(Input_Check, Biaxial_loading_refuses_shear_lag_only_where_both_count) {
+  const Batch_Mode_Scope interactive(false);
+  struct Row {
+    const char* source;
+    int biaxial, method, shear_lag;
+    double L_e;
+    int refused;
+  } rows[] = {
+      {"both count", 1, BUCKLING_METHOD_REDUCED_STRESS, 1, 1000.0, 1},
+      {"no biaxial loading", 0, BUCKLING_METHOD_REDUCED_STRESS, 1, 1000.0, 0},
+      {"effective cross-section method", 1, BUCKLING_METHOD_EFFECTIVE_AREA, 1, 1000.0, 0},
+      {"shear-lag option off", 1, BUCKLING_METHOD_REDUCED_STRESS, 0, 1000.0, 0},
+      {"no length", 1, BUCKLING_METHOD_REDUCED_STRESS, 1, 0.0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, PLATE_BUCKLING);
+    position.p.biaxial = row.biaxial;
+    position.p.buckling.method = row.method;
+    position.p.buckling.shear_lag = row.shear_lag;
+    position.p.buckling.shear_lag_length = row.L_e;
+    const output_test::List_Capture list;
+    Forget_Shown_Input_Boxes();
+    const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), row.refused); });
+    EXPECT_EQ(!boxes.empty(), row.refused == 1) << boxes;
+    EXPECT_EQ(list.text().find("zweiachsige Beanspruchung") != std::string::npos, row.refused == 1) << list.text();
+  }
 }
 
 TEST(Input_Check, Crane_class_S3_never_asks_for_an_eccentricity) {

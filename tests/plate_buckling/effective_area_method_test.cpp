@@ -140,33 +140,38 @@ TEST(EffectiveAreaMethod, G1PatchLoadInteractions) {
   EXPECT_TRUE(Contains(text, "= 0.900  <  1"));
 }
 
-TEST(EffectiveAreaMethod, G1WithoutEndPostFailsOnTheWebResistance) {
+// G1 without an end post takes chi_w of the non-rigid column of Table 5.1
+// (EN 1993-1-5 Figure 5.1 a)); once its web contributed nothing (chi_w 0),
+// and the run failed on V_b,Rd = V_bf,Rd = 14.76 kN (U_v 67.7), under
+// M 6000 kNm (no flange part) with a calculation error.  By hand: tau_cr =
+// 6.34 sigma_E = 53.481, lambda_w = 0.76 (355/53.481)^(1/2) = 1.9581, chi_w
+// = 0.83/1.9581 = 0.4239, V_bw,Rd = 0.4239 2794.90 = 1184.73 kN.
+//  - M 5000 kNm: V_b,Rd = 1184.73 + 14.76 = 1199.49 kN, U_v = 0.834;
+//  - M 6000 kNm > M_f,Rd 5413.75 kNm: V_b,Rd = V_bw,Rd, U_v = 1000/1184.73 =
+//    0.844; eta_1 = 6000/M_pl,Rd (7410.63 kNm, 2 400 25 762.5 + 10 1500²/4
+//    = 20 875 000 mm³ at 355) = 0.8096, eta_1,lim = 5413.75/7410.63 =
+//    0.7305, U_pvi = 0.8096 + 0.2695 (2 0.844 - 1)² = 0.937 (7.1(1)).
+TEST(EffectiveAreaMethod, G1WithoutEndPostTakesTheNonRigidColumnOfTable51) {
   const Annex_Note_Scope annex(3);
   {
-    // Without an end post the web contributes nothing (chi_w 0): V_b,Rd =
-    // V_bf,Rd = 14.76 kN, U_v = 1000/14.76 = 67.7.
     G1_Method g(5000.0, 1000.0);
     g.model.bearing_stiffener = END_POST_NONE;
     Buckling_Panel_Model run;
     const output_test::List_Capture list;
-    EXPECT_EQ(g.Run(&run, list.get(), 1), 1);
-    EXPECT_NEAR(run.U_v, 1000.0 / 14.76, 0.1);
+    EXPECT_EQ(g.Run(&run, list.get(), 1), 0);
+    EXPECT_NEAR(run.U_v, 0.834, U_TOLERANCE);
     const std::string text = list.text();
-    EXPECT_TRUE(Contains(text, "14.76"));
-    EXPECT_TRUE(Contains(text, Get_Not_Ok_Marker()));
-    EXPECT_TRUE(Contains(text, "V╬\\bw,Rd╬r = 0"_cp)) << text;
-    EXPECT_TRUE(Contains(text, "Fehler bei der Berechnung"));
-    EXPECT_EQ(text.find("Gesamtausnutzung"), std::string::npos);
-    EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
+    EXPECT_TRUE(Contains(text, "V╬\\bw,Rd╬r = (╝╬\\w╬r╬/.╬rf╬\\y╬r╬/.╬rh╬\\w╬r╬/.╬rt╬\\w╬r) / (3╬/1/2╬r╬/.╬r└╬\\M1╬r) = 1184.73 kN"_cp))
+        << text;
+    EXPECT_FALSE(Contains(text, "Fehler bei der Berechnung")) << text;
   }
   {
-    // M 6000 kNm > M_f,Rd 5413.75 kNm: no flange part, V_b,Rd = 0.
     G1_Method g(6000.0, 1000.0);
     g.model.bearing_stiffener = END_POST_NONE;
     Buckling_Panel_Model run;
-    EXPECT_EQ(g.Run(&run), 1);
-    EXPECT_EQ(run.U_v, -1.0);
-    EXPECT_EQ(run.U, -1.0);
+    EXPECT_EQ(g.Run(&run), 0);
+    EXPECT_NEAR(run.U_v, 0.844, U_TOLERANCE);
+    EXPECT_NEAR(run.U_pvi, 0.937, U_TOLERANCE);
   }
 }
 

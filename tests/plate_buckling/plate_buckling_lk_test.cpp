@@ -83,24 +83,24 @@ TEST(PlateBucklingLk, TheComputedMarkNeedsAVerifiedPanel) {
   const Load_Combination unloaded;
   struct Row {
     const char* source;
-    int method, bearing_stiffener;
+    int method, coefficient_source;
     const Load_Combination* combination;
     int result, computed;
     const char* line;
   } rows[] = {
-      {"effective area", BUCKLING_METHOD_EFFECTIVE_AREA, BEARING_STIFFENER_RIGID, &loaded, 0, 1, "U = 0.885"},
-      {"reduced stress", BUCKLING_METHOD_REDUCED_STRESS, BEARING_STIFFENER_RIGID, &loaded, 0, 1, "U = "},
-      {"unloaded", BUCKLING_METHOD_EFFECTIVE_AREA, BEARING_STIFFENER_RIGID, &unloaded, 0, 0, ""},
-      {"failed shear resistance (no end post, M 6000 kNm above M_f,Rd)",
-       BUCKLING_METHOD_EFFECTIVE_AREA, BEARING_STIFFENER_NONE, nullptr, 1, 0, "Fehler bei der Berechnung"},
-      {"method 7", 7, BEARING_STIFFENER_RIGID, &loaded, 1, 0, "Fehler bei der Berechnung (unbekanntes Nachweisverfahren)"},
+      {"effective area", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS, &loaded, 0, 1, "U = 0.885"},
+      {"reduced stress", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_FORMULAS, &loaded, 0, 1, "U = "},
+      {"unloaded", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS, &unloaded, 0, 0, ""},
+      {"failed shear resistance (a given alpha_cr of 0, M 6000 kNm above M_f,Rd)",
+       BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_GIVEN, nullptr, 1, 0, "Fehler bei der Berechnung"},
+      {"method 7", 7, CRITICAL_STRESS_FORMULAS, &loaded, 1, 0, "Fehler bei der Berechnung (unbekanntes Nachweisverfahren)"},
   };
   const Load_Combination failing = Combination(0.0, 6000.0, 1000.0);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     auto position = G1_Position();
     position->buckling.method = row.method;
-    position->buckling.bearing_stiffener = row.bearing_stiffener;
+    position->buckling.coefficient_source = row.coefficient_source;
     Buckling_Lk_Result record;
     const output_test::List_Capture list;
     const Load_Combination* c = row.combination ? row.combination : &failing;
@@ -154,22 +154,24 @@ TEST(PlateBucklingLk, TensionByTheReducedStressMethodIsVerifiedAgainstYield) {
 }
 
 TEST(PlateBucklingLk, FailedShearResistanceGovernsRecordAndMaximum) {
-  // No end post and M 6000 kNm above M_f,Rd = 5413.75 kNm: V_b,Rd = 0,
-  // U_v = U = -1 (EN 1993-1-5 5.4: no flange contribution).
+  // A single plate 1500 × 10 (no flanges: no flange part, EN 1993-1-5 5.4)
+  // with a given alpha_cr of 0 (no web part) under V_z alone: V_b,Rd = 0,
+  // U_v = U = -1.
   const Annex_Scope annex(0);
-  auto position = G1_Position();
-  position->buckling.bearing_stiffener = BEARING_STIFFENER_NONE;
-  const Load_Combination c = Combination(0.0, 6000.0, 1000.0);
+  Cross_Section plate = Welded_S355_Girder(PROFILE_FLAT_BAR, 1500.0, 10.0, 0.0, 0.0);
+  auto position = Buckling_Position(plate, BUCKLING_METHOD_EFFECTIVE_AREA);
+  position->buckling.coefficient_source = CRITICAL_STRESS_GIVEN;
+  const Load_Combination c = Combination(0.0, 0.0, 1000.0);
   Buckling_Lk_Result record;
   EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 1);
   EXPECT_EQ(record.U_v, -1.0);
   EXPECT_EQ(record.U, -1.0);
   EXPECT_EQ(position->buckling.max_utilisation, -1.0);
   // A later good combination does not replace the failed maximum.
-  position->buckling.bearing_stiffener = BEARING_STIFFENER_RIGID;
-  const Load_Combination good = Combination(0.0, 5000.0, 1000.0);
+  position->buckling.coefficient_source = CRITICAL_STRESS_FORMULAS;
   Buckling_Lk_Result second;
-  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &good, &second, 1, nullptr, 1, 0, 0), 0);
+  EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &second, 1, nullptr, 1, 0, 0), 0);
+  EXPECT_GT(second.U, 0.0);
   EXPECT_EQ(position->buckling.max_utilisation, -1.0);
 }
 
@@ -200,11 +202,13 @@ TEST(PlateBucklingLk, SignsAndWhatCounts) {
   struct Row {
     const char* source;
     int biaxial_switch, method;
-    double M_z_Ed, M_x_Ed, V_y_Ed;
+    double V_Ed, M_z_Ed, M_x_Ed, V_y_Ed;
   } rows[] = {
-      {"biaxial switch, method 2", 1, BUCKLING_METHOD_REDUCED_STRESS, -50e6, -60e6, 70e3},
-      {"biaxial switch, method 1: ignored", 1, BUCKLING_METHOD_EFFECTIVE_AREA, 0, 0, 0},
-      {"no biaxial switch", 0, BUCKLING_METHOD_REDUCED_STRESS, 0, 0, 0},
+      // The shear forces keep their signs under biaxial loading: they add to
+      // or take from the torsion's shear panel by panel.
+      {"biaxial switch, method 2", 1, BUCKLING_METHOD_REDUCED_STRESS, -400e3, -50e6, -60e6, -70e3},
+      {"biaxial switch, method 1: ignored", 1, BUCKLING_METHOD_EFFECTIVE_AREA, 400e3, 0, 0, 0},
+      {"no biaxial switch", 0, BUCKLING_METHOD_REDUCED_STRESS, 400e3, 0, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -214,7 +218,7 @@ TEST(PlateBucklingLk, SignsAndWhatCounts) {
     ASSERT_EQ(Get_Buckling_Combination_Load(position.get(), &c, 0, &load), 0);
     EXPECT_EQ(load.N_Ed, -200e3);
     EXPECT_EQ(load.M_Ed, -300e6);
-    EXPECT_EQ(load.V_Ed, 400e3);
+    EXPECT_EQ(load.V_Ed, row.V_Ed);
     EXPECT_EQ(load.M_z_Ed, row.M_z_Ed);
     EXPECT_EQ(load.M_x_Ed, row.M_x_Ed);
     EXPECT_EQ(load.V_y_Ed, row.V_y_Ed);

@@ -216,23 +216,29 @@ TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
   }
 }
 
-// Without an end post the panel has no shear resistance (chi_w 0; EN
-// 1993-1-5 Table 5.1 knows rigid and non-rigid end posts only): every
-// combination with shear is a failed calculation (result 1, the
-// calculation-error line), never a pass with the shear term left out; the
-// record still holds the largest U of the others (R2, 1.617).
-TEST(ReducedStressDriver, ShearedCombinationsFailWithoutEndPost) {
+// Without an end post a panel takes chi_w of Table 5.1's column for a
+// non-rigid end post (EN 1993-1-5 Figure 5.1 a)); once chi_w was 0 and every
+// combination with shear a failed calculation.  By hand, chi_w = 0.83/lambda_w:
+// R1 0.83/1.6185 = 0.5128, tau_Rd 95.55, U = (0.6514 + 0.3943)^(1/2) = 1.023;
+// R2 1.617 (no shear); R3 0.83/1.9576 = 0.4240, U = 60/79.00 = 0.760; R4
+// 0.83/1.9905 = 0.4170, tau_Rd 77.69, U = (0.9590 + 0.1676 - 0.0720 +
+// 0.5964)^(1/2) = 1.285.  Every combination is computed; the record holds
+// the largest, R2's 1.617.
+TEST(ReducedStressDriver, ShearedCombinationsWithoutEndPostTakeTheNonRigidColumn) {
   const Annex_Scope annex(0, 1.2);
   auto position = Flat_Panel_Position();
   position->buckling.bearing_stiffener = BEARING_STIFFENER_NONE;
-  const int failed[4] = {1, 0, 1, 1};
+  const double U[4] = {1.023, 1.617, 0.760, 1.285};
   Buckling_Lk_Result record;
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(index);
     const output_test::List_Capture list;
-    EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &record, index, list.get(), 1, 0, 0), failed[index]);
-    EXPECT_EQ(Has(list.text(), "Fehler bei der Berechnung"), failed[index] == 1) << list.text();
-    EXPECT_EQ(Has(list.text(), "Gesamtausnutzung"), failed[index] == 0) << list.text();
+    Buckling_Lk_Result alone;
+    EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &alone, index, nullptr, 1, 0, 0), 0);
+    EXPECT_NEAR(alone.U, U[index], U_TOLERANCE);
+    EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &record, index, list.get(), 1, 0, 0), 0);
+    EXPECT_FALSE(Has(list.text(), "Fehler bei der Berechnung")) << list.text();
+    EXPECT_TRUE(Has(list.text(), "Gesamtausnutzung")) << list.text();
   }
   EXPECT_NEAR(record.U, 1.617, U_TOLERANCE);
 }

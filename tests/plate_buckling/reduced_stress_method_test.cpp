@@ -8,14 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "annex_scope.h"
+#include "cross_sections/cross_section_check.h"
 #include "buckling_test_sections.h"
 #include "materials/nad_set.h"
 #include "output/list_capture.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "plate_buckling/girder_gross_section.h"
 
 using namespace buckling_test;
 
@@ -73,15 +76,16 @@ TEST(ReducedStressMethod, Refusals) {
   trapezoid.girder.kind = PROFILE_TRAPEZOID;
   Buckling_Panel_Model biaxial_I = G1_Model(1000.0, 0.0);
   biaxial_I.biaxial = 1;
-  Buckling_Panel_Model box_gross = Box_Model();
-  box_gross.N_Ed = 1000e3;
-  box_gross.forces_on_gross_section = 1;
-  Add_Web_Stiffener(&box_gross);
+  // Shear lag under biaxial loading is refused, never dropped (the input
+  // check refuses it with a box before a run).
+  Buckling_Panel_Model box_shear_lag = Box_Model();
+  box_shear_lag.M_Ed = -1000e6;
+  box_shear_lag.L_e = 1000.0;
   const Row rows[] = {
       {"angle", angle, "ist für diesen Profiltyp nicht zugelassen"_cp},
       {"trapezoid", trapezoid, "ist für diesen Profiltyp nicht zugelassen"_cp},
       {"biaxial I", biaxial_I, "bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich"_cp},
-      {"biaxial box, forces on the gross section", box_gross, "Schnittgrößen bezogen auf das unversteifte System"_cp},
+      {"biaxial box with a shear-lag length", box_shear_lag, BIAXIAL_SHEAR_LAG_REFUSAL},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -242,4 +246,105 @@ TEST(ReducedStressMethod, BoxUnderBiaxialLoading) {
   const size_t end = text.find('\n', line);
   EXPECT_EQ(end - line, 98u + 4u);
   EXPECT_EQ(text.substr(end - 4, 4), " ...");
+}
+
+// A box under biaxial loading with its forces on the unstiffened section:
+// the axial force acts in the unstiffened centroid, so both moments are
+// carried over to the stiffened one (M_y + N dz_s, M_z + N dy_s); once the
+// option was dropped without a word under biaxial loading.  B1 (h 1000,
+// b 800, t_w 10, t_f 20: A = 2 960 10 + 2 800 20 = 51 200 mm²) with a flat
+// 100 × 10 (1000 mm²) on its top flange, its centre line 200 mm from the
+// inner face of one web and 390 - 200 = 190 mm off the middle, standing
+// 100 mm into the cell (its centroid at z = 20 + 50 = 70 mm), N 1000 kN:
+// z_s = (51 200 500 + 1000 70)/52 200 = 491.76, dz_s = 8.238 mm, M_y =
+// 8.24 kNm; |dy_s| = 1000 190/52 200 = 3.640 mm, |M_z| = 3.64 kNm.  The
+// same flat 200 mm from the other web is the box mirrored: its corner
+// stresses are those of the first, left and right exchanged.
+TEST(ReducedStressMethod, BiaxialBoxCarriesTheForcesOnTheUnstiffenedSectionAboutBothAxes) {
+  const Annex_Scope annex(0);
+  struct Corners {
+    double ol, or_, ul, ur;
+  } corners[2] = {};
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side == 0 ? "200 mm from the first web" : "200 mm from the other web");
+    Buckling_Panel_Model model = Box_Model();
+    model.N_Ed = 1000e3;
+    model.forces_on_gross_section = 1;
+    Buckling_Stiffener_Group& top = model.groups[BUCKLING_TOP_FLANGE];
+    top.count = 1;
+    top.stiffener = Flat_Stiffener(100.0, 10.0);
+    top.stiffener.material.grade = 2;
+    top.positions[0] = side == 0 ? 200.0 : 780.0 - 200.0;
+    top.sub_panel_numbers[0] = 1;
+    top.sub_panel_numbers[1] = 2;
+    const output_test::List_Capture list;
+    Verify_Reduced_Stress_Method(&model, list.get(), 1, 0);
+    const std::string text = list.text();
+    EXPECT_TRUE(Contains(text, "M╬\\y,Ed╬r = 8.24 kNm (úz╬\\s╬r = 8.2 mm),  M╬\\z,Ed╬r = "_cp)) << text;
+    EXPECT_TRUE(Contains(text, "3.64 kNm (úy╬\\s╬r = "_cp)) << text;
+    EXPECT_TRUE(Contains(text, "3.6 mm)\n")) << text;
+    EXPECT_FALSE(Contains(text, "schiefe Biegung")) << text;
+    const std::size_t at = text.find("╠╬\\ol╬r = "_cp);
+    ASSERT_NE(at, std::string::npos) << text;
+    Corners& c = corners[side];
+    ASSERT_EQ(std::sscanf(text.c_str() + at,
+                          "╠╬\\ol╬r = %lf N/mm², ╠╬\\or╬r = %lf N/mm², ╠╬\\ul╬r = %lf N/mm², ╠╬\\ur╬r = %lf"_cp,
+                          &c.ol, &c.or_, &c.ul, &c.ur),
+              4)
+        << text.substr(at, 120);
+  }
+  EXPECT_DOUBLE_EQ(corners[0].ol, corners[1].or_);
+  EXPECT_DOUBLE_EQ(corners[0].or_, corners[1].ol);
+  EXPECT_DOUBLE_EQ(corners[0].ul, corners[1].ur);
+  EXPECT_DOUBLE_EQ(corners[0].ur, corners[1].ul);
+  EXPECT_NE(corners[0].ol, corners[0].or_);
+}
+
+// A panel's shear stress is its force over the plates that carry it: V_z
+// over the webs h_w t_w (h_w = h - t_fo - t_fu; two webs for the hollow
+// rectangle and the box), V_y over both flanges b_fo t_fo + b_fu t_fu, rolled
+// or welded; a channel's two flanges are alike.  Once the web took V_z on
+// A_vz of EN 1993-1-1 6.2.6(3): a rolled girder's with flange strips and
+// root radii (IPE 500: 5987 mm² against 468 10.2 = 4773.6 mm²), a welded
+// channel's with two webs.
+TEST(ReducedStressMethod, ThePanelsCarryTheirShearOnTheirOwnPlates) {
+  struct Row {
+    const char* source;
+    int kind, rolled;
+    double h, t_w, b_f, t_f, r;
+    double webs, flanges;  // closed forms, mm²
+  } rows[] = {
+      {"IPE 500 rolled", PROFILE_I, 1, 500, 10.2, 200, 16, 21, 468 * 10.2, 2 * 200 * 16},
+      {"IPE 500 welded", PROFILE_I, 0, 500, 10.2, 200, 16, 0, 468 * 10.2, 2 * 200 * 16},
+      {"H welded", PROFILE_H, 0, 1032, 6, 280, 16, 0, 1000 * 6, 2 * 280 * 16},
+      {"channel welded: one web", PROFILE_CHANNEL, 0, 500, 10.2, 100, 16, 0, 468 * 10.2, 2 * 100 * 16},
+      {"hollow rectangle: two webs", PROFILE_RHS, 1, 300, 10, 200, 10, 15, 2 * 280 * 10, 2 * 200 * 10},
+      {"box: two webs", PROFILE_BOX, 0, 1000, 8, 500, 20, 0, 2 * 960 * 8, 2 * 500 * 20},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section g;
+    Init_Cross_Section(&g);
+    g.kind = row.kind;
+    g.rolled = row.rolled;
+    g.h = row.h;
+    g.t_w = row.t_w;
+    g.b_fo = g.b_fu = row.b_f;
+    g.t_fo = g.t_fu = row.t_f;
+    g.r = row.r;
+    g.through_welded_top = g.through_welded_bottom = 1;
+    Check_Cross_Section(&g, nullptr, 0, "");  // as the method takes it: a channel's t_fu is 0
+    EXPECT_DOUBLE_EQ(Web_Panel_Shear_Area(g), row.webs);
+    EXPECT_DOUBLE_EQ(Flange_Panel_Shear_Area(g), row.flanges);
+  }
+  // A T girder's web runs to its free edge: h_w = h - t_fo.
+  Cross_Section tee;
+  Init_Cross_Section(&tee);
+  tee.kind = PROFILE_T;
+  tee.h = 520;
+  tee.t_w = 10;
+  tee.b_fo = 300;
+  tee.t_fo = 20;
+  Check_Cross_Section(&tee, nullptr, 0, "");
+  EXPECT_DOUBLE_EQ(Web_Panel_Shear_Area(tee), 500 * 10);
 }

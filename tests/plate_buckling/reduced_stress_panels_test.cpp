@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "annex_scope.h"
@@ -97,6 +98,31 @@ struct Load_Case : Method_Case {
   }
 };
 
+// The corner stresses and web shear of a box under biaxial loading.
+struct Box_Stresses {
+  const char* source;
+  double sigma_ol, sigma_or, sigma_ul, sigma_ur, tau_zl, tau_zr;
+};
+
+// A box under biaxial loading (web 1000 × 10, flanges 600 × 20, S355,
+// welded through) with the stresses of the first half.
+struct Biaxial_Box_Case : Method_Case {
+  explicit Biaxial_Box_Case(const Box_Stresses& s)
+      : Method_Case(Welded_S355_Girder(PROFILE_BOX, 1000, 10, 600, 20), 2000) {
+    model.biaxial = 1;
+    state.box_biaxial = 1;
+    state.sigma_ol = s.sigma_ol;
+    state.sigma_or = s.sigma_or;
+    state.sigma_ul = s.sigma_ul;
+    state.sigma_ur = s.sigma_ur;
+    state.tau_zl = s.tau_zl;
+    state.tau_zr = s.tau_zr;
+  }
+};
+
+// The right web the more compressed, the left one under the larger shear.
+constexpr Box_Stresses BOX_AS_ENTERED = {"as entered", 50, 120, -50, 20, 90, 30};
+
 }  // namespace
 
 // A given stress combination on the flat panel 1500 × 10 (transverse option
@@ -145,18 +171,18 @@ TEST(ReducedStressPanels, FailuresEndInTheCalculationErrorLine) {
   struct Row {
     const char* source;
     double sigma, tau;
-    int end_post;
+    int coefficients;
   } rows[] = {
       // R2 scaled to 100000: lambda_p stays 3.2436, U = 100000/92.75 = 1078.
-      {"U above 999.999", 100000, 0, END_POST_RIGID},
-      // R3 without end post: chi_w = 0, never U 0.
-      {"shear without end post", 0, 60, END_POST_NONE},
+      {"U above 999.999", 100000, 0, COEFFICIENTS_BY_FORMULAS},
+      // R3 with a given alpha_cr of 0: no tau_Rd, never U 0.
+      {"shear without a critical factor", 0, 60, COEFFICIENTS_GIVEN},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Method_Case c(Flat_Panel(), 3000);
     c.model.stress_combination = 1;
-    c.model.bearing_stiffener = row.end_post;
+    c.model.coefficient_source = row.coefficients;
     c.state.sigma_o = c.state.sigma_u = row.sigma;
     c.state.tau = row.tau;
     output_test::List_Capture list;
@@ -280,34 +306,133 @@ TEST(ReducedStressPanels, TeeGirderWebIsAnOutstand) {
   EXPECT_FALSE(Has(text, "Flansch unten"));
 }
 
-// A box under biaxial loading whose right web is the more compressed at its
-// top edge: the right web with tau_zr is verified as the governing web.
-TEST(ReducedStressPanels, BiaxialBoxTakesTheGoverningWeb) {
+// A box under biaxial loading: each web is a panel with its own edge
+// stresses and shear (EN 1993-1-5 10(5)), both verified and the larger U
+// kept, whatever the source of the critical factors.  Once only the web
+// with the larger compression was, with its shear: the other web, under
+// the larger shear, was left out.  The same box mirrored about its
+// vertical mid-plane (left and right exchanged) gives the same U.
+TEST(ReducedStressPanels, BiaxialBoxVerifiesBothWebs) {
   const Annex_Scope annex(0, 1.2);
-  Cross_Section box;
-  Init_Cross_Section(&box);
-  box.kind = PROFILE_BOX;
-  box.h = 1040;
-  box.t_w = 10;
-  box.b_fo = box.b_fu = 600;
-  box.t_fo = box.t_fu = 20;
-  box.through_welded_top = box.through_welded_bottom = 1;
-  box = Checked(box);
-  Method_Case c(box, 2000);
-  c.model.biaxial = 1;
-  c.state.box_biaxial = 1;
-  c.state.sigma_ol = 50;
-  c.state.sigma_or = 120;
-  c.state.sigma_ul = -50;
-  c.state.sigma_ur = 20;
-  c.state.tau_zl = 10;
-  c.state.tau_zr = 30;
+  const Box_Stresses rows[] = {BOX_AS_ENTERED, {"mirrored", 120, 50, 20, -50, 30, 90}};
+  const struct Coefficients {
+    const char* source;
+    int coefficients;
+    const char* factor_line;  // each web's factor as the list shows it ("": the formulas')
+  } sources[] = {
+      {"formulas", COEFFICIENTS_BY_FORMULAS, ""},
+      {"given alpha_cr", COEFFICIENTS_GIVEN, "║╬\\cr╬r = 0.800 ╬S(extern ermittelt)╬r"_cp},
+      {"eigenvalue tool", COEFFICIENTS_BY_EIGENVALUES, "║╬\\cr╬r = 0.800 ╬S(Z9-Werkzeug)╬r"_cp},
+  };
+  for (const Coefficients& source : sources) {
+    SCOPED_TRACE(source.source);
+    const Tool_Scope tool(0.8);
+    double U[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(rows[i].source);
+      Biaxial_Box_Case c(rows[i]);
+      c.model.coefficient_source = source.coefficients;
+      if (source.coefficients == COEFFICIENTS_GIVEN)
+        for (double& alpha : c.model.alpha_cr) alpha = 0.8;
+      output_test::List_Capture list;
+      EXPECT_EQ(c.Run(list.get(), 2), 0);
+      U[i] = c.model.U;
+      const std::string text = list.text();
+      const std::size_t left = text.find("Steg links (Randspannungen):\n");
+      const std::size_t right = text.find("Steg rechts (Randspannungen):\n");
+      const std::size_t flange = text.find("Flansch oben (Randspannungen):\n");
+      ASSERT_NE(left, std::string::npos) << text;
+      ASSERT_NE(right, std::string::npos) << text;
+      ASSERT_NE(flange, std::string::npos) << text;
+      EXPECT_FALSE(Has(text, "maßgebender"_cp)) << text;
+      // Each web with its own shear, and its own factor.
+      const std::string left_web = text.substr(left, right - left);
+      const std::string right_web = text.substr(right, flange - right);
+      EXPECT_TRUE(Has(left_web, i == 0 ? ", Í = 90.0 N/mm²"_cp : ", Í = 30.0 N/mm²"_cp)) << left_web;
+      EXPECT_TRUE(Has(right_web, i == 0 ? ", Í = 30.0 N/mm²"_cp : ", Í = 90.0 N/mm²"_cp)) << right_web;
+      EXPECT_TRUE(Has(left_web, source.factor_line)) << left_web;
+      EXPECT_TRUE(Has(right_web, source.factor_line)) << right_web;
+    }
+    EXPECT_DOUBLE_EQ(U[0], U[1]);
+    // The tool is asked once for each of the four panels (two webs, two
+    // flanges), each web with its own stresses.
+    EXPECT_EQ(tool.requests().calls, source.coefficients == COEFFICIENTS_BY_EIGENVALUES ? 8 : 0);
+  }
+  // The web under the larger shear alone (its edges at z 20 and 1020 of h
+  // 1040, its plate 1000 × 10), by the formulas: the box's U is at least
+  // its U, which exceeds that of the more compressed web alone.
+  const Box_Stresses& row = BOX_AS_ENTERED;
+  double web_U[2] = {};
+  for (const bool left : {true, false}) {
+    const double top = left ? row.sigma_ol : row.sigma_or;
+    const double bottom = left ? row.sigma_ul : row.sigma_ur;
+    Plate_Record plate = Steel_Plate(10.0, 1000.0, 2000.0, 355.0);
+    Reduced_Stress_Panel web;
+    web.plate = &plate;
+    web.internal = 1;
+    web.sigma_2 = top + (bottom - top) * 20.0 / 1040.0;
+    web.sigma_1 = top + (bottom - top) * 1020.0 / 1040.0;
+    web.tau = left ? row.tau_zl : row.tau_zr;
+    web.gamma_M0 = 1.0;
+    web.gamma_M1 = 1.1;
+    web.bearing_stiffener = END_POST_RIGID;
+    web_U[left ? 0 : 1] = Verify_Reduced_Stresses(&web, nullptr, 0);
+  }
+  EXPECT_GT(web_U[0], web_U[1]);
+  Biaxial_Box_Case c(row);
+  EXPECT_EQ(c.Run(), 0);
+  EXPECT_GE(c.model.U, web_U[0] - 1e-12);
+}
+
+namespace {
+
+// A stand-in for the eigenvalue tool whose factor follows the shear it is
+// asked for: 100/(|tau| + 1).
+double Factor_Of_The_Shear(const Plate_Record*, double, double, double tau, double, int, double, double,
+                           const Buckling_Stiffener_Group*, int, std::FILE*) {
+  return 100.0 / (std::fabs(tau) + 1.0);
+}
+
+}  // namespace
+
+// The webs of a box under biaxial loading with a longitudinal stiffener
+// each: every web and each of its sub-panels is given the tool's factor of
+// its own stresses and verified with it (the left web under tau 90: 100/91
+// = 1.099, the right under tau 30: 100/31 = 3.226), the sub-panels of one
+// web never with those of the other.
+TEST(ReducedStressPanels, BiaxialBoxTakesEachStiffenedWebsOwnToolFactors) {
+  const Annex_Scope annex(0, 1.2);
+  const Reduced_Stress_Tool previous = Set_Reduced_Stress_Tool(Factor_Of_The_Shear);
+  Biaxial_Box_Case c(BOX_AS_ENTERED);
+  c.model.coefficient_source = COEFFICIENTS_BY_EIGENVALUES;
+  c.model.groups[BUCKLING_WEB] = Group_Of(Flat_Stiffener(80, 8), 1);
+  c.model.groups[BUCKLING_WEB].positions[0] = 300;
+  c.model.groups[BUCKLING_WEB].sub_panel_numbers[0] = 1;
+  c.model.groups[BUCKLING_WEB].sub_panel_numbers[1] = 2;
   output_test::List_Capture list;
-  EXPECT_EQ(c.Run(list.get(), 2), 0);
+  EXPECT_EQ(c.Run(list.get(), 1), 0);
+  Set_Reduced_Stress_Tool(previous);
   const std::string text = list.text();
-  EXPECT_TRUE(Has(text, "maßgebender Steg (Randspannungen):\n"_cp)) << text;
-  EXPECT_TRUE(Has(text, ", Í = 30.0 N/mm²"_cp)) << text;
-  EXPECT_TRUE(Has(text, "Flansch oben (Randspannungen):\n")) << text;
+  EXPECT_TRUE(Has(text, "Steg links: ║╬\\cr╬r = 1.099,  ║╬\\cr,1╬r = 1.099,  ║╬\\cr,2╬r = 1.099\n"_cp)) << text;
+  EXPECT_TRUE(Has(text, "Steg rechts: ║╬\\cr╬r = 3.226,  ║╬\\cr,1╬r = 3.226,  ║╬\\cr,2╬r = 3.226\n"_cp)) << text;
+  const std::size_t left = text.find("Steg links:\n");
+  const std::size_t right = text.find("Steg rechts:\n");
+  const std::size_t flange = text.find("Flansch oben:\n");
+  ASSERT_NE(left, std::string::npos) << text;
+  ASSERT_NE(right, std::string::npos) << text;
+  ASSERT_NE(flange, std::string::npos) << text;
+  const std::string left_web = text.substr(left, right - left);
+  const std::string right_web = text.substr(right, flange - right);
+  EXPECT_TRUE(Has(left_web, "║╬\\cr╬r = 1.099 ╬S(Z9-Werkzeug)╬r"_cp)) << left_web;
+  EXPECT_FALSE(Has(left_web, "3.226")) << left_web;
+  EXPECT_TRUE(Has(right_web, "║╬\\cr╬r = 3.226 ╬S(Z9-Werkzeug)╬r"_cp)) << right_web;
+  EXPECT_FALSE(Has(right_web, "1.099")) << right_web;
+  // Each web's sub-panels and its whole panel.
+  for (const std::string* web : {&left_web, &right_web}) {
+    EXPECT_TRUE(Has(*web, "Einzelfeld 1:")) << *web;
+    EXPECT_TRUE(Has(*web, "Einzelfeld 2:")) << *web;
+    EXPECT_TRUE(Has(*web, "Gesamtfeld:")) << *web;
+  }
 }
 
 // Girder G1 (web 1500 × 10, flanges 400 × 25, S355) under M = 5000 kNm

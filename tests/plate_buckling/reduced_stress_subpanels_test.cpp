@@ -225,12 +225,12 @@ TEST(ReducedStressSubpanels, LocalBucklingOfClosedStiffeners) {
 TEST(ReducedStressSubpanels, FailedSubPanelMakesTheResultAnError) {
   const Annex_Scope annex(0, 1.2);
   const Web_Width_Mode_Scope mode(0);
-  // Shear without an end post: every sub-panel and the whole panel fail,
-  // each is still printed.
+  // Shear without a partial factor to form tau_Rd with: every sub-panel and
+  // the whole panel fail, each is still printed.
   output_test::List_Capture list;
   Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, 0, 0);
   s.panel.tau = 50;
-  s.panel.bearing_stiffener = END_POST_NONE;
+  s.panel.gamma_M1 = 0.0;
   EXPECT_LT(s.Verify(list.get(), 1), -0.001);
   EXPECT_TRUE(Has(list.text(), "Gesamtfeld:"));
   EXPECT_TRUE(Has(list.text(), "Einzelfeld 2:"));

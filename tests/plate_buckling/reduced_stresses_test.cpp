@@ -355,35 +355,104 @@ TEST(ReducedStresses, ToolFactorOfTensionWithShearIsThatOfTheShear) {
   EXPECT_EQ(tool.requests().sigma_2, 0.0);
 }
 
+// A panel without an end post (EN 1993-1-5 Figure 5.1 a)) takes chi_w of
+// Table 5.1's column for a non-rigid end post; once chi_w was 0 there, and
+// the panel failed under any shear.  R1 and R3 of the hand panel:
+//   R1 lambda_w = 1.6185: rigid 1.37/2.3185 = 0.5909 (U 0.974, above);
+//      non-rigid 0.83/1.6185 = 0.5128, tau_Rd 95.55, U = (0.6514 +
+//      0.3943)^(1/2) = 1.023;
+//   R3 lambda_w = 1.9576: rigid 1.37/2.6576 = 0.5155 (U 0.625, above);
+//      non-rigid 0.83/1.9576 = 0.4240, tau_Rd = 0.4240 355/(3^(1/2) 1.1) =
+//      79.00, U = 60/79.00 = 0.7595.
+TEST(ReducedStresses, PanelWithoutEndPostTakesTheNonRigidColumnOfTable51) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double sigma_2, sigma_1;
+    int end_post;
+    double U;
+    const char* chi_w;
+  } rows[] = {
+      {"R1, no end post", 150, -150, END_POST_NONE, 1.023, "0.83/┼╬\\w╬r = 0.513"_cp},
+      {"R1, non-rigid end post", 150, -150, END_POST_NON_RIGID, 1.023, "0.83/┼╬\\w╬r = 0.513"_cp},
+      {"R1, rigid end post", 150, -150, END_POST_RIGID, 0.974, "1.37/(0.7+┼╬\\w╬r) = 0.591"_cp},
+      {"R3 shear alone, no end post", 0, 0, END_POST_NONE, 0.7595, "0.83/┼╬\\w╬r = 0.424"_cp},
+      {"R3 shear alone, non-rigid end post", 0, 0, END_POST_NON_RIGID, 0.7595, "0.83/┼╬\\w╬r = 0.424"_cp},
+      {"R3 shear alone, rigid end post", 0, 0, END_POST_RIGID, 0.625, "1.37/(0.7+┼╬\\w╬r) = 0.515"_cp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    output_test::List_Capture list;
+    Hand_Panel hand(row.sigma_2, row.sigma_1, 60);
+    hand.panel.bearing_stiffener = row.end_post;
+    Verdict_Failure_Flag = 0;
+    EXPECT_NEAR(hand.Verify(list.get(), 2), row.U, HAND_U);
+    const std::string text = list.text();
+    EXPECT_TRUE(Has(text, row.chi_w)) << text;
+    EXPECT_FALSE(Has(text, "keine relevanten Spannungen")) << text;
+    EXPECT_EQ(Verdict_Failure_Flag, row.U > 1.0 ? 1 : 0) << text;
+  }
+}
+
+// A compression far below the critical one is computed, never an error:
+// every factor of (10.6) enters however large it is.  Once a factor whose
+// inverse fell below 0.001 (alpha_cr,x above about 500) counted as none,
+// alpha_cr came out as 0 and the panel failed with "Fehler bei der
+// Berechnung" under 1 kNm where it passed under 20 kNm.  alpha_ult,k and
+// alpha_cr both scale with 1/sigma, so lambda_p = (f_y/sigma_cr)^(1/2)
+// stays what it is for any sigma (EN 1993-1-5 (10.2)), and U =
+// sigma/(rho f_y/gamma_M1):
+//   the flange outstand of the 160 sample, c 137 x 16, S235, k_sigma 0.43
+//   (Table 4.2, psi 1): sigma_E = 189 805.8 (16/137)² = 2588.78, sigma_cr =
+//   1113.18, lambda_p = (235/1113.18)^(1/2) = 0.4595 < 0.748: rho 1, U =
+//   sigma/213.636;
+//   the hand panel under bending (psi -1, k_sigma 23.88, Table 4.1):
+//   sigma_cr = 201.44, lambda_p = (355/201.44)^(1/2) = 1.3275, rho =
+//   (1.3275 - 0.11)/1.3275² = 0.6909, U = sigma/222.96.
+TEST(ReducedStresses, NegligibleCompressionIsComputedWithItsLargeAlphaCr) {
+  const Annex_Scope annex(0, 1.2);
+  struct Row {
+    const char* source;
+    double sigma;
+    bool outstand;
+    const char* lambda_p;  // as the list prints it
+    double limit;
+  } rows[] = {
+      {"outstand, 0.002 N/mm²", 0.002, true, "= 0.459,", 213.636},
+      {"outstand, 0.18 N/mm² (M_y 1 kNm on the 160 sample)", 0.1806, true, "= 0.459,", 213.636},
+      {"outstand, 2 N/mm²", 2.0, true, "= 0.459,", 213.636},
+      {"outstand, 200 N/mm²", 200.0, true, "= 0.459,", 213.636},
+      {"bending, 0.05 N/mm²", 0.05, false, "= 1.328,", 222.96},
+      {"bending, 0.5 N/mm²", 0.5, false, "= 1.328,", 222.96},
+      {"bending, 150 N/mm²", 150.0, false, "= 1.328,", 222.96},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Plate_Record plate = row.outstand ? Steel_Plate(16.0, 137.0, 2500.0, 235.0) : Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+    Reduced_Stress_Panel panel;
+    panel.plate = &plate;
+    panel.internal = row.outstand ? 0 : 1;
+    panel.sigma_2 = row.sigma;
+    panel.sigma_1 = row.outstand ? row.sigma : -row.sigma;
+    panel.gamma_M0 = 1.0;
+    panel.gamma_M1 = 1.1;
+    panel.bearing_stiffener = END_POST_RIGID;
+    output_test::List_Capture list;
+    Verdict_Failure_Flag = 0;
+    const double U = Verify_Reduced_Stresses(&panel, list.get(), 1);
+    EXPECT_NEAR(U, row.sigma / row.limit, 0.001 * row.sigma / row.limit);
+    const std::string text = list.text();
+    EXPECT_TRUE(Has(text, row.lambda_p)) << text;
+    EXPECT_FALSE(Has(text, "Fehler")) << text;
+    EXPECT_EQ(Verdict_Failure_Flag, 0) << text;
+  }
+}
+
 // A stress that acts on a limit stress of zero must not be left out of the
-// interaction: without an end post chi_w = 0, and without alpha_cr lambda_p
-// = 0.  Such a panel fails (-1) with the red marker on its limit line.
+// interaction: without alpha_cr lambda_p = 0.  Such a panel fails (-1) with
+// the red marker on its limit line.
 TEST(ReducedStresses, ZeroLimitStressFailsInsteadOfDroppingTheTerm) {
   const Annex_Scope annex(0, 1.2);
-  {
-    SCOPED_TRACE("R3 without end post (once U 0, 'keine relevanten Spannungen')");
-    output_test::List_Capture list;
-    Hand_Panel hand(0, 0, 60);
-    hand.panel.bearing_stiffener = END_POST_NONE;
-    Verdict_Failure_Flag = 0;
-    EXPECT_LT(hand.Verify(list.get(), 1), -0.001);
-    EXPECT_FALSE(Has(list.text(), "keine relevanten Spannungen")) << list.text();
-    EXPECT_TRUE(Has(list.text(), "Í╬\\Rd╬r = ╝╬\\w╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r╬/.╬r└╬\\M1╬r) = 0.0 N/mm²"_cp)) << list.text();
-    EXPECT_EQ(Verdict_Failure_Flag, 1);
-  }
-  {
-    SCOPED_TRACE("R1 without end post (once 0.807 ok)");
-    Hand_Panel hand(150, -150, 60);
-    hand.panel.bearing_stiffener = END_POST_NONE;
-    EXPECT_LT(hand.Verify(), -0.001);
-  }
-  {
-    // chi_w = 0.83/1.6185 = 0.5128, tau_Rd 95.55; U = (0.6514 + 0.3943)^(1/2).
-    SCOPED_TRACE("R1 with a non-rigid end post");
-    Hand_Panel hand(150, -150, 60);
-    hand.panel.bearing_stiffener = END_POST_NON_RIGID;
-    EXPECT_NEAR(hand.Verify(), 1.023, HAND_U);
-  }
   {
     SCOPED_TRACE("given alpha_cr of 0 under sigma");
     output_test::List_Capture list;

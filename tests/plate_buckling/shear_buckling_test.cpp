@@ -61,7 +61,9 @@ TEST(ShearBuckling, G2UnstiffenedPanelsByLength) {
     EXPECT_NEAR(lambda_w, row.lambda_w, FACTOR);
     EXPECT_NEAR(Calc_Shear_Reduction_Chi_W(END_POST_RIGID, nullptr, 0, lambda_w), row.chi_rigid, FACTOR);
     EXPECT_NEAR(Calc_Shear_Reduction_Chi_W(END_POST_NON_RIGID, nullptr, 0, lambda_w), row.chi_non_rigid, FACTOR);
-    EXPECT_EQ(Calc_Shear_Reduction_Chi_W(END_POST_NONE, nullptr, 0, lambda_w), 0.0);
+    // A panel without an end post takes the column of the non-rigid one
+    // (EN 1993-1-5 Figure 5.1 a)); once it took chi_w = 0.
+    EXPECT_NEAR(Calc_Shear_Reduction_Chi_W(END_POST_NONE, nullptr, 0, lambda_w), row.chi_non_rigid, FACTOR);
     Shear_Resistance_Input in = Web_Only(&web, END_POST_RIGID);
     const double V_b = Calc_Shear_Buckling_Resistance(&in, nullptr, 0);
     EXPECT_NEAR(in.V_bw_Rd / KN, row.V_bw_rigid, HAND);
@@ -171,7 +173,10 @@ TEST(ShearBuckling, AnnexA3WithOneFlatAtMidDepth) {
   }
 }
 
-TEST(ShearBuckling, GivenAlphaCrZeroAndNoEndPostGiveNoWebPart) {
+// A given alpha_cr of 0 leaves no web part.  A panel without an end post
+// has one: chi_w of the non-rigid column, a 2000: 0.6252 (the row above),
+// V_bw,Rd = 0.6252 986.74 = 616.9 kN (once 0).
+TEST(ShearBuckling, GivenAlphaCrZeroGivesNoWebPartAndNoEndPostTheNonRigidOne) {
   const Annex_Scope annex(0);
   const Plate_Record web = G2_Web(2000.0);
   Shear_Resistance_Input given = Web_Only(&web, END_POST_RIGID);
@@ -180,7 +185,10 @@ TEST(ShearBuckling, GivenAlphaCrZeroAndNoEndPostGiveNoWebPart) {
   EXPECT_EQ(Calc_Shear_Buckling_Resistance(&given, nullptr, 0), 0.0);
   EXPECT_EQ(given.V_bw_Rd, 0.0);
   Shear_Resistance_Input none = Web_Only(&web, END_POST_NONE);
-  EXPECT_EQ(Calc_Shear_Buckling_Resistance(&none, nullptr, 0), 0.0);
+  EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&none, nullptr, 0) / KN, 0.6252 * 986.74, 0.05);
+  Shear_Resistance_Input non_rigid = Web_Only(&web, END_POST_NON_RIGID);
+  EXPECT_DOUBLE_EQ(Calc_Shear_Buckling_Resistance(&none, nullptr, 0),
+                   Calc_Shear_Buckling_Resistance(&non_rigid, nullptr, 0));
 }
 
 TEST(ShearBuckling, PartialFactorAtZeroFailsVisiblyInsteadOfDividing) {

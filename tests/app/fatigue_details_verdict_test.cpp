@@ -313,6 +313,22 @@ Shear_Line Principal_Of(const std::string& line) {
   return {Value_After(line, "ú╠╬\\1,f╬r = "_cp), Value_After(line, "U╬\\ú╠1╬r = "_cp)};
 }
 
+// The range of the principal stress at a transverse stiffener's web end
+// (EN 1993-1-9 Table 8.4 detail 7) of the welded bending girder 600 × 10,
+// flanges 300 × 20, a = 5 mm, by hand on its gross section: the web end
+// at z = 20 + √2·5 = 27.07 mm, 272.93 mm above the centroid, S = 6000·290
+// + 10·7.07·276.46 = 1.7595·10⁶ mm³; for two proportional combinations with
+// the ranges ΔM (kNm) and ΔV (kN): Δσ = ΔM·272.93/I, Δτ = ΔV·S/(I·t_w),
+// Δσ_1 = Δσ/2 + √((Δσ/2)² + Δτ²).
+double Web_End_Principal_Range(double M_range, double V_range) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  const Gross_Section section(g);
+  const double z = 20.0 + std::sqrt(2.0) * 5.0;
+  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
+  const double d_sigma = section.Sigma_Range(M_range, z), d_tau = V_range * 1e3 * S / (section.I * 10.0);
+  return d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+}
+
 }  // namespace
 
 // The flange-to-web welds of the junction the wheel stands on take the
@@ -553,12 +569,7 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
 // girder passes.  (With a_st,w = 0 it once passed alike; a web weld of no
 // throat is refused: AStiffenersWebWeldOfNoThroatIsRefused below.)
 TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheirWebWelds) {
-  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
-  const Gross_Section section(g);
-  const double z = 20.0 + std::sqrt(2.0) * 5.0;
-  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
-  const double d_sigma = section.Sigma_Range(111.6, z), d_tau = 334800.0 * S / (section.I * 10.0);
-  const double principal = d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+  const double principal = Web_End_Principal_Range(111.6, 334.8);
   EXPECT_NEAR(GAMMA_MF * principal / 71.0, 1.066, 0.0005);
   const std::string flange_line = "Quersteifen an den Gurten: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = "_cp;
   const std::string web_line = "Quersteifen am Steg (Nahtenden): l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,w╬r = "_cp;
@@ -613,12 +624,7 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheir
 //   position, and the girder passed at l = 50.0 mm, 80, U = 0.946);
 //   the stiffeners switched off: a_st,w 0 is kept and nothing refused.
 TEST(Fatigue_Details_Verdict, AStiffenersWebWeldOfNoThroatIsRefusedWhereItsWebEndsAreVerified) {
-  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
-  const Gross_Section section(g);
-  const double z = 20.0 + std::sqrt(2.0) * 5.0;
-  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
-  const double d_sigma = section.Sigma_Range(111.6, z), d_tau = 334800.0 * S / (section.I * 10.0);
-  const double U_71 = GAMMA_MF * (d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau)) / 71.0;
+  const double U_71 = GAMMA_MF * Web_End_Principal_Range(111.6, 334.8) / 71.0;
   const auto refusal = [](const char* a) {
     return "Fehler: Schweißnähte der Quersteifen am Steg a╬\\st,w╬r = "_cp + std::string(a) +
            " mm ≤ 0.1 mm, Nahtdicke fehlt"_cp;

@@ -257,6 +257,17 @@ TEST(Notch_Points, Transverse_Stiffener_Category_By_The_Attachment_Length_Of_Its
   }
 }
 
+// The edition defaults (HE 400 A) on a crane-runway or bending girder with
+// a wheel of F newtons on the flange given (1 the bottom flange), n mm from
+// its edge.
+void Set_Wheel(Position_Record& p, int crane_girder, int flange, double n, double F) {
+  Init_Fatigue_Defaults(&p);
+  p.crane_girder = crane_girder;
+  p.load_flange = flange;
+  p.n_y = n;
+  p.F_GZG = F;
+}
+
 // A wheel on the bottom flange of a crane-runway girder bends the flange
 // most under it (EN 1993-6 Table 5.2, place 1): where the wheel's line,
 // |y| = b_fu/2 - n, crosses a stiffener's flange weld between its end at
@@ -288,11 +299,7 @@ TEST(Notch_Points, Transverse_Stiffener_Points_Where_The_Wheels_Line_Crosses_The
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
-    Init_Fatigue_Defaults(&p);
-    p.crane_girder = row.crane_girder;
-    p.load_flange = row.flange;
-    p.n_y = row.n;
-    p.F_GZG = 40000.0;
+    Set_Wheel(p, row.crane_girder, row.flange, row.n, 40000.0);
     p.transverse_stiffeners = 1;
     p.transverse_stiffener = Flat_Bar(120.0, 12.0);
     p.a_st_f = row.a_st_f;
@@ -624,12 +631,8 @@ TEST(Notch_Points, The_Webs_Vertical_Category_Under_A_Hanging_Wheel_Is_Marked_No
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Position_Record p;
-    Init_Fatigue_Defaults(&p);
+    Set_Wheel(p, row.crane_girder, row.flange, 20.0, row.F);
     p.girder = row.girder;
-    p.crane_girder = row.crane_girder;
-    p.load_flange = row.flange;
-    p.n_y = 20.0;
-    p.F_GZG = row.F;
     ASSERT_EQ(Generate_Notch_Points(&p), 0);
     const Fatigue_Block& b = p.fatigue_block;
     for (int i = 0; i < b.point_count; ++i) {

@@ -1101,6 +1101,31 @@ void Check_Notch_Categories(Check_Run& run) {
   }
 }
 
+// The weld ends of the transverse stiffeners on the web, where the fatigue
+// edition verifies a point of them (switched on, or of the side left out
+// and verified all the same), lie at the stiffeners' web welds: a throat
+// a_st,w of 0.1 mm or less is no weld and is refused, one line naming it
+// (verified as l = t_s alone, the points would pass a stiffener whose
+// welds fail).  Called after the notch points are generated.
+void Refuse_Missing_Stiffener_Web_Welds(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  if (!p.fatigue || !p.transverse_stiffeners || p.a_st_w > NO_THROAT) return;
+  const Fatigue_Block& block = p.fatigue_block;
+  for (int i = 0; i < block.point_count && i < MAX_NOTCH_POINTS; ++i) {
+    const Notch_Point& point = block.points[i];
+    if (Notch_Point_Verified_Kind(point) != NOTCH_TRANSVERSE_STIFFENER || !(point.flags & NOTCH_WEB) ||
+        point.active != 1)
+      continue;
+    const Relation_Decimals d = Against(p.a_st_w, List_Relation::less_equal, NO_THROAT);
+    const Named_Field a_st_w{"", "a╬\\st,w╬r"_cp, &p.a_st_w};
+    run.Report_Boxed(STIFFENER_WEB_WELD_THROAT, Line_Form::ALARM,
+                     run.Box_Text(STIFFENER_WEB_WELD_THROAT.box, a_st_w.Box(p).c_str(), d.value, p.a_st_w, d.limit,
+                                  NO_THROAT),
+                     d.value, p.a_st_w, d.limit, NO_THROAT);
+    return;
+  }
+}
+
 // Writes the text only with a list and a print depth above 0.
 bool Shows_Info(const Check_Run& run) { return run.list && run.depth > 0; }
 
@@ -1331,6 +1356,7 @@ int Check_And_Normalise(Check_Run& run) {
     Check_Flange_Welds(run);
     if (Generate_Notch_Points(position)) run.error = 1;
     Check_Notch_Categories(run);
+    Refuse_Missing_Stiffener_Web_Welds(run);
   } else if (p.load_introduction) {
     rib_defaults.Apply();
     Check_Flange_Welds(run);

@@ -162,6 +162,15 @@ inline constexpr Alarm_Message VERIFIED_FLANGE_WELD_THROAT = {
     "Fehler: Halsnähte am %s a╬\\%s╬r = %.*lf mm ≤ %.*lf mm, nicht durchgeschweißt"_cp,
     "Fehler: %s zu gering, Halsnähte nicht durchgeschweißt !"_cp};
 
+// Transverse stiffeners whose weld ends on the web the fatigue edition
+// verifies (they take the attachment length t_s + 2·√2·a_st,w, EN 1993-1-9
+// Table 8.4 detail 7) without a web weld: its throat a_st,w of 0.1 mm or
+// less (the value and the limit; the box the field as the page names it
+// first) is no weld.
+inline constexpr Alarm_Message STIFFENER_WEB_WELD_THROAT = {
+    "Fehler: Schweißnähte der Quersteifen am Steg a╬\\st,w╬r = %.*lf mm ≤ %.*lf mm, Nahtdicke fehlt"_cp,
+    "Fehler: %s = %.*lf mm ≤ %.*lf mm, Schweißnähte der Quersteifen am Steg fehlen !"_cp};
+
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named (the box's in the page's unit).
 inline constexpr Alarm_Message OUT_OF_BOUNDS = {"Fehler: %s = %.*lf %s außerhalb der Grenze ±%.*lf %s"_cp,

@@ -82,7 +82,18 @@ struct Fatigue_Work_Point {
                                       // verification
   int range_exceeded = 0;             // 1: a stress range of the point exceeds its limit (EN 1993-1-9
                                       // 8(1)), which fails the verification; set by the verification
+  int flange_places = 0;              // NOTCH_FLANGE_PLACE_* bits: under a wheel on the bottom flange, the
+                                      // places of EN 1993-6 Table 5.2 whose local stresses a point of that
+                                      // flange took (one bit at a place, two where it lies between two and
+                                      // took the value between them); set by the verification
 };
+
+// The places of a bottom flange at which EN 1993-6 Table 5.2 gives the
+// local bending stresses of a wheel on it (Fatigue_Work_Point::
+// flange_places), bits.
+inline constexpr int NOTCH_FLANGE_PLACE_WEB = 0x1;    // (0) at the web junction
+inline constexpr int NOTCH_FLANGE_PLACE_WHEEL = 0x2;  // (1) under the wheel
+inline constexpr int NOTCH_FLANGE_PLACE_TIP = 0x4;    // (2) at the flange's tip
 
 // The state of a work point's verification (NOTCH_VERIFIED ..,
 // fatigue_block.h): failed when one of its utilisations is, verified when

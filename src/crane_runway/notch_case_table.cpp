@@ -38,6 +38,21 @@ void Write_Value_Cell(std::FILE* list, double value) {
   Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text.c_str()), text.c_str());
 }
 
+// The cell of a category whose stress the run does not compute at the
+// point (Notch_Point::unverified_components), in place of the category,
+// and its footnote.
+constexpr const char* NOT_VERIFIED_CELL = "n.n.";
+constexpr const char* NOT_VERIFIED_NOTE =
+    "n.n.: nicht nachgewiesen (Δσ╬\\z╬r im Steg aus der Radlast am Untergurt hier nicht ermittelt)"_cp;
+
+// A category of the table, or the word that its stress is not verified.
+void Write_Category_Cell(std::FILE* list, const Notch_Point& point, int component, double category) {
+  if (point.unverified_components & component)
+    Print_If_File(list, "%*s", VALUE_WIDTH, NOT_VERIFIED_CELL);
+  else
+    Write_Value_Cell(list, category);
+}
+
 // Where a transverse stiffener's point takes its category by an attachment
 // length: on a flange (its flange welds) or at its weld ends on the web
 // (its web welds).
@@ -104,7 +119,7 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
   const int count = std::clamp(b.point_count, 0, MAX_NOTCH_POINTS);
   const bool standard = b.standard_notch_cases == 1;
   int listed = 0;
-  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false;
+  bool column_x = false, column_tau = false, column_z = false, weld = false, raised = false, unverified = false;
   bool flange_attachment = false, web_end_attachment = false;
   for (int i = 0; i < count; ++i) {
     const Notch_Point& point = b.points[i];
@@ -115,6 +130,7 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     column_z = column_z || std::fabs(point.delta_sigma_z_C) > CATEGORY_PRESENT;
     weld = weld || (point.flags & NOTCH_WELD);
     raised = raised || (point.flags & NOTCH_RAISED_SIGMA_Z);
+    unverified = unverified || point.unverified_components != 0;
     flange_attachment = flange_attachment || (standard && Takes_Attachment_Category(point, Attachment_Place::flange));
     web_end_attachment = web_end_attachment || (standard && Takes_Attachment_Category(point, Attachment_Place::web_end));
   }
@@ -155,9 +171,9 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     Print_If_File(list, (point.flags & NOTCH_WELD) ? "°%3d"_cp : "%4d", i + 1);
     Write_Value_Cell(list, point.y);
     Write_Value_Cell(list, point.z);
-    if (column_x) Write_Value_Cell(list, point.delta_sigma_x_C);
-    if (column_tau) Write_Value_Cell(list, point.delta_tau_C);
-    if (column_z) Write_Value_Cell(list, point.delta_sigma_z_C);
+    if (column_x) Write_Category_Cell(list, point, NOTCH_COMPONENT_SIGMA_X, point.delta_sigma_x_C);
+    if (column_tau) Write_Category_Cell(list, point, NOTCH_COMPONENT_TAU, point.delta_tau_C);
+    if (column_z) Write_Category_Cell(list, point, NOTCH_COMPONENT_SIGMA_Z, point.delta_sigma_z_C);
     Print_If_File(list, "%s", Location_Text(point).c_str());
     if (standard) Print_If_File(list, "%-30s", point.table_reference);
     Print_If_File(list, "\n");
@@ -165,7 +181,7 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
   Write_Table_Block_End(list);
   OLI_setYPositionCM(list, 1, TABLE_RAISE_CM);
 
-  if (!weld && !raised && !attachment) return;
+  if (!weld && !raised && !attachment && !unverified) return;
   Set_Text_Style(TEXT_STYLE_SMALL);
   if (weld || raised) {
     Write_List_Text(list, "%s", List_Line_Prefix);
@@ -174,6 +190,7 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
     if (raised) Write_List_Text(list, "*: Kerbspannung Δσ╬\\z,Rd╬r╬S um eine Kategorie erhöht"_cp);
     Write_List_Text(list, "\n");
   }
+  if (unverified) Write_List_Text(list, "%s%s\n", List_Line_Prefix, NOT_VERIFIED_NOTE);
   if (flange_attachment) Write_Attachment_Line(list, b.stiffener_attachment, Attachment_Place::flange);
   if (web_end_attachment) Write_Attachment_Line(list, b.web_end_attachment, Attachment_Place::web_end);
   Set_Text_Style(TEXT_STYLE_RUNNING);

@@ -15,8 +15,12 @@
 // the other side it verifies all the same) and that are switched on,
 // numbered by their place in the block, with a column for each category
 // that one of them has (above 0.001 in magnitude), as a table block of the
-// list; then the footnote line when a listed point is a weld point ("°") or
-// has a raised vertical category ("*"), and, with the built-in categories,
+// list; a category whose stress the run does not compute at the point
+// (Notch_Point::unverified_components: the web's σ_z above a bottom flange
+// the wheel hangs on) reads "n.n." in place of its value; then the footnote
+// line when a listed point is a weld point ("°") or has a raised vertical
+// category ("*"), the line "n.n.: nicht nachgewiesen (...)" below such a
+// cell, and, with the built-in categories,
 // for the listed points of a transverse stiffener on the flanges and at its
 // weld ends on the web each a line of the attachment length there (the
 // block's stiffener_attachment with the flange welds' throat a_st,f and

@@ -1,6 +1,7 @@
 #include "crane_runway/notch_point_verification.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -110,6 +111,92 @@ double Junction_Throat(const Cross_Section& g, const Fatigue_Work_Point& p) {
 // The three local-stress entries of point i.
 double& Local(Fatigue_Work_Record& w, int slot, int i) { return w.local_stresses[slot + i]; }
 double Local(const Fatigue_Work_Record& w, int slot, int i) { return w.local_stresses[slot + i]; }
+
+// ---------------------------------------------------------------------------
+// The local bending of a bottom flange under a wheel on it
+
+// Whether the wheel runs on the bottom flange of a crane-runway girder and
+// bends it locally (EN 1993-6 5.8).
+bool Wheel_Below(const Fatigue_Work_Record& w) { return w.wheel_on_bottom_flange && w.has_crane_rail; }
+
+// The local stresses of the flange at a point of it and the places of
+// EN 1993-6 Table 5.2 they come from (NOTCH_FLANGE_PLACE_* bits).
+struct Flange_Local_Stresses {
+  double longitudinal = 0.0;  // σ_ux, N/mm²
+  double transverse = 0.0;    // σ_uy, N/mm²
+  int places = 0;
+};
+
+// One place of Table 5.2 across the flange: its distance from the web's
+// axis (mm) and its stresses.
+struct Flange_Place {
+  double y;
+  int bit;
+  double sigma_ux, sigma_uy;
+};
+
+// The places of Table 5.2 across the flange, by their distance from the
+// web's axis: (0) the web junction at the toe of the junction's fillet or
+// welds, t_w/2 + s_u (where the flange's own points there stand), (1)
+// under the wheel, b_fu/2 - n, (2) the tip, b_fu/2; in that order of y
+// (a wheel within the fillet stands before the junction).
+std::array<Flange_Place, 3> Bottom_Flange_Places(const Fatigue_Work_Record& w) {
+  const Cross_Section& g = w.girder;
+  double s_o = 0.0, s_u = 0.0, r2 = 0.0;
+  Get_Fillet_Sizes(g, &s_o, &s_u, &r2);
+  const double* s = w.bottom_flange_stresses;
+  std::array<Flange_Place, 3> places = {{{g.t_w / 2.0 + s_u, NOTCH_FLANGE_PLACE_WEB, s[0], s[3]},
+                                         {g.b_fu / 2.0 - w.wheel_n, NOTCH_FLANGE_PLACE_WHEEL, s[1], s[4]},
+                                         {g.b_fu / 2.0, NOTCH_FLANGE_PLACE_TIP, s[2], s[5]}}};
+  std::stable_sort(places.begin(), places.end(),
+                   [](const Flange_Place& a, const Flange_Place& b) { return a.y < b.y; });
+  return places;
+}
+
+// The wheel's local stresses of the bottom flange at a point of it, y from
+// the web's axis (mm; the wheels stand on both sides of the web, so |y|
+// counts): at a place of Table 5.2 (within NOTCH_POSITION_TOLERANCE) its
+// stresses (of the larger σ_ux where two places meet), inside the first
+// and beyond the last place those of that place; between two places, where
+// the table gives none (a transverse stiffener's points, whose stiffness
+// the table does not know in any case, and the points of a flange with a
+// second radius), the magnitudes |σ_ux| and |σ_uy| taken linearly between
+// those of the two places: never below the magnitude of a straight line
+// between the signed values, which would pass through 0 where the signs
+// differ.
+Flange_Local_Stresses Bottom_Flange_Local_Stresses_At(const Fatigue_Work_Record& w, double y) {
+  const std::array<Flange_Place, 3> places = Bottom_Flange_Places(w);
+  const double at = std::fabs(y);
+  Flange_Local_Stresses local;
+  const auto take = [&local](const Flange_Place& place) {
+    if (local.places != 0 && std::fabs(place.sigma_ux) <= std::fabs(local.longitudinal)) return;
+    local.longitudinal = place.sigma_ux;
+    local.transverse = place.sigma_uy;
+    local.places = place.bit;
+  };
+  for (const Flange_Place& place : places)
+    if (std::fabs(at - place.y) < NOTCH_POSITION_TOLERANCE) take(place);
+  if (local.places != 0) return local;
+  if (at <= places.front().y) {
+    take(places.front());
+    return local;
+  }
+  if (at >= places.back().y) {
+    take(places.back());
+    return local;
+  }
+  for (std::size_t k = 0; k + 1 < places.size(); ++k) {
+    const Flange_Place& a = places[k];
+    const Flange_Place& b = places[k + 1];
+    if (!(at > a.y && at < b.y)) continue;
+    const double t = (at - a.y) / (b.y - a.y);
+    local.longitudinal = (1.0 - t) * std::fabs(a.sigma_ux) + t * std::fabs(b.sigma_ux);
+    local.transverse = (1.0 - t) * std::fabs(a.sigma_uy) + t * std::fabs(b.sigma_uy);
+    local.places = a.bit | b.bit;
+    break;
+  }
+  return local;
+}
 
 void Fail_Point(Fatigue_Work_Point& p, int failure) {
   if (p.failure == NOTCH_FAILURE_NONE) p.failure = failure;
@@ -254,7 +341,7 @@ Principal_Range Web_Principal_Stress_Range(const Fatigue_Work_Record& w, int i) 
 // flange across (σ_uy of EN 1993-6 5.8 at some point of the flange): no
 // point has a category for that range, so its fatigue is not verified here.
 bool Transverse_Range_Present(const Fatigue_Work_Record& w) {
-  if (!w.wheel_on_bottom_flange || !w.has_crane_rail) return false;
+  if (!Wheel_Below(w)) return false;
   for (int k = 3; k < 6; ++k)
     if (std::fabs(w.bottom_flange_stresses[k]) > PRESENT) return true;
   return false;
@@ -275,7 +362,7 @@ void Write_Transverse_Range_Note(const Fatigue_Work_Record& w, std::FILE* list) 
 // web, but their points take the junction's shear flow alone (the wheel's
 // load and its local shear in their throats are verified nowhere here).
 bool Bottom_Welds_Under_Wheel(const Fatigue_Work_Record& w) {
-  return w.wheel_on_bottom_flange && w.has_crane_rail && w.wheel_load > PRESENT && w.girder.rolled != 1;
+  return Wheel_Below(w) && w.wheel_load > PRESENT && w.girder.rolled != 1;
 }
 
 // The note that the bottom flange's welds are not verified for the wheel on
@@ -717,6 +804,43 @@ void Write_Principal_Formula(std::FILE* list, const Fatigue_Work_Record& w) {
                   List_Line_Prefix);
 }
 
+// The number (0, 1, 2) of a place of EN 1993-6 Table 5.2 (NOTCH_FLANGE_PLACE_*).
+int Flange_Place_Number(int bit) {
+  return bit == NOTCH_FLANGE_PLACE_WEB ? 0 : bit == NOTCH_FLANGE_PLACE_WHEEL ? 1 : 2;
+}
+
+// Which local stresses of a bottom flange under the wheel the points took
+// where Table 5.2 holds them only roughly or gives none: each point of a
+// transverse stiffener on that flange (the table knows no stiffener) and
+// each point between two places of the table, with its |σ_ux| and |σ_uy|
+// and the place or the two places they come from.
+void Write_Flange_Places(std::FILE* list, const Fatigue_Work_Record& w) {
+  bool first_row = true;
+  for (int i = 0; i < w.point_count; ++i) {
+    const Fatigue_Work_Point& p = w.points[i];
+    const int places = p.flange_places;
+    const bool between = places != 0 && (places & (places - 1)) != 0;
+    if (p.kind < 0 || places == 0 || !(between || p.kind == NOTCH_TRANSVERSE_STIFFENER)) continue;
+    if (first_row)
+      Write_List_Text(list,
+                      "%s╠╬\\ux╬r, ╠╬\\uy╬r aus EN 1993-6, Tab. 5.2, Stellen (0) am Steg, (1) unter dem Rad, (2) am "
+                      "Flanschrand; an den Quersteifen gelten sie nur näherungsweise, zwischen zwei Stellen sind "
+                      "|╠╬\\ux╬r| und |╠╬\\uy╬r| linear interpoliert:\n"_cp,
+                      List_Line_Prefix);
+    Write_Point_Start(list, first_row, i, p, true);
+    first_row = false;
+    Write_List_Text(list, "╬t|╠╬\\ux╬r| = %.1lf N/mm², |╠╬\\uy╬r| = %.1lf N/mm²"_cp,
+                    std::fabs(Local(w, LOCAL_LONGITUDINAL, i)), std::fabs(Local(w, LOCAL_TRANSVERSE, i)));
+    if (between) {
+      const int low = places & -places;
+      Write_List_Text(list, " (zwischen Stelle (%d) und (%d))\n", Flange_Place_Number(low),
+                      Flange_Place_Number(places & ~low));
+    } else {
+      Write_List_Text(list, " (Stelle (%d))\n", Flange_Place_Number(places));
+    }
+  }
+}
+
 void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
   std::FILE* list = r.list;
   const Fatigue_Work_Record& w = r.w;
@@ -726,6 +850,7 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     Write_List_Text(list,
                     "%s╬Sú╠╬\\x,Ed╬r╬S = ú╠╬\\x╬r╬S + ╠╬\\ux╬r╬S,  úÍ╬\\Ed╬r╬S = úÍ,  ú╠╬\\y,Ed╬r╬S = |╠╬\\uy╬r|\n"_cp,
                     List_Line_Prefix);
+    Write_Flange_Places(list, w);
   } else {
     Write_List_Text(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp,
                     List_Line_Prefix);
@@ -937,6 +1062,7 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
     if (p.kind < 0) continue;
     for (int slot : {LOCAL_VERTICAL, LOCAL_SHEAR, LOCAL_LONGITUDINAL, LOCAL_TRANSVERSE}) Local(w, slot, i) = 0.0;
     p.local_formula = NOTCH_LOCAL_NONE;
+    p.flange_places = 0;
 
     // Stresses at the detail.
     const bool weld = (p.flags & NOTCH_WELD) && p.kind <= NOTCH_LONGITUDINAL_STIFFENER;
@@ -968,6 +1094,18 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
     // The wheel's local shear in the throats of the junction it stands on.
     if (weld && Weld_At_Loaded_Junction(w, g, p)) {
       failed += Take_Weld_Local_Shear(w, i, throat, s_w);
+      continue;
+    }
+
+    // The local bending of a bottom flange that the wheel hangs on, at
+    // every point of that flange by its place.
+    if (Wheel_Below(w)) {
+      if (w.wheel_load > PRESENT && (p.flags & NOTCH_BOTTOM_FLANGE) && p.kind != NOTCH_LONGITUDINAL_STIFFENER) {
+        const Flange_Local_Stresses local = Bottom_Flange_Local_Stresses_At(w, p.y);
+        Local(w, LOCAL_LONGITUDINAL, i) = local.longitudinal;
+        Local(w, LOCAL_TRANSVERSE, i) = local.transverse;
+        p.flange_places = local.places;
+      }
       continue;
     }
 
@@ -1036,17 +1174,6 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
       }
       Local(w, LOCAL_VERTICAL, i) = sigma_oz;
       Local(w, LOCAL_SHEAR, i) = tau_o;
-    } else if (w.wheel_on_bottom_flange && w.has_crane_rail) {
-      // Points 0, 1, 2 of the bottom flange (web, under the wheel, tip),
-      // on either face of the flange.
-      int k = -1;
-      if (p.kind == NOTCH_GIRDER && (p.flags & NOTCH_BOTTOM_FLANGE))
-        k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 2;
-      else if (p.kind == NOTCH_CRANE_RUNWAY)
-        k = (p.flags & NOTCH_BOTTOM_FLANGE_POINT_0) ? 0 : 1;
-      if (k < 0) continue;
-      Local(w, LOCAL_LONGITUDINAL, i) = w.bottom_flange_stresses[k];
-      Local(w, LOCAL_TRANSVERSE, i) = w.bottom_flange_stresses[3 + k];
     }
   }
   return failed;
@@ -1111,7 +1238,20 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
     p.range_tau = t_max - t_min;
     if (Is_Principal_Stress_Point(p)) p.range_sigma_x = Web_Principal_Stress_Range(w, i).range;
 
-    // 4. Range limits, before the local stresses.
+    // 4. The wheel's local stresses.
+    p.range_sigma_x += std::fabs(Local(w, LOCAL_LONGITUDINAL, i));
+    p.range_sigma_z = std::fabs(Local(w, LOCAL_VERTICAL, i));
+    p.range_sigma_y = std::fabs(Local(w, LOCAL_TRANSVERSE, i));
+    p.range_tau += 2.0 * std::fabs(Local(w, LOCAL_SHEAR, i));
+
+    // 5. Range limits (EN 1993-1-9 8(1)) on every range the point verifies
+    // as it is verified, the wheel's local stresses included: the normal
+    // stress's (Δσ_x + |σ_ux|, the principal stress's at a stiffener's web
+    // end), the shear's (Δτ + 2·|τ_o|) and the wheel's vertical one, each
+    // with its category; and the transverse range of a bottom flange under
+    // the wheel, which has no category (its fatigue is not verified here)
+    // but is held to the limit of every nominal stress range.
+    const bool under_wheel = (p.flags & NOTCH_WHEEL_STRESSES) != 0;
     if (w.check_stress_ranges) {
       if (p.delta_sigma_x_C > PRESENT &&
           Check_Normal_Range(list, lines, show_passing, Normal_Stress_Subscript(p), p.range_sigma_x, sigma_limit))
@@ -1119,24 +1259,15 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
       if (p.delta_tau_C > PRESENT &&
           Check_Range(list, lines, show_passing, "úÍ╬\\Ed╬r"_cp, "/3╬/0.5╬r"_cp, p.range_tau, tau_limit))
         p.range_exceeded = 1;
+      if (under_wheel && p.delta_sigma_z_C > PRESENT && p.range_sigma_z > PRESENT &&
+          Check_Normal_Range(list, lines, show_passing, "z", p.range_sigma_z, sigma_limit))
+        p.range_exceeded = 1;
+      if (p.range_sigma_y > PRESENT && Check_Normal_Range(list, lines, show_passing, "y", p.range_sigma_y, sigma_limit))
+        p.range_exceeded = 1;
     }
-
-    // 5. The wheel's local stresses.
-    p.range_sigma_x += std::fabs(Local(w, LOCAL_LONGITUDINAL, i));
-    p.range_sigma_z = std::fabs(Local(w, LOCAL_VERTICAL, i));
-    p.range_sigma_y = std::fabs(Local(w, LOCAL_TRANSVERSE, i));
-    p.range_tau += 2.0 * std::fabs(Local(w, LOCAL_SHEAR, i));
-
-    // The transverse range of a bottom flange under the wheel has no
-    // category (its fatigue is not verified here) but is held to the limit
-    // of every nominal stress range.
-    if (w.check_stress_ranges && p.range_sigma_y > PRESENT &&
-        Check_Normal_Range(list, lines, show_passing, "y", p.range_sigma_y, sigma_limit))
-      p.range_exceeded = 1;
     range_failed = range_failed || p.range_exceeded;
 
     // 6. Utilisations; the wheel's stresses with the next class's factors.
-    const bool under_wheel = (p.flags & NOTCH_WHEEL_STRESSES) != 0;
     const double lambda_x = w.lambda_sigma;
     const double lambda_z = w.lambda_sigma_next;
     const double lambda_tau = Shear_Takes_Next_Class(w, i) ? w.lambda_tau_next : w.lambda_tau;

@@ -100,12 +100,19 @@ const char* Notch_Failure_Reason(int failure);
 //     sign: the wheel may run off-centre to either side, EN 1991-3
 //     2.5.2.1), on the centre line nothing; an area t_w·s_w or a_w·s_s of
 //     0.001 mm² or less where the point needs it fails the point;
-//   a wheel on the bottom flange of a crane-runway girder: bottom-flange
-//     girder points the longitudinal and transverse stresses of the
-//     flange's point 0 (NOTCH_BOTTOM_FLANGE_POINT_0) or 2, crane-runway
-//     points those of point 0 (NOTCH_BOTTOM_FLANGE_POINT_0: the underside
-//     below the web's fillet) or 1 (under the wheel), on the flange's upper
-//     face and its underside alike (EN 1993-6 5.8).
+//   a wheel (above 0.001 N) on the bottom flange of a crane-runway girder:
+//     every point of that flange (NOTCH_BOTTOM_FLANGE; the girder's, the
+//     transverse stiffeners' and the crane runway's), on its upper face and
+//     its underside alike (EN 1993-6 5.8), the longitudinal and transverse
+//     stresses σ_ux, σ_uy of its place across the flange by its |y|: the
+//     places of EN 1993-6 Table 5.2 (0) at the web junction, t_w/2 + s_u
+//     (the toe of the junction's fillet or welds), (1) under the wheel,
+//     b_fu/2 - n, and (2) the tip, b_fu/2; at a place its stresses, inside
+//     the first and beyond the last that place's, between two places the
+//     magnitudes taken linearly between theirs (the points of a transverse
+//     stiffener's flange weld, whose stiffness the table does not know, and
+//     of a flange with a second radius); the places are kept
+//     (flange_places) for the list's line of the values taken.
 // `section` is the validated girder (h, t_w, t_fo, b_fo, r, rolled flag).
 // Each point keeps how its vertical range was formed (local_formula), the
 // formula its line of the stress ranges shows.  A failed point gets its
@@ -125,12 +132,15 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 //   combinations: the largest |Δσ|/2 + √((Δσ/2)² + Δτ²) over the pairs of
 //   combinations (never from the separate ranges of σ and τ), verified
 //   against the point's normal-stress category and listed as Δσ_1;
-//   with the range check Δσ_x > 1.5·f_y + 0.1 or Δτ > 1.5·f_y/√3 + 0.1 at a
-//   point with that category fails (red line at every depth, a passing one
-//   at depth 2); then Δσ_x += |longitudinal local|, Δσ_z = |vertical local|,
-//   Δσ_y = |transverse local|, Δτ += 2·|local shear|; with the range check
-//   Δσ_y > 1.5·f_y + 0.1 fails likewise (its line "Δσ_y,Ed"; no category
-//   verifies Δσ_y); a point whose range fails gets range_exceeded;
+//   then the wheel's local stresses: Δσ_x += |longitudinal local|, Δσ_z =
+//   |vertical local|, Δσ_y = |transverse local|, Δτ += 2·|local shear|;
+//   with the range check every range as it is verified, the local stresses
+//   included, is held to its limit (EN 1993-1-9 8(1)): Δσ_x > 1.5·f_y +
+//   0.1, Δτ > 1.5·f_y/√3 + 0.1 and, under the wheel, Δσ_z > 1.5·f_y + 0.1
+//   at a point with that category, and Δσ_y > 1.5·f_y + 0.1 wherever it is
+//   present (no category verifies Δσ_y), fail (red line "Δσ_x,Ed", "Δτ_Ed",
+//   "Δσ_z,Ed", "Δσ_y,Ed" at every depth, a passing one at depth 2); a
+//   point whose range fails gets range_exceeded;
 //   U_x = γ_Mf·λ_σ·Δσ_x/Δσ_x,C; U_z = γ_Mf·λ_σ+·Δσ_z/Δσ_z,C at points under
 //   the wheel; U_τ = γ_Mf·λ_τ·Δτ/Δτ_C, λ_τ+ under the wheel and wherever the
 //   shear range holds the wheel's local shear (the flange welds of the
@@ -163,7 +173,11 @@ int Evaluate_Notch_Points(Fatigue_Work_Record* work, double f_y, std::FILE* list
 // The chapters of the verification for the evaluated points of kind 0 or
 // more (depth 1 and 2): "Spannungsschwingbreiten" and "Spannungsschwing-
 // breiten infolge Ermüdung" when a combination carries a force or a wheel
-// load is present, "zul. Kerbspannungen" with `intermediate` or at depth 2,
+// load is present (under a wheel on the bottom flange, below the formula
+// of the ranges, the line of each point of a transverse stiffener on that
+// flange and each point between two places of EN 1993-6 Table 5.2 with the
+// |σ_ux| and |σ_uy| it took and the place or the two places they come
+// from), "zul. Kerbspannungen" with `intermediate` or at depth 2,
 // and "Nachweis der Kerbspannungen" with the lines of the components each
 // point computed (verified_components; a U below the list's three decimals
 // reads "< 0.001", Format_List_Utilisation_Relation), their interaction and

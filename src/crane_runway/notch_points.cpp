@@ -28,6 +28,12 @@ constexpr double SIDE_TOLERANCE = 0.001;    // a point lies on one side beyond t
 constexpr double SQRT2 = std::numbers::sqrt2;
 constexpr int GIRDER_POINTS_WITHOUT_R2 = 16;  // the girder's points without a second radius
 
+// Whether a wheel load hangs on the bottom flange of a crane-runway girder.
+bool Wheel_Hangs_On_Bottom_Flange(const Position_Record& p) {
+  constexpr double LOAD_PRESENT = 0.001;  // N
+  return p.crane_girder && p.load_flange == WHEEL_ON_BOTTOM_FLANGE && p.F_GZG > LOAD_PRESENT;
+}
+
 bool One_Of(int offset, std::initializer_list<int> offsets) {
   return std::find(offsets.begin(), offsets.end(), offset) != offsets.end();
 }
@@ -87,7 +93,8 @@ void Add_Girder_Points(const Cross_Section& g, Point_Sink& sink) {
 
 // The points where a transverse stiffener meets the flanges and the web:
 // six on the left side from the top flange down, then the same on the right
-// from the bottom flange up.
+// from the bottom flange up; under a wheel on the bottom flange the two
+// where the wheel's line crosses the stiffener's weld on that flange.
 void Add_Transverse_Stiffener_Points(const Position_Record& p, Point_Sink& sink) {
   const Cross_Section& g = p.girder;
   const Cross_Section& s = p.transverse_stiffener;
@@ -115,6 +122,19 @@ void Add_Transverse_Stiffener_Points(const Position_Record& p, Point_Sink& sink)
                                           {e, bottom_face, NOTCH_BOTTOM_FLANGE}}};
   for (const Candidate& c : side) sink.Add(NOTCH_TRANSVERSE_STIFFENER, {-c.y, c.z, c.flags});
   for (auto c = side.rbegin(); c != side.rend(); ++c) sink.Add(NOTCH_TRANSVERSE_STIFFENER, *c);
+  // A wheel hanging on the bottom flange bends it most under the wheel
+  // (EN 1993-6 Table 5.2, its place 1): where the wheel's line crosses the
+  // stiffener's flange weld, between its end at the web and its edge, the
+  // weld's toe gets a point there on either side (offsets 12 and 13).
+  if (p.crane_girder && p.load_flange == WHEEL_ON_BOTTOM_FLANGE) {
+    const double wheel = g.b_fu / 2.0 - p.n_y;
+    // The weld's end at the web as the point beside the web stands there.
+    const double web_end = side[4].y;
+    if (wheel > web_end + NOTCH_POSITION_TOLERANCE && wheel < e - NOTCH_POSITION_TOLERANCE) {
+      sink.Add(NOTCH_TRANSVERSE_STIFFENER, {-wheel, bottom_face, NOTCH_BOTTOM_FLANGE});
+      sink.Add(NOTCH_TRANSVERSE_STIFFENER, {wheel, bottom_face, NOTCH_BOTTOM_FLANGE});
+    }
+  }
 }
 
 // The weld toes above and below each longitudinal web stiffener, on the web
@@ -237,7 +257,10 @@ Run First_Run(const Point* points, int count, int kind) {
 //   stiffener's edge on both sides of both flanges (0, 5, 6, 11; the range
 //   across a flange face is largest at its outermost points) and the web
 //   points at both junctions (2, 3, 8, 9: the shear is larger at the bottom
-//   one where the bottom flange is the larger).
+//   one where the bottom flange is the larger); under a wheel on the bottom
+//   flange also the bottom flange's points next to the web (4, 7), which
+//   take the flange's local bending at the web, largest for a wheel near
+//   the web, and those where the wheel's line crosses the weld (12, 13).
 //   Longitudinal stiffeners: every point (on a rolled girder their category
 //   100 lies below the web toes' 160, so that a stiffener near a flange
 //   governs).
@@ -253,7 +276,8 @@ bool Is_Governing_Point(const Position_Record& p, int kind, int offset, int run_
       if (One_Of(offset, {0, 7, 8, 15, 2, 3, 4, 5, 10, 11, 12, 13})) return true;
       return on_bottom && crane && !rolled && One_Of(offset, {6, 9});
     case NOTCH_TRANSVERSE_STIFFENER:
-      return One_Of(offset, {0, 2, 3, 5, 6, 8, 9, 11});
+      if (One_Of(offset, {0, 2, 3, 5, 6, 8, 9, 11, 12, 13})) return true;
+      return on_bottom && crane && One_Of(offset, {4, 7});
     case NOTCH_LONGITUDINAL_STIFFENER:
       return true;
     case NOTCH_CRANE_RUNWAY: {
@@ -603,6 +627,11 @@ int Generate_Notch_Points(Position_Record* position) {
       }
       point.utilisation = 0.0;
       point.verification = NOTCH_NOT_VERIFIED;
+      // A wheel hanging on the bottom flange gives the web above it a
+      // vertical stress that the run does not compute: a category for it
+      // stands in the notch-case table as not verified.
+      point.unverified_components =
+          Wheel_Hangs_On_Bottom_Flange(p) && point.delta_sigma_z_C > CATEGORY_PRESENT ? NOTCH_COMPONENT_SIGMA_Z : 0;
     }
 
     // 6. Only the governing points of each group switched on.

@@ -153,6 +153,18 @@ void Add_Flange_Weld_Row(Position_Record& p, const Block& b, int y) {
   b.Small(20, y + NOTE_BELOW, "am Flansch", b.label_colour);
 }
 
+// The throat of the stiffeners' welds at the web, a_st,w, with its note
+// "am Steg": the rib's weld of the load introduction, the attachment length
+// of the transverse stiffener's weld ends on the web in the fatigue
+// edition.
+void Add_Web_Weld_Row(Position_Record& p, const Block& b, int y) {
+  const Group_Columns& c = ONE_GROUP;
+  b.Symbol(c.symbol, c.index, y, "a", "st,w");
+  b.Field(c.field, y, &p.a_st_w, "%6.1f");
+  b.Unit(c.unit, y, "mm");
+  b.Small(20, y, "am Steg", b.label_colour);
+}
+
 // Load introduction through ribs: the rib plate, its cut-out and its welds.
 void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int field_step, int width) {
   const Screen_Colour_Set& c = Screen_Colours;
@@ -180,11 +192,7 @@ void Add_Rib_Rows(Position_Record& p, const Block& b, int* y, int line_step, int
   *y += line_step;
   Add_Flange_Weld_Row(p, b, *y);
   *y += line_step;
-  const Group_Columns& col = ONE_GROUP;
-  b.Symbol(col.symbol, col.index, *y, "a", "st,w");
-  b.Field(col.field, *y, &p.a_st_w, "%6.1f");
-  b.Unit(col.unit, *y, "mm");
-  b.Small(20, *y, "am Steg", b.label_colour);
+  Add_Web_Weld_Row(p, b, *y);
   *y += line_step;
 }
 
@@ -213,12 +221,14 @@ int Add_Transverse_Stiffeners(Position_Record& p, const Block& b, int y0, int li
                         nullptr);
     }
     if (p.fatigue) {
-      // The cut-out and the throat of the flange welds, which gives the
-      // flange points' attachment length; the web weld's throat, which no
-      // fatigue check uses, stays as the position holds it.
+      // The cut-out and the throats of the flange welds and the web welds,
+      // which give the attachment lengths of the flange points and of the
+      // weld ends on the web.
       Add_Fatigue_Cut_Out(p, b, y);
       y += line_step;
       Add_Flange_Weld_Row(p, b, y);
+      y += line_step;
+      Add_Web_Weld_Row(p, b, y);
       y += line_step;
     }
   } else if (p.load_introduction && p.load_intro.ribs) {

@@ -97,6 +97,7 @@ void Forget_Notch_Point_Generation(Fatigue_Block* block) {
   for (Notch_Point& point : block->points) {
     point.table_reference[0] = '\0';
     point.table_components = 0;
+    point.unverified_components = 0;
     point.other_side_verified = NOTCH_OTHER_SIDE_LEFT_OUT;
   }
   block->stiffener_attachment = {};

@@ -78,6 +78,10 @@ struct Notch_Point {
                                    // every other point; set by the generation, not stored
   int other_side_verified = NOTCH_OTHER_SIDE_LEFT_OUT;  // NOTCH_OTHER_SIDE_*: such a point the run verifies
                                    // all the same, and why; set by the generation, not stored
+  int unverified_components = 0;   // NOTCH_COMPONENT_* bits: components with a category whose stress the
+                                   // wheel gives the point but the run does not compute (the web's σ_z
+                                   // above a bottom flange the wheel hangs on); set by the generation,
+                                   // not stored
 
   bool operator==(const Notch_Point&) const = default;
 };
@@ -162,7 +166,8 @@ void Clear_Fatigue_Result(Position_Record* position);
 
 // What the generation of the notch points derived for an input and the
 // position file does not store -- each point's table reference, table
-// components and the run's choice of the side left out, and the transverse
+// components, unverified components and the run's choice of the side left
+// out, and the transverse
 // stiffeners' attachment lengths -- is
 // forgotten: the input check does so before it can refuse, so that a check
 // that ends before it generates the points of its input leaves none of

@@ -212,7 +212,7 @@ TEST(Fatigue_Details_Verdict, TheGoverningPointsOptionKeepsEveryPointThatCanGove
                                   12.0, " 0 5 5 2000"),
        "17", hand_stiffened},
       {"the sample (a rolled crane-runway girder): the rail weld", start, "17", -1.0},
-      {"the sample with its transverse stiffeners on", With_Value(start, STIFFENER_SWITCH_LINE, 2, "1"), "29", -1.0},
+      {"the sample with its transverse stiffeners on", Sample_With_Transverse_Stiffeners(start), "29", -1.0},
   };
   for (const Option_Case& c : cases) Expect_Option_Keeps_The_Governing_Point(c);
 }
@@ -222,7 +222,8 @@ TEST(Fatigue_Details_Verdict, TheGoverningPointsOptionKeepsEveryPointThatCanGove
 //   the web point of a transverse stiffener at the bottom junction (point
 //   20): a bending girder 600 × 10 with a top flange 150 × 10 and a bottom
 //   flange 400 × 30, a = 8 mm, V_z 500 and -150 kN alone, stiffeners 60 ×
-//   12 with a cut-out of 50 mm; the shear in the web is larger near the
+//   12 with a cut-out of 50 mm, welded to the web with a_st,w = 4 mm (l =
+//   12 + 2·√2·4 = 23.3 mm: 80, Table 8.4 detail 7); the shear in the web is larger near the
 //   larger bottom flange (0.755 against 0.740 at the web toe once);
 //   a longitudinal web stiffener of a rolled girder (point 17): the sample's
 //   HE 400 A as a bending girder with a stiffener 60 × 10 (a = 4 mm) 55 mm
@@ -244,7 +245,7 @@ TEST(Fatigue_Details_Verdict, TheStiffenersPointsThatGovernStayOn) {
       {"transverse stiffener, web point at the bottom junction",
        With_Transverse_Stiffeners(
            With_Forces(Without_Wheel(Bending_Girder(With_Girder(start, large_bottom))), 500.0, -150.0, 0.0, 0.0),
-           60.0, 12.0, " 50 0 0 2000"),
+           60.0, 12.0, " 50 4 0 2000"),
        "20", -1.0},
       {"longitudinal web stiffener of a rolled girder", rolled_stiffened, "17", -1.0},
   };
@@ -310,6 +311,22 @@ double Value_After(const std::string& line, const std::string& head) {
 // The principal stress's line of a point: λ·Δσ_1 and U.
 Shear_Line Principal_Of(const std::string& line) {
   return {Value_After(line, "ú╠╬\\1,f╬r = "_cp), Value_After(line, "U╬\\ú╠1╬r = "_cp)};
+}
+
+// The range of the principal stress at a transverse stiffener's web end
+// (EN 1993-1-9 Table 8.4 detail 7) of the welded bending girder 600 × 10,
+// flanges 300 × 20, a = 5 mm, by hand on its gross section: the web end
+// at z = 20 + √2·5 = 27.07 mm, 272.93 mm above the centroid, S = 6000·290
+// + 10·7.07·276.46 = 1.7595·10⁶ mm³; for two proportional combinations with
+// the ranges ΔM (kNm) and ΔV (kN): Δσ = ΔM·272.93/I, Δτ = ΔV·S/(I·t_w),
+// Δσ_1 = Δσ/2 + √((Δσ/2)² + Δτ²).
+double Web_End_Principal_Range(double M_range, double V_range) {
+  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
+  const Gross_Section section(g);
+  const double z = 20.0 + std::sqrt(2.0) * 5.0;
+  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
+  const double d_sigma = section.Sigma_Range(M_range, z), d_tau = V_range * 1e3 * S / (section.I * 10.0);
+  return d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
 }
 
 }  // namespace
@@ -471,7 +488,13 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeThePrincipalStressRange) {
 // EN 1993-1-9 8(1)) as the longitudinal one is.  A rolled crane-runway
 // girder 400 × 14.4, flanges 155 × 21.6, r = 14.4 mm, the wheel on the
 // bottom flange at n = 40 mm, the next one 2500 mm away, V_z 300 and
-// -60 kN, M_y 382.5 and -76.5 kNm, every point on.  By hand (EN 1993-6
+// -60 kN, M_y 240 and -48 kNm, every point on: the longitudinal range
+// under the wheel stays within its limit, Δσ_x + σ_ux(1) = 192.1 + 155.5 =
+// 347.6 N/mm² at the underside for 70 kN (by hand as in
+// Fatigue_Points_Verdict.TheUndersideOfAWheelLoadedBottomFlangeIsVerified),
+// so that the transverse range alone decides (with M_y 382.5 and -76.5
+// kNm, as here once, it reaches 461.6 N/mm² and fails on its own, also
+// under 60 kN).  By hand (EN 1993-6
 // Table 5.2 for the unreinforced flange, as the list takes it, and 75 % of
 // it under the German annex): μ = 2·40/(155 - 14.4) = 0.5690, σ_uy =
 // 0.75·(5.6 - 3.225·μ - 2.8·μ³)·F/21.6² = 0.75·3.2492·F/466.56: 365.6
@@ -504,7 +527,7 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
         position = With_Value(position, WHEEL_LINE, 3, "2500.000000");
         position = With_Value(position, WHEEL_LINE, 4, "1");
         position = With_Value(position, WHEEL_LINE, 8, "40.000000");
-        position = With_Forces(position, 300.0, -60.0, 382.5, -76.5);
+        position = With_Forces(position, 300.0, -60.0, 240.0, -48.0);
       }
       const std::string list = run.Run_List(With_Detail(position, detail));
       EXPECT_EQ(list.find(note) != std::string::npos, c.F > 0.0) << list;
@@ -540,16 +563,13 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
 // = 26.35, Δτ = 334 800·S/(I·10) = 50.96 N/mm², Δσ_1 = 13.18 + √(13.18² +
 // 50.96²) = 65.81 N/mm²; with a_st,w = 8 mm l = 30 + 22.63 = 52.6 mm > 50:
 // 71, U = 1.15·65.81/71 = 1.066 (the run once passed at 0.948 with the
-// flange welds' a_st,f = 0: l = 30 mm, 80); with a_st,w = 0 and a_st,f = 8
-// the web ends keep 80, U = 0.946, and the flange points take 71 at Δσ =
-// 111.6·10⁶·280/I = 27.0 N/mm², U = 0.438: the girder passes.
+// flange welds' a_st,f = 0: l = 30 mm, 80); with a_st,w = 3 and a_st,f = 8
+// the web ends keep 80 (l = 30 + 8.49 = 38.5 mm), U = 0.946, and the flange
+// points take 71 at Δσ = 111.6·10⁶·280/I = 27.0 N/mm², U = 0.438: the
+// girder passes.  (With a_st,w = 0 it once passed alike; a web weld of no
+// throat is refused: AStiffenersWebWeldOfNoThroatIsRefused below.)
 TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheirWebWelds) {
-  const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
-  const Gross_Section section(g);
-  const double z = 20.0 + std::sqrt(2.0) * 5.0;
-  const double S = 6000.0 * (section.z_s - 10.0) + 10.0 * (z - 20.0) * (section.z_s - (z + 20.0) / 2.0);
-  const double d_sigma = section.Sigma_Range(111.6, z), d_tau = 334800.0 * S / (section.I * 10.0);
-  const double principal = d_sigma / 2.0 + std::hypot(d_sigma / 2.0, d_tau);
+  const double principal = Web_End_Principal_Range(111.6, 334.8);
   EXPECT_NEAR(GAMMA_MF * principal / 71.0, 1.066, 0.0005);
   const std::string flange_line = "Quersteifen an den Gurten: l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,f╬r = "_cp;
   const std::string web_line = "Quersteifen am Steg (Nahtenden): l = t╬\\s╬r + 2╬/.╬r2╬/0.5╬r╬/.╬ra╬\\st,w╬r = "_cp;
@@ -564,8 +584,8 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheir
   } rows[] = {
       {"a_st,w 8, a_st,f 0", " 0 8 0 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80,
        "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
-      {"a_st,w 0, a_st,f 8", " 0 0 8 3000", 80.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
-       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80, true},
+      {"a_st,w 3, a_st,f 8", " 0 3 8 3000", 80.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
+       "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r3.0 = 38.5"_cp + to_80, true},
       {"a_st,w 8, a_st,f 8", " 0 8 8 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
        "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
   };
@@ -584,6 +604,69 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheir
     EXPECT_EQ(Passes(list), row.passes) << list;
     if (!row.passes) {
       EXPECT_NEAR(Max_U_Of(list), U, 0.01 * U);
+    }
+  }
+}
+
+// The stiffeners' weld ends on the web lie at their web welds: a throat
+// a_st,w of 0.1 mm or less is no weld and is refused wherever those points
+// are verified, with one line naming a_st,w (as a thin flange-to-web
+// throat is), and beside the verdict; a throat above it is verified as
+// entered.  The bending girder above with stiffeners 100 × 50 (t_s = 50
+// mm), the same forces: Δσ_1 = 65.81 N/mm² at the web ends; l = 50 +
+// 2·√2·a_st,w:
+//   a_st,w 5 mm: 64.1 mm > 50: 71, U = 1.15·65.81/71 = 1.066 (a_st,f 14
+//   mm gives the flange points l = 89.6 mm, 71 beyond the table, at Δσ =
+//   27.0 N/mm², U = 0.438);
+//   a_st,w 14, a_st,f 5 mm: 89.6 mm: 71, the same 1.066;
+//   a_st,w 0.11 mm: 50.3 mm > 50: 71, the same 1.066;
+//   a_st,w 0.1 and 0 mm: refused (the window once saved 0 for every
+//   position, and the girder passed at l = 50.0 mm, 80, U = 0.946);
+//   the stiffeners switched off: a_st,w 0 is kept and nothing refused.
+TEST(Fatigue_Details_Verdict, AStiffenersWebWeldOfNoThroatIsRefusedWhereItsWebEndsAreVerified) {
+  const double U_71 = GAMMA_MF * Web_End_Principal_Range(111.6, 334.8) / 71.0;
+  const auto refusal = [](const char* a) {
+    return "Fehler: Schweißnähte der Quersteifen am Steg a╬\\st,w╬r = "_cp + std::string(a) +
+           " mm ≤ 0.1 mm, Nahtdicke fehlt"_cp;
+  };
+  const struct Row {
+    const char* source;
+    const char* values;  // c_st, a_st,w, a_st,f, a
+    bool stiffeners;
+    std::string refused;  // the refusal line; empty: none
+    double U;             // the governing U by hand; 0: not asserted
+  } rows[] = {
+      {"a_st,w 5, a_st,f 14", " 0 5 14 3000", true, "", U_71},
+      {"a_st,w 14, a_st,f 5", " 0 14 5 3000", true, "", U_71},
+      {"a_st,w 0.11", " 0 0.11 14 3000", true, "", U_71},
+      {"a_st,w 0.1", " 0 0.1 14 3000", true, refusal("0.1"), 0.0},
+      {"a_st,w 0", " 0 0 14 3000", true, refusal("0.0"), 0.0},
+      {"a_st,w 0, the stiffeners switched off", " 0 0 14 3000", false, "", 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("162", 2);
+    std::string position = Stiffened_Bending_Girder(run.Sample(), 50.0, row.values, 279.0, -55.8, 93.0, -18.6);
+    if (!row.stiffeners) position = With_Value(position, STIFFENER_SWITCH_LINE, 2, "0");
+    const std::string list = run.Run_List(position);
+    EXPECT_EQ(list.find("Fehler: Schweißnähte der Quersteifen"_cp) != std::string::npos, !row.refused.empty())
+        << list;
+    if (!row.refused.empty()) {
+      // One line of the input check, and again beside the failed verdict.
+      const std::size_t at = list.find(row.refused);
+      ASSERT_NE(at, std::string::npos) << list;
+      const std::size_t again = list.find(row.refused, at + 1);
+      ASSERT_NE(again, std::string::npos) << list;
+      EXPECT_EQ(list.find(row.refused, again + 1), std::string::npos) << list;
+      EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"_cp, again), std::string::npos) << list;
+      EXPECT_NE(list.find("Fehler in den Eingabedaten"), std::string::npos) << list;
+      continue;
+    }
+    if (row.U > 0.0) {
+      EXPECT_NEAR(Max_U_Of(list), row.U, 0.01 * row.U) << list;
+      EXPECT_FALSE(Passes(list));
+    } else {
+      EXPECT_TRUE(Passes(list)) << list;
     }
   }
 }

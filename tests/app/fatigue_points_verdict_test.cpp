@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,39 +32,13 @@ using app_test::With_Value;
 using batch_run::Batch_Position;
 using batch_run::Replaced_Once;
 
-// U_Δσx of point n's line in the chapter "Nachweis der Kerbspannungen".
-double U_x_Of(const std::string& list, int n) {
-  const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
-  if (chapter == std::string::npos) return -1.0;
-  const std::size_t at = list.find("\xCEt" + std::to_string(n) + ": \xCEty = ", chapter);
-  if (at == std::string::npos) return -1.0;
-  const std::string U = Cp("U╬\\úσx╬r = ");
-  const std::size_t u = list.find(U, at);
-  if (u == std::string::npos || u > list.find('\n', at)) return -1.0;
-  return std::stod(list.substr(u + U.size()));
-}
-
-// The row of point n in the notch-case table, from its number on.
-std::string Table_Row(const std::string& list, int n) {
-  const std::size_t table = list.find("#SHOWTABLE\n0 1 0\n Kerbf");
-  if (table == std::string::npos) return "";
-  // The number of a weld point follows its mark "°".
-  char number[8], weld_number[8];
-  std::snprintf(number, sizeof number, "\n %4d", n);
-  std::snprintf(weld_number, sizeof weld_number, "\n \xF8%3d", n);
-  std::size_t at = list.find(number, table);
-  if (at == std::string::npos || at > list.find("#END_OF_TEXT", table)) at = list.find(weld_number, table);
-  if (at == std::string::npos || at > list.find("#END_OF_TEXT", table)) return "";
-  return list.substr(at + 1, list.find('\n', at + 1) - at - 1);
-}
-
 // ---------------------------------------------------------------------------
 // The underside of a wheel-loaded bottom flange
 
 // A rolled girder 400 × 14.4 with flanges 155 × 21.6 and root radii of 14.4
 // mm (S235), a wheel of 70 kN on the bottom flange, n = 40 mm from the
 // flange's edge, the wheels 2500 mm apart, outside the girder's end regions,
-// V_z 300 and -60 kN, M_y 382.5 and -76.5 kNm, every point on.  (At the
+// V_z 300 and -60 kN, M_y 240 and -48 kNm, every point on.  (At the
 // girder's unreinforced end the flange's transverse range, 0.75·(5.6 -
 // 3.225μ - 2.8μ³)·F/t² = 365.6 N/mm², exceeds 1.5·f_y = 352.5 N/mm², and
 // the run fails on that limit before any point's U is listed; outside the
@@ -72,9 +46,9 @@ std::string Table_Row(const std::string& list, int n) {
 // are the same.)  By hand:
 //   I_y = (155·400³ - 140.6·356.8³)/12 + the four fillets (area (1 - π/4)
 //   r² at 200 - 21.6 - 0.2234 r from the centroid, their own second
-//   moment) = 29 992.6 cm⁴; ΔM = 459 kNm: the global range at the
-//   underside (z = 400 mm) 459e6·200/I_y = 306.08 N/mm², at the upper face
-//   (z = 378.4 mm) 459e6·178.4/I_y = 273.02 N/mm²;
+//   moment) = 29 992.6 cm⁴; ΔM = 288 kNm: the global range at the
+//   underside (z = 400 mm) 288e6·200/I_y = 192.05 N/mm², at the upper face
+//   (z = 378.4 mm) 288e6·178.4/I_y = 171.31 N/mm²;
 //   the flange's local bending (EN 1993-6 5.8, Table 5.2, parallel
 //   flanges): μ = 2n/(b - t_w) = 80/140.6 = 0.5690, c_x0 = 0.050 - 0.580μ +
 //   0.148e^(3.015μ) = 0.5428, c_x1 = 2.230 - 1.490μ + 1.390e^(-18.33μ) =
@@ -83,34 +57,28 @@ std::string Table_Row(const std::string& list, int n) {
 //   takes 75 %: 61.08, 155.54 and -8.24 N/mm² at the web, under the wheel
 //   and at the tip;
 //   U = γ_Mf·λ_σ·(Δσ + |σ_ox|)/160 (Table 8.1 detail 2).
-// The upper face's point under the wheel (17) gives 273.02 + 155.54 =
-// 428.6 N/mm², U = 0.970 (the run once passed there); the underside below
-// it (19) 306.08 + 155.54 = 461.6 N/mm², U = 1.045: the girder fails.
+// The upper face's point under the wheel (17) gives 171.31 + 155.54 =
+// 326.9 N/mm², U = 0.740 (the run once left out the underside); the
+// underside below it (19) 192.05 + 155.54 = 347.6 N/mm², U = 0.787, within
+// 1.5·f_y = 352.5 N/mm² (EN 1993-1-9 8(1)): it governs, the girder passes.
+// With M_y 382.5 and -76.5 kNm (ΔM = 459 kNm, as here once) the underside
+// takes 306.08 + 155.54 = 461.6 N/mm², above the limit: the run fails on
+// that line (it once listed U = 1.045 there, a range the standard does not
+// verify).
 TEST(Fatigue_Points_Verdict, TheUndersideOfAWheelLoadedBottomFlangeIsVerified) {
   const double h = 400.0, t_w = 14.4, b = 155.0, t_f = 21.6, r = 14.4, n = 40.0, F = 70.0e3;
-  const double spandrel = (1.0 - std::numbers::pi / 4.0) * r * r;
-  const double spandrel_offset = r * (10.0 - 3.0 * std::numbers::pi) / (12.0 - 3.0 * std::numbers::pi);
-  const double spandrel_own = (1.0 / 3.0 - std::numbers::pi / 16.0 - 1.0 / (36.0 * (1.0 - std::numbers::pi / 4.0))) *
-                              std::pow(r, 4);
-  const double d = h / 2.0 - t_f - spandrel_offset;
-  const double I_y = (b * std::pow(h, 3) - (b - t_w) * std::pow(h - 2.0 * t_f, 3)) / 12.0 +
-                     4.0 * (spandrel * d * d + spandrel_own);
-  const double mu = 2.0 * n / (b - t_w);
-  const double c_x[3] = {0.050 - 0.580 * mu + 0.148 * std::exp(3.015 * mu),
-                         2.230 - 1.490 * mu + 1.390 * std::exp(-18.33 * mu),
-                         0.730 - 1.580 * mu + 2.910 * std::exp(-6.0 * mu)};
-  const auto U = [&](double z, int k) {
-    const double global = 459.0e6 * (z - h / 2.0) / I_y;
-    const double local = 0.75 * std::fabs(c_x[k]) * F / (t_f * t_f);
-    return GAMMA_MF * LAMBDA_SIGMA * (global + local) / 160.0;
+  const double I_y = Rolled_I_y(h, t_w, b, t_f, r);
+  const auto range = [&](double M_range, double z, int k) {
+    return M_range * 1e6 * (z - h / 2.0) / I_y + std::fabs(Sigma_ux(k, n, b, t_w, t_f, F));
   };
+  const auto U = [&](double z, int k) { return GAMMA_MF * LAMBDA_SIGMA * range(288.0, z, k) / 160.0; };
 
   Batch_Position run("162", 2);
   std::string position = Every_Point(Replaced_Once(
       run.Sample(), SAMPLE_GIRDER,
       " 0 5 400.000000 14.400000 155.000000 21.600000 155.000000 21.600000 1 14.400000 0.000000 0.000000\n" +
           NO_NAME));
-  position = With_Forces(position, 300.0, -60.0, 382.5, -76.5);
+  position = With_Forces(position, 300.0, -60.0, 240.0, -48.0);
   // F, the axles' distance, the bottom flange, n, the wheel outside the end
   // regions.
   for (const auto& [k, value] : {std::pair{1, "70000.000000"}, std::pair{3, "2500.000000"}, std::pair{4, "1"},
@@ -141,10 +109,21 @@ TEST(Fatigue_Points_Verdict, TheUndersideOfAWheelLoadedBottomFlangeIsVerified) {
     std::snprintf(place, sizeof place, "%8.1f%8.1f", row.y, row.z);
     EXPECT_NE(Table_Row(list, row.point).find(place), std::string::npos) << Table_Row(list, row.point);
   }
-  EXPECT_NEAR(U(400.0, 1), 1.045, 0.0005);
-  EXPECT_FALSE(Passes(list));
+  EXPECT_NEAR(U(400.0, 1), 0.787, 0.0005);
+  EXPECT_TRUE(Passes(list));
   EXPECT_EQ(Governing_Of(list), "19");
-  EXPECT_EQ(Max_U_Of(list), 1.045);
+  EXPECT_EQ(Max_U_Of(list), 0.787);
+
+  // The larger moments: the underside's range under the wheel above its
+  // limit, with its line.
+  Batch_Position larger_run("162", 2);
+  const std::string larger = larger_run.Run_List(With_Forces(position, 300.0, -60.0, 382.5, -76.5));
+  char line[120];
+  std::snprintf(line, sizeof line, "Pkt.╬t19:╬ty╬\\f╬r = -37.5 mm, z╬\\f╬r = 400.0 mm╬tú╠╬\\x,Ed╬r = %.1f N/mm² > 1.5",
+                range(459.0, 400.0, 1));
+  EXPECT_NEAR(range(459.0, 400.0, 1), 461.6, 0.05);
+  EXPECT_NE(larger.find(Cp(line)), std::string::npos) << larger;
+  EXPECT_FALSE(Passes(larger));
 
   // The same girder with the wheel on its top flange keeps its points: the
   // girder's 16 and the 4 of the rail welds, none on the bottom flange's
@@ -179,41 +158,45 @@ TEST(Fatigue_Points_Verdict, TheUndersideOfAWheelLoadedBottomFlangeIsVerified) {
 // σ_ux(0) = 115.6 N/mm², U = 1.15·0.315·(205.5 + 115.6)/100 = 1.163 at the
 // toes (the run once passed at 0.844: the junction had no such point),
 // 1.15·0.315·(220.2 + 115.6)/125 = 0.973 below them.  n = 20 mm (μ =
-// 0.138, far from the web): c_x0 = 0.1944, σ_ux(0) = 14.6 N/mm², U = 0.797
-// and 0.699 at the junction; the flange's underside under the wheel governs
-// there, c_x1 = 2.230 - 1.490μ + 1.390e^(-18.33μ) = 2.135, U = 1.15·0.315·
-// (220.2 + 0.75·2.135·100)/125 = 1.102 (points 19, 20).  A through-welded
-// bottom flange has its toes at the web's faces, t_w/2 = 5 mm, with the
-// same ranges.
+// 0.138, far from the web): c_x0 = 0.1944, σ_ux(0) = 14.6 N/mm²; the
+// flange's underside under the wheel takes c_x1 = 2.230 - 1.490μ +
+// 1.390e^(-18.33μ) = 2.135, 220.2 + 0.75·2.135·100 = 380.3 N/mm² there,
+// above 1.5·f_y = 352.5 N/mm² (EN 1993-1-9 8(1)): the run fails on that
+// limit (it once listed U = 1.102 there), so that this wheel is taken with
+// M_y 610 and -122 kNm (ΔM = 732 kNm): Δσ = 177.3 and 190.0 N/mm², U =
+// 0.685 and 0.584 at the junction, and the underside under the wheel, at
+// 190.0 + 160.1 = 350.1 N/mm² within the limit, governs at U = 1.15·0.315·
+// 350.1/125 = 1.015 (points 19, 20).  A through-welded bottom flange has
+// its toes at the web's faces, t_w/2 = 5 mm, with the same ranges.
 TEST(Fatigue_Points_Verdict, TheWebJunctionOfAWheelLoadedBottomFlangeIsVerified) {
   constexpr double THIN_WALLED = 0.01;  // relative, the gross section's hand values against the section analysis
   const Welded_I g{600.0, 10.0, 300.0, 20.0, 300.0, 20.0, 5.0, 5.0};
   const Gross_Section section(g);
-  const auto sigma_ux0 = [](double n) {
-    const double mu = 2.0 * n / (300.0 - 10.0);
-    return 0.75 * (0.050 - 0.580 * mu + 0.148 * std::exp(3.015 * mu)) * 40000.0 / (20.0 * 20.0);
-  };
+  const auto sigma_ux0 = [](double n) { return Sigma_ux(0, n, 300.0, 10.0, 20.0, 40000.0); };
   EXPECT_NEAR(sigma_ux0(125.0), 115.6, 0.05);
   EXPECT_NEAR(sigma_ux0(20.0), 14.6, 0.05);
   const struct Row {
     const char* source;
     double n;
+    double M_range;       // kNm, of M_y and -M_y/5
     int through_welded;
     const char* toe;      // y of the toe on the left, as the table writes it
     bool toes_govern;     // else the underside under the wheel
   } rows[] = {
-      {"wheel near the web, n 125 mm", 125.0, 0, "   -12.1", true},
-      {"wheel far from the web, n 20 mm", 20.0, 0, "   -12.1", false},
-      {"through-welded bottom flange, n 125 mm", 125.0, 1, "    -5.0", true},
+      {"wheel near the web, n 125 mm", 125.0, 848.4, 0, "   -12.1", true},
+      {"wheel far from the web, n 20 mm", 20.0, 732.0, 0, "   -12.1", false},
+      {"through-welded bottom flange, n 125 mm", 125.0, 848.4, 1, "    -5.0", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
     Batch_Position run("162", 2);
     std::string position = Welded_Runway_With_Wheel_Below_Near_The_Web(run.Sample(), row.n);
+    position = With_Forces(position, 150.0, -30.0, row.M_range / 1.2, -row.M_range / 6.0);
     position = With_Value(position, THROUGH_WELDED_LINE, 4, std::to_string(row.through_welded));
     const std::string list = run.Run_List(position);
-    const double toe = GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 580.0) + sigma_ux0(row.n)) / 100.0;
-    const double underside = GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 600.0) + sigma_ux0(row.n)) / 125.0;
+    const double toe = GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(row.M_range, 580.0) + sigma_ux0(row.n)) / 100.0;
+    const double underside =
+        GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(row.M_range, 600.0) + sigma_ux0(row.n)) / 125.0;
     // Points 21 and 22 below the toes, 23 and 24 at the toes, each side.
     for (const auto& [point, U, place, category, reference] :
          {std::tuple{21, underside, "   600.0", "   125.0", "infolge Kranbahn     8.1(5)"},
@@ -232,10 +215,11 @@ TEST(Fatigue_Points_Verdict, TheWebJunctionOfAWheelLoadedBottomFlangeIsVerified)
       EXPECT_TRUE(Governing_Of(list) == "23" || Governing_Of(list) == "24") << Governing_Of(list);
       EXPECT_NEAR(Max_U_Of(list), toe, THIN_WALLED * toe);
     } else {
-      const double mu = 2.0 * row.n / 290.0;
-      const double c_x1 = 2.230 - 1.490 * mu + 1.390 * std::exp(-18.33 * mu);
-      const double under_wheel =
-          GAMMA_MF * LAMBDA_SIGMA * (section.Sigma_Range(848.4, 600.0) + 0.75 * c_x1 * 40000.0 / 400.0) / 125.0;
+      const double sigma_ux1 = Sigma_ux(1, row.n, 300.0, 10.0, 20.0, 40000.0);
+      const double range = section.Sigma_Range(row.M_range, 600.0) + sigma_ux1;
+      EXPECT_LT(range, 352.5);
+      EXPECT_GT(section.Sigma_Range(848.4, 600.0) + sigma_ux1, 352.5);
+      const double under_wheel = GAMMA_MF * LAMBDA_SIGMA * range / 125.0;
       EXPECT_TRUE(Governing_Of(list) == "19" || Governing_Of(list) == "20") << Governing_Of(list);
       EXPECT_NEAR(Max_U_Of(list), under_wheel, THIN_WALLED * under_wheel);
     }

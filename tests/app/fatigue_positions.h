@@ -42,6 +42,7 @@ inline constexpr int WEB_STIFFENER_LINE = 69;    // third and fourth value: thei
 inline constexpr int TRANSVERSE_SECTION_LINE = 101;  // third and fourth value: the stiffener's h and t
 inline constexpr int RAIL_LINE = 11;             // the rail's form and size: 1 2 the A 65
 inline constexpr int RAIL_FASTENING_LINE = 16;   // connection (2 floating), means (0 clamps), a_w, l_w, pad, e_s
+inline constexpr int CRANE_CLASS_LINE = 24;      // first value: the crane class (0 S0 .. 9 S9); b_k, wear, h
 inline constexpr int DAMAGE_FACTORS_LINE = 38;   // λ_σ, λ_τ and those of the next crane class
 inline constexpr int PRINT_SETTINGS_LINE = 64;   // fifth value: the print detail
 
@@ -156,11 +157,22 @@ inline std::string Stiffened_Bending_Girder(const std::string& sample, double t_
   return With_Transverse_Stiffeners(With_Forces(position, V_1, V_2, M_1, M_2), 100.0, t_s, values);
 }
 
-// The fatigue sample with transverse stiffeners and `count` longitudinal
-// web stiffeners on both faces (d_st,0 80 mm, d_st 50 mm, a_w 4 mm).
+// The line of the sample's transverse stiffeners (c_st 30 mm, a = 3000
+// mm) with web welds a_st,w = 4 mm: a stiffener is welded to the web where
+// its weld ends are verified (the sample's 0 is refused as no weld).
+inline const std::string SAMPLE_TRANSVERSE_VALUES = " 30.000000 4.000000 0.000000 3000.000000";
+
+// The fatigue sample with its transverse stiffeners (flat bars 120 × 20)
+// switched on, welded to the web with a_st,w = 4 mm.
+inline std::string Sample_With_Transverse_Stiffeners(const std::string& sample) {
+  return With_Transverse_Stiffeners(sample, 120.0, 20.0, SAMPLE_TRANSVERSE_VALUES);
+}
+
+// The fatigue sample with transverse stiffeners (a_st,w 4 mm) and `count`
+// longitudinal web stiffeners on both faces (d_st,0 80 mm, d_st 50 mm, a_w
+// 4 mm).
 inline std::string Sample_With_Web_Stiffeners(const std::string& sample, int count) {
-  std::string position = With_Value(sample, STIFFENER_SWITCH_LINE, 1, "1");
-  position = With_Value(position, STIFFENER_SWITCH_LINE, 2, "1");
+  std::string position = With_Value(Sample_With_Transverse_Stiffeners(sample), STIFFENER_SWITCH_LINE, 1, "1");
   position = With_Value(position, WEB_LAYOUT_LINE, 1, std::to_string(count));
   position = With_Value(position, WEB_LAYOUT_LINE, 2, "80.000000");
   position = With_Value(position, WEB_LAYOUT_LINE, 3, "50.000000");
@@ -201,6 +213,32 @@ inline double Max_U_Of(const std::string& list) {
   return at == std::string::npos ? -1.0 : std::stod(list.substr(at + head.size(), 5));
 }
 
+// U_Δσx of point n's line in the chapter "Nachweis der Kerbspannungen".
+inline double U_x_Of(const std::string& list, int n) {
+  const std::size_t chapter = list.rfind("Nachweis der Kerbspannungen");
+  if (chapter == std::string::npos) return -1.0;
+  const std::size_t at = list.find("\xCEt" + std::to_string(n) + ": \xCEty = ", chapter);
+  if (at == std::string::npos) return -1.0;
+  const std::string U = cp850::Utf8_To_Cp850("U╬\\úσx╬r = ");
+  const std::size_t u = list.find(U, at);
+  if (u == std::string::npos || u > list.find('\n', at)) return -1.0;
+  return std::stod(list.substr(u + U.size()));
+}
+
+// The row of point n in the notch-case table, from its number on.
+inline std::string Table_Row(const std::string& list, int n) {
+  const std::size_t table = list.find("#SHOWTABLE\n0 1 0\n Kerbf");
+  if (table == std::string::npos) return "";
+  // The number of a weld point follows its mark "°".
+  char number[8], weld_number[8];
+  std::snprintf(number, sizeof number, "\n %4d", n);
+  std::snprintf(weld_number, sizeof weld_number, "\n \xF8%3d", n);
+  std::size_t at = list.find(number, table);
+  if (at == std::string::npos || at > list.find("#END_OF_TEXT", table)) at = list.find(weld_number, table);
+  if (at == std::string::npos || at > list.find("#END_OF_TEXT", table)) return "";
+  return list.substr(at + 1, list.find('\n', at + 1) - at - 1);
+}
+
 // Whether the list's verdict is "Nachweis erbracht".
 inline bool Passes(const std::string& list) {
   return list.find(batch_run::PROOF_DONE) != std::string::npos &&
@@ -229,5 +267,31 @@ struct Gross_Section {
     return V_range * 1e3 * g.b_fu * g.t_fu * (g.h - g.t_fu / 2.0 - z_s) / (I * g.t_w);
   }
 };
+
+// The second moment of area of a rolled double-T section h × t_w with
+// equal flanges b × t_f and root radii r: the plates and the four fillets,
+// each of area (1 - π/4)·r² with its centroid 0.2234·r from the flange's
+// face and its own second moment.
+inline double Rolled_I_y(double h, double t_w, double b, double t_f, double r) {
+  constexpr double PI = 3.14159265358979323846;
+  const double fillet = (1.0 - PI / 4.0) * r * r;
+  const double offset = r * (10.0 - 3.0 * PI) / (12.0 - 3.0 * PI);
+  const double own = (1.0 / 3.0 - PI / 16.0 - 1.0 / (36.0 * (1.0 - PI / 4.0))) * std::pow(r, 4);
+  const double d = h / 2.0 - t_f - offset;
+  return (b * std::pow(h, 3) - (b - t_w) * std::pow(h - 2.0 * t_f, 3)) / 12.0 + 4.0 * (fillet * d * d + own);
+}
+
+// The local longitudinal bending stress σ_ux of a bottom flange b × t_f on
+// a web t_w under a wheel F (N) n mm from the flange's edge (EN 1993-6 5.8,
+// Table 5.2, parallel flanges, μ = 2n/(b - t_w)) at its place 0 (the web
+// junction), 1 (under the wheel) or 2 (the tip), of which the list takes
+// 75 % under the German annex ("75% der lokalen Spannungen"), N/mm².
+inline double Sigma_ux(int place, double n, double b, double t_w, double t_f, double F) {
+  const double mu = 2.0 * n / (b - t_w);
+  const double c_x = place == 0   ? 0.050 - 0.580 * mu + 0.148 * std::exp(3.015 * mu)
+                     : place == 1 ? 2.230 - 1.490 * mu + 1.390 * std::exp(-18.33 * mu)
+                                  : 0.730 - 1.580 * mu + 2.910 * std::exp(-6.0 * mu);
+  return 0.75 * c_x * F / (t_f * t_f);
+}
 
 }  // namespace fatigue_positions

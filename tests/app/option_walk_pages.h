@@ -63,7 +63,7 @@ inline std::string Single_Panel_160() {
 // 162 with values of its own in place of those the annex and the tables
 // give: gamma_Mf = 1.25, the damage equivalence factor lambda_sigma = 0.7,
 // the detail category of notch point 1 Delta sigma_C = 71 N/mm²; transverse
-// stiffeners 50 cm apart.
+// stiffeners 50 cm apart, welded to the web with a_st,w = 5 mm.
 inline std::string Own_Values_162() {
   Window_Model window("162", Sample("2"));
   Position_Record& p = Current_Position;
@@ -71,6 +71,7 @@ inline std::string Own_Values_162() {
   window.Choose(&Fatigue_Head_Page.standardised, 0);
   window.Type(&Fatigue_Head_Page.gamma_Mf, "1.25");
   window.Choose(&p.transverse_stiffeners, 1);
+  window.Type(&p.a_st_w, "5");  // the stiffeners welded to the web: their weld ends are verified
   window.Type(&p.a, "50");
   window.Show(2);
   window.Choose(&p.fatigue_block.lambda_from_crane_class, 0);
@@ -80,6 +81,7 @@ inline std::string Own_Values_162() {
   window.Type(&p.fatigue_block.points[0].delta_sigma_x_C, "71");
   EXPECT_EQ(Fatigue_Head_Page.gamma_Mf, 1.25);
   EXPECT_EQ(p.transverse_stiffeners, 1);
+  EXPECT_EQ(p.a_st_w, 5.0);
   EXPECT_EQ(p.fatigue_block.lambda_sigma, 0.7);
   EXPECT_EQ(p.fatigue_block.points[0].delta_sigma_x_C, 71.0);
   return window.Saved();

@@ -239,9 +239,12 @@ const std::vector<Walked_Field> SAMPLE_163 = {
 
 // The 162 bending girder with transverse stiffeners: a cut-out below 0
 // means none; the spacing a is not used by a bending girder, a_st,f of 0
-// is no weld; a flange weld's throat of 0 is refused (the fatigue edition
-// verifies both junctions' welds; it once took 0 as no weld and verified
-// plain plate there); the damage-equivalence factors have no bound.
+// is no weld; a web weld's throat a_st,w of 0 is refused (the stiffeners'
+// weld ends on the web are verified; the page once had no field for it,
+// and a position made at the window verified them as unwelded); a flange
+// weld's throat of 0 is refused (the fatigue edition verifies both
+// junctions' welds; it once took 0 as no weld and verified plain plate
+// there); the damage-equivalence factors have no bound.
 const std::vector<Walked_Field> STIFFENED_162 = {
     {"Träger h", 1, 229, 329, "800", "±100000 mm", R, R, R, Of_Girder(&S::h)},
     {"Quersteife h", 1, 868, 329, "100", "±100000 mm", R, R, R, Of_Transverse(&S::h)},
@@ -252,7 +255,8 @@ const std::vector<Walked_Field> STIFFENED_162 = {
     {"Träger t_fo", 1, 229, 395, "20", "±1000 mm", R, C, R, Of_Girder(&S::t_fo)},
     {"a_st,f", 1, 868, 395, "8", "±1000 mm", R, T, R, Of_Position(&P::a_st_f)},
     {"Träger b_fu", 1, 229, 417, "300", "±100000 mm", R, R, R, Of_Girder(&S::b_fu)},
-    {"a", 1, 860, 417, "200", "±10000 cm", R, T, R, Of_Position(&P::a, CM)},
+    {"a_st,w", 1, 868, 417, "5", "±1000 mm", R, R, R, Of_Position(&P::a_st_w)},
+    {"a", 1, 860, 439, "200", "±10000 cm", R, T, R, Of_Position(&P::a, CM)},
     {"Träger t_fu", 1, 229, 439, "20", "±1000 mm", R, C, R, Of_Girder(&S::t_fu)},
     {"a_o", 1, 229, 497, "6", "±1000 mm", R, R, R, Of_Girder(&S::a_o)},
     {"Träger a_u", 1, 229, 537, "6", "±1000 mm", R, R, R, Of_Girder(&S::a_u)},

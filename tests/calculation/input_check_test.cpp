@@ -1247,6 +1247,7 @@ TEST(Input_Check, A_refused_check_keeps_no_notch_references_of_another_input) {
   position->transverse_stiffeners = 1;
   position->a = 2000.0;
   position->a_st_f = 5.0;
+  position->a_st_w = 5.0;  // the stiffeners welded to the web as well: verified at their weld ends
   ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
   const Fatigue_Block& block = position->fatigue_block;
   ASSERT_GT(block.point_count, 0);
@@ -1265,6 +1266,74 @@ TEST(Input_Check, A_refused_check_keeps_no_notch_references_of_another_input) {
   ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
   EXPECT_STRNE(block.points[0].table_reference, "");
   EXPECT_NEAR(block.stiffener_attachment.l, 10.0 + 2.0 * std::sqrt(2.0) * 5.0, BY_HAND);
+}
+
+// The transverse stiffeners' weld ends on the web are verified by the
+// fatigue edition with the attachment length of their web welds (EN
+// 1993-1-9 Table 8.4 detail 7): a throat a_st,w of 0.1 mm or less is no
+// weld there and is refused, one line and one box naming a_st,w with the
+// values, wherever a point of those ends is verified; above 0.1 mm it is
+// taken as entered.  Not refused: the stiffeners switched off, their web
+// ends switched off by the person.
+TEST(Input_Check, A_stiffeners_web_weld_of_no_throat_is_refused_where_its_web_ends_are_verified) {
+  const Batch_Mode_Scope interactive(false);
+  const std::string line = "Fehler: Schweißnähte der Quersteifen am Steg a╬\\st,w╬r = %s mm ≤ 0.1 mm, Nahtdicke fehlt"_cp;
+  const auto refusal = [&](const char* a) {
+    std::string text = line;
+    text.replace(text.find("%s"), 2, a);
+    return text;
+  };
+  enum Web_Ends { ON, SWITCHED_OFF };
+  const struct Row {
+    const char* source;
+    Edition edition;
+    double a_st_w;
+    int stiffeners;
+    Web_Ends web_ends;
+    std::string refused;  // the line; empty: none
+  } rows[] = {
+      {"a_st,w 0", FATIGUE, 0.0, 1, ON, refusal("0.0")},
+      {"a_st,w 0.1", FATIGUE, 0.1, 1, ON, refusal("0.1")},
+      {"a_st,w 0.05: the digits that show it", FATIGUE, 0.05, 1, ON, refusal("0.05")},
+      {"a_st,w 0.11", FATIGUE, 0.11, 1, ON, ""},
+      {"a_st,w 0, the stiffeners switched off", FATIGUE, 0.0, 0, ON, ""},
+      {"a_st,w 0, their web ends switched off", FATIGUE, 0.0, 1, SWITCHED_OFF, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Forget_Shown_Input_Boxes();
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Crane_With_Flange_Welds(position.p);
+    position->transverse_stiffeners = 1;
+    position->a = 2000.0;
+    position->a_st_f = 5.0;
+    position->a_st_w = 5.0;
+    if (row.web_ends == SWITCHED_OFF) {
+      Fatigue_Block& block = position->fatigue_block;
+      block.governing_points_only = 0;
+      ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
+      for (int i = 0; i < block.point_count; ++i)
+        if (block.points[i].kind == NOTCH_TRANSVERSE_STIFFENER && (block.points[i].flags & NOTCH_WEB))
+          block.points[i].active = 0;
+    }
+    position->transverse_stiffeners = row.stiffeners;
+    position->a_st_w = row.a_st_w;
+    const output_test::List_Capture list;
+    int result = -1;
+    const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
+    EXPECT_EQ(result, row.refused.empty() ? 0 : 1);
+    EXPECT_EQ(list.text().find("Schweißnähte der Quersteifen"_cp) != std::string::npos, !row.refused.empty())
+        << list.text();
+    if (row.refused.empty()) continue;
+    EXPECT_NE(list.text().find(row.refused), std::string::npos) << list.text();
+    // The box names the field as the window does, with the line's values.
+    std::string values = row.refused.substr(row.refused.find(" = "));
+    values = values.substr(0, values.find(","));
+    EXPECT_EQ(boxes, "Eingabefehler\nFehler: a_st,w"_cp + Box_Text_Of_List_Text(values) +
+                         ", Schweißnähte der Quersteifen am Steg fehlen !\n"_cp);
+    EXPECT_EQ(position->a_st_w, row.a_st_w);  // kept as entered
+  }
 }
 
 TEST(Input_Check, No_box_without_the_switch_or_in_a_batch_run) {

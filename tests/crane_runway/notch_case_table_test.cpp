@@ -152,6 +152,26 @@ TEST(Notch_Case_Table, Raised_Category_Note_Alone_And_Nothing_Without_A_List) {
   Print_Notch_Case_Table(nullptr, nullptr);
 }
 
+// A category whose stress the run does not compute at the point (the
+// web's σ_z above a bottom flange the wheel hangs on) reads "n.n." in its
+// cell, right-aligned as the values, and the note below says "nicht
+// nachgewiesen"; the other cells and rows keep their values.
+TEST(Notch_Case_Table, A_Category_Whose_Stress_Is_Not_Computed_Reads_Not_Verified) {
+  Fatigue_Block block;
+  block.point_count = 2;
+  block.points[0] = Point(NOTCH_GIRDER, NOTCH_WEB, -5.0, 572.9, 100.0, 100.0, 40.0, " 8.2(7) 8.1(6) 8.10(4)*");
+  block.points[0].unverified_components = NOTCH_COMPONENT_SIGMA_Z;
+  block.points[1] = Point(NOTCH_GIRDER, NOTCH_WEB, -5.0, 27.1, 100.0, 100.0, 40.0, " 8.2(7) 8.1(6) 8.10(4)*");
+  const std::string list = Table_Of(block);
+  EXPECT_NE(list.find("\n    1    -5.0   572.9   100.0   100.0    n.n.  "), std::string::npos) << list;
+  EXPECT_NE(list.find("\n    2    -5.0    27.1   100.0   100.0    40.0  "), std::string::npos) << list;
+  EXPECT_EQ(materials_test::Text_Lines(list.substr(list.find("#END_OF_TEXT"))),
+            " " + Cp("n.n.: nicht nachgewiesen (Δσ╬\\z╬r im Steg aus der Radlast am Untergurt hier nicht ermittelt)") +
+                "\n");
+  block.points[0].unverified_components = 0;
+  EXPECT_EQ(Table_Of(block).find("n.n."), std::string::npos);
+}
+
 // The attachment lengths of the transverse stiffeners under the table,
 // each with its limit and the category it gives the points there
 // (EN 1993-1-9 Table 8.4 detail 7: 80 for l <= 50 mm, 71 for 50 < l <= 80

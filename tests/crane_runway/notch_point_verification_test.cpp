@@ -216,8 +216,9 @@ std::vector<Point_Case> Point_Cases() {
        {.flags = B | X_BIT | NOTCH_BOTTOM_FLANGE_POINT_0 | WHEEL, .x_C = 160.0, .sigma = {80.0, -40.0},
         .wheel_load = 50000.0, .wheel_on_bottom_flange = true},
        {130.0, 0.0, 0.0, 0.4671875, 0.0, 0.0, 0.0}},
-      {"the same at the flange tip (point 2 of the flange): Δσ = 120 + 30, U_x = 1.15·0.5·150/160 = 0.5391",
-       {.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {80.0, -40.0}, .wheel_load = 50000.0,
+      {"the same at the flange tip (point 2 of the flange, y = -b_fu/2): Δσ = 120 + 30, "
+       "U_x = 1.15·0.5·150/160 = 0.5391",
+       {.flags = B | X_BIT | WHEEL, .y = -150.0, .x_C = 160.0, .sigma = {80.0, -40.0}, .wheel_load = 50000.0,
         .wheel_on_bottom_flange = true},
        {150.0, 0.0, 0.0, 0.5390625, 0.0, 0.0, 0.0}},
       {"a single combination: no range, nothing to verify",
@@ -697,7 +698,7 @@ TEST(Notch_Point_Verification, TheListNamesThePrincipalStressRange) {
 // verifies; EN 1993-1-9 8(1) holds it to 1.5·f_y as every nominal range
 // (1.5·235 = 352.5 N/mm², 0.1 N/mm² of margin, as the longitudinal range):
 // a range above fails the verification with its line at every depth.  The
-// flange's point at its tip (its point 2 of the flange), S235.
+// flange's point at its tip (its point 2 of the flange, y = -b_fu/2), S235.
 TEST(Notch_Point_Verification, TheTransverseRangeOfTheBottomFlangeIsHeldToItsLimit) {
   struct Row {
     const char* source;
@@ -716,8 +717,8 @@ TEST(Notch_Point_Verification, TheTransverseRangeOfTheBottomFlangeIsHeldToItsLim
     for (int depth : {0, 1, 2}) {
       SCOPED_TRACE(row.source);
       SCOPED_TRACE(depth);
-      const Point_Setup setup{.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {80.0, -40.0}, .wheel_load = 50000.0,
-                              .wheel_on_bottom_flange = true};
+      const Point_Setup setup{.flags = B | X_BIT | WHEEL, .y = -150.0, .x_C = 160.0, .sigma = {80.0, -40.0},
+                              .wheel_load = 50000.0, .wheel_on_bottom_flange = true};
       Fatigue_Work_Record w;
       Build_Work(&w, setup);
       w.bottom_flange_stresses[5] = row.sigma_uy;
@@ -773,6 +774,120 @@ TEST(Notch_Point_Verification, Stress_Range_Limits) {
     // The utilisations stand for the run to take over either way.
     EXPECT_GT(std::max(w.points[0].U_x, w.points[0].U_tau), 0.0);
   }
+}
+
+// The limit holds the range as it is verified, with the wheel's local
+// stress in it (EN 1993-1-9 8(1)): Δσ_x + |σ_ux| of a point on a
+// wheel-loaded bottom flange, the vertical range |σ_oz| of the web under a
+// wheel on the top flange (σ_oz = -F/(t_w·s_w), s_w = 200 mm, t_w = 10
+// mm), the shear range Δτ + 2·τ_o there (τ_o = 0.2·|σ_oz|), each with 0.1
+// N/mm² of margin as above; the global range alone is within the limit in
+// each row.  S235: 352.5 and 203.5 N/mm².
+TEST(Notch_Point_Verification, EveryRangeIsHeldToItsLimitWithTheWheelsLocalStress) {
+  struct Row {
+    const char* source;
+    Point_Setup setup;
+    const char* line;  // the range's line (the value and its relation)
+    int failed;
+  };
+  const int web = W | X_BIT | WHEEL | UNWELDED;
+  const Row rows[] = {
+      {"bottom flange at the web: 342.6 + σ_ux(0) 10 = 352.6 holds",
+       {.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {342.6, 0.0}, .wheel_load = 50000.0,
+        .wheel_on_bottom_flange = true},
+       "úσ╬\\x,Ed╬r = 352.6 N/mm² ≤ 1.5", 0},
+      {"bottom flange at the web: 342.7 + 10 = 352.7 fails",
+       {.flags = B | X_BIT | WHEEL, .x_C = 160.0, .sigma = {342.7, 0.0}, .wheel_load = 50000.0,
+        .wheel_on_bottom_flange = true},
+       "úσ╬\\x,Ed╬r = 352.7 N/mm² > 1.5", 1},
+      {"the web under the wheel: F 705 200 N, |σ_oz| = 352.6 holds",
+       {.flags = web, .x_C = 160.0, .z_C = 160.0, .sigma = {0.0, 0.0}, .wheel_load = 705200.0},
+       "úσ╬\\z,Ed╬r = 352.6 N/mm² ≤ 1.5", 0},
+      {"the web under the wheel: F 705 400 N, |σ_oz| = 352.7 fails",
+       {.flags = web, .x_C = 160.0, .z_C = 160.0, .sigma = {0.0, 0.0}, .wheel_load = 705400.0},
+       "úσ╬\\z,Ed╬r = 352.7 N/mm² > 1.5", 1},
+      {"the web's shear: 183.6 + 2·0.2·50 = 203.6 holds",
+       {.flags = web, .x_C = 160.0, .tau_C = 100.0, .tau = {183.6, 0.0}, .wheel_load = 100000.0},
+       "úτ╬\\Ed╬r = 203.6 N/mm² ≤ 1.5", 0},
+      {"the web's shear: 183.7 + 20 = 203.7 fails",
+       {.flags = web, .x_C = 160.0, .tau_C = 100.0, .tau = {183.7, 0.0}, .wheel_load = 100000.0},
+       "úτ╬\\Ed╬r = 203.7 N/mm² > 1.5", 1},
+  };
+  const std::string failure = Cp("Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Fatigue_Work_Record w;
+    Build_Work(&w, row.setup);
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) { result = Evaluate(&w, row.setup, list, 2); });
+    EXPECT_EQ(result, row.failed);
+    EXPECT_NE(text.find(Cp(row.line)), std::string::npos) << text;
+    EXPECT_EQ(text.find(failure) != std::string::npos, row.failed == 1) << text;
+    EXPECT_EQ(w.points[0].range_exceeded, row.failed);
+  }
+}
+
+// Every point of a bottom flange that the wheel hangs on takes the wheel's
+// local stresses of its place across the flange (EN 1993-6 Table 5.2),
+// whatever its kind: the test girder (t_w 10, r 20, b_fu 300 mm) has the
+// web junction (0) at y_0 = 5 + 20 = 25 mm, the wheel (1) at 150 - n, the
+// tip (2) at 150 mm; σ_ux = 40, 20, -30 and σ_uy = 4, 2, -3 N/mm² there.
+// Between two places the magnitudes go linearly: n = 100 mm, the wheel at
+// 50 mm: at 37.5 mm |σ_ux| = (40 + 20)/2 = 30, at 100 mm (20 + 30)/2 = 25
+// (a straight line between the signed values would give -5).  Δσ_x = 120 +
+// |σ_ux|.  Points of the top flange or the web take none.
+TEST(Notch_Point_Verification, APointOfTheWheelLoadedBottomFlangeTakesTheLocalStressOfItsPlace) {
+  struct Row {
+    const char* source;
+    int kind;
+    int flags;
+    double y;  // mm
+    double n;  // the wheel from the flange's edge, mm
+    double sigma_ux, sigma_uy;
+    int places;
+  };
+  const int WEB_PLACE = NOTCH_FLANGE_PLACE_WEB, WHEEL_PLACE = NOTCH_FLANGE_PLACE_WHEEL;
+  const int TIP_PLACE = NOTCH_FLANGE_PLACE_TIP;
+  const Row rows[] = {
+      {"girder point inside the junction's fillet", NOTCH_GIRDER, B, -5.0, 100.0, 40.0, 4.0, WEB_PLACE},
+      {"at the junction", NOTCH_GIRDER, B, -25.0, 100.0, 40.0, 4.0, WEB_PLACE},
+      {"a stiffener's point halfway to the wheel", NOTCH_TRANSVERSE_STIFFENER, B, -37.5, 100.0, 30.0, 3.0,
+       WEB_PLACE | WHEEL_PLACE},
+      {"a stiffener's point under the wheel", NOTCH_TRANSVERSE_STIFFENER, B, 50.0, 100.0, 20.0, 2.0, WHEEL_PLACE},
+      {"a stiffener's edge halfway to the tip: the magnitudes", NOTCH_TRANSVERSE_STIFFENER, B, 100.0, 100.0, 25.0, 2.5,
+       WHEEL_PLACE | TIP_PLACE},
+      {"the crane runway's point under the wheel", NOTCH_CRANE_RUNWAY, B, -50.0, 100.0, 20.0, 2.0, WHEEL_PLACE},
+      {"the tip", NOTCH_GIRDER, B, 150.0, 100.0, 30.0, 3.0, TIP_PLACE},
+      {"beyond the tip (a flange's edge face)", NOTCH_GIRDER, B, -151.0, 100.0, 30.0, 3.0, TIP_PLACE},
+      {"the wheel at the junction's fillet (n 128 mm, 22 mm from the web's axis): a point at 10 mm takes the "
+       "wheel's",
+       NOTCH_GIRDER, B, 10.0, 128.0, 20.0, 2.0, WHEEL_PLACE},
+      {"a point of the top flange takes none", NOTCH_GIRDER, T, -25.0, 100.0, 0.0, 0.0, 0},
+      {"a web point takes none", NOTCH_GIRDER, W, -5.0, 100.0, 0.0, 0.0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    const Point_Setup setup{.kind = row.kind, .flags = row.flags | X_BIT, .y = row.y, .x_C = 160.0,
+                            .sigma = {80.0, -40.0}, .wheel_load = 50000.0, .wheel_on_bottom_flange = true};
+    Fatigue_Work_Record w;
+    Build_Work(&w, setup);
+    w.wheel_n = row.n;
+    const double bottom[6] = {40.0, 20.0, -30.0, 4.0, 2.0, -3.0};
+    std::copy(bottom, bottom + 6, w.bottom_flange_stresses);
+    EXPECT_EQ(Evaluate(&w, setup), 0);
+    const Fatigue_Work_Point& p = w.points[0];
+    Expect_Close(p.range_sigma_x, 120.0 + row.sigma_ux);
+    Expect_Close(p.range_sigma_y, row.sigma_uy);
+    EXPECT_EQ(p.flange_places, row.places);
+  }
+  // No wheel load: no local stress, no place.
+  const Point_Setup unloaded{.kind = NOTCH_TRANSVERSE_STIFFENER, .flags = B | X_BIT, .y = -37.5, .x_C = 160.0,
+                             .sigma = {80.0, -40.0}, .wheel_on_bottom_flange = true};
+  Fatigue_Work_Record w;
+  Build_Work(&w, unloaded);
+  EXPECT_EQ(Evaluate(&w, unloaded), 0);
+  Expect_Close(w.points[0].range_sigma_x, 120.0);
+  EXPECT_EQ(w.points[0].flange_places, 0);
 }
 
 // Without its factor a range cannot give a utilisation: a factor at or

@@ -257,6 +257,68 @@ TEST(Notch_Points, Transverse_Stiffener_Category_By_The_Attachment_Length_Of_Its
   }
 }
 
+// The edition defaults (HE 400 A) on a crane-runway or bending girder with
+// a wheel of F newtons on the flange given (1 the bottom flange), n mm from
+// its edge.
+void Set_Wheel(Position_Record& p, int crane_girder, int flange, double n, double F) {
+  Init_Fatigue_Defaults(&p);
+  p.crane_girder = crane_girder;
+  p.load_flange = flange;
+  p.n_y = n;
+  p.F_GZG = F;
+}
+
+// A wheel on the bottom flange of a crane-runway girder bends the flange
+// most under it (EN 1993-6 Table 5.2, place 1): where the wheel's line,
+// |y| = b_fu/2 - n, crosses a stiffener's flange weld between its end at
+// the web and its edge, the weld gets a point there on either side (29 on
+// the left, 30 on the right, after the stiffener's 12), with the flange
+// points' category by a_st,f; the option "maßgebende Kerbpunkte" keeps them
+// and the points beside the web on that flange (21, 24), which take the
+// bending at the web.  HE 400 A with flat bars 120 × 12: the weld from
+// 5.5 + 27 = 32.5 to 125.5 mm.  The web ends' category follows a_st,w.
+TEST(Notch_Points, Transverse_Stiffener_Points_Where_The_Wheels_Line_Crosses_Their_Bottom_Weld) {
+  struct Row {
+    const char* source;
+    int crane_girder;
+    int flange;
+    double n;          // mm
+    double crossing;   // |y| of the new points; 0: none
+    double a_st_f;     // its category by l = 12 + 2·√2·a_st,f
+    double category;
+  };
+  const Row rows[] = {
+      {"the wheel 100 mm from the web's axis", 1, 1, 50.0, 100.0, 4.0, 80.0},
+      {"a_st,f 14: l = 51.6 mm, 71", 1, 1, 50.0, 100.0, 14.0, 71.0},
+      {"the wheel 0.01 mm inside the edge", 1, 1, 150.0 - 125.49, 125.49, 4.0, 80.0},
+      {"the wheel on the edge's line: none", 1, 1, 150.0 - 125.5, 0.0, 4.0, 0.0},
+      {"the wheel beyond the edge: none", 1, 1, 20.0, 0.0, 4.0, 0.0},
+      {"the wheel on the weld's end at the web: none", 1, 1, 150.0 - 32.5, 0.0, 4.0, 0.0},
+      {"the wheel on the top flange: none", 1, 0, 50.0, 0.0, 4.0, 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_Record p;
+    Set_Wheel(p, row.crane_girder, row.flange, row.n, 40000.0);
+    p.transverse_stiffeners = 1;
+    p.transverse_stiffener = Flat_Bar(120.0, 12.0);
+    p.a_st_f = row.a_st_f;
+    p.a_st_w = 4.0;
+    ASSERT_EQ(Generate_Notch_Points(&p), 0);
+    const Fatigue_Block& b = p.fatigue_block;
+    const bool crossing = row.crossing > 0.0;
+    EXPECT_EQ(Count_Kind(b, NOTCH_TRANSVERSE_STIFFENER), crossing ? 14 : 12);
+    if (!crossing) continue;
+    Expect_Points(b, 28, NOTCH_TRANSVERSE_STIFFENER, {{-row.crossing, 371.0, B}, {row.crossing, 371.0, B}});
+    for (int i : {28, 29}) Expect_Categories(b.points[i], {row.category, 0.0, 0.0, B | X_BIT, " 8.4(7)"});
+    // The governing points: the stiffener's edges, web ends, the points
+    // beside the web on the wheel's flange and the crossings.
+    for (int number : {17, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30})
+      EXPECT_EQ(b.points[number - 1].active, 1) << number;
+    for (int number : {18, 27}) EXPECT_EQ(b.points[number - 1].active, 0) << number;
+  }
+}
+
 TEST(Notch_Points, Transverse_Stiffener_Edge_And_Corner_By_Section_And_Girder) {
   struct Row {
     const char* source;
@@ -545,6 +607,44 @@ TEST(Notch_Points, Wheel_On_The_Bottom_Flange_Local_Stress_Bits) {
   for (int i : {5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20, 21})
     EXPECT_EQ(work->points[i].delta_sigma_y_C, 160.0) << "point " << i + 1;
   for (int i : {0, 4, 15}) EXPECT_EQ(work->points[i].delta_sigma_y_C, 0.0) << "point " << i + 1;
+}
+
+// The web's vertical stress under a wheel hanging on the bottom flange is
+// not computed: the categories for it (the web toes above that flange,
+// offsets 4 and 11: 160 on HE 400 A, 40* at fillet welds) are marked as
+// not verified (the notch-case table reads "n.n." there); under a wheel on
+// the top flange, without a wheel load and on a bending girder none is.
+TEST(Notch_Points, The_Webs_Vertical_Category_Under_A_Hanging_Wheel_Is_Marked_Not_Verified) {
+  struct Row {
+    const char* source;
+    Cross_Section girder;
+    int crane_girder, flange;
+    double F;  // N
+    bool marked;
+  };
+  const Row rows[] = {
+      {"rolled, wheel on the bottom flange", HE_400_A(), 1, 1, 40000.0, true},
+      {"welded, wheel on the bottom flange", Welded_Girder(800.0, 10.0, 300.0, 20.0, 5.0), 1, 1, 40000.0, true},
+      {"rolled, wheel on the top flange", HE_400_A(), 1, 0, 40000.0, false},
+      {"rolled, no wheel load", HE_400_A(), 1, 1, 0.0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_Record p;
+    Set_Wheel(p, row.crane_girder, row.flange, 20.0, row.F);
+    p.girder = row.girder;
+    ASSERT_EQ(Generate_Notch_Points(&p), 0);
+    const Fatigue_Block& b = p.fatigue_block;
+    for (int i = 0; i < b.point_count; ++i) {
+      SCOPED_TRACE(i + 1);
+      const bool z = b.points[i].delta_sigma_z_C > 0.0;
+      EXPECT_EQ(b.points[i].unverified_components, row.marked && z ? NOTCH_COMPONENT_SIGMA_Z : 0);
+    }
+    if (row.flange == 1 && row.F > 0.0) {
+      EXPECT_GT(b.points[4].delta_sigma_z_C, 0.0);
+      EXPECT_GT(b.points[11].delta_sigma_z_C, 0.0);
+    }
+  }
 }
 
 TEST(Notch_Points, Assignment_Clears_Its_Own_Bits_And_Keeps_The_Others) {

@@ -296,9 +296,12 @@ TEST_F(System_Page, FatigueCutOutNoteOnlyBeyondATenthOfAMillimetre) {
   // Fatigue with transverse stiffeners: the cut-out row below their
   // profile, its note at x 470 + 315 = 785 in blue, "‗" being byte 0xF2;
   // below it the throat of the stiffeners' flange welds a_st,f (the flange
-  // points' attachment length), "am Flansch" under its label.  The build
-  // keeps both throats (the web weld's, which no fatigue check uses, has no
-  // field); it once zeroed them.
+  // points' attachment length), "am Flansch" under its label, and below
+  // that the throat of their web welds a_st,w, "am Steg" in its label's
+  // place, as the load introduction's rib rows show both (the attachment
+  // length of the weld ends on the web; the field was once missing, so
+  // that a position made at the window kept a_st,w = 0).  The build keeps
+  // both throats; it once zeroed them.
   Edition_Of(calculation_test::FATIGUE);
   p_.transverse_stiffeners = 1;
   const struct {
@@ -336,8 +339,10 @@ TEST_F(System_Page, FatigueCutOutNoteOnlyBeyondATenthOfAMillimetre) {
     EXPECT_EQ(Field_Of(&p_.a_st_f)->x1, 690);
     EXPECT_EQ(Field_Of(&p_.a_st_f)->y1, cut_out.y + LINE);
     Expect_At("text", "am Flansch", 490, cut_out.y + LINE + 12);
-    EXPECT_EQ(Field_Of(&p_.a_st_w), nullptr);
-    Expect_At("text", "nur Kranbahnträger"_cp, 785, cut_out.y + 2 * LINE, DUMP_BROWN);
+    Expect_At("text", "am Steg", 490, cut_out.y + 2 * LINE);
+    EXPECT_EQ(Field_Of(&p_.a_st_w)->x1, 690);
+    EXPECT_EQ(Field_Of(&p_.a_st_w)->y1, cut_out.y + 2 * LINE);
+    Expect_At("text", "nur Kranbahnträger"_cp, 785, cut_out.y + 3 * LINE, DUMP_BROWN);
   }
 }
 

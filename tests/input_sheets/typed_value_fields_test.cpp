@@ -139,14 +139,14 @@ TEST_F(Typed_Value_Fields, SystemPages) {
          Longitudinal_Stiffeners(p, 3);
        },
        21},
-      // The girder's 8; h, t, c_st,q, a_st,f, a; n_st, d_st,0, d_st, h, t,
-      // a_st.
+      // The girder's 8; h, t, c_st,q, a_st,f, a_st,w, a; n_st, d_st,0,
+      // d_st, h, t, a_st.
       {"fatigue: both stiffeners", FATIGUE,
        [](Position_Record& p) {
          p.transverse_stiffeners = 1;
          Longitudinal_Stiffeners(p, 1);
        },
-       19},
+       20},
       // The girder's 8; t_st, b_st, l_st, c_st, a_st,f, a_st,w, a.
       {"load introduction: ribs", LOAD_INTRODUCTION,
        [](Position_Record& p) {

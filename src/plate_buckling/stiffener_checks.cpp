@@ -38,13 +38,14 @@ double Flange_Induced_K(int plate_class) {
 
 }  // namespace
 
-double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cross_Section* stiffener, double a_1,
+double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Plate_Stiffener& stiffener, double a_1,
                                      double a_2, int strip_rule, std::FILE* list, int depth,
                                      Stiffness_Check_Use use) {
   const double t = plate->t;
   const double epsilon = Calc_Steel_Epsilon(plate->material.f_y, 0.0, nullptr);
-  double W = Get_Web_Spacing(stiffener, t);
-  if (Get_Web_Width_Mode() == 0 && stiffener->kind != PROFILE_TRAPEZOID) W += Get_Web_Thickness(stiffener);
+  const Cross_Section* profile = stiffener.section;
+  double W = Get_Web_Spacing(profile, t);
+  if (Get_Web_Width_Mode() == 0 && profile->kind != PROFILE_TRAPEZOID) W += Get_Web_Thickness(profile);
   const double b_15 = 15.0 * epsilon * t;
   double b_sl = 0.0;
   if (strip_rule != STRIP_EFFECTIVE)
@@ -57,7 +58,7 @@ double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cro
   if (list && depth >= 2)
     Write_List_Text(list, "%smitwirkende Breite %s Steife b╬\\sl╬r = %.1lf mm\n"_cp, prefix, n == 1 ? "der" : "einer",
                     b_sl);
-  const double I_sl = Calc_Stiffener_Plate_Inertia(n, *stiffener, n * b_sl, t, nullptr);
+  const double I_sl = Calc_Stiffener_Plate_Inertia(n, stiffener, n * b_sl, t, nullptr);
   const double nu = plate->material.nu;
   const double I_pl = plate->b * t * t * t / (12.0 * (1.0 - nu * nu));
   if (I_sl < ABSENT || I_pl < ABSENT) {
@@ -317,16 +318,17 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     if (!support_holds && depth >= 1)
       Write_Failure_Line(list, "Erforderliches Trägheitsmoment nicht eingehalten"_cp);
   }
-  if (!support_holds) {
-    // Second-order check (9.2.1(5)): shown for information; the support
-    // stays failed once the simplified requirement is missed.
+  // Second-order check (9.2.1(5)): shown for information; the support
+  // stays failed once the simplified requirement is missed.  A stiffener
+  // without a second moment has no stress or deflection to show.
+  if (!support_holds && I_st > ABSENT) {
     const double w_el = b / 300.0;
     const double q = PI / 4.0 * sigma_m * (w_0 + w_el);
     const double M_st = q * (b / PI) * (b / PI);
-    const double sigma_st = I_st > ABSENT ? M_st * z_st / I_st : 0.0;
+    const double sigma_st = M_st * z_st / I_st;
     const double limit = f_y / gamma_M1;
     const bool stress_holds = sigma_st <= limit + ABSENT;
-    const double w_st = I_st > ABSENT ? q * b_pi_4 / (E * I_st) : 0.0;
+    const double w_st = q * b_pi_4 / (E * I_st);
     const bool deflection_holds = w_st - w_0 <= w_el + ABSENT;
     const char* stress_marker = Marker(stress_holds);
     if (list) {

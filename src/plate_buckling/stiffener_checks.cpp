@@ -222,19 +222,13 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
 
 namespace {
 
-// Depth offsets of a transverse stiffener by family: e_max from the plate
-// surface to the centroid, z_st from the centroid to the far fibre.
-void Stiffener_Offsets(const Cross_Section& s, double* e_max, double* z_st) {
-  if (Is_Profile_Family(FAMILY_CHANNELS, s.kind)) {
-    *e_max = s.b_fo + s.y_s;
-    *z_st = -s.y_s;
-  } else if (s.kind == PROFILE_ANGLE) {
-    *e_max = s.z_s;
-    *z_st = s.h - s.z_s;
-  } else {
-    *e_max = s.h - s.z_s;
-    *z_st = s.z_s;
-  }
+// Distance of a transverse stiffener's far fibre from its centroid, by
+// family (channels: the back, -y_s; angles: the far leg, h - z_s; every
+// other kind: its top, z_s).
+double Far_Fibre_Distance(const Cross_Section& s) {
+  if (Is_Profile_Family(FAMILY_CHANNELS, s.kind)) return -s.y_s;
+  if (s.kind == PROFILE_ANGLE) return s.h - s.z_s;
+  return s.z_s;
 }
 
 }  // namespace
@@ -278,10 +272,12 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   }
   if (a_2 < ABSENT) a_2 = a_1;
 
-  // Rigid support (9.2.1(4)) with sigma_cr,c/sigma_cr,p taken as 1.
-  double e_max = 0.0;
-  double z_st = 0.0;
-  Stiffener_Offsets(*stiffener, &e_max, &z_st);
+  // Rigid support (9.2.1(4)) with sigma_cr,c/sigma_cr,p taken as 1.  The
+  // stiffener bends out of the web's plane as it stands on the web (a
+  // channel on its legs: about z).
+  const Stiffener_Bending bending = Get_Stiffener_Bending(*stiffener);
+  const double e_max = bending.v;
+  const double z_st = Far_Fibre_Distance(*stiffener);
   const double N_Ed = sigma_c * b_c * t / 2.0;
   const double sigma_m = N_Ed / b * (1.0 / a_1 + 1.0 / a_2);
   const double u = std::max(1.0, PI_SQUARED / 300.0 * E * e_max * gamma_M1 / (f_y * b));
@@ -289,7 +285,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const double w_0 = s / 300.0;
   const double b_pi_4 = std::pow(b / PI, 4.0);
   const double I_req = sigma_m / E * b_pi_4 * (1.0 + w_0 * 300.0 * u / b);
-  const double I_st = stiffener->I_y;
+  const double I_st = bending.I_s;
   const bool support_holds = I_st >= I_req - ABSENT;
   const char* support_marker = Marker(support_holds);
   if (list) {

@@ -81,11 +81,13 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
                                   int no_raise, double gamma_M0, double r, int mode, std::FILE* list, int depth);
 
 // The transverse stiffener at the end of a web panel: rigid support to
-// EN 1993-1-5 9.2.1 (I_st >= sigma_m/E (b/pi)^4 (1 + w_0 300 u/b); a miss
-// shows the second-order lines but stays a miss; a stiffener without a
-// second moment shows none), torsional buckling of an
-// open stiffener, the minimum second moment for the edge support (9.3.3)
-// and, with rigid_end_post, the area of a rigid end post (9.3.1).
+// EN 1993-1-5 9.2.1 (I_st >= sigma_m/E (b/pi)^4 (1 + w_0 300 u/b), I_st and
+// e_max of the stiffener as it stands on the web, Get_Stiffener_Bending: a
+// channel on its legs bends about z; a miss shows the second-order lines
+// but stays a miss; a stiffener without a second moment shows none),
+// torsional buckling of an open stiffener, the minimum second moment for
+// the edge support (9.3.3) and, with rigid_end_post, the area of a rigid
+// end post (9.3.1).
 //   web      t, b = h_w, l = a_1 (panel length on one side), E, f_y
 //   a_2      panel length on the other side; 0: the same as a_1
 // Returns 1 when a requirement fails, else 0; 0 with a purple line when b,

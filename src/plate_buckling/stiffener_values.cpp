@@ -93,6 +93,11 @@ double Side_Part(double w, double psi, double sigma_s, double sigma_far) {
 
 }  // namespace
 
+Stiffener_Bending Get_Stiffener_Bending(const Cross_Section& profile) {
+  const Stiffener_Stand stand = Stand_Of(profile);
+  return {stand.I_s, stand.v};
+}
+
 Plate_Stiffener Group_Plate_Stiffener(const Buckling_Stiffener_Group* group) {
   if (!group) return {};
   return {&group->stiffener, group->side == STIFFENER_SIDE_BOTH ? 2 : 1};

@@ -42,6 +42,15 @@ Plate_Stiffener Group_Plate_Stiffener(const Buckling_Stiffener_Group* group);
 // one.
 double Stiffener_Area(const Plate_Stiffener& stiffener);
 
+// How a profile stands on its plate, by its family (the table above): its
+// bending second moment about its centroid axis parallel to the plate
+// (mm⁴) and the distance of that centroid from the plate surface (mm).
+struct Stiffener_Bending {
+  double I_s = 0.0;
+  double v = 0.0;
+};
+Stiffener_Bending Get_Stiffener_Bending(const Cross_Section& profile);
+
 // Second moment of n stiffeners (n below 1 counts as 1) with a plate strip
 // b × t about their common centroid:
 //   A_p = t b/n, z_c = (A_s (t + v) + A_p t/2)/(A_s + A_p) from the plate's

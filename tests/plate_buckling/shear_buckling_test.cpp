@@ -171,6 +171,27 @@ TEST(ShearBuckling, AnnexA3WithOneFlatAtMidDepth) {
   }
 }
 
+// The same flat on both faces of the web, a pair about its mid-plane (A.3,
+// Figure 5.3): I_sl = 2·(341333.3 + 640·44²) + 248·8³/12 = 317.13 cm⁴, r =
+// 6.194: a/h_w 1 and 2: 15.555, 9.994; 3: 5.34 + 4/9 + 6.194^(3/4) = 9.711.
+TEST(ShearBuckling, AnnexA3TakesAPairOnBothFacesAsBothFlats) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(0);
+  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
+  group.positions[0] = 500.0;
+  group.side = STIFFENER_SIDE_BOTH;
+  struct Row {
+    double a, k_tau;
+  } rows[] = {{1000.0, 15.555}, {2000.0, 9.994}, {3000.0, 9.711}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.a);
+    const Plate_Record web = G2_Web(row.a);
+    const output_test::List_Capture list;
+    EXPECT_NEAR(Calc_Shear_Buckling_K_Tau(&web, &group, 500.0, 500.0, 1, 0, list.get(), 2), row.k_tau, 0.0006);
+    EXPECT_NE(list.text().find("317.13"), std::string::npos) << list.text();
+  }
+}
+
 TEST(ShearBuckling, GivenAlphaCrZeroAndNoEndPostGiveNoWebPart) {
   const Annex_Scope annex(0);
   const Plate_Record web = G2_Web(2000.0);

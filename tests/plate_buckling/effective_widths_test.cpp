@@ -34,6 +34,16 @@ Panel_Plate_Input G1_Web_Input(const Plate_Record* plate, double sigma_1, double
   return in;
 }
 
+// The web (G1: 1500 × 10, f_y 355) under uniform 100 N/mm² with one flat
+// 120 × 12 at 400 from the top edge, on the side given (STIFFENER_SIDE_*).
+Panel_Plate_Input G1_Web_With_One_Flat(const Plate_Record* plate, int side) {
+  Panel_Plate_Input in = G1_Web_Input(plate, 100.0, 100.0);
+  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
+  in.group.positions[0] = 400.0;
+  in.group.side = side;
+  return in;
+}
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
@@ -132,9 +142,7 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   // beta_A 0.597, lambda_p 0.977, rho 0.793; sigma_cr,c 176.6, lambda_c
   // 1.095, alpha_e 0.6675, chi_c 0.441; xi 0.2565, rho_c 0.598.
   const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
-  Panel_Plate_Input in = G1_Web_Input(&web, 100.0, 100.0);
-  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
-  in.group.positions[0] = 400.0;
+  Panel_Plate_Input in = G1_Web_With_One_Flat(&web, STIFFENER_SIDE_PLUS_Y);
   Sub_Panel_Table table;
   const output_test::List_Capture list;
   EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
@@ -175,10 +183,7 @@ TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
   const Annex_Scope annex(0);
   const Web_Width_Mode_Scope mode(1);
   const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
-  Panel_Plate_Input in = G1_Web_Input(&web, 100.0, 100.0);
-  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
-  in.group.positions[0] = 400.0;
-  in.group.side = STIFFENER_SIDE_BOTH;
+  Panel_Plate_Input in = G1_Web_With_One_Flat(&web, STIFFENER_SIDE_BOTH);
   Sub_Panel_Table table;
   const output_test::List_Capture list;
   EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);

@@ -112,18 +112,25 @@ std::string With_Transverse_Stiffeners(const std::string& sample, const std::vec
   return With_Method(With_Values(position, TRANSVERSE_LINE, 1, section), method, source);
 }
 
-// The sample's girder with the web 1000 × 12.345679 and one flat h × 8 at
-// mid-depth of the web on the side given (0 right, 1 left, 2 both), stored
-// with its kind (1) or without (0), by the method and coefficient source.
-std::string With_Mid_Depth_Flat(const std::string& sample, const char* h, const char* side,
-                                const std::string& method, const std::string& source, const char* kind = "1") {
+// The sample's girder with the web 1000 × 12.345679 and one stiffener at
+// mid-depth of the web on the side given (0 right, 1 left, 2 both), of the
+// section given (line 67 from its kind on), by the method and coefficient
+// source.
+std::string With_Mid_Depth_Stiffener(const std::string& sample, const std::vector<std::string>& section,
+                                     const char* side, const std::string& method, const std::string& source) {
   std::string position = With_Values(sample, GIRDER_LINE, 2,
                                      {"4", "1032.000000", "12.345679", "280.000000", "16.000000", "280.000000",
                                       "16.000000"});
   position = With_Value(position, STIFFENING_LINE, 1, "1");
   position = With_Values(position, WEB_LAYOUT_LINE, 1, {"1", "516.000000", "0.000000", side});
-  position = With_Values(position, WEB_STIFFENER_LINE, 2, {kind, h, "8.000000"});
+  position = With_Values(position, WEB_STIFFENER_LINE, 2, section);
   return With_Method(position, method, source);
+}
+
+// The same with a flat h × 8, stored with its kind (1) or without (0).
+std::string With_Mid_Depth_Flat(const std::string& sample, const char* h, const char* side,
+                                const std::string& method, const std::string& source, const char* kind = "1") {
+  return With_Mid_Depth_Stiffener(sample, {kind, h, "8.000000"}, side, method, source);
 }
 
 // What a list verifies: its lines of verifications, utilisations and
@@ -306,6 +313,86 @@ TEST(Stiffened_Girder_Runs, EveryCoefficientSourceTakesThePairAsBuilt) {
     EXPECT_LE(app_test::Max_U_Of_List(lists[2]), app_test::Max_U_Of_List(lists[0]));
     if (row.method == EFFECTIVE_WIDTHS)
       Expect_In_List(lists[2], {"I╬\\sl╬r = 347.09 cm╬/4╬r,  I╬\\pl╬r = 17.23 cm╬/4╬r"_cp});
+  }
+}
+
+// Every kind of longitudinal stiffener at mid-depth of the web, on one
+// face, the same mirrored and a pair on both faces, by both methods: the
+// minimum stiffness of 9.1 takes I_sl of the stiffener with the strip of
+// 15 ε t = 185.19 mm on each side (b_sl = W + 370.37 mm, W its width at
+// the web), and the column of 4.5.3 / A.1 σ_cr,c,sl = π² E I_sl,1/(A_sl,1
+// a²) (ψ = 1, a = 2500 mm) with the halves of the sub-panels beside it:
+// by reduced stresses those to an open stiffener's centre line (b_1 = b_2
+// = 500 mm, strip 500 mm), by effective widths the clear ones beside its
+// width W (b_1 = b_2 = 500 - W/2, strip W + 500 - W/2); a closed
+// stiffener's strip is W + 500 - W/2 by both.  By the rectangles each
+// profile is made of, from the web's face (v its centroid, I_s its second
+// moment about it; a pair: 2 (I_s + A (t/2 + v)²) + b_sl t³/12 about the
+// web's mid-plane):
+//   T h 100, web 12, flange 60 × 12, and the angle of the same legs (the
+//     same rectangles about the axis parallel to the web): A = 17.76 cm²,
+//     v = 64.27 mm, I_s = 176.04 cm⁴, W = 12: I_sl one face 822.40 cm⁴
+//     (47.7), a pair 2120.66 cm⁴ (123.1); σ_cr,c,sl by effective widths
+//     359.7 and 718.3, by reduced stresses 362.2 and 723.8 N/mm²; open,
+//     each profile holds 9.2.1(8) alone (T: I_T/I_p = 0.91% ≥ 5.3 f_y/E =
+//     0.59%);
+//   trapezoid h 100, webs 6, flange 100 × 6, foot 160 (tan α = 0.3): the
+//     outer trapezoid less the inner one, A = 17.88 cm², v = 64.07 mm, I_s
+//     = 187.38 cm⁴, W = 160 + 0.3 t - 6/cos α = 157.44 mm: I_sl one face
+//     888.05 cm⁴ (51.5), a pair 2147.91 cm⁴ (124.7); σ_cr,c,sl 334.9 and
+//     664.6 N/mm².
+// The reduced stress method shows the minimum stiffness only when it is
+// missed.
+TEST(Stiffened_Girder_Runs, EveryStiffenerKindOnEitherFaceOrBothTakesItsOwnStiffness) {
+  const std::vector<std::string> T = {"11", "100.000000", "12.000000", "60.000000", "12.000000"};
+  const std::vector<std::string> angle = {"3", "100.000000", "12.000000", "60.000000", "12.000000"};
+  const std::vector<std::string> trapezoid = {"17", "100.000000", "6.000000", "100.000000", "6.000000",
+                                              "160.000000"};
+  struct Face {
+    const char *ratio, *I_sl, *sigma_effective_widths, *sigma_reduced_stresses;
+  };
+  struct Row {
+    const char* source;
+    std::vector<std::string> section;
+    Face one, pair;
+  } rows[] = {
+      {"T", T, {"47.7", "822.40", "359.7", "362.2"}, {"123.1", "2120.66", "718.3", "723.8"}},
+      {"angle", angle, {"47.7", "822.40", "359.7", "362.2"}, {"123.1", "2120.66", "718.3", "723.8"}},
+      {"trapezoid", trapezoid, {"51.5", "888.05", "334.9", "334.9"}, {"124.7", "2147.91", "664.6", "664.6"}},
+  };
+  Batch_Position run("160", 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (const std::string& method : {EFFECTIVE_WIDTHS, REDUCED_STRESSES}) {
+      SCOPED_TRACE(method);
+      const bool effective_widths = method == EFFECTIVE_WIDTHS;
+      std::string lists[3];
+      for (int side = 0; side < 3; ++side) {
+        SCOPED_TRACE(side);
+        const std::string side_code = std::to_string(side);
+        lists[side] =
+            run.Run_List(With_Mid_Depth_Stiffener(run.Sample(), row.section, side_code.c_str(), method, FORMULAS));
+        const Face& face = side == 2 ? row.pair : row.one;
+        std::vector<std::string> texts = {
+            "σ╬\\cr,c,sl╬r = "_cp +
+            std::string(effective_widths ? face.sigma_effective_widths : face.sigma_reduced_stresses) + " N/mm²"_cp};
+        if (effective_widths) {
+          texts.push_back("Mindeststeifigkeit der Längssteife I╬\\sl╬r/I╬\\pl╬r = "_cp + std::string(face.ratio) +
+                          "  >  25"_cp);
+          texts.push_back("I╬\\sl╬r = "_cp + std::string(face.I_sl) + " cm╬/4╬r,  I╬\\pl╬r = 17.23 cm╬/4╬r"_cp);
+        }
+        batch_run::Expect_List(lists[side], texts, {"Fehler bei", "interner Datenfehler"}, true);
+      }
+      // The mirrored stiffener is the same stiffener; by effective widths
+      // the pair carries more.  (By reduced stresses the plate-like σ_cr,p
+      // comes from α_cr of the whole stress field, shear with it, and a
+      // stiff pair may turn the panel column-like, ξ of 4.5.4 near 0: the
+      // trapezoid pair's ρ_c 0.807 against 0.897 of one.)
+      EXPECT_EQ(Verified_Lines(lists[1]), Verified_Lines(lists[0]));
+      if (effective_widths) {
+        EXPECT_LE(app_test::Max_U_Of_List(lists[2]), app_test::Max_U_Of_List(lists[0]));
+      }
+    }
   }
 }
 

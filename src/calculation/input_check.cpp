@@ -26,6 +26,7 @@
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
+#include "plate_buckling/buckling_panel_model.h"
 #include "position/buckling_block.h"
 #include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
@@ -462,6 +463,24 @@ void Note_Narrow_Flange_Widths(Check_Run& run, Cross_Section& g) {
   }
 }
 
+// A library section whose profile gives no values: one that names no
+// profile (named by the part's name field: nothing to compute), or whose
+// profile the library lacks (named by the profile).  The section keeps the
+// name and the dimensions read.  1 when it was refused; 0 for another
+// source.
+int Refuse_Missing_Library_Profile(Check_Run& run, const char* part, const Cross_Section& s) {
+  if (s.source != SECTION_SOURCE_LIBRARY) return 0;
+  const std::string name = Library_Profile_Name(s);
+  if (name.empty()) {
+    const Named_Field name_field{part, "Profilname", s.name};
+    run.Report_Field(LIBRARY_PROFILE_NONE, Line_Form::ALARM, name_field, name_field.List().c_str());
+    return 1;
+  }
+  if (Library_Has_Profile(name.c_str())) return 0;
+  run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, name.c_str());
+  return 1;
+}
+
 // The stored values of a library section that are not its profile's in the
 // library (Library_Differences) are refused, each with its line naming the
 // part with its profile and the field as its page names it (detailed: the
@@ -535,6 +554,23 @@ int Refuse_Section_Fault(Check_Run& run, const std::string& part, const Cross_Se
   return 1;
 }
 
+// A stiffener section that cannot be verified as built, refused by name
+// before any value of it is used: a library profile that gives no values
+// (Refuse_Missing_Library_Profile), a kind that no stiffener can be (the
+// kinds the stiffener panels offer: flat, angle, T, half I, channel, U and
+// trapezoid; named by "Profiltyp") and an input the section check refuses
+// (Refuse_Section_Fault).  Every other stiffener section has an area and a
+// second moment from its dimensions or its profile.  1 when it was refused.
+int Refuse_Stiffener_Section(Check_Run& run, const char* part, const Cross_Section& s) {
+  if (Refuse_Missing_Library_Profile(run, part, s)) return 1;
+  if (s.kind != PROFILE_NONE && Stiffener_Model_Points(s.kind) == 0) {
+    const Named_Field kind{Section_Label(part, s), "Profiltyp", &s.kind};
+    run.Report_Field(SECTION_NOT_COMPUTED, Line_Form::ALARM, kind, kind.List().c_str(), s.kind);
+    return 1;
+  }
+  return Refuse_Section_Fault(run, part, s);
+}
+
 // Step 4: the girder and the stiffener sections.  1 when the check must end.
 int Normalise_Sections(Check_Run& run) {
   Position_Record& p = *run.p;
@@ -554,26 +590,16 @@ int Normalise_Sections(Check_Run& run) {
     }
   } else {
     if (g.source == SECTION_SOURCE_LIBRARY) {
-      // A profile the library lacks is refused by its name; the girder
-      // keeps the name and the dimensions read.
-      const std::string missing = Library_Profile_Name(g);
-      const Named_Field name_field{"Träger"_cp, "Profilname", g.name};
-      if (missing.empty()) {
-        // No profile named: nothing to compute, and said so.
-        run.Report_Field(LIBRARY_PROFILE_NONE, Line_Form::ALARM, name_field, name_field.List().c_str());
-        return 1;
-      }
-      if (!Library_Has_Profile(missing.c_str())) {
-        run.Report(LIBRARY_PROFILE_MISSING, Line_Form::ALARM, missing.c_str());
-        return 1;
-      }
+      if (Refuse_Missing_Library_Profile(run, "Träger"_cp, g)) return 1;
       if (Refuse_Library_Differences(run, "Träger"_cp, g, Girder_Input_Detailed(g))) return 1;
+      const Named_Field name_field{"Träger"_cp, "Profilname", g.name};
+      const std::string profile = Library_Profile_Name(g);
       char name[PROFILE_NAME_SIZE];
       std::memcpy(name, g.name, sizeof name);
       name[PROFILE_NAME_SIZE - 1] = '\0';
       if (Set_Library_Profile(&g, name)) {
         run.Report_Field(LIBRARY_PROFILE_NOT_TAKEN, Line_Form::ALARM, name_field, name_field.List().c_str(),
-                         missing.c_str());
+                         profile.c_str());
         library_failed = 1;
       }
     }
@@ -643,9 +669,9 @@ int Normalise_Sections(Check_Run& run) {
   // library's).
   int stiffener_refused = 0;
   if (p.transverse_stiffeners && (p.plate_buckling || p.fatigue))
-    stiffener_refused |= Refuse_Section_Fault(run, "Quersteife", p.transverse_stiffener);
+    stiffener_refused |= Refuse_Stiffener_Section(run, "Quersteife", p.transverse_stiffener);
   for (int k = 0; p.longitudinal_stiffeners && k < 3; ++k)
-    if (p.layouts[k].count > 0) stiffener_refused |= Refuse_Section_Fault(run, LAYOUT_NAMES[k], p.layouts[k].section);
+    if (p.layouts[k].count > 0) stiffener_refused |= Refuse_Stiffener_Section(run, LAYOUT_NAMES[k], p.layouts[k].section);
   if (p.load_introduction && !p.crane_girder && p.load_intro.load_kind == LOAD_BY_CROSSING_GIRDER &&
       p.load_intro.crossing_girder.source == SECTION_SOURCE_PARAMETRIC)
     stiffener_refused |= Refuse_Section_Fault(run, "Lastträger"_cp, p.load_intro.crossing_girder);

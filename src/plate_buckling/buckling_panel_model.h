@@ -190,10 +190,13 @@ Transverse_Load_Input* Clear_Transverse_Load_Input(Transverse_Load_Input* record
 int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffener_Group* destination);
 
 // Plausibility check of the model that both methods run first:
-//  1. the girder section ("Trägerprofil: ") and each used stiffener section
-//     ("Steifen: ") are checked; stiffener kinds other than flat, angle,
-//     T, half I, C, U and trapezoid, and a group count outside 0 .. 200,
-//     give "interner Datenfehler";
+//  1. the girder section ("Trägerprofil: "), each used stiffener section
+//     ("Steifen: ") and the transverse stiffener when present
+//     ("Quersteifen: ") are checked, so that each gets its section values
+//     from its dimensions; a stiffener section that fails its check,
+//     longitudinal stiffener kinds other than flat, angle, T, half I, C, U
+//     and trapezoid, and a group count outside 0 .. 200, give "interner
+//     Datenfehler";
 //  2. the number of stiffeners is limited to d = floor(95/c) (box girder
 //     92/c), c the most points one stiffener adds to the section model (flat
 //     2, angle 3, T 4, closed 5); a running count over the groups (web

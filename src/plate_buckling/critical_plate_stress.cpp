@@ -130,9 +130,10 @@ double Orthotropic_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffene
     const double larger = std::max(sigma_1, sigma_2);
     if (larger > ABSENT) psi = std::max(0.5, std::min(sigma_1, sigma_2) / larger);
   }
-  const double I_sl = Calc_Stiffener_Plate_Inertia(n, group->stiffener, b, t, nullptr);
+  const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
+  const double I_sl = Calc_Stiffener_Plate_Inertia(n, stiffener, b, t, nullptr);
   const double gamma = 12.0 * (1.0 - nu * nu) * I_sl / (b * t * t * t);
-  const double delta = n * group->stiffener.A / (b * t);
+  const double delta = n * Stiffener_Area(stiffener) / (b * t);
   const double alpha = std::max(0.5, plate->l / b);
   const bool short_panel = alpha <= std::pow(gamma, 0.25);
   const double k = short_panel ? 2.0 * ((1.0 + alpha * alpha) * (1.0 + alpha * alpha) + gamma - 1.0) /
@@ -174,15 +175,15 @@ double Strut_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Grou
   const double a = plate->l;
   const double E = plate->material.E;
   const double nu = plate->material.nu;
-  const Cross_Section& stiffener = group->stiffener;
-  const double W = Get_Web_Spacing(&stiffener, t);
+  const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
+  const double W = Get_Web_Spacing(stiffener.section, t);
   const double b_sl = plate->b + W;
   const double b1 = b_1 + W / 2.0;
   const double b2 = b_2 + W / 2.0;
   const double B = b1 + b2;
   if (t < ABSENT || a < ABSENT || b1 < ABSENT || b2 < ABSENT) return 0.0;  // no panel or foundation
   if (A_sl < ABSENT || I_sl < ABSENT) {
-    A_sl = b_sl * t + stiffener.A;
+    A_sl = b_sl * t + Stiffener_Area(stiffener);
     I_sl = Calc_Stiffener_Plate_Inertia(1, stiffener, b_sl, t, nullptr);
   }
   const double t3 = t * t * t;

@@ -64,7 +64,9 @@ void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double valu
 //                with its free edge at sigma_1
 //   group        stiffener group or none; the stiffened formulas apply with
 //                n > 0, a stiffener (t_w and h above 0.001) and sigma_sl
-//                above 0.001, otherwise those of the unstiffened panel
+//                above 0.001, otherwise those of the unstiffened panel; a
+//                group on both sides counts both profiles of each
+//                stiffener (Group_Plate_Stiffener)
 //   sigma_1, sigma_2  edge stresses; b the panel width of Annex A.1;
 //                sigma_sl the stress at the stiffener; b_1, b_2 the clear
 //                widths of the sub-panels beside it (A.2)

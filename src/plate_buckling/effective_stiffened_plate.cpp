@@ -10,6 +10,7 @@
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/effective_widths.h"
 #include "plate_buckling/panel_classes.h"
+#include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;
@@ -200,7 +201,7 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   // them under uniform stress.
   const bool uniform = std::fabs(sigma_2 - sigma_1) < ABSENT;
   const bool start_more = !uniform && sigma_2 < sigma_1;
-  const double A_st = stiffener->A;
+  const double A_st = Stiffener_Area(Group_Plate_Stiffener(&group));  // a pair on both faces: both profiles
   double y_j = 0.0;
   for (int j = 0; j < n; ++j) {
     y_j += group.positions[j];
@@ -305,9 +306,12 @@ void Scale_Effective_Stiffeners(const Buckling_Panel_Model* model,
     Copy_Stiffener_Group(&model->groups[g], &groups[g]);
     const Cross_Section& gross = model->groups[g].stiffener;
     Cross_Section& scaled = groups[g].stiffener;
-    if (gross.A < ABSENT) continue;
+    // A_st,eff is that of the stiffener as it carries (a pair: both
+    // profiles); each profile keeps its share.
+    const double A_st = Stiffener_Area(Group_Plate_Stiffener(&model->groups[g]));
+    if (A_st < ABSENT) continue;
     for (int i = 0; i < groups[g].count; ++i) {
-      const double f = model->plate_holes[g].A_st_eff[i] / gross.A;
+      const double f = model->plate_holes[g].A_st_eff[i] / A_st;
       double* thickness[3] = {&scaled.t_w, &scaled.t_fo, &scaled.t_fu};
       const double original[3] = {gross.t_w, gross.t_fo, gross.t_fu};
       for (int m = 0; m < 3; ++m) {

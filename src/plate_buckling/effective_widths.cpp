@@ -11,6 +11,7 @@
 #include "plate_buckling/panel_classes.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/plbeul_client.h"
+#include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling;
@@ -103,7 +104,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     if (details) Indent_List_Back();
     return 0.0;
   }
-  const Cross_Section* stiffener = group ? &group->stiffener : nullptr;
+  const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
   const double lambda_p = Calc_Plate_Slenderness(stiffener, list, depth, plate->t, plate->b, b_parts_eff,
                                                  plate->material.f_y, sigma_cr_p, 0);
   double rho = 0.0;

@@ -48,13 +48,19 @@ void Copy_Into_Section_Plates(const Buckling_Stiffener_Group groups[BUCKLING_GRO
 
 int Check_Buckling_Panel_Model(Buckling_Panel_Model* model, std::FILE* list, int show_messages) {
   if (Check_Cross_Section(&model->girder, list, show_messages, "Trägerprofil: "_cp)) return 1;
+  // Every stiffener gets its section values from its dimensions (or its
+  // library profile) here, whatever the record held: a section copied
+  // from the position carries none.
+  const auto checked = [&](Cross_Section* stiffener, const char* label) {
+    if (!Check_Cross_Section(stiffener, list, show_messages, label)) return true;
+    if (list) Write_List_Text(list, "%sinterner Datenfehler %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
+    return false;
+  };
   for (Buckling_Stiffener_Group& group : model->groups) {
     if (group.count <= 0 || group.count > BUCKLING_STIFFENER_CAPACITY) continue;
-    if (Check_Cross_Section(&group.stiffener, list, show_messages, "Steifen: ")) {
-      if (list) Write_List_Text(list, "%sinterner Datenfehler %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
-      return 1;
-    }
+    if (!checked(&group.stiffener, "Steifen: ")) return 1;
   }
+  if (model->transverse_stiffener_present && !checked(&model->transverse_stiffener, "Quersteifen: ")) return 1;
   return Check_Panel_Stiffener_Layout(model, list, show_messages);
 }
 

@@ -15,16 +15,17 @@
 
 using namespace buckling;
 
-double Calc_Plate_Slenderness(const Cross_Section* stiffener, std::FILE* list, int depth, double t, double b,
+double Calc_Plate_Slenderness(const Plate_Stiffener& stiffener, std::FILE* list, int depth, double t, double b,
                               double b_eff, double f_y, double sigma_cr, int symbol) {
   if (sigma_cr < ABSENT) return 0.0;
-  const bool stiffened = Is_Stiffener_Given(stiffener);
+  const bool stiffened = Is_Stiffener_Given(stiffener.section);
   double beta_A = 1.0;
   double A_sl_eff = 0.0;
   if (stiffened) {
-    const double W = Get_Web_Spacing(stiffener, t);
-    A_sl_eff = (W + b_eff) * t + stiffener->A;
-    beta_A = A_sl_eff / ((W + b) * t + stiffener->A);
+    const double W = Get_Web_Spacing(stiffener.section, t);
+    const double A_s = Stiffener_Area(stiffener);
+    A_sl_eff = (W + b_eff) * t + A_s;
+    beta_A = A_sl_eff / ((W + b) * t + A_s);
   }
   const double lambda = std::sqrt(beta_A * f_y / sigma_cr);
   if (!list || depth < 1) return lambda;
@@ -90,7 +91,7 @@ int Ratio_Edge(double sigma_1, double sigma_2) {
 
 }  // namespace
 
-double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
                                    double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
                                    int remark_2) {
   const double t = plate->t;
@@ -140,7 +141,7 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Sectio
   return sigma_cr_c;
 }
 
-double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
                                    double lambda_c, int depth) {
   if (lambda_c < ABSENT) return 0.0;
   const char* prefix = List_Line_Prefix;
@@ -156,7 +157,7 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Sectio
   double alpha_e = alpha_base;
   double i = 0.0;
   if (stiffened) {
-    const bool closed = Has_Two_Webs(*stiffener);
+    const bool closed = Has_Two_Webs(*stiffener.section);
     alpha_base = closed ? 0.34 : 0.49;
     curve = closed ? "b" : "c";
     i = strip.A_sl >= ABSENT ? std::sqrt(strip.I_sl / strip.A_sl) : 0.0;
@@ -187,7 +188,7 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Sectio
   return chi_c;
 }
 
-double Calc_Final_Rho_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list, double lambda_c,
+double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out) {
   if (xi_out) *xi_out = 0.0;

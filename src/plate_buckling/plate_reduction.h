@@ -10,18 +10,20 @@
 
 #include "cross_sections/cross_section.h"
 #include "materials/plate_record.h"
+#include "plate_buckling/stiffener_values.h"
 
-// A stiffener (a Cross_Section with its derived values, or none) counts
-// only when its web thickness t_w and depth h exceed 0.001 mm.  With a
-// stiffener on a plate strip of width b: W = Get_Web_Spacing at t,
-// b_sl = W + b, A_sl = b_sl t + A_s and I_sl of stiffener and strip about
-// their centroid (Calc_Stiffener_Plate_Inertia with one stiffener).
+// A stiffener (a Plate_Stiffener: its profile with its derived values, or
+// none; a pair on both faces counts both profiles) counts only when its web
+// thickness t_w and depth h exceed 0.001 mm.  With a stiffener on a plate
+// strip of width b: W = Get_Web_Spacing at t, b_sl = W + b, A_sl = b_sl t +
+// A_s and I_sl of stiffener and strip about their centroid
+// (Calc_Stiffener_Strip).
 
 // Relative slenderness lambda = sqrt(beta_A f_y / sigma_cr) (EN 1993-1-5
 // 4.4(2), 4.5.3(4)); 0 for sigma_cr below 0.001.  Without a stiffener
 // beta_A = 1; with one beta_A = ((W + b_eff) t + A_s)/((W + b) t + A_s).
 // symbol 0 prints lambda_p, 1 lambda_c.
-double Calc_Plate_Slenderness(const Cross_Section* stiffener, std::FILE* list, int depth, double t, double b,
+double Calc_Plate_Slenderness(const Plate_Stiffener& stiffener, std::FILE* list, int depth, double t, double b,
                               double b_eff, double f_y, double sigma_cr, int symbol);
 
 // Plate-like reduction factor rho (EN 1993-1-5 4.4(2)).
@@ -41,7 +43,7 @@ double Calc_Plate_Reduction_Rho(int internal, std::FILE* list, int depth, double
 // edge: by sigma_1/sigma_sl when sigma_1 exceeds 0.001 and is not below
 // sigma_2, else by sigma_2/sigma_sl when sigma_2 exceeds 0.001.  The
 // remark flags leave out the note " (s. Plattenbeulen)" at depth 2.
-double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
                                    double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
                                    int remark_2);
 
@@ -50,8 +52,9 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Cross_Sectio
 // (curve a) without a stiffener and alpha_e = alpha' + 0.09 e/i with a
 // stiffener (alpha' 0.34, curve b, for closed stiffeners of kinds 6, 12,
 // 17; 0.49, curve c, for the others), i = sqrt(I_sl/A_sl), e the larger
-// distance of the common centroid from those of strip and stiffener.
-double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list,
+// distance of the common centroid from those of strip and stiffener (of
+// either profile of a pair on both faces, 4.5.3(5)).
+double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
                                    double lambda_c, int depth);
 
 // Final reduction factor rho_c = (rho - chi_c) xi (2 - xi) + chi_c
@@ -60,6 +63,6 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Cross_Sectio
 // sigma_cr,c is not above 1.001 (no column-like buckling); lambda_c not
 // above 0.001 gives 0 with a red line.  label is the subscript of rho in
 // the list; xi_out (optional) receives xi (0 unless interpolated).
-double Calc_Final_Rho_C(const Plate_Record* plate, const Cross_Section* stiffener, std::FILE* list, double lambda_c,
+double Calc_Final_Rho_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list, double lambda_c,
                         double sigma_1, double sigma_2, double sigma_sl, double sigma_cr_p, double rho, int depth,
                         const char* label, int remark_1, int remark_2, double* xi_out);

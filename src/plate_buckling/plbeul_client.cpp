@@ -38,6 +38,7 @@ struct Alpha_Cr_Cache_Entry {
   int stiffener_count = 0; // 0 without a group
   int suppress = 0;        // local buckling suppressed, as used in the computation
   int web_width_mode = 0;  // Web_Width_Mode of the computation (enters the plate strips)
+  int faces = 1;           // stiffeners on one face or both (Group_Plate_Stiffener)
   Cross_Section stiffener;
   double positions[BUCKLING_STIFFENER_CAPACITY] = {};
   double alpha_cr = -1.0;  // -1 in an empty entry
@@ -74,6 +75,7 @@ bool Matches(const Alpha_Cr_Cache_Entry& e, const Plate_Record* plate, int botto
   if (e.stiffener_count != group->count) return false;
   if (group->count == 0) return true;
   if (!Compare_Cross_Sections(&e.stiffener, &group->stiffener)) return false;
+  if (e.faces != Group_Plate_Stiffener(group).faces) return false;
   for (int i = 0; i < e.stiffener_count; ++i)
     if (!Near(e.positions[i], group->positions[i])) return false;
   return e.suppress == suppress && e.web_width_mode == Get_Web_Width_Mode();
@@ -169,6 +171,10 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
   const int n = Group_Count(group);
   if (!Resize_Plbeul_Stiffeners(tool, 0, 3 * n)) return 0;
   const Cross_Section& s = group->stiffener;
+  // A pair on both faces acts as both profiles: their area, their second
+  // moment about the plate's mid-plane and their torsion.
+  const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
+  const double faces = stiffener.faces < 2 ? 1.0 : 2.0;
   const double b = plate->b;
   const double t = plate->t;
   const double E_s = s.material.E;
@@ -189,14 +195,14 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
     const double d_L = i == 0 ? group->positions[0] : group->positions[i] / 2.0;
     const double d_R = last ? b - y : group->positions[i + 1] / 2.0;
     const double b_eff = t_web + share(d_L) + share(d_R) + std::min(b_15, X);
-    const double I = Calc_Stiffener_Plate_Inertia(1, s, b_eff, t, nullptr);
-    double A = s.A;
+    const double I = Calc_Stiffener_Plate_Inertia(1, stiffener, b_eff, t, nullptr);
+    double A = Stiffener_Area(stiffener);
     if (suppress) {
       const double sigma_y = b > ABSENT ? sigma_2 + (sigma_1 - sigma_2) * y / b : sigma_2;
       const double left = i == 0 ? group->positions[0] - W_0 / 2.0 : group->positions[i] - W_0;
       const double right = last ? b - y - W_0 / 2.0 : group->positions[i + 1] - W_0;
       const double p = Calc_Adjacent_Plate_Share(plate, group, sigma_2, sigma_1, sigma_y, left, right);
-      A = s.A + (W_0 + p) * t;
+      A = Stiffener_Area(stiffener) + (W_0 + p) * t;
     }
     Plbeul_Stiffener* item = Get_Plbeul_Stiffener(tool, k);
     if (!item) break;
@@ -207,13 +213,13 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
     item->inertia = I * MM4_TO_CM4;
     item->E = E_s * E_TO_TOOL;
     item->G = G_s;
-    if (!closed) item->torsion_constant = s.I_T * MM4_TO_CM4;
+    if (!closed) item->torsion_constant = faces * s.I_T * MM4_TO_CM4;
     if (closed) {
       if (t < ABSENT) {
         item->torsion_constant = -0.0001;
       } else {
         const Closed_Cell cell = Cell_Of(s, t);
-        item->torsion_constant = cell.I_T * MM4_TO_CM4;
+        item->torsion_constant = faces * cell.I_T * MM4_TO_CM4;
         if (cell.Z > ABSENT) {
           double J = 0.0;
           double c = -0.001;
@@ -221,8 +227,8 @@ int Fill_Stiffener_Items(Plbeul_Plate* tool, const Plate_Record* plate, const Bu
             const double r = 0.00125 * cell.H_w / cell.t_web;
             const double f = r < 0.05 ? 1.0 : (r > 0.75 ? 0.3 : 1.05 - r);
             const double t3 = cell.t_web * cell.t_web * cell.t_web;
-            J = f * cell.H_w * t3 * 2.2222222222222223e-05;
-            c = 0.125 * E_s * t3 / cell.H_w * 0.001;
+            J = faces * f * cell.H_w * t3 * 2.2222222222222223e-05;
+            c = faces * 0.125 * E_s * t3 / cell.H_w * 0.001;
           }
           for (int side = 0; side < 2; ++side) {
             Plbeul_Stiffener* web = Get_Plbeul_Stiffener(tool, k + 1 + side);
@@ -353,6 +359,7 @@ double Cache_Alpha_Cr(const Plate_Record* plate, int bottom, const Buckling_Stif
       for (int i = 0; i < e.stiffener_count; ++i) e.positions[i] = group->positions[i];
       e.suppress = suppress;
       e.web_width_mode = Get_Web_Width_Mode();
+      e.faces = Group_Plate_Stiffener(group).faces;
     }
     e.alpha_cr = value;
     ++cache.count;

@@ -31,7 +31,9 @@ struct Buckling_Stiffener_Group;
 //                     load sigma_z t s_s (N) per loaded length
 //   bottom            1: the transverse load acts on the edge y = b
 //   a_R               distance of the two loaded lengths of a pair, 0: one
-//   group             stiffener group or none
+//   group             stiffener group or none; a group on both sides gives
+//                     the tool each stiffener as both profiles (their area,
+//                     second moment about the plate's mid-plane, torsion)
 //   suppress          nonzero: overall buckling of the stiffened panel only;
 //                     honoured only with stiffeners and without shear and
 //                     transverse stress
@@ -48,9 +50,9 @@ double Calc_Alpha_Cr_By_Tool(const Plate_Record* plate, double sigma_1, double s
 // Cache of factors: the stored alpha_cr of the first entry that matches the
 // request (plate b, a, t, E, nu and the stresses within 0.001; with a
 // transverse stress also s_s, a_R and the bottom flag; the stiffener count,
-// with stiffeners also the section, every position within 0.001, the
-// suppress flag and the web-width mode, which enters the tool's plate
-// strips), otherwise -1.  With value above 0.001 and no match the request is
+// with stiffeners also the section, one face or both, every position within
+// 0.001, the suppress flag and the web-width mode, which enters the tool's
+// plate strips), otherwise -1.  With value above 0.001 and no match the request is
 // stored with the value, while fewer than 99 entries are used.
 double Cache_Alpha_Cr(const Plate_Record* plate, int bottom, const Buckling_Stiffener_Group* group, double sigma_1,
                       double sigma_2, double tau, double sigma_z, double s_s, double a_R, double value, int suppress);

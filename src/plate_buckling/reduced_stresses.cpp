@@ -87,10 +87,10 @@ void Write_Edge_Terms(std::FILE* list, const char* edge, double sigma, bool load
 }
 
 // A strip of plate with one stiffener: A = t b' + A_st and I for the
-// width b'.
+// width b' (a pair on both faces: both profiles).
 void Strip_Values(const Reduced_Stress_Panel* panel, double width, double* A, double* I) {
-  const Cross_Section& st = panel->stiffeners.stiffener;
-  *A = panel->plate->t * width + st.A;
+  const Plate_Stiffener st = Group_Plate_Stiffener(&panel->stiffeners);
+  *A = panel->plate->t * width + Stiffener_Area(st);
   *I = Calc_Stiffener_Plate_Inertia(1, st, width, panel->plate->t, nullptr);
 }
 
@@ -112,8 +112,9 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
   std::FILE* detail_list = detailed ? list : nullptr;
 
   if (panel->sigma_sl <= ABSENT || !stiffener_ok) {
-    const double A = t * b + (n > 0 ? st.A : 0.0);
-    const double I = Calc_Stiffener_Plate_Inertia(std::max(1, n), st, b, t, nullptr);
+    const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
+    const double A = t * b + (n > 0 ? Stiffener_Area(stiffener) : 0.0);
+    const double I = Calc_Stiffener_Plate_Inertia(std::max(1, n), stiffener, b, t, nullptr);
     return Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, A, I,
                            orthotropic, detail_list, depth);
   }
@@ -599,8 +600,9 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       plate->b = stiffened ? Calc_Adjacent_Plate_Share(plate, &panel->stiffeners, s2, s1, panel->sigma_sl, panel->b_1,
                                                        panel->b_2)
                            : b;
-      rho = Calc_Final_Rho_C(plate, stiffener_ok ? &st : nullptr, list, lambda_p, s1, s2, panel->sigma_sl,
-                             alpha_cr * sigma_Ed, rho, depth, "", source, orthotropic, nullptr);
+      const Plate_Stiffener column = stiffener_ok ? Group_Plate_Stiffener(&panel->stiffeners) : Plate_Stiffener{};
+      rho = Calc_Final_Rho_C(plate, column, list, lambda_p, s1, s2, panel->sigma_sl, alpha_cr * sigma_Ed, rho, depth,
+                             "", source, orthotropic, nullptr);
       if (detailed) Indent_List_Back();
     }
     rho_x = rho;

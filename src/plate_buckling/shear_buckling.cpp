@@ -57,7 +57,7 @@ double Calc_Shear_Buckling_K_Tau(const Plate_Record* plate, const Buckling_Stiff
   }
   if (list && depth >= 2) Write_List_Text(list, "%s╬SEC 3-1-5, Anhang A.3 (Schubbeulwert):\n"_cp, prefix);
   const int n = all_stiffeners ? group->count : 1;
-  const double I_sl = Check_Stiffener_Min_Stiffness(plate, n, &group->stiffener, b_1, b_2,
+  const double I_sl = Check_Stiffener_Min_Stiffness(plate, n, Group_Plate_Stiffener(group), b_1, b_2,
                                                     all_stiffeners ? strip_rule : STRIP_EFFECTIVE, list, depth);
   const double r = I_sl / (t * t * t * h_w);
   double k_tau = 0.0;

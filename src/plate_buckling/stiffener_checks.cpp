@@ -38,13 +38,14 @@ double Flange_Induced_K(int plate_class) {
 
 }  // namespace
 
-double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cross_Section* stiffener, double a_1,
+double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Plate_Stiffener& stiffener, double a_1,
                                      double a_2, int strip_rule, std::FILE* list, int depth,
                                      Stiffness_Check_Use use) {
   const double t = plate->t;
   const double epsilon = Calc_Steel_Epsilon(plate->material.f_y, 0.0, nullptr);
-  double W = Get_Web_Spacing(stiffener, t);
-  if (Get_Web_Width_Mode() == 0 && stiffener->kind != PROFILE_TRAPEZOID) W += Get_Web_Thickness(stiffener);
+  const Cross_Section* profile = stiffener.section;
+  double W = Get_Web_Spacing(profile, t);
+  if (Get_Web_Width_Mode() == 0 && profile->kind != PROFILE_TRAPEZOID) W += Get_Web_Thickness(profile);
   const double b_15 = 15.0 * epsilon * t;
   double b_sl = 0.0;
   if (strip_rule != STRIP_EFFECTIVE)
@@ -57,7 +58,7 @@ double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cro
   if (list && depth >= 2)
     Write_List_Text(list, "%smitwirkende Breite %s Steife b╬\\sl╬r = %.1lf mm\n"_cp, prefix, n == 1 ? "der" : "einer",
                     b_sl);
-  const double I_sl = Calc_Stiffener_Plate_Inertia(n, *stiffener, n * b_sl, t, nullptr);
+  const double I_sl = Calc_Stiffener_Plate_Inertia(n, stiffener, n * b_sl, t, nullptr);
   const double nu = plate->material.nu;
   const double I_pl = plate->b * t * t * t / (12.0 * (1.0 - nu * nu));
   if (I_sl < ABSENT || I_pl < ABSENT) {
@@ -221,19 +222,13 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
 
 namespace {
 
-// Depth offsets of a transverse stiffener by family: e_max from the plate
-// surface to the centroid, z_st from the centroid to the far fibre.
-void Stiffener_Offsets(const Cross_Section& s, double* e_max, double* z_st) {
-  if (Is_Profile_Family(FAMILY_CHANNELS, s.kind)) {
-    *e_max = s.b_fo + s.y_s;
-    *z_st = -s.y_s;
-  } else if (s.kind == PROFILE_ANGLE) {
-    *e_max = s.z_s;
-    *z_st = s.h - s.z_s;
-  } else {
-    *e_max = s.h - s.z_s;
-    *z_st = s.z_s;
-  }
+// Distance of a transverse stiffener's far fibre from its centroid, by
+// family (channels: the back, -y_s; angles: the far leg, h - z_s; every
+// other kind: its top, z_s).
+double Far_Fibre_Distance(const Cross_Section& s) {
+  if (Is_Profile_Family(FAMILY_CHANNELS, s.kind)) return -s.y_s;
+  if (s.kind == PROFILE_ANGLE) return s.h - s.z_s;
+  return s.z_s;
 }
 
 }  // namespace
@@ -277,10 +272,12 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   }
   if (a_2 < ABSENT) a_2 = a_1;
 
-  // Rigid support (9.2.1(4)) with sigma_cr,c/sigma_cr,p taken as 1.
-  double e_max = 0.0;
-  double z_st = 0.0;
-  Stiffener_Offsets(*stiffener, &e_max, &z_st);
+  // Rigid support (9.2.1(4)) with sigma_cr,c/sigma_cr,p taken as 1.  The
+  // stiffener bends out of the web's plane as it stands on the web (a
+  // channel on its legs: about z).
+  const Stiffener_Bending bending = Get_Stiffener_Bending(*stiffener);
+  const double e_max = bending.v;
+  const double z_st = Far_Fibre_Distance(*stiffener);
   const double N_Ed = sigma_c * b_c * t / 2.0;
   const double sigma_m = N_Ed / b * (1.0 / a_1 + 1.0 / a_2);
   const double u = std::max(1.0, PI_SQUARED / 300.0 * E * e_max * gamma_M1 / (f_y * b));
@@ -288,7 +285,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const double w_0 = s / 300.0;
   const double b_pi_4 = std::pow(b / PI, 4.0);
   const double I_req = sigma_m / E * b_pi_4 * (1.0 + w_0 * 300.0 * u / b);
-  const double I_st = stiffener->I_y;
+  const double I_st = bending.I_s;
   const bool support_holds = I_st >= I_req - ABSENT;
   const char* support_marker = Marker(support_holds);
   if (list) {
@@ -317,16 +314,17 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     if (!support_holds && depth >= 1)
       Write_Failure_Line(list, "Erforderliches Trägheitsmoment nicht eingehalten"_cp);
   }
-  if (!support_holds) {
-    // Second-order check (9.2.1(5)): shown for information; the support
-    // stays failed once the simplified requirement is missed.
+  // Second-order check (9.2.1(5)): shown for information; the support
+  // stays failed once the simplified requirement is missed.  A stiffener
+  // without a second moment has no stress or deflection to show.
+  if (!support_holds && I_st > ABSENT) {
     const double w_el = b / 300.0;
     const double q = PI / 4.0 * sigma_m * (w_0 + w_el);
     const double M_st = q * (b / PI) * (b / PI);
-    const double sigma_st = I_st > ABSENT ? M_st * z_st / I_st : 0.0;
+    const double sigma_st = M_st * z_st / I_st;
     const double limit = f_y / gamma_M1;
     const bool stress_holds = sigma_st <= limit + ABSENT;
-    const double w_st = I_st > ABSENT ? q * b_pi_4 / (E * I_st) : 0.0;
+    const double w_st = q * b_pi_4 / (E * I_st);
     const bool deflection_holds = w_st - w_0 <= w_el + ABSENT;
     const char* stress_marker = Marker(stress_holds);
     if (list) {

@@ -13,6 +13,7 @@
 
 #include "cross_sections/cross_section.h"
 #include "materials/plate_record.h"
+#include "plate_buckling/stiffener_values.h"
 
 // Strip rules of Check_Stiffener_Min_Stiffness.
 inline constexpr int STRIP_EFFECTIVE = 0;     // 15 epsilon t on each side
@@ -26,7 +27,8 @@ inline constexpr int STRIP_HALF_WIDTHS = 1;   // half the adjacent widths (any v
 // 15 eps t) + min(a_2/2, 15 eps t) (rule 0; W + 30 eps t when both widths
 // are absent) or W + (a_1 + a_2)/2 (other rules); W is the stiffener's web
 // spacing at height t, plus its web thickness in web-width mode 0 (not for
-// the trapezoid).  A miss sets the stiffness-missed flag, whoever calls.
+// the trapezoid).  A pair on both faces counts with both profiles
+// (Plate_Stiffener).  A miss sets the stiffness-missed flag, whoever calls.
 // As the condition of a longitudinal stiffener (use criterion: the shear
 // and transverse-load coefficients, which take the stiffener into k_tau and
 // k_F) a miss also asks for the not-ok marker even without a list (so a
@@ -37,7 +39,7 @@ inline constexpr int STRIP_HALF_WIDTHS = 1;   // half the adjacent widths (any v
 // I_sl and sets the flag.  I_sl or I_pl absent: I_sl is returned unchecked
 // and the flag is left alone.
 enum class Stiffness_Check_Use { criterion, second_moment };
-double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Cross_Section* stiffener, double a_1,
+double Check_Stiffener_Min_Stiffness(const Plate_Record* plate, int n, const Plate_Stiffener& stiffener, double a_1,
                                      double a_2, int strip_rule, std::FILE* list, int depth,
                                      Stiffness_Check_Use use = Stiffness_Check_Use::criterion);
 
@@ -79,10 +81,13 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
                                   int no_raise, double gamma_M0, double r, int mode, std::FILE* list, int depth);
 
 // The transverse stiffener at the end of a web panel: rigid support to
-// EN 1993-1-5 9.2.1 (I_st >= sigma_m/E (b/pi)^4 (1 + w_0 300 u/b); a miss
-// shows the second-order lines but stays a miss), torsional buckling of an
-// open stiffener, the minimum second moment for the edge support (9.3.3)
-// and, with rigid_end_post, the area of a rigid end post (9.3.1).
+// EN 1993-1-5 9.2.1 (I_st >= sigma_m/E (b/pi)^4 (1 + w_0 300 u/b), I_st and
+// e_max of the stiffener as it stands on the web, Get_Stiffener_Bending: a
+// channel on its legs bends about z; a miss shows the second-order lines
+// but stays a miss; a stiffener without a second moment shows none),
+// torsional buckling of an open stiffener, the minimum second moment for
+// the edge support (9.3.3) and, with rigid_end_post, the area of a rigid
+// end post (9.3.1).
 //   web      t, b = h_w, l = a_1 (panel length on one side), E, f_y
 //   a_2      panel length on the other side; 0: the same as a_1
 // Returns 1 when a requirement fails, else 0; 0 with a purple line when b,

@@ -38,6 +38,25 @@ Stiffener_Stand Stand_Of(const Cross_Section& s) {
   return stand;
 }
 
+// The stiffener on a plate of thickness t as the plate-strip values take
+// it: area, bending second moment about its own centroid and the distance
+// v of that centroid beyond the face it stands on.  A pair on both faces
+// stands with its centroid on the mid-plane (v = -t/2) and the second
+// moment of both profiles about it.
+struct Plate_Stand {
+  double A = 0.0;
+  double I_s = 0.0;
+  double v = 0.0;
+};
+
+Plate_Stand Plate_Stand_Of(const Plate_Stiffener& stiffener, double t) {
+  const Cross_Section& s = *stiffener.section;
+  const Stiffener_Stand stand = Stand_Of(s);
+  if (stiffener.faces < 2) return {s.A, stand.I_s, stand.v};
+  const double d = t / 2.0 + stand.v;  // mid-plane to either profile's centroid
+  return {2.0 * s.A, 2.0 * (stand.I_s + s.A * d * d), -t / 2.0};
+}
+
 // One stiffener with its plate share A_p: the centroid z_c from the
 // plate's free face, the squared offset of the plate's mid-plane and the
 // offset of the stiffener's centroid from z_c.
@@ -74,12 +93,26 @@ double Side_Part(double w, double psi, double sigma_s, double sigma_far) {
 
 }  // namespace
 
-double Calc_Stiffener_Plate_Inertia(int n, const Cross_Section& stiffener, double b, double t, double* I_out) {
+Stiffener_Bending Get_Stiffener_Bending(const Cross_Section& profile) {
+  const Stiffener_Stand stand = Stand_Of(profile);
+  return {stand.I_s, stand.v};
+}
+
+Plate_Stiffener Group_Plate_Stiffener(const Buckling_Stiffener_Group* group) {
+  if (!group) return {};
+  return {&group->stiffener, group->side == STIFFENER_SIDE_BOTH ? 2 : 1};
+}
+
+double Stiffener_Area(const Plate_Stiffener& stiffener) {
+  return stiffener.section ? (stiffener.faces < 2 ? 1.0 : 2.0) * stiffener.section->A : 0.0;
+}
+
+double Calc_Stiffener_Plate_Inertia(int n, const Plate_Stiffener& stiffener, double b, double t, double* I_out) {
   if (n < 1) n = 1;
   const double A_p = t * b / n;
-  const Stiffener_Stand stand = Stand_Of(stiffener);
-  const Strip_Centroid c = Centroid_Of(stiffener.A, stand.v, A_p, t);
-  const double I = n * (stand.I_s + stiffener.A * c.m * c.m) + b * t * (t * t / 12.0 + c.e_plate_squared);
+  const Plate_Stand stand = Plate_Stand_Of(stiffener, t);
+  const Strip_Centroid c = Centroid_Of(stand.A, stand.v, A_p, t);
+  const double I = n * (stand.I_s + stand.A * c.m * c.m) + b * t * (t * t / 12.0 + c.e_plate_squared);
   if (I_out) *I_out = I;
   return I;
 }
@@ -119,18 +152,22 @@ int Is_Stiffener_Given(const Cross_Section* stiffener) {
   return stiffener && stiffener->t_w > ABSENT && stiffener->h > ABSENT;
 }
 
-int Calc_Stiffener_Strip(const Cross_Section* stiffener, double b, double t, Stiffener_Strip* strip) {
+int Calc_Stiffener_Strip(const Plate_Stiffener& stiffener, double b, double t, Stiffener_Strip* strip) {
   *strip = Stiffener_Strip{};
-  if (!Is_Stiffener_Given(stiffener)) return 0;
-  strip->W = Get_Web_Spacing(stiffener, t);
+  if (!Is_Stiffener_Given(stiffener.section)) return 0;
+  strip->W = Get_Web_Spacing(stiffener.section, t);
   strip->b_sl = strip->W + b;
-  strip->A_s = stiffener->A;
+  strip->A_s = Stiffener_Area(stiffener);
   strip->A_sl = strip->b_sl * t + strip->A_s;
-  strip->I_sl = Calc_Stiffener_Plate_Inertia(1, *stiffener, strip->b_sl, t, nullptr);
+  strip->I_sl = Calc_Stiffener_Plate_Inertia(1, stiffener, strip->b_sl, t, nullptr);
   if (std::fabs(strip->A_sl) < ABSENT) {
     strip->e = t / 2.0;
+  } else if (stiffener.faces >= 2) {
+    // The centroid lies on the mid-plane, with the strip's; either
+    // profile's centroid t/2 + v from it.
+    strip->e = t / 2.0 + Stand_Of(*stiffener.section).v;
   } else {
-    const Strip_Centroid c = Centroid_Of(strip->A_s, Stand_Of(*stiffener).v, strip->b_sl * t, t);
+    const Strip_Centroid c = Centroid_Of(strip->A_s, Stand_Of(*stiffener.section).v, strip->b_sl * t, t);
     strip->e = std::max(std::fabs(c.z_c - t / 2.0), std::fabs(c.m));
   }
   return 1;

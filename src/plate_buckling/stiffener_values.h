@@ -19,12 +19,46 @@
 
 struct Buckling_Stiffener_Group;
 
+// One stiffener of a plate as it carries: its profile on one face of the
+// plate, or a pair of the profile, one on each face, symmetric about the
+// plate's mid-plane (a group on both sides, "beidseitig").  Wherever a
+// stiffness or an area of the stiffener enters, a pair counts with both
+// profiles (EN 1993-1-5 4.5.3(5), A.3(1): the stiffeners on both sides
+// about the plate's mid-plane); its torsion and its width at the plate are
+// those of each profile.  A section alone stands for one face.
+struct Plate_Stiffener {
+  const Cross_Section* section = nullptr;  // the profile, with its derived values; none: no stiffener
+  int faces = 1;                           // 1 one face, 2 one profile on each face
+  Plate_Stiffener() = default;
+  Plate_Stiffener(const Cross_Section* profile, int profile_faces = 1) : section(profile), faces(profile_faces) {}
+  Plate_Stiffener(const Cross_Section& profile, int profile_faces = 1) : section(&profile), faces(profile_faces) {}
+};
+
+// The stiffener of a group as it carries: its profile, on both faces for a
+// group on both sides (STIFFENER_SIDE_BOTH); none without a group.
+Plate_Stiffener Group_Plate_Stiffener(const Buckling_Stiffener_Group* group);
+
+// Area of the stiffener: A of the profile times its faces (mm²); 0 without
+// one.
+double Stiffener_Area(const Plate_Stiffener& stiffener);
+
+// How a profile stands on its plate, by its family (the table above): its
+// bending second moment about its centroid axis parallel to the plate
+// (mm⁴) and the distance of that centroid from the plate surface (mm).
+struct Stiffener_Bending {
+  double I_s = 0.0;
+  double v = 0.0;
+};
+Stiffener_Bending Get_Stiffener_Bending(const Cross_Section& profile);
+
 // Second moment of n stiffeners (n below 1 counts as 1) with a plate strip
 // b × t about their common centroid:
 //   A_p = t b/n, z_c = (A_s (t + v) + A_p t/2)/(A_s + A_p) from the plate's
-//   free face, I = n (I_s + A_s (t + v - z_c)²) + b t (t²/12 + (z_c - t/2)²).
+//   free face, I = n (I_s + A_s (t + v - z_c)²) + b t (t²/12 + (z_c - t/2)²);
+//   a pair on both faces has its centroid on the plate's mid-plane (z_c =
+//   t/2): I = n 2 (I_s + A_s (t/2 + v)²) + b t³/12.
 // Returns I and writes it into I_out when given.
-double Calc_Stiffener_Plate_Inertia(int n, const Cross_Section& stiffener, double b, double t, double* I_out);
+double Calc_Stiffener_Plate_Inertia(int n, const Plate_Stiffener& stiffener, double b, double t, double* I_out);
 
 // Polar second moment I_p = I_y + I_z + A (e_1² + e_2²) of the stiffener
 // about its point of attachment on the plate surface (torsional buckling,
@@ -46,10 +80,11 @@ double Calc_Adjacent_Plate_Share(const Plate_Record* plate, const Buckling_Stiff
 struct Stiffener_Strip {
   double W = 0.0;     // web spacing of the stiffener at the plate's mid-plane (Get_Web_Spacing), mm
   double b_sl = 0.0;  // strip width W + b, mm
-  double A_s = 0.0;   // area of the stiffener alone, mm²
+  double A_s = 0.0;   // area of the stiffener alone (a pair: both profiles), mm²
   double A_sl = 0.0;  // area of stiffener and strip b_sl t, mm²
   double I_sl = 0.0;  // second moment of stiffener and strip about their centroid, mm⁴
-  double e = 0.0;     // larger distance of that centroid from the centroids of strip and stiffener, mm
+  double e = 0.0;     // larger distance of that centroid from the centroids of strip and stiffener
+                      // (a pair: of either profile, 4.5.3(5)), mm
 };
 
 // 1 when the stiffener counts (given, with a web thickness t_w and a depth
@@ -58,4 +93,4 @@ int Is_Stiffener_Given(const Cross_Section* stiffener);
 
 // The stiffener with the plate strip b × t (b the plate width beside its
 // webs); 0 and an empty strip when the stiffener does not count.
-int Calc_Stiffener_Strip(const Cross_Section* stiffener, double b, double t, Stiffener_Strip* strip);
+int Calc_Stiffener_Strip(const Plate_Stiffener& stiffener, double b, double t, Stiffener_Strip* strip);

@@ -99,7 +99,8 @@ double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Bucklin
     }
     return k_F;
   }
-  const double I_sl_1 = Check_Stiffener_Min_Stiffness(web, 1, &group->stiffener, b_1, b_2, STRIP_EFFECTIVE, list, depth);
+  const double I_sl_1 = Check_Stiffener_Min_Stiffness(web, 1, Group_Plate_Stiffener(group), b_1, b_2, STRIP_EFFECTIVE,
+                                                      list, depth);
   const double nu_s = group->stiffener.material.nu;
   const double gamma_s_1 = t_w > ABSENT ? 12.0 * (1.0 - nu_s * nu_s) * I_sl_1 / (h_w * t_w * t_w * t_w) : 0.0;
   const double gamma_s_2 = 13.0 * std::pow(a / h_w, 3.0) + 210.0 * (0.3 - b1_a);

@@ -13,15 +13,16 @@
 //   two webs does not have here; the load is not verified, so the run
 //   fails, by either method, and the other checks still print their
 //   utilisation; without the load the same girders pass;
-// - h 1032, t_w 12.345679, flanges 280 × 16, one flat 80 × 8 at mid-depth
-//   of the web (as the coefficient takes it, one flat with its plate strip;
-//   EN 1993-1-5 A.3): I_pl = h_w t_w³/(12 (1 - ν²)) = 1000·12.345679³/10.92 =
-//   17.23 cm⁴; the flat with its strip of 15 ε t_w = 185.19 mm on each side
-//   (b_sl = 8 + 2·185.19 = 378.37 mm, t = 12.345679 mm), about their common
-//   centroid: A = 4671.2 + 640 = 5311.2 mm², e = 640·46.17/5311.2 = 5.56 mm,
-//   I_sl = 378.37·12.3457³/12 + 4671.2·5.56² + 8·80³/12 + 640·40.61² =
-//   160.1 cm⁴, I_sl/I_pl = 9.3 < 25: the stiffener the shear-buckling
-//   coefficient k_τ takes misses its minimum stiffness, and the run fails.
+// - h 1032, t_w 12.345679, flanges 280 × 16, a flat 80 × 8 at mid-depth
+//   on both faces of the web (as the coefficient takes it, both flats with
+//   their plate strip; EN 1993-1-5 A.3, Figure 5.3): I_pl = h_w t_w³/(12 (1
+//   - ν²)) = 1000·12.345679³/10.92 = 17.23 cm⁴; the pair with its strip of
+//   15 ε t_w = 185.19 mm on each side (b_sl = 8 + 2·185.19 = 378.37 mm, t =
+//   12.345679 mm), about the web's mid-plane: I_sl = 2·(8·80³/12 +
+//   640·(6.17 + 40)²) + 378.37·12.3457³/12 = 341.15 + 5.93 = 347.09 cm⁴,
+//   I_sl/I_pl = 20.1 < 25: the stiffener the shear-buckling coefficient k_τ
+//   takes misses its minimum stiffness, and the run fails.  (One flat alone
+//   gives 160.07 cm⁴, 9.3: stiffened_girder_runs_test.)
 // 163, the load-introduction sample (examples/component/B001_03.INP):
 // - retyped: h 900, t_w 10, flanges 350 × 25 and 300 × 20, a_o 5, a_u 4
 //   mm, F_z,Ed 180 kN (GZT) and 130 kN (GZG), transverse stiffeners a =
@@ -74,14 +75,9 @@ namespace {
 
 using app_test::Lines_Of;
 using app_test::With_Value;
+using app_test::With_Values;
 using batch_run::Batch_Position;
 using batch_run::CAPACITY_FAILED;
-
-// The values of one line set, value k to values[k - 1] from `first` on.
-std::string With_Values(std::string text, int line, int first, const std::vector<std::string>& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) text = With_Value(text, line, first + static_cast<int>(i), values[i]);
-  return text;
-}
 
 // The line just before the list's final verdict (its last verdict line, in
 // the emphasis 0xCE 'B'), the red lines broken to the list's width joined.
@@ -148,8 +144,8 @@ TEST(Failed_Verdict_Reasons, AStiffenerBelowItsMinimumStiffnessFailsTheRun) {
   position = With_Values(position, 65, 1, {"1", "516.000000", "0.000000", "2"});        // one, at mid-depth, both faces
   position = With_Values(position, 67, 2, {"1", "80.000000", "8.000000"});              // a flat 80 × 8
   const std::string list = run.Run_List(position);
-  const std::string reason = "Mindeststeifigkeit der Längssteife I╬\\sl╬r/I╬\\pl╬r = 9.3  <  25"_cp;
-  batch_run::Expect_List(list, {reason + "  " + Cp("╬{C 1 230 0 0}╬Hnicht ok !!"), "I╬\\sl╬r = 160.07 cm╬/4╬r,  I╬\\pl╬r = 17.23 cm╬/4╬r"_cp},
+  const std::string reason = "Mindeststeifigkeit der Längssteife I╬\\sl╬r/I╬\\pl╬r = 20.1  <  25"_cp;
+  batch_run::Expect_List(list, {reason + "  " + Cp("╬{C 1 230 0 0}╬Hnicht ok !!"), "I╬\\sl╬r = 347.09 cm╬/4╬r,  I╬\\pl╬r = 17.23 cm╬/4╬r"_cp},
                          {}, false);
   EXPECT_NE(Line_Before_Verdict(list).find(reason), std::string::npos) << Line_Before_Verdict(list);
 }

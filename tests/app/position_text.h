@@ -55,6 +55,13 @@ inline std::string With_Value(const std::string& text, int n, int k, const std::
   return changed;
 }
 
+// The text with the values of line n from value `first` on replaced by
+// those given, in their order.
+inline std::string With_Values(std::string text, int n, int first, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) text = With_Value(text, n, first + static_cast<int>(i), values[i]);
+  return text;
+}
+
 // The position with the dimensions of its A or F rail as the rail tables
 // give them for the rail's size (line 11: form, size index, foot width b_r;
 // line 24: head width b_k and height h as its second and fourth values), as

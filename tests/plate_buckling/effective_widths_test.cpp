@@ -34,6 +34,16 @@ Panel_Plate_Input G1_Web_Input(const Plate_Record* plate, double sigma_1, double
   return in;
 }
 
+// The web (G1: 1500 × 10, f_y 355) under uniform 100 N/mm² with one flat
+// 120 × 12 at 400 from the top edge, on the side given (STIFFENER_SIDE_*).
+Panel_Plate_Input G1_Web_With_One_Flat(const Plate_Record* plate, int side) {
+  Panel_Plate_Input in = G1_Web_Input(plate, 100.0, 100.0);
+  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
+  in.group.positions[0] = 400.0;
+  in.group.side = side;
+  return in;
+}
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
@@ -132,9 +142,7 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   // beta_A 0.597, lambda_p 0.977, rho 0.793; sigma_cr,c 176.6, lambda_c
   // 1.095, alpha_e 0.6675, chi_c 0.441; xi 0.2565, rho_c 0.598.
   const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
-  Panel_Plate_Input in = G1_Web_Input(&web, 100.0, 100.0);
-  in.group = Group_Of(Flat_Stiffener(120.0, 12.0), 1);
-  in.group.positions[0] = 400.0;
+  Panel_Plate_Input in = G1_Web_With_One_Flat(&web, STIFFENER_SIDE_PLUS_Y);
   Sub_Panel_Table table;
   const output_test::List_Capture list;
   EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
@@ -160,6 +168,38 @@ TEST(StiffenedPlateAreas, G1WebWithOneFlatUnderUniformStress) {
   EXPECT_NEAR(holes.width[1], 758.8, 0.05);
   EXPECT_NEAR(holes.centre[1], 935.9, 0.05);
   EXPECT_NEAR(holes.A_st_eff[0], table.A_st_eff[0], 1e-9);
+}
+
+// The same flat on both faces of the web, a pair about its mid-plane (EN
+// 1993-1-5 4.5.3(5), A.2.2 with both flats), by hand: A_sl = 756·10 +
+// 2·1440 = 104.40 cm², I_sl = 2·(12·120³/12 + 1440·65²) + 756·10³/12 =
+// 1568.70 cm⁴, a_c = 5165 mm > a: sigma_cr,p = 385.07; beta_A = ((12 +
+// 381.23)·10 + 2880)/10440 = 0.6525, lambda_p 0.776, rho 0.924; sigma_cr,c
+// = 346.03, lambda_c 0.818, i 38.76, e = 5 + 60 = 65 (either flat from the
+// mid-plane), alpha_e 0.6409, chi_c 0.601; xi 0.1128, rho_c 0.670; A_st,eff
+// = 0.670·28.80 = 19.29 cm².  Each flat keeps its share in the effective
+// section: the group's stiffener 12 × 0.670 = 8.04 mm thick.
+TEST(StiffenedPlateAreas, G1WebWithAPairOfFlatsOnBothFaces) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(1);
+  const Plate_Record web = Steel_Plate(10.0, 1500.0, 3000.0, 355.0);
+  Panel_Plate_Input in = G1_Web_With_One_Flat(&web, STIFFENER_SIDE_BOTH);
+  Sub_Panel_Table table;
+  const output_test::List_Capture list;
+  EXPECT_EQ(Calc_Stiffened_Panel_Areas(&in, &table, list.get(), 2), 0);
+  EXPECT_NEAR(table.A_st_eff[0], 1929.3, 1.0);
+  EXPECT_NEAR(table.b_e_end[0], 114.90, 0.05);
+  EXPECT_NEAR(table.b_e_start[1], 140.49, 0.05);
+  for (const char* part : {"385.1", "0.653", "346.0", "0.601", "19.29 cm²"})
+    EXPECT_TRUE(Contains(list.text(), cp850::Utf8_To_Cp850(part).c_str())) << part << "\n" << list.text();
+
+  Buckling_Panel_Model model;
+  Init_Buckling_Panel_Model(&model);
+  Copy_Stiffener_Group(&in.group, &model.groups[BUCKLING_WEB]);
+  model.plate_holes[BUCKLING_WEB].A_st_eff[0] = table.A_st_eff[0];
+  Buckling_Stiffener_Group scaled[BUCKLING_GROUP_COUNT];
+  Scale_Effective_Stiffeners(&model, scaled);
+  EXPECT_NEAR(scaled[BUCKLING_WEB].stiffener.t_w, 12.0 * table.A_st_eff[0] / 2880.0, 1e-9);
 }
 
 TEST(StiffenedPlateAreas, TwoFlatsUnderBendingTakeTheTensionPartIntoTheLastCompressedColumn) {

@@ -259,6 +259,41 @@ TEST_F(Client_Test, TrapezoidIsHandedOverAsThreeItems) {
   EXPECT_NEAR(items[0].torsion_constant, 4.0 * A_m * A_m / loop * 1e-4, 1e-9);
 }
 
+// A flat 80 × 8 at mid-width of the 8 mm web, on one face and as a pair on
+// both: the tool gets the stiffener as it carries.  Its strip (web-width
+// mode 0) is t_w + 2·min(15 ε t, 500 - 4) = 8 + 240 = 248 mm.  By hand
+// about the web's mid-plane, the pair: A = 2·6.40 = 12.80 cm², I = 2·(8·80³/12
+// + 640·(4 + 40)²) + 248·8³/12 = 3,160,746.7 + 10,581.3 = 317.1328 cm⁴,
+// I_T = 2·80·8³/3 = 2.7307 cm⁴; the flat on one face about the common
+// centroid z_c = (640·48 + 1984·4)/2624 = 14.732 mm: I = 341,333.3 +
+// 640·33.268² + 1984·(8³/12 + 10.732²) = 128.875 cm⁴.  The cache tells the
+// two apart.
+TEST_F(Client_Test, APairOnBothFacesIsHandedOverAsBothProfiles) {
+  const Web_Width_Mode_Scope mode(0);
+  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
+  group.stiffener.I_T = 80.0 * 512.0 / 3.0;
+  group.stiffener.material.f_y = 235.0;
+  group.positions[0] = 500.0;
+  struct Row {
+    const char* source;
+    int side;
+    double area_cm2, inertia_cm4, torsion_cm4;
+  } rows[] = {{"both faces", STIFFENER_SIDE_BOTH, 12.80, 317.1328, 2.0 * 80.0 * 512.0 / 3.0 * 1e-4},
+              {"one face", STIFFENER_SIDE_PLUS_Y, 6.40, 128.875, 80.0 * 512.0 / 3.0 * 1e-4}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    group.side = row.side;
+    const std::size_t before = tool_.calls.size();
+    Run(web_, 100.0, 100.0, 0.0, 0.0, &group);
+    ASSERT_GT(tool_.calls.size(), before);
+    const auto& items = tool_.calls[before].items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NEAR(items[0].area, row.area_cm2, 1e-9);
+    EXPECT_NEAR(items[0].inertia, row.inertia_cm4, 0.0005);
+    EXPECT_NEAR(items[0].torsion_constant, row.torsion_cm4, 1e-9);
+  }
+}
+
 TEST_F(Client_Test, ChannelIsAClosedCellSplitIntoItsLegs) {
   // U 100 × 6 back, legs 80 × 8 standing on the plate t 10: cell height H =
   // 5 + 80 - 3 = 82, width Z = 100 - 8 = 92 between the legs' centre lines,

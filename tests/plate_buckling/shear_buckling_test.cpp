@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "annex_scope.h"
 #include "buckling_test_sections.h"
@@ -26,6 +27,29 @@ constexpr double FACTOR = 0.00005; // half a unit of a 4-decimal factor
 
 Plate_Record G2_Web(double a) { return Steel_Plate(8.0, 1000.0, a, 235.0); }
 Plate_Record G2_Flange() { return Steel_Plate(20.0, 300.0, 0.0, 235.0); }
+
+// k_tau of A.3 for the G2 web 1000 × 8 with a flat 80 × 8 at mid-depth on
+// the side given (STIFFENER_SIDE_*), strip rule 0, per panel length a, and
+// the values its list shows.
+struct K_Tau_Row {
+  double a, k_tau;
+};
+void Expect_K_Tau_Of_Mid_Depth_Flat(int side, const std::vector<K_Tau_Row>& rows,
+                                    const std::vector<const char*>& shown) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(0);
+  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
+  group.positions[0] = 500.0;
+  group.side = side;
+  for (const K_Tau_Row& row : rows) {
+    SCOPED_TRACE(row.a);
+    const Plate_Record web = G2_Web(row.a);
+    const output_test::List_Capture list;
+    EXPECT_NEAR(Calc_Shear_Buckling_K_Tau(&web, &group, 500.0, 500.0, 1, 0, list.get(), 2), row.k_tau, 0.0006);
+    for (const char* value : shown)
+      EXPECT_NE(list.text().find(value), std::string::npos) << value << "\n" << list.text();
+  }
+}
 
 Shear_Resistance_Input Web_Only(const Plate_Record* web, int end_post) {
   Shear_Resistance_Input in;
@@ -155,22 +179,16 @@ TEST(ShearBuckling, AnnexA3WithOneFlatAtMidDepth) {
   // = 248, I_sl = 128.87 cm⁴, I_sl/I_pl = 27.49; r = I_sl/(t³ h_w) = 2.517;
   // a/h_w 1 and 2: 4.1 + (6.3 + 0.18 r)/alpha² + 2.2 r^(1/3); 3: 5.34 + 4/9
   // + max(9/9 r^(3/4), 2.1/8 (I_sl/h_w)^(1/3)).
-  const Annex_Scope annex(0);
-  const Web_Width_Mode_Scope mode(0);
-  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
-  group.positions[0] = 500.0;
-  struct Row {
-    double a, k_tau;
-  } rows[] = {{1000.0, 13.846}, {2000.0, 8.781}, {3000.0, 8.641}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.a);
-    const Plate_Record web = G2_Web(row.a);
-    const output_test::List_Capture list;
-    EXPECT_NEAR(Calc_Shear_Buckling_K_Tau(&web, &group, 500.0, 500.0, 1, 0, list.get(), 2), row.k_tau, 0.0006);
-    EXPECT_NE(list.text().find("248.0"), std::string::npos);
-    EXPECT_NE(list.text().find("27.5"), std::string::npos);
-    EXPECT_NE(list.text().find("128.87"), std::string::npos);
-  }
+  Expect_K_Tau_Of_Mid_Depth_Flat(STIFFENER_SIDE_PLUS_Y, {{1000.0, 13.846}, {2000.0, 8.781}, {3000.0, 8.641}},
+                                 {"248.0", "27.5", "128.87"});
+}
+
+// The same flat on both faces of the web, a pair about its mid-plane (A.3,
+// Figure 5.3): I_sl = 2·(341333.3 + 640·44²) + 248·8³/12 = 317.13 cm⁴, r =
+// 6.194: a/h_w 1 and 2: 15.555, 9.994; 3: 5.34 + 4/9 + 6.194^(3/4) = 9.711.
+TEST(ShearBuckling, AnnexA3TakesAPairOnBothFacesAsBothFlats) {
+  Expect_K_Tau_Of_Mid_Depth_Flat(STIFFENER_SIDE_BOTH, {{1000.0, 15.555}, {2000.0, 9.994}, {3000.0, 9.711}},
+                                 {"317.13"});
 }
 
 // A given alpha_cr of 0 leaves no web part.  A panel without an end post

@@ -67,6 +67,40 @@ TEST(Strut_On_Elastic_Foundation, Extrapolated_to_the_more_compressed_edge) {
               4 * 189800.08 * 8 * 8 / 500 / 500, 0.01);
 }
 
+// The same flats on both faces of the plate, a pair symmetric about its
+// mid-plane (EN 1993-1-5 A.1, A.2.2, 4.5.3(5) with the stiffeners on both
+// sides), by hand (web width mode 0):
+//   strut, b_sl 500: A_sl = 500·8 + 2·640 = 5280 mm², I_sl = 2·(341333.3 +
+//   640·44²) + 500·8³/12 = 318.21 cm⁴ about the mid-plane, a_c = 4.33
+//   (I_sl 250² 750²/(8³ 1000))^¼ = 2960.4 mm; a 1500: 555.15 + 36.28 =
+//   591.43 N/mm²; a 3000: 1.05 E (I_sl 8³ 1000)^½/(5280·250·750) = 284.29;
+//   its column at a 1500: σ_cr,c = π² E I_sl/(A_sl a²) = 555.15, i = 24.55,
+//   e = t/2 + 40 = 44 (either flat's centroid from the mid-plane), α_e =
+//   0.49 + 0.09·44/24.55 = 0.651, λ_c = (235/555.15)^½ = 0.651, χ_c = 0.705;
+//   three pairs on 1000 × 8, a 1500 (A.1): γ = 10.92·(6·(341333.3 +
+//   640·44²) + 1000·8³/12)/(1000·8³) = 203.15, δ = 6·640/8000 = 0.48,
+//   α = 1.5 ≤ γ^¼ = 3.78: k = 2 (3.25² + 202.15)/(2.25·2·1.48) = 63.88,
+//   σ_cr,p = 63.88·12.1472 = 775.93 N/mm².
+TEST(Stiffened_Plate, A_pair_on_both_faces_counts_both_flats) {
+  const Web_Width_Mode_Scope mode(0);
+  Buckling_Stiffener_Group pair = Group_Of(Flat_Stiffener(80, 8), 1);
+  pair.side = STIFFENER_SIDE_BOTH;
+  const Plate_Record short_strut = Steel_Plate(8, 500, 1500, 235);
+  const Plate_Record long_strut = Steel_Plate(8, 500, 3000, 235);
+  EXPECT_NEAR(Calc_Sigma_Cr_P(&short_strut, 1, &pair, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 591.43,
+              HAND_STRESS);
+  EXPECT_NEAR(Calc_Sigma_Cr_P(&long_strut, 1, &pair, 100, 100, 0, 100, 250, 750, 0, 0, 0, nullptr, 0), 284.29,
+              HAND_STRESS);
+  const Plate_Stiffener stiffener = Group_Plate_Stiffener(&pair);
+  const double sigma_cr_c = Calc_Column_Critical_Stress(&short_strut, stiffener, nullptr, 100, 100, 100, 0, 0, 0);
+  EXPECT_NEAR(sigma_cr_c, 555.15, HAND_STRESS);
+  EXPECT_NEAR(Calc_Column_Reduction_Chi_C(&short_strut, stiffener, nullptr, std::sqrt(235.0 / sigma_cr_c), 0), 0.705,
+              HAND_FACTOR);
+  pair.count = 3;
+  const Plate_Record plate = Steel_Plate(8, 1000, 1500, 235);
+  EXPECT_NEAR(Calc_Sigma_Cr_P(&plate, 1, &pair, 100, 100, 1000, 100, 0, 0, 0, 0, 1, nullptr, 0), 775.93, 0.01);
+}
+
 TEST(Equivalent_Orthotropic_Plate, Three_flats_on_1000_by_8) {
   // I_sl = Calc_Stiffener_Plate_Inertia(3, flat, 1000, 8); gamma = 12 0.91 I_sl/(1000 8³) = 86.68;
   // delta = 3 640/8000 = 0.24; alpha = 1.5 <= gamma^¼ = 3.05:

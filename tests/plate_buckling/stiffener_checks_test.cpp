@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "buckling_test_sections.h"
@@ -48,6 +49,54 @@ TEST(StiffenerMinStiffness, FlatOnTenMillimetrePlateHandCalculation) {
     EXPECT_NEAR(I_sl / CM4, 314.64, 0.01);
     EXPECT_EQ(Get_Stiffener_Stiffness_Flag(), row.holds ? 0 : 1);
   }
+}
+
+// A flat at mid-depth of a web 1000 × 12.345679 mm (S235, ε = 1) on one
+// face or on both, by hand after EN 1993-1-5 9.1 and A.3 with the strip of
+// 15 ε t = 185.19 mm on each side (b_sl = 8 + 370.37 = 378.37 mm), I_pl =
+// 1000·12.345679³/10.92 = 17.23 cm⁴:
+//   80 × 8 on one face: centroid of flat and strip z_c = (640·52.35 +
+//     4671.2·6.17)/5311.2 = 11.73 mm from the free face, I_sl = 34.13 +
+//     640·40.61² + 4671.2·(12.70 + 5.56²) = 160.07 cm⁴, 9.3 < 25;
+//   80 × 8 on both faces, about the web's mid-plane: I_sl = 2·(34.13 +
+//     6.40·4.6173²) + 378.37·12.3457³/12 = 341.15 + 5.93 = 347.09 cm⁴, 20.1
+//     < 25: still a miss, but not as one flat;
+//   90 × 8 on one face 217.90 cm⁴ (12.6 < 25), on both faces 2·(48.60 +
+//     7.20·5.1173²) + 5.93 = 480.22 cm⁴ (27.9 ≥ 25): the pair holds.
+// Right and left are the same flat mirrored.
+TEST(StiffenerMinStiffness, AGroupOnBothFacesCountsBothFlats) {
+  const Web_Width_Mode_Scope mode(0);
+  const Plate_Record web = Steel_Plate(12.345679, 1000.0, 2500.0, 235.0);
+  struct Row {
+    const char* source;
+    double h;
+    int side;
+    double I_sl_cm4;
+    bool holds;
+  } rows[] = {
+      {"80 × 8 right", 80.0, STIFFENER_SIDE_PLUS_Y, 160.07, false},
+      {"80 × 8 left", 80.0, STIFFENER_SIDE_MINUS_Y, 160.07, false},
+      {"80 × 8 both", 80.0, STIFFENER_SIDE_BOTH, 347.09, false},
+      {"90 × 8 right", 90.0, STIFFENER_SIDE_PLUS_Y, 217.90, false},
+      {"90 × 8 both", 90.0, STIFFENER_SIDE_BOTH, 480.22, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(row.h, 8.0), 1);
+    group.side = row.side;
+    Clear_Stiffener_Stiffness_Flag();
+    const output_test::List_Capture list;
+    const double I_sl = Check_Stiffener_Min_Stiffness(&web, 1, Group_Plate_Stiffener(&group), 500.0, 500.0,
+                                                      STRIP_EFFECTIVE, list.get(), 1);
+    EXPECT_NEAR(I_sl / CM4, row.I_sl_cm4, PRINTED_CM4 / CM4);
+    EXPECT_EQ(Get_Stiffener_Stiffness_Flag(), row.holds ? 0 : 1);
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.2f", row.I_sl_cm4);
+    EXPECT_NE(list.text().find(std::string("I╬\\sl╬r = "_cp) + printed), std::string::npos) << list.text();
+  }
+  Clear_Stiffener_Stiffness_Flag();
+  Clear_Verdict_Reasons();
+  Clear_Verdict_Marker_Record();
 }
 
 TEST(StiffenerMinStiffness, HalfWidthRuleTakesHalfTheAdjacentWidths) {
@@ -250,6 +299,22 @@ TEST(TransverseStiffeners, SecondOrderLinesNeverRescueTheStiffnessRequirement) {
   EXPECT_NE(text.find("213.64"), std::string::npos);
   EXPECT_NE(text.find("2.56"), std::string::npos);
   EXPECT_NE(text.find("gleich gro"), std::string::npos);
+}
+
+// A stiffener section without its values (a section copied without its
+// check) misses its requirement and shows no second-order line: no stress
+// or deflection of a second moment of 0 is written, and none reads "ok".
+TEST(TransverseStiffeners, AStiffenerWithoutASecondMomentShowsNoSecondOrderLines) {
+  Cross_Section stiffener = Flat_Stiffener(100.0, 10.0);
+  stiffener.A = 0.0;
+  stiffener.I_y = stiffener.I_z = 0.0;
+  const Plate_Record web = Steel_Plate(10.0, 1000.0, 1000.0, 235.0);
+  const output_test::List_Capture list;
+  EXPECT_EQ(Check_Transverse_Stiffeners(&stiffener, &web, 0.0, 100.0, 100.0, 1.1, 1, list.get(), 2), 1);
+  const std::string text = list.text();
+  EXPECT_NE(text.find("I╬\\st╬r = 0.00 cm"_cp), std::string::npos) << text;
+  for (const char* second_order : {"Spannungsnachweis", "Durchbiegungsnachweis", "W╬\\st╬r", "w╬\\st╬r"})
+    EXPECT_EQ(text.find(Cp(second_order)), std::string::npos) << second_order;
 }
 
 TEST(TransverseStiffeners, TensionWebNeedsNoStiffnessAndMissingValuesGivePurpleZero) {

@@ -189,6 +189,23 @@ TEST(PatchLoad, FlatStiffenerTypeA) {
   }
 }
 
+// The same flat on both faces of the web, a pair about its mid-plane:
+// I_sl,1 = 2·(341333.3 + 640·44²) + 228·8³/12 = 317.05 cm⁴, gamma_s,1 =
+// 10.92·317.05e4/(1000·512) = 67.62 < 146.0, k_F,sl = 0.334·67.62^½ = 2.747,
+// k_F = 6.5 + 2.747 = 9.247 (EN 1993-1-5 6.4(4), standard annex).
+TEST(PatchLoad, APairOnBothFacesIsTakenAsBothFlats) {
+  const Annex_Scope annex(0);
+  const Web_Width_Mode_Scope mode(0);
+  Buckling_Stiffener_Group group = Group_Of(Flat_Stiffener(80.0, 8.0), 1);
+  group.positions[0] = 200.0;
+  group.side = STIFFENER_SIDE_BOTH;
+  G2_Patch p(PATCH_LOAD_TYPE_A);
+  const output_test::List_Capture list;
+  EXPECT_NEAR(Calc_Transverse_Load_K_F(PATCH_LOAD_TYPE_A, &p.web, &group, 200, 800, 100, 0, 20, list.get(), 2), 9.247,
+              0.0005);
+  for (const char* value : {"317.0", "67.62", "146.00"}) EXPECT_NE(list.text().find(value), std::string::npos) << value;
+}
+
 TEST(PatchLoad, GermanAnnexCurveIsCutAtOne) {
   // Web 1000 × 16 (a 2000, S235) with the flat 80 × 8 at b_1 200, type a, NA_DE (m_2 = 0):
   // strip 8 + 100 + 240 = 348: I_sl,1 = 178.27 cm⁴, gamma_s,1 = 10.92·178.27e4/(1000·16³) = 4.753,

@@ -22,6 +22,7 @@
 #include "annex_scope.h"
 #include "buckling_lk_fixtures.h"
 #include "buckling_test_sections.h"
+#include "cross_sections/cross_section_fixtures.h"
 #include "output/list_capture.h"
 #include "output/utilisation.h"
 #include "plate_buckling/plate_buckling_lk.h"
@@ -51,14 +52,7 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 // A longitudinal stiffener of the kind, its values computed from its
 // dimensions (S235).
 Cross_Section Stiffener(int kind, double h, double t_w, double b_fo = 0.0, double t_fo = 0.0, double b_fu = 0.0) {
-  Cross_Section s;
-  Init_Cross_Section(&s);
-  s.kind = kind;
-  s.h = h;
-  s.t_w = t_w;
-  s.b_fo = b_fo;
-  s.t_fo = t_fo;
-  s.b_fu = b_fu;
+  Cross_Section s = cross_section_test::Section(kind, h, t_w, b_fo, t_fo, b_fu);
   Check_Cross_Section(&s, nullptr, 0, "");
   return s;
 }

@@ -127,6 +127,48 @@ TEST(Transverse_Load_Batch, TheWholeStiffenedWebKeepsTheTransverseStress) {
   }
 }
 
+// The girder of the web stiffener 200 mm below the top face (b_1 = 184
+// mm), F 25 kN on the top flange, V_z 60 kN, M_y 100 kNm, reduced stresses,
+// and the same girder turned over: the stiffener 184 mm above the bottom
+// flange (832 mm below the top face), the load on the bottom flange, M_y
+// and V_z negated, on one face, the other or both.  b_1 is the sub-panel
+// next to the loaded flange either way: k_F = F_cr h_w/(0.9 E t_w³) with
+// the stiffener's share (6.4(3)) and the German annex's F_cr,2 on b_1 =
+// 184 mm, 5.15 for the flat on one face (hand: F_cr = 210.30 kN over 0.9 ·
+// 210000 · 6³/1000 = 40.824 kN; the steps, and k_F in the detailed list,
+// in tests/plate_buckling/reduced_stress_transverse_load_test.cpp), and
+// the turned girder gives the same U.  Once the turned girder took "b1 =
+// 816.0 mm", left the stiffener out (k_F 6.32) and passed at 0.958 where
+// the girder failed at 1.090 (both under the former alpha_cr,z = k_F
+// sigma_E/sigma_z; with alpha_cr,z = F_cr/F_Ed both give 0.340).
+TEST(Transverse_Load_Batch, TheTurnedGirderCountsTheLoadedSubPanelFromItsLoadedFlange) {
+  Batch_Position run("160", 1);
+  const struct Side {
+    const char* source;
+    const char* code;
+  } sides[] = {{"one face", "0"}, {"the other face", "1"}, {"both faces", "2"}};
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.source);
+    std::string U[2];
+    for (int flange : {0, 1}) {
+      SCOPED_TRACE(flange == 0 ? "load on the top flange" : "turned over, load on the bottom flange");
+      std::string stiffened = With_Value(run.Sample(), 64, 1, "1");
+      stiffened = With_Values(stiffened, 65, 1,
+                              {"1", flange == 0 ? "200.000000" : "832.000000", "0.000000", side.code});
+      stiffened = With_Values(stiffened, 67, 2, {"1", "100.000000", "10.000000"});  // a flat 100 × 10
+      const std::vector<std::string> forces =
+          flange == 0 ? std::vector<std::string>{"0.000000", "60000.000000", "100000000.000000"}
+                      : std::vector<std::string>{"0.000000", "-60000.000000", "-100000000.000000"};
+      std::string text = Loaded(stiffened, "2", forces, "25000.000000", "0.000000", "50.000000");
+      text = With_Value(text, 58, 4, flange == 0 ? "0" : "1");
+      const std::string list = run.Run_List(text);
+      U[flange] = Max_U(list);
+      ASSERT_FALSE(U[flange].empty()) << list;
+    }
+    EXPECT_EQ(U[1], U[0]);
+  }
+}
+
 TEST(Transverse_Load_Batch, AGivenCriticalFactorVerifiesTheSingleLoadBesideThePair) {
   Batch_Position run("160", 1);
   const std::vector<std::string> forces = {"0.000000", "180000.000000", "0.000000"};

@@ -75,7 +75,8 @@ enum Flange { TOP = 0, BOTTOM = 1 };
 // flange with s_s 50 mm; turned over for the bottom flange.
 std::unique_ptr<Position_Record> Stiffened_Sample(const Cross_Section& stiffener, double depth, double F, int flange,
                                                   int method = BUCKLING_METHOD_REDUCED_STRESS,
-                                                  int source = CRITICAL_STRESS_FORMULAS) {
+                                                  int source = CRITICAL_STRESS_FORMULAS,
+                                                  int side = STIFFENERS_ONE_SIDE_RIGHT) {
   auto p = Buckling_Position(Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), method);
   p->a = 2500;
   p->longitudinal_stiffeners = 1;
@@ -83,6 +84,7 @@ std::unique_ptr<Position_Record> Stiffened_Sample(const Cross_Section& stiffener
   web.count = 1;
   web.section = stiffener;
   web.d_st0 = flange == TOP ? depth : 1032.0 - depth;
+  web.side = side;
   p->buckling.transverse_load = 1;
   p->buckling.coefficient_source = source;
   p->buckling.alpha_cr[BUCKLING_WEB] = 4.0;
@@ -205,7 +207,9 @@ TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStress
 // left out, k_F 6.32) and passed the turned girder at 0.958 where the girder
 // failed at 1.090.  F 25 kN, V_z 60 kN, M_y 100 kNm, the flat 100 × 10: k_F
 // = F_cr/(0.9 E t_w³/h_w) = 210.30/40.824 = 5.15 either way (the hand
-// calculation of the test above: the same stiffener at b_1 = 184 mm).
+// calculation of the test above: the same stiffener at b_1 = 184 mm).  The
+// stiffener on one face, the other or both: the turned girder is the same
+// girder each way.
 TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsCountedFromTheLoadedFlange) {
   const Annex_Scope annex(1);
   const Tool_Scope tool(3.0);
@@ -219,24 +223,38 @@ TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsCountedFromTheLoadedFlange)
       {"effective cross-sections, formulas", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS},
   };
   const std::string k_F = "(0.9╬/.╬rE╬/.╬rt╬\\w╬r³) = 5.15\n"_cp;
+  const struct Side {
+    const char* source;
+    int side;
+  } sides[] = {{"one face", STIFFENERS_ONE_SIDE_RIGHT},
+               {"the other face", STIFFENERS_ONE_SIDE_LEFT},
+               {"both faces", STIFFENERS_BOTH_SIDES}};
   for (const Source& source : sources) {
     SCOPED_TRACE(source.source);
     for (const Stiffener_Row& stiffener : STIFFENERS) {
       SCOPED_TRACE(stiffener.source);
-      Verified v[2];
-      for (int flange : {TOP, BOTTOM}) {
-        auto p = Stiffened_Sample(stiffener.section, 200, 25e3, flange, source.method, source.coefficients);
-        v[flange] = Verify(p.get(), Forces(0, 60, 100, flange));
-        EXPECT_EQ(v[flange].failed, 0);
-      }
-      EXPECT_NEAR(v[BOTTOM].record.U, v[TOP].record.U, Turned_Tolerance(stiffener.section, v[TOP].record.U));
-      // (The effective cross-section method counts the flat's thickness
-      // into the sub-panel widths: b_1 = 184 - 10/2 = 179 mm there.)
-      if (stiffener.section.kind == PROFILE_FLAT_BAR && source.coefficients == CRITICAL_STRESS_FORMULAS &&
-          source.method == BUCKLING_METHOD_REDUCED_STRESS) {
-        for (const Verified& one : v) {
-          EXPECT_TRUE(Has(one.list, k_F)) << one.list;
-          EXPECT_FALSE(Has(one.list, "Steifen werden nicht berücksichtigt"_cp)) << one.list;
+      for (const Side& side : sides) {
+        SCOPED_TRACE(side.source);
+        Verified v[2];
+        for (int flange : {TOP, BOTTOM}) {
+          auto p = Stiffened_Sample(stiffener.section, 200, 25e3, flange, source.method, source.coefficients,
+                                    side.side);
+          v[flange] = Verify(p.get(), Forces(0, 60, 100, flange));
+          EXPECT_EQ(v[flange].failed, 0);
+        }
+        EXPECT_NEAR(v[BOTTOM].record.U, v[TOP].record.U, Turned_Tolerance(stiffener.section, v[TOP].record.U));
+        // (The effective cross-section method counts the flat's thickness
+        // into the sub-panel widths: b_1 = 184 - 10/2 = 179 mm there.)
+        if (stiffener.section.kind == PROFILE_FLAT_BAR && source.coefficients == CRITICAL_STRESS_FORMULAS &&
+            source.method == BUCKLING_METHOD_REDUCED_STRESS) {
+          for (const Verified& one : v) {
+            // One face either way: the hand value above; both faces: a
+            // stiffer stiffener, a larger share.
+            if (side.side != STIFFENERS_BOTH_SIDES) {
+              EXPECT_TRUE(Has(one.list, k_F)) << one.list;
+            }
+            EXPECT_FALSE(Has(one.list, "Steifen werden nicht berücksichtigt"_cp)) << one.list;
+          }
         }
       }
     }

@@ -8,6 +8,7 @@
 #include "output/shared_dialogs.h"
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 #include "position/open_position.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -193,8 +194,10 @@ void Add_Transverse_Load(const Page& page, Position_Record& p, bool combination_
   page.Field(FIELD_DX, y, &p.s_s, "%7.1f");
   page.Text(UNIT_DX, y, "mm");
   const bool top = p.load_flange == 0;
+  // a_R in cm on the page: the picture of two loads where the run sees two.
+  const bool pair = Is_Transverse_Load_Pair(p.a_R * LENGTH_TO_CALCULATION);
   if (top)
-    Add_Area_Bitmap(page.area, p.a_R <= 0.001 ? "querlast_ss_o.bmp" : "querlast_ss_2o.bmp", page.x + 365, y - 60,
+    Add_Area_Bitmap(page.area, pair ? "querlast_ss_2o.bmp" : "querlast_ss_o.bmp", page.x + 365, y - 60,
                     page.x + 455, y + 30, Screen_Colours.white);
   else
     Add_Area_Bitmap(page.area, "querlast_ss_u.bmp", page.x + 365, y - 40, page.x + 455, y + 50,

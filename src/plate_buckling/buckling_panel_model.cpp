@@ -5,9 +5,11 @@
 #include <string>
 
 #include "cross_sections/web_geometry.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
 #include "platform/wke_messages.h"
+#include "position/buckling_block.h"
 #include "plate_buckling/buckling_units.h"
 #include "platform/cp850_text.h"
 #include "shell/page_notices.h"
@@ -91,10 +93,13 @@ int Check_Group_Positions(Buckling_Panel_Model* model, int g, int d, int* k, int
   return result;
 }
 
-// Corrections of the transverse load: the stiff bearing length at most a,
-// a double load only where it fits into the panel, and two loads whose
-// bearing lengths overlap (s_s > a_R) as a pair on s_s: a pair never bears
-// on less than one of its loads.
+// Corrections of the transverse load: the stiff bearing length at most a;
+// a second load only where Is_Transverse_Load_Pair says there is one; two
+// loads whose bearing lengths overlap (s_s > a_R) always a pair on
+// max(a_R, s_s) = s_s (a pair never bears on less than one of its loads,
+// and two loads that share their bearing act together however far apart
+// their centres stand); two loads apart a pair only where it fits into the
+// panel (a_R up to a and h_w).
 void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
   if (std::fabs(model->F_z_Ed) <= ABSENT) return;
   if (model->girder.kind == PROFILE_BOX) {
@@ -106,7 +111,21 @@ void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
     Write_Purple_Alarm_Line(list, "Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst"_cp);
     model->s_s = model->a;
   }
-  if (model->a_R <= 0.1) return;
+  if (!Is_Transverse_Load_Pair(model->a_R)) {
+    model->a_R = 0.0;
+    return;
+  }
+  if (model->s_s > model->a_R + ABSENT) {
+    const Relation_Texts t = Format_Against_Limit(model->s_s, List_Relation::greater, model->a_R, 1, 1);
+    Write_Purple_Note_Line(
+        list, Formatted_List_Text("Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = %s mm > Abstand zweier "
+                                  "Einzellasten a╬\\R╬r = %s mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = "
+                                  "%s mm"_cp,
+                                  t.value.c_str(), t.limit.c_str(), t.value.c_str())
+                  .c_str());
+    model->a_R = Transverse_Load_Pair_Length(model->a_R, model->s_s);
+    return;
+  }
   const double h_w = model->girder.h - (model->girder.t_fo + model->girder.t_fu);
   const char* reason = nullptr;
   if (model->a_R > model->a + ABSENT)
@@ -116,16 +135,6 @@ void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
   if (reason) {
     Write_Purple_Alarm_Line(list, reason);
     model->a_R = 0.0;
-    return;
-  }
-  if (model->s_s > model->a_R + ABSENT) {
-    Write_Purple_Note_Line(
-        list, Formatted_List_Text("Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = %.1lf mm > Abstand zweier "
-                                  "Einzellasten a╬\\R╬r = %.1lf mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = "
-                                  "%.1lf mm"_cp,
-                                  model->s_s, model->a_R, model->s_s)
-                  .c_str());
-    model->a_R = model->s_s;
   }
 }
 

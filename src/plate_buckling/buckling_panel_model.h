@@ -98,8 +98,9 @@ struct Buckling_Panel_Model {
   int load_on_bottom_flange = 0;    // 0 the transverse load acts on the top flange, 1 on the bottom
   double F_z_Ed = 0.0;              // transverse (patch) load, N
   double s_s = 0.0;                 // stiff bearing length, mm
-  double a_R = 0.0;                 // distance of two single loads (0: one load), mm; the pair's stiff
-                                    // bearing length, at least s_s after Check_Buckling_Panel_Model
+  double a_R = 0.0;                 // distance of two single loads (0: one load), mm; after
+                                    // Check_Buckling_Panel_Model the pair's stiff bearing length
+                                    // max(a_R, s_s), or 0 where there is no pair
   int stress_combination = 0;       // 1: a given stress combination instead of forces
   double sigma_o = 0.0;             // its stresses, N/mm²
   double sigma_u = 0.0;
@@ -209,10 +210,13 @@ int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffe
 //     be verified: the red line "Querlastbeulen: Träger mit zwei Stegen
 //     können nicht berechnet werden" notes the failure of the run as its
 //     reason (Write_Red_Alarm_Line), and the other checks go on without the
-//     load; s_s above a is shortened to a and a double load that does not
-//     fit (a_R above a or h_w) is dropped, each with its line; two loads
-//     whose bearing lengths overlap (s_s above a_R) are a pair on s_s: a_R
-//     becomes s_s, with its line.
+//     load; s_s above a is shortened to a, with its line.  a_R is a second
+//     load only where Is_Transverse_Load_Pair says so (else a_R := 0, one
+//     load).  Two loads whose bearing lengths overlap (s_s above a_R) are
+//     always a pair on Transverse_Load_Pair_Length = s_s: a_R becomes s_s,
+//     with its line.  Two loads apart (a_R at least s_s) are dropped as a
+//     pair, each with its line, where a_R exceeds a or h_w (each load is
+//     then verified alone).
 // Returns 0 when the model can be computed, 1 otherwise.  The list may be
 // none; show_messages is 1 except in batch mode.
 int Check_Buckling_Panel_Model(Buckling_Panel_Model* model, std::FILE* list, int show_messages);

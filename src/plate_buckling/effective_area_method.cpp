@@ -23,6 +23,7 @@
 #include "plate_buckling/shear_section.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "plate_buckling/transverse_load_resistance.h"
+#include "position/buckling_block.h"
 #include "shell/program_values.h"
 
 using namespace buckling;
@@ -146,7 +147,7 @@ void Calc_Tool_Load_Factors(Method_Run& run, const Section_Stresses& s) {
       tau = s.tau;
       if (s.sigma_z > ABSENT) {
         double F = model->F_z_Ed;
-        if (model->a_R > ABSENT) {
+        if (Is_Transverse_Load_Pair(model->a_R)) {
           F *= 2.0;
           l_eff = model->a_R;
         } else {
@@ -234,7 +235,7 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   const bool bottom = model->load_on_bottom_flange;
   const bool steps = list && depth >= 2;
   double l_eff = 0.0;
-  if (tool_combined && a_R > ABSENT) {
+  if (tool_combined && Is_Transverse_Load_Pair(a_R)) {
     // The two single loads act as one load 2 F over a_R.
     F *= 2.0;
     l_eff = a_R;
@@ -297,11 +298,9 @@ void Verify_Transverse_Load_Section(Method_Run& run, double V_bw_Rd, bool normal
   if (n > 0) {
     // Sub-panels counted from the loaded flange (no fillet at a stiffened web).
     record.groups = &group;
-    const double w = Get_Web_Spacing(&group.stiffener, girder.t_w);
-    double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
-    Calc_Sub_Panel_Widths(&group, w, web.b, widths);
-    record.b_1 = bottom ? widths[n] : widths[0];
-    record.b_2 = bottom ? widths[n - 1] : widths[1];
+    const Loaded_Sub_Panels loaded = Get_Loaded_Sub_Panels(&group, girder.t_w, web.b, bottom);
+    record.b_1 = loaded.b_1;
+    record.b_2 = loaded.b_2;
   }
   const double eta_2 = Calc_Transverse_Load_Resistance(&record, list, depth);
   if (Utilisation_Failed(eta_2))

@@ -31,6 +31,17 @@ void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, doub
   }
 }
 
+Loaded_Sub_Panels Get_Loaded_Sub_Panels(const Buckling_Stiffener_Group* group, double t_w, double h_w, int bottom) {
+  Loaded_Sub_Panels loaded;
+  if (!group || group->count < 1 || group->count > BUCKLING_STIFFENER_CAPACITY) return loaded;
+  const int n = group->count;
+  double widths[BUCKLING_SUB_PANEL_CAPACITY] = {};
+  Calc_Sub_Panel_Widths(group, Get_Web_Spacing(&group->stiffener, t_w), h_w, widths);
+  loaded.b_1 = bottom ? widths[n] : widths[0];
+  loaded.b_2 = bottom ? widths[n - 1] : widths[1];
+  return loaded;
+}
+
 bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Record& plate, double w, int kind,
                                 double sigma_1, double sigma_2, int no_raise, double gamma_M0, std::FILE* list,
                                 int depth) {

@@ -12,6 +12,7 @@
 #include "plate_buckling/buckling_panel_model.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/stiffener_values.h"
+#include "position/buckling_block.h"
 #include "shell/busy_animation.h"
 #include "platform/cp850_text.h"
 #include "shell/program_values.h"
@@ -421,7 +422,7 @@ double Calc_Alpha_Cr_By_Tool(const Plate_Record* plate, double sigma_1, double s
   if (!suppress) {
     load_case->tau = tau;
     if (std::fabs(sigma_z) > ABSENT) {
-      const bool pair = a_R > ABSENT;
+      const bool pair = Is_Transverse_Load_Pair(a_R);
       Resize_Plbeul_Load_Entries(load_case, pair ? 2 : 1);
       // Each loaded length is centred at a/2 -+ a_R/2; the tool takes the
       // beginning of a loaded length and its total load in N.

@@ -30,7 +30,8 @@ struct Buckling_Stiffener_Group;
 //                     magnitude decides whether it acts); the tool gets the
 //                     load sigma_z t s_s (N) per loaded length
 //   bottom            1: the transverse load acts on the edge y = b
-//   a_R               distance of the two loaded lengths of a pair, 0: one
+//   a_R               distance of the two loaded lengths of a pair (a pair by
+//                     Is_Transverse_Load_Pair), 0: one
 //   group             stiffener group or none; a group on both sides gives
 //                     the tool each stiffener as both profiles (their area,
 //                     second moment about the plate's mid-plane, torsion)

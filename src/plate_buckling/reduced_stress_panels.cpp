@@ -23,6 +23,7 @@
 #include "plate_buckling/reduced_stresses.h"
 #include "plate_buckling/stiffener_checks.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 
 using namespace buckling;
 
@@ -44,13 +45,13 @@ struct Panel_Values {
 // The transverse load on the web panel.
 struct Web_Load {
   bool acts = false;     // sigma_z of at least 0.001
-  double F = 0.0;        // the load that acts, N (2 F_z,Ed for a converted double load)
+  double F = 0.0;        // the load that acts, N (2 F_z,Ed in the pair's pass)
   double l = 0.0;        // its length before the cut at a, mm
   double l_eff = 0.0;    // min(l, a), mm
   double sigma_z = 0.0;  // N/mm²
-  double a_R = 0.0;      // for the panel record (0 for a converted pair)
+  double a_R = 0.0;      // for the panel record
   double s_s = 0.0;      // stiff bearing length of the load that acts (of the pair: a_R), mm
-  int form = 0;          // 0 s_s + 2 t_f, 1 s_s + t_f + c, 2 s_s alone, 3 a_R, 4 stress combination
+  int form = 0;          // 0 s_s + 2 t_f, 1 s_s + t_f + c, 2 s_s alone, 4 stress combination
 };
 
 // One plate panel the method verifies: the web, a flange of the rectangle
@@ -172,9 +173,9 @@ struct Method {
     return v;
   }
 
-  // The transverse load on the web; a pair is turned into one load when
-  // convert_pair is set and a_R is given.
-  Web_Load Load(bool convert_pair) const {
+  // The single transverse load on the web (the pair's pass is formed from
+  // it by the panel loop).
+  Web_Load Load() const {
     Web_Load w;
     const double a = model->a;
     if (combination) {
@@ -193,26 +194,18 @@ struct Method {
     const bool bottom = model->load_on_bottom_flange != 0;
     const double t_f = bottom ? S.t_fu : S.t_fo;
     const double b_f = bottom ? S.b_fu : S.b_fo;
-    if (convert_pair && model->a_R > ABSENT) {
-      w.F = 2.0 * model->F_z_Ed;
-      w.l = model->a_R;
-      w.a_R = 0.0;
-      w.s_s = model->a_R;
-      w.form = 3;
+    w.F = model->F_z_Ed;
+    w.a_R = model->a_R;
+    w.s_s = model->s_s;
+    if (b_f <= ABSENT || t_f <= ABSENT) {
+      w.l = model->s_s;
+      w.form = 2;
+    } else if (model->location == BUCKLING_AT_GIRDER_END && model->c <= t_f) {
+      w.l = model->s_s + t_f + model->c;
+      w.form = 1;
     } else {
-      w.F = model->F_z_Ed;
-      w.a_R = model->a_R;
-      w.s_s = model->s_s;
-      if (b_f <= ABSENT || t_f <= ABSENT) {
-        w.l = model->s_s;
-        w.form = 2;
-      } else if (model->location == BUCKLING_AT_GIRDER_END && model->c <= t_f) {
-        w.l = model->s_s + t_f + model->c;
-        w.form = 1;
-      } else {
-        w.l = model->s_s + 2.0 * t_f;
-        w.form = 0;
-      }
+      w.l = model->s_s + 2.0 * t_f;
+      w.form = 0;
     }
     w.l_eff = std::min(w.l, a);
     if (w.l_eff > ABSENT) w.sigma_z = w.F / (w.l_eff * S.t_w);
@@ -220,12 +213,6 @@ struct Method {
     if (!w.acts) w.sigma_z = 0.0;
     return w;
   }
-
-  // A given alpha_cr belongs to one stress state: a pair is verified as
-  // one load 2 F over a_R.  The formulas and the eigenvalue tool (whose
-  // factor is that of sigma and tau; the transverse share comes from k_F
-  // sigma_E of each load) verify the single load and the pair.
-  bool Converts_Pair() const { return model->coefficient_source == COEFFICIENTS_GIVEN; }
 
   void Fill_Plate(Plate_Record* plate, double t, double b) const {
     Init_Plate(plate);
@@ -256,7 +243,7 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
     const Panel_Slot& slot = m.slots[k];
     const int p = slot.group;
     Panel_Values v = m.Values(slot);
-    const Web_Load load = p == BUCKLING_WEB ? m.Load(true) : Web_Load{};
+    const Web_Load load = p == BUCKLING_WEB ? m.Load() : Web_Load{};
     Plate_Record plate;
     m.Fill_Plate(&plate, v.t, v.b);
     if (print && !m.combination) Write_List_Text(list, "%s%s: ", P, Panel_Name(slot));
@@ -379,9 +366,6 @@ void Write_Load_Length(const Method& m, const Web_Load& load, std::FILE* list) {
   if (load.form == 4) {
     Write_List_Text(list, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
     Write_List_Text(list, " = %.*lf mm", d.value, m.model->s_s);
-  } else if (load.form == 3) {
-    Write_List_Text(list, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r = a╬\\R╬r"_cp, P);
-    Write_List_Text(list, " = %.*lf mm  (F╬\\z,Ed╬r = %.1lf kN)"_cp, d.value, load.l, load.F * N_TO_KN);
   } else {
     Write_List_Text(list, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
     if (load.form == 0)
@@ -504,7 +488,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
     const Panel_Values v = m.Values(slot);
     Web_Load load;
     if (p == BUCKLING_WEB) {
-      load = m.Load(m.Converts_Pair());
+      load = m.Load();
       if (detailed && state->load_present) Write_Load_Length(m, load, list);
     }
     const double sigma_z = load.acts ? load.sigma_z : 0.0;
@@ -543,10 +527,12 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       continue;
     }
 
-    // Passes: the single load, and a double load that fits the panel as a
-    // second pass (unless it was turned into one load).
-    const bool two_passes = p == BUCKLING_WEB && !m.Converts_Pair() && load.acts && model->a_R > ABSENT &&
-                            model->a_R < model->a + ABSENT && !m.combination;
+    // Passes: the single load, and the pair of loads (2 F over the pair's
+    // bearing length, which the panel model's check fitted into the panel)
+    // as a second pass, whatever the source of alpha_cr: a given alpha_cr
+    // is taken for each pass, so that a second load never lowers U.
+    const bool two_passes =
+        p == BUCKLING_WEB && load.acts && Is_Transverse_Load_Pair(model->a_R) && !m.combination;
     for (int pass = 0; pass < (two_passes ? 2 : 1); ++pass) {
       Clear_Sub_Panel_Widths();
       Clear_Stiffener_Stiffness_Flag();

@@ -69,22 +69,22 @@ int Check_Stiffener_Local_Buckling(const Reduced_Stress_Panel* panel, const Plat
 }
 
 // Fills the stiffener fields of the record for the whole panel: the
-// governing compression stiffener m (1-based) and, for two stiffeners, the
-// other one.  Returns the whole panel's transverse stress.
-double Set_Governing_Stiffener(Reduced_Stress_Panel* panel, const Buckling_Stiffener_Group& group, const double* w,
-                               double sigma_z, int load_side, double sigma_2, double g) {
+// governing compression stiffener m (1-based) of the longitudinal stresses
+// and, for two stiffeners, the other one.  The stiffener is chosen by the
+// longitudinal stresses alone: the one next to the more compressed edge, on
+// equal edges the one between the narrowest pair of sub-panels.  The
+// transverse load plays no part in it: the whole panel carries its sigma_z
+// whichever edge is more compressed, and its k_F counts the sub-panels
+// from the loaded edge itself.
+void Set_Governing_Stiffener(Reduced_Stress_Panel* panel, const Buckling_Stiffener_Group& group, const double* w,
+                             double sigma_2, double g) {
   const int n = group.count;
   const double sigma_1 = panel->sigma_1;
   int m = 1;
-  double sigma_z_panel = sigma_z;
   if (sigma_2 > sigma_1 + ABSENT) {
     m = 1;
-    if (load_side != 0) sigma_z_panel = 0.0;
   } else if (sigma_1 > sigma_2 + ABSENT) {
     m = n;
-    if (load_side == 0) sigma_z_panel = 0.0;
-  } else if (std::fabs(sigma_z) > ABSENT) {
-    m = load_side != 0 ? n : 1;
   } else {
     double smallest = w[0] + w[1];
     for (int k = 2; k <= n; ++k) {
@@ -109,7 +109,6 @@ double Set_Governing_Stiffener(Reduced_Stress_Panel* panel, const Buckling_Stiff
       panel->sigma_sl_second = sl2;
     }
   }
-  return sigma_z_panel;
 }
 
 }  // namespace
@@ -230,7 +229,7 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     Indent_List();
   }
   if (Reduced_Stresses_Act(sigma_2, sigma_1, tau, sigma_z)) {
-    panel->sigma_z = Set_Governing_Stiffener(panel, group, Sub_Panel_Widths, sigma_z, panel->load_side, sigma_2, g);
+    Set_Governing_Stiffener(panel, group, Sub_Panel_Widths, sigma_2, g);
     local = *caller_plate;
     local.t = t;
     local.b = b;

@@ -48,12 +48,13 @@ int Calc_Sub_Panel_Stresses(const Buckling_Stiffener_Group* group, double t, dou
 //   closed stiffeners (channel, U, trapezoid): local buckling excluded when
 //   the plate under them, the back and a leg (web) are not class 4, unless
 //   no_precondition_check;
-//   the whole panel with the governing compression stiffener (the more
-//   compressed edge's, on equal edges the loaded edge's or the one between
-//   the narrowest pair of sub-panels), its sub-panel widths b_1, b_2 and
-//   sigma_sl, for two stiffeners also the second one, column-like
-//   behaviour included; its transverse stress only when the load acts at
-//   the more compressed edge.
+//   the whole panel with the governing compression stiffener of the
+//   longitudinal stresses (the more compressed edge's, on equal edges the
+//   one between the narrowest pair of sub-panels), its sub-panel widths
+//   b_1, b_2 and sigma_sl, for two stiffeners also the second one,
+//   column-like behaviour included, and with the whole transverse stress
+//   whichever edge is more compressed (its k_F counts the sub-panels from
+//   the loaded edge, Verify_Reduced_Stresses).
 // Returns the largest U, 0 when nothing was verified, -1 when a
 // verification failed (the others are still verified and printed).  Sets
 // panel->not_met when local buckling of a stiffener is not excluded.  On

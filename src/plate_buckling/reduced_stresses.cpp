@@ -10,6 +10,7 @@
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
 #include "plate_buckling/critical_plate_stress.h"
+#include "plate_buckling/effective_stiffened_plate.h"
 #include "plate_buckling/effective_widths.h"
 #include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/plbeul_client.h"
@@ -38,11 +39,20 @@ struct Equivalent_Stress {
   int governing = 0;  // 0 the o edge, 1 the u edge, 2 the smaller of both
 };
 
+double Governing_Square(const Equivalent_Stress& v) {
+  if (v.governing == 0) return v.o2;
+  if (v.governing == 1) return v.u2;
+  return std::min(v.o2, v.u2);
+}
+
 // tension: the edges carry tension and no compression; the edge of the
 // larger sigma_v governs then (alpha_ult,k is the amplifier of the most
-// critical point, EN 1993-1-5 10(4)).  Otherwise the more compressed edge.
+// critical point, EN 1993-1-5 10(4)).  Otherwise the more compressed edge,
+// or the loaded edge where its sigma_v with the transverse stress is the
+// larger: the transverse stress is never left out of alpha_ult,k because
+// the other edge carries the more longitudinal compression.
 Equivalent_Stress Calc_Equivalent_Stress(double sigma_2, double sigma_1, double tau, double sigma_z, int load_side,
-                                         double sigma_Ed, bool tension) {
+                                         bool tension) {
   Equivalent_Stress v;
   const double T = 3.0 * tau * tau;
   v.o2 = sigma_2 * sigma_2 + T;
@@ -57,17 +67,14 @@ Equivalent_Stress Calc_Equivalent_Stress(double sigma_2, double sigma_1, double 
     v.governing = 0;
   else if (sigma_1 > sigma_2 + ABSENT)
     v.governing = 1;
-  else if (sigma_Ed <= ABSENT && (load_side == 0 || load_side == 1))
-    v.governing = load_side;  // no longitudinal compression: the loaded edge carries sigma_z
   else
     v.governing = 2;
+  // Without longitudinal compression the loaded edge carries sigma_z alone.
+  if (!tension && (load_side == 0 || load_side == 1)) {
+    const double loaded = load_side == 0 ? v.o2 : v.u2;
+    if (loaded > Governing_Square(v)) v.governing = load_side;
+  }
   return v;
-}
-
-double Governing_Square(const Equivalent_Stress& v) {
-  if (v.governing == 0) return v.o2;
-  if (v.governing == 1) return v.u2;
-  return std::min(v.o2, v.u2);
 }
 
 // "σ_o² + σ_z² - σ_o·σ_z + 3·τ²" for one edge.
@@ -183,19 +190,29 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
   return sigma_cr;
 }
 
-// sigma_cr,z = k_F sigma_E of the panel (plate width b), with its line.
-double Transverse_Critical_Stress(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
+// alpha_cr,z = F_cr/F_Ed of the transverse load (EN 1993-1-5 10(6)): the
+// factor on the load that brings it to its critical load F_cr = 0.9 k_F E
+// t³/b of the patch-loading check (6.5) for the panel of width b, against
+// the load F_Ed = sigma_z l_eff t the panel carries over its loaded length.
+// k_F counts a stiffener's share (6.4(3)) by the sub-panel next to the
+// loaded edge (Get_Loaded_Sub_Panels with the panel's load side), whichever
+// stiffener governs the longitudinal stresses.  With its line (detailed
+// print).  0 without a loaded length or critical load.
+double Transverse_Critical_Factor(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
   Plate_Record* plate = panel->plate;
-  const double sigma_E = Calc_Euler_Plate_Stress(plate, plate->t, plate->b);
-  const double k_F = Calc_Transverse_Load_K_F(panel->location, plate, &panel->stiffeners, panel->b_1, panel->b_2,
+  const Loaded_Sub_Panels loaded = Get_Loaded_Sub_Panels(&panel->stiffeners, plate->t, plate->b, panel->load_side);
+  const double k_F = Calc_Transverse_Load_K_F(panel->location, plate, &panel->stiffeners, loaded.b_1, loaded.b_2,
                                               panel->s_s, panel->c, panel->t_f, list, depth);
-  const double sigma_cr_z = k_F * sigma_E;
+  const double F_cr = k_F * Critical_Load_Per_K_F(plate);
+  const double F_Ed = panel->sigma_z * panel->l_eff * plate->t;
+  const double alpha_cr_z = std::fabs(F_Ed) > ABSENT && panel->l_eff > ABSENT ? F_cr / F_Ed : 0.0;
   if (list && depth >= 2) {
-    Write_List_Text(list, "%skritische elastische Querbeulspannung σ╬\\cr,z╬r = k╬\\F╬r%sσ╬\\E╬r = %.1lf N/mm²"_cp,
-                    List_Line_Prefix, List_Multiply_Sign, sigma_cr_z);
-    Write_List_Text(list, ",  σ╬\\E╬r = %.1lf N/mm²\n"_cp, sigma_E);
+    const char* dot = List_Multiply_Sign;
+    Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st³/b = %.1lf kN"_cp, List_Line_Prefix, dot,
+                    dot, dot, F_cr * N_TO_KN);
+    Write_List_Text(list, ",  F╬\\z,Ed╬r = σ╬\\z,Ed╬r%sl╬\\eff╬r%st = %.1lf kN\n"_cp, dot, dot, F_Ed * N_TO_KN);
   }
-  return sigma_cr_z;
+  return alpha_cr_z;
 }
 
 // The printed form of (10.6) and its factors (step 7.6).
@@ -244,7 +261,7 @@ void Write_Alpha_Cr_Formula(std::FILE* list, double alpha_cr, double a_x, double
     sep = ",  ";
   }
   if (z) {
-    Write_List_Text(list, "%sα╬\\cr,z╬r = σ╬\\cr,z╬r/σ╬\\z,Ed╬r = %.3lf"_cp, sep, a_z);
+    Write_List_Text(list, "%sα╬\\cr,z╬r = F╬\\cr╬r/F╬\\z,Ed╬r = %.3lf"_cp, sep, a_z);
     Write_List_Text(list, ", ψ╬\\z╬r = %.2lf"_cp, 1.0);
     sep = ",  ";
   }
@@ -275,11 +292,10 @@ double Alpha_Cr_By_Formulas(Reduced_Stress_Panel* panel, double sigma_Ed, bool s
                                           detailed ? list : nullptr, depth)
                             : 0.0;
   const double sigma_z = panel->sigma_z;
-  const double sigma_cr_z = std::fabs(sigma_z) > ABSENT ? Transverse_Critical_Stress(panel, list, depth) : 0.0;
 
   const double a_x = sigma_Ed > ABSENT ? sigma_cr_p / sigma_Ed : 0.0;
   const double a_tau = std::fabs(tau) > ABSENT ? tau_cr / tau : 0.0;
-  const double a_z = std::fabs(sigma_z) > ABSENT ? sigma_cr_z / sigma_z : 0.0;
+  const double a_z = std::fabs(sigma_z) > ABSENT ? Transverse_Critical_Factor(panel, list, depth) : 0.0;
   // Every stress that acts enters (10.6) with its factor, however large: a
   // stress far below its critical one (alpha_cr,x of some thousands under
   // a compression of a few tenths of N/mm²) only makes alpha_cr large.  A
@@ -330,8 +346,7 @@ double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE*
                     alpha_tool);
   if (std::fabs(panel->sigma_z) <= ABSENT) return alpha_tool;
 
-  const double sigma_cr_z = Transverse_Critical_Stress(panel, list, depth);
-  const double a_z = sigma_cr_z / panel->sigma_z;
+  const double a_z = Transverse_Critical_Factor(panel, list, depth);
   if (sigma_or_tau && (tool_failed || alpha_tool <= 0.0)) return 0.0;  // no factor for sigma and tau
   if (a_z <= ABSENT) return 0.0;
   const double alpha_cr = alpha_tool > 0.0 ? 1.0 / (1.0 / alpha_tool + 1.0 / a_z) : a_z;
@@ -339,7 +354,7 @@ double Alpha_Cr_By_Tool(Reduced_Stress_Panel* panel, double sigma_Ed, std::FILE*
     Write_List_Text(list, "%sLaststeigerungsfaktor für Stabilität α╬\\cr╬r"_cp, P);
     if (alpha_tool > 0.0) Write_List_Text(list, " = 1 / (1/α╬\\cr,Werkzeug╬r + 1/α╬\\cr,z╬r)"_cp);
     Write_List_Text(list, " = %.3lf", alpha_cr);
-    Write_List_Text(list, "  mit α╬\\cr,z╬r = σ╬\\cr,z╬r/σ╬\\z,Ed╬r = %.3lf\n"_cp, a_z);
+    Write_List_Text(list, "  mit α╬\\cr,z╬r = F╬\\cr╬r/F╬\\z,Ed╬r = %.3lf\n"_cp, a_z);
   }
   return alpha_cr;
 }
@@ -502,7 +517,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   double sigma_v2 = sigma_x * sigma_x + 3.0 * tau * tau;
   Equivalent_Stress eq;
   if (z_acts) {
-    eq = Calc_Equivalent_Stress(yield_2, yield_1, tau, sigma_z, panel->load_side, sigma_Ed, tension);
+    eq = Calc_Equivalent_Stress(yield_2, yield_1, tau, sigma_z, panel->load_side, tension);
     sigma_v2 = Governing_Square(eq);
   }
   // The amplifier of however small a stress that acts (a stress below

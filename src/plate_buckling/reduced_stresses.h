@@ -58,7 +58,8 @@ Reduced_Stress_Tool Set_Reduced_Stress_Tool(Reduced_Stress_Tool tool);
 
 // alpha_cr of the panel under longitudinal and shear stresses from the
 // eigenvalue tool (the transverse stress is never handed to it: its share
-// comes from k_F sigma_E, see Verify_Reduced_Stresses).
+// alpha_cr,z = F_cr/F_Ed comes from the patch-loading check, see
+// Verify_Reduced_Stresses).
 double Calc_Reduced_Stress_Tool_Alpha_Cr(const Plate_Record* plate, double sigma_1, double sigma_2, double tau,
                                          int bottom, double l_eff, double a_R, const Buckling_Stiffener_Group* group,
                                          int suppress, std::FILE* list);
@@ -78,13 +79,18 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 // Verifies one panel by EN 1993-1-5 section 10:
 //   alpha_ult,k = f_y/sigma_v (10.3) with the signed stresses: sigma_v of
 //   the more compressed edge (the transverse stress combined at its loaded
-//   edge, the smaller of the two on equal edges, the loaded edge when no
-//   longitudinal stress acts); without compression, the larger tension and
-//   the edge of the larger sigma_v (the most critical point);
+//   edge, the smaller of the two on equal edges), or of the loaded edge
+//   where that is the larger (so also when no longitudinal stress acts):
+//   the transverse stress is never left out because the other edge is the
+//   more compressed; without compression, the larger tension and the edge
+//   of the larger sigma_v (the most critical point);
 //   alpha_cr by source: 0 (10.6) with sigma_cr,p (Annex A, two compression
-//   stiffeners each alone and lumped as A.2.1), tau_cr and sigma_cr,z =
-//   k_F sigma_E; 1 the tool for sigma and tau with 1/alpha_cr = 1/alpha_tool
-//   + 1/alpha_cr,z; 2 the given factor;
+//   stiffeners each alone and lumped as A.2.1), tau_cr and alpha_cr,z =
+//   F_cr/F_Ed, the load's factor to its critical load F_cr = 0.9 k_F E
+//   t³/b of the patch-loading check (6.5; k_F with the share of a
+//   stiffener by the sub-panel next to the loaded edge, 6.4(3)) against
+//   F_Ed = sigma_z l_eff t; 1 the tool for sigma and tau with 1/alpha_cr =
+//   1/alpha_tool + 1/alpha_cr,z; 2 the given factor;
 //   lambda_p = (alpha_ult,k/alpha_cr)^(1/2), also lambda_c and lambda_w;
 //   rho_x (4.4 with 4.5.4 when column_like), rho_z (Annex B, alpha_p 0.34,
 //   lambda_p0 0.8, with 4.5.4 on the plate turned), chi_w (Table 5.1);

@@ -15,6 +15,7 @@
 #include "plate_buckling/stiffener_checks.h"
 #include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 
 using namespace buckling;
 
@@ -24,13 +25,6 @@ namespace {
 // 0.9 k_F E t_w³/h_w (EN 1993-1-5 (6.5)): the standard rounds the plate
 // constant pi²/(12 (1 - nu²)) = 0.9038 down to 0.9.
 constexpr double PATCH_LOAD_PLATE_FACTOR = 0.9;
-
-// The critical load per unit of k_F, 0.9 E t_w³/h_w, N.
-double Critical_Load_Per_K_F(const Plate_Record* web) {
-  const double t_w = web->t;
-  const double h_w = web->b;
-  return h_w > ABSENT ? PATCH_LOAD_PLATE_FACTOR * web->material.E * t_w * t_w * t_w / h_w : 0.0;
-}
 
 // A relation sign in red when its condition fails.
 std::string Coloured_Sign(const char* sign, bool holds) {
@@ -50,6 +44,13 @@ List_Relation Reversed(List_Relation relation) {
 }
 
 }  // namespace
+
+double Critical_Load_Per_K_F(const Plate_Record* web) {
+  const double t_w = web->t;
+  const double h_w = web->b;
+  return h_w > ABSENT ? PATCH_LOAD_PLATE_FACTOR * web->material.E * t_w * t_w * t_w / h_w : 0.0;
+}
+
 
 double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Buckling_Stiffener_Group* group, double b_1,
                                 double b_2, double s_s, double c, double t_f, std::FILE* list, int depth) {
@@ -443,7 +444,7 @@ double Calc_Transverse_Load_Resistance(Transverse_Load_Input* input, std::FILE* 
   const double m_2 = input->t_f > ABSENT && !de_annex ? 0.02 * (h_w / input->t_f) * (h_w / input->t_f) : 0.0;
   const double per_k_F = Critical_Load_Per_K_F(web);
 
-  const bool double_load = input->a_R > ABSENT;
+  const bool double_load = Is_Transverse_Load_Pair(input->a_R);
   double result = 0.0;
   bool failed = false;
   for (int pass = 0; pass < (double_load ? 2 : 1); ++pass) {

@@ -29,10 +29,15 @@ inline constexpr int PATCH_LOAD_TYPE_C = 2;  // load near an unstiffened girder 
 double Calc_Transverse_Load_K_F(int type, const Plate_Record* web, const Buckling_Stiffener_Group* group, double b_1,
                                 double b_2, double s_s, double c, double t_f, std::FILE* list, int depth);
 
+// The critical load per unit of k_F of the web (t_w = web->t, h_w =
+// web->b, E of its material): F_cr/k_F = 0.9 E t_w³/h_w (EN 1993-1-5
+// (6.5)), N; 0 without a depth.
+double Critical_Load_Per_K_F(const Plate_Record* web);
+
 // The critical load is F_cr = 0.9 k_F E t_w³/h_w (EN 1993-1-5 (6.5)).
-// The utilisation F_z,Ed/F_z,Rd of the single load and, with a_R above
-// 0.001 (the stiff bearing length of the double load), of the double load
-// 2 F_z,Ed: the larger.  F_y = f_yw l_y t_w with the web's strength (the
+// The utilisation F_z,Ed/F_z,Rd of the single load and, with a_R (the stiff
+// bearing length of the double load) a second load by
+// Is_Transverse_Load_Pair, of the double load 2 F_z,Ed: the larger.  F_y = f_yw l_y t_w with the web's strength (the
 // web record's, by its own thickness) and m_1 = f_yf b_f/(f_yw t_w) (EN
 // 1993-1-5 (6.8)) with the loaded flange's f_yf of the input (0: f_yw),
 // listed with its formula and values.  The result: -1 when a resistance

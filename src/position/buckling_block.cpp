@@ -1,5 +1,6 @@
 #include "position/buckling_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "output/list_text_writer.h"
@@ -159,6 +160,10 @@ int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version)
   return 0;
 }
 
+bool Is_Transverse_Load_Pair(double a_R) { return a_R > TRANSVERSE_LOAD_PAIR_MIN_A_R; }
+
+double Transverse_Load_Pair_Length(double a_R, double s_s) { return std::max(a_R, s_s); }
+
 int Uses_Stress_Combinations(const Position_Record* position) {
   if (!position || !position->plate_buckling) return 0;
   const Buckling_Block& b = position->buckling;
@@ -269,7 +274,7 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
     // field: the input check zeroes F_GZT for this edition.
     Write_List_Echo(list, "F╬\\z,Ed╬r = %.2lf kN\n"_cp, position->F_GZG * 0.001);
     Write_List_Echo(list, "%sstarre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, p, position->s_s);
-    if (position->a_R > 0.1)
+    if (Is_Transverse_Load_Pair(position->a_R))
       Write_List_Echo(list, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, p, position->a_R * 0.1);
   }
 }

@@ -99,6 +99,20 @@ int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version)
 // the stress-combination switch), else 0; 0 for none.
 int Uses_Stress_Combinations(const Position_Record* position);
 
+// Two single loads of plate buckling a_R apart (mm), as the person enters
+// them: a second load stands beside the first where a_R exceeds
+// TRANSVERSE_LOAD_PAIR_MIN_A_R; a_R of 0 (the default) and any distance up
+// to that bound is one load.  The echo of the input, the panel model's
+// check, both methods, the eigenvalue tool and the window ask this one
+// predicate.
+inline constexpr double TRANSVERSE_LOAD_PAIR_MIN_A_R = 0.001;  // mm
+bool Is_Transverse_Load_Pair(double a_R);
+
+// The stiff bearing length a pair of loads a_R apart, each on s_s (mm),
+// bears on: max(a_R, s_s) (two loads whose bearing lengths overlap never
+// bear on less than one of them).
+double Transverse_Load_Pair_Length(double a_R, double s_s);
+
 // The "Parameter" section of the input protocol.  Nothing without a list or
 // for a position that is not of edition 160.
 void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list);

@@ -139,6 +139,10 @@ TEST_F(Buckling_Page, TransverseLoadRowsAndPicturesFollowTheLoadedFlange) {
     bool distance_row;
   } cases[] = {{"top flange, one load", 0, 0.0, "querlast_ss_o.bmp", true},
                {"top flange, two loads 120 cm apart", 0, 120.0, "querlast_ss_2o.bmp", true},
+               // a_R in cm: one bound decides, as in the run (a_R above 0.001
+               // mm); the picture once took 0.01 mm.
+               {"top flange, a_R 0.001 mm: one load", 0, 0.0001, "querlast_ss_o.bmp", true},
+               {"top flange, two loads 0.005 mm apart", 0, 0.0005, "querlast_ss_2o.bmp", true},
                {"bottom flange, two loads 120 cm apart", 1, 120.0, "querlast_ss_u.bmp", true}};
   p_.buckling.transverse_load = 1;
   for (const auto& c : cases) {

@@ -173,7 +173,17 @@ TEST_F(Panel_Model_Test, Transverse_load_corrections) {
       {"s_s above a by 0.0005 stays", 2000.0005, 0, 2000.0005, 0, ""},
       {"s_s above a by 0.002 is shortened", 2000.002, 0, 2000, 0,
        " Querlastbeulen: Lasteinleitungslänge > Beulfeldlänge, wird angepasst " + PURPLE + "\n"},
-      {"a_R of 0.1 is ignored", 100, 0.1, 100, 0.1, ""},
+      // One bound decides whether a second load is there: a_R above 0.001
+      // mm (a_R of 0.1 mm and less was once one load in the echo but a pair
+      // on 0.1 mm in the check).
+      {"a_R of 0.0005 is one load", 100, 0.0005, 100, 0, ""},
+      {"a_R of 0.001 is one load", 100, 0.001, 100, 0, ""},
+      {"a_R of 0.05 is a pair on s_s", 100, 0.05, 100, 100,
+       " ╬{C 1 165 75 165}Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = 100.0 mm > Abstand zweier Einzellasten "
+       "a╬\\R╬r = 0.05 mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = 100.0 mm !╬{C 768}\n"},
+      {"a_R of 0.1 is a pair on s_s", 100, 0.1, 100, 100,
+       " ╬{C 1 165 75 165}Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = 100.0 mm > Abstand zweier Einzellasten "
+       "a╬\\R╬r = 0.1 mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = 100.0 mm !╬{C 768}\n"},
       {"a_R above a", 100, 2000.002, 100, 0,
        " Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht untersucht " + PURPLE +
            "\n"},
@@ -187,9 +197,11 @@ TEST_F(Panel_Model_Test, Transverse_load_corrections) {
        "a╬\\R╬r = 500.0 mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = 600.0 mm !╬{C 768}\n"},
       {"s_s above a_R by 0.0005 stays", 500.0005, 500, 500.0005, 500, ""},
       {"a_R at s_s", 500, 500, 500, 500, ""},
-      {"s_s above a_R above the web depth: dropped", 1500, 1000.002, 1500, 0,
-       " Querlastbeulen: Abstand zweier Einzellasten > Beulfeldhöhe, Doppellast wird nicht untersucht " + PURPLE +
-           "\n"},
+      // Loads whose bearing lengths overlap are a pair however far apart
+      // their centres stand (once dropped beyond the web depth).
+      {"s_s above a_R above the web depth: a pair on s_s", 1500, 1000.002, 1500, 1500,
+       " ╬{C 1 165 75 165}Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = 1500.0 mm > Abstand zweier Einzellasten "
+       "a╬\\R╬r = 1000.002 mm  →  Doppellast auf max(a╬\\R╬r, s╬\\s╬r) = 1500.0 mm !╬{C 768}\n"},
       {"double load that fits", 100, 500, 100, 500, ""},
   };
   for (const Case& c : cases) {

@@ -5,14 +5,17 @@
 //
 // Hand values (EN 1993-1-5 section 10, S355, gamma_M1 1.1, eta 1.2):
 // - the flat panel 1500 × 10, a 3000: R1 to R4 as in the single-panel test
-//   (U 0.974, 1.617, 0.625, 1.206);
-// - the web 1000 × 10 under a transverse load alone, a 2000: sigma_E =
-//   18.980, k_F = 6 + 2 (1000/2000)² = 6.5, alpha_ult,k = f_y/sigma_z and
-//   alpha_cr = k_F sigma_E/sigma_z, so lambda_p = (355/123.37)^(1/2) =
-//   1.6963 for every sigma_z; phi_p = (1 + 0.34 0.8963 + 1.6963)/2 = 1.5005,
-//   rho_z = 1/(1.5005 + (1.5005² - 1.6963)^(1/2)) = 0.4453 (the turned plate
-//   1000 long has sigma_cr,c = 18.98 against sigma_cr,p = 123.37: xi > 1),
-//   sigma_z,Rd = 143.71; U = sigma_z/143.71.
+//   (U 0.974, 1.617, 0.625, 1.043);
+// - the web 1000 × 10 under a transverse load alone, a 2000: k_F = 6 + 2
+//   (1000/2000)² = 6.5, F_cr = 0.9 k_F E t_w³/h_w = 1228.5 kN (6.5);
+//   alpha_ult,k = f_y/sigma_z and alpha_cr = alpha_cr,z = F_cr/F_Ed with
+//   F_Ed = sigma_z l_eff t_w (10(6)), so lambda_p = (f_y l_eff t_w/F_cr)^(1/2)
+//   = (0.0028897 l_eff)^(1/2) for every load: l_eff 90 gives 0.50997, phi_p =
+//   (1 + 0.34 (0.50997 - 0.8) + 0.50997)/2 = 0.70568, phi_p² - lambda_p =
+//   -0.012 (the root left out), rho_z = 1; l_eff 500 gives 1.20202, phi_p =
+//   1.16915, rho_z = 1/(1.16915 + (1.16915² - 1.20202)^(1/2)) = 0.63451;
+//   the turned plate 1000 long has sigma_cr,c = sigma_E = 18.98 far below
+//   sigma_cr,p = F_cr/(l_eff t_w): xi > 1; U = sigma_z/(rho_z 322.727).
 #include "plate_buckling/reduced_stress_method.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +140,7 @@ TEST(ReducedStressPanels, StressCombinationsOnAFlatPanel) {
       {"R1", 150, -150, 60, 0, 0.974},
       {"R2", 150, 150, 0, 0, 1.617},
       {"R3", 0, 0, 60, 0, 0.625},
-      {"R4", 150, -150, 60, 50, 1.206},
+      {"R4", 150, -150, 60, 50, 1.043},
       // Tension with shear keeps its yield share (rho_x = 1, EN 1993-1-5
       // (10.5)): alpha_ult,k = 355/(400² + 3 10²)^(1/2) = 0.88667, alpha_cr =
       // 53.48/10 = 5.3481, lambda_w = 0.4072 < 0.83/1.2: chi_w = 1.2, tau_Rd
@@ -197,8 +200,9 @@ TEST(ReducedStressPanels, FailuresEndInTheCalculationErrorLine) {
 TEST(ReducedStressPanels, SingleAndDoubleLoad) {
   const Annex_Scope annex(0, 1.2);
   {
-    // l_eff = s_s + 2 t_fo = 90, sigma_z = 100000/(90 10) = 111.1; the pair:
-    // 200 kN over a_R = 500, sigma_z = 40.0.  U = 111.1/143.71 = 0.773.
+    // l_eff = s_s + 2 t_fo = 90, sigma_z = 100000/(90 10) = 111.1, U =
+    // 111.1/322.727 = 0.3443; the pair: 200 kN over a_R = 500, sigma_z =
+    // 40.0, U = 40.0/(0.63451 322.727) = 0.1953.
     SCOPED_TRACE("formulas: two passes");
     Load_Case c(100e3, 50, 500);
     output_test::List_Capture list;
@@ -209,15 +213,14 @@ TEST(ReducedStressPanels, SingleAndDoubleLoad) {
     EXPECT_TRUE(Has(text, "╠╬\\z,Ed╬r = 111.1 N/mm²"_cp)) << text;
     EXPECT_TRUE(Has(text, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 200.0 kN, l╬\\eff╬r = 500.0 mm:\n"_cp)) << text;
     EXPECT_TRUE(Has(text, "╠╬\\z,Ed╬r = 40.0 N/mm²"_cp)) << text;
-    EXPECT_NEAR(c.model.U, 111.111 / 143.71, 0.001);
+    EXPECT_NEAR(c.model.U, 111.111 / 322.727, 0.001);
   }
   {
     // The tool gives the factor of sigma and tau (none act here); the
-    // transverse share is k_F sigma_E of each load, so the tool verifies the
-    // single load and the pair as the formulas do: U = 111.1/143.71 = 0.773.
-    // It once turned the pair into one load of 200 kN over 500 mm and
-    // verified that alone: U = 40/143.71 = 0.278, the single load of 100 kN
-    // over 90 mm left out.
+    // transverse share is F_cr/F_Ed of each load, so the tool verifies the
+    // single load and the pair as the formulas do: U = 0.3443.  It once
+    // turned the pair into one load of 200 kN over 500 mm and verified that
+    // alone, the single load of 100 kN over 90 mm left out.
     SCOPED_TRACE("eigenvalue tool: two passes");
     const Tool_Scope tool(0.5);
     Load_Case c(100e3, 50, 500, COEFFICIENTS_BY_EIGENVALUES);
@@ -226,19 +229,24 @@ TEST(ReducedStressPanels, SingleAndDoubleLoad) {
     const std::string text = list.text();
     EXPECT_TRUE(Has(text, "Einzellast F╬\\z,Ed╬r = 100.0 kN, l╬\\eff╬r = 90.0 mm:\n"_cp)) << text;
     EXPECT_TRUE(Has(text, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 200.0 kN, l╬\\eff╬r = 500.0 mm:\n"_cp)) << text;
-    EXPECT_NEAR(c.model.U, 111.111 / 143.71, 0.001);
+    EXPECT_NEAR(c.model.U, 111.111 / 322.727, 0.001);
   }
   {
-    // A given alpha_cr belongs to one stress state: the pair is one load of
-    // 200 kN over 500 mm.
-    SCOPED_TRACE("given alpha_cr: one pass with the pair as one load");
+    // A given alpha_cr = 2 is taken for each pass: the single load, lambda_p
+    // = (355/111.111/2)^(1/2) = 1.26392, phi_p = 1.21061, rho_z = 0.60224,
+    // U = 111.111/(0.60224 322.727) = 0.5717, governs the pair, lambda_p =
+    // (355/40/2)^(1/2) = 2.10654, rho_z = 0.35742, U = 0.3468.  The pair
+    // was once verified alone, as one load of 200 kN over 500 mm: a second
+    // load lowered U from 0.5717 to 0.3468.
+    SCOPED_TRACE("given alpha_cr: two passes");
     Load_Case c(100e3, 50, 500, COEFFICIENTS_GIVEN);
     c.model.alpha_cr[BUCKLING_WEB] = 2.0;
     output_test::List_Capture list;
-    c.Run(list.get(), 2);
+    EXPECT_EQ(c.Run(list.get(), 2), 0);
     const std::string text = list.text();
-    EXPECT_TRUE(Has(text, "l╬\\eff╬r = a╬\\R╬r = 500.0 mm  (F╬\\z,Ed╬r = 200.0 kN)"_cp)) << text;
-    EXPECT_FALSE(Has(text, "Einzellast"));
+    EXPECT_TRUE(Has(text, "Einzellast F╬\\z,Ed╬r = 100.0 kN, l╬\\eff╬r = 90.0 mm:\n"_cp)) << text;
+    EXPECT_TRUE(Has(text, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 200.0 kN, l╬\\eff╬r = 500.0 mm:\n"_cp)) << text;
+    EXPECT_NEAR(c.model.U, 0.5717, HAND_U);
   }
   {
     SCOPED_TRACE("girder end with c 10: l = 50 + 20 + 10");

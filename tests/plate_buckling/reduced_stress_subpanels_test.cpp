@@ -107,23 +107,49 @@ TEST(ReducedStressSubpanels, GoverningStiffenerAndItsSubPanels) {
   }
 }
 
-TEST(ReducedStressSubpanels, TransverseStressOnTheSubPanelsOnly) {
+// The whole panel carries the transverse stress whichever edge is the more
+// compressed: the governing stiffener of the longitudinal stresses is
+// chosen apart from it.  Once a load on the top edge (y = 0) with the
+// bottom edge more compressed left the whole panel without sigma_z, so
+// that a girder passed by bending it the other way (a stiffened web under
+// F 33 kN went from 1.08 to 0.33 as the top edge turned to tension).
+TEST(ReducedStressSubpanels, TheWholePanelKeepsTheTransverseStressOnEitherEdge) {
   const Annex_Scope annex(0, 1.2);
   const Web_Width_Mode_Scope mode(0);
-  // Load on the top edge (y = 0) while the bottom edge is more compressed:
-  // the whole panel is verified without sigma_z; sub-panel 1 starts at the
-  // loaded edge and takes sigma_z = 60 itself.
-  Stiffened_Panel s(Flat_Stiffener(80, 8), {300}, 50, 100);
-  s.panel.sigma_z = 60;
-  s.panel.l_eff = 200;
-  s.panel.load_side = 0;
-  output_test::List_Capture list;
-  EXPECT_GT(s.Verify(list.get(), 2), 0.0);
-  EXPECT_EQ(s.panel.sigma_z, 0.0);
-  const std::string text = list.text();
-  EXPECT_TRUE(Has(text, "╠╬\\z,Ed╬r = 60.0 N/mm², l╬\\eff╬r = 200.0 mm"_cp)) << text;
-  const std::string whole = text.substr(text.find("Gesamtfeld:"));
-  EXPECT_FALSE(Has(whole, "╠╬\\z,Ed╬r"_cp)) << whole;
+  const struct Row {
+    const char* source;
+    double sigma_2, sigma_1;
+    int load_side;
+    int governing;  // the stiffener of the longitudinal stresses (1-based)
+  } rows[] = {
+      {"load at y = 0, edge y = b more compressed", 50, 100, 0, 2},
+      {"load at y = 0, edge y = 0 more compressed", 100, 50, 0, 1},
+      {"load at y = b, edge y = 0 more compressed", 100, 50, 1, 1},
+      {"load at y = b, edge y = b more compressed", 50, 100, 1, 2},
+      // Equal edges: the stiffener between the narrowest pair of sub-panels
+      // (300 + 200 against 200 + 500), whichever edge is loaded (once the
+      // loaded edge's).
+      {"load at y = 0, equal edges", 80, 80, 0, 1},
+      {"load at y = b, equal edges", 80, 80, 1, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    // Stiffeners at 300 and 500: sub-panels 300, 200, 500.
+    Stiffened_Panel s(Flat_Stiffener(80, 8), {300, 200}, row.sigma_2, row.sigma_1);
+    s.panel.sigma_z = 60;
+    s.panel.l_eff = 200;
+    s.panel.load_side = row.load_side;
+    output_test::List_Capture list;
+    EXPECT_GT(s.Verify(list.get(), 2), 0.0);
+    EXPECT_EQ(s.panel.sigma_z, 60.0);
+    const double b_1 = row.governing == 1 ? 300.0 : 200.0;
+    const double b_2 = row.governing == 1 ? 200.0 : 500.0;
+    EXPECT_DOUBLE_EQ(s.panel.b_1, b_1);
+    EXPECT_DOUBLE_EQ(s.panel.b_2, b_2);
+    const std::string text = list.text();
+    const std::string whole = text.substr(text.find("Gesamtfeld:"));
+    EXPECT_TRUE(Has(whole, "╠╬\\z,Ed╬r = 60.0 N/mm², l╬\\eff╬r = 200.0 mm"_cp)) << whole;
+  }
 }
 
 TEST(ReducedStressSubpanels, SubPanelInTensionAndGivenFactors) {

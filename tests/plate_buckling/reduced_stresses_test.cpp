@@ -4,6 +4,9 @@
 // The hand panel: b 1500, t 10, a 3000, S355 (f_y 355, E 210000, nu 0.3),
 // gamma_M1 1.1, eta 1.2, internal, in the span (k_F = 6 + 2 (b/a)² = 6.5):
 //   sigma_E = pi² E t²/(12 (1 - nu²) b²) = 8.4356 N/mm² (A.1(2));
+//   a transverse stress sigma_z over l_eff 100 mm: alpha_cr,z = F_cr/F_Ed
+//   (10(6)) with F_cr = 0.9 k_F E t³/b = 0.9 6.5 210000 1000/1500 = 819.0
+//   kN (6.5) and F_Ed = sigma_z l_eff t;
 //   sigma_cr,p = 23.88 sigma_E = 201.44 (Table 4.1, psi = -1), 4 sigma_E =
 //   33.742 (psi = 1); tau_cr = (5.34 + 4/2²) sigma_E = 53.48 (A.3);
 //   f_y/gamma_M1 = 322.73;
@@ -84,16 +87,19 @@ TEST(ReducedStresses, HandPanelTable) {
       // chi_w = 1.37/2.6576 = 0.5155, tau_Rd 96.05, U = 60/96.05.
       {"R3 shear alone", 0, 0, 60, 0, 0.625, {"3.416", "0.891", "1.958", "0.625", nullptr}},
       // sigma_vo² = 150² + 50² - 150 50 + 3 60² = 28300, sigma_vo 168.23, alpha_ult,k
-      // 2.1103; alpha_cr,z = 6.5 8.4356/50 = 1.0966; S = 0.5/1.0966 = 0.4560,
-      // alpha_cr = 1/(0.4560 + (0.2079 + 0.5545 + 1.2585)^(1/2)) = 0.5326;
-      // lambda_p 1.9905; rho_x 0.4746; phi_p = (1 + 0.34 1.1905 + 1.9905)/2 =
-      // 1.6976, rho_z = 1/(1.6976 + (1.6976² - 1.9905)^(1/2)) = 0.3785 (the
-      // turned plate, 1500 long, has sigma_cr,c = sigma_E = 8.44 against
-      // sigma_cr,p = 26.63: xi > 1, no column-like reduction); chi_w =
-      // 1.37/2.6905 = 0.5092; V = 0.4746 0.3785 = 0.180; Sigma = 0.9590 +
-      // 0.1676 - 0.0720 + 0.3999 = 1.4544, U 1.206.
-      {"R4 with a transverse stress at y = 0", 150, -150, 60, 50, 1.206,
-       {"168.2", "2.110", "1.097", "0.533", "0.475", "0.379", "0.509", "0.180", "1.206", nullptr}},
+      // 2.1103; alpha_cr,z = F_cr/F_Ed = 819.0/(50 100 10 10⁻³) = 16.380; S =
+      // 0.5/16.380 = 0.03053, alpha_cr = 1/(0.03053 + (0.00093 + 0.55452 +
+      // 1.25861)^(1/2)) = 0.7260; lambda_p 1.7049; rho_x = (1.7049 - 0.11)/
+      // 1.7049² = 0.5487; phi_p = (1 + 0.34 0.9049 + 1.7049)/2 = 1.5063, rho_z
+      // = 1/(1.5063 + (1.5063² - 1.7049)^(1/2)) = 0.4430 (the turned plate,
+      // 1500 long, has sigma_cr,c = sigma_E = 8.44 against sigma_cr,p =
+      // alpha_cr sigma_z = 36.30: xi > 1, no column-like reduction); chi_w =
+      // 1.37/2.4049 = 0.5697; V = 0.5487 0.4430 = 0.243; Sigma = 0.7175 +
+      // 0.1223 - 0.0720 + 0.3195 = 1.0873, U 1.043.  (With the stress's
+      // critical factor k_F sigma_E/sigma_z = 1.0966 in place of F_cr/F_Ed
+      // it was 1.206.)
+      {"R4 with a transverse stress at y = 0", 150, -150, 60, 50, 1.043,
+       {"168.2", "2.110", "16.380", "0.726", "0.549", "0.443", "0.570", "0.243", "1.043", nullptr}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -123,7 +129,7 @@ TEST(ReducedStresses, ListFormsOfTheInteraction) {
     Hand_Panel hand(150, -150, 60, 50);
     hand.Verify(list.get(), 1);
     EXPECT_TRUE(Has(list.text(), " - V"));
-    EXPECT_TRUE(Has(list.text(), "  mit V = ╦╬/.╬r╦╬\\z╬r = 0.180\n"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(), "  mit V = ╦╬/.╬r╦╬\\z╬r = 0.243\n"_cp)) << list.text();
   }
 }
 
@@ -201,6 +207,12 @@ TEST(ReducedStresses, EquivalentStressOfTheLoadedEdge) {
       {"equal edges 100", 100, 100, 50, "min(╠╬\\vo╬r,╠╬\\vu╬r) = 86.6 N/mm²,"_cp},
       // no longitudinal stress: the loaded edge, sigma_vo = sigma_z = 50.
       {"transverse stress alone", 0, 0, 50, "╠╬\\vo╬r = 50.0 N/mm²,"_cp},
+      // The loaded edge in slight tension, the other edge the more
+      // compressed: sigma_vo² = 5² + 50² + 5 · 50 = 2775 (52.7) against
+      // sigma_vu = 5: the loaded edge is the most critical point (10(3)).
+      // Once the more compressed edge governed and sigma_z was left out of
+      // alpha_ult,k (sigma_v = 5.0).
+      {"the loaded edge in tension", -5, 5, 50, "╠╬\\vo╬r = 52.7 N/mm²,"_cp},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -316,13 +328,14 @@ TEST(ReducedStresses, TensionWithShearOrTransverseStressKeepsItsYieldShare) {
         "╠╬\\Ed╬r = -100.0 N/mm² größte Zugspannung"_cp, nullptr}},
       // sigma_z 50 at y = 0: sigma_vo² = 100² + 50² - (-100) 50 = 17500
       // (132.29) against sigma_vu = 100: the o edge governs, alpha_ult,k =
-      // 355/132.288 = 2.6836; alpha_cr = alpha_cr,z = 6.5 8.4356/50 = 1.09662
-      // ((10.6) with psi_z 1); lambda_p = 1.56432; phi_p = (1 + 0.34 0.76432 +
-      // 1.56432)/2 = 1.41210, rho_z = 1/(1.41210 + (1.41210² - 1.56432)^(1/2))
-      // = 0.48365 (the turned plate: xi > 1 as in R4), sigma_z,Rd = 156.088;
-      // V = 1: Sigma = 0.30986² + 0.32033² + 0.30986 0.32033 = 0.29788, U =
-      // 0.5458.
-      {"S355, -100 with sigma_z 50 at y = 0", 355, -100, -100, 0, 50, 0.5458,
+      // 355/132.288 = 2.6836; alpha_cr = alpha_cr,z = F_cr/F_Ed = 819.0/50.0
+      // = 16.380 ((10.6) with psi_z 1); lambda_p = 0.40477; phi_p = (1 + 0.34
+      // (0.40477 - 0.8) + 0.40477)/2 = 0.63520, phi_p² - lambda_p = -0.0013
+      // below 0.001: the root is left out, 1/0.63520 = 1.574, rho_z = 1 (the
+      // turned plate: xi > 1 as in R4), sigma_z,Rd = 322.727; V = 1: Sigma =
+      // 0.30986² + 0.15493² + 0.30986 0.15493 = 0.16802, U = 0.4099.  (With
+      // k_F sigma_E/sigma_z = 1.0966 as alpha_cr,z it was 0.5458.)
+      {"S355, -100 with sigma_z 50 at y = 0", 355, -100, -100, 0, 50, 0.4099,
        {"╠╬\\vo╬r = 132.3 N/mm²,"_cp, "╠╬\\vo╬r = (╠╬\\o╬r²+╠╬\\z╬r²-╠╬\\o╬r╬/.╬r╠╬\\z╬r)"_cp,
         "² - (╠╬\\Ed╬r/╠╬\\Rd╬r)╬/.╬r(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r))"_cp, nullptr}},
   };
@@ -470,8 +483,8 @@ TEST(ReducedStresses, ZeroLimitStressFailsInsteadOfDroppingTheTerm) {
 TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
   const Annex_Scope annex(0, 1.2);
   {
-    // R4 with a tool factor 0.8: alpha_cr,z = 1.0966 (as above), alpha_cr =
-    // 1/(1/0.8 + 1/1.0966) = 0.4626, lambda_p = (2.1103/0.4626)^(1/2) = 2.136.
+    // R4 with a tool factor 0.8: alpha_cr,z = 16.380 (as above), alpha_cr =
+    // 1/(1/0.8 + 1/16.380) = 0.7627, lambda_p = (2.1103/0.7627)^(1/2) = 1.663.
     const Tool_Scope tool(0.8);
     output_test::List_Capture list;
     Hand_Panel hand(150, -150, 60, 50);
@@ -479,8 +492,8 @@ TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
     EXPECT_GT(hand.Verify(list.get(), 2), 0.0);
     EXPECT_EQ(tool.requests().calls, 1);
     EXPECT_EQ(tool.requests().sigma_z, 0.0);
-    EXPECT_TRUE(Has(list.text(), " = 0.463")) << list.text();
-    EXPECT_TRUE(Has(list.text(), "╬/1/2╬r = 2.136\n"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(), " = 0.763")) << list.text();
+    EXPECT_TRUE(Has(list.text(), "╬/1/2╬r = 1.663\n"_cp)) << list.text();
   }
   {
     // A factor already in the record is not asked for again.

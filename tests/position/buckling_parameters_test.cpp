@@ -152,6 +152,32 @@ std::vector<Parameter_Case> Cases() {
        {HEAD, "Methode der reduzierten Spannungen", "Nachweis im Trägerfeld, keine Auflagersteife", FORMULAS,
         "Querlastbeulen: Einzellast am Untergurt F╬\\z,Ed╬r = 80.00 kN",
         "starre Lasteinleitungslänge s╬\\s╬r = 50.0 mm", "Abstand zweier Einzellasten a╬\\R╬r = 150.0 cm"}},
+      // One bound decides whether a second load is there, as in the check
+      // and the window (Is_Transverse_Load_Pair): a_R above 0.001 mm, the
+      // distance written as entered.  Once the echo named a_R only above
+      // 0.1 mm, while the check verified two loads from 0.001 mm on.
+      {"two loads 0.05 mm apart: a pair, its distance as entered",
+       [](Position_Record& p) {
+         Reduced_Stress(p);
+         p.buckling.transverse_load = 1;
+         p.F_GZG = 80000.0;
+         p.s_s = 50.0;
+         p.a_R = 0.05;
+       },
+       {HEAD, "Methode der reduzierten Spannungen", "Nachweis im Trägerfeld, keine Auflagersteife", FORMULAS,
+        "Querlastbeulen: Einzellast am Obergurt F╬\\z,Ed╬r = 80.00 kN",
+        "starre Lasteinleitungslänge s╬\\s╬r = 50.0 mm", "Abstand zweier Einzellasten a╬\\R╬r = 0.005 cm"}},
+      {"a_R of 0.001 mm: one load",
+       [](Position_Record& p) {
+         Reduced_Stress(p);
+         p.buckling.transverse_load = 1;
+         p.F_GZG = 80000.0;
+         p.s_s = 50.0;
+         p.a_R = 0.001;
+       },
+       {HEAD, "Methode der reduzierten Spannungen", "Nachweis im Trägerfeld, keine Auflagersteife", FORMULAS,
+        "Querlastbeulen: Einzellast am Obergurt F╬\\z,Ed╬r = 80.00 kN",
+        "starre Lasteinleitungslänge s╬\\s╬r = 50.0 mm"}},
       {"stress combinations of a single panel: no transverse load lines",
        [](Position_Record& p) {
          Reduced_Stress(p);

@@ -1,0 +1,382 @@
+// The transverse (patch) load in the reduced stress method of EN 1993-1-5
+// section 10, whole runs of one combination on a girder:
+// - the whole stiffened web carries sigma_z whichever edge is the more
+//   compressed (the governing stiffener of the longitudinal stresses is
+//   chosen apart from it), and alpha_ult,k never leaves sigma_z out;
+// - k_F counts the stiffener's share by the sub-panel next to the loaded
+//   flange (6.4(3)), so that the girder turned over gives the same U;
+// - with a given alpha_cr the single load is verified as its own pass
+//   beside the pair, so that a second load never lowers U;
+// - alpha_cr,z is the load's factor to its critical load, F_cr/F_Ed (10(6)
+//   with (6.5)), not the stress's k_F sigma_E/sigma_z (too low by h_w/l_eff).
+//
+// The sample girder: welded I of S235, web 1000 × 6, flanges 280 × 16, a
+// 2500, gamma_M1 1.1, rigid end post, German annex (eta 1.2).  Girder G1:
+// welded I of S355, web 1500 × 10, flanges 400 × 25.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "annex_scope.h"
+#include "buckling_lk_fixtures.h"
+#include "buckling_test_sections.h"
+#include "cross_sections/cross_section_fixtures.h"
+#include "output/list_capture.h"
+#include "output/utilisation.h"
+#include "plate_buckling/plate_buckling_lk.h"
+#include "platform/cp850_text.h"
+#include "reduced_stress_tool_stand_in.h"
+
+using namespace buckling_test;
+
+namespace {
+
+// Hand values rounded to five digits: half a unit of the fifth.
+constexpr double HAND = 0.00005;
+// The same girder turned over or mirrored is the same girder: its U agrees
+// but for the rounding of the sums.
+constexpr double SAME = 1e-9;
+
+// The girder with the stiffener turned over: the same girder, except that
+// an angle's leg then points towards the other flange, which moves the
+// stiffened section's centroid by a fraction of a millimetre (U within half
+// a per cent).
+double Turned_Tolerance(const Cross_Section& stiffener, double U) {
+  return stiffener.kind == PROFILE_ANGLE ? 0.005 * U : SAME;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A longitudinal stiffener of the kind, its values computed from its
+// dimensions (S235).
+Cross_Section Stiffener(int kind, double h, double t_w, double b_fo = 0.0, double t_fo = 0.0, double b_fu = 0.0) {
+  Cross_Section s = cross_section_test::Section(kind, h, t_w, b_fo, t_fo, b_fu);
+  Check_Cross_Section(&s, nullptr, 0, "");
+  return s;
+}
+
+struct Stiffener_Row {
+  const char* source;
+  Cross_Section section;
+};
+const Stiffener_Row STIFFENERS[] = {
+    {"flat 100 × 10", Stiffener(PROFILE_FLAT_BAR, 100, 10)},
+    {"angle 100 × 10 with a leg 50 × 10", Stiffener(PROFILE_ANGLE, 100, 10, 50, 10)},
+    {"T 100 × 8 with a flange 60 × 10", Stiffener(PROFILE_T, 100, 8, 60, 10)},
+    {"trapezoid 100 high, 6 thick, 80 wide on a foot of 160", Stiffener(PROFILE_TRAPEZOID, 100, 6, 80, 6, 160)},
+};
+
+enum Flange { TOP = 0, BOTTOM = 1 };
+
+// The sample girder by reduced stresses with one web stiffener `depth` mm
+// below the face of the loaded flange, the transverse load F (N) on that
+// flange with s_s 50 mm; turned over for the bottom flange.
+std::unique_ptr<Position_Record> Stiffened_Sample(const Cross_Section& stiffener, double depth, double F, int flange,
+                                                  int method = BUCKLING_METHOD_REDUCED_STRESS,
+                                                  int source = CRITICAL_STRESS_FORMULAS,
+                                                  int side = STIFFENERS_ONE_SIDE_RIGHT) {
+  auto p = Buckling_Position(Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), method);
+  p->a = 2500;
+  p->longitudinal_stiffeners = 1;
+  Stiffener_Layout& web = p->layouts[LAYOUT_WEB];
+  web.count = 1;
+  web.section = stiffener;
+  web.d_st0 = flange == TOP ? depth : 1032.0 - depth;
+  web.side = side;
+  p->buckling.transverse_load = 1;
+  p->buckling.coefficient_source = source;
+  p->buckling.alpha_cr[BUCKLING_WEB] = 4.0;
+  p->F_GZG = F;
+  p->s_s = 50;
+  p->load_flange = flange;
+  return p;
+}
+
+// The combination (kN, kNm), turned over with the girder for the bottom
+// flange: N stays, M_y and V_z change their signs.
+Load_Combination Forces(double N, double V_z, double M_y, int flange) {
+  Load_Combination c;
+  const double turn = flange == TOP ? 1.0 : -1.0;
+  c.N = N * 1e3;
+  c.V_z = turn * V_z * 1e3;
+  c.M_y = turn * M_y * 1e6;
+  return c;
+}
+
+struct Verified {
+  Buckling_Lk_Result record;
+  int failed = 0;
+  std::string list;
+};
+Verified Verify(Position_Record* p, const Load_Combination& c, int depth = 2) {
+  Verified v;
+  const output_test::List_Capture list;
+  v.failed = Verify_Plate_Buckling_Lk(p, &c, &v.record, 0, list.get(), depth, 0, 0);
+  v.list = list.text();
+  return v;
+}
+
+// The part of the list from the whole panel on.
+std::string Whole_Panel(const std::string& list) {
+  const std::size_t at = list.find("Gesamtfeld:");
+  return at == std::string::npos ? "" : list.substr(at);
+}
+
+}  // namespace
+
+// The sample with one stiffener 200 mm below the top face (b_1 = 184 mm),
+// F 33 kN (s_s 50), V_z 60 kN, N 0: sigma_z = 33000/((50 + 2 · 16) 6) =
+// 67.07 N/mm² and tau = 60000/6000 = 10 N/mm² on the whole web.  Bent by
+// M_y = ±20 kNm (sigma_x ±3.5 N/mm² at the web's edges) the whole panel
+// keeps sigma_z: once M_y = -20 kNm, the loaded top edge slightly in
+// tension, left the whole panel without sigma_z and the run passed at 0.329
+// where M_y = 0 failed at 1.082.  U at M_y = ±20 kNm lies beside U at 0.
+//
+// By hand, the flat 100 × 10 at M_y = 0 (formulas, the whole panel
+// governs): I_sl of the flat with its web strip of 2 · 15 ε t_w + 10 = 190
+// mm about their centroid (A.3, 9.1): A = 1140 + 1000, e = 1000 · 53/2140 =
+// 24.766 mm, I_sl = 190 · 6³/12 + 1140 · 24.766² + 10 · 100³/12 + 1000 ·
+// 28.234² = 233.31 cm⁴;
+//   k_tau = 4.1 + (6.3 + 0.18 · 10.8016)/2.5² + 2.2 · 10.8016^(1/3) =
+//   10.2820 (A.3 with I_sl/(t³ h_w) = 10.8016), sigma_E = 6.83294 N/mm²,
+//   tau_cr = 70.256, alpha_cr,tau = 7.0256;
+//   k_F (6.4(3)): gamma_s = min(10.92 · 10.8016, 13 · 2.5³ + 210 (0.3 -
+//   184/2500)) = 117.95, k_F,sl = (5.44 · 184/2500 - 0.21) 117.95^(1/2) =
+//   2.0677, k_F,1 = 6.32 + 2.0677 = 8.3877; German annex: F_cr,1 = 8.3877 ·
+//   6.83294 · 6 · 1000 = 343.87 kN, k_F,2 = (0.8 · 82/2500 + 0.6)
+//   (2500/184)^(0.6 · 82/2500 + 0.5) = 2.4300, F_cr,2 = 2.4300 · 201.82 · 6
+//   · 184 = 541.4 kN, F_cr = 343.87 · 541.4/885.27 = 210.30 kN;
+//   alpha_cr,z = F_cr/F_Ed = 210.30/33.0 = 6.3727 (10(6));
+//   (10.6) with psi_z 1: 1/alpha_cr = 0.5/6.3727 + ((0.5/6.3727)² +
+//   1/7.0256²)^(1/2) = 0.24098, alpha_cr = 4.1497; alpha_ult,k = 235/
+//   (67.073² + 3 · 10²)^(1/2) = 3.3925; lambda_p = 0.90418;
+//   rho_z = 1/(0.96980 + (0.96980² - 0.90418)^(1/2)) = 0.86177 (B.1; the
+//   turned plate's sigma_cr,p = 278 ≫ sigma_cr,c = 6.8), chi_w = 0.83/
+//   0.90418 = 0.91796 (Table 5.1);
+//   U = ((67.073/184.10)² + (10/113.22)²)^(1/2) = 0.37487 (10.5).
+TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStressOnEitherEdge) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(3.0);
+  const struct Source {
+    const char* source;
+    int coefficients;
+  } sources[] = {
+      {"formulas", CRITICAL_STRESS_FORMULAS},
+      {"eigenvalue tool", CRITICAL_STRESS_TOOL},
+      {"alpha_cr given 4", CRITICAL_STRESS_GIVEN},
+  };
+  const std::string sigma_z = "╠╬\\z,Ed╬r = 67.1 N/mm²"_cp;
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.source);
+    for (const Stiffener_Row& stiffener : STIFFENERS) {
+      SCOPED_TRACE(stiffener.source);
+      double U[3][2] = {};
+      const double moments[3] = {-20.0, 0.0, 20.0};
+      for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(moments[m]);
+        for (int flange : {TOP, BOTTOM}) {
+          SCOPED_TRACE(flange == TOP ? "load on the top flange" : "turned over, load on the bottom flange");
+          auto p = Stiffened_Sample(stiffener.section, 200, 33e3, flange, BUCKLING_METHOD_REDUCED_STRESS,
+                                    source.coefficients);
+          const Verified v = Verify(p.get(), Forces(0, 60, moments[m], flange));
+          EXPECT_EQ(v.failed, 0);
+          U[m][flange] = v.record.U;
+          EXPECT_TRUE(Has(Whole_Panel(v.list), sigma_z)) << Whole_Panel(v.list);
+        }
+        EXPECT_NEAR(U[m][BOTTOM], U[m][TOP], Turned_Tolerance(stiffener.section, U[m][TOP]));
+      }
+      // M_y = ±20 kNm changes the web's stresses by 3.5 N/mm² beside
+      // sigma_v = 69 N/mm²: U moves by a few per cent, never by half.
+      EXPECT_NEAR(U[0][TOP], U[1][TOP], 0.05 * U[1][TOP]);
+      EXPECT_NEAR(U[2][TOP], U[1][TOP], 0.05 * U[1][TOP]);
+      if (source.coefficients == CRITICAL_STRESS_FORMULAS && stiffener.section.kind == PROFILE_FLAT_BAR) {
+        EXPECT_NEAR(U[1][TOP], 0.37487, HAND);
+      }
+    }
+  }
+}
+
+// The same girder turned over (the stiffener 184 mm above the bottom
+// flange, the load on the bottom flange, M_y and V_z negated) is the same
+// girder: b_1, the sub-panel that k_F's stiffener share and the German
+// annex's F_cr,2 take, is counted from the flange the load acts on, in
+// either method.  Once the reduced stress method counted it from the top
+// flange for a load on the bottom flange ("b_1 = 816.0 mm": the stiffener
+// left out, k_F 6.32) and passed the turned girder at 0.958 where the girder
+// failed at 1.090.  F 25 kN, V_z 60 kN, M_y 100 kNm, the flat 100 × 10: k_F
+// = F_cr/(0.9 E t_w³/h_w) = 210.30/40.824 = 5.15 either way (the hand
+// calculation of the test above: the same stiffener at b_1 = 184 mm).  The
+// stiffener on one face, the other or both: the turned girder is the same
+// girder each way.
+TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsCountedFromTheLoadedFlange) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(3.0);
+  const struct Source {
+    const char* source;
+    int method, coefficients;
+  } sources[] = {
+      {"reduced stresses, formulas", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_FORMULAS},
+      {"reduced stresses, eigenvalue tool", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_TOOL},
+      {"reduced stresses, alpha_cr given 4", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_GIVEN},
+      {"effective cross-sections, formulas", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS},
+  };
+  const std::string k_F = "(0.9╬/.╬rE╬/.╬rt╬\\w╬r³) = 5.15\n"_cp;
+  const struct Side {
+    const char* source;
+    int side;
+  } sides[] = {{"one face", STIFFENERS_ONE_SIDE_RIGHT},
+               {"the other face", STIFFENERS_ONE_SIDE_LEFT},
+               {"both faces", STIFFENERS_BOTH_SIDES}};
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.source);
+    for (const Stiffener_Row& stiffener : STIFFENERS) {
+      SCOPED_TRACE(stiffener.source);
+      for (const Side& side : sides) {
+        SCOPED_TRACE(side.source);
+        Verified v[2];
+        for (int flange : {TOP, BOTTOM}) {
+          auto p = Stiffened_Sample(stiffener.section, 200, 25e3, flange, source.method, source.coefficients,
+                                    side.side);
+          v[flange] = Verify(p.get(), Forces(0, 60, 100, flange));
+          EXPECT_EQ(v[flange].failed, 0);
+        }
+        EXPECT_NEAR(v[BOTTOM].record.U, v[TOP].record.U, Turned_Tolerance(stiffener.section, v[TOP].record.U));
+        // (The effective cross-section method counts the flat's thickness
+        // into the sub-panel widths: b_1 = 184 - 10/2 = 179 mm there.)
+        if (stiffener.section.kind == PROFILE_FLAT_BAR && source.coefficients == CRITICAL_STRESS_FORMULAS &&
+            source.method == BUCKLING_METHOD_REDUCED_STRESS) {
+          for (const Verified& one : v) {
+            // One face either way: the hand value above; both faces: a
+            // stiffer stiffener, a larger share.
+            if (side.side != STIFFENERS_BOTH_SIDES) {
+              EXPECT_TRUE(Has(one.list, k_F)) << one.list;
+            }
+            EXPECT_FALSE(Has(one.list, "Steifen werden nicht berücksichtigt"_cp)) << one.list;
+          }
+        }
+      }
+    }
+  }
+}
+
+// With a given alpha_cr the single load is verified as its own pass beside
+// the pair (the given factor taken for each pass): a second load never
+// lowers U, in either method and with every source.  Once the reduced
+// stress method verified only the pair, as one load 2 F over a_R: the
+// sample with N 0, V_z 180 kN and 200 kN on the top flange failed at 1.914
+// alone and passed at 0.806 with a second load 400 mm away.
+//
+// By hand (alpha_cr given 100): the single load, sigma_z = 200000/(82 · 6)
+// = 406.504 N/mm², tau = 180000/6000 = 30 N/mm²; alpha_ult,k = 235/
+// (406.504² + 3 · 30²)^(1/2) = 0.57343 (10.3), lambda_p = (0.57343/100)^(1/2)
+// = 0.07573: rho_z = 1 (B.1, phi_p = 0.41474, 1/(phi_p + (phi_p² -
+// lambda_p)^(1/2)) = 1.379), chi_w = eta = 1.2 (Table 5.1); U =
+// ((406.504/213.636)² + (30/148.01)²)^(1/2) = 1.91354 (10.5); the pair 400
+// kN over 400 mm: sigma_z = 166.667, U = ((166.667/213.636)² +
+// 0.20269²)^(1/2) = 0.80604; over 800 mm 0.44 - the single load governs.
+TEST(ReducedStressTransverseLoad, ASecondLoadNeverLowersU) {
+  const Tool_Scope tool(3.0);
+  const struct Source {
+    const char* source;
+    int annex, method, coefficients;
+  } sources[] = {
+      {"reduced stresses, alpha_cr given 100", 1, BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_GIVEN},
+      {"reduced stresses, formulas", 1, BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_FORMULAS},
+      {"reduced stresses, eigenvalue tool", 1, BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_TOOL},
+      {"effective cross-sections, formulas", 1, BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS},
+      // The German annex admits no other source for the patch load.
+      {"effective cross-sections, alpha_cr given 100", 0, BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_GIVEN},
+  };
+  const Load_Combination forces = Forces(0, 180, 0, TOP);
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.source);
+    const Annex_Scope annex(source.annex);
+    for (int flange : {TOP, BOTTOM}) {
+      SCOPED_TRACE(flange == TOP ? "top flange" : "bottom flange");
+      double single = 0.0;
+      for (double a_R : {0.0, 400.0, 800.0}) {
+        SCOPED_TRACE(a_R);
+        auto p = Buckling_Position(Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), source.method);
+        p->a = 2500;
+        p->buckling.transverse_load = 1;
+        p->buckling.coefficient_source = source.coefficients;
+        p->buckling.alpha_cr[BUCKLING_WEB] = 100.0;
+        p->F_GZG = 200e3;
+        p->s_s = 50;
+        p->a_R = a_R;
+        p->load_flange = flange;
+        Buckling_Lk_Result record;
+        EXPECT_EQ(Verify_Plate_Buckling_Lk(p.get(), &forces, &record, 0, nullptr, 1, 0, 0), 0);
+        if (a_R == 0.0) single = record.U;
+        EXPECT_GE(record.U, single - SAME);
+        if (source.coefficients == CRITICAL_STRESS_GIVEN && source.method == BUCKLING_METHOD_REDUCED_STRESS) {
+          EXPECT_NEAR(record.U, 1.91354, HAND);
+        }
+      }
+    }
+  }
+}
+
+// alpha_cr,z of the reduced stress method is the load's factor to its
+// critical load, F_cr/F_Ed (EN 1993-1-5 10(6)), with the F_cr of the
+// patch-loading check (6.5); once it was sigma_cr,z/sigma_z with sigma_cr,z
+// = k_F sigma_E, the critical stress of a load spread over the web's depth,
+// against the stress on the loaded length: too low by h_w/l_eff = 8.6.
+//
+// The end of girder G1 (web 1500 × 10, S355, a 1500) over a rigid end
+// post, the load at c = 25 mm from the girder end on s_s 125 mm: l_eff =
+// s_s + t_f + c = 175 mm.  By hand: k_F = 2 + 6 (125 + 25)/1500 = 2.6 (type
+// c), F_cr = 0.9 · 2.6 · 210000 · 10³/1500 = 327.6 kN (6.5); k_tau = 4 +
+// 5.34 = 9.34 (a/h_w = 1), sigma_E = 8.43556, tau_cr = 78.788 N/mm²;
+// - F 150 kN, V_z 600 kN: sigma_z = 85.714, tau = 40.0 N/mm²; alpha_cr,z =
+//   327.6/150 = 2.1840, alpha_cr,tau = 1.9697, (10.6) alpha_cr = 1.27249;
+//   alpha_ult,k = 355/110.213 = 3.22103, lambda_p = 1.59100; rho_z =
+//   0.47537 (B.1), chi_w = 1.37/(0.7 + 1.59100) = 0.59799 (rigid end
+//   post); U = ((85.714/153.415)² + (40/111.422)²)^(1/2) = 0.66410 (the list
+//   once failed it at 1.434);
+// - F 400 kN, V_z 1300 kN: sigma_z = 228.571, tau = 86.667; alpha_cr,z =
+//   0.81900, alpha_cr,tau = 0.90909, alpha_cr = 0.53517; alpha_ult,k =
+//   1.29820, lambda_p = 1.55748, rho_z = 0.48582, chi_w = 0.60687; U =
+//   1.64704 (once 3.800);
+// - the eigenvalue tool's factor 3 for the shear (a stand-in) with the
+//   transverse share: 1/alpha_cr = 1/3 + 1/alpha_cr,z: F 150 kN: alpha_cr
+//   = 1.26389, lambda_p = 1.59640, rho_z = 0.47373, chi_w = 0.59658, U =
+//   0.66619; F 400 kN: alpha_cr = 0.64336, lambda_p = 1.42050, rho_z =
+//   0.53387, chi_w = 0.64607, U = 1.50939.
+// The load on the bottom flange with V_z negated is the same girder.
+TEST(ReducedStressTransverseLoad, TheCriticalFactorOfTheLoadIsThatOfItsCriticalLoad) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(3.0);
+  const struct Row {
+    const char* source;
+    int coefficients;
+    double F, V_z;  // kN
+    double U;       // by hand
+  } rows[] = {
+      {"formulas, F 150 kN, V_z 600 kN", CRITICAL_STRESS_FORMULAS, 150, 600, 0.66410},
+      {"formulas, F 400 kN, V_z 1300 kN", CRITICAL_STRESS_FORMULAS, 400, 1300, 1.64704},
+      {"eigenvalue tool, F 150 kN, V_z 600 kN", CRITICAL_STRESS_TOOL, 150, 600, 0.66619},
+      {"eigenvalue tool, F 400 kN, V_z 1300 kN", CRITICAL_STRESS_TOOL, 400, 1300, 1.50939},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (int flange : {TOP, BOTTOM}) {
+      SCOPED_TRACE(flange == TOP ? "top flange" : "bottom flange");
+      auto p = Buckling_Position(Girder_G1(), BUCKLING_METHOD_REDUCED_STRESS);
+      p->a = 1500;
+      p->buckling.location = PANEL_AT_GIRDER_END;
+      p->buckling.edge_distance_c = 25;
+      p->buckling.coefficient_source = row.coefficients;
+      p->buckling.transverse_load = 1;
+      p->F_GZG = row.F * 1e3;
+      p->s_s = 125;
+      p->load_flange = flange;
+      const Verified v = Verify(p.get(), Forces(0, row.V_z, 0, flange));
+      EXPECT_EQ(v.failed, 0);
+      EXPECT_NEAR(v.record.U, row.U, HAND);
+      EXPECT_TRUE(Has(v.list, "kritische Beullast F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt³/b = 327.6 kN"_cp)) << v.list;
+    }
+  }
+}

@@ -197,3 +197,57 @@ TEST_F(Crossed_Rail_Options, TheRailFormComingBackLeavesTheConnectionChosenSince
 }
 
 }  // namespace
+
+namespace {
+
+// The sides of the stiffeners come back with the girder: the 160 sample
+// with transverse stiffeners 50 cm apart and one flat-bar stiffener of its
+// web, chosen "einseitig links" or "beidseitig" at the window, its girder
+// made a single buckling panel ("Beulfeld") and a girder again, a flat bar
+// ("Flachstahl") and an I section again, a box girder ("Hohlkasten") and an
+// I section again, alone and the two kinds crossed with the panel.  The
+// input check sets the sides of a girder outside the I family to one side;
+// they once came back "einseitig rechts", and the girder "beidseitig",
+// which fails at 1.844, was saved failing at 1.865.  Each trip saves the
+// file opened; its batch run's max U is not that of the girder with its
+// stiffener "einseitig rechts", which the trips once saved.
+class Stiffener_Sides : public Program_Session {};
+
+TEST_F(Stiffener_Sides, EveryTripOfTheGirderKeepsTheSidesOfItsStiffeners) {
+  environment_["WKE_APPLICATION_NUMBER"] = "160";
+  using Steps = std::vector<std::pair<int* (*)(), int>>;
+  const auto panel = [] { return &Current_Position.direct_stress_input; };
+  const auto kind = [] { return &Current_Position.girder.kind; };
+  const struct {
+    const char* source;
+    Steps steps;
+  } trips[] = {
+      {"Beulfeld and back", {{panel, 1}, {panel, 0}}},
+      {"Flachstahl and back", {{kind, PROFILE_FLAT_BAR}, {kind, PROFILE_I}}},
+      {"Hohlkasten and back", {{kind, PROFILE_BOX}, {kind, PROFILE_I}}},
+      {"Flachstahl, Beulfeld, I, Träger", {{kind, PROFILE_FLAT_BAR}, {panel, 1}, {kind, PROFILE_I}, {panel, 0}}},
+      {"Hohlkasten, Beulfeld, Träger, I", {{kind, PROFILE_BOX}, {panel, 1}, {panel, 0}, {kind, PROFILE_I}}},
+  };
+  for (const int side : {STIFFENERS_ONE_SIDE_LEFT, STIFFENERS_BOTH_SIDES}) {
+    SCOPED_TRACE(side == STIFFENERS_BOTH_SIDES ? "beidseitig" : "einseitig links");
+    const std::string opened = Saved_With_Choice("160", app_test::Stiffened_160(false), 1,
+                                                 &Current_Position.layouts[LAYOUT_WEB].side, side);
+    const std::string right = Saved_With_Choice("160", opened, 1, &Current_Position.layouts[LAYOUT_WEB].side,
+                                                STIFFENERS_ONE_SIDE_RIGHT);
+    EXPECT_NE(Max_U_Of_List(Batch_List_Of(opened)), Max_U_Of_List(Batch_List_Of(right)));
+    for (const auto& trip : trips) {
+      SCOPED_TRACE(trip.source);
+      Window_Model window("160", opened);
+      window.Show(1);
+      for (const auto& [bound, value] : trip.steps) {
+        ASSERT_NE(window.Clicks(bound(), value), "") << value;
+        window.Choose(bound(), value);
+        EXPECT_EQ(*bound(), value);
+      }
+      EXPECT_EQ(Current_Position.layouts[LAYOUT_WEB].side, side);
+      EXPECT_EQ(Saved_Differences(opened, window.Saved(), {ONLINE_SWITCH}), "");
+    }
+  }
+}
+
+}  // namespace

@@ -281,6 +281,14 @@ std::string With_Corrections_Saved(const std::string& read, const std::string& c
   return text;
 }
 
+// The text a save writes (Position_Text_To_Save, without the annex's key)
+// with the key of the annex that the file given holds after its data, as
+// the file saved holds it.
+std::string With_Annex_Key_Of(const std::string& file, const std::string& saved) {
+  const std::size_t data_end = file.find("\n\n");
+  return data_end == std::string::npos ? saved : saved + file.substr(data_end + 1);
+}
+
 // A box shown: its title and its lines.
 struct Shown_Box {
   std::string title;
@@ -537,6 +545,16 @@ TEST_P(Every_Value_Walk, EveryValueMutatedIsSavedAsReadAndSaidAsTheBatchRunSaysI
               << "a box of the window alone: " << Text_Of({box});
         if (refused) {
           EXPECT_TRUE(Has_Title(said, "Eingabefehler")) << "a refusal without a box";
+        }
+        // A correction is made once, with its box: the file saved, opened
+        // and saved again unchanged, comes back byte for byte, without the
+        // box (a flat rail 20 mm wide, corrected to 30 mm, once had its
+        // head width b_k rewritten at the second save).
+        if (Has_Title(said, "Hinweis")) {
+          std::set<Shown_Box> again;
+          const std::string resaved = Window(window, f.edition, With_Annex_Key_Of(position, saved), &again);
+          EXPECT_EQ(Lines_Differing(saved, resaved), "") << "the file saved, saved again";
+          EXPECT_FALSE(Has_Title(again, "Hinweis")) << Text_Of(again);
         }
       }
     }
@@ -883,3 +901,227 @@ TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 163 bending girder with its load introduced through ribs: the
+// sample's flat bars 120 × 20 mm (their length not given: the web's
+// height), cut out 30 mm at the web's corner and welded with 6 mm throats.
+std::string Ribs_163() { return With_Named(Bending_Girder_163(), "Rippen", "1"); }
+
+// The 162 sample with transverse stiffeners (flat bars 120 × 20 mm, cut out
+// 30 mm, welded on with 5 mm throats).
+std::string Transverse_Stiffeners_162() {
+  std::string stiffened = With_Named(Sample("2"), "Quersteifen", "1");
+  return With_Named(With_Named(stiffened, "a_st,w", "5.000000"), "a_st,f", "5.000000");
+}
+
+// The 163 sample with own strengths of its material (those of S235) and the
+// correlation factor beta_w given.
+std::string Own_Beta_W_163(const char* beta_w) {
+  return With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Position:beta_w", beta_w);
+}
+
+// Whether a box of the title holds every one of the texts in its lines
+// (code page 850).
+bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, const std::vector<std::string>& texts) {
+  return std::any_of(boxes.begin(), boxes.end(), [&](const Shown_Box& b) {
+    std::string all;
+    for (const std::string& line : b.lines) all += line + "\n";
+    return b.title == title && std::all_of(texts.begin(), texts.end(), [&all](const std::string& t) {
+             return all.find(t) != std::string::npos;
+           });
+  });
+}
+
+}  // namespace
+
+// Values the calculation could not take are refused by name before it, in
+// the file read and at the window alike, each with its box naming the field
+// and the value: a cut-out c_st below 0 (162, 163; it once moved the notch
+// points y ±35.5 → ±12.57 mm and took the ribs' cut-out away, the list
+// without its "Aussparung" line), the correlation factor beta_w of 0 and
+// -13 of own strengths (163, the loaded flange's welds and the rail's
+// verified; the calculation once failed "β_w ≤ 0.001", which no page
+// shows), a rib 0 or 0.0001 mm thick and one 12.35 mm long beside its cut-
+// out of 30 mm (l_1 = 12.35 - 30 = -17.65 mm: "keine Lastübertragung durch
+// Quersteifen").  The file saved holds the value as read, and its batch run
+// refuses it too.
+TEST_F(Window_Save_Cases, AValueTheCalculationCannotTakeIsRefusedByNameBeforeIt) {
+  const struct {
+    const char* source;
+    const char* edition;
+    std::string position;
+    std::vector<std::string> named;  // in one box "Eingabefehler"
+  } cases[] = {
+      {"162, c_st = -13 mm", "162", With_Named(Transverse_Stiffeners_162(), "c_st", "-13.000000"),
+       {"c_st", "-13.0 mm < 0"}},
+      {"163 ribs, c_st = -13 mm", "163", With_Named(Ribs_163(), "c_st", "-13.000000"), {"c_st", "-13.0 mm < 0"}},
+      {"163, beta_w = 0", "163", Own_Beta_W_163("0.000000"), {"Material β_w"_cp, "0.00 ≤ 0.001"_cp}},
+      {"163, beta_w = -13", "163", Own_Beta_W_163("-13.000000"), {"Material β_w"_cp, "-13.00 ≤ 0.001"_cp}},
+      {"163, a rib 0 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000000"),
+       {"t_st", "0.0 mm < 0.01 mm"}},
+      {"163, a rib 0.0001 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000100"),
+       {"t_st", "0.0001 mm < 0.01 mm"}},
+      {"163, a rib 12.35 mm long, cut out 30 mm", "163", With_Named(Ribs_163(), "Quersteife:b_fo", "12.350000"),
+       {"l_st", "12.35 mm", "r_R = 30.0 mm", "-17.65 mm < 0.01 mm"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Window_Model window(c.edition, Sample_Of(c.edition));
+    Open_At(window, c.position);
+    for (const int tab : Tabs_Of(c.edition)) window.Show(tab);
+    std::set<Shown_Box> shown;
+    const std::string saved = Saved_After(window, &shown);
+    EXPECT_TRUE(Box_Names_All(shown, "Eingabefehler", c.named)) << Text_Of(shown);
+    const Batch_Result batch = Batch_Of(c.position);
+    ASSERT_TRUE(batch.read);
+    EXPECT_NE(batch.refused, 0);
+    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
+    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "") << "the file saved against the file as read";
+    const Batch_Result of_saved = Batch_Of(saved);
+    ASSERT_TRUE(of_saved.read);
+    EXPECT_NE(of_saved.refused, 0);
+  }
+}
+
+// A box names the field and the value refused or corrected, and the value
+// it is held against, as the list line does: typed at the window, the
+// cut-out c_st -13 mm (162, 163), the ribs' width 12.35 mm beside their
+// cut-out of 30 mm ("Aussparung c_st,q = 30.0 > lichte Profilhöhe b_q' =
+// 12.35 mm", once only "Aussparung überprüfen!"), their length 12.35 mm
+// (l_1 = 12.35 - 30 = -17.65 mm); read from a file, a part's own strengths
+// weaker than the position's in f_u alone (f_y 235 beside 235, f_u 300
+// beside 360 N/mm²: once "f_y = 235.0 ... schwächer als f_y = 235.0"), and
+// own strengths of the position with f_y = -13 N/mm², whose "Hinweis" boxes
+// of the parts name -13.0 as the file holds it (once "f_y = 0.0").
+TEST_F(Window_Save_Cases, ABoxNamesTheFieldAndTheValueHeld) {
+  struct Typed {
+    const char* source;
+    const char* edition;
+    std::string position;
+    double* (*field)();
+    const char* typed;
+    std::vector<std::string> named;  // in one box "Eingabefehler"
+  };
+  const Typed typed[] = {
+      {"162, c_st typed -13", "162", Transverse_Stiffeners_162(), [] { return &Current_Position.c_st; }, "-13",
+       {"c_st,q", "-13.0 mm < 0"}},
+      {"163 ribs, c_st typed -13", "163", Ribs_163(), [] { return &Current_Position.c_st; }, "-13",
+       {"c_st", "-13.0 mm < 0"}},
+      {"163 ribs, b_st typed 12.35", "163", Ribs_163(), [] { return &Current_Position.transverse_stiffener.h; },
+       "12.35", {"Aussparung", "30.0 > ", "= 12.35 mm"}},
+      {"163 ribs, l_st typed 12.35", "163", Ribs_163(), [] { return &Current_Position.transverse_stiffener.b_fo; },
+       "12.35", {"l_st", "12.35 mm", "-17.65 mm < 0.01 mm"}},
+  };
+  for (const Typed& c : typed) {
+    SCOPED_TRACE(c.source);
+    Window_Model window(c.edition, Sample_Of(c.edition));
+    Open_At(window, c.position);
+    ASSERT_GT(Show_Tab_Of(window, c.edition, c.field()), 0);
+    Boxes();
+    ASSERT_NE(window.Type(c.field(), c.typed), "");
+    const std::set<Shown_Box> at_once = Boxes();
+    EXPECT_EQ(Of_The_Check(at_once).size(), 1u) << Text_Of(at_once);
+    EXPECT_TRUE(Box_Names_All(at_once, "Eingabefehler", c.named)) << Text_Of(at_once);
+    std::set<Shown_Box> shown;
+    const std::string saved = Saved_After(window, &shown);
+    const Batch_Result batch = Batch_Of(saved);
+    ASSERT_TRUE(batch.read);
+    EXPECT_NE(batch.refused, 0);
+  }
+  const struct {
+    const char* source;
+    std::string position;
+    const char* title;
+    std::vector<std::string> named;
+  } read[] = {
+      {"a girder's own f_u of 300 beside the position's 360 N/mm²",
+       With_Named(With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Träger:eigene_Werte"_cp, "1"),
+                  "Träger:f_u,1"_cp, "300.000000"),
+       "Eingabefehler", {"f_u = 300.0 N/mm²"_cp, "f_u = 360.0 N/mm²"_cp}},
+      {"the position's own f_y of -13 N/mm²", With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"),
+                                                          "Position:f_y,1", "-13.000000"),
+       "Hinweis", {"f_y = -13.0 N/mm²"_cp}},
+  };
+  for (const auto& c : read) {
+    SCOPED_TRACE(c.source);
+    Window_Model window("163", Sample_Of("163"));
+    Open_At(window, c.position);
+    std::set<Shown_Box> shown;
+    Saved_After(window, &shown);
+    EXPECT_TRUE(Box_Names_All(shown, c.title, c.named)) << Text_Of(shown);
+    const Batch_Result batch = Batch_Of(c.position);
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
+  }
+}
+
+// A flat rail's head width b_k, which the rail's computation takes as its
+// width b_r, stays in the file as read: a rail 20 mm wide (b_r and b_k) is
+// corrected to 30 mm once, with its box "Hinweis", and the file saved,
+// opened and saved again, comes back byte for byte (its b_k once became 30
+// mm at the second save); a b_k of 40 mm beside a b_r of 50 mm is saved as
+// read at the first save already.
+TEST_F(Window_Save_Cases, AFileTheProgramSavedComesBackByteForByte) {
+  const struct {
+    const char* source;
+    std::string position;
+    bool corrected;
+  } cases[] = {
+      {"b_r = b_k = 20 mm", With_Named(With_Named(Sample("2"), "Schiene:b_r", "20.000000"), "Schiene:b_k", "20.000000"),
+       true},
+      {"b_k = 40 mm beside b_r = 50 mm", With_Named(Sample("2"), "Schiene:b_k", "40.000000"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Window_Model window("162", Sample_Of("162"));
+    Open_At(window, c.position);
+    std::set<Shown_Box> first_boxes;
+    const std::string first = With_Annex_Key_Of(c.position, Saved_After(window, &first_boxes));
+    EXPECT_EQ(Has_Title(first_boxes, "Hinweis"), c.corrected) << Text_Of(first_boxes);
+    EXPECT_EQ(Named_Value(first, "Schiene:b_k"), Named_Value(c.position, "Schiene:b_k"));
+    EXPECT_EQ(Named_Value(first, "Schiene:b_r"), c.corrected ? "30.000000" : Named_Value(c.position, "Schiene:b_r"));
+    Open_At(window, first);
+    std::set<Shown_Box> second_boxes;
+    const std::string second = With_Annex_Key_Of(first, Saved_After(window, &second_boxes));
+    EXPECT_EQ(second, first);
+    EXPECT_FALSE(Has_Title(second_boxes, "Hinweis")) << Text_Of(second_boxes);
+  }
+}
+
+// A new position's girder made a welded girder of parametric input brings no
+// box: its throats are those a new position holds (5 mm, EN 1993-1-8
+// 4.5.2(2): at least 3 mm), which the input check takes; the welds of its
+// loaded flange (163) and of both junctions (162) are verified with them.
+// (A new 163 position's throats were 0, and "parametrisiertes Stahlprofil",
+// "geschweißtes Profil" brought "Fehler: Nahtdicke der Halsnähte am
+// belasteten Gurt a_o zu gering !" at once.)
+TEST_F(Window_Save_Cases, ANewWeldedGirderBringsNoBox) {
+  for (const char* edition : {"162", "163"}) {
+    SCOPED_TRACE(edition);
+    Window_Model window(edition, Sample_Of(edition));
+    Open_At(window, " -1\n");
+    window.Show(1);
+    Boxes();
+    bool chosen = false;
+    for (const Page_Option& option : window.Options())
+      if (!chosen && option.name.rfind("Profil aus Profilmanager", 0) == 0) {
+        window.Choose(option.bound, SECTION_SOURCE_PARAMETRIC);
+        chosen = true;
+      }
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(Current_Position.girder.source, SECTION_SOURCE_PARAMETRIC);
+    window.Choose(&Current_Position.girder.rolled, 0);
+    ASSERT_EQ(Current_Position.girder.rolled, 0);
+    for (const int tab : Tabs_Of(edition)) window.Show(tab);
+    std::set<Shown_Box> shown;
+    const std::string saved = Saved_After(window, &shown);
+    EXPECT_FALSE(Has_Title(shown, "Eingabefehler")) << Text_Of(shown);
+    EXPECT_EQ(Named_Value(saved, "Träger:a_o"_cp), "5.000000");
+    EXPECT_EQ(Named_Value(saved, "Träger:a_u"_cp), "5.000000");
+    const Batch_Result batch = Batch_Of(With_Annex_Key_Of(Sample_Of(edition), saved));
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(batch.refused, 0) << Text_Of(batch.said);
+  }
+}

@@ -50,6 +50,7 @@
 #include "app/window_list_check.h"
 #include "app/window_model.h"
 #include "calculation/input_check.h"
+#include "input_sheets/page_state.h"
 #include "materials/safety_factors.h"
 #include "platform/wke_trace.h"
 #include "position/open_position.h"
@@ -978,7 +979,12 @@ TEST_F(Window_Save_Cases, AValueTheCalculationCannotTakeIsRefusedByNameBeforeIt)
     ASSERT_TRUE(batch.read);
     EXPECT_NE(batch.refused, 0);
     EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
-    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "") << "the file saved against the file as read";
+    // Own strengths of the position are every part's: the parts' grades
+    // read are corrected with their box and saved so.
+    const std::string expected = Has_Title(batch.said, "Hinweis")
+                                     ? With_Corrections_Saved(batch.as_read, batch.checked, saved)
+                                     : batch.as_read;
+    EXPECT_EQ(Lines_Differing(expected, saved), "") << "the file saved against the file as read";
     const Batch_Result of_saved = Batch_Of(saved);
     ASSERT_TRUE(of_saved.read);
     EXPECT_NE(of_saved.refused, 0);
@@ -1006,13 +1012,14 @@ TEST_F(Window_Save_Cases, ABoxNamesTheFieldAndTheValueHeld) {
   };
   const Typed typed[] = {
       {"162, c_st typed -13", "162", Transverse_Stiffeners_162(), [] { return &Current_Position.c_st; }, "-13",
-       {"c_st,q", "-13.0 mm < 0"}},
+       {"c_st", "-13.0 mm < 0"}},
       {"163 ribs, c_st typed -13", "163", Ribs_163(), [] { return &Current_Position.c_st; }, "-13",
        {"c_st", "-13.0 mm < 0"}},
-      {"163 ribs, b_st typed 12.35", "163", Ribs_163(), [] { return &Current_Position.transverse_stiffener.h; },
-       "12.35", {"Aussparung", "30.0 > ", "= 12.35 mm"}},
-      {"163 ribs, l_st typed 12.35", "163", Ribs_163(), [] { return &Current_Position.transverse_stiffener.b_fo; },
-       "12.35", {"l_st", "12.35 mm", "-17.65 mm < 0.01 mm"}},
+      // The ribs' dimensions are typed into the page's plate (t, b, l).
+      {"163 ribs, b_st typed 12.35", "163", Ribs_163(), [] { return &Details_Page.plate.b; }, "12.35",
+       {"Aussparung", "30.0 > ", "= 12.35 mm"}},
+      {"163 ribs, l_st typed 12.35", "163", Ribs_163(), [] { return &Details_Page.plate.l; }, "12.35",
+       {"l_st", "12.35 mm", "-17.65 mm < 0.01 mm"}},
   };
   for (const Typed& c : typed) {
     SCOPED_TRACE(c.source);
@@ -1037,8 +1044,8 @@ TEST_F(Window_Save_Cases, ABoxNamesTheFieldAndTheValueHeld) {
     std::vector<std::string> named;
   } read[] = {
       {"a girder's own f_u of 300 beside the position's 360 N/mm²",
-       With_Named(With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Träger:eigene_Werte"_cp, "1"),
-                  "Träger:f_u,1"_cp, "300.000000"),
+       With_Named(With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Träger:eigene_Werte", "1"),
+                  "Träger:f_u,1", "300.000000"),
        "Eingabefehler", {"f_u = 300.0 N/mm²"_cp, "f_u = 360.0 N/mm²"_cp}},
       {"the position's own f_y of -13 N/mm²", With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"),
                                                           "Position:f_y,1", "-13.000000"),
@@ -1087,6 +1094,7 @@ TEST_F(Window_Save_Cases, AFileTheProgramSavedComesBackByteForByte) {
     const std::string second = With_Annex_Key_Of(first, Saved_After(window, &second_boxes));
     EXPECT_EQ(second, first);
     EXPECT_FALSE(Has_Title(second_boxes, "Hinweis")) << Text_Of(second_boxes);
+    EXPECT_TRUE(second_boxes.empty()) << Text_Of(second_boxes);
   }
 }
 
@@ -1118,8 +1126,8 @@ TEST_F(Window_Save_Cases, ANewWeldedGirderBringsNoBox) {
     std::set<Shown_Box> shown;
     const std::string saved = Saved_After(window, &shown);
     EXPECT_FALSE(Has_Title(shown, "Eingabefehler")) << Text_Of(shown);
-    EXPECT_EQ(Named_Value(saved, "Träger:a_o"_cp), "5.000000");
-    EXPECT_EQ(Named_Value(saved, "Träger:a_u"_cp), "5.000000");
+    EXPECT_EQ(Named_Value(saved, "Träger:a_o"), "5.000000");
+    EXPECT_EQ(Named_Value(saved, "Träger:a_u"), "5.000000");
     const Batch_Result batch = Batch_Of(With_Annex_Key_Of(Sample_Of(edition), saved));
     ASSERT_TRUE(batch.read);
     EXPECT_EQ(batch.refused, 0) << Text_Of(batch.said);

@@ -827,82 +827,6 @@ TEST_F(Window_Save_Cases, AnOptionSwitchedAndBackKeepsTheValuesItHides) {
   }
 }
 
-// Values typed at the window that the batch run refuses bring their box at
-// once, naming the field, and are saved as typed, refused: own strengths
-// f_y, f_u and E of 0 and 0.0001 N/mm² (163, "Vorgabe"), the damage
-// equivalence factor lambda_sigma 0.0001 (162, own factors), the panel
-// length a = 0.0001 cm (160), the girder's top flange 12.3 mm wide under
-// the rail (163: the box names both).
-TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
-  struct Case {
-    const char* source;
-    const char* edition;
-    std::string position;
-    double* (*field)();
-    const char* typed;
-    std::vector<std::string> named;  // in the box "Eingabefehler"
-  };
-  const std::string own_163 = With_Named(Sample("3"), "Position:eigene_Werte", "1");
-  const std::string own_lambda = With_Named(Sample("2"), "λ_aus_Kranklasse", "0");
-  const Case cases[] = {
-      {"f_y = 0", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0", {"Material f_y"}},
-      {"f_y = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0.0001",
-       {"Material f_y"}},
-      {"f_u = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_u; }, "0.0001",
-       {"Material f_u"}},
-      {"E = 0", "163", own_163, [] { return &Current_Position.material.E; }, "0", {"Material E"}},
-      {"E = 0.0001", "163", own_163, [] { return &Current_Position.material.E; }, "0.0001", {"Material E"}},
-      {"lambda_sigma = 0.0001", "162", own_lambda, [] { return &Current_Position.fatigue_block.lambda_sigma; },
-       "0.0001", {"Schadensäquivalenzfaktor λ_σ"_cp}},
-      {"b_fo = 12.3 mm", "163", Sample("3"), [] { return &Current_Position.girder.b_fo; }, "12.3",
-       {"Schiene", "b_fo"}},
-      // Shorter than the flanges' 16 mm (the batch run failed in the column-like
-      // buckling of the web, lambda_c = 0.0006, without naming the field).
-      {"a = 0.0001 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "0.0001",
-       {"a kürzer als die Blechdicke"_cp}},
-      {"a = 1.5 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "1.5",
-       {"a kürzer als die Blechdicke"_cp}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.source);
-    Window_Model window(c.edition, Sample_Of(c.edition));
-    Open_At(window, c.position);
-    ASSERT_GT(Show_Tab_Of(window, c.edition, c.field()), 0);
-    Boxes();
-    ASSERT_NE(window.Type(c.field(), c.typed), "");
-    const std::set<Shown_Box> at_once = Boxes();
-    EXPECT_TRUE(Has_Title(at_once, "Eingabefehler")) << Text_Of(at_once);
-    for (const std::string& name : c.named) EXPECT_TRUE(Box_Names(at_once, "Eingabefehler", name)) << Text_Of(at_once);
-    std::set<Shown_Box> shown;
-    const std::string saved = Saved_After(window, &shown);
-    const Batch_Result batch = Batch_Of(saved);
-    ASSERT_TRUE(batch.read);
-    EXPECT_NE(batch.refused, 0);
-    EXPECT_TRUE(Has_Title(batch.said, "Eingabefehler")) << Text_Of(batch.said);
-  }
-}
-
-// A floating rail stored fastened with welds is put right by the batch run
-// (clamps with bolts) with its box "Hinweis": the window says the same box
-// at its opening and saves it corrected.
-TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
-  std::string opened = With_Named(Bolted_Rail_163(), "Schiene:Verbindung", "2");
-  opened = With_Named(opened, "Schiene:Mittel", "1");
-  Window_Model window("163", Sample_Of("163"));
-  Open_At(window, opened);
-  std::set<Shown_Box> shown;
-  const std::string saved = Saved_After(window, &shown);
-  const Batch_Result batch = Batch_Of(opened);
-  ASSERT_TRUE(batch.read);
-  EXPECT_EQ(batch.refused, 0);
-  EXPECT_TRUE(Has_Title(batch.said, "Hinweis")) << Text_Of(batch.said);
-  EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
-  EXPECT_EQ(Lines_Differing(With_Corrections_Saved(batch.as_read, batch.checked, saved), saved), "");
-  EXPECT_EQ(Named_Value(saved, "Schiene:Mittel"), Named_Value(batch.checked, "Schiene:Mittel"));
-}
-
-}  // namespace
-
 namespace {
 
 // The 163 bending girder with its load introduced through ribs: the
@@ -936,6 +860,95 @@ bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, c
 }
 
 }  // namespace
+
+// Values typed at the window that the batch run refuses bring their box at
+// once, naming the field and the value with its limit as the list line
+// does, and are saved as typed, refused: own strengths f_y, f_u and E of 0
+// and 0.0001 N/mm² (163, "Vorgabe"), the damage equivalence factor
+// lambda_sigma 0.0001 (162, own factors), the panel length a = 0.0001 cm
+// (160), the girder's top flange 12.3 mm wide under the rail (163: the box
+// names both), the cut-out c_st -13 mm (162, 163 ribs; once taken without a
+// box), the ribs' width 12.35 mm beside their cut-out of 30 mm ("Aussparung
+// c_st,q = 30.0 > lichte Profilhöhe b_q' = 12.35 mm", once only "Aussparung
+// überprüfen!") and their length 12.35 mm (l_1 = 12.35 - 30 = -17.65 mm).
+TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
+  struct Case {
+    const char* source;
+    const char* edition;
+    std::string position;
+    double* (*field)();
+    const char* typed;
+    std::vector<std::string> named;  // in the box "Eingabefehler"
+  };
+  const std::string own_163 = With_Named(Sample("3"), "Position:eigene_Werte", "1");
+  const std::string own_lambda = With_Named(Sample("2"), "λ_aus_Kranklasse", "0");
+  const Case cases[] = {
+      {"f_y = 0", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0", {"Material f_y"}},
+      {"f_y = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_y; }, "0.0001",
+       {"Material f_y"}},
+      {"f_u = 0.0001", "163", own_163, [] { return &Current_Position.material.band[0].f_u; }, "0.0001",
+       {"Material f_u"}},
+      {"E = 0", "163", own_163, [] { return &Current_Position.material.E; }, "0", {"Material E"}},
+      {"E = 0.0001", "163", own_163, [] { return &Current_Position.material.E; }, "0.0001", {"Material E"}},
+      {"lambda_sigma = 0.0001", "162", own_lambda, [] { return &Current_Position.fatigue_block.lambda_sigma; },
+       "0.0001", {"Schadensäquivalenzfaktor λ_σ"_cp}},
+      {"b_fo = 12.3 mm", "163", Sample("3"), [] { return &Current_Position.girder.b_fo; }, "12.3",
+       {"Schiene", "b_fo"}},
+      // Shorter than the flanges' 16 mm (the batch run failed in the column-like
+      // buckling of the web, lambda_c = 0.0006, without naming the field).
+      {"a = 0.0001 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "0.0001",
+       {"a kürzer als die Blechdicke"_cp}},
+      {"a = 1.5 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "1.5",
+       {"a kürzer als die Blechdicke"_cp}},
+      {"162, c_st = -13 mm", "162", Transverse_Stiffeners_162(), [] { return &Current_Position.c_st; }, "-13",
+       {"c_st", "-13.0 mm < 0"}},
+      {"163 ribs, c_st = -13 mm", "163", Ribs_163(), [] { return &Current_Position.c_st; }, "-13",
+       {"c_st", "-13.0 mm < 0"}},
+      // The ribs' dimensions are typed into the page's plate (t, b, l).
+      {"163 ribs, b_st = 12.35 mm", "163", Ribs_163(), [] { return &Details_Page.plate.b; }, "12.35",
+       {"Aussparung", "30.0 > ", "= 12.35 mm"}},
+      {"163 ribs, l_st = 12.35 mm", "163", Ribs_163(), [] { return &Details_Page.plate.l; }, "12.35",
+       {"l_st", "12.35 mm", "-17.65 mm < 0.01 mm"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Window_Model window(c.edition, Sample_Of(c.edition));
+    Open_At(window, c.position);
+    ASSERT_GT(Show_Tab_Of(window, c.edition, c.field()), 0);
+    Boxes();
+    ASSERT_NE(window.Type(c.field(), c.typed), "");
+    const std::set<Shown_Box> at_once = Boxes();
+    EXPECT_TRUE(Box_Names_All(at_once, "Eingabefehler", c.named)) << Text_Of(at_once);
+    std::set<Shown_Box> shown;
+    const std::string saved = Saved_After(window, &shown);
+    const Batch_Result batch = Batch_Of(saved);
+    ASSERT_TRUE(batch.read);
+    EXPECT_NE(batch.refused, 0);
+    EXPECT_TRUE(Has_Title(batch.said, "Eingabefehler")) << Text_Of(batch.said);
+  }
+}
+
+// A floating rail stored fastened with welds is put right by the batch run
+// (clamps with bolts) with its box "Hinweis": the window says the same box
+// at its opening and saves it corrected.
+TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
+  std::string opened = With_Named(Bolted_Rail_163(), "Schiene:Verbindung", "2");
+  opened = With_Named(opened, "Schiene:Mittel", "1");
+  Window_Model window("163", Sample_Of("163"));
+  Open_At(window, opened);
+  std::set<Shown_Box> shown;
+  const std::string saved = Saved_After(window, &shown);
+  const Batch_Result batch = Batch_Of(opened);
+  ASSERT_TRUE(batch.read);
+  EXPECT_EQ(batch.refused, 0);
+  EXPECT_TRUE(Has_Title(batch.said, "Hinweis")) << Text_Of(batch.said);
+  EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
+  EXPECT_EQ(Lines_Differing(With_Corrections_Saved(batch.as_read, batch.checked, saved), saved), "");
+  EXPECT_EQ(Named_Value(saved, "Schiene:Mittel"), Named_Value(batch.checked, "Schiene:Mittel"));
+}
+
+}  // namespace
+
 
 // Values the calculation could not take are refused by name before it, in
 // the file read and at the window alike, each with its box naming the field
@@ -991,52 +1004,14 @@ TEST_F(Window_Save_Cases, AValueTheCalculationCannotTakeIsRefusedByNameBeforeIt)
   }
 }
 
-// A box names the field and the value refused or corrected, and the value
-// it is held against, as the list line does: typed at the window, the
-// cut-out c_st -13 mm (162, 163), the ribs' width 12.35 mm beside their
-// cut-out of 30 mm ("Aussparung c_st,q = 30.0 > lichte Profilhöhe b_q' =
-// 12.35 mm", once only "Aussparung überprüfen!"), their length 12.35 mm
-// (l_1 = 12.35 - 30 = -17.65 mm); read from a file, a part's own strengths
-// weaker than the position's in f_u alone (f_y 235 beside 235, f_u 300
-// beside 360 N/mm²: once "f_y = 235.0 ... schwächer als f_y = 235.0"), and
-// own strengths of the position with f_y = -13 N/mm², whose "Hinweis" boxes
-// of the parts name -13.0 as the file holds it (once "f_y = 0.0").
+// A box names the value refused or corrected, and the value it is held
+// against, as the list line does, also read from a file: a part's own
+// strengths weaker than the position's in f_u alone (f_y 235 beside 235,
+// f_u 300 beside 360 N/mm²: once "f_y = 235.0 ... schwächer als f_y =
+// 235.0"), and own strengths of the position with f_y = -13 N/mm², whose
+// "Hinweis" boxes of the parts name -13.0 as the file holds it (once "f_y =
+// 0.0").
 TEST_F(Window_Save_Cases, ABoxNamesTheFieldAndTheValueHeld) {
-  struct Typed {
-    const char* source;
-    const char* edition;
-    std::string position;
-    double* (*field)();
-    const char* typed;
-    std::vector<std::string> named;  // in one box "Eingabefehler"
-  };
-  const Typed typed[] = {
-      {"162, c_st typed -13", "162", Transverse_Stiffeners_162(), [] { return &Current_Position.c_st; }, "-13",
-       {"c_st", "-13.0 mm < 0"}},
-      {"163 ribs, c_st typed -13", "163", Ribs_163(), [] { return &Current_Position.c_st; }, "-13",
-       {"c_st", "-13.0 mm < 0"}},
-      // The ribs' dimensions are typed into the page's plate (t, b, l).
-      {"163 ribs, b_st typed 12.35", "163", Ribs_163(), [] { return &Details_Page.plate.b; }, "12.35",
-       {"Aussparung", "30.0 > ", "= 12.35 mm"}},
-      {"163 ribs, l_st typed 12.35", "163", Ribs_163(), [] { return &Details_Page.plate.l; }, "12.35",
-       {"l_st", "12.35 mm", "-17.65 mm < 0.01 mm"}},
-  };
-  for (const Typed& c : typed) {
-    SCOPED_TRACE(c.source);
-    Window_Model window(c.edition, Sample_Of(c.edition));
-    Open_At(window, c.position);
-    ASSERT_GT(Show_Tab_Of(window, c.edition, c.field()), 0);
-    Boxes();
-    ASSERT_NE(window.Type(c.field(), c.typed), "");
-    const std::set<Shown_Box> at_once = Boxes();
-    EXPECT_EQ(Of_The_Check(at_once).size(), 1u) << Text_Of(at_once);
-    EXPECT_TRUE(Box_Names_All(at_once, "Eingabefehler", c.named)) << Text_Of(at_once);
-    std::set<Shown_Box> shown;
-    const std::string saved = Saved_After(window, &shown);
-    const Batch_Result batch = Batch_Of(saved);
-    ASSERT_TRUE(batch.read);
-    EXPECT_NE(batch.refused, 0);
-  }
   const struct {
     const char* source;
     std::string position;

@@ -691,29 +691,72 @@ class Window_Save_Cases : public Window_And_Batch {
   }
 };
 
+namespace {
+
+// The 163 bending girder with its load introduced through ribs: the
+// sample's flat bars 120 × 20 mm (their length not given: the web's
+// height), cut out 30 mm at the web's corner and welded with 6 mm throats.
+std::string Ribs_163() { return With_Named(Bending_Girder_163(), "Rippen", "1"); }
+
+// The 162 sample with transverse stiffeners (flat bars 120 × 20 mm, cut out
+// 30 mm, welded on with 5 mm throats).
+std::string Transverse_Stiffeners_162() {
+  std::string stiffened = With_Named(Sample("2"), "Quersteifen", "1");
+  return With_Named(With_Named(stiffened, "a_st,w", "5.000000"), "a_st,f", "5.000000");
+}
+
+// The 163 sample with own strengths of its material (those of S235) and the
+// correlation factor beta_w given.
+std::string Own_Beta_W_163(const char* beta_w) {
+  return With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Position:beta_w", beta_w);
+}
+
+// Whether a box of the title holds every one of the texts in its lines
+// (code page 850).
+bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, const std::vector<std::string>& texts) {
+  return std::any_of(boxes.begin(), boxes.end(), [&](const Shown_Box& b) {
+    std::string all;
+    for (const std::string& line : b.lines) all += line + "\n";
+    return b.title == title && std::all_of(texts.begin(), texts.end(), [&all](const std::string& t) {
+             return all.find(t) != std::string::npos;
+           });
+  });
+}
+
+}  // namespace
+
 // A value the pages do not show stays as read, and one the batch run
 // refuses stays refused: a parametric girder of another profile family
 // (163), the transverse stiffener's dimensions a flat bar does not have,
 // negative or beyond every bound (162, 163), the rail on clamps with the
 // load-introduction tab looked at, an A rail with dimensions other than its
 // table's, a library channel as the crane-runway girder (162, 163), a
-// library girder stored with a web its profile does not have.  Each brings
-// its box "Eingabefehler" at the window and in the batch run, and the batch
-// run of the file saved refuses it as well.
+// library girder stored with a web its profile does not have; and values
+// the calculation could not take, refused by name before it (their box
+// names the field and the value with its limit): a cut-out c_st below 0
+// (162, 163; it once moved the notch points y ±35.5 → ±12.57 mm and took
+// the ribs' cut-out away, the list without its "Aussparung" line), the
+// correlation factor beta_w of 0 and -13 of own strengths (163, the loaded
+// flange's welds and the rail's verified; the calculation once failed
+// "β_w ≤ 0.001", which no page shows), a rib 0 or 0.0001 mm thick and one
+// 12.35 mm long beside its cut-out of 30 mm (l_1 = 12.35 - 30 = -17.65 mm:
+// "keine Lastübertragung durch Quersteifen").  Each brings its box
+// "Eingabefehler" at the window and in the batch run, and the batch run of
+// the file saved refuses it as well; the file saved holds what was read
+// (the parts' grades corrected where the position's own strengths are
+// theirs, with their box).
 TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   struct Case {
     const char* source;
     const char* edition;
     std::string position;
     bool refused;
+    std::vector<std::string> named = {};  // in one box "Eingabefehler"
   };
   std::vector<Case> cases;
   for (const char* kind : {"0", "1", "2", "3", "6", "9", "12", "17"})
     cases.push_back({"163, girder of profile kind", "163", With_Named(Sample("3"), "Träger:Art", kind), true});
-  // The 162 sample with transverse stiffeners (flat bars 120 x 20 mm,
-  // welded on with 5 mm throats).
-  std::string stiffened = With_Named(Sample("2"), "Quersteifen", "1");
-  stiffened = With_Named(With_Named(stiffened, "a_st,w", "5.000000"), "a_st,f", "5.000000");
+  const std::string stiffened = Transverse_Stiffeners_162();
   cases.push_back({"162 with transverse stiffeners", "162", stiffened, false});
   for (const char* name : {"Quersteife:b_fo", "Quersteife:t_fo", "Quersteife:b_fu", "Quersteife:t_fu",
                            "Quersteife:r", "Quersteife:a_o", "Quersteife:a_u"})
@@ -745,6 +788,20 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
                    true});
   cases.push_back({"163, e_s = -25 mm of the bolts", "163", With_Named(Bolted_Rail_163(), "Schiene:e_s", "-25.000000"),
                    true});
+  cases.push_back({"162, c_st = -13 mm", "162", With_Named(Transverse_Stiffeners_162(), "c_st", "-13.000000"), true,
+                   {"c_st", "-13.0 mm < 0"}});
+  cases.push_back(
+      {"163 ribs, c_st = -13 mm", "163", With_Named(Ribs_163(), "c_st", "-13.000000"), true, {"c_st", "-13.0 mm < 0"}});
+  cases.push_back({"163, beta_w = 0", "163", Own_Beta_W_163("0.000000"), true, {"Material β_w"_cp, "0.00 ≤ 0.001"_cp}});
+  cases.push_back(
+      {"163, beta_w = -13", "163", Own_Beta_W_163("-13.000000"), true, {"Material β_w"_cp, "-13.00 ≤ 0.001"_cp}});
+  cases.push_back({"163, a rib 0 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000000"), true,
+                   {"t_st", "0.0 mm < 0.01 mm"}});
+  cases.push_back({"163, a rib 0.0001 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000100"), true,
+                   {"t_st", "0.0001 mm < 0.01 mm"}});
+  cases.push_back({"163, a rib 12.35 mm long, cut out 30 mm", "163",
+                   With_Named(Ribs_163(), "Quersteife:b_fo", "12.350000"), true,
+                   {"l_st", "12.35 mm", "r_R = 30.0 mm", "-17.65 mm < 0.01 mm"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Window_Model window(c.edition, Sample_Of(c.edition));
@@ -754,9 +811,15 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
     const std::string saved = Saved_After(window, &shown);
     const Batch_Result batch = Batch_Of(c.position);
     ASSERT_TRUE(batch.read);
-    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "") << "the file saved against the file as read";
+    const std::string expected = Has_Title(batch.said, "Hinweis")
+                                     ? With_Corrections_Saved(batch.as_read, batch.checked, saved)
+                                     : batch.as_read;
+    EXPECT_EQ(Lines_Differing(expected, saved), "") << "the file saved against the file as read";
     EXPECT_EQ(batch.refused != 0, c.refused);
     EXPECT_EQ(Has_Title(shown, "Eingabefehler"), c.refused) << Text_Of(shown);
+    if (!c.named.empty()) {
+      EXPECT_TRUE(Box_Names_All(shown, "Eingabefehler", c.named)) << Text_Of(shown);
+    }
     EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
     // The batch run of the file saved.
     const Batch_Result of_saved = Batch_Of(saved);
@@ -827,39 +890,6 @@ TEST_F(Window_Save_Cases, AnOptionSwitchedAndBackKeepsTheValuesItHides) {
   }
 }
 
-namespace {
-
-// The 163 bending girder with its load introduced through ribs: the
-// sample's flat bars 120 × 20 mm (their length not given: the web's
-// height), cut out 30 mm at the web's corner and welded with 6 mm throats.
-std::string Ribs_163() { return With_Named(Bending_Girder_163(), "Rippen", "1"); }
-
-// The 162 sample with transverse stiffeners (flat bars 120 × 20 mm, cut out
-// 30 mm, welded on with 5 mm throats).
-std::string Transverse_Stiffeners_162() {
-  std::string stiffened = With_Named(Sample("2"), "Quersteifen", "1");
-  return With_Named(With_Named(stiffened, "a_st,w", "5.000000"), "a_st,f", "5.000000");
-}
-
-// The 163 sample with own strengths of its material (those of S235) and the
-// correlation factor beta_w given.
-std::string Own_Beta_W_163(const char* beta_w) {
-  return With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Position:beta_w", beta_w);
-}
-
-// Whether a box of the title holds every one of the texts in its lines
-// (code page 850).
-bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, const std::vector<std::string>& texts) {
-  return std::any_of(boxes.begin(), boxes.end(), [&](const Shown_Box& b) {
-    std::string all;
-    for (const std::string& line : b.lines) all += line + "\n";
-    return b.title == title && std::all_of(texts.begin(), texts.end(), [&all](const std::string& t) {
-             return all.find(t) != std::string::npos;
-           });
-  });
-}
-
-}  // namespace
 
 // Values typed at the window that the batch run refuses bring their box at
 // once, naming the field and the value with its limit as the list line
@@ -949,60 +979,6 @@ TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
 
 }  // namespace
 
-
-// Values the calculation could not take are refused by name before it, in
-// the file read and at the window alike, each with its box naming the field
-// and the value: a cut-out c_st below 0 (162, 163; it once moved the notch
-// points y ±35.5 → ±12.57 mm and took the ribs' cut-out away, the list
-// without its "Aussparung" line), the correlation factor beta_w of 0 and
-// -13 of own strengths (163, the loaded flange's welds and the rail's
-// verified; the calculation once failed "β_w ≤ 0.001", which no page
-// shows), a rib 0 or 0.0001 mm thick and one 12.35 mm long beside its cut-
-// out of 30 mm (l_1 = 12.35 - 30 = -17.65 mm: "keine Lastübertragung durch
-// Quersteifen").  The file saved holds the value as read, and its batch run
-// refuses it too.
-TEST_F(Window_Save_Cases, AValueTheCalculationCannotTakeIsRefusedByNameBeforeIt) {
-  const struct {
-    const char* source;
-    const char* edition;
-    std::string position;
-    std::vector<std::string> named;  // in one box "Eingabefehler"
-  } cases[] = {
-      {"162, c_st = -13 mm", "162", With_Named(Transverse_Stiffeners_162(), "c_st", "-13.000000"),
-       {"c_st", "-13.0 mm < 0"}},
-      {"163 ribs, c_st = -13 mm", "163", With_Named(Ribs_163(), "c_st", "-13.000000"), {"c_st", "-13.0 mm < 0"}},
-      {"163, beta_w = 0", "163", Own_Beta_W_163("0.000000"), {"Material β_w"_cp, "0.00 ≤ 0.001"_cp}},
-      {"163, beta_w = -13", "163", Own_Beta_W_163("-13.000000"), {"Material β_w"_cp, "-13.00 ≤ 0.001"_cp}},
-      {"163, a rib 0 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000000"),
-       {"t_st", "0.0 mm < 0.01 mm"}},
-      {"163, a rib 0.0001 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000100"),
-       {"t_st", "0.0001 mm < 0.01 mm"}},
-      {"163, a rib 12.35 mm long, cut out 30 mm", "163", With_Named(Ribs_163(), "Quersteife:b_fo", "12.350000"),
-       {"l_st", "12.35 mm", "r_R = 30.0 mm", "-17.65 mm < 0.01 mm"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.source);
-    Window_Model window(c.edition, Sample_Of(c.edition));
-    Open_At(window, c.position);
-    for (const int tab : Tabs_Of(c.edition)) window.Show(tab);
-    std::set<Shown_Box> shown;
-    const std::string saved = Saved_After(window, &shown);
-    EXPECT_TRUE(Box_Names_All(shown, "Eingabefehler", c.named)) << Text_Of(shown);
-    const Batch_Result batch = Batch_Of(c.position);
-    ASSERT_TRUE(batch.read);
-    EXPECT_NE(batch.refused, 0);
-    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
-    // Own strengths of the position are every part's: the parts' grades
-    // read are corrected with their box and saved so.
-    const std::string expected = Has_Title(batch.said, "Hinweis")
-                                     ? With_Corrections_Saved(batch.as_read, batch.checked, saved)
-                                     : batch.as_read;
-    EXPECT_EQ(Lines_Differing(expected, saved), "") << "the file saved against the file as read";
-    const Batch_Result of_saved = Batch_Of(saved);
-    ASSERT_TRUE(of_saved.read);
-    EXPECT_NE(of_saved.refused, 0);
-  }
-}
 
 // A box names the value refused or corrected, and the value it is held
 // against, as the list line does, also read from a file: a part's own

@@ -653,13 +653,6 @@ std::string Sample_Of(const std::string& edition) {
   return Sample(edition == "160" ? "1" : edition == "162" ? "2" : "3");
 }
 
-// Whether a box of the title names the text in one of its lines.
-bool Box_Names(const std::set<Shown_Box>& boxes, const std::string& title, const std::string& text) {
-  return std::any_of(boxes.begin(), boxes.end(), [&](const Shown_Box& b) {
-    return b.title == title &&
-           std::any_of(b.lines.begin(), b.lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  });
-}
 
 class Window_Save_Cases : public Window_And_Batch {
  protected:
@@ -828,18 +821,34 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   }
 }
 
-// A negative distance e_s of the rail's bolts from the foot's edge is
-// refused as it stands, named in its box (once taken as its magnitude
-// without a word); an A rail's width other than its table's names both.
+// A box of the file read names the field and the value refused or
+// corrected, and the value it is held against, as the list line does, and
+// is the batch run's: a negative distance e_s of the rail's bolts from the
+// foot's edge, refused as it stands (once taken as its magnitude without a
+// word); an A rail's width other than its table's, with both; a part's own
+// strengths weaker than the position's in f_u alone (f_y 235 beside 235,
+// f_u 300 beside 360 N/mm²: once "f_y = 235.0 ... schwächer als f_y =
+// 235.0"); own strengths of the position with f_y = -13 N/mm², whose
+// "Hinweis" boxes of the parts name -13.0 as the file holds it (once "f_y
+// = 0.0").
 TEST_F(Window_Save_Cases, TheBoxOfARefusalNamesTheField) {
   struct Case {
     const char* source;
     std::string position;
-    const char* named;  // in a line of the box "Eingabefehler"
+    const char* title;
+    std::vector<std::string> named;  // in one box of the title
   };
+  const std::string own_strengths = With_Named(Sample("3"), "Position:eigene_Werte", "1");
   const Case cases[] = {
-      {"e_s = -25 mm", With_Named(Bolted_Rail_163(), "Schiene:e_s", "-25.000000"), "e_s"},
-      {"b_r = 100 mm of an A 65 rail", With_Named(Bolted_Rail_163(), "Schiene:b_r", "100.000000"), "b_r"},
+      {"e_s = -25 mm", With_Named(Bolted_Rail_163(), "Schiene:e_s", "-25.000000"), "Eingabefehler",
+       {"e_s", "-25.0 mm < 0"}},
+      {"b_r = 100 mm of an A 65 rail", With_Named(Bolted_Rail_163(), "Schiene:b_r", "100.000000"), "Eingabefehler",
+       {"b_r", "100.0 mm"}},
+      {"a girder's own f_u of 300 beside the position's 360 N/mm²",
+       With_Named(With_Named(own_strengths, "Träger:eigene_Werte", "1"), "Träger:f_u,1", "300.000000"),
+       "Eingabefehler", {"f_u = 300.0 N/mm²"_cp, "f_u = 360.0 N/mm²"_cp}},
+      {"the position's own f_y of -13 N/mm²", With_Named(own_strengths, "Position:f_y,1", "-13.000000"), "Hinweis",
+       {"f_y = -13.0 N/mm²"_cp}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -847,7 +856,10 @@ TEST_F(Window_Save_Cases, TheBoxOfARefusalNamesTheField) {
     Open_At(window, c.position);
     std::set<Shown_Box> shown;
     Saved_After(window, &shown);
-    EXPECT_TRUE(Box_Names(shown, "Eingabefehler", c.named)) << Text_Of(shown);
+    EXPECT_TRUE(Box_Names_All(shown, c.title, c.named)) << Text_Of(shown);
+    const Batch_Result batch = Batch_Of(c.position);
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
   }
 }
 
@@ -980,40 +992,6 @@ TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
 }  // namespace
 
 
-// A box names the value refused or corrected, and the value it is held
-// against, as the list line does, also read from a file: a part's own
-// strengths weaker than the position's in f_u alone (f_y 235 beside 235,
-// f_u 300 beside 360 N/mm²: once "f_y = 235.0 ... schwächer als f_y =
-// 235.0"), and own strengths of the position with f_y = -13 N/mm², whose
-// "Hinweis" boxes of the parts name -13.0 as the file holds it (once "f_y =
-// 0.0").
-TEST_F(Window_Save_Cases, ABoxNamesTheFieldAndTheValueHeld) {
-  const struct {
-    const char* source;
-    std::string position;
-    const char* title;
-    std::vector<std::string> named;
-  } read[] = {
-      {"a girder's own f_u of 300 beside the position's 360 N/mm²",
-       With_Named(With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Träger:eigene_Werte", "1"),
-                  "Träger:f_u,1", "300.000000"),
-       "Eingabefehler", {"f_u = 300.0 N/mm²"_cp, "f_u = 360.0 N/mm²"_cp}},
-      {"the position's own f_y of -13 N/mm²", With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"),
-                                                          "Position:f_y,1", "-13.000000"),
-       "Hinweis", {"f_y = -13.0 N/mm²"_cp}},
-  };
-  for (const auto& c : read) {
-    SCOPED_TRACE(c.source);
-    Window_Model window("163", Sample_Of("163"));
-    Open_At(window, c.position);
-    std::set<Shown_Box> shown;
-    Saved_After(window, &shown);
-    EXPECT_TRUE(Box_Names_All(shown, c.title, c.named)) << Text_Of(shown);
-    const Batch_Result batch = Batch_Of(c.position);
-    ASSERT_TRUE(batch.read);
-    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
-  }
-}
 
 // A flat rail's head width b_k, which the rail's computation takes as its
 // width b_r, stays in the file as read: a rail 20 mm wide (b_r and b_k) is

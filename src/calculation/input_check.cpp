@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculation/input_findings.h"
+#include "connections/connection_plate.h"
 #include "connections/weld_joint.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/library_profiles.h"
@@ -18,6 +19,7 @@
 #include "crane_runway/fatigue_verification.h"
 #include "crane_runway/flange_welds.h"
 #include "crane_runway/load_introduction.h"
+#include "crane_runway/load_ribs.h"
 #include "crane_runway/wheel_load_effects.h"
 #include "materials/fastener_admissibility.h"
 #include "materials/fastener_catalogue.h"
@@ -299,9 +301,10 @@ int Check_Crane_Rail(Check_Run& run) {
     }
     if (rail.crane_class >= CRANE_CLASS_S4) {
       const double limit = std::max(g.t_w / 2.0, rail.b_k / 4.0);
-      if (std::fabs(p.e_y) < limit - GEOMETRY_TOLERANCE)
-        run.Report(E3, Line_Form::ALARM, rail.crane_class, Against(std::fabs(p.e_y), List_Relation::less, limit).limit,
-                   limit);
+      if (std::fabs(p.e_y) < limit - GEOMETRY_TOLERANCE) {
+        const Relation_Decimals d = Against(std::fabs(p.e_y), List_Relation::less, limit);
+        run.Report(E3, Line_Form::ALARM, rail.crane_class, d.value, std::fabs(p.e_y), d.limit, limit);
+      }
     }
   }
 
@@ -746,6 +749,73 @@ void Check_Transverse_Stiffener(Check_Run& run) {
   }
 }
 
+// The ribs of the load introduction as the run verifies them (Verify_Load_
+// Ribs, on the values entered: a width or length of 0 takes its default):
+// a rib of no thickness, or one whose cross-section at the flange (b_1 =
+// b_R - r_R) or at the web (l_1 = l_R - r_R, of a rib that fills the web
+// height l_R - 2 r_R) beside its cut-out has no width, cannot be verified
+// (the run failed with "keine Lastübertragung durch Quersteifen"): refused
+// naming the field.
+void Check_Ribs(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  if (!p.transverse_stiffeners || !p.load_intro.ribs || p.crane_girder) return;
+  const Cross_Section& q = p.transverse_stiffener;
+  const Named_Field t{"Quersteife", "t╬\\st╬r"_cp, &q.t_w};
+  if (q.t_w >= 0.0 && q.t_w < SMALLEST_PLATE_SIZE) {
+    run.Report_Missing(MISSING_DIMENSION, t, q.t_w, SMALLEST_PLATE_SIZE);
+    return;
+  }
+  Plate_Record rib;
+  Init_Plate(&rib);
+  rib.t = q.t_w;
+  rib.b = q.h;
+  rib.l = q.b_fo;
+  const Rib_Sections r = Rib_Sections_Of(&p.girder, &rib, p.c_st);
+  const struct {
+    Named_Field field;
+    double value;
+    const char* at;
+    const char* net;  // the cross-section's width and its formula
+    double width;
+  } sections[] = {
+      {{"Quersteife", r.width_given ? "b╬\\st╬r"_cp : "b╬\\R╬r"_cp, &q.h}, r.b_R, "Flansch",
+       "b╬\\1╬r = b╬\\R╬r - r╬\\R╬r"_cp, r.b_1},
+      {{"Quersteife", r.length_given ? "l╬\\st╬r"_cp : "l╬\\R╬r"_cp, &q.b_fo}, r.l_R, "Steg",
+       r.two_sided ? "l╬\\1╬r = l╬\\R╬r - r╬\\R╬r"_cp : "l╬\\1╬r = l╬\\R╬r - 2r╬\\R╬r"_cp, r.l_1},
+  };
+  for (const auto& c : sections) {
+    if (!(c.width < SMALLEST_PLATE_SIZE)) continue;
+    const Relation_Decimals d = Against(c.width, List_Relation::less, SMALLEST_PLATE_SIZE, 2);
+    run.Report_Field(RIB_BESIDE_CUT_OUT, Line_Form::ALARM, c.field, c.field.List().c_str(),
+                     Decimals_Stating_Value(c.value, 1), c.value, Decimals_Stating_Value(r.r_R, 1), r.r_R, c.at, c.net,
+                     d.value, c.width, d.limit, SMALLEST_PLATE_SIZE);
+  }
+}
+
+// The correlation factor beta_w of the position's material (EN 1993-1-8
+// Table 4.1), which the design strength of a fillet weld f_u/(beta_w
+// gamma_M2) divides by: where the load introduction verifies fillet welds
+// (the loaded flange's of a welded girder, those of a rail welded on, the
+// ribs'), one of 0.001 or less is refused by name (no page shows it: a
+// file's own values, or a grade without one, such as S355 MC), decided as
+// the weld check decides it (MIN_PARTIAL_FACTOR).
+void Check_Weld_Correlation_Factor(Check_Run& run) {
+  const Position_Record& p = *run.p;
+  const Crane_Rail_Record& rail = p.crane_rail;
+  const bool rail_welds = p.crane_girder && p.load_intro.ultimate && p.F_GZT > LOAD_TOLERANCE &&
+                          rail.connection == RAIL_SHEAR_RESISTANT && rail.means >= RAIL_CONTINUOUS_WELDS &&
+                          rail.means <= RAIL_STAGGERED_WELDS && rail.a_w > NO_THROAT;
+  const bool rib_welds =
+      !p.crane_girder && p.transverse_stiffeners && p.load_intro.ribs && Rib_Welds_Given(p.a_st_f, p.a_st_w);
+  if (!p.load_introduction || !(Verified_Flange_Welds(p) || rail_welds || rib_welds)) return;
+  const double beta_w = p.material.beta_w;
+  if (beta_w > MIN_PARTIAL_FACTOR) return;
+  const Relation_Decimals d = Decimals_Against_Limit(beta_w, List_Relation::less_equal, MIN_PARTIAL_FACTOR, 2, 3);
+  const Named_Field field{"Material", "β╬\\w╬r"_cp, &p.material.beta_w};
+  run.Report_Field(FACTOR_TOO_SMALL, Line_Form::ALARM, field, field.List().c_str(), d.value, beta_w, d.limit,
+                   MIN_PARTIAL_FACTOR);
+}
+
 // The partial factors the edition divides by must be positive and at most
 // MAX_PARTIAL_FACTOR.  1 when one is not.
 int Check_Partial_Factors(Check_Run& run) {
@@ -770,15 +840,18 @@ int Check_Partial_Factors(Check_Run& run) {
   }
   int refused = 0;
   for (int i = 0; i < count; ++i) {
-    // NaN is refused as well: it compares false.
-    if (!(factors[i].value > MIN_PARTIAL_FACTOR)) {
-      // The box format takes the name only; the value follows it unused.
-      run.Report(PARTIAL_FACTOR, Line_Form::ALARM, factors[i].name, factors[i].value);
-      refused = 1;
-    } else if (factors[i].value > MAX_PARTIAL_FACTOR) {
-      run.Report(PARTIAL_FACTOR_TOO_LARGE, Line_Form::ALARM, factors[i].name, factors[i].value, MAX_PARTIAL_FACTOR);
-      refused = 1;
-    }
+    const double value = factors[i].value;
+    // NaN is refused as well: it compares false.  Above the maximum is
+    // decided as the line states it (Relation_Le): a factor its digits
+    // cannot show above 10 is 10.
+    const bool too_small = !(value > MIN_PARTIAL_FACTOR);
+    if (!too_small && Relation_Le(value, MAX_PARTIAL_FACTOR) != List_Relation::greater) continue;
+    const List_Relation relation = too_small ? List_Relation::less_equal : List_Relation::greater;
+    const double bound = too_small ? MIN_PARTIAL_FACTOR : MAX_PARTIAL_FACTOR;
+    const Relation_Decimals d = Decimals_Against_Limit(value, relation, bound, 3, too_small ? 3 : 0);
+    run.Report(too_small ? PARTIAL_FACTOR : PARTIAL_FACTOR_TOO_LARGE, Line_Form::ALARM, factors[i].name, d.value,
+               value, d.limit, bound);
+    refused = 1;
   }
   return refused;
 }
@@ -790,9 +863,11 @@ struct Magnitude_Check {
   int refused = 0;
 
   // false when the value lies beyond the bound (reported; its box names
-  // the field and the bound in the page's unit).
+  // the field and the bound in the page's unit), decided as the line states
+  // it (Relation_Le): a value that no digits show beyond the bound is the
+  // bound.
   bool operator()(const Named_Field& f, double value, const Magnitude_Kind& kind) {
-    if (std::fabs(value) <= kind.bound) return true;
+    if (Relation_Le(std::fabs(value), kind.bound) != List_Relation::greater) return true;
     run.Report_Beyond_Bound(f, value, kind.bound, kind.unit, kind.to_unit);
     refused = 1;
     return false;
@@ -971,9 +1046,10 @@ int Check_Input_Magnitudes(Check_Run& run) {
   check.Material("Material", p.material);
   check.Grade("Material", p.material);
   check.Dimension({"Quersteifenabstand", "a", &p.a}, p.a, LENGTH);
-  // A cut-out below 0 says that the ribs have none (r_R = 0): a value, not
-  // a damaged one.
-  check({"Aussparung", "c╬\\st╬r"_cp, &p.c_st}, p.c_st, LENGTH);
+  // A cut-out below 0 is refused as every dimension is (it once moved the
+  // notch points onto the corner and took the ribs' cut-out away without a
+  // word).
+  check.Dimension({"Aussparung", "c╬\\st╬r"_cp, &p.c_st}, p.c_st, LENGTH);
   check.Dimension({"Nahtdicke", "a╬\\st,w╬r"_cp, &p.a_st_w}, p.a_st_w, THICKNESS);
   check.Dimension({"Nahtdicke", "a╬\\st,f╬r"_cp, &p.a_st_f}, p.a_st_f, THICKNESS);
   if (p.longitudinal_stiffeners) {
@@ -1386,7 +1462,16 @@ int Check_And_Normalise(Check_Run& run) {
   } else if (p.load_introduction) {
     rib_defaults.Apply();
     Check_Flange_Welds(run);
+    Check_Weld_Correlation_Factor(run);
     if (p.transverse_stiffeners && p.load_intro.ribs) Check_Transverse_Stiffener(run);
+    // The ribs' sections as the run takes them, of the values entered,
+    // where the rib and its cut-out passed the transverse checks (a cut-out
+    // beyond the rib's width is refused there).
+    if (!run.error) {
+      rib_defaults.Restore();
+      Check_Ribs(run);
+      rib_defaults.Apply();
+    }
     // A support load (or another one on the bottom flange) in the span is
     // verified at an intermediate support: a correction where the patch
     // loading uses the place.

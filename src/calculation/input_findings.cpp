@@ -34,9 +34,22 @@ Page_Field_Naming page_field_naming = nullptr;
 // place of one read or entered.
 constexpr const char* CHANGED_INPUT_TITLE = "Hinweis";
 
-// The note value of own strengths: this plus the yield strength of the
-// first band (no grade number comes near it).
+// The note value of own strengths: this plus the place of their text in
+// the texts of own strengths met (no grade number comes near it).
 constexpr double OWN_STRENGTHS_NOTE = 1.0e6;
+
+// The texts of the own strengths met in this run of the program, each
+// once: a note value stands for its text.
+std::vector<std::string>& Own_Strength_Texts() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+
+// A value as the findings write a value entered: the digits that state it,
+// up to 3.
+std::string Entered_Text(const char* format, double value) {
+  return Formatted_List_Text(format, Decimals_Stating_Value(value, 1), value);
+}
 
 // The text of a finding, formatted as every list text is (a number beyond
 // any girder's takes the exponent form).
@@ -198,6 +211,9 @@ Lever_Arm_Texts Lever_Arm_Line(double b_fu, double t_w, double s, double n) {
   return {t.value, t.operands[0], t.operands[1], t.operands[2], t.operands[3]};
 }
 
+// Whether a finding's text names a value: "<name> = <value>".
+bool Names_A_Value(const std::string& text) { return text.find(" = ") != std::string::npos; }
+
 }  // namespace
 
 std::string Named_Field::Box(const Position_Record& p) const {
@@ -229,18 +245,28 @@ std::string Section_Label(const std::string& part, const Cross_Section& s) {
 
 
 Relation_Decimals Against(double value, List_Relation relation, double limit, int decimals) {
-  return Decimals_Against_Limit(value, relation, limit, Decimals_Showing_Value(value, decimals), decimals);
+  const int value_decimals = std::max(Decimals_Showing_Value(value, decimals), Decimals_Stating_Value(value, decimals));
+  return Decimals_Against_Limit(value, relation, limit, value_decimals, decimals);
 }
 
 int Below_Zero(double value) { return Against(value, List_Relation::less, 0.0).value; }
 
 double Material_Note_Value(const Material_Record& m) {
-  return m.own_values ? OWN_STRENGTHS_NOTE + std::max(0.0, m.band[0].f_y) : static_cast<double>(m.grade);
+  if (!m.own_values) return static_cast<double>(m.grade);
+  const std::string text = "eigene Werte "_cp + Entered_Text("f╬\\y╬r = %.*lf N/mm²"_cp, m.band[0].f_y) + ", " +
+                           Entered_Text("f╬\\u╬r = %.*lf N/mm²"_cp, m.band[0].f_u);
+  std::vector<std::string>& texts = Own_Strength_Texts();
+  auto at = std::find(texts.begin(), texts.end(), text);
+  if (at == texts.end()) at = texts.insert(texts.end(), text);
+  return OWN_STRENGTHS_NOTE + static_cast<double>(at - texts.begin());
 }
 
 std::string Material_Note_Text(double value) {
-  if (value >= OWN_STRENGTHS_NOTE)
-    return Formatted_List_Text("eigene Werte f╬\\y╬r = %.1lf N/mm²"_cp, value - OWN_STRENGTHS_NOTE);
+  if (value >= OWN_STRENGTHS_NOTE) {
+    const std::vector<std::string>& texts = Own_Strength_Texts();
+    const auto at = static_cast<std::size_t>(value - OWN_STRENGTHS_NOTE);
+    return at < texts.size() ? texts[at] : "eigene Werte";
+  }
   const int grade = static_cast<int>(value);
   const std::string name = Get_Steel_Grade_Name(0, grade);
   return name.empty() ? Formatted_List_Text("Nr. %d", grade) : name;
@@ -295,7 +321,6 @@ void Check_Run::Report(const Alarm_Message& message, Line_Form form, ...) {
   std::vector<std::string> box;
   if (message.box) box.push_back(Box_Text_Of_List_Text(Format(message.box, copy)));
   va_end(copy);
-  if (message.box_names_values) box.push_back(Box_Text_Of_List_Text(text));
   Finding(text, box, form);
 }
 
@@ -338,7 +363,11 @@ std::string Check_Run::Box_Text(const char* box_format, ...) const {
   return Box_Text_Of_List_Text(text);
 }
 
-void Check_Run::Finding(const std::string& text, const std::vector<std::string>& box, Line_Form form) {
+void Check_Run::Finding(const std::string& text, const std::vector<std::string>& box_text, Line_Form form) {
+  // A box that names no value ("... überprüfen!", "... zu gering !") takes
+  // the line, which names the value refused and its limit.
+  std::vector<std::string> box = box_text;
+  if (!box.empty() && !Names_A_Value(box.front()) && Names_A_Value(text)) box.push_back(Box_Text_Of_List_Text(text));
   if (form == Line_Form::ALARM) {
     // The refusal is the reason of the failed run, as its line names it.
     Note_Verdict_Reason(text);

@@ -45,10 +45,12 @@ namespace input_findings {
 // "%s" for the multiplication dot take it before the number that follows.
 // A value held against a limit is written "%.*lf", with the decimals of
 // Decimals_Against_Limit, so that the relation the line states reads true.
+// A box names the value refused and the value it is held against as the
+// list line does: a box text that names no value takes the line below it
+// (Check_Run::Finding).
 struct Alarm_Message {
   const char* list;  // the line's text (printf format)
   const char* box;   // the box text (printf format); none: no box
-  bool box_names_values = false;  // the box names the values as the line does (its text below the box text)
 };
 
 inline constexpr Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp,
@@ -57,8 +59,9 @@ inline constexpr Alarm_Message E1 = {"Es können nur Doppel-T-Trägerprofile ber
 // "Träger b_fo = 12.3 mm"), so that it answers the entry of either.
 inline constexpr Alarm_Message E2 = {"Schienenbreite größer als Trägerflanschbreite"_cp,
                                      "Fehler: Schienenbreite %s größer als Trägerflanschbreite %s !"_cp};
+// Its line names the eccentricity with its limit.
 inline constexpr Alarm_Message E3 = {
-    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.*lf mm"_cp,
+    "Kranklasse S%d: Exzentrizität der Kranbahnlast |e╬\\y╬r| = %.*lf mm < max(b╬\\k╬r/4, t╬\\w╬r/2) = %.*lf mm"_cp,
     "Fehler: Kranklasse S%d: Exzentrizität der Kranbahnlast zu gering !"_cp};
 inline constexpr Alarm_Message E4 = {
     "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = %.*lf mm < 1.2%sd╬\\0╬r = %.*lf mm"_cp,
@@ -80,7 +83,7 @@ inline constexpr Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen 
 inline constexpr Alarm_Message WHEEL_LEVER_ARM = {
     "Fehler: Hebelarm des Rads am Untergurt m = (b╬\\fu╬r - t╬\\w╬r)/2 - 0.8%ss - n = %s mm ≤ 0 "
     "(b╬\\fu╬r = %s mm, t╬\\w╬r = %s mm, s = %s mm, n = %s mm)"_cp,
-    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp, true};
+    "Fehler: Abstand der Räder vom seitlichen Flanschrand zu groß !"_cp};
 inline constexpr Alarm_Message E11 = {"Fehler bei Bestimmung des Profiltyps"_cp, nullptr};
 inline constexpr Alarm_Message E12 = {"Bei diesem Profiltyp können Steifen nicht berücksichtigt werden"_cp,
                                       "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp};
@@ -90,14 +93,16 @@ inline constexpr Alarm_Message E17 = {"Fehler: Abstand der Längssteifen voneina
                                       "Fehler: Abstand der Längssteifen voneinander %s zu gering !"_cp};
 inline constexpr Alarm_Message E18 = {"Fehler: Abstand der Längssteife zum Untergurt"_cp,
                                       "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp};
-// A partial factor that the edition divides by (its name as the subscript).
-inline constexpr Alarm_Message PARTIAL_FACTOR = {"Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf zu gering"_cp,
-                                                 "Fehler: Teilsicherheitsbeiwert γ%s zu gering !"_cp};
-// A partial factor beyond MAX_PARTIAL_FACTOR (materials/safety_factors.h),
-// with its value and the bound.
+// A partial factor that the edition divides by (its name as the subscript),
+// at or below MIN_PARTIAL_FACTOR (materials/safety_factors.h), and one
+// beyond MAX_PARTIAL_FACTOR: its value and the bound, each with the digits
+// that show the relation as the check decided it ("10.0004 > 10").
+inline constexpr Alarm_Message PARTIAL_FACTOR = {
+    "Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.*lf ≤ %.*lf zu gering"_cp,
+    "Fehler: Teilsicherheitsbeiwert γ%s = %.*lf ≤ %.*lf zu gering !"_cp};
 inline constexpr Alarm_Message PARTIAL_FACTOR_TOO_LARGE = {
-    "Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.3lf > %.0lf zu groß"_cp,
-    "Fehler: Teilsicherheitsbeiwert γ%s = %.3lf > %.0lf zu groß !"_cp};
+    "Fehler: Teilsicherheitsbeiwert γ╬\\%s╬r = %.*lf > %.*lf zu groß"_cp,
+    "Fehler: Teilsicherheitsbeiwert γ%s = %.*lf > %.*lf zu groß !"_cp};
 
 // Shear lag with the biaxial loading of the reduced stress method (the
 // shear-lag length L_e in cm): the effective flange widths of shear lag
@@ -210,6 +215,13 @@ inline constexpr Alarm_Message TENSILE_BELOW_YIELD = {
 // "Profiltyp" after the part, and its value).
 inline constexpr Alarm_Message SECTION_NOT_COMPUTED = {"Fehler: %s = %d: Profil kann nicht berechnet werden"_cp,
                                                        "Fehler: %s: Profil kann nicht berechnet werden !"_cp};
+// A rib of the load introduction whose cross-section beside its cut-out
+// r_R has no width (below SMALLEST_PLATE_SIZE): the field (the rib's width
+// or length) with its value as the run takes it, the cut-out, the flange
+// or the web, the cross-section's width with its formula and its limit.
+inline constexpr Alarm_Message RIB_BESIDE_CUT_OUT = {
+    "Fehler: %s = %.*lf mm, Aussparung r╬\\R╬r = %.*lf mm: Querschnitt am %s %s = %.*lf mm < %.*lf mm"_cp,
+    "Fehler: %s zu kurz für die Aussparung !"_cp};
 // A factor the verification multiplies by, given by the person, that is
 // none (0 or below; the field, its value).
 inline constexpr Alarm_Message FACTOR_MISSING = {"Fehler: %s = %.*lf ≤ 0"_cp, "Fehler: %s zu gering !"_cp};
@@ -240,7 +252,7 @@ inline constexpr Alarm_Message RAIL_TABLE_VALUE = {"Fehler: %s = %s weicht von d
 // A steel grade below 0: no grade of the table (the section's name, the
 // grade's number).
 inline constexpr Alarm_Message NEGATIVE_GRADE = {"Fehler: %s Stahlgüte Nr. %d < 0"_cp,
-                                                 "Fehler: %s Stahlgüte negativ !"_cp};
+                                                 "Fehler: %s Stahlgüte Nr. %d negativ !"_cp};
 // A part's stored grade weaker than the position's material, which the
 // part would be verified in (its grade as the notes name it, the part's
 // material, the position's).
@@ -291,18 +303,21 @@ inline constexpr const char* LAYOUT_NAMES[] = {"Längssteife Steg"_cp, "Längsst
                                                "Längssteife Untergurt"_cp};
 
 // Decimals of a value held against its limit, and of the limit, by the
-// relation the line states: the line's one decimal where that reads true;
-// a value entered below that precision with the digits that show it.
+// relation the line states: the line's decimals where that reads true; a
+// value entered with the digits that state it, up to 3 ("12.35"), and
+// below the line's precision with those that show it ("0.0001").
 Relation_Decimals Against(double value, List_Relation relation, double limit, int decimals = 1);
 
 // Decimals of a value that the line states to be below 0 ("< 0").
 int Below_Zero(double value);
 
-// A material as the note of its replacement names it: the number of its
-// grade, or for own strengths a value above every grade number that
-// carries the yield strength of its first band; and its text ("S355",
-// "eigene Werte f_y = 300.0 N/mm²", or "Nr. 60" for a grade that the
-// table does not name).
+// A material as the notes and findings of its parts name it: the number of
+// its grade, or for own strengths a value above every grade number that
+// stands for the strengths of its first band as written (two own
+// materials of those strengths have the same value); and its text
+// ("S355", "eigene Werte f_y = 300.0 N/mm², f_u = 450.0 N/mm²" with the
+// strengths as held, or "Nr. 60" for a grade that the table does not
+// name).
 double Material_Note_Value(const Material_Record& m);
 std::string Material_Note_Text(double value);
 

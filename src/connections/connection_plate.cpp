@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double KN = 0.001;              // N to kN
-constexpr double SMALLEST_SIZE = 0.01;    // mm: a thickness, width or length below it is not given
 constexpr double DEFAULT_LENGTH = 2.0;    // l = 2 b when not given
 constexpr int LAST_CLASS = 4;
 
@@ -36,8 +35,8 @@ void Init_Connection_Plate(Connection_Plate* plate) {
 
 int Check_Connection_Plate_Input(Connection_Plate* plate, std::FILE* list, int message_flag) {
   if (!plate) return 1;
-  if (plate->t < SMALLEST_SIZE || plate->b < SMALLEST_SIZE) return 1;
-  if (plate->l < SMALLEST_SIZE) plate->l = DEFAULT_LENGTH * plate->b;
+  if (plate->t < SMALLEST_PLATE_SIZE || plate->b < SMALLEST_PLATE_SIZE) return 1;
+  if (plate->l < SMALLEST_PLATE_SIZE) plate->l = DEFAULT_LENGTH * plate->b;
   int error = 0;
   if (plate->compression && (plate->section_class < 1 || plate->section_class > LAST_CLASS)) {
     if (list) Write_List_Text(list, "%sQuerschnittsklasse %d nicht zulässig !\n"_cp, List_Line_Prefix, plate->section_class);

@@ -40,6 +40,10 @@ struct Connection_Plate {
 // for no record.
 void Init_Connection_Plate(Connection_Plate* plate);
 
+// A plate's thickness or width below this (mm) is none: the plate cannot
+// be verified (Check_Connection_Plate_Input).
+inline constexpr double SMALLEST_PLATE_SIZE = 0.01;
+
 // Checks and completes the record: t and b at least 0.01 mm (else 1 without
 // a line); l = 2 b when below 0.01; with compression a class of 1 to 4
 // ("Querschnittsklasse %d nicht zulässig !"); the material's strengths for t

@@ -30,6 +30,15 @@ constexpr double MIN_LENGTH_PER_THROAT = 6.0;
 constexpr double GIVEN_LENGTH = 0.001;        // mm
 constexpr unsigned PLATE_FIELDS = PLATE_MATERIAL | PLATE_THICKNESS;
 
+// A throat held against a rule's limit: besides the digits that make the
+// rule's sign read true, those that keep it at or above the 0.1 mm from
+// which the rules apply ("0.11 mm < a_min", never "0.1 mm" for a throat the
+// run took as above it).
+Relation_Line Throat_Relation(double a, List_Relation relation, double limit, int limit_decimals) {
+  const int decimals = Decimals_Keeping_Relations(a, {{List_Relation::greater, SMALLEST_THROAT}}, 1);
+  return Format_Relation(a, relation, limit, decimals, limit_decimals);
+}
+
 // Ends a rule's line: "  <marker>" or only the line end without a marker.
 void End_Line(std::FILE* list, const char* marker) {
   if (marker)
@@ -56,7 +65,7 @@ bool Check_Thick_Plate_Throat(double a, std::FILE* list, int detailed) {
   const bool holds = !(a < THICK_PLATE_THROAT - TOLERANCE);
   if (list && (!holds || detailed)) {
     const Relation_Line r =
-        Format_Relation(a, Minimum_Relation(a, THICK_PLATE_THROAT, holds, false), THICK_PLATE_THROAT, 1, 0);
+        Throat_Relation(a, Minimum_Relation(a, THICK_PLATE_THROAT, holds, false), THICK_PLATE_THROAT, 0);
     Write_List_Text(list, "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %s mm"_cp,
                     List_Line_Prefix, "", r.value.c_str(), r.sign, r.limit.c_str());
     End_Line(list, holds ? Get_Ok_Marker() : Get_Red_Alarm_Marker());
@@ -70,7 +79,7 @@ void Check_Root_Rule_Throat(double a, double t_max, std::FILE* list, int detaile
   const bool holds = !(a < a_min - TOLERANCE);
   if (!holds) EC3_1_8_Note_Flag = 1;
   if (list && (!holds || detailed)) {
-    const Relation_Line r = Format_Relation(a, Minimum_Relation(a, a_min, holds, false), a_min, 1, 2);
+    const Relation_Line r = Throat_Relation(a, Minimum_Relation(a, a_min, holds, false), a_min, 2);
     Write_List_Text(list,
                     "%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %s mm"_cp,
                     List_Line_Prefix, "", r.value.c_str(), r.sign, r.limit.c_str());
@@ -84,7 +93,7 @@ void Check_Max_Throat(double a, double t_a, std::FILE* list, int detailed) {
   const double a_max = MAX_THROAT_RATIO * t_a;
   if (!list || !(a > a_max + MAX_THROAT_SHOWN || detailed)) return;
   const bool kept = !(a > a_max + TOLERANCE);
-  const Relation_Line r = Format_Relation(a, Maximum_Relation(a, a_max, kept, false), a_max, 1, 1);
+  const Relation_Line r = Throat_Relation(a, Maximum_Relation(a, a_max, kept, false), a_max, 1);
   Write_List_Text(list, "%s%sNahtdicke a = %s mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %s mm (Schweißtechnik, s. DIN 18800)"_cp,
                   List_Line_Prefix, "", r.value.c_str(), r.sign, Multiplication_Dot, r.limit.c_str());
   End_Line(list, !kept ? Get_Purple_Alarm_Marker() : detailed ? Get_Ok_Marker() : nullptr);
@@ -116,9 +125,9 @@ void Check_General_Min_Throat(double a, const char* label, std::FILE* list, int 
   if (!holds) EC3_1_8_Note_Flag = 1;
   if (list && (!holds || detailed)) {
     // The throat with the decimals that make its sign read true ("2.95 mm
-    // < 3 mm").
+    // < 3 mm", "0.11 mm < 3 mm").
     const Relation_Line r =
-        Format_Relation(a, Minimum_Relation(a, GENERAL_MIN_THROAT, holds, true), GENERAL_MIN_THROAT, 1, 0);
+        Throat_Relation(a, Minimum_Relation(a, GENERAL_MIN_THROAT, holds, true), GENERAL_MIN_THROAT, 0);
     Write_List_Text(list, "%s%sNahtdicke a = %s mm %s a╬\\min╬r = %s mm"_cp, List_Line_Prefix, label ? label : "",
                     r.value.c_str(), r.sign, r.limit.c_str());
     End_Line(list, holds ? Get_Ok_Marker() : Get_EC3_Condition_Marker());

@@ -341,4 +341,10 @@ int Verify_Load_Ribs(const Cross_Section* section, double F, const Plate_Record*
   return result;
 }
 
+Rib_Sections Rib_Sections_Of(const Cross_Section* section, const Plate_Record* rib, double c_st_q) {
+  if (!section || !rib) return {};
+  const Rib_Geometry g = Derive_Geometry(*section, 0.0, *rib, c_st_q);
+  return {g.b_R, g.l_R, g.r_R, g.b_1, g.l_1, g.width_given, g.length_given, g.two_sided};
+}
+
 bool Rib_Welds_Given(double a_st_qf, double a_st_qw) { return a_st_qf > GIVEN || a_st_qw > GIVEN; }

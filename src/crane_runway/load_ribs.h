@@ -70,6 +70,19 @@ int Verify_Load_Ribs(const Cross_Section* section, double F, const Plate_Record*
                      double a_st_qf, double a_st_qw, double gamma_M0, double gamma_M2, double* U_R,
                      double* web_share, std::FILE* list, int depth);
 
+// A rib's sections as Verify_Load_Ribs takes them (the geometry above) on
+// the girder section with the rib's cut-out c_st,q: its width b_R and
+// length l_R (each given or the default), the cut-out r_R, the widths of
+// its cross-sections b_1 at the flange and l_1 at the web (each to be at
+// least SMALLEST_PLATE_SIZE, connections/connection_plate.h, or that
+// cross-section cannot be verified), and whether b_R and l_R were given.
+struct Rib_Sections {
+  double b_R = 0.0, l_R = 0.0, r_R = 0.0, b_1 = 0.0, l_1 = 0.0;  // mm
+  bool width_given = false, length_given = false;
+  bool two_sided = false;  // welded to the loaded flange and the web only: l_1 = l_R - r_R, else l_R - 2 r_R
+};
+Rib_Sections Rib_Sections_Of(const Cross_Section* section, const Plate_Record* rib, double c_st_q);
+
 // Whether Verify_Load_Ribs verifies welds of the ribs (EN 1993-1-8 4.5.3.2):
 // a throat a_st,qf at the flange or a_st,qw at the web above 0.1 mm.
 bool Rib_Welds_Given(double a_st_qf, double a_st_qw);

@@ -214,7 +214,10 @@ int Set_Library_Profile(Cross_Section* section, const char* name) {
   if (!section) return 1;
   Material_Record material;
   Copy_Material(&section->material, &material);
+  const double a_o = section->a_o, a_u = section->a_u;
   Init_Library_Section(section, name);
+  section->a_o = a_o;
+  section->a_u = a_u;
   section->kind = PROFILE_NONE;
   if (!Match_Profile_Kind(name, &section->kind)) return 1;
   Copy_Material(&material, &section->material);

@@ -79,7 +79,9 @@ std::vector<Library_Difference> Library_Differences(const Cross_Section& section
 // section is of source 1 and the library has its profile.
 void Take_Library_Values(Cross_Section* section);
 
-// The library profile of the name into the section, keeping its material:
+// The library profile of the name into the section, keeping its material
+// and the fillet-weld throats of its junctions (which a rolled profile
+// does not use: they are the person's should it become a welded girder):
 // source 1, the new-manager flag, the profile applied, the kind matched
 // from 0 and the section checked silently.  0 on success, 1 without a
 // section or when no kind fits (the section then keeps the applied values

@@ -6,10 +6,8 @@
 std::string Format_Weld_Throat(double a) {
   constexpr int DECIMALS = 1;
   if (!(a < MIN_FILLET_WELD_THROAT)) return Formatted_List_Text("%.*lf", DECIMALS, a);
-  const int shown = Decimals_Showing_Value(a, DECIMALS);
-  const std::string below = Format_Against_Limit(a, List_Relation::less, MIN_FILLET_WELD_THROAT, shown, DECIMALS).value;
-  if (!(a > NO_WELD_THROAT)) return below;
-  // The more digits of the two keep both relations.
-  const std::string above = Format_Against_Limit(a, List_Relation::greater, NO_WELD_THROAT, shown, DECIMALS).value;
-  return above.size() > below.size() ? above : below;
+  const int decimals =
+      Decimals_Keeping_Relations(a, {{List_Relation::less, MIN_FILLET_WELD_THROAT}, {List_Relation::greater, NO_WELD_THROAT}},
+                                 Decimals_Showing_Value(a, DECIMALS));
+  return Formatted_List_Text("%.*lf", decimals, a);
 }

@@ -92,6 +92,20 @@ double Stated_Value(double value) {
   return d < 0 ? value : Shown(value, d);
 }
 
+int Decimals_Stating_Value(double value, int decimals) {
+  if (!Written_In_Fixed_Point(value) || decimals < 0) return decimals;
+  const int d = Exact_Limit_Decimals(value, decimals, STATED_SHARE * std::max(1.0, std::fabs(value)));
+  return d < 0 ? decimals : d;
+}
+
+int Decimals_Keeping_Relations(double value, std::initializer_list<Kept_Relation> kept, int value_decimals) {
+  int decimals = value_decimals;
+  for (const Kept_Relation& k : kept)
+    if (Holds(value, k.relation, k.limit))
+      decimals = std::max(decimals, Decimals_Against_Limit(value, k.relation, k.limit, value_decimals, 0).value);
+  return decimals;
+}
+
 Relation_Decimals Decimals_Against_Limit(double value, List_Relation relation, double limit, int value_decimals,
                                          int limit_decimals) {
   const Relation_Decimals own{value_decimals, limit_decimals};

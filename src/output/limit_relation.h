@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,27 @@ List_Relation Maximum_Relation(double value, double maximum, bool kept, bool ge_
 // line that states a value as entered (its echo, its refusal, its
 // correction) writes it so; a computed value keeps its line's decimals.
 int Decimals_Showing_Value(double value, int decimals);
+
+// A further relation a value keeps wherever a line writes it: a weld
+// throat the run took as above the 0.1 mm of no weld is written "0.11",
+// never "0.1", also in a line that holds it against 3 mm.
+struct Kept_Relation {
+  List_Relation relation;
+  double limit;
+};
+
+// The decimals, from value_decimals on, that write the value so that each
+// of the relations given that the value holds (compared as they stand)
+// reads true against its limit as Decimals_Against_Limit states it: the
+// most that any of them takes.  A relation the value does not hold adds
+// none.
+int Decimals_Keeping_Relations(double value, std::initializer_list<Kept_Relation> kept, int value_decimals);
+
+// The decimals, from decimals on up to 3, that state the value within
+// 1e-6 of its size and a thousandth of the last digit (12.35 as "12.35",
+// 27.0000005 as "27.0"); decimals where none up to 3 does.  A value
+// entered is written so where a line names it as entered.
+int Decimals_Stating_Value(double value, int decimals);
 
 // The number as the fewest decimals up to 3 state it within 1e-6 of its
 // size and a thousandth of the last digit, as a limit is written above (a

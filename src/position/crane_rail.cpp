@@ -251,9 +251,14 @@ int Read_Crane_Rail_Block(std::FILE* file, Crane_Rail_Record* rail, int version)
     if (!std::isfinite(value)) return 1;
   // A flat bar or special form narrower than 30 mm keeps the width read
   // (its section values are those of the width taken): the position's input
-  // check raises it and the list says so.
-  if ((read.kind == RAIL_FLAT_BAR || read.kind == RAIL_SPECIAL) && read.b_r != width_read)
-    read.b_r = read.b_k = width_read;
+  // check raises it and the list says so.  Its head width is its width
+  // wherever it is computed (Update_Crane_Rail_Properties); the head width
+  // the block holds stays as read, so that a file the program saved reads
+  // and saves as it was (a block before version 12 holds none: the width).
+  if (read.kind == RAIL_FLAT_BAR || read.kind == RAIL_SPECIAL) {
+    read.b_r = width_read;
+    read.b_k = Layout_Version(version) > 11 ? head_read : width_read;
+  }
   // An A or F rail keeps its dimensions read (the worn section follows its
   // table): the input check refuses those that are not its table's.
   if (read.kind == RAIL_FORM_A || read.kind == RAIL_FORM_F) {

@@ -125,7 +125,8 @@ int Write_Crane_Rail_Block(std::FILE* file, const Crane_Rail_Record* rail);
 
 // Reads the rail block of a position file of version `version` (values the
 // version lacks keep the record's), then updates the derived values; a flat
-// bar or special form narrower than 30 mm keeps the width read, and a
+// bar or special form keeps the width read where it is narrower than 30 mm
+// and the head width b_k read (the input check derives it), and a
 // floating rail its welds read, for the position's input check to raise
 // the width and to take the clamps with its note.  0; 1
 // for a negative version or one from 23 to 9998, a missing or damaged value,

@@ -249,6 +249,20 @@ Kept_Field Layouts() {
           }};
 }
 
+// The sides of the stiffener layouts, which the input check sets to one
+// side for a girder outside the I family (a single buckling panel, a flat
+// bar, a box): they come back with the girder.
+Kept_Field Stiffener_Sides() {
+  return {[](const Position_Record& a, const Position_Record& b) {
+            return std::equal(std::begin(a.layouts), std::end(a.layouts), std::begin(b.layouts),
+                              [](const Stiffener_Layout& x, const Stiffener_Layout& y) { return x.side == y.side; });
+          },
+          [](Position_Record& p, const Position_Record& kept) {
+            for (int g = 0; g < 3; ++g) p.layouts[g].side = kept.layouts[g].side;
+          },
+          true};
+}
+
 // What the person gave of the notch points (same: whether two points give
 // it alike; take: its taking), taken for the points that stand where they
 // stood.
@@ -307,6 +321,10 @@ void Add_Section_Options(std::vector<Option>& options, Kept_Fields& fields, std:
     kind_fields.push_back(fields("transverse stiffeners", Choice([](auto& q) -> auto& { return q.transverse_stiffeners; })));
     kind_fields.push_back(
         fields("longitudinal stiffeners", Choice([](auto& q) -> auto& { return q.longitudinal_stiffeners; })));
+    // What the check sets for a girder of another kind: the stiffeners on
+    // one side, biaxial bending off but for a box girder.
+    kind_fields.push_back(fields("stiffener sides", Stiffener_Sides()));
+    kind_fields.push_back(fields("biaxial", Choice([](auto& q) -> auto& { return q.biaxial; })));
   }
   Option kind{Section_Field(section, &Cross_Section::kind), Always(kind_fields)};
   kind.value_class = Shape_Class;
@@ -530,7 +548,8 @@ Option_Table Make_Options() {
   // plate; each keeps its own.
   o.push_back({Field([](Position_Record& p) -> int& { return p.direct_stress_input; }),
                Always({f("section 0 whole", Whole_Section(Position_Sections().front())),
-                       f("biaxial", Choice([](auto& q) -> auto& { return q.biaxial; }))}),
+                       f("biaxial", Choice([](auto& q) -> auto& { return q.biaxial; })),
+                       f("stiffener sides", Stiffener_Sides())}),
                [](Position_Record& p, int value) {
                  if (!value) return;
                  // The panel is a flat bar of its plate, nothing of the

@@ -256,11 +256,13 @@ Open_Position_Record& Open_Position_Of_This_Read();
 //   welded on are hidden, and each state keeps its bolts;
 // - the load kind of a bending girder: the loaded flange, the place of the
 //   patch loading and the stiff bearing length;
-// - a single buckling panel ("Beulfeld"/"Träger"): the girder and its
-//   biaxial bending;
+// - a single buckling panel ("Beulfeld"/"Träger"): the girder, its
+//   biaxial bending and the sides of its stiffeners (one side for a panel);
 // - of every section (girder, stiffeners, crossing girder): its kind keeps
 //   its dimensions, radii and welds (and, for the girder, the stiffener
-//   switches, which a T or hollow girder hides); rolled or welded its radii
+//   switches, which a T or hollow girder hides, the sides of the stiffeners,
+//   which a girder outside the I family has on one side, and its biaxial
+//   bending, which only a box girder has); rolled or welded its radii
 //   and throats; each junction's weld kind its fillet throat (a butt weld's
 //   is half the web);
 // - the transverse stiffeners: their section, cut-out and throats (0 in

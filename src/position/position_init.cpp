@@ -33,12 +33,19 @@ void Set_Flat_Bar(Cross_Section& section, double h, double t) {
   section.t_w = t;
 }
 
+// The fillet-weld throats a new position's rolled girder holds for its
+// junctions, mm: should the person make it a welded girder, its welds are
+// given as the check takes them (EN 1993-1-8 4.5.2(2): at least 3 mm),
+// like the rail's welds and the welded plate's of a new position.
+constexpr double NEW_GIRDER_WELD_THROAT = 5.0;
+
 // A rolled girder from the profile library, of the position's material.
 void Set_Library_Girder(Position_Record& r, const char* name) {
   Cross_Section& g = r.girder;
   Init_Cross_Section(&g);
   g.source = SECTION_SOURCE_LIBRARY;
   g.kind = PROFILE_H;
+  g.a_o = g.a_u = NEW_GIRDER_WELD_THROAT;
   Profile_Lookup lookup;
   g.new_manager = Check_Profile_Manager(&lookup);
   Find_Library_Profile(&lookup, name);

@@ -50,6 +50,7 @@
 #include "app/window_list_check.h"
 #include "app/window_model.h"
 #include "calculation/input_check.h"
+#include "input_sheets/page_state.h"
 #include "materials/safety_factors.h"
 #include "platform/wke_trace.h"
 #include "position/open_position.h"
@@ -279,6 +280,14 @@ std::string With_Corrections_Saved(const std::string& read, const std::string& c
   std::string text;
   for (const std::string& line : merged) text += line + "\n";
   return text;
+}
+
+// The text a save writes (Position_Text_To_Save, without the annex's key)
+// with the key of the annex that the file given holds after its data, as
+// the file saved holds it.
+std::string With_Annex_Key_Of(const std::string& file, const std::string& saved) {
+  const std::size_t data_end = file.find("\n\n");
+  return data_end == std::string::npos ? saved : saved + file.substr(data_end + 1);
 }
 
 // A box shown: its title and its lines.
@@ -538,6 +547,16 @@ TEST_P(Every_Value_Walk, EveryValueMutatedIsSavedAsReadAndSaidAsTheBatchRunSaysI
         if (refused) {
           EXPECT_TRUE(Has_Title(said, "Eingabefehler")) << "a refusal without a box";
         }
+        // A correction is made once, with its box: the file saved, opened
+        // and saved again unchanged, comes back byte for byte, without the
+        // box (a flat rail 20 mm wide, corrected to 30 mm, once had its
+        // head width b_k rewritten at the second save).
+        if (Has_Title(said, "Hinweis")) {
+          std::set<Shown_Box> again;
+          const std::string resaved = Window(window, f.edition, With_Annex_Key_Of(position, saved), &again);
+          EXPECT_EQ(Lines_Differing(saved, resaved), "") << "the file saved, saved again";
+          EXPECT_FALSE(Has_Title(again, "Hinweis")) << Text_Of(again);
+        }
       }
     }
   }
@@ -634,13 +653,6 @@ std::string Sample_Of(const std::string& edition) {
   return Sample(edition == "160" ? "1" : edition == "162" ? "2" : "3");
 }
 
-// Whether a box of the title names the text in one of its lines.
-bool Box_Names(const std::set<Shown_Box>& boxes, const std::string& title, const std::string& text) {
-  return std::any_of(boxes.begin(), boxes.end(), [&](const Shown_Box& b) {
-    return b.title == title &&
-           std::any_of(b.lines.begin(), b.lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  });
-}
 
 class Window_Save_Cases : public Window_And_Batch {
  protected:
@@ -672,29 +684,72 @@ class Window_Save_Cases : public Window_And_Batch {
   }
 };
 
+namespace {
+
+// The 163 bending girder with its load introduced through ribs: the
+// sample's flat bars 120 × 20 mm (their length not given: the web's
+// height), cut out 30 mm at the web's corner and welded with 6 mm throats.
+std::string Ribs_163() { return With_Named(Bending_Girder_163(), "Rippen", "1"); }
+
+// The 162 sample with transverse stiffeners (flat bars 120 × 20 mm, cut out
+// 30 mm, welded on with 5 mm throats).
+std::string Transverse_Stiffeners_162() {
+  std::string stiffened = With_Named(Sample("2"), "Quersteifen", "1");
+  return With_Named(With_Named(stiffened, "a_st,w", "5.000000"), "a_st,f", "5.000000");
+}
+
+// The 163 sample with own strengths of its material (those of S235) and the
+// correlation factor beta_w given.
+std::string Own_Beta_W_163(const char* beta_w) {
+  return With_Named(With_Named(Sample("3"), "Position:eigene_Werte", "1"), "Position:beta_w", beta_w);
+}
+
+// Whether a box of the title holds every one of the texts in its lines
+// (code page 850).
+bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, const std::vector<std::string>& texts) {
+  return std::any_of(boxes.begin(), boxes.end(), [&](const Shown_Box& b) {
+    std::string all;
+    for (const std::string& line : b.lines) all += line + "\n";
+    return b.title == title && std::all_of(texts.begin(), texts.end(), [&all](const std::string& t) {
+             return all.find(t) != std::string::npos;
+           });
+  });
+}
+
+}  // namespace
+
 // A value the pages do not show stays as read, and one the batch run
 // refuses stays refused: a parametric girder of another profile family
 // (163), the transverse stiffener's dimensions a flat bar does not have,
 // negative or beyond every bound (162, 163), the rail on clamps with the
 // load-introduction tab looked at, an A rail with dimensions other than its
 // table's, a library channel as the crane-runway girder (162, 163), a
-// library girder stored with a web its profile does not have.  Each brings
-// its box "Eingabefehler" at the window and in the batch run, and the batch
-// run of the file saved refuses it as well.
+// library girder stored with a web its profile does not have; and values
+// the calculation could not take, refused by name before it (their box
+// names the field and the value with its limit): a cut-out c_st below 0
+// (162, 163; it once moved the notch points y ±35.5 → ±12.57 mm and took
+// the ribs' cut-out away, the list without its "Aussparung" line), the
+// correlation factor beta_w of 0 and -13 of own strengths (163, the loaded
+// flange's welds and the rail's verified; the calculation once failed
+// "β_w ≤ 0.001", which no page shows), a rib 0 or 0.0001 mm thick and one
+// 12.35 mm long beside its cut-out of 30 mm (l_1 = 12.35 - 30 = -17.65 mm:
+// "keine Lastübertragung durch Quersteifen").  Each brings its box
+// "Eingabefehler" at the window and in the batch run, and the batch run of
+// the file saved refuses it as well; the file saved holds what was read
+// (the parts' grades corrected where the position's own strengths are
+// theirs, with their box).
 TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   struct Case {
     const char* source;
     const char* edition;
     std::string position;
     bool refused;
+    std::vector<std::string> named = {};  // in one box "Eingabefehler"
   };
   std::vector<Case> cases;
   for (const char* kind : {"0", "1", "2", "3", "6", "9", "12", "17"})
     cases.push_back({"163, girder of profile kind", "163", With_Named(Sample("3"), "Träger:Art", kind), true});
-  // The 162 sample with transverse stiffeners (flat bars 120 x 20 mm,
-  // welded on with 5 mm throats).
-  std::string stiffened = With_Named(Sample("2"), "Quersteifen", "1");
-  stiffened = With_Named(With_Named(stiffened, "a_st,w", "5.000000"), "a_st,f", "5.000000");
+  const std::string stiffened = Transverse_Stiffeners_162();
   cases.push_back({"162 with transverse stiffeners", "162", stiffened, false});
   for (const char* name : {"Quersteife:b_fo", "Quersteife:t_fo", "Quersteife:b_fu", "Quersteife:t_fu",
                            "Quersteife:r", "Quersteife:a_o", "Quersteife:a_u"})
@@ -726,6 +781,20 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
                    true});
   cases.push_back({"163, e_s = -25 mm of the bolts", "163", With_Named(Bolted_Rail_163(), "Schiene:e_s", "-25.000000"),
                    true});
+  cases.push_back({"162, c_st = -13 mm", "162", With_Named(Transverse_Stiffeners_162(), "c_st", "-13.000000"), true,
+                   {"c_st", "-13.0 mm < 0"}});
+  cases.push_back(
+      {"163 ribs, c_st = -13 mm", "163", With_Named(Ribs_163(), "c_st", "-13.000000"), true, {"c_st", "-13.0 mm < 0"}});
+  cases.push_back({"163, beta_w = 0", "163", Own_Beta_W_163("0.000000"), true, {"Material β_w"_cp, "0.00 ≤ 0.001"_cp}});
+  cases.push_back(
+      {"163, beta_w = -13", "163", Own_Beta_W_163("-13.000000"), true, {"Material β_w"_cp, "-13.00 ≤ 0.001"_cp}});
+  cases.push_back({"163, a rib 0 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000000"), true,
+                   {"t_st", "0.0 mm < 0.01 mm"}});
+  cases.push_back({"163, a rib 0.0001 mm thick", "163", With_Named(Ribs_163(), "Quersteife:t_w", "0.000100"), true,
+                   {"t_st", "0.0001 mm < 0.01 mm"}});
+  cases.push_back({"163, a rib 12.35 mm long, cut out 30 mm", "163",
+                   With_Named(Ribs_163(), "Quersteife:b_fo", "12.350000"), true,
+                   {"l_st", "12.35 mm", "r_R = 30.0 mm", "-17.65 mm < 0.01 mm"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     Window_Model window(c.edition, Sample_Of(c.edition));
@@ -735,9 +804,15 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
     const std::string saved = Saved_After(window, &shown);
     const Batch_Result batch = Batch_Of(c.position);
     ASSERT_TRUE(batch.read);
-    EXPECT_EQ(Lines_Differing(batch.as_read, saved), "") << "the file saved against the file as read";
+    const std::string expected = Has_Title(batch.said, "Hinweis")
+                                     ? With_Corrections_Saved(batch.as_read, batch.checked, saved)
+                                     : batch.as_read;
+    EXPECT_EQ(Lines_Differing(expected, saved), "") << "the file saved against the file as read";
     EXPECT_EQ(batch.refused != 0, c.refused);
     EXPECT_EQ(Has_Title(shown, "Eingabefehler"), c.refused) << Text_Of(shown);
+    if (!c.named.empty()) {
+      EXPECT_TRUE(Box_Names_All(shown, "Eingabefehler", c.named)) << Text_Of(shown);
+    }
     EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
     // The batch run of the file saved.
     const Batch_Result of_saved = Batch_Of(saved);
@@ -746,18 +821,34 @@ TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   }
 }
 
-// A negative distance e_s of the rail's bolts from the foot's edge is
-// refused as it stands, named in its box (once taken as its magnitude
-// without a word); an A rail's width other than its table's names both.
+// A box of the file read names the field and the value refused or
+// corrected, and the value it is held against, as the list line does, and
+// is the batch run's: a negative distance e_s of the rail's bolts from the
+// foot's edge, refused as it stands (once taken as its magnitude without a
+// word); an A rail's width other than its table's, with both; a part's own
+// strengths weaker than the position's in f_u alone (f_y 235 beside 235,
+// f_u 300 beside 360 N/mm²: once "f_y = 235.0 ... schwächer als f_y =
+// 235.0"); own strengths of the position with f_y = -13 N/mm², whose
+// "Hinweis" boxes of the parts name -13.0 as the file holds it (once "f_y
+// = 0.0").
 TEST_F(Window_Save_Cases, TheBoxOfARefusalNamesTheField) {
   struct Case {
     const char* source;
     std::string position;
-    const char* named;  // in a line of the box "Eingabefehler"
+    const char* title;
+    std::vector<std::string> named;  // in one box of the title
   };
+  const std::string own_strengths = With_Named(Sample("3"), "Position:eigene_Werte", "1");
   const Case cases[] = {
-      {"e_s = -25 mm", With_Named(Bolted_Rail_163(), "Schiene:e_s", "-25.000000"), "e_s"},
-      {"b_r = 100 mm of an A 65 rail", With_Named(Bolted_Rail_163(), "Schiene:b_r", "100.000000"), "b_r"},
+      {"e_s = -25 mm", With_Named(Bolted_Rail_163(), "Schiene:e_s", "-25.000000"), "Eingabefehler",
+       {"e_s", "-25.0 mm < 0"}},
+      {"b_r = 100 mm of an A 65 rail", With_Named(Bolted_Rail_163(), "Schiene:b_r", "100.000000"), "Eingabefehler",
+       {"b_r", "100.0 mm"}},
+      {"a girder's own f_u of 300 beside the position's 360 N/mm²",
+       With_Named(With_Named(own_strengths, "Träger:eigene_Werte", "1"), "Träger:f_u,1", "300.000000"),
+       "Eingabefehler", {"f_u = 300.0 N/mm²"_cp, "f_u = 360.0 N/mm²"_cp}},
+      {"the position's own f_y of -13 N/mm²", With_Named(own_strengths, "Position:f_y,1", "-13.000000"), "Hinweis",
+       {"f_y = -13.0 N/mm²"_cp}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -765,7 +856,10 @@ TEST_F(Window_Save_Cases, TheBoxOfARefusalNamesTheField) {
     Open_At(window, c.position);
     std::set<Shown_Box> shown;
     Saved_After(window, &shown);
-    EXPECT_TRUE(Box_Names(shown, "Eingabefehler", c.named)) << Text_Of(shown);
+    EXPECT_TRUE(Box_Names_All(shown, c.title, c.named)) << Text_Of(shown);
+    const Batch_Result batch = Batch_Of(c.position);
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(Of_The_Check(shown), batch.said) << "window:\n" << Text_Of(shown) << "batch:\n" << Text_Of(batch.said);
   }
 }
 
@@ -808,12 +902,17 @@ TEST_F(Window_Save_Cases, AnOptionSwitchedAndBackKeepsTheValuesItHides) {
   }
 }
 
+
 // Values typed at the window that the batch run refuses bring their box at
-// once, naming the field, and are saved as typed, refused: own strengths
-// f_y, f_u and E of 0 and 0.0001 N/mm² (163, "Vorgabe"), the damage
-// equivalence factor lambda_sigma 0.0001 (162, own factors), the panel
-// length a = 0.0001 cm (160), the girder's top flange 12.3 mm wide under
-// the rail (163: the box names both).
+// once, naming the field and the value with its limit as the list line
+// does, and are saved as typed, refused: own strengths f_y, f_u and E of 0
+// and 0.0001 N/mm² (163, "Vorgabe"), the damage equivalence factor
+// lambda_sigma 0.0001 (162, own factors), the panel length a = 0.0001 cm
+// (160), the girder's top flange 12.3 mm wide under the rail (163: the box
+// names both), the cut-out c_st -13 mm (162, 163 ribs; once taken without a
+// box), the ribs' width 12.35 mm beside their cut-out of 30 mm ("Aussparung
+// c_st,q = 30.0 > lichte Profilhöhe b_q' = 12.35 mm", once only "Aussparung
+// überprüfen!") and their length 12.35 mm (l_1 = 12.35 - 30 = -17.65 mm).
 TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
   struct Case {
     const char* source;
@@ -843,6 +942,15 @@ TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
        {"a kürzer als die Blechdicke"_cp}},
       {"a = 1.5 cm", "160", Sample("1"), [] { return &Current_Position.a; }, "1.5",
        {"a kürzer als die Blechdicke"_cp}},
+      {"162, c_st = -13 mm", "162", Transverse_Stiffeners_162(), [] { return &Current_Position.c_st; }, "-13",
+       {"c_st", "-13.0 mm < 0"}},
+      {"163 ribs, c_st = -13 mm", "163", Ribs_163(), [] { return &Current_Position.c_st; }, "-13",
+       {"c_st", "-13.0 mm < 0"}},
+      // The ribs' dimensions are typed into the page's plate (t, b, l).
+      {"163 ribs, b_st = 12.35 mm", "163", Ribs_163(), [] { return &Details_Page.plate.b; }, "12.35",
+       {"Aussparung", "30.0 > ", "= 12.35 mm"}},
+      {"163 ribs, l_st = 12.35 mm", "163", Ribs_163(), [] { return &Details_Page.plate.l; }, "12.35",
+       {"l_st", "12.35 mm", "-17.65 mm < 0.01 mm"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -852,8 +960,7 @@ TEST_F(Window_Save_Cases, AValueTypedThatTheBatchRunRefusesBringsItsBoxAtOnce) {
     Boxes();
     ASSERT_NE(window.Type(c.field(), c.typed), "");
     const std::set<Shown_Box> at_once = Boxes();
-    EXPECT_TRUE(Has_Title(at_once, "Eingabefehler")) << Text_Of(at_once);
-    for (const std::string& name : c.named) EXPECT_TRUE(Box_Names(at_once, "Eingabefehler", name)) << Text_Of(at_once);
+    EXPECT_TRUE(Box_Names_All(at_once, "Eingabefehler", c.named)) << Text_Of(at_once);
     std::set<Shown_Box> shown;
     const std::string saved = Saved_After(window, &shown);
     const Batch_Result batch = Batch_Of(saved);
@@ -883,3 +990,75 @@ TEST_F(Window_Save_Cases, AFloatingRailStoredWithWeldsIsCorrectedWithItsBox) {
 }
 
 }  // namespace
+
+
+
+// A flat rail's head width b_k, which the rail's computation takes as its
+// width b_r, stays in the file as read: a rail 20 mm wide (b_r and b_k) is
+// corrected to 30 mm once, with its box "Hinweis", and the file saved,
+// opened and saved again, comes back byte for byte (its b_k once became 30
+// mm at the second save); a b_k of 40 mm beside a b_r of 50 mm is saved as
+// read at the first save already.
+TEST_F(Window_Save_Cases, AFileTheProgramSavedComesBackByteForByte) {
+  const struct {
+    const char* source;
+    std::string position;
+    bool corrected;
+  } cases[] = {
+      {"b_r = b_k = 20 mm", With_Named(With_Named(Sample("2"), "Schiene:b_r", "20.000000"), "Schiene:b_k", "20.000000"),
+       true},
+      {"b_k = 40 mm beside b_r = 50 mm", With_Named(Sample("2"), "Schiene:b_k", "40.000000"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Window_Model window("162", Sample_Of("162"));
+    Open_At(window, c.position);
+    std::set<Shown_Box> first_boxes;
+    const std::string first = With_Annex_Key_Of(c.position, Saved_After(window, &first_boxes));
+    EXPECT_EQ(Has_Title(first_boxes, "Hinweis"), c.corrected) << Text_Of(first_boxes);
+    EXPECT_EQ(Named_Value(first, "Schiene:b_k"), Named_Value(c.position, "Schiene:b_k"));
+    EXPECT_EQ(Named_Value(first, "Schiene:b_r"), c.corrected ? "30.000000" : Named_Value(c.position, "Schiene:b_r"));
+    Open_At(window, first);
+    std::set<Shown_Box> second_boxes;
+    const std::string second = With_Annex_Key_Of(first, Saved_After(window, &second_boxes));
+    EXPECT_EQ(second, first);
+    EXPECT_FALSE(Has_Title(second_boxes, "Hinweis")) << Text_Of(second_boxes);
+    EXPECT_TRUE(second_boxes.empty()) << Text_Of(second_boxes);
+  }
+}
+
+// A new position's girder made a welded girder of parametric input brings no
+// box: its throats are those a new position holds (5 mm, EN 1993-1-8
+// 4.5.2(2): at least 3 mm), which the input check takes; the welds of its
+// loaded flange (163) and of both junctions (162) are verified with them.
+// (A new 163 position's throats were 0, and "parametrisiertes Stahlprofil",
+// "geschweißtes Profil" brought "Fehler: Nahtdicke der Halsnähte am
+// belasteten Gurt a_o zu gering !" at once.)
+TEST_F(Window_Save_Cases, ANewWeldedGirderBringsNoBox) {
+  for (const char* edition : {"162", "163"}) {
+    SCOPED_TRACE(edition);
+    Window_Model window(edition, Sample_Of(edition));
+    Open_At(window, " -1\n");
+    window.Show(1);
+    Boxes();
+    bool chosen = false;
+    for (const Page_Option& option : window.Options())
+      if (!chosen && option.name.rfind("Profil aus Profilmanager", 0) == 0) {
+        window.Choose(option.bound, SECTION_SOURCE_PARAMETRIC);
+        chosen = true;
+      }
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(Current_Position.girder.source, SECTION_SOURCE_PARAMETRIC);
+    window.Choose(&Current_Position.girder.rolled, 0);
+    ASSERT_EQ(Current_Position.girder.rolled, 0);
+    for (const int tab : Tabs_Of(edition)) window.Show(tab);
+    std::set<Shown_Box> shown;
+    const std::string saved = Saved_After(window, &shown);
+    EXPECT_FALSE(Has_Title(shown, "Eingabefehler")) << Text_Of(shown);
+    EXPECT_EQ(Named_Value(saved, "Träger:a_o"), "5.000000");
+    EXPECT_EQ(Named_Value(saved, "Träger:a_u"), "5.000000");
+    const Batch_Result batch = Batch_Of(With_Annex_Key_Of(Sample_Of(edition), saved));
+    ASSERT_TRUE(batch.read);
+    EXPECT_EQ(batch.refused, 0) << Text_Of(batch.said);
+  }
+}

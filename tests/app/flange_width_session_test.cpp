@@ -139,11 +139,12 @@ TEST_F(Flange_Width_Session, AWidthTypedIsTakenAsOneReadFromAFile) {
        "Eingabe geändert: Breite des Obergurts b_fo = 6.0 mm statt 4.0 mm (Breite unter der Stegdicke t_w, die "
        "Stegdicke gilt)",
        "b╬\\fo╬r = 6.0 mm", false},
+      // The box names the value with its limit, as the list line does.
       {{"163: b_fu 0", "163", "3", "click 251 413\n", "0", B_FU}, 229, 417, "0.000000", "   0.0",
-       "Eingabefehler", "Fehler: Träger b_fu fehlt !",
+       "Eingabefehler", "Fehler: Träger b_fu fehlt ! Fehler: Träger b_fu = 0.0 mm < 0.001 mm: Flanschbreite fehlt",
        "Fehler: Träger b╬\\fu╬r = 0.0 mm < 0.001 mm: Flanschbreite fehlt", false},
       {{"163: b_fu 0.0005", "163", "3", "click 251 413\n", "0.0005", B_FU}, 229, 417, "0.000500", "   0.0",
-       "Eingabefehler", "Fehler: Träger b_fu fehlt !",
+       "Eingabefehler", "Fehler: Träger b_fu fehlt ! Fehler: Träger b_fu = 0.0005 mm < 0.001 mm: Flanschbreite fehlt",
        "Fehler: Träger b╬\\fu╬r = 0.0005 mm < 0.001 mm: Flanschbreite fehlt", false},
   };
   for (const Case& c : cases) {

@@ -197,3 +197,87 @@ TEST_F(Crossed_Rail_Options, TheRailFormComingBackLeavesTheConnectionChosenSince
 }
 
 }  // namespace
+
+namespace {
+
+// The sides of the stiffeners come back with the girder: the 160 sample
+// with transverse stiffeners 50 cm apart and one flat-bar stiffener of its
+// web, chosen "einseitig links" or "beidseitig" at the window, its girder
+// made a single buckling panel ("Beulfeld") and a girder again, a flat bar
+// ("Flachstahl") and an I section again, a box girder ("Hohlkasten") and an
+// I section again, alone and the two kinds crossed with the panel.  The
+// input check sets the sides of a girder outside the I family to one side;
+// they once came back "einseitig rechts", and the girder "beidseitig",
+// which fails at 1.844, was saved failing at 1.865.  Each trip saves the
+// file opened; the batch run's max U of the girder "beidseitig" is not that
+// of the girder with its stiffener "einseitig rechts", which the trips once
+// saved.
+class Stiffener_Sides : public Program_Session {};
+
+TEST_F(Stiffener_Sides, EveryTripOfTheGirderKeepsTheSidesOfItsStiffeners) {
+  environment_["WKE_APPLICATION_NUMBER"] = "160";
+  using Steps = std::vector<std::pair<int* (*)(), int>>;
+  const auto panel = [] { return &Current_Position.direct_stress_input; };
+  const auto kind = [] { return &Current_Position.girder.kind; };
+  const struct {
+    const char* source;
+    Steps steps;
+  } trips[] = {
+      {"Beulfeld and back", {{panel, 1}, {panel, 0}}},
+      {"Flachstahl and back", {{kind, PROFILE_FLAT_BAR}, {kind, PROFILE_I}}},
+      {"Hohlkasten and back", {{kind, PROFILE_BOX}, {kind, PROFILE_I}}},
+      {"Flachstahl, Beulfeld, Träger, I", {{kind, PROFILE_FLAT_BAR}, {panel, 1}, {panel, 0}, {kind, PROFILE_I}}},
+      {"Beulfeld, Träger, Hohlkasten, I", {{panel, 1}, {panel, 0}, {kind, PROFILE_BOX}, {kind, PROFILE_I}}},
+      {"Hohlkasten, Beulfeld, Träger, I", {{kind, PROFILE_BOX}, {panel, 1}, {panel, 0}, {kind, PROFILE_I}}},
+  };
+  for (const int side : {STIFFENERS_ONE_SIDE_LEFT, STIFFENERS_BOTH_SIDES}) {
+    SCOPED_TRACE(side == STIFFENERS_BOTH_SIDES ? "beidseitig" : "einseitig links");
+    const std::string opened = Saved_With_Choice("160", app_test::Stiffened_160(false), 1,
+                                                 &Current_Position.layouts[LAYOUT_WEB].side, side);
+    // The girder is symmetric: a stiffener on its left is verified as one on
+    // its right; one on both sides is another.
+    if (side == STIFFENERS_BOTH_SIDES) {
+      const std::string right = Saved_With_Choice("160", opened, 1, &Current_Position.layouts[LAYOUT_WEB].side,
+                                                  STIFFENERS_ONE_SIDE_RIGHT);
+      EXPECT_NE(Max_U_Of_List(Batch_List_Of(opened)), Max_U_Of_List(Batch_List_Of(right)));
+    }
+    for (const auto& trip : trips) {
+      SCOPED_TRACE(trip.source);
+      Window_Model window("160", opened);
+      window.Show(1);
+      for (const auto& [bound, value] : trip.steps) {
+        ASSERT_NE(window.Clicks(bound(), value), "") << value;
+        window.Choose(bound(), value);
+        EXPECT_EQ(*bound(), value);
+      }
+      EXPECT_EQ(Current_Position.layouts[LAYOUT_WEB].side, side);
+      EXPECT_EQ(Saved_Differences(opened, window.Saved(), {ONLINE_SWITCH}), "");
+    }
+  }
+}
+
+// A box girder's biaxial bending ("zweiachsige Beanspruchung"), which the
+// input check takes from every other kind, comes back with the box: the
+// 160 sample's girder made a box under biaxial bending, an I section and a
+// box again, saves the box under biaxial bending.
+TEST_F(Stiffener_Sides, ABoxGirderComingBackKeepsItsBiaxialBending) {
+  std::string opened;
+  {
+    Window_Model window("160", Read_File(COMPONENT + "B001_01.INP"));
+    window.Show(1);
+    window.Choose(&Current_Position.girder.kind, PROFILE_BOX);
+    window.Choose(&Current_Position.biaxial, 1);
+    ASSERT_EQ(Current_Position.biaxial, 1);
+    opened = window.Saved();
+  }
+  Window_Model window("160", opened);
+  window.Show(1);
+  for (const int kind : {PROFILE_I, PROFILE_BOX}) {
+    ASSERT_NE(window.Clicks(&Current_Position.girder.kind, kind), "");
+    window.Choose(&Current_Position.girder.kind, kind);
+  }
+  EXPECT_EQ(Current_Position.biaxial, 1);
+  EXPECT_EQ(Saved_Differences(opened, window.Saved(), {ONLINE_SWITCH}), "");
+}
+
+}  // namespace

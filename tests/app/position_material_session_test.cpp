@@ -217,7 +217,7 @@ TEST_F(Position_Material_Session, AWeakerOrMissingStoredGradeIsRefusedKeptAndBox
        "Fehler: Stahlgüte des Trägers S235 schwächer als das Material der Position S355",
        "Fehler: Stahlgüte des Trägers S235 schwächer als das Material der Position S355 !"},
       {"the girder's block grade -1", With_Value(sample, GIRDER_MATERIAL_LINE, GRADE, "-1"), GIRDER_MATERIAL_LINE,
-       "Fehler: Träger Stahlgüte Nr. -1 < 0", "Fehler: Träger Stahlgüte negativ !"},
+       "Fehler: Träger Stahlgüte Nr. -1 < 0", "Fehler: Träger Stahlgüte Nr. -1 negativ !"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

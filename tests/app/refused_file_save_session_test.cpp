@@ -34,6 +34,7 @@
 #include "materials/fastener_catalogue.h"
 #include "support/code_page_text.h"
 #include "support/test_support.h"
+#include "widgets/list_text_on_screen.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct Refused_File {
   const char* edition;
   std::string position;
   std::vector<Field> derived;  // what reading and checking the file derive
-  std::string box;             // the one box's line, as the window writes it; "" its title alone
+  std::string box;             // the one box's lines, as the window writes them; "" its title alone
   std::string line;            // a part of the batch list's line of the refusal
   int section_line = GIRDER_LINE;  // the refused section's line: the same numbers saved
 };
@@ -235,9 +236,11 @@ TEST_F(Refused_File_Save_Session, ALibraryGirdersDimensionThatIsNotTheLibrarysIs
        "Fehler: Träger HE500B t╬\\fo╬r = 28.01 mm weicht von der Profilbibliothek ab (28.0 mm)"},
   };
   for (const auto& row : rows)
+    // The box names both values as the line does: the line below its text.
     Expect_Refused_After_An_Unchanged_Save({row.source, "162",
                                             With_Library_Girder(row.d.profile, row.d.value, row.d.stored),
-                                            FATIGUE_SAMPLE, Cp(row.box), Cp(row.line)});
+                                            FATIGUE_SAMPLE, Cp(row.box) + " " + Box_Text_Of_List_Text(Cp(row.line)),
+                                            Cp(row.line)});
 }
 
 // The kind stored as another family's: only double-T girders can be
@@ -275,7 +278,8 @@ TEST_F(Refused_File_Save_Session, ACrossingGirdersValuesThatAreNotTheLibrarysSta
   for (const auto& row : rows)
     Expect_Refused_After_An_Unchanged_Save(
         {row.source, "163", With_Value(bending_girder, CROSSING_GIRDER_LINE, row.value, row.stored),
-         LOAD_INTRODUCTION_SAMPLE, Cp(row.box), Cp(row.line), CROSSING_GIRDER_LINE});
+         LOAD_INTRODUCTION_SAMPLE, Cp(row.box) + " " + Box_Text_Of_List_Text(Cp(row.line)), Cp(row.line),
+         CROSSING_GIRDER_LINE});
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ TEST_F(Refused_Flange_Session, ANegativeFlangeDimensionIsKeptBoxedOnceAndRefused
 // file saved holds that, as a position file stores the check's correction,
 // the list of the file entered notes it, and the window says so in a box
 // titled "Hinweis", as for a flange narrower than the web; it once said
-// nothing); the rail's negative b_k is read as its magnitude and the flat
-// bar's width, without a box (a negative e_s of bolts is refused as it
+// nothing); the flat bar's negative head width b_k, which its computation
+// does not take (a flat bar's head width is its width b_r), is kept as read
+// and saved so, without a box (a negative e_s of bolts is refused as it
 // stands: every_value_walk and the named cases of the window's save).  The batch lists of the file entered
 // and of the file saved give the sample's utilisation.
 TEST_F(Refused_Flange_Session, AMissingFlangeThicknessAndTheRailsDerivedValuesReadAsTheSample) {
@@ -113,7 +114,7 @@ TEST_F(Refused_Flange_Session, AMissingFlangeThicknessAndTheRailsDerivedValuesRe
        "Eingabe geändert: Dicke des Obergurts t╬\\fo╬r = 16.0 mm statt 0.0 mm (Dicke unter 0.001 mm fehlt, die des "
        "Untergurts gilt)"},
       {"163: b_k = -50 mm", "163", With_Value(Sample("3"), RAIL_WIDTH_LINE, B_K, "-50.000000"), RAIL_WIDTH_LINE, B_K,
-       "50.000000", 0.876, nullptr},
+       "-50.000000", 0.876, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -237,8 +237,9 @@ const std::vector<Walked_Field> SAMPLE_163 = {
     {"a_w", 2, 239, 515, "7", "±1000 mm", R, R, R, Of_Rail(&Crane_Rail_Record::a_w)},
 };
 
-// The 162 bending girder with transverse stiffeners: a cut-out below 0
-// means none; the spacing a is not used by a bending girder, a_st,f of 0
+// The 162 bending girder with transverse stiffeners: a cut-out below 0 is
+// refused as every dimension is (it once was taken for none, the notch
+// points moved); the spacing a is not used by a bending girder, a_st,f of 0
 // is no weld; a web weld's throat a_st,w of 0 is refused (the stiffeners'
 // weld ends on the web are verified; the page once had no field for it,
 // and a position made at the window verified them as unwelded); a flange
@@ -251,7 +252,7 @@ const std::vector<Walked_Field> STIFFENED_162 = {
     {"Träger t_w", 1, 229, 351, "10", "±1000 mm", R, R, R, Of_Girder(&S::t_w)},
     {"Quersteife t", 1, 868, 351, "30", "±1000 mm", R, R, R, Of_Transverse(&S::t_w)},
     {"Träger b_fo", 1, 229, 373, "300", "±100000 mm", R, R, R, Of_Girder(&S::b_fo)},
-    {"c_st,q", 1, 868, 373, "0", "±100000 mm", T, T, R, Of_Position(&P::c_st)},
+    {"c_st,q", 1, 868, 373, "0", "±100000 mm", R, T, R, Of_Position(&P::c_st)},
     {"Träger t_fo", 1, 229, 395, "20", "±1000 mm", R, C, R, Of_Girder(&S::t_fo)},
     {"a_st,f", 1, 868, 395, "8", "±1000 mm", R, T, R, Of_Position(&P::a_st_f)},
     {"Träger b_fu", 1, 229, 417, "300", "±100000 mm", R, R, R, Of_Girder(&S::b_fu)},

@@ -108,18 +108,21 @@ TEST_F(Window_List_Session, TheWindowsListIsTheBatchListOfTheFileItSaves) {
     const char* source;
     std::string position;
     std::string script;  // before "Ende"
-    const char* box;     // the one box's line (UTF-8), none: no box
+    const char* box;     // the one box's lines (UTF-8), none: no box
   } rows[] = {
       {"stiffener t typed -20 mm", Stiffened_Position(), Typed(STIFFENER_T_FIELD, "-20"),
-       "Fehler: Quersteife t negativ !"},
+       "Fehler: Quersteife t negativ ! Fehler: Quersteife t = -20.0 mm < 0"},
       {"stiffener h typed -20 mm", Stiffened_Position(), Typed(STIFFENER_H_FIELD, "-20"),
-       "Fehler: Quersteife h negativ !"},
+       "Fehler: Quersteife h negativ ! Fehler: Quersteife h = -20.0 mm < 0"},
       {"parametric, t_w typed 12 mm", Read_File(COMPONENT + "B001_02.INP"),
        std::string(PARAMETRIC) + Typed(GIRDER_T_W_FIELD, "12"), nullptr},
       {"parametric, t_w typed 12 mm, library and parametric again", Read_File(COMPONENT + "B001_02.INP"),
        std::string(PARAMETRIC) + Typed(GIRDER_T_W_FIELD, "12") + LIBRARY + PARAMETRIC, nullptr},
       {"crane class S5", Read_File(COMPONENT + "B001_02.INP"), std::string(TAB_2) + Crane_Class(5),
-       "Fehler: Kranklasse S5: Exzentrizität der Kranbahnlast zu gering !"},
+       // The limit by hand: max(b_k/4, t_w/2) = max(50/4, 11/2) = 12.5 mm
+       // (the flat rail 50 mm wide on HE 400 A).
+       "Fehler: Kranklasse S5: Exzentrizität der Kranbahnlast zu gering ! Kranklasse S5: Exzentrizität der "
+       "Kranbahnlast |e_y| = 0.0 mm < max(b_k/4, t_w/2) = 12.5 mm"},
       {"crane class S3", Read_File(COMPONENT + "B001_02.INP"), std::string(TAB_2) + Crane_Class(3), nullptr},
       {"stiffener fixture, t_w typed 12.3456789 mm", Stiffened_Position(), Typed(GIRDER_T_W_FIELD, "12.3456789"),
        nullptr},

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,14 +51,19 @@ struct Finding_Row {
 };
 
 // The boxes of the input check as they are shown: each of the lines given
-// (one per box) under the title of an input error.
+// under the title of an input error, one box each, but for a line that
+// begins with a tab, which continues the box before it (a box that names
+// no value shows its list line below its text).
 std::string Titled_Boxes(const std::string& lines) {
   std::string boxes;
   for (std::size_t start = 0; start < lines.size();) {
     const std::size_t end = lines.find('\n', start);
     // A correction's box is titled "Hinweis", a refusal's "Eingabefehler".
     const std::string line = lines.substr(start, end - start + 1);
-    boxes += (line.rfind("Eingabe geändert"_cp, 0) == 0 ? "Hinweis\n" : "Eingabefehler\n") + line;
+    if (line[0] == '\t')
+      boxes += line.substr(1);
+    else
+      boxes += (line.rfind("Eingabe geändert"_cp, 0) == 0 ? "Hinweis\n" : "Eingabefehler\n") + line;
     start = end == std::string::npos ? lines.size() : end + 1;
   }
   return boxes;
@@ -97,6 +103,15 @@ void Web_Stiffeners(Position_Record& p, int count, double d_st0, double d_st) {
   p.layouts[LAYOUT_WEB].d_st = d_st;
 }
 
+// Own strengths of the position's material, those of S235 (235 and 360
+// N/mm², E 210000 N/mm²), with the correlation factor beta_w given; every
+// part of the position takes the material.
+void Own_Strengths(Position_Record& p, double beta_w) {
+  p.material.own_values = 1;
+  p.material.beta_w = beta_w;
+  p.girder.material = p.crane_rail.material = p.transverse_stiffener.material = p.material;
+}
+
 void Ribs(Position_Record& p) {
   p.transverse_stiffeners = 1;
   p.load_intro.ribs = 1;
@@ -124,8 +139,9 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.crane_class = 4;
        },
-       {{A, "Kranklasse S4: Exzentrizität der Kranbahnlast |e╬\\y╬r| < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm"_cp}},
-       "Fehler: Kranklasse S4: Exzentrizität der Kranbahnlast zu gering !\n"_cp},
+       {{A, "Kranklasse S4: Exzentrizität der Kranbahnlast |e╬\\y╬r| = 0.0 mm < max(b╬\\k╬r/4, t╬\\w╬r/2) = 12.5 mm"_cp}},
+       "Fehler: Kranklasse S4: Exzentrizität der Kranbahnlast zu gering !\n"
+       "\tKranklasse S4: Exzentrizität der Kranbahnlast |e_y| = 0.0 mm < max(b_k/4, t_w/2) = 12.5 mm\n"_cp},
       {"E4: A45 shear-resistant, M20, e_s 25 < 26.4", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -137,15 +153,18 @@ std::vector<Finding_Row> Rows() {
          Set_M20_Bolts(&p.crane_rail);
        },
        {{A, "Fehler: Abstand der Schrauben vom Schienenfußrand e╬\\s╬r = 25.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm"_cp}},
-       "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !\n"_cp},
+       "Fehler: Abstand der Schrauben vom Schienenfußrand zu gering !\n"
+       "\tFehler: Abstand der Schrauben vom Schienenfußrand e_s = 25.0 mm < 1.2×d_0 = 26.4 mm\n"_cp},
       {"E5: clamps 10 mm from the flange edge", LOAD_INTRODUCTION,
        [](Position_Record& p) { Special_Rail(p, 100.0, 90.0, RAIL_FLOATING); },
        {{A, "Fehler: Abstand der Schrauben vom Profilrand Δe = 10.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm"_cp}},
-       "Fehler: Abstand der Schrauben vom Profilrand zu gering !\n"_cp},
+       "Fehler: Abstand der Schrauben vom Profilrand zu gering !\n"
+       "\tFehler: Abstand der Schrauben vom Profilrand Δe = 10.0 mm < 1.2×d_0 = 26.4 mm\n"_cp},
       {"E6: bolts 14.5 mm from the web", LOAD_INTRODUCTION,
        [](Position_Record& p) { Special_Rail(p, 100.0, 30.0, RAIL_SHEAR_RESISTANT); },
        {{A, "Fehler: Abstand der Schrauben vom Profilsteg Δe = 14.5 mm < d╬\\p╬r/2 = 18.5 mm"_cp}},
-       "Fehler: Abstand der Schrauben vom Profilsteg zu gering !\n"_cp},
+       "Fehler: Abstand der Schrauben vom Profilsteg zu gering !\n"
+       "\tFehler: Abstand der Schrauben vom Profilsteg Δe = 14.5 mm < d_p/2 = 18.5 mm\n"_cp},
       {"E7: bolts of class 4.6", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Special_Rail(p, 200.0, 40.0, RAIL_SHEAR_RESISTANT);
@@ -184,7 +203,8 @@ std::vector<Finding_Row> Rows() {
          p.transverse_stiffener.t_w = -20.0;
        },
        {{A, "Fehler: Quersteife t = -20.0 mm < 0"}},
-       "Fehler: Quersteife t negativ !\n"},
+       "Fehler: Quersteife t negativ !\n"
+       "\tFehler: Quersteife t = -20.0 mm < 0\n"},
       {"E8, E9: wheel on the bottom flange without a_R and n_y", FATIGUE,
        [](Position_Record& p) {
          Crane(p);
@@ -199,7 +219,8 @@ std::vector<Finding_Row> Rows() {
       {"plate buckling with a panel shorter than its plates are thick", PLATE_BUCKLING,
        [](Position_Record& p) { p.a = 14.9; },
        {{A, "Fehler: a = 14.9 mm < 15.0 mm: Beulfeld kürzer als die Blechdicke"_cp}},
-       "Fehler: a kürzer als die Blechdicke !\n"_cp},
+       "Fehler: a kürzer als die Blechdicke !\n"
+       "\tFehler: a = 14.9 mm < 15.0 mm: Beulfeld kürzer als die Blechdicke\n"_cp},
       {"E10: crane load with eccentricity and no transverse stiffeners", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -232,14 +253,16 @@ std::vector<Finding_Row> Rows() {
          p.transverse_stiffener.h = 200.0;
        },
        {{F, "Fehler Quersteifen: Profilhöhe b╬\\q╬r = 200.0 > Gurtbreite min b╬\\f╬r = 144.5 mm"_cp}},
-       "Fehler Quersteifen: Profilhöhe überprüfen!\n"_cp},
+       "Fehler Quersteifen: Profilhöhe überprüfen!\n"
+       "\tFehler Quersteifen: Profilhöhe b_q = 200.0 > Gurtbreite min b_f = 144.5 mm\n"_cp},
       {"E14: cut-out 120 mm on a rib of 100 mm", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Ribs(p);
          p.c_st = 120.0;
        },
        {{F, "Fehler Quersteifen: Aussparung c╬\\st,q╬r = 120.0 > lichte Profilhöhe b╬\\q╬r' = 100.0 mm"_cp}},
-       "Fehler Quersteifen: Aussparung überprüfen!\n"_cp},
+       "Fehler Quersteifen: Aussparung überprüfen!\n"
+       "\tFehler Quersteifen: Aussparung c_st,q = 120.0 > lichte Profilhöhe b_q' = 100.0 mm\n"_cp},
       {"E15: longitudinal stiffener 120 mm, rib 100 mm", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Ribs(p);
@@ -247,7 +270,8 @@ std::vector<Finding_Row> Rows() {
          p.layouts[LAYOUT_WEB].section.h = 120.0;
        },
        {{F, "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = 120.0 > lichte Profilhöhe der Quersteifen b╬\\q╬r' = 100.0 mm"_cp}},
-       "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!\n"_cp},
+       "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!\n"
+       "\tFehler Längs-, Quersteifen: Profilhöhe der Längssteife b_l = 120.0 > lichte Profilhöhe der Quersteifen b_q' = 100.0 mm\n"_cp},
       {"E16: first stiffener 20 mm below the top", PLATE_BUCKLING,
        [](Position_Record& p) { Web_Stiffeners(p, 3, 20.0, 200.0); },
        {{A, "Fehler: Abstand der Längssteife zum Obergurt"_cp}},
@@ -278,12 +302,12 @@ std::vector<Finding_Row> Rows() {
        "Fehler: Abstand der Längssteife zum Obergurt d_st,0 zu gering !\n"_cp},
       {"partial factor gamma_M1 = 0 of plate buckling", PLATE_BUCKLING,
        [](Position_Record& p) { p.safety_factors.gamma_M1 = 0.0; },
-       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M1╬r = 0.000 zu gering"_cp}},
-       "Fehler: Teilsicherheitsbeiwert γM1 zu gering !\n"_cp},
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M1╬r = 0.000 ≤ 0.001 zu gering"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM1 = 0.000 ≤ 0.001 zu gering !\n"_cp},
       {"partial factor gamma_M,ser = 0.001 of the load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) { p.safety_factors.gamma_M_ser = 0.001; },
-       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M,ser╬r = 0.001 zu gering"_cp}},
-       "Fehler: Teilsicherheitsbeiwert γM,ser zu gering !\n"_cp},
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M,ser╬r = 0.001 ≤ 0.001 zu gering"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM,ser = 0.001 ≤ 0.001 zu gering !\n"_cp},
       // EN values lie between 1.0 and 1.35; above 10 a resistance vanishes,
       // so that its check could not be made (a weld's f_1w,d of 0.00045
       // N/mm² under gamma_M2 = 10⁶).
@@ -346,7 +370,8 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.a_w = 0.1;
        },
        {{A, "Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = 0.1 mm ≤ 0.1 mm"_cp}},
-       "Fehler: Nahtdicke der Schienenschweißnähte a_w zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Schienenschweißnähte a_w zu gering !\n"
+       "\tFehler: Nahtdicke der Schienenschweißnähte a_w = 0.1 mm ≤ 0.1 mm\n"_cp},
       // A negative throat is a damaged input, refused with its field (once
       // the line of a throat that is no weld).
       {"rail welds of a_w = -5 mm, load introduction", LOAD_INTRODUCTION,
@@ -354,7 +379,9 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.a_w = -5.0;
        },
-       {{A, "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp}}, "Fehler: Schiene a_w negativ !\n"_cp},
+       {{A, "Fehler: Schiene a╬\\w╬r = -5.0 mm < 0"_cp}},
+       "Fehler: Schiene a_w negativ !\n"
+       "\tFehler: Schiene a_w = -5.0 mm < 0\n"},
       {"intermittent rail welds of l_w = 0.001 mm, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -362,7 +389,8 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.l_w = 0.001;
        },
        {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.001 mm ≤ 0.001 mm"_cp}},
-       "Fehler: Abschnittslänge der Schienenschweißnähte l_w zu gering !\n"_cp},
+       "Fehler: Abschnittslänge der Schienenschweißnähte l_w zu gering !\n"
+       "\tFehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l_w = 0.001 mm ≤ 0.001 mm\n"_cp},
       // The fatigue edition carries the wheel on the sections as well (it
       // once took staggered welds without a length as opposite ones).
       {"staggered rail welds without a length, fatigue", FATIGUE,
@@ -372,7 +400,8 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.l_w = 0.0;
        },
        {{A, "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = 0.000 mm ≤ 0.001 mm"_cp}},
-       "Fehler: Abschnittslänge der Schienenschweißnähte l_w zu gering !\n"_cp},
+       "Fehler: Abschnittslänge der Schienenschweißnähte l_w zu gering !\n"
+       "\tFehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l_w = 0.000 mm ≤ 0.001 mm\n"_cp},
       // The girder's own flange welds under the ultimate load could not be
       // verified without a throat (the fixture's girder has none).
       {"flange welds without a throat under a wheel of 100 kN", LOAD_INTRODUCTION,
@@ -381,7 +410,8 @@ std::vector<Finding_Row> Rows() {
          p.F_GZT = 100.0e3;
        },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"
+       "\tFehler: Halsnähte am Obergurt a_o = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt\n"_cp},
       {"a support on the bottom flange without its throat", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.load_intro.load_kind = LOAD_BY_SUPPORT;
@@ -397,6 +427,7 @@ std::vector<Finding_Row> Rows() {
          "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am Auflager eingeleitet)"_cp}},
        // Each correction in force has its box beside the refusal's.
        "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"
+       "\tFehler: Halsnähte am Untergurt a_u = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt\n"
        "Eingabe geändert: Lastangriff am Untergurt statt am Obergurt (ein Auflager trägt den Untergurt)\n"
        "Eingabe geändert: Nachweis der Querlast am Zwischenauflager statt im Trägerfeld (eine Last am Untergurt wird am "
        "Auflager eingeleitet)\n"_cp},
@@ -417,7 +448,8 @@ std::vector<Finding_Row> Rows() {
        // stated a throat the run does not take).  0.05 mm once read "0.1 mm
        // ≤ 0.1 mm".
        {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"
+       "\tFehler: Halsnähte am Untergurt a_u = 0.05 mm ≤ 0.1 mm, nicht durchgeschweißt\n"_cp},
       // The fatigue edition's notch points at the welds of the loaded flange
       // (once a_u = 0 made the two bottom-weld points plain web points).
       {"the wheel on the bottom flange without a_u, fatigue", FATIGUE,
@@ -429,14 +461,16 @@ std::vector<Finding_Row> Rows() {
          p.n_y = 20.0;
        },
        {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_u zu gering !\n"
+       "\tFehler: Halsnähte am Untergurt a_u = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt\n"_cp},
       {"the wheel on the top flange without a_o, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane_With_Flange_Welds(p);
          p.girder.a_o = 0.0;
        },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"_cp},
+       "Fehler: Nahtdicke der Halsnähte am belasteten Gurt a_o zu gering !\n"
+       "\tFehler: Halsnähte am Obergurt a_o = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt\n"_cp},
       // The fatigue edition verifies the welds of both junctions of a
       // welded girder: a throat of 0.1 mm or less at the junction that
       // carries no wheel is refused as well, one line and one box each
@@ -448,20 +482,25 @@ std::vector<Finding_Row> Rows() {
          p.girder.a_u = 0.1;
        },
        {{A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
-       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"_cp},
+       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"
+       "\tFehler: Halsnähte am Untergurt a_u = 0.1 mm ≤ 0.1 mm, nicht durchgeschweißt\n"_cp},
       {"a bending girder without throats, fatigue", FATIGUE,
        [](Position_Record& p) { p.girder.a_o = p.girder.a_u = 0.0; },
        {{A, "Fehler: Halsnähte am Obergurt a╬\\o╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp},
         {A, "Fehler: Halsnähte am Untergurt a╬\\u╬r = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt"_cp}},
        "Fehler: Träger a_o zu gering, Halsnähte nicht durchgeschweißt !\n"
-       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"_cp},
+       "\tFehler: Halsnähte am Obergurt a_o = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt\n"
+       "Fehler: Träger a_u zu gering, Halsnähte nicht durchgeschweißt !\n"
+       "\tFehler: Halsnähte am Untergurt a_u = 0.0 mm ≤ 0.1 mm, nicht durchgeschweißt\n"_cp},
       // Once taken as no weld.
       {"the wheel on the top flange with a_o = -5 mm, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane_With_Flange_Welds(p);
          p.girder.a_o = -5.0;
        },
-       {{A, "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp}}, "Fehler: Träger a_o negativ !\n"_cp},
+       {{A, "Fehler: Träger a╬\\o╬r = -5.0 mm < 0"_cp}},
+       "Fehler: Träger a_o negativ !\n"
+       "\tFehler: Träger a_o = -5.0 mm < 0\n"_cp},
       // Damaged dimensions and grades, each with its field; every one found.
       {"negative stiffener welds and a negative web, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
@@ -472,22 +511,30 @@ std::vector<Finding_Row> Rows() {
        {{A, "Fehler: Träger t╬\\w╬r = -12.0 mm < 0"_cp},
         {A, "Fehler: Nahtdicke a╬\\st,w╬r = -4.0 mm < 0"_cp},
         {A, "Fehler: Nahtdicke a╬\\st,f╬r = -0.5 mm < 0"_cp}},
-       "Fehler: Träger t_w negativ !\nFehler: Nahtdicke a_st,w negativ !\n"
-       "Fehler: Nahtdicke a_st,f negativ !\n"_cp},
+       "Fehler: Träger t_w negativ !\n"
+       "\tFehler: Träger t_w = -12.0 mm < 0\n"
+       "Fehler: Nahtdicke a_st,w negativ !\n"
+       "\tFehler: Nahtdicke a_st,w = -4.0 mm < 0\n"
+       "Fehler: Nahtdicke a_st,f negativ !\n"
+       "\tFehler: Nahtdicke a_st,f = -0.5 mm < 0\n"_cp},
       // The position's grade, which is the girder's (a girder block of its
       // own is replaced by it: The_position_material_is_every_parts).
       {"grade -1 of the position's material, plate buckling", PLATE_BUCKLING,
        [](Position_Record& p) { p.material.grade = p.girder.material.grade = -1; },
-       {{A, "Fehler: Material Stahlgüte Nr. -1 < 0"_cp}}, "Fehler: Material Stahlgüte negativ !\n"_cp},
+       {{A, "Fehler: Material Stahlgüte Nr. -1 < 0"_cp}}, "Fehler: Material Stahlgüte Nr. -1 negativ !\n"_cp},
       // Upward loads: they would count as no load.
       {"a wheel load of -50 kN, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane(p);
          p.F_GZG = -50000.0;
        },
-       {{A, "Fehler: vertikale Radlast F╬\\z,Ed╬r = -50.0 kN < 0"_cp}}, "Fehler: vertikale Radlast F_z,Ed negativ !\n"},
+       {{A, "Fehler: vertikale Radlast F╬\\z,Ed╬r = -50.0 kN < 0"_cp}},
+       "Fehler: vertikale Radlast F_z,Ed negativ !\n"
+       "\tFehler: vertikale Radlast F_z,Ed = -50.0 kN < 0\n"},
       {"a single load of -20 kN on a bending girder, fatigue", FATIGUE, [](Position_Record& p) { p.F_GZG = -20000.0; },
-       {{A, "Fehler: vertikale Einzellast F╬\\z,Ed╬r = -20.0 kN < 0"_cp}}, "Fehler: vertikale Einzellast F_z,Ed negativ !\n"},
+       {{A, "Fehler: vertikale Einzellast F╬\\z,Ed╬r = -20.0 kN < 0"_cp}},
+       "Fehler: vertikale Einzellast F_z,Ed negativ !\n"
+       "\tFehler: vertikale Einzellast F_z,Ed = -20.0 kN < 0\n"},
       {"both wheel loads negative, load introduction", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          Crane(p);
@@ -497,7 +544,10 @@ std::vector<Finding_Row> Rows() {
        },
        {{A, "Fehler: vertikale Radlast F╬\\z,Ed,GZG╬r = -100.0 kN < 0"_cp},
         {A, "Fehler: vertikale Radlast F╬\\z,Ed,GZT╬r = -135.0 kN < 0"_cp}},
-       "Fehler: vertikale Radlast F_z,Ed,GZG negativ !\nFehler: vertikale Radlast F_z,Ed,GZT negativ !\n"},
+       "Fehler: vertikale Radlast F_z,Ed,GZG negativ !\n"
+       "\tFehler: vertikale Radlast F_z,Ed,GZG = -100.0 kN < 0\n"
+       "Fehler: vertikale Radlast F_z,Ed,GZT negativ !\n"
+       "\tFehler: vertikale Radlast F_z,Ed,GZT = -135.0 kN < 0\n"},
       // An own detail category below 0, carried over to the regenerated
       // point (the third girder point: the top flange at the web weld).
       {"an own category of -71 N/mm²", FATIGUE,
@@ -507,7 +557,8 @@ std::vector<Finding_Row> Rows() {
          p.fatigue_block.points[2].delta_sigma_x_C = -71.0;
        },
        {{A, "Fehler: Kerbpunkt 3: Kerbfall Δσ╬\\x,C╬r = -71.0 N/mm² < 0"_cp}},
-       "Fehler: Kerbpunkt 3: negativer Kerbfall !\n"},
+       "Fehler: Kerbpunkt 3: negativer Kerbfall !\n"
+       "\tFehler: Kerbpunkt 3: Kerbfall Δσ_x,C = -71.0 N/mm² < 0\n"_cp},
       // A negative rail width is damaged input, refused as entered with its
       // field as every negative dimension is (once read as 30 mm and computed
       // without a word); the head width follows it and is not named twice.
@@ -516,10 +567,14 @@ std::vector<Finding_Row> Rows() {
          Crane(p);
          p.crane_rail.b_r = p.crane_rail.b_k = -50.0;
        },
-       {{A, "Fehler: Schiene b╬\\r╬r = -50.0 mm < 0"_cp}}, "Fehler: Schiene b_r negativ !\n"_cp},
+       {{A, "Fehler: Schiene b╬\\r╬r = -50.0 mm < 0"_cp}},
+       "Fehler: Schiene b_r negativ !\n"
+       "\tFehler: Schiene b_r = -50.0 mm < 0\n"},
       {"a special-form rail of b_r = -0.5 mm, fatigue", FATIGUE,
        [](Position_Record& p) { Special_Rail(p, -0.5, 25.0, RAIL_SHEAR_RESISTANT); },
-       {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}}, "Fehler: Schiene b_r negativ !\n"_cp},
+       {{A, "Fehler: Schiene b╬\\r╬r = -0.5 mm < 0"_cp}},
+       "Fehler: Schiene b_r negativ !\n"
+       "\tFehler: Schiene b_r = -0.5 mm < 0\n"},
       // What a page once clamped, refused as entered with its field: a
       // count of stiffeners below 0 (once taken as none), a rail of no
       // height (once verified so), a bending girder's own damage-equivalence
@@ -528,19 +583,26 @@ std::vector<Finding_Row> Rows() {
       // transverse stress, the bolts' own strengths and a wheel's distance
       // from the girder end.
       {"a count of -2 web stiffeners", PLATE_BUCKLING, [](Position_Record& p) { Web_Stiffeners(p, -2, 200.0, 200.0); },
-       {{A, "Fehler: Längssteife Steg n╬\\st╬r = -2 < 0"_cp}}, "Fehler: Längssteife Steg n_st negativ !\n"_cp},
+       {{A, "Fehler: Längssteife Steg n╬\\st╬r = -2 < 0"_cp}},
+       "Fehler: Längssteife Steg n_st negativ !\n"
+       "\tFehler: Längssteife Steg n_st = -2 < 0\n"_cp},
       {"a flat-bar rail of no height, fatigue", FATIGUE,
        [](Position_Record& p) {
          Crane(p);
          p.crane_rail.h = 0.0;
        },
-       {{A, "Fehler: Schiene h = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp}}, "Fehler: Schiene h fehlt !\n"_cp},
+       {{A, "Fehler: Schiene h = 0.0 mm < 0.001 mm: Abmessung fehlt"_cp}},
+       "Fehler: Schiene h fehlt !\n"
+       "\tFehler: Schiene h = 0.0 mm < 0.001 mm: Abmessung fehlt\n"},
       {"lambda_sigma of 0 on a bending girder, fatigue", FATIGUE,
        [](Position_Record& p) { p.fatigue_block.lambda_sigma = 0.0; },
        {{A, "Fehler: Schadensäquivalenzfaktor λ╬\\σ╬r = 0.000 ≤ 0"_cp}},
-       "Fehler: Schadensäquivalenzfaktor λ_σ zu gering !\n"_cp},
+       "Fehler: Schadensäquivalenzfaktor λ_σ zu gering !\n"
+       "\tFehler: Schadensäquivalenzfaktor λ_σ = 0.000 ≤ 0\n"_cp},
       {"a single load's s_s of -5 mm, fatigue", FATIGUE, [](Position_Record& p) { p.s_s = -5.0; },
-       {{A, "Fehler: s╬\\s╬r = -5.0 mm < 0"_cp}}, "Fehler: s_s negativ !\n"_cp},
+       {{A, "Fehler: s╬\\s╬r = -5.0 mm < 0"_cp}},
+       "Fehler: s_s negativ !\n"
+       "\tFehler: s_s = -5.0 mm < 0\n"},
       {"plate buckling: c, L_e, a_R below 0 and alpha_cr of 0", PLATE_BUCKLING,
        [](Position_Record& p) {
          Buckling_Block& b = p.buckling;
@@ -556,7 +618,14 @@ std::vector<Finding_Row> Rows() {
         {A, "Fehler: L╬\\e╬r = -100.0 mm < 0"_cp},
         {A, "Fehler: a╬\\R╬r = -20.0 mm < 0"_cp},
         {A, "Fehler: Vergrößerungsfaktor α╬\\cr╬r = 0.000 ≤ 0"_cp}},
-       "Fehler: c negativ !\nFehler: L_e negativ !\nFehler: a_R negativ !\nFehler: Vergrößerungsfaktor α_cr zu gering !\n"_cp},
+       "Fehler: c negativ !\n"
+       "\tFehler: c = -10.0 mm < 0\n"
+       "Fehler: L_e negativ !\n"
+       "\tFehler: L_e = -100.0 mm < 0\n"
+       "Fehler: a_R negativ !\n"
+       "\tFehler: a_R = -20.0 mm < 0\n"
+       "Fehler: Vergrößerungsfaktor α_cr zu gering !\n"
+       "\tFehler: Vergrößerungsfaktor α_cr = 0.000 ≤ 0\n"_cp},
       {"plate buckling: a transverse stress of -20 N/mm² in combination 2", PLATE_BUCKLING,
        [](Position_Record& p) {
          p.direct_stress_input = 1;
@@ -567,7 +636,8 @@ std::vector<Finding_Row> Rows() {
          b.combination_stresses[STRESS_SIGMA_Z][1] = -20.0;
        },
        {{A, "Fehler: Spannungskombination 2 σ╬\\Ed,z╬r = -20.0 N/mm² < 0"_cp}},
-       "Fehler: Spannungskombination 2 σ_Ed,z negativ !\n"_cp},
+       "Fehler: Spannungskombination 2 σ_Ed,z negativ !\n"
+       "\tFehler: Spannungskombination 2 σ_Ed,z = -20.0 N/mm² < 0\n"_cp},
       {"clamp bolts of an own yield strength of -640 N/mm², fatigue", FATIGUE,
        [](Position_Record& p) {
          Special_Rail(p, 100.0, 30.0, RAIL_FLOATING);
@@ -575,7 +645,9 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.fastener.f_yb = -640.0;
          p.crane_rail.fastener.f_ub = 800.0;
        },
-       {{A, "Fehler: Schraube f╬\\yb╬r = -640.0 N/mm² < 0"_cp}}, "Fehler: Schraube f_yb negativ !\n"_cp},
+       {{A, "Fehler: Schraube f╬\\yb╬r = -640.0 N/mm² < 0"_cp}},
+       "Fehler: Schraube f_yb negativ !\n"
+       "\tFehler: Schraube f_yb = -640.0 N/mm² < 0\n"_cp},
       {"a wheel -10 mm from the buffer, fatigue", FATIGUE,
        [](Position_Record& p) {
          Wheel_On_Bottom_Flange(p);
@@ -584,7 +656,101 @@ std::vector<Finding_Row> Rows() {
          p.wheel_position = 2;
          p.x_e = -10.0;
        },
-       {{A, "Fehler: x╬\\e╬r = -10.0 mm < 0"_cp}}, "Fehler: x_e negativ !\n"_cp},
+       {{A, "Fehler: x╬\\e╬r = -10.0 mm < 0"_cp}},
+       "Fehler: x_e negativ !\n"
+       "\tFehler: x_e = -10.0 mm < 0\n"},
+      // A negative cut-out is refused as every dimension is (it once moved
+      // the fatigue edition's notch points onto the corner and took the
+      // ribs' cut-out away, without a word).
+      {"a cut-out c_st of -13 mm, fatigue", FATIGUE,
+       [](Position_Record& p) {
+         p.transverse_stiffeners = 1;
+         p.a = 2000.0;
+         p.c_st = -13.0;
+       },
+       {{A, "Fehler: Aussparung c╬\\st╬r = -13.0 mm < 0"_cp}},
+       "Fehler: Aussparung c_st negativ !\n"
+       "\tFehler: Aussparung c_st = -13.0 mm < 0\n"},
+      {"a cut-out c_st of -1 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.c_st = -1.0;
+       },
+       {{A, "Fehler: Aussparung c╬\\st╬r = -1.0 mm < 0"_cp}},
+       "Fehler: Aussparung c_st negativ !\n"
+       "\tFehler: Aussparung c_st = -1.0 mm < 0\n"},
+      // Partial factors just beyond their bounds, written with the digits
+      // that show them beyond (once "10.000 > 10").
+      {"partial factor gamma_M0 = 10.0000001 of plate buckling", PLATE_BUCKLING,
+       [](Position_Record& p) { p.safety_factors.gamma_M0 = 10.0000001; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M0╬r = 10.0000001 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM0 = 10.0000001 > 10 zu groß !\n"_cp},
+      {"partial factor gamma_Mf = 10.0004 of the fatigue edition", FATIGUE,
+       [](Position_Record& p) { p.fatigue_block.gamma_Mf = 10.0004; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\Mf╬r = 10.0004 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γMf = 10.0004 > 10 zu groß !\n"_cp},
+      {"partial factor gamma_M2 = 10.0000001 of the load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) { p.safety_factors.gamma_M2 = 10.0000001; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M2╬r = 10.0000001 > 10 zu groß"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM2 = 10.0000001 > 10 zu groß !\n"_cp},
+      {"partial factor gamma_M1 = 0.0009999 of plate buckling", PLATE_BUCKLING,
+       [](Position_Record& p) { p.safety_factors.gamma_M1 = 0.0009999; },
+       {{A, "Fehler: Teilsicherheitsbeiwert γ╬\\M1╬r = 0.0009999 ≤ 0.001 zu gering"_cp}},
+       "Fehler: Teilsicherheitsbeiwert γM1 = 0.0009999 ≤ 0.001 zu gering !\n"_cp},
+      // The correlation factor beta_w of the fillet welds that the load
+      // introduction verifies (here the loaded flange's, a_o 5 mm, under a
+      // wheel of 100 kN), own values of a file no page shows: the weld check
+      // divides by it (it once failed the calculation naming nothing the
+      // window shows).
+      {"beta_w = 0 of own values, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.F_GZT = 100.0e3;
+         Own_Strengths(p, 0.0);
+       },
+       {{A, "Fehler: Material β╬\\w╬r = 0.00 ≤ 0.001"_cp}},
+       "Fehler: Material β_w zu gering !\n"
+       "\tFehler: Material β_w = 0.00 ≤ 0.001\n"_cp},
+      {"beta_w = -13 of own values, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Crane_With_Flange_Welds(p);
+         p.F_GZT = 100.0e3;
+         Own_Strengths(p, -13.0);
+       },
+       {{A, "Fehler: Material β╬\\w╬r = -13.00 ≤ 0.001"_cp}},
+       "Fehler: Material β_w zu gering !\n"
+       "\tFehler: Material β_w = -13.00 ≤ 0.001\n"_cp},
+      // The ribs of a bending girder (flat bars 100 mm wide, 10 mm thick,
+      // the girder 500 high with flanges 19 mm): one without a thickness,
+      // and one 12.35 mm long, shorter than its cut-out of 30 mm, so that its
+      // section at the web has l_1 = l_R - r_R = 12.35 - 30 = -17.65 mm (it
+      // once failed the run "keine Lastübertragung durch Quersteifen").
+      {"a rib 0 mm thick, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.transverse_stiffener.t_w = 0.0;
+       },
+       {{A, "Fehler: Quersteife t╬\\st╬r = 0.0 mm < 0.01 mm: Abmessung fehlt"_cp}},
+       "Fehler: Quersteife t_st fehlt !\n"
+       "\tFehler: Quersteife t_st = 0.0 mm < 0.01 mm: Abmessung fehlt\n"},
+      {"a rib 0.0001 mm thick, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.transverse_stiffener.t_w = 0.0001;
+       },
+       {{A, "Fehler: Quersteife t╬\\st╬r = 0.0001 mm < 0.01 mm: Abmessung fehlt"_cp}},
+       "Fehler: Quersteife t_st fehlt !\n"
+       "\tFehler: Quersteife t_st = 0.0001 mm < 0.01 mm: Abmessung fehlt\n"},
+      {"a rib 12.35 mm long beside a cut-out of 30 mm, load introduction", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         Ribs(p);
+         p.transverse_stiffener.b_fo = 12.35;
+         p.c_st = 30.0;
+       },
+       {{A, "Fehler: Quersteife l╬\\st╬r = 12.35 mm, Aussparung r╬\\R╬r = 30.0 mm: Querschnitt am Steg "
+            "l╬\\1╬r = l╬\\R╬r - r╬\\R╬r = -17.65 mm < 0.01 mm"_cp}},
+       "Fehler: Quersteife l_st zu kurz für die Aussparung !\n"
+       "\tFehler: Quersteife l_st = 12.35 mm, Aussparung r_R = 30.0 mm: Querschnitt am Steg l_1 = l_R - r_R = -17.65 mm < 0.01 mm\n"_cp},
       {"bounds: a rail 1e9 mm wide on a crane-runway girder", FATIGUE,
        [](Position_Record& p) { p.crane_girder = 1, p.crane_rail.b_r = 1e9; },
        {{A, "Fehler: Schiene b╬\\r╬r = 1000000000.0 mm außerhalb der Grenze ±100000 mm"_cp}},
@@ -952,7 +1118,9 @@ TEST(Input_Check, The_position_material_is_every_parts) {
          p.material.own_values = 1;
          p.material.band[0] = p.material.band[1] = p.material.band[2] = {230.0, 350.0};
        },
-       {note("des Trägers"_cp, "eigene Werte f╬\\y╬r = 230.0 N/mm²"_cp, "S235")}},
+       // Own strengths are named by both (once f_y alone, which could not
+       // tell own strengths apart that differ in f_u).
+       {note("des Trägers"_cp, "eigene Werte f╬\\y╬r = 230.0 N/mm², f╬\\u╬r = 350.0 N/mm²"_cp, "S235")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -1040,7 +1208,7 @@ TEST(Input_Check, Every_part_of_the_table_is_noted_or_refused) {
          S235},
         {"stored -1", S235, -1,
          {Expected_Line::ALARM, "Fehler: " + std::string(part.label) + " Stahlgüte Nr. -1 < 0"_cp},
-         "Eingabefehler\n" + Box_Text_Of_List_Text("Fehler: " + std::string(part.label) + " Stahlgüte negativ !"_cp),
+         "Eingabefehler\n" + Box_Text_Of_List_Text("Fehler: " + std::string(part.label) + " Stahlgüte Nr. -1 negativ !"_cp),
          -1},
     };
     for (const auto& c : cases) {
@@ -1199,14 +1367,6 @@ TEST(Input_Check, Rail_welds_and_wheel_loads_that_pass) {
          Crane_With_Flange_Welds(p);
          p.girder.a_u = 0.0;
          p.F_GZT = 100.0e3;
-       },
-       false},
-      // A cut-out below 0 says that the ribs have none: a value, not a
-      // damaged dimension.
-      {"a cut-out c_st of -1 mm, load introduction", LOAD_INTRODUCTION,
-       [](Position_Record& p) {
-         Crane(p);
-         p.c_st = -1.0;
        },
        false},
       {"a negative ultimate load without the ultimate check", LOAD_INTRODUCTION,
@@ -1383,7 +1543,8 @@ TEST(Input_Check, E11_follows_the_section_checks_own_lines_and_the_dimensions_li
     position->girder.*row.dimension = row.value;
     const output_test::List_Capture list;
     const std::string boxes = Boxes_Of([&] { EXPECT_EQ(Check_Position_Input(&position.p, list.get(), 1, 1), 1); });
-    EXPECT_EQ(boxes, row.box);
+    // The box names the value as the line does: the line below its text.
+    EXPECT_EQ(boxes, row.box + Box_Text_Of_List_Text(row.line) + "\n");
     EXPECT_NE(list.text().find(row.line), std::string::npos) << list.text();
     const std::string expected_end = Expected_List({{A, "Fehler bei Bestimmung des Profiltyps"_cp}});
     const std::string text = list.text();
@@ -1525,3 +1686,98 @@ TEST(Input_Check, A_12_m_box_girder_of_150_mm_plates_under_200000_kN_is_computed
 }
 
 }  // namespace
+
+namespace {
+
+// The relation "<value> <sign> <limit>" that a finding's text states after
+// "<name> = ", read as written (code page 850): whether the sign holds
+// between the two numbers; false where the text states none.
+bool States_A_True_Relation(const std::string& text, const std::string& name) {
+  const std::size_t at = text.find(name + " = ");
+  if (at == std::string::npos) return false;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str() + at + name.size() + 3, &end);
+  const std::string rest(end);
+  const std::size_t sign_at = rest.find_first_not_of(' ');
+  if (sign_at == std::string::npos) return false;
+  const std::size_t sign_end = rest.find(' ', sign_at);
+  const std::string sign = rest.substr(sign_at, sign_end - sign_at);
+  const double limit = std::strtod(rest.c_str() + sign_end, nullptr);
+  if (sign == "<") return value < limit;
+  if (sign == ">") return value > limit;
+  if (sign == "≤"_cp) return value <= limit;
+  if (sign == "≥"_cp) return value >= limit;
+  return false;
+}
+
+}  // namespace
+
+// Every value the check holds against a bound is decided as its line and
+// box state it, and the numbers they print bear the relation out: the
+// partial factors each edition divides by (160 gamma_M0, gamma_M1; 162
+// gamma_Mf; 163 gamma_M0, gamma_M1, gamma_M2, gamma_M,ser) at, just above and
+// just below their bounds 10 and 0.001 (10.0000001 and 10.0004 once read
+// "10.000 > 10"; a factor no digits show above 10 is 10), and magnitudes
+// at the bound of their kind (the girder's height, 100 m).
+TEST(Input_Check, Every_relation_line_at_its_bound_reads_as_the_check_decided) {
+  const Batch_Mode_Scope interactive(false);
+  struct Factor {
+    Edition edition;
+    const char* subscript;
+    double* (*field)(Position_Record& p);
+  };
+  const Factor factors[] = {
+      {PLATE_BUCKLING, "M0", [](Position_Record& p) { return &p.safety_factors.gamma_M0; }},
+      {PLATE_BUCKLING, "M1", [](Position_Record& p) { return &p.safety_factors.gamma_M1; }},
+      {FATIGUE, "Mf", [](Position_Record& p) { return &p.fatigue_block.gamma_Mf; }},
+      {LOAD_INTRODUCTION, "M0", [](Position_Record& p) { return &p.safety_factors.gamma_M0; }},
+      {LOAD_INTRODUCTION, "M1", [](Position_Record& p) { return &p.safety_factors.gamma_M1; }},
+      {LOAD_INTRODUCTION, "M2", [](Position_Record& p) { return &p.safety_factors.gamma_M2; }},
+      {LOAD_INTRODUCTION, "M,ser", [](Position_Record& p) { return &p.safety_factors.gamma_M_ser; }},
+  };
+  const struct {
+    double value;
+    bool refused;
+  } values[] = {{10.0, false},      {9.9996, false},  {10.0000000001, false}, {10.0000001, true}, {10.0004, true},
+                {11.0, true},       {0.0010001, false}, {0.001, true},        {0.0009999, true}, {0.0, true},
+                {-1.0, true}};
+  for (const Factor& f : factors) {
+    for (const auto& v : values) {
+      SCOPED_TRACE(std::string("gamma_") + f.subscript + " = " + std::to_string(v.value) + " of edition " +
+                   std::to_string(f.edition));
+      Test_Position position;
+      Init_Edition(&position.p, f.edition);
+      *f.field(position.p) = v.value;
+      const output_test::List_Capture list;
+      Forget_Shown_Input_Boxes();
+      int result = -1;
+      const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
+      EXPECT_EQ(result, v.refused ? 1 : 0) << list.text();
+      if (!v.refused) continue;
+      // The list writes the subscript as such ("γ_M0"), the box beside the
+      // letter ("γM0").
+      EXPECT_TRUE(States_A_True_Relation(Box_Text_Of_List_Text(list.text()),
+                                         "Teilsicherheitsbeiwert γ_"_cp + std::string(f.subscript)))
+          << list.text();
+      EXPECT_TRUE(States_A_True_Relation(boxes, "Teilsicherheitsbeiwert γ"_cp + std::string(f.subscript))) << boxes;
+    }
+  }
+  // The girder's height against its bound of 100 m: 1e-7 beyond it is
+  // refused and printed beyond it, 1e-12 beyond it no digits show and it is
+  // the bound.
+  for (const auto& v : std::initializer_list<std::pair<double, bool>>{
+           {100000.0, false}, {100000.0 * (1.0 + 1e-12), false}, {100000.0 * (1.0 + 1e-7), true}, {100000.01, true}}) {
+    SCOPED_TRACE("h = " + std::to_string(v.first));
+    Test_Position position;
+    Init_Edition(&position.p, PLATE_BUCKLING);
+    position->girder.h = v.first;
+    const output_test::List_Capture list;
+    Check_Position_Input(&position.p, list.get(), 1, 0);
+    const std::string text = Box_Text_Of_List_Text(list.text());
+    const std::size_t at = text.find("Träger h = "_cp);
+    EXPECT_EQ(at != std::string::npos, v.second) << text;
+    if (at != std::string::npos) {
+      EXPECT_GT(std::strtod(text.c_str() + at + std::string("Träger h = "_cp).size(), nullptr), 100000.0) << text;
+    }
+  }
+}

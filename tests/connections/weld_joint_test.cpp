@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,70 @@ TEST_F(Weld_Input_Test, MaximumThroatShownWhenDetailed) {
   weld.angle = 0.05;
   Check_Weld_Throat_Limits(&weld, 12.0, 12.0, nullptr, 0);
   EXPECT_EQ(weld.angle, 90.0);
+}
+
+// The number after "<name> = " in the line, read from where the name
+// stands (code page 850); NaN when the line does not name it.
+double Number_After(const std::string& line, const std::string& name, std::size_t* at) {
+  const std::size_t found = line.find(name + " = ", *at);
+  if (found == std::string::npos) return std::nan("");
+  *at = found + name.size() + 3;
+  return std::strtod(line.c_str() + *at, nullptr);
+}
+
+// Whether "a <sign> b" holds between the numbers as written.
+bool Holds_As_Written(double a, const std::string& sign, double b) {
+  if (sign == "<") return a < b;
+  if (sign == ">") return a > b;
+  if (sign == Cp("≤")) return a <= b;
+  if (sign == Cp("≥")) return a >= b;
+  return false;
+}
+
+// Every rule's line of a throat states a relation that its printed numbers
+// bear out, and a throat the rules take as above the 0.1 mm from which they
+// apply is printed above it (0.11 mm once read "Nahtdicke a = 0.1 mm <
+// a_min = 3 mm"): throats about 0.1 mm and about each rule's limit (3 mm,
+// the annex's 5 mm and t_max^(1/2) - 0.5 = 20^(1/2) - 0.5 = 3.972 mm, and
+// its a_max = 0.7 · 0.2 = 0.14 mm of plates 0.2 mm thick), each side of it,
+// written at every depth.
+TEST_F(Weld_Input_Test, EveryThroatLineReadsAsTheRuleDecided) {
+  const struct {
+    const char* source;
+    bool german;
+    double t_1, t_2;
+  } rules[] = {
+      {"no annex: the 3 mm rule", false, 10.0, 10.0},
+      {"annex, t 35: the 5 mm rule", true, 35.0, 10.0},
+      {"annex, t 20: the root rule and a_max", true, 20.0, 20.0},
+      {"annex, plates 0.2 mm: a_max = 0.14 mm", true, 0.2, 0.2},
+  };
+  const double throats[] = {0.1,  0.10001, 0.11, 0.13999, 0.14, 0.14001, 0.15,  2.95,  2.9995, 2.999,
+                            3.0, 3.0005,  3.01, 3.97,    3.9722, 3.98,  4.9995, 4.99999, 5.0,  5.00001};
+  for (const auto& rule : rules) {
+    for (const double a : throats) {
+      for (const int detailed : {0, 1}) {
+        SCOPED_TRACE(std::string(rule.source) + ", a = " + std::to_string(a) + (detailed ? ", detailed" : ""));
+        Use_German_Annex(rule.german);
+        Weld_Record weld{a, 100.0, 90.0};
+        const std::string lines =
+            List_Text_Of([&](std::FILE* list) { Check_Weld_Throat_Limits(&weld, rule.t_1, rule.t_2, list, detailed); });
+        for (std::size_t at = lines.find(Cp("Nahtdicke a = ")); at != std::string::npos;
+             at = lines.find(Cp("Nahtdicke a = "), at + 1)) {
+          const std::string line = lines.substr(at, lines.find('\n', at) - at);
+          std::size_t from = 0;
+          const double written = Number_After(line, "Nahtdicke a", &from);
+          const std::size_t sign_at = line.find(' ', line.find(' ', from) + 1) + 1;
+          const std::string sign = line.substr(sign_at, line.find(' ', sign_at) - sign_at);
+          const std::size_t limit_at = line.rfind(" = ", line.find(" mm", sign_at));
+          const double limit = std::strtod(line.c_str() + limit_at + 3, nullptr);
+          EXPECT_TRUE(Holds_As_Written(written, sign, limit)) << line;
+          EXPECT_EQ(written > 0.1, a > 0.1) << line;
+        }
+      }
+    }
+  }
+  EC3_1_8_Note_Flag = 0;
 }
 
 TEST_F(Weld_Input_Test, EffectiveAndMinimumLength) {

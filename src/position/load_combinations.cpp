@@ -231,6 +231,10 @@ unsigned Load_Components_Given(const Load_Combination* c) {
          (acts(c->M_z) ? LOAD_COMPONENT_M_Z : 0u) | (acts(c->M_x) ? LOAD_COMPONENT_M_X : 0u);
 }
 
+unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Combination* combination) {
+  return Load_Components_Given(combination) & ~Load_Components_Taken(record);
+}
+
 std::string Get_Trimmed_Designation(const Load_Combination* combination) {
   if (!combination) return "";
   char text[LOAD_COMBINATION_NAME_SIZE + 1];

@@ -86,6 +86,12 @@ unsigned Load_Components_Taken(const Position_Record* record);
 // none.
 unsigned Load_Components_Given(const Load_Combination* combination);
 
+// The components of the combination that the position's verification does
+// not take (Load_Components_Given less Load_Components_Taken).  In plate
+// buckling each of them fails the combination and the run: no force entered
+// is left out of a passing verdict.  0 for none.
+unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Combination* combination);
+
 // The designation without its padding blanks; empty for none.  A
 // designation of blanks only is empty: the load tables of the window pad it
 // to its field, the position file keeps none.  Every place that asks whether

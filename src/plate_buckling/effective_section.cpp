@@ -590,6 +590,13 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
     const double gamma = pass.gamma;
     const char* gamma_index = pass.gamma_index;
     Take_Gross_Section(run, pass, kind);
+    // The bending pass of "A aus Druck, W aus Biegung" rests on W at the
+    // compression flange's mid-plane, as for an effective section (its
+    // area is the axial pass's).
+    if (kind == Pass::BENDING) {
+      pass.A_eff = 0.0;
+      pass.W = M < -ABSENT ? pass.W_o : pass.W_u;
+    }
     pass.gamma = gamma;
     pass.gamma_index = gamma_index;
   } else if (sigma_fo < ABSENT && sigma_fu < ABSENT) {

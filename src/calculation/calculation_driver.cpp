@@ -37,8 +37,6 @@
 
 namespace {
 
-// A force component counts when its magnitude exceeds this (N, Nmm).
-constexpr double FORCE_TOLERANCE = 0.001;
 // A stress of a stress combination counts from this magnitude on (N/mm²).
 constexpr double STRESS_TOLERANCE = 0.001;
 
@@ -70,7 +68,8 @@ int Norm_Code(const Position_Record& p) {
 // The print depth every printer and verification receives.
 int Print_Depth(int detail_level) { return detail_level >= DETAIL_TABLE ? 1 : detail_level; }
 
-// A combination without forces: all six within the tolerance.  One that
+// A combination without forces: none of the six given
+// (Load_Components_Given).  One that
 // holds a component the verification does not take is no empty one: it is
 // verified and fails for it (Load_Components_Left_Out).
 bool Is_Empty_Combination(const Load_Combination& c) { return Load_Components_Given(&c) == 0; }
@@ -96,15 +95,17 @@ std::string Combination_Heading(const Load_Combination& c, int index) {
   } else {
     text += ": ";
     bool first = true;
-    const auto counts = [](double v) { return std::fabs(v) > FORCE_TOLERANCE; };
-    if (counts(c.N)) Append_Part(&text, &first, "%sN╬\\Ed╬r = %.1lf kN"_cp, c.N / 1000.0);
-    if (counts(c.M_y)) Append_Part(&text, &first, "%sM╬\\y,Ed╬r = %.1lf kNm"_cp, c.M_y / 1.0e6);
-    if (counts(c.V_z)) Append_Part(&text, &first, "%sV╬\\z,Ed╬r = %.1lf kN"_cp, c.V_z / 1000.0);
-    // Every force entered, also one the verification does not take (which
-    // fails it): the heading names what the combination holds.
-    if (counts(c.M_z)) Append_Part(&text, &first, "%sM╬\\z,Ed╬r = %.1lf kNm"_cp, c.M_z / 1.0e6);
-    if (counts(c.V_y)) Append_Part(&text, &first, "%sV╬\\y,Ed╬r = %.1lf kN"_cp, c.V_y / 1000.0);
-    if (counts(c.M_x)) Append_Part(&text, &first, "%sM╬\\x,Ed╬r = %.1lf kNm"_cp, c.M_x / 1.0e6);
+    // Every force entered (Load_Components_Given), also one the
+    // verification does not take (which fails it): the heading names what
+    // the combination holds.
+    const unsigned given = Load_Components_Given(&c);
+    const auto counts = [given](unsigned component) { return (given & component) != 0; };
+    if (counts(LOAD_COMPONENT_N)) Append_Part(&text, &first, "%sN╬\\Ed╬r = %.1lf kN"_cp, c.N / 1000.0);
+    if (counts(LOAD_COMPONENT_M_Y)) Append_Part(&text, &first, "%sM╬\\y,Ed╬r = %.1lf kNm"_cp, c.M_y / 1.0e6);
+    if (counts(LOAD_COMPONENT_V_Z)) Append_Part(&text, &first, "%sV╬\\z,Ed╬r = %.1lf kN"_cp, c.V_z / 1000.0);
+    if (counts(LOAD_COMPONENT_M_Z)) Append_Part(&text, &first, "%sM╬\\z,Ed╬r = %.1lf kNm"_cp, c.M_z / 1.0e6);
+    if (counts(LOAD_COMPONENT_V_Y)) Append_Part(&text, &first, "%sV╬\\y,Ed╬r = %.1lf kN"_cp, c.V_y / 1000.0);
+    if (counts(LOAD_COMPONENT_M_X)) Append_Part(&text, &first, "%sM╬\\x,Ed╬r = %.1lf kNm"_cp, c.M_x / 1.0e6);
   }
   if (text.size() > COMBINATION_HEADING_LENGTH) {
     text.resize(COMBINATION_HEADING_LENGTH - 1);

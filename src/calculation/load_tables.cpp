@@ -69,7 +69,12 @@ List_View Make_View(const Position_Record& p, const Load_Combination* combinatio
   view.every_combination = p.fatigue != 0;
   const Force_Column* candidates = ALL_COLUMNS;
   int candidate_count = 6;
+  // A list that holds a component the verification does not take shows
+  // every column that holds a value: the force that fails the run is
+  // echoed as entered (Load_Components_Left_Out).
   view.in_plane_only = Load_Forces_In_Plane_Only(&p);
+  for (int i = 0; view.in_plane_only && i < view.count; ++i)
+    if (Load_Components_Left_Out(&p, &combinations[i])) view.in_plane_only = 0;
   if (view.in_plane_only) {
     candidates = IN_PLANE_COLUMNS;
     candidate_count = 3;

@@ -225,10 +225,11 @@ unsigned Load_Components_Taken(const Position_Record* record) {
 
 unsigned Load_Components_Given(const Load_Combination* c) {
   if (!c) return 0;
-  const auto acts = [](double force) { return std::fabs(force) > 0.001; };
-  return (acts(c->N) ? LOAD_COMPONENT_N : 0u) | (acts(c->V_z) ? LOAD_COMPONENT_V_Z : 0u) |
-         (acts(c->M_y) ? LOAD_COMPONENT_M_Y : 0u) | (acts(c->V_y) ? LOAD_COMPONENT_V_Y : 0u) |
-         (acts(c->M_z) ? LOAD_COMPONENT_M_Z : 0u) | (acts(c->M_x) ? LOAD_COMPONENT_M_X : 0u);
+  const auto force = [](double value) { return std::fabs(value) > FORCE_COMPONENT_BOUND; };
+  const auto moment = [](double value) { return std::fabs(value) > MOMENT_COMPONENT_BOUND; };
+  return (force(c->N) ? LOAD_COMPONENT_N : 0u) | (force(c->V_z) ? LOAD_COMPONENT_V_Z : 0u) |
+         (moment(c->M_y) ? LOAD_COMPONENT_M_Y : 0u) | (force(c->V_y) ? LOAD_COMPONENT_V_Y : 0u) |
+         (moment(c->M_z) ? LOAD_COMPONENT_M_Z : 0u) | (moment(c->M_x) ? LOAD_COMPONENT_M_X : 0u);
 }
 
 unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Combination* combination) {

@@ -71,12 +71,17 @@ std::string With_Method(const std::string& position, const char* method) {
 std::string With_Class_4_Only(const std::string& position, const char* on) { return With_Value(position, 35, 13, on); }
 std::string With_Biaxial(const std::string& position, const char* on) { return With_Value(position, 3, 1, on); }
 
-// The line just before the list's final verdict (in the emphasis 0xCE 'B'),
-// the red lines broken to the list's width joined.
+// The line of text just before the list's final verdict (in the emphasis
+// 0xCE 'B'; the layout lines between them skipped), the red lines broken to
+// the list's width joined.
 std::string Line_Before_Verdict(const std::string& written) {
   const std::vector<std::string> lines = Lines_Of(batch_run::Failure_Lines_Joined(written));
-  for (std::size_t i = lines.size(); i-- > 1;)
-    if (lines[i].find("\xCE" "B") != std::string::npos) return lines[i - 1];
+  for (std::size_t i = lines.size(); i-- > 1;) {
+    if (lines[i].find("\xCE" "B") == std::string::npos) continue;
+    for (std::size_t k = i; k-- > 0;)
+      if (!lines[k].empty() && lines[k][0] == ' ') return lines[k];
+    return "";
+  }
   return "";
 }
 
@@ -86,10 +91,14 @@ double Max_U(const std::string& list) {
   return at == std::string::npos ? -1.0 : std::atof(list.c_str() + at + 8);
 }
 
-// The part of the list from the heading "Endergebnis" to its end.
+// The chapter "4. Endergebnis" up to the next, "5. Vorschriften" (the
+// heading's last mention: the first is the table of contents; the detailed
+// combination follows in a chapter of its own).
 std::string Final_Result(const std::string& list) {
-  const std::size_t at = list.find("Endergebnis");
-  return at == std::string::npos ? "" : list.substr(at);
+  const std::size_t at = list.rfind("Endergebnis");
+  if (at == std::string::npos) return "";
+  const std::size_t end = list.find("Vorschriften", at);
+  return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 // The rows of the result table ("Ergebnistabelle" to its legend).
@@ -109,18 +118,23 @@ std::string Left_Out(const std::string& components) {
 // Every component on an I girder and a box by either method and in the
 // biaxial mode: a component the run does not verify fails it with its red
 // line beside the verdict, the combination "nein" in the result table and
-// its U red; one it verifies is no reason.  The biaxial mode verifies all
-// six on the box and refuses the I girder by name.
+// the force echoed as entered; one it verifies is no reason.  The biaxial
+// mode verifies all six on the box; an I girder has no biaxial mode (the
+// switch holds for a box only), so there the minor-axis forces fail it.
 TEST(Entered_Forces, EveryComponentIsVerifiedOrFailsTheRunWithItsReason) {
   struct Component {
     const char* name;  // as the list names it
     int value;         // its place in the combination line
     const char* force; // N or Nmm
     bool in_plane;
+    const char* echo;  // the force in the list's echo of the loads, a left-out one
   } components[] = {
-      {"N", 1, "-100000.000000", true},         {"V╬\\z╬r", 2, "50000.000000", true},
-      {"M╬\\y╬r", 3, "50000000.000000", true},  {"V╬\\y╬r", 4, "20000.000000", false},
-      {"M╬\\z╬r", 5, "20000000.000000", false}, {"M╬\\x╬r", 6, "5000000.000000", false},
+      {"N", 1, "-100000.000000", true, ""},
+      {"V╬\\z╬r", 2, "50000.000000", true, ""},
+      {"M╬\\y╬r", 3, "50000000.000000", true, ""},
+      {"V╬\\y╬r", 4, "20000.000000", false, "V╬\\y,Ed╬r = 20.00 kN"},
+      {"M╬\\z╬r", 5, "20000000.000000", false, "M╬\\z,Ed╬r = 20.00 kNm"},
+      {"M╬\\x╬r", 6, "5000000.000000", false, "M╬\\x,Ed╬r = 5.00 kNm"},
   };
   struct Mode {
     const char* name;
@@ -132,8 +146,6 @@ TEST(Entered_Forces, EveryComponentIsVerifiedOrFailsTheRunWithItsReason) {
                {"effective cross-section method, biaxial switch on", "1", "1"}};
   Batch_Position run("160", 1);
   const std::string box = With_Girder(run.Sample(), "16", "1000.000000", "8.000000", "500.000000", "20.000000");
-  const std::string refused_biaxial =
-      Cp("Die Methode der reduzierten Spannungen bei zweiachsiger Beanspruchung ist für diesen Profiltyp nicht möglich");
   for (const bool is_box : {false, true}) {
     for (const Mode& mode : modes) {
       for (const Component& c : components) {
@@ -144,18 +156,17 @@ TEST(Entered_Forces, EveryComponentIsVerifiedOrFailsTheRunWithItsReason) {
         const std::string position =
             With_Biaxial(With_Method(With_Forces(is_box ? box : run.Sample(), forces), mode.method), mode.biaxial);
         const std::string list = run.Run_List(position);
-        const bool biaxial_method = mode.biaxial[0] == '1' && mode.method[0] == '2';
+        const bool biaxial_method = is_box && mode.biaxial[0] == '1' && mode.method[0] == '2';
         const bool left_out = !c.in_plane && !biaxial_method;
         const std::string reason = Left_Out(c.name);
         if (left_out) {
-          batch_run::Expect_List(list, {reason}, {}, false);
+          batch_run::Expect_List(list, {reason, Cp(c.echo)}, {}, false);
           EXPECT_NE(Line_Before_Verdict(list).find(reason), std::string::npos) << Line_Before_Verdict(list);
           EXPECT_NE(Result_Table(list).find(RED_NEIN), std::string::npos) << Result_Table(list);
           EXPECT_EQ(Final_Result(list).find(OK_MARKER), std::string::npos) << Final_Result(list);
         } else {
           EXPECT_EQ(list.find(Cp("Nicht berücksichtigt")), std::string::npos) << list;
         }
-        if (biaxial_method && !is_box) batch_run::Expect_List(list, {refused_biaxial}, {}, false);
         if (c.in_plane && !biaxial_method) batch_run::Expect_List(list, {}, {}, true);
       }
     }
@@ -173,7 +184,7 @@ TEST(Entered_Forces, AWeakAxisMomentOf150kNmFailsTheSampleWithItsReason) {
       With_Forces(run.Sample(), {"-1000000.000000", "100000.000000", "0.000000", "0.000000", "150000000.000000",
                                  "0.000000"}));
   const std::string reason = Left_Out("M╬\\z╬r");
-  batch_run::Expect_List(with_M_z, {reason}, {}, false);
+  batch_run::Expect_List(with_M_z, {reason, Cp("M╬\\z,Ed╬r = 150.00 kNm")}, {}, false);
   EXPECT_NE(Line_Before_Verdict(with_M_z).find(reason), std::string::npos) << Line_Before_Verdict(with_M_z);
   EXPECT_EQ(Final_Result(with_M_z).find(OK_MARKER), std::string::npos) << Final_Result(with_M_z);
   const std::string without = run.Run_List(
@@ -188,7 +199,8 @@ TEST(Entered_Forces, AWeakAxisMomentOf150kNmFailsTheSampleWithItsReason) {
       " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n 0.000000 0.000000 0.000000 0.000000 150000000.000000 0.000000\n");
   const std::string list = run.Run_List(two);
   const std::string second = Cp("Nicht berücksichtigt: M╬\\z╬r in Lk 2");
-  batch_run::Expect_List(list, {second, Cp("Lk 2: M╬\\z,Ed╬r = 150.0 kNm")}, {}, false);
+  // The echo of the loads lists it with the force it holds.
+  batch_run::Expect_List(list, {second, Cp(" Lk 2: ╬t"), Cp("M╬\\z,Ed╬r = 150.00 kNm")}, {}, false);
   EXPECT_NE(Line_Before_Verdict(list).find(second), std::string::npos) << Line_Before_Verdict(list);
 }
 
@@ -197,7 +209,8 @@ TEST(Entered_Forces, AWeakAxisMomentOf150kNmFailsTheSampleWithItsReason) {
 // buckling and its stresses are held against the gross section (hand
 // values in the head), so the option never passes it on nothing computed;
 // a class-4 web is reduced either way.  The class-3 girder fails at 1.436
-// with the option, as without it.
+// with the option, as without it.  Listed with every step (detail level 2),
+// which says that plate buckling is not required.
 TEST(Entered_Forces, ClassFourOnlyHoldsAGirderOfLowerClassAgainstItsGrossSection) {
   struct Row {
     const char* source;
@@ -216,10 +229,11 @@ TEST(Entered_Forces, ClassFourOnlyHoldsAGirderOfLowerClassAgainstItsGrossSection
   Batch_Position run("160", 1);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
-    const std::string position = With_Method(
-        With_Forces(With_Girder(run.Sample(), "4", "1032.000000", row.t_w, "280.000000", "16.000000"),
-                    {"0.000000", "0.000000", "2000000000.000000", "0.000000", "0.000000", "0.000000"}),
-        row.method);
+    const std::string position = With_Value(
+        With_Method(With_Forces(With_Girder(run.Sample(), "4", "1032.000000", row.t_w, "280.000000", "16.000000"),
+                                {"0.000000", "0.000000", "2000000000.000000", "0.000000", "0.000000", "0.000000"}),
+                    row.method),
+        62, 5, "2");
     const std::string with = run.Run_List(With_Class_4_Only(position, "1"));
     const std::string without = run.Run_List(With_Class_4_Only(position, "0"));
     batch_run::Expect_List(with, {}, {Cp("Nachweis wird nicht geführt")}, false);
@@ -228,7 +242,9 @@ TEST(Entered_Forces, ClassFourOnlyHoldsAGirderOfLowerClassAgainstItsGrossSection
       EXPECT_NEAR(Max_U(with), row.hand_U, PRINTED) << with;
       EXPECT_NE(with.find(Cp("Nachweis für Plattenbeulen nicht erforderlich")), std::string::npos);
     }
-    if (row.compare_without) EXPECT_NEAR(Max_U(with), Max_U(without), PRINTED / 10.0);
+    if (row.compare_without) {
+      EXPECT_NEAR(Max_U(with), Max_U(without), PRINTED / 10.0);
+    }
   }
 }
 

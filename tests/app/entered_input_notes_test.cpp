@@ -228,7 +228,9 @@ TEST(Components_Left_Out, ACombinationsForcesTheVerificationDoesNotTakeAreNamed)
     for (const std::string& note : row.notes) expected.push_back(note);
     EXPECT_EQ(Purple_Note_Lines(list), expected) << list;
     for (const std::string& failure : row.failures) EXPECT_NE(list.find(failure), std::string::npos) << failure;
-    if (!row.failures.empty()) EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+    if (!row.failures.empty()) {
+      EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+    }
     if (row.max_U.empty()) continue;
     EXPECT_NE(list.find(row.max_U), std::string::npos) << list;
     EXPECT_NE(list.find(PROOF_DONE), std::string::npos) << list;

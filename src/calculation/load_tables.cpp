@@ -72,9 +72,7 @@ List_View Make_View(const Position_Record& p, const Load_Combination* combinatio
   // A list that holds a component the verification does not take shows
   // every column that holds a value: the force that fails the run is
   // echoed as entered (Load_Components_Left_Out).
-  view.in_plane_only = Load_Forces_In_Plane_Only(&p);
-  for (int i = 0; view.in_plane_only && i < view.count; ++i)
-    if (Load_Components_Left_Out(&p, &combinations[i])) view.in_plane_only = 0;
+  view.in_plane_only = Load_Forces_In_Plane_Only(&p) && !Load_List_Components_Left_Out(&p, combinations, view.count);
   if (view.in_plane_only) {
     candidates = IN_PLANE_COLUMNS;
     candidate_count = 3;

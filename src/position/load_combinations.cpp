@@ -236,6 +236,13 @@ unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Comb
   return Load_Components_Given(combination) & ~Load_Components_Taken(record);
 }
 
+unsigned Load_List_Components_Left_Out(const Position_Record* record, const Load_Combination* combinations,
+                                       int count) {
+  unsigned left_out = 0;
+  for (int i = 0; combinations && i < count; ++i) left_out |= Load_Components_Left_Out(record, &combinations[i]);
+  return left_out;
+}
+
 std::string Get_Trimmed_Designation(const Load_Combination* combination) {
   if (!combination) return "";
   char text[LOAD_COMBINATION_NAME_SIZE + 1];

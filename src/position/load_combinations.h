@@ -102,6 +102,12 @@ unsigned Load_Components_Given(const Load_Combination* combination);
 // is left out of a passing verdict.  0 for none.
 unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Combination* combination);
 
+// The components that some of the count combinations holds and the
+// position's verification does not take (Load_Components_Left_Out of each,
+// together); 0 for none or no list.
+unsigned Load_List_Components_Left_Out(const Position_Record* record, const Load_Combination* combinations,
+                                       int count);
+
 // The designation without its padding blanks; empty for none.  A
 // designation of blanks only is empty: the load tables of the window pad it
 // to its field, the position file keeps none.  Every place that asks whether

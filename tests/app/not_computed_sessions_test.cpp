@@ -73,14 +73,15 @@ std::string Trace_Until(const std::string& trace, const std::string& shot) {
                       end == std::string::npos ? std::string::npos : end - (start == std::string::npos ? 0 : start));
 }
 
-// Where the text was drawn first in the part of the trace: "pxText X Y
-// «text»" (a bold text is drawn twice, one pixel apart: its left stroke);
-// x = -1 when it was not.
+// Where the text (Drawn) or a text starting with start (Drawn_Starting)
+// was drawn first in the part of the trace: "pxText X Y «text»" (a bold
+// text is drawn twice, one pixel apart: its left stroke); x = -1 when it
+// was not.
 struct Place {
   int x = -1, y = -1;
 };
-Place Drawn(const std::string& part, const std::string& text) {
-  const std::string quoted = " \xAE" + text + "\xAF";
+Place Drawn_Starting(const std::string& part, const std::string& start) {
+  const std::string quoted = " \xAE" + start;
   for (std::size_t at = part.find(quoted); at != std::string::npos; at = part.find(quoted, at + 1)) {
     const std::size_t line = part.rfind('\n', at) + 1;  // npos + 1: the first line
     Place p;
@@ -89,6 +90,7 @@ Place Drawn(const std::string& part, const std::string& text) {
   }
   return {};
 }
+Place Drawn(const std::string& part, const std::string& text) { return Drawn_Starting(part, text + "\xAF"); }
 
 // The pixels of the colour in the band of a text drawn at (x, y) of the
 // snapshot, the text's width in the normal bold font (a generous 6 pixels a
@@ -608,20 +610,6 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
 }
 
 }  // namespace
-
-// Where a text starting with the part was drawn first ("pxText X Y
-// «part...»"); x = -1 when none was.
-Place Drawn_Starting(const std::string& trace_part, const std::string& start) {
-  const std::string quoted = " \xAE" + start;
-  for (std::size_t at = trace_part.find(quoted); at != std::string::npos; at = trace_part.find(quoted, at + 1)) {
-    const std::size_t line = trace_part.rfind('\n', at) + 1;
-    Place p;
-    if (trace_part.compare(line, 7, "pxText ") == 0 &&
-        std::sscanf(trace_part.c_str() + line, "pxText %d %d", &p.x, &p.y) == 2)
-      return p;
-  }
-  return {};
-}
 
 // The plate-buckling sample (B001_01.INP) at the window, online calculation
 // on, in two girders whose run fails where no utilisation above 1 says so:

@@ -28,6 +28,7 @@
 #include "buckling_test_sections.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -219,8 +220,10 @@ TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
 // Without an end post the panel has no shear resistance (chi_w 0; EN
 // 1993-1-5 Table 5.1 knows rigid and non-rigid end posts only): every
 // combination with shear is a failed calculation (result 1, the
-// calculation-error line), never a pass with the shear term left out; the
-// record still holds the largest U of the others (R2, 1.617).
+// calculation-error line), never a pass with the shear term left out.  The
+// record the four combinations share holds a failed U from the first on,
+// not the largest U of the others (R2, 1.617), which a page once showed
+// beside a list that computed none.
 TEST(ReducedStressDriver, ShearedCombinationsFailWithoutEndPost) {
   const Annex_Scope annex(0, 1.2);
   auto position = Flat_Panel_Position();
@@ -233,8 +236,9 @@ TEST(ReducedStressDriver, ShearedCombinationsFailWithoutEndPost) {
     EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), nullptr, &record, index, list.get(), 1, 0, 0), failed[index]);
     EXPECT_EQ(Has(list.text(), "Fehler bei der Berechnung"), failed[index] == 1) << list.text();
     EXPECT_EQ(Has(list.text(), "Gesamtausnutzung"), failed[index] == 0) << list.text();
+    EXPECT_TRUE(Utilisation_Failed(record.U)) << record.U;
   }
-  EXPECT_NEAR(record.U, 1.617, U_TOLERANCE);
+  EXPECT_TRUE(Utilisation_Failed(position->buckling.max_utilisation)) << position->buckling.max_utilisation;
 }
 
 // The same record under the two methods: the reduced stress method keeps a

@@ -121,20 +121,23 @@ std::string Left_Out(const std::string& components) {
 // the force echoed as entered; one it verifies is no reason.  The biaxial
 // mode verifies all six on the box; an I girder has no biaxial mode (the
 // switch holds for a box only), so there the minor-axis forces fail it.
+// The in-plane forces, which every mode verifies, go in one combination
+// together (a run each mode); each minor-axis force alone.
 TEST(Entered_Forces, EveryComponentIsVerifiedOrFailsTheRunWithItsReason) {
   struct Component {
-    const char* name;  // as the list names it
-    int value;         // its place in the combination line
-    const char* force; // N or Nmm
+    const char* name;  // as the list names it; the in-plane ones together
+    std::vector<std::string> forces;  // N, V_z, M_y, V_y, M_z, M_x in N and Nmm
     bool in_plane;
     const char* echo;  // the force in the list's echo of the loads, a left-out one
   } components[] = {
-      {"N", 1, "-100000.000000", true, ""},
-      {"V╬\\z╬r", 2, "50000.000000", true, ""},
-      {"M╬\\y╬r", 3, "50000000.000000", true, ""},
-      {"V╬\\y╬r", 4, "20000.000000", false, "V╬\\y,Ed╬r = 20.00 kN"},
-      {"M╬\\z╬r", 5, "20000000.000000", false, "M╬\\z,Ed╬r = 20.00 kNm"},
-      {"M╬\\x╬r", 6, "5000000.000000", false, "M╬\\x,Ed╬r = 5.00 kNm"},
+      {"N, V_z and M_y",
+       {"-100000.000000", "50000.000000", "50000000.000000", "0.000000", "0.000000", "0.000000"}, true, ""},
+      {"V╬\\y╬r", {"0.000000", "0.000000", "0.000000", "20000.000000", "0.000000", "0.000000"}, false,
+       "V╬\\y,Ed╬r = 20.00 kN"},
+      {"M╬\\z╬r", {"0.000000", "0.000000", "0.000000", "0.000000", "20000000.000000", "0.000000"}, false,
+       "M╬\\z,Ed╬r = 20.00 kNm"},
+      {"M╬\\x╬r", {"0.000000", "0.000000", "0.000000", "0.000000", "0.000000", "5000000.000000"}, false,
+       "M╬\\x,Ed╬r = 5.00 kNm"},
   };
   struct Mode {
     const char* name;
@@ -151,15 +154,13 @@ TEST(Entered_Forces, EveryComponentIsVerifiedOrFailsTheRunWithItsReason) {
       for (const Component& c : components) {
         const std::string source = std::string(is_box ? "box, " : "I girder, ") + mode.name + ", " + c.name;
         SCOPED_TRACE(source);
-        std::vector<std::string> forces(6, "0.000000");
-        forces[static_cast<std::size_t>(c.value - 1)] = c.force;
         const std::string position =
-            With_Biaxial(With_Method(With_Forces(is_box ? box : run.Sample(), forces), mode.method), mode.biaxial);
+            With_Biaxial(With_Method(With_Forces(is_box ? box : run.Sample(), c.forces), mode.method), mode.biaxial);
         const std::string list = run.Run_List(position);
         const bool biaxial_method = is_box && mode.biaxial[0] == '1' && mode.method[0] == '2';
         const bool left_out = !c.in_plane && !biaxial_method;
-        const std::string reason = Left_Out(c.name);
         if (left_out) {
+          const std::string reason = Left_Out(c.name);
           batch_run::Expect_List(list, {reason, Cp(c.echo)}, {}, false);
           EXPECT_NE(Line_Before_Verdict(list).find(reason), std::string::npos) << Line_Before_Verdict(list);
           EXPECT_NE(Result_Table(list).find(RED_NEIN), std::string::npos) << Result_Table(list);

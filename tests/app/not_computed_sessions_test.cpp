@@ -133,6 +133,15 @@ class Not_Computed_Session : public Program_Session {
     }
     return result;
   }
+  // The session on the position with a snapshot of the page (tab 2) and
+  // one of the third member's page, then ended without saving.
+  test_support::Process_Result Run_Page_And_Third_Member(const std::string& position, const std::string& shot,
+                                                         const std::string& third_shot) {
+    return Run_On(position,
+                  std::string(TAB_2) + "snapshot " + shot + "\n" + THIRD_MEMBER + "snapshot " + third_shot + "\n" +
+                      END + END_DISCARD,
+                  {shot.c_str(), third_shot.c_str()});
+  }
   PNG_Image Shot(const std::string& name) const {
     PNG_Image image;
     std::string error;
@@ -196,10 +205,7 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     const std::string tab_3_shot = std::string("3_") + c.shot;
-    const auto result = Run_On(c.position,
-                               std::string(TAB_2) + "snapshot " + c.shot + "\n" + THIRD_MEMBER + "snapshot " +
-                                   tab_3_shot + "\n" + END + END_DISCARD,
-                               {c.shot, tab_3_shot.c_str()});
+    const auto result = Run_Page_And_Third_Member(c.position, c.shot, tab_3_shot);
     ASSERT_EQ(result.exit_code, 0) << result.standard_error;
     const std::string trace = Trace();
 
@@ -624,7 +630,12 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
 //   thick (I_sl/I_pl = 9.3 < 25, tests/app/failed_verdict_reasons_test.cpp):
 //   computed, yet failed by its reason, so both pages show the list's max U
 //   red and "nicht ok !!", the reason below (the loads tab once showed it
-//   green as a pass).
+//   green as a pass);
+// - with M_z = 150 kNm beside its N and V_z, a force the method does not
+//   take (its M_z term alone is 1.53 by EN 1993-1-5 4.6(1),
+//   tests/app/entered_forces_verdict_test.cpp): the verified U 0.647 red,
+//   "nicht ok !!", and the component named below (the page once showed the
+//   pass of what was verified).
 TEST_F(Not_Computed_Session, ThePlateBucklingPagesShowAFailedRunAsTheListDoes) {
   Use_Edition("160", "1");
   const std::string sample = With_Value(Read_File(COMPONENT + "B001_01.INP"), 2, 5, "1");
@@ -635,6 +646,7 @@ TEST_F(Not_Computed_Session, ThePlateBucklingPagesShowAFailedRunAsTheListDoes) {
     stiffened = With_Value(stiffened, 65, k, value);
   for (const auto& [k, value] : {std::pair{2, "1"}, {3, "80.000000"}, {4, "8.000000"}})
     stiffened = With_Value(stiffened, 67, k, value);
+  const std::string weak_axis = With_Value(sample, 57, 5, "150000000.000000");
   const std::string red_nein = "\xCE{C 1 230 0 0}nein";
   const struct {
     const char* source;
@@ -647,14 +659,13 @@ TEST_F(Not_Computed_Session, ThePlateBucklingPagesShowAFailedRunAsTheListDoes) {
        "(Das Verfahren der wirksamen Querschnittsfl\x84" "chen ist f\x81" "r diesen Profiltyp nicht zugelassen)"},
       {"a stiffener below its minimum stiffness", stiffened, "stiffener.png", true,
        "(Mindeststeifigkeit der L\x84" "ngssteife I"},
+      {"a weak-axis moment the method does not take", weak_axis, "weak_axis.png", true,
+       "(Nicht ber\x81" "cksichtigt: M"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     const std::string tab_shot = std::string("4_") + c.shot;
-    const auto result = Run_On(c.position,
-                               std::string(TAB_2) + "snapshot " + c.shot + "\n" + THIRD_MEMBER + "snapshot " +
-                                   tab_shot + "\n" + END + END_DISCARD,
-                               {c.shot, tab_shot.c_str()});
+    const auto result = Run_Page_And_Third_Member(c.position, c.shot, tab_shot);
     ASSERT_EQ(result.exit_code, 0) << result.standard_error;
     const std::string trace = Trace();
 

@@ -303,6 +303,8 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
        "Satz 2 von 2 nicht lesbar: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl"},
       {"-2,000.5", "V:1\n1 3\n-2,000.5 1 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
        "Satz 1 von 1 nicht lesbar: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl"},
+      {"xx", "V:1\n1 3\n-7 xx 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: \xAExx\xAF ist keine g\x81ltige Zahl"},
       {"nan", "V:1\n1 3\n-7 nan 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
        "Satz 1 von 1 nicht lesbar: \xAEnan\xAF ist keine g\x81ltige Zahl"},
       {"a value missing", "V:1\n1 3\n-7 1", "Satz 1 von 1 nicht lesbar: ein Wert fehlt"},

@@ -635,7 +635,8 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
 //   take (its M_z term alone is 1.53 by EN 1993-1-5 4.6(1),
 //   tests/app/entered_forces_verdict_test.cpp): the verified U 0.647 red,
 //   "nicht ok !!", and the component named below (the page once showed the
-//   pass of what was verified).
+//   pass of what was verified); the loads tab shows the six forces, M_z
+//   among them.
 TEST_F(Not_Computed_Session, ThePlateBucklingPagesShowAFailedRunAsTheListDoes) {
   Use_Edition("160", "1");
   const std::string sample = With_Value(Read_File(COMPONENT + "B001_01.INP"), 2, 5, "1");
@@ -698,5 +699,10 @@ TEST_F(Not_Computed_Session, ThePlateBucklingPagesShowAFailedRunAsTheListDoes) {
     ASSERT_NE(tab_value.x, -1) << tab;
     EXPECT_GT(Pixels_Of(Shot(tab_shot), tab_value, value_text.size(), RED), 20);
     EXPECT_EQ(Drawn(tab, "XXXXXX").x, -1);
+    // The weak-axis moment that fails the run stands in the loads tab's
+    // table, where it can be changed.
+    if (&c.position == &weak_axis) {
+      EXPECT_NE(Drawn(tab, "  150.00").x, -1) << tab;
+    }
   }
 }

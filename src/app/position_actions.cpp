@@ -19,6 +19,7 @@
 #include "platform/files_beside_list.h"
 #include "platform/oli_preview.h"
 #include "platform/wke_messages.h"
+#include "position/load_combinations.h"
 #include "position/load_position.h"
 #include "position/part_materials.h"
 #include "position/position_file.h"
@@ -153,7 +154,11 @@ void Refresh_Derived_Input(int show_findings) {
   int mode = LOAD_EDITOR_MODE_BASIC;
   if (p.load_introduction) mode = LOAD_EDITOR_MODE_LOAD_INTRODUCTION;
   else if (p.fatigue) mode = LOAD_EDITOR_MODE_FATIGUE;
-  else if (p.plate_buckling && p.biaxial) mode = LOAD_EDITOR_MODE_BIAXIAL_BUCKLING;
+  // Plate buckling shows the six forces with biaxial loading, and also
+  // when a combination holds a force its verification does not take: that
+  // force fails the run, and the table shows it where it can be changed.
+  else if (p.plate_buckling && (p.biaxial || Load_List_Components_Left_Out(&p, p.first_list, p.first_count)))
+    mode = LOAD_EDITOR_MODE_BIAXIAL_BUCKLING;
   Select_Load_Editor_Mode(mode);
 }
 

@@ -37,8 +37,6 @@
 
 namespace {
 
-// A force component counts when its magnitude exceeds this (N, Nmm).
-constexpr double FORCE_TOLERANCE = 0.001;
 // A stress of a stress combination counts from this magnitude on (N/mm²).
 constexpr double STRESS_TOLERANCE = 0.001;
 
@@ -70,13 +68,11 @@ int Norm_Code(const Position_Record& p) {
 // The print depth every printer and verification receives.
 int Print_Depth(int detail_level) { return detail_level >= DETAIL_TABLE ? 1 : detail_level; }
 
-// A combination without forces: N, M_y, V_z and, when they count, M_z, V_y,
-// M_x all within the tolerance.
-bool Is_Empty_Combination(const Load_Combination& c, int minor_axis) {
-  const auto zero = [](double v) { return std::fabs(v) <= FORCE_TOLERANCE; };
-  if (!zero(c.N) || !zero(c.M_y) || !zero(c.V_z)) return false;
-  return !minor_axis || (zero(c.M_z) && zero(c.V_y) && zero(c.M_x));
-}
+// A combination without forces: none of the six given
+// (Load_Components_Given).  One that
+// holds a component the verification does not take is no empty one: it is
+// verified and fails for it (Load_Components_Left_Out).
+bool Is_Empty_Combination(const Load_Combination& c) { return Load_Components_Given(&c) == 0; }
 
 // Appends "<separator><part>" with ", " before every part but the first.
 void Append_Part(std::string* text, bool* first, const char* format, double value) {
@@ -90,7 +86,7 @@ void Append_Part(std::string* text, bool* first, const char* format, double valu
 // forces when it is empty (blanks only count as empty: the window pads it,
 // the position file keeps none); cut to 98 characters and " ..." when
 // longer than 99.
-std::string Combination_Heading(const Load_Combination& c, int index, int minor_axis) {
+std::string Combination_Heading(const Load_Combination& c, int index) {
   std::string text = "Lk " + std::to_string(index + 1);
   const std::string designation = Get_Trimmed_Designation(&c);
   if (!designation.empty()) {
@@ -99,15 +95,17 @@ std::string Combination_Heading(const Load_Combination& c, int index, int minor_
   } else {
     text += ": ";
     bool first = true;
-    const auto counts = [](double v) { return std::fabs(v) > FORCE_TOLERANCE; };
-    if (counts(c.N)) Append_Part(&text, &first, "%sN╬\\Ed╬r = %.1lf kN"_cp, c.N / 1000.0);
-    if (counts(c.M_y)) Append_Part(&text, &first, "%sM╬\\y,Ed╬r = %.1lf kNm"_cp, c.M_y / 1.0e6);
-    if (counts(c.V_z)) Append_Part(&text, &first, "%sV╬\\z,Ed╬r = %.1lf kN"_cp, c.V_z / 1000.0);
-    if (minor_axis) {
-      if (counts(c.M_z)) Append_Part(&text, &first, "%sM╬\\z,Ed╬r = %.1lf kNm"_cp, c.M_z / 1.0e6);
-      if (counts(c.V_y)) Append_Part(&text, &first, "%sV╬\\y,Ed╬r = %.1lf kN"_cp, c.V_y / 1000.0);
-      if (counts(c.M_x)) Append_Part(&text, &first, "%sM╬\\x,Ed╬r = %.1lf kNm"_cp, c.M_x / 1.0e6);
-    }
+    // Every force entered (Load_Components_Given), also one the
+    // verification does not take (which fails it): the heading names what
+    // the combination holds.
+    const unsigned given = Load_Components_Given(&c);
+    const auto counts = [given](unsigned component) { return (given & component) != 0; };
+    if (counts(LOAD_COMPONENT_N)) Append_Part(&text, &first, "%sN╬\\Ed╬r = %.1lf kN"_cp, c.N / 1000.0);
+    if (counts(LOAD_COMPONENT_M_Y)) Append_Part(&text, &first, "%sM╬\\y,Ed╬r = %.1lf kNm"_cp, c.M_y / 1.0e6);
+    if (counts(LOAD_COMPONENT_V_Z)) Append_Part(&text, &first, "%sV╬\\z,Ed╬r = %.1lf kN"_cp, c.V_z / 1000.0);
+    if (counts(LOAD_COMPONENT_M_Z)) Append_Part(&text, &first, "%sM╬\\z,Ed╬r = %.1lf kNm"_cp, c.M_z / 1.0e6);
+    if (counts(LOAD_COMPONENT_V_Y)) Append_Part(&text, &first, "%sV╬\\y,Ed╬r = %.1lf kN"_cp, c.V_y / 1000.0);
+    if (counts(LOAD_COMPONENT_M_X)) Append_Part(&text, &first, "%sM╬\\x,Ed╬r = %.1lf kNm"_cp, c.M_x / 1.0e6);
   }
   if (text.size() > COMBINATION_HEADING_LENGTH) {
     text.resize(COMBINATION_HEADING_LENGTH - 1);
@@ -536,8 +534,8 @@ void Run_Buckling_Combinations(Position_Record* position, Calculation_Run* run, 
       if (only >= 0) break;
       continue;
     }
-    if (i > first && n > 1 && Is_Empty_Combination(*c, run->minor_axis)) continue;
-    if (list && only < 0) Write_Result_Heading(list, Combination_Heading(*c, i, run->minor_axis), false);
+    if (i > first && n > 1 && Is_Empty_Combination(*c)) continue;
+    if (list && only < 0) Write_Result_Heading(list, Combination_Heading(*c, i), false);
     if (Verify_Plate_Buckling_Lk(&p, c, r, i, list, run->depth, ps.sketches, ps.extra_information) != 0) {
       Note_Failed_Combination(run, i);
       p.result_error = 1;
@@ -557,7 +555,6 @@ void Calculate_Position(Position_Record* position, std::FILE* list, bool show_bo
   run.show_boxes = show_boxes;
   run.saved_detail_level = ps.detail_level;
   run.depth = Print_Depth(ps.detail_level);
-  run.minor_axis = p.biaxial && p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS;
 
   // The annex the position names must be in force: a run under the
   // recommended values or another annex would give a verdict the position

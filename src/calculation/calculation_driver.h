@@ -36,7 +36,6 @@ struct Calculation_Run {
   std::FILE* list = nullptr;    // the open output list, none for a silent run
   int depth = 0;                // print depth: detail level 0..2 as it is, 1 for 3 and 4
   int saved_detail_level = 0;   // detail level on entry, restored at every return
-  int minor_axis = 0;           // M_z, V_y, M_x count (biaxial and the reduced stress method)
   std::string failed_text;      // " Lk 2, Lk 5" of the failed buckling combinations
   int first_failed = -1;        // zero-based index of the first failed combination, -1 none
   bool show_boxes = true;       // the input check's boxes at the window (never in a batch run)

@@ -104,7 +104,7 @@ void Form_Maximum(Position_Record& p) {
   double largest = 0.0;
   for (int i = 1; i <= p.first_count; ++i) {
     const Buckling_Lk_Result& r = p.first_results[i - 1];
-    if (!r.not_met) continue;
+    if (!Combination_Fails_Beside_U(r)) continue;
     if (Raise_Utilisation_Maximum(largest, r.U)) p.governing_combination = i;
     if (Utilisation_Failed(r.U)) break;
   }
@@ -117,12 +117,14 @@ void Form_Maximum(Position_Record& p) {
 }
 
 // Preconditions of the plate-buckling method not met in this run: the
-// block's accumulated flags or the flag of any combination.
+// block's accumulated flags, or a combination that fails whatever its U
+// reads (Combination_Fails_Beside_U: its preconditions, a check that noted
+// a reason of the failed verdict, a failed U).
 bool Preconditions_Not_Met(const Position_Record& p) {
   if (!p.plate_buckling) return false;
   if (p.buckling.preconditions_not_met) return true;
   for (int i = 0; p.first_results && i < p.first_count; ++i)
-    if (p.first_results[i].not_met) return true;
+    if (Combination_Fails_Beside_U(p.first_results[i])) return true;
   return false;
 }
 
@@ -265,8 +267,12 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
       if (!check.empty()) Write_List_Text(list, " [%s]", check.c_str());
     }
     Write_List_Text(list, ":╬r ╬t"_cp);
-    Write_List_Text(list, "max U %s  %s  1  %s", Format_List_Utilisation_Relation(max_U).c_str(),
-                    Utilisation_Relation_Sign(max_U), Get_Utilisation_Marker(max_U));
+    // A run that fails for a reason of its own calls no U of it "ok": its
+    // maximum stands without the marker, the reasons follow in red.
+    const bool marked = Passes(verdict) || Utilisation_Exceeds_One(max_U);
+    Write_List_Text(list, "max U %s  %s  1", Format_List_Utilisation_Relation(max_U).c_str(),
+                    Utilisation_Relation_Sign(max_U));
+    if (marked) Write_List_Text(list, "  %s", Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);
     if (p.plate_buckling && !p.buckling.skip_precondition_check) {
@@ -395,7 +401,7 @@ bool Result_Row_Computed(const Buckling_Lk_Result& r) { return r.computed && !Ut
 // check, a check that noted a reason of the failed verdict), "---" for one
 // that computed nothing.  The environment takes "ja" for a pass.
 const char* Result_Row_Mark(const Buckling_Lk_Result& r, double tolerance) {
-  if (r.not_met || r.failed_check || Utilisation_Failed(r.U)) return "   nein ";
+  if (Combination_Fails_Beside_U(r)) return "   nein ";
   if (!r.computed) return "   ---  ";
   return Utilisation_Fulfilled_With_Tolerance(r.U, tolerance) ? "    ja  " : "   nein ";
 }
@@ -576,19 +582,22 @@ void Write_Result_Table(Position_Record* position, std::FILE* list) {
         const double U = r.*COMPONENT_COLUMNS[k].field;
         Write_Utilisation_Cell(list, r.U, U, Component_Computed(r, U));
       }
+    // A combination that fails whatever its U reads shows its U in red, as
+    // one above 1, and "nein" as the result file does.
+    const bool fails = Combination_Fails_Beside_U(r);
     if (!Result_Row_Computed(r)) {
       Print_If_File(list, "  ---   ");
     } else {
       const bool maximum = Utilisation_Governs_In_List(r.U, m);
       const bool over = Utilisation_Exceeds_One(r.U);
-      const char* colour = over ? Get_Red_Colour_Escape() : maximum ? Get_Blue_Colour_Escape() : "";
-      const char* mark = maximum ? "╬H*╬r"_cp : over ? "╬H!╬r"_cp : " ";
+      const char* colour = over || fails ? Get_Red_Colour_Escape() : maximum ? Get_Blue_Colour_Escape() : "";
+      const char* mark = maximum ? "╬H*╬r"_cp : over || fails ? "╬H!╬r"_cp : " ";
       const std::string text = Format_List_Utilisation(r.U);
       Print_If_File(list, "%s%*s%s%s", colour, Table_Cell_Width(7, text.c_str()), text.c_str(), mark,
                     Get_Colour_Reset_Escape());
     }
     if (preconditions) {
-      if (r.not_met)
+      if (fails)
         Print_If_File(list, "   %snein%s ", Get_Red_Colour_Escape(), Get_Colour_Reset_Escape());
       else
         Print_If_File(list, "    %sja%s  ", Get_Blue_Colour_Escape(), Get_Colour_Reset_Escape());

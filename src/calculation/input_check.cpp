@@ -1345,14 +1345,20 @@ void Note_Unverified_Clamps(const Check_Run& run) {
 }
 
 // A combination that holds a force component the edition's verification
-// does not take (above 0.001 in magnitude; Load_Components_Taken) is named
-// with the components left out, the combinations that leave out the same
-// ones in one line, so that no force entered vanishes from the list
-// without a word.  The stress combinations of a plate given by its
-// stresses take the place of the forces: nothing to name there.
+// does not take (above 0.001 in magnitude; Load_Components_Left_Out) is
+// named with the components left out, the combinations that leave out the
+// same ones in one line, so that no force entered vanishes from the list
+// without a word.  In plate buckling each such component fails the run (no
+// force entered is left out of a passing verdict): the line is red and its
+// text the reason beside the failed verdict, with a list or without one,
+// so that the pages say it too; the combinations fail as well (their
+// failed_check, Verify_Plate_Buckling_Lk).  The stress combinations of a
+// plate given by its stresses take the place of the forces: nothing to
+// name there.
 void Note_Components_Left_Out(const Check_Run& run) {
   const Position_Record& p = *run.p;
-  if (!run.list || Uses_Stress_Combinations(&p)) return;
+  const bool failure = p.plate_buckling != 0;
+  if ((!run.list && !failure) || Uses_Stress_Combinations(&p)) return;
   const unsigned taken = Load_Components_Taken(&p);
   const struct {
     const char* name;
@@ -1363,9 +1369,9 @@ void Note_Components_Left_Out(const Check_Run& run) {
   for (const auto& list : lists) {
     std::map<unsigned, std::vector<int>> left_out;  // the components left out: the combinations (from 1)
     for (int i = 0; list.combinations && i < list.count; ++i)
-      if (const unsigned left = Load_Components_Given(&list.combinations[i]) & ~taken) left_out[left].push_back(i + 1);
+      if (const unsigned left = Load_Components_Left_Out(&p, &list.combinations[i])) left_out[left].push_back(i + 1);
     for (const auto& [components, numbers] : left_out)
-      Write_Components_Left_Out(run.list, list.name, components, numbers, taken);
+      Write_Components_Left_Out(run.list, list.name, components, numbers, taken, failure);
   }
 }
 

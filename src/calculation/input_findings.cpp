@@ -444,12 +444,16 @@ void Report_Wheel_Lever_Arm(Check_Run& run, double b_fu, double t_w, double s, d
 }
 
 void Write_Components_Left_Out(std::FILE* list, const char* list_name, unsigned components,
-                               const std::vector<int>& numbers, unsigned taken) {
-  for (const std::string& line_text : Number_Ranges(numbers))
-    Write_Purple_Note_Line(list, ("Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
-                                  list_name + " " + line_text + " (der Nachweis berücksichtigt nur "_cp +
-                                  Load_Component_Names(taken, " und ") + ")")
-                                     .c_str());
+                               const std::vector<int>& numbers, unsigned taken, bool failure) {
+  for (const std::string& line_text : Number_Ranges(numbers)) {
+    const std::string text = "Nicht berücksichtigt: "_cp + Load_Component_Names(components, ", ") + " in " +
+                             list_name + " " + line_text + " (der Nachweis berücksichtigt nur "_cp +
+                             Load_Component_Names(taken, " und ") + ")";
+    if (failure)
+      Write_Red_Alarm_Line(list, text.c_str());
+    else
+      Write_Purple_Note_Line(list, text.c_str());
+  }
 }
 
 std::string Cut_Out_Reason(bool rolled, double minimum, int decimals) {

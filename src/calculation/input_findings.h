@@ -325,10 +325,12 @@ std::string Material_Note_Text(double value);
 // "Lk GZT"; numbers from 1, ascending) hold the force components
 // (LOAD_COMPONENT_*) that the verification, which takes those of taken,
 // leaves out: "Nicht berücksichtigt: V_y, M_z in Lk 1, 3-5, 9 (der
-// Nachweis berücksichtigt nur N, V_z und M_y)", a purple line for each 40
-// ranges of numbers.
+// Nachweis berücksichtigt nur N, V_z und M_y)", a line for each 40 ranges of
+// numbers: purple, or with failure red with its alarm marker and its text
+// noted as a reason of the failed verdict (Write_Red_Alarm_Line, also
+// without a list).
 void Write_Components_Left_Out(std::FILE* list, const char* list_name, unsigned components,
-                               const std::vector<int>& numbers, unsigned taken);
+                               const std::vector<int>& numbers, unsigned taken, bool failure);
 
 // Why a cut-out of the transverse stiffeners is raised to the minimum it
 // must clear (the fillet radius r of a rolled girder, else 2·max(a_o,

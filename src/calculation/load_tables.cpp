@@ -69,7 +69,10 @@ List_View Make_View(const Position_Record& p, const Load_Combination* combinatio
   view.every_combination = p.fatigue != 0;
   const Force_Column* candidates = ALL_COLUMNS;
   int candidate_count = 6;
-  view.in_plane_only = Load_Forces_In_Plane_Only(&p);
+  // A list that holds a component the verification does not take shows
+  // every column that holds a value: the force that fails the run is
+  // echoed as entered (Load_Components_Left_Out).
+  view.in_plane_only = Load_Forces_In_Plane_Only(&p) && !Load_List_Components_Left_Out(&p, combinations, view.count);
   if (view.in_plane_only) {
     candidates = IN_PLANE_COLUMNS;
     candidate_count = 3;

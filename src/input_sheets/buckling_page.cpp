@@ -268,13 +268,9 @@ void Add_Maximum_Utilisation(int area, int xr, int right, const Position_Record&
   const Screen_Colour_Set& c = Screen_Colours;
   Add_Area_Line(area, xr - 10, yr + 5, right, yr + 5, c.grey_130);
   yr += 10 + line;
-  Add_Area_Text(area, xr, yr, "Maximale Ausnutzung", c.font_heading, c.black, 0);
   // No tolerance here: a buckling verdict above 1 is never taken as ok.
-  const Utilisation_Text value = Format_Max_Utilisation(U, 0.0, !p.failure_reason.empty());
   const int s = combination_table ? 195 : 235;
-  Add_Area_Text(area, xr + s - 15, yr, "U     =", c.font_heading, value.verdict_colour, 0);
-  Add_Area_Text(area, xr + s - 5, yr + INDEX_DY, "max", c.font_small, value.verdict_colour, 0);
-  Add_Utilisation_Text(area, xr + 260, yr, value, c.font_heading);
+  Add_Max_Utilisation_Row(area, xr, xr + s - 15, yr, U, 0.0, !p.failure_reason.empty(), xr + 260);
   yr += line;
   if (Add_Run_Failure_Reason(area, xr, yr, p, U, nullptr)) yr += line;
 }

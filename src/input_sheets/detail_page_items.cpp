@@ -116,13 +116,13 @@ Utilisation_Text Format_Point_Verdict(double U) {
 }
 
 int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent,
-                            bool run_failed) {
+                            bool run_failed, int value_x) {
   const Screen_Colour_Set& c = Screen_Colours;
   const Utilisation_Text value = Format_Max_Utilisation(U, tolerance_percent, run_failed);
   Add_Area_Text(area, label_x, y, "Maximale Ausnutzung", c.font_heading, c.black, 0);
   Add_Area_Text(area, symbol_x, y, "U     =", c.font_heading, value.verdict_colour, 0);
   Add_Area_Text(area, symbol_x + 10, y + INDEX_DY, "max", c.font_small, value.verdict_colour, 0);
-  Add_Utilisation_Text(area, symbol_x + 50, y, value, c.font_heading);
+  Add_Utilisation_Text(area, value_x >= 0 ? value_x : symbol_x + MAX_UTILISATION_VALUE_DX, y, value, c.font_heading);
   return value.verdict_colour;
 }
 

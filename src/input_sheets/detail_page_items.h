@@ -108,13 +108,16 @@ void Add_Utilisation_Text(int area, int x, int y, const Utilisation_Text& shown,
 // for a failed U (Utilisation_Failed: no finite number, or below -0.001).
 Utilisation_Text Format_Point_Verdict(double U);
 
-// The row of a maximum utilisation at y: "Maximale Ausnutzung" at label_x
-// (bold, black), "U     =" at symbol_x (bold) with "max" at (symbol_x + 10,
-// y + 2) (small) in the verdict's colour, and the value text at symbol_x +
-// 50 (bold, Add_Utilisation_Text; run_failed as Format_Max_Utilisation).
-// Returns the verdict's colour.
+// The row of a maximum utilisation at y, the one row of the three editions'
+// pages: "Maximale Ausnutzung" at label_x (bold, black), "U     =" at
+// symbol_x (bold) with "max" at (symbol_x + 10, y + 2) (small) in the
+// verdict's colour, and the value text at value_x, or symbol_x + 50 when
+// value_x is negative (bold, Add_Utilisation_Text; run_failed as
+// Format_Max_Utilisation: "nicht ermittelt" for a failed U).  Returns the
+// verdict's colour.
+inline constexpr int MAX_UTILISATION_VALUE_DX = 50;
 int Add_Max_Utilisation_Row(int area, int label_x, int symbol_x, int y, double U, double tolerance_percent,
-                            bool run_failed = false);
+                            bool run_failed = false, int value_x = -1);
 
 // Why the run computed no utilisation, as the list gives it (a list text
 // with its escapes, Load_Intro_Governing::failure, Fatigue_Block::failure):

@@ -194,6 +194,15 @@ std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& s
   return kept;
 }
 
+void Report_Damaged_Rows(const std::vector<Damaged_Control_Word_Row>& damaged) {
+  if (damaged.empty()) return;
+  std::vector<std::string> lines = {"Diese Zeilen der Datei sind nicht lesbar:"};
+  for (const std::string& line : Damaged_Row_Lines(damaged, REFUSED_SETS_NAMED)) lines.push_back(line);
+  lines.push_back(damaged.size() == 1 ? "Diese Zeile wurde nicht übernommen."_cp
+                                      : "Diese " + std::to_string(damaged.size()) + " Zeilen wurden nicht übernommen."_cp);
+  Show_Notice(FORCE_IMPORT_TITLE, lines);
+}
+
 void Report_Designations_Cut(const char* designations, int designation_size, int count) {
   if (!designations || designation_size <= 0) return;
   std::vector<std::string> lines;
@@ -304,10 +313,12 @@ void Import_Forces_From_Text_File(int table) {
       Work_Buffer<char>(static_cast<std::size_t>(TEXT_DESIGNATION_SIZE) * LOAD_TABLE_MAX_ROWS);
   int count = 0;
   int beyond = 0;  // rows of the file past the buffer of 10000: never taken
+  std::vector<Damaged_Control_Word_Row> damaged;
   Import_Control_Word_Block(values.data(), &count, n, n, LOAD_TABLE_MAX_ROWS, designations.data(),
-                            TEXT_DESIGNATION_SIZE, 'S', &beyond);
+                            TEXT_DESIGNATION_SIZE, 'S', &beyond, &damaged);
+  Report_Damaged_Rows(damaged);
   if (count <= 0) {
-    Report_No_Rows();
+    if (damaged.empty()) Report_No_Rows();
     return;
   }
   const double zeros[LOAD_TABLE_VALUES] = {};
@@ -318,14 +329,15 @@ void Import_Forces_From_Text_File(int table) {
 }
 
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
-                              int designation_size, char letter, int* rows_beyond) {
+                              int designation_size, char letter, int* rows_beyond,
+                              std::vector<Damaged_Control_Word_Row>* damaged) {
   File_Handle file = Prompt_Data_File_Name(0);
   if (!file) return 1;
   int read = 0;
   const long long capacity = static_cast<long long>(n) * rows;
   const bool any = Read_Control_Word_Block(file.get(), values, n, stride,
                                            static_cast<int>(std::min<long long>(capacity, 0x7FFFFFFF)), designations,
-                                           designation_size, letter, &read, rows_beyond);
+                                           designation_size, letter, &read, rows_beyond, damaged);
   if (count) *count = read;
   return any ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "input_sheets/load_tables.h"
+#include "shell/control_word_block.h"
 
 // What the information sheets say.
 struct Import_Info {
@@ -42,10 +43,13 @@ void Show_Text_Import_Info(int area, int x, int* y, void* info);
 void Import_Forces_From_Environment(int table);
 
 // Reads the 'S' block of a text file that the user names and appends every
-// row read to the table.  No row read (the prompt cancelled, the file not
-// opened, no block, a first value that is no number): the message "Es
-// wurden keine Schnittgrößenkombinationen eingelesen.", the table
-// unchanged.  A designation is read with the whole rest of its line, and
+// row read to the table.  A number is read whole or not at all
+// (shell/control_word_block.h: "-1.500,5" is none): a row with a value that
+// is no number, or with one missing, is not taken, and one box names each
+// such row by its line and value (Report_Damaged_Rows); every sound row is
+// taken.  No row read and none damaged (the prompt cancelled, the file not
+// opened, no block): the message "Es wurden keine
+// Schnittgrößenkombinationen eingelesen.", the table unchanged.  A designation is read with the whole rest of its line, and
 // one longer than 40 characters is cut with its box
 // (Report_Designations_Cut).  Rows the table cannot take, those beyond the 10000 read from
 // the file included, are reported by their number (Report_Rows_Not_Taken).
@@ -58,7 +62,16 @@ void Import_Forces_From_Text_File(int table);
 // capacity are counted into *rows_beyond (Read_Control_Word_Block); it is
 // left unchanged when no file was opened.
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
-                              int designation_size, char letter, int* rows_beyond = nullptr);
+                              int designation_size, char letter, int* rows_beyond = nullptr,
+                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr);
+
+// The box of the rows of a text file that an import did not take because a
+// value of theirs is no number or missing, titled "Schnittgrößen einlesen":
+// "Diese Zeilen der Datei sind nicht lesbar:", each row by its line,
+// designation and value (Damaged_Row_Lines: "Zeile 4 «x»: «-1.500,5» ist
+// keine gültige Zahl"), the first ten of them, and "Diese Zeile wurde nicht
+// übernommen." (or "Diese <n> Zeilen wurden ...").  No box for none.
+void Report_Damaged_Rows(const std::vector<Damaged_Control_Word_Row>& damaged);
 
 // The sets of an import that the table takes, in order: those with a
 // value it does not take (Refused_Load_Value) are left out and named, by

@@ -282,9 +282,12 @@ int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row) {
   // A cell keeps what is typed, as every number field does: a value beyond
   // its column's bound goes into the list as it is, and the input check
   // refuses it with a box naming the row and the column.
-  for (int i = 0; i < shown; ++i)
+  // A text that is no number is refused with a box naming the column.
+  for (int i = 0; i < shown; ++i) {
     Add_Area_Float_Field(area, x + COLUMNS[i].x, y + FIELD_BASELINE, &(r->*COLUMNS[i].row), VALUE_FORMAT, TEXT_FONT,
                          blue, editable);
+    Set_Item_Field_Name(area, std::string(COLUMNS[i].symbol) + " [" + Column_Kind(COLUMNS[i]).unit + "]");
+  }
   Add_Area_Text_Field(area, x + (six ? DESIGNATION_X_SIX_VALUES : DESIGNATION_X_BASIC), y + FIELD_BASELINE,
                       r->designation, TEXT_FONT, blue, editable);
   if (Load_Editor_State.six_value_buckling && Load_Editor_State.designation_limit)
@@ -384,17 +387,23 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
   const int pale_yellow = Nearest_RGB_Color(255, 255, 196);
   int row_y = *y;
   for (int i = 0; i < position->first_count; ++i, row_y += UTILISATION_STEP) {
-    const double U = position->first_results[i].U;
+    const Buckling_Lk_Result& result = position->first_results[i];
+    const double U = result.U;
     char text[64] = "";
     int colour = grey;
     if (Utilisation_Failed(U)) {
-      // A combination whose check failed reads as such, not as one
-      // without a result.
-      std::snprintf(text, sizeof text, "%s", PAGE_HIDDEN_UTILISATION_TEXT);
+      // A combination whose check failed reads as such, in the words of the
+      // list, not as one without a result nor as a U too large to show.
+      std::snprintf(text, sizeof text, "%s", NOT_COMPUTED_UTILISATION_TEXT);
       colour = red;
     } else if (Utilisation_Readable(U) && !Utilisation_Too_Small_To_Show(U)) {
       std::snprintf(text, sizeof text, "%s", Format_Screen_Utilisation(U, PAGE_HIDDEN_UTILISATION_TEXT).c_str());
-      if (Utilisation_Fulfilled(U)) {
+      if (Combination_Fails_Beside_U(result) && Utilisation_Fulfilled(U)) {
+        // Failed for a reason of its own (its preconditions, a check that
+        // noted a reason of the verdict): its U reads as it is, never ok.
+        std::strncat(text, "  nicht ok !!", sizeof text - std::strlen(text) - 1);
+        colour = red;
+      } else if (Utilisation_Fulfilled(U)) {
         colour = green;
       } else {
         std::strncat(text, "  > 1  nicht ok !!", sizeof text - std::strlen(text) - 1);

@@ -171,10 +171,14 @@ int Handle_Load_Editor_Event();
 // The column of per-combination utilisations beside the first list (plate
 // buckling), by the rules of output/utilisation.h: for combination i at y +
 // 22 i, U of its result as "%.3lf" (after Round_Utilisation) in green when
-// fulfilled, followed by "  > 1  nicht ok !!" in red above 1; an empty grey
-// text when U is below 0.01 or above 999.9 (nothing computed worth showing,
-// no readable number); "XXXXXX" in red for a failed one (not a number,
-// infinite, below -0.001); beside every U within 0.001 of the position's
+// fulfilled, followed by "  > 1  nicht ok !!" in red above 1, and by "  nicht
+// ok !!" in red for a combination that fails whatever its U reads
+// (Combination_Fails_Beside_U: preconditions not met, a check that noted a
+// reason of the failed verdict); an empty grey text when U is below 0.01 or
+// above 999.9 (nothing computed worth showing, no readable number); "nicht
+// ermittelt" (NOT_COMPUTED_UTILISATION_TEXT) in red for a failed one (not a
+// number, infinite, below -0.001: the list's "---"); beside every U within
+// 0.001 of the position's
 // maximum (Utilisation_Governs_On_Page) an action button "maßgeb. Lk" bound
 // to the preview request.  Drawn only when show is set, the first list has a
 // combination and the position holds its results; *y is then set below the

@@ -116,7 +116,8 @@ struct Buckling_Panel_Model {
   int preconditions_not_met = 0;    // 1 when a precondition check failed
   Plate_Hole_Arrays plate_holes[BUCKLING_GROUP_COUNT];  // web, top flange, bottom flange
   int no_precondition_check = 0;    // 1: option "Voraussetzungen nicht überprüfen"
-  int class_4_only = 0;             // 1: check only class 4 (or with shear or transverse stress)
+  int class_4_only = 0;             // 1: buckling only for class 4 (or with shear or transverse stress); a
+                                    //   lower class is held against the unreduced gross section
   double flange_radius = 0.0;       // curvature radius of the compression flange, mm (0: straight)
 };
 

@@ -484,14 +484,15 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
       kind == PROFILE_FLAT_BAR ? (s.sigma_o > ABSENT || s.sigma_u > ABSENT)
                                : ((S.t_fo > ABSENT && S.b_fo > ABSENT && s.sigma_o > ABSENT) ||
                                   (S.t_fu > ABSENT && S.b_fu > ABSENT && s.sigma_u > ABSENT));
+  // A girder of class 3 or lower with the option "class 4 only" and
+  // neither shear nor transverse stress is not reduced for buckling, but
+  // its stresses are held against the gross section all the same.
+  bool gross_section = false;
   if (flange_compressed) {
     const bool verify_anyway = s.tau >= ABSENT || std::fabs(s.sigma_z) >= ABSENT;
     const int k = Write_Girder_Class(S, model->N_Ed, model->M_Ed, 0.0, model->stability_check, model->gamma_M0,
                                      model->class_4_only, verify_anyway, list, depth);
-    if (k <= 3 && model->class_4_only && !verify_anyway) {
-      Write_Not_Verified_Below_Class_4(list, depth);
-      return 0;
-    }
+    gross_section = k <= 3 && model->class_4_only && !verify_anyway;
   }
 
   if (tool_combined) Calc_Tool_Load_Factors(run, s);
@@ -514,6 +515,7 @@ int Verify_Effective_Area_Method(Buckling_Panel_Model* model, std::FILE* list, i
     input.fillet_bottom = run.fillet_bottom;
     input.corner = corner;
     input.gamma = model->stability_check ? model->gamma_M1 : model->gamma_M0;
+    input.gross_section = gross_section;
     input.settings = &settings;
     if (Verify_Effective_Section(model, &input, list, depth, &run.error, &run.not_met, &areas) || run.error) {
       run.error = 1;

@@ -580,7 +580,26 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
   const double sigma_fu = sigma_N + kappa * (S->h - S->z_s - S->t_fu / 2.0);
   pass.gamma = run.input->gamma;
   pass.gamma_index = model->stability_check ? "1" : "0";
-  if (sigma_fo < ABSENT && sigma_fu < ABSENT) {
+  if (run.input->gross_section) {
+    // Not reduced for buckling, yet held against the gross section with the
+    // partial factor of the method (EN 1993-1-5 4.6 with A_eff = A, W_eff =
+    // W_el): the verdict stands on a computed U.
+    if (list && depth > 0)
+      Write_List_Text(list, "%sohne Abminderung für Plattenbeulen: A╬\\eff╬r = A, W╬\\eff╬r = W╬\\el╬r\n"_cp,
+                      List_Line_Prefix);
+    const double gamma = pass.gamma;
+    const char* gamma_index = pass.gamma_index;
+    Take_Gross_Section(run, pass, kind);
+    // The bending pass of "A aus Druck, W aus Biegung" rests on W at the
+    // compression flange's mid-plane, as for an effective section (its
+    // area is the axial pass's).
+    if (kind == Pass::BENDING) {
+      pass.A_eff = 0.0;
+      pass.W = M < -ABSENT ? pass.W_o : pass.W_u;
+    }
+    pass.gamma = gamma;
+    pass.gamma_index = gamma_index;
+  } else if (sigma_fo < ABSENT && sigma_fu < ABSENT) {
     if (list)
       Write_List_Text(list,
                       flat ? "%sSpannungen σ╬\\o╬r = %.1lf N/mm² ≤ 0, σ╬\\u╬r = %.1lf N/mm² ≤ 0  →  kein Beulen, A╬\\eff╬r = A %s\n"_cp

@@ -19,6 +19,8 @@ struct Effective_Section_Input {
   double fillet_bottom = 0.0;
   double corner = 0.0;         // corner value of a rectangular hollow section, mm
   double gamma = 0.0;          // gamma_M0, or gamma_M1 with the stability check
+  bool gross_section = false;  // no plate is reduced for buckling: A_eff = A, W_eff = W_el (a girder of
+                               //   class 3 or lower with the option "class 4 only")
   const Print_Settings* settings = nullptr;  // sketches, extra information and scale (none: all off)
 };
 

@@ -219,9 +219,3 @@ int Write_Girder_Class(const Cross_Section& S, double N, double M, double third,
   Write_List_Text(list, "\n");
   return k;
 }
-
-void Write_Not_Verified_Below_Class_4(std::FILE* list, int depth) {
-  if (list && depth > 0)
-    Write_List_Text(list, "%s  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) %s\n"_cp, List_Line_Prefix,
-                    Get_Purple_Alarm_Marker());
-}

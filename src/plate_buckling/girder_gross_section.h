@@ -66,12 +66,9 @@ int Apply_Flange_Shear_Lag(Buckling_Panel_Model* model, Cross_Section* S, std::F
 // k", at depth 2 and more the classification under its heading; class 4
 // asks for plate buckling (red), a lower class at depth 2 and more says the
 // check is not required, " (zur Info)" unless class_4_only is set and
-// neither shear nor transverse stress acts (stresses_besides_sigma 0).
+// neither shear nor transverse stress acts (stresses_besides_sigma 0): then
+// the methods hold the stresses against the gross section, unreduced.
 // Returns the class.
 int Write_Girder_Class(const Cross_Section& S, double N, double M, double third, int no_raise, double gamma_M0,
                        int class_4_only, int stresses_besides_sigma, std::FILE* list, int depth);
 
-// "Nachweis wird nicht geführt (τ = σ_z = 0)" with the purple marker (list,
-// depth > 0): a section of class 3 or lower with the option class 4 only
-// and neither shear nor transverse stress is not verified.
-void Write_Not_Verified_Below_Class_4(std::FILE* list, int depth);

@@ -8,6 +8,7 @@
 #include "plate_buckling/buckling_combination_model.h"
 #include "plate_buckling/effective_area_method.h"
 #include "plate_buckling/reduced_stress_method.h"
+#include "position/load_combinations.h"
 
 namespace {
 
@@ -88,9 +89,18 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
       Write_Calculation_Error_Line(list, "(unbekanntes Nachweisverfahren)");
       failed = 1;
     }
-    if (!failed) result->computed = 1;
+    // A combination not carried out has no utilisation: whatever its method
+    // computed before it failed is no U of it (the list's "---"), and every
+    // page that shows its U or the maximum says "nicht ermittelt".
+    if (failed)
+      result->U = UTILISATION_FAILED;
+    else
+      result->computed = 1;
   }
-  if (Verdict_Reason_Notes() > notes_before) result->failed_check = 1;
+  // A force component the method does not take fails the combination: the
+  // input check names it as the reason of the failed verdict.
+  if (Verdict_Reason_Notes() > notes_before || (combination && Load_Components_Left_Out(position, combination)))
+    result->failed_check = 1;
   Buckling_Block& block = position->buckling;
   Raise_Utilisation_Maximum(block.max_utilisation, result->U);
   if (result->not_met) block.preconditions_not_met |= result->not_met;

@@ -11,6 +11,7 @@
 
 #include "cross_sections/web_geometry.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "plate_buckling/buckling_units.h"
@@ -189,6 +190,40 @@ bool Flange_Compressed(const Reduced_Stress_State& st) {
   return (top && st.sigma_o > ABSENT) || (bottom && st.sigma_u > ABSENT);
 }
 
+// A girder of class 3 or lower with the option "class 4 only" and neither
+// shear nor transverse stress: no panel is reduced for buckling (rho_x =
+// 1), yet the longitudinal stresses of the gross section are held against
+// the yield strength, (10.5) with rho_x = 1 and tau = sigma_z = 0: U =
+// max |sigma_x,Ed|/(f_y/gamma_M1) over the fibres (the corners of a box
+// under biaxial loading), as the method holds a panel that does not
+// buckle.  The verdict stands on a computed U.  Returns 0, or 1 without a
+// usable f_y or gamma_M1 or with a U beyond any utilisation.
+int Verify_Unreduced_Gross_Section(Buckling_Panel_Model* model, const Reduced_Stress_State& st, std::FILE* list,
+                                   int depth) {
+  const char* P = List_Line_Prefix;
+  double sigma = 0.0;
+  for (double s : {st.sigma_o, st.sigma_u, st.sigma_ol, st.sigma_or, st.sigma_ul, st.sigma_ur})
+    sigma = std::max(sigma, std::fabs(s));
+  const double f_y = st.S.material.f_y;
+  const double gamma_M1 = model->gamma_M1;
+  if (f_y <= ABSENT || gamma_M1 <= ABSENT) {  // no resistance can be formed
+    Write_Calculation_Error_Line(list, "");
+    return 1;
+  }
+  const double sigma_Rd = f_y / gamma_M1;
+  const double U = Round_Utilisation(sigma / sigma_Rd);
+  model->U = U;
+  if (list) {
+    const Resistance_Verdict_Texts t = Format_Resistance_Verdict(sigma, sigma_Rd, U, 1, 1);
+    Write_List_Text(list, "%s", P);
+    if (depth >= 1) Write_List_Text(list, "ohne Abminderung für Plattenbeulen (ρ = 1): "_cp);
+    Write_List_Text(list, "max|σ╬\\x,Ed╬r| = %s N/mm²  %s  σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M1╬r = %s N/mm²  →  U %s  %s  1  %s\n"_cp,
+                    t.effect.c_str(), t.sign, t.resistance.c_str(), t.utilisation.c_str(), t.one_sign,
+                    Get_Utilisation_Marker(U));
+  }
+  return Utilisation_Within_Range(U) ? 0 : 1;
+}
+
 }  // namespace
 
 int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, int depth, int extra_info) {
@@ -285,10 +320,7 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
     const bool verify_anyway = Largest_Shear_Stress(st) >= ABSENT || std::fabs(st.sigma_z) >= ABSENT;
     const int k = Write_Girder_Class(S, st.N, st.M, st.M_z, model->stability_check, model->gamma_M0,
                                      model->class_4_only, verify_anyway, list, depth);
-    if (k <= 3 && model->class_4_only && !verify_anyway) {
-      Write_Not_Verified_Below_Class_4(list, depth);
-      return 0;
-    }
+    if (k <= 3 && model->class_4_only && !verify_anyway) return Verify_Unreduced_Gross_Section(model, st, list, depth);
   }
   return Verify_Reduced_Stress_Panels(model, &st, list, depth);
 }

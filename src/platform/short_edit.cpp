@@ -17,6 +17,12 @@ int LAST_SHEET_EDIT_KEY = 0;
 int LAST_SHORT_EDIT_NO_NUMBER = 0;
 
 namespace {
+std::string last_short_edit_text;  // Get_Last_Short_Edit_Text
+}  // namespace
+
+const char* Get_Last_Short_Edit_Text() { return last_short_edit_text.c_str(); }
+
+namespace {
 
 // The editors read at most this much from the clipboard.
 constexpr int PASTE_BUFFER_SIZE = 5000;
@@ -251,6 +257,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   const bool stored = read == 0 || read == 2;
   if (stored) *value = typed;
   LAST_SHORT_EDIT_NO_NUMBER = end != Line_Edit_End::cancelled && !stored && edit.text != shown ? 1 : 0;
+  last_short_edit_text = end == Line_Edit_End::cancelled ? std::string() : edit.text;
   LAST_SHEET_EDIT_KEY = key;
   const int result = end == Line_Edit_End::moved_on ? 1 : 0;
   Trace_Environment_Call("Short_Edit_Float %d %d %s -> %d key %d %s %g", x, y, Trace_Text(format, 0), result, key,

@@ -36,6 +36,10 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 // emptied box); 0 otherwise, also after Escape.
 extern int LAST_SHORT_EDIT_NO_NUMBER;
 
+// The text the last Short_Edit_Float ended with, as typed (empty after
+// Escape): what a box of a refused value names.
+const char* Get_Last_Short_Edit_Text();
+
 // Edits the text in buffer in place, showing visible_width characters, at
 // most visible_width long, or as long as the last Set_Short_Edit_Text_Scrollmode
 // said (the text then scrolls).  The buffer must hold that many characters

@@ -225,10 +225,22 @@ unsigned Load_Components_Taken(const Position_Record* record) {
 
 unsigned Load_Components_Given(const Load_Combination* c) {
   if (!c) return 0;
-  const auto acts = [](double force) { return std::fabs(force) > 0.001; };
-  return (acts(c->N) ? LOAD_COMPONENT_N : 0u) | (acts(c->V_z) ? LOAD_COMPONENT_V_Z : 0u) |
-         (acts(c->M_y) ? LOAD_COMPONENT_M_Y : 0u) | (acts(c->V_y) ? LOAD_COMPONENT_V_Y : 0u) |
-         (acts(c->M_z) ? LOAD_COMPONENT_M_Z : 0u) | (acts(c->M_x) ? LOAD_COMPONENT_M_X : 0u);
+  const auto force = [](double value) { return std::fabs(value) > FORCE_COMPONENT_BOUND; };
+  const auto moment = [](double value) { return std::fabs(value) > MOMENT_COMPONENT_BOUND; };
+  return (force(c->N) ? LOAD_COMPONENT_N : 0u) | (force(c->V_z) ? LOAD_COMPONENT_V_Z : 0u) |
+         (moment(c->M_y) ? LOAD_COMPONENT_M_Y : 0u) | (force(c->V_y) ? LOAD_COMPONENT_V_Y : 0u) |
+         (moment(c->M_z) ? LOAD_COMPONENT_M_Z : 0u) | (moment(c->M_x) ? LOAD_COMPONENT_M_X : 0u);
+}
+
+unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Combination* combination) {
+  return Load_Components_Given(combination) & ~Load_Components_Taken(record);
+}
+
+unsigned Load_List_Components_Left_Out(const Position_Record* record, const Load_Combination* combinations,
+                                       int count) {
+  unsigned left_out = 0;
+  for (int i = 0; combinations && i < count; ++i) left_out |= Load_Components_Left_Out(record, &combinations[i]);
+  return left_out;
 }
 
 std::string Get_Trimmed_Designation(const Load_Combination* combination) {

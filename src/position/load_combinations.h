@@ -55,8 +55,8 @@ void Free_Position_Results(Position_Record* record);
 // Designation and the six forces, when both are given.
 void Copy_Load_Combination(const Load_Combination* source, Load_Combination* target);
 
-// 1 when a force component exceeds 0.001 in magnitude (N, V_z and M_y only
-// when in_plane_only is set), else 0.  0 for none.
+// 1 when a force component is given (Load_Components_Given; N, V_z and M_y
+// only when in_plane_only is set), else 0.  0 for none.
 int Test_Load_Combination_Forces(const Load_Combination* combination, int in_plane_only);
 
 // 1 when the position looks at the in-plane forces N, V_z and M_y only:
@@ -82,9 +82,31 @@ inline constexpr unsigned IN_PLANE_LOAD_COMPONENTS = LOAD_COMPONENT_N | LOAD_COM
 // load introduction all six.  0 for none.
 unsigned Load_Components_Taken(const Position_Record* record);
 
-// The components of the combination that exceed 0.001 in magnitude.  0 for
+// The bound above which a component of a combination is given, in
+// calculation units: 0.001 kN for a force, 0.001 kNm for a moment.  The one
+// bound of a force entered: whether a combination is empty, which forces
+// its heading names and which components a verification that does not take
+// them names (and, in plate buckling, fails for) all ask
+// Load_Components_Given.
+inline constexpr double FORCE_COMPONENT_BOUND = 1.0;      // N
+inline constexpr double MOMENT_COMPONENT_BOUND = 1000.0;  // Nmm
+
+// The components of the combination (calculation units) that exceed their
+// bound in magnitude (FORCE_COMPONENT_BOUND, MOMENT_COMPONENT_BOUND).  0 for
 // none.
 unsigned Load_Components_Given(const Load_Combination* combination);
+
+// The components of the combination that the position's verification does
+// not take (Load_Components_Given less Load_Components_Taken).  In plate
+// buckling each of them fails the combination and the run: no force entered
+// is left out of a passing verdict.  0 for none.
+unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Combination* combination);
+
+// The components that some of the count combinations holds and the
+// position's verification does not take (Load_Components_Left_Out of each,
+// together); 0 for none or no list.
+unsigned Load_List_Components_Left_Out(const Position_Record* record, const Load_Combination* combinations,
+                                       int count);
 
 // The designation without its padding blanks; empty for none.  A
 // designation of blanks only is empty: the load tables of the window pad it

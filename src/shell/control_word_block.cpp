@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/cp850_text.h"
+
 namespace {
 
 // A control line's first character.
@@ -65,7 +67,7 @@ std::size_t After_Tokens(const std::string& line, std::size_t i, int tokens) {
 namespace {
 
 // The number at the start of the token in the precision of Real, widened
-// to double (Read_Leading_Number).
+// to double (Read_Token_Number).
 template <class Real>
 bool Read_Leading(const std::string& token, double* value) {
   const std::size_t length = Decimal_Prefix(token);
@@ -97,9 +99,16 @@ bool Read_Leading(const std::string& token, double* value) {
 
 }  // namespace
 
-bool Read_Leading_Number(const std::string& token, double* value, Number_Precision precision) {
-  return precision == Number_Precision::single ? Read_Leading<float>(token, value)
-                                               : Read_Leading<double>(token, value);
+bool Read_Token_Number(const std::string& token, double* value, Number_Precision precision) {
+  // One decimal separator at most, a point or a comma: a token with both or
+  // with several ("-1.500,5", "-2,000.5", "1,000,000") is no number -- a
+  // thousands separator would be guessed, never read.
+  if (std::count(token.begin(), token.end(), ',') + std::count(token.begin(), token.end(), '.') > 1) return false;
+  std::string text = token;
+  std::replace(text.begin(), text.end(), ',', '.');
+  // The whole token or nothing: no digit of it is left unread.
+  if (text.empty() || Decimal_Prefix(text) != text.size()) return false;
+  return precision == Number_Precision::single ? Read_Leading<float>(text, value) : Read_Leading<double>(text, value);
 }
 
 bool Read_Line_Chunk(std::FILE* file, std::string& chunk) {
@@ -140,6 +149,7 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
   int beyond = 0;
   std::string line;
   int line_number = 0;
+  int row_line = 0;            // the line of the current row's first value
   bool line_goes_on = false;  // the chunk before ended without a line end
   for (;;) {
     const long start = std::ftell(file);
@@ -163,11 +173,9 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
       if (i >= line.size()) break;
       std::size_t end = i;
       while (end < line.size() && !Is_Separator(line[end])) ++end;
-      std::string token = line.substr(i, end - i);
-      for (char& c : token)
-        if (c == ',') c = '.';
+      const std::string token = line.substr(i, end - i);
       double value = 0.0;
-      if (!Read_Leading_Number(token, &value, precision)) {
+      if (!Read_Token_Number(token, &value, precision)) {
         if (!damaged) {
           stop = true;
           break;
@@ -176,10 +184,11 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
         const std::size_t limit = with_designations ? static_cast<std::size_t>(designation_size - 1) : line.size();
         std::string name = Designation_At(line, After_Tokens(line, i, n - position), limit);
         name.erase(name.find_last_not_of(' ') + 1);
-        damaged->push_back({line_number, name});
+        damaged->push_back({line_number, name, token});
         position = 0;
         break;
       }
+      if (position == 0) row_line = line_number;
       if (!full) values[static_cast<long long>(rows) * stride + position] = value;
       i = end;
       if (++position < n) continue;
@@ -203,7 +212,23 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
     }
     if (stop || (full && !rows_beyond)) break;
   }
+  // A row the block ends in before its last value is one a value is
+  // missing from: named, never dropped without a word.
+  if (damaged && position > 0) damaged->push_back({row_line, "", ""});
   *count = rows;
   if (rows_beyond) *rows_beyond = beyond;
   return rows > 0;
+}
+
+std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Word_Row>& rows, std::size_t named) {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < rows.size() && k < named; ++k) {
+    const Damaged_Control_Word_Row& row = rows[k];
+    std::string line = "Zeile " + std::to_string(row.line);
+    if (!row.designation.empty()) line += " «"_cp + row.designation + "»"_cp;
+    line += row.value.empty() ? std::string(": ein Wert fehlt") : ": «"_cp + row.value + "» ist keine gültige Zahl"_cp;
+    lines.push_back(line);
+  }
+  if (rows.size() > named) lines.push_back("... und " + std::to_string(rows.size() - named) + " weitere");
+  return lines;
 }

@@ -9,12 +9,15 @@
 // longer line is read as a line of its own).
 //
 // A block line is split into tokens at blanks and semicolons (a tab is no
-// separator); in a token every comma is a decimal point.  A token is read
-// as a double from its start (the rest of the token is ignored), with every
-// digit it gives: a decimal number with an optional sign, fraction and
-// exponent.  "nan", "inf", hexadecimal numbers and numbers beyond the range
-// of a double are no numbers, so a value that is not finite never reaches
-// a row; a number below the smallest double is 0.  A reader that hands
+// separator).  A token is read whole as a double, with every digit it
+// gives, or it is no number (Read_Token_Number): a decimal number with an
+// optional sign, fraction and exponent, whose decimal separator is a point
+// or a comma; a token with both, with more than one of them ("-1.500,5",
+// "-2,000.5": a thousands separator is never guessed) or with anything
+// after the number ("3abc", "1e") is no number, and neither are "nan",
+// "inf", hexadecimal numbers and numbers beyond the range of a double, so a
+// value that is not finite or read in part never reaches a row; a number
+// below the smallest double is 0.  A reader that hands
 // the values on in single precision (the environment's internal-force
 // selection) reads them so: each rounded to single precision, a number
 // beyond its range none (Number_Precision::single).  Values are collected into rows of n values;
@@ -60,8 +63,10 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 //
 // With damaged, a token that is no number does not end the reading: the row
 // it belongs to is dropped with the values read of it so far (also those on
-// the lines before), named in *damaged, and the reading goes on with the next
-// line.  Without damaged the reading ends there, as above.
+// the lines before), named in *damaged with that token, and the reading goes
+// on with the next line; a row the block ends in before its last value is
+// named there as well (its value empty: a value is missing).  Without
+// damaged the reading ends there, as above.
 //
 // precision: the numbers as doubles, or in single precision (widened to
 // double) for a reader that hands them on so.
@@ -81,16 +86,26 @@ struct Damaged_Control_Word_Row {
   // row's first token on the line, read as a designation is read (without
   // the blanks at its end); empty when the line ends before.
   std::string designation;
+  // The token that is no number; empty for a row the block ends in before
+  // its last value (then line is the line of its first value).
+  std::string value;
 };
+
+// The lines with which a box names the damaged rows of a block: "Zeile 4
+// «LK 1»: «-1.500,5» ist keine gültige Zahl" (a row without a designation
+// "Zeile 4: ..."), "Zeile 9: ein Wert fehlt" for a row the block ends in
+// before its last value; the first `named` rows, then "... und <n>
+// weitere".  Code page 850.
+std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Word_Row>& rows, std::size_t named);
 
 // One chunk of a line (at most CONTROL_WORD_LINE_CHUNK characters, without
 // its line end) into chunk; false at the end of the file when nothing was
 // left to read.
 bool Read_Line_Chunk(std::FILE* file, std::string& chunk);
 
-// The number at the start of the token as a double (commas already made
-// points), or rounded to single precision (widened to double): true with
-// *value, false when the token does not start with a decimal number or the
-// number is beyond the range of the precision.
-bool Read_Leading_Number(const std::string& token, double* value,
-                         Number_Precision precision = Number_Precision::full);
+// The token read whole as a number, a double or rounded to single
+// precision (widened to double): true with *value; false, *value untouched,
+// when the token is no decimal number whole (with a point or a comma as its
+// one decimal separator) or the number is beyond the range of the
+// precision.
+bool Read_Token_Number(const std::string& token, double* value, Number_Precision precision = Number_Precision::full);

@@ -21,6 +21,7 @@
 #include "platform/px_screen.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
+#include "shell/control_word_block.h"
 #include "shell/environment_services.h"
 #include "shell/page_notices.h"
 #include "shell/position_file_text.h"
@@ -289,24 +290,39 @@ struct Imported_Forces {
 };
 Imported_Forces imported;
 
-// One single-precision number; false when none is read or it is not a
-// finite float.
-bool Read_Float(std::FILE* file, float* value) {
+// Longest token of a number in the result file that is kept for the box.
+constexpr int NUMBER_TOKEN_SIZE = 64;
+
+// One single-precision number, its blank-separated token read whole
+// (Read_Token_Number: "-1.500,5" is none); false when none is read or it is
+// not a finite float, with *what saying why for the box.
+bool Read_Float(std::FILE* file, float* value, std::string* what) {
+  char token[NUMBER_TOKEN_SIZE] = {};
   double number = 0.0;
-  if (Scan_Finite_Double(file, &number) != 1 || std::fabs(number) > FLT_MAX) return false;
+  if (std::fscanf(file, "%63s", token) != 1) {
+    *what = "ein Wert fehlt";
+    return false;
+  }
+  if (!Read_Token_Number(token, &number, Number_Precision::single)) {
+    *what = "«"_cp + std::string(token) + "» ist keine gültige Zahl"_cp;
+    return false;
+  }
   *value = static_cast<float>(number);
   return true;
 }
 
 // Reads one set of m values; false when a value, the kind line or a text is
-// missing, or a number is not finite.
-bool Read_Force_Set(std::FILE* file, int m, Force_Set& set) {
+// missing, or a number is not finite, with *what saying why.
+bool Read_Force_Set(std::FILE* file, int m, Force_Set& set, std::string* what) {
   set.values.resize(static_cast<std::size_t>(m));
   for (float& value : set.values)
-    if (!Read_Float(file, &value)) return false;
-  if (std::fscanf(file, "%d", &set.kind) != 1 || !Read_Float(file, &set.value)) return false;
-  return Read_Quoted_Text_Skipping_Rest(file, set.text_1) >= 0 &&
-         Read_Quoted_Text_Skipping_Rest(file, set.text_2) >= 0;
+    if (!Read_Float(file, &value, what)) return false;
+  if (std::fscanf(file, "%d", &set.kind) != 1 || !Read_Float(file, &set.value, what) ||
+      Read_Quoted_Text_Skipping_Rest(file, set.text_1) < 0 || Read_Quoted_Text_Skipping_Rest(file, set.text_2) < 0) {
+    if (what->empty()) *what = "unvollständig"_cp;
+    return false;
+  }
+  return true;
 }
 
 // Reads the "Info" part: five texts for each of the n sets of the file, kept
@@ -344,8 +360,17 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
     const int kept = std::min(n, max_sets);
     sets.reserve(static_cast<std::size_t>(kept));
     int read = 0;
+    std::string what;
     for (Force_Set set; read < n; ++read) {
-      if (!Read_Force_Set(file.get(), m, set)) break;
+      if (!Read_Force_Set(file.get(), m, set, &what)) {
+        // A set that cannot be read exactly: the sets after it cannot be
+        // told apart either, so the whole import is refused with its box.
+        Show_Notice(FORCE_SELECTION_TITLE,
+                    {"Die Schnittgrößenauswahl liefert Satz "_cp + std::to_string(read + 1) + " von " +
+                         std::to_string(n) + " nicht lesbar: " + what,
+                     "Es werden keine Schnittgrößen übernommen."_cp});
+        return 0;
+      }
       if (read < kept) sets.push_back(std::move(set));
       set = Force_Set{};
     }

@@ -136,8 +136,12 @@ int Extract_Archived_File(const char* archive, const char* member, const char* d
 //     n times        m values "%f", "%d%f" (kind, value), two «» texts
 //     "%d Info"      a count; only when it equals n, five «» texts per set
 // n is cut to max_sets (Imported_Force_Sets_Left_Out counts the sets cut
-// off); m must be 1 to 6.  A value or text that is missing
-// ends the reading and keeps the sets read before it.
+// off); m must be 1 to 6.  Each value is a blank-separated token read
+// whole in single precision (Read_Token_Number).  A set that cannot be
+// read exactly (a value that is no finite float, a value or text missing)
+// refuses the whole import: a box names the set and its value ("Die
+// Schnittgrößenauswahl liefert Satz 2 von 3 nicht lesbar: «nan» ist keine
+// gültige Zahl"), and no set is imported.
 // Returns the number of sets imported; 0 when TEMP is not set, no component
 // was chosen, the archive could not be extracted (message box "Das
 // archivierte Bauteil kann nicht entpackt werden (Fehler %d).", codes of

@@ -493,6 +493,11 @@ void Set_Item_Callback(int area, Area_Int_Callback routine) {
     item->int_callback = routine;
 }
 
+void Set_Item_Field_Name(int area, const std::string& name) {
+  Area_Item* item = Last_Area_Item(area);
+  if (item && item->kind == Area_Item_Kind::float_field) item->field_name = name;
+}
+
 void Set_Hot_Spot_Cursor(int area, int shape) {
   Area_Item* item = Last_Area_Item(area);
   if (item && item->kind == Area_Item_Kind::hot_spot) item->cursor_shape = shape;

@@ -86,6 +86,9 @@ void Add_Area_Bitmap_Button(int area, int x, int y, int width, int height, const
 // gets the new value.
 void Set_Item_Callback(int area, Area_Double_Callback routine);
 void Set_Item_Callback(int area, Area_Int_Callback routine);
+// Number field: the name by which the box of a typed value it refuses
+// names it (code page 850), with the text typed (view_area_events.h).
+void Set_Item_Field_Name(int area, const std::string& name);
 // Hot spot: the cursor shape shown while the mouse is over it.
 void Set_Hot_Spot_Cursor(int area, int shape);
 // Hot spot: a tooltip (lines separated by '\n'), always drawn black on white

@@ -149,7 +149,10 @@ int Edit_Field(Area_Item& item, int X, int Y) {
       answer = Short_Edit_Float(X - 8, Y - 14, item.text->c_str(), item.bound_double);
       if (Refused_Value(item, earlier)) {
         *item.bound_double = earlier;
-        Show_Refused_Value_Box();
+        if (item.field_name)
+          Show_Notice(REFUSED_VALUE_TITLE, {Refused_Typed_Text(*item.field_name, Get_Last_Short_Edit_Text())});
+        else
+          Show_Refused_Value_Box();
         answer = 0;
       }
       if (item.double_callback) item.double_callback(item.bound_double);
@@ -294,6 +297,10 @@ bool Hover_Ends(const Area_Geometry& g) {
 }
 
 }  // namespace
+
+std::string Refused_Typed_Text(const std::string& field, const std::string& typed) {
+  return "Fehler: "_cp + field + " = «"_cp + typed + "» ist keine gültige Zahl !"_cp;
+}
 
 bool Value_Beyond_Bound(double value, double bound) {
   return !std::isfinite(value) || (bound > 0.0 && std::fabs(value) > bound);

@@ -17,8 +17,9 @@
 // "abc", "nan"); it keeps every finite one, whatever its magnitude (the
 // input check refuses a value beyond a bound of its own, with a box naming
 // the field).  A value refused leaves the field its earlier value, the box of a refused value
-// (Show_Refused_Value_Box) is shown once for that entry, and the edit does
-// not go on to the next field.
+// is shown once for that entry -- for a field with a name (Set_Item_Field_Name)
+// one naming the field and the text typed (Refused_Typed_Text), else
+// Show_Refused_Value_Box -- and the edit does not go on to the next field.
 //
 // What the owner can rely on when it returns: the bound variables were
 // changed in place, the change callbacks were called, the area was painted
@@ -44,6 +45,10 @@ bool Value_Beyond_Bound(double value, double bound);
 // OUT_OF_BOUNDS_VALUE_MESSAGE, then the lines given (what an import did not
 // take); a typed value gives none.
 void Show_Refused_Value_Box(const std::vector<std::string>& lines = {});
+
+// The line of the box of a text typed into a named number field that is no
+// finite number: "Fehler: N [kN] = «abc» ist keine gültige Zahl !".
+std::string Refused_Typed_Text(const std::string& field, const std::string& typed);
 
 // Key codes the hover loop reacts to with the sheet short keys on.
 inline constexpr int VIEW_AREA_KEY_BREAK = 27;  // Escape

@@ -104,6 +104,8 @@ struct Area_Item {
                                      //   hot-spot tooltip
   char* buffer = nullptr;            // text field, text editor: the caller's buffer
   std::optional<std::string> tooltip;  // bitmap button
+  std::optional<std::string> field_name;  // number field: its name in the box of a value it refuses
+                                          //   (Set_Item_Field_Name); none: the box names no field
 
   Area_Drawing_Routine draw_callback = nullptr;
   Area_Double_Callback double_callback = nullptr;  // number field

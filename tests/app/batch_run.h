@@ -170,6 +170,9 @@ class Batch_Position {
   // The list the run wrote.
   std::string List() const { return test_support::Read_File(tree_.file("work/" + Name(".OLI"))); }
 
+  // The plate-buckling result file the run wrote in TEMP (final_result.h).
+  std::string Result_File() const { return test_support::Read_File(tree_.file("temp/beulres.dat")); }
+
   // Runs the program on the position as a batch run ends (exit code 1,
   // nothing on standard error) and returns the list it wrote.
   std::string Run_List(const std::string& position) {

@@ -175,6 +175,12 @@ std::string Note_Left_Out(const std::string& components, const std::string& comb
             taken + ") !");
 }
 
+// The same text as the red line of a run that fails for the components.
+std::string Red_Left_Out(const std::string& components, const std::string& combinations, const std::string& taken) {
+  return Cp("Nicht berücksichtigt: " + components + " in " + combinations + " (der Nachweis berücksichtigt nur " +
+            taken + ") ") + "\xCE{C 1 230 0 0}\xCEH!!";
+}
+
 TEST(Components_Left_Out, ACombinationsForcesTheVerificationDoesNotTakeAreNamed) {
   const std::string in_plane = "N, V╬\\z╬r und M╬\\y╬r";
   const std::string fatigue = "N, V╬\\z╬r, M╬\\y╬r, V╬\\y╬r und M╬\\z╬r";
@@ -186,18 +192,19 @@ TEST(Components_Left_Out, ACombinationsForcesTheVerificationDoesNotTakeAreNamed)
     const char* application;
     int file;
     std::string from, to;
-    std::vector<std::string> notes;
+    std::vector<std::string> notes;  // purple: named, the run not failed for them
     std::string max_U;
+    std::vector<std::string> failures = {};  // red: the plate-buckling run fails for them (no purple line)
   } rows[] = {
       {"160: the sample", "160", 1, COMBINATION_160, COMBINATION_160, {}, "max U = 0.647"},
+      // Plate buckling fails for a component it does not verify.
       {"160: an I girder under V_y = 40 kN and M_z = 80 kNm", "160", 1, COMBINATION_160,
-       Combination_Lines({with_minor}), {Note_Left_Out("V╬\\y╬r, M╬\\z╬r", "Lk 1", in_plane)}, "max U = 0.647"},
+       Combination_Lines({with_minor}), {}, "", {Red_Left_Out("V╬\\y╬r, M╬\\z╬r", "Lk 1", in_plane)}},
       // Runs of combinations in one line, another set of components in a
       // line of its own.
       {"160: Lk 1 to 3 and 5 with V_y, M_z, Lk 4 with M_x", "160", 1, COMBINATION_160,
-       Combination_Lines({with_minor, with_minor, with_minor, torsion, with_minor, in_plane_only}),
-       {Note_Left_Out("V╬\\y╬r, M╬\\z╬r", "Lk 1-3, 5", in_plane), Note_Left_Out("M╬\\x╬r", "Lk 4", in_plane)},
-       "max U = 0.647"},
+       Combination_Lines({with_minor, with_minor, with_minor, torsion, with_minor, in_plane_only}), {}, "",
+       {Red_Left_Out("V╬\\y╬r, M╬\\z╬r", "Lk 1-3, 5", in_plane), Red_Left_Out("M╬\\x╬r", "Lk 4", in_plane)}},
       {"162: the sample", "162", 2, COMBINATIONS_162, COMBINATIONS_162, {}, "max U = 0.826"},
       {"162: M_x = 50 kNm", "162", 2, COMBINATIONS_162,
        Combination_Lines({"0.000000 0.000000 100300000.000000 0.000000 0.000000 50000000.000000",
@@ -220,6 +227,10 @@ TEST(Components_Left_Out, ACombinationsForcesTheVerificationDoesNotTakeAreNamed)
     std::vector<std::string> expected;
     for (const std::string& note : row.notes) expected.push_back(note);
     EXPECT_EQ(Purple_Note_Lines(list), expected) << list;
+    for (const std::string& failure : row.failures) EXPECT_NE(list.find(failure), std::string::npos) << failure;
+    if (!row.failures.empty()) {
+      EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos) << list;
+    }
     if (row.max_U.empty()) continue;
     EXPECT_NE(list.find(row.max_U), std::string::npos) << list;
     EXPECT_NE(list.find(PROOF_DONE), std::string::npos) << list;
@@ -240,9 +251,10 @@ TEST(Components_Left_Out, ManyCombinationsAreNamedInLinesOfAtMost40Runs) {
   Batch_Position run("160", 1);
   const std::string list = run.Run_List(Replaced_Once(run.Sample(), COMBINATION_160, Combination_Lines(forces)));
   const std::string in_plane = "N, V╬\\z╬r und M╬\\y╬r";
-  EXPECT_EQ(Purple_Note_Lines(list),
-            (std::vector<std::string>{Note_Left_Out("M╬\\z╬r", first, in_plane),
-                                      Note_Left_Out("M╬\\z╬r", second, in_plane)}));
+  // Plate buckling fails for them: the lines are red.
+  EXPECT_NE(list.find(Red_Left_Out("M╬\\z╬r", first, in_plane)), std::string::npos) << list;
+  EXPECT_NE(list.find(Red_Left_Out("M╬\\z╬r", second, in_plane)), std::string::npos) << list;
+  EXPECT_NE(list.find(CAPACITY_FAILED), std::string::npos);
 }
 
 }  // namespace

@@ -288,8 +288,17 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     // One box, titled, with the line of a refused value; nothing else said
     // of the value (no box of the input check after the import).
     EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
-    EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"), c.kept_N ? 0u : 1u)
+    // A text typed that is no number: the box names the column and the
+    // text; a value imported beyond its bound: the import's box.
+    const bool typed_no_number = c.named.empty() && !c.kept_N;
+    EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"),
+              c.named.empty() ? 0u : 1u)
         << trace;
+    if (typed_no_number) {
+      const std::string typed_text = c.source + std::strlen("typed ");
+      EXPECT_EQ(Occurrences(trace, "Fehler: N [kN] = \xAE" + typed_text + "\xAF ist keine g\x81ltige Zahl !"), 1u)
+          << trace;
+    }
     if (c.kept_N) {
       EXPECT_TRUE(Contains(trace, "\n  \xAE" "Fehler: Lk 1: N = 100000000.0 kN au\xE1" "erhalb der Grenze \xF1"
                                   "10000000 kN !\xAF\n"))

@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_sheet_places.h"
@@ -72,14 +73,15 @@ std::string Trace_Until(const std::string& trace, const std::string& shot) {
                       end == std::string::npos ? std::string::npos : end - (start == std::string::npos ? 0 : start));
 }
 
-// Where the text was drawn first in the part of the trace: "pxText X Y
-// «text»" (a bold text is drawn twice, one pixel apart: its left stroke);
-// x = -1 when it was not.
+// Where the text (Drawn) or a text starting with start (Drawn_Starting)
+// was drawn first in the part of the trace: "pxText X Y «text»" (a bold
+// text is drawn twice, one pixel apart: its left stroke); x = -1 when it
+// was not.
 struct Place {
   int x = -1, y = -1;
 };
-Place Drawn(const std::string& part, const std::string& text) {
-  const std::string quoted = " \xAE" + text + "\xAF";
+Place Drawn_Starting(const std::string& part, const std::string& start) {
+  const std::string quoted = " \xAE" + start;
   for (std::size_t at = part.find(quoted); at != std::string::npos; at = part.find(quoted, at + 1)) {
     const std::size_t line = part.rfind('\n', at) + 1;  // npos + 1: the first line
     Place p;
@@ -88,6 +90,7 @@ Place Drawn(const std::string& part, const std::string& text) {
   }
   return {};
 }
+Place Drawn(const std::string& part, const std::string& text) { return Drawn_Starting(part, text + "\xAF"); }
 
 // The pixels of the colour in the band of a text drawn at (x, y) of the
 // snapshot, the text's width in the normal bold font (a generous 6 pixels a
@@ -129,6 +132,15 @@ class Not_Computed_Session : public Program_Session {
         std::filesystem::copy_file(taken, shot, std::filesystem::copy_options::overwrite_existing);
     }
     return result;
+  }
+  // The session on the position with a snapshot of the page (tab 2) and
+  // one of the third member's page, then ended without saving.
+  test_support::Process_Result Run_Page_And_Third_Member(const std::string& position, const std::string& shot,
+                                                         const std::string& third_shot) {
+    return Run_On(position,
+                  std::string(TAB_2) + "snapshot " + shot + "\n" + THIRD_MEMBER + "snapshot " + third_shot + "\n" +
+                      END + END_DISCARD,
+                  {shot.c_str(), third_shot.c_str()});
   }
   PNG_Image Shot(const std::string& name) const {
     PNG_Image image;
@@ -193,10 +205,7 @@ TEST_F(Not_Computed_Session, TheLoadPagesSayWhereNoUtilisationWasComputed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     const std::string tab_3_shot = std::string("3_") + c.shot;
-    const auto result = Run_On(c.position,
-                               std::string(TAB_2) + "snapshot " + c.shot + "\n" + THIRD_MEMBER + "snapshot " +
-                                   tab_3_shot + "\n" + END + END_DISCARD,
-                               {c.shot, tab_3_shot.c_str()});
+    const auto result = Run_Page_And_Third_Member(c.position, c.shot, tab_3_shot);
     ASSERT_EQ(result.exit_code, 0) << result.standard_error;
     const std::string trace = Trace();
 
@@ -611,3 +620,93 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
 }
 
 }  // namespace
+
+// The plate-buckling sample (B001_01.INP) at the window, online calculation
+// on, in two girders whose run fails where no utilisation above 1 says so:
+//
+// - as a T girder (line 26, kind 11) by the effective cross-section method,
+//   which is not carried out for it ("nicht zugelassen"): the list's result
+//   table says "---", so the buckling page (tab 2) says "nicht ermittelt"
+//   with the list's reason below, as the 162 and 163 pages do, and the
+//   loads tab (the third member) "nicht ermittelt" beside the combination
+//   (the page once showed a utilisation the list did not have);
+// - with a longitudinal stiffener 80 × 8 mm at mid-depth of a web 12.35 mm
+//   thick (I_sl/I_pl = 9.3 < 25, tests/app/failed_verdict_reasons_test.cpp):
+//   computed, yet failed by its reason, so both pages show the list's max U
+//   red and "nicht ok !!", the reason below (the loads tab once showed it
+//   green as a pass);
+// - with M_z = 150 kNm beside its N and V_z, a force the method does not
+//   take (its M_z term alone is 1.53 by EN 1993-1-5 4.6(1),
+//   tests/app/entered_forces_verdict_test.cpp): the verified U 0.647 red,
+//   "nicht ok !!", and the component named below (the page once showed the
+//   pass of what was verified); the loads tab shows the six forces, M_z
+//   among them.
+TEST_F(Not_Computed_Session, ThePlateBucklingPagesShowAFailedRunAsTheListDoes) {
+  Use_Edition("160", "1");
+  const std::string sample = With_Value(Read_File(COMPONENT + "B001_01.INP"), 2, 5, "1");
+  const std::string t_girder = With_Value(sample, 26, 2, "11");
+  std::string stiffened = With_Value(sample, 26, 4, "12.345679");
+  stiffened = With_Value(stiffened, 64, 1, "1");
+  for (const auto& [k, value] : {std::pair{1, "1"}, {2, "516.000000"}, {3, "0.000000"}, {4, "2"}})
+    stiffened = With_Value(stiffened, 65, k, value);
+  for (const auto& [k, value] : {std::pair{2, "1"}, {3, "80.000000"}, {4, "8.000000"}})
+    stiffened = With_Value(stiffened, 67, k, value);
+  const std::string weak_axis = With_Value(sample, 57, 5, "150000000.000000");
+  const std::string red_nein = "\xCE{C 1 230 0 0}nein";
+  const struct {
+    const char* source;
+    const std::string& position;
+    const char* shot;    // tab 2, then the loads tab as "4_" + shot
+    bool computed;       // the list gives a max U
+    const char* reason;  // the start of the reason below the page's maximum
+  } cases[] = {
+      {"a T girder by the effective cross-section method", t_girder, "t_girder.png", false,
+       "(Das Verfahren der wirksamen Querschnittsfl\x84" "chen ist f\x81" "r diesen Profiltyp nicht zugelassen)"},
+      {"a stiffener below its minimum stiffness", stiffened, "stiffener.png", true,
+       "(Mindeststeifigkeit der L\x84" "ngssteife I"},
+      {"a weak-axis moment the method does not take", weak_axis, "weak_axis.png", true,
+       "(Nicht ber\x81" "cksichtigt: M"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const std::string tab_shot = std::string("4_") + c.shot;
+    const auto result = Run_Page_And_Third_Member(c.position, c.shot, tab_shot);
+    ASSERT_EQ(result.exit_code, 0) << result.standard_error;
+    const std::string trace = Trace();
+
+    // The list: the combination "nein", its U "---" or the maximum given.
+    const std::string list = Batch_List();
+    const std::size_t row = list.find("\n 1   ", list.find("Vorauss."));
+    ASSERT_NE(row, std::string::npos) << list;
+    const std::string row_text = list.substr(row + 1, list.find('\n', row + 1) - row - 1);
+    EXPECT_NE(row_text.find(red_nein), std::string::npos) << row_text;
+    EXPECT_EQ(row_text.find("---") != std::string::npos, !c.computed) << row_text;
+    std::string value_text = "nicht ermittelt";
+    if (c.computed) {
+      const std::size_t at = list.find("max U = ");
+      ASSERT_NE(at, std::string::npos) << list;
+      value_text = list.substr(at + 8, 5);
+    }
+    const std::string shown = value_text + "  nicht ok !!";
+
+    const std::string page = Trace_Until(trace, c.shot);
+    const Place value = Drawn(page, shown);
+    ASSERT_NE(value.x, -1) << page;
+    EXPECT_GT(Pixels_Of(Shot(c.shot), value, shown.size(), RED), 20);
+    EXPECT_GT(Pixels_Of(Shot(c.shot), Drawn(page, "U     ="), 1, RED), 5);
+    const Place reason = Drawn_Starting(page, c.reason);
+    EXPECT_EQ(reason.x, Drawn(page, "Maximale Ausnutzung").x) << page;
+    EXPECT_EQ(reason.y, value.y + 22);
+
+    const std::string tab = Trace_Until(trace, tab_shot);
+    const Place tab_value = Drawn(tab, c.computed ? shown : value_text);
+    ASSERT_NE(tab_value.x, -1) << tab;
+    EXPECT_GT(Pixels_Of(Shot(tab_shot), tab_value, value_text.size(), RED), 20);
+    EXPECT_EQ(Drawn(tab, "XXXXXX").x, -1);
+    // The weak-axis moment that fails the run stands in the loads tab's
+    // table, where it can be changed.
+    if (&c.position == &weak_axis) {
+      EXPECT_NE(Drawn(tab, "  150.00").x, -1) << tab;
+    }
+  }
+}

@@ -379,8 +379,9 @@ TEST_F(Register_Tab_Session, ALoadBeyondTheBoundStaysAndIsRefusedByItsCell) {
 }
 
 // A number beyond the range of a double (1e999) is no value: the field
-// refuses it as it is typed, with one box for the entry, and keeps the
-// earlier value; "Ende" with OK saves the sample unchanged.
+// refuses it as it is typed, with one box for the entry that names the
+// column and the text typed, and keeps the earlier value; "Ende" with OK
+// saves the sample unchanged.
 TEST_F(Register_Tab_Session, ANumberBeyondTheRangeOfADoubleKeepsTheEarlierValue) {
   const struct {
     const char* source;
@@ -389,21 +390,23 @@ TEST_F(Register_Tab_Session, ANumberBeyondTheRangeOfADoubleKeepsTheEarlierValue)
     const char* ends;
     int x;              // where the field's text is drawn (y 241)
     const char* shown;  // the earlier value, as the field shows it again ("%8.2f")
+    const char* column; // as the box names it
   } cases[] = {
-      {"1e999 for V_z, ended by Enter", V_Z_OF_FIRST_COMBINATION, "1e999", "key enter\n", 235, "  180.00"},
-      {"-1e999 for N", N_OF_FIRST_COMBINATION, "-1e999", EMPTY_SPOT, 71, "-1500.00"},
+      {"1e999 for V_z, ended by Enter", V_Z_OF_FIRST_COMBINATION, "1e999", "key enter\n", 235, "  180.00", "Vz [kN]"},
+      {"-1e999 for N", N_OF_FIRST_COMBINATION, "-1e999", EMPTY_SPOT, 71, "-1500.00", "N [kN]"},
   };
   const std::string sample = Read_File(COMPONENT + "B001_01.INP");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     test_support::Write_File(tree_.file("work/B001_01.INP"), sample);
     std::filesystem::remove(tree_.file("trace"));
+    const std::string box_text =
+        std::string("Fehler: ") + c.column + " = \xAE" + c.typed + "\xAF ist keine g\x81ltige Zahl !";
     const auto result = Run(std::string(THIRD_MEMBER) + c.field + "type \"" + c.typed + "\"\n" + c.ends +
-                            "expect_message \"Fehler: Eingabewert au\\xE1" "erhalb der sinnvollen Grenzen !\"\n" +
-                            EMPTY_SPOT + END + END_SAVE);
+                            "expect_message \"" + box_text + "\"\n" + EMPTY_SPOT + END + END_SAVE);
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     const std::string trace = Trace();
-    const std::string box_line = "\n  \xAE" "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !\xAF";
+    const std::string box_line = "\n  \xAE" + box_text + "\xAF";
     EXPECT_EQ(Occurrences(trace, box_line), 1u) << trace;
     EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE"), 1u) << trace;
     EXPECT_EQ(Saved(), sample);

@@ -129,6 +129,40 @@ TEST(Load_Tables, A_force_that_reads_zero_is_written_without_a_sign_in_the_table
       << text;
 }
 
+// Plate buckling by the in-plane forces lists N, M and V; a combination
+// that holds a minor-axis force it does not take (which fails the run) is
+// listed with that force, in the columns of all six forces, each
+// component alone and among others; above the bound of a force entered
+// (0.001 kN or kNm) only.
+TEST(Load_Tables, A_force_the_plate_buckling_run_does_not_take_is_listed_as_entered) {
+  const struct {
+    const char* source;
+    Forces second;
+    const char* line;  // the second combination's line; none: not listed
+  } cases[] = {
+      {"M_z alone", {0, 0, 0, 0, 150.0, 0, ""},
+       " Lk 2: ╬tN╬\\Ed╬r = 0.00 kN, V╬\\z,Ed╬r = 0.00 kN, M╬\\z,Ed╬r = 150.00 kNm\n"},
+      {"V_y beside N", {-50.0, 0, 0, 20.0, 0, 0, ""},
+       " Lk 2: ╬tN╬\\Ed╬r = -50.00 kN, V╬\\z,Ed╬r = 0.00 kN, V╬\\y,Ed╬r = 20.00 kN\n"},
+      {"M_x alone", {0, 0, 0, 0, 0, 5.0, ""},
+       " Lk 2: ╬tN╬\\Ed╬r = 0.00 kN, V╬\\z,Ed╬r = 0.00 kN, M╬\\x,Ed╬r = 5.00 kNm\n"},
+      {"M_z of 0.001 kNm, at the bound", {0, 0, 0, 0, 0.001, 0, ""}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Test_Position position;
+    Init_Edition(&position.p, PLATE_BUCKLING);
+    Set_List(position.p, {{-100.0, 10.0, 0, 0, 0, 0, ""}, c.second});
+    const std::string text = Tables_Of(position.p);
+    if (c.line) {
+      EXPECT_TRUE(Contains(text, cp850::Utf8_To_Cp850(c.line))) << text;
+    } else {
+      EXPECT_FALSE(Contains(text, "Lk 2")) << text;
+      EXPECT_TRUE(Contains(text, " Lk 1: ╬tN╬\\Ed╬r = -100.00 kN, V╬\\Ed╬r = 10.00 kN\n"_cp)) << text;
+    }
+  }
+}
+
 TEST(Load_Tables, Fatigue_lists_every_combination_and_continues_after_four_forces) {
   Test_Position position;
   Init_Edition(&position.p, FATIGUE);

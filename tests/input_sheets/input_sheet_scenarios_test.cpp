@@ -263,13 +263,23 @@ TEST(Text_Import_Session, WindowsLineEndsGiveTheSameRows) {
   Expect_List(s.list(), FIXTURE_ROWS_BASIC);
 }
 
-TEST(Text_Import_Session, SixValuesReadNoRowOfTheThreeValueFile) {
+// The three-value fixture read as six values a row: a row that meets a
+// designation before its sixth value cannot be read exactly and is named
+// by its line and value in one box (the reading once ended there without a
+// word for the rows after it); the lines "7 8 9" and "1 2 3 Bezeichnung
+// ..." make one row of six values, as the block lets a row go on over the
+// next line, and that row is taken with its designation cut to 40.
+TEST(Text_Import_Session, SixValuesNameTheRowsOfTheThreeValueFileTheyCannotRead) {
   const Session s = Run_Session("loads",
                         Text_Import(Fixture("forces.txt")) +
-                            "expect_message \"Es wurden keine Schnittgr\\x94\\xE1" "enkombinationen eingelesen.\"\n",
+                            "expect_message \"Diese 3 Zeilen wurden nicht \x81" "bernommen.\"\n",
                         {{"LOAD_MODE", "3"}});
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  Expect_List(s.list(), {NEW_POSITION_COMBINATION});
+  for (const char* line : {"Zeile 4: \xAELk\xAF ist keine g\x81ltige Zahl", "Zeile 5: \xAELk\xAF ist keine g\x81ltige Zahl",
+                           "Zeile 8: \xAELk\xAF ist keine g\x81ltige Zahl"})
+    EXPECT_TRUE(Contains(s.run.trace(), std::string("  \xAE") + line + "\xAF\n")) << line << s.run.trace();
+  Expect_List(s.list(), {NEW_POSITION_COMBINATION,
+                         {"Bezeichnung mit mehr als vierzig Zeichen", 7000, 9000, 8e6, 2000, 1e6, 3e6}});
 }
 
 TEST(Text_Import_Session, SixValuesWithEveryDigitAndASemicolonInTheDesignation) {
@@ -317,6 +327,52 @@ TEST(Text_Import_Session, ATableTakesNoMoreThanTenThousandRows) {
     EXPECT_EQ(list.back().designation, c.last);
     EXPECT_EQ(list.back().N, c.last_N);
   }
+}
+
+// Rows whose numbers cannot be read whole: a comma and a point in one
+// number (-1.500,5 and -2,000.5: a thousands separator is never guessed),
+// a word, "nan", a value left out between two semicolons (its row then
+// meets the word after it) and a row the file ends in before its last
+// value.  One box names each by its line and value; every sound row is
+// taken whole (N = -1500.5 kN, not the -1.5 kN that a number read from its
+// start gave), none shortened.
+TEST(Text_Import_Session, RowsWhoseNumbersCannotBeReadWholeAreNamedAndTheSoundRowsTaken) {
+  const Temporary_Directory directory;
+  Write_File(directory.file("damaged.txt"),
+             "#S\n"
+             "-1.500,5;250;90;x\n"        // line 2
+             "-1500,5;250;90;ganz\n"
+             "-2,000.5;1;1;y\n"           // line 4
+             "-7;xx;1;b\n"                // line 5
+             "nan;1;1;c\n"                // line 6
+             "-7;;1;d\n"                  // line 7: a value left out
+             "-2000.5;1;1;auch ganz\n"
+             "-7;1\n");                   // line 9: the file ends before the third value
+  const Session s = Run_Session("loads", Text_Import(directory.file("damaged.txt")) +
+                                             "expect_message \"Diese 6 Zeilen wurden nicht \x81" "bernommen.\"\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  // The lines of the one box, in the order of the file.
+  std::size_t at = s.run.trace().find("Draw_Message");
+  for (const char* line : {"Zeile 2 \xAEx\xAF: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl",
+                           "Zeile 4 \xAEy\xAF: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl",
+                           "Zeile 5 \xAE" "b\xAF: \xAExx\xAF ist keine g\x81ltige Zahl",
+                           "Zeile 6 \xAE" "c\xAF: \xAEnan\xAF ist keine g\x81ltige Zahl",
+                           "Zeile 7: \xAE" "d\xAF ist keine g\x81ltige Zahl", "Zeile 9: ein Wert fehlt"}) {
+    at = s.run.trace().find(std::string("  \xAE") + line + "\xAF\n", at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << s.run.trace();
+  }
+  Expect_List(s.list(), {NEW_POSITION_COMBINATION,
+                         {"ganz", -1500500, 90000, 250e6, 0, 0, 0},
+                         {"auch ganz", -2000500, 1000, 1e6, 0, 0, 0}});
+}
+
+// A text typed into a cell of the table that is no number is refused with
+// a box naming the column and the text typed; the cell keeps its value.
+TEST(Table_Editor_Session, LettersTypedIntoACellAreRefusedNamingTheColumnAndTheText) {
+  const Session s = Run_Session("loads", "click 81 181\ntype \"abc\"\nclick 1000 70\n"
+                                         "expect_message \"Fehler: N [kN] = \xAE" "abc\xAF ist keine g\x81ltige Zahl !\"\n");
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  Expect_List(s.list(), {NEW_POSITION_COMBINATION});
 }
 
 TEST(Text_Import_Session, ThePromptCancelledOrAFileThatDoesNotOpen) {

@@ -292,10 +292,12 @@ TEST_F(Load_Tables_Test, UtilisationColumnColoursAndGoverningMarks) {
       {"1.2: the maximum, not fulfilled", "1.200  > 1  nicht ok !!", RED, true},
       {"0.005: below 0.01, not computed", "", GREY, false},
       {"1000: above 999.9", "", GREY, false},
-      {"NaN: a failed calculation is never green, and never blank", "XXXXXX", RED, false},
+      // A failed one says so in the words of the list and the other pages
+      // (it once read "XXXXXX", the sign of a U too large to show).
+      {"NaN: a failed calculation is never green, and never blank", "nicht ermittelt", RED, false},
       {"1.1996: within 0.001 of the maximum, also governing", "1.200  > 1  nicht ok !!", RED, true},
       {"1.0: fulfilled at the limit", "1.000", GREEN, false},
-      {"-1: a failed check shows as one, not as a combination without a result", "XXXXXX", RED, false},
+      {"-1: a failed check shows as one, not as a combination without a result", "nicht ermittelt", RED, false},
   };
   std::vector<Load_Combination> list;
   for (int i = 0; i < 8; ++i) list.push_back(Combination("Lk", 1000.0 * (i + 1), 0, 0));

@@ -959,7 +959,9 @@ TEST(List_Page_Of_A_Long_Load_Table, EveryRowOnceAndInOrderOverTheSheets) {
   std::vector<int> numbers;
   std::vector<double> tops;
   int last_group = -1;
-  const std::regex row("([0-9]+) -[0-9]+\\.00 [0-9]+\\.00 [0-9]+\\.00");
+  // N, M_y, V_z and the minor-axis forces the verification does not take
+  // (which the echo shows: they fail the run).
+  const std::regex row("([0-9]+) -[0-9]+\\.00 [0-9]+\\.00 [0-9]+\\.00( [0-9]+\\.[0-9]0){3}");
   for (const Text_Box& box : page.texts) {
     std::smatch match;
     if (box.group == last_group || !std::regex_match(box.line, match, row)) continue;

@@ -284,15 +284,22 @@ TEST(EffectiveAreaMethod, EarlyEnds) {
   // 1993-1-1 Table 5.2), flanges c/t = 7.7 below 10 eps = 8.14: class 3.
   const Cross_Section class_3 = Welded_S355_Girder(PROFILE_I, 1000.0, 12.0, 320.0, 20.0);
   {
+    // With "class 4 only" and no shear it is not reduced for buckling, yet
+    // held against its gross section (EN 1993-1-5 4.6 with W_eff = W_el at
+    // the compression flange's mid-plane, gamma_M1), never passed on
+    // nothing computed: I_y = 12·1000³/12 + 2·(320·20³/12 + 320·20·510²) =
+    // 432,970.67 cm⁴, W = I_y/510 mm = 8,489,621 mm³, U = 1000·10⁶·1.1/(355·W)
+    // = 0.3650 (it once read 0, "Nachweis wird nicht geführt").
     G1_Method g(1000.0, 0.0);
     g.model.girder = class_3;
     g.model.class_4_only = 1;
     Buckling_Panel_Model run;
     const output_test::List_Capture list;
     EXPECT_EQ(g.Run(&run, list.get(), 1), 0);
-    EXPECT_TRUE(Contains(list.text(), "Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0)"_cp)) << list.text();
-    EXPECT_EQ(run.U, 0.0);
-    EXPECT_EQ(run.U_p, 0.0);
+    EXPECT_FALSE(Contains(list.text(), "Nachweis wird nicht geführt"_cp)) << list.text();
+    const double W = (12.0 * 1.0e9 / 12.0 + 2.0 * (320.0 * 8000.0 / 12.0 + 320.0 * 20.0 * 510.0 * 510.0)) / 510.0;
+    EXPECT_NEAR(run.U, 1000.0e6 * 1.1 / (355.0 * W), 1e-4);
+    EXPECT_NEAR(run.U_p, run.U, 1e-9);
     EXPECT_EQ(Get_Plastic_Moduli_Mode(), 0);
   }
   {

@@ -302,15 +302,19 @@ TEST(PlateBucklingLk, StiffenerGroupsOfTheModel) {
   EXPECT_EQ(model->groups[BUCKLING_TOP_FLANGE].count, 0);
   EXPECT_EQ(model->alpha_cr[BUCKLING_TOP_FLANGE], 3.5);
 
-  // A stiffener section that fails its check ends the call with 1 and
-  // leaves the record.
+  // A stiffener section that fails its check ends the call with 1; the
+  // combination, not carried out, has no utilisation (the list's "---"):
+  // its U is a failed one, never the 0.4 it held before (which a page once
+  // showed beside a list without a U), nor computed.
   position->girder = Girder_G1();
   web.section.h = -5.0;
   Buckling_Lk_Result record;
   record.U = 0.4;
   const Load_Combination c = Combination(0.0, 1000.0, 0.0);
   EXPECT_EQ(Verify_Plate_Buckling_Lk(position.get(), &c, &record, 0, nullptr, 1, 0, 0), 1);
-  EXPECT_EQ(record.U, 0.4);
+  EXPECT_TRUE(Utilisation_Failed(record.U)) << record.U;
+  EXPECT_EQ(record.computed, 0);
+  EXPECT_TRUE(Utilisation_Failed(position->buckling.max_utilisation)) << position->buckling.max_utilisation;
 }
 
 TEST(PlateBucklingLk, RunningMaximum) {

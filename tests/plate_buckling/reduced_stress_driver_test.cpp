@@ -28,6 +28,7 @@
 #include "buckling_test_sections.h"
 #include "cross_sections/cross_section_check.h"
 #include "output/list_capture.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 

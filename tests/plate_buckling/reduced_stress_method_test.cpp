@@ -123,15 +123,20 @@ TEST(ReducedStressMethod, EarlyEnds) {
   {
     // Class-3 girder (web 1000 × 12, flanges 320 × 20, S355: web d/t 83.3
     // below 124 eps = 100.9 in bending, flanges c/t 7.7 below 10 eps =
-    // 8.14, EN 1993-1-1 Table 5.2) with "class 4 only" and no shear.
+    // 8.14, EN 1993-1-1 Table 5.2) with "class 4 only" and no shear: not
+    // reduced for buckling, yet its extreme fibre held against f_y/gamma_M1
+    // ((10.5) with rho_x = 1), never passed on nothing computed: sigma =
+    // 1000·10⁶·520/(432,970.67·10⁴) = 120.10 N/mm², U = 120.10/(355/1.1) =
+    // 0.3721 (it once read 0, "Nachweis wird nicht geführt").
     Buckling_Panel_Model model = G1_Model(1000.0, 0.0);
     model.girder = Welded_S355_Girder(PROFILE_I, 1000.0, 12.0, 320.0, 20.0);
     model.class_4_only = 1;
     const output_test::List_Capture list;
     EXPECT_EQ(Verify_Reduced_Stress_Method(&model, list.get(), 1, 0), 0);
     EXPECT_TRUE(Contains(list.text(), "Querschnittsklasse: 3\n"));
-    EXPECT_TRUE(Contains(list.text(), "Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0)"_cp)) << list.text();
-    EXPECT_EQ(model.U, 0.0);
+    EXPECT_FALSE(Contains(list.text(), "Nachweis wird nicht geführt"_cp)) << list.text();
+    const double I_y = 12.0 * 1.0e9 / 12.0 + 2.0 * (320.0 * 8000.0 / 12.0 + 320.0 * 20.0 * 510.0 * 510.0);
+    EXPECT_NEAR(model.U, 1000.0e6 * 520.0 / I_y / (355.0 / 1.1), 1e-3);
   }
 }
 

@@ -296,14 +296,18 @@ TEST(Load_Block, Old_Block_Versions_Are_Filled_As_They_Were_Read_When_Current) {
   }
 }
 
-TEST(Load_Combination_Forces, Only_A_Magnitude_Above_One_Thousandth_Counts) {
+// A force counts above 0.001 kN (1 N), a moment above 0.001 kNm (1000 Nmm),
+// the combination in calculation units.
+TEST(Load_Combination_Forces, Only_A_Magnitude_Above_One_Thousandth_Of_A_kN_Or_kNm_Counts) {
   struct Case {
     double Load_Combination::*force;
     double value;
     int all, in_plane;
-  } cases[] = {{&Load_Combination::M_z, 5.0, 1, 0},     {&Load_Combination::M_y, -5.0, 1, 1},
-               {&Load_Combination::N, 0.001, 0, 0},     {&Load_Combination::N, -0.0011, 1, 1},
-               {&Load_Combination::M_x, -0.001, 0, 0},  {&Load_Combination::V_y, 0.002, 1, 0}};
+  } cases[] = {{&Load_Combination::M_z, 5000.0, 1, 0},  {&Load_Combination::M_y, -5000.0, 1, 1},
+               {&Load_Combination::M_y, 999.0, 0, 0},   {&Load_Combination::N, 1.0, 0, 0},
+               {&Load_Combination::N, -1.1, 1, 1},      {&Load_Combination::V_z, 0.5, 0, 0},
+               {&Load_Combination::M_x, -1000.0, 0, 0}, {&Load_Combination::M_x, -1000.5, 1, 0},
+               {&Load_Combination::V_y, 2.0, 1, 0}};
   for (const Case& c : cases) {
     Load_Combination combination;
     combination.*c.force = c.value;
@@ -328,8 +332,8 @@ TEST(Load_Combination_Forces, Empty_Combinations_By_Edition) {
     p.r.biaxial = c.biaxial;
     p.r.buckling.method = c.method;
     Init_Load_Lists(&p.r, 1);
-    p.r.first_list[0].M_z = 5.0;  // out of plane only
-    if (p.r.second_list) p.r.second_list[0].V_y = 1.0;
+    p.r.first_list[0].M_z = 5000.0;  // out of plane only
+    if (p.r.second_list) p.r.second_list[0].V_y = 1000.0;
     if (c.edition == 162) {
       EXPECT_EQ(Find_Empty_Load_Combinations(&p.r), 0);
       continue;
@@ -338,14 +342,15 @@ TEST(Load_Combination_Forces, Empty_Combinations_By_Edition) {
   }
   Position p(163);
   Init_Load_Lists(&p.r, 0);
-  p.r.first_list[0].N = 1.0;
+  p.r.first_list[0].N = 1000.0;
   EXPECT_EQ(Find_Empty_Load_Combinations(&p.r), 1);  // the second list's combination has no forces
 }
 
 // What each edition's verification takes: plate buckling the in-plane
 // forces (all six with biaxial bending and the reduced stress method only),
 // fatigue every force but the torsional moment M_x, load introduction all
-// six.  A combination's components count above 0.001 in magnitude.
+// six.  A combination's components count above 0.001 kN or kNm in
+// magnitude.
 TEST(Load_Combination_Forces, Components_Taken_By_Edition_And_Given_By_A_Combination) {
   constexpr unsigned in_plane = LOAD_COMPONENT_N | LOAD_COMPONENT_V_Z | LOAD_COMPONENT_M_Y;
   struct Case {
@@ -368,7 +373,7 @@ TEST(Load_Combination_Forces, Components_Taken_By_Edition_And_Given_By_A_Combina
   EXPECT_EQ(Load_Components_Taken(nullptr), 0u);
 
   Load_Combination combination;
-  Set(combination, "", -0.0011, 0.001, 5.0, 0.002, -0.001, -3.0);
+  Set(combination, "", -1.1, 1.0, 5000.0, 2.0, -1000.0, -3000.0);
   EXPECT_EQ(Load_Components_Given(&combination), LOAD_COMPONENT_N | LOAD_COMPONENT_M_Y | LOAD_COMPONENT_V_Y |
                                                      LOAD_COMPONENT_M_X);
   EXPECT_EQ(Load_Components_Given(nullptr), 0u);

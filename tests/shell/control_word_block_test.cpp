@@ -1,7 +1,7 @@
 // The reader of control-word blocks: the hand-written fixture
 // tests/data/input_sheets/forces.txt (its rows are listed in the README
 // beside it) with every kind of line end, the numbers a token may and may
-// not hold, and the block's edges.  Expected numbers are the decimal values
+// not hold (each read whole or not at all), and the block's edges.  Expected numbers are the decimal values
 // of the file as doubles, every digit given (the nearest double of 0.1 is
 // 0.1000000000000000055..., of -80.1234567 kN the value typed: a reader of
 // single precision gave -80.12345886...).
@@ -84,14 +84,14 @@ struct Token_Case {
   double value;
 };
 
-// Each token read in the precision given: its number with its sign, or
-// none and the value untouched.
+// Each token read whole in the precision given: its number with its sign,
+// or none and the value untouched.
 template <std::size_t N>
-void Expect_Leading_Numbers(const Token_Case (&cases)[N], Number_Precision precision) {
+void Expect_Token_Numbers(const Token_Case (&cases)[N], Number_Precision precision) {
   for (const Token_Case& c : cases) {
     SCOPED_TRACE(c.token);
     double value = -999.0;
-    EXPECT_EQ(Read_Leading_Number(c.token, &value, precision), c.number);
+    EXPECT_EQ(Read_Token_Number(c.token, &value, precision), c.number);
     if (c.number) {
       EXPECT_EQ(value, c.value);
       EXPECT_EQ(std::signbit(value), std::signbit(c.value));
@@ -113,10 +113,18 @@ TEST(Control_Word_Block, TokensAreDecimalNumbersWithEveryDigit) {
       {"0.1", true, 0.1},                  // the nearest double, not 0.100000001490116... of a float
       {"-80.1234567", true, -80.1234567},  // seven decimals kept (a float gives -80.12345886)
       {"123456789.123", true, 123456789.123},
-      {"3abc", true, 3.0},                 // the rest of a token is ignored
-      {"1e", true, 1.0},                   // an exponent without digits is not one
-      {"1e+", true, 1.0},
-      {"2\t3", true, 2.0},                 // a tab is no separator: the 3 is lost
+      {"3abc", false, 0},                  // a token is read whole or not at all
+      {"1e", false, 0},                    // an exponent without digits is none
+      {"1e+", false, 0},
+      {"2\t3", false, 0},                  // a tab is no separator: no number of "2\t3"
+      {"1,5", true, 1.5},                  // a decimal comma
+      {"-120,0", true, -120.0},
+      {",5", true, 0.5},
+      {"-1.500,5", false, 0},              // -1500.5 or -1.5005: a thousands point is never guessed
+      {"-2,000.5", false, 0},
+      {"1,000,000", false, 0},
+      {"1.000.000", false, 0},
+      {"1.5.", false, 0},
       {"3.4e38", true, 3.4e38},
       {"1e39", true, 1e39},                // beyond single precision, within a double
       {"1.7e308", true, 1.7e308},          // near the largest double
@@ -131,7 +139,7 @@ TEST(Control_Word_Block, TokensAreDecimalNumbersWithEveryDigit) {
       {"NAN", false, 0},
       {"inf", false, 0},
       {"-Infinity", false, 0},
-      {"0x10", true, 0.0},                             // no hexadecimal: the 0 before the x
+      {"0x10", false, 0},                              // no hexadecimal, nor the 0 before the x
       {"x10", false, 0},
       {"e5", false, 0},
       {"-", false, 0},
@@ -139,7 +147,7 @@ TEST(Control_Word_Block, TokensAreDecimalNumbersWithEveryDigit) {
       {"", false, 0},
       {"Lk", false, 0},
   };
-  Expect_Leading_Numbers(cases, Number_Precision::full);
+  Expect_Token_Numbers(cases, Number_Precision::full);
 }
 
 // A reader that hands the values on in single precision (the environment's
@@ -155,7 +163,7 @@ TEST(Control_Word_Block, TokensInSinglePrecisionForAReaderThatHandsThemOnSo) {
       {"1e-50", true, 0.0},
       {"-1e-50", true, -0.0},
   };
-  Expect_Leading_Numbers(cases, Number_Precision::single);
+  Expect_Token_Numbers(cases, Number_Precision::single);
 }
 
 // Lines of a block and how they end it, n = 3.
@@ -379,6 +387,55 @@ TEST(Control_Word_Block, ADamagedRowIsNamedAndTheSoundRowsAfterItAreRead) {
     // Without the list the damaged row ends the reading.
     EXPECT_EQ(Read(c.text, 6).count, c.plain);
   }
+}
+
+// The rows of the text import with three values whose numbers cannot be
+// read exactly: each is refused by its line and the token that is no
+// number (a value missing at the end of the block by its line alone), and
+// every sound row is taken whole -- none of the values of a refused row
+// mixed in, no number shortened (-1.500,5 was read as -1.5 when a token was
+// read from its start).
+TEST(Control_Word_Block, ARowWhoseNumberCannotBeReadWholeIsNamedWithItsValue) {
+  const std::string text =
+      "#S\n"
+      "-1.500,5;250;90;x\n"   // line 2
+      "-1500,5;250;90;sound 1\n"
+      "-2,000.5;1;1;y\n"      // line 4
+      "-7;xx;1;b\n"           // line 5
+      "nan;1;1;c\n"           // line 6
+      "-2000.5;1;1;sound 2\n"
+      "-7;1\n";               // line 8: the block ends before the row's third value
+  File_Handle file = Stream_Of(text);
+  std::vector<double> values(30, -999.0);
+  std::vector<char> names(10 * NAME, '#');
+  std::vector<Damaged_Control_Word_Row> damaged;
+  int count = -1;
+  EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 3, 3, 30, names.data(), NAME, 'S', &count, nullptr,
+                                      &damaged));
+  ASSERT_EQ(count, 2);
+  values.resize(6);
+  EXPECT_EQ(values, (std::vector<double>{-1500.5, 250, 90, -2000.5, 1, 1}));
+  EXPECT_STREQ(&names[0], "sound 1");
+  EXPECT_STREQ(&names[NAME], "sound 2");
+  const struct {
+    int line;
+    const char* value;
+    const char* designation;
+  } expected[] = {{2, "-1.500,5", "x"}, {4, "-2,000.5", "y"}, {5, "xx", "b"}, {6, "nan", "c"}, {8, "", ""}};
+  ASSERT_EQ(damaged.size(), std::size(expected));
+  for (std::size_t k = 0; k < damaged.size(); ++k) {
+    SCOPED_TRACE(expected[k].line);
+    EXPECT_EQ(damaged[k].line, expected[k].line);
+    EXPECT_EQ(damaged[k].value, expected[k].value);
+    EXPECT_EQ(damaged[k].designation, expected[k].designation);
+  }
+  // The lines of the box that names them.
+  const std::vector<std::string> lines = Damaged_Row_Lines(damaged, 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Zeile 2 \xAEx\xAF: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl",
+                                             "Zeile 4 \xAEy\xAF: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl",
+                                             "Zeile 5 \xAE" "b\xAF: \xAExx\xAF ist keine g\x81ltige Zahl",
+                                             "... und 2 weitere"}));
+  EXPECT_EQ(Damaged_Row_Lines({damaged.back()}, 3), (std::vector<std::string>{"Zeile 8: ein Wert fehlt"}));
 }
 
 }  // namespace

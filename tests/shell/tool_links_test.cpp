@@ -248,15 +248,18 @@ TEST(Force_Import, ResultFilesOfTheForceTool) {
       {"info count 2 for n = 3: three sets without info texts", Force_File(3, 6, 2), 10000, 3, 0},
       {"no info part", Force_File(3, 6, -1), 10000, 3, 0},
       {"three values per set", "V:1\n1 3\n1 2 3\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n", 10000, 1, 0},
-      {"text missing in set 2: set 1 kept",
+      // A set that cannot be read exactly refuses the whole import (its box:
+      // TheBoxOfASetThatCannotBeReadNamesItsValue).
+      {"text missing in set 2: nothing",
        "V:1\n3 6\n1 2 3 4 5 6\n1 0 \xAE" "a\xAF \xAE" "b\xAF\n1 2 3 4 5 6\n2 0 \xAE" "a\xAF\n"
        "1 2 3 4 5 6\n3 0 \xAE" "a\xAF \xAE" "b\xAF\n",
-       10000, 1, 0},
-      {"value missing in set 3: sets 1 and 2 kept",
-       "V:1\n3 1\n1\n1 0 \xAE" "a\xAF \xAE" "b\xAF\n2\n2 0 \xAE" "a\xAF \xAE" "b\xAF\nx\n", 10000, 2, 0},
+       10000, 0, 0},
+      {"value missing in set 3: nothing",
+       "V:1\n3 1\n1\n1 0 \xAE" "a\xAF \xAE" "b\xAF\n2\n2 0 \xAE" "a\xAF \xAE" "b\xAF\nx\n", 10000, 0, 0},
       {"text missing in set 1: nothing", "V:1\n2 1\n1\n1 0 Lk\n", 10000, 0, 0},
-      {"not a finite number in set 2: set 1 kept",
-       "V:1\n2 1\n1\n1 0 \xAE" "a\xAF \xAE" "b\xAF\nnan\n2 0 \xAE" "a\xAF \xAE" "b\xAF\n", 10000, 1, 0},
+      {"not a finite number in set 2: nothing",
+       "V:1\n2 1\n1\n1 0 \xAE" "a\xAF \xAE" "b\xAF\nnan\n2 0 \xAE" "a\xAF \xAE" "b\xAF\n", 10000, 0, 0},
+      {"-1.500,5 in set 1: nothing", "V:1\n1 1\n-1.500,5\n1 0 \xAE" "a\xAF \xAE" "b\xAF\n", 10000, 0, 0},
       {"beyond the float range in set 1", "V:1\n1 1\n1e39\n1 0 \xAE" "a\xAF \xAE" "b\xAF\n", 10000, 0, 0},
       {"n = 0", "V:1\n0 6\n", 10000, 0, 0},
       {"m = 0", "V:1\n3 0\n", 10000, 0, 0},
@@ -285,6 +288,37 @@ TEST(Force_Import, ResultFilesOfTheForceTool) {
     int with_info = 0;
     for (int i = 0; i < c.result; ++i) with_info += Get_Imported_Force_Set(i)->has_info;
     EXPECT_EQ(with_info, c.sets_with_info);
+  }
+}
+
+// A set whose value is no number read whole, or missing, refuses the whole
+// import with a box that names the set and its value.
+TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
+  const struct {
+    const char* source;
+    std::string file;
+    const char* named;
+  } cases[] = {
+      {"-1.500,5", "V:1\n2 3\n1 2 3\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n-1.500,5 250 90\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 2 von 2 nicht lesbar: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl"},
+      {"-2,000.5", "V:1\n1 3\n-2,000.5 1 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: \xAE-2,000.5\xAF ist keine g\x81ltige Zahl"},
+      {"xx", "V:1\n1 3\n-7 xx 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: \xAExx\xAF ist keine g\x81ltige Zahl"},
+      {"nan", "V:1\n1 3\n-7 nan 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: \xAEnan\xAF ist keine g\x81ltige Zahl"},
+      {"a value missing", "V:1\n1 3\n-7 1", "Satz 1 von 1 nicht lesbar: ein Wert fehlt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Tool_Environment tools;
+    tools.Component_Answer(Component_File("/projekt/B001/Halle"));
+    tools.Force_Answer(c.file);
+    Shown_Messages shown;
+    EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
+    EXPECT_EQ(Imported_Force_Set_Count(), 0);
+    EXPECT_TRUE(shown.Holds(c.named)) << shown.Text();
+    EXPECT_TRUE(shown.Holds("Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << shown.Text();
   }
 }
 

@@ -11,8 +11,8 @@
 // in kN and kNm in the order of the load table's columns, N, M_y, V_z, M_z,
 // V_y, M_x, followed by the set's designation.  A row with a token that is
 // no finite number in single precision (the precision the selection hands
-// over) is damaged: a message box names its line and
-// designation, and only the sound sets are offered.  MASK says which
+// over), read whole, or with a value missing is damaged: a message box names
+// its line, designation and value, and only the sound sets are offered.  MASK says which
 // values the program wants, bit 0 to 5 for N, V_y, V_z, M_x, M_y, M_z (bit
 // 12 is the environment's own); the result holds them in that bit order:
 //
@@ -107,12 +107,8 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets, in
 void Say_Damaged_Rows(const std::string& export_file, const std::vector<Damaged_Control_Word_Row>& damaged,
                       bool sound_sets) {
   std::vector<std::string> lines = {"Beschädigte Sätze der Exportdatei "_cp + export_file,
-                                    "(ein Wert ist keine gültige Zahl):"_cp};
-  for (std::size_t k = 0; k < damaged.size() && k < DAMAGED_ROWS_NAMED; ++k)
-    lines.push_back("Zeile " + std::to_string(damaged[k].line) + " " +
-                    (damaged[k].designation.empty() ? "(ohne Bezeichnung)" : Quoted(damaged[k].designation)));
-  if (damaged.size() > DAMAGED_ROWS_NAMED)
-    lines.push_back("und " + std::to_string(damaged.size() - DAMAGED_ROWS_NAMED) + " weitere");
+                                    "(ein Wert ist keine gültige Zahl oder fehlt):"_cp};
+  for (const std::string& line : Damaged_Row_Lines(damaged, DAMAGED_ROWS_NAMED)) lines.push_back(line);
   lines.push_back(sound_sets ? "Diese Sätze werden nicht angeboten."_cp : "Es werden keine Schnittgrößen übergeben."_cp);
   Say(TITLE, lines);
 }

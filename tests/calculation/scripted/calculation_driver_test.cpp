@@ -89,8 +89,10 @@ TEST(Failed_Combination_Text, GrowsByTheRuleOfFortyNineAndFiftyFourCharacters) {
 }
 
 // Combinations 2..n without forces are not computed; the first one always
-// is, and so is a list of one empty combination.  Minor-axis forces count
-// only with biaxial bending and the reduced stress method.
+// is, and so is a list of one empty combination.  A minor-axis force makes
+// a combination no empty one, whether the method takes it (biaxial bending
+// by the reduced stress method) or not (then the combination fails for it:
+// it is verified, never skipped as empty).
 TEST_F(Driver, EmptyCombinationsAfterTheFirstAreSkipped) {
   struct Row {
     const char* source;
@@ -103,8 +105,8 @@ TEST_F(Driver, EmptyCombinationsAfterTheFirstAreSkipped) {
       {"second of three empty", 3, {1}, 0.0, 0, 1, {0, 2}},
       {"first of three empty", 3, {0}, 0.0, 0, 1, {0, 1, 2}},
       {"a lone empty combination", 1, {0}, 0.0, 0, 1, {0}},
-      {"only M_z, not biaxial", 2, {1}, 5.0e6, 0, 2, {0}},
-      {"only M_z, biaxial with method 1", 2, {1}, 5.0e6, 1, 1, {0}},
+      {"only M_z, not biaxial", 2, {1}, 5.0e6, 0, 2, {0, 1}},
+      {"only M_z, biaxial with method 1", 2, {1}, 5.0e6, 1, 1, {0, 1}},
       {"only M_z, biaxial with method 2", 2, {1}, 5.0e6, 1, 2, {0, 1}},
   };
   for (const Row& row : rows) {
@@ -126,14 +128,16 @@ TEST_F(Driver, EmptyCombinationsAfterTheFirstAreSkipped) {
 }
 
 // The heading of a combination names its designation, or for an empty
-// designation its forces.  A designation of blanks is empty, whether a few
+// designation its forces, every one entered (also M_z, which the run does
+// not take without biaxial bending and fails for).  A designation of blanks is empty, whether a few
 // or the whole field as the window's load table pads it: its heading names
 // the forces as the heading of the saved position does (the file keeps no
 // blanks).  The designation is printed as typed, also with a per cent sign.
 TEST_F(Driver, CombinationHeadingsNameTheDesignationOrTheForces) {
   // N = -1000 kN of the fixture, M_y and V_z as set below.
   const std::string forces =
-      "4. Lk 3: N\316\\Ed\316r = -1000.0 kN, M\316\\y,Ed\316r = 250.0 kNm, V\316\\z,Ed\316r = 180.0 kN";
+      "4. Lk 3: N\316\\Ed\316r = -1000.0 kN, M\316\\y,Ed\316r = 250.0 kNm, V\316\\z,Ed\316r = 180.0 kN, "
+      "M\316\\z,Ed\316r = 7.0 kNm";
   const std::string padded(LOAD_COMBINATION_NAME_LENGTH, ' ');
   struct Row {
     const char* source;
@@ -156,7 +160,7 @@ TEST_F(Driver, CombinationHeadingsNameTheDesignationOrTheForces) {
     if (row.designation) std::strcpy(c.designation, row.designation);
     c.M_y = 250.0e6;
     c.V_z = 180.0e3;
-    c.M_z = 7.0e6;  // not biaxial: not named
+    c.M_z = 7.0e6;  // not biaxial: named all the same
     const std::vector<std::string> headings = Headings(Run_List());
     ASSERT_GE(headings.size(), 4u);
     EXPECT_EQ(headings[3], row.heading);

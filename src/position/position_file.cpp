@@ -167,15 +167,6 @@ Position_File_Piece Piece_Of(const std::vector<std::string>& lines, std::size_t 
   return piece;
 }
 
-// A copy of the record that owns no lists or results of the caller's.
-std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record) {
-  auto copy = std::make_unique<Position_Record>(record);
-  copy->first_list = copy->second_list = nullptr;
-  copy->first_count = copy->second_count = 0;
-  copy->first_results = copy->second_results = nullptr;
-  return copy;
-}
-
 // The text the writer writes of the record, in memory; false when it
 // cannot be written.
 bool Written_Text(const Position_Record& record, Block_Offsets* offsets, bool with_lists, std::string* text) {
@@ -258,6 +249,14 @@ int Read_Position_Into(std::FILE* file, Position_Record* record, const Load_List
 }
 
 }  // namespace
+
+std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record) {
+  auto copy = std::make_unique<Position_Record>(record);
+  copy->first_list = copy->second_list = nullptr;
+  copy->first_count = copy->second_count = 0;
+  copy->first_results = copy->second_results = nullptr;
+  return copy;
+}
 
 int Write_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;

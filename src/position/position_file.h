@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "position/load_combinations.h"
@@ -52,6 +53,10 @@ Position_File_Image Position_File_Image_Of(const Position_Record& record);
 // text with each list written in its place.  Empty for an empty image or
 // when a list cannot be written.
 std::string Position_File_Text(const Position_File_Image& image);
+
+// A copy of the record that owns none of the record's lists nor results
+// (none at all): what no file holds stays as the record holds it.
+std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record);
 
 // What a read of a position file found, for its caller: whether the file
 // held data (a file of the defaults, "-1", holds none) and, when it did,

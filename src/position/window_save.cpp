@@ -14,16 +14,6 @@
 
 namespace {
 
-// A copy of the position that owns none of its lists nor results: what no
-// file holds stays as the position holds it.
-std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& p) {
-  auto copy = std::make_unique<Position_Record>(p);
-  copy->first_list = copy->second_list = nullptr;
-  copy->first_count = copy->second_count = 0;
-  copy->first_results = copy->second_results = nullptr;
-  return copy;
-}
-
 // The values a save writes as the position holds them: those changed (the
 // marks given), but for those that hold again what they held when the
 // window opened the file (changed and changed back, or derived anew as

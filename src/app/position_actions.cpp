@@ -24,6 +24,7 @@
 #include "position/part_materials.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
+#include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/page_notices.h"
@@ -229,7 +230,7 @@ bool Save_Position() {
   bool written = false;
   if (!path.empty()) {
     Switch_To_Calculation_Units();
-    // What was read, but where the person changed it (open_position.h).
+    // What was read, but where the person changed it (window_save.h).
     const std::string text = Position_Text_To_Save(Current_Position);
     written = !text.empty() && static_cast<bool>(Write_Replacing_File(path, [&text](std::FILE* file) {
                 if (std::fputs(text.c_str(), file) < 0) return false;
@@ -253,7 +254,7 @@ void Restore_List_Of_Saved_Position() {
   // Read as an import reads: the page tables give way to the lists read.
   Switch_To_Calculation_Units();
   File_Handle file = Open_Regular_Component_File(Program.position_file_suffix.c_str());
-  const bool read = file && Read_Position_File(file.get(), &Current_Position) == 0;
+  const bool read = file && Read_Position_File_For_The_Window(file.get(), &Current_Position) == 0;
   if (read) {
     Activate_Stored_Annex(file.get());
     Clear_Page_Load_Tables();

@@ -13,6 +13,7 @@
 #include "position/load_position.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
+#include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/page_notices.h"
@@ -71,7 +72,7 @@ void Import_Position_Data() {
     Show_Notice("Datenimport", {"Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp});
   } else {
     Program.import_flag = 1;
-    if (Read_Position_File(file.get(), &Current_Position) == 0) {
+    if (Read_Position_File_For_The_Window(file.get(), &Current_Position) == 0) {
       Note_Position_Imported();
       // The derived input follows the imported position; the lists it
       // brought must not be overwritten by the tables of the page.

@@ -21,6 +21,7 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/position_results.h"
+#include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/program_values.h"

@@ -862,12 +862,18 @@ struct Magnitude_Check {
   Check_Run& run;
   int refused = 0;
 
+  // Whether the value lies within the bound (NaN does not), decided as the
+  // line states it (Relation_Le): a value that no digits show beyond the
+  // bound is the bound.  The plain comparison settles the common case first.
+  static bool Within(double value, const Magnitude_Kind& kind) {
+    const double magnitude = std::fabs(value);
+    return magnitude <= kind.bound || Relation_Le(magnitude, kind.bound) != List_Relation::greater;
+  }
+
   // false when the value lies beyond the bound (reported; its box names
-  // the field and the bound in the page's unit), decided as the line states
-  // it (Relation_Le): a value that no digits show beyond the bound is the
-  // bound.
+  // the field and the bound in the page's unit).
   bool operator()(const Named_Field& f, double value, const Magnitude_Kind& kind) {
-    if (Relation_Le(std::fabs(value), kind.bound) != List_Relation::greater) return true;
+    if (Within(value, kind)) return true;
     run.Report_Beyond_Bound(f, value, kind.bound, kind.unit, kind.to_unit);
     refused = 1;
     return false;
@@ -993,6 +999,11 @@ struct Magnitude_Check {
   void Combinations(const char* list_name, const Load_Combination* list, int count) {
     for (int i = 0; list && i < count; ++i) {
       const Load_Combination& c = list[i];
+      // Named only where a value lies beyond its bound: the window checks
+      // lists of some 10,000 combinations at every refresh.
+      if (Within(c.N, FORCE) && Within(c.V_z, FORCE) && Within(c.M_y, MOMENT) && Within(c.V_y, FORCE) &&
+          Within(c.M_z, MOMENT) && Within(c.M_x, MOMENT))
+        continue;
       const std::string label = std::string(list_name) + " " + std::to_string(i + 1) + ":";
       (*this)({label, "N", nullptr}, c.N, FORCE);
       (*this)({label, "V╬\\z╬r"_cp, nullptr}, c.V_z, FORCE);

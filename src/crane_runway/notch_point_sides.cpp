@@ -118,6 +118,25 @@ Notch_Point_Sides Choose_Notch_Point_Sides(Fatigue_Work_Record* work, const Fati
   return sides;
 }
 
+namespace {
+
+// The sides of the position's points chosen by comparing their
+// verifications (Choose_Notch_Point_Sides), on a work record of the
+// position with the count points of its block; false, *sides unchanged,
+// when the work record cannot be built.
+bool Compare_Notch_Point_Sides(Position_Record* position, const Fatigue_Block& block, int count,
+                               Notch_Point_Sides* sides) {
+  auto work = std::make_unique<Fatigue_Work_Record>();
+  if (Build_Fatigue_Work(position, work.get()) != 0) return false;
+  for (double& s : work->bottom_flange_stresses) s = 0.0;
+  for (int i = 0; i < count; ++i)
+    if (!block.points[i].active || work->points[i].kind < 0) work->points[i].kind = NOTCH_NONE;
+  *sides = Choose_Notch_Point_Sides(work.get(), block);
+  return true;
+}
+
+}  // namespace
+
 void Mark_Notch_Point_Sides(Position_Record* position, Side_Marks marks) {
   if (!position) return;
   Fatigue_Block& block = position->fatigue_block;
@@ -129,14 +148,13 @@ void Mark_Notch_Point_Sides(Position_Record* position, Side_Marks marks) {
   // takes.
   Set_Damage_Equivalence_Factors(position, nullptr);
   Notch_Point_Sides sides;
+  bool compared = false;
   try {
-    auto work = std::make_unique<Fatigue_Work_Record>();
-    if (Build_Fatigue_Work(position, work.get()) != 0) throw std::bad_alloc();
-    for (double& s : work->bottom_flange_stresses) s = 0.0;
-    for (int i = 0; i < count; ++i)
-      if (!block.points[i].active || work->points[i].kind < 0) work->points[i].kind = NOTCH_NONE;
-    sides = Choose_Notch_Point_Sides(work.get(), block);
+    compared = Compare_Notch_Point_Sides(position, block, count, &sides);
   } catch (const std::bad_alloc&) {
+    compared = false;
+  }
+  if (!compared) {
     // Not compared: every point of the other side that is on is verified.
     sides = Notch_Point_Sides{block.point_side, {}, {}, false};
     for (int i = 0; i < count; ++i)

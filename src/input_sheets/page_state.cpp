@@ -14,6 +14,7 @@
 #include "input_sheets/fastener_block.h"
 #include "input_sheets/load_tables.h"
 #include "position/open_position.h"
+#include "position/window_save.h"
 #include "platform/cp850_text.h"
 #include "position/position_init.h"
 #include "widgets/screen_colours.h"

@@ -193,7 +193,7 @@ std::string Fit_Field_Number(const std::string& format, double value, int width)
     }
     const bool negative = exponent[0] == '-';
     exponent.erase(0, exponent.find_first_not_of("+-0"));
-    if (exponent.empty()) exponent = "0";
+    if (exponent.empty()) exponent.push_back('0');
     shortest = mantissa + "e" + (negative ? "-" : "") + exponent;
     if (static_cast<int>(shortest.size()) <= width)
       return std::string(static_cast<std::size_t>(width) - shortest.size(), ' ') + shortest;

@@ -1,8 +1,11 @@
 #include "position/load_combinations.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "output/print_settings.h"
@@ -53,6 +56,13 @@ int First_List_Size(const Position_Record& r, int n) {
   return count;
 }
 
+// A list of the record as the writer takes it: none without its array or
+// with a count below 1.
+std::span<const Load_Combination> List_Of(const Load_Combination* list, int count) {
+  return list && count > 0 ? std::span<const Load_Combination>(list, static_cast<std::size_t>(count))
+                           : std::span<const Load_Combination>();
+}
+
 bool Write_Combination(std::FILE* file, const Load_Combination& c) {
   // The first 40 characters of the designation, blank-padded to 40.
   char name[LOAD_COMBINATION_NAME_LENGTH + 1];
@@ -89,16 +99,30 @@ struct Load_Data {
   std::vector<Load_Combination> first, second;
 };
 
-bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d) {
+// A list's count given apart from the text: as a count read would be
+// taken (within 0..10,000), and the list as long as the count read would
+// make it.
+bool Given_Count_Taken(std::size_t count, std::size_t size_read) {
+  return count <= static_cast<std::size_t>(MAX_LOAD_COMBINATIONS) && size_read == count;
+}
+
+bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const Load_Lists* lists) {
   int v = 0, n = 0;
   if (!Read_Block_Number(file, &v) || v < 0) return false;
   if (!Check_Data_Version(v, LOAD_BLOCK_VERSION, 0)) return false;
-  if (!Read_Block_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
-  // The list gets the size Init_Load_Lists gives it, and each of its
-  // entries is read (a fatigue list of count 0 or 1 holds two).
-  d.first.assign(static_cast<std::size_t>(First_List_Size(r, n)), New_Combination());
-  for (Load_Combination& c : d.first)
-    if (!Read_Combination(file, v > 4, c)) return false;
+  if (lists) {
+    // The lists given apart: the block holds neither them nor their counts.
+    const std::size_t count = lists->first.size();
+    if (!Given_Count_Taken(count, static_cast<std::size_t>(First_List_Size(r, static_cast<int>(count))))) return false;
+    d.first = lists->first;
+  } else {
+    if (!Read_Block_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
+    // The list gets the size Init_Load_Lists gives it, and each of its
+    // entries is read (a fatigue list of count 0 or 1 holds two).
+    d.first.assign(static_cast<std::size_t>(First_List_Size(r, n)), New_Combination());
+    for (Load_Combination& c : d.first)
+      if (!Read_Combination(file, v > 4, c)) return false;
+  }
   if (!Read_Block_Number(file, &d.F_GZG) || !Read_Block_Number(file, &d.H_GZG) || !Read_Block_Number(file, &d.a_R)) return false;
   d.transverse_load = r.buckling.transverse_load;
   if (v > 0 && !Read_Block_Number(file, &d.load_flange)) return false;
@@ -111,7 +135,10 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d) {
   if (v > 5 && (!Read_Block_Number(file, &d.wheel_position) || !Read_Block_Number(file, &d.bottom_flange_reinforced) ||
                 !Read_Block_Number(file, &d.x_e)))
     return false;
-  if (v > 6) {
+  if (v > 6 && lists) {
+    if (!Given_Count_Taken(lists->second.size(), lists->second.size())) return false;
+    d.second = lists->second;
+  } else if (v > 6) {
     int m = 0, spare = 0;
     if (!Read_Block_Number(file, &m) || m < 0 || m > MAX_LOAD_COMBINATIONS || !Read_Block_Number(file, &spare)) return false;
     d.second.assign(static_cast<std::size_t>(m), New_Combination());
@@ -157,6 +184,31 @@ void Commit(const Load_Data& d, Position_Record& r) {
   r.s_s = d.s_s;
   r.forces_at_unstiffened_centroid = d.forces_at_unstiffened_centroid;
   r.buckling.transverse_load = d.transverse_load;
+}
+
+// The load block, with its lists or without them.
+int Write_Block(std::FILE* file, const Position_Record* record, bool with_lists) {
+  if (!file || !record) return 1;
+  const Position_Record& r = *record;
+  // A count without its list is a position no file can hold.
+  if ((r.first_count > 0 && !r.first_list) || std::fprintf(file, " %d\n", LOAD_BLOCK_VERSION) < 0) return 1;
+  if (with_lists && Write_Load_List(file, List_Of(r.first_list, r.first_count), false)) return 1;
+  if (Write_Position_Items(file, " %lf %lf %lf %d %lf %lf %d %lf %d %d %lf\n", r.F_GZG, r.H_GZG, r.a_R, r.load_flange,
+                           r.s_s, r.e_y, r.forces_at_unstiffened_centroid, r.n_y, r.wheel_position,
+                           r.bottom_flange_reinforced, r.x_e) < 0)
+    return 1;
+  if (with_lists && Write_Load_List(file, List_Of(r.second_list, r.second_count), true)) return 1;
+  if (Write_Position_Items(file, " %lf %lf\n", r.F_GZT, r.H_GZT) < 0) return 1;
+  return std::ferror(file) ? 1 : 0;
+}
+
+// The load block into the record, its lists read or given.
+int Read_Block(std::FILE* file, Position_Record* record, const Load_Lists* lists) {
+  if (!file || !record) return 1;
+  Load_Data d;
+  if (!Read_Items(file, *record, d, lists)) return 1;
+  Commit(d, *record);
+  return 0;
 }
 
 }  // namespace
@@ -262,29 +314,51 @@ int Find_Empty_Load_Combinations(const Position_Record* record) {
   return 0;
 }
 
-int Write_Load_Block(std::FILE* file, const Position_Record* record) {
-  if (!file || !record) return 1;
-  const Position_Record& r = *record;
-  if (std::fprintf(file, " %d\n", LOAD_BLOCK_VERSION) < 0 || std::fprintf(file, " %d\n", r.first_count) < 0)
-    return 1;
-  for (int i = 0; i < r.first_count; ++i)
-    if (!r.first_list || !Write_Combination(file, r.first_list[i])) return 1;
-  if (Write_Position_Items(file, " %lf %lf %lf %d %lf %lf %d %lf %d %d %lf\n", r.F_GZG, r.H_GZG, r.a_R, r.load_flange,
-                           r.s_s, r.e_y, r.forces_at_unstiffened_centroid, r.n_y, r.wheel_position,
-                           r.bottom_flange_reinforced, r.x_e) < 0)
-    return 1;
-  const int second_count = r.second_list ? r.second_count : 0;
-  if (std::fprintf(file, " %d %d\n", second_count, 0) < 0) return 1;
-  for (int i = 0; i < second_count; ++i)
-    if (!Write_Combination(file, r.second_list[i])) return 1;
-  if (Write_Position_Items(file, " %lf %lf\n", r.F_GZT, r.H_GZT) < 0) return 1;
-  return std::ferror(file) ? 1 : 0;
+Load_Lists Load_Lists_Of(const Position_Record& record) {
+  const std::span<const Load_Combination> first = List_Of(record.first_list, record.first_count),
+                                          second = List_Of(record.second_list, record.second_count);
+  return {{first.begin(), first.end()}, {second.begin(), second.end()}};
 }
 
-int Read_Load_Block(std::FILE* file, Position_Record* record) {
-  if (!file || !record) return 1;
-  Load_Data d;
-  if (!Read_Items(file, *record, d)) return 1;
-  Commit(d, *record);
+int Write_Load_List(std::FILE* file, std::span<const Load_Combination> list, bool second) {
+  if (!file) return 1;
+  const int count = static_cast<int>(list.size());
+  if ((second ? std::fprintf(file, " %d %d\n", count, 0) : std::fprintf(file, " %d\n", count)) < 0) return 1;
+  for (const Load_Combination& c : list)
+    if (!Write_Combination(file, c)) return 1;
   return 0;
+}
+
+int Write_Load_Block(std::FILE* file, const Position_Record* record) { return Write_Block(file, record, true); }
+
+int Write_Load_Block_Without_Lists(std::FILE* file, const Position_Record* record) {
+  return Write_Block(file, record, false);
+}
+
+std::string Load_Combination_Text(const Load_Combination& combination) {
+  std::string text;
+  Write_To_Text([&combination](std::FILE* file) { return Write_Combination(file, combination); }, &text);
+  return text;
+}
+
+bool Load_Combination_As_Read(const Load_Combination& combination, Load_Combination* read) {
+  std::string text = Load_Combination_Text(combination);
+  if (!read || text.empty()) return false;
+  Load_Combination back = New_Combination();
+  const File_Handle in(fmemopen(text.data(), text.size(), "r"));
+  // Nothing may follow the combination on its two lines: a designation
+  // whose text the reader splits is no combination the file gives back.
+  if (!in || !Read_Combination(in.get(), true, back)) return false;
+  int c = 0;
+  while ((c = std::fgetc(in.get())) != EOF && std::isspace(c)) {
+  }
+  if (c != EOF) return false;
+  *read = back;
+  return true;
+}
+
+int Read_Load_Block(std::FILE* file, Position_Record* record) { return Read_Block(file, record, nullptr); }
+
+int Read_Load_Block_Given_Lists(std::FILE* file, Position_Record* record, const Load_Lists& lists) {
+  return Read_Block(file, record, &lists);
 }

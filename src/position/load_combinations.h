@@ -23,7 +23,9 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "position/position_record.h"
 
@@ -119,8 +121,43 @@ std::string Get_Trimmed_Designation(const Load_Combination* combination);
 // biaxial bending and the reduced stress method; load introduction at all six.
 int Find_Empty_Load_Combinations(const Position_Record* record);
 
+// The two lists of a position apart from it, as its load block holds
+// them: the first list's combinations, and the second's (none where the
+// position has no second list).
+struct Load_Lists {
+  std::vector<Load_Combination> first, second;
+  bool operator==(const Load_Lists&) const = default;
+};
+
+// Copies of the position's lists as the load block writes them (the
+// second only where the position has one).
+Load_Lists Load_Lists_Of(const Position_Record& record);
+
 // The load block.  0, or 1 for none or a failed write.
 int Write_Load_Block(std::FILE* file, const Position_Record* record);
+
+// The load block without both lists, their counts included: the window
+// compares and merges the lists apart from the text of the rest
+// (Read_Load_Block_Given_Lists reads such a block).
+int Write_Load_Block_Without_Lists(std::FILE* file, const Position_Record* record);
+
+// One list as the load block writes it: its count (the second list's with
+// the spare 0 after it) and its combinations.  0, or 1 for a failed write.
+int Write_Load_List(std::FILE* file, std::span<const Load_Combination> list, bool second);
+
+// The text of a combination as the load block writes it: its designation's
+// line and its forces' line, with 7 values (the designation, then N, V_z,
+// M_y, V_y, M_z and M_x), each a token of the file; two combinations whose
+// tokens are alike are the same to a file.  Empty when it cannot be
+// written.
+inline constexpr int LOAD_COMBINATION_TOKENS = 7;
+std::string Load_Combination_Text(const Load_Combination& combination);
+
+// The combination as a file that holds it gives it back (the load block's
+// reader on its text: a designation cut to 40 characters and trimmed, each
+// force as Position_File_Value gives it).  false, *read unchanged, when the
+// text does not read back (a designation holding a tab or a line end).
+bool Load_Combination_As_Read(const Load_Combination& combination, Load_Combination* read);
 
 // Reads the load block into the record's lists and load data (block
 // versions 0 to 8; older blocks lack values, which are then filled as the
@@ -132,3 +169,9 @@ int Write_Load_Block(std::FILE* file, const Position_Record* record);
 // unstiffened centroid, the reinforced bottom flange and, in blocks before
 // version 4, the transverse load): the record is then unchanged.
 int Read_Load_Block(std::FILE* file, Position_Record* record);
+
+// Read_Load_Block of a block written without its lists
+// (Write_Load_Block_Without_Lists): the lists are those given, taken as
+// their counts read would be (at most 10,000, a fatigue list of at least
+// two).
+int Read_Load_Block_Given_Lists(std::FILE* file, Position_Record* record, const Load_Lists& lists);

@@ -14,6 +14,7 @@
 #include "platform/wke_messages.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
+#include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "shell/page_notices.h"
 #include "shell/program_values.h"
@@ -150,7 +151,11 @@ int Load_Position(std::string* problem) {
     Reset_Position_To_Defaults(&Current_Position);
     read_refused = true;
   } else {
-    if (Read_Position_File(file.get(), &Current_Position) != 0) {
+    // The window keeps the file as read for its save; a batch run keeps
+    // nothing of it.
+    const int unread = Program.batch_mode ? Read_Position_File(file.get(), &Current_Position)
+                                          : Read_Position_File_For_The_Window(file.get(), &Current_Position);
+    if (unread != 0) {
       if (Program.batch_mode) return refuse("kann nicht gelesen werden");
       // The defaults would be saved over the file: its bytes are kept
       // beside it first, and the box names the copy.

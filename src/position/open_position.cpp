@@ -12,7 +12,6 @@
 #include "materials/safety_factors.h"
 #include "position/load_combinations.h"
 #include "position/part_materials.h"
-#include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/position_read_count.h"
 #include "position/position_results.h"
@@ -799,6 +798,7 @@ Open_Position_Record& Open_Position(const Position_Record& position) {
   Open_Position_Record of_the_read = std::move(r);
   Make_Anew(r, &position);
   r.as_read = std::move(of_the_read.as_read);
+  r.read_record = std::move(of_the_read.read_record);
   r.as_opened = std::move(of_the_read.as_opened);
   r.refreshed_file = std::move(of_the_read.refreshed_file);
   r.kept_digits = std::move(of_the_read.kept_digits);
@@ -918,16 +918,8 @@ void Take_Option_Changes(Position_Record& p) {
   r.chosen = std::make_unique<Position_Record>(p);
 }
 
-void Remember_Refreshed_Position(const Position_Record& p) {
+void Remember_Refreshed_Options(const Position_Record& p) {
   Open_Position_Record& r = Open_Position(p);
-  // What this refresh changed of the file the window saves (the person's
-  // changes and what followed from them) counts as changed for the save;
-  // what the first refresh after the read derives is the window's own, not
-  // a change.
-  Position_File_Pieces file = Position_File_Pieces_Of(p);
-  if (r.refreshed && !r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, file, &r.changed);
-  if (!r.refreshed && r.as_opened.empty() && !r.as_read.empty()) r.as_opened = file;
-  r.refreshed_file = std::move(file);
   // What the person's choices of this refresh changed, with the options
   // changed (none: choices of the pages that are no option of the table).
   if (r.refreshed && (r.choice_made || !r.options_changed.empty())) {
@@ -962,132 +954,6 @@ void Remember_Refreshed_Position(const Position_Record& p) {
   r.fields_brought_back.clear();
   r.chosen.reset();
   r.refreshed = std::make_unique<Position_Record>(p);
-}
-
-namespace {
-
-// Alters every value the correction kind puts right (a part's material:
-// all of it), so that the values the writer writes of them differ from the
-// position's.
-void Alter_Corrected_Values(Input_Correction_Kind kind, Position_Record& p) {
-  using Kind = Input_Correction_Kind;
-  const auto alter = [](auto& value) { value += 1; };
-  switch (kind) {
-    case Kind::rail_connection: alter(p.crane_rail.connection); return;
-    case Kind::rail_means: alter(p.crane_rail.means); return;
-    case Kind::rail_width: alter(p.crane_rail.b_r); return;
-    case Kind::load_flange: alter(p.load_flange); return;
-    case Kind::load_location: alter(p.load_intro.location); return;
-    case Kind::cut_out: alter(p.c_st); return;
-    case Kind::web_stiffener_count: alter(p.layouts[LAYOUT_WEB].count); return;
-    case Kind::top_stiffener_count: alter(p.layouts[LAYOUT_TOP_FLANGE].count); return;
-    case Kind::bottom_stiffener_count: alter(p.layouts[LAYOUT_BOTTOM_FLANGE].count); return;
-    case Kind::top_flange_thickness: alter(p.girder.t_fo); return;
-    case Kind::bottom_flange_thickness: alter(p.girder.t_fu); return;
-    case Kind::top_flange_width: alter(p.girder.b_fo); return;
-    case Kind::bottom_flange_width: alter(p.girder.b_fu); return;
-    default:
-      break;
-  }
-  const Position_Part* part = Find_Position_Part(kind);
-  if (!part) return;
-  Material_Record& m = part->material(p);
-  for (auto* value : {&m.beta_w, &m.E, &m.nu, &m.G, &m.alpha_T}) alter(*value);
-  for (Strength_Pair& band : m.band) {
-    alter(band.f_y);
-    alter(band.f_u);
-  }
-  m.grade += 1000;
-  m.own_values += 1000;
-  m.buckling_class_B += 1000;
-  m.name[0] = m.name[0] == 'A' ? 'B' : 'A';
-}
-
-}  // namespace
-
-void Keep_Corrections_For_The_Save(const Position_Record& checked) {
-  Open_Position_Record& r = Open_Position(checked);
-  if (r.as_read.empty()) return;
-  auto altered = std::make_unique<Position_Record>(checked);
-  bool any = false;
-  for (const Input_Correction& c : checked.input_corrections)
-    if (c.kind != Input_Correction_Kind::none) {
-      Alter_Corrected_Values(c.kind, *altered);
-      any = true;
-    }
-  if (!any) return;
-  // The values the corrections put right are those the alteration changed:
-  // each of them that differs from the file read counts as changed.  (The
-  // position is checked already when it is read, so that what the check
-  // left can only be told from the file read.)
-  const Position_File_Pieces now = Position_File_Pieces_Of(checked), other = Position_File_Pieces_Of(*altered);
-  Position_File_Pieces read_where_corrected = now;
-  for (std::size_t i = 0; i < now.size() && i < other.size() && i < r.as_read.size(); ++i) {
-    const Position_File_Piece &n = now[i], &o = other[i], &a = r.as_read[i];
-    if (n.lines.size() != o.lines.size() || n.lines.size() != a.lines.size()) continue;
-    for (std::size_t line = 0; line < n.lines.size(); ++line) {
-      if (n.lines[line] == o.lines[line]) continue;
-      const std::vector<std::string> tn = Position_File_Tokens(n.lines[line]), to = Position_File_Tokens(o.lines[line]),
-                                     ta = Position_File_Tokens(a.lines[line]);
-      if (tn.size() != to.size() || tn.size() != ta.size()) continue;
-      std::string joined;
-      for (std::size_t k = 0; k < tn.size(); ++k) joined += " " + (tn[k] != to[k] ? ta[k] : tn[k]);
-      read_where_corrected[i].lines[line] = joined;
-    }
-  }
-  Mark_Changed_Values(read_where_corrected, now, &r.corrected);
-}
-
-namespace {
-
-// The values a save writes as the position holds them: those changed (the
-// marks given), but for those that hold again what they held when the
-// window opened the file (changed and changed back, or derived anew as
-// then), and the corrections said in their boxes.
-Position_File_Marks Marks_Of_The_Save(const Open_Position_Record& r, const Position_File_Pieces& now,
-                                      Position_File_Marks changed) {
-  Unmark_Values_Held(r.as_opened, now, &changed);
-  Add_Marks(r.corrected, &changed);
-  return changed;
-}
-
-}  // namespace
-
-void Take_Window_Changes(Position_Record& p) {
-  Open_Position_Record& r = Open_Position(p);
-  const Position_File_Pieces now = Position_File_Pieces_Of(p);
-  if (now.empty()) return;
-  if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &r.changed);
-  // Read back onto a copy of the position that owns none of its lists, so
-  // that what no file holds stays as the window holds it.
-  auto saved = std::make_unique<Position_Record>(p);
-  saved->first_list = saved->second_list = nullptr;
-  saved->first_count = saved->second_count = 0;
-  saved->first_results = saved->second_results = nullptr;
-  if (Read_Position_As_Saved(p, saved.get()) != 0) return;
-  // The edition is the window's, and the results of the last calculation
-  // stay with the position: the utilisations shown on the pages belong to
-  // it, not to a read.
-  saved->plate_buckling = p.plate_buckling;
-  saved->fatigue = p.fatigue;
-  saved->load_introduction = p.load_introduction;
-  Take_Calculation_Results(*saved, p);
-  Free_Load_Lists(&p);
-  p = *saved;
-}
-
-std::string Position_Text_To_Save(const Position_Record& p) {
-  const Position_File_Pieces now = Position_File_Pieces_Of(p);
-  if (now.empty()) return "";
-  const Open_Position_Record& r = Open_Position_Of_This_Read();
-  if (r.position != &p) return Joined_Position_File(now);
-  // What the person changed since the last refresh without one (the load
-  // tables, which go into the position before a calculation; the icons'
-  // online switch and print settings) counts as well; a calculation since
-  // changes nothing the refresh's check did not.
-  Position_File_Marks changed = r.changed;
-  if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &changed);
-  return Joined_Position_File(Merged_Position_File(r.as_read, now, Marks_Of_The_Save(r, now, std::move(changed))));
 }
 
 namespace {

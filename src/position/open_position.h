@@ -19,9 +19,10 @@
 // the values as read (before the input check puts anything right), the
 // values as the last refresh of the derived input left them, and which of
 // them the person changed since the read, with what followed from each
-// change (Take_Window_Changes, Position_Text_To_Save).  At each refresh
-// the position becomes what the window would save, read back as a batch
-// run reads it: the window checks and computes that.
+// change (window_save.h, which makes and reads these; this unit keeps
+// them).  At each refresh the position becomes what the window would
+// save, read back as a batch run reads it: the window checks and computes
+// that.
 //
 // Besides, the record holds what the window knows of the position that the
 // file does not say: the library profile of a section while its parametric
@@ -71,23 +72,27 @@ struct Open_Position_Record {
   const Position_Record* position = nullptr;
   int read = -1;  // Position_Read_Count() of the position
 
-  // The position file as read, in the writer's pieces (position_file.h):
+  // What the window saves of the position (window_save.h), kept with the
+  // read.  The position file as read, as an image (position_file_pieces.h):
   // the values the reader gave, before the input check; none for a
-  // position not read from a file (a new one, the defaults).
-  Position_File_Pieces as_read;
+  // position not read from a file (a new one, the defaults).  The record
+  // as read (its lists in as_read), for the values the input check
+  // corrects.
+  Position_File_Image as_read;
+  std::unique_ptr<Position_Record> read_record;
   // The position as the last refresh of its derived input left it, in the
-  // same pieces; before the first refresh after a read, as the read left it
+  // same image; before the first refresh after a read, as the read left it
   // (checked); none for a position never read nor refreshed.
-  Position_File_Pieces refreshed_file;
+  Position_File_Image refreshed_file;
   // The position as the first refresh after the read left it: a value
   // that holds again what it held then is saved as read.
-  Position_File_Pieces as_opened;
+  Position_File_Image as_opened;
   // The values the person changed since the read, and those that changed
   // with them at a refresh, and the values the input check corrected with
   // a box: a save writes these as the position holds them (the changed
   // ones where they differ from the position as opened), every other
   // value as read.
-  Position_File_Marks changed, corrected;
+  Position_File_Image_Marks changed, corrected;
 
   // The position as the last refresh of its derived input left it
   // (calculation units); none before the first refresh after a read.
@@ -284,43 +289,10 @@ Open_Position_Record& Open_Position_Of_This_Read();
 // takes its table's dimensions.
 void Take_Option_Changes(Position_Record& position);
 
-// At the end of the refresh: the position as it leaves it, for the next;
-// what changed since the refresh before (the person's changes and what
-// followed from them) counts as changed for the save.
-void Remember_Refreshed_Position(const Position_Record& position);
-
-// ---------------------------------------------------------------------------
-// What the window saves
-
-// At the refresh, with the position in calculation units and the options
-// taken (Take_Option_Changes), before anything is derived or checked: what
-// differs from the position as the refresh before left it is the person's
-// change, and counts as changed from now on; then the position becomes
-// what the window would save, read back as a batch run reads a file
-// (Read_Position_As_Saved, position_file.h; what no file holds, the
-// edition and the results of the last calculation stay), so that the
-// refresh derives and checks, and the window computes, exactly that.
-// Nothing for a position not open at the window.
-void Take_Window_Changes(Position_Record& position);
-
-// The text of the position file that the window saves of the position
-// (calculation units): each value as the file read held it, but where the
-// person changed it or it changed with a change (and what differs from the
-// last refresh: the load tables, the switches of the icons), where the
-// position holds what it holds; a list of notch points or load
-// combinations whose length changed is written whole, its count with it.  A position not read from a
-// file is written as it holds.  Without the key of the annex, which
-// follows.  Empty when it cannot be written.
-std::string Position_Text_To_Save(const Position_Record& position);
-
-// After the input check of a refresh, with the position as the check left
-// it: every value a correction in force put right (Input_Correction_Kind;
-// a part's material whole) that differs from the file read counts as
-// changed for the save, so that the window saves it corrected, as its box
-// said.  The position keeps its corrections (Read_Position_As_Saved keeps
-// them), and the check keeps noting them while the value holds the one it
-// put in place.
-void Keep_Corrections_For_The_Save(const Position_Record& checked);
+// At the end of the refresh, after the save has taken what changed
+// (Remember_Refreshed_Position, window_save.h): the position as it leaves
+// it, for the next, and what the person's choices of this refresh changed.
+void Remember_Refreshed_Options(const Position_Record& position);
 
 // ---------------------------------------------------------------------------
 // Sections as their panels show them

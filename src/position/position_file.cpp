@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +14,9 @@
 #include "position/crane_rail.h"
 #include "position/file_version.h"
 #include "position/load_combinations.h"
-#include "position/open_position.h"
 #include "position/position_init.h"
 #include "position/position_input_check.h"
 #include "position/position_read_count.h"
-#include "shell/environment_services.h"
 #include "shell/block_switches.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
@@ -67,8 +63,9 @@ void Convert_Old_File(int v, Position_Record& r) {
 }
 
 // The items of the file into the record, as they stand: *data_read tells
-// a file of data from one of the defaults ("-1").
-bool Read_Items(std::FILE* file, Position_Record& r, bool* data_read) {
+// a file of data from one of the defaults ("-1").  With the lists given,
+// the load block holds none (Write_Load_Block).
+bool Read_Items(std::FILE* file, Position_Record& r, bool* data_read, const Load_Lists* lists) {
   *data_read = false;
   Init_New_Position(&r);
   int version = 0;
@@ -98,7 +95,9 @@ bool Read_Items(std::FILE* file, Position_Record& r, bool* data_read) {
     return false;
   if (v > 8 && Read_Fatigue_Block(file, &r.fatigue_block, version)) return false;
   if (v > 9 && Read_Load_Introduction_Block(file, &r.load_intro, version)) return false;
-  if (Read_Load_Block(file, &r) || Read_Print_Settings(file, &r.print_settings)) return false;
+  if ((lists ? Read_Load_Block_Given_Lists(file, &r, *lists) : Read_Load_Block(file, &r)) ||
+      Read_Print_Settings(file, &r.print_settings))
+    return false;
   if (v >= 6 && !Read_Stiffening(file, v, r)) return false;
   Convert_Old_File(v, r);
   *data_read = true;
@@ -111,9 +110,9 @@ struct Block_Offsets {
   long fatigue = 0, load = 0, after_load = 0;
 };
 
-// The record as it stands, without the input check.  0, or 1 at the first
-// failed write.
-int Write_Position_Data(std::FILE* file, const Position_Record& r, Block_Offsets* offsets) {
+// The record as it stands, without the input check (and without the load
+// lists where with_lists is false).  0, or 1 at the first failed write.
+int Write_Position_Data(std::FILE* file, const Position_Record& r, Block_Offsets* offsets, bool with_lists = true) {
   if (std::fprintf(file, " %d\n", POSITION_FILE_VERSION) < 0 ||
       std::fprintf(file, " %d %d %d %d %d\n", 0, r.export_results, r.crane_girder, r.direct_stress_input,
                    r.online_calculation) < 0 ||
@@ -126,7 +125,7 @@ int Write_Position_Data(std::FILE* file, const Position_Record& r, Block_Offsets
   if (offsets) offsets->fatigue = std::ftell(file);
   if (Write_Fatigue_Block(file, &r.fatigue_block) || Write_Load_Introduction_Block(file, &r.load_intro)) return 1;
   if (offsets) offsets->load = std::ftell(file);
-  if (Write_Load_Block(file, &r)) return 1;
+  if (with_lists ? Write_Load_Block(file, &r) : Write_Load_Block_Without_Lists(file, &r)) return 1;
   if (offsets) offsets->after_load = std::ftell(file);
   if (Write_Print_Settings(file, &r.print_settings)) return 1;
   if (std::fprintf(file, " %d %d\n", r.longitudinal_stiffeners, r.transverse_stiffeners) < 0) return 1;
@@ -168,19 +167,58 @@ Position_File_Piece Piece_Of(const std::vector<std::string>& lines, std::size_t 
   return piece;
 }
 
-// A copy of the record that owns no lists or results of the caller's.
-std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record) {
-  auto copy = std::make_unique<Position_Record>(record);
-  copy->first_list = copy->second_list = nullptr;
-  copy->first_count = copy->second_count = 0;
-  copy->first_results = copy->second_results = nullptr;
-  return copy;
+// The text the writer writes of the record, in memory; false when it
+// cannot be written.
+bool Written_Text(const Position_Record& record, Block_Offsets* offsets, bool with_lists, std::string* text) {
+  return Write_To_Text(
+      [&](std::FILE* file) { return Write_Position_Data(file, record, offsets, with_lists) == 0; }, text);
 }
 
-// The file into the record (Read_Position_File): as the read of the
-// position shown (position_read: the values as the file holds them are
-// kept for its save) or of a copy of it.
-int Read_Position_Into(std::FILE* file, Position_Record* record, bool position_read) {
+// The pieces of the text written (position_file.h), the lists with their
+// lines where with_lists is set, else with none.
+Position_File_Pieces Pieces_Of(const Position_Record& record, bool with_lists) {
+  Block_Offsets offsets;
+  std::string text;
+  if (!Written_Text(record, &offsets, with_lists, &text)) return {};
+  const std::vector<std::string> lines = Lines_Of(text);
+  // The fatigue block: two lines, the line that counts the notch points
+  // (its fourth value) and one line per point, its last line; then the
+  // load introduction block.  The load block: its version, the count of
+  // the first list and two lines per combination, the wheel's line, the
+  // count of the second list (its first value) and its combinations.
+  const std::size_t fatigue = Line_At(text, offsets.fatigue), load = Line_At(text, offsets.load);
+  const std::size_t points = fatigue + 3 + static_cast<std::size_t>(std::max(record.fatigue_block.point_count, 0));
+  const auto list_lines = [with_lists](const Load_Combination* list, int count) {
+    return with_lists ? 1 + 2 * static_cast<std::size_t>(list ? std::max(count, 0) : 0) : 0;
+  };
+  const std::size_t first = load + 1 + list_lines(record.first_list, record.first_count);
+  const std::size_t second = first + 1 + list_lines(record.second_list, record.second_count);
+  const int count_token = with_lists ? 0 : -1, lines_per_item = with_lists ? 2 : 0;
+  return {Piece_Of(lines, 0, fatigue + 2),
+          Piece_Of(lines, fatigue + 2, points, 3, 1),
+          Piece_Of(lines, points, load + 1),
+          Piece_Of(lines, load + 1, first, count_token, lines_per_item),
+          Piece_Of(lines, first, first + 1),
+          Piece_Of(lines, first + 1, second, count_token, lines_per_item),
+          Piece_Of(lines, second, lines.size())};
+}
+
+// The pieces of the image's text that hold the lists.
+constexpr std::size_t FIRST_LIST_PIECE = 3, SECOND_LIST_PIECE = 5;
+
+// The lines of a list as the load block writes them; false when they
+// cannot be written.
+bool List_Lines(const std::vector<Load_Combination>& list, bool second, std::vector<std::string>* lines) {
+  std::string text;
+  if (!Write_To_Text([&](std::FILE* file) { return Write_Load_List(file, list, second) == 0; }, &text)) return false;
+  *lines = Lines_Of(text);
+  return true;
+}
+
+// The file into the record (Read_Position_File): the lists given apart
+// from its text or none; what the read found handed to the caller where
+// asked.
+int Read_Position_Into(std::FILE* file, Position_Record* record, const Load_Lists* lists, Position_As_Read* as_read) {
   // Read into a copy that owns no lists of the caller's; the caller's
   // record changes only when the whole file was read.
   auto copy = Copy_Without_Lists(*record);
@@ -188,22 +226,20 @@ int Read_Position_Into(std::FILE* file, Position_Record* record, bool position_r
   // the save (Position_File_Number).
   const Read_Digits_Kept kept;
   bool data_read = false;
-  if (!Read_Items(file, *copy, &data_read)) {
+  if (!Read_Items(file, *copy, &data_read, lists)) {
     Free_Load_Lists(copy.get());
     return 1;
   }
-  if (data_read && position_read) {
-    // The values as the file holds them, before the check puts anything
-    // right: what a save writes where the person changes nothing.
-    Open_Position_Record& read = Open_Position_Of_This_Read();
-    read.as_read = Position_File_Pieces_Of(*copy);
-    Run_Position_Input_Check(copy.get());
-    // And as the read leaves them: what differs at the first refresh was
-    // changed since.
-    read.refreshed_file = Position_File_Pieces_Of(*copy);
-  } else if (data_read) {
-    Run_Position_Input_Check(copy.get());
+  // The values as the file holds them, before the check puts anything
+  // right: what the window's save writes where the person changes nothing.
+  if (as_read) {
+    as_read->data = data_read;
+    if (data_read) {
+      as_read->lists = Load_Lists_Of(*copy);
+      as_read->record = *Copy_Without_Lists(*copy);
+    }
   }
+  if (data_read) Run_Position_Input_Check(copy.get());
   // The results of the last calculation belong to the lists just replaced:
   // none of them outlives the read.
   Free_Load_Lists(record);
@@ -214,73 +250,47 @@ int Read_Position_Into(std::FILE* file, Position_Record* record, bool position_r
 
 }  // namespace
 
+std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record) {
+  auto copy = std::make_unique<Position_Record>(record);
+  copy->first_list = copy->second_list = nullptr;
+  copy->first_count = copy->second_count = 0;
+  copy->first_results = copy->second_results = nullptr;
+  return copy;
+}
+
 int Write_Position_File(std::FILE* file, Position_Record* record) {
   if (!file || !record) return 1;
   Run_Position_Input_Check(record);
   return Write_Position_Data(file, *record, nullptr);
 }
 
-Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = open_memstream(&buffer, &size);
-  if (!memory) return {};
-  Block_Offsets offsets;
-  const int failed = Write_Position_Data(memory, record, &offsets);
-  std::fclose(memory);
-  const std::string text(buffer ? buffer : "", size);
-  std::free(buffer);
-  if (failed) return {};
-  const std::vector<std::string> lines = Lines_Of(text);
-  // The fatigue block: two lines, the line that counts the notch points
-  // (its fourth value) and one line per point, its last line; then the
-  // load introduction block.  The load block: its version, the count of
-  // the first list and two lines per combination, the wheel's line, the
-  // count of the second list (its first value) and its combinations.
-  const std::size_t fatigue = Line_At(text, offsets.fatigue), load = Line_At(text, offsets.load);
-  const std::size_t points = fatigue + 3 + static_cast<std::size_t>(std::max(record.fatigue_block.point_count, 0));
-  const std::size_t first = load + 2 + 2 * static_cast<std::size_t>(std::max(record.first_count, 0));
-  const int second_count = record.second_list ? record.second_count : 0;
-  const std::size_t second = first + 2 + 2 * static_cast<std::size_t>(std::max(second_count, 0));
-  return {Piece_Of(lines, 0, fatigue + 2),
-          Piece_Of(lines, fatigue + 2, points, 3, 1),
-          Piece_Of(lines, points, load + 1),
-          Piece_Of(lines, load + 1, first, 0, 2),
-          Piece_Of(lines, first, first + 1),
-          Piece_Of(lines, first + 1, second, 0, 2),
-          Piece_Of(lines, second, lines.size())};
+Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record) { return Pieces_Of(record, true); }
+
+Position_File_Image Position_File_Image_Of(const Position_Record& record) {
+  Position_File_Image image;
+  image.text = Pieces_Of(record, false);
+  if (!image.text.empty()) image.lists = Load_Lists_Of(record);
+  return image;
 }
 
-int Read_Position_File(std::FILE* file, Position_Record* record) {
+std::string Position_File_Text(const Position_File_Image& image) {
+  if (image.empty()) return "";
+  Position_File_Pieces pieces = image.text;
+  if (pieces.size() <= SECOND_LIST_PIECE || !List_Lines(image.lists.first, false, &pieces[FIRST_LIST_PIECE].lines) ||
+      !List_Lines(image.lists.second, true, &pieces[SECOND_LIST_PIECE].lines))
+    return "";
+  return Joined_Position_File(pieces);
+}
+
+int Read_Position_File(std::FILE* file, Position_Record* record, Position_As_Read* as_read) {
   if (!file || !record) return 1;
   Count_Position_Read();
-  return Read_Position_Into(file, record, true);
+  return Read_Position_Into(file, record, nullptr, as_read);
 }
 
-int Read_Position_File_Copy(std::FILE* file, Position_Record* record) {
-  if (!file || !record) return 1;
-  return Read_Position_Into(file, record, false);
-}
-
-int Read_Position_As_Saved(const Position_Record& record, Position_Record* saved) {
-  if (!saved) return 1;
-  std::string text = Position_Text_To_Save(record);
-  if (text.empty()) return 1;
+int Read_Position_Image(const Position_File_Image& image, Position_Record* record) {
+  if (!record || image.empty() || !image.reads_back) return 1;
+  std::string text = Joined_Position_File(image.text);
   File_Handle file(fmemopen(text.data(), text.size(), "r"));
-  if (!file || Read_Position_File_Copy(file.get(), saved) != 0) return 1;
-  // The corrections the read's own check made, as a batch run of the file
-  // makes them, and those in force of the record's check of other kinds,
-  // each with its values as the file gives them back (a value saved
-  // corrected is read as it was put right: its correction is the window's).
-  Input_Correction* const begin = std::begin(saved->input_corrections);
-  Input_Correction* const end = std::end(saved->input_corrections);
-  for (const Input_Correction& made : record.input_corrections) {
-    if (made.kind == Input_Correction_Kind::none ||
-        std::any_of(begin, end, [&made](const Input_Correction& c) { return c.kind == made.kind; }))
-      continue;
-    Input_Correction* const free =
-        std::find_if(begin, end, [](const Input_Correction& c) { return c.kind == Input_Correction_Kind::none; });
-    if (free != end) *free = {made.kind, Position_File_Value(made.entered), Position_File_Value(made.used)};
-  }
-  return 0;
+  return file ? Read_Position_Into(file.get(), record, &image.lists, nullptr) : 1;
 }

@@ -24,8 +24,10 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "position/load_combinations.h"
 #include "position/position_file_pieces.h"
 #include "position/position_record.h"
 
@@ -42,6 +44,30 @@ int Write_Position_File(std::FILE* file, Position_Record* record);
 // None when the text cannot be made.
 Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record);
 
+// The image of the file the writer writes of the record (position_file_
+// pieces.h): the pieces of its text without the load lists, the lists as
+// records.  None when the text cannot be made.
+Position_File_Image Position_File_Image_Of(const Position_Record& record);
+
+// The text of the file an image stands for, as the writer writes it: its
+// text with each list written in its place.  Empty for an empty image or
+// when a list cannot be written.
+std::string Position_File_Text(const Position_File_Image& image);
+
+// A copy of the record that owns none of the record's lists nor results
+// (none at all): what no file holds stays as the record holds it.
+std::unique_ptr<Position_Record> Copy_Without_Lists(const Position_Record& record);
+
+// What a read of a position file found, for its caller: whether the file
+// held data (a file of the defaults, "-1", holds none) and, when it did,
+// the record as the file holds it before the input check puts anything
+// right, with its lists apart (the record owns none).
+struct Position_As_Read {
+  bool data = false;
+  Position_Record record;
+  Load_Lists lists;
+};
+
 // Reads a position file of any version into the record, in calculation
 // units.  The leading version "-1" (exactly) gives the default position of
 // the running edition; any other negative version, one too large for an
@@ -52,27 +78,17 @@ Position_File_Pieces Position_File_Pieces_Of(const Position_Record& record);
 // or a missing or damaged value, a switch outside its values included (the
 // on/off switches of the head lines and the stiffening 0 or 1, a layout's
 // side 0 to 2, and those of every block: shell/block_switches.h): the record
-// is then unchanged.  The values as the file holds them, before the input
-// check puts anything right, are kept as the read's
-// (Open_Position_Record::as_read, open_position.h); a file of the defaults
-// ("-1") keeps none.
-int Read_Position_File(std::FILE* file, Position_Record* record);
+// is then unchanged.  Counts as a read of the position (Position_Read_
+// Count).  With as_read given, what the read found is handed to the caller
+// there (the window keeps it for its save); a batch run asks for nothing
+// of it and gets no copy.
+int Read_Position_File(std::FILE* file, Position_Record* record, Position_As_Read* as_read = nullptr);
 
-// The same read of a file into a record that is not the position shown:
-// it does not count as a read of the position (Position_Read_Count stays)
-// and keeps no values read for a save, so that the window keeps what it
-// holds of the position open at it.
-int Read_Position_File_Copy(std::FILE* file, Position_Record* record);
-
-// The position as the file the window saves of it holds it, as a batch run
-// of that file reads it: the text of the save (Position_Text_To_Save,
-// open_position.h: each value as the file read held it, but where the
-// person changed it) read back (Read_Position_File_Copy) into *saved, which
-// must own no lists and owns those read afterwards; what no file holds
-// and a read does not set stays as *saved held it.  The corrections the read's check made go with
-// it, and those in force of the record's check of other kinds, each with
-// its values as the file gives them back (Position_File_Value), so that the
-// notes of the corrections made and saved at the window stay in its list.
-// The window checks and computes exactly that.  0; 1 when the text cannot
-// be made or read back (*saved unchanged).
-int Read_Position_As_Saved(const Position_Record& record, Position_Record* saved);
+// The file an image stands for read into the record as Read_Position_File
+// reads its text (position_file_pieces.h: the image's text, its lists
+// given apart), so that the record holds what a batch run of that file
+// reads, without the lists written and read as text.  A read into a record
+// that is not the position shown: it does not count as a read of the
+// position (Position_Read_Count stays).  0; 1 when the image cannot be read
+// (*record unchanged).
+int Read_Position_Image(const Position_File_Image& image, Position_Record* record);

@@ -1,6 +1,10 @@
 #include "position/position_file_pieces.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "shell/position_file_text.h"
 
 namespace {
 
@@ -199,5 +203,162 @@ Position_File_Pieces Merged_Position_File(const Position_File_Pieces& read, cons
     for (std::size_t line = 0; line < out.lines.size(); ++line)
       out.lines[line] = Merged_Line(a.lines[line], out.lines[line], line, m);
   }
+  return merged;
+}
+
+// ---------------------------------------------------------------------------
+// Images
+
+namespace {
+
+constexpr unsigned ALL_TOKENS = (1u << LOAD_COMBINATION_TOKENS) - 1;
+
+// The designation as the writer takes it: its first 40 characters.
+constexpr std::size_t WRITTEN_DESIGNATION = LOAD_COMBINATION_NAME_LENGTH;
+
+// The forces of a combination in the order of its tokens 1 to 6.
+constexpr double Load_Combination::*FORCES[] = {&Load_Combination::N,   &Load_Combination::V_z, &Load_Combination::M_y,
+                                                &Load_Combination::V_y, &Load_Combination::M_z, &Load_Combination::M_x};
+
+bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Whether a designation reads back as it is: its characters within the
+// 40 the writer keeps, none of them a tilde or a blank of another kind than
+// the plain one, and no blank at either end (the reader trims).
+bool Designation_Reads_Back(const char* designation) {
+  const std::size_t length = strnlen(designation, LOAD_COMBINATION_NAME_SIZE);
+  if (length > WRITTEN_DESIGNATION) return false;
+  if (length > 0 && (designation[0] == ' ' || designation[length - 1] == ' ')) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(designation[i]);
+    if (c == '~' || (c != ' ' && std::isspace(c))) return false;
+  }
+  return true;
+}
+
+// The lists of an image by their number.
+const std::vector<Load_Combination>& List(const Position_File_Image& image, int second) {
+  return second ? image.lists.second : image.lists.first;
+}
+Load_List_Marks& List_Marks(Position_File_Image_Marks& marks, int second) { return second ? marks.second : marks.first; }
+
+void Mark_Changed_Items(const std::vector<Load_Combination>& before, const std::vector<Load_Combination>& now,
+                        Load_List_Marks& marks) {
+  if (before.size() != now.size()) {
+    marks.items_whole = true;
+    return;
+  }
+  if (marks.items.size() < now.size()) marks.items.resize(now.size(), 0);
+  for (std::size_t i = 0; i < now.size(); ++i)
+    marks.items[i] = static_cast<unsigned char>(marks.items[i] | Differing_Tokens(before[i], now[i]));
+}
+
+// A list of the length it had: what is marked (all of it, where its items
+// are marked whole) stays marked where it differs from what is held.
+void Unmark_Items_Held(const std::vector<Load_Combination>& held, const std::vector<Load_Combination>& now,
+                       Load_List_Marks& marks) {
+  if (held.size() != now.size()) return;
+  if (marks.items_whole) marks.items.assign(now.size(), static_cast<unsigned char>(ALL_TOKENS));
+  marks.items_whole = false;
+  for (std::size_t i = 0; i < marks.items.size() && i < now.size(); ++i)
+    if (marks.items[i]) marks.items[i] = static_cast<unsigned char>(marks.items[i] & Differing_Tokens(held[i], now[i]));
+}
+
+void Add_Item_Marks(const Load_List_Marks& more, Load_List_Marks& marks) {
+  marks.items_whole = marks.items_whole || more.items_whole;
+  if (marks.items.size() < more.items.size()) marks.items.resize(more.items.size(), 0);
+  for (std::size_t i = 0; i < more.items.size(); ++i)
+    marks.items[i] = static_cast<unsigned char>(marks.items[i] | more.items[i]);
+}
+
+// The combination of `now`'s tokens where they are marked and differ, of
+// `read`'s elsewhere (a token alike is the read one's).
+Load_Combination Merged_Item(const Load_Combination& read, const Load_Combination& now, unsigned marked) {
+  Load_Combination merged = read;
+  if (marked & 1u) std::memcpy(merged.designation, now.designation, sizeof merged.designation);
+  for (int k = 1; k < LOAD_COMBINATION_TOKENS; ++k)
+    if (marked & (1u << k)) merged.*FORCES[k - 1] = now.*FORCES[k - 1];
+  return merged;
+}
+
+// The list a save writes, as the file saved gives it back; false when a
+// combination taken from `now` does not read back (kept as it is).
+bool Merged_Items(const std::vector<Load_Combination>& read, const std::vector<Load_Combination>& now,
+                  const Load_List_Marks& marks, bool file_read, std::vector<Load_Combination>* merged) {
+  const bool whole = !file_read || marks.items_whole || read.size() != now.size();
+  merged->resize(now.size());
+  bool reads_back = true;
+  const auto take = [&reads_back](const Load_Combination& c, Load_Combination& into) {
+    if (Combination_As_File_Gives_Back(c, &into)) return;
+    into = c;
+    reads_back = false;
+  };
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (whole) {
+      take(now[i], (*merged)[i]);
+      continue;
+    }
+    const unsigned marked = i < marks.items.size() ? marks.items[i] : 0u;
+    const unsigned taken = marked ? marked & Differing_Tokens(read[i], now[i]) : 0u;
+    if (taken)
+      take(Merged_Item(read[i], now[i], taken), (*merged)[i]);
+    else
+      (*merged)[i] = read[i];
+  }
+  return reads_back;
+}
+
+}  // namespace
+
+unsigned Differing_Tokens(const Load_Combination& a, const Load_Combination& b) {
+  bool alike = std::strncmp(a.designation, b.designation, WRITTEN_DESIGNATION) == 0;
+  for (double Load_Combination::*force : FORCES) alike = alike && Same_Bits(a.*force, b.*force);
+  if (alike) return 0;
+  const Tokens ta = Position_File_Tokens(Load_Combination_Text(a)), tb = Position_File_Tokens(Load_Combination_Text(b));
+  if (ta.size() != LOAD_COMBINATION_TOKENS || tb.size() != LOAD_COMBINATION_TOKENS) return ALL_TOKENS;
+  unsigned differing = 0;
+  for (int k = 0; k < LOAD_COMBINATION_TOKENS; ++k)
+    if (ta[k] != tb[k]) differing |= 1u << k;
+  return differing;
+}
+
+bool Combination_As_File_Gives_Back(const Load_Combination& combination, Load_Combination* read) {
+  if (!read) return false;
+  bool own = Designation_Reads_Back(combination.designation);
+  for (double Load_Combination::*force : FORCES) own = own && Position_File_Gives_Back(combination.*force);
+  if (!own) return Load_Combination_As_Read(combination, read);
+  *read = combination;
+  return true;
+}
+
+void Mark_Changed_Values(const Position_File_Image& before, const Position_File_Image& now,
+                         Position_File_Image_Marks* marks) {
+  if (!marks) return;
+  Mark_Changed_Values(before.text, now.text, &marks->text);
+  for (const int second : {0, 1}) Mark_Changed_Items(List(before, second), List(now, second), List_Marks(*marks, second));
+}
+
+void Unmark_Values_Held(const Position_File_Image& held, const Position_File_Image& now,
+                        Position_File_Image_Marks* marks) {
+  if (!marks) return;
+  Unmark_Values_Held(held.text, now.text, &marks->text);
+  for (const int second : {0, 1}) Unmark_Items_Held(List(held, second), List(now, second), List_Marks(*marks, second));
+}
+
+void Add_Marks(const Position_File_Image_Marks& more, Position_File_Image_Marks* marks) {
+  if (!marks) return;
+  Add_Marks(more.text, &marks->text);
+  Add_Item_Marks(more.first, marks->first);
+  Add_Item_Marks(more.second, marks->second);
+}
+
+Position_File_Image Merged_Position_File(const Position_File_Image& read, const Position_File_Image& now,
+                                         const Position_File_Image_Marks& marks) {
+  Position_File_Image merged;
+  merged.text = Merged_Position_File(read.text, now.text, marks.text);
+  const bool file_read = !read.empty();
+  const bool first = Merged_Items(read.lists.first, now.lists.first, marks.first, file_read, &merged.lists.first);
+  const bool second = Merged_Items(read.lists.second, now.lists.second, marks.second, file_read, &merged.lists.second);
+  merged.reads_back = now.reads_back && first && second;
   return merged;
 }

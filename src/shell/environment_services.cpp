@@ -186,6 +186,19 @@ struct Kept_Line {
 
 File_Handle Open_Regular_File(const std::string& name) { return File_Handle(regular_file::Open_Stream(name)); }
 
+bool Write_To_Text(const std::function<bool(std::FILE* file)>& write, std::string* text) {
+  if (!text) return false;
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&buffer, &size);
+  if (!memory) return false;
+  const bool written = write(memory) && std::fflush(memory) == 0 && !std::ferror(memory);
+  std::fclose(memory);
+  if (written) text->assign(buffer ? buffer : "", size);
+  std::free(buffer);
+  return written;
+}
+
 File_Handle Open_Regular_Component_File(const char* suffix) {
   const std::string path = Component_File_Path(suffix ? suffix : "");
   if (path.empty()) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,11 @@ File_Handle Open_Regular_File(const std::string& name);
 // Open_Regular_File of the stored id followed by suffix; none with errno
 // ENAMETOOLONG when the joined path does not fit (Path_Fits).
 File_Handle Open_Regular_Component_File(const char* suffix);
+
+// What a writer of streams writes, as text in memory: write is called on a
+// stream in memory, and *text gets all it wrote.  false, *text unchanged,
+// when the writer fails (returns false) or no stream can be made.
+bool Write_To_Text(const std::function<bool(std::FILE* file)>& write, std::string* text);
 
 // Position number (at most 6 characters) and title (at most 50) of the
 // position, read from the position text file by Load_Position_Title.

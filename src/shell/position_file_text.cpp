@@ -93,6 +93,10 @@ double Position_File_Value(double value) {
   return read;
 }
 
+bool Position_File_Gives_Back(double value) {
+  return std::isfinite(value) && (Reads_As_Millionths(value) || numbers_kept.count(value) != 0);
+}
+
 int Write_Position_Items(std::FILE* file, const char* format, ...) {
   std::string items;
   std::va_list arguments;

@@ -120,6 +120,13 @@ std::string Position_File_Number(double value);
 // holds, digit for digit.  A value that is not finite stays as it is.
 double Position_File_Value(double value);
 
+// Whether Position_File_Value gives the value back bit for bit, told
+// without writing it: a finite number of millionths, or one kept while a
+// file was read.  false may be said of a value that does read back (one
+// that six decimals give back though it is no number of millionths): the
+// caller then asks Position_File_Value.
+bool Position_File_Gives_Back(double value);
+
 // std::fprintf for the items of a position file, whose formats hold the
 // conversions %d, %s and %lf only (and "%%"): a %lf is written as
 // Position_File_Number gives it.  Returns the number of characters written,

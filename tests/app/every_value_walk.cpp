@@ -55,6 +55,7 @@
 #include "platform/wke_trace.h"
 #include "position/open_position.h"
 #include "position/position_file.h"
+#include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "support/test_support.h"
 
@@ -392,10 +393,11 @@ const Walk_Fixture FIXTURES[] = {
 bool Read_As_A_Batch_Run(const std::string& path, Position_Record* p, std::string* as_read) {
   Program.batch_mode = 1;
   File_Handle file(std::fopen(path.c_str(), "r"));
-  const bool read = Read_Position_File(file.get(), p) == 0;
+  Position_As_Read read;
+  const bool readable = Read_Position_File(file.get(), p, &read) == 0;
   Program.batch_mode = 0;
-  if (read) *as_read = Joined_Position_File(Open_Position_Of_This_Read().as_read);
-  return read;
+  if (readable) *as_read = read.data ? Position_File_Text({Position_File_Image_Of(read.record).text, read.lists}) : "";
+  return readable;
 }
 
 // The window and the batch run of one position file, in this process.

@@ -65,6 +65,7 @@
 #include "position/load_combinations.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
+#include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "shell/file_replacement.h"
 #include "shell/results_up_to_date.h"
@@ -167,7 +168,7 @@ int Prepare_Position(const std::string& name) {
   if (!in) return 1;
   // The sample is a plate-buckling position; another edition that cannot
   // read it starts from its own defaults.
-  if (Read_Position_File(in.get(), &Current_Position) != 0) Reset_Position_To_Defaults(&Current_Position);
+  if (Read_Position_File_For_The_Window(in.get(), &Current_Position) != 0) Reset_Position_To_Defaults(&Current_Position);
   Read_Active_NAD_Key(in.get());
   Position_Record& p = Current_Position;
   // Biaxial bending needs a box girder: the web and flanges of the sample's.

@@ -35,6 +35,7 @@
 #include "position/load_combinations.h"
 #include "position/load_position.h"
 #include "position/open_position.h"
+#include "position/window_save.h"
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"

@@ -14,6 +14,7 @@
 #include "input_sheets/buckling_page.h"
 #include "input_sheets/input_sheet_fixture.h"
 #include "position/open_position.h"
+#include "position/window_save.h"
 #include "position/position_read_count.h"
 #include "shell/results_up_to_date.h"
 

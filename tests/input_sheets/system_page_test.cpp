@@ -24,6 +24,7 @@
 #include "input_sheets/profile_panel.h"
 #include "platform/cp850_text.h"
 #include "position/open_position.h"
+#include "position/window_save.h"
 #include "position/position_file.h"
 #include "position/position_read_count.h"
 #include "support/test_support.h"

@@ -1,4 +1,5 @@
 #include "position/open_position.h"
+#include "position/window_save.h"
 
 #include <gtest/gtest.h>
 

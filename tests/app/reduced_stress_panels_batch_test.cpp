@@ -404,11 +404,21 @@ TEST(Reduced_Stress_Batch, TheWebPanelTakesItsShearOnTheWebRolledOrWelded) {
 // 0.424).  The rolled IPE 500 at its end (c 50) under F 150 kN on s_s 100
 // mm and V_z 150 kN is computed and passes.  By reduced stresses (EN
 // 1993-1-5 10(5)): tau = 150e3/(468 10.2) = 31.42 N/mm², sigma_z =
-// 150e3/(132 10.2) = 111.4 N/mm² on l_eff = s_s + 2 t_f = 132 mm; with the
-// panel's lambda_p = 0.702 (>= 0.83/eta = 0.692) the non-rigid column gives
-// chi_w = 0.83/0.702 = 1.183, tau_Rd = 1.183 235/(3^(1/2) 1.1) = 145.9,
-// rho_z = 1: sigma_z,Rd = 213.6; U = ((111.4/213.6)² + (31.42/145.9)²)^(1/2)
-// = 0.564.
+// 150e3/(132 10.2) = 111.4 N/mm² on l_eff = s_s + 2 t_f = 132 mm; sigma_v =
+// (111.4² + 3 31.42²)^(1/2) = 123.99, alpha_ult,k = 235/123.99 = 1.8953.
+// Panel b 426, a 2500: sigma_E = 189 805 (10.2/426)² = 108.81, tau_cr =
+// 5.4562 108.81 = 593.7, alpha_cr,tau = 18.894.  alpha_cr,z = F_cr/F_Ed
+// (10(6)): load at the unstiffened end, k_F = 2 + 6 (s_s + c)/b = 2 + 6
+// 150/426 = 4.1127 (Figure 6.1 c)), F_cr = 0.9 4.1127 210000 10.2³/426 =
+// 1936.3 kN (6.5), F_Ed = 150 kN: 12.909; (10.6) with psi_z 1: 1/alpha_cr =
+// 1/(2 12.909) + (1/(2 12.909)² + 1/18.894²)^(1/2) = 0.10432, alpha_cr
+// 9.586; lambda_p = (1.8953/9.586)^(1/2) = 0.445 < 0.83/eta = 0.692, so
+// the non-rigid column gives chi_w = eta = 1.2, tau_Rd = 1.2 235/(3^(1/2)
+// 1.1) = 148.01, and Annex B rho_z = 1: sigma_z,Rd = 213.64; U =
+// ((111.4/213.64)² + (31.42/148.01)²)^(1/2) = (0.2719 + 0.0451)^(1/2) =
+// 0.563.  (h_w 468 in place of b, or psi_z -1, keeps lambda_p below 0.47
+// and so the same U; with k_F sigma_E/sigma_z as alpha_cr,z, lambda_p 0.702
+// and chi_w = 0.83/0.702 = 1.183, it was 0.564.)
 TEST(Reduced_Stress_Batch, AGirderEndWithoutEndPostTakesTheNonRigidColumn) {
   Batch_Position run("160", 1);
   const struct Row {
@@ -440,7 +450,7 @@ TEST(Reduced_Stress_Batch, AGirderEndWithoutEndPostTakesTheNonRigidColumn) {
     const std::string list = run.Run_List(girder.text);
     batch_run::Expect_List(list, {}, {CALCULATION_ERROR}, true);
     if (method == REDUCED_STRESSES) {
-      EXPECT_NEAR(Max_U(list), 0.564, PRINTED_U);
+      EXPECT_NEAR(Max_U(list), 0.563, PRINTED_U);
     } else {
       EXPECT_GT(Max_U(list), 0.0);
     }

@@ -224,14 +224,18 @@ TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
 // combination with shear a failed calculation.  By hand, chi_w = 0.83/lambda_w:
 // R1 0.83/1.6185 = 0.5128, tau_Rd 95.55, U = (0.6514 + 0.3943)^(1/2) = 1.023;
 // R2 1.617 (no shear); R3 0.83/1.9576 = 0.4240, U = 60/79.00 = 0.760; R4
-// 0.83/1.9905 = 0.4170, tau_Rd 77.69, U = (0.9590 + 0.1676 - 0.0720 +
-// 0.5964)^(1/2) = 1.285.  Every combination is computed; the record holds
-// the largest, R2's 1.617.
+// with alpha_cr,z = F_cr/F_Ed = 16.380 and lambda_p 1.7049 as above (the end
+// post does not enter alpha_cr): rho_x 0.5487, rho_z 0.4430, V 0.2431 as
+// there, chi_w = 0.83/1.7049 = 0.4868, tau_Rd = 0.4868 · 186.327 = 90.71;
+// (10.5): 0.8471² + 0.3497² - 0.2431 · 0.8471 · 0.3497 + (60/90.71)² =
+// 0.7175 + 0.1223 - 0.0720 + 0.4375 = 1.2054, U = 1.098.  (With k_F
+// sigma_E/sigma_z as alpha_cr,z, lambda_p 1.9905, it was 1.285.)  Every
+// combination is computed; the record holds the largest, R2's 1.617.
 TEST(ReducedStressDriver, ShearedCombinationsWithoutEndPostTakeTheNonRigidColumn) {
   const Annex_Scope annex(0, 1.2);
   auto position = Flat_Panel_Position();
   position->buckling.bearing_stiffener = BEARING_STIFFENER_NONE;
-  const double U[4] = {1.023, 1.617, 0.760, 1.285};
+  const double U[4] = {1.023, 1.617, 0.760, 1.098};
   Buckling_Lk_Result record;
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(index);

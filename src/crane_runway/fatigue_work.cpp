@@ -26,7 +26,8 @@ void Init_Fatigue_Work(Fatigue_Work_Record* work) {
   Init_Cross_Section(&work->transverse_stiffener);
 }
 
-int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* work) {
+int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* work,
+                       Fatigue_Work_Combinations combinations) {
   if (!work) return 1;
   Init_Fatigue_Work(work);
   if (!position) return 1;
@@ -73,7 +74,8 @@ int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* wor
   w.lambda_tau_next = block.lambda_tau_next;
 
   w.forces_on_unstiffened_section = p.forces_at_unstiffened_centroid;
-  const int count = p.first_list ? std::max(p.first_count, 0) : 0;
+  const bool copied = combinations == Fatigue_Work_Combinations::copied;
+  const int count = copied && p.first_list ? std::max(p.first_count, 0) : 0;
   try {
     w.combinations.resize(static_cast<std::size_t>(count));
   } catch (const std::bad_alloc&) {

@@ -207,4 +207,8 @@ void Init_Fatigue_Work(Fatigue_Work_Record* work);
 // block's first point_count notch points (flags, y, z, the three categories,
 // kind; no reference).  0; 1 when the combination table cannot be allocated
 // or either record is missing (the work record then holds no combination).
-int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* work);
+// What needs no stresses (the notch points' categories) leaves the list out:
+// the work record then holds no combination.
+enum class Fatigue_Work_Combinations { copied, left_out };
+int Build_Fatigue_Work(const Position_Record* position, Fatigue_Work_Record* work,
+                       Fatigue_Work_Combinations combinations = Fatigue_Work_Combinations::copied);

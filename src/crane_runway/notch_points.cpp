@@ -594,7 +594,10 @@ int Generate_Notch_Points(Position_Record* position) {
   int failed = 0;
   try {
     auto work = std::make_unique<Fatigue_Work_Record>();
-    failed = Build_Fatigue_Work(&p, work.get()) || Assign_Notch_Categories(work.get());
+    // The categories need no stresses: the work record without the
+    // combinations.
+    failed = Build_Fatigue_Work(&p, work.get(), Fatigue_Work_Combinations::left_out) ||
+             Assign_Notch_Categories(work.get());
     if (!failed) {
       // 4. The points as the assignment left them.
       Reset_Points(block);

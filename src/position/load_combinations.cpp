@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "output/print_settings.h"
@@ -32,6 +33,17 @@ Load_Combination* Allocate_List(int n) {
                              sizeof(Load_Combination)));
   if (!list) Abort_Out_Of_Memory();
   for (int i = 0; i < n; ++i) list[i] = New_Combination();
+  return list;
+}
+
+// A list holding the combinations given, byte for byte; none for none.
+Load_Combination* Allocated_Copy(const std::vector<Load_Combination>& combinations) {
+  static_assert(std::is_trivially_copyable_v<Load_Combination>);
+  if (combinations.empty()) return nullptr;
+  const std::size_t size = combinations.size() * sizeof(Load_Combination);
+  auto* list = static_cast<Load_Combination*>(Allocate_Memory(__FILE__, __LINE__, "load combinations", size));
+  if (!list) Abort_Out_Of_Memory();
+  std::memcpy(static_cast<void*>(list), combinations.data(), size);
   return list;
 }
 
@@ -97,6 +109,12 @@ struct Load_Data {
   int forces_at_unstiffened_centroid = 0;
   int transverse_load = 0;
   std::vector<Load_Combination> first, second;
+  // The lists given apart from the text, in place of first and second
+  // (not copied: 10,000 combinations at each read of the window's save).
+  const std::vector<Load_Combination>* given_first = nullptr;
+  const std::vector<Load_Combination>* given_second = nullptr;
+  const std::vector<Load_Combination>& First() const { return given_first ? *given_first : first; }
+  const std::vector<Load_Combination>& Second() const { return given_second ? *given_second : second; }
 };
 
 // A list's count given apart from the text: as a count read would be
@@ -114,7 +132,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
     // The lists given apart: the block holds neither them nor their counts.
     const std::size_t count = lists->first.size();
     if (!Given_Count_Taken(count, static_cast<std::size_t>(First_List_Size(r, static_cast<int>(count))))) return false;
-    d.first = lists->first;
+    d.given_first = &lists->first;
   } else {
     if (!Read_Block_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
     // The list gets the size Init_Load_Lists gives it, and each of its
@@ -137,7 +155,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
     return false;
   if (v > 6 && lists) {
     if (!Given_Count_Taken(lists->second.size(), lists->second.size())) return false;
-    d.second = lists->second;
+    d.given_second = &lists->second;
   } else if (v > 6) {
     int m = 0, spare = 0;
     if (!Read_Block_Number(file, &m) || m < 0 || m > MAX_LOAD_COMBINATIONS || !Read_Block_Number(file, &spare)) return false;
@@ -147,7 +165,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
   } else if (r.load_introduction) {
     // Before the second list, load introduction had one list for both
     // limit states.
-    d.second = d.first;
+    d.second = d.First();
   }
   if (v > 7) {
     if (!Read_Block_Number(file, &d.F_GZT) || !Read_Block_Number(file, &d.H_GZT)) return false;
@@ -164,12 +182,10 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
 void Commit(const Load_Data& d, Position_Record& r) {
   Free_Load_Lists(&r);
   Clear_Load_Data(r);
-  r.first_count = static_cast<int>(d.first.size());
-  r.first_list = Allocate_List(r.first_count);
-  std::copy(d.first.begin(), d.first.end(), r.first_list);
-  r.second_count = static_cast<int>(d.second.size());
-  r.second_list = Allocate_List(r.second_count);
-  std::copy(d.second.begin(), d.second.end(), r.second_list);
+  r.first_count = static_cast<int>(d.First().size());
+  r.first_list = Allocated_Copy(d.First());
+  r.second_count = static_cast<int>(d.Second().size());
+  r.second_list = Allocated_Copy(d.Second());
   r.load_flange = d.load_flange;
   r.F_GZG = d.F_GZG;
   r.H_GZG = d.H_GZG;

@@ -286,24 +286,28 @@ Load_Combination Merged_Item(const Load_Combination& read, const Load_Combinatio
 bool Merged_Items(const std::vector<Load_Combination>& read, const std::vector<Load_Combination>& now,
                   const Load_List_Marks& marks, bool file_read, std::vector<Load_Combination>* merged) {
   const bool whole = !file_read || marks.items_whole || read.size() != now.size();
-  merged->resize(now.size());
+  // Each item appended as it is made: the list is not made of defaults
+  // first (10,000 combinations at each refresh).
+  merged->clear();
+  merged->reserve(now.size());
   bool reads_back = true;
-  const auto take = [&reads_back](const Load_Combination& c, Load_Combination& into) {
+  const auto take = [&reads_back, merged](const Load_Combination& c) {
+    Load_Combination& into = merged->emplace_back();
     if (Combination_As_File_Gives_Back(c, &into)) return;
     into = c;
     reads_back = false;
   };
   for (std::size_t i = 0; i < now.size(); ++i) {
     if (whole) {
-      take(now[i], (*merged)[i]);
+      take(now[i]);
       continue;
     }
     const unsigned marked = i < marks.items.size() ? marks.items[i] : 0u;
     const unsigned taken = marked ? marked & Differing_Tokens(read[i], now[i]) : 0u;
     if (taken)
-      take(Merged_Item(read[i], now[i], taken), (*merged)[i]);
+      take(Merged_Item(read[i], now[i], taken));
     else
-      (*merged)[i] = read[i];
+      merged->push_back(read[i]);
   }
   return reads_back;
 }
@@ -311,6 +315,9 @@ bool Merged_Items(const std::vector<Load_Combination>& read, const std::vector<L
 }  // namespace
 
 unsigned Differing_Tokens(const Load_Combination& a, const Load_Combination& b) {
+  // The same bytes are the same tokens (the common case: a list of 10,000
+  // compared at each refresh).
+  if (std::memcmp(&a, &b, sizeof a) == 0) return 0;
   bool alike = std::strncmp(a.designation, b.designation, WRITTEN_DESIGNATION) == 0;
   for (double Load_Combination::*force : FORCES) alike = alike && Same_Bits(a.*force, b.*force);
   if (alike) return 0;

@@ -25,11 +25,17 @@ Position_File_Image_Marks Marks_Of_The_Save(const Open_Position_Record& r, const
   return changed;
 }
 
+// Whether the marks of the person's changes already hold what differs
+// between the last refresh and the image to save (Take_Window_Changes has
+// just added it: marking it again adds nothing).
+enum class Changes_Since_Refresh { to_mark, marked };
+
 // The image of the file the window saves of the position, whose image as
 // it stands is `now`: each value as the file read held it, but where it is
 // marked; the lists as that file gives them back.  Empty when it cannot be
 // made.
-Position_File_Image Image_To_Save(const Position_Record& p, const Position_File_Image& now) {
+Position_File_Image Image_To_Save(const Position_Record& p, const Position_File_Image& now,
+                                  Changes_Since_Refresh since_refresh = Changes_Since_Refresh::to_mark) {
   if (now.empty()) return {};
   const Open_Position_Record& r = Open_Position_Of_This_Read();
   if (r.position != &p) return Merged_Position_File({}, now, {});
@@ -38,7 +44,8 @@ Position_File_Image Image_To_Save(const Position_Record& p, const Position_File_
   // online switch and print settings) counts as well; a calculation since
   // changes nothing the refresh's check did not.
   Position_File_Image_Marks changed = r.changed;
-  if (!r.refreshed_file.empty()) Mark_Changed_Values(r.refreshed_file, now, &changed);
+  if (since_refresh == Changes_Since_Refresh::to_mark && !r.refreshed_file.empty())
+    Mark_Changed_Values(r.refreshed_file, now, &changed);
   return Merged_Position_File(r.as_read, now, Marks_Of_The_Save(r, now, std::move(changed)));
 }
 
@@ -135,7 +142,7 @@ void Take_Window_Changes(Position_Record& p) {
   // Read back onto a copy of the position that owns none of its lists, so
   // that what no file holds stays as the window holds it.
   const auto saved = Copy_Without_Lists(p);
-  if (Read_Image_As_Saved(p, Image_To_Save(p, now), saved.get()) != 0) return;
+  if (Read_Image_As_Saved(p, Image_To_Save(p, now, Changes_Since_Refresh::marked), saved.get()) != 0) return;
   // The edition is the window's, and the results of the last calculation
   // stay with the position: the utilisations shown on the pages belong to
   // it, not to a read.

@@ -87,6 +87,9 @@ std::string Position_File_Number(double value) {
 
 double Position_File_Value(double value) {
   if (!std::isfinite(value)) return value;
+  // A number of millionths reads back as it is, from its six decimals or
+  // from the digits kept (Position_File_Gives_Back): nothing to write.
+  if (Reads_As_Millionths(value)) return value;
   const std::string text = Position_File_Number(value);
   double read = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), read);

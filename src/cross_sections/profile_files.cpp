@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "cross_sections/profile_library_link.h"
 #include "platform/data_files.h"
 #include "platform/wke_environment.h"
@@ -113,6 +115,61 @@ File Open_Profile_Table(const char* data, const char* name, int record_size, boo
     return nullptr;
   }
   return file;
+}
+
+// Identity of a file as stat gives it: a file replaced, rewritten or
+// touched since it was read no longer has the identity it had then.
+struct File_Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  bool operator==(const File_Identity& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+File_Identity Identity_Of(const struct stat& s) { return {s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim}; }
+
+// The records of the profile table as last read whole, with the path and
+// identity of the file they came from.
+struct Profile_Table_Bytes {
+  bool valid = false;
+  std::string path;
+  File_Identity identity;
+  std::vector<unsigned char> bytes;
+};
+
+Profile_Table_Bytes Profile_Table;
+
+// The records of the profile table under data: those kept when the file at
+// the path is still the regular file they were read from, else read afresh
+// through Open_Profile_Table (so a missing, refused or damaged file fails
+// as every open of it does).  None when it cannot be read.
+const std::vector<unsigned char>* Profile_Table_Records(const char* data) {
+  if (!data) return nullptr;
+  const std::string path = File_In_Data(data, PROFILE_TABLE);
+  struct stat now {};
+  if (Profile_Table.valid && Profile_Table.path == path && ::stat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) &&
+      Identity_Of(now) == Profile_Table.identity)
+    return &Profile_Table.bytes;
+  Profile_Table = Profile_Table_Bytes{};
+  long count = 0;
+  File file = Open_Profile_Table(data, PROFILE_TABLE, PROFILE_FILE_RECORD_SIZE, Damaged_Profile_File_Shown, &count);
+  if (!file) return nullptr;
+  struct stat opened {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * PROFILE_FILE_RECORD_SIZE);
+  if (::fstat(::fileno(file.get()), &opened) != 0 || std::fseek(file.get(), 0, SEEK_SET) != 0 ||
+      std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+    return nullptr;
+  Profile_Table.path = path;
+  Profile_Table.bytes = std::move(bytes);
+  // Kept only when the file did not change while it was read.
+  Profile_Table.valid = S_ISREG(opened.st_mode) && opened.st_size == static_cast<off_t>(Profile_Table.bytes.size());
+  Profile_Table.identity = Identity_Of(opened);
+  return &Profile_Table.bytes;
 }
 
 // The name of PROFIL record number (from 1), cut at its first blank.
@@ -316,13 +373,10 @@ const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name) {
   for (char& c : key) c = static_cast<char>(Upper(c));
   const std::size_t length = key.size();
   if (length == 0) return nullptr;  // an empty key would match the first record
-  long count = 0;
-  File file = Open_Profile_Table(WKEGetEnv("DATA"), PROFILE_TABLE, PROFILE_FILE_RECORD_SIZE, Damaged_Profile_File_Shown,
-                                 &count);
-  if (!file) return nullptr;
-  unsigned char record[PROFILE_FILE_RECORD_SIZE];
-  for (long i = 0; i < count; ++i) {
-    if (!Read_Record(file.get(), i, PROFILE_FILE_RECORD_SIZE, record)) return nullptr;
+  const std::vector<unsigned char>* table = Profile_Table_Records(WKEGetEnv("DATA"));
+  if (!table) return nullptr;
+  for (std::size_t at = 0; at < table->size(); at += PROFILE_FILE_RECORD_SIZE) {
+    const unsigned char* record = table->data() + at;
     bool match = true;
     for (std::size_t k = 0; k < length && match; ++k) match = Upper(static_cast<char>(record[k])) == key[k];
     if (!match) continue;

@@ -11,6 +11,12 @@
 // search in it finds nothing, and the first such search of the run shows a
 // notice that names the file (never in batch mode).
 //
+// PROFIL's records are kept as read whole with the path and identity of
+// the file (device, inode, size, modification and change times to the
+// nanosecond): a look-up reads the file again when another file, or the same
+// one changed, stands there, so a table changed during the run is read
+// fresh, and a missing or damaged one fails as at the first look-up.
+//
 // Main thread only: the caches and the returned records live for the run.
 #pragma once
 
@@ -104,7 +110,8 @@ const Profile_Data_Record* Find_Profile_Data(const char* name);
 // The dimension record of the name (one static record, overwritten by every
 // call): from the database when the link is on and the new manager is
 // installed, else the first PROFIL record whose name begins with the
-// trimmed key (cut to 15 characters, upper case).  None when not found
+// trimmed key (cut to 15 characters, upper case), from the records kept
+// while the file's identity holds.  None when not found
 // and for a name of blanks only.
 const Profile_Dimension_Record* Get_Profile_Dimensions(const char* name);
 

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "cross_sections/profile_files.h"
 
 namespace {
@@ -243,6 +246,48 @@ TEST_F(Profile_Files, DamagedFilesFindNothing) {
   for (int k = 0; k < last[1]; ++k) last_name += static_cast<char>(((last[5 + k] >> n) | (last[5 + k] << (8 - n))) & 0xFF);
   EXPECT_EQ(Search_Profile_Data_File(last_name.c_str()), nullptr);
   EXPECT_NE(Search_Profile_Data_File("IPE 240"), nullptr);
+}
+
+// The table's records are kept between look-ups, yet a table rewritten in
+// place with the same size (same inode, the modification time set apart
+// explicitly, since a coarse clock may give both writes one time), removed,
+// damaged or put back is read afresh at the next look-up.
+TEST_F(Profile_Files, DimensionsFromATableChangedBetweenLookUpsAreReadFresh) {
+  const fs::path table = directory / "PROFIL";
+  const std::vector<unsigned char> whole = Bytes("PROFIL");
+  std::size_t at = 0;
+  while (at < whole.size() && std::memcmp(&whole[at], "IPE300 ", 7) != 0) at += PROFILE_FILE_RECORD_SIZE;
+  ASSERT_LT(at, whole.size());
+  const Profile_Dimension_Record* d = Get_Profile_Dimensions("IPE300");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->f[PF_H], 30.0f);  // 300 mm
+
+  struct stat before {};
+  ASSERT_EQ(::stat(table.c_str(), &before), 0);
+  std::vector<unsigned char> changed = whole;
+  const float h = 31.5f;
+  std::memcpy(&changed[at + 16 + 4 * PF_H], &h, 4);  // little-endian floats after the 16-byte name
+  Write("PROFIL", changed);
+  const timespec times[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, table.c_str(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(table.c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, before.st_size);
+  d = Get_Profile_Dimensions("IPE300");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->f[PF_H], h);
+
+  fs::remove(table);
+  EXPECT_EQ(Get_Profile_Dimensions("IPE300"), nullptr);
+  std::vector<unsigned char> damaged = whole;
+  damaged.pop_back();
+  Write("PROFIL", damaged);
+  EXPECT_EQ(Get_Profile_Dimensions("IPE300"), nullptr);
+  Write("PROFIL", whole);
+  d = Get_Profile_Dimensions("IPE300");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->f[PF_H], 30.0f);
 }
 
 TEST(Profile_Family, FromTheFirstLettersWithoutTheManager) {

@@ -117,12 +117,9 @@ struct Load_Data {
   const std::vector<Load_Combination>& Second() const { return given_second ? *given_second : second; }
 };
 
-// A list's count given apart from the text: as a count read would be
-// taken (within 0..10,000), and the list as long as the count read would
-// make it.
-bool Given_Count_Taken(std::size_t count, std::size_t size_read) {
-  return count <= static_cast<std::size_t>(MAX_LOAD_COMBINATIONS) && size_read == count;
-}
+// A list's count given apart from the text, taken as a count read would
+// be: within 0..10,000.
+bool Given_Count_Taken(std::size_t count) { return count <= static_cast<std::size_t>(MAX_LOAD_COMBINATIONS); }
 
 bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const Load_Lists* lists) {
   int v = 0, n = 0;
@@ -130,8 +127,10 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
   if (!Check_Data_Version(v, LOAD_BLOCK_VERSION, 0)) return false;
   if (lists) {
     // The lists given apart: the block holds neither them nor their counts.
+    // The first list as long as the count read would make it.
     const std::size_t count = lists->first.size();
-    if (!Given_Count_Taken(count, static_cast<std::size_t>(First_List_Size(r, static_cast<int>(count))))) return false;
+    if (!Given_Count_Taken(count) || static_cast<std::size_t>(First_List_Size(r, static_cast<int>(count))) != count)
+      return false;
     d.given_first = &lists->first;
   } else {
     if (!Read_Block_Number(file, &n) || n < 0 || n > MAX_LOAD_COMBINATIONS) return false;
@@ -154,7 +153,7 @@ bool Read_Items(std::FILE* file, const Position_Record& r, Load_Data& d, const L
                 !Read_Block_Number(file, &d.x_e)))
     return false;
   if (v > 6 && lists) {
-    if (!Given_Count_Taken(lists->second.size(), lists->second.size())) return false;
+    if (!Given_Count_Taken(lists->second.size())) return false;
     d.given_second = &lists->second;
   } else if (v > 6) {
     int m = 0, spare = 0;

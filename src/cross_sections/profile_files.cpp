@@ -15,6 +15,7 @@
 
 #include "cross_sections/profile_library_link.h"
 #include "platform/data_files.h"
+#include "platform/regular_file.h"
 #include "platform/wke_environment.h"
 #include "platform/wke_messages.h"
 #include "platform/cp850_text.h"
@@ -117,21 +118,8 @@ File Open_Profile_Table(const char* data, const char* name, int record_size, boo
   return file;
 }
 
-// Identity of a file as stat gives it: a file replaced, rewritten or
-// touched since it was read no longer has the identity it had then.
-struct File_Identity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{}, changed{};
-  bool operator==(const File_Identity& o) const {
-    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-           changed.tv_nsec == o.changed.tv_nsec;
-  }
-};
-
-File_Identity Identity_Of(const struct stat& s) { return {s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim}; }
+using regular_file::File_Identity;
+using regular_file::Identity_Of;
 
 // The records of the profile table as last read whole, with the path and
 // identity of the file they came from.

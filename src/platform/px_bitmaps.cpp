@@ -10,6 +10,7 @@
 
 #include "platform/data_files.h"
 #include "platform/px_internal.h"
+#include "platform/regular_file.h"
 #include "platform/wke_trace.h"
 
 namespace fs = std::filesystem;
@@ -159,6 +160,57 @@ bool Read_Bitmap(const std::string& path, Bitmap* bitmap, const char** reason) {
   return true;
 }
 
+// Decoded pictures kept with the identity of the file each was read from.
+// The icon bars and tiles draw the same few strips at every repaint; read
+// and decoded anew each time, they took most of a repaint.  A file changed,
+// replaced or removed since is read again (and fails as before); a picture
+// that changed while it was read is drawn but not kept.  The most recently
+// drawn come first; the oldest give way beyond a count or a sum of pixels.
+struct Kept_Bitmap {
+  std::string path;
+  regular_file::File_Identity identity;
+  Bitmap bitmap;
+};
+
+constexpr std::size_t KEPT_BITMAPS = 16;
+constexpr std::size_t KEPT_PIXELS = std::size_t{8} << 20;  // 32 MiB of 0xRRGGBB
+
+std::vector<Kept_Bitmap>& Kept_Bitmaps() {
+  static std::vector<Kept_Bitmap> kept;  // drawn under the screen's lock
+  return kept;
+}
+
+// The picture at path: one kept while the file keeps its identity, else
+// read into *read; none, with the reason, when it cannot be read.
+const Bitmap* Bitmap_At(const std::string& path, Bitmap* read, const char** reason) {
+  std::vector<Kept_Bitmap>& kept = Kept_Bitmaps();
+  regular_file::File_Identity before;
+  const bool known = regular_file::Regular_File_Identity(path, &before);
+  for (auto k = kept.begin(); k != kept.end(); ++k) {
+    if (k->path != path) continue;
+    if (known && k->identity == before) {
+      std::rotate(kept.begin(), k, k + 1);
+      return &kept.front().bitmap;
+    }
+    kept.erase(k);
+    break;
+  }
+  if (!Read_Bitmap(path, read, reason)) return nullptr;
+  regular_file::File_Identity after;
+  if (!known || !regular_file::Regular_File_Identity(path, &after) || !(after == before) ||
+      read->pixels.size() > KEPT_PIXELS)
+    return read;
+  kept.insert(kept.begin(), Kept_Bitmap{path, before, std::move(*read)});
+  std::size_t pixels = 0, count = 0;
+  for (const Kept_Bitmap& k : kept) {
+    if (count == KEPT_BITMAPS || pixels + k.bitmap.pixels.size() > KEPT_PIXELS) break;
+    pixels += k.bitmap.pixels.size();
+    ++count;
+  }
+  kept.resize(count);
+  return &kept.front().bitmap;
+}
+
 Pixel_Rect Ordered(int x1, int y1, int x2, int y2) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
@@ -187,12 +239,14 @@ void Draw_Missing_Bitmap(const char* file, const Pixel_Rect& destination, const 
 int Draw_Bitmap(const char* file, const Pixel_Rect* source, const Pixel_Rect& destination, int r, int g,
                 int b) {
   const std::string path = file ? Resolve_Bitmap_Path(file) : std::string();
-  Bitmap bitmap;
+  Bitmap read;
   const char* reason = "not found";
-  if (path.empty() || !Read_Bitmap(path, &bitmap, &reason)) {
+  const Bitmap* found = path.empty() ? nullptr : Bitmap_At(path, &read, &reason);
+  if (!found) {
     Draw_Missing_Bitmap(file, destination, reason);
     return 1;
   }
+  const Bitmap& bitmap = *found;
   const Pixel_Rect src = source ? *source : Pixel_Rect{0, 0, bitmap.width - 1, bitmap.height - 1};
   const bool keyed = r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255;
   const std::uint32_t key = keyed ? static_cast<std::uint32_t>(r << 16 | g << 8 | b) : 0;

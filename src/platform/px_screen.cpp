@@ -1,5 +1,6 @@
 #include "platform/px_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -124,10 +125,15 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   Saved_Block block;
   block.rect = Intersect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)},
                          raster.Bounds());
-  if (!block.rect.Is_Empty())
-    for (std::int64_t y = block.rect.y1; y <= block.rect.y2; ++y)
-      for (std::int64_t x = block.rect.x1; x <= block.rect.x2; ++x)
-        block.pixels.push_back(raster.At(static_cast<int>(x), static_cast<int>(y)));
+  if (!block.rect.Is_Empty()) {
+    // Row by row: a sheet's background is saved whole at every opening.
+    const auto width = static_cast<std::size_t>(block.rect.x2 - block.rect.x1 + 1);
+    block.pixels.reserve(width * static_cast<std::size_t>(block.rect.y2 - block.rect.y1 + 1));
+    for (std::int64_t y = block.rect.y1; y <= block.rect.y2; ++y) {
+      const std::uint32_t* row = &raster.At(static_cast<int>(block.rect.x1), static_cast<int>(y));
+      block.pixels.insert(block.pixels.end(), row, row + width);
+    }
+  }
   The_Screen().saved[std::this_thread::get_id()].push_back(std::move(block));
 }
 
@@ -139,11 +145,12 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   if (stack == The_Screen().saved.end()) return;
   std::vector<Saved_Block>& saved = stack->second;
   const Saved_Block& block = saved.back();
-  std::size_t i = 0;
-  if (!block.rect.Is_Empty())
-    for (std::int64_t y = block.rect.y1; y <= block.rect.y2; ++y)
-      for (std::int64_t x = block.rect.x1; x <= block.rect.x2; ++x)
-        raster.At(static_cast<int>(x), static_cast<int>(y)) = block.pixels[i++];
+  if (!block.rect.Is_Empty()) {
+    const auto width = static_cast<std::size_t>(block.rect.x2 - block.rect.x1 + 1);
+    const std::uint32_t* from = block.pixels.data();
+    for (std::int64_t y = block.rect.y1; y <= block.rect.y2; ++y, from += width)
+      std::copy(from, from + width, &raster.At(static_cast<int>(block.rect.x1), static_cast<int>(y)));
+  }
   saved.pop_back();
   if (saved.empty()) The_Screen().saved.erase(stack);
 }

@@ -80,4 +80,30 @@ inline bool Read_Whole(const std::string& path, std::string* contents) {
 // Whether Open_For_Reading failed because no regular file stands there.
 inline bool Refused_As_Special(int error) { return error == EINVAL; }
 
+// Identity of a file as stat gives it: a file replaced, rewritten or
+// touched since it was read no longer has the identity it had then.  What
+// is kept of a file read once (the profile table, a decoded picture) is
+// taken again only while the file at its path keeps its identity.
+struct File_Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  bool operator==(const File_Identity& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+inline File_Identity Identity_Of(const struct stat& s) { return {s.st_dev, s.st_ino, s.st_size, s.st_mtim, s.st_ctim}; }
+
+// The identity of the regular file at path; false when none stands there.
+inline bool Regular_File_Identity(const std::string& path, File_Identity* identity) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  *identity = Identity_Of(status);
+  return true;
+}
+
 }  // namespace regular_file

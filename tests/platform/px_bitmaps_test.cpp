@@ -161,4 +161,35 @@ TEST_F(Bitmaps, ABitmapThatCannotBeDrawnShowsAFrameWithItsName) {
   EXPECT_NE(lines.find("Bitmap_Not_Drawn \xAEtext.bmp\xAF not a BMP file\n"), std::string::npos);
 }
 
+TEST_F(Bitmaps, APictureChangedReplacedOrRemovedSinceItWasDrawnIsReadAgain) {
+  // A picture drawn is kept while its file stands unchanged; a repaint
+  // after the file changed draws what the file holds then.
+  const std::string file = directory.file("icons.bmp");
+  Write_File(file, Bmp_File(1, 1, 24, {0x112233}));
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 5, 5, 5, 5, 201, -1, -1, -1, -1), 0);
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 6, 5, 6, 5, 201, -1, -1, -1, -1), 0);
+  EXPECT_EQ(Colours(5, 5, 6, 5), "112233 112233");
+  // Rewritten in place with another size.
+  Write_File(file, Bmp_File(2, 1, 24, {0x445566, 0x778899}));
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 5, 6, 6, 6, 201, -1, -1, -1, -1), 0);
+  EXPECT_EQ(Colours(5, 6, 6, 6), "445566 778899");
+  // Replaced by another file of the same size.
+  const std::string other = directory.file("other.bmp");
+  Write_File(other, Bmp_File(2, 1, 24, {0xAABBCC, 0xDDEEFF}));
+  std::filesystem::rename(other, file);
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 5, 7, 6, 7, 201, -1, -1, -1, -1), 0);
+  EXPECT_EQ(Colours(5, 7, 6, 7), "AABBCC DDEEFF");
+  // Removed: the frame of a missing picture; written again: drawn.
+  std::filesystem::remove(file);
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 10, 10, 69, 29, 201, -1, -1, -1, -1), 1);
+  EXPECT_EQ(Screen_Pixel(10, 10), MAGENTA);
+  Write_File(file, Bmp_File(1, 1, 24, {0x010203}));
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 5, 8, 5, 8, 201, -1, -1, -1, -1), 0);
+  EXPECT_EQ(Screen_Pixel(5, 8), 0x010203);
+  // Damaged after it was drawn: not drawn from what was kept.
+  Write_File(file, "not a picture at all, not a picture at all, not a picture at all");
+  EXPECT_EQ(pxDrawTransparentDIB("icons.bmp", 10, 40, 69, 59, 201, -1, -1, -1, -1), 1);
+  EXPECT_EQ(Screen_Pixel(10, 40), MAGENTA);
+}
+
 }  // namespace

@@ -139,9 +139,9 @@ Profile_Table_Bytes Profile_Table;
 const std::vector<unsigned char>* Profile_Table_Records(const char* data) {
   if (!data) return nullptr;
   const std::string path = File_In_Data(data, PROFILE_TABLE);
-  struct stat now {};
-  if (Profile_Table.valid && Profile_Table.path == path && ::stat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) &&
-      Identity_Of(now) == Profile_Table.identity)
+  File_Identity now;
+  if (Profile_Table.valid && Profile_Table.path == path && regular_file::Regular_File_Identity(path, &now) &&
+      now == Profile_Table.identity)
     return &Profile_Table.bytes;
   Profile_Table = Profile_Table_Bytes{};
   long count = 0;

@@ -28,8 +28,11 @@ namespace {
 
 // The point's utilisation from its five components, starting from the
 // stored one: a failed component (or a stored failure) stays, otherwise
-// the largest.
+// the largest.  A point whose stress range exceeds its limit (EN 1993-1-9
+// 8(1), range_exceeded) fails whatever its components give: its list line
+// says so and the run fails by it, so no page may mark it fulfilled.
 double Point_Utilisation(double stored, const Fatigue_Work_Point& w) {
+  if (w.range_exceeded) return UTILISATION_FAILED;
   double U = stored;
   for (double u : {w.U_x, w.U_z, w.U_y, w.U_tau, w.U_i}) Raise_Utilisation_Maximum(U, u);
   return U;

@@ -10,6 +10,11 @@
 
 #include "position/fatigue_block.h"
 
+// What the table, and the notch-case page beside its point, shows in place
+// of a category whose stress the run does not compute at the point
+// (Notch_Point::unverified_components).
+inline constexpr const char* NOTCH_CATEGORY_NOT_VERIFIED = "n.n.";
+
 // Writes the table of the block's points that the run verifies
 // (Notch_Point_Verified_Kind 0 or more: with one side chosen also those of
 // the other side it verifies all the same) and that are switched on,

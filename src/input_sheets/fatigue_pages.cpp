@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "crane_runway/notch_case_table.h"
 #include "input_sheets/crane_runway_block.h"
 #include "input_sheets/detail_page_items.h"
 #include "input_sheets/page_state.h"
@@ -25,6 +26,10 @@ constexpr int LAMBDA_SYMBOL = 200;
 constexpr int LAMBDA_INDEX = 209;
 constexpr int LAMBDA_FIELD = 230;
 constexpr int CLASS_TEXT = 295;
+
+// A category the run verifies nothing against ("n.n."), set in from the
+// field's left edge.
+constexpr int NOT_VERIFIED_INDENT = 20;
 
 // The request flag of "alle an/aus": set by the button at the build after
 // the click, cleared by the page once it has acted.
@@ -104,6 +109,18 @@ bool Shows_Max_Utilisation(const Position_Record& p, int editable, double U) {
 // whose distances are not given yet): the points the block still holds
 // belong to another input.
 bool Lists_Points(const Position_Record& p) { return !Run_Results_Shown(p) || p.fatigue_block.points_of_run; }
+
+// A category of the notch table at (dx, y): its field, or where the run
+// does not compute the point's stress of that component
+// (Notch_Point::unverified_components: the web's σ_z above a bottom flange
+// the wheel hangs on) "n.n." as the list's notch-case table shows it: a
+// category that nothing is verified against is not shown as one.
+void Category_Cell(const Detail_Rows& rows, int dx, int y, Notch_Point& point, int component, double* category) {
+  if (point.unverified_components & component)
+    rows.Text(dx + NOT_VERIFIED_INDENT, y, NOTCH_CATEGORY_NOT_VERIFIED);
+  else
+    rows.Field(dx, y, category, "%7.1f");
+}
 
 // lambda with its index at y.
 void Lambda(const Detail_Rows& r, int y, const char* index) {
@@ -307,9 +324,9 @@ void Build_Notch_Case_Page(Position_Record* position, int area, int x, int* y, i
     rows.Text(0, yr, text, 0, colour);
     std::snprintf(text, sizeof text, "%7.1lf / %-7.1lf", point.y, point.z);
     rows.Text(30, yr, text);
-    rows.Field(150, yr, &point.delta_sigma_x_C, "%7.1f");
-    rows.Field(230, yr, &point.delta_tau_C, "%7.1f");
-    rows.Field(310, yr, &point.delta_sigma_z_C, "%7.1f");
+    Category_Cell(rows, 150, yr, point, NOTCH_COMPONENT_SIGMA_X, &point.delta_sigma_x_C);
+    Category_Cell(rows, 230, yr, point, NOTCH_COMPONENT_TAU, &point.delta_tau_C);
+    Category_Cell(rows, 310, yr, point, NOTCH_COMPONENT_SIGMA_Z, &point.delta_sigma_z_C);
     if (!b.governing_points_only)
       Add_Area_Check_Box(area, x + 420, yr, nullptr, c.font_normal, c.black, &point.active, &c.always_on);
     if (verdicts && point.active) {

@@ -22,6 +22,7 @@
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
 #include "output/print_settings.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "support/code_page_text.h"
 
@@ -564,3 +565,59 @@ TEST_F(Fatigue_Run, Web_Bending_Stress_Cannot_Be_Formed_Or_Adds_On_Both_Faces) {
 }
 
 }  // namespace
+
+// A point whose stress range exceeds its limit (EN 1993-1-9 8(1): Δσ ≤
+// 1.5·f_y = 352.5 N/mm² for S235) fails, whatever U its components give,
+// so that the notch-case page marks it as the list does ("nicht ok"); a
+// point within its limits keeps its U.  Each limit just below and just
+// above:
+//   σ_x at the flanges' outer faces (z = 0 and 390 mm, 195 mm from the
+//   centroid): ΔM·195/I_y with I_y = 45 070 cm⁴: ΔM = 780 kNm gives 337.5,
+//   850 kNm 367.8 N/mm² (the inner faces, 176 mm: 304.6 and 331.9, within);
+//   σ_y across the bottom flange under a wheel there: |σ_uy| = 350 and 355
+//   N/mm² at its three places.
+TEST_F(Fatigue_Run, A_Point_Beyond_Its_Range_Limit_Fails) {
+  struct Row {
+    const char* source;
+    double M;         // kNm, the first combination's moment, the second's 0
+    int flange;
+    double sigma_uy;  // N/mm²
+    bool failed;
+  };
+  const Row rows[] = {
+      {"σ_x 337.5 ≤ 352.5", 780.0, LOAD_FLANGE_TOP, 0.0, false},
+      {"σ_x 367.8 > 352.5", 850.0, LOAD_FLANGE_TOP, 0.0, true},
+      {"σ_y 350 ≤ 352.5", 100.3, LOAD_FLANGE_BOTTOM, 350.0, false},
+      {"σ_y 355 > 352.5", 100.3, LOAD_FLANGE_BOTTOM, 355.0, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    SetUp();
+    p.fatigue_block.check_stress_ranges = 1;
+    p.fatigue_block.governing_points_only = 0;
+    p.load_flange = row.flange;
+    for (int k = 0; k < 3; ++k) {
+      p.local_stresses[k] = 0.0;
+      p.local_stresses[3 + k] = row.sigma_uy;
+    }
+    Set_Moments({row.M * 1e6, 0.0});
+    ASSERT_EQ(Generate_Notch_Points(&p), 0);
+    Fatigue_Block& b = p.fatigue_block;
+    for (int i = 0; i < b.point_count; ++i) b.points[i].active = 1;
+    EXPECT_EQ(Run_Fatigue_Verification(&p, nullptr, 1), row.failed ? 1 : 0);
+    int failed = 0;
+    for (int i = 0; i < b.point_count; ++i) {
+      const Notch_Point& point = b.points[i];
+      if (point.kind != NOTCH_GIRDER) continue;
+      SCOPED_TRACE(i + 1);
+      const bool outer_face = std::fabs(point.z - 195.0) > 190.0 && point.delta_sigma_x_C > 0.001;
+      const bool bottom_flange = (point.flags & NOTCH_BOTTOM_FLANGE) != 0;
+      const bool beyond = row.failed && (row.flange == LOAD_FLANGE_TOP ? outer_face : bottom_flange);
+      EXPECT_EQ(Utilisation_Failed(point.utilisation), beyond) << point.utilisation;
+      EXPECT_EQ(point.verification == NOTCH_VERIFICATION_FAILED, beyond);
+      failed += beyond;
+    }
+    EXPECT_EQ(failed > 0, row.failed);
+    EXPECT_EQ(Utilisation_Failed(b.max_utilisation), row.failed);
+  }
+}

@@ -448,6 +448,43 @@ TEST_F(Fatigue_Pages, TheVerdictOfEachPoint) {
   }
 }
 
+// A category whose stress the run does not compute at the point (the web's
+// σ_z above a bottom flange the wheel hangs on) reads "n.n." in place of
+// its field, as the list's notch-case table writes it, for every kind of
+// point and each of the three components; the point's other categories
+// keep their fields.
+TEST_F(Fatigue_Pages, ACategoryNotVerifiedReadsNotVerified) {
+  const struct {
+    const char* source;
+    int component;
+    int dx;  // the column of its field
+  } components[] = {{"Δσ_x", NOTCH_COMPONENT_SIGMA_X, 150},
+                    {"Δτ", NOTCH_COMPONENT_TAU, 230},
+                    {"Δσ_z", NOTCH_COMPONENT_SIGMA_Z, 310}};
+  for (const int kind : {NOTCH_GIRDER, NOTCH_TRANSVERSE_STIFFENER, NOTCH_LONGITUDINAL_STIFFENER, NOTCH_CRANE_RUNWAY,
+                         4}) {
+    for (const auto& c : components) {
+      SCOPED_TRACE(kind);
+      SCOPED_TRACE(c.source);
+      Points({kind, kind});
+      p_.fatigue_block.points[1].unverified_components = c.component;
+      Build_Notches();
+      const auto fields = Items("float_field");
+      EXPECT_EQ(fields.size(), 5u);  // 3 of the first point, 2 of the second
+      const auto cells = Find("text", "n.n.");
+      ASSERT_EQ(cells.size(), 1u);
+      EXPECT_EQ(cells[0].y, One("text", " 2").y);
+      EXPECT_GE(cells[0].x, PAGE_X + c.dx);
+      EXPECT_LT(cells[0].x, PAGE_X + c.dx + 60);
+      for (const auto& field : fields) {
+        if (field.y == cells[0].y) {
+          EXPECT_NE(field.x, PAGE_X + c.dx);
+        }
+      }
+    }
+  }
+}
+
 // The governing point below the maximum utilisation of the notch page.
 TEST_F(Fatigue_Pages, TheNotchPageNamesTheGoverningPoint) {
   Points({NOTCH_GIRDER, NOTCH_GIRDER, NOTCH_GIRDER});

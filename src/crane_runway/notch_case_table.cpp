@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "crane_runway/fatigue_verification.h"
+#include "cross_sections/weld_throat_text.h"
 #include "crane_runway/notch_points.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
@@ -38,17 +39,15 @@ void Write_Value_Cell(std::FILE* list, double value) {
   Print_If_File(list, "%*s", Table_Cell_Width(VALUE_WIDTH, text.c_str()), text.c_str());
 }
 
-// The cell of a category whose stress the run does not compute at the
-// point (Notch_Point::unverified_components), in place of the category,
-// and its footnote.
-constexpr const char* NOT_VERIFIED_CELL = "n.n.";
+// The footnote of a category whose stress the run does not compute at the
+// point (Notch_Point::unverified_components).
 constexpr const char* NOT_VERIFIED_NOTE =
     "n.n.: nicht nachgewiesen (Δσ╬\\z╬r im Steg aus der Radlast am Untergurt hier nicht ermittelt)"_cp;
 
 // A category of the table, or the word that its stress is not verified.
 void Write_Category_Cell(std::FILE* list, const Notch_Point& point, int component, double category) {
   if (point.unverified_components & component)
-    Print_If_File(list, "%*s", VALUE_WIDTH, NOT_VERIFIED_CELL);
+    Print_If_File(list, "%*s", VALUE_WIDTH, NOTCH_CATEGORY_NOT_VERIFIED);
   else
     Write_Value_Cell(list, category);
 }
@@ -80,7 +79,11 @@ void Write_Attachment_Line(std::FILE* list, const Stiffener_Attachment& s, Attac
   const List_Relation relation = Maximum_Relation(s.l, limit, up_to_first_limit, false);
   // l with the operands that give it again, on its side of the limit.
   const auto length = [](const std::vector<double>& x) { return x[0] + 2.0 * std::numbers::sqrt2 * x[1]; };
-  const Formed_Texts t = Format_Formed_Against_Limit(length, {s.t_s, s.a}, relation, limit, 1, 0, 1);
+  Formed_Texts t = Format_Formed_Against_Limit(length, {s.t_s, s.a}, relation, limit, 1, 0, 1);
+  // The throat with the digits that keep it above the 0.1 mm of no weld
+  // (0.11 mm as "0.11", never as the bound it passed).
+  const std::string throat = Format_Weld_Throat(s.a);
+  if (throat.size() > t.operands[1].size()) t.operands[1] = throat;
   const bool web_end = place == Attachment_Place::web_end;
   Write_List_Text(list, "%sQuersteifen %s: l = t╬\\s╬r + 2%s2╬/0.5╬r%sa╬\\st,%s╬r = %s + 2%s2╬/0.5╬r%s%s = %s mm %s %s mm"_cp,
                   List_Line_Prefix, web_end ? "am Steg (Nahtenden)" : "an den Gurten", dot, dot, web_end ? "w" : "f",

@@ -214,6 +214,11 @@ TEST(Notch_Case_Table, The_Stiffeners_Attachment_Lengths_With_Their_Limits) {
       {"t_s 35.86, a 5: l = 50.0021 mm, just above the limit", 35.86, 5.0, 5.0, true, true, ALL,
        flange + length("35.86", "5.0", "50.002 mm > 50 mm") + to_71,
        web + length("35.86", "5.0", "50.002 mm > 50 mm") + to_71},
+      // Welds of 0.11 mm, just above the 0.1 mm of no weld: the throat as
+      // "0.11", not as the bound "0.1"; l = 30 + 2·√2·0.11 = 30.31 mm.
+      {"t_s 30, both welds 0.11 mm, just above no weld", 30.0, 0.11, 0.11, true, true, ALL,
+       flange + length("30.0", "0.11", "30.3 mm < 50 mm") + to_80,
+       web + length("30.0", "0.11", "30.3 mm < 50 mm") + to_80},
       {"t_s 80, a 5: l = 80 + 14.14 = 94.1 mm, beyond the table", 80.0, 5.0, 5.0, true, true, ALL,
        flange + length("80.0", "5.0", "94.1 mm > 80 mm") + beyond, web + length("80.0", "5.0", "94.1 mm > 80 mm") + beyond},
       {"the web ends alone switched on: their line alone", 30.0, 0.0, 8.0, true, true, WEB_ENDS_ONLY, "",

@@ -8,13 +8,21 @@
 # edited in a copy of the component directory, whose path is printed at the
 # end.  EC3_BUILD_JOBS sets the number of build jobs (all processors when
 # unset).
-# Usage: scripts/run-interactive.sh [160|162|163]
+# With "new" after the edition the position starts as a new position of
+# the edition instead: its position file holds the single line " -1", which
+# the program reads as the edition's defaults.
+# Usage: scripts/run-interactive.sh [160|162|163] [new]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/example-environment.sh
 root=$(pwd)
 edition=${1:-160}
 file_id=$(Sample_File_Id "$edition")
+start=${2:-sample}
+if [ "$start" != sample ] && [ "$start" != new ]; then
+  echo "Usage: scripts/run-interactive.sh [160|162|163] [new]" >&2
+  exit 2
+fi
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "No desktop: DISPLAY is not set.  Start this script in a terminal of an X11 desktop" >&2
@@ -40,6 +48,8 @@ Set_List_Viewers "$root/build"
 unset WKE_SCRIPT
 
 cd "$run"
+# A new position: the file of the defaults in place of the sample's.
+if [ "$start" = new ]; then printf ' -1\n' > "B001_0$file_id.INP"; fi
 set +e
 "$root/build/src/app/ec3details" B001 1 "$file_id" 1
 code=$?

@@ -360,7 +360,10 @@ int Check_Crane_Rail(Check_Run& run) {
       if (m < bolt.d_p / 2.0 - GEOMETRY_TOLERANCE) Report_Below(run, E6, m, bolt.d_p / 2.0);
       // Own strengths stand for the class nearest to them.
       const int bolt_class = Reference_Strength_Class(bolt);
-      if (bolt_class != CLASS_8_8 && bolt_class != CLASS_10_9) run.Report(E7, Line_Form::ALARM);
+      if (bolt_class != CLASS_8_8 && bolt_class != CLASS_10_9) {
+        const std::string class_name = Get_Strength_Class_Name(bolt_class);
+        run.Report(E7, Line_Form::ALARM, bolt.own_strengths ? "eigene Festigkeiten wie " : "", class_name.c_str());
+      }
     } else {
       // Clamps beside the rail foot.
       const double e = (g.b_fo - rail.b_r) / 2.0 - rail.e_s;
@@ -1214,28 +1217,40 @@ void Check_Notch_Categories(Check_Run& run) {
   }
 }
 
-// The weld ends of the transverse stiffeners on the web, where the fatigue
-// edition verifies a point of them (switched on, or of the side left out
-// and verified all the same), lie at the stiffeners' web welds: a throat
-// a_st,w of 0.1 mm or less is no weld and is refused, one line naming it
-// (verified as l = t_s alone, the points would pass a stiffener whose
-// welds fail).  Called after the notch points are generated.
-void Refuse_Missing_Stiffener_Web_Welds(Check_Run& run) {
+// The transverse stiffeners' points the fatigue edition verifies
+// (switched on, or of the side left out and verified all the same) take
+// their category by the attachment length of their welds (EN 1993-1-9
+// Table 8.4 detail 7): those at the weld ends on the web by the web welds'
+// throat a_st,w, those on the flanges by the flange welds' a_st,f.  A throat
+// of 0.1 mm or less is no weld and is refused, one line for each naming it
+// (verified as l = t_s alone, the points would pass a stiffener whose welds
+// fail; a stiffener without those welds is not a detail the program
+// verifies).  Called after the notch points are generated.
+void Refuse_Missing_Stiffener_Welds(Check_Run& run) {
   const Position_Record& p = *run.p;
-  if (!p.fatigue || !p.transverse_stiffeners || p.a_st_w > NO_THROAT) return;
+  if (!p.fatigue || !p.transverse_stiffeners) return;
+  const struct {
+    bool web;
+    const double* throat;
+    const Alarm_Message& message;
+    const char* symbol;
+  } welds[] = {{true, &p.a_st_w, STIFFENER_WEB_WELD_THROAT, "a╬\\st,w╬r"_cp},
+               {false, &p.a_st_f, STIFFENER_FLANGE_WELD_THROAT, "a╬\\st,f╬r"_cp}};
   const Fatigue_Block& block = p.fatigue_block;
-  for (int i = 0; i < block.point_count && i < MAX_NOTCH_POINTS; ++i) {
-    const Notch_Point& point = block.points[i];
-    if (Notch_Point_Verified_Kind(point) != NOTCH_TRANSVERSE_STIFFENER || !(point.flags & NOTCH_WEB) ||
-        point.active != 1)
-      continue;
-    const Relation_Decimals d = Against(p.a_st_w, List_Relation::less_equal, NO_THROAT);
-    const Named_Field a_st_w{"", "a╬\\st,w╬r"_cp, &p.a_st_w};
-    run.Report_Boxed(STIFFENER_WEB_WELD_THROAT, Line_Form::ALARM,
-                     run.Box_Text(STIFFENER_WEB_WELD_THROAT.box, a_st_w.Box(p).c_str(), d.value, p.a_st_w, d.limit,
-                                  NO_THROAT),
-                     d.value, p.a_st_w, d.limit, NO_THROAT);
-    return;
+  for (const auto& weld : welds) {
+    if (*weld.throat > NO_THROAT) continue;
+    for (int i = 0; i < block.point_count && i < MAX_NOTCH_POINTS; ++i) {
+      const Notch_Point& point = block.points[i];
+      if (Notch_Point_Verified_Kind(point) != NOTCH_TRANSVERSE_STIFFENER || ((point.flags & NOTCH_WEB) != 0) != weld.web ||
+          point.active != 1)
+        continue;
+      const Relation_Decimals d = Against(*weld.throat, List_Relation::less_equal, NO_THROAT);
+      const Named_Field field{"", weld.symbol, weld.throat};
+      run.Report_Boxed(weld.message, Line_Form::ALARM,
+                       run.Box_Text(weld.message.box, field.Box(p).c_str(), d.value, *weld.throat, d.limit, NO_THROAT),
+                       d.value, *weld.throat, d.limit, NO_THROAT);
+      break;
+    }
   }
 }
 
@@ -1475,7 +1490,7 @@ int Check_And_Normalise(Check_Run& run) {
     Check_Flange_Welds(run);
     if (Generate_Notch_Points(position)) run.error = 1;
     Check_Notch_Categories(run);
-    Refuse_Missing_Stiffener_Web_Welds(run);
+    Refuse_Missing_Stiffener_Welds(run);
   } else if (p.load_introduction) {
     rib_defaults.Apply();
     Check_Flange_Welds(run);

@@ -72,8 +72,12 @@ inline constexpr Alarm_Message E5 = {
 inline constexpr Alarm_Message E6 = {
     "Fehler: Abstand der Schrauben vom Profilsteg Δe = %.*lf mm < d╬\\p╬r/2 = %.*lf mm"_cp,
     "Fehler: Abstand der Schrauben vom Profilsteg zu gering !"_cp};
-inline constexpr Alarm_Message E7 = {"Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp,
-                                     "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !"_cp};
+// Bolts of a shear-resistant rail of a class other than the high-strength
+// ones: the class (own strengths: "eigene Festigkeiten wie" the class
+// nearest to them) and the classes required.
+inline constexpr Alarm_Message E7 = {
+    "Fehler: Schraubenfestigkeit zu gering: %sFestigkeitsklasse %s statt 8.8 oder 10.9 (keine HV-Schrauben)"_cp,
+    "Fehler: Schraubenfestigkeit zu gering: %sFestigkeitsklasse %s statt 8.8 oder 10.9 (keine HV-Schrauben) !"_cp};
 inline constexpr Alarm_Message E8 = {"Fehler: Abstand der Radachsen"_cp,
                                      "Fehler: Abstand der Radachsen %s zu gering !"_cp};
 inline constexpr Alarm_Message E9 = {"Fehler: Abstand der Räder vom seitlichen Flanschrand"_cp,
@@ -175,6 +179,11 @@ inline constexpr Alarm_Message VERIFIED_FLANGE_WELD_THROAT = {
 inline constexpr Alarm_Message STIFFENER_WEB_WELD_THROAT = {
     "Fehler: Schweißnähte der Quersteifen am Steg a╬\\st,w╬r = %.*lf mm ≤ %.*lf mm, Nahtdicke fehlt"_cp,
     "Fehler: %s = %.*lf mm ≤ %.*lf mm, Schweißnähte der Quersteifen am Steg fehlen !"_cp};
+
+// The same for the points on the flanges and their flange welds a_st,f.
+inline constexpr Alarm_Message STIFFENER_FLANGE_WELD_THROAT = {
+    "Fehler: Schweißnähte der Quersteifen an den Gurten a╬\\st,f╬r = %.*lf mm ≤ %.*lf mm, Nahtdicke fehlt"_cp,
+    "Fehler: %s = %.*lf mm ≤ %.*lf mm, Schweißnähte der Quersteifen an den Gurten fehlen !"_cp};
 
 // An input magnitude beyond its bound: the quantity with its value and the
 // bound, both in the unit named (the box's in the page's unit).

@@ -5,6 +5,7 @@
 #include "cross_sections/cross_section.h"
 #include "cross_sections/weld_throat_text.h"
 #include "materials/fastener_admissibility.h"
+#include "materials/fastener_catalogue.h"
 #include "output/list_text_writer.h"
 #include "platform/cp850_text.h"
 #include "shell/position_file_text.h"
@@ -98,6 +99,41 @@ bool Read_Items(std::FILE* file, int v, Crane_Rail_Record& r) {
   return true;
 }
 
+// The default rail's fastening: fillet welds and their sections of
+// intermittent welds, mm; high-strength bolts M16 8.8 at e_s from the rail
+// foot's edge, mm.
+constexpr double DEFAULT_RAIL_WELD_THROAT = 5.0;
+constexpr double DEFAULT_RAIL_WELD_LENGTH = 60.0;
+constexpr double DEFAULT_RAIL_BOLT_EDGE_DISTANCE = 25.0;
+constexpr int DEFAULT_RAIL_BOLT_SIZE = 5;  // M16
+
+// Bolts nobody chose: the record's initial ones (the first size and class
+// of the tables, neither own strengths nor own dimensions).
+bool Rail_Bolts_Not_Given(const Fastener_Record& f) {
+  const Fastener_Record initial{};
+  return f.size == initial.size && f.strength_class == initial.strength_class && !f.own_strengths &&
+         !f.non_standard;
+}
+
+// A rail nobody gave, as a position that never had a crane-runway girder
+// holds it: a flat bar of no height, no welds, no bolts chosen and no bolt
+// distance (its width is derived, 30 mm at least, Rail_Width_Taken).
+bool Rail_Not_Given(const Crane_Rail_Record& r) {
+  return r.kind == RAIL_FLAT_BAR && r.h == 0.0 && r.a_w == 0.0 && r.l_w == 0.0 && r.e_s == 0.0 &&
+         Rail_Bolts_Not_Given(r.fastener);
+}
+
+// The default rail's bolts, checked for admissibility, of their own
+// material with its strengths, as the fastener block reads it back (so
+// that a position saved with them reads as it was).
+void Set_Default_Rail_Bolts(Crane_Rail_Record& r) {
+  Init_Fastener(&r.fastener);
+  r.fastener.size = DEFAULT_RAIL_BOLT_SIZE;
+  r.fastener.strength_class = CLASS_8_8;
+  Check_Fastener_Admissibility(&r.fastener, nullptr, 0);
+  Init_Material_With_Strengths(&r.fastener.material);
+}
+
 }  // namespace
 
 double Rail_Width_Taken(double b_r) { return b_r >= 0.0 && b_r < MIN_RAIL_WIDTH ? MIN_RAIL_WIDTH : b_r; }
@@ -140,17 +176,30 @@ void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail) {
   rail->connection = RAIL_SHEAR_RESISTANT;
   rail->means = RAIL_CONTINUOUS_WELDS;
   rail->pad = 0;
-  rail->a_w = 5.0;
-  rail->l_w = 60.0;
-  rail->fastener.size = 5;            // M16
-  rail->fastener.strength_class = 5;  // 8.8
-  Check_Fastener_Admissibility(&rail->fastener, nullptr, 0);
-  // The bolts' own material with its strengths, as the fastener block reads
-  // it back, so that a position saved with the defaults reads as it was.
-  Init_Material_With_Strengths(&rail->fastener.material);
-  rail->e_s = 25.0;
+  rail->a_w = DEFAULT_RAIL_WELD_THROAT;
+  rail->l_w = DEFAULT_RAIL_WELD_LENGTH;
+  Set_Default_Rail_Bolts(*rail);
+  rail->e_s = DEFAULT_RAIL_BOLT_EDGE_DISTANCE;
   rail->crane_class = 2;  // S2
   Update_Crane_Rail_Properties(rail);
+}
+
+void Give_Missing_Rail_Values(Crane_Rail_Record* rail) {
+  if (!rail) return;
+  Crane_Rail_Record& r = *rail;
+  if (Rail_Not_Given(r)) {
+    const int crane_class = r.crane_class;
+    Set_Crane_Rail_Defaults(rail);
+    r.crane_class = crane_class;
+    return;
+  }
+  if (r.means > RAIL_BOLTED) {
+    if (r.a_w <= NO_WELD_THROAT) r.a_w = DEFAULT_RAIL_WELD_THROAT;
+    if (r.means > RAIL_CONTINUOUS_WELDS && r.l_w <= NO_WELD_THROAT) r.l_w = DEFAULT_RAIL_WELD_LENGTH;
+    return;
+  }
+  if (Rail_Bolts_Not_Given(r.fastener)) Set_Default_Rail_Bolts(r);
+  if (r.connection == RAIL_SHEAR_RESISTANT && r.e_s == 0.0) r.e_s = DEFAULT_RAIL_BOLT_EDGE_DISTANCE;
 }
 
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {

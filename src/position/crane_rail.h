@@ -76,6 +76,18 @@ void Copy_Crane_Rail(const Crane_Rail_Record* source, Crane_Rail_Record* destina
 // derived values (h_r 22.5 mm, A 1125 mm²).
 void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
 
+// The values of the rail the person switches on where it holds none, so
+// that it starts with values the input check takes (a value typed or read
+// from a file stays, for the check to judge): a rail never given (a flat
+// bar of no height, no welds, no bolts chosen, no bolt distance) becomes
+// the default rail, keeping its crane class; a welded rail's throat a_w of at most NO_WELD_THROAT (and
+// the section length l_w of intermittent welds) takes the default's; a
+// bolted rail's bolts nobody chose (the record's initial M5 4.6) become the
+// default's M16 8.8, and a shear-resistant one's e_s of 0 the default's
+// 25 mm.  Called when a rail form, connection or fastening is chosen
+// at the window (a new position holds the default rail from its start).
+void Give_Missing_Rail_Values(Crane_Rail_Record* rail);
+
 // The width a flat bar or special form is computed with: one from 0 up to
 // 30 mm is taken as 30 mm; a negative one is damaged input and stays as
 // entered, for the position's input check to refuse (widened, it would be

@@ -212,6 +212,13 @@ void Keep_Rail_Fastening_Allowed(Position_Record& p) {
   if (r.kind == RAIL_FLAT_BAR && r.means == RAIL_BOLTED) r.means = RAIL_CONTINUOUS_WELDS;
 }
 
+// The fastening the rail's form and connection allow, with the values the
+// check takes where the rail holds none (Give_Missing_Rail_Values).
+void Keep_Fastening_Given(Position_Record& p) {
+  Keep_Rail_Fastening_Allowed(p);
+  Give_Missing_Rail_Values(&p.crane_rail);
+}
+
 // A junction's fillet throat (butt welded: half the web).  The bottom
 // throat of a section whose bottom junction follows the top one (the
 // simplified input, or one junction only) comes back with it.
@@ -365,6 +372,12 @@ void Add_Section_Options(std::vector<Option>& options, Kept_Fields& fields, std:
                 Always({r, r_2, top_throat, a_u, top_weld, bottom_weld})};
   Option top{Section_Field(section, &Cross_Section::through_welded_top), Always({top_throat})};
   Option bottom{Section_Field(section, &Cross_Section::through_welded_bottom), Always({a_u})};
+  if (girder) {
+    // A girder made welded, or a junction made fillet-welded, starts with
+    // throats the check takes where it holds none.
+    for (Option* welds : {&rolled, &top, &bottom})
+      welds->hide = [section](Position_Record& p, int) { Give_Missing_Girder_Throats(&section(p)); };
+  }
   for (Option* option : {&kind, &rolled, &top, &bottom}) {
     option->counts = parametric;
     options.push_back(*option);
@@ -504,14 +517,14 @@ Option_Table Make_Options() {
   // welded): what they were when last shown comes back with them, and the
   // bolts hidden behind the welds come back with the welds.
   o.push_back({Option_Value([](const Position_Record& p) { return Welded_On(p.crane_rail) ? 1 : 0; }),
-               Always(bolts)});
+               Always(bolts), [](Position_Record& p, int) { Give_Missing_Rail_Values(&p.crane_rail); }});
   // A floating rail is clamped: the welds, the means of fastening, the
   // bolts and the stiff bearing length of a shear-resistant one come back
   // with it, and the floating one's pad and clamp bolts with that.
   std::vector<std::size_t> connection_fields = fastening;
   connection_fields.insert(connection_fields.end(), bolts.begin(), bolts.end());
   o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.connection; }), Always(connection_fields),
-               [](Position_Record& p, int) { Keep_Rail_Fastening_Allowed(p); }});
+               [](Position_Record& p, int) { Keep_Fastening_Given(p); }});
   // The rail's form decides its dimensions, worn section and size, and what
   // fastens it; the stiff bearing length follows from it.
   std::vector<std::size_t> form_fields = connection_fields;
@@ -539,7 +552,7 @@ Option_Table Make_Options() {
         f("rail e_s", Plain([](auto& q) -> auto& { return q.crane_rail.e_s; }))})
     form_fields.push_back(field);
   o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.kind; }), Always(form_fields),
-               [](Position_Record& p, int) { Keep_Rail_Fastening_Allowed(p); }});
+               [](Position_Record& p, int) { Keep_Fastening_Given(p); }});
   // The load kind of a bending girder.
   o.push_back({Field([](Position_Record& p) -> int& { return p.load_intro.load_kind; }),
                Always({load_flange, location, s_s})});
@@ -572,6 +585,7 @@ Option_Table Make_Options() {
                             f("a_st_f", Plain([](auto& q) -> auto& { return q.a_st_f; }))}),
                     [](Position_Record& p, int value) {
                       if (value && p.plate_buckling) p.c_st = p.a_st_f = p.a_st_w = 0.0;
+                      Give_Missing_Stiffener_Welds(&p);
                     }};
   Option longitudinal{Field([](Position_Record& p) -> int& { return p.longitudinal_stiffeners; }),
                       Always({f("layouts", Layouts())})};

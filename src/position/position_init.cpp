@@ -8,6 +8,7 @@
 #include "cross_sections/library_profiles.h"
 #include "cross_sections/profile_library_link.h"
 #include "cross_sections/profile_lookup.h"
+#include "cross_sections/weld_throat_text.h"
 #include "materials/material_record.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_environment.h"
@@ -32,12 +33,6 @@ void Set_Flat_Bar(Cross_Section& section, double h, double t) {
   section.h = h;
   section.t_w = t;
 }
-
-// The fillet-weld throats a new position's rolled girder holds for its
-// junctions, mm: should the person make it a welded girder, its welds are
-// given as the check takes them (EN 1993-1-8 4.5.2(2): at least 3 mm),
-// like the rail's welds and the welded plate's of a new position.
-constexpr double NEW_GIRDER_WELD_THROAT = 5.0;
 
 // A rolled girder from the profile library, of the position's material.
 void Set_Library_Girder(Position_Record& r, const char* name) {
@@ -114,6 +109,9 @@ void Fatigue_Defaults(Position_Record& r) {
 void Load_Introduction_Defaults(Position_Record& r) {
   Set_Library_Girder(r, "HE300B");
   r.crane_girder = 0;
+  // The rail a crane-runway girder starts with, should the person make
+  // the bending girder one.
+  Set_Crane_Rail_Defaults(&r.crane_rail);
   r.forces_at_unstiffened_centroid = 1;
   Allocate_Second_Load_List(&r, 1);
   r.F_GZT = 100000.0;
@@ -153,7 +151,25 @@ void Derive_Part_Strengths(Position_Record& r) {
 
 Unit_Conversion_Hook Registered_Unit_Hook;
 
+// A throat the person switched on holds none of: at most the bound of no
+// weld (0 as a file of a rolled girder or of no stiffeners holds it).
+bool Throat_Missing(double a) { return a >= 0.0 && a <= NO_WELD_THROAT; }
+
 }  // namespace
+
+void Give_Missing_Girder_Throats(Cross_Section* girder) {
+  if (!girder || girder->rolled) return;
+  Cross_Section& g = *girder;
+  if (!g.through_welded_top && Throat_Missing(g.a_o)) g.a_o = NEW_GIRDER_WELD_THROAT;
+  if (!g.through_welded_bottom && Throat_Missing(g.a_u)) g.a_u = NEW_GIRDER_WELD_THROAT;
+}
+
+void Give_Missing_Stiffener_Welds(Position_Record* record) {
+  if (!record || !record->transverse_stiffeners || record->plate_buckling) return;
+  Position_Record& r = *record;
+  if (Throat_Missing(r.a_st_f)) r.a_st_f = NEW_GIRDER_WELD_THROAT;
+  if (Throat_Missing(r.a_st_w)) r.a_st_w = NEW_GIRDER_WELD_THROAT;
+}
 
 void Derive_Part_Materials(Position_Record* record) {
   if (!record) return;

@@ -30,6 +30,27 @@ void Init_New_Position(Position_Record* record);
 // and the default input of the edition.  Nothing for none.
 void Reset_Position_To_Defaults(Position_Record* record);
 
+// The fillet-weld throats a new position's rolled girder holds for its
+// junctions, and a welded girder or transverse stiffeners switched on take
+// where they hold none, mm: given as the check takes them (EN 1993-1-8
+// 4.5.2(2): at least 3 mm), like the rail's welds and the welded plate's of
+// a new position.
+inline constexpr double NEW_GIRDER_WELD_THROAT = 5.0;
+
+// A girder made welded at the window starts with throats the input check
+// takes: each fillet-welded junction's throat (a_o, a_u) of 0 up to
+// NO_WELD_THROAT becomes NEW_GIRDER_WELD_THROAT; a through-welded junction,
+// a rolled girder and a throat typed (above the bound, or negative, for
+// the check to refuse) stay.  Nothing for none.
+void Give_Missing_Girder_Throats(Cross_Section* girder);
+
+// Transverse stiffeners switched on at the window in the fatigue or the
+// load-introduction edition, whose welds those editions verify, start with
+// throats the check takes: a_st,f and a_st,w of 0 up to NO_WELD_THROAT
+// become NEW_GIRDER_WELD_THROAT; plate buckling keeps its 0.  Nothing for
+// none or stiffeners off.
+void Give_Missing_Stiffener_Welds(Position_Record* record);
+
 // The default input of a new position of the record's edition, normalised
 // by the input check.
 void Set_Position_Defaults(Position_Record* record);

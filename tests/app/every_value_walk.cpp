@@ -44,19 +44,24 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_run.h"
+#include "app/fatigue_positions.h"
 #include "app/main_sheet_places.h"
 #include "app/position_text.h"
 #include "app/program_session.h"
 #include "app/window_list_check.h"
 #include "app/window_model.h"
 #include "calculation/input_check.h"
+#include "input_sheets/detail_page_items.h"
 #include "input_sheets/page_state.h"
 #include "materials/safety_factors.h"
+#include "output/utilisation.h"
 #include "platform/wke_trace.h"
 #include "position/open_position.h"
 #include "position/position_file.h"
 #include "position/window_save.h"
 #include "shell/environment_services.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -740,6 +745,45 @@ bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, c
 // the file saved refuses it as well; the file saved holds what was read
 // (the parts' grades corrected where the position's own strengths are
 // theirs, with their box).
+// A cut-out c_st typed below 0 at the window is refused once: one box
+// "Eingabefehler" naming c_st with its value, each line of it once (it
+// once held the same refusal twice).  Just below 0 and just above: -5 and
+// -0.05 mm refused, 0 and 5 mm taken.
+TEST_F(Window_Save_Cases, ACutOutTypedBelowZeroIsRefusedOnce) {
+  const struct {
+    const char* source;
+    const char* edition;
+    std::string position;
+  } positions[] = {{"162 with transverse stiffeners", "162", Transverse_Stiffeners_162()},
+                   {"163 ribs", "163", Ribs_163()}};
+  const struct {
+    const char* typed;
+    bool refused;
+  } values[] = {{"-5", true}, {"-0.05", true}, {"0", false}, {"5", false}};
+  for (const auto& position : positions) {
+    for (const auto& value : values) {
+      SCOPED_TRACE(position.source);
+      SCOPED_TRACE(value.typed);
+      Window_Model window(position.edition, Sample_Of(position.edition));
+      Open_At(window, position.position);
+      const int tab = Show_Tab_Of(window, position.edition, &Current_Position.c_st);
+      ASSERT_GT(tab, 0);
+      Boxes();
+      EXPECT_FALSE(window.Type(&Current_Position.c_st, value.typed).empty());
+      std::set<Shown_Box> shown;
+      Saved_After(window, &shown);
+      int refusals = 0;
+      for (const Shown_Box& box : shown) {
+        if (box.title != "Eingabefehler") continue;
+        std::set<std::string> distinct(box.lines.begin(), box.lines.end());
+        EXPECT_EQ(distinct.size(), box.lines.size()) << Text_Of(shown);
+        for (const std::string& line : box.lines) refusals += line.find("c_st") != std::string::npos;
+      }
+      EXPECT_EQ(refusals, value.refused ? 1 : 0) << Text_Of(shown);
+    }
+  }
+}
+
 TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   struct Case {
     const char* source;
@@ -1062,5 +1106,130 @@ TEST_F(Window_Save_Cases, ANewWeldedGirderBringsNoBox) {
     const Batch_Result batch = Batch_Of(With_Annex_Key_Of(Sample_Of(edition), saved));
     ASSERT_TRUE(batch.read);
     EXPECT_EQ(batch.refused, 0) << Text_Of(batch.said);
+  }
+}
+
+// Every part a person switches on starts with values the input check
+// takes, so that no box comes before anything is typed; in a new position
+// of each edition (the file " -1") and in each sample.  The parts: a
+// crane-runway girder (a new 163 position's rail was never given: it
+// brought the rail h = 0, a_w = 0 and bolts for a flat rail), its rail
+// "Form A" (bolts M5 4.6 with e_s = 0), "Form F" and the special form, the
+// flat rail fastened with HV bolts, the transverse stiffeners (a_st,f =
+// a_st,w = 0), and the girder made welded of parametric input (the 162
+// sample's a_o = a_u = 0).  Each case in a session of its own; the values
+// it gives are the defaults' (5 mm throats, M16 8.8 bolts 25 mm from the
+// rail foot's edge, the flat rail 50 × 30 mm).
+TEST_F(Window_Save_Cases, EveryPartSwitchedOnBringsNoBox) {
+  Position_Record& p = Current_Position;
+  struct Step {
+    const int* bound;
+    int value;
+  };
+  const struct {
+    const char* source;
+    std::vector<Step> steps;
+    bool parametric_welded;  // the girder made welded of parametric input first
+  } parts[] = {
+      {"crane-runway girder", {{&p.crane_girder, 1}}, false},
+      {"rail Form A", {{&p.crane_girder, 1}, {&p.crane_rail.kind, RAIL_FORM_A}}, false},
+      {"rail Form F", {{&p.crane_girder, 1}, {&p.crane_rail.kind, RAIL_FORM_F}}, false},
+      {"rail special form", {{&p.crane_girder, 1}, {&p.crane_rail.kind, RAIL_SPECIAL}}, false},
+      {"transverse stiffeners", {{&p.transverse_stiffeners, 1}}, false},
+      {"welded girder", {}, true},
+      {"welded girder with transverse stiffeners", {{&p.transverse_stiffeners, 1}}, true},
+  };
+  for (const char* edition : {"162", "163"}) {
+    for (const bool sample : {false, true}) {
+      for (const auto& part : parts) {
+        SCOPED_TRACE(edition);
+        SCOPED_TRACE(sample ? "sample" : "new position");
+        SCOPED_TRACE(part.source);
+        Window_Model window(edition, Sample_Of(edition));
+        Open_At(window, sample ? Sample_Of(edition) : " -1\n");
+        for (const int tab : Tabs_Of(edition)) window.Show(tab);
+        Boxes();
+        if (part.parametric_welded) {
+          window.Show(1);
+          bool chosen = false;
+          for (const Page_Option& option : window.Options())
+            if (!chosen && option.name.rfind("Profil aus Profilmanager", 0) == 0) {
+              window.Choose(option.bound, SECTION_SOURCE_PARAMETRIC);
+              chosen = true;
+            }
+          ASSERT_TRUE(chosen);
+          window.Choose(&p.girder.rolled, 0);
+          ASSERT_EQ(p.girder.rolled, 0);
+        }
+        for (const Step& step : part.steps) {
+          if (*step.bound == step.value) continue;
+          const int tab = Show_Tab_Of(window, edition, step.bound);
+          ASSERT_GT(tab, 0) << "not shown";
+          window.Choose(step.bound, step.value);
+          EXPECT_EQ(*step.bound, step.value);
+        }
+        for (const int tab : Tabs_Of(edition)) window.Show(tab);
+        std::set<Shown_Box> shown;
+        const std::string saved = Saved_After(window, &shown);
+        EXPECT_FALSE(Has_Title(shown, "Eingabefehler")) << Text_Of(shown);
+        if (part.parametric_welded) {
+          EXPECT_GT(p.girder.a_o, 3.0);
+          EXPECT_GT(p.girder.a_u, 3.0);
+        }
+        if (p.transverse_stiffeners) {
+          EXPECT_GT(p.a_st_f, 0.1);
+          EXPECT_GT(p.a_st_w, 0.1);
+        }
+        const Batch_Result batch = Batch_Of(With_Annex_Key_Of(Sample_Of(edition), saved));
+        ASSERT_TRUE(batch.read);
+        EXPECT_EQ(batch.refused, 0) << Text_Of(batch.said);
+      }
+    }
+  }
+}
+
+// The notch-case page marks each point as the list does.  The 162 sample
+// made a welded girder (parametric, a_o = a_u = 5 mm) with transverse
+// stiffeners (a_st,f 4, a_st,w 5 mm) and the wheel of 50 kN on the bottom
+// flange, a_R = 300 cm: the list names 16 points whose transverse range
+// Δσ_y,Ed = 534.6 N/mm² exceeds 1.5·f_y = 352.5 N/mm² (S235, EN 1993-1-9
+// 8(1)) and fails; the page, with online calculation, marks none of them
+// "ok" (it once marked 14 of them "ok"), and points 5 and 12, whose web σ_z
+// under a wheel on the bottom flange the run does not compute, read "n.n."
+// in that category as the list's table does (the page once showed 40.0
+// and "ok").  Every other point keeps the verdict of its U.
+TEST_F(Window_Save_Cases, TheNotchPageMarksEachPointAsTheListDoes) {
+  const std::string position = fatigue_positions::Welded_Stiffened_Runway_Wheel_Below(Sample_Of("162"));
+
+  batch_run::Batch_Position run("162", 2);
+  const std::string list = run.Run_List(position);
+  std::set<int> beyond;  // the points the list names beyond 1.5·f_y
+  for (std::size_t line = 0; line < list.size();) {
+    const std::size_t end = std::min(list.find('\n', line), list.size());
+    const std::string text = list.substr(line, end - line);
+    const std::size_t point = text.find("Pkt.\xCEt");
+    if (point != std::string::npos && text.find(Cp("N/mm² > 1.5")) != std::string::npos)
+      beyond.insert(std::stoi(text.substr(point + 6)));
+    line = end + 1;
+  }
+  EXPECT_EQ(beyond, (std::set<int>{7, 8, 9, 10, 21, 22, 23, 24, 29, 30, 31, 32, 33, 34, 35, 36}));
+  EXPECT_NE(list.find(Cp("Δσ╬\\y,Ed╬r = 534.6 N/mm² > 1.5")), std::string::npos);
+
+  Window_Model window("162", position);
+  window.Online();
+  window.Show(3);
+  const Fatigue_Block& b = Current_Position.fatigue_block;
+  ASSERT_EQ(b.point_count, 36);
+  for (int i = 0; i < b.point_count; ++i) {
+    SCOPED_TRACE(i + 1);
+    const Notch_Point& point = b.points[i];
+    if (point.kind < 0 || !point.active) continue;
+    const std::string verdict = Format_Point_Verdict(point.utilisation).text;
+    if (beyond.count(i + 1)) {
+      EXPECT_EQ(verdict, "nicht ok");
+    } else {
+      EXPECT_FALSE(Utilisation_Failed(point.utilisation)) << point.utilisation;
+    }
+    EXPECT_EQ((point.unverified_components & NOTCH_COMPONENT_SIGMA_Z) != 0, i + 1 == 5 || i + 1 == 12);
   }
 }

@@ -158,12 +158,28 @@ inline std::string Stiffened_Bending_Girder(const std::string& sample, double t_
 }
 
 // The line of the sample's transverse stiffeners (c_st 30 mm, a = 3000
-// mm) with web welds a_st,w = 4 mm: a stiffener is welded to the web where
-// its weld ends are verified (the sample's 0 is refused as no weld).
-inline const std::string SAMPLE_TRANSVERSE_VALUES = " 30.000000 4.000000 0.000000 3000.000000";
+// mm) with web and flange welds a_st,w = a_st,f = 4 mm: a stiffener is
+// welded where its points are verified (the sample's 0 is refused as no
+// weld).  On the flanges l = 20 + 2·√2·4 = 31.3 mm < 50 mm keeps Δσ_C = 80
+// (EN 1993-1-9 Table 8.4 detail 7), as l = t_s did.
+inline const std::string SAMPLE_TRANSVERSE_VALUES = " 30.000000 4.000000 4.000000 3000.000000";
+
+// The fatigue sample made a welded girder of the HE 400 A's dimensions
+// (390 × 11, flanges 300 × 19, a_o = a_u = 5 mm) with its transverse
+// stiffeners (flat bars 120 × 20, a_st,w 5 mm, a_st,f 4 mm) and its wheel of
+// 50 kN on the bottom flange, the wheels a_R = 3000 mm apart: the bottom
+// flange's transverse range Δσ_y,Ed = 534.6 N/mm² exceeds 1.5·f_y = 352.5
+// N/mm² at 16 points, and the web's σ_z above it is not computed.
+inline std::string Welded_Stiffened_Runway_Wheel_Below(const std::string& sample) {
+  const Welded_I g{390.0, 11.0, 300.0, 19.0, 300.0, 19.0, 5.0, 5.0};
+  std::string position = With_Transverse_Stiffeners(With_Girder(sample, g), 120.0, 20.0,
+                                                    " 30.000000 5.000000 4.000000 3000.000000");
+  position = With_Value(position, WHEEL_LINE, 3, "3000.000000");
+  return With_Value(position, WHEEL_LINE, 4, "1");
+}
 
 // The fatigue sample with its transverse stiffeners (flat bars 120 × 20)
-// switched on, welded to the web with a_st,w = 4 mm.
+// switched on, welded with a_st,w = a_st,f = 4 mm.
 inline std::string Sample_With_Transverse_Stiffeners(const std::string& sample) {
   return With_Transverse_Stiffeners(sample, 120.0, 20.0, SAMPLE_TRANSVERSE_VALUES);
 }

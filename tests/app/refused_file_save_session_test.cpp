@@ -126,8 +126,13 @@ std::string With_Bolts(const char* sample, int strength_class, bool own, double 
 // well, which the batch run refuses), and own strengths of 240/400 N/mm²,
 // which stand for class 4.6.
 TEST_F(Refused_File_Save_Session, BoltsThatAreNoHighStrengthBoltsStayAndAreRefused) {
-  const std::string box = "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !";
-  const std::string line = Cp("Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)");
+  // The box and the line name the class and the classes required.
+  const auto box = [](const std::string& named) {
+    return "Fehler: Schraubenfestigkeit zu gering: " + named + " statt 8.8 oder 10.9 (keine HV-Schrauben) !";
+  };
+  const auto line = [](const std::string& named) {
+    return Cp("Fehler: Schraubenfestigkeit zu gering: " + named + " statt 8.8 oder 10.9 (keine HV-Schrauben)");
+  };
   // The rail's table values (widths, heights, area, moments) follow its
   // form and size, the elongation the class.
   const auto with_rail = [](const std::vector<Field>& sample) {
@@ -139,11 +144,13 @@ TEST_F(Refused_File_Save_Session, BoltsThatAreNoHighStrengthBoltsStayAndAreRefus
   for (const int c : {CLASS_4_6, CLASS_4_8, CLASS_5_6, CLASS_5_8, CLASS_6_8, CLASS_STAINLESS_50, CLASS_STAINLESS_70,
                       CLASS_STAINLESS_80})
     files.push_back({std::string("163, class ") + class_names[c], "163", With_Bolts("3", c, false, 0.0, 0.0),
-                     with_rail(LOAD_INTRODUCTION_SAMPLE), box, line});
+                     with_rail(LOAD_INTRODUCTION_SAMPLE), box(std::string("Festigkeitsklasse ") + class_names[c]),
+                     line(std::string("Festigkeitsklasse ") + class_names[c])});
   files.push_back({"163, own strengths 240/400 N/mm²", "163", With_Bolts("3", CLASS_4_6, true, 240.0, 400.0),
-                   with_rail(LOAD_INTRODUCTION_SAMPLE), box, line});
+                   with_rail(LOAD_INTRODUCTION_SAMPLE), box("eigene Festigkeiten wie Festigkeitsklasse 4.6"),
+                   line("eigene Festigkeiten wie Festigkeitsklasse 4.6")});
   files.push_back({"162, class 4.6", "162", With_Bolts("2", CLASS_4_6, false, 0.0, 0.0), with_rail(FATIGUE_SAMPLE),
-                   box, line});
+                   box("Festigkeitsklasse 4.6"), line("Festigkeitsklasse 4.6")});
   for (const Refused_File& f : files) Expect_Refused_After_An_Unchanged_Save(f);
 }
 

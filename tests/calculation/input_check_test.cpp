@@ -170,8 +170,8 @@ std::vector<Finding_Row> Rows() {
          Special_Rail(p, 200.0, 40.0, RAIL_SHEAR_RESISTANT);
          p.crane_rail.fastener.strength_class = 0;
        },
-       {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
-       "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+       {{A, "Fehler: Schraubenfestigkeit zu gering: Festigkeitsklasse 4.6 statt 8.8 oder 10.9 (keine HV-Schrauben)"_cp}},
+       "Fehler: Schraubenfestigkeit zu gering: Festigkeitsklasse 4.6 statt 8.8 oder 10.9 (keine HV-Schrauben) !\n"_cp},
       // Own strengths stand for the class nearest to them (4.6 for f_ub 400
       // N/mm², EN 1993-1-8 Table 3.1): no class stored beside them makes
       // them high-strength bolts.
@@ -182,15 +182,15 @@ std::vector<Finding_Row> Rows() {
          p.crane_rail.fastener.f_yb = 240.0;
          p.crane_rail.fastener.f_ub = 400.0;
        },
-       {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
-       "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+       {{A, "Fehler: Schraubenfestigkeit zu gering: eigene Festigkeiten wie Festigkeitsklasse 4.6 statt 8.8 oder 10.9 (keine HV-Schrauben)"_cp}},
+       "Fehler: Schraubenfestigkeit zu gering: eigene Festigkeiten wie Festigkeitsklasse 4.6 statt 8.8 oder 10.9 (keine HV-Schrauben) !\n"_cp},
       {"E7: stainless bolts of class 80", FATIGUE,
        [](Position_Record& p) {
          Special_Rail(p, 200.0, 40.0, RAIL_SHEAR_RESISTANT);
          p.crane_rail.fastener.strength_class = CLASS_STAINLESS_80;
        },
-       {{A, "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben)"_cp}},
-       "Fehler: Schraubenfestigkeit zu gering (keine HV-Schrauben) !\n"_cp},
+       {{A, "Fehler: Schraubenfestigkeit zu gering: Festigkeitsklasse 80 statt 8.8 oder 10.9 (keine HV-Schrauben)"_cp}},
+       "Fehler: Schraubenfestigkeit zu gering: Festigkeitsklasse 80 statt 8.8 oder 10.9 (keine HV-Schrauben) !\n"_cp},
       // A field is named as its page names it: the transverse stiffener's
       // flat bar has "Höhe h" and "Dicke t".
       {"a transverse flat bar of a negative thickness", FATIGUE,
@@ -1428,71 +1428,82 @@ TEST(Input_Check, A_refused_check_keeps_no_notch_references_of_another_input) {
   EXPECT_NEAR(block.stiffener_attachment.l, 10.0 + 2.0 * std::sqrt(2.0) * 5.0, BY_HAND);
 }
 
-// The transverse stiffeners' weld ends on the web are verified by the
-// fatigue edition with the attachment length of their web welds (EN
-// 1993-1-9 Table 8.4 detail 7): a throat a_st,w of 0.1 mm or less is no
-// weld there and is refused, one line and one box naming a_st,w with the
-// values, wherever a point of those ends is verified; above 0.1 mm it is
-// taken as entered.  Not refused: the stiffeners switched off, their web
-// ends switched off by the person.
-TEST(Input_Check, A_stiffeners_web_weld_of_no_throat_is_refused_where_its_web_ends_are_verified) {
+// The transverse stiffeners' points are verified by the fatigue edition
+// with the attachment length of their welds (EN 1993-1-9 Table 8.4 detail
+// 7): the weld ends on the web with the web welds a_st,w, the points on the
+// flanges with the flange welds a_st,f.  A throat of 0.1 mm or less is no
+// weld there and is refused, one line and one box naming the throat with
+// the values, wherever a point of that place is verified; above 0.1 mm it
+// is taken as entered (a stiffener without those welds is not a detail the
+// program verifies: a_st,f 0 once passed, its points taken with l = t_s).
+// Not refused: the stiffeners switched off, the points of that place
+// switched off by the person.
+TEST(Input_Check, A_stiffeners_weld_of_no_throat_is_refused_where_its_points_are_verified) {
   const Batch_Mode_Scope interactive(false);
-  const std::string line = "Fehler: Schweißnähte der Quersteifen am Steg a╬\\st,w╬r = %s mm ≤ 0.1 mm, Nahtdicke fehlt"_cp;
-  const auto refusal = [&](const char* a) {
-    std::string text = line;
-    text.replace(text.find("%s"), 2, a);
-    return text;
-  };
-  enum Web_Ends { ON, SWITCHED_OFF };
+  const struct Weld {
+    const char* source;
+    bool web;
+    double Position_Record::*throat;
+    const char* index;  // of the field
+    const char* place;  // of the welds, as the line and the box say it
+  } welds[] = {{"web welds", true, &Position_Record::a_st_w, "w", "am Steg"},
+               {"flange welds", false, &Position_Record::a_st_f, "f", "an den Gurten"}};
+  enum Points { ON, SWITCHED_OFF };
   const struct Row {
     const char* source;
-    Edition edition;
-    double a_st_w;
+    double a;
     int stiffeners;
-    Web_Ends web_ends;
-    std::string refused;  // the line; empty: none
+    Points points;
+    const char* refused;  // the throat as the line writes it; null: none
   } rows[] = {
-      {"a_st,w 0", FATIGUE, 0.0, 1, ON, refusal("0.0")},
-      {"a_st,w 0.1", FATIGUE, 0.1, 1, ON, refusal("0.1")},
-      {"a_st,w 0.05: the digits that show it", FATIGUE, 0.05, 1, ON, refusal("0.05")},
-      {"a_st,w 0.11", FATIGUE, 0.11, 1, ON, ""},
-      {"a_st,w 0, the stiffeners switched off", FATIGUE, 0.0, 0, ON, ""},
-      {"a_st,w 0, their web ends switched off", FATIGUE, 0.0, 1, SWITCHED_OFF, ""},
+      {"0", 0.0, 1, ON, "0.0"},
+      {"0.1", 0.1, 1, ON, "0.1"},
+      {"0.05: the digits that show it", 0.05, 1, ON, "0.05"},
+      {"0.11", 0.11, 1, ON, nullptr},
+      {"0, the stiffeners switched off", 0.0, 0, ON, nullptr},
+      {"0, their points there switched off", 0.0, 1, SWITCHED_OFF, nullptr},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.source);
-    Forget_Shown_Input_Boxes();
-    Test_Position position;
-    Init_Edition(&position.p, row.edition);
-    Crane_With_Flange_Welds(position.p);
-    position->transverse_stiffeners = 1;
-    position->a = 2000.0;
-    position->a_st_f = 5.0;
-    position->a_st_w = 5.0;
-    if (row.web_ends == SWITCHED_OFF) {
-      Fatigue_Block& block = position->fatigue_block;
-      block.governing_points_only = 0;
-      ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
-      for (int i = 0; i < block.point_count; ++i)
-        if (block.points[i].kind == NOTCH_TRANSVERSE_STIFFENER && (block.points[i].flags & NOTCH_WEB))
-          block.points[i].active = 0;
+  for (const Weld& weld : welds) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(weld.source);
+      SCOPED_TRACE(row.source);
+      const std::string refused =
+          row.refused ? std::string("Fehler: Schweißnähte der Quersteifen "_cp) + weld.place + " a╬\\st,"_cp +
+                            weld.index + "╬r = "_cp + row.refused + " mm ≤ 0.1 mm, Nahtdicke fehlt"_cp
+                      : std::string();
+      Forget_Shown_Input_Boxes();
+      Test_Position position;
+      Init_Edition(&position.p, FATIGUE);
+      Crane_With_Flange_Welds(position.p);
+      position->transverse_stiffeners = 1;
+      position->a = 2000.0;
+      position->a_st_f = 5.0;
+      position->a_st_w = 5.0;
+      if (row.points == SWITCHED_OFF) {
+        Fatigue_Block& block = position->fatigue_block;
+        block.governing_points_only = 0;
+        ASSERT_EQ(Check_Position_Input(&position.p, nullptr, 0, 0), 0);
+        for (int i = 0; i < block.point_count; ++i)
+          if (block.points[i].kind == NOTCH_TRANSVERSE_STIFFENER && ((block.points[i].flags & NOTCH_WEB) != 0) == weld.web)
+            block.points[i].active = 0;
+      }
+      position->transverse_stiffeners = row.stiffeners;
+      position.p.*weld.throat = row.a;
+      const output_test::List_Capture list;
+      int result = -1;
+      const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
+      EXPECT_EQ(result, refused.empty() ? 0 : 1);
+      EXPECT_EQ(list.text().find("Schweißnähte der Quersteifen"_cp) != std::string::npos, !refused.empty())
+          << list.text();
+      if (refused.empty()) continue;
+      EXPECT_NE(list.text().find(refused), std::string::npos) << list.text();
+      // The box names the field as the window does, with the line's values.
+      std::string values = refused.substr(refused.find(" = "));
+      values = values.substr(0, values.find(","));
+      EXPECT_EQ(boxes, std::string("Eingabefehler\nFehler: a_st,") + weld.index + Box_Text_Of_List_Text(values) +
+                           ", Schweißnähte der Quersteifen "_cp + weld.place + " fehlen !\n");
+      EXPECT_EQ(position.p.*weld.throat, row.a);  // kept as entered
     }
-    position->transverse_stiffeners = row.stiffeners;
-    position->a_st_w = row.a_st_w;
-    const output_test::List_Capture list;
-    int result = -1;
-    const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&position.p, list.get(), 1, 1); });
-    EXPECT_EQ(result, row.refused.empty() ? 0 : 1);
-    EXPECT_EQ(list.text().find("Schweißnähte der Quersteifen"_cp) != std::string::npos, !row.refused.empty())
-        << list.text();
-    if (row.refused.empty()) continue;
-    EXPECT_NE(list.text().find(row.refused), std::string::npos) << list.text();
-    // The box names the field as the window does, with the line's values.
-    std::string values = row.refused.substr(row.refused.find(" = "));
-    values = values.substr(0, values.find(","));
-    EXPECT_EQ(boxes, "Eingabefehler\nFehler: a_st,w"_cp + Box_Text_Of_List_Text(values) +
-                         ", Schweißnähte der Quersteifen am Steg fehlen !\n"_cp);
-    EXPECT_EQ(position->a_st_w, row.a_st_w);  // kept as entered
   }
 }
 

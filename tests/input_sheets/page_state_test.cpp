@@ -228,7 +228,7 @@ TEST(Rail_Fastening, TheBoltsEnteredStayAndAreRefusedUnlessHighStrength) {
     Convert_Details_From_Dialog(&position.p);
     const output_test::List_Capture list;
     Check_Position_Input(&position.p, list.get(), 1, 0);
-    EXPECT_EQ(list.text().find("Schraubenfestigkeit zu gering (keine HV-Schrauben)") != std::string::npos,
+    EXPECT_EQ(list.text().find("Schraubenfestigkeit zu gering") != std::string::npos,
               c.refused)
         << list.text();
   }

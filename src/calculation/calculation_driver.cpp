@@ -17,6 +17,7 @@
 #include "materials/nad_set.h"
 #include "materials/norm_designations.h"
 #include "materials/safety_factors.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/numbered_headings.h"
 #include "output/output_list_file.h"
@@ -75,10 +76,12 @@ int Print_Depth(int detail_level) { return detail_level >= DETAIL_TABLE ? 1 : de
 bool Is_Empty_Combination(const Load_Combination& c) { return Load_Components_Given(&c) == 0; }
 
 // Appends "<separator><part>" with ", " before every part but the first.
+// One force of the heading: "%s<symbol> = %.*lf <unit>" with the separator
+// and the decimals from one on that state the value (a force of -10 N as
+// "-0.01 kN", never "-0.0 kN"), as list text (a value that still reads 0
+// without its sign).
 void Append_Part(std::string* text, bool* first, const char* format, double value) {
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, format, *first ? "" : ", ", value);
-  *text += buffer;
+  *text += Formatted_List_Text(format, *first ? "" : ", ", Decimals_Stating_Value(value, 1), value);
   *first = false;
 }
 
@@ -100,12 +103,12 @@ std::string Combination_Heading(const Load_Combination& c, int index) {
     // the combination holds.
     const unsigned given = Load_Components_Given(&c);
     const auto counts = [given](unsigned component) { return (given & component) != 0; };
-    if (counts(LOAD_COMPONENT_N)) Append_Part(&text, &first, "%sN╬\\Ed╬r = %.1lf kN"_cp, c.N / 1000.0);
-    if (counts(LOAD_COMPONENT_M_Y)) Append_Part(&text, &first, "%sM╬\\y,Ed╬r = %.1lf kNm"_cp, c.M_y / 1.0e6);
-    if (counts(LOAD_COMPONENT_V_Z)) Append_Part(&text, &first, "%sV╬\\z,Ed╬r = %.1lf kN"_cp, c.V_z / 1000.0);
-    if (counts(LOAD_COMPONENT_M_Z)) Append_Part(&text, &first, "%sM╬\\z,Ed╬r = %.1lf kNm"_cp, c.M_z / 1.0e6);
-    if (counts(LOAD_COMPONENT_V_Y)) Append_Part(&text, &first, "%sV╬\\y,Ed╬r = %.1lf kN"_cp, c.V_y / 1000.0);
-    if (counts(LOAD_COMPONENT_M_X)) Append_Part(&text, &first, "%sM╬\\x,Ed╬r = %.1lf kNm"_cp, c.M_x / 1.0e6);
+    if (counts(LOAD_COMPONENT_N)) Append_Part(&text, &first, "%sN╬\\Ed╬r = %.*lf kN"_cp, c.N / 1000.0);
+    if (counts(LOAD_COMPONENT_M_Y)) Append_Part(&text, &first, "%sM╬\\y,Ed╬r = %.*lf kNm"_cp, c.M_y / 1.0e6);
+    if (counts(LOAD_COMPONENT_V_Z)) Append_Part(&text, &first, "%sV╬\\z,Ed╬r = %.*lf kN"_cp, c.V_z / 1000.0);
+    if (counts(LOAD_COMPONENT_M_Z)) Append_Part(&text, &first, "%sM╬\\z,Ed╬r = %.*lf kNm"_cp, c.M_z / 1.0e6);
+    if (counts(LOAD_COMPONENT_V_Y)) Append_Part(&text, &first, "%sV╬\\y,Ed╬r = %.*lf kN"_cp, c.V_y / 1000.0);
+    if (counts(LOAD_COMPONENT_M_X)) Append_Part(&text, &first, "%sM╬\\x,Ed╬r = %.*lf kNm"_cp, c.M_x / 1.0e6);
   }
   if (text.size() > COMBINATION_HEADING_LENGTH) {
     text.resize(COMBINATION_HEADING_LENGTH - 1);

@@ -821,12 +821,13 @@ void Write_Flange_Places(std::FILE* list, const Fatigue_Work_Record& w) {
     const int places = p.flange_places;
     const bool between = places != 0 && (places & (places - 1)) != 0;
     if (p.kind < 0 || places == 0 || !(between || p.kind == NOTCH_TRANSVERSE_STIFFENER)) continue;
+    // Two lines, each within the sheet's width (one ran off it mid-word).
     if (first_row)
       Write_List_Text(list,
                       "%s╠╬\\ux╬r, ╠╬\\uy╬r aus EN 1993-6, Tab. 5.2, Stellen (0) am Steg, (1) unter dem Rad, (2) am "
-                      "Flanschrand; an den Quersteifen gelten sie nur näherungsweise, zwischen zwei Stellen sind "
+                      "Flanschrand;\n%san den Quersteifen gelten sie nur näherungsweise, zwischen zwei Stellen sind "
                       "|╠╬\\ux╬r| und |╠╬\\uy╬r| linear interpoliert:\n"_cp,
-                      List_Line_Prefix);
+                      List_Line_Prefix, List_Line_Prefix);
     Write_Point_Start(list, first_row, i, p, true);
     first_row = false;
     Write_List_Text(list, "╬t|╠╬\\ux╬r| = %.1lf N/mm², |╠╬\\uy╬r| = %.1lf N/mm²"_cp,

@@ -225,6 +225,10 @@ int Check_Stiffener_Class(double b, double t, const Material_Record& material, d
               : Calc_Stiffener_Class(PLATE_PART_OUTSTAND, b, t, material, F, gamma_M0, with_formula ? list : nullptr,
                                      depth);
   if (list && depth == 0) Write_List_Text(list, "%sQ-Klasse der Steifen %d", List_Line_Prefix, section_class);
+  // At depth 2 the class's c/t and its limit stand after "Q-Klasse n": the
+  // class is named again before its relation to the class allowed, which
+  // would otherwise read as the limit's ("= 9.00 ≤ 3").
+  if (with_formula && depth >= 2 && !missing) Write_List_Text(list, ",  Q-Klasse %d", section_class);
   if (section_class > ALLOWED) {
     if (list) {
       Write_Exceeded(list, ALLOWED, "  %s", Get_Not_Ok_Marker());

@@ -24,6 +24,20 @@ int Init_Buckling_Panel_Model(Buckling_Panel_Model* model) {
   return 0;
 }
 
+void Write_Column_Like_Skipped(std::FILE* list, double a, double b) {
+  if (!list) return;
+  const double ratio = b > ABSENT ? a / b : 0.0;
+  // The digits that keep a ratio below 1 below it (999.5/1000 reads
+  // 0.9995, not 1.00), and the ratio on its side of the bound.
+  const int decimals = Decimals_Keeping_Relations(
+      ratio, {{List_Relation::greater_equal, COLUMN_LIKE_RATIO_BELOW}, {List_Relation::less, 1.0}}, 2);
+  const Relation_Texts t =
+      Format_Against_Limit(ratio, List_Relation::greater_equal, COLUMN_LIKE_RATIO_BELOW, decimals, 3);
+  Write_List_Text(list, "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %s %s %s)\n"_cp,
+                  List_Line_Prefix, a, b, t.value.c_str(), List_Relation_Sign(List_Relation::greater_equal),
+                  t.limit.c_str());
+}
+
 Transverse_Load_Input* Clear_Transverse_Load_Input(Transverse_Load_Input* record) {
   if (record) *record = Transverse_Load_Input{};
   return record;

@@ -183,6 +183,17 @@ Buckling_Group_Plate Get_Group_Plate(const Cross_Section& girder, int group);
 // 0.  Returns 0.
 int Init_Buckling_Panel_Model(Buckling_Panel_Model* model);
 
+// Column-like behaviour (EN 1993-1-5 4.5.4) is examined for a panel whose
+// aspect ratio a/b lies below this; from it on the panel is taken as
+// plate-like alone.
+inline constexpr double COLUMN_LIKE_RATIO_BELOW = 0.999;
+// The list line that it is not, with a, b and a/b against the ratio they
+// reach, each with the digits that show the relation true and a ratio
+// below 1 below it ("a/b = 999.5/1000.0 = 0.9995 ≥ 0.999"; it once read
+// "= 1.00 > 1").  Nothing
+// without a list.
+void Write_Column_Like_Skipped(std::FILE* list, double a, double b);
+
 // Every field 0, references none.  Returns the record.
 Transverse_Load_Input* Clear_Transverse_Load_Input(Transverse_Load_Input* record);
 

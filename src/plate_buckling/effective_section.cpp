@@ -152,12 +152,10 @@ int Verify_Plate(Run_State& run, Pass_State& pass, int plate_index, int k, std::
   } else {
     plate.b = web ? S->d_w : (plate_index == BUCKLING_TOP_FLANGE ? S->c_fo : S->c_fu);
     const double ratio = plate.b > ABSENT ? model->a / plate.b : 0.0;
-    if (out && depth >= 2 && ratio >= 0.999)
-      Write_List_Text(out, "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
-                      List_Line_Prefix, model->a, plate.b, ratio);
+    if (out && depth >= 2 && ratio >= COLUMN_LIKE_RATIO_BELOW) Write_Column_Like_Skipped(out, model->a, plate.b);
     Panel_Plate_Input in =
         Model_Plate_Input(model, &plate, plate_index, std::max(sigma_s, sigma_e), std::min(sigma_s, sigma_e));
-    in.column_like = ratio < 0.999 ? 1 : 0;
+    in.column_like = ratio < COLUMN_LIKE_RATIO_BELOW ? 1 : 0;
     const double b_c_eff = Calc_Compression_Effective_Width(&in, out, depth);
     if (b_c_eff < ABSENT) failed = 1;
     table.b_c_eff[0] = b_c_eff;

@@ -158,13 +158,10 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
     double b_c_eff = b_i, b_e1 = b_i / 2.0, b_e2 = b_i / 2.0, b_c = b_i;
     if (sigma_a > ABSENT || sigma_b > ABSENT) {
       const double ratio = b_i > ABSENT ? a / b_i : 0.0;
-      if (list && depth >= 2 && ratio >= 0.999)
-        Write_List_Text(list,
-                        "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
-                        List_Line_Prefix, a, b_i, ratio);
+      if (list && depth >= 2 && ratio >= COLUMN_LIKE_RATIO_BELOW) Write_Column_Like_Skipped(list, a, b_i);
       local = *plate;
       local.b = b_i;
-      input->column_like = ratio < 0.999 ? 1 : 0;
+      input->column_like = ratio < COLUMN_LIKE_RATIO_BELOW ? 1 : 0;
       input->group.count = 0;
       input->sigma_1 = sigma_b;
       input->sigma_2 = sigma_a;

@@ -571,11 +571,8 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       double U_p = 0.0;
       if (!v.stiffened) {
         record.stiffeners.count = 0;
-        record.column_like = model->a / v.b < 0.999 ? 1 : 0;
-        if (!record.column_like && detailed)
-          Write_List_Text(list,
-                          "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
-                          P, model->a, v.b, v.b > ABSENT ? model->a / v.b : 0.0);
+        record.column_like = model->a / v.b < COLUMN_LIKE_RATIO_BELOW ? 1 : 0;
+        if (!record.column_like && detailed) Write_Column_Like_Skipped(list, model->a, v.b);
         U_p = Verify_Reduced_Stresses(&record, list, depth);
       } else {
         Copy_Stiffener_Group(&m.Group(slot), &record.stiffeners);

@@ -283,3 +283,37 @@ TEST(Entered_Forces, ARunFailedByAReasonReadsFailedInTheTableAndTheFinalResult) 
 }
 
 }  // namespace
+
+namespace {
+
+// A combination without a designation is headed by the forces it holds,
+// each with the digits that state it: N = -10 N reads "N_Ed = -0.01 kN"
+// and M_z = -40,000 Nmm "M_z,Ed = -0.04 kNm", never "-0.0" (it once read
+// "N_Ed = -0.0 kN"), just below and just above 0 alike; -1500 kN keeps
+// its one decimal.  (Run_Batch holds every list to no zero with a sign.)
+TEST(Entered_Forces_Verdict, TheHeadingStatesEachForceItHolds) {
+  const struct {
+    const char* source;
+    std::vector<std::string> forces;  // N, V_z, M_y, V_y, M_z, M_x
+    std::vector<std::string> heading;
+  } rows[] = {
+      {"just below 0", {"-10.000000", "180000.000000", "0.000000", "0.000000", "-40000.000000", "0.000000"},
+       {"N╬\\Ed╬r = -0.01 kN", "M╬\\z,Ed╬r = -0.04 kNm"}},
+      {"just above 0", {"10.000000", "180000.000000", "0.000000", "0.000000", "40000.000000", "0.000000"},
+       {"N╬\\Ed╬r = 0.01 kN", "M╬\\z,Ed╬r = 0.04 kNm"}},
+      {"the sample's", {"-1500000.000000", "180000.000000", "0.000000", "0.000000", "0.000000", "0.000000"},
+       {"N╬\\Ed╬r = -1500.0 kN", "V╬\\z,Ed╬r = 180.0 kN"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Batch_Position run("160", 1);
+    const std::string list = run.Run_List(With_Forces(run.Sample(), row.forces));
+    const std::size_t at = list.find("Lk 1: ");
+    ASSERT_NE(at, std::string::npos) << list;
+    const std::string heading = list.substr(at, list.find('\n', at) - at);
+    for (const std::string& part : row.heading) EXPECT_NE(heading.find(Cp(part)), std::string::npos) << heading;
+    EXPECT_EQ(heading.find("-0.0 "), std::string::npos) << heading;
+  }
+}
+
+}  // namespace

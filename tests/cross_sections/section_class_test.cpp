@@ -428,9 +428,23 @@ TEST(SectionClass, StiffenerClass) {
   list = List_Text_Of([&](std::FILE* l) { result = Check_Stiffener_Class(150, 10, S235, 0, 1.0, l, 2); });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(list, Cp(" Voraussetzung: Steifen nicht beulgefährdet:\n") +
-                      Cp(" Q-Klasse 4 für ║ = 1.000,  c/t = 15.00 (einseitig gestützt) > 14.00╬/.╬r¥ = 14.00 ") +
+                      Cp(" Q-Klasse 4 für ║ = 1.000,  c/t = 15.00 (einseitig gestützt) > 14.00╬/.╬r¥ = 14.00,  "
+                         "Q-Klasse 4 ") +
                       Get_Red_Colour_Escape() + Cp("╬H>╬r") + Get_Colour_Reset_Escape() + " 3  " +
                       Get_Not_Ok_Marker() + "\n");
+
+  // Each relation holds as printed at every depth, the class just within
+  // and just beyond the class allowed: c/t = 6.00 < 9.00·ε = 9.00 and then
+  // "Q-Klasse 1 ≤ 3" (a rib of 60 × 10, S235: ε = 1, EN 1993-1-1 Table
+  // 5.2, outstand class 1 up to 9ε), where it once read "= 9.00 ≤ 3".
+  list = List_Text_Of([&](std::FILE* l) { result = Check_Stiffener_Class(60, 10, S235, 0, 1.0, l, 2); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(list, Cp(" Voraussetzung: Steifen nicht beulgefährdet:\n") +
+                      Cp(" Q-Klasse 1 für ║ = 1.000,  c/t = 6.00 (einseitig gestützt) < 9.00╬/.╬r¥ = 9.00,  "
+                         "Q-Klasse 1 ¾ 3  ") +
+                      Get_Ok_Marker() + "\n");
+  list = List_Text_Of([&](std::FILE* l) { result = Check_Stiffener_Class(60, 10, S235, 0, 1.0, l, 1); });
+  EXPECT_EQ(list, Cp(" Voraussetzung: Steifen nicht beulgefährdet:  Q-Klasse 1 ¾ 3  ") + Get_Ok_Marker() + "\n");
 
   list = List_Text_Of([&](std::FILE* l) { result = Check_Stiffener_Class(150, 10, S235, 150e3, 1.0, l, 0); });
   EXPECT_EQ(result, 0);

@@ -858,6 +858,10 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
                      return fatigue_positions::Stiffened_Bending_Girder(s, 12.0, " 0 0 5 3000", 300.0, -60.0, 100.0,
                                                                         -20.0);
                    }),
+      // The lines on the local stresses at transverse stiffeners on a
+      // wheel-loaded bottom flange stand within the sheet (one ran off it).
+      Fatigue_Case("FatigueWheelOnTheBottomFlangeAtTransverseStiffeners",
+                   [](const std::string& s) { return fatigue_positions::Welded_Stiffened_Runway_Wheel_Below(s); }),
       Fatigue_Case("FatigueMorePointsThanTheStressesTake",
                    [](const std::string& s) { return fatigue_positions::Sample_With_Web_Stiffeners(s, 5); }),
       Fatigue_Case("FatigueWheelOnTheBottomFlangeNearTheWeb",

@@ -259,3 +259,27 @@ TEST(Sketch_Record, Init_clears_sections_groups_holes_and_switches) {
 }
 
 }  // namespace
+
+// The line that column-like behaviour (EN 1993-1-5 4.5.4) is not examined
+// states a/b against the ratio it is examined below, 0.999, with the
+// digits that show the relation true: a = 999.5 mm, b = 1000 mm gives
+// 0.9995 ≥ 0.999 (it once read "= 1.00 > 1"); at the ratio itself 0.999 ≥
+// 0.999; far above, 1.50 ≥ 0.999.
+TEST(Column_Like_Line, StatesTheRatioAgainstItsBound) {
+  const struct {
+    const char* source;
+    double a, b;
+    const char* relation;
+  } rows[] = {
+      {"just above the bound", 999.5, 1000.0, "a/b = 999.5/1000.0 = 0.9995 \xF2 0.999)"},
+      {"at the bound", 999.0, 1000.0, "a/b = 999.0/1000.0 = 0.999 \xF2 0.999)"},
+      {"far above", 1500.0, 1000.0, "a/b = 1500.0/1000.0 = 1.50 \xF2 0.999)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    const std::string line = List_Text_Of([&](std::FILE* l) { Write_Column_Like_Skipped(l, row.a, row.b); });
+    EXPECT_NE(line.find(row.relation), std::string::npos) << line;
+    EXPECT_EQ(line.find("> 1"), std::string::npos) << line;
+  }
+  EXPECT_EQ(List_Text_Of([&](std::FILE*) { Write_Column_Like_Skipped(nullptr, 999.5, 1000.0); }), "");
+}

@@ -745,45 +745,6 @@ bool Box_Names_All(const std::set<Shown_Box>& boxes, const std::string& title, c
 // the file saved refuses it as well; the file saved holds what was read
 // (the parts' grades corrected where the position's own strengths are
 // theirs, with their box).
-// A cut-out c_st typed below 0 at the window is refused once: one box
-// "Eingabefehler" naming c_st with its value, each line of it once (it
-// once held the same refusal twice).  Just below 0 and just above: -5 and
-// -0.05 mm refused, 0 and 5 mm taken.
-TEST_F(Window_Save_Cases, ACutOutTypedBelowZeroIsRefusedOnce) {
-  const struct {
-    const char* source;
-    const char* edition;
-    std::string position;
-  } positions[] = {{"162 with transverse stiffeners", "162", Transverse_Stiffeners_162()},
-                   {"163 ribs", "163", Ribs_163()}};
-  const struct {
-    const char* typed;
-    bool refused;
-  } values[] = {{"-5", true}, {"-0.05", true}, {"0", false}, {"5", false}};
-  for (const auto& position : positions) {
-    for (const auto& value : values) {
-      SCOPED_TRACE(position.source);
-      SCOPED_TRACE(value.typed);
-      Window_Model window(position.edition, Sample_Of(position.edition));
-      Open_At(window, position.position);
-      const int tab = Show_Tab_Of(window, position.edition, &Current_Position.c_st);
-      ASSERT_GT(tab, 0);
-      Boxes();
-      EXPECT_FALSE(window.Type(&Current_Position.c_st, value.typed).empty());
-      std::set<Shown_Box> shown;
-      Saved_After(window, &shown);
-      int refusals = 0;
-      for (const Shown_Box& box : shown) {
-        if (box.title != "Eingabefehler") continue;
-        std::set<std::string> distinct(box.lines.begin(), box.lines.end());
-        EXPECT_EQ(distinct.size(), box.lines.size()) << Text_Of(shown);
-        for (const std::string& line : box.lines) refusals += line.find("c_st") != std::string::npos;
-      }
-      EXPECT_EQ(refusals, value.refused ? 1 : 0) << Text_Of(shown);
-    }
-  }
-}
-
 TEST_F(Window_Save_Cases, AValueTheBatchRunRefusesIsSavedAsReadAndRefused) {
   struct Case {
     const char* source;

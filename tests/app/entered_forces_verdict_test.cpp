@@ -307,8 +307,10 @@ TEST(Entered_Forces_Verdict, TheHeadingStatesEachForceItHolds) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.source);
     Batch_Position run("160", 1);
-    const std::string list = run.Run_List(With_Forces(run.Sample(), row.forces));
-    const std::size_t at = list.find("Lk 1: ");
+    // At the detail "standard" each combination is headed (line 62, value
+    // 5: the print detail).
+    const std::string list = run.Run_List(With_Value(With_Forces(run.Sample(), row.forces), 62, 5, "1"));
+    const std::size_t at = list.find(Cp("Lk 1: N╬\\Ed╬r"));
     ASSERT_NE(at, std::string::npos) << list;
     const std::string heading = list.substr(at, list.find('\n', at) - at);
     for (const std::string& part : row.heading) EXPECT_NE(heading.find(Cp(part)), std::string::npos) << heading;

@@ -861,7 +861,11 @@ std::vector<List_Case> Lists_Of_The_Three_Editions() {
       // The lines on the local stresses at transverse stiffeners on a
       // wheel-loaded bottom flange stand within the sheet (one ran off it).
       Fatigue_Case("FatigueWheelOnTheBottomFlangeAtTransverseStiffeners",
-                   [](const std::string& s) { return fatigue_positions::Welded_Stiffened_Runway_Wheel_Below(s); }),
+                   [](const std::string& s) {
+                     return fatigue_positions::With_Transverse_Stiffeners(
+                         fatigue_positions::Welded_Runway_With_Wheel_Below_Near_The_Web(s), 100.0, 12.0,
+                         " 30.000000 5.000000 5.000000 3000.000000");
+                   }),
       Fatigue_Case("FatigueMorePointsThanTheStressesTake",
                    [](const std::string& s) { return fatigue_positions::Sample_With_Web_Stiffeners(s, 5); }),
       Fatigue_Case("FatigueWheelOnTheBottomFlangeNearTheWeb",

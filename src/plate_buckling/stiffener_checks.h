@@ -52,12 +52,16 @@ int Get_Stiffener_Stiffness_Flag();
 // Torsional buckling of an open stiffener (EN 1993-1-5 9.2.1(8)):
 // I_T/I_p >= 5.3 f_y/E with E and f_y of the plate, in percent.  Returns
 // TORSION_NO_VERDICT (E, I_p or I_T absent: only the purple line, whose
-// text the caller gives, is written), TORSION_OK or TORSION_FAILED.
+// text the caller gives, is written), TORSION_OK or TORSION_FAILED.  With a
+// reason_name ("Quersteife") a failure is noted as the reason of the failed
+// run, named so and with its relation, with or without a list; nullptr
+// notes nothing beyond the list's failure line.
 inline constexpr int TORSION_NO_VERDICT = -1;
 inline constexpr int TORSION_OK = 0;
 inline constexpr int TORSION_FAILED = 1;
 int Check_Stiffener_Torsional_Buckling(const Cross_Section* stiffener, const Plate_Record* plate,
-                                       const char* purple_text, std::FILE* list, int depth);
+                                       const char* purple_text, const char* reason_name, std::FILE* list,
+                                       int depth);
 
 // Torsional buckling of the group's open stiffeners and the report of a
 // missed minimum stiffness.  Returns 1 when torsional buckling is not

@@ -94,6 +94,10 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
 // end post (9.3.1).
 //   web      t, b = h_w, l = a_1 (panel length on one side), E, f_y
 //   a_2      panel length on the other side; 0: the same as a_1
+// Each requirement that fails is noted as a reason of the failed run
+// (output/verdict_reasons.h), with or without a list: "Quersteife: " and
+// its relation with the values as its line writes them (the rigid support
+// with sigma_m, u and w_0, which its line also gives at depth 1).
 // Returns 1 when a requirement fails, else 0; 0 with a purple line when b,
 // a_1, gamma_M1, f_y or E is absent.
 int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Record* web, double a_2, double sigma_1,

@@ -374,9 +374,12 @@ void Add_Section_Options(std::vector<Option>& options, Kept_Fields& fields, std:
   Option bottom{Section_Field(section, &Cross_Section::through_welded_bottom), Always({a_u})};
   if (girder) {
     // A girder made welded, or a junction made fillet-welded, starts with
-    // throats the check takes where it holds none.
+    // throats the check takes where it holds none, in the editions that
+    // verify its welds (plate buckling takes none).
     for (Option* welds : {&rolled, &top, &bottom})
-      welds->hide = [section](Position_Record& p, int) { Give_Missing_Girder_Throats(&section(p)); };
+      welds->hide = [section](Position_Record& p, int) {
+        if (p.fatigue || p.load_introduction) Give_Missing_Girder_Throats(&section(p));
+      };
   }
   for (Option* option : {&kind, &rolled, &top, &bottom}) {
     option->counts = parametric;

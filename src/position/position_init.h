@@ -37,7 +37,8 @@ void Reset_Position_To_Defaults(Position_Record* record);
 // a new position.
 inline constexpr double NEW_GIRDER_WELD_THROAT = 5.0;
 
-// A girder made welded at the window starts with throats the input check
+// A girder made welded at the window (in the editions that verify its
+// welds, fatigue and load introduction) starts with throats the input check
 // takes: each fillet-welded junction's throat (a_o, a_u) of 0 up to
 // NO_WELD_THROAT becomes NEW_GIRDER_WELD_THROAT; a through-welded junction,
 // a rolled girder and a throat typed (above the bound, or negative, for

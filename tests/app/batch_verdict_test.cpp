@@ -346,9 +346,9 @@ TEST_F(Batch_Run, ARunWithoutAResultFileOfItsOwnLeavesNoEarlierOne) {
                            "\n 50000.000000 0.000000 0.000000 0 0.000000 25.0000001 1 20.000000 0 0 0.000000\n");
          s = Replaced_Once(s, "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
                            "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
-         // The stiffeners welded to the web (the sample's a_st,w 0 is no weld).
+         // The stiffeners welded with a_st,w = a_st,f = 4 mm (the sample's 0 is no weld).
          return Replaced_Once(s, "\n 30.000000 0.000000 0.000000 3000.000000\n",
-                              "\n 30.000000 4.000000 0.000000 3000.000000\n");
+                              "\n 30.000000 4.000000 4.000000 3000.000000\n");
        },
        "", Verdict::either},
       {"160 passing, its export switch off", "160", 1, [] { return Sample_With(SWITCHES, "\n 0 0 0 0 0\n"); },

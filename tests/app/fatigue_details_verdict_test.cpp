@@ -222,7 +222,7 @@ TEST(Fatigue_Details_Verdict, TheGoverningPointsOptionKeepsEveryPointThatCanGove
 //   the web point of a transverse stiffener at the bottom junction (point
 //   20): a bending girder 600 × 10 with a top flange 150 × 10 and a bottom
 //   flange 400 × 30, a = 8 mm, V_z 500 and -150 kN alone, stiffeners 60 ×
-//   12 with a cut-out of 50 mm, welded to the web with a_st,w = 4 mm (l =
+//   12 with a cut-out of 50 mm, welded with a_st,w = a_st,f = 4 mm (l =
 //   12 + 2·√2·4 = 23.3 mm: 80, Table 8.4 detail 7); the shear in the web is larger near the
 //   larger bottom flange (0.755 against 0.740 at the web toe once);
 //   a longitudinal web stiffener of a rolled girder (point 17): the sample's
@@ -245,7 +245,7 @@ TEST(Fatigue_Details_Verdict, TheStiffenersPointsThatGovernStayOn) {
       {"transverse stiffener, web point at the bottom junction",
        With_Transverse_Stiffeners(
            With_Forces(Without_Wheel(Bending_Girder(With_Girder(start, large_bottom))), 500.0, -150.0, 0.0, 0.0),
-           60.0, 12.0, " 50 4 0 2000"),
+           60.0, 12.0, " 50 4 4 2000"),
        "20", -1.0},
       {"longitudinal web stiffener of a rolled girder", rolled_stiffened, "17", -1.0},
   };
@@ -262,8 +262,10 @@ TEST(Fatigue_Details_Verdict, TheStiffenersPointsThatGovernStayOn) {
 // 208.1, Δσ_x,f = 0.315·208.1 = 65.5 > 71/1.15 = 61.7, U = 1.062; with the
 // throat left out (l = 30 mm, 80) U = 0.942.  As a bending girder the same
 // (the input check once set a_st,f to 0 with an "Eingabe geändert" line and
-// passed it at 0.942), and the same length entered as the stiffener's
-// thickness, t_s = 52.63 mm with a_st,f = 0, fails alike.
+// passed it at 0.942), and nearly the same length entered as the
+// stiffener's thickness, t_s = 52.4 mm with a_st,f = 0.2 mm (l = 52.4 +
+// 0.57 = 53.0 mm > 50: 71), fails alike (a_st,f of 0.1 mm or less is no
+// weld and is refused).
 TEST(Fatigue_Details_Verdict, TheStiffenersFlangeWeldCountsInTheAttachmentLength) {
   const Welded_I g{800.0, 10.0, 300.0, 20.0, 300.0, 20.0, 6.0, 6.0};
   const double U_71 = GAMMA_MF * LAMBDA_SIGMA * Gross_Section(g).Sigma_Range(1200.0, 20.0) / 71.0;
@@ -275,7 +277,7 @@ TEST(Fatigue_Details_Verdict, TheStiffenersFlangeWeldCountsInTheAttachmentLength
   } cases[] = {
       {"crane-runway girder, a_st,f = 8 mm", false, 30.0, " 0.0 5.0 8.0 2000.0"},
       {"bending girder, a_st,f = 8 mm", true, 30.0, " 0.0 5.0 8.0 2000.0"},
-      {"bending girder, t_s = 52.63 mm, a_st,f = 0", true, 52.63, " 0.0 5.0 0.0 2000.0"},
+      {"bending girder, t_s = 52.4 mm, a_st,f = 0.2 mm", true, 52.4, " 0.0 5.0 0.2 2000.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -563,7 +565,8 @@ TEST(Fatigue_Details_Verdict, TheBottomFlangesTransverseRangeIsCheckedAndSaidNot
 // = 26.35, Δτ = 334 800·S/(I·10) = 50.96 N/mm², Δσ_1 = 13.18 + √(13.18² +
 // 50.96²) = 65.81 N/mm²; with a_st,w = 8 mm l = 30 + 22.63 = 52.6 mm > 50:
 // 71, U = 1.15·65.81/71 = 1.066 (the run once passed at 0.948 with the
-// flange welds' a_st,f = 0: l = 30 mm, 80); with a_st,w = 3 and a_st,f = 8
+// flange welds' a_st,f: l = 30 + 0.57 = 30.6 mm with a_st,f = 0.2, 80);
+// with a_st,w = 3 and a_st,f = 8
 // the web ends keep 80 (l = 30 + 8.49 = 38.5 mm), U = 0.946, and the flange
 // points take 71 at Δσ = 111.6·10⁶·280/I = 27.0 N/mm², U = 0.438: the
 // girder passes.  (With a_st,w = 0 it once passed alike; a web weld of no
@@ -582,7 +585,7 @@ TEST(Fatigue_Details_Verdict, TheStiffenersWebEndsTakeTheAttachmentLengthOfTheir
     std::string flange, web;  // the two lines from their values on
     bool passes;
   } rows[] = {
-      {"a_st,w 8, a_st,f 0", " 0 8 0 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.0 = 30.0"_cp + to_80,
+      {"a_st,w 8, a_st,f 0.2", " 0 8 0.2 3000", 71.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r0.2 = 30.6"_cp + to_80,
        "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71, false},
       {"a_st,w 3, a_st,f 8", " 0 3 8 3000", 80.0, "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r8.0 = 52.6"_cp + to_71,
        "30.0 + 2╬/.╬r2╬/0.5╬r╬/.╬r3.0 = 38.5"_cp + to_80, true},

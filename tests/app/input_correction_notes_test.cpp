@@ -186,7 +186,7 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        Verdict::fails, {}, {Cp("U╬\\úσz╬r = 1.902")}},
       {"fatigue: transverse stiffeners with a cut-out smaller than the root radius r = 27 mm", "162", 2,
        [](const std::string& s) {
-         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 20.000000 4.000000 0.000000 3000.000000\n"),
+         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 20.000000 4.000000 4.000000 3000.000000\n"),
                               STIFFENER_SWITCHES, "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
        },
        Verdict::not_looked_at,
@@ -196,7 +196,7 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       // the value entered with the digits that set it apart.
       {"fatigue: a cut-out of 26.96 mm, just below r = 27 mm", "162", 2,
        [](const std::string& s) {
-         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 26.960000 4.000000 0.000000 3000.000000\n"),
+         return Replaced_Once(Replaced_Once(s, FATIGUE_CUT_OUT, "\n 26.960000 4.000000 4.000000 3000.000000\n"),
                               STIFFENER_SWITCHES, "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
        },
        Verdict::not_looked_at,

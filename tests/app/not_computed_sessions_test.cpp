@@ -587,9 +587,9 @@ TEST_F(Not_Computed_Session, TheFatiguePagesGiveTheReasonOfTheFailedPoints) {
   position = Replaced_Once(position, "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
                            "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
   // The transverse stiffeners the eccentric wheel asks for, welded to the
-  // web (a_st,w 4 mm; the sample's 0 is refused as no weld).
+  // web and flanges (a_st,w = a_st,f = 4 mm; the sample's 0 is refused as no weld).
   position = Replaced_Once(position, "\n 30.000000 0.000000 0.000000 3000.000000\n",
-                           "\n 30.000000 4.000000 0.000000 3000.000000\n");
+                           "\n 30.000000 4.000000 4.000000 3000.000000\n");
   position = Replaced_Once(position, " 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000",
                            " 50000.000000 0.000000 0.000000 0 0.000000 30.000000 1 20.000000");
   const auto result = Run_On(position,

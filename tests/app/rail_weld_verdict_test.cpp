@@ -128,13 +128,13 @@ std::function<std::string(const std::string&)> Eccentric_163(const char* rail, c
 
 // The 162 sample with its rail welds changed, the wheel at e_y and the
 // transverse stiffeners (a = 3000 mm) that an eccentric wheel needs, welded
-// to the web with a_st,w 4 mm.
+// to the web and flanges with a_st,w = a_st,f = 4 mm.
 std::function<std::string(const std::string&)> Eccentric_162(const char* rail, const char* e_y) {
   return [rail, e_y](const std::string& s) {
     std::string position = Replaced_Once(Rail_162(rail)(s), "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
                                          "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
     position = Replaced_Once(position, "\n 30.000000 0.000000 0.000000 3000.000000\n",
-                             "\n 30.000000 4.000000 0.000000 3000.000000\n");
+                             "\n 30.000000 4.000000 4.000000 3000.000000\n");
     return Replaced_Once(position, " 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000",
                          std::string(" 50000.000000 0.000000 0.000000 0 0.000000 ") + e_y + " 1 20.000000");
   };

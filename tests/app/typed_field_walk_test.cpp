@@ -239,10 +239,12 @@ const std::vector<Walked_Field> SAMPLE_163 = {
 
 // The 162 bending girder with transverse stiffeners: a cut-out below 0 is
 // refused as every dimension is (it once was taken for none, the notch
-// points moved); the spacing a is not used by a bending girder, a_st,f of 0
-// is no weld; a web weld's throat a_st,w of 0 is refused (the stiffeners'
-// weld ends on the web are verified; the page once had no field for it,
-// and a position made at the window verified them as unwelded); a flange
+// points moved); the spacing a is not used by a bending girder; the
+// stiffeners' weld throats a_st,f and a_st,w of 0 are refused (their points
+// on the flanges and at their weld ends on the web are verified: a_st,f of
+// 0 was once taken and its points verified with l = t_s; the page once had
+// no field for a_st,w, and a position made at the window verified them as
+// unwelded); a flange
 // weld's throat of 0 is refused (the fatigue edition verifies both
 // junctions' welds; it once took 0 as no weld and verified plain plate
 // there); the damage-equivalence factors have no bound.
@@ -254,7 +256,7 @@ const std::vector<Walked_Field> STIFFENED_162 = {
     {"Träger b_fo", 1, 229, 373, "300", "±100000 mm", R, R, R, Of_Girder(&S::b_fo)},
     {"c_st,q", 1, 868, 373, "0", "±100000 mm", R, T, R, Of_Position(&P::c_st)},
     {"Träger t_fo", 1, 229, 395, "20", "±1000 mm", R, C, R, Of_Girder(&S::t_fo)},
-    {"a_st,f", 1, 868, 395, "8", "±1000 mm", R, T, R, Of_Position(&P::a_st_f)},
+    {"a_st,f", 1, 868, 395, "8", "±1000 mm", R, R, R, Of_Position(&P::a_st_f)},
     {"Träger b_fu", 1, 229, 417, "300", "±100000 mm", R, R, R, Of_Girder(&S::b_fu)},
     {"a_st,w", 1, 868, 417, "5", "±1000 mm", R, R, R, Of_Position(&P::a_st_w)},
     {"a", 1, 860, 439, "200", "±10000 cm", R, T, R, Of_Position(&P::a, CM)},

@@ -83,7 +83,7 @@ void Run_Rows(const std::vector<Row>& rows) {
 // 60 kN and H = 0 (line 64), and the 162 sample's (line 16, H = 0 by line
 // 66), with the wheel's eccentricity e_y (line 58 or 60, sixth value).  By
 // hand e = M/F = F·|e_y|/F = |e_y| (the 162 sample with its transverse
-// stiffeners on, line 66, welded to the web with a_st,w 4 mm, line 110, as
+// stiffeners on, line 66, welded with a_st,w = a_st,f = 4 mm, line 110, as
 // an eccentric wheel asks): 25.0000001 mm lies beyond the foot's
 // edge (4e-9 of 25 mm, above the list's 1e-9 of equal): the foot lifts off
 // and the run fails, as it always did in batch.  The condition read
@@ -107,7 +107,7 @@ TEST(Value_Against_Limit_Lines, TheStaggeredConditionShowsTheRelationItStates) {
        {"nicht erfüllt"}},
       {"162, e_y 25.0000001 mm", "162", 2,
        {{16, 0, "1 3 7 50 0 25.000000"}, {60, 6, "25.0000001"}, {66, 0, "0 1"},
-        {110, 0, "30.000000 4.000000 0.000000 3000.000000"}},
+        {110, 0, "30.000000 4.000000 4.000000 3000.000000"}},
        false,
        {"╬t29: ╬ty = -25.0 mm, z = 0.0 mm╬tAnnahme Schienenfuß auf dem Flansch: e = M/F = 25.0000001 mm > "
         "b╬\\r╬r/2 = 25.0 mm  →  nicht erfüllt",

@@ -50,9 +50,9 @@ TEST(Web_Bending_Verdict, TheEccentricWheelAddsOnEveryFaceVerified) {
     Batch_Position run("162", 2);
     std::string position = Replaced_Once(run.Sample(), "\n 0 0\n 0 100.000000 100.000000 0 0.000000\n",
                                          "\n 0 1\n 0 100.000000 100.000000 0 0.000000\n");
-    // The stiffeners welded to the web (a_st,w 4 mm; the sample's 0 is no weld).
+    // The stiffeners welded with a_st,w = a_st,f = 4 mm (the sample's 0 is no weld).
     position = Replaced_Once(position, "\n 30.000000 0.000000 0.000000 3000.000000\n",
-                             "\n 30.000000 4.000000 0.000000 3000.000000\n");
+                             "\n 30.000000 4.000000 4.000000 3000.000000\n");
     position = Replaced_Once(position, " 50000.000000 0.000000 0.000000 0 0.000000 0.000000 1 20.000000",
                              " 50000.000000 0.000000 0.000000 0 0.000000 12.500000 1 20.000000");
     position = Replaced_Once(position, "\n 1 1 0 0\n", row.sides);

@@ -110,8 +110,11 @@ void Load_Introduction_Defaults(Position_Record& r) {
   Set_Library_Girder(r, "HE300B");
   r.crane_girder = 0;
   // The rail a crane-runway girder starts with, should the person make
-  // the bending girder one.
+  // the bending girder one: the default rail, unworn, as the edition's
+  // files before the wear was stored are read.
   Set_Crane_Rail_Defaults(&r.crane_rail);
+  r.crane_rail.wear = RAIL_NEW;
+  Update_Crane_Rail_Properties(&r.crane_rail);
   r.forces_at_unstiffened_centroid = 1;
   Allocate_Second_Load_List(&r, 1);
   r.F_GZT = 100000.0;

@@ -122,8 +122,11 @@ TEST(OpenSectionLegs, CompressedLegIsAnOutstandInEitherSign) {
     // The compressed leg is classed in either sign (class 4: c/t = 36.75).
     EXPECT_TRUE(Contains(text, "Nachweis für Plattenbeulen erforderlich"_cp)) << text;
     // Flange-induced buckling takes the web between the legs, h_w = 1000
-    // mm (h_w/t_w = 166.67), not h = 1016 mm.
+    // mm (h_w/t_w = 166.67, A_w = 60.00 cm²), not h = 1016 mm, and the
+    // compressed leg 300 × 8 (A_fc = 24.00 cm²; a Z's b_fo 594 is its
+    // overall width, each leg (594 + 6)/2 = 300 wide).
     EXPECT_TRUE(Contains(text, "h╬\\w╬r/t╬\\w╬r = 166.67"_cp)) << text;
+    EXPECT_TRUE(Contains(text, "A╬\\w╬r = 60.00 cm²,  A╬\\fc╬r = 24.00 cm²"_cp)) << text;
   }
 }
 

@@ -191,3 +191,38 @@ TEST(OpenSectionLegs, EffectiveAreaMethodRefusesThemByName) {
     EXPECT_TRUE(Contains(list.text(), "ist für diesen Profiltyp nicht zugelassen"_cp)) << list.text();
   }
 }
+
+// A rolled channel and a rolled Z (h 300, legs 100 × 16, web 10, root
+// radius 16) and their mirrors: the web's bottom edge stands t_fo and the
+// root above the outer fibre as its top edge stands below it, so the
+// moment of either sign, with N in compression or tension, gives one U.
+TEST(OpenSectionLegs, RolledChannelAndZGiveOneUInEitherSign) {
+  const Annex_Scope annex(0);
+  for (int kind : {PROFILE_U, PROFILE_Z}) {
+    Cross_Section g;
+    Init_Cross_Section(&g);
+    g.kind = kind;
+    g.h = 300.0;
+    g.t_w = 10.0;
+    g.b_fo = kind == PROFILE_Z ? 190.0 : 100.0;
+    g.t_fo = 16.0;
+    g.rolled = 1;
+    g.r = 16.0;
+    g.material.grade = 0;
+    ASSERT_EQ(Check_Cross_Section(&g, nullptr, 0, ""), 0);
+    for (double N_kN : {-200.0, 0.0, 200.0}) {
+      for (double M_kNm : {60.0, 120.0}) {
+        SCOPED_TRACE(std::to_string(kind) + ", N " + std::to_string(N_kN) + " kN, M_y ±" + std::to_string(M_kNm) +
+                     " kNm");
+        Buckling_Panel_Model sagging = Model(g, M_kNm);
+        Buckling_Panel_Model hogging = Model(g, -M_kNm);
+        sagging.V_Ed = hogging.V_Ed = 100e3;
+        sagging.N_Ed = hogging.N_Ed = N_kN * 1e3;
+        EXPECT_EQ(Verify_Reduced_Stress_Method(&sagging, nullptr, 0, 0), 0);
+        EXPECT_EQ(Verify_Reduced_Stress_Method(&hogging, nullptr, 0, 0), 0);
+        EXPECT_GT(sagging.U, 0.0);
+        EXPECT_NEAR(sagging.U, hogging.U, 1e-9);
+      }
+    }
+  }
+}

@@ -22,6 +22,7 @@
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 #include "position/load_combinations.h"
+#include "position/load_introduction_block.h"
 
 using namespace load_intro;
 
@@ -99,13 +100,22 @@ class Top_Flange_Checks {
   void Prepare_Section() { Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_); }
 
   // s_w at the web root: the length on the flange's outer face spread
-  // through the flange (and the root radii of a rolled section).
+  // through the flange (and the root radii of a rolled section), at the
+  // girder end only as far as the end (Get_Web_Root_Load_Length).
   void Write_Load_Lengths() {
     const bool rolled = section_.rolled != 0;
-    s_w_ = p_.s_s + 2.0 * section_.t_fo + (rolled ? 2.0 * section_.r : 0.0);
+    const Web_Root_Load_Length l = Get_Web_Root_Load_Length(p_, p_.s_s, section_.t_fo, rolled ? section_.r : 0.0);
+    s_w_ = l.length;
     if (!printing_) return;
     Write_List_Text(list_, "%sbezogen auf die Flanschaußenkante "_cp, P);
     Write_List_Text(list_, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, DOT, p_.s_s);
+    if (l.cut_by_end) {
+      const char* spread = rolled ? "t╬\\f╬r + r"_cp : "t╬\\f╬r"_cp;
+      Write_List_Text(list_, " / auf den Steganschnitt am Trägerende s╬\\w╬r = s╬\\s╬r + %s + c = %.1lf mm"_cp, spread,
+                      s_w_);
+      Write_List_Text(list_, " (c = %.1lf mm < %s = %.1lf mm)\n", l.c, spread, l.spread);
+      return;
+    }
     Write_List_Text(list_, " / auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r"_cp);
     if (rolled) Write_List_Text(list_, " + 2%sr", DOT);
     Write_List_Text(list_, " = %.1lf mm\n", s_w_);

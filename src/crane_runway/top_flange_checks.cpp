@@ -21,6 +21,7 @@
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 #include "position/load_combinations.h"
 #include "position/load_introduction_block.h"
 
@@ -33,6 +34,10 @@ constexpr double REDUCED_LOAD = 0.1;
 
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
+
+// Two wheels whose distance falls short of s_w by this much (mm) or less
+// stand side by side.
+constexpr double WHEEL_PAIR_TOLERANCE = 0.05;
 
 enum class Stage { go_on, stop };
 
@@ -412,4 +417,18 @@ int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* li
   if (!position) return 1;
   Top_Flange_Checks checks(*position, list, depth, turned);
   return checks.Run();
+}
+
+Top_Flange_Wheel_Pair Get_Top_Flange_Wheel_Pair(const Position_Record& position) {
+  Top_Flange_Wheel_Pair w;
+  const Position_Record& p = position;
+  if (!p.crane_girder || p.load_flange != LOAD_FLANGE_TOP || !Is_Transverse_Load_Pair(p.a_R)) return w;
+  const Cross_Section& g = p.girder;
+  w.pair = true;
+  w.a_R = p.a_R;
+  w.s_w = Get_Web_Root_Load_Length(p, p.s_s, g.t_fo, g.rolled ? g.r : 0.0).length;
+  // A distance that equals s_w as entered (in cm) leaves the spreads side
+  // by side.
+  w.overlap = w.a_R < w.s_w - WHEEL_PAIR_TOLERANCE;
+  return w;
 }

@@ -930,3 +930,69 @@ TEST_F(Load_Introduction, The_Maximum_Holds_The_Ribs_At_Full_Transfer_At_Every_L
     }
   }
 }
+
+// Two wheels a_R apart on the top flange of position K12 (s_s = 66.73 mm,
+// s_w = l_eff = 106.73 mm): where their spreads at the web root overlap
+// (a_R < s_w) the stresses of both add in the web, the flange welds and
+// the rail fastening, which the checks of one wheel do not give; the run
+// refuses the distance by name and verifies nothing.  At s_w and above the
+// wheels stand apart: each is verified alone, and the patch loading takes
+// the pair 2·135 = 270 kN on a_R (EN 1993-1-5 6.5, K12 by hand above):
+//   a_R = 106.73: l_y = 106.73 + 318.42 = 425.15 mm, F_y = 1198.9 kN,
+//     lambda_F = (1198.9/3076.79)^½ = 0.6242, chi_F = 0.8010, F_Rd = 960.3
+//     kN, eta_2 = 270/960.3 = 0.2812;
+//   a_R = 150: l_y = 468.42 mm, F_y = 1320.9 kN, lambda_F = 0.6552, chi_F
+//     = 0.7631, F_Rd = 1008.0 kN, eta_2 = 0.2679.
+// A wheel on the bottom flange (position B, l_eff = 788.2 mm) is never
+// refused: its distance enters the flange's length and welds there.
+TEST_F(Load_Introduction, Two_Wheels_Whose_Spreads_Overlap_Are_Refused_By_Name) {
+  struct Row {
+    const char* source;
+    double a_R;
+    bool refused;
+    double eta_2;
+  };
+  const Row rows[] = {
+      {"below s_s", 50.0, true, 0.0},
+      {"at s_s", S_S_K12, true, 0.0},
+      {"between s_s and l_eff", 90.0, true, 0.0},
+      {"at l_eff", 106.7325, false, 0.2812},
+      {"above l_eff", 150.0, false, 0.2679},
+      {"one wheel", 0.0, false, ETA_2_K12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K12 k;
+    k.p.a_R = row.a_R;
+    const Run_Result r = Run_Driver(k.p, 2);
+    const Load_Introduction_Block& b = k.p.load_intro;
+    char line[200];
+    std::snprintf(line, sizeof line, "Abstand der Radachsen a╬\\R╬r = %.1lf mm < s╬\\w╬r = 106.7 mm", row.a_R);
+    EXPECT_EQ(Contains(r.text, Cp(line)), row.refused) << r.text;
+    EXPECT_EQ(Contains(r.text, Cp("Zwei Räder am Obergurt")), row.refused);
+    if (row.refused) {
+      EXPECT_EQ(r.result, 1);
+      EXPECT_EQ(b.max_U, -1.0);
+      EXPECT_FALSE(Contains(r.text, Cp("Stegpressung (GZT)"))) << r.text;
+      EXPECT_FALSE(Contains(r.text, Cp("Querlastbeulen (GZT)"))) << r.text;
+      const Run_Result silent = Run_Driver(k.p, 2, false);
+      EXPECT_EQ(silent.result, 1);
+      continue;
+    }
+    EXPECT_EQ(r.result, 0) << r.text;
+    EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K12, PRINTED_U);
+    EXPECT_NEAR(b.U_transverse_load, row.eta_2, 2e-4);
+    if (row.a_R > 0.0) {
+      std::snprintf(line, sizeof line, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 270.0 kN, s╬\\s╬r = %.1lf mm:", row.a_R);
+      EXPECT_TRUE(Contains(r.text, Cp(line))) << r.text;
+    }
+  }
+  for (const double a_R : {0.0, 50.0, 788.0, 1500.0}) {
+    SCOPED_TRACE("bottom flange, a_R " + std::to_string(a_R));
+    Position_B b;
+    b.p.a_R = a_R;
+    const Run_Result r = Run_Driver(b.p, 1);
+    EXPECT_FALSE(Contains(r.text, Cp("Zwei Räder am Obergurt")));
+    EXPECT_TRUE(Contains(r.text, Cp("Unterflanschtragfähigkeit (GZT)")));
+  }
+}

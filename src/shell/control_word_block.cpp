@@ -209,6 +209,7 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
     position = 0;
     if (!damaged) return false;
     row.designation.erase(row.designation.find_last_not_of(' ') + 1);
+    row.rows_before = rows;
     damaged->push_back(std::move(row));
     return true;
   };
@@ -303,7 +304,11 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
   }
   // A row the block ends in before its last value is one a value is
   // missing from: named, never dropped without a word.
-  if (damaged && position > 0) damaged->push_back({row_line, "", "", Damaged_Row_Fault::missing});
+  if (damaged && position > 0) {
+    Damaged_Control_Word_Row row{row_line, "", "", Damaged_Row_Fault::missing};
+    row.rows_before = rows;
+    damaged->push_back(row);
+  }
   *count = rows;
   if (rows_beyond) *rows_beyond = beyond;
   return rows > 0;

@@ -115,6 +115,8 @@ struct Damaged_Control_Word_Row {
   int continuation_line = 0;
   int lacking = 0;
   int brought = 0;
+  // The rows read (and stored) before it: where it stands among them.
+  int rows_before = 0;
 };
 
 // The lines with which a box names the damaged rows of a block: "Zeile 4

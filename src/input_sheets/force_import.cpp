@@ -318,7 +318,8 @@ void Import_Forces_From_Text_File(int table) {
   int beyond = 0;  // rows of the file past the buffer of 10000: never taken
   std::vector<Damaged_Control_Word_Row> damaged;
   Import_Control_Word_Block(values.data(), &count, n, n, LOAD_TABLE_MAX_ROWS, designations.data(),
-                            TEXT_DESIGNATION_SIZE, 'S', &beyond, &damaged, TEXT_SHORT_ROW_VALUES);
+                            TEXT_DESIGNATION_SIZE, 'S', &beyond, &damaged, TEXT_SHORT_ROW_VALUES,
+                            Load_Column_Refusal);
   Report_Damaged_Rows(damaged);
   if (count <= 0) {
     if (damaged.empty()) Report_No_Rows();
@@ -333,7 +334,8 @@ void Import_Forces_From_Text_File(int table) {
 
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
                               int designation_size, char letter, int* rows_beyond,
-                              std::vector<Damaged_Control_Word_Row>* damaged, int short_n) {
+                              std::vector<Damaged_Control_Word_Row>* damaged, int short_n,
+                              Value_Refusal refuse_value) {
   File_Handle file = Prompt_Data_File_Name(0);
   if (!file) return 1;
   int read = 0;
@@ -341,7 +343,7 @@ int Import_Control_Word_Block(double* values, int* count, int n, int stride, int
   const bool any = Read_Control_Word_Block(file.get(), values, n, stride,
                                            static_cast<int>(std::min<long long>(capacity, 0x7FFFFFFF)), designations,
                                            designation_size, letter, &read, rows_beyond, damaged,
-                                           Number_Precision::full, short_n);
+                                           Number_Precision::full, short_n, refuse_value);
   if (count) *count = read;
   return any ? 1 : 0;
 }

@@ -52,9 +52,10 @@ void Import_Forces_From_Environment(int table);
 // holds more than three numbers before its designation; its designation
 // never begins with a number (shell/control_word_block.h).  A number is read whole or not at all
 // (shell/control_word_block.h: "-1.500,5" is none): a row with a value that
-// is no number, or with one missing, is not taken, and one box names each
-// such row by its line and value (Report_Damaged_Rows); every sound row is
-// taken.  No row read and none damaged (the prompt cancelled, the file not
+// is no number, with one missing or beyond its column's bound
+// (Load_Column_Refusal), is not taken, and one box names each such row by
+// its line and its value as written (Report_Damaged_Rows); every sound row
+// is taken.  No row read and none damaged (the prompt cancelled, the file not
 // opened, no block): the message "Es wurden keine
 // Schnittgrößenkombinationen eingelesen.", the table unchanged.  A designation is read with the whole rest of its line, and
 // one longer than 40 characters is cut with its box
@@ -70,7 +71,8 @@ void Import_Forces_From_Text_File(int table);
 // left unchanged when no file was opened.
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
                               int designation_size, char letter, int* rows_beyond = nullptr,
-                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr, int short_n = 0);
+                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr, int short_n = 0,
+                              Value_Refusal refuse_value = nullptr);
 
 // The box of the rows of a text file that an import did not take because a
 // value of theirs is no number or missing, titled "Schnittgrößen einlesen":

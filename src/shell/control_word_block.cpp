@@ -157,7 +157,7 @@ std::string Token_Text(const std::string& line, const Line_Token& token) {
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
                              int designation_size, char letter, int* count, int* rows_beyond,
                              std::vector<Damaged_Control_Word_Row>* damaged, Number_Precision precision,
-                             int short_n) {
+                             int short_n, Value_Refusal refuse_value) {
   if (rows_beyond) *rows_beyond = 0;
   if (!file || !values || !count || n < 1 || n > CONTROL_WORD_MAX_VALUES || stride < n) return false;
   if (n >= capacity) {
@@ -287,6 +287,19 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
       if (!refuse(std::move(row))) break;
       continue;
     }
+    // A value the caller does not take: the row is named with the value
+    // as the file writes it.
+    std::string refusal;
+    std::size_t refused = 0;
+    for (; refuse_value && refused < k; ++refused)
+      if (!(refusal = refuse_value(position + static_cast<int>(refused), numbers[refused])).empty()) break;
+    if (!refusal.empty()) {
+      Damaged_Control_Word_Row row{line_number, Designation_At(line, designation_start, name_limit),
+                                   Token_Text(line, tokens[refused]), Damaged_Row_Fault::refused};
+      row.reason = refusal;
+      if (!refuse(std::move(row))) break;
+      continue;
+    }
     for (std::size_t j = 0; j < k; ++j) store(position + static_cast<int>(j), numbers[j]);
     position += static_cast<int>(k);
     if (static_cast<int>(k) == wanted) {
@@ -341,6 +354,9 @@ std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Wor
         break;
       case Damaged_Row_Fault::too_many:
         line += ": " + quoted(row.value, VALUE_SHOWN) + " ist ein Wert zu viel";
+        break;
+      case Damaged_Row_Fault::refused:
+        line += ": " + quoted(row.value, VALUE_SHOWN) + " liegt " + row.reason;
         break;
       case Damaged_Row_Fault::continuation:
         line += ": Zeile " + std::to_string(row.line) + (row.lacking == 1 ? " fehlt " : " fehlen ") +

@@ -82,12 +82,19 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 // where its line holds no more than short_n numbers before its designation
 // (the values short_n to n - 1 of such a row are 0); 0, or outside 1 to
 // n - 1, every row holds n.
+//
+// refuse_value: with designations, asked for each value read (its position
+// in the row from 0, and the number); a text that is not empty refuses the
+// row, which is named with the value as the file writes it and the text
+// ("für N außerhalb der Grenze ±1e+07 kN").  None: every number is taken.
 struct Damaged_Control_Word_Row;
 enum class Number_Precision { full, single };
+using Value_Refusal = std::string (*)(int position, double value);
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
                              int designation_size, char letter, int* count, int* rows_beyond = nullptr,
                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr,
-                             Number_Precision precision = Number_Precision::full, int short_n = 0);
+                             Number_Precision precision = Number_Precision::full, int short_n = 0,
+                             Value_Refusal refuse_value = nullptr);
 
 // Why a row of the block was dropped.
 enum class Damaged_Row_Fault {
@@ -95,6 +102,7 @@ enum class Damaged_Row_Fault {
   missing,       // the block ends before the row's last value
   too_many,      // the line holds more numbers before its designation than a row holds
   continuation,  // the next line holds more numbers than the row lacks
+  refused,       // the caller does not take a value (refuse_value)
 };
 
 // A row of the block dropped because it cannot be read.
@@ -107,8 +115,8 @@ struct Damaged_Control_Word_Row {
   // is read (without the blanks at its end); empty when the line ends
   // before.
   std::string designation;
-  // The token as the file writes it: the one that is no number, or the
-  // first number too many; empty otherwise.
+  // The token as the file writes it: the one that is no number, the first
+  // number too many, or the value refused; empty otherwise.
   std::string value;
   Damaged_Row_Fault fault = Damaged_Row_Fault::not_a_number;
   // A continuation: its line, the numbers the row lacked and those it held.
@@ -117,12 +125,15 @@ struct Damaged_Control_Word_Row {
   int brought = 0;
   // The rows read (and stored) before it: where it stands among them.
   int rows_before = 0;
+  // Why the caller refused the value (refuse_value); empty otherwise.
+  std::string reason;
 };
 
 // The lines with which a box names the damaged rows of a block: "Zeile 4
 // «LK 1»: «-1.500,5» ist keine gültige Zahl" (a row without a designation
 // "Zeile 4: ..."), "Zeile 9: ein Wert fehlt" for a row the block ends in
 // before its last value, "Zeile 5 «Lk»: «7» ist ein Wert zu viel",
+// "Zeile 2 «Lk»: «-3e38» liegt für N außerhalb der Grenze ±1e+07 kN",
 // "Zeilen 1 und 2 «Lk zwei»: Zeile 1 fehlt 1 Wert, Zeile 2 hält 3 Werte";
 // a value longer than 24 characters or a designation longer than 40 is
 // shortened with "..." (Shortened_Text); the first `named` rows, then

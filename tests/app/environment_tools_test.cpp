@@ -244,7 +244,9 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
 //   typed abc      no number
 //   export file    set 1 with N = -3e38 kN, M_y = 3e38 kNm (the largest
 //                  single-precision magnitudes), set 2 sound; both chosen
-//   text file      the same two rows in the '#S' format
+//   text file      the same two rows in the '#S' format: the row refused is
+//                  named by its line and its value as the file writes it,
+//                  in the box of the rows the import does not take
 TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImported) {
   Install_Environment_Tools();
   const std::string sample = Read_File(COMPONENT + "B001_01.INP");
@@ -276,7 +278,7 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
       {"typed abc", typed("abc"), "", nullptr},
       {"export file", std::string(IMPORT_FROM_COMPONENT) + COMPONENT_INFO_OK, "Satz 1 \"Import Lk 1\"",
        "Import Lk 2"},
-      {"text file", text_import, "Satz 1 \"zu gross\"", "Lk gesund"},
+      {"text file", text_import, "", "Lk gesund"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -287,10 +289,18 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     const std::string trace = Trace();
     // One box, titled, with the line of a refused value; nothing else said
     // of the value (no box of the input check after the import).
-    EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
+    const bool text_file = c.sound_added && c.named.empty();
+    if (text_file) {
+      EXPECT_EQ(Occurrences(trace, "\nDraw_Message"), 1u) << trace;
+      EXPECT_TRUE(Contains(trace, "\n  \xAEZeile 2 \xAEzu gross\xAF: \xAE-3e38\xAF liegt f\x81r N au\xE1"
+                                  "erhalb der Grenze \xF1" "1e+07 kN\xAF\n"))
+          << trace;
+    } else {
+      EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
+    }
     // A text typed that is no number: the box names the column and the
     // text; a value imported beyond its bound: the import's box.
-    const bool typed_no_number = c.named.empty() && !c.kept_N;
+    const bool typed_no_number = c.named.empty() && !c.kept_N && !text_file;
     EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"),
               c.named.empty() ? 0u : 1u)
         << trace;

@@ -304,6 +304,31 @@ TEST(Control_Word_Block, RowsOfThreeOrSixValuesAndTheirContinuations) {
             (std::vector<std::string>{"Zeilen 2 und 3 \xAELK 2\xAF: Zeile 2 fehlt 1 Wert, Zeile 3 h\x84lt 6 Werte"}));
 }
 
+// A value the caller does not take (beyond a bound of 10^7 for N here)
+// refuses its row, named with the value as the file writes it: a number of
+// 300 digits shortened, never "1e+299" (nor "1e+251" of a line cut at 255
+// characters).
+TEST(Control_Word_Block, AValueTheCallerRefusesIsNamedAsWritten) {
+  const Value_Refusal beyond_ten_million = [](int position, double value) {
+    return position == 0 && std::fabs(value) > 1e7 ? std::string("f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN")
+                                                   : std::string();
+  };
+  File_Handle file = Stream_Of("#S\n1" + std::string(299, '0') + " 0 0 Lk lang\n-80 250,5 90 Lk gesund\n-3e38;1;1\n");
+  std::vector<double> values(60, -999.0);
+  std::vector<char> names(10 * NAME, '#');
+  std::vector<Damaged_Control_Word_Row> damaged;
+  int count = -1;
+  EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 6, 6, 60, names.data(), NAME, 'S', &count, nullptr,
+                                      &damaged, Number_Precision::full, 3, beyond_ten_million));
+  ASSERT_EQ(count, 1);
+  EXPECT_STREQ(&names[0], "Lk gesund");
+  EXPECT_EQ(Damaged_Row_Lines(damaged, 10),
+            (std::vector<std::string>{
+                "Zeile 2 \xAELk lang\xAF: \xAE" "1" + std::string(20, '0') +
+                    "...\xAF liegt f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN",
+                "Zeile 4: \xAE-3e38\xAF liegt f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN"}));
+}
+
 TEST(Control_Word_Block, WithoutDesignationsTheRestOfALineIsFurtherValues) {
   const Read_Rows r = Read("#S\n1 2 3 4 5 6 7\n", 3, 3000, 'S', false);
   EXPECT_EQ(r.count, 2);

@@ -263,6 +263,27 @@ TEST(Text_Import_Session, WindowsLineEndsGiveTheSameRows) {
   Expect_List(s.list(), FIXTURE_ROWS_BASIC);
 }
 
+// A file of three block lines, one of them 100,000 characters of a word:
+// one box names that one line (a line of 255-character pieces was once
+// counted as 392), shortened, and the row after it is taken with its
+// designation of 300 characters cut to 40 and named shortened, with the
+// length it has at least (the 255 characters read of it).
+TEST(Text_Import_Session, ALongLineIsOneLineAndALongDesignationIsNamedShortened) {
+  const Temporary_Directory directory;
+  const std::string designation = "Lk " + std::string(297, 'D');
+  Write_File(directory.file("long.txt"), "#S\n" + std::string(100000, 'x') + "\n1 2 3 " + designation + "\n");
+  const Session s =
+      Run_Session("loads", Text_Import(directory.file("long.txt")) +
+                               "expect_message \"Zeile 2: \xAExxxxxxxxxxxxxxxxxxxxx...\xAF ist keine g\x81ltige Zahl\"\n"
+);
+  ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+  EXPECT_TRUE(Contains(s.run.trace(), "Diese Zeile wurde nicht \x81" "bernommen.")) << s.run.trace();
+  EXPECT_FALSE(Contains(s.run.trace(), "Zeilen wurden nicht")) << s.run.trace();
+  EXPECT_TRUE(Contains(s.run.trace(), "Satz 1: \"Lk " + std::string(54, 'D') + "...\" (mindestens 255 Zeichen)"))
+      << s.run.trace();
+  Expect_List(s.list(), {NEW_POSITION_COMBINATION, {"Lk " + std::string(37, 'D'), 1000, 3000, 2e6, 0, 0, 0}});
+}
+
 // The table's modes (LOAD_MODE): the basic mode of three columns, fatigue,
 // load introduction and plate buckling with six values.
 const char* const TABLE_MODES[] = {"0", "1", "2", "3"};

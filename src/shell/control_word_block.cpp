@@ -148,6 +148,16 @@ std::vector<Line_Token> Line_Tokens(const std::string& line) {
   return tokens;
 }
 
+Damaged_Control_Word_Row Damaged_Row(int line, std::string designation, std::string value,
+                                     Damaged_Row_Fault fault = Damaged_Row_Fault::not_a_number) {
+  Damaged_Control_Word_Row row;
+  row.line = line;
+  row.designation = std::move(designation);
+  row.value = std::move(value);
+  row.fault = fault;
+  return row;
+}
+
 std::string Token_Text(const std::string& line, const Line_Token& token) {
   return line.substr(token.begin, token.end - token.begin);
 }
@@ -237,8 +247,9 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
         double value = 0.0;
         const std::string text = Token_Text(line, token);
         if (!Read_Token_Number(text, &value, precision)) {
-          stop = !refuse({line_number, Designation_At(line, After_Tokens(line, token.begin, n - position), name_limit),
-                          text});
+          stop = !refuse(Damaged_Row(line_number,
+                                     Designation_At(line, After_Tokens(line, token.begin, n - position), name_limit),
+                                     text));
           break;
         }
         if (position == 0) row_line = line_number;
@@ -274,8 +285,8 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
     }
     const int wanted = target - position;
     if (static_cast<int>(k) > wanted) {
-      Damaged_Control_Word_Row row{row_line, Designation_At(line, designation_start, name_limit), "",
-                                   Damaged_Row_Fault::too_many};
+      Damaged_Control_Word_Row row =
+          Damaged_Row(row_line, Designation_At(line, designation_start, name_limit), "", Damaged_Row_Fault::too_many);
       if (continued) {
         row.fault = Damaged_Row_Fault::continuation;
         row.continuation_line = line_number;
@@ -294,8 +305,8 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
     for (; refuse_value && refused < k; ++refused)
       if (!(refusal = refuse_value(position + static_cast<int>(refused), numbers[refused])).empty()) break;
     if (!refusal.empty()) {
-      Damaged_Control_Word_Row row{line_number, Designation_At(line, designation_start, name_limit),
-                                   Token_Text(line, tokens[refused]), Damaged_Row_Fault::refused};
+      Damaged_Control_Word_Row row = Damaged_Row(line_number, Designation_At(line, designation_start, name_limit),
+                                                 Token_Text(line, tokens[refused]), Damaged_Row_Fault::refused);
       row.reason = refusal;
       if (!refuse(std::move(row))) break;
       continue;
@@ -308,9 +319,9 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
     }
     if (k < tokens.size()) {
       // A token that is no number where the row lacks a value.
-      if (!refuse({line_number,
-                   Designation_At(line, After_Tokens(line, tokens[k].begin, target - position), name_limit),
-                   Token_Text(line, tokens[k])}))
+      if (!refuse(Damaged_Row(line_number,
+                              Designation_At(line, After_Tokens(line, tokens[k].begin, target - position), name_limit),
+                              Token_Text(line, tokens[k]))))
         break;
     }
     // Otherwise the line ends before the row: it goes on in the next line.
@@ -318,7 +329,7 @@ bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride,
   // A row the block ends in before its last value is one a value is
   // missing from: named, never dropped without a word.
   if (damaged && position > 0) {
-    Damaged_Control_Word_Row row{row_line, "", "", Damaged_Row_Fault::missing};
+    Damaged_Control_Word_Row row = Damaged_Row(row_line, "", "", Damaged_Row_Fault::missing);
     row.rows_before = rows;
     damaged->push_back(row);
   }

@@ -91,6 +91,7 @@ struct Export_Set {
 std::string Damaged_Token(const Damaged_Control_Word_Row& row) {
   switch (row.fault) {
     case Damaged_Row_Fault::not_a_number:
+    case Damaged_Row_Fault::refused:
       return row.value;
     case Damaged_Row_Fault::too_many:
       return "(zu_viel)";

@@ -313,3 +313,61 @@ TEST(ReducedStressPoints, ARolledWebInShearPassesOnChiWAboveOne) {
     EXPECT_TRUE(Utilisation_Fulfilled(v.record.U));
   }
 }
+
+// Every doubly symmetric girder kind with a tension edge beyond f_y, and its
+// mirror (the moment reversed turns the girder over): the same U either way,
+// and U never below the yield check of the tension edge of its web,
+// sigma = M_y z/I_y against f_y/gamma_M1 (rho_x = 1 in tension).  N 0, V_z
+// 100 kN, formulas and a given alpha_cr 1.1.  Closed forms: the sample I
+// (I_y 2812.44 · 10⁶ mm⁴, web edge z = 500); a welded box, webs 1000 × 8,
+// flanges 500 × 20 (I_y = 2 · 8 · 1000³/12 + 2 · (500 · 20³/12 + 10000 ·
+// 510²) = 6536.0 · 10⁶ mm⁴, z = 500); the rolled IPE 500 (I_y = 48200 cm⁴
+// by the profile table; its web panel ends at the root radii, z = 250 - 16
+// - 21 = 213 mm).
+TEST(ReducedStressPoints, EveryGirderKindAndItsMirrorGiveTheSameUBeyondYield) {
+  const Annex_Scope annex(1);
+  Cross_Section rolled;
+  Init_Cross_Section(&rolled);
+  rolled.kind = PROFILE_I;
+  rolled.rolled = 1;
+  rolled.h = 500;
+  rolled.t_w = 10.2;
+  rolled.b_fo = rolled.b_fu = 200;
+  rolled.t_fo = rolled.t_fu = 16;
+  rolled.r = 21;
+  Check_Cross_Section(&rolled, nullptr, 0, "");
+  const struct Kind {
+    const char* source;
+    Cross_Section girder;
+    double I_y, z;  // mm⁴, mm
+    double M_y;     // kNm: the tension edge at about 1.2 f_y
+  } kinds[] = {
+      {"welded I 1000 × 6, 280 × 16", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2812.44e6, 500.0, 1600.0},
+      {"welded box 1000 × 8, 500 × 20", Welded_Girder(PROFILE_BOX, 1000, 8, 500, 20, 0), 6536.0e6, 500.0, 3700.0},
+      {"rolled IPE 500", rolled, 48200e4, 213.0, 640.0},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.source);
+    for (const Source& source : {SOURCES[0], SOURCES[1]}) {
+      SCOPED_TRACE(source.source);
+      // (A given alpha_cr is the web's and a stiffened flange's: the box's
+      // unstiffened flanges are verified with the formulas only.)
+      if (kind.girder.kind == PROFILE_BOX && source.coefficients == CRITICAL_STRESS_GIVEN) continue;
+      double U[2] = {};
+      for (int turn : {0, 1}) {
+        auto p = Buckling_Position(kind.girder, BUCKLING_METHOD_REDUCED_STRESS);
+        p->a = 2500;
+        p->buckling.coefficient_source = source.coefficients;
+        p->buckling.alpha_cr[BUCKLING_WEB] = 1.1;
+        p->buckling.alpha_cr[BUCKLING_TOP_FLANGE] = p->buckling.alpha_cr[BUCKLING_BOTTOM_FLANGE] = 1.1;
+        const Verified v = Verify(p.get(), Forces(0, 100, turn ? -kind.M_y : kind.M_y), 0);
+        EXPECT_EQ(v.failed, 0);
+        U[turn] = v.record.U;
+      }
+      EXPECT_NEAR(U[1], U[0], 1e-6 * U[0]);
+      const double tension = kind.M_y * 1e6 * kind.z / kind.I_y;
+      EXPECT_GT(tension, 1.15 * 235.0);
+      EXPECT_GE(U[0], 0.995 * tension / (235.0 / 1.1));
+    }
+  }
+}

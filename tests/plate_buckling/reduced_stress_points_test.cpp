@@ -371,3 +371,24 @@ TEST(ReducedStressPoints, EveryGirderKindAndItsMirrorGiveTheSameUBeyondYield) {
     }
   }
 }
+
+// The eigenvalue tool itself (no stand-in): whatever alpha_cr it finds,
+// rho_z ≤ 1 and chi_w, so (10.5) at the loaded edge under M_y -300 kNm is
+// at least ((53.34/213.64)² + (203.25/213.64)² + 0.24968 · 0.95139)^(1/2) =
+// (0.06234 + 0.90515 + 0.23754)^(1/2) = 1.0977 (rho_z = 1, the shear left
+// out): the girder fails, and U is not below that of M_y 0.  (Once the
+// tool's run passed at 0.999 where M_y 0 failed at 1.034.)
+TEST(ReducedStressPoints, TheEigenvalueToolFailsTheYieldingLoadedEdge) {
+  const Annex_Scope annex(1);
+  double U[2] = {};
+  const double moments[2] = {0.0, -300.0};
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(moments[m]);
+    auto p = Sample(100e3, TOP, CRITICAL_STRESS_TOOL);
+    const Verified v = Verify(p.get(), Forces(0, 60, moments[m]), 1);
+    EXPECT_EQ(v.failed, 0);
+    U[m] = v.record.U;
+  }
+  EXPECT_GE(U[1], 1.0977 - 0.0005);
+  EXPECT_GE(U[1], U[0]);
+}

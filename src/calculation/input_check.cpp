@@ -117,7 +117,9 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
   const bool serviceability_load = b.serviceability && p.F_GZG > LOAD_TOLERANCE;
   if (s_s_girder > GEOMETRY_TOLERANCE && p.s_s > GEOMETRY_TOLERANCE && (ultimate_load || serviceability_load))
     Write_Bearing_Pressure(shown, ultimate_load, p.F_GZT, serviceability_load, p.F_GZG, p.s_s * s_s_girder);
-  Write_Effective_Length(shown, depth, false, p.s_s, top ? g.t_fo : g.t_fu);
+  const double t_f = top ? g.t_fo : g.t_fu;
+  const Web_Root_Load_Length end = Get_Web_Root_Load_Length(p, p.s_s, t_f, 0.0);
+  Write_Effective_Length(shown, depth, false, p.s_s, t_f, &end);
 }
 
 // Before anything else: the position's material is that of every part
@@ -354,7 +356,7 @@ int Check_And_Normalise(Check_Run& run) {
   } else if (p.load_introduction) {
     Bending_Girder_Bearing_Length(run);
   } else if ((p.plate_buckling || p.fatigue) && p.load_flange == LOAD_ON_TOP_FLANGE && p.F_GZG > LOAD_TOLERANCE &&
-             Shows_Info(run)) {
+             !Buckling_Transverse_Load_Left_Out(&p) && Shows_Info(run)) {
     Write_Effective_Length(list, depth, true, p.s_s, p.girder.t_fo);
   }
   return result;

@@ -83,6 +83,10 @@ class Batch_Run : public ::testing::Test {
     Write_File(tree_.file("work/B001_01.TXT"), Read_File(SOURCE_ROOT + "/examples/component/B001_01.TXT"));
     Write_File(tree_.file("work/B001_01.OLI"), OLD_LIST);
     Write_File(tree_.file("temp/beulres.dat"), OLD_RESULT_FILE);
+    // An earlier run's file: written an hour before this run starts, not in
+    // the same tick of the file system's clock as the run's start.
+    std::filesystem::last_write_time(tree_.file("temp/beulres.dat"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   }
 
   // The run with the position text (none: no position file).

@@ -436,10 +436,10 @@ bool Rail_Bolt_Hole_Carries_H(int hole_type) {
 
 std::string Rail_Bolt_Hole_Text(int hole_type) {
   const char* hole = hole_type == HOLE_OVERSIZED               ? "übergroßes Loch"_cp
-                     : hole_type == HOLE_SLOT_LONGITUDINAL      ? "kurzes Langloch in Kraftrichtung"
+                     : hole_type == HOLE_SLOT_LONGITUDINAL      ? "Langloch in Kraftrichtung"
                      : hole_type == HOLE_LONG_SLOT_LONGITUDINAL ? "großes Langloch in Kraftrichtung"_cp
                                                                 : "unbekannte Lochart";
-  const char* why = hole_type == HOLE_OVERSIZED ? "Abscheren bei großem Lochspiel gesondert nachzuweisen"
+  const char* why = hole_type == HOLE_OVERSIZED ? "Abscheren bei großem Lochspiel gesondert nachzuweisen"_cp
                     : hole_type == HOLE_SLOT_LONGITUDINAL || hole_type == HOLE_LONG_SLOT_LONGITUDINAL
                         ? "keine Lochleibung in Kraftrichtung"
                         : "Lochart nicht nachweisbar";

@@ -751,7 +751,7 @@ TEST_F(Rail_Fastening, Every_Hole_Kind_Of_The_Rail_Bolts) {
       {HOLE_NORMAL, 30.0 * KN / F_V_RD_M16, "F╬\\b,Rd╬r = 106.67 kN"},
       {HOLE_OVERSIZED, -1.0, "übergroßes Loch: H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen"},
       {HOLE_SLOT_TRANSVERSE, 30.0 * KN / (0.6 * F_B_RD_M16), "mit 0.6 abgemindert (F╬\\b,Rd╬r = 64.00 kN)"},
-      {HOLE_SLOT_LONGITUDINAL, -1.0, "kurzes Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren"},
+      {HOLE_SLOT_LONGITUDINAL, -1.0, " Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren"},
       {HOLE_LONG_SLOT_TRANSVERSE, 30.0 * KN / (0.6 * F_B_RD_M16), "mit 0.6 abgemindert (F╬\\b,Rd╬r = 64.00 kN)"},
       {HOLE_LONG_SLOT_LONGITUDINAL, -1.0, "großes Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren"},
   };
@@ -768,6 +768,7 @@ TEST_F(Rail_Fastening, Every_Hole_Kind_Of_The_Rail_Bolts) {
     EXPECT_TRUE(Contains(f.text, Cp(row.named))) << f.text;
     if (row.U < 0.0) {
       EXPECT_TRUE(Contains(f.text, Cp("gleitfeste Verbindung (Kategorie B/C) wird nicht nachgewiesen")));
+      EXPECT_EQ(f.text.find("\xc3"), std::string::npos);  // no UTF-8 byte in the list
     }
   }
   EXPECT_NEAR(0.6 * F_B_RD_M16, 64000.0, 1.0);  // the 64.0 kN of the named case

@@ -1229,8 +1229,7 @@ TEST(Input_Check, Every_part_of_the_table_is_noted_or_refused) {
       part.material(p).grade = c.stored;
       const output_test::List_Capture list;
       int result = 0;
-      std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&p, list.get(), 1, 1); });
-      std::replace(boxes.begin(), boxes.end(), '\n', ' ');  // a box's lines wrapped
+      const std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&p, list.get(), 1, 1); });
       const std::string expected = Expected_List({c.line});
       const std::string line = expected.substr(expected.rfind("\n", expected.size() - 2) + 1);
       EXPECT_NE(list.text().find(line), std::string::npos) << list.text();

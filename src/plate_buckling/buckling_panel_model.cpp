@@ -29,10 +29,15 @@ Transverse_Load_Input* Clear_Transverse_Load_Input(Transverse_Load_Input* record
   return record;
 }
 
+double Bottom_Flange_Thickness(const Cross_Section& girder) {
+  const bool legs_alike = Is_Profile_Family(FAMILY_CHANNELS, girder.kind) || girder.kind == PROFILE_Z;
+  return legs_alike ? girder.t_fo : girder.t_fu;
+}
+
 Buckling_Group_Plate Get_Group_Plate(const Cross_Section& girder, int group) {
   if (group == BUCKLING_TOP_FLANGE) return {girder.b_fo - 2.0 * girder.t_w, girder.t_fo};
   if (group == BUCKLING_BOTTOM_FLANGE) return {girder.b_fu - 2.0 * girder.t_w, girder.t_fu};
-  return {girder.h - girder.t_fo - girder.t_fu, girder.t_w};
+  return {girder.h - girder.t_fo - Bottom_Flange_Thickness(girder), girder.t_w};
 }
 
 int Copy_Stiffener_Group(const Buckling_Stiffener_Group* source, Buckling_Stiffener_Group* destination) {
@@ -126,7 +131,7 @@ void Check_Transverse_Load(Buckling_Panel_Model* model, std::FILE* list) {
     model->a_R = Transverse_Load_Pair_Length(model->a_R, model->s_s);
     return;
   }
-  const double h_w = model->girder.h - (model->girder.t_fo + model->girder.t_fu);
+  const double h_w = model->girder.h - (model->girder.t_fo + Bottom_Flange_Thickness(model->girder));
   const char* reason = nullptr;
   if (model->a_R > model->a + ABSENT)
     reason = "Querlastbeulen: Abstand zweier Einzellasten > Beulfeldlänge, Doppellast wird nicht untersucht"_cp;

@@ -169,14 +169,21 @@ struct Transverse_Load_Input {
 };
 
 // The plate of a group (BUCKLING_WEB, _TOP_FLANGE, _BOTTOM_FLANGE) that its
-// stiffener positions run over: the web h - t_fo - t_fu between the flanges,
-// a box flange b_f - 2 t_w between the outer faces of the webs; with its
-// thickness.  mm.
+// stiffener positions run over: the web h - t_fo - t_fu between the flanges
+// (t_fu of Bottom_Flange_Thickness), a box flange b_f - 2 t_w between the
+// outer faces of the webs; with its thickness.  mm.
 struct Buckling_Group_Plate {
   double width = 0.0;
   double t = 0.0;
 };
 Buckling_Group_Plate Get_Group_Plate(const Cross_Section& girder, int group);
+
+// The thickness of a girder's bottom flange, mm: a channel's and a Z
+// section's two legs are alike and given once (the section check clears
+// b_fu and t_fu for them), so their bottom leg is t_fo thick; any other
+// kind has its t_fu.  Wherever the web's bottom edge, its depth h_w or the
+// bottom leg is formed, this is the thickness to take.
+double Bottom_Flange_Thickness(const Cross_Section& girder);
 
 // Girder, stiffener and transverse-stiffener sections empty
 // (Init_Cross_Section), every count, flag, force, option, result and array

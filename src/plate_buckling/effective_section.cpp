@@ -34,9 +34,7 @@ struct Pass_State {
   double edge_e[BUCKLING_GROUP_COUNT] = {};
   double dM = 0.0;                           // N dz_s of the last step
   double A_eff = 0.0, I_eff = 0.0, z_s_eff = 0.0, y_s_eff = 0.0;
-  double W = 0.0, W_o = 0.0, W_u = 0.0;
-  double gamma = 0.0;               // partial factor of the resistances of this pass
-  const char* gamma_index = "";     // its index in the list, "0" or "1"
+  double W_o = 0.0, W_u = 0.0;      // referred to the mid-planes of the top and bottom flange
 };
 
 struct Run_State {
@@ -48,8 +46,10 @@ struct Run_State {
   int* error;
   int* not_met;
   Effective_Section_Output* output;
-  double N_Rd = 0.0, M_Rd = 0.0, M_Rd_o = 0.0, M_Rd_u = 0.0, dM_Ed = 0.0;
+  double N_Rd = 0.0, M_Rd_o = 0.0, M_Rd_u = 0.0, dM_Ed = 0.0;
   double sketch_scale = 0.0;
+  double gamma = 0.0;            // partial factor of the resistances of every pass
+  const char* gamma_index = "";  // its index in the list, "0" or "1"
 };
 
 // The input of the effective-width steps for one plate of the model.
@@ -279,18 +279,7 @@ void Write_Result_Lines(Run_State& run, const Pass_State& pass, bool reserved) {
     if (pass.I_eff > ABSENT)
       Write_List_Text(list, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n"_cp, List_Line_Prefix,
                       pass.I_eff * MM4_TO_CM4);
-    if (pass.W > ABSENT) {
-      Write_List_Text(list, "%sWiderstandsmoment W╬\\y,eff╬r = %.2lf cm³"_cp, List_Line_Prefix, pass.W * MM3_TO_CM3);
-      if (depth >= 2) {
-        if (reserved)
-          Write_List_Text(list, "\n%s", List_Line_Prefix);
-        else
-          Write_List_Text(list, " ");
-        Write_List_Text(list, "╬Sbez. auf die Mittelebene des Druckflanschs\n"_cp);
-      } else {
-        Write_List_Text(list, "\n");
-      }
-    } else if (pass.W_o > ABSENT || pass.W_u > ABSENT) {
+    if (pass.W_o > ABSENT || pass.W_u > ABSENT) {
       const double stop = 18.0;
       Set_Tab_Stops(LIST_UNIT_CM, nullptr, &stop, 1);
       Write_List_Text(list, "%sWiderstandsmomente ╬tW╬\\y,eff,o╬r = %.2lf cm³"_cp, List_Line_Prefix,
@@ -308,9 +297,9 @@ void Write_Resistance_Lines(Run_State& run, const Pass_State& pass, bool reserve
   std::FILE* list = run.list;
   const int depth = run.depth;
   const char* dot = List_Multiply_Sign;
-  const char* gamma_index = pass.gamma_index;
+  const char* gamma_index = run.gamma_index;
   const double f_y = run.S->material.f_y;
-  const double gamma = pass.gamma;
+  const double gamma = run.gamma;
   const double stop = 11.0;
   Set_Tab_Stops(LIST_UNIT_CM, nullptr, &stop, 1);
   Write_List_Text(list, "%s", List_Line_Prefix);
@@ -333,21 +322,15 @@ void Write_Resistance_Lines(Run_State& run, const Pass_State& pass, bool reserve
     Write_List_Text(list, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / γ╬\\M%s╬r = %.2lf kN"_cp, dot, gamma_index,
                     f_y * pass.A_eff / gamma * N_TO_KN);
   }
-  if (pass.W > ABSENT && run.M_Rd > ABSENT) {
+  if (pass.W_o > ABSENT) {
     separator();
-    Write_List_Text(list, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / γ╬\\M%s╬r = %.2lf kNm"_cp, dot, gamma_index,
-                    f_y * pass.W / gamma * NMM_TO_KNM);
-  } else {
-    if (pass.W_o > ABSENT) {
-      separator();
-      Write_List_Text(list, "M╬\\Rd,o╬r = (f╬\\y╬r%sW╬\\eff,o╬r) / γ╬\\M%s╬r = %.2lf kNm"_cp, dot, gamma_index,
-                      f_y * pass.W_o / gamma * NMM_TO_KNM);
-    }
-    if (pass.W_u > ABSENT) {
-      separator();
-      Write_List_Text(list, "M╬\\Rd,u╬r = (f╬\\y╬r%sW╬\\eff,u╬r) / γ╬\\M%s╬r = %.2lf kNm"_cp, dot, gamma_index,
-                      f_y * pass.W_u / gamma * NMM_TO_KNM);
-    }
+    Write_List_Text(list, "M╬\\Rd,o╬r = (f╬\\y╬r%sW╬\\eff,o╬r) / γ╬\\M%s╬r = %.2lf kNm"_cp, dot, gamma_index,
+                    f_y * pass.W_o / gamma * NMM_TO_KNM);
+  }
+  if (pass.W_u > ABSENT) {
+    separator();
+    Write_List_Text(list, "M╬\\Rd,u╬r = (f╬\\y╬r%sW╬\\eff,u╬r) / γ╬\\M%s╬r = %.2lf kNm"_cp, dot, gamma_index,
+                    f_y * pass.W_u / gamma * NMM_TO_KNM);
   }
   Write_List_Text(list, "\n");
   if (depth > 0) Indent_List_Back();
@@ -474,7 +457,7 @@ int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double s
   const double fillet_bottom = model->groups[BUCKLING_WEB].count >= 1 ? 0.0 : run.input->fillet_bottom;
   for (int k = 0;; ++k) {
     if (!separate) {
-      run.N_Rd = run.M_Rd = 0.0;
+      run.N_Rd = 0.0;
       pass.dM = 0.0;
     }
     if (Iteration_Step(run, pass, k, steps)) return 1;
@@ -486,7 +469,6 @@ int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double s
       run.dM_Ed += pass.dM;
       pass.W_o = pass.I_eff / (pass.z_s_eff - S->t_fo / 2.0);
       pass.W_u = pass.I_eff / (S->h - pass.z_s_eff - S->t_fu / 2.0);
-      pass.W = M < -ABSENT ? pass.W_o : pass.W_u;
       break;
     }
     const double dM = dz_s * N;
@@ -526,17 +508,15 @@ int Find_Effective_Section(Run_State& run, Pass_State& pass, Pass kind, double s
     run.dM_Ed += dM;
     pass.W_o = pass.I_eff / (pass.z_s_eff - S->t_fo / 2.0);
     pass.W_u = pass.I_eff / (S->h - pass.z_s_eff - S->t_fu / 2.0);
-    pass.W = 0.0;
     break;
   }
 
   return 0;
 }
 
-// A pass without compression at either flange (the axial force is tension
-// and governs): nothing can buckle, the effective section is the gross
-// section (A_eff = A, EN 1993-1-5 4.6), and its resistances take gamma_M0:
-// no stability failure under tension.
+// A pass without compression at either flange, or not reduced for buckling
+// ("nur Klasse 4"): the effective section is the gross section (A_eff = A,
+// EN 1993-1-5 4.6).
 void Take_Gross_Section(Run_State& run, Pass_State& pass, Pass kind) {
   const Cross_Section* S = run.S;
   pass.A_eff = S->A;
@@ -547,9 +527,6 @@ void Take_Gross_Section(Run_State& run, Pass_State& pass, Pass kind) {
   run.dM_Ed += pass.dM;
   pass.W_o = pass.I_eff / (pass.z_s_eff - S->t_fo / 2.0);
   pass.W_u = pass.I_eff / (S->h - pass.z_s_eff - S->t_fu / 2.0);
-  pass.W = 0.0;
-  pass.gamma = run.model->gamma_M0;
-  pass.gamma_index = "0";
 }
 
 // One pass; returns 1 when the verification ends with the error flag.
@@ -578,8 +555,6 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
   const double kappa = M / S->I_y;
   const double sigma_fo = sigma_N + kappa * (S->t_fo / 2.0 - S->z_s);
   const double sigma_fu = sigma_N + kappa * (S->h - S->z_s - S->t_fu / 2.0);
-  pass.gamma = run.input->gamma;
-  pass.gamma_index = model->stability_check ? "1" : "0";
   if (run.input->gross_section) {
     // Not reduced for buckling, yet held against the gross section with the
     // partial factor of the method (EN 1993-1-5 4.6 with A_eff = A, W_eff =
@@ -587,18 +562,10 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
     if (list && depth > 0)
       Write_List_Text(list, "%sohne Abminderung für Plattenbeulen: A╬\\eff╬r = A, W╬\\eff╬r = W╬\\el╬r\n"_cp,
                       List_Line_Prefix);
-    const double gamma = pass.gamma;
-    const char* gamma_index = pass.gamma_index;
     Take_Gross_Section(run, pass, kind);
-    // The bending pass of "A aus Druck, W aus Biegung" rests on W at the
-    // compression flange's mid-plane, as for an effective section (its
-    // area is the axial pass's).
-    if (kind == Pass::BENDING) {
-      pass.A_eff = 0.0;
-      pass.W = M < -ABSENT ? pass.W_o : pass.W_u;
-    }
-    pass.gamma = gamma;
-    pass.gamma_index = gamma_index;
+    // The bending pass of "A aus Druck, W aus Biegung" gives the moduli of
+    // both flanges (its area is the axial pass's).
+    if (kind == Pass::BENDING) pass.A_eff = 0.0;
   } else if (sigma_fo < ABSENT && sigma_fu < ABSENT) {
     if (list)
       Write_List_Text(list,
@@ -612,9 +579,8 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
 
   // Resistances of the pass.
   const double f_y = S->material.f_y;
-  const double gamma = pass.gamma;
+  const double gamma = run.gamma;
   run.N_Rd += f_y * pass.A_eff / gamma;
-  run.M_Rd += f_y * pass.W / gamma;
   run.M_Rd_o += f_y * pass.W_o / gamma;
   run.M_Rd_u += f_y * pass.W_u / gamma;
 
@@ -636,7 +602,35 @@ int Run_Pass(Run_State& run, Pass kind, double N, double M) {
   return 0;
 }
 
-// eta_1 = U_p from the resistances of the passes.
+// The partial factor of the resistances, one for every pass: the method's
+// (gamma_M1 with the stability check of EN 1993-1-1 6.3) when N_Ed and M_Ed
+// together compress a flange (at its mid-plane) or the section is held
+// unreduced ("nur Klasse 4"); gamma_M0 when they compress neither: under
+// tension nothing can buckle.  With A_eff and W_eff apart the axial and the
+// bending pass take the factor the one pass takes without the option, so
+// that the option on and off give one U where no plate is reduced.
+void Set_Partial_Factor(Run_State& run) {
+  const Cross_Section* S = run.S;
+  const Buckling_Panel_Model* model = run.model;
+  bool compressed = run.input->gross_section != 0;
+  if (!compressed && S->A > ABSENT && S->I_y > ABSENT) {
+    const double sigma_N = model->N_Ed / S->A;
+    const double kappa = model->M_Ed / S->I_y;
+    compressed = sigma_N + kappa * (S->t_fo / 2.0 - S->z_s) >= ABSENT ||
+                 sigma_N + kappa * (S->h - S->z_s - S->t_fu / 2.0) >= ABSENT;
+  }
+  run.gamma = compressed ? run.input->gamma : model->gamma_M0;
+  run.gamma_index = compressed && model->stability_check ? "1" : "0";
+}
+
+// eta_1 = U_p from the resistances of the passes (EN 1993-1-5 4.6, (4.14))
+// at the mid-planes of both flanges, compression positive, M' = M_Ed -
+// Delta M_Ed: eta_u = N_Ed/N_Rd + M'/M_Rd,u at the bottom flange, eta_o =
+// N_Ed/N_Rd - M'/M_Rd,o at the top flange; the larger in magnitude governs
+// (the fibre of the effective section with the largest stress).  With A_eff
+// and W_eff apart, N_Rd is the axial pass's and M_Rd,o, M_Rd,u the bending
+// pass's: W_eff is referred to both flanges there too, so that a tension
+// flange beyond f_y fails as it does without the option.
 void Verify_Eta_1(Run_State& run) {
   Buckling_Panel_Model* model = run.model;
   std::FILE* list = run.list;
@@ -644,43 +638,34 @@ void Verify_Eta_1(Run_State& run) {
   const bool separate = model->separate_A_W != 0;
   const double N = model->N_Ed;
   const double M_prime = model->M_Ed - run.dM_Ed;
-  if (std::fabs(N) > ABSENT && std::fabs(M_prime) < ABSENT) run.M_Rd = run.M_Rd_o = run.M_Rd_u = 0.0;
+  if (std::fabs(N) > ABSENT && std::fabs(M_prime) < ABSENT) run.M_Rd_o = run.M_Rd_u = 0.0;
   if (std::fabs(N) <= ABSENT && std::fabs(M_prime) <= ABSENT) {
     model->U_p = 0.0;
     return;
   }
-  double eta_N = 0.0, eta_M = 0.0, eta_1 = 0.0;
-  const char* label = "";
-  if (separate) {
-    eta_N = run.N_Rd > ABSENT ? std::fabs(N) / run.N_Rd : 0.0;
-    eta_M = run.M_Rd > ABSENT ? std::fabs(M_prime) / run.M_Rd : 0.0;
-    eta_1 = eta_N + eta_M;
-  } else {
-    eta_N = run.N_Rd > ABSENT ? N / run.N_Rd : 0.0;
-    const double eta_u = run.M_Rd_u > ABSENT ? eta_N + M_prime / run.M_Rd_u : eta_N;
-    eta_1 = eta_u;
-    eta_M = run.M_Rd_u > ABSENT ? M_prime / run.M_Rd_u : 0.0;
-    label = ",u";
-    if (run.M_Rd_o > ABSENT) {
-      const double eta_o = eta_N - M_prime / run.M_Rd_o;
-      if (std::fabs(eta_o) > std::fabs(eta_1) + ABSENT) {
-        eta_1 = eta_o;
-        eta_M = -M_prime / run.M_Rd_o;
-        label = ",o";
-      }
-    } else if (std::fabs(eta_N) > std::fabs(eta_1) + ABSENT) {
-      // Without a top resistance the axial term alone is the top value.
-      eta_1 = eta_N;
-      eta_M = 0.0;
+  double eta_N = run.N_Rd > ABSENT ? N / run.N_Rd : 0.0;
+  double eta_M = run.M_Rd_u > ABSENT ? M_prime / run.M_Rd_u : 0.0;
+  double eta_1 = eta_N + eta_M;  // eta_u
+  const char* label = ",u";
+  if (run.M_Rd_o > ABSENT) {
+    const double eta_o = eta_N - M_prime / run.M_Rd_o;
+    if (std::fabs(eta_o) > std::fabs(eta_1) + ABSENT) {
+      eta_1 = eta_o;
+      eta_M = -M_prime / run.M_Rd_o;
       label = ",o";
     }
-    if (run.M_Rd_u <= ABSENT && run.M_Rd_o <= ABSENT) label = "";
-    // Shown by magnitude, with the signs of the terms adjusted.
-    if (eta_1 < 0.0) {
-      eta_1 = -eta_1;
-      eta_N = -eta_N;
-      eta_M = -eta_M;
-    }
+  } else if (std::fabs(eta_N) > std::fabs(eta_1) + ABSENT) {
+    // Without a top resistance the axial term alone is the top value.
+    eta_1 = eta_N;
+    eta_M = 0.0;
+    label = ",o";
+  }
+  if (run.M_Rd_u <= ABSENT && run.M_Rd_o <= ABSENT) label = "";
+  // Shown by magnitude, with the signs of the terms adjusted.
+  if (eta_1 < 0.0) {
+    eta_1 = -eta_1;
+    eta_N = -eta_N;
+    eta_M = -eta_M;
   }
   eta_1 = Round_Utilisation(eta_1);
   model->U_p = eta_1;
@@ -704,7 +689,7 @@ void Verify_Eta_1(Run_State& run) {
     if (axial_term) Write_List_Text(list, " %s ", eta_M < 0.0 ? "-" : "+");
     else if (eta_M < 0.0) Write_List_Text(list, "-");
     Write_List_Text(list, run.dM_Ed != 0.0 ? "|M╬\\Ed╬r'|"_cp : "|M╬\\Ed╬r|"_cp);
-    if (separate || depth == 0)
+    if (depth == 0)
       Write_List_Text(list, "/M╬\\Rd╬r"_cp);
     else
       Write_List_Text(list, "/M╬\\Rd%s╬r"_cp, label);
@@ -755,6 +740,7 @@ int Verify_Effective_Section(Buckling_Panel_Model* model, const Effective_Sectio
   const double shear_lag_b_fo = S->b_fo;
   const double shear_lag_b_fu = S->b_fu;
   Run_State run{model, input, S, list, depth, error, not_met, output};
+  Set_Partial_Factor(run);
   model->U_p = 0.0;
   // A flange that is not reduced (in tension, or not a box girder) keeps its
   // width and its gross stiffener area for the shear section.

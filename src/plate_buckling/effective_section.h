@@ -2,8 +2,10 @@
 // 1993-1-5 4.3, 4.4, 4.5, 4.6): the compressed plates of the gross section
 // reduced to their effective widths, the ineffective zones cut out, the
 // stress distribution iterated on the effective section, and A_eff, I_eff,
-// W_eff, N_Rd, M_Rd and eta_1 = U_p, with the precondition checks of the
-// web and the sketch of the effective section.
+// W_eff,o and W_eff,u (referred to both flanges, also with A_eff and W_eff
+// apart), N_Rd, M_Rd,o, M_Rd,u and eta_1 = U_p at the flange of the larger
+// stress, with the precondition checks of the web and the sketch of the
+// effective section.
 #pragma once
 
 #include <cstdio>
@@ -18,7 +20,8 @@ struct Effective_Section_Input {
   double fillet_top = 0.0;     // widths of fillets or welds at the web ends, mm
   double fillet_bottom = 0.0;
   double corner = 0.0;         // corner value of a rectangular hollow section, mm
-  double gamma = 0.0;          // gamma_M0, or gamma_M1 with the stability check
+  double gamma = 0.0;          // gamma_M0, or gamma_M1 with the stability check (gamma_M0 where N and M
+                               //   compress no flange)
   bool gross_section = false;  // no plate is reduced for buckling: A_eff = A, W_eff = W_el (a girder of
                                //   class 3 or lower with the option "class 4 only")
   const Print_Settings* settings = nullptr;  // sketches, extra information and scale (none: all off)

@@ -128,13 +128,26 @@ bool Flanges_Alike(const Cross_Section& girder) {
 }  // namespace
 
 double Web_Panel_Shear_Area(const Cross_Section& girder) {
-  const double h_w = girder.h - girder.t_fo - (Flanges_Alike(girder) ? girder.t_fo : girder.t_fu);
+  const double h_w = girder.h - girder.t_fo - Bottom_Flange_Thickness(girder);
   return (Is_Two_Web_Kind(girder.kind) ? 2.0 : 1.0) * girder.t_w * std::max(h_w, 0.0);
 }
 
 double Flange_Panel_Shear_Area(const Cross_Section& girder) {
   if (Flanges_Alike(girder)) return 2.0 * girder.b_fo * girder.t_fo;
   return girder.b_fo * girder.t_fo + girder.b_fu * girder.t_fu;
+}
+
+void Take_Bottom_Leg_Alike(Cross_Section* S, double fillet_top, double* fillet_bottom) {
+  if (!Flanges_Alike(*S)) return;
+  S->t_fu = Bottom_Flange_Thickness(*S);
+  S->b_fu = S->b_fo;
+  S->c_fu = S->c_fo;
+  if (fillet_bottom) *fillet_bottom = fillet_top;
+}
+
+double Flange_Plate_Width(const Cross_Section& S, bool top) {
+  if (S.kind == PROFILE_Z) return (S.b_fo + S.t_w) / 2.0;
+  return top ? S.b_fo : S.b_fu;
 }
 
 void Prepare_Working_Section(const Buckling_Panel_Model* model, Cross_Section* S, double* fillet_top,

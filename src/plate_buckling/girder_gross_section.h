@@ -23,6 +23,23 @@ inline bool Is_Two_Web_Kind(int kind) { return kind == PROFILE_RHS || kind == PR
 double Web_Panel_Shear_Area(const Cross_Section& girder);
 double Flange_Panel_Shear_Area(const Cross_Section& girder);
 
+// The working section S of a plate-buckling verification with its bottom
+// leg where it stands.  A channel's and a Z section's legs are alike and
+// given once (the section check clears b_fu and t_fu for them): the
+// bottom leg takes the top leg's thickness, width and clear width, and the
+// web's bottom root (*fillet_bottom, mm) the top one (fillet_top), so that
+// the web's bottom edge and depth h_w, the bottom leg's outstand and
+// class, the load-introduction length of a load on it and the
+// flange-induced buckling of the web are formed with the leg, t_fo from
+// the outer fibre.  Call after the last Check_Cross_Section of S (which
+// clears them again).  Other kinds are left as they are.
+void Take_Bottom_Leg_Alike(Cross_Section* S, double fillet_top, double* fillet_bottom);
+
+// The width of a flange as a plate, for its area t_f b_f, mm: b_fo (top) or
+// b_fu; a Z section's b_fo is its overall width b, and each of its flanges
+// is (b + t_w)/2 wide.
+double Flange_Plate_Width(const Cross_Section& S, bool top);
+
 // S := a copy of the model's girder; a welded girder (rolled 0) loses its
 // weld throats in the copy; S is checked (no list) and the widths taken by
 // fillets or welds at the top and bottom web-flange junctions and the second

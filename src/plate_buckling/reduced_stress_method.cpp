@@ -291,6 +291,9 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
       Write_List_Text(list, "%sQuerschnittswerte nicht ermittelbar %s\n", List_Line_Prefix, Get_Red_Alarm_Marker());
     return 1;
   }
+  // A channel's or a Z section's bottom leg where it stands (not at the
+  // outer fibre), for its class, its outstand and the web's bottom edge.
+  Take_Bottom_Leg_Alike(&st.S, st.f_o, &st.f_u);
   const Cross_Section& S = st.S;
   // The panels' shear stresses: V_z over the web panels, V_y over the
   // flange plates of the girder, rolled or welded.

@@ -301,8 +301,8 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
   }
 }
 
-// The flange outstands of I and T girders as outstand panels.  Returns 1 on
-// a verification error; raises U.
+// The flange outstands of I and T girders and the legs of a channel or a Z
+// section as outstand panels.  Returns 1 on a verification error; raises U.
 int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, std::FILE* list, int depth) {
   const Cross_Section& S = m.S;
   const Reduced_Stress_State* state = m.state;
@@ -393,10 +393,10 @@ int Check_Panel_Preconditions(const Method& m, const Panel_Slot& slot, const Pan
     double t_f = 0.0, b_f = 0.0;
     if (S.t_fo > ABSENT && S.b_fo > ABSENT && v.sigma_2 > ABSENT) {
       t_f = S.t_fo;
-      b_f = S.b_fo;
+      b_f = Flange_Plate_Width(S, true);
     } else if (S.t_fu > ABSENT && S.b_fu > ABSENT && v.sigma_1 > ABSENT) {
       t_f = S.t_fu;
-      b_f = S.b_fu;
+      b_f = Flange_Plate_Width(S, false);
     }
     if (t_f > 0.0) {
       double A_fc = std::floor(t_f * b_f);
@@ -468,7 +468,10 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
   prepared.c = model->c;
   prepared.t_f = model->load_on_bottom_flange ? m.S.t_fu : m.S.t_fo;
 
-  if (Is_Profile_Family(FAMILY_I_LIKE, m.kind) || Is_Profile_Family(FAMILY_T_LIKE, m.kind)) {
+  // The flanges' outstands: of I and T girders, and a channel's or a Z
+  // section's legs (EN 1993-1-5 4.4, k_sigma 0.43), whichever is compressed.
+  if (Is_Profile_Family(FAMILY_I_LIKE, m.kind) || Is_Profile_Family(FAMILY_T_LIKE, m.kind) ||
+      Is_Profile_Family(FAMILY_CHANNELS, m.kind) || m.kind == PROFILE_Z) {
     Reduced_Stress_Panel record = prepared;
     if (Verify_Flange_Outstands(m, &record, &U, list, depth)) error = 1;
   }

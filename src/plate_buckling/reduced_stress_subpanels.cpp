@@ -99,14 +99,18 @@ void Set_Governing_Stiffener(Reduced_Stress_Panel* panel, const Buckling_Stiffen
   panel->b_1 = w[m - 1];
   panel->b_2 = w[m];
   panel->sigma_sl = sigma_2 + g * P;
-  panel->b_1_second = panel->b_2_second = panel->sigma_sl_second = 0.0;
+  panel->y_sl = P;
+  panel->b_1_second = panel->b_2_second = panel->sigma_sl_second = panel->y_sl_second = 0.0;
   if (n == 2) {
-    const double sl2 = m == 2 ? sigma_2 + g * (P - group.positions[1])
-                              : sigma_2 + g * (group.positions[0] + group.positions[1]);
+    // The other stiffener by its own distance from the edge y = 0, on
+    // whichever side of the governing one it stands.
+    const double y_2 = m == 2 ? group.positions[0] : group.positions[0] + group.positions[1];
+    const double sl2 = sigma_2 + g * y_2;
     if (sl2 >= ABSENT) {
       panel->b_1_second = m == 2 ? w[0] : w[1];
       panel->b_2_second = m == 2 ? w[1] : w[2];
       panel->sigma_sl_second = sl2;
+      panel->y_sl_second = y_2;
     }
   }
 }

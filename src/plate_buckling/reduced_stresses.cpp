@@ -164,20 +164,19 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
         Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sl2, b1s, b2s, A_2, I_2, 0, detail_list, depth);
     sigma_cr = std::min(sigma_cr, sigma_cr_2);
 
-    // Both stiffeners lumped into one at their resultant (A.2.1(5)).
-    const double sl = panel->sigma_sl;
-    const double b_1 = panel->b_1;
-    const double b_2 = panel->b_2;
-    double B_1 = 0.0, B_2 = 0.0, sigma = 0.0;
-    if (s2 <= s1) {
-      B_2 = ((b2s + b_2) * sl2 + b_2 * sl) / (sl + sl2);
-      B_1 = b - B_2;
-      sigma = b2s > ABSENT ? sl + (b_2 - B_2) * (sl - sl2) / b2s : sl;
-    } else {
-      B_1 = ((b1s + b_1) * sl2 + b_1 * sl) / (sl + sl2);
-      B_2 = b - B_1;
-      sigma = b1s > ABSENT ? sl + (b_1 - B_1) * (sl - sl2) / b1s : sl;
-    }
+    // Both stiffeners lumped into one (A.2.1(5)): it stands at the
+    // resultant of their forces sigma_sl A_sl, each stiffener placed by its
+    // own distance from the edge y = 0, whichever of them governs and on
+    // whichever side of it the other stands; it carries the stress of the
+    // panel there.  Its sub-panels reach from its centre line to the edges,
+    // less half its width at the plate, as those of one stiffener do.
+    const double F_1 = panel->sigma_sl * A_1;
+    const double F_2 = sl2 * A_2;
+    const double y_r = (F_1 * panel->y_sl + F_2 * panel->y_sl_second) / (F_1 + F_2);
+    const double ws = Get_Web_Spacing(&st, t);
+    const double B_1 = y_r - ws / 2.0;
+    const double B_2 = b - y_r - ws / 2.0;
+    const double sigma = b > ABSENT ? s2 + (s1 - s2) * y_r / b : panel->sigma_sl;
     if (detailed)
       Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
                       B_1, B_2, sigma);

@@ -31,6 +31,8 @@ struct Reduced_Stress_Panel {
   double b_1_second = 0.0;        // the same for a second compression stiffener (exactly two
   double b_2_second = 0.0;        // stiffeners), 0 otherwise
   double sigma_sl_second = 0.0;
+  double y_sl = 0.0;              // distance of the governing stiffener's centre line from the edge y = 0, mm
+  double y_sl_second = 0.0;       // the same for the second compression stiffener, mm
   double l_eff = 0.0;             // length over which sigma_z acts, mm
   double a_R = 0.0;               // distance of a pair of transverse loads for the eigenvalue tool, mm (0: one)
   int source = COEFFICIENTS_BY_FORMULAS;  // COEFFICIENTS_*: where alpha_cr comes from

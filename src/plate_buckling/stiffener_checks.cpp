@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "cross_sections/web_geometry.h"
 #include "output/geometry_rounding.h"
@@ -22,6 +23,10 @@ namespace {
 int stiffness_missed_flag = 0;
 
 constexpr double MIN_STIFFNESS_RATIO = 25.0;
+
+// The name a failed requirement of the transverse stiffener bears beside
+// the verdict.
+constexpr const char* TRANSVERSE_STIFFENER_NAME = "Quersteife";
 
 
 
@@ -99,7 +104,8 @@ void Clear_Stiffener_Stiffness_Flag() { stiffness_missed_flag = 0; }
 int Get_Stiffener_Stiffness_Flag() { return stiffness_missed_flag; }
 
 int Check_Stiffener_Torsional_Buckling(const Cross_Section* stiffener, const Plate_Record* plate,
-                                       const char* purple_text, std::FILE* list, int depth) {
+                                       const char* purple_text, const char* reason_name, std::FILE* list,
+                                       int depth) {
   const double E = plate->material.E;
   const double f_y = plate->material.f_y;
   const double I_p = Calc_Stiffener_Polar_Moment(*stiffener);
@@ -113,12 +119,14 @@ int Check_Stiffener_Torsional_Buckling(const Cross_Section* stiffener, const Pla
   const double limit = 100.0 * 5.3 * f_y / E;
   const bool holds = !(ratio < limit - 0.000001);
   const char* marker = Marker(holds);
+  const Relation_Line r = Format_Relation(ratio, Minimum_Relation(ratio, limit, holds, false), limit, 2, 2);
+  const std::string relation = Formatted_List_Text("I╬\\T,st╬r/I╬\\p,st╬r = %s%%  %s  5.3%sf╬\\y╬r/E = %s%%"_cp,
+                                                   r.value.c_str(), r.sign, List_Multiply_Sign, r.limit.c_str());
+  if (!holds && reason_name) Note_Verdict_Reason(std::string(reason_name) + ": Drillknicken " + relation);
   if (list) {
     if (depth >= 1) Write_List_Text(list, "%sDrillknicken:\n", prefix);
     if (depth >= 2) Indent_List();
-    const Relation_Line r = Format_Relation(ratio, Minimum_Relation(ratio, limit, holds, false), limit, 2, 2);
-    Write_List_Text(list, "%sI╬\\T,st╬r/I╬\\p,st╬r = %s%%  %s  5.3%sf╬\\y╬r/E = %s%%"_cp, prefix, r.value.c_str(),
-                    r.sign, List_Multiply_Sign, r.limit.c_str());
+    Write_List_Text(list, "%s%s", prefix, relation.c_str());
     Write_List_Text(list, "  %s╬r"_cp, marker);
     if (depth >= 2)
       Write_List_Text(list, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp, I_T * MM4_TO_CM4,
@@ -143,7 +151,7 @@ int Check_Longitudinal_Stiffeners(const Cross_Section* stiffener, const Plate_Re
   if (!closed)
     torsion_failed = Check_Stiffener_Torsional_Buckling(stiffener, plate,
                                                         "%sDrillknicken der Steifen ist gesondert zu untersuchen %s\n",
-                                                        list, depth) == TORSION_FAILED;
+                                                        nullptr, list, depth) == TORSION_FAILED;
   if (stiffness_missed_flag && list && depth >= 2)
     Write_Failure_Line(list, "Erforderliche Mindeststeifigkeit der Steifen nicht eingehalten");
   if (list && depth >= 2) Indent_List_Back();
@@ -231,6 +239,13 @@ double Far_Fibre_Distance(const Cross_Section& s) {
   return s.z_s;
 }
 
+// A transverse stiffener's requirement that fails: its line as the list
+// writes it (relation and values), noted as the reason of the failed run
+// beside the verdict and on the pages, with or without a list.
+void Note_Transverse_Stiffener_Reason(const std::string& requirement) {
+  Note_Verdict_Reason(std::string(TRANSVERSE_STIFFENER_NAME) + ": " + requirement);
+}
+
 }  // namespace
 
 int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Record* web, double a_2, double sigma_1,
@@ -288,16 +303,29 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   const double I_st = bending.I_s;
   const bool support_holds = I_st >= I_req - ABSENT;
   const char* support_marker = Marker(support_holds);
+  // "I_st = .. cm⁴  ≥  [formula = ].. cm⁴" and the values the requirement
+  // is formed from.
+  const List_Relation support_relation = Minimum_Relation(I_st, I_req, support_holds, false);
+  const Relation_Decimals support_d =
+      Decimals_Against_Limit(I_st * MM4_TO_CM4, support_relation, I_req * MM4_TO_CM4, 2, 2);
+  const auto support_text = [&](bool formula) {
+    return Formatted_List_Text("I╬\\st╬r = %.*lf cm╬/4╬r  %s  "_cp, support_d.value, I_st * MM4_TO_CM4,
+                               List_Relation_Sign(support_relation)) +
+           (formula ? Formatted_List_Text("σ╬\\m╬r/E %s (b/π)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, dot, dot, dot,
+                                          dot)
+                    : std::string()) +
+           Formatted_List_Text("%.*lf cm╬/4╬r"_cp, support_d.limit, I_req * MM4_TO_CM4);
+  };
+  const std::string support_values =
+      Formatted_List_Text("  mit σ╬\\m╬r = %.2lf N/mm²,  u = %.2lf,  w╬\\0╬r = %.2lf mm"_cp, sigma_m, u, w_0);
+  if (!support_holds) Note_Transverse_Stiffener_Reason(support_text(true) + support_values);
   if (list) {
     if (depth >= 2) Write_List_Text(list, "%sMinimale Anforderung an das Trägheitsmoment:\n"_cp, prefix);
-    const List_Relation relation = Minimum_Relation(I_st, I_req, support_holds, false);
-    const Relation_Decimals d = Decimals_Against_Limit(I_st * MM4_TO_CM4, relation, I_req * MM4_TO_CM4, 2, 2);
-    Write_List_Text(list, "%sI╬\\st╬r = %.*lf cm╬/4╬r  %s  "_cp, prefix, d.value, I_st * MM4_TO_CM4,
-                    List_Relation_Sign(relation));
-    if (depth >= 1)
-      Write_List_Text(list, "σ╬\\m╬r/E %s (b/π)╬/4╬r %s (1+w╬\\0╬r%s300%su/b) = "_cp, dot, dot, dot, dot);
-    Write_List_Text(list, "%.*lf cm╬/4╬r"_cp, d.limit, I_req * MM4_TO_CM4);
-    Write_List_Text(list, "  %s╬r\n"_cp, support_marker);
+    Write_List_Text(list, "%s%s", prefix, support_text(depth >= 1).c_str());
+    Write_List_Text(list, "  %s╬r"_cp, support_marker);
+    // The detailed print gives the values on lines of their own.
+    if (depth == 1) Write_List_Text(list, "%s", support_values.c_str());
+    Write_List_Text(list, "\n");
     if (detail) {
       Indent_List();
       Write_List_Text(list, "%sσ╬\\m╬r = σ╬\\cr,c╬r/σ╬\\cr,p╬r %s "_cp, prefix, dot);
@@ -363,7 +391,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
   if (!Has_Two_Webs(*stiffener))
     torsion_failed = Check_Stiffener_Torsional_Buckling(stiffener, web,
                                                         "%sDrillknicken der Steife ist gesondert zu untersuchen %s\n",
-                                                        list, depth) == TORSION_FAILED;
+                                                        TRANSVERSE_STIFFENER_NAME, list, depth) == TORSION_FAILED;
 
   // Minimum second moment for the edge support (9.3.3(3)).
   const double h_w = b;
@@ -373,22 +401,23 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
                                                     Stiffness_Check_Use::second_moment);
   const bool edge_holds = !(I_sl < I_min - ABSENT);
   const char* edge_marker = Marker(edge_holds);
+  const List_Relation edge_relation = Minimum_Relation(I_sl, I_min, edge_holds, false);
+  const Relation_Decimals edge_d = Decimals_Against_Limit(I_sl * MM4_TO_CM4, edge_relation, I_min * MM4_TO_CM4, 2, 2);
+  const auto edge_text = [&](bool formula) {
+    std::string text = Formatted_List_Text("I╬\\sl╬r = %.*lf cm╬/4╬r  %s  "_cp, edge_d.value, I_sl * MM4_TO_CM4,
+                                           List_Relation_Sign(edge_relation));
+    if (formula)
+      text += long_panel ? Formatted_List_Text("0.75%sh╬\\w╬r%st³ = "_cp, dot, dot)
+                         : Formatted_List_Text("1.5%sh╬\\w╬r³%st³/a² = "_cp, dot, dot);
+    return text + Formatted_List_Text("%.*lf cm╬/4╬r"_cp, edge_d.limit, I_min * MM4_TO_CM4);
+  };
+  if (!edge_holds) Note_Transverse_Stiffener_Reason(edge_text(true));
   if (list) {
     if (depth >= 1) {
       Write_List_Text(list, "%sMindestträgheitsmoment zur Gewährleistung der Randlagerung:\n"_cp, prefix);
       if (depth >= 2) Indent_List();
     }
-    const List_Relation relation = Minimum_Relation(I_sl, I_min, edge_holds, false);
-    const Relation_Decimals d = Decimals_Against_Limit(I_sl * MM4_TO_CM4, relation, I_min * MM4_TO_CM4, 2, 2);
-    Write_List_Text(list, "%sI╬\\sl╬r = %.*lf cm╬/4╬r  %s  "_cp, prefix, d.value, I_sl * MM4_TO_CM4,
-                    List_Relation_Sign(relation));
-    if (depth >= 1) {
-      if (long_panel)
-        Write_List_Text(list, "0.75%sh╬\\w╬r%st³ = "_cp, dot, dot);
-      else
-        Write_List_Text(list, "1.5%sh╬\\w╬r³%st³/a² = "_cp, dot, dot);
-    }
-    Write_List_Text(list, "%.*lf cm╬/4╬r"_cp, d.limit, I_min * MM4_TO_CM4);
+    Write_List_Text(list, "%s%s", prefix, edge_text(depth >= 1).c_str());
     Write_List_Text(list, "  %s╬r"_cp, edge_marker);
     if (depth >= 1) {
       // The ratio against 2^(1/2) as the case was chosen, with the digits
@@ -411,6 +440,12 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
     const double two_A_st = 2.0 * stiffener->A;
     end_post_failed = two_A_st < A_req - ABSENT;
     const char* end_marker = Marker(!end_post_failed);
+    const Relation_Line r = Format_Relation(two_A_st * MM2_TO_CM2,
+                                            Minimum_Relation(two_A_st, A_req, !end_post_failed, false),
+                                            A_req * MM2_TO_CM2, 2, 2);
+    const std::string end_text = Formatted_List_Text("2%sA╬\\st╬r = %s cm²  %s  4%sh╬\\w╬r%st²/e = %s cm²"_cp, dot,
+                                                     r.value.c_str(), r.sign, dot, dot, r.limit.c_str());
+    if (end_post_failed) Note_Transverse_Stiffener_Reason(end_text + Formatted_List_Text("  mit e = %.1lf mm", e));
     if (list) {
       if (depth >= 1) Write_List_Text(list, "%sMindestquerschnittsfläche einer starren Auflagersteife:\n"_cp, prefix);
       const char* pair_line =
@@ -422,11 +457,7 @@ int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Reco
         Write_List_Text(list, "%sJede der beiden Quersteifen hat die Mindestquerschnittsfläche aufzuweisen.\n"_cp,
                         prefix);
       }
-      const Relation_Line r = Format_Relation(two_A_st * MM2_TO_CM2,
-                                              Minimum_Relation(two_A_st, A_req, !end_post_failed, false),
-                                              A_req * MM2_TO_CM2, 2, 2);
-      Write_List_Text(list, "%s2%sA╬\\st╬r = %s cm²  %s  4%sh╬\\w╬r%st²/e = %s cm²"_cp, prefix, dot, r.value.c_str(),
-                      r.sign, dot, dot, r.limit.c_str());
+      Write_List_Text(list, "%s%s", prefix, end_text.c_str());
       Write_List_Text(list, "  %s╬r"_cp, end_marker);
       Write_List_Text(list, "  mit e = %.1lf mm\n", e);
       if (end_post_failed && depth >= 1)

@@ -52,12 +52,16 @@ int Get_Stiffener_Stiffness_Flag();
 // Torsional buckling of an open stiffener (EN 1993-1-5 9.2.1(8)):
 // I_T/I_p >= 5.3 f_y/E with E and f_y of the plate, in percent.  Returns
 // TORSION_NO_VERDICT (E, I_p or I_T absent: only the purple line, whose
-// text the caller gives, is written), TORSION_OK or TORSION_FAILED.
+// text the caller gives, is written), TORSION_OK or TORSION_FAILED.  With a
+// reason_name ("Quersteife") a failure is noted as the reason of the failed
+// run, named so and with its relation, with or without a list; nullptr
+// notes nothing beyond the list's failure line.
 inline constexpr int TORSION_NO_VERDICT = -1;
 inline constexpr int TORSION_OK = 0;
 inline constexpr int TORSION_FAILED = 1;
 int Check_Stiffener_Torsional_Buckling(const Cross_Section* stiffener, const Plate_Record* plate,
-                                       const char* purple_text, std::FILE* list, int depth);
+                                       const char* purple_text, const char* reason_name, std::FILE* list,
+                                       int depth);
 
 // Torsional buckling of the group's open stiffeners and the report of a
 // missed minimum stiffness.  Returns 1 when torsional buckling is not
@@ -90,6 +94,10 @@ int Check_Flange_Induced_Buckling(const Plate_Record* plate, int kind, double A,
 // end post (9.3.1).
 //   web      t, b = h_w, l = a_1 (panel length on one side), E, f_y
 //   a_2      panel length on the other side; 0: the same as a_1
+// Each requirement that fails is noted as a reason of the failed run
+// (output/verdict_reasons.h), with or without a list: "Quersteife: " and
+// its relation with the values as its line writes them (the rigid support
+// with sigma_m, u and w_0, which its line also gives at depth 1).
 // Returns 1 when a requirement fails, else 0; 0 with a purple line when b,
 // a_1, gamma_M1, f_y or E is absent.
 int Check_Transverse_Stiffeners(const Cross_Section* stiffener, const Plate_Record* web, double a_2, double sigma_1,

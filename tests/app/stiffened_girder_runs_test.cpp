@@ -231,6 +231,61 @@ TEST(Stiffened_Girder_Runs, TheSampleWithItsTransverseStiffenersPassesAsTheSampl
   batch_run::Expect_List(list, {"max U = 0.647", PRECONDITIONS_MET}, {PRECONDITIONS_MISSED}, true);
 }
 
+// A transverse stiffener that fails a requirement names it, with its
+// values, beside the verdict (the final result's lines before "Tragfähigkeit
+// nicht gewährleistet"), by either method: the sample with its transverse
+// stiffeners switched on (line 64 "0 1") and the flat of line 99 made
+// smaller.  By hand (EN 1993-1-5, the web 1000 × 6, a/h_w = 2.5):
+//   flat 40 × 5: I_sl with the strip 15 ε t = 90 mm on each side (b_sl =
+//     185 mm): centroid 200·23/1310 = 3.51 mm from the web's mid-plane,
+//     I_sl = 185·6³/12 + 1110·3.51² + 5·40³/12 + 200·19.49² = 11.96 cm⁴ <
+//     0.75·h_w·t³ = 16.20 cm⁴ (9.3.3(3)); 2·A_st = 4.00 cm² < 4·h_w·t²/e =
+//     4·1000·36/100 = 14.40 cm² (9.3.1, the sample's rigid end post);
+//   flat 60 × 5: I_sl = 35.05 cm⁴ holds, 2·A_st = 6.00 cm² < 14.40 cm².
+// The rigid support's line names what it is formed from (sigma_m = 0.24
+// N/mm², u = 1.00, w_0 = 3.33 mm, 9.2.1(4)) in the combination's chapter.
+// Once the final result said only "Bedingung eines Nachweises nicht
+// erfüllt".
+TEST(Stiffened_Girder_Runs, AFailedTransverseStiffenerIsNamedWithItsValuesBesideTheVerdict) {
+  const std::string I_sl = "Quersteife: I╬\\sl╬r = 11.96 cm╬/4╬r  <  0.75╬/.╬rh╬\\w╬r╬/.╬rt³ = 16.20 cm╬/4╬r"_cp;
+  const auto end_post = [](const char* two_A_st) {
+    return "Quersteife: 2╬/.╬rA╬\\st╬r = "_cp + std::string(two_A_st) +
+           " cm²  <  4╬/.╬rh╬\\w╬r╬/.╬rt²/e = 14.40 cm²  mit e = 100.0 mm"_cp;
+  };
+  struct Row {
+    const char* source;
+    const char* h;
+    std::string method;
+    std::vector<std::string> reasons;
+  } rows[] = {
+      {"flat 40 × 5, effective widths", "40.000000", EFFECTIVE_WIDTHS, {I_sl, end_post("4.00")}},
+      {"flat 40 × 5, reduced stresses", "40.000000", REDUCED_STRESSES, {I_sl, end_post("4.00")}},
+      {"flat 60 × 5, effective widths", "60.000000", EFFECTIVE_WIDTHS, {end_post("6.00")}},
+      {"flat 60 × 5, reduced stresses", "60.000000", REDUCED_STRESSES, {end_post("6.00")}},
+  };
+  Batch_Position run("160", 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    std::string position = With_Value(run.Sample(), STIFFENING_LINE, 2, "1");
+    position = With_Method(With_Values(position, TRANSVERSE_LINE, 1, {"0", "1", row.h, "5.000000"}), row.method,
+                           FORMULAS);
+    const std::string list = batch_run::Failure_Lines_Joined(run.Run_List(position));
+    batch_run::Expect_List(list, {PRECONDITIONS_MISSED}, {"Bedingung eines Nachweises nicht erfüllt"_cp}, false);
+    const std::size_t verdict = list.rfind(batch_run::CAPACITY_FAILED);
+    const std::size_t final_result = list.rfind("Endergebnis", verdict);
+    ASSERT_NE(verdict, std::string::npos);
+    ASSERT_NE(final_result, std::string::npos);
+    const std::string beside = list.substr(final_result, verdict - final_result);
+    std::size_t at = 0;
+    for (const std::string& reason : row.reasons) {
+      at = beside.find(reason + "╬{C 768} ╬{C 1 230 0 0}╬H!!"_cp, at);
+      EXPECT_NE(at, std::string::npos) << reason << "\n" << beside;
+      if (at == std::string::npos) break;
+    }
+    Expect_In_List(list, {"  mit σ╬\\m╬r = 0.24 N/mm²,  u = 1.00,  w╬\\0╬r = 3.33 mm"_cp});
+  }
+}
+
 // A flat on both faces of the web is two flats about its mid-plane,
 // wherever the run takes its stiffness: the minimum stiffness of EN
 // 1993-1-5 9.1 (with k_τ of A.3), by both methods.  The flat on one face,

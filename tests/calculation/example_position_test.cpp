@@ -28,6 +28,7 @@
 #include "position/buckling_block.h"
 #include "position/load_combinations.h"
 #include "position/position_file.h"
+#include "platform/cp850_text.h"
 #include "position/position_init.h"
 #include "shell/environment_services.h"
 #include "shell/position_file_text.h"
@@ -219,6 +220,35 @@ TEST_F(Sample_Position, TheSampleGirderAgreesWithTheHandCalculation) {
                            "# Endergebnis: Nachweis erbracht\n";
   ASSERT_GE(result_file.size(), tail.size());
   EXPECT_EQ(result_file.substr(result_file.size() - tail.size()), tail);
+}
+
+// The sample with its transverse stiffeners switched on and the flat made
+// 40 × 5: its edge support misses 9.3.3(3), I_sl = 11.96 cm⁴ < 0.75 h_w t³
+// = 16.20 cm⁴ (by hand: tests/app/stiffened_girder_runs_test.cpp).  The
+// silent run the pages compute fails and keeps that requirement, with its
+// values, as the reason the pages show beside the maximum; the list run
+// keeps the same.
+TEST_F(Sample_Position, AFailedTransverseStiffenerIsTheReasonThePagesShow) {
+  File_Handle in(std::fopen(SAMPLE_FILE.c_str(), "r"));
+  ASSERT_TRUE(in);
+  Init_New_Position(&p);
+  ASSERT_EQ(Read_Position_File(in.get(), &p), 0);
+  Read_Active_NAD_Key(in.get());
+  Scoped_Environment_Variable temp("TEMP", directory_.path().c_str());
+  p.transverse_stiffeners = 1;
+  p.transverse_stiffener.h = 40.0;
+  p.transverse_stiffener.t_w = 5.0;
+  Check_Cross_Section(&p.transverse_stiffener, nullptr, 0, "");
+  const std::string reason = "Quersteife: I╬\\sl╬r = 11.96 cm╬/4╬r  <  0.75╬/.╬rh╬\\w╬r╬/.╬rt³ = 16.20 cm╬/4╬r"_cp;
+  Close_Text_Block(nullptr);
+  Setup_Heading_Numbering(0);
+  Calculate_Position(&p, nullptr);
+  EXPECT_EQ(p.verdict_passed, 0);
+  EXPECT_EQ(p.failure_reason, reason);
+  File_Handle list(std::tmpfile());
+  Calculate_Position(&p, list.get());
+  Close_Text_Block(list.get());
+  EXPECT_EQ(p.failure_reason, reason);
 }
 
 }  // namespace

@@ -261,3 +261,58 @@ TEST(ReducedStressSubpanels, FailedSubPanelMakesTheResultAnError) {
   EXPECT_TRUE(Has(list.text(), "Gesamtfeld:"));
   EXPECT_TRUE(Has(list.text(), "Einzelfeld 2:"));
 }
+
+// Two compression stiffeners lumped into one (EN 1993-1-5 A.2.1(5)) at the
+// resultant of their forces sigma_sl A_sl,1, each stiffener placed by its
+// own distance from the edge y = 0, in every stress distribution; the
+// mirrored panel (the positions read from the other edge, the edge
+// stresses exchanged) gives the mirrored place and the same U.  By hand,
+// flats 100 × 10 (A_st = 1000 mm², no width at the plate) in the panel 1000
+// × 10: the part of each sub-panel the stiffener takes (Figure A.1, Table
+// 4.1, gross widths) is (3 - psi)/(5 - psi) w where the stiffener stands at
+// the sub-panel's less compressed edge, 2/(5 - psi) w at its more
+// compressed edge, 0.4 b_c of a sub-panel in part in tension; A_sl,i =
+// 1000 + 10 (both parts), y* = (sigma_1 A_1 y_1 + sigma_2 A_2 y_2)/(sigma_1
+// A_1 + sigma_2 A_2), the stress there from the panel's gradient:
+//   100 → 50, at 250 and 500 (87.5, 75): parts 250·2.125/4.125 +
+//     250·2/4.143 = 249.48, 250·2.143/4.143 + 500·2/4.333 = 360.08;
+//     A = 3494.8, 4600.8; y* = 382.5, sigma 80.9;
+//   100 uniform, at 200 and 700: A = 1000 + 10·350 = 4500, 1000 + 10·400 =
+//     5000; y* = (4500·200 + 5000·700)/9500 = 463.2;
+//   100 → -100, at 150 and 300 (70, 40; zero at 500): parts 150·2.3/4.3 +
+//     150·2/4.429 = 147.97, 150·2.429/4.429 + 0.4·200 = 162.26; A = 2479.7,
+//     2622.6; y* = 206.5, sigma 58.7.
+// Once the lumped stiffener stood at the resultant of the stresses alone,
+// and beyond the governing stiffener on the side the edges' order
+// suggested: uniform compression at 200 and 700 put it at 350 from the
+// edge y = 0 (b_2 650), its mirror at 450 from the other edge.
+TEST(ReducedStressSubpanels, TwoCompressionStiffenersAreLumpedAtTheResultantOfTheirForces) {
+  const Annex_Scope annex(0, 1.2);
+  const Web_Width_Mode_Scope mode(0);
+  const Cross_Section flat = Flat_Stiffener(100, 10);
+  const struct Row {
+    const char* source;
+    double y_1, y_2, sigma_2, sigma_1;
+    const char *b_1, *b_2, *sigma;  // the lumped stiffener as the list writes it
+  } rows[] = {
+      {"gradient, edge y = 0 more compressed", 250, 500, 100, 50, "382.5", "617.5", "80.9"},
+      {"uniform compression", 200, 700, 100, 100, "463.2", "536.8", "100.0"},
+      {"compression and tension", 150, 300, 100, -100, "206.5", "793.5", "58.7"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    output_test::List_Capture list, mirrored_list;
+    Stiffened_Panel s(flat, {row.y_1, row.y_2 - row.y_1}, row.sigma_2, row.sigma_1);
+    Stiffened_Panel m(flat, {1000.0 - row.y_2, row.y_2 - row.y_1}, row.sigma_1, row.sigma_2);
+    const double U = s.Verify(list.get(), 2);
+    const double U_mirrored = m.Verify(mirrored_list.get(), 2);
+    EXPECT_GT(U, 0.0);
+    EXPECT_NEAR(U_mirrored, U, 1e-9);
+    const std::string lumped = "beide Steifen mit b╬\\1╬r = "_cp;
+    const std::string stress = std::string(" mm, σ╬\\sl╬r = "_cp) + row.sigma + " N/mm²"_cp;
+    EXPECT_TRUE(Has(list.text(), (lumped + row.b_1 + " mm, b╬\\2╬r = "_cp + row.b_2 + stress).c_str()))
+        << list.text();
+    EXPECT_TRUE(Has(mirrored_list.text(), (lumped + row.b_2 + " mm, b╬\\2╬r = "_cp + row.b_1 + stress).c_str()))
+        << mirrored_list.text();
+  }
+}

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
@@ -366,4 +367,107 @@ TEST(FlangeInducedBuckling, WebInducedFlangeBucklingUsesTheSameLimitWithRolesExc
             1);
   EXPECT_NE(failing.text().find("190.35"), std::string::npos) << failing.text();
   EXPECT_EQ(failing.text().find("kann nicht ausgeschlossen"), std::string::npos);
+}
+
+// Every requirement of a transverse stiffener that fails names itself as
+// the reason of the failed run, with the values of its line, with a list
+// and without (the pages compute silently); the rigid support prints at
+// depth 1 the values its requirement is formed from.  By hand, the 160
+// sample's web 1000 × 6 (S235, E 210000) under sigma = N/A = 1500000/14960
+// = 100.27 N/mm² on both edges, a_1 = a_2 = 2500, gamma_M1 1.1, rigid end
+// post, flats h × 5 with I_T = h 5³/3:
+//   9.2.1(4): N_Ed = 100.27·1000·6/2 = 300.8 kN, sigma_m = N_Ed/b (1/a_1 +
+//     1/a_2) = 0.24 N/mm², u = pi² E (h/2) 1.1/(300·235·1000) < 1: u = 1,
+//     w_0 = 1000/300 = 3.33 mm, I_req = sigma_m/E (b/pi)⁴ (1 + w_0 300 u/b)
+//     = 2.35 cm⁴; 40 × 5: I_st = 5·40³/12 = 2.67 cm⁴ holds;
+//   9.2.1(8): I_T/I_p = (h 125/3)/(5 h³/3 + h 125/12) against 5.3 f_y/E =
+//     0.59 %: 40 × 5 1.56 %, 60 × 5 0.69 % hold, 100 × 5 0.25 % fails;
+//   9.3.3(3) (a/h_w = 2.5 ≥ √2): I_sl of the flat with the strip 15 ε t =
+//     90 mm each side (b_sl = 185 mm): 40 × 5 centroid 200·23/1310 = 3.51
+//     mm from the web's mid-plane, I_sl = 185·6³/12 + 1110·3.51² +
+//     5·40³/12 + 200·19.49² = 11.96 cm⁴ < 0.75·1000·6³ = 16.20 cm⁴;
+//   9.3.1: 2 A_st against 4 h_w t²/e = 4·1000·36/100 = 14.40 cm² (e =
+//     100 mm): 40 × 5 4.00, 60 × 5 6.00, 100 × 5 10.00 cm² fail.
+// A web 1000 × 10 under sigma 100 (a 1000) with I_st = 10 cm⁴, e_max 50
+// misses the rigid support: sigma_m = 1.00, u = 1.62, w_0 = 3.33, I_req =
+// 12.79 cm⁴; its end post 2·10.00 cm² < 4·1000·10²/100 = 40.00 cm².
+TEST(TransverseStiffeners, EveryFailedRequirementNamesItselfWithItsValues) {
+  const Web_Width_Mode_Scope mode(0);
+  const std::string dot = "╬/.╬r";  // the list's multiplication dot
+  struct Row {
+    const char* source;
+    double h, t_w;    // the flat
+    double t, a;      // the web 1000 × t, panel a
+    double sigma;     // on both edges
+    double I_y_cm4;   // 0: the flat's own
+    std::vector<std::string> reasons;  // in their order, each after "Quersteife: "
+  } rows[] = {
+      {"flat 40 × 5 on the sample's web", 40, 5, 6, 2500, 100.267, 0,
+       {"I╬\\sl╬r = 11.96 cm╬/4╬r  <  0.75" + dot + "h╬\\w╬r" + dot + "t³ = 16.20 cm╬/4╬r",
+        "2" + dot + "A╬\\st╬r = 4.00 cm²  <  4" + dot + "h╬\\w╬r" + dot + "t²/e = 14.40 cm²  mit e = 100.0 mm"}},
+      {"flat 60 × 5 on the sample's web", 60, 5, 6, 2500, 100.267, 0,
+       {"2" + dot + "A╬\\st╬r = 6.00 cm²  <  4" + dot + "h╬\\w╬r" + dot + "t²/e = 14.40 cm²  mit e = 100.0 mm"}},
+      {"flat 100 × 5 on the sample's web", 100, 5, 6, 2500, 100.267, 0,
+       {"Drillknicken I╬\\T,st╬r/I╬\\p,st╬r = 0.25%  <  5.3" + dot + "f╬\\y╬r/E = 0.59%",
+        "2" + dot + "A╬\\st╬r = 10.00 cm²  <  4" + dot + "h╬\\w╬r" + dot + "t²/e = 14.40 cm²  mit e = 100.0 mm"}},
+      {"the rigid support missed", 100, 10, 10, 1000, 100.0, 10.0,
+       {"I╬\\st╬r = 10.00 cm╬/4╬r  <  σ╬\\m╬r/E " + dot + " (b/π)╬/4╬r " + dot + " (1+w╬\\0╬r" + dot + "300" + dot +
+        "u/b) = 12.79 cm╬/4╬r  mit σ╬\\m╬r = 1.00 N/mm²,  u = 1.62,  w╬\\0╬r = 3.33 mm",
+        "2" + dot + "A╬\\st╬r = 20.00 cm²  <  4" + dot + "h╬\\w╬r" + dot + "t²/e = 40.00 cm²  mit e = 100.0 mm"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Cross_Section flat = Flat_Stiffener(row.h, row.t_w);
+    flat.I_T = row.h * row.t_w * row.t_w * row.t_w / 3.0;
+    if (row.I_y_cm4 > 0.0) flat.I_y = row.I_y_cm4 * CM4;
+    const Plate_Record web = Steel_Plate(row.t, 1000.0, row.a, 235.0);
+    for (const int depth : {0, 1, 2}) {
+      for (const bool with_list : {true, false}) {
+        SCOPED_TRACE(std::string(with_list ? "with a list, depth " : "without a list, depth ") +
+                     std::to_string(depth));
+        Clear_Verdict_Reasons();
+        Clear_Verdict_Marker_Record();
+        const output_test::List_Capture list;
+        EXPECT_EQ(Check_Transverse_Stiffeners(&flat, &web, 0.0, row.sigma, row.sigma, 1.1, 1,
+                                              with_list ? list.get() : nullptr, depth),
+                  1);
+        // Each failed requirement named with its values, in the order
+        // checked, the first of them first (the pages show it); a list's
+        // failure lines stand between them.
+        std::vector<std::string> named;
+        for (const std::string& reason : Verdict_Reasons())
+          if (reason.rfind("Quersteife: ", 0) == 0) named.push_back(reason);
+        std::vector<std::string> expected;
+        for (const std::string& reason : row.reasons) expected.push_back("Quersteife: " + Cp(reason));
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(First_Verdict_Reason(), expected.front());
+      }
+    }
+  }
+  // The sample's own flat 180 × 20 holds every requirement: nothing noted.
+  Clear_Verdict_Reasons();
+  Cross_Section sample_flat = Flat_Stiffener(180, 20);
+  sample_flat.I_T = 180.0 * 8000.0 / 3.0;
+  const Plate_Record web = Steel_Plate(6, 1000.0, 2500, 235.0);
+  EXPECT_EQ(Check_Transverse_Stiffeners(&sample_flat, &web, 0.0, 100.267, 100.267, 1.1, 1, nullptr, 0), 0);
+  EXPECT_TRUE(Verdict_Reasons().empty());
+  Clear_Verdict_Marker_Record();
+}
+
+// The rigid support's line names at depth 1 the values its requirement is
+// formed from (the detailed print gives them on lines of their own): the
+// sample's web with a flat 40 × 5 (see above).
+TEST(TransverseStiffeners, TheRigidSupportLineNamesItsValuesAtDepthOne) {
+  const Web_Width_Mode_Scope mode(0);
+  Cross_Section flat = Flat_Stiffener(40, 5);
+  flat.I_T = 40.0 * 125.0 / 3.0;
+  const Plate_Record web = Steel_Plate(6, 1000.0, 2500, 235.0);
+  const output_test::List_Capture list;
+  Check_Transverse_Stiffeners(&flat, &web, 0.0, 100.267, 100.267, 1.1, 0, list.get(), 1);
+  EXPECT_NE(list.text().find(Cp("I╬\\st╬r = 2.67 cm╬/4╬r  >  ")), std::string::npos) << list.text();
+  EXPECT_NE(list.text().find(Cp(" = 2.35 cm╬/4╬r")), std::string::npos) << list.text();
+  EXPECT_NE(list.text().find(Cp("  mit σ╬\\m╬r = 0.24 N/mm²,  u = 1.00,  w╬\\0╬r = 3.33 mm\n")), std::string::npos)
+      << list.text();
+  Clear_Verdict_Reasons();
+  Clear_Verdict_Marker_Record();
 }

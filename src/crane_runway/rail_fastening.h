@@ -31,9 +31,10 @@ inline constexpr const char* RAIL_BOLT_TENSION_FAILURE = "Zugkraft der Schrauben
 // and the top flange (plate 2), both of the section's steel with t_fo;
 // edge distances in the force direction e_1 = e_s in the rail foot and
 // e_s + (b_fo - b_r)/2 in the flange, plate 2 not verified, the distances
-// not checked, one shear plane, no tension, F_v,Ed = |H|/2 (two bolts per
-// section take the force, which acts in either direction); the factors
-// linked (not copied: the caller keeps them alive).
+// not checked, one shear plane, F_v,Ed = |H|/2 (two bolts per section take
+// the force, which acts in either direction), no tension F_t_Ed (the
+// caller sets it where the rail foot lifts); the factors linked (not
+// copied: the caller keeps them alive).
 void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Section* section, double H,
                                const Partial_Safety_Factors* factors, Bolted_Connection* connection);
 

@@ -117,7 +117,9 @@ void Bending_Girder_Bearing_Length(Check_Run& run) {
   const bool serviceability_load = b.serviceability && p.F_GZG > LOAD_TOLERANCE;
   if (s_s_girder > GEOMETRY_TOLERANCE && p.s_s > GEOMETRY_TOLERANCE && (ultimate_load || serviceability_load))
     Write_Bearing_Pressure(shown, ultimate_load, p.F_GZT, serviceability_load, p.F_GZG, p.s_s * s_s_girder);
-  Write_Effective_Length(shown, depth, false, p.s_s, top ? g.t_fo : g.t_fu);
+  const double t_f = top ? g.t_fo : g.t_fu;
+  const Web_Root_Load_Length end = Get_Web_Root_Load_Length(p, p.s_s, t_f, 0.0);
+  Write_Effective_Length(shown, depth, false, p.s_s, t_f, &end);
 }
 
 // Before anything else: the position's material is that of every part

@@ -483,9 +483,16 @@ void Write_Bearing_Pressure(std::FILE* list, bool ultimate, double F_GZT, bool s
   Write_List_Text(list, "\n");
 }
 
-void Write_Effective_Length(std::FILE* list, int depth, bool named_s_s, double s_s, double t_f) {
-  Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
-                  List_Line_Prefix, Multiplication_Dot, s_s + 2.0 * t_f);
+void Write_Effective_Length(std::FILE* list, int depth, bool named_s_s, double s_s, double t_f,
+                            const Web_Root_Load_Length* end) {
+  if (end && end->cut_by_end)
+    Write_List_Text(list,
+                    "%swirksame Lasteinleitungslänge am Trägerende l╬\\eff╬r = s╬\\s╬r + t╬\\f╬r + c = %.1lf mm "
+                    "(c = %.1lf mm < t╬\\f╬r)"_cp,
+                    List_Line_Prefix, end->length, end->c);
+  else
+    Write_List_Text(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp,
+                    List_Line_Prefix, Multiplication_Dot, s_s + 2.0 * t_f);
   if (depth >= 2 && named_s_s)
     Write_List_Text(list, ",  s╬\\s╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, s_s, t_f);
   else if (depth >= 2)

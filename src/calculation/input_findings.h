@@ -342,11 +342,15 @@ std::string Cut_Out_Reason(bool rolled, double minimum, int decimals);
 // the print depth 1 or 2), the bearing pressure of the ultimate and the
 // serviceability load where given on the bearing area s_s·s_s' (one line),
 // and the line of the effective loaded length l_eff = s_s + 2·t_f (EN
-// 1993-1-5 6.3), at print depth 2 with t_f (and s_s where named_s_s).
+// 1993-1-5 6.3), at print depth 2 with t_f (and s_s where named_s_s).  A
+// length cut by the girder end (end, Get_Web_Root_Load_Length with the
+// flange's t_f, cut_by_end) reads "am Trägerende l_eff = s_s + t_f + c"
+// with c against t_f.
 void Write_Crane_Runway_Length_Heading(std::FILE* list, int depth);
 void Write_Bearing_Pressure(std::FILE* list, bool ultimate, double F_GZT, bool serviceability, double F_GZG,
                             double area);
-void Write_Effective_Length(std::FILE* list, int depth, bool named_s_s, double s_s, double t_f);
+void Write_Effective_Length(std::FILE* list, int depth, bool named_s_s, double s_s, double t_f,
+                            const Web_Root_Load_Length* end = nullptr);
 
 // One run of the check: where findings go and whether one was found.
 struct Check_Run {

@@ -249,6 +249,16 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
     Write_List_Text(list, "\n");
   }
 
+  // A second wheel a_R away on the top flange enters the run (the patch
+  // loading's pair 2 F_z,Ed, the wheels' overlap): echoed as it is used.
+  if (p.load_introduction && crane && top && Is_Transverse_Load_Pair(p.a_R)) {
+    Write_List_Echo(list, "%sAbstand der Radachsen a╬\\R╬r = %.1lf cm"_cp, List_Line_Prefix, p.a_R * MM_TO_CM);
+    if (b.transverse_load && Shown(p.F_GZT))
+      Write_List_Echo(list, ",  Querlastbeulen mit Doppellast 2%sF╬\\z,Ed,GZT╬r = %.1lf kN"_cp, List_Multiply_Sign,
+                      2.0 * p.F_GZT * N_TO_KN);
+    Write_List_Text(list, "\n");
+  }
+
   if (crane && !top) {
     if (p.a_R > DISTANCE_SHOWN)
       Write_List_Echo(list, "%sAbstand der Radachsen a╬\\R╬r = %.1lf cm\n"_cp, List_Line_Prefix, p.a_R * MM_TO_CM);

@@ -25,6 +25,7 @@
 #include "plate_buckling/shear_buckling.h"
 #include "plate_buckling/transverse_load_resistance.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 
 using namespace load_intro;
 
@@ -134,7 +135,10 @@ class Load_Introduction_Run {
       const Turned_Girder turned(p_);
       if (turned.Turned()) Write_Turned_Girder_Line(list_);
       if (Check_Load_Intro_Shear_Buckling(&p_, list_, depth_) != 0) error_ = 1;
-      if (p_.load_flange == 0) {
+      const bool refused = p_.load_flange == 0 && Refuse_Overlapping_Wheels();
+      if (refused) {
+        // Nothing is verified for one wheel where two act together.
+      } else if (p_.load_flange == 0) {
         Write_Load_Length_Title();
         Write_Plate_Weld_Note();
         if (Verify_Top_Flange_Load_Introduction(&p_, list_, depth_, turned.Turned()) != 0) error_ = 1;
@@ -143,7 +147,7 @@ class Load_Introduction_Run {
         Bottom_Flange();
       }
       Merge();
-      Transverse_Load();
+      if (!refused) Transverse_Load();
       Write_Ultimate_Maximum();
     }
     // A run that reported an error (a check wanted without its load, a web
@@ -180,6 +184,24 @@ class Load_Introduction_Run {
   void Not_Carried_Out(Load_Intro_Check check) {
     Write_Check_Without_Load(list_, check);
     error_ = 1;
+  }
+
+  // Two wheels on the top flange whose spreads at the web root overlap
+  // (Get_Top_Flange_Wheel_Pair): the checks of one wheel would leave out
+  // what the other adds in the web, the flange welds and the rail
+  // fastening.  The distance is refused by name, nothing is verified and
+  // the run fails.  false where the wheels stand apart or there is one.
+  bool Refuse_Overlapping_Wheels() {
+    const Top_Flange_Wheel_Pair w = Get_Top_Flange_Wheel_Pair(p_);
+    if (!w.overlap) return false;
+    const std::string reason = Formatted_List_Text(
+        "Abstand der Radachsen a╬\\R╬r = %.1lf mm < s╬\\w╬r = %.1lf mm (Lasteinleitungslänge eines Rads am "
+        "Steganschnitt): die Lastausbreitungen der beiden Räder überschneiden sich, ihre Überlagerung in Steg, "
+        "Halsnähten und Schienenbefestigung wird nicht nachgewiesen"_cp,
+        w.a_R, w.s_w);
+    Write_Check_Not_Carried_Out(list_, "Zwei Räder am Obergurt"_cp, reason.c_str());
+    error_ = 1;
+    return true;
   }
 
   // The title of the load lengths that the checks on the top flange begin
@@ -381,6 +403,23 @@ class Load_Introduction_Run {
 
   // --- Patch loading of the web, EN 1993-1-5 section 6 and 7.2 ----------
 
+  // The bearing length of the pair of wheels a_R apart in the patch
+  // loading (EN 1993-1-5 6.1): two wheels whose bearing lengths s_s
+  // overlap act together over max(a_R, s_s), as in the plate buckling, with
+  // a note; 0 for one wheel (Is_Transverse_Load_Pair) and for a bending
+  // girder's single load.
+  double Patch_Load_Pair_Length() const {
+    if (!Crane() || !Is_Transverse_Load_Pair(p_.a_R)) return 0.0;
+    const double length = Transverse_Load_Pair_Length(p_.a_R, p_.s_s);
+    if (length > p_.a_R && list_)
+      Write_Purple_Note_Line(list_, Formatted_List_Text("Querlastbeulen: Lasteinleitungslänge s╬\\s╬r = %.1lf mm > "
+                                                        "Abstand der Radachsen a╬\\R╬r = %.1lf mm  →  Doppellast "
+                                                        "auf max(a╬\\R╬r, s╬\\s╬r) = %.1lf mm"_cp,
+                                                        p_.s_s, p_.a_R, length)
+                                        .c_str());
+    return length;
+  }
+
   bool Ribs_Carry_The_Load() const { return p_.transverse_stiffeners && b_.ribs && b_.ribs_full_height; }
 
   // The patch loading where the position asks for it: not under a wheel on
@@ -431,7 +470,7 @@ class Load_Introduction_Run {
     input.f_yf = Yield_Strength_For_Thickness(g.material, g.t_fo);
     input.s_s = p_.s_s;
     input.c = b_.end_distance;
-    input.a_R = Crane() ? p_.a_R : 0.0;
+    input.a_R = Patch_Load_Pair_Length();
     input.F_z_Ed = p_.F_GZT;
     input.gamma_M1 = p_.safety_factors.gamma_M1;
     Buckling_Stiffener_Group group;

@@ -32,7 +32,11 @@
 //    every girder: exceeded, it is an error of the run.
 // 3. A load on the top flange: the title of the load lengths and
 //    Verify_Top_Flange_Load_Introduction (with the girder's flange welds
-//    and the rail fastening).
+//    and the rail fastening).  Two wheels on the top flange whose spreads
+//    at the web root overlap (Get_Top_Flange_Wheel_Pair) are refused by
+//    name ("Zwei Räder am Obergurt": the distance a_R against s_w,
+//    "Berechnung nicht durchgeführt", noted beside the verdict): nothing of
+//    the top flange and no patch loading is verified, and the run fails.
 // 4. A wheel on the bottom flange of a crane-runway girder, on the section
 //    with the values of the stiffened section (moments referred to it when
 //    the forces act at the unstiffened centroid):
@@ -71,8 +75,9 @@
 //    With F_z,Ed,GZT above 0.001 N: the web plate t_w, h_w = h - t_fo -
 //    t_fu, a = the stiffener spacing (100 h_w without transverse
 //    stiffeners), type by the block's location, the loaded flange b_fo,
-//    t_fo, s_s, c, a_R of a
-//    crane-runway girder, gamma_M1; with longitudinal web stiffeners the
+//    t_fo, s_s, c, for a second wheel of a crane-runway girder the pair
+//    2 F on max(a_R, s_s) (Transverse_Load_Pair_Length, with a note where
+//    s_s is the larger), gamma_M1; with longitudinal web stiffeners the
 //    group and its sub-panels from the loaded flange's inner face: b_1 =
 //    d_st,0 - t_fo - w/2, then h_w - (b_1 + w) for one stiffener or d_st - w
 //    (w = Get_Web_Spacing).  eta_2 = Calc_Transverse_Load_Resistance is the

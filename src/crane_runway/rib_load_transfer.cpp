@@ -64,6 +64,12 @@ Rib_Transfer Take_Rib_Load_Share(const Rib_Load_Share& share, int ultimate, Load
     // The ribs carry what they can, F/U_R; the rest goes to the web.
     const double F_x = share.F * (1.0 - 1.0 / U_R);
     t.F_z_Ed = F_x + share.F_web;
+    // The ribs are verified under the whole load: their U_R above 1 is the
+    // utilisation of their check, which the maxima of the run and of its
+    // limit state hold as the verdict does.
+    t.U_R = U_R;
+    Enter_Load_Intro_Utilisation(block, ultimate ? Load_Intro_Check::ribs_ultimate : Load_Intro_Check::ribs_serviceability,
+                                 U_R);
     if (writes) {
       Write_List_Text(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r"_cp, P);
       Write_Utilisation_Tail(list, U_R);

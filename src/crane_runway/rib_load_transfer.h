@@ -38,8 +38,10 @@ struct Rib_Transfer {
 //     check of the limit state (Enter_Load_Intro_Utilisation: a failed
 //     maximum stays -1);
 //   U_R of 1.001 and more: the ribs carry F/U_R, the web F_web + F_x with
-//     F_x = F (1 - 1/U_R); U_R 0 (the block's max U is not raised), the
-//     lines of the partial transfer.
+//     F_x = F (1 - 1/U_R), the lines of the partial transfer; U_R, the
+//     ribs' utilisation under the whole load, is used further and enters
+//     the block's maxima as above, so that no maximum of the run or of its
+//     limit state reads below the ribs' "nicht ok".
 // ultimate: in the ultimate check the block's U ribs becomes -1 for a
 // failed verification or a failed U_R (Stored_Utilisation), else the U_R
 // the ribs returned.  printing: the list

@@ -21,7 +21,9 @@
 #include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 #include "position/load_combinations.h"
+#include "position/load_introduction_block.h"
 
 using namespace load_intro;
 
@@ -32,6 +34,10 @@ constexpr double REDUCED_LOAD = 0.1;
 
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
+
+// Two wheels whose distance falls short of s_w by this much (mm) or less
+// stand side by side.
+constexpr double WHEEL_PAIR_TOLERANCE = 0.05;
 
 enum class Stage { go_on, stop };
 
@@ -99,13 +105,22 @@ class Top_Flange_Checks {
   void Prepare_Section() { Prepare_Check_Section(&p_, &section_, &y_s_unstiffened_, &z_s_unstiffened_, depth_); }
 
   // s_w at the web root: the length on the flange's outer face spread
-  // through the flange (and the root radii of a rolled section).
+  // through the flange (and the root radii of a rolled section), at the
+  // girder end only as far as the end (Get_Web_Root_Load_Length).
   void Write_Load_Lengths() {
     const bool rolled = section_.rolled != 0;
-    s_w_ = p_.s_s + 2.0 * section_.t_fo + (rolled ? 2.0 * section_.r : 0.0);
+    const Web_Root_Load_Length l = Get_Web_Root_Load_Length(p_, p_.s_s, section_.t_fo, rolled ? section_.r : 0.0);
+    s_w_ = l.length;
     if (!printing_) return;
     Write_List_Text(list_, "%sbezogen auf die Flanschaußenkante "_cp, P);
     Write_List_Text(list_, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, DOT, p_.s_s);
+    if (l.cut_by_end) {
+      const char* spread = rolled ? "t╬\\f╬r + r"_cp : "t╬\\f╬r"_cp;
+      Write_List_Text(list_, " / auf den Steganschnitt am Trägerende s╬\\w╬r = s╬\\s╬r + %s + c = %.1lf mm"_cp, spread,
+                      s_w_);
+      Write_List_Text(list_, " (c = %.1lf mm < %s = %.1lf mm)\n", l.c, spread, l.spread);
+      return;
+    }
     Write_List_Text(list_, " / auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r"_cp);
     if (rolled) Write_List_Text(list_, " + 2%sr", DOT);
     Write_List_Text(list_, " = %.1lf mm\n", s_w_);
@@ -402,4 +417,18 @@ int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* li
   if (!position) return 1;
   Top_Flange_Checks checks(*position, list, depth, turned);
   return checks.Run();
+}
+
+Top_Flange_Wheel_Pair Get_Top_Flange_Wheel_Pair(const Position_Record& position) {
+  Top_Flange_Wheel_Pair w;
+  const Position_Record& p = position;
+  if (!p.crane_girder || p.load_flange != LOAD_FLANGE_TOP || !Is_Transverse_Load_Pair(p.a_R)) return w;
+  const Cross_Section& g = p.girder;
+  w.pair = true;
+  w.a_R = p.a_R;
+  w.s_w = Get_Web_Root_Load_Length(p, p.s_s, g.t_fo, g.rolled ? g.r : 0.0).length;
+  // A distance that equals s_w as entered (in cm) leaves the spreads side
+  // by side.
+  w.overlap = w.a_R < w.s_w - WHEEL_PAIR_TOLERANCE;
+  return w;
 }

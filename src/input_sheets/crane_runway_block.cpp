@@ -8,8 +8,10 @@
 #include "position/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
+#include "output/list_text_writer.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
+#include "position/buckling_block.h"
 #include "position/crane_rail.h"
 #include "widgets/area_items.h"
 #include "widgets/screen_colours.h"
@@ -206,6 +208,16 @@ void Add_Top_Flange_Wheel(Position_Record& p, const Load_Rows& load, int line, i
     Add_Area_Bitmap(r.area, "querlast_o.bmp", r.x + 305, y - 100, r.x + 395, y - 10, c.white);
   else
     Add_Area_Bitmap(r.area, "querlast_o.bmp", r.x + 340, y - 110, r.x + 430, y - 20, c.white);
+  // A second wheel a_R away (a_R in cm on the page) enters the load
+  // introduction's run: its row, and the pair of the patch loading.
+  if (!load.fatigue && Is_Transverse_Load_Pair(p.a_R / Dialog_Factor(&Position_Record::a_R))) {
+    load.Length(y, "Abstand der Radachsen", "a", "R", LOAD_INDEX, &p.a_R, true, nullptr, "cm");
+    if (p.load_intro.transverse_load && ultimate) {
+      y += NOTE_LINE;
+      r.Small(0, y, Formatted_List_Text("Querlastbeulen: Doppellast 2·F = %.1f kN"_cp, 2.0 * p.F_GZT).c_str());
+    }
+    y += line;
+  }
   y += 5;
 }
 

@@ -32,8 +32,7 @@ constexpr int EMPHASISED_FONT = 0x11000;
 
 // Value masks of the selection tool: bits 0 to 5 are N, V_y, V_z, M_x, M_y,
 // M_z; 0x1000 is the environment's own bit, always set.
-constexpr int MASK_THREE_VALUES = 0x1015;  // N, V_z, M_y
-constexpr int MASK_SIX_VALUES = 0x103F;    // all six
+constexpr int MASK_SIX_VALUES = 0x103F;  // all six
 // Arguments the selection tool is handed unchanged.
 constexpr int TOOL_ARGUMENT_A = 1;
 constexpr int TOOL_ARGUMENT_B = 58;
@@ -42,9 +41,13 @@ constexpr int TOOL_ARGUMENT_B = 58;
 constexpr int FORCE_INFO_WIDTH = 330, FORCE_INFO_HEIGHT = 140;
 constexpr int TEXT_INFO_WIDTH = 390, TEXT_INFO_HEIGHT = 230;
 
-// Designation slot of a row read from a text file: the rest of its line,
-// so that a designation longer than a combination keeps is told.
-constexpr int TEXT_DESIGNATION_SIZE = CONTROL_WORD_LINE_CHUNK + 1;
+// Designation slot of a row read from a text file: up to 255 characters of
+// the rest of its line, so that a designation longer than a combination
+// keeps is told.
+constexpr int TEXT_DESIGNATION_SIZE = 256;
+// A text row holds three values (N, M_y, V_z), or six where its line holds
+// more than three numbers before its designation.
+constexpr int TEXT_SHORT_ROW_VALUES = 3;
 
 // A row counts as empty when no value exceeds this in magnitude (kN, kNm).
 constexpr double EMPTY_VALUE = 0.01;
@@ -119,6 +122,8 @@ int Free_Places(int table) { return std::max(LOAD_TABLE_MAX_ROWS - Count_Table_R
 
 // Refused sets a box names one by one; the rest by their number.
 constexpr int REFUSED_SETS_NAMED = 10;
+// Characters of a long designation a box shows ("..." at its end).
+constexpr std::size_t DESIGNATION_SHOWN = 60;
 
 // The designation without its padding.
 std::string Trimmed_Designation(const char* designation) {
@@ -154,7 +159,7 @@ void Show_Text_Import_Info(int area, int x, int* y, void* info) {
       {81, true, Info_Value::none, "Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp},
       {99, false, Info_Value::none, "anschließend werden die Einlesewerte erwartet."_cp},
       {122, false, Info_Value::maximum, "Es können maximal %d Lastkombinationen"_cp},
-      {140, true, Info_Value::value_count, "mit genau %d Wert%s je Kombination eingelesen werden."},
+      {140, true, Info_Value::none, "mit 3 oder 6 Werten je Kombination eingelesen werden."},
       {162, false, Info_Value::none, "Die Trennung erfolgt durch Leerzeichen oder Semikola,"},
       {180, false, Info_Value::none, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."},
   };
@@ -212,7 +217,10 @@ void Report_Designations_Cut(const char* designations, int designation_size, int
     const std::string text = Trimmed_Designation(std::string(designation, strnlen(designation, designation_size)).c_str());
     if (text.size() <= static_cast<std::size_t>(LOAD_COMBINATION_NAME_LENGTH)) continue;
     if (++cut > REFUSED_SETS_NAMED) continue;
-    lines.push_back("Satz " + std::to_string(r + 1) + ": \"" + text + "\" (" + std::to_string(text.size()) + " Zeichen)");
+    // A designation that fills its slot was longer still.
+    const bool filled = text.size() + 1 >= static_cast<std::size_t>(designation_size);
+    lines.push_back("Satz " + std::to_string(r + 1) + ": \"" + Shortened_Text(text, DESIGNATION_SHOWN) + "\" (" +
+                    (filled ? "mindestens " : "") + std::to_string(text.size()) + " Zeichen)");
   }
   if (cut == 0) return;
   if (cut > REFUSED_SETS_NAMED) lines.push_back("... und " + std::to_string(cut - REFUSED_SETS_NAMED) + " weitere");
@@ -258,16 +266,17 @@ int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count) {
 }
 
 void Import_Forces_From_Environment(int table) {
-  const int n = Load_Editor_Value_Count();
+  // Every component a set holds is taken, whatever the table shows: a
+  // force beyond N, M_y and V_z makes the loads tab show six columns, and
+  // a verification that does not take it fails the run with its reason.
   Import_Info info;
-  info.values = n;
+  info.values = LOAD_TABLE_VALUES;
   if (!Show_Query_Dialog(QUERY_OK_FIRST, FORCE_INFO_WIDTH, FORCE_INFO_HEIGHT, nullptr, &info, Show_Force_Import_Info)) {
     Free_Imported_Forces();
     return;
   }
-  const int sets = std::min(Import_Selected_Forces(LOAD_TABLE_MAX_ROWS, n == LOAD_TABLE_VALUES ? MASK_SIX_VALUES
-                                                                                                : MASK_THREE_VALUES,
-                                                   TOOL_ARGUMENT_A, TOOL_ARGUMENT_B),
+  const int sets = std::min(Import_Selected_Forces(LOAD_TABLE_MAX_ROWS, MASK_SIX_VALUES, TOOL_ARGUMENT_A,
+                                                   TOOL_ARGUMENT_B),
                             LOAD_TABLE_MAX_ROWS);
   if (sets <= 0) {
     Free_Imported_Forces();
@@ -278,16 +287,8 @@ void Import_Forces_From_Environment(int table) {
     float v[IMPORTED_FORCES_MAX_VALUES] = {};
     Get_Imported_Forces(i, v);
     // The set's values come in the order of the mask's bits.
-    double columns[LOAD_TABLE_VALUES] = {};  // N, M_y, V_z, M_z, V_y, M_x
-    if (n == LOAD_TABLE_VALUES) {
-      const double N = v[0], V_y = v[1], V_z = v[2], M_x = v[3], M_y = v[4], M_z = v[5];
-      const double six[LOAD_TABLE_VALUES] = {N, M_y, V_z, M_z, V_y, M_x};
-      std::copy(std::begin(six), std::end(six), columns);
-    } else {
-      columns[0] = v[0];  // N
-      columns[2] = v[1];  // V_z
-      columns[1] = v[2];  // M_y
-    }
+    const double N = v[0], V_y = v[1], V_z = v[2], M_x = v[3], M_y = v[4], M_z = v[5];
+    const double columns[LOAD_TABLE_VALUES] = {N, M_y, V_z, M_z, V_y, M_x};
     char designation[LOAD_COMBINATION_NAME_SIZE];
     std::snprintf(designation, sizeof designation, "Import Lk %d", i + 1);
     rows[static_cast<std::size_t>(i)] = Make_Load_Table_Row(designation, columns);
@@ -303,7 +304,9 @@ void Import_Forces_From_Environment(int table) {
 }
 
 void Import_Forces_From_Text_File(int table) {
-  const int n = Load_Editor_Value_Count();
+  // A row holds three values or six, whatever the table shows (as the
+  // import from a component takes every component).
+  const int n = LOAD_TABLE_VALUES;
   Import_Info info;
   info.values = n;
   if (!Show_Query_Dialog(QUERY_OK_FIRST, TEXT_INFO_WIDTH, TEXT_INFO_HEIGHT, nullptr, &info, Show_Text_Import_Info))
@@ -315,7 +318,8 @@ void Import_Forces_From_Text_File(int table) {
   int beyond = 0;  // rows of the file past the buffer of 10000: never taken
   std::vector<Damaged_Control_Word_Row> damaged;
   Import_Control_Word_Block(values.data(), &count, n, n, LOAD_TABLE_MAX_ROWS, designations.data(),
-                            TEXT_DESIGNATION_SIZE, 'S', &beyond, &damaged);
+                            TEXT_DESIGNATION_SIZE, 'S', &beyond, &damaged, TEXT_SHORT_ROW_VALUES,
+                            Load_Column_Refusal);
   Report_Damaged_Rows(damaged);
   if (count <= 0) {
     if (damaged.empty()) Report_No_Rows();
@@ -330,14 +334,16 @@ void Import_Forces_From_Text_File(int table) {
 
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
                               int designation_size, char letter, int* rows_beyond,
-                              std::vector<Damaged_Control_Word_Row>* damaged) {
+                              std::vector<Damaged_Control_Word_Row>* damaged, int short_n,
+                              Value_Refusal refuse_value) {
   File_Handle file = Prompt_Data_File_Name(0);
   if (!file) return 1;
   int read = 0;
   const long long capacity = static_cast<long long>(n) * rows;
   const bool any = Read_Control_Word_Block(file.get(), values, n, stride,
                                            static_cast<int>(std::min<long long>(capacity, 0x7FFFFFFF)), designations,
-                                           designation_size, letter, &read, rows_beyond, damaged);
+                                           designation_size, letter, &read, rows_beyond, damaged,
+                                           Number_Precision::full, short_n, refuse_value);
   if (count) *count = read;
   return any ? 1 : 0;
 }

@@ -3,8 +3,13 @@
 // file of control-word blocks (shell/control_word_block.h).  Both first show an
 // information sheet that explains the import and asks for confirmation.
 // Values arrive in kN and kNm, the table's units, and are taken as they
-// are; 3 values per combination (N, M_y, V_z) in the basic mode of the
-// loads tab, 6 in every other mode.  A set with a value the table does not
+// are, every component a set or a row holds, in every mode of the loads
+// tab: a set of the selection tool holds six values, a row of a text file
+// three (N, M_y, V_z) or six.  A force beyond N, M_y and V_z that is not 0
+// makes the loads tab show six columns (the list then holds a force the
+// basic mode's verification does not take, and the run fails with its
+// reason), so that the same forces never pass or fail by what the table
+// showed at the import.  A set with a value the table does not
 // take (not finite, or beyond the input check's bound, Refused_Load_Value)
 // is not taken at all, as a typed value is not: the table keeps what it
 // had, and one box names the refused sets (Keep_Sound_Sets).
@@ -43,11 +48,14 @@ void Show_Text_Import_Info(int area, int x, int* y, void* info);
 void Import_Forces_From_Environment(int table);
 
 // Reads the 'S' block of a text file that the user names and appends every
-// row read to the table.  A number is read whole or not at all
+// row read to the table.  A row holds three values, or six where its line
+// holds more than three numbers before its designation; its designation
+// never begins with a number (shell/control_word_block.h).  A number is read whole or not at all
 // (shell/control_word_block.h: "-1.500,5" is none): a row with a value that
-// is no number, or with one missing, is not taken, and one box names each
-// such row by its line and value (Report_Damaged_Rows); every sound row is
-// taken.  No row read and none damaged (the prompt cancelled, the file not
+// is no number, with one missing or beyond its column's bound
+// (Load_Column_Refusal), is not taken, and one box names each such row by
+// its line and its value as written (Report_Damaged_Rows); every sound row
+// is taken.  No row read and none damaged (the prompt cancelled, the file not
 // opened, no block): the message "Es wurden keine
 // Schnittgrößenkombinationen eingelesen.", the table unchanged.  A designation is read with the whole rest of its line, and
 // one longer than 40 characters is cut with its box
@@ -63,7 +71,8 @@ void Import_Forces_From_Text_File(int table);
 // left unchanged when no file was opened.
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,
                               int designation_size, char letter, int* rows_beyond = nullptr,
-                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr);
+                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr, int short_n = 0,
+                              Value_Refusal refuse_value = nullptr);
 
 // The box of the rows of a text file that an import did not take because a
 // value of theirs is no number or missing, titled "Schnittgrößen einlesen":

@@ -195,6 +195,16 @@ std::string Refused_Load_Value(const Load_Table_Row& row) {
   return {};
 }
 
+std::string Load_Column_Refusal(int column, double value) {
+  if (column < 0 || column >= LOAD_TABLE_VALUES) return {};
+  const double bound = Load_Column_Bound(column);
+  if (!Value_Beyond_Bound(value, bound)) return {};
+  const char* unit = Column_Kind(COLUMNS[column]).unit;
+  char text[120];
+  std::snprintf(text, sizeof text, "für %s außerhalb der Grenze ±%g %s"_cp, COLUMNS[column].symbol, bound, unit);
+  return text;
+}
+
 Load_Table_Row Make_Load_Table_Row(const char* designation, const double (&values)[LOAD_TABLE_VALUES]) {
   Load_Table_Row row{};
   std::size_t length = designation ? strnlen(designation, LOAD_COMBINATION_NAME_LENGTH) : 0;

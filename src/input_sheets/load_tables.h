@@ -90,6 +90,10 @@ double Load_Column_Bound(int column);
 // take: not finite or beyond its column's bound (Value_Beyond_Bound), as
 // "N = -3e+38 kN (Grenze ±1e+07 kN)"; "" when every value is taken.
 std::string Refused_Load_Value(const Load_Table_Row& row);
+// Why a value read for column i is not taken, for a box that names the
+// value as written: "für N außerhalb der Grenze ±1e+07 kN" beyond the
+// column's bound (Value_Beyond_Bound); "" when it is taken.
+std::string Load_Column_Refusal(int column, double value);
 
 // Modes of Set_Load_Editor_Mode.
 inline constexpr int LOAD_EDITOR_BASIC = 0;

@@ -178,6 +178,19 @@ bool Bending_Girder_Loaded_Below(const Position_Record& position) {
          (position.load_intro.load_kind == LOAD_BY_SUPPORT || position.load_flange == LOAD_FLANGE_BOTTOM);
 }
 
+Web_Root_Load_Length Get_Web_Root_Load_Length(const Position_Record& position, double s_s, double t_f, double r) {
+  Web_Root_Load_Length l;
+  l.spread = t_f + r;
+  l.length = s_s + 2.0 * l.spread;
+  const Load_Introduction_Block& b = position.load_intro;
+  if (position.crane_girder || b.location != LOAD_AT_GIRDER_END) return l;
+  l.c = std::max(b.end_distance, 0.0);
+  if (!(l.c < l.spread)) return l;
+  l.cut_by_end = true;
+  l.length = s_s + l.spread + l.c;
+  return l;
+}
+
 Load_Rib_Extent Get_Load_Rib_Extent(const Cross_Section& girder, double l_st) {
   Load_Rib_Extent rib;
   rib.l_st = l_st;

@@ -136,6 +136,22 @@ int Read_Load_Introduction_Block(std::FILE* file, Load_Introduction_Block* block
 // the check returns with the wheel on the top flange.
 bool Patch_Loading_Asked_For(const Position_Record& position);
 
+// The length over which the load reaches the web root (EN 1993-1-5 6.5,
+// EN 1993-6 5.7): its length s_s on the flange's outer face (mm) spread
+// through the flange, t = t_f + r (r the root radius of a rolled girder, 0
+// for a welded one), on either side: s_s + 2 t.  At the girder end
+// (location LOAD_AT_GIRDER_END) the load of a bending girder stands c (the
+// block's end distance, not below 0) from the end, and the spread cannot
+// pass the end: s_s + t + min(c, t).  A wheel of a crane-runway girder
+// keeps s_s + 2 t: its length comes through the rail (EN 1993-6 5.7.1).
+struct Web_Root_Load_Length {
+  double length = 0.0;   // mm
+  double spread = 0.0;   // mm, t = t_f + r
+  double c = 0.0;        // mm, the end distance where the end cuts the spread
+  bool cut_by_end = false;  // the girder end cuts the spread (c < t)
+};
+Web_Root_Load_Length Get_Web_Root_Load_Length(const Position_Record& position, double s_s, double t_f, double r);
+
 // Whether a bending girder (not a crane-runway girder) carries its load on
 // its bottom flange: a support, which always stands there, or a load of
 // any other kind entered there (a crossing girder or a welded-on plate

@@ -5,8 +5,8 @@
 // character is the letter of the block that the following lines belong to
 // (the internal forces are the block 'S').  Lines before the first control
 // line and lines of other blocks are skipped.  Lines end at "\n", "\r\n" or
-// "\r" and are read in chunks of at most 255 characters (the rest of a
-// longer line is read as a line of its own).
+// "\r" and are read whole, however long; lines are counted as the file
+// numbers them.
 //
 // A block line is split into tokens at blanks and semicolons (a tab is no
 // separator).  A token is read whole as a double, with every digit it
@@ -20,16 +20,25 @@
 // below the smallest double is 0.  A reader that hands
 // the values on in single precision (the environment's internal-force
 // selection) reads them so: each rounded to single precision, a number
-// beyond its range none (Number_Precision::single).  Values are collected into rows of n values;
-// a row may continue on the next line.  After the n-th value the rest of
-// the line, less the blanks and semicolons before it, is the row's
-// designation (at most designation size - 1 characters; bytes below 0x20
-// become blanks, so that a tab or a carriage return never reaches a
-// designation); an empty line is skipped.
+// beyond its range none (Number_Precision::single).
+//
+// With designations a row ends its line: its n values (or short_n, where
+// the reader allows short rows and its line holds no more numbers before its
+// designation), then the rest of the line, less the blanks and semicolons
+// before it, is the row's designation (at most designation size - 1
+// characters; bytes below 0x20 become blanks, so that a tab or a carriage
+// return never reaches a designation).  A designation never begins with a
+// token that reads wholly as a number: a line with more numbers than a row
+// holds is no row.  A row whose line ends before its last value goes on in
+// the next line with exactly the numbers it lacks ("1 2" and "3 Lk 2" are
+// one row of three); a next line holding more is no continuation, and
+// neither row is taken.  Without designations the values of a line are
+// rows one after another, a row going on over line ends.  An empty line is
+// skipped.
 //
 // The block ends at the next control line once a line of it was read (a
 // control line before any line of the block only changes the letter), or
-// at the end of the file.  The first token that is not a number ends the
+// at the end of the file.  The first row that cannot be read ends the
 // reading: the rows completed before it stay, a partly read row is dropped.
 // A reader that lists damaged rows (Damaged_Control_Word_Row) reads on
 // instead.
@@ -39,8 +48,6 @@
 #include <string>
 #include <vector>
 
-// Longest chunk of a line read at once.
-inline constexpr int CONTROL_WORD_LINE_CHUNK = 255;
 // Most values a row may hold.
 inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 
@@ -61,47 +68,85 @@ inline constexpr int CONTROL_WORD_MAX_VALUES = 20;
 // fitted), counted by the same rules as the rows read, and the file is left
 // where a block that fitted would leave it.
 //
-// With damaged, a token that is no number does not end the reading: the row
-// it belongs to is dropped with the values read of it so far (also those on
-// the lines before), named in *damaged with that token, and the reading goes
-// on with the next line; a row the block ends in before its last value is
-// named there as well (its value empty: a value is missing).  Without
-// damaged the reading ends there, as above.
+// With damaged, a row that cannot be read does not end the reading: it is
+// dropped with the values read of it so far (also those on the lines
+// before), named in *damaged, and the reading goes on with the next line
+// (after a continuation line that holds more than its row lacks, with the
+// line after that one); a row the block ends in before its last value is
+// named there as well.  Without damaged the reading ends there, as above.
 //
 // precision: the numbers as doubles, or in single precision (widened to
 // double) for a reader that hands them on so.
+//
+// short_n: with designations, a row may hold short_n values in place of n
+// where its line holds no more than short_n numbers before its designation
+// (the values short_n to n - 1 of such a row are 0); 0, or outside 1 to
+// n - 1, every row holds n.
+//
+// refuse_value: with designations, asked for each value read (its position
+// in the row from 0, and the number); a text that is not empty refuses the
+// row, which is named with the value as the file writes it and the text
+// ("für N außerhalb der Grenze ±1e+07 kN").  None: every number is taken.
 struct Damaged_Control_Word_Row;
 enum class Number_Precision { full, single };
+using Value_Refusal = std::string (*)(int position, double value);
 bool Read_Control_Word_Block(std::FILE* file, double* values, int n, int stride, int capacity, char* designations,
                              int designation_size, char letter, int* count, int* rows_beyond = nullptr,
                              std::vector<Damaged_Control_Word_Row>* damaged = nullptr,
-                             Number_Precision precision = Number_Precision::full);
+                             Number_Precision precision = Number_Precision::full, int short_n = 0,
+                             Value_Refusal refuse_value = nullptr);
 
-// A row of the block dropped for a token that is no number.
+// Why a row of the block was dropped.
+enum class Damaged_Row_Fault {
+  not_a_number,  // a token where a value stands is no number
+  missing,       // the block ends before the row's last value
+  too_many,      // the line holds more numbers before its designation than a row holds
+  continuation,  // the next line holds more numbers than the row lacks
+  refused,       // the caller does not take a value (refuse_value)
+};
+
+// A row of the block dropped because it cannot be read.
 struct Damaged_Control_Word_Row {
-  // The line of that token, counted from 1 at the position the reading
-  // started from (a line longer than a chunk counts once).
+  // The line of the fault, counted from 1 at the position the reading
+  // started from; for a row the block ends in, or one whose continuation
+  // holds too much, the line of its first value.
   int line = 0;
-  // What stands on that line after the row's n-th token, counted from the
-  // row's first token on the line, read as a designation is read (without
-  // the blanks at its end); empty when the line ends before.
+  // What stands on that line after the row's values, read as a designation
+  // is read (without the blanks at its end); empty when the line ends
+  // before.
   std::string designation;
-  // The token that is no number; empty for a row the block ends in before
-  // its last value (then line is the line of its first value).
+  // The token as the file writes it: the one that is no number, the first
+  // number too many, or the value refused; empty otherwise.
   std::string value;
+  Damaged_Row_Fault fault = Damaged_Row_Fault::not_a_number;
+  // A continuation: its line, the numbers the row lacked and those it held.
+  int continuation_line = 0;
+  int lacking = 0;
+  int brought = 0;
+  // The rows read (and stored) before it: where it stands among them.
+  int rows_before = 0;
+  // Why the caller refused the value (refuse_value); empty otherwise.
+  std::string reason;
 };
 
 // The lines with which a box names the damaged rows of a block: "Zeile 4
 // «LK 1»: «-1.500,5» ist keine gültige Zahl" (a row without a designation
 // "Zeile 4: ..."), "Zeile 9: ein Wert fehlt" for a row the block ends in
-// before its last value; the first `named` rows, then "... und <n>
-// weitere".  Code page 850.
+// before its last value, "Zeile 5 «Lk»: «7» ist ein Wert zu viel",
+// "Zeile 2 «Lk»: «-3e38» liegt für N außerhalb der Grenze ±1e+07 kN",
+// "Zeilen 1 und 2 «Lk zwei»: Zeile 1 fehlt 1 Wert, Zeile 2 hält 3 Werte";
+// a value longer than 24 characters or a designation longer than 40 is
+// shortened with "..." (Shortened_Text); the first `named` rows, then
+// "... und <n> weitere".  Code page 850.
 std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Word_Row>& rows, std::size_t named);
 
-// One chunk of a line (at most CONTROL_WORD_LINE_CHUNK characters, without
-// its line end) into chunk; false at the end of the file when nothing was
-// left to read.
-bool Read_Line_Chunk(std::FILE* file, std::string& chunk);
+// The text as it stands when it has at most `most` characters; otherwise
+// its first most - 3 characters and "...".
+std::string Shortened_Text(const std::string& text, std::size_t most);
+
+// One whole line (without its line end) into line; false at the end of the
+// file when nothing was left to read.
+bool Read_Whole_Line(std::FILE* file, std::string& line);
 
 // The token read whole as a number, a double or rounded to single
 // precision (widened to double): true with *value; false, *value untouched,

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -290,21 +291,33 @@ struct Imported_Forces {
 };
 Imported_Forces imported;
 
-// Longest token of a number in the result file that is kept for the box.
-constexpr int NUMBER_TOKEN_SIZE = 64;
+// Characters of a value that a box shows ("..." at the end of a longer one).
+constexpr std::size_t VALUE_SHOWN = 24;
+
+// The next blank-separated token of the file, however long; false when the
+// file ends before one.
+bool Read_Token(std::FILE* file, std::string* token) {
+  token->clear();
+  int c = std::fgetc(file);
+  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+  for (; c != EOF && !std::isspace(c); c = std::fgetc(file)) *token += static_cast<char>(c);
+  if (c != EOF) std::ungetc(c, file);
+  return !token->empty();
+}
 
 // One single-precision number, its blank-separated token read whole
 // (Read_Token_Number: "-1.500,5" is none); false when none is read or it is
-// not a finite float, with *what saying why for the box.
+// not a finite float, with *what saying why for the box (the token as the
+// file writes it, shortened where long).
 bool Read_Float(std::FILE* file, float* value, std::string* what) {
-  char token[NUMBER_TOKEN_SIZE] = {};
+  std::string token;
   double number = 0.0;
-  if (std::fscanf(file, "%63s", token) != 1) {
+  if (!Read_Token(file, &token)) {
     *what = "ein Wert fehlt";
     return false;
   }
   if (!Read_Token_Number(token, &number, Number_Precision::single)) {
-    *what = "«"_cp + std::string(token) + "» ist keine gültige Zahl"_cp;
+    *what = "«"_cp + Shortened_Text(token, VALUE_SHOWN) + "» ist keine gültige Zahl"_cp;
     return false;
   }
   *value = static_cast<float>(number);
@@ -344,11 +357,25 @@ void Read_Force_Info(std::FILE* file, int n, std::vector<Force_Set>& sets) {
 // Reads the result file of the force selection tool into the imported sets;
 // returns their number.
 int Read_Force_Sets(const std::string& path, int max_sets) {
+  // No result file: nothing was chosen.  One that stands there but cannot
+  // be read, or that does not say how many sets of how many values it
+  // holds, is said: the person chose sets and gets none.
+  if (access(path.c_str(), F_OK) != 0) return 0;
+  const auto refuse = [&](const std::string& why) {
+    Show_Notice(FORCE_SELECTION_TITLE, {"Die Ergebnisdatei "_cp + path + " der Schnittgrößenauswahl "_cp + why,
+                                        "Es werden keine Schnittgrößen übernommen."_cp});
+    return 0;
+  };
   const File_Handle file = Open_Regular_File(path);
-  if (!file) return 0;
+  if (!file) return refuse("kann nicht gelesen werden.");
   int version = 0, n = 0, m = 0;
-  if (std::fscanf(file.get(), " V:%d", &version) != 1 || std::fscanf(file.get(), "%d%d", &n, &m) != 2) return 0;
-  if (n <= 0 || max_sets <= 0) return 0;
+  if (std::fscanf(file.get(), " V:%d", &version) != 1) {
+    std::string token;
+    return refuse(Read_Token(file.get(), &token) ? "beginnt nicht mit ihrer Version (V:)." : "ist leer.");
+  }
+  if (std::fscanf(file.get(), "%d%d", &n, &m) != 2) return refuse("nennt nicht die Zahl der Sätze und Werte."_cp);
+  if (max_sets <= 0) return 0;
+  if (n <= 0) return refuse("nennt " + std::to_string(n) + " Sätze."_cp);
   if (m < 1 || m > IMPORTED_FORCES_MAX_VALUES) {
     Show_Notice(FORCE_SELECTION_TITLE, {std::string("Die Schnittgrößenauswahl liefert "_cp) + std::to_string(m) +
                                         " Werte je Satz; übernommen werden 1 bis 6 Werte."_cp});

@@ -137,9 +137,13 @@ int Extract_Archived_File(const char* archive, const char* member, const char* d
 //     "%d Info"      a count; only when it equals n, five «» texts per set
 // n is cut to max_sets (Imported_Force_Sets_Left_Out counts the sets cut
 // off); m must be 1 to 6.  Each value is a blank-separated token read
-// whole in single precision (Read_Token_Number).  A set that cannot be
+// whole, however long, in single precision (Read_Token_Number).  No result
+// file is nothing chosen; one that cannot be read, is empty, or does not
+// begin with its version and counts gives a box ("Die Ergebnisdatei ...
+// der Schnittgrößenauswahl ist leer.") and no set.  A set that cannot be
 // read exactly (a value that is no finite float, a value or text missing)
-// refuses the whole import: a box names the set and its value ("Die
+// refuses the whole import: a box names the set and its value as the file
+// writes it, shortened with "..." past 24 characters ("Die
 // Schnittgrößenauswahl liefert Satz 2 von 3 nicht lesbar: «nan» ist keine
 // gültige Zahl"), and no set is imported.
 // Returns the number of sets imported; 0 when TEMP is not set, no component

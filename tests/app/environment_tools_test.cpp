@@ -244,7 +244,9 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
 //   typed abc      no number
 //   export file    set 1 with N = -3e38 kN, M_y = 3e38 kNm (the largest
 //                  single-precision magnitudes), set 2 sound; both chosen
-//   text file      the same two rows in the '#S' format
+//   text file      the same two rows in the '#S' format: the row refused is
+//                  named by its line and its value as the file writes it,
+//                  in the box of the rows the import does not take
 TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImported) {
   Install_Environment_Tools();
   const std::string sample = Read_File(COMPONENT + "B001_01.INP");
@@ -276,7 +278,7 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
       {"typed abc", typed("abc"), "", nullptr},
       {"export file", std::string(IMPORT_FROM_COMPONENT) + COMPONENT_INFO_OK, "Satz 1 \"Import Lk 1\"",
        "Import Lk 2"},
-      {"text file", text_import, "Satz 1 \"zu gross\"", "Lk gesund"},
+      {"text file", text_import, "", "Lk gesund"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -287,10 +289,18 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     const std::string trace = Trace();
     // One box, titled, with the line of a refused value; nothing else said
     // of the value (no box of the input check after the import).
-    EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
+    const bool text_file = c.sound_added && c.named.empty();
+    if (text_file) {
+      EXPECT_EQ(Occurrences(trace, "\nDraw_Message"), 1u) << trace;
+      EXPECT_TRUE(Contains(trace, "\n  \xAEZeile 2 \xAEzu gross\xAF: \xAE-3e38\xAF liegt f\x81r N au\xE1"
+                                  "erhalb der Grenze \xF1" "1e+07 kN\xAF\n"))
+          << trace;
+    } else {
+      EXPECT_EQ(Occurrences(trace, "\nDraw_Message \xAE" "Eingabefehler\xAF\n"), 1u) << trace;
+    }
     // A text typed that is no number: the box names the column and the
     // text; a value imported beyond its bound: the import's box.
-    const bool typed_no_number = c.named.empty() && !c.kept_N;
+    const bool typed_no_number = c.named.empty() && !c.kept_N && !text_file;
     EXPECT_EQ(Occurrences(trace, "Fehler: Eingabewert au\xE1" "erhalb der sinnvollen Grenzen !"),
               c.named.empty() ? 0u : 1u)
         << trace;
@@ -328,14 +338,89 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
   }
 }
 
-// The component import with one damaged set in the export file (its first,
-// line 4, LK 1) and the person taking the first row the force selection
-// offers: the tool names the damaged row in a box of its own and offers the
-// sound sets, so that the first row is LK 2 (-95,0 402,0 96,5 ...), which
-// reaches the table and the saved position as the basic mode takes it:
-// N = -95 kN = -95000 N, M_y = 402 kNm = 4.02e8 Nmm, V_z = 96.5 kN =
-// 96500 N, the other values 0.
-TEST_F(Environment_Tools, AnExportFileWithADamagedSetOffersItsSoundSets) {
+// Both imports into the loads tab of the plate-buckling sample, whose
+// table shows N, M_y and V_z (an I girder, not biaxial): every component a
+// set or a row holds reaches the saved position, the table shows six
+// columns afterwards (its header picture of six values), and the batch run
+// fails with its reason, as the same forces entered in six columns do.
+//
+//   export file   set 1 of the shipped export file: N -120 kN, M_y 385.5
+//                 kNm, V_z 142 kN, M_z 12.5 kNm, V_y 8 kN, M_x 1.5 kNm
+//   text file     "-400;900;300;150;0;0;mit Mz": M_z 150 kNm a value, the
+//                 designation "mit Mz" (once "150;0;0;mit Mz", M_z lost)
+//   long line     "-3000 0 0 Lk echt" after 252 blanks: N -3000 kN (once
+//                 cut at 255 characters into N -30 kN, "0 Lk echt"); no
+//                 force beyond the three, so the table keeps three columns
+TEST_F(Environment_Tools, BothImportsKeepEveryComponentAndTheRunFollowsItsRule) {
+  Install_Environment_Tools();
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  Write_File(tree_.file("work/R001.EX2"), Read_File(COMPONENT + "R001.EX2"));
+  Write_File(tree_.file("work/mz.txt"), "#S\n-400;900;300;150;0;0;mit Mz\n");
+  Write_File(tree_.file("work/long.txt"), "#S\n" + std::string(252, ' ') + "-3000 0 0 Lk echt\n");
+  Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+  Write_File(tree_.file("force-script"), "click 100 133\nclick 575 451\n");
+  environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+  environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+  environment_["WKE_TRACE_DRAWING"] = "1";  // the header pictures of the table
+  const std::vector<Load_Combination> before = Saved_First_List();
+  const auto text_import = [&](const char* file) {
+    return std::string(IMPORT_FROM_TEXT_FILE) + TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" +
+           tree_.file(std::string("work/") + file) + "\"\n" + FILE_PROMPT_OK;
+  };
+  const struct {
+    const char* source;
+    std::string script;
+    const char* designation;
+    double N, M_y, V_z, M_z, V_y, M_x;  // kN, kNm as in the files
+    bool six_columns;
+  } cases[] = {
+      {"export file", std::string(IMPORT_FROM_COMPONENT) + COMPONENT_INFO_OK, "Import Lk 1", -120, 385.5, 142, 12.5, 8,
+       1.5, true},
+      {"text file", text_import("mz.txt"), "mit Mz", -400, 900, 300, 150, 0, 0, true},
+      {"long line", text_import("long.txt"), "Lk echt", -3000, 0, 0, 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + c.script + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+    const std::string trace = Trace();
+    EXPECT_FALSE(Contains(trace, "\nDraw_Message")) << trace;
+    // The six-value table's header after the import, never before it.
+    const std::size_t six = trace.find("EC3_beullasten2");
+    EXPECT_EQ(six != std::string::npos, c.six_columns) << trace;
+
+    const std::vector<Load_Combination> saved = Saved_First_List();
+    ASSERT_EQ(saved.size(), before.size() + 1);
+    const Load_Combination& lk = saved.back();
+    EXPECT_EQ(std::string(lk.designation).substr(0, std::strlen(c.designation)), c.designation);
+    EXPECT_DOUBLE_EQ(lk.N, c.N * 1e3);
+    EXPECT_DOUBLE_EQ(lk.M_y, c.M_y * 1e6);
+    EXPECT_DOUBLE_EQ(lk.V_z, c.V_z * 1e3);
+    EXPECT_DOUBLE_EQ(lk.M_z, c.M_z * 1e6);
+    EXPECT_DOUBLE_EQ(lk.V_y, c.V_y * 1e3);
+    EXPECT_DOUBLE_EQ(lk.M_x, c.M_x * 1e6);
+
+    const std::string list = Batch_List_Of(Work_File("B001_01.INP"));
+    if (c.six_columns) {
+      EXPECT_TRUE(Contains(list, "Nicht ber\x81" "cksichtigt: ")) << list;
+      EXPECT_TRUE(Contains(list, "M\xCE\\z\xCEr")) << list;
+    } else {
+      EXPECT_FALSE(Contains(list, "Nicht ber\x81" "cksichtigt: ")) << list;
+    }
+    EXPECT_FALSE(Contains(list, "Nachweis erbracht")) << "the imported forces fail the sample's girder";
+  }
+}
+
+// The component import with a damaged set in the export file: the tool
+// names it in a box of its own and offers it, marked, in its place (the
+// first row); taken, it is refused by the program with its box naming the
+// set and its value as written, and the table keeps what it had.  The
+// second row offered is LK 2 (-95,0 402,0 96,5 18,0 11,5 2,0 as N, M_y,
+// V_z, M_z, V_y, M_x), which reaches the saved position whole: N -95000 N,
+// M_y 4.02e8 Nmm, V_z 96500 N, M_z 1.8e7 Nmm, V_y 11500 N, M_x 2e6 Nmm.
+TEST_F(Environment_Tools, ADamagedSetIsOfferedMarkedAndItsImportRefusedByName) {
   Install_Environment_Tools();
   const std::string sound = Read_File(COMPONENT + "R001.EX2");
   const std::string first = "-120,0 385,5 142,0";
@@ -345,40 +430,60 @@ TEST_F(Environment_Tools, AnExportFileWithADamagedSetOffersItsSoundSets) {
   const struct {
     const char* damage;
     const char* row;
+    std::string named;  // the value the program's box names
   } cases[] = {
-      {"words in place of numbers", "abc def 142,0"},
-      {"nan", "-120,0 nan 142,0"},
-      {"inf", "-120,0 385,5 inf"},
-      {"1e999", "1e999 385,5 142,0"},
+      {"words in place of numbers", "abc def 142,0", "\xAE" "abc\xAF ist keine g\x81ltige Zahl"},
+      {"a letter", "-120,0 38a5,5 142,0", "\xAE" "38a5,5\xAF ist keine g\x81ltige Zahl"},
+      {"a thousands point", "-1.500,5 385,5 142,0", "\xAE-1.500,5\xAF ist keine g\x81ltige Zahl"},
+      {"thousands commas", "1,000,000 385,5 142,0", "\xAE" "1,000,000\xAF ist keine g\x81ltige Zahl"},
+      {"nan", "-120,0 nan 142,0", "\xAEnan\xAF ist keine g\x81ltige Zahl"},
+      {"a number of 300 digits and a letter", nullptr,
+       "\xAE" + std::string(21, '9') + "...\xAF ist keine g\x81ltige Zahl"},
+      {"a value too many", "-120,0 385,5 142,0 0", "\xAE(zu_viel)\xAF ist keine g\x81ltige Zahl"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.damage);
-    std::string damaged = sound;
-    damaged.replace(damaged.find(first), first.size(), c.row);
-    Write_File(tree_.file("work/R001.EX2"), damaged);
-    Write_File(tree_.file("work/B001_01.INP"), sample);
-    Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
-    Write_File(tree_.file("force-script"), "click 100 133\nclick 575 451\n");
-    environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
-    environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
-    environment_["WKE_FORCE_SELECTION_TRACE"] = tree_.file("force-trace");
-    std::filesystem::remove(tree_.file("force-trace"));
+  const std::string long_number = std::string(300, '9') + "x 385,5 142,0";
+  for (const bool take_the_damaged : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.damage) + (take_the_damaged ? ", taken" : ", LK 2 taken"));
+      std::string damaged = sound;
+      damaged.replace(damaged.find(first), first.size(), c.row ? c.row : long_number.c_str());
+      Write_File(tree_.file("work/R001.EX2"), damaged);
+      Write_File(tree_.file("work/B001_01.INP"), sample);
+      Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+      Write_File(tree_.file("force-script"), take_the_damaged ? "click 100 133\nclick 575 451\n"
+                                                               : "click 100 151\nclick 575 451\n");
+      environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+      environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+      environment_["WKE_FORCE_SELECTION_TRACE"] = tree_.file("force-trace");
+      std::filesystem::remove(tree_.file("force-trace"));
+      std::filesystem::remove(tree_.file("trace"));
 
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_COMPONENT +
-                                   COMPONENT_INFO_OK + END + END_SAVE);
-    ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
-    const std::string tool_trace = Read_File(tree_.file("force-trace"));
-    EXPECT_TRUE(Contains(tool_trace, "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF")) << tool_trace;
-    EXPECT_FALSE(Contains(tool_trace, "keine Schnittgr\x94\xE1" "en ('#S')")) << tool_trace;
-
-    const std::vector<Load_Combination> saved = Saved_First_List();
-    ASSERT_EQ(saved.size(), before.size() + 1);
-    const Load_Combination& lk = saved.back();
-    EXPECT_EQ(std::string(lk.designation).substr(0, 11), "Import Lk 1");
-    EXPECT_DOUBLE_EQ(lk.N, -95000.0);
-    EXPECT_DOUBLE_EQ(lk.M_y, 4.02e8);
-    EXPECT_DOUBLE_EQ(lk.V_z, 96500.0);
-    for (const double other : {lk.V_y, lk.M_z, lk.M_x}) EXPECT_EQ(other, 0.0);
+      const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_COMPONENT +
+                                     COMPONENT_INFO_OK + END + END_SAVE);
+      ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+      const std::string tool_trace = Read_File(tree_.file("force-trace"));
+      EXPECT_TRUE(Contains(tool_trace, "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF")) << tool_trace;
+      EXPECT_TRUE(Contains(tool_trace, "besch\x84" "digt")) << tool_trace;
+      const std::string trace = Trace();
+      const std::vector<Load_Combination> saved = Saved_First_List();
+      if (take_the_damaged) {
+        EXPECT_TRUE(Contains(trace, "Die Schnittgr\x94\xE1" "enauswahl liefert Satz 1 von 1 nicht lesbar: " + c.named))
+            << trace;
+        EXPECT_TRUE(Contains(trace, "Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << trace;
+        ASSERT_EQ(saved.size(), before.size());
+        continue;
+      }
+      EXPECT_FALSE(Contains(trace, "\nDraw_Message")) << trace;
+      ASSERT_EQ(saved.size(), before.size() + 1);
+      const Load_Combination& lk = saved.back();
+      EXPECT_EQ(std::string(lk.designation).substr(0, 11), "Import Lk 1");
+      EXPECT_DOUBLE_EQ(lk.N, -95000.0);
+      EXPECT_DOUBLE_EQ(lk.M_y, 4.02e8);
+      EXPECT_DOUBLE_EQ(lk.V_z, 96500.0);
+      EXPECT_DOUBLE_EQ(lk.M_z, 1.8e7);
+      EXPECT_DOUBLE_EQ(lk.V_y, 11500.0);
+      EXPECT_DOUBLE_EQ(lk.M_x, 2.0e6);
+    }
   }
 }
 

@@ -5,10 +5,14 @@
 //   regular file only.  It once opened it with a plain fopen, which waits
 //   for a writer when a FIFO stands under the name, so that the tool and the
 //   program waiting for its window hung.
-// - A damaged row (a token that is no finite single-precision number) is
-//   named with its line and designation, and the sound sets stay offered.
-//   It once ended the reading there, so that one damaged first row hid the
-//   whole file behind "enthält keine Schnittgrößen".
+// - A damaged row (a token that is no finite single-precision number, a
+//   value missing or too many) is named with its line and designation and
+//   offered in its place, marked; chosen, it is handed over with its token
+//   as written, which the program refuses by name.  It once ended the
+//   reading there, so that one damaged first row hid the whole file behind
+//   "enthält keine Schnittgrößen", and then was left out of the list, so
+//   that the next set arrived in its place; a set with a value missing took
+//   the next set's first value.
 // - The heads of the six value columns stand apart: they once ran together
 //   ("Vz [kN]Mx [kNm]My [kNm]Mz [kNm]").
 // - The list offers at most 10,000 sets and says how many sets of the file
@@ -79,26 +83,39 @@ TEST_F(Force_Selection_Export, AFifoInPlaceOfTheExportFileIsRefusedAndNothingIsH
   EXPECT_NE(trace.find("Die Exportdatei " + export_file + " kann nicht gelesen werden."), std::string::npos) << trace;
 }
 
-// The shipped export file with its first set (line 4) damaged in one of its
-// tokens, and the person takes the first row offered.  The box names line 4
-// and the set's designation; the first row offered is LK 2 (line 5:
-// -95,0 402,0 96,5 18,0 11,5 2,0 in the order N, M_y, V_z, M_z, V_y, M_x),
-// handed over in the mask's order N, V_y, V_z, M_x, M_y, M_z:
-// -95 11.5 96.5 2 402 18 (each exact in single precision).
-TEST_F(Force_Selection_Export, ADamagedFirstSetIsNamedAndTheSoundSetsAreOffered) {
+// The shipped export file with its first set (line 4) damaged, and the
+// person takes the first row offered: the damaged set, marked
+// "beschädigt", handed over with its damaged token as written in place of
+// each of its six values (a value missing: "(fehlt)"), so that the program
+// names it.  Where a set lacks a value at its line's end, the next line
+// (LK 2, six values) is no continuation of it: both are named by their
+// lines and the next row is LK 3.
+TEST_F(Force_Selection_Export, ADamagedSetIsOfferedMarkedAndHandedOverAsWritten) {
   const std::string sound = Read_File(EXPORT_FILE);
   const std::string first = "-120,0 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig";
+  const std::string rest = "0 0 \xAELK 1 Eigengewicht + Kran mittig\xAF \xAER001\xAF\n1 Info\n";
   ASSERT_NE(sound.find(first), std::string::npos);
   const struct {
     const char* damage;
     std::string row;
+    std::string named;   // in the tool's box
+    std::string handed;  // the set's line in the result file; "" not checked
   } cases[] = {
-      {"words in place of numbers", "abc def 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
-      {"nan", "-120,0 nan 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
-      {"inf", "-120,0 385,5 inf 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
-      {"-Infinity", "-120,0 385,5 142,0 -Infinity 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
-      {"1e999", "-120,0 385,5 142,0 12,5 8,0 1e999 LK 1 Eigengewicht + Kran mittig"},
-      {"beyond single precision", "-3e39 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig"},
+      {"words in place of numbers", "abc def 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig",
+       "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF", "abc abc abc abc abc abc " + rest},
+      {"nan", "-120,0 nan 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig",
+       "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF", "nan nan nan nan nan nan " + rest},
+      {"a thousands point", "-1.500,5 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig",
+       "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF: \xAE-1.500,5\xAF", "-1.500,5 -1.500,5 -1.500,5 -1.500,5 -1.500,5 -1.500,5 " + rest},
+      {"thousands commas", "1,000,000 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig",
+       "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF: \xAE" "1,000,000\xAF", ""},
+      {"beyond single precision", "-3e39 385,5 142,0 12,5 8,0 1,5 LK 1 Eigengewicht + Kran mittig",
+       "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF", ""},
+      {"a value too many", "-120,0 385,5 142,0 12,5 8,0 1,5 0 LK 1 Eigengewicht + Kran mittig",
+       "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF: \xAE" "0\xAF ist ein Wert zu viel",
+       "(zu_viel) (zu_viel) (zu_viel) (zu_viel) (zu_viel) (zu_viel) " + rest},
+      {"a value missing at the line's end", "-120,0 385,5 142,0 12,5 8,0",
+       "Zeilen 4 und 5 \xAELK 2 Eigengewicht + Kran Feldmitte\xAF: Zeile 4 fehlt 1 Wert, Zeile 5 h\x84lt 6 Werte", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -113,27 +130,46 @@ TEST_F(Force_Selection_Export, ADamagedFirstSetIsNamedAndTheSoundSetsAreOffered)
     EXPECT_EQ(result.exit_code, 0) << result.standard_error;
     const std::string trace = Trace();
     EXPECT_NE(trace.find("Besch\x84" "digte S\x84tze der Exportdatei " + export_file), std::string::npos) << trace;
-    EXPECT_NE(trace.find("Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF"), std::string::npos) << trace;
-    EXPECT_NE(trace.find("Diese S\x84tze werden nicht angeboten."), std::string::npos) << trace;
+    EXPECT_NE(trace.find(c.named), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Die Liste bietet sie als \"besch\x84" "digt\" an"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("keine Schnittgr\x94\xE1" "en ('#S')"), std::string::npos) << trace;
-    EXPECT_EQ(Read_File(Result()),
-              "V:1\n1 6\n-95 11.5 96.5 2 402 18 0 0 \xAELK 2 Eigengewicht + Kran Feldmitte\xAF \xAER001\xAF\n"
-              "1 Info\n\xAER001\xAF \xAELK 2 Eigengewicht + Kran Feldmitte\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
+    const std::string handed = Read_File(Result());
+    EXPECT_EQ(handed.substr(0, 8), "V:1\n1 6\n");
+    if (!c.handed.empty()) EXPECT_EQ(handed.substr(8, c.handed.size()), c.handed) << handed;
+    // Never a number of the damaged set, nor of the next one, handed over
+    // as a sound value.
+    EXPECT_EQ(handed.find("-120 "), std::string::npos) << handed;
+    EXPECT_EQ(handed.find("-95 "), std::string::npos) << handed;
   }
 }
 
-// A file whose every set is damaged: the box names them and says that
-// nothing is handed over; the list is not shown.
-TEST_F(Force_Selection_Export, AFileOfDamagedSetsOnlyHandsNothingOver) {
+// A file whose every set is damaged: the box names them, the list offers
+// them marked, and the one chosen is handed over with its token.
+TEST_F(Force_Selection_Export, AFileOfDamagedSetsOnlyOffersThemMarked) {
   const std::string export_file = tree_.file("R001.EX2");
   Write_File(export_file, "#S\nnan 1 2 3 4 5 LK A\n1 2 3 4 5 x LK B\n");
   const auto result = Run(export_file, CHOOSE_THE_FIRST_ROW);
-  EXPECT_EQ(result.exit_code, 1) << result.standard_error;
-  EXPECT_FALSE(std::filesystem::exists(Result()));
+  EXPECT_EQ(result.exit_code, 0) << result.standard_error;
   const std::string trace = Trace();
   EXPECT_NE(trace.find("Zeile 2 \xAELK A\xAF"), std::string::npos) << trace;
   EXPECT_NE(trace.find("Zeile 3 \xAELK B\xAF"), std::string::npos) << trace;
-  EXPECT_NE(trace.find("Es werden keine Schnittgr\x94\xE1" "en \x81" "bergeben."), std::string::npos) << trace;
+  EXPECT_EQ(Read_File(Result()), "V:1\n1 6\nnan nan nan nan nan nan 0 0 \xAELK A\xAF \xAER001\xAF\n1 Info\n"
+                                 "\xAER001\xAF \xAELK A\xAF \xAE\xAF \xAE\xAF \xAE\xAF\n");
+}
+
+// An empty export file, or one without the block '#S': a box says so and
+// nothing is handed over.
+TEST_F(Force_Selection_Export, AnEmptyExportFileIsSaid) {
+  for (const char* text : {"", "Kopf ohne Block\n"}) {
+    SCOPED_TRACE(text);
+    const std::string export_file = tree_.file("R001.EX2");
+    Write_File(export_file, text);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run(export_file, CHOOSE_THE_FIRST_ROW);
+    EXPECT_EQ(result.exit_code, 1) << result.standard_error;
+    EXPECT_FALSE(std::filesystem::exists(Result()));
+    EXPECT_NE(Trace().find("enth\x84lt keine Schnittgr\x94\xE1" "en ('#S')"), std::string::npos) << Trace();
+  }
 }
 
 // The heads over the value columns as the tool draws them (its trace of

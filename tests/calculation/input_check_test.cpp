@@ -35,6 +35,7 @@
 #include "position/part_materials.h"
 #include "position/position_input_check.h"
 #include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "widgets/list_text_on_screen.h"
 
 using namespace calculation_test;
@@ -1406,6 +1407,50 @@ TEST(Input_Check, Every_rail_form_with_every_fastening_a_file_can_hold) {
         EXPECT_NE(boxes.find(cp850::Utf8_To_Cp850(expected.refusal + allowed + " !")), std::string::npos) << boxes;
       }
     }
+  }
+}
+
+// A "Sonstiges" load of s_s = 100 mm on the top flange: its effective
+// length l_eff = s_s + 2 t_f in the span and at an intermediate support;
+// at the girder end the spread stops at the end, l_eff = s_s + t_f +
+// min(c, t_f) (EN 1993-1-5 6.3 type c), the line saying so where c < t_f.
+TEST(Input_Check, The_effective_length_at_the_girder_end_stops_at_the_end) {
+  struct Row {
+    const char* source;
+    int location;
+    double c;
+  } rows[] = {
+      {"girder end, c = 0", LOAD_AT_GIRDER_END, 0.0},   {"girder end, c = 10", LOAD_AT_GIRDER_END, 10.0},
+      {"girder end, c = 100", LOAD_AT_GIRDER_END, 100.0}, {"span", LOAD_IN_SPAN, 0.0},
+      {"intermediate support", LOAD_AT_INTERMEDIATE_SUPPORT, 0.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, LOAD_INTRODUCTION);
+    Position_Record& p = position.p;
+    p.girder.through_welded_top = p.girder.through_welded_bottom = 1;
+    p.load_intro.load_kind = LOAD_OTHER;
+    p.load_intro.location = row.location;
+    p.load_intro.end_distance = row.c;
+    p.load_flange = LOAD_FLANGE_TOP;
+    p.s_s = 100.0;
+    p.F_GZT = 100000.0;
+    const output_test::List_Capture list;
+    EXPECT_EQ(Check_Position_Input(&p, list.get(), 1, 0), 0) << list.text();
+    const std::string text = list.text();
+    const double t_f = p.girder.t_fo;
+    ASSERT_GT(t_f, 10.0);
+    char line[200];
+    if (row.location == LOAD_AT_GIRDER_END && row.c < t_f)
+      std::snprintf(line, sizeof line,
+                    "wirksame Lasteinleitungslänge am Trägerende l╬\\eff╬r = s╬\\s╬r + t╬\\f╬r + c = %.1lf mm "
+                    "(c = %.1lf mm < t╬\\f╬r)",
+                    100.0 + t_f + row.c, row.c);
+    else
+      std::snprintf(line, sizeof line, "wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2╬/.╬rt╬\\f╬r = %.1lf mm",
+                    100.0 + 2.0 * t_f);
+    EXPECT_NE(text.find(Cp(line)), std::string::npos) << line << "\n" << text;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "calculation_fixtures.h"
 #include "cross_sections/cross_section_check.h"
 #include "platform/cp850_text.h"
+#include "support/code_page_text.h"
 #include "support/test_support.h"
 
 using namespace calculation_test;
@@ -177,6 +178,44 @@ TEST(Input_Protocol, Transverse_loads_of_fatigue_and_load_introduction) {
                              "einem aufgeschweißten Blech\n Blechdicke t╬\\p╬r = 20.0 mm,  Schweißnahtdicke a╬\\w╬r = "
                              "5.0 mm\n Nachweis am Trägerende bei c = 100.0 mm\n"_cp))
       << text;
+}
+
+// A second wheel a_R away on either flange is echoed where the run takes
+// it: on the bottom flange with the wheels' place, on the top flange with
+// the pair of the patch loading, 2·400 = 800 kN, while the patch loading
+// is asked for.  One wheel (a_R 0) has no line.
+TEST(Input_Protocol, The_wheel_distance_on_either_flange) {
+  struct Row {
+    const char* source;
+    int flange;
+    double a_R;
+    int transverse_load;
+    const char* line;  // none: no line of a_R
+  } rows[] = {
+      {"top flange, one wheel", 0, 0.0, 1, nullptr},
+      {"top flange, a_R below s_s", 0, 100.0, 1,
+       " Abstand der Radachsen a╬\\R╬r = 10.0 cm,  Querlastbeulen mit Doppellast 2╬/.╬rF╬\\z,Ed,GZT╬r = 800.0 kN\n"},
+      {"top flange, a_R above l_eff", 0, 2500.0, 1,
+       " Abstand der Radachsen a╬\\R╬r = 250.0 cm,  Querlastbeulen mit Doppellast 2╬/.╬rF╬\\z,Ed,GZT╬r = 800.0 kN\n"},
+      {"top flange, no patch loading", 0, 100.0, 0, " Abstand der Radachsen a╬\\R╬r = 10.0 cm\n"},
+      {"bottom flange, one wheel", 1, 0.0, 1, nullptr},
+      {"bottom flange", 1, 100.0, 1, " Abstand der Radachsen a╬\\R╬r = 10.0 cm\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position crane;
+    Init_Edition(&crane.p, LOAD_INTRODUCTION);
+    crane->crane_girder = 1;
+    crane->load_flange = row.flange;
+    crane->load_intro.transverse_load = row.transverse_load;
+    crane->F_GZT = 400000.0;
+    crane->a_R = row.a_R;
+    const std::string text = Protocol_Of(crane.p);
+    if (row.line)
+      EXPECT_TRUE(Contains(text, Cp(row.line))) << text;
+    else
+      EXPECT_FALSE(Contains(text, "Radachsen")) << text;
+  }
 }
 
 TEST(Input_Protocol, Ribs_of_the_load_introduction_with_cut_out_and_welds) {

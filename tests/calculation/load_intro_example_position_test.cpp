@@ -249,6 +249,60 @@ TEST_F(Load_Intro_Sample_Position, TheSampleAgreesWithTheHandCalculation) {
   EXPECT_NE(text.find(cp850::Utf8_To_Cp850("0.553╬H*")), std::string::npos) << text;
 }
 
+// The sample's girder (welded 700 × 12, flanges 320 × 20, a 5 mm) as a
+// bending girder under a load "Sonstiges" of F_z,Ed = 600 kN (GZT) on s_s
+// = 100 mm at the girder end (c = 0), carried by ribs 12 × 120 over the web
+// height (a_st,f 5, a_st,w 4 mm) at the transverse stiffeners.  The ribs by
+// hand (EN 1993-1-8 4.5.3.2, the flange welds govern): r_R = 1.5·√2·5 =
+// 10.61 mm, b_1 = 120 - 10.61 = 109.39 mm, e_F = 120 - 0.5·109.39 = 65.30
+// mm, e_H = h_w = 660 mm; F_R = 300 kN, H = F_R·e_F/e_H = 29.68 kN;
+// sigma_perp = tau_perp = F_R/(2 b_1)/(√2·5) = 193.93, tau_par = H/(2
+// b_1)/5 = 27.14 N/mm², sigma_1,w,Ed = (4·193.93² + 3·27.14²)^½ = 390.68
+// N/mm² against 360/(0.8·1.25) = 360: U_R = 1.0852.  The ribs carry F/U_R,
+// the web the rest, 47.1 kN, on s_w = 100 + 20 = 120 mm (32.7 N/mm²).  The
+// run's maximum is the ribs' utilisation at full transfer, in the final
+// result and in the chapter's maximum, and the run fails on it; no
+// utilisation above it is left unheld.
+TEST_F(Load_Intro_Sample_Position, OverloadedRibsAreTheRunsMaximum) {
+  Build_Sample();
+  ASSERT_FALSE(HasFatalFailure());
+  Position_Record& r = sample;
+  r.crane_girder = 0;
+  r.H_GZG = r.H_GZT = 0.0;
+  r.e_y = 0.0;
+  r.F_GZT = 600.0e3;
+  r.s_s = 100.0;
+  Load_Introduction_Block& b = r.load_intro;
+  b.serviceability = 0;
+  b.load_kind = LOAD_OTHER;
+  b.location = LOAD_AT_GIRDER_END;
+  b.end_distance = 0.0;
+  b.ribs = 1;
+  Cross_Section& rib = r.transverse_stiffener;
+  rib.t_w = 12.0;
+  rib.h = 120.0;
+  rib.b_fo = 0.0;
+  r.a_st_f = 5.0;
+  r.a_st_w = 4.0;
+  r.c_st = 0.0;
+  Run_Position_Input_Check(&r);
+  output_test::List_Capture list;
+  Setup_Heading_Numbering(0);
+  Calculate_Position(&r, list.get());
+  Close_Text_Block(list.get());
+  const std::string text = list.text();
+  EXPECT_EQ(r.result_error, 0) << text;
+  EXPECT_NEAR(r.load_intro.U_ribs, 1.0852, 2e-4) << text;
+  EXPECT_NEAR(r.max_U, 1.0852, 2e-4);
+  EXPECT_EQ(r.verdict_passed, 0);
+  for (const char* expected : {"Maximale Ausnutzung [Rippen (GZT)]: max U╬\\GZT╬r = 1.085  >  1",
+                               "Maximale Ausnutzung [Rippen (GZT)]:", "max U = 1.085  >  1",
+                               "s╬\\w╬r = s╬\\s╬r + t╬\\f╬r + c = 120.0 mm"}) {
+    EXPECT_NE(text.find(cp850::Utf8_To_Cp850(expected)), std::string::npos) << expected << "\n" << text;
+  }
+  EXPECT_EQ(text.find("Ausnutzung eines Nachweises"), std::string::npos) << text;
+}
+
 }  // namespace
 
 // The sample retyped (tests/app/failed_verdict_reasons_test.cpp): h 900,

@@ -849,3 +849,150 @@ TEST_F(Load_Introduction, Interaction_Of_Patch_Loading_And_Bending) {
     EXPECT_EQ(Contains(list.text(), NOT_OK), !row.fulfilled);
   }
 }
+
+// The run's maximum and its ultimate chapter's hold the ribs at full
+// transfer (their U_R under the whole load, as the verdict takes them), in
+// the span, at an intermediate support and at the girder end (c = 0).
+// Ribs 12 × 120 over the web height (three-sided), a_st,f 5, a_st,w 4, s_s
+// 100 mm.  U_R is linear in F (the rib forces F_R = F/2 and H = F_R e_F/e_H
+// both are); by hand (rib_load_transfer_test.cpp, welded girder, flanges
+// 280 × 20, a 5: the flange welds govern) U_R = 0.36109 at 200 kN, so 600
+// kN give 1.08327 (the ribs carry F/U_R = 553.9 kN, the web 46.1 kN).  A
+// web of 14 mm keeps within the shear-buckling limit (760/14 = 54.3 <=
+// 31/1.2·(5.34 + 4·(760/2000)²)^½ = 62.6); U_R does not depend on it.
+// Rolled 400 × 300 × 13.5 × 24, r 27, 800 kN: U_R = 1.59041
+// (top_flange_checks_test.cpp), at 400 kN 0.79521 with the web keeping
+// F - 2 F_R = 400 - 400·(300 - 13.5 - 54)/300 = 90 kN (sigma_oz = 90 000/
+// (13.5·202) = 33.0 N/mm² in the span, U 0.140).  Ribs 2 mm thick fail
+// their plate class (120/2 = 60 > 14 ε): the run fails with the maximum
+// failed.
+TEST_F(Load_Introduction, The_Maximum_Holds_The_Ribs_At_Full_Transfer_At_Every_Location) {
+  struct Row {
+    const char* source;
+    bool rolled;
+    double F_kN, t_st;
+    double U_R;  // -1: the rib verification failed
+    const char* line;  // UTF-8, the chapter's maximum, or none
+  };
+  const Row rows[] = {
+      {"welded, ribs passing", false, 200.0, 12.0, 0.36109,
+       "Maximale Ausnutzung [Rippen (GZT)]: max U╬\\GZT╬r = 0.361  <  1  "},
+      {"welded, ribs overloaded carrying F/U_R", false, 600.0, 12.0, 0.36109 * 3.0,
+       "Maximale Ausnutzung [Rippen (GZT)]: max U╬\\GZT╬r = 1.083  >  1  "},
+      {"rolled, ribs passing, the web carrying its share", true, 400.0, 12.0, 1.59041 / 2.0,
+       "Maximale Ausnutzung [Rippen (GZT)]: max U╬\\GZT╬r = 0.795  <  1  "},
+      {"rolled, ribs overloaded", true, 800.0, 12.0, 1.59041,
+       "Maximale Ausnutzung [Rippen (GZT)]: max U╬\\GZT╬r = 1.590  >  1  "},
+      {"ribs failing their plate class", false, 200.0, 2.0, -1.0, nullptr},
+  };
+  for (const int location : {LOAD_IN_SPAN, LOAD_AT_INTERMEDIATE_SUPPORT, LOAD_AT_GIRDER_END}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.source) + ", location " + std::to_string(location));
+      Load_Intro_Position t;
+      Position_Record& p = t.p;
+      p.girder = row.rolled ? Rolled_I(400, 13.5, 300, 24, 27) : Welded_I(800, 14, 280, 20, 5);
+      p.load_intro.serviceability = 0;
+      p.load_intro.transverse_load = 1;
+      p.load_intro.location = location;
+      p.load_intro.end_distance = 0.0;
+      p.load_intro.ribs = 1;
+      p.load_intro.ribs_full_height = 1;
+      p.transverse_stiffeners = 1;
+      p.a = 2000.0;
+      p.transverse_stiffener.t_w = row.t_st;
+      p.transverse_stiffener.h = 120.0;
+      p.a_st_f = 5.0;
+      p.a_st_w = 4.0;
+      p.F_GZT = row.F_kN * KN;
+      p.s_s = 100.0;
+      p.max_U = 0.0;
+      t.Set_List(1, {{.V_z = 20, .M_y = 10}});
+      const Run_Result r = Run_Driver(p, 1);
+      const Load_Introduction_Block& b = p.load_intro;
+      if (row.U_R < 0.0) {
+        EXPECT_EQ(r.result, 1);
+        EXPECT_EQ(b.U_ribs, -1.0);
+        EXPECT_EQ(b.max_U, -1.0);
+        EXPECT_EQ(p.max_U, -1.0);
+        continue;
+      }
+      EXPECT_EQ(r.result, 0) << r.text;
+      EXPECT_NEAR(b.U_ribs, row.U_R, 1e-4);
+      EXPECT_NEAR(b.max_U, row.U_R, 1e-4);
+      EXPECT_NEAR(b.max_U_ultimate_checks, row.U_R, 1e-4);
+      EXPECT_NEAR(p.max_U, row.U_R, 1e-4);
+      EXPECT_EQ(b.governing.check, Load_Intro_Check::ribs_ultimate);
+      EXPECT_TRUE(Contains(r.text, Cp(row.line) + (row.U_R > 1.0 ? NOT_OK : OK))) << r.text;
+      // No line of a maximum reads "ok" below the ribs' "nicht ok".
+      if (row.U_R > 1.0) {
+        EXPECT_FALSE(Contains(r.text, Cp("Maximale Ausnutzung: max U"))) << r.text;
+      }
+    }
+  }
+}
+
+// Two wheels a_R apart on the top flange of position K12 (s_s = 66.73 mm,
+// s_w = l_eff = 106.73 mm): where their spreads at the web root overlap
+// (a_R < s_w) the stresses of both add in the web, the flange welds and
+// the rail fastening, which the checks of one wheel do not give; the run
+// refuses the distance by name and verifies nothing.  At s_w and above the
+// wheels stand apart: each is verified alone, and the patch loading takes
+// the pair 2·135 = 270 kN on a_R (EN 1993-1-5 6.5, K12 by hand above):
+//   a_R = 106.73: l_y = 106.73 + 318.42 = 425.15 mm, F_y = 1198.9 kN,
+//     lambda_F = (1198.9/3076.79)^½ = 0.6242, chi_F = 0.8010, F_Rd = 960.3
+//     kN, eta_2 = 270/960.3 = 0.2812;
+//   a_R = 150: l_y = 468.42 mm, F_y = 1320.9 kN, lambda_F = 0.6552, chi_F
+//     = 0.7631, F_Rd = 1008.0 kN, eta_2 = 0.2679.
+// A wheel on the bottom flange (position B, l_eff = 788.2 mm) is never
+// refused: its distance enters the flange's length and welds there.
+TEST_F(Load_Introduction, Two_Wheels_Whose_Spreads_Overlap_Are_Refused_By_Name) {
+  struct Row {
+    const char* source;
+    double a_R;
+    bool refused;
+    double eta_2;
+  };
+  const Row rows[] = {
+      {"below s_s", 50.0, true, 0.0},
+      {"at s_s", S_S_K12, true, 0.0},
+      {"between s_s and l_eff", 90.0, true, 0.0},
+      {"at l_eff", 106.7325, false, 0.2812},
+      {"above l_eff", 150.0, false, 0.2679},
+      {"one wheel", 0.0, false, ETA_2_K12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Position_K12 k;
+    k.p.a_R = row.a_R;
+    const Run_Result r = Run_Driver(k.p, 2);
+    const Load_Introduction_Block& b = k.p.load_intro;
+    char line[200];
+    std::snprintf(line, sizeof line, "Abstand der Radachsen a╬\\R╬r = %.1lf mm < s╬\\w╬r = 106.7 mm", row.a_R);
+    EXPECT_EQ(Contains(r.text, Cp(line)), row.refused) << r.text;
+    EXPECT_EQ(Contains(r.text, Cp("Zwei Räder am Obergurt")), row.refused);
+    if (row.refused) {
+      EXPECT_EQ(r.result, 1);
+      EXPECT_EQ(b.max_U, -1.0);
+      EXPECT_FALSE(Contains(r.text, Cp("Stegpressung (GZT)"))) << r.text;
+      EXPECT_FALSE(Contains(r.text, Cp("Querlastbeulen (GZT)"))) << r.text;
+      const Run_Result silent = Run_Driver(k.p, 2, false);
+      EXPECT_EQ(silent.result, 1);
+      continue;
+    }
+    EXPECT_EQ(r.result, 0) << r.text;
+    EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K12, PRINTED_U);
+    EXPECT_NEAR(b.U_transverse_load, row.eta_2, 2e-4);
+    if (row.a_R > 0.0) {
+      std::snprintf(line, sizeof line, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 270.0 kN, s╬\\s╬r = %.1lf mm:", row.a_R);
+      EXPECT_TRUE(Contains(r.text, Cp(line))) << r.text;
+    }
+  }
+  for (const double a_R : {0.0, 50.0, 788.0, 1500.0}) {
+    SCOPED_TRACE("bottom flange, a_R " + std::to_string(a_R));
+    Position_B b;
+    b.p.a_R = a_R;
+    const Run_Result r = Run_Driver(b.p, 1);
+    EXPECT_FALSE(Contains(r.text, Cp("Zwei Räder am Obergurt")));
+    EXPECT_TRUE(Contains(r.text, Cp("Unterflanschtragfähigkeit (GZT)")));
+  }
+}

@@ -2,7 +2,7 @@
 // utilisation U_R under the whole load F and the web share F_web, the ribs
 // carry F - F_web while U_R < 1.001 (U_R counted at most 1), and F/U_R when
 // they would be overloaded: the web then gets F_web + F_x, F_x = F (1 -
-// 1/U_R).
+// 1/U_R), and U_R, the ribs' "nicht ok", counts in the maxima.
 #include "crane_runway/rib_load_transfer.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ TEST_F(Rib_Load_Transfer, Share_Of_The_Web_By_The_Ribs_Utilisation) {
   const Row rows[] = {
       {"U_R 0.5: the web keeps its share", 0, 0.5, 20, 20, 0.5, 0.5, 0.5,
        "╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = 0.500  <  1  "},
-      {"U_R 2: F_x = 100 (1 - 1/2) = 50 kN more for the web", 0, 2.0, 20, 70, 0.0, 0.0, 2.0,
+      {"U_R 2: F_x = 100 (1 - 1/2) = 50 kN more for the web, U_R 2 in the maximum", 0, 2.0, 20, 70, 2.0, 2.0, 2.0,
        "(F╬\\R╬r = 50.0 kN  →  U╬\\R╬r = 1  "},
-      {"U_R 2 without a web share", 0, 2.0, 0, 50, 0.0, 0.0, 2.0, "für den Steg bleibt F╬\\z,Ed╬r = 50.0 kN.\n"},
+      {"U_R 2 without a web share", 0, 2.0, 0, 50, 2.0, 2.0, 2.0, "für den Steg bleibt F╬\\z,Ed╬r = 50.0 kN.\n"},
       {"U_R 1.0005 counts as 1", 0, 1.0005, 20, 20, 1.0, 1.0, 1.0005, "U╬\\R╬r = 1.000  ≤  1  "},
       {"U_R 0.0005: the ribs take nothing", 0, 0.0005, 20, 100, 0.0, 0.0, 0.0005, nullptr},
       {"failed verification", 1, 0.4, 20, 100, 0.0, 0.0, -1.0,

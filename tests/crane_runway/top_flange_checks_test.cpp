@@ -270,8 +270,8 @@ TEST_F(Top_Flange_K, A_Check_Without_Its_Load_Is_Not_Carried_Out) {
 // the result is that of the other checks.  The welded bending girder 800 ×
 // 10 with flanges 280 × 20 under F_GZT = 800 kN with the ribs t 12, b 120
 // (Overloaded_Ribs_Leave_The_Excess_To_The_Web): U_R = 1.444, the web
-// carries 246.1 kN on s_w = 140 mm, U = 246.12/(10·140)/235 = 0.748 with
-// the flange bending wanted or not.  (Wanted, it once failed the run with
+// carries 246.1 kN on s_w = 140 mm, U = 246.12/(10·140)/235 = 0.748; the
+// maximum is the ribs' U_R with the flange bending wanted or not.  (Wanted, it once failed the run with
 // "die Rippen leiten die Last ein, ...: Berechnung nicht durchgeführt".)
 TEST_F(Top_Flange_K, Flange_Bending_Is_Not_Needed_Where_The_Ribs_Take_The_Load) {
   const std::string NOT_NEEDED =
@@ -283,8 +283,8 @@ TEST_F(Top_Flange_K, Flange_Bending_Is_Not_Needed_Where_The_Ribs_Take_The_Load) 
     double max_U;
   };
   const Row rows[] = {
-      {"the ultimate check alone", 1, 0, 246.12 * KN / (10.0 * 140.0) / SIGMA_RD},
-      {"both checks", 1, 1, 246.12 * KN / (10.0 * 140.0) / SIGMA_RD},
+      {"the ultimate check alone", 1, 0, 1.44435},
+      {"both checks", 1, 1, 1.44435},
       {"the flange bending alone", 0, 1, 0.0},
   };
   for (const Row& row : rows) {
@@ -508,8 +508,9 @@ TEST_F(Top_Flange_K, Relevant_Flange_Bending_With_Its_Combinations_On_The_Flange
 // = 800 - 553.9 = 246.1 kN, on s_w = 100 + 40 = 140 mm: sigma_oz = 175.80,
 // U = 0.748.  Rolled h 400, b 300, t_w 13.5, t_f 24, r 27: U_R = 1.590,
 // F/U_R = 503.0 kN, the web 180.0 + 297.0 = 477.0 kN on s_w = 100 + 48 +
-// 54 = 202 mm: sigma_oz = 174.91, U = 0.744.  The ribs do not raise the
-// block's maximum; their U goes to U ribs.
+// 54 = 202 mm: sigma_oz = 174.91, U = 0.744.  The ribs' U_R above 1 is the
+// block's maximum (and U ribs): the run does not read below their "nicht
+// ok".
 TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
   struct Row {
     const char* source;
@@ -532,7 +533,11 @@ TEST_F(Top_Flange_K, Overloaded_Ribs_Leave_The_Excess_To_The_Web) {
     const Checked c = Run_Checks(t.p, 1);
     EXPECT_EQ(c.result, 0);
     EXPECT_NEAR(t.p.load_intro.U_ribs, row.U_R, 1e-4);
-    EXPECT_NEAR(c.max_U, row.F_web_kN * KN / (row.girder.t_w * row.s_w) / SIGMA_RD, PRINTED_U);
+    EXPECT_NEAR(c.max_U, row.U_R, 1e-4);
+    const double U_web = row.F_web_kN * KN / (row.girder.t_w * row.s_w) / SIGMA_RD;
+    char web[80];
+    std::snprintf(web, sizeof web, "→  U = %.3lf  <  1  ", U_web);
+    EXPECT_TRUE(Contains(c.text, Cp(web) + OK)) << c.text;
     EXPECT_TRUE(Contains(c.text, Cp(row.rest)));
     char carried[80];
     std::snprintf(carried, sizeof carried, "(F╬\\R╬r = %.1lf kN  →  U╬\\R╬r = 1  ", 800.0 / row.U_R);
@@ -566,4 +571,99 @@ TEST_F(Top_Flange_K, Elastic_Shear_At_The_Web_Root_Of_A_Rolled_Girder) {
   EXPECT_NEAR(t.results[1][0].U_uls, 85.84 / SIGMA_RD, PRINTED_U);
   for (const char* line : {"τ╬\\xz,Ed╬r = 35.6 N/mm²", "σ╬\\v╬r = 85.8 N/mm²", "σ╬\\x,Ed╬r = -68.8 N/mm²"})
     EXPECT_TRUE(Contains(c.text, Cp(line))) << line << "\n" << c.text;
+}
+
+// At the girder end the load's spread stops at the end (EN 1993-1-5 6.5,
+// 6.3 type c): at the web root it reaches over l = s_s + (t_f + r) +
+// min(c, t_f + r).  Welded I 700 × 12, flanges 320 × 20, a "Sonstiges"
+// load of 340 kN on s_s = 100 mm on the top flange, no ribs, by hand:
+//   c = 0: l = 100 + 20 + 0 = 120 mm, sigma_oz = 340 000/(12·120) = 236.11
+//     N/mm² > 235, U = 1.005;
+//   c = 10: l = 130 mm, sigma_oz = 217.95 N/mm², U = 0.927;
+//   c = 20 and 100, in the span and at an intermediate support: l = 100 +
+//     2·20 = 140 mm, sigma_oz = 202.38 N/mm², U = 0.861.
+// Rolled 590 × 300 × 13 × 25, r 27, 100 kN on s_s 100 mm (t_f + r = 52):
+//   c = 0: l = 152 mm, sigma_oz = 100 000/(13·152) = 50.61 N/mm²;
+//   c = 30: l = 182 mm, 42.27 N/mm²; c = 52 and in the span: l = 204 mm,
+//   37.71 N/mm².
+// The neck welds take the same l: q_z = F/(2 l) (flange_welds_test.cpp).
+TEST_F(Top_Flange_K, At_The_Girder_End_The_Spread_Stops_At_The_End) {
+  struct Row {
+    const char* source;
+    bool rolled;
+    int location;
+    double c, l;
+    const char* length_line;  // UTF-8
+  };
+  const char* cut_welded = "/ auf den Steganschnitt am Trägerende s╬\\w╬r = s╬\\s╬r + t╬\\f╬r + c = ";
+  const char* cut_rolled = "/ auf den Steganschnitt am Trägerende s╬\\w╬r = s╬\\s╬r + t╬\\f╬r + r + c = ";
+  const char* spread = "/ auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r";
+  const Row rows[] = {
+      {"welded, end, c = 0", false, LOAD_AT_GIRDER_END, 0.0, 120.0, cut_welded},
+      {"welded, end, c = 10", false, LOAD_AT_GIRDER_END, 10.0, 130.0, cut_welded},
+      {"welded, end, c = t_f = 20", false, LOAD_AT_GIRDER_END, 20.0, 140.0, spread},
+      {"welded, end, c = 100", false, LOAD_AT_GIRDER_END, 100.0, 140.0, spread},
+      {"welded, span", false, LOAD_IN_SPAN, 0.0, 140.0, spread},
+      {"welded, intermediate support", false, LOAD_AT_INTERMEDIATE_SUPPORT, 0.0, 140.0, spread},
+      {"rolled, end, c = 0", true, LOAD_AT_GIRDER_END, 0.0, 152.0, cut_rolled},
+      {"rolled, end, c = 30", true, LOAD_AT_GIRDER_END, 30.0, 182.0, cut_rolled},
+      {"rolled, end, c = t_f + r = 52", true, LOAD_AT_GIRDER_END, 52.0, 204.0, spread},
+      {"rolled, span", true, LOAD_IN_SPAN, 0.0, 204.0, spread},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Load_Intro_Position t;
+    Position_Record& p = t.p;
+    p.girder = row.rolled ? Rolled_I(590, 13, 300, 25, 27) : Welded_I(700, 12, 320, 20, 5);
+    p.load_intro.serviceability = 0;
+    p.load_intro.load_kind = LOAD_OTHER;
+    p.load_intro.location = row.location;
+    p.load_intro.end_distance = row.c;
+    const double F = row.rolled ? 100.0 : 340.0;
+    p.F_GZT = F * KN;
+    p.s_s = 100.0;
+    t.Set_List(1, {{.V_z = 20, .M_y = 10}});
+    const Checked c = Run_Checks(p, 2);
+    const double t_w = p.girder.t_w;
+    const double sigma = F * KN / (t_w * row.l);
+    char line[160];
+    const bool cut = row.length_line != spread;
+    const double t_spread = row.rolled ? 52.0 : 20.0;
+    if (cut)
+      std::snprintf(line, sizeof line, "%.1lf mm (c = %.1lf mm < %s = %.1lf mm)\n", row.l, row.c,
+                    row.rolled ? "t╬\\f╬r + r" : "t╬\\f╬r", t_spread);
+    else
+      std::snprintf(line, sizeof line, "%s = %.1lf mm\n", row.rolled ? " + 2╬/.╬rr" : "", row.l);
+    EXPECT_TRUE(Contains(c.text, Cp(std::string(row.length_line) + line))) << c.text;
+    std::snprintf(line, sizeof line, "= -F╬\\z,Ed╬r/(t╬\\w╬r╬/.╬rs╬\\w╬r) = %.1lf N/mm²,  F╬\\z,Ed╬r = %.1lf kN,  "
+                  "s╬\\w╬r = %.1lf mm\n", -sigma, F, row.l);
+    EXPECT_TRUE(Contains(c.text, Cp(line))) << c.text;
+    const double U = sigma / SIGMA_RD;
+    std::snprintf(line, sizeof line, "|σ╬\\oz,Ed╬r| = %.1lf N/mm²  %s  σ╬\\Rd╬r = 235.0 N/mm²  →  U = %.3lf  %s  1  ",
+                  sigma, U > 1.0 ? ">" : "<", U, U > 1.0 ? ">" : "<");
+    EXPECT_TRUE(Contains(c.text, Cp(line) + (U > 1.0 ? NOT_OK : OK))) << c.text;
+    // The neck welds of the welded girder carry the load over the same
+    // length.
+    std::snprintf(line, sizeof line, "s╬\\w╬r = %.2lf mm", row.l);
+    EXPECT_EQ(Contains(c.text, Cp(line)), !row.rolled) << c.text;
+    if (!row.rolled && row.c == 0.0 && row.location == LOAD_AT_GIRDER_END) {
+      EXPECT_NEAR(236.11 / SIGMA_RD, U, 1e-4);
+      EXPECT_GT(c.max_U, 1.0);
+    }
+  }
+}
+
+// A wheel whose length comes through the rail (EN 1993-6 5.7.1) keeps it
+// at the girder end: position K, s_w = l_eff = 113.4 mm for every c.
+TEST_F(Top_Flange_K, A_Wheel_Keeps_Its_Effective_Length_At_The_Girder_End) {
+  for (const double c_end : {0.0, 10.0, 100.0}) {
+    SCOPED_TRACE(c_end);
+    Position_K k;
+    k.p.load_intro.location = LOAD_AT_GIRDER_END;
+    k.p.load_intro.end_distance = c_end;
+    const Checked c = Run_Checks(k.p, 2);
+    EXPECT_TRUE(Contains(c.text, Cp("/ auf den Steganschnitt s╬\\w╬r = l╬\\eff╬r = 113.4 mm\n"))) << c.text;
+    EXPECT_FALSE(Contains(c.text, Cp("am Trägerende")));
+    EXPECT_NEAR(c.max_U, U_RAIL_WELDS, PRINTED_U);
+  }
 }

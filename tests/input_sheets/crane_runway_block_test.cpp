@@ -158,6 +158,38 @@ TEST_F(Crane_Runway_Block, LateralLoadRowsFollowTheWheelLoadsOfTheirStates) {
   EXPECT_EQ(p_.H_GZT, 10.0);
 }
 
+// A second wheel a_R away on the top flange enters the load introduction's
+// run: the page shows its distance (cm) and, with the patch loading, the
+// pair 2·F_z,Ed of the ultimate load; one wheel (a_R 0) and the fatigue
+// edition show no row.
+TEST_F(Crane_Runway_Block, TheWheelDistanceOnTheTopFlangeIsShownWhereTheRunTakesIt) {
+  const struct {
+    const char* source;
+    calculation_test::Edition edition;
+    double a_R;
+    int transverse_load;
+    bool row, pair;
+  } cases[] = {
+      {"one wheel", LOAD_INTRODUCTION, 0.0, 1, false, false},
+      {"two wheels, patch loading", LOAD_INTRODUCTION, 10.0, 1, true, true},
+      {"two wheels, no patch loading", LOAD_INTRODUCTION, 10.0, 0, true, false},
+      {"fatigue", FATIGUE, 10.0, 1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Crane_Girder(c.edition);
+    p_.F_GZT = 400.0;
+    p_.F_GZG = 300.0;
+    p_.a_R = c.a_R;
+    p_.load_intro.transverse_load = c.transverse_load;
+    Build_Block();
+    EXPECT_EQ(Has("text", "Abstand der Radachsen"), c.row);
+    EXPECT_EQ(Has("float_field", "   10.0"), c.row);
+    EXPECT_EQ(Has("text", "Querlastbeulen: Doppellast 2\xFA" "F = 800.0 kN"), c.pair);
+    EXPECT_EQ(p_.a_R, c.a_R);
+  }
+}
+
 // Wheels on the bottom flange: no rail, "je Rad" beside the load, the
 // place of the verification, with the reinforcement for the unsupported
 // girder end only and the distance x_e for the supported end and the

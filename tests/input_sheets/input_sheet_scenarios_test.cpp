@@ -263,23 +263,59 @@ TEST(Text_Import_Session, WindowsLineEndsGiveTheSameRows) {
   Expect_List(s.list(), FIXTURE_ROWS_BASIC);
 }
 
-// The three-value fixture read as six values a row: a row that meets a
-// designation before its sixth value cannot be read exactly and is named
-// by its line and value in one box (the reading once ended there without a
-// word for the rows after it); the lines "7 8 9" and "1 2 3 Bezeichnung
-// ..." make one row of six values, as the block lets a row go on over the
-// next line, and that row is taken with its designation cut to 40.
-TEST(Text_Import_Session, SixValuesNameTheRowsOfTheThreeValueFileTheyCannotRead) {
-  const Session s = Run_Session("loads",
-                        Text_Import(Fixture("forces.txt")) +
-                            "expect_message \"Diese 3 Zeilen wurden nicht \x81" "bernommen.\"\n",
-                        {{"LOAD_MODE", "3"}});
+// A file of three block lines, one of them 100,000 characters of a word:
+// one box names that one line (a line of 255-character pieces was once
+// counted as 392), shortened, and the row after it is taken with its
+// designation of 300 characters cut to 40 and named shortened, with the
+// length it has at least (the 255 characters read of it).
+TEST(Text_Import_Session, ALongLineIsOneLineAndALongDesignationIsNamedShortened) {
+  const Temporary_Directory directory;
+  const std::string designation = "Lk " + std::string(297, 'D');
+  Write_File(directory.file("long.txt"), "#S\n" + std::string(100000, 'x') + "\n1 2 3 " + designation + "\n");
+  const Session s =
+      Run_Session("loads", Text_Import(directory.file("long.txt")) +
+                               "expect_message \"Zeile 2: \xAExxxxxxxxxxxxxxxxxxxxx...\xAF ist keine g\x81ltige Zahl\"\n"
+);
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-  for (const char* line : {"Zeile 4: \xAELk\xAF ist keine g\x81ltige Zahl", "Zeile 5: \xAELk\xAF ist keine g\x81ltige Zahl",
-                           "Zeile 8: \xAELk\xAF ist keine g\x81ltige Zahl"})
-    EXPECT_TRUE(Contains(s.run.trace(), std::string("  \xAE") + line + "\xAF\n")) << line << s.run.trace();
-  Expect_List(s.list(), {NEW_POSITION_COMBINATION,
-                         {"Bezeichnung mit mehr als vierzig Zeichen", 7000, 9000, 8e6, 2000, 1e6, 3e6}});
+  EXPECT_TRUE(Contains(s.run.trace(), "Diese Zeile wurde nicht \x81" "bernommen.")) << s.run.trace();
+  EXPECT_FALSE(Contains(s.run.trace(), "Zeilen wurden nicht")) << s.run.trace();
+  EXPECT_TRUE(Contains(s.run.trace(), "Satz 1: \"Lk " + std::string(54, 'D') + "...\" (mindestens 255 Zeichen)"))
+      << s.run.trace();
+  Expect_List(s.list(), {NEW_POSITION_COMBINATION, {"Lk " + std::string(37, 'D'), 1000, 3000, 2e6, 0, 0, 0}});
+}
+
+// The table's modes (LOAD_MODE): the basic mode of three columns, fatigue,
+// load introduction and plate buckling with six values.
+const char* const TABLE_MODES[] = {"0", "1", "2", "3"};
+
+// The three-value fixture gives the same rows in every mode of the table:
+// a text row holds three values, or six where its line holds more than
+// three numbers before its designation, whatever the table shows (read as
+// six values a row in the six-column modes, it once lost three of its rows
+// and made one row of "7 8 9" and the next line).
+TEST(Text_Import_Session, TheThreeValueFileGivesTheSameRowsInEveryMode) {
+  for (const char* mode : TABLE_MODES) {
+    SCOPED_TRACE(std::string("mode ") + mode);
+    const Session s = Run_Session("loads", Text_Import(Fixture("forces.txt")), {{"LOAD_MODE", mode}});
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    Expect_List(s.list(), FIXTURE_ROWS_BASIC);
+  }
+}
+
+// A row of six values read into every mode keeps its six values: M_z
+// 150 kNm of "-400;900;300;150;0;0;mit Mz" is a value, never part of the
+// designation "150;0;0;mit Mz" (as the basic mode once read it).
+TEST(Text_Import_Session, ASixValueRowKeepsEveryComponentInEveryMode) {
+  const Temporary_Directory directory;
+  Write_File(directory.file("mz.txt"), "#S\n-400;900;300;150;0;0;mit Mz\n-80;250,5;90;Lk drei\n");
+  for (const char* mode : TABLE_MODES) {
+    SCOPED_TRACE(std::string("mode ") + mode);
+    const Session s = Run_Session("loads", Text_Import(directory.file("mz.txt")), {{"LOAD_MODE", mode}});
+    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
+    Expect_List(s.list(), {NEW_POSITION_COMBINATION,
+                           {"mit Mz", -400000, 300000, 900e6, 0, 150e6, 0},
+                           {"Lk drei", -80000, 90000, 250.5e6, 0, 0, 0}});
+  }
 }
 
 TEST(Text_Import_Session, SixValuesWithEveryDigitAndASemicolonInTheDesignation) {
@@ -411,27 +447,19 @@ TEST(Text_Import_Session, TheChosenNameIsOfferedAgain) {
 
 TEST(Environment_Import_Session, BlankRowsAreFilledAndTheOtherSetsAppended) {
   const std::string script = "click 44 80\nclick 689 495\n";
-  {
-    SCOPED_TRACE("basic mode: mask 0x1015 brings N, V_z, M_y");
-    const Session s = Run_Session("environment_import", script);
-    ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
-    EXPECT_TRUE(Contains(s.run.out(), "selections 1 max 10000 mask 0x1015 a 1 b 58 releases 1\n"));
-    Expect_List(s.list(), {{"Import Lk 1", 1000, 3000, 5e6, 0, 0, 0},
-                           {"Import Lk 2", 11000, 13000, 15e6, 0, 0, 0},
-                           {"Wind", 5000, 0, 0, 0, 0, 0},
-                           {"Import Lk 3", 21000, 23000, 25e6, 0, 0, 0},
-                           {"Import Lk 4", 31000, 33000, 35e6, 0, 0, 0},
-                           {"Import Lk 5", 41000, 43000, 45e6, 0, 0, 0}});
-  }
-  {
-    SCOPED_TRACE("six values: mask 0x103F brings all six");
-    const Session s = Run_Session("environment_import", script, {{"LOAD_MODE", "3"}});
+  // Every mode asks for all six values (mask 0x103F) and keeps them: set k
+  // holds b + 1 .. b + 6 (b = 10 (k - 1)) as N, V_y, V_z, M_x, M_y, M_z.
+  const auto set = [](const char* designation, int k) {
+    const double b = 10.0 * (k - 1);
+    return Saved{designation, (b + 1) * 1e3, (b + 3) * 1e3, (b + 5) * 1e6, (b + 2) * 1e3, (b + 6) * 1e6, (b + 4) * 1e6};
+  };
+  for (const char* mode : TABLE_MODES) {
+    SCOPED_TRACE(std::string("mode ") + mode);
+    const Session s = Run_Session("environment_import", script, {{"LOAD_MODE", mode}});
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
     EXPECT_TRUE(Contains(s.run.out(), "selections 1 max 10000 mask 0x103F a 1 b 58 releases 1\n"));
-    const std::vector<Saved> list = s.list();
-    ASSERT_EQ(list.size(), 6u);
-    // Set 1: N 1, V_y 2, V_z 3, M_x 4, M_y 5, M_z 6.
-    Expect_List({list[0]}, {{"Import Lk 1", 1000, 3000, 5e6, 2000, 6e6, 4e6}});
+    Expect_List(s.list(), {set("Import Lk 1", 1), set("Import Lk 2", 2), {"Wind", 5000, 0, 0, 0, 0, 0},
+                           set("Import Lk 3", 3), set("Import Lk 4", 4), set("Import Lk 5", 5)});
   }
 }
 

@@ -192,8 +192,9 @@ TEST(Control_Word_Block, LinesOfTheBlock) {
       {"the next control line ends the block", "#S\n1 2 3 a\n#S\n4 5 6 b\n", 1, {1, 2, 3}, {"a"}},
       {"a lower-case s is another letter", "#s\n1 2 3 a\n", 0, {}, {}},
       {"no block at all", "1 2 3\n", 0, {}, {}},
-      {"a designation of 45 characters is cut to 40", "#S\n1 2 3 123456789012345678901234567890123456789012345\n", 1,
-       {1, 2, 3}, {"1234567890123456789012345678901234567890"}},
+      {"a designation of 45 characters is cut to 40", "#S\n1 2 3 A23456789012345678901234567890123456789012345\n", 1,
+       {1, 2, 3}, {"A234567890123456789012345678901234567890"}},
+      {"a designation never begins with a number: a fourth number is no row", "#S\n1 2 3 4 Lk\n", 0, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -205,19 +206,127 @@ TEST(Control_Word_Block, LinesOfTheBlock) {
   }
 }
 
-// A line is read in chunks of 255 characters: the rest of a longer line is
-// read as a line of its own (here a word, which ends the reading).
-TEST(Control_Word_Block, ALongLineGoesOnAsANewLineAfter255Characters) {
-  const std::string long_line = "1 2 3 " + std::string(294, 'A');  // 300 characters
-  const Read_Rows r = Read("#S\n" + long_line + "\n4 5 6\n", 3);
-  EXPECT_EQ(r.count, 1);
-  EXPECT_EQ(r.names, (std::vector<std::string>{std::string(40, 'A')}));
+// Rows of six values with rows of three allowed, as the text import reads
+// them, and the rows the reader drops, each in the list of damaged rows.
+struct Short_Rows {
+  int count = -1;
+  std::vector<double> values;
+  std::vector<std::string> names;
+  std::vector<Damaged_Control_Word_Row> damaged;
+};
 
-  // Values only: the chunk ends inside "22", whose second digit starts the
-  // next line and the next row.
-  const std::string values = std::string(253, ' ') + "122 3 4\n";
-  const Read_Rows split = Read("#S\n" + values, 2, 3000, 'S', false);
-  EXPECT_EQ(split.values, (std::vector<double>{12, 2, 3, 4}));
+Short_Rows Read_Short(const std::string& text, int short_n = 3) {
+  File_Handle file = Stream_Of(text);
+  Short_Rows r;
+  std::vector<double> values(600, -999.0);
+  std::vector<char> names(100 * NAME, '#');
+  Read_Control_Word_Block(file.get(), values.data(), 6, 6, 600, names.data(), NAME, 'S', &r.count, nullptr,
+                          &r.damaged, Number_Precision::full, short_n);
+  values.resize(static_cast<std::size_t>(std::max(r.count, 0) * 6));
+  r.values = values;
+  for (int k = 0; k < r.count; ++k) r.names.emplace_back(&names[static_cast<std::size_t>(k) * NAME]);
+  return r;
+}
+
+// A line is read whole, however long: a row after 252 blanks keeps its
+// first digits (it was read from a cut at 255 characters as N = -30 kN,
+// named "0 Lk echt"), one long line brings no second, phantom row, and a
+// line of 100,000 characters counts as one line of the file, its token
+// named shortened.
+TEST(Control_Word_Block, ALineIsReadWholeHoweverLong) {
+  const Short_Rows padded = Read_Short("#S\n" + std::string(252, ' ') + "-3000 0 0 Lk echt\n");
+  ASSERT_EQ(padded.count, 1);
+  EXPECT_EQ(padded.values, (std::vector<double>{-3000, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(padded.names, (std::vector<std::string>{"Lk echt"}));
+
+  const Short_Rows one = Read_Short("#S\n-80 250,5 90 Lk 1" + std::string(238, ' ') + "700 800 900 Lk phantom\n");
+  ASSERT_EQ(one.count, 1);
+  EXPECT_EQ(one.values, (std::vector<double>{-80, 250.5, 90, 0, 0, 0}));
+  EXPECT_TRUE(one.damaged.empty());
+
+  const Short_Rows garbage = Read_Short("#S\n" + std::string(100000, 'x') + "\n1 2 3 Lk 3\n");
+  ASSERT_EQ(garbage.count, 1);
+  ASSERT_EQ(garbage.damaged.size(), 1u);
+  EXPECT_EQ(Damaged_Row_Lines(garbage.damaged, 10),
+            (std::vector<std::string>{"Zeile 2: \xAExxxxxxxxxxxxxxxxxxxxx...\xAF ist keine g\x81ltige Zahl"}));
+
+  // A number of 300 digits followed by a letter: named as written,
+  // shortened to 24 characters.
+  const Short_Rows digits = Read_Short("#S\n" + std::string(300, '9') + "a 0 0 Lk\n");
+  ASSERT_EQ(digits.damaged.size(), 1u);
+  EXPECT_EQ(digits.damaged[0].value, std::string(300, '9') + "a");
+  EXPECT_EQ(Damaged_Row_Lines(digits.damaged, 10)[0],
+            "Zeile 2 \xAELk\xAF: \xAE" + std::string(21, '9') + "...\xAF ist keine g\x81ltige Zahl");
+}
+
+// A row holds three values, or six where its line holds more than three
+// numbers before its designation; a designation never begins with a number;
+// a row goes on over a line end only with the numbers it lacks.
+TEST(Control_Word_Block, RowsOfThreeOrSixValuesAndTheirContinuations) {
+  struct Case {
+    const char* source;
+    std::string text;
+    std::vector<double> values;
+    std::vector<std::string> names;
+    std::vector<std::string> box;  // Damaged_Row_Lines
+  } cases[] = {
+      {"a row over two lines", "#S\n1 2\n3 Lk 2\n", {1, 2, 3, 0, 0, 0}, {"Lk 2"}, {}},
+      {"a row over three lines", "#S\n1\n2\n3 Lk 3\n", {1, 2, 3, 0, 0, 0}, {"Lk 3"}, {}},
+      {"six values with M_z", "#S\n-400;900;300;150;0;0;mit Mz\n", {-400, 900, 300, 150, 0, 0}, {"mit Mz"}, {}},
+      {"six values over two lines", "#S\n1 2 3 4\n5 6 Lk 6\n", {1, 2, 3, 4, 5, 6}, {"Lk 6"}, {}},
+      {"three values and an empty designation, then a row", "#S\n1 2 3\n4 5 6 Lk\n", {1, 2, 3, 0, 0, 0, 4, 5, 6, 0, 0, 0},
+       {"", "Lk"}, {}},
+      {"a value missing runs into no row", "#S\n-100;200\n-400;500;600;Lk zwei\n-1;2;3;Lk drei\n",
+       {-1, 2, 3, 0, 0, 0}, {"Lk drei"},
+       {"Zeilen 2 und 3 \xAELk zwei\xAF: Zeile 2 fehlt 1 Wert, Zeile 3 h\x84lt 3 Werte"}},
+      {"a six-value row whose continuation holds more", "#S\n1 2 3 4\n5 6 7 Lk\n8 9 10 Lk 8\n",
+       {8, 9, 10, 0, 0, 0}, {"Lk 8"},
+       {"Zeilen 2 und 3 \xAELk\xAF: Zeile 2 fehlen 2 Werte, Zeile 3 h\x84lt 3 Werte"}},
+      {"seven numbers before the designation", "#S\n1 2 3 4 5 6 7 Lk 7\n", {}, {},
+       {"Zeile 2 \xAELk 7\xAF: \xAE" "7\xAF ist ein Wert zu viel"}},
+      {"four numbers and a designation", "#S\n-400;900;300;150;mit Mz\n", {}, {},
+       {"Zeile 2: \xAEmit\xAF ist keine g\x81ltige Zahl"}},
+      {"a value missing at the block's end", "#S\n1 2 3 Lk\n4 5\n", {1, 2, 3, 0, 0, 0}, {"Lk"},
+       {"Zeile 3: ein Wert fehlt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Short_Rows r = Read_Short(c.text);
+    EXPECT_EQ(r.values, c.values);
+    EXPECT_EQ(r.names, c.names);
+    EXPECT_EQ(Damaged_Row_Lines(r.damaged, 10), c.box);
+  }
+  // Without rows of three (the export file of the force selection), a row
+  // with a value missing takes nothing of the next row either.
+  const Short_Rows strict = Read_Short("#S\n-120 385,5 142 12,5 8\n-95 402 96,5 18 11,5 2 LK 2\n", 0);
+  EXPECT_EQ(strict.count, 0);
+  EXPECT_EQ(Damaged_Row_Lines(strict.damaged, 10),
+            (std::vector<std::string>{"Zeilen 2 und 3 \xAELK 2\xAF: Zeile 2 fehlt 1 Wert, Zeile 3 h\x84lt 6 Werte"}));
+}
+
+// A value the caller does not take (beyond a bound of 10^7 for N here)
+// refuses its row, named with the value as the file writes it: a number of
+// 300 digits shortened, never "1e+299" (nor "1e+251" of a line cut at 255
+// characters).
+TEST(Control_Word_Block, AValueTheCallerRefusesIsNamedAsWritten) {
+  const Value_Refusal beyond_ten_million = [](int position, double value) {
+    return position == 0 && std::fabs(value) > 1e7 ? std::string("f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN")
+                                                   : std::string();
+  };
+  File_Handle file = Stream_Of("#S\n1" + std::string(299, '0') + " 0 0 Lk lang\n-80 250,5 90 Lk gesund\n-3e38;1;1\n");
+  std::vector<double> values(60, -999.0);
+  std::vector<char> names(10 * NAME, '#');
+  std::vector<Damaged_Control_Word_Row> damaged;
+  int count = -1;
+  EXPECT_TRUE(Read_Control_Word_Block(file.get(), values.data(), 6, 6, 60, names.data(), NAME, 'S', &count, nullptr,
+                                      &damaged, Number_Precision::full, 3, beyond_ten_million));
+  ASSERT_EQ(count, 1);
+  EXPECT_STREQ(&names[0], "Lk gesund");
+  EXPECT_EQ(Damaged_Row_Lines(damaged, 10),
+            (std::vector<std::string>{
+                "Zeile 2 \xAELk lang\xAF: \xAE" "1" + std::string(20, '0') +
+                    "...\xAF liegt f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN",
+                "Zeile 4: \xAE-3e38\xAF liegt f\x81r N au\xE1" "erhalb der Grenze \xF1" "1e+07 kN"}));
 }
 
 TEST(Control_Word_Block, WithoutDesignationsTheRestOfALineIsFurtherValues) {
@@ -245,7 +354,7 @@ TEST(Control_Word_Block, ReadingStopsWhenTheNextRowWouldNotFit) {
   ASSERT_TRUE(Read_Control_Word_Block(file.get(), values, 3, 3, 6, names, NAME, 'S', &count));
   EXPECT_EQ(count, 2);
   std::string chunk;
-  ASSERT_TRUE(Read_Line_Chunk(file.get(), chunk));
+  ASSERT_TRUE(Read_Whole_Line(file.get(), chunk));
   EXPECT_EQ(chunk, "3 3 3 c");
 }
 
@@ -295,7 +404,7 @@ TEST(Control_Word_Block, TheFileIsLeftAtTheControlLineThatEndsTheBlock) {
   int count = 0;
   ASSERT_TRUE(Read_Control_Word_Block(file.get(), values, 3, 3, 30, names, NAME, 'S', &count));
   std::string chunk;
-  ASSERT_TRUE(Read_Line_Chunk(file.get(), chunk));
+  ASSERT_TRUE(Read_Whole_Line(file.get(), chunk));
   EXPECT_EQ(chunk, "#E");
 }
 

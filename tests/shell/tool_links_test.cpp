@@ -297,7 +297,7 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
   const struct {
     const char* source;
     std::string file;
-    const char* named;
+    std::string named;
   } cases[] = {
       {"-1.500,5", "V:1\n2 3\n1 2 3\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n-1.500,5 250 90\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
        "Satz 2 von 2 nicht lesbar: \xAE-1.500,5\xAF ist keine g\x81ltige Zahl"},
@@ -308,6 +308,11 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
       {"nan", "V:1\n1 3\n-7 nan 1\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
        "Satz 1 von 1 nicht lesbar: \xAEnan\xAF ist keine g\x81ltige Zahl"},
       {"a value missing", "V:1\n1 3\n-7 1", "Satz 1 von 1 nicht lesbar: ein Wert fehlt"},
+      // A token is read whole, however long, and named shortened: a number
+      // of 100 digits is beyond single precision (it was cut at 63
+      // characters, and the box named what followed the cut).
+      {"a number of 100 digits", "V:1\n1 1\n1" + std::string(99, '0') + "\n0 0 \xAE" "a\xAF \xAE" "b\xAF\n",
+       "Satz 1 von 1 nicht lesbar: \xAE" "1" + std::string(20, '0') + "...\xAF ist keine g\x81ltige Zahl"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -320,6 +325,56 @@ TEST(Force_Import, TheBoxOfASetThatCannotBeReadNamesItsValue) {
     EXPECT_TRUE(shown.Holds(c.named)) << shown.Text();
     EXPECT_TRUE(shown.Holds("Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << shown.Text();
   }
+}
+
+// A value of more than 63 characters arrives whole: 63 zeros and "1,5" is
+// 1.5 (cut at 63 characters it was 0, and "1,5" was read as the set's kind).
+TEST(Force_Import, ALongNumberOfTheResultFileArrivesWhole) {
+  const Tool_Environment tools;
+  tools.Component_Answer(Component_File("/projekt/B001/Halle"));
+  tools.Force_Answer("V:1\n1 2\n" + std::string(63, '0') + "1,5 -2\n7 0 \xAE" "a\xAF \xAE" "b\xAF\n");
+  Shown_Messages shown;
+  ASSERT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 1);
+  float values[IMPORTED_FORCES_MAX_VALUES] = {};
+  ASSERT_EQ(Get_Imported_Forces(0, values), 1);
+  EXPECT_EQ(values[0], 1.5f);
+  EXPECT_EQ(values[1], -2.0f);
+  EXPECT_EQ(Get_Imported_Force_Set(0)->kind, 7);
+  EXPECT_FALSE(shown.Holds("WKE - Schnittgr\x94\xE1" "enauswahl")) << shown.Text();
+}
+
+// A result file that stands there but is empty, or does not say how many
+// sets of how many values it holds, is said: the person chose sets and
+// gets none (it was ignored without a word).  No result file at all is
+// nothing chosen: no box.
+TEST(Force_Import, AResultFileWithoutItsCountsIsSaid) {
+  const struct {
+    const char* source;
+    std::string file;
+    const char* said;  // none: no box
+  } cases[] = {
+      {"empty", "", "der Schnittgr\x94\xE1" "enauswahl ist leer."},
+      {"blanks only", " \n\n", "der Schnittgr\x94\xE1" "enauswahl ist leer."},
+      {"no version line", "3 6\n", "beginnt nicht mit ihrer Version (V:)."},
+      {"no line of the counts", "V:1\n", "nennt nicht die Zahl der S\x84tze und Werte."},
+      {"the counts not numbers", "V:1\nx y\n", "nennt nicht die Zahl der S\x84tze und Werte."},
+      {"no set", "V:1\n0 6\n", "nennt 0 S\x84tze."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const Tool_Environment tools;
+    tools.Component_Answer(Component_File("/projekt/B001/Halle"));
+    tools.Force_Answer(c.file);
+    Shown_Messages shown;
+    EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
+    EXPECT_TRUE(shown.Holds(c.said)) << shown.Text();
+    EXPECT_TRUE(shown.Holds("Es werden keine Schnittgr\x94\xE1" "en \x81" "bernommen.")) << shown.Text();
+  }
+  const Tool_Environment tools;
+  tools.Component_Answer(Component_File("/projekt/B001/Halle"));
+  Shown_Messages shown;
+  EXPECT_EQ(Import_Selected_Forces(10000, MASK_SIX, 1, 58), 0);
+  EXPECT_FALSE(shown.Holds("WKE - Schnittgr\x94\xE1" "enauswahl")) << shown.Text();
 }
 
 TEST(Force_Import, TooManyValuesPerSetAreReported) {

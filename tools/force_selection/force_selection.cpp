@@ -11,8 +11,13 @@
 // in kN and kNm in the order of the load table's columns, N, M_y, V_z, M_z,
 // V_y, M_x, followed by the set's designation.  A row with a token that is
 // no finite number in single precision (the precision the selection hands
-// over), read whole, or with a value missing is damaged: a message box names
-// its line, designation and value, and only the sound sets are offered.  MASK says which
+// over), read whole, or with a value missing or too many is damaged: a
+// message box names its line, designation and value, and the list offers it
+// in its place among the sound sets, marked "beschädigt".  A damaged set
+// chosen is handed over with its damaged token as written in place of each
+// of its values ("(fehlt)" where a value is missing, "(zu_viel)" where there
+// are too many), so that the program refuses the import and names the set
+// and its value.  MASK says which
 // values the program wants, bit 0 to 5 for N, V_y, V_z, M_x, M_y, M_z (bit
 // 12 is the environment's own); the result holds them in that bit order:
 //
@@ -22,7 +27,8 @@
 //   n Info
 //   «component» «designation» «» «» «»              n times
 //
-// The list offers the first 10000 sound sets of the file; a message box
+// The list offers the first 10000 sound sets of the file (and the damaged
+// ones among them); a message box
 // says how many sets beyond them it cannot offer.  At most MAX_SETS sets
 // are handed over; A, B and the further arguments are read and not used.  The result file is written whole, under a temporary
 // name of its own and renamed.  "Abbrechen", Escape or closing the window
@@ -32,7 +38,7 @@
 //   WKE_FORCE_SELECTION_TRACE   the tool's trace of environment calls
 //
 // Exit code 0 (also when nothing was chosen), 1 when an argument, TEMP or
-// the export file is missing, the file holds no sound set, or the answer
+// the export file is missing, the file holds no set, or the answer
 // cannot be written (said in a message box).
 #include <algorithm>
 #include <cstdio>
@@ -75,7 +81,26 @@ constexpr const char* HEADS[VALUES_PER_SET] = {"N [kN]", "My [kNm]", "Vz [kN]", 
 struct Export_Set {
   double values[VALUES_PER_SET] = {};
   std::string designation;
+  // A damaged row: the token handed over in place of each value; empty for
+  // a sound set.
+  std::string damaged_token;
 };
+
+// The token a damaged row is handed over with: never a number, so that the
+// program refuses it and names it.
+std::string Damaged_Token(const Damaged_Control_Word_Row& row) {
+  switch (row.fault) {
+    case Damaged_Row_Fault::not_a_number:
+    case Damaged_Row_Fault::refused:
+      return row.value;
+    case Damaged_Row_Fault::too_many:
+      return "(zu_viel)";
+    case Damaged_Row_Fault::missing:
+    case Damaged_Row_Fault::continuation:
+      break;
+  }
+  return "(fehlt)";
+}
 
 // The sets of the export file's '#S' block (the first MOST_SETS), the number
 // of sound sets beyond them and its damaged rows; false when it cannot be
@@ -91,7 +116,18 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets, in
   Read_Control_Word_Block(file.get(), values.data(), VALUES_PER_SET, VALUES_PER_SET, MOST_SETS * VALUES_PER_SET,
                           designations.data(), DESIGNATION_SIZE, 'S', &count, beyond, damaged,
                           Number_Precision::single);
+  // Sound sets in file order, each damaged row in its place among them.
+  std::size_t next_damaged = 0;
+  const auto add_damaged_before = [&](int row) {
+    for (; next_damaged < damaged->size() && (*damaged)[next_damaged].rows_before <= row; ++next_damaged) {
+      Export_Set set;
+      set.designation = (*damaged)[next_damaged].designation;
+      set.damaged_token = Damaged_Token((*damaged)[next_damaged]);
+      sets->push_back(set);
+    }
+  };
   for (int r = 0; r < count; ++r) {
+    add_damaged_before(r);
     Export_Set set;
     for (int v = 0; v < VALUES_PER_SET; ++v) set.values[v] = values[static_cast<std::size_t>(r * VALUES_PER_SET + v)];
     std::string designation(&designations[static_cast<std::size_t>(r) * DESIGNATION_SIZE]);
@@ -99,17 +135,17 @@ bool Read_Export_File(const std::string& path, std::vector<Export_Set>* sets, in
     set.designation = designation;
     sets->push_back(set);
   }
+  add_damaged_before(count);
   return true;
 }
 
 // Names the damaged rows of the export file in one message box, at most
-// DAMAGED_ROWS_NAMED of them, and says whether the sound sets are offered.
-void Say_Damaged_Rows(const std::string& export_file, const std::vector<Damaged_Control_Word_Row>& damaged,
-                      bool sound_sets) {
+// DAMAGED_ROWS_NAMED of them, and says that they are offered marked.
+void Say_Damaged_Rows(const std::string& export_file, const std::vector<Damaged_Control_Word_Row>& damaged) {
   std::vector<std::string> lines = {"Beschädigte Sätze der Exportdatei "_cp + export_file,
                                     "(ein Wert ist keine gültige Zahl oder fehlt):"_cp};
   for (const std::string& line : Damaged_Row_Lines(damaged, DAMAGED_ROWS_NAMED)) lines.push_back(line);
-  lines.push_back(sound_sets ? "Diese Sätze werden nicht angeboten."_cp : "Es werden keine Schnittgrößen übergeben."_cp);
+  lines.push_back("Die Liste bietet sie als \"beschädigt\" an; das Programm übernimmt sie nicht."_cp);
   Say(TITLE, lines);
 }
 
@@ -156,7 +192,9 @@ bool Write_Result(const std::string& path, const std::vector<const Export_Set*>&
   return static_cast<bool>(Write_Replacing_File(path, [&](std::FILE* file) {
     bool written = std::fprintf(file, "V:%d\n%zu %zu\n", RESULT_VERSION, sets.size(), columns.size()) > 0;
     for (const Export_Set* set : sets) {
-      for (const int column : columns) written = written && std::fprintf(file, "%.9g ", set->values[column]) > 0;
+      for (const int column : columns)
+        written = written && (set->damaged_token.empty() ? std::fprintf(file, "%.9g ", set->values[column])
+                                                         : std::fprintf(file, "%s ", set->damaged_token.c_str())) > 0;
       written = written && std::fprintf(file, "0 0 %s %s\n", Quoted(set->designation).c_str(),
                                         Quoted(component).c_str()) > 0;
     }
@@ -206,9 +244,8 @@ int main(int argc, char** argv) {
   std::vector<Damaged_Control_Word_Row> damaged;
   if (!Read_Export_File(export_file, &sets, &beyond, &damaged))
     return Fail("Die Exportdatei " + export_file + " kann nicht gelesen werden.");
-  if (!damaged.empty()) Say_Damaged_Rows(export_file, damaged, !sets.empty());
+  if (!damaged.empty()) Say_Damaged_Rows(export_file, damaged);
   if (beyond > 0) Say_Sets_Beyond(export_file, beyond);
-  if (sets.empty() && !damaged.empty()) return End(1);
   if (sets.empty() || columns.empty())
     return Fail(sets.empty() ? "Die Exportdatei " + export_file + " enthält keine Schnittgrößen ('#S')."_cp
                              : std::string("Die Maske ") + argv[3] + " verlangt keinen Wert.");
@@ -218,7 +255,8 @@ int main(int argc, char** argv) {
   list.columns.push_back({"Bezeichnung", 24, false});
   for (const Export_Set& set : sets) {
     std::vector<std::string> row = {set.designation};
-    for (const int column : columns) row.push_back(Number(set.values[column]));
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      row.push_back(set.damaged_token.empty() ? Number(set.values[columns[i]]) : i == 0 ? "beschädigt"_cp : "");
     list.rows.push_back(row);
   }
   const std::vector<int> rights = Value_Column_Rights(columns, list.rows);

@@ -108,6 +108,18 @@ std::vector<std::string> Note_Lines(const std::string& list) {
   return lines;
 }
 
+// The sample with an A 45 rail (its table's dimensions, worn 25 %) bolted
+// shear-resistant with the sample's M16 8.8 at e_s 25 mm in holes of the
+// kind given, H_Ed,GZT 60 kN and the ultimate wheel load F given (N).
+std::string A45_Bolted(const std::string& sample, const std::string& hole, const std::string& F) {
+  std::string s = Replaced_Once(
+      sample, RAIL_163, "\n 1 0 125.000000 50.000000 674000.000000 1650000.000000 308000.000000 2600.000000\n");
+  s = Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 2.000000 60.000000 0 25.000000\n");
+  s = Replaced_Once(s, "\n 0 5 0 0 0.000000 0 0 5 ", "\n 0 5 0 " + hole + " 0.000000 0 0 5 ");
+  s = Replaced_Once(s, "\n 135000.000000 13500.000000\n", "\n " + F + " 60000.000000\n");
+  return With_Rail_Table_Dimensions(s);
+}
+
 TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
   const std::string flat_bar = "eine Flachstahlschiene wird schubfest aufgeschweißt";
   const std::string f_rail = "eine F-Kranschiene wird schwimmend befestigt";
@@ -208,6 +220,23 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        {Cp("Fehler: A-Kranschiene 45 schubfest mit durchlaufenden Kehlnähten: eine A-Kranschiene wird schubfest mit "
            "HV-Schrauben oder schwimmend mit Klemmen befestigt")},
        {Cp("Nachweis gegen Abscheren und Lochleibung der HV-Schrauben"), "max U = 0.420"}},
+      // The A 45 bolted with the sample's M16 8.8 (e_s 25 mm), H 60 kN: the
+      // hole kind stored is verified as stored and named in the echo (it
+      // was once taken as a normal hole: 0.389).  A long slot across the
+      // force: F_b,Rd = 0.6·106.67 = 64.00 kN, U = 30/64.00 = 0.469; a long
+      // slot in the force direction carries no H by shear and bearing: the
+      // fastening fails by name.  With F 55 kN the rail foot lifts (e =
+      // 12.5 + 60·55/55 = 72.5 mm > 62.5 mm): F_t,Ed = 55·10/100 = 5.50 kN
+      // per bolt, U = 30/77.21 + 5.5/(1.4·90.43) = 0.432.
+      {"an A 45 rail bolted in long slots across the force", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "4", "135000.000000"); }, Verdict::passes, {},
+       {Cp("großes Langloch quer zur Kraftrichtung"), "max U = 0.469"}},
+      {"an A 45 rail bolted in long slots in the force direction", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "5", "135000.000000"); }, Verdict::fails, {},
+       {Cp("großes Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen")}},
+      {"an A 45 rail bolted whose foot lifts", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "0", "55000.000000"); }, Verdict::passes, {},
+       {Cp("der Schienenfuß hebt ab, die Schrauben erhalten Zug"), "max U = 0.432"}},
       {"the A 45's section as a special form with its continuous welds", "163", 3,
        [](const std::string& s) {
          return With_Rail_Table_Dimensions(Replaced_Once(

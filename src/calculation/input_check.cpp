@@ -356,7 +356,7 @@ int Check_And_Normalise(Check_Run& run) {
   } else if (p.load_introduction) {
     Bending_Girder_Bearing_Length(run);
   } else if ((p.plate_buckling || p.fatigue) && p.load_flange == LOAD_ON_TOP_FLANGE && p.F_GZG > LOAD_TOLERANCE &&
-             Shows_Info(run)) {
+             !Buckling_Transverse_Load_Left_Out(&p) && Shows_Info(run)) {
     Write_Effective_Length(list, depth, true, p.s_s, p.girder.t_fo);
   }
   return result;

@@ -223,12 +223,15 @@ double Print_System_Sketch(Position_Record* position, std::FILE* list) {
     }
   }
 
-  const bool loaded = std::fabs(p.F_GZG) > LOAD_TOLERANCE || std::fabs(p.H_GZG) > LOAD_TOLERANCE ||
+  // A transverse load that the plate-buckling run leaves out (its switch
+  // off) is not drawn.
+  const bool F_taken = !Buckling_Transverse_Load_Left_Out(&p);
+  const bool loaded = (F_taken && std::fabs(p.F_GZG) > LOAD_TOLERANCE) || std::fabs(p.H_GZG) > LOAD_TOLERANCE ||
                       (p.load_introduction && std::fabs(p.F_GZT) > LOAD_TOLERANCE);
   if (loaded && p.girder.kind != PROFILE_RHS && p.girder.kind != PROFILE_BOX) {
     sketch.load_on_bottom_flange = p.load_flange == LOAD_ON_BOTTOM_FLANGE ? 1 : 0;
     sketch.wheel_load =
-        p.load_introduction && std::fabs(p.F_GZT) > LOAD_TOLERANCE ? p.F_GZT : p.F_GZG;
+        p.load_introduction && std::fabs(p.F_GZT) > LOAD_TOLERANCE ? p.F_GZT : (F_taken ? p.F_GZG : 0.0);
     sketch.lateral_load = p.H_GZG;
     if (std::fabs(sketch.wheel_load) > LOAD_TOLERANCE) {
       sketch.rail_eccentricity = p.e_y;

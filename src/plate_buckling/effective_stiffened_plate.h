@@ -30,10 +30,13 @@ void Calc_Sub_Panel_Widths(const Buckling_Stiffener_Group* group, double w, doub
 
 // The two sub-panels of a longitudinally stiffened web next to the flange a
 // transverse load acts on, counted from that flange (EN 1993-1-5 6.4(3)
-// and A.3): b_1 the loaded sub-panel's depth, b_2 the next one's (mm).  The
-// web of depth h_w and thickness t_w carries the group's stiffeners
-// (positions from the top edge, Calc_Sub_Panel_Widths with the width
-// Get_Web_Spacing at t_w); bottom 1 for a load on the bottom flange, which
+// and A.3): b_1 the loaded sub-panel's clear depth between the loaded
+// flange and the stiffener, b_2 the next one's (mm), in either method and
+// web width mode.  The web of depth h_w and thickness t_w carries the
+// group's stiffeners (positions of their centre lines from the top edge,
+// Calc_Sub_Panel_Widths with the stiffener's outer width at the web: the
+// centre-line distance of its webs, Get_Web_Spacing at t_w in mode 0, plus
+// Get_Web_Thickness); bottom 1 for a load on the bottom flange, which
 // takes the last sub-panel and the one before it.  Both 0 without a
 // stiffener (none, or a count outside 1 .. 200).
 struct Loaded_Sub_Panels {

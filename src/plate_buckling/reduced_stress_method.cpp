@@ -324,6 +324,7 @@ int Verify_Reduced_Stress_Method(Buckling_Panel_Model* model, std::FILE* list, i
     const int k = Write_Girder_Class(S, st.N, st.M, st.M_z, model->stability_check, model->gamma_M0,
                                      model->class_4_only, verify_anyway, list, depth);
     if (k <= 3 && model->class_4_only && !verify_anyway) return Verify_Unreduced_Gross_Section(model, st, list, depth);
+    st.buckling_not_required = k >= 1 && k <= 3 ? 1 : 0;
   }
   return Verify_Reduced_Stress_Panels(model, &st, list, depth);
 }

@@ -51,6 +51,8 @@ struct Reduced_Stress_State {
   double tau_zr = 0.0;
   double sigma_z = 0.0;          // first estimate F_z,Ed/(s_s t_w)
   int error = 0;                 // 1 once a step failed
+  int buckling_not_required = 0; // 1: the section is of class 1 to 3, plate buckling is verified for
+                                 // information; a failed point is then named beside the verdict
 };
 
 // Verifies the model by the reduced stress method.  Leaves the governing U

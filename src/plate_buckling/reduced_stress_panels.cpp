@@ -301,9 +301,33 @@ void Calc_Tool_Factors(Method& m, std::FILE* list, int depth) {
   }
 }
 
+// The point whose (10.5) gave the largest U so far: the panel's name, the
+// edge of a panel (0 "o", 1 "u", -1 a point without an edge of its own: a
+// flange outstand, a sub-panel) and its signed sigma_x (N/mm²).
+struct Governing_Point {
+  const char* panel = nullptr;
+  int edge = -1;
+  double sigma_x = 0.0;
+};
+
+// Beside the verdict of a section of class 1 to 3 (plate buckling verified
+// for information): the failed point named as the stress check at that
+// point, with its longitudinal stress.
+void Write_Failed_Point(const Governing_Point& point, double U, std::FILE* list) {
+  if (!point.panel) return;
+  Write_List_Text(list, "%sSpannungsnachweis %s", List_Line_Prefix, point.panel);
+  if (point.edge >= 0) Write_List_Text(list, ", Rand %s", point.edge == 0 ? "o" : "u");
+  if (std::fabs(point.sigma_x) > ABSENT)
+    Write_List_Text(list, ":  σ╬\\x,Ed╬r = %.1lf N/mm² (%s)"_cp, point.sigma_x,
+                    point.sigma_x < 0.0 ? "Zug" : "Druck");
+  Write_List_Text(list, ",  U %s  %s  1  %s\n", Format_List_Utilisation_Relation(U).c_str(),
+                  Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+}
+
 // The flange outstands of I and T girders and the legs of a channel or a Z
 // section as outstand panels.  Returns 1 on a verification error; raises U.
-int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, std::FILE* list, int depth) {
+int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, Governing_Point* point,
+                            std::FILE* list, int depth) {
   const Cross_Section& S = m.S;
   const Reduced_Stress_State* state = m.state;
   const char* P = List_Line_Prefix;
@@ -347,8 +371,8 @@ int Verify_Flange_Outstands(Method& m, Reduced_Stress_Panel* record, double* U, 
     record->plate = nullptr;
     if (Utilisation_Failed(U_f))
       error = 1;
-    else
-      Raise_Utilisation_Maximum(*U, U_f);
+    else if (Raise_Utilisation_Maximum(*U, U_f))
+      *point = {top ? "Flansch oben" : "Flansch unten", -1, sigma_f};
     if (detailed) Indent_List_Back();
   }
   return error;
@@ -449,6 +473,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
   int error = state->error ? 1 : 0;
   int not_met = 0;
   double U = 0.0;
+  Governing_Point point;
 
   // Step 1.
   if (source == COEFFICIENTS_BY_EIGENVALUES) Calc_Tool_Factors(m, list, depth);
@@ -473,7 +498,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
   if (Is_Profile_Family(FAMILY_I_LIKE, m.kind) || Is_Profile_Family(FAMILY_T_LIKE, m.kind) ||
       Is_Profile_Family(FAMILY_CHANNELS, m.kind) || m.kind == PROFILE_Z) {
     Reduced_Stress_Panel record = prepared;
-    if (Verify_Flange_Outstands(m, &record, &U, list, depth)) error = 1;
+    if (Verify_Flange_Outstands(m, &record, &U, &point, list, depth)) error = 1;
   }
 
   const bool outstand_web = m.kind == PROFILE_T || m.kind == PROFILE_HALF_I;
@@ -524,8 +549,8 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       const double U_p = Verify_Reduced_Stresses(&record, list, depth);
       if (Utilisation_Failed(U_p))
         error = 1;
-      else
-        Raise_Utilisation_Maximum(U, U_p);
+      else if (Raise_Utilisation_Maximum(U, U_p))
+        point = {Panel_Name(slot), record.governing_edge, record.governing_sigma_x};
       Set_Paragraph_Indent(indent);
       continue;
     }
@@ -591,8 +616,8 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
       }
       if (Utilisation_Failed(U_p))
         error = 1;
-      else
-        Raise_Utilisation_Maximum(U, U_p);
+      else if (Raise_Utilisation_Maximum(U, U_p))
+        point = {Panel_Name(slot), record.governing_edge, record.governing_sigma_x};
       if (two_passes && print) Indent_List_Back();
     }
     if (heading) Set_Paragraph_Indent(indent);
@@ -612,6 +637,7 @@ int Verify_Reduced_Stress_Panels(Buckling_Panel_Model* model, Reduced_Stress_Sta
     } else {
       Write_List_Text(list, "%s╬_Gesamtausnutzung:  ╬rU %s  %s  1  %s\n"_cp, P, Format_List_Utilisation_Relation(U).c_str(),
                       Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+      if (state->buckling_not_required && Utilisation_Exceeds_One(U)) Write_Failed_Point(point, U, list);
       if (not_met)
         Write_List_Text(list, "%sVoraussetzungen %snicht erfüllt %s\n"_cp, P, Get_Red_Colour_Escape(),
                         Get_Red_Alarm_Marker());

@@ -176,6 +176,8 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
   Calc_Sub_Panel_Stresses(&group, t, b, sigma_2, sigma_1, sigma_z, l_eff, panel->load_side, sub);
   double U_max = 0.0;
   bool error = false;
+  int governing_edge = -1;         // the point of U_max: an edge of the whole panel, or -1
+  double governing_sigma_x = 0.0;  // its signed sigma_x
   for (int i = 0; i <= n; ++i) {
     const Sub_Panel_Stresses& s = sub[i];
     const int number = group.sub_panel_numbers[i] > 0 ? group.sub_panel_numbers[i] : i + 1;
@@ -202,10 +204,12 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
       panel->l_eff = s.l_eff;
       panel->alpha_cr = group.sub_panel_alpha_cr.value[i];
       const double U_i = Verify_Reduced_Stresses(panel, list, depth);
-      if (Utilisation_Failed(U_i))
+      if (Utilisation_Failed(U_i)) {
         error = true;
-      else
-        Raise_Utilisation_Maximum(U_max, U_i);
+      } else if (Raise_Utilisation_Maximum(U_max, U_i)) {
+        governing_edge = -1;  // a point inside the stiffened panel
+        governing_sigma_x = panel->governing_sigma_x;
+      }
     } else if (print) {
       Write_Not_Required(list, s.sigma_end, s.sigma_start);
     }
@@ -242,14 +246,18 @@ double Calc_Reduced_Stress_Subpanels(Reduced_Stress_Panel* panel, std::FILE* lis
     panel->internal = 1;
     panel->column_like = 1;
     const double U = Verify_Reduced_Stresses(panel, list, depth);
-    if (Utilisation_Failed(U))
+    if (Utilisation_Failed(U)) {
       error = true;
-    else
-      Raise_Utilisation_Maximum(U_max, U);
+    } else if (Raise_Utilisation_Maximum(U_max, U)) {
+      governing_edge = panel->governing_edge;
+      governing_sigma_x = panel->governing_sigma_x;
+    }
   } else if (print) {
     Write_Not_Required(list, sigma_1, sigma_2);
   }
   if (print) Indent_List_Back();
   panel->plate = caller_plate;
+  panel->governing_edge = governing_edge;
+  panel->governing_sigma_x = governing_sigma_x;
   return error ? UTILISATION_FAILED : U_max;
 }

@@ -30,51 +30,38 @@ constexpr double ALPHA_P = 0.34;
 constexpr double LAMBDA_P0 = 0.8;
 constexpr double ONE_BY_SQRT_3 = 0.5773502691896258;
 
-// Equivalent stresses of the two edges (EN 1993-1-5 (10.3) without the
-// f_y, signed stresses): the transverse stress is combined with the stress
-// of its loaded edge.
-struct Equivalent_Stress {
-  double o2 = 0.0;  // sigma_vo²
-  double u2 = 0.0;  // sigma_vu²
-  int governing = 0;  // 0 the o edge, 1 the u edge, 2 the smaller of both
+// A point of the panel that can govern (EN 1993-1-5 10(3), 10(5)): one of
+// its two longitudinal edges with its own signed stresses.  The transverse
+// stress acts at the edge the load stands on (at both where the side is
+// not given); the shear stress acts everywhere.  N/mm², compression
+// positive.
+struct Panel_Point {
+  double sigma_x = 0.0;  // longitudinal stress at the edge
+  double sigma_z = 0.0;  // transverse stress at the edge (0 away from the load)
+  // sigma_v² of (10.3) at the point: sigma_x² + sigma_z² - sigma_x sigma_z + 3 tau².
+  double Equivalent_Square(double tau) const {
+    return sigma_x * sigma_x + sigma_z * sigma_z - sigma_x * sigma_z + 3.0 * tau * tau;
+  }
 };
 
-double Governing_Square(const Equivalent_Stress& v) {
-  if (v.governing == 0) return v.o2;
-  if (v.governing == 1) return v.u2;
-  return std::min(v.o2, v.u2);
+constexpr int EDGE_O = 0;  // the edge y = 0, printed "o"
+constexpr int EDGE_U = 1;  // the edge y = b, printed "u"
+
+// The two edges of a panel with the signed edge stresses sigma_2 (y = 0)
+// and sigma_1 (y = b) and the transverse stress sigma_z on the load side.
+void Get_Panel_Points(double sigma_2, double sigma_1, double sigma_z, int load_side, Panel_Point points[2]) {
+  points[EDGE_O] = {sigma_2, load_side != 1 ? sigma_z : 0.0};
+  points[EDGE_U] = {sigma_1, load_side != 0 ? sigma_z : 0.0};
 }
 
-// tension: the edges carry tension and no compression; the edge of the
-// larger sigma_v governs then (alpha_ult,k is the amplifier of the most
-// critical point, EN 1993-1-5 10(4)).  Otherwise the more compressed edge,
-// or the loaded edge where its sigma_v with the transverse stress is the
-// larger: the transverse stress is never left out of alpha_ult,k because
-// the other edge carries the more longitudinal compression.
-Equivalent_Stress Calc_Equivalent_Stress(double sigma_2, double sigma_1, double tau, double sigma_z, int load_side,
-                                         bool tension) {
-  Equivalent_Stress v;
-  const double T = 3.0 * tau * tau;
-  v.o2 = sigma_2 * sigma_2 + T;
-  v.u2 = sigma_1 * sigma_1 + T;
-  if (load_side == 0)
-    v.o2 += sigma_z * sigma_z - sigma_2 * sigma_z;
-  else if (load_side == 1)
-    v.u2 += sigma_z * sigma_z - sigma_1 * sigma_z;
-  if (tension)
-    v.governing = v.o2 >= v.u2 ? 0 : 1;
-  else if (sigma_2 > sigma_1 + ABSENT)
-    v.governing = 0;
-  else if (sigma_1 > sigma_2 + ABSENT)
-    v.governing = 1;
-  else
-    v.governing = 2;
-  // Without longitudinal compression the loaded edge carries sigma_z alone.
-  if (!tension && (load_side == 0 || load_side == 1)) {
-    const double loaded = load_side == 0 ? v.o2 : v.u2;
-    if (loaded > Governing_Square(v)) v.governing = load_side;
-  }
-  return v;
+// The most critical point for alpha_ult,k (10(3)): the edge of the larger
+// sigma_v; on equal values the loaded edge, else the o edge.
+int Most_Critical_Point(const Panel_Point points[2], double tau, int load_side) {
+  const double o2 = points[EDGE_O].Equivalent_Square(tau);
+  const double u2 = points[EDGE_U].Equivalent_Square(tau);
+  if (u2 > o2) return EDGE_U;
+  if (o2 > u2) return EDGE_O;
+  return load_side == 1 ? EDGE_U : EDGE_O;
 }
 
 // "σ_o² + σ_z² - σ_o·σ_z + 3·τ²" for one edge.
@@ -446,6 +433,8 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       if (std::min(edge_1, edge_2) <= -ABSENT) sigma_t = std::min(edge_1, edge_2);
       panel->sigma_1 = panel->sigma_2 = sigma_max = 0.0;
     } else if (Reduced_Stresses_Only_Tension(panel->sigma_2, panel->sigma_1, tau, sigma_z)) {
+      panel->governing_edge = panel->sigma_1 < panel->sigma_2 ? 1 : 0;
+      panel->governing_sigma_x = std::min(panel->sigma_1, panel->sigma_2);
       return Verify_Tension_Only(panel, std::min(panel->sigma_1, panel->sigma_2), list, depth);
     } else {
       if (list) {
@@ -459,16 +448,22 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const double s1 = panel->sigma_1;
   const double s2 = panel->sigma_2;
 
-  // Step 3.  sigma_x is the longitudinal stress of alpha_ult,k and (10.5):
-  // the largest compression sigma_Ed', or the largest tension.
+  // Step 3.  sigma_Ed' is the largest compression (for alpha_cr).  alpha_ult,k
+  // and (10.5) are formed at the panel's points, its two edges, each with
+  // its own signed sigma_x, the transverse stress at the loaded edge and the
+  // shear: never with two points' stresses in one formula.
   const double sigma_Ed = sigma_max;
   const bool x_acts = sigma_Ed > ABSENT;
   const bool tension = !x_acts && sigma_t <= -ABSENT;
   const double sigma_x = tension ? sigma_t : sigma_Ed;
   const bool longitudinal = x_acts || tension;
-  // The signed edge stresses of the yield check (10.3).
-  const double yield_1 = tension ? edge_1 : s1;
-  const double yield_2 = tension ? edge_2 : s2;
+  // The signed edge stresses (tension kept, also where alpha_cr sees 0).
+  const double yield_1 = edge_1;
+  const double yield_2 = edge_2;
+  Panel_Point points[2];
+  Get_Panel_Points(yield_2, yield_1, sigma_z, panel->load_side, points);
+  const bool z_on_o = z_acts && std::fabs(points[EDGE_O].sigma_z) > 0.0;
+  const bool z_on_u = z_acts && std::fabs(points[EDGE_U].sigma_z) > 0.0;
 
   // Step 4: the stresses.
   if (detailed) {
@@ -505,50 +500,52 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     }
     Write_List_Text(list, "\n");
     if (detailed && x_acts)
-      Write_List_Text(list, "%s  σ╬\\Ed╬r = σ╬\\Ed╬r' = %.1lf N/mm² größte Druckspannung (für α╬\\ult╬r und α╬\\cr╬r)\n"_cp,
-                      P, sigma_Ed);
+      Write_List_Text(list, "%s  σ╬\\Ed╬r = σ╬\\Ed╬r' = %.1lf N/mm² größte Druckspannung (für α╬\\cr╬r)\n"_cp, P,
+                      sigma_Ed);
     if (detailed && tension)
-      Write_List_Text(list, "%s  σ╬\\Ed╬r = %.1lf N/mm² größte Zugspannung (für α╬\\ult╬r; kein Beulen, ρ = 1)\n"_cp, P,
-                      sigma_x);
+      Write_List_Text(list, "%s  σ╬\\Ed╬r = %.1lf N/mm² größte Zugspannung (kein Beulen, ρ = 1)\n"_cp, P, sigma_x);
   }
 
-  // Step 5: equivalent stress and alpha_ult,k (10.3).
-  double sigma_v2 = sigma_x * sigma_x + 3.0 * tau * tau;
-  Equivalent_Stress eq;
-  if (z_acts) {
-    eq = Calc_Equivalent_Stress(yield_2, yield_1, tau, sigma_z, panel->load_side, tension);
-    sigma_v2 = Governing_Square(eq);
-  }
+  // Step 5: equivalent stress and alpha_ult,k (10.3) of the most critical
+  // point (10(3)).
+  const int critical = Most_Critical_Point(points, tau, panel->load_side);
+  const double sigma_v2 = points[critical].Equivalent_Square(tau);
   // The amplifier of however small a stress that acts (a stress below
   // 0.001 N/mm² does not act, see step 2).
   const double sigma_v = sigma_v2 > 0.0 ? std::sqrt(sigma_v2) : 0.0;
   const double alpha_ult = sigma_v > 0.0 ? f_y / sigma_v : 0.0;
   if (detailed) {
+    static const char* const edge_names[2] = {"o", "u"};
     Write_List_Text(list, "%sLaststeigerungsfaktor für Spannungen α╬\\ult╬r"_cp, P);
     Write_List_Text(list, " = f╬\\y╬r/σ╬\\v╬r"_cp);
     Write_List_Text(list, " = %.3lf", alpha_ult);
     Write_List_Text(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
     Write_List_Text(list, ",  σ╬\\v╬r = "_cp);
     if (!z_acts) {
-      if (longitudinal && tau_acts)
+      const bool x_here = std::fabs(points[critical].sigma_x) > ABSENT;
+      if (x_here && tau_acts)
         Write_List_Text(list, "(σ╬\\x╬r²+3%sτ²)╬/1/2╬r"_cp, dot);
-      else if (longitudinal)
+      else if (x_here)
         Write_List_Text(list, "σ╬\\x╬r"_cp);
       else if (tau_acts)
         Write_List_Text(list, "3╬/1/2╬r%sτ"_cp, dot);
-      if (longitudinal || tau_acts) Write_List_Text(list, " = ");
+      if (x_here || tau_acts) Write_List_Text(list, " = ");
       Write_List_Text(list, "%.1lf N/mm²"_cp, sigma_v);
+      // The edge whose stress governs, where the edges differ.
+      if (x_here && std::fabs(yield_1 - yield_2) > ABSENT)
+        Write_List_Text(list, ",  σ╬\\x╬r = σ╬\\%s╬r = %.1lf N/mm²"_cp, edge_names[critical],
+                        points[critical].sigma_x);
     } else {
-      static const char* const labels[3] = {"σ╬\\vo╬r"_cp, "σ╬\\vu╬r"_cp, "min(σ╬\\vo╬r,σ╬\\vu╬r)"_cp};
-      Write_List_Text(list, "%s", labels[eq.governing]);
+      static const char* const labels[2] = {"σ╬\\vo╬r"_cp, "σ╬\\vu╬r"_cp};
+      Write_List_Text(list, "%s", labels[critical]);
       Write_List_Text(list, " = %.1lf N/mm²,"_cp, sigma_v);
       Write_List_Text(list, "\n%s  ", P);
       Write_List_Text(list, "σ╬\\vo╬r = ("_cp);
-      Write_Edge_Terms(list, "o", yield_2, panel->load_side == 0, tau);
-      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.o2, 0.0)));
+      Write_Edge_Terms(list, "o", yield_2, z_on_o, tau);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(points[EDGE_O].Equivalent_Square(tau), 0.0)));
       Write_List_Text(list, ",  σ╬\\vu╬r = ("_cp);
-      Write_Edge_Terms(list, "u", yield_1, panel->load_side == 1, tau);
-      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(eq.u2, 0.0)));
+      Write_Edge_Terms(list, "u", yield_1, z_on_u, tau);
+      Write_List_Text(list, ")╬/1/2╬r = %.1lf N/mm²"_cp, std::sqrt(std::max(points[EDGE_U].Equivalent_Square(tau), 0.0)));
     }
     Write_List_Text(list, "\n");
   }
@@ -675,18 +672,22 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     if (detailed) Indent_List_Back();
   }
 
-  // Step 12: limit stresses.
+  // Step 12: limit stresses.  A point in tension is not reduced (rho_x =
+  // 1 there): sigma_Rd,t = f_y/gamma_M1.
   const double gamma_M1 = panel->gamma_M1;
   if (gamma_M1 <= ABSENT) {  // no resistance can be formed
     if (list) Write_Calculation_Error_Line(list, "");
     return -1.0;
   }
   const double sigma_Rd = rho_x * f_y / gamma_M1;
+  const double sigma_Rd_t = f_y / gamma_M1;
   const double sigma_z_Rd = rho_z * f_y / gamma_M1;
   const double tau_Rd = chi_w * f_y * ONE_BY_SQRT_3 / gamma_M1;
   const bool x_limit = sigma_Rd > ABSENT;
   const bool z_limit = sigma_z_Rd > ABSENT;
   const bool tau_limit = tau_Rd > ABSENT;
+  // A point in tension beside a compressed one has its own limit stress.
+  const bool tension_point = x_acts && std::min(yield_1, yield_2) <= -ABSENT;
   // A stress that acts on a zero limit stress (no alpha_cr) cannot be
   // verified: the panel fails.
   const bool zero_limit = (longitudinal && !x_limit) || (z_acts && !z_limit) || (tau_acts && !tau_limit) ||
@@ -694,11 +695,6 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   const bool x_shown = x_limit || longitudinal;
   const bool z_shown = z_limit || z_acts;
   const bool tau_shown = tau_limit || tau_acts;
-  // EN 1993-1-5 10(5): V = rho_x rho_z where sigma_x,Ed and sigma_z,Ed are
-  // both compressive, V = 1 otherwise.
-  double V = 0.0;
-  if (x_limit && rho_x > ABSENT && rho_z > ABSENT)
-    V = x_acts && sigma_z > ABSENT ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
   if (!x_shown && !z_shown && !tau_shown) return 0.0;  // nothing acts
   if (list && depth >= 1) {
     const int shown = int(x_shown) + int(z_shown) + int(tau_shown);
@@ -710,6 +706,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
         Write_List_Text(list, "σ╬\\Rd╬r = f╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, sigma_Rd);
       else
         Write_List_Text(list, "σ╬\\Rd╬r = ρ%sf╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²"_cp, dot, sigma_Rd);
+      if (tension_point) Write_List_Text(list, " (Zug: f╬\\y╬r/γ╬\\M1╬r = %.1lf N/mm²)"_cp, sigma_Rd_t);
       sep = ",  ";
     }
     if (z_shown) {
@@ -727,54 +724,86 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   }
   if (zero_limit) return -1.0;
 
-  // Step 13: interaction (10.5) and U, with the signed stresses: a tensile
-  // sigma_x makes the interaction term add.
-  const double qx = x_limit ? sigma_x / sigma_Rd : 0.0;
-  const double qz = z_limit ? sigma_z / sigma_z_Rd : 0.0;
-  const double qt = tau_limit ? tau / tau_Rd : 0.0;
-  double Sigma = qx * qx + qz * qz + qt * qt;
-  if (x_limit && z_limit) Sigma -= V * qx * qz;
-  // U of however small a stress that acts: a threshold on the sum of
-  // squares would take a U up to 0.03 as none.
-  double U = 0.0;
-  if (Sigma > 0.0) U = Round_Utilisation(std::sqrt(Sigma));
-  U = std::max(U, 0.0);
+  // Step 13: interaction (10.5) at each point with its own signed stresses;
+  // the largest U is the panel's.  V = rho_x rho_z where sigma_x and sigma_z
+  // there are both compressive, V = 1 otherwise (10(5)): a tensile sigma_x
+  // makes the interaction term add.
+  struct Point_Check {
+    double qx = 0.0, qz = 0.0, qt = 0.0;  // sigma_x/sigma_Rd, sigma_z/sigma_z,Rd, tau/tau_Rd
+    double V = 0.0;
+    double Sigma = 0.0;  // the left side of (10.5)
+    double U = 0.0;
+  };
+  Point_Check checks[2];
+  for (int e = EDGE_O; e <= EDGE_U; ++e) {
+    const Panel_Point& pt = points[e];
+    Point_Check& c = checks[e];
+    const bool compressed = pt.sigma_x > ABSENT;
+    const bool pulled = pt.sigma_x <= -ABSENT;
+    if (compressed && x_limit) c.qx = pt.sigma_x / sigma_Rd;
+    if (pulled) c.qx = pt.sigma_x / sigma_Rd_t;
+    if (z_limit && std::fabs(pt.sigma_z) > ABSENT) c.qz = pt.sigma_z / sigma_z_Rd;
+    if (tau_limit) c.qt = tau / tau_Rd;
+    c.V = compressed && pt.sigma_z > ABSENT ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
+    c.Sigma = c.qx * c.qx + c.qz * c.qz + c.qt * c.qt - c.V * c.qx * c.qz;
+    // U of however small a stress that acts: a threshold on the sum of
+    // squares would take a U up to 0.03 as none.
+    c.U = c.Sigma > 0.0 ? std::max(Round_Utilisation(std::sqrt(c.Sigma)), 0.0) : 0.0;
+  }
+  const int governing = checks[EDGE_U].U > checks[EDGE_O].U ? EDGE_U : EDGE_O;
+  const Point_Check& g = checks[governing];
+  const double U = g.U;
+  panel->governing_edge = governing;
+  panel->governing_sigma_x = points[governing].sigma_x;
   if (list) {
+    // The point named where the two edges give different results.
+    const bool named = std::fabs(checks[EDGE_O].Sigma - checks[EDGE_U].Sigma) > 1e-9;
     Write_List_Text(list, "%s", P);
-    if (depth >= 1) Write_List_Text(list, "Nachweis: ");
+    if (depth >= 1) {
+      Write_List_Text(list, "Nachweis");
+      if (named)
+        Write_List_Text(list, " am Rand %s", governing == EDGE_O ? "o" : "u");
+      Write_List_Text(list, ": ");
+    }
     if (Utilisation_Nothing_Computed(U)) {
       Write_List_Text(list, "keine relevanten Spannungen vorhanden  %s\n", Get_Ok_Marker());
       return U;
     }
-    const bool only_x = x_limit && !z_limit && !tau_limit;
-    if (only_x) {
-      Write_List_Text(list, "σ╬\\Ed╬r/σ╬\\Rd╬r"_cp);
+    const bool x_here = g.qx != 0.0;
+    const bool z_here = g.qz != 0.0;
+    const bool t_here = g.qt != 0.0;
+    if (x_here && !z_here && !t_here) {
+      Write_List_Text(list, points[governing].sigma_x < 0.0 ? "|σ╬\\Ed╬r|/σ╬\\Rd╬r"_cp : "σ╬\\Ed╬r/σ╬\\Rd╬r"_cp);
     } else {
       Write_List_Text(list, "(");
       const char* op = "";
-      if (x_limit) {
+      if (x_here) {
         Write_List_Text(list, "(σ╬\\Ed╬r/σ╬\\Rd╬r)²"_cp);
         op = " + ";
       }
-      if (z_limit) {
+      if (z_here) {
         Write_List_Text(list, "%s(σ╬\\z,Ed╬r/σ╬\\z,Rd╬r)²"_cp, op);
         op = " + ";
       }
-      if (x_limit && z_limit) {
+      if (x_here && z_here) {
         Write_List_Text(list, " - ");
-        if (V > 0.01 && V < 0.99) Write_List_Text(list, "V%s", dot);
+        if (g.V > 0.01 && g.V < 0.99) Write_List_Text(list, "V%s", dot);
         Write_List_Text(list, "(σ╬\\Ed╬r/σ╬\\Rd╬r)%s(σ╬\\z,Ed╬r/σ╬\\z,Rd╬r)"_cp, dot);
       }
-      if (tau_limit) Write_List_Text(list, "%s(τ╬\\Ed╬r/τ╬\\Rd╬r)²"_cp, op);
+      if (t_here) Write_List_Text(list, "%s(τ╬\\Ed╬r/τ╬\\Rd╬r)²"_cp, op);
       Write_List_Text(list, ")╬/1/2╬r"_cp);
-      if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, Sigma);
+      if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, g.Sigma);
     }
-    Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Relation_Sign(U),
-                    Get_Utilisation_Marker(U));
-    if (depth >= 1 && V > 0.01 && V < 0.99) {
+    Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+    if (depth >= 2 && named && x_here) {
+      Write_List_Text(list, "%s  mit σ╬\\Ed╬r = %.1lf N/mm²"_cp, P, points[governing].sigma_x);
+      if (z_here) Write_List_Text(list, ",  σ╬\\z,Ed╬r = %.1lf N/mm²"_cp, points[governing].sigma_z);
+      Write_List_Text(list, "\n");
+    }
+    if (depth >= 1 && g.V > 0.01 && g.V < 0.99) {
       Write_List_Text(list, "%s  mit V", P);
       Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, dot);
-      Write_List_Text(list, " = %.3lf\n", V);
+      Write_List_Text(list, " = %.3lf\n", g.V);
     }
   }
   return U;

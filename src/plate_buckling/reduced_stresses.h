@@ -48,6 +48,9 @@ struct Reduced_Stress_Panel {
   int no_precondition_check = 0;  // 1: local buckling of closed stiffeners is not checked
   int orthotropic = 0;            // 1: equivalent orthotropic plate (counts with 3 or more stiffeners)
   int not_met = 0;                // output: local buckling of a stiffener not excluded; never cleared here
+  int governing_edge = -1;        // output: the edge whose (10.5) gave U (0 y = 0 "o", 1 y = b "u"),
+                                  // -1 none formed yet
+  double governing_sigma_x = 0.0; // output: that edge's signed sigma_x, N/mm²
 };
 
 // The eigenvalue tool as the reduced stress method calls it (the signature
@@ -78,14 +81,12 @@ bool Reduced_Stresses_Act(double sigma_2, double sigma_1, double tau, double sig
 // Verify_Reduced_Stresses verifies it against yield.
 bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, double sigma_z);
 
-// Verifies one panel by EN 1993-1-5 section 10:
-//   alpha_ult,k = f_y/sigma_v (10.3) with the signed stresses: sigma_v of
-//   the more compressed edge (the transverse stress combined at its loaded
-//   edge, the smaller of the two on equal edges), or of the loaded edge
-//   where that is the larger (so also when no longitudinal stress acts):
-//   the transverse stress is never left out because the other edge is the
-//   more compressed; without compression, the larger tension and the edge
-//   of the larger sigma_v (the most critical point);
+// Verifies one panel by EN 1993-1-5 section 10 at its points that can
+// govern, its two longitudinal edges, each with its own signed sigma_x, the
+// transverse stress at the edge the load stands on (at both edges where the
+// load side is neither 0 nor 1) and the shear:
+//   alpha_ult,k = f_y/sigma_v (10.3) of the most critical point (10(3)),
+//   the edge of the larger sigma_v, tension counted as compression;
 //   alpha_cr by source: 0 (10.6) with sigma_cr,p (Annex A, two compression
 //   stiffeners each alone and lumped as A.2.1), tau_cr and alpha_cr,z =
 //   F_cr/F_Ed, the load's factor to its critical load F_cr = 0.9 k_F E
@@ -97,15 +98,19 @@ bool Reduced_Stresses_Only_Tension(double sigma_2, double sigma_1, double tau, d
 //   rho_x (4.4 with 4.5.4 when column_like), rho_z (Annex B, alpha_p 0.34,
 //   lambda_p0 0.8, with 4.5.4 on the plate turned), chi_w (Table 5.1);
 //   U = ((sigma_x/sigma_Rd)² + (sigma_z/sigma_z,Rd)² - V (..)(..) +
-//   (tau/tau_Rd)²)^(1/2) (10.5) with the signed stresses, V = rho_x rho_z
-//   where sigma_x and sigma_z are both compressive, V = 1 otherwise (10(5));
+//   (tau/tau_Rd)²)^(1/2) (10.5) at each edge with that edge's signed
+//   stresses: rho_x = 1 where sigma_x is tension, V = rho_x rho_z where
+//   sigma_x and sigma_z there are both compressive, V = 1 otherwise (10(5));
+//   the larger U of the two edges is the panel's (governing_edge, with its
+//   sigma_x in governing_sigma_x); no separate test on alpha_ult,k, so that
+//   a shear panel with chi_w > 1 may pass below alpha_ult,k = 1 (5.1(2));
 //   U = 1 for a sum above 1 that gives U below 1.001.
 // A panel in tension with shear or a transverse stress: tension does not
 //   buckle, so alpha_cr is that of the shear and transverse stress alone
 //   (the edge stresses handed on as 0, also to the eigenvalue tool), but
-//   the larger tensile edge stress keeps its yield share in alpha_ult,k and
-//   in (10.5) with rho_x = 1, sigma_Rd = f_y/gamma_M1 and V = 1.  A panel
-//   with a compressed edge is verified with its largest compression alone.
+//   each tensile edge stress keeps its yield share in alpha_ult,k and in
+//   (10.5) at its edge with rho_x = 1, sigma_Rd = f_y/gamma_M1 and V = 1; so
+//   does a tensile edge beside a compressed one.
 // A panel in tension only (Reduced_Stresses_Only_Tension) does not buckle:
 //   rho_x = 1 and (10.5) is the yield criterion U = |sigma_x,Ed|/(f_y/
 //   gamma_M1) with the larger tensile edge stress, printed as "kein

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/list_text_writer.h"
+#include "output/verdict_markers.h"
 #include "shell/block_switches.h"
 #include "platform/cp850_text.h"
 #include "platform/wke_messages.h"
@@ -15,6 +16,10 @@
 #include "shell/program_values.h"
 
 namespace {
+
+// N: an entered transverse load up to it is no load (as the panel model
+// and the input check take it).
+constexpr double TRANSVERSE_LOAD_ENTERED = 0.001;
 
 // What an old block puts into the position besides the options: read into a
 // copy with the options, committed together.
@@ -170,6 +175,12 @@ int Uses_Stress_Combinations(const Position_Record* position) {
   return position->direct_stress_input && b.method == BUCKLING_METHOD_REDUCED_STRESS && b.stress_combinations ? 1 : 0;
 }
 
+bool Buckling_Transverse_Load_Left_Out(const Position_Record* position) {
+  if (!position || !position->plate_buckling || position->fatigue || position->load_introduction) return false;
+  if (position->buckling.transverse_load || Uses_Stress_Combinations(position)) return false;
+  return std::fabs(position->F_GZG) > TRANSVERSE_LOAD_ENTERED;
+}
+
 void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list) {
   if (!list || !position || !position->plate_buckling) return;
   const Buckling_Block& b = position->buckling;
@@ -266,6 +277,9 @@ void Print_Buckling_Parameters(const Position_Record* position, std::FILE* list)
                     "%.1lf mm\n"_cp,
                     p, b.flange_radius);
 
+  if (Buckling_Transverse_Load_Left_Out(position))
+    Write_List_Echo(list, "%sQuerlast F╬\\z,Ed╬r = %.2lf kN ausgeschaltet: wird nicht nachgewiesen %s\n"_cp, p,
+                    position->F_GZG * 0.001, Get_Purple_Alarm_Marker());
   if (b.transverse_load && !Uses_Stress_Combinations(position)) {
     const bool bottom = position->load_flange == 1;
     Write_List_Text(list, "%sQuerlastbeulen: ", p);

@@ -99,6 +99,14 @@ int Read_Buckling_Block(std::FILE* file, Position_Record* position, int version)
 // the stress-combination switch), else 0; 0 for none.
 int Uses_Stress_Combinations(const Position_Record* position);
 
+// Whether a plate-buckling position (force mode) has a transverse load
+// F_z,Ed entered that its run does not take, the block's transverse-load
+// switch being off: such a load is neither drawn nor given a length or a
+// stress, and the parameter block says once that it is not verified.  False
+// for none, for the stress combinations and for the fatigue and
+// load-introduction editions, which take F_z,Ed for their own checks.
+bool Buckling_Transverse_Load_Left_Out(const Position_Record* position);
+
 // Two single loads of plate buckling a_R apart (mm), as the person enters
 // them: a second load stands beside the first where a_R exceeds
 // TRANSVERSE_LOAD_PAIR_MIN_A_R; a_R of 0 (the default) and any distance up

@@ -13,6 +13,7 @@
 #include "platform/px_colours.h"
 #include "platform/px_drawing.h"
 #include "platform/px_fonts.h"
+#include "position/buckling_block.h"
 #include "position/crane_rail.h"
 #include "position/fatigue_block.h"
 #include "position/load_introduction_block.h"
@@ -321,6 +322,7 @@ void Draw_Preview_Load_Details(const Preview_Frame& f) {
 void Draw_Preview_Loads(const Preview_Frame& f) {
   const Position_Record& p = f.p;
   if (!Counts(p.F_GZG) && !Counts(p.F_GZT)) return;
+  if (Buckling_Transverse_Load_Left_Out(&p)) return;  // the run does not take it
   const bool load = Positive(p.F_GZG) || Positive(p.F_GZT);
   const int arrow = std::max(ARROW_LENGTH_MIN, f.px(p.girder.t_w));
   if (p.crane_girder && f.load_on_top()) Draw_Crane_Wheel_On_Top(f, arrow);

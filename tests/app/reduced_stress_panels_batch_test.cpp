@@ -142,7 +142,15 @@ const std::string CALCULATION_ERROR = "Fehler bei der Berechnung";
 // 0.7172, chi_w = 1.37/(0.7 + 1.2666) = 0.6966 (rigid end post); sigma_Rd =
 // 153.22, tau_Rd = 85.93; U = ((67.90/153.22)² + (77.95/85.93)²)^(1/2) =
 // 1.00965.  The same with M_z -20 kNm (the left web the less compressed):
-// sigma_2 = 60.48, U = 0.98677; with M_z 0: 0.99746.  The top flange (484 ×
+// sigma_2 = 60.48, sigma_1 = -67.90 (psi -1.1227, k_sigma = 5.98 (1 -
+// psi)² = 26.944, alpha_cr,x = 5.872, alpha_cr = 0.99265); alpha_ult,k of
+// the most critical point, the tension edge: 235/(67.90² + 3 77.95²)^(1/2) = 1.5550
+// (10(3)); lambda_p = 1.2516, rho_x = (1.2516 - 0.055 1.8773)/1.2516² =
+// 0.7331, chi_w = 1.37/1.9516 = 0.7020, tau_Rd = 86.59; (10.5) at the
+// compressed edge ((60.48/156.61)² + (77.95/86.59)²)^(1/2) = 0.97960, at
+// the tension edge (rho_x = 1) ((67.90/213.64)² + 0.8105)^(1/2) = 0.9547: U
+// = 0.97960 (once 0.98677 with alpha_ult,k of the compressed edge); with M_z
+// 0: 0.99746.  The top flange (484 ×
 // 20 between the webs) under M_z 300 kNm, V_y 1500 kN, M_x 200 kNm: sigma =
 // ±300e6 242/I_z = ±53.93 N/mm² at the webs' faces (psi -1), tau =
 // 1500e3/20 000 + 200e6/7 714 560 = 75.00 + 25.93 = 100.93; sigma_E =
@@ -160,8 +168,8 @@ TEST(Reduced_Stress_Batch, TheBoxVerifiesBothWebsAndFlangesAndItsMirrorGivesTheS
       {"entered", 600, 800, 0, 20, 300, 0, 1.00965},
       {"mirrored about the horizontal mid-plane (M_y, V_z, M_x negated)", -600, -800, 0, 20, -300, 0, 1.00965},
       {"mirrored about the vertical mid-plane (M_z, V_y, M_x negated)", 600, 800, 0, -20, -300, 0, 1.00965},
-      {"M_z -20 kNm: the left web the less compressed", 600, 800, 0, -20, 300, 0, 0.98677},
-      {"M_z -20 kNm mirrored about the horizontal mid-plane", -600, -800, 0, -20, -300, 0, 0.98677},
+      {"M_z -20 kNm: the left web the less compressed", 600, 800, 0, -20, 300, 0, 0.97960},
+      {"M_z -20 kNm mirrored about the horizontal mid-plane", -600, -800, 0, -20, -300, 0, 0.97960},
       {"M_z 0", 600, 800, 0, 0, 300, 0, 0.99746},
       {"the top flange governs", 0, 0, 1500, 300, 200, 0, 0.72709},
       {"the top flange governs, mirrored about the vertical mid-plane", 0, 0, -1500, -300, -200, 0, 0.72709},

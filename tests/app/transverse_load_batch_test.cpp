@@ -22,12 +22,14 @@
 // - One flat 100 × 10 mm 200 mm below the top face (the web stiffener,
 //   lines 64, 65, 67), N 0, V_z 60 kN, F 33 kN on s_s 50, reduced
 //   stresses: the whole stiffened web carries sigma_z = 67.1 N/mm² and
-//   fails at U = 0.375 by hand (I_sl = 233.31 cm⁴, k_tau 10.282, F_cr =
-//   210.30 kN, alpha_cr,z = 6.3727, alpha_cr = 4.1497, alpha_ult,k =
-//   3.3925, lambda_p 0.90418, rho_z 0.86177, chi_w 0.91796, U = 0.37487;
-//   the steps in tests/plate_buckling/reduced_stress_transverse_load_test.cpp);
-//   with M_y = -20 kNm the whole panel keeps sigma_z and U stays beside it
-//   (once 0.329 against 1.082, sigma_z dropped).
+//   fails at U = 0.374 by hand (b_1 = 179 mm clear, I_sl,1 = 233.13 cm⁴,
+//   k_tau 10.282, F_cr = 211.81 kN, alpha_cr,z = 6.4185, alpha_cr = 4.1639,
+//   alpha_ult,k = 3.3925, lambda_p 0.90263, rho_z 0.86344, chi_w 0.91953, U
+//   = 0.37415; the steps in
+//   tests/plate_buckling/reduced_stress_transverse_load_test.cpp; once
+//   0.375 with b_1 to the stiffener's centre line); with M_y = -20 kNm the
+//   whole panel keeps sigma_z and U stays beside it (once 0.329 against
+//   1.082, sigma_z dropped).
 // - N 0, V_z 180 kN, 200 kN on the top flange (s_s 50), alpha_cr given 100,
 //   reduced stresses: the single load fails at U = ((406.504/213.636)² +
 //   (30/148.01)²)^(1/2) = 1.914, with a second load 400 mm away as well
@@ -120,21 +122,21 @@ TEST(Transverse_Load_Batch, TheWholeStiffenedWebKeepsTheTransverseStress) {
     EXPECT_TRUE(Has(list.substr(whole), "╠╬\\z,Ed╬r = 67.1 N/mm²"_cp)) << list.substr(whole);
     // sigma_x of ±3.5 N/mm² beside sigma_v = 69 N/mm² moves U by a few
     // per cent at most.
-    EXPECT_NEAR(std::stod(Max_U(list)), 0.375, 0.02) << list;
+    EXPECT_NEAR(std::stod(Max_U(list)), 0.374, 0.02) << list;
     if (std::string(row.M_y) == "0.000000") {
-      EXPECT_EQ(Max_U(list), "0.375") << list;
+      EXPECT_EQ(Max_U(list), "0.374") << list;
     }
   }
 }
 
-// The girder of the web stiffener 200 mm below the top face (b_1 = 184
-// mm), F 25 kN on the top flange, V_z 60 kN, M_y 100 kNm, reduced stresses,
+// The girder of the web stiffener 200 mm below the top face (b_1 = 179
+// mm clear), F 25 kN on the top flange, V_z 60 kN, M_y 100 kNm, reduced stresses,
 // and the same girder turned over: the stiffener 184 mm above the bottom
 // flange (832 mm below the top face), the load on the bottom flange, M_y
 // and V_z negated, on one face, the other or both.  b_1 is the sub-panel
 // next to the loaded flange either way: k_F = F_cr h_w/(0.9 E t_w³) with
 // the stiffener's share (6.4(3)) and the German annex's F_cr,2 on b_1 =
-// 184 mm, 5.15 for the flat on one face (hand: F_cr = 210.30 kN over 0.9 ·
+// 179 mm, 5.19 for the flat on one face (hand: F_cr = 211.81 kN over 0.9 ·
 // 210000 · 6³/1000 = 40.824 kN; the steps, and k_F in the detailed list,
 // in tests/plate_buckling/reduced_stress_transverse_load_test.cpp), and
 // the turned girder gives the same U.  Once the turned girder took "b1 =
@@ -198,3 +200,40 @@ TEST(Transverse_Load_Batch, TheEndPostsPatchLoadPassesByReducedStresses) {
 }
 
 }  // namespace
+
+// The sample with F 150 kN entered on the top flange (s_s 50 mm) and the
+// transverse-load switch off, by either method: the run does not take the
+// load, so the list says once, in the parameter block, that it is switched
+// off and not verified, gives it no load-introduction length or stress,
+// and U is that of the same girder without the load.  Switched on, the
+// same load is echoed with its length and verified.  (Once the list drew
+// F, printed "wirksame Lasteinleitungslänge l_eff = 82.0 mm" and passed
+// without a word.)
+TEST(Transverse_Load_Batch, ASwitchedOffLoadIsSaidOnceAndNeitherGivenALengthNorVerified) {
+  Batch_Position run("160", 1);
+  const std::string off_line = "Querlast F╬\\z,Ed╬r = 150.00 kN ausgeschaltet: wird nicht nachgewiesen"_cp;
+  for (const char* method : {"1", "2"}) {
+    SCOPED_TRACE(method);
+    const std::vector<std::string> forces = {"0.000000", "60000.000000", "100000000.000000"};
+    std::string off = Loaded(run.Sample(), method, forces, "150000.000000", "0.000000", "50.000000");
+    off = With_Value(off, 35, 9, "0");
+    const std::string list = run.Run_List(off);
+    std::size_t count = 0;
+    for (std::size_t at = list.find(off_line); at != std::string::npos; at = list.find(off_line, at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << list;
+    EXPECT_FALSE(Has(list, "Lasteinleitungslänge"_cp)) << list;
+    EXPECT_FALSE(Has(list, "Querlastbeulen"_cp)) << list;
+    EXPECT_FALSE(Has(list, "╠╬\\z"_cp)) << list;
+    // Without the load (F 0, switch on): the same U.
+    const std::string unloaded =
+        run.Run_List(Loaded(run.Sample(), method, forces, "0.000000", "0.000000", "50.000000"));
+    EXPECT_FALSE(Max_U(unloaded).empty()) << unloaded;
+    EXPECT_EQ(Max_U(list), Max_U(unloaded)) << list;
+    // Switched on: the load is taken, with its length, and nothing says it
+    // is off.
+    const std::string on = run.Run_List(Loaded(run.Sample(), method, forces, "150000.000000", "0.000000", "50.000000"));
+    EXPECT_FALSE(Has(on, "ausgeschaltet")) << on;
+    EXPECT_TRUE(Has(on, "Querlastbeulen: Einzellast am Obergurt F╬\\z,Ed╬r = 150.00 kN"_cp)) << on;
+    EXPECT_GT(std::stod(Max_U(on)), std::stod(Max_U(unloaded))) << on;
+  }
+}

@@ -146,6 +146,9 @@ TEST(System_Sketch, Show_switches_and_loads_by_edition) {
     Init_Edition(&position.p, row.edition);
     position->girder.kind = row.kind;
     Check_Cross_Section(&position->girder, nullptr, 0, nullptr);
+    // Plate buckling draws a transverse load that its run takes: the switch
+    // on (switched off, it is neither drawn nor verified).
+    position->buckling.transverse_load = 1;
     position->F_GZG = 50000.0;
     position->H_GZG = -5000.0;
     position->e_y = 12.0;
@@ -257,4 +260,34 @@ TEST(System_Sketch, Nothing_without_a_list_or_with_Grafik_off_and_a_failure_line
   EXPECT_EQ(run.scale, 0.0);
   EXPECT_TRUE(System_Sketch_Calls.empty());
   EXPECT_EQ(run.list_text, Expected_List({{Expected_Line::ALARM, "Querschnittswerte nicht ermittelbar"}}));
+}
+
+// A transverse load that the plate-buckling run leaves out (its switch off)
+// is not drawn; switched on, on either flange, it is.  The fatigue edition
+// takes F_z,Ed whatever the plate-buckling block says.
+TEST(System_Sketch, A_switched_off_transverse_load_of_plate_buckling_is_not_drawn) {
+  struct Row {
+    const char* source;
+    Edition edition;
+    int switch_on, flange;
+    double drawn;  // N
+  } rows[] = {
+      {"plate buckling, switch off, top flange", PLATE_BUCKLING, 0, 0, 0.0},
+      {"plate buckling, switch off, bottom flange", PLATE_BUCKLING, 0, 1, 0.0},
+      {"plate buckling, switch on, top flange", PLATE_BUCKLING, 1, 0, 150e3},
+      {"plate buckling, switch on, bottom flange", PLATE_BUCKLING, 1, 1, 150e3},
+      {"fatigue, the plate-buckling switch off", FATIGUE, 0, 0, 150e3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Test_Position position;
+    Init_Edition(&position.p, row.edition);
+    Check_Cross_Section(&position->girder, nullptr, 0, nullptr);
+    position->buckling.transverse_load = row.switch_on;
+    position->load_flange = row.flange;
+    position->F_GZG = 150e3;
+    Run_Sketch(position.p);
+    ASSERT_EQ(System_Sketch_Calls.size(), 1u);
+    EXPECT_EQ(System_Sketch_Calls[0].sketch.wheel_load, row.drawn);
+  }
 }

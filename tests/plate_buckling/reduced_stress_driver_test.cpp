@@ -79,19 +79,23 @@ std::unique_ptr<Position_Record> Flat_Panel_Position() {
 //   322.727) = 1.617.
 // R3 tau 60: alpha_ult,k = 355/103.92 = 3.4160, alpha_cr = 0.8914, lambda_p =
 //   1.9576, chi_w = 1.37/2.6576 = 0.5155, U = 60/(0.5155 · 186.327) = 0.625.
-// R4 R1 and sigma_z 50 at y = 0 over s_s = 100: the loaded edge, sigma_v =
-//   (150² + 50² - 150·50 + 3 60²)^(1/2) = 168.23, alpha_ult,k 2.1103;
-//   alpha_cr,z = F_cr/F_Ed (10(6)) with F_cr = 0.9 k_F E t³/b = 0.9 · 6.5 ·
-//   210000 · 1000/1500 = 819.0 kN (6.5, k_F = 6 + 2 (b/a)²) and F_Ed = 50 ·
-//   100 · 10 = 50.0 kN: 16.380; (10.6) with psi_x -1, psi_z 1: 1/alpha_cr =
-//   2/(4 · 16.380) + (0.03053² + 1/1.3429² + 1/0.8914²)^(1/2) = 1.3774,
-//   alpha_cr 0.7260; lambda_p 1.7049; rho_x = 1.5949/2.9066 = 0.5487; Annex
-//   B: phi_p = (1 + 0.34 (1.7049 - 0.8) + 1.7049)/2 = 1.5063, rho_z = 1/
-//   (1.5063 + (1.5063² - 1.7049)^(1/2)) = 0.4430; chi_w = 1.37/2.4049 =
-//   0.5697; V = rho_x rho_z = 0.2431; (10.5): 0.8471² + 0.3497² - 0.2431 ·
-//   0.8471 · 0.3497 + (60/106.15)² = 1.0873, U = 1.043.  (With k_F
-//   sigma_E/sigma_z = 1.0966 as alpha_cr,z, too low by b/s_s, it was 1.206.)
-constexpr double FLAT_PANEL_U[4] = {0.974, 1.617, 0.625, 1.043};
+// R4 R1 and sigma_z 50 at y = 0 over s_s = 100: sigma_vo = (150² + 50² -
+//   150·50 + 3 60²)^(1/2) = 168.23 at the loaded edge, sigma_vu = (150² + 3
+//   60²)^(1/2) = 182.48 at the tension edge, the most critical point
+//   (10(3)): alpha_ult,k 1.9454; alpha_cr,z = F_cr/F_Ed (10(6)) with F_cr =
+//   0.9 k_F E t³/b = 0.9 · 6.5 · 210000 · 1000/1500 = 819.0 kN (6.5, k_F = 6
+//   + 2 (b/a)²) and F_Ed = 50 · 100 · 10 = 50.0 kN: 16.380; (10.6) with
+//   psi_x -1, psi_z 1: 1/alpha_cr = 2/(4 · 16.380) + (0.03053² + 1/1.3429² +
+//   1/0.8914²)^(1/2) = 1.3774, alpha_cr 0.7260; lambda_p 1.6370; rho_x =
+//   1.5270/2.6798 = 0.5698; Annex B: phi_p = (1 + 0.34 (1.6370 - 0.8) +
+//   1.6370)/2 = 1.4608, rho_z = 1/(1.4608 + (1.4608² - 1.6370)^(1/2)) =
+//   0.4617; chi_w = 1.37/2.3370 = 0.5862; (10.5) at the loaded edge, sigma_x
+//   and sigma_z both compressive, V = rho_x rho_z = 0.2631: 0.8157² + 0.3355²
+//   - 0.2631 · 0.8157 · 0.3355 + (60/109.23)² = 1.0076, U = 1.004; at the
+//   tension edge ((150/322.73)² + 0.3017)^(1/2) = 0.720.  (With alpha_ult,k
+//   of the loaded edge it was 1.043; with k_F sigma_E/sigma_z = 1.0966 as
+//   alpha_cr,z, too low by b/s_s, 1.206.)
+constexpr double FLAT_PANEL_U[4] = {0.974, 1.617, 0.625, 1.004};
 
 }  // namespace
 
@@ -224,18 +228,19 @@ TEST(ReducedStressDriver, MergeIntoTheRecordAndTheMaximum) {
 // combination with shear a failed calculation.  By hand, chi_w = 0.83/lambda_w:
 // R1 0.83/1.6185 = 0.5128, tau_Rd 95.55, U = (0.6514 + 0.3943)^(1/2) = 1.023;
 // R2 1.617 (no shear); R3 0.83/1.9576 = 0.4240, U = 60/79.00 = 0.760; R4
-// with alpha_cr,z = F_cr/F_Ed = 16.380 and lambda_p 1.7049 as above (the end
-// post does not enter alpha_cr): rho_x 0.5487, rho_z 0.4430, V 0.2431 as
-// there, chi_w = 0.83/1.7049 = 0.4868, tau_Rd = 0.4868 · 186.327 = 90.71;
-// (10.5): 0.8471² + 0.3497² - 0.2431 · 0.8471 · 0.3497 + (60/90.71)² =
-// 0.7175 + 0.1223 - 0.0720 + 0.4375 = 1.2054, U = 1.098.  (With k_F
+// with alpha_cr,z = F_cr/F_Ed = 16.380 and lambda_p 1.6370 as above (the end
+// post does not enter alpha_cr): rho_x 0.5698, rho_z 0.4617, V 0.2631 as
+// there, chi_w = 0.83/1.6370 = 0.5070, tau_Rd = 0.5070 · 186.327 = 94.47;
+// (10.5) at the loaded edge: 0.8157² + 0.3355² - 0.2631 · 0.8157 · 0.3355 +
+// (60/94.47)² = 0.6653 + 0.1126 - 0.0720 + 0.4034 = 1.1092, U = 1.053.
+// (With alpha_ult,k of the loaded edge it was 1.098; with k_F
 // sigma_E/sigma_z as alpha_cr,z, lambda_p 1.9905, it was 1.285.)  Every
 // combination is computed; the record holds the largest, R2's 1.617.
 TEST(ReducedStressDriver, ShearedCombinationsWithoutEndPostTakeTheNonRigidColumn) {
   const Annex_Scope annex(0, 1.2);
   auto position = Flat_Panel_Position();
   position->buckling.bearing_stiffener = BEARING_STIFFENER_NONE;
-  const double U[4] = {1.023, 1.617, 0.760, 1.098};
+  const double U[4] = {1.023, 1.617, 0.760, 1.053};
   Buckling_Lk_Result record;
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(index);

@@ -5,7 +5,7 @@
 //
 // Hand values (EN 1993-1-5 section 10, S355, gamma_M1 1.1, eta 1.2):
 // - the flat panel 1500 × 10, a 3000: R1 to R4 as in the single-panel test
-//   (U 0.974, 1.617, 0.625, 1.043);
+//   (U 0.974, 1.617, 0.625, 1.004);
 // - the web 1000 × 10 under a transverse load alone, a 2000: k_F = 6 + 2
 //   (1000/2000)² = 6.5, F_cr = 0.9 k_F E t_w³/h_w = 1228.5 kN (6.5);
 //   alpha_ult,k = f_y/sigma_z and alpha_cr = alpha_cr,z = F_cr/F_Ed with
@@ -140,7 +140,7 @@ TEST(ReducedStressPanels, StressCombinationsOnAFlatPanel) {
       {"R1", 150, -150, 60, 0, 0.974},
       {"R2", 150, 150, 0, 0, 1.617},
       {"R3", 0, 0, 60, 0, 0.625},
-      {"R4", 150, -150, 60, 50, 1.043},
+      {"R4", 150, -150, 60, 50, 1.004},
       // Tension with shear keeps its yield share (rho_x = 1, EN 1993-1-5
       // (10.5)): alpha_ult,k = 355/(400² + 3 10²)^(1/2) = 0.88667, alpha_cr =
       // 53.48/10 = 5.3481, lambda_w = 0.4072 < 0.83/1.2: chi_w = 1.2, tau_Rd

@@ -126,13 +126,14 @@ std::string Whole_Panel(const std::string& list) {
 
 }  // namespace
 
-// The sample with one stiffener 200 mm below the top face (b_1 = 184 mm),
-// F 33 kN (s_s 50), V_z 60 kN, N 0: sigma_z = 33000/((50 + 2 · 16) 6) =
-// 67.07 N/mm² and tau = 60000/6000 = 10 N/mm² on the whole web.  Bent by
-// M_y = ±20 kNm (sigma_x ±3.5 N/mm² at the web's edges) the whole panel
-// keeps sigma_z: once M_y = -20 kNm, the loaded top edge slightly in
-// tension, left the whole panel without sigma_z and the run passed at 0.329
-// where M_y = 0 failed at 1.082.  U at M_y = ±20 kNm lies beside U at 0.
+// The sample with one stiffener 200 mm below the top face (its centre line
+// 184 mm below the loaded flange, b_1 = 184 - 10/2 = 179 mm clear), F 33
+// kN (s_s 50), V_z 60 kN, N 0: sigma_z = 33000/((50 + 2 · 16) 6) = 67.07
+// N/mm² and tau = 60000/6000 = 10 N/mm² on the whole web.  Bent by M_y =
+// ±20 kNm (sigma_x ±3.5 N/mm² at the web's edges) the whole panel keeps
+// sigma_z: once M_y = -20 kNm, the loaded top edge slightly in tension, left
+// the whole panel without sigma_z and the run passed at 0.329 where M_y = 0
+// failed at 1.082.  U at M_y = ±20 kNm lies beside U at 0.
 //
 // By hand, the flat 100 × 10 at M_y = 0 (formulas, the whole panel
 // governs): I_sl of the flat with its web strip of 2 · 15 ε t_w + 10 = 190
@@ -140,22 +141,25 @@ std::string Whole_Panel(const std::string& list) {
 // 24.766 mm, I_sl = 190 · 6³/12 + 1140 · 24.766² + 10 · 100³/12 + 1000 ·
 // 28.234² = 233.31 cm⁴;
 //   k_tau = 4.1 + (6.3 + 0.18 · 10.8016)/2.5² + 2.2 · 10.8016^(1/3) =
-//   10.2820 (A.3 with I_sl/(t³ h_w) = 10.8016), sigma_E = 6.83294 N/mm²,
+//   10.2820 (A.3 with I_sl/(t³ h_w) = 10.8016), sigma_E = 6.8328 N/mm²,
 //   tau_cr = 70.256, alpha_cr,tau = 7.0256;
-//   k_F (6.4(3)): gamma_s = min(10.92 · 10.8016, 13 · 2.5³ + 210 (0.3 -
-//   184/2500)) = 117.95, k_F,sl = (5.44 · 184/2500 - 0.21) 117.95^(1/2) =
-//   2.0677, k_F,1 = 6.32 + 2.0677 = 8.3877; German annex: F_cr,1 = 8.3877 ·
-//   6.83294 · 6 · 1000 = 343.87 kN, k_F,2 = (0.8 · 82/2500 + 0.6)
-//   (2500/184)^(0.6 · 82/2500 + 0.5) = 2.4300, F_cr,2 = 2.4300 · 201.82 · 6
-//   · 184 = 541.4 kN, F_cr = 343.87 · 541.4/885.27 = 210.30 kN;
-//   alpha_cr,z = F_cr/F_Ed = 210.30/33.0 = 6.3727 (10(6));
-//   (10.6) with psi_z 1: 1/alpha_cr = 0.5/6.3727 + ((0.5/6.3727)² +
-//   1/7.0256²)^(1/2) = 0.24098, alpha_cr = 4.1497; alpha_ult,k = 235/
-//   (67.073² + 3 · 10²)^(1/2) = 3.3925; lambda_p = 0.90418;
-//   rho_z = 1/(0.96980 + (0.96980² - 0.90418)^(1/2)) = 0.86177 (B.1; the
+//   k_F (6.4(3), b_1 = 179 mm clear): the strip 10 + min(179/2, 90) + 90 =
+//   189.5 mm, I_sl,1 = 233.13 cm⁴ (e = 24.801 mm), gamma_s = min(10.92 ·
+//   10.7930, 13 · 2.5³ + 210 (0.3 - 179/2500)) = 117.86, k_F,sl = (5.44 ·
+//   179/2500 - 0.21) 117.86^(1/2) = 1.9488, k_F,1 = 6.32 + 1.9488 = 8.2688;
+//   German annex: F_cr,1 = 8.2688 · 6.8328 · 6 · 1000 = 338.99 kN, k_F,2 =
+//   (0.8 · 82/2500 + 0.6) (2500/179)^(0.6 · 82/2500 + 0.5) = 2.4650, F_cr,2
+//   = 2.4650 · 213.25 · 6 · 179 = 564.56 kN, F_cr = 338.99 · 564.56/903.55 =
+//   211.81 kN;
+//   alpha_cr,z = F_cr/F_Ed = 211.81/33.0 = 6.4185 (10(6));
+//   (10.6) with psi_z 1: 1/alpha_cr = 0.5/6.4185 + ((0.5/6.4185)² +
+//   1/7.0256²)^(1/2) = 0.24016, alpha_cr = 4.1639; alpha_ult,k = 235/
+//   (67.073² + 3 · 10²)^(1/2) = 3.3925; lambda_p = 0.90263;
+//   rho_z = 1/(0.96876 + (0.96876² - 0.90263)^(1/2)) = 0.86344 (B.1; the
 //   turned plate's sigma_cr,p = 278 ≫ sigma_cr,c = 6.8), chi_w = 0.83/
-//   0.90418 = 0.91796 (Table 5.1);
-//   U = ((67.073/184.10)² + (10/113.22)²)^(1/2) = 0.37487 (10.5).
+//   0.90263 = 0.91953 (Table 5.1);
+//   U = ((67.073/184.46)² + (10/113.42)²)^(1/2) = 0.37415 (10.5).  (With b_1
+//   to the stiffener's centre line, 184 mm, it was 0.37487.)
 TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStressOnEitherEdge) {
   const Annex_Scope annex(1);
   const Tool_Scope tool(3.0);
@@ -192,7 +196,7 @@ TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStress
       EXPECT_NEAR(U[0][TOP], U[1][TOP], 0.05 * U[1][TOP]);
       EXPECT_NEAR(U[2][TOP], U[1][TOP], 0.05 * U[1][TOP]);
       if (source.coefficients == CRITICAL_STRESS_FORMULAS && stiffener.section.kind == PROFILE_FLAT_BAR) {
-        EXPECT_NEAR(U[1][TOP], 0.37487, HAND);
+        EXPECT_NEAR(U[1][TOP], 0.37415, HAND);
       }
     }
   }
@@ -206,10 +210,10 @@ TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStress
 // flange for a load on the bottom flange ("b_1 = 816.0 mm": the stiffener
 // left out, k_F 6.32) and passed the turned girder at 0.958 where the girder
 // failed at 1.090.  F 25 kN, V_z 60 kN, M_y 100 kNm, the flat 100 × 10: k_F
-// = F_cr/(0.9 E t_w³/h_w) = 210.30/40.824 = 5.15 either way (the hand
-// calculation of the test above: the same stiffener at b_1 = 184 mm).  The
-// stiffener on one face, the other or both: the turned girder is the same
-// girder each way.
+// = F_cr/(0.9 E t_w³/h_w) = 211.81/40.824 = 5.19 either way (the hand
+// calculation of the test above: the same stiffener at b_1 = 179 mm clear;
+// once 5.15 on the centre-line distance 184 mm).  The stiffener on one
+// face, the other or both: the turned girder is the same girder each way.
 TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsCountedFromTheLoadedFlange) {
   const Annex_Scope annex(1);
   const Tool_Scope tool(3.0);
@@ -222,7 +226,7 @@ TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsCountedFromTheLoadedFlange)
       {"reduced stresses, alpha_cr given 4", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_GIVEN},
       {"effective cross-sections, formulas", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS},
   };
-  const std::string k_F = "(0.9╬/.╬rE╬/.╬rt╬\\w╬r³) = 5.15\n"_cp;
+  const std::string k_F = "(0.9╬/.╬rE╬/.╬rt╬\\w╬r³) = 5.19\n"_cp;
   const struct Side {
     const char* source;
     int side;
@@ -243,8 +247,6 @@ TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsCountedFromTheLoadedFlange)
           EXPECT_EQ(v[flange].failed, 0);
         }
         EXPECT_NEAR(v[BOTTOM].record.U, v[TOP].record.U, Turned_Tolerance(stiffener.section, v[TOP].record.U));
-        // (The effective cross-section method counts the flat's thickness
-        // into the sub-panel widths: b_1 = 184 - 10/2 = 179 mm there.)
         if (stiffener.section.kind == PROFILE_FLAT_BAR && source.coefficients == CRITICAL_STRESS_FORMULAS &&
             source.method == BUCKLING_METHOD_REDUCED_STRESS) {
           for (const Verified& one : v) {
@@ -377,6 +379,69 @@ TEST(ReducedStressTransverseLoad, TheCriticalFactorOfTheLoadIsThatOfItsCriticalL
       EXPECT_EQ(v.failed, 0);
       EXPECT_NEAR(v.record.U, row.U, HAND);
       EXPECT_TRUE(Has(v.list, "kritische Beullast F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt³/b = 327.6 kN"_cp)) << v.list;
+    }
+  }
+}
+
+
+// b_1 of the transverse-load resistance is one length in both methods and
+// every coefficient source: the clear distance between the loaded flange
+// and the stiffener (6.4(3)).  Once the reduced stress method took the
+// distance to the stiffener's centre line (its web width mode counts a
+// flat as 0 wide) and the effective cross-section method the clear one.
+//
+// The sample with a flat 120 × 12 whose centre line stands 300 mm below the
+// loaded flange, F 100 kN (s_s 50), V_z 60 kN: b_1 = 300 - 12/2 = 294 mm,
+// b_2 = 1000 - 300 - 6 = 694 mm.  By hand (A.3, 6.4(3)): the strip b_sl =
+// 12 + 2 · 15 ε t_w = 192 mm (15 ε t_w = 90 below b_1/2 and b_2/2), A =
+// 1152 + 1440 mm², e = 1440 · 63/2592 = 35.0 mm, I_sl,1 = 192 · 6³/12 +
+// 1152 · 35² + 12 · 120³/12 + 1440 · 28² = 427.16 cm⁴; gamma_s,1 = 10.92 ·
+// 4271616/(1000 · 6³) = 215.95, gamma_s,2 = 13 · 2.5³ + 210 (0.3 -
+// 294/2500) = 241.43; k_F,sl = (5.44 · 0.1176 - 0.21) · 215.95^(1/2) =
+// 6.315, k_F = 6.32 + 6.32 = 12.64 (12.635);
+// German annex: F_cr,1 = 12.635 · 6.8328 · 6 · 1000 = 518.01 kN, k_F,2 =
+// (0.8 · 82/2500 + 0.6) (2500/294)^(0.6 · 82/2500 + 0.5) = 1.9047, sigma_E,2
+// = 189800 (6/294)² = 79.050, F_cr,2 = 1.9047 · 79.050 · 6 · 294 = 265.61
+// kN, F_cr = 518.01 · 265.61/783.62 = 175.58 kN, the same critical load in
+// either method.  (With b_1 = 300 mm: k_F 12.83 and F_cr 172.9 kN.)  The
+// turned girder (the load and the stiffener's distance from the bottom
+// flange) is the same girder.
+TEST(ReducedStressTransverseLoad, TheLoadedSubPanelIsTheClearDistanceInEitherMethod) {
+  const Tool_Scope tool(3.0);
+  const struct Source {
+    const char* source;
+    int method, coefficients;
+  } sources[] = {
+      {"reduced stresses, formulas", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_FORMULAS},
+      {"reduced stresses, eigenvalue tool", BUCKLING_METHOD_REDUCED_STRESS, CRITICAL_STRESS_TOOL},
+      {"effective cross-sections, formulas", BUCKLING_METHOD_EFFECTIVE_AREA, CRITICAL_STRESS_FORMULAS},
+  };
+  const struct Annex {
+    const char* source;
+    int na_de;
+    const char* printed[3];
+  } annexes[] = {
+      {"standard values", 0, {"Beulwert mit Steifenanteil k╬\\F╬r = 6.32 + 6.32 = 12.64\n"_cp, nullptr}},
+      {"German annex",
+       1,
+       {"╠╬\\E,2╬r = ╔²╬/.╬rE/(12╬/.╬r(1-ã²))╬/.╬r(t/b')² = 79.1 N/mm²,  b' = 294.0 mm\n"_cp,
+        "F╬\\cr╬r = F╬\\cr,1╬r╬/.╬rF╬\\cr,2╬r / (F╬\\cr,1╬r+F╬\\cr,2╬r) = 175.6 kN\n"_cp, nullptr}},
+  };
+  const Cross_Section flat = Stiffener(PROFILE_FLAT_BAR, 120, 12);
+  for (const Annex& annex : annexes) {
+    SCOPED_TRACE(annex.source);
+    const Annex_Scope scope(annex.na_de);
+    for (const Source& source : sources) {
+      SCOPED_TRACE(source.source);
+      for (int flange : {TOP, BOTTOM}) {
+        SCOPED_TRACE(flange == TOP ? "top flange" : "bottom flange");
+        auto p = Stiffened_Sample(flat, 316, 100e3, flange, source.method, source.coefficients);
+        const Verified v = Verify(p.get(), Forces(0, 60, 0, flange));
+        EXPECT_EQ(v.failed, 0);
+        for (const char* const* printed = annex.printed; *printed; ++printed) {
+          EXPECT_TRUE(Has(v.list, *printed)) << *printed << "\n" << v.list;
+        }
+      }
     }
   }
 }

@@ -71,7 +71,7 @@ TEST(ReducedStresses, HandPanelTable) {
   struct Row {
     const char* source;
     double sigma_2, sigma_1, tau, sigma_z, U;
-    const char* printed[10];
+    const char* printed[11];
   } rows[] = {
       // sigma_v = (150² + 3 60²)^(1/2) = 182.48, alpha_ult,k 1.9454; alpha_cr,x
       // 201.44/150 = 1.3429, alpha_cr,tau 53.48/60 = 0.8914, alpha_cr =
@@ -86,20 +86,26 @@ TEST(ReducedStresses, HandPanelTable) {
       // alpha_ult,k = 355/(3^(1/2) 60) = 3.4160, alpha_cr = 0.8914, lambda_p 1.9576,
       // chi_w = 1.37/2.6576 = 0.5155, tau_Rd 96.05, U = 60/96.05.
       {"R3 shear alone", 0, 0, 60, 0, 0.625, {"3.416", "0.891", "1.958", "0.625", nullptr}},
-      // sigma_vo² = 150² + 50² - 150 50 + 3 60² = 28300, sigma_vo 168.23, alpha_ult,k
-      // 2.1103; alpha_cr,z = F_cr/F_Ed = 819.0/(50 100 10 10⁻³) = 16.380; S =
-      // 0.5/16.380 = 0.03053, alpha_cr = 1/(0.03053 + (0.00093 + 0.55452 +
-      // 1.25861)^(1/2)) = 0.7260; lambda_p 1.7049; rho_x = (1.7049 - 0.11)/
-      // 1.7049² = 0.5487; phi_p = (1 + 0.34 0.9049 + 1.7049)/2 = 1.5063, rho_z
-      // = 1/(1.5063 + (1.5063² - 1.7049)^(1/2)) = 0.4430 (the turned plate,
-      // 1500 long, has sigma_cr,c = sigma_E = 8.44 against sigma_cr,p =
-      // alpha_cr sigma_z = 36.30: xi > 1, no column-like reduction); chi_w =
-      // 1.37/2.4049 = 0.5697; V = 0.5487 0.4430 = 0.243; Sigma = 0.7175 +
-      // 0.1223 - 0.0720 + 0.3195 = 1.0873, U 1.043.  (With the stress's
-      // critical factor k_F sigma_E/sigma_z = 1.0966 in place of F_cr/F_Ed
-      // it was 1.206.)
-      {"R4 with a transverse stress at y = 0", 150, -150, 60, 50, 1.043,
-       {"168.2", "2.110", "16.380", "0.726", "0.549", "0.443", "0.570", "0.243", "1.043", nullptr}},
+      // sigma_vo² = 150² + 50² - 150 50 + 3 60² = 28300 (168.23) at the loaded
+      // edge, sigma_vu² = 150² + 3 60² = 33300 (182.48) at the tension edge:
+      // the u edge is the most critical point (10(3)), alpha_ult,k = 355/
+      // 182.48 = 1.9454; alpha_cr,z = F_cr/F_Ed = 819.0/(50 100 10 10⁻³) =
+      // 16.380; S = 0.5/16.380 = 0.03053, alpha_cr = 1/(0.03053 + (0.00093 +
+      // 0.55452 + 1.25861)^(1/2)) = 0.7260; lambda_p 1.6370; rho_x = (1.6370 -
+      // 0.11)/1.6370² = 0.5698; phi_p = (1 + 0.34 0.8370 + 1.6370)/2 =
+      // 1.4608, rho_z = 1/(1.4608 + (1.4608² - 1.6370)^(1/2)) = 0.4617 (the
+      // turned plate, 1500 long, has sigma_cr,c = sigma_E = 8.44 against
+      // sigma_cr,p = alpha_cr sigma_z = 36.30: xi > 1, no column-like
+      // reduction); chi_w = 1.37/2.3370 = 0.5862, tau_Rd = 109.23.  (10.5)
+      // at each edge with its own stresses: the o edge, sigma_x 150 and
+      // sigma_z 50 both compressive, V = 0.5698 0.4617 = 0.263: Sigma =
+      // (150/183.90)² + (50/149.02)² - 0.263 0.8157 0.3355 + (60/109.23)² =
+      // 0.6653 + 0.1126 - 0.0720 + 0.3017 = 1.0076, U 1.004; the u edge in
+      // tension (rho_x = 1, no sigma_z): ((150/322.73)² + 0.3017)^(1/2) =
+      // 0.720.  (Once alpha_ult,k was taken at the loaded edge, 2.110, and
+      // U was 1.043.)
+      {"R4 with a transverse stress at y = 0", 150, -150, 60, 50, 1.004,
+       {"182.5", "1.945", "16.380", "0.726", "1.637", "0.570", "0.462", "0.586", "0.263", "1.004", nullptr}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -129,7 +135,7 @@ TEST(ReducedStresses, ListFormsOfTheInteraction) {
     Hand_Panel hand(150, -150, 60, 50);
     hand.Verify(list.get(), 1);
     EXPECT_TRUE(Has(list.text(), " - V"));
-    EXPECT_TRUE(Has(list.text(), "  mit V = ╦╬/.╬r╦╬\\z╬r = 0.243\n"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(), "  mit V = ╦╬/.╬r╦╬\\z╬r = 0.263\n"_cp)) << list.text();
   }
 }
 
@@ -203,8 +209,9 @@ TEST(ReducedStresses, EquivalentStressOfTheLoadedEdge) {
       // sigma_vo² = 100² + 50² - 100 50 = 7500 (86.6), sigma_vu² = 60² (60.0):
       // the o edge is the more compressed one.
       {"100/60 with sigma_z 50 on top", 100, 60, 50, "╠╬\\vo╬r = 86.6 N/mm²,"_cp},
-      // equal edges: the smaller of 86.6 and 100.
-      {"equal edges 100", 100, 100, 50, "min(╠╬\\vo╬r,╠╬\\vu╬r) = 86.6 N/mm²,"_cp},
+      // equal edges: the larger of 86.6 and 100, the most critical point
+      // (10(3)) is the unloaded edge.  (Once the smaller, 86.6.)
+      {"equal edges 100", 100, 100, 50, "╠╬\\vu╬r = 100.0 N/mm²,"_cp},
       // no longitudinal stress: the loaded edge, sigma_vo = sigma_z = 50.
       {"transverse stress alone", 0, 0, 50, "╠╬\\vo╬r = 50.0 N/mm²,"_cp},
       // The loaded edge in slight tension, the other edge the more
@@ -484,7 +491,8 @@ TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
   const Annex_Scope annex(0, 1.2);
   {
     // R4 with a tool factor 0.8: alpha_cr,z = 16.380 (as above), alpha_cr =
-    // 1/(1/0.8 + 1/16.380) = 0.7627, lambda_p = (2.1103/0.7627)^(1/2) = 1.663.
+    // 1/(1/0.8 + 1/16.380) = 0.7627, lambda_p = (1.9454/0.7627)^(1/2) = 1.597
+    // (alpha_ult,k of the tension edge, the most critical point).
     const Tool_Scope tool(0.8);
     output_test::List_Capture list;
     Hand_Panel hand(150, -150, 60, 50);
@@ -493,7 +501,7 @@ TEST(ReducedStresses, ToolFactorWithTransverseShareFromTheFormulas) {
     EXPECT_EQ(tool.requests().calls, 1);
     EXPECT_EQ(tool.requests().sigma_z, 0.0);
     EXPECT_TRUE(Has(list.text(), " = 0.763")) << list.text();
-    EXPECT_TRUE(Has(list.text(), "╬/1/2╬r = 1.663\n"_cp)) << list.text();
+    EXPECT_TRUE(Has(list.text(), "╬/1/2╬r = 1.597\n"_cp)) << list.text();
   }
   {
     // A factor already in the record is not asked for again.

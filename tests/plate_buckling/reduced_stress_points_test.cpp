@@ -1,0 +1,394 @@
+// The reduced stress method verifies each point of a panel that can govern
+// with that point's own stresses (EN 1993-1-5 10(3), 10(5)): whole runs of
+// one combination on a girder.  Once (10.5) took the largest compression of
+// one edge beside the transverse stress of the other and subtracted their
+// product, so that a panel whose loaded edge yields passed, and U fell as
+// the hogging moment grew.
+//
+// The sample girder: welded I of S235, web 1000 × 6, flanges 280 × 16, a
+// 2500, gamma_M1 1.1, rigid end post, German annex (eta 1.2): A = 14960 mm²,
+// I_y = 1 / 12 · 6 · 1000³ + 2 · 280 · 16 · 508² = 2812.6 · 10⁶ mm⁴, the
+// web's edges at ±500 mm: sigma = M_y · 500/I_y = 0.17777 N/mm² per kNm;
+// tau = V_z/(1000 · 6); sigma_z = F/((50 + 2 · 16) · 6) for s_s 50 mm.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "annex_scope.h"
+#include "buckling_lk_fixtures.h"
+#include "buckling_test_sections.h"
+#include "output/list_capture.h"
+#include "output/utilisation.h"
+#include "plate_buckling/plate_buckling_lk.h"
+#include "platform/cp850_text.h"
+#include "reduced_stress_tool_stand_in.h"
+
+using namespace buckling_test;
+
+namespace {
+
+// Hand values rounded to three digits: half a unit of the third plus the
+// rounding of the section values (the list's values to 0.1 N/mm²).
+constexpr double HAND = 0.002;
+// The same girder turned over is the same girder: its U agrees but for the
+// rounding of the sums.
+constexpr double SAME = 1e-9;
+
+enum Flange { TOP = 0, BOTTOM = 1 };
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Source {
+  const char* source;
+  int coefficients;
+};
+const Source SOURCES[] = {
+    {"formulas", CRITICAL_STRESS_FORMULAS},
+    {"alpha_cr given 1.1", CRITICAL_STRESS_GIVEN},
+    {"eigenvalue tool (a stand-in of factor 1.1)", CRITICAL_STRESS_TOOL},
+};
+
+// The sample girder by reduced stresses, the load F (N) on the flange with
+// s_s 50 mm (F 0: no transverse load).
+std::unique_ptr<Position_Record> Sample(double F, int flange, int source, int method = BUCKLING_METHOD_REDUCED_STRESS) {
+  auto p = Buckling_Position(Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), method);
+  p->a = 2500;
+  p->buckling.coefficient_source = source;
+  p->buckling.alpha_cr[BUCKLING_WEB] = 1.1;
+  if (F > 0.0) {
+    p->buckling.transverse_load = 1;
+    p->F_GZG = F;
+    p->s_s = 50;
+    p->load_flange = flange;
+  }
+  return p;
+}
+
+// The combination (kN, kNm), turned over with the girder for the bottom
+// flange: N stays, M_y and V_z change their signs.
+Load_Combination Forces(double N, double V_z, double M_y, int flange = TOP) {
+  Load_Combination c;
+  const double turn = flange == TOP ? 1.0 : -1.0;
+  c.N = N * 1e3;
+  c.V_z = turn * V_z * 1e3;
+  c.M_y = turn * M_y * 1e6;
+  return c;
+}
+
+struct Verified {
+  Buckling_Lk_Result record;
+  int failed = 0;
+  std::string list;
+};
+Verified Verify(Position_Record* p, const Load_Combination& c, int depth = 2) {
+  Verified v;
+  const output_test::List_Capture list;
+  v.failed = Verify_Plate_Buckling_Lk(p, &c, &v.record, 0, list.get(), depth, 0, 0);
+  v.list = list.text();
+  return v;
+}
+
+}  // namespace
+
+// F 100 kN on the top flange, V_z 60 kN, the moment walked from sagging to
+// hogging: sigma_z = 100000/(82 · 6) = 203.25 N/mm², tau = 10 N/mm².  By
+// hand (formulas, German annex), M_y -300 kNm: sigma_x = -53.34 N/mm² at
+// the loaded top edge (tension), +53.34 at the bottom edge;
+//   sigma_E = 6.8329 N/mm²; alpha_cr,x = 23.9 · 6.8329/53.34 = 3.0617 (psi
+//   -1); k_tau = 5.34 + 4/2.5² = 5.98, alpha_cr,tau = 40.861/10 = 4.0861; k_F
+//   = 6 + 2 (1000/2500)² = 6.32, F_cr = 0.9 · 6.32 · 210000 · 6³/1000 =
+//   258.0 kN (6.5), alpha_cr,z = 258.0/100 = 2.580 (10(6)); (10.6): S =
+//   0.5/2.580 = 0.19380, 1/alpha_cr = 0.19380 + (0.03756 + 2/(2 · 3.0617²) +
+//   1/4.0861²)^(1/2) = 0.64560, alpha_cr = 1.5490;
+//   alpha_ult,k of the most critical point, the loaded edge: sigma_v =
+//   (53.34² + 203.25² + 53.34 · 203.25 + 3 · 10²)^(1/2) = 235.15 (the other
+//   edge 56.1), alpha_ult,k = 0.99936 (10.3); lambda_p = (0.99936/
+//   1.5490)^(1/2) = 0.80322;
+//   rho_z: phi_p = (1 + 0.34 · 0.00322 + 0.80322)/2 = 0.90216, rho_z = 1/
+//   (0.90216 + (0.90216² - 0.80322)^(1/2)) = 0.99457 (Annex B); chi_w =
+//   0.83/0.80322 = 1.0334 (Table 5.1, rigid end post); sigma_z,Rd = 212.48,
+//   tau_Rd = 127.46 N/mm²;
+//   (10.5) at the loaded edge, sigma_x in tension (rho_x = 1, V = 1): q_x =
+//   -53.34/213.64 = -0.24968, q_z = 203.25/212.48 = 0.95656, q_tau =
+//   0.07846: 0.06234 + 0.91501 + 0.23883 + 0.00616 = 1.22234, U = 1.1056;
+//   at the bottom edge (rho_x = 1 for lambda_p 0.80, no sigma_z): 0.26.
+// Once (10.5) took sigma_Ed' = 53.3 of the bottom edge beside sigma_z of
+// the top edge, subtracted their product and passed at 0.864.  The same
+// hand steps give U for M_y 0 / -100 / -300 / -1000 / -2000 kNm: 0.954,
+// 0.998, 1.106, 1.767, 2.599 (the run once gave 0.954, 0.916, 0.864, 1.215,
+// 2.035: U fell as the hogging moment grew).  The girder turned over with
+// its loads is the same girder.
+TEST(ReducedStressPoints, TheLoadedEdgeInTensionIsVerifiedWithItsOwnStresses) {
+  const Annex_Scope annex(1);
+  const struct Row {
+    double M_y;  // kNm
+    double U;    // by hand, formulas
+  } rows[] = {{0, 0.954}, {-100, 0.998}, {-300, 1.106}, {-1000, 1.767}, {-2000, 2.599}};
+  double previous = 0.0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.M_y);
+    for (int flange : {TOP, BOTTOM}) {
+      SCOPED_TRACE(flange == TOP ? "top flange" : "turned over, bottom flange");
+      auto p = Sample(100e3, flange, CRITICAL_STRESS_FORMULAS);
+      const Verified v = Verify(p.get(), Forces(0, 60, row.M_y, flange));
+      EXPECT_EQ(v.failed, 0);
+      EXPECT_NEAR(v.record.U, row.U, HAND) << v.list;
+    }
+    auto p = Sample(100e3, TOP, CRITICAL_STRESS_FORMULAS);
+    const Verified v = Verify(p.get(), Forces(0, 60, row.M_y));
+    EXPECT_GE(v.record.U, previous - SAME);
+    previous = v.record.U;
+  }
+}
+
+// The three sources of alpha_cr form (10.5) at each point: M_y -300 kNm as
+// above; with alpha_cr given 1.1: lambda_p = (0.99936/1.1)^(1/2) = 0.95316,
+// rho_z = 1/(1.00262 + (1.00262² - 0.95316)^(1/2)) = 0.81245, chi_w =
+// 0.83/0.95316 = 0.87079; q_z = 203.25/173.57 = 1.17100, q_tau = 10/107.41 =
+// 0.09310: (0.06234 + 1.37124 + 0.29238 + 0.00867)^(1/2) = 1.3171 (the run
+// once passed at 0.857); the eigenvalue tool's factor 1.1 for sigma and tau
+// (a stand-in) with the transverse share: 1/alpha_cr = 1/1.1 + 1/2.580,
+// alpha_cr = 0.77118, lambda_p = 1.13836, rho_z = 0.67170, chi_w = 1.37/
+// (0.7 + 1.13836) = 0.74523: q_z = 1.41638, q_tau = 0.10879, U =
+// (0.06234 + 2.00613 + 0.35364 + 0.01184)^(1/2) = 1.5601.
+// M_y +2000 kNm (formulas): sigma_x = +355.6 at the loaded top edge, -355.6
+// at the bottom edge; sigma_vo = (355.6² + 203.25² - 355.6 · 203.25 +
+// 300)^(1/2) = 309.5, sigma_vu = (355.6² + 300)^(1/2) = 356.0: alpha_ult,k =
+// 235/356.0 = 0.66011 of the bottom edge (10(3); once the loaded edge's
+// 309.5 was taken); alpha_cr,x = 163.31/355.6 = 0.45925, 1/alpha_cr =
+// 0.19380 + (0.03756 + 4.74137 + 0.05989)^(1/2) = 2.39353, alpha_cr =
+// 0.41779; lambda_p = 1.25699, rho_x = (1.25699 - 0.11)/1.25699² = 0.72594,
+// rho_z = 0.60569, chi_w = 1.37/1.95699 = 0.70006; at the top edge, both
+// compressive, V = 0.43970: q_x = 355.6/155.09 = 2.29286, q_z = 1.57071,
+// q_tau = 0.11581: (5.25721 + 2.46713 - 1.58353 + 0.01341)^(1/2) = 2.4808
+// (the run once gave 2.694); at the bottom edge ((355.6/213.64)² +
+// 0.01341)^(1/2) = 1.669.
+TEST(ReducedStressPoints, EverySourceVerifiesEachPointWithItsOwnStresses) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(1.1);
+  const struct Row {
+    const char* source;
+    int coefficients;
+    double M_y;      // kNm
+    double U;        // by hand
+    const char* at;  // the governing point, load on the top flange
+  } rows[] = {
+      {"formulas, M_y -300", CRITICAL_STRESS_FORMULAS, -300, 1.1056, "Nachweis am Rand o: "},
+      {"alpha_cr given 1.1, M_y -300", CRITICAL_STRESS_GIVEN, -300, 1.3171, "Nachweis am Rand o: "},
+      {"eigenvalue tool, M_y -300", CRITICAL_STRESS_TOOL, -300, 1.5601, "Nachweis am Rand o: "},
+      {"formulas, M_y +2000", CRITICAL_STRESS_FORMULAS, 2000, 2.4808, "Nachweis am Rand o: "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    for (int flange : {TOP, BOTTOM}) {
+      SCOPED_TRACE(flange == TOP ? "top flange" : "turned over, bottom flange");
+      auto p = Sample(100e3, flange, row.coefficients);
+      const Verified v = Verify(p.get(), Forces(0, 60, row.M_y, flange));
+      EXPECT_EQ(v.failed, 0);
+      EXPECT_NEAR(v.record.U, row.U, HAND) << v.list;
+      EXPECT_TRUE(Utilisation_Exceeds_One(v.record.U));
+      // The turned girder's loaded edge is its u edge.
+      const std::string at = flange == TOP ? row.at : "Nachweis am Rand u: ";
+      EXPECT_TRUE(Has(v.list, at)) << v.list;
+    }
+  }
+}
+
+// The family walked: each source, the moment from sagging to hogging
+// through 0, N in tension and compression, with and without the load, the
+// load on either flange.  The girder turned over with its loads gives the
+// same U, U never falls as the hogging moment grows from 0 (N 0 or
+// tension), and U is never
+// below the yield check of a tension edge: there
+// (10.5) holds (sigma_x/(f_y/gamma_M1))² and adds the rest (V = 1, sigma_x
+// and sigma_z of opposite signs).  The edge stresses by closed form: A =
+// 14960 mm², I_y = 6 · 1000³/12 + 2 · (280 · 16³/12 + 4480 · 508²) =
+// 2812.44 · 10⁶ mm⁴, sigma = -N/A ∓ M_y · 500/I_y (compression positive,
+// N tension positive in the combination).
+TEST(ReducedStressPoints, TheTurnedGirderGivesTheSameUAndNoTensionEdgeYields) {
+  const Annex_Scope annex(1);
+  const Tool_Scope tool(1.1);
+  constexpr double A = 14960.0;
+  constexpr double I_y = 2812.44e6;
+  constexpr double SIGMA_RD = 235.0 / 1.1;
+  for (const Source& source : SOURCES) {
+    SCOPED_TRACE(source.source);
+    for (double F : {0.0, 100e3}) {
+      SCOPED_TRACE(F);
+      for (double N : {-1500.0, 0.0, 1500.0}) {
+        SCOPED_TRACE(N);
+        double hogging = 0.0;  // U of the last moment from 0 on
+        for (double M_y : {2000.0, 300.0, 0.0, -300.0, -2000.0}) {
+          SCOPED_TRACE(M_y);
+          double U[2] = {};
+          for (int flange : {TOP, BOTTOM}) {
+            auto p = Sample(F, flange, source.coefficients);
+            const Verified v = Verify(p.get(), Forces(N, 60, M_y, flange), 0);
+            EXPECT_EQ(v.failed, 0);
+            U[flange] = v.record.U;
+          }
+          EXPECT_NEAR(U[BOTTOM], U[TOP], SAME + 1e-6 * U[TOP]);
+          const double sigma_top = -N * 1e3 / A + M_y * 1e6 * 500.0 / I_y;
+          const double sigma_bottom = -N * 1e3 / A - M_y * 1e6 * 500.0 / I_y;
+          const double tension = std::min({sigma_top, sigma_bottom, 0.0});
+          EXPECT_GE(U[TOP], -tension / SIGMA_RD - 0.001);
+          // With the load on the top flange, N 0 or tension, U never falls as
+          // the hogging moment grows (under compression the hogging moment
+          // first relieves the loaded edge).
+          if (M_y <= 0.0 && N >= 0.0) {
+            EXPECT_GE(U[TOP], hogging - SAME);
+            hogging = U[TOP];
+          }
+        }
+      }
+    }
+  }
+}
+
+// A T girder (h 516, web 500 × 6, flange 280 × 16, S235, a 2500) under
+// M_y +150 kNm, no transverse load: A = 4480 + 3000 = 7480 mm², z_s = (4480
+// · 8 + 3000 · 266)/7480 = 111.48 mm, I_y = 280 · 16³/12 + 4480 · 103.48² +
+// 6 · 500³/12 + 3000 · 154.52² = 182.20 · 10⁶ mm⁴; the web's tip (z =
+// 404.52) in tension at 150 · 10⁶ · 404.52/182.20 · 10⁶ = 333.0 N/mm² (1.42
+// f_y), its root compressed at 78.6.  The section is class 1 (plate
+// buckling "nicht erforderlich (zur Info)"), but the run verifies it
+// elastically: at the tip (10.5) with sigma_x alone and rho_x = 1 gives U =
+// 333.0/213.64 = 1.559, and the failed stress check at the tip is named
+// beside the verdict.  (Once alpha_ult,k and (10.5) were taken at the
+// compressed root: 0.399, passing.)
+TEST(ReducedStressPoints, TheTeeFailsAtItsTensionTip) {
+  const Annex_Scope annex(1);
+  Cross_Section tee;
+  Init_Cross_Section(&tee);
+  tee.kind = PROFILE_T;
+  tee.h = 516;
+  tee.t_w = 6;
+  tee.b_fo = 280;
+  tee.t_fo = 16;
+  tee.through_welded_top = 1;
+  Check_Cross_Section(&tee, nullptr, 0, "");
+  for (int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    auto p = Buckling_Position(tee, BUCKLING_METHOD_REDUCED_STRESS);
+    p->a = 2500;
+    const Verified v = Verify(p.get(), Forces(0, 0, 150), depth);
+    EXPECT_EQ(v.failed, 0);
+    EXPECT_NEAR(v.record.U, 333.0 / (235.0 / 1.1), 0.002);
+    EXPECT_TRUE(Has(v.list, "Spannungsnachweis Steg, Rand u:  ╠╬\\x,Ed╬r = -333.0 N/mm² (Zug),  U = 1.559  >  1  "_cp))
+        << v.list;
+    if (depth == 2) {
+      EXPECT_TRUE(Has(v.list, "nicht erforderlich (zur Info)")) << v.list;
+    }
+  }
+}
+
+// A rolled web under shear may pass below alpha_ult,k = 1 where chi_w > 1
+// carries it (EN 1993-1-5 5.1(2)): there is no separate test on
+// alpha_ult,k.  IPE 500 (h 500, b 200, t_w 10.2, t_f 16, r 21), S235, V_z
+// 700 kN: tau = 700000/(468 · 10.2) = 146.64 N/mm², alpha_ult,k = 235/(3^(1/2)
+// · 146.64) = 0.925; the stocky web (lambda_w < 0.83/eta) has chi_w = eta =
+// 1.2, tau_Rd = 1.2 · 235/(3^(1/2) · 1.1) = 148.01, U = 0.991, passing.
+TEST(ReducedStressPoints, ARolledWebInShearPassesOnChiWAboveOne) {
+  const Annex_Scope annex(1);
+  Cross_Section g;
+  Init_Cross_Section(&g);
+  g.kind = PROFILE_I;
+  g.rolled = 1;
+  g.h = 500;
+  g.t_w = 10.2;
+  g.b_fo = g.b_fu = 200;
+  g.t_fo = g.t_fu = 16;
+  g.r = 21;
+  Check_Cross_Section(&g, nullptr, 0, "");
+  for (const Source& source : {SOURCES[0], SOURCES[1]}) {
+    SCOPED_TRACE(source.source);
+    auto p = Buckling_Position(g, BUCKLING_METHOD_REDUCED_STRESS);
+    p->a = 2500;
+    p->buckling.coefficient_source = source.coefficients;
+    p->buckling.alpha_cr[BUCKLING_WEB] = 100.0;
+    const Verified v = Verify(p.get(), Forces(0, 700, 0));
+    EXPECT_EQ(v.failed, 0);
+    EXPECT_NEAR(v.record.U, 146.64 / 148.01, HAND);
+    EXPECT_TRUE(Utilisation_Fulfilled(v.record.U));
+  }
+}
+
+// Every doubly symmetric girder kind with a tension edge beyond f_y, and its
+// mirror (the moment reversed turns the girder over): the same U either way,
+// and U never below the yield check of the tension edge of its web,
+// sigma = M_y z/I_y against f_y/gamma_M1 (rho_x = 1 in tension).  N 0, V_z
+// 100 kN, formulas and a given alpha_cr 1.1.  Closed forms: the sample I
+// (I_y 2812.44 · 10⁶ mm⁴, web edge z = 500); a welded box, webs 1000 × 8,
+// flanges 500 × 20 (I_y = 2 · 8 · 1000³/12 + 2 · (500 · 20³/12 + 10000 ·
+// 510²) = 6536.0 · 10⁶ mm⁴, z = 500); the rolled IPE 500 (I_y = 48200 cm⁴
+// by the profile table; its web panel ends at the root radii, z = 250 - 16
+// - 21 = 213 mm).
+TEST(ReducedStressPoints, EveryGirderKindAndItsMirrorGiveTheSameUBeyondYield) {
+  const Annex_Scope annex(1);
+  Cross_Section rolled;
+  Init_Cross_Section(&rolled);
+  rolled.kind = PROFILE_I;
+  rolled.rolled = 1;
+  rolled.h = 500;
+  rolled.t_w = 10.2;
+  rolled.b_fo = rolled.b_fu = 200;
+  rolled.t_fo = rolled.t_fu = 16;
+  rolled.r = 21;
+  Check_Cross_Section(&rolled, nullptr, 0, "");
+  const struct Kind {
+    const char* source;
+    Cross_Section girder;
+    double I_y, z;  // mm⁴, mm
+    double M_y;     // kNm: the tension edge at about 1.2 f_y
+  } kinds[] = {
+      {"welded I 1000 × 6, 280 × 16", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2812.44e6, 500.0, 1600.0},
+      {"welded box 1000 × 8, 500 × 20", Welded_Girder(PROFILE_BOX, 1000, 8, 500, 20, 0), 6536.0e6, 500.0, 3700.0},
+      {"rolled IPE 500", rolled, 48200e4, 213.0, 640.0},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.source);
+    for (const Source& source : {SOURCES[0], SOURCES[1]}) {
+      SCOPED_TRACE(source.source);
+      // (A given alpha_cr is the web's and a stiffened flange's: the box's
+      // unstiffened flanges are verified with the formulas only.)
+      if (kind.girder.kind == PROFILE_BOX && source.coefficients == CRITICAL_STRESS_GIVEN) continue;
+      double U[2] = {};
+      for (int turn : {0, 1}) {
+        auto p = Buckling_Position(kind.girder, BUCKLING_METHOD_REDUCED_STRESS);
+        p->a = 2500;
+        p->buckling.coefficient_source = source.coefficients;
+        p->buckling.alpha_cr[BUCKLING_WEB] = 1.1;
+        p->buckling.alpha_cr[BUCKLING_TOP_FLANGE] = p->buckling.alpha_cr[BUCKLING_BOTTOM_FLANGE] = 1.1;
+        const Verified v = Verify(p.get(), Forces(0, 100, turn ? -kind.M_y : kind.M_y), 0);
+        EXPECT_EQ(v.failed, 0);
+        U[turn] = v.record.U;
+      }
+      EXPECT_NEAR(U[1], U[0], 1e-6 * U[0]);
+      const double tension = kind.M_y * 1e6 * kind.z / kind.I_y;
+      EXPECT_GT(tension, 1.15 * 235.0);
+      EXPECT_GE(U[0], 0.995 * tension / (235.0 / 1.1));
+    }
+  }
+}
+
+// The eigenvalue tool itself (no stand-in): whatever alpha_cr it finds,
+// rho_z ≤ 1 and chi_w, so (10.5) at the loaded edge under M_y -300 kNm is
+// at least ((53.34/213.64)² + (203.25/213.64)² + 0.24968 · 0.95139)^(1/2) =
+// (0.06234 + 0.90515 + 0.23754)^(1/2) = 1.0977 (rho_z = 1, the shear left
+// out): the girder fails, and U is not below that of M_y 0.  (Once the
+// tool's run passed at 0.999 where M_y 0 failed at 1.034.)
+TEST(ReducedStressPoints, TheEigenvalueToolFailsTheYieldingLoadedEdge) {
+  const Annex_Scope annex(1);
+  double U[2] = {};
+  const double moments[2] = {0.0, -300.0};
+  for (int m = 0; m < 2; ++m) {
+    SCOPED_TRACE(moments[m]);
+    auto p = Sample(100e3, TOP, CRITICAL_STRESS_TOOL);
+    const Verified v = Verify(p.get(), Forces(0, 60, moments[m]), 1);
+    EXPECT_EQ(v.failed, 0);
+    U[m] = v.record.U;
+  }
+  EXPECT_GE(U[1], 1.0977 - 0.0005);
+  EXPECT_GE(U[1], U[0]);
+}

@@ -96,19 +96,58 @@ int Update_Rail_Of_Run(Check_Run& run) {
 
 namespace {
 
-// The rail's bolts are plain bolts of their class: in a normal hole, not
-// fitted, without friction grip, a high-strength bolt (Is_High_Strength_
-// Bolt) with the large width across flats and every other one without, a
-// carbon-steel bolt neither countersunk nor in a tapped hole.  No page
-// offers these options, and a file's values of them are set aside here, in
-// a batch run as at the window (the file keeps them as read).
-void Take_Rail_Bolts_Of_Their_Class(Fastener_Record& f) {
+// The rail's bolts are plain bolts of their class: not fitted, without
+// friction grip, a high-strength bolt (Is_High_Strength_Bolt) with the
+// large width across flats and every other one without, a carbon-steel
+// bolt neither countersunk nor in a tapped hole.  No page offers these
+// options, and a file's values of them are set aside here, in a batch run
+// as at the window (the file keeps them as read).  The hole stays as
+// stored where the load introduction verifies it (the rail fastening
+// verifies it, or fails it by name, and the echo names it); the fatigue
+// edition takes a normal hole.
+void Take_Rail_Bolts_Of_Their_Class(Fastener_Record& f, bool hole_verified) {
   f.type = FASTENER_BOLT;
   f.large_flats = Is_High_Strength_Bolt(f) ? 1 : 0;
   f.preloaded = 0;
   f.fitted = 0;
-  f.hole_type = HOLE_NORMAL;
+  if (!hole_verified) f.hole_type = HOLE_NORMAL;
   if (f.strength_class <= LAST_CARBON_STEEL_CLASS) f.countersunk = f.tapped_hole = 0;
+}
+
+// A fastening that the rail's form does not allow, as only a file can hold
+// it (the page offers welds to a flat bar and a special form, bolts to an
+// A rail and a special form, and the window sets the fastening a form
+// takes when the form changes): an A rail fastened shear-resistant with
+// welds, a flat bar with bolts (shear-resistant, or floating on clamps,
+// which a flat bar never is).  The fastening entered cannot be the one
+// verified, and the one the form takes would take the values that the
+// file holds for it and that nobody entered for this rail (the bolts of
+// an A rail, the welds of a flat bar): the rail is refused, its form and
+// fastening named in the line and the box.  1 then.
+int Refuse_Fastening_Of_Another_Rail_Form(Check_Run& run) {
+  static constexpr Alarm_Message NOT_ALLOWED = {"Fehler: %s %s: %s"_cp, "Fehler: %s %s: %s !"_cp};
+  const Crane_Rail_Record& rail = run.p->crane_rail;
+  const bool welded = rail.means >= RAIL_CONTINUOUS_WELDS && rail.means <= RAIL_STAGGERED_WELDS;
+  const bool shear_resistant = rail.connection == RAIL_SHEAR_RESISTANT;
+  std::string form;
+  const char* fastening = nullptr;
+  const char* allowed = nullptr;
+  if (rail.kind == RAIL_FORM_A && shear_resistant && welded) {
+    form = Formatted_List_Text("A-Kranschiene %.0lf", Get_A_Rail_Size(rail.size_index));
+    fastening = rail.means == RAIL_CONTINUOUS_WELDS ? "schubfest mit durchlaufenden Kehlnähten"_cp
+                : rail.means == RAIL_INTERMITTENT_WELDS
+                    ? "schubfest mit unterbrochenen Kehlnähten, gegenüberliegend"_cp
+                    : "schubfest mit unterbrochenen Kehlnähten, versetzt"_cp;
+    allowed = "eine A-Kranschiene wird schubfest mit HV-Schrauben oder schwimmend mit Klemmen befestigt";
+  } else if (rail.kind == RAIL_FLAT_BAR && rail.means == RAIL_BOLTED) {
+    form = "Flachstahlschiene";
+    fastening = shear_resistant ? "schubfest mit HV-Schrauben" : "schwimmend mit Klemmen";
+    allowed = "eine Flachstahlschiene wird schubfest mit Kehlnähten befestigt"_cp;
+  } else {
+    return 0;
+  }
+  run.Report(NOT_ALLOWED, Line_Form::ALARM, form.c_str(), fastening, allowed);
+  return 1;
 }
 
 }  // namespace
@@ -150,20 +189,16 @@ int Check_Crane_Rail(Check_Run& run) {
   }
 
   // The fastenings each rail form is computed with.  Each correction is
-  // made (or found made) on every run, so that its note stays.
+  // made (or found made) on every run, so that its note stays.  A
+  // fastening of another rail form is refused first: a correction takes no
+  // values that nobody entered for this rail.
+  if (Refuse_Fastening_Of_Another_Rail_Form(run)) return 1;
   using Kind = Input_Correction_Kind;
   switch (rail.kind) {
-    case RAIL_FLAT_BAR: {
-      const std::string reason = "eine Flachstahlschiene wird schubfest aufgeschweißt"_cp;
-      run.Correct(Kind::rail_connection, rail.connection, RAIL_SHEAR_RESISTANT, reason);
-      run.Correct(Kind::rail_means, rail.means, rail.means == RAIL_BOLTED ? RAIL_CONTINUOUS_WELDS : rail.means,
-                  reason);
-      break;
-    }
-    case RAIL_FORM_A:
-      if (rail.connection == RAIL_SHEAR_RESISTANT)
-        run.Correct(Kind::rail_means, rail.means, RAIL_BOLTED,
-                    "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt");
+    case RAIL_FLAT_BAR:
+      // Floating with the welds entered: welded on shear-resistant.
+      run.Correct(Kind::rail_connection, rail.connection, RAIL_SHEAR_RESISTANT,
+                  "eine Flachstahlschiene wird schubfest aufgeschweißt"_cp);
       break;
     case RAIL_FORM_F:
       run.Correct(Kind::rail_connection, rail.connection, RAIL_FLOATING, "eine F-Kranschiene wird schwimmend befestigt");
@@ -183,7 +218,7 @@ int Check_Crane_Rail(Check_Run& run) {
   if (p.load_flange == LOAD_ON_TOP_FLANGE) Check_Rail_Welds(run);
 
   if (rail.means == RAIL_BOLTED) {
-    Take_Rail_Bolts_Of_Their_Class(rail.fastener);
+    Take_Rail_Bolts_Of_Their_Class(rail.fastener, p.load_introduction != 0);
     // The geometry of the bolt set of its size and class (the catalogue's,
     // or the person's own dimensions), as its verification takes it.
     Fastener_Record bolt = rail.fastener;

@@ -179,6 +179,7 @@ void Clear_Connection_Results(Bolted_Connection* record) {
   record->F_b_Rd = cleared.F_b_Rd;
   record->F_b_Rd_2 = cleared.F_b_Rd_2;
   record->F_b_Rd_resin = cleared.F_b_Rd_resin;
+  record->F_t_Rd = cleared.F_t_Rd;
   record->M_Rd = cleared.M_Rd;
   record->pin_interaction = cleared.pin_interaction;
   record->sigma_h_Ed = cleared.sigma_h_Ed;

@@ -50,6 +50,7 @@ struct Bolted_Connection {
   double eye_bar_gap = 0.0;    // gap Delta t between the eye bars of a pin, mm
   double F_v_Ed = 0.0;         // design shear force per fastener, N; for a pin the pin force F_Ed
   double F_v_Ed_ser = 0.0;     // serviceability design force per fastener, N (pins: F_Ed,ser)
+  double F_t_Ed = 0.0;         // design tension per fastener acting with F_v_Ed, N; up to 0.001 none
   int protocol_details = 0;    // detailed input protocol wanted; set by the producer, read by no check
   int forces_given = 0;        // 1: design forces are given and utilisations are verified
   int closing_verdict = 0;     // 0: no closing verdict line of the connection's own
@@ -61,6 +62,7 @@ struct Bolted_Connection {
   double F_b_Rd = 0.0;         // bearing resistance of plate 1, N
   double F_b_Rd_2 = 0.0;       // bearing resistance of plate 2, N
   double F_b_Rd_resin = 0.0;   // bearing resistance of the resin of an injection bolt, N
+  double F_t_Rd = 0.0;         // tension resistance of one fastener, N (with F_t_Ed only)
   double M_Rd = 0.0;           // bending resistance of a pin, kN·mm
   double pin_interaction = 0.0;  // (F_v,Ed/F_v,Rd)² + (M_Ed/M_Rd)² of a pin, unrounded
   double sigma_h_Ed = 0.0;     // contact stress of eye bar 1 of a pin, N/mm²; -1: not computable

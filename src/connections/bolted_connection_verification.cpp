@@ -6,8 +6,10 @@
 #include "connections/connection_verdict.h"
 #include "connections/pin_connection.h"
 #include "connections/tapped_hole.h"
+#include "materials/fastener_resistance.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
+#include "output/utilisation.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
 
@@ -22,6 +24,7 @@ constexpr double K_T_ULTIMATE = 1.2;       // k_t at the ultimate limit state
 constexpr double K_S_SLOPE = 0.1;          // k_s = 1 - 0.1 m, m in mm
 constexpr double RESIN_BEARING_LENGTH = 1.5;  // t_b,resin at most 1.5 d
 constexpr double THICK_PLATE_RATIO = 2.0;  // t1/t2 from which beta = 1.0
+constexpr double TENSION_IN_INTERACTION = 1.4;  // EN 1993-1-8 Table 3.4: F_v/F_v,Rd + F_t/(1.4 F_t,Rd) <= 1
 
 const Check_Lines BEARING_LINES = {
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n"_cp,
@@ -40,6 +43,16 @@ const Check_Lines RESIN_LINES = {
     1,
     2,
     true,  // a bolt that carries a force with a resistance of 0 is not verified: the run fails
+};
+
+const Check_Lines TENSION_LINES = {
+    "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
+    "%sF╬\\t,Rd╬r = 0  →  Nachweis wird nicht geführt %s\n"_cp,
+    "%sF╬\\t,Ed╬r = %s kN  %s  F╬\\t,Rd╬r = %s kN  →  U %s  %s  1"_cp,
+    KN,
+    1,
+    2,
+    true,  // a bolt that carries a tension with a resistance of 0 is not verified: the run fails
 };
 
 // The label of a check: at depth 0 "<label>: " with the verdict following
@@ -145,6 +158,39 @@ void Verify_Resin(Bolted_Connection& r, std::FILE* list, int depth) {
                       CONNECTION_FAILED | CONNECTION_BEARING_INVALID);
 }
 
+// EN 1993-1-8 Table 3.4: the tension F_t,Ed of a fastener against F_t,Rd
+// = k_2 f_ub A_s / gamma_M2 (Calc_Bolt_Tension_Resistance), then, where
+// both resistances are formed, shear and tension together:
+// F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
+void Verify_Tension_With_Shear(Bolted_Connection& r, std::FILE* list, int depth) {
+  Write_Label(list, depth, "Zug");
+  const Indent_Step content(list && depth >= 2);
+  int status = RESISTANCE_NO_DIVISOR;
+  const double* gamma = Get_Connection_Factor(r, &Partial_Safety_Factors::gamma_M2);
+  if (Usable_Divisor(list, gamma, "γ╬\\M2╬r"_cp)) {
+    const double* gamma_M7 = Get_Connection_Factor(r, &Partial_Safety_Factors::gamma_M7);
+    std::FILE* formula = depth >= 1 ? list : nullptr;
+    if (formula) Write_List_Text(formula, "%sZugtragfähigkeit%s "_cp, List_Line_Prefix, Formula_Separator(depth));
+    r.F_t_Rd = Calc_Bolt_Tension_Resistance(&r.fastener, 0, *gamma, gamma_M7 ? *gamma_M7 : 0.0, formula, depth);
+    if (formula) Write_List_Text(formula, "\n");
+    status = r.F_t_Rd < -ZERO_RESISTANCE ? RESISTANCE_NEGATIVE : RESISTANCE_VALID;
+  }
+  const Check_Outcome tension = Write_Check_Verdict(list, TENSION_LINES, status, r.F_t_Ed, r.F_t_Rd, r.U_max,
+                                                    r.error_bits, CONNECTION_FAILED);
+  if (tension != Check_Outcome::utilisation || !(r.F_v_Rd > ZERO_RESISTANCE)) return;
+  const double shear = r.F_v_Ed / r.F_v_Rd;
+  const double pull = r.F_t_Ed / (TENSION_IN_INTERACTION * r.F_t_Rd);
+  double U = shear + pull;
+  if (!Take_Utilisation(list, &U, r.U_max, r.error_bits, CONNECTION_FAILED)) return;
+  if (!list) return;
+  const char* dot = Multiplication_Dot;
+  Write_List_Text(list,
+                  "%sAbscheren und Zug: F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf + %.3lf  →  "
+                  "U %s  %s  1  %s\n"_cp,
+                  List_Line_Prefix, dot, shear, pull, Format_List_Utilisation_Relation(U).c_str(),
+                  Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
+}
+
 void Verify_Thread_Engagement(Bolted_Connection& r, std::FILE* list, int depth) {
   Write_Label(list, depth, "Einschraubtiefe bei Bohrlöchern mit Gewinde"_cp, depth >= 2 ? EMPHASISED : UNDERLINED);
   const Indent_Step content(list && depth >= 2);
@@ -173,6 +219,7 @@ int Verify_Checked_Record(Bolted_Connection& r, std::FILE* list, int depth) {
     Verify_Bearing(r, list, depth);
   }
   if (kind == FASTENER_BOLT) Verify_Clearance_Rule(r, list, depth);
+  if (r.F_t_Ed > ZERO_ACTION) Verify_Tension_With_Shear(r, list, depth);
   if (kind == FASTENER_INJECTION_BOLT) {
     Verify_Resin(r, list, depth);
   } else if (kind != FASTENER_ANCHOR_BOLT && r.fastener.tapped_hole) {

@@ -31,7 +31,15 @@
 //    = 1 - 0.1 (Delta d_gross - Delta d) in an oversized hole (not below 0),
 //    beta and t_b,resin by t1/t2 (EN 1993-1-8 Table 3.5); error bits 256;
 //    the verification ends here;
-// 5. bolts in a tapped hole: Check_Tapped_Hole_Depth with plate 2.
+// 5. with a tension F_t_Ed above 0.001 N (verified after 3, before 4):
+//    F_t_Ed against F_t,Rd = k_2 f_ub A_s /
+//    gamma_M2 (Calc_Bolt_Tension_Resistance, limited by the design preload
+//    of a preloaded bolt; F_t_Rd), then shear and tension together (EN
+//    1993-1-8 Table 3.4): U = F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd), where
+//    both resistances are formed ("Abscheren und Zug: ... = a + b  →  U
+//    ..."); prying forces and punching through the plates are not part
+//    of it;
+// 6. bolts in a tapped hole: Check_Tapped_Hole_Depth with plate 2.
 // A resistance of 0 under a force F_v,Ed (a slot in the force's direction,
 // an oversized hole whose shear is to be verified separately) leaves the
 // force unverified: the check fails with its line ("= 0  →  Nachweis wird

@@ -14,6 +14,7 @@
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
 #include "cross_sections/weld_throat_text.h"
+#include "materials/fastener_catalogue.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/limit_relation.h"
@@ -88,16 +89,63 @@ struct Fastening_Run {
   }
 
   // The bolts under the lateral force H_Ed,GZT; without one they carry
-  // nothing and are not verified, which fails the run.
+  // nothing and are not verified, which fails the run.  Bolts in a hole
+  // through which they carry no H by shear and bearing are not verified
+  // and fail (Rail_Bolt_Hole_Text).  The rail foot's contact under the
+  // wheel's moment decides whether the bolts carry a tension too
+  // (Rail_Bolt_Tension): shear and tension are then verified together.
   int Bolts() {
     const double H = p.H_GZT;
     if (!Counts(H)) return Not_Carried_Out(BOLTS_HEADING, "keine Horizontalkraft H╬\\Ed,GZT╬r"_cp, 1);
     Heading(BOLTS_HEADING);
+    const Crane_Rail_Record& rail = p.crane_rail;
+    if (!Rail_Bolt_Hole_Carries_H(rail.fastener.hole_type)) {
+      const std::string text = Rail_Bolt_Hole_Text(rail.fastener.hole_type);
+      Note_Verdict_Reason(text);
+      if (list) Write_List_Text(list, "%s%s %s\n", P, text.c_str(), Get_Red_Alarm_Marker());
+      Enter_Maximum(Load_Intro_Check::rail_bolts, 1, 0.0, RAIL_BOLT_HOLE_FAILURE);
+      return 1;
+    }
+
+    const double F = p.F_GZT;
+    const Rail_Foot_Contact contact = Rail_Foot_Contact_Of(rail, F, p.e_y, H);
+    const double F_t = contact.held ? 0.0 : Rail_Bolt_Tension(rail, F, contact);
+    if (list) {
+      Write_List_Text(list,
+                      "%sSchienenfuß: M = F╬\\z,Ed╬r%s|e╬\\y╬r| + H╬\\Ed╬r%sh = %.2lf kNm (e╬\\y╬r = %.1lf mm, "
+                      "h = %.1lf mm: neue Schiene)\n"_cp,
+                      P, DOT, DOT, contact.M * NMM_TO_KNM, p.e_y, rail.h);
+      Write_List_Text(list, "%sBedingung: %s", P, Rail_Foot_Contact_Text(contact).c_str());
+      if (contact.held)
+        Write_List_Text(list, "  →  der Schienenfuß liegt auf, die Schrauben erhalten keinen Zug\n"_cp);
+      else
+        Write_List_Text(list, "  →  der Schienenfuß hebt ab, die Schrauben erhalten Zug\n"_cp);
+    }
+    if (!contact.held) {
+      if (!(F_t > 0.0)) {
+        // No lever between the pressed edge and the bolt on the lifting
+        // side (e_s of half the foot or more): no tension can be formed.
+        const std::string text = "Zugkraft der Schrauben nicht ermittelbar (b╬\\r╬r - e╬\\s╬r ≤ 0)"_cp;
+        Note_Verdict_Reason(text);
+        if (list) Write_List_Text(list, "%s%s %s\n", P, text.c_str(), Get_Red_Alarm_Marker());
+        Enter_Maximum(Load_Intro_Check::rail_bolts, 1, 0.0, RAIL_BOLT_TENSION_FAILURE);
+        return 1;
+      }
+      if (list) {
+        Write_List_Text(list,
+                        "%sModell: Drehpunkt an der gedrückten Kante des Schienenfußes, die Schraube der "
+                        "abhebenden Seite hält ihn:  F╬\\t,Ed╬r = (M - F╬\\z,Ed╬r%sb╬\\r╬r/2)/(b╬\\r╬r - "
+                        "e╬\\s╬r) = %.2lf kN  (b╬\\r╬r = %.1lf mm, e╬\\s╬r = %.1lf mm)\n"_cp,
+                        P, DOT, F_t * N_TO_KN, rail.b_r, rail.e_s);
+        Write_Purple_Note_Line(list, "Durchstanzen (B╬\\p,Rd╬r) ist gesondert nachzuweisen"_cp);
+      }
+    }
 
     Partial_Safety_Factors factors;
     Copy_Safety_Factors(&p.safety_factors, &factors);
     Bolted_Connection c;
     Init_Rail_Bolt_Connection(&p, &section, H, &factors, &c);
+    c.F_t_Ed = F_t;
     const int result = Verify_Bolted_Connection(&c, list, depth);
     Enter_Maximum(Load_Intro_Check::rail_bolts, result, c.U_max);
     return result ? 1 : 0;
@@ -380,4 +428,28 @@ std::string Rail_Foot_Contact_Text(const Rail_Foot_Contact& contact) {
   const Relation_Line r = Format_Relation(
       contact.e, contact.held ? List_Relation::less_equal : List_Relation::greater, contact.limit, 2, 1);
   return "e = M/F = "_cp + r.value + " mm " + r.sign + " b╬\\r╬r/2 = "_cp + r.limit + " mm";
+}
+
+bool Rail_Bolt_Hole_Carries_H(int hole_type) {
+  return hole_type == HOLE_NORMAL || hole_type == HOLE_SLOT_TRANSVERSE || hole_type == HOLE_LONG_SLOT_TRANSVERSE;
+}
+
+std::string Rail_Bolt_Hole_Text(int hole_type) {
+  const char* hole = hole_type == HOLE_OVERSIZED               ? "übergroßes Loch"_cp
+                     : hole_type == HOLE_SLOT_LONGITUDINAL      ? "Langloch in Kraftrichtung"
+                     : hole_type == HOLE_LONG_SLOT_LONGITUDINAL ? "großes Langloch in Kraftrichtung"_cp
+                                                                : "unbekannte Lochart";
+  const char* why = hole_type == HOLE_OVERSIZED ? "Abscheren bei großem Lochspiel gesondert nachzuweisen"_cp
+                    : hole_type == HOLE_SLOT_LONGITUDINAL || hole_type == HOLE_LONG_SLOT_LONGITUDINAL
+                        ? "keine Lochleibung in Kraftrichtung"
+                        : "Lochart nicht nachweisbar";
+  return std::string(hole) + ": H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen ("_cp + why +
+         "), eine gleitfeste Verbindung (Kategorie B/C) wird nicht nachgewiesen";
+}
+
+double Rail_Bolt_Tension(const Crane_Rail_Record& rail, double F, const Rail_Foot_Contact& contact) {
+  if (contact.held) return 0.0;
+  const double lever = rail.b_r - rail.e_s;
+  if (!(lever > COUNTS)) return -1.0;
+  return std::max(contact.M - F * rail.b_r / 2.0, 0.0) / lever;
 }

@@ -20,15 +20,21 @@
 // short to carry anything.
 inline constexpr const char* RAIL_FOOT_CONTACT_FAILURE = "Bedingung e = M/F ≤ b╬\\r╬r/2 nicht erfüllt"_cp;
 inline constexpr const char* RAIL_WELD_SECTION_FAILURE = "Nahtabschnitte statisch nicht wirksam";
+// Why rail bolts give no utilisation: their hole carries no H by shear
+// and bearing (Rail_Bolt_Hole_Carries_H); the tension of a lifting rail
+// foot cannot be formed (Rail_Bolt_Tension).
+inline constexpr const char* RAIL_BOLT_HOLE_FAILURE = "Lochart: H nicht über Abscheren und Lochleibung"_cp;
+inline constexpr const char* RAIL_BOLT_TENSION_FAILURE = "Zugkraft der Schrauben nicht ermittelbar";
 
 // The connection of one high-strength bolt of the rail fastening under the
 // lateral force H (N): the rail's fastener through the rail foot (plate 1)
 // and the top flange (plate 2), both of the section's steel with t_fo;
 // edge distances in the force direction e_1 = e_s in the rail foot and
 // e_s + (b_fo - b_r)/2 in the flange, plate 2 not verified, the distances
-// not checked, one shear plane, no tension, F_v,Ed = |H|/2 (two bolts per
-// section take the force, which acts in either direction); the factors
-// linked (not copied: the caller keeps them alive).
+// not checked, one shear plane, F_v,Ed = |H|/2 (two bolts per section take
+// the force, which acts in either direction), no tension F_t_Ed (the
+// caller sets it where the rail foot lifts); the factors linked (not
+// copied: the caller keeps them alive).
 void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Section* section, double H,
                                const Partial_Safety_Factors* factors, Bolted_Connection* connection);
 
@@ -48,7 +54,15 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 //
 // Bolts (means 0) under H = H_Ed,GZT: the bolt of Init_Rail_Bolt_Connection
 // with a copy of the position's partial factors, Verify_Bolted_Connection
-// at the depth.
+// at the depth.  Bolts in a hole that carries no H by shear and bearing
+// (Rail_Bolt_Hole_Carries_H) are not verified: the chapter's red line
+// (Rail_Bolt_Hole_Text), the check failed.  The lines "Schienenfuß: M =
+// ..." and "Bedingung: e = M/F ..." (Rail_Foot_Contact_Of under F_z,Ed,GZT)
+// say whether the rail foot bears; where it lifts the bolts carry the
+// tension F_t,Ed of Rail_Bolt_Tension as well, with the model's line and
+// the note that punching is to be verified separately, and are verified
+// for shear and tension together (EN 1993-1-8 Table 3.4); a tension that
+// cannot be formed fails the check.
 //
 // Welds (means 1 continuous, 2 intermittent opposite, 3 intermittent
 // staggered) under F = F_z,Ed,GZT and H = H_Ed,GZT, each weld on the length
@@ -152,3 +166,27 @@ Rail_Foot_Contact Rail_Foot_Contact_Of(const Crane_Rail_Record& rail, double F, 
 // (output/limit_relation.h): e to 2 and b_r/2 to 1 decimal, with the further
 // digits that show the relation ("25.0000001 mm > b_r/2 = 25.0 mm").
 std::string Rail_Foot_Contact_Text(const Rail_Foot_Contact& contact);
+
+// Whether bolts of a rail fastening carry the lateral force by shear and
+// bearing (EN 1993-1-8 category A) in a hole of this kind (HOLE_*): in a
+// normal hole, and in a short or long slot across the force (Table 3.4,
+// bearing times 0.6).  Not in an oversized hole, whose shear is to be
+// verified separately, nor in a slot in the force direction, which has no
+// bearing: there only a slip-resistant connection (category B or C) holds
+// H, and the rail fastening verifies none; nor in a kind outside 0..5.
+bool Rail_Bolt_Hole_Carries_H(int hole_type);
+
+// The red line of rail bolts in a hole that carries no H: the hole named,
+// "H_Ed nicht über Abscheren und Lochleibung nachgewiesen (<why>), eine
+// gleitfeste Verbindung (Kategorie B/C) wird nicht nachgewiesen" (code
+// page 850).
+std::string Rail_Bolt_Hole_Text(int hole_type);
+
+// The tension F_t,Ed (N) of the bolt on the lifting side of a rail foot
+// that lifts under the wheel load F (N) (contact.held false): the foot
+// turns about its pressed edge, where the resultant of F and the moment
+// M = contact.M stands beyond the foot, and the bolt at e_s from the
+// lifting edge holds it, F_t,Ed = (M - F·b_r/2)/(b_r - e_s); the bolt on
+// the pressed side is left out (on the safe side).  0 for a foot that
+// bears; -1 when b_r - e_s is not above 0.001 mm (no lever).
+double Rail_Bolt_Tension(const Crane_Rail_Record& rail, double F, const Rail_Foot_Contact& contact);

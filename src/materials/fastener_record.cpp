@@ -80,13 +80,15 @@ constexpr double HV_TENSILE_STRENGTH = 700.1;  // own strengths above: a high-st
 
 const char* const TYPE_NAMES[] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube"};
 
-// The hole types 1..5 of preloaded bolts, and of the others (no text for
-// the long slots, which only preloaded bolts keep).
+// The hole types 1..5 of preloaded bolts, and of the others (the long
+// slots, which the page offers only preloaded bolts, by their names as a
+// file may hold them).
 const char* const PRELOADED_HOLE_NAMES[] = {
     "übergroßes Loch"_cp, "kurzes Langloch quer zur Kraftrichtung", "kurzes Langloch in Kraftrichtung",
     "großes Langloch quer zur Kraftrichtung"_cp, "großes Langloch in Kraftrichtung"_cp};
 const char* const PLAIN_HOLE_NAMES[] = {"übergroßes Loch"_cp, "Langloch quer zur Kraftrichtung",
-                                        "Langloch in Kraftrichtung", "", ""};
+                                        "Langloch in Kraftrichtung", "großes Langloch quer zur Kraftrichtung"_cp,
+                                        "großes Langloch in Kraftrichtung"_cp};
 
 // The texts that differ between rivets and pins.
 struct Own_Steel_Texts {

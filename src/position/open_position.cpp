@@ -203,9 +203,11 @@ bool Welded_On(const Crane_Rail_Record& r) { return r.connection == RAIL_SHEAR_R
 // gives it (the fastening that comes back with a value kept under another
 // form or connection may not be): a floating rail is clamped; the rail of
 // a crane girder fastened shear-resistant is bolted when it is an A rail,
-// welded when it is a flat bar.
+// welded when it is a flat bar, which is never floating (the input check
+// refuses a flat bar on clamps or bolts, an A rail on welds).
 void Keep_Rail_Fastening_Allowed(Position_Record& p) {
   Crane_Rail_Record& r = p.crane_rail;
+  if (p.crane_girder && r.kind == RAIL_FLAT_BAR) r.connection = RAIL_SHEAR_RESISTANT;
   if (r.connection == RAIL_FLOATING) r.means = RAIL_BOLTED;
   if (!p.crane_girder || r.connection != RAIL_SHEAR_RESISTANT) return;
   if (r.kind == RAIL_FORM_A) r.means = RAIL_BOLTED;

@@ -108,6 +108,18 @@ std::vector<std::string> Note_Lines(const std::string& list) {
   return lines;
 }
 
+// The sample with an A 45 rail (its table's dimensions, worn 25 %) bolted
+// shear-resistant with the sample's M16 8.8 at e_s 25 mm in holes of the
+// kind given, H_Ed,GZT 60 kN and the ultimate wheel load F given (N).
+std::string A45_Bolted(const std::string& sample, const std::string& hole, const std::string& F) {
+  std::string s = Replaced_Once(
+      sample, RAIL_163, "\n 1 0 125.000000 50.000000 674000.000000 1650000.000000 308000.000000 2600.000000\n");
+  s = Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 2.000000 60.000000 0 25.000000\n");
+  s = Replaced_Once(s, "\n 0 5 0 0 0.000000 0 0 5 ", "\n 0 5 0 " + hole + " 0.000000 0 0 5 ");
+  s = Replaced_Once(s, "\n 135000.000000 13500.000000\n", "\n " + F + " 60000.000000\n");
+  return With_Rail_Table_Dimensions(s);
+}
+
 TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
   const std::string flat_bar = "eine Flachstahlschiene wird schubfest aufgeschweißt";
   const std::string f_rail = "eine F-Kranschiene wird schwimmend befestigt";
@@ -129,13 +141,15 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       {"a flat bar entered floating", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 2 1 7.000000 60.000000 0 25.000000\n"); },
        Verdict::passes, {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar)}},
-      // Entered floating on clamps, welded shear-resistant with the welds
-      // that a flat bar takes.
-      {"a flat bar entered floating on clamps", "163", 3,
+      // Stored floating on clamps: a flat bar takes no welds that nobody
+      // entered for it (it was once welded on shear-resistant with the
+      // file's a_w 7 mm and passed at 0.876): refused by name.
+      {"a flat bar stored floating on clamps", "163", 3,
        [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 2 0 7.000000 60.000000 0 25.000000\n"); },
-       Verdict::passes,
-       {Note("Schienenbefestigung schubfest statt schwimmend", flat_bar),
-        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
+       Verdict::fails, {},
+       {Cp("Fehler: Flachstahlschiene schwimmend mit Klemmen: eine Flachstahlschiene wird schubfest mit Kehlnähten "
+           "befestigt")},
+       {Cp("Schienenschweißnähte"), "max U = 0.876"}},
       // An F rail is fastened floating, on clamps with bolts, as every
       // floating rail is: the echo names that fastening (it once read
       // "schwimmend mit Kehlnähten" and "Klemmverbindung mit Schrauben"
@@ -174,9 +188,65 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
        Floating_With_Welds("3 0", RAIL_FASTENING_163), Verdict::not_looked_at, {Note(welds_to_clamps, clamps)},
        {Cp("Sonderform der Kranschiene, schwimmend mit Klemmen mit dem Träger verbunden\n"), assumed},
        {welds_echo}},
-      {"a flat bar entered bolted", "163", 3,
-       [](const std::string& s) { return Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"); },
-       Verdict::passes, {Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben", flat_bar)}},
+      // Stored bolted (the sample's M16, of class 4.6 here): never verified
+      // on the file's welds (it once passed on them at 0.876), refused by
+      // name as a fastening a flat bar does not take.
+      {"a flat bar stored bolted with bolts of class 4.6", "163", 3,
+       [](const std::string& s) {
+         return Replaced_Once(Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 7.000000 60.000000 0 25.000000\n"),
+                              "\n 0 5 0 0 0.000000 0 0 5 ", "\n 0 0 0 0 0.000000 0 0 5 ");
+       },
+       Verdict::fails, {},
+       {Cp("Fehler: Flachstahlschiene schubfest mit HV-Schrauben: eine Flachstahlschiene wird schubfest mit "
+           "Kehlnähten befestigt")},
+       {Cp("Schienenschweißnähte"), "max U = 0.876"}},
+      // An A 45 rail stored welded (continuous welds a_w 2 mm, H 60 kN) is
+      // never verified on the bolts the file holds (it once passed on the
+      // M16 8.8 at 0.420, the bolts 0.389): refused by name.  The same
+      // section as a special form keeps its welds and fails: the more
+      // loaded weld N = -135/2 - (135·12.5 + 60·50)/125 = -105 kN, V = -30
+      // kN over l = s_s = 158.04 mm, sigma_perp = 135/(√2·2·158.04) = 302.0
+      // N/mm² against 0.9·360/1.25 = 259.2 N/mm²: 1.165.
+      {"an A 45 rail stored with continuous welds", "163", 3,
+       [](const std::string& s) {
+         return With_Rail_Table_Dimensions(Replaced_Once(
+             Replaced_Once(Replaced_Once(s, RAIL_163,
+                                         "\n 1 0 125.000000 50.000000 674000.000000 1650000.000000 308000.000000 "
+                                         "2600.000000\n"),
+                           RAIL_FASTENING_163, "\n 1 1 2.000000 60.000000 0 25.000000\n"),
+             "\n 135000.000000 13500.000000\n", "\n 135000.000000 60000.000000\n"));
+       },
+       Verdict::fails, {},
+       {Cp("Fehler: A-Kranschiene 45 schubfest mit durchlaufenden Kehlnähten: eine A-Kranschiene wird schubfest mit "
+           "HV-Schrauben oder schwimmend mit Klemmen befestigt")},
+       {Cp("Nachweis gegen Abscheren und Lochleibung der HV-Schrauben"), "max U = 0.420"}},
+      // The A 45 bolted with the sample's M16 8.8 (e_s 25 mm), H 60 kN: the
+      // hole kind stored is verified as stored and named in the echo (it
+      // was once taken as a normal hole: 0.389).  A long slot across the
+      // force: F_b,Rd = 0.6·106.67 = 64.00 kN, U = 30/64.00 = 0.469; a long
+      // slot in the force direction carries no H by shear and bearing: the
+      // fastening fails by name.  With F 55 kN the rail foot lifts (e =
+      // 12.5 + 60·55/55 = 72.5 mm > 62.5 mm): F_t,Ed = 55·10/100 = 5.50 kN
+      // per bolt, U = 30/77.21 + 5.5/(1.4·90.43) = 0.432.
+      {"an A 45 rail bolted in long slots across the force", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "4", "135000.000000"); }, Verdict::passes, {},
+       {Cp("großes Langloch quer zur Kraftrichtung"), "max U = 0.469"}},
+      {"an A 45 rail bolted in long slots in the force direction", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "5", "135000.000000"); }, Verdict::fails, {},
+       {Cp("großes Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen")}},
+      {"an A 45 rail bolted whose foot lifts", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "0", "55000.000000"); }, Verdict::passes, {},
+       {Cp("der Schienenfuß hebt ab, die Schrauben erhalten Zug"), "max U = 0.432"}},
+      {"the A 45's section as a special form with its continuous welds", "163", 3,
+       [](const std::string& s) {
+         return With_Rail_Table_Dimensions(Replaced_Once(
+             Replaced_Once(Replaced_Once(s, RAIL_163,
+                                         "\n 3 0 125.000000 50.000000 674000.000000 1650000.000000 308000.000000 "
+                                         "2600.000000\n"),
+                           RAIL_FASTENING_163, "\n 1 1 2.000000 60.000000 0 25.000000\n"),
+             "\n 135000.000000 13500.000000\n", "\n 135000.000000 60000.000000\n"));
+       },
+       Verdict::fails, {}, {"max U = 1.165"}},
       // Staggered rail welds are verified as such (they were once turned
       // into opposite welds of the continuous welds' stress): one weld of
       // a 60 mm section takes the whole wheel, Δσ_z = 50 000/(5·60) =

@@ -114,22 +114,34 @@ std::string Note(const std::string& quantity, const std::string& reason) {
 
 std::vector<Correction_Row> Correction_Rows() {
   return {
-      {"flat-bar rail entered floating on bolts: shear-resistant and welded", LOAD_INTRODUCTION,
+      // A flat bar stored floating on clamps takes no welds that nobody
+      // entered for it (it was once welded on with the file's throat):
+      // refused, the position as read.
+      {"flat-bar rail stored floating on clamps is refused", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.crane_girder = 1;
          p.crane_rail.connection = RAIL_FLOATING;
          p.crane_rail.means = RAIL_BOLTED;
        },
-       {"rail.connection", "rail.means", "s_s"},
+       {},
+       [](const Position_Record& p) {
+         EXPECT_EQ(p.crane_rail.connection, RAIL_FLOATING);
+         EXPECT_EQ(p.crane_rail.means, RAIL_BOLTED);
+       }},
+      {"flat-bar rail entered floating with its welds: welded on shear-resistant", LOAD_INTRODUCTION,
+       [](Position_Record& p) {
+         p.crane_girder = 1;
+         p.crane_rail.connection = RAIL_FLOATING;
+         p.crane_rail.means = RAIL_CONTINUOUS_WELDS;
+       },
+       {"rail.connection", "s_s"},
        [](const Position_Record& p) {
          EXPECT_EQ(p.crane_rail.connection, RAIL_SHEAR_RESISTANT);
          EXPECT_EQ(p.crane_rail.means, RAIL_CONTINUOUS_WELDS);
          // l_eff 200 mm (scripted) - 2 t_fo 38 mm.
          EXPECT_DOUBLE_EQ(p.s_s, 162.0);
        },
-       {Note("Schienenbefestigung schubfest statt schwimmend", "eine Flachstahlschiene wird schubfest aufgeschweißt"),
-        Note("Verbindung der Schiene mit durchlaufenden Kehlnähten statt mit Schrauben",
-             "eine Flachstahlschiene wird schubfest aufgeschweißt")}},
+       {Note("Schienenbefestigung schubfest statt schwimmend", "eine Flachstahlschiene wird schubfest aufgeschweißt")}},
       {"rail 0.0005 mm wider than the flange is narrowed", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.crane_girder = 1;
@@ -146,17 +158,18 @@ std::vector<Correction_Row> Correction_Rows() {
        },
        {"rail.connection", "s_s"}, nullptr,
        {Note("Schienenbefestigung schwimmend statt schubfest", "eine F-Kranschiene wird schwimmend befestigt")}},
-      {"form-A rail fastened shear-resistant by welds is bolted", LOAD_INTRODUCTION,
+      // An A rail stored shear-resistant with welds takes no bolts that
+      // nobody entered for it (it was once bolted with the file's bolt
+      // set): refused, the position as read.
+      {"form-A rail stored shear-resistant with welds is refused", LOAD_INTRODUCTION,
        [](Position_Record& p) {
          p.crane_girder = 1;
          p.crane_rail.kind = RAIL_FORM_A;
-         p.crane_rail.size_index = 2;  // A 65, foot 175 mm: the bolts fit beside the web
+         p.crane_rail.size_index = 2;  // A 65, foot 175 mm: the bolts would fit beside the web
          p.crane_rail.e_s = 40.0;
          Set_M20_Bolts(&p.crane_rail);
        },
-       {"rail.means", "s_s"}, nullptr,
-       {Note("Verbindung der Schiene mit Schrauben statt mit durchlaufenden Kehlnähten",
-             "eine A-Kranschiene wird schubfest mit HV-Schrauben befestigt")}},
+       {}, [](const Position_Record& p) { EXPECT_EQ(p.crane_rail.means, RAIL_CONTINUOUS_WELDS); }},
       // The fatigue edition verifies intermittent and staggered welds on
       // their sections: both keep their means and l_w (staggered welds
       // once became opposite ones and both lost l_w).

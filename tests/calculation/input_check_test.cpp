@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -1307,6 +1308,105 @@ TEST(Input_Check, A_load_carrier_stays_on_its_flange_with_its_own_bearing_length
                         std::string(row.l_eff) + " mm"),
               std::string::npos)
         << text;
+  }
+}
+
+// Every rail form with every fastening a position file can hold, on the
+// top flange of the load introduction's girder (flanges 300 mm, t_w 11 mm,
+// no welds): the fastening the page offers the form is taken as entered;
+// a fastening of another form whose place the form's own would take with
+// values nobody entered for this rail (the file's bolts for an A rail
+// welded, its welds for a flat bar bolted or on clamps) is refused, the
+// form and the fastening named in line and box; a connection the form
+// cannot have is corrected with its note where nothing unentered is
+// verified (a flat bar floating on the welds entered is welded on
+// shear-resistant; an F rail, or any rail floating, is held by clamps,
+// assumed and not verified).  (An A rail stored welded was once verified
+// on the file's bolts, a flat bar stored bolted on the file's welds.)
+TEST(Input_Check, Every_rail_form_with_every_fastening_a_file_can_hold) {
+  const Batch_Mode_Scope interactive(false);
+  struct Fastening {
+    const char* name;
+    int connection, means;
+  };
+  const Fastening fastenings[] = {
+      {"shear-resistant, bolts", RAIL_SHEAR_RESISTANT, RAIL_BOLTED},
+      {"shear-resistant, continuous welds", RAIL_SHEAR_RESISTANT, RAIL_CONTINUOUS_WELDS},
+      {"shear-resistant, intermittent welds", RAIL_SHEAR_RESISTANT, RAIL_INTERMITTENT_WELDS},
+      {"shear-resistant, staggered welds", RAIL_SHEAR_RESISTANT, RAIL_STAGGERED_WELDS},
+      {"floating on clamps", RAIL_FLOATING, RAIL_BOLTED},
+      {"floating with welds", RAIL_FLOATING, RAIL_CONTINUOUS_WELDS},
+  };
+  // Per form, per fastening above: the connection and means computed, or
+  // the refusal's line (the refused rail stays as read).
+  struct Expected {
+    int connection, means;
+    const char* refusal;
+  };
+  constexpr int S = RAIL_SHEAR_RESISTANT, FL = RAIL_FLOATING;
+  const char* a_rail = "eine A-Kranschiene wird schubfest mit HV-Schrauben oder schwimmend mit Klemmen befestigt";
+  const char* flat = "eine Flachstahlschiene wird schubfest mit Kehlnähten befestigt";
+  struct Form {
+    const char* name;
+    int kind;
+    double b_r;
+    Expected expected[6];
+  };
+  const Form forms[] = {
+      {"flat bar 100 mm", RAIL_FLAT_BAR, 100.0,
+       {{S, 0, "Fehler: Flachstahlschiene schubfest mit HV-Schrauben: "},
+        {S, 1, nullptr},
+        {S, 2, nullptr},
+        {S, 3, nullptr},
+        {FL, 0, "Fehler: Flachstahlschiene schwimmend mit Klemmen: "},
+        {S, 1, nullptr}}},
+      {"A 45", RAIL_FORM_A, 0.0,
+       {{S, 0, nullptr},
+        {S, 1, "Fehler: A-Kranschiene 45 schubfest mit durchlaufenden Kehlnähten: "},
+        {S, 2, "Fehler: A-Kranschiene 45 schubfest mit unterbrochenen Kehlnähten, gegenüberliegend: "},
+        {S, 3, "Fehler: A-Kranschiene 45 schubfest mit unterbrochenen Kehlnähten, versetzt: "},
+        {FL, 0, nullptr},
+        {FL, 0, nullptr}}},
+      {"F 100", RAIL_FORM_F, 0.0,
+       {{FL, 0, nullptr}, {FL, 0, nullptr}, {FL, 0, nullptr}, {FL, 0, nullptr}, {FL, 0, nullptr}, {FL, 0, nullptr}}},
+      {"special form 150 mm", RAIL_SPECIAL, 150.0,
+       {{S, 0, nullptr}, {S, 1, nullptr}, {S, 2, nullptr}, {S, 3, nullptr}, {FL, 0, nullptr}, {FL, 0, nullptr}}},
+  };
+  for (const Form& form : forms) {
+    for (int i = 0; i < 6; ++i) {
+      const Fastening& fastening = fastenings[i];
+      const Expected& expected = form.expected[i];
+      SCOPED_TRACE(std::string(form.name) + ", " + fastening.name);
+      Test_Position position;
+      Init_Edition(&position.p, LOAD_INTRODUCTION);
+      Position_Record& p = position.p;
+      Crane(p);
+      Crane_Rail_Record& rail = p.crane_rail;
+      rail.kind = form.kind;
+      rail.size_index = 0;
+      if (form.b_r > 0.0) rail.b_r = rail.b_k = form.b_r;
+      Update_Crane_Rail_Properties(&rail);  // the table's dimensions, as a file holds them
+      rail.connection = fastening.connection;
+      rail.means = fastening.means;
+      rail.a_w = 5.0;
+      rail.l_w = 60.0;
+      rail.e_s = 30.0;
+      Set_M20_Bolts(&rail);
+      const output_test::List_Capture list;
+      Forget_Shown_Input_Boxes();
+      int result = -1;
+      std::string boxes = Boxes_Of([&] { result = Check_Position_Input(&p, list.get(), 1, 1); });
+      std::replace(boxes.begin(), boxes.end(), '\n', ' ');  // a box's lines wrapped
+      EXPECT_EQ(result, expected.refusal ? 1 : 0) << list.text();
+      EXPECT_EQ(rail.connection, expected.connection);
+      EXPECT_EQ(rail.means, expected.means);
+      if (expected.refusal) {
+        const std::string allowed = form.kind == RAIL_FORM_A ? a_rail : flat;
+        const std::string line = cp850::Utf8_To_Cp850(expected.refusal + allowed);
+        EXPECT_NE(list.text().find(line), std::string::npos) << list.text();
+        EXPECT_NE(boxes.find(cp850::Utf8_To_Cp850(expected.refusal + allowed + " !")), std::string::npos) << boxes;
+      }
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -46,6 +47,45 @@ TEST_F(Bolt_Verification_Test, RailBoltAtDepthZeroIsTwoVerdictLines) {
   EXPECT_NEAR(r.U_max, 10000.0 / RAIL_F_V_RD, UTILISATION);
   EXPECT_NEAR(r.F_v_Rd, RAIL_F_V_RD, RAIL_F_V_RD * CLOSED_FORM);
   EXPECT_NEAR(r.F_b_Rd, RAIL_F_B_RD, RAIL_F_B_RD * CLOSED_FORM);
+}
+
+// A bolt under shear and tension (EN 1993-1-8 Table 3.4): the rail bolt
+// with F_v,Ed = 10 kN, F_t,Rd = 0.9·800·157/1.25 = 90.43 kN.  F_t,Ed = 20
+// kN: tension 20/90.43 = 0.221, together 10/77.21 + 20/(1.4·90.43) = 0.130
+// + 0.158 = 0.288.  F_t,Ed = 100 kN: 1.106 on tension, 0.130 + 0.790 =
+// 0.920 together; the larger governs.  Without a tension (0.001 N or less)
+// no tension line.
+TEST_F(Bolt_Verification_Test, ShearWithTension) {
+  const double F_T_RD = 0.9 * 800.0 * 157.0 / 1.25;
+  struct Row {
+    double F_t;  // N
+    double U;
+  };
+  const Row rows[] = {
+      {0.001, 10000.0 / RAIL_F_V_RD},
+      {20000.0, 10000.0 / RAIL_F_V_RD + 20000.0 / (1.4 * F_T_RD)},
+      {100000.0, 100000.0 / F_T_RD},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.F_t);
+    Bolted_Connection r = Rail_Bolt();
+    r.F_t_Ed = row.F_t;
+    int result = -1;
+    const std::string text = Verify(r, 0, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.U_max, row.U, 0.0005);
+    if (row.F_t > 1.0) {
+      EXPECT_NEAR(r.F_t_Rd, F_T_RD, F_T_RD * CLOSED_FORM);
+      char together[120];
+      std::snprintf(together, sizeof together, " = %.3lf + %.3lf", 10000.0 / RAIL_F_V_RD,
+                    row.F_t / (1.4 * F_T_RD));
+      EXPECT_NE(text.find(Cp("Zug: F╬\\t,Ed╬r = ")), std::string::npos) << text;
+      EXPECT_NE(text.find(Cp("Abscheren und Zug: ")), std::string::npos) << text;
+      EXPECT_NE(text.find(together), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text.find("Zug"), std::string::npos) << text;
+    }
+  }
 }
 
 TEST_F(Bolt_Verification_Test, RailBoltAtDepthOneAddsTheShortFormulas) {

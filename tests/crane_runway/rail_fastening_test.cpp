@@ -36,6 +36,7 @@
 #include <numbers>
 #include <string>
 
+#include "materials/fastener_catalogue.h"
 #include "support/code_page_text.h"
 #include "top_flange_fixtures.h"
 
@@ -707,4 +708,133 @@ TEST_F(Rail_Fastening, An_Unknown_Means_Of_Fastening_Is_Not_Carried_Out) {
     EXPECT_TRUE(Contains(f.text, "Befestigungsart unbekannt: Berechnung nicht durchgef")) << f.text;
     EXPECT_EQ(f.max_U, 0.0);
   }
+}
+
+namespace {
+
+// EN 1993-1-8 Table 3.4 by hand for the M16 8.8 of the default rail in the
+// top flange of G (t = 20 mm, f_u = 360 N/mm², e_1 = e_s = 25 mm, d_0 =
+// 18 mm, gamma_M2 = 1.25): bearing alpha_b = 25/54, F_b,Rd = 2.5·(25/54)·
+// 360·16·20/1.25 = 106.67 kN; F_t,Rd = 0.9·800·157/1.25 = 90.432 kN.
+constexpr double F_B_RD_M16 = 2.5 * (25.0 / 54.0) * 360.0 * 16.0 * 20.0 / 1.25;  // N
+constexpr double F_T_RD_M16 = 0.9 * 800.0 * 157.0 / 1.25;                         // N
+
+// An A 45 rail (b_r 125 mm, new height h = 55 mm), bolted with the default
+// M16 8.8 at e_s = 25 mm, under H_Ed,GZT = 60 kN.
+void A45_Bolted(Rail_Position& r, double H_kN) {
+  Crane_Rail_Record& rail = r.p.crane_rail;
+  rail.kind = RAIL_FORM_A;
+  rail.size_index = 0;
+  Update_Crane_Rail_Properties(&rail);
+  rail.means = RAIL_BOLTED;
+  rail.e_s = 25.0;
+  r.p.H_GZT = H_kN * KN;
+}
+
+}  // namespace
+
+// Every hole kind a file can store for the rail bolts, verified as stored
+// (H = 60 kN: F_v,Ed = 30 kN per bolt, shear 30/77.21 = 0.389): a normal
+// hole has bearing 30/106.67 = 0.281, shear governs; a short or long slot
+// across the force keeps Table 3.4's shear with F_b,Rd·0.6 = 64.00 kN,
+// 30/64.00 = 0.469; an oversized hole (shear to be verified separately)
+// and a slot in the force direction (no bearing) carry no H by shear and
+// bearing: not verified, named, the check failed (never passing with U 0).
+// (Every kind was once taken as a normal hole, 0.389, without a word.)
+TEST_F(Rail_Fastening, Every_Hole_Kind_Of_The_Rail_Bolts) {
+  struct Row {
+    int hole;
+    double U;             // -1: failed
+    const char* named;    // in the chapter
+  };
+  const Row rows[] = {
+      {HOLE_NORMAL, 30.0 * KN / F_V_RD_M16, "F╬\\b,Rd╬r = 106.67 kN"},
+      {HOLE_OVERSIZED, -1.0, "übergroßes Loch: H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen"},
+      {HOLE_SLOT_TRANSVERSE, 30.0 * KN / (0.6 * F_B_RD_M16), "mit 0.6 abgemindert (F╬\\b,Rd╬r = 64.00 kN)"},
+      {HOLE_SLOT_LONGITUDINAL, -1.0, " Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren"},
+      {HOLE_LONG_SLOT_TRANSVERSE, 30.0 * KN / (0.6 * F_B_RD_M16), "mit 0.6 abgemindert (F╬\\b,Rd╬r = 64.00 kN)"},
+      {HOLE_LONG_SLOT_LONGITUDINAL, -1.0, "großes Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.hole);
+    Rail_Position r;
+    r.p.crane_rail.means = RAIL_BOLTED;
+    r.p.H_GZT = 60.0 * KN;
+    r.p.crane_rail.fastener.hole_type = row.hole;
+    r.p.crane_rail.fastener.hole_clearance = 4.0;
+    const Fastened f = Verify(r.p, 1);
+    EXPECT_EQ(f.result, row.U < 0.0 ? 1 : 0);
+    EXPECT_NEAR(f.max_U, row.U, row.U < 0.0 ? 0.0 : PRINTED_U);
+    EXPECT_TRUE(Contains(f.text, Cp(row.named))) << f.text;
+    if (row.U < 0.0) {
+      EXPECT_TRUE(Contains(f.text, Cp("gleitfeste Verbindung (Kategorie B/C) wird nicht nachgewiesen")));
+      EXPECT_EQ(f.text.find("\xc3"), std::string::npos);  // no UTF-8 byte in the list
+    }
+  }
+  EXPECT_NEAR(0.6 * F_B_RD_M16, 64000.0, 1.0);  // the 64.0 kN of the named case
+}
+
+// The bolts of a rail foot pressed and lifting (EN 1993-1-8 Table 3.4).
+// A 45 (b_r 125, h 55 mm), e_y 12.5 mm, H 60 kN: M = F·12.5 + 60·55 kNmm,
+// e = M/F.  Where the foot lifts (e > b_r/2 = 62.5 mm) it turns about its
+// pressed edge and the bolt at e_s = 25 mm from the lifting edge holds it:
+// F_t,Ed = (M - F·b_r/2)/(b_r - e_s).  F = 55 kN: e = 12.5 + 3300/55 =
+// 72.5 mm, F_t,Ed = 55·10/100 = 5.50 kN, U = 30/77.21 + 5.5/(1.4·90.43) =
+// 0.389 + 0.043 = 0.432.  F = 66 kN: e = 62.5 mm, the foot bears; F = 200
+// kN: e = 29 mm.  The eccentricity's side does not matter.  (The bolts of a
+// lifting foot were once verified in shear alone, 0.389.)
+TEST_F(Rail_Fastening, Bolts_Of_A_Rail_Foot_Pressed_And_Lifting) {
+  struct Row {
+    const char* source;
+    double F_kN, e_y;
+    double F_t_kN;  // 0: the foot bears
+  };
+  const Row rows[] = {
+      {"lifting, e 72.5 > 62.5 mm", 55.0, 12.5, 5.5},
+      {"lifting, the wheel off-centre to the other side", 55.0, -12.5, 5.5},
+      {"lifting far, F 30 kN: e 122.5 mm, F_t = 30·60/100", 30.0, 12.5, 18.0},
+      {"at the edge, e = 62.5 mm", 66.0, 12.5, 0.0},
+      {"pressed, e 29 mm", 200.0, 12.5, 0.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    Rail_Position r;
+    A45_Bolted(r, 60.0);
+    r.p.F_GZT = row.F_kN * KN;
+    r.p.e_y = row.e_y;
+    const Fastened f = Verify(r.p, 1);
+    EXPECT_EQ(f.result, 0);
+    const double shear = 30.0 * KN / F_V_RD_M16;
+    const double U = shear + row.F_t_kN * KN / (1.4 * F_T_RD_M16);
+    EXPECT_NEAR(f.max_U, U, PRINTED_U);
+    if (row.F_t_kN > 0.0) {
+      char tension[80];
+      std::snprintf(tension, sizeof tension, "= %.2lf kN  (b", row.F_t_kN);
+      EXPECT_TRUE(Contains(f.text, Cp("der Schienenfuß hebt ab, die Schrauben erhalten Zug"))) << f.text;
+      EXPECT_TRUE(Contains(f.text, Cp(tension))) << f.text;
+      EXPECT_TRUE(Contains(f.text, Cp("Abscheren und Zug: F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4"))) << f.text;
+      EXPECT_TRUE(Contains(f.text, Cp("Durchstanzen (B╬\\p,Rd╬r) ist gesondert nachzuweisen"))) << f.text;
+    } else {
+      EXPECT_TRUE(Contains(f.text, Cp("der Schienenfuß liegt auf, die Schrauben erhalten keinen Zug"))) << f.text;
+      EXPECT_FALSE(Contains(f.text, Cp("Abscheren und Zug")));
+    }
+  }
+  // The named case: about 5 kN per bolt and about 0.43.
+  EXPECT_NEAR(30.0 * KN / F_V_RD_M16 + 5.5 * KN / (1.4 * F_T_RD_M16), 0.432, 0.0005);
+}
+
+// A bolt pulled beyond its tension resistance: the A 45 above under H =
+// 200 kN and F = 1 kN: M = 12.5 + 200·55 = 11012.5 kNmm, F_t,Ed =
+// (11012.5 - 62.5)/100 = 109.5 kN > F_t,Rd = 90.43 kN (U 1.211), and
+// together with the shear 100/77.21 + 109.5/126.6 = 2.160.
+TEST_F(Rail_Fastening, A_Lifting_Foot_Can_Fail_Its_Bolts) {
+  Rail_Position r;
+  A45_Bolted(r, 200.0);
+  r.p.F_GZT = 1.0 * KN;
+  r.p.e_y = 12.5;
+  const Fastened f = Verify(r.p, 1);
+  EXPECT_EQ(f.result, 0);
+  EXPECT_NEAR(f.max_U, 100.0 * KN / F_V_RD_M16 + 109.5 * KN / (1.4 * F_T_RD_M16), PRINTED_U);
+  EXPECT_TRUE(Contains(f.text, Cp("= 109.50 kN  (b"))) << f.text;
+  EXPECT_TRUE(Contains(f.text, Cp("nicht ok"))) << f.text;
 }

@@ -161,28 +161,34 @@ TEST(Rail_Sizes, EachFormKeepsItsOwnIndexAndTheOtherFollowsTheHeadWidth) {
   EXPECT_EQ(f_rail->crane_rail.size_index, 0);
 }
 
-TEST(Rail_Fastening, FlatBarsAreWeldedARailsNotOnlyOnCraneGirders) {
+// A fastening the rail form does not take, as a file holds it (the page
+// offers it read-only): the page keeps it as stored and the check refuses
+// it by name, on a crane girder; another fastening taken in its place would
+// verify values nobody entered for the rail (a flat bar was once welded on
+// with the file's welds, an A rail bolted with the file's bolts).  A
+// bending girder has no rail to refuse.
+TEST(Rail_Fastening, AFasteningOfAnotherRailFormStaysAsStoredAndIsRefused) {
   const struct {
     const char* source;
     int crane_girder;
     int kind;
-    int welded_before;
-    int welded_after;
-  } cases[] = {{"crane girder, flat bar", 1, RAIL_FLAT_BAR, 0, 1},
-               {"crane girder, A rail", 1, RAIL_FORM_A, 1, 0},
-               {"bending girder, flat bar", 0, RAIL_FLAT_BAR, 0, 0},
-               {"bending girder, A rail", 0, RAIL_FORM_A, 1, 1}};
+    int welded;
+    int refused;
+  } cases[] = {{"crane girder, flat bar with bolts", 1, RAIL_FLAT_BAR, 0, 1},
+               {"crane girder, A rail with welds", 1, RAIL_FORM_A, 1, 1},
+               {"bending girder, flat bar with bolts", 0, RAIL_FLAT_BAR, 0, 0},
+               {"bending girder, A rail with welds", 0, RAIL_FORM_A, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     Test_Position position;
     Crane_Girder_With_Rail(position, c.kind, 2);
     position->crane_girder = c.crane_girder;
-    Details_Page.rail_welded = c.welded_before;
+    Details_Page.rail_welded = c.welded;
     Details_Page.rail_intermittent = Details_Page.rail_staggered = 0;
-    Check_Details_Page_Options(&position.p, 0);
-    EXPECT_EQ(Details_Page.rail_welded, c.welded_after);
+    EXPECT_EQ(Check_Details_Page_Options(&position.p, 0), c.refused);
+    EXPECT_EQ(Details_Page.rail_welded, c.welded);
     Convert_Details_From_Dialog(&position.p);
-    EXPECT_EQ(position->crane_rail.means, c.welded_after ? RAIL_CONTINUOUS_WELDS : RAIL_BOLTED);
+    EXPECT_EQ(position->crane_rail.means, c.welded ? RAIL_CONTINUOUS_WELDS : RAIL_BOLTED);
   }
 }
 

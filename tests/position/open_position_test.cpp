@@ -82,6 +82,7 @@ TEST(Open_Position, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
     int other;
     std::function<void(Position_Record&)> derive;
     std::function<void(const Position_Record&)> meanwhile;  // the position while the other value is chosen
+    int rail_form = RAIL_FLAT_BAR;  // the rail's form: one that takes the option's other value
   };
   const Case cases[] = {
       {"Biegeträger", [](Position_Record& p) { return &p.crane_girder; }, 0, nullptr,
@@ -109,7 +110,9 @@ TEST(Open_Position, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
            p.crane_rail.fastener.large_flats = 1;
          }
        },
-       [](const Position_Record& p) { EXPECT_EQ(p.crane_rail.means, RAIL_BOLTED); }},
+       // A flat bar is never floating (the window keeps it welded on):
+       // a special form of its section floats.
+       [](const Position_Record& p) { EXPECT_EQ(p.crane_rail.means, RAIL_BOLTED); }, RAIL_SPECIAL},
       {"Stumpfnaht oben", [](Position_Record& p) { return &p.girder.through_welded_top; }, 1, Derive_Throats,
        [](const Position_Record& p) { EXPECT_EQ(p.girder.a_o, 6.0); }},
       {"Materialsicherheit genormt", [](Position_Record& p) { return &p.safety_factors.mode; }, 1,
@@ -122,6 +125,7 @@ TEST(Open_Position, AnOptionSwitchedAndBackLeavesThePositionAsItWas) {
     SCOPED_TRACE(c.source);
     Count_Position_Read();
     auto p = Crane_Girder();
+    p->crane_rail.kind = c.rail_form;
     Refresh(*p, c.derive);
     const Position_Record opened = *p;
     int& option = *c.option(*p);

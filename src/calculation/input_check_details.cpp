@@ -57,9 +57,9 @@ unsigned Entered_Throat_Welds(const Position_Record& p) {
   const unsigned verified = Junctions_Of_Verified_Welds(p);
   unsigned bits = 0;
   if (verified & ENTERED_THROAT_WELDS_TOP)
-    bits |= g.a_o > FLANGE_WELD_NO_THROAT ? ENTERED_THROAT_WELDS_TOP : REFUSED_THROAT_TOP;
+    bits |= g.a_o > NO_WELD_THROAT ? ENTERED_THROAT_WELDS_TOP : REFUSED_THROAT_TOP;
   if (verified & ENTERED_THROAT_WELDS_BOTTOM)
-    bits |= g.a_u > FLANGE_WELD_NO_THROAT ? ENTERED_THROAT_WELDS_BOTTOM : REFUSED_THROAT_BOTTOM;
+    bits |= g.a_u > NO_WELD_THROAT ? ENTERED_THROAT_WELDS_BOTTOM : REFUSED_THROAT_BOTTOM;
   return bits;
 }
 
@@ -79,13 +79,13 @@ void Refuse_Missing_Flange_Welds(Check_Run& run) {
   for (const bool bottom : {false, true}) {
     if (!(refused & (bottom ? REFUSED_THROAT_BOTTOM : REFUSED_THROAT_TOP))) continue;
     const double a = bottom ? g.a_u : g.a_o;
-    const Relation_Decimals d = Against(a, List_Relation::less_equal, FLANGE_WELD_NO_THROAT);
+    const Relation_Decimals d = Against(a, List_Relation::less_equal, NO_WELD_THROAT);
     const bool under_load = loaded & (bottom ? ENTERED_THROAT_WELDS_BOTTOM : ENTERED_THROAT_WELDS_TOP);
     const Named_Field throat{under_load ? "" : "Träger"_cp, bottom ? "a╬\\u╬r"_cp : "a╬\\o╬r"_cp,
                              bottom ? &g.a_u : &g.a_o};
     run.Report_Field(under_load ? FLANGE_WELD_THROAT : VERIFIED_FLANGE_WELD_THROAT, Line_Form::ALARM, throat,
                      bottom ? "Untergurt" : "Obergurt", bottom ? "u" : "o", d.value, a, d.limit,
-                     FLANGE_WELD_NO_THROAT);
+                     NO_WELD_THROAT);
   }
 }
 
@@ -108,7 +108,7 @@ void Check_Flange_Welds(Check_Run& run) {
   const unsigned verified = Verified_Flange_Welds(p);
   if (!verified || !p.fatigue) return;
   const double a = verified == ENTERED_THROAT_WELDS_BOTTOM ? g.a_u : g.a_o;
-  if (a > FLANGE_WELD_NO_THROAT) {
+  if (a > NO_WELD_THROAT) {
     Check_General_Min_Throat(a, "Halsnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);
   }
@@ -126,7 +126,7 @@ void Check_Weld_Correlation_Factor(Check_Run& run) {
   const Crane_Rail_Record& rail = p.crane_rail;
   const bool rail_welds = p.crane_girder && p.load_intro.ultimate && p.F_GZT > LOAD_TOLERANCE &&
                           rail.connection == RAIL_SHEAR_RESISTANT && rail.means >= RAIL_CONTINUOUS_WELDS &&
-                          rail.means <= RAIL_STAGGERED_WELDS && rail.a_w > NO_THROAT;
+                          rail.means <= RAIL_STAGGERED_WELDS && rail.a_w > NO_WELD_THROAT;
   const bool rib_welds =
       !p.crane_girder && p.transverse_stiffeners && p.load_intro.ribs && Rib_Welds_Given(p.a_st_f, p.a_st_w);
   if (!p.load_introduction || !(Verified_Flange_Welds(p) || rail_welds || rib_welds)) return;
@@ -174,17 +174,17 @@ void Refuse_Missing_Stiffener_Welds(Check_Run& run) {
                {false, &p.a_st_f, STIFFENER_FLANGE_WELD_THROAT, "a╬\\st,f╬r"_cp}};
   const Fatigue_Block& block = p.fatigue_block;
   for (const auto& weld : welds) {
-    if (*weld.throat > NO_THROAT) continue;
+    if (*weld.throat > NO_WELD_THROAT) continue;
     for (int i = 0; i < block.point_count && i < MAX_NOTCH_POINTS; ++i) {
       const Notch_Point& point = block.points[i];
       if (Notch_Point_Verified_Kind(point) != NOTCH_TRANSVERSE_STIFFENER || ((point.flags & NOTCH_WEB) != 0) != weld.web ||
           point.active != 1)
         continue;
-      const Relation_Decimals d = Against(*weld.throat, List_Relation::less_equal, NO_THROAT);
+      const Relation_Decimals d = Against(*weld.throat, List_Relation::less_equal, NO_WELD_THROAT);
       const Named_Field field{"", weld.symbol, weld.throat};
       run.Report_Boxed(weld.message, Line_Form::ALARM,
-                       run.Box_Text(weld.message.box, field.Box(p).c_str(), d.value, *weld.throat, d.limit, NO_THROAT),
-                       d.value, *weld.throat, d.limit, NO_THROAT);
+                       run.Box_Text(weld.message.box, field.Box(p).c_str(), d.value, *weld.throat, d.limit, NO_WELD_THROAT),
+                       d.value, *weld.throat, d.limit, NO_WELD_THROAT);
       break;
     }
   }

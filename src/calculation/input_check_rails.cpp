@@ -35,10 +35,10 @@ void Check_Rail_Welds(Check_Run& run) {
   const bool welded = rail.connection == RAIL_SHEAR_RESISTANT && rail.means >= RAIL_CONTINUOUS_WELDS &&
                       rail.means <= RAIL_STAGGERED_WELDS;
   if (!welded) return;
-  if (!(rail.a_w > NO_THROAT)) {
-    const Relation_Decimals d = Against(rail.a_w, List_Relation::less_equal, NO_THROAT);
+  if (!(rail.a_w > NO_WELD_THROAT)) {
+    const Relation_Decimals d = Against(rail.a_w, List_Relation::less_equal, NO_WELD_THROAT);
     const Named_Field a_w{"", "a╬\\w╬r"_cp, &rail.a_w};
-    run.Report_Field(RAIL_WELD_THROAT, Line_Form::ALARM, a_w, d.value, rail.a_w, d.limit, NO_THROAT);
+    run.Report_Field(RAIL_WELD_THROAT, Line_Form::ALARM, a_w, d.value, rail.a_w, d.limit, NO_WELD_THROAT);
   } else if (p.fatigue) {
     Check_General_Min_Throat(rail.a_w, "Schienenschweißnähte: "_cp, run.list, 0);
     Write_EC3_1_8_Note(run.list);

@@ -9,6 +9,7 @@
 
 #include "calculation/input_check.h"
 #include "calculation/input_findings.h"
+#include "cross_sections/weld_throat_text.h"  // NO_WELD_THROAT: a rail, flange or stiffener weld throat up to it is no weld
 #include "position/position_record.h"
 
 namespace input_check_steps {
@@ -23,7 +24,6 @@ inline constexpr double SQRT_2 = 1.4142135623730951;
 inline constexpr int LOAD_ON_TOP_FLANGE = 0;
 inline constexpr int LOAD_ON_BOTTOM_FLANGE = 1;
 inline constexpr int CRANE_CLASS_S4 = 4;
-inline constexpr double NO_THROAT = 0.1;             // mm: a rail or flange weld throat up to it is no weld
 inline constexpr double NO_SECTION_LENGTH = 0.001;   // mm: an intermittent weld's section up to it has no length
 
 // Width taken up by the fillet or fillet welds at the top and the bottom

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double INDENT_STEP = 0.3;       // cm, lines under a stiffener heading
-constexpr double SMALL_LENGTH = 0.1;      // mm: cut-outs, weld throats and a up to it are not listed
+constexpr double SMALL_LENGTH = 0.1;      // mm: cut-outs and a up to it are not listed
 constexpr double LOAD_SHOWN = 10.0;       // N: a transverse load up to it is not listed
 constexpr double STRESS_SHOWN = 0.01;     // N/mm²
 constexpr double DISTANCE_SHOWN = 0.01;   // mm: a_R and n_y up to it are not listed
@@ -131,8 +131,8 @@ void Print_Transverse_Stiffeners(Position_Record& p, std::FILE* list, int depth,
     if (p.fatigue || p.load_introduction) {
       if (p.c_st > SMALL_LENGTH)
         Write_List_Echo(list, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, List_Line_Prefix, p.c_st);
-      const bool web_weld = p.a_st_w > SMALL_LENGTH;
-      const bool flange_weld = p.a_st_f > SMALL_LENGTH;
+      const bool web_weld = p.a_st_w > NO_WELD_THROAT;
+      const bool flange_weld = p.a_st_f > NO_WELD_THROAT;
       if (web_weld || flange_weld) {
         Write_List_Text(list, "%sSchweißnahtdicke%s "_cp, List_Line_Prefix, web_weld && flange_weld ? "n" : "");
         if (web_weld) Write_List_Echo(list, "a╬\\st,qw╬r = %s mm"_cp, Format_Weld_Throat(p.a_st_w).c_str());

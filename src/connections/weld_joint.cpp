@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cross_sections/weld_throat_text.h"
 #include "materials/nad_set.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
@@ -17,7 +18,6 @@ constexpr double SMALLEST_ANGLE = 0.1;        // degrees: below it the angle is 
 constexpr double MIN_PLATE_THICKNESS = 4.0;   // mm
 constexpr double TOLERANCE = 0.001;           // mm
 constexpr double CHECKED_THICKNESS = 0.01;    // mm: a thickness up to it is not checked
-constexpr double SMALLEST_THROAT = 0.1;       // mm: below it no throat rule applies
 constexpr double THICK_PLATE = 30.0;          // mm: German annex, from it a_min = 5 mm
 constexpr double THICK_PLATE_THROAT = 5.0;    // mm
 constexpr double THIN_PLATE = 3.0;            // mm: German annex, from it a_min = t^(1/2) - 0.5
@@ -35,7 +35,7 @@ constexpr unsigned PLATE_FIELDS = PLATE_MATERIAL | PLATE_THICKNESS;
 // which the rules apply ("0.11 mm < a_min", never "0.1 mm" for a throat the
 // run took as above it).
 Relation_Line Throat_Relation(double a, List_Relation relation, double limit, int limit_decimals) {
-  const int decimals = Decimals_Keeping_Relations(a, {{List_Relation::greater, SMALLEST_THROAT}}, 1);
+  const int decimals = Decimals_Keeping_Relations(a, {{List_Relation::greater, NO_WELD_THROAT}}, 1);
   return Format_Relation(a, relation, limit, decimals, limit_decimals);
 }
 
@@ -153,7 +153,7 @@ int Check_Weld_Throat_Limits(Weld_Record* weld, double t_1, double t_2, std::FIL
   int result = Check_Thickness(t_1, "%s%s%sBlechdicke t╬\\1╬r = %s mm %s %s mm"_cp, list, detailed);
   result |= Check_Thickness(t_2, "%s%s%sBlechdicke t╬\\2╬r = %s mm %s %s mm"_cp, list, detailed);
   const double a = weld->a;
-  if (a < SMALLEST_THROAT) return result;
+  if (a < NO_WELD_THROAT) return result;  // no weld: no throat rule applies
   bool general_rule = true;
   if (Get_NAD_DE_Switch()) {
     const double t_max = std::max(t_1, t_2);

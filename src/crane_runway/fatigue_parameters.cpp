@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "crane_runway/fatigue_verification.h"
-#include "crane_runway/notch_case_table.h"
 #include "output/list_text_writer.h"
 
 namespace {
@@ -73,14 +72,6 @@ void Set_Damage_Equivalence_Factors(Position_Record* position, std::FILE* list) 
     Write_Next_Class_Factors(list, b);
   }
   Write_List_Text(list, "\n");
-}
-
-void Print_Fatigue_Parameters(Position_Record* position, std::FILE* list, int, int) {
-  if (!list || !position || !position->fatigue) return;
-  Write_List_Text(list, "%s╬HParameter\n"_cp, List_Line_Prefix);
-  Set_Damage_Equivalence_Factors(position, list);
-  Write_List_Text(list, "\n");
-  Print_Notch_Case_Table(&position->fatigue_block, list);
 }
 
 void Print_Fatigue_Safety_Factor(const Fatigue_Block* block, std::FILE* list) {

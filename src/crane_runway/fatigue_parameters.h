@@ -1,8 +1,10 @@
 // The factors of the fatigue verification (EN 1993-1-9, EN 1993-6 9.1):
 // the damage equivalence factors λ_σ and λ_τ by crane class, with those of
 // the next higher class for the local wheel stresses, and the list lines
-// that show them and γ_Mf.  Print_Fatigue_Parameters and
-// Print_Fatigue_Safety_Factor are declared in fatigue_verification.h.
+// that show them and γ_Mf.  Print_Fatigue_Safety_Factor is declared in
+// fatigue_verification.h; Print_Fatigue_Parameters, which writes the
+// factors before the notch-case table, stands beside that table
+// (notch_case_table.cpp).
 #pragma once
 
 #include <cstdio>

@@ -105,6 +105,14 @@ void Write_Points_Beyond_Limit(std::FILE* list, const Position_Record& p) {
 
 }  // namespace
 
+int Generate_Notch_Points(Position_Record* position) {
+  const int failed = Build_Notch_Points(position);
+  // Which of the other side's points the run verifies all the same: the
+  // table and the sketches list them.
+  if (!failed) Mark_Notch_Point_Sides(position);
+  return failed;
+}
+
 int Run_Fatigue_Verification(Position_Record* position, std::FILE* list, int depth) {
   if (!position) return 1;
   Position_Record& p = *position;

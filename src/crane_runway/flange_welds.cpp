@@ -125,7 +125,7 @@ struct Weld_Pair {
 // section's I_y; otherwise the chapter says why (result false), naming the
 // throat as entered.
 bool Verifiable(const Weld_Pair& pair, std::FILE* list) {
-  if (!(pair.a > FLANGE_WELD_NO_THROAT)) {
+  if (!(pair.a > NO_WELD_THROAT)) {
     Write_Check_Not_Carried_Out(list, HEADING, Formatted_List_Text("keine Nahtdicke a╬\\%s╬r"_cp, pair.throat).c_str());
     return false;
   }

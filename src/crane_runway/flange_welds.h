@@ -14,9 +14,6 @@
 #include "cross_sections/weld_throat_text.h"
 #include "position/position_record.h"
 
-// A throat up to this (mm) is no weld.
-inline constexpr double FLANGE_WELD_NO_THROAT = NO_WELD_THROAT;
-
 // Whether the top (bottom: the bottom) flange of the girder is joined to
 // the web by fillet welds: a welded girder whose junction there is not
 // through-welded.

@@ -24,7 +24,8 @@ using namespace load_intro;
 
 namespace {
 
-// A rib width, length or weld throat up to this (mm) is not given.
+// A rib width or length up to this (mm) is not given (a weld throat up to
+// NO_WELD_THROAT is no weld).
 constexpr double GIVEN = 0.1;
 // The fillet the rib's recess clears: 1.5 times the root radius or the weld
 // leg √2·a.
@@ -277,7 +278,7 @@ class Rib_Verification {
     Copy_Material(&s_.material, &joint.plate_2.material);
 
     int result = 0;
-    if (a_st_qf > GIVEN) {
+    if (a_st_qf > NO_WELD_THROAT) {
       const double F_s = g_.F_R / (2.0 * g_.b_1);  // N/mm = kN/m
       const double F_p = g_.H / (2.0 * g_.b_1);
       Write_Part_Heading("Schweißnähte"_cp, " am Flansch");
@@ -294,7 +295,7 @@ class Rib_Verification {
       }
       result |= Verify_Weld(joint, a_st_qf, s_.t_fo, "Gurt", F_s, F_p);
     }
-    if (a_st_qw > GIVEN) {
+    if (a_st_qw > NO_WELD_THROAT) {
       const double F_p = g_.F_R / (2.0 * g_.l_1);
       const double F_s = g_.two_sided ? g_.H / (2.0 * g_.l_1) : 0.0;
       Write_Part_Heading("Schweißnähte"_cp, " am Steg");
@@ -347,4 +348,4 @@ Rib_Sections Rib_Sections_Of(const Cross_Section* section, const Plate_Record* r
   return {g.b_R, g.l_R, g.r_R, g.b_1, g.l_1, g.width_given, g.length_given, g.two_sided};
 }
 
-bool Rib_Welds_Given(double a_st_qf, double a_st_qw) { return a_st_qf > GIVEN || a_st_qw > GIVEN; }
+bool Rib_Welds_Given(double a_st_qf, double a_st_qw) { return a_st_qf > NO_WELD_THROAT || a_st_qw > NO_WELD_THROAT; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "crane_runway/fatigue_parameters.h"
 #include "crane_runway/fatigue_verification.h"
 #include "cross_sections/weld_throat_text.h"
 #include "crane_runway/notch_points.h"
@@ -197,6 +198,14 @@ void Print_Notch_Case_Table(const Fatigue_Block* block, std::FILE* list) {
   if (flange_attachment) Write_Attachment_Line(list, b.stiffener_attachment, Attachment_Place::flange);
   if (web_end_attachment) Write_Attachment_Line(list, b.web_end_attachment, Attachment_Place::web_end);
   Set_Text_Style(TEXT_STYLE_RUNNING);
+}
+
+void Print_Fatigue_Parameters(Position_Record* position, std::FILE* list, int, int) {
+  if (!list || !position || !position->fatigue) return;
+  Write_List_Text(list, "%s╬HParameter\n"_cp, List_Line_Prefix);
+  Set_Damage_Equivalence_Factors(position, list);
+  Write_List_Text(list, "\n");
+  Print_Notch_Case_Table(&position->fatigue_block, list);
 }
 
 void Print_Notch_Cases(const Fatigue_Block* block, std::FILE* list) {

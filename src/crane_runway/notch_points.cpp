@@ -13,15 +13,14 @@
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/web_geometry.h"
-#include "crane_runway/fatigue_verification.h"
-#include "crane_runway/notch_point_sides.h"
+#include "cross_sections/weld_throat_text.h"
 #include "shell/position_file_text.h"
 
 namespace {
 
 constexpr int WHEEL_ON_BOTTOM_FLANGE = 1;   // Position_Record::load_flange
 constexpr double R2_PRESENT = 0.01;         // a second radius counts above this, mm
-constexpr double THROAT_PRESENT = 0.1;      // a weld throat or corner cut counts above this, mm
+constexpr double CUT_OUT_PRESENT = 0.1;     // a stiffener's corner cut counts above this, mm
 constexpr double CATEGORY_PRESENT = 0.1;    // a raised vertical category is marked above this, N/mm²
 constexpr double LIMIT_TOLERANCE = 0.001;   // length limits of the category tables, mm
 constexpr double SIDE_TOLERANCE = 0.001;    // a point lies on one side beyond this, mm
@@ -103,7 +102,7 @@ void Add_Transverse_Stiffener_Points(const Position_Record& p, Point_Sink& sink)
   double e = half_web + b_s;
   if (s.kind == PROFILE_ANGLE || Is_Profile_Family(FAMILY_T_LIKE, s.kind)) e -= s.t_fo;
   double c_top = 0.0, c_bottom = 0.0;
-  if (p.c_st > THROAT_PRESENT) {
+  if (p.c_st > CUT_OUT_PRESENT) {
     c_top = c_bottom = p.c_st;
   } else if (g.rolled == 1) {
     c_top = c_bottom = g.r;
@@ -340,7 +339,7 @@ void Assign_Girder_Point(const Assignment& a, int o, Fatigue_Work_Point& point, 
     }
     return;
   }
-  if ((One_Of(o, {2, 13}) && g.a_o > THROAT_PRESENT) || (One_Of(o, {5, 10}) && g.a_u > THROAT_PRESENT)) {
+  if ((One_Of(o, {2, 13}) && g.a_o > NO_WELD_THROAT) || (One_Of(o, {5, 10}) && g.a_u > NO_WELD_THROAT)) {
     point.delta_tau_C = 80.0;
     point.flags |= NOTCH_WELD;
     Append_Reference(point, " 8.5(8)");
@@ -442,7 +441,7 @@ void Assign_Crane_Runway_Point(const Assignment& a, int o, Fatigue_Work_Point& p
     Append_Reference(point, " 8.1(11)");
     Append_Reference(point, " 8.1(15)");
   } else if (Is_Welded_Rail(rail)) {
-    if (One_Of(o, {0, 2}) && rail.a_w > THROAT_PRESENT) {
+    if (One_Of(o, {0, 2}) && rail.a_w > NO_WELD_THROAT) {
       // The rail weld itself: 36 raised by one category to 40 for σ_z.
       Set_Z(point, 40.0, true, starred);
       point.delta_tau_C = 80.0;
@@ -559,7 +558,7 @@ int Assign_Notch_Categories(Fatigue_Work_Record* work) {
   return 0;
 }
 
-int Generate_Notch_Points(Position_Record* position) {
+int Build_Notch_Points(Position_Record* position) {
   if (!position) return 1;
   Position_Record& p = *position;
   Fatigue_Block& block = p.fatigue_block;
@@ -662,9 +661,6 @@ int Generate_Notch_Points(Position_Record* position) {
       point.kind = NOTCH_NONE;
     }
   }
-  // Which of those the run verifies all the same: the table and the
-  // sketches list them.
-  if (!failed) Mark_Notch_Point_Sides(position);
   block.points_of_run = failed ? 0 : 1;
   return failed;
 }

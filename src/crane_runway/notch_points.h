@@ -3,7 +3,9 @@
 // section), its transverse and longitudinal web stiffeners and the crane
 // rail; each gets its categories Δσ_C and Δτ_C at 2·10⁶ cycles with the
 // references of EN 1993-1-9 Tables 8.1 to 8.10.  Generate_Notch_Points
-// (fatigue_verification.h) is the entry of the input check.
+// (fatigue_verification.h) is the entry of the input check: the points of
+// Build_Notch_Points, then the choice of the other side's points that the
+// run verifies (Mark_Notch_Point_Sides, notch_point_sides.h).
 //
 // Coordinates: y horizontal from the web axis, z downwards from the top face
 // of the girder, mm.
@@ -46,6 +48,15 @@ struct Notch_Candidate {
 // position file holds it (Position_File_Value), so that a run that takes
 // the points from the file computes with the same places.
 std::vector<Notch_Candidate> Notch_Point_Candidates(const Position_Record& p);
+
+// The notch points of the position's input as Generate_Notch_Points
+// (fatigue_verification.h) leaves them, but for the choice of the other
+// side's points that the run verifies: the points, their categories and
+// attachment lengths, the carry-over of an unchanged point's settings, the
+// governing points and, with one side chosen, the other side's kinds kept
+// aside.  The block's points_of_run is 1; 0 and the return 1 when the work
+// record of the categories cannot be built.
+int Build_Notch_Points(Position_Record* position);
 
 // The detail categories of the work record's points (EN 1993-1-9 Tables
 // 8.1, 8.2, 8.4, 8.5 and 8.10): first the four categories of every point set

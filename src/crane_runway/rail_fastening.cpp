@@ -29,7 +29,6 @@ using namespace load_intro;
 namespace {
 
 // A weld throat up to this (mm) is not given.
-constexpr double NO_THROAT = 0.1;
 
 constexpr const char* BOLTS_HEADING = "Nachweis gegen Abscheren und Lochleibung der HV-Schrauben";
 
@@ -164,7 +163,7 @@ struct Fastening_Run {
   // EN 1993-1-8 4.5.1(2) allows carry nothing: the check fails.
   int Welds(const Weld_Arrangement& arrangement, const char* heading) {
     const Crane_Rail_Record& rail = p.crane_rail;
-    if (!(rail.a_w > NO_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
+    if (!(rail.a_w > NO_WELD_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
     const double F = p.F_GZT;
     const double H = p.H_GZT;
     const int weld_depth = std::max(depth, 1) - 1;

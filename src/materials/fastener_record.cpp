@@ -387,15 +387,15 @@ int Write_Fastener(std::FILE* file, const Fastener_Record* fastener) {
 int Read_Fastener(std::FILE* file, Fastener_Record* fastener) {
   if (!file || !fastener) return 1;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Block_Number(file, &version)) return 1;
   if (!Check_Data_Version(version, FASTENER_BLOCK_VERSION, 0)) return 1;
 
   Fastener_Record f = *fastener;
   for (const Block_Item& item : BLOCK_ITEMS) {
     if (item.since > version) break;  // the items are in the order the versions added them
-    const int converted = item.int_field ? std::fscanf(file, "%d", &(f.*item.int_field))
-                                         : Scan_Finite_Double(file, &(f.*item.double_field));
-    if (converted != 1) return 1;
+    const bool read = item.int_field ? Read_Block_Number(file, &(f.*item.int_field))
+                                     : Read_Block_Number(file, &(f.*item.double_field));
+    if (!read) return 1;
   }
   // Version 0 counted the sizes from M12: the offset is added only to a size
   // that has a row after it, so that a damaged size cannot overflow.
@@ -408,10 +408,9 @@ int Read_Fastener(std::FILE* file, Fastener_Record* fastener) {
   int reserved_int = 0;
   double reserved_a = 0.0, reserved_b = 0.0;
   if (version >= VERSION_RESERVED_THREE &&
-      (std::fscanf(file, "%d", &reserved_int) != 1 || Scan_Finite_Double(file, &reserved_a) != 1 ||
-       Scan_Finite_Double(file, &reserved_b) != 1))
+      (!Read_Block_Number(file, &reserved_int) || !Read_Block_Numbers(file, {&reserved_a, &reserved_b})))
     return 1;
-  if (version >= VERSION_RESERVED_ONE && std::fscanf(file, "%d", &reserved_int) != 1) return 1;
+  if (version >= VERSION_RESERVED_ONE && !Read_Block_Number(file, &reserved_int)) return 1;
   *fastener = f;
   return 0;
 }

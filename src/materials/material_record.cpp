@@ -418,12 +418,12 @@ int Write_Material(std::FILE* file, const Material_Record* material) {
 int Read_Material(std::FILE* file, Material_Record* material) {
   if (!file || !material) return 1;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Block_Number(file, &version)) return 1;
   if (!Check_Data_Version(version, MATERIAL_BLOCK_VERSION, 0)) return 1;
 
   Material_Record m = *material;
   double f_y = 0.0, f_u = 0.0;  // version 0: the strengths of every band
-  if (std::fscanf(file, "%d%d", &m.grade, &m.own_values) != 2) return 1;
+  if (!Read_Block_Number(file, &m.grade) || !Read_Block_Number(file, &m.own_values)) return 1;
   // Grades of the table, of the library and the user's own (ids up to
   // 0xFFFF) are kept, negative ones too (see below); a larger number is no
   // grade at all.
@@ -440,7 +440,7 @@ int Read_Material(std::FILE* file, Material_Record* material) {
     if (!Read_Token(file, m.name, sizeof m.name)) return 1;
     Decode_Tildes_To_Blanks(m.name);
   }
-  if (version >= 3 && std::fscanf(file, "%d", &m.buckling_class_B) != 1) return 1;
+  if (version >= 3 && !Read_Block_Number(file, &m.buckling_class_B)) return 1;
   if (!Switches_Within_Range({On_Off(m.own_values), On_Off(m.buckling_class_B)})) return 1;
 
   // A negative grade is no grade: the strengths in force are those of grade

@@ -113,11 +113,11 @@ int Write_Safety_Factors(std::FILE* file, const Partial_Safety_Factors* factors)
 int Read_Safety_Factors(std::FILE* file, Partial_Safety_Factors* factors) {
   if (!file || !factors) return 1;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Block_Number(file, &version)) return 1;
   if (!Check_Data_Version(version, SAFETY_FACTORS_BLOCK_VERSION, 0)) return 1;
 
   Partial_Safety_Factors f = *factors;
-  if (std::fscanf(file, "%d", &f.mode) != 1) return 1;
+  if (!Read_Block_Number(file, &f.mode)) return 1;
   for (double* factor : Annex_Factors(f))
     if (Scan_Finite_Double(file, factor) != 1) return 1;
   // What each version added.

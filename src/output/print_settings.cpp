@@ -84,14 +84,14 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   // Read into a copy: the caller's record changes only with the whole block.
   Print_Settings s = *settings;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Read_Block_Number(file, &version)) return 1;
   if (!Check_Data_Version(version, PRINT_SETTINGS_VERSION, 0)) return 1;
 
-  if (std::fscanf(file, "%d%d%d%d%d", &s.graphic, &s.extra_information, &s.safety_factors, &s.input_parameters,
-                  &s.detail_level) != 5 ||
-      Scan_Finite_Double(file, &s.scale) != 1 ||
-      std::fscanf(file, "%d%d%d", &s.annex_parameters, &s.regulations, &s.design_values) != 3)
-    return 1;
+  for (int* value : {&s.graphic, &s.extra_information, &s.safety_factors, &s.input_parameters, &s.detail_level})
+    if (!Read_Block_Number(file, value)) return 1;
+  if (Scan_Finite_Double(file, &s.scale) != 1) return 1;
+  for (int* value : {&s.annex_parameters, &s.regulations, &s.design_values})
+    if (!Read_Block_Number(file, value)) return 1;
 
   // Each older version ends after the value it introduced.
   struct Added_Value {
@@ -106,9 +106,9 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   };
   for (const Added_Value& a : added) {
     if (version < a.version) return Commit(s, settings);
-    if (std::fscanf(file, "%d", a.value) != 1) return 1;
+    if (!Read_Block_Number(file, a.value)) return 1;
   }
-  if (version >= VERSION_FURTHER_SWITCH && std::fscanf(file, "%d", &s.further_switch) != 1) return 1;
+  if (version >= VERSION_FURTHER_SWITCH && !Read_Block_Number(file, &s.further_switch)) return 1;
   if (version >= VERSION_TOLERANCE) {
     if (Scan_Finite_Double(file, &s.tolerance) != 1) return 1;
     // The dialog keeps the tolerance of the final verdict within 0 to 10 %;
@@ -118,7 +118,7 @@ int Read_Print_Settings(std::FILE* file, Print_Settings* settings) {
   if (version < VERSION_REMARKS) return Commit(s, settings);
 
   int length = 0;
-  if (std::fscanf(file, "%d", &length) != 1) return 1;
+  if (!Read_Block_Number(file, &length)) return 1;
   s.remarks.clear();
   if (length < 1) return Commit(s, settings);
   if (length > MAX_REMARKS_LENGTH) return 1;

@@ -17,6 +17,7 @@
 #include "position/window_save.h"
 #include "shell/environment_services.h"
 #include "shell/page_notices.h"
+#include "shell/position_file_text.h"
 #include "shell/program_values.h"
 
 namespace {
@@ -71,8 +72,10 @@ std::string Write_Copy_Beside(const std::string& path, const std::string& bytes)
 
 }  // namespace
 
-void Report_Position_Read_Error(const char* first_line, const std::string& copy) {
-  std::vector<std::string> lines{first_line, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
+void Report_Position_Read_Error(const char* first_line, const std::string& copy, const std::string& reason) {
+  std::vector<std::string> lines{first_line};
+  if (!reason.empty()) lines.push_back(reason);
+  lines.insert(lines.end(), {"Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"});
   if (!copy.empty()) {
     lines.push_back("Die Datei bleibt unverändert erhalten als"_cp);
     lines.push_back(copy);
@@ -111,6 +114,31 @@ namespace {
 // The defaults stand in place of a position file that could not be read.
 bool read_refused = false;
 
+// A damaged number is named with at most this many of its characters.
+constexpr std::size_t DAMAGED_NUMBER_SHOWN = 24;
+
+// The damaged number that refused the read of the file, by the line of the
+// file it stands in: "Zeile 7: «0x10» ist keine gültige Zahl"; empty when
+// the read refused none (the count of damaged numbers stands at
+// damaged_before).  The file's read position stays.
+std::string Damaged_Number_Reason(std::FILE* file, unsigned long damaged_before) {
+  if (Damaged_Numbers_Seen() == damaged_before) return "";
+  const Damaged_Number number = Last_Damaged_Number();
+  const std::string shown =
+      number.text.size() > DAMAGED_NUMBER_SHOWN ? number.text.substr(0, DAMAGED_NUMBER_SHOWN) + "..." : number.text;
+  std::string reason = "«"_cp + shown + "» ist keine gültige Zahl"_cp;
+  const long here = std::ftell(file);
+  if (number.offset < 0 || here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return reason;
+  long line = 1;
+  for (long at = 0; at < number.offset; ++at) {
+    const int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  std::fseek(file, here, SEEK_SET);
+  return "Zeile " + std::to_string(line) + ": " + reason;
+}
+
 }  // namespace
 
 bool Position_Read_Refused() { return read_refused; }
@@ -122,7 +150,7 @@ int Load_Position(std::string* problem) {
   const std::string name = Get_Component_Id() + Program.position_file_suffix;
   // A batch run recomputes a stored position: without one it has nothing
   // to compute (a new position is made only for the pages).
-  const auto refuse = [&name, problem](const char* what) {
+  const auto refuse = [&name, problem](const std::string& what) {
     const std::string text = "Die Positionsdatei " + name + " " + what + ".";
     std::fprintf(stderr, "ec3details: %s\n", text.c_str());
     if (problem) *problem = text;
@@ -153,15 +181,17 @@ int Load_Position(std::string* problem) {
   } else {
     // The window keeps the file as read for its save; a batch run keeps
     // nothing of it.
+    const unsigned long damaged = Damaged_Numbers_Seen();
     const int unread = Program.batch_mode ? Read_Position_File(file.get(), &Current_Position)
                                           : Read_Position_File_For_The_Window(file.get(), &Current_Position);
     if (unread != 0) {
-      if (Program.batch_mode) return refuse("kann nicht gelesen werden");
+      const std::string reason = Damaged_Number_Reason(file.get(), damaged);
+      if (Program.batch_mode) return refuse("kann nicht gelesen werden" + (reason.empty() ? "" : ": " + reason));
       // The defaults would be saved over the file: its bytes are kept
       // beside it first, and the box names the copy.
       const std::string copy =
           Keep_Unreadable_Position_File(file.get(), Component_File_Path(Program.position_file_suffix));
-      Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp, copy);
+      Report_Position_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp, copy, reason);
       Reset_Position_To_Defaults(&Current_Position);
       read_refused = true;
     }

@@ -10,7 +10,8 @@
 // Only a regular file is opened: a FIFO, device or socket in its place
 // counts, at once, as a file that cannot be read.  In batch mode a file that
 // is missing or cannot be read (damaged, a refused version or block, not a
-// regular file) gives one line on standard error naming the file, the same
+// regular file, a damaged number: "... kann nicht gelesen werden: Zeile 7:
+// «0x10» ist keine gültige Zahl.") gives one line on standard error naming the file, the same
 // text without the program's name in *problem (when given), and 1; outside
 // batch mode an unreadable file gives the message "Lesefehler" and the
 // defaults, the bytes of a file that was opened but not read being kept
@@ -32,8 +33,11 @@ void Note_Position_Imported();
 // line names what ("Die Eingabedaten können nicht gelesen werden!" for the
 // position file), then "Der Datenzustand wird auf", "voreingestellte Werte
 // gesetzt!"; with a copy of the file kept, "Die Datei bleibt unverändert
-// erhalten als" and the copy's path.
-void Report_Position_Read_Error(const char* first_line, const std::string& copy = "");
+// erhalten als" and the copy's path.  A reason given (the damaged number
+// that refused the read, "Zeile 7: «0x10» ist keine gültige Zahl") stands
+// after the first line.
+void Report_Position_Read_Error(const char* first_line, const std::string& copy = "",
+                                const std::string& reason = "");
 
 // The bytes of a position file that could not be read, kept beside it
 // before the defaults can be saved over it: written whole under a temporary

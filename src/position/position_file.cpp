@@ -226,7 +226,10 @@ int Read_Position_Into(std::FILE* file, Position_Record* record, const Load_List
   // the save (Position_File_Number).
   const Read_Digits_Kept kept;
   bool data_read = false;
-  if (!Read_Items(file, *copy, &data_read, lists)) {
+  // A damaged number anywhere (Scan_Finite_Double: "0x10", "-1500000e")
+  // refuses the whole file, whatever its reader made of the rest.
+  const unsigned long damaged = Damaged_Numbers_Seen();
+  if (!Read_Items(file, *copy, &data_read, lists) || Damaged_Numbers_Seen() != damaged) {
     Free_Load_Lists(copy.get());
     return 1;
   }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/wke_messages.h"
+#include "shell/control_word_block.h"
 #include "shell/page_notices.h"
 #include "shell/program_values.h"
 
@@ -29,6 +30,7 @@ constexpr const char* NEWER_IMPORT_FILE_TEXT =
     "Bitte fordern Sie eine neue Programmversion an.";
 
 unsigned long damaged_numbers_seen = 0;
+Damaged_Number last_damaged_number;
 
 // The numbers kept while a position file was read (Read_Digits_Kept), and
 // how many keepers live.
@@ -139,13 +141,62 @@ int Check_Data_Version(int file_version, int program_version, int import_flag) {
 
 int Is_Finite_Number(double value) { return std::isfinite(value) ? 1 : 0; }
 
+namespace {
+
+// The next word of the file, white space before it skipped, into word and
+// the offset of its first byte into *start (-1 when the file cannot tell);
+// the white space after it stays unread.  false at the end of the file.
+bool Read_Number_Word(std::FILE* file, std::string& word, long* start) {
+  int c = std::fgetc(file);
+  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+  if (c == EOF) return false;
+  std::ungetc(c, file);
+  *start = std::ftell(file);
+  word.clear();
+  for (c = std::fgetc(file); c != EOF && !std::isspace(c); c = std::fgetc(file)) word += static_cast<char>(c);
+  if (c != EOF) std::ungetc(c, file);
+  return true;
+}
+
+// A word refused as a number: one that "%lf" (or "%d") would have taken a
+// number from (prefixed: it begins as one) is a damaged number, noted and
+// counted; a word without any stays unread for the reader that looks for
+// text there.  0, what fscanf gives for a word it cannot convert.
+int Refuse_Number_Word(std::FILE* file, const std::string& word, long start, bool prefixed) {
+  if (prefixed) Note_Damaged_Number(word, start);
+  if (start >= 0) std::fseek(file, start, SEEK_SET);
+  return 0;
+}
+
+}  // namespace
+
+bool Read_Block_Number(std::FILE* file, int* value) {
+  std::string word;
+  long start = -1;
+  if (!file || !value || !Read_Number_Word(file, word, &start)) return false;
+  const char* first = word.c_str();
+  const char* last = first + word.size();
+  const char* digits = first + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
+  int read = 0;
+  const auto [end, fault] = std::from_chars(digits, last, read);
+  if (fault != std::errc() || end != last) {
+    char* prefix_end = nullptr;
+    std::strtol(first, &prefix_end, 10);
+    return Refuse_Number_Word(file, word, start, prefix_end != first);
+  }
+  *value = read;
+  return true;
+}
+
 int Scan_Finite_Double(std::FILE* file, double* value) {
+  std::string word;
+  long start = -1;
+  if (!Read_Number_Word(file, word, &start)) return EOF;
   double read = 0.0;
-  const int converted = std::fscanf(file, "%lf", &read);
-  if (converted != 1) return converted;
-  if (!Is_Finite_Number(read)) {
-    Note_Damaged_Number();
-    return 0;
+  if (!Read_Token_Number(word, &read)) {
+    char* end = nullptr;
+    std::strtod(word.c_str(), &end);
+    return Refuse_Number_Word(file, word, start, end != word.c_str());
   }
   if (keepers > 0 && !Reads_As_Millionths(read)) Keep_Unless_Six_Decimals_Give_Back(read);
   *value = read;
@@ -166,7 +217,12 @@ int Scan_Block_Version(std::FILE* file, int* version) {
 
 unsigned long Damaged_Numbers_Seen() { return damaged_numbers_seen; }
 
-void Note_Damaged_Number() { ++damaged_numbers_seen; }
+Damaged_Number Last_Damaged_Number() { return last_damaged_number; }
+
+void Note_Damaged_Number(const std::string& word, long offset) {
+  ++damaged_numbers_seen;
+  if (!word.empty()) last_damaged_number = {word, offset};
+}
 
 int Decode_Tildes_To_Blanks(char* text) {
   if (!text) return 0;

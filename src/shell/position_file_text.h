@@ -33,20 +33,37 @@ int Check_Data_Version(int file_version, int program_version, int import_flag);
 // Numbers read from files and typed into fields
 //
 // "%lf" converts "nan", "inf", "infinity" (any case, signed) and hex floats,
-// and a decimal number beyond the double range becomes infinite.  No engineer
-// types such a value, and a partial factor or a length that is not a finite
-// number makes every utilisation NaN, which compares false with every limit.
-// Every number a reader takes from a file goes through Scan_Finite_Double;
-// numbers typed into fields or imported are checked with Is_Finite_Number.
+// reads a number in part ("-1500000e" as -1500000) and makes a decimal
+// number beyond the double range infinite.  No engineer types such a value,
+// and a partial factor or a length that is not a finite number makes every
+// utilisation NaN, which compares false with every limit.  Every number a
+// reader takes from a file goes through Scan_Finite_Double, which reads it
+// as the imports of internal forces do (Read_Token_Number): a decimal
+// number whole, or none; numbers typed into fields or imported are checked
+// with Is_Finite_Number.
 
 // 1 when value is neither NaN nor infinite, else 0.
 int Is_Finite_Number(double value);
 
-// Reads one number as fscanf(file, "%lf", value) does and returns what that
-// returns (1 converted, 0 not converted, EOF at the end of the file), except
-// that a converted value that is not finite counts as not converted: 0, and
-// Damaged_Numbers_Seen goes up.  value changes only when 1 is returned.
+// Reads the next word of the file (white space before it skipped) as one
+// number, read whole as the imports read a number (Read_Token_Number,
+// shell/control_word_block.h).  1 when it is one; EOF at the end of the
+// file; 0 for a word that is none, which stays unread where the file can
+// be repositioned (as fscanf(file, "%lf", value) leaves a word without a
+// number).  A word that "%lf" would have read in part or as a value that
+// is not finite ("0x10", "-1500000e", "nan", "1e999") is a damaged number:
+// Damaged_Numbers_Seen goes up and Last_Damaged_Number names it.  value
+// changes only when 1 is returned.
 int Scan_Finite_Double(std::FILE* file, double* value);
+
+// The last damaged number that Scan_Finite_Double refused: the word as the
+// file holds it and the offset of its first byte in its file (-1 when the
+// file could not tell it).
+struct Damaged_Number {
+  std::string text;
+  long offset = -1;
+};
+Damaged_Number Last_Damaged_Number();
 
 // Reads a block version as fscanf(file, "%d", version) does, except that a
 // negative version counts as not converted: 0, and Damaged_Numbers_Seen goes
@@ -56,8 +73,11 @@ int Scan_Block_Version(std::FILE* file, int* version);
 
 // One number of a block, for readers that take a block whole or not at all:
 // true when it was read (a double only when it is finite, through
-// Scan_Finite_Double).
-inline bool Read_Block_Number(std::FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+// Scan_Finite_Double; an int only when the word reads whole as a decimal
+// integer within the range of an int, an optional sign before its digits:
+// a word that "%d" would have read in part, "0x10" or "12.5", is a damaged
+// number as Scan_Finite_Double counts one).  value changes only when read.
+bool Read_Block_Number(std::FILE* file, int* value);
 inline bool Read_Block_Number(std::FILE* file, double* value) { return Scan_Finite_Double(file, value) == 1; }
 
 // Several numbers in order, each through Scan_Finite_Double: true when all
@@ -76,8 +96,9 @@ inline bool Read_Block_Numbers(std::FILE* file, std::initializer_list<double*> v
 unsigned long Damaged_Numbers_Seen();
 
 // Counts one damaged number that a reader found by other means (a word it
-// converted itself).
-void Note_Damaged_Number();
+// converted itself); a word given becomes the Last_Damaged_Number, at the
+// offset of its first byte in its file (-1 unknown).
+void Note_Damaged_Number(const std::string& word = "", long offset = -1);
 
 // ---------------------------------------------------------------------------
 // The digits of the numbers of a position file

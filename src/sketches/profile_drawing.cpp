@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "cross_sections/weld_throat_text.h"
 #include "output/graphic_blocks.h"
 #include "output/plot_colours.h"
 #include "sketches/sketch_primitives.h"
@@ -280,7 +281,7 @@ void Trapezoid_Outline(Section_Drawing& d) {
 
 void Angle_Welds(const Section_Drawing& d) {
   const double t_1 = d.S.t_w, t_2 = d.S.t_fo;
-  if (!d.welded || !(d.S.a_o > PROFILE_WELD_THROAT_MIN) || t_1 < PROFILE_WELD_PLATE_MIN || t_2 < PROFILE_WELD_PLATE_MIN)
+  if (!d.welded || !(d.S.a_o > NO_WELD_THROAT) || t_1 < PROFILE_WELD_PLATE_MIN || t_2 < PROFILE_WELD_PLATE_MIN)
     return;
   if (d.options.flip)
     d.weld_triangle(WELD_TRIANGLE_MINUS_X_MINUS_Y, d.x0 + t_2, d.y0 + t_1, t_2, t_1);
@@ -290,7 +291,7 @@ void Angle_Welds(const Section_Drawing& d) {
 
 void Channel_Welds(const Section_Drawing& d) {
   const double h = d.S.h, t_w = d.S.t_w, t_f = d.S.t_fo;
-  if (!d.welded || !(d.S.a_o > PROFILE_WELD_THROAT_MIN) || t_w < PROFILE_WELD_PLATE_MIN || t_f < PROFILE_WELD_PLATE_MIN)
+  if (!d.welded || !(d.S.a_o > NO_WELD_THROAT) || t_w < PROFILE_WELD_PLATE_MIN || t_f < PROFILE_WELD_PLATE_MIN)
     return;
   d.weld_triangle(WELD_TRIANGLE_MINUS_X_PLUS_Y, d.x0 + t_w, d.y0 + h / 2 - t_f, t_w, t_f);
   d.weld_triangle(WELD_TRIANGLE_MINUS_X_MINUS_Y, d.x0 + t_w, d.y0 - h / 2 + t_f, t_w, t_f);
@@ -298,7 +299,7 @@ void Channel_Welds(const Section_Drawing& d) {
 
 void Z_Welds(const Section_Drawing& d) {
   const double h = d.S.h, t_w = d.S.t_w, t_f = d.S.t_fo;
-  if (!d.welded || !(d.S.a_o > PROFILE_WELD_THROAT_MIN) || t_w < PROFILE_WELD_PLATE_MIN || t_f < PROFILE_WELD_PLATE_MIN)
+  if (!d.welded || !(d.S.a_o > NO_WELD_THROAT) || t_w < PROFILE_WELD_PLATE_MIN || t_f < PROFILE_WELD_PLATE_MIN)
     return;
   d.weld_triangle(WELD_TRIANGLE_MINUS_X_PLUS_Y, d.x0 + t_w / 2, d.y0 + h - t_f, t_w, t_f);
   d.weld_triangle(WELD_TRIANGLE_PLUS_X_MINUS_Y, d.x0 - t_w / 2, d.y0 + t_f, t_w, t_f);

@@ -45,9 +45,9 @@ inline constexpr int PROFILE_OUTLINE_CAPACITY = 50;
 inline constexpr double PROFILE_TOE_ARC_MIN = 0.01;
 // A fillet-weld wedge at an I or T junction is drawn from this size on (mm).
 inline constexpr double PROFILE_WEDGE_MIN = 0.001;
-// The weld triangle of a welded angle, channel or Z needs a throat above
-// this (mm), and every weld triangle plate thicknesses of this at least.
-inline constexpr double PROFILE_WELD_THROAT_MIN = 0.1;
+// The weld triangle of a welded angle, channel or Z needs a weld (a throat
+// above NO_WELD_THROAT), and every weld triangle plate thicknesses of this
+// at least (mm).
 inline constexpr double PROFILE_WELD_PLATE_MIN = 0.001;
 // Below this a turn (radians) is no turn; within it of pi/2, pi, 3 pi/2 or
 // 2 pi a turn counts as exactly that quarter turn.

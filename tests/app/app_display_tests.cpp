@@ -147,7 +147,7 @@ TEST_F(Program_At_A_Window, TheUtilisationShownAfterEnterBelongsToTheTypedValue)
 // (titled by the position), "drucken" writes the PDF beside the list and
 // shows it in a window of its own.
 TEST_F(Program_At_A_Window, PreviewAndPrintShowTheList) {
-  const std::string set = Example_Environment("Set_List_Viewers '" + std::string(EC3_BINARY_ROOT) + "'");
+  const std::string set = Example_Environment("Set_List_Viewers '" + std::string(EC3_BINARY_ROOT "'"));
   ASSERT_FALSE(Value_Of(set, "WKE_OLI_VIEWER").empty()) << "Chromium is missing (scripts/install-dependencies.sh --tests)";
   environment_["WKE_OLI_VIEWER"] = Value_Of(set, "WKE_OLI_VIEWER");
   environment_["WKE_OLI_PRINT"] = Value_Of(set, "WKE_OLI_PRINT");
@@ -169,7 +169,7 @@ TEST_F(Program_At_A_Window, PreviewAndPrintShowTheList) {
 // family HE B, and the saved girder is that section.
 TEST_F(Program_At_A_Window, ThePersonPicksASectionInTheProfileManager) {
   const std::string installed =
-      Example_Environment("Install_Environment_Tools '" + std::string(EC3_BINARY_ROOT) + "'");
+      Example_Environment("Install_Environment_Tools '" + std::string(EC3_BINARY_ROOT "'"));
   environment_["EXEC"] = Value_Of(installed, "EXEC");
   ASSERT_EQ(environment_["EXEC"], tree_.file("EXEC"));
   auto run = Start();
@@ -209,7 +209,7 @@ TEST_F(Program_At_A_Window, ThePersonPicksASectionInTheProfileManager) {
 // environment_tools_test.cpp; "Tabelle löschen" from x 637 to 687.
 TEST_F(Program_At_A_Window, TheButtonsOfTheLoadsTabAnswerThePressItself) {
   const std::string installed =
-      Example_Environment("Install_Environment_Tools '" + std::string(EC3_BINARY_ROOT) + "'");
+      Example_Environment("Install_Environment_Tools '" + std::string(EC3_BINARY_ROOT "'"));
   environment_["EXEC"] = Value_Of(installed, "EXEC");
   const auto sheet = [](const char* geometry) {
     return [geometry](const std::string& trace) {
@@ -272,7 +272,7 @@ TEST_F(Program_At_A_Window, TheBoxOfAnAnnexNotInForceStaysOnTheScreen) {
   std::string data = tree_.file("tief");
   for (int i = 1; i <= 5; ++i) data += "/Verzeichnis_mit_einem_recht_langen_Namen_" + std::to_string(i);
   std::filesystem::create_directories(data);
-  std::filesystem::copy(std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA", data + "/DATA",
+  std::filesystem::copy(std::string(EC3_SOURCE_ROOT "/examples/environment/DATA"), data + "/DATA",
                         std::filesystem::copy_options::recursive);
   const std::string annex = data + "/DATA/NAD/Deutschland.NAD";
   test_support::Write_File(annex, Read_File(annex).substr(0, 300));
@@ -297,7 +297,7 @@ TEST_F(Program_At_A_Window, TheBoxOfAnAnnexNotInForceStaysOnTheScreen) {
 // Escape closes the annex selection without a choice, Enter confirms the
 // end dialog ("speichern und beenden").
 TEST_F(Program_At_A_Window, EscapeAndEnterAnswerTheSheets) {
-  environment_["WKE_PRIVATE_DATAPATH"] = std::string(EC3_SOURCE_ROOT) + "/examples/environment/private";
+  environment_["WKE_PRIVATE_DATAPATH"] = std::string(EC3_SOURCE_ROOT "/examples/environment/private");
   auto run = Start();
   const std::string window = display_session::Program_Window(*run);
   ASSERT_FALSE(window.empty()) << run->State();

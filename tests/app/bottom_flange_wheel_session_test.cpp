@@ -230,7 +230,7 @@ TEST_F(Bottom_Flange_Wheel_Session, ATrialMoveOfTheWheelKeepsTheLoadsEnteredForT
     test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
     test_support::Write_File(tree_.file("entered.INP"), c.position);
     const auto result =
-        Run_Script(std::string("screen 1280 1024\n") + ONLINE + TAB_2 + c.moves + END + END_SAVE, c.file);
+        Run_Script(test_support::Joined({"screen 1280 1024\n", ONLINE, TAB_2, c.moves, END, END_SAVE}), c.file);
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
     const Lateral_Entries entered = Lateral_Entries_Of(tree_.file("entered.INP"));

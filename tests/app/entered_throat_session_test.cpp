@@ -156,7 +156,7 @@ TEST_F(Entered_Throat_Session, AThroatBelow3mmOpenedAndSavedUnchangedStaysAsEnte
     SCOPED_TRACE(c.source);
     SetUp();
     Start_With(c.edition, c.file, c.position);
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, c.file);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, END_SAVE}), c.file);
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
     const std::string saved = Work_File(std::string("B001_0") + c.file + ".INP");
@@ -198,9 +198,10 @@ TEST_F(Entered_Throat_Session, AThroatTypedBelow3mmStaysInItsFieldAndTheOnlineUI
     SCOPED_TRACE(c.source);
     SetUp();
     Start_With(c.edition, c.file, c.position);
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + A_O_FIELD +
-                                       "type \"2.9\"\nkey enter\nkey escape\n" + TAB_2 + END + END_SAVE,
-                                   c.file);
+    const auto result =
+        Run_Script(test_support::Joined({"screen 1280 1024\n", ONLINE, A_O_FIELD,
+                                         "type \"2.9\"\nkey enter\nkey escape\n", TAB_2, END, END_SAVE}),
+                   c.file);
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
     const std::string trace = Trace();

@@ -45,7 +45,7 @@ class Environment_Data : public Program_Session {
     Program_Session::SetUp();
     for (const char* directory : {"data", "dram", "temp", "work"}) std::filesystem::remove_all(tree_.path() / directory);
     Program_Session::SetUp();
-    std::filesystem::copy(std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA", tree_.file("data"),
+    std::filesystem::copy(std::string(EC3_SOURCE_ROOT "/examples/environment/DATA"), tree_.file("data"),
                           std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(tree_.path() / "dram/NADS");
     environment_["DATA"] = tree_.file("data");

@@ -86,7 +86,7 @@ struct Library_Record {
 };
 
 Library_Record Library_Record_Of(const std::string& name) {
-  const std::string bytes = Read_File(std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA/PROFIL");
+  const std::string bytes = Read_File(std::string(EC3_SOURCE_ROOT "/examples/environment/DATA/PROFIL"));
   Library_Record record;
   std::string key = name;
   key.resize(16, ' ');
@@ -112,7 +112,7 @@ TEST_F(Environment_Tools, TheProfileManagerPicksARolledSectionForTheGirder) {
   Write_File(tree_.file("manager-script"), PICK_HE300B);
   environment_["WKE_PROFILE_MANAGER_SCRIPT"] = tree_.file("manager-script");
   const auto result =
-      Run_Script(std::string("screen 1280 1024\n") + FROM_THE_LIBRARY + CALL_THE_MANAGER + END + END_SAVE);
+      Run_Script(test_support::Joined({"screen 1280 1024\n", FROM_THE_LIBRARY, CALL_THE_MANAGER, END, END_SAVE}));
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
   const std::string trace = Trace();
   EXPECT_TRUE(Contains(trace, "/EXEC/PROFILE TRANSFER\xAF] -> started")) << trace;
@@ -187,9 +187,10 @@ TEST_F(Environment_Tools, BothImportsOfTheLoadsTabFillTheTableAndTheBatchRunComp
   environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
   const std::vector<Load_Combination> before = Saved_First_List();
 
-  const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_COMPONENT +
-                                 COMPONENT_INFO_OK + IMPORT_FROM_TEXT_FILE + TEXT_INFO_OK + FILE_PROMPT_FIELD +
-                                 "type \"" + tree_.file("work/forces.txt") + "\"\n" + FILE_PROMPT_OK + END + END_SAVE);
+  const auto result =
+      Run_Script(test_support::Joined({"screen 1280 1024\n", THIRD_MEMBER, IMPORT_FROM_COMPONENT, COMPONENT_INFO_OK,
+                                       IMPORT_FROM_TEXT_FILE, TEXT_INFO_OK, FILE_PROMPT_FIELD, "type \"",
+                                       tree_.file("work/forces.txt"), "\"\n", FILE_PROMPT_OK, END, END_SAVE}));
   ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
   const std::string trace = Trace();
   EXPECT_TRUE(Contains(trace, "/EXEC/Kandrel.exe 3\xAF] -> started")) << trace;
@@ -284,7 +285,7 @@ TEST_F(Environment_Tools, AValueBeyondTheBoundsReachesNoTableWhetherTypedOrImpor
     SCOPED_TRACE(c.source);
     Write_File(tree_.file("work/B001_01.INP"), sample);
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + c.script + END + END_SAVE);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", THIRD_MEMBER, c.script, END, END_SAVE}));
     ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
     const std::string trace = Trace();
     // One box, titled, with the line of a refused value; nothing else said
@@ -458,8 +459,8 @@ TEST_F(Environment_Tools, ADamagedSetIsOfferedMarkedAndItsImportRefusedByName) {
       std::filesystem::remove(tree_.file("force-trace"));
       std::filesystem::remove(tree_.file("trace"));
 
-      const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_COMPONENT +
-                                     COMPONENT_INFO_OK + END + END_SAVE);
+      const auto result = Run_Script(test_support::Joined(
+          {"screen 1280 1024\n", THIRD_MEMBER, IMPORT_FROM_COMPONENT, COMPONENT_INFO_OK, END, END_SAVE}));
       ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
       const std::string tool_trace = Read_File(tree_.file("force-trace"));
       EXPECT_TRUE(Contains(tool_trace, "Zeile 4 \xAELK 1 Eigengewicht + Kran mittig\xAF")) << tool_trace;
@@ -502,9 +503,9 @@ TEST_F(Environment_Tools, TheTextImportRefusesAFifoADirectoryAndADeviceAtOnce) {
     SCOPED_TRACE(name);
     Write_File(tree_.file("work/B001_01.INP"), sample);
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + IMPORT_FROM_TEXT_FILE +
-                                   TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" + name + "\"\n" + FILE_PROMPT_OK +
-                                   END + END_SAVE);
+    const auto result =
+        Run_Script(test_support::Joined({"screen 1280 1024\n", THIRD_MEMBER, IMPORT_FROM_TEXT_FILE, TEXT_INFO_OK,
+                                         FILE_PROMPT_FIELD, "type \"", name, "\"\n", FILE_PROMPT_OK, END, END_SAVE}));
     ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
     const std::string trace = Trace();
     EXPECT_TRUE(Contains(trace, "Die Datei " + name + " ist keine gew\x94hnliche Datei und kann nicht gelesen werden."))
@@ -537,8 +538,8 @@ TEST_F(Environment_Tools, ACancelInTheProfileManagerKeepsTheGirder) {
     std::filesystem::remove(tree_.file("trace"));
     Write_File(tree_.file("manager-script"), c.manager);
     environment_["WKE_PROFILE_MANAGER_SCRIPT"] = tree_.file("manager-script");
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + FROM_THE_LIBRARY + CALL_THE_MANAGER +
-                                   c.after + END + END_SAVE);
+    const auto result = Run_Script(
+        test_support::Joined({"screen 1280 1024\n", FROM_THE_LIBRARY, CALL_THE_MANAGER, c.after, END, END_SAVE}));
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     const std::string trace = Trace();
     EXPECT_TRUE(Contains(trace, "/EXEC/PROFILE TRANSFER\xAF] -> started")) << trace;

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SCRIPTS = std::string(EC3_SOURCE_ROOT) + "/scripts";
+const std::string SCRIPTS = std::string(EC3_SOURCE_ROOT "/scripts");
 
 // A function of a sourced script run by bash with its arguments (the
 // script and the arguments are bash's positional parameters, never part of
@@ -37,7 +37,7 @@ test_support::Process_Result Script_Function(const std::string& script, const st
 }
 
 TEST(FirstRun, EveryPathTheReadmeNamesExists) {
-  const std::string readme = test_support::Read_File(std::string(EC3_SOURCE_ROOT) + "/README.md");
+  const std::string readme = test_support::Read_File(std::string(EC3_SOURCE_ROOT "/README.md"));
   ASSERT_FALSE(readme.empty());
   const std::regex path(R"((?:^|[\s`(])((?:build|build-test|build-bench|examples|src|tests|docs|scripts|tools|cmake)/[A-Za-z0-9_./*<>-]*))");
   std::set<std::string> named;
@@ -59,7 +59,7 @@ TEST(FirstRun, EveryPathTheReadmeNamesExists) {
 }
 
 TEST(FirstRun, TheExampleScriptBuildsTheProgramAndTheListViewer) {
-  const std::string script = test_support::Read_File(std::string(EC3_SOURCE_ROOT) + "/scripts/run-example.sh");
+  const std::string script = test_support::Read_File(std::string(EC3_SOURCE_ROOT "/scripts/run-example.sh"));
   const std::regex build_line(R"(cmake --build build [^\n]*--target ([^\n]*))");
   std::smatch match;
   ASSERT_TRUE(std::regex_search(script, match, build_line));

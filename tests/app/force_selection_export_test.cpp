@@ -36,7 +36,7 @@ using test_support::Write_File;
 
 // The shipped export file: two lines of text, the control line "#S" (line
 // 3) and the sets LK 1 to LK 4 on lines 4 to 7.
-const std::string EXPORT_FILE = std::string(EC3_SOURCE_ROOT) + "/examples/component/R001.EX2";
+const std::string EXPORT_FILE = std::string(EC3_SOURCE_ROOT "/examples/component/R001.EX2");
 
 // The mask of the six values N, V_y, V_z, M_x, M_y, M_z (0x103F).
 constexpr const char* SIX_VALUES = "4159";
@@ -65,7 +65,7 @@ class Force_Selection_Export : public ::testing::Test {
         {"WKE_FORCE_SELECTION_TRACE", tree_.file("trace")},
     };
     environment.insert(more.begin(), more.end());
-    return test_support::Run_Process(std::string(EC3_BINARY_ROOT) + "/tools/force_selection/Vortakel.exe",
+    return test_support::Run_Process(std::string(EC3_BINARY_ROOT "/tools/force_selection/Vortakel.exe"),
                                      {"Vortakel.exe", export_file, "10000", mask, "1", "58"}, environment,
                                      tree_.path().string());
   }

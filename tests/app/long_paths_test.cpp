@@ -101,7 +101,7 @@ TEST_F(Long_Paths, ABatchRunRefusesWhatDoesNotFitAndNamesIt) {
     SCOPED_TRACE("above the limit");
     // The position cannot be read ("Lesefehler"): the end dialog opens with
     // "beenden ohne zu speichern", and saving is chosen (its radio above).
-    Write_File(tree_.file("script"), std::string(END) + "click 545 508\n" + END_SAVE);
+    Write_File(tree_.file("script"), test_support::Joined({END, "click 545 508\n", END_SAVE}));
     const std::string id = Prepare(254);
     const auto result = Start(id, true);
     EXPECT_EQ(result.exit_code, 1);
@@ -120,7 +120,7 @@ TEST_F(Long_Paths, ABatchRunRefusesWhatDoesNotFitAndNamesIt) {
 // the editing goes on (the script then ends, 3), and nothing is written.
 TEST_F(Long_Paths, SavingAtTheWindowRefusesWhatDoesNotFitAndNamesIt) {
   environment_["WKE_SCRIPT"] = tree_.file("script");
-  Write_File(tree_.file("script"), std::string(END) + END_SAVE);
+  Write_File(tree_.file("script"), test_support::Joined({END, END_SAVE}));
   {
     SCOPED_TRACE("near the limit");
     const std::string id = Prepare(253);
@@ -135,7 +135,7 @@ TEST_F(Long_Paths, SavingAtTheWindowRefusesWhatDoesNotFitAndNamesIt) {
     SCOPED_TRACE("above the limit");
     // The position cannot be read ("Lesefehler"): the end dialog opens with
     // "beenden ohne zu speichern", and saving is chosen (its radio above).
-    Write_File(tree_.file("script"), std::string(END) + "click 545 508\n" + END_SAVE);
+    Write_File(tree_.file("script"), test_support::Joined({END, "click 545 508\n", END_SAVE}));
     const std::string id = Prepare(254);
     const auto result = Start(id, false);
     EXPECT_EQ(result.exit_code, 3) << result.standard_error;

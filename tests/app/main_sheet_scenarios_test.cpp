@@ -44,7 +44,7 @@ constexpr const char* QUERY_CANCEL = "click 480 590\n";
 // The annex sheet's cancel (annex_sheets_test.cpp).
 constexpr const char* ANNEX_CANCEL = "click 547 639\n";
 
-const std::string SAMPLE = std::string(EC3_SOURCE_ROOT) + "/examples/component/B001_01.INP";
+const std::string SAMPLE = std::string(EC3_SOURCE_ROOT "/examples/component/B001_01.INP");
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -85,13 +85,13 @@ class Main_Sheet : public ::testing::Test {
     // plan editor that ends at once.
     std::filesystem::remove_all(tree_.path() / "temp");
     std::filesystem::create_directories(tree_.path() / "temp");
-    std::filesystem::copy(std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC", tree_.file("EXEC"),
+    std::filesystem::copy(std::string(EC3_SOURCE_ROOT "/examples/environment/EXEC"), tree_.file("EXEC"),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     Write_File(tree_.file("EXEC/Skivo.exe"), "#!/bin/sh\nexit 0\n");
     std::filesystem::permissions(tree_.file("EXEC/Skivo.exe"), std::filesystem::perms::owner_all);
     environment_ = {
         {"EXEC", tree_.file("EXEC")},
-        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+        {"DATA", std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")},
         {"DRAM", tree_.file("dram")},
         {"TEMP", tree_.file("temp")},
         {"WKE_PRIVATE_DATAPATH", tree_.file("private")},

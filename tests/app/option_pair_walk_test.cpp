@@ -189,7 +189,7 @@ TEST_F(Crossed_Rail_Options, TheRailFormComingBackLeavesTheConnectionChosenSince
   EXPECT_EQ(Saved_Differences(opened, window.Saved(), {{2, 5}}), "");
   test_support::Write_File(tree_.file("work/B001_03.INP"), opened);
   test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
-  const auto result = Run_Script(std::string("screen 1280 1024\n") + TAB_2 + clicks + END + END_SAVE, "3");
+  const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", TAB_2, clicks, END, END_SAVE}), "3");
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
   const std::string saved = Work_File("B001_03.INP");
   EXPECT_EQ(Saved_Differences(opened, saved, {{2, 5}}), "");

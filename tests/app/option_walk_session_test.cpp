@@ -47,9 +47,8 @@ class Option_Walk : public Program_Session, public ::testing::WithParamInterface
     const std::string name = std::string("B001_0") + w.file;
     test_support::Write_File(tree_.file("work/" + name + ".INP"), position);
     test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + Member(w.edition, w.tab) + clicks +
-                                       END + END_SAVE,
-                                   w.file);
+    const auto result = Run_Script(
+        test_support::Joined({"screen 1280 1024\n", ONLINE, Member(w.edition, w.tab), clicks, END, END_SAVE}), w.file);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     return Work_File(name + ".INP");
   }

@@ -139,7 +139,7 @@ class Position_Material_Session : public Program_Session {
   std::string Open_Online_And_Save(const std::string& position, const std::string& changes = "") {
     test_support::Write_File(tree_.file("work/B001_01.INP"), position);
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + changes + TAB_2 + END + END_SAVE);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", ONLINE, changes, TAB_2, END, END_SAVE}));
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     return Trace();
   }

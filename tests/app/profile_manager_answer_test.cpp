@@ -30,12 +30,12 @@ TEST(Profile_Manager_Answer, TheAnswerIsWrittenUnderNoFixedTemporaryName) {
   std::filesystem::create_directory(temp + "/PROFIL.neu");
   test_support::Write_File(tree.file("script"), PICK_HE300B);
   const std::map<std::string, std::string> environment = {
-      {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+      {"DATA", std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")},
       {"TEMP", temp},
       {"WKE_PROFILE_MANAGER_SCRIPT", tree.file("script")},
       {"WKE_PROFILE_MANAGER_TRACE", tree.file("trace")},
   };
-  const auto result = test_support::Run_Process(std::string(EC3_BINARY_ROOT) + "/tools/profile_manager/PROFILE",
+  const auto result = test_support::Run_Process(std::string(EC3_BINARY_ROOT "/tools/profile_manager/PROFILE"),
                                                 {"PROFILE", "TRANSFER"}, environment, tree.path().string());
   EXPECT_EQ(result.exit_code, 0) << result.standard_error;
   EXPECT_EQ(Read_File(temp + "/PROFIL"), "HE300B\n");

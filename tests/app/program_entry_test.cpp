@@ -28,7 +28,7 @@ class ProgramStart : public ::testing::Test {
         {"WKE_APPLICATION_NUMBER", "160"},
         {"WKE_TRACE", tree_.file("trace")},
         // The shipped annexes, and an empty directory of the user's own.
-        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+        {"DATA", std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")},
         {"DRAM", tree_.file("dram")},
     };
     std::filesystem::create_directories(tree_.path() / "dram");
@@ -203,7 +203,7 @@ TEST_F(ProgramStart, BatchRunOfAnUnreadableFileSaysSoInOneLineAndInItsList) {
 // The sample position in batch: the whole list and the result file in
 // TEMP, without a window, a message or a question.
 TEST_F(ProgramStart, BatchRunOfTheSamplePositionWritesTheListAndTheResultFile) {
-  const std::string component = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+  const std::string component = std::string(EC3_SOURCE_ROOT "/examples/component/");
   for (const char* name : {"B001_01.INP", "B001_01.TXT"})
     Write_File(tree_.file(std::string("work/") + name), Read_File(component + name));
   std::filesystem::create_directories(tree_.path() / "temp");
@@ -240,7 +240,7 @@ TEST_F(ProgramStart, BatchRunWhoseListCannotBeCreatedSaysSo) {
 // the rail-foot weld, point 17), without a window, a message or a question.
 TEST_F(ProgramStart, BatchRunOfTheFatigueSamplePositionWritesTheList) {
   environment_["WKE_APPLICATION_NUMBER"] = "162";
-  const std::string component = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+  const std::string component = std::string(EC3_SOURCE_ROOT "/examples/component/");
   for (const char* name : {"B001_02.INP", "B001_02.TXT"})
     Write_File(tree_.file(std::string("work/") + name), Read_File(component + name));
   const auto result = Run({"ec3details", "B001", "1", "2", "1", "-refresh"});
@@ -260,7 +260,7 @@ TEST_F(ProgramStart, BatchRunOfTheFatigueSamplePositionWritesTheList) {
 // message or a question, and the position file as it was.
 TEST_F(ProgramStart, BatchRunOfTheLoadIntroductionSamplePositionWritesTheList) {
   environment_["WKE_APPLICATION_NUMBER"] = "163";
-  const std::string component = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+  const std::string component = std::string(EC3_SOURCE_ROOT "/examples/component/");
   for (const char* name : {"B001_03.INP", "B001_03.TXT"})
     Write_File(tree_.file(std::string("work/") + name), Read_File(component + name));
   const auto before = std::filesystem::last_write_time(tree_.path() / "work/B001_03.INP");

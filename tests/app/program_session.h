@@ -25,7 +25,7 @@
 
 namespace app_test {
 
-inline const std::string COMPONENT = std::string(EC3_SOURCE_ROOT) + "/examples/component/";
+inline const std::string COMPONENT = std::string(EC3_SOURCE_ROOT "/examples/component/");
 
 inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -99,8 +99,8 @@ class Program_Session : public ::testing::Test {
     for (const char* name : {"B001_01.INP", "B001_01.TXT"})
       test_support::Write_File(tree_.file(std::string("work/") + name), test_support::Read_File(COMPONENT + name));
     environment_ = {
-        {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-        {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+        {"EXEC", std::string(EC3_SOURCE_ROOT "/examples/environment/EXEC")},
+        {"DATA", std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")},
         {"DRAM", tree_.file("dram")},
         {"TEMP", tree_.file("temp")},
         {"WKE_PRIVATE_DATAPATH", tree_.file("private")},
@@ -173,7 +173,7 @@ class Program_Session : public ::testing::Test {
   std::string Open_And_Save_Unchanged(const std::string& position) {
     test_support::Write_File(tree_.file("work/B001_01.INP"), position);
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, END_SAVE}));
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     return Work_File("B001_01.INP");
   }
@@ -207,8 +207,9 @@ class Program_Session : public ::testing::Test {
                              test_support::Read_File(COMPONENT + "B001_0" + t.sample + ".INP"));
     std::filesystem::remove(tree_.file("trace"));
     const std::string at_once = box.empty() ? "" : "expect_message \"" + box + "\"\n";
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + t.field + "type \"" + t.typed +
-                                   "\"\nkey enter\nkey escape\n" + at_once + TAB_2 + END + END_SAVE);
+    const auto result =
+        Run_Script(test_support::Joined({"screen 1280 1024\n", ONLINE, t.field, "type \"", t.typed,
+                                         "\"\nkey enter\nkey escape\n", at_once, TAB_2, END, END_SAVE}));
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     return Work_File("B001_01.INP");
   }

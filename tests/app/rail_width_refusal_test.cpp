@@ -86,10 +86,10 @@ class Rail_Width_Session : public Program_Session {
 // box, shown once, and "Ende" with saving keeps -50 in the position file
 // and its refusal in the list.
 TEST_F(Rail_Width_Session, ATypedNegativeWidthBringsItsBox) {
-  const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + TAB_2 + WIDTH_FIELD +
-                                     "type \"-50\"\nkey enter\n" + EMPTY_SPOT + "expect_message \"Eingabefehler\"\n" +
-                                     END + END_SAVE,
-                                 "3");
+  const auto result =
+      Run_Script(test_support::Joined({"screen 1280 1024\n", ONLINE, TAB_2, WIDTH_FIELD, "type \"-50\"\nkey enter\n",
+                                       EMPTY_SPOT, "expect_message \"Eingabefehler\"\n", END, END_SAVE}),
+                 "3");
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
   const std::string trace = Trace();
   // The box names the field as the page writes it: "Breite b" of a flat bar.

@@ -56,7 +56,8 @@ TEST_F(Refused_Run_Sketch, TheWindowListOfARefusedRunIsTheBatchListOfTheFileSave
   test_support::Write_File(tree_.file("work/B001_03.INP"), Sample("3"));
   test_support::Write_File(tree_.file("work/B001_03.TXT"), Read_File(COMPONENT + "B001_03.TXT"));
   const auto result = Run_Script(
-      std::string("screen 1280 1024\n") + ONLINE + TAB_2 + "click 100 152\nclick 100 180\n" + END + END_SAVE, "3");
+      test_support::Joined({"screen 1280 1024\n", ONLINE, TAB_2, "click 100 152\nclick 100 180\n", END, END_SAVE}),
+      "3");
   ASSERT_EQ(result.exit_code, 1) << result.standard_error;
 
   const std::string window_list = Work_File("B001_03.OLI");

@@ -84,7 +84,7 @@ class Saved_Digits_Session : public Program_Session {
   // The position opened and saved unchanged: the file saved.
   std::string Saved_Unchanged(const char* edition, const std::string& file, const std::string& position) {
     Start_With(edition, file, position);
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, file);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, END_SAVE}), file);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     return Work_File("B001_0" + file + ".INP");
   }

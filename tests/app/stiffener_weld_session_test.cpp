@@ -87,7 +87,7 @@ TEST_F(Stiffener_Weld_Session, TheFlangeWeldThroatIsKeptSavedAndCounted) {
     SCOPED_TRACE(c.source);
     SetUp();
     test_support::Write_File(tree_.file("work/B001_01.INP"), Stiffened_Position(c.bending, c.start));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + c.typing + END + END_SAVE);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", c.typing, END, END_SAVE}));
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     EXPECT_EQ(Text_Drawn_Before(Trace(), A_ST_F_TEXT_X, A_ST_F_TEXT_Y, Trace().size()), "   8.0");
 
@@ -125,7 +125,7 @@ TEST_F(Stiffener_Weld_Session, TheWebWeldThroatIsShownSavedAndRefusedWithoutAThr
     SCOPED_TRACE(c.source);
     SetUp();
     test_support::Write_File(tree_.file("work/B001_01.INP"), Stiffened_Position(true, " 0.0 0.0 8.0 2000.0"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + c.typing + END + END_SAVE);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", c.typing, END, END_SAVE}));
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     const std::string trace = Trace();
     EXPECT_EQ(Text_Drawn_Before(trace, A_ST_F_TEXT_X, A_ST_W_TEXT_Y, trace.size()), c.refused ? "   0.0" : "   5.0");

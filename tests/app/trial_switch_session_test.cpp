@@ -64,7 +64,7 @@ class Trial_Switch_Session : public Program_Session {
     const std::string name = std::string("B001_0") + file;
     test_support::Write_File(tree_.file("work/" + name + ".INP"), position);
     test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + ONLINE + moves + END + END_SAVE, file);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", ONLINE, moves, END, END_SAVE}), file);
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
     return Work_File(name + ".INP");
   }

@@ -43,7 +43,7 @@ class Unreadable_Position_Session : public Program_Session {
   // the choice the dialog opens with).
   void Open_And_Save(const std::string& position) {
     test_support::Write_File(tree_.file("work/B001_03.INP"), position);
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + END + SAVE_CHOSEN, "3");
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, SAVE_CHOSEN}), "3");
     EXPECT_EQ(result.exit_code, 1) << result.standard_error;
   }
   // The end dialog's radio "speichern und beenden" (above "beenden ohne zu
@@ -100,13 +100,13 @@ TEST_F(Unreadable_Position_Session, TheBytesOfAnUnreadableFileSurviveTheSave) {
 TEST_F(Unreadable_Position_Session, AfterAReadErrorTheEndDialogOffersToLeaveWithoutSaving) {
   const std::string damaged = Damaged_Sample();
   test_support::Write_File(tree_.file("work/B001_03.INP"), damaged);
-  const auto result = Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, "3");
+  const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", END, END_SAVE}), "3");
   EXPECT_EQ(result.exit_code, 0) << result.standard_error;
   EXPECT_EQ(Work_File("B001_03.INP"), damaged);
   EXPECT_TRUE(Contains(Trace(), "Lesefehler"));
   // A file that was read opens the dialog with "speichern und beenden".
   test_support::Write_File(tree_.file("work/B001_03.INP"), Read_File(COMPONENT + "B001_03.INP"));
-  EXPECT_EQ(Run_Script(std::string("screen 1280 1024\n") + END + END_SAVE, "3").exit_code, 1);
+  EXPECT_EQ(Run_Script(test_support::Joined({"screen 1280 1024\n", END, END_SAVE}), "3").exit_code, 1);
 }
 
 // A file that was read is saved as before: no copy beside it, however

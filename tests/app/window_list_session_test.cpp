@@ -134,7 +134,7 @@ TEST_F(Window_List_Session, TheWindowsListIsTheBatchListOfTheFileItSaves) {
     SetUp();
     test_support::Write_File(tree_.file("work/B001_01.INP"), row.position);
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + row.script + END + END_SAVE);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", row.script, END, END_SAVE}));
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     const std::string trace = Trace();
     if (row.box) {
@@ -192,7 +192,7 @@ TEST_F(Window_List_Session, TheWindowsListOfEveryEditionIsTheBatchListBesideTheC
     test_support::Write_File(tree_.file("work/" + name + ".INP"), row.position);
     test_support::Write_File(tree_.file("work/" + name + ".TXT"), Read_File(COMPONENT + name + ".TXT"));
     std::filesystem::remove(tree_.file("trace"));
-    const auto result = Run_Script(std::string("screen 1280 1024\n") + row.script + END + END_SAVE, row.file);
+    const auto result = Run_Script(test_support::Joined({"screen 1280 1024\n", row.script, END, END_SAVE}), row.file);
     ASSERT_EQ(result.exit_code, 1) << result.standard_error;
     const std::string trace = Trace();
     if (row.box == ANY_BOXES) {

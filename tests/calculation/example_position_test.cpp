@@ -38,7 +38,7 @@ namespace {
 
 using test_support::Scoped_Environment_Variable;
 
-const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA) + "/../..";
+const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA "/../..");
 const std::string SAMPLE_FILE = SOURCE_ROOT + "/examples/component/B001_01.INP";
 
 // Values are stored with "%lf": six decimals.

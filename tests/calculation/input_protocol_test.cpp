@@ -55,7 +55,7 @@ TEST(Input_Protocol, Sample_girder_reviewed_text) {
   One_Combination(position.p, -1500e3, 180e3);
   const std::string text = Protocol_Of(position.p);
   const std::string golden =
-      test_support::Read_File(std::string(EC3_TEST_DATA) + "/calculation/sample_girder_protocol.oli");
+      test_support::Read_File(std::string(EC3_TEST_DATA "/calculation/sample_girder_protocol.oli"));
   EXPECT_EQ(text, golden);
   EXPECT_TRUE(Contains(text, " Lk 1: ╬tN╬\\Ed╬r = -1500.00 kN, V╬\\Ed╬r = 180.00 kN\n"_cp));
 }

@@ -21,7 +21,7 @@
 
 namespace sample_test {
 
-inline const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA) + "/../..";
+inline const std::string SOURCE_ROOT = std::string(EC3_TEST_DATA "/../..");
 
 constexpr double STORED = 1e-6;  // "%lf" keeps six decimals
 

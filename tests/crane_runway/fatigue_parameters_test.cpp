@@ -139,7 +139,7 @@ class Fatigue_Safety_Factor_Line : public testing::Test {
 
   test_support::Temporary_Directory dram_;
   test_support::Scoped_Environment_Variable data_{
-      "DATA", (std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA").c_str()};
+      "DATA", (std::string(EC3_TEST_DATA "/../../examples/environment/DATA")).c_str()};
   test_support::Scoped_Environment_Variable user_annexes_{"DRAM", dram_.path().c_str()};
 };
 

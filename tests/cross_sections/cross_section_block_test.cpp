@@ -203,7 +203,7 @@ namespace {
 // does not know keeps that material as well (it used to fall back to the
 // default steel).
 TEST(Cross_Section_Block, Version1LibraryProfilesAreRebuiltKeepingTheMaterial) {
-  setenv("DATA", (std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA").c_str(), 1);
+  setenv("DATA", (std::string(EC3_TEST_DATA "/../../examples/environment/DATA")).c_str(), 1);
   Material_Record material;
   Init_Material_With_Strengths(&material);
   material.grade = 2;

@@ -91,7 +91,7 @@ TEST(Database_Line_Model, ParallelFlangesAndNegativeRadii) {
 class Descriptor_Route : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("DATA", (std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA").c_str(), 1);
+    setenv("DATA", (std::string(EC3_TEST_DATA "/../../examples/environment/DATA")).c_str(), 1);
     Forget_User_Steel_Grades();
   }
 };

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SHIPPED = std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA";
+const std::string SHIPPED = std::string(EC3_TEST_DATA "/../../examples/environment/DATA");
 
 class Library_Profiles : public ::testing::Test {
  protected:

@@ -62,7 +62,7 @@ namespace {
 TEST(Descriptor_Route_Scenarios, ModelFromTheDatabaseLineModel) {
   Temporary_Directory exec;
   Write_File(exec.file("Lorvik.exe"), "");
-  const std::string data = std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA";
+  const std::string data = std::string(EC3_TEST_DATA "/../../examples/environment/DATA");
   const Scenario_Run run(LIBRARY_SCENARIOS, "route_with_manager", nullptr,
                          {{"EXEC", exec.path().string()}, {"DATA", data}});
   ASSERT_EQ(run.exit_code(), 0) << run.err();

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SHIPPED = std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA";
+const std::string SHIPPED = std::string(EC3_TEST_DATA "/../../examples/environment/DATA");
 
 // A directory of its own with copies of the shipped files, named by DATA.
 class Profile_Files : public ::testing::Test {

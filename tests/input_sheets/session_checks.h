@@ -22,15 +22,15 @@
 namespace input_sheet_test {
 
 // A fixture of tests/data/input_sheets.
-inline std::string Fixture(const char* name) { return std::string(EC3_TEST_DATA) + "/input_sheets/" + name; }
+inline std::string Fixture(const char* name) { return std::string(EC3_TEST_DATA "/input_sheets/") + name; }
 
 // The environment of a session: the example environment's DATA and EXEC,
 // DRAM the working directory, plate buckling; extra entries add or replace.
 inline std::map<std::string, std::string> Environment(std::map<std::string, std::string> extra = {}) {
   std::map<std::string, std::string> environment = {
-      {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+      {"DATA", std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")},
       {"DRAM", "."},
-      {"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
+      {"EXEC", std::string(EC3_SOURCE_ROOT "/examples/environment/EXEC")},
       {"WKE_APPLICATION_NUMBER", "160"},
   };
   for (const auto& [key, value] : extra) environment[key] = value;
@@ -115,17 +115,17 @@ inline std::string Sample_Refresh_Trace(const char* file_number, const char* edi
   for (const char* folder : {"work", "TEMP", "DRAM"}) std::filesystem::create_directories(tree.path() / folder);
   for (const char* suffix : {".INP", ".TXT"}) {
     const std::string name = std::string("B001_0") + file_number + suffix;
-    std::filesystem::copy_file(std::string(EC3_SOURCE_ROOT) + "/examples/component/" + name,
+    std::filesystem::copy_file(std::string(EC3_SOURCE_ROOT "/examples/component/") + name,
                                tree.path() / "work" / name);
   }
   const auto result = test_support::Run_Process(
       EC3_EXECUTABLE, {"ec3details", "B001", "1", file_number, "1", "-refresh"},
-      {{"EXEC", std::string(EC3_SOURCE_ROOT) + "/examples/environment/EXEC"},
-       {"DATA", std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA"},
+      {{"EXEC", std::string(EC3_SOURCE_ROOT "/examples/environment/EXEC")},
+       {"DATA", std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")},
        {"DRAM", tree.file("DRAM")},
        {"TEMP", tree.file("TEMP")},
        {"WKE_APPLICATION_NUMBER", edition},
-       {"WKE_PRIVATE_DATAPATH", std::string(EC3_SOURCE_ROOT) + "/examples/environment/private"},
+       {"WKE_PRIVATE_DATAPATH", std::string(EC3_SOURCE_ROOT "/examples/environment/private")},
        {"WKE_TRACE", tree.file("trace")}},
       tree.file("work"));
   EXPECT_EQ(result.exit_code, 1) << result.standard_error;

@@ -162,7 +162,7 @@ TEST_F(Annex_Sheets_Test, DeletedAnnexWarnsWithBothNames) {
 }
 
 TEST_F(Annex_Sheets_Test, WarningButtonOpensTheSelection) {
-  const Sheet_Run run = Run("warning", std::string(WARNING_BUTTON) + ROW_2 + OK);
+  const Sheet_Run run = Run("warning", test_support::Joined({WARNING_BUTTON, ROW_2, OK}));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "result 1 active Projekt A code 30 user 1\n");
   EXPECT_NE(run.trace.find("\xAENationale Anwendungsdokumente\xAF"), std::string::npos);

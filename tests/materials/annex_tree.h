@@ -26,7 +26,7 @@ using test_support::Stream_Of;
 
 // A fixture of tests/data/materials.
 inline std::string Fixture(const std::string& name) {
-  return test_support::Read_File(std::string(EC3_TEST_DATA) + "/materials/" + name);
+  return test_support::Read_File(std::string(EC3_TEST_DATA "/materials/") + name);
 }
 
 // «name» in code page 850.

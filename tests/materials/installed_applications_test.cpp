@@ -13,7 +13,7 @@ namespace {
 
 using test_support::Scoped_Environment_Variable;
 
-const std::string FIXTURE_EXEC = std::string(EC3_TEST_DATA) + "/materials/exec";
+const std::string FIXTURE_EXEC = std::string(EC3_TEST_DATA "/materials/exec");
 
 // The fixture environment: EXEC/Z9-STRAV/APP0162.DEF ("#NADS 3"),
 // Z9-STRIX/APP0160.DEF (masks "1 0 0 11111 0 ..." on the line after "#NADS

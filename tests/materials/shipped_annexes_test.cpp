@@ -11,7 +11,7 @@ namespace {
 
 using annex_test::Annex_Tree;
 
-const std::string SHIPPED_DATA = std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA";
+const std::string SHIPPED_DATA = std::string(EC3_TEST_DATA "/../../examples/environment/DATA");
 
 struct Expected_Values {
   const char* annex;

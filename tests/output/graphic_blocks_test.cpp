@@ -32,7 +32,7 @@ constexpr double PI = std::numbers::pi;
 constexpr double PRINTED = 5e-7;
 
 std::string Golden(const std::string& name) {
-  return Read_File(std::string(EC3_TEST_DATA) + "/output/graphics/" + name);
+  return Read_File(std::string(EC3_TEST_DATA "/output/graphics/") + name);
 }
 
 // A sketch file in a temporary directory; the drawing state owns it while

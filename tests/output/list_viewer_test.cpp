@@ -33,7 +33,7 @@ using test_support::Scoped_Environment_Variable;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-const std::string TEST_EXEC = std::string(EC3_TEST_DATA) + "/output/EXEC";
+const std::string TEST_EXEC = std::string(EC3_TEST_DATA "/output/EXEC");
 constexpr double PICTURE_TOLERANCE = 1e-4;  // the page writes four decimals
 
 // Every element <name ...> of the page with its attributes.
@@ -283,7 +283,7 @@ TEST_F(ListViewer, CommandWarnsOfAListCutShortOrNoListAtAll) {
 TEST(List_Viewer_Pictures, WithoutFontThePicturesOfTheSourceTreeAreDrawn) {
   Temporary_Directory directory;
   const std::string list = directory.file("B001_01.OLI"), page = directory.file("B001_01.html");
-  Write_File(list, Read_File(std::string(EC3_TEST_DATA) + "/calculation/sample_girder_protocol.oli"));
+  Write_File(list, Read_File(std::string(EC3_TEST_DATA "/calculation/sample_girder_protocol.oli")));
   for (const char* font : {"unset", ""}) {
     SCOPED_TRACE(std::string("FONT ") + font);
     std::map<std::string, std::string> environment;

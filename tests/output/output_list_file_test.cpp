@@ -26,7 +26,7 @@ using test_support::Write_File;
 const std::string RED = "\xCE{C 1 230 0 0}";
 const std::string RESET = "\xCE{C 768}";
 
-const std::string TEST_EXEC = std::string(EC3_TEST_DATA) + "/output/EXEC";
+const std::string TEST_EXEC = std::string(EC3_TEST_DATA "/output/EXEC");
 
 // A position "B001" with file number 1 in a temporary directory.
 class OutputListFile : public ::testing::Test {
@@ -153,7 +153,7 @@ TEST(ReadProgramVersion, FirstLineWithTheLastPatchFromALessThanSign) {
       {"a first line of one character takes no patch", "A\n<07\n", "A"},
       {"an empty line", "\n<07\n", ""},
       {"an empty file", "", ""},
-      {"a long first line is cut to 255", std::string(300, 'v') + "\n", std::string(255, 'v')},
+      {"a long first line is cut to 255", test_support::Joined({std::string(300, 'v'), "\n"}), std::string(255, 'v')},
   };
   Temporary_Directory exec;
   Scoped_Environment_Variable variable("EXEC", exec.path().c_str());

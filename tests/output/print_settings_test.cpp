@@ -19,7 +19,7 @@ using test_support::Read_File;
 using test_support::Scoped_Environment_Variable;
 using test_support::Stream_Of;
 
-const std::string FIXTURES = std::string(EC3_TEST_DATA) + "/output/print_settings/";
+const std::string FIXTURES = std::string(EC3_TEST_DATA "/output/print_settings/");
 
 std::string Written(const Print_Settings& settings) {
   File_Handle file(std::tmpfile());

@@ -45,7 +45,7 @@ std::string User_Annex(int code, const char* name) {
 }
 
 void Expect_Same_Picture(const std::string& snapshot, const char* golden) {
-  const std::string expected_path = std::string(EC3_TEST_DATA) + "/pictures/" + golden;
+  const std::string expected_path = std::string(EC3_TEST_DATA "/pictures/") + golden;
   PNG_Image actual, expected;
   std::string error;
   ASSERT_EQ(Read_PNG_File(snapshot.c_str(), &actual, &error), 0) << error;
@@ -142,8 +142,8 @@ TEST(PictureSession, EveryTabOfEachEditionFindsItsPictures) {
     std::filesystem::permissions(tree.file("EXEC/Vortakel.exe"), std::filesystem::perms::owner_all);
     for (const char* kind : {".INP", ".TXT"}) {
       const std::string name = std::string("B001_0") + edition.file + kind;
-      Write_File(tree.file("work/" + name), test_support::Read_File(std::string(EC3_SOURCE_ROOT) +
-                                                                     "/examples/component/" + name));
+      Write_File(tree.file("work/" + name),
+                 test_support::Read_File(std::string(EC3_SOURCE_ROOT "/examples/component/") + name));
     }
     std::string script =
         "screen 1280 1024\nuser_string UseSheetBreakShortKey \"1\"\nuser_string UseSheetOkShortKey \"1\"\n";

@@ -23,7 +23,7 @@ namespace {
 using test_support::Read_File;
 using test_support::Write_File;
 
-const std::string SAMPLE = std::string(EC3_TEST_DATA) + "/platform/viewer_sample.oli";
+const std::string SAMPLE = std::string(EC3_TEST_DATA "/platform/viewer_sample.oli");
 const std::string OLD_PAGE = "<html>die Seite einer fr\xFCheren Liste</html>";
 const std::string PDF = "%PDF-1.4 gedruckt";
 

@@ -36,7 +36,7 @@ using test_support::Scoped_Environment_Variable;
 using test_support::Temporary_Directory;
 using test_support::Write_File;
 
-const std::string SAMPLE = std::string(EC3_TEST_DATA) + "/platform/viewer_sample.oli";
+const std::string SAMPLE = std::string(EC3_TEST_DATA "/platform/viewer_sample.oli");
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -261,7 +261,7 @@ std::string Without_Constant_Parts(std::string page) {
 // sample with every kind of item, and the batch program's lists of the
 // three editions' samples with three combinations in each of their lists.
 TEST(ListViewer, PagesOfFixtureListsStayByteForByteAsTheyWereWritten) {
-  const std::string data = std::string(EC3_TEST_DATA) + "/platform/";
+  const std::string data = std::string(EC3_TEST_DATA "/platform/");
   struct Fixture {
     std::string list, page;
     bool compressed;
@@ -272,7 +272,7 @@ TEST(ListViewer, PagesOfFixtureListsStayByteForByteAsTheyWereWritten) {
                               {"B001_03_3.OLI.gz", "B001_03_3.html.gz", true}};
   oli_viewer::Page_Options options;
   options.run_date = "14.12.2025";
-  options.picture_directory = std::string(EC3_TEST_DATA) + "/../../examples/environment/FONT";
+  options.picture_directory = std::string(EC3_TEST_DATA "/../../examples/environment/FONT");
   for (const Fixture& fixture : fixtures) {
     SCOPED_TRACE(fixture.list);
     const std::string list = fixture.compressed ? Gunzipped(data + fixture.list) : Read_File(data + fixture.list);

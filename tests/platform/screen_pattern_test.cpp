@@ -213,7 +213,7 @@ TEST(ScreenPattern, MatchesTheGoldenPictureAndHandDerivedPixels) {
   }
 
   // The whole screen against the committed picture.
-  EXPECT_EQ(screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA) + "/platform/screen_pattern.png",
+  EXPECT_EQ(screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA "/platform/screen_pattern.png"),
                                                  "screen_pattern_actual.png"),
             "");
 }

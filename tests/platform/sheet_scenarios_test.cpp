@@ -295,7 +295,7 @@ TEST(SheetScenario, DialogsAnsweredFromTheScript) {
   // script says nothing for it, so it is answered no.  The script's last
   // line is an answer where the program waits for input: the run ends as a
   // mismatch.
-  const std::string script = std::string(dialog_script) + "move 1 1\nanswer yes\n";
+  const std::string script = test_support::Joined({dialog_script, "move 1 1\nanswer yes\n"});
   const Scenario_Run run("dialogs", script.c_str());
   EXPECT_EQ(run.exit_code(), WKE_EXIT_SCRIPT_MISMATCH);
   EXPECT_EQ(run.out(), "file 0 " + run.file("lasten.txt") +

@@ -18,7 +18,7 @@ using test_support::Stream_Of;
 
 namespace {
 
-const std::string SHIPPED_DATA = std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA";
+const std::string SHIPPED_DATA = std::string(EC3_TEST_DATA "/../../examples/environment/DATA");
 
 // The shipped annexes in force, none active yet.
 class Fatigue_Block_Test : public testing::Test {

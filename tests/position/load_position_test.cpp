@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -69,6 +71,50 @@ TEST_F(Load_Position_Test, An_Unreadable_File_In_Batch_Mode_Is_Named_On_Standard
   EXPECT_EQ(Load_Position(), 1);
   const std::string error = testing::internal::GetCapturedStderr();
   EXPECT_NE(error.find("B001_01.INP kann nicht gelesen werden."), std::string::npos) << error;
+}
+
+// Every number of a position file of each edition, in turn written as a
+// value the imports of internal forces refuse (a hexadecimal number, read
+// as 16 before; a number with an exponent of no digits, read as -1500000
+// before), refuses the whole file as an unreadable one: the batch run
+// names the file, the line the value stands in (as the file numbers its
+// lines) and the value.  The texts of the file are left as they are.
+TEST_F(Load_Position_Test, A_Number_No_Import_Would_Take_Refuses_The_File_Naming_Its_Line) {
+  for (const int edition : {160, 162, 163}) {
+    Edition_Position p(edition);
+    Reset_Position_To_Defaults(&p.r);
+    {
+      File_Handle file(std::fopen(Path().c_str(), "w"));
+      ASSERT_TRUE(file);
+      ASSERT_EQ(Write_Position_File(file.get(), &p.r), 0);
+    }
+    const std::string text = test_support::Read_File(Path());
+    int numbers = 0;
+    int line = 1;
+    std::size_t line_start = 0;
+    position_test::For_Each_Token_Start(text, [&](std::size_t start) {
+      for (; line_start < start; ++line_start)
+        if (text[line_start] == '\n') ++line;
+      std::size_t end = start;
+      while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+      const std::string token = text.substr(start, end - start);
+      char* stop = nullptr;
+      std::strtod(token.c_str(), &stop);
+      if (token.empty() || stop != token.c_str() + token.size()) return;  // a text of the file
+      ++numbers;
+      for (const char* refused : {"0x10", "-1500000e"}) {
+        SCOPED_TRACE(std::to_string(edition) + ", Zeile " + std::to_string(line) + ": " + token + " -> " + refused);
+        test_support::Write_File(Path(), text.substr(0, start) + refused + text.substr(end));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load_Position(), 1);
+        const std::string error = testing::internal::GetCapturedStderr();
+        const std::string named = "B001_01.INP kann nicht gelesen werden: Zeile " + std::to_string(line) + ": \xAE" +
+                                  refused + "\xAF ist keine g\x81ltige Zahl.";
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+      }
+    });
+    EXPECT_GT(numbers, 100) << edition;  // the walk reached the whole file
+  }
 }
 
 // A FIFO in place of the position file would block the read until a writer

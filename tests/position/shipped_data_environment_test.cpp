@@ -15,7 +15,7 @@ class Shipped_Data : public testing::Environment {
  public:
   void SetUp() override {
     data_ = std::make_unique<test_support::Scoped_Environment_Variable>(
-        "DATA", (std::string(EC3_TEST_DATA) + "/../../examples/environment/DATA").c_str());
+        "DATA", (std::string(EC3_TEST_DATA "/../../examples/environment/DATA")).c_str());
     dram_ = std::make_unique<test_support::Temporary_Directory>();
     user_annexes_ = std::make_unique<test_support::Scoped_Environment_Variable>("DRAM", dram_->path().c_str());
     Forget_NAD_State();

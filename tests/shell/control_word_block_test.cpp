@@ -42,7 +42,7 @@ Read_Rows Read(const std::string& text, int n, int capacity = 3000, char letter 
   return r;
 }
 
-std::string Fixture() { return Read_File(std::string(EC3_TEST_DATA) + "/input_sheets/forces.txt"); }
+std::string Fixture() { return Read_File(std::string(EC3_TEST_DATA "/input_sheets/forces.txt")); }
 
 std::string Replace_Line_Ends(const std::string& text, const std::string& end) {
   std::string out;
@@ -71,7 +71,7 @@ TEST(Control_Word_Block, SixValuesReadNoRowOfTheThreeValueFixture) {
 }
 
 TEST(Control_Word_Block, SixValuesWithASemicolonInTheDesignation) {
-  const Read_Rows r = Read(Read_File(std::string(EC3_TEST_DATA) + "/input_sheets/six_forces.txt"), 6);
+  const Read_Rows r = Read(Read_File(std::string(EC3_TEST_DATA "/input_sheets/six_forces.txt")), 6);
   ASSERT_EQ(r.count, 1);
   EXPECT_EQ(r.values, (std::vector<double>{-50, 0, 12.5, 1.25, 0.75, 0.1}));
   EXPECT_EQ(r.names[0], "LK-2;Kran links");

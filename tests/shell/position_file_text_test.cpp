@@ -56,10 +56,13 @@ TEST(CheckDataVersion, AcceptsOlderEqualAndToolVersionsAndRefusesNewerOnes) {
 }
 
 // Every spelling that "%lf" turns into a non-finite number is refused, and
-// counted; finite spellings, hex floats among them, are read.
+// counted, and so is every word it reads in part or as a hexadecimal number
+// (the imports of internal forces take none of them: a number is decimal
+// and read whole); decimal spellings are read.
 TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
   const char* const non_finite[] = {"nan",      "NaN",  "-nan", "nan(0x7ff)", "inf", "INF",   "-inf",
-                                    "+Inf",     "infinity", "-INFINITY", "1e999", "-1e400", "0x1p99999"};
+                                    "+Inf",     "infinity", "-INFINITY", "1e999", "-1e400", "0x1p99999",
+                                    "0x10",     "0x1.8p1",  "-1500000e", "12abc", "1.5.0"};
   for (const char* text : non_finite) {
     SCOPED_TRACE(text);
     File_Handle stream = test_support::Stream_Of(text);
@@ -74,7 +77,7 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
     const char* text;
     double value;
   };
-  const Finite finite[] = {{"1.05", 1.05}, {"-0.0", 0.0}, {"0x1.8p1", 3.0}, {"1e300", 1e300}, {"4.9e-324", 4.9e-324}};
+  const Finite finite[] = {{"1.05", 1.05}, {"-0.0", 0.0}, {"1e300", 1e300}, {"4.9e-324", 4.9e-324}};
   for (const Finite& c : finite) {
     SCOPED_TRACE(c.text);
     File_Handle stream = test_support::Stream_Of(c.text);
@@ -84,6 +87,45 @@ TEST(ScanFiniteDouble, RefusesEverySpellingOfNanAndInfinity) {
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(Scan_Finite_Double(file, &value), EOF);  // what fscanf gives at the end
   }
+}
+
+// An int of a block is read whole, as a decimal integer: every word that
+// "%d" reads in part (a hexadecimal number, a fraction, an exponent, a
+// letter after the digits) or beyond the range of an int is a damaged
+// number, counted and named with its offset; a word without a number stays
+// unread for the text the reader takes there.
+TEST(ReadBlockNumber, AnIntIsReadWholeOrCountedAsDamaged) {
+  for (const char* text : {"0x10", "12.5", "-1500000e", "3e2", "7abc", "99999999999", "-5-"}) {
+    SCOPED_TRACE(text);
+    File_Handle stream = test_support::Stream_Of(std::string("  ") + text + " 4");
+    int value = 7;
+    const unsigned long seen = Damaged_Numbers_Seen();
+    EXPECT_FALSE(Read_Block_Number(stream.get(), &value));
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(Damaged_Numbers_Seen(), seen + 1);
+    EXPECT_EQ(Last_Damaged_Number().text, text);
+    EXPECT_EQ(Last_Damaged_Number().offset, 2);
+  }
+  struct Whole {
+    const char* text;
+    int value;
+  };
+  for (const Whole& c :
+       {Whole{"22", 22}, Whole{"-1", -1}, Whole{"+5", 5}, Whole{"0", 0}, Whole{"2147483647", 2147483647}}) {
+    SCOPED_TRACE(c.text);
+    File_Handle stream = test_support::Stream_Of(c.text);
+    int value = 7;
+    EXPECT_TRUE(Read_Block_Number(stream.get(), &value));
+    EXPECT_EQ(value, c.value);
+  }
+  File_Handle text = test_support::Stream_Of("Lk~1 3");
+  int value = 7;
+  const unsigned long seen = Damaged_Numbers_Seen();
+  EXPECT_FALSE(Read_Block_Number(text.get(), &value));
+  EXPECT_EQ(Damaged_Numbers_Seen(), seen);
+  char word[8] = {};
+  ASSERT_EQ(std::fscanf(text.get(), "%7s", word), 1);
+  EXPECT_STREQ(word, "Lk~1");
 }
 
 // A number read while a position file is read keeps the digits that give
@@ -154,7 +196,7 @@ TEST(PositionFileNumber, ExactlyTheNumbersThatSixDecimalsDoNotGiveBackAreKept) {
       "0",         "-0",         "0.0000000",   "-0.000000",  "-0.0000000", "-0.0000001", "0.0000005",
       "-0.0000005", "0.0000015",  "0.00000049999", "4.9e-324", "-2.2250738585072014e-308", "1e-7",
       "5e-7",      "1.5",        "1.50000000",  "1.5000001",  "-1.4999999", "25.0000001", "-3.25e1",
-      "1.234567e2", "1.2345678e2", "0x1.8p1",   "180000.0000004", "-1500015.000000", "0.30000000000000004",
+      "1.234567e2", "1.2345678e2", "180000.0000004", "-1500015.000000", "0.30000000000000004",
       "8589934591.999999", "8589934592.0000005", "8589934592.123456", "8589934592.1234567",
       "4503599627.370496", "4503599627.3704965", "9007199254.740991", "9007199254.740993",
       "1e15",      "1000000000000000.5", "123456789012345678", "1e22", "-1e300", "1.7976931348623157e308"};

@@ -122,7 +122,7 @@ TEST(ScreenProfileSheet, EveryKindRolledAndWeldedAtTwoScalesAndTurned) {
   Sketch_Screen screen("1200x840");
   Draw_Sheet();
 
-  EXPECT_EQ(screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA) + "/sketches/screen_profiles.png",
+  EXPECT_EQ(screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA "/sketches/screen_profiles.png"),
                                                  "screen_profiles_actual.png"),
             "");
 }

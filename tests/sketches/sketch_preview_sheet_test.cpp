@@ -30,7 +30,7 @@ class Preview_Picture : public Preview_Test {
   std::string Compare(const std::string& name, int top = FRAME) {
     screen_test::Small_Screen::Fill(SKETCH_BACKGROUND);
     Draw_Sketch_Preview(FRAME, top, SIZE - FRAME, SIZE - FRAME, &options);
-    return screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA) + "/sketches/preview_" + name + ".png",
+    return screen_test::Compare_Screen_With_PNG(std::string(EC3_TEST_DATA "/sketches/preview_") + name + ".png",
                                                 "preview_" + name + "_actual.png");
   }
 };

@@ -50,6 +50,12 @@ std::string Read_File(const std::string& path) {
   return bytes.str();
 }
 
+std::string Joined(std::initializer_list<std::string_view> texts) {
+  std::string joined;
+  for (const std::string_view text : texts) joined += text;
+  return joined;
+}
+
 std::vector<std::string> Temporary_Files_Of(const std::string& path) {
   const std::filesystem::path target(path);
   const std::string prefix = target.filename().string() + ".";

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,14 @@ class Temporary_Directory {
 
 void Write_File(const std::string& path, const std::string& bytes);
 std::string Read_File(const std::string& path);
+
+// The texts one after the other, as one string.  Where a text of more than
+// 15 characters (a path, a key sequence) is made a std::string on the spot
+// and extended with +, GCC 12 inlines the moves of the string and warns of
+// its own copy out of bounds (-Warray-bounds, a false positive that the
+// precompiled test headers no longer hide as coming from a system header):
+// joined here, the strings are built where nothing is inlined into the test.
+std::string Joined(std::initializer_list<std::string_view> texts);
 
 // The files beside path whose names are path's name followed by '.' and
 // more: the temporary files of a file written whole

@@ -27,7 +27,7 @@ class Driver : public ::testing::Test {
     scripted::script = {};
     edition_ = std::make_unique<test_support::Scoped_Environment_Variable>("WKE_APPLICATION_NUMBER", "160");
     data_ = std::make_unique<test_support::Scoped_Environment_Variable>(
-        "DATA", (std::string(EC3_SOURCE_ROOT) + "/examples/environment/DATA").c_str());
+        "DATA", (std::string(EC3_SOURCE_ROOT "/examples/environment/DATA")).c_str());
     dram_ = std::make_unique<test_support::Scoped_Environment_Variable>("DRAM", directory_.file("dram").c_str());
     temp_ = std::make_unique<test_support::Scoped_Environment_Variable>("TEMP", directory_.path().c_str());
     std::filesystem::create_directories(directory_.path() / "dram");

@@ -135,7 +135,9 @@ TEST_F(Force_Selection_Export, ADamagedSetIsOfferedMarkedAndHandedOverAsWritten)
     EXPECT_EQ(trace.find("keine Schnittgr\x94\xE1" "en ('#S')"), std::string::npos) << trace;
     const std::string handed = Read_File(Result());
     EXPECT_EQ(handed.substr(0, 8), "V:1\n1 6\n");
-    if (!c.handed.empty()) EXPECT_EQ(handed.substr(8, c.handed.size()), c.handed) << handed;
+    if (!c.handed.empty()) {
+      EXPECT_EQ(handed.substr(8, c.handed.size()), c.handed) << handed;
+    }
     // Never a number of the damaged set, nor of the next one, handed over
     // as a sound value.
     EXPECT_EQ(handed.find("-120 "), std::string::npos) << handed;

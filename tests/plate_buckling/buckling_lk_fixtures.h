@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "cross_sections/cross_section.h"
+#include "output/list_capture.h"
+#include "plate_buckling/plate_buckling_lk.h"
 #include "position/position_record.h"
 
 namespace buckling_test {
@@ -37,6 +40,35 @@ inline void Expect_Same_Record(const Buckling_Lk_Result& a, const Buckling_Lk_Re
   EXPECT_DOUBLE_EQ(a.U_vfi, b.U_vfi);
   EXPECT_DOUBLE_EQ(a.U, b.U);
   EXPECT_EQ(a.not_met, b.not_met);
+}
+
+// The loaded flange of a girder: a girder turned over carries its load on
+// the other flange.
+enum Flange { TOP = 0, BOTTOM = 1 };
+
+// The combination (kN, kNm), turned over with the girder for the bottom
+// flange: N stays, M_y and V_z change their signs.
+inline Load_Combination Forces(double N, double V_z, double M_y, int flange = TOP) {
+  Load_Combination c;
+  const double turn = flange == TOP ? 1.0 : -1.0;
+  c.N = N * 1e3;
+  c.V_z = turn * V_z * 1e3;
+  c.M_y = turn * M_y * 1e6;
+  return c;
+}
+
+// One combination verified with its list at the depth given.
+struct Verified {
+  Buckling_Lk_Result record;
+  int failed = 0;
+  std::string list;
+};
+inline Verified Verify(Position_Record* p, const Load_Combination& c, int depth = 2) {
+  Verified v;
+  const output_test::List_Capture list;
+  v.failed = Verify_Plate_Buckling_Lk(p, &c, &v.record, 0, list.get(), depth, 0, 0);
+  v.list = list.text();
+  return v;
 }
 
 }  // namespace buckling_test

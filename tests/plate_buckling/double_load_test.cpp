@@ -60,8 +60,6 @@ constexpr double HAND = 0.00005;
 // The sample's girder: welded I 1032 × 6 with flanges 280 × 16, S235.
 Cross_Section Sample_Girder() { return Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0); }
 
-enum Flange { TOP = 0, BOTTOM = 1 };
-
 // The loads of one row: F_z,Ed of each single load (N), s_s, a_R and a (mm).
 struct Loads {
   double F, s_s, a_R, a;
@@ -95,18 +93,9 @@ const Load_Combination SAMPLE_FORCES = Forces(-1500.0, 180.0);
 const Load_Combination NO_FORCES = Forces(0.0, 0.0);
 
 // One verification of the combination with its list (depth 1).
-struct Verified {
-  Buckling_Lk_Result record;
-  int failed = 0;
-  std::string list;
-};
 Verified Verify(int method, int source, const Loads& l, int flange, const Load_Combination& forces) {
   auto p = Loaded_Position(method, source, l, flange);
-  Verified v;
-  const output_test::List_Capture list;
-  v.failed = Verify_Plate_Buckling_Lk(p.get(), &forces, &v.record, 0, list.get(), 1, 0, 0);
-  v.list = list.text();
-  return v;
+  return buckling_test::Verify(p.get(), forces, 1);
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

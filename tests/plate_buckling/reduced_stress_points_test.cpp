@@ -35,7 +35,6 @@ constexpr double HAND = 0.002;
 // rounding of the sums.
 constexpr double SAME = 1e-9;
 
-enum Flange { TOP = 0, BOTTOM = 1 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -65,29 +64,6 @@ std::unique_ptr<Position_Record> Sample(double F, int flange, int source, int me
   return p;
 }
 
-// The combination (kN, kNm), turned over with the girder for the bottom
-// flange: N stays, M_y and V_z change their signs.
-Load_Combination Forces(double N, double V_z, double M_y, int flange = TOP) {
-  Load_Combination c;
-  const double turn = flange == TOP ? 1.0 : -1.0;
-  c.N = N * 1e3;
-  c.V_z = turn * V_z * 1e3;
-  c.M_y = turn * M_y * 1e6;
-  return c;
-}
-
-struct Verified {
-  Buckling_Lk_Result record;
-  int failed = 0;
-  std::string list;
-};
-Verified Verify(Position_Record* p, const Load_Combination& c, int depth = 2) {
-  Verified v;
-  const output_test::List_Capture list;
-  v.failed = Verify_Plate_Buckling_Lk(p, &c, &v.record, 0, list.get(), depth, 0, 0);
-  v.list = list.text();
-  return v;
-}
 
 }  // namespace
 

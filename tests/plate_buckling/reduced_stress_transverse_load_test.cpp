@@ -68,7 +68,6 @@ const Stiffener_Row STIFFENERS[] = {
     {"trapezoid 100 high, 6 thick, 80 wide on a foot of 160", Stiffener(PROFILE_TRAPEZOID, 100, 6, 80, 6, 160)},
 };
 
-enum Flange { TOP = 0, BOTTOM = 1 };
 
 // The sample girder by reduced stresses with one web stiffener `depth` mm
 // below the face of the loaded flange, the transverse load F (N) on that
@@ -94,29 +93,6 @@ std::unique_ptr<Position_Record> Stiffened_Sample(const Cross_Section& stiffener
   return p;
 }
 
-// The combination (kN, kNm), turned over with the girder for the bottom
-// flange: N stays, M_y and V_z change their signs.
-Load_Combination Forces(double N, double V_z, double M_y, int flange) {
-  Load_Combination c;
-  const double turn = flange == TOP ? 1.0 : -1.0;
-  c.N = N * 1e3;
-  c.V_z = turn * V_z * 1e3;
-  c.M_y = turn * M_y * 1e6;
-  return c;
-}
-
-struct Verified {
-  Buckling_Lk_Result record;
-  int failed = 0;
-  std::string list;
-};
-Verified Verify(Position_Record* p, const Load_Combination& c, int depth = 2) {
-  Verified v;
-  const output_test::List_Capture list;
-  v.failed = Verify_Plate_Buckling_Lk(p, &c, &v.record, 0, list.get(), depth, 0, 0);
-  v.list = list.text();
-  return v;
-}
 
 // The part of the list from the whole panel on.
 std::string Whole_Panel(const std::string& list) {

@@ -59,12 +59,6 @@ using namespace buckling_test;
 
 namespace {
 
-struct Verified {
-  Buckling_Lk_Result record;
-  int failed = 0;
-  std::string list;
-};
-
 // The box girder (kind 16) with webs h_w × 10 and flanges 1200 × t_f, S235,
 // a = 2500, two flats 120 × 12 on the top flange with the clear sub-panels
 // w_0, w_1, w_2 from the left web (the flats' centre lines at w_0 and w_0 +
@@ -81,19 +75,7 @@ Verified Verify_Box(int method, double h_w, double t_f, const double (&w)[3], co
   top.section = Flat_Stiffener(120.0, 12.0);
   top.d_st0 = w[0] + 10.0;  // from the web's outer face
   top.d_st = w[1];
-  Verified v;
-  const output_test::List_Capture list;
-  v.failed = Verify_Plate_Buckling_Lk(p.get(), &forces, &v.record, 0, list.get(), depth, 0, 0);
-  v.list = list.text();
-  return v;
-}
-
-Load_Combination Forces(double N_kN, double M_y_kNm, double V_z_kN) {
-  Load_Combination c;
-  c.N = N_kN * 1e3;
-  c.M_y = M_y_kNm * 1e6;
-  c.V_z = V_z_kN * 1e3;
-  return c;
+  return Verify(p.get(), forces, depth);
 }
 
 // Hand values to four digits: half a unit of the fourth.
@@ -120,8 +102,8 @@ TEST(TwoCompressionStiffeners, TheBoxFlangeAndItsMirrorGiveTheHandUtilisation) {
     double U;                    // by hand (head comment)
     const char *b_1, *b_2, *sigma_cr_sl;  // the lumped stiffener, as the list writes it
   } rows[] = {
-      {"layout 1", 968, 16, {280, 600, 300}, Forces(-2860, 2860, 286), 1.0145, "582.8", "597.2", "372.5"},
-      {"layout 2", 976, 12, {240, 400, 540}, Forces(-2000, 2000, 200), 0.9972, "469.1", "710.9", "406.4"},
+      {"layout 1", 968, 16, {280, 600, 300}, Forces(-2860, 286, 2860), 1.0145, "582.8", "597.2", "372.5"},
+      {"layout 2", 976, 12, {240, 400, 540}, Forces(-2000, 200, 2000), 0.9972, "469.1", "710.9", "406.4"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -160,8 +142,8 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
       SCOPED_TRACE(std::to_string(w[0]) + " / " + std::to_string(w[1]) + " / " + std::to_string(w[2]));
       double m[3];
       Mirror(w, m);
-      const Verified v = Verify_Box(method, 968, 16, w, Forces(-2000, 2000, 200), 0);
-      const Verified r = Verify_Box(method, 968, 16, m, Forces(-2000, 2000, 200), 0);
+      const Verified v = Verify_Box(method, 968, 16, w, Forces(-2000, 200, 2000), 0);
+      const Verified r = Verify_Box(method, 968, 16, m, Forces(-2000, 200, 2000), 0);
       ASSERT_EQ(v.failed, 0);
       ASSERT_EQ(r.failed, 0);
       EXPECT_GT(v.record.U, 0.0);
@@ -194,7 +176,7 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
         web.section = Flat_Stiffener(100.0, 10.0);
         web.d_st0 = 20.0 + (turned ? 1000.0 - row.y_2 : row.y_1);  // from the girder's top
         web.d_st = row.y_2 - row.y_1;
-        const Load_Combination forces = Forces(row.N_kN, turned ? -row.M_kNm : row.M_kNm, 150);
+        const Load_Combination forces = Forces(row.N_kN, 150, turned ? -row.M_kNm : row.M_kNm);
         Buckling_Lk_Result record;
         ASSERT_EQ(Verify_Plate_Buckling_Lk(p.get(), &forces, &record, 0, nullptr, 0, 0, 0), 0);
         U[turned] = record.U;

@@ -166,13 +166,44 @@ void Show_Text_Import_Info(int area, int x, int* y, void* info) {
   Add_Info_Lines(area, x, y, *data, lines);
 }
 
-void Report_Rows_Not_Taken(int not_taken) {
+void Report_Rows_Not_Taken(int not_taken, const First_Row_Not_Taken& first, const char* source) {
   if (not_taken <= 0) return;
-  char message[160];
-  std::snprintf(message, sizeof message, "Die Tabelle fasst höchstens %d Lastkombinationen; %d wurden nicht übernommen."_cp,
-                LOAD_TABLE_MAX_ROWS, not_taken);
+  std::string named;
+  if (!first.designation.empty())
+    named = "«"_cp + first.designation + "»"_cp;
+  else if (first.place > 0)
+    named = "die " + std::to_string(first.place) + ". der " + source;
+  char head[96];
+  std::snprintf(head, sizeof head, "Die Tabelle fasst höchstens %d Lastkombinationen; "_cp, LOAD_TABLE_MAX_ROWS);
+  std::string message = head;
+  if (named.empty())
+    message += std::to_string(not_taken) + " wurden nicht übernommen."_cp;
+  else if (not_taken == 1)
+    message += named + " wurde nicht übernommen."_cp;
+  else
+    message += std::to_string(not_taken) + " wurden nicht übernommen, ab "_cp + named + ".";
   Show_Notice(FORCE_IMPORT_TITLE, {message});
 }
+
+namespace {
+
+// The places (from 1) of the rows Keep_Sound_Sets keeps, in its order.
+std::vector<int> Sound_Places(const Load_Table_Row* rows, int count) {
+  std::vector<int> places;
+  for (int k = 0; k < count; ++k)
+    if (Refused_Load_Value(rows[k]).empty()) places.push_back(k + 1);
+  return places;
+}
+
+// Names the first of the rows not taken: the kept row at index taken.
+void Name_First_Not_Taken(const std::vector<Load_Table_Row>& kept, const std::vector<int>& places, std::size_t taken,
+                          First_Row_Not_Taken* first) {
+  if (!first || taken >= kept.size() || taken >= places.size()) return;
+  first->place = places[taken];
+  first->designation = Trimmed_Designation(kept[taken].designation);
+}
+
+}  // namespace
 
 std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& sets) {
   std::vector<Load_Table_Row> kept;
@@ -231,7 +262,7 @@ void Report_Designations_Cut(const char* designations, int designation_size, int
 }
 
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
-                         int count) {
+                         int count, First_Row_Not_Taken* first) {
   if (!values || count <= 0) return 0;
   Report_Designations_Cut(designations, designation_size, count);
   std::vector<Load_Table_Row> rows;
@@ -240,28 +271,36 @@ int Append_Imported_Rows(int table, const double* values, int n, const char* des
     const char* designation = designations ? designations + static_cast<std::size_t>(r) * designation_size : nullptr;
     rows.push_back(Row_From_Columns(designation, values + static_cast<std::size_t>(r) * n, n));
   }
+  const std::vector<int> places = Sound_Places(rows.data(), count);
   rows = Keep_Sound_Sets(rows);
   const int kept = static_cast<int>(rows.size());
   const int taken = std::min(kept, Free_Places(table));
   for (int r = 0; r < taken; ++r) Append_Table_Row(table, &rows[static_cast<std::size_t>(r)]);
+  Name_First_Not_Taken(rows, places, static_cast<std::size_t>(taken), first);
   return kept - taken;
 }
 
-int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count) {
+int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count, First_Row_Not_Taken* first) {
   if (!rows || count <= 0) return 0;
+  const std::vector<int> places = Sound_Places(rows, count);
   const std::vector<Load_Table_Row> sound = Keep_Sound_Sets(std::vector<Load_Table_Row>(rows, rows + count));
   int not_taken = 0;
+  std::size_t taken = 0;
   void* cursor = First_Table_Row(table);
   for (const Load_Table_Row& row : sound) {
     if (cursor && Row_Is_Empty(*static_cast<Load_Table_Row*>(cursor))) {
       *static_cast<Load_Table_Row*>(cursor) = row;
       cursor = Next_Table_Row(table);
+      ++taken;
     } else if (Free_Places(table) > 0) {
       Append_Table_Row(table, &row);
+      ++taken;
     } else {
       ++not_taken;
     }
   }
+  // Once the table is full it stays full: the rows not taken are the last.
+  Name_First_Not_Taken(sound, places, taken, first);
   return not_taken;
 }
 
@@ -300,7 +339,11 @@ void Import_Forces_From_Environment(int table) {
   const double zeros[LOAD_TABLE_VALUES] = {};
   const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
   Set_Table_Template_Row(table, &blank);
-  Report_Rows_Not_Taken(Fill_Imported_Rows(table, rows.data(), sets) + left_out);
+  First_Row_Not_Taken first;
+  const int not_taken = Fill_Imported_Rows(table, rows.data(), sets, &first);
+  // Sets beyond the most asked for follow every set handed over.
+  if (not_taken == 0 && left_out > 0) first.place = sets + 1;
+  Report_Rows_Not_Taken(not_taken + left_out, first, "Auswahl");
 }
 
 void Import_Forces_From_Text_File(int table) {
@@ -328,8 +371,12 @@ void Import_Forces_From_Text_File(int table) {
   const double zeros[LOAD_TABLE_VALUES] = {};
   const Load_Table_Row blank = Make_Load_Table_Row(nullptr, zeros);
   Set_Table_Template_Row(table, &blank);
-  Report_Rows_Not_Taken(
-      Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE, count) + beyond);
+  First_Row_Not_Taken first;
+  const int not_taken =
+      Append_Imported_Rows(table, values.data(), n, designations.data(), TEXT_DESIGNATION_SIZE, count, &first);
+  // Rows beyond the 10000 read follow every row read.
+  if (not_taken == 0 && beyond > 0) first.place = count + 1;
+  Report_Rows_Not_Taken(not_taken + beyond, first, "Datei");
 }
 
 int Import_Control_Word_Block(double* values, int* count, int n, int stride, int rows, char* designations,

@@ -19,6 +19,8 @@
 // combinations were left out.
 #pragma once
 
+#include <string>
+
 #include <cstdio>
 #include <vector>
 
@@ -102,24 +104,34 @@ std::vector<Load_Table_Row> Keep_Sound_Sets(const std::vector<Load_Table_Row>& s
 // longer.
 void Report_Designations_Cut(const char* designations, int designation_size, int count);
 
+// The first imported row a full table did not take: its place among the
+// rows the import offered (from 1; 0: none named) and its designation.
+struct First_Row_Not_Taken {
+  int place = 0;
+  std::string designation;
+};
+
 // Appends count rows read from a file to the table: row r's n values from
 // values + r * n in column order (with three values M_z, V_y and M_x are
 // 0), its designation from designations + r * designation_size (cut to 40
 // characters, Report_Designations_Cut); rows with
 // a value the table does not take are left out (Keep_Sound_Sets).  Rows
 // that would take the table beyond 10000 are not appended; their number is
-// the result.
+// the result, and the first of them is named in *first (when given).
 int Append_Imported_Rows(int table, const double* values, int n, const char* designations, int designation_size,
-                         int count);
+                         int count, First_Row_Not_Taken* first = nullptr);
 
 // Puts imported rows into the table: rows with a value the table does not
 // take are left out (Keep_Sound_Sets); leading empty rows are overwritten,
 // from the first row holding a value on every further row is appended, as
 // long as the table holds fewer than 10000 rows.  The number of rows not
-// taken for want of room.
-int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count);
+// taken for want of room, the first of them named in *first (when given).
+int Fill_Imported_Rows(int table, const Load_Table_Row* rows, int count, First_Row_Not_Taken* first = nullptr);
 
-// Tells the user how many imported combinations the table could not take:
-// "Die Tabelle fasst höchstens 10000 Lastkombinationen; <n> wurden nicht
-// übernommen."  Nothing for none.
-void Report_Rows_Not_Taken(int not_taken);
+// Tells the user how many imported combinations the table could not take
+// and from which one on (the rows not taken are always the import's last):
+// "Die Tabelle fasst höchstens 10000 Lastkombinationen; «Lk 10001» wurde
+// nicht übernommen." or "...; <n> wurden nicht übernommen, ab «<name>»."; a
+// row without a designation is named by its place in the import, "die
+// <k>. der Datei" (source "Datei") or "der Auswahl".  Nothing for none.
+void Report_Rows_Not_Taken(int not_taken, const First_Row_Not_Taken& first, const char* source);

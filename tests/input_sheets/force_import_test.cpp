@@ -78,16 +78,25 @@ TEST_F(Force_Import_Test, LeadingEmptyRowsAreFilledFirstThenEverySetIsAppended) 
 }
 
 // A table never takes more than 10000 rows, the most a position file may
-// hold: what does not fit is counted, not appended.
+// hold: what does not fit is counted, not appended, and the first row not
+// taken is named by its designation and its place in the import (a damaged
+// set before it counts in the place: the user's file numbers it).
 TEST_F(Force_Import_Test, ATableTakesNoMoreThanTenThousandRows) {
   for (int k = 0; k < LOAD_TABLE_MAX_ROWS - 3; ++k) Add("alt", 1);
-  const std::vector<Load_Table_Row> sets = Sets(5);
-  EXPECT_EQ(Fill_Imported_Rows(table_, sets.data(), 5), 2);
+  std::vector<Load_Table_Row> sets = Sets(6);
+  sets[0].N = std::numeric_limits<double>::infinity();  // "Import Lk 1" refused
+  First_Row_Not_Taken first;
+  EXPECT_EQ(Fill_Imported_Rows(table_, sets.data(), 6, &first), 2);
   EXPECT_EQ(Count_Table_Rows(table_), LOAD_TABLE_MAX_ROWS);
+  EXPECT_EQ(first.place, 5);
+  EXPECT_EQ(first.designation, "Import Lk 5");
 
   std::vector<double> values(3 * 4, 1.0);
-  EXPECT_EQ(Append_Imported_Rows(table_, values.data(), 3, nullptr, 0, 4), 4);
+  First_Row_Not_Taken unnamed;
+  EXPECT_EQ(Append_Imported_Rows(table_, values.data(), 3, nullptr, 0, 4, &unnamed), 4);
   EXPECT_EQ(Count_Table_Rows(table_), LOAD_TABLE_MAX_ROWS);
+  EXPECT_EQ(unnamed.place, 1);
+  EXPECT_EQ(unnamed.designation, "");
 }
 
 // A set is taken only when each value lies within its column's bound, the

@@ -343,19 +343,19 @@ TEST(Text_Import_Session, ATableTakesNoMoreThanTenThousandRows) {
   struct Case {
     const char* scenario;
     const char* before;  // script before the import
-    const char* not_taken;
+    const char* not_taken;  // the rest of the message: count and first row
     const char* first, *last;
     double last_N;  // N
   } cases[] = {
-      {"loads", "", "2", "", "Lk 9999", 9999e3},
-      {"loads_placed_once", "click 664 80\n", "1", "Lk 1", "Lk 10000", 10000e3},
+      {"loads", "", "2 wurden nicht \\x81" "bernommen, ab \\xAELk 10000\\xAF.", "", "Lk 9999", 9999e3},
+      {"loads_placed_once", "click 664 80\n", "die 10001. der Datei wurde nicht \\x81" "bernommen.", "Lk 1", "Lk 10000",
+       10000e3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scenario);
     const Session s = Run_Session(c.scenario, c.before + Text_Import(directory.file("many.txt")) +
                                                "expect_message \"Die Tabelle fasst h\\x94" "chstens 10000 "
-                                               "Lastkombinationen; " + c.not_taken + " wurden nicht \\x81"
-                                               "bernommen.\"\n");
+                                               "Lastkombinationen; " + c.not_taken + "\"\n");
     ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
     const std::vector<Saved> list = s.list();
     ASSERT_EQ(list.size(), 10000u);
@@ -471,7 +471,7 @@ TEST(Environment_Import_Session, ASetBeyondTheMostAskedForIsCounted) {
   const Session s = Run_Session("environment_import_beyond_the_most",
                                 "click 44 80\nclick 689 495\n"
                                 "expect_message \"Die Tabelle fasst h\\x94" "chstens 10000 "
-                                "Lastkombinationen; 1 wurden nicht \\x81" "bernommen.\"\n");
+                                "Lastkombinationen; die 10001. der Auswahl wurde nicht \\x81" "bernommen.\"\n");
   ASSERT_EQ(s.run.exit_code(), 0) << s.run.err();
   const std::vector<Saved> list = s.list();
   ASSERT_EQ(list.size(), 10000u);

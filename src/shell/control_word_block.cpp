@@ -100,6 +100,19 @@ bool Read_Leading(const std::string& token, double* value) {
 }  // namespace
 
 bool Read_Token_Number(const std::string& token, double* value, Number_Precision precision) {
+  // A plain decimal number in full precision (as a position file writes
+  // every number) is read as it stands: the grammar below takes the same
+  // tokens, and from_chars gives the same value.
+  if (precision == Number_Precision::full && value && !token.empty() && token[0] != '+' &&
+      token.find(',') == std::string::npos) {
+    double number = 0.0;
+    const char* end = token.data() + token.size();
+    const auto [stop, error] = std::from_chars(token.data(), end, number, std::chars_format::general);
+    if (stop == end && error == std::errc() && std::isfinite(number)) {
+      *value = number;
+      return true;
+    }
+  }
   // One decimal separator at most, a point or a comma: a token with both or
   // with several ("-1.500,5", "-2,000.5", "1,000,000") is no number -- a
   // thousands separator would be guessed, never read.

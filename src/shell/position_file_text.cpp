@@ -143,26 +143,30 @@ int Is_Finite_Number(double value) { return std::isfinite(value) ? 1 : 0; }
 
 namespace {
 
-// The next word of the file, white space before it skipped, into word and
-// the offset of its first byte into *start (-1 when the file cannot tell);
-// the white space after it stays unread.  false at the end of the file.
-bool Read_Number_Word(std::FILE* file, std::string& word, long* start) {
-  int c = std::fgetc(file);
-  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
-  if (c == EOF) return false;
-  std::ungetc(c, file);
-  *start = std::ftell(file);
+// The next word of the file, white space before it skipped, into word; the
+// white space after it stays unread.  false at the end of the file.  The
+// file is locked once for the word and read without a lock per byte, and
+// its offset is asked only where a word is refused (Refuse_Number_Word):
+// a position file of 10,000 combinations holds some 100,000 numbers.
+bool Read_Number_Word(std::FILE* file, std::string& word) {
+  flockfile(file);
+  int c = getc_unlocked(file);
+  while (c != EOF && std::isspace(c)) c = getc_unlocked(file);
   word.clear();
-  for (c = std::fgetc(file); c != EOF && !std::isspace(c); c = std::fgetc(file)) word += static_cast<char>(c);
+  for (; c != EOF && !std::isspace(c); c = getc_unlocked(file)) word += static_cast<char>(c);
   if (c != EOF) std::ungetc(c, file);
-  return true;
+  funlockfile(file);
+  return !word.empty();
 }
 
 // A word refused as a number: one that "%lf" (or "%d") would have taken a
 // number from (prefixed: it begins as one) is a damaged number, noted and
-// counted; a word without any stays unread for the reader that looks for
-// text there.  0, what fscanf gives for a word it cannot convert.
-int Refuse_Number_Word(std::FILE* file, const std::string& word, long start, bool prefixed) {
+// counted with the offset of its first byte (-1 when the file cannot tell);
+// the word is put back unread for the reader that looks for text there.  0,
+// what fscanf gives for a word it cannot convert.
+int Refuse_Number_Word(std::FILE* file, const std::string& word, bool prefixed) {
+  const long after = std::ftell(file);
+  const long start = after >= 0 ? after - static_cast<long>(word.size()) : -1;
   if (prefixed) Note_Damaged_Number(word, start);
   if (start >= 0) std::fseek(file, start, SEEK_SET);
   return 0;
@@ -172,8 +176,7 @@ int Refuse_Number_Word(std::FILE* file, const std::string& word, long start, boo
 
 bool Read_Block_Number(std::FILE* file, int* value) {
   std::string word;
-  long start = -1;
-  if (!file || !value || !Read_Number_Word(file, word, &start)) return false;
+  if (!file || !value || !Read_Number_Word(file, word)) return false;
   const char* first = word.c_str();
   const char* last = first + word.size();
   const char* digits = first + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
@@ -182,7 +185,7 @@ bool Read_Block_Number(std::FILE* file, int* value) {
   if (fault != std::errc() || end != last) {
     char* prefix_end = nullptr;
     std::strtol(first, &prefix_end, 10);
-    return Refuse_Number_Word(file, word, start, prefix_end != first);
+    return Refuse_Number_Word(file, word, prefix_end != first);
   }
   *value = read;
   return true;
@@ -190,13 +193,12 @@ bool Read_Block_Number(std::FILE* file, int* value) {
 
 int Scan_Finite_Double(std::FILE* file, double* value) {
   std::string word;
-  long start = -1;
-  if (!Read_Number_Word(file, word, &start)) return EOF;
+  if (!Read_Number_Word(file, word)) return EOF;
   double read = 0.0;
   if (!Read_Token_Number(word, &read)) {
     char* end = nullptr;
     std::strtod(word.c_str(), &end);
-    return Refuse_Number_Word(file, word, start, end != word.c_str());
+    return Refuse_Number_Word(file, word, end != word.c_str());
   }
   if (keepers > 0 && !Reads_As_Millionths(read)) Keep_Unless_Six_Decimals_Give_Back(read);
   *value = read;

@@ -15,6 +15,7 @@
 #include "position/position_file.h"
 #include "position/position_init.h"
 #include "position/window_save.h"
+#include "shell/control_word_block.h"
 #include "shell/environment_services.h"
 #include "shell/page_notices.h"
 #include "shell/position_file_text.h"
@@ -114,9 +115,6 @@ namespace {
 // The defaults stand in place of a position file that could not be read.
 bool read_refused = false;
 
-// A damaged number is named with at most this many of its characters.
-constexpr std::size_t DAMAGED_NUMBER_SHOWN = 24;
-
 // The damaged number that refused the read of the file, by the line of the
 // file it stands in: "Zeile 7: «0x10» ist keine gültige Zahl"; empty when
 // the read refused none (the count of damaged numbers stands at
@@ -124,9 +122,7 @@ constexpr std::size_t DAMAGED_NUMBER_SHOWN = 24;
 std::string Damaged_Number_Reason(std::FILE* file, unsigned long damaged_before) {
   if (Damaged_Numbers_Seen() == damaged_before) return "";
   const Damaged_Number number = Last_Damaged_Number();
-  const std::string shown =
-      number.text.size() > DAMAGED_NUMBER_SHOWN ? number.text.substr(0, DAMAGED_NUMBER_SHOWN) + "..." : number.text;
-  std::string reason = "«"_cp + shown + "» ist keine gültige Zahl"_cp;
+  std::string reason = Not_A_Number_Text(number.text);
   const long here = std::ftell(file);
   if (number.offset < 0 || here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return reason;
   long line = 1;

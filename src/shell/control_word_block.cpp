@@ -1,6 +1,7 @@
 #include "shell/control_word_block.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -356,8 +357,26 @@ std::string Shortened_Text(const std::string& text, std::size_t most) {
   return text.substr(0, most - 3) + "...";
 }
 
+std::string Quoted_Value(const std::string& value) {
+  constexpr std::size_t VALUE_SHOWN = 24;
+  return "«"_cp + Shortened_Text(value, VALUE_SHOWN) + "»"_cp;
+}
+
+std::string Not_A_Number_Text(const std::string& value) { return Quoted_Value(value) + " ist keine gültige Zahl"_cp; }
+
+bool Read_Blank_Token(std::FILE* file, std::string* token) {
+  token->clear();
+  flockfile(file);
+  int c = getc_unlocked(file);
+  while (c != EOF && std::isspace(c)) c = getc_unlocked(file);
+  for (; c != EOF && !std::isspace(c); c = getc_unlocked(file)) *token += static_cast<char>(c);
+  if (c != EOF) std::ungetc(c, file);
+  funlockfile(file);
+  return !token->empty();
+}
+
 std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Word_Row>& rows, std::size_t named) {
-  constexpr std::size_t VALUE_SHOWN = 24, DESIGNATION_SHOWN = 40;
+  constexpr std::size_t DESIGNATION_SHOWN = 40;
   const auto quoted = [](const std::string& text, std::size_t most) {
     return "«"_cp + Shortened_Text(text, most) + "»"_cp;
   };
@@ -371,16 +390,16 @@ std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Wor
     if (!row.designation.empty()) line += " " + quoted(row.designation, DESIGNATION_SHOWN);
     switch (row.fault) {
       case Damaged_Row_Fault::not_a_number:
-        line += ": " + quoted(row.value, VALUE_SHOWN) + " ist keine gültige Zahl"_cp;
+        line += ": " + Not_A_Number_Text(row.value);
         break;
       case Damaged_Row_Fault::missing:
         line += ": ein Wert fehlt";
         break;
       case Damaged_Row_Fault::too_many:
-        line += ": " + quoted(row.value, VALUE_SHOWN) + " ist ein Wert zu viel";
+        line += ": " + Quoted_Value(row.value) + " ist ein Wert zu viel";
         break;
       case Damaged_Row_Fault::refused:
-        line += ": " + quoted(row.value, VALUE_SHOWN) + " liegt " + row.reason;
+        line += ": " + Quoted_Value(row.value) + " liegt " + row.reason;
         break;
       case Damaged_Row_Fault::continuation:
         line += ": Zeile " + std::to_string(row.line) + (row.lacking == 1 ? " fehlt " : " fehlen ") +

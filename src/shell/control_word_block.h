@@ -144,6 +144,18 @@ std::vector<std::string> Damaged_Row_Lines(const std::vector<Damaged_Control_Wor
 // its first most - 3 characters and "...".
 std::string Shortened_Text(const std::string& text, std::size_t most);
 
+// A value as the file or the user wrote it, for a box or a list line:
+// "«0x10»", shortened past 24 characters (Shortened_Text).  Code page 850.
+std::string Quoted_Value(const std::string& value);
+
+// "«<value>» ist keine gültige Zahl" (Quoted_Value).  Code page 850.
+std::string Not_A_Number_Text(const std::string& value);
+
+// The next blank-separated word of the file, however long, the white space
+// before it skipped and the one after it left unread; false when the file
+// ends before one.  The file is locked once for the word, not per byte.
+bool Read_Blank_Token(std::FILE* file, std::string* token);
+
 // One whole line (without its line end) into line; false at the end of the
 // file when nothing was left to read.
 bool Read_Whole_Line(std::FILE* file, std::string& line);

@@ -143,22 +143,6 @@ int Is_Finite_Number(double value) { return std::isfinite(value) ? 1 : 0; }
 
 namespace {
 
-// The next word of the file, white space before it skipped, into word; the
-// white space after it stays unread.  false at the end of the file.  The
-// file is locked once for the word and read without a lock per byte, and
-// its offset is asked only where a word is refused (Refuse_Number_Word):
-// a position file of 10,000 combinations holds some 100,000 numbers.
-bool Read_Number_Word(std::FILE* file, std::string& word) {
-  flockfile(file);
-  int c = getc_unlocked(file);
-  while (c != EOF && std::isspace(c)) c = getc_unlocked(file);
-  word.clear();
-  for (; c != EOF && !std::isspace(c); c = getc_unlocked(file)) word += static_cast<char>(c);
-  if (c != EOF) std::ungetc(c, file);
-  funlockfile(file);
-  return !word.empty();
-}
-
 // A word refused as a number: one that "%lf" (or "%d") would have taken a
 // number from (prefixed: it begins as one) is a damaged number, noted and
 // counted with the offset of its first byte (-1 when the file cannot tell);
@@ -176,7 +160,7 @@ int Refuse_Number_Word(std::FILE* file, const std::string& word, bool prefixed) 
 
 bool Read_Block_Number(std::FILE* file, int* value) {
   std::string word;
-  if (!file || !value || !Read_Number_Word(file, word)) return false;
+  if (!file || !value || !Read_Blank_Token(file, &word)) return false;
   const char* first = word.c_str();
   const char* last = first + word.size();
   const char* digits = first + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
@@ -193,7 +177,7 @@ bool Read_Block_Number(std::FILE* file, int* value) {
 
 int Scan_Finite_Double(std::FILE* file, double* value) {
   std::string word;
-  if (!Read_Number_Word(file, word)) return EOF;
+  if (!Read_Blank_Token(file, &word)) return EOF;
   double read = 0.0;
   if (!Read_Token_Number(word, &read)) {
     char* end = nullptr;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -291,20 +290,6 @@ struct Imported_Forces {
 };
 Imported_Forces imported;
 
-// Characters of a value that a box shows ("..." at the end of a longer one).
-constexpr std::size_t VALUE_SHOWN = 24;
-
-// The next blank-separated token of the file, however long; false when the
-// file ends before one.
-bool Read_Token(std::FILE* file, std::string* token) {
-  token->clear();
-  int c = std::fgetc(file);
-  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
-  for (; c != EOF && !std::isspace(c); c = std::fgetc(file)) *token += static_cast<char>(c);
-  if (c != EOF) std::ungetc(c, file);
-  return !token->empty();
-}
-
 // One single-precision number, its blank-separated token read whole
 // (Read_Token_Number: "-1.500,5" is none); false when none is read or it is
 // not a finite float, with *what saying why for the box (the token as the
@@ -312,12 +297,12 @@ bool Read_Token(std::FILE* file, std::string* token) {
 bool Read_Float(std::FILE* file, float* value, std::string* what) {
   std::string token;
   double number = 0.0;
-  if (!Read_Token(file, &token)) {
+  if (!Read_Blank_Token(file, &token)) {
     *what = "ein Wert fehlt";
     return false;
   }
   if (!Read_Token_Number(token, &number, Number_Precision::single)) {
-    *what = "«"_cp + Shortened_Text(token, VALUE_SHOWN) + "» ist keine gültige Zahl"_cp;
+    *what = Not_A_Number_Text(token);
     return false;
   }
   *value = static_cast<float>(number);
@@ -371,7 +356,7 @@ int Read_Force_Sets(const std::string& path, int max_sets) {
   int version = 0, n = 0, m = 0;
   if (std::fscanf(file.get(), " V:%d", &version) != 1) {
     std::string token;
-    return refuse(Read_Token(file.get(), &token) ? "beginnt nicht mit ihrer Version (V:)." : "ist leer.");
+    return refuse(Read_Blank_Token(file.get(), &token) ? "beginnt nicht mit ihrer Version (V:)." : "ist leer.");
   }
   if (std::fscanf(file.get(), "%d%d", &n, &m) != 2) return refuse("nennt nicht die Zahl der Sätze und Werte."_cp);
   if (max_sets <= 0) return 0;

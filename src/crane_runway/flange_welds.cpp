@@ -471,8 +471,25 @@ int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load,
                     P, load.F * N_TO_KN, load.s_w, std::fabs(load.sigma_T), m * N_TO_KN, g.t_w, pair.throat,
                     Format_Weld_Throat(pair.a).c_str(), pair.S_f / MM3_PER_CM3, g.I_y / MM4_PER_CM4);
   }
-  const double q_0 = load.s_w > COUNTS ? load.F / (2.0 * load.s_w) : 0.0;
-  Flange_Weld_Chapter chapter(p, pair, *run, q_0, m / g.t_w);
+  double q_0 = load.s_w > COUNTS ? load.F / (2.0 * load.s_w) : 0.0;
+  double couple = m / g.t_w;
+  // Two wheels: both wheels' shares where weld 1 carries the most.
+  const Wheel_Pair_Point both = Find_Wheel_Pair_Point(load.pair, q_0, couple);
+  if (both.adds) {
+    q_0 *= both.pressure;
+    couple *= both.bending;
+    if (list) {
+      Write_List_Text(list, "%sZwei Räder im Abstand a╬\\R╬r = %.1lf mm (Modell der Stegpressung)"_cp, P,
+                      load.pair.a_R);
+      if (both.placed)
+        Write_List_Text(list, ", Räder bei x = %.1lf mm und %.1lf mm, Punkt x = %.1lf mm (von Feldmitte)"_cp,
+                        both.first, both.second, both.x);
+      Write_List_Text(list, ":  q╬\\z╬r = %.3lf%sF╬\\z,Ed╬r/(2%ss╬\\w╬r)"_cp, both.pressure, DOT, DOT);
+      if (Counts(couple)) Write_List_Text(list, " ± %.3lf%sm/t╬\\w╬r"_cp, both.bending, DOT);
+      Write_List_Text(list, "\n");
+    }
+  }
+  Flange_Weld_Chapter chapter(p, pair, *run, q_0, couple);
   return chapter.Run();
 }
 

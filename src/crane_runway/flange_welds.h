@@ -10,6 +10,7 @@
 
 #include "crane_runway/combination_runs.h"
 #include "crane_runway/load_intro_work.h"
+#include "crane_runway/wheel_pair.h"
 #include "cross_sections/cross_section.h"
 #include "cross_sections/weld_throat_text.h"
 #include "position/position_record.h"
@@ -24,7 +25,8 @@ bool Has_Loaded_Flange_Welds(const Cross_Section& girder, bool bottom = false);
 struct Flange_Weld_Load {
   double F = 0.0;        // the load at the web root (after the ribs' share), N
   double s_w = 0.0;      // its length at the web root, mm
-  double sigma_T = 0.0;  // the web bending stress sigma_T,Ed of EN 1993-6 5.7.2, N/mm² (0 without)
+  double sigma_T = 0.0;  // the web bending stress sigma_T,Ed of EN 1993-6 5.7.2, N/mm² (0 without), of one wheel
+  Wheel_Pair_Panel pair;  // a second wheel in the panel (wheel_pair.h; a_R 0: one wheel)
 };
 
 // How both chapters list the ultimate combinations (the load alone without
@@ -64,8 +66,12 @@ struct Flange_Weld_Load {
 // welds, F(tau_parallel) = |V_z| S_f / (2 I_y) with S_f = b_fo t_fo (z_s -
 // t_fo/2) the flange's first moment about the centroid.  Each weld:
 // Verify_Weld_Joint in load mode 1 between the web (t_w) and the flange
-// (t_fo) of the girder's steel.  Returns 1 when a verification failed,
-// else 0.
+// (t_fo) of the girder's steel.  Two wheels in the panel (load.pair): weld
+// 1 carries both wheels' shares of F/(2 s_w) and of m/t_w at the wheel
+// positions and the point where their sum is largest
+// (Find_Wheel_Pair_Point), named with the pair's line after the model's
+// (from depth 0: a_R and the shares); one wheel's values where the second
+// adds less than 1 %.  Returns 1 when a verification failed, else 0.
 int Verify_Flange_Welds(Position_Record* position, const Flange_Weld_Load& load, Combination_Run_Input* run);
 
 // Verifies the two fillet welds a_u of the bottom flange under a wheel on

@@ -9,6 +9,7 @@
 #include "crane_runway/load_intro_units.h"
 #include "crane_runway/load_intro_work.h"
 #include "crane_runway/top_flange_checks.h"
+#include "crane_runway/wheel_pair.h"
 #include "crane_runway/point_stresses.h"
 #include "cross_sections/cross_section_check.h"
 #include "cross_sections/section_class.h"

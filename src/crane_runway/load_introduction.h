@@ -32,7 +32,8 @@
 //    every girder: exceeded, it is an error of the run.
 // 3. A load on the top flange: the title of the load lengths and
 //    Verify_Top_Flange_Load_Introduction (with the girder's flange welds
-//    and the rail fastening).  Two wheels on the top flange whose spreads
+//    and the rail fastening; two wheels whose spreads stand apart add their
+//    stresses there, wheel_pair.h).  Two wheels on the top flange whose spreads
 //    at the web root overlap (Get_Top_Flange_Wheel_Pair) are refused by
 //    name ("Zwei Räder am Obergurt": the distance a_R against s_w,
 //    "Berechnung nicht durchgeführt", noted beside the verdict): nothing of

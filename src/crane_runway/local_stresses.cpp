@@ -4,8 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "crane_runway/load_intro_units.h"
+#include "crane_runway/wheel_pair.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
@@ -101,10 +103,15 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
   if (!Usable_Strength(w.sigma_Rd) || !Usable_Strength(w.tau_Rd)) return v.Fail_Strength();
 
   const Cross_Section& s = w.section;
-  double sigma_o = 0.0, tau_o = 0.0, sigma_T = 0.0;
+  // sigma_o: the largest local normal stress, which the combinations and
+  // the local shear take; sigma_o_local: the one at the point of the local
+  // check (of two wheels: both there, wheel_pair.h).
+  double sigma_o = 0.0, sigma_o_local = 0.0, tau_o = 0.0, sigma_T = 0.0;
   double q = 0.0, l = 0.0, M = 0.0, W = 0.0, strip = 0.0;
   if (!flange_bending) {
-    sigma_o = -w.F_z_Ed / (s.t_w * w.load_length);
+    const double one_wheel = -w.F_z_Ed / (s.t_w * w.load_length);
+    sigma_o = w.pressure_factor * one_wheel;
+    sigma_o_local = w.local_pressure_factor * one_wheel;
     if (w.crane_girder) tau_o = LOCAL_SHEAR_SHARE * sigma_o;
     sigma_T = w.sigma_T_Ed;
   } else {
@@ -117,25 +124,28 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
     // load acts on, spread through the flange's thickness.
     strip = Flange_Bending_Strip(w);
     W = strip * s.t_fo * s.t_fo / 6.0;
-    sigma_o = std::fabs(M) / W;
+    sigma_o = sigma_o_local = std::fabs(M) / W;
   }
-  if (!All_Finite({sigma_o, tau_o, sigma_T, w.sigma_x_Ed, w.tau_Ed})) return v.Fail_Not_Finite();
+  if (!All_Finite({sigma_o, sigma_o_local, tau_o, sigma_T, w.sigma_x_Ed, w.tau_Ed})) return v.Fail_Not_Finite();
   const char* letter = flange_bending ? "y" : "z";
+  // Two wheels: the checks that take both name their distance.
+  const std::string pair_label = w.wheel_pair_a_R > 0.0 ? Wheel_Pair_Label(w.wheel_pair_a_R) : std::string();
 
   if (w.check_mode != LOCAL_CHECK_WITH_COMBINATION) {
-    const double local = std::fabs(sigma_T) + std::fabs(sigma_o);
+    const double local = std::fabs(sigma_T) + std::fabs(sigma_o_local);
     const double U = v.Take(local, w.sigma_Rd, &w.U_local_normal);
     if (list) {
       if (v.depth == 1) {
         Write_List_Text(list, "%slokale Spannungen ", P);
-        if (Counts(sigma_o)) Write_List_Text(list, "σ╬\\o%s,Ed╬r = %.1lf N/mm²"_cp, letter, sigma_o);
-        if (Counts(sigma_o) && Counts(tau_o)) Write_List_Text(list, ",  ");
+        if (Counts(sigma_o_local)) Write_List_Text(list, "σ╬\\o%s,Ed╬r = %.1lf N/mm²"_cp, letter, sigma_o_local);
+        if (Counts(sigma_o_local) && Counts(tau_o)) Write_List_Text(list, ",  ");
         if (Counts(tau_o)) Write_List_Text(list, "τ╬\\oxz,Ed╬r = %.1lf N/mm²"_cp, tau_o);
         if (flange_bending) Write_Flange_Strip(list, strip);
         Write_List_Text(list, "\n");
       } else if (v.depth >= 2 && !flange_bending) {
-        Write_List_Text(list, "%slokale Normalspannung σ╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, P,
-                        DOT, sigma_o);
+        Write_List_Text(list, "%slokale Normalspannung σ╬\\oz,Ed╬r = -"_cp, P);
+        if (w.local_pressure_factor != 1.0) Write_List_Text(list, "%.3lf%s", w.local_pressure_factor, DOT);
+        Write_List_Text(list, "F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, DOT, sigma_o_local);
         Write_List_Text(list, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, w.F_z_Ed * N_TO_KN,
                         w.load_length);
       } else if (v.depth >= 2) {
@@ -151,6 +161,7 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
       }
       Write_List_Text(list, "%s|σ╬\\o%s,Ed╬r|"_cp, P, letter);
       if (Counts(sigma_T)) Write_List_Text(list, "+|σ╬\\T,Ed╬r|"_cp);
+      Write_List_Text(list, "%s", pair_label.c_str());
       v.Verdict(local, "σ╬\\Rd╬r"_cp, w.sigma_Rd, U);
     }
     if (flange_bending && w.U_local_normal < NOT_RELEVANT) {
@@ -162,9 +173,9 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
       const double U_tau = v.Take(std::fabs(tau_o), w.tau_Rd, &w.U_local_shear);
       if (list) {
         if (v.depth >= 2)
-          Write_List_Text(list, "%szugehörige lokale Schubspannung τ╬\\oxz,Ed╬r = 0.2%sσ╬\\oz,Ed╬r = %.1lf N/mm²\n"_cp,
-                          P, DOT, tau_o);
-        Write_List_Text(list, "%s|τ╬\\oxz,Ed╬r|"_cp, P);
+          Write_List_Text(list, "%szugehörige lokale Schubspannung τ╬\\oxz,Ed╬r = 0.2%sσ╬\\oz,Ed%s╬r = %.1lf N/mm²\n"_cp,
+                          P, DOT, sigma_o != sigma_o_local ? ",max" : "", tau_o);
+        Write_List_Text(list, "%s|τ╬\\oxz,Ed╬r|%s"_cp, P, pair_label.c_str());
         v.Verdict(std::fabs(tau_o), "τ╬\\Rd╬r"_cp, w.tau_Rd, U_tau);
       }
     }

@@ -13,6 +13,7 @@
 #include "connections/weld_verification.h"
 #include "crane_runway/load_intro_list.h"
 #include "crane_runway/load_intro_units.h"
+#include "crane_runway/wheel_pair.h"
 #include "cross_sections/weld_throat_text.h"
 #include "materials/fastener_catalogue.h"
 #include "materials/plate_record.h"
@@ -68,6 +69,24 @@ struct Fastening_Run {
   std::FILE* list;
   int depth;
   bool printing;
+  Wheel_Pair_Panel pair;  // a second wheel near this one (a_R 0: one wheel)
+
+  // The wheel load or lateral force at the fastening: of two wheels whose
+  // pressures add, both wheels' shares where the rail presses most
+  // (wheel_pair.h), pair.pressure_factor times one wheel's.
+  double Both_Wheels(double load) const { return pair.pressure_factor * load; }
+
+  // The line of two wheels whose shares the fastening takes, after its
+  // heading.
+  void Write_Wheel_Pair_Line() const {
+    if (!list || !(pair.pressure_factor > 1.0)) return;
+    Write_List_Text(list,
+                    "%sZwei Räder im Abstand a╬\\R╬r = %.1lf mm: F╬\\z,Ed╬r und H╬\\Ed╬r beider Räder überlagert "
+                    "wie ihre Pressungen (Schiene elastisch gebettet, β = 2/l╬\\eff╬r, l╬\\eff╬r = %.1lf mm), "
+                    "%.3lf%s(F╬\\z,Ed,GZT╬r; H╬\\Ed,GZT╬r) = (%.2lf kN; %.2lf kN)\n"_cp,
+                    P, pair.a_R, pair.l_eff, pair.pressure_factor, DOT, Both_Wheels(p.F_GZT) * N_TO_KN,
+                    Both_Wheels(std::fabs(p.H_GZT)) * N_TO_KN);
+  }
 
   // A failed verification enters as -1 and stays governing: a larger
   // utilisation of a later fastener must not hide it, nor this one an
@@ -94,9 +113,10 @@ struct Fastening_Run {
   // wheel's moment decides whether the bolts carry a tension too
   // (Rail_Bolt_Tension): shear and tension are then verified together.
   int Bolts() {
-    const double H = p.H_GZT;
-    if (!Counts(H)) return Not_Carried_Out(BOLTS_HEADING, "keine Horizontalkraft H╬\\Ed,GZT╬r"_cp, 1);
+    if (!Counts(p.H_GZT)) return Not_Carried_Out(BOLTS_HEADING, "keine Horizontalkraft H╬\\Ed,GZT╬r"_cp, 1);
+    const double H = Both_Wheels(p.H_GZT);
     Heading(BOLTS_HEADING);
+    Write_Wheel_Pair_Line();
     const Crane_Rail_Record& rail = p.crane_rail;
     if (!Rail_Bolt_Hole_Carries_H(rail.fastener.hole_type)) {
       const std::string text = Rail_Bolt_Hole_Text(rail.fastener.hole_type);
@@ -106,7 +126,7 @@ struct Fastening_Run {
       return 1;
     }
 
-    const double F = p.F_GZT;
+    const double F = Both_Wheels(p.F_GZT);
     const Rail_Foot_Contact contact = Rail_Foot_Contact_Of(rail, F, p.e_y, H);
     const double F_t = contact.held ? 0.0 : Rail_Bolt_Tension(rail, F, contact);
     if (list) {
@@ -164,10 +184,11 @@ struct Fastening_Run {
   int Welds(const Weld_Arrangement& arrangement, const char* heading) {
     const Crane_Rail_Record& rail = p.crane_rail;
     if (!(rail.a_w > NO_WELD_THROAT)) return Not_Carried_Out(heading, "keine Nahtdicke a╬\\w╬r"_cp, 1);
-    const double F = p.F_GZT;
-    const double H = p.H_GZT;
+    const double F = Both_Wheels(p.F_GZT);
+    const double H = Both_Wheels(p.H_GZT);
     const int weld_depth = std::max(depth, 1) - 1;
     Heading(heading);
+    Write_Wheel_Pair_Line();
     if (!Rail_Weld_Sections_Effective(rail)) {
       Note_Verdict_Reason(Rail_Weld_Section_Text(rail));
       if (list) Write_List_Text(list, "%s%s %s\n", P, Rail_Weld_Section_Text(rail).c_str(), Get_Red_Alarm_Marker());
@@ -385,7 +406,7 @@ int Verify_Rail_Fastening(Position_Record* position, const Cross_Section* sectio
   if (!position || !section) return 1;
   Position_Record& p = *position;
   if (!p.crane_girder || p.crane_rail.connection != RAIL_SHEAR_RESISTANT) return 0;
-  Fastening_Run run{p, *section, list, depth, list && depth >= 1};
+  Fastening_Run run{p, *section, list, depth, list && depth >= 1, Get_Wheel_Pair_Panel(p)};
   const int means = p.crane_rail.means;
   const Weld_Arrangement* arrangement = Find_Weld_Arrangement(means);
   char heading[160];

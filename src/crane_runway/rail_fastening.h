@@ -99,6 +99,12 @@ void Init_Rail_Bolt_Connection(const Position_Record* position, const Cross_Sect
 // assumption RAIL_WELD_SECTION_ASSUMPTION), and per weld its N, V_perp,
 // sigma_perp and tau_perp.
 //
+// Two wheels whose pressures add (Get_Wheel_Pair_Panel, wheel_pair.h): the
+// fastening where the rail presses most carries both wheels' shares of
+// F_z,Ed,GZT and H_Ed,GZT, the pair's pressure factor times one wheel's,
+// named after the chapter's heading ("Zwei Räder im Abstand a_R = ...");
+// one wheel's where they add less than 1 %.
+//
 // The largest utilisation enters the block's maxima as the check of the
 // rail welds or bolts (Enter_Load_Intro_Utilisation): a failed bolt or weld
 // verification enters as -1, and an earlier failure stays governing.

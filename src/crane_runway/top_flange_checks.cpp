@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "crane_runway/combination_runs.h"
 #include "crane_runway/flange_welds.h"
@@ -12,6 +13,7 @@
 #include "crane_runway/rail_fastening.h"
 #include "crane_runway/rib_load_transfer.h"
 #include "crane_runway/wheel_load_effects.h"
+#include "crane_runway/wheel_pair.h"
 #include "cross_sections/section_class.h"
 #include "cross_sections/stiff_bearing_length.h"
 #include "cross_sections/stiffened_section.h"
@@ -35,10 +37,6 @@ constexpr double REDUCED_LOAD = 0.1;
 constexpr const char* P = List_Line_Prefix;
 constexpr const char* DOT = Multiplication_Dot;
 
-// Two wheels whose distance falls short of s_w by this much (mm) or less
-// stand side by side.
-constexpr double WHEEL_PAIR_TOLERANCE = 0.05;
-
 enum class Stage { go_on, stop };
 
 class Top_Flange_Checks {
@@ -57,6 +55,7 @@ class Top_Flange_Checks {
     w_.on_bottom_flange = 0;
     w_.flange_bending = 0;
     w_.load_length = s_w_;
+    if (Crane()) pair_ = Get_Wheel_Pair_Panel(p_);
 
     // A limit state wanted without its load is not carried out: its chapter
     // says so and the run fails.
@@ -187,6 +186,29 @@ class Top_Flange_Checks {
 
   bool Reduced(double F) const { return std::fabs(F - w_.F_z_Ed) > REDUCED_LOAD; }
 
+  // Two wheels in the panel (wheel_pair.h): the largest pressure of both
+  // for the combinations and the local shear, and both wheels' pressure and
+  // web bending stress at the point of the local check where their sum is
+  // largest; with their lines.  One wheel's values where the second adds
+  // less than 1 %.  sigma_T: one wheel's web bending stress (0 where it
+  // cannot be formed).
+  void Take_Wheel_Pair(double sigma_T) {
+    w_.pressure_factor = w_.local_pressure_factor = 1.0;
+    w_.wheel_pair_a_R = 0.0;
+    if (!(pair_.a_R > 0.0) || !(w_.F_z_Ed > COUNTS)) return;
+    const double sigma_oz = -w_.F_z_Ed / (section_.t_w * s_w_);
+    const Wheel_Pair_Point point = Find_Wheel_Pair_Point(pair_, std::fabs(sigma_oz), std::fabs(sigma_T));
+    w_.pressure_factor = pair_.pressure_factor;
+    if (point.adds) {
+      w_.local_pressure_factor = point.pressure;
+      w_.sigma_T_Ed = sigma_T * point.bending;
+    }
+    if (!point.adds && !(pair_.pressure_factor > 1.0)) return;
+    w_.wheel_pair_a_R = pair_.a_R;
+    Write_Wheel_Pair_Web_Lines(list_, depth_, pair_, point, sigma_oz, sigma_T);
+    if (point.adds) Space();
+  }
+
   // The local stresses of the load alone at the web root.
   void Verify_Load_Alone(const char* where, double F, bool reduced_line, Load_Intro_Check check) {
     if (list_) {
@@ -220,15 +242,28 @@ class Top_Flange_Checks {
 
   // The heading of the combinations at the web root with the load they are
   // superposed with.
+  // Two wheels whose pressures add name their distance: beside the title
+  // at depth 0, from depth 1 with the largest pressure of both that the
+  // combinations take.
   void Write_Web_Combination_Heading(const char* title, double F) {
     if (!list_) return;
-    Write_List_Text(list_, "%s%s%s%s\n", P, depth_ >= 2 ? "╬_"_cp : "", title, depth_ <= 1 ? ":" : "");
+    const bool pair = w_.pressure_factor > 1.0;
+    const std::string label = pair ? Wheel_Pair_Label(pair_.a_R) : std::string();
+    Write_List_Text(list_, "%s%s%s%s%s\n", P, depth_ >= 2 ? "╬_"_cp : "", title, depth_ < 1 ? label.c_str() : "",
+                    depth_ <= 1 ? ":" : "");
     if (depth_ >= 1) {
-      if (w_.F_z_Ed < COUNTS)
+      if (w_.F_z_Ed < COUNTS) {
         Write_List_Text(list_, "%slokale Querspannungen σ╬\\oz,Ed╬r = 0 N/mm²\n"_cp, P);
-      else
-        Write_List_Text(list_, "%s%sQuerbelastung F╬\\z,Ed╬r = %.1lf kN\n"_cp, P, Reduced(F) ? "reduzierte " : "",
+      } else {
+        Write_List_Text(list_, "%s%sQuerbelastung F╬\\z,Ed╬r = %.1lf kN"_cp, P, Reduced(F) ? "reduzierte " : "",
                         w_.F_z_Ed * N_TO_KN);
+        if (pair)
+          Write_List_Text(list_, "%s:  größte Pressung beider Räder σ╬\\oz,Ed,max╬r = -%.3lf%sF╬\\z,Ed╬r/(t╬\\w╬r%s"
+                                 "s╬\\w╬r) = %.1lf N/mm²"_cp,
+                          label.c_str(), w_.pressure_factor, DOT, DOT,
+                          -w_.pressure_factor * w_.F_z_Ed / (section_.t_w * s_w_));
+        Write_List_Text(list_, "\n");
+      }
     }
     Write_Moment_Shift();
   }
@@ -311,7 +346,8 @@ class Top_Flange_Checks {
     U_R_ = U_load_alone_ = 0.0;
     if (Ribs() && p_.transverse_stiffeners && (!state.ultimate || state.F > COUNTS))
       Transfer_To_Ribs(state.F, state.ultimate);
-    if (state.ultimate) flange_weld_load_ = {w_.F_z_Ed, s_w_, formed ? w_.sigma_T_Ed : 0.0};
+    if (state.ultimate) flange_weld_load_ = {w_.F_z_Ed, s_w_, formed ? w_.sigma_T_Ed : 0.0, pair_};
+    Take_Wheel_Pair(formed ? w_.sigma_T_Ed : 0.0);
     if (w_.F_z_Ed > COUNTS && formed) Verify_Load_Alone(state.load_alone, state.F, state.ultimate, state.check);
     if (!Any_Combination_Loaded()) return Stage::go_on;
 
@@ -399,6 +435,7 @@ class Top_Flange_Checks {
   double U_R_ = 0.0;  // the ribs' utilisation of the current limit state, as used further
   double U_load_alone_ = 0.0;  // the load alone's utilisation of the current limit state
   Flange_Weld_Load flange_weld_load_;  // the load at the web root of the ultimate check
+  Wheel_Pair_Panel pair_;  // a second wheel in the panel (a_R 0: one wheel)
   int error_ = 0;
 };
 
@@ -417,18 +454,4 @@ int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* li
   if (!position) return 1;
   Top_Flange_Checks checks(*position, list, depth, turned);
   return checks.Run();
-}
-
-Top_Flange_Wheel_Pair Get_Top_Flange_Wheel_Pair(const Position_Record& position) {
-  Top_Flange_Wheel_Pair w;
-  const Position_Record& p = position;
-  if (!p.crane_girder || p.load_flange != LOAD_FLANGE_TOP || !Is_Transverse_Load_Pair(p.a_R)) return w;
-  const Cross_Section& g = p.girder;
-  w.pair = true;
-  w.a_R = p.a_R;
-  w.s_w = Get_Web_Root_Load_Length(p, p.s_s, g.t_fo, g.rolled ? g.r : 0.0).length;
-  // A distance that equals s_w as entered (in cm) leaves the spreads side
-  // by side.
-  w.overlap = w.a_R < w.s_w - WHEEL_PAIR_TOLERANCE;
-  return w;
 }

@@ -56,6 +56,19 @@
 // fastening of a crane-runway girder (Verify_Rail_Fastening, an ultimate
 // check).
 //
+// Two wheels of a crane-runway girder a_R apart whose spreads at the web
+// root stand apart (Get_Wheel_Pair_Panel, wheel_pair.h): in each limit
+// state the web takes both wheels where their stresses add, from the load
+// at the web root (after the ribs' share) and one wheel's sigma_T,Ed: the
+// local check both wheels' pressure and web bending stress at the place of
+// the wheels and the point where |sigma_oz| + |sigma_T| is largest, the
+// local shear and the combinations their largest pressure, with the pair's
+// lines after the web bending stress (Write_Wheel_Pair_Web_Lines) and a_R
+// named beside the local verdicts and the combinations' load; the flange
+// welds take the pair at their own worst place, the rail fastening its
+// largest pressure.  Where the second wheel adds less than 1 % every check
+// keeps one wheel's values and lines.
+//
 // Results: the block's maxima (not reset here: the caller clears them),
 // entered by the checks of the load alone, the ribs, the flange welds and the rail fastening
 // with their check (Enter_Load_Intro_Utilisation: a failure stays
@@ -83,18 +96,3 @@ int Verify_Top_Flange_Load_Introduction(Position_Record* position, std::FILE* li
 // on a crane-runway girder or a girder without ribs, or the ultimate check
 // wanted with F_z,Ed,GZT above 0.001 N.  false for none.
 bool Top_Flange_Checks_Have_Load(const Position_Record* position);
-
-// Two wheels a_R apart (a second wheel where Is_Transverse_Load_Pair says
-// so) on the top flange of a crane-runway girder.  Each wheel spreads over
-// s_w = l_eff (+ 2 r of a rolled girder) at the web root (EN 1993-6
-// 5.7.1); the spreads of the two overlap where a_R < s_w, and there the
-// stresses of both wheels add in the web, the flange welds and the rail
-// fastening, which the checks of one wheel do not cover.  The position in
-// calculation units (mm, N).
-struct Top_Flange_Wheel_Pair {
-  bool pair = false;     // a second wheel a_R away on the top flange of a crane-runway girder
-  bool overlap = false;  // their spreads at the web root overlap: a_R < s_w
-  double a_R = 0.0;      // mm
-  double s_w = 0.0;      // mm, one wheel's length at the web root
-};
-Top_Flange_Wheel_Pair Get_Top_Flange_Wheel_Pair(const Position_Record& position);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "crane_runway/wheel_pair.h"
 #include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/verdict_markers.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double SQRT_2 = std::numbers::sqrt2;
-constexpr double PI = std::numbers::pi;
 constexpr double TOLERANCE = 0.001;     // mm: lengths and dimensions count as 0 or equal within it
 constexpr double LOAD_TOLERANCE = 0.1;  // N: a smaller wheel load causes no local effect
 constexpr double MM4_PER_CM4 = 10000.0;
@@ -164,18 +164,6 @@ double Supported_End_Length(const Bottom_Flange_Wheel& w, double x_w, double x_e
 }
 
 // ---------------------------------------------------------------------------
-// Web bending stress
-
-// sinh²(x)/(sinh(2x) - 2x) multiplied out by e^-2x, so that neither a large
-// x overflows nor the quotient of two huge numbers loses its value; tends to
-// 1/2 for large x and to 3/(4x) for small x.
-double Hyperbolic_Ratio(double x) {
-  const double e2 = std::exp(-2.0 * x);
-  const double numerator = -std::expm1(-2.0 * x);  // 1 - e^-2x
-  return numerator * numerator / (-2.0 * std::expm1(-4.0 * x) - 8.0 * x * e2);
-}
-
-// ---------------------------------------------------------------------------
 // Bottom-flange local stresses
 
 // One coefficient of EN 1993-6 Table 5.2: a + b·μ + c·e^(d·μ).
@@ -303,15 +291,12 @@ double Calc_Web_Bending_Stress(const Cross_Section* section, double e_y, double 
   // A load within the web's thickness does not twist the flange.
   if (std::fabs(e_y) <= s.t_w / 2.0 + TOLERANCE) return 0.0;
   if (a < TOLERANCE) return CANNOT_BE_FORMED;
-  const double h_w = s.h - s.t_fo - s.t_fu;
-  const double x = PI * h_w / a;
-  if (x <= TOLERANCE) return 0.0;
-  double I_T = s.b_fo * s.t_fo * s.t_fo * s.t_fo / 3.0;
-  if (rail && rail->connection == RAIL_SHEAR_RESISTANT) I_T += rail->I_t;
-  if (I_T <= TOLERANCE) return CANNOT_BE_FORMED;
-
+  const Top_Flange_Torsion torsion = Get_Top_Flange_Torsion(s, a, rail);
+  if (!std::isfinite(torsion.eta)) return CANNOT_BE_FORMED;
+  if (torsion.eta == 0.0) return 0.0;
+  const double I_T = torsion.I_T;
+  const double eta = torsion.eta;
   const double t_w = s.t_w;
-  const double eta = std::sqrt(0.75 * a * t_w * t_w * t_w / I_T * Hyperbolic_Ratio(x));
   const double M_T = F * e_y;
   const double sigma_T = 6.0 * M_T / (a * t_w * t_w) * eta * std::tanh(eta);
   if (!Writes(list, depth)) return sigma_T;

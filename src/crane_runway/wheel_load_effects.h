@@ -89,7 +89,8 @@ double Calc_Wheel_Bottom_Flange_Length(const Cross_Section* girder, int wheel_po
 //   σ_T,Ed = 6·T_Ed/(a·t_w²)·η·tanh(η),  T_Ed = F·e_y,
 //   η = (0.75·a·t_w³/I_T · sinh²(x)/(sinh(2x) - 2x))^½,  x = π·h_w/a,
 // h_w = h - t_fo - t_fu, I_T = b_fo·t_fo³/3 plus the rail's torsion constant
-// when the rail is shear-resistant (no rail: the flange alone).  e_y is the
+// when the rail is shear-resistant (no rail: the flange alone), η and I_T
+// of Get_Top_Flange_Torsion (wheel_pair.h).  e_y is the
 // eccentricity of the load from the web's centre line (mm, its sign gives
 // the sign of σ_T,Ed), a the spacing of the transverse stiffeners (mm, 0
 // without), F the wheel load (N).  The ratio of the hyperbolic functions is

@@ -82,7 +82,7 @@ Verified Verify(Position_Record& p, double sigma_T, int depth = 1, bool turned =
   output_test::List_Capture list;
   Combination_Run_Input in = Run_Input(list.get(), depth, &p.girder);
   in.turned = turned ? 1 : 0;
-  v.result = Verify_Flange_Welds(&p, {100.0 * KN, 120.0, sigma_T}, &in);
+  v.result = Verify_Flange_Welds(&p, {100.0 * KN, 120.0, sigma_T, {}}, &in);
   Close_Text_Block(list.get());
   v.text = list.text();
   return v;

@@ -933,11 +933,15 @@ TEST_F(Load_Introduction, The_Maximum_Holds_The_Ribs_At_Full_Transfer_At_Every_L
 
 // Two wheels a_R apart on the top flange of position K12 (s_s = 66.73 mm,
 // s_w = l_eff = 106.73 mm): where their spreads at the web root overlap
-// (a_R < s_w) the stresses of both add in the web, the flange welds and
-// the rail fastening, which the checks of one wheel do not give; the run
-// refuses the distance by name and verifies nothing.  At s_w and above the
-// wheels stand apart: each is verified alone, and the patch loading takes
-// the pair 2·135 = 270 kN on a_R (EN 1993-1-5 6.5, K12 by hand above):
+// (a_R < s_w) the run refuses the distance by name and verifies nothing.
+// At s_w and above the checks take the pressures of both wheels where they
+// add (the rail elastically bedded, p(u) = F·β/2·e^(-βu)(cos βu + sin βu),
+// β = 2/l_eff): at a_R = l_eff their largest sum is 1.08849 times one
+// wheel's peak (max over u of p(u) + p(l_eff - u), by hand), so the rail
+// welds that govern K12 carry 1.08849·315.20/360 = 0.95303; at 150 mm (β·a_R
+// = 2.81 > 3π/4, the other wheel's rail lifts) one wheel's 0.876.  The
+// patch loading takes the pair 2·135 = 270 kN on a_R (EN 1993-1-5 6.5, K12
+// by hand above):
 //   a_R = 106.73: l_y = 106.73 + 318.42 = 425.15 mm, F_y = 1198.9 kN,
 //     lambda_F = (1198.9/3076.79)^½ = 0.6242, chi_F = 0.8010, F_Rd = 960.3
 //     kN, eta_2 = 270/960.3 = 0.2812;
@@ -945,20 +949,21 @@ TEST_F(Load_Introduction, The_Maximum_Holds_The_Ribs_At_Full_Transfer_At_Every_L
 //     = 0.7631, F_Rd = 1008.0 kN, eta_2 = 0.2679.
 // A wheel on the bottom flange (position B, l_eff = 788.2 mm) is never
 // refused: its distance enters the flange's length and welds there.
-TEST_F(Load_Introduction, Two_Wheels_Whose_Spreads_Overlap_Are_Refused_By_Name) {
+TEST_F(Load_Introduction, Two_Wheels_Whose_Spreads_Overlap_Are_Refused_By_Name_Others_Add_Their_Pressures) {
   struct Row {
     const char* source;
     double a_R;
     bool refused;
     double eta_2;
+    double max_U;
   };
   const Row rows[] = {
-      {"below s_s", 50.0, true, 0.0},
-      {"at s_s", S_S_K12, true, 0.0},
-      {"between s_s and l_eff", 90.0, true, 0.0},
-      {"at l_eff", 106.7325, false, 0.2812},
-      {"above l_eff", 150.0, false, 0.2679},
-      {"one wheel", 0.0, false, ETA_2_K12},
+      {"below s_s", 50.0, true, 0.0, 0.0},
+      {"at s_s", S_S_K12, true, 0.0, 0.0},
+      {"between s_s and l_eff", 90.0, true, 0.0, 0.0},
+      {"at l_eff", 106.7325, false, 0.2812, 1.08849 * U_RAIL_WELDS_K12},
+      {"above l_eff", 150.0, false, 0.2679, U_RAIL_WELDS_K12},
+      {"one wheel", 0.0, false, ETA_2_K12, U_RAIL_WELDS_K12},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -980,7 +985,7 @@ TEST_F(Load_Introduction, Two_Wheels_Whose_Spreads_Overlap_Are_Refused_By_Name) 
       continue;
     }
     EXPECT_EQ(r.result, 0) << r.text;
-    EXPECT_NEAR(b.max_U, U_RAIL_WELDS_K12, PRINTED_U);
+    EXPECT_NEAR(b.max_U, row.max_U, PRINTED_U);
     EXPECT_NEAR(b.U_transverse_load, row.eta_2, 2e-4);
     if (row.a_R > 0.0) {
       std::snprintf(line, sizeof line, "Doppellast 2╬/.╬rF╬\\z,Ed╬r = 270.0 kN, s╬\\s╬r = %.1lf mm:", row.a_R);

@@ -227,8 +227,8 @@ void Write_Wheel_Pair_Web_Lines(std::FILE* list, int depth, const Wheel_Pair_Pan
   if (!list || depth < 1 || !point.adds) return;
   const bool bending = point.placed;
   Write_List_Text(list, "%sZwei Räder im Abstand a╬\\R╬r = %.1lf mm: Spannungen beider Räder am selben Punkt "
-                        "des Stegs überlagert"_cp,
-                  P, panel.a_R);
+                        "des Stegs überlagert (Schiene elastisch gebettet%s)"_cp,
+                  P, panel.a_R, bending ? ", Obergurt als Torsionsstab zwischen den Quersteifen" : "");
   if (bending)
     Write_List_Text(list, ", ungünstigste Stellung im Feld a = %.1lf mm: Räder bei x = %.1lf mm und %.1lf mm, "
                           "Nachweispunkt x = %.1lf mm (von Feldmitte)"_cp,

@@ -137,10 +137,13 @@ Wheel_Pair_Panel Get_Wheel_Pair_Panel(const Position_Record& position);
 // 199.0 mm)" (code page 850).
 std::string Wheel_Pair_Label(double a_R);
 
-// The lines of a check that takes both wheels, from depth 1: the pair and
-// its point ("zwei Räder im Abstand a_R ... : ungünstigste Stellung ..."),
-// what the two wheels' shares make of one wheel's pressure and web bending
-// stress there; from depth 2 the two models with their values.  sigma_oz
+// The lines of a check that takes both wheels, from depth 1: the pair, the
+// models by name and its point ("Zwei Räder im Abstand a_R = ... mm:
+// Spannungen beider Räder am selben Punkt des Stegs überlagert (Schiene
+// elastisch gebettet, Obergurt als Torsionsstab zwischen den Quersteifen),
+// ungünstigste Stellung ..."), what the two wheels' shares make of one
+// wheel's pressure and web bending stress there; from depth 2 the two
+// models' formulas with their values between.  sigma_oz
 // and sigma_T: one wheel's (N/mm², signed); nothing without a list or for
 // a point that does not add.
 void Write_Wheel_Pair_Web_Lines(std::FILE* list, int depth, const Wheel_Pair_Panel& panel,

@@ -128,10 +128,10 @@ int Verify_Top_Flange(Verification& v, bool flange_bending) {
   }
   if (!All_Finite({sigma_o, sigma_o_local, tau_o, sigma_T, w.sigma_x_Ed, w.tau_Ed})) return v.Fail_Not_Finite();
   const char* letter = flange_bending ? "y" : "z";
-  // Two wheels: the checks that take both name their distance.
-  const std::string pair_label = w.wheel_pair_a_R > 0.0 ? Wheel_Pair_Label(w.wheel_pair_a_R) : std::string();
-
   if (w.check_mode != LOCAL_CHECK_WITH_COMBINATION) {
+    // Two wheels: the local checks that take both name their distance.
+    const std::string pair_label =
+        list && w.wheel_pair_a_R > 0.0 ? Wheel_Pair_Label(w.wheel_pair_a_R) : std::string();
     const double local = std::fabs(sigma_T) + std::fabs(sigma_o_local);
     const double U = v.Take(local, w.sigma_Rd, &w.U_local_normal);
     if (list) {

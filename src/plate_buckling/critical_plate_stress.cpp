@@ -261,21 +261,19 @@ double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_S
   return Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);
 }
 
+void Write_Lumped_Stiffener(std::FILE* list, const Lumped_Stiffener& lumped) {
+  Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
+                  List_Line_Prefix, lumped.b_1, lumped.b_2, lumped.sigma);
+}
+
 double Calc_Lumped_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
-                              double sigma_1, const Compression_Stiffener& first,
-                              const Compression_Stiffener& second, Lumped_Stiffener* lumped, std::FILE* list,
-                              int depth) {
+                              double sigma_1, const Lumped_Stiffener& lumped, std::FILE* list, int depth) {
   const Reduced_Stress_Widths widths;
-  const Lumped_Stiffener l = Calc_Lumped_Stiffener(plate, group, sigma_2, sigma_1, first, second);
-  if (lumped) *lumped = l;
-  if (list && depth >= 1)
-    Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
-                    List_Line_Prefix, l.b_1, l.b_2, l.sigma);
   // The plate's width carries the strip of both (the list's b_sl).
   Plate_Record strip = *plate;
-  strip.b = l.strip;
-  return Calc_Sigma_Cr_P(&strip, 1, group, sigma_1, sigma_2, plate->b, l.sigma, l.b_1, l.b_2, l.A, l.I, 0, list,
-                         depth);
+  strip.b = lumped.strip;
+  return Calc_Sigma_Cr_P(&strip, 1, group, sigma_1, sigma_2, plate->b, lumped.sigma, lumped.b_1, lumped.b_2,
+                         lumped.A, lumped.I, 0, list, depth);
 }
 
 const char* Two_Stiffener_Case_Name(int governing) {

@@ -86,19 +86,18 @@ double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_S
 struct Compression_Stiffener;
 struct Lumped_Stiffener;
 
+// "beide Steifen mit b_1 = .. mm, b_2 = .. mm, σ_sl = .. N/mm²" with its
+// line end: the lumped stiffener of two compression stiffeners.
+void Write_Lumped_Stiffener(std::FILE* list, const Lumped_Stiffener& lumped);
+
 // sigma_cr,p of two compression stiffeners of a plate lumped into one
 // (EN 1993-1-5 A.2.1(5), Calc_Lumped_Stiffener) by Annex A.2.2, referred
 // to the more compressed edge, in the widths of the reduced stress method
 // (web width mode 0) whichever method asks, so that both form the same.
 // plate: t, the panel width b, a, E and nu; sigma_2 and sigma_1 at the
-// edges y = 0 and y = b; the two stiffeners with their strips.  Writes
-// "beide Steifen mit b_1 = .. mm, b_2 = .. mm, σ_sl = .. N/mm²" and the
-// lines of Calc_Sigma_Cr_P (list and depth 1 or more); the lumped
-// stiffener into lumped when given.
+// edges y = 0 and y = b.  With the lines of Calc_Sigma_Cr_P.
 double Calc_Lumped_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
-                              double sigma_1, const Compression_Stiffener& first,
-                              const Compression_Stiffener& second, Lumped_Stiffener* lumped, std::FILE* list,
-                              int depth);
+                              double sigma_1, const Lumped_Stiffener& lumped, std::FILE* list, int depth);
 
 // The cases of sigma_cr,p of a plate with two compression stiffeners
 // (A.2.1(5)), as the list names the one that governs.

@@ -142,7 +142,9 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
     // Both lumped into one (A.2.1(5)), formed as the effective area method
     // forms it.
     plate->b = b;
-    const double sigma_cr_3 = Calc_Lumped_Sigma_Cr_P(plate, group, s2, s1, first, second, nullptr, detail_list, depth);
+    const Lumped_Stiffener lumped = Calc_Lumped_Stiffener(plate, group, s2, s1, first, second);
+    if (detailed) Write_Lumped_Stiffener(list, lumped);
+    const double sigma_cr_3 = Calc_Lumped_Sigma_Cr_P(plate, group, s2, s1, lumped, detail_list, depth);
     // The cases named by the stiffeners' order from the edge y = 0.
     const bool governing_first = panel->y_sl < panel->y_sl_second;
     int governing = governing_first ? GOVERNING_FIRST_ALONE : GOVERNING_SECOND_ALONE;

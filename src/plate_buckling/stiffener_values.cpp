@@ -176,6 +176,7 @@ int Calc_Stiffener_Strip(const Plate_Stiffener& stiffener, double b, double t, S
 
 void Calc_Compression_Stiffener_Strip(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
                                       double sigma_2, double sigma_1, Compression_Stiffener* stiffener) {
+  const Reduced_Stress_Widths widths;
   const Plate_Stiffener st = Group_Plate_Stiffener(group);
   stiffener->strip =
       Calc_Adjacent_Plate_Share(plate, group, sigma_2, sigma_1, stiffener->sigma, stiffener->b_1, stiffener->b_2);
@@ -218,6 +219,7 @@ bool Lumps_Two_Stiffeners(const Buckling_Stiffener_Group* group, int orthotropic
 Lumped_Stiffener Calc_Lumped_Stiffener(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
                                        double sigma_2, double sigma_1, const Compression_Stiffener& first,
                                        const Compression_Stiffener& second) {
+  const Reduced_Stress_Widths widths;
   Lumped_Stiffener l;
   const double b = plate->b;
   const double t = plate->t;

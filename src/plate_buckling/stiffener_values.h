@@ -113,7 +113,9 @@ struct Compression_Stiffener {
 
 // Forms strip, A and I of the stiffener of the group on the plate (plate->b
 // the panel width b, plate->t) under the edge stresses sigma_2 (y = 0) and
-// sigma_1 (y = b).
+// sigma_1 (y = b).  This and the lumping below take the stiffener's width
+// at the plate as the reduced stress method does (web width mode 0),
+// whatever mode is set.
 void Calc_Compression_Stiffener_Strip(const Plate_Record* plate, const Buckling_Stiffener_Group* group,
                                       double sigma_2, double sigma_1, Compression_Stiffener* stiffener);
 
@@ -157,7 +159,7 @@ Lumped_Stiffener Calc_Lumped_Stiffener(const Plate_Record* plate, const Buckling
 
 // Sets web width mode 0 for its lifetime and restores the mode found: the
 // widths of the stiffeners at the plate as the reduced stress method takes
-// them.
+// them (a flat of no width).
 class Reduced_Stress_Widths {
  public:
   Reduced_Stress_Widths();

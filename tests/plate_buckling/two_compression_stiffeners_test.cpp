@@ -62,14 +62,15 @@ namespace {
 
 // What the box below may change: the option "A_eff allein aus Druck-,
 // W_eff allein aus Biegebeanspruchung", the panel length, the flange that
-// carries the flats and the source of the critical stresses (a given
-// alpha_cr for every plate).
+// carries the stiffeners, the source of the critical stresses (a given
+// alpha_cr for every plate) and the stiffeners.
 struct Box_Options {
   int separate = 0;
   double a = 2500.0;
   int layout = LAYOUT_TOP_FLANGE;
   int source = CRITICAL_STRESS_FORMULAS;
   double alpha_cr = 0.0;
+  Cross_Section stiffener = Flat_Stiffener(120.0, 12.0);
 };
 
 // The box girder (kind 16) with webs h_w × 10 and flanges 1200 × t_f, S235,
@@ -88,7 +89,7 @@ Verified Verify_Box(int method, double h_w, double t_f, const double (&w)[3], co
   for (double& alpha_cr : p->buckling.alpha_cr) alpha_cr = options.alpha_cr;
   Stiffener_Layout& flange = p->layouts[options.layout];
   flange.count = 2;
-  flange.section = Flat_Stiffener(120.0, 12.0);
+  flange.section = options.stiffener;
   flange.d_st0 = w[0] + 10.0;  // from the web's outer face
   flange.d_st = w[1];
   return Verify(p.get(), forces, depth);
@@ -132,6 +133,26 @@ void Mirror(const double (&w)[3], double (&m)[3]) {
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A U stiffener 160 wide with legs 100 × 8 standing on the plate, its back
+// 8 thick (two webs: its strip leaves the plate between them out of the
+// lumped stiffener, which is not formed).
+Cross_Section U_Stiffener() {
+  Cross_Section u;
+  Init_Cross_Section(&u);
+  u.kind = PROFILE_U;
+  u.h = 160.0;
+  u.t_w = 8.0;
+  u.b_fo = 100.0;
+  u.t_fo = 8.0;
+  Check_Cross_Section(&u, nullptr, 0, "");
+  return u;
+}
+
+// The clear panels of the box flange of the hand calculations, from the
+// left web and from the right one.
+constexpr double Layout_1[3] = {280, 600, 300};
+constexpr double Layout_1_Mirrored[3] = {300, 600, 280};
 
 int Count(const std::string& text, const std::string& part) {
   int count = 0;
@@ -265,9 +286,8 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
 //   0.9875, U = 0.8542.
 TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTheBoxFlange) {
   const Annex_Scope annex(0, 1.2);
-  const double w[3] = {280, 600, 300};
-  double mirrored[3];
-  Mirror(w, mirrored);
+  const double(&w)[3] = Layout_1;
+  const double(&mirrored)[3] = Layout_1_Mirrored;
   const struct Row {
     const char* source;
     double N, M_y, a;
@@ -354,6 +374,23 @@ TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
   }
 }
 
+namespace {
+
+// A girder and its mirror: both verified with the same U, and the block of
+// two compression stiffeners in the effective area method's lists where
+// both are compressed (two).
+void Expect_Same_Pair(const Verified& v, const Verified& m, bool effective, bool two) {
+  EXPECT_EQ(v.failed, 0) << v.list;
+  EXPECT_EQ(m.failed, 0) << m.list;
+  EXPECT_GT(v.record.U, 0.0);
+  EXPECT_NEAR(m.record.U, v.record.U, 1e-9);
+  if (!effective) return;
+  EXPECT_EQ(Has(v.list, Two_Stiffeners_Block), two) << v.list;
+  EXPECT_EQ(Has(m.list, Two_Stiffeners_Block), two) << m.list;
+}
+
+}  // namespace
+
 // The family walked by both methods, each girder beside its mirror (the
 // box's flats read from the other web, the web's girder turned over): the
 // moment from sagging through 0 to hogging and the axial force from
@@ -368,12 +405,14 @@ TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
 // 900 mm lies below its neutral axis (the gross section's centroid 763 mm
 // below the top flange's underside, the flats counted).  The eigenvalue
 // tool and a given alpha_cr give the plate's sigma_cr,p = alpha_cr
-// sigma_max, which holds every buckling shape: no block there.
+// sigma_max, which holds every buckling shape: no block there.  Two U
+// stiffeners are taken each alone, not lumped (the strips of Figure A.1 as
+// the reduced stress method forms them leave the plate between a
+// stiffener's two webs out).
 TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror) {
   const Annex_Scope annex(0, 1.2);
-  const double w[3] = {280, 600, 300};
-  double mirrored[3];
-  Mirror(w, mirrored);
+  const double(&w)[3] = Layout_1;
+  const double(&mirrored)[3] = Layout_1_Mirrored;
   const struct Box_Row {
     const char* source;
     double N, M_y;
@@ -393,6 +432,7 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       {"bottom flange, M_y 3000", -1000, 3000, LAYOUT_BOTTOM_FLANGE, CRITICAL_STRESS_FORMULAS, false},
       {"eigenvalue tool", -3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_TOOL, false},
       {"given alpha_cr 3", -3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_GIVEN, false},
+      {"U stiffeners", -3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
   };
   for (int method : {BUCKLING_METHOD_REDUCED_STRESS, BUCKLING_METHOD_EFFECTIVE_AREA}) {
     const bool effective = method == BUCKLING_METHOD_EFFECTIVE_AREA;
@@ -403,16 +443,15 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       options.layout = row.layout;
       options.source = row.source_of_alpha;
       options.alpha_cr = row.source_of_alpha == CRITICAL_STRESS_GIVEN ? 3.0 : 0.0;
+      if (Has(row.source, "U stiffeners")) options.stiffener = U_Stiffener();
       const Load_Combination forces = Forces(row.N, 100, row.M_y);
       const Verified v = Verify_Box(method, 968, 16, w, forces, 1, options);
       const Verified m = Verify_Box(method, 968, 16, mirrored, forces, 1, options);
-      ASSERT_EQ(v.failed, 0) << v.list;
-      ASSERT_EQ(m.failed, 0) << m.list;
-      EXPECT_GT(v.record.U, 0.0);
-      EXPECT_NEAR(m.record.U, v.record.U, 1e-9);
-      if (effective) {
-        EXPECT_EQ(Has(v.list, Two_Stiffeners_Block), row.two) << v.list;
-        EXPECT_EQ(Has(m.list, Two_Stiffeners_Block), row.two) << m.list;
+      Expect_Same_Pair(v, m, effective, row.two);
+      if (effective && Has(row.source, "U stiffeners")) {
+        // Each alone, not lumped: the case that governs is one stiffener.
+        EXPECT_FALSE(Has(v.list, "beide Steifen mit")) << v.list;
+        EXPECT_TRUE(Has(v.list, " allein)\n")) << v.list;
       }
       // The girder turned over with its loads is the same girder.
       if (row.layout == LAYOUT_TOP_FLANGE && row.source_of_alpha == CRITICAL_STRESS_FORMULAS) {
@@ -441,14 +480,7 @@ TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror
       SCOPED_TRACE(row.source);
       const Verified v = Verify_Web(method, row.y_1, row.y_2, row.N, row.M_y, false, 1);
       const Verified t = Verify_Web(method, row.y_1, row.y_2, row.N, row.M_y, true, 1);
-      ASSERT_EQ(v.failed, 0) << v.list;
-      ASSERT_EQ(t.failed, 0) << t.list;
-      EXPECT_GT(v.record.U, 0.0);
-      EXPECT_NEAR(t.record.U, v.record.U, 1e-9);
-      if (effective) {
-        EXPECT_EQ(Has(v.list, Two_Stiffeners_Block), row.two) << v.list;
-        EXPECT_EQ(Has(t.list, Two_Stiffeners_Block), row.two) << t.list;
-      }
+      Expect_Same_Pair(v, t, effective, row.two);
     }
   }
 }

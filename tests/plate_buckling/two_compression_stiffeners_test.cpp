@@ -322,6 +322,10 @@ TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTh
     EXPECT_TRUE(Has(m.list, "beide Steifen mit b╬\\1╬r = 597.2 mm, b╬\\2╬r = 582.8 mm"_cp)) << m.list;
     EXPECT_TRUE(Has(v.list, Governing(row.sigma_cr_p, row.governing))) << v.list;
     EXPECT_TRUE(Has(m.list, Governing(row.sigma_cr_p, row.governing_mirrored))) << m.list;
+    if (row.a == 2500) {
+      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 795.6 N/mm²"_cp)) << v.list;
+      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 738.3 N/mm²"_cp)) << v.list;
+    }
   }
   // The girder: failing at 1.017 by hand with stiffener 1's column,
   // 1.013 with the lumped one's; the list's once 0.842.

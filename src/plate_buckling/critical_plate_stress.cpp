@@ -260,3 +260,34 @@ double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_S
   if (orthotropic) return Orthotropic_Sigma_Cr_P(plate, group, sigma_1, sigma_2, b, list, depth);
   return Strut_Sigma_Cr_P(plate, group, sigma_1, sigma_2, sigma_sl, b_1, b_2, A_sl, I_sl, list, depth);
 }
+
+void Write_Lumped_Stiffener(std::FILE* list, const Lumped_Stiffener& lumped) {
+  Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp,
+                  List_Line_Prefix, lumped.b_1, lumped.b_2, lumped.sigma);
+}
+
+double Calc_Lumped_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
+                              double sigma_1, const Lumped_Stiffener& lumped, std::FILE* list, int depth) {
+  const Reduced_Stress_Widths widths;
+  // The plate's width carries the strip of both (the list's b_sl).
+  Plate_Record strip = *plate;
+  strip.b = lumped.strip;
+  return Calc_Sigma_Cr_P(&strip, 1, group, sigma_1, sigma_2, plate->b, lumped.sigma, lumped.b_1, lumped.b_2,
+                         lumped.A, lumped.I, 0, list, depth);
+}
+
+const char* Two_Stiffener_Case_Name(int governing) {
+  switch (governing) {
+    case GOVERNING_FIRST_ALONE:
+      return "Steife 1 allein";
+    case GOVERNING_SECOND_ALONE:
+      return "Steife 2 allein";
+    default:
+      return "beide Steifen gemeinsam";
+  }
+}
+
+void Write_Governing_Sigma_Cr_P(std::FILE* list, double sigma_cr_p, int governing) {
+  Write_List_Text(list, "%smaßgebend: min σ╬\\cr,p╬r = %.1lf N/mm² (%s)\n"_cp, List_Line_Prefix, sigma_cr_p,
+                  Two_Stiffener_Case_Name(governing));
+}

@@ -82,3 +82,32 @@ void Write_Stiffener_Ratio(std::FILE* list, const char* x, int edge, double valu
 double Calc_Sigma_Cr_P(const Plate_Record* plate, int internal, const Buckling_Stiffener_Group* group, double sigma_1,
                        double sigma_2, double b, double sigma_sl, double b_1, double b_2, double A_sl, double I_sl,
                        int orthotropic, std::FILE* list, int depth);
+
+struct Compression_Stiffener;
+struct Lumped_Stiffener;
+
+// "beide Steifen mit b_1 = .. mm, b_2 = .. mm, σ_sl = .. N/mm²" with its
+// line end: the lumped stiffener of two compression stiffeners.
+void Write_Lumped_Stiffener(std::FILE* list, const Lumped_Stiffener& lumped);
+
+// sigma_cr,p of two compression stiffeners of a plate lumped into one
+// (EN 1993-1-5 A.2.1(5), Calc_Lumped_Stiffener) by Annex A.2.2, referred
+// to the more compressed edge, in the widths of the reduced stress method
+// (web width mode 0) whichever method asks, so that both form the same.
+// plate: t, the panel width b, a, E and nu; sigma_2 and sigma_1 at the
+// edges y = 0 and y = b.  With the lines of Calc_Sigma_Cr_P.
+double Calc_Lumped_Sigma_Cr_P(const Plate_Record* plate, const Buckling_Stiffener_Group* group, double sigma_2,
+                              double sigma_1, const Lumped_Stiffener& lumped, std::FILE* list, int depth);
+
+// The cases of sigma_cr,p of a plate with two compression stiffeners
+// (A.2.1(5)), as the list names the one that governs.
+inline constexpr int GOVERNING_FIRST_ALONE = 0;   // "Steife 1 allein"
+inline constexpr int GOVERNING_SECOND_ALONE = 1;  // "Steife 2 allein"
+inline constexpr int GOVERNING_LUMPED = 2;        // "beide Steifen gemeinsam"
+
+// The name of a case: "Steife 1 allein", "Steife 2 allein", "beide
+// Steifen gemeinsam" (code page 850).
+const char* Two_Stiffener_Case_Name(int governing);
+
+// "maßgebend: min σ_cr,p = <value> N/mm² (<case>)" with its line end.
+void Write_Governing_Sigma_Cr_P(std::FILE* list, double sigma_cr_p, int governing);

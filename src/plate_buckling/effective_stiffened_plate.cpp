@@ -1,5 +1,6 @@
 #include "plate_buckling/effective_stiffened_plate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cross_sections/web_geometry.h"
@@ -8,8 +9,10 @@
 #include "output/verdict_markers.h"
 #include "plate_buckling/buckling_list_steps.h"
 #include "plate_buckling/buckling_units.h"
+#include "plate_buckling/critical_plate_stress.h"
 #include "plate_buckling/effective_widths.h"
 #include "plate_buckling/panel_classes.h"
+#include "plate_buckling/plate_reduction.h"
 #include "plate_buckling/stiffener_values.h"
 #include "platform/cp850_text.h"
 
@@ -126,6 +129,100 @@ void Write_Column_Results(std::FILE* list, int j, const Sub_Panel_Table* table, 
                   dot, A_st_eff * MM2_TO_CM2);
 }
 
+
+// The column of one stiffener with the parts of the sub-panels next to it.
+struct Column_Parts {
+  double sigma_sl = 0.0;
+  double b_left = 0.0, b_right = 0.0;  // to the next stiffener or edge (the whole rest beside the tension zone)
+  double b_col = 0.0;                  // gross width of the column's plate
+  double b_parts_eff = 0.0;            // its effective parts
+};
+
+// Two stiffeners in the compression zone of the input's plate (EN 1993-1-5
+// A.2.1(5); the input as Calc_Stiffened_Panel_Areas is given it), with the
+// parts of their columns: the plate's sigma_cr,p is the
+// smallest of each alone, the other holding, and both lumped into one
+// (formed as the reduced stress method forms it, the start and the end
+// edge being the edges y = 0 and y = b); every column takes it.  Where the
+// lumped stiffener governs, its column (A_sl = A_1 + A_2, I_sl = I_1 +
+// I_2 at its stress; beta_A that of both columns' plate parts) gives the
+// one rho_c of both stiffeners and their parts of the sub-panels: returned
+// (the column in lumped_column), else -1.  The cases and the one that
+// governs into the list.
+double Two_Compression_Stiffeners(const Panel_Plate_Input& input, const Column_Parts parts[2],
+                                  Two_Stiffener_Sigma_Cr_P* two, Stiffener_Column* lumped_column, std::FILE* list,
+                                  int depth) {
+  const Plate_Record* plate = input.plate;
+  const Buckling_Stiffener_Group& group = input.group;
+  const double sigma_1 = input.sigma_1;
+  const double sigma_2 = input.sigma_2;
+  const double t = plate->t;
+  const bool print = list && depth >= 1;
+  if (print) {
+    Write_List_Text(list, "%sGesamtfeld, zwei Längssteifen in der Druckzone:\n"_cp, List_Line_Prefix);
+    Indent_List();
+  }
+  Plate_Record local = *plate;
+  double alone[2] = {};
+  for (int j = 0; j < 2; ++j) {
+    if (print) {
+      Write_List_Text(list, "%s%s:\n", List_Line_Prefix,
+                      Two_Stiffener_Case_Name(j == 0 ? GOVERNING_FIRST_ALONE : GOVERNING_SECOND_ALONE));
+      Indent_List();
+    }
+    local.b = parts[j].b_col;
+    alone[j] = Calc_Sigma_Cr_P(&local, input.internal, &group, sigma_2, sigma_1, plate->b, parts[j].sigma_sl,
+                               parts[j].b_left, parts[j].b_right, 0.0, 0.0, 0, list, depth);
+    if (print) Indent_List_Back();
+  }
+  two->governing = alone[1] < alone[0] ? GOVERNING_SECOND_ALONE : GOVERNING_FIRST_ALONE;
+  two->sigma_cr_p = std::min(alone[0], alone[1]);
+  Lumped_Stiffener lumped;
+  const bool lumps = Lumps_Two_Stiffeners(&group, 0, std::max(parts[0].sigma_sl, parts[1].sigma_sl),
+                                          std::min(parts[0].sigma_sl, parts[1].sigma_sl));
+  if (lumps) {
+    Compression_Stiffener pair[2];
+    Get_Two_Compression_Stiffeners(plate, &group, sigma_1, sigma_2, pair);
+    lumped = Calc_Lumped_Stiffener(plate, &group, sigma_1, sigma_2, pair[0], pair[1]);
+    if (print) {
+      Write_Lumped_Stiffener(list, lumped);
+      Indent_List();
+    }
+    const double sigma_cr = Calc_Lumped_Sigma_Cr_P(plate, &group, sigma_1, sigma_2, lumped, list, depth);
+    if (print) Indent_List_Back();
+    if (sigma_cr < two->sigma_cr_p) {
+      two->sigma_cr_p = sigma_cr;
+      two->governing = GOVERNING_LUMPED;
+    }
+  }
+  if (print) Write_Governing_Sigma_Cr_P(list, two->sigma_cr_p, two->governing);
+  double rho_c = -1.0;
+  if (lumps && two->governing == GOVERNING_LUMPED) {
+    const Plate_Stiffener st = Group_Plate_Stiffener(&group);
+    double A_eff = 0.0, A_gross = 0.0;
+    for (int j = 0; j < 2; ++j) {
+      const Stiffener_Column own = Get_Stiffener_Column(st, parts[j].b_col, parts[j].b_parts_eff, t);
+      A_eff += own.A_sl_eff;
+      A_gross += own.strip.A_sl;
+    }
+    *lumped_column = Stiffener_Column{};
+    lumped_column->profile = st.section;
+    lumped_column->strip.W = Get_Web_Spacing(st.section, t);
+    lumped_column->strip.b_sl = lumped.strip;
+    lumped_column->strip.A_s = 2.0 * Stiffener_Area(st);
+    lumped_column->strip.A_sl = lumped.A;
+    lumped_column->strip.I_sl = lumped.I;
+    lumped_column->strip.e = lumped.e;
+    lumped_column->A_sl_eff = A_gross > ABSENT ? A_eff / A_gross * lumped.A : lumped.A;
+    two->column = lumped_column;
+    local.b = lumped.strip;
+    rho_c = Calc_Plate_Column_Interaction(&local, input.internal, 1, sigma_2, sigma_1, plate->b, &group, lumped.sigma,
+                                          0.0, 0.0, 0.0, input.coefficient_source, input.alpha_cr, 0,
+                                          input.suppress_local_buckling, list, depth, two);
+  }
+  if (print) Indent_List_Back();
+  return rho_c;
+}
 }  // namespace
 
 int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table, std::FILE* list, int depth) {
@@ -216,59 +313,97 @@ int Calc_Stiffened_Panel_Areas(Panel_Plate_Input* input, Sub_Panel_Table* table,
   // them under uniform stress.
   const bool uniform = std::fabs(sigma_2 - sigma_1) < ABSENT;
   const bool start_more = !uniform && sigma_2 < sigma_1;
+  const auto compressed = [&](int j) { return uniform || (start_more ? j < k : j >= n - k); };
   const double A_st = Stiffener_Area(Group_Plate_Stiffener(&group));  // a pair on both faces: both profiles
-  double y_j = 0.0;
+
+  // The column of stiffener j with the parts of sub-panels j and j + 1
+  // next to it, before any column reduced them.
+  const auto column_parts = [&](int j) {
+    Column_Parts c;
+    double y_j = 0.0;
+    for (int m = 0; m <= j; ++m) y_j += group.positions[m];
+    c.sigma_sl = sigma_1 + y_j * g;
+    c.b_left = j == 0 ? table->b_i[0] : table->b_i[j] + w / 2.0;
+    c.b_right = j + 1 == n ? table->b_i[n] : table->b_i[j + 1] + w / 2.0;
+    if (!uniform && k < n) {
+      if (start_more && j + 1 == k) {
+        double used = 0.0;
+        for (int m = 0; m <= j + 1; ++m) used += table->b_i[m] + w;
+        c.b_right = table->b_i[j + 1] + (b + w - used);
+      } else if (!start_more && j == n - k) {
+        double before = 0.0;
+        for (int m = 0; m < j; ++m) before += table->b_i[m] + w;
+        c.b_left = table->b_i[j] + before;
+      }
+    }
+    c.b_col = table->b_e_start[j + 1] / table->b_c_eff[j + 1] * table->b_c[j + 1] +
+              table->b_e_end[j] / table->b_c_eff[j] * table->b_c[j];
+    c.b_parts_eff = table->b_e_end[j] + table->b_e_start[j + 1];
+    return c;
+  };
+
+  // Two stiffeners in the compression zone: the plate's sigma_cr,p for
+  // every column, and where the lumped stiffener governs its rho_c for both.
+  Two_Stiffener_Sigma_Cr_P two_stiffeners;
+  Stiffener_Column lumped_column;
+  double rho_c_both = -1.0;
+  const bool two_compressed = n == 2 && source == COEFFICIENTS_BY_FORMULAS && compressed(0) && compressed(1);
+  if (two_compressed) {
+    const Column_Parts parts[2] = {column_parts(0), column_parts(1)};
+    Panel_Plate_Input whole = *input;  // the plate as given: the sub-panels took the input's fields
+    whole.plate = plate;
+    whole.sigma_1 = sigma_1;
+    whole.sigma_2 = sigma_2;
+    whole.coefficient_source = source;
+    whole.alpha_cr = alpha_cr;
+    whole.group = group;
+    rho_c_both = Two_Compression_Stiffeners(whole, parts, &two_stiffeners, &lumped_column, list, depth);
+  }
+
   for (int j = 0; j < n; ++j) {
-    y_j += group.positions[j];
-    const double sigma_sl = sigma_1 + y_j * g;
-    const bool compressed = uniform || (start_more ? j < k : j >= n - k);
+    const Column_Parts c = column_parts(j);
+    const double sigma_sl = c.sigma_sl;
     if (list && depth >= 1) {
       Write_List_Text(list, "%sGesamtfeld, Steife %d:\n", List_Line_Prefix, j + 1);
       Indent_List();
     }
     if (list && depth >= 2)
       Write_List_Text(list, "%sSpannung in der Steife σ╬\\sl╬r = %.1lf N/mm²\n"_cp, List_Line_Prefix, sigma_sl);
-    if (!compressed) {
+    if (!compressed(j)) {
       if (list && depth >= 1) Write_List_Text(list, "%sSteife im Zugbereich  →  ρ = 1\n"_cp, List_Line_Prefix);
       table->A_st_eff[j] = A_st;
       if (list && depth >= 1) Write_Column_Results(list, j, table, A_st);
       if (list && depth >= 1) Indent_List_Back();
       continue;
     }
-    double b_left = j == 0 ? table->b_i[0] : table->b_i[j] + w / 2.0;
-    double b_right = j + 1 == n ? table->b_i[n] : table->b_i[j + 1] + w / 2.0;
-    if (!uniform && k < n) {
-      if (start_more && j + 1 == k) {
-        double used = 0.0;
-        for (int m = 0; m <= j + 1; ++m) used += table->b_i[m] + w;
-        b_right = table->b_i[j + 1] + (b + w - used);
-      } else if (!start_more && j == n - k) {
-        double before = 0.0;
-        for (int m = 0; m < j; ++m) before += table->b_i[m] + w;
-        b_left = table->b_i[j] + before;
-      }
-    }
-    const double b_col = table->b_e_start[j + 1] / table->b_c_eff[j + 1] * table->b_c[j + 1] +
-                         table->b_e_end[j] / table->b_c_eff[j] * table->b_c[j];
     if (list && depth >= 2 && source == COEFFICIENTS_BY_FORMULAS)
       Write_List_Text(list,
                       "%sSteifendicke in der Stegachse t╬\\w,sl╬r = %.1lf mm, anteilige wirksame Breiten "
                       "b╬\\%d,e2╬r = %.1lf mm, b╬\\%d,e1╬r = %.1lf mm\n"_cp,
                       List_Line_Prefix, w, j + 1, table->b_e_end[j], j + 2, table->b_e_start[j + 1]);
-    local = *plate;
-    local.b = b_col;
-    input->column_like = 1;
-    input->sigma_1 = sigma_2;
-    input->sigma_2 = sigma_1;
-    input->group.count = n;
-    input->b = b;
-    input->b_left = b_left;
-    input->b_right = b_right;
-    input->b_parts_eff = table->b_e_end[j] + table->b_e_start[j + 1];
-    input->coefficient_source = source;
-    input->alpha_cr = alpha_cr;
-    input->sigma_sl = sigma_sl;
-    const double rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
+    double rho_c = rho_c_both;
+    if (rho_c_both >= 0.0) {
+      if (list && depth >= 1)
+        Write_List_Text(list, "%sendgültiger Abminderungsfaktor ρ = %.3lf (%s)\n"_cp, List_Line_Prefix, rho_c,
+                        Two_Stiffener_Case_Name(GOVERNING_LUMPED));
+    } else {
+      local = *plate;
+      local.b = c.b_col;
+      input->column_like = 1;
+      input->sigma_1 = sigma_2;
+      input->sigma_2 = sigma_1;
+      input->group.count = n;
+      input->b = b;
+      input->b_left = c.b_left;
+      input->b_right = c.b_right;
+      input->b_parts_eff = c.b_parts_eff;
+      input->coefficient_source = source;
+      input->alpha_cr = alpha_cr;
+      input->sigma_sl = sigma_sl;
+      input->two_stiffeners = two_compressed ? &two_stiffeners : nullptr;
+      rho_c = Calc_Stiffener_Column_Rho_C(input, list, depth);
+      input->two_stiffeners = nullptr;
+    }
     if (!input->no_precondition_check) {
       const double sigma_lim = rho_c * plate->material.f_y / input->gamma_M1;
       const bool enough = sigma_sl <= sigma_lim + ABSENT;

@@ -63,7 +63,14 @@ bool Has_Class_4_Stiffener_Part(const Cross_Section* stiffener, const Plate_Reco
 // the panel length a; internal 1, sigma_1 and sigma_2 at its start and end
 // edge, the options, the coefficient source, alpha_cr, the plate's group
 // and the orthotropic and no-precondition-check flags.  The input's stress,
-// width, flag and group fields are overwritten.  Returns 1 when an
+// width, flag and group fields are overwritten.  Each compressed stiffener
+// is a column with its parts of the sub-panels beside it (4.5.3, 4.5.4);
+// a plate with two stiffeners, both compressed, whose sigma_cr,p comes from
+// the formulas takes the smallest of each stiffener alone and both lumped
+// into one (A.2.1(5), as the reduced stress method forms it) for both
+// columns, and where the lumped stiffener governs its column's rho_c
+// reduces both stiffeners and their parts; the list names the cases and
+// the one that governs.  Returns 1 when an
 // effective width or rho_c below 0.001 occurred, else 0; sets not_met when
 // a closed stiffener may buckle locally or a stiffener lacks rotation
 // capacity.  A negative stiffener count returns 0 at once.

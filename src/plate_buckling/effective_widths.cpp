@@ -89,7 +89,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                                      double sigma_2, double b, const Buckling_Stiffener_Group* group,
                                      double sigma_sl, double b_left, double b_right, double b_parts_eff,
                                      int coefficient_source, double alpha_cr, int orthotropic, int suppress,
-                                     std::FILE* list, int depth) {
+                                     std::FILE* list, int depth, const Two_Stiffener_Sigma_Cr_P* two_stiffeners) {
   if (sigma_1 < ABSENT && sigma_2 < ABSENT) return 1.0;
   const bool details = list && depth >= 2;
   const bool results = list && depth >= 1;
@@ -97,16 +97,25 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     Write_List_Text(list, "%sPlattenbeulen:\n", List_Line_Prefix);
     Indent_List();
   }
-  const double sigma_cr_p = Critical_Plate_Stress(plate, internal, sigma_1, sigma_2, b, group, sigma_sl, b_left,
-                                                  b_right, coefficient_source, alpha_cr, orthotropic, suppress,
-                                                  list, depth);
+  double sigma_cr_p = 0.0;
+  if (two_stiffeners) {
+    sigma_cr_p = two_stiffeners->sigma_cr_p;
+    if (results)
+      Write_List_Text(list, "%skritische Beulspannung σ╬\\cr,p╬r = %.1lf N/mm² (maßgebend: %s)\n"_cp, List_Line_Prefix,
+                      sigma_cr_p, Two_Stiffener_Case_Name(two_stiffeners->governing));
+  } else {
+    sigma_cr_p = Critical_Plate_Stress(plate, internal, sigma_1, sigma_2, b, group, sigma_sl, b_left, b_right,
+                                       coefficient_source, alpha_cr, orthotropic, suppress, list, depth);
+  }
   if (sigma_cr_p < ABSENT) {
     if (details) Indent_List_Back();
     return 0.0;
   }
-  const Plate_Stiffener stiffener = Group_Plate_Stiffener(group);
-  const double lambda_p = Calc_Plate_Slenderness(stiffener, list, depth, plate->t, plate->b, b_parts_eff,
-                                                 plate->material.f_y, sigma_cr_p, 0);
+  const Stiffener_Column column = two_stiffeners && two_stiffeners->column
+                                      ? *two_stiffeners->column
+                                      : Get_Stiffener_Column(Group_Plate_Stiffener(group), plate->b, b_parts_eff,
+                                                             plate->t);
+  const double lambda_p = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_p, 0);
   double rho = 0.0;
   if (lambda_p <= ABSENT) {
     if (results)
@@ -132,7 +141,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
                     List_Line_Prefix);
     Indent_List();
   }
-  const double sigma_cr_c = Calc_Column_Critical_Stress(plate, stiffener, list, sigma_1, sigma_2, sigma_sl, depth,
+  const double sigma_cr_c = Calc_Column_Critical_Stress(plate, column, list, sigma_1, sigma_2, sigma_sl, depth,
                                                         coefficient_source, orthotropic);
   if (sigma_cr_c <= 1.0 + ABSENT) {
     if (details) {
@@ -141,8 +150,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     }
     return rho;
   }
-  const double lambda_c = Calc_Plate_Slenderness(stiffener, list, depth, plate->t, plate->b, b_parts_eff,
-                                                 plate->material.f_y, sigma_cr_c, 1);
+  const double lambda_c = Calc_Column_Slenderness(column, list, depth, plate->material.f_y, sigma_cr_c, 1);
   if (lambda_c <= ABSENT) {
     if (results)
       Write_List_Text(list, "%sλ╬\\╬r ≤ 0: Abminderungsfaktor ρ╬\\╬r = 0 %s\n"_cp, List_Line_Prefix,
@@ -150,7 +158,7 @@ double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, in
     if (details) Indent_List_Back();
     return 0.0;
   }
-  const double chi_c = Calc_Column_Reduction_Chi_C(plate, stiffener, list, lambda_c, depth);
+  const double chi_c = Calc_Column_Reduction_Chi_C(plate, column, list, lambda_c, depth);
   const double r = sigma_cr_p / sigma_cr_c;
   const double xi_raw = r - 1.0;
   double xi = 0.0;
@@ -261,5 +269,5 @@ double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, in
                                        input->sigma_2, input->b, &input->group, input->sigma_sl, input->b_left,
                                        input->b_right, input->b_parts_eff, input->coefficient_source,
                                        input->alpha_cr, input->group.count >= 3 ? input->orthotropic : 0,
-                                       input->suppress_local_buckling, list, depth);
+                                       input->suppress_local_buckling, list, depth, input->two_stiffeners);
 }

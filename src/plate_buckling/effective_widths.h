@@ -24,18 +24,37 @@ double Calc_Edge_Stress_Ratio(double sigma_1, double sigma_2);
 // plate gives b with b_t,eff 0.  Returns 0 when no factor could be found.
 double Calc_Compression_Effective_Width(Panel_Plate_Input* input, std::FILE* list, int depth);
 
+struct Stiffener_Column;
+
+// What a plate with two compression stiffeners hands to the column of each
+// (EN 1993-1-5 A.2.1(5)): the plate's sigma_cr,p, the smallest of its cases
+// (each stiffener alone, both lumped into one) referred to the most
+// compressed edge, the case it comes from (GOVERNING_* of
+// critical_plate_stress.h) and, where the lumped stiffener governs, its
+// column, which then takes the place of the stiffener's own.
+struct Two_Stiffener_Sigma_Cr_P {
+  double sigma_cr_p = 0.0;                   // N/mm²
+  int governing = 0;                         // GOVERNING_*
+  const Stiffener_Column* column = nullptr;  // the lumped column; none: the stiffener's own
+};
+
 // Reduction factor of a plate (or of the column of one stiffener): rho from
 // sigma_cr,p (formulas, the eigenvalue tool or the given alpha_cr) and, with
 // column_like, rho_c = (rho - chi_c) xi (2 - xi) + chi_c (4.5.4).  1 when
 // neither edge is compressed; 0 when no factor can be found.  The plate's
 // width is that of the panel strip (plate->b), b that of the whole plate.
+// With two_stiffeners, sigma_cr,p is the plate's given there (printed with
+// its case) and, where the lumped stiffener governs, its column serves for
+// beta_A, sigma_cr,c and chi_c, with sigma_sl its stress.
 double Calc_Plate_Column_Interaction(const Plate_Record* plate, int internal, int column_like, double sigma_1,
                                      double sigma_2, double b, const Buckling_Stiffener_Group* group,
                                      double sigma_sl, double b_left, double b_right, double b_parts_eff,
                                      int coefficient_source, double alpha_cr, int orthotropic, int suppress,
-                                     std::FILE* list, int depth);
+                                     std::FILE* list, int depth,
+                                     const Two_Stiffener_Sigma_Cr_P* two_stiffeners = nullptr);
 
 // rho_c of the column of one stiffener of the input's group with its
 // adjacent plate parts (b_parts_eff); the orthotropic plate only from three
-// stiffeners.  1 when neither edge is compressed.
+// stiffeners; with the input's two_stiffeners the plate's sigma_cr,p of
+// two compression stiffeners.  1 when neither edge is compressed.
 double Calc_Stiffener_Column_Rho_C(Panel_Plate_Input* input, std::FILE* list, int depth);

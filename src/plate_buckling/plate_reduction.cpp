@@ -15,18 +15,26 @@
 
 using namespace buckling;
 
+Stiffener_Column Get_Stiffener_Column(const Plate_Stiffener& stiffener, double b, double b_eff, double t) {
+  Stiffener_Column column;
+  if (!Calc_Stiffener_Strip(stiffener, b, t, &column.strip)) return column;
+  column.profile = stiffener.section;
+  column.A_sl_eff = (column.strip.W + b_eff) * t + column.strip.A_s;
+  return column;
+}
+
 double Calc_Plate_Slenderness(const Plate_Stiffener& stiffener, std::FILE* list, int depth, double t, double b,
                               double b_eff, double f_y, double sigma_cr, int symbol) {
   if (sigma_cr < ABSENT) return 0.0;
-  const bool stiffened = Is_Stiffener_Given(stiffener.section);
-  double beta_A = 1.0;
-  double A_sl_eff = 0.0;
-  if (stiffened) {
-    const double W = Get_Web_Spacing(stiffener.section, t);
-    const double A_s = Stiffener_Area(stiffener);
-    A_sl_eff = (W + b_eff) * t + A_s;
-    beta_A = A_sl_eff / ((W + b) * t + A_s);
-  }
+  return Calc_Column_Slenderness(Get_Stiffener_Column(stiffener, b, b_eff, t), list, depth, f_y, sigma_cr, symbol);
+}
+
+double Calc_Column_Slenderness(const Stiffener_Column& column, std::FILE* list, int depth, double f_y,
+                               double sigma_cr, int symbol) {
+  if (sigma_cr < ABSENT) return 0.0;
+  const bool stiffened = column.profile != nullptr;
+  const double A_sl_eff = column.A_sl_eff;
+  const double beta_A = stiffened ? A_sl_eff / column.strip.A_sl : 1.0;
   const double lambda = std::sqrt(beta_A * f_y / sigma_cr);
   if (!list || depth < 1) return lambda;
 
@@ -94,12 +102,19 @@ int Ratio_Edge(double sigma_1, double sigma_2) {
 double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
                                    double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
                                    int remark_2) {
+  return Calc_Column_Critical_Stress(plate, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list, sigma_1,
+                                     sigma_2, sigma_sl, depth, remark_1, remark_2);
+}
+
+double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list,
+                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
+                                   int remark_2) {
   const double t = plate->t;
   const double a = plate->l;
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
-  Stiffener_Strip strip;
-  if (!Calc_Stiffener_Strip(stiffener, plate->b, t, &strip) || sigma_sl <= ABSENT) {
+  const Stiffener_Strip& strip = column.strip;
+  if (!column.profile || sigma_sl <= ABSENT) {
     const double sigma_cr_c = Calc_Euler_Plate_Stress(plate, t, a);
     if (print) {
       Write_List_Text(list, "%skritische Beulspannung ", prefix);
@@ -143,6 +158,12 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffe
 
 double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
                                    double lambda_c, int depth) {
+  return Calc_Column_Reduction_Chi_C(plate, Get_Stiffener_Column(stiffener, plate->b, 0.0, plate->t), list, lambda_c,
+                                     depth);
+}
+
+double Calc_Column_Reduction_Chi_C(const Plate_Record*, const Stiffener_Column& column, std::FILE* list,
+                                   double lambda_c, int depth) {
   if (lambda_c < ABSENT) return 0.0;
   const char* prefix = List_Line_Prefix;
   const bool print = list && depth >= 1;
@@ -150,14 +171,14 @@ double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Plate_Stiffe
     if (print) Write_List_Text(list, "%sAbminderungsfaktor χ╬\\c╬r = 1  für λ╬\\c╬r ≤ 0.2\n"_cp, prefix);
     return 1.0;
   }
-  Stiffener_Strip strip;
-  const bool stiffened = Calc_Stiffener_Strip(stiffener, plate->b, plate->t, &strip);
+  const Stiffener_Strip& strip = column.strip;
+  const bool stiffened = column.profile != nullptr;
   double alpha_base = 0.21;
   const char* curve = "a";
   double alpha_e = alpha_base;
   double i = 0.0;
   if (stiffened) {
-    const bool closed = Has_Two_Webs(*stiffener.section);
+    const bool closed = Has_Two_Webs(*column.profile);
     alpha_base = closed ? 0.34 : 0.49;
     curve = closed ? "b" : "c";
     i = strip.A_sl >= ABSENT ? std::sqrt(strip.I_sl / strip.A_sl) : 0.0;

@@ -19,6 +19,26 @@
 // A_s and I_sl of stiffener and strip about their centroid
 // (Calc_Stiffener_Strip).
 
+// The column of the column-like steps (EN 1993-1-5 4.5.3): a stiffener with
+// its plate strip (Get_Stiffener_Column), or two compression stiffeners
+// lumped into one (A.2.1(5)) with the strip of both.  No profile: an
+// unstiffened plate.
+struct Stiffener_Column {
+  const Cross_Section* profile = nullptr;  // the stiffener's profile (closed: curve b, else c); none: no stiffener
+  Stiffener_Strip strip;                   // A_sl, I_sl, e, b_sl of the column
+  double A_sl_eff = 0.0;                   // its effective area: beta_A = A_sl,eff/A_sl
+};
+
+// The column of one stiffener with the plate strip b × t (Calc_Stiffener_Strip)
+// whose effective part is b_eff: A_sl,eff = (W + b_eff) t + A_s.  No
+// profile when the stiffener does not count.
+Stiffener_Column Get_Stiffener_Column(const Plate_Stiffener& stiffener, double b, double b_eff, double t);
+
+// Calc_Plate_Slenderness of a column: beta_A = A_sl,eff/A_sl with a
+// profile, else 1.
+double Calc_Column_Slenderness(const Stiffener_Column& column, std::FILE* list, int depth, double f_y,
+                               double sigma_cr, int symbol);
+
 // Relative slenderness lambda = sqrt(beta_A f_y / sigma_cr) (EN 1993-1-5
 // 4.4(2), 4.5.3(4)); 0 for sigma_cr below 0.001.  Without a stiffener
 // beta_A = 1; with one beta_A = ((W + b_eff) t + A_s)/((W + b) t + A_s).
@@ -47,6 +67,12 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffe
                                    double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
                                    int remark_2);
 
+// The same for a column: with a profile sigma_cr,sl = pi² E I_sl/(A_sl a²)
+// of its strip (b_sl printed), without one the unstiffened plate.
+double Calc_Column_Critical_Stress(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list,
+                                   double sigma_1, double sigma_2, double sigma_sl, int depth, int remark_1,
+                                   int remark_2);
+
 // Column-like reduction factor chi_c (EN 1993-1-5 4.5.3(5)): 0 for lambda_c
 // below 0.001, 1 below 0.201, else EN 1993-1-1 (6.49) with alpha_e = 0.21
 // (curve a) without a stiffener and alpha_e = alpha' + 0.09 e/i with a
@@ -55,6 +81,10 @@ double Calc_Column_Critical_Stress(const Plate_Record* plate, const Plate_Stiffe
 // distance of the common centroid from those of strip and stiffener (of
 // either profile of a pair on both faces, 4.5.3(5)).
 double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Plate_Stiffener& stiffener, std::FILE* list,
+                                   double lambda_c, int depth);
+
+// The same for a column: i and e of its strip, the curve of its profile.
+double Calc_Column_Reduction_Chi_C(const Plate_Record* plate, const Stiffener_Column& column, std::FILE* list,
                                    double lambda_c, int depth);
 
 // Final reduction factor rho_c = (rho - chi_c) xi (2 - xi) + chi_c

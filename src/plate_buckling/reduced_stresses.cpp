@@ -80,14 +80,6 @@ void Write_Edge_Terms(std::FILE* list, const char* edge, double sigma, bool load
   if (std::fabs(tau) > ABSENT) Write_List_Text(list, "%s3%sτ²"_cp, any ? "+" : "", dot);
 }
 
-// A strip of plate with one stiffener: A = t b' + A_st and I for the
-// width b' (a pair on both faces: both profiles).
-void Strip_Values(const Reduced_Stress_Panel* panel, double width, double* A, double* I) {
-  const Plate_Stiffener st = Group_Plate_Stiffener(&panel->stiffeners);
-  *A = panel->plate->t * width + Stiffener_Area(st);
-  *I = Calc_Stiffener_Plate_Inertia(1, st, width, panel->plate->t, nullptr);
-}
-
 // sigma_cr,p of the panel (step 7.1), with the two-stiffener lumping of
 // EN 1993-1-5 A.2.1.  Leaves the plate's width changed.
 double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orthotropic, std::FILE* list,
@@ -114,9 +106,8 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
   }
 
   double sigma_cr = 0.0;
-  const double b_share = Calc_Adjacent_Plate_Share(plate, group, s2, s1, panel->sigma_sl, panel->b_1, panel->b_2);
-  double A_1 = 0.0, I_1 = 0.0;
-  Strip_Values(panel, b_share, &A_1, &I_1);
+  Compression_Stiffener first{panel->y_sl, panel->sigma_sl, panel->b_1, panel->b_2};
+  Calc_Compression_Stiffener_Strip(plate, group, s2, s1, &first);
   const bool only_one = n >= 2 && !orthotropic && !two_webs && panel->sigma_sl_second < 0.1;
   int ortho = orthotropic;
   if (only_one) {
@@ -131,47 +122,41 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
     Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
                     panel->b_1, panel->b_2, panel->sigma_sl);
   }
-  plate->b = b_share;
-  sigma_cr = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, A_1,
-                             I_1, ortho, detail_list, depth);
+  plate->b = first.strip;
+  sigma_cr = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, panel->sigma_sl, panel->b_1, panel->b_2, first.A,
+                             first.I, ortho, detail_list, depth);
 
-  if (!orthotropic && n > 1 && !two_webs && panel->sigma_sl_second > 0.1) {
+  if (stiffener_ok && Lumps_Two_Stiffeners(group, orthotropic, panel->sigma_sl, panel->sigma_sl_second)) {
     const double sl2 = panel->sigma_sl_second;
     const double b1s = panel->b_1_second;
     const double b2s = panel->b_2_second;
     plate->b = b;
-    const double share_2 = Calc_Adjacent_Plate_Share(plate, group, s2, s1, sl2, b1s, b2s);
+    Compression_Stiffener second{panel->y_sl_second, sl2, b1s, b2s};
+    Calc_Compression_Stiffener_Strip(plate, group, s2, s1, &second);
     if (detailed)
       Write_List_Text(list, "%sSteife mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P, b1s,
                       b2s, sl2);
-    double A_2 = 0.0, I_2 = 0.0;
-    Strip_Values(panel, share_2, &A_2, &I_2);
-    plate->b = share_2;
+    plate->b = second.strip;
     const double sigma_cr_2 =
-        Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sl2, b1s, b2s, A_2, I_2, 0, detail_list, depth);
-    sigma_cr = std::min(sigma_cr, sigma_cr_2);
-
-    // Both stiffeners lumped into one (A.2.1(5)): it stands at the
-    // resultant of their forces sigma_sl A_sl, each stiffener placed by its
-    // own distance from the edge y = 0, whichever of them governs and on
-    // whichever side of it the other stands; it carries the stress of the
-    // panel there.  Its sub-panels reach from its centre line to the edges,
-    // less half its width at the plate, as those of one stiffener do.
-    const double F_1 = panel->sigma_sl * A_1;
-    const double F_2 = sl2 * A_2;
-    const double y_r = (F_1 * panel->y_sl + F_2 * panel->y_sl_second) / (F_1 + F_2);
-    const double ws = Get_Web_Spacing(&st, t);
-    const double B_1 = y_r - ws / 2.0;
-    const double B_2 = b - y_r - ws / 2.0;
-    const double sigma = b > ABSENT ? s2 + (s1 - s2) * y_r / b : panel->sigma_sl;
-    if (detailed)
-      Write_List_Text(list, "%sbeide Steifen mit b╬\\1╬r = %.1lf mm, b╬\\2╬r = %.1lf mm, σ╬\\sl╬r = %.1lf N/mm²\n"_cp, P,
-                      B_1, B_2, sigma);
-    plate->b = b_share + share_2;
-    const double sigma_cr_3 = Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sigma, B_1, B_2, A_1 + A_2,
-                                              I_1 + I_2, 0, detail_list, depth);
-    sigma_cr = std::min(sigma_cr, sigma_cr_3);
-    if (detailed) Write_List_Text(list, "%smaßgebend: min σ╬\\cr,p╬r = %.1lf N/mm²\n"_cp, P, sigma_cr);
+        Calc_Sigma_Cr_P(plate, panel->internal, group, s1, s2, b, sl2, b1s, b2s, second.A, second.I, 0, detail_list, depth);
+    // Both lumped into one (A.2.1(5)), formed as the effective area method
+    // forms it.
+    plate->b = b;
+    const Lumped_Stiffener lumped = Calc_Lumped_Stiffener(plate, group, s2, s1, first, second);
+    if (detailed) Write_Lumped_Stiffener(list, lumped);
+    const double sigma_cr_3 = Calc_Lumped_Sigma_Cr_P(plate, group, s2, s1, lumped, detail_list, depth);
+    // The cases named by the stiffeners' order from the edge y = 0.
+    const bool governing_first = panel->y_sl < panel->y_sl_second;
+    int governing = governing_first ? GOVERNING_FIRST_ALONE : GOVERNING_SECOND_ALONE;
+    if (sigma_cr_2 < sigma_cr) {
+      sigma_cr = sigma_cr_2;
+      governing = governing_first ? GOVERNING_SECOND_ALONE : GOVERNING_FIRST_ALONE;
+    }
+    if (sigma_cr_3 < sigma_cr) {
+      sigma_cr = sigma_cr_3;
+      governing = GOVERNING_LUMPED;
+    }
+    if (detailed) Write_Governing_Sigma_Cr_P(list, sigma_cr, governing);
   }
   return sigma_cr;
 }

@@ -53,29 +53,73 @@
 #include "output/list_capture.h"
 #include "output/utilisation.h"
 #include "plate_buckling/plate_buckling_lk.h"
+#include "position/buckling_block.h"
 #include "platform/cp850_text.h"
 
 using namespace buckling_test;
 
 namespace {
 
+// What the box below may change: the option "A_eff allein aus Druck-,
+// W_eff allein aus Biegebeanspruchung", the panel length, the flange that
+// carries the stiffeners, the source of the critical stresses (a given
+// alpha_cr for every plate) and the stiffeners.
+struct Box_Options {
+  int separate = 0;
+  double a = 2500.0;
+  int layout = LAYOUT_TOP_FLANGE;
+  int source = CRITICAL_STRESS_FORMULAS;
+  double alpha_cr = 0.0;
+  Cross_Section stiffener = Flat_Stiffener(120.0, 12.0);
+};
+
 // The box girder (kind 16) with webs h_w × 10 and flanges 1200 × t_f, S235,
 // a = 2500, two flats 120 × 12 on the top flange with the clear sub-panels
 // w_0, w_1, w_2 from the left web (the flats' centre lines at w_0 and w_0 +
 // w_1 from the web's inner face; a flat is of no width at the plate).
 Verified Verify_Box(int method, double h_w, double t_f, const double (&w)[3], const Load_Combination& forces,
-                    int depth = 2) {
+                    int depth = 2, const Box_Options& options = {}) {
   const Web_Width_Mode_Scope mode(0);
   auto p = Buckling_Position(Welded_Girder(PROFILE_BOX, h_w, 10.0, 1200.0, t_f, 0), method);
   p->forces_at_unstiffened_centroid = 1;
+  p->a = options.a;
+  p->longitudinal_stiffeners = 1;
+  p->buckling.separate_effective_properties = options.separate;
+  p->buckling.coefficient_source = options.source;
+  for (double& alpha_cr : p->buckling.alpha_cr) alpha_cr = options.alpha_cr;
+  Stiffener_Layout& flange = p->layouts[options.layout];
+  flange.count = 2;
+  flange.section = options.stiffener;
+  flange.d_st0 = w[0] + 10.0;  // from the web's outer face
+  flange.d_st = w[1];
+  return Verify(p.get(), forces, depth);
+}
+
+// The web 1500 × 10 of girder G1 (flanges 400 × 25, S355, a = 2500) with
+// two flats 120 × 12 whose centre lines lie y_1 and y_2 below the top
+// flange; turned, the girder is read from its other flange (the flats at
+// 1500 - y_2 and 1500 - y_1, M_y and V_z of the other sign).
+Verified Verify_Web(int method, double y_1, double y_2, double N, double M_y, bool turned, int depth = 2,
+                    int separate = 0) {
+  const Web_Width_Mode_Scope mode(0);
+  auto p = Buckling_Position(Girder_G1(), method);
   p->a = 2500.0;
   p->longitudinal_stiffeners = 1;
-  Stiffener_Layout& top = p->layouts[LAYOUT_TOP_FLANGE];
-  top.count = 2;
-  top.section = Flat_Stiffener(120.0, 12.0);
-  top.d_st0 = w[0] + 10.0;  // from the web's outer face
-  top.d_st = w[1];
-  return Verify(p.get(), forces, depth);
+  p->buckling.separate_effective_properties = separate;
+  Stiffener_Layout& web = p->layouts[LAYOUT_WEB];
+  web.count = 2;
+  web.section = Flat_Stiffener(120.0, 12.0);
+  web.d_st0 = 25.0 + (turned ? 1500.0 - y_2 : y_1);  // from the girder's top
+  web.d_st = y_2 - y_1;
+  return Verify(p.get(), Forces(N, 0.0, M_y, turned ? BOTTOM : TOP), depth);
+}
+
+// The block of two compression stiffeners of the effective area method.
+const std::string Two_Stiffeners_Block = "Gesamtfeld, zwei Längssteifen in der Druckzone:"_cp;
+
+// "maßgebend: min σ_cr,p = <value> N/mm² (<case>)".
+std::string Governing(const std::string& value, const std::string& which) {
+  return "maßgebend: min σ╬\\cr,p╬r = "_cp + value + " N/mm² ("_cp + which + ")";
 }
 
 // Hand values to four digits: half a unit of the fourth.
@@ -89,6 +133,32 @@ void Mirror(const double (&w)[3], double (&m)[3]) {
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A U stiffener 160 wide with legs 100 × 8 standing on the plate, its back
+// 8 thick (two webs: its strip leaves the plate between them out of the
+// lumped stiffener, which is not formed).
+Cross_Section U_Stiffener() {
+  Cross_Section u;
+  Init_Cross_Section(&u);
+  u.kind = PROFILE_U;
+  u.h = 160.0;
+  u.t_w = 8.0;
+  u.b_fo = 100.0;
+  u.t_fo = 8.0;
+  Check_Cross_Section(&u, nullptr, 0, "");
+  return u;
+}
+
+// The clear panels of the box flange of the hand calculations, from the
+// left web and from the right one.
+constexpr double Layout_1[3] = {280, 600, 300};
+constexpr double Layout_1_Mirrored[3] = {300, 600, 280};
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 }  // namespace
 
@@ -183,6 +253,238 @@ TEST(TwoCompressionStiffeners, EveryLayoutAndItsMirrorGiveTheSameUtilisation) {
       }
       EXPECT_GT(U[0], 0.0);
       EXPECT_NEAR(U[1], U[0], 1e-9);
+    }
+  }
+}
+
+// The box flange by effective widths with "A_eff allein aus Druck-, W_eff
+// allein aus Biegebeanspruchung": the two flats' sigma_cr,p is the
+// smallest of each alone and both lumped, and where the lumped stiffener
+// governs its column gives the one rho_c of both flats and their parts of
+// the sub-panels.  Hand calculation (EN 1993-1-5 4.4, 4.5, A.2; the
+// method's columns take a flat 12 mm wide at the plate, the lumped
+// stiffener is formed as the reduced stress method forms it, a flat of no
+// width), h_w 968, t_f 16, clear panels 280 / 600 / 300, a 2500:
+//   gross A = 606.40 cm², z_s = 479.86 mm, I_y = 1130443 cm⁴; the forces
+//   at h/2: M_Ed = M_y - N·20.14 mm (-2939.6 kNm at N -3000, M_y 3000);
+//   sub-panels 274 / 588 / 294 (class 1 and 2, unreduced); alone: strips
+//   443 / 453 mm → sigma_cr,p 795.6 / 738.3 N/mm² (A.4); lumped: strips
+//   440 + 450 (Figure A.1, psi 1), A_sl 171.2 cm², I_sl 1483.6 cm⁴, y* =
+//   (8480·280 + 8640·880)/17120 = 582.8, b_2* 597.2, a_c 3381 > a: (A.5)
+//   372.5 N/mm² governs; lambda_p 0.7943, rho 0.9103; the lumped column
+//   sigma_cr,c 287.4, e 56.56, i 29.44, alpha_e 0.663, chi_c 0.5434, xi
+//   0.2963: rho_c 0.7286 on both flats and the parts 137 + 588 + 147 mm;
+//   N pass (sigma 49.5): webs rho 0.5113, bottom flange rho 0.640, A_eff
+//   398.15 cm², dz_s -39.40 mm; M pass: W_y,eff,o 20131 cm³; N_Rd 8505.9
+//   kN, M_Rd,o 4300.8 kNm, M' = -2939.6 + 118.2 = -2821.4 kNm: U = 0.3527
+//   + 0.6560 = 1.0087 (the list once took each flat alone, rho_c 1: 0.842).
+//   At N -2860 (M_y 2860): 0.9616 (once 0.803); at N -3100: 1.0423 (once
+//   0.870).  Shorter panels: a 1200: lumped 1267.0 N/mm² governs, rho_c
+//   0.8491, the webs and the bottom flange column-like (curve a), U =
+//   0.9274; a 600: alone 5036.3 / 4956.2, lumped 4994.2: flat 2 alone
+//   governs, each flat's own column with 4956.2 N/mm²: rho_c 0.9885 /
+//   0.9875, U = 0.8542.
+TEST(TwoCompressionStiffeners, TheEffectiveAreaMethodTakesTheLumpedStiffenerOfTheBoxFlange) {
+  const Annex_Scope annex(0, 1.2);
+  const double(&w)[3] = Layout_1;
+  const double(&mirrored)[3] = Layout_1_Mirrored;
+  const struct Row {
+    const char* source;
+    double N, M_y, a;
+    double U;  // U_p by hand (head comment)
+    const char *governing, *governing_mirrored, *sigma_cr_p;
+  } rows[] = {
+      {"N -2860", -2860, 2860, 2500, 0.9616, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5"},
+      {"N -3000", -3000, 3000, 2500, 1.0087, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5"},
+      {"N -3100", -3100, 3100, 2500, 1.0423, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "372.5"},
+      {"a 1200", -3000, 3000, 1200, 0.9274, "beide Steifen gemeinsam", "beide Steifen gemeinsam", "1267.0"},
+      {"a 600", -3000, 3000, 600, 0.8542, "Steife 2 allein", "Steife 1 allein", "4956.2"},
+  };
+  Box_Options options;
+  options.separate = 1;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source);
+    options.a = row.a;
+    const Load_Combination forces = Forces(row.N, -row.N / 10.0, row.M_y);
+    const Verified v = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, w, forces, 2, options);
+    const Verified m = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, mirrored, forces, 2, options);
+    ASSERT_EQ(v.failed, 0) << v.list;
+    ASSERT_EQ(m.failed, 0) << m.list;
+    EXPECT_NEAR(v.record.U_p, row.U, 0.0002) << v.list;
+    EXPECT_NEAR(m.record.U_p, v.record.U_p, 1e-9);
+    EXPECT_EQ(Utilisation_Fulfilled(v.record.U), row.U <= 1.0);
+    EXPECT_EQ(Utilisation_Fulfilled(m.record.U), row.U <= 1.0);
+    // The three cases and the one that governs, in both lists.
+    EXPECT_TRUE(Has(v.list, Two_Stiffeners_Block)) << v.list;
+    EXPECT_TRUE(Has(v.list, "Steife 1 allein:\n"));
+    EXPECT_TRUE(Has(v.list, "Steife 2 allein:\n"));
+    EXPECT_TRUE(Has(v.list, "beide Steifen mit b╬\\1╬r = 582.8 mm, b╬\\2╬r = 597.2 mm"_cp)) << v.list;
+    EXPECT_TRUE(Has(m.list, "beide Steifen mit b╬\\1╬r = 597.2 mm, b╬\\2╬r = 582.8 mm"_cp)) << m.list;
+    EXPECT_TRUE(Has(v.list, Governing(row.sigma_cr_p, row.governing))) << v.list;
+    EXPECT_TRUE(Has(m.list, Governing(row.sigma_cr_p, row.governing_mirrored))) << m.list;
+    if (row.a == 2500) {
+      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 795.6 N/mm²"_cp)) << v.list;
+      EXPECT_TRUE(Has(v.list, "/σ╬\\sl╬r = 738.3 N/mm²"_cp)) << v.list;
+    }
+  }
+  // The issue's girder: failing at 1.017 by hand with stiffener 1's column,
+  // 1.013 with the lumped one's; the list's once 0.842.
+  const Verified v = Verify_Box(BUCKLING_METHOD_EFFECTIVE_AREA, 968, 16, w, Forces(-3000, 300, 3000), 1,
+                                Box_Options{.separate = 1});
+  EXPECT_NEAR(v.record.U, 1.017, 0.015);
+  EXPECT_FALSE(Utilisation_Fulfilled(v.record.U));
+  // Both flats and their parts reduced by the lumped column's rho_c 0.7286
+  // (A_st,eff = 0.7286·14.40 cm²), in the N pass and in the M pass.
+  EXPECT_EQ(Count(v.list, "endgültiger Abminderungsfaktor ρ = 0.729 (beide Steifen gemeinsam)\n"_cp), 4) << v.list;
+  EXPECT_EQ(Count(v.list, " = 10.49 cm²\n"_cp), 4) << v.list;
+  EXPECT_TRUE(Has(v.list, "U = 1.009"_cp)) << v.list;
+}
+
+// The web of girder G1 with flats at 300 and 600 mm below the compressed
+// flange under M_y 3000 kNm, and the girder turned: the lumped stiffener of
+// both methods is the same.  Hand calculation (EN 1993-1-5 A.2.1, A.2.2,
+// the gross section with the flats: sigma_o = 147.94, sigma_u = -157.22
+// N/mm² at the web's edges; sigma_sl 86.91 and 25.88): strips of Figure
+// A.1, Table 4.1 with the gross widths: 300·2.413/4.413 + 300·2/4.702 =
+// 291.6 and 300·2.702/4.702 + 0.4·127.3 = 223.3 mm (the lower sub-panel in
+// tension below 127.3 mm); A_1 4356.2, A_2 3672.8 mm²; y* = (86.91·4356.2·300
+// + 25.88·3672.8·600)/(86.91·4356.2 + 25.88·3672.8) = 360.2 mm, sigma 74.66;
+// b_1* 360.2, b_2* 1139.8: sigma_cr,p = sigma_cr,sl·147.94/74.66 = 1002.6
+// N/mm²; alone (the reduced stress method's strips): 1789.8 and 3747.1; the
+// effective area method's own column of flat 1 (sub-panels 294 and 288 mm
+// clear of the flat's 12 mm, b_sl = 160.0 + 127.8 + 12 mm): 1776.9 N/mm².
+// The effective area method at the gross stresses: with "A_eff allein aus
+// Druck-, W_eff allein aus Biegebeanspruchung" (its iteration moves the
+// stresses of the effective section).
+TEST(TwoCompressionStiffeners, TheWebsLumpedStiffenerIsTheSameInBothMethods) {
+  const Annex_Scope annex(0, 1.2);
+  for (bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as built");
+    const Verified r = Verify_Web(BUCKLING_METHOD_REDUCED_STRESS, 300, 600, 0, 3000, turned);
+    const Verified e = Verify_Web(BUCKLING_METHOD_EFFECTIVE_AREA, 300, 600, 0, 3000, turned, 2, 1);
+    ASSERT_EQ(r.failed, 0) << r.list;
+    ASSERT_EQ(e.failed, 0) << e.list;
+    const std::string lumped = turned ? "beide Steifen mit b╬\\1╬r = 1139.8 mm, b╬\\2╬r = 360.2 mm, σ╬\\sl╬r = 74.7 N/mm²"_cp
+                                      : "beide Steifen mit b╬\\1╬r = 360.2 mm, b╬\\2╬r = 1139.8 mm, σ╬\\sl╬r = 74.7 N/mm²"_cp;
+    for (const Verified* v : {&r, &e}) {
+      SCOPED_TRACE(v == &r ? "reduced stresses" : "effective widths");
+      EXPECT_TRUE(Has(v->list, lumped)) << v->list;
+      EXPECT_TRUE(Has(v->list, Governing("1002.6", "beide Steifen gemeinsam"))) << v->list;
+    }
+    EXPECT_TRUE(Has(r.list, "/σ╬\\sl╬r = 1789.8 N/mm²"_cp)) << r.list;
+    EXPECT_TRUE(Has(r.list, "/σ╬\\sl╬r = 3747.1 N/mm²"_cp)) << r.list;
+    EXPECT_TRUE(Has(e.list, Two_Stiffeners_Block));
+    EXPECT_TRUE(Has(e.list, "/σ╬\\sl╬r = 1776.9 N/mm²"_cp)) << e.list;
+  }
+}
+
+namespace {
+
+// A girder and its mirror: both verified with the same U, and the block of
+// two compression stiffeners in the effective area method's lists where
+// both are compressed (two).
+void Expect_Same_Pair(const Verified& v, const Verified& m, bool effective, bool two) {
+  EXPECT_EQ(v.failed, 0) << v.list;
+  EXPECT_EQ(m.failed, 0) << m.list;
+  EXPECT_GT(v.record.U, 0.0);
+  EXPECT_NEAR(m.record.U, v.record.U, 1e-9);
+  if (!effective) return;
+  EXPECT_EQ(Has(v.list, Two_Stiffeners_Block), two) << v.list;
+  EXPECT_EQ(Has(m.list, Two_Stiffeners_Block), two) << m.list;
+}
+
+}  // namespace
+
+// The family walked by both methods, each girder beside its mirror (the
+// box's flats read from the other web, the web's girder turned over): the
+// moment from sagging through 0 to hogging and the axial force from
+// compression through 0 to tension on the box, its flats on the top and on
+// the bottom flange, the web with both flats compressed, with the lower one
+// in tension and in uniform compression, and the three sources of the
+// critical stresses.  The block of two compression stiffeners stands in the
+// effective area method's list exactly where both flats are compressed and
+// the formulas give sigma_cr,p: the box's top flange (mid-plane z = 471.86
+// mm above the centroid, I_y 1130443 cm⁴, A 606.40 cm²) is compressed where
+// N/A - M_Ed·471.86/I_y > 0, M_Ed = M_y - N·20.14 mm; the web's flat at
+// 900 mm lies below its neutral axis (the gross section's centroid 763 mm
+// below the top flange's underside, the flats counted).  The eigenvalue
+// tool and a given alpha_cr give the plate's sigma_cr,p = alpha_cr
+// sigma_max, which holds every buckling shape: no block there.  Two U
+// stiffeners are taken each alone, not lumped (the strips of Figure A.1 as
+// the reduced stress method forms them leave the plate between a
+// stiffener's two webs out).
+TEST(TwoCompressionStiffeners, TheFamilyIsWalkedByBothMethodsEachBesideItsMirror) {
+  const Annex_Scope annex(0, 1.2);
+  const double(&w)[3] = Layout_1;
+  const double(&mirrored)[3] = Layout_1_Mirrored;
+  const struct Box_Row {
+    const char* source;
+    double N, M_y;
+    int layout;
+    int source_of_alpha;
+    bool two;  // both flats compressed, by the formulas
+  } box_rows[] = {
+      {"M_y 3000", -1000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"M_y 1500", -1000, 1500, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"M_y 0", -1000, 0, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"M_y -1500", -1000, -1500, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, false},
+      {"M_y -3000", -1000, -3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, false},
+      {"N 0", 0, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"N 3000 (tension)", 3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"N -3000 alone", -3000, 0, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"bottom flange, M_y -3000", -1000, -3000, LAYOUT_BOTTOM_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+      {"bottom flange, M_y 3000", -1000, 3000, LAYOUT_BOTTOM_FLANGE, CRITICAL_STRESS_FORMULAS, false},
+      {"eigenvalue tool", -3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_TOOL, false},
+      {"given alpha_cr 3", -3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_GIVEN, false},
+      {"U stiffeners", -3000, 3000, LAYOUT_TOP_FLANGE, CRITICAL_STRESS_FORMULAS, true},
+  };
+  for (int method : {BUCKLING_METHOD_REDUCED_STRESS, BUCKLING_METHOD_EFFECTIVE_AREA}) {
+    const bool effective = method == BUCKLING_METHOD_EFFECTIVE_AREA;
+    SCOPED_TRACE(effective ? "effective widths" : "reduced stresses");
+    for (const Box_Row& row : box_rows) {
+      SCOPED_TRACE(row.source);
+      Box_Options options;
+      options.layout = row.layout;
+      options.source = row.source_of_alpha;
+      options.alpha_cr = row.source_of_alpha == CRITICAL_STRESS_GIVEN ? 3.0 : 0.0;
+      if (Has(row.source, "U stiffeners")) options.stiffener = U_Stiffener();
+      const Load_Combination forces = Forces(row.N, 100, row.M_y);
+      const Verified v = Verify_Box(method, 968, 16, w, forces, 1, options);
+      const Verified m = Verify_Box(method, 968, 16, mirrored, forces, 1, options);
+      Expect_Same_Pair(v, m, effective, row.two);
+      if (effective && Has(row.source, "U stiffeners")) {
+        // Each alone, not lumped: the case that governs is one stiffener.
+        EXPECT_FALSE(Has(v.list, "beide Steifen mit")) << v.list;
+        EXPECT_TRUE(Has(v.list, " allein)\n")) << v.list;
+      }
+      // The girder turned over with its loads is the same girder.
+      if (row.layout == LAYOUT_TOP_FLANGE && row.source_of_alpha == CRITICAL_STRESS_FORMULAS) {
+        options.layout = LAYOUT_BOTTOM_FLANGE;
+        const Verified t = Verify_Box(method, 968, 16, w, Forces(row.N, 100, row.M_y, BOTTOM), 0, options);
+        ASSERT_EQ(t.failed, 0);
+        EXPECT_NEAR(t.record.U, v.record.U, 1e-9);
+      }
+    }
+  }
+
+  const struct Web_Row {
+    const char* source;
+    double y_1, y_2, N, M_y;
+    bool two;
+  } web_rows[] = {
+      {"both flats compressed", 300, 600, 0, 3000, true},
+      {"the lower flat in tension", 300, 900, 0, 3000, false},
+      {"uniform compression", 300, 900, -3000, 0, true},
+      {"hogging: both flats in tension", 300, 600, 0, -3000, false},
+  };
+  for (int method : {BUCKLING_METHOD_REDUCED_STRESS, BUCKLING_METHOD_EFFECTIVE_AREA}) {
+    const bool effective = method == BUCKLING_METHOD_EFFECTIVE_AREA;
+    SCOPED_TRACE(effective ? "effective widths, web" : "reduced stresses, web");
+    for (const Web_Row& row : web_rows) {
+      SCOPED_TRACE(row.source);
+      const Verified v = Verify_Web(method, row.y_1, row.y_2, row.N, row.M_y, false, 1);
+      const Verified t = Verify_Web(method, row.y_1, row.y_2, row.N, row.M_y, true, 1);
+      Expect_Same_Pair(v, t, effective, row.two);
     }
   }
 }

@@ -335,11 +335,11 @@ int Run_Main_Sheet() {
     Change_Activity_PS(Sheet.content_handle, 1);
     Redraw_View_Area(Sheet.area);
     Show_Held_Page_Notices();
-    // A value taken in a field ends the edit, at Enter or Tab as at Escape,
-    // so that the input is refreshed before the next field opens: a value
-    // refused or corrected brings its box as it is entered, and where the
-    // page shows utilisations they are computed anew.  The pass after it
-    // presses that field.
+    // A value taken in a field (at Enter or Tab; Escape restores the value
+    // shown before) ends the edit, so that the input is refreshed before the
+    // next field opens: a value refused or corrected brings its box as it
+    // is entered, and where the page shows utilisations they are computed
+    // anew.  The pass after it presses that field.
     Set_View_Area_Edit_Chain(Sheet.area, 0);
     const int id = Press_Pending_Field(Sheet.area) ? CONTENT_AREA_ID : Edit_Prop_Sheet();
     if (id > REGISTER_ID_BASE && id <= REGISTER_ID_BASE + LAST_TAB) {

@@ -155,10 +155,7 @@ void Refresh_Derived_Input(int show_findings) {
   int mode = LOAD_EDITOR_MODE_BASIC;
   if (p.load_introduction) mode = LOAD_EDITOR_MODE_LOAD_INTRODUCTION;
   else if (p.fatigue) mode = LOAD_EDITOR_MODE_FATIGUE;
-  // Plate buckling shows the six forces with biaxial loading, and also
-  // when a combination holds a force its verification does not take: that
-  // force fails the run, and the table shows it where it can be changed.
-  else if (p.plate_buckling && (p.biaxial || Load_List_Components_Left_Out(&p, p.first_list, p.first_count)))
+  else if (Buckling_Loads_In_Six_Columns(&p))
     mode = LOAD_EDITOR_MODE_BIAXIAL_BUCKLING;
   Select_Load_Editor_Mode(mode);
 }

@@ -68,9 +68,11 @@ constexpr int REASON_BELOW_VALUE = 14;
 // Room for a radio button left of its label, and a word space.
 constexpr int RADIO_BUTTON_SPACE = 26;
 constexpr int TEXT_SPACE = 6;
-// Where the utilisation column stands right of the table's x, and how far
-// below the table's y its first value (the first row's baseline) is.
-constexpr int COLUMN_RIGHT_OF_TABLE = 660;
+// How far the utilisation column stands right of the table's right edge
+// (x + 650 with three values, x + 875 with six, whose designations show
+// whole), and how far below the table's y its first value (the first row's
+// baseline) is.
+constexpr int COLUMN_RIGHT_OF_TABLE = 10;
 constexpr int COLUMN_BELOW_TABLE = LOAD_TABLE_HEADER_HEIGHT + 10;
 
 // The action buttons' bitmap: a label starts 20 right of the button's left
@@ -375,11 +377,10 @@ void Draw_Forces_Results_Tab(int area, int dx, int dy, int right, int bottom) {
                                        p.buckling.method == BUCKLING_METHOD_REDUCED_STRESS &&
                                        p.buckling.stress_combinations;
       if (!stress_combinations) {
-        const int table_x = dx + HEADER_LEFT;
+        const int column_x = Load_Table_Right_Edge(dx + HEADER_LEFT) + COLUMN_RIGHT_OF_TABLE;
         int column_y = y + COLUMN_BELOW_TABLE;
-        Add_Column_Heading(area, table_x + COLUMN_RIGHT_OF_TABLE, column_y);
-        Add_Utilisation_Column(&p, area, table_x + COLUMN_RIGHT_OF_TABLE, &column_y, LINE_STEP, FIELD_STEP, f.width,
-                               1);
+        Add_Column_Heading(area, column_x, column_y);
+        Add_Utilisation_Column(&p, area, column_x, &column_y, LINE_STEP, FIELD_STEP, f.width, 1);
       }
     } else if (p.fatigue) {
       // The maximum of the fatigue pages, shown by their rule: a failed

@@ -15,6 +15,7 @@
 #include "output/verdict_reasons.h"
 #include "platform/cp850_text.h"
 #include "platform/oli_layout.h"
+#include "position/governing_combination.h"
 #include "position/load_introduction_block.h"
 #include "shell/file_replacement.h"
 #include "shell/program_values.h"
@@ -275,16 +276,21 @@ void Write_Verdict(Position_Record& p, const Calculation_Run& run) {
     if (marked) Write_List_Text(list, "  %s", Get_Utilisation_Marker(max_U));
     Write_List_Text(list, "\n");
     const bool not_met = Preconditions_Not_Met(p);
+    const Governing_Combination governing = Governing_Buckling_Combination(p);
     if (p.plate_buckling && !p.buckling.skip_precondition_check) {
       Write_List_Text(list, "%s%sVoraussetzungen", List_Line_Prefix, emphasis);
-      if (n > 1 && p.governing_combination > 0 && p.governing_combination != p.governing_item)
-        Write_List_Text(list, " [Lk %d]", p.governing_combination);
+      if (governing.fails_beside_maximum) Write_List_Text(list, " [Lk %d]", governing.number);
       Write_List_Text(list, ":╬r ╬t"_cp);
       if (not_met) Write_List_Text(list, "%s╬Hnicht╬r "_cp, Get_Red_Colour_Escape());
       Write_List_Text(list, "erfüllt "_cp);
       Write_List_Text(list, " %s", not_met ? Get_Red_Alarm_Marker() : Get_Ok_Marker());
       Write_List_Text(list, "\n");
     }
+    // A combination that fails whatever its U reads governs over the
+    // larger maximum: the line names it, as the chapter that details it.
+    if (governing.fails_beside_maximum)
+      Write_List_Text(list, "%s%sMaßgebend:╬r ╬tLk %d (%s)\n"_cp, List_Line_Prefix, emphasis, governing.number,
+                      PRECONDITIONS_NOT_MET_TEXT);
     if (verdict == Verdict::PROOF_DONE) {
       if (run.depth > 0) {
         Space();
@@ -352,13 +358,14 @@ void Write_Regulations(const Position_Record& p, std::FILE* list) {
 }
 
 // The governing combination (detail level 4, or 3 with the governing one
-// asked for) or the chosen one (level 3, field -n) once more in detail.
+// asked for: the one the final result names, Governing_Buckling_Combination)
+// or the chosen one (level 3, field -n) once more in detail.
 void Write_Detailed_Combination(Position_Record& p, Calculation_Run& run) {
   Print_Settings& ps = p.print_settings;
   const int field = ps.detailed_combination;
   int index = -1;
   if (ps.detail_level == DETAIL_GOVERNING || (ps.detail_level == DETAIL_TABLE && field > 0)) {
-    if (p.governing_item > 0) index = p.governing_combination > 0 ? p.governing_combination - 1 : p.governing_item - 1;
+    index = Governing_Buckling_Combination(p).number - 1;
   } else if (ps.detail_level == DETAIL_TABLE && field < 0) {
     index = ~field;
   }
@@ -443,6 +450,11 @@ bool Write_Result_Lines(std::FILE* file, const Position_Record* p) {
     if (with_preconditions) ok = ok && std::fputs(Result_Row_Mark(r, p->print_settings.tolerance), file) >= 0;
     ok = ok && std::fputs("\n", file) >= 0;
   }
+  // The combination that governs over the larger maximum, named as the
+  // list's final result names it.
+  const Governing_Combination governing = p ? Governing_Buckling_Combination(*p) : Governing_Combination{};
+  if (ok && governing.fails_beside_maximum)
+    ok = std::fprintf(file, "%s%d (%s)\n", RESULT_FILE_GOVERNING, governing.number, PRECONDITIONS_NOT_MET_TEXT) >= 0;
   return ok && std::fputs(Result_File_Verdict(p).c_str(), file) >= 0;
 }
 

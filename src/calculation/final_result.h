@@ -23,6 +23,10 @@ inline constexpr const char* RESULT_FILE_NAME = "beulres.dat";
 inline constexpr const char* RESULT_FILE_VERDICT = "# Endergebnis: ";
 inline constexpr const char* RESULT_FILE_PASSED = "Nachweis erbracht";
 inline constexpr const char* RESULT_FILE_FAILED = "Nachweis nicht erbracht";
+// The line before the verdict that names the governing combination where
+// it fails whatever its U reads and another holds the maximum
+// (Governing_Buckling_Combination), followed by its number and why.
+inline constexpr const char* RESULT_FILE_GOVERNING = "# Maßgebend: Lk "_cp;
 
 // The text of the calculation-error line of a run that computed no
 // utilisation at all (no combination, nothing loaded, nothing verified).

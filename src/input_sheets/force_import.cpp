@@ -159,9 +159,9 @@ void Show_Text_Import_Info(int area, int x, int* y, void* info) {
       {81, true, Info_Value::none, "Die Datei muss zunächst das Steuerwort '#S' enthalten,"_cp},
       {99, false, Info_Value::none, "anschließend werden die Einlesewerte erwartet."_cp},
       {122, false, Info_Value::maximum, "Es können maximal %d Lastkombinationen"_cp},
-      {140, true, Info_Value::none, "mit 3 oder 6 Werten je Kombination eingelesen werden."},
-      {162, false, Info_Value::none, "Die Trennung erfolgt durch Leerzeichen oder Semikola,"},
-      {180, false, Info_Value::none, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."},
+      {140, true, Info_Value::none, "mit 3 oder 6 Werten je Kombination eingelesen werden:"},
+      {162, false, Info_Value::none, "N, My, Vz oder N, My, Vz, Mz, Vy, Mx (kN, kNm), getrennt"},
+      {180, false, Info_Value::none, "durch Leerzeichen oder Semikola, danach die Bezeichnung."},
   };
   Add_Info_Lines(area, x, y, *data, lines);
 }

@@ -19,8 +19,12 @@
 #include "output/utilisation.h"
 #include "platform/cp850_text.h"
 #include "platform/px_colours.h"
+#include "position/governing_combination.h"
+#include "position/load_combinations.h"
 #include "shell/environment_services.h"
 #include "widgets/area_items.h"
+#include "widgets/list_text_on_screen.h"
+#include "widgets/screen_colours.h"
 #include "widgets/view_area_events.h"
 
 Load_Editor_Record Load_Editor_State;
@@ -61,12 +65,12 @@ const Magnitude_Kind& Column_Kind(const Load_Column& column) {
 constexpr int BASIC_VALUE_COUNT = 3;
 
 // Row layout: baseline of the fields below the row's top, x of the
-// designation in the six-value modes and in the basic mode, and the
-// characters the designation field shows beside the utilisation column.
+// designation in the six-value modes and in the basic mode.  The
+// designation shows its 40 characters in every mode: the utilisation column
+// stands right of the table.
 constexpr int FIELD_BASELINE = 10;
 constexpr int DESIGNATION_X_SIX_VALUES = 539;
 constexpr int DESIGNATION_X_BASIC = 293;
-constexpr int DESIGNATION_SHORT_WIDTH = 11;
 constexpr const char* VALUE_FORMAT = "%8.2f";
 constexpr int TEXT_FONT = 4096;
 constexpr int EMPHASISED_FONT = 0x11000;
@@ -85,13 +89,17 @@ constexpr int HEADER_WIDTH_BASIC = 715;
 
 // The step of the utilisation column.
 constexpr int UTILISATION_STEP = 22;
+// Why the run fails, below the column: its first line this far below the
+// column's last row, further lines a step apart, broken to the width of the
+// column and its buttons.
+constexpr int REASON_BELOW_COLUMN = 20;
+constexpr int REASON_LINE_STEP = 14;
+constexpr int REASON_WIDTH = 265;
 
 bool Six_Values() {
   const Load_Editor_Record& s = Load_Editor_State;
   return s.six_value_buckling || s.load_introduction || s.fatigue;
 }
-
-int Right_Edge(int x) { return x + (Six_Values() ? LOAD_TABLE_RIGHT_SIX_VALUES : LOAD_TABLE_RIGHT_BASIC); }
 
 // The calculation value of column i of the row: the kept one while the
 // dialog value is still the one built from it, else the dialog value
@@ -170,6 +178,10 @@ int Set_Load_Editor_Mode(int mode) {
 
 int Load_Editor_Value_Count() { return Six_Values() ? LOAD_TABLE_VALUES : BASIC_VALUE_COUNT; }
 
+int Load_Table_Right_Edge(int x) {
+  return x + (Six_Values() ? LOAD_TABLE_RIGHT_SIX_VALUES : LOAD_TABLE_RIGHT_BASIC);
+}
+
 double Load_Column_Bound(int column) {
   if (column < 0 || column >= LOAD_TABLE_VALUES) return 0.0;
   return Page_Bound(Column_Kind(COLUMNS[column]), COLUMNS[column].to_dialog);
@@ -228,12 +240,16 @@ void Place_Load_Table(Position_Record* position, int area, int x, int* y, int wi
   const int top = *y + LOAD_TABLE_HEADER_HEIGHT;
   const int first_count = position->first_count, second_count = position->second_count;
   if (which == 0) {
-    Add_First_Header(area, x, *y);
     Store_And_Free(s.first_table, &position->first_count, &position->first_list);
-    s.first_table = Build_Load_Table(area, top, x + LOAD_TABLE_LEFT_OFFSET, Right_Edge(x), position->first_count,
-                                     position->first_list);
+    // The list now holds what the table held: a force beyond N, M_y and V_z
+    // typed, imported or read turns the plate-buckling table to six
+    // columns at once, and back by the same rule.
+    if (position->plate_buckling && !s.fatigue && !s.load_introduction)
+      s.six_value_buckling = Buckling_Loads_In_Six_Columns(position) ? 1 : 0;
+    Add_First_Header(area, x, *y);
+    s.first_table = Build_Load_Table(area, top, x + LOAD_TABLE_LEFT_OFFSET, Load_Table_Right_Edge(x),
+                                     position->first_count, position->first_list);
     if (s.first_table >= 0) Set_Table_Max_Rows(s.first_table, LOAD_TABLE_MAX_ROWS);
-    s.designation_limit = position->online_calculation;
   } else {
     if (position->load_introduction)
       Add_Header_Pictures(area, x, *y, "EC3_lasteinlasten.bmp", "EC3_lasteinlasten_pic.bmp", 1);
@@ -300,8 +316,6 @@ int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row) {
   }
   Add_Area_Text_Field(area, x + (six ? DESIGNATION_X_SIX_VALUES : DESIGNATION_X_BASIC), y + FIELD_BASELINE,
                       r->designation, TEXT_FONT, blue, editable);
-  if (Load_Editor_State.six_value_buckling && Load_Editor_State.designation_limit)
-    Set_Text_Field_Width(area, DESIGNATION_SHORT_WIDTH);
   return 1;
 }
 
@@ -368,7 +382,7 @@ int Handle_Load_Editor_Event() {
   if (requests.clear_table) {
     Free_Table_Editor(table);
     const int empty = Create_Empty_Load_Table(s.area, s.table_top, s.placement_x + LOAD_TABLE_LEFT_OFFSET,
-                                              Right_Edge(s.placement_x));
+                                              Load_Table_Right_Edge(s.placement_x));
     if (empty >= 0) {
       Set_Table_Max_Rows(empty, LOAD_TABLE_MAX_ROWS);
       Draw_Table_Editor(empty);
@@ -395,6 +409,9 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
   const int red = Nearest_RGB_Color(255, 0, 0);
   const int green = Nearest_RGB_Color(0, 128, 0);
   const int pale_yellow = Nearest_RGB_Color(255, 255, 196);
+  // The combination the run names governing, which the button's preview
+  // details; it needs a utilisation (or a failed one) to stand.
+  const int governing = Governing_Buckling_Combination(*position).number;
   int row_y = *y;
   for (int i = 0; i < position->first_count; ++i, row_y += UTILISATION_STEP) {
     const Buckling_Lk_Result& result = position->first_results[i];
@@ -423,11 +440,18 @@ void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, 
     Add_Area_Filled_Rect(area, x - 15, row_y - 15, x + 140, row_y + 7, light_grey);
     Add_Area_Filled_Rect(area, x - 5, row_y - 12, x + 130, row_y + 5, white);
     Add_Area_Text(area, x, row_y, text, EMPHASISED_FONT, colour, 0);
-    if (Utilisation_Governs_On_Page(U, position->max_U)) {
+    if (i + 1 == governing && !Utilisation_Nothing_Computed(U)) {
       Add_Area_Filled_Rect(area, x + 145, row_y - 13, x + 250, row_y + 7, pale_yellow);
       Add_Action_Button(area, x + 175, row_y, &Loads_Tab_Request_Flags.preview_governing, "maßgeb. Lk"_cp, 0);
     }
   }
   Add_Area_Filled_Rect(area, x - 30, row_y - 15, x + 140, row_y + 8, light_grey);
+  // Why the run fails where no U above 1 says so, as the list's reason
+  // beside its verdict and as the other pages show it below their maximum.
+  if (!position->failure_reason.empty()) {
+    const Screen_Colour_Set& c = Screen_Colours;
+    row_y = Add_Area_List_Text_Lines(area, x - 15, row_y + REASON_BELOW_COLUMN, "(" + position->failure_reason + ")",
+                                     REASON_WIDTH, REASON_LINE_STEP, c.font_small, c.font_small, c.black);
+  }
   *y = row_y;
 }

@@ -63,7 +63,6 @@ struct Load_Editor_Record {
   int table_top = 0;             // y of the last placed table's first row, content pixels
   int placement_x = 0;           // x given to the last Place_Load_Table (left edge 5 further)
   int area = -1;                 // view area of the last placed table
-  int designation_limit = 0;     // the online-calculation switch as the first table was placed
   int six_value_buckling = 0;    // mode: at most one of these three set; none the basic mode
   int load_introduction = 0;
   int fatigue = 0;
@@ -107,6 +106,9 @@ inline constexpr int LOAD_EDITOR_SIX_VALUE_BUCKLING = 3;
 int Set_Load_Editor_Mode(int mode);
 // 3 in the basic mode, else 6.
 int Load_Editor_Value_Count();
+// The right edge of a table placed at x in the mode in force: x + 875 with
+// six values, x + 650 in the basic mode.
+int Load_Table_Right_Edge(int x);
 
 // A row with the designation blank-padded and cut to 40 characters (none:
 // blanks; characters below 0x20 become blanks) and the six values in kN and
@@ -118,10 +120,13 @@ Load_Table_Row Make_Load_Table_Row(const char* designation, const double (&value
 // table is stored into it and freed, and a new one built from the list,
 // first row at *y + 70, left edge x + 5, right edge x + 875 (six values) or
 // x + 650 (basic), at most 10000 rows.  *y is not changed, width not used.
-// The second list's table is built for load introduction only.  When the
-// stored first list changed its count, the position's results no longer
-// belong to its combinations and are freed.  Nothing for none or another
-// which.
+// A plate-buckling position's table shows six values by the list stored
+// (Buckling_Loads_In_Six_Columns), so that a force beyond N, M_y and V_z
+// that was typed or imported shows in its column as soon as the tab is
+// built again.  The second list's table is built for load introduction
+// only.  When the stored first list changed its count, the position's
+// results no longer belong to its combinations and are freed.  Nothing for
+// none or another which.
 void Place_Load_Table(Position_Record* position, int area, int x, int* y, int width, int which);
 // Adds the items of the first (0) or second (1) list's table and makes it
 // the current table (another which: none).
@@ -133,10 +138,9 @@ void Select_Load_Table(int which);
 int Build_Load_Table(int area, int top, int left, int right, int count, const Load_Combination* combinations);
 int Create_Empty_Load_Table(int area, int top, int left, int right);
 // The row-draw callback: number fields "%8.2f" of N, M_y, V_z (and M_z,
-// V_y, M_x with six values) and the designation's text field, blue, bound to
-// the editable flag; in six-value plate buckling with the designation limit
-// set the designation field shows 11 characters and scrolls.  The number
-// fields have no bound of their own: a cell keeps what is typed.  Returns 1.
+// V_y, M_x with six values) and the designation's text field showing its 40
+// characters, blue, bound to the editable flag.  The number fields have no
+// bound of their own: a cell keeps what is typed.  Returns 1.
 int Draw_Load_Table_Row(int mode, int area, int x, int y, void* row);
 // Replaces a list (its count and array) by the table's rows in N and Nmm; an
 // empty table gives one combination with a blank designation and all
@@ -181,11 +185,15 @@ int Handle_Load_Editor_Event();
 // reason of the failed verdict); an empty grey text when U is below 0.01 or
 // above 999.9 (nothing computed worth showing, no readable number); "nicht
 // ermittelt" (NOT_COMPUTED_UTILISATION_TEXT) in red for a failed one (not a
-// number, infinite, below -0.001: the list's "---"); beside every U within
-// 0.001 of the position's
-// maximum (Utilisation_Governs_On_Page) an action button "maßgeb. Lk" bound
-// to the preview request.  Drawn only when show is set, the first list has a
-// combination and the position holds its results; *y is then set below the
-// column.  line_step, field_step and width are not used.
+// number, infinite, below -0.001: the list's "---"); beside the combination
+// the run names governing (Governing_Buckling_Combination), where it has a
+// utilisation or a failed one, an action button "maßgeb. Lk" bound to the
+// preview request, whose list details that combination.  Below the column
+// the reason of a run that fails where no U above 1 says so (the position's
+// failure_reason, as the list's red line names it) in brackets, broken to
+// the width of the column and its button.  Drawn only when show is set, the
+// first list has a combination and the position holds its results; *y is
+// then set to the column's last line.  line_step, field_step and width are
+// not used.
 void Add_Utilisation_Column(Position_Record* position, int area, int x, int* y, int line_step, int field_step,
                             int width, int show);

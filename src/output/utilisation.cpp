@@ -9,8 +9,6 @@ namespace {
 
 // The "*" of a list table: equal to the maximum within this.
 constexpr double LIST_GOVERNING_BAND = 0.0001;
-// The "maßgeb. Lk" button of a page: equal to the maximum within this.
-constexpr double PAGE_GOVERNING_BAND = 0.001;
 // With the serviceability checks wanted, tab 4 shows the serviceability
 // utilisation from above this on.
 constexpr double SERVICEABILITY_DISPLAY_FLOOR = -0.1;
@@ -108,12 +106,6 @@ bool Utilisation_Governs_In_List(double U, double maximum) {
   return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < LIST_GOVERNING_BAND;
 }
 
-bool Utilisation_Governs_On_Page(double U, double maximum) {
-  // A combination for which nothing was computed governs nothing, not even
-  // beside a maximum of nothing computed (a run that computed nothing).
-  if (Utilisation_Nothing_Computed(U)) return false;
-  return std::fabs(Round_Utilisation(U) - Round_Utilisation(maximum)) < PAGE_GOVERNING_BAND;
-}
 
 bool Utilisation_Readable(double U) { return !Utilisation_Failed(U) && U <= SCREEN_UTILISATION_LIMIT; }
 

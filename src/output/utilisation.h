@@ -144,10 +144,6 @@ Resistance_Verdict_Texts Format_Resistance_Verdict(double E, double R, double U,
 // Round_Utilisation): the "*" and the underlined cell of the output list's
 // utilisation tables.
 bool Utilisation_Governs_In_List(double U, double maximum);
-// Whether U equals the maximum within 0.001 (both after Round_Utilisation):
-// the "maßgeb. Lk" button of the pages' utilisation column.  A U of nothing
-// computed never governs.
-bool Utilisation_Governs_On_Page(double U, double maximum);
 
 // ---------------------------------------------------------------------------
 // The screen: the register tabs and the pages of the input sheets.

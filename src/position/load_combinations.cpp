@@ -310,6 +310,11 @@ unsigned Load_List_Components_Left_Out(const Position_Record* record, const Load
   return left_out;
 }
 
+bool Buckling_Loads_In_Six_Columns(const Position_Record* record) {
+  if (!record || !record->plate_buckling) return false;
+  return record->biaxial || Load_List_Components_Left_Out(record, record->first_list, record->first_count) != 0;
+}
+
 std::string Get_Trimmed_Designation(const Load_Combination* combination) {
   if (!combination) return "";
   char text[LOAD_COMBINATION_NAME_SIZE + 1];

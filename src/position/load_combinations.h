@@ -110,6 +110,13 @@ unsigned Load_Components_Left_Out(const Position_Record* record, const Load_Comb
 unsigned Load_List_Components_Left_Out(const Position_Record* record, const Load_Combination* combinations,
                                        int count);
 
+// Whether the loads table of a plate-buckling position shows all six
+// forces: with biaxial loading, and while a combination of the first list
+// holds a force its verification does not take (that force fails the run,
+// and the table shows it where it can be changed).  False for another
+// edition and for none.
+bool Buckling_Loads_In_Six_Columns(const Position_Record* record);
+
 // The designation without its padding blanks; empty for none.  A
 // designation of blanks only is empty: the load tables of the window pad it
 // to its field, the position file keeps none.  Every place that asks whether

@@ -18,3 +18,9 @@ std::string Box_Text_Of_List_Text(std::string_view list_text);
 // each index in index_font 2 pixels lower (as the pages write a symbol's
 // index), the multiplication dot as "×"; returns the x after it.
 int Add_Area_List_Text(int area, int x, int y, std::string_view list_text, int font, int index_font, int colour);
+// The same broken at blanks into lines of at most width pixels, the first
+// at y, each further one line_step below (blanks at a break are dropped, a
+// word wider than width stands alone on its line); returns the y of the
+// last line (y for an empty text).
+int Add_Area_List_Text_Lines(int area, int x, int y, std::string_view list_text, int width, int line_step, int font,
+                             int index_font, int colour);

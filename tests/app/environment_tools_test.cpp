@@ -577,4 +577,129 @@ TEST_F(Environment_Tools, AToolThatCannotStartAndHelpWithoutItsFileAreSaid) {
   }
 }
 
+// The loads tab of the plate-buckling sample with online calculation on,
+// after each way a force beyond N, M_y and V_z arrives, and the governing
+// combination where the list details it.  The table shows the six columns
+// as soon as such a force arrives, in the first build of the page after the
+// import (it once kept three columns until the file was opened again), each
+// designation whole (at the screen point (563, y) of its row, 40
+// characters; once 11, so that "Sechs Werte ohne Mz" and "Sechs Werte mit
+// Mz" both read "Sechs Werte"), and three columns again when no
+// combination holds one.  The button "maßgeb. Lk" stands at the row of the
+// combination that the list details as "Lk n (maßgebend)" (it once stood
+// beside the maximum 0.647 and opened combination 3), and opens it; the
+// red "nicht ok !!" of a combination that fails by a reason has that
+// reason below the column, as the list's red line.  Rows at the screen y
+// 241 + 22 (row - 1); the utilisation column at x 904 with six columns,
+// 679 with three, its button 175 right of it (text 1079 or 854), the
+// reason's first word at the column's x - 15, 20 below the last row.
+//
+//   text import       the two rows of six values "Sechs Werte ohne Mz" and
+//                     "Sechs Werte mit Mz" (M_z 15 kNm), then the button
+//                     of row 3 clicked (content (1054, 227)): its preview
+//   component import  set 1 of R001.EX2 (M_z 12.5, V_y 8, M_x 1.5 kNm)
+//   typed             M_z of row 3 typed 0 after the text import (the field
+//                     at content (308, 230)): three columns, nothing fails
+//   opened            the position saved after the text import
+TEST_F(Environment_Tools, TheLoadsTableShowsEveryForceAsItArrivesAndTheGoverningOneWhereTheListDetailsIt) {
+  Install_Environment_Tools();
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  Write_File(tree_.file("work/R001.EX2"), Read_File(COMPONENT + "R001.EX2"));
+  Write_File(tree_.file("work/six.txt"),
+             "#S\n-100;200;150;0;0;0;Sechs Werte ohne Mz\n-120;300;100;15;0;0;Sechs Werte mit Mz\n");
+  Write_File(tree_.file("component-script"), CHOOSE_THE_FIRST_COMPONENT);
+  Write_File(tree_.file("force-script"), "click 100 133\nclick 575 451\n");
+  environment_["WKE_COMPONENT_SELECTION_SCRIPT"] = tree_.file("component-script");
+  environment_["WKE_FORCE_SELECTION_SCRIPT"] = tree_.file("force-script");
+  environment_["WKE_TRACE_DRAWING"] = "1";
+  const std::string text_import = std::string(IMPORT_FROM_TEXT_FILE) + TEXT_INFO_OK + FILE_PROMPT_FIELD + "type \"" +
+                                  tree_.file("work/six.txt") + "\"\n" + FILE_PROMPT_OK;
+  const std::string preview_of_row_3 = "click 1063 282\n";
+  const std::string M_z_of_row_3_typed_0 = "click 327 281\ntype \"0\"\nkey enter\nkey escape\n";
+  struct Case {
+    const char* source;
+    bool imported;  // an import's sheet "Nachfrage" opens in the session
+    std::string script;
+    std::vector<std::string> designations;  // rows 2 on
+    bool six;
+    bool fails;     // a combination fails by a reason (the force not taken)
+  };
+  const std::vector<Case> cases = {
+      {"text import", true, ONLINE + text_import + preview_of_row_3, {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"},
+       true, true},
+      {"component import", true, std::string(ONLINE) + IMPORT_FROM_COMPONENT + COMPONENT_INFO_OK, {"Import Lk 1"},
+       true, true},
+      {"typed", true, ONLINE + text_import + M_z_of_row_3_typed_0, {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"},
+       false, false},
+      // Saved with online calculation on, opened with it.
+      {"opened", false, "", {"Sechs Werte ohne Mz", "Sechs Werte mit Mz"}, true, true},
+  };
+  std::string imported;  // the text import's position saved
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Write_File(tree_.file("work/B001_01.INP"), c.imported ? sample : imported);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script(std::string("screen 1280 1024\n") + THIRD_MEMBER + c.script + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error << Trace();
+    if (imported.empty()) imported = Work_File("B001_01.INP");
+    const std::string trace = Trace();
+    const std::string list = Work_File("B001_01.OLI");
+    EXPECT_EQ(Batch_List_Of(Work_File("B001_01.INP")), list);
+
+    // The header of the table (six or three values) in the first build
+    // after the import, and in the last build of the session.
+    const std::string six_header = "\xAE" "EC3_beullasten2.bmp\xAF", basic_header = "\xAE" "EC3_detailslasten.bmp\xAF";
+    const std::string& shown = c.six ? six_header : basic_header;
+    const std::string& other = c.six ? basic_header : six_header;
+    const std::size_t last = trace.rfind(shown);
+    ASSERT_NE(last, std::string::npos) << trace;
+    EXPECT_TRUE(trace.rfind(other) == std::string::npos || trace.rfind(other) < last);
+    if (c.imported && c.six) {
+      const std::size_t sheet = trace.find("\xAE" "Nachfrage\xAF");
+      ASSERT_NE(sheet, std::string::npos);
+      EXPECT_LT(trace.find(shown, sheet), trace.find(other, sheet)) << "at once after the import";
+    }
+    const std::string after = trace.substr(last);
+    const int rows = 1 + static_cast<int>(c.designations.size());
+    for (int row = 2; row <= rows; ++row) {
+      std::string name = c.designations[static_cast<std::size_t>(row - 2)];
+      name.resize(LOAD_COMBINATION_NAME_LENGTH, ' ');
+      EXPECT_TRUE(Contains(after, "pxText " + std::string(c.six ? "563 " : "317 ") + std::to_string(241 + 22 * (row - 1)) +
+                                      " \xAE" + name + "\xAF"))
+          << name;
+    }
+
+    // The combination the list details governs, and the button stands at
+    // its row alone.
+    const std::string chapter = " (ma\xE1gebend)\n";
+    const std::size_t detailed = list.rfind(chapter);
+    ASSERT_NE(detailed, std::string::npos) << list;
+    const int n = std::stoi(list.substr(list.rfind("Lk ", detailed) + 3));
+    EXPECT_EQ(n, c.fails ? rows : 1);
+    const std::string button = " \xAE" "ma\xE1geb. Lk\xAF";
+    const std::string at_row = "pxText " + std::string(c.six ? "1079 " : "854 ") + std::to_string(241 + 22 * (n - 1));
+    EXPECT_TRUE(Contains(after, at_row + button)) << at_row;
+    EXPECT_EQ(Occurrences(after, button), Occurrences(after, at_row + button)) << "the button elsewhere";
+    const std::string named = "Ma\xE1gebend:\xCEr \xCEtLk " + std::to_string(n) + " (Voraussetzungen nicht erf\x81llt)";
+    EXPECT_EQ(Contains(list, named), c.fails) << list;
+    EXPECT_EQ(Contains(Read_File(tree_.file("temp/beulres.dat")), "# Ma\xE1gebend: Lk " + std::to_string(n) + " ("),
+              c.fails);
+    EXPECT_EQ(Contains(list, "Nachweis erbracht"), !c.fails) << list;
+    // The red U of that row, as the list's table marks it failed, and the
+    // reason below the column.
+    const std::string red = "pxText " + std::string(c.six ? "904 " : "679 ") + std::to_string(241 + 22 * (n - 1)) + " \xAE";
+    const std::size_t u = after.find(red);
+    ASSERT_NE(u, std::string::npos);
+    const std::string U = after.substr(u + red.size(), 5);
+    EXPECT_EQ(Contains(after, red + U + "  nicht ok !!\xAF"), c.fails);
+    EXPECT_EQ(Contains(list, U + "\xCEH!\xCEr"), c.fails) << U;
+    const std::string reason = "pxText " + std::string(c.six ? "889 " : "664 ") + std::to_string(261 + 22 * rows) +
+                               " \xAE(Nicht\xAF";
+    EXPECT_EQ(Contains(after, reason), c.fails) << reason;
+    if (c.script.find(preview_of_row_3) != std::string::npos) {
+      EXPECT_TRUE(Contains(trace, "Quick_OLI_View \xAE" "B001\xAF")) << "the button opens the preview";
+    }
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 // gamma_M2 typed 1e9 once read "100000").
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/main_sheet_places.h"
@@ -59,6 +60,46 @@ TEST_F(Field_Entry_Session, ANumberWiderThanItsFieldIsShownWithAnExponent) {
   EXPECT_TRUE(Contains(trace, "\xAE   1e9\xAF")) << "the field shows 1e9";
   EXPECT_FALSE(Contains(trace, "\xAE" "100000\xAF"));
   EXPECT_TRUE(Contains(Line_Of(Work_File("B001_03.INP"), 6), " 1000000000.000000 ")) << Work_File("B001_03.INP");
+}
+
+// Escape restores the value shown before typing: nothing is taken, no box
+// comes, and the position saved keeps its value; Enter takes the same
+// typing.  V_z of the sample's combination on tab 4 (180 kN; the field at
+// content (226, 186), the screen point (245, 237)) typed 300, and its web
+// thickness t_w on tab "System" (6 mm; (261, 365)) typed 8, each ended by
+// Escape and, as the counterpart, by Enter (then Escape in the field it
+// opens).  Online calculation stays off.
+TEST_F(Field_Entry_Session, EscapeRestoresTheValueShownBeforeTyping) {
+  const std::string sample = Read_File(COMPONENT + "B001_01.INP");
+  const std::string unchanged = Open_And_Save_Unchanged(sample);
+  const struct {
+    const char* source;
+    std::string script;
+    bool taken;
+    const char* saved;  // a piece of the file saved when taken
+  } cases[] = {
+      {"V_z typed 300, Escape", std::string(THIRD_MEMBER) + "click 245 237\ntype \"300\"\nkey escape\n", false, ""},
+      {"V_z typed 300, Enter", std::string(THIRD_MEMBER) + "click 245 237\ntype \"300\"\nkey enter\nkey escape\n", true,
+       " -1500000.000000 300000.000000 "},
+      {"t_w typed 8, Escape", "click 261 365\ntype \"8\"\nkey escape\n", false, ""},
+      {"t_w typed 8, Enter", "click 261 365\ntype \"8\"\nkey enter\nkey escape\n", true,
+       " 0 4 1032.000000 8.000000 280.000000 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    test_support::Write_File(tree_.file("work/B001_01.INP"), sample);
+    std::filesystem::remove(tree_.file("trace"));
+    const auto result = Run_Script("screen 1280 1024\n" + c.script + END + END_SAVE);
+    ASSERT_EQ(result.exit_code, 1) << result.standard_error;
+    EXPECT_FALSE(Contains(Trace(), "\nDraw_Message")) << Trace();
+    const std::string saved = Work_File("B001_01.INP");
+    if (c.taken) {
+      EXPECT_NE(saved, unchanged);
+      EXPECT_TRUE(Contains(saved, c.saved)) << saved;
+    } else {
+      EXPECT_EQ(saved, unchanged);
+    }
+  }
 }
 
 }  // namespace

@@ -682,6 +682,7 @@ TEST_F(Register_Tabs, TheUtilisationColumnOfPlateBuckling) {
   Current_Position.first_results[0].U = 0.69;
   Current_Position.first_results[1].U = 0.424;
   Current_Position.max_U = 0.69;
+  Current_Position.governing_item = 1;  // as the run forms it
   Computed(0.69);
   Build(4);
   const Area_Item* heading = Text("Ausnutzung");
@@ -698,10 +699,12 @@ TEST_F(Register_Tabs, TheUtilisationColumnOfPlateBuckling) {
   const auto fields = Area_Items(Area_Item_Kind::float_field);
   ASSERT_FALSE(fields.empty());
   EXPECT_EQ(first->y1, fields.front()->y1);
-  // The governing combination carries the preview button.
+  // The governing combination carries the preview button, and it alone.
   const Area_Item* governing = Action_Button("ma\xE1geb. Lk");
   ASSERT_NE(governing, nullptr);
   EXPECT_EQ(governing->hot_value, Address(&Loads_Tab_Request_Flags.preview_governing));
+  EXPECT_EQ(Texts_Starting("ma\xE1geb. Lk").size(), 1u);
+  EXPECT_EQ(Texts_Starting("ma\xE1geb. Lk").front()->y1, first->y1);
 
   // After a change of the load table without a calculation: no column.
   Results_Up_To_Date = 0;

@@ -171,6 +171,11 @@ TEST_F(Force_Import_Test, RowsFromAFileAreAppendedInColumnOrder) {
   EXPECT_EQ(names_read, (std::vector<std::string>{"alt", "Lk 1", "Lk 3", ""}));
 }
 
+// The sheets' texts.  The text import names the order of the values a row
+// holds, three or six, as the table's columns stand (it once said "die
+// Reihenfolge entspricht der Zahlenfolge in der Tabelle" while the table
+// showed three columns and a row could hold six).  Every line fits its
+// sheet: from x 20 to 10 before the sheet's right edge (330 and 390 wide).
 TEST_F(Force_Import_Test, InformationSheetTexts) {
   struct Case {
     const char* source;
@@ -195,9 +200,9 @@ TEST_F(Force_Import_Test, InformationSheetTexts) {
         "Die Datei muss zun\x84" "chst das Steuerwort '#S' enthalten, 101",
         "anschlie\xE1" "end werden die Einlesewerte erwartet. 119",
         "Es k\x94nnen maximal 10000 Lastkombinationen 142",
-        "mit 3 oder 6 Werten je Kombination eingelesen werden. 160",
-        "Die Trennung erfolgt durch Leerzeichen oder Semikola, 182",
-        "die Reihenfolge entspricht der Zahlenfolge in der Tabelle. 200"},
+        "mit 3 oder 6 Werten je Kombination eingelesen werden: 160",
+        "N, My, Vz oder N, My, Vz, Mz, Vy, Mx (kN, kNm), getrennt 182",
+        "durch Leerzeichen oder Semikola, danach die Bezeichnung. 200"},
        200},
       {"one value: no plural", Show_Force_Import_Info, 1, {}, 120},
   };
@@ -209,9 +214,11 @@ TEST_F(Force_Import_Test, InformationSheetTexts) {
     int y = 20;
     c.draw(area_, 20, &y, &info);
     EXPECT_EQ(y, c.last_y);
+    const int sheet_width = c.draw == Show_Text_Import_Info ? 390 : 330;
     std::vector<std::string> lines;
     for (const auto& item : Find_View_Area(area_)->items) {
       EXPECT_EQ(item->x1, 20);
+      EXPECT_LE(20 + Measure_In_Font(item->text->c_str(), item->font), sheet_width - 10) << *item->text;
       int r = 0, g = 0, b = 0;
       pxQCR(item->colour, &r, &g, &b);
       EXPECT_EQ(r << 16 | g << 8 | b, 0x804000);  // brown 128 64 0

@@ -306,8 +306,9 @@ TEST_F(Typed_Value_Fields, FatigueAndLoadIntroductionPages) {
 // keeps -13, 0 and 1e10 as typed, and a value beyond its column's bound goes
 // into the list as it is (times 1000, kN to N, or 1,000,000, kNm to Nmm),
 // for the input check to refuse.  The basic mode of plate buckling shows N,
-// M_y and V_z; six-value plate buckling, fatigue and both tables of the
-// load introduction ("Lasten", "Lasten GZT") the six values.
+// M_y and V_z; six-value plate buckling (a girder under biaxial loading),
+// fatigue and both tables of the load introduction ("Lasten", "Lasten GZT")
+// the six values.
 TEST_F(Typed_Value_Fields, LoadTables) {
   const struct {
     const char* source;
@@ -334,6 +335,7 @@ TEST_F(Typed_Value_Fields, LoadTables) {
     SCOPED_TRACE(t.source);
     Reset_Tables();
     const auto table = [&](Position_Record& p, int area, int x, int* y) {
+      p.biaxial = t.mode == LOAD_EDITOR_SIX_VALUE_BUCKLING ? 1 : 0;
       Set_Load_Editor_Mode(t.mode);
       Place_Load_Table(&p, area, x, y, PAGE_WIDTH, t.which);
       Select_Load_Table(t.which);

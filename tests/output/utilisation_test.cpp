@@ -134,26 +134,11 @@ TEST(Utilisation, ToleranceRangeAndGoverningMarks) {
   EXPECT_TRUE(Utilisation_Within_Range(0.0));
   EXPECT_FALSE(Utilisation_Within_Range(-1.0));
   EXPECT_FALSE(Utilisation_Within_Range(NaN));
-  // The list marks within 0.0001, the page within 0.001, both after the
-  // band.
+  // The list marks within 0.0001, after the band.
   EXPECT_TRUE(Utilisation_Governs_In_List(0.8, 0.80005));
   EXPECT_FALSE(Utilisation_Governs_In_List(0.8, 0.8002));
-  EXPECT_TRUE(Utilisation_Governs_On_Page(0.8, 0.8002));
-  EXPECT_FALSE(Utilisation_Governs_On_Page(0.8, 0.802));
   EXPECT_TRUE(Utilisation_Governs_In_List(1.0005, 1.0));
   EXPECT_FALSE(Utilisation_Governs_In_List(NaN, NaN));
-}
-
-// The page's "maßgeb. Lk" needs a utilisation: a combination for which
-// nothing was computed (a run refused before it computed, say: every U and
-// the maximum 0) is never marked governing, while a failed check that
-// governs as a failure still is.
-TEST(Utilisation, NothingComputedNeverGovernsOnThePage) {
-  EXPECT_FALSE(Utilisation_Governs_On_Page(0.0, 0.0));
-  EXPECT_FALSE(Utilisation_Governs_On_Page(0.0005, 0.0));
-  EXPECT_FALSE(Utilisation_Governs_On_Page(-0.0005, 0.0));
-  EXPECT_TRUE(Utilisation_Governs_On_Page(0.002, 0.0025));
-  EXPECT_TRUE(Utilisation_Governs_On_Page(UTILISATION_FAILED, UTILISATION_FAILED));
 }
 
 TEST(Utilisation, ScreenLimitsAndDisplayRules) {

@@ -1,11 +1,17 @@
 // A list text in a message box: the line's own text with the list's escapes
-// read as the list viewer reads them, in one font.
+// read as the list viewer reads them, in one font; and on a page, broken
+// into lines of a width.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/cp850_text.h"
+#include "platform/prop_sheets.h"
+#include "platform/screen_test_support.h"
+#include "widgets/area_items.h"
 #include "widgets/list_text_on_screen.h"
+#include "widgets/view_areas.h"
 
 namespace {
 
@@ -29,6 +35,59 @@ TEST(List_Text_On_Screen, ABoxShowsTheListTextInOneFont) {
     SCOPED_TRACE(c.source);
     EXPECT_EQ(Box_Text_Of_List_Text(c.list_text), c.box_text);
   }
+}
+
+// A list text on a page broken into lines of a width: words go on a line
+// while they fit with the blank before them, measured by the fonts'
+// advances (a blank counts, and so does the gap a font keeps after a
+// character), an index in its own font 2 below; a word wider than the width
+// stands alone; blanks in a row make one; nothing is added for no text.
+// Font 4096 of the screen fonts, the index in 4098.
+TEST(List_Text_On_Screen, APageBreaksTheListTextIntoLinesOfAWidth) {
+  screen_test::Small_Screen screen;
+  Init_Prop_Sheets();
+  Define_Prop_Sheet(0, 0, 399, 299, 0, 0, "", 10, 1);
+  const int area = Create_View_Area(20, 30, 219, 129, 1, 1);
+  ASSERT_GE(area, 0);
+  // How far a text moves the next one on, from the widths of whole texts.
+  const auto advance = [](const std::string& text, int font) {
+    return Measure_In_Font((text + "|").c_str(), font) - Measure_In_Font("|", font);
+  };
+  const int blank = advance(" ", 4096), M = advance("M", 4096), z = advance("z", 4098);
+  const int in_Lk = advance("in", 4096) + blank + advance("Lk", 4096);
+  const struct {
+    const char* source;
+    std::string text;
+    int width;
+    std::vector<std::string> items;  // "x y text" of each text added
+    int last_y;
+  } cases[] = {
+      {"all on one line", "M╬\\z╬r in Lk"_cp, 1000,
+       {"10 50 M", std::to_string(10 + M) + " 52 z", std::to_string(10 + M + z + blank) + " 50 in",
+        std::to_string(10 + M + z + 2 * blank + advance("in", 4096)) + " 50 Lk"},
+       50},
+      {"broken where the next word no longer fits", "M╬\\z╬r in Lk"_cp, M + z + blank + in_Lk - 1,
+       {"10 50 M", std::to_string(10 + M) + " 52 z", std::to_string(10 + M + z + blank) + " 50 in", "10 64 Lk"},
+       64},
+      {"exactly the width: one line", "M╬\\z╬r in Lk"_cp, M + z + blank + in_Lk,
+       {"10 50 M", std::to_string(10 + M) + " 52 z", std::to_string(10 + M + z + blank) + " 50 in",
+        std::to_string(10 + M + z + 2 * blank + advance("in", 4096)) + " 50 Lk"},
+       50},
+      {"a word wider than the width alone, blanks in a row one", "Lk  Nachweis  in"_cp, advance("Lk", 4096) + 1,
+       {"10 50 Lk", "10 64 Nachweis", "10 78 in"}, 78},
+      {"no text", "", 100, {}, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Free_Area_Items(area);
+    EXPECT_EQ(Add_Area_List_Text_Lines(area, 10, 50, c.text, c.width, 14, 4096, 4098, 0), c.last_y);
+    std::vector<std::string> items;
+    for (const auto& item : Find_View_Area(area)->items)
+      items.push_back(std::to_string(item->x1) + " " + std::to_string(item->y1) + " " + *item->text);
+    EXPECT_EQ(items, c.items);
+  }
+  Destroy_View_Area(area);
+  Exit_Prop_Sheets();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "calculation/final_result.h"
 #include "driver_fixture.h"
+#include "position/governing_combination.h"
 #include "output/print_settings.h"
 #include "output/verdict_markers.h"
 #include "platform/cp850_text.h"
@@ -170,6 +171,8 @@ TEST_F(Driver, TheGoverningCombinationWithPreconditionsNotMet) {
   EXPECT_TRUE(Contains(list, "\316B" + std::string(Get_Capacity_Failed_Text()) + "\n")) << list;
   EXPECT_EQ(Headings(list).back(), "6. Lk 3 (maßgebend)"_cp);
   EXPECT_EQ(script.buckling_calls.back().index, 2);
+  // The final result names it governing beside the larger maximum.
+  EXPECT_TRUE(Contains(list, "\316HMa\341gebend:\316r \316tLk 3 (Voraussetzungen nicht erf\201llt)\n")) << list;
 }
 
 TEST_F(Driver, TheDetailedCombinationByLevelAndChoice) {
@@ -295,7 +298,8 @@ const std::string FAILED_LINE = "# Endergebnis: Nachweis nicht erbracht\n";
 // The last column says "ja" only for a combination computed within the
 // limit with its preconditions met: the environment reads it as a pass.
 // (It used to say "ja" for U = 1.234 and for the empty combination that
-// computed nothing.)  The verdict line is the list's.
+// computed nothing.)  The verdict line is the list's, and so is the line naming
+// the combination not met that governs over the larger maximum.
 TEST_F(Result_File_Test, OneLinePerCombinationByteForByte) {
   Set_Combinations(4);
   Script_U(0, 1.234);
@@ -309,7 +313,9 @@ TEST_F(Result_File_Test, OneLinePerCombinationByteForByte) {
                                           "   1     1.234   nein \n"
                                           "   2     0.500   nein \n"
                                           "   3     ---      ---  \n"
-                                          "   4     0.750    ja  \n" +
+                                          "   4     0.750    ja  \n"
+                                          // combination 2 governs over the larger 1.234
+                                          "# Ma\341gebend: Lk 2 (Voraussetzungen nicht erf\201llt)\n" +
                                           FAILED_LINE);
   EXPECT_FALSE(std::filesystem::exists(Result_File() + ".neu"));
 }
@@ -472,6 +478,83 @@ TEST(Result_File_Time, TheTwentyFourCharacterForm) {
   t.tm_hour = 23;
   t.tm_year = 126;
   EXPECT_EQ(Format_Result_File_Time(t), "Fri Dec 25 23:03:07 2026");
+}
+
+// One combination governs a run, and every place names the same: the
+// final result (beside the maximum where a combination failed by a reason
+// governs over a larger U: "Maßgebend: Lk n (Voraussetzungen nicht
+// erfüllt)"), the chapter "Lk n (maßgebend)" at detail levels 3 and 4, the
+// result file's line before its verdict, and Governing_Buckling_Combination
+// that the loads tab's button "maßgeb. Lk" asks.  Three combinations, U 0.4,
+// 0.9 and 0.6 unless a row says otherwise, each with and without a
+// combination failed by a reason (its preconditions not met, a check that
+// noted a reason of the failed verdict), and a failed one.  Once the final
+// result named combination 2 as the maximum and the list detailed
+// combination 3 as "maßgebend" with nothing saying why.
+TEST_F(Result_File_Test, TheGoverningCombinationIsNamedAlikeEverywhere) {
+  // The outcomes: computed U, its preconditions not met, a check failed by
+  // a reason, not carried out.
+  const auto U = [](double value) { return scripted::Buckling_Outcome{0, 0, value, 0, 0, 1, 0}; };
+  const auto not_met = [](double value) { return scripted::Buckling_Outcome{0, 0, value, 1, 0, 1, 0}; };
+  const auto failed_check = [](double value) { return scripted::Buckling_Outcome{0, 0, value, 0, 0, 1, 1}; };
+  const scripted::Buckling_Outcome not_carried_out{0, 0, 0.9, 0, 1, 1, 0};
+  const char* below_1 = "Maximale Ausnutzung [Lk 2]:\316r \316tmax U = 0.900  <  1";
+  const char* above_1 = "Maximale Ausnutzung [Lk 2]:\316r \316tmax U = 1.200  >  1";
+  struct Row {
+    const char* source;
+    std::vector<scripted::Buckling_Outcome> outcomes;
+    int governing;         // the combination named and detailed
+    bool beside_maximum;   // "Maßgebend" named beside a larger maximum
+    const char* maximum;   // the final result's maximum line; none: the failed combinations named
+    bool passes;
+  } rows[] = {
+      {"no combination fails by a reason: the maximum", {U(0.4), U(0.9), U(0.6)}, 2, false, below_1, true},
+      {"preconditions of a smaller U not met", {U(0.4), U(0.9), not_met(0.6)}, 3, true, below_1, false},
+      {"a check of a smaller U failed by a reason", {U(0.4), U(0.9), failed_check(0.6)}, 3, true, below_1, false},
+      {"of two failed by a reason the larger U", {not_met(0.5), U(0.9), failed_check(0.3)}, 1, true, below_1, false},
+      {"the maximum itself failed by a reason", {U(0.4), not_met(0.9), U(0.6)}, 2, false, below_1, false},
+      {"a maximum above 1 beside a smaller U not met", {U(0.4), U(1.2), not_met(0.6)}, 3, true, above_1, false},
+      {"a failed combination: the first failed one", {U(0.4), not_carried_out}, 2, false, nullptr, false},
+  };
+  const std::string line_head = "\316HMa\341gebend:\316r \316tLk ";
+  for (const int level : {DETAIL_TABLE, DETAIL_GOVERNING}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.source) + (level == DETAIL_TABLE ? ", level 3" : ", level 4"));
+      script = {};
+      p.print_settings.detail_level = level;
+      p.print_settings.detailed_combination = 1;
+      Set_Combinations(static_cast<int>(row.outcomes.size()));
+      for (std::size_t i = 0; i < row.outcomes.size(); ++i) script.buckling[static_cast<int>(i)] = row.outcomes[i];
+      const std::string list = Run_List();
+      const std::string file = Read_File(Result_File());
+      const std::string n = std::to_string(row.governing);
+
+      EXPECT_EQ(Governing_Buckling_Combination(p).number, row.governing);
+      EXPECT_EQ(Governing_Buckling_Combination(p).fails_beside_maximum, row.beside_maximum);
+      const std::vector<std::string> headings = Headings(list);
+      ASSERT_FALSE(headings.empty());
+      EXPECT_EQ(headings.back().substr(headings.back().find(' ') + 1), "Lk " + n + " (ma\341gebend)") << list;
+      EXPECT_EQ(script.buckling_calls.back().index, row.governing - 1);
+      if (row.maximum) {
+        EXPECT_TRUE(Contains(list, row.maximum)) << list;
+      } else {
+        EXPECT_TRUE(Contains(list, "s.  Lk " + n + " ")) << list;  // the failed combinations named
+      }
+      const std::string named = line_head + n + " (Voraussetzungen nicht erf\201llt)\n";
+      EXPECT_EQ(Contains(list, line_head), row.beside_maximum) << list;
+      if (row.beside_maximum) {
+        EXPECT_TRUE(Contains(list, named)) << list;
+        EXPECT_TRUE(Contains(list, "Voraussetzungen [Lk " + n + "]:")) << list;
+      }
+      // The result file: the line before the failed verdict, where the list
+      // names it.
+      const std::string tail = (row.beside_maximum ? "# Ma\341gebend: Lk " + n + " (Voraussetzungen nicht erf\201llt)\n"
+                                                   : std::string()) + (row.passes ? PASSED_LINE : FAILED_LINE);
+      ASSERT_GE(file.size(), tail.size());
+      EXPECT_EQ(file.substr(file.size() - tail.size()), tail) << file;
+      EXPECT_EQ(Contains(file, "Ma\341gebend"), row.beside_maximum) << file;
+    }
+  }
 }
 
 }  // namespace

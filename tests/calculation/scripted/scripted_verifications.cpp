@@ -4,6 +4,7 @@
 #include "crane_runway/load_introduction.h"
 #include "output/list_text_writer.h"
 #include "output/utilisation.h"
+#include "output/verdict_reasons.h"
 #include "plate_buckling/plate_buckling_lk.h"
 #include "calculation/input_check.h"
 
@@ -35,6 +36,10 @@ int Verify_Plate_Buckling_Lk(Position_Record* position, const Load_Combination* 
     result->not_met |= outcome.not_met;
   }
   if (!outcome.fails && outcome.computes) result->computed = 1;
+  if (outcome.failed_check) {
+    result->failed_check = 1;
+    Note_Verdict_Reason("Nachweis der Kombination " + std::to_string(index + 1) + " nicht erf\x81llt");
+  }
   Buckling_Block& block = position->buckling;
   if (block.max_utilisation >= -0.001 && (result->U > block.max_utilisation || result->U < -0.001))
     block.max_utilisation = result->U;

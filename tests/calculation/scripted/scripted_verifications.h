@@ -24,6 +24,7 @@ struct Buckling_Outcome {
   int not_met = 0;
   int fails = 0;     // 1: not carried out (U := -1, result 1)
   int computes = 1;  // 0: carried out without error but nothing verified (U stays as set, not computed)
+  int failed_check = 0;  // 1: a check failed where U does not say so, noting its reason of the verdict
 };
 
 // One call of Verify_Plate_Buckling_Lk.

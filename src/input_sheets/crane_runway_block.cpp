@@ -442,9 +442,22 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
       }
       y += line;
     }
+    // A special form whose foot leaves its bolts no room (the check's
+    // edge and web distances, Rail_Foot_Bolt_Room_Of) is not offered
+    // bolts: its note names the foot's width and the width they need.
+    // Bolts chosen already stay, with their rows, for the person to change.
+    const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(rail, p.girder);
+    const bool no_room = special && d.rail_welded && !room.fits;
+    const Detail_Rows bolt_choice = Rows_Allowed(label, editable, (form_a || special) && !no_room, c.silver);
+    bolt_choice.Radio(40, y, "Verbindung mit HV-Schrauben", 0, &d.rail_welded);
+    if (*bolt_choice.slot) bolt_choice.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
+    if (no_room && editable)
+      bolt_choice.Small(220, y,
+                        Formatted_List_Text("Fußbreite b = %.1lf mm < %.1lf mm für %s"_cp, rail.b_r, room.needed,
+                                            room.size)
+                            .c_str(),
+                        c.blue);
     const Detail_Rows bolts = Rows_Allowed(label, editable, form_a || special, c.silver);
-    bolts.Radio(40, y, "Verbindung mit HV-Schrauben", 0, &d.rail_welded);
-    if (*bolts.slot) bolts.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
     if (!d.rail_welded) {
       y += line;
       Add_Rail_Bolts(rail, bolts, 40, 180, RAIL_FIELD_6, line, field, width, y);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cross_sections/cross_section.h"
 #include "materials/fastener_record.h"
 #include "materials/material_record.h"
 
@@ -87,6 +88,28 @@ void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
 // 25 mm.  Called when a rail form, connection or fastening is chosen
 // at the window (a new position holds the default rail from its start).
 void Give_Missing_Rail_Values(Crane_Rail_Record* rail);
+
+// The room high-strength bolts through a rail's foot need on the top
+// flange of a girder, as the input check holds them: the bolt at least
+// 1.2·d0 from the foot's edge (e_s >= L1), and its washer d_p/2 clear of
+// the web and its top junction (t_w/2 + r rolled, √2·a_o welded) on the
+// other side.  The bolts are the rail's, checked for admissibility, or the
+// default M16 8.8 where nobody chose any (Give_Missing_Rail_Values).
+struct Rail_Foot_Bolt_Room {
+  const char* size = "";  // the bolts' size name ("M16")
+  double L1 = 0.0;        // 1.2·d0, the least e_s, mm
+  double e_s_max = 0.0;   // b_r/2 - (t_w/2 + junction + d_p/2), the largest e_s, mm
+  double needed = 0.0;    // the foot width that takes them: 2·(L1 + t_w/2 + junction + d_p/2), mm
+  bool fits = false;      // some e_s is taken: e_s_max >= L1 (within 0.001 mm)
+};
+Rail_Foot_Bolt_Room Rail_Foot_Bolt_Room_Of(const Crane_Rail_Record& rail, const Cross_Section& girder);
+
+// Give_Missing_Rail_Values, and the bolts' distance e_s of a
+// shear-resistant rail that the window gives (none given: the default 25
+// mm) within the room the girder leaves them (Rail_Foot_Bolt_Room_Of): the
+// default where it fits, else the nearest value that does (to 0.1 mm
+// inside the room); a distance given stays, for the check to judge.
+void Give_Missing_Rail_Values(Crane_Rail_Record* rail, const Cross_Section& girder);
 
 // The width a flat bar or special form is computed with: one from 0 up to
 // 30 mm is taken as 30 mm; a negative one is damaged input and stays as

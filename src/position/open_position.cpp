@@ -218,7 +218,7 @@ void Keep_Rail_Fastening_Allowed(Position_Record& p) {
 // check takes where the rail holds none (Give_Missing_Rail_Values).
 void Keep_Fastening_Given(Position_Record& p) {
   Keep_Rail_Fastening_Allowed(p);
-  Give_Missing_Rail_Values(&p.crane_rail);
+  Give_Missing_Rail_Values(&p.crane_rail, p.girder);
 }
 
 // A junction's fillet throat (butt welded: half the web).  The bottom
@@ -522,7 +522,7 @@ Option_Table Make_Options() {
   // welded): what they were when last shown comes back with them, and the
   // bolts hidden behind the welds come back with the welds.
   o.push_back({Option_Value([](const Position_Record& p) { return Welded_On(p.crane_rail) ? 1 : 0; }),
-               Always(bolts), [](Position_Record& p, int) { Give_Missing_Rail_Values(&p.crane_rail); }});
+               Always(bolts), [](Position_Record& p, int) { Give_Missing_Rail_Values(&p.crane_rail, p.girder); }});
   // A floating rail is clamped: the welds, the means of fastening, the
   // bolts and the stiff bearing length of a shear-resistant one come back
   // with it, and the floating one's pad and clamp bolts with that.

@@ -8,6 +8,7 @@
 #include "position/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
@@ -451,12 +452,11 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     const Detail_Rows bolt_choice = Rows_Allowed(label, editable, (form_a || special) && !no_room, c.silver);
     bolt_choice.Radio(40, y, "Verbindung mit HV-Schrauben", 0, &d.rail_welded);
     if (*bolt_choice.slot) bolt_choice.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
-    if (no_room && editable)
-      bolt_choice.Small(220, y,
-                        Formatted_List_Text("Fußbreite b = %.1lf mm < %.1lf mm für %s"_cp, rail.b_r, room.needed,
-                                            room.size)
-                            .c_str(),
+    if (no_room && editable) {
+      const Relation_Line r = Format_Relation(rail.b_r, List_Relation::less, room.needed, 1, 1);
+      bolt_choice.Small(220, y, ("Fußbreite b = "_cp + r.value + " mm " + r.sign + " " + r.limit + " mm für "_cp + room.size).c_str(),
                         c.blue);
+    }
     const Detail_Rows bolts = Rows_Allowed(label, editable, form_a || special, c.silver);
     if (!d.rail_welded) {
       y += line;

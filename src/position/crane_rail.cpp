@@ -225,10 +225,9 @@ Rail_Foot_Bolt_Room Rail_Foot_Bolt_Room_Of(const Crane_Rail_Record& rail, const 
 
 void Give_Missing_Rail_Values(Crane_Rail_Record* rail, const Cross_Section& girder) {
   if (!rail) return;
-  const bool distance_given = rail->e_s != 0.0;
   Give_Missing_Rail_Values(rail);
   Crane_Rail_Record& r = *rail;
-  if (distance_given || r.connection != RAIL_SHEAR_RESISTANT || r.means != RAIL_BOLTED) return;
+  if (r.connection != RAIL_SHEAR_RESISTANT || r.means != RAIL_BOLTED) return;
   const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(r, girder);
   if (!room.fits || (r.e_s >= room.L1 && r.e_s <= room.e_s_max)) return;
   // Inside the room by at least its rounding where it is that wide.

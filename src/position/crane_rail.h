@@ -104,11 +104,13 @@ struct Rail_Foot_Bolt_Room {
 };
 Rail_Foot_Bolt_Room Rail_Foot_Bolt_Room_Of(const Crane_Rail_Record& rail, const Cross_Section& girder);
 
-// Give_Missing_Rail_Values, and the bolts' distance e_s of a
-// shear-resistant rail that the window gives (none given: the default 25
-// mm) within the room the girder leaves them (Rail_Foot_Bolt_Room_Of): the
-// default where it fits, else the nearest value that does (to 0.1 mm
-// inside the room); a distance given stays, for the check to judge.
+// Give_Missing_Rail_Values, and the distance e_s of the bolts of a rail
+// switched to bolts through its foot at the window within the room the
+// girder leaves them (Rail_Foot_Bolt_Room_Of), so that the part starts
+// with values the check takes: a distance outside the room becomes the
+// nearest one inside (to 0.1 mm inside where the room is that wide); where
+// no distance fits it stays, and the window does not offer such bolts
+// (a special form's foot) or the check names the distance.
 void Give_Missing_Rail_Values(Crane_Rail_Record* rail, const Cross_Section& girder);
 
 // The width a flat bar or special form is computed with: one from 0 up to

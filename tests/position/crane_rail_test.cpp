@@ -501,3 +501,59 @@ TEST(Crane_Rail, Kranbahn_Lines_Of_Other_Rails_And_Fastenings) {
 }
 
 }  // namespace
+
+// The room high-strength bolts through a rail's foot need on the girder,
+// as the input check holds them (e_s >= 1.2·d0, the washer d_p/2 clear of
+// the web and its junction), and the distance e_s a rail switched to such
+// bolts starts with.  By hand with the default M16 8.8 (d0 18, d_p 30 mm),
+// L1 = 21.6 mm:
+//   welded t_w 12, a_o 5: clear = 6 + 7.071 + 15 = 28.071, needed 99.34;
+//   rolled t_w 11, r 27 (HE 400 A): clear = 5.5 + 27 + 15 = 47.5, needed
+//   138.2 (an A 45's foot of 125 mm leaves no room, an A 55's 150 does).
+// e_s_max = b_r/2 - clear; an e_s outside [L1, e_s_max] becomes the room's
+// nearest 0.1 mm inside, an e_s inside stays, none fits: it stays.
+TEST(Crane_Rail, BoltsThroughTheFootStartWithinTheRoomTheGirderLeaves) {
+  // The web and its top junction: the root radius r rolled, the throat a_o welded.
+  const auto girder = [](double t_w, int is_rolled, double junction) {
+    Cross_Section g;
+    g.t_w = t_w;
+    g.rolled = is_rolled;
+    (is_rolled ? g.r : g.a_o) = junction;
+    return g;
+  };
+  const Cross_Section welded = girder(12.0, 0, 5.0), rolled = girder(11.0, 1, 27.0);
+  const struct {
+    const char* source;
+    const Cross_Section* girder;
+    double b_r, e_s;
+    double needed;
+    bool fits;
+    double e_s_taken;
+  } rows[] = {
+      {"welded, foot 50 mm", &welded, 50.0, 25.0, 99.342, false, 25.0},
+      {"welded, foot 99.3 mm: just below", &welded, 99.3, 25.0, 99.342, false, 25.0},
+      {"welded, foot 99.4 mm: just above, e_s at the room's edge", &welded, 99.4, 25.0, 99.342, true, 21.6},
+      {"welded, foot 100 mm: e_s 21.9", &welded, 100.0, 25.0, 99.342, true, 21.9},
+      {"welded, foot 100 mm, e_s 10 below 1.2·d0: 21.6", &welded, 100.0, 10.0, 99.342, true, 21.6},
+      {"welded, foot 150 mm: e_s 25 inside stays", &welded, 150.0, 25.0, 99.342, true, 25.0},
+      {"rolled HE 400 A, A 45 foot 125 mm", &rolled, 125.0, 25.0, 138.2, false, 25.0},
+      {"rolled HE 400 A, A 55 foot 150 mm: e_s_max 27.5, 25 stays", &rolled, 150.0, 25.0, 138.2, true, 25.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Crane_Rail_Record rail;
+    Set_Crane_Rail_Defaults(&rail);
+    rail.kind = RAIL_SPECIAL;
+    rail.connection = RAIL_SHEAR_RESISTANT;
+    rail.means = RAIL_BOLTED;
+    rail.b_r = row.b_r;
+    rail.e_s = row.e_s;
+    const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(rail, *row.girder);
+    EXPECT_NEAR(room.L1, 21.6, 1e-9);
+    EXPECT_NEAR(room.needed, row.needed, 0.001);
+    EXPECT_EQ(room.fits, row.fits);
+    EXPECT_STREQ(room.size, "M16");
+    Give_Missing_Rail_Values(&rail, *row.girder);
+    EXPECT_NEAR(rail.e_s, row.e_s_taken, 1e-9);
+  }
+}

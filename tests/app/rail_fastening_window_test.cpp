@@ -82,7 +82,9 @@ class Rail_Fastening_Window : public Program_Session {
 // nicht eingegeben)": the window shows them as the values the run takes,
 // and saves them (the Form F of 163 once listed its clamps "angenommen" at
 // the window and as entered in batch).  Every form takes at least one
-// fastening, the F rail only clamps, the flat bar only welds.
+// fastening, the F rail only clamps, the flat bar only welds; and each
+// starts with values the input check takes: the file saved is refused
+// nowhere.
 TEST_F(Rail_Fastening_Window, EveryRailFormWithEveryFasteningListsAsTheBatchRunOfItsSavedFile) {
   for (const std::string edition : {"163", "162"}) {
     const char* file = edition == "162" ? "2" : "3";
@@ -110,6 +112,8 @@ TEST_F(Rail_Fastening_Window, EveryRailFormWithEveryFasteningListsAsTheBatchRunO
         EXPECT_EQ(Window_List_Differences(window_list, batch_list), "");
         EXPECT_FALSE(Contains(window_list, ASSUMED_FASTENER)) << window_list;
         EXPECT_FALSE(Contains(batch_list, ASSUMED_FASTENER)) << batch_list;
+        // Each starts with values the input check takes.
+        EXPECT_FALSE(Contains(batch_list, Cp("Fehler in den Eingabedaten"))) << batch_list;
       }
       EXPECT_GT(offered, 0) << form.name;
     }

@@ -1,5 +1,6 @@
 #include "position/crane_rail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -217,9 +218,16 @@ Rail_Foot_Bolt_Room Rail_Foot_Bolt_Room_Of(const Crane_Rail_Record& rail, const 
   const double junction = girder.rolled ? girder.r : std::sqrt(2.0) * girder.a_o;
   const double clear = girder.t_w / 2.0 + junction + bolt.d_p / 2.0;
   room.L1 = 1.2 * (bolt.d + bolt.delta_d);
-  room.e_s_max = rail.b_r / 2.0 - clear;
-  room.needed = 2.0 * (room.L1 + clear);
-  room.fits = room.e_s_max >= room.L1 - RAIL_ROOM_TOLERANCE;
+  if (rail.connection == RAIL_FLOATING) {
+    room.e_s_min = std::max(0.0, clear - rail.b_r / 2.0);
+    room.e_s_max = (girder.b_fo - rail.b_r) / 2.0 - room.L1;
+    room.needed = rail.b_r + 2.0 * (room.e_s_min + room.L1);
+  } else {
+    room.e_s_min = room.L1;
+    room.e_s_max = rail.b_r / 2.0 - clear;
+    room.needed = 2.0 * (room.L1 + clear);
+  }
+  room.fits = room.e_s_max >= room.e_s_min - RAIL_ROOM_TOLERANCE;
   return room;
 }
 
@@ -227,12 +235,15 @@ void Give_Missing_Rail_Values(Crane_Rail_Record* rail, const Cross_Section& gird
   if (!rail) return;
   Give_Missing_Rail_Values(rail);
   Crane_Rail_Record& r = *rail;
-  if (r.connection != RAIL_SHEAR_RESISTANT || r.means != RAIL_BOLTED) return;
+  if (r.means != RAIL_BOLTED) return;
   const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(r, girder);
-  if (!room.fits || (r.e_s >= room.L1 && r.e_s <= room.e_s_max)) return;
-  // Inside the room by at least its rounding where it is that wide.
-  const double low = std::ceil(room.L1 * 10.0) / 10.0, high = std::floor(room.e_s_max * 10.0) / 10.0;
-  r.e_s = r.e_s < room.L1 ? (low <= room.e_s_max ? low : room.L1) : (high >= room.L1 ? high : room.e_s_max);
+  if (!room.fits || (r.e_s >= room.e_s_min && r.e_s <= room.e_s_max)) return;
+  // Inside the room by its rounding where it is that wide.
+  const double low = std::ceil(room.e_s_min * 10.0) / 10.0, high = std::floor(room.e_s_max * 10.0) / 10.0;
+  if (r.e_s < room.e_s_min)
+    r.e_s = low <= room.e_s_max ? low : room.e_s_min;
+  else
+    r.e_s = high >= room.e_s_min ? high : room.e_s_max;
 }
 
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {

@@ -469,8 +469,12 @@ Option_Table Make_Options() {
     bolt_dimensions.push_back(f("bolt dimension " + std::to_string(bolt_dimensions.size()),
                                 Plain([d](auto& q) -> auto& { return q.crane_rail.fastener.*d; })));
   bolt_dimensions.push_back(f("bolt washers", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.washers; })));
+  // The bolts' distance from the rail foot's edge is theirs too: it comes
+  // back with them (the window fits it into the room the girder leaves
+  // bolts switched on, Give_Missing_Rail_Values).
+  const std::size_t bolt_e_s = f("rail e_s", Plain([](auto& q) -> auto& { return q.crane_rail.e_s; }));
   std::vector<std::size_t> bolts = {
-      bolt_f_yb, bolt_f_ub, bolt_class, bolt_size,
+      bolt_e_s, bolt_f_yb, bolt_f_ub, bolt_class, bolt_size,
       f("bolt own strengths", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.own_strengths; })),
       f("bolt non-standard", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.non_standard; })),
       f("bolt rest", Bolts_Besides_Their_Block())};
@@ -553,8 +557,7 @@ Option_Table Make_Options() {
                              r.I_z = k.I_z;
                              r.I_t = k.I_t;
                            }}),
-        f("rail connection", Choice([](auto& q) -> auto& { return q.crane_rail.connection; })),
-        f("rail e_s", Plain([](auto& q) -> auto& { return q.crane_rail.e_s; }))})
+        f("rail connection", Choice([](auto& q) -> auto& { return q.crane_rail.connection; }))})
     form_fields.push_back(field);
   o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.kind; }), Always(form_fields),
                [](Position_Record& p, int) { Keep_Fastening_Given(p); }});

@@ -159,8 +159,13 @@ TEST_F(Rail_Fastening_Window, ASpecialFormWithoutRoomForBoltsIsNotOfferedThem) {
     window.Choose(&Details_Page.rail_welded, 0);
     EXPECT_EQ(p.crane_rail.means, RAIL_BOLTED);
     EXPECT_NEAR(p.crane_rail.e_s, row.e_s, 1e-9);
+    const std::string saved = window.Saved();
+    // The welds chosen again bring back the distance the bolts had under
+    // them (the sample's 25 mm): the distance is the bolts'.
+    window.Choose(&Details_Page.rail_welded, 1);
+    EXPECT_EQ(p.crane_rail.e_s, 25.0);
     // The file saved passes the input check: no finding on the bolts.
-    const std::string list = Batch_List_Of(window.Saved(), "3");
+    const std::string list = Batch_List_Of(saved, "3");
     EXPECT_FALSE(Contains(list, Cp("Fehler: Abstand der Schrauben"))) << list;
     EXPECT_FALSE(Contains(list, Cp("Fehler in den Eingabedaten"))) << list;
   }

@@ -1,6 +1,7 @@
 #include "input_sheets/crane_runway_block.h"
 
 #include <cmath>
+#include <string>
 
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
@@ -454,8 +455,8 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
     if (*bolt_choice.slot) bolt_choice.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
     if (no_room && editable) {
       const Relation_Line r = Format_Relation(rail.b_r, List_Relation::less, room.needed, 1, 1);
-      bolt_choice.Small(220, y, ("Fußbreite b = "_cp + r.value + " mm " + r.sign + " " + r.limit + " mm für "_cp + room.size).c_str(),
-                        c.blue);
+      const std::string note = "Fußbreite b = "_cp + r.value + " mm " + r.sign + " " + r.limit + " mm für "_cp + room.size;
+      bolt_choice.Small(220, y, note.c_str(), c.blue);
     }
     const Detail_Rows bolts = Rows_Allowed(label, editable, form_a || special, c.silver);
     if (!d.rail_welded) {

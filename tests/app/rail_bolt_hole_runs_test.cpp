@@ -38,8 +38,8 @@ std::string A75_Bolted(const std::string& sample, int hole, double clearance) {
 // The refusal's line of a hole no larger than the normal one, as far as it
 // names the hole and the quantity (the values follow).
 std::string Refusal(const char* hole, bool oversized) {
-  return Cp(std::string("Fehler: ") + hole +
-            (oversized ? " der Schienenschrauben: Lochspiel Δd╬\\groß╬r = " : " der Schienenschrauben: Lochlänge d╬\\L╬r = "));
+  const char* quantity = oversized ? "Lochspiel Δd╬\\groß╬r = " : "Lochlänge d╬\\L╬r = ";
+  return Cp(std::string("Fehler: ") + hole + " der Schienenschrauben: " + quantity);
 }
 
 // 162: the sample's HE 400 A (b_fo 300, t_fo 19 mm, I_y 45 070 cm⁴ of the

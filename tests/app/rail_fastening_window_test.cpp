@@ -43,7 +43,8 @@ const Fastening FASTENINGS[] = {
 const struct {
   const char* name;
   int kind;
-} FORMS[] = {{"Flachstahl", RAIL_FLAT_BAR}, {"Form A", RAIL_FORM_A}, {"Form F", RAIL_FORM_F}, {"Sonderform", RAIL_SPECIAL}};
+} FORMS[] = {
+    {"Flachstahl", RAIL_FLAT_BAR}, {"Form A", RAIL_FORM_A}, {"Form F", RAIL_FORM_F}, {"Sonderform", RAIL_SPECIAL}};
 
 // The option chosen where the page offers the value; false where it does
 // not (the form does not take that fastening).

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "connections/bolt_resistances.h"
 #include "connections/weld_joint.h"
 #include "crane_runway/wheel_load_effects.h"
 #include "materials/fastener_admissibility.h"
 #include "materials/fastener_catalogue.h"
+#include "materials/fastener_record.h"
 #include "output/limit_relation.h"
 #include "output/verdict_markers.h"
 #include "output/list_text_writer.h"
@@ -102,16 +104,40 @@ namespace {
 // bolt neither countersunk nor in a tapped hole.  No page offers these
 // options, and a file's values of them are set aside here, in a batch run
 // as at the window (the file keeps them as read).  The hole stays as
-// stored where the load introduction verifies it (the rail fastening
-// verifies it, or fails it by name, and the echo names it); the fatigue
-// edition takes a normal hole.
-void Take_Rail_Bolts_Of_Their_Class(Fastener_Record& f, bool hole_verified) {
+// stored: the load introduction verifies it (or fails it by name), the
+// fatigue edition takes it out of the flange's net section, and the echo
+// names it.
+void Take_Rail_Bolts_Of_Their_Class(Fastener_Record& f) {
   f.type = FASTENER_BOLT;
   f.large_flats = Is_High_Strength_Bolt(f) ? 1 : 0;
   f.preloaded = 0;
   f.fitted = 0;
-  if (!hole_verified) f.hole_type = HOLE_NORMAL;
   if (f.strength_class <= LAST_CARBON_STEEL_CLASS) f.countersunk = f.tapped_hole = 0;
+}
+
+// A hole stored for the rail's bolts (only a file holds one: no page
+// offers another than the normal hole) whose dimension makes it no larger
+// than the normal hole of its bolt cannot be of its kind: an oversized
+// hole whose clearance Δd_groß does not exceed the normal clearance Δd, a
+// slot whose length d_L = d + its addition does not exceed the normal
+// hole's d0 = d + Δd.  Which hole the file means cannot be told: refused
+// by name with both values, in both editions that take the rail's bolts.
+// stored: the record as the file holds it; bolt: its checked copy (the
+// catalogue's d).
+void Refuse_Hole_Of_No_Size(Check_Run& run, const Fastener_Record& stored, const Fastener_Record& bolt) {
+  const int kind = stored.hole_type;
+  if (kind < HOLE_OVERSIZED || kind > HOLE_LONG_SLOT_LONGITUDINAL) return;
+  const double normal = Get_Nominal_Hole_Clearance(bolt);
+  if (stored.hole_clearance - normal >= GEOMETRY_TOLERANCE) return;
+  const char* name = Get_Hole_Name(kind, 0);
+  if (kind == HOLE_OVERSIZED) {
+    const Relation_Decimals d = Against(stored.hole_clearance, List_Relation::less_equal, normal);
+    run.Report(RAIL_BOLT_OVERSIZED_HOLE, Line_Form::ALARM, name, d.value, stored.hole_clearance, d.limit, normal);
+  } else {
+    const double length = bolt.d + stored.hole_clearance, d0 = bolt.d + normal;
+    const Relation_Decimals d = Against(length, List_Relation::less_equal, d0);
+    run.Report(RAIL_BOLT_SLOT, Line_Form::ALARM, name, d.value, length, d.limit, d0);
+  }
 }
 
 // A fastening that the rail's form does not allow, as only a file can hold
@@ -218,7 +244,7 @@ int Check_Crane_Rail(Check_Run& run) {
   if (p.load_flange == LOAD_ON_TOP_FLANGE) Check_Rail_Welds(run);
 
   if (rail.means == RAIL_BOLTED) {
-    Take_Rail_Bolts_Of_Their_Class(rail.fastener, p.load_introduction != 0);
+    Take_Rail_Bolts_Of_Their_Class(rail.fastener);
     // The geometry of the bolt set of its size and class (the catalogue's,
     // or the person's own dimensions), as its verification takes it.
     Fastener_Record bolt = rail.fastener;
@@ -227,6 +253,7 @@ int Check_Crane_Rail(Check_Run& run) {
     const double d_wo = Top_Junction_Width(g);
     const int bolt_errors_before = run.error;
     run.error = 0;
+    Refuse_Hole_Of_No_Size(run, rail.fastener, bolt);
     if (rail.connection == RAIL_SHEAR_RESISTANT) {
       // Bolts through the rail foot.
       if (rail.e_s < L1 - GEOMETRY_TOLERANCE) Report_Below(run, E4, rail.e_s, L1, Multiplication_Dot);

@@ -289,7 +289,10 @@ void Check_Run::Keep(Input_Correction correction, const std::string& reason) {
          corrections[slot].kind != correction.kind)
     ++slot;
   if (slot == INPUT_CORRECTION_CAPACITY) return;  // one slot per kind: cannot happen
-  if (corrections[slot].kind == correction.kind) correction.entered = corrections[slot].entered;
+  if (corrections[slot].kind == correction.kind) {
+    correction.entered = corrections[slot].entered;
+    correction.saved = corrections[slot].saved;
+  }
   if (correction.entered == correction.used) {
     // Back at the value entered: no correction.
     for (int k = slot; k + 1 < INPUT_CORRECTION_CAPACITY; ++k) {

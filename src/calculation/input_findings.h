@@ -148,6 +148,21 @@ inline constexpr Alarm_Message RAIL_WELD_THROAT = {
 inline constexpr Alarm_Message RAIL_WELD_LENGTH = {
     "Fehler: Abschnittslänge der unterbrochenen Schienenschweißnähte l╬\\w╬r = %.*lf mm ≤ %.*lf mm"_cp,
     "Fehler: Abschnittslänge der Schienenschweißnähte %s zu gering !"_cp};
+// A hole of the rail's bolts stored as oversized or slotted whose stored
+// dimension makes it no larger than the normal hole of its bolt: an
+// oversized hole's clearance Δd_groß not above the normal clearance Δd, a
+// slot's length d_L not above the normal hole's diameter d0 (the hole's
+// name, the value and the limit).
+inline constexpr Alarm_Message RAIL_BOLT_OVERSIZED_HOLE = {
+    "Fehler: %s der Schienenschrauben: Lochspiel Δd╬\\groß╬r = %.*lf mm ≤ Nennlochspiel Δd = %.*lf mm des normalen "
+    "Lochs"_cp,
+    "Fehler: %s der Schienenschrauben: Lochspiel Δd_groß = %.*lf mm ≤ Nennlochspiel Δd = %.*lf mm des normalen "
+    "Lochs !"_cp};
+inline constexpr Alarm_Message RAIL_BOLT_SLOT = {
+    "Fehler: %s der Schienenschrauben: Lochlänge d╬\\L╬r = %.*lf mm ≤ Lochdurchmesser d╬\\0╬r = %.*lf mm des "
+    "normalen Lochs"_cp,
+    "Fehler: %s der Schienenschrauben: Lochlänge d_L = %.*lf mm ≤ Lochdurchmesser d0 = %.*lf mm des normalen "
+    "Lochs !"_cp};
 // A vertical wheel or single load acting upwards ("Rad" or "Einzel", its
 // symbol, the value in kN).
 inline constexpr Alarm_Message NEGATIVE_LOAD = {"Fehler: vertikale %slast %s = %.*lf kN < 0"_cp,
@@ -393,10 +408,14 @@ struct Check_Run {
     if (entered == static_cast<double>(used))
       for (const Input_Correction& made : p->input_corrections)
         if (made.kind == kind) return;
+    int saved = 0;
     for (const Input_Correction& before : earlier)
-      if (before.kind == kind && before.used == entered) entered = before.entered;
+      if (before.kind == kind && before.used == entered) {
+        entered = before.entered;
+        saved = before.saved;
+      }
     field = used;
-    Keep({kind, entered, static_cast<double>(used)}, reason);
+    Keep({kind, entered, static_cast<double>(used), saved}, reason);
   }
 
   // Enters a correction into the position's list; a second one of the same

@@ -301,11 +301,17 @@ void Print_Transverse_Loads(const Position_Record& p, std::FILE* list, int depth
 
 // Whether the rail is computed floating on clamps in place of the
 // fastening entered (a correction of its fastening by the input check in
-// force): the bolts of its record were not entered for these clamps.
+// force): the bolts of its record were not entered for these clamps.  Not
+// so for a correction the window made and saved: the window shows the
+// clamps and their bolts as the values the run takes, the file saved holds
+// them, and they are the person's as any value shown (a batch run of that
+// file names them so too).
 bool Rail_Clamps_Assumed(const Position_Record& p) {
   if (p.crane_rail.connection != RAIL_FLOATING) return false;
   for (const Input_Correction& c : p.input_corrections)
-    if (c.kind == Input_Correction_Kind::rail_connection || c.kind == Input_Correction_Kind::rail_means) return true;
+    if (!c.saved &&
+        (c.kind == Input_Correction_Kind::rail_connection || c.kind == Input_Correction_Kind::rail_means))
+      return true;
   return false;
 }
 

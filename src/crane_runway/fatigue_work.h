@@ -111,7 +111,8 @@ inline constexpr int NOTCH_LOCAL_RAIL_WELD_ALONE = 4;  // the one weld of a stag
 
 // Why a notch point could not be verified (Fatigue_Work_Point::failure).
 inline constexpr int NOTCH_FAILURE_NONE = 0;
-inline constexpr int NOTCH_FAILURE_NET_SECTION = 1;  // the top flange's net section b_fo·t_fo - 2·t_fo·d0 <= 0.001
+inline constexpr int NOTCH_FAILURE_NET_SECTION = 1;  // the top flange's net section b_fo·t_fo - 2·t_fo·d <= 0.001
+                                                     // (d: Rail_Bolt_Hole_Width)
 inline constexpr int NOTCH_FAILURE_LOAD_AREA = 2;    // the area under the wheel (t_w·s_w, a_w·s_s) <= 0.001
 inline constexpr int NOTCH_FAILURE_FACTORS = 3;      // γ_Mf or λ <= 0.001 where a stress range counts
 inline constexpr int NOTCH_FAILURE_CATEGORY = 4;     // an own category of 0 where the built-in table
@@ -174,6 +175,8 @@ struct Fatigue_Work_Record {
   double max_component_utilisation = 0.0;  // largest U of any component at any point
   int governing[GOVERNING_SLOTS] = {-1, -1, -1, -1, -1, -1};  // point index of the largest U_x, U_z,
                                       // U_y, U_tau, U_i and principal-stress U; -1 none
+  double gross_flange_area = 0.0;     // the top flange b_fo·t_fo where the rail's bolt holes take their
+  double net_flange_area = 0.0;       // net section out of it, mm² (set by Calc_Notch_Detail_Stresses)
   const char* failure = nullptr;      // why the verification was not carried out, as its list line says
                                       // (static text, code page 850); none when it was
   int spare_flag = 0;

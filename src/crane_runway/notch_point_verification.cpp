@@ -712,6 +712,12 @@ struct Chapter_Context {
   int intermediate;
 };
 
+// The rail's bolt and clamp points on the top flange: their σ is that of
+// the flange's net section with two holes.
+bool Takes_Net_Section(const Fatigue_Work_Point& p) {
+  return p.kind == NOTCH_CRANE_RUNWAY && (p.flags & NOTCH_BOLT) && (p.flags & NOTCH_TOP_FLANGE);
+}
+
 bool Has_Range(const Fatigue_Work_Point& p) {
   return p.range_sigma_x > PRESENT || p.range_sigma_z > PRESENT || p.range_sigma_y > PRESENT ||
          p.range_tau > PRESENT;
@@ -842,6 +848,25 @@ void Write_Flange_Places(std::FILE* list, const Fatigue_Work_Record& w) {
   }
 }
 
+// The top flange's net section at the rail's bolt or clamp holes, once
+// above the points that take it: the hole as stored with the width it
+// takes out of the flange (Rail_Bolt_Hole_Width), and the factor on σ.
+void Write_Net_Section(std::FILE* list, const Fatigue_Work_Record& w) {
+  const bool holes = std::any_of(std::begin(w.points), std::begin(w.points) + w.point_count,
+                                 [](const Fatigue_Work_Point& p) {
+                                   return p.kind >= 0 && p.failure == NOTCH_FAILURE_NONE && Has_Range(p) &&
+                                          Takes_Net_Section(p);
+                                 });
+  if (!holes || !(w.net_flange_area > PRESENT)) return;
+  const char* dot = Multiplication_Dot;
+  Write_List_Text(list,
+                  "%sSchraubenlöcher im Obergurt: %s,  A╬\\net╬r = b╬\\fo╬r%st╬\\fo╬r - 2%st╬\\fo╬r%sd = %.1lf - "
+                  "%.1lf = %.1lf mm²  →  ╠' = ╠%s%.1lf/%.1lf\n"_cp,
+                  List_Line_Prefix, Rail_Bolt_Hole_Width_Text(w.crane_rail.fastener).c_str(), dot, dot, dot,
+                  w.gross_flange_area, w.gross_flange_area - w.net_flange_area, w.net_flange_area, dot,
+                  w.gross_flange_area, w.net_flange_area);
+}
+
 void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
   std::FILE* list = r.list;
   const Fatigue_Work_Record& w = r.w;
@@ -861,6 +886,7 @@ void Write_Stress_Ranges(const Chapter_Context& r, const Columns& columns) {
     if (columns.z) Write_List_Text(list, ",  ú╠╬\\z,Ed╬r╬S: je Punkt"_cp);
     Write_List_Text(list, "\n");
   }
+  Write_Net_Section(list, w);
   Write_Principal_Formula(list, w);
   const bool unloaded = w.combinations.size() == 1 && !(w.wheel_load > PRESENT);
   bool first_row = true;
@@ -1055,8 +1081,12 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
   const double s_w = s_s + 2.0 * g.t_fo + (g.rolled == 1 ? 2.0 * g.r : 0.0);
   const double F = w.wheel_load;
   const Fastener_Record& bolt = w.crane_rail.fastener;
+  // The bolt holes take their width across the girder out of the flange,
+  // the hole as stored (a slot along the lateral force its length).
   const double flange = g.b_fo * g.t_fo;
-  const double net_flange = flange - 2.0 * g.t_fo * (bolt.d + bolt.delta_d);
+  const double net_flange = flange - 2.0 * g.t_fo * Rail_Bolt_Hole_Width(bolt);
+  w.gross_flange_area = flange;
+  w.net_flange_area = net_flange;
   int failed = 0;
   for (int i = 0; i < w.point_count; ++i) {
     Fatigue_Work_Point& p = w.points[i];
@@ -1067,7 +1097,7 @@ int Calc_Notch_Detail_Stresses(Fatigue_Work_Record* work, const Cross_Section& s
 
     // Stresses at the detail.
     const bool weld = (p.flags & NOTCH_WELD) && p.kind <= NOTCH_LONGITUDINAL_STIFFENER;
-    const bool holes = p.kind == NOTCH_CRANE_RUNWAY && (p.flags & NOTCH_BOLT) && (p.flags & NOTCH_TOP_FLANGE);
+    const bool holes = Takes_Net_Section(p);
     if (holes && !(net_flange > PRESENT)) {
       Fail_Point(p, NOTCH_FAILURE_NET_SECTION);
       ++failed;

@@ -78,8 +78,13 @@ const char* Notch_Failure_Reason(int failure);
 //   bolt and clamp points of the rail (kind 3 with NOTCH_BOLT on the top
 //     flange; not the weld toes of a welded rail, which have no holes):
 //     σ on the top flange's net section with two holes,
-//     σ·b_fo·t_fo/(b_fo·t_fo - 2·t_fo·d0), d0 = d + Δd of the rail's
-//     fastener; a net section of 0.001 mm² or less fails the point;
+//     σ·b_fo·t_fo/(b_fo·t_fo - 2·t_fo·d), d the width the hole of the
+//     rail's fastener takes across the girder as stored
+//     (Rail_Bolt_Hole_Width: d0 = d + Δd, an oversized hole d + Δd_groß, a
+//     slot along the lateral force its length), kept in the record's
+//     gross_flange_area and net_flange_area for the list's line above the
+//     ranges ("Schraubenlöcher im Obergurt: ..."); a net section of 0.001
+//     mm² or less fails the point;
 //   points under the wheel (NOTCH_WHEEL_STRESSES) with a wheel load above
 //     0.001 N on the top flange: σ_oz = -F/(t_w·s_w) at points with a
 //     longitudinal category (NOTCH_LONGITUDINAL_CATEGORY), else

@@ -16,6 +16,7 @@
 #include "crane_runway/wheel_pair.h"
 #include "cross_sections/weld_throat_text.h"
 #include "materials/fastener_catalogue.h"
+#include "materials/fastener_record.h"
 #include "materials/plate_record.h"
 #include "materials/safety_factors.h"
 #include "output/limit_relation.h"
@@ -455,16 +456,40 @@ bool Rail_Bolt_Hole_Carries_H(int hole_type) {
 }
 
 std::string Rail_Bolt_Hole_Text(int hole_type) {
-  const char* hole = hole_type == HOLE_OVERSIZED               ? "übergroßes Loch"_cp
-                     : hole_type == HOLE_SLOT_LONGITUDINAL      ? "Langloch in Kraftrichtung"
-                     : hole_type == HOLE_LONG_SLOT_LONGITUDINAL ? "großes Langloch in Kraftrichtung"_cp
-                                                                : "unbekannte Lochart";
+  const char* name = Get_Hole_Name(hole_type, 0);
+  const char* hole = hole_type != HOLE_NORMAL && *name ? name : "unbekannte Lochart";
   const char* why = hole_type == HOLE_OVERSIZED ? "Abscheren bei großem Lochspiel gesondert nachzuweisen"_cp
                     : hole_type == HOLE_SLOT_LONGITUDINAL || hole_type == HOLE_LONG_SLOT_LONGITUDINAL
                         ? "keine Lochleibung in Kraftrichtung"
                         : "Lochart nicht nachweisbar";
   return std::string(hole) + ": H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen ("_cp + why +
          "), eine gleitfeste Verbindung (Kategorie B/C) wird nicht nachgewiesen";
+}
+
+namespace {
+
+// Whether the hole's stored dimension is its length across the girder:
+// an oversized hole's clearance, a slot's along the lateral force.
+bool Hole_Takes_Stored_Dimension(int hole_type) {
+  return hole_type == HOLE_OVERSIZED || hole_type == HOLE_SLOT_LONGITUDINAL ||
+         hole_type == HOLE_LONG_SLOT_LONGITUDINAL;
+}
+
+}  // namespace
+
+double Rail_Bolt_Hole_Width(const Fastener_Record& bolt) {
+  return bolt.d + (Hole_Takes_Stored_Dimension(bolt.hole_type) ? bolt.hole_clearance : bolt.delta_d);
+}
+
+std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt) {
+  const int kind = bolt.hole_type;
+  const bool slot = kind > HOLE_OVERSIZED && kind <= HOLE_LONG_SLOT_LONGITUDINAL;
+  const char* direction = !slot                             ? ""
+                          : Hole_Takes_Stored_Dimension(kind) ? ", quer zur Trägerachse"_cp
+                                                              : ", längs der Trägerachse"_cp;
+  const char* symbol = slot && Hole_Takes_Stored_Dimension(kind) ? "d╬\\L╬r"_cp : "d╬\\0╬r"_cp;
+  return Formatted_List_Text("%s = %.1lf mm (%s%s)", symbol, Rail_Bolt_Hole_Width(bolt), Get_Hole_Name(kind, 0),
+                             direction);
 }
 
 double Rail_Bolt_Tension(const Crane_Rail_Record& rail, double F, const Rail_Foot_Contact& contact) {

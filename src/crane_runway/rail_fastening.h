@@ -188,6 +188,20 @@ bool Rail_Bolt_Hole_Carries_H(int hole_type);
 // page 850).
 std::string Rail_Bolt_Hole_Text(int hole_type);
 
+// The width a rail bolt's hole takes out of the top flange across the
+// girder's axis, as the bolt's record holds the hole (mm).  The bolts'
+// force, the lateral force H, acts across the girder: a normal hole and a
+// slot across the force (kinds 2 and 4, which run along the girder) take
+// their diameter d0 = d + Δd, an oversized hole d + Δd_groß, a slot in the
+// force's direction (kinds 3 and 5, across the girder) its length d_L = d
+// + its length addition.  The clamp bolts of a floating rail alike.
+double Rail_Bolt_Hole_Width(const Fastener_Record& bolt);
+
+// That width as the list names it, with the hole it belongs to:
+// "d╬\0╬r = 18.0 mm (normales Loch)", "d╬\L╬r = 40.0 mm (großes Langloch in
+// Kraftrichtung, quer zur Trägerachse)", ... (code page 850).
+std::string Rail_Bolt_Hole_Width_Text(const Fastener_Record& bolt);
+
 // The tension F_t,Ed (N) of the bolt on the lifting side of a rail foot
 // that lifts under the wheel load F (N) (contact.held false): the foot
 // turns about its pressed edge, where the resultant of F and the moment

@@ -1,6 +1,7 @@
 #include "input_sheets/crane_runway_block.h"
 
 #include <cmath>
+#include <string>
 
 #include "calculation/input_check.h"
 #include "input_sheets/detail_page_items.h"
@@ -8,6 +9,7 @@
 #include "position/open_position.h"
 #include "input_sheets/page_state.h"
 #include "input_sheets/profile_panel.h"
+#include "output/limit_relation.h"
 #include "output/list_text_writer.h"
 #include "output/shared_dialogs.h"
 #include "platform/cp850_text.h"
@@ -442,9 +444,21 @@ void Add_Rail_Fastening(Position_Record& p, const Detail_Rows& label, int line, 
       }
       y += line;
     }
+    // A special form whose foot leaves its bolts no room (the check's
+    // edge and web distances, Rail_Foot_Bolt_Room_Of) is not offered
+    // bolts: its note names the foot's width and the width they need.
+    // Bolts chosen already stay, with their rows, for the person to change.
+    const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(rail, p.girder);
+    const bool no_room = special && d.rail_welded && !room.fits;
+    const Detail_Rows bolt_choice = Rows_Allowed(label, editable, (form_a || special) && !no_room, c.silver);
+    bolt_choice.Radio(40, y, "Verbindung mit HV-Schrauben", 0, &d.rail_welded);
+    if (*bolt_choice.slot) bolt_choice.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
+    if (no_room && editable) {
+      const Relation_Line r = Format_Relation(rail.b_r, List_Relation::less, room.needed, 1, 1);
+      const std::string note = "Fußbreite b = "_cp + r.value + " mm " + r.sign + " " + r.limit + " mm für "_cp + room.size;
+      bolt_choice.Small(220, y, note.c_str(), c.blue);
+    }
     const Detail_Rows bolts = Rows_Allowed(label, editable, form_a || special, c.silver);
-    bolts.Radio(40, y, "Verbindung mit HV-Schrauben", 0, &d.rail_welded);
-    if (*bolts.slot) bolts.Small(220, y, "nur Schienenform A bzw. Sonderform", c.blue);
     if (!d.rail_welded) {
       y += line;
       Add_Rail_Bolts(rail, bolts, 40, 180, RAIL_FIELD_6, line, field, width, y);

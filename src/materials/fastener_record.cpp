@@ -287,9 +287,7 @@ void Print_Hole(const Fastener_Record& f, std::FILE* list, bool computing) {
       }
     }
   } else {
-    Write_List_Text(list, "%s", p);
-    if (f.hole_type >= HOLE_OVERSIZED && f.hole_type <= HOLE_LONG_SLOT_LONGITUDINAL)
-      Write_List_Text(list, "%s", (f.preloaded ? PRELOADED_HOLE_NAMES : PLAIN_HOLE_NAMES)[f.hole_type - 1]);
+    Write_List_Text(list, "%s%s", p, Get_Hole_Name(f.hole_type, f.preloaded));
     if (f.hole_type == HOLE_OVERSIZED)
       Write_List_Text(list, " (Lochspiel Δd╬\\groß╬r = %.1lf mm)"_cp, f.hole_clearance);
     else
@@ -427,4 +425,10 @@ void Print_Fastener(const Fastener_Record* fastener, int shear_plane, int print_
     Print_Pin(f, list, print_flags, depth != 0);
   else
     Print_Bolt(f, shear_plane, print_flags, list, depth);
+}
+
+const char* Get_Hole_Name(int hole_type, int preloaded) {
+  if (hole_type == HOLE_NORMAL) return "normales Loch";
+  if (hole_type < HOLE_OVERSIZED || hole_type > HOLE_LONG_SLOT_LONGITUDINAL) return "";
+  return (preloaded ? PRELOADED_HOLE_NAMES : PLAIN_HOLE_NAMES)[hole_type - 1];
 }

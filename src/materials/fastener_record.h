@@ -135,3 +135,10 @@ inline constexpr int PRINT_FASTENER_ELONGATION = 0x40;   // add the elongation a
 // otherwise with them, and the print depth of the preload formulas.
 // Nothing without a record or a list, or for an unknown type.
 void Print_Fastener(const Fastener_Record* fastener, int shear_plane, int print_flags, std::FILE* list, int depth);
+
+// The name of a hole other than a normal one (HOLE_OVERSIZED ..
+// HOLE_LONG_SLOT_LONGITUDINAL) as the list writes it: "übergroßes Loch",
+// "Langloch quer zur Kraftrichtung", ..., the short slots of preloaded
+// bolts "kurzes Langloch ..."; "normales Loch" for a normal hole, the empty
+// text for a kind outside the table (code page 850).
+const char* Get_Hole_Name(int hole_type, int preloaded);

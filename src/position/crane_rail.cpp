@@ -1,6 +1,8 @@
 #include "position/crane_rail.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/weld_throat_text.h"
@@ -106,6 +108,8 @@ constexpr double DEFAULT_RAIL_WELD_THROAT = 5.0;
 constexpr double DEFAULT_RAIL_WELD_LENGTH = 60.0;
 constexpr double DEFAULT_RAIL_BOLT_EDGE_DISTANCE = 25.0;
 constexpr int DEFAULT_RAIL_BOLT_SIZE = 5;  // M16
+// The input check's tolerance of the bolt distances, mm.
+constexpr double RAIL_ROOM_TOLERANCE = 0.001;
 
 // Bolts nobody chose: the record's initial ones (the first size and class
 // of the tables, neither own strengths nor own dimensions).
@@ -200,6 +204,46 @@ void Give_Missing_Rail_Values(Crane_Rail_Record* rail) {
   }
   if (Rail_Bolts_Not_Given(r.fastener)) Set_Default_Rail_Bolts(r);
   if (r.connection == RAIL_SHEAR_RESISTANT && r.e_s == 0.0) r.e_s = DEFAULT_RAIL_BOLT_EDGE_DISTANCE;
+}
+
+Rail_Foot_Bolt_Room Rail_Foot_Bolt_Room_Of(const Crane_Rail_Record& rail, const Cross_Section& girder) {
+  Crane_Rail_Record taken = rail;
+  if (Rail_Bolts_Not_Given(taken.fastener)) Set_Default_Rail_Bolts(taken);
+  Fastener_Record bolt = taken.fastener;
+  Check_Fastener_Admissibility(&bolt, nullptr, 0);
+  static char size[16];
+  std::snprintf(size, sizeof size, "%s", bolt.non_standard ? "" : Get_Bolt_Size_Name(bolt.size));
+  Rail_Foot_Bolt_Room room;
+  room.size = size;
+  const double junction = girder.rolled ? girder.r : std::sqrt(2.0) * girder.a_o;
+  const double clear = girder.t_w / 2.0 + junction + bolt.d_p / 2.0;
+  room.L1 = 1.2 * (bolt.d + bolt.delta_d);
+  if (rail.connection == RAIL_FLOATING) {
+    room.e_s_min = std::max(0.0, clear - rail.b_r / 2.0);
+    room.e_s_max = (girder.b_fo - rail.b_r) / 2.0 - room.L1;
+    room.needed = rail.b_r + 2.0 * (room.e_s_min + room.L1);
+  } else {
+    room.e_s_min = room.L1;
+    room.e_s_max = rail.b_r / 2.0 - clear;
+    room.needed = 2.0 * (room.L1 + clear);
+  }
+  room.fits = room.e_s_max >= room.e_s_min - RAIL_ROOM_TOLERANCE;
+  return room;
+}
+
+void Give_Missing_Rail_Values(Crane_Rail_Record* rail, const Cross_Section& girder) {
+  if (!rail) return;
+  Give_Missing_Rail_Values(rail);
+  Crane_Rail_Record& r = *rail;
+  if (r.means != RAIL_BOLTED) return;
+  const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(r, girder);
+  if (!room.fits || (r.e_s >= room.e_s_min && r.e_s <= room.e_s_max)) return;
+  // Inside the room by its rounding where it is that wide.
+  const double low = std::ceil(room.e_s_min * 10.0) / 10.0, high = std::floor(room.e_s_max * 10.0) / 10.0;
+  if (r.e_s < room.e_s_min)
+    r.e_s = low <= room.e_s_max ? low : room.e_s_min;
+  else
+    r.e_s = high >= room.e_s_min ? high : room.e_s_max;
 }
 
 void Update_Crane_Rail_Properties(Crane_Rail_Record* rail) {

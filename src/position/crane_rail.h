@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cross_sections/cross_section.h"
 #include "materials/fastener_record.h"
 #include "materials/material_record.h"
 
@@ -87,6 +88,37 @@ void Set_Crane_Rail_Defaults(Crane_Rail_Record* rail);
 // 25 mm.  Called when a rail form, connection or fastening is chosen
 // at the window (a new position holds the default rail from its start).
 void Give_Missing_Rail_Values(Crane_Rail_Record* rail);
+
+// The room the bolts of a rail need on the top flange of a girder, as the
+// input check holds them (E4 to E6): bolts through the rail's foot
+// (shear-resistant) at least L1 = 1.2·d0 from the foot's edge and with
+// their washer d_p/2 clear of the web and its top junction (t_w/2 + r
+// rolled, √2·a_o welded) on the other side; clamp bolts beside the foot
+// (floating) at least L1 from the flange's edge and with their washer as
+// clear of the web and junction.  The bolts are the rail's, checked for
+// admissibility, or the default M16 8.8 where nobody chose any
+// (Give_Missing_Rail_Values).  Lengths in mm.
+struct Rail_Foot_Bolt_Room {
+  const char* size = "";  // the bolts' size name ("M16"; empty for own dimensions)
+  double L1 = 0.0;        // 1.2·d0
+  double e_s_min = 0.0;   // the distances e_s from the foot's edge the check takes: through the foot
+  double e_s_max = 0.0;   //   L1 .. b_r/2 - clear, clamps max(0, clear - b_r/2) .. (b_fo - b_r)/2 - L1,
+                          //   clear = t_w/2 + junction + d_p/2
+  double needed = 0.0;    // through the foot: the foot's width they need, 2·(L1 + clear); clamps: the
+                          //   flange's width they need, b_r + 2·(e_s_min + L1)
+  bool fits = false;      // some e_s is taken: e_s_max >= e_s_min (within 0.001 mm)
+};
+Rail_Foot_Bolt_Room Rail_Foot_Bolt_Room_Of(const Crane_Rail_Record& rail, const Cross_Section& girder);
+
+// Give_Missing_Rail_Values, and the distance e_s of the bolts of a rail
+// switched to bolts or clamps at the window within the room the girder
+// leaves them (Rail_Foot_Bolt_Room_Of), so that the part starts with
+// values the check takes: a distance outside the room becomes the nearest
+// one inside (to 0.1 mm inside where the room is that wide); where no
+// distance fits it stays, and the window does not offer such bolts (a
+// special form's foot) or the check names the distance.  The distance is
+// kept with the bolts: it comes back with them.
+void Give_Missing_Rail_Values(Crane_Rail_Record* rail, const Cross_Section& girder);
 
 // The width a flat bar or special form is computed with: one from 0 up to
 // 30 mm is taken as 30 mm; a negative one is damaged input and stays as

@@ -218,7 +218,7 @@ void Keep_Rail_Fastening_Allowed(Position_Record& p) {
 // check takes where the rail holds none (Give_Missing_Rail_Values).
 void Keep_Fastening_Given(Position_Record& p) {
   Keep_Rail_Fastening_Allowed(p);
-  Give_Missing_Rail_Values(&p.crane_rail);
+  Give_Missing_Rail_Values(&p.crane_rail, p.girder);
 }
 
 // A junction's fillet throat (butt welded: half the web).  The bottom
@@ -469,8 +469,12 @@ Option_Table Make_Options() {
     bolt_dimensions.push_back(f("bolt dimension " + std::to_string(bolt_dimensions.size()),
                                 Plain([d](auto& q) -> auto& { return q.crane_rail.fastener.*d; })));
   bolt_dimensions.push_back(f("bolt washers", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.washers; })));
+  // The bolts' distance from the rail foot's edge is theirs too: it comes
+  // back with them (the window fits it into the room the girder leaves
+  // bolts switched on, Give_Missing_Rail_Values).
+  const std::size_t bolt_e_s = f("rail e_s", Plain([](auto& q) -> auto& { return q.crane_rail.e_s; }));
   std::vector<std::size_t> bolts = {
-      bolt_f_yb, bolt_f_ub, bolt_class, bolt_size,
+      bolt_e_s, bolt_f_yb, bolt_f_ub, bolt_class, bolt_size,
       f("bolt own strengths", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.own_strengths; })),
       f("bolt non-standard", Choice([](auto& q) -> auto& { return q.crane_rail.fastener.non_standard; })),
       f("bolt rest", Bolts_Besides_Their_Block())};
@@ -522,7 +526,7 @@ Option_Table Make_Options() {
   // welded): what they were when last shown comes back with them, and the
   // bolts hidden behind the welds come back with the welds.
   o.push_back({Option_Value([](const Position_Record& p) { return Welded_On(p.crane_rail) ? 1 : 0; }),
-               Always(bolts), [](Position_Record& p, int) { Give_Missing_Rail_Values(&p.crane_rail); }});
+               Always(bolts), [](Position_Record& p, int) { Give_Missing_Rail_Values(&p.crane_rail, p.girder); }});
   // A floating rail is clamped: the welds, the means of fastening, the
   // bolts and the stiff bearing length of a shear-resistant one come back
   // with it, and the floating one's pad and clamp bolts with that.
@@ -553,8 +557,7 @@ Option_Table Make_Options() {
                              r.I_z = k.I_z;
                              r.I_t = k.I_t;
                            }}),
-        f("rail connection", Choice([](auto& q) -> auto& { return q.crane_rail.connection; })),
-        f("rail e_s", Plain([](auto& q) -> auto& { return q.crane_rail.e_s; }))})
+        f("rail connection", Choice([](auto& q) -> auto& { return q.crane_rail.connection; }))})
     form_fields.push_back(field);
   o.push_back({Field([](Position_Record& p) -> int& { return p.crane_rail.kind; }), Always(form_fields),
                [](Position_Record& p, int) { Keep_Fastening_Given(p); }});

@@ -258,7 +258,9 @@ Open_Position_Record& Open_Position_Of_This_Read();
 //   bolts or clamps) and the stiff bearing length;
 // - a shear-resistant or floating rail: the means of fastening, the welds,
 //   the elastic pad and the stiff bearing length; the bolts of a rail
-//   welded on are hidden, and each state keeps its bolts;
+//   welded on are hidden, and each state keeps its bolts with their
+//   distance e_s (bolts switched on start within the room the girder
+//   leaves them, Give_Missing_Rail_Values);
 // - the load kind of a bending girder: the loaded flange, the place of the
 //   patch loading and the stiff bearing length;
 // - a single buckling panel ("Beulfeld"/"Träger"): the girder, its

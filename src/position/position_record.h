@@ -124,6 +124,9 @@ struct Input_Correction {
   Input_Correction_Kind kind = Input_Correction_Kind::none;  // none: an empty slot
   double entered = 0.0;  // the value as entered (a switch as its number), calculation units
   double used = 0.0;     // the value the check put in its place
+  // The window's correction that the file it saves holds corrected
+  // (Read_Position_As_Saved): the value the window showed is the one saved.
+  int saved = 0;
 };
 
 struct Position_Record {

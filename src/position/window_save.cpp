@@ -64,7 +64,7 @@ int Read_Image_As_Saved(const Position_Record& record, const Position_File_Image
       continue;
     Input_Correction* const free =
         std::find_if(begin, end, [](const Input_Correction& c) { return c.kind == Input_Correction_Kind::none; });
-    if (free != end) *free = {made.kind, Position_File_Value(made.entered), Position_File_Value(made.used)};
+    if (free != end) *free = {made.kind, Position_File_Value(made.entered), Position_File_Value(made.used), 1};
   }
   return 0;
 }

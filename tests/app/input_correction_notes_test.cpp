@@ -111,11 +111,13 @@ std::vector<std::string> Note_Lines(const std::string& list) {
 // The sample with an A 45 rail (its table's dimensions, worn 25 %) bolted
 // shear-resistant with the sample's M16 8.8 at e_s 25 mm in holes of the
 // kind given, H_Ed,GZT 60 kN and the ultimate wheel load F given (N).
-std::string A45_Bolted(const std::string& sample, const std::string& hole, const std::string& F) {
+std::string A45_Bolted(const std::string& sample, const std::string& hole, const std::string& F,
+                       const std::string& slot_addition = "0.000000") {
   std::string s = Replaced_Once(
       sample, RAIL_163, "\n 1 0 125.000000 50.000000 674000.000000 1650000.000000 308000.000000 2600.000000\n");
   s = Replaced_Once(s, RAIL_FASTENING_163, "\n 1 0 2.000000 60.000000 0 25.000000\n");
   s = Replaced_Once(s, "\n 0 5 0 0 0.000000 0 0 5 ", "\n 0 5 0 " + hole + " 0.000000 0 0 5 ");
+  s = Replaced_Once(s, " 15.900000 0.000000 0.000000 0.000000 ", " 15.900000 0.000000 " + slot_addition + " 0.000000 ");
   s = Replaced_Once(s, "\n 135000.000000 13500.000000\n", "\n " + F + " 60000.000000\n");
   return With_Rail_Table_Dimensions(s);
 }
@@ -223,17 +225,25 @@ TEST(Input_Correction_Notes, EveryCorrectionOfAnEnteredValueHasItsNoteLine) {
       // The A 45 bolted with the sample's M16 8.8 (e_s 25 mm), H 60 kN: the
       // hole kind stored is verified as stored and named in the echo (it
       // was once taken as a normal hole: 0.389).  A long slot across the
-      // force: F_b,Rd = 0.6·106.67 = 64.00 kN, U = 30/64.00 = 0.469; a long
-      // slot in the force direction carries no H by shear and bearing: the
-      // fastening fails by name.  With F 55 kN the rail foot lifts (e =
+      // force, 16 + 24 = 40 mm long: F_b,Rd = 0.6·106.67 = 64.00 kN, U =
+      // 30/64.00 = 0.469; a long slot in the force direction carries no H
+      // by shear and bearing: the fastening fails by name.  A slot stored
+      // with no length addition (16 mm long, shorter than the normal hole
+      // of 18 mm) is no slot: refused by name (it once passed at 0.469,
+      // echoed "Lochlänge d_L = 16.0 mm").  With F 55 kN the rail foot lifts (e =
       // 12.5 + 60·55/55 = 72.5 mm > 62.5 mm): F_t,Ed = 55·10/100 = 5.50 kN
       // per bolt, U = 30/77.21 + 5.5/(1.4·90.43) = 0.432.
       {"an A 45 rail bolted in long slots across the force", "163", 3,
-       [](const std::string& s) { return A45_Bolted(s, "4", "135000.000000"); }, Verdict::passes, {},
-       {Cp("großes Langloch quer zur Kraftrichtung"), "max U = 0.469"}},
+       [](const std::string& s) { return A45_Bolted(s, "4", "135000.000000", "24.000000"); }, Verdict::passes, {},
+       {Cp("großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"), "max U = 0.469"}},
       {"an A 45 rail bolted in long slots in the force direction", "163", 3,
-       [](const std::string& s) { return A45_Bolted(s, "5", "135000.000000"); }, Verdict::fails, {},
+       [](const std::string& s) { return A45_Bolted(s, "5", "135000.000000", "24.000000"); }, Verdict::fails, {},
        {Cp("großes Langloch in Kraftrichtung: H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen")}},
+      {"an A 45 rail bolted in long slots across the force of no length", "163", 3,
+       [](const std::string& s) { return A45_Bolted(s, "4", "135000.000000"); }, Verdict::fails, {},
+       {Cp("Fehler: großes Langloch quer zur Kraftrichtung der Schienenschrauben: Lochlänge d╬\\L╬r = 16.0 mm ≤ "
+           "Lochdurchmesser d╬\\0╬r = 18.0 mm des normalen Lochs")},
+       {"max U = 0.469"}},
       {"an A 45 rail bolted whose foot lifts", "163", 3,
        [](const std::string& s) { return A45_Bolted(s, "0", "55000.000000"); }, Verdict::passes, {},
        {Cp("der Schienenfuß hebt ab, die Schrauben erhalten Zug"), "max U = 0.432"}},

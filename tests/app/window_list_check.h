@@ -1,10 +1,11 @@
 // The list the window writes of the position it saves against the list a
-// batch run writes of the file saved: the same bytes, but for what the
-// window keeps of the corrections it made and saved -- the note lines of
-// those corrections ("Eingabe geändert: ...") where the file saved holds
-// the value corrected, so that a batch run of it has nothing to correct,
-// and the words "(angenommen, nicht eingegeben)" of clamp bolts the window
-// took in place of what was entered.
+// batch run writes of the file saved: the same bytes, but for the note
+// lines of the corrections the window made and saved ("Eingabe geändert:
+// ..."), where the file saved holds the value corrected, so that a batch
+// run of it has nothing to correct.  Clamp bolts the window took in place
+// of what was entered are shown at the window and saved: both lists name
+// them as entered (they once differed in the words "(angenommen, nicht
+// eingegeben)" of the window's list alone).
 #pragma once
 
 #include <string>
@@ -15,25 +16,23 @@
 
 namespace app_test {
 
-// The marks of what the window's list keeps of its corrections.
+// The mark of what the window's list keeps of its corrections, and the
+// words of clamp bolts assumed, which a window's list never holds.
 inline const std::string CORRECTION_NOTE = "Eingabe geändert:"_cp;
 inline const std::string ASSUMED_FASTENER = " (angenommen, nicht eingegeben)";
 
 // The first line in which the window's list differs from the batch list of
 // the file it saved, beside the notes of its corrections (each of the
-// window's lines holding one where the batch list has not that line) and
-// the words of clamp bolts assumed; "" when none does.  The line is named
-// with its number in the window's list and both texts.
+// window's lines holding one where the batch list has not that line); ""
+// when none does.  The line is named with its number in the window's list
+// and both texts.
 inline std::string Window_List_Differences(const std::string& window_list, const std::string& batch_list) {
   const std::vector<std::string> batch = Lines_Of(batch_list);
   std::vector<std::string> window;
   std::size_t in_batch = 0;
-  for (std::string line : Lines_Of(window_list)) {
+  for (const std::string& line : Lines_Of(window_list)) {
     const bool batch_has_it = in_batch < batch.size() && batch[in_batch] == line;
     if (!batch_has_it && line.find(CORRECTION_NOTE) != std::string::npos) continue;
-    if (!batch_has_it)
-      for (std::size_t at = line.find(ASSUMED_FASTENER); at != std::string::npos; at = line.find(ASSUMED_FASTENER))
-        line.erase(at, ASSUMED_FASTENER.size());
     window.push_back(line);
     ++in_batch;
   }

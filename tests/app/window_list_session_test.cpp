@@ -33,9 +33,8 @@
 //
 // The window computes its list from the position as the file it saves
 // holds it, read back as a batch run reads it: the lists are the same but
-// for what the window keeps of corrections it made and saved, their notes
-// "Eingabe geändert" and the words "(angenommen, nicht eingegeben)"
-// (window_list_check.h).
+// for the notes "Eingabe geändert" of corrections the window made and
+// saved (window_list_check.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -159,10 +158,10 @@ TEST_F(Window_List_Session, TheWindowsListIsTheBatchListOfTheFileItSaves) {
 //   bolts "vorgespannt (... Regelvorspannkraft ...)", the batch list of the
 //   file saved "(... Vorspannkraft gegen Lockern ...)";
 // - 163, that rail stored floating with welds: the window takes the clamps
-//   with a box titled "Hinweis" and saves them; its list keeps the note of
-//   the correction and names the clamp bolts "(angenommen, nicht
-//   eingegeben)", which the batch list of the file saved, holding the
-//   clamps, does not;
+//   with a box titled "Hinweis", shows them and saves them; its list keeps
+//   the note of the correction, and names the clamp bolts as the batch
+//   list of the file saved does, as entered (it once named them
+//   "(angenommen, nicht eingegeben)", the batch list not);
 // - 163, the bending girder with ribs with its top flange's t_fo typed -20
 //   mm (refused): the window's list drew the rib at another length.
 TEST_F(Window_List_Session, TheWindowsListOfEveryEditionIsTheBatchListBesideTheCorrectionsItSaved) {
@@ -208,7 +207,7 @@ TEST_F(Window_List_Session, TheWindowsListOfEveryEditionIsTheBatchListBesideTheC
     const std::string batch_list = Batch_List_Of(Work_File(name + ".INP"), row.file);
     EXPECT_EQ(Window_List_Differences(window_list, batch_list), "");
     EXPECT_EQ(Contains(window_list, CORRECTION_NOTE) && !Contains(batch_list, CORRECTION_NOTE), row.notes);
-    EXPECT_EQ(Contains(window_list, ASSUMED_FASTENER), row.notes);
+    EXPECT_FALSE(Contains(window_list, ASSUMED_FASTENER));
   }
 }
 

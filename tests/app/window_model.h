@@ -171,6 +171,12 @@ class Window_Model {
     });
   }
 
+  // Whether the page as it stands shows the text (code page 850) in an item.
+  bool Shows_Text(const std::string& text) const {
+    return std::any_of(Items().begin(), Items().end(),
+                       [&text](const auto& item) { return item->text && *item->text == text; });
+  }
+
   // The script's clicks that give the option the value on the page as it
   // stands; empty when no item of the page can give it.
   std::string Clicks(const int* bound, int value) const {

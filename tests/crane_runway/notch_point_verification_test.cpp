@@ -16,8 +16,10 @@
 
 #include "crane_runway/notch_points.h"
 #include "cross_sections/cross_section_check.h"
+#include "materials/fastener_catalogue.h"
 #include "materials/list_lines.h"
 #include "notch_point_fixtures.h"
+#include "output/list_text_writer.h"
 #include "output/utilisation.h"
 #include "support/code_page_text.h"
 
@@ -888,6 +890,58 @@ TEST(Notch_Point_Verification, APointOfTheWheelLoadedBottomFlangeTakesTheLocalSt
   EXPECT_EQ(Evaluate(&w, unloaded), 0);
   Expect_Close(w.points[0].range_sigma_x, 120.0);
   EXPECT_EQ(w.points[0].flange_places, 0);
+}
+
+// The rail bolt point on the net section of the hole as stored, every hole
+// kind (EN 1993-1-9 Table 8.1 detail 11, Δσ_C 90): the bolts' force H
+// acts across the girder, so a slot in the force's direction (kinds 3, 5)
+// lies across σ_x with its length d + addition, a slot across the force
+// (kinds 2, 4) along σ_x with its width d0 = 18 mm, an oversized hole takes
+// d + Δd_groß.  By hand, flange 300·20 = 6000 mm², Δσ gross 120 N/mm²,
+// γ_Mf 1.15, λ 0.5: A_net = 6000 - 2·20·w, Δσ = 120·6000/A_net, U =
+// 1.15·0.5·Δσ/90:
+//   w 18: 5280 mm², 136.36, 0.8712;  w 20: 5200, 138.46, 0.8846;
+//   w 22: 5120, 140.63, 0.8984;      w 40: 4400, 163.64, 1.0455.
+TEST(Notch_Point_Verification, Bolt_Point_Takes_The_Hole_As_Stored_Out_Of_The_Net_Section) {
+  struct Row {
+    int hole;
+    double clearance;  // stored: Δd_groß, or the slot's length addition, mm
+    double net;        // mm²
+    const char* width;  // the list's words of the width taken
+  };
+  const Row rows[] = {
+      {HOLE_NORMAL, 0.0, 5280.0, "d╬\\0╬r = 18.0 mm (normales Loch)"},
+      {HOLE_OVERSIZED, 4.0, 5200.0, "d╬\\0╬r = 20.0 mm (übergroßes Loch)"},
+      {HOLE_SLOT_TRANSVERSE, 6.0, 5280.0, "d╬\\0╬r = 18.0 mm (Langloch quer zur Kraftrichtung, längs der Trägerachse)"},
+      {HOLE_SLOT_LONGITUDINAL, 6.0, 5120.0, "d╬\\L╬r = 22.0 mm (Langloch in Kraftrichtung, quer zur Trägerachse)"},
+      {HOLE_LONG_SLOT_TRANSVERSE, 24.0, 5280.0,
+       "d╬\\0╬r = 18.0 mm (großes Langloch quer zur Kraftrichtung, längs der Trägerachse)"},
+      {HOLE_LONG_SLOT_LONGITUDINAL, 24.0, 4400.0,
+       "d╬\\L╬r = 40.0 mm (großes Langloch in Kraftrichtung, quer zur Trägerachse)"},
+  };
+  const Point_Setup bolt{.kind = NOTCH_CRANE_RUNWAY, .flags = T | X_BIT | WHEEL | NOTCH_BOLT | UNWELDED, .x_C = 90.0,
+                         .tau_C = 100.0, .sigma = {80.0, -40.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.hole);
+    Fatigue_Work_Record w;
+    Build_Work(&w, bolt);
+    w.crane_rail.fastener.hole_type = row.hole;
+    w.crane_rail.fastener.hole_clearance = row.clearance;
+    // The moments the stresses stand for, so that the list shows the ranges.
+    w.combinations[0].M_y = 1.0e8;
+    w.combinations[1].M_y = -0.5e8;
+    int result = -1;
+    const std::string text = List_Text_Of([&](std::FILE* list) {
+      result = Evaluate(&w, bolt, list, 2);
+      Print_Notch_Point_Verification(&w, list, 2, 0);
+    });
+    ASSERT_EQ(result, 0);
+    const double range = 120.0 * 6000.0 / row.net;
+    Expect_Close(w.points[0].range_sigma_x, range);
+    Expect_Close(w.points[0].U_x, 1.15 * 0.5 * range / 90.0);
+    EXPECT_NE(text.find(Cp(std::string("Schraubenlöcher im Obergurt: ") + row.width)), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp(Formatted_List_Text("= %.1lf mm²", row.net))), std::string::npos) << text;
+  }
 }
 
 // Without its factor a range cannot give a utilisation: a factor at or

@@ -501,3 +501,71 @@ TEST(Crane_Rail, Kranbahn_Lines_Of_Other_Rails_And_Fastenings) {
 }
 
 }  // namespace
+
+// The room the bolts of a rail need on the girder, as the input check holds
+// them, and the distance e_s a rail switched to bolts or clamps starts
+// with.  By hand with the default M16 8.8 (d0 18, d_p 30 mm), L1 = 1.2·18
+// = 21.6 mm, clear = t_w/2 + junction + d_p/2:
+//   welded t_w 12, a_o 5, b_fo 320: clear = 6 + 7.071 + 15 = 28.071;
+//   rolled t_w 11, r 27, b_fo 300 (HE 400 A): clear = 5.5 + 27 + 15 = 47.5.
+// Through the foot e_s from L1 to b_r/2 - clear, the foot's width needed
+// 2·(L1 + clear): 99.34 welded, 138.2 rolled (an A 45's foot of 125 mm
+// leaves no room on the HE 400 A, an A 55's 150 does).  Clamps beside the
+// foot e_s from max(0, clear - b_r/2) to (b_fo - b_r)/2 - L1, the flange's
+// width needed b_r + 2·(e_s,min + L1): an A 120 (b_r 220) on the HE 400 A
+// takes e_s up to 18.4 mm (needed 263.2), on a flange 250 mm wide none.
+// An e_s outside the room becomes the room's nearest 0.1 mm inside, an e_s
+// inside stays, and where none fits it stays.
+TEST(Crane_Rail, BoltsSwitchedOnStartWithinTheRoomTheGirderLeaves) {
+  // The web, its top junction (the root radius r rolled, the throat a_o
+  // welded) and the flange's width.
+  const auto girder = [](double t_w, int is_rolled, double junction, double b_fo) {
+    Cross_Section g;
+    g.t_w = t_w;
+    g.rolled = is_rolled;
+    (is_rolled ? g.r : g.a_o) = junction;
+    g.b_fo = b_fo;
+    return g;
+  };
+  const Cross_Section welded = girder(12.0, 0, 5.0, 320.0), rolled = girder(11.0, 1, 27.0, 300.0),
+                      narrow = girder(11.0, 1, 27.0, 250.0);
+  const int THROUGH = RAIL_SHEAR_RESISTANT, CLAMPS = RAIL_FLOATING;
+  const struct {
+    const char* source;
+    const Cross_Section* girder;
+    int connection;
+    double b_r, e_s;
+    double needed;
+    bool fits;
+    double e_s_taken;
+  } rows[] = {
+      {"welded, foot 50 mm", &welded, THROUGH, 50.0, 25.0, 99.342, false, 25.0},
+      {"welded, foot 99.3 mm: just below", &welded, THROUGH, 99.3, 25.0, 99.342, false, 25.0},
+      {"welded, foot 99.4 mm: just above, e_s at the room's edge", &welded, THROUGH, 99.4, 25.0, 99.342, true, 21.6},
+      {"welded, foot 100 mm: e_s 21.9", &welded, THROUGH, 100.0, 25.0, 99.342, true, 21.9},
+      {"welded, foot 100 mm, e_s 10 below 1.2·d0: 21.6", &welded, THROUGH, 100.0, 10.0, 99.342, true, 21.6},
+      {"welded, foot 150 mm: e_s 25 inside stays", &welded, THROUGH, 150.0, 25.0, 99.342, true, 25.0},
+      {"rolled HE 400 A, A 45 foot 125 mm", &rolled, THROUGH, 125.0, 25.0, 138.2, false, 25.0},
+      {"rolled HE 400 A, A 55 foot 150 mm: e_s_max 27.5, 25 stays", &rolled, THROUGH, 150.0, 25.0, 138.2, true, 25.0},
+      {"clamps, welded, A 75 foot 200 mm: e_s up to 38.4, 25 stays", &welded, CLAMPS, 200.0, 25.0, 243.2, true, 25.0},
+      {"clamps, HE 400 A, A 120 foot 220 mm: e_s 18.4", &rolled, CLAMPS, 220.0, 25.0, 263.2, true, 18.4},
+      {"clamps, flange 250 mm, A 120 foot 220 mm: no room", &narrow, CLAMPS, 220.0, 25.0, 263.2, false, 25.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.source);
+    Crane_Rail_Record rail;
+    Set_Crane_Rail_Defaults(&rail);
+    rail.kind = RAIL_SPECIAL;
+    rail.connection = row.connection;
+    rail.means = RAIL_BOLTED;
+    rail.b_r = row.b_r;
+    rail.e_s = row.e_s;
+    const Rail_Foot_Bolt_Room room = Rail_Foot_Bolt_Room_Of(rail, *row.girder);
+    EXPECT_NEAR(room.L1, 21.6, 1e-9);
+    EXPECT_NEAR(room.needed, row.needed, 0.001);
+    EXPECT_EQ(room.fits, row.fits);
+    EXPECT_STREQ(room.size, "M16");
+    Give_Missing_Rail_Values(&rail, *row.girder);
+    EXPECT_NEAR(rail.e_s, row.e_s_taken, 1e-9);
+  }
+}

@@ -1,0 +1,158 @@
+// The hole of a bolted rail as the position file stores it, walked over
+// every hole kind in both editions that take the rail's bolts: the fatigue
+// edition (162) takes it out of the top flange's net section as stored,
+// the load introduction (163) verifies the bolts in it or fails them by
+// name, both echo it as stored; and a hole whose stored dimension makes it
+// no larger than the normal hole of its bolt is refused by name in both,
+// from just below to just above the bound.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/batch_run.h"
+#include "app/position_text.h"
+#include "app/program_session.h"
+#include "support/code_page_text.h"
+
+namespace {
+
+using namespace app_test;
+using batch_run::Batch_Position;
+
+// Lines of the samples' position files (counted from 1): the rail's form,
+// size and foot width; its fastening (connection, means, a_w, l_w, pad,
+// e_s); the bolts (4th value the hole kind, 25th the hole's clearance or
+// length addition, mm); the crane class with b_k, wear and h.
+constexpr int RAIL_LINE = 11, FASTENING_LINE = 16, BOLT_LINE = 18, RAIL_HEAD_LINE = 24;
+
+// The rail of the sample as an A 75 (b_k 75, b_r 200, h 85 mm) fastened
+// shear-resistant with the sample's M16 8.8 at e_s 25 mm in the hole given.
+std::string A75_Bolted(const std::string& sample, int hole, double clearance) {
+  std::string s = With_Values(sample, RAIL_LINE, 1, {"1", "3", "200.000000"});
+  s = With_Values(s, FASTENING_LINE, 1, {"1", "0"});
+  s = With_Value(s, BOLT_LINE, 4, std::to_string(hole));
+  s = With_Value(s, BOLT_LINE, 25, Number(clearance));
+  return With_Values(s, RAIL_HEAD_LINE, 2, {"75.000000", "2", "85.000000"});
+}
+
+// The refusal's line of a hole no larger than the normal one, as far as it
+// names the hole and the quantity (the values follow).
+std::string Refusal(const char* hole, bool oversized) {
+  const char* quantity = oversized ? "Lochspiel Δd╬\\groß╬r = " : "Lochlänge d╬\\L╬r = ";
+  return Cp(std::string("Fehler: ") + hole + " der Schienenschrauben: " + quantity);
+}
+
+// 162: the sample's HE 400 A (b_fo 300, t_fo 19 mm, I_y 45 070 cm⁴ of the
+// tables, z = 195 mm to the top face) under M_y 100.3 and -20.1 kNm: at
+// the top face σ = -100.3e6·195/45 070e4 = -43.40 N/mm², Δσ = 120.4e6·195/
+// 45 070e4 = 52.09 N/mm².  The bolt points (y = ±(b_r/2 - e_s) = ±75 mm)
+// take σ on A_net = 5700 - 2·19·w with the hole's width w across the
+// girder (EN 1993-1-9 Table 8.1 detail 11, Δσ_C 90, γ_Mf 1.15, λ_σ 0.315
+// of S2): U = 1.15·0.315·52.09·5700/A_net/90, σ' = 43.40·5700/A_net:
+//   w 18 (normal hole, slots across the force): 5016 mm², σ' 49.3, U 0.238
+//   w 20 (oversized, Δd_groß 4 mm):             4940 mm², σ' 50.1, U 0.242
+//   w 22 (short slot along H, + 6 mm):          4864 mm², σ' 50.9, U 0.246
+//   w 40 (long slot along H, + 1.5·d = 24 mm):  4180 mm², σ' 59.2, U 0.286
+TEST(Rail_Bolt_Hole_Runs, FatigueTakesEveryHoleKindAsStoredOutOfTheNetSection) {
+  const struct {
+    int hole;
+    double clearance;
+    double U;
+    const char* sigma;  // σ' at the bolt point in the first combination
+    const char* echo;   // the echo of the hole
+  } rows[] = {
+      {0, 0.0, 0.238, "-49.3", "normales Lochspiel"},
+      {1, 4.0, 0.242, "-50.1", "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)"},
+      {2, 6.0, 0.238, "-49.3", "Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)"},
+      {3, 6.0, 0.246, "-50.9", "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)"},
+      {4, 24.0, 0.238, "-49.3", "großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"},
+      {5, 24.0, 0.286, "-59.2", "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.hole);
+    Batch_Position run("162", 2);
+    const std::string list = run.Run_List(A75_Bolted(run.Sample(), row.hole, row.clearance));
+    EXPECT_NEAR(Max_U_Of_List(list), row.U, 0.0005) << list;
+    EXPECT_NE(list.find(Cp(row.echo)), std::string::npos) << list;
+    EXPECT_NE(list.find(Cp(std::string("╠╬\\x╬r = ") + row.sigma + " N/mm²")), std::string::npos) << list;
+    EXPECT_NE(list.find(Cp("Schraubenlöcher im Obergurt: ")), std::string::npos) << list;
+    EXPECT_NE(list.find(Cp("Nachweis erbracht")), std::string::npos) << list;
+  }
+}
+
+// 163: the A 75 on the 163 sample (welded 700 × 12, flanges 320 × 20),
+// its bolts under H_Ed,GZT 13.5 kN: a normal hole and the slots across the
+// force are verified in them (the slots with 0.6·F_b,Rd), the oversized
+// hole and the slots along the force fail by name; the echo names each as
+// stored.
+TEST(Rail_Bolt_Hole_Runs, LoadIntroductionVerifiesOrFailsEveryHoleKindByName) {
+  const std::string carried = Cp("Nachweis gegen Abscheren und Lochleibung der HV-Schrauben");
+  const struct {
+    int hole;
+    double clearance;
+    const char* echo;
+    bool verified;
+  } rows[] = {
+      {0, 0.0, "normales Lochspiel", true},
+      {1, 4.0, "übergroßes Loch (Lochspiel Δd╬\\groß╬r = 4.0 mm)", false},
+      {2, 6.0, "Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)", true},
+      {3, 6.0, "Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 22.0 mm)", false},
+      {4, 24.0, "großes Langloch quer zur Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)", true},
+      {5, 24.0, "großes Langloch in Kraftrichtung (Lochlänge d╬\\L╬r = 40.0 mm)", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.hole);
+    Batch_Position run("163", 3);
+    const std::string list = run.Run_List(A75_Bolted(run.Sample(), row.hole, row.clearance));
+    EXPECT_NE(list.find(Cp(row.echo)), std::string::npos) << list;
+    EXPECT_NE(list.find(carried), std::string::npos) << list;
+    const bool failed_by_name = list.find(Cp(": H╬\\Ed╬r nicht über Abscheren und Lochleibung nachgewiesen")) !=
+                                std::string::npos;
+    EXPECT_EQ(failed_by_name, !row.verified) << list;
+    EXPECT_EQ(list.find(Cp("Nachweis erbracht")) != std::string::npos, row.verified) << list;
+  }
+}
+
+// A hole no larger than the normal hole of the M16 (Δd = 2 mm, d0 = 18 mm)
+// is refused by name in both editions, with a box at the window: an
+// oversized hole whose clearance is not above 2 mm, a slot whose length
+// 16 + addition is not above 18 mm.  Walked from below to above the bound
+// (the bound taken within 0.001 mm).
+TEST(Rail_Bolt_Hole_Runs, AHoleNoLargerThanTheNormalHoleIsRefusedByName) {
+  const char* const names[] = {"", "übergroßes Loch", "Langloch quer zur Kraftrichtung", "Langloch in Kraftrichtung",
+                               "großes Langloch quer zur Kraftrichtung", "großes Langloch in Kraftrichtung"};
+  const struct {
+    double clearance;
+    bool refused;
+    const char* oversized_line;  // the values of the oversized hole's line
+    const char* slot_line;       // those of a slot's
+  } bounds[] = {
+      {0.0, true, "0.0 mm ≤ Nennlochspiel Δd = 2.0 mm des normalen Lochs",
+       "16.0 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm des normalen Lochs"},
+      {1.9, true, "1.9 mm ≤ Nennlochspiel Δd = 2.0 mm", "17.9 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm"},
+      {2.0, true, "2.0 mm ≤ Nennlochspiel Δd = 2.0 mm", "18.0 mm ≤ Lochdurchmesser d╬\\0╬r = 18.0 mm"},
+      {2.0005, true, "", ""},
+      {2.002, false, "", ""},
+      {2.1, false, "", ""},
+  };
+  for (const char* application : {"162", "163"}) {
+    for (int hole = 1; hole <= 5; ++hole) {
+      for (const auto& bound : bounds) {
+        SCOPED_TRACE(std::string(application) + ", hole " + std::to_string(hole) + ", " + Number(bound.clearance));
+        Batch_Position run(application, application == std::string("162") ? 2 : 3);
+        const std::string list = run.Run_List(A75_Bolted(run.Sample(), hole, bound.clearance));
+        const std::string refusal = Refusal(names[hole], hole == 1);
+        EXPECT_EQ(list.find(refusal) != std::string::npos, bound.refused) << list;
+        const char* values = hole == 1 ? bound.oversized_line : bound.slot_line;
+        if (*values) {
+          EXPECT_NE(list.find(refusal + Cp(values)), std::string::npos) << list;
+        }
+        if (bound.refused) {
+          EXPECT_EQ(list.find(Cp("Nachweis erbracht")), std::string::npos) << list;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

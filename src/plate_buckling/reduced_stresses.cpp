@@ -80,6 +80,48 @@ void Write_Edge_Terms(std::FILE* list, const char* edge, double sigma, bool load
   if (std::fabs(tau) > ABSENT) Write_List_Text(list, "%s3%sτ²"_cp, any ? "+" : "", dot);
 }
 
+// The terms of (10.5) at one point of the panel.
+struct Point_Check {
+  double qx = 0.0, qz = 0.0, qt = 0.0;  // sigma_x/sigma_Rd, sigma_z/sigma_z,Rd, tau/tau_Rd
+  double rho = 0.0;        // the factor of sigma_Rd there: rho_x, 1 where sigma_x is tension
+  bool V_reduced = false;  // V = rho_x rho_z: sigma_x and sigma_z there both compressive
+  double V = 0.0;
+  double Sigma = 0.0;      // the left side of (10.5)
+  double U = 0.0;
+};
+
+// Below the (10.5) line of a point: the point's own stresses, the reduction
+// factors its limit stresses were formed with and V, each where its term
+// enters, so that the line can be formed again from its own numbers (the
+// stress written before it is the panel's largest compression, that of
+// alpha_cr, which need not be this point's).
+void Write_Point_Values(std::FILE* list, const Panel_Point& point, double tau, const Point_Check& c, double rho_z,
+                        double chi_w) {
+  const bool x = c.qx != 0.0;
+  const bool z = c.qz != 0.0;
+  const bool t = c.qt != 0.0;
+  const char* sep = "";
+  Write_List_Text(list, "%s  mit ", List_Line_Prefix);
+  if (x) {
+    Write_List_Text(list, "σ╬\\Ed╬r = %.1lf N/mm²%s"_cp, point.sigma_x, point.sigma_x < 0.0 ? " (Zug)" : "");
+    sep = ",  ";
+  }
+  if (z) {
+    Write_List_Text(list, "%sσ╬\\z,Ed╬r = %.1lf N/mm²"_cp, sep, point.sigma_z);
+    sep = ",  ";
+  }
+  if (t) Write_List_Text(list, "%sτ╬\\Ed╬r = %.1lf N/mm²"_cp, sep, tau);
+  if (x) Write_List_Text(list, ",  ρ = %.3lf"_cp, c.rho);
+  if (z) Write_List_Text(list, ",  ρ╬\\z╬r = %.3lf"_cp, rho_z);
+  if (t) Write_List_Text(list, ",  χ╬\\w╬r = %.3lf"_cp, chi_w);
+  if (x && z) {
+    Write_List_Text(list, ",  V");
+    if (c.V_reduced) Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, List_Multiply_Sign);
+    Write_List_Text(list, " = %.3lf", c.V);
+  }
+  Write_List_Text(list, "\n");
+}
+
 // A strip of plate with one stiffener: A = t b' + A_st and I for the
 // width b' (a pair on both faces: both profiles).
 void Strip_Values(const Reduced_Stress_Panel* panel, double width, double* A, double* I) {
@@ -728,12 +770,6 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
   // the largest U is the panel's.  V = rho_x rho_z where sigma_x and sigma_z
   // there are both compressive, V = 1 otherwise (10(5)): a tensile sigma_x
   // makes the interaction term add.
-  struct Point_Check {
-    double qx = 0.0, qz = 0.0, qt = 0.0;  // sigma_x/sigma_Rd, sigma_z/sigma_z,Rd, tau/tau_Rd
-    double V = 0.0;
-    double Sigma = 0.0;  // the left side of (10.5)
-    double U = 0.0;
-  };
   Point_Check checks[2];
   for (int e = EDGE_O; e <= EDGE_U; ++e) {
     const Panel_Point& pt = points[e];
@@ -742,9 +778,11 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
     const bool pulled = pt.sigma_x <= -ABSENT;
     if (compressed && x_limit) c.qx = pt.sigma_x / sigma_Rd;
     if (pulled) c.qx = pt.sigma_x / sigma_Rd_t;
+    c.rho = pulled ? 1.0 : rho_x;
+    c.V_reduced = compressed && pt.sigma_z > ABSENT;
     if (z_limit && std::fabs(pt.sigma_z) > ABSENT) c.qz = pt.sigma_z / sigma_z_Rd;
     if (tau_limit) c.qt = tau / tau_Rd;
-    c.V = compressed && pt.sigma_z > ABSENT ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
+    c.V = c.V_reduced ? std::clamp(rho_x * rho_z, 0.0, 1.0) : 1.0;
     c.Sigma = c.qx * c.qx + c.qz * c.qz + c.qt * c.qt - c.V * c.qx * c.qz;
     // U of however small a stress that acts: a threshold on the sum of
     // squares would take a U up to 0.03 as none.
@@ -795,16 +833,7 @@ double Verify_Reduced_Stresses(Reduced_Stress_Panel* panel, std::FILE* list, int
       if (depth >= 2) Write_List_Text(list, " = %.3lf╬/1/2╬r"_cp, g.Sigma);
     }
     Write_List_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Relation_Sign(U), Get_Utilisation_Marker(U));
-    if (depth >= 2 && named && x_here) {
-      Write_List_Text(list, "%s  mit σ╬\\Ed╬r = %.1lf N/mm²"_cp, P, points[governing].sigma_x);
-      if (z_here) Write_List_Text(list, ",  σ╬\\z,Ed╬r = %.1lf N/mm²"_cp, points[governing].sigma_z);
-      Write_List_Text(list, "\n");
-    }
-    if (depth >= 1 && g.V > 0.01 && g.V < 0.99) {
-      Write_List_Text(list, "%s  mit V", P);
-      Write_List_Text(list, " = ρ%sρ╬\\z╬r"_cp, dot);
-      Write_List_Text(list, " = %.3lf\n", g.V);
-    }
+    if (depth >= 1) Write_Point_Values(list, points[governing], tau, g, rho_z, chi_w);
   }
   return U;
 }

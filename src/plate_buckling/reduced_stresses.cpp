@@ -220,14 +220,21 @@ double Panel_Sigma_Cr_P(Reduced_Stress_Panel* panel, bool stiffener_ok, int orth
 
 // alpha_cr,z = F_cr/F_Ed of the transverse load (EN 1993-1-5 10(6)): the
 // factor on the load that brings it to its critical load F_cr = 0.9 k_F E
-// t³/b of the patch-loading check (6.5) for the panel of width b, against
+// t³/b of the patch-loading check (6.5) for the panel of depth b, against
 // the load F_Ed = sigma_z l_eff t the panel carries over its loaded length.
-// k_F counts a stiffener's share (6.4(3)) by the sub-panel next to the
-// loaded edge (Get_Loaded_Sub_Panels with the panel's load side), whichever
-// stiffener governs the longitudinal stresses.  With its line (detailed
-// print).  0 without a loaded length or critical load.
+// k_F counts a stiffener's share (6.4(3)) by the clear depth of the
+// sub-panel next to the loaded edge (Get_Loaded_Sub_Panels with the panel's
+// load side), whichever stiffener governs the longitudinal stresses.  A
+// sub-panel's load stands between the faces of the flange and the
+// stiffener (or of two stiffeners): its k_F and F_cr take that clear depth
+// (b_clear), as the whole web's take b_1, while its sigma_cr,p and tau_cr
+// keep its width.  With its line (detailed print).  0 without a loaded
+// length or critical load.
 double Transverse_Critical_Factor(Reduced_Stress_Panel* panel, std::FILE* list, int depth) {
-  Plate_Record* plate = panel->plate;
+  Plate_Record loaded_plate = *panel->plate;
+  const bool clear = panel->stiffeners.count <= 0 && panel->b_clear > ABSENT;
+  if (clear) loaded_plate.b = panel->b_clear;
+  const Plate_Record* plate = &loaded_plate;
   const Loaded_Sub_Panels loaded = Get_Loaded_Sub_Panels(&panel->stiffeners, plate->t, plate->b, panel->load_side);
   const double k_F = Calc_Transverse_Load_K_F(panel->location, plate, &panel->stiffeners, loaded.b_1, loaded.b_2,
                                               panel->s_s, panel->c, panel->t_f, list, depth);
@@ -238,6 +245,7 @@ double Transverse_Critical_Factor(Reduced_Stress_Panel* panel, std::FILE* list, 
     const char* dot = List_Multiply_Sign;
     Write_List_Text(list, "%skritische Beullast F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st³/b = %.1lf kN"_cp, List_Line_Prefix, dot,
                     dot, dot, F_cr * N_TO_KN);
+    if (clear) Write_List_Text(list, ",  b = %.1lf mm (lichter Abstand)", plate->b);
     Write_List_Text(list, ",  F╬\\z,Ed╬r = σ╬\\z,Ed╬r%sl╬\\eff╬r%st = %.1lf kN\n"_cp, dot, dot, F_Ed * N_TO_KN);
   }
   return alpha_cr_z;

@@ -23,6 +23,7 @@
 #include "buckling_test_sections.h"
 #include "output/list_capture.h"
 #include "output/utilisation.h"
+#include "plate_buckling/girder_gross_section.h"
 #include "plate_buckling/plate_buckling_lk.h"
 #include "platform/cp850_text.h"
 #include "reduced_stress_tool_stand_in.h"
@@ -625,4 +626,89 @@ TEST(ReducedStressPoints, EveryInteractionLineIsFormedFromItsOwnValues) {
     }
   }
   EXPECT_GT(lines, 1000);
+}
+
+// A section that needs no plate buckling check is verified all the same,
+// and its class lines say so, so that a failed verdict below them is never
+// read as a check not required: by reduced stresses each edge's stresses
+// by (10.5), tension with rho = 1; by effective widths the section with
+// its effective values.  Not where "Nachweis nur für Querschnittsklasse 4"
+// holds the stresses against the gross section instead (neither shear nor
+// transverse stress acting), nor where the class asks for the check.  The
+// moment walked from sagging through 0 to hogging, with and without shear,
+// the option on and off (the class of a moment as the class lines give it;
+// at the full moment by hand):
+// - the class-1 T of TheTeeFailsAtItsTensionTip (reduced stresses; the
+//   effective cross-section method refuses a T): sagging compresses its
+//   flange (c/t = 137/16 = 8.56 < 9 ε: class 1), hogging leaves the flange
+//   in tension, which has no class line;
+// - a welded I, web 400 × 12, flanges 200 × 20, S235 (web c/t = 33.3 < 72
+//   ε, flange 94/20 = 4.7 < 9 ε: class 1) in both methods: M_y 500 kNm
+//   fails it (500 · 10⁶ · 220/41706.7 · 10⁴ = 263.7 N/mm² > 213.6);
+// - girder G1 (web 1500 × 10, S355) in both methods: M_y 9000 kNm, the
+//   web's c/t 150 beyond 124 ε = 100.9 even with the limit raised by
+//   sigma_com,Ed (class 4).
+TEST(ReducedStressPoints, TheClassLinesSayTheSectionIsStillVerified) {
+  const Annex_Scope annex(1);
+  const std::string reduced = std::string("  →  "_cp) + REDUCED_STRESSES_STILL_VERIFIED;
+  const std::string effective = std::string("  →  "_cp) + EFFECTIVE_SECTION_STILL_VERIFIED;
+  EXPECT_EQ(reduced, "  →  Spannungen an jedem Blechrand dennoch nachgewiesen nach (10.5), im Zug mit ρ = 1"_cp);
+  const std::string not_required = "Nachweis für Plattenbeulen nicht erforderlich"_cp;
+  const std::string required = "Nachweis für Plattenbeulen erforderlich"_cp;
+  const struct Girder {
+    const char* source;
+    Cross_Section section;
+    double M_y;         // kNm, the sagging moment walked
+    bool class_4_at_M;  // class 4 under the full moment
+  } girders[] = {
+      {"class-1 T", Tee(516, 6, 280, 16, 0), 150.0, false},
+      {"class-1 I", Welded_Girder(PROFILE_I, 400, 12, 200, 20, 0), 500.0, false},
+      {"girder G1", Girder_G1(), 9000.0, true},
+  };
+  for (const Girder& g : girders) {
+    SCOPED_TRACE(g.source);
+    for (int method : {BUCKLING_METHOD_REDUCED_STRESS, BUCKLING_METHOD_EFFECTIVE_AREA}) {
+      if (g.section.kind == PROFILE_T && method == BUCKLING_METHOD_EFFECTIVE_AREA) continue;
+      SCOPED_TRACE(method == BUCKLING_METHOD_REDUCED_STRESS ? "reduced stresses" : "effective widths");
+      const std::string& still = method == BUCKLING_METHOD_REDUCED_STRESS ? reduced : effective;
+      const std::string& other = method == BUCKLING_METHOD_REDUCED_STRESS ? effective : reduced;
+      int informed = 0;
+      for (int class_4_only : {0, 1}) {
+        for (double V_z : {0.0, 50.0}) {
+          for (double factor : {1.0, 0.3, 0.0, -0.3, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "class 4 only " << class_4_only << ", V_z " << V_z << ", M_y "
+                                            << factor * g.M_y);
+            auto p = Buckling_Position(g.section, method);
+            p->a = 2500;
+            p->buckling.class4_only = class_4_only;
+            const Verified v = Verify(p.get(), Forces(0, V_z, factor * g.M_y), 2);
+            if (factor == 1.0) {
+              EXPECT_EQ(Has(v.list, required), g.class_4_at_M) << v.list;
+              EXPECT_EQ(Has(v.list, not_required), !g.class_4_at_M) << v.list;
+            }
+            // A T's flange in tension has no class line.
+            if (g.section.kind == PROFILE_T && factor < 0.0) {
+              EXPECT_FALSE(Has(v.list, not_required)) << v.list;
+            }
+            const bool for_information = Has(v.list, not_required) && (!class_4_only || V_z > 0.0);
+            const std::vector<std::string> lines = Lines(v.list);
+            bool said = false;
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+              if (!Has(lines[i], "nicht erforderlich (zur Info)")) continue;
+              EXPECT_EQ(lines[i + 1].find(still), lines[i + 1].find("  →  "_cp)) << v.list;
+              EXPECT_TRUE(Has(lines[i + 1], still)) << v.list;
+              said = true;
+            }
+            EXPECT_EQ(said, for_information) << v.list;
+            EXPECT_EQ(Has(v.list, still), for_information) << v.list;
+            EXPECT_FALSE(Has(v.list, other)) << v.list;
+            if (for_information) ++informed;
+          }
+        }
+      }
+      if (!g.class_4_at_M) {
+        EXPECT_GE(informed, 3);
+      }
+    }
+  }
 }

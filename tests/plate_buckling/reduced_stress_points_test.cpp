@@ -27,6 +27,7 @@
 #include "plate_buckling/plate_buckling_lk.h"
 #include "platform/cp850_text.h"
 #include "reduced_stress_tool_stand_in.h"
+#include "support/code_page_text.h"
 
 using namespace buckling_test;
 
@@ -708,6 +709,41 @@ TEST(ReducedStressPoints, TheClassLinesSayTheSectionIsStillVerified) {
       }
       if (!g.class_4_at_M) {
         EXPECT_GE(informed, 3);
+      }
+    }
+  }
+}
+
+// The model leaves the point named beside the verdict for the pages: the
+// class-1 T fails at its tension tip (-333.0 N/mm², 1.559, see
+// TheTeeFailsAtItsTensionTip); a girder that passes, and one of class 4
+// (whose list names no point), leave none.
+TEST(ReducedStressPoints, TheModelKeepsThePointASectionWithoutBucklingFailsAt) {
+  const Annex_Scope annex(1);
+  const struct Case {
+    const char* source;
+    Cross_Section section;
+    double M_y;
+    const char* point;
+  } cases[] = {
+      {"class-1 T failing", Tee(516, 6, 280, 16, 0), 150.0,
+       "Spannungsnachweis Steg, Rand u:  ╠╬\\x,Ed╬r = -333.0 N/mm² (Zug),  U = 1.559  >  1"},
+      {"class-1 T passing", Tee(516, 6, 280, 16, 0), 50.0, ""},
+      {"class-4 sample I failing", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2000.0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    for (int depth : {0, 2}) {
+      SCOPED_TRACE(depth);
+      auto p = Buckling_Position(c.section, BUCKLING_METHOD_REDUCED_STRESS);
+      p->a = 2500;
+      const Load_Combination forces = Forces(0, 0, c.M_y);
+      Buckling_Lk_Result record;
+      const output_test::List_Capture list;
+      EXPECT_EQ(Verify_Plate_Buckling_Lk(p.get(), &forces, &record, 0, depth ? list.get() : nullptr, depth, 0, 0), 0);
+      EXPECT_EQ(p->buckling.failed_point, Cp(c.point));
+      if (*c.point && depth > 0) {
+        EXPECT_TRUE(Has(list.text(), Cp(c.point))) << list.text();
       }
     }
   }

@@ -17,6 +17,7 @@
 #include "materials/nad_set.h"
 #include "position/load_combinations.h"
 #include "position/open_position.h"
+#include "plate_buckling/buckling_test_sections.h"
 #include "position/window_save.h"
 #include "position/position_read_count.h"
 #include "shell/results_up_to_date.h"
@@ -269,15 +270,7 @@ TEST_F(Buckling_Page, AFailedRunShowsItsReasonBelowTheMaximum) {
 // leaves no point behind; a class-4 girder that fails (the sample I, web
 // 1000 × 6, under 2000 kNm) has no such point either.
 TEST_F(Buckling_Page, ThePageNamesThePointASectionWithoutBucklingFailsAt) {
-  Cross_Section tee;
-  Init_Cross_Section(&tee);
-  Init_Material_With_Strengths(&tee.material);
-  tee.kind = PROFILE_T;
-  tee.h = 516;
-  tee.t_w = 6;
-  tee.b_fo = 280;
-  tee.t_fo = 16;
-  tee.through_welded_top = 1;
+  const Cross_Section tee = buckling_test::Welded_Tee(516, 6, 280, 16, 0);
   const struct Case {
     const char* source;
     Cross_Section girder;

@@ -5,6 +5,7 @@
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/cross_section_check.h"
+#include "cross_sections/cross_section_fixtures.h"
 #include "cross_sections/web_geometry.h"
 #include "materials/plate_record.h"
 #include "plate_buckling/buckling_panel_model.h"
@@ -57,6 +58,17 @@ inline Cross_Section Welded_Girder(int kind, double h_w, double t_w, double b_f,
   g.material.grade = grade;
   Check_Cross_Section(&g, nullptr, 0, "");
   return g;
+}
+
+// A welded T (kind 11) of the steel grade (0 S235, 2 S355), overall depth
+// h, web t_w thick, the flange b × t_f at the top, welded through without
+// fillets, checked.
+inline Cross_Section Welded_Tee(double h, double t_w, double b, double t_f, int grade) {
+  Cross_Section tee = cross_section_test::Section(PROFILE_T, h, t_w, b, t_f);
+  tee.through_welded_top = 1;
+  tee.material.grade = grade;
+  Check_Cross_Section(&tee, nullptr, 0, "");
+  return tee;
 }
 
 // The same in S355.

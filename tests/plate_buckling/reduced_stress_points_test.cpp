@@ -348,15 +348,7 @@ TEST(ReducedStressPoints, TheTurnedGirderGivesTheSameUAndNoTensionEdgeYields) {
 // compressed root: 0.399, passing.)
 TEST(ReducedStressPoints, TheTeeFailsAtItsTensionTip) {
   const Annex_Scope annex(1);
-  Cross_Section tee;
-  Init_Cross_Section(&tee);
-  tee.kind = PROFILE_T;
-  tee.h = 516;
-  tee.t_w = 6;
-  tee.b_fo = 280;
-  tee.t_fo = 16;
-  tee.through_welded_top = 1;
-  Check_Cross_Section(&tee, nullptr, 0, "");
+  const Cross_Section tee = Welded_Tee(516, 6, 280, 16, 0);
   for (int depth : {1, 2}) {
     SCOPED_TRACE(depth);
     auto p = Buckling_Position(tee, BUCKLING_METHOD_REDUCED_STRESS);
@@ -482,26 +474,6 @@ TEST(ReducedStressPoints, TheEigenvalueToolFailsTheYieldingLoadedEdge) {
   EXPECT_GE(U[1], U[0]);
 }
 
-namespace {
-
-// A welded T (kind 11) of the steel grade with the flange b × t_f at the
-// top, overall depth h, checked.
-Cross_Section Tee(double h, double t_w, double b, double t_f, int grade) {
-  Cross_Section tee;
-  Init_Cross_Section(&tee);
-  tee.kind = PROFILE_T;
-  tee.h = h;
-  tee.t_w = t_w;
-  tee.b_fo = b;
-  tee.t_fo = t_f;
-  tee.through_welded_top = 1;
-  tee.material.grade = grade;
-  Check_Cross_Section(&tee, nullptr, 0, "");
-  return tee;
-}
-
-}  // namespace
-
 // A class-4 T (h 1000, web t_w 8, flange 400 × 15, S355, a 4000) under N
 // -1000 kN (compression), M_y 1500 kNm, V_z 300 kN: A = 6000 + 985 · 8 =
 // 13880 mm², z_s = (6000 · 7.5 + 7880 · 507.5)/13880 = 291.36 mm, I_y =
@@ -524,7 +496,7 @@ TEST(ReducedStressPoints, TheClassFourTeeFormsItsTipLineFromTheTipsValues) {
   const Annex_Scope annex(1);
   for (int depth : {1, 2}) {
     SCOPED_TRACE(depth);
-    auto p = Buckling_Position(Tee(1000, 8, 400, 15, 2), BUCKLING_METHOD_REDUCED_STRESS);
+    auto p = Buckling_Position(Welded_Tee(1000, 8, 400, 15, 2), BUCKLING_METHOD_REDUCED_STRESS);
     p->a = 4000;
     const Verified v = Verify(p.get(), Forces(-1000, 300, 1500), depth);
     EXPECT_EQ(v.failed, 0);
@@ -552,11 +524,7 @@ TEST(ReducedStressPoints, TheClassFourTeeFormsItsTipLineFromTheTipsValues) {
 TEST(ReducedStressPoints, EveryInteractionLineIsFormedFromItsOwnValues) {
   const Annex_Scope annex(1);
   const Tool_Scope tool(1.1);
-  Cross_Section flat;
-  Init_Cross_Section(&flat);
-  flat.kind = PROFILE_FLAT_BAR;
-  flat.h = 100;
-  flat.t_w = 10;
+  Cross_Section flat = cross_section_test::Section(PROFILE_FLAT_BAR, 100, 10, 0, 0);
   Check_Cross_Section(&flat, nullptr, 0, "");
   const struct Girder {
     const char* source;
@@ -569,8 +537,8 @@ TEST(ReducedStressPoints, EveryInteractionLineIsFormedFromItsOwnValues) {
       {"sample I", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 235.0, 2500, 1.0, false},
       {"sample I with a web stiffener", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 235.0, 2500, 1.0, true},
       {"box with two flange stiffeners", Welded_Girder(PROFILE_BOX, 968, 10, 1200, 16, 0), 235.0, 2500, 3.0, true},
-      {"class-4 T", Tee(1000, 8, 400, 15, 2), 355.0, 4000, 1.0, false},
-      {"class-1 T", Tee(516, 6, 280, 16, 0), 235.0, 2500, 0.1, false},
+      {"class-4 T", Welded_Tee(1000, 8, 400, 15, 2), 355.0, 4000, 1.0, false},
+      {"class-1 T", Welded_Tee(516, 6, 280, 16, 0), 235.0, 2500, 0.1, false},
   };
   int lines = 0;
   for (const Girder& g : girders) {
@@ -662,7 +630,7 @@ TEST(ReducedStressPoints, TheClassLinesSayTheSectionIsStillVerified) {
     double M_y;         // kNm, the sagging moment walked
     bool class_4_at_M;  // class 4 under the full moment
   } girders[] = {
-      {"class-1 T", Tee(516, 6, 280, 16, 0), 150.0, false},
+      {"class-1 T", Welded_Tee(516, 6, 280, 16, 0), 150.0, false},
       {"class-1 I", Welded_Girder(PROFILE_I, 400, 12, 200, 20, 0), 500.0, false},
       {"girder G1", Girder_G1(), 9000.0, true},
   };
@@ -726,9 +694,9 @@ TEST(ReducedStressPoints, TheModelKeepsThePointASectionWithoutBucklingFailsAt) {
     double M_y;
     const char* point;
   } cases[] = {
-      {"class-1 T failing", Tee(516, 6, 280, 16, 0), 150.0,
+      {"class-1 T failing", Welded_Tee(516, 6, 280, 16, 0), 150.0,
        "Spannungsnachweis Steg, Rand u:  ╠╬\\x,Ed╬r = -333.0 N/mm² (Zug),  U = 1.559  >  1"},
-      {"class-1 T passing", Tee(516, 6, 280, 16, 0), 50.0, ""},
+      {"class-1 T passing", Welded_Tee(516, 6, 280, 16, 0), 50.0, ""},
       {"class-4 sample I failing", Welded_Girder(PROFILE_I, 1000, 6, 280, 16, 0), 2000.0, ""},
   };
   for (const Case& c : cases) {

@@ -94,6 +94,17 @@ std::unique_ptr<Position_Record> Stiffened_Sample(const Cross_Section& stiffener
 }
 
 
+// The three sources of alpha_cr (the tool a stand-in, the given factor 4).
+struct Source {
+  const char* source;
+  int coefficients;
+};
+const Source SOURCES[] = {
+    {"formulas", CRITICAL_STRESS_FORMULAS},
+    {"eigenvalue tool", CRITICAL_STRESS_TOOL},
+    {"alpha_cr given 4", CRITICAL_STRESS_GIVEN},
+};
+
 // The part of the list from the whole panel on.
 std::string Whole_Panel(const std::string& list) {
   const std::size_t at = list.find("Gesamtfeld:");
@@ -139,16 +150,8 @@ std::string Whole_Panel(const std::string& list) {
 TEST(ReducedStressTransverseLoad, TheWholeStiffenedPanelKeepsTheTransverseStressOnEitherEdge) {
   const Annex_Scope annex(1);
   const Tool_Scope tool(3.0);
-  const struct Source {
-    const char* source;
-    int coefficients;
-  } sources[] = {
-      {"formulas", CRITICAL_STRESS_FORMULAS},
-      {"eigenvalue tool", CRITICAL_STRESS_TOOL},
-      {"alpha_cr given 4", CRITICAL_STRESS_GIVEN},
-  };
   const std::string sigma_z = "╠╬\\z,Ed╬r = 67.1 N/mm²"_cp;
-  for (const Source& source : sources) {
+  for (const Source& source : SOURCES) {
     SCOPED_TRACE(source.source);
     for (const Stiffener_Row& stiffener : STIFFENERS) {
       SCOPED_TRACE(stiffener.source);
@@ -467,18 +470,10 @@ TEST(ReducedStressTransverseLoad, EachSubPanelFormsItsCriticalLoadWithItsClearDe
        STIFFENERS_ONE_SIDE_RIGHT, "= 5215.0 kN,  b = 218.0 mm (lichter Abstand)",
        "= 1081.9 kN,  b = 1118.0 mm (lichter Abstand)"},
   };
-  const struct Source {
-    const char* source;
-    int coefficients;
-  } sources[] = {
-      {"formulas", CRITICAL_STRESS_FORMULAS},
-      {"eigenvalue tool", CRITICAL_STRESS_TOOL},
-      {"alpha_cr given 4", CRITICAL_STRESS_GIVEN},
-  };
   const std::string F_cr = "kritische Beullast F╬\\cr╬r = 0.9╬/.╬rk╬\\F╬r╬/.╬rE╬/.╬rt³/b "_cp;
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.source);
-    for (const Source& source : sources) {
+    for (const Source& source : SOURCES) {
       SCOPED_TRACE(source.source);
       double U[2] = {};
       for (int flange : {TOP, BOTTOM}) {

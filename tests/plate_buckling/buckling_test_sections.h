@@ -5,7 +5,6 @@
 
 #include "cross_sections/cross_section.h"
 #include "cross_sections/cross_section_check.h"
-#include "cross_sections/cross_section_fixtures.h"
 #include "cross_sections/web_geometry.h"
 #include "materials/plate_record.h"
 #include "plate_buckling/buckling_panel_model.h"
@@ -64,7 +63,13 @@ inline Cross_Section Welded_Girder(int kind, double h_w, double t_w, double b_f,
 // h, web t_w thick, the flange b × t_f at the top, welded through without
 // fillets, checked.
 inline Cross_Section Welded_Tee(double h, double t_w, double b, double t_f, int grade) {
-  Cross_Section tee = cross_section_test::Section(PROFILE_T, h, t_w, b, t_f);
+  Cross_Section tee;
+  Init_Cross_Section(&tee);
+  tee.kind = PROFILE_T;
+  tee.h = h;
+  tee.t_w = t_w;
+  tee.b_fo = b;
+  tee.t_fo = t_f;
   tee.through_welded_top = 1;
   tee.material.grade = grade;
   Check_Cross_Section(&tee, nullptr, 0, "");

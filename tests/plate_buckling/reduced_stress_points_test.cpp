@@ -21,6 +21,7 @@
 #include "annex_scope.h"
 #include "buckling_lk_fixtures.h"
 #include "buckling_test_sections.h"
+#include "cross_sections/cross_section_fixtures.h"
 #include "output/list_capture.h"
 #include "output/utilisation.h"
 #include "plate_buckling/girder_gross_section.h"
